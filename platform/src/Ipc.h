@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/WinMessages.h"
+
+#include <QString>
+
+// Messages to windows of other processes of the same user.
+namespace kavra::platform::detail {
+
+// Starts this process's message endpoint (once); false when it cannot run.
+bool ensureEndpoint();
+
+// SendMessage to a handle of another process. WM_COPYDATA carries its bytes; every other
+// message carries its two parameters as numbers. timeoutMs < 0 waits for the answer
+// without limit (but returns at once when the peer dies). False when the window is
+// unknown, its process is gone, or the time ran out.
+bool remoteSend(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, int timeoutMs, LRESULT* result);
+bool remotePost(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+bool remoteIsWindow(HWND hWnd);
+
+} // namespace kavra::platform::detail

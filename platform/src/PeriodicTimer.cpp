@@ -1,0 +1,67 @@
+#include "platform/PeriodicTimer.h"
+
+#include <chrono>
+
+namespace {
+std::atomic<UINT> g_nextTimerId{1};
+}
+
+CPeriodicTimer::~CPeriodicTimer()
+{
+    Stop();
+}
+
+UINT CPeriodicTimer::Start(UINT periodMs, Callback callback)
+{
+    Stop();
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = false;
+        m_callback = std::move(callback);
+        m_id = g_nextTimerId++;
+        if (m_id == 0)
+            m_id = g_nextTimerId++;
+    }
+    m_running = true;
+    m_thread = std::thread(&CPeriodicTimer::Run, this, periodMs == 0 ? 1 : periodMs);
+    return m_id;
+}
+
+void CPeriodicTimer::Stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) {
+        if (m_thread.get_id() == std::this_thread::get_id())
+            m_thread.detach();
+        else
+            m_thread.join();
+    }
+    m_running = false;
+}
+
+void CPeriodicTimer::Run(UINT periodMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::milliseconds(periodMs);
+    auto next = Clock::now() + period;
+    std::unique_lock lock(m_mutex);
+    while (!m_stop) {
+        if (m_wake.wait_until(lock, next, [this] { return m_stop; }))
+            break;
+        const Callback callback = m_callback;
+        const UINT id = m_id;
+        lock.unlock();
+        if (callback)
+            callback(id);
+        lock.lock();
+        next += period;
+        // After a long stall, skip the missed ticks instead of firing them in a burst.
+        const auto now = Clock::now();
+        if (next < now)
+            next = now + period;
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QObject;
+
+namespace kavra::platform::detail {
+
+class ThreadQueue;
+
+// One message handed to the thread that owns its window.
+struct SentMessage {
+    HWND hWnd = 0;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    LRESULT result = 0;
+    std::atomic<bool> done{false};
+    // Woken when the message is done (the queue of the thread waiting for it), or
+    // called instead (for messages that came from another process).
+    ThreadQueue* waiter = nullptr;
+    std::function<void(LRESULT)> onDone;
+
+    void complete(LRESULT value);
+};
+
+// The sent-message queue of one thread. Other threads put messages for the thread's
+// windows here; the thread handles them from its event loop, or while it waits for a
+// message of its own (so that two threads sending to each other never deadlock).
+class ThreadQueue {
+public:
+    // The queue of the calling thread / of a given thread (made on first use).
+    static ThreadQueue* current();
+    static ThreadQueue* forThread(QThread* thread);
+
+    void enqueue(std::shared_ptr<SentMessage> message);
+    // Handles every queued message on the calling thread (which must own the queue).
+    void drain();
+    void wake();
+
+    enum class WaitResult { Done, FdReady, Timeout };
+    // Waits until done() holds, handling sent messages meanwhile. extraFd (when >= 0)
+    // ends the wait as soon as it is readable; timeoutMs < 0 waits without limit.
+    WaitResult wait(const std::function<bool()>& done, int extraFd = -1, int timeoutMs = -1);
+
+    QThread* thread() const { return m_thread; }
+
+    ~ThreadQueue();
+
+private:
+    explicit ThreadQueue(QThread* thread);
+    void postDrain();
+
+    QThread* m_thread;
+    QObject* m_pump = nullptr;
+    int m_eventFd = -1;
+    std::mutex m_mutex;
+    std::deque<std::shared_ptr<SentMessage>> m_queue;
+    bool m_drainPosted = false;
+};
+
+// Runs the window procedure of a local handle on the calling thread (the owner thread).
+LRESULT dispatchLocal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace kavra::platform::detail

@@ -1,0 +1,592 @@
+#include "platform/Window.h"
+
+#include "Ipc.h"
+#include "RuntimeDir.h"
+#include "ThreadQueue.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+Q_LOGGING_CATEGORY(lcWindow, "kavra.platform.window")
+
+using namespace kavra::platform::detail;
+
+namespace {
+
+struct LocalWindow {
+    QObject* owner = nullptr;
+    IWindowProc* proc = nullptr;
+    QString title;
+    QString className;
+    bool published = false;
+    QMetaObject::Connection destroyedConnection;
+};
+
+struct TimerEntry {
+    QTimer* timer = nullptr;
+    TIMERPROC proc = nullptr;
+};
+
+std::recursive_mutex g_mutex;
+std::unordered_map<HWND, LocalWindow> g_windows;
+std::unordered_map<HWND, std::unordered_map<UINT_PTR, TimerEntry>> g_timers;
+std::uint32_t g_block = 0;
+std::uint32_t g_nextInBlock = kHandleBlockSize; // forces a block on first use
+std::vector<std::uint32_t> g_ownBlocks;
+UINT_PTR g_nextThreadTimerId = 0x7F00;
+
+QString windowFile(HWND hWnd)
+{
+    return runtimeDir() + QStringLiteral("/windows/%1").arg(hWnd);
+}
+
+void releaseOwnBlocks()
+{
+    std::lock_guard lock(g_mutex);
+    const QString dir = runtimeDir();
+    if (dir.isEmpty())
+        return;
+    for (const auto& [hWnd, window] : g_windows) {
+        if (window.published)
+            QFile::remove(windowFile(hWnd));
+    }
+    for (std::uint32_t block : g_ownBlocks)
+        QFile::remove(dir + QStringLiteral("/blocks/%1").arg(block));
+}
+
+HWND allocateHandle()
+{
+    if (g_nextInBlock >= kHandleBlockSize) {
+        std::uint32_t block = allocateHandleBlock();
+        if (block == 0) {
+            // Without the shared runtime folder handles are still unique in this process.
+            qCWarning(lcWindow) << "runtime folder unusable: window handles are private to this process";
+            block = std::uint32_t(getpid()) % (kMaxHandleBlocks - 1) + 1;
+            while (std::find(g_ownBlocks.begin(), g_ownBlocks.end(), block) != g_ownBlocks.end())
+                block = block % (kMaxHandleBlocks - 1) + 1;
+        }
+        if (g_ownBlocks.empty())
+            std::atexit(releaseOwnBlocks);
+        g_ownBlocks.push_back(block);
+        g_block = block;
+        g_nextInBlock = 1;
+    }
+    return (g_block << kHandleBlockShift) | g_nextInBlock++;
+}
+
+bool isOwnHandle(HWND hWnd)
+{
+    const std::uint32_t block = hWnd >> kHandleBlockShift;
+    return std::find(g_ownBlocks.begin(), g_ownBlocks.end(), block) != g_ownBlocks.end();
+}
+
+// Published windows: one small file per window, "pid start", class and title lines.
+void publish(HWND hWnd, const LocalWindow& window)
+{
+    if (runtimeDir().isEmpty())
+        return;
+    QSaveFile file(windowFile(hWnd));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QByteArray::number(getpid()) + ' ' + QByteArray::number(processStartTime(getpid())) + '\n');
+    file.write(window.className.toUtf8().replace('\n', ' ') + '\n');
+    file.write(window.title.toUtf8().replace('\n', ' ') + '\n');
+    file.commit();
+}
+
+struct PublishedWindow {
+    HWND hWnd = 0;
+    QString className;
+    QString title;
+};
+
+// Reads a published window of another process; stale entries (dead owner) are removed.
+bool readPublished(HWND hWnd, PublishedWindow* out)
+{
+    if (runtimeDir().isEmpty())
+        return false;
+    QFile file(windowFile(hWnd));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    if (lines.size() < 3)
+        return false;
+    const QList<QByteArray> owner = lines[0].split(' ');
+    if (owner.size() != 2 || !isProcessAlive(pid_t(owner[0].toLong()), owner[1].toULongLong())) {
+        QFile::remove(windowFile(hWnd));
+        return false;
+    }
+    out->hWnd = hWnd;
+    out->className = QString::fromUtf8(lines[1]);
+    out->title = QString::fromUtf8(lines[2]);
+    return true;
+}
+
+bool matches(const QString& className, const QString& title, const QString& wantClass, const QString& wantTitle)
+{
+    if (!wantClass.isEmpty() && className.compare(wantClass, Qt::CaseInsensitive) != 0)
+        return false;
+    if (!wantTitle.isEmpty() && title != wantTitle)
+        return false;
+    return true;
+}
+
+QObject* ownerOf(HWND hWnd)
+{
+    std::lock_guard lock(g_mutex);
+    auto it = g_windows.find(hWnd);
+    return it == g_windows.end() ? nullptr : it->second.owner;
+}
+
+void killTimersOf(HWND hWnd)
+{
+    std::unordered_map<UINT_PTR, TimerEntry> timers;
+    {
+        std::lock_guard lock(g_mutex);
+        auto it = g_timers.find(hWnd);
+        if (it == g_timers.end())
+            return;
+        timers.swap(it->second);
+        g_timers.erase(it);
+    }
+    for (auto& [id, entry] : timers) {
+        if (entry.timer->thread() == QThread::currentThread())
+            delete entry.timer;
+        else
+            entry.timer->deleteLater();
+    }
+}
+
+DWORD tickCount()
+{
+    return DWORD(QDateTime::currentMSecsSinceEpoch());
+}
+
+} // namespace
+
+namespace kavra::platform::detail {
+
+LRESULT dispatchLocal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    IWindowProc* proc = nullptr;
+    {
+        std::lock_guard lock(g_mutex);
+        auto it = g_windows.find(hWnd);
+        if (it == g_windows.end())
+            return 0;
+        proc = it->second.proc;
+    }
+    return proc ? proc->WindowProc(message, wParam, lParam) : DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+} // namespace kavra::platform::detail
+
+HWND RegisterWindow(QObject* owner, IWindowProc* proc, const QString& title, const QString& className)
+{
+    if (!owner)
+        return 0;
+    std::lock_guard lock(g_mutex);
+    const HWND hWnd = allocateHandle();
+    if (!hWnd) {
+        qCWarning(lcWindow) << "no window handle available";
+        return 0;
+    }
+    LocalWindow window;
+    window.owner = owner;
+    window.proc = proc;
+    window.title = title;
+    window.className = className;
+    // A window whose owner is deleted without unregistering must not stay reachable.
+    window.destroyedConnection = QObject::connect(owner, &QObject::destroyed, [hWnd] { UnregisterWindow(hWnd); });
+    window.published = !title.isEmpty() || !className.isEmpty();
+    if (window.published) {
+        publish(hWnd, window);
+        ensureEndpoint();
+    }
+    g_windows.emplace(hWnd, std::move(window));
+    if (auto* widget = qobject_cast<QWidget*>(owner); widget && widget->isWindow() && !title.isEmpty())
+        widget->setWindowTitle(title);
+    return hWnd;
+}
+
+void UnregisterWindow(HWND hWnd)
+{
+    killTimersOf(hWnd);
+    std::lock_guard lock(g_mutex);
+    auto it = g_windows.find(hWnd);
+    if (it == g_windows.end())
+        return;
+    QObject::disconnect(it->second.destroyedConnection);
+    if (it->second.published)
+        QFile::remove(windowFile(hWnd));
+    g_windows.erase(it);
+}
+
+LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    SendMessageTimeout(hWnd, message, wParam, lParam, UINT(-1), &result);
+    return result;
+}
+
+BOOL SendMessageTimeout(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs, LRESULT* result)
+{
+    if (result)
+        *result = 0;
+    const int timeout = timeoutMs == UINT(-1) ? -1 : int(std::min<UINT>(timeoutMs, INT32_MAX));
+    QObject* owner = ownerOf(hWnd);
+    if (!owner) {
+        {
+            std::lock_guard lock(g_mutex);
+            if (hWnd == 0 || isOwnHandle(hWnd))
+                return FALSE;
+        }
+        LRESULT remote = 0;
+        if (!remoteSend(hWnd, message, wParam, lParam, timeout, &remote))
+            return FALSE;
+        if (result)
+            *result = remote;
+        return TRUE;
+    }
+    QThread* ownerThread = owner->thread();
+    if (ownerThread == QThread::currentThread()) {
+        const LRESULT value = dispatchLocal(hWnd, message, wParam, lParam);
+        if (result)
+            *result = value;
+        return TRUE;
+    }
+    ThreadQueue* target = ThreadQueue::forThread(ownerThread);
+    ThreadQueue* self = ThreadQueue::current();
+    auto sent = std::make_shared<SentMessage>();
+    sent->hWnd = hWnd;
+    sent->message = message;
+    sent->wParam = wParam;
+    sent->lParam = lParam;
+    sent->waiter = self;
+    target->enqueue(sent);
+    const auto outcome = self->wait([&] { return sent->done.load(std::memory_order_acquire); }, -1, timeout);
+    if (outcome != ThreadQueue::WaitResult::Done)
+        return FALSE;
+    if (result)
+        *result = sent->result;
+    return TRUE;
+}
+
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    QObject* owner = ownerOf(hWnd);
+    if (!owner) {
+        {
+            std::lock_guard lock(g_mutex);
+            if (hWnd == 0 || isOwnHandle(hWnd))
+                return FALSE;
+        }
+        return remotePost(hWnd, message, wParam, lParam) ? TRUE : FALSE;
+    }
+    // The handle is looked up again when the message is handled: a window destroyed
+    // meanwhile simply misses it.
+    QMetaObject::invokeMethod(
+        owner, [hWnd, message, wParam, lParam] { dispatchLocal(hWnd, message, wParam, lParam); },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR idEvent, UINT elapse, TIMERPROC timerProc)
+{
+    QObject* owner = nullptr;
+    if (hWnd) {
+        owner = ownerOf(hWnd);
+        if (!owner)
+            return 0;
+    } else {
+        if (!timerProc)
+            return 0;
+        std::lock_guard lock(g_mutex);
+        idEvent = ++g_nextThreadTimerId;
+    }
+    QThread* thread = owner ? owner->thread() : QThread::currentThread();
+    auto create = [=]() -> UINT_PTR {
+        {
+            std::lock_guard lock(g_mutex);
+            auto& timers = g_timers[hWnd];
+            auto found = timers.find(idEvent);
+            if (found != timers.end()) {
+                found->second.proc = timerProc;
+                found->second.timer->start(int(std::max<UINT>(elapse, 1)));
+                return idEvent ? idEvent : 1;
+            }
+        }
+        auto* timer = new QTimer;
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, [hWnd, idEvent] {
+            TIMERPROC proc = nullptr;
+            {
+                std::lock_guard lock(g_mutex);
+                auto byWindow = g_timers.find(hWnd);
+                if (byWindow == g_timers.end())
+                    return;
+                auto entry = byWindow->second.find(idEvent);
+                if (entry == byWindow->second.end())
+                    return;
+                proc = entry->second.proc;
+            }
+            if (proc)
+                proc(hWnd, WM_TIMER, idEvent, tickCount());
+            else
+                dispatchLocal(hWnd, WM_TIMER, idEvent, 0);
+        });
+        {
+            std::lock_guard lock(g_mutex);
+            g_timers[hWnd][idEvent] = TimerEntry{timer, timerProc};
+        }
+        timer->start(int(std::max<UINT>(elapse, 1)));
+        return idEvent ? idEvent : 1;
+    };
+    if (thread == QThread::currentThread())
+        return create();
+    UINT_PTR id = 0;
+    QMetaObject::invokeMethod(owner, [&] { id = create(); }, Qt::BlockingQueuedConnection);
+    return id;
+}
+
+BOOL KillTimer(HWND hWnd, UINT_PTR idEvent)
+{
+    QTimer* timer = nullptr;
+    {
+        std::lock_guard lock(g_mutex);
+        auto byWindow = g_timers.find(hWnd);
+        if (byWindow == g_timers.end())
+            return FALSE;
+        auto entry = byWindow->second.find(idEvent);
+        if (entry == byWindow->second.end())
+            return FALSE;
+        timer = entry->second.timer;
+        byWindow->second.erase(entry);
+    }
+    if (timer->thread() == QThread::currentThread())
+        delete timer;
+    else
+        QMetaObject::invokeMethod(timer, [timer] { delete timer; }, Qt::QueuedConnection);
+    return TRUE;
+}
+
+BOOL IsWindow(HWND hWnd)
+{
+    if (hWnd == 0)
+        return FALSE;
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_windows.count(hWnd))
+            return TRUE;
+        if (isOwnHandle(hWnd))
+            return FALSE;
+    }
+    return remoteIsWindow(hWnd) ? TRUE : FALSE;
+}
+
+BOOL DestroyWindow(HWND hWnd)
+{
+    if (!ownerOf(hWnd))
+        return FALSE;
+    SendMessage(hWnd, WM_DESTROY, 0, 0);
+    SendMessage(hWnd, WM_NCDESTROY, 0, 0);
+    UnregisterWindow(hWnd);
+    return TRUE;
+}
+
+BOOL SetWindowText(HWND hWnd, const QString& text)
+{
+    QObject* owner = nullptr;
+    {
+        std::lock_guard lock(g_mutex);
+        auto it = g_windows.find(hWnd);
+        if (it == g_windows.end())
+            return FALSE;
+        it->second.title = text;
+        owner = it->second.owner;
+        const bool publish_ = !text.isEmpty() || !it->second.className.isEmpty();
+        if (publish_)
+            publish(hWnd, it->second);
+        else if (it->second.published)
+            QFile::remove(windowFile(hWnd));
+        if (publish_ && !it->second.published)
+            ensureEndpoint();
+        it->second.published = publish_;
+    }
+    auto* widget = qobject_cast<QWidget*>(owner);
+    if (widget && widget->isWindow() && widget->thread() == QThread::currentThread())
+        widget->setWindowTitle(text);
+    return TRUE;
+}
+
+QString GetWindowText(HWND hWnd)
+{
+    {
+        std::lock_guard lock(g_mutex);
+        auto it = g_windows.find(hWnd);
+        if (it != g_windows.end())
+            return it->second.title;
+        if (isOwnHandle(hWnd))
+            return {};
+    }
+    PublishedWindow published;
+    return readPublished(hWnd, &published) ? published.title : QString();
+}
+
+QString GetClassName(HWND hWnd)
+{
+    {
+        std::lock_guard lock(g_mutex);
+        auto it = g_windows.find(hWnd);
+        if (it != g_windows.end())
+            return it->second.className;
+        if (isOwnHandle(hWnd))
+            return {};
+    }
+    PublishedWindow published;
+    return readPublished(hWnd, &published) ? published.className : QString();
+}
+
+HWND FindWindow(const QString& className, const QString& title)
+{
+    {
+        std::lock_guard lock(g_mutex);
+        HWND best = 0;
+        for (const auto& [hWnd, window] : g_windows) {
+            if (window.published && matches(window.className, window.title, className, title) && (!best || hWnd < best))
+                best = hWnd;
+        }
+        if (best)
+            return best;
+    }
+    const QString dir = runtimeDir();
+    if (dir.isEmpty())
+        return 0;
+    const QStringList names = QDir(dir + QStringLiteral("/windows")).entryList(QDir::Files, QDir::Name);
+    HWND best = 0;
+    for (const QString& name : names) {
+        const HWND hWnd = name.toUInt();
+        if (!hWnd || ownerOf(hWnd))
+            continue;
+        PublishedWindow published;
+        if (readPublished(hWnd, &published) && matches(published.className, published.title, className, title)
+            && (!best || hWnd < best))
+            best = hWnd;
+    }
+    return best;
+}
+
+UINT RegisterWindowMessage(const QString& name)
+{
+    static std::mutex cacheMutex;
+    static QHash<QString, UINT> cache;
+    const QString key = name.toLower();
+    {
+        std::lock_guard lock(cacheMutex);
+        auto it = cache.constFind(key);
+        if (it != cache.constEnd())
+            return *it;
+    }
+    const UINT number = registeredMessage(name);
+    if (number) {
+        std::lock_guard lock(cacheMutex);
+        cache.insert(key, number);
+    }
+    return number;
+}
+
+DWORD GetCurrentProcessId()
+{
+    return DWORD(getpid());
+}
+
+DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* processId)
+{
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_windows.count(hWnd)) {
+            if (processId)
+                *processId = DWORD(getpid());
+            return 1;
+        }
+    }
+    pid_t pid = 0;
+    std::uint64_t start = 0;
+    if (!handleBlockOwner(hWnd, &pid, &start))
+        return 0;
+    if (processId)
+        *processId = DWORD(pid);
+    return 1;
+}
+
+LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SETTEXT: {
+        const auto* text = reinterpret_cast<const char16_t*>(lParam);
+        return SetWindowText(hWnd, text ? QString::fromUtf16(text) : QString());
+    }
+    case WM_GETTEXTLENGTH:
+        return GetWindowText(hWnd).size();
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<char16_t*>(lParam);
+        if (!buffer || wParam == 0)
+            return 0;
+        const QString text = GetWindowText(hWnd);
+        const qsizetype count = std::min<qsizetype>(text.size(), qsizetype(wParam) - 1);
+        std::memcpy(buffer, text.utf16(), size_t(count) * sizeof(char16_t));
+        buffer[count] = 0;
+        return count;
+    }
+    case WM_CLOSE:
+        DestroyWindow(hWnd);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+QObject* WindowOwner(HWND hWnd)
+{
+    return ownerOf(hWnd);
+}
+
+void ProcessSentMessages()
+{
+    ThreadQueue::current()->drain();
+}
+
+CMessageWindow::CMessageWindow(Handler handler, const QString& title, const QString& className, QObject* parent)
+    : QObject(parent)
+    , m_handler(std::move(handler))
+{
+    m_hWnd = RegisterWindow(this, this, title, className);
+}
+
+CMessageWindow::~CMessageWindow()
+{
+    UnregisterWindow(m_hWnd);
+}
+
+LRESULT CMessageWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_handler)
+        return m_handler(message, wParam, lParam);
+    return DefWindowProc(m_hWnd, message, wParam, lParam);
+}

@@ -1,0 +1,326 @@
+#include "platform/PeriodicTimer.h"
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+#include <QWidget>
+
+#include <atomic>
+#include <vector>
+
+namespace {
+
+constexpr UINT WM_TEST_ADD = WM_USER + 1;
+constexpr UINT WM_TEST_BOUNCE = WM_USER + 2;
+constexpr UINT WM_TEST_SLEEP = WM_USER + 3;
+
+// Owns a window on a thread of its own with a running event loop.
+class WorkerWindow {
+public:
+    explicit WorkerWindow(CMessageWindow::Handler handler)
+    {
+        m_thread.start();
+        m_window = new CMessageWindow(std::move(handler));
+        m_window->moveToThread(&m_thread);
+    }
+    ~WorkerWindow()
+    {
+        QMetaObject::invokeMethod(m_window, [w = m_window] { delete w; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    HWND hwnd() const { return m_window->GetSafeHwnd(); }
+    QThread& thread() { return m_thread; }
+
+private:
+    QThread m_thread;
+    CMessageWindow* m_window = nullptr;
+};
+
+TEST(WindowMessages, SendOnOwnThreadCallsProcedureAndReturnsResult)
+{
+    std::vector<UINT> seen;
+    CMessageWindow window([&](UINT msg, WPARAM w, LPARAM l) -> LRESULT {
+        seen.push_back(msg);
+        return msg == WM_TEST_ADD ? LRESULT(w) + l : 0;
+    });
+    ASSERT_NE(window.GetSafeHwnd(), 0u);
+    EXPECT_EQ(SendMessage(window.GetSafeHwnd(), WM_TEST_ADD, 40, 2), 42);
+    EXPECT_EQ(seen, std::vector<UINT>{WM_TEST_ADD});
+    EXPECT_EQ(SendMessage(0, WM_TEST_ADD, 1, 1), 0);
+}
+
+TEST(WindowMessages, SendAcrossThreadsWaitsAndHandlesNestedSendBack)
+{
+    // The worker's handler sends back to a window of the main thread before answering;
+    // the main thread is blocked in SendMessage meanwhile and must still handle it.
+    CMessageWindow mainWindow([](UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        return msg == WM_TEST_ADD ? LRESULT(w) * 10 : 0;
+    });
+    const HWND mainHwnd = mainWindow.GetSafeHwnd();
+    std::atomic<QThread*> handledOn{nullptr};
+    WorkerWindow worker([&](UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        handledOn = QThread::currentThread();
+        if (msg == WM_TEST_BOUNCE)
+            return SendMessage(mainHwnd, WM_TEST_ADD, w, 0) + 1;
+        return 0;
+    });
+    EXPECT_EQ(SendMessage(worker.hwnd(), WM_TEST_BOUNCE, 7, 0), 71);
+    EXPECT_EQ(handledOn.load(), &worker.thread());
+}
+
+TEST(WindowMessages, TwoThreadsSendingToEachOtherDoNotDeadlock)
+{
+    std::atomic<HWND> otherHwnd{0};
+    std::atomic<int> depth{0};
+    auto handler = [&](UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        if (msg != WM_TEST_BOUNCE)
+            return 0;
+        ++depth;
+        return w == 0 ? 1 : SendMessage(otherHwnd, WM_TEST_BOUNCE, w - 1, 0) + 1;
+    };
+    WorkerWindow a(handler);
+    CMessageWindow b(handler);
+    otherHwnd = b.GetSafeHwnd();
+    // main -> a -> b (main) -> ... five levels deep, alternating between the two threads.
+    EXPECT_EQ(SendMessage(a.hwnd(), WM_TEST_BOUNCE, 4, 0), 5);
+    EXPECT_EQ(depth.load(), 5);
+}
+
+TEST(WindowMessages, SendTimeoutGivesUpWhenOwnerIsBusy)
+{
+    WorkerWindow worker([](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (msg == WM_TEST_SLEEP)
+            QThread::msleep(400);
+        return 5;
+    });
+    PostMessage(worker.hwnd(), WM_TEST_SLEEP);
+    QThread::msleep(50);
+    LRESULT result = -1;
+    EXPECT_FALSE(SendMessageTimeout(worker.hwnd(), WM_TEST_ADD, 0, 0, 50, &result));
+    EXPECT_TRUE(SendMessageTimeout(worker.hwnd(), WM_TEST_ADD, 0, 0, 5000, &result));
+    EXPECT_EQ(result, 5);
+}
+
+TEST(WindowMessages, PostQueuesOnOwnerThreadInOrder)
+{
+    std::vector<WPARAM> order;
+    CMessageWindow window([&](UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        if (msg == WM_TEST_ADD)
+            order.push_back(w);
+        return 0;
+    });
+    EXPECT_TRUE(PostMessage(window.GetSafeHwnd(), WM_TEST_ADD, 1));
+    EXPECT_TRUE(PostMessage(window.GetSafeHwnd(), WM_TEST_ADD, 2));
+    EXPECT_TRUE(PostMessage(window.GetSafeHwnd(), WM_TEST_ADD, 3));
+    EXPECT_TRUE(order.empty()) << "posting must not run the procedure at once";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, (std::vector<WPARAM>{1, 2, 3}));
+    EXPECT_FALSE(PostMessage(0, WM_TEST_ADD, 1));
+}
+
+TEST(WindowMessages, PostFromWorkerThreadRunsOnOwnerThread)
+{
+    QThread* ranOn = nullptr;
+    CMessageWindow window([&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (msg == WM_TEST_ADD)
+            ranOn = QThread::currentThread();
+        return 0;
+    });
+    const HWND hwnd = window.GetSafeHwnd();
+    std::thread poster([hwnd] { PostMessage(hwnd, WM_TEST_ADD); });
+    poster.join();
+    QTRY_VERIFY_WITH_TIMEOUT(ranOn != nullptr, 2000);
+    EXPECT_EQ(ranOn, QThread::currentThread());
+}
+
+TEST(WindowMessages, MessagesToDestroyedWindowAreDropped)
+{
+    std::vector<UINT> seen;
+    auto* window = new CMessageWindow([&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        seen.push_back(msg);
+        return 0;
+    });
+    const HWND hwnd = window->GetSafeHwnd();
+    EXPECT_TRUE(IsWindow(hwnd));
+    PostMessage(hwnd, WM_TEST_ADD);
+    EXPECT_TRUE(DestroyWindow(hwnd));
+    EXPECT_EQ(seen, (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+    EXPECT_FALSE(IsWindow(hwnd));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(SendMessage(hwnd, WM_TEST_ADD), 0);
+    delete window;
+}
+
+TEST(WindowMessages, DeletingOwnerRemovesHandle)
+{
+    auto* widget = new QWidget;
+    struct Proc : IWindowProc {
+        LRESULT WindowProc(UINT, WPARAM, LPARAM) override { return 9; }
+    } proc;
+    const HWND hwnd = RegisterWindow(widget, &proc);
+    EXPECT_EQ(SendMessage(hwnd, WM_TEST_ADD), 9);
+    delete widget;
+    EXPECT_FALSE(IsWindow(hwnd));
+}
+
+TEST(WindowMessages, HandlesAreUniqueNonZeroAndPositive)
+{
+    std::vector<std::unique_ptr<CMessageWindow>> windows;
+    QSet<HWND> handles;
+    // More than one handle block's worth.
+    for (int i = 0; i < 5000; ++i) {
+        windows.push_back(std::make_unique<CMessageWindow>());
+        const HWND hwnd = windows.back()->GetSafeHwnd();
+        ASSERT_NE(hwnd, 0u);
+        ASSERT_GT(std::int32_t(hwnd), 0);
+        handles.insert(hwnd);
+    }
+    EXPECT_EQ(handles.size(), 5000);
+}
+
+TEST(WindowMessages, TimerDeliversWmTimerUntilKilled)
+{
+    std::vector<WPARAM> ids;
+    CMessageWindow window([&](UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        if (msg == WM_TIMER)
+            ids.push_back(w);
+        return 0;
+    });
+    const HWND hwnd = window.GetSafeHwnd();
+    EXPECT_EQ(SetTimer(hwnd, 9000, 10), 9000u);
+    QTRY_VERIFY_WITH_TIMEOUT(ids.size() >= 3, 2000);
+    EXPECT_TRUE(KillTimer(hwnd, 9000));
+    EXPECT_FALSE(KillTimer(hwnd, 9000));
+    const size_t count = ids.size();
+    QTest::qWait(60);
+    EXPECT_EQ(ids.size(), count);
+    for (WPARAM id : ids)
+        EXPECT_EQ(id, 9000u);
+}
+
+TEST(WindowMessages, TimerWithCallbackAndTimersDieWithWindow)
+{
+    static std::atomic<int> calls{0};
+    calls = 0;
+    auto* window = new CMessageWindow;
+    const HWND hwnd = window->GetSafeHwnd();
+    SetTimer(hwnd, 1, 5, [](HWND, UINT msg, UINT_PTR id, DWORD) {
+        if (msg == WM_TIMER && id == 1)
+            ++calls;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(calls >= 2, 2000);
+    delete window;
+    const int count = calls;
+    QTest::qWait(40);
+    EXPECT_EQ(calls.load(), count);
+}
+
+TEST(WindowMessages, TitlesTextMessagesAndFindWindow)
+{
+    CMessageWindow window({}, QStringLiteral("CM_/opt/kavra/Bin10/ScreenShell"), QStringLiteral("Kavra.LinkManager.1"));
+    const HWND hwnd = window.GetSafeHwnd();
+    EXPECT_EQ(GetWindowText(hwnd), QStringLiteral("CM_/opt/kavra/Bin10/ScreenShell"));
+    EXPECT_EQ(FindWindow({}, QStringLiteral("CM_/opt/kavra/Bin10/ScreenShell")), hwnd);
+    EXPECT_EQ(FindWindow(QStringLiteral("kavra.linkmanager.1"), {}), hwnd) << "class names ignore case";
+    EXPECT_EQ(FindWindow({}, QStringLiteral("cm_/opt/kavra/bin10/screenshell")), 0u) << "titles are exact";
+
+    const QString hangul = QStringLiteral("시세 화면");
+    EXPECT_TRUE(SendMessage(hwnd, WM_SETTEXT, 0, LPARAM(hangul.utf16())));
+    EXPECT_EQ(GetWindowText(hwnd), hangul);
+    EXPECT_EQ(SendMessage(hwnd, WM_GETTEXTLENGTH), hangul.size());
+    char16_t buffer[4] = {};
+    EXPECT_EQ(SendMessage(hwnd, WM_GETTEXT, 4, LPARAM(buffer)), 3);
+    EXPECT_EQ(QString::fromUtf16(buffer), hangul.left(3));
+    EXPECT_EQ(FindWindow({}, hangul), hwnd);
+}
+
+TEST(WindowMessages, CloseDestroysThroughDefaultProcedure)
+{
+    auto* window = new CMessageWindow;
+    const HWND hwnd = window->GetSafeHwnd();
+    SendMessage(hwnd, WM_CLOSE);
+    EXPECT_FALSE(IsWindow(hwnd));
+    delete window;
+}
+
+TEST(WindowMessages, CopyDataWithinProcessIsReadDuringCall)
+{
+    QByteArray received;
+    ULONG_PTR code = 0;
+    CMessageWindow target([&](UINT msg, WPARAM, LPARAM l) -> LRESULT {
+        if (msg != WM_COPYDATA)
+            return 0;
+        const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(l);
+        code = cds->dwData;
+        received = QByteArray(static_cast<const char*>(cds->lpData), int(cds->cbData));
+        return 1;
+    });
+    QByteArray payload("\x01\x02\x00\x03", 4);
+    COPYDATASTRUCT cds{120, DWORD(payload.size()), payload.data()};
+    EXPECT_EQ(SendMessage(target.GetSafeHwnd(), WM_COPYDATA, 0, LPARAM(&cds)), 1);
+    EXPECT_EQ(code, 120u);
+    EXPECT_EQ(received, payload);
+}
+
+TEST(WindowMessages, RegisteredMessagesAreStableAndCaseInsensitive)
+{
+    const UINT a = RegisterWindowMessage(QStringLiteral("KAVRA_TEST_MESSAGE_A"));
+    const UINT b = RegisterWindowMessage(QStringLiteral("KAVRA_TEST_MESSAGE_B"));
+    EXPECT_GE(a, 0xC000u);
+    EXPECT_LE(a, 0xFFFFu);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(RegisterWindowMessage(QStringLiteral("kavra_test_message_a")), a);
+}
+
+TEST(PeriodicTimer, TicksOnItsOwnThreadAndPostsToWindow)
+{
+    std::vector<WPARAM> ticks;
+    CMessageWindow window([&](UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        if (msg == WM_TIMER)
+            ticks.push_back(w);
+        return 0;
+    });
+    const HWND hwnd = window.GetSafeHwnd();
+    std::atomic<bool> offMainThread{true};
+    QThread* mainThread = QThread::currentThread();
+    CPeriodicTimer timer;
+    const UINT id = timer.Start(5, [&](UINT timerId) {
+        if (QThread::currentThread() == mainThread)
+            offMainThread = false;
+        PostMessage(hwnd, WM_TIMER, timerId, 0);
+    });
+    EXPECT_NE(id, 0u);
+    EXPECT_TRUE(timer.IsRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 3, 2000);
+    timer.Stop();
+    EXPECT_FALSE(timer.IsRunning());
+    QCoreApplication::processEvents();
+    const size_t count = ticks.size();
+    QTest::qWait(30);
+    EXPECT_EQ(ticks.size(), count);
+    EXPECT_TRUE(offMainThread.load());
+    EXPECT_EQ(ticks.front(), id);
+}
+
+TEST(PeriodicTimer, StopFromInsideCallbackDoesNotDeadlock)
+{
+    CPeriodicTimer timer;
+    std::atomic<int> calls{0};
+    timer.Start(2, [&](UINT) {
+        if (++calls == 2)
+            timer.Stop();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!timer.IsRunning(), 2000);
+    QTest::qWait(20);
+    EXPECT_EQ(calls.load(), 2);
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds everything and runs every test; ends with ctest's summary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+build=${KAVRA_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DKAVRA_BUILD_TESTS=ON
+cmake --build "$build"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300

@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows, handle blocks and shared memory of a test never meet those of another
+    // test or of a running terminal; helper processes inherit the folder.
+    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/kavra-test-XXXXXX"));
+    if (qEnvironmentVariableIsEmpty("KAVRA_RUNTIME_DIR") && runtime.isValid())
+        qputenv("KAVRA_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
