@@ -1,0 +1,30 @@
+#include "FileCrc32.h"
+
+#include <QFile>
+
+#include <zlib.h>
+
+#include <vector>
+
+namespace packcodec {
+
+std::uint32_t fileCrc32(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 0;
+    constexpr qint64 kPiece = 1 << 20;
+    std::vector<char> piece(kPiece);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (;;) {
+        const qint64 got = file.read(piece.data(), kPiece);
+        if (got < 0)
+            return 0;
+        if (got == 0)
+            break;
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(piece.data()), size_t(got));
+    }
+    return std::uint32_t(crc);
+}
+
+} // namespace packcodec

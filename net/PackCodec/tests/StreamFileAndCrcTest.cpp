@@ -1,0 +1,98 @@
+#include "PackCodecTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray sampleText(int size)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < size; ++i)
+        text += "line " + QByteArray::number(i * 7919 % 100003) + "\n";
+    return text.left(size);
+}
+
+using StreamFileFixture = CodecFileFixture;
+
+} // namespace
+
+TEST_F(StreamFileFixture, CompressGZFileWritesWhatTheToolWritesAtBlockSize9)
+{
+    // Sizes around the copy piece and beyond one 900 kB block.
+    for (int size : { 0, 1, 4096, 65537, 1200000 }) {
+        SCOPED_TRACE(size);
+        const QByteArray data = sampleText(size);
+        writeFile("plain", data);
+        ASSERT_EQ(m_codec.CompressGZFile(path("plain.bz").constData(), path("plain").constData()), 1);
+        const QByteArray packed = readFile("plain.bz");
+        EXPECT_EQ(packed, bzip2Tool({ "-9", "-c" }, data));
+        EXPECT_EQ(bzip2Tool({ "-d", "-c" }, packed), data);
+    }
+}
+
+TEST_F(StreamFileFixture, UncompressGZFileReadsFilesOfTheTool)
+{
+    const QByteArray data = sampleText(1500000);
+    for (const char* level : { "-1", "-9" }) {
+        SCOPED_TRACE(level);
+        writeFile("tool.bz", bzip2Tool({ level, "-c" }, data));
+        ASSERT_EQ(m_codec.UncompressGZFile(path("tool.out").constData(), path("tool.bz").constData()), 1);
+        EXPECT_EQ(readFile("tool.out"), data);
+    }
+    // Two runs of the tool appended to one file read as their concatenation, like
+    // "bzip2 -d" does; bytes after the last stream are ignored.
+    const QByteArray second("second part\n");
+    writeFile("two.bz", bzip2Tool({ "-c" }, data) + bzip2Tool({ "-c" }, second) + "junk");
+    ASSERT_EQ(m_codec.UncompressGZFile(path("two.out").constData(), path("two.bz").constData()), 1);
+    EXPECT_EQ(readFile("two.out"), data + second);
+}
+
+TEST_F(StreamFileFixture, UncompressGZFileFailures)
+{
+    const QByteArray packed = bzip2Tool({ "-c" }, sampleText(300000));
+    writeFile("truncated.bz", packed.left(packed.size() - 10));
+    writeFile("notbz.bz", "this is no bzip2 stream");
+    writeFile("empty.bz", QByteArray());
+    writeFile("good.bz", packed);
+    writeFile("out", "previous contents");
+
+    // A failed read leaves the destination as it was.
+    for (const char* source : { "truncated.bz", "notbz.bz", "empty.bz" }) {
+        SCOPED_TRACE(source);
+        EXPECT_EQ(m_codec.UncompressGZFile(path("out").constData(), path(source).constData()), 0);
+        EXPECT_EQ(readFile("out"), QByteArray("previous contents"));
+    }
+    // A file that cannot be opened gives -1, and a missing source does not touch the
+    // destination.
+    EXPECT_EQ(m_codec.UncompressGZFile(path("out").constData(), path("missing.bz").constData()), -1);
+    EXPECT_EQ(readFile("out"), QByteArray("previous contents"));
+    EXPECT_EQ(m_codec.UncompressGZFile(path("no-such-dir/out").constData(), path("good.bz").constData()), -1);
+}
+
+TEST_F(StreamFileFixture, CompressGZFileFailures)
+{
+    writeFile("plain", "abc");
+    EXPECT_EQ(m_codec.CompressGZFile(path("x.bz").constData(), path("missing").constData()), 0);
+    EXPECT_FALSE(exists("x.bz"));
+    EXPECT_EQ(m_codec.CompressGZFile(path("no-such-dir/x.bz").constData(), path("plain").constData()), 0);
+}
+
+TEST_F(StreamFileFixture, GetCRCIsTheStandardCrc32OfTheFile)
+{
+    writeFile("check", "123456789");
+    EXPECT_EQ(m_codec.GetCRC(path("check").constData()), 0xCBF43926L);
+
+    writeFile("empty", QByteArray());
+    EXPECT_EQ(m_codec.GetCRC(path("empty").constData()), 0L);
+    EXPECT_EQ(m_codec.GetCRC(path("missing").constData()), 0L);
+    EXPECT_EQ(m_codec.GetCRC(m_dir.path().toLocal8Bit().constData()), 0L);
+
+    // Larger than the read piece, compared with Python's zlib.
+    const QByteArray big = sampleText(3 * 1024 * 1024 + 5);
+    writeFile("big", big);
+    const ToolRun python = runExternalTool(QStringLiteral(PACKCODEC_PYTHON),
+        { "-c", "import sys, zlib; print(zlib.crc32(open(sys.argv[1], 'rb').read()))", QFile::decodeName(path("big")) });
+    ASSERT_TRUE(python.ok()) << python.err.toStdString();
+    EXPECT_EQ(m_codec.GetCRC(path("big").constData()), python.out.trimmed().toLong());
+}
