@@ -137,7 +137,7 @@ TEST_F(CompressFixture, CompressFileWritesHeaderAndBlockSize1Stream)
     ASSERT_GE(file.size(), 20);
     EXPECT_EQ(file.left(12), QByteArray("KAVRA\0\0\0\0\0\0\0", 12));
     // The CRC field is the little-endian CRC-32 of the data, as Python's zlib has it.
-    const ToolRun crc = runExternalTool(QStringLiteral(PACKCODEC_PYTHON),
+    const ToolRun crc = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
         { "-c", "import sys, zlib, struct; sys.stdout.buffer.write(struct.pack('<I', zlib.crc32(sys.stdin.buffer.read())))" },
         data);
     ASSERT_TRUE(crc.ok()) << crc.err.toStdString();

@@ -91,7 +91,7 @@ TEST_F(StreamFileFixture, GetCRCIsTheStandardCrc32OfTheFile)
     // Larger than the read piece, compared with Python's zlib.
     const QByteArray big = sampleText(3 * 1024 * 1024 + 5);
     writeFile("big", big);
-    const ToolRun python = runExternalTool(QStringLiteral(PACKCODEC_PYTHON),
+    const ToolRun python = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
         { "-c", "import sys, zlib; print(zlib.crc32(open(sys.argv[1], 'rb').read()))", QFile::decodeName(path("big")) });
     ASSERT_TRUE(python.ok()) << python.err.toStdString();
     EXPECT_EQ(m_codec.GetCRC(path("big").constData()), python.out.trimmed().toLong());
