@@ -1,0 +1,92 @@
+#include "CipherTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <cstdlib>
+
+namespace {
+
+template<typename Call>
+CallResult collect(Call call, int extraBytes)
+{
+    CallResult r;
+    char* output = nullptr;
+    int length = -1;
+    r.result = call(&output, &length);
+    r.length = length;
+    r.hasOutput = output != nullptr;
+    if (output != nullptr) {
+        if (length >= 0) {
+            r.output = QByteArray(output, length);
+            r.buffer = QByteArray(output, length + extraBytes);
+        }
+        std::free(output);
+    }
+    return r;
+}
+
+} // namespace
+
+CallResult encrypt(ICrypt* crypt, const QByteArray& input, int extraBytes)
+{
+    return collect([&](char** out, int* len) { return crypt->Encrypt(input.constData(), int(input.size()), out, len); },
+                   extraBytes);
+}
+
+CallResult decrypt(ICrypt* crypt, const QByteArray& input, int extraBytes)
+{
+    return collect([&](char** out, int* len) { return crypt->Decrypt(input.constData(), int(input.size()), out, len); },
+                   extraBytes);
+}
+
+CallResult encrypt(ICrypt2* crypt, const QByteArray& input)
+{
+    return collect([&](char** out, int* len) { return crypt->Encrypt(input.constData(), int(input.size()), out, len); },
+                   0);
+}
+
+QByteArray hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+QByteArray runOpenSsl(const QStringList& arguments, const QByteArray& input)
+{
+    QProcess process;
+    process.start(QStringLiteral("openssl"), arguments);
+    if (!process.waitForStarted(10000)) {
+        ADD_FAILURE() << "openssl does not start";
+        return {};
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "openssl did not finish";
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << "openssl " << arguments.join(' ').toStdString() << " failed: "
+                      << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+bool openSslHasSeed()
+{
+    QProcess process;
+    process.start(QStringLiteral("openssl"), { QStringLiteral("enc"), QStringLiteral("-seed-ecb"), QStringLiteral("-K"),
+                                               QString(32, QLatin1Char('0')), QStringLiteral("-provider"),
+                                               QStringLiteral("legacy"), QStringLiteral("-provider"),
+                                               QStringLiteral("default") });
+    if (!process.waitForStarted(10000))
+        return false;
+    process.write("x");
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
