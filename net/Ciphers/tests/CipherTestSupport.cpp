@@ -1,8 +1,8 @@
 #include "CipherTestSupport.h"
+#include "ExternalTool.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 
 #include <cstdlib>
 
@@ -54,39 +54,20 @@ QByteArray hex(const char* digits)
 
 QByteArray runOpenSsl(const QStringList& arguments, const QByteArray& input)
 {
-    QProcess process;
-    process.start(QStringLiteral("openssl"), arguments);
-    if (!process.waitForStarted(10000)) {
-        ADD_FAILURE() << "openssl does not start";
+    const ToolRun run = runExternalTool(QStringLiteral("openssl"), arguments, input, 30000);
+    if (!run.ok()) {
+        ADD_FAILURE() << "openssl " << arguments.join(' ').toStdString() << " failed: " << run.err.toStdString();
         return {};
     }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "openssl did not finish";
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << "openssl " << arguments.join(' ').toStdString() << " failed: "
-                      << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return process.readAllStandardOutput();
+    return run.out;
 }
 
 bool openSslHasSeed()
 {
-    QProcess process;
-    process.start(QStringLiteral("openssl"), { QStringLiteral("enc"), QStringLiteral("-seed-ecb"), QStringLiteral("-K"),
-                                               QString(32, QLatin1Char('0')), QStringLiteral("-provider"),
-                                               QStringLiteral("legacy"), QStringLiteral("-provider"),
-                                               QStringLiteral("default") });
-    if (!process.waitForStarted(10000))
-        return false;
-    process.write("x");
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return runExternalTool(QStringLiteral("openssl"),
+                           { QStringLiteral("enc"), QStringLiteral("-seed-ecb"), QStringLiteral("-K"),
+                             QString(32, QLatin1Char('0')), QStringLiteral("-provider"), QStringLiteral("legacy"),
+                             QStringLiteral("-provider"), QStringLiteral("default") },
+                           "x", 30000)
+        .ok();
 }
