@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Export.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+// Off-screen drawing: everything drawn through the memory context goes to an image that
+// the destructor copies to the target in one piece, so a control repaints without
+// flicker. Coordinates are those of the target. The image starts in the target's
+// background colour.
+class KAVRA_EXPORT CMemDC {
+public:
+    // Over the target's paint area (its clip rectangle, else the whole device).
+    explicit CMemDC(QPainter* target);
+    CMemDC(QPainter* target, const QRect& rect);
+    ~CMemDC();
+    CMemDC(const CMemDC&) = delete;
+    CMemDC& operator=(const CMemDC&) = delete;
+
+    QPainter* operator->() { return &m_painter; }
+    operator QPainter*() { return &m_painter; }
+    QPainter* GetPainter() { return &m_painter; }
+    const QRect& GetRect() const { return m_rect; }
+
+private:
+    void Begin();
+
+    QPainter* m_pTarget;
+    QRect m_rect;
+    QImage m_image;
+    QPainter m_painter;
+};

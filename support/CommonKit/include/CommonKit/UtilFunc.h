@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Export.h"
+
+#include <QString>
+#include <QStringList>
+
+class KAVRA_EXPORT CUtilFunc {
+public:
+    // Splits the text at every separator character into `parts` (cleared first) and
+    // answers the number of parts. Pieces are kept as they are, empty ones included; an
+    // empty text gives no parts.
+    static long GetArgs(const QString& text, QStringList* parts, QChar separator);
+};

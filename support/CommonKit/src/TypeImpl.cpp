@@ -1,0 +1,315 @@
+#include "CommonKit/TypeImpl.h"
+
+#include "CommonKit/XMLData.h"
+#include "CommonKit/XmlNode.h"
+#include "KitLog.h"
+
+namespace {
+
+IScriptBridge* g_bridge = nullptr;
+
+// Letters of a format that take one argument each.
+int CountArguments(const QString& format)
+{
+    int count = 0;
+    for (const QChar c : format) {
+        if (c != QLatin1Char('|'))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+CTypeImpl::CTypeImpl() = default;
+
+CTypeImpl::~CTypeImpl() = default;
+
+void CTypeImpl::SetScriptBridge(IScriptBridge* bridge)
+{
+    g_bridge = bridge;
+}
+
+IScriptBridge* CTypeImpl::GetScriptBridge()
+{
+    return g_bridge;
+}
+
+// ---- tables
+
+int CTypeImpl::LoadTypeLibrary()
+{
+    EnsureLoaded();
+    return 1;
+}
+
+void CTypeImpl::EnsureLoaded()
+{
+    // The flag is set first so that lookups made while registering see the tables so far.
+    if (m_bLoaded || m_bLoading)
+        return;
+    m_bLoading = true;
+    InitTypeLibrary();
+    m_bLoading = false;
+    m_bLoaded = true;
+}
+
+void CTypeImpl::InitTypeLibrary()
+{
+    AddProperty("Name", "Misc", "s", 1, &CTypeImpl::getName, &CTypeImpl::setName);
+    AddProperty("ClassName", "Misc", "s", 4, &CTypeImpl::getClsName, nullptr);
+    AddProperty("ClassID", "Misc", "s", 4, &CTypeImpl::getClsId, nullptr);
+}
+
+void CTypeImpl::RebuildIndex()
+{
+    m_exactIndex.clear();
+    m_foldedIndex.clear();
+    for (int i = int(m_members.size()) - 1; i >= 0; --i) {
+        m_exactIndex.insert(m_members[size_t(i)]->m_name, i);
+        m_foldedIndex.insert(m_members[size_t(i)]->m_name.toLower(), i);
+    }
+}
+
+std::unique_ptr<CTypeInfo> CTypeImpl::NewMember(int kind, const QString& name, const QString& format,
+                                                const QString& help)
+{
+    std::unique_ptr<CTypeInfo> info(new CTypeInfo);
+    info->m_kind = CTypeInfo::Kind(kind);
+    info->m_name = name;
+    info->m_format = format;
+    info->m_help = help;
+    return info;
+}
+
+CTypeInfo* CTypeImpl::AddMember(std::unique_ptr<CTypeInfo> info)
+{
+    CTypeInfo* added = info.get();
+    const auto found = m_exactIndex.constFind(info->m_name);
+    if (found != m_exactIndex.cend()) {
+        m_members[size_t(*found)] = std::move(info);
+        return added;
+    }
+    m_members.push_back(std::move(info));
+    const int index = int(m_members.size()) - 1;
+    m_exactIndex.insert(added->m_name, index);
+    const QString folded = added->m_name.toLower();
+    if (!m_foldedIndex.contains(folded))
+        m_foldedIndex.insert(folded, index);
+    return added;
+}
+
+CTypeInfo* CTypeImpl::AddPropertyFn(const QString& name, const QString& category, const QString& format, int kind,
+                                    const QString& list, const QString& filter, CTypeInfo::Getter getter,
+                                    CTypeInfo::Setter setter, const QString& help)
+{
+    std::unique_ptr<CTypeInfo> info = NewMember(CTypeInfo::Property, name, format, help);
+    info->m_category = category;
+    info->m_editKind = kind;
+    info->m_listText = list;
+    info->m_fileFilter = filter;
+    info->m_getter = std::move(getter);
+    info->m_setter = std::move(setter);
+    return AddMember(std::move(info));
+}
+
+CTypeInfo* CTypeImpl::AddMethodFn(const QString& name, const QString& signature, const QString& format,
+                                  CTypeInfo::Handler handler, const QString& help)
+{
+    std::unique_ptr<CTypeInfo> info = NewMember(CTypeInfo::Method, name, format, help);
+    info->m_signature = signature;
+    info->m_handler = std::move(handler);
+    return AddMember(std::move(info));
+}
+
+CTypeInfo* CTypeImpl::AddEvent(const QString& name, const QString& signature, const QString& help)
+{
+    std::unique_ptr<CTypeInfo> info = NewMember(CTypeInfo::Event, name, {}, help);
+    info->m_signature = signature;
+    return AddMember(std::move(info));
+}
+
+int CTypeImpl::DeleteProperty(const QString& name)
+{
+    EnsureLoaded();
+    const auto found = m_exactIndex.constFind(name);
+    if (found == m_exactIndex.cend() || !m_members[size_t(*found)]->IsProperty())
+        return 0;
+    m_members.erase(m_members.begin() + *found);
+    RebuildIndex();
+    return 1;
+}
+
+CTypeInfo* CTypeImpl::GetTypeInfo(unsigned index)
+{
+    EnsureLoaded();
+    return index < m_members.size() ? m_members[index].get() : nullptr;
+}
+
+CTypeInfo* CTypeImpl::GetTypeInfo(const QString& name)
+{
+    const int index = GetIdxOfName(name);
+    return index >= 0 ? m_members[size_t(index)].get() : nullptr;
+}
+
+QString CTypeImpl::GetNameOfIdx(unsigned index)
+{
+    const CTypeInfo* info = GetTypeInfo(index);
+    return info ? info->GetName() : QString();
+}
+
+int CTypeImpl::GetIdxOfName(const QString& name)
+{
+    EnsureLoaded();
+    auto found = m_exactIndex.constFind(name);
+    if (found != m_exactIndex.cend())
+        return *found;
+    found = m_foldedIndex.constFind(name.toLower());
+    return found != m_foldedIndex.cend() ? *found : -1;
+}
+
+unsigned CTypeImpl::GetTypeCount()
+{
+    EnsureLoaded();
+    return unsigned(m_members.size());
+}
+
+void CTypeImpl::LoadDefaultValue()
+{
+    EnsureLoaded();
+    for (auto& info : m_members)
+        info->ClearToDefault();
+}
+
+void CTypeImpl::ClearTypeInfoToDefault(unsigned index)
+{
+    if (CTypeInfo* info = GetTypeInfo(index))
+        info->ClearToDefault();
+}
+
+void CTypeImpl::ClearTypeInfoToDefault(const QString& name)
+{
+    if (CTypeInfo* info = GetTypeInfo(name))
+        info->ClearToDefault();
+}
+
+// ---- identity
+
+void CTypeImpl::DefineClass(const QString& classId, const QString& className)
+{
+    m_strClassId = classId;
+    m_strClassName = className;
+}
+
+int CTypeImpl::setName(const QString& text)
+{
+    SetName(text);
+    return 1;
+}
+
+int CTypeImpl::ReturnInt(QString& out, int value)
+{
+    out = QString::number(value);
+    return 1;
+}
+
+int CTypeImpl::ReturnBool(QString& out, int value)
+{
+    out = value ? QStringLiteral("1") : QStringLiteral("0");
+    return 1;
+}
+
+int CTypeImpl::ReturnStr(QString& out, const QString& value)
+{
+    out = value;
+    return 1;
+}
+
+// ---- XML
+
+int CTypeImpl::LoadXML(const CXmlNode& node)
+{
+    if (!node.IsElement())
+        return 0;
+    for (const auto& [name, value] : node.GetAttributes()) {
+        // Properties that the type does not know are ignored.
+        if (CTypeInfo* info = GetTypeInfo(name); info && info->IsProperty())
+            info->setPropAsString(this, value);
+    }
+    return 1;
+}
+
+int CTypeImpl::SaveXML(QIODevice& file, int depth)
+{
+    EnsureLoaded();
+    QString tag = m_strTag.isEmpty() ? m_strClassName : m_strTag;
+    if (tag.isEmpty())
+        tag = QStringLiteral("object");
+    QString line = QLatin1Char('<') + tag;
+    for (const auto& info : m_members) {
+        if (!info->IsProperty() || info->IsHidden() || (info->HasGetter() && !info->HasSetter()))
+            continue;
+        line += QStringLiteral(" %1=\"%2\"").arg(info->GetName(), CXMLData::Escape(info->getPropAsString(this)));
+    }
+    line += QStringLiteral(">\r\n");
+    if (!CXMLData::WriteString(file, line, depth))
+        return 0;
+    if (!SaveXMLChild(file, depth))
+        return 0;
+    return CXMLData::WriteString(file, QStringLiteral("</%1>\r\n").arg(tag), depth) ? 1 : 0;
+}
+
+// ---- script
+
+int CTypeImpl::ParseArgs(void* args, const QString& format, QVariantList& values, const char* source)
+{
+    values.clear();
+    if (m_pScript && g_bridge && g_bridge->ParseArgs(m_pScript, args, format, values))
+        return 1;
+    commonkit::WriteLog(commonkit::LogError, source, __LINE__, QStringLiteral("Argument Parsing Error"));
+    return 0;
+}
+
+int CTypeImpl::SetResultText(const QString& text, void*& result)
+{
+    return (m_pScript && g_bridge) ? g_bridge->SetResultText(m_pScript, text, result) : 0;
+}
+
+int CTypeImpl::EventCallV(const QString& name, QString* result, const QString& format, const QVariantList& args,
+                          bool log)
+{
+    if (result)
+        result->clear();
+    if (CountArguments(format) != args.size()) {
+        commonkit::WriteLog(commonkit::LogError, "TypeImpl", __LINE__,
+                            QStringLiteral("Event %1.%2: %3 arguments for the format \"%4\"")
+                                .arg(m_strName, name)
+                                .arg(args.size())
+                                .arg(format));
+        return 0;
+    }
+    if (!m_pScript || !g_bridge)
+        return 0;
+    // Only the names are logged: event arguments may carry what the user typed.
+    if (log)
+        commonkit::WriteLog(commonkit::LogInfo, "TypeImpl", __LINE__,
+                            QStringLiteral("EventCall %1.%2").arg(m_strName, name));
+    QString answer;
+    const int ran = g_bridge->CallEvent(m_pScript, this, name, format, args, result ? &answer : nullptr);
+    if (ran && result)
+        *result = answer;
+    return ran;
+}
+
+int CTypeImpl::fnDump(void* args, const QString& format, void*& result)
+{
+    EnsureLoaded();
+    static const char* const kinds[] = {"", "property", "method", "event"};
+    QString text;
+    for (const auto& info : m_members) {
+        text += QStringLiteral("%1 %2%3\n")
+                    .arg(QString::fromLatin1(kinds[info->GetKind()]), info->GetName(),
+                         info->IsProperty() ? QString() : info->GetSignature());
+    }
+    return SetResultText(text, result);
+}
