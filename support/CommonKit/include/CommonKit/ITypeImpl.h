@@ -48,7 +48,8 @@ public:
     virtual int GetControlType() = 0;
     virtual int IsDirty() = 0;
     virtual void SetDirty(int dirty) = 0;
-    // Sets the properties from the attributes of a form-file element.
+    // Sets the properties from the attributes of a form-file element (attributes only:
+    // the container reads the element's content through LoadXMLChild).
     virtual int LoadXML(const CXmlNode& node) = 0;
     // Writes the object as a form-file element at the depth.
     virtual int SaveXML(QIODevice& file, int depth) = 0;
