@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Export.h"
+#include "platform/WinTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+// Private-profile (INI) files with the rules of the Windows functions: section and key
+// names compared without regard to case, the first matching section and key win, no
+// escaping, values trimmed of blanks and of one pair of surrounding quotes. A file is in
+// code page 949, or UTF-16LE when it starts with the mark FF FE; writing keeps the file's
+// encoding and leaves its other lines as they were, and goes through a temporary file.
+// File names go through ResolvePath (Windows form, case differences, relative to the root).
+
+// The value, or defaultValue (trailing blanks removed) when the file, section or key is missing.
+KAVRA_EXPORT QString GetPrivateProfileString(const QString& section, const QString& key,
+                                             const QString& defaultValue, const QString& fileName);
+// The value read as an integer: leading blanks, a sign, then decimal digits (or "0x" and
+// hexadecimal digits) up to the first other character; defaultValue when missing or empty.
+KAVRA_EXPORT int GetPrivateProfileInt(const QString& section, const QString& key, int defaultValue,
+                                      const QString& fileName);
+// The lines "key=value" of a section in file order (comments and blank lines left out).
+KAVRA_EXPORT QStringList GetPrivateProfileSection(const QString& section, const QString& fileName);
+// The names of all sections in file order.
+KAVRA_EXPORT QStringList GetPrivateProfileSectionNames(const QString& fileName);
+// Sets a key, creating the file (code page 949) and the section when missing. A null key
+// (QString()) deletes the whole section, a null value deletes the key. Line breaks in the
+// value are written as blanks, so a value cannot add lines to the file. FALSE when the file
+// cannot be written or a name holds a line break.
+KAVRA_EXPORT BOOL WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                                            const QString& fileName);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/CodePage.h"
+#include "platform/Export.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Whole text files. A byte-order mark decides the encoding (UTF-16LE, UTF-16BE, UTF-8);
+// without one the bytes are in the given code page.
+
+// Decodes file bytes as above; the mark itself is not part of the text.
+KAVRA_EXPORT QString DecodeText(const QByteArray& bytes, UINT codePage = CP_ACP);
+// Reads a file; false (and *errorText, when given) when it cannot be read.
+KAVRA_EXPORT bool ReadTextFile(const QString& path, QString* text, UINT codePage = CP_ACP,
+                               QString* errorText = nullptr);
+// Writes the text as UTF-16LE after the mark FF FE, through a temporary file that replaces
+// the old one only when complete.
+KAVRA_EXPORT bool WriteUtf16File(const QString& path, const QString& text, QString* errorText = nullptr);
+// Writes the text in a narrow code page (no mark), the same way.
+KAVRA_EXPORT bool WriteTextFile(const QString& path, const QString& text, UINT codePage = CP_ACP,
+                                QString* errorText = nullptr);
+// Writes bytes through a temporary file that replaces the old one only when complete.
+KAVRA_EXPORT bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);

@@ -1,0 +1,148 @@
+#include "platform/Profile.h"
+
+#include "ProfileDocument.h"
+#include "platform/Paths.h"
+
+#include <QLoggingCategory>
+
+#include <cstdint>
+#include <mutex>
+
+Q_LOGGING_CATEGORY(lcProfile, "kavra.platform.profile")
+
+using kavra::platform::detail::ProfileDocument;
+
+namespace {
+
+// Writers of this process take turns, so that two threads never lose each other's keys.
+std::mutex g_writeMutex;
+
+bool loadDocument(const QString& path, ProfileDocument* document)
+{
+    QString error;
+    if (!document->load(path, &error)) {
+        qCWarning(lcProfile).noquote() << error;
+        return false;
+    }
+    return true;
+}
+
+// One pair of equal quotes around the whole value is dropped, as the Windows reader does.
+QString stripQuotes(const QString& value)
+{
+    if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
+        && value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+bool hasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+QString trimTrailing(QString text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
+    text.truncate(n);
+    return text;
+}
+
+} // namespace
+
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                                const QString& fileName)
+{
+    ProfileDocument document;
+    if (!section.isNull() && !key.isNull() && loadDocument(ResolvePath(fileName), &document)) {
+        if (const auto value = document.value(section, key))
+            return stripQuotes(*value);
+    }
+    return trimTrailing(defaultValue);
+}
+
+int GetPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& fileName)
+{
+    const QString text = GetPrivateProfileString(section, key, QString(), fileName);
+    if (text.isEmpty())
+        return defaultValue;
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).unicode() <= u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    unsigned base = 10;
+    if (i + 1 < text.size() && text.at(i) == QLatin1Char('0') && text.at(i + 1).toLower() == QLatin1Char('x')) {
+        base = 16;
+        i += 2;
+    }
+    // Unsigned arithmetic wraps on overflow as the Windows conversion does.
+    std::uint32_t result = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        unsigned digit;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        else
+            break;
+        if (digit >= base)
+            break;
+        result = result * base + digit;
+    }
+    return negative ? -int(result) : int(result);
+}
+
+QStringList GetPrivateProfileSection(const QString& section, const QString& fileName)
+{
+    ProfileDocument document;
+    if (!loadDocument(ResolvePath(fileName), &document))
+        return {};
+    return document.sectionLines(section);
+}
+
+QStringList GetPrivateProfileSectionNames(const QString& fileName)
+{
+    ProfileDocument document;
+    if (!loadDocument(ResolvePath(fileName), &document))
+        return {};
+    return document.sectionNames();
+}
+
+BOOL WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& fileName)
+{
+    if (section.isNull() || hasLineBreak(section) || hasLineBreak(key))
+        return FALSE;
+    std::lock_guard lock(g_writeMutex);
+    const QString path = ResolvePath(fileName);
+    ProfileDocument document;
+    if (!loadDocument(path, &document))
+        return FALSE;
+    bool changed;
+    if (key.isNull()) {
+        changed = document.removeSection(section);
+    } else if (value.isNull()) {
+        changed = document.removeKey(section, key);
+    } else {
+        QString flat = value;
+        flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        changed = document.setValue(section, key, flat);
+    }
+    if (!changed)
+        return TRUE;
+    QString error;
+    if (!document.save(path, &error)) {
+        qCWarning(lcProfile).noquote() << error;
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,290 @@
+#include "ProfileDocument.h"
+
+#include "platform/CodePage.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+
+namespace kavra::platform::detail {
+
+namespace {
+
+const QByteArray kUtf16Mark("\xFF\xFE", 2);
+const QByteArray kUtf8Mark("\xEF\xBB\xBF", 3);
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+unsigned ProfileDocument::codePage() const
+{
+    switch (m_encoding) {
+    case Encoding::Utf16Le:
+        return CP_UTF16LE;
+    case Encoding::Utf8:
+        return CP_UTF8;
+    case Encoding::Ansi:
+        break;
+    }
+    return CP_KOREAN;
+}
+
+QString ProfileDocument::decode(const QByteArray& raw) const
+{
+    return FromAnsi(raw, codePage());
+}
+
+QByteArray ProfileDocument::encode(const QString& text) const
+{
+    return ToAnsi(text, codePage());
+}
+
+ProfileDocument::Line ProfileDocument::parse(QByteArray raw, QByteArray end, const QString& text)
+{
+    Line line;
+    line.raw = std::move(raw);
+    line.end = std::move(end);
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return line;
+    if (t.startsWith(QLatin1Char('['))) {
+        const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
+        if (close > 0) {
+            line.kind = Kind::Section;
+            line.name = t.mid(1, close - 1).trimmed();
+            return line;
+        }
+    }
+    if (t.startsWith(QLatin1Char(';'))) {
+        line.kind = Kind::Comment;
+        return line;
+    }
+    line.kind = Kind::Entry;
+    const qsizetype equals = t.indexOf(QLatin1Char('='));
+    if (equals < 0) {
+        line.name = t;
+        return line;
+    }
+    line.name = t.left(equals).trimmed();
+    line.value = t.mid(equals + 1).trimmed();
+    line.hasValue = true;
+    return line;
+}
+
+bool ProfileDocument::load(const QString& path, QString* errorText)
+{
+    m_lines.clear();
+    m_encoding = Encoding::Ansi;
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    qsizetype unit = 1;
+    if (bytes.startsWith(kUtf16Mark)) {
+        m_encoding = Encoding::Utf16Le;
+        bytes.remove(0, kUtf16Mark.size());
+        unit = 2;
+    } else if (bytes.startsWith(kUtf8Mark)) {
+        m_encoding = Encoding::Utf8;
+        bytes.remove(0, kUtf8Mark.size());
+    }
+
+    // Split at line feeds (for UTF-16 at the code unit 0x000A); a carriage return before
+    // the line feed belongs to the line end.
+    auto unitAt = [&](qsizetype i) {
+        return unit == 2 ? char16_t(uchar(bytes[i]) | (uchar(bytes[i + 1]) << 8)) : char16_t(uchar(bytes[i]));
+    };
+    qsizetype start = 0;
+    qsizetype i = 0;
+    const qsizetype whole = bytes.size() - bytes.size() % unit;
+    while (i < whole) {
+        if (unitAt(i) == u'\n') {
+            qsizetype contentEnd = i;
+            if (contentEnd - start >= unit && unitAt(contentEnd - unit) == u'\r')
+                contentEnd -= unit;
+            const QByteArray raw = bytes.mid(start, contentEnd - start);
+            m_lines.append(parse(raw, bytes.mid(contentEnd, i + unit - contentEnd), decode(raw)));
+            start = i + unit;
+        }
+        i += unit;
+    }
+    if (start < bytes.size()) {
+        const QByteArray raw = bytes.mid(start);
+        m_lines.append(parse(raw, QByteArray(), decode(raw)));
+    }
+    return true;
+}
+
+bool ProfileDocument::save(const QString& path, QString* errorText) const
+{
+    QByteArray bytes;
+    if (m_encoding == Encoding::Utf16Le)
+        bytes = kUtf16Mark;
+    else if (m_encoding == Encoding::Utf8)
+        bytes = kUtf8Mark;
+    for (const Line& line : m_lines)
+        bytes += line.raw + line.end;
+    return WriteFileAtomically(path, bytes, errorText);
+}
+
+QByteArray ProfileDocument::lineEnd() const
+{
+    // New lines follow the file's own line ends; a new file gets CR LF as Windows writes.
+    for (const Line& line : m_lines) {
+        if (!line.end.isEmpty())
+            return line.end;
+    }
+    return encode(QStringLiteral("\r\n"));
+}
+
+ProfileDocument::Line ProfileDocument::makeLine(const QString& text) const
+{
+    return parse(encode(text), lineEnd(), text);
+}
+
+void ProfileDocument::insertLine(int index, const QString& text)
+{
+    // The line before a new one must end, or the two would run together.
+    if (index > 0 && m_lines[index - 1].end.isEmpty())
+        m_lines[index - 1].end = lineEnd();
+    m_lines.insert(index, makeLine(text));
+}
+
+int ProfileDocument::findSection(const QString& section) const
+{
+    const QString name = section.trimmed();
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind == Kind::Section && sameName(m_lines[i].name, name))
+            return i;
+    }
+    return -1;
+}
+
+int ProfileDocument::sectionEnd(int header) const
+{
+    int i = header + 1;
+    while (i < m_lines.size() && m_lines[i].kind != Kind::Section)
+        ++i;
+    return i;
+}
+
+int ProfileDocument::findKey(int header, const QString& key) const
+{
+    const QString name = key.trimmed();
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        if (m_lines[i].kind == Kind::Entry && sameName(m_lines[i].name, name))
+            return i;
+    }
+    return -1;
+}
+
+QStringList ProfileDocument::sectionNames() const
+{
+    QStringList names;
+    for (const Line& line : m_lines) {
+        if (line.kind == Kind::Section)
+            names << line.name;
+    }
+    return names;
+}
+
+bool ProfileDocument::hasSection(const QString& section) const
+{
+    return findSection(section) >= 0;
+}
+
+QStringList ProfileDocument::sectionLines(const QString& section) const
+{
+    QStringList lines;
+    const int header = findSection(section);
+    if (header < 0)
+        return lines;
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        const Line& line = m_lines[i];
+        if (line.kind == Kind::Entry)
+            lines << (line.hasValue ? line.name + QLatin1Char('=') + line.value : line.name);
+    }
+    return lines;
+}
+
+std::optional<QString> ProfileDocument::value(const QString& section, const QString& key) const
+{
+    const int header = findSection(section);
+    if (header < 0)
+        return std::nullopt;
+    const int line = findKey(header, key);
+    if (line < 0 || !m_lines[line].hasValue)
+        return std::nullopt;
+    return m_lines[line].value;
+}
+
+bool ProfileDocument::setValue(const QString& section, const QString& key, const QString& value)
+{
+    const QString keyName = key.trimmed();
+    int header = findSection(section);
+    if (header < 0) {
+        insertLine(int(m_lines.size()), QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
+        insertLine(int(m_lines.size()), keyName + QLatin1Char('=') + value);
+        return true;
+    }
+    const int line = findKey(header, keyName);
+    if (line >= 0) {
+        Line& existing = m_lines[line];
+        const QString text = existing.name + QLatin1Char('=') + value;
+        if (existing.raw == encode(text))
+            return false;
+        const QByteArray end = existing.end;
+        existing = makeLine(text);
+        existing.end = end;
+        return true;
+    }
+    // A new key goes after the section's last non-blank line, so that blank lines that
+    // separate it from the next section stay where they are.
+    int at = sectionEnd(header);
+    while (at - 1 > header && m_lines[at - 1].kind == Kind::Blank)
+        --at;
+    insertLine(at, keyName + QLatin1Char('=') + value);
+    return true;
+}
+
+bool ProfileDocument::removeKey(const QString& section, const QString& key)
+{
+    const int header = findSection(section);
+    if (header < 0)
+        return false;
+    const int line = findKey(header, key);
+    if (line < 0)
+        return false;
+    m_lines.removeAt(line);
+    return true;
+}
+
+bool ProfileDocument::removeSection(const QString& section)
+{
+    bool changed = false;
+    for (int header = findSection(section); header >= 0; header = findSection(section)) {
+        m_lines.remove(header, sectionEnd(header) - header);
+        changed = true;
+    }
+    return changed;
+}
+
+bool ProfileDocument::addSection(const QString& section)
+{
+    if (findSection(section) >= 0)
+        return false;
+    insertLine(int(m_lines.size()), QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
+    return true;
+}
+
+} // namespace kavra::platform::detail

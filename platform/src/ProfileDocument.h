@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kavra::platform::detail {
+
+// An INI file held as its lines, with the rules of the Windows profile functions: section
+// and key names compared without regard to case and trimmed, the first match wins, values
+// trimmed and never escaped. Each line keeps its original bytes, so that saving after a
+// change rewrites only the lines that changed. A file starting with the UTF-16LE mark
+// (or the UTF-8 mark) stays in that encoding; any other file is in code page 949.
+class ProfileDocument {
+public:
+    enum class Encoding { Ansi, Utf16Le, Utf8 };
+
+    // A missing file loads as an empty ANSI document; false only when it cannot be read.
+    bool load(const QString& path, QString* errorText = nullptr);
+    // Writes through a temporary file that replaces the old one when complete.
+    bool save(const QString& path, QString* errorText = nullptr) const;
+
+    void setEncoding(Encoding encoding) { m_encoding = encoding; }
+    Encoding encoding() const { return m_encoding; }
+
+    QStringList sectionNames() const;
+    bool hasSection(const QString& section) const;
+    // "key=value" for each entry of the first matching section (comments and blank lines left out).
+    QStringList sectionLines(const QString& section) const;
+    // The trimmed value of the first matching key of the first matching section; none when
+    // there is no such key or the line has no "=".
+    std::optional<QString> value(const QString& section, const QString& key) const;
+
+    // Each returns whether the document changed.
+    bool setValue(const QString& section, const QString& key, const QString& value);
+    bool removeKey(const QString& section, const QString& key);
+    bool removeSection(const QString& section);
+    bool addSection(const QString& section);
+
+private:
+    enum class Kind { Blank, Comment, Section, Entry };
+    struct Line {
+        QByteArray raw; // bytes without the line end
+        QByteArray end; // the line end as it was ("\r\n", "\n" or nothing), in the encoding
+        Kind kind = Kind::Blank;
+        QString name;   // section or key name, trimmed
+        QString value;  // trimmed value of an entry
+        bool hasValue = false;
+    };
+
+    Line makeLine(const QString& text) const;
+    static Line parse(QByteArray raw, QByteArray end, const QString& text);
+    unsigned codePage() const;
+    QString decode(const QByteArray& raw) const;
+    QByteArray encode(const QString& text) const;
+    QByteArray lineEnd() const;
+    int findSection(const QString& section) const;
+    int sectionEnd(int header) const;
+    int findKey(int header, const QString& key) const;
+    void insertLine(int index, const QString& text);
+
+    Encoding m_encoding = Encoding::Ansi;
+    QList<Line> m_lines;
+};
+
+} // namespace kavra::platform::detail

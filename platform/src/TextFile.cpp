@@ -1,0 +1,63 @@
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+void setError(QString* errorText, const QString& text)
+{
+    if (errorText)
+        *errorText = text;
+}
+
+} // namespace
+
+QString DecodeText(const QByteArray& bytes, UINT codePage)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return FromAnsi(bytes.mid(2), CP_UTF16LE);
+    if (bytes.startsWith("\xFE\xFF"))
+        return FromAnsi(bytes.mid(2), CP_UTF16BE);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return FromAnsi(bytes.mid(3), CP_UTF8);
+    return FromAnsi(bytes, codePage);
+}
+
+bool ReadTextFile(const QString& path, QString* text, UINT codePage, QString* errorText)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(errorText, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(errorText, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (text)
+        *text = DecodeText(bytes, codePage);
+    return true;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(errorText, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool WriteUtf16File(const QString& path, const QString& text, QString* errorText)
+{
+    return WriteFileAtomically(path, QByteArray("\xFF\xFE", 2) + ToAnsi(text, CP_UTF16LE), errorText);
+}
+
+bool WriteTextFile(const QString& path, const QString& text, UINT codePage, QString* errorText)
+{
+    return WriteFileAtomically(path, ToAnsi(text, codePage), errorText);
+}

@@ -1,0 +1,286 @@
+#include "TestSupport.h"
+
+#include "platform/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <thread>
+
+using platform_test::runPython;
+
+namespace {
+
+// The fixture file, as Windows would have it: CR LF line ends, duplicate sections, odd blanks.
+const char* const kFixture =
+    "; chart settings\r\n"
+    "[Chart]\r\n"
+    "Color = 255 \r\n"
+    "Name=\"  quoted  \"\r\n"
+    "Title='한글 제목'\r\n"
+    "Empty=\r\n"
+    "NoEquals\r\n"
+    "\r\n"
+    "[chart]\r\n"
+    "Color=1\r\n"
+    "[Other Section]\r\n"
+    "Key=Value=With=Equals\r\n"
+    "  Spaced Key  =   spaced value   \r\n"
+    "\r\n"
+    "[Numbers]\r\n"
+    "neg=-15\r\n"
+    "hex=0x1F\r\n"
+    "lead=  42abc\r\n"
+    "text=abc\r\n"
+    "big=4294967295\r\n";
+
+// Python writes a text file in an encoding ("cp949", "utf-16" with its mark) exactly as given.
+void pythonWrite(const QString& path, const QString& text, const QString& encoding)
+{
+    runPython(QStringLiteral("import sys; open(sys.argv[1], 'w', encoding=sys.argv[2], newline='')"
+                             ".write(sys.stdin.buffer.read().decode('utf-8'))"),
+              {path, encoding}, text.toUtf8());
+}
+
+// Python reads files back in an encoding, line ends untouched.
+QStringList pythonRead(const QStringList& paths, const QString& encoding)
+{
+    const QByteArray reply = runPython(QStringLiteral(R"(
+import sys, json
+texts = [open(p, encoding=sys.argv[1], newline='').read() for p in sys.argv[2:]]
+sys.stdout.write(json.dumps(texts))
+)"), QStringList{encoding} + paths);
+    QStringList texts;
+    for (const QJsonValue& v : QJsonDocument::fromJson(reply).array())
+        texts << v.toString();
+    return texts;
+}
+
+QString pythonRead(const QString& path, const QString& encoding)
+{
+    return pythonRead(QStringList{path}, encoding).value(0);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class Profile : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_file = m_dir.filePath(QStringLiteral("ChartSettings.ini"));
+        writeBytes(m_file, fixtureBytes());
+    }
+    // The fixture as Python writes it in this encoding, made once per encoding.
+    QByteArray fixtureBytes() const
+    {
+        static QHash<QString, QByteArray> made;
+        if (!made.contains(encoding())) {
+            const QString path = m_dir.filePath(QStringLiteral("fixture.ini"));
+            pythonWrite(path, QString::fromUtf8(kFixture), encoding());
+            made.insert(encoding(), readBytes(path));
+        }
+        return made.value(encoding());
+    }
+    QString encoding() const { return QString::fromLatin1(GetParam()); }
+    QString expectedText(const QString& from, const QString& to) const
+    {
+        QString text = QString::fromUtf8(kFixture);
+        text.replace(from, to);
+        return text;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
+INSTANTIATE_TEST_SUITE_P(Encodings, Profile, ::testing::Values("cp949", "utf-16"));
+
+TEST_P(Profile, ReadsStringsWithWindowsRules)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* defaultValue;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"chart", "COLOR", "d", "255"},                  // first matching section wins
+        {" Chart ", "Color", "d", "255"},                 // names are trimmed
+        {"Chart", "Name", "", "  quoted  "},             // one pair of quotes dropped
+        {"Chart", "Title", "", "한글 제목"},
+        {"Chart", "Empty", "dflt", ""},                  // present but empty is not missing
+        {"Chart", "NoEquals", "dflt", "dflt"},
+        {"Chart", "Missing", "dflt  ", "dflt"},          // trailing blanks of the default go
+        {"Missing", "Color", "d", "d"},
+        {"Other Section", "key", "", "Value=With=Equals"},
+        {"other section", "spaced key", "", "spaced value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(GetPrivateProfileString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                          QString::fromUtf8(c.defaultValue), m_file),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_P(Profile, ReadsIntegersSectionsAndNames)
+{
+    const std::pair<const char*, int> ints[] = {
+        {"neg", -15}, {"hex", 31}, {"lead", 42}, {"text", 0}, {"big", -1}, {"missing", 77},
+    };
+    for (const auto& [key, expected] : ints)
+        EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("Numbers"), QString::fromLatin1(key), 77, m_file), expected)
+            << key;
+    EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("Chart"), QStringLiteral("Empty"), 5, m_file), 5);
+
+    EXPECT_EQ(GetPrivateProfileSection(QStringLiteral("CHART"), m_file),
+              (QStringList{QStringLiteral("Color=255"), QStringLiteral("Name=\"  quoted  \""),
+                           QStringLiteral("Title='한글 제목'"), QStringLiteral("Empty="), QStringLiteral("NoEquals")}));
+    EXPECT_EQ(GetPrivateProfileSectionNames(m_file),
+              (QStringList{QStringLiteral("Chart"), QStringLiteral("chart"), QStringLiteral("Other Section"),
+                           QStringLiteral("Numbers")}));
+    // The file name is matched without regard to case, and "\" separators work.
+    const QString otherCase = QDir::toNativeSeparators(m_dir.path()) + QStringLiteral("\\CHARTSETTINGS.INI");
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("Chart"), QStringLiteral("Color"), {}, otherCase),
+              QStringLiteral("255"));
+}
+
+TEST_P(Profile, WritesChangeOnlyTheirLinesAndKeepTheEncoding)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value; // null: delete
+        const char* from;  // text of the fixture that changes
+        const char* to;
+    };
+    const Case cases[] = {
+        {"CHART", "color", "7", "Color = 255 \r\n", "Color=7\r\n"},
+        {"Other Section", "New", "새 값", "spaced value   \r\n", "spaced value   \r\nNew=새 값\r\n"},
+        {"Added", "k", "v", "big=4294967295\r\n", "big=4294967295\r\n[Added]\r\nk=v\r\n"},
+        {"Chart", "Title", nullptr, "Title='한글 제목'\r\n", ""},
+        {"Numbers", "inj", "a\r\n[Evil]\r\nx=1", "big=4294967295\r\n", "big=4294967295\r\ninj=a [Evil] x=1\r\n"},
+    };
+    QStringList paths;
+    for (const Case& c : cases) {
+        const QString path = m_dir.filePath(QStringLiteral("case%1.ini").arg(paths.size()));
+        writeBytes(path, fixtureBytes());
+        const QString value = c.value ? QString::fromUtf8(c.value) : QString();
+        EXPECT_TRUE(WritePrivateProfileString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), value, path));
+        EXPECT_EQ(readBytes(path).startsWith("\xFF\xFE"), encoding() == QStringLiteral("utf-16"));
+        paths << path;
+    }
+    const QStringList written = pythonRead(paths, encoding());
+    ASSERT_EQ(written.size(), paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(written[i], expectedText(QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
+    }
+}
+
+TEST_P(Profile, DeletesEverySectionOfAName)
+{
+    EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("CHART"), QString(), QString(), m_file));
+    EXPECT_EQ(GetPrivateProfileSectionNames(m_file),
+              (QStringList{QStringLiteral("Other Section"), QStringLiteral("Numbers")}));
+    EXPECT_TRUE(pythonRead(m_file, encoding()).startsWith(QStringLiteral("; chart settings\r\n[Other Section]\r\n")));
+    // Deleting what is not there succeeds and changes nothing.
+    const QByteArray before = readBytes(m_file);
+    EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("Numbers"), QStringLiteral("absent"), QString(), m_file));
+    EXPECT_EQ(readBytes(m_file), before);
+}
+
+TEST_P(Profile, CharactersOutsideTheAnsiPageSurviveOnlyInUnicodeFiles)
+{
+    const QString text = QStringLiteral("ā한");
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Chart"), QStringLiteral("Uni"), text, m_file));
+    const QString expected = encoding() == QStringLiteral("utf-16") ? text : QStringLiteral("?한");
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("Chart"), QStringLiteral("Uni"), {}, m_file), expected);
+}
+
+TEST(ProfileFiles, NewFilesAreAnsiWithCrLf)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("New.ini"));
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("새 섹션"), QStringLiteral("키"), QStringLiteral("값"), file));
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("새 섹션"), QStringLiteral("둘"), QStringLiteral("2"), file));
+    EXPECT_EQ(pythonRead(file, QStringLiteral("cp949")), QStringLiteral("[새 섹션]\r\n키=값\r\n둘=2\r\n"));
+    // No folder, no file: the write fails and creates nothing.
+    EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"),
+                                           dir.filePath(QStringLiteral("missing/x.ini"))));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("missing"))).exists());
+    // A name with a line break is refused.
+    EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("S\n[T]"), QStringLiteral("k"), QStringLiteral("v"), file));
+}
+
+TEST(ProfileFiles, KeepsTheFilesLineEndsAndCase)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"[A]\r\nx=1", "[A]\r\nx=1\r\ny=2\r\n"},  // last line without an end
+        {"[A]\nx=1\n", "[A]\nx=1\ny=2\n"},        // LF-only file
+        {"[A]\n\n[B]\n", "[A]\ny=2\n\n[B]\n"},    // blank line before the next section stays
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("lines.ini"));
+        writeBytes(path, c.before);
+        // The existing file is found under another spelling of its name.
+        EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("a"), QStringLiteral("y"), QStringLiteral("2"),
+                                              dir.filePath(QStringLiteral("LINES.INI"))));
+        EXPECT_EQ(readBytes(path), c.after) << c.before.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("LINES.INI"))));
+    }
+}
+
+TEST(ProfileFiles, BrokenFilesGiveDefaults)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.ini"));
+    writeBytes(path, QByteArray("\xFF\xFE[\0A\0", 6) + QByteArray(7, '\0') + QByteArray("\x80\xFF\x00=]", 5));
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"), path),
+              QStringLiteral("d"));
+    EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("A"), QStringLiteral("k"), 3, path), 3);
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"),
+                                      dir.filePath(QStringLiteral("absent.ini"))),
+              QStringLiteral("d"));
+}
+
+TEST(ProfileFiles, ConcurrentWritersLoseNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.ini"));
+    auto writer = [&](const QString& prefix) {
+        for (int i = 0; i < 25; ++i)
+            WritePrivateProfileString(QStringLiteral("S"), prefix + QString::number(i), QString::number(i), path);
+    };
+    std::thread a(writer, QStringLiteral("a"));
+    std::thread b(writer, QStringLiteral("b"));
+    a.join();
+    b.join();
+    EXPECT_EQ(GetPrivateProfileSection(QStringLiteral("S"), path).size(), 50);
+}
+
+} // namespace
