@@ -23,6 +23,7 @@ public:
     // Writes through a temporary file that replaces the old one when complete.
     bool save(const QString& path, QString* errorText = nullptr) const;
 
+    // The encoding of a new file; set it before adding lines (lines keep the bytes they got).
     void setEncoding(Encoding encoding) { m_encoding = encoding; }
     Encoding encoding() const { return m_encoding; }
 

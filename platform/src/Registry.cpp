@@ -92,14 +92,14 @@ bool load(ProfileDocument* document)
         qCWarning(lcRegistry).noquote() << error;
         return false;
     }
+    // A new registry file is UTF-16, so that no text is lost to a narrow code page.
+    if (!QFile::exists(RegistryFile()))
+        document->setEncoding(ProfileDocument::Encoding::Utf16Le);
     return true;
 }
 
 bool save(ProfileDocument& document)
 {
-    // A new registry file is UTF-16, so that no text is lost to a narrow code page.
-    if (!QFile::exists(RegistryFile()))
-        document.setEncoding(ProfileDocument::Encoding::Utf16Le);
     const QByteArray folder = QFile::encodeName(ConfigFolder());
     QDir().mkpath(QFileInfo(ConfigFolder()).absolutePath());
     ::mkdir(folder.constData(), 0700);
