@@ -18,4 +18,7 @@ bool remoteSend(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, int timeo
 bool remotePost(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 bool remoteIsWindow(HWND hWnd);
 
+// True when the handle belongs to a window of this process (implemented with the registry).
+bool isLocalWindow(HWND hWnd);
+
 } // namespace kavra::platform::detail

@@ -14,8 +14,11 @@ CPeriodicTimer::~CPeriodicTimer()
 UINT CPeriodicTimer::Start(UINT periodMs, Callback callback)
 {
     Stop();
+    if (m_thread.joinable()) // restarted from inside its own callback
+        m_thread.detach();
     {
         std::lock_guard lock(m_mutex);
+        m_timerThread = {};
         m_stop = false;
         m_callback = std::move(callback);
         m_id = g_nextTimerId++;
@@ -29,18 +32,18 @@ UINT CPeriodicTimer::Start(UINT periodMs, Callback callback)
 
 void CPeriodicTimer::Stop()
 {
+    bool fromCallback = false;
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
+        fromCallback = std::this_thread::get_id() == m_timerThread;
     }
     m_wake.notify_all();
-    if (m_thread.joinable()) {
-        if (m_thread.get_id() == std::this_thread::get_id())
-            m_thread.detach();
-        else
-            m_thread.join();
-    }
     m_running = false;
+    // From inside the callback the thread ends by itself; whoever stops or destroys the
+    // timer next from another thread joins it.
+    if (!fromCallback && m_thread.joinable())
+        m_thread.join();
 }
 
 void CPeriodicTimer::Run(UINT periodMs)
@@ -49,6 +52,7 @@ void CPeriodicTimer::Run(UINT periodMs)
     const auto period = std::chrono::milliseconds(periodMs);
     auto next = Clock::now() + period;
     std::unique_lock lock(m_mutex);
+    m_timerThread = std::this_thread::get_id();
     while (!m_stop) {
         if (m_wake.wait_until(lock, next, [this] { return m_stop; }))
             break;

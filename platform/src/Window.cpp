@@ -42,7 +42,7 @@ struct TimerEntry {
     TIMERPROC proc = nullptr;
 };
 
-std::recursive_mutex g_mutex;
+std::mutex g_mutex;
 std::unordered_map<HWND, LocalWindow> g_windows;
 std::unordered_map<HWND, std::unordered_map<UINT_PTR, TimerEntry>> g_timers;
 std::uint32_t g_block = 0;
@@ -182,6 +182,12 @@ DWORD tickCount()
 
 namespace kavra::platform::detail {
 
+bool isLocalWindow(HWND hWnd)
+{
+    std::lock_guard lock(g_mutex);
+    return g_windows.count(hWnd) != 0;
+}
+
 LRESULT dispatchLocal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     IWindowProc* proc = nullptr;
@@ -201,7 +207,9 @@ HWND RegisterWindow(QObject* owner, IWindowProc* proc, const QString& title, con
 {
     if (!owner)
         return 0;
-    std::lock_guard lock(g_mutex);
+    // Any handle may travel to another process (in a packet, say) and be sent to from there.
+    ensureEndpoint();
+    std::unique_lock lock(g_mutex);
     const HWND hWnd = allocateHandle();
     if (!hWnd) {
         qCWarning(lcWindow) << "no window handle available";
@@ -215,11 +223,10 @@ HWND RegisterWindow(QObject* owner, IWindowProc* proc, const QString& title, con
     // A window whose owner is deleted without unregistering must not stay reachable.
     window.destroyedConnection = QObject::connect(owner, &QObject::destroyed, [hWnd] { UnregisterWindow(hWnd); });
     window.published = !title.isEmpty() || !className.isEmpty();
-    if (window.published) {
+    if (window.published)
         publish(hWnd, window);
-        ensureEndpoint();
-    }
     g_windows.emplace(hWnd, std::move(window));
+    lock.unlock();
     if (auto* widget = qobject_cast<QWidget*>(owner); widget && widget->isWindow() && !title.isEmpty())
         widget->setWindowTitle(title);
     return hWnd;
@@ -425,8 +432,6 @@ BOOL SetWindowText(HWND hWnd, const QString& text)
             publish(hWnd, it->second);
         else if (it->second.published)
             QFile::remove(windowFile(hWnd));
-        if (publish_ && !it->second.published)
-            ensureEndpoint();
         it->second.published = publish_;
     }
     auto* widget = qobject_cast<QWidget*>(owner);

@@ -31,6 +31,7 @@ private:
     void Run(UINT periodMs);
 
     std::thread m_thread;
+    std::thread::id m_timerThread; // guarded by m_mutex
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::atomic<bool> m_running{false};
