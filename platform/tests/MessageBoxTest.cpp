@@ -58,8 +58,9 @@ TEST(MessageBox, TheDialogHasTheFlagsButtonsAndAnswers)
                 answers.push_back(answer);
                 if (answer == clicked)
                     target = button;
-                if (answer == c.defaultAnswer)
+                if (answer == c.defaultAnswer) {
                     EXPECT_EQ(box->defaultButton(), button);
+                }
             }
             std::sort(answers.begin(), answers.end());
             std::vector<int> expected = c.answers;

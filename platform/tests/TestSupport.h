@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ExternalTool.h"
+
 #include <QByteArray>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -37,40 +37,19 @@ private:
     QByteArray m_old;
 };
 
+// Debian's Python, the one the tests compare against.
 inline QString pythonProgram()
 {
-    for (const char* name : {"python3", "python3.11"}) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!path.isEmpty())
-            return path;
-    }
-    return {};
+    return QStringLiteral(KAVRA_PYTHON3);
 }
 
 // Runs a Python script with arguments, feeding it input; returns its standard output.
-// Fails the current test when Python is missing, fails or takes too long.
+// Fails the current test when Python fails or takes too long.
 inline QByteArray runPython(const QString& script, const QStringList& arguments = {}, const QByteArray& input = {})
 {
-    const QString python = pythonProgram();
-    EXPECT_FALSE(python.isEmpty()) << "python3 is needed to check against its codecs";
-    if (python.isEmpty())
-        return {};
-    QProcess process;
-    process.start(python, QStringList{QStringLiteral("-c"), script} + arguments);
-    if (!process.waitForStarted(10000)) {
-        ADD_FAILURE() << "python did not start";
-        return {};
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        ADD_FAILURE() << "python did not finish";
-        return {};
-    }
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
+    const ToolRun run = runExternalTool(pythonProgram(), QStringList{QStringLiteral("-c"), script} + arguments, input, 30000);
+    EXPECT_TRUE(run.ok()) << "python failed: " << run.err.toStdString();
+    return run.out;
 }
 
 } // namespace platform_test
