@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/Paths.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -26,7 +28,7 @@ QString DecodeText(const QByteArray& bytes, UINT codePage)
 
 bool ReadTextFile(const QString& path, QString* text, UINT codePage, QString* errorText)
 {
-    QFile file(path);
+    QFile file(ResolvePath(path));
     if (!file.open(QIODevice::ReadOnly)) {
         setError(errorText, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
         return false;
@@ -43,7 +45,7 @@ bool ReadTextFile(const QString& path, QString* text, UINT codePage, QString* er
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText)
 {
-    QSaveFile file(path);
+    QSaveFile file(ResolvePath(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         setError(errorText, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
         file.cancelWriting();

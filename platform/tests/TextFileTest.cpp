@@ -55,6 +55,9 @@ TEST(TextFile, MarksDecideTheEncoding)
         QString text;
         ASSERT_TRUE(ReadTextFile(path, &text));
         EXPECT_EQ(text, c.text);
+        // The same file under another spelling of its name.
+        ASSERT_TRUE(ReadTextFile(dir.path() + QStringLiteral("\\") + QString::fromLatin1(c.name).toUpper(), &text));
+        EXPECT_EQ(text, c.text);
     }
 }
 

@@ -7,7 +7,8 @@
 #include <QString>
 
 // Whole text files. A byte-order mark decides the encoding (UTF-16LE, UTF-16BE, UTF-8);
-// without one the bytes are in the given code page.
+// without one the bytes are in the given code page. Paths go through ResolvePath
+// (Windows form, case differences, relative to the installation root).
 
 // Decodes file bytes as above; the mark itself is not part of the text.
 KAVRA_EXPORT QString DecodeText(const QByteArray& bytes, UINT codePage = CP_ACP);
