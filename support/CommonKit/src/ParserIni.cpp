@@ -1,9 +1,9 @@
 #include "CommonKit/ParserIni.h"
 
-#include "AnsiText.h"
-#include "FilePath.h"
+#include "platform/Paths.h"
+#include "platform/Profile.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 CParserIni::CParserIni(const QString& path)
 {
@@ -15,27 +15,14 @@ CParserIni::~CParserIni() = default;
 
 bool CParserIni::Load(const QString& path)
 {
-    m_sections.clear();
-    QFile file(commonkit::ResolveFilePath(path));
-    m_bLoaded = !path.isEmpty() && file.open(QIODevice::ReadOnly);
+    m_names.clear();
+    m_lines.clear();
+    m_bLoaded = !path.isEmpty() && QFileInfo(ResolvePath(path)).isReadable();
     if (!m_bLoaded)
         return false;
-    const QString text = commonkit::DecodeFileText(file.readAll());
-    qsizetype current = -1;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')))
-            continue;
-        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
-            m_sections.append({trimmed.mid(1, trimmed.size() - 2).trimmed(), {}});
-            current = m_sections.size() - 1;
-            continue;
-        }
-        if (current >= 0)
-            m_sections[current].lines.append(trimmed);
-    }
+    m_names = GetPrivateProfileSectionNames(path);
+    for (const QString& name : m_names)
+        m_lines.append(GetPrivateProfileSection(name, path));
     return true;
 }
 
@@ -46,21 +33,18 @@ bool CParserIni::IsLoaded() const
 
 int CParserIni::GetSectionNames(QStringList* names) const
 {
-    QStringList result;
-    for (const Section& s : m_sections)
-        result.append(s.name);
     if (names)
-        *names = result;
-    return int(result.size());
+        *names = m_names;
+    return int(m_names.size());
 }
 
 int CParserIni::GetKeyLines(const QString& section, QStringList* lines) const
 {
-    for (const Section& s : m_sections) {
-        if (s.name.compare(section, Qt::CaseInsensitive) == 0) {
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        if (m_names.at(i).compare(section, Qt::CaseInsensitive) == 0) {
             if (lines)
-                *lines = s.lines;
-            return int(s.lines.size());
+                *lines = m_lines.at(i);
+            return int(m_lines.at(i).size());
         }
     }
     if (lines)

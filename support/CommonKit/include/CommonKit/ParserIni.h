@@ -5,12 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 
-// Reads an INI file in file order: its section names and the lines of a section. Lines
-// are kept as written ("key=text"), without blank lines and ";" comments. Section names
-// are matched without regard to case; the first section of a name wins. A file with a
-// byte-order mark is read in that encoding, one without in code page 949.
+// Reads an INI file in file order: its section names and the "key=text" lines of a
+// section, without blank lines and comments, with the private-profile rules of the
+// platform (names without regard to case, the first section of a name wins, code page
+// 949 or UTF-16 with its mark). The file is read once, by the constructor or Load.
 class KAVRA_EXPORT CParserIni {
 public:
     explicit CParserIni(const QString& path = {});
@@ -24,10 +23,7 @@ public:
     int GetKeyLines(const QString& section, QStringList* lines) const;
 
 private:
-    struct Section {
-        QString name;
-        QStringList lines;
-    };
-    QList<Section> m_sections;
+    QStringList m_names;
+    QList<QStringList> m_lines; // the lines of m_names[i]
     bool m_bLoaded = false;
 };
