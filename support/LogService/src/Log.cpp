@@ -1,6 +1,7 @@
 #include "LogService/Log.h"
 
 #include "LogService/LogScramble.h"
+#include "platform/Paths.h"
 #include "platform/Window.h"
 
 #include <QDateTime>
@@ -109,8 +110,8 @@ void CLog::SetLogFile(const QString& path, BOOL showErrors)
 {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    QString mapped = path;
-    mapped.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Windows-form paths (C:\Temp\x_comm.log, Log\20240501.log) name real files.
+    const QString mapped = path.isEmpty() ? QString() : ResolvePath(path);
     s.path = mapped;
     s.showErrors = showErrors;
     s.file.reset();

@@ -28,7 +28,9 @@ public:
         LOG_TRACE = 256,
     };
 
-    // The file that records go to. A file named by a date ("20240501.log") is a day log:
+    // The file that records go to, in Windows form or as a real path (platform
+    // ResolvePath: "C:\Temp" is the dump folder, a relative path lies under the
+    // installation root). A file named by a date ("20240501.log") is a day log:
     // on a later day the records go to that day's file in the same folder. The flag says
     // whether a failure to write the log is shown (status-bar text and standard error)
     // or only written to standard error.
