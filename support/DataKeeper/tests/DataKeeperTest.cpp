@@ -10,7 +10,7 @@
 
 #include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
+#include "TestInstall.h"
 #include <QTreeWidget>
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -44,9 +44,8 @@ class DataKeeperTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
-        qputenv("KAVRA_ROOT", QFile::encodeName(root.path()));
-        CLog::SetLogFile(root.filePath(QStringLiteral("test.log")), FALSE);
+        ASSERT_TRUE(install.isValid());
+        CLog::SetLogFile(install.path(QStringLiteral("test.log")), FALSE);
         CMemoryImpl::Reset();
         ASSERT_TRUE(menu.LoadFromText(kMenu));
     }
@@ -54,11 +53,10 @@ protected:
     {
         CMemoryImpl::Reset();
         CLog::SetLogFile(QString(), FALSE);
-        qunsetenv("KAVRA_ROOT");
     }
-    QString path(const QString& relative) const { return root.path() + QLatin1Char('/') + relative; }
+    QString path(const QString& relative) const { return install.path(relative); }
 
-    QTemporaryDir root;
+    TestInstall install;
     CMenuStore menu;
 };
 

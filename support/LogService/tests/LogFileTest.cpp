@@ -1,5 +1,6 @@
 #include "LogService/Log.h"
 #include "LogService/LogScramble.h"
+#include "ExternalTool.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -20,12 +20,10 @@ namespace {
 // Decodes a log file with the independent Python decoder beside this test.
 QStringList decodeWithPython(const QString& path)
 {
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral(KAVRA_TEST_SOURCE_DIR "/decode_log.py"), path});
-    EXPECT_TRUE(python.waitForFinished(30000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    QString out = QString::fromUtf8(python.readAllStandardOutput());
+    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
+                                        {QStringLiteral(KAVRA_TEST_SOURCE_DIR "/decode_log.py"), path});
+    EXPECT_TRUE(run.ok()) << run.err.toStdString();
+    QString out = QString::fromUtf8(run.out);
     if (out.endsWith(QLatin1Char('\n')))
         out.chop(1);
     return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
@@ -155,10 +153,9 @@ TEST_F(LogFileTest, LogWithoutInfoIsAnInformationRecordAndInfoIsUsedOnce)
 
 TEST_F(LogFileTest, DayLogIsNamedByTodaysDate)
 {
-    QProcess date;
-    date.start(QStringLiteral("date"), {QStringLiteral("+%Y%m%d")});
-    ASSERT_TRUE(date.waitForFinished(10000));
-    const QString today = QString::fromLatin1(date.readAllStandardOutput()).trimmed();
+    const ToolRun date = runExternalTool(QStringLiteral("date"), {QStringLiteral("+%Y%m%d")});
+    ASSERT_TRUE(date.ok());
+    const QString today = QString::fromLatin1(date.out).trimmed();
 
     const QString folder = dir.filePath(QStringLiteral("Log"));
     EXPECT_EQ(CLog::DayLogFile(folder), folder + "/" + today + ".log");

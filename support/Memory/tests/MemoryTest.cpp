@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include "TestInstall.h"
 
 #include <thread>
 #include <vector>
@@ -18,14 +18,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QByteArray utf16WithMark(const QString& text)
 {
@@ -39,28 +31,26 @@ class MemoryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
-        qputenv("KAVRA_ROOT", QFile::encodeName(root.path()));
-        CLog::SetLogFile(root.filePath(QStringLiteral("test.log")), FALSE);
+        ASSERT_TRUE(install.isValid());
+        CLog::SetLogFile(install.path(QStringLiteral("test.log")), FALSE);
         CMemoryImpl::Reset();
     }
     void TearDown() override
     {
         CMemoryImpl::Reset();
         CLog::SetLogFile(QString(), FALSE);
-        qunsetenv("KAVRA_ROOT");
     }
-    QString path(const QString& relative) const { return root.path() + QLatin1Char('/') + relative; }
-    void writeConfig(const QByteArray& xml) { writeFile(path(QStringLiteral("Data/config.xml")), xml); }
+    QString path(const QString& relative) const { return install.path(relative); }
+    void writeConfig(const QByteArray& xml) { ASSERT_TRUE(install.writeFile("Data/config.xml", xml)); }
     QString logText() const
     {
-        QFile file(root.filePath(QStringLiteral("test.log")));
+        QFile file(install.path(QStringLiteral("test.log")));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(LogScramble(file.readAll()));
     }
 
-    QTemporaryDir root;
+    TestInstall install;
 };
 
 TEST_F(MemoryTest, FoldersComeFromConfigAndDefaults)
@@ -87,7 +77,7 @@ TEST_F(MemoryTest, FoldersComeFromConfigAndDefaults)
     const struct {
         QString got, want;
     } defaults[] = {
-        {CMemoryImpl::GetMainDir(), root.path()},
+        {CMemoryImpl::GetMainDir(), install.root()},
         {CMemoryImpl::GetBinDir(), path("Bin")},
         {CMemoryImpl::GetImageDir(), path("Image")},
         {CMemoryImpl::GetI18NDir(), path("I18N")},
@@ -148,7 +138,7 @@ TEST_F(MemoryTest, ConfigurationLoadedFromALoginFileByPath)
 {
     // The channel loads the login settings file into "IPconfig" by path.
     const QString file = path("UserData/qvxlogin.xml");
-    writeFile(file, utf16WithMark(QStringLiteral(
+    install.writeFile("UserData/qvxlogin.xml", utf16WithMark(QStringLiteral(
                         "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<Config>\r\n\t<SERVER_INFO>\r\n"
                         "\t\t<CONNECT>10.1.2.3</CONNECT>\r\n\t\t<CONNECTPORT>8000</CONNECTPORT>\r\n"
                         "\t\t<Language>ko</Language>\r\n\t</SERVER_INFO>\r\n</Config>\r\n")));
@@ -170,7 +160,7 @@ TEST_F(MemoryTest, ConfigurationSavedToItsFileAndReadBack)
         <MainConfigDefault>Data\MainConfigDefault.xml</MainConfigDefault>
         <AccountBar>UserData\[UserId]\AccountBar.xml</AccountBar>
       </File></Config>)");
-    writeFile(path("Data/MainConfigDefault.xml"), R"(<Config>
+    install.writeFile("Data/MainConfigDefault.xml", R"(<Config>
         <ScreenConfig><VSMaxState>0000000000</VSMaxState><Keep>default</Keep></ScreenConfig>
         <ToolbarConfig><Show>1</Show></ToolbarConfig></Config>)");
     CMemoryImpl::SetValue("Login", "USERID", "trader1");
@@ -233,7 +223,7 @@ TEST_F(MemoryTest, ConfigurationSavedToItsFileAndReadBack)
 TEST_F(MemoryTest, BrokenConfigurationFileChangesNothing)
 {
     const QString file = path("UserData/broken.xml");
-    writeFile(file, "<Config><A><k>1</k></A><B>");
+    install.writeFile("UserData/broken.xml", "<Config><A><k>1</k></A><B>");
     CMemoryImpl::SetConfig("Cfg", "A::k", "kept");
     EXPECT_FALSE(CMemoryImpl::LoadConfig("Cfg", file));
     EXPECT_EQ(CMemoryImpl::GetConfig("Cfg", "A::k"), "kept");
@@ -243,7 +233,7 @@ TEST_F(MemoryTest, BrokenConfigurationFileChangesNothing)
 TEST_F(MemoryTest, ReloadReplacesOneNamespaceExactly)
 {
     const QString file = path("Data/reload.xml");
-    writeFile(file, "<Config><A><x>new</x></A><B><y>other</y></B></Config>");
+    install.writeFile("Data/reload.xml", "<Config><A><x>new</x></A><B><y>other</y></B></Config>");
     CMemoryImpl::SetConfig("Cfg", "A::x", "old");
     CMemoryImpl::SetConfig("Cfg", "A::stale", "old");
     CMemoryImpl::SetConfig("Cfg", "B::y", "keep");
@@ -297,10 +287,10 @@ TEST_F(MemoryTest, ConfigurationMemoriesAreHandedOverAndCopied)
 
 TEST_F(MemoryTest, TranslationsFollowTheLanguage)
 {
-    writeFile(path("I18N/ko/I18NScreen.xml"),
+    install.writeFile("I18N/ko/I18NScreen.xml",
               R"(<I18N><T en="Ready">준비</T><T en="Empty"></T><!-- c --><T en="Failed to load screen">화면 열기 실패</T></I18N>)");
-    writeFile(path("I18N/ko/I18N.xml"), R"(<I18N><T en="Select folder first">폴더를 먼저 선택하세요</T></I18N>)");
-    writeFile(path("I18N/vi/I18NScreen.xml"), R"(<I18N><T en="Ready">Sẵn sàng</T>)"); // broken
+    install.writeFile("I18N/ko/I18N.xml", R"(<I18N><T en="Select folder first">폴더를 먼저 선택하세요</T></I18N>)");
+    install.writeFile("I18N/vi/I18NScreen.xml", R"(<I18N><T en="Ready">Sẵn sàng</T>)"); // broken
 
     EXPECT_EQ(I18NScreen("Ready"), "Ready"); // English needs no file
     CMemoryImpl::SetConfig("IPconfig", "SERVER_INFO::Language", "ko");
@@ -318,7 +308,7 @@ TEST_F(MemoryTest, TranslationsFollowTheLanguage)
     // A changed file is read again on request.
     CMemoryImpl::SetConfig("IPconfig", "SERVER_INFO::Language", "ko");
     EXPECT_EQ(I18NScreen("Ready"), QStringLiteral("준비"));
-    writeFile(path("I18N/ko/I18NScreen.xml"), R"(<I18N><T en="Ready">준비 완료</T></I18N>)");
+    install.writeFile("I18N/ko/I18NScreen.xml", R"(<I18N><T en="Ready">준비 완료</T></I18N>)");
     EXPECT_EQ(I18NScreen("Ready"), QStringLiteral("준비"));
     CMemoryImpl::ReloadMultiLangScreenFile();
     EXPECT_EQ(I18NScreen("Ready"), QStringLiteral("준비 완료"));

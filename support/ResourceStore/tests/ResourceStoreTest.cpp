@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
+#include "TestInstall.h"
 #include <QTest>
 #include <QTimer>
 
@@ -29,14 +29,6 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kGreen = 0xFF00FF00;
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kWhite = 0xFFFFFFFF;
-
-void writeText(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
 
 // A strip of three 8 x 8 cells: red; magenta with a green 4 x 4 centre; blue.
 QImage makeStrip()
@@ -54,24 +46,22 @@ class ResourceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
-        qputenv("KAVRA_ROOT", QFile::encodeName(root.path()));
-        CLog::SetLogFile(root.filePath(QStringLiteral("test.log")), FALSE);
+        ASSERT_TRUE(install.isValid());
+        CLog::SetLogFile(install.path(QStringLiteral("test.log")), FALSE);
         CMemoryImpl::Reset();
         CResourceFactory::ResetTheme();
-        QDir().mkpath(root.filePath(QStringLiteral("Image")));
-        ASSERT_TRUE(makeStrip().save(root.filePath(QStringLiteral("Image/Strip.bmp")), "BMP"));
+        QDir().mkpath(install.path(QStringLiteral("Image")));
+        ASSERT_TRUE(makeStrip().save(install.path(QStringLiteral("Image/Strip.bmp")), "BMP"));
     }
     void TearDown() override
     {
         CResourceFactory::ResetTheme();
         CMemoryImpl::Reset();
         CLog::SetLogFile(QString(), FALSE);
-        qunsetenv("KAVRA_ROOT");
     }
-    QString path(const QString& relative) const { return root.path() + QLatin1Char('/') + relative; }
+    QString path(const QString& relative) const { return install.path(relative); }
 
-    QTemporaryDir root;
+    TestInstall install;
 };
 
 TEST_F(ResourceStoreTest, ColourPropertyTextsRoundTrip)
@@ -121,7 +111,7 @@ TEST_F(ResourceStoreTest, ThemeChangeSwitchesPaletteFontsAndTexts)
     EXPECT_EQ(heading.GetLogicalName(), "GridHeadBack");
     EXPECT_TRUE(missing.GetLogicalName().contains("Empty"));
 
-    writeText(path("Data/I18N/vi/Blue.xml"), R"(<Theme>
+    install.writeFile("Data/I18N/vi/Blue.xml", R"(<Theme>
         <Color id="300" name="FrameBack">#102030</Color>
         <Color id="12" name="Heading">0,0,255</Color>
         <Color id="7">#FFFFFF</Color>
@@ -154,7 +144,7 @@ TEST_F(ResourceStoreTest, ThemeChangeSwitchesPaletteFontsAndTexts)
     EXPECT_FALSE(font.FromID(99));
 
     // A broken theme file is logged and the theme stays.
-    writeText(path("Data/Broken.xml"), "<Theme><Color id=\"1\">#000000</Color>");
+    install.writeFile("Data/Broken.xml", "<Theme><Color id=\"1\">#000000</Color>");
     EXPECT_FALSE(CResourceFactory::DoThemeChange(path("Data/Broken.xml")));
     EXPECT_FALSE(CResourceFactory::DoThemeChange(path("Data/Missing.xml")));
     EXPECT_EQ(COLORREF(heading), RGB(0, 0, 255));
@@ -235,7 +225,7 @@ TEST_F(ResourceStoreTest, BitmapStripCellsDrawWithMagentaTransparent)
 
     EXPECT_FALSE(bitmap.Load("NoSuch.bmp"));
     EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
-    writeText(path("Image/Broken.bmp"), "BM not really a bitmap");
+    install.writeFile("Image/Broken.bmp", "BM not really a bitmap");
     EXPECT_FALSE(bitmap.Load("Broken.bmp"));
 }
 
@@ -243,7 +233,7 @@ TEST_F(ResourceStoreTest, ThemeBitmapsAndImageLists)
 {
     QDir().mkpath(path("Image/Blue"));
     ASSERT_TRUE(makeStrip().save(path("Image/Blue/frame_bg.bmp"), "BMP"));
-    writeText(path("Data/Blue.xml"), R"(<Theme>
+    install.writeFile("Data/Blue.xml", R"(<Theme>
         <Bitmap id="100" file="frame_bg.bmp"/>
         <Bitmap id="101" file="absent.bmp"/>
         <ImageList id="0" file="frame_bg.bmp" width="8"/>
