@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ChartKernel/ChartTypes.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+// The owned values of one series or store column.
+//
+// The series report their capacity in blocks of 1024 values; the storage underneath grows
+// geometrically so that appending N values costs O(N) copies, and it never holds fewer
+// values than the series may touch. Fresh values hold the empty value, so nothing reads
+// uninitialised memory.
+class SeriesStorage {
+public:
+    SeriesStorage() = default;
+    SeriesStorage(const SeriesStorage&) = delete;
+    SeriesStorage& operator=(const SeriesStorage&) = delete;
+    SeriesStorage(SeriesStorage&& other) noexcept
+        : m_values(std::move(other.m_values)), m_allocated(other.m_allocated)
+    {
+        other.m_allocated = 0;
+    }
+    SeriesStorage& operator=(SeriesStorage&& other) noexcept
+    {
+        m_values = std::move(other.m_values);
+        m_allocated = other.m_allocated;
+        other.m_allocated = 0;
+        return *this;
+    }
+
+    bool exists() const { return m_values != nullptr; }
+    double* data() { return m_values.get(); }
+    const double* data() const { return m_values.get(); }
+    // Number of values that may be read and written.
+    int allocated() const { return m_allocated; }
+
+    void release()
+    {
+        m_values.reset();
+        m_allocated = 0;
+    }
+
+    // Fresh storage for count values (count < 0 counts as 0), all empty; the old values go.
+    void create(int count)
+    {
+        count = std::max(count, 0);
+        auto values = std::make_unique<double[]>(static_cast<size_t>(std::max(count, 1)));
+        std::fill_n(values.get(), std::max(count, 1), CHART_EMPTY_VALUE);
+        m_values = std::move(values);
+        m_allocated = count;
+    }
+
+    // Makes room for at least count values, keeping every value held so far (values past a
+    // series' size may be a bar being filled). Creates the storage when there is none.
+    void reserve(int count)
+    {
+        if (!exists()) {
+            create(count);
+            return;
+        }
+        if (count <= m_allocated)
+            return;
+        const long long doubled = 2LL * m_allocated;
+        const int target = static_cast<int>(std::min<long long>(std::max<long long>(count, doubled), INT_MAX));
+        auto values = std::make_unique<double[]>(static_cast<size_t>(target));
+        if (m_allocated > 0)
+            std::memcpy(values.get(), m_values.get(), static_cast<size_t>(m_allocated) * sizeof(double));
+        std::fill(values.get() + m_allocated, values.get() + target, CHART_EMPTY_VALUE);
+        m_values = std::move(values);
+        m_allocated = target;
+    }
+
+    // Storage for max(count, the values to copy) values holding the first `used` values of source.
+    void copyFrom(const SeriesStorage& source, int used, int count)
+    {
+        used = std::clamp(used, 0, source.allocated());
+        create(std::max(count, used));
+        if (used > 0)
+            std::memcpy(m_values.get(), source.data(), static_cast<size_t>(used) * sizeof(double));
+    }
+
+private:
+    std::unique_ptr<double[]> m_values;
+    int m_allocated = 0;
+};
