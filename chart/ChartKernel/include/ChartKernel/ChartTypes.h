@@ -15,7 +15,7 @@ inline bool IsEmptyValue(double value)
 }
 
 // The columns of a data store.
-enum ENPacketDataType {
+enum ENPacketDataType : int {
     PDT_DATETIME = 0,
     PDT_OPEN = 1,
     PDT_HIGH = 2,
@@ -31,7 +31,7 @@ constexpr int PACKET_COLUMN_COUNT = 9;
 constexpr int PACKET_BASIC_COLUMN_COUNT = 7;
 
 // Which columns a store holds.
-enum ENPacketStructType {
+enum ENPacketStructType : int {
     PST_CLOSE = 0,                  // close
     PST_DATETIME_CLOSE = 1,         // date-time, close
     PST_DATETIME_CLOSE_VOLUME = 2,  // date-time, close, volume
@@ -42,7 +42,7 @@ enum ENPacketStructType {
 };
 
 // The bar period of a chart.
-enum ENPacketPeriodType {
+enum ENPacketPeriodType : int {
     PPT_TICK = 0,
     PPT_SECOND = 1,
     PPT_MINUTE = 2,
@@ -55,7 +55,7 @@ enum ENPacketPeriodType {
 };
 
 // Columns of a market-breadth store (the same nine columns, other meanings).
-enum ENPacketIndustryType {
+enum ENPacketIndustryType : int {
     PIT_ADVANCE_ISSUES = 1,
     PIT_DECLINE_ISSUES = 2,
     PIT_UNCHANGED_ISSUES = 3,

@@ -11,7 +11,7 @@
 class KAVRA_EXPORT CPacket {
 public:
     // Operation codes of the series operators.
-    enum ENOperatorCalcType {
+    enum ENOperatorCalcType : int {
         OCT_ADD = 0,
         OCT_SUBTRACT = 1,
         OCT_MULTIPLY = 2,
@@ -211,7 +211,7 @@ private:
     double scanMaximum(int from, int to, int& index, bool storeIndex, bool storeValue);
     double scanMinimum(int from, int to, int& index, bool storeIndex, bool storeValue);
     void copyMembersFrom(const CPacket& source);
-    // After a shrink: positions past the size hold no value.
+    // After a shrink: positions past the size (the old size included) hold no value.
     void clearPastSize(int oldSize);
 
     // Members in the order of the design; see the class comment for their meaning.

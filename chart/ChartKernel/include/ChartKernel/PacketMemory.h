@@ -5,7 +5,7 @@
 #include "platform/Export.h"
 
 // One bar: date-time, open, high, low, close, volume, extra (columns 0 to 6).
-struct tagPacketCoreData {
+struct KAVRA_EXPORT tagPacketCoreData {
     double dDateTime = CHART_EMPTY_VALUE;
     double dOpen = CHART_EMPTY_VALUE;
     double dHigh = CHART_EMPTY_VALUE;
@@ -19,7 +19,7 @@ struct tagPacketCoreData {
 };
 
 // One bar with all nine columns (date and time added).
-struct tagPacketCoreDataExtra {
+struct KAVRA_EXPORT tagPacketCoreDataExtra {
     double dDateTime = CHART_EMPTY_VALUE;
     double dOpen = CHART_EMPTY_VALUE;
     double dHigh = CHART_EMPTY_VALUE;
@@ -294,6 +294,7 @@ private:
     // structure type.
     int prepareColumnAppend(int type, int grow);
     void finishColumnAppend(int position, int grow);
+    // After a shrink: positions past the size (the old size included) hold no value.
     void clearPastSize(int oldSize);
     void resetExtremesCache();
     void copyMembersFrom(const CPacketMemory& source);

@@ -303,7 +303,7 @@ int CPacket::clampedEndIndex() const
 void CPacket::clearPastSize(int oldSize)
 {
     if (m_pPacket.exists() && m_nPacketSize >= 0 && oldSize > m_nPacketSize)
-        series::fillEmpty(values(), m_nPacketSize, std::min(oldSize, m_pPacket.allocated()) - m_nPacketSize);
+        series::fillEmpty(values(), m_nPacketSize, std::min(oldSize + 1, m_pPacket.allocated()) - m_nPacketSize);
 }
 
 // ---- appending ----

@@ -148,9 +148,11 @@ void CPacketMemory::clearPastSize(int oldSize)
 {
     if (m_nPacketSize < 0)
         return;
+    // Up to the old size itself: a value written there ahead for the next bar goes too.
     for (auto& storage : m_pPacket) {
         if (storage.exists() && oldSize > m_nPacketSize)
-            series::fillEmpty(storage.data(), m_nPacketSize, std::min(oldSize, storage.allocated()) - m_nPacketSize);
+            series::fillEmpty(storage.data(), m_nPacketSize,
+                              std::min(oldSize + 1, storage.allocated()) - m_nPacketSize);
     }
 }
 
@@ -422,9 +424,14 @@ void CPacketMemory::ReAllocPacket(int count, int keep)
         reserveColumns(count);
         return;
     }
-    for (auto& storage : m_pPacket)
-        storage.release();
-    createStructColumns(count);
+    // Remade for count values whose content is not defined: the structure type's columns
+    // keep what they hold, so that a bar being filled column by column (non-growing
+    // appends) survives the first growth of an empty store.
+    for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
+        if (!StructHasColumn(m_ePacketStructType, c))
+            m_pPacket[c].release();
+    }
+    reserveColumns(count);
 }
 
 void CPacketMemory::ClearPacket()

@@ -1,0 +1,597 @@
+// The chart data store: structure types, bar records, column operations and extremes.
+#include "ChartKernel/PacketMemory.h"
+#include "SeriesTestUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+tagPacketCoreData Bar(double dateTime, double close, double volume = 100)
+{
+    tagPacketCoreData bar;
+    bar.dDateTime = dateTime;
+    bar.dOpen = close - 1;
+    bar.dHigh = close + 2;
+    bar.dLow = close - 2;
+    bar.dClose = close;
+    bar.dVolume = volume;
+    bar.dExtra = 0;
+    return bar;
+}
+
+CPacketMemory StoreOf(ENPacketStructType type, int bars)
+{
+    CPacketMemory store;
+    store.ResetPacket(type);
+    for (int i = 0; i < bars; ++i)
+        store.AddBasic(Bar(20240101 + i, 10 + i));
+    return store;
+}
+
+Values Column(const CPacketMemory& store, ENPacketDataType type)
+{
+    Values values;
+    for (int p = 0; p < store.GetPacketSize(); ++p)
+        values.push_back(store.GetValue(type, p));
+    return values;
+}
+
+} // namespace
+
+TEST(PacketMemory, StructureTypesHoldExactlyTheirColumns)
+{
+    const unsigned expected[] = {0x010, 0x011, 0x031, 0x01F, 0x03F, 0x07F, 0x1FF};
+    for (int type = PST_CLOSE; type <= PST_ALL; ++type) {
+        CPacketMemory store;
+        store.ResetPacket(static_cast<ENPacketStructType>(type));
+        tagPacketCoreDataExtra bar;
+        for (int c = 0; c < PACKET_COLUMN_COUNT; ++c)
+            bar.field(c) = c + 1;
+        store.AddExtra(bar);
+        unsigned present = 0;
+        for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
+            const auto column = static_cast<ENPacketDataType>(c);
+            if (store.GetPacket(column)) {
+                present |= 1u << c;
+                EXPECT_EQ(store.GetValue(column, 0), c + 1);
+                EXPECT_EQ(store.GetPacketSize(column), 1);
+            } else {
+                EXPECT_EQ(store.GetValue(column, 0), E);
+                EXPECT_EQ(store.GetPacketSize(column), -1);
+            }
+        }
+        EXPECT_EQ(present, expected[type]) << "structure type " << type;
+    }
+    // A structure type outside 0..6 gets no columns.
+    CPacketMemory odd;
+    odd.SetPacketStructType(static_cast<ENPacketStructType>(9));
+    odd.AddBasic(Bar(1, 2));
+    EXPECT_EQ(odd.GetPacket(PDT_CLOSE), nullptr);
+}
+
+TEST(PacketMemory, NewStoreAndRecords)
+{
+    const CPacketMemory fresh;
+    EXPECT_EQ(fresh.GetPacketStructType(), PST_CLOSE);
+    EXPECT_EQ(fresh.GetPacketDataType(), PDT_CLOSE);
+    EXPECT_EQ(fresh.GetVShiftIndex(), -1);
+    EXPECT_EQ(fresh.GetMaxPacketSize(), 0);
+    EXPECT_EQ(fresh.GetMaxValue(PDT_HIGH, 1), CHART_NO_MAXIMUM);
+    EXPECT_EQ(fresh.GetMinValue(PDT_HIGH, 1), E);
+
+    const tagPacketCoreData plain;
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(plain.field(c), E);
+    EXPECT_EQ(plain.dExtra, 1.0);
+    const tagPacketCoreDataExtra extra;
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(extra.field(c), E);
+
+    CPacketMemory store = StoreOf(PST_OHLC, 1);
+    EXPECT_EQ(store.GetMaxPacketSize(), 1024);
+    EXPECT_EQ(store.GetBlockCount(), 1);
+    const tagPacketCoreData none = store.GetBasic(-1);
+    EXPECT_EQ(none.dClose, E);
+    EXPECT_EQ(none.dExtra, 1.0);
+    const tagPacketCoreData first = store.GetBasic(0);
+    EXPECT_EQ(first.dClose, 10);
+    EXPECT_EQ(first.dVolume, E); // absent column keeps its default
+    EXPECT_EQ(first.dExtra, 1.0);
+
+    const CPacketMemory sized(3, 1);
+    EXPECT_EQ(Column(sized, PDT_CLOSE), (Values{E, E, E}));
+    EXPECT_EQ(sized.GetPacket(PDT_DATETIME), nullptr);
+    const CPacketMemory one(PDT_VOLUME, 7.0);
+    EXPECT_EQ(one.GetPacketSize(), 0);
+    EXPECT_EQ(one.GetMaxPacketSize(), 1);
+    EXPECT_EQ(one.GetPacket(PDT_VOLUME)[0], 7.0);
+}
+
+TEST(PacketMemory, ColumnAppendsFillOneBar)
+{
+    CPacketMemory store;
+    store.ResetPacket(PST_OHLC);
+    EXPECT_EQ(store.Add(PDT_CLOSE, 5, 0), 0);
+    EXPECT_EQ(store.Add(PDT_DATETIME, 20240101, 1), 1);
+    EXPECT_EQ(store.GetValue(PDT_CLOSE, 0), 5);
+    EXPECT_EQ(store.GetValue(PDT_DATETIME, 0), 20240101);
+    EXPECT_EQ(store.GetEndIndex(), 0);
+    // A column outside the structure type: nothing, the size.
+    EXPECT_EQ(store.Add(PDT_VOLUME, 1, 1), 1);
+    EXPECT_EQ(store.GetPacket(PDT_VOLUME), nullptr);
+
+    // Filling a new bar at the edge of the capacity: the pending values survive the growth.
+    CPacketMemory full;
+    full.ResetPacket(PST_DATETIME_CLOSE);
+    for (int i = 0; i < 1024; ++i)
+        full.AddBasic(Bar(i, i));
+    full.Add(PDT_CLOSE, 77, 0);
+    full.AccumAdd(PDT_CLOSE, 3, 0);
+    full.Add(PDT_DATETIME, 5000, 1);
+    EXPECT_EQ(full.GetPacketSize(), 1025);
+    EXPECT_EQ(full.GetMaxPacketSize(), 2048);
+    EXPECT_EQ(full.GetLastValue(PDT_CLOSE), 80);
+    EXPECT_EQ(full.GetLastValue(PDT_DATETIME), 5000);
+    EXPECT_EQ(full.GetValue(PDT_CLOSE, 1023), 1023);
+}
+
+TEST(PacketMemory, ColumnAppendForms)
+{
+    CPacketMemory store = StoreOf(PST_OHLCV, 2);
+    store.AddLast(PDT_CLOSE, 0);
+    store.AddSameLast(PDT_VOLUME, 1);
+    EXPECT_EQ(store.GetPacketSize(), 3);
+    EXPECT_EQ(store.GetValue(PDT_CLOSE, 2), 11);
+    EXPECT_EQ(store.GetValue(PDT_VOLUME, 2), 100);
+    EXPECT_EQ(store.AccumAdd(PDT_VOLUME, 5, 1), 4);
+    EXPECT_EQ(store.GetValue(PDT_VOLUME, 3), 5);
+
+    EXPECT_EQ(store.Insert(PDT_HIGH, 1, 99, 1), 5);
+    EXPECT_EQ(store.GetValue(PDT_HIGH, 1), 99);
+    EXPECT_EQ(store.GetValue(PDT_HIGH, 2), 13);
+    EXPECT_EQ(store.GetEndIndex(), 1);
+
+    CPacketMemory shifting = StoreOf(PST_CLOSE, 3);
+    EXPECT_EQ(shifting.AddShiftSameLast(PDT_CLOSE, 1), 4);
+    EXPECT_EQ(Column(shifting, PDT_CLOSE), (Values{11, 12, 12, 12}));
+
+    // Filled from the newest bar backwards.
+    CPacketMemory reverse;
+    reverse.ResetPacket(PST_DATETIME_CLOSE);
+    reverse.AddReverse(PDT_DATETIME, 3, 3, 0);
+    reverse.AddReverse(PDT_CLOSE, 30, 3, 1);
+    reverse.AddBasicReverse(Bar(2, 20), 2);
+    reverse.AddBasicReverse(Bar(1, 10), 1);
+    EXPECT_EQ(Column(reverse, PDT_DATETIME), (Values{1, 2, 3}));
+    EXPECT_EQ(Column(reverse, PDT_CLOSE), (Values{10, 20, 30}));
+}
+
+TEST(PacketMemory, InsertBasicChecksTheDateTime)
+{
+    CPacketMemory store = StoreOf(PST_OHLCV, 3);
+    store.SetVShiftIndex(2);
+    const tagPacketCoreData duplicate = Bar(20240102, 50);
+    EXPECT_EQ(store.InsertBasic(2, duplicate, 1), 0);
+    EXPECT_EQ(store.GetPacketSize(), 3);
+    EXPECT_EQ(store.InsertBasic(2, duplicate, 0), 1);
+    EXPECT_EQ(store.GetPacketSize(), 4);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{10, 11, 50, 12}));
+    EXPECT_EQ(store.GetEndIndex(), 3);
+    EXPECT_EQ(store.GetVShiftIndex(), 3);
+    EXPECT_EQ(store.InsertBasic(4, Bar(1, 60), 1), 1); // at the size: appended
+    EXPECT_EQ(store.InsertBasic(6, Bar(1, 60), 0), 0);
+    EXPECT_EQ(store.InsertBasic(-1, Bar(1, 60), 0), 0);
+}
+
+TEST(PacketMemory, InsertPacketKeepsTheSourceOrder)
+{
+    CPacketMemory store = StoreOf(PST_DATETIME_CLOSE, 2);
+    CPacketMemory source;
+    source.ResetPacket(PST_DATETIME_CLOSE);
+    source.AddBasic(Bar(1, 100));
+    source.AddBasic(Bar(2, 200));
+    EXPECT_EQ(store.InsertPacket(source, 1), 1);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{10, 100, 200, 11}));
+    EXPECT_EQ(store.InsertPacket(source, -1), 1);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{10, 100, 200, 11, 100, 200}));
+    EXPECT_EQ(store.InsertPacket(nullptr, 0), 0);
+    EXPECT_EQ(store.InsertPacket(source, 99), 0);
+}
+
+TEST(PacketMemory, RemoveBars)
+{
+    CPacketMemory store = StoreOf(PST_OHLC, 3);
+    EXPECT_EQ(store.RemoveBasic(-1), 0);
+    EXPECT_EQ(store.GetPacketSize(), 2);
+    EXPECT_EQ(store.GetPacket(PDT_CLOSE)[2], E); // the removed bar's fields are empty
+    EXPECT_EQ(store.RemoveBasic(0), 1);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{11}));
+    EXPECT_EQ(store.RemoveBasic(5), 0);
+    EXPECT_EQ(store.GetPacketSize(), 1);
+
+    struct Case {
+        const char* name;
+        int (*remove)(CPacketMemory&);
+        int result;
+        Values closes;
+    };
+    const Case cases[] = {
+        {"middle", [](CPacketMemory& s) { return s.RemoveBasic(1, 2); }, 3, {10, 13, 14}},
+        {"left", [](CPacketMemory& s) { return s.RemoveLeftBasic(2); }, 3, {12, 13, 14}},
+        {"right", [](CPacketMemory& s) { return s.RemoveRightBasic(2); }, 3, {10, 11, 12}},
+        {"right, extra", [](CPacketMemory& s) { return s.RemoveRightExtra(1); }, 4, {10, 11, 12, 13}},
+        {"all", [](CPacketMemory& s) { return s.RemoveLeftExtra(9); }, 0, {}},
+        {"bad position", [](CPacketMemory& s) { return s.RemoveBasic(7, 1); }, 0, {10, 11, 12, 13, 14}},
+    };
+    for (const Case& c : cases) {
+        CPacketMemory s = StoreOf(PST_OHLC, 5);
+        EXPECT_EQ(c.remove(s), c.result) << c.name;
+        EXPECT_EQ(Column(s, PDT_CLOSE), c.closes) << c.name;
+        EXPECT_EQ(Column(s, PDT_DATETIME).size(), c.closes.size()) << c.name;
+    }
+
+    CPacketMemory column = StoreOf(PST_CLOSE, 4);
+    EXPECT_EQ(column.Remove(PDT_CLOSE, 1, 2, 1), 1);
+    EXPECT_EQ(Column(column, PDT_CLOSE), (Values{10, 13}));
+    EXPECT_EQ(column.Remove(PDT_VOLUME, 0, 1), 0);
+}
+
+TEST(PacketMemory, CopyAndFillTakeTheDestinationStructure)
+{
+    CPacketMemory source = StoreOf(PST_ALL, 3);
+    source.SetShiftXSize(2);
+    source.GetMaxIndex(0, 2, PDT_CLOSE);
+
+    CPacketMemory closeOnly;
+    EXPECT_EQ(closeOnly.CopyPacket(&source), 1);
+    EXPECT_EQ(Column(closeOnly, PDT_CLOSE), (Values{10, 11, 12}));
+    EXPECT_EQ(closeOnly.GetPacket(PDT_OPEN), nullptr);
+    EXPECT_EQ(closeOnly.GetPacket(PDT_DATETIME), nullptr);
+    EXPECT_EQ(closeOnly.GetShiftXSize(), 2);
+    EXPECT_EQ(closeOnly.GetMaxPacketIndex(PDT_CLOSE), 2);
+    EXPECT_EQ(closeOnly.GetPacketStructType(), PST_CLOSE);
+
+    CPacketMemory ohlc;
+    ohlc.ResetPacket(PST_OHLC);
+    EXPECT_EQ(ohlc.FillPacket(&source, PDT_CLOSE), 1);
+    for (ENPacketDataType price : {PDT_OPEN, PDT_HIGH, PDT_LOW, PDT_CLOSE})
+        EXPECT_EQ(Column(ohlc, price), (Values{10, 11, 12})) << price;
+    EXPECT_EQ(Column(ohlc, PDT_DATETIME), Column(source, PDT_DATETIME));
+    EXPECT_EQ(ohlc.GetPacket(PDT_VOLUME), nullptr);
+
+    CPacketMemory part;
+    part.ResetPacket(PST_DATETIME_CLOSE);
+    EXPECT_EQ(part.CopyPacket(&source, 1, 2), 1);
+    EXPECT_EQ(Column(part, PDT_CLOSE), (Values{11, 12}));
+    EXPECT_EQ(part.GetEndIndex(), 1);
+    EXPECT_EQ(part.CopyPacket(&source, 1, 3), 0);
+    EXPECT_EQ(part.GetPacketSize(), 0);
+
+    CPacketMemory copy(source);
+    EXPECT_EQ(Column(copy, PDT_CLOSE), (Values{10, 11, 12}));
+    copy = copy; // self-assignment keeps the bars
+    EXPECT_EQ(copy.GetPacketSize(), 3);
+    EXPECT_EQ(copy.CopyPacket(static_cast<const CPacketMemory*>(nullptr)), 0);
+    EXPECT_EQ(copy.GetPacketSize(), 0);
+}
+
+TEST(PacketMemory, AddAccumCloneCopyValues)
+{
+    CPacketMemory store = StoreOf(PST_OHLCV, 1);
+    CPacketMemory closes = StoreOf(PST_CLOSE, 2);
+    EXPECT_EQ(store.AddPacket(closes), 1);
+    EXPECT_EQ(store.GetPacketSize(), 3);
+    EXPECT_EQ(store.GetValue(PDT_DATETIME, 2), E); // the source lacks the column
+    EXPECT_EQ(store.GetValue(PDT_CLOSE, 2), 11);
+    EXPECT_EQ(store.AddPacket(store), 1); // the store's own bars, once
+    EXPECT_EQ(store.GetPacketSize(), 6);
+
+    CPacketMemory sums;
+    sums.ResetPacket(PST_DATETIME_CLOSE);
+    EXPECT_EQ(sums.AccumPacket(&closes), 1);
+    EXPECT_EQ(Column(sums, PDT_CLOSE), (Values{0, 10}));
+    EXPECT_EQ(sums.GetValue(PDT_DATETIME, 0), E);
+
+    EXPECT_EQ(store.ClonePacket(PDT_OPEN, PDT_CLOSE), 1);
+    EXPECT_EQ(Column(store, PDT_OPEN), Column(store, PDT_CLOSE));
+    EXPECT_EQ(closes.ClonePacket(PDT_OPEN, PDT_CLOSE), 0);
+
+    const double values[] = {1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(store.CopyValues(PDT_VOLUME, values, 1, 3), 3);
+    EXPECT_EQ(store.GetValue(PDT_VOLUME, 1), 2);
+    EXPECT_EQ(store.GetValue(PDT_VOLUME, 2), 3);
+    EXPECT_EQ(store.GetValue(PDT_VOLUME, 3), 100); // beyond the range: kept
+    EXPECT_EQ(store.CopyValues(PDT_VOLUME, values, 4, -1), 6);
+    EXPECT_EQ(store.CopyValues(PDT_VOLUME, values, 4, 99), 6); // never past the bars
+    EXPECT_EQ(store.CopyValues(PDT_EXTRA, values, 0, 1), -1);
+    EXPECT_EQ(store.CopyValues(PDT_VOLUME, values, 6, 7), -1);
+}
+
+TEST(PacketMemory, VerticalShifts)
+{
+    CPacketMemory store = StoreOf(PST_OHLCV, 2);
+    const tagPacketCoreData before = store.GetBasic(1);
+    store.VShiftBasicRatio(1, 1.0, 2);
+    EXPECT_EQ(store.GetVShiftIndex(), -1);
+    store.VShiftBasicRatio(1, 10, 0);
+    const tagPacketCoreData after = store.GetBasic(1);
+    EXPECT_EQ(after.dOpen, before.dOpen + 10);
+    EXPECT_EQ(after.dHigh, before.dHigh + 10);
+    EXPECT_EQ(after.dLow, before.dLow + 10);
+    EXPECT_EQ(after.dClose, before.dClose + 10);
+    EXPECT_EQ(after.dVolume, before.dVolume);
+    EXPECT_EQ(after.dDateTime, before.dDateTime);
+    EXPECT_EQ(store.GetVShiftIndex(), 1);
+    store.VShiftBasicRatio(0, 2, 2);
+    EXPECT_EQ(store.GetValue(PDT_CLOSE, 0), 20);
+    store.VShiftBasicRatio(0, 0, 3); // no division by zero
+    EXPECT_EQ(store.GetValue(PDT_CLOSE, 0), 20);
+    store.VShiftBasicRatio(0, 4, 3);
+    EXPECT_EQ(store.GetValue(PDT_CLOSE, 0), 5);
+
+    store.SetValue(PDT_OPEN, 0, E);
+    store.VShiftBasicRatio(0, 3, 2);
+    EXPECT_EQ(store.GetValue(PDT_OPEN, 0), E); // a missing price stays missing
+
+    tagPacketCoreData shift{};
+    for (int c = 0; c < PACKET_BASIC_COLUMN_COUNT; ++c)
+        shift.field(c) = 0;
+    shift.dVolume = 1;
+    store.VShiftBasic(shift);
+    EXPECT_EQ(Column(store, PDT_VOLUME), (Values{101, 101}));
+    EXPECT_EQ(store.GetVShiftIndex(), 0);
+    store.VShift(1, PDT_VOLUME, 4);
+    EXPECT_EQ(store.GetValue(PDT_VOLUME, 1), 105);
+    EXPECT_EQ(store.GetVShiftIndex(), 1);
+    store.VShiftRatio(0, PDT_VOLUME, 2);
+    EXPECT_EQ(store.GetValue(PDT_VOLUME, 0), 202);
+    store.VShiftBasic(1, 1);
+    EXPECT_EQ(store.GetValue(PDT_DATETIME, 1), 20240103);
+}
+
+TEST(PacketMemory, ShiftsAndSwaps)
+{
+    CPacketMemory store = StoreOf(PST_OHLC, 5);
+    store.ShiftBasic(0, 2);
+    EXPECT_EQ(store.GetPacketSize(), 5);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{E, E, 10, 11, 12}));
+    store.ShiftBasic(1, 3);
+    EXPECT_EQ(Column(store, PDT_DATETIME), (Values{20240102, 20240103, E, E, E}));
+    store.Shift(PDT_CLOSE, 1, 9);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{E, E, E, E, E}));
+
+    CPacketMemory swapped = StoreOf(PST_OHLC, 2);
+    EXPECT_EQ(swapped.SwapBasic(0, 1), 1);
+    EXPECT_EQ(Column(swapped, PDT_CLOSE), (Values{11, 10}));
+    EXPECT_EQ(swapped.SwapBasic(0, 2), 0);
+    EXPECT_EQ(swapped.ReversePacket(), 1);
+    EXPECT_EQ(Column(swapped, PDT_CLOSE), (Values{10, 11}));
+}
+
+TEST(PacketMemory, RecordReadersAndWriters)
+{
+    CPacketMemory store = StoreOf(PST_OHLCV_EXTRA, 3);
+    EXPECT_EQ(store.GetFirstBasic().dClose, 10);
+    EXPECT_EQ(store.GetLastBasic().dClose, 12);
+    EXPECT_EQ(store.GetLastPrevBasic().dClose, 11);
+    EXPECT_EQ(store.GetLastPrePrevBasic().dClose, 10);
+    EXPECT_EQ(store.GetLastFromIndexBasic(3).dClose, 10);
+    EXPECT_EQ(store.GetLastFromIndexBasic(4).dClose, E);
+    EXPECT_EQ(store.GetReverseBasic(0).dClose, 12);
+    EXPECT_EQ(store.GetReverseExtra(3).dClose, E);
+
+    EXPECT_EQ(store.SetBasic(3, Bar(1, 1)), 0);
+    EXPECT_EQ(store.UpdateBasic(-1, Bar(1, 50)), 1);
+    EXPECT_EQ(store.GetLastValue(PDT_CLOSE), 50);
+    EXPECT_EQ(store.UpdatePrevBasic(Bar(1, 40)), 1);
+    EXPECT_EQ(store.GetLastPrevValue(PDT_CLOSE), 40);
+    EXPECT_EQ(store.UpdateBasicExcept(0, Bar(7, 30), PDT_DATETIME), 1);
+    EXPECT_EQ(store.GetValue(PDT_DATETIME, 0), 20240101);
+    EXPECT_EQ(store.GetValue(PDT_CLOSE, 0), 30);
+
+    store.AddLastBasic();
+    EXPECT_EQ(store.GetPacketSize(), 4);
+    EXPECT_EQ(store.GetLastBasic().dClose, 50);
+    EXPECT_EQ(store.AddDateValue(99, 7), 5);
+    EXPECT_EQ(store.GetValue(PDT_DATETIME, 4), 99);
+    EXPECT_EQ(store.GetValue(PDT_CLOSE, 4), 7);
+    EXPECT_EQ(store.GetValue(PDT_OPEN, 4), E);
+
+    // The last available bar: the first column's last available position.
+    CPacketMemory lagging;
+    lagging.ResetPacket(PST_DATETIME_CLOSE);
+    lagging.AddBasic(Bar(1, 10));
+    lagging.AddBasic(Bar(2, E));
+    lagging.SetValue(PDT_DATETIME, 1, E);
+    const tagPacketCoreData last = lagging.GetLastAvailBasic();
+    EXPECT_EQ(last.dDateTime, 1);
+    EXPECT_EQ(last.dClose, 10);
+    EXPECT_EQ(lagging.UpdateLastAvailBasic(Bar(5, 50)), 1);
+    EXPECT_EQ(lagging.GetValue(PDT_CLOSE, 0), 50);
+    lagging.AddLastAvailBasic(Bar(6, 60));
+    EXPECT_EQ(Column(lagging, PDT_CLOSE), (Values{50, 60, E}));
+}
+
+TEST(PacketMemory, ShiftAppendRecords)
+{
+    CPacketMemory store = StoreOf(PST_DATETIME_CLOSE, 3);
+    EXPECT_EQ(store.AddShiftBasic(Bar(9, 90), 1), 3);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{11, 12, 90}));
+    EXPECT_EQ(Column(store, PDT_DATETIME), (Values{20240102, 20240103, 9}));
+    store.AddShiftLastBasic(0);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{11, 11, 90}));
+    CPacketMemory empty;
+    EXPECT_EQ(empty.AddShiftBasic(Bar(1, 1), 1), 0);
+}
+
+TEST(PacketMemory, ColumnReadersAndUpdates)
+{
+    CPacketMemory store = StoreOf(PST_OHLCV, 4);
+    EXPECT_EQ(store.GetFirstValue(PDT_CLOSE), 10);
+    EXPECT_EQ(store.GetLastPrePrevValue(PDT_CLOSE), 11);
+    EXPECT_EQ(store.GetLastFromIndexValue(PDT_CLOSE, 4), 10);
+    EXPECT_EQ(store.GetReverseValue(PDT_CLOSE, 1), 12);
+    EXPECT_EQ(store.UpdateSum(PDT_VOLUME, 5, -1), 105);
+    EXPECT_EQ(store.UpdatePrevSum(PDT_VOLUME, 1), 101);
+    EXPECT_EQ(store.UpdateSum(PDT_EXTRA, 5, -1), E);
+    EXPECT_EQ(store.SetLastFromIndexValue(PDT_CLOSE, 1, 4), 1);
+    EXPECT_EQ(store.GetValue(PDT_CLOSE, 0), 1);
+    EXPECT_EQ(store.Update(PDT_CLOSE, 8), 1);
+    EXPECT_EQ(store.UpdateAdd(PDT_CLOSE, 1), 1);
+    EXPECT_EQ(store.GetLastValue(PDT_CLOSE), 9);
+    EXPECT_EQ(store.Update(0, PDT_EXTRA, 1), 0);
+
+    int first = -1, last = -1;
+    EXPECT_EQ(store.FindIndexsBetweenValues(PDT_HIGH, 13, 15, first, last), 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 3);
+    EXPECT_EQ(store.FindValuePos(PDT_LOW, 10, 0), 2);
+    EXPECT_EQ(store.FindIndexOverValue(PDT_OPEN, 11), 2);
+    EXPECT_EQ(store.FindIndexBetweenValues(PDT_OPEN, 9.5, 10.5), 1);
+    EXPECT_EQ(store.FindIndexClosestValues(PDT_OPEN, 10.5), 1);
+
+    store.SetPacketDataType(PDT_HIGH);
+    EXPECT_EQ(store[1], 13);
+    store[9] = 3; // a stray write into the spare slot
+    EXPECT_EQ(store[9], E);
+    store.SetStartIndex(2);
+    EXPECT_EQ(store[1], E);
+
+    // The last available position needs an end index inside the bars.
+    store.SetStartIndex(0);
+    EXPECT_EQ(store.GetLastAvailIndex(PDT_CLOSE), 3);
+    store.SetEndIndex(4);
+    EXPECT_EQ(store.GetLastAvailIndex(PDT_CLOSE), -1);
+    store.AddLastAvail(PDT_CLOSE, 70, 1); // writes no further than the new bar
+    EXPECT_EQ(store.GetPacketSize(), 5);
+    EXPECT_EQ(store.GetLastValue(PDT_CLOSE), 70);
+}
+
+TEST(PacketMemory, TrimAndReplace)
+{
+    CPacketMemory store;
+    store.ResetPacket(PST_CLOSE);
+    for (double v : {0.0, 1.0, 0.0, 2.0, 0.0})
+        store.Add(PDT_CLOSE, v, 1);
+    EXPECT_EQ(store.Trim(PDT_CLOSE, 0, 4, 0.0, 1), 1);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{1, 2}));
+    EXPECT_EQ(store.GetEndIndex(), 1);
+    EXPECT_EQ(store.Replace(PDT_CLOSE, 2, 5), 1);
+    EXPECT_EQ(store.Replace(PDT_OPEN, 2, 5), 0);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{1, 5}));
+    EXPECT_EQ(store.TrimRight(PDT_CLOSE, 1, 5, 1), 1);
+    EXPECT_EQ(Column(store, PDT_CLOSE), (Values{1}));
+}
+
+TEST(PacketMemory, GetPacketIndexBothWays)
+{
+    CPacketMemory store;
+    store.ResetPacket(PST_DATETIME_CLOSE);
+    for (double t : {10.0, 20.0, 30.0})
+        store.AddBasic(Bar(t, 1));
+    struct Case {
+        double value;
+        int forward;
+        int backward;
+    };
+    const Case cases[] = {
+        {20, 1, 1},   // exact
+        {15, 1, -1},  // between: forwards the later bar; backwards only an exact match
+        {5, 0, 0},    // before the first
+        {35, -1, -1}, // after the last
+        {30, 2, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.GetPacketIndex(PDT_DATETIME, c.value, 1), c.forward) << c.value;
+        EXPECT_EQ(store.GetPacketIndex(PDT_DATETIME, c.value, 0), c.backward) << c.value;
+    }
+    EXPECT_EQ(store.GetPacketIndex(PDT_VOLUME, 10, 1), -1);
+    EXPECT_EQ(CPacketMemory().GetPacketIndex(PDT_CLOSE, 1, 1), -1);
+}
+
+TEST(PacketMemory, ExtremesCacheHasTwoSlots)
+{
+    CPacketMemory store = StoreOf(PST_OHLC, 5);
+    store.SetValue(PDT_CLOSE, 2, E);
+    double max = 0, min = 0;
+    EXPECT_EQ(store.GetMaxMinValue(0, -1, PDT_CLOSE, max, min, 1, 1), 4);
+    EXPECT_EQ(max, 14);
+    EXPECT_EQ(min, 10);
+    EXPECT_EQ(store.GetMaxValue(PDT_CLOSE, 1), 14);
+    EXPECT_EQ(store.GetMinValue(PDT_CLOSE, 1), 10);
+    EXPECT_EQ(store.GetMaxValue(PDT_CLOSE, 0), CHART_NO_MAXIMUM);
+    EXPECT_EQ(store.GetMinValue(PDT_CLOSE, 0), E);
+
+    // Slot 0 keeps the visible window while slot 1 keeps the whole data.
+    EXPECT_EQ(store.GetMaxValue(3, 4, PDT_CLOSE, 1, 0), 14);
+    EXPECT_EQ(store.GetMinValue(3, 4, PDT_CLOSE, 1, 0), 13);
+    EXPECT_EQ(store.GetMaxMinValue(PDT_CLOSE, max, min, 0), 1);
+    EXPECT_EQ(store.GetMaxMinValue(PDT_CLOSE, max, min, 1), 4);
+
+    int index = -1;
+    EXPECT_EQ(store.GetMaxIndex(0, 1, PDT_HIGH), 1);
+    EXPECT_EQ(store.GetMaxPacketIndex(PDT_HIGH), 1);
+    EXPECT_EQ(store.GetMaxPacketValue(PDT_HIGH), 13);
+    EXPECT_EQ(store.GetMinIndex(0, 4, PDT_LOW), 0);
+    EXPECT_EQ(store.GetMinValueIndex(PDT_LOW, index), 8);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(store.GetMaxValueIndex(0, 4, PDT_LOW, index, 1, 1), 12);
+    EXPECT_EQ(index, 4);
+    int maxIndex = -1, minIndex = -1;
+    EXPECT_EQ(store.GetMaxMinValueIndex(PDT_LOW, max, min, maxIndex, minIndex, 1), 12 - E);
+    EXPECT_EQ(maxIndex, 4);
+    EXPECT_EQ(store.GetMaxMinValueIndex(0, 4, PDT_OPEN, max, min, maxIndex, minIndex, 0, 0), 4);
+    EXPECT_EQ(minIndex, 0);
+
+    // An absent column or a range outside the bars.
+    EXPECT_EQ(store.GetMaxIndex(0, 4, PDT_VOLUME), -1);
+    EXPECT_EQ(store.GetMaxValue(0, 5, PDT_CLOSE, 1, 0), CHART_NO_MAXIMUM);
+    EXPECT_EQ(store.GetMaxMinValue(-1, 3, PDT_CLOSE, max, min, 0, 0), E);
+    EXPECT_EQ(store.GetMaxPacketIndex(static_cast<ENPacketDataType>(12)), -1);
+}
+
+TEST(PacketMemory, ClearPacket)
+{
+    // A store without bars and without columns: nothing changes.
+    CPacketMemory fresh;
+    fresh.SetValidEndIndex(4);
+    fresh.ClearPacket();
+    EXPECT_EQ(fresh.GetMaxPacketSize(), 0);
+    EXPECT_EQ(fresh.GetValidEndIndex(), 4);
+    EXPECT_EQ(fresh.GetVShiftIndex(), -1);
+
+    // A store whose bars were all removed still releases its columns.
+    CPacketMemory emptied = StoreOf(PST_OHLC, 2);
+    emptied.RemoveBasic(-1);
+    emptied.RemoveBasic(-1);
+    ASSERT_EQ(emptied.GetPacketSize(), 0);
+    ASSERT_NE(emptied.GetPacket(PDT_CLOSE), nullptr);
+    emptied.ClearPacket();
+    EXPECT_EQ(emptied.GetPacket(PDT_CLOSE), nullptr);
+    EXPECT_EQ(emptied.GetBlockCount(), 0);
+    EXPECT_EQ(emptied.AddBasic(Bar(1, 5)), 1);
+    EXPECT_EQ(emptied.GetValue(PDT_CLOSE, 0), 5);
+
+    CPacketMemory first;
+    first.ResetPacket(PST_OHLCV);
+    EXPECT_NE(first.GetPacket(PDT_VOLUME), nullptr); // columns for zero values
+    first.ClearPacket();
+    EXPECT_EQ(first.GetPacket(PDT_VOLUME), nullptr);
+    EXPECT_EQ(first.GetPacketStructType(), PST_OHLCV);
+
+    CPacketMemory full = StoreOf(PST_OHLC, 3);
+    full.SetShiftXSize(2);
+    full.SetVShiftIndex(1);
+    full.ClearPacket();
+    EXPECT_EQ(full.GetPacketSize(), 0);
+    EXPECT_EQ(full.GetMaxPacketSize(), 0);
+    EXPECT_EQ(full.GetShiftXSize(), 2);
+    EXPECT_EQ(full.GetVShiftIndex(), -1);
+
+    // After DeletePacket the store still appends safely.
+    CPacketMemory deleted = StoreOf(PST_OHLC, 2);
+    deleted.DeletePacket();
+    EXPECT_EQ(deleted.GetValue(PDT_CLOSE, 0), E);
+    EXPECT_EQ(deleted.AddBasic(Bar(1, 5)), 3);
+    EXPECT_EQ(deleted.GetValue(PDT_CLOSE, 2), 5);
+}
