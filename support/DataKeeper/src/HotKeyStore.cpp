@@ -53,7 +53,7 @@ QString CHotKeyStore::GetFilePath() const
         return m_path;
     return QStringLiteral("%1/%2/%3")
         .arg(CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("UserData")),
-             CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("USERID")).trimmed(),
+             CMemoryImpl::SafeFolderName(CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("USERID"))),
              QStringLiteral("UserHotKeys.xml"));
 }
 

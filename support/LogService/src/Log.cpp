@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -36,7 +37,7 @@ struct LogState {
     QString path;             // as set; for a day log the folder and the day form
     QString dayFolder;        // non-empty: the path is a day log in this folder
     BOOL showErrors = TRUE;
-    int mask = 0xFF;
+    std::atomic<int> mask{0xFF};
     BOOL flush = TRUE;
     std::unique_ptr<QFile> file;
     QString reportedPath;     // a path whose failure was already reported
@@ -132,16 +133,20 @@ QString CLog::GetLogFile()
 
 void CLog::SetLoggingLevel(int mask)
 {
-    LogState& s = state();
-    std::lock_guard lock(s.mutex);
-    s.mask = mask;
+    state().mask = mask;
 }
 
 int CLog::GetLoggingLevel()
 {
-    LogState& s = state();
-    std::lock_guard lock(s.mutex);
-    return s.mask;
+    return state().mask;
+}
+
+bool CLog::DropIfFiltered()
+{
+    if ((t_info.level & state().mask) != 0)
+        return false;
+    t_info = PendingInfo{};
+    return true;
 }
 
 void CLog::SetFlush(BOOL flush)

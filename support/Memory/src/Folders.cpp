@@ -93,3 +93,15 @@ QString CMemoryImpl::GetFilePath(const QString& fileKey)
     path.replace(QLatin1String("[UserId]"), UserId(s), Qt::CaseInsensitive);
     return ResolvePath(path);
 }
+
+QString CMemoryImpl::SafeFolderName(const QString& name)
+{
+    QString safe = name.trimmed();
+    for (QChar& c : safe) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    }
+    if (safe == QLatin1String(".") || safe == QLatin1String(".."))
+        safe = QStringLiteral("_");
+    return safe;
+}

@@ -131,7 +131,8 @@ QString ValueIn(const CNameSpaceMap& map, const QString& nameSpace, const QStrin
 
 QString UserId(const Store& store)
 {
-    const QString id = ValueIn(store.main, QStringLiteral("Login"), QStringLiteral("USERID"), QString()).trimmed();
+    const QString id = CMemoryImpl::SafeFolderName(
+        ValueIn(store.main, QStringLiteral("Login"), QStringLiteral("USERID"), QString()));
     return id.isEmpty() ? QStringLiteral("Guest") : id;
 }
 

@@ -96,6 +96,15 @@ TEST_F(MemoryTest, FoldersComeFromConfigAndDefaults)
 
     CMemoryImpl::SetValue("Login", "USERID", "  trader1 ");
     EXPECT_EQ(CMemoryImpl::GetPrivateUserDataDir(), path("UserData/trader1"));
+    // A login id never leads out of the user-data folder.
+    const struct {
+        const char* id;
+        const char* folder;
+    } ids[] = {{"../../etc", "UserData/.._.._etc"}, {"..", "UserData/_"}, {"a\\b:c", "UserData/a_b_c"}};
+    for (const auto& id : ids) {
+        CMemoryImpl::SetValue("Login", "USERID", id.id);
+        EXPECT_EQ(CMemoryImpl::GetPrivateUserDataDir(), path(id.folder)) << id.id;
+    }
 }
 
 TEST_F(MemoryTest, MissingOrBrokenConfigGivesDefaultsAndBrokenIsLogged)

@@ -56,13 +56,18 @@ public:
     template <typename... Args>
     static void Log(const char* format, const Args&... args)
     {
-        Write(FormatPrintf(format, {CFormatArg(args)...}));
+        if (!DropIfFiltered())
+            Write(FormatPrintf(format, {CFormatArg(args)...}));
     }
     template <typename... Args>
     static void Log(const QString& format, const Args&... args)
     {
-        Write(FormatPrintf(format, {CFormatArg(args)...}));
+        if (!DropIfFiltered())
+            Write(FormatPrintf(format, {CFormatArg(args)...}));
     }
+    // True (and the pending SetInfo used up) when the mask filters the next record out,
+    // so that its text is not even formatted.
+    static bool DropIfFiltered();
     // One record with the text as it stands (no format).
     static void Write(const QString& text);
 

@@ -95,10 +95,14 @@ public:
     static QString GetLogDir();
     static QString GetTempDir();
     static QString GetUserDataDir();
-    // The user's own folder below the user-data folder ("Guest" before login).
+    // The user's own folder below the user-data folder ("Guest" before login; the id
+    // made a safe folder name).
     static QString GetPrivateUserDataDir();
     // Makes the folders of a file path; FALSE when they cannot be made.
     static BOOL MakeSavePath(const QString& filePath);
+    // A name (a user id from the login) as one folder name: separators, drive colons and
+    // control characters become "_", and "." or ".." cannot climb out of the folder.
+    static QString SafeFolderName(const QString& name);
     // The file named by File::<key>, "[UserId]" replaced, as a real path; empty when
     // the key is not defined.
     static QString GetFilePath(const QString& fileKey);
