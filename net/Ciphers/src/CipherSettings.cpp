@@ -1,7 +1,8 @@
 #include "Ciphers/CipherSettings.h"
 
-#include "InstallPath.h"
-#include "ProfileText.h"
+#include "platform/CodePage.h"
+#include "platform/Process.h"
+#include "platform/Profile.h"
 
 namespace CipherSettings {
 
@@ -9,14 +10,16 @@ namespace {
 
 QByteArray readSetting(const char* key)
 {
-    return Ciphers::readProfileString(settingsFilePath(), QByteArrayLiteral("Ciphers"), key);
+    const QString value = GetPrivateProfileString(QStringLiteral("Ciphers"), QString::fromLatin1(key), QString(),
+                                                  settingsFilePath());
+    return ToAnsi(value, GetACP());
 }
 
 } // namespace
 
 QString settingsFilePath()
 {
-    return Ciphers::libraryFolder() + QStringLiteral("/Ciphers.ini");
+    return ProgramFolder() + QStringLiteral("/Ciphers.ini");
 }
 
 QByteArray digestKey()

@@ -1,7 +1,9 @@
 #include "Rsa64.h"
 
 #include "CryptOutput.h"
-#include "InstallPath.h"
+
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -50,7 +52,7 @@ int RSA64::LoadPublicKey(QByteArray path)
     m_hPublicKey.reset();
     ERR_clear_error();
 
-    const QString fileName = Ciphers::localPath(path);
+    const QString fileName = ResolvePath(FromAnsi(path, GetACP()));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() < kMinimumKeyFileSize) {
         qCWarning(lcRsa, "cannot read the public-key file %s", qPrintable(fileName));

@@ -1,5 +1,4 @@
 #include "CipherTestSupport.h"
-#include "InstallPath.h"
 #include "Rsa64.h"
 
 #include "Ciphers/CiphersImpl.h"
@@ -122,11 +121,11 @@ TEST_F(Rsa, NothingIsEncipheredWithoutAKey)
     }
 }
 
-TEST(InstallPath, WindowsFormPathsLieBelowTheInstallationRoot)
+TEST_F(Rsa, TakesWindowsFormPaths)
 {
-    const QString root = QDir::cleanPath(QStringLiteral(KAVRA_BIN_DIR) + QStringLiteral("/.."));
-    EXPECT_EQ(Ciphers::localPath("\\master\\public.pem"), root + QStringLiteral("/master/public.pem"));
-    EXPECT_EQ(Ciphers::localPath("C:\\Kavra\\master\\public.pem"), root + QStringLiteral("/Kavra/master/public.pem"));
-    EXPECT_EQ(Ciphers::localPath("master\\public.pem"), QStringLiteral("master/public.pem"));
-    EXPECT_EQ(Ciphers::localPath("/tmp/keys/public.pem"), QStringLiteral("/tmp/keys/public.pem"));
+    RSA64 rsa;
+    QByteArray windowsForm = localName("public.pem");
+    windowsForm.replace('/', '\\');
+    EXPECT_EQ(rsa.LoadPublicKey(windowsForm), 1);
+    EXPECT_EQ(encrypt(&rsa, "text").result, 1);
 }

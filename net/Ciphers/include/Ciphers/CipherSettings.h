@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Key settings of the installation, read once from "Ciphers.ini" in the program folder
-// (section [Ciphers]). An empty answer means the setting is missing.
+// Key settings of the installation, read once from "Ciphers.ini" (section [Ciphers]) in
+// the program folder. An empty answer means the setting is missing.
 namespace CipherSettings {
 
 // "DigestKey": 16 upper-case letters and digits. The keyed digest appends it to its

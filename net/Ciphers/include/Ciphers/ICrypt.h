@@ -26,8 +26,8 @@ class ICrypt2
 {
 public:
     virtual int Encrypt(const char* input, int length, char** output, int* outputLength) = 0;
-    // The path is narrow text; a Windows-form path ("\master\public.pem") is taken
-    // relative to the installation root.
+    // The path is narrow text in the ANSI code page and may have Windows form
+    // ("...\master\public.pem"); it is mapped to a local file by the platform.
     virtual int LoadPublicKey(QByteArray path) = 0;
 
 protected:
