@@ -2,8 +2,11 @@
 
 #include "BuiltFile.h"
 
+#include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
+
+#include <dlfcn.h>
 
 Q_LOGGING_CATEGORY(lcModules, "kavra.platform.modules")
 
@@ -43,7 +46,18 @@ FARPROC GetProcAddress(HMODULE module, const char* name)
 {
     if (!module || !name)
         return nullptr;
-    return module->library.resolve(name);
+    // The dynamic loader also searches the libraries the module depends on; a plug-in that
+    // lacks an export must not answer with the same-named export of a library it links.
+    const QFunctionPointer symbol = module->library.resolve(name);
+    if (!symbol)
+        return nullptr;
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(symbol), &info) || !info.dli_fname)
+        return nullptr;
+    const QString definedIn = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath();
+    if (definedIn.isEmpty() || definedIn != QFileInfo(module->library.fileName()).canonicalFilePath())
+        return nullptr;
+    return symbol;
 }
 
 BOOL FreeLibrary(HMODULE module)

@@ -58,6 +58,9 @@ TEST_F(Modules, ExportsAreFoundByName)
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer(), 42);
     EXPECT_EQ(GetProcAddress(module, "NoSuchExport"), nullptr);
+    // The C library, which the probe links, exports malloc; the probe itself does not.
+    EXPECT_NE(dlsym(RTLD_DEFAULT, "malloc"), nullptr);
+    EXPECT_EQ(GetProcAddress(module, "malloc"), nullptr);
     EXPECT_EQ(QFileInfo(GetModuleFileName(module)).canonicalFilePath(), builtProbe());
     // Loaded without global binding, its symbols stay out of the global scope.
     EXPECT_EQ(dlsym(RTLD_DEFAULT, "PlatformProbeAnswer"), nullptr);

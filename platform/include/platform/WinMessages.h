@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WinGeometry.h"
 #include "platform/WinTypes.h"
 
 // The Windows message numbers the system uses, with their Windows values.
@@ -82,3 +83,27 @@ struct COPYDATASTRUCT {
     void* lpData = nullptr;
 };
 using PCOPYDATASTRUCT = COPYDATASTRUCT*;
+
+// A queued or pre-translated message, as window hooks and pre-translation see it.
+struct MSG {
+    HWND hwnd = 0;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    DWORD time = 0;
+    POINT pt{0, 0};
+};
+
+// Show commands (ShowWindow's nCmdShow).
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_NORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_MAXIMIZE = 3;
+constexpr int SW_SHOWNOACTIVATE = 4;
+constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_SHOWMINNOACTIVE = 7;
+constexpr int SW_SHOWNA = 8;
+constexpr int SW_RESTORE = 9;

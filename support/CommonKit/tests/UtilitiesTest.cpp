@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <climits>
+
 TEST(UtilFunc, GetArgsSplitsAtEverySeparator)
 {
     const struct {
@@ -33,6 +35,20 @@ TEST(UtilFunc, GetArgsSplitsAtEverySeparator)
             << c.text;
         EXPECT_EQ(parts, c.parts) << c.text;
     }
+}
+
+TEST(UtilFunc, ToIntReadsTheLeadingDecimalNumber)
+{
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"42", 42},         {"  -17px", -17}, {"+8", 8},       {"1yes", 1},
+        {"yes", 0},         {"", 0},          {"- 5", 0},      {"007", 7},
+        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CUtilFunc::ToInt(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(ParserIni, SectionsAndKeyLinesInFileOrder)
