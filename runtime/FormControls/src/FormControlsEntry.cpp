@@ -1,0 +1,98 @@
+#include "FormControls/FormControlsEntry.h"
+
+#include "FormControls/CtrlBase.h"
+#include "LogService/Log.h"
+
+#include <QString>
+
+#include <new>
+
+namespace {
+
+using Factory = CCtrlBase* (*)();
+
+template <class T>
+CCtrlBase* make()
+{
+    return new (std::nothrow) T;
+}
+
+struct Row {
+    const char16_t* typeId;
+    // Null while the control is not built: the id is then refused like an unknown one.
+    Factory create;
+};
+
+// Searched in this order; the first exact, case-sensitive match makes the control.
+const Row kRows[] = {
+    {u"Standard.TreeCtrl.1", nullptr},
+    {u"Standard.ButtonCtrl.1", nullptr},
+    {u"Standard.EditCtrl.1", nullptr},
+    {u"Standard.CurEditCtrl.1", nullptr},
+    {u"Standard.IPAddressCtrl.1", nullptr},
+    {u"Standard.LabelCtrl.1", nullptr},
+    {u"Standard.ComboCtrl.1", nullptr},
+    {u"Standard.TimerCtrl.1", nullptr},
+    {u"Standard.ActiveXWrap.1", nullptr},
+    {u"Standard.CheckBoxCtrl.1", nullptr},
+    {u"Standard.WebControl.1", nullptr},
+    {u"Standard.NewWebControl.1", nullptr},
+    {u"Standard.DateTimeCtrl.1", nullptr},
+    {u"Standard.DateTimeEdit.1", nullptr},
+    {u"Standard.SubForm.1", nullptr},
+    {u"Standard.ImageCtrl.1", nullptr},
+    {u"Standard.MaskEditCtrl.1", nullptr},
+    {u"Standard.SimplePrint.1", nullptr},
+    {u"Standard.ProgressCtrl.1", nullptr},
+    {u"Standard.SliderCtrl.1", nullptr},
+    {u"Standard.RadioBoxCtrl.1", nullptr},
+    {u"Standard.ShapeCtrl.1", nullptr},
+    {u"Standard.BarChartCtrl.1", nullptr},
+    {u"Standard.AnalogMeterCtrl.1", nullptr},
+    {u"Standard.SpinEditCtrl.1", nullptr},
+    {u"Standard.ColorPickerCtrl.1", nullptr},
+    {u"Standard.MarqueeCtrl.1", nullptr},
+    {u"Standard.Composite.1", nullptr},
+    {u"Standard.MbyNForm.1", nullptr},
+    {u"Standard.PushButton.1", nullptr},
+    {u"Standard.MenuBarCtrl.1", nullptr},
+};
+
+const Row* findRow(const QString& typeId)
+{
+    for (const Row& row : kRows) {
+        if (typeId == QStringView(row.typeId))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ITypeImpl* CreateFormControl(const char16_t* typeId)
+{
+    const QString id = typeId ? QString::fromUtf16(typeId) : QString();
+    const Row* row = findRow(id);
+    if (!row || !row->create) {
+        CLog::SetInfo(__LINE__, "SdtControlManager", CLog::LOG_ERROR);
+        CLog::Log("%s Control Create Error", id);
+        return nullptr;
+    }
+    // No exception leaves the library: a control that cannot be made is null.
+    try {
+        return row->create();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void DestroyFormControl(const char16_t* typeId, ITypeImpl* control)
+{
+    if (!control || !typeId)
+        return;
+    const Row* row = findRow(QString::fromUtf16(typeId));
+    // Only an id this library makes can name an object this library made; the virtual
+    // destructor frees the whole object whichever control base part is handed back.
+    if (row && row->create)
+        delete control;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FormControls/CtrlBase.h"
+
+#include <QList>
+#include <QPair>
+#include <QWidget>
+
+// A windowless control, as a label is: the control base alone, painted by its container.
+class TestWindowlessCtrl : public CCtrlBase {
+public:
+    TestWindowlessCtrl() { SetControlType(GetControlType() | CTL_TYPE_WINDOWLESS); }
+};
+
+// A container that records the renames of its children.
+class TestContainerCtrl : public CCtrlBase {
+public:
+    TestContainerCtrl() { SetControlType(GetControlType() | CTL_TYPE_CONTAINER); }
+
+    int RenameChildControl(CCtrlBase* child, const QString& oldName) override
+    {
+        renames.append({child, oldName});
+        return 1;
+    }
+
+    QList<QPair<CCtrlBase*, QString>> renames;
+};
+
+// A windowed control: its widget first, then the control base, with a window handle.
+template <class Widget = QWidget>
+class TestWindowedCtrl : public Widget, public CCtrlBase, public IWindowProc {
+public:
+    int Create(HWND parent, IFormCtrl* form, int id) override
+    {
+        Widget::setParent(WidgetOf(parent));
+        m_hParentWnd = parent;
+        SetFormCtrl(form);
+        SetControlId(short(id));
+        AttachWindow(this, this, className);
+        return m_hWnd != 0;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return DefWindowProc(m_hWnd, message, wParam, lParam);
+    }
+
+    QString className;
+};

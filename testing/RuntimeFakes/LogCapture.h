@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+// Sends the process log to a private file while it lives and reads the records back.
+class LogCapture {
+public:
+    struct Record {
+        QString level;  // "INFO", "WARN", "ERROR" ...
+        QString source; // "CtrlFactory"
+        QString text;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // Every record written since the capture started (or since Clear).
+    QList<Record> Records() const;
+    // The texts of the records of one source.
+    QStringList Texts(const QString& source) const;
+    void Clear();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_previous;
+};
