@@ -85,12 +85,15 @@ bool readAll(int fd, void* data, size_t size)
     return true;
 }
 
-bool peerIsSameUser(int fd)
+// The kernel's word on the peer, so a message's sender cannot be forged by its contents.
+bool peerIsSameUser(int fd, pid_t* peerPid = nullptr)
 {
     ucred cred {};
     socklen_t length = sizeof cred;
     if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0)
         return false;
+    if (peerPid)
+        *peerPid = cred.pid;
     return cred.uid == getuid();
 }
 
@@ -120,8 +123,9 @@ void answer(int fd, bool handled, LRESULT result)
     writeAll(fd, frame.constData(), size_t(frame.size()));
 }
 
-void serveConnection(int fd)
+void serveConnection(int fd, pid_t peerPid)
 {
+    const DWORD sender = DWORD(peerPid);
     for (;;) {
         std::uint32_t length = 0;
         if (!readAll(fd, &length, sizeof length) || length < sizeof(RequestHead) || length > kMaxFrame)
@@ -143,7 +147,7 @@ void serveConnection(int fd)
             continue;
         }
         if (head.kind == kPost) {
-            ::PostMessage(hWnd, head.message, WPARAM(head.wParam), LPARAM(head.lParam));
+            postMessageFrom(sender, hWnd, head.message, WPARAM(head.wParam), LPARAM(head.lParam));
             continue;
         }
         if (head.kind != kSend)
@@ -162,10 +166,10 @@ void serveConnection(int fd)
                 break;
             // The receiver sees its own copy of the bytes, valid during the call.
             COPYDATASTRUCT cds{ULONG_PTR(copy.dwData), copy.cbData, copy.cbData ? body.data() + dataOffset : nullptr};
-            handled = ::SendMessageTimeout(hWnd, WM_COPYDATA, WPARAM(head.wParam), LPARAM(&cds), UINT(-1), &result);
+            handled = sendMessageFrom(sender, hWnd, WM_COPYDATA, WPARAM(head.wParam), LPARAM(&cds), UINT(-1), &result);
         } else {
-            handled = ::SendMessageTimeout(hWnd, head.message, WPARAM(head.wParam), LPARAM(head.lParam), UINT(-1),
-                                           &result);
+            handled = sendMessageFrom(sender, hWnd, head.message, WPARAM(head.wParam), LPARAM(head.lParam), UINT(-1),
+                                      &result);
         }
         answer(fd, handled, result);
     }
@@ -201,12 +205,13 @@ void acceptLoop(int listenFd)
             qCWarning(lcIpc) << "message endpoint stopped:" << strerror(errno);
             return;
         }
-        if (!peerIsSameUser(fd)) {
+        pid_t peerPid = 0;
+        if (!peerIsSameUser(fd, &peerPid)) {
             qCWarning(lcIpc) << "refused a message connection from another user";
             ::close(fd);
             continue;
         }
-        std::thread(serveConnection, fd).detach();
+        std::thread(serveConnection, fd, peerPid).detach();
     }
 }
 

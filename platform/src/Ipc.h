@@ -21,4 +21,10 @@ bool remoteIsWindow(HWND hWnd);
 // True when the handle belongs to a window of this process (implemented with the registry).
 bool isLocalWindow(HWND hWnd);
 
+// SendMessageTimeout and PostMessage to a window of this process on behalf of another
+// process: the window procedure sees senderPid as the sending process.
+BOOL sendMessageFrom(DWORD senderPid, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs,
+                     LRESULT* result);
+BOOL postMessageFrom(DWORD senderPid, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 } // namespace kavra::platform::detail

@@ -135,7 +135,8 @@ void ThreadQueue::drain()
             message = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        const LRESULT result = dispatchLocal(message->hWnd, message->message, message->wParam, message->lParam);
+        const LRESULT result = dispatchLocal(message->hWnd, message->message, message->wParam, message->lParam,
+                                             message->senderPid);
         message->complete(result);
     }
 }

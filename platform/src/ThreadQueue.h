@@ -23,6 +23,8 @@ struct SentMessage {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     LRESULT result = 0;
+    // The process that sent it (GetMessageSenderProcessId while it is handled).
+    DWORD senderPid = 0;
     std::atomic<bool> done{false};
     // Woken when the message is done (the queue of the thread waiting for it), or
     // called instead (for messages that came from another process).
@@ -67,7 +69,8 @@ private:
     bool m_drainPosted = false;
 };
 
-// Runs the window procedure of a local handle on the calling thread (the owner thread).
-LRESULT dispatchLocal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Runs the window procedure of a local handle on the calling thread (the owner thread),
+// with senderPid as the sending process while it runs.
+LRESULT dispatchLocal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD senderPid);
 
 } // namespace kavra::platform::detail

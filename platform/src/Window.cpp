@@ -49,6 +49,8 @@ std::uint32_t g_block = 0;
 std::uint32_t g_nextInBlock = kHandleBlockSize; // forces a block on first use
 std::vector<std::uint32_t> g_ownBlocks;
 UINT_PTR g_nextThreadTimerId = 0x7F00;
+// The sending process of the message the thread is handling (GetMessageSenderProcessId).
+thread_local DWORD t_messageSender = 0;
 
 QString windowFile(HWND hWnd)
 {
@@ -188,7 +190,7 @@ bool isLocalWindow(HWND hWnd)
     return g_windows.count(hWnd) != 0;
 }
 
-LRESULT dispatchLocal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT dispatchLocal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD senderPid)
 {
     IWindowProc* proc = nullptr;
     {
@@ -198,7 +200,78 @@ LRESULT dispatchLocal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         proc = it->second.proc;
     }
-    return proc ? proc->WindowProc(message, wParam, lParam) : DefWindowProc(hWnd, message, wParam, lParam);
+    // Nested messages (sent while this one is handled) see their own sender, then ours again.
+    const DWORD outerSender = t_messageSender;
+    t_messageSender = senderPid;
+    const LRESULT result =
+        proc ? proc->WindowProc(message, wParam, lParam) : DefWindowProc(hWnd, message, wParam, lParam);
+    t_messageSender = outerSender;
+    return result;
+}
+
+BOOL sendMessageFrom(DWORD senderPid, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs,
+                     LRESULT* result)
+{
+    if (result)
+        *result = 0;
+    const int timeout = timeoutMs == UINT(-1) ? -1 : int(std::min<UINT>(timeoutMs, INT32_MAX));
+    QObject* owner = ownerOf(hWnd);
+    if (!owner) {
+        {
+            std::lock_guard lock(g_mutex);
+            if (hWnd == 0 || isOwnHandle(hWnd))
+                return FALSE;
+        }
+        LRESULT remote = 0;
+        if (!remoteSend(hWnd, message, wParam, lParam, timeout, &remote))
+            return FALSE;
+        if (result)
+            *result = remote;
+        return TRUE;
+    }
+    QThread* ownerThread = owner->thread();
+    if (ownerThread == QThread::currentThread()) {
+        const LRESULT value = dispatchLocal(hWnd, message, wParam, lParam, senderPid);
+        if (result)
+            *result = value;
+        return TRUE;
+    }
+    ThreadQueue* target = ThreadQueue::forThread(ownerThread);
+    ThreadQueue* self = ThreadQueue::current();
+    auto sent = std::make_shared<SentMessage>();
+    sent->hWnd = hWnd;
+    sent->message = message;
+    sent->wParam = wParam;
+    sent->lParam = lParam;
+    sent->senderPid = senderPid;
+    sent->waiter = self;
+    target->enqueue(sent);
+    const auto outcome = self->wait([&] { return sent->done.load(std::memory_order_acquire); }, -1, timeout);
+    if (outcome != ThreadQueue::WaitResult::Done)
+        return FALSE;
+    if (result)
+        *result = sent->result;
+    return TRUE;
+}
+
+BOOL postMessageFrom(DWORD senderPid, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    QObject* owner = ownerOf(hWnd);
+    if (!owner) {
+        {
+            std::lock_guard lock(g_mutex);
+            if (hWnd == 0 || isOwnHandle(hWnd))
+                return FALSE;
+        }
+        return remotePost(hWnd, message, wParam, lParam) ? TRUE : FALSE;
+    }
+    // The handle is looked up again when the message is handled: a window destroyed
+    // meanwhile simply misses it.
+    QMetaObject::invokeMethod(
+        owner,
+        [hWnd, message, wParam, lParam, senderPid] { dispatchLocal(hWnd, message, wParam, lParam, senderPid); },
+        Qt::QueuedConnection);
+    return TRUE;
 }
 
 } // namespace kavra::platform::detail
@@ -254,64 +327,12 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL SendMessageTimeout(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs, LRESULT* result)
 {
-    if (result)
-        *result = 0;
-    const int timeout = timeoutMs == UINT(-1) ? -1 : int(std::min<UINT>(timeoutMs, INT32_MAX));
-    QObject* owner = ownerOf(hWnd);
-    if (!owner) {
-        {
-            std::lock_guard lock(g_mutex);
-            if (hWnd == 0 || isOwnHandle(hWnd))
-                return FALSE;
-        }
-        LRESULT remote = 0;
-        if (!remoteSend(hWnd, message, wParam, lParam, timeout, &remote))
-            return FALSE;
-        if (result)
-            *result = remote;
-        return TRUE;
-    }
-    QThread* ownerThread = owner->thread();
-    if (ownerThread == QThread::currentThread()) {
-        const LRESULT value = dispatchLocal(hWnd, message, wParam, lParam);
-        if (result)
-            *result = value;
-        return TRUE;
-    }
-    ThreadQueue* target = ThreadQueue::forThread(ownerThread);
-    ThreadQueue* self = ThreadQueue::current();
-    auto sent = std::make_shared<SentMessage>();
-    sent->hWnd = hWnd;
-    sent->message = message;
-    sent->wParam = wParam;
-    sent->lParam = lParam;
-    sent->waiter = self;
-    target->enqueue(sent);
-    const auto outcome = self->wait([&] { return sent->done.load(std::memory_order_acquire); }, -1, timeout);
-    if (outcome != ThreadQueue::WaitResult::Done)
-        return FALSE;
-    if (result)
-        *result = sent->result;
-    return TRUE;
+    return sendMessageFrom(GetCurrentProcessId(), hWnd, message, wParam, lParam, timeoutMs, result);
 }
 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    QObject* owner = ownerOf(hWnd);
-    if (!owner) {
-        {
-            std::lock_guard lock(g_mutex);
-            if (hWnd == 0 || isOwnHandle(hWnd))
-                return FALSE;
-        }
-        return remotePost(hWnd, message, wParam, lParam) ? TRUE : FALSE;
-    }
-    // The handle is looked up again when the message is handled: a window destroyed
-    // meanwhile simply misses it.
-    QMetaObject::invokeMethod(
-        owner, [hWnd, message, wParam, lParam] { dispatchLocal(hWnd, message, wParam, lParam); },
-        Qt::QueuedConnection);
-    return TRUE;
+    return postMessageFrom(GetCurrentProcessId(), hWnd, message, wParam, lParam);
 }
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR idEvent, UINT elapse, TIMERPROC timerProc)
@@ -356,7 +377,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR idEvent, UINT elapse, TIMERPROC timerProc)
             if (proc)
                 proc(hWnd, WM_TIMER, idEvent, tickCount());
             else
-                dispatchLocal(hWnd, WM_TIMER, idEvent, 0);
+                dispatchLocal(hWnd, WM_TIMER, idEvent, 0, GetCurrentProcessId());
         });
         {
             std::lock_guard lock(g_mutex);
@@ -519,6 +540,11 @@ UINT RegisterWindowMessage(const QString& name)
 DWORD GetCurrentProcessId()
 {
     return DWORD(getpid());
+}
+
+DWORD GetMessageSenderProcessId()
+{
+    return t_messageSender;
 }
 
 DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* processId)

@@ -123,6 +123,32 @@ TEST(CrossProcess, CopyDataBytesCrossBothWays)
     EXPECT_EQ(from, peer.hwnd());
 }
 
+TEST(CrossProcess, HandlerSeesTheProcessThatSentOrPosted)
+{
+    Peer peer(QStringLiteral("sender peer"));
+    ASSERT_NE(peer.hwnd(), 0u);
+    std::vector<std::pair<UINT, DWORD>> seen;
+    CMessageWindow self([&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        seen.emplace_back(msg, GetMessageSenderProcessId());
+        return 1;
+    });
+    EXPECT_EQ(GetMessageSenderProcessId(), 0u);
+    // A copy-data sent back by the peer, and a message it posts to us.
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_PING, self.GetSafeHwnd(), 0), 1);
+    EXPECT_TRUE(PostMessage(peer.hwnd(), WM_PEER_POST_BACK, self.GetSafeHwnd(), 5));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), size_t(2), 5000);
+    EXPECT_EQ(seen[0], std::make_pair(UINT(WM_COPYDATA), DWORD(peer.pid())));
+    EXPECT_EQ(seen[1], std::make_pair(WM_PEER_POSTED, DWORD(peer.pid())));
+    // Our own messages, from this thread and from another one.
+    SendMessage(self.GetSafeHwnd(), WM_USER);
+    std::thread other([&] { SendMessage(self.GetSafeHwnd(), WM_USER + 1); });
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), size_t(4), 5000);
+    other.join();
+    EXPECT_EQ(seen[2].second, GetCurrentProcessId());
+    EXPECT_EQ(seen[3].second, GetCurrentProcessId());
+    EXPECT_EQ(GetMessageSenderProcessId(), 0u);
+}
+
 TEST(CrossProcess, BlockedSenderHandlesNestedSendBack)
 {
     // The peer sends 1225 back to us before it answers our copy-data 123; we are blocked in

@@ -60,6 +60,10 @@ KAVRA_EXPORT HWND FindWindow(const QString& className, const QString& title);
 KAVRA_EXPORT UINT RegisterWindowMessage(const QString& name);
 KAVRA_EXPORT DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* processId);
 KAVRA_EXPORT DWORD GetCurrentProcessId();
+// The process that sent or posted the message this thread is handling: for a message from
+// another process the process the transport found at the other end of the connection (not
+// anything the message says about itself), else this process; 0 outside a message.
+KAVRA_EXPORT DWORD GetMessageSenderProcessId();
 
 // Default handling: WM_SETTEXT (lParam: zero-terminated UTF-16 text), WM_GETTEXT,
 // WM_GETTEXTLENGTH and WM_CLOSE (destroys the window).
