@@ -267,7 +267,13 @@ TEST(PacketMemory, CopyAndFillTakeTheDestinationStructure)
     EXPECT_EQ(part.CopyPacket(&source, 1, 3), 0);
     EXPECT_EQ(part.GetPacketSize(), 0);
 
+    // A copy-constructed or assigned store is a whole copy, whatever CopyPacket would keep.
     CPacketMemory copy(source);
+    EXPECT_EQ(copy.GetPacketStructType(), PST_ALL);
+    EXPECT_EQ(Column(copy, PDT_TIME), Column(source, PDT_TIME));
+    CPacketMemory assigned = StoreOf(PST_CLOSE, 1);
+    assigned = source;
+    EXPECT_EQ(Column(assigned, PDT_OPEN), Column(source, PDT_OPEN));
     EXPECT_EQ(Column(copy, PDT_CLOSE), (Values{10, 11, 12}));
     copy = copy; // self-assignment keeps the bars
     EXPECT_EQ(copy.GetPacketSize(), 3);

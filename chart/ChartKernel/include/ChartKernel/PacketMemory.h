@@ -5,7 +5,7 @@
 #include "platform/Export.h"
 
 // One bar: date-time, open, high, low, close, volume, extra (columns 0 to 6).
-struct KAVRA_EXPORT tagPacketCoreData {
+struct tagPacketCoreData {
     double dDateTime = CHART_EMPTY_VALUE;
     double dOpen = CHART_EMPTY_VALUE;
     double dHigh = CHART_EMPTY_VALUE;
@@ -14,12 +14,17 @@ struct KAVRA_EXPORT tagPacketCoreData {
     double dVolume = CHART_EMPTY_VALUE;
     double dExtra = 1.0;
 
-    double field(int column) const;
-    double& field(int column);
+    // The field of column 0 to 6.
+    double field(int column) const { return const_cast<tagPacketCoreData*>(this)->field(column); }
+    double& field(int column)
+    {
+        double* const fields[] = {&dDateTime, &dOpen, &dHigh, &dLow, &dClose, &dVolume, &dExtra};
+        return *fields[column < 0 ? 0 : column >= PACKET_BASIC_COLUMN_COUNT ? PACKET_BASIC_COLUMN_COUNT - 1 : column];
+    }
 };
 
 // One bar with all nine columns (date and time added).
-struct KAVRA_EXPORT tagPacketCoreDataExtra {
+struct tagPacketCoreDataExtra {
     double dDateTime = CHART_EMPTY_VALUE;
     double dOpen = CHART_EMPTY_VALUE;
     double dHigh = CHART_EMPTY_VALUE;
@@ -30,8 +35,13 @@ struct KAVRA_EXPORT tagPacketCoreDataExtra {
     double dDate = CHART_EMPTY_VALUE;
     double dTime = CHART_EMPTY_VALUE;
 
-    double field(int column) const;
-    double& field(int column);
+    // The field of column 0 to 8.
+    double field(int column) const { return const_cast<tagPacketCoreDataExtra*>(this)->field(column); }
+    double& field(int column)
+    {
+        double* const fields[] = {&dDateTime, &dOpen, &dHigh, &dLow, &dClose, &dVolume, &dExtra, &dDate, &dTime};
+        return *fields[column < 0 ? 0 : column >= PACKET_COLUMN_COUNT ? PACKET_COLUMN_COUNT - 1 : column];
+    }
 };
 
 // The bars of one data set of a chart: up to nine parallel columns of one length, the
@@ -277,15 +287,25 @@ public:
     double* GetPacket(ENPacketOptionType type);
 
     // True when the structure type holds the column.
-    static bool StructHasColumn(ENPacketStructType structType, int column);
+    static bool StructHasColumn(ENPacketStructType structType, int column)
+    {
+        // Columns of each structure type, a bit per column.
+        constexpr unsigned columns[] = {0x010, 0x011, 0x031, 0x01F, 0x03F, 0x07F, 0x1FF};
+        return structType >= PST_CLOSE && structType <= PST_ALL && column >= 0 && column < PACKET_COLUMN_COUNT
+               && ((columns[structType] >> column) & 1u);
+    }
 
 private:
-    bool hasColumn(int type) const;
-    double* column(int type);
-    const double* column(int type) const;
+    bool hasColumn(int type) const { return type >= 0 && type < PACKET_COLUMN_COUNT && m_pPacket[type].exists(); }
+    double* column(int type) { return hasColumn(type) ? m_pPacket[type].data() : nullptr; }
+    const double* column(int type) const { return hasColumn(type) ? m_pPacket[type].data() : nullptr; }
     double columnValue(int type, int index) const;
     int columnLastAvailIndex(int type) const;
     void createStructColumns(int count);
+    // Creates this store's columns for the source's capacity, each holding the source's
+    // column sourceColumn(c) when the source has it.
+    template <typename SourceColumn>
+    void copyStructColumnsFrom(const CPacketMemory& source, SourceColumn sourceColumn);
     // Every existing and every structure-type column holds at least count values.
     void reserveColumns(int count);
     // The growth rule of every append; returns the position of the new bar.

@@ -47,7 +47,7 @@ public:
     void create(int count)
     {
         count = std::max(count, 0);
-        auto values = std::make_unique<double[]>(static_cast<size_t>(std::max(count, 1)));
+        std::unique_ptr<double[]> values(new double[static_cast<size_t>(std::max(count, 1))]);
         std::fill_n(values.get(), std::max(count, 1), CHART_EMPTY_VALUE);
         m_values = std::move(values);
         m_allocated = count;
@@ -65,7 +65,7 @@ public:
             return;
         const long long doubled = 2LL * m_allocated;
         const int target = static_cast<int>(std::min<long long>(std::max<long long>(count, doubled), INT_MAX));
-        auto values = std::make_unique<double[]>(static_cast<size_t>(target));
+        std::unique_ptr<double[]> values(new double[static_cast<size_t>(target)]);
         if (m_allocated > 0)
             std::memcpy(values.get(), m_values.get(), static_cast<size_t>(m_allocated) * sizeof(double));
         std::fill(values.get() + m_allocated, values.get() + target, CHART_EMPTY_VALUE);
@@ -77,9 +77,13 @@ public:
     void copyFrom(const SeriesStorage& source, int used, int count)
     {
         used = std::clamp(used, 0, source.allocated());
-        create(std::max(count, used));
+        count = std::max(count, used);
+        std::unique_ptr<double[]> values(new double[static_cast<size_t>(std::max(count, 1))]);
         if (used > 0)
-            std::memcpy(m_values.get(), source.data(), static_cast<size_t>(used) * sizeof(double));
+            std::memcpy(values.get(), source.data(), static_cast<size_t>(used) * sizeof(double));
+        std::fill(values.get() + used, values.get() + std::max(count, 1), CHART_EMPTY_VALUE);
+        m_values = std::move(values);
+        m_allocated = count;
     }
 
 private:

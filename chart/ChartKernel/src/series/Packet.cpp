@@ -254,6 +254,9 @@ void CPacket::ensureStorage(int count)
 void CPacket::growForAppend(int extra)
 {
     const int size = m_nPacketSize;
+    // The common case: the first rule of the growth test, with the storage at hand.
+    if (size > 0 && size + extra < m_nMaxPacketSize && size + extra <= m_pPacket.allocated())
+        return;
     if (CheckPacketBoundary(size + extra) == 0)
         ReAllocPacket(m_nMaxPacketSize, 1);
     // An empty series is re-made with the capacity as its size; the append sets the size.

@@ -6,50 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// Columns of each structure type, as a bit per column.
-constexpr unsigned kStructColumns[] = {
-    1u << PDT_CLOSE,
-    (1u << PDT_DATETIME) | (1u << PDT_CLOSE),
-    (1u << PDT_DATETIME) | (1u << PDT_CLOSE) | (1u << PDT_VOLUME),
-    0x1Fu,  // 0 to 4
-    0x3Fu,  // 0 to 5
-    0x7Fu,  // 0 to 6
-    0x1FFu, // 0 to 8
-};
-
-} // namespace
-
-double tagPacketCoreData::field(int column) const
-{
-    return const_cast<tagPacketCoreData*>(this)->field(column);
-}
-
-double& tagPacketCoreData::field(int column)
-{
-    double* fields[] = {&dDateTime, &dOpen, &dHigh, &dLow, &dClose, &dVolume, &dExtra};
-    return *fields[std::clamp(column, 0, PACKET_BASIC_COLUMN_COUNT - 1)];
-}
-
-double tagPacketCoreDataExtra::field(int column) const
-{
-    return const_cast<tagPacketCoreDataExtra*>(this)->field(column);
-}
-
-double& tagPacketCoreDataExtra::field(int column)
-{
-    double* fields[] = {&dDateTime, &dOpen, &dHigh, &dLow, &dClose, &dVolume, &dExtra, &dDate, &dTime};
-    return *fields[std::clamp(column, 0, PACKET_COLUMN_COUNT - 1)];
-}
-
-bool CPacketMemory::StructHasColumn(ENPacketStructType structType, int column)
-{
-    if (structType < PST_CLOSE || structType > PST_ALL || column < 0 || column >= PACKET_COLUMN_COUNT)
-        return false;
-    return (kStructColumns[structType] >> column) & 1u;
-}
-
 CPacketMemory::CPacketMemory()
 {
     InitPacket(1);
@@ -80,9 +36,13 @@ CPacketMemory::CPacketMemory(ENPacketDataType type, double value)
     m_nMaxPacketSize = 1;
 }
 
+// A store made or assigned as a copy takes the source's structure and data types, so that
+// it holds every column of the source; CopyPacket keeps the destination's own types.
 CPacketMemory::CPacketMemory(const CPacketMemory& other)
 {
     InitPacket(1);
+    m_ePacketStructType = other.m_ePacketStructType;
+    m_ePacketDataType = other.m_ePacketDataType;
     CopyPacket(other);
 }
 
@@ -90,32 +50,37 @@ CPacketMemory::~CPacketMemory() = default;
 
 CPacketMemory& CPacketMemory::operator=(const CPacketMemory& other)
 {
+    if (&other == this)
+        return *this;
+    m_ePacketStructType = other.m_ePacketStructType;
+    m_ePacketDataType = other.m_ePacketDataType;
     CopyPacket(other);
     return *this;
 }
 
 // ---- helpers ----
 
-bool CPacketMemory::hasColumn(int type) const
-{
-    return type >= 0 && type < PACKET_COLUMN_COUNT && m_pPacket[type].exists();
-}
-
-double* CPacketMemory::column(int type)
-{
-    return hasColumn(type) ? m_pPacket[type].data() : nullptr;
-}
-
-const double* CPacketMemory::column(int type) const
-{
-    return hasColumn(type) ? m_pPacket[type].data() : nullptr;
-}
-
 double CPacketMemory::columnValue(int type, int index) const
 {
     if (!hasColumn(type) || index < 0 || index >= m_nPacketSize || index >= m_pPacket[type].allocated())
         return CHART_EMPTY_VALUE;
     return m_pPacket[type].data()[index];
+}
+
+template <typename SourceColumn>
+void CPacketMemory::copyStructColumnsFrom(const CPacketMemory& source, SourceColumn sourceColumn)
+{
+    const int size = source.m_nPacketSize;
+    const int count = std::max(source.m_nMaxPacketSize, size);
+    for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
+        if (!StructHasColumn(m_ePacketStructType, c))
+            continue;
+        const int from = sourceColumn(c);
+        if (source.hasColumn(from))
+            m_pPacket[c].copyFrom(source.m_pPacket[from], size, count);
+        else
+            m_pPacket[c].create(count);
+    }
 }
 
 void CPacketMemory::createStructColumns(int count)
@@ -200,12 +165,7 @@ int CPacketMemory::CopyPacket(const CPacketMemory* source)
     ClearPacket();
     if (!source || source->m_nPacketSize < 1)
         return 0;
-    const int size = source->m_nPacketSize;
-    createStructColumns(std::max(source->m_nMaxPacketSize, size));
-    for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
-        if (hasColumn(c) && source->hasColumn(c))
-            m_pPacket[c].copyFrom(source->m_pPacket[c], size, std::max(source->m_nMaxPacketSize, size));
-    }
+    copyStructColumnsFrom(*source, [](int c) { return c; });
     copyMembersFrom(*source);
     return 1;
 }
@@ -248,17 +208,13 @@ int CPacketMemory::FillPacket(const CPacketMemory* source, ENPacketDataType type
     ClearPacket();
     if (!source || source->m_nPacketSize < 1)
         return 0;
-    const int size = source->m_nPacketSize;
-    createStructColumns(std::max(source->m_nMaxPacketSize, size));
+    // The price columns of this store (close, or open to close) all take the source's
+    // column type; the others take the source's same column.
     const bool onlyClose = m_ePacketStructType <= PST_DATETIME_CLOSE_VOLUME;
-    for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
-        if (!hasColumn(c))
-            continue;
+    copyStructColumnsFrom(*source, [&](int c) {
         const bool price = c == PDT_CLOSE || (!onlyClose && c >= PDT_OPEN && c <= PDT_CLOSE);
-        const int from = price ? static_cast<int>(type) : c;
-        if (source->hasColumn(from))
-            m_pPacket[c].copyFrom(source->m_pPacket[from], size, std::max(source->m_nMaxPacketSize, size));
-    }
+        return price ? static_cast<int>(type) : c;
+    });
     copyMembersFrom(*source);
     return 1;
 }
