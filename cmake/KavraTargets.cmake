@@ -86,6 +86,14 @@ function(kavra_add_tests deliverable)
     TEST_PREFIX "${deliverable}."
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${A_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${A_ENVIRONMENT}")
+    PROPERTIES TIMEOUT ${A_TIMEOUT})
+  # The environment is a list, which the discovery step would split into separate property
+  # names; a test file read after the discovered tests sets it whole.
+  set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${A_ENVIRONMENT})
+  set(environment_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake")
+  file(WRITE "${environment_file}"
+    "if(${target}_TESTS)\n"
+    "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
 endfunction()
