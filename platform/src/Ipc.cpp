@@ -123,6 +123,26 @@ void answer(int fd, bool handled, LRESULT result)
     writeAll(fd, frame.constData(), size_t(frame.size()));
 }
 
+// Standard messages whose lParam points into the sender's memory. From another process
+// that address means nothing here (and dereferencing it could crash), so they are refused.
+bool carriesForeignPointer(UINT message)
+{
+    switch (message) {
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_NOTIFY:
+    case WM_HELP:
+    case WM_GETMINMAXINFO:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_SIZING:
+    case WM_MOVING:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void serveConnection(int fd, pid_t peerPid)
 {
     const DWORD sender = DWORD(peerPid);
@@ -142,6 +162,12 @@ void serveConnection(int fd, pid_t peerPid)
             continue;
         }
         if (!isLocalWindow(hWnd)) {
+            if (head.kind == kSend)
+                answer(fd, false, 0);
+            continue;
+        }
+        if (carriesForeignPointer(head.message)) {
+            qCWarning(lcIpc) << "refused pointer-carrying message" << head.message << "from process" << peerPid;
             if (head.kind == kSend)
                 answer(fd, false, 0);
             continue;

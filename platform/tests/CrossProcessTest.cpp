@@ -74,6 +74,11 @@ TEST(CrossProcess, FindSendAndPostToWindowOfAnotherProcess)
     EXPECT_EQ(qint64(pid), peer.pid());
 
     EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_ADD, 1000, -1), 999);
+    // A text pointer means nothing in another process: refused, the peer keeps running.
+    const QString text = QStringLiteral("new title");
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_SETTEXT, 0, LPARAM(text.utf16())), 0);
+    EXPECT_EQ(GetWindowText(peer.hwnd()), QStringLiteral("CM_/opt/kavra/Bin10/ScreenShell"));
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_ADD, 1, 1), 2);
 
     std::vector<WPARAM> posted;
     CMessageWindow self([&](UINT msg, WPARAM w, LPARAM) -> LRESULT {
