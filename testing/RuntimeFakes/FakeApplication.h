@@ -123,6 +123,10 @@ public:
     BOOL EncryptFile2(const QString&) override { return FALSE; }
     BOOL DecryptFile2(const QString&) override { return FALSE; }
     int ShowWebBrowser(const QString&) override { return 1; }
+    BOOL ExecSqlBound(const QString&, const QVariantList&, QString* error, MASTER_RESULT*) override
+    {
+        return Fail(error);
+    }
 
 private:
     static BOOL Fail(QString* error)

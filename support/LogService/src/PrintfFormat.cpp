@@ -108,8 +108,17 @@ QString FormatPrintf(const char* format, std::initializer_list<CFormatArg> args)
     return FormatPrintf(QString::fromUtf8(format ? format : ""), args);
 }
 
-QString FormatPrintf(const QString& format, std::initializer_list<CFormatArg> args)
+namespace {
+
+QString formatRange(const QString& format, const CFormatArg* first, const CFormatArg* last)
 {
+    struct Range {
+        const CFormatArg* first;
+        const CFormatArg* last;
+        const CFormatArg* begin() const { return first; }
+        const CFormatArg* end() const { return last; }
+        std::size_t size() const { return std::size_t(last - first); }
+    } args{first, last};
     QString out;
     out.reserve(format.size() + 16 * int(args.size()));
     auto next = args.begin();
@@ -239,4 +248,16 @@ QString FormatPrintf(const QString& format, std::initializer_list<CFormatArg> ar
         }
     }
     return out;
+}
+
+} // namespace
+
+QString FormatPrintf(const QString& format, std::initializer_list<CFormatArg> args)
+{
+    return formatRange(format, args.begin(), args.end());
+}
+
+QString FormatPrintf(const QString& format, const QList<CFormatArg>& args)
+{
+    return formatRange(format, args.constData(), args.constData() + args.size());
 }

@@ -102,9 +102,13 @@ public:
 
     // ---- local database and master data
     virtual sqlite3* GetDatabase() = 0;
+    // The statements below run under the object's database lock. Rows are appended to
+    // `rows` when given; TRUE when SQLite reported no error (the error text is then empty).
     // SQL in the ANSI code page.
     virtual BOOL ExecSql(const QByteArray& sql, QString& error, MASTER_RESULT* rows) = 0;
-    // Formats the statement from the format and the arguments, then runs it.
+    // Formats the statement from the printf-style format and the arguments, empties `rows`
+    // and runs it; on failure `rows` holds one row with the error text. Values that come
+    // from outside go through ExecSqlBound instead.
     virtual BOOL QuerySql(MASTER_RESULT* rows, const QString& format, const QVariantList& args) = 0;
     virtual BOOL ExecSql16(const QString& sql, QString* error, MASTER_RESULT* rows) = 0;
     virtual void SaveHistories() = 0;
@@ -163,6 +167,14 @@ public:
     virtual BOOL DecryptFile2(const QString& path) = 0;
     // Opens a URL with the desktop's program for web pages; 1.
     virtual int ShowWebBrowser(const QString& url) = 0;
+
+    // ---- added after the operations above, so that their order stays
+    // Runs one statement whose "?" parameters take the values, bound and never pasted into
+    // the text: a null QVariant is NULL, integers and truth values are integers, doubles
+    // are reals, a QByteArray is a blob, anything else is text. Rows and error as ExecSql16;
+    // FALSE when the number of values differs from the number of parameters, or when the
+    // text holds more than one statement.
+    virtual BOOL ExecSqlBound(const QString& sql, const QVariantList& values, QString* error, MASTER_RESULT* rows) = 0;
 
 protected:
     ~IApplication() = default;

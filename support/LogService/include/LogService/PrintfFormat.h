@@ -3,6 +3,7 @@
 #include "platform/Export.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -59,6 +60,8 @@ private:
 // written as it stands; surplus arguments are ignored.
 KAVRA_EXPORT QString FormatPrintf(const char* format, std::initializer_list<CFormatArg> args);
 KAVRA_EXPORT QString FormatPrintf(const QString& format, std::initializer_list<CFormatArg> args);
+// The same with an argument list built at run time.
+KAVRA_EXPORT QString FormatPrintf(const QString& format, const QList<CFormatArg>& args);
 
 template <typename... Args>
 QString FormatString(const char* format, const Args&... args)

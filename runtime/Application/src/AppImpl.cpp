@@ -1,0 +1,163 @@
+#include "AppImpl.h"
+
+#include "AppLog.h"
+#include "LocalStore/LocalStore.h"
+
+#include <QDebug>
+
+namespace {
+
+// The library's process-wide pointer; what it means is the main program's business.
+void* g_sharedPointer = nullptr;
+
+} // namespace
+
+CAppImpl::CAppImpl()
+{
+    // The private database lives in memory for the life of the object.
+    const int rc = sqlite3_open(":memory:", &m_db);
+    if (rc != SQLITE_OK) {
+        AppLog(__LINE__, CLog::LOG_ERROR, "SQLite DB Open Failed: '%S'", sqlite3_errstr(rc));
+        // SQLite may hand out a connection even when opening failed; it is of no use.
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+CAppImpl::~CAppImpl()
+{
+    if (m_db)
+        sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+void CAppImpl::ReleaseLoaded()
+{
+    // Script engines, dialog libraries and the form-download dialog are released here as
+    // soon as the object loads them; this version loads none.
+}
+
+CMenuStore* CAppImpl::GetMenu()
+{
+    return &m_dataManager.menu;
+}
+
+void* CAppImpl::GetDataObjectA()
+{
+    // The favourites store, which the favourites dialog notifies of changes.
+    return &m_dataManager.favorites;
+}
+
+CFavoriteStore* CAppImpl::GetMenu2()
+{
+    return &m_dataManager.favorites;
+}
+
+void* CAppImpl::GetDataObjectB()
+{
+    // The linked-form store is not part of this version.
+    return nullptr;
+}
+
+void* CAppImpl::GetDataObjectC()
+{
+    return nullptr;
+}
+
+CHotKeyStore* CAppImpl::GetMenu3()
+{
+    return &m_dataManager.hotKeys;
+}
+
+ICrypt* CAppImpl::GetCrypt(int id)
+{
+    return m_ciphers.GetCrypt(id);
+}
+
+ICrypt2* CAppImpl::GetCrypt2(int id)
+{
+    return m_ciphers.GetCrypt2(id);
+}
+
+ICompress* CAppImpl::GetCompress()
+{
+    return &m_compress;
+}
+
+QList<IFormCtrl*>* CAppImpl::GetForms()
+{
+    return &m_forms;
+}
+
+void* CAppImpl::GetSharedPointer()
+{
+    return g_sharedPointer;
+}
+
+void CAppImpl::SetSharedPointer(void* pointer)
+{
+    g_sharedPointer = pointer;
+}
+
+int CAppImpl::LoadCodeTable(const QString& name)
+{
+    return m_dataManager.codeTables.LoadCodeTable(name);
+}
+
+int CAppImpl::GetCodeTable(const QString& name, QStringList* codes, QStringList* names, QStringList* extra)
+{
+    return m_dataManager.codeTables.GetCodeTable(name, codes, names, extra);
+}
+
+void CAppImpl::AddModelessDialog(IComDialog* dialog)
+{
+    m_modelessDialogs.append(dialog);
+}
+
+int CAppImpl::RemoveModelessDialog(IComDialog* dialog)
+{
+    return m_modelessDialogs.removeOne(dialog) ? 1 : 0;
+}
+
+int CAppImpl::GetReadyState()
+{
+    return 1;
+}
+
+void CAppImpl::OutputDebugText(const QString& text)
+{
+    qDebug().noquote() << text;
+}
+
+void CAppImpl::SetReservedValue(int value)
+{
+    m_reservedValue = value;
+}
+
+QWidget* CAppImpl::GetMainWnd()
+{
+    return m_pMainWnd;
+}
+
+void CAppImpl::SetNumberPair(int first, int second)
+{
+    m_numberFirst = first;
+    m_numberSecond = second;
+}
+
+int CAppImpl::GetNumberPair(int* second)
+{
+    if (second && *second != 0)
+        *second = m_numberSecond;
+    return m_numberFirst;
+}
+
+void CAppImpl::SetUserValue(int value)
+{
+    m_userValue = value;
+}
+
+int CAppImpl::GetUserValue()
+{
+    return m_userValue;
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "Ciphers/CiphersImpl.h"
+#include "DataKeeper/CodeTableCache.h"
+#include "DataKeeper/FavoriteStore.h"
+#include "DataKeeper/HotKeyStore.h"
+#include "DataKeeper/MenuStore.h"
+#include "PackCodec/CCompressImpl.h"
+#include "RuntimeInterfaces/IApplication.h"
+
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+
+// The stores the application object hands out to forms and dialogs.
+struct CDataManager {
+    CMenuStore menu;
+    CFavoriteStore favorites;
+    CHotKeyStore hotKeys;
+    CCodeTableCache codeTables;
+};
+
+// The application object. The operations of IApplication come first, in their order; the
+// library's own operations follow the destructor, in an order the script type relies on.
+class CAppImpl : public IApplication {
+public:
+    CAppImpl();
+
+    // ---- IApplication
+    int OpenScreen(HWND target, const QString& code, const QString& args, int single) override;
+    IFormCtrl* OpenFormFile(HWND parent, const QString& path, BOOL runtime, const QString& args, const QString& trCode,
+                            CCtrlBase* parentControl, const CXmlNode& keepValues, int openFlag) override;
+    IFormCtrl* OpenFormFileInDialog(IComDialog* dialog, const QString& path, BOOL runtime, const QString& args,
+                                    const QString& trCode, CCtrlBase* parentControl, const CXmlNode& keepValues,
+                                    int openFlag) override;
+    IFormCtrl* OpenFormFromXML(HWND parent, const CXmlNode& form, BOOL runtime) override;
+    void CloseForm(IFormCtrl* form) override;
+    IComDialog* CreateDialogByType(const QString& typeId, int flag, QWidget* parent) override;
+    void DestroyDialogByType(const QString& typeId, IComDialog* dialog, int flag) override;
+    void AddModelessDialog(IComDialog* dialog) override;
+    int RemoveModelessDialog(IComDialog* dialog) override;
+    void ShowModelessDialogs(BOOL show) override;
+    void CloseModelessDialogs() override;
+    IComDialog* RunDialog(const QString& codeOrFile, const QString& args, const QString& title, int style, int left,
+                          int top) override;
+    BOOL Login(QWidget* mainWindow) override;
+    IScript* CreateScriptEngine(const QString& language) override;
+    int DestroyScriptEngine(IScript* script, const QString& language) override;
+    CMenuStore* GetMenu() override;
+    void* GetDataObjectA() override;
+    CFavoriteStore* GetMenu2() override;
+    void* GetDataObjectB() override;
+    ICrypt* GetCrypt(int id) override;
+    ICrypt2* GetCrypt2(int id) override;
+    BOOL FindFormByTrCode(const QString& trCode, IFormCtrl** form) override;
+    BOOL FindFormByTrCodeInFrame(const QString& trCode, int frameNo, IFormCtrl** form) override;
+    ITypeImpl* GetGlobalObject(const QString& name, const QString& language) override;
+    IComDialog* CreateFormDialog(IFormCtrl* form) override;
+    IComDialog* CreateFormDialogForFile(const QString& formPath, QWidget* parent) override;
+    void NotifyThemeChanged() override;
+    QList<IFormCtrl*>* GetForms() override;
+    void* GetDataObjectC() override;
+    ICompress* GetCompress() override;
+    void* GetSharedPointer() override;
+    void SetSharedPointer(void* pointer) override;
+    CHotKeyStore* GetMenu3() override;
+    LRESULT SendToFormGroup(int group, int virtualScreen, WPARAM wParam, LPARAM lParam) override;
+    int LoadCodeTable(const QString& name) override;
+    int GetCodeTable(const QString& name, QStringList* codes, QStringList* names, QStringList* extra) override;
+    void BroadMessage(CCtrlBase* sender, const QString& type, const QString& message, const QString& extra,
+                      int value) override;
+    void BroadLinkInfo(CCtrlBase* sender, int scope, const QString& groupId, const QString& linkData) override;
+    sqlite3* GetDatabase() override;
+    BOOL ExecSql(const QByteArray& sql, QString& error, MASTER_RESULT* rows) override;
+    BOOL QuerySql(MASTER_RESULT* rows, const QString& format, const QVariantList& args) override;
+    BOOL ExecSql16(const QString& sql, QString* error, MASTER_RESULT* rows) override;
+    void SaveHistories() override;
+    BOOL LoadMaster(QString& tag) override;
+    int GetReadyState() override;
+    BOOL LoadMasterFile(const QString& table, const QString& path) override;
+    int RunScriptText(const QString& language, const QString& text) override;
+    BOOL ResetTable(const QString& table, const QString& createSql) override;
+    LRESULT ReConnectLogin() override;
+    HWND GetLinkManagerWnd() override;
+    void CloseLinkManager() override;
+    void OutputDebugText(const QString& text) override;
+    void SetReservedValue(int value) override;
+    QString GetAccountName(const QString& account) override;
+    QWidget* GetMainWnd() override;
+    QString EncryptDigestText(const QString& text) override;
+    QString EncryptSeedText(const QString& text) override;
+    QString DecryptSeedText(const QString& text) override;
+    int CheckFormUpdate(HWND parent, const QString& path) override;
+    int IsDaylightSaving(const QString& region) override;
+    BOOL IsHegAccount(const QString& account) override;
+    void SetNumberPair(int first, int second) override;
+    int GetNumberPair(int* second) override;
+    int MessageBoxDlg(const QString& title, const QString& contents, const QString& question,
+                      const QString& options) override;
+    int MessageBoxDlgEx(const QString& formFile, const QString& title, const QString& contents,
+                        const QString& question, const QString& options) override;
+    void SleepWithMessages(DWORD milliseconds) override;
+    QString GetTodayDate(const QString& format) override;
+    QString SetAccntToShow(const QString& account, const QString& widths, const QString& separator) override;
+    QString GetQueryProductCodeFlag(const QString& flags) override;
+    QString GetQueryProductCode(int type, int option) override;
+    BOOL IsValidCode(const QString& code, int type, const QString& item) override;
+    BOOL IsFuturesCode(const QString& code) override;
+    QString GetInputCode(const QString& code) override;
+    QString GetCodeName(const QString& code, int option) override;
+    BOOL EncryptFixedText(const QString& publicKey, QByteArray* out) override;
+    QString GetEncryptedPass(const QString& password, const QString& salt) override;
+    void SetUserValue(int value) override;
+    int GetUserValue() override;
+    BOOL EncryptFile2(const QString& path) override;
+    BOOL DecryptFile2(const QString& path) override;
+    int ShowWebBrowser(const QString& url) override;
+    BOOL ExecSqlBound(const QString& sql, const QVariantList& values, QString* error, MASTER_RESULT* rows) override;
+
+    virtual ~CAppImpl();
+
+    // ---- the library's own operations
+    virtual IComDialog* CreateFormDialogIn(IFormCtrl* form, QWidget* parent);
+    virtual IComDialog* RunDialogMain(QWidget* parent, const QString& codeOrFile, const QString& args,
+                                      const QString& title, int style, int left, int top);
+    virtual IComDialog* RunDialogHandle(HWND parent, const QString& codeOrFile, const QString& args,
+                                        const QString& title, int style, int left, int top);
+    virtual BOOL LoadRaziZadiro(const QString& path);
+    virtual BOOL LoadTickSizeMaster(const QString& path);
+    virtual void SaveCodeHistory();
+    virtual void SaveAcctHistory();
+    virtual void LoadCodeHistory();
+    virtual void LoadAcctHistory();
+    virtual double Truncate(double value, int decimals);
+    virtual BOOL SetControlText(const QString& formHandle, const QString& controlName, const QString& text);
+    virtual QString GetControlText(const QString& formHandle, const QString& controlName);
+    virtual long HandleFromText(const QString& text);
+    virtual QString DecryptDigestText(const QString& text);
+    virtual QString GetMakeLineFeed(const QString& text, int width, const QString& lineFeed);
+    virtual QString GetMultiText(const QString& text);
+    virtual int GetMultiMsg(const QString& text, UINT type);
+    virtual BOOL SetServerPort(int requestPort, int realTimePort);
+    virtual LRESULT PreConnectLogin();
+    virtual LRESULT DisConnectLogin();
+    virtual void SetFormLinkMenu(const QString& links);
+    virtual QString GetMenuName(const QString& trCode);
+    virtual QString GetKeyToRSAEncrypt(const QString& publicKey);
+
+    // The title of the LinkManager window for a main program: "CM_" and the program's
+    // full path without blanks.
+    static QString LinkManagerTitle(const QString& programPath);
+    // True when the designer program is installed in the Bin folder; the LinkManager is
+    // then left running at exit.
+    static bool IsDesignerInstalled();
+    // Releases what the object loaded (script engines, dialog libraries) before deletion.
+    void ReleaseLoaded();
+
+private:
+    // Starts the LinkManager program with the title; false (after telling the user) when
+    // it cannot be started.
+    bool StartLinkManager(const QString& title);
+    LRESULT SendLinkManagerCommand(DWORD code, const QByteArray& data);
+    // Answers the failure value of an operation this version does not provide, with a
+    // log line naming it.
+    static void NotAvailable(const char* operation);
+
+    QWidget* m_pMainWnd = nullptr;
+    CDataManager m_dataManager;
+    CCiphersImpl m_ciphers;
+    CCompressImpl m_compress;
+    QList<IFormCtrl*> m_forms;
+    QList<IComDialog*> m_modelessDialogs;
+    sqlite3* m_db = nullptr;
+    int m_reservedValue = 0;
+    BOOL m_bDesignMode = FALSE;
+    int m_numberFirst = 0;
+    int m_numberSecond = 0;
+    int m_userValue = 0;
+    // Serialises the statements on the connection (re-entrant, like a critical section).
+    QRecursiveMutex m_dbLock;
+    // The LinkManager this object started last, so that a slow start is waited for
+    // instead of starting a second one.
+    qint64 m_startedLinkManager = 0;
+};

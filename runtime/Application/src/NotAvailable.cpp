@@ -1,0 +1,424 @@
+// Operations whose services (forms, dialogs, script engines, login, master data, cipher
+// texts, text and date utilities, messages to open forms) come with later versions of the
+// library. Until then each answers its failure value and leaves a log line, so that a
+// caller's missing result can be traced.
+#include "AppImpl.h"
+
+#include "AppLog.h"
+
+void CAppImpl::NotAvailable(const char* operation)
+{
+    AppLog(__LINE__, CLog::LOG_WARNING, "%s is not available in this version.", operation);
+}
+
+int CAppImpl::OpenScreen(HWND, const QString&, const QString&, int)
+{
+    NotAvailable("OpenScreen");
+    return 0;
+}
+
+IFormCtrl* CAppImpl::OpenFormFile(HWND, const QString&, BOOL, const QString&, const QString&, CCtrlBase*,
+                                  const CXmlNode&, int)
+{
+    NotAvailable("OpenFormFile");
+    return nullptr;
+}
+
+IFormCtrl* CAppImpl::OpenFormFileInDialog(IComDialog*, const QString&, BOOL, const QString&, const QString&,
+                                          CCtrlBase*, const CXmlNode&, int)
+{
+    NotAvailable("OpenFormFileInDialog");
+    return nullptr;
+}
+
+IFormCtrl* CAppImpl::OpenFormFromXML(HWND, const CXmlNode&, BOOL)
+{
+    NotAvailable("OpenFormFromXML");
+    return nullptr;
+}
+
+void CAppImpl::CloseForm(IFormCtrl*)
+{
+    NotAvailable("CloseForm");
+}
+
+IComDialog* CAppImpl::CreateDialogByType(const QString&, int, QWidget*)
+{
+    NotAvailable("CreateDialogByType");
+    return nullptr;
+}
+
+void CAppImpl::DestroyDialogByType(const QString&, IComDialog*, int)
+{
+    NotAvailable("DestroyDialogByType");
+}
+
+void CAppImpl::ShowModelessDialogs(BOOL)
+{
+    NotAvailable("ShowModelessDialogs");
+}
+
+void CAppImpl::CloseModelessDialogs()
+{
+    NotAvailable("CloseModelessDialogs");
+}
+
+IComDialog* CAppImpl::RunDialog(const QString&, const QString&, const QString&, int, int, int)
+{
+    NotAvailable("RunDialog");
+    return nullptr;
+}
+
+BOOL CAppImpl::Login(QWidget*)
+{
+    NotAvailable("Login");
+    return FALSE;
+}
+
+IScript* CAppImpl::CreateScriptEngine(const QString&)
+{
+    NotAvailable("CreateScriptEngine");
+    return nullptr;
+}
+
+int CAppImpl::DestroyScriptEngine(IScript*, const QString&)
+{
+    NotAvailable("DestroyScriptEngine");
+    return 0;
+}
+
+BOOL CAppImpl::FindFormByTrCode(const QString&, IFormCtrl** form)
+{
+    if (form)
+        *form = nullptr;
+    NotAvailable("FindFormByTrCode");
+    return FALSE;
+}
+
+BOOL CAppImpl::FindFormByTrCodeInFrame(const QString&, int, IFormCtrl** form)
+{
+    if (form)
+        *form = nullptr;
+    NotAvailable("FindFormByTrCodeInFrame");
+    return FALSE;
+}
+
+ITypeImpl* CAppImpl::GetGlobalObject(const QString&, const QString&)
+{
+    NotAvailable("GetGlobalObject");
+    return nullptr;
+}
+
+IComDialog* CAppImpl::CreateFormDialog(IFormCtrl*)
+{
+    NotAvailable("CreateFormDialog");
+    return nullptr;
+}
+
+IComDialog* CAppImpl::CreateFormDialogForFile(const QString&, QWidget*)
+{
+    NotAvailable("CreateFormDialogForFile");
+    return nullptr;
+}
+
+void CAppImpl::NotifyThemeChanged()
+{
+    NotAvailable("NotifyThemeChanged");
+}
+
+LRESULT CAppImpl::SendToFormGroup(int, int, WPARAM, LPARAM)
+{
+    NotAvailable("SendToFormGroup");
+    return 0;
+}
+
+void CAppImpl::BroadMessage(CCtrlBase*, const QString&, const QString&, const QString&, int)
+{
+    NotAvailable("BroadMessage");
+}
+
+void CAppImpl::BroadLinkInfo(CCtrlBase*, int, const QString&, const QString&)
+{
+    NotAvailable("BroadLinkInfo");
+}
+
+void CAppImpl::SaveHistories()
+{
+    NotAvailable("SaveHistories");
+}
+
+BOOL CAppImpl::LoadMaster(QString&)
+{
+    NotAvailable("LoadMaster");
+    return FALSE;
+}
+
+BOOL CAppImpl::LoadMasterFile(const QString&, const QString&)
+{
+    NotAvailable("LoadMasterFile");
+    return FALSE;
+}
+
+int CAppImpl::RunScriptText(const QString&, const QString&)
+{
+    NotAvailable("RunScriptText");
+    return 0;
+}
+
+BOOL CAppImpl::ResetTable(const QString&, const QString&)
+{
+    NotAvailable("ResetTable");
+    return FALSE;
+}
+
+QString CAppImpl::GetAccountName(const QString&)
+{
+    NotAvailable("GetAccountName");
+    return {};
+}
+
+QString CAppImpl::EncryptDigestText(const QString&)
+{
+    NotAvailable("EncryptDigestText");
+    return {};
+}
+
+QString CAppImpl::EncryptSeedText(const QString&)
+{
+    NotAvailable("EncryptSeedText");
+    return {};
+}
+
+QString CAppImpl::DecryptSeedText(const QString&)
+{
+    NotAvailable("DecryptSeedText");
+    return {};
+}
+
+int CAppImpl::CheckFormUpdate(HWND, const QString&)
+{
+    NotAvailable("CheckFormUpdate");
+    return 0;
+}
+
+int CAppImpl::IsDaylightSaving(const QString&)
+{
+    NotAvailable("IsDaylightSaving");
+    return -1;
+}
+
+BOOL CAppImpl::IsHegAccount(const QString&)
+{
+    NotAvailable("IsHegAccount");
+    return FALSE;
+}
+
+int CAppImpl::MessageBoxDlg(const QString&, const QString&, const QString&, const QString&)
+{
+    NotAvailable("MessageBoxDlg");
+    return -1;
+}
+
+int CAppImpl::MessageBoxDlgEx(const QString&, const QString&, const QString&, const QString&, const QString&)
+{
+    NotAvailable("MessageBoxDlgEx");
+    return -1;
+}
+
+void CAppImpl::SleepWithMessages(DWORD)
+{
+    NotAvailable("SleepWithMessages");
+}
+
+QString CAppImpl::GetTodayDate(const QString&)
+{
+    NotAvailable("GetTodayDate");
+    return {};
+}
+
+QString CAppImpl::SetAccntToShow(const QString&, const QString&, const QString&)
+{
+    NotAvailable("SetAccntToShow");
+    return {};
+}
+
+QString CAppImpl::GetQueryProductCodeFlag(const QString&)
+{
+    NotAvailable("GetQueryProductCodeFlag");
+    return {};
+}
+
+QString CAppImpl::GetQueryProductCode(int, int)
+{
+    NotAvailable("GetQueryProductCode");
+    return {};
+}
+
+BOOL CAppImpl::IsValidCode(const QString&, int, const QString&)
+{
+    NotAvailable("IsValidCode");
+    return FALSE;
+}
+
+BOOL CAppImpl::IsFuturesCode(const QString&)
+{
+    NotAvailable("IsFuturesCode");
+    return FALSE;
+}
+
+QString CAppImpl::GetInputCode(const QString&)
+{
+    NotAvailable("GetInputCode");
+    return {};
+}
+
+QString CAppImpl::GetCodeName(const QString&, int)
+{
+    NotAvailable("GetCodeName");
+    return {};
+}
+
+BOOL CAppImpl::EncryptFixedText(const QString&, QByteArray*)
+{
+    NotAvailable("EncryptFixedText");
+    return FALSE;
+}
+
+QString CAppImpl::GetEncryptedPass(const QString&, const QString&)
+{
+    NotAvailable("GetEncryptedPass");
+    return {};
+}
+
+BOOL CAppImpl::EncryptFile2(const QString&)
+{
+    NotAvailable("EncryptFile2");
+    return FALSE;
+}
+
+BOOL CAppImpl::DecryptFile2(const QString&)
+{
+    NotAvailable("DecryptFile2");
+    return FALSE;
+}
+
+int CAppImpl::ShowWebBrowser(const QString&)
+{
+    NotAvailable("ShowWebBrowser");
+    return 0;
+}
+
+IComDialog* CAppImpl::CreateFormDialogIn(IFormCtrl*, QWidget*)
+{
+    NotAvailable("CreateFormDialogIn");
+    return nullptr;
+}
+
+IComDialog* CAppImpl::RunDialogMain(QWidget*, const QString&, const QString&, const QString&, int, int, int)
+{
+    NotAvailable("RunDialogMain");
+    return nullptr;
+}
+
+IComDialog* CAppImpl::RunDialogHandle(HWND, const QString&, const QString&, const QString&, int, int, int)
+{
+    NotAvailable("RunDialogHandle");
+    return nullptr;
+}
+
+BOOL CAppImpl::LoadRaziZadiro(const QString&)
+{
+    NotAvailable("LoadRaziZadiro");
+    return FALSE;
+}
+
+BOOL CAppImpl::LoadTickSizeMaster(const QString&)
+{
+    NotAvailable("LoadTickSizeMaster");
+    return FALSE;
+}
+
+void CAppImpl::SaveCodeHistory()
+{
+    NotAvailable("SaveCodeHistory");
+}
+
+void CAppImpl::SaveAcctHistory()
+{
+    NotAvailable("SaveAcctHistory");
+}
+
+void CAppImpl::LoadCodeHistory()
+{
+    NotAvailable("LoadCodeHistory");
+}
+
+void CAppImpl::LoadAcctHistory()
+{
+    NotAvailable("LoadAcctHistory");
+}
+
+double CAppImpl::Truncate(double value, int)
+{
+    NotAvailable("Truncate");
+    return value;
+}
+
+BOOL CAppImpl::SetControlText(const QString&, const QString&, const QString&)
+{
+    NotAvailable("SetControlText");
+    return FALSE;
+}
+
+QString CAppImpl::GetControlText(const QString&, const QString&)
+{
+    NotAvailable("GetControlText");
+    return {};
+}
+
+long CAppImpl::HandleFromText(const QString&)
+{
+    NotAvailable("HandleFromText");
+    return 0;
+}
+
+QString CAppImpl::DecryptDigestText(const QString&)
+{
+    NotAvailable("DecryptDigestText");
+    return {};
+}
+
+QString CAppImpl::GetMakeLineFeed(const QString& text, int, const QString&)
+{
+    NotAvailable("GetMakeLineFeed");
+    return text;
+}
+
+QString CAppImpl::GetMultiText(const QString& text)
+{
+    NotAvailable("GetMultiText");
+    return text;
+}
+
+int CAppImpl::GetMultiMsg(const QString&, UINT)
+{
+    NotAvailable("GetMultiMsg");
+    return 0;
+}
+
+void CAppImpl::SetFormLinkMenu(const QString&)
+{
+    NotAvailable("SetFormLinkMenu");
+}
+
+QString CAppImpl::GetMenuName(const QString&)
+{
+    NotAvailable("GetMenuName");
+    return {};
+}
+
+QString CAppImpl::GetKeyToRSAEncrypt(const QString&)
+{
+    NotAvailable("GetKeyToRSAEncrypt");
+    return {};
+}

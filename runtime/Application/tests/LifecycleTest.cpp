@@ -1,0 +1,228 @@
+#include "ApplicationFixture.h"
+
+#include "AppImpl.h"
+#include "ExternalTool.h"
+#include "LogService/Log.h"
+#include "Memory/MemoryImpl.h"
+#include "platform/Process.h"
+#include "platform/Window.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+QString linkManagerTitle()
+{
+    return CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"));
+}
+
+QStringList startLines(const QStringList& lines)
+{
+    return lines.filter(QRegularExpression(QStringLiteral("^START ")));
+}
+
+using ApplicationLifecycle = ApplicationFixture;
+
+TEST_F(ApplicationLifecycle, DayLogIsNamedByTheDateAndGetsTheConfigNameAsPlainText)
+{
+    writeConfig(R"(<?xml version="1.0" encoding="utf-8"?>
+<Config><Directory><Log>Logs\Day</Log></Directory></Config>)");
+    installFakeLinkManager();
+
+    IApplication* app = CreateApplication(u"config%s%d.xml");
+    EXPECT_EQ(CLog::GetLogFile(),
+              install.path(QStringLiteral("Logs/Day/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                           + QStringLiteral(".log")));
+    EXPECT_TRUE(dayLogText().contains(
+        QRegularExpression(QStringLiteral(R"(INFO\s+\[\d+\] Applmpl\(\d+\) config%s%d\.xml\r\n)"))))
+        << dayLogText().toStdString();
+    DestroyApplication(app);
+}
+
+TEST_F(ApplicationLifecycle, ShowErrorNoKeepsLogFailuresOffTheScreen)
+{
+    const struct {
+        const char* showError; // null: not configured
+        bool shown;
+    } cases[] = {{"No", false}, {"NO", false}, {"Yes", true}, {nullptr, true}};
+    // The log folder lies below a plain file, so that no record can be written.
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Blocked"), "a file, not a folder"));
+    installFakeLinkManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.showError ? c.showError : "(none)");
+        QByteArray config = R"(<?xml version="1.0" encoding="utf-8"?><Config>
+<Directory><Log>Blocked\Log</Log></Directory>)";
+        if (c.showError)
+            config += QByteArray("<Application><ShowError>") + c.showError + "</ShowError></Application>";
+        writeConfig(config + "</Config>");
+        QStringList statusTexts;
+        CLog::SetStatusBarHandler([&](const QString& text) { statusTexts << text; });
+
+        IApplication* app = CreateApplication(u"config.xml");
+        EXPECT_EQ(!statusTexts.isEmpty(), c.shown) << statusTexts.join('\n').toStdString();
+        const QString title = linkManagerTitle();
+        DestroyApplication(app);
+        EXPECT_TRUE(waitForNoWindow(title));
+    }
+}
+
+TEST_F(ApplicationLifecycle, LinkManagerStartsOnceWithItsTitleAndStopsAtDestroy)
+{
+    const QString fake = installFakeLinkManager();
+    IApplication* app = CreateApplication(u"config.xml");
+
+    const QString title = linkManagerTitle();
+    EXPECT_EQ(title, QStringLiteral("CM_") + ProgramPath());
+    const HWND window = waitForWindow(title);
+    ASSERT_NE(window, 0u);
+    // A second search finds the running program and starts nothing.
+    EXPECT_EQ(app->GetLinkManagerWnd(), window);
+    EXPECT_EQ(startLines(received(fake)), QStringList{QStringLiteral("START -main|-run|") + title});
+    EXPECT_EQ(runningFakes(fake), 1);
+
+    DestroyApplication(app);
+    const QStringList lines = waitForReceived(fake, QStringLiteral("CLOSE"));
+    EXPECT_EQ(lines.mid(1), (QStringList{"MSG 1227 120 1", "CLOSE"}));
+    EXPECT_TRUE(waitForNoWindow(title));
+}
+
+TEST_F(ApplicationLifecycle, SlowLinkManagerStartIsWaitedForAndNotRepeated)
+{
+    const QString fake = installFakeLinkManager();
+    qputenv("KAVRA_FAKE_LM_DELAY_MS", "400");
+    IApplication* app = CreateApplication(u"config.xml");
+    qunsetenv("KAVRA_FAKE_LM_DELAY_MS");
+
+    const HWND window = FindWindow({}, linkManagerTitle());
+    EXPECT_NE(window, 0u);
+    EXPECT_EQ(app->GetLinkManagerWnd(), window);
+    EXPECT_EQ(startLines(received(fake)).size(), 1);
+    EXPECT_EQ(runningFakes(fake), 1);
+    DestroyApplication(app);
+}
+
+TEST_F(ApplicationLifecycle, InstalledDesignerKeepsLinkManagerRunning)
+{
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Bin/ScreenComposer"), "designer"));
+    const QString fake = installFakeLinkManager();
+    IApplication* app = CreateApplication(u"config.xml");
+    const QString title = linkManagerTitle();
+    const HWND window = waitForWindow(title);
+    ASSERT_NE(window, 0u);
+
+    DestroyApplication(app);
+    EXPECT_EQ(received(fake).size(), 1) << received(fake).join('\n').toStdString();
+    EXPECT_EQ(FindWindow({}, title), window);
+}
+
+TEST_F(ApplicationLifecycle, TitleOfAProgramUnderBlanksHasNoBlanks)
+{
+    // A main program installed under folders with blanks, its LinkManager beside it.
+    writeConfig(R"(<?xml version="1.0" encoding="utf-8"?>
+<Config><Directory><Bin>Program Files\Bin 10</Bin></Directory></Config>)");
+    ASSERT_FALSE(install.root().contains(QLatin1Char(' ')));
+    const QString fake = installFakeLinkManager(QStringLiteral("Program Files/Bin 10/LinkManager"));
+    const QString host = install.path(QStringLiteral("Program Files/Bin 10/Screen Shell"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVRA_BIN_DIR "/ApplicationTestHost"), host));
+    QFile::setPermissions(host, QFile::permissions(host) | QFileDevice::ExeOwner);
+
+    const ToolRun run = runExternalTool(host, {}, {}, 30000);
+    ASSERT_TRUE(run.ok()) << run.err.constData();
+    const QString title = QStringLiteral("CM_") + install.root() + QStringLiteral("/ProgramFiles/Bin10/ScreenShell");
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("TITLE %1\nWINDOW 1\n").arg(title));
+    EXPECT_EQ(waitForReceived(fake, QStringLiteral("CLOSE")),
+              (QStringList{QStringLiteral("START -main|-run|") + title, "MSG 1227 120 1", "CLOSE"}));
+}
+
+TEST_F(ApplicationLifecycle, UnstartableLinkManagerIsReportedAndCommandsAnswerNothing)
+{
+    // A LinkManager file that cannot be run.
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Bin/LinkManager"), "not a program"));
+    IApplication* app = CreateApplication(u"config.xml");
+    EXPECT_EQ(messageBoxes,
+              QStringList{QStringLiteral(" The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).")});
+    EXPECT_TRUE(dayLogText().contains(QStringLiteral("Cannot start the LinkManager")));
+
+    auto* impl = static_cast<CAppImpl*>(app);
+    EXPECT_EQ(app->GetLinkManagerWnd(), 0u);
+    EXPECT_EQ(impl->PreConnectLogin(), 0);
+    EXPECT_EQ(impl->ReConnectLogin(), 0);
+    EXPECT_EQ(impl->DisConnectLogin(), 0);
+    EXPECT_EQ(impl->SetServerPort(8100, 8200), TRUE);
+    DestroyApplication(app);
+}
+
+TEST_F(ApplicationLifecycle, ConnectionCommandsReachTheLinkManager)
+{
+    const QString fake = installFakeLinkManager();
+    IApplication* app = CreateApplication(u"config.xml");
+    auto* impl = static_cast<CAppImpl*>(app);
+    ASSERT_NE(waitForWindow(linkManagerTitle()), 0u);
+
+    // The stand-in answers 1000 + the code; ports travel as two little-endian 32-bit integers.
+    EXPECT_EQ(impl->PreConnectLogin(), 1123);
+    EXPECT_EQ(impl->ReConnectLogin(), 1124);
+    EXPECT_EQ(impl->DisConnectLogin(), 1121);
+    EXPECT_EQ(impl->SetServerPort(8100, 65535), TRUE);
+    EXPECT_EQ(received(fake).mid(1),
+              (QStringList{"COPYDATA 123 ", "COPYDATA 124 ", "COPYDATA 121 ", "COPYDATA 122 a41f0000ffff0000"}));
+    EXPECT_TRUE(dayLogText().contains(QStringLiteral("DisConnectLogin....")));
+    DestroyApplication(app);
+}
+
+TEST_F(ApplicationLifecycle, SmallStoresKeepTheirValues)
+{
+    installFakeLinkManager();
+    IApplication* app = CreateApplication(u"config.xml");
+    EXPECT_EQ(app->GetReadyState(), 1);
+    EXPECT_EQ(app->GetMainWnd(), nullptr);
+
+    app->SetNumberPair(7, 9);
+    int second = 0;
+    EXPECT_EQ(app->GetNumberPair(&second), 7);
+    EXPECT_EQ(second, 0); // written only where the caller asks with a non-zero value
+    second = 1;
+    EXPECT_EQ(app->GetNumberPair(&second), 7);
+    EXPECT_EQ(second, 9);
+    EXPECT_EQ(app->GetNumberPair(nullptr), 7);
+
+    app->SetUserValue(42);
+    EXPECT_EQ(app->GetUserValue(), 42);
+
+    // The shared pointer belongs to the library, not to one object.
+    int marker = 0;
+    app->SetSharedPointer(&marker);
+    DestroyApplication(app);
+    IApplication* again = CreateApplication(u"config.xml");
+    EXPECT_EQ(again->GetSharedPointer(), &marker);
+    again->SetSharedPointer(nullptr);
+
+    EXPECT_NE(again->GetCompress(), nullptr);
+    EXPECT_NE(again->GetCrypt(3), nullptr);
+    EXPECT_EQ(again->GetCrypt(1), nullptr);
+    EXPECT_NE(again->GetCrypt2(106), nullptr);
+    EXPECT_EQ(again->GetMenu2(), again->GetDataObjectA());
+    EXPECT_NE(again->GetMenu(), nullptr);
+    EXPECT_NE(again->GetMenu3(), nullptr);
+    DestroyApplication(again);
+}
+
+TEST_F(ApplicationLifecycle, OperationsOfLaterVersionsFailWithALogLine)
+{
+    installFakeLinkManager();
+    IApplication* app = CreateApplication(u"config.xml");
+    EXPECT_EQ(app->CreateScriptEngine(QStringLiteral("Python")), nullptr);
+    EXPECT_FALSE(app->Login(nullptr));
+    IFormCtrl* form = reinterpret_cast<IFormCtrl*>(1);
+    EXPECT_FALSE(app->FindFormByTrCode(QStringLiteral("0101"), &form));
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(OpenFormEx(app, 0, u"login.xml"), nullptr);
+    const QString log = dayLogText();
+    for (const char* name : {"CreateScriptEngine", "Login", "FindFormByTrCode", "OpenFormEx"})
+        EXPECT_TRUE(log.contains(QStringLiteral("%1 is not available in this version.").arg(name))) << name;
+    DestroyApplication(app);
+}
+
+} // namespace
