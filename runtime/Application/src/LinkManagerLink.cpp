@@ -13,7 +13,6 @@
 #include <QThread>
 
 #include <sys/types.h>
-#include <sys/wait.h>
 
 #include <csignal>
 
