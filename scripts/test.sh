@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${KAVRA_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DKAVRA_BUILD_TESTS=ON
+type=${KAVRA_BUILD_TYPE:-RelWithDebInfo}
+if [ "${CI:-}" = true ]; then type=${KAVRA_BUILD_TYPE:-CI}; fi
+cmake -S . -B "$build" -G Ninja -DKAVRA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE="$type"
 cmake --build "$build"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
