@@ -33,7 +33,7 @@ int FakeScript::SetScriptText(const QString& source)
     return 1;
 }
 
-int FakeScript::ParseArgs(void* args, const char* format, ...)
+int FakeScript::ParseArgs(void* args, LPCWSTR format, ...)
 {
     const QVariantList empty;
     const QVariantList& list = args ? *static_cast<const QVariantList*>(args) : empty;
@@ -42,7 +42,7 @@ int FakeScript::ParseArgs(void* args, const char* format, ...)
     int used = 0;
     int required = -1;
     bool stoppedOnBar = false;
-    const char* f = format ? format : "";
+    const char16_t* f = format ? format : u"";
     for (; *f && used < list.size(); ++f) {
         const QVariant& arg = list.at(used);
         switch (*f) {
@@ -94,7 +94,7 @@ int FakeScript::ParseArgs(void* args, const char* format, ...)
     if (required < 0) {
         // Without a bar every letter must have been used.
         for (; *f; ++f) {
-            if (QByteArray("bdfhios").contains(*f))
+            if (QStringView(u"bdfhios").contains(QChar(*f)))
                 return 0;
         }
         return 1;
@@ -102,7 +102,7 @@ int FakeScript::ParseArgs(void* args, const char* format, ...)
     return used >= required ? 1 : 0;
 }
 
-int FakeScript::MakeArgsV(void* args, const QString& selfName, const char* format, va_list values)
+int FakeScript::MakeArgsV(void* args, const QString& selfName, LPCWSTR format, va_list values)
 {
     if (!args)
         return 0;
@@ -110,7 +110,7 @@ int FakeScript::MakeArgsV(void* args, const QString& selfName, const char* forma
     list.clear();
     if (!selfName.isNull() && objects.contains(selfName))
         list.append(QVariant::fromValue(static_cast<void*>(objects.value(selfName))));
-    for (const char* f = format ? format : ""; *f; ++f) {
+    for (const char16_t* f = format ? format : u""; *f; ++f) {
         switch (*f) {
         case 'b':
         case 'h':
@@ -136,7 +136,7 @@ int FakeScript::MakeArgsV(void* args, const QString& selfName, const char* forma
     return 1;
 }
 
-int FakeScript::MakeArgs(void* args, const QString& selfName, const char* format, ...)
+int FakeScript::MakeArgs(void* args, const QString& selfName, LPCWSTR format, ...)
 {
     va_list values;
     va_start(values, format);
@@ -145,7 +145,7 @@ int FakeScript::MakeArgs(void* args, const QString& selfName, const char* format
     return answer;
 }
 
-int FakeScript::Call(const QString& function, const QString& self, void*& result, const char* format,
+int FakeScript::Call(const QString& function, const QString& self, void*& result, LPCWSTR format,
                      va_list values)
 {
     if (!enabled)
@@ -153,19 +153,19 @@ int FakeScript::Call(const QString& function, const QString& self, void*& result
     QVariantList args;
     if (!MakeArgsV(&args, QString(), format, values))
         return 0;
-    calls.append({function, self, QString::fromLatin1(format ? format : ""), args});
+    calls.append({function, self, QString::fromUtf16(format ? format : u""), args});
     if (callResult.isValid())
         result = NewOwnedValue(callResult);
     return callAnswer;
 }
 
-int FakeScript::CallFunctionV(const QString& function, const QString& selfName, void*& result, const char* format,
+int FakeScript::CallFunctionV(const QString& function, const QString& selfName, void*& result, LPCWSTR format,
                               va_list values)
 {
     return Call(function, selfName, result, format, values);
 }
 
-int FakeScript::CallFunction(const QString& function, const QString& selfName, void*& result, const char* format,
+int FakeScript::CallFunction(const QString& function, const QString& selfName, void*& result, LPCWSTR format,
                              ...)
 {
     va_list values;
@@ -175,7 +175,7 @@ int FakeScript::CallFunction(const QString& function, const QString& selfName, v
     return answer;
 }
 
-int FakeScript::CallMemberV(const QString& member, const QString& objectName, void*& result, const char* format,
+int FakeScript::CallMemberV(const QString& member, const QString& objectName, void*& result, LPCWSTR format,
                             va_list values)
 {
     if (!objects.contains(objectName))
@@ -222,7 +222,7 @@ QString FakeScript::GetFunctionPattern(const QString& function)
     return QStringLiteral("^def\\s+%1\\s*\\(").arg(function);
 }
 
-void* FakeScript::NewValue(char type)
+void* FakeScript::NewValue(WCHAR type)
 {
     switch (type) {
     case 'd':

@@ -40,14 +40,14 @@ public:
 
     int AddObject(const QString& name, ITypeImpl* object, int flag) override;
     int SetScriptText(const QString& source) override;
-    int ParseArgs(void* args, const char* format, ...) override;
-    int MakeArgsV(void* args, const QString& selfName, const char* format, va_list values) override;
-    int MakeArgs(void* args, const QString& selfName, const char* format, ...) override;
-    int CallFunctionV(const QString& function, const QString& selfName, void*& result, const char* format,
+    int ParseArgs(void* args, LPCWSTR format, ...) override;
+    int MakeArgsV(void* args, const QString& selfName, LPCWSTR format, va_list values) override;
+    int MakeArgs(void* args, const QString& selfName, LPCWSTR format, ...) override;
+    int CallFunctionV(const QString& function, const QString& selfName, void*& result, LPCWSTR format,
                       va_list values) override;
-    int CallFunction(const QString& function, const QString& selfName, void*& result, const char* format,
+    int CallFunction(const QString& function, const QString& selfName, void*& result, LPCWSTR format,
                      ...) override;
-    int CallMemberV(const QString& member, const QString& objectName, void*& result, const char* format,
+    int CallMemberV(const QString& member, const QString& objectName, void*& result, LPCWSTR format,
                     va_list values) override;
     int CallFunctionArgs(const QString& function, const QString& selfName, void* args, void** result) override;
     int Run(HWND, const QString&) override { return enabled ? 1 : 0; }
@@ -58,7 +58,7 @@ public:
     QString GetHeaderTemplate() override { return {}; }
     QString GetFunctionPattern(const QString& function) override;
     void* GetModule() override { return NewOwnedValue(QStringLiteral("module")); }
-    void* NewValue(char type) override;
+    void* NewValue(WCHAR type) override;
     void FreeValue(void*) override {}
     int ValueToInt(void* value) override { return ValueOf(value).toInt(); }
     int ValueToLong(void* value) override { return ValueOf(value).toInt(); }
@@ -80,7 +80,7 @@ public:
 
 private:
     int Store(const QVariant& value, void*& result);
-    int Call(const QString& function, const QString& self, void*& result, const char* format, va_list values);
+    int Call(const QString& function, const QString& self, void*& result, LPCWSTR format, va_list values);
 
     std::deque<QVariant> m_values;
     QHash<const QVariant*, ITypeImpl*> m_wrapped;

@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +281,7 @@ TEST_F(ArgsTest, CommonKitMethodsUnpackThroughTheEngine)
     EXPECT_EQ(CallMember(engine.get(), QStringLiteral("Add"), QStringLiteral("btnOk"), result, u"s", &label), 0);
     EXPECT_EQ(result, nullptr);
     bool logged = false;
-    for (const LogRecord& r : log.recordsAt(QStringLiteral("ERROR")))
+    for (const LogCapture::Record& r : log.RecordsAt(QStringLiteral("ERROR")))
         logged = logged || r.text == QLatin1String("Argument Parsing Error");
     EXPECT_TRUE(logged);
 

@@ -1,4 +1,6 @@
 #include "EngineTestSupport.h"
+#include "LogCapture.h"
+#include "LogService/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@ TEST(CallTraceTest, CallsOfFormFunctionsAreLoggedWithTheirArguments)
                                                 "def g():\n"
                                                 "    return f(2, 'b')\n"));
     ASSERT_TRUE(engine);
-    LogCapture log;
+    LogCapture log(0xFF | CLog::LOG_TRACE);
     EXPECT_EQ(engine->IsTraceOn(), 0);
     engine->SetTrace(1);
     EXPECT_EQ(engine->IsTraceOn(), 1);
@@ -28,7 +30,7 @@ TEST(CallTraceTest, CallsOfFormFunctionsAreLoggedWithTheirArguments)
     engine->FreeValue(result);
 
     // Only code of form modules: json's own functions are not logged.
-    const QList<LogRecord> traces = log.recordsAt(QStringLiteral("TRACE"));
+    const QList<LogCapture::Record> traces = log.RecordsAt(QStringLiteral("TRACE"));
     ASSERT_EQ(traces.size(), 3);
     EXPECT_EQ(traces[0].source, QStringLiteral("f"));
     EXPECT_EQ(traces[0].text, QStringLiteral("(1,'a')"));

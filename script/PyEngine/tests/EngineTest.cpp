@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(EngineTest, ACompileErrorIsReportedAndLeavesAnEmptyModule)
     EXPECT_TRUE(report.contains(QStringLiteral(".py\", line 2"))) << report.toStdString();
 
     bool logged = false;
-    for (const LogRecord& r : log.recordsAt(QStringLiteral("ERROR")))
+    for (const LogCapture::Record& r : log.RecordsAt(QStringLiteral("ERROR")))
         logged = logged || (r.source == QLatin1String("StdErrorObject") && r.text == QLatin1String("File: Screen0101"));
     EXPECT_TRUE(logged);
 

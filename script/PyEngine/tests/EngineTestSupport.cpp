@@ -1,15 +1,10 @@
 #include "EngineTestSupport.h"
 
 #include "CommonKit/MiniDumper.h"
-#include "LogService/Log.h"
-#include "LogService/LogScramble.h"
 #include "TestInstall.h"
 #include "platform/Modules.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
-#include <QRegularExpression>
 
 #include <cstdarg>
 
@@ -93,52 +88,6 @@ ReportCollector::ReportCollector()
 ReportCollector::~ReportCollector()
 {
     CMiniDumper::SetScriptErrorHandler({});
-}
-
-// ---- log
-
-LogCapture::LogCapture()
-{
-    m_path = m_dir.filePath(QStringLiteral("test.log"));
-    CLog::SetLogFile(m_path, FALSE);
-    CLog::SetLoggingLevel(0xFF | CLog::LOG_TRACE);
-    CLog::SetFlush(TRUE);
-}
-
-LogCapture::~LogCapture()
-{
-    CLog::SetLogFile(QString(), FALSE);
-    CLog::SetLoggingLevel(0xFF);
-}
-
-QList<LogRecord> LogCapture::records() const
-{
-    // "2024-05-01 13:45:12.345 TRACE [1234] Source(12) text", one line per line of text
-    static const QRegularExpression head(
-        QStringLiteral("^\\S+ \\S+ (\\S+) *\\[\\d+\\] (.*?)\\((-?\\d+)\\) (.*)$"));
-    QFile file(m_path);
-    QList<LogRecord> out;
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray& stored : file.readAll().split('\n')) {
-        QByteArray line = LogScramble(stored);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const auto m = head.match(QString::fromUtf8(line));
-        if (m.hasMatch())
-            out.append({m.captured(1), m.captured(2), m.captured(3).toInt(), m.captured(4)});
-    }
-    return out;
-}
-
-QList<LogRecord> LogCapture::recordsAt(const QString& level) const
-{
-    QList<LogRecord> out;
-    for (const LogRecord& r : records()) {
-        if (r.level == level)
-            out.append(r);
-    }
-    return out;
 }
 
 // ---- sample control

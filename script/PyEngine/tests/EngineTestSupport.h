@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -34,25 +33,6 @@ public:
     ReportCollector();
     ~ReportCollector();
     QStringList reports;
-};
-
-// The log of the test: records of every level, trace included, in a temporary file.
-struct LogRecord {
-    QString level;
-    QString source;
-    int line = 0;
-    QString text; // the lines of a record joined with "\n"
-};
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    QList<LogRecord> records() const;
-    QList<LogRecord> recordsAt(const QString& level) const;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_path;
 };
 
 // A scriptable control: "Caption" (text with accessors), "Count" (read-only, the number

@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "LogCapture.h"
 
 #include "ExternalTool.h"
 #include "platform/Window.h"
@@ -129,7 +130,7 @@ TEST_F(ErrorCollectorTest, AnErrorIsLoggedReportedAndSentPieceByPiece)
     EXPECT_EQ(QStringLiteral("File: Screen0201\n") + sent, report) << "the window saw every piece";
 
     QStringList logged;
-    for (const LogRecord& r : log.recordsAt(QStringLiteral("ERROR"))) {
+    for (const LogCapture::Record& r : log.RecordsAt(QStringLiteral("ERROR"))) {
         if (r.source == QLatin1String("StdErrorObject"))
             logged << r.text;
     }

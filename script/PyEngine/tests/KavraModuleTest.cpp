@@ -1,4 +1,6 @@
 #include "EngineTestSupport.h"
+#include "LogCapture.h"
+#include "LogService/Log.h"
 
 #include "Memory/MemoryImpl.h"
 #include "platform/MessageBox.h"
@@ -131,8 +133,8 @@ TEST_F(KavraModuleTest, BoundMethodsRunTheirMember)
     // Arguments that do not fit the member's format: the member refuses, the log says so.
     LogCapture log;
     EXPECT_EQ(Eval(QStringLiteral("btnOk.Add('x', 2)")), QStringLiteral("None"));
-    ASSERT_FALSE(log.recordsAt(QStringLiteral("ERROR")).isEmpty());
-    EXPECT_EQ(log.recordsAt(QStringLiteral("ERROR")).last().text, QStringLiteral("Argument Parsing Error"));
+    ASSERT_FALSE(log.RecordsAt(QStringLiteral("ERROR")).isEmpty());
+    EXPECT_EQ(log.RecordsAt(QStringLiteral("ERROR")).last().text, QStringLiteral("Argument Parsing Error"));
     // The bound object keeps its wrapper alive after the name is gone.
     Exec(QStringLiteral("g = btnOk.Add\ndel globals()['btnOk']"));
     EXPECT_EQ(Eval(QStringLiteral("g(20, 22)")), QStringLiteral("42"));
@@ -196,9 +198,9 @@ TEST_F(KavraModuleTest, MessageBoxes)
 
 TEST_F(KavraModuleTest, TraceWritesATraceRecordAtTheCallingLine)
 {
-    LogCapture log;
+    LogCapture log(0xFF | CLog::LOG_TRACE);
     Exec(QStringLiteral("def traced():\n    x = 1\n    Trace('hello %s 한')\ntraced()"));
-    const QList<LogRecord> traces = log.recordsAt(QStringLiteral("TRACE"));
+    const QList<LogCapture::Record> traces = log.RecordsAt(QStringLiteral("TRACE"));
     ASSERT_EQ(traces.size(), 1);
     EXPECT_EQ(traces[0].source, QStringLiteral("traced"));
     EXPECT_EQ(traces[0].line, 3);

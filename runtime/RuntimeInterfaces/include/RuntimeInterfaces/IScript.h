@@ -13,17 +13,17 @@ class ITypeImpl;
 // A script engine, as the runtime sees it whatever the language. An engine library
 // exports, by name:
 //
-//   KAVRA_EXTERN_C IScript* CreateScript(const char16_t* language);  // null when out of memory
-//   KAVRA_EXTERN_C void DestroyScript(IScript* script);              // null is ignored
+//   KAVRA_EXTERN_C IScript* CreateScript(LPCWSTR language);  // null when out of memory
+//   KAVRA_EXTERN_C void DestroyScript(IScript* script);      // null is ignored
 //
 // and an engine is only ever deleted by the library that made it, hence the protected,
 // non-virtual destructor here: implementations add their own virtual destructor.
 //
 // Script values are untyped pointers owned by the engine; the runtime creates, converts
 // and frees them only through the engine. An argument pack is the engine's own list of
-// call arguments. A result reference receives a new script value.
+// call arguments. A result reference receives a new script value (null for none).
 //
-// Format letters (one per value):
+// Formats are wide strings of one letter per value:
 //   ParseArgs writes into one output pointer per consuming letter: "b" and "i" int*,
 //     "h" short*, "d" double*, "f" float*, "s" QString*; "o" consumes an argument and an
 //     output pointer without writing it; "|" marks the rest as optional and consumes
@@ -34,7 +34,7 @@ class ITypeImpl;
 //   NewValue: "d", "f", "h", "i", "s", "o", "p" give that type's default; others none.
 //
 // Integer results are 1 for success and 0 for failure unless a member says otherwise;
-// no member throws.
+// no member throws. Every member is called on the user-interface thread.
 class KAVRA_EXPORT IScript {
 public:
     // Registers the object under the name, replacing an earlier object of that name.
@@ -43,20 +43,21 @@ public:
     virtual int AddObject(const QString& name, ITypeImpl* object, int flag) = 0;
     virtual int SetScriptText(const QString& source) = 0;
     // Unpacks a call's argument pack by the format into the output pointers.
-    virtual int ParseArgs(void* args, const char* format, ...) = 0;
+    virtual int ParseArgs(void* args, LPCWSTR format, ...) = 0;
     // Fills an argument pack: the object registered under selfName first (when given and
     // known), then one value per letter.
-    virtual int MakeArgsV(void* args, const QString& selfName, const char* format, va_list values) = 0;
-    virtual int MakeArgs(void* args, const QString& selfName, const char* format, ...) = 0;
+    virtual int MakeArgsV(void* args, const QString& selfName, LPCWSTR format, va_list values) = 0;
+    virtual int MakeArgs(void* args, const QString& selfName, LPCWSTR format, ...) = 0;
     // Calls the script function with the object registered under selfName first.
-    virtual int CallFunctionV(const QString& function, const QString& selfName, void*& result, const char* format,
+    virtual int CallFunctionV(const QString& function, const QString& selfName, void*& result, LPCWSTR format,
                               va_list values) = 0;
-    virtual int CallFunction(const QString& function, const QString& selfName, void*& result, const char* format,
+    virtual int CallFunction(const QString& function, const QString& selfName, void*& result, LPCWSTR format,
                              ...) = 0;
     // Calls a member of a registered object on behalf of the runtime; 0 when the object
     // or the member is unknown.
-    virtual int CallMemberV(const QString& member, const QString& objectName, void*& result, const char* format,
+    virtual int CallMemberV(const QString& member, const QString& objectName, void*& result, LPCWSTR format,
                             va_list values) = 0;
+    // Calls the function with an existing argument pack, the self object put first.
     virtual int CallFunctionArgs(const QString& function, const QString& selfName, void* args, void** result) = 0;
     // Starts the script (sourceName may be null).
     virtual int Run(HWND owner, const QString& sourceName) = 0;
@@ -75,7 +76,7 @@ public:
     virtual QString GetFunctionPattern(const QString& function) = 0;
     // The script's global namespace as a new script value.
     virtual void* GetModule() = 0;
-    virtual void* NewValue(char type) = 0;
+    virtual void* NewValue(WCHAR type) = 0;
     virtual void FreeValue(void* value) = 0;
     virtual int ValueToInt(void* value) = 0;
     virtual int ValueToLong(void* value) = 0;
@@ -91,7 +92,8 @@ public:
     virtual int SetFloat(float value, void*& result) = 0;
     virtual int SetDouble(double value, void*& result) = 0;
     virtual int SetBool(int value, void*& result) = 0;
-    // There are no dispatch objects on this system: engines store nothing and answer 1.
+    // There are no dispatch objects on this system: engines without them store nothing
+    // and answer 1.
     virtual int SetDispatch(void* dispatch, void*& result) = 0;
     // Copies a value into the result.
     virtual int SetValue(void*& result, void* value) = 0;
@@ -102,5 +104,5 @@ protected:
     ~IScript() = default;
 };
 
-using PFN_CreateScript = IScript* (*)(const char16_t* language);
+using PFN_CreateScript = IScript* (*)(LPCWSTR language);
 using PFN_DestroyScript = void (*)(IScript* script);
