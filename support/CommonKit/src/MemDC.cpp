@@ -12,37 +12,27 @@ QRect PaintArea(QPainter* target)
     const QPaintDevice* device = target->device();
     return QRect(0, 0, device->width(), device->height());
 }
+
+QColor BackgroundOf(QPainter* target)
+{
+    return target ? target->background().color() : QColor(Qt::white);
+}
 }
 
-CMemDC::CMemDC(QPainter* target) : m_pTarget(target), m_rect(PaintArea(target))
+CMemDC::CMemDC(QPainter* target) : CMemDC(target, PaintArea(target))
 {
-    Begin();
 }
 
-CMemDC::CMemDC(QPainter* target, const QRect& rect) : m_pTarget(target), m_rect(rect.normalized())
+CMemDC::CMemDC(QPainter* target, const QRect& rect)
+    : m_pTarget(target), m_rect(rect.normalized()), m_dc(target, m_rect.size(), BackgroundOf(target))
 {
-    Begin();
-}
-
-void CMemDC::Begin()
-{
-    const qreal ratio = (m_pTarget && m_pTarget->device()) ? m_pTarget->device()->devicePixelRatioF() : 1.0;
-    const QSize size = m_rect.isEmpty() ? QSize(1, 1) : m_rect.size();
-    m_image = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    m_image.setDevicePixelRatio(ratio);
-    m_image.fill(m_pTarget ? m_pTarget->background().color() : QColor(Qt::white));
-    m_painter.begin(&m_image);
-    if (m_pTarget && m_pTarget->isActive()) {
-        m_painter.setFont(m_pTarget->font());
-        m_painter.setPen(m_pTarget->pen());
-        m_painter.setBrush(m_pTarget->brush());
-    }
-    m_painter.translate(-m_rect.topLeft());
+    m_dc->translate(-m_rect.topLeft());
 }
 
 CMemDC::~CMemDC()
 {
-    m_painter.end();
     if (m_pTarget && m_pTarget->isActive() && !m_rect.isEmpty())
-        m_pTarget->drawImage(m_rect.topLeft(), m_image);
+        m_dc.CopyTo(m_pTarget, m_rect.topLeft());
+    else
+        m_dc.Finish();
 }

@@ -8,16 +8,6 @@ namespace {
 const QString kPalettePrefix = QStringLiteral("res:");
 }
 
-QColor ColorFromRef(COLORREF color)
-{
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
-COLORREF RefFromColor(const QColor& color)
-{
-    return color.isValid() ? RGB(color.red(), color.green(), color.blue()) : 0;
-}
-
 CColorRes& CColorRes::operator=(COLORREF color)
 {
     m_id = -1;

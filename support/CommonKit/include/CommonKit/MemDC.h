@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Export.h"
+#include "platform/GdiMemoryDC.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QRect>
 
@@ -19,16 +19,13 @@ public:
     CMemDC(const CMemDC&) = delete;
     CMemDC& operator=(const CMemDC&) = delete;
 
-    QPainter* operator->() { return &m_painter; }
-    operator QPainter*() { return &m_painter; }
-    QPainter* GetPainter() { return &m_painter; }
+    QPainter* operator->() { return m_dc.GetPainter(); }
+    operator QPainter*() { return m_dc.GetPainter(); }
+    QPainter* GetPainter() { return m_dc.GetPainter(); }
     const QRect& GetRect() const { return m_rect; }
 
 private:
-    void Begin();
-
     QPainter* m_pTarget;
     QRect m_rect;
-    QImage m_image;
-    QPainter m_painter;
+    CCompatibleDC m_dc;
 };

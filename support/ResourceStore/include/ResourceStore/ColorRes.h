@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Export.h"
+#include "platform/GdiColor.h"
 #include "platform/WinTypes.h"
 
 #include <QColor>
@@ -45,7 +46,3 @@ private:
     int m_id = -1;
     QColor m_free;
 };
-
-// COLORREF (0x00BBGGRR) and QColor.
-KAVRA_EXPORT QColor ColorFromRef(COLORREF color);
-KAVRA_EXPORT COLORREF RefFromColor(const QColor& color);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Export.h"
+#include "platform/GdiTypes.h"
+
+#include <QRegion>
+
+// Lines and shapes with GDI's pixel rules, drawn with the painter's pen and brush.
+
+// Lines from point to point; each leaves out its last pixel, so the final point is not
+// drawn (GDI's MoveTo and LineTo, Polyline). The pen's cap is made flat for it.
+KAVRA_EXPORT void Polyline(QPainter* dc, const POINT* points, int count);
+KAVRA_EXPORT void LineSegment(QPainter* dc, int x1, int y1, int x2, int y2);
+
+// The pen draws a one-pixel frame on the rectangle's inside edge and the brush fills the
+// inside; with the null pen the filled area is one pixel smaller on the right and at the
+// bottom, as in GDI.
+KAVRA_EXPORT void Rectangle(QPainter* dc, const RECT& rect);
+// A rectangle with rounded corners: the corners are quarters of an ellipse of the given
+// width and height.
+KAVRA_EXPORT void RoundRect(QPainter* dc, const RECT& rect, int ellipseWidth, int ellipseHeight);
+// The ellipse inscribed in the rectangle.
+KAVRA_EXPORT void Ellipse(QPainter* dc, const RECT& rect);
+// A closed polygon: the brush fills it (alternate rule), the pen draws its outline.
+KAVRA_EXPORT void Polygon(QPainter* dc, const POINT* points, int count);
+
+// One pixel. SetPixel draws through the clip region; GetPixel reads the painter's image
+// (CLR_INVALID when the painter does not draw on an image or the point lies outside it).
+KAVRA_EXPORT void SetPixel(QPainter* dc, int x, int y, COLORREF color);
+KAVRA_EXPORT COLORREF GetPixel(QPainter* dc, int x, int y);
+
+// The region of the ellipse inscribed in the rectangle: the pixels whose centres lie
+// inside it, symmetric about both axes. Empty for an empty rectangle.
+KAVRA_EXPORT QRegion CreateEllipticRgn(const RECT& rect);

@@ -1,0 +1,40 @@
+#include "platform/GdiMemoryDC.h"
+
+#include <QPaintDevice>
+
+CCompatibleDC::CCompatibleDC(QPainter* target, const QSize& size, const QColor& fill)
+{
+    const qreal ratio = (target && target->device()) ? target->device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = size.isEmpty() ? QSize(1, 1) : size;
+    m_image = QImage(pixels * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(ratio);
+    m_image.fill(fill.isValid() ? fill : QColor(Qt::white));
+    m_painter.begin(&m_image);
+    if (target && target->isActive()) {
+        m_painter.setFont(target->font());
+        m_painter.setPen(target->pen());
+        m_painter.setBrush(target->brush());
+        m_painter.setBackground(target->background());
+        m_painter.setBackgroundMode(target->backgroundMode());
+    }
+}
+
+CCompatibleDC::~CCompatibleDC()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+const QImage& CCompatibleDC::Finish()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    return m_image;
+}
+
+void CCompatibleDC::CopyTo(QPainter* target, const QPoint& at)
+{
+    Finish();
+    if (target && target->isActive())
+        target->drawImage(at, m_image);
+}

@@ -1,0 +1,154 @@
+#include "platform/GdiRect.h"
+
+#include "platform/GdiColor.h"
+
+#include <QPainter>
+
+namespace {
+
+QRect Normalized(int x, int y, int cx, int cy)
+{
+    if (cx < 0) {
+        x += cx;
+        cx = -cx;
+    }
+    if (cy < 0) {
+        y += cy;
+        cy = -cy;
+    }
+    return QRect(x, y, cx, cy);
+}
+
+struct EdgeColors {
+    COLORREF topLeft;
+    COLORREF bottomRight;
+};
+
+// The colours of one border of an edge; `outer` picks the outer border's bits.
+EdgeColors BorderColors(UINT edge, UINT flags, bool outer)
+{
+    if (flags & BF_MONO)
+        return outer ? EdgeColors{GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME)}
+                     : EdgeColors{GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOW)};
+    if (flags & BF_FLAT)
+        return outer ? EdgeColors{GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DSHADOW)}
+                     : EdgeColors{GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_3DFACE)};
+    if (outer) {
+        if (edge & BDR_RAISEDOUTER)
+            return {GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW)};
+        return {GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHILIGHT)};
+    }
+    if (edge & BDR_RAISEDINNER)
+        return {GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW)};
+    return {GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT)};
+}
+
+// One border of a DrawEdge on the sides the flags name.
+void DrawBorder(QPainter* dc, const CRect& r, UINT sides, const EdgeColors& colors)
+{
+    const int w = r.Width();
+    const int h = r.Height();
+    if (sides & BF_TOP)
+        FillSolidRect(dc, r.left, r.top, w - 1, 1, colors.topLeft);
+    if (sides & BF_LEFT)
+        FillSolidRect(dc, r.left, r.top, 1, h - 1, colors.topLeft);
+    if (sides & BF_RIGHT)
+        FillSolidRect(dc, r.right - 1, r.top, 1, h, colors.bottomRight);
+    if (sides & BF_BOTTOM)
+        FillSolidRect(dc, r.left, r.bottom - 1, w, 1, colors.bottomRight);
+}
+
+// Shrinks the rectangle by one pixel on the sides named.
+void ShrinkSides(CRect& r, UINT sides)
+{
+    if (sides & BF_LEFT)
+        ++r.left;
+    if (sides & BF_TOP)
+        ++r.top;
+    if (sides & BF_RIGHT)
+        --r.right;
+    if (sides & BF_BOTTOM)
+        --r.bottom;
+}
+
+} // namespace
+
+void FillSolidRect(QPainter* dc, const RECT& rect, COLORREF color)
+{
+    FillSolidRect(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, color);
+}
+
+void FillSolidRect(QPainter* dc, int x, int y, int cx, int cy, COLORREF color)
+{
+    if (!dc || !dc->isActive())
+        return;
+    const QRect area = Normalized(x, y, cx, cy);
+    if (area.isEmpty())
+        return;
+    // A solid fill replaces what is there, as ExtTextOut's opaque fill does.
+    const QPainter::CompositionMode mode = dc->compositionMode();
+    dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    dc->fillRect(area, ColorFromRef(color));
+    dc->setCompositionMode(mode);
+}
+
+void Draw3dRect(QPainter* dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight)
+{
+    Draw3dRect(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, topLeft, bottomRight);
+}
+
+void Draw3dRect(QPainter* dc, int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight)
+{
+    FillSolidRect(dc, x, y, cx - 1, 1, topLeft);
+    FillSolidRect(dc, x, y, 1, cy - 1, topLeft);
+    FillSolidRect(dc, x + cx, y, -1, cy, bottomRight);
+    FillSolidRect(dc, x, y + cy, cx, -1, bottomRight);
+}
+
+BOOL DrawEdge(QPainter* dc, RECT* rect, UINT edge, UINT flags)
+{
+    if (!rect)
+        return FALSE;
+    CRect r(*rect);
+    const UINT sides = flags & BF_RECT;
+    if (edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER)) {
+        DrawBorder(dc, r, sides, BorderColors(edge, flags, true));
+        ShrinkSides(r, sides);
+    }
+    if (edge & (BDR_RAISEDINNER | BDR_SUNKENINNER)) {
+        DrawBorder(dc, r, sides, BorderColors(edge, flags, false));
+        ShrinkSides(r, sides);
+    }
+    if (flags & BF_MIDDLE)
+        FillSolidRect(dc, r, GetSysColor((flags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE));
+    if (flags & BF_ADJUST)
+        *rect = r;
+    return TRUE;
+}
+
+void DrawFocusRect(QPainter* dc, const RECT& rect)
+{
+    if (!dc || !dc->isActive())
+        return;
+    const CRect r(rect);
+    if (r.IsRectEmpty())
+        return;
+    dc->save();
+    dc->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const QColor white(255, 255, 255);
+    auto invert = [&](int x, int y) {
+        if (((x + y) & 1) == 0)
+            dc->fillRect(x, y, 1, 1, white);
+    };
+    for (int x = r.left; x < r.right; ++x) {
+        invert(x, r.top);
+        if (r.bottom - 1 > r.top)
+            invert(x, r.bottom - 1);
+    }
+    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+        invert(r.left, y);
+        if (r.right - 1 > r.left)
+            invert(r.right - 1, y);
+    }
+    dc->restore();
+}

@@ -1,0 +1,193 @@
+#include "platform/GdiText.h"
+
+#include "platform/GdiColor.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+QFontMetrics MetricsOf(QPainter* dc)
+{
+    return QFontMetrics(dc->font(), dc->device());
+}
+
+// Text is drawn in the pen's colour even while the null pen is selected: GDI keeps the
+// text colour apart from the pen.
+class TextPen {
+public:
+    explicit TextPen(QPainter* dc) : m_dc(dc), m_pen(dc->pen())
+    {
+        if (m_pen.style() != Qt::SolidLine)
+            m_dc->setPen(QPen(m_pen.color()));
+    }
+    ~TextPen() { m_dc->setPen(m_pen); }
+
+private:
+    QPainter* m_dc;
+    QPen m_pen;
+};
+
+// The text with each line shortened to the width by the format's ellipsis.
+QString ElidedText(const QFontMetrics& metrics, const QString& text, UINT format, int width)
+{
+    const Qt::TextElideMode mode = ElideModeFromDrawText(format);
+    if (mode == Qt::ElideNone || (format & DT_WORDBREAK))
+        return text;
+    const int flags = (format & DT_NOPREFIX) ? 0 : int(Qt::TextShowMnemonic);
+    if (format & DT_SINGLELINE)
+        return metrics.elidedText(text, mode, width, flags);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = metrics.elidedText(line, mode, width, flags);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+int SetBkMode(QPainter* dc, int mode)
+{
+    if (!dc)
+        return 0;
+    const int previous = GetBkMode(dc);
+    dc->setBackgroundMode(mode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    return previous;
+}
+
+int GetBkMode(QPainter* dc)
+{
+    if (!dc)
+        return 0;
+    return dc->backgroundMode() == Qt::OpaqueMode ? OPAQUE : TRANSPARENT;
+}
+
+COLORREF SetBkColor(QPainter* dc, COLORREF color)
+{
+    if (!dc)
+        return CLR_INVALID;
+    const COLORREF previous = RefFromColor(dc->background().color());
+    dc->setBackground(QBrush(ColorFromRef(color)));
+    return previous;
+}
+
+COLORREF SetTextColor(QPainter* dc, COLORREF color)
+{
+    if (!dc)
+        return CLR_INVALID;
+    QPen pen = dc->pen();
+    const COLORREF previous = RefFromColor(pen.color());
+    pen.setColor(ColorFromRef(color));
+    dc->setPen(pen);
+    return previous;
+}
+
+int TextFlagsFromDrawText(UINT format)
+{
+    int flags = 0;
+    if (format & DT_RIGHT)
+        flags |= Qt::AlignRight;
+    else if (format & DT_CENTER)
+        flags |= Qt::AlignHCenter;
+    else
+        flags |= Qt::AlignLeft;
+    if (format & DT_SINGLELINE) {
+        flags |= Qt::TextSingleLine;
+        if (format & DT_BOTTOM)
+            flags |= Qt::AlignBottom;
+        else if (format & DT_VCENTER)
+            flags |= Qt::AlignVCenter;
+        else
+            flags |= Qt::AlignTop;
+    } else {
+        flags |= Qt::AlignTop;
+    }
+    if (format & DT_WORDBREAK)
+        flags |= Qt::TextWordWrap;
+    if (format & DT_EXPANDTABS)
+        flags |= Qt::TextExpandTabs;
+    if (format & DT_NOCLIP)
+        flags |= Qt::TextDontClip;
+    if (!(format & DT_NOPREFIX))
+        flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
+Qt::TextElideMode ElideModeFromDrawText(UINT format)
+{
+    if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS))
+        return Qt::ElideRight;
+    if (format & DT_PATH_ELLIPSIS)
+        return Qt::ElideMiddle;
+    return Qt::ElideNone;
+}
+
+int DrawText(QPainter* dc, const QString& text, RECT* rect, UINT format)
+{
+    if (!dc || !rect || !dc->isActive())
+        return 0;
+    const QFontMetrics metrics = MetricsOf(dc);
+    QString shown = text;
+    shown.remove(QLatin1Char('\r'));
+    const int flags = TextFlagsFromDrawText(format);
+    const CRect area(*rect);
+
+    if (format & DT_CALCRECT) {
+        // The width is kept for a wrapped text; otherwise the text sets it.
+        const int width = (format & DT_WORDBREAK) ? qMax(area.Width(), 1) : 0x3FFFFFFF;
+        const QRect bounds = metrics.boundingRect(QRect(area.left, area.top, width, 0x3FFFFFFF),
+                                                  flags & ~Qt::AlignVertical_Mask & ~Qt::AlignHorizontal_Mask,
+                                                  shown);
+        if (!(format & DT_WORDBREAK))
+            rect->right = area.left + bounds.width();
+        rect->bottom = area.top + bounds.height();
+        return bounds.height();
+    }
+
+    shown = ElidedText(metrics, shown, format, area.Width());
+    TextPen pen(dc);
+    QRect drawn;
+    dc->drawText(area.ToQRect(), flags, shown, &drawn);
+    return drawn.height();
+}
+
+CSize GetTextExtent(QPainter* dc, const QString& text)
+{
+    if (!dc)
+        return CSize();
+    const QFontMetrics metrics = MetricsOf(dc);
+    return CSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+BOOL ExtTextOut(QPainter* dc, int x, int y, UINT options, const RECT* rect, const QString& text,
+                const int* advances)
+{
+    if (!dc || !dc->isActive())
+        return FALSE;
+    dc->save();
+    if (rect && (options & ETO_OPAQUE))
+        dc->fillRect(CRect(*rect).ToQRect(), dc->background());
+    if (rect && (options & ETO_CLIPPED))
+        dc->setClipRect(CRect(*rect).ToQRect(), Qt::IntersectClip);
+    TextPen pen(dc);
+    const int baseline = y + MetricsOf(dc).ascent();
+    if (!advances) {
+        dc->drawText(QPoint(x, baseline), text);
+    } else {
+        int at = x;
+        for (int i = 0; i < text.size(); ++i) {
+            // A surrogate pair is one glyph; its two advances add up.
+            int length = 1;
+            int advance = advances[i];
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                length = 2;
+                advance += advances[i + 1];
+            }
+            dc->drawText(QPoint(at, baseline), text.mid(i, length));
+            at += advance;
+            i += length - 1;
+        }
+    }
+    dc->restore();
+    return TRUE;
+}

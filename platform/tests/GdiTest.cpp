@@ -1,0 +1,251 @@
+#include "platform/GdiColor.h"
+#include "platform/GdiGradient.h"
+#include "platform/GdiMemoryDC.h"
+#include "platform/GdiPen.h"
+#include "platform/GdiRaster.h"
+#include "platform/GdiRect.h"
+#include "platform/GdiShapes.h"
+#include "platform/GdiText.h"
+#include "platform/SystemMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// A white image with a painter on it; pixels are read back as COLORREF.
+class Canvas {
+public:
+    explicit Canvas(int w = 16, int h = 12) : image(w, h, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        painter.begin(&image);
+    }
+    const QImage& Done()
+    {
+        if (painter.isActive())
+            painter.end();
+        return image;
+    }
+    COLORREF At(int x, int y) { return RefFromColor(Done().pixelColor(x, y)); }
+    // The image as rows of characters: '.' white, '#' black, 'R' red, '?' anything else.
+    QStringList Rows()
+    {
+        QStringList rows;
+        const QImage& img = Done();
+        for (int y = 0; y < img.height(); ++y) {
+            QString row;
+            for (int x = 0; x < img.width(); ++x) {
+                const COLORREF c = RefFromColor(img.pixelColor(x, y));
+                row += c == kWhite ? QLatin1Char('.') : c == kBlack ? QLatin1Char('#') : c == kRed ? QLatin1Char('R')
+                                                                                                  : QLatin1Char('?');
+            }
+            rows << row;
+        }
+        return rows;
+    }
+
+    QImage image;
+    QPainter painter;
+};
+
+} // namespace
+
+TEST(GdiColor, ColorrefKeepsItsByteOrder)
+{
+    EXPECT_EQ(ColorFromRef(0x00332211), QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(ColorFromRef(0xFF332211), QColor(0x11, 0x22, 0x33)) << "the high byte is not a colour";
+    EXPECT_EQ(RefFromColor(QColor(0x11, 0x22, 0x33)), COLORREF(0x00332211));
+    EXPECT_EQ(RefFromColor(QColor()), COLORREF(0));
+    EXPECT_EQ(GetSysColor(COLOR_3DHILIGHT), kWhite);
+    EXPECT_EQ(GetSysColor(12345), kBlack);
+    EXPECT_EQ(GetSystemMetrics(SM_CXHTHUMB), 17);
+    EXPECT_EQ(GetSystemMetrics(-1), 0);
+}
+
+TEST(GdiRect, FramesAndFillsCoverGdiPixels)
+{
+    Canvas c(8, 6);
+    FillSolidRect(&c.painter, 5, 4, -2, -2, kRed); // counts backwards: x 3..4, y 2..3
+    Draw3dRect(&c.painter, CRect(0, 0, 3, 3), kBlack, kRed);
+    EXPECT_EQ(c.Rows(), QStringList({
+                            "##R.....",
+                            "#.R.....",
+                            "RRRRR...",
+                            "...RR...",
+                            "........",
+                            "........",
+                        }));
+}
+
+TEST(GdiRect, DrawEdgeUsesTheThreeDColoursAndAdjusts)
+{
+    Canvas c(8, 8);
+    CRect r(0, 0, 8, 8);
+    EXPECT_TRUE(DrawEdge(&c.painter, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST | BF_MIDDLE));
+    EXPECT_EQ(r, CRect(2, 2, 6, 6));
+    EXPECT_EQ(c.At(0, 0), GetSysColor(COLOR_3DSHADOW));
+    EXPECT_EQ(c.At(7, 7), GetSysColor(COLOR_3DHILIGHT));
+    EXPECT_EQ(c.At(7, 0), GetSysColor(COLOR_3DHILIGHT)) << "the right column runs the full height";
+    EXPECT_EQ(c.At(1, 1), GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(c.At(6, 6), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(c.At(4, 4), GetSysColor(COLOR_3DFACE));
+}
+
+TEST(GdiRect, FocusRectangleIsChequeredAndUndoesItself)
+{
+    Canvas c(6, 4);
+    DrawFocusRect(&c.painter, CRect(0, 0, 6, 4));
+    c.painter.end();
+    const QStringList once = c.Rows();
+    EXPECT_EQ(once, QStringList({"#.#.#.", ".....#", "#.....", ".#.#.#"}));
+    c.painter.begin(&c.image);
+    DrawFocusRect(&c.painter, CRect(0, 0, 6, 4));
+    EXPECT_EQ(c.Rows(), QStringList({"......", "......", "......", "......"}));
+}
+
+TEST(GdiShapes, LinesLeaveOutTheirLastPixelAndRectanglesStayInside)
+{
+    Canvas c(10, 8);
+    c.painter.setPen(QPen(Qt::black, 1)); // a square cap: the helpers flatten it
+    c.painter.setBrush(MakeBrush(kRed));
+    const POINT stroke[] = {{0, 0}, {3, 0}, {3, 3}};
+    Polyline(&c.painter, stroke, 3);
+    Rectangle(&c.painter, CRect(5, 0, 9, 4));
+    c.painter.setPen(Qt::NoPen);
+    Rectangle(&c.painter, CRect(0, 5, 4, 8)); // without a pen one pixel smaller
+    EXPECT_EQ(c.Rows(), QStringList({
+                            "####.####.",
+                            "...#.#RR#.",
+                            "...#.#RR#.",
+                            ".....####.",
+                            "..........",
+                            "RRR.......",
+                            "RRR.......",
+                            "..........",
+                        }));
+}
+
+TEST(GdiShapes, EllipticRegionIsSymmetricAndPixelsReadBack)
+{
+    for (const CRect& r : {CRect(0, 0, 10, 10), CRect(3, 1, 12, 8), CRect(0, 0, 1, 1)}) {
+        const QRegion region = CreateEllipticRgn(r);
+        EXPECT_EQ(CRect(region.boundingRect()), r);
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const int mx = r.left + r.right - 1 - x;
+                const int my = r.top + r.bottom - 1 - y;
+                EXPECT_EQ(region.contains(QPoint(x, y)), region.contains(QPoint(mx, y)));
+                EXPECT_EQ(region.contains(QPoint(x, y)), region.contains(QPoint(x, my)));
+            }
+    }
+    EXPECT_TRUE(CreateEllipticRgn(CRect(5, 5, 5, 9)).isEmpty());
+
+    Canvas c(4, 4);
+    c.painter.translate(1, 1);
+    SetPixel(&c.painter, 0, 0, kRed);
+    EXPECT_EQ(GetPixel(&c.painter, 0, 0), kRed) << "logical coordinates";
+    EXPECT_EQ(GetPixel(&c.painter, 5, 0), CLR_INVALID);
+    EXPECT_EQ(c.At(1, 1), kRed);
+}
+
+TEST(GdiText, DrawTextFlagsMapToQtFlags)
+{
+    struct Case {
+        UINT format;
+        int flags;
+    } const cases[] = {
+        {DT_LEFT | DT_NOPREFIX, Qt::AlignLeft | Qt::AlignTop},
+        {DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
+         Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine},
+        {DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine |
+                                                   Qt::TextShowMnemonic},
+        // Without DT_SINGLELINE GDI ignores vertical alignment.
+        {DT_VCENTER | DT_WORDBREAK | DT_NOCLIP | DT_EXPANDTABS | DT_NOPREFIX,
+         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip | Qt::TextExpandTabs},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFlagsFromDrawText(c.format), c.flags) << std::hex << c.format;
+    EXPECT_EQ(ElideModeFromDrawText(DT_END_ELLIPSIS), Qt::ElideRight);
+    EXPECT_EQ(ElideModeFromDrawText(DT_PATH_ELLIPSIS), Qt::ElideMiddle);
+    EXPECT_EQ(ElideModeFromDrawText(DT_SINGLELINE), Qt::ElideNone);
+}
+
+TEST(GdiText, DrawTextClipsMeasuresAndDrawsInTheTextColour)
+{
+    Canvas c(80, 40);
+    const CSize one = GetTextExtent(&c.painter, QStringLiteral("W"));
+    ASSERT_GT(one.cx, 0);
+
+    CRect measure(10, 5, 11, 6);
+    const int height = DrawText(&c.painter, QStringLiteral("WW\nW"), measure, DT_CALCRECT | DT_NOPREFIX);
+    EXPECT_EQ(measure.Width(), GetTextExtent(&c.painter, QStringLiteral("WW")).cx);
+    EXPECT_EQ(height, measure.Height());
+    EXPECT_GE(height, 2 * one.cy) << "two lines";
+
+    // Drawn with the null pen selected: the text colour still shows. Clipped to the box.
+    SetTextColor(&c.painter, kRed);
+    c.painter.setPen(QPen(ColorFromRef(kRed), 0, Qt::NoPen));
+    DrawText(&c.painter, QStringLiteral("WWWWWWWWWW"), CRect(0, 0, 20, 40), DT_SINGLELINE | DT_NOPREFIX);
+    const QImage& img = c.Done();
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255))
+                ++(x < 20 ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(GdiGradient, ColumnsRunFromTheFirstVertexToTheSecond)
+{
+    Canvas c(4, 2);
+    TRIVERTEX v[] = {{0, 0, 0xFF00, 0, 0, 0}, {4, 2, 0, 0, 0xFF00, 0}};
+    GRADIENT_RECT mesh{0, 1};
+    ASSERT_TRUE(GradientFill(&c.painter, v, 2, &mesh, 1, GRADIENT_FILL_RECT_H));
+    // 255 + (0 - 255) * i / 4 per column, and the reverse for blue.
+    EXPECT_EQ(c.At(0, 1), RGB(255, 0, 0));
+    EXPECT_EQ(c.At(1, 0), RGB(191, 0, 63));
+    EXPECT_EQ(c.At(3, 1), RGB(63, 0, 191));
+
+    Canvas d(2, 4);
+    TRIVERTEX w[] = {{2, 4, 0, 0, 0, 0}, {0, 0, 0xFF00, 0xFF00, 0xFF00, 0}};
+    GRADIENT_RECT back{0, 1};
+    ASSERT_TRUE(GradientFill(&d.painter, w, 2, &back, 1, GRADIENT_FILL_RECT_V));
+    EXPECT_EQ(d.At(0, 0), RGB(255, 255, 255)) << "the second vertex lies at the top";
+    EXPECT_EQ(d.At(1, 3), RGB(63, 63, 63));
+
+    GRADIENT_RECT bad{0, 2};
+    EXPECT_FALSE(GradientFill(&d.painter, w, 2, &bad, 1, GRADIENT_FILL_RECT_H));
+    EXPECT_FALSE(GradientFill(&d.painter, w, 2, &back, 1, GRADIENT_FILL_TRIANGLE));
+}
+
+TEST(GdiRaster, XorDrawingTwiceRestoresAndBlitsCombine)
+{
+    Canvas c(4, 4);
+    FillSolidRect(&c.painter, CRect(0, 0, 4, 4), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(SetROP2(&c.painter, R2_XORPEN), R2_COPYPEN);
+    c.painter.setPen(MakePen(PS_SOLID, 1, kWhite));
+    LineSegment(&c.painter, 0, 0, 4, 0);
+    EXPECT_EQ(GetPixel(&c.painter, 2, 0), RGB(0xED, 0xCB, 0xA9));
+    LineSegment(&c.painter, 0, 0, 4, 0);
+    EXPECT_EQ(GetPixel(&c.painter, 2, 0), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(SetROP2(&c.painter, R2_COPYPEN), R2_XORPEN);
+
+    CCompatibleDC mem(&c.painter, QSize(2, 2), ColorFromRef(RGB(0xFF, 0, 0)));
+    const QImage& bits = mem.Finish();
+    EXPECT_TRUE(BitBlt(&c.painter, 1, 1, 2, 2, bits, 0, 0, SRCINVERT));
+    EXPECT_FALSE(BitBlt(&c.painter, 1, 1, 2, 2, bits, 0, 0, 0x12345678));
+    InvertRect(&c.painter, CRect(3, 3, 4, 4));
+    EXPECT_EQ(c.At(1, 1), RGB(0xED, 0x34, 0x56));
+    EXPECT_EQ(c.At(3, 1), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(c.At(3, 3), RGB(0xED, 0xCB, 0xA9));
+}
