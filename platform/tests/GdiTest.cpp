@@ -1,3 +1,5 @@
+#include "PixelCanvas.h"
+
 #include "platform/GdiColor.h"
 #include "platform/GdiGradient.h"
 #include "platform/GdiMemoryDC.h"
@@ -20,41 +22,22 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
-// A white image with a painter on it; pixels are read back as COLORREF.
-class Canvas {
-public:
-    explicit Canvas(int w = 16, int h = 12) : image(w, h, QImage::Format_RGB32)
-    {
-        image.fill(Qt::white);
-        painter.begin(&image);
-    }
-    const QImage& Done()
-    {
-        if (painter.isActive())
-            painter.end();
-        return image;
-    }
-    COLORREF At(int x, int y) { return RefFromColor(Done().pixelColor(x, y)); }
-    // The image as rows of characters: '.' white, '#' black, 'R' red, '?' anything else.
-    QStringList Rows()
-    {
-        QStringList rows;
-        const QImage& img = Done();
-        for (int y = 0; y < img.height(); ++y) {
-            QString row;
-            for (int x = 0; x < img.width(); ++x) {
-                const COLORREF c = RefFromColor(img.pixelColor(x, y));
-                row += c == kWhite ? QLatin1Char('.') : c == kBlack ? QLatin1Char('#') : c == kRed ? QLatin1Char('R')
-                                                                                                  : QLatin1Char('?');
-            }
-            rows << row;
+// A canvas as rows of characters: '.' white, '#' black, 'R' red, '?' anything else.
+QStringList Rows(PixelCanvas& c)
+{
+    QStringList rows;
+    const QImage& img = c.Done();
+    for (int y = 0; y < img.height(); ++y) {
+        QString row;
+        for (int x = 0; x < img.width(); ++x) {
+            const COLORREF p = c.At(x, y);
+            row += p == kWhite ? QLatin1Char('.') : p == kBlack ? QLatin1Char('#') : p == kRed ? QLatin1Char('R')
+                                                                                              : QLatin1Char('?');
         }
-        return rows;
+        rows << row;
     }
-
-    QImage image;
-    QPainter painter;
-};
+    return rows;
+}
 
 } // namespace
 
@@ -72,10 +55,10 @@ TEST(GdiColor, ColorrefKeepsItsByteOrder)
 
 TEST(GdiRect, FramesAndFillsCoverGdiPixels)
 {
-    Canvas c(8, 6);
+    PixelCanvas c(8, 6);
     FillSolidRect(&c.painter, 5, 4, -2, -2, kRed); // counts backwards: x 3..4, y 2..3
     Draw3dRect(&c.painter, CRect(0, 0, 3, 3), kBlack, kRed);
-    EXPECT_EQ(c.Rows(), QStringList({
+    EXPECT_EQ(Rows(c), QStringList({
                             "##R.....",
                             "#.R.....",
                             "RRRRR...",
@@ -87,7 +70,7 @@ TEST(GdiRect, FramesAndFillsCoverGdiPixels)
 
 TEST(GdiRect, DrawEdgeUsesTheThreeDColoursAndAdjusts)
 {
-    Canvas c(8, 8);
+    PixelCanvas c(8, 8);
     CRect r(0, 0, 8, 8);
     EXPECT_TRUE(DrawEdge(&c.painter, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST | BF_MIDDLE));
     EXPECT_EQ(r, CRect(2, 2, 6, 6));
@@ -101,19 +84,19 @@ TEST(GdiRect, DrawEdgeUsesTheThreeDColoursAndAdjusts)
 
 TEST(GdiRect, FocusRectangleIsChequeredAndUndoesItself)
 {
-    Canvas c(6, 4);
+    PixelCanvas c(6, 4);
     DrawFocusRect(&c.painter, CRect(0, 0, 6, 4));
     c.painter.end();
-    const QStringList once = c.Rows();
+    const QStringList once = Rows(c);
     EXPECT_EQ(once, QStringList({"#.#.#.", ".....#", "#.....", ".#.#.#"}));
     c.painter.begin(&c.image);
     DrawFocusRect(&c.painter, CRect(0, 0, 6, 4));
-    EXPECT_EQ(c.Rows(), QStringList({"......", "......", "......", "......"}));
+    EXPECT_EQ(Rows(c), QStringList({"......", "......", "......", "......"}));
 }
 
 TEST(GdiShapes, LinesLeaveOutTheirLastPixelAndRectanglesStayInside)
 {
-    Canvas c(10, 8);
+    PixelCanvas c(10, 8);
     c.painter.setPen(QPen(Qt::black, 1)); // a square cap: the helpers flatten it
     c.painter.setBrush(MakeBrush(kRed));
     const POINT stroke[] = {{0, 0}, {3, 0}, {3, 3}};
@@ -121,7 +104,7 @@ TEST(GdiShapes, LinesLeaveOutTheirLastPixelAndRectanglesStayInside)
     Rectangle(&c.painter, CRect(5, 0, 9, 4));
     c.painter.setPen(Qt::NoPen);
     Rectangle(&c.painter, CRect(0, 5, 4, 8)); // without a pen one pixel smaller
-    EXPECT_EQ(c.Rows(), QStringList({
+    EXPECT_EQ(Rows(c), QStringList({
                             "####.####.",
                             "...#.#RR#.",
                             "...#.#RR#.",
@@ -148,7 +131,7 @@ TEST(GdiShapes, EllipticRegionIsSymmetricAndPixelsReadBack)
     }
     EXPECT_TRUE(CreateEllipticRgn(CRect(5, 5, 5, 9)).isEmpty());
 
-    Canvas c(4, 4);
+    PixelCanvas c(4, 4);
     c.painter.translate(1, 1);
     SetPixel(&c.painter, 0, 0, kRed);
     EXPECT_EQ(GetPixel(&c.painter, 0, 0), kRed) << "logical coordinates";
@@ -180,7 +163,7 @@ TEST(GdiText, DrawTextFlagsMapToQtFlags)
 
 TEST(GdiText, DrawTextClipsMeasuresAndDrawsInTheTextColour)
 {
-    Canvas c(80, 40);
+    PixelCanvas c(80, 40);
     const CSize one = GetTextExtent(&c.painter, QStringLiteral("W"));
     ASSERT_GT(one.cx, 0);
 
@@ -207,7 +190,7 @@ TEST(GdiText, DrawTextClipsMeasuresAndDrawsInTheTextColour)
 
 TEST(GdiGradient, ColumnsRunFromTheFirstVertexToTheSecond)
 {
-    Canvas c(4, 2);
+    PixelCanvas c(4, 2);
     TRIVERTEX v[] = {{0, 0, 0xFF00, 0, 0, 0}, {4, 2, 0, 0, 0xFF00, 0}};
     GRADIENT_RECT mesh{0, 1};
     ASSERT_TRUE(GradientFill(&c.painter, v, 2, &mesh, 1, GRADIENT_FILL_RECT_H));
@@ -216,7 +199,7 @@ TEST(GdiGradient, ColumnsRunFromTheFirstVertexToTheSecond)
     EXPECT_EQ(c.At(1, 0), RGB(191, 0, 63));
     EXPECT_EQ(c.At(3, 1), RGB(63, 0, 191));
 
-    Canvas d(2, 4);
+    PixelCanvas d(2, 4);
     TRIVERTEX w[] = {{2, 4, 0, 0, 0, 0}, {0, 0, 0xFF00, 0xFF00, 0xFF00, 0}};
     GRADIENT_RECT back{0, 1};
     ASSERT_TRUE(GradientFill(&d.painter, w, 2, &back, 1, GRADIENT_FILL_RECT_V));
@@ -230,7 +213,7 @@ TEST(GdiGradient, ColumnsRunFromTheFirstVertexToTheSecond)
 
 TEST(GdiRaster, XorDrawingTwiceRestoresAndBlitsCombine)
 {
-    Canvas c(4, 4);
+    PixelCanvas c(4, 4);
     FillSolidRect(&c.painter, CRect(0, 0, 4, 4), RGB(0x12, 0x34, 0x56));
     EXPECT_EQ(SetROP2(&c.painter, R2_XORPEN), R2_COPYPEN);
     c.painter.setPen(MakePen(PS_SOLID, 1, kWhite));

@@ -28,7 +28,7 @@ KAVRA_EXPORT CRect GetClipBox(QPainter* dc);
 
 // Keeps the painter's state (pen, brush, font, modes, clip) and gives it back on leaving
 // the scope, as a drawing routine that selects GDI objects restores the previous ones.
-class CDCStateGuard {
+class KAVRA_EXPORT CDCStateGuard {
 public:
     explicit CDCStateGuard(QPainter* dc);
     ~CDCStateGuard();
