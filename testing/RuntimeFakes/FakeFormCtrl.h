@@ -47,6 +47,8 @@ public:
     IFormCtrl* topMostParent = nullptr;
     IFormFrame* frame = nullptr;
     IFormCtrl* parentForm = nullptr;
+    // The designer's selection-handle window; null for a run-time form.
+    IControlGrapperWnd* grapper = nullptr;
 
     // ---- what the controls did
     QList<Tooltip> tooltips;
@@ -77,7 +79,7 @@ public:
     void SetFormDlg(IComDialog* dialog) override { formDlg = dialog; }
     IComDialog* GetFormDlg() override { return formDlg; }
     void AddLogMessage(const QString& text, BYTE) override { logMessages.append(text); }
-    IControlGrapperWnd* GetControlGrapperWnd() override { return nullptr; }
+    IControlGrapperWnd* GetControlGrapperWnd() override { return grapper; }
     void GoNextTab() override {}
     void GoFirstTab() override {}
     void GoLastTab() override {}

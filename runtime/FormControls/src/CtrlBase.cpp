@@ -1,5 +1,7 @@
 #include "FormControls/CtrlBase.h"
 
+#include "CtrlWindowOps.h"
+
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IScript.h"
@@ -354,17 +356,11 @@ void CCtrlBase::ReportPrint(QPainter*, CPrintInfo*, int, double, int, int, int) 
 
 void CCtrlBase::AfterCreate()
 {
-    if (m_strTooltip.isEmpty() || !m_pFormCtrl)
+    if (m_strTooltip.isEmpty())
         return;
     QString text = I18NScreen(m_strTooltip);
     text.replace(QLatin1Char('^'), QLatin1Char('\n'));
-    if (GetControlType() & CTL_TYPE_WINDOWLESS) {
-        // The container shows the tip over the control's place; a hidden control has none.
-        const CRect place = m_rcReal.GetRect();
-        m_pFormCtrl->AddTooltip(m_bShow ? text : QString(), &place, m_nCtrlId);
-    } else if (m_hWnd) {
-        m_pFormCtrl->AddTooltip(m_hWnd, text);
-    }
+    formcontrols::RegisterTooltip(*this, text);
 }
 
 void CCtrlBase::SetFormCtrl(IFormCtrl* form)

@@ -1,15 +1,227 @@
-// The common script members of every control. The kit's own members are registered; the
-// common properties and methods answer through their accessors, and setters that only
-// keep a number store it. Setters with effects on the window, the form or the
-// geometry refuse (0) for now.
+// The common script members of every control: the properties that scripts and the
+// designer's property grid see, and the methods scripts call.
 #include "FormControls/CtrlBase.h"
 
 #include "CommonKit/UtilFunc.h"
+#include "CtrlWindowOps.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "RuntimeInterfaces/IScript.h"
+
+#include <QVariantList>
+#include <QWidget>
+
+using namespace formcontrols;
+
+namespace {
+
+// Editor kinds of the designer's property grid.
+constexpr int kPlain = 1;
+constexpr int kBoolean = 2;
+constexpr int kChoice = 3;
+constexpr int kReadOnly = 4;
+constexpr int kFont = 11;
+constexpr int kColor = 13;
+
+// The window message that asks the top-most form to move the focus to the window in wParam.
+constexpr UINT WM_FORM_SETFOCUS = WM_USER + 23;
+
+// The log source of argument errors.
+constexpr const char* kSource = "CtrlBase";
+
+struct PropertyRow {
+    const char* name;
+    const char* category;
+    const char* format;
+    int kind;
+    const char* list;
+    int (CCtrlBase::*get)(QString&);
+    int (CCtrlBase::*set)(const QString&);
+};
+
+// Registered in this order; the tab rows only for windowed controls, the font and colour
+// rows only for controls that are no ActiveX wrapper.
+const PropertyRow kPlacementRows[] = {
+    {"Rect", "Appearance", "s", kReadOnly, nullptr, &CCtrlBase::getRect, nullptr},
+    {"Left", "Rect", "i", kPlain, nullptr, &CCtrlBase::getLeft, &CCtrlBase::setLeft},
+    {"Top", "Rect", "i", kPlain, nullptr, &CCtrlBase::getTop, &CCtrlBase::setTop},
+    {"Width", "Rect", "i", kPlain, nullptr, &CCtrlBase::getWidth, &CCtrlBase::setWidth},
+    {"Height", "Rect", "i", kPlain, nullptr, &CCtrlBase::getHeight, &CCtrlBase::setHeight},
+    {"ScreenLeft", "Rect", "i", kReadOnly, nullptr, &CCtrlBase::getScreenLeft, nullptr},
+    {"ScreenTop", "Rect", "i", kReadOnly, nullptr, &CCtrlBase::getScreenTop, nullptr},
+    {"Docking", "Appearance", "i", kChoice, "None\nLeft\nTop\nRight\nBottom\nBody\n", &CCtrlBase::getDockingType,
+     &CCtrlBase::setDockingType},
+    {"VAnchor", "Appearance", "i", kChoice, "None\nMove\nResize\n", &CCtrlBase::getVAnchor, &CCtrlBase::setVAnchor},
+    {"HAnchor", "Appearance", "i", kChoice, "None\nMove\nResize\n", &CCtrlBase::getHAnchor, &CCtrlBase::setHAnchor},
+    {"Show", "Appearance", "b", kBoolean, nullptr, &CCtrlBase::getShow, &CCtrlBase::setShow},
+    {"Enable", "Appearance", "b", kBoolean, nullptr, &CCtrlBase::getEnable, &CCtrlBase::setEnable},
+    {"KeepValue", "Appearance", "b", kBoolean, nullptr, &CCtrlBase::getKeepValue, &CCtrlBase::setKeepValue},
+    {"IgnoreRMenu", "Appearance", "b", kBoolean, nullptr, &CCtrlBase::getIgnoreRMenu, &CCtrlBase::setIgnoreRMenu},
+    {"Tooltip", "Appearance", "s", kPlain, nullptr, &CCtrlBase::getTooltip, &CCtrlBase::setTooltip},
+    {"LeftControlName", "LinkPosition", "s", kPlain, nullptr, &CCtrlBase::getLeftControlName,
+     &CCtrlBase::setLeftControlName},
+    {"RightControlName", "LinkPosition", "s", kPlain, nullptr, &CCtrlBase::getRightControlName,
+     &CCtrlBase::setRightControlName},
+    {"ControlGap", "LinkPosition", "i", kPlain, nullptr, &CCtrlBase::getControlGap, &CCtrlBase::setControlGap},
+};
+
+const PropertyRow kTabRows[] = {
+    {"TabStop", "Navigation", "b", kBoolean, nullptr, &CCtrlBase::getTabStop, &CCtrlBase::setTabStop},
+    {"TabOrder", "Navigation", "i", kPlain, nullptr, &CCtrlBase::getTabOrder, &CCtrlBase::setTabOrder},
+};
+
+const PropertyRow kLookRows[] = {
+    {"Font", "Appearance", "s", kFont, nullptr, &CCtrlBase::getFont, &CCtrlBase::setFont},
+    {"ForeColor", "Appearance", "s", kColor, nullptr, &CCtrlBase::getForeColor, &CCtrlBase::setForeColor},
+    {"BackColor", "Appearance", "s", kColor, nullptr, &CCtrlBase::getBackColor, &CCtrlBase::setBackColor},
+    {"BorderColor", "Appearance", "s", kColor, nullptr, &CCtrlBase::getBorderColor, &CCtrlBase::setBorderColor},
+};
+
+const PropertyRow kLinkRows[] = {
+    {"LinkInfoScope", "LinkInfo", "i", kChoice, "None\nForm\nCompositeForm\nGroup", &CCtrlBase::getLinkInfoScope,
+     &CCtrlBase::setLinkInfoScope},
+    {"LinkInfoKey", "LinkInfo", "s", kPlain, nullptr, &CCtrlBase::getLinkInfoKey, &CCtrlBase::setLinkInfoKey},
+    {"LinkIOType", "LinkInfo", "i", kChoice, "None\nSend\nRecv\nBoth\n", &CCtrlBase::getLinkIOType,
+     &CCtrlBase::setLinkIOType},
+};
+
+struct MethodRow {
+    const char* name;
+    const char* signature;
+    const char* format;
+    int (CCtrlBase::*handler)(void*, const QString&, void*&);
+    const char* help;
+};
+
+const MethodRow kMethodRows[] = {
+    {"Update", "()", "", &CCtrlBase::fnUpdate, "Update"},
+    {"Redraw", "()", "", &CCtrlBase::fnRedraw, "Redraw"},
+    {"SetFocus", "()", "", &CCtrlBase::fnSetFocus, "Claims the input focus"},
+    {"GetRealRect", "(flag(l:left,t,r,b,w,h,R:(l,t,r,b))", "s", &CCtrlBase::fnGetRealRect,
+     "obtain the size of the actual control"},
+    {"SetRealRect", "(nLeft, nTop, nWidth, nHeight)", "iiii", &CCtrlBase::fnSetRealRect,
+     "Sets the size of the actual control"},
+    {"GetDesignRect", "(flag(l:left,t,r,b,w,h))", "s", &CCtrlBase::fnGetDesignRect,
+     "Obtain the design(Reference) size of the control"},
+    {"SetDesignRect", "(nLeft, nTop, nWidth, nHeight)", "iiii", &CCtrlBase::fnSetDesignRect,
+     "Set the design(Reference) size of the control."},
+    {"GetOriginRect", "(flag(l:left,t,r,b,w,h)", "s", &CCtrlBase::fnGetOriginRect,
+     "Obtain the first loaded size of the control"},
+};
+
+template <std::size_t N>
+void addProperties(CCtrlBase& ctrl, const PropertyRow (&rows)[N])
+{
+    for (const PropertyRow& row : rows) {
+        CTypeInfo::Getter get = [fn = row.get](CTypeImpl* o, QString& out) {
+            return (static_cast<CCtrlBase*>(o)->*fn)(out);
+        };
+        CTypeInfo::Setter set;
+        if (row.set)
+            set = [fn = row.set](CTypeImpl* o, const QString& text) { return (static_cast<CCtrlBase*>(o)->*fn)(text); };
+        ctrl.AddPropertyFn(QString::fromLatin1(row.name), QString::fromLatin1(row.category),
+                           QString::fromLatin1(row.format), row.kind,
+                           row.list ? QString::fromLatin1(row.list) : QString(), QString(), get, set, QString());
+    }
+}
+
+// The sides and sizes of a rectangle as a script reads them.
+struct RectParts {
+    int left, top, right, bottom, width, height;
+};
+
+RectParts partsOf(const CRect& r)
+{
+    return {r.left, r.top, r.right, r.bottom, r.Width(), r.Height()};
+}
+
+// A side or size by the first letter of the flag: l, t, r, b, w, h, or R for
+// "left,top,right,bottom"; "0" for anything else.
+QString rectPart(const QString& flag, const RectParts& r)
+{
+    switch (flag.isEmpty() ? 0 : flag.at(0).unicode()) {
+    case 'l':
+        return QString::number(r.left);
+    case 't':
+        return QString::number(r.top);
+    case 'r':
+        return QString::number(r.right);
+    case 'b':
+        return QString::number(r.bottom);
+    case 'w':
+        return QString::number(r.width);
+    case 'h':
+        return QString::number(r.height);
+    case 'R':
+        return QStringLiteral("%1,%2,%3,%4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+    default:
+        return QStringLiteral("0");
+    }
+}
+
+// The script's answer to a call whose arguments did not unpack (the kit logged it).
+int refuseArguments(CCtrlBase& ctrl, void*& result)
+{
+    if (IScript* script = ctrl.GetScript())
+        script->SetBool(0, result);
+    return 0;
+}
+
+// The arguments of a rectangle setter: left, top, width, height, -1 meaning "keep".
+struct RectArgs {
+    int left = -1;
+    int top = -1;
+    int width = -1;
+    int height = -1;
+};
+
+bool parseRectArgs(CCtrlBase& ctrl, void* args, RectArgs& out)
+{
+    QVariantList values;
+    if (!ctrl.ParseArgs(args, QStringLiteral("iiii"), values, kSource) || values.size() < 4)
+        return false;
+    out = {values.at(0).toInt(), values.at(1).toInt(), values.at(2).toInt(), values.at(3).toInt()};
+    return true;
+}
+
+// Answers the part of the rectangle that the call's flag names.
+int answerRectPart(CCtrlBase& ctrl, void* args, void*& result, const RectParts& parts)
+{
+    QVariantList values;
+    if (!ctrl.ParseArgs(args, QStringLiteral("s"), values, kSource) || values.isEmpty())
+        return refuseArguments(ctrl, result);
+    ctrl.SetResultText(rectPart(values.at(0).toString(), parts), result);
+    return 1;
+}
+
+// Run mode as the form's own script engine reports it.
+bool formRuns(IFormCtrl* form)
+{
+    IScript* script = form ? form->GetScript() : nullptr;
+    return script && script->IsEnabled();
+}
+
+} // namespace
 
 void CCtrlBase::InitTypeLibrary()
 {
     CTypeImpl::InitTypeLibrary();
+    const int flags = GetControlType();
+    addProperties(*this, kPlacementRows);
+    if (!(flags & CTL_TYPE_WINDOWLESS))
+        addProperties(*this, kTabRows);
+    if (!(flags & CTL_TYPE_ACTIVEX))
+        addProperties(*this, kLookRows);
+    addProperties(*this, kLinkRows);
+    for (const MethodRow& row : kMethodRows) {
+        AddMethod(QString::fromLatin1(row.name), QString::fromLatin1(row.signature), QString::fromLatin1(row.format),
+                  row.handler, QString::fromLatin1(row.help));
+    }
+    if (!(flags & CTL_TYPE_ACTIVEX) && m_bDragDrop)
+        AddEvent(QStringLiteral("OnDragDrop"), QStringLiteral("(self, objArgument, x, y)"),
+                 QStringLiteral("OnDragDrop"));
 }
+
+// ---- placement
 
 int CCtrlBase::getRect(QString& out)
 {
@@ -25,9 +237,15 @@ int CCtrlBase::getLeft(QString& out)
     return ReturnInt(out, m_rcDesign.left);
 }
 
-int CCtrlBase::setLeft(const QString&)
+int CCtrlBase::setLeft(const QString& text)
 {
-    return 0;
+    // A control placed beside another takes its left side from there.
+    if (!m_strLeftCtrlName.isEmpty())
+        return 0;
+    const int left = CUtilFunc::ToInt(text);
+    m_rcDesign = CRect(CPoint(left, m_rcDesign.top), m_rcDesign.Size());
+    ReposWindow(PlaceAtLeft(*this, left));
+    return 1;
 }
 
 int CCtrlBase::getTop(QString& out)
@@ -35,9 +253,12 @@ int CCtrlBase::getTop(QString& out)
     return ReturnInt(out, m_rcDesign.top);
 }
 
-int CCtrlBase::setTop(const QString&)
+int CCtrlBase::setTop(const QString& text)
 {
-    return 0;
+    const int top = CUtilFunc::ToInt(text);
+    m_rcDesign = CRect(CPoint(m_rcDesign.left, top), m_rcDesign.Size());
+    ReposWindow(PlaceAtTop(*this, top));
+    return 1;
 }
 
 int CCtrlBase::getWidth(QString& out)
@@ -45,9 +266,14 @@ int CCtrlBase::getWidth(QString& out)
     return ReturnInt(out, m_rcDesign.Width());
 }
 
-int CCtrlBase::setWidth(const QString&)
+int CCtrlBase::setWidth(const QString& text)
 {
-    return 0;
+    const int width = CUtilFunc::ToInt(text);
+    m_rcDesign.right = m_rcDesign.left + width;
+    CRect place = m_rcReal.GetRect();
+    place.right = place.left + Zoomed(*this, width, 'x');
+    ReposWindow(CRealRect(place));
+    return 1;
 }
 
 int CCtrlBase::getHeight(QString& out)
@@ -55,162 +281,45 @@ int CCtrlBase::getHeight(QString& out)
     return ReturnInt(out, m_rcDesign.Height());
 }
 
-int CCtrlBase::setHeight(const QString&)
+int CCtrlBase::setHeight(const QString& text)
 {
-    return 0;
+    const int height = CUtilFunc::ToInt(text);
+    m_rcDesign.bottom = m_rcDesign.top + height;
+    CRect place = m_rcReal.GetRect();
+    place.bottom = place.top + Zoomed(*this, height, 'y');
+    ReposWindow(CRealRect(place));
+    return 1;
 }
 
 int CCtrlBase::getScreenLeft(QString& out)
 {
-    return ReturnInt(out, 0);
+    if (!m_hParentWnd)
+        return ReturnInt(out, 0);
+    CRect grap;
+    GetGrapRect(grap);
+    return ReturnInt(out, ClientToScreen(m_pFormCtrl ? m_pFormCtrl->GetFormHwnd() : HWND(0), grap.TopLeft()).x);
 }
 
 int CCtrlBase::getScreenTop(QString& out)
 {
-    return ReturnInt(out, 0);
+    if (!m_hParentWnd)
+        return ReturnInt(out, 0);
+    CRect grap;
+    GetGrapRect(grap);
+    return ReturnInt(out, ClientToScreen(m_pFormCtrl ? m_pFormCtrl->GetFormHwnd() : HWND(0), grap.TopLeft()).y);
 }
 
-int CCtrlBase::getEnable(QString& out)
+int CCtrlBase::getDockingType(QString& out)
 {
-    return ReturnBool(out, m_bEnable);
+    return ReturnInt(out, m_nDocking);
 }
 
-int CCtrlBase::setEnable(const QString&)
+int CCtrlBase::setDockingType(const QString& text)
 {
-    return 0;
-}
-
-int CCtrlBase::getShow(QString& out)
-{
-    return ReturnBool(out, m_bShow);
-}
-
-int CCtrlBase::setShow(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getTabStop(QString& out)
-{
-    return ReturnBool(out, m_bTabStop);
-}
-
-int CCtrlBase::setTabStop(const QString& text)
-{
-    m_bTabStop = CUtilFunc::ToInt(text);
-    return 1;
-}
-
-int CCtrlBase::getTabOrder(QString& out)
-{
-    return ReturnInt(out, m_nTabOrder);
-}
-
-int CCtrlBase::setTabOrder(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getTooltip(QString& out)
-{
-    return ReturnStr(out, m_strTooltip);
-}
-
-int CCtrlBase::setTooltip(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getKeepValue(QString& out)
-{
-    return ReturnBool(out, m_bKeepValue);
-}
-
-int CCtrlBase::setKeepValue(const QString& text)
-{
-    m_bKeepValue = CUtilFunc::ToInt(text);
-    return 1;
-}
-
-int CCtrlBase::getIgnoreRMenu(QString& out)
-{
-    return ReturnBool(out, m_bIgnoreRMenu);
-}
-
-int CCtrlBase::setIgnoreRMenu(const QString& text)
-{
-    m_bIgnoreRMenu = CUtilFunc::ToInt(text);
-    return 1;
-}
-
-int CCtrlBase::getFont(QString& out)
-{
-    return ReturnStr(out, m_Font.ToPropertyString());
-}
-
-int CCtrlBase::setFont(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getForeColor(QString& out)
-{
-    return ReturnStr(out, m_ForeColor.ToPropertyString());
-}
-
-int CCtrlBase::setForeColor(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getBackColor(QString& out)
-{
-    return ReturnStr(out, m_BackColor.ToPropertyString());
-}
-
-int CCtrlBase::setBackColor(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getBorderColor(QString& out)
-{
-    return ReturnStr(out, m_BorderColor.ToPropertyString());
-}
-
-int CCtrlBase::setBorderColor(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getLeftControlName(QString& out)
-{
-    return ReturnStr(out, m_strLeftCtrlName);
-}
-
-int CCtrlBase::setLeftControlName(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getRightControlName(QString& out)
-{
-    return ReturnStr(out, m_strRightCtrlName);
-}
-
-int CCtrlBase::setRightControlName(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getControlGap(QString& out)
-{
-    return ReturnInt(out, m_nCtrlGap);
-}
-
-int CCtrlBase::setControlGap(const QString& text)
-{
-    m_nCtrlGap = CUtilFunc::ToInt(text);
+    m_nDocking = CUtilFunc::ToInt(text);
+    CRect place = m_rcReal.GetRect();
+    AdjustDocking(place);
+    ReposWindow(CRealRect(place));
     return 1;
 }
 
@@ -236,46 +345,198 @@ int CCtrlBase::setHAnchor(const QString& text)
     return 1;
 }
 
-int CCtrlBase::getDockingType(QString& out)
+int CCtrlBase::getLeftControlName(QString& out)
 {
-    return ReturnInt(out, m_nDocking);
+    return ReturnStr(out, m_strLeftCtrlName);
 }
 
-int CCtrlBase::setDockingType(const QString&)
+int CCtrlBase::setLeftControlName(const QString& text)
 {
-    return 0;
-}
-
-int CCtrlBase::getLinkInfoScope(QString& out)
-{
-    return ReturnInt(out, m_nLinkScope);
-}
-
-int CCtrlBase::setLinkInfoScope(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getLinkInfoKey(QString& out)
-{
-    return ReturnStr(out, m_strLinkKey);
-}
-
-int CCtrlBase::setLinkInfoKey(const QString&)
-{
-    return 0;
-}
-
-int CCtrlBase::getLinkIOType(QString& out)
-{
-    return ReturnInt(out, m_nLinkIOType);
-}
-
-int CCtrlBase::setLinkIOType(const QString& text)
-{
-    m_nLinkIOType = CUtilFunc::ToInt(text);
+    m_strLeftCtrlName = text;
+    m_strRightCtrlName.clear();
+    SetLinkControlPosition();
     return 1;
 }
+
+int CCtrlBase::getRightControlName(QString& out)
+{
+    return ReturnStr(out, m_strRightCtrlName);
+}
+
+int CCtrlBase::setRightControlName(const QString& text)
+{
+    m_strRightCtrlName = text;
+    m_strLeftCtrlName.clear();
+    SetLinkControlPosition();
+    return 1;
+}
+
+int CCtrlBase::getControlGap(QString& out)
+{
+    return ReturnInt(out, m_nCtrlGap);
+}
+
+int CCtrlBase::setControlGap(const QString& text)
+{
+    m_nCtrlGap = CUtilFunc::ToInt(text);
+    return 1;
+}
+
+// ---- state and navigation
+
+int CCtrlBase::getEnable(QString& out)
+{
+    return ReturnBool(out, m_bEnable);
+}
+
+int CCtrlBase::setEnable(const QString& text)
+{
+    m_bEnable = CUtilFunc::ToInt(text);
+    if (QWidget* window = GetCtrlWindow())
+        window->setEnabled(m_bEnable != 0);
+    ReDraw();
+    return 1;
+}
+
+int CCtrlBase::getShow(QString& out)
+{
+    return ReturnBool(out, m_bShow);
+}
+
+int CCtrlBase::setShow(const QString& text)
+{
+    m_bShow = CUtilFunc::ToInt(text);
+    if (!m_pFormCtrl)
+        return 1;
+    if (!(GetControlType() & CTL_TYPE_WINDOWLESS)) {
+        // The designer keeps every control in sight.
+        if (formRuns(m_pFormCtrl)) {
+            ShowAndRedraw(m_pWrapWnd, m_bShow);
+            ShowAndRedraw(GetCtrlWindow(), m_bShow);
+        }
+    } else if (m_hParentWnd) {
+        InvalidateOn(m_hParentWnd, m_rcReal.GetRect());
+        RegisterTooltip(*this, ShownTooltip(*this));
+    }
+    return 1;
+}
+
+int CCtrlBase::getKeepValue(QString& out)
+{
+    return ReturnBool(out, m_bKeepValue);
+}
+
+int CCtrlBase::setKeepValue(const QString& text)
+{
+    m_bKeepValue = CUtilFunc::ToInt(text);
+    return 1;
+}
+
+int CCtrlBase::getIgnoreRMenu(QString& out)
+{
+    return ReturnBool(out, m_bIgnoreRMenu);
+}
+
+int CCtrlBase::setIgnoreRMenu(const QString& text)
+{
+    m_bIgnoreRMenu = CUtilFunc::ToInt(text);
+    return 1;
+}
+
+int CCtrlBase::getTooltip(QString& out)
+{
+    return ReturnStr(out, m_strTooltip);
+}
+
+int CCtrlBase::setTooltip(const QString& text)
+{
+    m_strTooltip = text;
+    RegisterTooltip(*this, ShownTooltip(*this));
+    return 1;
+}
+
+int CCtrlBase::getTabStop(QString& out)
+{
+    return ReturnBool(out, m_bTabStop);
+}
+
+int CCtrlBase::setTabStop(const QString& text)
+{
+    m_bTabStop = CUtilFunc::ToInt(text);
+    return 1;
+}
+
+int CCtrlBase::getTabOrder(QString& out)
+{
+    return ReturnInt(out, m_nTabOrder);
+}
+
+int CCtrlBase::setTabOrder(const QString& text)
+{
+    const int order = CUtilFunc::ToInt(text);
+    if (IsRunMode() && m_pFormCtrl) {
+        // The form keeps its tab chain sorted: take the control out and put it back in.
+        m_pFormCtrl->RemoveFromTabOrder(this);
+        m_nTabOrder = order;
+        m_pFormCtrl->AddToTabOrder(this);
+    } else {
+        m_nTabOrder = order;
+    }
+    return 1;
+}
+
+// ---- font and colours
+
+int CCtrlBase::getFont(QString& out)
+{
+    return ReturnStr(out, m_Font.ToPropertyString());
+}
+
+int CCtrlBase::setFont(const QString& text)
+{
+    m_Font.FromPropertyString(text);
+    RecalcZoomFont();
+    ReDraw();
+    return 1;
+}
+
+int CCtrlBase::getForeColor(QString& out)
+{
+    return ReturnStr(out, m_ForeColor.ToPropertyString());
+}
+
+int CCtrlBase::setForeColor(const QString& text)
+{
+    m_ForeColor.FromPropertyString(text);
+    ReDraw();
+    return 1;
+}
+
+int CCtrlBase::getBackColor(QString& out)
+{
+    return ReturnStr(out, m_BackColor.ToPropertyString());
+}
+
+int CCtrlBase::setBackColor(const QString& text)
+{
+    m_BackColor.FromPropertyString(text);
+    ReDraw();
+    return 1;
+}
+
+int CCtrlBase::getBorderColor(QString& out)
+{
+    return ReturnStr(out, m_BorderColor.ToPropertyString());
+}
+
+int CCtrlBase::setBorderColor(const QString& text)
+{
+    m_BorderColor.FromPropertyString(text);
+    ReDraw();
+    return 1;
+}
+
+// ---- methods
 
 int CCtrlBase::fnUpdate(void*, const QString&, void*&)
 {
@@ -286,35 +547,68 @@ int CCtrlBase::fnUpdate(void*, const QString&, void*&)
 int CCtrlBase::fnRedraw(void*, const QString&, void*&)
 {
     ReDraw();
+    // Painted before the script goes on.
+    if (QWidget* window = GetCtrlWindow(); window && window->isVisible())
+        window->repaint();
     return 1;
 }
 
 int CCtrlBase::fnSetFocus(void*, const QString&, void*&)
 {
-    return 0;
+    IFormCtrl* top = m_pFormCtrl ? m_pFormCtrl->GetTopMostParent(nullptr) : nullptr;
+    if (top && top->GetFormHwnd())
+        PostMessage(top->GetFormHwnd(), WM_FORM_SETFOCUS, WPARAM(m_hWnd), 0);
+    return 1;
 }
 
-int CCtrlBase::fnGetDesignRect(void*, const QString&, void*&)
+int CCtrlBase::fnGetRealRect(void* args, const QString&, void*& result)
 {
-    return 0;
+    // Rounded sides, and the rounded width and height rather than differences of sides.
+    return answerRectPart(*this, args, result,
+                          {m_rcReal.Left(), m_rcReal.Top(), m_rcReal.Right(), m_rcReal.Bottom(), m_rcReal.Width(),
+                           m_rcReal.Height()});
 }
 
-int CCtrlBase::fnSetDesignRect(void*, const QString&, void*&)
+int CCtrlBase::fnSetRealRect(void* args, const QString&, void*& result)
 {
-    return 0;
+    RectArgs a;
+    if (!parseRectArgs(*this, args, a))
+        return refuseArguments(*this, result);
+    CRealRect place(m_rcReal);
+    if (a.left != -1)
+        place.m_dLeft = a.left;
+    if (a.top != -1)
+        place.m_dTop = a.top;
+    if (a.width != -1)
+        place.m_dRight = a.width + place.Left();
+    if (a.height != -1)
+        place.m_dBottom = a.height + place.Top();
+    ReposWindow(place);
+    return 1;
 }
 
-int CCtrlBase::fnGetOriginRect(void*, const QString&, void*&)
+int CCtrlBase::fnGetDesignRect(void* args, const QString&, void*& result)
 {
-    return 0;
+    return answerRectPart(*this, args, result, partsOf(m_rcDesign));
 }
 
-int CCtrlBase::fnGetRealRect(void*, const QString&, void*&)
+int CCtrlBase::fnSetDesignRect(void* args, const QString&, void*& result)
 {
-    return 0;
+    RectArgs a;
+    if (!parseRectArgs(*this, args, a))
+        return refuseArguments(*this, result);
+    if (a.left != -1)
+        m_rcDesign.left = a.left;
+    if (a.top != -1)
+        m_rcDesign.top = a.top;
+    if (a.width != -1)
+        m_rcDesign.right = a.width + m_rcDesign.left;
+    if (a.height != -1)
+        m_rcDesign.bottom = a.height + m_rcDesign.top;
+    return 1;
 }
 
-int CCtrlBase::fnSetRealRect(void*, const QString&, void*&)
+int CCtrlBase::fnGetOriginRect(void* args, const QString&, void*& result)
 {
-    return 0;
+    return answerRectPart(*this, args, result, partsOf(m_rcOrigin));
 }

@@ -3,7 +3,9 @@
 #include "FormControls/CtrlBase.h"
 
 #include <QList>
+#include <QPaintEvent>
 #include <QPair>
+#include <QRegion>
 #include <QWidget>
 
 // A windowless control, as a label is: the control base alone, painted by its container.
@@ -45,4 +47,29 @@ public:
     }
 
     QString className;
+};
+
+// A window that holds controls: a widget with a handle that remembers what it painted.
+class TestParentWindow : public QWidget, public IWindowProc {
+public:
+    explicit TestParentWindow(int width = 400, int height = 300, QWidget* parent = nullptr) : QWidget(parent)
+    {
+        resize(width, height);
+        m_handle.Create(this, this);
+    }
+    HWND hwnd() const { return m_handle.Get(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
+    }
+
+    // What paint events covered since the last ClearPainted.
+    QRegion painted;
+    void ClearPainted() { painted = QRegion(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { painted += event->region(); }
+
+private:
+    CWindowHandle m_handle;
 };
