@@ -63,7 +63,8 @@ int FakeScriptBridge::ParseArgs(IScript* engine, void* args, const QString& form
         }
         used.append(letter);
     }
-    if (!engine->ParseArgs(args, letters.constData(), out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]))
+    const std::u16string wideFormat = format.toStdU16String();
+    if (!engine->ParseArgs(args, wideFormat.c_str(), out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]))
         return 0;
     // Only the arguments the call carried.
     const qsizetype present = args ? static_cast<const QVariantList*>(args)->size() : 0;
