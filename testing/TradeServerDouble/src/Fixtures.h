@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+
+// The scripted behaviour of the double, read from fixture files (format in README.md).
+
+// One frame the double sends.
+struct FixtureFrame {
+    std::optional<int> messageCode; // default: the request's code (pushes: 0x7FF3)
+    int flags = 0;                  // 0 plain, 0x40 AES, 0x80 LZO, 0x81 no body
+    QByteArray body;
+};
+
+// The answer to one TR code.
+struct FixtureTr {
+    QList<FixtureFrame> replies;
+    std::optional<int> sessionKeyOffset; // the request body holds the connection key here
+    QStringList pushesAfter;             // pushes sent after the replies
+    bool closeAfter = false;             // a forced close after the replies
+};
+
+// A real-time push.
+struct FixturePush {
+    QString socket = QStringLiteral("realtime");
+    FixtureFrame frame;
+    int everyMs = 0;      // > 0: repeated while the socket is connected
+    bool onConnect = false; // sent once when the socket connects
+};
+
+struct Fixtures {
+    std::map<QString, FixtureTr> trs;     // by six-digit TR code, or "*"
+    std::map<QString, FixturePush> pushes; // by name
+
+    // Reads every "*.txt" file of the folder (in name order) or the one file; false with a
+    // message naming file and line on the first error.
+    bool Load(const QString& path, QString* error);
+};

@@ -1,0 +1,345 @@
+#include "TradeServer.h"
+
+#include "ServerCodec.h"
+
+#include "WireProtocol/WirePacket.h"
+
+#include <QTimer>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+constexpr quint32 kLargestFrame = 64 * 1024 * 1024;
+constexpr int kLoginKeyText = 48;
+
+QString hex(QByteArrayView bytes)
+{
+    return QString::fromLatin1(bytes.toByteArray().toHex());
+}
+
+} // namespace
+
+void Emit(const QString& line)
+{
+    const QByteArray text = line.toUtf8() + '\n';
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+}
+
+TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
+    : m_settings(settings)
+    , m_fixtures(std::move(fixtures))
+{
+    for (int kind : {Login, Request, RealTime})
+        connect(&m_servers[kind], &QTcpServer::newConnection, this, [this, kind] { Accept(Kind(kind)); });
+}
+
+TradeServer::~TradeServer()
+{
+    for (Connection* connection : m_connections) {
+        qDeleteAll(connection->timers);
+        delete connection;
+    }
+}
+
+QString TradeServer::KindName(Kind kind)
+{
+    switch (kind) {
+    case Login:
+        return QStringLiteral("login");
+    case Request:
+        return QStringLiteral("request");
+    default:
+        return QStringLiteral("realtime");
+    }
+}
+
+bool TradeServer::Listen(QString* error)
+{
+    QHostAddress address(m_settings.host);
+    for (int kind : {Login, Request, RealTime}) {
+        if (!m_servers[kind].listen(address, m_settings.ports[kind])) {
+            *error = QStringLiteral("%1 port %2: %3")
+                         .arg(KindName(Kind(kind)))
+                         .arg(m_settings.ports[kind])
+                         .arg(m_servers[kind].errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+quint16 TradeServer::Port(Kind kind) const
+{
+    return m_servers[kind].serverPort();
+}
+
+TradeServer::Connection* TradeServer::Latest(Kind kind) const
+{
+    for (auto it = m_connections.crbegin(); it != m_connections.crend(); ++it) {
+        if ((*it)->kind == kind && (*it)->socket)
+            return *it;
+    }
+    return nullptr;
+}
+
+QByteArray TradeServer::ClientReceiveKey(const Connection* connection) const
+{
+    if (connection->kind == Login && !connection->replyKey.isEmpty())
+        return connection->replyKey;
+    return m_settings.sessionKeys.mid(48, 32);
+}
+
+QByteArray TradeServer::ClientReceiveIv(const Connection* connection) const
+{
+    if (connection->kind == Login && !connection->replyIv.isEmpty())
+        return connection->replyIv;
+    return m_settings.sessionKeys.mid(80, 16);
+}
+
+void TradeServer::Accept(Kind kind)
+{
+    while (QTcpSocket* socket = m_servers[kind].nextPendingConnection()) {
+        auto* connection = new Connection;
+        connection->socket = socket;
+        connection->kind = kind;
+        m_connections.append(connection);
+        connect(socket, &QTcpSocket::readyRead, this, [this, connection] { Read(connection); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, connection] { Drop(connection); });
+        Emit(QStringLiteral("CONNECTED %1").arg(KindName(kind)));
+        for (const auto& [name, push] : m_fixtures.pushes) {
+            if (push.socket != KindName(kind))
+                continue;
+            if (push.onConnect)
+                Push(connection, name);
+            if (push.everyMs > 0) {
+                auto* timer = new QTimer;
+                const QString pushName = name;
+                connect(timer, &QTimer::timeout, this, [this, connection, pushName] { Push(connection, pushName); });
+                timer->start(push.everyMs);
+                connection->timers.append(timer);
+            }
+        }
+    }
+}
+
+void TradeServer::Drop(Connection* connection)
+{
+    if (!m_connections.removeOne(connection))
+        return;
+    Emit(QStringLiteral("DISCONNECTED %1").arg(KindName(connection->kind)));
+    qDeleteAll(connection->timers);
+    if (connection->socket)
+        connection->socket->deleteLater();
+    delete connection;
+}
+
+void TradeServer::Read(Connection* connection)
+{
+    if (!connection->socket)
+        return;
+    connection->pending += connection->socket->readAll();
+    while (connection->pending.size() >= 4) {
+        const quint32 length = qFromBigEndian<quint32>(connection->pending.constData());
+        if (length < quint32(WirePacket::kMinLength) || length > kLargestFrame) {
+            Emit(QStringLiteral("ERROR %1 bad frame length %2").arg(KindName(connection->kind)).arg(length));
+            connection->socket->abort();
+            return;
+        }
+        if (connection->pending.size() < qsizetype(length))
+            return;
+        const QByteArray frame = connection->pending.left(length);
+        connection->pending.remove(0, length);
+        Frame(connection, frame);
+        if (!m_connections.contains(connection))
+            return;
+    }
+}
+
+void TradeServer::Frame(Connection* connection, const QByteArray& frame)
+{
+    const QString kind = KindName(connection->kind);
+    if (m_settings.echoRaw)
+        Emit(QStringLiteral("FRAME %1 %2").arg(kind, hex(frame)));
+    const QByteArray header = frame.mid(WirePacket::kLengthSize, WireHeader::kSize);
+    const WireHeader h = WireHeader::read(reinterpret_cast<const BYTE*>(header.constData()));
+    const QByteArrayView body = QByteArrayView(frame).sliced(WirePacket::kPrefixSize);
+
+    if (h.messageCode == WIRE_MSG_HEARTBEAT) {
+        Emit(QStringLiteral("HEARTBEAT %1").arg(kind));
+        if (m_answerHeartbeats)
+            connection->socket->write(WirePacket::heartbeat());
+        return;
+    }
+
+    // The body as the client built it.
+    std::optional<QByteArray> plain;
+    if (h.flags == WIRE_FLAG_LZO) {
+        plain = ServerCodec::Unpack(body, std::max<qsizetype>(body.size() * 256 + 64, 4096));
+    } else if (h.flags == WIRE_FLAG_CIPHER && connection->kind == Login) {
+        const std::optional<QByteArray> opened = ServerCodec::PrivateDecrypt(m_settings.privateKeyFile, body);
+        if (opened && opened->size() >= kLoginKeyText) {
+            connection->replyKey = opened->left(32);
+            connection->replyIv = opened->mid(32, 16);
+            plain = opened->mid(kLoginKeyText);
+            if (plain->endsWith('\0'))
+                plain->chop(1); // the zero the client's RSA cipher appends
+        }
+    } else if (h.flags == WIRE_FLAG_CIPHER) {
+        if (body.size() > 4 && m_settings.sessionKeys.size() >= 48) {
+            const quint32 plainLength = qFromBigEndian<quint32>(body.data());
+            const auto opened =
+                ServerCodec::Decipher(m_settings.sessionKeys.left(32), m_settings.sessionKeys.mid(32, 16), body.sliced(4));
+            if (opened && quint32(opened->size()) == plainLength && plainLength >= 2)
+                plain = opened->mid(1, opened->size() - 2);
+        }
+    } else {
+        plain = body.toByteArray();
+    }
+
+    const QString tr = QStringLiteral("%1%2").arg(h.messageCode % 1000, 3, 10, QLatin1Char('0')).arg(h.secondWord % 1000, 3, 10, QLatin1Char('0'));
+    if (!plain) {
+        Emit(QStringLiteral("ERROR %1 tr=%2 flags=%3 body does not open").arg(kind, tr).arg(h.flags, 2, 16, QLatin1Char('0')));
+        return;
+    }
+    Emit(QStringLiteral("REQUEST %1 tr=%2 flags=%3 window=%4 seq=%5 body=%6")
+             .arg(kind, tr)
+             .arg(h.flags, 2, 16, QLatin1Char('0'))
+             .arg(h.window)
+             .arg(h.codeByte)
+             .arg(hex(*plain)));
+    Answer(connection, header, tr, *plain);
+}
+
+void TradeServer::Answer(Connection* connection, const QByteArray& header, const QString& tr, const QByteArray& body)
+{
+    auto found = m_fixtures.trs.find(tr);
+    if (found == m_fixtures.trs.end())
+        found = m_fixtures.trs.find(QStringLiteral("*"));
+    if (found == m_fixtures.trs.end()) {
+        Emit(QStringLiteral("UNKNOWN %1 tr=%2").arg(KindName(connection->kind), tr));
+        return;
+    }
+    const FixtureTr& script = found->second;
+    if (script.sessionKeyOffset) {
+        QByteArray text = body.mid(*script.sessionKeyOffset);
+        text.truncate(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'));
+        const std::optional<QByteArray> keys = ServerCodec::PrivateDecrypt(m_settings.privateKeyFile, text);
+        if (keys && keys->size() >= 96 + 1) {
+            m_settings.sessionKeys = keys->left(96);
+            Emit(QStringLiteral("SESSION-KEYS set"));
+        } else {
+            Emit(QStringLiteral("ERROR session keys do not open"));
+        }
+    }
+    for (const FixtureFrame& reply : script.replies) {
+        if (!SendFrame(connection, header, reply))
+            return;
+    }
+    for (const QString& push : script.pushesAfter)
+        Push(nullptr, push);
+    if (script.closeAfter)
+        ForcedClose(connection);
+}
+
+bool TradeServer::SendFrame(Connection* connection, const QByteArray& header, const FixtureFrame& frame)
+{
+    if (!connection || !connection->socket)
+        return false;
+    WireHeader h = WireHeader::read(reinterpret_cast<const BYTE*>(header.constData()));
+    if (frame.messageCode)
+        h.messageCode = WORD(*frame.messageCode);
+    h.flags = BYTE(frame.flags);
+    const std::optional<QByteArray> body =
+        ServerCodec::ReplyBody(frame.flags, frame.body, ClientReceiveKey(connection), ClientReceiveIv(connection));
+    if (!body) {
+        Emit(QStringLiteral("ERROR %1 reply flags=%2 cannot be made (no keys?)")
+                 .arg(KindName(connection->kind))
+                 .arg(frame.flags, 2, 16, QLatin1Char('0')));
+        return false;
+    }
+    connection->socket->write(WirePacket::build(h, *body));
+    return true;
+}
+
+void TradeServer::Push(Connection* connection, const QString& name)
+{
+    const auto found = m_fixtures.pushes.find(name);
+    if (found == m_fixtures.pushes.end()) {
+        Emit(QStringLiteral("ERROR no push %1").arg(name));
+        return;
+    }
+    const FixturePush& push = found->second;
+    if (!connection) {
+        const Kind kind = push.socket == QLatin1String("login") ? Login
+            : push.socket == QLatin1String("request")           ? Request
+                                                                : RealTime;
+        connection = Latest(kind);
+    }
+    if (!connection) {
+        Emit(QStringLiteral("ERROR push %1: no %2 connection").arg(name, push.socket));
+        return;
+    }
+    if (SendFrame(connection, QByteArray(WireHeader::kSize, '\0'), push.frame))
+        Emit(QStringLiteral("PUSHED %1").arg(name));
+}
+
+void TradeServer::ForcedClose(Connection* connection)
+{
+    if (!connection || !connection->socket)
+        return;
+    WireHeader h;
+    h.messageCode = WIRE_MSG_FORCED_CLOSE;
+    connection->socket->write(WirePacket::build(h, {}));
+    connection->socket->flush();
+    connection->socket->disconnectFromHost();
+    Emit(QStringLiteral("FORCED-CLOSE %1").arg(KindName(connection->kind)));
+}
+
+bool TradeServer::Command(const QString& line)
+{
+    const QStringList words = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return true;
+    const QString& command = words[0];
+    auto kindOf = [&](int at, Kind* kind) {
+        if (words.size() <= at)
+            return false;
+        for (Kind k : {Login, Request, RealTime}) {
+            if (words[at] == KindName(k)) {
+                *kind = k;
+                return true;
+            }
+        }
+        return false;
+    };
+    Kind kind = Request;
+    if (command == QLatin1String("quit"))
+        return false;
+    if (command == QLatin1String("push") && words.size() == 2) {
+        Push(nullptr, words[1]);
+    } else if (command == QLatin1String("heartbeat") && words.size() == 2) {
+        m_answerHeartbeats = words[1] == QLatin1String("on");
+        Emit(QStringLiteral("OK heartbeat %1").arg(m_answerHeartbeats ? QStringLiteral("on") : QStringLiteral("off")));
+    } else if (command == QLatin1String("session-keys") && words.size() == 2 && words[1].size() == 96) {
+        m_settings.sessionKeys = words[1].toLatin1();
+        Emit(QStringLiteral("OK session-keys"));
+    } else if (command == QLatin1String("forced-close") && kindOf(1, &kind)) {
+        ForcedClose(Latest(kind));
+    } else if (command == QLatin1String("dup-connect") && kindOf(1, &kind) && Latest(kind)) {
+        FixtureFrame notice;
+        notice.messageCode = WIRE_MSG_DUP_CONNECT;
+        notice.body = "duplicate connection";
+        SendFrame(Latest(kind), QByteArray(WireHeader::kSize, '\0'), notice);
+        Emit(QStringLiteral("OK dup-connect"));
+    } else if (command == QLatin1String("raw") && words.size() == 3 && kindOf(1, &kind) && Latest(kind)) {
+        Latest(kind)->socket->write(QByteArray::fromHex(words[2].toLatin1()));
+        Latest(kind)->socket->flush();
+        Emit(QStringLiteral("OK raw"));
+    } else {
+        Emit(QStringLiteral("ERROR unknown command: %1").arg(line.trimmed()));
+    }
+    return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Fixtures.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
+
+class QTimer;
+
+// The double's listening ports, connections and scripted answers. Events go to standard
+// output, one line each (format in README.md).
+class TradeServer : public QObject {
+public:
+    enum Kind { Login = 0, Request = 1, RealTime = 2 };
+
+    struct Settings {
+        QString host = QStringLiteral("127.0.0.1");
+        quint16 ports[3] = {0, 0, 0};
+        QString privateKeyFile;
+        QByteArray sessionKeys; // 96 characters, or empty
+        bool echoRaw = false;   // also print every received frame as hex
+    };
+
+    TradeServer(const Settings& settings, Fixtures fixtures);
+    ~TradeServer() override;
+
+    // Opens the three ports; false with the reason when one cannot be opened.
+    bool Listen(QString* error);
+    quint16 Port(Kind kind) const;
+
+    // A command line from standard input (see README.md); false for "quit".
+    bool Command(const QString& line);
+
+    static QString KindName(Kind kind);
+
+private:
+    struct Connection {
+        QPointer<QTcpSocket> socket;
+        Kind kind = Request;
+        QByteArray pending;
+        QByteArray replyKey, replyIv; // login socket: from the key exchange
+        QList<QTimer*> timers;
+    };
+
+    void Accept(Kind kind);
+    void Read(Connection* connection);
+    void Frame(Connection* connection, const QByteArray& frame);
+    void Answer(Connection* connection, const QByteArray& header, const QString& tr, const QByteArray& body);
+    bool SendFrame(Connection* connection, const QByteArray& header, const FixtureFrame& frame);
+    void Push(Connection* connection, const QString& name);
+    void ForcedClose(Connection* connection);
+    void Drop(Connection* connection);
+    Connection* Latest(Kind kind) const;
+    // The keys the client deciphers with on this connection, and those it enciphers with.
+    QByteArray ClientReceiveKey(const Connection* connection) const;
+    QByteArray ClientReceiveIv(const Connection* connection) const;
+
+    Settings m_settings;
+    Fixtures m_fixtures;
+    QTcpServer m_servers[3];
+    QList<Connection*> m_connections;
+    bool m_answerHeartbeats = true;
+};
+
+// One line to standard output, flushed at once.
+void Emit(const QString& line);

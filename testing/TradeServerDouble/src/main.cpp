@@ -1,0 +1,99 @@
+// TradeServerDouble: a loopback trading server that speaks the channel's wire protocol,
+// for tests and for running the terminal with no server configured. See README.md.
+#include "Fixtures.h"
+#include "TradeServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSocketNotifier>
+
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("TradeServerDouble"));
+    const QString home = QCoreApplication::applicationDirPath() + QStringLiteral("/TradeServerDoubleData");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A loopback trading server for the terminal's tests."));
+    parser.addHelpOption();
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to listen on."), QStringLiteral("address"),
+                                  QStringLiteral("127.0.0.1"));
+    const QCommandLineOption loginPort(QStringLiteral("login-port"), QStringLiteral("Login port (0: any free)."),
+                                       QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption requestPort(QStringLiteral("request-port"), QStringLiteral("Request port."),
+                                         QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption realTimePort(QStringLiteral("realtime-port"), QStringLiteral("Real-time port."),
+                                          QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption fixtures(QStringLiteral("fixtures"), QStringLiteral("Fixture folder or file (repeatable)."),
+                                      QStringLiteral("path"));
+    const QCommandLineOption privateKey(QStringLiteral("private-key"), QStringLiteral("The server's RSA private key."),
+                                        QStringLiteral("file"), home + QStringLiteral("/keys/test-private.pem"));
+    const QCommandLineOption sessionKeys(QStringLiteral("session-keys"),
+                                         QStringLiteral("The 96-character connection key block."), QStringLiteral("text"));
+    const QCommandLineOption echoRaw(QStringLiteral("echo-frames"), QStringLiteral("Print every received frame."));
+    parser.addOptions({host, loginPort, requestPort, realTimePort, fixtures, privateKey, sessionKeys, echoRaw});
+    parser.process(app);
+
+    Fixtures scripts;
+    QStringList fixturePaths = parser.values(fixtures);
+    if (fixturePaths.isEmpty())
+        fixturePaths << home + QStringLiteral("/fixtures");
+    for (const QString& path : fixturePaths) {
+        QString error;
+        if (!scripts.Load(path, &error)) {
+            Emit(QStringLiteral("ERROR %1").arg(error));
+            return 2;
+        }
+    }
+
+    TradeServer::Settings settings;
+    settings.host = parser.value(host);
+    settings.ports[TradeServer::Login] = quint16(parser.value(loginPort).toUInt());
+    settings.ports[TradeServer::Request] = quint16(parser.value(requestPort).toUInt());
+    settings.ports[TradeServer::RealTime] = quint16(parser.value(realTimePort).toUInt());
+    settings.privateKeyFile = parser.value(privateKey);
+    settings.sessionKeys = parser.value(sessionKeys).toLatin1();
+    settings.echoRaw = parser.isSet(echoRaw);
+    if (!settings.sessionKeys.isEmpty() && settings.sessionKeys.size() != 96) {
+        Emit(QStringLiteral("ERROR --session-keys takes 96 characters"));
+        return 2;
+    }
+
+    TradeServer server(settings, std::move(scripts));
+    QString error;
+    if (!server.Listen(&error)) {
+        Emit(QStringLiteral("ERROR %1").arg(error));
+        return 1;
+    }
+    Emit(QStringLiteral("LISTENING login=%1 request=%2 realtime=%3")
+             .arg(server.Port(TradeServer::Login))
+             .arg(server.Port(TradeServer::Request))
+             .arg(server.Port(TradeServer::RealTime)));
+
+    // Commands on standard input, one a line; its end leaves the server running.
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[4096];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, got);
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            if (!server.Command(line)) {
+                Emit(QStringLiteral("BYE"));
+                QCoreApplication::quit();
+                return;
+            }
+        }
+    });
+    return app.exec();
+}
