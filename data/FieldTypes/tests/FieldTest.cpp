@@ -1,5 +1,6 @@
 #include "FieldTypes/Field.h"
 
+#include "FakeDataSource.h"
 #include "LogCapture.h"
 #include "PinnedLocale.h"
 #include "RuntimeInterfaces/RecordInfo.h"
@@ -151,6 +152,9 @@ TEST(FieldTest, FullNameHasAnEmptyPartForEachMissingLink)
     record.m_strName = QStringLiteral("out0");
     field.SetRecordInfo(&record);
     EXPECT_EQ(field.GetFieldFullName(), QStringLiteral(".out0.price"));
+    FakeDataSource source(QStringLiteral("DS"));
+    field.SetDataSource(&source);
+    EXPECT_EQ(field.GetFieldFullName(), QStringLiteral("DS.out0.price"));
 }
 
 TEST(FieldTest, AnEmptyFormatNeverReplacesAStandardOne)
