@@ -44,7 +44,10 @@ void CQuorixNetChannelImpl::LoadServerConfig()
     const QString path = QStringLiteral("%1\\%2").arg(CMemoryImpl::GetValue(QStringLiteral("Directory::UserData")),
                                                       QStringLiteral("qvxlogin.xml"));
     CMemoryImpl::LoadNSKeyFromFile(path, ipConfig);
-    const QString host = CMemoryImpl::GetConfig(ipConfig, QStringLiteral("SERVER_INFO::CONNECT"), QString());
+    QString host = CMemoryImpl::GetConfig(ipConfig, QStringLiteral("SERVER_INFO::CONNECT"), QString()).trimmed();
+    // No server configured: the trading-server double on this machine stands in for one.
+    if (host.isEmpty())
+        host = QStringLiteral("127.0.0.1");
     m_hosts[SOCKET_LOGIN] = m_hosts[SOCKET_REQUEST] = m_hosts[SOCKET_REALTIME] = host;
     m_ports[SOCKET_LOGIN] =
         leadingNumber(CMemoryImpl::GetConfig(ipConfig, QStringLiteral("SERVER_INFO::CONNECTPORT"), QStringLiteral("8000")), 0);

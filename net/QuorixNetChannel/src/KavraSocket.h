@@ -116,7 +116,8 @@ private:
 
     void RecvProc();
     void WorkProc();
-    bool ReadFrame(QByteArray* frame);
+    // Cuts the next frame out of the ring; with wait, waits for the rest of it.
+    bool ReadFrame(QByteArray* frame, bool wait);
     void HandleFrame(const QByteArray& frame);
     // A real-time push on the request or login socket.
     void RealTimeOtherSockets(QByteArrayView prefix, const QByteArray& body, quint32 length, BYTE codeByte);
@@ -155,7 +156,10 @@ private:
     std::atomic<bool> m_recvDone{true};
     std::atomic<bool> m_workDone{true};
 
-    std::atomic<int> m_stop{1};
+    std::atomic<int> m_stop{0};
+    // The peer closed or the connection failed: the work thread still hands on the whole
+    // frames that arrived before (a forced-close notice is often the last of them).
+    std::atomic<bool> m_drain{false};
     std::atomic<int> m_realStop{0};
     std::atomic<int> m_simulation{0};
     std::atomic<int> m_connectedMark{1};

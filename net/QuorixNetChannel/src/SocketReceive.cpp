@@ -47,6 +47,7 @@ void CKavraSocket::RecvProc()
             }
         }
         if (got == 0) {
+            m_drain = true;
             ChannelLog(__LINE__, CLog::LOG_WARNING, "Socket was closed by server (%d)", error);
             OnError(ECONNRESET, error);
             normalEnd = false;
@@ -56,6 +57,7 @@ void CKavraSocket::RecvProc()
             if (Stopping())
                 break;
             if (IsConnectionLostError(error)) {
+                m_drain = true;
                 ChannelLog(__LINE__, CLog::LOG_WARNING, "Socket Recv Error (%d)", error);
                 OnError(error, error);
                 normalEnd = false;
@@ -82,7 +84,12 @@ void CKavraSocket::WorkProc()
             break;
         }
         QByteArray frame;
-        if (ReadFrame(&frame))
+        if (ReadFrame(&frame, true))
+            HandleFrame(frame);
+    }
+    if (m_drain.exchange(false)) {
+        QByteArray frame;
+        while (ReadFrame(&frame, false))
             HandleFrame(frame);
     }
     SetStop(true);
@@ -91,11 +98,12 @@ void CKavraSocket::WorkProc()
                m_options.id, m_connection.RemotePort());
 }
 
-bool CKavraSocket::ReadFrame(QByteArray* frame)
+bool CKavraSocket::ReadFrame(QByteArray* frame, bool wait)
 {
     quint32 length = 0;
     if (!m_ring.ReadLength(&length)) {
-        m_ring.WaitForMore(3, kPollMs);
+        if (wait)
+            m_ring.WaitForMore(3, kPollMs);
         return false;
     }
     if (m_packetLog.load())
@@ -111,9 +119,9 @@ bool CKavraSocket::ReadFrame(QByteArray* frame)
         m_ring.Clear();
         return false;
     }
-    while (!Stopping() && m_ring.Pending() < int(rest))
+    while (wait && !Stopping() && m_ring.Pending() < int(rest))
         m_ring.WaitForMore(int(rest) - 1, kPollMs);
-    if (Stopping())
+    if (m_ring.Pending() < int(rest))
         return false;
 
     *frame = QByteArray(qsizetype(length), '\0');

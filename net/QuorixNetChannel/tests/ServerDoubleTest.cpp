@@ -113,3 +113,17 @@ TEST_F(ChannelTest, ForcedCloseFromTheServer)
     ASSERT_TRUE(WaitUntil([&] { return m_host.CopyData(LCD_FORCED_CLOSE).size() == 1; }));
     EXPECT_TRUE(server.WaitForLine(QStringLiteral("DISCONNECTED request")));
 }
+
+TEST_F(ChannelTest, NoServerConfiguredMeansThisMachine)
+{
+    ServerDouble server;
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(m_environment->install().writeFile(
+        QStringLiteral("UserData/qvxlogin.xml"),
+        QStringLiteral("<IPconfig><SERVER_INFO><CONNECTPORT>%1</CONNECTPORT></SERVER_INFO></IPconfig>")
+            .arg(server.Port(QStringLiteral("login")))
+            .toUtf8()));
+    MakeChannel();
+    EXPECT_EQ(Command(DEF_LOGIN_PRECONNECT), 1);
+    EXPECT_TRUE(server.WaitForLine(QStringLiteral("CONNECTED login")));
+}
