@@ -2,7 +2,9 @@
 
 #include "RuntimeInterfaces/IApplication.h"
 
+#include <QHash>
 #include <QList>
+#include <QStringList>
 
 // An application object that opens nothing: every operation answers "none" or "failed",
 // except the plain stores, which keep their values, and the calls a test may look at.
@@ -28,6 +30,11 @@ public:
     int userValue = 0;
     int reservedValue = 0;
     int checkFormUpdateAnswer = 1;
+    // The dialogs CreateDialogByType hands out by type id (none for other ids), and the
+    // calls made.
+    QHash<QString, IComDialog*> dialogs;
+    QStringList createdDialogs;
+    QList<IComDialog*> destroyedDialogs;
 
     int OpenScreen(HWND, const QString&, const QString&, int) override { return 0; }
     IFormCtrl* OpenFormFile(HWND, const QString&, BOOL, const QString&, const QString&, CCtrlBase*, const CXmlNode&,
@@ -36,8 +43,12 @@ public:
                                     const CXmlNode&, int) override { return nullptr; }
     IFormCtrl* OpenFormFromXML(HWND, const CXmlNode&, BOOL) override { return nullptr; }
     void CloseForm(IFormCtrl* form) override { forms.removeAll(form); }
-    IComDialog* CreateDialogByType(const QString&, int, QWidget*) override { return nullptr; }
-    void DestroyDialogByType(const QString&, IComDialog*, int) override {}
+    IComDialog* CreateDialogByType(const QString& typeId, int, QWidget*) override
+    {
+        createdDialogs.append(typeId);
+        return dialogs.value(typeId);
+    }
+    void DestroyDialogByType(const QString&, IComDialog* dialog, int) override { destroyedDialogs.append(dialog); }
     void AddModelessDialog(IComDialog* dialog) override { modelessDialogs.append(dialog); }
     int RemoveModelessDialog(IComDialog* dialog) override { return modelessDialogs.removeAll(dialog) > 0; }
     void ShowModelessDialogs(BOOL) override {}
