@@ -339,14 +339,23 @@ TEST_F(SkinPainter, TransparentTextIsSqueezedWhenTooWide)
 
 TEST_F(SkinPainter, LongTextsAreSqueezedWhole)
 {
-    // Far more characters than any fixed table would hold.
-    const QString text(3000, QLatin1Char('i'));
-    PixelCanvas c(2000, 20);
+    // Far more characters than a fixed table of advances would hold: every one of them
+    // still advances by its width less one pixel.
+    const int count = 1500;
+    const QString text(count, QLatin1Char('M'));
+    PixelCanvas probe(10, 10);
+    const int step = GetTextExtent(&probe.painter, QStringLiteral("M")).cx - 1;
+    PixelCanvas glyph(100, 30);
+    glyph.painter.setPen(Qt::black);
+    ExtTextOut(&glyph.painter, 0, 0, 0, nullptr, QStringLiteral("M"), nullptr);
+    const int glyphLast = LastInkColumn(glyph.Done());
+
+    PixelCanvas c(count * step + 100, 30);
     c.painter.setPen(Qt::black);
     const CSize extent = GetTextExtent(&c.painter, text);
-    CRect r(0, 0, extent.cx - 1, 20);
+    CRect r(0, 0, extent.cx - 1, 30);
     painter->DrawTextTransparent(&c.painter, r, text, DT_LEFT, 0);
-    EXPECT_GT(LastInkColumn(c.Done()), 0);
+    EXPECT_EQ(LastInkColumn(c.Done()), (count - 1) * step + glyphLast);
 }
 
 TEST_F(SkinPainter, OpaqueTextFillsItsCells)
