@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/CodePage.h"
+#include "platform/Export.h"
+#include "platform/WinTypes.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <QtGlobal>
+
+class CObject;
+
+// The byte format of serialized objects, so that files written by the terminal on any
+// system stay readable: integers and floating-point numbers little-endian in their own
+// sizes, texts as length-prefixed strings.
+//
+// Text is written as UTF-16LE after the mark FF FE FF, then its length in characters: one
+// byte below 255; else FF and a 16-bit length below 0xFFFE; else FF FF FF and a 32-bit
+// length. A length without the mark introduces an 8-bit text in the archive's narrow code
+// page (949 unless set), converted on reading.
+//
+// An archive either stores into memory or loads from bytes. Nothing throws: the first
+// failure (the data ends early, a length or count that cannot be right, an operation of the
+// wrong direction) is kept, every later read gives zero or an empty text, and IsOk() turns
+// false. A caller reads a whole object and uses it only when IsOk() is still true.
+class KAVRA_EXPORT CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+    enum Status {
+        ok = 0,
+        endOfFile,  // the data ends before what is read
+        badFormat,  // a length, count or version that the data cannot hold or the reader not know
+        badMode,    // a read on a storing archive or a write on a loading one
+    };
+
+    // A storing archive: everything written is collected in Data().
+    CArchive();
+    // A loading archive over the given bytes.
+    explicit CArchive(const QByteArray& bytes);
+
+    bool IsLoading() const { return m_mode == load; }
+    bool IsStoring() const { return m_mode == store; }
+    bool IsOk() const { return m_status == ok; }
+    Status GetStatus() const { return m_status; }
+    // A sentence that says what went wrong; empty while nothing did.
+    QString ErrorString() const;
+    // Marks the archive failed (the first failure is kept); for readers that find a
+    // value they cannot accept, such as an unknown version.
+    void Fail(Status status, const QString& reason = QString());
+
+    // The code page of 8-bit texts on reading.
+    void SetNarrowCodePage(UINT codePage) { m_codePage = codePage; }
+
+    // Storing: the bytes written so far. Loading: the bytes being read.
+    const QByteArray& Data() const { return m_bytes; }
+    // Loading: how many bytes are still to be read.
+    qsizetype BytesLeft() const { return m_bytes.size() - m_position; }
+
+    // Checks a count of elements read from the data against what is left: each element
+    // takes at least minimumBytesEach. A negative count or one that cannot fit fails the
+    // archive (badFormat) and gives false.
+    bool CheckCount(qint64 count, qsizetype minimumBytesEach);
+
+    CArchive& operator<<(qint8 value);
+    CArchive& operator<<(quint8 value);
+    CArchive& operator<<(qint16 value);
+    CArchive& operator<<(quint16 value);
+    CArchive& operator<<(qint32 value);
+    CArchive& operator<<(quint32 value);
+    CArchive& operator<<(qint64 value);
+    CArchive& operator<<(quint64 value);
+    CArchive& operator<<(float value);
+    CArchive& operator<<(double value);
+    CArchive& operator<<(const QString& text);
+    // A bool has no single stored size; write it as the integer the format wants.
+    CArchive& operator<<(bool) = delete;
+
+    CArchive& operator>>(qint8& value);
+    CArchive& operator>>(quint8& value);
+    CArchive& operator>>(qint16& value);
+    CArchive& operator>>(quint16& value);
+    CArchive& operator>>(qint32& value);
+    CArchive& operator>>(quint32& value);
+    CArchive& operator>>(qint64& value);
+    CArchive& operator>>(quint64& value);
+    CArchive& operator>>(float& value);
+    CArchive& operator>>(double& value);
+    CArchive& operator>>(QString& text);
+    CArchive& operator>>(bool&) = delete;
+
+    // Raw bytes. Read copies exactly count bytes or fails (the destination is then zeroed).
+    void Write(const void* data, qsizetype count);
+    bool Read(void* data, qsizetype count);
+
+private:
+    bool canWrite();
+    template <typename T> CArchive& put(T value);
+    template <typename T> CArchive& get(T& value);
+    // Reads the length prefix of a text: its length in characters and whether it is UTF-16.
+    bool readTextLength(quint64& length, bool& wide);
+
+    Mode m_mode;
+    Status m_status = ok;
+    QString m_reason;
+    QByteArray m_bytes;
+    qsizetype m_position = 0;
+    UINT m_codePage = CP_KOREAN;
+};
+
+// Files that hold exactly one serialized object and nothing else. Paths are in Windows
+// form (ResolvePath). Reading loads into the object only when the whole object was read;
+// on failure the object is unchanged and *errorText says why. Writing goes through a
+// temporary file that replaces the old one only when complete.
+KAVRA_EXPORT bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText = nullptr);
+KAVRA_EXPORT bool WriteArchiveFile(const QString& path, CObject& object, QString* errorText = nullptr);

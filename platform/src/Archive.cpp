@@ -1,0 +1,257 @@
+#include "platform/Archive.h"
+
+#include "platform/Object.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+// The mark in front of a UTF-16 text: FF, then the 16-bit value FFFE.
+constexpr quint8 kLongLength = 0xFF;
+constexpr quint16 kWideMark = 0xFFFE;
+constexpr quint16 kLongerLength = 0xFFFF;
+constexpr quint32 kLongestLength = 0xFFFFFFFFu;
+
+QString defaultReason(CArchive::Status status)
+{
+    switch (status) {
+    case CArchive::ok:
+        return {};
+    case CArchive::endOfFile:
+        return QStringLiteral("the data ends before the object does");
+    case CArchive::badFormat:
+        return QStringLiteral("the data is damaged or of an unknown format");
+    case CArchive::badMode:
+        return QStringLiteral("the archive was used in the wrong direction");
+    }
+    return {};
+}
+
+} // namespace
+
+CArchive::CArchive() : m_mode(store)
+{
+}
+
+CArchive::CArchive(const QByteArray& bytes) : m_mode(load), m_bytes(bytes)
+{
+}
+
+QString CArchive::ErrorString() const
+{
+    return m_reason;
+}
+
+void CArchive::Fail(Status status, const QString& reason)
+{
+    if (m_status != ok || status == ok)
+        return;
+    m_status = status;
+    m_reason = reason.isEmpty() ? defaultReason(status) : reason;
+}
+
+bool CArchive::CheckCount(qint64 count, qsizetype minimumBytesEach)
+{
+    if (!IsOk())
+        return false;
+    if (count < 0 || (minimumBytesEach > 0 && count > BytesLeft() / minimumBytesEach)) {
+        Fail(badFormat, QStringLiteral("a count of %1 elements does not fit in the %2 bytes left")
+                            .arg(count)
+                            .arg(BytesLeft()));
+        return false;
+    }
+    return true;
+}
+
+bool CArchive::canWrite()
+{
+    if (m_mode != store) {
+        Fail(badMode);
+        return false;
+    }
+    return true;
+}
+
+void CArchive::Write(const void* data, qsizetype count)
+{
+    if (count <= 0 || !canWrite())
+        return;
+    m_bytes.append(static_cast<const char*>(data), count);
+}
+
+bool CArchive::Read(void* data, qsizetype count)
+{
+    if (count <= 0)
+        return IsOk();
+    if (m_mode != load)
+        Fail(badMode);
+    else if (IsOk() && BytesLeft() < count)
+        Fail(endOfFile);
+    if (!IsOk()) {
+        std::memset(data, 0, size_t(count));
+        return false;
+    }
+    std::memcpy(data, m_bytes.constData() + m_position, size_t(count));
+    m_position += count;
+    return true;
+}
+
+template <typename T> CArchive& CArchive::put(T value)
+{
+    const T little = qToLittleEndian(value);
+    Write(&little, sizeof little);
+    return *this;
+}
+
+template <typename T> CArchive& CArchive::get(T& value)
+{
+    T little;
+    if (Read(&little, sizeof little))
+        value = qFromLittleEndian(little);
+    else
+        value = T();
+    return *this;
+}
+
+CArchive& CArchive::operator<<(qint8 value) { return put(value); }
+CArchive& CArchive::operator<<(quint8 value) { return put(value); }
+CArchive& CArchive::operator<<(qint16 value) { return put(value); }
+CArchive& CArchive::operator<<(quint16 value) { return put(value); }
+CArchive& CArchive::operator<<(qint32 value) { return put(value); }
+CArchive& CArchive::operator<<(quint32 value) { return put(value); }
+CArchive& CArchive::operator<<(qint64 value) { return put(value); }
+CArchive& CArchive::operator<<(quint64 value) { return put(value); }
+CArchive& CArchive::operator<<(float value) { return put(value); }
+CArchive& CArchive::operator<<(double value) { return put(value); }
+
+CArchive& CArchive::operator>>(qint8& value) { return get(value); }
+CArchive& CArchive::operator>>(quint8& value) { return get(value); }
+CArchive& CArchive::operator>>(qint16& value) { return get(value); }
+CArchive& CArchive::operator>>(quint16& value) { return get(value); }
+CArchive& CArchive::operator>>(qint32& value) { return get(value); }
+CArchive& CArchive::operator>>(quint32& value) { return get(value); }
+CArchive& CArchive::operator>>(qint64& value) { return get(value); }
+CArchive& CArchive::operator>>(quint64& value) { return get(value); }
+CArchive& CArchive::operator>>(float& value) { return get(value); }
+CArchive& CArchive::operator>>(double& value) { return get(value); }
+
+CArchive& CArchive::operator<<(const QString& text)
+{
+    if (!canWrite())
+        return *this;
+    *this << kLongLength << kWideMark;
+    const auto length = quint64(text.size());
+    if (length < kLongLength) {
+        *this << quint8(length);
+    } else {
+        *this << kLongLength;
+        if (length < kWideMark)
+            *this << quint16(length);
+        else
+            *this << kLongerLength << quint32(length);
+    }
+    for (const QChar c : text)
+        *this << quint16(c.unicode());
+    return *this;
+}
+
+bool CArchive::readTextLength(quint64& length, bool& wide)
+{
+    wide = false;
+    quint8 shortLength = 0;
+    *this >> shortLength;
+    if (shortLength < kLongLength) {
+        length = shortLength;
+        return IsOk();
+    }
+    quint16 wordLength = 0;
+    *this >> wordLength;
+    if (wordLength == kWideMark) {
+        wide = true;
+        *this >> shortLength;
+        if (shortLength < kLongLength) {
+            length = shortLength;
+            return IsOk();
+        }
+        *this >> wordLength;
+    }
+    if (wordLength < kLongerLength) {
+        length = wordLength;
+        return IsOk();
+    }
+    quint32 longLength = 0;
+    *this >> longLength;
+    if (longLength < kLongestLength) {
+        length = longLength;
+        return IsOk();
+    }
+    *this >> length;
+    return IsOk();
+}
+
+CArchive& CArchive::operator>>(QString& text)
+{
+    text.clear();
+    quint64 length = 0;
+    bool wide = false;
+    if (!readTextLength(length, wide))
+        return *this;
+    const quint64 bytes = wide ? length * 2 : length;
+    if (length > quint64(BytesLeft()) || bytes > quint64(BytesLeft())) {
+        Fail(endOfFile, QStringLiteral("a text of %1 characters is longer than the %2 bytes left")
+                            .arg(length)
+                            .arg(BytesLeft()));
+        return *this;
+    }
+    const char* start = m_bytes.constData() + m_position;
+    if (wide) {
+        text.resize(qsizetype(length));
+        for (qsizetype i = 0; i < qsizetype(length); ++i)
+            text[i] = QChar(qFromLittleEndian<quint16>(start + 2 * i));
+    } else {
+        text = FromAnsi(QByteArray(start, qsizetype(length)), m_codePage);
+    }
+    m_position += qsizetype(bytes);
+    return *this;
+}
+
+bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
+{
+    QFile file(ResolvePath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    CArchive archive(bytes);
+    object.Serialize(archive);
+    if (!archive.IsOk()) {
+        if (errorText)
+            *errorText = QStringLiteral("Cannot read %1: %2").arg(path, archive.ErrorString());
+        return false;
+    }
+    return true;
+}
+
+bool WriteArchiveFile(const QString& path, CObject& object, QString* errorText)
+{
+    CArchive archive;
+    object.Serialize(archive);
+    if (!archive.IsOk()) {
+        if (errorText)
+            *errorText = QStringLiteral("Cannot write %1: %2").arg(path, archive.ErrorString());
+        return false;
+    }
+    return WriteFileAtomically(path, archive.Data(), errorText);
+}
