@@ -1,0 +1,378 @@
+#include "ChartKernel/TextUtil.h"
+
+#include "util/NumberText.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using WideView = std::u16string_view;
+
+std::size_t wideLength(const WCHAR* text)
+{
+    return std::char_traits<char16_t>::length(text);
+}
+
+bool isEmpty(const WCHAR* text)
+{
+    return !text || !*text;
+}
+
+char16_t upperAscii(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
+}
+
+// Moves the rest of text (from `from`, terminator included) to `to`.
+void closeGap(WCHAR* to, const WCHAR* from)
+{
+    std::memmove(to, from, (wideLength(from) + 1) * sizeof(WCHAR));
+}
+
+double readNumber(WideView text)
+{
+    return chart_text::ReadLeadingDouble(QStringView(text.data(), qsizetype(text.size())));
+}
+
+// The fields of a line between separators; the search for the next separator starts one
+// character after the previous one. Empty when the line holds no separator.
+QStringList splitFields(const QString& line, const QString& separator)
+{
+    QStringList fields;
+    if (separator.isEmpty() || !line.contains(separator))
+        return fields;
+    qsizetype start = 0;
+    for (qsizetype at = line.indexOf(separator); at >= 0; at = line.indexOf(separator, start)) {
+        fields << line.mid(start, at - start);
+        start = at + 1;
+    }
+    fields << line.mid(start);
+    return fields;
+}
+
+void trimLeftRun(QString& text, QChar c)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text[n] == c)
+        ++n;
+    text.remove(0, n);
+}
+
+// Takes off the end every character that is one of chars.
+void trimRightSet(QString& text, const QString& chars)
+{
+    qsizetype end = text.size();
+    while (end > 0 && chars.contains(text[end - 1]))
+        --end;
+    text.truncate(end);
+}
+
+// A field of a header line with the brackets of its label taken off.
+QString normalisedLabel(QString field, const QString& separator)
+{
+    trimRightSet(field, separator);
+    if (field.contains(QStringLiteral("[일시]")))
+        field = field.left(4);
+    trimLeftRun(field, u'[');
+    trimLeftRun(field, u'<');
+    trimRightSet(field, QStringLiteral("\r\n"));
+    trimRightSet(field, QStringLiteral("]"));
+    trimRightSet(field, QStringLiteral(">"));
+    return field;
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t upper = upperAscii(c.unicode());
+    if (upper < u'A')
+        return (upper >= u'0' && upper <= u'9') ? upper - u'0' : 0;
+    return upper - 55;
+}
+
+} // namespace
+
+void AddChar(QString& text, int width, const QString& fill, int atFront)
+{
+    if (text.isEmpty() || text.size() >= width)
+        return;
+    const QString padding = fill.repeated(width - text.size());
+    if (atFront != 0)
+        text.prepend(padding);
+    else
+        text.append(padding);
+}
+
+void AddSpaceChar(QString& text, int width, int atFront)
+{
+    AddChar(text, width, QStringLiteral(" "), atFront);
+}
+
+void AddZeroChar(QString& text, int width)
+{
+    text.remove(u',');
+    if (!text.isEmpty() && text.size() < width)
+        text.prepend(QString(width - text.size(), u'0'));
+}
+
+void RemoveZeroChar(QString& text)
+{
+    text = QString::number(chart_text::ReadLeadingInt(text));
+}
+
+WCHAR* FindString(WCHAR* text, const WCHAR* key)
+{
+    if (isEmpty(text) || isEmpty(key))
+        return nullptr;
+    const std::size_t at = WideView(text).find(WideView(key));
+    return at == WideView::npos ? nullptr : text + at;
+}
+
+WCHAR* FindStringNoCase(WCHAR* text, const WCHAR* key)
+{
+    if (isEmpty(text) || isEmpty(key))
+        return nullptr;
+    for (WCHAR* start = text; *start; ++start) {
+        const WCHAR* t = start;
+        const WCHAR* k = key;
+        while (*t && *k && upperAscii(*t) == upperAscii(*k)) {
+            ++t;
+            ++k;
+        }
+        if (!*k)
+            return start;
+        if (!*t)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+WCHAR* DeleteString(WCHAR* text, const WCHAR* key)
+{
+    WCHAR* at = FindString(text, key);
+    if (at)
+        closeGap(at, at + wideLength(key));
+    return at;
+}
+
+WCHAR* StrDel(WCHAR* text, const WCHAR* key)
+{
+    return DeleteString(text, key);
+}
+
+WCHAR* CutStringUntilKey(WCHAR* text, WCHAR* piece, std::size_t pieceSize, const WCHAR* key)
+{
+    if (!text || !piece || pieceSize == 0)
+        return nullptr;
+    const std::size_t room = pieceSize - 1;
+    const std::size_t whole = wideLength(text);
+    const std::size_t copied = whole < room ? whole : room;
+    std::memcpy(piece, text, copied * sizeof(WCHAR));
+    piece[copied] = 0;
+    WCHAR* at = FindStringNoCase(text, key);
+    if (!at)
+        return nullptr;
+    const std::size_t front = std::size_t(at - text);
+    const std::size_t kept = front < room ? front : room;
+    piece[kept] = 0;
+    if (front > 0)
+        closeGap(text, at);
+    return piece + kept;
+}
+
+WCHAR* DelEscapeCharacter(WCHAR* text)
+{
+    if (isEmpty(text))
+        return text;
+    for (const WCHAR c : {u'\n', u'\r', u'\t'}) {
+        WCHAR* out = text;
+        for (const WCHAR* in = text; *in; ++in) {
+            if (*in != c)
+                *out++ = *in;
+        }
+        *out = 0;
+    }
+    return text;
+}
+
+std::vector<double> SplitArrary(WCHAR* text, const WCHAR* separator)
+{
+    std::vector<double> values;
+    if (!text)
+        return values;
+    const std::size_t separatorLength = isEmpty(separator) ? 0 : wideLength(separator);
+    while (WCHAR* at = FindStringNoCase(text, separator)) {
+        values.push_back(readNumber(WideView(text, std::size_t(at - text))));
+        closeGap(text, at + separatorLength);
+    }
+    values.push_back(readNumber(WideView(text)));
+    return values;
+}
+
+int WildCmp(const WCHAR* pattern, const WCHAR* text)
+{
+    if (!pattern || !text)
+        return 0;
+    while (*text && *pattern != u'*') {
+        if (*pattern != *text && *pattern != u'?')
+            return 0;
+        ++pattern;
+        ++text;
+    }
+    const WCHAR* resumePattern = nullptr;
+    const WCHAR* resumeText = nullptr;
+    while (*text) {
+        if (*pattern == u'*') {
+            if (!*++pattern)
+                return 1;
+            resumePattern = pattern;
+            resumeText = text + 1;
+        } else if (*pattern == *text || *pattern == u'?') {
+            ++pattern;
+            ++text;
+        } else {
+            pattern = resumePattern;
+            text = resumeText++;
+        }
+    }
+    while (*pattern == u'*')
+        ++pattern;
+    return *pattern ? 0 : 1;
+}
+
+int GetCharCount(const QString& text, const QString& key)
+{
+    if (text.isEmpty() || key.isEmpty())
+        return 0;
+    int count = 0;
+    for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1))
+        ++count;
+    return count;
+}
+
+QString ChangeMultiString(const QString& text)
+{
+    QString result;
+    result.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        result += text[i];
+        // A character written as a surrogate pair stays whole.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            result += text[++i];
+        result += u'\n';
+    }
+    return result;
+}
+
+int GetKeyStringIndex(const QString& line, const QString& key, const QString& separator, int occurrence)
+{
+    if (key.isEmpty())
+        return -1;
+    const QStringList fields = splitFields(line, separator);
+    int found = 0;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (normalisedLabel(fields[i], separator) == key && found++ == occurrence)
+            return int(i);
+    }
+    return -1;
+}
+
+QString GetKeyStringValue(const QString& line, const QString& separator, int index, int removeMinus)
+{
+    const QStringList fields = splitFields(line, separator);
+    if (index < 0 || index >= fields.size())
+        return {};
+    QString value = fields[index];
+    const bool last = index == fields.size() - 1;
+    if (!last && removeMinus == 1)
+        value.remove(u'-');
+    value.remove(u'/');
+    value.remove(u':');
+    if (last) {
+        value.replace(QStringLiteral("▽"), QStringLiteral("-"));
+        value.remove(QStringLiteral("△"));
+    } else {
+        value.replace(QStringLiteral("▼"), QStringLiteral("-"));
+        value.remove(QStringLiteral("▲"));
+    }
+    return value;
+}
+
+LONG GetColorFromHexString(const QString& text)
+{
+    QString digits = text;
+    digits.remove(u'#');
+    if (digits.size() != 6)
+        return -1;
+    const int red = GetHexToDecimal(digits.mid(0, 2), 2);
+    const int green = GetHexToDecimal(digits.mid(2, 2), 2);
+    const int blue = GetHexToDecimal(digits.mid(4, 2), 2);
+    return LONG(RGB(red, green, blue));
+}
+
+int GetHexToDecimal(const QString& text, int count)
+{
+    unsigned int value = 0;
+    for (qsizetype i = 0; i < count && i < text.size(); ++i)
+        value = value * 16 + unsigned(hexDigit(text[i]));
+    return int(value);
+}
+
+int HexNumberToInt(const QString& text, int& value)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X'))
+        i += 2;
+    constexpr quint64 overflow = 0xFFFFFFFFu;
+    quint64 number = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = upperAscii(text[i].unicode());
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        if (digit < 0)
+            break;
+        number = number * 16 + quint64(digit);
+        if (number > overflow)
+            number = overflow;
+    }
+    value = int(quint32(number));
+    return number == overflow ? 0 : 1;
+}
+
+int FindMenuItem(const QMenu* menu, const QString& text)
+{
+    if (!menu || menu->actions().isEmpty())
+        return -2;
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (!actions[i]->isSeparator() && actions[i]->text().compare(text, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+int FindMenuItemID(const QMenu* menu, unsigned int id)
+{
+    if (!menu || menu->actions().isEmpty())
+        return -2;
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const QAction* action = actions[i];
+        // A popup item answers -1 as its id and a separator 0, as menus report them.
+        const unsigned int itemId = action->menu() ? 0xFFFFFFFFu
+            : action->isSeparator()                ? 0u
+                                                   : unsigned(action->data().toULongLong());
+        if (itemId == id)
+            return int(i);
+    }
+    return -1;
+}
