@@ -58,6 +58,8 @@ public:
     // 1 on success, 0 when a folder could not be created; a folder that already exists
     // counts as created. Paths go through the installation's path mapping.
     int CreateDirectories(QString path) const;
+    // The same, under the name the data-access code calls it by.
+    int CreateFolderPath(const QString& path) const { return CreateDirectories(path); }
 
     // ---- prices, in whole currency units
     // The tick size at a price: markets '1' and '2' have their tables, any other
