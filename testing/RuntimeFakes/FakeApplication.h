@@ -25,6 +25,8 @@ public:
     QList<IComDialog*> modelessDialogs;
     QList<LinkInfo> linkInfos;
     void* sharedPointer = nullptr;
+    // The menu store with the user's rights (GetMenu); none unless a test gives one.
+    CMenuStore* menuStore = nullptr;
     int numberFirst = 0;
     int numberSecond = 0;
     int userValue = 0;
@@ -57,7 +59,7 @@ public:
     BOOL Login(QWidget* window) override { mainWnd = window; return TRUE; }
     IScript* CreateScriptEngine(const QString&) override { return nullptr; }
     int DestroyScriptEngine(IScript*, const QString&) override { return 0; }
-    CMenuStore* GetMenu() override { return nullptr; }
+    CMenuStore* GetMenu() override { return menuStore; }
     void* GetDataObjectA() override { return nullptr; }
     CFavoriteStore* GetMenu2() override { return nullptr; }
     void* GetDataObjectB() override { return nullptr; }

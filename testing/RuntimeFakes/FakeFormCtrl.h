@@ -11,6 +11,13 @@
 // the calls the controls make on it are recorded.
 class FakeFormCtrl : public IFormCtrl {
 public:
+    // A publication of link information through the form.
+    struct LinkBroadcast {
+        int scope = 0;
+        CCtrlBase* sender = nullptr;
+        QString text;
+    };
+
     struct Tooltip {
         QString text;
         CRect rect;
@@ -55,6 +62,8 @@ public:
     QList<CCtrlBase*> tabOrder;
     QList<int> userEventCodes;
     int redrawAllCount = 0;
+    int nextTabCount = 0;
+    QList<LinkBroadcast> linkBroadcasts;
     int waitCursor = 0;
 
     int Open(HWND, const QString& path, int) override { fullPath = path; return 1; }
@@ -80,7 +89,7 @@ public:
     IComDialog* GetFormDlg() override { return formDlg; }
     void AddLogMessage(const QString& text, BYTE) override { logMessages.append(text); }
     IControlGrapperWnd* GetControlGrapperWnd() override { return grapper; }
-    void GoNextTab() override {}
+    void GoNextTab() override { ++nextTabCount; }
     void GoFirstTab() override {}
     void GoLastTab() override {}
     void AddToTabOrder(CCtrlBase* control) override { tabOrder.append(control); }
@@ -132,7 +141,10 @@ public:
     void SetResizeType(e_ResizeType type) override { resizeType = type; }
     int GetShowStatusBar() override { return 0; }
     void SetShowStatusBar(int) override {}
-    void BroadLinkInfo(int, CCtrlBase*, QString&) override {}
+    void BroadLinkInfo(int scope, CCtrlBase* sender, QString& text) override
+    {
+        linkBroadcasts.append({scope, sender, text});
+    }
     void ApplyLinkInfo(CCtrlBase*, int, QString&) override {}
     int GetBoldUse() override { return 0; }
     void SetBoldUse(int) override {}

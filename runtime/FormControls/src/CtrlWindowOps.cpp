@@ -1,11 +1,14 @@
 #include "CtrlWindowOps.h"
 
 #include "FormControls/CtrlBase.h"
+#include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/WinScroll.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 namespace formcontrols {
 
@@ -110,6 +113,49 @@ void ShowAndRedraw(QWidget* window, int show)
         return;
     window->setVisible(show != 0);
     window->update();
+}
+
+void TakeForm(CCtrlBase& ctrl, HWND parent, IFormCtrl* form, int id)
+{
+    ctrl.m_pFormCtrl = form;
+    ctrl.SetScript(form ? form->GetScript() : nullptr);
+    ctrl.m_hParentWnd = parent;
+    ctrl.SetControlId(short(id));
+    if (CanZoom(ctrl))
+        form->AdjustZoom(ctrl.m_rcReal);
+}
+
+QWidget* BeginCreate(CCtrlBase& ctrl, HWND parent, IFormCtrl* form, int id, const char* source)
+{
+    QWidget* holder = CCtrlBase::WidgetOf(parent);
+    if (!holder) {
+        ctrl.m_pFormCtrl = form;
+        ctrl.SetScript(form ? form->GetScript() : nullptr);
+        CLog::SetInfo(__LINE__, source, CLog::LOG_ERROR);
+        CLog::Log("Cannot Create %s", QString::fromLatin1(source));
+        return nullptr;
+    }
+    TakeForm(ctrl, parent, form, id);
+    return holder;
+}
+
+bool AnswerTextMessage(UINT message, WPARAM wParam, LPARAM lParam, const QString& text, LRESULT& result)
+{
+    if (message == WM_GETTEXTLENGTH) {
+        result = text.size();
+        return true;
+    }
+    if (message != WM_GETTEXT)
+        return false;
+    auto* buffer = reinterpret_cast<char16_t*>(lParam);
+    result = 0;
+    if (!buffer || wParam == 0)
+        return true;
+    const qsizetype count = std::min<qsizetype>(text.size(), qsizetype(wParam) - 1);
+    std::copy_n(text.utf16(), count, buffer);
+    buffer[count] = 0;
+    result = count;
+    return true;
 }
 
 QString ShownTooltip(CCtrlBase& ctrl)

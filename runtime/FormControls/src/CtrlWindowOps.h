@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WinGeometry.h"
+#include "platform/WinMessages.h"
 #include "platform/WinTypes.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 class CCtrlBase;
 class CRealRect;
 class CFontRes;
+class IFormCtrl;
 class QWidget;
 
 // What the control base does to windows and forms on its way: zooming values by the form,
@@ -43,6 +45,21 @@ CPoint ScreenToClient(HWND window, CPoint point);
 void ApplyFont(QWidget* window, const CFontRes& font);
 // Shows or hides a window and repaints it with its children.
 void ShowAndRedraw(QWidget* window, int show);
+
+// ---- creation
+// Keeps the form, gives the control the form's script, notes the holding window and the
+// control id, and lets the form zoom the current rectangle.
+void TakeForm(CCtrlBase& ctrl, HWND parent, IFormCtrl* form, int id);
+// The first steps of a windowed control's Create: TakeForm. Answers the holding window; without one, logs "Cannot Create
+// <source>" at error level under the source and answers null (a window without a holder
+// would float as a window of its own).
+QWidget* BeginCreate(CCtrlBase& ctrl, HWND parent, IFormCtrl* form, int id, const char* source);
+
+// ---- window text
+// Answers WM_GETTEXT and WM_GETTEXTLENGTH of a control's window from the text the control
+// shows (the control, not the window directory, holds it). True when the message was one
+// of these.
+bool AnswerTextMessage(UINT message, WPARAM wParam, LPARAM lParam, const QString& text, LRESULT& result);
 
 // ---- tooltips
 // The tooltip text the form shows: translated for the screen while the control is

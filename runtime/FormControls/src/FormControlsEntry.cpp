@@ -1,6 +1,9 @@
 #include "FormControls/FormControlsEntry.h"
 
 #include "FormControls/CtrlBase.h"
+#include "FormControls/StdButtonCtrl.h"
+#include "FormControls/StdEditCtrl.h"
+#include "FormControls/StdLabelCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -26,11 +29,11 @@ struct Row {
 // Searched in this order; the first exact, case-sensitive match makes the control.
 const Row kRows[] = {
     {u"Standard.TreeCtrl.1", nullptr},
-    {u"Standard.ButtonCtrl.1", nullptr},
-    {u"Standard.EditCtrl.1", nullptr},
+    {u"Standard.ButtonCtrl.1", make<CStdButtonCtrl>},
+    {u"Standard.EditCtrl.1", make<CStdEditCtrl>},
     {u"Standard.CurEditCtrl.1", nullptr},
     {u"Standard.IPAddressCtrl.1", nullptr},
-    {u"Standard.LabelCtrl.1", nullptr},
+    {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
     {u"Standard.ComboCtrl.1", nullptr},
     {u"Standard.TimerCtrl.1", nullptr},
     {u"Standard.ActiveXWrap.1", nullptr},
