@@ -23,3 +23,19 @@ ToolRun runExternalTool(const QString& program, const QStringList& args, const Q
     run.err = process.readAllStandardError();
     return run;
 }
+
+QMap<QByteArray, QByteArray> runReferenceScript(const QString& script, QByteArray* error)
+{
+    QMap<QByteArray, QByteArray> cases;
+    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {script});
+    if (error)
+        *error = run.err;
+    if (!run.ok())
+        return cases;
+    for (const QByteArray& line : run.out.split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 2)
+            cases.insert(words[0], QByteArray::fromHex(words[1]));
+    }
+    return cases;
+}

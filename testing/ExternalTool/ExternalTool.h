@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +19,8 @@ struct ToolRun {
 // a program still running after timeoutMs is killed.
 ToolRun runExternalTool(const QString& program, const QStringList& args,
                         const QByteArray& input = {}, int timeoutMs = 60000);
+
+// Runs a Python script that prints one "<case> <hex bytes>" line per case (reference bytes
+// written with Python's struct) and answers the bytes by case name; empty when the script
+// failed, with its error output in *error when given.
+QMap<QByteArray, QByteArray> runReferenceScript(const QString& script, QByteArray* error = nullptr);

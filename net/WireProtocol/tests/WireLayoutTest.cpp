@@ -14,15 +14,9 @@ namespace {
 const QMap<QByteArray, QByteArray>& reference()
 {
     static const QMap<QByteArray, QByteArray> cases = [] {
-        QMap<QByteArray, QByteArray> map;
-        const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
-            { QStringLiteral(KAVRA_TEST_SOURCE_DIR "/wire_layouts.py") });
-        EXPECT_TRUE(run.ok()) << run.err.toStdString();
-        for (const QByteArray& line : run.out.split('\n')) {
-            const QList<QByteArray> words = line.trimmed().split(' ');
-            if (words.size() == 2)
-                map.insert(words[0], QByteArray::fromHex(words[1]));
-        }
+        QByteArray error;
+        const auto map = runReferenceScript(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/wire_layouts.py"), &error);
+        EXPECT_FALSE(map.isEmpty()) << error.toStdString();
         return map;
     }();
     return cases;

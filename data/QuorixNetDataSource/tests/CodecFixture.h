@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FakeDataSource.h"
+#include "RuntimeInterfaces/RecordInfo.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <QList>
+
+// A data source of the codec tests: records are declared with their fields' types and
+// lengths, and the rows-change flag is kept as a real data source keeps it.
+class CodecSource : public FakeDataSource {
+public:
+    struct FieldSpec {
+        const char* name;
+        int type;
+        int length = 0;
+    };
+
+    int rowsChange = 0;
+    int rowsChangeSets = 0;
+
+    int IsRowsChange() override { return rowsChange; }
+    void SetRowsChange(int on) override
+    {
+        rowsChange = on;
+        rowsChangeSets += on ? 1 : 0;
+    }
+
+    // A record of the output (or input) list; lengthMode is the record kind of the
+    // codec (0 to 5).
+    CRecordInfo* Add(const QString& name, const QList<FieldSpec>& fields, bool output = true,
+                     int lengthMode = 0, bool single = false)
+    {
+        QStringList names;
+        for (const FieldSpec& spec : fields)
+            names << QString::fromUtf8(spec.name);
+        CRecordInfo* record = AddRecord(name, names, output);
+        record->m_nLengthMode = lengthMode;
+        record->m_nRecordKind = single ? CRecordInfo::KindSingle : CRecordInfo::KindArray;
+        int i = 0;
+        for (const FieldSpec& spec : fields) {
+            FakeField* field = Field(name, names.at(i++));
+            field->SetType(spec.type);
+            field->SetFieldLength(spec.length);
+            field->SetBindingName(QStringLiteral("bind_") + field->name);
+        }
+        return record;
+    }
+
+    QStringList Values(const QString& record, const QString& field) { return Field(record, field)->values; }
+};
+
+// The reference bytes that codec_layouts.py writes with Python's struct, by case name.
+QByteArray ReferenceBytes(const char* name);

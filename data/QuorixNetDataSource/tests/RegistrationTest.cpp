@@ -1,0 +1,85 @@
+#include "CodecFixture.h"
+
+#include "Memory/MemoryImpl.h"
+#include "QuorixNetDataSource/ParserQuorixNet.h"
+#include "WireProtocol/LinkManagerMessages.h"
+#include "platform/Window.h"
+
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stand-in LinkManager window that keeps every packet sent to it.
+class LinkManagerDouble {
+public:
+    struct Packet {
+        WPARAM sender = 0;
+        ULONG_PTR kind = 0;
+        QByteArray bytes;
+    };
+
+    LinkManagerDouble()
+        : m_window(
+              [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+                  if (message != WM_COPYDATA)
+                      return 0;
+                  const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+                  packets.append({wParam, copyData->dwData,
+                                  QByteArray(static_cast<const char*>(copyData->lpData), copyData->cbData)});
+                  return 1;
+              },
+              QStringLiteral("CM_registration_test"))
+    {
+        m_previous = CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"));
+        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("LinkManager"),
+                              QStringLiteral("CM_registration_test"));
+    }
+    ~LinkManagerDouble()
+    {
+        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("LinkManager"), m_previous);
+    }
+
+    HWND hwnd() const { return m_window.GetSafeHwnd(); }
+    QList<Packet> packets;
+
+private:
+    CMessageWindow m_window;
+    QString m_previous;
+};
+
+} // namespace
+
+TEST(CodecRegistration, KeysOfTypes25And37TakeFourBytes)
+{
+    const HWND window = 0x0A0B0C0D;
+    EXPECT_EQ(CParserQuorixNet::BuildRegRealPacket(window, {"37", "37"}, {"005930", "AB"}, 1),
+              ReferenceBytes("register-37"));
+    EXPECT_EQ(CParserQuorixNet::BuildRegRealPacket(window, {"21", "21"}, {"005930", "000660"}, 0),
+              ReferenceBytes("release-21"));
+}
+
+TEST(CodecRegistration, SendsThePacketToTheLinkManager)
+{
+    LinkManagerDouble linkManager;
+    CParserQuorixNet codec;
+    const HWND window = 0x0A0B0C0D;
+    EXPECT_EQ(codec.SendRegRealPacket(window, {"37", "37"}, {"005930", "AB"}, {}, 1), 1);
+    ASSERT_EQ(linkManager.packets.size(), 1);
+    EXPECT_EQ(linkManager.packets[0].sender, window);
+    EXPECT_EQ(linkManager.packets[0].kind, ULONG_PTR(LCD_CHANNEL_PACKET));
+    EXPECT_EQ(linkManager.packets[0].bytes, ReferenceBytes("register-37"));
+    EXPECT_EQ(codec.m_hLinkManager, linkManager.hwnd());
+}
+
+TEST(CodecRegistration, NothingIsSentWithoutKeys)
+{
+    LinkManagerDouble linkManager;
+    CParserQuorixNet codec;
+    LogCapture log;
+    EXPECT_EQ(codec.SendRegRealPacket(0x22, {"21"}, {}, {}, 1), 1);
+    EXPECT_TRUE(linkManager.packets.isEmpty());
+    EXPECT_EQ(codec.m_hLinkManager, HWND(0));
+    EXPECT_EQ(log.RecordsAt(QStringLiteral("INFO")).size(), 1);
+}
