@@ -317,6 +317,20 @@ TEST_F(StdEditTest, FieldBindingUpdateAndLinkInformation)
     EXPECT_EQ(form.linkBroadcasts[0].text, QStringLiteral("CODE\t035420\n"));
 }
 
+TEST_F(StdEditTest, TextMarginsCentreTheLineAndLeaveRoomForSpinButtons)
+{
+    // Nothing measured yet: a text 10 + 1 pixels high, centred in 23.
+    ASSERT_TRUE(Create());
+    EXPECT_EQ(Line()->textMargins(), QMargins(8, 6, 8, 1));
+
+    CStdEditCtrl spin;
+    spin.SetTag(QStringLiteral("Spin"));
+    spin.m_rcReal = CRealRect(10, 40, 110, 63);
+    ASSERT_EQ(spin.Create(parent.hwnd(), &form, 201), 1);
+    auto* line = qobject_cast<QLineEdit*>(spin.GetEditWindow());
+    EXPECT_EQ(line->textMargins().right(), 8 + 23 * 3 / 4) << "three quarters of the spin width more";
+}
+
 TEST_F(StdEditTest, ColoursOfTheStates)
 {
     edit.m_BackColor = RGB(250, 240, 200);
