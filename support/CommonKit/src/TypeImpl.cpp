@@ -261,12 +261,12 @@ int CTypeImpl::SaveXML(QIODevice& file, int depth)
 
 // ---- script
 
-int CTypeImpl::ParseArgs(void* args, const QString& format, QVariantList& values, const char* source)
+int CTypeImpl::ParseArgs(void* args, const QString& format, QVariantList& values, const char* source, int level)
 {
     values.clear();
     if (m_pScript && g_bridge && g_bridge->ParseArgs(m_pScript, args, format, values))
         return 1;
-    commonkit::WriteLog(commonkit::LogError, source, __LINE__, QStringLiteral("Argument Parsing Error"));
+    commonkit::WriteLog(level, source, __LINE__, QStringLiteral("Argument Parsing Error"));
     return 0;
 }
 

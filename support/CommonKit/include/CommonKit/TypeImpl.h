@@ -116,8 +116,10 @@ public:
     static int ReturnStr(QString& out, const QString& value);
 
     // Unpacks a method's arguments through the object's script engine. On failure logs
-    // "Argument Parsing Error" at error level under `source` and answers 0.
-    int ParseArgs(void* args, const QString& format, QVariantList& values, const char* source = "TypeImpl");
+    // "Argument Parsing Error" at the level (error by default) under `source` and
+    // answers 0.
+    int ParseArgs(void* args, const QString& format, QVariantList& values, const char* source = "TypeImpl",
+                  int level = 4);
     // Hands a text back to the calling script through the object's engine.
     int SetResultText(const QString& text, void*& result);
 

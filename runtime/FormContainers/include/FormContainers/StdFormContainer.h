@@ -1,0 +1,212 @@
+#pragma once
+
+#include "FormContainers/CtrlContainerBase.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/Export.h"
+#include "platform/Window.h"
+
+#include <QList>
+#include <QString>
+
+class CFormWnd;
+class QPainter;
+
+// A screen at run time: the form window, the container of the screen's controls (its
+// pane "self") and the holder of the screen's script. Other libraries see it only as
+// IFormCtrl; its control part is FindControl(QString()).
+//
+// Made by CreateMainForm and freed only by DestroyMainForm (the design-time form derives
+// from it and has its own pair). It owns its controls and its window; it does not own the
+// application, the hosting dialog, the menu item or the parent form. The script engine
+// comes from the application and goes back to it when the form goes.
+//
+// The form window is a child of the window given to Create. While the script engine runs
+// (run mode) it is created hidden: the load event shows it.
+class KAVRA_EXPORT CStdFormContainer : public CCtrlContainerBase, public IFormCtrl {
+public:
+    CStdFormContainer();
+    ~CStdFormContainer() override;
+    CStdFormContainer(const CStdFormContainer&) = delete;
+    CStdFormContainer& operator=(const CStdFormContainer&) = delete;
+
+    // The next id of a form window: 12000, 12001 and so on, process-wide.
+    static int NextFormId();
+
+    // ---- control part
+    // Makes the form window as a child of `parent` with the id, and adds the pane
+    // "self". 0 when the parent names no window of this process.
+    int Create(HWND parent, IFormCtrl* parentForm, int id) override;
+    // The form's script engine; the same for the interface and the control part.
+    IScript* GetScript() override;
+    int IsZooming() override;
+    void SetZooming(int zooming) override;
+    void OnBroadMessage(CCtrlBase* sender, const QString& message, const QString& data, const QString& value,
+                        int all) override;
+    // Kept values of the form; answers 0 until the keep-value file is written.
+    int OnSaveKeepValue(QIODevice& file, int depth, int layout) override;
+    using CCtrlContainerBase::ApplyLinkInfo;
+    using CCtrlContainerBase::BroadLinkInfo;
+    using CCtrlContainerBase::OnSaveKeepValue;
+
+    // The control of that name in the form (the form's own name included), or null.
+    CCtrlBase* GetControlByName(const QString& name);
+    // Handles a message to the form window; everything goes to the default handling here.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Paints the form window: the background, then the windowless controls.
+    virtual void OnPaint(QPainter* dc, const CRect& clip);
+    // Destroys the form window (its handle first); the object stays usable. The
+    // windows of the controls stay alive until the controls go.
+    void DestroyFormWindow();
+
+    // ---- IFormCtrl
+    int Open(HWND parent, const QString& path, int show) override;
+    int OpenFromXML(HWND parent, const CXmlNode& form, int show) override;
+    int SavePlainText(QIODevice& file) override;
+    int SaveEncodedText(QIODevice& file) override;
+    CCtrlBase* FindControl(const QString& name) override;
+    int ControlFunction(const QString& object, const QString& method, QString* result, const char* format,
+                        ...) override;
+    QString GetScriptText() override;
+    void SetScriptText(const QString& text) override;
+    QString GetScriptLanguage() override;
+    ISkinPainter* GetSkinPainter() override;
+    COLORREF GetBackColor() override;
+    HWND GetFormHwnd() override;
+    int IsLoading() override;
+    int PasteControls(const CXmlNode& controls) override;
+    int IsPasting() override;
+    int IsCut() override;
+    void SetApplication(IApplication* application) override;
+    IApplication* GetApplication() override;
+    void SetFormDlg(IComDialog* dialog) override;
+    IComDialog* GetFormDlg() override;
+    void AddLogMessage(const QString& text, BYTE level) override;
+    IControlGrapperWnd* GetControlGrapperWnd() override;
+    void GoNextTab() override;
+    void GoFirstTab() override;
+    void GoLastTab() override;
+    void AddToTabOrder(CCtrlBase* control) override;
+    void RemoveFromTabOrder(CCtrlBase* control) override;
+    void OnPrint(QPainter* dc, CPrintInfo* info) override;
+    void OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(QPainter* dc, CPrintInfo* info) override;
+    void OnEndPrinting(QPainter* dc, CPrintInfo* info) override;
+    void SetTrCode(const QString& trCode) override;
+    QString GetTrCode() override;
+    void SetArgument(const QString& argument) override;
+    void GetDataSource(QList<IDataSource*>* list) override;
+    void CallOnLoad(int beforeKeepValues) override;
+    void CallOnLoadAfter() override;
+    void CallOnApplyLinkInfo(int scope, const QString& text) override;
+    int CallOnOK() override;
+    int CallOnCancel() override;
+    QString CallOnUserEvent(int code, const QString& text) override;
+    void AddTooltip(const QString& text, const RECT* rect, int id) override;
+    void AddTooltip(HWND window, const QString& text) override;
+    void SetMenuItem(IMenuItemData* item) override;
+    IMenuItemData* GetMenuItem() override;
+    double GetFontZoom() override;
+    CZoomRate& GetZoomRate() override;
+    void SetZoomRate(CZoomRate& zoom) override;
+    void AdjustZoom(int& value, char axis) override;
+    void AdjustZoom(CSize& size) override;
+    void AdjustZoom(CRealRect& rect) override;
+    void AdjustZoom(CRect& rect) override;
+    void NormalizeZoom(int& value) override;
+    void NormalizeZoom(CSize& size) override;
+    void NormalizeZoom(CRealRect& rect) override;
+    void NormalizeZoom(CRect& rect) override;
+    void ThemeChanged() override;
+    void SaveKeepValue() override;
+    void QueryNotify(int starting) override;
+    void ReSelectControl(CCtrlBase* control) override;
+    int GetFormGroup() override;
+    void SetFormGroup(int group) override;
+    void SetKeepValue(const CXmlNode& keepValues) override;
+    void SetVirtualScreen(int screen) override;
+    int GetVirtualScreen() override;
+    CRect GetFormRect() override;
+    void SetFormRect(const RECT* rect) override;
+    void SetFormDesignRect(const RECT* rect) override;
+    e_ResizeType GetResizeType() override;
+    void SetResizeType(e_ResizeType type) override;
+    int GetShowStatusBar() override;
+    void SetShowStatusBar(int show) override;
+    void BroadLinkInfo(int scope, CCtrlBase* sender, QString& text) override;
+    void ApplyLinkInfo(CCtrlBase* sender, int scope, QString& text) override;
+    int GetBoldUse() override;
+    void SetBoldUse(int use) override;
+    CPoint& GetLastPos() override;
+    void SetLastPos(CPoint& point) override;
+    CRect& GetDesignFormRect() override;
+    int IsExistMbyN() override;
+    int SetResize(int width, int height) override;
+    void IgnoreRBtnUp(int ignore) override;
+    IFormCtrl* GetTopMostParent(IFormFrame** frame) override;
+    IFormCtrl* GetTopParent() override;
+    IFormCtrl* GetParentForm() override;
+    int OpenKeepValue(HWND parent, const QString& path, int layout) override;
+    void SetWaitCursor() override;
+    void ReleaseWaitCursor() override;
+    void ResetWaitCursor() override;
+    void RedrawAll() override;
+    void SetSizeType(int type) override;
+    int GetSizeType() override;
+    void ResetOriginRect() override;
+    void SetIsTabScreen(int tabScreen) override;
+    int GetIsTabScreen() override;
+    QString GetFormArg() override;
+    void SetFirstFocusCtrl(const QString& name) override;
+    QString GetFirstFocusCtrl() override;
+    void SetFocusCtrl(HWND window) override;
+    HWND GetFocusCtrl() override;
+    CCtrlBase* GetControlByPos(CPoint& point) override;
+    QString GetFullPath() override;
+
+protected:
+    // Hands the script engine back to the application that gave it.
+    void ClearScript();
+
+    QString m_strScript;
+    QString m_strFullPath;
+    QString m_strScriptLanguage = QStringLiteral("Python");
+    int m_bLoading = 1;
+    IApplication* m_pApplication = nullptr;
+    IComDialog* m_pFormDlg = nullptr;
+    QList<CCtrlBase*> m_arrTabOrder;
+    QString m_strTrCode;
+    QString m_strFormArg;
+    IMenuItemData* m_pMenuItem = nullptr;
+    CZoomRate m_ZoomRate;
+    HWND m_hFocusCtrl = 0;
+    int m_nFormGroup = 0;
+    int m_nVirtualScreen = -1;
+    int m_bBoldUse = 0;
+    CPoint m_ptLastPos{-1, -1};
+    int m_bIgnoreRBtnUp = 0;
+    int m_bScreenBlock = 1;
+    int m_nWaitCount = 0;
+    IFormCtrl* m_pTopParent = nullptr;
+    IFormCtrl* m_pParentForm = nullptr;
+    int m_nSizeType = 0;
+    e_ResizeType m_nResizeType = RESIZE_NOT_SPECIFIED;
+    int m_bTabScreen = 0;
+    int m_bCloseLock = 0;
+    int m_bShowStatusBar = 1;
+    QString m_strFirstFocusCtrl;
+
+private:
+    friend class CFormWnd;
+    // The form window was deleted from outside (with its parent window): the windows of
+    // the controls are taken out of it first, so that only their controls free them.
+    void OnWindowGone(CFormWnd* window);
+    // Takes every control window that lies directly in `window` out of it, hidden.
+    void DetachControlWindows(QWidget* window);
+
+    // The form window; it lives from Create to the form's end, after the controls in it.
+    CFormWnd* m_pWnd = nullptr;
+};
+
+// The exports of this library that make and free forms.
+KAVRA_EXTERN_C IFormCtrl* CreateMainForm();
+KAVRA_EXTERN_C void DestroyMainForm(IFormCtrl* form);

@@ -1,0 +1,214 @@
+// Operations of the form interface that do not work yet: reading and writing form files,
+// the script host and its events, tab order, printing, tooltips, the status text, zoom
+// and size changes, kept values, link information and the wait cursor. Each answers what
+// it answers when it fails (or when the form's script has no handler) and logs once that
+// it is not available.
+#include "FormContainers/StdFormContainer.h"
+
+#include "ContainerLog.h"
+
+using formcontainers::LogNotAvailable;
+
+namespace {
+
+constexpr const char* kSource = "StdFormContainer";
+
+} // namespace
+
+int CStdFormContainer::Open(HWND, const QString&, int)
+{
+    LogNotAvailable(kSource, "IFormCtrl::Open");
+    return 0;
+}
+
+int CStdFormContainer::OpenFromXML(HWND, const CXmlNode&, int)
+{
+    LogNotAvailable(kSource, "IFormCtrl::OpenFromXML");
+    return 0;
+}
+
+int CStdFormContainer::SavePlainText(QIODevice&)
+{
+    LogNotAvailable(kSource, "IFormCtrl::SavePlainText");
+    return 0;
+}
+
+int CStdFormContainer::SaveEncodedText(QIODevice&)
+{
+    LogNotAvailable(kSource, "IFormCtrl::SaveEncodedText");
+    return 0;
+}
+
+int CStdFormContainer::ControlFunction(const QString&, const QString&, QString*, const char*, ...)
+{
+    LogNotAvailable(kSource, "IFormCtrl::ControlFunction");
+    return 0;
+}
+
+void CStdFormContainer::AddLogMessage(const QString&, BYTE)
+{
+    LogNotAvailable(kSource, "IFormCtrl::AddLogMessage");
+}
+
+void CStdFormContainer::GoNextTab()
+{
+    LogNotAvailable(kSource, "IFormCtrl::GoNextTab");
+}
+
+void CStdFormContainer::GoFirstTab()
+{
+    LogNotAvailable(kSource, "IFormCtrl::GoFirstTab");
+}
+
+void CStdFormContainer::GoLastTab()
+{
+    LogNotAvailable(kSource, "IFormCtrl::GoLastTab");
+}
+
+void CStdFormContainer::AddToTabOrder(CCtrlBase*)
+{
+    LogNotAvailable(kSource, "IFormCtrl::AddToTabOrder");
+}
+
+void CStdFormContainer::RemoveFromTabOrder(CCtrlBase*)
+{
+    LogNotAvailable(kSource, "IFormCtrl::RemoveFromTabOrder");
+}
+
+void CStdFormContainer::OnPrint(QPainter*, CPrintInfo*)
+{
+    LogNotAvailable(kSource, "IFormCtrl::OnPrint");
+}
+
+void CStdFormContainer::OnPreparePrinting(CPrintInfo*)
+{
+    LogNotAvailable(kSource, "IFormCtrl::OnPreparePrinting");
+}
+
+void CStdFormContainer::OnBeginPrinting(QPainter*, CPrintInfo*)
+{
+    LogNotAvailable(kSource, "IFormCtrl::OnBeginPrinting");
+}
+
+void CStdFormContainer::OnEndPrinting(QPainter*, CPrintInfo*)
+{
+    LogNotAvailable(kSource, "IFormCtrl::OnEndPrinting");
+}
+
+void CStdFormContainer::CallOnLoad(int)
+{
+    LogNotAvailable(kSource, "IFormCtrl::CallOnLoad");
+}
+
+void CStdFormContainer::CallOnLoadAfter()
+{
+    LogNotAvailable(kSource, "IFormCtrl::CallOnLoadAfter");
+}
+
+void CStdFormContainer::CallOnApplyLinkInfo(int, const QString&)
+{
+    LogNotAvailable(kSource, "IFormCtrl::CallOnApplyLinkInfo");
+}
+
+// Without a script handler "OnOK" does not let the dialog close.
+int CStdFormContainer::CallOnOK()
+{
+    LogNotAvailable(kSource, "IFormCtrl::CallOnOK");
+    return 0;
+}
+
+// Without a script handler "OnCancel" lets the dialog close.
+int CStdFormContainer::CallOnCancel()
+{
+    LogNotAvailable(kSource, "IFormCtrl::CallOnCancel");
+    return 1;
+}
+
+QString CStdFormContainer::CallOnUserEvent(int, const QString&)
+{
+    LogNotAvailable(kSource, "IFormCtrl::CallOnUserEvent");
+    return {};
+}
+
+void CStdFormContainer::AddTooltip(const QString&, const RECT*, int)
+{
+    LogNotAvailable(kSource, "IFormCtrl::AddTooltip");
+}
+
+void CStdFormContainer::AddTooltip(HWND, const QString&)
+{
+    LogNotAvailable(kSource, "IFormCtrl::AddTooltip");
+}
+
+void CStdFormContainer::SetZoomRate(CZoomRate&)
+{
+    LogNotAvailable(kSource, "IFormCtrl::SetZoomRate");
+}
+
+void CStdFormContainer::SaveKeepValue()
+{
+    LogNotAvailable(kSource, "IFormCtrl::SaveKeepValue");
+}
+
+void CStdFormContainer::QueryNotify(int)
+{
+    LogNotAvailable(kSource, "IFormCtrl::QueryNotify");
+}
+
+void CStdFormContainer::SetKeepValue(const CXmlNode&)
+{
+    LogNotAvailable(kSource, "IFormCtrl::SetKeepValue");
+}
+
+void CStdFormContainer::BroadLinkInfo(int, CCtrlBase*, QString&)
+{
+    LogNotAvailable(kSource, "IFormCtrl::BroadLinkInfo");
+}
+
+void CStdFormContainer::ApplyLinkInfo(CCtrlBase*, int, QString&)
+{
+    LogNotAvailable(kSource, "IFormCtrl::ApplyLinkInfo");
+}
+
+int CStdFormContainer::SetResize(int, int)
+{
+    LogNotAvailable(kSource, "IFormCtrl::SetResize");
+    return 0;
+}
+
+int CStdFormContainer::OpenKeepValue(HWND, const QString&, int)
+{
+    LogNotAvailable(kSource, "IFormCtrl::OpenKeepValue");
+    return 0;
+}
+
+int CStdFormContainer::OnSaveKeepValue(QIODevice&, int, int)
+{
+    LogNotAvailable(kSource, "IFormCtrl::OnSaveKeepValue");
+    return 0;
+}
+
+void CStdFormContainer::SetWaitCursor()
+{
+    LogNotAvailable(kSource, "IFormCtrl::SetWaitCursor");
+}
+
+void CStdFormContainer::ReleaseWaitCursor()
+{
+    LogNotAvailable(kSource, "IFormCtrl::ReleaseWaitCursor");
+}
+
+void CStdFormContainer::ResetWaitCursor()
+{
+    LogNotAvailable(kSource, "IFormCtrl::ResetWaitCursor");
+}
+
+void CStdFormContainer::SetSizeType(int)
+{
+    LogNotAvailable(kSource, "IFormCtrl::SetSizeType");
+}
+
+void CStdFormContainer::ResetOriginRect()
+{
+    LogNotAvailable(kSource, "IFormCtrl::ResetOriginRect");
+}

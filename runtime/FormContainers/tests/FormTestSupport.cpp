@@ -1,0 +1,95 @@
+#include "FormTestSupport.h"
+
+#include "CommonKit/XmlNode.h"
+#include "CtrlRegistry/CtrlFactory.h"
+#include "Memory/MemoryImpl.h"
+#include "platform/Modules.h"
+
+namespace {
+
+// Every test process reads the registry fixture, which names the test control library,
+// and paints with the built skin painter.
+class FormContainersEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("CtrlRegistry"),
+                              QStringLiteral(KAVRA_TEST_SOURCE_DIR "/fixtures/CtrlRegistry.xml"));
+        CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("SkinPainterDLL"),
+                              QStringLiteral("SkinPainter.dll"));
+        CCtrlFactory::ClearMemory();
+        ASSERT_EQ(CCtrlFactory::Load(), 1);
+    }
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new FormContainersEnvironment);
+
+} // namespace
+
+QStringList& Journal()
+{
+    static QStringList* journal = [] {
+        HMODULE module = LoadLibrary(QStringLiteral("FormContainersTestControls.dll"));
+        auto fn = module ? reinterpret_cast<TestJournalFn>(GetProcAddress(module, kTestJournalExport)) : nullptr;
+        static QStringList none;
+        return fn ? fn() : &none;
+    }();
+    return *journal;
+}
+
+QStringList JournalOf(const QString& prefix)
+{
+    QStringList lines;
+    for (const QString& line : std::as_const(Journal())) {
+        if (line.startsWith(prefix))
+            lines.append(line);
+    }
+    return lines;
+}
+
+HostWindow::HostWindow(QWidget* parent) : QWidget(parent)
+{
+    resize(640, 480);
+    m_handle.Create(this, this);
+}
+
+LRESULT HostWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(m_handle.Get(), message, wParam, lParam);
+}
+
+void FormTest::SetUp()
+{
+    Journal().clear();
+    host = std::make_unique<HostWindow>();
+    form = CreateMainForm();
+    m_form = dynamic_cast<CStdFormContainer*>(form);
+    ASSERT_TRUE(m_form);
+}
+
+void FormTest::TearDown()
+{
+    DestroyForm();
+    host.reset();
+}
+
+void FormTest::DestroyForm()
+{
+    DestroyMainForm(form);
+    form = nullptr;
+    m_form = nullptr;
+}
+
+bool FormTest::Load(const QString& formXml, HWND parent)
+{
+    if (!m_parser.loadXML(formXml))
+        return false;
+    const CXmlNode root = m_parser.GetRoot();
+    m_form->SetTag(root.GetNodeName());
+    m_form->LoadXML(root);
+    if (!m_form->Create(parent ? parent : host->hwnd(), nullptr, CStdFormContainer::NextFormId()))
+        return false;
+    m_form->SetDesignRect(nullptr);
+    m_form->LoadXMLChild(root);
+    return true;
+}
