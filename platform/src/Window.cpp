@@ -598,6 +598,19 @@ QObject* WindowOwner(HWND hWnd)
     return ownerOf(hWnd);
 }
 
+HWND WindowFromObject(const QObject* owner)
+{
+    if (!owner)
+        return 0;
+    std::lock_guard lock(g_mutex);
+    HWND found = 0;
+    for (const auto& [hWnd, window] : g_windows) {
+        if (window.owner == owner && (found == 0 || hWnd < found))
+            found = hWnd;
+    }
+    return found;
+}
+
 void ProcessSentMessages()
 {
     ThreadQueue::current()->drain();

@@ -171,6 +171,22 @@ TEST(WindowMessages, DeletingOwnerRemovesHandle)
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
+TEST(WindowMessages, WindowFromObjectFindsTheOwnersHandle)
+{
+    QWidget widget;
+    QWidget other;
+    struct Proc : IWindowProc {
+        LRESULT WindowProc(UINT, WPARAM, LPARAM) override { return 0; }
+    } proc;
+    EXPECT_EQ(WindowFromObject(&widget), HWND(0));
+    EXPECT_EQ(WindowFromObject(nullptr), HWND(0));
+    const HWND hwnd = RegisterWindow(&widget, &proc);
+    EXPECT_EQ(WindowFromObject(&widget), hwnd);
+    EXPECT_EQ(WindowFromObject(&other), HWND(0));
+    UnregisterWindow(hwnd);
+    EXPECT_EQ(WindowFromObject(&widget), HWND(0));
+}
+
 TEST(WindowMessages, HandlesAreUniqueNonZeroAndPositive)
 {
     std::vector<std::unique_ptr<CMessageWindow>> windows;

@@ -71,6 +71,9 @@ KAVRA_EXPORT LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
 
 // The owner object of a handle in this process, or null.
 KAVRA_EXPORT QObject* WindowOwner(HWND hWnd);
+// The handle an object of this process registered (the lowest when it registered several),
+// or 0. Libraries handed a widget by pointer find the handle to send it messages.
+KAVRA_EXPORT HWND WindowFromObject(const QObject* owner);
 
 // Handles messages sent to this thread's windows by other threads or processes. A thread
 // without a Qt event loop that owns windows calls this to let senders through.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ResourceStore/ColorRes.h"
+#include "ResourceStore/FontRes.h"
+#include "platform/Export.h"
+
+#include <QComboBox>
+#include <QRect>
+
+class QStyledItemDelegate;
+
+// The status line under a form: a drop-down list whose field shows the newest message
+// in the colour of its kind and whose list keeps the earlier ones (newest first). Sizes
+// follow the display scale factor. A left click does not open the list; a right
+// double-click does. The form dialog makes one; the main frame may take it over.
+class KAVRA_EXPORT CComboBoxMsg : public QComboBox {
+public:
+    explicit CComboBoxMsg(QWidget* parent = nullptr);
+    ~CComboBoxMsg() override;
+
+    // The colour of the newest message: 'N' normal, 'O' success, 'X' error, anything
+    // else a notice.
+    void SetKind(char kind);
+    // The height of the selection field; the control is that plus its edges.
+    void SetSelectionFieldHeight(int height);
+
+    // Where the field is painted (at least the scaled field height) and where its text
+    // goes.
+    QRect FieldRect() const;
+    QRect TextRect() const;
+    const CColorRes& TextColor() const { return m_clrText; }
+    const CColorRes& BackColor() const { return m_clrBack; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CFontRes m_Font;
+    CColorRes m_clrBack;
+    CColorRes m_clrText;
+    QStyledItemDelegate* m_itemDelegate = nullptr;
+    int m_itemHeight = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/WinMessages.h"
+
+// Messages between the runtime dialogs, the main window, the views and the windows that
+// watch a dialog.
+
+// To a form dialog: add a status line (wParam the text, lParam the kind letter).
+constexpr UINT kWmStatusText = WM_USER + 2;
+// To the main window: take a form dialog's form over as an MDI child (wParam the
+// IComDialog*, lParam the message combo as a QWidget*, or 0); non-zero when taken.
+constexpr UINT kWmTakeOverForm = WM_USER + 7;
+// To the main window: a form dialog is closing (wParam 77, lParam its handle).
+constexpr UINT kWmDialogClosing = WM_USER + 10;
+constexpr WPARAM kDialogClosingCode = 77;
+// From the main frame to every open dialog: the caption settings changed.
+constexpr UINT kWmChangeCaption = WM_USER + 20;
+// To the "CtrlWnd" window: the dialog got WM_CLOSE with a non-zero wParam.
+constexpr UINT kWmCtrlWndClose = WM_USER + 27;
+// To the view holding the form: the zoom changed, lay the form out again.
+constexpr UINT kWmViewZoomChanged = WM_USER + 100;
+
+// Commands of the caption and its menus (WM_SYSCOMMAND).
+constexpr UINT kCmdVirtualScreen = 78;
+constexpr UINT kCmdMbyNSize = 81;
+constexpr UINT kCmdSizeToggle = 82;
+constexpr UINT kCmdDesignSize = 83;
+constexpr UINT kCmdStandAlone = 84;
+constexpr UINT kCmdFontToggle = 85;
+constexpr UINT kCmdGroup = 86;
+constexpr UINT kCmdCollect = 87;
+constexpr UINT kCmdTopMost = 90;
+constexpr UINT kCmdRedundant = 91;
+constexpr UINT kCmdHelp = 92;
+constexpr UINT kCmdAttachToMain = 21403;
+constexpr UINT kCmdHandToMain = 92051;
+constexpr UINT kCmdGroupFirst = 93010;
+constexpr UINT kCmdGroupLast = 93020;

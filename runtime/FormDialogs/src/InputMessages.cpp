@@ -1,0 +1,126 @@
+#include "InputMessages.h"
+
+#include "platform/WinStyles.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace formdialogs {
+
+UINT VirtualKeyOf(int key)
+{
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return UINT(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return VK_F1 + UINT(key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Insert:
+        return VK_INSERT;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    case Qt::Key_Shift:
+        return VK_SHIFT;
+    case Qt::Key_Control:
+        return VK_CONTROL;
+    case Qt::Key_Alt:
+        return VK_MENU;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+constexpr UINT kWmMButtonDblClk = 0x0209;
+
+WORD keyState(const QSinglePointEvent* event)
+{
+    WORD keys = 0;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    if (modifiers & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton)
+        keys |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        keys |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        keys |= MK_MBUTTON;
+    return keys;
+}
+
+LPARAM pointParam(const QPoint& point)
+{
+    return MAKELPARAM(WORD(short(point.x())), WORD(short(point.y())));
+}
+
+} // namespace
+
+bool MouseMessageOf(QSinglePointEvent* event, MSG& message)
+{
+    message.wParam = keyState(event);
+    message.pt = POINT{int(event->globalPosition().x()), int(event->globalPosition().y())};
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        const int amount = delta.y() != 0 ? delta.y() : delta.x();
+        message.message = WM_MOUSEWHEEL;
+        message.wParam = MAKEWPARAM(WORD(message.wParam), WORD(short(amount)));
+        message.lParam = pointParam(wheel->globalPosition().toPoint());
+        return true;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    message.lParam = pointParam(mouse->position().toPoint());
+    const Qt::MouseButton button = mouse->button();
+    const int base = button == Qt::LeftButton ? 0 : button == Qt::RightButton ? 1 : button == Qt::MiddleButton ? 2 : -1;
+    if (base < 0)
+        return false;
+    static const UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    static const UINT kUp[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+    static const UINT kDouble[] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, kWmMButtonDblClk};
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        message.message = kDown[base];
+        return true;
+    case QEvent::MouseButtonRelease:
+        message.message = kUp[base];
+        return true;
+    case QEvent::MouseButtonDblClick:
+        message.message = kDouble[base];
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace formdialogs
