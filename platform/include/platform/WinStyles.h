@@ -79,9 +79,10 @@ constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
 
-// ---- key and button state in mouse messages (low word of wParam)
+// ---- key and button state in mouse messages (low word of wParam) and drag-and-drop
 constexpr UINT MK_LBUTTON = 0x0001;
 constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
+constexpr UINT MK_ALT = 0x0020;

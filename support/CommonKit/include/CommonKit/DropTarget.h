@@ -2,6 +2,7 @@
 
 #include "CommonKit/DragSupport.h"
 #include "platform/Export.h"
+#include "platform/WinStyles.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,13 +11,8 @@ class QDropEvent;
 class QEvent;
 class QObject;
 
-// Key and button state bits handed to a drop target, as the design reads them.
-constexpr DWORD MK_LBUTTON = 0x0001;
-constexpr DWORD MK_RBUTTON = 0x0002;
-constexpr DWORD MK_SHIFT = 0x0004;
-constexpr DWORD MK_CONTROL = 0x0008;
-constexpr DWORD MK_MBUTTON = 0x0010;
-constexpr DWORD MK_ALT = 0x0020;
+// The key and button state handed to a drop target is made of the MK_ bits of
+// platform/WinStyles.h.
 
 // Makes a window accept drops and hands what is dragged over it to an IDragSupport: the
 // answers of OnDragEnter and OnDragOver choose the drop action (none refuses the drag),
