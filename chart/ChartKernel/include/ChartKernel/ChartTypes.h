@@ -65,3 +65,30 @@ enum ENPacketIndustryType : int {
 
 // Columns of an open-interest store; its values are column numbers as well.
 enum ENPacketOptionType : int {};
+
+// What changed in a chart's data since the last calculation.
+enum ENDataParsingType : int {
+    DPT_WHOLE = 0,          // the whole series
+    DPT_LAST_BAR = 1,       // the last bar, in place
+    DPT_APPENDED = 2,       // bars appended
+    DPT_APPENDED_DROPPED = 3, // bars appended and as many of the oldest dropped
+};
+
+// The side of a one-tick buy/sell chart.
+enum EnFXBuySellType : int {
+    FXBS_NONE = -1,
+    FXBS_BUY = 1,
+    FXBS_SELL = 2,
+};
+
+// A market category code (the market tables of MarketCodes.h give the values).
+enum ENMarketCategoryType : int {};
+
+// One candle of a candle pattern: the shadow style and four levels in quarter grid steps.
+struct tagCANDLEPTINFO {
+    int nType;
+    int nOpen;
+    int nHigh;
+    int nLow;
+    int nClose;
+};

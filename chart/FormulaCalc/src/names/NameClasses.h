@@ -1,0 +1,20 @@
+#pragma once
+
+#include "names/NameTable.h"
+
+// The fixed name lists of the formula language.
+namespace formula {
+
+const NameTable& MathFunctionNames();
+const NameTable& TimeFunctionNames();   // the compression functions
+const NameTable& BaseFunctionNames();
+const NameTable& MovingAverageFunctionNames();
+const NameTable& MovingAverageKindNames(); // numbered by ENMovingAvgCalcType
+
+// Data variables: the column of a price, breadth, open-interest or amount name.
+const NameTable& PriceColumnNames();
+const NameTable& BreadthColumnNames();
+const NameTable& OpenInterestNames();
+const NameTable& AmountNames();
+
+} // namespace formula
