@@ -1,6 +1,10 @@
 // Formula parameters, data variables from the other stores, and the volume flag.
 #include "CalculatorFixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,4 +185,34 @@ TEST(NameClasses, StoresAndColumnsThatAreMissing)
     calculator.SetCalcInfoFormular("c+o");
     calculator.Calculate(DPT_WHOLE, -1, 0);
     EXPECT_EQ(Errors(calculator), QStringList{"[Packet Error] o Is Not Found "});
+}
+
+TEST(NameClasses, UserFunctionsAreFilesInTheFunctionFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath("Logic/Function"));
+    const QString file = root.path() + "/Logic/Function/MyFunc.bic";
+    QFile(file).open(QIODevice::WriteOnly);
+
+    CalculatorOnDailyBars run;
+    EXPECT_EQ(Errors(run.calculator).size(), 0);
+    run.Run("myfunc(c)");
+    EXPECT_EQ(Errors(run.calculator), QStringList{"[Syntax Error] Unknown Keyword myfunc"}); // no folder set
+
+    run.calculator.InitErrorLists();
+    run.calculator.SetPathChtSys(root.path());
+    EXPECT_EQ(run.calculator.IsBasicFunc(u"myfunc"), 1); // the name as written, matched without case
+    EXPECT_EQ(run.calculator.IsBasicFunc(u"other"), 0);
+    run.Run("myfunc(c)");
+    EXPECT_EQ(Errors(run.calculator), QStringList{"[Function Error] myfunc is not built yet (user functions)"});
+    run.calculator.InitErrorLists();
+    run.Run("myfunc=1");
+    EXPECT_EQ(Errors(run.calculator), QStringList{"[Assign Error]myfunc명은 할당변수로 사용할수 없습니다"});
+
+    // Removed between two calculations: the same formula no longer finds it.
+    ASSERT_TRUE(QFile::remove(file));
+    run.calculator.InitErrorLists();
+    run.Run("myfunc(c)");
+    EXPECT_EQ(Errors(run.calculator), QStringList{"[Syntax Error] Unknown Keyword myfunc"});
 }
