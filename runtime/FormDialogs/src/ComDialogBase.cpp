@@ -378,15 +378,9 @@ int CComDialogBase::Create(UINT templateId, QWidget* parent)
     m_hWnd = RegisterWindow(this, this);
     if (!m_hWnd)
         return 0;
-    if (parent) {
-        // The dialog stays above its parent's window and ends with it.
-        QWidget* top = parent->window();
-        top->winId();
-        winId();
-        if (windowHandle() && top->windowHandle())
-            windowHandle()->setTransientParent(top->windowHandle());
+    // The dialog ends with its parent (and stays above it, see showEvent).
+    if (parent)
         connect(parent, &QObject::destroyed, this, [this] { OnParentDestroyed(); });
-    }
     qApp->installEventFilter(this);
     OnInitDialog();
     return m_hWnd ? 1 : 0;
@@ -550,6 +544,18 @@ void CComDialogBase::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+void CComDialogBase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Kept above the parent's window. Set on every showing: a change of the window
+    // flags gives the dialog a new native window.
+    if (QWindow* window = windowHandle(); window && m_pParentWnd) {
+        QWidget* top = m_pParentWnd->window();
+        top->winId();
+        window->setTransientParent(top->windowHandle());
+    }
 }
 
 void CComDialogBase::keyPressEvent(QKeyEvent* event)

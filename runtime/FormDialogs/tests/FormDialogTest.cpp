@@ -416,3 +416,26 @@ TEST_F(FormDialogTest, HandOverToTheMainFrame)
     EXPECT_TRUE(app.closedForms.isEmpty());
     delete combo;
 }
+
+TEST_F(FormDialogTest, FormMessageBoxRunsWithTheApplicationsValues)
+{
+    // What the application object hands a form dialog for a form-based message box.
+    app.formToOpen = &form;
+    IComDialog* dialog = Make();
+    dialog->SetValueString(QStringLiteral("Form"), QStringLiteral("Forms/System/MessageBox.xml"));
+    dialog->SetValueString(QStringLiteral("Title"), QStringLiteral("Confirm"));
+    dialog->SetValueLong(QStringLiteral("Width"), 300);
+    dialog->SetValueLong(QStringLiteral("Height"), 100);
+    EXPECT_EQ(dialog->SetValueLong(QStringLiteral("timersec"), 5), 0);
+    const QString args = QStringLiteral("title=Confirm|bodytext=Send the order?|bottomtext=|width=300|type=ok");
+    dialog->SetValueString(QStringLiteral("Args"), args);
+    dialog->ShowCaptionSystemButton(0);
+    // The box's form reads its arguments and ends the dialog with its answer.
+    QTimer::singleShot(0, dialog->AsCDialog(), [&] { dialog->Exit(1, QString(), nullptr); });
+    EXPECT_EQ(dialog->DoModalDlg(nullptr), 1);
+    EXPECT_EQ(app.openedArgs, args);
+    EXPECT_EQ(AsFormDialog(dialog)->GetTheme().IsSystemButtonShown(), 0);
+    LONG seconds = 0;
+    EXPECT_EQ(dialog->GetValueLong(QStringLiteral("timersec"), seconds), 1);
+    EXPECT_EQ(seconds, 5);
+}
