@@ -127,7 +127,7 @@ public:
     void SetZooming(int on) override { zooming = on; }
     void ThemeChanged() override {}
     void SaveKeepValue() override {}
-    void QueryNotify(int) override {}
+    void QueryNotify(int starting) override { queryNotifies.append(starting); }
     void ReSelectControl(CCtrlBase*) override {}
     int GetFormGroup() override { return formGroup; }
     void SetFormGroup(int group) override { formGroup = group; }
@@ -179,6 +179,8 @@ public:
 
     QString scriptText;
     QStringList logMessages;
+    // The arguments of every QueryNotify call in order.
+    QList<int> queryNotifies;
     int zooming = 0;
     int formGroup = 0;
     int virtualScreen = -1;

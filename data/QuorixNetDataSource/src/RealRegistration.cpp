@@ -58,7 +58,8 @@ HWND CParserQuorixNet::FindLinkManager()
 {
     const QString title =
         CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"), QStringLiteral("LinkManager"));
-    m_hLinkManager = FindWindow(QString(), title);
+    // An empty title would match any window.
+    m_hLinkManager = title.isEmpty() ? 0 : FindWindow(QString(), title);
     return m_hLinkManager;
 }
 

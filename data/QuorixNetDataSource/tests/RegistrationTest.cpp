@@ -1,55 +1,11 @@
-#include "CodecFixture.h"
+#include "TestSupport.h"
 
-#include "Memory/MemoryImpl.h"
 #include "QuorixNetDataSource/ParserQuorixNet.h"
 #include "WireProtocol/LinkManagerMessages.h"
-#include "platform/Window.h"
 
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// A stand-in LinkManager window that keeps every packet sent to it.
-class LinkManagerDouble {
-public:
-    struct Packet {
-        WPARAM sender = 0;
-        ULONG_PTR kind = 0;
-        QByteArray bytes;
-    };
-
-    LinkManagerDouble()
-        : m_window(
-              [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-                  if (message != WM_COPYDATA)
-                      return 0;
-                  const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-                  packets.append({wParam, copyData->dwData,
-                                  QByteArray(static_cast<const char*>(copyData->lpData), copyData->cbData)});
-                  return 1;
-              },
-              QStringLiteral("CM_registration_test"))
-    {
-        m_previous = CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"));
-        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("LinkManager"),
-                              QStringLiteral("CM_registration_test"));
-    }
-    ~LinkManagerDouble()
-    {
-        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("LinkManager"), m_previous);
-    }
-
-    HWND hwnd() const { return m_window.GetSafeHwnd(); }
-    QList<Packet> packets;
-
-private:
-    CMessageWindow m_window;
-    QString m_previous;
-};
-
-} // namespace
 
 TEST(CodecRegistration, KeysOfTypes25And37TakeFourBytes)
 {

@@ -1,4 +1,4 @@
-#include "CodecFixture.h"
+#include "TestSupport.h"
 
 #include "QuorixNetDataSource/ParserQuorixNet.h"
 

@@ -193,6 +193,8 @@ public:
     char GetMsgType() const { return m_chMsgType; }
     int GetErrCode() const { return m_nErrCode; }
     QString GetErrText() const { return m_strErrMsg; }
+    // The key of the previous page (SetPrevKey).
+    QString GetPrevKey() const { return m_strPrevKey; }
 
     // ---- state that deriving data sources share
     // The TR code of the current request (set by the data hub, used in log texts).

@@ -2,11 +2,15 @@
 
 #include "FakeDataSource.h"
 #include "RuntimeInterfaces/RecordInfo.h"
+#include "platform/Window.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 #include <QList>
+#include <QString>
+
+#include <ostream>
 
 // A data source of the codec tests: records are declared with their fields' types and
 // lengths, and the rows-change flag is kept as a real data source keeps it.
@@ -54,3 +58,32 @@ public:
 
 // The reference bytes that codec_layouts.py writes with Python's struct, by case name.
 QByteArray ReferenceBytes(const char* name);
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// A stand-in LinkManager window, found by the title the data sources look for
+// (Memory "Application::LinkManager") while it lives; it keeps every copy-data sent to it.
+class LinkManagerDouble {
+public:
+    struct Packet {
+        WPARAM sender = 0;
+        ULONG_PTR kind = 0;
+        DWORD count = 0;
+        QByteArray bytes;
+    };
+
+    LinkManagerDouble();
+    ~LinkManagerDouble();
+    LinkManagerDouble(const LinkManagerDouble&) = delete;
+    LinkManagerDouble& operator=(const LinkManagerDouble&) = delete;
+
+    HWND hwnd() const { return m_window.GetSafeHwnd(); }
+    QList<Packet> packets;
+
+private:
+    CMessageWindow m_window;
+    QString m_previous;
+};

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "FeedSource/DataSourceImpl.h"
+#include "QuorixNetDataSource/ParserQuorixNet.h"
+#include "platform/Export.h"
+#include "platform/Window.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+class QLabel;
+
+// The network data source ("DataSource.QuorixNet.1"): the object of a form through which
+// a screen, its script or the data hub sends TR requests to the trading servers and hands
+// channel commands to the LinkManager. Its small window (shown only in the designer)
+// receives the channel's answers as WM_COPYDATA; each is copied and posted to the same
+// window as WM_DS_PACKET (WM_DS_FILE_PACKET for file packets), so that all the work runs
+// on the user-interface thread.
+class KAVRA_EXPORT CQuorixNetDataSourceImpl : public CDataSourceImpl, public IWindowProc {
+public:
+    static constexpr UINT_PTR kResponseTimer = 100;
+    // The time-out that stands for "none": 3 hours.
+    static constexpr int kUnlimitedTimeout = 10800;
+    // Channel number of the network channel; GetChannelID adds it.
+    static constexpr int kChannelBase = 120;
+
+    CQuorixNetDataSourceImpl();
+    ~CQuorixNetDataSourceImpl() override;
+
+    // ---- CCtrlBase
+    // Keeps the form and its script, zooms the rectangle and creates the window under
+    // parent; 0 (logged) when the window cannot be made.
+    int Create(HWND parent, IFormCtrl* form, int id) override;
+    // Renames the object and its window.
+    int setName(const QString& text) override;
+    void InitTypeLibrary() override;
+
+    // ---- IDataSource
+    // 1 only with a form whose script runs; marks the data source open.
+    int Open() override;
+    // Tells the form that the query ended and ends its wait cursor; in synchronous mode
+    // also ends a wait for the answer. 1.
+    int Close() override;
+    void SetNextKey(const QString& key) override;
+    void SetNextPacket(const char* data, int length) override;
+    // The library's shared codec, not this object's own.
+    IParser* GetRealtimeParser() override;
+    int ConvertStockUpDown(int value, int other) override { return value; }
+    int GetChannelID(int n) override { return n + kChannelBase; }
+    // The answer's data while custom parsing hands it out.
+    const char* GetRecvBuffer(int* length) override;
+    // The received sequence number.
+    int GetSeqNo() override { return m_nRecvSeqNo; }
+    void SetSeqNo(int seqNo) override { m_nSeqNo = seqNo; }
+
+    // ---- IWindowProc: the object's window
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // ---- own operations
+    // The wide text of a zero-terminated UTF-8 text.
+    virtual QString Utf8ToText(const char* bytes);
+    // Channel commands to the LinkManager; 1 when sent, 0 (logged) without a LinkManager.
+    virtual int SendDisconnect(int server);
+    virtual int SendCertInfo(const QString& password, const QString& dn, const QString& privateKey);
+    int SendProxyInfo(int use, const QString& port);
+    int SendLogState(int on);
+    int SendSecurity(int state);
+
+    // ---- script properties
+    int getAsync(QString& out);
+    int setAsync(const QString& text);
+    int getProcID(QString& out);
+    int setProcID(const QString& text);
+    int getSvcID(QString& out);
+    int setSvcID(const QString& text);
+    int getRouting(QString& out);
+    int setRouting(const QString& text);
+    int getUseAppHeader(QString& out);
+    int setUseAppHeader(const QString& text);
+    int getEncrypt(QString& out);
+    int setEncrypt(const QString& text);
+    int getCompress(QString& out);
+    int setCompress(const QString& text);
+    int getServer(QString& out);
+    int setServer(const QString& text);
+    int getNextKey(QString& out);
+    int setNextKey(const QString& text);
+    int getBeforeKey(QString& out);
+    int setBeforeKey(const QString& text);
+    int getCustomParsing(QString& out);
+    int setCustomParsing(const QString& text);
+    int getBusy(QString& out);
+    // Also shows (non-zero) or ends the form's wait cursor.
+    int setBusy(const QString& text);
+    int getAutoRequery(QString& out);
+    int setAutoRequery(const QString& text);
+    int getUseSeq(QString& out);
+    int setUseSeq(const QString& text);
+    int getSeqNo(QString& out);
+    // Changes the number only while UseSeq is set.
+    int setSeqNo(const QString& text);
+    int getRecvSeqNo(QString& out);
+    int getLog(QString& out);
+    int setLog(const QString& text);
+    int getBulkFile(QString& out);
+    int setBulkFile(const QString& text);
+    // 0 while the time-out is the unlimited one.
+    int getTimeout(QString& out);
+    int setTimeout(const QString& text);
+    // Not offered to scripts.
+    QString GetDelimiter() const { return m_strDelimiter; }
+    void SetDelimiter(const QString& text) { m_strDelimiter = text; }
+    int GetUseCommonHeader() const { return m_bUseCommonHeader; }
+    void SetUseCommonHeader(int on) { m_bUseCommonHeader = on; }
+
+    // ---- script methods
+    int fnGetFile(void* args, const QString& format, void*& result);
+    int fnSendFile(void* args, const QString& format, void*& result);
+    int fnSetVersionFileMa(void* args, const QString& format, void*& result);
+    int fnGetErrorCode(void* args, const QString& format, void*& result);
+    int fnGetErrorMsg(void* args, const QString& format, void*& result);
+    int fnLoadCertInfo(void* args, const QString& format, void*& result);
+    int fnLoadProxyInfo(void* args, const QString& format, void*& result);
+    int fnSetLogState(void* args, const QString& format, void*& result);
+    int fnSetSecurity(void* args, const QString& format, void*& result);
+    int fnDisconnectServer(void* args, const QString& format, void*& result);
+
+    // The last result as the script sees it: type letter and code, "%c%05d".
+    QString ErrorCode();
+    CParserQuorixNet& Parser() { return m_parser; }
+    int ResponseTimer() const { return m_nResponseTimer; }
+    QString DumpDatePrefix() const { return m_strDumpDatePrefix; }
+
+protected:
+    // A delivered packet posted to the window: n bytes at p, a heap block the handler
+    // owns and frees with FreePacket.
+    virtual void OnDsPacket(WPARAM n, BYTE* p);
+    virtual void OnDsFilePacket(WPARAM n, BYTE* p);
+    void FreePacket(BYTE* p);
+    // No answer within the time-out: the result 'X' -1 and OnError.
+    virtual void OnResponseTimeout();
+    // The next page asked for through WM_DS_NEXT_SUBMIT.
+    void OnNextSubmit();
+    void StopResponseTimer();
+
+    // ---- state (defaults as set at construction)
+    QString m_strDumpDatePrefix;  // "%04d-%02d-%02d_" of m_dumpDate
+    QDate m_dumpDate;
+    int m_nTimeout = 10;          // seconds; 0 stands for kUnlimitedTimeout at the next send
+    int m_nResponseTimer = -1;    // kResponseTimer while it runs
+    int m_nAsync = 1;
+    int m_nCustomParsing = 0;
+    QString m_strRouting;
+    QString m_strBulkFile;
+    int m_bCompress = 0;
+    int m_bEncrypt = 0;
+    CParserQuorixNet m_parser;
+    QString m_strDelimiter = QStringLiteral("|");
+    int m_bUseCommonHeader = 0;
+    int m_nServer = 1;
+    int m_nSeqNo = 0;
+    int m_nRecvSeqNo = 0;
+    QString m_strLastRequest;     // the same-input guard's text
+    qint64 m_nLastSendTick = 0;
+    int m_bBusy = 0;
+    int m_bUseSeq = 0;
+    int m_bAutoRequery = 0;
+    int m_bLog = 0;
+    // Ends a synchronous wait for the answer (a manual-reset event: set until reset).
+    bool m_bCompletion = false;
+    QString m_strLastWaitError;
+    const char* m_pCustomData = nullptr;
+    int m_nCustomDataLength = 0;
+
+private:
+    // Sends one channel command: kind, the value the LinkManager reads from the byte count,
+    // and the channel number as data.
+    int SendChannelCommand(DWORD kind, long long value, const char* command);
+    HWND FindLinkManagerFor(const char* command);
+    // Unpacks a method's arguments; logs the text and answers false when they do not fit.
+    bool UnpackArgs(void* args, const QString& format, QVariantList& values, const QString& errorText);
+    int ReturnToScript(int value, void*& result);
+    // The file methods: their transfer is not part of this data source; logged, 0.
+    int FileTransferUnavailable(const char* method, void* args, const QString& format, void*& result);
+
+    QPointer<QLabel> m_pWindow;
+    // Packets posted to the window and not handled yet; freed with the object.
+    QSet<BYTE*> m_pendingPackets;
+};
