@@ -1,6 +1,7 @@
 #include "AppImpl.h"
 
 #include "AppLog.h"
+#include "DialogHandle.h"
 #include "LocalStore/LocalStore.h"
 
 #include <QDebug>
@@ -26,6 +27,7 @@ CAppImpl::CAppImpl()
 
 CAppImpl::~CAppImpl()
 {
+    ReleaseLoaded();
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -33,8 +35,20 @@ CAppImpl::~CAppImpl()
 
 void CAppImpl::ReleaseLoaded()
 {
-    // Script engines, dialog libraries and the form-download dialog are released here as
-    // soon as the object loads them; this version loads none.
+    // The form-download dialog goes first, while its library is still loaded.
+    if (IComDialog* dialog = m_pFormDownloadDlg) {
+        m_pFormDownloadDlg = nullptr;
+        dialog->SetValueString(QStringLiteral("Clear"), QString());
+        DestroyDialogByType(kFormDownloadDialog, dialog, 0);
+    }
+    qDeleteAll(m_dialogLibraries);
+    m_dialogLibraries.clear();
+    if (m_designLibrary) {
+        FreeLibrary(m_designLibrary);
+        m_designLibrary = nullptr;
+        m_designForms = {};
+        m_designFormsLoaded = false;
+    }
 }
 
 CMenuStore* CAppImpl::GetMenu()

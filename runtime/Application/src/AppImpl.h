@@ -12,12 +12,25 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+class CDialogHandle;
+struct ModuleHandle;
+
 // The stores the application object hands out to forms and dialogs.
 struct CDataManager {
     CMenuStore menu;
     CFavoriteStore favorites;
     CHotKeyStore hotKeys;
     CCodeTableCache codeTables;
+};
+
+// The type ids of the dialogs the application object makes itself.
+inline const QString kFormDialog = QStringLiteral("Runtime.FormDialog.1");
+inline const QString kFormDownloadDialog = QStringLiteral("Runtime.DlgFormDownload.1");
+
+// A library's pair of functions that make form containers and free them again.
+struct CFormMaker {
+    IFormCtrl* (*create)() = nullptr;
+    void (*destroy)(IFormCtrl*) = nullptr;
 };
 
 // The application object. The operations of IApplication come first, in their order; the
@@ -155,7 +168,42 @@ public:
     // Releases what the object loaded (script engines, dialog libraries) before deletion.
     void ReleaseLoaded();
 
+    // For the library's tests (inline, as the class is not exported): the libraries that
+    // make run-time and design-time forms, and the main window the login would set.
+    void SetFormMakers(const CFormMaker& runtime, const CFormMaker& design)
+    {
+        m_runForms = runtime;
+        m_designForms = design;
+        m_designFormsLoaded = true;
+    }
+    void SetMainWndForTests(QWidget* window) { m_pMainWnd = window; }
+
 private:
+    // The maker of run-time (`runtime` non-zero) or design-time forms; the designer's
+    // library is loaded on first use. Its functions are null when it cannot be had.
+    CFormMaker FormMaker(BOOL runtime);
+    // The steps OpenFormFile and OpenFormFileInDialog share, from the form-update check
+    // (with `checkPath`) to the open-form list; `dialog` hosts the form when given.
+    IFormCtrl* OpenForm(HWND parent, IComDialog* dialog, const QString& path, const QString& checkPath,
+                        BOOL runtime, const QString& args, const QString& trCode, CCtrlBase* parentControl,
+                        const CXmlNode& keepValues, int openFlag);
+    // Frees a form through the library that made it (logged when that library is missing).
+    void DestroyForm(IFormCtrl* form, const CFormMaker& maker);
+    // The dialog library of a type id: the one loaded for it before, or a new handle.
+    // Null (logged) when the library cannot be loaded.
+    CDialogHandle* LoadDialogLibrary(const QString& typeId);
+    // RunDialog and its variants: the form opens in `parentHandle`; with `ownParent` the
+    // dialog is made under `parentWindow` and an empty title makes it a pop-up, otherwise
+    // it is made under the main window.
+    IComDialog* RunFormDialog(HWND parentHandle, QWidget* parentWindow, bool ownParent, const QString& codeOrFile,
+                              const QString& args, const QString& title, int style, int left, int top);
+    // MessageBoxDlg (`named` false) and MessageBoxDlgEx (`named` true, with its form file
+    // name below the form folder): the named variant passes sizes unscaled and a timer.
+    int RunMessageBox(const QString& formFile, const QString& title, const QString& contents,
+                      const QString& question, const QString& options, bool named);
+    // The main window's handle (0 without one).
+    HWND MainHandle() const;
+
     // Starts the LinkManager program with the title; false (after telling the user) when
     // it cannot be started.
     bool StartLinkManager(const QString& title);
@@ -168,6 +216,7 @@ private:
     CDataManager m_dataManager;
     CCiphersImpl m_ciphers;
     CCompressImpl m_compress;
+    QList<CDialogHandle*> m_dialogLibraries;
     QList<IFormCtrl*> m_forms;
     QList<IComDialog*> m_modelessDialogs;
     sqlite3* m_db = nullptr;
@@ -175,7 +224,15 @@ private:
     BOOL m_bDesignMode = FALSE;
     int m_numberFirst = 0;
     int m_numberSecond = 0;
+    IComDialog* m_pFormDownloadDlg = nullptr;
     int m_userValue = 0;
+    // The libraries that make forms, and which one made each form still alive.
+    CFormMaker m_runForms;
+    CFormMaker m_designForms;
+    bool m_designFormsLoaded = false;
+    ModuleHandle* m_designLibrary = nullptr;
+    // The parent window the form-download dialog reads through its "Parent" pointer.
+    HWND m_hUpdateParent = 0;
     // Serialises the statements on the connection (re-entrant, like a critical section).
     QRecursiveMutex m_dbLock;
     // The LinkManager this object started last, so that a slow start is waited for

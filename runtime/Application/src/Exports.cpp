@@ -2,7 +2,12 @@
 
 #include "AppImpl.h"
 #include "AppLog.h"
+#include "FormPaths.h"
+
+#include "CommonKit/XmlNode.h"
+#include "DataKeeper/MenuStore.h"
 #include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/Process.h"
 
 #include <QDate>
@@ -41,10 +46,20 @@ void DestroyApplication(IApplication* app)
     delete impl;
 }
 
-IFormCtrl* OpenFormEx(IApplication* app, HWND, const char16_t*)
+IFormCtrl* OpenFormEx(IApplication* app, HWND parent, const char16_t* formName)
 {
     if (!app)
         return nullptr;
-    AppLog(__LINE__, CLog::LOG_WARNING, "%s is not available in this version.", "OpenFormEx");
-    return nullptr;
+    const QString name = formName ? QString::fromUtf16(formName) : QString();
+    const QString folder =
+        CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Form"), QStringLiteral("."));
+    const QString path = application::FormFileIn(folder, QStringLiteral("/"), name);
+    if (path.isEmpty())
+        return nullptr;
+    IFormCtrl* form = app->OpenFormFile(parent, path, TRUE, QString(), QString(), nullptr, CXmlNode(), 1);
+    CMenuStore* menu = app->GetMenu();
+    IMenuItemData* item = menu ? menu->FindByFormFile(name) : nullptr;
+    if (form && item)
+        form->SetTrCode(item->GetTrCode());
+    return form;
 }

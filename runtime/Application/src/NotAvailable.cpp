@@ -1,7 +1,7 @@
-// Operations whose services (forms, dialogs, script engines, login, master data, cipher
-// texts, text and date utilities, messages to open forms) come with later versions of the
-// library. Until then each answers its failure value and leaves a log line, so that a
-// caller's missing result can be traced.
+// Operations whose services (script engines, login, master data, cipher texts, text and
+// date utilities, messages to open forms, form lookups by frame) come with later versions
+// of the library. Until then each answers its failure value and leaves a log line, so
+// that a caller's missing result can be traced.
 #include "AppImpl.h"
 
 #include "AppLog.h"
@@ -9,64 +9,6 @@
 void CAppImpl::NotAvailable(const char* operation)
 {
     AppLog(__LINE__, CLog::LOG_WARNING, "%s is not available in this version.", operation);
-}
-
-int CAppImpl::OpenScreen(HWND, const QString&, const QString&, int)
-{
-    NotAvailable("OpenScreen");
-    return 0;
-}
-
-IFormCtrl* CAppImpl::OpenFormFile(HWND, const QString&, BOOL, const QString&, const QString&, CCtrlBase*,
-                                  const CXmlNode&, int)
-{
-    NotAvailable("OpenFormFile");
-    return nullptr;
-}
-
-IFormCtrl* CAppImpl::OpenFormFileInDialog(IComDialog*, const QString&, BOOL, const QString&, const QString&,
-                                          CCtrlBase*, const CXmlNode&, int)
-{
-    NotAvailable("OpenFormFileInDialog");
-    return nullptr;
-}
-
-IFormCtrl* CAppImpl::OpenFormFromXML(HWND, const CXmlNode&, BOOL)
-{
-    NotAvailable("OpenFormFromXML");
-    return nullptr;
-}
-
-void CAppImpl::CloseForm(IFormCtrl*)
-{
-    NotAvailable("CloseForm");
-}
-
-IComDialog* CAppImpl::CreateDialogByType(const QString&, int, QWidget*)
-{
-    NotAvailable("CreateDialogByType");
-    return nullptr;
-}
-
-void CAppImpl::DestroyDialogByType(const QString&, IComDialog*, int)
-{
-    NotAvailable("DestroyDialogByType");
-}
-
-void CAppImpl::ShowModelessDialogs(BOOL)
-{
-    NotAvailable("ShowModelessDialogs");
-}
-
-void CAppImpl::CloseModelessDialogs()
-{
-    NotAvailable("CloseModelessDialogs");
-}
-
-IComDialog* CAppImpl::RunDialog(const QString&, const QString&, const QString&, int, int, int)
-{
-    NotAvailable("RunDialog");
-    return nullptr;
 }
 
 BOOL CAppImpl::Login(QWidget*)
@@ -87,14 +29,6 @@ int CAppImpl::DestroyScriptEngine(IScript*, const QString&)
     return 0;
 }
 
-BOOL CAppImpl::FindFormByTrCode(const QString&, IFormCtrl** form)
-{
-    if (form)
-        *form = nullptr;
-    NotAvailable("FindFormByTrCode");
-    return FALSE;
-}
-
 BOOL CAppImpl::FindFormByTrCodeInFrame(const QString&, int, IFormCtrl** form)
 {
     if (form)
@@ -106,18 +40,6 @@ BOOL CAppImpl::FindFormByTrCodeInFrame(const QString&, int, IFormCtrl** form)
 ITypeImpl* CAppImpl::GetGlobalObject(const QString&, const QString&)
 {
     NotAvailable("GetGlobalObject");
-    return nullptr;
-}
-
-IComDialog* CAppImpl::CreateFormDialog(IFormCtrl*)
-{
-    NotAvailable("CreateFormDialog");
-    return nullptr;
-}
-
-IComDialog* CAppImpl::CreateFormDialogForFile(const QString&, QWidget*)
-{
-    NotAvailable("CreateFormDialogForFile");
     return nullptr;
 }
 
@@ -195,12 +117,6 @@ QString CAppImpl::DecryptSeedText(const QString&)
     return {};
 }
 
-int CAppImpl::CheckFormUpdate(HWND, const QString&)
-{
-    NotAvailable("CheckFormUpdate");
-    return 0;
-}
-
 int CAppImpl::IsDaylightSaving(const QString&)
 {
     NotAvailable("IsDaylightSaving");
@@ -211,18 +127,6 @@ BOOL CAppImpl::IsHegAccount(const QString&)
 {
     NotAvailable("IsHegAccount");
     return FALSE;
-}
-
-int CAppImpl::MessageBoxDlg(const QString&, const QString&, const QString&, const QString&)
-{
-    NotAvailable("MessageBoxDlg");
-    return -1;
-}
-
-int CAppImpl::MessageBoxDlgEx(const QString&, const QString&, const QString&, const QString&, const QString&)
-{
-    NotAvailable("MessageBoxDlgEx");
-    return -1;
 }
 
 void CAppImpl::SleepWithMessages(DWORD)
@@ -306,24 +210,6 @@ int CAppImpl::ShowWebBrowser(const QString&)
 {
     NotAvailable("ShowWebBrowser");
     return 0;
-}
-
-IComDialog* CAppImpl::CreateFormDialogIn(IFormCtrl*, QWidget*)
-{
-    NotAvailable("CreateFormDialogIn");
-    return nullptr;
-}
-
-IComDialog* CAppImpl::RunDialogMain(QWidget*, const QString&, const QString&, const QString&, int, int, int)
-{
-    NotAvailable("RunDialogMain");
-    return nullptr;
-}
-
-IComDialog* CAppImpl::RunDialogHandle(HWND, const QString&, const QString&, const QString&, int, int, int)
-{
-    NotAvailable("RunDialogHandle");
-    return nullptr;
 }
 
 BOOL CAppImpl::LoadRaziZadiro(const QString&)

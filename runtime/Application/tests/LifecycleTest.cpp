@@ -216,11 +216,10 @@ TEST_F(ApplicationLifecycle, OperationsOfLaterVersionsFailWithALogLine)
     EXPECT_EQ(app->CreateScriptEngine(QStringLiteral("Python")), nullptr);
     EXPECT_FALSE(app->Login(nullptr));
     IFormCtrl* form = reinterpret_cast<IFormCtrl*>(1);
-    EXPECT_FALSE(app->FindFormByTrCode(QStringLiteral("0101"), &form));
+    EXPECT_FALSE(app->FindFormByTrCodeInFrame(QStringLiteral("0101"), 1, &form));
     EXPECT_EQ(form, nullptr);
-    EXPECT_EQ(OpenFormEx(app, 0, u"login.xml"), nullptr);
     const QString log = dayLogText();
-    for (const char* name : {"CreateScriptEngine", "Login", "FindFormByTrCode", "OpenFormEx"})
+    for (const char* name : {"CreateScriptEngine", "Login", "FindFormByTrCodeInFrame"})
         EXPECT_TRUE(log.contains(QStringLiteral("%1 is not available in this version.").arg(name))) << name;
     DestroyApplication(app);
 }

@@ -2,7 +2,6 @@
 // child element, and the two script methods that make and destroy children at run time.
 #include "FormContainers/CtrlContainerBase.h"
 
-#include "ContainerLog.h"
 
 #include "CommonKit/XmlNode.h"
 #include "CommonKit/XmlParser.h"
@@ -60,12 +59,6 @@ int CCtrlContainerBase::LoadXMLChild(const CXmlNode& node)
         }
     }
     return 1;
-}
-
-int CCtrlContainerBase::SaveXMLChild(QIODevice&, int)
-{
-    formcontainers::LogNotAvailable(kSource, "CCtrlContainerBase::SaveXMLChild");
-    return 0;
 }
 
 CCtrlBase* CCtrlContainerBase::CreateChildControl(CContainerPane* pane, const CXmlNode& node, int id)

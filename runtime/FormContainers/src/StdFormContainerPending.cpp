@@ -1,8 +1,7 @@
-// Operations of the form interface that do not work yet: reading and writing form files,
-// the script host and its events, tab order, printing, tooltips, the status text, zoom
-// and size changes, kept values, link information and the wait cursor. Each answers what
-// it answers when it fails (or when the form's script has no handler) and logs once that
-// it is not available.
+// Operations of the form interface that do not work yet: the script host's events, tab
+// order, printing, tooltips, the status text, zoom and size changes, kept values, link
+// information and the wait cursor. Each answers what it answers when it fails (or when
+// the form's script has no handler) and logs once that it is not available.
 #include "FormContainers/StdFormContainer.h"
 
 #include "ContainerLog.h"
@@ -14,30 +13,6 @@ namespace {
 constexpr const char* kSource = "StdFormContainer";
 
 } // namespace
-
-int CStdFormContainer::Open(HWND, const QString&, int)
-{
-    LogNotAvailable(kSource, "IFormCtrl::Open");
-    return 0;
-}
-
-int CStdFormContainer::OpenFromXML(HWND, const CXmlNode&, int)
-{
-    LogNotAvailable(kSource, "IFormCtrl::OpenFromXML");
-    return 0;
-}
-
-int CStdFormContainer::SavePlainText(QIODevice&)
-{
-    LogNotAvailable(kSource, "IFormCtrl::SavePlainText");
-    return 0;
-}
-
-int CStdFormContainer::SaveEncodedText(QIODevice&)
-{
-    LogNotAvailable(kSource, "IFormCtrl::SaveEncodedText");
-    return 0;
-}
 
 int CStdFormContainer::ControlFunction(const QString&, const QString&, QString*, const char*, ...)
 {

@@ -391,11 +391,8 @@ TEST_F(FormContainer, OperationsOfLaterFeaturesAnswerTheirFailureValues)
 {
     LogCapture log;
     QBuffer buffer;
-    EXPECT_EQ(form->Open(host->hwnd(), QStringLiteral("x.xml"), 1), 0);
-    EXPECT_EQ(form->Open(host->hwnd(), QStringLiteral("y.xml"), 1), 0);
-    EXPECT_EQ(form->OpenFromXML(host->hwnd(), CXmlNode(), 1), 0);
-    EXPECT_EQ(form->SavePlainText(buffer), 0);
     EXPECT_EQ(form->ControlFunction(QStringLiteral("a"), QStringLiteral("b"), nullptr, "s"), 0);
+    EXPECT_EQ(form->ControlFunction(QStringLiteral("c"), QStringLiteral("d"), nullptr, "s"), 0);
     EXPECT_EQ(form->CallOnOK(), 0);
     EXPECT_EQ(form->CallOnCancel(), 1);
     EXPECT_EQ(form->CallOnUserEvent(1, QStringLiteral("t")), QString());
@@ -403,7 +400,8 @@ TEST_F(FormContainer, OperationsOfLaterFeaturesAnswerTheirFailureValues)
     EXPECT_EQ(form->OpenKeepValue(host->hwnd(), QStringLiteral("k.xml"), 0), 0);
     EXPECT_EQ(form->OnSaveKeepValue(buffer, 0, 0), 0);
     // Logged once per operation.
-    EXPECT_EQ(log.Texts(QStringLiteral("StdFormContainer")).count(QStringLiteral("IFormCtrl::Open is not available yet")),
+    EXPECT_EQ(log.Texts(QStringLiteral("StdFormContainer"))
+                  .count(QStringLiteral("IFormCtrl::ControlFunction is not available yet")),
               1);
 }
 

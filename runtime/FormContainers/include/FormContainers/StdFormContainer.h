@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class CFormWnd;
 class QPainter;
 
@@ -57,6 +59,17 @@ public:
     // Destroys the form window (its handle first); the object stays usable. The
     // windows of the controls stay alive until the controls go.
     void DestroyFormWindow();
+    // Takes a script engine for the form's language from the application and hands it
+    // to the form and its controls; the script text becomes the engine's text for a new
+    // script. Nothing happens without an application; without an engine the form has none.
+    virtual void InitScript();
+    // The bindings, the panes with their controls, then the script in a CDATA section. The
+    // script text is trimmed at its end first (the form keeps the trimmed text).
+    int SaveXMLChild(QIODevice& file, int depth) override;
+    // The attributes of an XML element given as text: with index 0 those of the document
+    // element, otherwise those of its first child whose "id" attribute is that number.
+    // None for an empty text, a text that does not parse or no such element.
+    std::optional<CXmlAttributes> GetArrtibuteFromString(const QString& text, int index);
 
     // ---- IFormCtrl
     int Open(HWND parent, const QString& path, int show) override;
@@ -202,6 +215,9 @@ private:
     void OnWindowGone(CFormWnd* window);
     // Takes every control window that lies directly in `window` out of it, hidden.
     void DetachControlWindows(QWidget* window);
+    // Loads the kept values of a screen (by its TR code) or of a stock-code picker form
+    // (by its path) as the form opens.
+    void OpenKeepValuesOfScreen();
 
     // The form window; it lives from Create to the form's end, after the controls in it.
     CFormWnd* m_pWnd = nullptr;

@@ -1,0 +1,81 @@
+// Writing a form as a form file: the plain file with its head, the form element alone,
+// the form's own content, and a whole file replaced only once it is complete.
+#include "FormContainers/FormFile.h"
+#include "FormContainers/StdFormContainer.h"
+
+#include "CommonKit/XMLData.h"
+#include "LogService/Log.h"
+#include "platform/Paths.h"
+
+#include <QSaveFile>
+
+namespace {
+
+constexpr const char* kSource = "StdFormContainer";
+
+// A script holding "]]>" would end its CDATA section early; the sequence is split across
+// two sections, which a reader joins again.
+QString CDataContent(const QString& text)
+{
+    QString content = text;
+    content.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
+    return content;
+}
+
+QString WithoutTrailingSpace(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+} // namespace
+
+int CStdFormContainer::SavePlainText(QIODevice& file)
+{
+    if (!CXMLData::StartUniCode(file) ||
+        !CXMLData::WriteString(file, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"), 0))
+        return 0;
+    return SaveXML(file, 0);
+}
+
+int CStdFormContainer::SaveEncodedText(QIODevice& file)
+{
+    return SaveXML(file, 0);
+}
+
+int CStdFormContainer::SaveXMLChild(QIODevice& file, int depth)
+{
+    if (!CCtrlContainerBase::SaveXMLChild(file, depth))
+        return 0;
+    m_strScript = WithoutTrailingSpace(m_strScript);
+    return CXMLData::WriteString(file, QStringLiteral("<script>\r\n"), 1) &&
+                   CXMLData::WriteString(file, QStringLiteral("<![CDATA["), 0) &&
+                   CXMLData::WriteString(file, CDataContent(m_strScript), 0) &&
+                   CXMLData::WriteString(file, QStringLiteral("]]>\r\n"), 0) &&
+                   CXMLData::WriteString(file, QStringLiteral("</script>\r\n"), 1)
+               ? 1
+               : 0;
+}
+
+int SaveFormFile(IFormCtrl* form, const QString& path)
+{
+    if (!form || path.isEmpty())
+        return 0;
+    QSaveFile file(ResolvePath(path));
+    QString error;
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+    } else if (!form->SavePlainText(file)) {
+        error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the form was not written");
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        error = file.errorString();
+    }
+    if (error.isEmpty())
+        return 1;
+    CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+    CLog::Log("The form file %s was not saved (%s); the file there stays as it was", path, error);
+    return 0;
+}
