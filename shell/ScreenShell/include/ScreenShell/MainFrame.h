@@ -1,0 +1,250 @@
+#pragma once
+
+#include "ScreenShell/CommandIds.h"
+#include "ScreenShell/ProcessorMeter.h"
+
+#include "ResourceStore/ThemeHelper.h"
+#include "RuntimeInterfaces/IMainIF.h"
+#include "platform/Window.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class CCustomTheme;
+class CShellChildFrame;
+class IComDialog;
+class IFormCtrl;
+class QMdiArea;
+class QToolBar;
+// Bars and windows of the shell that the frame makes at start-up.
+class CDBarScreen;
+class CDHistoryScreen;
+class CProcWnd;
+class CSideToolbar;
+class CTickerBar;
+class CTMenu;
+class CWorldTime;
+
+// The main window of the terminal: hosts every screen in its MDI area, owns the bars, and
+// is the window to which the libraries and the other processes send their requests. Its
+// window is published under the class "ZORA.ScreenHost.1".
+class CMainFrame : public QMainWindow, public IMainIF, public IWindowProc {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Makes the window: registers its handle under the main-window class and runs the
+    // creation. FALSE when either fails (nothing is shown).
+    BOOL LoadFrame();
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    // ---- IMainIF
+    IApplication* GetApplication() override;
+    int GetVScreenNo() override;
+    void OnBroadMessage(CCtrlBase* sender, const QString& code, const QString& text1, const QString& text2,
+                        int flag) override;
+    void ShowAlarm(IFormCtrl* owner, const QString& title, const QString& text, int position, int slide,
+                   int dispTime, const QString& textA, const QString& textB, const QString& formFile) override;
+
+    // ---- the frame's message map
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A WM_COMMAND id; TRUE when a handler took it.
+    BOOL OnCommand(UINT id);
+    // Fills in the state of a command's menu item or button.
+    void OnUpdateCommandUI(CCmdUI* cmdUI);
+
+    // The account tool bar and the form it hosts (null while there is none).
+    virtual QToolBar* GetAccountBar();
+    virtual IFormCtrl* GetAccountBarForm();
+
+    // The form of the active screen, or null.
+    IFormCtrl* GetActiveForm();
+    // The title: Application / Name, with the active screen's name while screens are shown
+    // maximized.
+    void OnUpdateFrameTitle(BOOL addToTitle);
+    // Print preview starts (TRUE) or ends.
+    void OnSetPreviewMode(BOOL preview);
+
+    // The log mask of a LogLevel value: "C" 0xF8, "E" 0xFC, "F" 0xF0, "I" 0xFFFF, "W" 0xFE
+    // by its first letter (exact case), anything else 0.
+    static int LoggingMaskFor(const QString& logLevel);
+
+    QMdiArea* GetMDIClient() const { return m_wndMDIClient; }
+    CThemeHelper& GetThemeHelper() { return m_themeHelper; }
+    CProcessorMeter& GetProcessorMeter() { return m_cpuMeter; }
+    // The paint theme of the command bars (made with the window).
+    CCustomTheme* GetPaintTheme() const { return m_pPaintTheme.get(); }
+    int GetLockMode() const { return m_nLockMode; }
+    int GetRegistrationConfirmed() const { return m_bRegistered; }
+
+protected:
+    // Tests set the frame's members that its later start-up fills.
+    friend class MainFrameTestAccess;
+
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // ---- creation
+    void PreCreateWindow();
+    int OnCreate();
+
+    // ---- handlers of messages
+    LRESULT DispatchUserMessage(UINT message, WPARAM wParam, LPARAM lParam, bool* handled);
+    void OnShowWindow(BOOL show, UINT status);
+    void OnSize(UINT type, int cx, int cy);
+    LRESULT OnShowPage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetActiveForm(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDockDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRelayoutBars(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSysCommandChild(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsLocked(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuickOrderReload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBringScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHideTopmost(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterClient(WPARAM wParam, LPARAM lParam);
+    // The screens' frame of a message's handle argument, when it is one of this frame's.
+    CShellChildFrame* ChildFrameOf(WPARAM wParam) const;
+    QList<CShellChildFrame*> ChildFrames() const;
+    // Messages whose parameters are addresses in the sender's memory: taken only from this
+    // process.
+    static bool CarriesAddresses(UINT message, WPARAM wParam);
+
+    // ---- handlers whose work is not done yet; each answers as its message promises
+    BOOL OnClose();
+    BOOL OnCopyData(HWND sender, const COPYDATASTRUCT* data);
+    BOOL OnSysCommand(UINT id, LPARAM lParam);
+    void OnTimer(UINT_PTR id);
+    LRESULT OnOpenSearchForm(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScreenClosed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCodeLink(WPARAM wParam, LPARAM lParam);
+    LRESULT OnConnState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLinkKeepAlive(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReloadUserMenu(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplicationStart(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTabStripMouse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMainCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSnapWindow(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRealNotice(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMarketInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefusal(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReloadBar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUserEvent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoginNotice(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRestoreStartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUnlock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnConditionPopup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessagePopup(WPARAM wParam, LPARAM lParam);
+    void OnShowMenuTreePane();
+    void OnShowUserMenuPane();
+    void OnToggleWorkspaceTabs();
+    void OnChangeTheme(UINT id);
+    void OnSaveLayout();
+    void OnLoadLayout();
+    void OnCustomize();
+    void OnUserMenuCommand(UINT id);
+    void OnCustomTabCommand(UINT id);
+    void OnMenuCommand(UINT id);
+    void OnToolbarCommand(UINT id);
+    void OnConfigDialog();
+    void OnSelectVirtualScreen(UINT id);
+    void OnMasterReceive();
+    void OnMinimizeScreens();
+    void OnCloseAllScreens();
+    void OnToggleAccountBar();
+    BOOL OnTabClientCommand(UINT id);
+    void OnUpdateTheme(CCmdUI* cmdUI);
+    void OnUpdateMenuCommand(CCmdUI* cmdUI);
+    void OnUpdateToolbarCommand(CCmdUI* cmdUI);
+    void OnUpdateVirtualScreen(CCmdUI* cmdUI);
+    void OnUpdateAccountBar(CCmdUI* cmdUI);
+    // Work of other handlers that is not done yet.
+    void LayoutToolBars(int sizeType);
+    BOOL DockDialogScreen(IComDialog* dialog, HWND view);
+    void SetActiveScreenBarPage(int page);
+    BOOL RestoreFramePlacement(bool* sideToolBarVisible);
+    void SpanAllMonitorsKeepingPlacement();
+    void ToggleSideToolBar();
+    void StartStepOutTimer(int reason);
+    void StartTickerRefreshTimer();
+    void ReloadTickerItems();
+    void BroadcastToTicker(CCtrlBase* sender, const QString& code, const QString& text1, const QString& text2);
+    void ShowSpotWindow(IFormCtrl* owner, const QString& title, const QString& text, int position, int slide,
+                        int dispTime, const QString& textA, const QString& textB, const QString& formFile);
+
+    CWindowHandle m_hWnd;
+    QMdiArea* m_wndMDIClient = nullptr;
+    QString m_strWndClass;
+    std::unique_ptr<CCustomTheme> m_pPaintTheme;
+
+    // ---- members, in declaration order
+    int m_bOpeningScreen = 0;           // 1 while a screen is being opened
+    IComDialog* m_pNewsPopup = nullptr; // real-time news popup
+    IComDialog* m_pOrderPopup = nullptr; // real-time order popup
+    int m_nMarketChange = 0;            // market-change flag
+    int m_bRegistered = 0;              // the channel manager confirmed the registration
+    // The docking panes (user menu and menu tree) and their images are made with the panes.
+    int m_bWorkspaceTabs = 0;           // MDI tabs shown
+    int m_bPrintPreview = 0;
+    QIcon m_hMainIcon;                  // made from the theme's main icon picture
+    int m_nCurVScreen = 0;              // current virtual screen (0 the first)
+    int m_nThemeNo = 1;                 // 1-based theme number
+    QToolBar* m_pTickerToolBar = nullptr;
+    QToolBar* m_pSideToolBar = nullptr;
+    QToolBar* m_pAcntToolBar = nullptr;
+    IFormCtrl* m_pAcntBarForm = nullptr; // the form the account tool bar hosts
+    int m_bAcntBarVisible = 0;
+    QToolBar* m_pRecentToolBar = nullptr;
+    QToolBar* m_pQuickOrderToolBar = nullptr;
+    IFormCtrl* m_pQuickOrderForm = nullptr; // the form the quick-order tool bar hosts
+    CThemeHelper m_themeHelper;         // skinned caption
+    QRect m_savedPlacement;             // placement kept while spanning all monitors
+    UINT_PTR m_nLinkWatchTimer = 0;
+    IFormCtrl* m_pHiddenForm = nullptr;
+    QWidget* m_pQuickMenuBar = nullptr;
+    CTickerBar* m_pTickerBar = nullptr;
+    CSideToolbar* m_pSideToolbarWnd = nullptr;
+    int m_nRelogin[3] = {0, 0, 0};      // [0] is the closing flag
+    int m_nFontSizeStep = 2;            // 1, 2, 3: zoom 0.9, 1.0, 1.1 of new screens
+    int m_bBoldOnly = 0;
+    IComDialog* m_pSearchForm = nullptr;
+    // The frame-position record is made with the layout files.
+    IComDialog* m_pLockDialog = nullptr;
+    UINT_PTR m_nCloseTimer = 0;         // id of the close timer while it runs
+    int m_bSaveLayout = 1;
+    CTMenu* m_pTopMenu = nullptr;
+    CDBarScreen* m_pScreenBar = nullptr;
+    CDHistoryScreen* m_pHistoryBar = nullptr;
+    // The data-load check's shared memory is opened with the timers.
+    int m_nMMTimerState = 0;
+    CProcessorMeter m_cpuMeter;
+    CProcWnd* m_pProcWnd = nullptr;
+    // The condition watch manager is embedded when its library joins the program.
+    int m_bSpanAllMonitors = 0;
+    CWorldTime* m_pWorldTime = nullptr;
+    int m_nClockSlot = -1;              // caption clock
+    int m_nClockValues[3] = {0, 0, 0};
+    QString m_strClockCity;
+    int m_nClockShown = 0;
+    int m_nLockMode = 0;                // 1 while the screen lock is shown
+    int m_nConfigDlgState = 0;
+    int m_bConfirmClose = 1;            // 0 closes without asking
+    int m_nKeyState[2] = {0, 0};
+    QList<IComDialog*> m_arrFloatingDialogs; // every floating form dialog
+    QList<HWND> m_arrPopupWindows;
+    int m_bMenuLoaded = 1;
+    int m_bMasterReloadPending = 0;
+    QString m_strMaxStates = QStringLiteral("0000000000"); // per virtual screen, "1" maximized
+
+    // The first show restores the saved placement once.
+    bool m_bFirstShow = true;
+};

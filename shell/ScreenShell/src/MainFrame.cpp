@@ -1,0 +1,213 @@
+#include "ScreenShell/MainFrame.h"
+
+#include "ScreenShell/CustomTheme.h"
+#include "ScreenShell/ScreenShellApp.h"
+#include "ScreenShell/ShellChildFrame.h"
+#include "ScreenShell/ShellGlobals.h"
+#include "ShellLog.h"
+
+#include "LogService/Log.h"
+#include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IComDialog.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+namespace {
+
+const QString kFormDialogType = QStringLiteral("Runtime.FormDialog.1");
+
+QString applicationName()
+{
+    return CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("Name"), QString());
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+    : m_wndMDIClient(new QMdiArea(this))
+{
+    setCentralWidget(m_wndMDIClient);
+    connect(m_wndMDIClient, &QMdiArea::subWindowActivated, this, [this] { OnUpdateFrameTitle(TRUE); });
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_hMainIcon = QIcon();
+    if (g_pApplication) {
+        for (IFormCtrl** form : {&m_pAcntBarForm, &m_pHiddenForm, &m_pQuickOrderForm}) {
+            if (*form)
+                g_pApplication->CloseForm(*form);
+            *form = nullptr;
+        }
+        for (IComDialog** dialog : {&m_pNewsPopup, &m_pOrderPopup, &m_pLockDialog}) {
+            if (*dialog)
+                g_pApplication->DestroyDialogByType(kFormDialogType, *dialog, 1);
+            *dialog = nullptr;
+        }
+    }
+    // The bars and windows of the shell are Qt children of the frame and go with it; the
+    // floating dialogs belong to the application.
+    m_arrFloatingDialogs.clear();
+    m_hWnd.Reset();
+}
+
+void CMainFrame::PreCreateWindow()
+{
+    // The title is the frame's own (no document name is added), and the window is
+    // published under the application's main-window class.
+    const CScreenShellApp* app = ShellApp();
+    m_strWndClass = app ? app->m_strWndClass : kMainWindowClass;
+}
+
+BOOL CMainFrame::LoadFrame()
+{
+    PreCreateWindow();
+    if (!m_hWnd.Create(this, this, applicationName(), m_strWndClass)) {
+        ShellLog(__LINE__, CLog::LOG_ERROR, "The main window could not be registered.");
+        return FALSE;
+    }
+    if (OnCreate() != 0) {
+        m_hWnd.Reset();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int CMainFrame::OnCreate()
+{
+    CLog::SetLoggingLevel(LoggingMaskFor(
+        CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LogLevel"), QStringLiteral("E"))));
+    // The command bars paint with the shell's theme.
+    m_pPaintTheme = std::make_unique<CCustomTheme>();
+    OnUpdateFrameTitle(TRUE);
+    return 0;
+}
+
+int CMainFrame::LoggingMaskFor(const QString& logLevel)
+{
+    if (logLevel.isEmpty())
+        return 0;
+    switch (logLevel.at(0).unicode()) {
+    case u'C':
+        return 0xF8;
+    case u'E':
+        return 0xFC;
+    case u'F':
+        return 0xF0;
+    case u'I':
+        return 0xFFFF;
+    case u'W':
+        return 0xFE;
+    default:
+        return 0;
+    }
+}
+
+// ---- IMainIF
+
+IApplication* CMainFrame::GetApplication()
+{
+    return g_pApplication;
+}
+
+int CMainFrame::GetVScreenNo()
+{
+    return m_nCurVScreen;
+}
+
+void CMainFrame::OnBroadMessage(CCtrlBase* sender, const QString& code, const QString& text1, const QString& text2,
+                                int)
+{
+    if (m_pTickerBar)
+        BroadcastToTicker(sender, code, text1, text2);
+}
+
+void CMainFrame::ShowAlarm(IFormCtrl* owner, const QString& title, const QString& text, int position, int slide,
+                           int dispTime, const QString& textA, const QString& textB, const QString& formFile)
+{
+    ShowSpotWindow(owner, title, text, position, slide, dispTime, textA, textB, formFile);
+}
+
+QToolBar* CMainFrame::GetAccountBar()
+{
+    return m_pAcntToolBar;
+}
+
+IFormCtrl* CMainFrame::GetAccountBarForm()
+{
+    return m_pAcntBarForm;
+}
+
+// ---- screens and title
+
+QList<CShellChildFrame*> CMainFrame::ChildFrames() const
+{
+    QList<CShellChildFrame*> frames;
+    // Front to back, as the windows lie on each other.
+    const QList<QMdiSubWindow*> windows = m_wndMDIClient->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (auto* frame = dynamic_cast<CShellChildFrame*>(*it))
+            frames.append(frame);
+    }
+    return frames;
+}
+
+CShellChildFrame* CMainFrame::ChildFrameOf(WPARAM wParam) const
+{
+    CShellChildFrame* frame = CShellChildFrame::FromHandle(HWND(wParam));
+    return frame && frame->mdiArea() == m_wndMDIClient ? frame : nullptr;
+}
+
+IFormCtrl* CMainFrame::GetActiveForm()
+{
+    auto* frame = dynamic_cast<CShellChildFrame*>(m_wndMDIClient->currentSubWindow());
+    return frame ? frame->GetActiveForm() : nullptr;
+}
+
+void CMainFrame::OnUpdateFrameTitle(BOOL)
+{
+    QString title = applicationName();
+    if (g_bScreensMaximized) {
+        auto* frame = dynamic_cast<CShellChildFrame*>(m_wndMDIClient->currentSubWindow());
+        // Without an active screen the title stays as it was.
+        if (!frame)
+            return;
+        title += QStringLiteral(" - ") + frame->GetDocumentTitle();
+    }
+    if (m_hWnd)
+        SetWindowText(m_hWnd, title);
+    else
+        setWindowTitle(title);
+}
+
+void CMainFrame::OnSetPreviewMode(BOOL preview)
+{
+    // The close reads the flag; the preview itself comes with printing.
+    m_bPrintPreview = preview ? 1 : 0;
+}
+
+// ---- Qt events that stand for window messages
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    OnShowWindow(TRUE, 0);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const UINT type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    OnSize(type, event->size().width(), event->size().height());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (OnClose())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ShellTestSupport.h"
+
+#include "FakeApplication.h"
+#include "FakeFormCtrl.h"
+
+#include "ScreenShell/MainFrame.h"
+#include "ScreenShell/ShellChildFrame.h"
+#include "ScreenShell/ShellGlobals.h"
+
+#include <QMdiArea>
+
+#include <memory>
+
+// Sets the frame's members that its later start-up fills.
+class MainFrameTestAccess {
+public:
+    static void setVirtualScreen(CMainFrame& frame, int screen) { frame.m_nCurVScreen = screen; }
+    static void setLockMode(CMainFrame& frame, int mode) { frame.m_nLockMode = mode; }
+    static void setQuickOrderForm(CMainFrame& frame, IFormCtrl* form) { frame.m_pQuickOrderForm = form; }
+    static void setHostedForms(CMainFrame& frame, IFormCtrl* accountBar, IFormCtrl* hidden, IFormCtrl* quickOrder)
+    {
+        frame.m_pAcntBarForm = accountBar;
+        frame.m_pHiddenForm = hidden;
+        frame.m_pQuickOrderForm = quickOrder;
+    }
+    static void setPopups(CMainFrame& frame, IComDialog* news, IComDialog* order, IComDialog* lock)
+    {
+        frame.m_pNewsPopup = news;
+        frame.m_pOrderPopup = order;
+        frame.m_pLockDialog = lock;
+    }
+};
+
+// A screen's frame that records what the main frame asks of it.
+class FakeChildFrame : public CShellChildFrame {
+public:
+    int virtualScreen = 1;
+    int closeLock = 0;
+    bool topMost = false;
+    IFormCtrl* form = nullptr;
+    QString title;
+    QList<int> showFrameCalls;
+
+    int GetVirtualScreen() const override { return virtualScreen; }
+    void SetVirtualScreen(int screen) override { virtualScreen = screen; }
+    void ShowFrame(int command) override
+    {
+        showFrameCalls.append(command);
+        if (command == -1)
+            show();
+    }
+    int GetDisableStandalone() override { return closeLock; }
+    bool IsAlwaysTopMost() override { return topMost; }
+    IFormCtrl* GetActiveForm() override { return form; }
+    QString GetDocumentTitle() override { return title; }
+};
+
+// A main frame made as the program makes it, with a fake application object.
+class MainFrameTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_pApplication = &application;
+        g_bScreensMaximized = false;
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        g_pApplication = nullptr;
+        g_bScreensMaximized = false;
+        ShellTest::TearDown();
+    }
+
+    CMainFrame& makeFrame()
+    {
+        frame = std::make_unique<CMainFrame>();
+        EXPECT_TRUE(frame->LoadFrame());
+        frame->resize(800, 600);
+        frame->show();
+        return *frame;
+    }
+
+    // A screen in the frame's MDI area, shown at a position.
+    FakeChildFrame* addScreen(const QPoint& position = QPoint(20, 20))
+    {
+        auto* screen = new FakeChildFrame;
+        screen->setWidget(new QWidget);
+        frame->GetMDIClient()->addSubWindow(screen);
+        screen->resize(200, 150);
+        screen->move(position);
+        screen->show();
+        return screen;
+    }
+
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return SendMessage(frame->GetSafeHwnd(), message, wParam, lParam);
+    }
+
+    FakeApplication application;
+    std::unique_ptr<CMainFrame> frame;
+};
