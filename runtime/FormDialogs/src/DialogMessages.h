@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RuntimeInterfaces/MainWindowMessages.h"
 #include "platform/WinMessages.h"
 
 // Messages between the runtime dialogs, the main window, the views and the windows that
@@ -9,9 +10,9 @@
 constexpr UINT kWmStatusText = WM_USER + 2;
 // To the main window: take a form dialog's form over as an MDI child (wParam the
 // IComDialog*, lParam the message combo as a QWidget*, or 0); non-zero when taken.
-constexpr UINT kWmTakeOverForm = WM_USER + 7;
+constexpr UINT kWmTakeOverForm = WM_SHELL_DOCK_DIALOG;
 // To the main window: a form dialog is closing (wParam 77, lParam its handle).
-constexpr UINT kWmDialogClosing = WM_USER + 10;
+constexpr UINT kWmDialogClosing = WM_SHELL_SCREEN_CLOSED;
 constexpr WPARAM kDialogClosingCode = 77;
 // From the main frame to every open dialog: the caption settings changed.
 constexpr UINT kWmChangeCaption = WM_USER + 20;

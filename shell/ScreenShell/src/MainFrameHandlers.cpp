@@ -7,6 +7,7 @@
 #include "ScreenShell/ShellGlobals.h"
 
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/WinStyles.h"
 
 #include <QMdiArea>
 

@@ -4,6 +4,7 @@
 #include "FakeComDialog.h"
 
 #include "LogService/Log.h"
+#include "platform/WinStyles.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "WireProtocol/LinkManagerMessages.h"
 

@@ -16,8 +16,8 @@ constexpr UINT WM_MAIN_OPEN_SCREEN = WM_SHELL_OPEN_SCREEN;
 // wParam 0: rebuild the user-menu tree (a form sends it after the favourites changed).
 constexpr UINT WM_SHELL_RELOAD_USER_MENU = WM_USER + 4; // 0x404
 
-// wParam the IComDialog of a floating screen, lParam its view's window: dock it into the
-// main window; answers 1 when docked.
+// wParam the IComDialog of a floating screen (lParam not read): dock it into the main
+// window; answers 1 when docked.
 constexpr UINT WM_SHELL_DOCK_DIALOG = WM_USER + 7; // 0x407
 
 // Posted by the main window to itself at the end of its creation: the start event.
