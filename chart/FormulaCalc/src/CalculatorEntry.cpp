@@ -16,6 +16,7 @@ CPacket CCalculator::Calculate(ENDataParsingType type, int /*unused*/, int start
     // A user-function file may appear or vanish between two calculations, not within one.
     m_userFunctionsFound.clear();
     m_userFunctionsMissing.clear();
+    m_userFunctionFiles.clear();
 
     if (ReportRefusedSetUp()) {
         result.SetStartIndex(kNoValidStart);
@@ -29,6 +30,17 @@ CPacket CCalculator::Calculate(ENDataParsingType type, int /*unused*/, int start
     for (int t = 0; t < 5; ++t)
         m_ePacketType[t] = static_cast<ENPacketDataType>(Get1TickBSPacket(t));
 
+    result = EvaluateStatements();
+    if (m_eToken == TOKEN_ERROR || m_bInCorrectParsing)
+        result.SetStartIndex(kNoValidStart);
+    result.SetDayChangeSize(m_nDayChangeCount);
+    result.SetTurnUpDnReal(m_bTurnUpDnReal);
+    return result;
+}
+
+CPacket CCalculator::EvaluateStatements()
+{
+    CPacket result;
     // A statement that ended on a name has already read the next statement's first token;
     // that statement is parsed even when the name ends the text.
     while (*m_pszFormular || m_eToken == TOKEN_NAME) {
@@ -39,10 +51,6 @@ CPacket CCalculator::Calculate(ENDataParsingType type, int /*unused*/, int start
         if (m_eToken == TOKEN_ERROR || m_eToken == TOKEN_END || m_bInCorrectParsing)
             break;
     }
-    if (m_eToken == TOKEN_ERROR || m_bInCorrectParsing)
-        result.SetStartIndex(kNoValidStart);
-    result.SetDayChangeSize(m_nDayChangeCount);
-    result.SetTurnUpDnReal(m_bTurnUpDnReal);
     return result;
 }
 

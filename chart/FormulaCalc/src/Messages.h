@@ -30,6 +30,5 @@ inline constexpr const char16_t* kTooManyPatterns = u"[Syntax Error] %1 Pattern 
 // A function whose evaluation is not built yet.
 inline constexpr const char16_t* kRoutineNotBuilt = u"[Function Error] %1 is not built yet (%2)";
 inline constexpr const char16_t* kRoutineMismatch = u"[Function Error] %1: %2 takes other arguments";
-inline constexpr const char16_t* kFamilyNotBuilt = u"[Function Error] %1 is not built yet (%2 functions)";
 
 } // namespace formula::message

@@ -424,21 +424,6 @@ TEST(CoreFunctions, RoutinesNotBuiltAndRefusedInput)
     EXPECT_EQ(refusing.Run("rsi(c,14)+1").GetStartIndex(), CCalculator::kNoValidStart);
     EXPECT_EQ(refusing.calculator.IsInCorrectParsing(), 1);
     EXPECT_TRUE(Errors(refusing.calculator).isEmpty());
-
-    // The function families whose evaluators come later.
-    const struct {
-        QString formula;
-        QString message;
-    } families[] = {
-        {"sum(c,5)", "[Function Error] sum is not built yet (base functions)"},
-        {"abs(c)", "[Function Error] abs is not built yet (mathematical functions)"},
-        {"compressc(c,day)", "[Function Error] compressc is not built yet (compression functions)"},
-    };
-    for (const auto& f : families) {
-        CalculatorOnDailyBars family;
-        EXPECT_EQ(family.Run(f.formula).GetStartIndex(), CCalculator::kNoValidStart);
-        EXPECT_EQ(Errors(family.calculator), QStringList{f.message});
-    }
 }
 
 TEST(CoreFunctions, SignalLine)

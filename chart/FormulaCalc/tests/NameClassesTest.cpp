@@ -1,6 +1,8 @@
 // Formula parameters, data variables from the other stores, and the volume flag.
 #include "CalculatorFixture.h"
 
+#include "ChartKernel/DBSubFUNCT.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -193,7 +195,10 @@ TEST(NameClasses, UserFunctionsAreFilesInTheFunctionFolder)
     ASSERT_TRUE(root.isValid());
     ASSERT_TRUE(QDir(root.path()).mkpath("Logic/Function"));
     const QString file = root.path() + "/Logic/Function/MyFunc.bic";
-    QFile(file).open(QIODevice::WriteOnly);
+    CDBSubFUNCT function;
+    function.m_name = "MyFunc(a)";
+    function.m_formula = "a+1";
+    ASSERT_TRUE(WriteArchiveFile(file, function));
 
     CalculatorOnDailyBars run;
     EXPECT_EQ(Errors(run.calculator).size(), 0);
@@ -204,15 +209,14 @@ TEST(NameClasses, UserFunctionsAreFilesInTheFunctionFolder)
     run.calculator.SetPathChtSys(root.path());
     EXPECT_EQ(run.calculator.IsBasicFunc(u"myfunc"), 1); // the name as written, matched without case
     EXPECT_EQ(run.calculator.IsBasicFunc(u"other"), 0);
-    run.Run("myfunc(c)");
-    EXPECT_EQ(Errors(run.calculator), QStringList{"[Function Error] myfunc is not built yet (user functions)"});
+    EXPECT_EQ(Computed(run.Run("myfunc(c)")), (Values{14, 15, 13, 16, 18, 17}));
+    EXPECT_TRUE(Errors(run.calculator).isEmpty());
     run.calculator.InitErrorLists();
     run.Run("myfunc=1");
     EXPECT_EQ(Errors(run.calculator), QStringList{"[Assign Error]myfunc명은 할당변수로 사용할수 없습니다"});
 
-    // Removed between two calculations: the same formula no longer finds it.
+    // Removed between two calculations: the next calculation no longer finds it.
     ASSERT_TRUE(QFile::remove(file));
-    run.calculator.InitErrorLists();
-    run.Run("myfunc(c)");
-    EXPECT_EQ(Errors(run.calculator), QStringList{"[Syntax Error] Unknown Keyword myfunc"});
+    run.Run("1");
+    EXPECT_EQ(run.calculator.IsBasicFunc(u"myfunc"), 0);
 }

@@ -200,6 +200,14 @@ public:
     CPacket ProcessMathFunc(QStringView name);
     CPacket ProcessTimeFunc(QStringView name);
     CPacket ProcessBasicFunc(QStringView name);
+    // 1 when the user function's file exists (its record is then read), else 0.
+    int ReadBasicFunc(QStringView name);
+
+    // Rounding to a number of decimals (a negative number rounds to tens, hundreds ...):
+    // halves up, towards plus infinity, towards minus infinity.
+    static double Round(double value, int digits);
+    static double RoundUp(double value, int digits);
+    static double RoundDown(double value, int digits);
 
     // ---- Indicator routines. Each writes its result into output, answers 0, or -1 after
     // refusing its input (with the error state set by the checks above).
@@ -426,7 +434,16 @@ public:
     int m_bRealParingMode = 1;
 
 private:
-    enum class CallVariant { Plain, Core, User };
+    // Recursive: REC, which reads past its own parenthesis and may end with its statement.
+    enum class CallVariant { Plain, Core, User, Recursive };
+    // A user function's file as read once in a calculation.
+    struct UserFunctionFile {
+        QString name;        // as first called; matched without regard to case
+        bool read = false;   // the record was loaded
+        QString declaration; // "name(param, ...)"
+        QString formula;
+        QString problem;     // why an existing file could not be read
+    };
     using Evaluator = CPacket (CCalculator::*)(QStringView name);
 
     // Set-up that was refused (a formula, parameters or pattern candles too many for the
@@ -447,6 +464,10 @@ private:
     int CallNamedRoutine(const char* routine, CoreRoutineParam* params, int count, CPacket* output);
     int InvokeRoutine(const CoreRoutineCall& call, const formula::RoutineBinding* binding, const QString& function);
     void ResetFormulaState();
+    // Evaluates the statements from the read position to the end of the text, an end token or
+    // an error, and returns the last statement's value.
+    CPacket EvaluateStatements();
+    const UserFunctionFile& LoadUserFunction(QStringView name);
 
     QString m_refusedFormula;
     QString m_refusedParams;
@@ -455,5 +476,6 @@ private:
     int m_nNesting = 0;                   // operands being evaluated, one inside the other
     std::vector<QString> m_userFunctionsFound;   // user-function answers of this calculation
     std::vector<QString> m_userFunctionsMissing;
+    std::vector<UserFunctionFile> m_userFunctionFiles; // read in this calculation
     CoreRoutineInterceptor m_routineInterceptor;
 };

@@ -153,11 +153,16 @@ CPacket CCalculator::ResolveName()
     if (IsTimeFunc(name))
         return CallFunction(name, &CCalculator::ProcessTimeFunc, CallVariant::Plain);
     if (IsBaseFunc(name))
-        return CallFunction(name, &CCalculator::ProcessBaseFunc, CallVariant::Plain);
+        return CallFunction(name, &CCalculator::ProcessBaseFunc,
+                            SameName(name, u"REC") ? CallVariant::Recursive : CallVariant::Plain);
     if (IsCoreFunc(name))
         return CallFunction(name, &CCalculator::ProcessCoreFunc, CallVariant::Core);
-    if (IsBasicFunc(name))
+    if (IsBasicFunc(name)) {
+        // Without "(" the name stands for the value its last call returned, when there was one.
+        if (m_eToken != TOKEN_LEFT_PAREN && GetAssignKey(name) != -1)
+            return LookupAssignPacket(GetAssignKey(name));
         return CallFunction(name, &CCalculator::ProcessBasicFunc, CallVariant::User);
+    }
     const int key = GetAssignKey(name);
     if (key != -1)
         return ApplyBarIndex(LookupAssignPacket(key), name, false);
@@ -211,7 +216,7 @@ CPacket CCalculator::CallFunction(QStringView name, Evaluator evaluator, CallVar
         TokenFormular();
         return value;
     }
-    if (variant == CallVariant::User && m_eToken == TOKEN_SEMICOLON)
+    if ((variant == CallVariant::User || variant == CallVariant::Recursive) && m_eToken == TOKEN_SEMICOLON)
         return value;
     SetParsingError(QString::fromUtf16(message::kFunctionNeedParen).arg(name));
     return value;
