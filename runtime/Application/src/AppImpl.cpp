@@ -49,6 +49,7 @@ void CAppImpl::ReleaseLoaded()
         m_designForms = {};
         m_designFormsLoaded = false;
     }
+    ReleaseScriptEngines();
 }
 
 CMenuStore* CAppImpl::GetMenu()

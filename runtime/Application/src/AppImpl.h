@@ -7,13 +7,30 @@
 #include "DataKeeper/MenuStore.h"
 #include "PackCodec/CCompressImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IScript.h"
 
+#include <QHash>
 #include <QList>
 #include <QRecursiveMutex>
 #include <QString>
 
+class CApplicationType;
 class CDialogHandle;
+class CMemoryType;
 struct ModuleHandle;
+
+// A script language the application has loaded: its engine library and the objects every
+// engine of the language shares. The objects and the application-script engine are made
+// by the first engine request for the language.
+struct CScriptLanguage {
+    QString name;
+    ModuleHandle* library = nullptr;
+    PFN_CreateScript create = nullptr;
+    PFN_DestroyScript destroy = nullptr;
+    CApplicationType* application = nullptr;
+    CMemoryType* memory = nullptr;
+    IScript* appEngine = nullptr;
+};
 
 // The stores the application object hands out to forms and dialogs.
 struct CDataManager {
@@ -167,6 +184,8 @@ public:
     static bool IsDesignerInstalled();
     // Releases what the object loaded (script engines, dialog libraries) before deletion.
     void ReleaseLoaded();
+    // The script languages loaded so far, in loading order.
+    const QList<CScriptLanguage*>& ScriptLanguages() const { return m_scriptLanguages; }
 
     // For the library's tests (inline, as the class is not exported): the libraries that
     // make run-time and design-time forms, and the main window the login would set.
@@ -203,6 +222,15 @@ private:
                       const QString& question, const QString& options, bool named);
     // The main window's handle (0 without one).
     HWND MainHandle() const;
+    // The index of the language in the loaded list, loading its engine library named by
+    // the configuration ("Script_<language>") first when needed; -1 (logged) when the
+    // library or its entry points are missing.
+    int LoadScriptEngine(const QString& language);
+    // Makes the language's shared objects and runs its application script once.
+    void StartLanguage(CScriptLanguage& entry);
+    // Destroys the application-script engines and the shared objects and frees the engine
+    // libraries.
+    void ReleaseScriptEngines();
 
     // Starts the LinkManager program with the title; false (after telling the user) when
     // it cannot be started.
@@ -217,6 +245,7 @@ private:
     CCiphersImpl m_ciphers;
     CCompressImpl m_compress;
     QList<CDialogHandle*> m_dialogLibraries;
+    QList<CScriptLanguage*> m_scriptLanguages;
     QList<IFormCtrl*> m_forms;
     QList<IComDialog*> m_modelessDialogs;
     sqlite3* m_db = nullptr;
@@ -230,6 +259,9 @@ private:
     CFormMaker m_runForms;
     CFormMaker m_designForms;
     bool m_designFormsLoaded = false;
+    // Forms this object made and has not closed: true for the run-time library's. A form
+    // without a script engine is freed by the library recorded here.
+    QHash<IFormCtrl*, bool> m_formMadeAtRunTime;
     ModuleHandle* m_designLibrary = nullptr;
     // The parent window the form-download dialog reads through its "Parent" pointer.
     HWND m_hUpdateParent = 0;

@@ -122,6 +122,7 @@ IFormCtrl* CAppImpl::OpenForm(HWND parent, IComDialog* dialog, const QString& pa
     // Sub-forms belong to their control, and the designer's forms are no screens.
     if (!m_bDesignMode && !parentControl)
         m_forms.append(form);
+    m_formMadeAtRunTime.insert(form, runtime != FALSE);
     return form;
 }
 
@@ -159,19 +160,27 @@ IFormCtrl* CAppImpl::OpenFormFromXML(HWND parent, const CXmlNode& node, BOOL run
         return nullptr;
     }
     m_forms.append(form);
+    m_formMadeAtRunTime.insert(form, runtime != FALSE);
     return form;
 }
 
 void CAppImpl::CloseForm(IFormCtrl* form)
 {
-    IScript* script = form ? form->GetScript() : nullptr;
-    if (!script)
+    if (!form)
+        return;
+    IScript* script = form->GetScript();
+    const auto made = m_formMadeAtRunTime.constFind(form);
+    // A form without an engine (its language has none) is freed by the library that
+    // made it when this object made it; a form of unknown origin is left alone.
+    if (!script && made == m_formMadeAtRunTime.cend())
         return;
     const qsizetype at = m_forms.lastIndexOf(form);
     if (at >= 0)
         m_forms.removeAt(at);
     // A running engine marks a run-time form; the designer's forms have an idle one.
-    DestroyForm(form, FormMaker(script->IsEnabled() ? TRUE : FALSE));
+    const bool runtime = script ? script->IsEnabled() != 0 : made.value();
+    m_formMadeAtRunTime.remove(form);
+    DestroyForm(form, FormMaker(runtime ? TRUE : FALSE));
 }
 
 int CAppImpl::CheckFormUpdate(HWND parent, const QString& path)

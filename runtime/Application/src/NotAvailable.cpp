@@ -1,4 +1,4 @@
-// Operations whose services (script engines, login, master data, cipher texts, text and
+// Operations whose services (login, master data, cipher texts, text and
 // date utilities, messages to open forms, form lookups by frame) come with later versions
 // of the library. Until then each answers its failure value and leaves a log line, so
 // that a caller's missing result can be traced.
@@ -17,30 +17,12 @@ BOOL CAppImpl::Login(QWidget*)
     return FALSE;
 }
 
-IScript* CAppImpl::CreateScriptEngine(const QString&)
-{
-    NotAvailable("CreateScriptEngine");
-    return nullptr;
-}
-
-int CAppImpl::DestroyScriptEngine(IScript*, const QString&)
-{
-    NotAvailable("DestroyScriptEngine");
-    return 0;
-}
-
 BOOL CAppImpl::FindFormByTrCodeInFrame(const QString&, int, IFormCtrl** form)
 {
     if (form)
         *form = nullptr;
     NotAvailable("FindFormByTrCodeInFrame");
     return FALSE;
-}
-
-ITypeImpl* CAppImpl::GetGlobalObject(const QString&, const QString&)
-{
-    NotAvailable("GetGlobalObject");
-    return nullptr;
 }
 
 void CAppImpl::NotifyThemeChanged()
@@ -79,12 +61,6 @@ BOOL CAppImpl::LoadMasterFile(const QString&, const QString&)
 {
     NotAvailable("LoadMasterFile");
     return FALSE;
-}
-
-int CAppImpl::RunScriptText(const QString&, const QString&)
-{
-    NotAvailable("RunScriptText");
-    return 0;
 }
 
 BOOL CAppImpl::ResetTable(const QString&, const QString&)

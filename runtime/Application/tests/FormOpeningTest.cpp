@@ -152,9 +152,7 @@ TEST_F(FormOpening, FormFromXmlIsListedAndClosedThroughItsLibrary)
               (QStringList{"OpenFromXML 5 screen 1", "OpenFromXML 5 screen 1"}));
     EXPECT_EQ(*app->GetForms(), (QList<IFormCtrl*>{runForm, designForm}));
 
-    // Without an engine nothing happens; a running engine marks the run-time library.
-    app->CloseForm(runForm);
-    EXPECT_EQ(app->GetForms()->size(), 2);
+    // A running engine marks the run-time library, an idle one the designer's.
     FakeScript running;
     FakeScript idle;
     idle.enabled = 0;
@@ -165,6 +163,30 @@ TEST_F(FormOpening, FormFromXmlIsListedAndClosedThroughItsLibrary)
     app->CloseForm(runForm);
     EXPECT_EQ(Journal(), (QStringList{"Destroy design", "Destroy run"}));
     EXPECT_TRUE(app->GetForms()->isEmpty());
+}
+
+TEST_F(FormOpening, FormWithoutEngineIsFreedByTheLibraryThatMadeIt)
+{
+    CXmlParser parser;
+    ASSERT_TRUE(parser.loadXML(QStringLiteral("<screen/>")));
+    IFormCtrl* runForm = app->OpenFormFromXML(HWND(5), parser.GetRoot(), TRUE);
+    IFormCtrl* designForm = app->OpenFormFile(HWND(5), QStringLiteral("a.xml"), FALSE, QString(), QString(), nullptr,
+                                              CXmlNode(), 1);
+    ASSERT_TRUE(runForm && designForm);
+    Journal().clear();
+    app->CloseForm(runForm);
+    app->CloseForm(designForm);
+    EXPECT_EQ(Journal(), (QStringList{"Destroy run", "Destroy design"}));
+    EXPECT_TRUE(app->GetForms()->isEmpty());
+
+    // A form this object did not make, and without an engine, is left alone.
+    recording::Form stranger("run");
+    app->GetForms()->append(&stranger);
+    Journal().clear();
+    app->CloseForm(&stranger);
+    EXPECT_TRUE(Journal().isEmpty());
+    EXPECT_EQ(app->GetForms()->size(), 1);
+    app->GetForms()->clear();
 }
 
 TEST_F(FormOpening, FormInDialogLogsAndChecksSingleSeparatorsButOpensThePathGiven)

@@ -213,13 +213,12 @@ TEST_F(ApplicationLifecycle, OperationsOfLaterVersionsFailWithALogLine)
 {
     installFakeLinkManager();
     IApplication* app = CreateApplication(u"config.xml");
-    EXPECT_EQ(app->CreateScriptEngine(QStringLiteral("Python")), nullptr);
     EXPECT_FALSE(app->Login(nullptr));
     IFormCtrl* form = reinterpret_cast<IFormCtrl*>(1);
     EXPECT_FALSE(app->FindFormByTrCodeInFrame(QStringLiteral("0101"), 1, &form));
     EXPECT_EQ(form, nullptr);
     const QString log = dayLogText();
-    for (const char* name : {"CreateScriptEngine", "Login", "FindFormByTrCodeInFrame"})
+    for (const char* name : {"Login", "FindFormByTrCodeInFrame"})
         EXPECT_TRUE(log.contains(QStringLiteral("%1 is not available in this version.").arg(name))) << name;
     DestroyApplication(app);
 }

@@ -61,9 +61,11 @@ CStdFormContainer::~CStdFormContainer()
 void CStdFormContainer::ClearScript()
 {
     IScript* script = CCtrlContainerBase::GetScript();
+    // The controls forget the engine with the form: none of them may reach it once the
+    // application has destroyed it.
+    CCtrlContainerBase::SetScript(nullptr);
     if (m_pApplication && script)
         m_pApplication->DestroyScriptEngine(script, m_strScriptLanguage);
-    CTypeImpl::SetScript(nullptr);
 }
 
 // ---- the form window
@@ -157,11 +159,6 @@ void CStdFormContainer::DetachControlWindows(QWidget* window)
             }
         }
     }
-}
-
-LRESULT CStdFormContainer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 
 void CStdFormContainer::OnPaint(QPainter* dc, const CRect& clip)

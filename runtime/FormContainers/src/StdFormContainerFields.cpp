@@ -22,12 +22,6 @@ void CStdFormContainer::SetZooming(int zooming)
     CCtrlContainerBase::SetZooming(zooming);
 }
 
-void CStdFormContainer::OnBroadMessage(CCtrlBase* sender, const QString& message, const QString& data,
-                                       const QString& value, int all)
-{
-    CCtrlContainerBase::OnBroadMessage(sender, message, data, value, all);
-}
-
 QString CStdFormContainer::GetScriptText()
 {
     return m_strScript;

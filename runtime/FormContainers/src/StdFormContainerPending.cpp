@@ -1,7 +1,7 @@
-// Operations of the form interface that do not work yet: the script host's events, tab
-// order, printing, tooltips, the status text, zoom and size changes, kept values, link
-// information and the wait cursor. Each answers what it answers when it fails (or when
-// the form's script has no handler) and logs once that it is not available.
+// Operations of the form interface that do not work yet: tab order, printing, tooltips,
+// the status text, zoom and size changes, kept values, link information and the wait
+// cursor. Each answers what it answers when it fails and logs once that it is not
+// available.
 #include "FormContainers/StdFormContainer.h"
 
 #include "ContainerLog.h"
@@ -13,12 +13,6 @@ namespace {
 constexpr const char* kSource = "StdFormContainer";
 
 } // namespace
-
-int CStdFormContainer::ControlFunction(const QString&, const QString&, QString*, const char*, ...)
-{
-    LogNotAvailable(kSource, "IFormCtrl::ControlFunction");
-    return 0;
-}
 
 void CStdFormContainer::AddLogMessage(const QString&, BYTE)
 {
@@ -70,39 +64,9 @@ void CStdFormContainer::OnEndPrinting(QPainter*, CPrintInfo*)
     LogNotAvailable(kSource, "IFormCtrl::OnEndPrinting");
 }
 
-void CStdFormContainer::CallOnLoad(int)
-{
-    LogNotAvailable(kSource, "IFormCtrl::CallOnLoad");
-}
-
-void CStdFormContainer::CallOnLoadAfter()
-{
-    LogNotAvailable(kSource, "IFormCtrl::CallOnLoadAfter");
-}
-
 void CStdFormContainer::CallOnApplyLinkInfo(int, const QString&)
 {
     LogNotAvailable(kSource, "IFormCtrl::CallOnApplyLinkInfo");
-}
-
-// Without a script handler "OnOK" does not let the dialog close.
-int CStdFormContainer::CallOnOK()
-{
-    LogNotAvailable(kSource, "IFormCtrl::CallOnOK");
-    return 0;
-}
-
-// Without a script handler "OnCancel" lets the dialog close.
-int CStdFormContainer::CallOnCancel()
-{
-    LogNotAvailable(kSource, "IFormCtrl::CallOnCancel");
-    return 1;
-}
-
-QString CStdFormContainer::CallOnUserEvent(int, const QString&)
-{
-    LogNotAvailable(kSource, "IFormCtrl::CallOnUserEvent");
-    return {};
 }
 
 void CStdFormContainer::AddTooltip(const QString&, const RECT*, int)
@@ -118,16 +82,6 @@ void CStdFormContainer::AddTooltip(HWND, const QString&)
 void CStdFormContainer::SetZoomRate(CZoomRate&)
 {
     LogNotAvailable(kSource, "IFormCtrl::SetZoomRate");
-}
-
-void CStdFormContainer::SaveKeepValue()
-{
-    LogNotAvailable(kSource, "IFormCtrl::SaveKeepValue");
-}
-
-void CStdFormContainer::QueryNotify(int)
-{
-    LogNotAvailable(kSource, "IFormCtrl::QueryNotify");
 }
 
 void CStdFormContainer::SetKeepValue(const CXmlNode&)

@@ -161,9 +161,14 @@ TEST_F(ContainerQuery, LoadEventsReachTheChildrenTheyAreFor)
     EXPECT_FALSE(window->isHidden());
 
     Journal().clear();
+    // The form passes it to every child; the panel below to its containers and sub-forms.
     Form()->InvokeOnLoadAfterEvent();
     EXPECT_EQ(JournalOf(QStringLiteral("OnLoadAfter")),
-              (QStringList{QStringLiteral("OnLoadAfter panel1"), QStringLiteral("OnLoadAfter sub1")}));
+              (QStringList{QStringLiteral("OnLoadAfter a"), QStringLiteral("OnLoadAfter b"),
+                           QStringLiteral("OnLoadAfter panel1"), QStringLiteral("OnLoadAfter sub1")}));
+    Journal().clear();
+    Control(QStringLiteral("panel1"))->InvokeOnLoadAfterEvent();
+    EXPECT_EQ(JournalOf(QStringLiteral("OnLoadAfter")), (QStringList{QStringLiteral("OnLoadAfter panel1")}));
 }
 
 TEST_F(ContainerQuery, ScriptEngineAndMessagesReachEveryChild)

@@ -391,17 +391,13 @@ TEST_F(FormContainer, OperationsOfLaterFeaturesAnswerTheirFailureValues)
 {
     LogCapture log;
     QBuffer buffer;
-    EXPECT_EQ(form->ControlFunction(QStringLiteral("a"), QStringLiteral("b"), nullptr, "s"), 0);
-    EXPECT_EQ(form->ControlFunction(QStringLiteral("c"), QStringLiteral("d"), nullptr, "s"), 0);
-    EXPECT_EQ(form->CallOnOK(), 0);
-    EXPECT_EQ(form->CallOnCancel(), 1);
-    EXPECT_EQ(form->CallOnUserEvent(1, QStringLiteral("t")), QString());
     EXPECT_EQ(form->SetResize(10, 10), 0);
+    EXPECT_EQ(form->SetResize(20, 20), 0);
     EXPECT_EQ(form->OpenKeepValue(host->hwnd(), QStringLiteral("k.xml"), 0), 0);
     EXPECT_EQ(form->OnSaveKeepValue(buffer, 0, 0), 0);
     // Logged once per operation.
     EXPECT_EQ(log.Texts(QStringLiteral("StdFormContainer"))
-                  .count(QStringLiteral("IFormCtrl::ControlFunction is not available yet")),
+                  .count(QStringLiteral("IFormCtrl::SetResize is not available yet")),
               1);
 }
 

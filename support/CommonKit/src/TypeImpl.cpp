@@ -266,7 +266,8 @@ int CTypeImpl::ParseArgs(void* args, const QString& format, QVariantList& values
     values.clear();
     if (m_pScript && g_bridge && g_bridge->ParseArgs(m_pScript, args, format, values))
         return 1;
-    commonkit::WriteLog(level, source, __LINE__, QStringLiteral("Argument Parsing Error"));
+    if (level != 0)
+        commonkit::WriteLog(level, source, __LINE__, QStringLiteral("Argument Parsing Error"));
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,15 @@ public:
     int Create(HWND parent, IFormCtrl* parentForm, int id) override;
     // The form's script engine; the same for the interface and the control part.
     IScript* GetScript() override;
+    // The members of "Standard.FormContainer.1": the container base's, then the form's
+    // own properties, methods and events.
+    void InitTypeLibrary() override;
+    // The form's load event: "OnLoad" (link information in the argument is applied
+    // first), every child's load event, then the form window takes the focus and shows
+    // (or stays hidden while "Show" is off).
+    void InvokeOnLoadEvent() override;
+    // "OnLoadAfter", then every child of every pane.
+    void InvokeOnLoadAfterEvent() override;
     int IsZooming() override;
     void SetZooming(int zooming) override;
     void OnBroadMessage(CCtrlBase* sender, const QString& message, const QString& data, const QString& value,
@@ -52,7 +62,8 @@ public:
 
     // The control of that name in the form (the form's own name included), or null.
     CCtrlBase* GetControlByName(const QString& name);
-    // Handles a message to the form window; everything goes to the default handling here.
+    // Handles a message to the form window: the global message (WM_FORM_GLOBAL_MESSAGE);
+    // everything else goes to the default handling.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Paints the form window: the background, then the windowless controls.
     virtual void OnPaint(QPainter* dc, const CRect& clip);
@@ -177,12 +188,50 @@ public:
     QString GetFullPath() override;
 
 protected:
-    // Hands the script engine back to the application that gave it.
+    // Takes the engine from the form and its controls and hands it back to the
+    // application that gave it.
     void ClearScript();
+    // The global message: "OnGlobalMessage" first; unless the script handled it, every
+    // windowed control whose tag is the addressed one gets the text (run mode only).
+    LRESULT OnGlobalMessage(const QString& tag, const QString& text);
+
+    // Accessors of the form's script properties.
+    int getResizeType(QString& out);
+    int setResizeType(const QString& text);
+    int getScriptLanguage(QString& out);
+    // Restarts the script in the language of the index (0 Python, 1 VBScript, 2 JScript);
+    // the current index on a form that has an engine changes nothing.
+    int setScriptLanguage(const QString& text);
+    // The title as set in the designer, the translated one on a running screen.
+    int getTitle(QString& out);
+    int setTitle(const QString& text);
+    int getApproveImage(QString& out);
+    int setApproveImage(const QString& text);
+    int getShowStatusBar(QString& out);
+    int setShowStatusBar(const QString& text);
+    int getUserMenu(QString& out);
+    // Keeps the text and its non-empty ","-separated pieces as the user-menu items.
+    int setUserMenu(const QString& text);
+    int getScreenBlock(QString& out);
+    int setScreenBlock(const QString& text);
+    int getScreenVersion(QString& out);
+    int setScreenVersion(const QString& text);
+    int getFirstFocusCtrl(QString& out);
+    int setFirstFocusCtrl(const QString& text);
 
     QString m_strScript;
     QString m_strFullPath;
     QString m_strScriptLanguage = QStringLiteral("Python");
+    // 0 Python, 1 VBScript, 2 JScript (any number a script sets is kept).
+    int m_nScriptLanguage = 0;
+    // Queries running now (QueryNotify); the query events fire when it passes 1 and 0.
+    int m_nQueryCount = 0;
+    QString m_strTitle;
+    QString m_strTitleScreen;
+    QString m_strApproveImage;
+    QString m_strUserMenu;
+    QStringList m_arrUserMenu;
+    QString m_strScreenVersion;
     int m_bLoading = 1;
     IApplication* m_pApplication = nullptr;
     IComDialog* m_pFormDlg = nullptr;

@@ -96,6 +96,11 @@ void CTestWindowedCtrl::OnBroadMessage(CCtrlBase*, const QString& message, const
     Note(QStringLiteral("Broad %1 %2").arg(GetName(), message));
 }
 
+void CTestWindowedCtrl::CallGlobalMessage(const QString& message)
+{
+    Note(QStringLiteral("Global %1 %2").arg(GetName(), message));
+}
+
 // ---- windowless
 
 CTestWindowlessCtrl::CTestWindowlessCtrl()
@@ -122,6 +127,11 @@ int CTestWindowlessCtrl::OnMouseProc(MSG* message)
 {
     Note(QStringLiteral("Mouse %1 %2").arg(GetName()).arg(message->message));
     return 7;
+}
+
+void CTestWindowlessCtrl::CallGlobalMessage(const QString& message)
+{
+    Note(QStringLiteral("Global %1 %2").arg(GetName(), message));
 }
 
 // ---- panel

@@ -50,6 +50,7 @@ public:
     void InvokeOnLoadAfterEvent() override;
     void OnBroadMessage(CCtrlBase* sender, const QString& message, const QString& data, const QString& value,
                         int all) override;
+    void CallGlobalMessage(const QString& message) override;
 };
 
 // A control without a window, painted by its container.
@@ -60,6 +61,7 @@ public:
     int Create(HWND parent, IFormCtrl* form, int id) override;
     void OnDrawProc(QPainter* dc, RECT* rect, CColorRes& backColor) override;
     int OnMouseProc(MSG* message) override;
+    void CallGlobalMessage(const QString& message) override;
 };
 
 // A container with its own window, as a panel is.

@@ -50,7 +50,11 @@ public:
     // With a null name the form's own control part (never null); otherwise the control of
     // that name in the form, else the one the hosting frame finds; null when none.
     virtual CCtrlBase* FindControl(const QString& name) = 0;
-    // Calls a script method of a named control or object through the script engine.
+    // Calls a script method of a named control or object through the script engine; the
+    // arguments follow the format letters as IScript::MakeArgs reads them ("s" a const
+    // QString*, "i" an int ...). The method's text result goes to *result when given.
+    // 0 without a running engine or before the form is created; otherwise 1, also when
+    // the object or the method is unknown.
     virtual int ControlFunction(const QString& object, const QString& method, QString* result, const char* format,
                                 ...) = 0;
     virtual IScript* GetScript() = 0;

@@ -117,7 +117,7 @@ public:
 
     // Unpacks a method's arguments through the object's script engine. On failure logs
     // "Argument Parsing Error" at the level (error by default) under `source` and
-    // answers 0.
+    // answers 0; a level of 0 fails without a log line.
     int ParseArgs(void* args, const QString& format, QVariantList& values, const char* source = "TypeImpl",
                   int level = 4);
     // Hands a text back to the calling script through the object's engine.

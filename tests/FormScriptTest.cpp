@@ -1,0 +1,171 @@
+// A screen with a Python script, end to end: an installation whose configuration names
+// the control registry, the skin painter and the Python engine; a form file on disk with
+// an edit, a label and a button; the real application object, form container, controls
+// and engine. The form's load handler fills the edit, a click on the button copies the
+// edit's text into the label.
+#include "TestInstall.h"
+
+#include "Application/Application.h"
+#include "CommonKit/TypeInfo.h"
+#include "CommonKit/XmlNode.h"
+#include "CtrlRegistry/CtrlFactory.h"
+#include "FormControls/CtrlBase.h"
+#include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "RuntimeInterfaces/IScript.h"
+#include "platform/Process.h"
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <ostream>
+
+// Texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QByteArray kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
+<config>
+  <File>
+    <CtrlRegistry>Data\CtrlRegistry.xml</CtrlRegistry>
+    <SkinPainterDLL>SkinPainter.dll</SkinPainterDLL>
+  </File>
+  <Script_Python>
+    <ScriptDLL>PyEngine.dll</ScriptDLL>
+    <ScriptLanguage>Python</ScriptLanguage>
+  </Script_Python>
+</config>)";
+
+const QByteArray kRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
+<CtrlRegistry>
+  <Standard>
+    <Standard.EditCtrl.1 ProgID="Standard.EditCtrl.1" ModuleDLL="FormControls.dll"/>
+    <Standard.LabelCtrl.1 ProgID="Standard.LabelCtrl.1" ModuleDLL="FormControls.dll"/>
+    <Standard.ButtonCtrl.1 ProgID="Standard.ButtonCtrl.1" ModuleDLL="FormControls.dll"/>
+  </Standard>
+</CtrlRegistry>)";
+
+const QString kForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>
+<form Name="main" Left="0" Top="0" Width="300" Height="200" ScriptLanguage="0">
+  <controls>
+    <self>
+      <Standard.EditCtrl.1 Name="edit1" Left="10" Top="10" Width="150" Height="22"/>
+      <Standard.LabelCtrl.1 Name="label1" Left="10" Top="40" Width="150" Height="22" Text="-"/>
+      <Standard.ButtonCtrl.1 Name="button1" Left="10" Top="70" Width="80" Height="24" Text="Copy"/>
+    </self>
+  </controls>
+  <script><![CDATA[import Kavra
+
+def main_OnLoad(self, strArg):
+    edit1.Text = "hello " + strArg
+
+def button1_OnClick(self):
+    label1.Text = edit1.Text
+]]></script>
+</form>
+)");
+
+QByteArray Utf16File(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+QString TextOf(CCtrlBase* control)
+{
+    CTypeInfo* text = control ? control->GetTypeInfo(QStringLiteral("Text")) : nullptr;
+    return text ? text->getPropAsString(control) : QStringLiteral("(no control)");
+}
+
+// The window of a screen frame: a widget with a handle that hosts the form.
+class ScreenHost : public QWidget, public IWindowProc {
+public:
+    ScreenHost() { m_handle.Create(this, this); }
+    HWND hwnd() const { return m_handle.Get(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
+    }
+
+private:
+    CWindowHandle m_handle;
+};
+
+TEST(FormScript, LoadHandlerFillsTheEditAndTheButtonCopiesItIntoTheLabel)
+{
+    TestInstall install;
+    ASSERT_TRUE(install.isValid());
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kConfig));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kRegistry));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Copy.xml"), Utf16File(kForm)));
+    CMemoryImpl::Reset();
+    // Forms open as they are on disk.
+    CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("LOGININFO::UpdateScreen"), QStringLiteral("N"));
+    CCtrlFactory::ClearMemory();
+    ASSERT_EQ(CCtrlFactory::Load(), 1);
+
+    // The channel manager is not part of this check: a window with its title stands in.
+    const QString linkManagerTitle = QStringLiteral("CM_") + ProgramPath().remove(QLatin1Char(' '));
+    CMessageWindow linkManager([](UINT, WPARAM, LPARAM) { return LRESULT(0); }, linkManagerTitle);
+
+    IApplication* app = CreateApplication(u"config.xml");
+    ASSERT_TRUE(app);
+    {
+        ScreenHost host;
+        host.resize(320, 240);
+        host.show();
+        IFormCtrl* form = app->OpenFormFile(host.hwnd(), install.path(QStringLiteral("Form/Copy.xml")), TRUE,
+                                            QStringLiteral("world"), QString(), nullptr, CXmlNode(), 1);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(form->GetScript());
+        EXPECT_TRUE(form->GetScript()->IsEnabled());
+
+        // The host's steps after opening: the load events.
+        CCtrlBase* self = form->FindControl(QString());
+        self->InvokeOnLoadEvent();
+        self->InvokeOnLoadAfterEvent();
+        QWidget* formWindow = CCtrlBase::WidgetOf(form->GetFormHwnd());
+        ASSERT_TRUE(formWindow);
+        EXPECT_TRUE(formWindow->isVisible());
+
+        CCtrlBase* edit = form->FindControl(QStringLiteral("edit1"));
+        CCtrlBase* label = form->FindControl(QStringLiteral("label1"));
+        CCtrlBase* button = form->FindControl(QStringLiteral("button1"));
+        ASSERT_TRUE(edit && label && button);
+        EXPECT_EQ(TextOf(edit), QStringLiteral("hello world"));
+        EXPECT_EQ(TextOf(label), QStringLiteral("-"));
+
+        QWidget* buttonWindow = button->GetCtrlWindow();
+        ASSERT_TRUE(buttonWindow);
+        QTest::mouseClick(buttonWindow, Qt::LeftButton, {}, buttonWindow->rect().center());
+        EXPECT_EQ(TextOf(label), QStringLiteral("hello world"));
+
+        // What the user types and confirms is what the next click copies.
+        auto* editWindow = qobject_cast<QLineEdit*>(edit->GetCtrlWindow());
+        ASSERT_TRUE(editWindow);
+        editWindow->setFocus();
+        editWindow->selectAll();
+        QTest::keyClicks(editWindow, QStringLiteral("typed"));
+        QTest::keyClick(editWindow, Qt::Key_Return);
+        QTest::mouseClick(buttonWindow, Qt::LeftButton, {}, buttonWindow->rect().center());
+        EXPECT_EQ(TextOf(label), QStringLiteral("typed"));
+
+        app->CloseForm(form);
+        EXPECT_TRUE(app->GetForms()->isEmpty());
+    }
+    DestroyApplication(app);
+    CCtrlFactory::ClearMemory();
+    CMemoryImpl::Reset();
+}
+
+} // namespace
