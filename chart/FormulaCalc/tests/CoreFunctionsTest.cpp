@@ -410,10 +410,18 @@ TEST(CoreFunctions, TrailingShiftOfTheMovingAverages)
 
 TEST(CoreFunctions, RoutinesNotBuiltAndRefusedInput)
 {
-    // No routine is registered for these rows yet: the call says so instead of computing.
-    CalculatorOnDailyBars run;
-    EXPECT_EQ(run.Run("rsi(c,14)").GetStartIndex(), CCalculator::kNoValidStart);
-    EXPECT_EQ(Errors(run.calculator), QStringList{"[Function Error] RSI is not built yet (Basic_RSI)"});
+    // Every row runs its real routine on the six bars: it computes, refuses its input
+    // silently, or says that its routine is not built yet, in those words.
+    for (const RowCase& row : kRows) {
+        CalculatorOnDailyBars run;
+        const QString formula = QString::fromUtf16(row.formula);
+        run.Run(formula, kStart);
+        const QString name = formula.left(formula.indexOf('('));
+        const QString routine = QString::fromLatin1(row.calls).section('(', 0, 0);
+        const QStringList errors = Errors(run.calculator);
+        if (!errors.isEmpty())
+            EXPECT_EQ(errors, QStringList{QString("[Function Error] %1 is not built yet (%2)").arg(name, routine)});
+    }
 
     // A routine that refuses its input sets the error state without a message.
     CalculatorOnDailyBars refusing;

@@ -386,6 +386,65 @@ public:
     int Basic_ZeroLagExpMA(CPacket* input, CPacket* output, int, int start);
     int Basic_Zigzag(CPacket* input, CPacket* output, double, int, int start);
 
+    // ---- Further forms of the indicator routines, called by the chart engine and by other
+    // routines: the column forms (a column of the price store in place of the source series),
+    // the building blocks and the averages of the median and typical price.
+    int Basic_MovingAVG(ENPacketDataType column, CPacket* output, int, ENMovingAvgCalcType maType, int start);
+    int Basic_EMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_LstSqrMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_SMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_WeightedMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_WellesMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_TriangularMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_VariableMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_ZeroLagExpMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_HeometricMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_HarmonicMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_AdaptMA(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_VIDYA(ENPacketDataType column, CPacket* output, int cmoPeriod, int smoothing, int start);
+    int Basic_CMO(ENPacketDataType column, CPacket* output, int, int start);
+    int Basic_DiffABSValue(CPacket* input, CPacket* output, int, int absolute, int start);
+    int Basic_DiffABSValue(ENPacketDataType column, CPacket* output, int, int absolute, int start);
+    int Basic_GD(CPacket* input, CPacket* output, int, double factor, int start);
+    int Basic_MovingAVG_MD(CPacket* output, int, ENMovingAvgCalcType maType, int start);
+    int Basic_MovingAVG_TP(CPacket* output, int, ENMovingAvgCalcType maType, int start);
+    int Basic_Envelope(CPacket* input, CPacket* upper, CPacket* middle, CPacket* lower, int, double, int start);
+    int Basic_RatioFactor(CPacket* input, CPacket* input2, CPacket* output, double factor, int start);
+    int Basic_Ratio(CPacket* input, CPacket* input2, CPacket* output, int start);
+    int Basic_Oscillator(CPacket* input, CPacket* input2, CPacket* output, int start);
+    int Basic_Oscillator(ENPacketDataType columnA, ENPacketDataType columnB, CPacket* output, int start);
+    int Basic_OscillatorPct(CPacket* input, CPacket* input2, CPacket* output, int start);
+
+    // ---- Helpers of the indicator routines. Pointer outputs may be null (skipped). Where a
+    // statistic has no value (no bar, one bar, a flat range) it is 0, never NaN or infinity.
+    double Base_EMA(double previous, double value, int period);
+    double Base_MedianPrice(int bar);
+    double Base_TypicalPrice(int bar);
+    double Base_WeightedClose(int bar);
+    double Base_TrueHigh(int bar);
+    double Base_TrueLow(int bar);
+    double Base_TrueRange(int bar);
+    double Base_OBVol(int from, int to);
+    double Base_OBOi(int from, int to);
+    int Base_StatBasic(double* lowest, double* highest, int from, int to, int* lowestPos, int* highestPos);
+    int Base_StatVal(CPacket* source, double* min, double* max, double* mean, double* sum, int from, int to,
+                     int skipZero, int* minPos, int* maxPos);
+    int Base_StatVal(ENPacketDataType column, double* min, double* max, double* mean, double* sum, int from, int to,
+                     int skipZero, int* minPos, int* maxPos);
+    int Base_StatPos(CPacket* source, int* minPos, int* maxPos, int from, int to, int skipZero);
+    int Base_StatPos(ENPacketDataType column, int* minPos, int* maxPos, int from, int to, int skipZero, double* min,
+                     double* max);
+    double Base_StdDev(CPacket* source, int sample, int from, int to);
+    double Base_StdErr(CPacket* source, int from, int to);
+    double Base_Dispersion(CPacket* source, int from, int to);
+    double Base_CorCoef(CPacket* a, CPacket* b, int sample, int from, int to);
+    double Base_Covariance(CPacket* a, CPacket* b, int from, int to);
+    double Base_Regression(CPacket* source, double* slope, double* intercept, int from, int to);
+    double Base_Regression(ENPacketDataType column, double* slope, double* intercept, int from, int to);
+    CPacket Base_Highest(CPacket* source, int period, int start);
+    CPacket Base_Lowest(CPacket* source, int period, int start);
+    CPacket Base_RankCorrelation(CPacket* source, int length, int lag, int from);
+
     // ---- Members, in the order of the design (defaults after construction)
     int m_nDataCount = -1;                        // bars to compute (caller)
     const char16_t* m_pszFormular = nullptr;      // read position; null: no formula

@@ -90,8 +90,13 @@ CPacket CCalculator::ProcessCoreFunc(QStringView /*name*/)
                 return result;
             arguments[read] = ParserFormular();
         }
-        if (s < row.stageCount)
+        if (s < row.stageCount) {
             CallStage(row.stages[s], number, arguments, &result, &scratch);
+            // A routine that refused its input has set the error state, which ends the
+            // calculation: the arguments after it are not read.
+            if (m_bInCorrectParsing)
+                return result;
+        }
     }
     return result;
 }

@@ -5,6 +5,7 @@
 //     int CCalculator::Basic_RSI(CPacket* input, CPacket* output, int period, int start) { ... }
 //     FORMULA_CORE_ROUTINE(Basic_RSI);
 //
+// (FORMULA_CORE_ROUTINE_OVERLOAD for a routine that has overloads.)
 // Every row of the table that names the routine then calls it; rows whose routine is not
 // registered report "not built yet". CoreRoutineTableProblems() lists a routine whose
 // parameters differ from what the table passes.
@@ -60,7 +61,13 @@ private:
 
 } // namespace formula
 
-#define FORMULA_CORE_ROUTINE(member)                                                                              \
+#define FORMULA_CORE_ROUTINE_AT(member, address)                                                                 \
     [[maybe_unused]] static const bool formulaCoreRoutine_##member = formula::RegisterCoreRoutine(                  \
-        #member, {&formula::CoreRoutineBinder<&CCalculator::member>::invoke,                                        \
-                  formula::CoreRoutineBinder<&CCalculator::member>::shape})
+        #member, {&formula::CoreRoutineBinder<address>::invoke, formula::CoreRoutineBinder<address>::shape})
+
+#define FORMULA_CORE_ROUTINE(member) FORMULA_CORE_ROUTINE_AT(member, &CCalculator::member)
+
+// A routine with overloads (a column form beside the series form): the overload the table
+// calls, named by its parameter types.
+#define FORMULA_CORE_ROUTINE_OVERLOAD(member, ...)                                                                \
+    FORMULA_CORE_ROUTINE_AT(member, static_cast<int (CCalculator::*)(__VA_ARGS__)>(&CCalculator::member))

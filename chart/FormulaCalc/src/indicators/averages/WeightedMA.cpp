@@ -1,0 +1,33 @@
+// The linearly weighted average: weight j for the j-th value of the window.
+#include "core/CoreRoutineBinder.h"
+#include "indicators/averages/AverageForms.h"
+
+using namespace formula::indicators;
+
+namespace {
+
+template <typename Source> void ComputeWeighted(const Source& x, CPacket* out, int bars, int period, int s)
+{
+    const double weights = period * (period + 1.0) / 2.0;
+    for (long long i = static_cast<long long>(s) + period - 1; i < bars; ++i) {
+        double sum = 0.0;
+        for (int j = 1; j <= period; ++j)
+            sum += j * x(i - period + j);
+        Put(out, i, sum / weights);
+    }
+}
+
+} // namespace
+
+int CCalculator::Basic_WeightedMA(CPacket* input, CPacket* output, int period, int start)
+{
+    return RunSeriesAverage(*this, input, output, period, start,
+                            [&](const auto& x, int s) { ComputeWeighted(x, output, m_nDataCount, period, s); });
+}
+
+int CCalculator::Basic_WeightedMA(ENPacketDataType column, CPacket* output, int period, int start)
+{
+    return RunColumnAverage(*this, column, output, period, start,
+                            [&](const auto& x, int s) { ComputeWeighted(x, output, m_nDataCount, period, s); });
+}
+FORMULA_CORE_ROUTINE_OVERLOAD(Basic_WeightedMA, CPacket*, CPacket*, int, int);

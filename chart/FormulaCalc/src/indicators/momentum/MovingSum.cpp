@@ -1,0 +1,34 @@
+// The sum of the last n values, computed from the last bar backwards with one running sum.
+#include "core/CoreRoutineBinder.h"
+#include "indicators/IndicatorKit.h"
+#include "indicators/averages/WindowSum.h"
+
+#include <algorithm>
+
+using namespace formula::indicators;
+
+int CCalculator::Basic_MovingSum(CPacket* input, CPacket* output, int period, int start)
+{
+    const std::optional<int> b = SeriesChecks(*this, input, start, period - 1LL);
+    if (!b)
+        return -1;
+    const StableInput source(input, output);
+    SizeOutput(output, m_nDataCount);
+    const auto x = [&](long long bar) { return At(source.get(), bar); };
+    const long long bars = m_nDataCount;
+    const long long first = *b + period - 1LL;
+    // A window that holds an empty value has no sum; empty values never enter the running
+    // sum, so they cannot swallow the digits of the windows after them.
+    WindowSum window;
+    for (long long j = bars - 1; j >= std::max<long long>(bars - period, *b); --j)
+        window.add(x(j));
+    Put(output, bars - 1, window.sum());
+    for (long long i = bars - 2; i >= first; --i) {
+        window.add(x(i - period + 1));
+        window.remove(x(i + 1));
+        Put(output, i, window.sum());
+    }
+    output->SetStartIndex(Bar(first));
+    return 0;
+}
+FORMULA_CORE_ROUTINE(Basic_MovingSum);

@@ -1,0 +1,148 @@
+// The indicators whose definitions agree with a textbook one, compared over 1,000 bars with
+// reference values from outside implementations (TA-Lib's C functions, numpy/pandas).
+#include "GoldenBars.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+struct GoldenCase {
+    const char* file;
+    const char* column;
+    // The calculation: a formula, or a direct call when compute is set.
+    QString formula;
+    int start; // the start index the result must have
+    std::function<CPacket(CalculatorOnGoldenBars&)> compute = nullptr;
+    std::function<double(double)> reference = [](double r) { return r; };
+};
+
+// A routine called directly on a fresh output series.
+template <typename Call> std::function<CPacket(CalculatorOnGoldenBars&)> Direct(Call call)
+{
+    return [call](CalculatorOnGoldenBars& bars) {
+        CPacket out;
+        EXPECT_EQ(call(bars, &out), 0);
+        return out;
+    };
+}
+
+const GoldenCase kCases[] = {
+    {"talib.csv", "SMA_20", "SMA(C,20)", 19},
+    {"talib.csv", "SMA_20", "MA(C,20,단순이평)", 19},
+    {"talib.csv", "SMA_20", "", 19, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_MovingAVG(PDT_CLOSE, out, 20, MACT_SIMPLE, 0);
+     })},
+    {"talib.csv", "WMA_20", "WMA(C,20)", 19},
+    {"talib.csv", "WMA_20", "", 19, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_WeightedMA(PDT_CLOSE, out, 20, 0);
+     })},
+    {"talib.csv", "TRIMA_20", "TMA(C,20)", 19},
+    {"talib.csv", "TRIMA_15", "TriangularMA(C,15)", 14},
+    {"talib.csv", "TRIMA_15", "", 14, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_MovingAVG(PDT_CLOSE, out, 15, MACT_TRIANGULAR, 0);
+     })},
+    {"talib.csv", "LINEARREG_14", "LstSqrMA(C,14)", 13},
+    {"talib.csv", "LINEARREG_14", "", 13, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_LstSqrMA(PDT_CLOSE, out, 14, 0);
+     })},
+    {"talib.csv", "RSI_14", "RSI(C,14)", 14},
+    {"talib.csv", "RSI_14", "NMO(C,14)", 14, nullptr, [](double r) { return 2.0 * r - 100.0; }},
+    {"talib.csv", "ROCR100_10", "Momentum(C,10)", 10},
+    {"talib.csv", "ROC_10", "ROC(C,100,10)", 10},
+    {"talib.csv", "MOM_10", "NCO(C,10)", 10},
+    {"talib.csv", "SUM_10", "MovingSum(C,10)", 9},
+    {"talib.csv", "TRANGE", "TR()", 0},
+    {"talib.csv", "MEDPRICE", "MedianPrices()", 0},
+    {"talib.csv", "TYPPRICE", "TypicalPrices()", 0},
+    {"talib.csv", "WCLPRICE", "WeightedCloses()", 0},
+    {"talib.csv", "CORREL_20_HL", "", 19, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         CPacket high = b.Series("high");
+         CPacket low = b.Series("low");
+         return b.calculator.Basic_CorCoefMv(&high, &low, out, 1, 20, 0);
+     })},
+    {"talib.csv", "APO_10_30_SMA", "PriceOscillator(C,10,30,단순이평)", 29},
+    {"talib.csv", "PPO_10_30_SMA", "PriceOscillatorPct(C,10,30,단순이평)", 29},
+    {"talib.csv", "MAX_20_HIGH", "PriceChannel_Hi(20)", 20},
+    {"talib.csv", "MIN_20_LOW", "PriceChannel_Lo(20)", 20},
+    {"talib.csv", "MIDPRICE_20", "PriceChannel_Mid(20)", 20},
+    {"talib.csv", "MIDPRICE_9", "IchimokuTenkan(9,26,26,52,26)", 8},
+    {"talib.csv", "MIDPRICE_26", "IchimokuKijun(9,26,26,52,26)", 25},
+
+    {"pandas.csv", "EMA_20", "EMA(C,20)", 19},
+    {"pandas.csv", "EMA_20", "", 19, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_MovingAVG(PDT_CLOSE, out, 20, MACT_EXPONENTIAL, 0);
+     })},
+    {"pandas.csv", "DEMA_20", "DEMA(C,20)", 20},
+    {"pandas.csv", "TEMA_20", "TEMA(C,20)", 20},
+    {"pandas.csv", "T3_5_0.7_3", "T3(C,5,0.7,3)", 0},
+    {"pandas.csv", "WILDER_14", "WellesMA(C,14)", 13},
+    {"pandas.csv", "WILDER_14", "", 13, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_WellesMA(PDT_CLOSE, out, 14, 0);
+     })},
+    {"pandas.csv", "WELLESSUM_14", "WellesSum(C,14)", 13},
+    {"pandas.csv", "GEOMEAN_10", "GAvg(C,10)", 9},
+    {"pandas.csv", "GEOMEAN_10", "", 9, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_HeometricMA(PDT_CLOSE, out, 10, 0);
+     })},
+    {"pandas.csv", "HARMEAN_10", "HarmonicMA(C,10)", 9},
+    {"pandas.csv", "HARMEAN_10", "", 9, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_HarmonicMA(PDT_CLOSE, out, 10, 0);
+     })},
+    {"pandas.csv", "ATR_14", "ATR(14)", 13},
+    {"pandas.csv", "DISPARITY_20", "Disparity(C,20)", 19},
+    {"pandas.csv", "MACD_12_26", "MACD(C,12,26)", 25},
+    {"pandas.csv", "TRIX_15", "TRIX(C,15)", 1},
+    {"pandas.csv", "CMO_14", "CMO(C,14)", 14},
+    {"pandas.csv", "LINEOSC_HL_10", "LineOscillator(H,L,10)", 9},
+    {"pandas.csv", "VWMA_20", "VolAdjustedMA(20)", 19},
+    {"pandas.csv", "SMA_10_HIGH", "MAHighLow_Hi(10,단순이평)", 9},
+    {"pandas.csv", "SMA_10_LOW", "MAHighLow_Lo(10,단순이평)", 9},
+    {"pandas.csv", "SMA_10_MEDIAN", "", 9, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_MovingAVG_MD(out, 10, MACT_SIMPLE, 0);
+     })},
+    {"pandas.csv", "SMA_10_TYPICAL", "", 9, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
+         return b.calculator.Basic_MovingAVG_TP(out, 10, MACT_SIMPLE, 0);
+     })},
+    {"pandas.csv", "SONAR_SMA_10_5", "SONAR(C,10,5,단순이평)", 15},
+    {"pandas.csv", "PERFORMANCE", "PerformancePct(C)", 0},
+};
+
+TEST(IndicatorGoldens, AgreeWithOutsideImplementations)
+{
+    CalculatorOnGoldenBars bars;
+    const int count = bars.calculator.m_nDataCount;
+    ASSERT_EQ(count, 1000);
+    std::map<std::string, std::map<std::string, Values>> files;
+    for (const GoldenCase& c : kCases) {
+        if (!files.count(c.file))
+            files[c.file] = ReadGoldenColumns(c.file);
+        const Values& reference = files[c.file][c.column];
+        ASSERT_EQ(static_cast<int>(reference.size()), count) << c.column;
+        const std::string what = std::string(c.column) + " by " + (c.compute ? "a direct call" : c.formula.toStdString());
+
+        const CPacket result = c.compute ? c.compute(bars) : bars.Run(c.formula);
+        EXPECT_TRUE(Errors(bars.calculator).isEmpty()) << what;
+        EXPECT_EQ(result.GetStartIndex(), c.start) << what;
+        ASSERT_EQ(result.GetPacketSize(), count) << what;
+
+        // From the later of the two first valid bars; relative 1e-9, absolute near zero.
+        const int firstReference = static_cast<int>(
+            std::find_if(reference.begin(), reference.end(), [](double r) { return !std::isnan(r); }) - reference.begin());
+        const int first = std::max(result.GetStartIndex(), firstReference);
+        ASSERT_LT(first, 100) << what;
+        int mismatches = 0;
+        for (int i = first; i < count && mismatches < 3; ++i) {
+            const double expected = c.reference(reference[static_cast<std::size_t>(i)]);
+            const double actual = result.GetValue(i);
+            if (!(std::fabs(actual - expected) <= 1e-9 * std::max(std::fabs(expected), 1.0))) {
+                ++mismatches;
+                ADD_FAILURE() << what << " at bar " << i << ": " << actual << " instead of " << expected;
+            }
+        }
+    }
+}
+
+} // namespace

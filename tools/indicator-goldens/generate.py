@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Writes the reference values that the formula calculator's indicator tests compare with.
+
+A seeded random walk of daily OHLCV bars is written to ohlcv.csv; then the indicators whose
+definitions agree with a textbook one are computed by independent implementations over it:
+TA-Lib's C functions (loaded from a shared library built from its sources, see README.md) into
+talib.csv, and numpy/pandas into pandas.csv. Every file has one row per bar, in bar order; a
+blank cell is a bar without a value.
+
+Usage: generate.py --talib /path/to/libta.so [--out chart/FormulaCalc/tests/goldens]
+"""
+
+import argparse
+import ctypes
+import datetime
+import os
+
+import numpy as np
+import pandas as pd
+
+BARS = 1000
+SEED = 20240517
+
+
+def make_bars():
+    """The fixture: a geometric random walk rounded to cents, volumes in whole shares."""
+    rng = np.random.Generator(np.random.PCG64(SEED))
+    returns = 0.012 * rng.standard_normal(BARS)
+    close = np.round(100.0 * np.exp(np.cumsum(returns)), 2)
+    gaps = 0.004 * rng.standard_normal(BARS)
+    open_ = np.empty(BARS)
+    open_[0] = 100.0
+    open_[1:] = np.round(close[:-1] * np.exp(gaps[1:]), 2)
+    up = np.abs(0.006 * rng.standard_normal(BARS))
+    down = np.abs(0.006 * rng.standard_normal(BARS))
+    body_high = np.maximum(open_, close)
+    body_low = np.minimum(open_, close)
+    high = np.maximum(np.round(body_high * (1.0 + up), 2), body_high)
+    low = np.minimum(np.round(body_low * (1.0 - down), 2), body_low)
+    volume = np.round(1000.0 * rng.lognormal(0.0, 0.5, BARS)) + 1.0
+
+    day = datetime.date(2020, 1, 1)
+    dates = []
+    while len(dates) < BARS:
+        if day.weekday() < 5:
+            dates.append(int(day.strftime("%Y%m%d")))
+        day += datetime.timedelta(days=1)
+    return pd.DataFrame({"date": dates, "open": open_, "high": high, "low": low, "close": close,
+                         "volume": volume})
+
+
+class TaLib:
+    """The few TA-Lib functions used here, called through ctypes over whole arrays."""
+
+    def __init__(self, path):
+        self.lib = ctypes.CDLL(path)
+        if self.lib.TA_Initialize() != 0:
+            raise RuntimeError("TA_Initialize failed")
+
+    def call(self, name, inputs, *options):
+        n = len(inputs[0])
+        out = np.full(n, np.nan)
+        beg = ctypes.c_int()
+        count = ctypes.c_int()
+        arrays = [np.ascontiguousarray(a, dtype=np.float64) for a in inputs]
+        args = [ctypes.c_int(0), ctypes.c_int(n - 1)]
+        args += [a.ctypes.data_as(ctypes.POINTER(ctypes.c_double)) for a in arrays]
+        args += [ctypes.c_int(o) for o in options]
+        result = np.zeros(n)
+        args += [ctypes.byref(beg), ctypes.byref(count), result.ctypes.data_as(ctypes.POINTER(ctypes.c_double))]
+        code = getattr(self.lib, "TA_" + name)(*args)
+        if code != 0:
+            raise RuntimeError(f"TA_{name} returned {code}")
+        out[beg.value:beg.value + count.value] = result[:count.value]
+        return out
+
+
+def talib_columns(ta, bars):
+    c, h, l = bars["close"].values, bars["high"].values, bars["low"].values
+    return {
+        "SMA_20": ta.call("SMA", [c], 20),
+        "WMA_20": ta.call("WMA", [c], 20),
+        "TRIMA_20": ta.call("TRIMA", [c], 20),
+        "TRIMA_15": ta.call("TRIMA", [c], 15),
+        "LINEARREG_14": ta.call("LINEARREG", [c], 14),
+        "RSI_14": ta.call("RSI", [c], 14),
+        "ROCR100_10": ta.call("ROCR100", [c], 10),
+        "ROC_10": ta.call("ROC", [c], 10),
+        "MOM_10": ta.call("MOM", [c], 10),
+        "SUM_10": ta.call("SUM", [c], 10),
+        "TRANGE": ta.call("TRANGE", [h, l, c]),
+        "MEDPRICE": ta.call("MEDPRICE", [h, l]),
+        "TYPPRICE": ta.call("TYPPRICE", [h, l, c]),
+        "WCLPRICE": ta.call("WCLPRICE", [h, l, c]),
+        "CORREL_20_HL": ta.call("CORREL", [h, l], 20),
+        "APO_10_30_SMA": ta.call("APO", [c], 10, 30, 0),
+        "PPO_10_30_SMA": ta.call("PPO", [c], 10, 30, 0),
+        "MAX_20_HIGH": ta.call("MAX", [h], 20),
+        "MIN_20_LOW": ta.call("MIN", [l], 20),
+        "MIDPRICE_20": ta.call("MIDPRICE", [h, l], 20),
+        "MIDPRICE_9": ta.call("MIDPRICE", [h, l], 9),
+        "MIDPRICE_26": ta.call("MIDPRICE", [h, l], 26),
+    }
+
+
+def ewm(series, period):
+    """Exponential average seeded with the first value, smoothing factor 2 / (period + 1)."""
+    return series.ewm(span=period, adjust=False).mean()
+
+
+def wilder(series, period):
+    """Wilder's average: the mean of the first period values, then (prev * (n - 1) + x) / n."""
+    values = series.to_numpy(dtype=float)
+    seeded = np.full(len(values), np.nan)
+    seeded[period - 1] = values[:period].mean()
+    seeded[period:] = values[period:]
+    frame = pd.Series(seeded)
+    return frame.iloc[period - 1:].ewm(alpha=1.0 / period, adjust=False).mean().reindex(frame.index)
+
+
+def true_range(bars):
+    previous = bars["close"].shift(1)
+    ranges = pd.concat([bars["high"] - bars["low"], (bars["high"] - previous).abs(),
+                        (bars["low"] - previous).abs()], axis=1)
+    return ranges.max(axis=1)  # bar 0 has no previous close: its own range
+
+
+def pandas_columns(bars):
+    c, h, l, v = bars["close"], bars["high"], bars["low"], bars["volume"]
+    e1 = ewm(c, 20)
+    e2 = ewm(e1, 20)
+    e3 = ewm(e2, 20)
+
+    def gd(series, period, factor):
+        first = ewm(series, period)
+        return (1.0 + factor) * first - factor * ewm(first, period)
+
+    t3 = c
+    for _ in range(3):
+        t3 = gd(t3, 5, 0.7)
+
+    t1 = ewm(c, 15)
+    triple = ewm(ewm(t1, 15), 15)
+    change = c.diff()
+    ups = change.clip(lower=0).rolling(14).sum()
+    downs = (-change).clip(lower=0).rolling(14).sum()
+    sma10 = c.rolling(10).mean()
+    return {
+        "EMA_20": e1,
+        "DEMA_20": 2.0 * e1 - e2,
+        "TEMA_20": 3.0 * e1 - 3.0 * e2 + e3,
+        "T3_5_0.7_3": t3,
+        "WILDER_14": wilder(c, 14),
+        "WELLESSUM_14": 14.0 * wilder(c, 14),
+        "GEOMEAN_10": np.exp(np.log(c).rolling(10).mean()),
+        "HARMEAN_10": 10.0 / (1.0 / c).rolling(10).sum(),
+        "ATR_14": wilder(true_range(bars), 14),
+        "DISPARITY_20": c / c.rolling(20).mean() * 100.0,
+        "MACD_12_26": ewm(c, 12) - ewm(c, 26),
+        "TRIX_15": triple.pct_change() * 100.0,
+        "CMO_14": (ups - downs) / (ups + downs) * 100.0,
+        "LINEOSC_HL_10": h.rolling(10).mean() - l.rolling(10).mean(),
+        "VWMA_20": (c * v).rolling(20).sum() / v.rolling(20).sum(),
+        "SMA_10_HIGH": h.rolling(10).mean(),
+        "SMA_10_LOW": l.rolling(10).mean(),
+        "SMA_10_MEDIAN": ((h + l) * 0.5).rolling(10).mean(),
+        "SMA_10_TYPICAL": ((c + (h + l)) / 3.0).rolling(10).mean(),
+        "SONAR_SMA_10_5": (sma10 - sma10.shift(5)) / sma10.shift(5) * 100.0,
+        "PERFORMANCE": (c - c.iloc[0]) * 100.0 / c.iloc[0],
+    }
+
+
+def write(path, columns, formats):
+    frame = pd.DataFrame(columns)
+    with open(path, "w", newline="\n") as out:
+        out.write(",".join(frame.columns) + "\n")
+        for row in frame.itertuples(index=False):
+            cells = []
+            for name, value in zip(frame.columns, row):
+                cells.append("" if pd.isna(value) else formats.get(name, "%.12g") % value)
+            out.write(",".join(cells) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--talib", required=True, help="shared library built from TA-Lib's C sources")
+    parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "..", "chart",
+                                                      "FormulaCalc", "tests", "goldens"))
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+
+    bars = make_bars()
+    # Prices in cents and whole volumes: the shortest text that reads back as the same double.
+    write(os.path.join(args.out, "ohlcv.csv"), bars,
+          {"date": "%d", "open": "%.2f", "high": "%.2f", "low": "%.2f", "close": "%.2f", "volume": "%d"})
+    write(os.path.join(args.out, "talib.csv"), talib_columns(TaLib(args.talib), bars), {})
+    write(os.path.join(args.out, "pandas.csv"), pandas_columns(bars), {})
+
+
+if __name__ == "__main__":
+    main()
