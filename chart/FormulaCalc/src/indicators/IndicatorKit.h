@@ -51,10 +51,14 @@ inline double At(const CPacket* series, long long bar)
     return std::as_const(*series)[ClampToInt(bar)];
 }
 
-// Sizes an output to the bar count, keeping one that already has that many values.
+// Sizes an output to the bar count, keeping the values it holds (an output may also be a
+// source). An output kept from a calculation over another number of bars takes the new
+// count too, so that no bar of the new calculation is left unwritten.
 inline void SizeOutput(CPacket* out, int bars)
 {
     out->ReAllocPacket(bars, 1);
+    if (out->GetPacketSize() != bars)
+        out->SetPacketSize(bars);
 }
 
 // A work series of the bar count, every value empty.

@@ -5,6 +5,7 @@
 #include "indicators/IndicatorKit.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace formula::indicators;
 
@@ -27,7 +28,9 @@ int CCalculator::Basic_PSAR(CPacket* output, double step, double maximum, ENForm
     Put(output, s + 1, level + step * (extreme - level));
     for (long long i = s + 2; i < m_nDataCount; ++i) {
         level += acceleration * (extreme - level);
-        Put(output, i, level);
+        // Steps far outside 0..1 make the level grow without bound: past the range of a
+        // double a bar has no level.
+        Put(output, i, std::isfinite(level) ? level : kEmpty);
         const double high = prices.high(i);
         const double low = prices.low(i);
         const bool reverses = rising ? low < level : high > level;

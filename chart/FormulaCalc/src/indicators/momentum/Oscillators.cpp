@@ -19,7 +19,10 @@ int RunPairwise(CCalculator& calc, CPacket* input, CPacket* input2, CPacket* out
         return -1;
     const StableInput a(input, output);
     const StableInput b(input2, output);
-    output->ReAllocPacket(calc.m_nDataCount, keep);
+    if (keep)
+        SizeOutput(output, calc.m_nDataCount);
+    else
+        output->ReAllocPacket(calc.m_nDataCount, 0);
     for (long long i = f; i < calc.m_nDataCount; ++i)
         Put(output, i, combine(At(a.get(), i), At(b.get(), i)));
     output->SetStartIndex(f);

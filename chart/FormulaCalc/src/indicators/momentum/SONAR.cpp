@@ -7,7 +7,8 @@ using namespace formula::indicators;
 int CCalculator::Basic_SONAR(CPacket* input, CPacket* output, int period, int lag, ENMovingAvgCalcType kind, int start)
 {
     const std::optional<int> b = SeriesChecks(*this, input, start, static_cast<long long>(lag) + period);
-    if (!b)
+    // A negative lag would compare with averages of bars that have not come yet.
+    if (!b || !CountsOk(*this, {lag}))
         return -1;
     CPacket average;
     Basic_MovingAVG(input, &average, period, kind, 0);
