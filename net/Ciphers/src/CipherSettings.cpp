@@ -34,4 +34,10 @@ QByteArray sessionBlockKey()
     return value;
 }
 
+QByteArray fixedText()
+{
+    static const QByteArray value = readSetting("FixedText");
+    return value;
+}
+
 } // namespace CipherSettings

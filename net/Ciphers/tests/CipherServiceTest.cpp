@@ -3,6 +3,7 @@
 
 #include "Ciphers/CipherSettings.h"
 #include "Ciphers/CiphersImpl.h"
+#include "Ciphers/PrivateCrypt.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,10 @@ TEST(Service, SettingsShipWithTheProgram)
     for (char c : digestKey)
         EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) << c;
     EXPECT_EQ(CipherSettings::sessionBlockKey(), "8046390718264059381760");
+    const QByteArray fixedText = CipherSettings::fixedText();
+    EXPECT_EQ(fixedText.size(), 48);
+    for (char c : fixedText)
+        EXPECT_TRUE(c >= '0' && c <= '9') << c;
 }
 
 // The session-key block as the application makes it and the channel reads it: AES number 3
@@ -58,6 +63,37 @@ TEST(Service, SessionBlockRoundTrip)
     const CallResult sent = encrypt(crypt, block);
     ASSERT_EQ(crypt->SetKey(sessionKey.constData()), 1);
     EXPECT_EQ(decrypt(crypt, sent.output).output, block);
+}
+
+// A private cipher object gives the same output as the shared one of its number, while
+// keys set on it leave the shared object alone.
+TEST(Service, PrivateObjectsKeepTheirKeysToThemselves)
+{
+    // One block: the single-block cipher takes no more.
+    const QByteArray plain("0123456789ABCDEF");
+    const QByteArray sharedKey(16, 'S');
+    const QByteArray privateKey(16, 'P');
+    for (int number : { 0, 3, 5, 100, 103, 105 }) {
+        SCOPED_TRACE(number);
+        ICrypt* shared = CCiphersImpl().GetCrypt(number);
+        CPrivateCrypt own(number);
+        ASSERT_NE(own.get(), nullptr);
+        EXPECT_NE(own.get(), shared);
+        ASSERT_EQ(shared->SetKey(sharedKey.constData()), 1);
+        ASSERT_EQ(own.get()->SetKey(sharedKey.constData()), 1);
+        const QByteArray expected = encrypt(shared, plain).output;
+        EXPECT_EQ(encrypt(own.get(), plain).output, expected);
+
+        // A new key on the private object: the shared one still enciphers under its own.
+        ASSERT_EQ(own.get()->SetKey(privateKey.constData()), 1);
+        EXPECT_NE(encrypt(own.get(), plain).output, expected);
+        EXPECT_EQ(encrypt(shared, plain).output, expected);
+        EXPECT_EQ(decrypt(own.get(), encrypt(own.get(), plain).output).output, plain);
+    }
+    CCiphersImpl().GetCrypt(5)->SetKey(CipherSettings::digestKey().constData());
+    CCiphersImpl().GetCrypt(105)->SetKey(CipherSettings::digestKey().constData());
+    for (int number : { -100, 1, 6, 101, 106, 200 })
+        EXPECT_EQ(CPrivateCrypt(number).get(), nullptr) << number;
 }
 
 namespace {

@@ -43,6 +43,8 @@ struct CDataManager {
 // The type ids of the dialogs the application object makes itself.
 inline const QString kFormDialog = QStringLiteral("Runtime.FormDialog.1");
 inline const QString kFormDownloadDialog = QStringLiteral("Runtime.DlgFormDownload.1");
+// The dialog style of a pop-up window, centred and brought to the foreground.
+constexpr DWORD kPopupStyle = 0x80000A00;
 
 // A library's pair of functions that make form containers and free them again.
 struct CFormMaker {
@@ -235,7 +237,15 @@ private:
     // Starts the LinkManager program with the title; false (after telling the user) when
     // it cannot be started.
     bool StartLinkManager(const QString& title);
+    // The LinkManager window when it runs; nothing is started.
+    static HWND FindLinkManagerWnd();
     LRESULT SendLinkManagerCommand(DWORD code, const QByteArray& data);
+    // The login form run modally; TRUE when the user may work.
+    BOOL RunLoginForm();
+    // Starts the data-communication program, which starts the terminal again.
+    static void RestartWithOtherServer();
+    // Sends the connection key to the LinkManager window, enciphered as the key block.
+    static void SendSessionKey(HWND linkManager, const QByteArray& key);
     // Answers the failure value of an operation this version does not provide, with a
     // log line naming it.
     static void NotAvailable(const char* operation);

@@ -147,4 +147,5 @@ void CApplicationType::InitTypeLibrary()
                     [name](CTypeImpl*, void*, const QString&, void*&) { return NotAvailable(name); },
                     TextOf(row.help));
     }
+    AddConnectionMethods();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonKit/TypeImpl.h"
+#include "platform/WinTypes.h"
 
 class CAppImpl;
 class ICrypt;
@@ -27,6 +28,30 @@ public:
     CAppImpl* GetApplication() const { return m_pApplication; }
 
 private:
+    // The cipher, login and connection methods (they replace their registered rows).
+    void AddConnectionMethods();
+    int SetCipherKey(void* args, const QString& format, void*& result);
+    int Encrypt(void* args, const QString& format, void*& result);
+    int Decrypt(void* args, const QString& format, void*& result);
+    int GetEncryptedPass(void* args, const QString& format, void*& result);
+    int SetServerPort(void* args, const QString& format, void*& result);
+    int PreConnectLogin(void* args, const QString& format, void*& result);
+    int ReConnectLogin(void* args, const QString& format, void*& result);
+    int DisConnectLogin(void* args, const QString& format, void*& result);
+    int GetKeyToRSAEncrypt(void* args, const QString& format, void*& result);
+    int EncryptFile2(void* args, const QString& format, void*& result);
+    int DecryptFile2(void* args, const QString& format, void*& result);
+    // The arguments of a call; false (logged) when they do not fit the format.
+    bool Unpack(void* args, const QString& format, QVariantList& values);
+    // The text cipher in one direction; the output text as the result.
+    int CipherCall(void* args, const QString& format, void*& result, bool encrypt);
+    // A connection command of the application object; its answer as a truth value.
+    int ConnectionCommand(void* args, const QString& format, void*& result, LRESULT (CAppImpl::*command)());
+    // A packing command of the application object on the file the script names.
+    int FileCommand(void* args, const QString& format, BOOL (CAppImpl::*command)(const QString&));
+    // A truth value handed back to the calling script.
+    int ReturnTruth(bool value, void*& result);
+
     CAppImpl* m_pApplication = nullptr;
     ICrypt* m_pCrypt = nullptr;
     ICrypt* m_pCrypt105 = nullptr;

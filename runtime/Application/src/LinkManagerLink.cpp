@@ -98,9 +98,14 @@ HWND CAppImpl::GetLinkManagerWnd()
     }
 }
 
+HWND CAppImpl::FindLinkManagerWnd()
+{
+    return FindWindow({}, linkManagerTitleSetting());
+}
+
 void CAppImpl::CloseLinkManager()
 {
-    const HWND window = FindWindow({}, linkManagerTitleSetting());
+    const HWND window = FindLinkManagerWnd();
     if (!window)
         return;
     LRESULT answer = 0;

@@ -1,5 +1,5 @@
-// Operations whose services (login, master data, cipher texts, text and
-// date utilities, messages to open forms, form lookups by frame) come with later versions
+// Operations whose services (master data, text and date utilities, messages to open
+// forms, form lookups by frame) come with later versions
 // of the library. Until then each answers its failure value and leaves a log line, so
 // that a caller's missing result can be traced.
 #include "AppImpl.h"
@@ -9,12 +9,6 @@
 void CAppImpl::NotAvailable(const char* operation)
 {
     AppLog(__LINE__, CLog::LOG_WARNING, "%s is not available in this version.", operation);
-}
-
-BOOL CAppImpl::Login(QWidget*)
-{
-    NotAvailable("Login");
-    return FALSE;
 }
 
 BOOL CAppImpl::FindFormByTrCodeInFrame(const QString&, int, IFormCtrl** form)
@@ -72,24 +66,6 @@ BOOL CAppImpl::ResetTable(const QString&, const QString&)
 QString CAppImpl::GetAccountName(const QString&)
 {
     NotAvailable("GetAccountName");
-    return {};
-}
-
-QString CAppImpl::EncryptDigestText(const QString&)
-{
-    NotAvailable("EncryptDigestText");
-    return {};
-}
-
-QString CAppImpl::EncryptSeedText(const QString&)
-{
-    NotAvailable("EncryptSeedText");
-    return {};
-}
-
-QString CAppImpl::DecryptSeedText(const QString&)
-{
-    NotAvailable("DecryptSeedText");
     return {};
 }
 
@@ -158,30 +134,6 @@ QString CAppImpl::GetCodeName(const QString&, int)
     return {};
 }
 
-BOOL CAppImpl::EncryptFixedText(const QString&, QByteArray*)
-{
-    NotAvailable("EncryptFixedText");
-    return FALSE;
-}
-
-QString CAppImpl::GetEncryptedPass(const QString&, const QString&)
-{
-    NotAvailable("GetEncryptedPass");
-    return {};
-}
-
-BOOL CAppImpl::EncryptFile2(const QString&)
-{
-    NotAvailable("EncryptFile2");
-    return FALSE;
-}
-
-BOOL CAppImpl::DecryptFile2(const QString&)
-{
-    NotAvailable("DecryptFile2");
-    return FALSE;
-}
-
 int CAppImpl::ShowWebBrowser(const QString&)
 {
     NotAvailable("ShowWebBrowser");
@@ -244,12 +196,6 @@ long CAppImpl::HandleFromText(const QString&)
     return 0;
 }
 
-QString CAppImpl::DecryptDigestText(const QString&)
-{
-    NotAvailable("DecryptDigestText");
-    return {};
-}
-
 QString CAppImpl::GetMakeLineFeed(const QString& text, int, const QString&)
 {
     NotAvailable("GetMakeLineFeed");
@@ -279,8 +225,3 @@ QString CAppImpl::GetMenuName(const QString&)
     return {};
 }
 
-QString CAppImpl::GetKeyToRSAEncrypt(const QString&)
-{
-    NotAvailable("GetKeyToRSAEncrypt");
-    return {};
-}

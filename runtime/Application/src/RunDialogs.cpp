@@ -15,8 +15,6 @@
 
 namespace {
 
-// A pop-up window, centred and brought to the foreground.
-constexpr DWORD kPopupStyle = 0x80000A00;
 // The right a user needs on a menu item to open it.
 constexpr int kOpenRight = 1;
 

@@ -5,6 +5,7 @@
 #include "ApplicationFixture.h"
 
 #include "ExternalTool.h"
+#include "platform/Registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,6 +231,76 @@ TEST_F(DialogLibraries, FormUpdateDialogIsMadeOnceAndDecidesWhetherFormsOpen)
         "FormDialogs.so DESTROY Runtime.DlgFormDownload.1",
     };
     ExpectBeginning(lines, expected);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogLibraries, LoginFormDecidesWhetherTheUserWorks)
+{
+    // The registry goes to a folder of the test.
+    qputenv("KAVRA_CONFIG_DIR", QFile::encodeName(install.path(QStringLiteral("Config"))));
+    const struct {
+        const char* restart; // null: not configured
+        const char* args;    // what the form gets as its arguments
+        bool works;
+    } cases[] = {
+        {nullptr, "0", true},
+        {"-restart:1", "-restart:1", true},
+        // The fake form answers 2, the cancel of the login form.
+        {"modal=2", "modal=2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        QByteArray config = R"(<?xml version="1.0" encoding="utf-8"?><Config>
+<Directory><Form>Form</Form><UserData>User</UserData><Data>Data</Data></Directory>
+<Login><USERID>../../kim ji</USERID></Login>)";
+        if (c.restart)
+            config += QByteArray("<Application><restart>") + c.restart + "</restart></Application>";
+        writeConfig(config + "</Config>");
+        QDir(install.path(QStringLiteral("User"))).removeRecursively();
+
+        const QStringList lines = Run(QStringLiteral("login"));
+        const QString dialog = QStringLiteral("FormDialogs.so Runtime.FormDialog.1 ");
+        QStringList expected = {
+            "MAIN <main>",
+            "FormDialogs.so LOAD",
+            "FormDialogs.so CREATE Runtime.FormDialog.1 none",
+            dialog + "PTR Application set",
+            dialog + "STR Form <root>/Form/login.xml",
+            dialog + "PTR STYLE 80000a00",
+            dialog + "STR Title N-Arc Application",
+            dialog + "STR Args " + QLatin1String(c.args),
+            dialog + "MODAL",
+            "FormDialogs.so DESTROY Runtime.FormDialog.1",
+            QStringLiteral("RESULT %1").arg(c.works),
+            "RUNMODE Run",
+            "MAINWND 1",
+        };
+        if (c.works) {
+            // The user's folder stays inside the user-data folder whatever the id says.
+            const QStringList folders = lines.filter(QRegularExpression(QStringLiteral("^FOLDER User")));
+            EXPECT_EQ(folders, (QStringList{"FOLDER User", "FOLDER User/.._.._kim ji",
+                                            "FOLDER User/.._.._kim ji/KeepValue"}));
+        } else {
+            EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^FOLDER User"))).isEmpty()) << Text(lines);
+        }
+        ExpectBeginning(lines, expected);
+    }
+
+    // The program's value under the browser emulation key.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKey(HKEY_CURRENT_USER,
+                         QStringLiteral("Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\"
+                                        "FEATURE_BROWSER_EMULATION"),
+                         &key),
+              ERROR_SUCCESS);
+    DWORD value = 0;
+    EXPECT_EQ(RegQueryDwordValue(key, QStringLiteral("DialogProbe"), &value), ERROR_SUCCESS);
+    EXPECT_EQ(value, 9000u);
+    RegCloseKey(key);
+    qunsetenv("KAVRA_CONFIG_DIR");
 }
 
 } // namespace

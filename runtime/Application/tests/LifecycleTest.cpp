@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -209,16 +210,34 @@ TEST_F(ApplicationLifecycle, SmallStoresKeepTheirValues)
     DestroyApplication(again);
 }
 
+TEST_F(ApplicationLifecycle, OfflineLoginTakesTheTestIdentityWithoutAForm)
+{
+    qputenv("KAVRA_CONFIG_DIR", QFile::encodeName(install.path(QStringLiteral("Config"))));
+    writeConfig(R"(<?xml version="1.0" encoding="utf-8"?><Config>
+<Directory><UserData>User</UserData><Form>NoForms</Form></Directory>
+<Application><OffLine>1</OffLine></Application></Config>)");
+    installFakeLinkManager();
+    IApplication* app = CreateApplication(u"config.xml");
+    EXPECT_TRUE(app->Login(nullptr));
+    EXPECT_EQ(CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("USERID")), QStringLiteral("testid"));
+    EXPECT_EQ(CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("USERSYSTEM")),
+              QStringLiteral("1,2,3,4,5,6,7,8,9,10"));
+    EXPECT_EQ(CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("RunMode")), QStringLiteral("Run"));
+    EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("User/testid"))).isDir());
+    EXPECT_TRUE(messageBoxes.isEmpty()) << messageBoxes.join('\n').toStdString();
+    DestroyApplication(app);
+    qunsetenv("KAVRA_CONFIG_DIR");
+}
+
 TEST_F(ApplicationLifecycle, OperationsOfLaterVersionsFailWithALogLine)
 {
     installFakeLinkManager();
     IApplication* app = CreateApplication(u"config.xml");
-    EXPECT_FALSE(app->Login(nullptr));
     IFormCtrl* form = reinterpret_cast<IFormCtrl*>(1);
     EXPECT_FALSE(app->FindFormByTrCodeInFrame(QStringLiteral("0101"), 1, &form));
     EXPECT_EQ(form, nullptr);
     const QString log = dayLogText();
-    for (const char* name : {"Login", "FindFormByTrCodeInFrame"})
+    for (const char* name : {"FindFormByTrCodeInFrame"})
         EXPECT_TRUE(log.contains(QStringLiteral("%1 is not available in this version.").arg(name))) << name;
     DestroyApplication(app);
 }

@@ -13,6 +13,8 @@
 #include "platform/CodePage.h"
 #include "platform/Modules.h"
 
+#include <QFile>
+
 namespace {
 
 // The Python engine stays loaded for the whole program, so that the interpreter starts
@@ -52,7 +54,7 @@ protected:
         ASSERT_TRUE(g_python->module);
         writeConfig(kConfig);
         ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Python.script"), ToAnsi(kApplicationScript)));
-        installFakeLinkManager();
+        fake = installFakeLinkManager();
         app = static_cast<CAppImpl*>(CreateApplication(u"config.xml"));
     }
     void TearDown() override
@@ -78,6 +80,7 @@ protected:
     }
 
     CAppImpl* app = nullptr;
+    QString fake;
 };
 
 TEST_F(ScriptEngines, OneLibraryAndOneApplicationScriptPerLanguage)
@@ -229,6 +232,45 @@ TEST_F(ScriptEngines, ScriptTypesMatchTheGoldenTables)
               ReadMemberTable(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/golden/MemoryMembers.tsv")));
     EXPECT_EQ(memory->GetName(), QStringLiteral("Memory"));
     EXPECT_EQ(memory->GetClassID(), QStringLiteral("5B781715-CB67-4e93-A19A-7B6AB6FEE006"));
+    app->DestroyScriptEngine(engine, QStringLiteral("Python"));
+}
+
+// The cipher and connection methods as a login screen calls them.
+TEST_F(ScriptEngines, CipherAndConnectionMethods)
+{
+    IScript* engine = app->CreateScriptEngine(QStringLiteral("Python"));
+    ASSERT_TRUE(engine);
+    ASSERT_NE(waitForWindow(CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"))),
+              0u);
+    const struct {
+        const char* body;
+        const char* answer;
+    } cases[] = {
+        // The text cipher: Base64 out, the same ANSI text back under the same key.
+        {"Application.SetCipherKey('0123456789abcdef')\n    c = Application.Encrypt('\ud55c\uae00 text')\n"
+         "    return str(c != '\ud55c\uae00 text' and c.isascii()) + ' ' + Application.Decrypt(c)",
+         "True \uD55C\uAE00 text"},
+        {"return Application.GetEncryptedPass(' password ', 'ab')", "abJnggxhB/yWI"},
+        {"return repr(Application.GetEncryptedPass('   ', 'ab'))", "''"},
+        {"return repr(Application.GetKeyToRSAEncrypt('  '))", "None"},
+        {"return repr(Application.EncryptFile2(''))", "None"},
+        // A zero port asks nothing of the LinkManager.
+        {"return repr(Application.SetServerPort(0, 8002))", "False"},
+        {"return repr(Application.SetServerPort(8001, 8002))", "True"},
+        {"return repr((Application.PreConnectLogin(), Application.ReConnectLogin()))", "(True, True)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(CallF(engine, QStringLiteral("def f():\n    ") + QString::fromUtf8(c.body) + QLatin1Char('\n')),
+                  QString::fromUtf8(c.answer));
+    }
+    EXPECT_EQ(received(fake).mid(1), (QStringList{"COPYDATA 122 411f0000421f0000", "COPYDATA 123 ", "COPYDATA 124 "}));
+
+    // Without a LinkManager to reach the commands answer false.
+    app->CloseLinkManager();
+    ASSERT_TRUE(QFile::remove(fake));
+    EXPECT_EQ(CallF(engine, QStringLiteral("def f():\n    return repr(Application.DisConnectLogin())\n")),
+              QStringLiteral("False"));
     app->DestroyScriptEngine(engine, QStringLiteral("Python"));
 }
 

@@ -17,6 +17,10 @@ KAVRA_EXPORT QByteArray digestKey();
 // for the channel under it (AES, key only), and the channel deciphers the block with it.
 KAVRA_EXPORT QByteArray sessionBlockKey();
 
+// "FixedText": 48 decimal digits that the application enciphers under a server's public
+// key when asked for its fixed text.
+KAVRA_EXPORT QByteArray fixedText();
+
 // The settings file that is read.
 KAVRA_EXPORT QString settingsFilePath();
 

@@ -20,6 +20,8 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QWidget>
 
 #include <cstdio>
@@ -125,6 +127,23 @@ void Update(CAppImpl* app, HWND main)
                              1) != nullptr);
 }
 
+// The login with the configuration the test wrote: its answer, the mode and the folders
+// made below the installation.
+void Login(CAppImpl* app, QWidget* main)
+{
+    Result(app->Login(main));
+    Say(QStringLiteral("RUNMODE ") + CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("RunMode")));
+    Say(QStringLiteral("MAINWND %1").arg(app->GetMainWnd() == main));
+    const QDir root(qEnvironmentVariable("KAVRA_ROOT"));
+    QDirIterator folders(root.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList found;
+    while (folders.hasNext())
+        found << root.relativeFilePath(folders.next());
+    found.sort();
+    for (const QString& folder : std::as_const(found))
+        Say(QStringLiteral("FOLDER ") + folder);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,6 +166,8 @@ int main(int argc, char** argv)
             RunDialogs(app, &main);
         else if (scenario == QLatin1String("messageboxes"))
             MessageBoxes(app);
+        else if (scenario == QLatin1String("login"))
+            Login(app, &main);
         else if (scenario == QLatin1String("update"))
             Update(app, main.hwnd());
         else
