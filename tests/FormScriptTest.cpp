@@ -3,6 +3,7 @@
 // an edit, a label and a button; the real application object, form container, controls
 // and engine. The form's load handler fills the edit, a click on the button copies the
 // edit's text into the label.
+#include "ScreenTestSupport.h"
 #include "TestInstall.h"
 
 #include "Application/Application.h"
@@ -24,12 +25,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -73,33 +68,6 @@ def button1_OnClick(self):
 ]]></script>
 </form>
 )");
-
-QByteArray Utf16File(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    return bytes;
-}
-
-QString TextOf(CCtrlBase* control)
-{
-    CTypeInfo* text = control ? control->GetTypeInfo(QStringLiteral("Text")) : nullptr;
-    return text ? text->getPropAsString(control) : QStringLiteral("(no control)");
-}
-
-// The window of a screen frame: a widget with a handle that hosts the form.
-class ScreenHost : public QWidget, public IWindowProc {
-public:
-    ScreenHost() { m_handle.Create(this, this); }
-    HWND hwnd() const { return m_handle.Get(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
-    }
-
-private:
-    CWindowHandle m_handle;
-};
 
 TEST(FormScript, LoadHandlerFillsTheEditAndTheButtonCopiesItIntoTheLabel)
 {

@@ -5,34 +5,15 @@
 #include "CommonKit/UtilFunc.h"
 #include "RecordLayout.h"
 #include "WireProtocol/LinkManagerMessages.h"
-#include "platform/CodePage.h"
 
 #include <QtEndian>
 
-#include <cstring>
 
 namespace {
 
 // The LinkManager reads the byte count of these commands as their value (a socket, a
 // port, a flag); no command has a larger one.
 constexpr long long kLargestCommandValue = 0xFFFF;
-
-// Overwrites the bytes of a record that held secrets.
-void wipe(QByteArray& bytes)
-{
-    volatile char* p = bytes.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        p[i] = 0;
-}
-
-// The text in the thread's ANSI page, at most size - 1 bytes, so that a zero follows it.
-void putAnsi(QByteArray& record, int offset, int size, const QString& text)
-{
-    QByteArray ansi = ToAnsi(text, CP_THREAD_ACP);
-    const qsizetype count = std::min<qsizetype>(ansi.size(), size - 1);
-    std::memcpy(record.data() + offset, ansi.constData(), size_t(count));
-    wipe(ansi);
-}
 
 } // namespace
 
@@ -88,21 +69,13 @@ int CQuorixNetDataSourceImpl::SendSecurity(int state)
     return SendChannelCommand(LCD_SECURITY, state, "SetSecurity");
 }
 
-int CQuorixNetDataSourceImpl::SendCertInfo(const QString& password, const QString& dn, const QString& privateKey)
+int CQuorixNetDataSourceImpl::SendCertInfo(const QString&, const QString&, const QString&)
 {
-    const HWND linkManager = FindLinkManagerFor("LoadCertInfo");
-    if (!linkManager)
+    if (!FindLinkManagerFor("LoadCertInfo"))
         return 0;
-    QByteArray record(CertInfoRecord::kSize, '\0');
-    qToLittleEndian<qint32>(CHANNEL_NET, record.data() + CertInfoRecord::kChannelOffset);
-    putAnsi(record, CertInfoRecord::kPasswordOffset, CertInfoRecord::kPasswordSize, password);
-    putAnsi(record, CertInfoRecord::kDnOffset, CertInfoRecord::kDnSize, dn);
-    putAnsi(record, CertInfoRecord::kPrivateKeyOffset, CertInfoRecord::kPrivateKeySize, privateKey);
-    COPYDATASTRUCT copyData;
-    copyData.dwData = LCD_CERT_INFO;
-    copyData.cbData = DWORD(record.size());
-    copyData.lpData = record.data();
-    SendMessage(linkManager, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData));
-    wipe(record);
+    // The network channel signs nothing and drops the certificate record unread, so the
+    // password, the DN and the private key are not handed to another process at all.
+    recordlayout::Log(__LINE__, CLog::LOG_INFO,
+                      QStringLiteral("LoadCertInfo(): the channel uses no certificate; nothing was sent."));
     return 1;
 }

@@ -35,6 +35,10 @@ CQuorixNetDataSourceImpl::CQuorixNetDataSourceImpl()
 
 CQuorixNetDataSourceImpl::~CQuorixNetDataSourceImpl()
 {
+    // A synchronous wait on the stack must not touch the object any more.
+    *m_alive = false;
+    if (m_pWaitLoop)
+        m_pWaitLoop->quit();
     // The window goes first, so that no message reaches a half-destroyed object.
     if (m_nResponseTimer >= 0)
         KillTimer(m_hWnd, kResponseTimer);
@@ -137,11 +141,6 @@ void CQuorixNetDataSourceImpl::FreePacket(BYTE* p)
         delete[] p;
 }
 
-void CQuorixNetDataSourceImpl::OnDsPacket(WPARAM, BYTE* p)
-{
-    FreePacket(p);
-}
-
 void CQuorixNetDataSourceImpl::OnDsFilePacket(WPARAM, BYTE* p)
 {
     FreePacket(p);
@@ -193,7 +192,7 @@ int CQuorixNetDataSourceImpl::Close()
     }
     m_bOpened = 0;
     if (!m_nAsync)
-        m_bCompletion = true;
+        SignalCompletion();
     return 1;
 }
 

@@ -54,61 +54,6 @@ protected:
     }
 };
 
-// A form with a script engine that runs (run mode) or not (the designer).
-struct FormSetup {
-    explicit FormSetup(int running = 1)
-    {
-        script.enabled = running;
-        form.script = &script;
-        form.formHwnd = 0;
-    }
-    FakeScriptBridge bridge;
-    FakeScript script;
-    FakeFormCtrl form;
-};
-
-QString property(ITypeImpl& object, const char* name)
-{
-    CTypeInfo* info = object.GetTypeInfo(QString::fromLatin1(name));
-    return info ? info->getPropAsString(&object) : QStringLiteral("<none>");
-}
-
-void setProperty(ITypeImpl& object, const char* name, const QString& value)
-{
-    CTypeInfo* info = object.GetTypeInfo(QString::fromLatin1(name));
-    ASSERT_NE(info, nullptr) << name;
-    info->setPropAsString(&object, value);
-}
-
-// Calls a script method with the arguments; the text it handed back.
-QString callMethod(ITypeImpl& object, const char* name, QVariantList args = {})
-{
-    CTypeInfo* info = object.GetTypeInfo(QString::fromLatin1(name));
-    if (!info)
-        return QStringLiteral("<none>");
-    void* result = nullptr;
-    info->doFunction(&object, &args, info->GetFormat(), result);
-    return FakeScript::ValueOf(result).toString();
-}
-
-bool fired(const FakeScript& script, const QString& event)
-{
-    for (const auto& call : script.calls) {
-        if (call.function == event)
-            return true;
-    }
-    return false;
-}
-
-void deliver(HWND window, ULONG_PTR kind, const QByteArray& bytes)
-{
-    COPYDATASTRUCT copyData;
-    copyData.dwData = kind;
-    copyData.cbData = DWORD(bytes.size());
-    copyData.lpData = const_cast<char*>(bytes.constData());
-    SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData));
-}
-
 } // namespace
 
 TEST(NetDataSource, FactoryMakesOnlyItsOwnType)
@@ -439,25 +384,17 @@ TEST(NetDataSource, ChannelCommandsReachTheLinkManager)
     }
 }
 
-TEST(NetDataSource, CertificateRecordCutsEveryTextBeforeItsZero)
+TEST(NetDataSource, CertificateSecretsStayInTheProcess)
 {
+    // The channel signs nothing: the password, DN and private key are never handed over.
     FormSetup setup;
     CQuorixNetDataSourceImpl source;
     source.SetScript(&setup.script);
     LinkManagerDouble linkManager;
-
-    const QString password(30, QLatin1Char('p'));
-    EXPECT_EQ(callMethod(source, "LoadCertInfo", {password, QStringLiteral("cn=user"), QStringLiteral("key")}),
+    EXPECT_EQ(callMethod(source, "LoadCertInfo", {QString(30, QLatin1Char('p')), QStringLiteral("cn=user"),
+                                                  QStringLiteral("key")}),
               QStringLiteral("1"));
-    ASSERT_EQ(linkManager.packets.size(), 1);
-    const QByteArray record = linkManager.packets[0].bytes;
-    EXPECT_EQ(linkManager.packets[0].kind, ULONG_PTR(LCD_CERT_INFO));
-    ASSERT_EQ(record.size(), CertInfoRecord::kSize);
-    EXPECT_EQ(record.left(4), QByteArray("\x78\0\0\0", 4));
-    EXPECT_EQ(record.mid(CertInfoRecord::kPasswordOffset, CertInfoRecord::kPasswordSize),
-              QByteArray(19, 'p') + QByteArray(1, '\0'));
-    EXPECT_EQ(record.mid(CertInfoRecord::kDnOffset, 8), QByteArray("cn=user\0", 8));
-    EXPECT_EQ(record.mid(CertInfoRecord::kPrivateKeyOffset, 4), QByteArray("key\0", 4));
+    EXPECT_TRUE(linkManager.packets.isEmpty());
 }
 
 TEST(NetDataSource, CommandsWithoutALinkManagerOrWithBadArguments)

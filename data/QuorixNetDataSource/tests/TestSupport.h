@@ -1,8 +1,13 @@
 #pragma once
 
 #include "FakeDataSource.h"
+#include "FakeFormCtrl.h"
+#include "FakeScript.h"
+#include "FakeScriptBridge.h"
 #include "RuntimeInterfaces/RecordInfo.h"
 #include "platform/Window.h"
+
+#include <functional>
 
 #include <QByteArray>
 #include <QStringList>
@@ -82,8 +87,37 @@ public:
 
     HWND hwnd() const { return m_window.GetSafeHwnd(); }
     QList<Packet> packets;
+    // Runs for every copy-data received, after it was recorded (a test's answer).
+    std::function<void(const Packet&)> onPacket;
 
 private:
     CMessageWindow m_window;
     QString m_previous;
 };
+
+class ITypeImpl;
+
+// A form with a script engine that runs (run mode) or not (the designer).
+struct FormSetup {
+    explicit FormSetup(int running = 1)
+    {
+        script.enabled = running;
+        form.script = &script;
+        form.formHwnd = 0;
+    }
+    FakeScriptBridge bridge;
+    FakeScript script;
+    FakeFormCtrl form;
+};
+
+QString property(ITypeImpl& object, const char* name);
+void setProperty(ITypeImpl& object, const char* name, const QString& value);
+// Calls a script method with the arguments; the text it handed back.
+QString callMethod(ITypeImpl& object, const char* name, QVariantList args = {});
+// Whether the script was called with the event.
+bool fired(const FakeScript& script, const QString& event);
+// Sends the bytes to the window as the channel delivers a packet.
+void deliver(HWND window, ULONG_PTR kind, const QByteArray& bytes);
+// A packet as the channel delivers it: the local header with the sequence digits, the
+// frame length, the 12-byte header with the message code, the body.
+QByteArray DeliveryBytes(quint16 code, int sequence, const QByteArray& body);

@@ -6,9 +6,12 @@
 #include "platform/Window.h"
 
 #include <QDate>
+#include <QEventLoop>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+
+#include <memory>
 
 class QLabel;
 
@@ -54,6 +57,31 @@ public:
     // The received sequence number.
     int GetSeqNo() override { return m_nRecvSeqNo; }
     void SetSeqNo(int seqNo) override { m_nSeqNo = seqNo; }
+
+    // ---- IDataSource: the request path
+    // Each shows "Loading..." in the form's log when result texts are shown; DoSubmit
+    // starts at the first page (no next key, no continuation bytes).
+    int DoSubmit(int keep, int clear) override;
+    int DoSubmitNext(int keep) override;
+    int DoSubmitPrev(int keep) override;
+    // Builds the request from the input records and hands it to the LinkManager.
+    // Refused (error -9998, OnError) while busy, without the key of the asked page, or
+    // without a record definition; an identical request within 100 ms of the last one is
+    // refused without OnError unless the requests are orders. Without use sequence, each
+    // sent request steps the sequence number 0 .. 128 and round. 1 when handed over (in
+    // synchronous mode: and answered).
+    int SendAndReceive(int keep, int direction) override;
+    // A request without input records whose body ends with the caller's bytes.
+    int SendCustomData(const char* data, int length, const QString& nextKey) override;
+    // The text in the OEM code page, then SendCustomData.
+    int SendCustomUniData(const QString& text, int count, const QString& nextKey) override;
+    // Request options by key ("routing", "compress", "encrypt", "usecomhead", "ProcID",
+    // "SvcID", "trcode", "server", "busy", "async", "lasterror", "seqno", "customparsing").
+    // Texts are handed out as zero-terminated UTF-16 owned by the object (valid until the
+    // next call) and taken as such; numbers as pointer-sized values; "seqno" takes the
+    // address of an int. Other keys: null, nothing set.
+    void* GetDSData(const QString& key) override;
+    int SetDSData(const QString& key, void* value) override;
 
     // ---- IWindowProc: the object's window
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -132,8 +160,44 @@ public:
     CParserQuorixNet& Parser() { return m_parser; }
     int ResponseTimer() const { return m_nResponseTimer; }
     QString DumpDatePrefix() const { return m_strDumpDatePrefix; }
+    QString LastWaitError() const { return m_strLastWaitError; }
+    int IsBusy() const { return m_bBusy; }
 
 protected:
+    // Sets busy; false (the refusal as error text, logged, OnError) when it was set.
+    bool TakeBusy(const QString& refusal);
+    // A refused request: error -9998 with the text, logged, OnError when reported; busy
+    // cleared. 0.
+    int Refuse(const QString& text, bool report);
+    // Opens, hands the buffer over and ends the request: a failure is logged and closes;
+    // a sent request steps the sequence number when asked. Busy cleared. 1 when sent.
+    int HandOver(QByteArray& buffer, bool stepSequence);
+    // Hands a request buffer to the LinkManager and arms the response time-out; in
+    // synchronous mode waits for the answer. False without a LinkManager or when the
+    // wait ran out (m_strLastWaitError says which), or when the object went during the
+    // wait (then no member may be touched: *alive is false).
+    bool SendToLinkManager(QByteArray& buffer, const std::shared_ptr<bool>& alive);
+    // The synchronous wait: rounds of 10 ms handling the thread's messages, except key
+    // and mouse input to the form, until the answer signals completion or the round
+    // limit passes.
+    bool WaitForAnswer(const std::shared_ptr<bool>& alive);
+    // Ends a synchronous wait.
+    void SignalCompletion();
+    // Milliseconds of a monotonic clock (the same-input guard).
+    virtual qint64 TickCount();
+    // The TR code that result texts name: the data hub's, else the form's.
+    QString CurrentTrCode();
+    // The request options the codec writes into a request.
+    void CopyOptionsToCodec(bool withSequence);
+    // The same-input guard's text of the current input.
+    QString RequestText();
+    // Request bytes (from the frame length on) as the logs and dumps may hold them: the
+    // bodies of orders and of requests to the login server are masked.
+    QByteArray LoggableFrame(const QByteArray& frame);
+    // Writes the bytes after the local header to "<log folder>\<date>_<name><suffix>".
+    void DumpToFile(const QByteArray& bytes, const QString& suffix);
+    void ShowLoading();
+
     // A delivered packet posted to the window: n bytes at p, a heap block the handler
     // owns and frees with FreePacket.
     virtual void OnDsPacket(WPARAM n, BYTE* p);
@@ -141,6 +205,19 @@ protected:
     void FreePacket(BYTE* p);
     // No answer within the time-out: the result 'X' -1 and OnError.
     virtual void OnResponseTimeout();
+    // The paths of the dispatcher. Each frees the packet.
+    // A TR answer whose records start at dataOffset: decoded into the output records (or
+    // handed to the owner with custom parsing), then OnReceived when it answers the last
+    // request; otherwise the output is cleared.
+    void OnDataPacket(BYTE* p, qsizetype n, qsizetype dataOffset);
+    // A message or error of the server (UTF-8): shown unless empty or the retry notice,
+    // then the result -1 with the text and OnError.
+    void OnServerMessage(BYTE* p, const QByteArray& utf8);
+    void EndServerMessage(BYTE* p, const QString& text);
+    // The packet cannot be decoded: output cleared, the parse error and OnError.
+    void OnParseFailed();
+    void DropFilePacket(BYTE* p, const char* what);
+    void ReleaseFormWaitCursor();
     // The next page asked for through WM_DS_NEXT_SUBMIT.
     void OnNextSubmit();
     void StopResponseTimer();
@@ -173,6 +250,13 @@ protected:
     QString m_strLastWaitError;
     const char* m_pCustomData = nullptr;
     int m_nCustomDataLength = 0;
+    // Rounds of 10 ms a synchronous wait takes before "Wait Time Out".
+    int m_nWaitRoundLimit = 3000;
+    // False once the object is gone; a wait that handles messages checks it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    QEventLoop* m_pWaitLoop = nullptr;
+    // What GetDSData hands out as text.
+    QString m_strDSDataText;
 
 private:
     // Sends one channel command: kind, the value the LinkManager reads from the byte count,

@@ -195,6 +195,10 @@ public:
     QString GetErrText() const { return m_strErrMsg; }
     // The key of the previous page (SetPrevKey).
     QString GetPrevKey() const { return m_strPrevKey; }
+    // The flags of the properties ShowLogMessage (result texts go to the form's log) and
+    // OrderTR (the requests are orders).
+    int IsShowLogMessage() const { return m_bShowLogMessage; }
+    int IsOrderTR() const { return m_bOrderTR; }
 
     // ---- state that deriving data sources share
     // The TR code of the current request (set by the data hub, used in log texts).
