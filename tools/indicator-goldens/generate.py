@@ -74,6 +74,28 @@ class TaLib:
         out[beg.value:beg.value + count.value] = result[:count.value]
         return out
 
+    def call_lines(self, name, inputs, options, lines):
+        """A function with several output lines and typed options (ctypes values)."""
+        n = len(inputs[0])
+        beg = ctypes.c_int()
+        count = ctypes.c_int()
+        arrays = [np.ascontiguousarray(a, dtype=np.float64) for a in inputs]
+        results = [np.zeros(n) for _ in range(lines)]
+        args = [ctypes.c_int(0), ctypes.c_int(n - 1)]
+        args += [a.ctypes.data_as(ctypes.POINTER(ctypes.c_double)) for a in arrays]
+        args += list(options)
+        args += [ctypes.byref(beg), ctypes.byref(count)]
+        args += [r.ctypes.data_as(ctypes.POINTER(ctypes.c_double)) for r in results]
+        code = getattr(self.lib, "TA_" + name)(*args)
+        if code != 0:
+            raise RuntimeError(f"TA_{name} returned {code}")
+        outs = []
+        for r in results:
+            out = np.full(n, np.nan)
+            out[beg.value:beg.value + count.value] = r[:count.value]
+            outs.append(out)
+        return outs
+
 
 def talib_columns(ta, bars):
     c, h, l = bars["close"].values, bars["high"].values, bars["low"].values
@@ -170,6 +192,72 @@ def pandas_columns(bars):
     }
 
 
+def bands_and_levels_talib_columns(ta, bars):
+    """Bands, price-level, difference and regression indicators against TA-Lib."""
+    o, h, l, c = (bars[k].values for k in ("open", "high", "low", "close"))
+    up, mid, dn = ta.call_lines("BBANDS", [c], [ctypes.c_int(20), ctypes.c_double(2.0), ctypes.c_double(2.0),
+                                                ctypes.c_int(0)], 3)
+    linereg = pd.Series(ta.call("LINEARREG", [c], 14))
+    wma = ta.call("WMA", [c], 10)
+    half_range = (ta.call("MAX", [h], 10) - ta.call("MIN", [l], 10)) / 2.0
+    return {
+        "CCI_14": ta.call("CCI", [h, l, c], 14),
+        "BBANDS_UP_20_2": up,
+        "BBANDS_MID_20_2": mid,
+        "BBANDS_DN_20_2": dn,
+        "BBANDS_WIDTH_20_2": up - dn,
+        "BWI_20_2": (up - dn) / mid,
+        # the forecast: the line of the 14 bars before each bar, at the last of them
+        "FORECASTOSC_14": (c - linereg.shift(1).values) * 100.0 / c,
+        "CBO_HI_10": wma + half_range,
+        "CBO_LO_10": wma - half_range,
+    }
+
+
+def wilder_from(values, first, period):
+    """Wilder's average seeded at `first` with the mean of the `period` values up to it."""
+    out = np.full(len(values), np.nan)
+    out[first] = values[first - period + 1:first + 1].mean()
+    for i in range(first + 1, len(values)):
+        out[i] = (out[i - 1] * (period - 1) + values[i]) / period
+    return out
+
+
+def bands_and_levels_pandas_columns(bars):
+    """Price-level, difference and moving-statistics indicators by numpy/pandas."""
+    o, h, l, c = bars["open"], bars["high"], bars["low"], bars["close"]
+    previous = c.shift(1)
+
+    def window_ratio(p, q, period):
+        return p.rolling(period).sum() * 100.0 / q.rolling(period).sum()
+
+    def dispersion(series, period):
+        return np.sqrt(np.abs(np.log(series / series.shift(1))).rolling(period - 1).mean())
+
+    declines = (previous - c).clip(lower=0).to_numpy(dtype=float)
+    lag = 20 // 2 + 1
+    x = np.arange(1, len(c) + 1, dtype=float)
+    slope = np.polyfit(x, c.to_numpy(dtype=float), 1)[0]
+    return {
+        "AR_26": window_ratio(h - o, o - l, 26),
+        "BR_26": window_ratio(h - previous, previous - l, 26),
+        "BOP_14": (c - o.shift(1)) / (h - l),
+        "ENERGY_SELL_14": window_ratio(h - c, c - l, 14),
+        "ERAYBULL_13": h - ewm(c, 13),
+        "ERAYBEAR_13": l - ewm(c, 13),
+        "DIFFVALUE_10": c - c.shift(10),
+        "DIFFRATIO_10": (c - c.shift(10)) / c.shift(10),
+        "ACCUMULATE": c.cumsum(),
+        "DOWNAVERAGE_14": wilder_from(declines, 14, 14),
+        "BSI_5_10_20_30_60": sum(c / c.rolling(p).mean() * 100.0 for p in (5, 10, 20, 30, 60)) / 5.0,
+        "DPO_20": c - c.rolling(20).mean().shift(lag),
+        "COVARIANCE_20_HL": h.rolling(20).cov(l),
+        "DISPERSION_20": dispersion(c, 20),
+        "BETA_20_HL": h.rolling(20).corr(l) / dispersion(h, 20),
+        "DETREND": c - slope * x,
+    }
+
+
 def write(path, columns, formats):
     frame = pd.DataFrame(columns)
     with open(path, "w", newline="\n") as out:
@@ -193,8 +281,11 @@ def main():
     # Prices in cents and whole volumes: the shortest text that reads back as the same double.
     write(os.path.join(args.out, "ohlcv.csv"), bars,
           {"date": "%d", "open": "%.2f", "high": "%.2f", "low": "%.2f", "close": "%.2f", "volume": "%d"})
-    write(os.path.join(args.out, "talib.csv"), talib_columns(TaLib(args.talib), bars), {})
+    ta = TaLib(args.talib)
+    write(os.path.join(args.out, "talib.csv"), talib_columns(ta, bars), {})
     write(os.path.join(args.out, "pandas.csv"), pandas_columns(bars), {})
+    write(os.path.join(args.out, "talib2b.csv"), bands_and_levels_talib_columns(ta, bars), {})
+    write(os.path.join(args.out, "pandas2b.csv"), bands_and_levels_pandas_columns(bars), {})
 
 
 if __name__ == "__main__":

@@ -73,3 +73,51 @@ inline bool AllFinite(const CPacket& series, int from)
     }
     return true;
 }
+
+// Runs every formula (its arguments %1, %2, %3) with every combination of periods, factors
+// and kinds far outside their sense on a calculator over the rows: each call either computes
+// or is refused, and no value it writes is NaN or infinite.
+template <std::size_t N>
+void RunWithOutlandishArguments(const char* const (&formulas)[N], const std::vector<std::vector<double>>& rows)
+{
+    const QStringList values{"0", "-1", "1", "2", "5", "0.5", "1000000000", "-2000000000"};
+    for (const char* pattern : formulas) {
+        const QString text = QString::fromLatin1(pattern);
+        const int arguments = text.contains("%3") ? 3 : text.contains("%2") ? 2 : text.contains("%1") ? 1 : 0;
+        int combinations = 1;
+        for (int k = 0; k < arguments; ++k)
+            combinations *= static_cast<int>(values.size());
+        for (int combination = 0; combination < combinations; ++combination) {
+            QString formula = text;
+            for (int k = 0, rest = combination; k < arguments; ++k, rest /= static_cast<int>(values.size()))
+                formula.replace(QString("%%1").arg(k + 1), values[rest % values.size()]);
+            IndicatorBench bench(rows);
+            bench.calc.SetCalcInfoFormular(formula);
+            const CPacket result = bench.calc.Calculate(DPT_WHOLE, -1, 1);
+            const QStringList errors = Errors(bench.calc);
+            EXPECT_TRUE(errors.isEmpty()) << formula.toStdString() << ": " << errors.join(" ").toStdString();
+            if (result.GetStartIndex() == CCalculator::kNoValidStart)
+                continue;
+            EXPECT_TRUE(AllFinite(result, std::max(result.GetStartIndex(), 0))) << formula.toStdString();
+        }
+    }
+}
+
+// The outlandish arguments over the six daily bars and over forty bars with zero prices, flat
+// stretches and bars without volume.
+template <std::size_t N> void ExpectFiniteWithOutlandishArguments(const char* const (&formulas)[N])
+{
+    std::vector<std::vector<double>> daily;
+    for (int i = 0; i < FixtureBars::kCount; ++i)
+        daily.push_back({FixtureBars::kDateTime[i], FixtureBars::kOpen[i], FixtureBars::kHigh[i], FixtureBars::kLow[i],
+                         FixtureBars::kClose[i], FixtureBars::kVolume[i]});
+    RunWithOutlandishArguments(formulas, daily);
+
+    Values closes;
+    for (int i = 0; i < 40; ++i)
+        closes.push_back(i < 4 ? 10.0 + i : i < 8 ? 0.0 : i < 20 ? 7.0 : 5.0 + (i * 7) % 11);
+    std::vector<std::vector<double>> rows = BarsOfCloses(closes);
+    for (std::size_t i = 0; i < rows.size(); i += 3)
+        rows[i][5] = 0;
+    RunWithOutlandishArguments(formulas, rows);
+}

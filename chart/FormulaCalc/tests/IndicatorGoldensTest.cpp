@@ -2,32 +2,7 @@
 // reference values from outside implementations (TA-Lib's C functions, numpy/pandas).
 #include "GoldenBars.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-
 namespace {
-
-struct GoldenCase {
-    const char* file;
-    const char* column;
-    // The calculation: a formula, or a direct call when compute is set.
-    QString formula;
-    int start; // the start index the result must have
-    std::function<CPacket(CalculatorOnGoldenBars&)> compute = nullptr;
-    std::function<double(double)> reference = [](double r) { return r; };
-};
-
-// A routine called directly on a fresh output series.
-template <typename Call> std::function<CPacket(CalculatorOnGoldenBars&)> Direct(Call call)
-{
-    return [call](CalculatorOnGoldenBars& bars) {
-        CPacket out;
-        EXPECT_EQ(call(bars, &out), 0);
-        return out;
-    };
-}
 
 const GoldenCase kCases[] = {
     {"talib.csv", "SMA_20", "SMA(C,20)", 19},
@@ -112,37 +87,7 @@ const GoldenCase kCases[] = {
 
 TEST(IndicatorGoldens, AgreeWithOutsideImplementations)
 {
-    CalculatorOnGoldenBars bars;
-    const int count = bars.calculator.m_nDataCount;
-    ASSERT_EQ(count, 1000);
-    std::map<std::string, std::map<std::string, Values>> files;
-    for (const GoldenCase& c : kCases) {
-        if (!files.count(c.file))
-            files[c.file] = ReadGoldenColumns(c.file);
-        const Values& reference = files[c.file][c.column];
-        ASSERT_EQ(static_cast<int>(reference.size()), count) << c.column;
-        const std::string what = std::string(c.column) + " by " + (c.compute ? "a direct call" : c.formula.toStdString());
-
-        const CPacket result = c.compute ? c.compute(bars) : bars.Run(c.formula);
-        EXPECT_TRUE(Errors(bars.calculator).isEmpty()) << what;
-        EXPECT_EQ(result.GetStartIndex(), c.start) << what;
-        ASSERT_EQ(result.GetPacketSize(), count) << what;
-
-        // From the later of the two first valid bars; relative 1e-9, absolute near zero.
-        const int firstReference = static_cast<int>(
-            std::find_if(reference.begin(), reference.end(), [](double r) { return !std::isnan(r); }) - reference.begin());
-        const int first = std::max(result.GetStartIndex(), firstReference);
-        ASSERT_LT(first, 100) << what;
-        int mismatches = 0;
-        for (int i = first; i < count && mismatches < 3; ++i) {
-            const double expected = c.reference(reference[static_cast<std::size_t>(i)]);
-            const double actual = result.GetValue(i);
-            if (!(std::fabs(actual - expected) <= 1e-9 * std::max(std::fabs(expected), 1.0))) {
-                ++mismatches;
-                ADD_FAILURE() << what << " at bar " << i << ": " << actual << " instead of " << expected;
-            }
-        }
-    }
+    ExpectGoldens(kCases);
 }
 
 } // namespace

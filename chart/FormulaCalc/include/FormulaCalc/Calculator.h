@@ -415,6 +415,32 @@ public:
     int Basic_Oscillator(ENPacketDataType columnA, ENPacketDataType columnB, CPacket* output, int start);
     int Basic_OscillatorPct(CPacket* input, CPacket* input2, CPacket* output, int start);
 
+    // ---- All lines at once, for the chart engine: one output per line in the order named.
+    int Basic_CFTPP(CPacket* res1, CPacket* res2, CPacket* sup1, CPacket* sup2, int start);
+    // outputs: three consecutive series, resistance, middle and support.
+    int Basic_Demark(CPacket* outputs, int start);
+    int Basic_EnergyIndex(CPacket* buying, CPacket* selling, int period, int start);
+    int Basic_BollingerBands(CPacket* input, CPacket* upper, CPacket* middle, CPacket* lower, double factor, int period,
+                             ENMovingAvgCalcType maType, int start);
+    int Basic_EnvelopePct(CPacket* base, CPacket* width, CPacket* upper, CPacket* lower, double factor, int start);
+
+    // ---- Bar compression: groups of `barsPerGroup` bars from bar 0 merged into one bar.
+    // outputs: six consecutive series (date-time, open, high, low, close, volume), each group's
+    // merged bar repeated over the group's positions.
+    int Basic_Compress(CPacket* outputs, int barsPerGroup, int start);
+    // The merged bar of the group a position belongs to (the group before it when the next
+    // position starts a new group); field 6 is 1.0.
+    tagPacketCoreData Basic_CompressPos(int barsPerGroup, int position);
+
+    // ---- Pattern matching over the price store: 1.0 at each bar where a window matching the
+    // pattern (SetCalcInfoPattern) starts, 0.0 at the other bars the windows cover. Candle
+    // patterns compare the order of the four levels within and across candles; line patterns
+    // compare the closes' order with the points' levels. The second argument is not read.
+    CPacket CalculatePattern(ENDataParsingType type, int unused, int start);
+    CPacket CalculatePatternLine(ENDataParsingType type, int unused, int start);
+    // 1 when the line pattern matches the closes from bar `index` on, else 0.
+    int MatchLinePattern(int index);
+
     // ---- Helpers of the indicator routines. Pointer outputs may be null (skipped). Where a
     // statistic has no value (no bar, one bar, a flat range) it is 0, never NaN or infinity.
     double Base_EMA(double previous, double value, int period);
@@ -537,4 +563,13 @@ private:
     std::vector<QString> m_userFunctionsMissing;
     std::vector<UserFunctionFile> m_userFunctionFiles; // read in this calculation
     CoreRoutineInterceptor m_routineInterceptor;
+
+    // Candle-pattern matching: each candle's inner shape against its bar, then every two
+    // candles against each other (allSame: all candles alike, so the bars must be equal).
+    int MatchCandlePattern(int index);
+    int MatchCandlePos(int index, int allSame);
+    int CalcCandlePosSub(double open1, double high1, double low1, double close1, double patternOpen1,
+                         double patternHigh1, double patternLow1, double patternClose1, double open2, double high2,
+                         double low2, double close2, double patternOpen2, double patternHigh2, double patternLow2,
+                         double patternClose2);
 };

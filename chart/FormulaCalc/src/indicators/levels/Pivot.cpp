@@ -2,9 +2,7 @@
 // daily and longer charts the bar before, on intraday charts the daily store's row before the
 // bar's own day.
 #include "core/CoreRoutineBinder.h"
-#include "indicators/IndicatorKit.h"
-
-#include "ChartKernel/TimeValues.h"
+#include "indicators/levels/DailyRowWalk.h"
 
 using namespace formula::indicators;
 
@@ -59,37 +57,17 @@ int CCalculator::Basic_Pivot(CPacket* output, ENFormularType line, int start)
         return 0;
     }
 
-    const CPacketMemory* daily = m_b1TickBuySellDraw == 1 && m_e1TickBuySell == FXBS_SELL ? m_pPacketDaySellMemory
-                                                                                          : m_pPacketDayMemory;
-    if (!daily || daily->GetPacketSize() < 1)
+    const CPacketMemory* daily = DailyStoreOf(*this);
+    if (!daily)
         return -1;
-    const int rows = daily->GetPacketSize();
+    // The first day starts with the levels of the store's first row.
     double level = DailyLevel(*daily, line, 0);
-    int next = 1;
-    int day = GetDate(prices.dateTime(start));
+    DailyRowWalk days(*daily, *this, GetDate(prices.dateTime(start)), 1);
     for (long long i = start; write && i < m_nDataCount; ++i) {
-        const int barDay = GetDate(prices.dateTime(i));
-        if (barDay == day) {
-            Put(output, i, level);
-            continue;
-        }
-        if (rows >= 2) {
-            // The first row holding the bar's date; its day takes the row before it.
-            const int found = daily->FindValuePos(PDT_EXTRA, GetYearMonthDay(prices.dateTime(i)), 1);
-            if (found <= 0) {
-                Put(output, i, level);
-                continue;
-            }
-            next = found - 1;
-        }
-        if (next < rows) {
-            level = DailyLevel(*daily, line, next);
-            ++next;
-            Put(output, i, level);
-            day = barDay;
-        } else {
-            Put(output, i, kEmpty);
-        }
+        const DailyRowWalk::Step step = days.step(i);
+        if (step.kind == DailyRowWalk::Kind::Row)
+            level = DailyLevel(*daily, line, step.row);
+        Put(output, i, step.kind == DailyRowWalk::Kind::Beyond ? kEmpty : level);
     }
     output->SetStartIndex(start);
     return 0;

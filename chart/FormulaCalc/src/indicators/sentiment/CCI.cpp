@@ -1,0 +1,30 @@
+// The commodity channel index: the typical price's distance from its simple average in units
+// of the mean absolute deviation (× 0.015).
+#include "core/CoreRoutineBinder.h"
+#include "indicators/IndicatorKit.h"
+
+#include <cmath>
+
+using namespace formula::indicators;
+
+int CCalculator::Basic_CCI(CPacket* output, int period, int start)
+{
+    if (!ColumnChecks(*this, start, period - 1LL))
+        return -1;
+    CPacket typical;
+    CPacket average;
+    Basic_TypicalPrices(&typical, start);
+    Basic_SMA(&typical, &average, period, start);
+    SizeOutput(output, m_nDataCount);
+    const long long first = static_cast<long long>(start) + period - 1;
+    for (long long i = first; i < m_nDataCount; ++i) {
+        const double m = At(&average, i);
+        double deviation = 0.0;
+        for (long long j = i - period + 1; j <= i; ++j)
+            deviation += std::fabs(At(&typical, j) - m);
+        Put(output, i, Ratio0(At(&typical, i) - m, deviation / period * 0.015));
+    }
+    output->SetStartIndex(Bar(first));
+    return 0;
+}
+FORMULA_CORE_ROUTINE(Basic_CCI);
