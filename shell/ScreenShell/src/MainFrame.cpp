@@ -8,6 +8,7 @@
 
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
+#include "platform/SharedMemory.h"
 #include "RuntimeInterfaces/IComDialog.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,7 @@ CMainFrame::~CMainFrame()
     // The bars and windows of the shell are Qt children of the frame and go with it; the
     // floating dialogs belong to the application.
     m_arrFloatingDialogs.clear();
+    FreeLinkRecord();
     m_hWnd.Reset();
 }
 
@@ -74,16 +76,6 @@ BOOL CMainFrame::LoadFrame()
         return FALSE;
     }
     return TRUE;
-}
-
-int CMainFrame::OnCreate()
-{
-    CLog::SetLoggingLevel(LoggingMaskFor(
-        CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LogLevel"), QStringLiteral("E"))));
-    // The command bars paint with the shell's theme.
-    m_pPaintTheme = std::make_unique<CCustomTheme>();
-    OnUpdateFrameTitle(TRUE);
-    return 0;
 }
 
 int CMainFrame::LoggingMaskFor(const QString& logLevel)
@@ -170,6 +162,8 @@ IFormCtrl* CMainFrame::GetActiveForm()
 void CMainFrame::OnUpdateFrameTitle(BOOL)
 {
     QString title = applicationName();
+    if (m_bDevelopment)
+        title += QStringLiteral(": ***개발서버***");
     if (g_bScreensMaximized) {
         auto* frame = dynamic_cast<CShellChildFrame*>(m_wndMDIClient->currentSubWindow());
         // Without an active screen the title stays as it was.

@@ -1,6 +1,6 @@
 // Entry points of the main frame whose work comes with later parts of the shell (screen
-// opening, timers and the channel-manager watch, notices and popups, close and exit, main
-// commands, menus and bars, layouts, themes, virtual screens). Each is wired into the
+// opening, notices and popups, main commands, menus and bars, themes, virtual screens,
+// world time, the condition watch). Each is wired into the
 // message map already and answers what its message promises its senders, so that callers
 // can rely on the answer now; the work itself is still to be done.
 #include "ScreenShell/MainFrame.h"
@@ -9,27 +9,10 @@
 
 // ---- window messages
 
-BOOL CMainFrame::OnClose()
-{
-    // No confirmation and nothing to save yet: the frame closes.
-    return TRUE;
-}
-
-BOOL CMainFrame::OnCopyData(HWND, const COPYDATASTRUCT*)
-{
-    // Server notices are not shown yet; every copy-data message is answered TRUE.
-    return TRUE;
-}
-
 BOOL CMainFrame::OnSysCommand(UINT, LPARAM)
 {
     // The frame's own system commands are not handled yet: the default processing.
     return FALSE;
-}
-
-void CMainFrame::OnTimer(UINT_PTR)
-{
-    // The frame starts no timers yet.
 }
 
 LRESULT CMainFrame::OnOpenSearchForm(WPARAM, LPARAM)
@@ -62,12 +45,6 @@ LRESULT CMainFrame::OnConnState(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnLinkKeepAlive(WPARAM, LPARAM)
-{
-    // The link timer has not been started (its state is 0): not echoed.
-    return 0;
-}
-
 LRESULT CMainFrame::OnReloadUserMenu(WPARAM, LPARAM)
 {
     // No user-menu tree yet.
@@ -78,12 +55,6 @@ LRESULT CMainFrame::OnDockingPaneNotify(WPARAM, LPARAM)
 {
     // No docking panes yet: not handled.
     return 0;
-}
-
-LRESULT CMainFrame::OnApplicationStart(WPARAM, LPARAM)
-{
-    // The start event and the layout restore are not run yet.
-    return 1;
 }
 
 LRESULT CMainFrame::OnTabStripMouse(WPARAM, LPARAM)
@@ -104,14 +75,17 @@ LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM)
     return 1;
 }
 
-LRESULT CMainFrame::OnRealNotice(WPARAM, LPARAM)
+LRESULT CMainFrame::OnRealNotice(WPARAM, LPARAM lParam)
 {
-    // The frame posts itself no notices yet.
+    // Notices are not shown yet; the copy is freed.
+    FreeNoticeCopy(lParam);
     return 0;
 }
 
-LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM)
+LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM lParam)
 {
+    // Market-operation records are not applied yet; the copy is freed.
+    FreeNoticeCopy(lParam);
     return 0;
 }
 
@@ -133,15 +107,11 @@ LRESULT CMainFrame::OnUserEvent(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnLoginNotice(WPARAM, LPARAM)
+LRESULT CMainFrame::OnLoginNotice(WPARAM, LPARAM lParam)
 {
+    // Login notices are not shown yet; the copy is freed.
+    FreeNoticeCopy(lParam);
     return 1;
-}
-
-LRESULT CMainFrame::OnRestoreStartLayout(WPARAM, LPARAM)
-{
-    // No layout files yet.
-    return 0;
 }
 
 LRESULT CMainFrame::OnUnlock(WPARAM, LPARAM)
@@ -206,15 +176,8 @@ BOOL CMainFrame::DockDialogScreen(IComDialog*, HWND)
 
 void CMainFrame::SetActiveScreenBarPage(int) {}
 
-BOOL CMainFrame::RestoreFramePlacement(bool*)
-{
-    // No saved frame position yet.
-    return FALSE;
-}
-
 void CMainFrame::SpanAllMonitorsKeepingPlacement() {}
 void CMainFrame::ToggleSideToolBar() {}
-void CMainFrame::StartStepOutTimer(int) {}
 void CMainFrame::StartTickerRefreshTimer() {}
 void CMainFrame::ReloadTickerItems() {}
 void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, const QString&) {}
@@ -223,4 +186,30 @@ void CMainFrame::ShowSpotWindow(IFormCtrl*, const QString&, const QString&, int,
                                 const QString&, const QString&)
 {
     // Spot windows are not shown yet.
+}
+
+// ---- pieces of the start-up and the close that later parts of the shell fill in
+
+void CMainFrame::CreateBars() {}
+void CMainFrame::LoadWorldTime() {}
+void CMainFrame::RefreshCaptionClock() {}
+void CMainFrame::CheckUserAlarm() {}
+void CMainFrame::EnterLockMode() {}
+void CMainFrame::LoadBoardCodeList(const QString&) {}
+void CMainFrame::LoadCodeHistory() {}
+void CMainFrame::CreateConditionWatchManager() {}
+void CMainFrame::DestroyConditionWatchWindow() {}
+
+int CMainFrame::PendingConditionOrderState()
+{
+    // No ticker bar yet, so no pending condition orders.
+    return 0;
+}
+
+void CMainFrame::MinimizeWorldTimePopup() {}
+void CMainFrame::ZoneClockCommand(const QString&, const QString&) {}
+
+BOOL CMainFrame::IsZoneClockRunning()
+{
+    return FindWindow(QString(), QStringLiteral("ZoneClock")) != 0;
 }

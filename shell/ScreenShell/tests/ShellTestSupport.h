@@ -3,6 +3,7 @@
 #include "TestInstall.h"
 
 #include "Memory/MemoryImpl.h"
+#include "ScreenShell/MainFrame.h"
 #include "ResourceStore/ResourceFactory.h"
 #include "platform/MessageBox.h"
 
@@ -19,6 +20,8 @@ protected:
         ASSERT_TRUE(install.isValid());
         CMemoryImpl::Reset();
         CResourceFactory::ResetTheme();
+        // The frame's registration attempts do not pause in tests.
+        CMainFrame::s_registrationPauseMs = 0;
         m_previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString& caption, UINT) {
             boxes.append(caption + QLatin1Char('|') + text);
             return IDOK;

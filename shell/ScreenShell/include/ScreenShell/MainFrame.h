@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreenShell/CommandIds.h"
+#include "ScreenShell/FramePosition.h"
 #include "ScreenShell/ProcessorMeter.h"
 
 #include "ResourceStore/ThemeHelper.h"
@@ -14,6 +15,10 @@
 #include <QString>
 
 #include <memory>
+
+class CSharedMemory;
+struct FormLayoutEntry;
+class QDateTime;
 
 class CCustomTheme;
 class CShellChildFrame;
@@ -85,6 +90,7 @@ public:
 protected:
     // Tests set the frame's members that its later start-up fills.
     friend class MainFrameTestAccess;
+    friend class MainFrameLifeAccess;
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -247,4 +253,79 @@ private:
 
     // The first show restores the saved placement once.
     bool m_bFirstShow = true;
+
+public:
+    // ---- start-up, timers, the LinkManager, layouts and close
+    // The pause after each registration attempt at start-up (1000 ms; tests shorten it).
+    static int s_registrationPauseMs;
+    // Writes the layout of all open screens; FALSE when the file cannot be written.
+    BOOL SaveFormsLayout(const QString& path);
+    // Closes all screens and opens those of the file; 1 on success, 0 when the file cannot
+    // be parsed or is malformed.
+    int LoadFormsLayout(const QString& path);
+    // Deletes the "*.log" files of the folder older than keepDays whole days; the count.
+    static int DeleteOldLogs(const QString& folder, int keepDays, const QDateTime& now);
+    // The user id of per-user paths ("Guest" when none is logged in).
+    static QString UserId();
+    const FramePositionRecord& GetFramePositionRecord() const;
+    // The placement of the main window as the position file keeps it.
+    WindowPlacement GetFramePlacement() const;
+
+private:
+    void CopyUserConfigFiles();
+    void CopyBoardConfigFiles();
+    void LoadMasters();
+    void OpenHiddenForm();
+    // The LinkManager: registration, the link timer and the data-load counters.
+    void RegisterWithLinkManager(HWND linkManager);
+    void ConfirmLinkManagerRegistration(int attempts, int pauseMs);
+    void OpenDataLoadCheck();
+    void StartLinkTimer();
+    void StopLinkTimer();
+    void FreeLinkRecord();
+    void OnLinkWatchTick();
+    // Timers and the idle counter.
+    void AdvanceIdleCounter();
+    void CallApplicationScript(const QString& function, int argument, bool withArgument);
+    void CloseModalWindows();
+    void ShowScreensOfCurrentVScreen();
+    // Close.
+    int RunCloseConfirmation();
+    bool AskAboutPendingOrders();
+    static QString StartScreenSetting();
+    // Frame position.
+    void SaveFramePosition();
+    void ReadFramePositionRecord();
+    void ApplyFramePlacement(const WindowPlacement& placement);
+    // Layouts.
+    void SaveLastLayoutAndCloseAll();
+    void RestoreLastLayout();
+    // What a layout keeps of a screen's frame, or of a form in no frame; false to skip it.
+    bool DescribeLayoutScreen(CShellChildFrame* frame, IFormCtrl* form, FormLayoutEntry* entry);
+    bool DescribeFloatingLayoutScreen(IFormCtrl* form, FormLayoutEntry* entry);
+    // Opens one screen of a layout file where it was.
+    void OpenLayoutScreen(const FormLayoutEntry& entry);
+    // Copies of server notices posted to the frame itself are freed with this.
+    static void FreeNoticeCopy(LPARAM copy);
+    // Pieces of later parts of the shell, called in their place of the start-up and the
+    // close; they do nothing yet.
+    void CreateBars();
+    void LoadWorldTime();
+    void RefreshCaptionClock();
+    void CheckUserAlarm();
+    void EnterLockMode();
+    void LoadBoardCodeList(const QString& path);
+    void LoadCodeHistory();
+    void CreateConditionWatchManager();
+    void DestroyConditionWatchWindow();
+    int PendingConditionOrderState();
+    void MinimizeWorldTimePopup();
+    void ZoneClockCommand(const QString& verb, const QString& argument);
+    BOOL IsZoneClockRunning();
+
+    std::unique_ptr<CSharedMemory> m_pDataLoad[2]; // the data-load counters "Socket1.shm", "Socket2.shm"
+    FramePositionRecord m_framePosition;
+    int m_bRestoringLayout = 0;
+    bool m_bDevelopment = false;
+    bool m_bClosed = false;
 };

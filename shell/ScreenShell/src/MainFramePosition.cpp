@@ -1,0 +1,102 @@
+// The main window's own state between runs: its placement, virtual screen, span mode,
+// side tool bar and the two notice popups ("ScreenShellLayout.xml").
+#include "ScreenShell/MainFrame.h"
+
+#include "Memory/MemoryImpl.h"
+#include "ScreenShell/FramePosition.h"
+
+namespace {
+
+QString framePositionPath()
+{
+    return CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/ScreenShellLayout.xml");
+}
+
+} // namespace
+
+WindowPlacement CMainFrame::GetFramePlacement() const
+{
+    WindowPlacement placement;
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized) {
+        placement.showCmd = SW_SHOWMINIMIZED;
+        if (state & Qt::WindowMaximized)
+            placement.flags = WPF_RESTORETOMAXIMIZED;
+    } else if (state & Qt::WindowMaximized) {
+        placement.showCmd = SW_SHOWMAXIMIZED;
+    } else {
+        placement.showCmd = isVisible() ? SW_SHOWNORMAL : SW_HIDE;
+    }
+    placement.minPosition = POINT{-1, -1};
+    placement.maxPosition = POINT{-1, -1};
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.normalPosition = CRect(normal);
+    return placement;
+}
+
+void CMainFrame::ApplyFramePlacement(const WindowPlacement& placement)
+{
+    const CRect normal(placement.normalPosition);
+    if (!normal.IsRectEmpty())
+        setGeometry(normal.ToQRect());
+    switch (placement.showCmd) {
+    case SW_SHOWMAXIMIZED:
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        break;
+    case SW_SHOWMINIMIZED:
+        setWindowState(windowState() | Qt::WindowMinimized);
+        break;
+    default:
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        break;
+    }
+}
+
+void CMainFrame::SaveFramePosition()
+{
+    FramePositionState state;
+    state.placement = GetFramePlacement();
+    state.virtualScreen = m_nCurVScreen;
+    state.themeNo = m_nThemeNo;
+    state.spanAllMonitors = m_bSpanAllMonitors;
+    state.sideToolBarVisible = m_framePosition.sideToolBarVisible;
+    SaveFramePositionFile(framePositionPath(), state, m_framePosition.newsPopup, m_framePosition.orderPopup);
+}
+
+void CMainFrame::ReadFramePositionRecord()
+{
+    QString text;
+    if (!ReadFramePositionFile(framePositionPath(), &text))
+        return;
+    const FramePositionText position = ParseFramePosition(text);
+    m_framePosition.loaded = 1;
+    m_framePosition.placement = position.placement;
+    m_framePosition.virtualScreen = position.virtualScreen;
+    m_framePosition.spanAllMonitors = position.spanAllMonitors;
+    m_framePosition.sideToolBarVisible = position.sideToolBarVisible;
+    if (position.hasPopups) {
+        m_framePosition.newsPopup = position.newsPopup;
+        m_framePosition.orderPopup = position.orderPopup;
+    }
+}
+
+BOOL CMainFrame::RestoreFramePlacement(bool* sideToolBarVisible)
+{
+    // The first show of the frame takes the saved position.
+    m_framePosition.loaded = 0;
+    ReadFramePositionRecord();
+    if (!m_framePosition.loaded)
+        return FALSE;
+    m_bSpanAllMonitors = m_framePosition.spanAllMonitors;
+    ApplyFramePlacement(m_framePosition.placement);
+    m_nCurVScreen = m_framePosition.virtualScreen;
+    ShowScreensOfCurrentVScreen();
+    if (sideToolBarVisible)
+        *sideToolBarVisible = m_framePosition.sideToolBarVisible != 0;
+    return TRUE;
+}
+
+const FramePositionRecord& CMainFrame::GetFramePositionRecord() const
+{
+    return m_framePosition;
+}
