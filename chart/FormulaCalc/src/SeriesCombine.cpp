@@ -30,16 +30,47 @@ double onZeroDivisor(ZeroDivisor rule, const double* out, int p, int firstComput
     return CHART_EMPTY_VALUE;
 }
 
-double apply(ValueOperation operation, double x, double y, ZeroDivisor rule, const double* out, int p,
-             int firstComputed)
+// Reads a series as CPacket::operator[] does (the empty value outside its valid range)
+// without a call into the kernel library for every position.
+class SeriesReader {
+public:
+    explicit SeriesReader(const CPacket& series)
+        : m_values(series.GetPacket()), m_start(series.GetStartIndex()), m_size(series.GetPacketSize())
+    {
+    }
+    double operator()(int p) const
+    {
+        return m_values && p >= 0 && p >= m_start && p < m_size ? m_values[p] : CHART_EMPTY_VALUE;
+    }
+
+private:
+    const double* m_values;
+    int m_start;
+    int m_size;
+};
+
+// An operation known at compile time, so that the loop below inlines it.
+template <ValueOperation Operation>
+struct Fixed {
+    bool operator()(double a, double b, double& result) const { return Operation(a, b, result); }
+};
+
+template <typename Operation, typename Operands>
+void computeLoop(double* out, int firstComputed, int length, Operation operation, ZeroDivisor rule,
+                 const Operands& operands)
 {
-    if (IsEmptyValue(x) || IsEmptyValue(y))
-        return CHART_EMPTY_VALUE;
-    double value;
-    return operation(x, y, value) ? value : onZeroDivisor(rule, out, p, firstComputed);
+    for (int p = firstComputed; p < length; ++p) {
+        const auto [x, y] = operands(p);
+        double value;
+        if (IsEmptyValue(x) || IsEmptyValue(y))
+            out[p] = CHART_EMPTY_VALUE;
+        else
+            out[p] = operation(x, y, value) ? value : onZeroDivisor(rule, out, p, firstComputed);
+    }
 }
 
-// Computes the positions from start to length - 1; operands(p) gives the two values.
+// Computes the positions from start to length - 1; operands(p) gives the two values. The
+// common operations run inlined, any other through its pointer: the same arithmetic either way.
 template <typename Operands>
 void computeFrom(CPacket& result, int start, int length, ValueOperation operation, ZeroDivisor rule,
                  Operands operands)
@@ -49,10 +80,23 @@ void computeFrom(CPacket& result, int start, int length, ValueOperation operatio
         return;
     double* out = result.GetPacket();
     const int firstComputed = std::max(start, 0);
-    for (int p = firstComputed; p < length; ++p) {
-        const auto [x, y] = operands(p);
-        out[p] = apply(operation, x, y, rule, out, p, firstComputed);
-    }
+    const auto run = [&](auto fixed) { computeLoop(out, firstComputed, length, fixed, rule, operands); };
+    if (operation == Add)
+        run(Fixed<Add>{});
+    else if (operation == Subtract)
+        run(Fixed<Subtract>{});
+    else if (operation == Multiply)
+        run(Fixed<Multiply>{});
+    else if (operation == Divide)
+        run(Fixed<Divide>{});
+    else if (operation == Greater)
+        run(Fixed<Greater>{});
+    else if (operation == Less)
+        run(Fixed<Less>{});
+    else if (operation == And)
+        run(Fixed<And>{});
+    else
+        run(operation);
 }
 
 } // namespace
@@ -79,8 +123,10 @@ CPacket CombineSeries(const CPacket& a, const CPacket& b, ValueOperation operati
         start = a.GetStartIndex();
     else
         start = std::max(a.GetStartIndex(), b.GetStartIndex());
+    const SeriesReader readA(a);
+    const SeriesReader readB(b);
     computeFrom(result, start, length, operation, zeroDivisor, [&](int p) {
-        return std::pair(a[lengthA == 1 ? 0 : p], b[lengthB == 1 ? 0 : p]);
+        return std::pair(readA(lengthA == 1 ? 0 : p), readB(lengthB == 1 ? 0 : p));
     });
     return result;
 }
@@ -95,8 +141,9 @@ CPacket CombineWithNumber(const CPacket& series, double number, bool numberOnLef
         return result;
     }
     const int start = length == 1 ? 0 : series.GetStartIndex();
+    const SeriesReader read(series);
     computeFrom(result, start, length, operation, zeroDivisor, [&](int p) {
-        const double value = series[length == 1 ? 0 : p];
+        const double value = read(length == 1 ? 0 : p);
         return numberOnLeft ? std::pair(number, value) : std::pair(value, number);
     });
     return result;

@@ -1,6 +1,7 @@
 #include "families/base/WindowAlgorithms.h"
 
 #include <bit>
+#include <cstdint>
 #include <cmath>
 #include <deque>
 
@@ -137,6 +138,102 @@ double SlidingRank::Upper() const
     if (m_k < 0 || m_k >= m_window || m_high.empty())
         return CHART_EMPTY_VALUE;
     return *m_high.begin();
+}
+
+namespace {
+
+// The smallest q with value * 2^q a whole number, or -1 beyond 60 (or for a value that is not
+// finite).
+int FractionBits(double value)
+{
+    if (!std::isfinite(value))
+        return -1;
+    if (value == 0.0)
+        return 0;
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(value), &exponent); // value = mantissa * 2^exponent
+    const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    const int lowest = exponent - 53 + std::countr_zero(bits); // the exponent of the lowest set bit
+    return lowest >= 0 ? 0 : (-lowest > 60 ? -1 : -lowest);
+}
+
+// The scale 2^q that makes every used value whole with all window sums below 2^53, or -1.
+int ExactScale(const std::vector<double>& x, const std::vector<double>& y, int from, int n)
+{
+    const int size = static_cast<int>(x.size());
+    int q = 0;
+    double largest = 0.0;
+    for (int j = from; j < size; ++j) {
+        for (const double v : {x[static_cast<std::size_t>(j)], y[static_cast<std::size_t>(j)]}) {
+            if (IsEmptyValue(v))
+                continue;
+            const int bits = FractionBits(v);
+            if (bits < 0)
+                return -1;
+            q = std::max(q, bits);
+            largest = std::max(largest, std::fabs(v));
+        }
+    }
+    // Every product is at most largest^2 * 2^(2q) in scaled units, a window sum n times that.
+    const long double bound = static_cast<long double>(std::ldexp(largest, q)) * std::ldexp(largest, q) * n;
+    return bound < 9007199254740992.0L ? q : -1; // 2^53
+}
+
+} // namespace
+
+WindowProductSums SlidingProductSums(const std::vector<double>& xValues, const std::vector<double>& yValues,
+                                     int first, int n)
+{
+    WindowProductSums sums;
+    const int size = static_cast<int>(xValues.size());
+    const double* x = xValues.data();
+    const double* y = yValues.data();
+    const std::size_t count = xValues.size();
+    sums.xx.assign(count, 0.0);
+    sums.yy.assign(count, 0.0);
+    sums.xy.assign(count, 0.0);
+    if (first >= size)
+        return sums;
+    const int q = ExactScale(xValues, yValues, first - n + 1, n);
+    if (q < 0) {
+        for (int i = first; i < size; ++i) {
+            double xx = 0.0, yy = 0.0, xy = 0.0;
+            for (int j = i - n + 1; j <= i; ++j) {
+                xx += x[j] * x[j];
+                yy += y[j] * y[j];
+                xy += x[j] * y[j];
+            }
+            sums.xx[static_cast<std::size_t>(i)] = xx;
+            sums.yy[static_cast<std::size_t>(i)] = yy;
+            sums.xy[static_cast<std::size_t>(i)] = xy;
+        }
+        return sums;
+    }
+    // Whole numbers: every product and partial sum is exact in a double, so the sliding sums
+    // equal the sums added one by one. Empty values count 0; their windows are not used.
+    const auto whole = [q](double v) { return IsEmptyValue(v) ? 0 : static_cast<std::int64_t>(std::ldexp(v, q)); };
+    std::int64_t xx = 0, yy = 0, xy = 0;
+    const double unit = std::ldexp(1.0, -2 * q);
+    for (int i = first - n + 1; i < size; ++i) {
+        const std::int64_t a = whole(x[i]);
+        const std::int64_t b = whole(y[i]);
+        xx += a * a;
+        yy += b * b;
+        xy += a * b;
+        if (i - n >= first - n + 1) {
+            const std::int64_t oa = whole(x[i - n]);
+            const std::int64_t ob = whole(y[i - n]);
+            xx -= oa * oa;
+            yy -= ob * ob;
+            xy -= oa * ob;
+        }
+        if (i < first)
+            continue;
+        sums.xx[static_cast<std::size_t>(i)] = static_cast<double>(xx) * unit;
+        sums.yy[static_cast<std::size_t>(i)] = static_cast<double>(yy) * unit;
+        sums.xy[static_cast<std::size_t>(i)] = static_cast<double>(xy) * unit;
+    }
+    return sums;
 }
 
 } // namespace formula::base

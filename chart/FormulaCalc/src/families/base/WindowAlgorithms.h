@@ -59,4 +59,15 @@ private:
     std::multiset<double, Below> m_high;
 };
 
+// The sums of x*x, y*y and x*y over the window of n positions ending at every i from first
+// to size - 1, each the value that adding the products one by one from the window's start
+// gives. When every value is a whole multiple of a power of two small enough that no product
+// and no partial sum can round, the windows slide in whole numbers; otherwise each window is
+// summed afresh. Windows holding an empty value are not used (their sums are unspecified).
+// x and y have the same size; n >= 1 and first >= n - 1. Positions before first hold 0.
+struct WindowProductSums {
+    std::vector<double> xx, yy, xy;
+};
+WindowProductSums SlidingProductSums(const std::vector<double>& x, const std::vector<double>& y, int first, int n);
+
 } // namespace formula::base

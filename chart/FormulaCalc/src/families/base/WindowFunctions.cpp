@@ -189,22 +189,24 @@ CPacket Correlation(FamilyCall& call)
         sumX += sign * a;
         sumY += sign * b;
     };
+    // The sums of squares and products over each window, as adding them one by one gives.
+    const auto read = [size](const CPacket& series) {
+        std::vector<double> values(static_cast<std::size_t>(size));
+        for (int i = 0; i < size; ++i)
+            values[static_cast<std::size_t>(i)] = series[i];
+        return values;
+    };
+    const WindowProductSums products =
+            first < size ? SlidingProductSums(read(x), read(y), static_cast<int>(first), n) : WindowProductSums();
     for (int i = t; i < size; ++i) {
         take(i, 1.0);
         if (i - n >= t)
             take(i - n, -1.0);
         if (i < first || emptyInWindow > 0)
             continue;
-        double sumXX = 0.0;
-        double sumYY = 0.0;
-        double sumXY = 0.0;
-        for (int j = i - n + 1; j <= i; ++j) {
-            const double a = x[j];
-            const double b = y[j];
-            sumXX += a * a;
-            sumYY += b * b;
-            sumXY += a * b;
-        }
+        const double sumXX = products.xx[static_cast<std::size_t>(i)];
+        const double sumYY = products.yy[static_cast<std::size_t>(i)];
+        const double sumXY = products.xy[static_cast<std::size_t>(i)];
         const double meanX = sumX / n;
         const double meanY = sumY / n;
         const double varianceProduct = (sumXX / n - meanX * meanX) * (sumYY / n - meanY * meanY);
