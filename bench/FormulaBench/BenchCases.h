@@ -6,3 +6,4 @@ void RegisterFormulaTextBenchmarks();
 void RegisterWindowBenchmarks();
 void RegisterUserFunctionBenchmarks();
 void RegisterRealTimeBenchmarks();
+void RegisterIndicatorBenchmarks();

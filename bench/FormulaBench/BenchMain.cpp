@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     RegisterWindowBenchmarks();
     RegisterUserFunctionBenchmarks();
     RegisterRealTimeBenchmarks();
+    RegisterIndicatorBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
