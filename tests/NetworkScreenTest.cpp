@@ -70,6 +70,12 @@ reply
 hex 00 00 01
 text Samsung 
 hex 00 01 15 58
+
+# TR 100201 answers with a server error: lead bytes, kind 5, the text's length, the text.
+[tr 100201]
+reply
+hex 00 00 05 00 00 00 0F
+text Market closed. 
 )";
 
 const QString kForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>
@@ -93,6 +99,7 @@ const QString kForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>
       </Standard.EditCtrl.1>
       <Standard.LabelCtrl.1 Name="label1" Left="10" Top="70" Width="150" Height="22" Text="-"/>
       <Standard.ButtonCtrl.1 Name="button1" Left="10" Top="100" Width="80" Height="24" Text="Query"/>
+      <Standard.ButtonCtrl.1 Name="button2" Left="100" Top="100" Width="80" Height="24" Text="Closed"/>
     </self>
   </controls>
   <script><![CDATA[import Kavra
@@ -100,8 +107,15 @@ const QString kForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>
 def button1_OnClick(self):
     ds1.DoSubmit(0, 1)
 
+def button2_OnClick(self):
+    ds1.SvcID = 201
+    ds1.DoSubmit(0, 1)
+
 def ds1_OnReceived(self):
     label1.Text = "received " + name1.Text.strip()
+
+def ds1_OnError(self, nErrCode, strErrMsg):
+    label1.Text = "error %d %s" % (nErrCode, strErrMsg)
 ]]></script>
 </form>
 )");
@@ -231,7 +245,8 @@ TEST(NetworkScreen, AnswerFillsTheBoundEditAndRunsTheReceiveHandler)
         CCtrlBase* name = form->FindControl(QStringLiteral("name1"));
         CCtrlBase* label = form->FindControl(QStringLiteral("label1"));
         CCtrlBase* button = form->FindControl(QStringLiteral("button1"));
-        ASSERT_TRUE(name && label && button);
+        CCtrlBase* closedButton = form->FindControl(QStringLiteral("button2"));
+        ASSERT_TRUE(name && label && button && closedButton);
         ASSERT_TRUE(form->FindControl(QStringLiteral("ds1")));
 
         QWidget* buttonWindow = button->GetCtrlWindow();
@@ -247,6 +262,16 @@ TEST(NetworkScreen, AnswerFillsTheBoundEditAndRunsTheReceiveHandler)
             << "no answer reached the screen";
         EXPECT_EQ(TextOf(name), QStringLiteral("Samsung"));
         EXPECT_EQ(TextOf(label), QStringLiteral("received Samsung"));
+
+        // A server error reaches the script's error handler.
+        QTest::qWait(150); // the same input again is no double click
+        QWidget* closedWindow = closedButton->GetCtrlWindow();
+        ASSERT_TRUE(closedWindow);
+        QTest::mouseClick(closedWindow, Qt::LeftButton, {}, closedWindow->rect().center());
+        ASSERT_TRUE(server.WaitForLine(QStringLiteral("REQUEST request tr=100201")));
+        EXPECT_TRUE(WaitUntil([&] { return TextOf(label).startsWith(QStringLiteral("error")); }))
+            << "no error reached the screen";
+        EXPECT_EQ(TextOf(label), QStringLiteral("error -1 Market closed."));
 
         app->CloseForm(form);
     }

@@ -57,8 +57,22 @@ struct Receiver {
         deliver(source.m_hWnd, PKT_KIND_PLAIN, packet);
         QCoreApplication::processEvents();
     }
+    // A submit that the LinkManager double answers at once with the message code and body,
+    // under the request's sequence number.
+    void Exchange(quint16 code, const QByteArray& body)
+    {
+        setup.form.waitCursor = 0;
+        linkManager.onPacket = [code, body](const LinkManagerDouble::Packet& packet) {
+            const int sequence = quint8(packet.bytes.at(LocalPacketHeader::kSize + WirePacket::kLengthSize + 8));
+            deliver(HWND(packet.sender), PKT_KIND_PLAIN, DeliveryBytes(code, sequence, body));
+        };
+        source.SetInput(QStringLiteral("005930"));
+        source.DoSubmit(0, 1);
+        QCoreApplication::processEvents();
+    }
     FormSetup setup;
     NetSource source;
+    LinkManagerDouble linkManager;
     BoxRecorder boxes;
     int errors = 0;
     int received = 0;
@@ -105,7 +119,9 @@ TEST(ResponseDispatch, PacketsToResults)
     for (const auto& row : rows) {
         Receiver r;
         LogCapture log;
-        r.Deliver(DeliveryBytes(row.code, 0, row.body));
+        r.Exchange(row.code, row.body);
+        ASSERT_EQ(r.linkManager.packets.size(), 1) << row.name;
+        EXPECT_EQ(r.source.ResponseTimer(), -1) << row.name;
         const QString event = QString::fromLatin1(row.event);
         EXPECT_TRUE(fired(r.setup.script, event)) << row.name;
         EXPECT_EQ(r.errors, event == QLatin1String("OnError") ? 1 : 0) << row.name;
