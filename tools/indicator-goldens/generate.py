@@ -258,6 +258,100 @@ def bands_and_levels_pandas_columns(bars):
     }
 
 
+def talib_columns_2a(ta, bars):
+    """Stochastics, ranges, statistics, directional and volume indicators (second set)."""
+    c, h, l, v = (bars[k].values for k in ("close", "high", "low", "volume"))
+    whole = ctypes.c_int
+    fast_k, _ = ta.call_lines("STOCHF", [h, l, c], [whole(5), whole(1), whole(0)], 2)
+    slow_k, _ = ta.call_lines("STOCH", [h, l, c], [whole(5), whole(3), whole(0), whole(1), whole(0)], 2)
+    close_k, _ = ta.call_lines("STOCHF", [c, c, c], [whole(14), whole(1), whole(0)], 2)
+    slope = ta.call("LINEARREG_SLOPE", [c], 14)
+    intercept = ta.call("LINEARREG_INTERCEPT", [c], 14)
+    obv = ta.call("OBV", [c, v])
+    return {
+        "STOCHF_5_K": fast_k,
+        "STOCH_5_3_SMA_K": slow_k,
+        "STOCHF_14_K_CLOSE": close_k,
+        "WILLR_14": ta.call("WILLR", [h, l, c], 14),
+        "ULTOSC_7_14_28": ta.call("ULTOSC", [h, l, c], 7, 14, 28),
+        "STDDEV_20": ta.call_lines("STDDEV", [c], [ctypes.c_int(20), ctypes.c_double(1.0)], 1)[0],
+        "LINEARREG_SLOPE_14": slope,
+        # TA-Lib's intercept is the line at the window's oldest bar (x = 0 there); one slope
+        # less is the line one bar before it, where x = 0 when the oldest bar is x = 1.
+        "LINEARREG_INTERCEPT_14": intercept,
+        "LINEARREG_INTERCEPT_14_LESS_SLOPE": intercept - slope,
+        "OBV_DIFF": np.concatenate(([np.nan], np.diff(obv))),
+        "AD": ta.call("AD", [h, l, c, v]),
+        "MFI_14": ta.call("MFI", [h, l, c, v], 14),
+        "ADOSC_3_10": ta.call("ADOSC", [h, l, c, v], 3, 10),
+    }
+
+
+def pandas_columns_2a(bars):
+    """Directional movement smoothed with exponential averages, Aroon with the earliest
+    extreme on ties, and a few window statistics."""
+    c, h, l, v = bars["close"], bars["high"], bars["low"], bars["volume"]
+    up = h.diff()
+    down = -l.diff()
+    plain = ((up < 0) & (down < 0)) | (up == down)
+    plus_dm = up.where(~plain & (up > down), 0.0)
+    minus_dm = down.where(~plain & (down > up), 0.0)
+    plus_dm.iloc[0] = minus_dm.iloc[0] = np.nan
+    ranges = true_range(bars)
+    ranges.iloc[0] = h.iloc[0] - l.iloc[0]
+
+    def directional(period):
+        tr = ewm(ranges, period)
+        plus = ewm(plus_dm.iloc[1:], period).reindex(c.index) * 100.0 / tr
+        minus = ewm(minus_dm.iloc[1:], period).reindex(c.index) * 100.0 / tr
+        plus.iloc[:period] = minus.iloc[:period] = np.nan
+        return plus, minus
+
+    plus14, minus14 = directional(14)
+    dx = ((plus14 - minus14).abs() * 100.0 / (plus14 + minus14)).where(plus14 != minus14, 0.0)
+    dx.iloc[:14] = np.nan
+    adx = ewm(dx.iloc[14:], 14).reindex(c.index)
+    adx.iloc[:14 + 14 - 1] = np.nan
+    adxr = (adx + adx.shift(14)) * 0.5
+
+    def aroon(series, period, pick):
+        windows = np.lib.stride_tricks.sliding_window_view(series.to_numpy(), period + 1)
+        at = pick(windows, axis=1)  # the first position of the extreme: the earliest bar
+        out = np.full(len(series), np.nan)
+        out[period:] = at * 100.0 / period
+        return pd.Series(out)
+
+    aroon_up = aroon(h, 14, np.argmax)
+    aroon_down = aroon(l, 14, np.argmin)
+    high_low = h - l
+    flow = ((c - l) - (h - c)) / high_low * v
+    single = high_low.ewm(alpha=0.2, adjust=False).mean()
+    double = single.ewm(alpha=0.2, adjust=False).mean()
+    time = pd.Series(np.arange(len(c), dtype=float))
+
+    def standard_error(window):
+        x = np.arange(1, len(window) + 1, dtype=float)
+        slope, intercept = np.polyfit(x, window, 1)
+        residuals = window - (slope * x + intercept)
+        return np.sqrt((residuals ** 2).sum() / (len(window) - 2))
+
+    return {
+        "PLUS_DI_EMA_14": plus14,
+        "MINUS_DI_EMA_14": minus14,
+        "DX_EMA_14": dx,
+        "ADX_EMA_14_14": adx,
+        "ADXR_EMA_14_14_14": adxr,
+        "AROON_UP_14": aroon_up,
+        "AROON_DOWN_14": aroon_down,
+        "AROON_OSC_14": aroon_up - aroon_down,
+        "CMF_20": flow.rolling(20).sum() / v.rolling(20).sum(),
+        "MASS_INDEX_25": (single / double).iloc[1:].rolling(25).sum().reindex(c.index),
+        "VHF_28": (c.rolling(28).max() - c.rolling(28).min()) / c.diff().abs().rolling(28).sum(),
+        "RSQUARED_14": time.rolling(14).corr(c) ** 2,
+        "STDERR_14": c.rolling(14).apply(standard_error, raw=True),
+    }
+
+
 def write(path, columns, formats):
     frame = pd.DataFrame(columns)
     with open(path, "w", newline="\n") as out:
@@ -286,6 +380,8 @@ def main():
     write(os.path.join(args.out, "pandas.csv"), pandas_columns(bars), {})
     write(os.path.join(args.out, "talib2b.csv"), bands_and_levels_talib_columns(ta, bars), {})
     write(os.path.join(args.out, "pandas2b.csv"), bands_and_levels_pandas_columns(bars), {})
+    write(os.path.join(args.out, "talib2a.csv"), talib_columns_2a(ta, bars), {})
+    write(os.path.join(args.out, "pandas2a.csv"), pandas_columns_2a(bars), {})
 
 
 if __name__ == "__main__":

@@ -119,8 +119,11 @@ TEST(IndicatorHelpers, DeviationsAndTheirShortRanges)
     CPacket a = SeriesOf({1, 2, 3, 4});
     CPacket b = SeriesOf({2, 4, 6, 8});
     EXPECT_DOUBLE_EQ(calc.Base_CorCoef(&a, &b, 1, 0, 3), 1.0);
-    // The products are always divided by n - 1; sample 0 takes the deviations over n.
-    EXPECT_DOUBLE_EQ(calc.Base_CorCoef(&a, &a, 0, 0, 3), 4.0 / 3.0);
+    // The products are divided by the deviations' own count: with population deviations (over
+    // n) too, a series correlates with itself by exactly 1, and the result never leaves [-1, 1].
+    EXPECT_DOUBLE_EQ(calc.Base_CorCoef(&a, &a, 0, 0, 3), 1.0);
+    CPacket reversed = SeriesOf({8, 6, 4, 2});
+    EXPECT_DOUBLE_EQ(calc.Base_CorCoef(&a, &reversed, 0, 0, 3), -1.0);
     EXPECT_DOUBLE_EQ(calc.Base_Covariance(&a, &b, 0, 2), 2.0);
 
     // Ranges too short for the divisor, a flat range, and changes without a logarithm give 0.

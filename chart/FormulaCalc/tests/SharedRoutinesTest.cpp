@@ -89,15 +89,15 @@ TEST(SharedRoutines, MovingCorrelation)
     IndicatorBench bench(6);
     CPacket x = SeriesOf({1, 3, 2, 5, 5, 5});
     CPacket out;
-    // With itself: 1 with sample deviations, n / (n - 1) with population ones (the formula's
-    // choice); a flat window gives 0.
+    // With itself: 1 with sample and with population deviations (the formula's choice); a flat
+    // window gives 0.
     bench.calc.Basic_CorCoefMv(&x, &x, &out, 1, 3, 0);
     EXPECT_EQ(out.GetStartIndex(), 2);
     ExpectValuesFrom(out, 2, {1, 1, 1, 0});
     bench.calc.Basic_CorCoefMv(&x, &x, &out, 0, 3, 0);
-    ExpectValuesFrom(out, 2, {1.5, 1.5, 1.5, 0});
+    ExpectValuesFrom(out, 2, {1, 1, 1, 0});
     CalculatorOnDailyBars run;
-    ExpectValuesFrom(run.Run("CorCoefMv(c,c,3)"), 2, {1.5, 1.5, 1.5, 1.5});
+    ExpectValuesFrom(run.Run("CorCoefMv(c,c,3)"), 2, {1, 1, 1, 1});
 }
 
 } // namespace

@@ -408,6 +408,10 @@ public:
     int Basic_GD(CPacket* input, CPacket* output, int, double factor, int start);
     int Basic_MovingAVG_MD(CPacket* output, int, ENMovingAvgCalcType maType, int start);
     int Basic_MovingAVG_TP(CPacket* output, int, ENMovingAvgCalcType maType, int start);
+    // Several lines at once: +DI and -DI, Aroon up and down, the upper and lower projection bands.
+    int Basic_DMI(CPacket* plusOutput, CPacket* minusOutput, int period, int start);
+    int Basic_Aroon(CPacket* upOutput, CPacket* downOutput, int period, int start);
+    int Basic_ProjectionBands(CPacket* upperOutput, CPacket* lowerOutput, int period, int start);
     int Basic_Envelope(CPacket* input, CPacket* upper, CPacket* middle, CPacket* lower, int, double, int start);
     int Basic_RatioFactor(CPacket* input, CPacket* input2, CPacket* output, double factor, int start);
     int Basic_Ratio(CPacket* input, CPacket* input2, CPacket* output, int start);

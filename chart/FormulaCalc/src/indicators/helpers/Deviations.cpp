@@ -107,10 +107,13 @@ double CCalculator::Base_CorCoef(CPacket* a, CPacket* b, int sample, int from, i
         return 0.0;
     const CoRange co = CoDeviation(*this, a, b, from, to);
     const double spread = Base_StdDev(a, sample, co.range.lo, co.range.hi) * Base_StdDev(b, sample, co.range.lo, co.range.hi);
-    // The products are always divided by n - 1; sample selects only the deviations.
-    if (spread == 0.0 || co.range.hi <= co.range.lo)
+    // The products are divided by the same count as the deviations (n - 1 for the sample
+    // deviations, n for the population ones), so that the coefficient stays within [-1, 1];
+    // the clamp takes off what rounding adds beyond it.
+    const long long divisor = static_cast<long long>(co.range.hi) - co.range.lo + 1 - (sample ? 1 : 0);
+    if (spread == 0.0 || co.range.hi <= co.range.lo || divisor < 1)
         return 0.0;
-    return co.products / (co.range.hi - co.range.lo) / spread;
+    return std::clamp(co.products / static_cast<double>(divisor) / spread, -1.0, 1.0);
 }
 
 double CCalculator::Base_Covariance(CPacket* a, CPacket* b, int from, int to)

@@ -1,0 +1,113 @@
+// The moving least-squares line (its value at the window's oldest bar, its slope and its
+// intercept) and Spearman's rank correlation against time.
+#include "core/CoreRoutineBinder.h"
+#include "indicators/IndicatorKit.h"
+
+using namespace formula::indicators;
+
+namespace {
+
+// Fits the line over each window of `period` bars, x = 1 at the oldest bar, and hands
+// write(bar, slope, intercept) the result. Answers -1 without the error state when the last
+// bar lies before b + period.
+template <typename Write>
+int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPacket*> outputs, int period, int start,
+                  int end, Write write)
+{
+    const std::optional<int> b = SeriesChecks(calc, input, start, period - 1LL);
+    if (!b)
+        return -1;
+    const long long last = end < 0 ? calc.m_nDataCount - 1LL : end;
+    if (last < static_cast<long long>(*b) + period)
+        return -1;
+    // An output that is also the source: the source is read from a copy.
+    std::optional<CPacket> copy;
+    const CPacket* x = input;
+    for (CPacket* out : outputs) {
+        if (out == input && !copy) {
+            copy.emplace(*input);
+            x = &*copy;
+        }
+    }
+    for (CPacket* out : outputs)
+        SizeOutput(out, calc.m_nDataCount);
+    const long long n = period;
+    // Whole-number sums of x; n × Sxx passes the 64-bit range for windows of some 50,000 bars.
+    const __int128 sx = static_cast<__int128>(n) * (n + 1) / 2;
+    const __int128 sxx = static_cast<__int128>(n) * (n + 1) * (2 * n + 1) / 6;
+    const double denominator = static_cast<double>(n * sxx - sx * sx);
+    const long long first = *b + n - 1;
+    double sy = 0.0;
+    for (long long j = first - n + 1; j < first; ++j)
+        sy += At(x, j);
+    for (long long i = std::max(first, 0LL); i <= last && i < calc.m_nDataCount; ++i) {
+        sy += At(x, i);
+        if (i > first)
+            sy -= At(x, i - n);
+        double sxy = 0.0;
+        for (long long k = 1; k <= n; ++k)
+            sxy += static_cast<double>(k) * At(x, i - n + k);
+        // A one-bar window has no slope: 0, and the value itself as intercept.
+        const double slope = Ratio0(static_cast<double>(n) * sxy - static_cast<double>(sx) * sy, denominator);
+        write(i, slope, Ratio0(sy - slope * static_cast<double>(sx), static_cast<double>(n)));
+    }
+    for (CPacket* out : outputs)
+        out->SetStartIndex(Bar(first));
+    return 0;
+}
+
+} // namespace
+
+int CCalculator::Basic_RegressionLineMv(CPacket* input, CPacket* output, int period, int start, int lastBar)
+{
+    return RunRegression(*this, input, {output}, period, start, lastBar,
+                         [&](long long i, double slope, double intercept) { Put(output, i, intercept + slope); });
+}
+FORMULA_CORE_ROUTINE(Basic_RegressionLineMv);
+
+int CCalculator::Basic_RegressionSlopeConst(CPacket* input, CPacket* slopeOutput, CPacket* constantOutput, int period,
+                                            int start, int lastBar)
+{
+    return RunRegression(*this, input, {slopeOutput, constantOutput}, period, start, lastBar,
+                         [&](long long i, double slope, double intercept) {
+                             Put(slopeOutput, i, slope);
+                             Put(constantOutput, i, intercept);
+                         });
+}
+FORMULA_CORE_ROUTINE(Basic_RegressionSlopeConst);
+
+int CCalculator::Basic_RankCorrelation(CPacket* input, CPacket* output, int period, int start)
+{
+    // The source is not checked for values, only for being there.
+    if (!input)
+        return -1;
+    const int b = FirstBar(start, {input});
+    if (!VarPeriodOk(*this, b, period - 1LL))
+        return -1;
+    const StableInput source(input, output);
+    const CPacket* x = source.get();
+    SizeOutput(output, m_nDataCount);
+    const long long n = period;
+    const double scale = static_cast<double>(n) * (static_cast<double>(n) * n - 1.0);
+    const long long first = b + n - 1;
+    // The rank of the value k bars back is 1 + the number of window values above it (the
+    // highest ranks 1, equal values share a rank), as Base_RankCorrelation counts it; computed
+    // per bar, so that no series per lag is kept.
+    for (long long i = std::max(first, 0LL); i < m_nDataCount; ++i) {
+        double d = 0.0;
+        for (long long k = 1; k <= n; ++k) {
+            const double value = At(x, i - (k - 1));
+            long long above = 0;
+            for (long long j = i - n + 1; j <= i; ++j) {
+                if (At(x, j) > value)
+                    ++above;
+            }
+            const double rank = static_cast<double>(1 + above);
+            d += (static_cast<double>(k) - rank) * (static_cast<double>(k) - rank);
+        }
+        Put(output, i, scale == 0.0 ? 0.0 : (1.0 - 6.0 * d / scale) * 100.0);
+    }
+    output->SetStartIndex(Bar(first));
+    return 0;
+}
+FORMULA_CORE_ROUTINE(Basic_RankCorrelation);
