@@ -114,12 +114,6 @@ LRESULT CMainFrame::OnLoginNotice(WPARAM, LPARAM lParam)
     return 1;
 }
 
-LRESULT CMainFrame::OnUnlock(WPARAM, LPARAM)
-{
-    // No screen lock yet.
-    return 0;
-}
-
 LRESULT CMainFrame::OnConditionPopup(WPARAM, LPARAM)
 {
     // No condition watch manager yet: the popup is not shown.

@@ -95,6 +95,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // ---- creation
@@ -290,6 +291,9 @@ private:
     void CloseModalWindows();
     void ShowScreensOfCurrentVScreen();
     // Close.
+    // SC_MINIMIZE, SC_RESTORE and SC_CLOSE of the frame itself; TRUE when the command is
+    // swallowed.
+    BOOL OnFrameSysCommand(UINT id);
     int RunCloseConfirmation();
     bool AskAboutPendingOrders();
     static QString StartScreenSetting();
