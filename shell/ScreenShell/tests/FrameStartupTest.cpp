@@ -2,6 +2,8 @@
 // masters, the development check, and the start event with the first screens.
 #include "FrameLifeFixture.h"
 
+#include "../src/LinkRecord.h"
+
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "platform/Profile.h"
 
@@ -155,6 +157,20 @@ TEST_F(FrameStartupTest, FailedMenuLoadIsToldAtTheStart)
     const QStringList boxes = application.CallsStartingWith(QStringLiteral("MessageBox|menu load failure|"));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].endsWith(u"|width=300|height=120|type=no"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameStartupTest, HourlyTimerWritesTheLayoutCopy)
+{
+    ASSERT_TRUE(makeFrame());
+    const QString copy = CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/LastFormLayout.xml.asav");
+    send(WM_TIMER, TM_AUTOSAVE_LAYOUT);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(value("Application", "LayoutState"), u"Loaded");
+    EXPECT_FALSE(QFileInfo::exists(CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/LastFormLayout.xml")));
 }
 
 } // namespace
