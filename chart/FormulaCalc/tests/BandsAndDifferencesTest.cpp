@@ -4,14 +4,6 @@
 
 namespace {
 
-CPacket Calc(IndicatorBench& bench, const QString& formula, int start = 0)
-{
-    bench.calc.SetCalcInfoFormular(formula);
-    const CPacket result = bench.calc.Calculate(DPT_WHOLE, -1, start);
-    EXPECT_TRUE(Errors(bench.calc).isEmpty()) << formula.toStdString();
-    return result;
-}
-
 TEST(Bands, EnvelopeByASecondSeries)
 {
     IndicatorBench bench(5);
@@ -40,7 +32,7 @@ TEST(Bands, EnvelopeByASecondSeries)
     EXPECT_EQ(bench.calc.IsInCorrectParsing(), 0);
 
     IndicatorBench formulas(BarsOfCloses({10, 20, 30}));
-    ExpectValuesFrom(Calc(formulas, "EnvelopePct_Hi(c,h-l,0,0.25)"), 0, {10.5, 20.5, 30.5});
+    ExpectValuesFrom(CalculateFormula(formulas, "EnvelopePct_Hi(c,h-l,0,0.25)"), 0, {10.5, 20.5, 30.5});
 }
 
 TEST(Differences, LagsByHand)
@@ -60,13 +52,13 @@ TEST(Differences, LagsByHand)
         {"DownAverage(c,2)", 2, {0, 0, 1.5}},
     };
     for (const auto& c : cases) {
-        const CPacket result = Calc(bench, c.formula);
+        const CPacket result = CalculateFormula(bench, c.formula);
         EXPECT_EQ(result.GetStartIndex(), c.start) << c.formula;
         ExpectValuesFrom(result, c.start, c.values, c.formula);
     }
     // A rising series has no declines.
     IndicatorBench rising(BarsOfCloses({1, 2, 3, 4, 5, 6}));
-    ExpectValuesFrom(Calc(rising, "DownAverage(c,3)"), 3, {0, 0, 0});
+    ExpectValuesFrom(CalculateFormula(rising, "DownAverage(c,3)"), 3, {0, 0, 0});
 
     // An empty value in the sum shows as empty and adds nothing.
     CPacket gap = SeriesOf({1, 2, E, 4});
@@ -89,8 +81,8 @@ TEST(Differences, NegativeOrZeroPeriodsAreRefused)
 TEST(Differences, SwingIndexAccumulated)
 {
     IndicatorBench bench(DailyBench());
-    const CPacket swing = Calc(bench, "SwingIndex(10)");
-    const CPacket accumulated = Calc(bench, "AccumSwingIndex(10)");
+    const CPacket swing = CalculateFormula(bench, "SwingIndex(10)");
+    const CPacket accumulated = CalculateFormula(bench, "AccumSwingIndex(10)");
     EXPECT_EQ(accumulated.GetStartIndex(), 1);
     double total = 0.0;
     for (int i = 1; i < FixtureBars::kCount; ++i) {
@@ -102,7 +94,7 @@ TEST(Differences, SwingIndexAccumulated)
 TEST(Differences, AverageOfFiveDisparities)
 {
     IndicatorBench bench(BarsOfCloses(Values(70, 5.0)));
-    const CPacket result = Calc(bench, "BSI(c,5,10,20,30,60)");
+    const CPacket result = CalculateFormula(bench, "BSI(c,5,10,20,30,60)");
     EXPECT_EQ(result.GetStartIndex(), 60);
     EXPECT_EQ(Computed(result), Values(10, 100.0));
 }

@@ -41,6 +41,15 @@ inline IndicatorBench DailyBench()
     return IndicatorBench(rows);
 }
 
+// The result of a formula calculated on a bench, which must report no error.
+inline CPacket CalculateFormula(IndicatorBench& bench, const QString& formula, int start = 0)
+{
+    bench.calc.SetCalcInfoFormular(formula);
+    const CPacket result = bench.calc.Calculate(DPT_WHOLE, -1, start);
+    EXPECT_TRUE(Errors(bench.calc).isEmpty()) << formula.toStdString();
+    return result;
+}
+
 // Bars of a close series (open = close, high = close + 1, low = close - 1, volume 100).
 inline std::vector<std::vector<double>> BarsOfCloses(const Values& closes)
 {

@@ -10,6 +10,8 @@ const char* const kFormulas[] = {
     "CBO_Lo(%1)", "EnvelopePct_Hi(c,h-l,0,%1)", "EnvelopePct_Lo(c,o-12,0,%1)", "DiffRatio(c,%1)", "DiffValue(c,%1)",
     "BSI(c,%1,%2,%3,%1,%2)", "DownAverage(c,%1)", "Accumulate(c-13)", "AccumSwingIndex(%1)", "CovarianceMv(c,o,%1)",
     "DispersionMv(c-7,%1)", "BetaCoefMv(c,o,%1)", "DeTrend(c-12)", "DPO(c,%1)", "ForecastOscillator(c,%1)",
+    "Bollinger_Up(c,%2,%1,%3)", "Bollinger_Mid(c,%1,%2)", "Bollinger_Dn(c,%2,%1,%3)", "BollingerWidth(c,%2,%1)",
+    "BWI(c,%2,%1,%3)", "DynamicMI(c,%1,%2)", "BinaryWave(%1,%2,%3,%1,%2,%3)",
 };
 
 TEST(IndicatorRobustness, BandsLevelsAndMovingStatisticsStayFinite)

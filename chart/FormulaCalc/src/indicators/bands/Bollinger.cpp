@@ -1,0 +1,128 @@
+// Bollinger bands: a moving average of any kind plus and minus a multiple of the population
+// standard deviation of the last `period` bars, their width and the bandwidth index.
+#include "core/CoreRoutineBinder.h"
+#include "indicators/IndicatorKit.h"
+
+using namespace formula::indicators;
+
+namespace {
+
+// The checks of the bands: the source, then `period` bars from s (the later of start and the
+// source's start index). Answers s.
+std::optional<int> BandChecks(CCalculator& calc, const CPacket* source, int period, int start)
+{
+    return SeriesChecks(calc, source, start, period - 1LL);
+}
+
+// The moving population deviation of `period` bars from s.
+CPacket Deviation(CCalculator& calc, CPacket* source, int period, int s)
+{
+    CPacket deviation;
+    calc.Basic_StdDevMv(source, &deviation, 0, period, s);
+    return deviation;
+}
+
+// middle + side × factor × deviation; the empty value where either has none.
+double Band(double middle, double deviation, double side, double factor)
+{
+    if (IsEmptyValue(middle) || IsEmptyValue(deviation))
+        return kEmpty;
+    return middle + side * factor * deviation;
+}
+
+} // namespace
+
+int CCalculator::Basic_BollingerBands(CPacket* input, CPacket* upper, CPacket* middle, CPacket* lower, double factor,
+                                      int period, ENMovingAvgCalcType kind, int start)
+{
+    const std::optional<int> s = BandChecks(*this, input, period, start);
+    if (!s)
+        return -1;
+    // The source is read whole before any output is written: an output may be the source.
+    CPacket source(*input);
+    const CPacket deviation = Deviation(*this, &source, period, *s);
+    SizeOutput(upper, m_nDataCount);
+    SizeOutput(lower, m_nDataCount);
+    Basic_MovingAVG(&source, middle, period, kind, *s);
+    SizeOutput(middle, m_nDataCount);
+    const long long first = *s + period - 1LL;
+    for (long long i = first; i < m_nDataCount; ++i) {
+        Put(upper, i, Band(At(middle, i), At(&deviation, i), 1.0, factor));
+        Put(lower, i, Band(At(middle, i), At(&deviation, i), -1.0, factor));
+    }
+    for (CPacket* line : {upper, middle, lower})
+        line->SetStartIndex(Bar(first));
+    return 0;
+}
+
+int CCalculator::Basic_BollingerMid(CPacket* input, CPacket* output, int period, ENMovingAvgCalcType kind, int start)
+{
+    const std::optional<int> s = BandChecks(*this, input, period, start);
+    if (!s)
+        return -1;
+    Basic_MovingAVG(input, output, period, kind, *s);
+    SizeOutput(output, m_nDataCount);
+    output->SetStartIndex(Bar(*s + period - 1LL));
+    return 0;
+}
+FORMULA_CORE_ROUTINE(Basic_BollingerMid);
+
+int CCalculator::Basic_BollingerUpDn(CPacket* input, CPacket* output, ENFormularType line, double factor, int period,
+                                     ENMovingAvgCalcType kind, int start)
+{
+    const std::optional<int> s = BandChecks(*this, input, period, start);
+    if (!s)
+        return -1;
+    CPacket source(*input);
+    const CPacket deviation = Deviation(*this, &source, period, *s);
+    CPacket middle;
+    Basic_MovingAVG(&source, &middle, period, kind, *s);
+    SizeOutput(output, m_nDataCount);
+    const double side = line == FT_Bollinger_Up ? 1.0 : -1.0;
+    const long long first = *s + period - 1LL;
+    for (long long i = first; i < m_nDataCount; ++i)
+        Put(output, i, Band(At(&middle, i), At(&deviation, i), side, factor));
+    output->SetStartIndex(Bar(first));
+    return 0;
+}
+FORMULA_CORE_ROUTINE(Basic_BollingerUpDn);
+
+int CCalculator::Basic_BollingerWidth(CPacket* input, CPacket* output, double factor, int period, int start)
+{
+    const std::optional<int> s = BandChecks(*this, input, period, start);
+    if (!s)
+        return -1;
+    CPacket source(*input);
+    const CPacket deviation = Deviation(*this, &source, period, *s);
+    SizeOutput(output, m_nDataCount);
+    const long long first = *s + period - 1LL;
+    // The distance between the bands, not divided by the middle.
+    for (long long i = first; i < m_nDataCount; ++i) {
+        const double d = At(&deviation, i);
+        Put(output, i, IsEmptyValue(d) ? kEmpty : 2.0 * factor * d);
+    }
+    output->SetStartIndex(Bar(first));
+    return 0;
+}
+FORMULA_CORE_ROUTINE(Basic_BollingerWidth);
+
+int CCalculator::Basic_BWI(CPacket* input, CPacket* output, double factor, int period, ENMovingAvgCalcType kind,
+                           int start)
+{
+    if (!VarPeriodOk(*this, start, period) || !IsValidInputPacket(input))
+        return -1;
+    CPacket upper;
+    CPacket middle;
+    CPacket lower;
+    Basic_BollingerBands(input, &upper, &middle, &lower, factor, period, kind, 0);
+    SizeOutput(output, m_nDataCount);
+    // Below the bands' first bar all three read the empty value: the index is 0 there.
+    for (long long i = start; i < m_nDataCount; ++i) {
+        const double m = At(&middle, i);
+        const double width = At(&upper, i) - At(&lower, i);
+        Put(output, i, IsEmptyValue(m) ? 0.0 : Ratio0(width, m));
+    }
+    output->SetStartIndex(Bar(start + period - 1LL));
+    return 0;
+}
+FORMULA_CORE_ROUTINE(Basic_BWI);
