@@ -1,0 +1,160 @@
+#pragma once
+
+#include "FormulaCalc/CalculatorTypes.h"
+
+#include <QString>
+
+#include <cfloat>
+#include <cstdint>
+
+// The strategy, run-setup and exit-rule records that the optimizer dialogs and the chart's
+// strategy objects fill and hand to COptimizer. Only the fields the back test reads are
+// held here, in record order; the dialogs keep the rest (colours, alarms, orders).
+
+// One formula of a strategy: its text and three values the dialogs keep with it (colour,
+// mark style, position), which the back test does not read.
+struct tagOptimizeFormula {
+    QString strFormula;
+    int nSubInfo1 = 0x0000FF;
+    int nSubInfo2 = 0;
+    int nSubInfo3 = 1;
+};
+
+// A trading strategy.
+struct tagOptimizeLogic {
+    // Indices of the four formulas.
+    enum : int { LONG_ENTRY = 0, LONG_EXIT = 1, SHORT_ENTRY = 2, SHORT_EXIT = 3 };
+
+    QString strLogicName;
+    int nReserved = 0;
+    // 1: the parts of a combined strategy are joined with AND, anything else with OR.
+    int nUseAndOr = 1;
+    tagOptimizeFormula Formula[4]; // long entry, long exit, short entry, short exit
+    int nParamCount = 0;
+    tagFuctionParam FuncParam[10];
+};
+
+// The run setup of a back test.
+struct tagOptimizeSetup {
+    int InvestFundType = 0;      // 0 compounding capital, 1 fixed capital, 2 fixed quantity
+    int InvestFund1 = 10000000;  // starting capital for type 0
+    int InvestFund2 = 10000000;  // capital for type 1
+    int InvestFund3 = 100;       // quantity for type 2
+    int EnterTime = 2;           // price of entries: 0 next open, 1 next close, 2 this close
+    int ExitTime = 2;            // price of exits and of the exit rules, same codes
+    int TradePosition = 0;       // 0 long only, 1 short only, 2 both
+    int TradeFeeType = 0;        // 0 percent of the price (TradeFee1), 1 fixed (TradeFee2)
+    double TradeFee1 = 0.00015;
+    double TradeFee2 = 0.0;
+    int TradeSlippageType = 0;   // 0 TradeSlippage1, 1 TradeSlippage2 (both percent)
+    double TradeSlippage1 = 0.003;
+    double TradeSlippage2 = 0.0;
+};
+
+// The five automatic exit rules. Each has an enable flag (1 on), a threshold in percent
+// (first value) and one in price units (second value), and a unit selector choosing one.
+struct tagOptimizePayoff {
+    int MaxStoploss = 0;
+    double MaxStoploss1 = 15.0;
+    double MaxStoploss2 = 0.0;
+    int MaxStoplossType = 0;
+
+    int MaxProfit_Loss = 0;
+    double MaxProfit_Loss11 = 15.0; // activation
+    double MaxProfit_Loss12 = 0.0;
+    int MaxProfit_LossType1 = 0;
+    double MaxProfit_Loss21 = 5.0;  // retreat from the peak
+    double MaxProfit_Loss22 = 0.0;
+    int MaxProfit_LossType2 = 0;
+
+    int MaxTargetProfit = 0;
+    double MaxTargetProfit1 = 15.0;
+    double MaxTargetProfit2 = 0.0;
+    int MaxTargetProfitType = 0;
+
+    int WithinData = 0;
+    int WithinDataCount = 10;
+    double WithinProfitLoss1 = 15.0;
+    double WithinProfitLoss2 = 0.0;
+    int WithinProfitLossType = 0;
+
+    int TodayPayOff = 0;
+    int TodayPayOffHour = 14;
+    int TodayPayOffMin = 50;
+    double TodayProfitLoss1 = 5.0;
+    double TodayProfitLoss2 = 0.0;
+    int TodayPayOffType = 0;
+};
+
+// The result records the optimizer appends to its files. Every pair holds the long value
+// first and the short value second. The file images are little-endian with the name as
+// UTF-16 in 100 units (at most 99 characters and a terminating zero).
+constexpr int kOptimizeNameLength = 100;
+
+// "OptimizeSummary.ors": 488 bytes a block.
+struct tagOptimizeSummary {
+    static constexpr int kFileSize = 488;
+
+    double dNetProfit[2] = {0, 0};      // closed trades
+    double dTotalNetProfit[2] = {0, 0}; // with the open position
+    double dGrossProfit[2] = {0, 0};
+    double dGrossLoss[2] = {0, 0};      // negative
+    double dProfitFactor[2] = {0, 0};
+    double dTotalFee[2] = {0, 0};
+    std::int32_t nTotalTrades[2] = {0, 0};
+    std::int32_t nWinTrades[2] = {0, 0};
+    std::int32_t nAvgWinBars[2] = {0, 0};
+    std::int32_t nAvgLossBars[2] = {0, 0};
+    double dAvgTrade[2] = {0, 0};
+    double dAvgWin[2] = {0, 0};
+    double dAvgLoss[2] = {0, 0};
+    double dMaxWinEnterDate[2] = {0, 0};
+    double dMaxWinExitDate[2] = {0, 0};
+    double dMaxWin[2] = {0, 0};
+    std::int32_t nMaxWinBars[2] = {0, 0};
+    double dMaxLossEnterDate[2] = {0, 0};
+    double dMaxLossExitDate[2] = {0, 0};
+    double dMaxLoss[2] = {0, 0};
+    std::int32_t nMaxLossBars[2] = {0, 0};
+    // Sums over the closed trades, kept for the averages (not part of the file image).
+    std::int32_t nWinBars[2] = {0, 0};
+    std::int32_t nLossBars[2] = {0, 0};
+};
+
+// "OptimizeStrategy.org": 464 bytes a block.
+struct tagOptResultStrategy {
+    static constexpr int kFileSize = 464;
+
+    std::int32_t nOpenPosition[2] = {0, 0};
+    double dOpenProfit[2] = {0, 0};
+    double dAdjustedNetProfit[2] = {DBL_MAX, DBL_MAX};
+    double dAdjustedGrossProfit[2] = {DBL_MAX, DBL_MAX};
+    double dAdjustedGrossLoss[2] = {FLT_MAX, FLT_MAX};
+    double dNotComputed1[6] = {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX};
+    double dStdDevTrades[2] = {DBL_MAX, DBL_MAX}; // per-unit results of the closed trades
+    double dStdDevWins[2] = {DBL_MAX, DBL_MAX};   // per-unit gains of the winning trades
+    double dNotComputed2[14] = {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX,
+                                DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX};
+};
+
+// One closed trade of "OptimizeHistory.oth": 128 bytes.
+struct tagOptResultSubHistory {
+    static constexpr int kFileSize = 128;
+
+    std::int32_t nCode = 0; // exit codes of the rules: 110 to 114 long, 210 to 214 short
+    double dEnterDate = 0;
+    double dExitDate = 0;
+    double dEnterPrice = 0;
+    double dExitPrice = 0;
+    std::int32_t nQuantity = 0;
+    double dRunUp = 0;
+    double dDrawDown = 0;
+    double dEnterEfficiency = 0;
+    double dExitEfficiency = 0;
+    double dTotalEfficiency = 0;
+    double dReturn = 0;
+    double dCumReturn = 0;
+    double dProfit = 0;
+    double dCumProfit = 0;
+    double dFee = 0;
+};
