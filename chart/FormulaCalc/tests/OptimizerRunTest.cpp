@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -48,6 +49,31 @@ TEST(OptimizerRun, CombinedStrategiesAndMissingData)
         run.optimizer.m_nDataCount = 12;
         run.optimizer.CalcPreResults(1);
         EXPECT_EQ(run.Trades(0).front().enterBar, expected.front()) << andOr;
+    }
+}
+
+// The open-interest store reaches the formulas only on domestic futures and options
+// markets; the trading-amount store always.
+TEST(OptimizerRun, StoresByMarket)
+{
+    const auto rows = PriceRows(std::vector<double>(8, 100.0));
+    std::vector<std::vector<double>> side = rows;
+    for (std::size_t i = 0; i < side.size(); ++i)
+        side[i][4] = i == 2 ? 60 : 40; // the close column carries the values
+    const std::unique_ptr<CPacketMemory> extra = MakeStore(side);
+    for (const auto& [formula, market, bars] : std::vector<std::tuple<const char*, int, std::vector<int>>>{
+                 {"oi > 50", 14, {2}},
+                 {"openinterest > 50", 1007, {2}},
+                 {"oi > 50", 0, {}},
+                 {"amount > 50", 0, {2}},
+         }) {
+        OptimizerOnBars run(rows);
+        run.optimizer.m_nMarketCode = market;
+        run.optimizer.SetPacketMemory(extra.get(), 3);
+        run.optimizer.SetPacketMemory(extra.get(), 4);
+        run.SetFormulas(formula, BarsFormula({6}));
+        ASSERT_EQ(run.Run(1), 1);
+        EXPECT_EQ(SignalBars(run.optimizer.GetSignalPacket(0)), bars) << formula << " " << market;
     }
 }
 
