@@ -219,6 +219,11 @@ TEST(OptimizerWalk, SidesFollowTradePosition)
     EXPECT_EQ(run.Trades(0), (std::vector<TakenTrade>{{1, 3, 1}}));
     EXPECT_EQ(run.Trades(1), (std::vector<TakenTrade>{{2, 5, 3}}));
 
+    // A constant formula holds at every bar: always in, never out by the formula.
+    run.SetFormulas("1", "0");
+    ASSERT_EQ(run.Run(), 1);
+    EXPECT_EQ(run.Trades(0), (std::vector<TakenTrade>{{0, -1, 0}}));
+
     // A side without an exit formula still leaves by its rules.
     run.optimizer.m_OptimizeSetup.TradePosition = 0;
     run.SetFormulas(BarsFormula({1}), {});

@@ -34,6 +34,16 @@ struct SideWalk {
     double trailingPeak = 0;
 };
 
+void ExpandConstant(CPacket& series, int size)
+{
+    if (series.GetPacketSize() != 1 || size <= 1 || series.GetStartIndex() != 0)
+        return;
+    const double value = series.GetValue(0);
+    series = CPacket(size, 0);
+    series.Fill(value);
+    series.SetStartIndex(0);
+}
+
 } // namespace
 
 double COptimizer::BasisPrice(int code, int bar, double* dateTime) const
@@ -84,6 +94,10 @@ void COptimizer::WalkSide(int side, int mode, int lastBar, const OptimizerClock&
     const tagOptimizePayoff& rules = m_OptimizePayoff;
     const bool isLong = side == 0;
 
+    // A constant formula ("1", "0") gives a one-value series that holds at every bar.
+    const int bars = std::max({entries.GetPacketSize(), exits.GetPacketSize(), m_nDataCount});
+    ExpandConstant(entries, bars);
+    ExpandConstant(exits, bars);
     // A side without an exit formula (or whose exit formula gave no values) has no exit
     // signals; it still needs a series for the codes of the exit rules.
     if (exits.GetPacketSize() == 0) {
