@@ -18,6 +18,8 @@ namespace {
 
 std::mutex g_queuesMutex;
 std::unordered_map<QThread*, ThreadQueue*> g_queues;
+// The message from another thread whose procedure runs on this thread now.
+thread_local SentMessage* t_currentSent = nullptr;
 
 } // namespace
 
@@ -29,6 +31,16 @@ void SentMessage::complete(LRESULT value)
         onDone(value);
     if (waiter)
         waiter->wake();
+}
+
+bool replyCurrent(LRESULT result)
+{
+    SentMessage* message = t_currentSent;
+    if (!message || message->replied)
+        return false;
+    message->replied = true;
+    message->complete(result);
+    return true;
 }
 
 ThreadQueue::ThreadQueue(QThread* thread)
@@ -135,9 +147,13 @@ void ThreadQueue::drain()
             message = std::move(m_queue.front());
             m_queue.pop_front();
         }
+        SentMessage* outer = t_currentSent;
+        t_currentSent = message.get();
         const LRESULT result = dispatchLocal(message->hWnd, message->message, message->wParam, message->lParam,
                                              message->senderPid);
-        message->complete(result);
+        t_currentSent = outer;
+        if (!message->replied)
+            message->complete(result);
     }
 }
 

@@ -26,6 +26,9 @@ struct SentMessage {
     // The process that sent it (GetMessageSenderProcessId while it is handled).
     DWORD senderPid = 0;
     std::atomic<bool> done{false};
+    // Set once the sender has been answered early (ReplyMessage); the result of the
+    // procedure is then dropped.
+    bool replied = false;
     // Woken when the message is done (the queue of the thread waiting for it), or
     // called instead (for messages that came from another process).
     ThreadQueue* waiter = nullptr;
@@ -68,6 +71,10 @@ private:
     std::deque<std::shared_ptr<SentMessage>> m_queue;
     bool m_drainPosted = false;
 };
+
+// Answers the message from another thread that this thread is handling now, before its
+// procedure returns; false when there is none or it was answered already.
+bool replyCurrent(LRESULT result);
 
 // Runs the window procedure of a local handle on the calling thread (the owner thread),
 // with senderPid as the sending process while it runs.

@@ -3,6 +3,7 @@
 #include "Ipc.h"
 #include "RuntimeDir.h"
 #include "ThreadQueue.h"
+#include "platform/WinStyles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -328,6 +329,36 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 BOOL SendMessageTimeout(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs, LRESULT* result)
 {
     return sendMessageFrom(GetCurrentProcessId(), hWnd, message, wParam, lParam, timeoutMs, result);
+}
+
+BOOL DefSysCommand(QWidget* window, UINT command)
+{
+    if (!window)
+        return FALSE;
+    switch (command & 0xFFF0) {
+    case SC_CLOSE:
+        if (const HWND hWnd = WindowFromObject(window))
+            SendMessage(hWnd, WM_CLOSE);
+        else
+            window->close();
+        return TRUE;
+    case SC_MINIMIZE:
+        window->showMinimized();
+        return TRUE;
+    case SC_MAXIMIZE:
+        window->showMaximized();
+        return TRUE;
+    case SC_RESTORE:
+        window->showNormal();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL ReplyMessage(LRESULT result)
+{
+    return kavra::platform::detail::replyCurrent(result) ? TRUE : FALSE;
 }
 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSet>
 #include <QTest>
 #include <QThread>
@@ -106,6 +107,32 @@ TEST(WindowMessages, SendTimeoutGivesUpWhenOwnerIsBusy)
     EXPECT_FALSE(SendMessageTimeout(worker.hwnd(), WM_TEST_ADD, 0, 0, 50, &result));
     EXPECT_TRUE(SendMessageTimeout(worker.hwnd(), WM_TEST_ADD, 0, 0, 5000, &result));
     EXPECT_EQ(result, 5);
+}
+
+TEST(WindowMessages, ReplyMessageLetsTheSenderGoOnBeforeTheProcedureEnds)
+{
+    // The procedure answers early and then waits for the sender, which could not happen
+    // unless the sender was let go by the early answer.
+    QSemaphore senderWentOn;
+    std::atomic<int> lateReply{-1};
+    WorkerWindow worker([&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (msg != WM_TEST_SLEEP)
+            return 0;
+        if (!ReplyMessage(7))
+            return 1;
+        const bool released = senderWentOn.tryAcquire(1, 5000);
+        lateReply = ReplyMessage(8);
+        return released ? 2 : 3;
+    });
+    EXPECT_EQ(SendMessage(worker.hwnd(), WM_TEST_SLEEP), 7);
+    senderWentOn.release();
+    // Handled after the sleeping message: its procedure has ended by then.
+    EXPECT_EQ(SendMessage(worker.hwnd(), WM_TEST_ADD), 0);
+    EXPECT_EQ(lateReply.load(), FALSE);
+
+    // On the sender's own thread there is nobody to let go.
+    CMessageWindow local([](UINT, WPARAM, LPARAM) -> LRESULT { return ReplyMessage(5) ? 1 : 2; });
+    EXPECT_EQ(SendMessage(local.GetSafeHwnd(), WM_TEST_ADD), 2);
 }
 
 TEST(WindowMessages, PostQueuesOnOwnerThreadInOrder)

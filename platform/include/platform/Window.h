@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Window handles and numbered messages.
 //
 // Any QObject (a QWidget, or a plain QObject standing for a message-only window) can
@@ -43,6 +45,10 @@ KAVRA_EXPORT LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPA
 KAVRA_EXPORT BOOL SendMessageTimeout(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT timeoutMs, LRESULT* result);
 KAVRA_EXPORT BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Inside a window procedure: lets the thread that sent the message being handled go on at
+// once with the result, while the procedure continues. FALSE (nothing happens) when the
+// message came from this thread or was answered already.
+KAVRA_EXPORT BOOL ReplyMessage(LRESULT result);
 
 // WM_TIMER every elapse milliseconds, or a call of timerProc when given.
 KAVRA_EXPORT UINT_PTR SetTimer(HWND hWnd, UINT_PTR idEvent, UINT elapse, TIMERPROC timerProc = nullptr);
@@ -68,6 +74,11 @@ KAVRA_EXPORT DWORD GetMessageSenderProcessId();
 // Default handling: WM_SETTEXT (lParam: zero-terminated UTF-16 text), WM_GETTEXT,
 // WM_GETTEXTLENGTH and WM_CLOSE (destroys the window).
 KAVRA_EXPORT LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The window system's own handling of a system command (wParam of WM_SYSCOMMAND) on a
+// window: SC_MINIMIZE, SC_MAXIMIZE and SC_RESTORE change its state, SC_CLOSE sends WM_CLOSE
+// to its handle (or closes it when it has none). FALSE for any other command.
+KAVRA_EXPORT BOOL DefSysCommand(QWidget* window, UINT command);
 
 // The owner object of a handle in this process, or null.
 KAVRA_EXPORT QObject* WindowOwner(HWND hWnd);

@@ -2,12 +2,12 @@
 
 #include "DialogMessages.h"
 #include "FormDialogs/ComboBoxMsg.h"
-#include "InputMessages.h"
 #include "Memory/MemoryImpl.h"
 #include "ResourceStore/BitmapRes.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IFormFrame.h"
+#include "platform/InputMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
 
@@ -509,22 +509,7 @@ LRESULT CComDialogBase::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CComDialogBase::DefSysCommand(WPARAM command, LPARAM)
 {
-    switch (command & 0xFFF0) {
-    case SC_CLOSE:
-        SendMessage(m_hWnd, WM_CLOSE);
-        break;
-    case SC_MINIMIZE:
-        showMinimized();
-        break;
-    case SC_MAXIMIZE:
-        showMaximized();
-        break;
-    case SC_RESTORE:
-        showNormal();
-        break;
-    default:
-        break;
-    }
+    ::DefSysCommand(this, UINT(command));
     return 0;
 }
 
@@ -596,38 +581,7 @@ bool CComDialogBase::eventFilter(QObject* watched, QEvent* event)
 
 bool CComDialogBase::ToMessage(QWidget* receiver, QEvent* event, MSG& message)
 {
-    message.hwnd = WindowFromObject(receiver);
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        // Qt hands an unused key on to the parent widgets; only its first receiver, the
-        // focused widget, counts.
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* first = focus && focus->window() == this ? focus : this;
-        if (receiver != first)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        message.message = WM_KEYDOWN;
-        message.wParam = formdialogs::VirtualKeyOf(key->key());
-        message.lParam = 0;
-        return message.wParam != 0;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel: {
-        auto* input = static_cast<QSinglePointEvent*>(event);
-        if (event->spontaneous()) {
-            const SeenInput seen{int(event->type()), input->timestamp(), input->globalPosition()};
-            if (seen.type == m_lastInput.type && seen.timestamp == m_lastInput.timestamp
-                && seen.position == m_lastInput.position)
-                return false;
-            m_lastInput = seen;
-        }
-        return formdialogs::MouseMessageOf(input, message);
-    }
-    default:
-        return false;
-    }
+    return PreTranslatedMessageOf(this, receiver, event, m_lastInput, message);
 }
 
 // ---- geometry helpers

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTime>
 
 namespace {
 
@@ -65,6 +66,28 @@ CComboBoxMsg::CComboBoxMsg(QWidget* parent) : QComboBox(parent)
 }
 
 CComboBoxMsg::~CComboBoxMsg() = default;
+
+QString CComboBoxMsg::TimedLine(const QString& text, const QString& doneSuffix)
+{
+    QString line = QTime::currentTime().toString(QStringLiteral("[HH:mm:ss] ")) + text;
+    if (text.size() >= 2 && text.at(text.size() - 2) == u':')
+        line += doneSuffix;
+    return line;
+}
+
+void CComboBoxMsg::AddMessage(const QString& line, char kind, bool shown)
+{
+    if (shown)
+        hide();
+    insertItem(0, line);
+    if (count() > kMaxLines)
+        removeItem(kMaxLines);
+    setCurrentIndex(0);
+    SetKind(kind);
+    if (shown)
+        show();
+    update();
+}
 
 void CComboBoxMsg::SetKind(char kind)
 {

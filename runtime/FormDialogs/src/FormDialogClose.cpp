@@ -21,8 +21,6 @@ using formdialogs::kZoomLevelCount;
 
 namespace {
 
-constexpr int kMaxStatusLines = 20;
-
 QString trCodeOf(IFormCtrl* form)
 {
     return form ? form->GetTrCode() : QString();
@@ -63,17 +61,8 @@ LRESULT CFormDialog::OnStatusText(WPARAM wParam, LPARAM lParam)
         return 1;
     const auto* raw = reinterpret_cast<const char16_t*>(wParam);
     const QString text = raw ? QString::fromUtf16(raw) : QString();
-    QString line = QTime::currentTime().toString(QStringLiteral("[HH:mm:ss] ")) + text;
-    if (text.size() >= 2 && text.at(text.size() - 2) == u':')
-        line += I18NScreen(QStringLiteral("Successfully processed."));
-    m_pMsgCombo->hide();
-    m_pMsgCombo->insertItem(0, line);
-    if (m_pMsgCombo->count() > kMaxStatusLines)
-        m_pMsgCombo->removeItem(kMaxStatusLines);
-    m_pMsgCombo->setCurrentIndex(0);
-    m_pMsgCombo->SetKind(char(lParam));
-    m_pMsgCombo->show();
-    m_pMsgCombo->update();
+    m_pMsgCombo->AddMessage(CComboBoxMsg::TimedLine(text, I18NScreen(QStringLiteral("Successfully processed."))),
+                            char(lParam), true);
     return 1;
 }
 

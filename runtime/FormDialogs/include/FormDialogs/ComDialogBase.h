@@ -4,6 +4,7 @@
 #include "ResourceStore/ThemeHelper.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "platform/Export.h"
+#include "platform/InputMessages.h"
 #include "platform/WinMessages.h"
 #include "platform/Window.h"
 
@@ -157,11 +158,6 @@ private:
     HWND m_hWnd = 0;
     bool m_bEnded = false;
     int m_nModalResult = 0;
-    // The last input event given to PreTranslateMessage, so that an event Qt hands on to
-    // the parent widgets is seen once.
-    struct SeenInput {
-        int type = 0;
-        quint64 timestamp = 0;
-        QPointF position;
-    } m_lastInput;
+    // The last button or wheel event given to PreTranslateMessage.
+    CInputSeen m_lastInput;
 };

@@ -18,6 +18,15 @@ public:
     explicit CComboBoxMsg(QWidget* parent = nullptr);
     ~CComboBoxMsg() override;
 
+    // The status lines a combo keeps.
+    static constexpr int kMaxLines = 20;
+
+    // A status line: the local time as "[HH:MM:SS] " before the text, and the suffix after
+    // a text whose second-to-last character is ':' (one that ends in ": ").
+    static QString TimedLine(const QString& text, const QString& doneSuffix);
+    // Puts a line on top (the oldest beyond kMaxLines goes), selects it and shows it in
+    // the colour of its kind. A shown combo is hidden while it changes.
+    void AddMessage(const QString& line, char kind, bool shown);
     // The colour of the newest message: 'N' normal, 'O' success, 'X' error, anything
     // else a notice.
     void SetKind(char kind);

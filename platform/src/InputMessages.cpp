@@ -1,11 +1,13 @@
-#include "InputMessages.h"
+#include "platform/InputMessages.h"
 
 #include "platform/WinStyles.h"
+#include "platform/Window.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
-
-namespace formdialogs {
+#include <QWidget>
 
 UINT VirtualKeyOf(int key)
 {
@@ -123,4 +125,43 @@ bool MouseMessageOf(QSinglePointEvent* event, MSG& message)
     }
 }
 
-} // namespace formdialogs
+
+bool CInputSeen::FirstSight(const QSinglePointEvent* event)
+{
+    if (!event->spontaneous())
+        return true;
+    const int type = int(event->type());
+    if (type == m_type && event->timestamp() == m_timestamp && event->globalPosition() == m_position)
+        return false;
+    m_type = type;
+    m_timestamp = event->timestamp();
+    m_position = event->globalPosition();
+    return true;
+}
+
+bool PreTranslatedMessageOf(QWidget* host, QWidget* receiver, QEvent* event, CInputSeen& seen, MSG& message)
+{
+    message.hwnd = WindowFromObject(receiver);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Qt hands an unused key on to the parent widgets; only its first receiver counts.
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* first = focus && (focus == host || host->isAncestorOf(focus)) ? focus : host;
+        if (receiver != first)
+            return false;
+        message.message = WM_KEYDOWN;
+        message.wParam = VirtualKeyOf(static_cast<QKeyEvent*>(event)->key());
+        message.lParam = 0;
+        return message.wParam != 0;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: {
+        auto* input = static_cast<QSinglePointEvent*>(event);
+        return seen.FirstSight(input) && MouseMessageOf(input, message);
+    }
+    default:
+        return false;
+    }
+}
