@@ -177,6 +177,15 @@ void CMainFrame::OnUpdateFrameTitle(BOOL)
         setWindowTitle(title);
 }
 
+void CMainFrame::SetVScreenMaxState(int vscreen, bool maximized)
+{
+    if (vscreen < 0 || vscreen >= m_strMaxStates.size())
+        return;
+    m_strMaxStates[vscreen] = maximized ? QLatin1Char('1') : QLatin1Char('0');
+    CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"), QStringLiteral("VSMaxState"),
+                           m_strMaxStates);
+}
+
 void CMainFrame::OnSetPreviewMode(BOOL preview)
 {
     // The close reads the flag; the preview itself comes with printing.

@@ -121,6 +121,7 @@ LRESULT CMainFrame::OnCloseScreen(WPARAM wParam, LPARAM)
     // The screen is destroyed without its own close handling; the frame object goes once
     // the current message is done, so that a frame that asked for this is not cut short.
     frame->hide();
+    frame->OnFrameDestroy();
     m_wndMDIClient->removeSubWindow(frame);
     frame->deleteLater();
     QMdiSubWindow* next = m_wndMDIClient->currentSubWindow();

@@ -1,37 +1,17 @@
-// Entry points of the main frame whose work comes with later parts of the shell (screen
-// opening, notices and popups, main commands, menus and bars, themes, virtual screens,
-// world time, the condition watch). Each is wired into the
-// message map already and answers what its message promises its senders, so that callers
-// can rely on the answer now; the work itself is still to be done.
+// Entry points of the main frame whose work comes with later parts of the shell (notices
+// and popups, main commands, menus and bars, themes, virtual screens, world time, the
+// condition watch). Each is wired into the message map already and answers what its
+// message promises its senders, so that callers can rely on the answer now; the work
+// itself is still to be done.
 #include "ScreenShell/MainFrame.h"
+
+#include "ScreenShell/ShellChildFrame.h"
 
 #include "RuntimeInterfaces/IComDialog.h"
 
+#include <QMdiArea>
+
 // ---- window messages
-
-BOOL CMainFrame::OnSysCommand(UINT, LPARAM)
-{
-    // The frame's own system commands are not handled yet: the default processing.
-    return FALSE;
-}
-
-LRESULT CMainFrame::OnOpenSearchForm(WPARAM, LPARAM)
-{
-    // No screen search form yet: 0, nothing opened.
-    return 0;
-}
-
-LRESULT CMainFrame::OnOpenScreen(WPARAM, LPARAM)
-{
-    // No screen catalogue yet, so no entry for the number: 0.
-    return 0;
-}
-
-LRESULT CMainFrame::OnScreenClosed(WPARAM, LPARAM)
-{
-    // No floating screens are listed yet.
-    return 1;
-}
 
 LRESULT CMainFrame::OnCodeLink(WPARAM, LPARAM)
 {
@@ -137,7 +117,6 @@ void CMainFrame::OnLoadLayout() {}
 void CMainFrame::OnCustomize() {}
 void CMainFrame::OnUserMenuCommand(UINT) {}
 void CMainFrame::OnCustomTabCommand(UINT) {}
-void CMainFrame::OnMenuCommand(UINT) {}
 void CMainFrame::OnToolbarCommand(UINT) {}
 void CMainFrame::OnConfigDialog() {}
 void CMainFrame::OnSelectVirtualScreen(UINT) {}
@@ -153,7 +132,6 @@ BOOL CMainFrame::OnTabClientCommand(UINT)
 }
 
 void CMainFrame::OnUpdateTheme(CCmdUI*) {}
-void CMainFrame::OnUpdateMenuCommand(CCmdUI*) {}
 void CMainFrame::OnUpdateToolbarCommand(CCmdUI*) {}
 void CMainFrame::OnUpdateVirtualScreen(CCmdUI*) {}
 void CMainFrame::OnUpdateAccountBar(CCmdUI*) {}
@@ -161,12 +139,6 @@ void CMainFrame::OnUpdateAccountBar(CCmdUI*) {}
 // ---- work of the handlers above
 
 void CMainFrame::LayoutToolBars(int) {}
-
-BOOL CMainFrame::DockDialogScreen(IComDialog*, HWND)
-{
-    // Floating screens cannot be docked yet.
-    return FALSE;
-}
 
 void CMainFrame::SetActiveScreenBarPage(int) {}
 
@@ -206,4 +178,44 @@ void CMainFrame::ZoneClockCommand(const QString&, const QString&) {}
 BOOL CMainFrame::IsZoneClockRunning()
 {
     return FindWindow(QString(), QStringLiteral("ZoneClock")) != 0;
+}
+
+// ---- the bars and dialogs the screens talk to
+
+void CMainFrame::AddScreenPage(HWND, const QString&, const QString&, int)
+{
+    // No screen bar yet: the screen has no page to show.
+}
+
+void CMainFrame::DeleteScreenPage(HWND, int) {}
+
+int CMainFrame::GetCurScreenPageCount()
+{
+    // Until the screen bar keeps its pages: the open screens of the current virtual screen.
+    int count = 0;
+    for (CShellChildFrame* frame : ChildFrames()) {
+        if (!frame->IsDestroyed() && frame->GetVirtualScreen() == m_nCurVScreen)
+            ++count;
+    }
+    return count;
+}
+
+void CMainFrame::SetScreenBarChildMaximized(bool) {}
+
+void CMainFrame::AddHistoryMenu(const QString&, const QString&)
+{
+    // No top menu bar yet: its history of opened screens is not kept.
+}
+
+void CMainFrame::CloseTopMenu() {}
+
+void CMainFrame::ShowConfigPage(int, LPARAM)
+{
+    // No configuration dialog yet.
+}
+
+QPoint CMainFrame::GetSearchBoxPos() const
+{
+    // No top menu bar yet: the top-left corner of the screen area.
+    return m_wndMDIClient->mapToGlobal(QPoint(0, 0));
 }

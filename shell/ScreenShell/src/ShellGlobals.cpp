@@ -4,6 +4,7 @@
 
 IApplication* g_pApplication = nullptr;
 bool g_bScreensMaximized = false;
+HWND g_hTopMostChild = 0;
 
 CApplicationGlobal::CApplicationGlobal()
     : CApplicationGlobal(&CreateApplication, &DestroyApplication)

@@ -18,6 +18,8 @@ class MainFrameTestAccess {
 public:
     static void setVirtualScreen(CMainFrame& frame, int screen) { frame.m_nCurVScreen = screen; }
     static void setLockMode(CMainFrame& frame, int mode) { frame.m_nLockMode = mode; }
+    static void setFontSizeStep(CMainFrame& frame, int step) { frame.m_nFontSizeStep = step; }
+    static void setBoldOnly(CMainFrame& frame, int bold) { frame.m_bBoldOnly = bold; }
     static void setQuickOrderForm(CMainFrame& frame, IFormCtrl* form) { frame.m_pQuickOrderForm = form; }
     static void setHostedForms(CMainFrame& frame, IFormCtrl* accountBar, IFormCtrl* hidden, IFormCtrl* quickOrder)
     {

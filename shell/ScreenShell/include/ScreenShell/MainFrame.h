@@ -14,16 +14,21 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class CChildFrame;
 class CSharedMemory;
 struct FormLayoutEntry;
 class QDateTime;
 
 class CCustomTheme;
 class CShellChildFrame;
+class CXmlNode;
+class CZoomRate;
 class IComDialog;
 class IFormCtrl;
+class IMenuItemData;
 class QMdiArea;
 class QToolBar;
 // Bars and windows of the shell that the frame makes at start-up.
@@ -78,6 +83,51 @@ public:
     // The log mask of a LogLevel value: "C" 0xF8, "E" 0xFC, "F" 0xF0, "I" 0xFFFF, "W" 0xFE
     // by its first letter (exact case), anything else 0.
     static int LoggingMaskFor(const QString& logLevel);
+
+    // ---- screens
+    // Opens a screen by screen number (or "Tab<n>" argument) in a new frame of the MDI
+    // area; null when nothing new was opened (also when an open screen came forward). The
+    // zoom may be changed; a virtual screen of -1 is the current one.
+    CChildFrame* OpenScreen(const QString& screenNo, const QString& args, CZoomRate& zoom, int keepZoom, int sizeRate,
+                            const CXmlNode& layoutNode, int vscreen, int resizeType);
+    // Opens a screen in a floating form dialog; null when none was made.
+    IComDialog* OpenScreenAsDialog(const QString& screenNo, const QString& args, CZoomRate& zoom, int restoring,
+                                   int sizeType, const CXmlNode& layoutNode, int vscreen, int resizeType);
+    // True when one more screen may be opened (MainConfig / BasicConfig / OpenCount, 50).
+    bool CheckOpenCount();
+    // True when the form file exists, after asking for a download when it does not.
+    bool EnsureFormFile(const QString& path);
+    // The screens that are never opened twice.
+    static bool IsSingleInstanceScreen(const QString& screenNo);
+    // The list of floating form dialogs.
+    IComDialog* AddDialogScreen(IComDialog* dialog);
+    void RemoveDialogScreen(HWND dialogWindow);
+    QList<IComDialog*>* GetDialogScreens() { return &m_arrFloatingDialogs; }
+
+    // The graphic objects of the process; no screen opens above 9000 of either kind. The
+    // running system has no such quota here (both 0) unless a test gives a source.
+    struct GuiResources {
+        int gdiObjects = 0;
+        int userObjects = 0;
+    };
+    static void SetGuiResourceSource(std::function<GuiResources()> source);
+
+    // ---- what the screens' frames and views ask of the frame
+    int GetFontSizeStep() const { return m_nFontSizeStep; }
+    int GetBoldOnly() const { return m_bBoldOnly; }
+    const QIcon& GetMainIcon() const { return m_hMainIcon; }
+    // The maximized state of a virtual screen (0 the first) in MainConfig / ScreenConfig /
+    // VSMaxState.
+    void SetVScreenMaxState(int vscreen, bool maximized);
+    const QString& GetMaxStates() const { return m_strMaxStates; }
+    // The screen bar's pages of the screens (one page per virtual screen).
+    void AddScreenPage(HWND frame, const QString& screenNo, const QString& title, int vscreen);
+    void DeleteScreenPage(HWND frame, int vscreen);
+    // The number of screens on the current virtual screen.
+    int GetCurScreenPageCount();
+    void SetScreenBarChildMaximized(bool maximized);
+    // The top menu bar's history of opened screens.
+    void AddHistoryMenu(const QString& screenNo, const QString& displayName);
 
     QMdiArea* GetMDIClient() const { return m_wndMDIClient; }
     CThemeHelper& GetThemeHelper() { return m_themeHelper; }
@@ -177,6 +227,20 @@ private:
     // Work of other handlers that is not done yet.
     void LayoutToolBars(int sizeType);
     BOOL DockDialogScreen(IComDialog* dialog, HWND view);
+    // ---- screen opening
+    // The zoom level a new screen starts with (-1: the zoom itself is given to the form).
+    int PrepareScreenZoom(IFormCtrl* form, CZoomRate& zoom, int keepZoom);
+    // An open screen asked for again: it takes the argument and comes forward.
+    void BringOpenScreenForward(IFormCtrl* form, bool reused, bool tabScreen, const QString& args, int vscreen);
+    // Runs a program, or opens a document or address with the desktop's program for it.
+    static bool RunShellFile(const QString& file);
+    void RunModalScreen(IMenuItemData* entry);
+    // A page of the configuration dialog.
+    void ShowConfigPage(int page, LPARAM argument);
+    // Where the screen search form goes: the left and bottom of the menu bar's search box.
+    QPoint GetSearchBoxPos() const;
+    // Closes the top menu bar's open menu.
+    void CloseTopMenu();
     void SetActiveScreenBarPage(int page);
     BOOL RestoreFramePlacement(bool* sideToolBarVisible);
     void SpanAllMonitorsKeepingPlacement();

@@ -36,7 +36,16 @@ public:
     virtual IFormCtrl* GetActiveForm() = 0;
     // The screen's display name (the title of its document).
     virtual QString GetDocumentTitle() = 0;
+    // The frame's window goes: it leaves the screen bar. Called once, before the frame is
+    // deleted, by whoever destroys the window.
+    virtual void OnFrameDestroy() {}
+    // True once the frame's window is going (it no longer counts as an open screen).
+    bool IsDestroyed() const { return m_bDestroyed; }
+
+protected:
+    void MarkDestroyed() { m_bDestroyed = true; }
 
 private:
     CWindowHandle m_hWnd;
+    bool m_bDestroyed = false;
 };

@@ -11,6 +11,8 @@
 extern IApplication* g_pApplication;
 // True while the screens are shown maximized.
 extern bool g_bScreensMaximized;
+// The one screen frame kept above the other screens, or 0.
+extern HWND g_hTopMostChild;
 
 // The class of the main window, by which other processes find it, and the registry key of
 // the program's settings.
