@@ -137,6 +137,16 @@ TEST(VolumeIndicators, WindowsAndRatios)
     ASSERT_EQ(rising.calc.Basic_MoneyFlowIndex(&out, 14, 0), 0);
     EXPECT_EQ(out.GetStartIndex(), 14);
     ExpectValuesFrom(out, 14, Values(6, 0.0));
+    // Also once a fall of odd flows has left the window: nothing of it lingers in the sums.
+    Values closes{10.07, 9.93, 9.71};
+    for (int i = 0; i < 8; ++i)
+        closes.push_back(9.8 + 0.13 * i);
+    std::vector<std::vector<double>> rows = BarsOfCloses(closes);
+    rows[1][5] = 0.1;
+    rows[2][5] = 0.1;
+    IndicatorBench after(rows);
+    ASSERT_EQ(after.calc.Basic_MoneyFlowIndex(&out, 3, 0), 0);
+    ExpectValuesFrom(out, 6, Values(5, 0.0));
 
     // Zero volumes are left out of the average volume and give 0 themselves.
     IndicatorBench facilitation(Rows({{12, 10, 11, 10}, {13, 10, 12, 0}, {14, 10, 13, 30}}));

@@ -76,26 +76,29 @@ inline CPacket PriceColumnCopy(const CCalculator& calc, ENPacketDataType column)
 
 // Two running sums of per-bar parts (parts(j, &up, &down)) over the window of `period` bars
 // ending at each bar from `first` on: the first window is summed whole, later ones move by
-// one bar. Writes value(ups, downs) at each bar.
+// one bar. Writes value(ups, downs) at each bar. A side without a nonzero part in the window
+// is exactly 0, so that what subtracting leaves over from parts long gone never reads as a
+// flow (a money flow index of 100 instead of 0, say).
 template <typename Parts, typename Value>
 void WriteTwoSidedWindows(CPacket* out, long long first, int bars, long long period, Parts parts, Value value)
 {
-    double ups = 0.0, downs = 0.0, up = 0.0, down = 0.0;
-    for (long long j = first - period + 1; j < first; ++j) {
+    double ups = 0.0, downs = 0.0;
+    long long upCount = 0, downCount = 0;
+    const auto take = [&](long long j, double sign) {
+        double up = 0.0, down = 0.0;
         parts(j, &up, &down);
-        ups += up;
-        downs += down;
-    }
+        ups += sign * up;
+        downs += sign * down;
+        upCount += up != 0.0 ? static_cast<long long>(sign) : 0;
+        downCount += down != 0.0 ? static_cast<long long>(sign) : 0;
+    };
+    for (long long j = first - period + 1; j < first; ++j)
+        take(j, 1.0);
     for (long long i = std::max(first, 0LL); i < bars; ++i) {
-        parts(i, &up, &down);
-        ups += up;
-        downs += down;
-        if (i > first) {
-            parts(i - period, &up, &down);
-            ups -= up;
-            downs -= down;
-        }
-        Put(out, i, value(ups, downs));
+        take(i, 1.0);
+        if (i > first)
+            take(i - period, -1.0);
+        Put(out, i, value(upCount != 0 ? ups : 0.0, downCount != 0 ? downs : 0.0));
     }
 }
 
