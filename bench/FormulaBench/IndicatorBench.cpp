@@ -30,6 +30,9 @@ const std::vector<Indicator>& Indicators()
              [](CCalculator& c, CPacket*, CPacket* out, int p) {
                  return c.Basic_Ichimoku(out, 9, 26, 26, p, 26, FT_IchimokuSenkouSpan2, 0);
              }},
+            {"StochasticSlow", "StochasticSlow(%1, 3, 2)",
+             [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_StochasticSlow(out, p, 3, MACT_SIMPLE, 0); }},
+            {"ADX", "ADX(%1, %1)", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_ADX(out, p, p, 0); }},
     };
     return indicators;
 }
