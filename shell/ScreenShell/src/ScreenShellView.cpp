@@ -506,10 +506,10 @@ LRESULT CScreenShellView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnStatusMessage(wParam, lParam);
     case kWmViewZoomChanged:
         FitFrameToForm();
-        return 0;
+        return 1;
     case kWmSetPicturePrint:
         m_bPicturePrint = wParam ? 1 : 0;
-        return 0;
+        return 1;
     case WM_COMMAND:
         OnCommand(LOWORD(wParam));
         return 0;
