@@ -328,6 +328,15 @@ def pandas_columns_2a(bars):
     single = high_low.ewm(alpha=0.2, adjust=False).mean()
     double = single.ewm(alpha=0.2, adjust=False).mean()
     time = pd.Series(np.arange(len(c), dtype=float))
+    middle = (h + l) * 0.5
+    ease = (middle - middle.shift(1)) / (v / 10000.0 / high_low)
+    ease.iloc[0] = 0.0
+    force = c.diff() * v
+
+    def ranges_roc(smoothed, period):
+        out = (smoothed - smoothed.shift(period)) / smoothed.shift(period) * 100.0
+        out.iloc[:9 + period] = np.nan  # the smoothing counts from its tenth bar
+        return out
 
     def standard_error(window):
         x = np.arange(1, len(window) + 1, dtype=float)
@@ -349,6 +358,9 @@ def pandas_columns_2a(bars):
         "VHF_28": (c.rolling(28).max() - c.rolling(28).min()) / c.diff().abs().rolling(28).sum(),
         "RSQUARED_14": time.rolling(14).corr(c) ** 2,
         "STDERR_14": c.rolling(14).apply(standard_error, raw=True),
+        "CHAIKIN_VOLATILITY_10": ranges_roc(ewm(high_low, 10), 10),
+        "EMV_14_SMA_10000": ease.rolling(14).mean(),
+        "FORCE_13_EMA": ewm(force.iloc[1:], 13).reindex(c.index),
     }
 
 

@@ -51,6 +51,9 @@ const GoldenCase kCases[] = {
     {"pandas2a.csv", "VHF_28", "VHF(C,28)", 28},
     {"pandas2a.csv", "RSQUARED_14", "RSquared(C,14)", 13},
     {"pandas2a.csv", "STDERR_14", "StdErrMv(C,14)", 13},
+    {"pandas2a.csv", "CHAIKIN_VOLATILITY_10", "ChaikinVolatility(10)", 19},
+    {"pandas2a.csv", "EMV_14_SMA_10000", "EMV(14,단순이평,10000)", 14},
+    {"pandas2a.csv", "FORCE_13_EMA", "ForceIndex(13,지수이평)", 13},
 };
 
 TEST(StochasticsAndVolumeGoldens, AgreeWithOutsideImplementations)
