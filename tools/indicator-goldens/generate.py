@@ -361,6 +361,9 @@ def pandas_columns_2a(bars):
         "CHAIKIN_VOLATILITY_10": ranges_roc(ewm(high_low, 10), 10),
         "EMV_14_SMA_10000": ease.rolling(14).mean(),
         "FORCE_13_EMA": ewm(force.iloc[1:], 13).reindex(c.index),
+        "PVO_12_26_SMA": (v.rolling(12).mean() - v.rolling(26).mean()) / v.rolling(26).mean() * 100.0,
+        # the on-balance volume of each 10-bar window counts the moves into its 9 later bars
+        "OBV_WINDOW_10": (np.sign(c.diff()) * v).rolling(9).sum(),
     }
 
 

@@ -54,6 +54,8 @@ const GoldenCase kCases[] = {
     {"pandas2a.csv", "CHAIKIN_VOLATILITY_10", "ChaikinVolatility(10)", 19},
     {"pandas2a.csv", "EMV_14_SMA_10000", "EMV(14,단순이평,10000)", 14},
     {"pandas2a.csv", "FORCE_13_EMA", "ForceIndex(13,지수이평)", 13},
+    {"pandas2a.csv", "PVO_12_26_SMA", "PVO(12,26,단순이평)", 25},
+    {"pandas2a.csv", "OBV_WINDOW_10", "OBVolMv(10)", 9},
 };
 
 TEST(StochasticsAndVolumeGoldens, AgreeWithOutsideImplementations)
