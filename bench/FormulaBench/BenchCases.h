@@ -7,3 +7,4 @@ void RegisterWindowBenchmarks();
 void RegisterUserFunctionBenchmarks();
 void RegisterRealTimeBenchmarks();
 void RegisterIndicatorBenchmarks();
+void RegisterOptimizerBenchmarks();

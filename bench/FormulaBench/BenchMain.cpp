@@ -45,6 +45,7 @@ int main(int argc, char** argv)
     RegisterUserFunctionBenchmarks();
     RegisterRealTimeBenchmarks();
     RegisterIndicatorBenchmarks();
+    RegisterOptimizerBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -11,24 +12,62 @@
 
 namespace {
 
-std::atomic<std::uint64_t> g_allocations{0};
-std::atomic<std::uint64_t> g_bytes{0};
-std::atomic<std::int64_t> g_live{0};
-std::atomic<std::int64_t> g_peak{0};
+// Each thread counts in its own slot, so that worker threads do not contend for one cache
+// line on every allocation; the totals are the sums over the slots. A block freed by another
+// thread than the one that made it moves live bytes between their slots, which the sum
+// absorbs. A slot outlives its thread: its counts stay in the sums.
+struct alignas(64) ThreadCounts {
+    std::atomic<std::uint64_t> allocations{0};
+    std::atomic<std::uint64_t> bytes{0};
+    std::atomic<std::int64_t> live{0};
+    std::atomic<std::int64_t> peak{0};
+};
+
+constexpr int kSlots = 64;
+constexpr int kShared = kSlots - 1; // for threads beyond the others, and during thread exit
+ThreadCounts g_slots[kSlots];
+std::atomic<bool> g_leased[kShared];
+
+thread_local int t_slot = -1;
+
+// Hands the thread's slot back when the thread ends, for the next thread to count in.
+struct SlotLease {
+    ~SlotLease()
+    {
+        if (t_slot >= 0 && t_slot < kShared)
+            g_leased[t_slot].store(false);
+        t_slot = kShared;
+    }
+};
+
+ThreadCounts& Slot()
+{
+    if (t_slot < 0) {
+        t_slot = kShared;
+        for (int i = 0; i < kShared; ++i) {
+            bool taken = false;
+            if (g_leased[i].compare_exchange_strong(taken, true)) {
+                t_slot = i;
+                break;
+            }
+        }
+        thread_local SlotLease lease;
+    }
+    return g_slots[t_slot];
+}
 
 void* Allocate(std::size_t size)
 {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (!block)
         throw std::bad_alloc();
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    g_bytes.fetch_add(size, std::memory_order_relaxed);
-    const std::int64_t live =
-            g_live.fetch_add(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed) +
-            static_cast<std::int64_t>(malloc_usable_size(block));
-    std::int64_t peak = g_peak.load(std::memory_order_relaxed);
-    while (live > peak && !g_peak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
-    }
+    ThreadCounts& counts = Slot();
+    counts.allocations.fetch_add(1, std::memory_order_relaxed);
+    counts.bytes.fetch_add(size, std::memory_order_relaxed);
+    const auto usable = static_cast<std::int64_t>(malloc_usable_size(block));
+    const std::int64_t live = counts.live.fetch_add(usable, std::memory_order_relaxed) + usable;
+    if (live > counts.peak.load(std::memory_order_relaxed))
+        counts.peak.store(live, std::memory_order_relaxed);
     return block;
 }
 
@@ -36,7 +75,7 @@ void Release(void* block) noexcept
 {
     if (!block)
         return;
-    g_live.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+    Slot().live.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
     std::free(block);
 }
 
@@ -60,17 +99,27 @@ void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 
 HeapCounts CurrentHeapCounts()
 {
-    return {g_allocations.load(), g_bytes.load(), g_live.load()};
+    HeapCounts total;
+    for (const ThreadCounts& slot : g_slots) {
+        total.allocations += slot.allocations.load();
+        total.bytes += slot.bytes.load();
+        total.live += slot.live.load();
+    }
+    return total;
 }
 
 void ResetHeapPeak()
 {
-    g_peak.store(g_live.load());
+    for (ThreadCounts& slot : g_slots)
+        slot.peak.store(slot.live.load());
 }
 
 std::int64_t PeakLiveBytes()
 {
-    return g_peak.load();
+    std::int64_t peak = 0;
+    for (const ThreadCounts& slot : g_slots)
+        peak += slot.peak.load();
+    return peak;
 }
 
 std::int64_t PeakResidentBytes()

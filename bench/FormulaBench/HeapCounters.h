@@ -13,7 +13,7 @@ struct HeapCounts {
 
 HeapCounts CurrentHeapCounts();
 // Starts a new peak from the heap that is live now; PeakLiveBytes answers the highest live
-// heap since then.
+// heap since then (exact for one thread; with several, the sum of each thread's peak).
 void ResetHeapPeak();
 std::int64_t PeakLiveBytes();
 // The process's peak resident memory (VmHWM) in bytes.

@@ -32,6 +32,10 @@ const std::vector<Indicator>& Indicators()
              }},
             {"StochasticSlow", "StochasticSlow(%1, 3, 2)",
              [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_StochasticSlow(out, p, 3, MACT_SIMPLE, 0); }},
+            {"BollingerUp", "Bollinger_Up(C, 2, %1, 2)",
+             [](CCalculator& c, CPacket* in, CPacket* out, int p) {
+                 return c.Basic_BollingerUpDn(in, out, FT_Bollinger_Up, 2.0, p, MACT_SIMPLE, 0);
+             }},
             {"ADX", "ADX(%1, %1)", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_ADX(out, p, p, 0); }},
     };
     return indicators;

@@ -1,0 +1,106 @@
+// Optimizer runs per second: a grid of parameter combinations of a moving-average crossing
+// strategy, each combination one back test, shared out to 1 or 2 worker threads that each
+// hold their own copy of the optimizer, as the optimizer dialog's workers do.
+#include "BenchCases.h"
+#include "BenchSupport.h"
+#include "Fixtures.h"
+
+#include "FormulaCalc/Optimizer.h"
+
+#include <atomic>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kBars = 2000;
+
+// The fast and slow periods of each run: the fast period varies quickest.
+std::vector<std::pair<int, int>> Grid(int runs)
+{
+    const int fastCount = runs >= 400 ? 20 : 4;
+    std::vector<std::pair<int, int>> grid;
+    for (int k = 0; k < runs; ++k)
+        grid.emplace_back(2 + k % fastCount, 30 + 2 * (k / fastCount));
+    return grid;
+}
+
+COptimizer Strategy()
+{
+    COptimizer optimizer;
+    optimizer.SetPacketMemory(&FixtureStore(kBars), 0);
+    optimizer.m_nDataCount = kBars;
+    optimizer.m_nPeriodType = PPT_MINUTE;
+    optimizer.m_OptimizeSetup.TradePosition = 2;
+    optimizer.m_OptimizePayoff.MaxStoploss = 1;
+    optimizer.m_OptimizePayoff.MaxStoploss1 = 2;
+    tagOptimizeLogic& logic = optimizer.m_OptimizeLogic;
+    logic.nParamCount = 2;
+    logic.FuncParam[0].strName = QStringLiteral("fast");
+    logic.FuncParam[1].strName = QStringLiteral("slow");
+    const QString up = QStringLiteral("CROSSUP(SMA(C, fast), SMA(C, slow))");
+    const QString down = QStringLiteral("CROSSDOWN(SMA(C, fast), SMA(C, slow))");
+    logic.Formula[0].strFormula = up;
+    logic.Formula[1].strFormula = down;
+    logic.Formula[2].strFormula = down;
+    logic.Formula[3].strFormula = up;
+    return optimizer;
+}
+
+// Runs the whole grid over `workers` threads; the net profit of every run, in grid order.
+std::vector<double> RunGrid(const COptimizer& strategy, const std::vector<std::pair<int, int>>& grid, int workers)
+{
+    std::vector<double> profits(grid.size(), 0.0);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        COptimizer optimizer(strategy);
+        for (std::size_t k = next++; k < grid.size(); k = next++) {
+            optimizer.m_OptimizeLogic.FuncParam[0].dValue = grid[k].first;
+            optimizer.m_OptimizeLogic.FuncParam[1].dValue = grid[k].second;
+            if (!optimizer.CalcOptimize(0, 0)) {
+                profits[k] = -1.0;
+                continue;
+            }
+            optimizer.CalcPreResults(1);
+            profits[k] = optimizer.m_dNetProfit;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back(work);
+    for (std::thread& thread : threads)
+        thread.join();
+    return profits;
+}
+
+void Optimize(benchmark::State& state, const std::string& key, int runs, int workers)
+{
+    const COptimizer strategy = Strategy();
+    const std::vector<std::pair<int, int>> grid = Grid(runs);
+    const std::vector<double> profits = RunGrid(strategy, grid, workers);
+    if (!MatchesReference(state, key, profits.data(), static_cast<int>(profits.size()), 0))
+        return;
+    Measure measure(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunGrid(strategy, grid, workers));
+    measure.Finish(static_cast<double>(kBars) * runs, "per_bar_run");
+    state.counters["runs_per_second"] =
+            benchmark::Counter(static_cast<double>(runs) * static_cast<double>(state.iterations()),
+                               benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+void RegisterOptimizerBenchmarks()
+{
+    for (int runs : {20, 400, 1000}) {
+        const std::string key = "Optimizer/grid:" + std::to_string(runs) + "/bars:" + std::to_string(kBars);
+        for (int workers : {1, 2}) {
+            AddBench(key + "/workers:" + std::to_string(workers),
+                     [key, runs, workers](benchmark::State& s, const std::string&) { Optimize(s, key, runs, workers); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+        }
+    }
+}
