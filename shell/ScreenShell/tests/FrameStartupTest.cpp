@@ -5,6 +5,7 @@
 #include "../src/LinkRecord.h"
 
 #include "RuntimeInterfaces/MainWindowMessages.h"
+#include "ScreenShell/FramePosition.h"
 #include "platform/Profile.h"
 
 #include <QFile>
@@ -171,6 +172,39 @@ TEST_F(FrameStartupTest, HourlyTimerWritesTheLayoutCopy)
     EXPECT_TRUE(QFileInfo::exists(copy));
     EXPECT_EQ(value("Application", "LayoutState"), u"Loaded");
     EXPECT_FALSE(QFileInfo::exists(CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/LastFormLayout.xml")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameStartupTest, FirstShowTakesTheSavedFramePosition)
+{
+    const QString path = CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/ScreenShellLayout.xml");
+    CMemoryImpl::MakeSavePath(path);
+    const struct {
+        int showCmd;
+        int virtualScreen;
+        bool maximized;
+        int expectedScreen;
+    } cases[] = {{SW_SHOWMAXIMIZED, 3, true, 3}, {SW_SHOWNORMAL, -1, false, 0}};
+    for (const auto& c : cases) {
+        FramePositionState state;
+        state.placement.showCmd = c.showCmd;
+        state.placement.normalPosition = RECT{40, 30, 940, 730};
+        state.virtualScreen = c.virtualScreen;
+        state.spanAllMonitors = 0;
+        ASSERT_TRUE(SaveFramePositionFile(path, state, RECT{0, 0, 0, 0}, RECT{0, 0, 0, 0}));
+        frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(frame->LoadFrame());
+        frame->show();
+        EXPECT_EQ(frame->GetVScreenNo(), c.expectedScreen);
+        EXPECT_EQ(frame->isMaximized(), c.maximized);
+        EXPECT_EQ(frame->GetFramePositionRecord().loaded, 1);
+        if (!c.maximized)
+            EXPECT_EQ(frame->geometry(), QRect(40, 30, 900, 700));
+        frame.reset();
+    }
 }
 
 } // namespace
