@@ -268,11 +268,23 @@ void CChildFrame::OnFrameDestroy()
 
 // ---- sizing
 
+void CChildFrame::NoteNormalGeometry()
+{
+    if (!isMaximized() && !isMinimized())
+        m_rcNormal = geometry();
+}
+
+QRect CChildFrame::GetRestoreGeometry() const
+{
+    return m_rcNormal.isValid() ? m_rcNormal : geometry();
+}
+
 void CChildFrame::resizeEvent(QResizeEvent* event)
 {
     // The window system lays the frame out in any case; the screen's own handling needs
     // a form.
     CShellChildFrame::resizeEvent(event);
+    NoteNormalGeometry();
     if (GetFormCtrlCached())
         OnSize();
 }

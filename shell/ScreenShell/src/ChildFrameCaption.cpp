@@ -240,6 +240,7 @@ void CChildFrame::SetMoveTogether(bool on)
 void CChildFrame::moveEvent(QMoveEvent* event)
 {
     CShellChildFrame::moveEvent(event);
+    NoteNormalGeometry();
     MoveCollectedFrames();
     KeepTopMostAbove();
 }

@@ -88,6 +88,7 @@ BOOL CMainFrame::OnClose()
     hide();
     for (UINT_PTR timer : {UINT_PTR(TM_CAPTION_CLOCK), UINT_PTR(TM_USER_ALARM), UINT_PTR(TM_SHOW_VSCREEN)})
         KillTimer(m_hWnd, timer);
+    g_hTopMostChild = 0;
     if (m_nMMTimerState)
         StopLinkTimer();
     if (m_nCloseTimer) {

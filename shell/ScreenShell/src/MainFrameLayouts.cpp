@@ -6,12 +6,18 @@
 #include "LogService/Log.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/FormLayoutFile.h"
+#include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/ShellChildFrame.h"
+#include "RuntimeInterfaces/IComDialog.h"
+#include "RuntimeInterfaces/IFormFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "CommonKit/RealRect.h"
 #include "CommonKit/XmlParser.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMdiArea>
 #include <QFileInfo>
 #include <QSet>
 
@@ -49,6 +55,8 @@ BOOL CMainFrame::SaveFormsLayout(const QString& path)
     QList<CShellChildFrame*> frames = ChildFrames();
     std::reverse(frames.begin(), frames.end());
     for (CShellChildFrame* frame : frames) {
+        if (frame->IsDestroyed())
+            continue;
         FormLayoutEntry entry;
         IFormCtrl* form = frame->GetActiveForm();
         if (!form || !form->GetFormHwnd() || !DescribeLayoutScreen(frame, form, &entry))
@@ -116,7 +124,7 @@ LRESULT CMainFrame::OnRestoreStartLayout(WPARAM wParam, LPARAM)
         m_bRestoringLayout = 1;
         if (QFileInfo::exists(lastLayoutPath()))
             LoadFormsLayout(lastLayoutPath());
-        ShowScreensOfCurrentVScreen();
+        SwitchToCurrentVirtualScreen();
         CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("LoadLayout"), QStringLiteral("Loaded"));
         m_bRestoringLayout = 0;
     } else if (start != u"EMPTY") {
@@ -145,14 +153,14 @@ void CMainFrame::SaveLastLayoutAndCloseAll()
 void CMainFrame::RestoreLastLayout()
 {
     LoadFormsLayout(lastLayoutPath());
-    ShowScreensOfCurrentVScreen();
+    SwitchToCurrentVirtualScreen();
 }
 
 // ---- what a layout keeps of a screen
 
 namespace {
 
-WindowPlacement placementOf(const QWidget* window)
+WindowPlacement placementOf(const QWidget* window, const QRect& normal)
 {
     WindowPlacement placement;
     placement.showCmd = window->isMinimized() ? SW_SHOWMINIMIZED
@@ -160,11 +168,16 @@ WindowPlacement placementOf(const QWidget* window)
                                               : SW_SHOWNORMAL;
     placement.minPosition = POINT{-1, -1};
     placement.maxPosition = POINT{-1, -1};
-    placement.normalPosition = CRect(window->geometry());
+    placement.normalPosition = CRect(normal);
     return placement;
 }
 
 } // namespace
+
+QPoint CMainFrame::MdiClientOrigin() const
+{
+    return m_wndMDIClient->viewport()->mapToGlobal(QPoint(0, 0));
+}
 
 bool CMainFrame::DescribeLayoutScreen(CShellChildFrame* frame, IFormCtrl* form, FormLayoutEntry* entry)
 {
@@ -172,16 +185,118 @@ bool CMainFrame::DescribeLayoutScreen(CShellChildFrame* frame, IFormCtrl* form, 
     if (IsLayoutExcludedTrCode(entry->trCode))
         return false;
     entry->screen = frame->GetVirtualScreen();
-    entry->placement = placementOf(frame);
+    // A maximized or minimized screen keeps the rectangle it comes back to.
+    const bool normal = !frame->isMaximized() && !frame->isMinimized();
+    auto* child = dynamic_cast<CChildFrame*>(frame);
+    const QRect normalRect = normal || !child ? frame->geometry() : child->GetRestoreGeometry();
+    entry->placement = placementOf(frame, normalRect);
     entry->zoomX = form->GetZoomRate().m_dX;
     entry->zoomY = form->GetZoomRate().m_dY;
     entry->isFloat = 0;
+    if (child) {
+        entry->group = child->GetCaptionTheme().GetGroupNo();
+        entry->sizeType = child->GetSizeType();
+        entry->collectNo = child->GetCaptionTheme().GetCollectNo();
+        entry->resizeType = child->GetResizeType();
+    }
     return true;
 }
 
-bool CMainFrame::DescribeFloatingLayoutScreen(IFormCtrl*, FormLayoutEntry*)
+bool CMainFrame::DescribeFloatingLayoutScreen(IFormCtrl* form, FormLayoutEntry* entry)
 {
-    return false;
+    entry->trCode = form->GetTrCode();
+    if (IsLayoutExcludedTrCode(entry->trCode))
+        return false;
+    IFormFrame* host = nullptr;
+    if (form->GetTopMostParent(&host) != form)
+        return false;
+    entry->zoomX = form->GetZoomRate().m_dX;
+    entry->zoomY = form->GetZoomRate().m_dY;
+    if (auto* child = dynamic_cast<CChildFrame*>(host)) {
+        IFormCtrl* shown = child->GetActiveForm();
+        return shown && DescribeLayoutScreen(child, form, entry);
+    }
+    IComDialog* dialog = form->GetFormDlg();
+    QWidget* window = dialog && dialog->AsCDialog() ? static_cast<QWidget*>(dialog->AsCDialog()) : nullptr;
+    if (!window) {
+        if (QObject* owner = WindowOwner(form->GetFormHwnd()))
+            window = qobject_cast<QWidget*>(owner) ? qobject_cast<QWidget*>(owner)->parentWidget() : nullptr;
+    }
+    if (!window)
+        return false;
+    LONG value = 0;
+    entry->screen = dialog && dialog->GetValueLong(QStringLiteral("VScreen"), value) ? int(value) : -1;
+    entry->sizeType = dialog && dialog->GetValueLong(QStringLiteral("SizeType"), value) ? int(value) : 0;
+    entry->resizeType = dialog && dialog->GetValueLong(QStringLiteral("ReSizeType"), value) ? int(value) : 0;
+    entry->group = dialog ? dialog->GetGroupNo() : 0;
+    entry->collectNo = dialog ? dialog->GetCollectNo() : 0;
+    entry->isFloat = 1;
+    // Kept in MDI-client coordinates, as the screens inside the frame are.
+    entry->placement = placementOf(window, window->geometry().translated(-MdiClientOrigin()));
+    return true;
 }
 
-void CMainFrame::OpenLayoutScreen(const FormLayoutEntry&) {}
+void CMainFrame::OpenLayoutScreen(const FormLayoutEntry& entry)
+{
+    const GuiResources resources = CurrentGuiResources();
+    if (resources.gdiObjects > 9000 || resources.userObjects > 9000) {
+        if (g_pApplication)
+            g_pApplication->MessageBoxDlg(
+                QString(),
+                QStringLiteral("%1\n(gdi: %2, user: %3")
+                    .arg(CMemoryImpl::I18NScreen(QStringLiteral("Insufficient system resources.Unable to open screen.")))
+                    .arg(resources.gdiObjects)
+                    .arg(resources.userObjects),
+                QString(), QStringLiteral("type=ok"));
+        return;
+    }
+    CZoomRate zoom(entry.zoomX, entry.zoomY);
+    const QRect normal = CRect(entry.placement.normalPosition).ToQRect();
+    if (!entry.isFloat) {
+        CChildFrame* frame =
+            OpenScreen(entry.trCode, QString(), zoom, 1, entry.sizeType, entry.node, entry.screen, entry.resizeType);
+        if (!frame)
+            return;
+        // Shown maximized when it was, else hidden until its virtual screen is shown.
+        frame->setGeometry(normal);
+        if (entry.placement.showCmd == SW_SHOWMAXIMIZED)
+            frame->showMaximized();
+        else
+            frame->hide();
+        frame->GetCaptionTheme().SetGroupNo(entry.group);
+        frame->GetCaptionTheme().SetCollectNo(entry.collectNo);
+        if (IFormCtrl* form = frame->GetActiveForm())
+            form->SetFormGroup(entry.group);
+        return;
+    }
+    IComDialog* dialog = OpenScreenAsDialog(entry.trCode, QString(), zoom, 1, entry.sizeType, entry.node,
+                                            entry.screen, entry.resizeType);
+    if (!dialog)
+        return;
+    if (QDialog* window = dialog->AsCDialog()) {
+        window->hide();
+        window->setGeometry(normal.translated(MdiClientOrigin()));
+    }
+    dialog->SetGroupNo(entry.group);
+    dialog->SetCollectNo(entry.collectNo);
+    if (IFormCtrl* form = dialog->GetFormCtrl())
+        form->SetFormGroup(entry.group);
+    if (QDialog* window = dialog->AsCDialog())
+        window->show();
+}
+
+void CMainFrame::OnCloseAllScreens()
+{
+    for (CShellChildFrame* frame : ChildFrames()) {
+        if (frame->IsDestroyed())
+            continue;
+        frame->hide();
+        SendMessage(frame->GetSafeHwnd(), WM_CLOSE);
+    }
+    for (IComDialog* dialog : QList<IComDialog*>(m_arrFloatingDialogs)) {
+        if (IsWindow(dialog->GetHwnd()))
+            SendMessage(dialog->GetHwnd(), WM_CLOSE);
+    }
+    // The closed screens are gone before anything opens again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -122,7 +122,6 @@ void CMainFrame::OnConfigDialog() {}
 void CMainFrame::OnSelectVirtualScreen(UINT) {}
 void CMainFrame::OnMasterReceive() {}
 void CMainFrame::OnMinimizeScreens() {}
-void CMainFrame::OnCloseAllScreens() {}
 void CMainFrame::OnToggleAccountBar() {}
 
 BOOL CMainFrame::OnTabClientCommand(UINT)

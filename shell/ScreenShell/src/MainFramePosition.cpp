@@ -90,7 +90,7 @@ BOOL CMainFrame::RestoreFramePlacement(bool* sideToolBarVisible)
     m_bSpanAllMonitors = m_framePosition.spanAllMonitors;
     ApplyFramePlacement(m_framePosition.placement);
     m_nCurVScreen = m_framePosition.virtualScreen;
-    ShowScreensOfCurrentVScreen();
+    SwitchToCurrentVirtualScreen();
     if (sideToolBarVisible)
         *sideToolBarVisible = m_framePosition.sideToolBarVisible != 0;
     return TRUE;

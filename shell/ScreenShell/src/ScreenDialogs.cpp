@@ -284,8 +284,9 @@ BOOL CMainFrame::OnSysCommand(UINT id, LPARAM lParam)
         AddDialogScreen(reinterpret_cast<IComDialog*>(lParam));
         return TRUE;
     }
-    // The frame's other system commands take the default processing.
-    return FALSE;
+    // Minimize, restore and close of the frame itself; the others take the default
+    // processing.
+    return OnFrameSysCommand(id);
 }
 
 // ---- the screen search form

@@ -129,6 +129,11 @@ void CMainFrame::SetGuiResourceSource(std::function<GuiResources()> source)
     guiResourceSource() = std::move(source);
 }
 
+CMainFrame::GuiResources CMainFrame::CurrentGuiResources()
+{
+    return guiResourceSource() ? guiResourceSource()() : GuiResources();
+}
+
 bool CMainFrame::IsSingleInstanceScreen(const QString& screenNo)
 {
     static const QStringList kSingle = {QStringLiteral("7010"), QStringLiteral("1020"), QStringLiteral("0820"),
@@ -140,7 +145,7 @@ bool CMainFrame::IsSingleInstanceScreen(const QString& screenNo)
 
 LRESULT CMainFrame::OnOpenScreen(WPARAM wParam, LPARAM lParam)
 {
-    const GuiResources resources = guiResourceSource() ? guiResourceSource()() : GuiResources();
+    const GuiResources resources = CurrentGuiResources();
     if (resources.gdiObjects > kGuiResourceLimit || resources.userObjects > kGuiResourceLimit) {
         ShellLog(__LINE__, CLog::LOG_ERROR, "%s\n(gdi: %d, user: %d)",
                  I18NScreen(QStringLiteral("System Resource is not enough. Cann't open screen")),

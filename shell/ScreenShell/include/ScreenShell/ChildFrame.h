@@ -72,6 +72,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ---- operations of the shell
+    // The rectangle the frame has when neither maximized nor minimized.
+    QRect GetRestoreGeometry() const;
     // Makes the frame the MDI area's active screen.
     void ActivateInMdi();
     // Moves and sizes the frame to a rectangle of the MDI area.
@@ -150,6 +152,7 @@ private:
     // One filter of the application hands the input of every screen frame to it.
     static void InstallInputFilter();
     void ShowWindowCommand(int command);
+    void NoteNormalGeometry();
     void BuildMenus();
     void SendSysCommand(UINT code);
     // The caption's codes (WM_SYSCOMMAND); FALSE for a code that is none of them.
@@ -190,6 +193,7 @@ private:
     bool m_bEveryVScreen = false;
     int m_nReportMaximize = 0;
     QRect m_rcLastWindow;
+    QRect m_rcNormal;
     QMenu m_zoomMenu;
     QMenu m_groupMenu;
     QAction* m_pFitAction = nullptr;

@@ -111,6 +111,7 @@ public:
         int userObjects = 0;
     };
     static void SetGuiResourceSource(std::function<GuiResources()> source);
+    static GuiResources CurrentGuiResources();
 
     // ---- what the screens' frames and views ask of the frame
     int GetFontSizeStep() const { return m_nFontSizeStep; }
@@ -354,6 +355,8 @@ private:
     void CallApplicationScript(const QString& function, int argument, bool withArgument);
     void CloseModalWindows();
     void ShowScreensOfCurrentVScreen();
+    // Shows the screens of the current virtual screen and hides the others.
+    void SwitchToCurrentVirtualScreen();
     // Close.
     // SC_MINIMIZE, SC_RESTORE and SC_CLOSE of the frame itself; TRUE when the command is
     // swallowed.
@@ -373,6 +376,8 @@ private:
     bool DescribeFloatingLayoutScreen(IFormCtrl* form, FormLayoutEntry* entry);
     // Opens one screen of a layout file where it was.
     void OpenLayoutScreen(const FormLayoutEntry& entry);
+    // The screen position of the MDI area's top-left corner.
+    QPoint MdiClientOrigin() const;
     // Copies of server notices posted to the frame itself are freed with this.
     static void FreeNoticeCopy(LPARAM copy);
     // Pieces of later parts of the shell, called in their place of the start-up and the
