@@ -52,11 +52,7 @@ QWidget* parentFrame(QWidget* widget)
 
 CComboBoxMsg::CComboBoxMsg(QWidget* parent) : QComboBox(parent)
 {
-    CFontRes standard;
-    if (standard.FromID(0)) {
-        standard.GetZoomFont(m_Font, CMemoryImpl::m_fdpi * 100.0);
-        setFont(m_Font.GetFont());
-    }
+    LoadThemeFont();
     m_clrBack.FromID(32);
     m_clrText.FromID(16);
     m_itemDelegate = new FixedHeightDelegate(&m_itemHeight, this);
@@ -86,6 +82,23 @@ void CComboBoxMsg::AddMessage(const QString& line, char kind, bool shown)
     SetKind(kind);
     if (shown)
         show();
+    update();
+}
+
+void CComboBoxMsg::LoadThemeFont()
+{
+    CFontRes standard;
+    if (standard.FromID(0)) {
+        standard.GetZoomFont(m_Font, CMemoryImpl::m_fdpi * 100.0);
+        setFont(m_Font.GetFont());
+    }
+}
+
+void CComboBoxMsg::RefreshTheme()
+{
+    LoadThemeFont();
+    m_clrBack.FromID(32);
+    m_clrText.FromID(409);
     update();
 }
 

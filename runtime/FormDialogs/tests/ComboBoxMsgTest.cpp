@@ -34,6 +34,11 @@ TEST(ComboBoxMsg, KindsPickTheTextColour)
     EXPECT_EQ(combo.TextColor().GetID(), 53);
     combo.SetKind(0);
     EXPECT_EQ(combo.TextColor().GetID(), 409);
+    // A theme change takes the notice colour whatever the last kind was.
+    combo.SetKind('N');
+    combo.RefreshTheme();
+    EXPECT_EQ(combo.TextColor().GetID(), 409);
+    EXPECT_EQ(combo.BackColor().GetID(), 32);
 }
 
 TEST(ComboBoxMsg, SizesFollowTheDisplayScale)

@@ -461,6 +461,12 @@ LRESULT CScreenShellView::OnStatusMessage(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
+void CScreenShellView::ReloadComboTheme()
+{
+    if (m_pMsgCombo)
+        m_pMsgCombo->RefreshTheme();
+}
+
 // ---- background and focus
 
 void CScreenShellView::paintEvent(QPaintEvent*)

@@ -30,6 +30,9 @@ public:
     // The colour of the newest message: 'N' normal, 'O' success, 'X' error, anything
     // else a notice.
     void SetKind(char kind);
+    // After a theme change: the theme's font 0 at the display scale, background colour 32,
+    // text colour 409, repainted.
+    void RefreshTheme();
     // The height of the selection field; the control is that plus its edges.
     void SetSelectionFieldHeight(int height);
 
@@ -49,6 +52,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void LoadThemeFont();
+
     CFontRes m_Font;
     CColorRes m_clrBack;
     CColorRes m_clrText;

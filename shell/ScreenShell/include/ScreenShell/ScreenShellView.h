@@ -73,6 +73,8 @@ public:
     QTabBar* GetTabStrip() const { return m_pTabStrip; }
     const QList<IMenuItemData*>& GetTabList() const { return m_arrTabList; }
     CComboBoxMsg* GetMsgCombo() const { return m_pMsgCombo; }
+    // After a theme change: the message combo takes the new theme.
+    void ReloadComboTheme();
     // The tab strip's selection changed: the window switches to that screen.
     void OnTabSelChange(int index);
 
