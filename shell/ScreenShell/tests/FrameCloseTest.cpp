@@ -9,6 +9,7 @@
 
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "platform/Profile.h"
+#include "platform/WinStyles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -191,6 +192,29 @@ TEST_F(FrameCloseTest, DeleteOldLogsCountsWholeDays)
     EXPECT_EQ(CMainFrame::DeleteOldLogs(folder, 3, now), 0);
     EXPECT_EQ(CMainFrame::DeleteOldLogs(folder, 2, now), 1);
     EXPECT_EQ(CMainFrame::DeleteOldLogs(install.path(QStringLiteral("NoSuchFolder")), 0, now), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameCloseTest, CaptionCloseAsksOnceAndTheCloseThatFollowsAsksNothing)
+{
+    CloseDialog dialog;
+    application.closeDialog = &dialog;
+    ASSERT_TRUE(makeFrame());
+    send(WM_SHELL_APP_START);
+
+    dialog.modalResult = 2;
+    send(WM_SYSCOMMAND, SC_CLOSE);
+    QTest::qWait(20);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(dialog.modalRuns, 1);
+
+    dialog.modalResult = 1;
+    send(WM_SYSCOMMAND, SC_CLOSE);
+    ASSERT_TRUE(waitFor([&] { return !frame->isVisible(); }));
+    EXPECT_EQ(dialog.modalRuns, 2);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "platform/SharedMemory.h"
 
+#include <QProcess>
+
 namespace {
 
 using LinkWatchTest = FrameLifeTest;
@@ -241,6 +243,46 @@ TEST_F(LinkWatchTest, NoticesShorterThanTheirRecordAreRefused)
             EXPECT_TRUE(errors.isEmpty()) << c.code << " " << c.size;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The LinkManager program itself, in a process of its own.
+TEST_F(LinkWatchTest, ARealLinkManagerConfirmsKeepsTheLinkAliveAndEndsWithTheFrame)
+{
+    QProcess linkManager;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KAVRA_LINKMANAGER_TICK_MS"), QStringLiteral("100"));
+    linkManager.setProcessEnvironment(environment);
+    linkManager.start(QStringLiteral(KAVRA_BIN_DIR "/LinkManager"),
+                      {QStringLiteral("-main"), QStringLiteral("-run"), QStringLiteral("LinkManager")});
+    ASSERT_TRUE(linkManager.waitForStarted(10000));
+    struct Stop {
+        QProcess& process;
+        ~Stop()
+        {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(5000);
+            }
+        }
+    } stop{linkManager};
+    HWND window = 0;
+    ASSERT_TRUE(waitFor([&] { return (window = FindWindow(QString(), QStringLiteral("LinkManager"))) != 0; }));
+    application.linkManager = [&] { return window; };
+
+    ASSERT_TRUE(makeFrame());
+    EXPECT_EQ(frame->GetRegistrationConfirmed(), 1);
+    // Its keep-alive is answered, and from then on the frame knows its window.
+    ASSERT_TRUE(waitFor([&] { return g_pLinkRecord && g_pLinkRecord->linkManager.load() == window; }));
+
+    // Closed without the confirmation form (the link watch runs by now).
+    MainFrameLifeAccess::confirmClose(*frame) = 0;
+    ASSERT_TRUE(frame->close());
+    EXPECT_TRUE(application.CallsStartingWith(QStringLiteral("CloseLinkManager")).isEmpty());
+    ASSERT_TRUE(waitFor([&] { return linkManager.state() == QProcess::NotRunning; }));
 }
 
 } // namespace
