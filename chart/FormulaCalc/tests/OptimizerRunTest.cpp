@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <thread>
 #include <tuple>
 
@@ -90,6 +91,21 @@ TEST(OptimizerRun, FutureBarsExtendTheSignalsOnly)
     // The chart's own data is not extended.
     EXPECT_EQ(run.store->GetPacketSize(), 6);
     EXPECT_EQ(run.optimizer.m_OptimizeStrategy.dOpenProfit[0], 1 * (105 - 104) * std::trunc(10000000 / 104.0));
+}
+
+TEST(OptimizerRun, LastBarBeyondTheData)
+{
+    // A caller's last bar past the data walks the bars there are, and values the open trade
+    // from the data's last close.
+    OptimizerOnBars run(PriceRows({100, 101, 102, 103, 104, 105}));
+    run.optimizer.m_nLastIndex = INT_MAX - 1;
+    run.optimizer.m_OptimizeSetup.InvestFundType = 2;
+    run.optimizer.m_OptimizeSetup.InvestFund3 = 1;
+    run.SetFormulas(BarsFormula({2}), BarsFormula({}));
+    ASSERT_EQ(run.Run(1), 1);
+    EXPECT_EQ(run.Trades(0), (std::vector<TakenTrade>{{2, -1, 0}}));
+    EXPECT_EQ(AllPositions(run.optimizer.GetTradeColumn(0, COptimizer::TC_RUN_UP)), (Values{3}));
+    EXPECT_EQ(run.optimizer.m_OptimizeStrategy.dOpenProfit[0], 3);
 }
 
 TEST(OptimizerRun, FormulasThatFailGiveNoTrades)

@@ -99,7 +99,9 @@ void COptimizer::FillTrades(int side, int mode, double& capital)
         columns[c].Fill((c <= TC_QUANTITY || c == TC_TOTAL_EFFICIENCY) ? -1.0 : 0.0);
         columns[c].SetStartIndex(0);
     }
-    const int lastBar = m_nLastIndex == -1 ? m_nDataCount - 1 : m_nLastIndex;
+    // The open trade's range ends at the last bar walked, and never past the data.
+    const int storeBars = m_pPacketMemory[0] ? m_pPacketMemory[0]->GetPacketSize() : 0;
+    const int lastBar = std::min(m_nLastIndex == -1 ? m_nDataCount - 1 : m_nLastIndex, storeBars - 1);
     const CPacket& exitSignals = m_SignalPacket[2 * side + 1];
     double cumReturn = 0;
     double cumProfit = 0;
