@@ -72,7 +72,8 @@ void COptimizer::CalcPreResults(int mode)
     m_dGrossLoss = 0;
     m_dNetProfit = 0;
     const int lastBar = m_nLastIndex == -1 ? m_nDataCount - 1 : m_nLastIndex;
-    const OptimizerClock clock = ReadClock();
+    // Only the time-of-day rule needs the clock (reading it goes through the time zone).
+    const OptimizerClock clock = m_OptimizePayoff.TodayPayOff == 1 ? ReadClock() : OptimizerClock();
 
     for (int side = 0; side < 2; ++side) {
         m_dCurEnterPrice[side] = 0;
