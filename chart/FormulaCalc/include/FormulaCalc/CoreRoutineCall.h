@@ -36,7 +36,8 @@ struct CoreRoutineCall {
 // Takes over every routine call of one calculator (tests record the calls with it).
 using CoreRoutineInterceptor = std::function<int(CCalculator& calculator, const CoreRoutineCall& call)>;
 
-// Disagreements between the core-function table and the routines that are built: a routine
+// Disagreements between the core-function table and the routines that are built: a row whose
+// routine is not built, a routine
 // whose parameters differ from what the table passes, or a registered name that no row of
 // the table calls. Empty when everything fits.
 KAVRA_EXPORT QStringList CoreRoutineTableProblems();

@@ -216,8 +216,11 @@ QStringList CoreRoutineTableProblems()
         for (int s = 0; s < row.stageCount; ++s) {
             const RoutineStage& stage = row.stages[s];
             called.insert(stage.routine);
-            if (!stage.binding)
+            if (!stage.binding) {
+                problems << QStringLiteral("%1: %2 is not built")
+                                .arg(QStringView(row.name), routineName(stage.routine));
                 continue;
+            }
             std::string shape;
             for (int i = 0; i < stage.paramCount; ++i)
                 shape += ExpectedShape(row, stage.params[i]);
