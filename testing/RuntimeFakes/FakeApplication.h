@@ -37,6 +37,11 @@ public:
     QHash<QString, IComDialog*> dialogs;
     QStringList createdDialogs;
     QList<IComDialog*> destroyedDialogs;
+    // The dialog CreateFormDialogForFile hands out (none unless a test gives one), the
+    // form files asked for, and the waits of SleepWithMessages.
+    IComDialog* fileDialog = nullptr;
+    QStringList dialogFiles;
+    QList<DWORD> sleeps;
 
     int OpenScreen(HWND, const QString&, const QString&, int) override { return 0; }
     IFormCtrl* OpenFormFile(HWND, const QString&, BOOL, const QString&, const QString&, CCtrlBase*, const CXmlNode&,
@@ -69,7 +74,11 @@ public:
     BOOL FindFormByTrCodeInFrame(const QString&, int, IFormCtrl**) override { return FALSE; }
     ITypeImpl* GetGlobalObject(const QString&, const QString&) override { return nullptr; }
     IComDialog* CreateFormDialog(IFormCtrl*) override { return nullptr; }
-    IComDialog* CreateFormDialogForFile(const QString&, QWidget*) override { return nullptr; }
+    IComDialog* CreateFormDialogForFile(const QString& path, QWidget*) override
+    {
+        dialogFiles << path;
+        return fileDialog;
+    }
     void NotifyThemeChanged() override {}
     QList<IFormCtrl*>* GetForms() override { return &forms; }
     void* GetDataObjectC() override { return nullptr; }
@@ -120,7 +129,7 @@ public:
     {
         return -1;
     }
-    void SleepWithMessages(DWORD) override {}
+    void SleepWithMessages(DWORD milliseconds) override { sleeps << milliseconds; }
     QString GetTodayDate(const QString&) override { return {}; }
     QString SetAccntToShow(const QString& account, const QString&, const QString&) override { return account; }
     QString GetQueryProductCodeFlag(const QString&) override { return {}; }

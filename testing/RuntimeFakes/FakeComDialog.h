@@ -20,6 +20,8 @@ public:
     QHash<QString, LONG> longs;
     QHash<QString, void*> pointers;
     QStringList shownStrings;
+    // The parents DoModelessDlg was given, one per showing.
+    QList<QWidget*> modelessParents;
 
     int Create(QWidget*) override { return 0; }
     void Destroy() override {}
@@ -27,7 +29,11 @@ public:
     int Exit(int, const QString& text, void* data) override { retString = text; retData = data; return 1; }
     void SetTrCode(const QString& code) override { trCode = code; }
     int DoModalDlg(IFormCtrl*) override;
-    int DoModelessDlg(QWidget*, IFormCtrl*, CComboBoxMsg*, int, int) override { return 0; }
+    int DoModelessDlg(QWidget* parent, IFormCtrl*, CComboBoxMsg*, int, int) override
+    {
+        modelessParents.append(parent);
+        return 0;
+    }
     int GetValueLong(const QString& key, LONG& value) override;
     int SetValueLong(const QString& key, LONG value) override { longs.insert(key, value); return 1; }
     int GetValueString(const QString& key, QString& value) override;

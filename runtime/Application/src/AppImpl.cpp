@@ -4,7 +4,12 @@
 #include "DialogHandle.h"
 #include "LocalStore/LocalStore.h"
 
+#include "platform/Window.h"
+
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace {
 
@@ -142,6 +147,17 @@ int CAppImpl::GetReadyState()
 void CAppImpl::OutputDebugText(const QString& text)
 {
     qDebug().noquote() << text;
+}
+
+void CAppImpl::SleepWithMessages(DWORD milliseconds)
+{
+    // Messages of this thread, from its own queue and from other processes, keep flowing.
+    QDeadlineTimer deadline(qint64(milliseconds), Qt::PreciseTimer);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(1, deadline.remainingTime())));
+        ProcessSentMessages();
+        QThread::msleep(1);
+    }
 }
 
 void CAppImpl::SetReservedValue(int value)

@@ -81,11 +81,6 @@ BOOL CAppImpl::IsHegAccount(const QString&)
     return FALSE;
 }
 
-void CAppImpl::SleepWithMessages(DWORD)
-{
-    NotAvailable("SleepWithMessages");
-}
-
 QString CAppImpl::GetTodayDate(const QString&)
 {
     NotAvailable("GetTodayDate");

@@ -19,12 +19,6 @@ LRESULT CMainFrame::OnCodeLink(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnConnState(WPARAM, LPARAM)
-{
-    // Connection states are not recorded yet.
-    return 0;
-}
-
 LRESULT CMainFrame::OnReloadUserMenu(WPARAM, LPARAM)
 {
     // No user-menu tree yet.

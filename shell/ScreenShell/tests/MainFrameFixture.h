@@ -20,6 +20,8 @@ public:
     static void setLockMode(CMainFrame& frame, int mode) { frame.m_nLockMode = mode; }
     static void setFontSizeStep(CMainFrame& frame, int step) { frame.m_nFontSizeStep = step; }
     static void setBoldOnly(CMainFrame& frame, int bold) { frame.m_bBoldOnly = bold; }
+    // The relogin state: [0] the closing flag, [1] and [2] the two connections up.
+    static int* relogin(CMainFrame& frame) { return frame.m_nRelogin; }
     static void setQuickOrderForm(CMainFrame& frame, IFormCtrl* form) { frame.m_pQuickOrderForm = form; }
     static void setHostedForms(CMainFrame& frame, IFormCtrl* accountBar, IFormCtrl* hidden, IFormCtrl* quickOrder)
     {

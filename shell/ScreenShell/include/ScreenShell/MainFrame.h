@@ -185,6 +185,8 @@ private:
     LRESULT OnScreenClosed(WPARAM wParam, LPARAM lParam);
     LRESULT OnCodeLink(WPARAM wParam, LPARAM lParam);
     LRESULT OnConnState(WPARAM wParam, LPARAM lParam);
+    // The relogin form after a lost connection: at most one, and none while closing.
+    void OfferRelogin();
     LRESULT OnLinkKeepAlive(WPARAM wParam, LPARAM lParam);
     LRESULT OnReloadUserMenu(WPARAM wParam, LPARAM lParam);
     LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,119 @@
+// The connection states from the LinkManager: the login values they write, and the relogin
+// form, offered once and never while the frame closes.
+#include "MainFrameFixture.h"
+
+#include "FakeComDialog.h"
+#include "WireProtocol/LinkManagerMessages.h"
+
+namespace {
+
+class ConnectionState : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"),
+                                      R"(<?xml version="1.0" encoding="utf-8"?>
+<Config><Directory><Form>Form</Form></Directory></Config>)"));
+        CMemoryImpl::Reset();
+        makeFrame();
+        application.mainWnd = frame.get();
+        application.fileDialog = &relogin;
+    }
+
+    void writeReloginForm()
+    {
+        ASSERT_TRUE(install.writeFile(QStringLiteral("Form/relogin_auto.xml"), "<form/>"));
+    }
+
+    FakeComDialog relogin;
+};
+
+TEST_F(ConnectionState, StatesWriteTheLoginValuesOfTheirConnection)
+{
+    const struct {
+        WPARAM channel;
+        LPARAM state;
+        const char* netServer;  // "" stays unwritten
+        const char* autoServer;
+        int queryUp;
+        int realTimeUp;
+    } cases[] = {
+        {120, -100, "1", "", 1, 0},
+        {120, -103, "1", "", 1, 0},
+        {120, -104, "0", "", 0, 0},
+        {121, -100, "", "1", 0, 1},
+        {121, -103, "", "1", 0, 1},
+        {121, -104, "", "0", 0, 0},
+        {120, -101, "", "", 0, 0},
+        {120, -102, "", "", 0, 0},
+        {121, -99, "", "", 0, 0},
+        {122, -100, "", "", 0, 0},
+        {0, -104, "", "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channel << " " << c.state);
+        CMemoryImpl::Reset();
+        int* state = MainFrameTestAccess::relogin(*frame);
+        state[1] = state[2] = 0;
+        EXPECT_EQ(send(WM_LM_CONN_STATE, c.channel, c.state), 0);
+        EXPECT_EQ(value("Application", "NetServer"), QLatin1String(c.netServer));
+        EXPECT_EQ(value("Application", "AutoServer"), QLatin1String(c.autoServer));
+        EXPECT_EQ(state[1], c.queryUp);
+        EXPECT_EQ(state[2], c.realTimeUp);
+    }
+    EXPECT_TRUE(application.dialogFiles.isEmpty());
+}
+
+TEST_F(ConnectionState, LostConnectionOffersTheReloginFormOnce)
+{
+    writeReloginForm();
+    int* state = MainFrameTestAccess::relogin(*frame);
+    for (WPARAM channel : {WPARAM(120), WPARAM(121)}) {
+        SCOPED_TRACE(channel);
+        application.dialogFiles.clear();
+        relogin.modelessParents.clear();
+        application.sleeps.clear();
+        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("NetServer"), QStringLiteral("1"));
+        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("AutoServer"), QStringLiteral("1"));
+        state[1] = state[2] = 1;
+
+        // Either connection lost: the query connection is down, the real-time value stays.
+        EXPECT_EQ(send(WM_LM_CONN_STATE, channel, -105), 0);
+        EXPECT_EQ(value("Application", "NetServer"), QStringLiteral("0"));
+        EXPECT_EQ(value("Application", "AutoServer"), QStringLiteral("1"));
+        EXPECT_EQ(state[1], 0);
+        EXPECT_EQ(state[2], 1);
+        EXPECT_EQ(application.dialogFiles, QStringList{install.path(QStringLiteral("Form/relogin_auto.xml"))});
+        EXPECT_EQ(relogin.modelessParents, QList<QWidget*>{frame.get()});
+        EXPECT_EQ(application.sleeps, QList<DWORD>{500});
+    }
+
+    // While a relogin form (titled with the translated "relogin_tilte") is up, no second one.
+    application.dialogFiles.clear();
+    CMessageWindow shown({}, CMemoryImpl::I18N(QStringLiteral("relogin_tilte")));
+    CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("NetServer"), QStringLiteral("1"));
+    send(WM_LM_CONN_STATE, 120, -105);
+    EXPECT_EQ(value("Application", "NetServer"), QStringLiteral("0"));
+    EXPECT_TRUE(application.dialogFiles.isEmpty());
+}
+
+TEST_F(ConnectionState, NoReloginFormWhileClosingOrWithoutItsFile)
+{
+    int* state = MainFrameTestAccess::relogin(*frame);
+    for (bool closing : {true, false}) {
+        SCOPED_TRACE(closing);
+        if (closing)
+            writeReloginForm();
+        else
+            QFile::remove(install.path(QStringLiteral("Form/relogin_auto.xml")));
+        state[0] = closing ? 1 : 0;
+        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("NetServer"), QStringLiteral("1"));
+        send(WM_LM_CONN_STATE, 120, -105);
+        EXPECT_EQ(value("Application", "NetServer"), QStringLiteral("0"));
+        EXPECT_TRUE(application.dialogFiles.isEmpty());
+    }
+    state[0] = 0;
+}
+
+} // namespace
