@@ -37,9 +37,13 @@ LRESULT CMainFrame::OnTabStripMouse(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnMainCommand(WPARAM, LPARAM)
+LRESULT CMainFrame::OnMainCommand(WPARAM, LPARAM lParam)
 {
-    // No numbered main commands yet; every command is answered 1.
+    // Of the numbered main commands only 3002 (save everything) is carried out yet; every
+    // command is answered 1.
+    const auto* command = reinterpret_cast<const char16_t*>(lParam);
+    if (command && QString::fromUtf16(command) == u"3002")
+        SaveAllLayouts();
     return 1;
 }
 

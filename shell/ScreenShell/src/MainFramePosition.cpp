@@ -100,3 +100,13 @@ const FramePositionRecord& CMainFrame::GetFramePositionRecord() const
 {
     return m_framePosition;
 }
+
+void CMainFrame::SaveAllLayouts()
+{
+    if (m_pAcntToolBar)
+        CMemoryImpl::SaveNSKeyToFile(QStringLiteral("AccountBarConfig"), QStringLiteral("AccountBar"));
+    // The docking panes come with the menus and bars; until then there is no pane layout.
+    SaveFramePosition();
+    SaveFormsLayout(CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/LastFormLayout.xml"));
+    WriteCloseInfo(CMemoryImpl::GetMainDir() + QStringLiteral("/LastCloseInfo.ini"), m_nThemeNo);
+}

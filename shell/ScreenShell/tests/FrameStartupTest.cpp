@@ -208,3 +208,20 @@ TEST_F(FrameStartupTest, FirstShowTakesTheSavedFramePosition)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrameStartupTest, MainCommand3002SavesEverything)
+{
+    ASSERT_TRUE(makeFrame());
+    const char16_t command[] = u"3002";
+    EXPECT_EQ(send(WM_SHELL_MAIN_COMMAND, 0, LPARAM(command)), 1);
+    const QString folder = CMemoryImpl::GetPrivateUserDataDir();
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/ScreenShellLayout.xml")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/LastFormLayout.xml")));
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("CloseInfo"), QStringLiteral("NormalClose"), QString(),
+                                      install.path(QStringLiteral("LastCloseInfo.ini"))),
+              u"1");
+}
+
+} // namespace

@@ -368,6 +368,9 @@ private:
     static QString StartScreenSetting();
     // Frame position.
     void SaveFramePosition();
+    // Main command 3002: the account bar's settings, the frame position, the last layout
+    // and the close record.
+    void SaveAllLayouts();
     void ReadFramePositionRecord();
     void ApplyFramePlacement(const WindowPlacement& placement);
     // Layouts.
