@@ -46,9 +46,10 @@ def main(path):
 
     print("\noptimizer runs per second, 2 workers / 1 worker (target >= 1.8)")
     for name, b in rows.items():
-        m = re.match(r"(Optimizer/.*)/workers:2$", name)
-        if m and m.group(1) + "/workers:1" in rows:
-            ratio = b["runs_per_second"] / rows[m.group(1) + "/workers:1"]["runs_per_second"]
+        m = re.match(r"(Optimizer/.*)/workers:2(/real_time)?$", name)
+        one = next((n for n in rows if n.startswith(m.group(1) + "/workers:1")), None) if m else None
+        if one:
+            ratio = b["runs_per_second"] / rows[one]["runs_per_second"]
             print(f"  {m.group(1):<44} {ratio:5.2f}  {'ok' if ratio >= 1.8 else 'UNDER'}")
     return 0
 
