@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds the terminal and starts it offline.
+# Installs the dependencies, builds the terminal and starts it against the trading-server
+# double with the sample installation: the LinkManager, the login and the quote screen.
+#   bash scripts/run.sh            the full run (KAVRA_NO_SERVER_DOUBLE=1 leaves the double out)
+#   bash scripts/run.sh -offline   the terminal alone, offline, without a server
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${KAVRA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja
 cmake --build "$build"
-if [ -x "$build/bin/ScreenShell" ]; then
-  # With no trading server configured the channel connects to this machine, where the
-  # trading-server double answers (login port 8000, the default of the login settings).
-  # KAVRA_NO_SERVER_DOUBLE=1 leaves it out.
-  if [ -z "${KAVRA_NO_SERVER_DOUBLE:-}" ] && [ -x "$build/bin/TradeServerDouble" ]; then
-    "$build/bin/TradeServerDouble" --login-port 8000 --request-port 8001 --realtime-port 8002 \
-      < /dev/null > "$build/TradeServerDouble.log" 2>&1 &
-    double=$!
-    trap 'kill "$double" 2>/dev/null || true' EXIT
-  fi
-  "$build/bin/ScreenShell" -main -offline "$@"
-  exit
+if [ ! -x "$build/bin/ScreenShell" ]; then
+  echo "The terminal program is not built yet: only its libraries and their tests exist (see README.md)."
+  exit 1
 fi
-echo "The terminal program is not built yet: only its libraries and their tests exist (see README.md)."
+
+# The sample installation, copied beside the build once; what the user changed there stays.
+install_root="$build/sample"
+mkdir -p "$install_root"
+cp -rn sample/. "$install_root/"
+mkdir -p "$install_root/Data/master"
+cp -n testing/TradeServerDouble/keys/test-public.pem "$install_root/Data/master/public.pem"
+export KAVRA_ROOT="$PWD/$install_root"
+
+if [ "${1:-}" = "-offline" ]; then
+  exec "$build/bin/ScreenShell" -main -offline
+fi
+
+# The double answers on this machine: login 8000 (the sample's login settings), request
+# 8001 and real-time 8002 (the ports the sample login form asks for).
+if [ -z "${KAVRA_NO_SERVER_DOUBLE:-}" ]; then
+  "$build/bin/TradeServerDouble" --login-port 8000 --request-port 8001 --realtime-port 8002 \
+    --fixtures "$install_root/fixtures.txt" < /dev/null > "$build/TradeServerDouble.log" 2>&1 &
+  double=$!
+  trap 'kill "$double" 2>/dev/null || true' EXIT
+fi
+"$build/bin/ScreenShell" -main -real "$@"

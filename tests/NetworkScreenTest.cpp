@@ -120,71 +120,6 @@ def ds1_OnError(self, nErrCode, strErrMsg):
 </form>
 )");
 
-// Runs the event loop (and the messages other processes send) until the condition holds.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return condition();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ProcessSentMessages();
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// A child process that is ended (asked, then killed) when the object goes.
-class Child {
-public:
-    explicit Child(const QString& program, const QStringList& arguments, const QByteArray& quitCommand = {})
-        : m_quit(quitCommand)
-    {
-        m_process.setProgram(program);
-        m_process.setArguments(arguments);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        m_process.waitForStarted(10000);
-    }
-    ~Child()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        if (!m_quit.isEmpty())
-            m_process.write(m_quit);
-        if (!WaitUntil([&] { return m_process.state() == QProcess::NotRunning; }, 5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    bool Running() const { return m_process.state() == QProcess::Running; }
-    // The next output line that starts with the prefix.
-    std::optional<QString> WaitForLine(const QString& prefix, int timeoutMs = 10000)
-    {
-        std::optional<QString> found;
-        WaitUntil(
-            [&] {
-                m_output += m_process.readAllStandardOutput();
-                qsizetype end;
-                while (!found && (end = m_output.indexOf('\n')) >= 0) {
-                    const QString line = QString::fromUtf8(m_output.left(end));
-                    m_output.remove(0, end + 1);
-                    if (line.startsWith(prefix))
-                        found = line;
-                }
-                return found.has_value();
-            },
-            timeoutMs);
-        return found;
-    }
-    QProcess& process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QByteArray m_quit;
-    QByteArray m_output;
-};
-
 TEST(NetworkScreen, AnswerFillsTheBoundEditAndRunsTheReceiveHandler)
 {
     TestInstall install;
@@ -211,15 +146,11 @@ TEST(NetworkScreen, AnswerFillsTheBoundEditAndRunsTheReceiveHandler)
                                       .toUtf8()));
 
     // The LinkManager under the title the application looks for.
-    const QString title = QStringLiteral("CM_") + ProgramPath().remove(QLatin1Char(' '));
-    Child linkManager(QStringLiteral(KAVRA_BIN_DIR "/LinkManager"), {QStringLiteral("-main"), QStringLiteral("-run"), title});
-    HWND manager = 0;
-    ASSERT_TRUE(WaitUntil([&] { return (manager = FindWindow({}, title)) != 0; }));
+    LinkManagerProcess linkManager;
+    const HWND manager = linkManager.WaitForWindow();
+    ASSERT_NE(manager, 0u);
 
-    CMemoryImpl::Reset();
-    CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("LOGININFO::UpdateScreen"), QStringLiteral("N"));
-    CCtrlFactory::ClearMemory();
-    ASSERT_EQ(CCtrlFactory::Load(), 1);
+    ASSERT_TRUE(PrepareInstallation());
     IApplication* app = CreateApplication(u"config.xml");
     ASSERT_TRUE(app);
     {
@@ -234,14 +165,8 @@ TEST(NetworkScreen, AnswerFillsTheBoundEditAndRunsTheReceiveHandler)
         ASSERT_TRUE(server.WaitForLine(QStringLiteral("CONNECTED request")));
 
         ScreenHost host;
-        host.resize(320, 240);
-        host.show();
-        IFormCtrl* form = app->OpenFormFile(host.hwnd(), install.path(QStringLiteral("Form/Quote.xml")), TRUE,
-                                            QString(), QString(), nullptr, CXmlNode(), 1);
+        IFormCtrl* form = OpenLoadedScreen(app, host, install.path(QStringLiteral("Form/Quote.xml")));
         ASSERT_TRUE(form);
-        CCtrlBase* self = form->FindControl(QString());
-        self->InvokeOnLoadEvent();
-        self->InvokeOnLoadAfterEvent();
         CCtrlBase* name = form->FindControl(QStringLiteral("name1"));
         CCtrlBase* label = form->FindControl(QStringLiteral("label1"));
         CCtrlBase* button = form->FindControl(QStringLiteral("button1"));
@@ -276,8 +201,7 @@ TEST(NetworkScreen, AnswerFillsTheBoundEditAndRunsTheReceiveHandler)
         app->CloseForm(form);
     }
     DestroyApplication(app);
-    CCtrlFactory::ClearMemory();
-    CMemoryImpl::Reset();
+    ReleaseInstallation();
     // The application closed the LinkManager; the destructors end whatever is left.
     EXPECT_TRUE(WaitUntil([&] { return !linkManager.Running(); }, 10000));
 }

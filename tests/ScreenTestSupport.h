@@ -3,13 +3,25 @@
 // What the screen tests share: form files on disk, control texts and a host window.
 
 #include "CommonKit/TypeInfo.h"
+#include "CommonKit/XmlNode.h"
+#include "CtrlRegistry/CtrlFactory.h"
 #include "FormControls/CtrlBase.h"
+#include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/Process.h"
 #include "platform/Window.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QString>
+#include <QThread>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <ostream>
 
 // Texts in failure messages.
@@ -46,3 +58,117 @@ public:
 private:
     CWindowHandle m_handle;
 };
+
+// A form file opened as a run-time screen in a shown host and loaded as a screen frame
+// loads it; null when it does not open.
+inline IFormCtrl* OpenLoadedScreen(IApplication* app, ScreenHost& host, const QString& path)
+{
+    host.resize(320, 240);
+    host.show();
+    IFormCtrl* form = app->OpenFormFile(host.hwnd(), path, TRUE, QString(), QString(), nullptr, CXmlNode(), 1);
+    if (form) {
+        CCtrlBase* self = form->FindControl(QString());
+        self->InvokeOnLoadEvent();
+        self->InvokeOnLoadAfterEvent();
+    }
+    return form;
+}
+
+// Runs the event loop (and the messages other processes send) until the condition holds.
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return condition();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ProcessSentMessages();
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// A child process that is ended (asked, then killed) when the object goes.
+class Child {
+public:
+    explicit Child(const QString& program, const QStringList& arguments, const QByteArray& quitCommand = {})
+        : m_quit(quitCommand)
+    {
+        m_process.setProgram(program);
+        m_process.setArguments(arguments);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        m_process.waitForStarted(10000);
+    }
+    ~Child()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        if (!m_quit.isEmpty())
+            m_process.write(m_quit);
+        if (!WaitUntil([&] { return m_process.state() == QProcess::NotRunning; }, 5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool Running() const { return m_process.state() == QProcess::Running; }
+    // The next output line that starts with the prefix.
+    std::optional<QString> WaitForLine(const QString& prefix, int timeoutMs = 10000)
+    {
+        std::optional<QString> found;
+        WaitUntil(
+            [&] {
+                m_output += m_process.readAllStandardOutput();
+                qsizetype end;
+                while (!found && (end = m_output.indexOf('\n')) >= 0) {
+                    const QString line = QString::fromUtf8(m_output.left(end));
+                    m_output.remove(0, end + 1);
+                    if (line.startsWith(prefix))
+                        found = line;
+                }
+                return found.has_value();
+            },
+            timeoutMs);
+        return found;
+    }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QByteArray m_quit;
+    QByteArray m_output;
+};
+
+// The LinkManager program under the title the application object of this process looks for.
+class LinkManagerProcess : public Child {
+public:
+    LinkManagerProcess()
+        : Child(QStringLiteral(KAVRA_BIN_DIR "/LinkManager"), {QStringLiteral("-main"), QStringLiteral("-run"), Title()})
+    {
+    }
+    static QString Title() { return QStringLiteral("CM_") + ProgramPath().remove(QLatin1Char(' ')); }
+    // Its window once it is published; 0 after the time-out.
+    HWND WaitForWindow()
+    {
+        HWND window = 0;
+        WaitUntil([&] { return (window = FindWindow({}, Title())) != 0; });
+        return window;
+    }
+};
+
+// The installation's configuration read afresh (screens open without the form-update check)
+// and its control registry loaded; false when the registry does not load.
+inline bool PrepareInstallation()
+{
+    CMemoryImpl::Reset();
+    CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("LOGININFO::UpdateScreen"), QStringLiteral("N"));
+    CCtrlFactory::ClearMemory();
+    return CCtrlFactory::Load() == 1;
+}
+
+// Forgets the control registry and the configuration again, after the application object.
+inline void ReleaseInstallation()
+{
+    CCtrlFactory::ClearMemory();
+    CMemoryImpl::Reset();
+}
