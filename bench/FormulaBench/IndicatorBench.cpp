@@ -81,7 +81,11 @@ void RegisterIndicatorBenchmarks()
             for (int bars : {10000, 100000, 1000000}) {
                 const std::string key = std::string("Indicator/") + indicator.name + "/period:" +
                                         std::to_string(period) + "/bars:" + std::to_string(bars);
-                const QString formula = QString::fromUtf8(indicator.formula).arg(period).arg(2 * period);
+                // Only some formulas take a second period ("%2"); filling it where there is none
+                // would make Qt warn about a missing place marker.
+                QString formula = QString::fromUtf8(indicator.formula).arg(period);
+                if (formula.contains(QLatin1String("%2")))
+                    formula = formula.arg(2 * period);
                 AddBench(key + "/direct", [&indicator, period, bars, key](benchmark::State& s, const std::string&) {
                     Direct(s, key, indicator, period, bars);
                 })->Unit(benchmark::kMicrosecond);

@@ -419,8 +419,9 @@ TEST(CoreFunctions, RoutinesNotBuiltAndRefusedInput)
         const QString name = formula.left(formula.indexOf('('));
         const QString routine = QString::fromLatin1(row.calls).section('(', 0, 0);
         const QStringList errors = Errors(run.calculator);
-        if (!errors.isEmpty())
+        if (!errors.isEmpty()) {
             EXPECT_EQ(errors, QStringList{QString("[Function Error] %1 is not built yet (%2)").arg(name, routine)});
+        }
     }
 
     // A routine that refuses its input sets the error state without a message.

@@ -142,8 +142,9 @@ TEST(RequestPath, RefusedRequests)
         EXPECT_EQ(s.errors, row.onError ? 1 : 0) << row.name;
         EXPECT_TRUE(log.Texts(QStringLiteral("DataSourceQuorixNet")).contains(QString::fromLatin1(row.text)))
             << row.name;
-        if (QLatin1String(row.name) != QLatin1String("busy"))
+        if (QLatin1String(row.name) != QLatin1String("busy")) {
             EXPECT_EQ(s.source.IsBusy(), 0) << row.name;
+        }
     }
 }
 
@@ -339,8 +340,9 @@ TEST(RequestPath, OrderAndLoginBodiesAreMaskedInLogsAndDumps)
         EXPECT_TRUE(dumped.endsWith(s.Frame(0).left(WirePacket::kPrefixSize) + QByteArray(14, '*'))) << kind;
         dump.close();
         QFile::remove(dumpName);
-        if (QLatin1String(kind) == QLatin1String("order"))
+        if (QLatin1String(kind) == QLatin1String("order")) {
             EXPECT_TRUE(logged.contains(QStringLiteral("Order Send: buy 10")));
+        }
     }
     CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Log"), QString());
 }

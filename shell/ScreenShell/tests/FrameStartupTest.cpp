@@ -201,8 +201,9 @@ TEST_F(FrameStartupTest, FirstShowTakesTheSavedFramePosition)
         EXPECT_EQ(frame->GetVScreenNo(), c.expectedScreen);
         EXPECT_EQ(frame->isMaximized(), c.maximized);
         EXPECT_EQ(frame->GetFramePositionRecord().loaded, 1);
-        if (!c.maximized)
+        if (!c.maximized) {
             EXPECT_EQ(frame->geometry(), QRect(40, 30, 900, 700));
+        }
         frame.reset();
     }
 }

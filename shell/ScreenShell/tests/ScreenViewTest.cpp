@@ -101,8 +101,9 @@ TEST_F(ScreenView, TheTabStripShowsTheScreensOfTheListOnlyWithTwoOrMore)
             EXPECT_EQ(view->GetTabStrip()->currentIndex(), c.selected);
             EXPECT_EQ(form->window->y(), 28) << "the form starts below the tab strip";
         }
-        if (!c.args.isEmpty())
+        if (!c.args.isEmpty()) {
             EXPECT_EQ(view->GetDocument()->m_strTitle, QStringLiteral("My tab"));
+        }
         SendMessage(screen->GetSafeHwnd(), WM_CLOSE);
         processEvents();
     }
