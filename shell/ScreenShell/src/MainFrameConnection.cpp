@@ -1,5 +1,6 @@
 // The connection states the LinkManager reports: recorded in the login values that other
-// modules read, and the relogin form offered once when the query connection is lost.
+// modules read, and the relogin form offered once when the query connection is lost. The
+// reload forms of masters and accounts.
 #include "ScreenShell/MainFrame.h"
 
 #include "ScreenShell/ShellGlobals.h"
@@ -7,6 +8,7 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IComDialog.h"
+#include "platform/Paths.h"
 #include "platform/Window.h"
 
 #include <QFileInfo>
@@ -68,13 +70,50 @@ void CMainFrame::OfferRelogin()
     // One relogin form at a time (it carries the translated title), and none while closing.
     if (m_nRelogin[kClosing] || FindWindow({}, CMemoryImpl::I18N(QStringLiteral("relogin_tilte"))) || !g_pApplication)
         return;
-    const QString path = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Form"), QStringLiteral("."))
-        + QStringLiteral("/relogin_auto.xml");
-    if (!QFileInfo::exists(path))
-        return;
-    IComDialog* dialog = g_pApplication->CreateFormDialogForFile(path, nullptr);
+    IComDialog* dialog = OpenFormInDialog(QStringLiteral("relogin_auto.xml"), QString());
     if (!dialog)
         return;
     dialog->DoModelessDlg(g_pApplication->GetMainWnd(), nullptr, nullptr, 0, 0);
     g_pApplication->SleepWithMessages(kReloginSettleMs);
+}
+
+IComDialog* CMainFrame::OpenFormInDialog(const QString& relativePath, const QString& title)
+{
+    const QString path = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Form"), QStringLiteral("."))
+        + QLatin1Char('/') + relativePath;
+    // A missing form shows nothing.
+    if (!g_pApplication || !QFileInfo::exists(ResolvePath(path)))
+        return nullptr;
+    IComDialog* dialog = g_pApplication->CreateFormDialogForFile(path, nullptr);
+    if (dialog && !title.isEmpty())
+        dialog->SetValueString(QStringLiteral("Title"), title);
+    return dialog;
+}
+
+void CMainFrame::RunFormDialogModal(IComDialog* dialog)
+{
+    dialog->DoModalDlg(nullptr);
+    g_pApplication->DestroyDialogByType(QStringLiteral("Runtime.FormDialog.1"), dialog, 1);
+}
+
+void CMainFrame::OnReloadMaster()
+{
+    IComDialog* dialog = OpenFormInDialog(QStringLiteral("System\\MasterDown.xml"),
+                                          CMemoryImpl::I18N(QStringLiteral("Receive Master Data again")));
+    if (!dialog)
+        return;
+    if (m_bMasterReloadPending == 1) {
+        // The form downloads by itself and closes itself; the frame keeps no reference.
+        dialog->SetValueString(QStringLiteral("Args"), QStringLiteral("auto"));
+        dialog->DoModelessDlg(g_pApplication->GetMainWnd(), nullptr, nullptr, 1, 0);
+        return;
+    }
+    RunFormDialogModal(dialog);
+}
+
+void CMainFrame::ReloadAccounts()
+{
+    if (IComDialog* dialog =
+            OpenFormInDialog(QStringLiteral("System\\AcctCode_ReLoad.xml"), QStringLiteral("Receive the account again")))
+        RunFormDialogModal(dialog);
 }

@@ -202,7 +202,7 @@ BOOL CMainFrame::OnCommand(UINT id)
         OnConfigDialog();
         return TRUE;
     case ID_MASTER_RECEIVE:
-        OnMasterReceive();
+        OnReloadMaster();
         return TRUE;
     case ID_MINIMIZE_SCREENS:
         OnMinimizeScreens();

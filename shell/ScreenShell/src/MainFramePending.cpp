@@ -118,7 +118,6 @@ void CMainFrame::OnCustomTabCommand(UINT) {}
 void CMainFrame::OnToolbarCommand(UINT) {}
 void CMainFrame::OnConfigDialog() {}
 void CMainFrame::OnSelectVirtualScreen(UINT) {}
-void CMainFrame::OnMasterReceive() {}
 void CMainFrame::OnMinimizeScreens() {}
 void CMainFrame::OnToggleAccountBar() {}
 

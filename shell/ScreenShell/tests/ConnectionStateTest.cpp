@@ -1,9 +1,14 @@
 // The connection states from the LinkManager: the login values they write, and the relogin
-// form, offered once and never while the frame closes.
+// form, offered once and never while the frame closes. The reload forms of masters and
+// accounts.
 #include "MainFrameFixture.h"
 
 #include "FakeComDialog.h"
+#include "ScreenShell/CommandIds.h"
 #include "WireProtocol/LinkManagerMessages.h"
+#include "platform/Paths.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -114,6 +119,35 @@ TEST_F(ConnectionState, NoReloginFormWhileClosingOrWithoutItsFile)
         EXPECT_TRUE(application.dialogFiles.isEmpty());
     }
     state[0] = 0;
+}
+
+TEST_F(ConnectionState, ReloadFormsRunModallyOrByThemselvesWhileAReloadIsPending)
+{
+    // Without their files nothing is shown.
+    frame->ReloadAccounts();
+    send(WM_COMMAND, ID_MASTER_RECEIVE);
+    EXPECT_TRUE(application.dialogFiles.isEmpty());
+
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/System/MasterDown.xml"), "<form/>"));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/System/AcctCode_ReLoad.xml"), "<form/>"));
+    frame->ReloadAccounts();
+    EXPECT_EQ(relogin.strings.value(QStringLiteral("Title")), QStringLiteral("Receive the account again"));
+    send(WM_COMMAND, ID_MASTER_RECEIVE);
+    EXPECT_EQ(relogin.strings.value(QStringLiteral("Title")), CMemoryImpl::I18N(QStringLiteral("Receive Master Data again")));
+    EXPECT_EQ(relogin.modalRuns, 2);
+    EXPECT_EQ(application.destroyedDialogs, (QList<IComDialog*>{&relogin, &relogin}));
+    EXPECT_FALSE(relogin.strings.contains(QStringLiteral("Args")));
+
+    // A pending reload downloads by itself in a modeless form the frame does not keep.
+    MainFrameTestAccess::setMasterReloadPending(*frame, 1);
+    send(WM_COMMAND, ID_MASTER_RECEIVE);
+    EXPECT_EQ(relogin.strings.value(QStringLiteral("Args")), QStringLiteral("auto"));
+    EXPECT_EQ(relogin.modelessParents, QList<QWidget*>{frame.get()});
+    EXPECT_EQ(relogin.modalRuns, 2);
+    EXPECT_EQ(application.destroyedDialogs.size(), 2);
+    for (const QString& path : application.dialogFiles)
+        EXPECT_TRUE(QFileInfo::exists(ResolvePath(path))) << path.toStdString();
+    EXPECT_EQ(application.dialogFiles.size(), 3);
 }
 
 } // namespace

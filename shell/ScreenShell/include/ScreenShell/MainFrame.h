@@ -48,6 +48,11 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
+    // The master download form: automatic and modeless while a reload is pending, else modal.
+    void OnReloadMaster();
+    // The account reload form, run modally.
+    void ReloadAccounts();
+
     // Makes the window: registers its handle under the main-window class and runs the
     // creation. FALSE when either fails (nothing is shown).
     BOOL LoadFrame();
@@ -187,6 +192,11 @@ private:
     LRESULT OnConnState(WPARAM wParam, LPARAM lParam);
     // The relogin form after a lost connection: at most one, and none while closing.
     void OfferRelogin();
+    // A form of the form folder in a new form dialog with its title; null when the file is
+    // missing or no dialog can be made.
+    IComDialog* OpenFormInDialog(const QString& relativePath, const QString& title);
+    // Runs a form dialog modally and destroys it.
+    void RunFormDialogModal(IComDialog* dialog);
     LRESULT OnLinkKeepAlive(WPARAM wParam, LPARAM lParam);
     LRESULT OnReloadUserMenu(WPARAM wParam, LPARAM lParam);
     LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
@@ -217,7 +227,6 @@ private:
     void OnToolbarCommand(UINT id);
     void OnConfigDialog();
     void OnSelectVirtualScreen(UINT id);
-    void OnMasterReceive();
     void OnMinimizeScreens();
     void OnCloseAllScreens();
     void OnToggleAccountBar();
