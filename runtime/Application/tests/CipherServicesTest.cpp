@@ -233,13 +233,15 @@ TEST_F(CipherServices, FilesThatCannotBePackedOrUnpackedStayAsTheyAre)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.pack ? " pack" : " unpack"));
         const QString path = install.path(QStringLiteral("User/") + QLatin1String(c.name));
-        if (!c.content.isNull())
+        if (!c.content.isNull()) {
             ASSERT_TRUE(install.writeFile(QStringLiteral("User/") + QLatin1String(c.name), c.content));
+        }
         EXPECT_FALSE(c.pack ? app->EncryptFile2(path) : app->DecryptFile2(path));
         QFile file(path);
         EXPECT_EQ(file.exists(), !c.content.isNull());
-        if (file.open(QIODevice::ReadOnly))
+        if (file.open(QIODevice::ReadOnly)) {
             EXPECT_EQ(file.readAll(), c.content);
+        }
     }
 }
 
