@@ -1,5 +1,5 @@
 # Helpers shared by every deliverable: one place for output folders, visibility,
-# warnings and test registration.
+# warnings, batched compilation and test registration.
 
 # Programs and modules land in one program folder, so that a module named in
 # configuration ("QuorixNetChannel.dll") is found beside the programs.
@@ -12,6 +12,18 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN")
 
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+# Batched ("unity") compilation: the C++ sources of a target are compiled a batch at a
+# time, so that the Qt, standard and test headers are read once a batch instead of once a
+# file. On by default for the CI build type, where a clean build is what counts; a
+# developer's build compiles file by file, which keeps rebuilds after one change small.
+if(CMAKE_BUILD_TYPE STREQUAL "CI")
+  set(kavra_unity_default ON)
+else()
+  set(kavra_unity_default OFF)
+endif()
+option(KAVRA_UNITY_BUILD "Compile the sources of each target in batches" ${kavra_unity_default})
+set(KAVRA_UNITY_BATCH_BYTES 150000 CACHE STRING "Source bytes a unity batch holds at the most")
 
 function(kavra_add_subdirectories layer)
   file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*")
@@ -26,43 +38,137 @@ endfunction()
 function(kavra_common_options target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  if(KAVRA_UNITY_BUILD)
+    # In a batch every source is an included file, for which GCC warns about each class
+    # that derives from one in an anonymous namespace (every fixture's tests).
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(KAVRA_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=${KAVRA_SANITIZE} -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=${KAVRA_SANITIZE})
   endif()
 endfunction()
 
-# kavra_add_library(<Name> [SHARED|STATIC|MODULE] SOURCES ... [PUBLIC_LINK ...] [PRIVATE_LINK ...])
+# kavra_unity_sources(<out-var> <target> <sources...>)
+# The sources to compile for the target. With KAVRA_UNITY_BUILD the C++ sources of the
+# source tree are grouped in order into batch files of at most KAVRA_UNITY_BATCH_BYTES;
+# each batch includes its sources by their path relative to the batch file, so that the
+# batch files read the same in every checkout (and ccache shares their results between
+# checkouts). Headers and sources outside the source tree pass unchanged.
+function(kavra_unity_sources out target)
+  set(result)
+  set(batch)
+  set(bytes 0)
+  set(index 0)
+  set(folder "${CMAKE_CURRENT_BINARY_DIR}/unity")
+  macro(kavra_flush_batch)
+    if(batch)
+      set(content "// Generated: one compilation of several sources of ${target}.\n")
+      foreach(included ${batch})
+        file(RELATIVE_PATH relative "${folder}" "${included}")
+        string(APPEND content "#include \"${relative}\"\n")
+      endforeach()
+      set(batch_file "${folder}/${target}_${index}.cpp")
+      file(CONFIGURE OUTPUT "${batch_file}" CONTENT "${content}" @ONLY)
+      list(APPEND result "${batch_file}")
+      math(EXPR index "${index} + 1")
+      set(batch)
+      set(bytes 0)
+    endif()
+  endmacro()
+  foreach(source ${ARGN})
+    get_filename_component(path "${source}" ABSOLUTE)
+    file(RELATIVE_PATH from_root "${CMAKE_SOURCE_DIR}" "${path}")
+    if(NOT KAVRA_UNITY_BUILD OR NOT path MATCHES "\\.cpp$" OR from_root MATCHES "^\\.\\./")
+      list(APPEND result "${source}")
+      continue()
+    endif()
+    file(SIZE "${path}" size)
+    math(EXPR after "${bytes} + ${size}")
+    if(batch AND after GREATER KAVRA_UNITY_BATCH_BYTES)
+      kavra_flush_batch()
+    endif()
+    list(APPEND batch "${path}")
+    math(EXPR bytes "${bytes} + ${size}")
+  endforeach()
+  kavra_flush_batch()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# kavra_add_library(<Name> [SHARED|STATIC|MODULE] SOURCES ... [INTERNAL ...]
+#                   [PUBLIC_LINK ...] [PRIVATE_LINK ...] [INCLUDE ...])
 # A shared library file is named exactly as the deliverable (no "lib" prefix), linked
 # with -Bsymbolic so that same-named symbols of two libraries never cross.
+# INTERNAL sources are part of the library and are compiled once into the object library
+# <Name>Internals, which a test program links when it needs its own copy of classes the
+# library does not export.
 function(kavra_add_library name)
-  cmake_parse_arguments(A "SHARED;STATIC;MODULE" "" "SOURCES;PUBLIC_LINK;PRIVATE_LINK;INCLUDE" ${ARGN})
+  cmake_parse_arguments(A "SHARED;STATIC;MODULE" "" "SOURCES;INTERNAL;PUBLIC_LINK;PRIVATE_LINK;INCLUDE" ${ARGN})
   set(kind SHARED)
   if(A_STATIC)
     set(kind STATIC)
   elseif(A_MODULE)
     set(kind MODULE)
   endif()
-  add_library(${name} ${kind} ${A_SOURCES})
+  set(targets ${name})
+  if(A_INTERNAL)
+    list(REMOVE_ITEM A_SOURCES ${A_INTERNAL})
+    kavra_unity_sources(internal_sources ${name}Internals ${A_INTERNAL})
+    add_library(${name}Internals OBJECT ${internal_sources})
+    list(APPEND targets ${name}Internals)
+  endif()
+  kavra_unity_sources(sources ${name} ${A_SOURCES})
+  add_library(${name} ${kind} ${sources})
+  if(A_INTERNAL)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}Internals>)
+  endif()
   if(NOT kind STREQUAL "STATIC")
     set_target_properties(${name} PROPERTIES PREFIX "")
     target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
   endif()
-  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/include")
-    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include")
-  endif()
-  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src" ${A_INCLUDE})
-  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LINK} PRIVATE ${A_PRIVATE_LINK})
-  kavra_common_options(${name})
+  foreach(target ${targets})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/include")
+      target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include")
+    endif()
+    target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src" ${A_INCLUDE})
+    target_link_libraries(${target} PUBLIC ${A_PUBLIC_LINK} PRIVATE ${A_PRIVATE_LINK})
+    kavra_common_options(${target})
+  endforeach()
 endfunction()
 
 # kavra_add_program(<Name> SOURCES ... [LINK ...])
 function(kavra_add_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LINK" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
+  kavra_unity_sources(sources ${name} ${A_SOURCES})
+  add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${A_LINK})
   target_link_options(${name} PRIVATE -Wl,--export-dynamic)
   kavra_common_options(${name})
+endfunction()
+
+# kavra_build_paths(<target>)
+# Gives a test or benchmark program the folders of its build (testing/BuildPaths): the
+# folder of the calling CMakeLists.txt, the program folder and the source root. They are
+# written into one small C file of the program, the only compiled file that names them.
+function(kavra_build_paths target)
+  set(folders)
+  foreach(folder "${CMAKE_CURRENT_SOURCE_DIR}" "${KAVRA_BIN_DIR}" "${CMAKE_SOURCE_DIR}")
+    string(REPLACE "\\" "\\\\" folder "${folder}")
+    string(REPLACE "\"" "\\\"" folder "${folder}")
+    list(APPEND folders "${folder}")
+  endforeach()
+  list(GET folders 0 source_dir)
+  list(GET folders 1 program_dir)
+  list(GET folders 2 source_root)
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${target}_BuildPaths.c")
+  file(CONFIGURE OUTPUT "${file}" CONTENT
+"/* Generated: the folders of ${target}'s build. */
+const char kavraBuildSourceDir[] = \"@source_dir@\";
+const char kavraBuildProgramDir[] = \"@program_dir@\";
+const char kavraBuildSourceRoot[] = \"@source_root@\";
+" @ONLY)
+  target_sources(${target} PRIVATE "${file}")
+  target_link_libraries(${target} PRIVATE KavraBuildPaths)
 endfunction()
 
 # kavra_add_tests(<Deliverable> SOURCES ... [LINK ...])
@@ -76,11 +182,10 @@ function(kavra_add_tests deliverable)
     set(A_TIMEOUT 120)
   endif()
   set(target ${deliverable}Tests)
-  add_executable(${target} ${A_SOURCES})
+  kavra_unity_sources(sources ${target} ${A_SOURCES})
+  add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${A_LINK} KavraTestMain Threads::Threads)
-  target_compile_definitions(${target} PRIVATE
-    KAVRA_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    KAVRA_BIN_DIR="${KAVRA_BIN_DIR}")
+  kavra_build_paths(${target})
   kavra_common_options(${target})
   gtest_discover_tests(${target}
     TEST_PREFIX "${deliverable}."

@@ -28,7 +28,7 @@
 
 namespace {
 
-const QByteArray kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
+const QByteArray kScriptConfig = R"(<?xml version="1.0" encoding="utf-8"?>
 <config>
   <File>
     <CtrlRegistry>Data\CtrlRegistry.xml</CtrlRegistry>
@@ -40,7 +40,7 @@ const QByteArray kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
   </Script_Python>
 </config>)";
 
-const QByteArray kRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
+const QByteArray kScriptRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
 <CtrlRegistry>
   <Standard>
     <Standard.EditCtrl.1 ProgID="Standard.EditCtrl.1" ModuleDLL="FormControls.dll"/>
@@ -49,7 +49,7 @@ const QByteArray kRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
   </Standard>
 </CtrlRegistry>)";
 
-const QString kForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>
+const QString kCopyForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>
 <form Name="main" Left="0" Top="0" Width="300" Height="200" ScriptLanguage="0">
   <controls>
     <self>
@@ -73,9 +73,9 @@ TEST(FormScript, LoadHandlerFillsTheEditAndTheButtonCopiesItIntoTheLabel)
 {
     TestInstall install;
     ASSERT_TRUE(install.isValid());
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kConfig));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kRegistry));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Copy.xml"), Utf16File(kForm)));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kScriptConfig));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kScriptRegistry));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Copy.xml"), Utf16File(kCopyForm)));
     CMemoryImpl::Reset();
     // Forms open as they are on disk.
     CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("LOGININFO::UpdateScreen"), QStringLiteral("N"));

@@ -4,6 +4,7 @@
 // submits the form's TR; the answer shows in the bound edit and runs the script's receive
 // handler.
 #include "ScreenTestSupport.h"
+#include "BuildPaths.h"
 #include "TestInstall.h"
 
 #include "Application/Application.h"
@@ -131,7 +132,7 @@ TEST(NetworkScreen, AnswerFillsTheBoundEditAndRunsTheReceiveHandler)
     ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Quote.xml"), Utf16File(kForm)));
 
     // The trading-server double on free loopback ports.
-    Child server(QStringLiteral(KAVRA_BIN_DIR "/TradeServerDouble"),
+    Child server(ProgramFile(QStringLiteral("TradeServerDouble")),
                  {QStringLiteral("--fixtures"), install.path(QStringLiteral("Data/fixtures.txt"))}, "quit\n");
     const std::optional<QString> listening = server.WaitForLine(QStringLiteral("LISTENING"));
     ASSERT_TRUE(listening);

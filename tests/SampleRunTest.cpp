@@ -5,6 +5,7 @@
 // on the port the server names; the user's Enter ends it. Then the sample's quote screen
 // asks for a price and shows the double's answer.
 #include "ScreenTestSupport.h"
+#include "BuildPaths.h"
 #include "TestInstall.h"
 
 #include "Application/Application.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QString kSourceRoot = QStringLiteral(KAVRA_SOURCE_ROOT);
+const QString kSourceRoot = RootFile(QString());
 
 // Copies the sample installation below the test's installation root.
 bool CopySample(const TestInstall& install)
@@ -94,7 +95,7 @@ TEST(SampleRun, LoginThenTheQuoteScreenShowsTheServersAnswer)
     settings.replace("<CONNECTPORT>8000<", "<CONNECTPORT>" + QByteArray::number(loginPort) + "<");
     ASSERT_TRUE(install.writeFile(QStringLiteral("UserData/qvxlogin.xml"), settings));
 
-    Child server(QStringLiteral(KAVRA_BIN_DIR "/TradeServerDouble"),
+    Child server(ProgramFile(QStringLiteral("TradeServerDouble")),
                  {QStringLiteral("--login-port"), QString::number(loginPort), QStringLiteral("--request-port"),
                   QString::number(request), QStringLiteral("--realtime-port"), QString::number(realTime),
                   QStringLiteral("--fixtures"), install.path(QStringLiteral("fixtures.txt"))},

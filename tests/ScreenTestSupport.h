@@ -3,6 +3,7 @@
 // What the screen tests share: form files on disk, control texts and a host window.
 
 #include "CommonKit/TypeInfo.h"
+#include "BuildPaths.h"
 #include "CommonKit/XmlNode.h"
 #include "CtrlRegistry/CtrlFactory.h"
 #include "FormControls/CtrlBase.h"
@@ -143,7 +144,7 @@ private:
 class LinkManagerProcess : public Child {
 public:
     LinkManagerProcess()
-        : Child(QStringLiteral(KAVRA_BIN_DIR "/LinkManager"), {QStringLiteral("-main"), QStringLiteral("-run"), Title()})
+        : Child(ProgramFile(QStringLiteral("LinkManager")), {QStringLiteral("-main"), QStringLiteral("-run"), Title()})
     {
     }
     static QString Title() { return QStringLiteral("CM_") + ProgramPath().remove(QLatin1Char(' ')); }

@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "BuildPaths.h"
 #include "HeapCounters.h"
 #include "Reference.h"
 
@@ -62,12 +63,12 @@ int ReferenceFailures()
 
 bool LoadReferences(std::string* problem)
 {
-    return g_references.Load(KAVRA_BENCH_REFERENCES, problem);
+    return g_references.Load(SourceFile(QStringLiteral("references.txt")).toStdString(), problem);
 }
 
 bool SaveReferences(std::string* problem)
 {
-    return g_references.Save(KAVRA_BENCH_REFERENCES, problem);
+    return g_references.Save(SourceFile(QStringLiteral("references.txt")).toStdString(), problem);
 }
 
 Measure::Measure(benchmark::State& state) : m_state(state)

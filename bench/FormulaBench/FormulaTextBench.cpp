@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kBars = 10000;
+constexpr int kFormulaBars = 10000;
 
 // A formula as a user writes a short one.
 const QString kShort = QStringLiteral("(C - LOWEST(L, 14)) / (HIGHEST(H, 14) - LOWEST(L, 14)) * 100");
@@ -54,7 +54,7 @@ std::vector<FormulaText> Formulas()
 
 void Tokenize(benchmark::State& state, const std::string& key, const QString& formula)
 {
-    ChartCalculator chart(kBars);
+    ChartCalculator chart(kFormulaBars);
     CCalculator& calculator = chart.calculator;
     const auto tokens = [&](std::vector<double>* codes) {
         // A fresh text starts as after a statement: no errors, no token before.
@@ -117,8 +117,8 @@ void RegisterFormulaTextBenchmarks()
     }
     for (const FormulaText& f : Formulas()) {
         const QString text = f.text;
-        AddBench(std::string("Formula/Evaluate/") + f.name + "/bars:" + std::to_string(kBars),
-                 [text](benchmark::State& s, const std::string& k) { TimeFormula(s, k, kBars, text); })
+        AddBench(std::string("Formula/Evaluate/") + f.name + "/bars:" + std::to_string(kFormulaBars),
+                 [text](benchmark::State& s, const std::string& k) { TimeFormula(s, k, kFormulaBars, text); })
                 ->Unit(benchmark::kMicrosecond);
     }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kBars = 2000;
+constexpr int kOptimizerBars = 2000;
 
 // The fast and slow periods of each run: the fast period varies quickest.
 std::vector<std::pair<int, int>> Grid(int runs)
@@ -29,8 +29,8 @@ std::vector<std::pair<int, int>> Grid(int runs)
 COptimizer Strategy()
 {
     COptimizer optimizer;
-    optimizer.SetPacketMemory(&FixtureStore(kBars), 0);
-    optimizer.m_nDataCount = kBars;
+    optimizer.SetPacketMemory(&FixtureStore(kOptimizerBars), 0);
+    optimizer.m_nDataCount = kOptimizerBars;
     optimizer.m_nPeriodType = PPT_MINUTE;
     optimizer.m_OptimizeSetup.TradePosition = 2;
     optimizer.m_OptimizePayoff.MaxStoploss = 1;
@@ -84,7 +84,7 @@ void Optimize(benchmark::State& state, const std::string& key, int runs, int wor
     Measure measure(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(RunGrid(strategy, grid, workers));
-    measure.Finish(static_cast<double>(kBars) * runs, "per_bar_run");
+    measure.Finish(static_cast<double>(kOptimizerBars) * runs, "per_bar_run");
     state.counters["runs_per_second"] =
             benchmark::Counter(static_cast<double>(runs) * static_cast<double>(state.iterations()),
                                benchmark::Counter::kIsRate);
@@ -95,7 +95,7 @@ void Optimize(benchmark::State& state, const std::string& key, int runs, int wor
 void RegisterOptimizerBenchmarks()
 {
     for (int runs : {20, 400, 1000}) {
-        const std::string key = "Optimizer/grid:" + std::to_string(runs) + "/bars:" + std::to_string(kBars);
+        const std::string key = "Optimizer/grid:" + std::to_string(runs) + "/bars:" + std::to_string(kOptimizerBars);
         for (int workers : {1, 2}) {
             AddBench(key + "/workers:" + std::to_string(workers),
                      [key, runs, workers](benchmark::State& s, const std::string&) { Optimize(s, key, runs, workers); })

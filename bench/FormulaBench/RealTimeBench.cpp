@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kBars = 10000;
+constexpr int kRealTimeBars = 10000;
 
 // The formulas of the chart's 20 objects.
 const char* const kObjects[] = {
@@ -36,7 +36,7 @@ const char* const kObjects[] = {
 
 void RecomputeChart(benchmark::State& state, const std::string& key)
 {
-    CPacketMemory store = FixtureStore(kBars);
+    CPacketMemory store = FixtureStore(kRealTimeBars);
     std::vector<std::unique_ptr<ChartCalculator>> objects;
     for (std::size_t i = 0; i < std::size(kObjects); ++i)
         objects.push_back(std::make_unique<ChartCalculator>(store));
@@ -44,7 +44,7 @@ void RecomputeChart(benchmark::State& state, const std::string& key)
     // A bar arrives: the oldest is dropped, as a full chart does, and every object recomputes.
     int arrived = 0;
     const auto tick = [&](std::vector<double>* lastValues) {
-        store.AddShiftBasic(FixtureBarAfter(kBars + arrived), 0);
+        store.AddShiftBasic(FixtureBarAfter(kRealTimeBars + arrived), 0);
         ++arrived;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             CCalculator& calculator = objects[i]->calculator;
@@ -71,7 +71,7 @@ void RecomputeChart(benchmark::State& state, const std::string& key)
     Measure measure(state);
     for (auto _ : state)
         tick(nullptr);
-    measure.Finish(kBars);
+    measure.Finish(kRealTimeBars);
     state.counters["objects"] = static_cast<double>(objects.size());
 }
 
@@ -79,6 +79,6 @@ void RecomputeChart(benchmark::State& state, const std::string& key)
 
 void RegisterRealTimeBenchmarks()
 {
-    AddBench("RealTime/AppendAndRecompute20/bars:" + std::to_string(kBars), RecomputeChart)
+    AddBench("RealTime/AppendAndRecompute20/bars:" + std::to_string(kRealTimeBars), RecomputeChart)
             ->Unit(benchmark::kMillisecond);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kBars = 10000;
+constexpr int kUserFunctionBars = 10000;
 constexpr int kDepth = 50;
 
 // A system chart folder whose function folder holds U1 .. U50: Uk(A) = U(k+1)(A) + k, and
@@ -46,7 +46,7 @@ const FunctionFolder& Folder()
 
 void TimeUserFormula(benchmark::State& state, const std::string& key, const QString& formula)
 {
-    ChartCalculator chart(kBars);
+    ChartCalculator chart(kUserFunctionBars);
     chart.calculator.SetPathChtSys(Folder().Path());
     TimeFormula(state, key, chart, formula);
 }
@@ -57,7 +57,7 @@ void RegisterUserFunctionBenchmarks()
 {
     for (int calls : {1, 10, 50}) {
         const QString chain = QStringLiteral("U%1(C)").arg(kDepth + 1 - calls);
-        AddBench("UserFunction/Chain/calls:" + std::to_string(calls) + "/bars:" + std::to_string(kBars),
+        AddBench("UserFunction/Chain/calls:" + std::to_string(calls) + "/bars:" + std::to_string(kUserFunctionBars),
                  [chain](benchmark::State& s, const std::string& k) { TimeUserFormula(s, k, chain); })
                 ->Unit(benchmark::kMicrosecond);
     }
@@ -66,7 +66,7 @@ void RegisterUserFunctionBenchmarks()
         for (int n = 0; n < calls; ++n)
             terms << QStringLiteral("U%1(C)").arg(kDepth);
         const QString repeated = terms.join('+');
-        AddBench("UserFunction/Repeated/calls:" + std::to_string(calls) + "/bars:" + std::to_string(kBars),
+        AddBench("UserFunction/Repeated/calls:" + std::to_string(calls) + "/bars:" + std::to_string(kUserFunctionBars),
                  [repeated](benchmark::State& s, const std::string& k) { TimeUserFormula(s, k, repeated); })
                 ->Unit(benchmark::kMicrosecond);
     }

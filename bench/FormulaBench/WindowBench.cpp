@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kBars = 10000;
+constexpr int kWindowBars = 10000;
 
 struct WindowCase {
     const char* name;
@@ -30,8 +30,8 @@ void RegisterWindowBenchmarks()
         for (int period : {20, 200, 1000}) {
             const QString formula = QString::fromUtf8(c.formula).arg(period);
             AddBench(std::string("Window/") + c.name + "/period:" + std::to_string(period) +
-                             "/bars:" + std::to_string(kBars),
-                     [formula](benchmark::State& s, const std::string& k) { TimeFormula(s, k, kBars, formula); })
+                             "/bars:" + std::to_string(kWindowBars),
+                     [formula](benchmark::State& s, const std::string& k) { TimeFormula(s, k, kWindowBars, formula); })
                     ->Unit(benchmark::kMicrosecond);
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include "BuiltFile.h"
+#include "ErrorText.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 #include <climits>
 
 namespace {
-
-void setError(QString* errorText, const QString& text)
-{
-    if (errorText)
-        *errorText = text;
-}
 
 // The executable of a process as the kernel names it; empty when it cannot be read
 // (another user's process, a zombie, a kernel thread).

@@ -21,7 +21,7 @@ struct RegistryKey {
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_registryMutex;
 std::set<HKEY> g_openKeys;
 
 const QString kStringPrefix = QStringLiteral("sz:");
@@ -41,7 +41,7 @@ QString rootName(HKEY key)
     return {};
 }
 
-// The full path of an open key; empty for an unknown handle. Call with g_mutex held.
+// The full path of an open key; empty for an unknown handle. Call with g_registryMutex held.
 QString keyPath(HKEY key)
 {
     const QString root = rootName(key);
@@ -153,7 +153,7 @@ QString unescapeText(const QString& stored)
 template <typename Operation>
 LONG onKey(HKEY key, LONG loadFailure, Operation&& operation)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_registryMutex);
     const QString path = keyPath(key);
     if (path.isEmpty())
         return ERROR_INVALID_HANDLE;
@@ -237,7 +237,7 @@ LONG RegCloseKey(HKEY key)
 {
     if (!rootName(key).isEmpty())
         return ERROR_SUCCESS;
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_registryMutex);
     if (!g_openKeys.erase(key))
         return ERROR_INVALID_HANDLE;
     delete key;

@@ -1,19 +1,10 @@
 #include "platform/TextFile.h"
 
+#include "ErrorText.h"
 #include "platform/Paths.h"
 
 #include <QFile>
 #include <QSaveFile>
-
-namespace {
-
-void setError(QString* errorText, const QString& text)
-{
-    if (errorText)
-        *errorText = text;
-}
-
-} // namespace
 
 QString DecodeText(const QByteArray& bytes, UINT codePage)
 {

@@ -1,4 +1,5 @@
 #include "platform/SharedMemory.h"
+#include "BuildPaths.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ class Peer {
 public:
     explicit Peer(const QString& title, const QStringList& extra = {})
     {
-        m_process.setProgram(QStringLiteral(KAVRA_BIN_DIR "/PlatformTestPeer"));
+        m_process.setProgram(ProgramFile(QStringLiteral("PlatformTestPeer")));
         m_process.setArguments(QStringList{title} + extra);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();

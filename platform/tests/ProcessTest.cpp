@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "BuildPaths.h"
 #include "platform/Process.h"
 #include "platform/Window.h"
 
@@ -38,7 +39,7 @@ bool waitUntil(const std::function<bool()>& condition)
 TEST(Process, OwnPathAndFolder)
 {
     EXPECT_EQ(QFileInfo(ProgramPath()).fileName(), QStringLiteral("PlatformTests"));
-    EXPECT_EQ(QFileInfo(ProgramFolder()).canonicalFilePath(), QFileInfo(QStringLiteral(KAVRA_BIN_DIR)).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(ProgramFolder()).canonicalFilePath(), QFileInfo(ProgramFile(QString())).canonicalFilePath());
     // The program finds itself, unless it asks to be left out.
     const qint64 self = GetCurrentProcessId();
     EXPECT_TRUE(FindProcessesByPath(ProgramPath()).contains(self));

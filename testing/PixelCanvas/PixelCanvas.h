@@ -5,11 +5,14 @@
 #include <QImage>
 #include <QPainter>
 
+// The colour a canvas starts with unless told otherwise.
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
 // An image filled with one colour and a painter on it; pixels are read back as COLORREF
 // once the drawing is finished.
 class PixelCanvas {
 public:
-    explicit PixelCanvas(int w, int h, COLORREF fill = RGB(255, 255, 255)) : image(w, h, QImage::Format_RGB32)
+    explicit PixelCanvas(int w, int h, COLORREF fill = kWhite) : image(w, h, QImage::Format_RGB32)
     {
         image.fill(ColorFromRef(fill));
         painter.begin(&image);

@@ -1,6 +1,7 @@
 #include "ChartKernel/ChartPaths.h"
 
 #include "platform/MessageBox.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-std::string s(const QString& text)
-{
-    return text.toStdString();
-}
 
 struct ShownBox {
     QString text;

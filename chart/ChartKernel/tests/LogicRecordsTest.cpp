@@ -1,4 +1,5 @@
 #include "ChartKernel/ChartPaths.h"
+#include "BuildPaths.h"
 #include "ChartKernel/DBSubFILL.h"
 #include "ChartKernel/DBSubFUNCT.h"
 #include "ChartKernel/DBSubINDICA.h"
@@ -20,7 +21,7 @@ namespace {
 // A hand-written golden file: hex bytes, "#" starts a comment.
 QByteArray golden(const QString& name)
 {
-    QFile file(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/golden/") + name + QStringLiteral(".hex"));
+    QFile file(SourceFile(QStringLiteral("golden/") + name + QStringLiteral(".hex")));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<missing golden file>");
     QByteArray digits;

@@ -1,16 +1,13 @@
 #include "ChartKernel/MarketCodes.h"
 
+#include "TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
 namespace {
-
-std::string s(const QString& text)
-{
-    return text.toStdString();
-}
 
 // The markets, among every code from 0 to 2000, for which a predicate holds.
 std::set<int> marketsWhere(const std::function<int(int)>& predicate)

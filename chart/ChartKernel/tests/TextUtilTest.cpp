@@ -1,5 +1,7 @@
 #include "ChartKernel/TextUtil.h"
 
+#include "TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,11 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::string s(const QString& text)
-{
-    return text.toStdString();
-}
 
 // A writable zero-terminated buffer holding a text, with room to spare.
 std::vector<WCHAR> buffer(const QString& text, std::size_t room = 0)

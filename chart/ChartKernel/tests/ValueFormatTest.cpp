@@ -1,5 +1,6 @@
 #include "ChartKernel/ChartTypes.h"
 #include "ChartKernel/ValueFormat.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 #include <cmath>
 
 namespace {
-
-std::string s(const QString& text)
-{
-    return text.toStdString();
-}
 
 // Pins the default locale to one that writes numbers differently, for the length of a test.
 class GermanLocale {

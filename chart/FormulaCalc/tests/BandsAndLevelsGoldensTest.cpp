@@ -4,7 +4,7 @@
 
 namespace {
 
-const GoldenCase kCases[] = {
+const GoldenCase kBandAndLevelCases[] = {
     {"talib2b.csv", "CCI_14", "CCI(14)", 13},
     {"talib2b.csv", "BBANDS_UP_20_2", "Bollinger_Up(C,2,20,단순이평)", 19},
     {"talib2b.csv", "BBANDS_MID_20_2", "Bollinger_Mid(C,20,단순이평)", 19},
@@ -48,7 +48,7 @@ const GoldenCase kCases[] = {
 
 TEST(IndicatorGoldens, BandsLevelsAndMovingStatistics)
 {
-    ExpectGoldens(kCases);
+    ExpectGoldens(kBandAndLevelCases);
 }
 
 } // namespace

@@ -15,14 +15,6 @@ std::vector<std::vector<double>> Rows(const std::vector<std::array<double, 4>>& 
     return rows;
 }
 
-Values Rising(int count)
-{
-    Values values;
-    for (int i = 0; i < count; ++i)
-        values.push_back(10.0 + i);
-    return values;
-}
-
 TEST(DirectionalMovement, IndexesAndAroon)
 {
     // Inside bars and bars with equal moves carry no directional move, so DX is 0 there.

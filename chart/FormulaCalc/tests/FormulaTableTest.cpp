@@ -19,13 +19,13 @@ Values Map(const Values& values, double (*f)(double))
     return mapped;
 }
 
-struct FormulaCase {
+struct TableCase {
     QString formula;
     Values expected;      // the result from its start index on (when no errors)
     QStringList errors;   // the exact error list; non-empty: the calculation fails
 };
 
-void Check(const FormulaCase& c)
+void Check(const TableCase& c)
 {
     CalculatorOnDailyBars run;
     const CPacket result = run.Run(c.formula);
@@ -43,7 +43,7 @@ void Check(const FormulaCase& c)
 
 TEST(FormulaTable, ArithmeticLogicAndStatements)
 {
-    const FormulaCase cases[] = {
+    const TableCase cases[] = {
         {"1+2*3", {7}, {}},
         {"(1+2)*3", {9}, {}},
         {"8-3-2", {3}, {}},
@@ -84,13 +84,13 @@ TEST(FormulaTable, ArithmeticLogicAndStatements)
         {"c | o", {}, {"[Syntax Error] '|' 비트 연산은 지원하지 않습니다"}},
         {"\"", {}, {"[Syntax Error] Incorrect Chart \"", "[Syntax Error] primary expected"}},
     };
-    for (const FormulaCase& c : cases)
+    for (const TableCase& c : cases)
         Check(c);
 }
 
 TEST(FormulaTable, NamesAndAssignments)
 {
-    const FormulaCase cases[] = {
+    const TableCase cases[] = {
         {"c", kClose, {}},
         {"C", kClose, {}},
         {"close", kClose, {}},
@@ -129,7 +129,7 @@ TEST(FormulaTable, NamesAndAssignments)
         {"ADV", {}, {"[Packet Error] adv Is NULL "}},
         {"amount", {}, {"[Packet Error] amount Is NULL "}},
     };
-    for (const FormulaCase& c : cases)
+    for (const TableCase& c : cases)
         Check(c);
 }
 
@@ -140,7 +140,7 @@ TEST(FormulaTable, InputTooLargeForTheBuffersIsRefused)
     QString sum2047 = "c";
     for (int i = 0; i < 1023; ++i)
         sum2047 += "+c";
-    const FormulaCase cases[] = {
+    const TableCase cases[] = {
         {name99, {}, {"[Syntax Error] Unknown Keyword " + name99}},
         {name100 + "+1",
          {},
@@ -154,7 +154,7 @@ TEST(FormulaTable, InputTooLargeForTheBuffersIsRefused)
         {QString(1000, u'(') + "c", {}, {"[Syntax Error] Formula Is Nested More Than 1000 Levels Deep"}},
         {QString(1500, u'-') + "1", {}, {"[Syntax Error] Formula Is Nested More Than 1000 Levels Deep"}},
     };
-    for (const FormulaCase& c : cases)
+    for (const TableCase& c : cases)
         Check(c);
 
     // A refused formula does not leave the one before it in force; a valid one replaces it.

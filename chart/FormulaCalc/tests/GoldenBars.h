@@ -4,6 +4,8 @@
 // them by outside implementations (goldens/*.csv, written by tools/indicator-goldens).
 #include "CalculatorFixture.h"
 
+#include "BuildPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,7 @@
 inline std::map<std::string, Values> ReadGoldenColumns(const std::string& file)
 {
     std::map<std::string, Values> columns;
-    std::ifstream in(std::string(FORMULA_GOLDENS_DIR) + "/" + file);
+    std::ifstream in(SourceFile(QStringLiteral("goldens/")).toStdString() + file);
     std::string line;
     if (!std::getline(in, line))
         return columns;

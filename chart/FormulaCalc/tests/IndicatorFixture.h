@@ -10,6 +10,15 @@
 #include <string>
 
 // A series of the values with the given start index.
+// count values rising from `from` by `step`.
+inline Values Rising(int count, double from = 10, double step = 1)
+{
+    Values values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(from + step * i);
+    return values;
+}
+
 inline CPacket SeriesOf(const Values& values, int start = 0)
 {
     CPacket series;

@@ -4,7 +4,7 @@
 
 namespace {
 
-const GoldenCase kCases[] = {
+const GoldenCase kIndicatorCases[] = {
     {"talib.csv", "SMA_20", "SMA(C,20)", 19},
     {"talib.csv", "SMA_20", "MA(C,20,단순이평)", 19},
     {"talib.csv", "SMA_20", "", 19, Direct([](CalculatorOnGoldenBars& b, CPacket* out) {
@@ -87,7 +87,7 @@ const GoldenCase kCases[] = {
 
 TEST(IndicatorGoldens, AgreeWithOutsideImplementations)
 {
-    ExpectGoldens(kCases);
+    ExpectGoldens(kIndicatorCases);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-const char* const kFormulas[] = {
+const char* const kOscillatorFormulas[] = {
     "Stochastic(c,%1)", "StochasticFast(%1)", "StochasticSlow(%1,%2,%3)", "StochasticOscillator(%1,%2,%3)",
     "StochRSI(c,%1)", "WilliamsR(%1)", "SMI(%1,%2,%3)", "UltimateOscillator(%1,%2,%3)", "RangeIndicator(%1,%2)",
     "RWI_Hi(%1)", "RWI_Lo(%1)", "VHF(c,%1)", "MassIndex(%1)", "RVI(%1)", "RVIoriginal(c,%1)", "Inertia(%1,%2)",
@@ -24,7 +24,7 @@ const char* const kFormulas[] = {
 
 TEST(IndicatorRobustness2a, OutlandishArgumentsNeverGiveNaNOrInfinity)
 {
-    ExpectFiniteWithOutlandishArguments(kFormulas);
+    ExpectFiniteWithOutlandishArguments(kOscillatorFormulas);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const kFormulas[] = {
+const char* const kBandAndLevelFormulas[] = {
     "AR(%1)", "BR(%1)", "BOP(%1)", "CCI(%1)", "CFTPP_Res1()", "CFTPP_Sup2()", "Demark_Res()", "Demark_Mid()",
     "EnergyIndex_Buy(%1)", "EnergyIndex_Sell(%1)", "ERAYBear(%1)", "ERAYBull(%1)", "CBO_Hi(%1)", "CBO_Mid(%1)",
     "CBO_Lo(%1)", "EnvelopePct_Hi(c,h-l,0,%1)", "EnvelopePct_Lo(c,o-12,0,%1)", "DiffRatio(c,%1)", "DiffValue(c,%1)",
@@ -16,7 +16,7 @@ const char* const kFormulas[] = {
 
 TEST(IndicatorRobustness, BandsLevelsAndMovingStatisticsStayFinite)
 {
-    ExpectFiniteWithOutlandishArguments(kFormulas);
+    ExpectFiniteWithOutlandishArguments(kBandAndLevelFormulas);
 }
 
 } // namespace

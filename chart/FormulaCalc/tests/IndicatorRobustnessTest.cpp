@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const kFormulas[] = {
+const char* const kAverageAndRangeFormulas[] = {
     "SMA(c,%1)", "EMA(c,%1)", "WMA(c,%1)", "WellesMA(c,%1)", "TMA(c,%1)", "VMA(c,%1)", "ZeroLagExpMA(c,%1)",
     "GAvg(c,%1)", "HAvg(c,%1)", "AdaptMA(c,%1)", "LstSqrMA(c,%1)", "MA(c,%1,%2)", "VIDYA(c,%1,%2)", "CMO(c,%1)",
     "DEMA(c,%1)", "TEMA(c,%1)", "T3(c,%1,%2,%3)", "WellesSum(c,%1)", "VolAdjustedMA(%1)", "MAHighLow_Hi(%1,%2)",
@@ -21,7 +21,7 @@ const char* const kFormulas[] = {
 
 TEST(IndicatorRobustness, OutlandishArgumentsNeverGiveNaNOrInfinity)
 {
-    ExpectFiniteWithOutlandishArguments(kFormulas);
+    ExpectFiniteWithOutlandishArguments(kAverageAndRangeFormulas);
 }
 
 } // namespace

@@ -4,14 +4,6 @@
 
 namespace {
 
-Values Rising(int count, double from = 10)
-{
-    Values values;
-    for (int i = 0; i < count; ++i)
-        values.push_back(from + i);
-    return values;
-}
-
 TEST(Momentum, ChangesOverALag)
 {
     IndicatorBench bench(20);

@@ -20,7 +20,7 @@ tagFuctionParam Param(const QString& name, int type, double value)
     return param;
 }
 
-const Values kClose = Column(FixtureBars::kClose);
+const Values kDailyClose = Column(FixtureBars::kClose);
 
 } // namespace
 
@@ -64,7 +64,7 @@ TEST(NameClasses, PriceKindParameters)
     const struct {
         double kind;
         Values expected;
-    } columns[] = {{0, kClose}, {1, Column(FixtureBars::kOpen)}, {2, Column(FixtureBars::kHigh)},
+    } columns[] = {{0, kDailyClose}, {1, Column(FixtureBars::kOpen)}, {2, Column(FixtureBars::kHigh)},
                    {3, Column(FixtureBars::kLow)}, {6, {}}};
     for (const auto& c : columns) {
         const tagFuctionParam price[] = {Param("price", 3, c.kind)};

@@ -3,6 +3,8 @@
 // rule but the time of day, fees, slippage and compounding, compared trade by trade.
 #include "OptimizerFixture.h"
 
+#include "BuildPaths.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -106,7 +108,7 @@ TEST(OptimizerBacktest, AgreesWithPythonBacktester)
 
         const QString config = QString::fromUtf8(QJsonDocument(Config(c)).toJson(QJsonDocument::Compact));
         const ToolRun python = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
-                                               {QStringLiteral(FORMULA_CALC_TEST_DIR "/optimizer_backtest.py"), config},
+                                               {SourceFile(QStringLiteral("optimizer_backtest.py")), config},
                                                bars);
         ASSERT_TRUE(python.ok()) << python.err.toStdString();
         const QJsonObject reference = QJsonDocument::fromJson(python.out).object();

@@ -2,6 +2,8 @@
 // three result files read back by a Python struct reader built from their offset tables.
 #include "OptimizerFixture.h"
 
+#include "BuildPaths.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +42,7 @@ QString ResultFolder(const QTemporaryDir& root, const QString& folder)
 
 QJsonObject ReadResults(const QString& folder, const QString& name = {})
 {
-    QStringList args{QStringLiteral(FORMULA_CALC_TEST_DIR "/optimizer_results.py"), folder};
+    QStringList args{SourceFile(QStringLiteral("optimizer_results.py")), folder};
     if (!name.isEmpty())
         args << name;
     const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), args);

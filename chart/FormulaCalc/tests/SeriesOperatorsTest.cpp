@@ -1,5 +1,6 @@
 // The formula language's operators over series and the calculator's code-driven operators.
-#include "FormulaCalc/Calculator.h"
+#include "CalculatorFixture.h"
+
 #include "FormulaCalc/SeriesOperators.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double E = CHART_EMPTY_VALUE;
-using Values = std::vector<double>;
 
 CPacket Series(std::initializer_list<double> values, int shift = 0, int start = 0)
 {
@@ -21,15 +19,6 @@ CPacket Series(std::initializer_list<double> values, int shift = 0, int start = 
     series.SetShiftXSize(shift);
     series.SetStartIndex(start);
     return series;
-}
-
-// The computed positions: from the start index to the end.
-Values Computed(const CPacket& series)
-{
-    Values values;
-    for (int p = std::max(series.GetStartIndex(), 0); p < series.GetPacketSize(); ++p)
-        values.push_back(series.GetValue(p));
-    return values;
 }
 
 } // namespace

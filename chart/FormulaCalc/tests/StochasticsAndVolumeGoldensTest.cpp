@@ -14,7 +14,7 @@ CPacket Differences(const CPacket& line)
     return out;
 }
 
-const GoldenCase kCases[] = {
+const GoldenCase kStochasticAndVolumeCases[] = {
     {"talib2a.csv", "STOCHF_5_K", "StochasticFast(5)", 4},
     {"talib2a.csv", "STOCH_5_3_SMA_K", "StochasticSlow(5,3,단순이평)", 6},
     {"talib2a.csv", "STOCHF_14_K_CLOSE", "Stochastic(C,14)", 13},
@@ -60,7 +60,7 @@ const GoldenCase kCases[] = {
 
 TEST(StochasticsAndVolumeGoldens, AgreeWithOutsideImplementations)
 {
-    ExpectGoldens(kCases);
+    ExpectGoldens(kStochasticAndVolumeCases);
 }
 
 } // namespace

@@ -7,14 +7,6 @@
 
 namespace {
 
-Values Rising(int count, double from = 10, double step = 1)
-{
-    Values values;
-    for (int i = 0; i < count; ++i)
-        values.push_back(from + step * i);
-    return values;
-}
-
 // Bars of the given open, high, low and close, volume 100.
 std::vector<std::vector<double>> Bars(const std::vector<std::array<double, 4>>& ohlc)
 {

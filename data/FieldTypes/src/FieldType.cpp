@@ -9,8 +9,8 @@
 
 namespace {
 
-// Read-only in the designer's property grid.
-constexpr int kReadOnly = 4;
+// The designer's editor kinds of properties.
+using enum CTypeInfo::EditKind;
 
 void logAt(int line, int level, const QString& text)
 {
@@ -40,10 +40,10 @@ void CFieldType::InitTypeLibrary()
     using T = CFieldType;
     CTypeImpl::InitTypeLibrary();
 
-    AddProperty("Count", "Array Count", "", kReadOnly, &T::getCount, nullptr, "Array Count");
-    AddProperty("FullName", "GetFullName", "", kReadOnly, &T::getFullName, nullptr, "Field Full Name");
-    AddProperty("BindName", "GetBindName", "", kReadOnly, &T::getBindName, nullptr, "Field Binding Name");
-    AddProperty("FieldType", "GetFieldType", "", kReadOnly, &T::getFieldType, nullptr, "Field Type");
+    AddProperty("Count", "Array Count", "", EditReadOnly, &T::getCount, nullptr, "Array Count");
+    AddProperty("FullName", "GetFullName", "", EditReadOnly, &T::getFullName, nullptr, "Field Full Name");
+    AddProperty("BindName", "GetBindName", "", EditReadOnly, &T::getBindName, nullptr, "Field Binding Name");
+    AddProperty("FieldType", "GetFieldType", "", EditReadOnly, &T::getFieldType, nullptr, "Field Type");
 
     AddMethod("Add", "(value)", "s", &T::fnAdd, "Add New Item");
     AddMethod("InsertAt", "(idx, value)", "is", &T::fnInsertAt, "Insert New Item");

@@ -11,10 +11,8 @@
 
 namespace {
 
-// Editor kinds of the designer's property grid.
-constexpr int kPlain = 1;
-constexpr int kBoolean = 2;
-constexpr int kChoice = 3;
+// The designer's editor kinds of properties.
+using enum CTypeInfo::EditKind;
 
 const QString kCategory = QStringLiteral("DataSource");
 const QString kArgumentError = QStringLiteral("Argument Parsing Error");
@@ -40,29 +38,29 @@ void CQuorixNetDataSourceImpl::InitTypeLibrary()
     using T = CQuorixNetDataSourceImpl;
     CDataSourceImpl::InitTypeLibrary();
 
-    AddProperty("Async", kCategory, "i", kBoolean, &T::getAsync, &T::setAsync, "Async/Sync mode");
-    AddProperty("CustomParsing", kCategory, "i", kBoolean, &T::getCustomParsing, &T::setCustomParsing,
+    AddProperty("Async", kCategory, "i", EditBoolean, &T::getAsync, &T::setAsync, "Async/Sync mode");
+    AddProperty("CustomParsing", kCategory, "i", EditBoolean, &T::getCustomParsing, &T::setCustomParsing,
                 "Set whether to apply self-parsing logic");
-    AddProperty("Server", kCategory, "s", kChoice, serverChoices(), {}, &T::getServer, &T::setServer,
+    AddProperty("Server", kCategory, "s", EditChoice, serverChoices(), {}, &T::getServer, &T::setServer,
                 "Application Server");
-    AddProperty("Routing", kCategory, "s", kPlain, &T::getRouting, &T::setRouting, "Routing Key");
-    AddProperty("UseAppHeader", kCategory, "b", kPlain, &T::getUseAppHeader, &T::setUseAppHeader, "UseAppHeader");
-    AddProperty("ProcID", kCategory, "i", kPlain, &T::getProcID, &T::setProcID, "ProcID");
-    AddProperty("SvcID", kCategory, "i", kPlain, &T::getSvcID, &T::setSvcID, "SvcID");
-    AddProperty("BulkFile", kCategory, "s", kPlain, &T::getBulkFile, &T::setBulkFile, "Bulk TR save path.");
-    AddProperty("Encrypt", kCategory, "b", kBoolean, &T::getEncrypt, &T::setEncrypt, "Encrypt");
-    AddProperty("Compress", kCategory, "b", kBoolean, &T::getCompress, &T::setCompress, "Compress");
-    AddProperty("Busy", kCategory, "b", kBoolean, &T::getBusy, &T::setBusy, "Busy Settings");
-    AddProperty("UseSeq", kCategory, "b", kBoolean, &T::getUseSeq, &T::setUseSeq,
+    AddProperty("Routing", kCategory, "s", EditPlain, &T::getRouting, &T::setRouting, "Routing Key");
+    AddProperty("UseAppHeader", kCategory, "b", EditPlain, &T::getUseAppHeader, &T::setUseAppHeader, "UseAppHeader");
+    AddProperty("ProcID", kCategory, "i", EditPlain, &T::getProcID, &T::setProcID, "ProcID");
+    AddProperty("SvcID", kCategory, "i", EditPlain, &T::getSvcID, &T::setSvcID, "SvcID");
+    AddProperty("BulkFile", kCategory, "s", EditPlain, &T::getBulkFile, &T::setBulkFile, "Bulk TR save path.");
+    AddProperty("Encrypt", kCategory, "b", EditBoolean, &T::getEncrypt, &T::setEncrypt, "Encrypt");
+    AddProperty("Compress", kCategory, "b", EditBoolean, &T::getCompress, &T::setCompress, "Compress");
+    AddProperty("Busy", kCategory, "b", EditBoolean, &T::getBusy, &T::setBusy, "Busy Settings");
+    AddProperty("UseSeq", kCategory, "b", EditBoolean, &T::getUseSeq, &T::setUseSeq,
                 "Set whether to use sequential numbers");
-    AddProperty("SeqNo", kCategory, "i", kPlain, &T::getSeqNo, &T::setSeqNo, "Set Sequential Number");
-    AddProperty("RecvSeqNo", kCategory, "i", kPlain, &T::getRecvSeqNo, nullptr, "Received sequence number");
-    AddProperty("NextKey", kCategory, "s", kPlain, &T::getNextKey, &T::setNextKey, "Key for next data lookup");
-    AddProperty("BeforeKey", kCategory, "s", kPlain, &T::getBeforeKey, &T::setBeforeKey,
+    AddProperty("SeqNo", kCategory, "i", EditPlain, &T::getSeqNo, &T::setSeqNo, "Set Sequential Number");
+    AddProperty("RecvSeqNo", kCategory, "i", EditPlain, &T::getRecvSeqNo, nullptr, "Received sequence number");
+    AddProperty("NextKey", kCategory, "s", EditPlain, &T::getNextKey, &T::setNextKey, "Key for next data lookup");
+    AddProperty("BeforeKey", kCategory, "s", EditPlain, &T::getBeforeKey, &T::setBeforeKey,
                 "Key for previous data lookup");
-    AddProperty("Timeout", kCategory, "i", kPlain, &T::getTimeout, &T::setTimeout, "Timeout setting");
-    AddProperty("Log", kCategory, "b", kBoolean, &T::getLog, &T::setLog, "Whether the log is output");
-    AddProperty("AutoRequery", kCategory, "b", kBoolean, &T::getAutoRequery, &T::setAutoRequery,
+    AddProperty("Timeout", kCategory, "i", EditPlain, &T::getTimeout, &T::setTimeout, "Timeout setting");
+    AddProperty("Log", kCategory, "b", EditBoolean, &T::getLog, &T::setLog, "Whether the log is output");
+    AddProperty("AutoRequery", kCategory, "b", EditBoolean, &T::getAutoRequery, &T::setAutoRequery,
                 "Set automatic rescan");
 
     AddMethod("GetFile", "(serverPath, localPath)", "ss", &T::fnGetFile, "Download file from server");

@@ -5,7 +5,6 @@
 #include "LogCapture.h"
 #include "RuntimeInterfaces/IBindable.h"
 #include "WireProtocol/LocalPacketHeader.h"
-#include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +22,6 @@ QByteArray word(int value)
 
 // The body of a fitting answer: name "Samsung ", price 71000.
 const QByteArray kRecord = QByteArray("Samsung ") + QByteArray("\x00\x01\x15\x58", 4);
-
-// Records the message boxes instead of showing them.
-struct BoxRecorder {
-    BoxRecorder()
-    {
-        previous = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
-            texts << text;
-            return IDOK;
-        });
-    }
-    ~BoxRecorder() { SetMessageBoxHook(previous); }
-    QStringList texts;
-    MessageBoxHook previous;
-};
 
 // A data source waiting for an answer under a running form.
 struct Receiver {

@@ -2,7 +2,6 @@
 
 #include "QuorixNetDataSource/ParserQuorixNet.h"
 #include "RuntimeInterfaces/DataSourceMessages.h"
-#include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 #include "LogCapture.h"
@@ -34,23 +33,6 @@ QByteArray ieee(T value)
     std::memcpy(&bits, &value, sizeof bits);
     return bigEndian(bits);
 }
-
-// Answers every message box and keeps its text.
-class BoxRecorder {
-public:
-    BoxRecorder()
-    {
-        m_previous = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
-            texts << text;
-            return IDOK;
-        });
-    }
-    ~BoxRecorder() { SetMessageBoxHook(m_previous); }
-    QStringList texts;
-
-private:
-    MessageBoxHook m_previous;
-};
 
 BOOL parse(CParserQuorixNet& codec, CodecSource& source, const QByteArray& data)
 {

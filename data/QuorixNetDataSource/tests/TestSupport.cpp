@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "BuildPaths.h"
 #include "CommonKit/ITypeImpl.h"
 #include "CommonKit/TypeInfo.h"
 #include "ExternalTool.h"
@@ -12,7 +13,7 @@ QByteArray ReferenceBytes(const char* name)
 {
     static const QMap<QByteArray, QByteArray> cases = [] {
         QByteArray error;
-        const auto map = runReferenceScript(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/codec_layouts.py"), &error);
+        const auto map = runReferenceScript(SourceFile(QStringLiteral("codec_layouts.py")), &error);
         EXPECT_FALSE(map.isEmpty()) << error.toStdString();
         return map;
     }();

@@ -5,6 +5,7 @@
 #include "FakeScript.h"
 #include "FakeScriptBridge.h"
 #include "RuntimeInterfaces/RecordInfo.h"
+#include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 #include <functional>
@@ -16,6 +17,23 @@
 #include <QString>
 
 #include <ostream>
+
+// Answers every message box with OK and keeps its text.
+class BoxRecorder {
+public:
+    BoxRecorder()
+    {
+        m_previous = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
+            texts << text;
+            return IDOK;
+        });
+    }
+    ~BoxRecorder() { SetMessageBoxHook(m_previous); }
+    QStringList texts;
+
+private:
+    MessageBoxHook m_previous;
+};
 
 // A data source of the codec tests: records are declared with their fields' types and
 // lengths, and the rows-change flag is kept as a real data source keeps it.

@@ -10,8 +10,6 @@ Q_LOGGING_CATEGORY(lcAes, "kavra.ciphers.aes")
 
 namespace {
 
-constexpr int kBlock = CRijndael::kBlockSize;
-
 const unsigned char* bytes(const char* data)
 {
     return reinterpret_cast<const unsigned char*>(data);
@@ -50,7 +48,7 @@ int CCryptAes::SetKeyAndIV(const char* key, const char* iv)
 int CCryptAes::SetKey(const char* key)
 {
     return guarded("SetKey", [&] {
-        const unsigned char zeroChain[kBlock] {};
+        const unsigned char zeroChain[CRijndael::kBlockSize] {};
         m_rijndael.MakeKey(bytes(key), zeroChain, 16);
         m_bCBC = false;
         return 1;

@@ -12,8 +12,6 @@ Q_LOGGING_CATEGORY(lcSeedEcb, "kavra.ciphers.seed")
 
 namespace {
 
-constexpr int kBlock = SeedCipher::kBlockSize;
-
 // Hexadecimal digits, two per byte; empty when any other character stands among them.
 QByteArray fromHex(const char* text, int length)
 {
@@ -34,7 +32,7 @@ bool CCryptSeedECB::ensureKey()
     if (m_bKeySet)
         return true;
     const QByteArray key = CipherSettings::digestKey();
-    if (key.size() != kBlock) {
+    if (key.size() != SeedCipher::kBlockSize) {
         qCWarning(lcSeedEcb, "the setting DigestKey in %s must hold 16 characters",
                   qPrintable(CipherSettings::settingsFilePath()));
         return false;
@@ -47,13 +45,14 @@ bool CCryptSeedECB::ensureKey()
 int CCryptSeedECB::Encrypt(const char* input, int length, char** output, int* outputLength)
 {
     // A longer text would lose its end: refused rather than cut.
-    if (!CryptOutput::argumentsUsable(input, length, output, outputLength) || length > kBlock || !ensureKey())
+    if (!CryptOutput::argumentsUsable(input, length, output, outputLength) || length > SeedCipher::kBlockSize
+        || !ensureKey())
         return 0;
-    unsigned char block[kBlock] {};
+    unsigned char block[SeedCipher::kBlockSize] {};
     if (length > 0)
         std::memcpy(block, input, size_t(length));
     m_seed.EncryptBlock(block, block);
-    const QByteArray binary(reinterpret_cast<const char*>(block), kBlock);
+    const QByteArray binary(reinterpret_cast<const char*>(block), SeedCipher::kBlockSize);
     return int(CryptOutput::give(m_bBase64 ? CryptOutput::base64Text(binary) : CryptOutput::hexText(binary),
                                  output, outputLength));
 }
@@ -64,16 +63,16 @@ int CCryptSeedECB::Decrypt(const char* input, int length, char** output, int* ou
         return 0;
     QByteArray block = m_bBase64 ? CryptOutput::decodeInput(input, length) : fromHex(input, length);
     // Fewer than 16 bytes (or digits that are no hexadecimal digits) hold no block.
-    if (block.size() < kBlock)
+    if (block.size() < SeedCipher::kBlockSize)
         return 0;
-    block.truncate(kBlock);
+    block.truncate(SeedCipher::kBlockSize);
     auto* data = reinterpret_cast<unsigned char*>(block.data());
     m_seed.DecryptBlock(data, data);
     // The text comes back followed by the zero bytes it was filled with; its length is that
     // of the zero-terminated text.
     char* buffer = nullptr;
     int textLength = 0;
-    CryptOutput::give(block, &buffer, &textLength, int(qstrnlen(block.constData(), kBlock)));
+    CryptOutput::give(block, &buffer, &textLength, int(qstrnlen(block.constData(), SeedCipher::kBlockSize)));
     if (buffer == nullptr)
         return 0;
     *output = buffer;

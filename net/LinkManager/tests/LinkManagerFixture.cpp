@@ -1,5 +1,7 @@
 #include "LinkManagerFixture.h"
 
+#include "BuildPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -73,7 +75,7 @@ void LinkManagerTest::SetUp()
   </File>
 </Config>
 )"));
-    QFile list(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/data/ChannelPlugIn.xml"));
+    QFile list(SourceFile(QStringLiteral("data/ChannelPlugIn.xml")));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     ASSERT_TRUE(m_install.writeFile(QStringLiteral("Data/ChannelPlugIn.xml"), list.readAll()));
     // "C:\Temp" of the child: a folder of this test.
@@ -98,7 +100,7 @@ void LinkManagerTest::Start(const QStringList& words)
     environment.insert(QString::fromLatin1(TestChannel::kRecordVariable), m_recordPath);
     environment.insert(QStringLiteral("KAVRA_CONFIG_DIR"), m_config.path());
     m_process->setProcessEnvironment(environment);
-    m_process->setProgram(QStringLiteral(KAVRA_BIN_DIR "/LinkManager"));
+    m_process->setProgram(ProgramFile(QStringLiteral("LinkManager")));
     m_process->setArguments(words.isEmpty() ? QStringList{QStringLiteral("-main"), QStringLiteral("-run"), m_title}
                                             : words);
     m_process->start();

@@ -1,6 +1,7 @@
 // The LinkManager as a program: its command line, its plug-ins, its workers and its end.
 #include "LinkManagerFixture.h"
 
+#include "BuildPaths.h"
 #include "LogService/LogScramble.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ TEST_F(LinkManagerTest, RefusesCommandLinesNotFromTheLauncher)
     EXPECT_TRUE(Records().isEmpty()) << Records().join(QLatin1Char('\n')).toStdString();
     // Started with only the program name.
     m_process = std::make_unique<QProcess>();
-    m_process->start(QStringLiteral(KAVRA_BIN_DIR "/LinkManager"), QStringList());
+    m_process->start(ProgramFile(QStringLiteral("LinkManager")), QStringList());
     ASSERT_TRUE(m_process->waitForStarted(10000));
     ASSERT_TRUE(WaitForExit());
     EXPECT_EQ(ExitCode(), 1);

@@ -1,5 +1,7 @@
 #include "PackCodecTestSupport.h"
 
+#include "BuildPaths.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QRandomGenerator>
@@ -120,7 +122,7 @@ TEST_F(CompressFixture, DecompressRejectsBrokenInput)
 TEST_F(CompressFixture, DecompressStopsAtItsUpperBound)
 {
     // 1,839 bytes made by the tool from 300,000,000 zero bytes.
-    QFile bomb(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/data/zeros-300M.bz2"));
+    QFile bomb(SourceFile(QStringLiteral("data/zeros-300M.bz2")));
     ASSERT_TRUE(bomb.open(QIODevice::ReadOnly));
     const QByteArray packed = bomb.readAll();
     static_assert(CCompressImpl::kMaxDecompressedSize < 300000000u);

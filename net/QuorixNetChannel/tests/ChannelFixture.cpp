@@ -1,5 +1,6 @@
 #include "ChannelFixture.h"
 
+#include "BuildPaths.h"
 #include "Ciphers/CipherSettings.h"
 #include "Ciphers/CiphersImpl.h"
 #include "Memory/MemoryImpl.h"
@@ -243,9 +244,9 @@ ServerDouble::~ServerDouble()
 bool ServerDouble::Start(const QStringList& arguments)
 {
     m_process = std::make_unique<QProcess>();
-    m_process->setProgram(QStringLiteral(KAVRA_BIN_DIR "/TradeServerDouble"));
+    m_process->setProgram(ProgramFile(QStringLiteral("TradeServerDouble")));
     m_process->setArguments(QStringList{QStringLiteral("--fixtures"),
-                                        QStringLiteral(KAVRA_TEST_SOURCE_DIR "/data/channel-fixtures.txt")}
+                                        SourceFile(QStringLiteral("data/channel-fixtures.txt"))}
                             + arguments);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->start();
@@ -310,7 +311,7 @@ ChannelEnvironment::ChannelEnvironment()
     QFile settings(m_config.filePath(QStringLiteral("settings.ini")));
     if (settings.open(QIODevice::WriteOnly))
         settings.write(QStringLiteral("[Paths]\r\nDump=%1\r\n").arg(DumpFolder()).toUtf8());
-    QFile key(QStringLiteral(KAVRA_DOUBLE_KEYS "/test-public.pem"));
+    QFile key(RootFile(QStringLiteral("testing/TradeServerDouble/keys/test-public.pem")));
     if (key.open(QIODevice::ReadOnly))
         m_install.writeFile(QStringLiteral("Data/master/public.pem"), key.readAll());
     // Every server on this machine; the login port is the tests' to set.

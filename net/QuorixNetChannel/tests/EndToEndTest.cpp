@@ -2,6 +2,8 @@
 // window of this process: requests, answers and pushes across the three processes.
 #include "ChannelFixture.h"
 
+#include "BuildPaths.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -27,7 +29,7 @@ protected:
         m_environment.WriteLoginSettings(QStringLiteral("127.0.0.1"), m_server.Port(QStringLiteral("login")));
 
         m_title = QStringLiteral("CM_%1/Bin10/KavraTerminal").arg(install.root());
-        m_process.setProgram(QStringLiteral(KAVRA_BIN_DIR "/LinkManager"));
+        m_process.setProgram(ProgramFile(QStringLiteral("LinkManager")));
         m_process.setArguments({QStringLiteral("-main"), QStringLiteral("-run"), m_title});
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
         m_process.start();

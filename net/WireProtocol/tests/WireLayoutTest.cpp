@@ -1,4 +1,5 @@
 #include "WireProtocol/LocalPacketHeader.h"
+#include "BuildPaths.h"
 #include "WireProtocol/SocketCounter.h"
 #include "WireProtocol/WirePacket.h"
 
@@ -15,7 +16,7 @@ const QMap<QByteArray, QByteArray>& reference()
 {
     static const QMap<QByteArray, QByteArray> cases = [] {
         QByteArray error;
-        const auto map = runReferenceScript(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/wire_layouts.py"), &error);
+        const auto map = runReferenceScript(SourceFile(QStringLiteral("wire_layouts.py")), &error);
         EXPECT_FALSE(map.isEmpty()) << error.toStdString();
         return map;
     }();

@@ -41,7 +41,6 @@ struct CDataManager {
 };
 
 // The type ids of the dialogs the application object makes itself.
-inline const QString kFormDialog = QStringLiteral("Runtime.FormDialog.1");
 inline const QString kFormDownloadDialog = QStringLiteral("Runtime.DlgFormDownload.1");
 // The dialog style of a pop-up window, centred and brought to the foreground.
 constexpr DWORD kPopupStyle = 0x80000A00;

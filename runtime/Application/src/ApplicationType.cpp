@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* kSource = "ApplicationType";
-
 struct MethodRow {
     const char* name;
     const char* signature;
@@ -114,7 +112,7 @@ QString TextOf(const char* text)
 // The answer of a method whose service comes with a later version: a log line and failure.
 int NotAvailable(const char* method)
 {
-    CLog::SetInfo(__LINE__, kSource, CLog::LOG_WARNING);
+    CLog::SetInfo(__LINE__, kApplicationTypeLogSource, CLog::LOG_WARNING);
     CLog::Log("Application.%s is not available in this version.", method);
     return 0;
 }

@@ -3,6 +3,9 @@
 #include "CommonKit/TypeImpl.h"
 #include "platform/WinTypes.h"
 
+// The log source of the type's argument errors.
+inline constexpr const char* kApplicationTypeLogSource = "ApplicationType";
+
 class CAppImpl;
 class ICrypt;
 class ICrypt2;

@@ -7,19 +7,9 @@
 #include "Ciphers/ICrypt.h"
 #include "RuntimeInterfaces/IScript.h"
 #include "platform/CodePage.h"
+#include "ScriptArgs.h"
 
 #include <cstdlib>
-
-namespace {
-
-constexpr const char* kSource = "ApplicationType";
-
-QString Arg(const QVariantList& values, qsizetype index)
-{
-    return index < values.size() ? values.at(index).toString() : QString();
-}
-
-} // namespace
 
 void CApplicationType::AddConnectionMethods()
 {
@@ -44,7 +34,7 @@ void CApplicationType::AddConnectionMethods()
 
 bool CApplicationType::Unpack(void* args, const QString& format, QVariantList& values)
 {
-    return ParseArgs(args, format, values, kSource) != 0;
+    return ParseArgs(args, format, values, kApplicationTypeLogSource) != 0;
 }
 
 int CApplicationType::ReturnTruth(bool value, void*& result)

@@ -106,7 +106,7 @@ BOOL CAppImpl::RunLoginForm()
 
     const QString serverBefore = serverChoice();
     const int answer = dialog->DoModalDlg(nullptr);
-    DestroyDialogByType(kFormDialog, dialog, 0);
+    DestroyDialogByType(kFormDialogType, dialog, 0);
 
     if (answer == 2) {
         if (serverChoice() != serverBefore

@@ -1,16 +1,7 @@
 #include "MemoryType.h"
 
 #include "Memory/MemoryImpl.h"
-
-namespace {
-
-// The text of an argument; empty when the call left it out.
-QString Arg(const QVariantList& values, qsizetype index)
-{
-    return index < values.size() ? values.at(index).toString() : QString();
-}
-
-} // namespace
+#include "ScriptArgs.h"
 
 CMemoryType::CMemoryType()
 {

@@ -88,6 +88,6 @@ int CAppImpl::RunMessageBox(const QString& formFile, const QString& title, const
     dialog->SetValueString(QStringLiteral("Args"), argument);
     dialog->ShowCaptionSystemButton(0);
     const int answer = dialog->DoModalDlg(nullptr);
-    DestroyDialogByType(kFormDialog, dialog, 0);
+    DestroyDialogByType(kFormDialogType, dialog, 0);
     return answer == 1 ? 1 : 0;
 }

@@ -34,7 +34,7 @@ IComDialog* CAppImpl::CreateFormDialogIn(IFormCtrl* form, QWidget* parent)
 {
     if (!form)
         return nullptr;
-    IComDialog* dialog = CreateDialogByType(kFormDialog, 1, parent);
+    IComDialog* dialog = CreateDialogByType(kFormDialogType, 1, parent);
     if (!dialog)
         return nullptr;
     dialog->SetValuePtr(QStringLiteral("Application"), static_cast<IApplication*>(this));
@@ -45,7 +45,7 @@ IComDialog* CAppImpl::CreateFormDialogIn(IFormCtrl* form, QWidget* parent)
 
 IComDialog* CAppImpl::CreateFormDialogForFile(const QString& formPath, QWidget* parent)
 {
-    IComDialog* dialog = CreateDialogByType(kFormDialog, 1, parent);
+    IComDialog* dialog = CreateDialogByType(kFormDialogType, 1, parent);
     if (!dialog)
         return nullptr;
     dialog->SetValuePtr(QStringLiteral("Application"), static_cast<IApplication*>(this));

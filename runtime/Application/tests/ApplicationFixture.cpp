@@ -1,5 +1,6 @@
 #include "ApplicationFixture.h"
 
+#include "BuildPaths.h"
 #include "LogService/Log.h"
 #include "LogService/LogScramble.h"
 #include "Memory/MemoryImpl.h"
@@ -47,7 +48,7 @@ QString ApplicationFixture::installFakeLinkManager(const QString& relative)
     const QString target = install.path(relative);
     QDir().mkpath(QFileInfo(target).path());
     QFile::remove(target);
-    EXPECT_TRUE(QFile::copy(QStringLiteral(KAVRA_BIN_DIR "/ApplicationFakeLinkManager"), target));
+    EXPECT_TRUE(QFile::copy(ProgramFile(QStringLiteral("ApplicationFakeLinkManager")), target));
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
     m_fakes << target;
     return target;

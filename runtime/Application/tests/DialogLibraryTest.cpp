@@ -4,6 +4,7 @@
 // call a library gets comes back as a line of the probe's output.
 #include "ApplicationFixture.h"
 
+#include "BuildPaths.h"
 #include "ExternalTool.h"
 #include "platform/Registry.h"
 
@@ -45,7 +46,7 @@ protected:
         };
         for (const auto& file : files) {
             const QString target = m_program + QLatin1Char('/') + QLatin1String(file.name);
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KAVRA_BIN_DIR "/") + QLatin1String(file.built), target));
+            ASSERT_TRUE(QFile::copy(ProgramFile(QLatin1String(file.built)), target));
             QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");

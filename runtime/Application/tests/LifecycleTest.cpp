@@ -1,6 +1,7 @@
 #include "ApplicationFixture.h"
 
 #include "AppImpl.h"
+#include "BuildPaths.h"
 #include "ExternalTool.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
@@ -126,7 +127,7 @@ TEST_F(ApplicationLifecycle, TitleOfAProgramUnderBlanksHasNoBlanks)
     ASSERT_FALSE(install.root().contains(QLatin1Char(' ')));
     const QString fake = installFakeLinkManager(QStringLiteral("Program Files/Bin 10/LinkManager"));
     const QString host = install.path(QStringLiteral("Program Files/Bin 10/Screen Shell"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVRA_BIN_DIR "/ApplicationTestHost"), host));
+    ASSERT_TRUE(QFile::copy(ProgramFile(QStringLiteral("ApplicationTestHost")), host));
     QFile::setPermissions(host, QFile::permissions(host) | QFileDevice::ExeOwner);
 
     const ToolRun run = runExternalTool(host, {}, {}, 30000);

@@ -4,6 +4,7 @@
 #include "ApplicationFixture.h"
 
 #include "AppImpl.h"
+#include "BuildPaths.h"
 #include "QueryResultText.h"
 
 #include "CommonKit/TypeImpl.h"
@@ -221,7 +222,7 @@ TEST_F(ScriptEngines, ScriptTypesMatchTheGoldenTables)
     ITypeImpl* application = app->GetGlobalObject(QStringLiteral("Application"), QStringLiteral("Python"));
     ASSERT_TRUE(application);
     EXPECT_EQ(MemberTableRows(*application, base.GetTypeCount()),
-              ReadMemberTable(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/golden/ApplicationMembers.tsv")));
+              ReadMemberTable(SourceFile(QStringLiteral("golden/ApplicationMembers.tsv"))));
     EXPECT_EQ(application->GetTypeCount() - base.GetTypeCount(), 81u);
     EXPECT_EQ(application->GetName(), QStringLiteral("Application"));
     EXPECT_EQ(application->GetClassID(), QStringLiteral("4C673BA7-C51F-47f8-BAD1-8BED5C77F32B"));
@@ -229,7 +230,7 @@ TEST_F(ScriptEngines, ScriptTypesMatchTheGoldenTables)
     ITypeImpl* memory = app->GetGlobalObject(QStringLiteral("Memory"), QStringLiteral("Python"));
     ASSERT_TRUE(memory);
     EXPECT_EQ(MemberTableRows(*memory, base.GetTypeCount()),
-              ReadMemberTable(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/golden/MemoryMembers.tsv")));
+              ReadMemberTable(SourceFile(QStringLiteral("golden/MemoryMembers.tsv"))));
     EXPECT_EQ(memory->GetName(), QStringLiteral("Memory"));
     EXPECT_EQ(memory->GetClassID(), QStringLiteral("5B781715-CB67-4e93-A19A-7B6AB6FEE006"));
     app->DestroyScriptEngine(engine, QStringLiteral("Python"));

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kSource = "CtrlFactory";
+const char* const kFactoryLogSource = "CtrlFactory";
 
 } // namespace
 
@@ -66,13 +66,13 @@ ITypeImpl* CCtrlFactory::CreateControlFromFactory(const QString& typeId)
 {
     CCtrlInfo* info = m_xCtrlFactory.m_mapTypeId.value(typeId);
     if (!info) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kFactoryLogSource, CLog::LOG_ERROR);
         CLog::Log("Unregistred control %s", typeId);
         return nullptr;
     }
     ITypeImpl* control = info->CreateControl();
     if (!control) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kFactoryLogSource, CLog::LOG_ERROR);
         CLog::Log("%s Control Create Error", typeId);
         return nullptr;
     }

@@ -7,11 +7,11 @@
 
 namespace {
 
-const char* const kSource = "CtrlInfo";
+const char* const kInfoLogSource = "CtrlInfo";
 
 void logError(int line, const QString& text)
 {
-    CLog::SetInfo(line, kSource, CLog::LOG_ERROR);
+    CLog::SetInfo(line, kInfoLogSource, CLog::LOG_ERROR);
     CLog::Write(text);
 }
 
@@ -55,17 +55,17 @@ void CCtrlInfo::Parse(const CXmlNode& node)
     m_fnCreate = reinterpret_cast<PFN_CreateFormControl>(GetProcAddress(m_hModule, "CreateFormControl"));
     m_fnDestroy = reinterpret_cast<PFN_DestroyFormControl>(GetProcAddress(m_hModule, "DestroyFormControl"));
     if (!m_fnCreate) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kInfoLogSource, CLog::LOG_ERROR);
         CLog::Log("Plugin has no Create function");
     }
     if (!m_fnDestroy) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kInfoLogSource, CLog::LOG_ERROR);
         CLog::Log("Plugin has no Destroy function");
     }
     if (m_fnCreate && !m_fnDestroy) {
         // Its controls could only be freed by another library, or never: none are made.
         const QString path = GetModuleFileName(m_hModule);
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kInfoLogSource, CLog::LOG_ERROR);
         CLog::Log("%s is not used: it creates controls but cannot destroy them", path);
         ReleaseModule();
     }
@@ -77,7 +77,7 @@ void CCtrlInfo::LoadModule(const QString& fileName)
     const QString path = CMemoryImpl::GetBinDir() + QLatin1Char('/') + fileName;
     m_hModule = LoadLibrary(path);
     if (!m_hModule) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kInfoLogSource, CLog::LOG_ERROR);
         CLog::Log("%s DLL Load Fail", path);
     }
 }
@@ -102,7 +102,7 @@ ITypeImpl* CCtrlInfo::CreateControl()
     if (m_bActiveX) {
         // There is no ActiveX on this system: such entries are kept for the palette and the
         // form files, but no control is made for them.
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kInfoLogSource, CLog::LOG_ERROR);
         CLog::Log("ActiveX control %s cannot be created: ActiveX is not available", m_strProgID);
         return nullptr;
     }

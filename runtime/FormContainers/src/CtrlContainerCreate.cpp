@@ -2,6 +2,7 @@
 // child element, and the two script methods that make and destroy children at run time.
 #include "FormContainers/CtrlContainerBase.h"
 
+#include "ContainerLog.h"
 
 #include "CommonKit/XmlNode.h"
 #include "CommonKit/XmlParser.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kSource = "CtrlContainerBase";
 
 // Controls a container loads are numbered from here, in document order.
 constexpr int kFirstControlId = 1000;
@@ -78,7 +78,7 @@ CCtrlBase* CCtrlContainerBase::CreateChild(CContainerPane* pane, const CXmlNode&
         return nullptr; // the registry has logged why
     auto* control = dynamic_cast<CCtrlBase*>(made);
     if (!control) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kContainerLogSource, CLog::LOG_ERROR);
         CLog::Log("%s is not a control and cannot be placed in a form", typeId);
         CCtrlFactory::DestroyControlFromFactory(typeId, made);
         return nullptr;
@@ -119,7 +119,7 @@ CCtrlBase* CCtrlContainerBase::CreateChild(CContainerPane* pane, const CXmlNode&
     idTaken = true;
     if (!AddControl(pane, control)) {
         // Nobody else would ever reach or free a control its pane refused.
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kContainerLogSource, CLog::LOG_ERROR);
         CLog::Log("The control name %s is already used; the %s element is skipped", control->GetName(), typeId);
         CCtrlFactory::DestroyControlFromFactory(control->GetTag(), control);
         return nullptr;
@@ -150,7 +150,7 @@ void CCtrlContainerBase::RenamePasted(CCtrlBase* control)
 int CCtrlContainerBase::fnCreateControlByXML(void* args, const QString&, void*&)
 {
     QVariantList values;
-    if (!ParseArgs(args, QStringLiteral("s"), values, kSource, CLog::LOG_WARNING) || values.isEmpty())
+    if (!ParseArgs(args, QStringLiteral("s"), values, kContainerLogSource, CLog::LOG_WARNING) || values.isEmpty())
         return 0;
     CXmlParser parser;
     if (!parser.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + values.at(0).toString()))
@@ -165,7 +165,7 @@ int CCtrlContainerBase::fnCreateControlByXML(void* args, const QString&, void*&)
 int CCtrlContainerBase::fnDestoryControl(void* args, const QString&, void*&)
 {
     QVariantList values;
-    if (!ParseArgs(args, QStringLiteral("s"), values, kSource, CLog::LOG_WARNING) || values.isEmpty())
+    if (!ParseArgs(args, QStringLiteral("s"), values, kContainerLogSource, CLog::LOG_WARNING) || values.isEmpty())
         return 0;
     CCtrlBase* control = GetControl(values.at(0).toString());
     if (!control || control == this || !RemoveControl(control))

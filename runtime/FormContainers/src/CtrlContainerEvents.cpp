@@ -12,7 +12,6 @@ using namespace formcontainers;
 
 namespace {
 
-constexpr const char* kSource = "CtrlContainerBase";
 
 // Children that finish their own loading after the load event: containers and the
 // controls that hold inner forms.
@@ -148,13 +147,13 @@ void CCtrlContainerBase::SetZooming(int zooming)
 
 QString CCtrlContainerBase::MakeLinkInfoData()
 {
-    LogNotAvailable(kSource, "CCtrlContainerBase::MakeLinkInfoData");
+    LogNotAvailable(kContainerLogSource, "CCtrlContainerBase::MakeLinkInfoData");
     return {};
 }
 
 int CCtrlContainerBase::PreTranslateMessage(MSG*)
 {
-    LogNotAvailable(kSource, "CCtrlContainerBase::PreTranslateMessage");
+    LogNotAvailable(kContainerLogSource, "CCtrlContainerBase::PreTranslateMessage");
     return 0;
 }
 

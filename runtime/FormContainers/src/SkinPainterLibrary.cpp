@@ -1,14 +1,9 @@
 #include "SkinPainterLibrary.h"
 
+#include "ContainerLog.h"
 #include "FormControls/CtrlBase.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
-
-namespace {
-
-constexpr const char* kSource = "StdFormContainer";
-
-} // namespace
 
 CSkinPainterLibrary& CSkinPainterLibrary::Shared()
 {
@@ -37,7 +32,7 @@ bool CSkinPainterLibrary::Load()
     const QString name = CMemoryImpl::GetValue2(QStringLiteral("File"), QStringLiteral("SkinPainterDLL"));
     HMODULE module = name.isEmpty() ? nullptr : LoadLibrary(name);
     if (!module) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_CRITICAL);
+        CLog::SetInfo(__LINE__, kFormLogSource, CLog::LOG_CRITICAL);
         CLog::Log("Critical Error : Can't find skinpainter dll");
         return false;
     }

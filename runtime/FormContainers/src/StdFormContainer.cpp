@@ -2,6 +2,7 @@
 // lookups that reach beyond the form (frames, parent forms).
 #include "FormContainers/StdFormContainer.h"
 
+#include "ContainerLog.h"
 #include "FormWnd.h"
 #include "FrameLookup.h"
 #include "SkinPainterLibrary.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kSource = "StdFormContainer";
 constexpr const char* kClassId = "{CF214684-BBAD-46e6-9B79-E2AAE44B0DF2}";
 constexpr const char* kClassName = "Standard.FormContainer.1";
 // The theme colour a form's background starts with.
@@ -78,7 +78,7 @@ int CStdFormContainer::Create(HWND parent, IFormCtrl* parentForm, int id)
     // A child window needs a parent window of this process.
     QWidget* parentWidget = WidgetOf(parent);
     if (!parentWidget) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kFormLogSource, CLog::LOG_ERROR);
         CLog::Log("Cannot Create %s", GetClassNameW());
         return 0;
     }
@@ -98,7 +98,7 @@ int CStdFormContainer::Create(HWND parent, IFormCtrl* parentForm, int id)
     if (!handle) {
         window->Release();
         delete window;
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kFormLogSource, CLog::LOG_ERROR);
         CLog::Log("Cannot Create %s", GetClassNameW());
         return 0;
     }
@@ -270,7 +270,7 @@ KAVRA_EXTERN_C void DestroyMainForm(IFormCtrl* form)
         return;
     auto* container = dynamic_cast<CStdFormContainer*>(form);
     if (!container) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kFormLogSource, CLog::LOG_ERROR);
         CLog::Log("DestroyMainForm was given a form this library did not make; it is left alone");
         return;
     }

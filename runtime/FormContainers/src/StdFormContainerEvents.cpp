@@ -19,7 +19,6 @@ using formcontainers::ForEachChild;
 
 namespace {
 
-constexpr const char* kSource = "StdFormContainer";
 
 // A form argument made of key-TAB-value lines is link information, not a plain argument.
 bool IsLinkInfo(const QString& argument)
@@ -120,7 +119,7 @@ void CStdFormContainer::QueryNotify(int starting)
 void CStdFormContainer::SaveKeepValue()
 {
     EventCall(QStringLiteral("OnClose"), nullptr, QString());
-    formcontainers::LogNotAvailable(kSource, "IFormCtrl::SaveKeepValue (the keep-value file)");
+    formcontainers::LogNotAvailable(kFormLogSource, "IFormCtrl::SaveKeepValue (the keep-value file)");
 }
 
 // ---- script members called for controls
@@ -153,7 +152,7 @@ LRESULT CStdFormContainer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     if (message == WM_FORM_GLOBAL_MESSAGE) {
         // The texts are pointers into the sender's memory: only this process can send them.
         if (GetMessageSenderProcessId() != GetCurrentProcessId()) {
-            CLog::SetInfo(__LINE__, kSource, CLog::LOG_WARNING);
+            CLog::SetInfo(__LINE__, kFormLogSource, CLog::LOG_WARNING);
             CLog::Log("A global message from process %d was refused", int(GetMessageSenderProcessId()));
             return 0;
         }

@@ -3,6 +3,7 @@
 #include "FormContainers/StdFormContainer.h"
 
 #include "ContainerChildren.h"
+#include "ContainerLog.h"
 #include "FormFileReader.h"
 #include "FormWnd.h"
 
@@ -18,7 +19,6 @@ using formcontainers::FormFileRead;
 
 namespace {
 
-constexpr const char* kSource = "StdFormContainer";
 
 // The line of a default Python script that imports the runtime's module; forms import
 // the two names they use from it instead.
@@ -27,7 +27,7 @@ const QString kNamedImports = QStringLiteral("\nfrom Kavra import MsgBox as Msgb
 
 void LogOpenError(int line, const QString& text)
 {
-    CLog::SetInfo(line, kSource, CLog::LOG_ERROR);
+    CLog::SetInfo(line, kFormLogSource, CLog::LOG_ERROR);
     CLog::Log("%s", text);
 }
 

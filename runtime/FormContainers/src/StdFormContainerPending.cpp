@@ -6,138 +6,133 @@
 
 #include "ContainerLog.h"
 
+
 using formcontainers::LogNotAvailable;
-
-namespace {
-
-constexpr const char* kSource = "StdFormContainer";
-
-} // namespace
 
 void CStdFormContainer::AddLogMessage(const QString&, BYTE)
 {
-    LogNotAvailable(kSource, "IFormCtrl::AddLogMessage");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::AddLogMessage");
 }
 
 void CStdFormContainer::GoNextTab()
 {
-    LogNotAvailable(kSource, "IFormCtrl::GoNextTab");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::GoNextTab");
 }
 
 void CStdFormContainer::GoFirstTab()
 {
-    LogNotAvailable(kSource, "IFormCtrl::GoFirstTab");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::GoFirstTab");
 }
 
 void CStdFormContainer::GoLastTab()
 {
-    LogNotAvailable(kSource, "IFormCtrl::GoLastTab");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::GoLastTab");
 }
 
 void CStdFormContainer::AddToTabOrder(CCtrlBase*)
 {
-    LogNotAvailable(kSource, "IFormCtrl::AddToTabOrder");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::AddToTabOrder");
 }
 
 void CStdFormContainer::RemoveFromTabOrder(CCtrlBase*)
 {
-    LogNotAvailable(kSource, "IFormCtrl::RemoveFromTabOrder");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::RemoveFromTabOrder");
 }
 
 void CStdFormContainer::OnPrint(QPainter*, CPrintInfo*)
 {
-    LogNotAvailable(kSource, "IFormCtrl::OnPrint");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::OnPrint");
 }
 
 void CStdFormContainer::OnPreparePrinting(CPrintInfo*)
 {
-    LogNotAvailable(kSource, "IFormCtrl::OnPreparePrinting");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::OnPreparePrinting");
 }
 
 void CStdFormContainer::OnBeginPrinting(QPainter*, CPrintInfo*)
 {
-    LogNotAvailable(kSource, "IFormCtrl::OnBeginPrinting");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::OnBeginPrinting");
 }
 
 void CStdFormContainer::OnEndPrinting(QPainter*, CPrintInfo*)
 {
-    LogNotAvailable(kSource, "IFormCtrl::OnEndPrinting");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::OnEndPrinting");
 }
 
 void CStdFormContainer::CallOnApplyLinkInfo(int, const QString&)
 {
-    LogNotAvailable(kSource, "IFormCtrl::CallOnApplyLinkInfo");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::CallOnApplyLinkInfo");
 }
 
 void CStdFormContainer::AddTooltip(const QString&, const RECT*, int)
 {
-    LogNotAvailable(kSource, "IFormCtrl::AddTooltip");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::AddTooltip");
 }
 
 void CStdFormContainer::AddTooltip(HWND, const QString&)
 {
-    LogNotAvailable(kSource, "IFormCtrl::AddTooltip");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::AddTooltip");
 }
 
 void CStdFormContainer::SetZoomRate(CZoomRate&)
 {
-    LogNotAvailable(kSource, "IFormCtrl::SetZoomRate");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::SetZoomRate");
 }
 
 void CStdFormContainer::SetKeepValue(const CXmlNode&)
 {
-    LogNotAvailable(kSource, "IFormCtrl::SetKeepValue");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::SetKeepValue");
 }
 
 void CStdFormContainer::BroadLinkInfo(int, CCtrlBase*, QString&)
 {
-    LogNotAvailable(kSource, "IFormCtrl::BroadLinkInfo");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::BroadLinkInfo");
 }
 
 void CStdFormContainer::ApplyLinkInfo(CCtrlBase*, int, QString&)
 {
-    LogNotAvailable(kSource, "IFormCtrl::ApplyLinkInfo");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::ApplyLinkInfo");
 }
 
 int CStdFormContainer::SetResize(int, int)
 {
-    LogNotAvailable(kSource, "IFormCtrl::SetResize");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::SetResize");
     return 0;
 }
 
 int CStdFormContainer::OpenKeepValue(HWND, const QString&, int)
 {
-    LogNotAvailable(kSource, "IFormCtrl::OpenKeepValue");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::OpenKeepValue");
     return 0;
 }
 
 int CStdFormContainer::OnSaveKeepValue(QIODevice&, int, int)
 {
-    LogNotAvailable(kSource, "IFormCtrl::OnSaveKeepValue");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::OnSaveKeepValue");
     return 0;
 }
 
 void CStdFormContainer::SetWaitCursor()
 {
-    LogNotAvailable(kSource, "IFormCtrl::SetWaitCursor");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::SetWaitCursor");
 }
 
 void CStdFormContainer::ReleaseWaitCursor()
 {
-    LogNotAvailable(kSource, "IFormCtrl::ReleaseWaitCursor");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::ReleaseWaitCursor");
 }
 
 void CStdFormContainer::ResetWaitCursor()
 {
-    LogNotAvailable(kSource, "IFormCtrl::ResetWaitCursor");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::ResetWaitCursor");
 }
 
 void CStdFormContainer::SetSizeType(int)
 {
-    LogNotAvailable(kSource, "IFormCtrl::SetSizeType");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::SetSizeType");
 }
 
 void CStdFormContainer::ResetOriginRect()
 {
-    LogNotAvailable(kSource, "IFormCtrl::ResetOriginRect");
+    LogNotAvailable(kFormLogSource, "IFormCtrl::ResetOriginRect");
 }

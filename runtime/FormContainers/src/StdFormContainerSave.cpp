@@ -1,6 +1,7 @@
 // Writing a form as a form file: the plain file with its head, the form element alone,
 // the form's own content, and a whole file replaced only once it is complete.
 #include "FormContainers/FormFile.h"
+#include "ContainerLog.h"
 #include "FormContainers/StdFormContainer.h"
 
 #include "CommonKit/XMLData.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kSource = "StdFormContainer";
 
 // A script holding "]]>" would end its CDATA section early; the sequence is split across
 // two sections, which a reader joins again.
@@ -75,7 +75,7 @@ int SaveFormFile(IFormCtrl* form, const QString& path)
     }
     if (error.isEmpty())
         return 1;
-    CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+    CLog::SetInfo(__LINE__, kFormLogSource, CLog::LOG_ERROR);
     CLog::Log("The form file %s was not saved (%s); the file there stays as it was", path, error);
     return 0;
 }

@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr const char* kSource = "StdFormContainer";
+// The designer's editor kinds of properties.
+using enum CTypeInfo::EditKind;
+
 
 // Editor kinds of the designer's property sheet.
-constexpr int kPlain = 1;
 constexpr int kTruth = 2;
-constexpr int kChoice = 3;
 constexpr int kFile = 16;
 
 struct PropertyRow {
@@ -160,28 +160,28 @@ void CStdFormContainer::InitTypeLibrary()
     using F = CStdFormContainer;
     // The print properties keep their texts themselves until printing reads them.
     static const PropertyRow properties[] = {
-        {"ResizeType", "Appearance", "i", kChoice,
+        {"ResizeType", "Appearance", "i", EditChoice,
          "Not Specified\nEnlargement\nBi-directional Resize\nHorizontal Resize\nVertical Resize\nFixed Size\n", nullptr,
          &F::getResizeType, &F::setResizeType, nullptr},
-        {"ScriptLanguage", "General", "s", kChoice, "Python\nVBScript\nJScript\n", nullptr, &F::getScriptLanguage,
+        {"ScriptLanguage", "General", "s", EditChoice, "Python\nVBScript\nJScript\n", nullptr, &F::getScriptLanguage,
          &F::setScriptLanguage, "Script Language"},
-        {"PrintControl", "Print", "s", kPlain, nullptr, nullptr, nullptr, nullptr, "Print Control"},
-        {"PrintOrientation", "Print", "s", kChoice, "Default\nPortrait\nLandscape\n", nullptr, nullptr, nullptr,
+        {"PrintControl", "Print", "s", EditPlain, nullptr, nullptr, nullptr, nullptr, "Print Control"},
+        {"PrintOrientation", "Print", "s", EditChoice, "Default\nPortrait\nLandscape\n", nullptr, nullptr, nullptr,
          "Print Orientation"},
         {"CustomHeadTail", "Print", "s", kTruth, nullptr, nullptr, nullptr, nullptr,
          "Use Custom Print Page Head and Tail"},
-        {"Title", "Print", "s", kPlain, nullptr, nullptr, &F::getTitle, &F::setTitle, "Form Title"},
+        {"Title", "Print", "s", EditPlain, nullptr, nullptr, &F::getTitle, &F::setTitle, "Form Title"},
         {"ApproveImage", "Print", "s", kFile, nullptr, "BMP Files (*.bmp)|*.bmp|All Files (*.*)|*.*||",
          &F::getApproveImage, &F::setApproveImage, nullptr},
         {"ShowStatusBar", "Appearance", "b", kTruth, nullptr, nullptr, &F::getShowStatusBar, &F::setShowStatusBar,
          "show/hide form Status bar"},
-        {"UserMenu", "Appearance", "s", kPlain, nullptr, nullptr, &F::getUserMenu, &F::setUserMenu,
+        {"UserMenu", "Appearance", "s", EditPlain, nullptr, nullptr, &F::getUserMenu, &F::setUserMenu,
          "separated by ','.Separator with '=', '*' is Has SubMenu,'-' is the last SubMenu"},
         {"ScreenBlock", "Appearance", "b", kTruth, nullptr, nullptr, &F::getScreenBlock, &F::setScreenBlock,
          "Maintains screen movement during TR lookup"},
-        {"ScreenVersion", "Appearance", "s", kPlain, nullptr, nullptr, &F::getScreenVersion, &F::setScreenVersion,
+        {"ScreenVersion", "Appearance", "s", EditPlain, nullptr, nullptr, &F::getScreenVersion, &F::setScreenVersion,
          "Specify screen version"},
-        {"FirstFocusCtrl", "Appearance", "s", kPlain, nullptr, nullptr, &F::getFirstFocusCtrl, &F::setFirstFocusCtrl,
+        {"FirstFocusCtrl", "Appearance", "s", EditPlain, nullptr, nullptr, &F::getFirstFocusCtrl, &F::setFirstFocusCtrl,
          "Specify first focus control"},
     };
 
@@ -206,7 +206,7 @@ void CStdFormContainer::InitTypeLibrary()
         const char* name = row.name;
         AddMethodFn(TextOf(row.name), TextOf(row.signature), TextOf(row.format),
                     [name](CTypeImpl*, void*, const QString&, void*&) {
-                        formcontainers::LogNotAvailable(kSource, name);
+                        formcontainers::LogNotAvailable(kFormLogSource, name);
                         return 0;
                     },
                     TextOf(row.help));

@@ -2,6 +2,7 @@
 // element, the script engine the form takes, writing the form back and reading it again.
 #include "FormTestSupport.h"
 
+#include "BuildPaths.h"
 #include "ExternalTool.h"
 #include "FakeApplication.h"
 #include "FakeFormCtrl.h"
@@ -129,7 +130,7 @@ protected:
         const QString source = Write(name + QStringLiteral(".plain"), plain);
         const QString target = dir.filePath(name);
         const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
-                                            {QStringLiteral(KAVRA_TEST_SOURCE_DIR "/fixtures/pack_form.py"), source,
+                                            {SourceFile(QStringLiteral("fixtures/pack_form.py")), source,
                                              target, filler});
         EXPECT_TRUE(run.ok()) << run.err.constData();
         return target;

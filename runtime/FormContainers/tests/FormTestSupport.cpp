@@ -1,5 +1,6 @@
 #include "FormTestSupport.h"
 
+#include "BuildPaths.h"
 #include "CommonKit/XmlNode.h"
 #include "CtrlRegistry/CtrlFactory.h"
 #include "Memory/MemoryImpl.h"
@@ -14,7 +15,7 @@ public:
     void SetUp() override
     {
         CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("CtrlRegistry"),
-                              QStringLiteral(KAVRA_TEST_SOURCE_DIR "/fixtures/CtrlRegistry.xml"));
+                              SourceFile(QStringLiteral("fixtures/CtrlRegistry.xml")));
         CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("SkinPainterDLL"),
                               QStringLiteral("SkinPainter.dll"));
         CCtrlFactory::ClearMemory();

@@ -3,6 +3,7 @@
 // and the script properties.
 #include "FormTestSupport.h"
 
+#include "BuildPaths.h"
 #include "FakeApplication.h"
 #include "FakeScriptBridge.h"
 #include "LogCapture.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString kForm = QStringLiteral(R"(
+const QString kScriptedForm = QStringLiteral(R"(
 <form Name="main" Left="0" Top="0" Width="400" Height="300">
   <controls><self>
     <Test.Windowed.1 Name="a" Left="10" Top="10" Width="90" Height="90"/>
@@ -49,7 +50,7 @@ protected:
         // Run mode from the start, as a form file is read; every object is registered
         // under its name once the form is built.
         Form()->SetScript(&engine);
-        ASSERT_TRUE(Load(kForm));
+        ASSERT_TRUE(Load(kScriptedForm));
         Form()->SetScript(nullptr);
         Form()->SetScript(&engine);
         engine.calls.clear();
@@ -66,7 +67,7 @@ TEST(FormScriptType, MembersMatchTheGoldenTable)
     IFormCtrl* made = CreateMainForm();
     CCtrlBase* form = made->FindControl(QString());
     const QStringList rows = MemberTableRows(*form, base.GetTypeCount());
-    QStringList golden = ReadMemberTable(QStringLiteral(KAVRA_TEST_SOURCE_DIR "/golden/FormContainerMembers.tsv"));
+    QStringList golden = ReadMemberTable(SourceFile(QStringLiteral("golden/FormContainerMembers.tsv")));
     golden.replaceInStrings(QStringLiteral("$ImageDir"), QStringLiteral("/images"));
     ASSERT_EQ(golden.size(), 96);
     EXPECT_EQ(rows, golden);
@@ -371,7 +372,7 @@ TEST(FormScriptLanguage, ControlsForgetTheEngineTheFormGivesBack)
     auto* form = dynamic_cast<CStdFormContainer*>(made);
     made->SetApplication(&app);
     CXmlParser parser;
-    ASSERT_TRUE(parser.loadXML(kForm));
+    ASSERT_TRUE(parser.loadXML(kScriptedForm));
     ASSERT_EQ(made->OpenFromXML(host.hwnd(), parser.GetRoot(), 0), 1);
     ASSERT_EQ(form->GetControlByName(QStringLiteral("inner"))->GetScript(), app.engines.back().get());
 

@@ -15,6 +15,11 @@ class QWidget;
 // draw through the skin painter, and they print on the page of their rectangle's bottom.
 namespace formcontrols {
 
+// The item a field binds to in the edit and the label.
+inline const QString kTextField = QStringLiteral("TextField");
+// What AutoFit adds to the width of the text of a button or a label.
+constexpr int kFitExtra = 20;
+
 // True when the text holds the two characters backslash and n.
 bool HasLineBreakPair(const QString& text);
 

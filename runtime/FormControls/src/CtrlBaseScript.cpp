@@ -3,6 +3,7 @@
 #include "FormControls/CtrlBase.h"
 
 #include "CommonKit/UtilFunc.h"
+#include "ControlLog.h"
 #include "CtrlWindowOps.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IScript.h"
@@ -14,19 +15,11 @@ using namespace formcontrols;
 
 namespace {
 
-// Editor kinds of the designer's property grid.
-constexpr int kPlain = 1;
-constexpr int kBoolean = 2;
-constexpr int kChoice = 3;
-constexpr int kReadOnly = 4;
-constexpr int kFont = 11;
-constexpr int kColor = 13;
+// The designer's editor kinds of properties.
+using enum CTypeInfo::EditKind;
 
 // The window message that asks the top-most form to move the focus to the window in wParam.
 constexpr UINT WM_FORM_SETFOCUS = WM_USER + 23;
-
-// The log source of argument errors.
-constexpr const char* kSource = "CtrlBase";
 
 struct PropertyRow {
     const char* name;
@@ -41,46 +34,46 @@ struct PropertyRow {
 // Registered in this order; the tab rows only for windowed controls, the font and colour
 // rows only for controls that are no ActiveX wrapper.
 const PropertyRow kPlacementRows[] = {
-    {"Rect", "Appearance", "s", kReadOnly, nullptr, &CCtrlBase::getRect, nullptr},
-    {"Left", "Rect", "i", kPlain, nullptr, &CCtrlBase::getLeft, &CCtrlBase::setLeft},
-    {"Top", "Rect", "i", kPlain, nullptr, &CCtrlBase::getTop, &CCtrlBase::setTop},
-    {"Width", "Rect", "i", kPlain, nullptr, &CCtrlBase::getWidth, &CCtrlBase::setWidth},
-    {"Height", "Rect", "i", kPlain, nullptr, &CCtrlBase::getHeight, &CCtrlBase::setHeight},
-    {"ScreenLeft", "Rect", "i", kReadOnly, nullptr, &CCtrlBase::getScreenLeft, nullptr},
-    {"ScreenTop", "Rect", "i", kReadOnly, nullptr, &CCtrlBase::getScreenTop, nullptr},
-    {"Docking", "Appearance", "i", kChoice, "None\nLeft\nTop\nRight\nBottom\nBody\n", &CCtrlBase::getDockingType,
+    {"Rect", "Appearance", "s", EditReadOnly, nullptr, &CCtrlBase::getRect, nullptr},
+    {"Left", "Rect", "i", EditPlain, nullptr, &CCtrlBase::getLeft, &CCtrlBase::setLeft},
+    {"Top", "Rect", "i", EditPlain, nullptr, &CCtrlBase::getTop, &CCtrlBase::setTop},
+    {"Width", "Rect", "i", EditPlain, nullptr, &CCtrlBase::getWidth, &CCtrlBase::setWidth},
+    {"Height", "Rect", "i", EditPlain, nullptr, &CCtrlBase::getHeight, &CCtrlBase::setHeight},
+    {"ScreenLeft", "Rect", "i", EditReadOnly, nullptr, &CCtrlBase::getScreenLeft, nullptr},
+    {"ScreenTop", "Rect", "i", EditReadOnly, nullptr, &CCtrlBase::getScreenTop, nullptr},
+    {"Docking", "Appearance", "i", EditChoice, "None\nLeft\nTop\nRight\nBottom\nBody\n", &CCtrlBase::getDockingType,
      &CCtrlBase::setDockingType},
-    {"VAnchor", "Appearance", "i", kChoice, "None\nMove\nResize\n", &CCtrlBase::getVAnchor, &CCtrlBase::setVAnchor},
-    {"HAnchor", "Appearance", "i", kChoice, "None\nMove\nResize\n", &CCtrlBase::getHAnchor, &CCtrlBase::setHAnchor},
-    {"Show", "Appearance", "b", kBoolean, nullptr, &CCtrlBase::getShow, &CCtrlBase::setShow},
-    {"Enable", "Appearance", "b", kBoolean, nullptr, &CCtrlBase::getEnable, &CCtrlBase::setEnable},
-    {"KeepValue", "Appearance", "b", kBoolean, nullptr, &CCtrlBase::getKeepValue, &CCtrlBase::setKeepValue},
-    {"IgnoreRMenu", "Appearance", "b", kBoolean, nullptr, &CCtrlBase::getIgnoreRMenu, &CCtrlBase::setIgnoreRMenu},
-    {"Tooltip", "Appearance", "s", kPlain, nullptr, &CCtrlBase::getTooltip, &CCtrlBase::setTooltip},
-    {"LeftControlName", "LinkPosition", "s", kPlain, nullptr, &CCtrlBase::getLeftControlName,
+    {"VAnchor", "Appearance", "i", EditChoice, "None\nMove\nResize\n", &CCtrlBase::getVAnchor, &CCtrlBase::setVAnchor},
+    {"HAnchor", "Appearance", "i", EditChoice, "None\nMove\nResize\n", &CCtrlBase::getHAnchor, &CCtrlBase::setHAnchor},
+    {"Show", "Appearance", "b", EditBoolean, nullptr, &CCtrlBase::getShow, &CCtrlBase::setShow},
+    {"Enable", "Appearance", "b", EditBoolean, nullptr, &CCtrlBase::getEnable, &CCtrlBase::setEnable},
+    {"KeepValue", "Appearance", "b", EditBoolean, nullptr, &CCtrlBase::getKeepValue, &CCtrlBase::setKeepValue},
+    {"IgnoreRMenu", "Appearance", "b", EditBoolean, nullptr, &CCtrlBase::getIgnoreRMenu, &CCtrlBase::setIgnoreRMenu},
+    {"Tooltip", "Appearance", "s", EditPlain, nullptr, &CCtrlBase::getTooltip, &CCtrlBase::setTooltip},
+    {"LeftControlName", "LinkPosition", "s", EditPlain, nullptr, &CCtrlBase::getLeftControlName,
      &CCtrlBase::setLeftControlName},
-    {"RightControlName", "LinkPosition", "s", kPlain, nullptr, &CCtrlBase::getRightControlName,
+    {"RightControlName", "LinkPosition", "s", EditPlain, nullptr, &CCtrlBase::getRightControlName,
      &CCtrlBase::setRightControlName},
-    {"ControlGap", "LinkPosition", "i", kPlain, nullptr, &CCtrlBase::getControlGap, &CCtrlBase::setControlGap},
+    {"ControlGap", "LinkPosition", "i", EditPlain, nullptr, &CCtrlBase::getControlGap, &CCtrlBase::setControlGap},
 };
 
 const PropertyRow kTabRows[] = {
-    {"TabStop", "Navigation", "b", kBoolean, nullptr, &CCtrlBase::getTabStop, &CCtrlBase::setTabStop},
-    {"TabOrder", "Navigation", "i", kPlain, nullptr, &CCtrlBase::getTabOrder, &CCtrlBase::setTabOrder},
+    {"TabStop", "Navigation", "b", EditBoolean, nullptr, &CCtrlBase::getTabStop, &CCtrlBase::setTabStop},
+    {"TabOrder", "Navigation", "i", EditPlain, nullptr, &CCtrlBase::getTabOrder, &CCtrlBase::setTabOrder},
 };
 
 const PropertyRow kLookRows[] = {
-    {"Font", "Appearance", "s", kFont, nullptr, &CCtrlBase::getFont, &CCtrlBase::setFont},
-    {"ForeColor", "Appearance", "s", kColor, nullptr, &CCtrlBase::getForeColor, &CCtrlBase::setForeColor},
-    {"BackColor", "Appearance", "s", kColor, nullptr, &CCtrlBase::getBackColor, &CCtrlBase::setBackColor},
-    {"BorderColor", "Appearance", "s", kColor, nullptr, &CCtrlBase::getBorderColor, &CCtrlBase::setBorderColor},
+    {"Font", "Appearance", "s", EditFont, nullptr, &CCtrlBase::getFont, &CCtrlBase::setFont},
+    {"ForeColor", "Appearance", "s", EditColor, nullptr, &CCtrlBase::getForeColor, &CCtrlBase::setForeColor},
+    {"BackColor", "Appearance", "s", EditColor, nullptr, &CCtrlBase::getBackColor, &CCtrlBase::setBackColor},
+    {"BorderColor", "Appearance", "s", EditColor, nullptr, &CCtrlBase::getBorderColor, &CCtrlBase::setBorderColor},
 };
 
 const PropertyRow kLinkRows[] = {
-    {"LinkInfoScope", "LinkInfo", "i", kChoice, "None\nForm\nCompositeForm\nGroup", &CCtrlBase::getLinkInfoScope,
+    {"LinkInfoScope", "LinkInfo", "i", EditChoice, "None\nForm\nCompositeForm\nGroup", &CCtrlBase::getLinkInfoScope,
      &CCtrlBase::setLinkInfoScope},
-    {"LinkInfoKey", "LinkInfo", "s", kPlain, nullptr, &CCtrlBase::getLinkInfoKey, &CCtrlBase::setLinkInfoKey},
-    {"LinkIOType", "LinkInfo", "i", kChoice, "None\nSend\nRecv\nBoth\n", &CCtrlBase::getLinkIOType,
+    {"LinkInfoKey", "LinkInfo", "s", EditPlain, nullptr, &CCtrlBase::getLinkInfoKey, &CCtrlBase::setLinkInfoKey},
+    {"LinkIOType", "LinkInfo", "i", EditChoice, "None\nSend\nRecv\nBoth\n", &CCtrlBase::getLinkIOType,
      &CCtrlBase::setLinkIOType},
 };
 
@@ -177,7 +170,7 @@ struct RectArgs {
 bool parseRectArgs(CCtrlBase& ctrl, void* args, RectArgs& out)
 {
     QVariantList values;
-    if (!ctrl.ParseArgs(args, QStringLiteral("iiii"), values, kSource) || values.size() < 4)
+    if (!ctrl.ParseArgs(args, QStringLiteral("iiii"), values, kCtrlBaseLogSource) || values.size() < 4)
         return false;
     out = {values.at(0).toInt(), values.at(1).toInt(), values.at(2).toInt(), values.at(3).toInt()};
     return true;
@@ -187,7 +180,7 @@ bool parseRectArgs(CCtrlBase& ctrl, void* args, RectArgs& out)
 int answerRectPart(CCtrlBase& ctrl, void* args, void*& result, const RectParts& parts)
 {
     QVariantList values;
-    if (!ctrl.ParseArgs(args, QStringLiteral("s"), values, kSource) || values.isEmpty())
+    if (!ctrl.ParseArgs(args, QStringLiteral("s"), values, kCtrlBaseLogSource) || values.isEmpty())
         return refuseArguments(ctrl, result);
     ctrl.SetResultText(rectPart(values.at(0).toString(), parts), result);
     return 1;

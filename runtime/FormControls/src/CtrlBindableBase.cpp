@@ -2,6 +2,7 @@
 // that go with them.
 #include "FormControls/CtrlBindableBase.h"
 
+#include "ControlLog.h"
 #include "FormControls/BindInfo.h"
 #include "LogService/Log.h"
 #include "RuntimeInterfaces/IDataSource.h"
@@ -11,7 +12,6 @@
 #include "platform/MessageBox.h"
 
 namespace {
-constexpr const char* kSource = "CtrlBindableBase";
 }
 
 CCtrlBindableBase::CCtrlBindableBase()
@@ -272,7 +272,7 @@ void CCtrlBindableBase::CreateDataSource()
         return;
     IDataSource* source = FindFormDataSource(m_strDataSource);
     if (!source) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_ERROR);
+        CLog::SetInfo(__LINE__, kBindableLogSource, CLog::LOG_ERROR);
         CLog::Log("undeinfed data source name");
         return;
     }

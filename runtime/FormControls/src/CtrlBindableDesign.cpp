@@ -3,6 +3,7 @@
 #include "FormControls/CtrlBindableBase.h"
 
 #include "CommonKit/ContextMenu.h"
+#include "ControlLog.h"
 #include "LogService/Log.h"
 #include "RuntimeInterfaces/DesignBindDrag.h"
 #include "RuntimeInterfaces/IApplication.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kSource = "CtrlBindableBase";
 constexpr int kDeleteBindingCommand = 10;
 const QString kListDialogType = QStringLiteral("Design.ListBoxSelDlg.1");
 
@@ -74,14 +74,14 @@ BOOL CCtrlBindableBase::DropField(const QString& fullName, CPoint point)
     IDataSource* source = FindFormDataSource(fullName.section(QLatin1Char('.'), 0, 0));
     IField* field = source ? source->GetField(fullName) : nullptr;
     if (!field) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_WARNING);
+        CLog::SetInfo(__LINE__, kBindableLogSource, CLog::LOG_WARNING);
         CLog::Log("Field %s is not a field of the form's data sources", fullName);
         return FALSE;
     }
     m_nBindType = BindByField;
     const QString candidates = FindBindablesByPoint(point);
     if (candidates.isEmpty()) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_WARNING);
+        CLog::SetInfo(__LINE__, kBindableLogSource, CLog::LOG_WARNING);
         CLog::Log("Nothing to bind");
         return FALSE;
     }
@@ -89,7 +89,7 @@ BOOL CCtrlBindableBase::DropField(const QString& fullName, CPoint point)
     const QString item = names.size() > 1 ? ChooseFromList(names) : names.first();
     if (!item.isEmpty()) {
         SetBind(item, field);
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_INFO);
+        CLog::SetInfo(__LINE__, kBindableLogSource, CLog::LOG_INFO);
         CLog::Log("Field %s is Bind with %s", field->GetFieldFullName(), item);
     }
     ReDraw();
@@ -110,7 +110,7 @@ BOOL CCtrlBindableBase::DropRecord(const QString& name)
         }
     }
     if (!known) {
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_WARNING);
+        CLog::SetInfo(__LINE__, kBindableLogSource, CLog::LOG_WARNING);
         CLog::Log("Record %s is not a record of the form's data sources", name);
         return FALSE;
     }
@@ -118,7 +118,7 @@ BOOL CCtrlBindableBase::DropRecord(const QString& name)
     m_strRecord = recordName;
     m_strDataSource = source->GetDataSourceName();
     SetBind(source);
-    CLog::SetInfo(__LINE__, kSource, CLog::LOG_INFO);
+    CLog::SetInfo(__LINE__, kBindableLogSource, CLog::LOG_INFO);
     CLog::Log("Record %s.%s is binded", m_strDataSource, m_strRecord);
     ReDraw();
     return TRUE;

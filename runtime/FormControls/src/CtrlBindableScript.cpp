@@ -4,6 +4,7 @@
 #include "CommonKit/UtilFunc.h"
 #include "CommonKit/XMLData.h"
 #include "CommonKit/XmlNode.h"
+#include "ControlLog.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
@@ -12,11 +13,10 @@
 
 namespace {
 
-constexpr const char* kSource = "CtrlBindableBase";
+// The designer's editor kinds of properties.
+using enum CTypeInfo::EditKind;
 
-// Editor kinds of the designer's property grid.
-constexpr int kPlain = 1;
-constexpr int kChoice = 3;
+// The designer's editor kind of a record choice.
 constexpr int kRecordChoice = 4;
 
 } // namespace
@@ -25,10 +25,11 @@ void CCtrlBindableBase::InitTypeLibrary()
 {
     CCtrlBase::InitTypeLibrary();
     const QString binding = QStringLiteral("Binding");
-    AddProperty(QStringLiteral("BindType"), binding, QStringLiteral("i"), kChoice, QStringLiteral("byField\nbyRecord"),
-                QString(), &CCtrlBindableBase::getBindType, &CCtrlBindableBase::setBindType);
-    AddProperty(QStringLiteral("DataSource"), binding, QStringLiteral("s"), kPlain, &CCtrlBindableBase::getDataSource,
-                &CCtrlBindableBase::setDataSource);
+    AddProperty(QStringLiteral("BindType"), binding, QStringLiteral("i"), EditChoice,
+                QStringLiteral("byField\nbyRecord"), QString(), &CCtrlBindableBase::getBindType,
+                &CCtrlBindableBase::setBindType);
+    AddProperty(QStringLiteral("DataSource"), binding, QStringLiteral("s"), EditPlain,
+                &CCtrlBindableBase::getDataSource, &CCtrlBindableBase::setDataSource);
     AddProperty(QStringLiteral("Record"), binding, QStringLiteral("i"), kRecordChoice, &CCtrlBindableBase::getRecord,
                 &CCtrlBindableBase::setRecord);
     AddMethod(QStringLiteral("RemoveAllBinds"), QStringLiteral("()"), QString(), &CCtrlBindableBase::fnRemoveAllBinds,
@@ -121,7 +122,7 @@ int CCtrlBindableBase::fnRemoveAllBinds(void*, const QString&, void*&)
 int CCtrlBindableBase::fnAppendBind(void* args, const QString&, void*&)
 {
     QVariantList values;
-    if (!ParseArgs(args, QStringLiteral("ss"), values, kSource) || values.size() < 2)
+    if (!ParseArgs(args, QStringLiteral("ss"), values, kBindableLogSource) || values.size() < 2)
         return 0;
     m_arrBindKey.append(values.at(0).toString());
     m_arrBindValue.append(values.at(1).toString());

@@ -3,6 +3,7 @@
 
 #include "ButtonWindow.h"
 #include "CommonKit/UtilFunc.h"
+#include "ControlLog.h"
 #include "ControlText.h"
 #include "CtrlWindowOps.h"
 #include "DataKeeper/MenuStore.h"
@@ -19,11 +20,8 @@ using namespace formcontrols;
 
 namespace {
 
-constexpr const char* kSource = "StdButtonCtrl";
 // Pixels the menu opens above the button for each of its items.
 constexpr int kMenuItemHeight = 25;
-// What AutoFit adds to the text width.
-constexpr int kFitExtra = 20;
 
 // The access-right choices: the configured list, else the standard one, one a line.
 QString AccessRightChoices()
@@ -118,7 +116,7 @@ void CStdButtonCtrl::DeleteWindow()
 int CStdButtonCtrl::Create(HWND parent, IFormCtrl* form, int id)
 {
     DeleteWindow();
-    QWidget* holder = BeginCreate(*this, parent, form, id, kSource);
+    QWidget* holder = BeginCreate(*this, parent, form, id, kButtonLogSource);
     if (!holder)
         return 0;
 
@@ -200,7 +198,7 @@ int CStdButtonCtrl::AdjustAccessRight()
     CMenuStore* rights = application ? application->GetMenu() : nullptr;
     if (!rights) {
         window->setEnabled(false);
-        CLog::SetInfo(__LINE__, kSource, CLog::LOG_WARNING);
+        CLog::SetInfo(__LINE__, kButtonLogSource, CLog::LOG_WARNING);
         CLog::Log("%s: no rights service, the button stays disabled", GetName());
         return 0;
     }
@@ -271,7 +269,7 @@ void CStdButtonCtrl::ShowMenuList()
 int CStdButtonCtrl::fnAppendMenu(void* args, const QString&, void*& result)
 {
     QVariantList values;
-    if (!ParseArgs(args, QStringLiteral("is"), values, kSource) || values.size() < 2)
+    if (!ParseArgs(args, QStringLiteral("is"), values, kButtonLogSource) || values.size() < 2)
         return 0;
     const int id = values.at(0).toInt();
     const QString text = values.at(1).toString().trimmed();

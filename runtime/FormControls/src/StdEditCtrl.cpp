@@ -3,6 +3,8 @@
 
 #include "AnsiLimit.h"
 #include "CommonKit/UtilFunc.h"
+#include "ControlLog.h"
+#include "ControlText.h"
 #include "CtrlWindowOps.h"
 #include "EditWindow.h"
 #include "LinkPublish.h"
@@ -15,8 +17,6 @@ using namespace formcontrols;
 
 namespace {
 
-constexpr const char* kSource = "StdEditCtrl";
-const QString kTextField = QStringLiteral("TextField");
 const QString kPasswordMask = QStringLiteral("****");
 
 // Context-menu commands of the edit.
@@ -92,7 +92,7 @@ void CStdEditCtrl::DeleteWindow()
 int CStdEditCtrl::Create(HWND parent, IFormCtrl* form, int id)
 {
     DeleteWindow();
-    QWidget* holder = BeginCreate(*this, parent, form, id, kSource);
+    QWidget* holder = BeginCreate(*this, parent, form, id, kEditLogSource);
     if (!holder)
         return 0;
 

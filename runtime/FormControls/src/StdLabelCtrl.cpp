@@ -18,17 +18,14 @@ using namespace formcontrols;
 
 namespace {
 
-constexpr int kBackColorId = 6;
-constexpr int kForeColorId = 7;
-constexpr int kBorderColorId = 8;
+// Colour ids of the theme palette that a new label starts with.
+constexpr int kLabelBackColorId = 6;
+constexpr int kLabelForeColorId = 7;
+constexpr int kLabelBorderColorId = 8;
 // Space between the text and an aligned edge, and the move of the bottom edge.
 constexpr int kTextMargin = 6;
 // Move of the first line of a text with line breaks.
 constexpr int kMultiLineTop = 6;
-// What AutoFit adds to the text width.
-constexpr int kFitExtra = 20;
-// The item a field binds to.
-const QString kTextField = QStringLiteral("TextField");
 
 } // namespace
 
@@ -38,9 +35,9 @@ CStdLabelCtrl::CStdLabelCtrl()
     m_nDefWidth = 100;
     m_nDefHeight = 23;
     m_bIgnoreRMenu = 1;
-    m_BackColor.FromID(kBackColorId);
-    m_ForeColor.FromID(kForeColorId);
-    m_clrBorder.FromID(kBorderColorId);
+    m_BackColor.FromID(kLabelBackColorId);
+    m_ForeColor.FromID(kLabelForeColorId);
+    m_clrBorder.FromID(kLabelBorderColorId);
     AddBindable(kTextField, 1);
     DefineClass(QStringLiteral("{DD20C5D7-CEB6-4d75-834B-9F8EEE5AFC69}"), QStringLiteral("Standard.LabelCtrl.1"));
 }

@@ -51,16 +51,6 @@ QString savedText(CCtrlBase& ctrl, int indent, int* result)
     return QStringDecoder(QStringDecoder::Utf16LE).decode(buffer.data());
 }
 
-int setProperty(CCtrlBase& ctrl, const char* name, const QString& value)
-{
-    return ctrl.GetTypeInfo(QString::fromLatin1(name))->setPropAsString(&ctrl, value);
-}
-
-QString property(CCtrlBase& ctrl, const char* name)
-{
-    return ctrl.GetTypeInfo(QString::fromLatin1(name))->getPropAsString(&ctrl);
-}
-
 } // namespace
 
 TEST(CtrlLinkInfo, ScopeFourIsTheGroupScope)

@@ -149,16 +149,6 @@ ScriptCall callMethod(CCtrlBase& ctrl, FakeScript& engine, const QString& name, 
     return call;
 }
 
-QString property(CCtrlBase& ctrl, const char* name)
-{
-    return ctrl.GetTypeInfo(QString::fromLatin1(name))->getPropAsString(&ctrl);
-}
-
-int setProperty(CCtrlBase& ctrl, const char* name, const QString& value)
-{
-    return ctrl.GetTypeInfo(QString::fromLatin1(name))->setPropAsString(&ctrl, value);
-}
-
 } // namespace
 
 TEST(CtrlScript, CommonMembersOfAWindowedControl)

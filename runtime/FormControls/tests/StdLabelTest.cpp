@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kInk = RGB(0, 0, 0);
 // Light enough that no pixel of it counts as ink.
 constexpr COLORREF kGreen = RGB(170, 220, 170);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonKit/TypeInfo.h"
 #include "FormControls/CtrlBase.h"
 
 #include <QList>
@@ -7,6 +8,17 @@
 #include <QPair>
 #include <QRegion>
 #include <QWidget>
+
+// A script property of a control as text, read and written as the designer does.
+inline QString property(CCtrlBase& ctrl, const char* name)
+{
+    return ctrl.GetTypeInfo(QString::fromLatin1(name))->getPropAsString(&ctrl);
+}
+
+inline int setProperty(CCtrlBase& ctrl, const char* name, const QString& value)
+{
+    return ctrl.GetTypeInfo(QString::fromLatin1(name))->setPropAsString(&ctrl, value);
+}
 
 // A windowless control, as a label is: the control base alone, painted by its container.
 class TestWindowlessCtrl : public CCtrlBase {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "RuntimeInterfaces/MainWindowMessages.h"
+#include "RuntimeInterfaces/ScreenHostMessages.h"
 #include "platform/WinMessages.h"
 
 // Messages between the runtime dialogs, the main window, the views and the windows that
 // watch a dialog.
 
-// To a form dialog: add a status line (wParam the text, lParam the kind letter).
-constexpr UINT kWmStatusText = WM_USER + 2;
 // To the main window: take a form dialog's form over as an MDI child (wParam the
 // IComDialog*, lParam the message combo as a QWidget*, or 0); non-zero when taken.
 constexpr UINT kWmTakeOverForm = WM_SHELL_DOCK_DIALOG;
@@ -18,8 +17,6 @@ constexpr WPARAM kDialogClosingCode = 77;
 constexpr UINT kWmChangeCaption = WM_USER + 20;
 // To the "CtrlWnd" window: the dialog got WM_CLOSE with a non-zero wParam.
 constexpr UINT kWmCtrlWndClose = WM_USER + 27;
-// To the view holding the form: the zoom changed, lay the form out again.
-constexpr UINT kWmViewZoomChanged = WM_USER + 100;
 
 // Commands of the caption and its menus (WM_SYSCOMMAND).
 constexpr UINT kCmdVirtualScreen = 78;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kArrow = RGB(0, 0, 128);
 
 // Switches the fast gradient fill off for a test.

@@ -17,7 +17,6 @@ KAVRA_EXTERN_C void DestroySkinPainter(ISkinPainter* painter);
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kFace = RGB(200, 200, 200);
 constexpr COLORREF kBorder = RGB(0, 0, 160);
 constexpr COLORREF kBack = RGB(250, 240, 230);

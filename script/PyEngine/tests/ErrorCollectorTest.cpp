@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kScript = R"(import sys
+const char* const kErrorScript = R"(import sys
 def w(text):
     sys.stderr.write(text)
 def fail():
@@ -70,7 +70,7 @@ class ErrorCollectorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine = RunScript(QString::fromLatin1(kScript), QStringLiteral("Screen0201"));
+        engine = RunScript(QString::fromLatin1(kErrorScript), QStringLiteral("Screen0201"));
         ASSERT_TRUE(engine);
         // A report empties the collector of what earlier tests wrote.
         ASSERT_EQ(Call("fail"), 0);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kScript = R"(from Kavra import MsgBox as Msgbox, Trace
+const char* const kModuleScript = R"(from Kavra import MsgBox as Msgbox, Trace
 def ev(expr):
     return repr(eval(expr))
 def ex(code):
@@ -43,7 +43,7 @@ protected:
             object->SetScript(engine.get());
             ASSERT_EQ(engine->AddObject(object->GetName(), object, 0), 1);
         }
-        engine->SetScriptText(QString::fromLatin1(kScript));
+        engine->SetScriptText(QString::fromLatin1(kModuleScript));
         ASSERT_EQ(engine->Run(0, QStringLiteral("Kavra")), 1);
     }
     void TearDown() override { engine.reset(); }

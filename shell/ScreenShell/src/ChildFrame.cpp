@@ -2,6 +2,7 @@
 // activation, showing, and the window procedure.
 #include "ScreenShell/ChildFrame.h"
 
+#include "RuntimeInterfaces/ScreenHostMessages.h"
 #include "ScreenHelpers.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ScreenShellDoc.h"
@@ -26,11 +27,6 @@
 #include <QStyleFactory>
 
 namespace {
-
-// To the frame: a status line for the view (wParam the text, lParam the kind letter).
-constexpr UINT kWmStatusText = WM_USER + 2;
-// The File menu's capture command: the frame's image to the clipboard.
-constexpr UINT ID_COPY_SCREEN_IMAGE = 57654;
 
 // The frame's border is 5 pixels a side and its caption with the top border is 28 pixels
 // at 100 %, so that a frame of the form's size plus (10, caption + 4) holds the form as

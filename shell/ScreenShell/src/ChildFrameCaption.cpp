@@ -3,6 +3,7 @@
 // help, print preview, copying its image, and moving collected frames together.
 #include "ScreenShell/ChildFrame.h"
 
+#include "ScreenHelpers.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ScreenShellView.h"
 #include "ScreenShell/ShellGlobals.h"
@@ -40,19 +41,11 @@ constexpr UINT kCmdPrintPreview = 93;
 constexpr UINT kCmdTopMostOff = 94;
 constexpr UINT kCmdFloat = 92050;
 constexpr UINT kCmdFitToMonitor = 92060;
-// To the main window: a floating form dialog joins its list (lParam the dialog).
-constexpr WPARAM kSysCmdFloatingDialog = 75;
-// The File menu's capture command.
-constexpr UINT ID_COPY_SCREEN_IMAGE = 57654;
 constexpr int kGroupCount = 11;
 constexpr int kVScreenItems = 10;
 // A zoom step may not take a factor out of this range.
 constexpr double kMinZoom = 0.1;
 constexpr double kMaxZoom = 20.0;
-
-// The style words of the floating dialog, read while its window is made.
-DWORD g_dwFloatingStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-DWORD g_dwFloatingExStyle = WS_EX_APPWINDOW;
 
 QAction* addCommand(QMenu& menu, const QString& text, UINT command)
 {
@@ -365,8 +358,8 @@ void CChildFrame::ChangeToFloatingWindow()
     const QString title = windowTitle();
     dialog->SetTrCode(m_strTrCode);
     dialog->SetValueString(QStringLiteral("Title"), title);
-    dialog->SetValuePtr(QStringLiteral("STYLE"), &g_dwFloatingStyle);
-    dialog->SetValuePtr(QStringLiteral("EXSTYLE"), &g_dwFloatingExStyle);
+    dialog->SetValuePtr(QStringLiteral("STYLE"), &screens::g_dwFloatingStyle);
+    dialog->SetValuePtr(QStringLiteral("EXSTYLE"), &screens::g_dwFloatingExStyle);
     dialog->SetValueLong(QStringLiteral("SizeType"), m_Theme.GetSizeType());
     dialog->SetValueString(QStringLiteral("TrCode"), form->GetTrCode());
     dialog->SetValueLong(QStringLiteral("VScreen"), m_nVirtualScreen);
@@ -400,7 +393,7 @@ void CChildFrame::ChangeToFloatingWindow()
     if (formWindow)
         formWindow->setEnabled(true);
     if (m_pMainFrame)
-        SendMessage(m_pMainFrame->GetSafeHwnd(), WM_SYSCOMMAND, kSysCmdFloatingDialog, LPARAM(dialog));
+        SendMessage(m_pMainFrame->GetSafeHwnd(), WM_SYSCOMMAND, screens::kSysCmdFloatingDialog, LPARAM(dialog));
 
     hide();
     setUpdatesEnabled(true);

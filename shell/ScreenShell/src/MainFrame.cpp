@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kFormDialogType = QStringLiteral("Runtime.FormDialog.1");
-
 QString applicationName()
 {
     return CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("Name"), QString());

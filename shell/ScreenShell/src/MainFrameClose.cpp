@@ -4,6 +4,7 @@
 #include "ScreenShell/MainFrame.h"
 
 #include "LinkRecord.h"
+#include "platform/MessageBox.h"
 #include "ShellLog.h"
 
 #include "Memory/MemoryImpl.h"
@@ -19,10 +20,8 @@
 
 namespace {
 
-const QString kFormDialogType = QStringLiteral("Runtime.FormDialog.1");
 // WS_POPUP | DS_CENTER | DS_SETFOREGROUND: the style of the close confirmation.
 constexpr DWORD kCloseDialogStyle = 0x80000A00;
-constexpr int kDialogCancelled = 2;
 
 } // namespace
 
@@ -79,7 +78,7 @@ BOOL CMainFrame::OnClose()
         return FALSE;
     if (m_nLinkWatchTimer && m_bConfirmClose) {
         const int answer = RunCloseConfirmation();
-        if (answer < 0 || answer == kDialogCancelled)
+        if (answer < 0 || answer == IDCANCEL)
             return FALSE;
     }
 

@@ -93,7 +93,7 @@ IComDialog* CMainFrame::OpenFormInDialog(const QString& relativePath, const QStr
 void CMainFrame::RunFormDialogModal(IComDialog* dialog)
 {
     dialog->DoModalDlg(nullptr);
-    g_pApplication->DestroyDialogByType(QStringLiteral("Runtime.FormDialog.1"), dialog, 1);
+    g_pApplication->DestroyDialogByType(kFormDialogType, dialog, 1);
 }
 
 void CMainFrame::OnReloadMaster()

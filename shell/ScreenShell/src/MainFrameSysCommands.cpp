@@ -3,6 +3,7 @@
 #include "ScreenShell/MainFrame.h"
 
 #include "LinkRecord.h"
+#include "platform/MessageBox.h"
 
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IComDialog.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kDialogCancelled = 2;
 
 } // namespace
 
@@ -40,7 +40,7 @@ BOOL CMainFrame::OnFrameSysCommand(UINT id)
         return FALSE;
     case SC_CLOSE: {
         const int answer = RunCloseConfirmation();
-        if (answer < 0 || answer == kDialogCancelled)
+        if (answer < 0 || answer == IDCANCEL)
             return TRUE;
         m_bConfirmClose = 0;
         PostMessage(m_hWnd, WM_CLOSE);

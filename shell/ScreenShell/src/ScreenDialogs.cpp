@@ -25,18 +25,12 @@
 
 namespace {
 
-const QString kFormDialogType = QStringLiteral("Runtime.FormDialog.1");
 // The closing notice of a form dialog carries this code.
 constexpr WPARAM kDialogClosingCode = 77;
-// The system command by which a floating form dialog (lParam) joins the list.
-constexpr UINT kSysCmdFloatingDialog = 75;
 // Left and top of a frame built off screen.
 constexpr int kOffScreen = -10000;
 
-// The style words of a floating screen's dialog and of the search form, read while their
-// windows are made.
-DWORD g_dwFloatingStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-DWORD g_dwFloatingExStyle = WS_EX_APPWINDOW;
+// The style word of the search form, read while its window is made.
 DWORD g_dwSearchFormStyle = 0;
 
 LONG valueOr(IComDialog* dialog, const QString& key, LONG fallback)
@@ -103,8 +97,8 @@ IComDialog* CMainFrame::OpenScreenAsDialog(const QString& screenNo, const QStrin
     *lock = 1;
     dialog->SetTrCode(screenNo);
     dialog->SetValueString(QStringLiteral("Title"), entry->GetDisplayName());
-    dialog->SetValuePtr(QStringLiteral("STYLE"), &g_dwFloatingStyle);
-    dialog->SetValuePtr(QStringLiteral("EXSTYLE"), &g_dwFloatingExStyle);
+    dialog->SetValuePtr(QStringLiteral("STYLE"), &screens::g_dwFloatingStyle);
+    dialog->SetValuePtr(QStringLiteral("EXSTYLE"), &screens::g_dwFloatingExStyle);
     dialog->SetValuePtr(QStringLiteral("Application"), application);
     dialog->SetValuePtr(QStringLiteral("SChild"), &m_arrFloatingDialogs);
     dialog->SetValueString(QStringLiteral("TrCode"), screenNo);
@@ -280,7 +274,7 @@ LRESULT CMainFrame::OnScreenClosed(WPARAM wParam, LPARAM lParam)
 
 BOOL CMainFrame::OnSysCommand(UINT id, LPARAM lParam)
 {
-    if (id == kSysCmdFloatingDialog) {
+    if (id == screens::kSysCmdFloatingDialog) {
         AddDialogScreen(reinterpret_cast<IComDialog*>(lParam));
         return TRUE;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/WinStyles.h"
+#include "platform/WinTypes.h"
+
 #include <QString>
 
 class CChildFrame;
@@ -9,6 +12,13 @@ class IFormCtrl;
 
 // What the screen opening, the floating screens and the screen frames share.
 namespace screens {
+
+// The system command by which a floating form dialog (lParam) joins the main window's list.
+constexpr WPARAM kSysCmdFloatingDialog = 75;
+
+// The style words of a floating screen's dialog, read while its window is made.
+inline DWORD g_dwFloatingStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+inline DWORD g_dwFloatingExStyle = WS_EX_APPWINDOW;
 
 // The form folder (Directory / Form).
 QString FormFolder();

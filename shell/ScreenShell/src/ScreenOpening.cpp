@@ -31,7 +31,6 @@
 
 namespace {
 
-const QString kFormDialogType = QStringLiteral("Runtime.FormDialog.1");
 // More graphic objects of either kind than this and no screen opens.
 constexpr int kGuiResourceLimit = 9000;
 constexpr int kDefaultOpenCount = 50;

@@ -3,6 +3,7 @@
 // background, focus and its window procedure.
 #include "ScreenShell/ScreenShellView.h"
 
+#include "RuntimeInterfaces/ScreenHostMessages.h"
 #include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ScreenShellDoc.h"
@@ -34,10 +35,6 @@
 
 namespace {
 
-// To the view: a status line (wParam the text, lParam the kind letter).
-constexpr UINT kWmStatusText = WM_USER + 2;
-// From a form dialog holding the view: the zoom changed, lay the form out again.
-constexpr UINT kWmViewZoomChanged = WM_USER + 100;
 // From a form's report printing: wParam 1 prints the screen picture, 0 the form.
 constexpr UINT kWmSetPicturePrint = WM_USER + 273;
 constexpr int kTabHeight = 28;

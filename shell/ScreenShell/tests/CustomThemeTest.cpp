@@ -14,7 +14,6 @@ namespace {
 
 constexpr COLORREF kBar = RGB(200, 100, 0);
 constexpr COLORREF kSecond = RGB(10, 20, 30);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kFrame = GetSysColor(COLOR_BTNFACE);
 
 using Position = CCustomTheme::BarPosition;

@@ -4,6 +4,7 @@
 #include "FrameLifeFixture.h"
 
 #include "../src/LinkRecord.h"
+#include "BuildPaths.h"
 
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
@@ -256,7 +257,7 @@ TEST_F(LinkWatchTest, ARealLinkManagerConfirmsKeepsTheLinkAliveAndEndsWithTheFra
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KAVRA_LINKMANAGER_TICK_MS"), QStringLiteral("100"));
     linkManager.setProcessEnvironment(environment);
-    linkManager.start(QStringLiteral(KAVRA_BIN_DIR "/LinkManager"),
+    linkManager.start(ProgramFile(QStringLiteral("LinkManager")),
                       {QStringLiteral("-main"), QStringLiteral("-run"), QStringLiteral("LinkManager")});
     ASSERT_TRUE(linkManager.waitForStarted(10000));
     struct Stop {

@@ -5,6 +5,7 @@
 #include "ExternalTool.h"
 
 #include "FormDialogs/ComboBoxMsg.h"
+#include "RuntimeInterfaces/ScreenHostMessages.h"
 #include "platform/WinMessages.h"
 
 #include <QPrinter>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr UINT kWmStatusText = WM_USER + 2;
 constexpr UINT kWmSetPicturePrint = WM_USER + 273;
 
 class ScreenView : public ScreenTest {

@@ -2,6 +2,8 @@
 
 #include "platform/WinTypes.h"
 
+#include "BuildPaths.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -12,7 +14,7 @@
 // choosing; it is ended (standard input closed, then killed) when the object goes.
 class ShellProbeProcess {
 public:
-    static QString builtProbe() { return QStringLiteral(KAVRA_BIN_DIR "/ScreenShellProbe"); }
+    static QString builtProbe() { return ProgramFile(QStringLiteral("ScreenShellProbe")); }
 
     // Copies the built probe to a path (an installed program of its own).
     static bool install(const QString& path)

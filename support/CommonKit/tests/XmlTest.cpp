@@ -1,4 +1,5 @@
 #include "CommonKit/XMLData.h"
+#include "BuildPaths.h"
 #include "CommonKit/XmlParser.h"
 
 #include "ExternalTool.h"
@@ -16,7 +17,7 @@ namespace {
 ToolRun Python(const QStringList& args)
 {
     ToolRun run = runExternalTool(QStringLiteral("python3"),
-                                  QStringList{QStringLiteral(KAVRA_TEST_SOURCE_DIR "/xml_check.py")} + args);
+                                  QStringList{SourceFile(QStringLiteral("xml_check.py"))} + args);
     EXPECT_TRUE(run.ok()) << run.err.toStdString();
     return run;
 }

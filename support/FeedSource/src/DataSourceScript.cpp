@@ -12,9 +12,8 @@
 
 namespace {
 
-// Editor kinds of the designer's property grid.
-constexpr int kPlain = 1;
-constexpr int kBoolean = 2;
+// The designer's editor kinds of properties.
+using enum CTypeInfo::EditKind;
 
 constexpr int kMakeSimpleScriptCommand = 10;
 
@@ -30,21 +29,22 @@ int toFlag(const QString& text)
 void CDataSourceImpl::InitTypeLibrary()
 {
     CCtrlBase::InitTypeLibrary();
-    AddProperty(QStringLiteral("Type"), kCategory, QStringLiteral("i"), kPlain, &CDataSourceImpl::getType,
+    AddProperty(QStringLiteral("Type"), kCategory, QStringLiteral("i"), EditPlain, &CDataSourceImpl::getType,
                 &CDataSourceImpl::setType, QStringLiteral("Data source type"));
-    AddProperty(QStringLiteral("DefFile"), kCategory, QStringLiteral("s"), kPlain, &CDataSourceImpl::getDefFile,
+    AddProperty(QStringLiteral("DefFile"), kCategory, QStringLiteral("s"), EditPlain, &CDataSourceImpl::getDefFile,
                 &CDataSourceImpl::setDefFile, QStringLiteral("Request layout file below the request folder"));
-    AddProperty(QStringLiteral("OpenMode"), kCategory, QStringLiteral("i"), kPlain, &CDataSourceImpl::getOpenMode,
+    AddProperty(QStringLiteral("OpenMode"), kCategory, QStringLiteral("i"), EditPlain, &CDataSourceImpl::getOpenMode,
                 &CDataSourceImpl::setOpenMode, QStringLiteral("Open mode"));
-    AddProperty(QStringLiteral("AutoSubmit"), kCategory, QStringLiteral("b"), kBoolean,
+    AddProperty(QStringLiteral("AutoSubmit"), kCategory, QStringLiteral("b"), EditBoolean,
                 &CDataSourceImpl::getAutoSubmit, &CDataSourceImpl::setAutoSubmit,
                 QStringLiteral("Submit when the screen has loaded"));
-    AddProperty(QStringLiteral("AutoClear"), kCategory, QStringLiteral("b"), kBoolean, &CDataSourceImpl::getAutoClear,
-                &CDataSourceImpl::setAutoClear, QStringLiteral("Clear the output before an automatic submit"));
-    AddProperty(QStringLiteral("ShowLogMessage"), kCategory, QStringLiteral("b"), kBoolean,
+    AddProperty(QStringLiteral("AutoClear"), kCategory, QStringLiteral("b"), EditBoolean,
+                &CDataSourceImpl::getAutoClear, &CDataSourceImpl::setAutoClear,
+                QStringLiteral("Clear the output before an automatic submit"));
+    AddProperty(QStringLiteral("ShowLogMessage"), kCategory, QStringLiteral("b"), EditBoolean,
                 &CDataSourceImpl::getShowLogMessage, &CDataSourceImpl::setShowLogMessage,
                 QStringLiteral("Show result messages in the screen's log"));
-    AddProperty(QStringLiteral("OrderTR"), kCategory, QStringLiteral("b"), kBoolean, &CDataSourceImpl::getOrderTR,
+    AddProperty(QStringLiteral("OrderTR"), kCategory, QStringLiteral("b"), EditBoolean, &CDataSourceImpl::getOrderTR,
                 &CDataSourceImpl::setOrderTR, QStringLiteral("Order request"));
     AddMethod(QStringLiteral("IsError"), QStringLiteral("()"), QString(), &CDataSourceImpl::fnIsError,
               QStringLiteral("Whether the last result is an error"));

@@ -1,4 +1,5 @@
 #include "LogService/Log.h"
+#include "BuildPaths.h"
 #include "LogService/LogScramble.h"
 #include "ExternalTool.h"
 #include "platform/Window.h"
@@ -21,7 +22,7 @@ namespace {
 QStringList decodeWithPython(const QString& path)
 {
     const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
-                                        {QStringLiteral(KAVRA_TEST_SOURCE_DIR "/decode_log.py"), path});
+                                        {SourceFile(QStringLiteral("decode_log.py")), path});
     EXPECT_TRUE(run.ok()) << run.err.toStdString();
     QString out = QString::fromUtf8(run.out);
     if (out.endsWith(QLatin1Char('\n')))

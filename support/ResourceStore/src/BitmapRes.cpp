@@ -15,7 +15,6 @@ using namespace kavra::resources;
 
 namespace {
 
-const QString kPrefix = QStringLiteral("res:");
 constexpr QRgb kTransparentKey = 0xFFFF00FF;
 
 QImage withTransparentKey(const QImage& image)
@@ -71,9 +70,9 @@ BOOL CBitmapRes::FromString(const QString& name)
 BOOL CBitmapRes::FromPropertyString(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.startsWith(kPrefix, Qt::CaseInsensitive)) {
+    if (t.startsWith(kResourcePrefix, Qt::CaseInsensitive)) {
         bool ok = false;
-        const int id = t.mid(kPrefix.size()).toInt(&ok);
+        const int id = t.mid(kResourcePrefix.size()).toInt(&ok);
         if (!ok) {
             DeleteObject();
             return FALSE;
@@ -203,9 +202,9 @@ BOOL CImageListRes::FromID(int id)
 BOOL CImageListRes::FromPropertyString(const QString& input)
 {
     const QString text = input.trimmed();
-    if (text.startsWith(kPrefix, Qt::CaseInsensitive)) {
+    if (text.startsWith(kResourcePrefix, Qt::CaseInsensitive)) {
         bool ok = false;
-        const int id = text.mid(kPrefix.size()).toInt(&ok);
+        const int id = text.mid(kResourcePrefix.size()).toInt(&ok);
         return ok ? FromID(id) : FALSE;
     }
     const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
@@ -222,7 +221,7 @@ BOOL CImageListRes::FromPropertyString(const QString& input)
 QString CImageListRes::ToPropertyString() const
 {
     if (m_id >= 0)
-        return kPrefix + QString::number(m_id);
+        return kResourcePrefix + QString::number(m_id);
     if (m_file.isEmpty())
         return {};
     return m_width > 0 ? m_file + QLatin1Char(',') + QString::number(m_width) : m_file;

@@ -4,10 +4,6 @@
 
 using namespace kavra::resources;
 
-namespace {
-const QString kPalettePrefix = QStringLiteral("res:");
-}
-
 CColorRes& CColorRes::operator=(COLORREF color)
 {
     m_id = -1;
@@ -27,9 +23,9 @@ BOOL CColorRes::FromID(int id)
 BOOL CColorRes::FromString(const QString& input)
 {
     const QString text = input.trimmed();
-    if (text.startsWith(kPalettePrefix, Qt::CaseInsensitive)) {
+    if (text.startsWith(kResourcePrefix, Qt::CaseInsensitive)) {
         bool ok = false;
-        const int id = text.mid(kPalettePrefix.size()).trimmed().toInt(&ok);
+        const int id = text.mid(kResourcePrefix.size()).trimmed().toInt(&ok);
         return ok ? FromID(id) : FALSE;
     }
     QColor color;
@@ -48,7 +44,7 @@ void CColorRes::FromQColor(const QColor& color)
 QString CColorRes::ToPropertyString() const
 {
     if (m_id >= 0)
-        return kPalettePrefix + QString::number(m_id);
+        return kResourcePrefix + QString::number(m_id);
     const QColor c = GetQColor();
     return QStringLiteral("#%1%2%3")
         .arg(c.red(), 2, 16, QLatin1Char('0'))

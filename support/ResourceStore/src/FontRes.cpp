@@ -9,8 +9,6 @@ using namespace kavra::resources;
 
 namespace {
 
-const QString kPrefix = QStringLiteral("res:");
-
 void scale(QFont& font, double percent)
 {
     if (percent <= 0 || qFuzzyCompare(percent, 100.0))
@@ -39,9 +37,9 @@ BOOL CFontRes::FromID(int id, double zoomPercent)
 BOOL CFontRes::FromString(const QString& input)
 {
     const QString text = input.trimmed();
-    if (text.startsWith(kPrefix, Qt::CaseInsensitive)) {
+    if (text.startsWith(kResourcePrefix, Qt::CaseInsensitive)) {
         bool ok = false;
-        const int id = text.mid(kPrefix.size()).toInt(&ok);
+        const int id = text.mid(kResourcePrefix.size()).toInt(&ok);
         return ok ? FromID(id) : FALSE;
     }
     const QStringList parts = text.split(QLatin1Char(','));
@@ -67,7 +65,7 @@ BOOL CFontRes::FromString(const QString& input)
 QString CFontRes::ToPropertyString() const
 {
     if (m_id >= 0 && qFuzzyCompare(m_zoom, 100.0))
-        return kPrefix + QString::number(m_id);
+        return kResourcePrefix + QString::number(m_id);
     return QStringLiteral("%1,%2,%3,%4,%5,%6")
         .arg(m_font.family())
         .arg(m_font.pointSizeF())

@@ -8,6 +8,9 @@
 
 namespace kavra::resources {
 
+// What a property text of a resource number (colour, font, bitmap) starts with.
+inline const QString kResourcePrefix = QStringLiteral("res:");
+
 struct ThemeColor {
     QString name;
     QColor color;

@@ -11,9 +11,6 @@ namespace {
 
 constexpr int kBlockValues = 1024;
 
-// What element access outside a read-only series refers to.
-const double kReadOnlyEmpty = CHART_EMPTY_VALUE;
-
 } // namespace
 
 CPacket::CPacket() = default;
@@ -628,7 +625,7 @@ const double& CPacket::operator[](int index) const
 {
     if (m_pPacket.exists() && index >= 0 && index >= m_nStartIndex && index < m_nPacketSize)
         return values()[index];
-    return kReadOnlyEmpty;
+    return series::kReadOnlyEmpty;
 }
 
 double CPacket::GetValue(int index) const

@@ -7,13 +7,6 @@
 #include <cstring>
 #include <utility>
 
-namespace {
-
-// What element access outside a read-only store refers to.
-const double kReadOnlyEmpty = CHART_EMPTY_VALUE;
-
-} // namespace
-
 int CPacketMemory::columnLastAvailIndex(int type) const
 {
     if (!hasColumn(type) || m_nPacketSize < 1 || m_nEndIndex >= m_nPacketSize || m_nStartIndex < 0)
@@ -568,5 +561,5 @@ const double& CPacketMemory::operator[](int index) const
 {
     if (hasColumn(m_ePacketDataType) && index >= 0 && index >= m_nStartIndex && index < m_nPacketSize)
         return column(m_ePacketDataType)[index];
-    return kReadOnlyEmpty;
+    return series::kReadOnlyEmpty;
 }

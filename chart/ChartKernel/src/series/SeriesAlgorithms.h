@@ -7,6 +7,9 @@
 // it owns.
 namespace series {
 
+// What element access outside a read-only series or store refers to.
+inline const double kReadOnlyEmpty = CHART_EMPTY_VALUE;
+
 // The first position a forward scan from the start index may visit.
 inline int scanStart(int startIndex)
 {

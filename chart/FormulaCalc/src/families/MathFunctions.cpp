@@ -17,7 +17,7 @@ enum MathFunction : int {
     kAsin, kAcos, kAtan, kSinh, kCosh, kTanh, kFloor, kCeil,
 };
 
-const NameTable& Functions()
+const NameTable& MathFunctionNames()
 {
     static const NameTable names{
         {u"POW", kPow},    {u"SQUARE", kSquare}, {u"Round", kRound}, {u"RoundUp", kRoundUp},
@@ -130,7 +130,7 @@ CPacket CCalculator::ProcessMathFunc(QStringView name)
 {
     FamilyCall call(*this, name);
     CPacket x = call.Read();
-    const int function = Functions().find(name);
+    const int function = MathFunctionNames().find(name);
     switch (function) {
     case kPow:
         return Pow(call, std::move(x));

@@ -18,7 +18,7 @@ namespace {
 
 enum Aggregate : int { kOpen, kHigh, kLow, kClose, kVolume, kDateTime, kDeCompress };
 
-const NameTable& Functions()
+const NameTable& AggregateNames()
 {
     static const NameTable names{
         {u"CompressO", kOpen},      {u"시가압축", kOpen},      {u"CompressH", kHigh},
@@ -160,7 +160,7 @@ CPacket DeCompress(FamilyCall& call)
 CPacket CCalculator::ProcessTimeFunc(QStringView name)
 {
     FamilyCall call(*this, name);
-    const int aggregate = Functions().find(name);
+    const int aggregate = AggregateNames().find(name);
     if (call.Bars() <= 0) {
         // Nothing to compute; the arguments are still passed over so that the call closes.
         if (aggregate == kDeCompress) {

@@ -155,6 +155,13 @@ private:
     const CPacket* m_input = nullptr;
 };
 
+// The bounds of a range of bars, lo..hi.
+struct BarRange {
+    int lo;
+    int hi;
+    int count() const { return hi - lo + 1; }
+};
+
 // A source read bar by bar: a series with its empty-value rules, or a column of a store.
 struct SeriesSource {
     const CPacket* series;

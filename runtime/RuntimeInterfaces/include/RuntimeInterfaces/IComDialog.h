@@ -6,6 +6,9 @@
 
 #include <QString>
 
+// The type id of the dialog that shows one form.
+inline const QString kFormDialogType = QStringLiteral("Runtime.FormDialog.1");
+
 class CCtrlBase;
 class CComboBoxMsg;
 class IFormCtrl;

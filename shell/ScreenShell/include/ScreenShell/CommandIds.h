@@ -20,6 +20,7 @@ constexpr UINT ID_MINIMIZE_SCREENS = 32801;
 constexpr UINT ID_MASTER_RECEIVE = 32803;
 constexpr UINT ID_ACCOUNT_BAR = 32805;
 constexpr UINT ID_CUSTOMIZE = 35001;
+constexpr UINT ID_COPY_SCREEN_IMAGE = 57654; // a screen frame's image to the clipboard
 constexpr UINT ID_USER_MENU_FIRST = 9970; // user-menu commands
 constexpr UINT ID_USER_MENU_LAST = 19969;
 constexpr UINT ID_CUSTOM_TAB_FIRST = 9950; // custom tab settings, then the ten tab screens

@@ -23,6 +23,17 @@ class ITypeImpl;
 class KAVRA_EXPORT CTypeInfo {
 public:
     enum Kind { Property = 1, Method = 2, Event = 3 };
+    // The designer's editor kinds of a property.
+    enum EditKind {
+        EditPlain = 1,
+        EditBoolean = 2,
+        EditChoice = 3,
+        EditReadOnly = 4,
+        EditImage = 6,
+        EditFont = 11,
+        EditColor = 13,
+        EditFile = 16,
+    };
 
     using Getter = std::function<int(CTypeImpl*, QString& out)>;
     using Setter = std::function<int(CTypeImpl*, const QString& text)>;

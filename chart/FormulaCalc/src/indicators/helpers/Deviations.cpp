@@ -8,21 +8,11 @@
 
 using namespace formula::indicators;
 
-namespace {
-
-struct Range {
-    int lo;
-    int hi;
-    int count() const { return hi - lo + 1; }
-};
-
-} // namespace
-
 double CCalculator::Base_StdDev(CPacket* source, int sample, int from, int to)
 {
     if (!source)
         return 0.0;
-    const Range range{std::max(std::min(from, to), source->GetStartIndex()), std::min(to, m_nDataCount - 1)};
+    const BarRange range{std::max(std::min(from, to), source->GetStartIndex()), std::min(to, m_nDataCount - 1)};
     double mean = 0.0;
     Base_StatVal(source, nullptr, nullptr, &mean, nullptr, range.lo, range.hi, 0, nullptr, nullptr);
     const long long divisor = static_cast<long long>(range.count()) - sample;
@@ -40,7 +30,7 @@ double CCalculator::Base_StdErr(CPacket* source, int from, int to)
 {
     if (!source)
         return 0.0;
-    const Range range{std::max(std::min(from, to), source->GetStartIndex()), std::min(to, m_nDataCount - 1)};
+    const BarRange range{std::max(std::min(from, to), source->GetStartIndex()), std::min(to, m_nDataCount - 1)};
     const int n = range.count();
     if (n <= 2)
         return 0.0;
@@ -66,7 +56,7 @@ double CCalculator::Base_Dispersion(CPacket* source, int from, int to)
 {
     if (!source)
         return 0.0;
-    const Range range{std::max(std::min(from, to), source->GetStartIndex()), std::min(to, m_nDataCount - 1)};
+    const BarRange range{std::max(std::min(from, to), source->GetStartIndex()), std::min(to, m_nDataCount - 1)};
     if (range.hi <= range.lo)
         return 0.0;
     double sum = 0.0;
@@ -83,7 +73,7 @@ namespace {
 
 // The range of a two-series statistic and the sum of the products of the deviations.
 struct CoRange {
-    Range range;
+    BarRange range;
     double products = 0.0;
 };
 

@@ -14,12 +14,7 @@ template <typename T> void Store(T* output, T value)
 }
 
 // The bounds of a range in ascending order.
-struct Range {
-    int lo;
-    int hi;
-};
-
-Range Ordered(int from, int to)
+BarRange Ordered(int from, int to)
 {
     return {std::min(from, to), std::max(from, to)};
 }
@@ -64,9 +59,9 @@ template <typename Values> Scan ScanRange(const Values& values, int lo, int hi, 
 }
 
 // The bounds of a series' range: within the series and from its start index on.
-Range SeriesRange(const CPacket* source, int from, int to)
+BarRange SeriesRange(const CPacket* source, int from, int to)
 {
-    const Range range = Ordered(from, to);
+    const BarRange range = Ordered(from, to);
     return {std::max({range.lo, 0, source->GetStartIndex()}), std::min(range.hi, source->GetPacketSize() - 1)};
 }
 
@@ -76,7 +71,7 @@ int CCalculator::Base_StatBasic(double* lowest, double* highest, int from, int t
 {
     if (!IsValidStartPeriod(from))
         return -1;
-    const Range range = Ordered(from, to);
+    const BarRange range = Ordered(from, to);
     const int lo = std::max(range.lo, 0);
     const int hi = std::min(range.hi, m_nDataCount - 1);
     const PriceBars prices(*this);
@@ -106,7 +101,7 @@ int CCalculator::Base_StatVal(CPacket* source, double* min, double* max, double*
 {
     if (!source)
         return -1;
-    const Range range = SeriesRange(source, from, to);
+    const BarRange range = SeriesRange(source, from, to);
     const SeriesSource values{source};
     const Scan scan = ScanRange(values, range.lo, range.hi, skipZero, values(range.lo), values(range.lo));
     Store(min, scan.low);
@@ -124,7 +119,7 @@ int CCalculator::Base_StatVal(ENPacketDataType column, double* min, double* max,
     if (!IsValidStartPeriod(from))
         return -1;
     const ColumnSource values{m_pPacketMemory, column};
-    const Range range = Ordered(from, to);
+    const BarRange range = Ordered(from, to);
     const int lo = std::max(range.lo, 0);
     const Scan scan = ScanRange(values, lo, std::min(range.hi, m_nDataCount - 1), skipZero, values(lo), values(lo));
     // The positions keep the caller's values unless a value beyond the first one is found.
@@ -143,7 +138,7 @@ int CCalculator::Base_StatPos(CPacket* source, int* minPos, int* maxPos, int fro
 {
     if (!source)
         return -1;
-    const Range range = SeriesRange(source, from, to);
+    const BarRange range = SeriesRange(source, from, to);
     const SeriesSource values{source};
     const Scan scan = ScanRange(values, range.lo, range.hi, skipZero, values(range.lo), values(range.lo));
     Store(minPos, scan.lowAt);
@@ -157,7 +152,7 @@ int CCalculator::Base_StatPos(ENPacketDataType column, int* minPos, int* maxPos,
     if (!IsValidStartPeriod(from))
         return -1;
     const ColumnSource values{m_pPacketMemory, column};
-    const Range range = Ordered(from, to);
+    const BarRange range = Ordered(from, to);
     const int lo = std::max(range.lo, 0);
     // An extreme that is not asked for starts from the empty value: the running minimum then
     // takes the first value below it, the running maximum never moves.

@@ -6,9 +6,9 @@ using namespace formula::indicators;
 
 namespace {
 
-using PriceOfBar = double (CCalculator::*)(int);
+using CalculatorPrice = double (CCalculator::*)(int);
 
-int WritePrices(CCalculator& calc, CPacket* output, int start, PriceOfBar price)
+int WritePrices(CCalculator& calc, CPacket* output, int start, CalculatorPrice price)
 {
     if (!calc.IsValidStartPeriod(start))
         return -1;

@@ -8,9 +8,9 @@ using namespace formula::indicators;
 
 namespace {
 
-using PriceOfBar = double (PriceBars::*)(long long) const;
+using BarPrice = double (PriceBars::*)(long long) const;
 
-int WritePower(CCalculator& calc, CPacket* output, int period, int start, PriceOfBar price)
+int WritePower(CCalculator& calc, CPacket* output, int period, int start, BarPrice price)
 {
     if (!ColumnChecks(calc, start, period - 1LL))
         return -1;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+// The text of a script method's argument; empty when the call left it out.
+inline QString Arg(const QVariantList& values, qsizetype index)
+{
+    return index < values.size() ? values.at(index).toString() : QString();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The log sources of the controls of this library, shared by the files of each class.
+inline constexpr const char* kCtrlBaseLogSource = "CtrlBase";
+inline constexpr const char* kBindableLogSource = "CtrlBindableBase";
+inline constexpr const char* kEditLogSource = "StdEditCtrl";
+inline constexpr const char* kButtonLogSource = "StdButtonCtrl";
