@@ -2,6 +2,7 @@
 
 #include "BuiltFile.h"
 #include "ErrorText.h"
+#include "RuntimeDir.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -87,6 +88,12 @@ QList<qint64> FindProcessesByPath(const QString& path, bool excludeSelf)
             found << pid;
     }
     return found;
+}
+
+bool IsProcessRunning(qint64 processId)
+{
+    using namespace kavra::platform::detail;
+    return processId > 0 && isProcessAlive(pid_t(processId), processStartTime(pid_t(processId)));
 }
 
 bool TerminateProcess(qint64 processId, bool force)

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/wait.h>
+#include <signal.h>
+#include <unistd.h>
+
 namespace {
 
 // Ends a started process whatever the test's outcome.
@@ -56,6 +60,7 @@ TEST(Process, StartFindAndEndAChild)
     ASSERT_TRUE(StartProgram(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, &child.pid, {}, &error))
         << error.toStdString();
     ASSERT_GT(child.pid, 0);
+    EXPECT_TRUE(IsProcessRunning(child.pid));
     // Found by its executable's path, through links ("/bin" may link to "/usr/bin").
     const QString sleepPath = QFileInfo(QStringLiteral("/bin/sleep")).canonicalFilePath();
     EXPECT_TRUE(waitUntil([&] { return FindProcessesByPath(QStringLiteral("/bin/sleep")).contains(child.pid); }));
@@ -64,7 +69,25 @@ TEST(Process, StartFindAndEndAChild)
 
     EXPECT_TRUE(TerminateProcess(child.pid));
     EXPECT_TRUE(waitUntil([&] { return !FindProcessesByPath(sleepPath).contains(child.pid); }));
+    EXPECT_TRUE(waitUntil([&] { return !IsProcessRunning(child.pid); }));
     child.pid = 0;
+}
+
+TEST(Process, AChildThatEndedIsNotRunningBeforeItIsReaped)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    // Not waited for yet, the child stays as a zombie, which kill(pid, 0) still finds.
+    EXPECT_TRUE(waitUntil([&] { return !IsProcessRunning(child); }));
+    EXPECT_EQ(::kill(child, 0), 0);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(IsProcessRunning(child));
+    EXPECT_FALSE(IsProcessRunning(0));
+    EXPECT_FALSE(IsProcessRunning(-1));
+    EXPECT_TRUE(IsProcessRunning(GetCurrentProcessId()));
 }
 
 TEST(Process, ArgumentsReachTheProgramUnchanged)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSet>
@@ -96,15 +97,23 @@ TEST(WindowMessages, TwoThreadsSendingToEachOtherDoNotDeadlock)
 
 TEST(WindowMessages, SendTimeoutGivesUpWhenOwnerIsBusy)
 {
-    WorkerWindow worker([](UINT msg, WPARAM, LPARAM) -> LRESULT {
-        if (msg == WM_TEST_SLEEP)
-            QThread::msleep(400);
+    // The owner stays inside one message until the test lets it go.
+    std::atomic<bool> busy{false};
+    std::atomic<bool> release{false};
+    WorkerWindow worker([&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (msg == WM_TEST_SLEEP) {
+            busy = true;
+            QDeadlineTimer deadline(10000);
+            while (!release && !deadline.hasExpired())
+                QThread::msleep(1);
+        }
         return 5;
     });
     PostMessage(worker.hwnd(), WM_TEST_SLEEP);
-    QThread::msleep(50);
+    QTRY_VERIFY_WITH_TIMEOUT(busy.load(), 10000);
     LRESULT result = -1;
     EXPECT_FALSE(SendMessageTimeout(worker.hwnd(), WM_TEST_ADD, 0, 0, 50, &result));
+    release = true;
     EXPECT_TRUE(SendMessageTimeout(worker.hwnd(), WM_TEST_ADD, 0, 0, 5000, &result));
     EXPECT_EQ(result, 5);
 }

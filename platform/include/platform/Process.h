@@ -33,5 +33,9 @@ KAVRA_EXPORT bool StartProgram(const QString& program, const QStringList& argume
 // not inspect are not listed.
 KAVRA_EXPORT QList<qint64> FindProcessesByPath(const QString& path, bool excludeSelf = false);
 
+// True while the process exists and has not ended; a process that has ended but waits to
+// be reaped by its parent (a zombie) is not running.
+KAVRA_EXPORT bool IsProcessRunning(qint64 processId);
+
 // Ends a process: asks it to terminate (SIGTERM), or kills it at once when force is set.
 KAVRA_EXPORT bool TerminateProcess(qint64 processId, bool force = false);

@@ -9,12 +9,9 @@
 #include "platform/Process.h"
 #include "platform/Window.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
-
-#include <sys/types.h>
-
-#include <csignal>
 
 namespace {
 
@@ -24,18 +21,15 @@ constexpr int kFindPauseMs = 30;
 // A program that is still starting gets this long to publish its window before the search
 // gives up, so that a slow start never leads to a second LinkManager.
 constexpr int kStartGraceMs = 5000;
-// How long the close at exit waits for each answer of the LinkManager.
+// How long the close at exit waits for each answer of the LinkManager, and then for its
+// window to go, looking this often.
 constexpr UINT kCloseTimeoutMs = 5000;
+constexpr int kGonePollMs = 5;
 
 QString linkManagerTitleSetting()
 {
     return CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"),
                                   QStringLiteral("LinkManager"));
-}
-
-bool processRuns(qint64 processId)
-{
-    return processId > 0 && ::kill(pid_t(processId), 0) == 0;
 }
 
 } // namespace
@@ -83,7 +77,7 @@ HWND CAppImpl::GetLinkManagerWnd()
 
     // A LinkManager this object started earlier may still be coming up: wait for it
     // rather than starting another one.
-    if (!processRuns(m_startedLinkManager) && !StartLinkManager(title))
+    if (!IsProcessRunning(m_startedLinkManager) && !StartLinkManager(title))
         return 0;
     QElapsedTimer waited;
     waited.start();
@@ -93,7 +87,7 @@ HWND CAppImpl::GetLinkManagerWnd()
             return window;
         QThread::msleep(kFindPauseMs);
         if (tries + 1 >= kFindTries
-            && (waited.elapsed() >= kStartGraceMs || !processRuns(m_startedLinkManager)))
+            && (waited.elapsed() >= kStartGraceMs || !IsProcessRunning(m_startedLinkManager)))
             return 0;
     }
 }
@@ -110,7 +104,17 @@ void CAppImpl::CloseLinkManager()
         return;
     LRESULT answer = 0;
     SendMessageTimeout(window, WM_LM_SET_REAL_STOP, WPARAM(CHANNEL_NET), 1, kCloseTimeoutMs, &answer);
-    SendMessageTimeout(window, WM_CLOSE, 0, 0, kCloseTimeoutMs, &answer);
+    if (!SendMessageTimeout(window, WM_CLOSE, 0, 0, kCloseTimeoutMs, &answer))
+        return;
+    // The LinkManager ends after it has answered: until its window is gone it must not be
+    // found again, or a command meant for a running LinkManager would reach the closing
+    // one (and a search for a new one would find the old). Messages it sends this thread
+    // while it ends are answered meanwhile.
+    QDeadlineTimer deadline(kCloseTimeoutMs);
+    while (IsWindow(window) && !deadline.hasExpired()) {
+        ProcessSentMessages();
+        QThread::msleep(kGonePollMs);
+    }
 }
 
 LRESULT CAppImpl::SendLinkManagerCommand(DWORD code, const QByteArray& data)

@@ -156,6 +156,27 @@ TEST_F(ApplicationLifecycle, UnstartableLinkManagerIsReportedAndCommandsAnswerNo
     DestroyApplication(app);
 }
 
+// A LinkManager keeps its window for a while after it answered WM_CLOSE: the close waits
+// until it is gone, so that a command after the close never reaches the ending one.
+TEST_F(ApplicationLifecycle, ClosedLinkManagerIsGoneWhenTheCloseReturns)
+{
+    const QString fake = installFakeLinkManager();
+    qputenv("KAVRA_FAKE_LM_CLOSE_DELAY_MS", "300");
+    IApplication* app = CreateApplication(u"config.xml");
+    qunsetenv("KAVRA_FAKE_LM_CLOSE_DELAY_MS");
+    auto* impl = static_cast<CAppImpl*>(app);
+    const QString title = linkManagerTitle();
+    ASSERT_NE(waitForWindow(title), 0u);
+
+    app->CloseLinkManager();
+    EXPECT_EQ(FindWindow({}, title), 0u);
+    // No LinkManager to reach and none to start: the command answers nothing.
+    ASSERT_TRUE(QFile::remove(fake));
+    EXPECT_EQ(impl->DisConnectLogin(), 0);
+    EXPECT_EQ(received(fake).filter(QStringLiteral("COPYDATA")), QStringList());
+    DestroyApplication(app);
+}
+
 TEST_F(ApplicationLifecycle, ConnectionCommandsReachTheLinkManager)
 {
     const QString fake = installFakeLinkManager();

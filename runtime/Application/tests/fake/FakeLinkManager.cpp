@@ -6,7 +6,9 @@
 //   MSG <message> <wParam> <lParam>      messages from WM_USER on; answered with 1
 //   COPYDATA <code> <data in hex>        answered with 1000 + code
 //   CLOSE                                WM_CLOSE; the program then ends
-// $KAVRA_FAKE_LM_DELAY_MS delays the window, as a slow start would. The program ends by
+// $KAVRA_FAKE_LM_DELAY_MS delays the window, as a slow start would;
+// $KAVRA_FAKE_LM_CLOSE_DELAY_MS keeps it (still answering) that long after WM_CLOSE, as a
+// LinkManager does while it unloads its channels. The program ends by
 // itself after a minute, so that no test can leave it behind.
 #include "platform/Window.h"
 
@@ -37,6 +39,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(60000, &app, &QCoreApplication::quit);
 
     const int delay = qEnvironmentVariableIntValue("KAVRA_FAKE_LM_DELAY_MS");
+    const int closeDelay = qEnvironmentVariableIntValue("KAVRA_FAKE_LM_CLOSE_DELAY_MS");
     if (delay > 0)
         QThread::msleep(ulong(delay));
 
@@ -50,7 +53,7 @@ int main(int argc, char** argv)
         }
         if (message == WM_CLOSE) {
             record(QStringLiteral("CLOSE"));
-            QCoreApplication::quit();
+            QTimer::singleShot(closeDelay, &app, &QCoreApplication::quit);
             return 0;
         }
         if (message >= WM_USER) {

@@ -37,18 +37,25 @@ int start(QApplication& qapp, const QStringList& arguments)
         say(QStringLiteral("BOX %1|%2").arg(caption, QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
         return IDOK;
     });
+    // Without an application object there is no LinkManager whose registration the
+    // start-up could wait for.
+    CMainFrame::s_registrationPauseMs = 0;
     CScreenShellApp app(arguments);
     if (!app.InitInstance()) {
         say(QStringLiteral("REFUSED"));
         return 1;
     }
     say(QStringLiteral("STARTED %1").arg(app.GetMainFrame()->GetSafeHwnd()));
-    // Ends when the test closes standard input (or kills the probe).
+    // Ends when the test closes standard input (or kills the probe). The loop is left at
+    // once: quit() would first ask the main window to close, which its close order may
+    // refuse.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &qapp, [&] {
         char buffer[64];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
-            qapp.quit();
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::exit(0);
+        }
     });
     qapp.exec();
     return 0;
