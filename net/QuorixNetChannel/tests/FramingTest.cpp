@@ -1,6 +1,7 @@
 // Cutting received bytes into frames on the request socket, against a raw loopback peer.
 #include "ChannelFixture.h"
 
+#include "LogCapture.h"
 #include "WireProtocol/LocalPacketHeader.h"
 
 #include <QThread>
@@ -59,6 +60,14 @@ TEST_F(ChannelTest, BadLengthsEmptyTheRingAndTheNextFrameIsRead)
     RawPeer peer;
     MakeChannel();
     ConnectRawRequestSocket(peer);
+    // After the socket chose its own log file.
+    LogCapture log;
+    const auto refusals = [&] {
+        int count = 0;
+        for (const LogCapture::Record& record : log.Records())
+            count += record.text.contains(QLatin1String(" refused; "));
+        return count;
+    };
     // Lengths that cannot be a frame, and one longer than the 1 MB ring can ever hold.
     const quint32 lengths[] = {0, 256000001, 7, 15, 0xFFFFFFFF, 2 * 1024 * 1024};
     int delivered = 0;
@@ -66,8 +75,10 @@ TEST_F(ChannelTest, BadLengthsEmptyTheRingAndTheNextFrameIsRead)
         QByteArray bad(4, '\0');
         qToBigEndian<quint32>(length, bad.data());
         peer.Send(bad + QByteArray(20, 'x'));
+        // The good frame goes only once the bad bytes were dropped: arriving with them,
+        // it would be dropped too.
+        ASSERT_TRUE(WaitUntil([&] { return refusals() > delivered; })) << length;
         ASSERT_TRUE(WaitUntil([&] { return SharedCount(1) == 0; })) << length;
-        WaitUntil([] { return false; }, 20);
         peer.Send(responseFrame(m_client.hwnd(), 1, "good"));
         ++delivered;
         ASSERT_TRUE(WaitUntil([&] { return int(m_client.CopyData(PKT_KIND_PLAIN).size()) == delivered; })) << length;
