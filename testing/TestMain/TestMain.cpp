@@ -14,6 +14,9 @@ int main(int argc, char** argv)
     QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/kavra-test-XXXXXX"));
     if (qEnvironmentVariableIsEmpty("KAVRA_RUNTIME_DIR") && runtime.isValid())
         qputenv("KAVRA_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // Qt's runtime folder too, where a test machine has none (Qt warns in every program).
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
