@@ -82,9 +82,10 @@ TEST(FormScript, LoadHandlerFillsTheEditAndTheButtonCopiesItIntoTheLabel)
     CCtrlFactory::ClearMemory();
     ASSERT_EQ(CCtrlFactory::Load(), 1);
 
-    // The channel manager is not part of this check: a window with its title stands in.
+    // The channel manager is not part of this check: a window with its title stands in,
+    // answering every message with 0 and going away at WM_CLOSE as the LinkManager does.
     const QString linkManagerTitle = QStringLiteral("CM_") + ProgramPath().remove(QLatin1Char(' '));
-    CMessageWindow linkManager([](UINT, WPARAM, LPARAM) { return LRESULT(0); }, linkManagerTitle);
+    CMessageWindow linkManager({}, linkManagerTitle);
 
     IApplication* app = CreateApplication(u"config.xml");
     ASSERT_TRUE(app);
