@@ -41,11 +41,18 @@ function(kavra_common_options target)
   if(KAVRA_UNITY_BUILD)
     # In a batch every source is an included file, for which GCC warns about each class
     # that derives from one in an anonymous namespace (every fixture's tests).
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
   endif()
   if(KAVRA_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=${KAVRA_SANITIZE} -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=${KAVRA_SANITIZE})
+    set(sanitize -fsanitize=${KAVRA_SANITIZE})
+    if(KAVRA_SANITIZE MATCHES "undefined")
+      # The vptr check needs the type information of classes that hidden visibility keeps
+      # inside their library; every other check stops the program at its first report, so
+      # that a report fails the test instead of scrolling past.
+      list(APPEND sanitize -fno-sanitize=vptr -fno-sanitize-recover=undefined)
+    endif()
+    target_compile_options(${target} PRIVATE ${sanitize} -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE ${sanitize})
   endif()
 endfunction()
 

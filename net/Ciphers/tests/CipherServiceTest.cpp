@@ -120,8 +120,9 @@ TEST(Service, Base64Encoding)
                                     text.data(), capacity));
         EXPECT_STREQ(text.constData(), c.text);
     }
-    // It stops when the capacity cannot take the next group of four characters.
-    char small[8];
+    // It stops when the capacity cannot take the next group of four characters; the
+    // terminating zero comes after the capacity.
+    char small[8 + 1];
     EXPECT_FALSE(CBase64::Encode(reinterpret_cast<const unsigned char*>("abcd"), 4, small, 7));
     EXPECT_TRUE(CBase64::Encode(reinterpret_cast<const unsigned char*>("abcd"), 4, small, 8));
 }

@@ -9,7 +9,7 @@ QByteArray sampleText(int size)
 {
     QByteArray text;
     for (int i = 0; text.size() < size; ++i)
-        text += "line " + QByteArray::number(i * 7919 % 100003) + "\n";
+        text += "line " + QByteArray::number(qint64(i) * 7919 % 100003) + "\n";
     return text.left(size);
 }
 

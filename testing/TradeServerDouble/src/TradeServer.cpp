@@ -38,7 +38,11 @@ TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
 
 TradeServer::~TradeServer()
 {
+    // The sockets go with the listening servers, after the list of connections: none of
+    // them may call back into this object on its way out.
     for (Connection* connection : m_connections) {
+        if (connection->socket)
+            connection->socket->disconnect(this);
         qDeleteAll(connection->timers);
         delete connection;
     }
@@ -131,8 +135,10 @@ void TradeServer::Drop(Connection* connection)
         return;
     Emit(QStringLiteral("DISCONNECTED %1").arg(KindName(connection->kind)));
     qDeleteAll(connection->timers);
-    if (connection->socket)
+    if (connection->socket) {
+        connection->socket->disconnect(this);
         connection->socket->deleteLater();
+    }
     delete connection;
 }
 
@@ -292,10 +298,11 @@ void TradeServer::ForcedClose(Connection* connection)
         return;
     WireHeader h;
     h.messageCode = WIRE_MSG_FORCED_CLOSE;
+    Emit(QStringLiteral("FORCED-CLOSE %1").arg(KindName(connection->kind)));
     connection->socket->write(WirePacket::build(h, {}));
     connection->socket->flush();
+    // Last: the socket may close at once, and the connection go with it.
     connection->socket->disconnectFromHost();
-    Emit(QStringLiteral("FORCED-CLOSE %1").arg(KindName(connection->kind)));
 }
 
 bool TradeServer::Command(const QString& line)

@@ -14,23 +14,24 @@ bool KindChecks(CCalculator& calc, int s, int period, ENMovingAvgCalcType kind)
     return VarPeriodOk(calc, s + (kind == MACT_VARIABLE ? kVariableDelay : 0), period - 1LL);
 }
 
-bool IsKind(ENMovingAvgCalcType kind)
-{
-    return kind >= MACT_EXPONENTIAL && kind <= MACT_ADAPTIVE;
-}
-
 // The routine of each kind, called with the same arguments; Source is a series or a column.
+// Any other kind computes nothing.
 template <typename Source>
 void CallKind(CCalculator& calc, Source source, CPacket* output, int period, ENMovingAvgCalcType kind, int s)
 {
-    using Routine = int (CCalculator::*)(Source, CPacket*, int, int);
-    static constexpr Routine kRoutines[] = {
-        &CCalculator::Basic_EMA,        &CCalculator::Basic_LstSqrMA,     &CCalculator::Basic_SMA,
-        &CCalculator::Basic_WeightedMA, &CCalculator::Basic_WellesMA,     &CCalculator::Basic_TriangularMA,
-        &CCalculator::Basic_VariableMA, &CCalculator::Basic_ZeroLagExpMA, &CCalculator::Basic_HeometricMA,
-        &CCalculator::Basic_HarmonicMA, &CCalculator::Basic_AdaptMA,
-    };
-    (calc.*kRoutines[kind])(source, output, period, s);
+    switch (kind) {
+    case MACT_EXPONENTIAL: calc.Basic_EMA(source, output, period, s); break;
+    case MACT_LEAST_SQUARES: calc.Basic_LstSqrMA(source, output, period, s); break;
+    case MACT_SIMPLE: calc.Basic_SMA(source, output, period, s); break;
+    case MACT_WEIGHTED: calc.Basic_WeightedMA(source, output, period, s); break;
+    case MACT_WELLES: calc.Basic_WellesMA(source, output, period, s); break;
+    case MACT_TRIANGULAR: calc.Basic_TriangularMA(source, output, period, s); break;
+    case MACT_VARIABLE: calc.Basic_VariableMA(source, output, period, s); break;
+    case MACT_ZERO_LAG_EXPONENTIAL: calc.Basic_ZeroLagExpMA(source, output, period, s); break;
+    case MACT_GEOMETRIC: calc.Basic_HeometricMA(source, output, period, s); break;
+    case MACT_HARMONIC: calc.Basic_HarmonicMA(source, output, period, s); break;
+    case MACT_ADAPTIVE: calc.Basic_AdaptMA(source, output, period, s); break;
+    }
 }
 
 } // namespace
@@ -42,8 +43,7 @@ int CCalculator::Basic_MovingAVG(CPacket* input, CPacket* output, int period, EN
     const int s = FirstBar(start, {input});
     if (!KindChecks(*this, s, period, kind))
         return -1;
-    if (IsKind(kind))
-        CallKind(*this, input, output, period, kind, s);
+    CallKind(*this, input, output, period, kind, s);
     return 0;
 }
 
@@ -52,8 +52,7 @@ int CCalculator::Basic_MovingAVG(ENPacketDataType column, CPacket* output, int p
 {
     if (!KindChecks(*this, start, period, kind))
         return -1;
-    if (IsKind(kind))
-        CallKind(*this, column, output, period, kind, start);
+    CallKind(*this, column, output, period, kind, start);
     return 0;
 }
 FORMULA_CORE_ROUTINE_OVERLOAD(Basic_MovingAVG, CPacket*, CPacket*, int, ENMovingAvgCalcType, int);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
+# test. Fails when a test fails or when any program reported, the programs the tests start
+# (LinkManager, the trading-server double) included: every report is written to a file of
+# the build's sanitizer-reports folder and printed at the end.
+#   bash scripts/sanitize.sh [ctest arguments, e.g. -R '^Platform\.']
+# Leaks are not checked: Qt, fontconfig and the embedded Python keep allocations for the
+# life of the process.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+build=${KAVRA_BUILD_DIR:-build-sanitize}
+cmake -S . -B "$build" -G Ninja -DKAVRA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=CI -DKAVRA_SANITIZE=address,undefined
+cmake --build "$build" -j "$(nproc)"
+
+reports="$PWD/$build/sanitizer-reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+export ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
+export QT_QPA_PLATFORM=offscreen
+status=0
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600 "$@" || status=$?
+if compgen -G "$reports/*" > /dev/null; then
+  for report in "$reports"/*; do
+    echo "== $report"
+    head -n 60 "$report"
+  done
+  echo "sanitize: the programs above reported"
+  status=1
+fi
+exit "$status"
