@@ -92,6 +92,12 @@ bool ProfileDocument::load(const QString& path, QString* errorText)
         m_encoding = Encoding::Utf16Le;
         bytes.remove(0, kUtf16Mark.size());
         unit = 2;
+        // Half a character at the end (a file cut short) is dropped: kept, it would become
+        // part of the last line and shift every byte written after it.
+        if (bytes.size() % 2 != 0) {
+            qCWarning(lcProfile) << path << "ends in half a UTF-16 character; the stray byte is dropped";
+            bytes.chop(1);
+        }
     } else if (bytes.startsWith(kUtf8Mark)) {
         m_encoding = Encoding::Utf8;
         bytes.remove(0, kUtf8Mark.size());
@@ -104,8 +110,7 @@ bool ProfileDocument::load(const QString& path, QString* errorText)
     };
     qsizetype start = 0;
     qsizetype i = 0;
-    const qsizetype whole = bytes.size() - bytes.size() % unit;
-    while (i < whole) {
+    while (i < bytes.size()) {
         if (unitAt(i) == u'\n') {
             qsizetype contentEnd = i;
             if (contentEnd - start >= unit && unitAt(contentEnd - unit) == u'\r')

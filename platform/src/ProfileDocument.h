@@ -2,10 +2,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+// The log of the profile functions and their files (defined in Profile.cpp).
+Q_DECLARE_LOGGING_CATEGORY(lcProfile)
 
 namespace kavra::platform::detail {
 

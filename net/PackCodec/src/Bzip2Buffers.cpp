@@ -53,25 +53,49 @@ bool decompressBuffer(const BYTE* in, UINT n, UINT maxOutput, MallocBuffer& out)
     out = {};
     if (!in || n == 0 || maxOutput == 0)
         return false;
-    char* source = reinterpret_cast<char*>(const_cast<BYTE*>(in));
+    // One pass over the stream: the output grows (doubling, up to the cap) while the
+    // stream goes on, so that refusing an input that unpacks past the cap costs no more
+    // than unpacking it once.
+    bz_stream stream{};
+    if (BZ2_bzDecompressInit(&stream, 0, 1) != BZ_OK)
+        return false;
+    stream.next_in = reinterpret_cast<char*>(const_cast<BYTE*>(in));
+    stream.avail_in = n;
     const std::uint64_t wanted = std::uint64_t(n) * 5;
     UINT capacity = UINT(std::clamp<std::uint64_t>(wanted, std::min(kMinCapacity, maxOutput), maxOutput));
-    for (;;) {
-        auto* buffer = static_cast<char*>(std::malloc(capacity));
-        if (!buffer)
-            return false;
-        unsigned int length = capacity;
-        const int rc = BZ2_bzBuffToBuffDecompress(buffer, &length, source, n, 1, 0);
-        if (rc == BZ_OK) {
-            out.data = reinterpret_cast<BYTE*>(buffer);
-            out.size = length;
-            return true;
+    auto* buffer = static_cast<char*>(std::malloc(capacity));
+    UINT length = 0;
+    bool ended = false;
+    while (buffer) {
+        if (length == capacity) {
+            if (capacity >= maxOutput)
+                break; // the stream goes on past the cap
+            capacity = doubled(capacity, maxOutput);
+            auto* grown = static_cast<char*>(std::realloc(buffer, capacity));
+            if (!grown)
+                break;
+            buffer = grown;
         }
-        std::free(buffer);
-        if (rc != BZ_OUTBUFF_FULL || capacity >= maxOutput)
-            return false;
-        capacity = doubled(capacity, maxOutput);
+        stream.next_out = buffer + length;
+        stream.avail_out = capacity - length;
+        const int rc = BZ2_bzDecompress(&stream);
+        length = capacity - stream.avail_out;
+        if (rc == BZ_STREAM_END) {
+            ended = true;
+            break;
+        }
+        // Input used up with room left over: the stream is cut short.
+        if (rc != BZ_OK || (stream.avail_in == 0 && stream.avail_out > 0))
+            break;
     }
+    BZ2_bzDecompressEnd(&stream);
+    if (!ended) {
+        std::free(buffer);
+        return false;
+    }
+    out.data = reinterpret_cast<BYTE*>(buffer);
+    out.size = length;
+    return true;
 }
 
 } // namespace packcodec

@@ -15,8 +15,9 @@ struct MallocBuffer {
 // starts at the input's size and doubles until the stream fits.
 bool compressBuffer(const BYTE* in, UINT n, int blockSize100k, MallocBuffer& out);
 
-// Decompresses one bzip2 stream. The output buffer starts at five times the input's size
-// and doubles while the output does not fit, up to maxOutput bytes.
+// Decompresses one bzip2 stream in one pass. The output buffer starts at five times the
+// input's size and doubles while the stream goes on, up to maxOutput bytes; a stream that
+// unpacks to more fails (and nothing is handed out).
 bool decompressBuffer(const BYTE* in, UINT n, UINT maxOutput, MallocBuffer& out);
 
 } // namespace packcodec
