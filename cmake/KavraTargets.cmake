@@ -131,7 +131,12 @@ function(kavra_add_library name)
   endif()
   if(NOT kind STREQUAL "STATIC")
     set_target_properties(${name} PROPERTIES PREFIX "")
-    target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic)
+    # clang links its sanitizer runtimes into programs only: a sanitized library finds
+    # them when it is loaded.
+    if(NOT (KAVRA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+      target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
   endif()
   foreach(target ${targets})
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/include")

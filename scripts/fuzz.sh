@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and
+# UndefinedBehaviorSanitizer on, every library instrumented) and runs each for a while:
+#   bash scripts/fuzz.sh [seconds per target, default 60] [target names, default all]
+# A target starts from its seeds (fuzz/<Target>/corpus and its saved crashes) and from what
+# earlier runs kept in the build folder (<build>/fuzz-corpus/<Target>), which is minimised
+# after each run (only inputs that add coverage stay). An input that makes a target fail is
+# minimised and saved to fuzz/<Target>/crashes/, where the test suite replays it from then
+# on. The script ends with the list of what it found.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+
+bash scripts/install-deps.sh
+missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build=${KAVRA_FUZZ_BUILD_DIR:-build-fuzz}
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=CI -DKAVRA_BUILD_TESTS=OFF \
+  -DKAVRA_BUILD_BENCH=OFF -DKAVRA_FUZZ=ON -DKAVRA_SANITIZE=address,undefined,fuzzer-no-link
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for folder in fuzz/*/; do
+    [ -f "$folder/CMakeLists.txt" ] && targets+=("$(basename "$folder")")
+  done
+fi
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/Fuzz}"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0
+found=()
+for target in "${targets[@]}"; do
+  folder="fuzz/$target"
+  kept="$build/fuzz-corpus/$target"
+  work="$build/fuzz-work/$target"
+  rm -rf "$work"
+  mkdir -p "$work/crashes" "$work/minimal" "$kept"
+  seeds=("$folder/corpus")
+  [ -d "$folder/crashes" ] && seeds+=("$folder/crashes")
+  echo "== $target: $seconds s"
+  "$build/bin/Fuzz$target" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=30 \
+    -artifact_prefix="$work/crashes/" -print_final_stats=1 "$kept" "${seeds[@]}" || true
+  # What was kept, minimised: only the inputs that add coverage stay.
+  if "$build/bin/Fuzz$target" -merge=1 "$work/minimal" "$kept" > "$work/merge.log" 2>&1; then
+    rm -rf "$kept"
+    mv "$work/minimal" "$kept"
+  fi
+  for crash in "$work"/crashes/*; do
+    [ -f "$crash" ] || continue
+    mkdir -p "$folder/crashes"
+    name="$folder/crashes/$(basename "$crash")"
+    "$build/bin/Fuzz$target" -minimize_crash=1 -max_total_time=30 -exact_artifact_path="$name" "$crash" \
+      > "$work/minimize.log" 2>&1 || cp "$crash" "$name"
+    [ -f "$name" ] || cp "$crash" "$name"
+    found+=("$name")
+  done
+done
+if [ ${#found[@]} -gt 0 ]; then
+  echo "fuzz: inputs that make a target fail, saved for the tests to replay:"
+  printf '  %s\n' "${found[@]}"
+  exit 1
+fi
+echo "fuzz: nothing found"
