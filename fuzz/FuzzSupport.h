@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // What the fuzz targets share: the failed-check stop, the input as bytes, and the Qt
 // application some readers need.
@@ -25,6 +27,53 @@ inline QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 }
+
+// The input read front to back, for targets that take their set-up from it; zeros (and
+// empty byte runs) once it is used up, so that every input describes a whole run.
+class FuzzInput {
+public:
+    FuzzInput(const std::uint8_t* data, std::size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
+
+    bool atEnd() const { return m_pos >= m_size; }
+    std::uint8_t byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
+    int below(int n) { return byte() % n; }
+    bool flag() { return byte() & 1; }
+    // Four bytes, big-endian (the byte order of the wire).
+    quint32 dword()
+    {
+        quint32 value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = value << 8 | byte();
+        return value;
+    }
+    // A number of the machine's byte order from the next sizeof(T) bytes.
+    template <class T>
+    T number()
+    {
+        T value = 0;
+        const QByteArray bytes = take(sizeof(T));
+        std::memcpy(&value, bytes.constData(), std::size_t(bytes.size()));
+        return value;
+    }
+    // Up to n bytes, fewer at the end.
+    QByteArray take(std::size_t n)
+    {
+        n = std::min(n, m_size - m_pos);
+        const QByteArray bytes(reinterpret_cast<const char*>(m_data + m_pos), qsizetype(n));
+        m_pos += n;
+        return bytes;
+    }
+    QByteArray rest() { return take(m_size - m_pos); }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+};
 
 // A Qt application for the process, made on first use and kept until it ends.
 template <class Application = QCoreApplication>

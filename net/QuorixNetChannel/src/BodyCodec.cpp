@@ -2,6 +2,7 @@
 
 #include "Ciphers/CipherSettings.h"
 #include "Ciphers/CiphersImpl.h"
+#include "WireProtocol/WirePacket.h"
 
 #include <lzo/lzo1x.h>
 
@@ -74,7 +75,8 @@ quint32 UnpackLimit(qsizetype packedSize)
 
 std::optional<QByteArray> Unpack(QByteArrayView packed, quint32 maxLength)
 {
-    if (!lzoReady() || packed.isEmpty() || maxLength == 0 || maxLength > UnpackLimit(packed.size()))
+    // An announced length of 0 is an empty body: its block holds only the end marker.
+    if (!lzoReady() || packed.isEmpty() || maxLength > UnpackLimit(packed.size()))
         return std::nullopt;
     QByteArray plain(qsizetype(maxLength), Qt::Uninitialized);
     lzo_uint plainLength = maxLength;
@@ -112,6 +114,42 @@ std::optional<QByteArray> Decipher(const QByteArray& key, const QByteArray& iv, 
     int length = 0;
     const int result = aes->Decrypt(text.data(), int(text.size()), &output, &length);
     return take(result, output, length);
+}
+
+Received DecodeReceived(quint8 flags, QByteArrayView body, const QByteArray& key, const QByteArray& iv)
+{
+    Received received;
+    switch (flags) {
+    case WIRE_FLAG_CIPHER:
+        received.outcome = Received::NotDeciphered;
+        if (const auto text = WireBody::cipherText(body)) {
+            if (const auto plain = Decipher(key, iv, *text)) {
+                if (const auto stripped = WireBody::strippedPlainText(*plain)) {
+                    received.body = stripped->toByteArray();
+                    received.outcome = Received::Deciphered;
+                }
+            }
+        }
+        break;
+    case WIRE_FLAG_LZO:
+        if (const auto lzo = WireBody::lzo(body)) {
+            if (const auto plain = Unpack(lzo->packed, lzo->unpackedLength)) {
+                received.body = *plain;
+                received.outcome = Received::Unpacked;
+                break;
+            }
+        }
+        received.body = body.toByteArray();
+        received.outcome = Received::NotUnpacked;
+        break;
+    case WIRE_FLAG_NO_BODY:
+        received.outcome = Received::NoBody;
+        break;
+    default:
+        received.body = body.toByteArray();
+        break;
+    }
+    return received;
 }
 
 std::optional<QByteArray> OpenSessionBlock(QByteArrayView block)

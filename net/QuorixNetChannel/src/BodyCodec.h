@@ -23,6 +23,20 @@ quint32 UnpackLimit(qsizetype packedSize);
 std::optional<QByteArray> Encipher(const QByteArray& key, const QByteArray& iv, QByteArrayView plain);
 std::optional<QByteArray> Decipher(const QByteArray& key, const QByteArray& iv, QByteArrayView text);
 
+// A received body as the client gets it, by the flags of its frame: deciphered with the
+// receive key (0x40), unpacked (0x80), none (0x81), else as received.
+struct Received {
+    enum Outcome { Plain, NoBody, Deciphered, NotDeciphered, Unpacked, NotUnpacked };
+    Outcome outcome = Plain;
+    // What is delivered: nothing without a body or when it does not decipher; a packed
+    // body that does not unpack is delivered as received.
+    std::optional<QByteArray> body;
+
+    // The body is not the received one (the delivered sizes follow the new body).
+    bool rebuilt() const { return outcome == Deciphered || outcome == Unpacked; }
+};
+Received DecodeReceived(quint8 flags, QByteArrayView body, const QByteArray& key, const QByteArray& iv);
+
 // The session-key block: deciphered with cipher 3 under the session-block key (key only);
 // nothing when it does not decipher to at least 96 characters.
 std::optional<QByteArray> OpenSessionBlock(QByteArrayView block);

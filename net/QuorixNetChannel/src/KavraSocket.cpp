@@ -49,7 +49,8 @@ bool WaitHandlingMessages(const std::function<bool()>& condition, int waitMs)
 }
 
 CKavraSocket::CKavraSocket(const Options& options)
-    : m_options(options)
+    : CFrameReader(m_ring) // the ring is only used once the socket is made
+    , m_options(options)
     , m_lastAnswerMs(nowMs())
 {
     // The sockets' log: "<dump folder>/<main folder as one name>_comm_socket.log".
@@ -95,7 +96,7 @@ int CKavraSocket::Connect(const QString& host, int port, int timeoutSeconds)
     if (error != 0)
         return OnError(error, error);
     // Bytes of an earlier connection are no beginning of a frame on this one.
-    m_ring.Clear();
+    DropReceived();
     // OnConnected
     SendMessage(m_options.owner, WM_LM_CONN_STATE, WPARAM(m_options.id), CONN_STATE_CONNECTED);
     return 0;

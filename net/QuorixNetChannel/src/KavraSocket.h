@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameReader.h"
 #include "ReceiveRing.h"
 #include "TcpConnection.h"
 
@@ -30,7 +31,7 @@ constexpr LPARAM CONN_STATE_ERROR = -105;
 // their bodies and delivers them to windows, and the channel window's thread sends the
 // queued requests in send passes. The threads share the object (shared ownership), so a
 // socket whose thread does not end in time stays alive until it does.
-class CKavraSocket : public std::enable_shared_from_this<CKavraSocket> {
+class CKavraSocket final : public std::enable_shared_from_this<CKavraSocket>, private CFrameReader {
 public:
     struct Options {
         HWND owner = 0;           // the LinkManager window: status texts and states
@@ -116,8 +117,12 @@ private:
 
     void RecvProc();
     void WorkProc();
-    // Cuts the next frame out of the ring; with wait, waits for the rest of it.
-    bool ReadFrame(QByteArray* frame, bool wait);
+    // The frame reader's waiting and reports (ReadFrame cuts the frames).
+    bool StopWaiting() const override { return Stopping(); }
+    void WaitForMore(int count) override;
+    void LengthRead(quint32 length) override;
+    void LengthRefused(quint32 length, int dropped) override;
+    void RestNotTaken(quint32 rest, int taken) override;
     void HandleFrame(const QByteArray& frame);
     // A real-time push on the request or login socket.
     void RealTimeOtherSockets(QByteArrayView prefix, const QByteArray& body, quint32 length, BYTE codeByte);

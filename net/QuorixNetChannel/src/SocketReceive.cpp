@@ -11,7 +11,6 @@
 #include "platform/Window.h"
 
 #include <QThread>
-#include <QtEndian>
 
 #include <optional>
 
@@ -98,42 +97,28 @@ void CKavraSocket::WorkProc()
                m_options.id, m_connection.RemotePort());
 }
 
-bool CKavraSocket::ReadFrame(QByteArray* frame, bool wait)
+void CKavraSocket::WaitForMore(int count)
 {
-    quint32 length = 0;
-    if (!m_ring.ReadLength(&length)) {
-        if (wait)
-            m_ring.WaitForMore(3, kPollMs);
-        return false;
-    }
+    m_ring.WaitForMore(count, kPollMs);
+}
+
+void CKavraSocket::LengthRead(quint32 length)
+{
     if (m_packetLog.load())
         PacketDump::Text(PacketDump::Received, m_connection.RemoteAddress(), QStringLiteral("RecvLen: %1").arg(length));
+}
 
-    // A length that cannot be a frame, or a frame the ring can never hold whole: what is
-    // waiting cannot be cut into frames any more, so it is dropped. Nothing is allocated
-    // before the whole frame has arrived.
-    const quint32 rest = length - WirePacket::kLengthSize;
-    if (length < WirePacket::kMinLength || length > WirePacket::kMaxLength || rest > quint32(m_ring.Capacity())) {
-        ChannelLog(__LINE__, CLog::LOG_WARNING, "Frame length %u of socket %d refused; %d received bytes dropped.",
-                   length, m_options.id, m_ring.Pending());
-        m_ring.Clear();
-        return false;
-    }
-    while (wait && !Stopping() && m_ring.Pending() < int(rest))
-        m_ring.WaitForMore(int(rest) - 1, kPollMs);
-    if (m_ring.Pending() < int(rest))
-        return false;
+void CKavraSocket::LengthRefused(quint32 length, int dropped)
+{
+    ChannelLog(__LINE__, CLog::LOG_WARNING, "Frame length %u of socket %d refused; %d received bytes dropped.", length,
+               m_options.id, dropped);
+}
 
-    *frame = QByteArray(qsizetype(length), '\0');
-    qToBigEndian<quint32>(length, frame->data());
-    const int taken = m_ring.Read(frame->data() + WirePacket::kLengthSize, int(rest));
-    if (taken != int(rest)) {
-        const QString text = QStringLiteral("read packet data error[%1][%2]").arg(rest).arg(taken);
-        ChannelLog(__LINE__, CLog::LOG_ERROR, "%s", text);
-        Status(text);
-        return false;
-    }
-    return true;
+void CKavraSocket::RestNotTaken(quint32 rest, int taken)
+{
+    const QString text = QStringLiteral("read packet data error[%1][%2]").arg(rest).arg(taken);
+    ChannelLog(__LINE__, CLog::LOG_ERROR, "%s", text);
+    Status(text);
 }
 
 void CKavraSocket::HandleFrame(const QByteArray& frame)
@@ -145,43 +130,16 @@ void CKavraSocket::HandleFrame(const QByteArray& frame)
         PacketDump::Frame(PacketDump::Received, m_connection.RemoteAddress(), frame, m_options.login);
 
     // The body as the client receives it; nothing when there is none to deliver.
-    std::optional<QByteArray> decoded;
-    bool rebuilt = false;
-    switch (header.flags) {
-    case WIRE_FLAG_CIPHER: {
-        const Keys keys = CurrentKeys();
-        if (const auto text = WireBody::cipherText(body)) {
-            if (const auto plain = BodyCodec::Decipher(keys.receiveKey, keys.receiveIv, *text)) {
-                if (const auto stripped = WireBody::strippedPlainText(*plain)) {
-                    decoded = stripped->toByteArray();
-                    rebuilt = true;
-                }
-            }
-        }
-        if (!decoded)
-            ChannelLog(__LINE__, CLog::LOG_WARNING, "An enciphered body of %d bytes on socket %d does not decipher.",
-                       int(body.size()), m_options.id);
-        break;
-    }
-    case WIRE_FLAG_LZO:
-        if (const auto lzo = WireBody::lzo(body)) {
-            if (const auto plain = BodyCodec::Unpack(lzo->packed, lzo->unpackedLength)) {
-                decoded = *plain;
-                rebuilt = true;
-            }
-        }
-        if (!decoded) {
-            ChannelLog(__LINE__, CLog::LOG_WARNING, "A packed body of %d bytes on socket %d does not unpack.",
-                       int(body.size()), m_options.id);
-            decoded = body.toByteArray();
-        }
-        break;
-    case WIRE_FLAG_NO_BODY:
-        break;
-    default:
-        decoded = body.toByteArray();
-        break;
-    }
+    const Keys keys = header.flags == WIRE_FLAG_CIPHER ? CurrentKeys() : Keys{};
+    const BodyCodec::Received received = BodyCodec::DecodeReceived(header.flags, body, keys.receiveKey, keys.receiveIv);
+    if (received.outcome == BodyCodec::Received::NotDeciphered)
+        ChannelLog(__LINE__, CLog::LOG_WARNING, "An enciphered body of %d bytes on socket %d does not decipher.",
+                   int(body.size()), m_options.id);
+    if (received.outcome == BodyCodec::Received::NotUnpacked)
+        ChannelLog(__LINE__, CLog::LOG_WARNING, "A packed body of %d bytes on socket %d does not unpack.",
+                   int(body.size()), m_options.id);
+    const std::optional<QByteArray>& decoded = received.body;
+    const bool rebuilt = received.rebuilt();
 
     // The received length for the record sizes of real-time deliveries: the frame a
     // decoded body would have made, so a record is never cut short.
