@@ -15,18 +15,24 @@ using namespace recordlayout;
 
 namespace {
 
+// UTF-8 bytes cut to at most `limit` bytes, before the character that would not fit whole.
+void cutUtf8(QByteArray& bytes, qsizetype limit)
+{
+    if (bytes.size() <= limit)
+        return;
+    qsizetype cut = limit;
+    // Step back over continuation bytes so that no character is split.
+    while (cut > 0 && (quint8(bytes.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    bytes.truncate(cut);
+}
+
 // The UTF-8 bytes of the text in exactly `width` bytes: a longer text is cut before the
 // character that would not fit whole, a shorter one is filled with blanks.
 QByteArray fixedUtf8(const QString& text, int width)
 {
     QByteArray bytes = text.toUtf8();
-    if (bytes.size() > width) {
-        int cut = width;
-        // Step back over continuation bytes so that no character is split.
-        while (cut > 0 && (quint8(bytes.at(cut)) & 0xC0) == 0x80)
-            --cut;
-        bytes.truncate(cut);
-    }
+    cutUtf8(bytes, width);
     return bytes.leftJustified(width, ' ');
 }
 
@@ -69,8 +75,7 @@ void writeValue(CPacketData& out, IField* field, int row)
     }
     case TYPE_VARTEXT: {
         QByteArray bytes = field->GetFmtAt(row).toUtf8();
-        if (bytes.size() > std::numeric_limits<WORD>::max())
-            bytes.truncate(std::numeric_limits<WORD>::max());
+        cutUtf8(bytes, std::numeric_limits<WORD>::max());
         out.AddWord(WORD(bytes.size()));
         out.AddBinary(bytes.constData(), bytes.size());
         break;

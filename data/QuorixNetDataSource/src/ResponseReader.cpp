@@ -99,34 +99,37 @@ QString hexByte(quint8 value)
     return QString::number(value, 16).toUpper();
 }
 
-void reportMismatch(const QString& dataName)
+// Logs a definition that does not fit the bytes. The box that names the data comes from
+// ParseRecords once the rows are free again.
+void logMismatch()
 {
     CLog::SetInfo(__LINE__, "DataSourceQuorixNet", CLog::LOG_WARNING);
     CLog::Log("An error occurred while parsing the data. Assumes that the definition of a record is different "
               "from that of a server");
-    AfxMessageBox(QStringLiteral("Error Data Name : ") + dataName);
 }
 
-// A field whose bytes run past the received length.
-void reportField(int rows, int row, int column, const ByteCursor& cursor, IField* field)
+// A field whose bytes run past the received length; the data name the box shows.
+QString reportField(int rows, int row, int column, const ByteCursor& cursor, IField* field)
 {
     const QString format = CMemoryImpl::I18N(
         QStringLiteral("Parsing record of error. : Total/Row/Col[%d/%d/%d] len[%d] remain[%d] index[%d] fieldSize[%d]"));
     CLog::SetInfo(__LINE__, "DataSourceQuorixNet", CLog::LOG_WARNING);
     CLog::Log(format, rows, row, column, cursor.length(), cursor.left(), cursor.position(), int(field->GetFieldLength()));
-    reportMismatch(field->GetBindingName());
+    logMismatch();
+    return field->GetBindingName();
 }
 
 // A row count taken from the response that the bytes left cannot hold, or that is
-// missing.
-void reportRowCount(const CRecordInfo* record, const QString& what, const ByteCursor& cursor)
+// missing; the data name the box shows.
+QString reportRowCount(const CRecordInfo* record, const QString& what, const ByteCursor& cursor)
 {
     Log(__LINE__, CLog::LOG_WARNING,
         QStringLiteral("Record %1: %2; %3 bytes are left at index %4.")
             .arg(record->GetName(), what)
             .arg(cursor.left())
             .arg(cursor.position()));
-    reportMismatch(record->GetName());
+    logMismatch();
+    return record->GetName();
 }
 
 QString announced(qint64 rows)
@@ -180,6 +183,8 @@ public:
     }
 
     bool ReadRecord(CRecordInfo* record);
+    // The data that did not fit, once ReadRecord answered false.
+    const QString& Mismatch() const { return m_mismatch; }
 
 private:
     bool RowCount(const CRecordInfo* record, qint64& rows);
@@ -190,6 +195,7 @@ private:
     CParserQuorixNet& m_codec;
     IDataSource* m_source;
     ByteCursor m_cursor;
+    QString m_mismatch;
 };
 
 bool ResponseReader::RowCount(const CRecordInfo* record, qint64& rows)
@@ -216,7 +222,7 @@ bool ResponseReader::RowCount(const CRecordInfo* record, qint64& rows)
             return true;
         rows = std::max<LONG>(0, count->GetAtLong(int(count->GetCount()) - 1));
         if (!rowCountFits(record, rows, m_cursor)) {
-            reportRowCount(record, announced(rows), m_cursor);
+            m_mismatch = reportRowCount(record, announced(rows), m_cursor);
             return false;
         }
         return true;
@@ -226,12 +232,12 @@ bool ResponseReader::RowCount(const CRecordInfo* record, qint64& rows)
         return true;
     case CRecordInfo::LengthHasValue: {
         if (!m_cursor.has(6)) {
-            reportRowCount(record, QStringLiteral("the 6-digit row count is missing"), m_cursor);
+            m_mismatch = reportRowCount(record, QStringLiteral("the 6-digit row count is missing"), m_cursor);
             return false;
         }
         rows = std::max(0, CUtilFunc::ToInt(QString::fromLatin1(m_cursor.bytes(6))));
         if (!rowCountFits(record, rows, m_cursor)) {
-            reportRowCount(record, announced(rows), m_cursor);
+            m_mismatch = reportRowCount(record, announced(rows), m_cursor);
             return false;
         }
         return true;
@@ -276,7 +282,7 @@ bool ResponseReader::ReadRecord(CRecordInfo* record)
             if (!field)
                 continue;
             if (!field->IsConst() && !m_cursor.has(bytesNeeded(field, m_cursor))) {
-                reportField(n, row, column, m_cursor, field);
+                m_mismatch = reportField(n, row, column, m_cursor, field);
                 return false;
             }
             if (capture)
@@ -384,11 +390,23 @@ BOOL CParserQuorixNet::ParseRecords(IDataSource* source, const char* data, int f
     if (!data || received < 0)
         received = 0;
 
-    const RowsChangeHold hold(source);
-    ResponseReader reader(*this, source, data, received);
-    for (CRecordInfo* record : std::as_const(info->m_arrOutput)) {
-        if (record && !reader.ReadRecord(record))
-            return FALSE;
+    bool fits = true;
+    QString mismatch;
+    {
+        const RowsChangeHold hold(source);
+        ResponseReader reader(*this, source, data, received);
+        for (CRecordInfo* record : std::as_const(info->m_arrOutput)) {
+            if (record && !reader.ReadRecord(record)) {
+                fits = false;
+                mismatch = reader.Mismatch();
+                break;
+            }
+        }
     }
-    return TRUE;
+    if (fits)
+        return TRUE;
+    // Only now: a shown box runs an event loop, which may hand the data source another
+    // answer to decode, and that one would wait for the rows for ever.
+    AfxMessageBox(QStringLiteral("Error Data Name : ") + mismatch);
+    return FALSE;
 }
