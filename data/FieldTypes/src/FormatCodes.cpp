@@ -65,7 +65,10 @@ void applyScale(QString& value, int places)
         if (places > 0)
             digits.insert(digits.size() - places, QLatin1Char('.'));
     } else {
-        digits = QStringLiteral("0.") + QString(places - digits.size(), QLatin1Char('0')) + digits;
+        // Zeros beyond the work area are cut off with the value (ApplyFormatItem): making
+        // them would only take time and memory, gigabytes for a large scale.
+        const qsizetype zeros = qMin<qsizetype>(places - digits.size(), kMaxValueChars);
+        digits = QStringLiteral("0.") + QString(zeros, QLatin1Char('0')) + digits;
     }
     value = negative ? QLatin1Char('-') + digits : digits;
 }
