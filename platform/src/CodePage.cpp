@@ -268,10 +268,17 @@ Decoded decodeVietnamese(const char* src, qsizetype len)
 
 Decoded decodeQt(QStringConverter::Encoding encoding, const char* src, qsizetype len)
 {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    // The input is complete: a sequence cut off at its end is an invalid one (U+FFFD and an
+    // error), not a part the decoder keeps back for more input that never comes.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    // Half a UTF-16 unit at the end is such a sequence too, but Qt's decoder drops it or
+    // replaces it (by the length of the input) without reporting it: it is replaced here.
+    const bool halfUnit = encoding != QStringConverter::Utf8 && len % 2 != 0;
     Decoded out;
-    out.text = decoder.decode(QByteArrayView(src, len));
-    out.invalid = decoder.hasError();
+    out.text = decoder.decode(QByteArrayView(src, halfUnit ? len - 1 : len));
+    out.invalid = decoder.hasError() || halfUnit;
+    if (halfUnit)
+        out.text.append(QChar(kReplacement));
     return out;
 }
 
@@ -293,7 +300,9 @@ Decoded decode(UINT page, const char* src, qsizetype len)
 
 Encoded encodeQt(QStringConverter::Encoding encoding, const char16_t* src, qsizetype len)
 {
-    QStringEncoder encoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    // As in decoding, the text is complete: a lone surrogate at its end is written as an
+    // unpaired one elsewhere is (U+FFFD in UTF-8), not kept back for a partner.
+    QStringEncoder encoder(encoding, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     Encoded out;
     out.bytes = encoder.encode(QStringView(src, len));
     return out;
