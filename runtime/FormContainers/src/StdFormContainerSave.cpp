@@ -14,11 +14,14 @@ namespace {
 
 
 // A script holding "]]>" would end its CDATA section early; the sequence is split across
-// two sections, which a reader joins again.
+// two sections, which a reader joins again. A carriage return would come back as a line
+// feed (a reader normalises the line ends of the text it reads), so it goes between two
+// sections as a character reference.
 QString CDataContent(const QString& text)
 {
     QString content = text;
     content.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
+    content.replace(QLatin1Char('\r'), QStringLiteral("]]>&#13;<![CDATA["));
     return content;
 }
 

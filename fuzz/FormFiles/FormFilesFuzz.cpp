@@ -1,0 +1,212 @@
+// Screen form files as the form container reads them: the input is a form file (plain XML
+// in UTF-16, UTF-8 or code page 949, or packed: "kelvaXML", two ignored bytes and the rest
+// of a bzip2 stream), read by the form file reader and opened by a form with the standard
+// controls of the control library, a script engine stand-in and the bzip2 service.
+// Checked: the reader answers for every file (a failure with its reason, and then the form
+// refuses the file and keeps no path); a form that opens and is saved with SaveFormFile
+// opens again from the saved file, and from the saved file packed, to the same saved text.
+// Seeds: forms with the standard controls in UTF-16 with its mark, UTF-8 and 949 (declared),
+// written with Python; the UTF-16 one packed with the FormContainers tests' pack_form.py
+// (the real bzip2); the file SaveFormFile wrote for it; a packed text that is no XML; a
+// document without controls; a cut packed stream.
+#include "FuzzSupport.h"
+
+#include "FormFileReader.h"
+
+#include "CommonKit/XmlParser.h"
+#include "CtrlRegistry/CtrlFactory.h"
+#include "FakeApplication.h"
+#include "FakeScript.h"
+#include "FormContainers/FormFile.h"
+#include "FormContainers/StdFormContainer.h"
+#include "LogService/Log.h"
+#include "Memory/MemoryImpl.h"
+#include "PackCodec/CCompressImpl.h"
+#include "TestInstall.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QWidget>
+
+#include <bzlib.h>
+
+#include <cstring>
+
+namespace {
+
+// The control library's standard controls, as an installation's registry names them.
+const char kRegistry[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<CtrlRegistry>
+  <Standard>
+    <Standard.ButtonCtrl.1 ProgID="Standard.ButtonCtrl.1" ModuleDLL="FormControls.dll"/>
+    <Standard.EditCtrl.1 ProgID="Standard.EditCtrl.1" ModuleDLL="FormControls.dll"/>
+    <Standard.LabelCtrl.1 ProgID="Standard.LabelCtrl.1" ModuleDLL="FormControls.dll"/>
+  </Standard>
+</CtrlRegistry>
+)";
+
+// The view or dialog a form lives in; never shown, so that no form window is painted.
+class HostWindow : public QWidget, public IWindowProc {
+public:
+    HostWindow()
+    {
+        resize(640, 480);
+        m_handle.Create(this, this);
+    }
+    HWND hwnd() const { return m_handle.Get(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
+    }
+
+private:
+    CWindowHandle m_handle;
+};
+
+// The application a form file needs: an engine per form and the bzip2 service.
+class FormApplication : public FakeApplication {
+public:
+    CCompressImpl compress;
+
+    IScript* CreateScriptEngine(const QString&) override { return new FakeScript; }
+    int DestroyScriptEngine(IScript* script, const QString&) override
+    {
+        delete dynamic_cast<FakeScript*>(script);
+        return 1;
+    }
+    ICompress* GetCompress() override { return &compress; }
+};
+
+// A temporary installation for the files of the target; it goes when the process ends.
+TestInstall& install()
+{
+    static TestInstall folder;
+    FUZZ_CHECK(folder.isValid());
+    return folder;
+}
+
+struct Environment {
+    HostWindow host;
+    FormApplication application;
+};
+
+// Made once and kept to the end (the form windows' Qt objects are never destroyed after
+// the application).
+Environment& environment()
+{
+    static Environment* made = [] {
+        FuzzApplication<QApplication>();
+        install();
+        // Nothing to log to; the records of every refused file would only cost time.
+        CLog::SetLoggingLevel(0);
+        FUZZ_CHECK(install().writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kRegistry));
+        CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("CtrlRegistry"),
+                              install().path(QStringLiteral("Data/CtrlRegistry.xml")));
+        CCtrlFactory::ClearMemory();
+        FUZZ_CHECK(CCtrlFactory::Load() == 1);
+        auto* env = new Environment;
+        env->application.mainWnd = &env->host;
+        return env;
+    }();
+    return *made;
+}
+
+QString writeFile(const QString& name, const QByteArray& bytes)
+{
+    FUZZ_CHECK(install().writeFile(name, bytes));
+    return install().path(name);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The packed form file of the bytes: the bzip2 stream of block size 1 with its first 10
+// bytes ("BZh11AY&SY") replaced by the magic and two bytes nobody reads.
+QByteArray packed(const QByteArray& plain)
+{
+    QByteArray stream(plain.size() + plain.size() / 100 + 600, Qt::Uninitialized);
+    unsigned int size = unsigned(stream.size());
+    FUZZ_CHECK(BZ2_bzBuffToBuffCompress(stream.data(), &size, const_cast<char*>(plain.constData()),
+                                        unsigned(plain.size()), 1, 0, 0)
+               == BZ_OK);
+    stream.truncate(size);
+    FUZZ_CHECK(stream.startsWith("BZh11AY&SY"));
+    return QByteArray("kelvaXML\x5A\xA5", 10) + stream.mid(10);
+}
+
+// A form made by CreateMainForm and freed by DestroyMainForm.
+struct Form {
+    Form() : form(dynamic_cast<CStdFormContainer*>(CreateMainForm()))
+    {
+        FUZZ_CHECK(form);
+        form->SetApplication(&environment().application);
+    }
+    ~Form() { DestroyMainForm(form); }
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    int open(const QString& path) { return form->Open(environment().host.hwnd(), path, 0); }
+    QByteArray savedText()
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        FUZZ_CHECK(form->SavePlainText(buffer) == 1);
+        return buffer.data();
+    }
+    CStdFormContainer* form;
+};
+
+// Opens the file in a new form and gives its saved text; the form must open it.
+QByteArray savedTextOf(const QString& path)
+{
+    Form form;
+    FUZZ_CHECK(form.open(path) == 1);
+    return form.savedText();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Environment& env = environment();
+    const QString path = writeFile(QStringLiteral("Form/input.xml"), FuzzBytes(data, size));
+
+    // The reader alone: every file is answered, a failure with its reason; without the
+    // bzip2 service a packed file fails.
+    using formcontainers::FormFileRead;
+    FormFileRead read = FormFileRead::NotOpened;
+    bool hasDocument = false;
+    {
+        CXmlParser parser;
+        QString error;
+        read = formcontainers::ReadFormFile(path, &env.application.compress, parser, &error);
+        FUZZ_CHECK(read != FormFileRead::NotOpened);
+        if (read == FormFileRead::Failed)
+            FUZZ_CHECK(!error.isEmpty() && !parser.IsOpen());
+        hasDocument = parser.IsOpen();
+        FUZZ_CHECK(hasDocument == !parser.GetRoot().IsNull());
+        if (size >= 8 && std::memcmp(data, "kelvaXML", 8) == 0)
+            FUZZ_CHECK(formcontainers::ReadFormFile(path, nullptr, parser, &error) == FormFileRead::Failed);
+    }
+
+    // The form opens what the reader reads; a file the reader refused leaves no path.
+    Form form;
+    const int opened = form.open(path);
+    FUZZ_CHECK(opened == (hasDocument ? 1 : 0));
+    FUZZ_CHECK(form.form->GetFullPath() == (read == FormFileRead::Failed ? QString() : path));
+    if (!opened)
+        return 0;
+
+    // Saved, the form opens again to the same saved text, also from the packed file.
+    const QString savedPath = install().path(QStringLiteral("Form/saved.xml"));
+    FUZZ_CHECK(SaveFormFile(form.form, savedPath) == 1);
+    const QByteArray saved = readFile(savedPath);
+    FUZZ_CHECK(saved == form.savedText());
+    FUZZ_CHECK(savedTextOf(savedPath) == saved);
+    FUZZ_CHECK(savedTextOf(writeFile(QStringLiteral("Form/packed.xml"), packed(saved))) == saved);
+    return 0;
+}

@@ -1,0 +1,102 @@
+// Saved logic records (indicator, signal, region, fill, strategy, pattern and function
+// files) with arbitrary bytes: the input is loaded as a record of every class. A refused
+// file leaves the record as it was (it saves to the same bytes as before) with a reason; a
+// loaded record is of the current version, saves to bytes that load again completely and
+// save to the same bytes, and those bytes without their last one are refused. A password
+// read in clear text, as older files hold it, still matches itself.
+// Seeds: the record files of the ChartKernel tests' golden files (each version of each
+// class, written by the record writers or by hand for the old versions), and a function
+// file with a clear-text password and one with a stored hash (made with Python).
+#include "FuzzSupport.h"
+
+#include "ChartKernel/DBSubFILL.h"
+#include "ChartKernel/DBSubFUNCT.h"
+#include "ChartKernel/DBSubINDICA.h"
+#include "ChartKernel/DBSubOPTIMIZE.h"
+#include "ChartKernel/DBSubPATTERN.h"
+#include "ChartKernel/DBSubREGION.h"
+#include "ChartKernel/DBSubSIGNAL.h"
+
+#include <QtEndian>
+
+namespace {
+
+QByteArray saved(CObject& record)
+{
+    CArchive ar;
+    record.Serialize(ar);
+    FUZZ_CHECK(ar.IsOk());
+    return ar.Data();
+}
+
+// The stored form of a clear-text password costs 100000 hash rounds, too slow to pay for
+// every input: a clear password that was read is checked, then replaced by this hash,
+// made once.
+const QString& storedPassword()
+{
+    static const QString stored = [] {
+        CDBSubFUNCT record;
+        record.SetPassword(QStringLiteral("fuzz"));
+        return record.m_password;
+    }();
+    return stored;
+}
+
+bool isStoredHash(const QString& password)
+{
+    return password.startsWith(QLatin1String("$pbkdf2-sha256$"));
+}
+
+template <class Record> void checkRecord(const QByteArray& input)
+{
+    // A record with values of its own, so that a refused file shows if it changed any.
+    Record record;
+    record.m_name = QStringLiteral("kept");
+    record.m_headFlag = 7;
+    record.m_headNumber = 2.5;
+    const QByteArray before = saved(record);
+
+    CArchive in(input);
+    record.Serialize(in);
+    if (!in.IsOk()) {
+        FUZZ_CHECK(!in.ErrorString().isEmpty());
+        FUZZ_CHECK(saved(record) == before);
+        return;
+    }
+    FUZZ_CHECK(record.m_version == Record::kCurrentVersion);
+    if (record.HasPassword() && !isStoredHash(record.m_password)) {
+        FUZZ_CHECK(record.CheckPassword(record.m_password));
+        record.m_password = storedPassword();
+    }
+
+    const QByteArray first = saved(record);
+    FUZZ_CHECK(first.size() >= 4 && qFromLittleEndian<qint32>(first.constData()) == Record::kCurrentVersion);
+    Record again;
+    CArchive reread(first);
+    again.Serialize(reread);
+    FUZZ_CHECK(reread.IsOk());
+    FUZZ_CHECK(reread.BytesLeft() == 0);
+    FUZZ_CHECK(again.m_password == record.m_password);
+    FUZZ_CHECK(saved(again) == first);
+
+    // Cut short by one byte, the saved file is refused and the record stays.
+    CArchive cut(first.left(first.size() - 1));
+    again.Serialize(cut);
+    FUZZ_CHECK(!cut.IsOk());
+    FUZZ_CHECK(saved(again) == first);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray input = FuzzBytes(data, size);
+    checkRecord<CDBSubINDICA>(input);
+    checkRecord<CDBSubSIGNAL>(input);
+    checkRecord<CDBSubREGION>(input);
+    checkRecord<CDBSubFILL>(input);
+    checkRecord<CDBSubOPTIMIZE>(input);
+    checkRecord<CDBSubPATTERN>(input);
+    checkRecord<CDBSubFUNCT>(input);
+    return 0;
+}
