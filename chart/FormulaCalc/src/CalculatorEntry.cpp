@@ -12,6 +12,9 @@ CPacket CCalculator::Calculate(ENDataParsingType type, int /*unused*/, int start
     m_bTurnUpDnReal = 0;
     m_nCallCount = 0;
     m_eToken = TOKEN_ERROR;
+    // "=" without a name before it assigns to the name read last, which must be one of this
+    // calculation's: a name left by the one before would give the same text another result.
+    m_szCurName[0] = 0;
     m_bInCorrectParsing = 0;
     // A user-function file may appear or vanish between two calculations, not within one.
     m_userFunctionsFound.clear();

@@ -92,8 +92,13 @@ void CCalculator::SetCalcInfoFormular(const QString& formula)
 {
     if (formula.isEmpty())
         return;
-    const QString prepared = PrepareFormulaText(formula);
     ResetFormulaState();
+    // The tokenizer takes a NUL for the end of the text: the rest would go unread.
+    if (const qsizetype nul = formula.indexOf(QChar(0)); nul >= 0) {
+        m_refusedFormula = QString::fromUtf16(message::kFormulaHoldsNul).arg(nul + 1);
+        return;
+    }
+    const QString prepared = PrepareFormulaText(formula);
     if (prepared.size() >= kFormulaBufferSize) {
         // Refused rather than cut: a cut formula would compute something else.
         m_refusedFormula = QString::fromUtf16(message::kFormulaTooLong).arg(kFormulaBufferSize - 1);

@@ -31,31 +31,31 @@ ValueOperation relation(CCalculator::ENOperatorRelateType code)
     return code >= 0 && code < static_cast<int>(std::size(table)) ? table[code] : nullptr;
 }
 
-constexpr ZeroDivisor kEmpty = ZeroDivisor::Empty;
+constexpr ZeroDivisor kEmptyOnZeroDivisor = ZeroDivisor::Empty;
 
 } // namespace
 
 CPacket CCalculator::CalcOperatorBinary1(ENOperatorCalcType code, const CPacket& a, const CPacket& b)
 {
-    return formula::CombineSeries(a, b, arithmetic(code), kEmpty);
+    return formula::CombineSeries(a, b, arithmetic(code), kEmptyOnZeroDivisor);
 }
 
 CPacket CCalculator::CalcOperatorBinary2(ENOperatorCalcType code, double a, const CPacket& b)
 {
-    return formula::CombineWithNumber(b, a, true, arithmetic(code), kEmpty);
+    return formula::CombineWithNumber(b, a, true, arithmetic(code), kEmptyOnZeroDivisor);
 }
 
 CPacket CCalculator::CalcOperatorBinary3(ENOperatorCalcType code, const CPacket& a, double b)
 {
-    return formula::CombineWithNumber(a, b, false, arithmetic(code), kEmpty);
+    return formula::CombineWithNumber(a, b, false, arithmetic(code), kEmptyOnZeroDivisor);
 }
 
 CPacket CCalculator::CalcOperatorLogic(ENOperatorLogicType code, const CPacket& a, const CPacket& b)
 {
-    return formula::CombineSeries(a, b, logic(code), kEmpty);
+    return formula::CombineSeries(a, b, logic(code), kEmptyOnZeroDivisor);
 }
 
 CPacket CCalculator::CalcOperatorRelate(ENOperatorRelateType code, const CPacket& a, const CPacket& b)
 {
-    return formula::CombineSeries(a, b, relation(code), kEmpty);
+    return formula::CombineSeries(a, b, relation(code), kEmptyOnZeroDivisor);
 }

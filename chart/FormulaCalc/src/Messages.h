@@ -21,6 +21,8 @@ inline constexpr const char16_t* kStoreNotFound = u"[Packet Error] %1 Is Not Fou
 
 // Input too large for the calculator's buffers.
 inline constexpr const char16_t* kFormulaTooLong = u"[Syntax Error] Formula Is Longer Than %1 Characters";
+// The position counts the characters of the text as given, from 1.
+inline constexpr const char16_t* kFormulaHoldsNul = u"[Syntax Error] Formula Holds A NUL Character At Position %1";
 inline constexpr const char16_t* kNameTooLong = u"[Syntax Error] Name Is Longer Than %1 Characters: %2";
 inline constexpr const char16_t* kNumberTooLong = u"[Syntax Error] Number Is Longer Than %1 Characters";
 inline constexpr const char16_t* kNestedTooDeeply = u"[Syntax Error] Formula Is Nested More Than %1 Levels Deep";

@@ -39,6 +39,8 @@ inline constexpr const char16_t* kUserCallLimit = u"[Parsing Error]함수간의 
 inline constexpr const char16_t* kUserEndlessLoop = u"[Parsing Error]무한루프";
 inline constexpr const char16_t* kUserFileUnreadable = u"[Function Error] %1: the function file cannot be read (%2)";
 inline constexpr const char16_t* kUserFormulaTooLong = u"[Syntax Error] %1: the function's formula is longer than %2 characters";
+inline constexpr const char16_t* kUserFormulaHoldsNul =
+        u"[Syntax Error] %1: the function's formula holds a NUL character at position %2";
 inline constexpr const char16_t* kUserTooManyParams = u"[Syntax Error] %1: the function declares %2 parameters, at most %3 are allowed";
 
 } // namespace formula::message

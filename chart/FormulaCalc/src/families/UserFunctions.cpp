@@ -98,6 +98,11 @@ CPacket CCalculator::ProcessBasicFunc(QStringView name)
         call.Fail(QString::fromUtf16(message::kUserFormulaTooLong).arg(name).arg(kFormulaBufferSize - 1));
         return CPacket();
     }
+    // The body is read up to its first NUL: a file holding one would lose the rest unread.
+    if (const qsizetype nul = file.formula.indexOf(QChar(0)); nul >= 0) {
+        call.Fail(QString::fromUtf16(message::kUserFormulaHoldsNul).arg(name).arg(nul + 1));
+        return CPacket();
+    }
     const Declaration declaration = ParseDeclaration(file.declaration);
     if (declaration.params.size() > kMaxParamCount) {
         call.Fail(QString::fromUtf16(message::kUserTooManyParams)

@@ -129,7 +129,10 @@ FORMULA_CORE_ROUTINE(Basic_BretzTRIN5);
 
 int CCalculator::Basic_ARMSIndex(CPacket* output, int period, int smoothing, int start)
 {
-    if (!BreadthChecks(*this, start))
+    // The window must lie within the bars: a period below 1 would put the start index before
+    // the first bar (billions of bars before it for a large negative period, which the
+    // smoothing would then walk) and read volumes past the last bar.
+    if (!BreadthChecks(*this, start) || !VarPeriodOk(*this, start, period - 1LL))
         return -1;
     SizeOutput(output, m_nDataCount);
     const BreadthBars breadth(*this);

@@ -259,7 +259,9 @@ int CCalculator::Basic_HerrickPayoffIndex(CPacket* input, CPacket* output, doubl
                                   ? (middle - previousMiddle) * pointValue * prices.volume(i) * (change / larger + 1.0)
                                   : 0.0;
         index = i == s + 1 ? payoff : ((payoff - index) * factor + index) / 100000.0;
-        Put(output, i, index);
+        // Factors far outside their sense make the index swing without bound: past the range
+        // of a double a bar has no value.
+        Put(output, i, std::isfinite(index) ? index : kEmpty);
     }
     output->SetStartIndex(Bar(s + 2LL));
     return 0;
