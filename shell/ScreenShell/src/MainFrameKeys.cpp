@@ -24,8 +24,8 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
-#include <QToolBar>
 #include <QPointer>
+#include <QToolBar>
 #include <QWindow>
 
 namespace {
