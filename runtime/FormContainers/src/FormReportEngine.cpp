@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 
 #include <QByteArray>
+#include <QHash>
 
 #include <cstdlib>
 #include <cstring>
@@ -35,10 +36,51 @@ constexpr size_t kDataBufferSize = 20000;
 constexpr int kDefaultPrintType = 3;
 constexpr int kDefaultRequestType = 12;
 
-HMODULE LoadReportEngine()
+// One load of the engine library and the number of its users.
+struct EngineLoad {
+    HMODULE module = nullptr;
+    int users = 0;
+};
+
+// The platform's handles of one library share one load: freeing any of them unloads the
+// library for all. The forms therefore share one handle of the engine and count its users,
+// so that a report one form prints does not unload the engine another form keeps.
+QHash<QString, EngineLoad>& EngineLoads()
+{
+    static QHash<QString, EngineLoad> loads;
+    return loads;
+}
+
+// The engine from the installation's program folder, for one more user; null when it
+// cannot be loaded.
+HMODULE AcquireReportEngine()
 {
     const QString bin = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Bin"));
-    return LoadLibrary(QStringLiteral("%1\\ReportShop52\\rsManager.dll").arg(bin));
+    const QString path = QStringLiteral("%1\\ReportShop52\\rsManager.dll").arg(bin);
+    EngineLoad& load = EngineLoads()[path];
+    if (!load.module)
+        load.module = LoadLibrary(path);
+    if (!load.module) {
+        EngineLoads().remove(path);
+        return nullptr;
+    }
+    ++load.users;
+    return load.module;
+}
+
+// One user less; the last one unloads the engine.
+void ReleaseReportEngine(HMODULE module)
+{
+    QHash<QString, EngineLoad>& loads = EngineLoads();
+    for (auto it = loads.begin(); it != loads.end(); ++it) {
+        if (it->module != module)
+            continue;
+        if (--it->users == 0) {
+            FreeLibrary(it->module);
+            loads.erase(it);
+        }
+        return;
+    }
 }
 
 // A text for the engine: in the system's multibyte code page, zero-terminated, in a buffer
@@ -82,7 +124,7 @@ QString ValueOrConfigured(const QString& value, const char* key)
 CStdFormContainer::CReportEngineModule::~CReportEngineModule()
 {
     if (hModule)
-        FreeLibrary(hModule);
+        ReleaseReportEngine(hModule);
 }
 
 int CStdFormContainer::fnPrintReport(void* args, const QString& format, void*& result)
@@ -98,7 +140,7 @@ int CStdFormContainer::fnPrintReport(void* args, const QString& format, void*& r
         return GetScript()->SetBool(0, result);
     const int printType = EngineType(values.value(2).toString(), kDefaultPrintType);
 
-    HMODULE engine = LoadReportEngine();
+    HMODULE engine = AcquireReportEngine();
     auto printReport = reinterpret_cast<PFN_rskPrintReport>(GetProcAddress(engine, "rskPrintReport"));
     auto printOut = reinterpret_cast<PFN_rsPrintOutEx>(GetProcAddress(engine, "rsPrintOutEx"));
     bool done = false;
@@ -109,7 +151,7 @@ int CStdFormContainer::fnPrintReport(void* args, const QString& format, void*& r
         done = true;
     }
     if (engine)
-        FreeLibrary(engine);
+        ReleaseReportEngine(engine);
     return GetScript()->SetBool(done, result);
 }
 
@@ -141,7 +183,7 @@ int CStdFormContainer::fnPrintReportServer(void* args, const QString& format, vo
 
     // The engine and its entry point stay with the form for the next report.
     if (!m_ReportEngine.hModule)
-        m_ReportEngine.hModule = LoadReportEngine();
+        m_ReportEngine.hModule = AcquireReportEngine();
     if (!m_ReportEngine.hModule)
         return GetScript()->SetBool(0, result);
     if (!m_ReportEngine.pfnRequestRpt)

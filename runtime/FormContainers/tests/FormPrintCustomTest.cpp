@@ -218,11 +218,10 @@ TEST_F(FormPrintCustomHeadTail, AJobOfPrintBasicReportExStartsByMeasuringTheSect
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QVariantList args{QString::fromLatin1(c.reportInfo)};
-        void* result = nullptr;
-        CTypeInfo* method = Form()->GetTypeInfo(QStringLiteral("PrintBasicReportEx"));
-        ASSERT_EQ(method->doFunction(Form(), &args, method->GetFormat(), result), 1);
-        EXPECT_EQ(FakeScript::ValueOf(result), QVariant(false)) << "no view to print";
+        const MethodAnswer answer =
+            CallFormMethod(Form(), "PrintBasicReportEx", {QString::fromLatin1(c.reportInfo)});
+        ASSERT_EQ(answer.answer, 1);
+        EXPECT_EQ(answer.result, QVariant(false)) << "no view to print";
         EXPECT_EQ(Form()->GetTypeInfo(QStringLiteral("CustomHeadTail"))->getPropAsString(Form()), u"1");
 
         probe.extents.reset();

@@ -107,6 +107,16 @@ ITypeImpl* PrintApplication::GetGlobalObject(const QString& name, const QString&
     return name == QLatin1String("Application") ? &application : nullptr;
 }
 
+MethodAnswer CallFormMethod(CCtrlBase* form, const char* name, QVariantList args)
+{
+    CTypeInfo* method = form->GetTypeInfo(QString::fromLatin1(name));
+    if (!method)
+        return {};
+    void* result = nullptr;
+    const int answer = method->doFunction(form, &args, method->GetFormat(), result);
+    return {answer, FakeScript::ValueOf(result)};
+}
+
 // ---- print jobs
 
 void SetUpPdfPrinter(QPrinter& printer, const QString& file, const QMarginsF& marginsPoints)

@@ -86,6 +86,14 @@ inline constexpr int kSheetHeight = 7017;
 // How far pdftotext's word boxes may lie from where the text was drawn, in pixels.
 inline constexpr double kWordTolerance = 1.0;
 
+// What a script method of the form answered to the engine, and the value it handed back.
+struct MethodAnswer {
+    int answer = 0;
+    QVariant result;
+};
+// Calls a script method of the form as its script would, with the arguments.
+MethodAnswer CallFormMethod(CCtrlBase* form, const char* name, QVariantList args);
+
 // A 600-dpi A4 printer writing a PDF file, with unprintable margins in points (a point is
 // 600 / 72 pixels: 9 points are 75 pixels).
 void SetUpPdfPrinter(QPrinter& printer, const QString& file, const QMarginsF& marginsPoints = {});
