@@ -24,7 +24,8 @@ using namespace formcontainers;
 
 namespace {
 
-// A timer on the form window that closes the form; printing must not be cut short by it.
+// A timer of this number on the form window closes the form; a print job must not be cut
+// short by it. The form sets none itself: one set on its window is stopped.
 constexpr UINT_PTR kCloseTimerId = 4040;
 // The room left around the page content: 2.5 % of the sheet on each side.
 constexpr double kPageMarginShare = 0.025;
