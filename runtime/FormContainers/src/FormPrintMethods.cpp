@@ -86,43 +86,39 @@ CTypeInfo::Handler CStdFormContainer::PrintMethodHandler(const QString& name)
     };
 }
 
-bool CStdFormContainer::SendPrintCommand(bool preview, bool throughForm)
+int CStdFormContainer::RunPrintMethod(void* args, const QString& format, void*& result, PrintRoute route)
 {
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kFormLogSource, CLog::LOG_WARNING))
+        return 0;
+    qsizetype previewArg = 0;
+    if (route == PrintRoute::FormWithReportInfo) {
+        // Both stay for later prints.
+        m_strReportInfoName = values.value(0).toString();
+        m_bCustomHeadTail = 1;
+        previewArg = 1;
+    }
+    const bool preview = values.value(previewArg).toInt() != 0;
     const HWND view = HostingViewOf(GetCtrlWindow());
-    if (!view)
-        return false;
-    if (throughForm)
-        SendMessage(view, kWmFormPrintMode, 0, 0);
-    SendMessage(view, WM_COMMAND, preview ? kIdFilePrintPreview : kIdFilePrint, 0);
-    return true;
+    if (view) {
+        if (route != PrintRoute::View)
+            SendMessage(view, kWmFormPrintMode, 0, 0);
+        SendMessage(view, WM_COMMAND, preview ? kIdFilePrintPreview : kIdFilePrint, 0);
+    }
+    return GetScript()->SetBool(view != 0, result);
 }
 
 int CStdFormContainer::fnPrint(void* args, const QString& format, void*& result)
 {
-    QVariantList values;
-    if (!ParseArgs(args, format, values, kFormLogSource, CLog::LOG_WARNING))
-        return 0;
-    const bool preview = values.value(0).toInt() != 0;
-    return GetScript()->SetBool(SendPrintCommand(preview, false), result);
+    return RunPrintMethod(args, format, result, PrintRoute::View);
 }
 
 int CStdFormContainer::fnPrintBasicReport(void* args, const QString& format, void*& result)
 {
-    QVariantList values;
-    if (!ParseArgs(args, format, values, kFormLogSource, CLog::LOG_WARNING))
-        return 0;
-    const bool preview = values.value(0).toInt() != 0;
-    return GetScript()->SetBool(SendPrintCommand(preview, true), result);
+    return RunPrintMethod(args, format, result, PrintRoute::Form);
 }
 
 int CStdFormContainer::fnPrintBasicReportEx(void* args, const QString& format, void*& result)
 {
-    QVariantList values;
-    if (!ParseArgs(args, format, values, kFormLogSource, CLog::LOG_WARNING))
-        return 0;
-    // Both stay for later prints.
-    m_strReportInfoName = values.value(0).toString();
-    m_bCustomHeadTail = 1;
-    const bool preview = values.value(1).toInt() != 0;
-    return GetScript()->SetBool(SendPrintCommand(preview, true), result);
+    return RunPrintMethod(args, format, result, PrintRoute::FormWithReportInfo);
 }

@@ -279,9 +279,12 @@ protected:
     // [,strType, strIp, strPort]): reports of the outside report engine.
     int fnPrintReport(void* args, const QString& format, void*& result);
     int fnPrintReportServer(void* args, const QString& format, void*& result);
-    // Sends the hosting view its print command (with 1297 first when `throughForm`);
+    // How a print method has the view print: as the view is set, through the form's print
+    // steps, or through them with the custom head and tail named by its first argument.
+    enum class PrintRoute { View, Form, FormWithReportInfo };
+    // A print method: its arguments, then the hosting view's print command. The result is
     // false without a hosting frame with a view.
-    bool SendPrintCommand(bool preview, bool throughForm);
+    int RunPrintMethod(void* args, const QString& format, void*& result, PrintRoute route);
     // The standard head (approval image, title, left and right texts) and foot (a line
     // and the bottom text) of a page; the print control is then told the room left.
     BOOL PrintHead(QPainter* dc, CPrintInfo* info);
