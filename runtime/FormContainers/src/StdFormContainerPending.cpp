@@ -1,4 +1,4 @@
-// Operations of the form interface that do not work yet: tab order, printing, tooltips,
+// Operations of the form interface that do not work yet: tab order, tooltips,
 // the status text, zoom and size changes, kept values, link information and the wait
 // cursor. Each answers what it answers when it fails and logs once that it is not
 // available.
@@ -37,26 +37,6 @@ void CStdFormContainer::AddToTabOrder(CCtrlBase*)
 void CStdFormContainer::RemoveFromTabOrder(CCtrlBase*)
 {
     LogNotAvailable(kFormLogSource, "IFormCtrl::RemoveFromTabOrder");
-}
-
-void CStdFormContainer::OnPrint(QPainter*, CPrintInfo*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OnPrint");
-}
-
-void CStdFormContainer::OnPreparePrinting(CPrintInfo*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OnPreparePrinting");
-}
-
-void CStdFormContainer::OnBeginPrinting(QPainter*, CPrintInfo*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OnBeginPrinting");
-}
-
-void CStdFormContainer::OnEndPrinting(QPainter*, CPrintInfo*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OnEndPrinting");
 }
 
 void CStdFormContainer::CallOnApplyLinkInfo(int, const QString&)

@@ -3,6 +3,7 @@
 #include "FormContainers/CtrlContainerBase.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/Export.h"
+#include "platform/Modules.h"
 #include "platform/Window.h"
 
 #include <QList>
@@ -256,6 +257,63 @@ protected:
     int m_bCloseLock = 0;
     int m_bShowStatusBar = 1;
     QString m_strFirstFocusCtrl;
+
+    // ---- printing, the custom print head and tail, and the report engine
+    // Accessors of "PrintControl", "PrintOrientation" and "CustomHeadTail".
+    int getPrintControl(QString& out);
+    int setPrintControl(const QString& text);
+    int getPrintOrientation(QString& out);
+    int setPrintOrientation(const QString& text);
+    int getCustomHeadTail(QString& out);
+    int setCustomHeadTail(const QString& text);
+    // The handler of a print or report-engine script method; empty for any other name.
+    CTypeInfo::Handler PrintMethodHandler(const QString& name);
+    // "Print" ([bPreview]): the screen view prints in the mode it is in.
+    int fnPrint(void* args, const QString& format, void*& result);
+    // "PrintBasicReport" ([bPreview]): the view prints through the form's print steps.
+    int fnPrintBasicReport(void* args, const QString& format, void*& result);
+    // "PrintBasicReportEx" (strFuncName [,bPreview]): as "PrintBasicReport" with the
+    // custom head and tail, measured first when the name is not empty.
+    int fnPrintBasicReportEx(void* args, const QString& format, void*& result);
+    // "PrintReport" (strForm, strData [, strType]) and "PrintReportServer" (strReport
+    // [,strType, strIp, strPort]): reports of the outside report engine.
+    int fnPrintReport(void* args, const QString& format, void*& result);
+    int fnPrintReportServer(void* args, const QString& format, void*& result);
+    // How a print method has the view print: as the view is set, through the form's print
+    // steps, or through them with the custom head and tail named by its first argument.
+    enum class PrintRoute { View, Form, FormWithReportInfo };
+    // A print method: its arguments, then the hosting view's print command. The result is
+    // false without a hosting frame with a view.
+    int RunPrintMethod(void* args, const QString& format, void*& result, PrintRoute route);
+    // The standard head (approval image, title, left and right texts) and foot (a line
+    // and the bottom text) of a page; the print control is then told the room left.
+    BOOL PrintHead(QPainter* dc, CPrintInfo* info);
+    // The measuring pass of the custom head and tail, into a new CPrintExtents of the job.
+    void GetExtraPrintInfo(QPainter* dc, CPrintInfo* info);
+    // The custom head and tail that "OnGetPrtInfo" describes: drawn around the page's
+    // content (`printing`), or measured into the job's CPrintExtents. FALSE without a
+    // script engine.
+    BOOL PrintCustomReportInfo(QPainter* dc, CPrintInfo* info, BOOL printing);
+    // What the application script's "Application_OnGetPrtInfo" answers for the key and
+    // page; empty without one.
+    QString GetApplicationPrintText(const QString& key, int page);
+
+    QString m_strPrintControl;
+    // 0 the printer's own, 1 portrait, 2 landscape.
+    int m_nPrintOrientation = 0;
+    int m_bCustomHeadTail = 0;
+    // Set by "PrintBasicReportEx": a job then starts with the measuring pass.
+    QString m_strReportInfoName;
+    // The report engine that server reports load once and keep until the form goes.
+    struct CReportEngineModule {
+        HMODULE hModule = nullptr;
+        FARPROC pfnRequestRpt = nullptr;
+        CReportEngineModule() = default;
+        CReportEngineModule(const CReportEngineModule&) = delete;
+        CReportEngineModule& operator=(const CReportEngineModule&) = delete;
+        ~CReportEngineModule();
+    };
+    CReportEngineModule m_ReportEngine;
 
 private:
     friend class CFormWnd;
