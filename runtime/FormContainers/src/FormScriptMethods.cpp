@@ -125,13 +125,11 @@ void CStdFormContainer::BindScriptMethods()
     }
 }
 
-QWidget* CStdFormContainer::HostingFrameWindow(IFormFrame** frameOut)
+IFormFrame* CStdFormContainer::HostingFrame()
 {
     IFormFrame* frame = nullptr;
     GetTopMostParent(&frame);
-    if (frameOut)
-        *frameOut = frame;
-    return frame ? WidgetOf(frame->GetHwnd()) : nullptr;
+    return frame;
 }
 
 // ---- message boxes
@@ -141,8 +139,7 @@ int CStdFormContainer::fnAlarm(void* args, const QString&, void*& result)
     QVariantList values;
     if (!UnpackArgs(*this, args, QStringLiteral("s|si"), CLog::LOG_ERROR, values, {QString(), QString(), 0}))
         return 0;
-    IFormFrame* frame = nullptr;
-    GetTopMostParent(&frame);
+    IFormFrame* frame = HostingFrame();
     const int answer = MessageBox(frame ? frame->GetHwnd() : HWND(0), values.at(0).toString(),
                                   MessageBoxTitle(values.at(1).toString()), UINT(values.at(2).toInt()));
     if (IScript* script = GetScript())
@@ -202,9 +199,7 @@ int CStdFormContainer::fnClose(void* args, const QString&, void*&)
         m_pFormDlg->Exit(values.at(0).toInt() ? 1 : 2, values.at(1).toString(), nullptr);
         return 1;
     }
-    IFormFrame* frame = nullptr;
-    GetTopMostParent(&frame);
-    if (frame)
+    if (IFormFrame* frame = HostingFrame())
         PostMessage(frame->GetHwnd(), WM_CLOSE);
     return 1;
 }

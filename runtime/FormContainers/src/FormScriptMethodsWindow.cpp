@@ -151,9 +151,7 @@ int CStdFormContainer::fnLockFormClose(void* args, const QString&, void*&)
     if (!UnpackArgs(*this, args, QStringLiteral("b"), CLog::LOG_WARNING, values))
         return 0;
     m_bCloseLock = values.at(0).toInt();
-    IFormFrame* frame = nullptr;
-    GetTopMostParent(&frame);
-    if (frame)
+    if (IFormFrame* frame = HostingFrame())
         frame->SetLockFormClose(m_bCloseLock);
     return 1;
 }
@@ -191,7 +189,7 @@ int CStdFormContainer::fnSetWindowTitle(void* args, const QString&, void*&)
         return 1;
     // The caption is the hosting frame's (the screen frame or the dialog); a form held by
     // a plain window names that window.
-    QWidget* target = HostingFrameWindow();
+    QWidget* target = dynamic_cast<QWidget*>(HostingFrame());
     if (!target) {
         QWidget* window = GetCtrlWindow();
         target = window ? window->parentWidget() : nullptr;

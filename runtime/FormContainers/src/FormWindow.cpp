@@ -171,8 +171,7 @@ void CStdFormContainer::AddLogMessage(const QString& text, BYTE level)
     CLog::SetStatusBar(text);
     // The text lives until the host has taken it: the message is sent, not posted.
     const auto textParameter = WPARAM(text.utf16());
-    IFormFrame* frame = nullptr;
-    GetTopMostParent(&frame);
+    IFormFrame* frame = HostingFrame();
     if (frame && frame->GetHwnd()) {
         SendMessage(frame->GetHwnd(), kWmStatusText, textParameter, LPARAM(level));
         return;

@@ -96,8 +96,7 @@ int CStdFormContainer::SetResize(int cx, int cy)
     AdjustZoom(cx, 'x');
     AdjustZoom(cy, 'y');
     QWidget* formWindow = GetCtrlWindow();
-    IFormFrame* frame = nullptr;
-    GetTopMostParent(&frame);
+    IFormFrame* frame = HostingFrame();
     QWidget* view = frame ? frame->GetView() : nullptr;
     QWidget* frameWindow = view ? view->parentWidget() : formWindow ? formWindow->parentWidget() : nullptr;
     if (!frameWindow || !formWindow)
@@ -183,9 +182,7 @@ int CStdFormContainer::fnDisableZoom(void* args, const QString&, void*&)
     if (!UnpackArgs(*this, args, QStringLiteral("b"), 0, values))
         return 0;
     m_bDisableZoom = values.at(0).toInt();
-    IFormFrame* frame = nullptr;
-    GetTopMostParent(&frame);
-    if (frame)
+    if (IFormFrame* frame = HostingFrame())
         frame->SetDisableZoom(m_bDisableZoom);
     return 1;
 }

@@ -105,7 +105,7 @@ protected:
     {
         ScriptedFormTest::SetUp();
         frame.show();
-        ASSERT_TRUE(LoadRunning(kMethodsForm, frame.hwnd()));
+        ASSERT_TRUE(LoadRunning(kScriptedForm, frame.hwnd()));
         frame.form = form;
         form->SetApplication(&app);
     }

@@ -4,10 +4,9 @@
 // run mode whose methods a test calls as a script does, and windows with handles that
 // record the messages the form sends them.
 
+#include "FakeFrames.h"
 #include "FakeScriptBridge.h"
 #include "FormTestSupport.h"
-
-#include "RuntimeInterfaces/IFormFrame.h"
 
 #include <QList>
 #include <QVariant>
@@ -39,30 +38,11 @@ private:
 };
 
 // A recording window that hosts forms as a screen frame (type 1) or a form dialog (2).
-class RecordingFrame : public RecordingWindow, public IFormFrame {
+class RecordingFrame : public RecordingWindow, public FakeFormFrame {
 public:
     explicit RecordingFrame(QWidget* parent = nullptr) : RecordingWindow(parent) {}
-
-    IFormCtrl* GetFormCtrl() override { return form; }
-    int GetFrameType() override { return frameType; }
-    QWidget* GetView() override { return view; }
-    void IProcessZoom(int, int) override {}
-    int GetSizeType() override { return 0; }
-    void SetDisableZoom(int disable) override { disableZoom = disable; }
-    void SetLockFormClose(int lock) override { lockFormClose = lock; }
-    int GetLockFormClose() override { return lockFormClose; }
-    CCtrlBase* FindControl(const QString&) override { return nullptr; }
-    int* GetLockFlag() override { return &lockFlag; }
-    void SetModalDialog(IComDialog*) override {}
-    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
-    HWND GetHwnd() override { return hwnd(); }
-
-    IFormCtrl* form = nullptr;
-    int frameType = 1;
-    QWidget* view = nullptr;
-    int disableZoom = 0;
-    int lockFormClose = 0;
-    int lockFlag = 0;
+    using RecordingWindow::hwnd;
+    HWND GetHwnd() override { return RecordingWindow::hwnd(); }
 };
 
 // A form in run mode, loaded in `host` (or in a window a test names) with the recording
@@ -82,6 +62,3 @@ protected:
 // Calls a method of an object's script type as a script does; the callback's answer. The
 // result, when the method set one, goes to *result.
 int CallMethod(CTypeImpl& object, const QString& method, const QVariantList& args = {}, QVariant* result = nullptr);
-
-// A form of 400 x 300 with a panel holding one windowed control and a windowless label.
-extern const QString kMethodsForm;

@@ -21,7 +21,7 @@ protected:
     {
         ScriptedFormTest::SetUp();
         host->show();
-        ASSERT_TRUE(LoadRunning(kMethodsForm));
+        ASSERT_TRUE(LoadRunning(kScriptedForm));
     }
 
     QWidget* FormWindow() { return CCtrlBase::WidgetOf(form->GetFormHwnd()); }

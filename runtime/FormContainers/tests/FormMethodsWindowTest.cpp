@@ -36,7 +36,7 @@ protected:
         frame.setGeometry(20, 30, 640, 480);
         sibling.setParent(&outer);
         outer.show();
-        ASSERT_TRUE(LoadRunning(kMethodsForm, frame.hwnd()));
+        ASSERT_TRUE(LoadRunning(kScriptedForm, frame.hwnd()));
         frame.form = form;
         form->SetApplication(&app);
         Form()->InvokeOnLoadEvent();

@@ -11,27 +11,7 @@
 namespace {
 
 // A screen frame in the main window's screen area, as the main shell makes it.
-class MdiFrame : public QMdiSubWindow, public IFormFrame {
-public:
-    IFormCtrl* GetFormCtrl() override { return form; }
-    int GetFrameType() override { return 1; }
-    QWidget* GetView() override { return view; }
-    void IProcessZoom(int, int) override {}
-    int GetSizeType() override { return 0; }
-    void SetDisableZoom(int disable) override { disableZoom = disable; }
-    void SetLockFormClose(int) override {}
-    int GetLockFormClose() override { return 0; }
-    CCtrlBase* FindControl(const QString&) override { return nullptr; }
-    int* GetLockFlag() override { return &lockFlag; }
-    void SetModalDialog(IComDialog*) override {}
-    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
-    HWND GetHwnd() override { return 0; }
-
-    IFormCtrl* form = nullptr;
-    QWidget* view = nullptr;
-    int disableZoom = 0;
-    int lockFlag = 0;
-};
+class MdiFrame : public QMdiSubWindow, public FakeFormFrame {};
 
 // The display scale for one test.
 class DisplayScale {
@@ -56,7 +36,7 @@ protected:
         area.show();
         frame->setGeometry(10, 10, 700, 500);
         frame->show();
-        ASSERT_TRUE(LoadRunning(kMethodsForm, view->hwnd()));
+        ASSERT_TRUE(LoadRunning(kScriptedForm, view->hwnd()));
         frame->form = form;
         CRect origin;
         Form()->GetRect(origin);

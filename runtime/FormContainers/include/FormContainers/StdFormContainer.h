@@ -314,8 +314,8 @@ protected:
     int fnGetSizeStatus(void* args, const QString& format, void*& result);
     int fnDisableZoom(void* args, const QString& format, void*& result);
     int fnSetResize(void* args, const QString& format, void*& result);
-    // The window of the hosting frame (IFormFrame) as a widget, or null.
-    QWidget* HostingFrameWindow(IFormFrame** frame = nullptr);
+    // The frame that hosts the form (GetTopMostParent), or null.
+    IFormFrame* HostingFrame();
     // Repaints the form window with its frame and every child after a batch of changes.
     void RedrawFormWindow();
     // The tooltip and the wait cursor of the form window, made when first needed.
