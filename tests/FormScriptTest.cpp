@@ -69,13 +69,18 @@ def button1_OnClick(self):
 </form>
 )");
 
+// An installation with the Python engine, the three controls and one form file.
+bool WriteScriptInstallation(const TestInstall& install, const QString& formFile, const QString& formText)
+{
+    return install.isValid() && install.writeFile(QStringLiteral("Data/config.xml"), kScriptConfig)
+        && install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kScriptRegistry)
+        && install.writeFile(QStringLiteral("Form/") + formFile, Utf16File(formText));
+}
+
 TEST(FormScript, LoadHandlerFillsTheEditAndTheButtonCopiesItIntoTheLabel)
 {
     TestInstall install;
-    ASSERT_TRUE(install.isValid());
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kScriptConfig));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kScriptRegistry));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Copy.xml"), Utf16File(kCopyForm)));
+    ASSERT_TRUE(WriteScriptInstallation(install, QStringLiteral("Copy.xml"), kCopyForm));
     CMemoryImpl::Reset();
     // Forms open as they are on disk.
     CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("LOGININFO::UpdateScreen"), QStringLiteral("N"));
@@ -162,10 +167,7 @@ def main_OnLoad(self, strArg):
 TEST(FormScript, FormMethodsAnswerThroughThePythonEngine)
 {
     TestInstall install;
-    ASSERT_TRUE(install.isValid());
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kScriptConfig));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kScriptRegistry));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Self.xml"), Utf16File(kSelfForm)));
+    ASSERT_TRUE(WriteScriptInstallation(install, QStringLiteral("Self.xml"), kSelfForm));
     ASSERT_TRUE(PrepareInstallation());
     CMessageWindow linkManager({}, LinkManagerProcess::Title());
     IApplication* app = CreateApplication(u"config.xml");
