@@ -53,8 +53,8 @@ QString TextOf(const char* text)
 
 namespace {
 
-// The form's methods with their texts. A method without a handler yet fails with a log
-// line.
+// Every method is registered with its texts here; those whose subject is not built yet
+// fail with a log line, the others get their callbacks once the table is in.
 constexpr MethodRow kMethods[] = {
     {"Alarm", "(strMsg, strTitle, nType)", "s|si", "Displays MessageBox."},
     {"BroadMessage", "(strMsg, strData, strValue[, bScopeAll])", "sss|b", "Deliver a message to all screens."},
@@ -213,6 +213,7 @@ void CStdFormContainer::InitTypeLibrary()
         AddMethodFn(TextOf(row.name), TextOf(row.signature), TextOf(row.format), std::move(handler),
                     TextOf(row.help));
     }
+    BindScriptMethods();
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
 }
