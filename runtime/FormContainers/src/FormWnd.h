@@ -18,6 +18,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The form lets go of the widget before it deletes it.
     void Release() { m_form = nullptr; }
+    // The form of the window; null once released.
+    CStdFormContainer* Form() const { return m_form; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -158,6 +158,10 @@ LRESULT CStdFormContainer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         }
         return OnGlobalMessage(TextParameter(wParam), TextParameter(quintptr(lParam)));
     }
+    if (message == WM_FORM_DELAY_FOCUS)
+        return OnDelaySetFocus(wParam);
+    if (message == WM_FORM_ESCAPE)
+        return OnEscape();
     return DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 

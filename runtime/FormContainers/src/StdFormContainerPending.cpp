@@ -1,4 +1,4 @@
-// Operations of the form interface that do not work yet: tab order, printing, tooltips,
+// Operations of the form interface that do not work yet: printing, tooltips,
 // the status text, zoom and size changes, kept values, link information and the wait
 // cursor. Each answers what it answers when it fails and logs once that it is not
 // available.
@@ -12,31 +12,6 @@ using formcontainers::LogNotAvailable;
 void CStdFormContainer::AddLogMessage(const QString&, BYTE)
 {
     LogNotAvailable(kFormLogSource, "IFormCtrl::AddLogMessage");
-}
-
-void CStdFormContainer::GoNextTab()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::GoNextTab");
-}
-
-void CStdFormContainer::GoFirstTab()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::GoFirstTab");
-}
-
-void CStdFormContainer::GoLastTab()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::GoLastTab");
-}
-
-void CStdFormContainer::AddToTabOrder(CCtrlBase*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::AddToTabOrder");
-}
-
-void CStdFormContainer::RemoveFromTabOrder(CCtrlBase*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::RemoveFromTabOrder");
 }
 
 void CStdFormContainer::OnPrint(QPainter*, CPrintInfo*)

@@ -211,6 +211,7 @@ void CStdFormContainer::InitTypeLibrary()
                     },
                     TextOf(row.help));
     }
+    InitKeyboardMembers();
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
 }
