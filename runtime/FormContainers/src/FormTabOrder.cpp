@@ -225,7 +225,7 @@ LRESULT CStdFormContainer::OnDelaySetFocus(WPARAM window)
     if (!window) {
         // The focus is in the form already.
         QWidget* focus = QApplication::focusWidget();
-        if (focus && formWindow && formWindow->isAncestorOf(focus))
+        if (focus && formWindow && focus != formWindow && formWindow->isAncestorOf(focus))
             return 0;
     } else {
         m_hFocusCtrl = HWND(window);

@@ -29,3 +29,10 @@ void CFormWnd::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     m_form->OnPaint(&painter, CRect(event->rect()));
 }
+
+bool CFormWnd::focusNextPrevChild(bool next)
+{
+    if (m_form && m_form->IsRunMode())
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}

@@ -23,6 +23,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // On a running form Tab moves the focus only along the form's own tab order (its
+    // pre-translation), never along Qt's chain of widgets.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     CStdFormContainer* m_form;
