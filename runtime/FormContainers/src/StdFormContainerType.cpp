@@ -213,6 +213,7 @@ void CStdFormContainer::InitTypeLibrary()
     }
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
+    InitEnvironmentMethods();
 }
 
 // ---- property accessors
