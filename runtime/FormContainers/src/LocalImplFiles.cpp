@@ -10,7 +10,6 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
-#include <QSet>
 
 using formcontainers::EnvironmentPath;
 
@@ -54,23 +53,21 @@ void logRefusedPath(int line, const QString& name, const QString& folder)
 
 QString CLocalImpl::ExpandReferences(const QString& value) const
 {
-    QString expanded = value;
-    // A reference met again has nothing left to replace, unless a value brought it back:
-    // it is replaced once, so that such a value cannot multiply the text.
-    QSet<QString> replaced;
+    // Each reference is replaced where it stands, in one pass over the text as read: one
+    // that begins like a longer one does not eat into it, and a value put in is not read
+    // again for references, so that no reference is left half replaced.
+    QString expanded;
     qsizetype from = 0;
     qsizetype at = 0;
     while ((at = value.indexOf(QLatin1Char('$'), from)) >= 0) {
         qsizetype end = at + 1;
         while (end < value.size() && !endsReference(value.at(end)))
             ++end;
-        const QString reference = value.mid(at, end - at);
-        if (!replaced.contains(reference)) {
-            replaced.insert(reference);
-            expanded.replace(reference, GetLocalValue(reference.mid(1)));
-        }
+        expanded += QStringView(value).mid(from, at - from);
+        expanded += GetLocalValue(value.mid(at + 1, end - at - 1));
         from = end;
     }
+    expanded += QStringView(value).mid(from);
     return expanded;
 }
 

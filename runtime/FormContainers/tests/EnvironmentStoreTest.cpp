@@ -200,7 +200,10 @@ TEST_F(EnvironmentStoreReferences, AreReplacedByMainValuesOrRemoved)
         {"$ROOT::Count=3", "n=$$ROOT::Count", "n=3"},
         {"A::k=v", "cost $", "cost "},
         {"A::k=v", "a::b$A::k", "a::bv"},
-        // A value that holds its own reference is put in once.
+        // A reference that begins like a longer one leaves it alone; a value put in is not
+        // read again.
+        {"Dir::Base=Q", "$Dir::Base.$Dir::BaseSub", "Q."},
+        {"Dir::Base=Q;Dir::BaseSub=S", "$Dir::BaseSub/$Dir::Base", "S/Q"},
         {"A::k=$A::k$A::k", "$A::k $A::k", "$A::k$A::k $A::k$A::k"},
     };
     for (const auto& row : cases) {
