@@ -214,6 +214,7 @@ void CStdFormContainer::InitTypeLibrary()
     InitKeyboardMembers();
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
+    InitEnvironmentMethods();
 }
 
 // ---- property accessors

@@ -292,7 +292,7 @@ TEST_F(ScriptHost, PropertiesStoreAndConvertTheirTexts)
 TEST_F(ScriptHost, MethodsOfLaterVersionsFailWithALogLine)
 {
     LogCapture log;
-    for (const char* name : {"Alarm", "GetTrCode", "SetValue"}) {
+    for (const char* name : {"Alarm", "GetTrCode"}) {
         CTypeInfo* info = Form()->GetTypeInfo(QString::fromLatin1(name));
         ASSERT_TRUE(info && info->IsMethod()) << name;
         QVariantList args{QStringLiteral("x"), QStringLiteral("y")};

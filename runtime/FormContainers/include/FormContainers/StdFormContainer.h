@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormContainers/CtrlContainerBase.h"
+#include "FormContainers/LocalImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/Export.h"
 #include "platform/Window.h"
@@ -305,6 +306,26 @@ protected:
     int m_bCloseLock = 0;
     int m_bShowStatusBar = 1;
     QString m_strFirstFocusCtrl;
+
+    // ---- environment store: the script's own values, configuration groups and their
+    // files, and copies to and from the configuration memory all screens share.
+    // Puts the handlers of the value, configuration and memory methods in place of the
+    // table's (their texts stay the table's).
+    void InitEnvironmentMethods();
+    int fnGetValue(void* args, const QString& format, void*& result);
+    int fnSetValue(void* args, const QString& format, void*& result);
+    int fnGetConfig(void* args, const QString& format, void*& result);
+    int fnSetConfig(void* args, const QString& format, void*& result);
+    int fnRmConfig(void* args, const QString& format, void*& result);
+    int fnLoadConfig(void* args, const QString& format, void*& result);
+    int fnSaveConfig(void* args, const QString& format, void*& result);
+    int fnNewMemory(void* args, const QString& format, void*& result);
+    int fnCopyMemoryFromMain(void* args, const QString& format, void*& result);
+    int fnCopyMemoryToMain(void* args, const QString& format, void*& result);
+    int fnCopyNamespaceFromMain(void* args, const QString& format, void*& result);
+    int fnCopyNamespaceToMain(void* args, const QString& format, void*& result);
+    // The form's store; it starts with the main namespace "$ROOT".
+    CLocalImpl m_LocalImpl;
 
 private:
     friend class CFormWnd;
