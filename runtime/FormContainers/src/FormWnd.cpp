@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 CFormWnd::CFormWnd(CStdFormContainer* form, QWidget* parent) : QWidget(parent), m_form(form)
 {
@@ -35,4 +36,10 @@ bool CFormWnd::focusNextPrevChild(bool next)
     if (m_form && m_form->IsRunMode())
         return true;
     return QWidget::focusNextPrevChild(next);
+}
+
+void CFormWnd::resizeEvent(QResizeEvent* event)
+{
+    if (m_form)
+        m_form->OnSize(SIZE_RESTORED, event->size().width(), event->size().height());
 }

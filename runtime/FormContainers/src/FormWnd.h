@@ -26,6 +26,7 @@ protected:
     // On a running form Tab moves the focus only along the form's own tab order (its
     // pre-translation), never along Qt's chain of widgets.
     bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CStdFormContainer* m_form;

@@ -162,6 +162,8 @@ LRESULT CStdFormContainer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         return OnDelaySetFocus(wParam);
     if (message == WM_FORM_ESCAPE)
         return OnEscape();
+    if (message == WM_SETCURSOR)
+        return OnSetCursor();
     return DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 

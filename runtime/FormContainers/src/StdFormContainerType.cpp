@@ -53,8 +53,8 @@ QString TextOf(const char* text)
 
 namespace {
 
-// The methods work in later versions; until then each is registered with its texts and
-// fails with a log line.
+// Every method is registered with its texts here; those whose subject is not built yet
+// fail with a log line, the others get their callbacks once the table is in.
 constexpr MethodRow kMethods[] = {
     {"Alarm", "(strMsg, strTitle, nType)", "s|si", "Displays MessageBox."},
     {"BroadMessage", "(strMsg, strData, strValue[, bScopeAll])", "sss|b", "Deliver a message to all screens."},
@@ -212,6 +212,7 @@ void CStdFormContainer::InitTypeLibrary()
                     TextOf(row.help));
     }
     InitKeyboardMembers();
+    BindScriptMethods();
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
     InitEnvironmentMethods();

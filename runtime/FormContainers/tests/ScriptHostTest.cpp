@@ -292,7 +292,7 @@ TEST_F(ScriptHost, PropertiesStoreAndConvertTheirTexts)
 TEST_F(ScriptHost, MethodsOfLaterVersionsFailWithALogLine)
 {
     LogCapture log;
-    for (const char* name : {"Alarm", "GetTrCode"}) {
+    for (const char* name : {"CFApplyLinkInfo", "CFDoCommand", "CallSaveKeepValue"}) {
         CTypeInfo* info = Form()->GetTypeInfo(QString::fromLatin1(name));
         ASSERT_TRUE(info && info->IsMethod()) << name;
         QVariantList args{QStringLiteral("x"), QStringLiteral("y")};
@@ -300,7 +300,7 @@ TEST_F(ScriptHost, MethodsOfLaterVersionsFailWithALogLine)
         EXPECT_EQ(info->doFunction(Form(), &args, info->GetFormat(), result), 0) << name;
         EXPECT_EQ(result, nullptr) << name;
     }
-    EXPECT_TRUE(log.Texts(QStringLiteral("StdFormContainer")).contains(QStringLiteral("Alarm is not available yet")));
+    EXPECT_TRUE(log.Texts(QStringLiteral("StdFormContainer")).contains(QStringLiteral("CFApplyLinkInfo is not available yet")));
 }
 
 // An application that hands out one recording engine per request.

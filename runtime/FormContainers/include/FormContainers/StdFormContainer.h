@@ -12,11 +12,18 @@
 #include <qnamespace.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CFormWnd;
 class QMimeData;
 class QPainter;
+struct CFormWindowState;
+
+// Frees the form window's tooltip and wait-cursor state where their type is known.
+struct KAVRA_EXPORT CFormWindowStateDeleter {
+    void operator()(CFormWindowState* state) const;
+};
 
 // A screen at run time: the form window, the container of the screen's controls (its
 // pane "self") and the holder of the screen's script. Other libraries see it only as
@@ -237,6 +244,14 @@ public:
     int fnSetFocusNextEnable(void* args, const QString& format, void*& result);
     int fnSetFocusPrevEnable(void* args, const QString& format, void*& result);
 
+    // ---- script methods, window behaviour and zoom
+    // The form window changed its size: by the resize type the controls follow the new
+    // size (resize type 3 keeps the form's width, 4 its height) and "OnSize" fires unless
+    // the form is loading. A fixed-size form (5) ignores it altogether.
+    void OnSize(UINT type, int width, int height);
+    // WM_SETCURSOR: the wait cursor while the wait count is at least 1; answers 1 then.
+    LRESULT OnSetCursor();
+
 protected:
     // Takes the engine from the form and its controls and hands it back to the
     // application that gave it.
@@ -326,6 +341,58 @@ protected:
     int fnCopyNamespaceToMain(void* args, const QString& format, void*& result);
     // The form's store; it starts with the main namespace "$ROOT".
     CLocalImpl m_LocalImpl;
+
+    // ---- script methods, window behaviour and zoom
+    // Hands the registered methods of these subjects their callbacks; their names, formats
+    // and texts stay those of the type's table.
+    void BindScriptMethods();
+    // Forms, dialogs and messages.
+    int fnAlarm(void* args, const QString& format, void*& result);
+    int fnSpotMsgBox(void* args, const QString& format, void*& result);
+    int fnOpenForm(void* args, const QString& format, void*& result);
+    int fnLoad(void* args, const QString& format, void*& result);
+    // Fails at once under the close lock; ends the form dialog (1 or 2), else posts
+    // WM_CLOSE to the hosting frame.
+    int fnClose(void* args, const QString& format, void*& result);
+    int fnCloseModeless(void* args, const QString& format, void*& result);
+    int fnRunDialog(void* args, const QString& format, void*& result);
+    int fnBroadMessage(void* args, const QString& format, void*& result);
+    int fnSendToParent(void* args, const QString& format, void*& result);
+    int fnSendMsgToCF(void* args, const QString& format, void*& result);
+    int fnSendMsgToStatusBar(void* args, const QString& format, void*& result);
+    int fnWaitTerminateApp(void* args, const QString& format, void*& result);
+    // Window, focus and script context.
+    int fnGetTrCode(void* args, const QString& format, void*& result);
+    int fnGetFormArgument(void* args, const QString& format, void*& result);
+    int fnGetFormHwnd(void* args, const QString& format, void*& result);
+    int fnGetModule(void* args, const QString& format, void*& result);
+    int fnGetParentModule(void* args, const QString& format, void*& result);
+    int fnGetTopmostForm(void* args, const QString& format, void*& result);
+    int fnGetProjectName(void* args, const QString& format, void*& result);
+    int fnGetCursorPos(void* args, const QString& format, void*& result);
+    int fnGetFocusControlName(void* args, const QString& format, void*& result);
+    int fnLockDrawUpdate(void* args, const QString& format, void*& result);
+    int fnLockFormClose(void* args, const QString& format, void*& result);
+    int fnMoveTopMost(void* args, const QString& format, void*& result);
+    int fnBringWindowToTop(void* args, const QString& format, void*& result);
+    int fnSetWindowTitle(void* args, const QString& format, void*& result);
+    // Zoom and size.
+    int fnGetZoomX(void* args, const QString& format, void*& result);
+    int fnGetZoomY(void* args, const QString& format, void*& result);
+    int fnGetDPIRate(void* args, const QString& format, void*& result);
+    int fnGetSizeType(void* args, const QString& format, void*& result);
+    int fnGetSizeStatus(void* args, const QString& format, void*& result);
+    int fnDisableZoom(void* args, const QString& format, void*& result);
+    int fnSetResize(void* args, const QString& format, void*& result);
+    // The window of the hosting frame (IFormFrame) as a widget, or null.
+    QWidget* HostingFrameWindow(IFormFrame** frame = nullptr);
+    // Repaints the form window with its frame and every child after a batch of changes.
+    void RedrawFormWindow();
+    // The tooltip and the wait cursor of the form window, made when first needed.
+    CFormWindowState& WindowState();
+
+    int m_bDisableZoom = 0;
+    std::unique_ptr<CFormWindowState, CFormWindowStateDeleter> m_pWindowState;
 
 private:
     friend class CFormWnd;
