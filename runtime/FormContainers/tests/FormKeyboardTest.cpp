@@ -514,15 +514,18 @@ TEST_F(FormEscapeClose, EscapeClosesTheHostingFrameOrDialogOnceWhenTheSettingSay
     const struct {
         const char* setting; // null: none
         bool dialog;
+        bool locked; // the script's LockFormClose
         int frameCloses;
         int dialogCloses;
     } cases[] = {
-        {"1", false, 1, 0}, {"1yes", false, 1, 0}, {"0", false, 0, 0},
-        {nullptr, false, 0, 0}, {"1", true, 0, 1}, {"", true, 0, 0},
+        {"1", false, false, 1, 0}, {"1yes", false, false, 1, 0}, {"0", false, false, 0, 0},
+        {nullptr, false, false, 0, 0}, {"1", false, true, 0, 0}, {"1", true, false, 0, 1},
+        {"", true, false, 0, 0},     {"1", true, true, 0, 0},
     };
     DestroyForm();
     for (const auto& row : cases) {
-        SCOPED_TRACE(row.setting ? row.setting : "(none)");
+        SCOPED_TRACE(testing::Message() << (row.setting ? row.setting : "(none)") << " dialog " << row.dialog
+                                        << " locked " << row.locked);
         CMemoryImpl::RmConfig(QStringLiteral("MainConfig"), QStringLiteral("ESCClose::ESCClose"));
         if (row.setting)
             CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ESCClose::ESCClose"),
@@ -536,6 +539,12 @@ TEST_F(FormEscapeClose, EscapeClosesTheHostingFrameOrDialogOnceWhenTheSettingSay
         ASSERT_EQ(screen->Create(frame.RecordingWindow::hwnd(), nullptr, CStdFormContainer::NextFormId()), 1);
         if (row.dialog)
             made->SetFormDlg(&dialog);
+        if (row.locked) {
+            CTypeInfo* lock = screen->GetTypeInfo(QStringLiteral("LockFormClose"));
+            QVariantList on{1};
+            void* result = nullptr;
+            ASSERT_EQ(lock->doFunction(screen, &on, lock->GetFormat(), result), 1);
+        }
         QWidget* window = screen->GetCtrlWindow();
         window->show();
         QApplication::setActiveWindow(&frame);
