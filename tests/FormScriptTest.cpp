@@ -28,18 +28,6 @@
 
 namespace {
 
-const QByteArray kScriptConfig = R"(<?xml version="1.0" encoding="utf-8"?>
-<config>
-  <File>
-    <CtrlRegistry>Data\CtrlRegistry.xml</CtrlRegistry>
-    <SkinPainterDLL>SkinPainter.dll</SkinPainterDLL>
-  </File>
-  <Script_Python>
-    <ScriptDLL>PyEngine.dll</ScriptDLL>
-    <ScriptLanguage>Python</ScriptLanguage>
-  </Script_Python>
-</config>)";
-
 const QByteArray kScriptRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
 <CtrlRegistry>
   <Standard>
@@ -73,7 +61,7 @@ TEST(FormScript, LoadHandlerFillsTheEditAndTheButtonCopiesItIntoTheLabel)
 {
     TestInstall install;
     ASSERT_TRUE(install.isValid());
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kScriptConfig));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kPythonScreenConfig));
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kScriptRegistry));
     ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Copy.xml"), Utf16File(kCopyForm)));
     CMemoryImpl::Reset();

@@ -21,18 +21,6 @@ namespace {
 
 const QString kSourceRoot = RootFile(QString());
 
-const QByteArray kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
-<config>
-  <File>
-    <CtrlRegistry>Data\CtrlRegistry.xml</CtrlRegistry>
-    <SkinPainterDLL>SkinPainter.dll</SkinPainterDLL>
-  </File>
-  <Script_Python>
-    <ScriptDLL>PyEngine.dll</ScriptDLL>
-    <ScriptLanguage>Python</ScriptLanguage>
-  </Script_Python>
-</config>)";
-
 QByteArray SampleFile(const QString& relative)
 {
     QFile file(kSourceRoot + QStringLiteral("/sample/") + relative);
@@ -95,7 +83,7 @@ TEST(ScreenKeys, TabWalksTheOrderEntryScreenAndItsCloseButtonClosesIt)
 {
     TestInstall install;
     ASSERT_TRUE(install.isValid());
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kConfig));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kPythonScreenConfig));
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), SampleFile(QStringLiteral("Data/CtrlRegistry.xml"))));
     const QByteArray screenFile = SampleFile(QStringLiteral("Form/OrderEntry.xml"));
     ASSERT_FALSE(screenFile.isEmpty());
@@ -105,8 +93,7 @@ TEST(ScreenKeys, TabWalksTheOrderEntryScreenAndItsCloseButtonClosesIt)
     ASSERT_TRUE(PrepareInstallation());
 
     // The channel manager is not part of this check: a window with its title stands in.
-    const QString linkManagerTitle = QStringLiteral("CM_") + ProgramPath().remove(QLatin1Char(' '));
-    CMessageWindow linkManager({}, linkManagerTitle);
+    CMessageWindow linkManager({}, LinkManagerProcess::Title());
 
     IApplication* app = CreateApplication(u"config.xml");
     ASSERT_TRUE(app);

@@ -173,16 +173,8 @@ LRESULT CStdFormContainer::OnGlobalMessage(const QString& tag, const QString& te
         return 0;
     if (!IsRunMode())
         return 0;
-    QStringList tags;
-    QStringList names;
-    GetControlList(tags, names);
-    for (qsizetype i = 0; i < tags.size(); ++i) {
-        if (tags.at(i) != tag)
-            continue;
-        CCtrlBase* control = GetControlByName(names.at(i));
-        if (control && control->GetHwnd())
-            control->CallGlobalMessage(text);
-    }
+    for (CCtrlBase* control : WindowedControlsOfTag(tag))
+        control->CallGlobalMessage(text);
     return 0;
 }
 
