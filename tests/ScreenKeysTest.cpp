@@ -19,16 +19,14 @@
 
 namespace {
 
-const QString kSourceRoot = RootFile(QString());
-
-QByteArray SampleFile(const QString& relative)
+QByteArray SampleInstallFile(const QString& relative)
 {
-    QFile file(kSourceRoot + QStringLiteral("/sample/") + relative);
+    QFile file(RootFile(QStringLiteral("sample/") + relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The frame of a screen: it hosts the form and notes that it was asked to close.
-class ScreenFrame : public ScreenHost, public IFormFrame {
+class OrderEntryFrame : public ScreenHost, public IFormFrame {
 public:
     IFormCtrl* form = nullptr;
     int closeRequests = 0;
@@ -61,7 +59,7 @@ private:
 };
 
 // The name of the control of the form that holds the focus.
-QString FocusedControl(IFormCtrl* form)
+QString FocusedOrderField(IFormCtrl* form)
 {
     QWidget* focus = QApplication::focusWidget();
     for (const char* name : {"code", "qty", "price", "save", "print", "close"}) {
@@ -74,7 +72,7 @@ QString FocusedControl(IFormCtrl* form)
 }
 
 // A key as the user presses it: at the focused widget.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
@@ -84,12 +82,12 @@ TEST(ScreenKeys, TabWalksTheOrderEntryScreenAndItsCloseButtonClosesIt)
     TestInstall install;
     ASSERT_TRUE(install.isValid());
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kPythonScreenConfig));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), SampleFile(QStringLiteral("Data/CtrlRegistry.xml"))));
-    const QByteArray screenFile = SampleFile(QStringLiteral("Form/OrderEntry.xml"));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), SampleInstallFile(QStringLiteral("Data/CtrlRegistry.xml"))));
+    const QByteArray screenFile = SampleInstallFile(QStringLiteral("Form/OrderEntry.xml"));
     ASSERT_FALSE(screenFile.isEmpty());
     ASSERT_TRUE(install.writeFile(QStringLiteral("Form/OrderEntry.xml"), screenFile));
     // The user folder, as the sample has it.
-    ASSERT_TRUE(install.writeFile(QStringLiteral("UserData/qvxlogin.xml"), SampleFile(QStringLiteral("UserData/qvxlogin.xml"))));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("UserData/qvxlogin.xml"), SampleInstallFile(QStringLiteral("UserData/qvxlogin.xml"))));
     ASSERT_TRUE(PrepareInstallation());
 
     // The channel manager is not part of this check: a window with its title stands in.
@@ -98,7 +96,7 @@ TEST(ScreenKeys, TabWalksTheOrderEntryScreenAndItsCloseButtonClosesIt)
     IApplication* app = CreateApplication(u"config.xml");
     ASSERT_TRUE(app);
     {
-        ScreenFrame frame;
+        OrderEntryFrame frame;
         frame.resize(400, 240);
         frame.show();
         QApplication::setActiveWindow(&frame);
@@ -117,8 +115,8 @@ TEST(ScreenKeys, TabWalksTheOrderEntryScreenAndItsCloseButtonClosesIt)
         CCtrlBase* status = form->FindControl(QStringLiteral("status"));
 
         // The first-focus control first, then the tab order round and back.
-        EXPECT_TRUE(WaitUntil([&] { return FocusedControl(form) == QLatin1String("code"); }))
-            << FocusedControl(form).toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return FocusedOrderField(form) == QLatin1String("code"); }))
+            << FocusedOrderField(form).toStdString();
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
@@ -132,9 +130,9 @@ TEST(ScreenKeys, TabWalksTheOrderEntryScreenAndItsCloseButtonClosesIt)
             {Qt::Key_Tab, Qt::NoModifier, "qty"},
         };
         for (const auto& step : walk) {
-            Press(step.key, step.modifiers);
-            EXPECT_TRUE(WaitUntil([&] { return FocusedControl(form) == QLatin1String(step.to); }, 3000))
-                << "expected " << step.to << ", focus on " << FocusedControl(form).toStdString();
+            PressKey(step.key, step.modifiers);
+            EXPECT_TRUE(WaitUntil([&] { return FocusedOrderField(form) == QLatin1String(step.to); }, 3000))
+                << "expected " << step.to << ", focus on " << FocusedOrderField(form).toStdString();
             // The script heard the Tab key (9); the walk took it, so no character followed.
             EXPECT_EQ(TextOf(status), QStringLiteral("Last key: 9")) << step.to;
         }
@@ -147,11 +145,11 @@ TEST(ScreenKeys, TabWalksTheOrderEntryScreenAndItsCloseButtonClosesIt)
 
         // Save from the keyboard keeps the order in the user folder.
         const auto tabTo = [&](const char* name) {
-            Press(Qt::Key_Tab);
-            return WaitUntil([&] { return FocusedControl(form) == QLatin1String(name); }, 3000);
+            PressKey(Qt::Key_Tab);
+            return WaitUntil([&] { return FocusedOrderField(form) == QLatin1String(name); }, 3000);
         };
         ASSERT_TRUE(tabTo("price") && tabTo("save"));
-        Press(Qt::Key_Space);
+        PressKey(Qt::Key_Space);
         EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QLatin1String("Saved 005930"); }, 3000))
             << TextOf(status).toStdString();
         QFile saved(install.path(QStringLiteral("UserData/OrderEntry.xml")));
@@ -163,7 +161,7 @@ TEST(ScreenKeys, TabWalksTheOrderEntryScreenAndItsCloseButtonClosesIt)
 
         // Close: its script closes the screen through the frame.
         ASSERT_TRUE(tabTo("print") && tabTo("close"));
-        Press(Qt::Key_Space);
+        PressKey(Qt::Key_Space);
         EXPECT_TRUE(WaitUntil([&] { return frame.closeRequests == 1; }, 3000)) << frame.closeRequests;
         app->CloseForm(form);
         EXPECT_TRUE(app->GetForms()->isEmpty());

@@ -3,11 +3,11 @@
 // the key, Ctrl is held or the script's "OnKeyDown" takes it; F1 asks the application for
 // the help screen. The delayed focus, the first-focus control and the form window's focus
 // events; Escape-close with its one setting; "tag=value" drops.
+#include "FormMethodsSupport.h"
 #include "FormTestSupport.h"
 
 #include "FakeApplication.h"
 #include "FakeComDialog.h"
-#include "FakeFrames.h"
 #include "FakeScriptBridge.h"
 #include "LogCapture.h"
 
@@ -117,7 +117,7 @@ public:
 };
 
 // An application that notes the screens it is asked to open.
-class RecordingApplication : public FakeApplication {
+class HelpRecordingApplication : public FakeApplication {
 public:
     int OpenScreen(HWND target, const QString& code, const QString& args, int single) override
     {
@@ -125,24 +125,6 @@ public:
         return 1;
     }
     QStringList opened;
-};
-
-// A window with a handle that notes the messages it gets.
-class RecordingWindow : public HostWindow {
-public:
-    explicit RecordingWindow(QWidget* parent = nullptr) : HostWindow(parent) {}
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        messages.append(message);
-        return HostWindow::WindowProc(message, wParam, lParam);
-    }
-    QList<UINT> messages;
-};
-
-// The frame of a screen: it hosts the form and closes on WM_CLOSE.
-class FrameWindow : public RecordingWindow, public FakeFormFrame {
-public:
-    FrameWindow() { FakeFormFrame::hwnd = RecordingWindow::hwnd(); }
 };
 
 // A form dialog whose window is a recording one.
@@ -257,7 +239,7 @@ protected:
     }
 
     FakeScriptBridge bridge;
-    RecordingApplication application;
+    HelpRecordingApplication application;
     std::vector<std::unique_ptr<StopCtrl>> stops;
     std::vector<std::unique_ptr<WindowlessStop>> windowless;
 };
@@ -530,13 +512,13 @@ TEST_F(FormEscapeClose, EscapeClosesTheHostingFrameOrDialogOnceWhenTheSettingSay
         if (row.setting)
             CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ESCClose::ESCClose"),
                                    QString::fromLatin1(row.setting));
-        FrameWindow frame;
+        RecordingFrame frame;
         frame.show();
         DialogStandIn dialog;
         IFormCtrl* made = CreateMainForm();
         auto* screen = dynamic_cast<CStdFormContainer*>(made);
         screen->SetScript(&engine);
-        ASSERT_EQ(screen->Create(frame.RecordingWindow::hwnd(), nullptr, CStdFormContainer::NextFormId()), 1);
+        ASSERT_EQ(screen->Create(frame.hwnd(), nullptr, CStdFormContainer::NextFormId()), 1);
         if (row.dialog)
             made->SetFormDlg(&dialog);
         if (row.locked) {
@@ -551,8 +533,8 @@ TEST_F(FormEscapeClose, EscapeClosesTheHostingFrameOrDialogOnceWhenTheSettingSay
         window->setFocus();
         QTest::keyClick(window, Qt::Key_Escape);
         DeliverPosted();
-        EXPECT_EQ(frame.messages.count(WM_CLOSE), row.frameCloses);
-        EXPECT_EQ(dialog.window.messages.count(WM_CLOSE), row.dialogCloses);
+        EXPECT_EQ(frame.Of(WM_CLOSE).size(), row.frameCloses);
+        EXPECT_EQ(dialog.window.Of(WM_CLOSE).size(), row.dialogCloses);
         DestroyMainForm(made);
     }
     CMemoryImpl::RmConfig(QStringLiteral("MainConfig"), QStringLiteral("ESCClose::ESCClose"));
