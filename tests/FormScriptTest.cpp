@@ -28,18 +28,6 @@
 
 namespace {
 
-const QByteArray kScriptConfig = R"(<?xml version="1.0" encoding="utf-8"?>
-<config>
-  <File>
-    <CtrlRegistry>Data\CtrlRegistry.xml</CtrlRegistry>
-    <SkinPainterDLL>SkinPainter.dll</SkinPainterDLL>
-  </File>
-  <Script_Python>
-    <ScriptDLL>PyEngine.dll</ScriptDLL>
-    <ScriptLanguage>Python</ScriptLanguage>
-  </Script_Python>
-</config>)";
-
 const QByteArray kScriptRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
 <CtrlRegistry>
   <Standard>
@@ -72,7 +60,7 @@ def button1_OnClick(self):
 // An installation with the Python engine, the three controls and one form file.
 bool WriteScriptInstallation(const TestInstall& install, const QString& formFile, const QString& formText)
 {
-    return install.isValid() && install.writeFile(QStringLiteral("Data/config.xml"), kScriptConfig)
+    return install.isValid() && install.writeFile(QStringLiteral("Data/config.xml"), kPythonScreenConfig)
         && install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kScriptRegistry)
         && install.writeFile(QStringLiteral("Form/") + formFile, Utf16File(formText));
 }

@@ -151,12 +151,6 @@ QString CCtrlContainerBase::MakeLinkInfoData()
     return {};
 }
 
-int CCtrlContainerBase::PreTranslateMessage(MSG*)
-{
-    LogNotAvailable(kContainerLogSource, "CCtrlContainerBase::PreTranslateMessage");
-    return 0;
-}
-
 // ---- windowless children
 
 void CCtrlContainerBase::RedrawWindowLessChild(QPainter* dc, RECT* rect)

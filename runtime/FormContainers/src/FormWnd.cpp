@@ -31,6 +31,13 @@ void CFormWnd::paintEvent(QPaintEvent* event)
     m_form->OnPaint(&painter, CRect(event->rect()));
 }
 
+bool CFormWnd::focusNextPrevChild(bool next)
+{
+    if (m_form && m_form->IsRunMode())
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void CFormWnd::resizeEvent(QResizeEvent* event)
 {
     if (m_form)

@@ -18,9 +18,14 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The form lets go of the widget before it deletes it.
     void Release() { m_form = nullptr; }
+    // The form of the window; null once released.
+    CStdFormContainer* Form() const { return m_form; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // On a running form Tab moves the focus only along the form's own tab order (its
+    // pre-translation), never along Qt's chain of widgets.
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

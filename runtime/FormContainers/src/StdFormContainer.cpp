@@ -3,6 +3,7 @@
 #include "FormContainers/StdFormContainer.h"
 
 #include "ContainerLog.h"
+#include "FormInputFilter.h"
 #include "FormWnd.h"
 #include "FrameLookup.h"
 #include "SkinPainterLibrary.h"
@@ -119,8 +120,10 @@ int CStdFormContainer::Create(HWND parent, IFormCtrl* parentForm, int id)
     // In run mode the form stays hidden until its load event shows it.
     window->setVisible(!IsRunMode());
     AddPane(QStringLiteral("self"));
-    if (IsRunMode())
+    if (IsRunMode()) {
         RegisterDnd();
+        formcontainers::WatchFormInput(window);
+    }
     return 1;
 }
 

@@ -158,6 +158,10 @@ LRESULT CStdFormContainer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         }
         return OnGlobalMessage(TextParameter(wParam), TextParameter(quintptr(lParam)));
     }
+    if (message == WM_FORM_DELAY_FOCUS)
+        return OnDelaySetFocus(wParam);
+    if (message == WM_FORM_ESCAPE)
+        return OnEscape();
     if (message == WM_SETCURSOR)
         return OnSetCursor();
     return DefWindowProc(m_hWnd, message, wParam, lParam);
@@ -169,16 +173,8 @@ LRESULT CStdFormContainer::OnGlobalMessage(const QString& tag, const QString& te
         return 0;
     if (!IsRunMode())
         return 0;
-    QStringList tags;
-    QStringList names;
-    GetControlList(tags, names);
-    for (qsizetype i = 0; i < tags.size(); ++i) {
-        if (tags.at(i) != tag)
-            continue;
-        CCtrlBase* control = GetControlByName(names.at(i));
-        if (control && control->GetHwnd())
-            control->CallGlobalMessage(text);
-    }
+    for (CCtrlBase* control : WindowedControlsOfTag(tag))
+        control->CallGlobalMessage(text);
     return 0;
 }
 

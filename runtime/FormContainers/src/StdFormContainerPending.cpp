@@ -1,4 +1,4 @@
-// Operations of the form interface that do not work yet: tab order, kept values and link
+// Operations of the form interface that do not work yet: kept values and link
 // information. Each answers what it answers when it fails and logs once that it is not
 // available.
 #include "FormContainers/StdFormContainer.h"
@@ -7,31 +7,6 @@
 
 
 using formcontainers::LogNotAvailable;
-
-void CStdFormContainer::GoNextTab()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::GoNextTab");
-}
-
-void CStdFormContainer::GoFirstTab()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::GoFirstTab");
-}
-
-void CStdFormContainer::GoLastTab()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::GoLastTab");
-}
-
-void CStdFormContainer::AddToTabOrder(CCtrlBase*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::AddToTabOrder");
-}
-
-void CStdFormContainer::RemoveFromTabOrder(CCtrlBase*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::RemoveFromTabOrder");
-}
 
 void CStdFormContainer::CallOnApplyLinkInfo(int, const QString&)
 {

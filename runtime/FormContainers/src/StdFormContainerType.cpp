@@ -213,9 +213,11 @@ void CStdFormContainer::InitTypeLibrary()
         AddMethodFn(TextOf(row.name), TextOf(row.signature), TextOf(row.format), std::move(handler),
                     TextOf(row.help));
     }
+    InitKeyboardMembers();
     BindScriptMethods();
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
+    InitEnvironmentMethods();
 }
 
 // ---- property accessors

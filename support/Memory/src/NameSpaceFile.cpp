@@ -1,10 +1,10 @@
 #include "NameSpaceFile.h"
 
+#include "Memory/XmlNames.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <pugixml.hpp>
 
@@ -24,19 +24,15 @@ QString elementKey(const pugi::xml_node& node)
 
 bool isXmlName(const QString& name)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z_\\x{80}-\\x{FFFF}][A-Za-z0-9_.\\-\\x{80}-\\x{FFFF}]*$"));
-    return name != QLatin1String("_") && pattern.match(name).hasMatch();
+    return name != QLatin1String("_") && IsXmlName(name);
 }
 
-QString escaped(QString text, bool attribute)
+QString escaped(const QString& text, bool attribute)
 {
-    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    QString escapedText = EscapeXmlText(text);
     if (attribute)
-        text.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return text;
+        escapedText.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return escapedText;
 }
 
 QString startTag(const QString& name)

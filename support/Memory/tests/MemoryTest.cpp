@@ -184,6 +184,9 @@ TEST_F(MemoryTest, ConfigurationSavedToItsFileAndReadBack)
     EXPECT_TRUE(CMemoryImpl::SetConfig("MainConfig", "UserTab", "1001", "numeric key"));
     EXPECT_TRUE(CMemoryImpl::SetConfig("MainConfig", "With Space", "a b", "odd names"));
     EXPECT_TRUE(CMemoryImpl::SetConfig("MainConfig", "UserTab", "Blank", " "));
+    // A letter newer than the XML name classes, and a carriage return in a value.
+    EXPECT_TRUE(CMemoryImpl::SetConfig("MainConfig", "UserTab", QStringLiteral(u"\u1E9E"), "new letter"));
+    EXPECT_TRUE(CMemoryImpl::SetConfig("MainConfig", "UserTab", "Lines", "one\r\ntwo\r"));
     EXPECT_FALSE(CMemoryImpl::SetConfig("MainConfig", "NoSeparator", "x"));
     EXPECT_TRUE(CMemoryImpl::SaveConfig("MainConfig"));
 
@@ -195,6 +198,7 @@ TEST_F(MemoryTest, ConfigurationSavedToItsFileAndReadBack)
     const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
                                             (bytes.size() - 2) / 2);
     EXPECT_TRUE(text.contains("\r\n\t\t<VSMaxState>0100000000</VSMaxState>\r\n"));
+    EXPECT_TRUE(text.contains(QStringLiteral(u"<_ name=\"\u1E9E\">new letter</_>")));
     EXPECT_FALSE(text.contains("\n\n"));
 
     // Everything comes back from the file alone.
@@ -207,6 +211,8 @@ TEST_F(MemoryTest, ConfigurationSavedToItsFileAndReadBack)
     EXPECT_EQ(CMemoryImpl::GetConfig("MainConfig", "UserTab::1001"), "numeric key");
     EXPECT_EQ(CMemoryImpl::GetConfig2("MainConfig", "With Space", "a b"), "odd names");
     EXPECT_EQ(CMemoryImpl::GetConfig("MainConfig", "UserTab::Blank"), " ");
+    EXPECT_EQ(CMemoryImpl::GetConfig2("MainConfig", "UserTab", QStringLiteral(u"\u1E9E")), "new letter");
+    EXPECT_EQ(CMemoryImpl::GetConfig("MainConfig", "UserTab::Lines"), "one\r\ntwo\r");
 
     // Removing a key, then a whole section.
     EXPECT_TRUE(CMemoryImpl::RmConfig("MainConfig", "UserTab::1001"));

@@ -104,6 +104,7 @@ public:
     virtual void RedrawWindowLessChild(QPainter* dc, RECT* rect);
     // Gives a mouse message to the windowless child under its point; 0 when none takes it.
     virtual int MouseProcWindowLessChild(MSG* message);
+    // Button messages go to the windowless child under them; never consumes (0).
     virtual int PreTranslateMessage(MSG* message);
     // Every child zooms by the rate.
     virtual void OnZoomChange(CZoomRate& zoom);
@@ -139,6 +140,14 @@ public:
     const QList<CContainerPane*>& GetPanes() const { return m_arrPane; }
     // Every child of every pane, depth first (the container itself not included).
     void CollectControls(QList<CCtrlBase*>& result);
+
+    // ---- drop
+    // Copy (Ctrl held) or move when a windowless child that takes drops lies under the
+    // point, else none.
+    DWORD OnDragEnter(QWidget* window, const QMimeData* data, DWORD keyState, CPoint point) override;
+    DWORD OnDragOver(QWidget* window, const QMimeData* data, DWORD keyState, CPoint point) override;
+    // Every windowless child that takes drops under the point gets the drop. Always 1.
+    BOOL OnDrop(QWidget* window, const QMimeData* data, DWORD dropEffect, CPoint point) override;
 
 protected:
     // True while this container is the form's own control part.

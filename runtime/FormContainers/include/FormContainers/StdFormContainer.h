@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormContainers/CtrlContainerBase.h"
+#include "FormContainers/LocalImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/Export.h"
 #include "platform/Modules.h"
@@ -9,11 +10,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <qnamespace.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class CFormWnd;
+class QMimeData;
 class QPainter;
 struct CFormWindowState;
 
@@ -195,6 +199,52 @@ public:
     CCtrlBase* GetControlByPos(CPoint& point) override;
     QString GetFullPath() override;
 
+    // ---- keyboard, focus, tab order and drop
+    // The form's look at a message before the window it is for: Escape may close the form,
+    // keys and characters go to "OnKeyDown" first and then to ProcessKeyDown, system keys
+    // to "OnKeyDown" only, and every message to the container base (mouse input of the
+    // windowless children). 1 when the message is consumed.
+    int PreTranslateMessage(MSG* message) override;
+    // PreTranslateMessage with the modifier keys of the input event the message was made
+    // from; without one the keyboard's state now counts.
+    int PreTranslateInput(MSG* message, Qt::KeyboardModifiers modifiers);
+    // The form's keys: F1 asks for the help screen, the keypad's "*" and "/", Tab,
+    // Shift+Tab, Down and Up walk the tab order unless the control they are in wants the
+    // key; nothing while Ctrl is held. 1 when consumed.
+    int ProcessKeyDown(MSG* message);
+    // From the focused control to the next or previous tab stop; 1 when handled.
+    int DoNextTab();
+    int DoPrevTab();
+    // The focus walkers: the next (previous) acceptable tab stop after (before) the tab
+    // order `start`, wrapping round; 1 when one was found.
+    int SetFocusNextEnable(int start);
+    int SetFocusPrevEnable(int start);
+    // The first-focus control once, else the first tab stop (through the delayed focus).
+    int SetFisrtTabStopByName();
+    // The delayed focus (WM_FORM_DELAY_FOCUS): the window, or the remembered one, or the
+    // first tab stop again for half a second.
+    LRESULT OnDelaySetFocus(WPARAM window);
+    // Escape-close (WM_FORM_ESCAPE): WM_CLOSE to the hosting dialog or frame when the
+    // configuration asks for it and the form's close is not locked.
+    LRESULT OnEscape();
+    // The form window got or lost the keyboard focus.
+    void OnSetFocus();
+    void OnKillFocus();
+    // A drop carrying "tag=value" is taken when some windowed control has that tag.
+    DWORD OnDragEnter(QWidget* window, const QMimeData* data, DWORD keyState, CPoint point) override;
+    DWORD OnDragOver(QWidget* window, const QMimeData* data, DWORD keyState, CPoint point) override;
+    // "tag=value": every windowed control of that tag gets the value ("OnDragDrop") at the
+    // point in its own coordinates. Always 1.
+    BOOL OnDrop(QWidget* window, const QMimeData* data, DWORD dropEffect, CPoint point) override;
+    // The tab stops in tab order.
+    const QList<CCtrlBase*>& GetTabOrderList() const { return m_arrTabOrder; }
+    // The millisecond clock of the delayed focus (a steady clock unless a test sets one).
+    using TickSource = std::function<quint64()>;
+    void SetTickSource(TickSource ticks);
+    // Script methods "SetFocusNextEnable" and "SetFocusPrevEnable" (nStart).
+    int fnSetFocusNextEnable(void* args, const QString& format, void*& result);
+    int fnSetFocusPrevEnable(void* args, const QString& format, void*& result);
+
     // ---- script methods, window behaviour and zoom
     // The form window changed its size: by the resize type the controls follow the new
     // size (resize type 3 keeps the form's width, 4 its height) and "OnSize" fires unless
@@ -330,6 +380,26 @@ protected:
     };
     CReportEngineModule m_ReportEngine;
 
+    // ---- environment store: the script's own values, configuration groups and their
+    // files, and copies to and from the configuration memory all screens share.
+    // Puts the handlers of the value, configuration and memory methods in place of the
+    // table's (their texts stay the table's).
+    void InitEnvironmentMethods();
+    int fnGetValue(void* args, const QString& format, void*& result);
+    int fnSetValue(void* args, const QString& format, void*& result);
+    int fnGetConfig(void* args, const QString& format, void*& result);
+    int fnSetConfig(void* args, const QString& format, void*& result);
+    int fnRmConfig(void* args, const QString& format, void*& result);
+    int fnLoadConfig(void* args, const QString& format, void*& result);
+    int fnSaveConfig(void* args, const QString& format, void*& result);
+    int fnNewMemory(void* args, const QString& format, void*& result);
+    int fnCopyMemoryFromMain(void* args, const QString& format, void*& result);
+    int fnCopyMemoryToMain(void* args, const QString& format, void*& result);
+    int fnCopyNamespaceFromMain(void* args, const QString& format, void*& result);
+    int fnCopyNamespaceToMain(void* args, const QString& format, void*& result);
+    // The form's store; it starts with the main namespace "$ROOT".
+    CLocalImpl m_LocalImpl;
+
     // ---- script methods, window behaviour and zoom
     // Hands the registered methods of these subjects their callbacks; their names, formats
     // and texts stay those of the type's table.
@@ -395,6 +465,33 @@ private:
 
     // The form window; it lives from Create to the form's end, after the controls in it.
     CFormWnd* m_pWnd = nullptr;
+
+    // ---- keyboard, focus, tab order and drop
+    // Gives the focus walk's methods their handlers.
+    void InitKeyboardMembers();
+    // A tab stop that may take the focus: windowless, or its window and the windows up to
+    // the form's are visible and enabled.
+    bool IsAcceptableTabStop(CCtrlBase* control);
+    // Posts the delayed focus to the stop's window and tells the stop the direction.
+    void FocusTabStop(CCtrlBase* control, int direction);
+    // Without tab stops: the focus on the first enabled and shown control window.
+    void FocusFirstChildWindow();
+    // The windowed controls of the tag, anywhere in the form.
+    QList<CCtrlBase*> WindowedControlsOfTag(const QString& tag);
+    // The first control of the form met walking up from the widget, not beyond `last`
+    // (beyond the top-level window when null).
+    CCtrlBase* ControlAbove(QWidget* widget, QWidget* last);
+    // Posts Escape-close to the form once until it has run.
+    void RequestEscapeClose();
+    // The modifier keys of the input being pre-translated, else the keyboard's now.
+    Qt::KeyboardModifiers KeyModifiers() const;
+    quint64 Ticks() const;
+
+    TickSource m_tickSource;
+    // Start of the half second in which the first tab stop is focused again; 0 none.
+    quint64 m_nDelayFocusStart = 0;
+    std::optional<Qt::KeyboardModifiers> m_inputModifiers;
+    bool m_bEscapePending = false;
 };
 
 // The exports of this library that make and free forms.
