@@ -66,11 +66,9 @@ TEST(EnvironmentStoreScreen, SavedQuantityIsBackWhenTheScreenOpensAgain)
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kEnvironmentRegistry));
     ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Order.xml"), Utf16File(kOrderForm)));
     ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("UserData/trader1"))));
-    CMemoryImpl::Reset();
-    CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("LOGININFO::UpdateScreen"), QStringLiteral("N"));
+    ASSERT_TRUE(PrepareInstallation());
     CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("USERID"), QStringLiteral("trader1"));
-    CCtrlFactory::ClearMemory();
-    ASSERT_EQ(CCtrlFactory::Load(), 1);
+    // The channel manager is not part of this check: a window with its title stands in.
     const QString linkManagerTitle = QStringLiteral("CM_") + ProgramPath().remove(QLatin1Char(' '));
     CMessageWindow linkManager({}, linkManagerTitle);
 
@@ -115,8 +113,7 @@ TEST(EnvironmentStoreScreen, SavedQuantityIsBackWhenTheScreenOpensAgain)
         app->CloseForm(form);
     }
     DestroyApplication(app);
-    CCtrlFactory::ClearMemory();
-    CMemoryImpl::Reset();
+    ReleaseInstallation();
 }
 
 } // namespace

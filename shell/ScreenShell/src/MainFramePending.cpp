@@ -117,9 +117,6 @@ void CMainFrame::OnUserMenuCommand(UINT) {}
 void CMainFrame::OnCustomTabCommand(UINT) {}
 void CMainFrame::OnToolbarCommand(UINT) {}
 void CMainFrame::OnConfigDialog() {}
-void CMainFrame::OnSelectVirtualScreen(UINT) {}
-void CMainFrame::OnMinimizeScreens() {}
-void CMainFrame::OnToggleAccountBar() {}
 
 BOOL CMainFrame::OnTabClientCommand(UINT)
 {
@@ -129,17 +126,11 @@ BOOL CMainFrame::OnTabClientCommand(UINT)
 
 void CMainFrame::OnUpdateTheme(CCmdUI*) {}
 void CMainFrame::OnUpdateToolbarCommand(CCmdUI*) {}
-void CMainFrame::OnUpdateVirtualScreen(CCmdUI*) {}
-void CMainFrame::OnUpdateAccountBar(CCmdUI*) {}
 
 // ---- work of the handlers above
 
 void CMainFrame::LayoutToolBars(int) {}
 
-void CMainFrame::SetActiveScreenBarPage(int) {}
-
-void CMainFrame::SpanAllMonitorsKeepingPlacement() {}
-void CMainFrame::ToggleSideToolBar() {}
 void CMainFrame::StartTickerRefreshTimer() {}
 void CMainFrame::ReloadTickerItems() {}
 void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, const QString&) {}
@@ -177,26 +168,6 @@ BOOL CMainFrame::IsZoneClockRunning()
 }
 
 // ---- the bars and dialogs the screens talk to
-
-void CMainFrame::AddScreenPage(HWND, const QString&, const QString&, int)
-{
-    // No screen bar yet: the screen has no page to show.
-}
-
-void CMainFrame::DeleteScreenPage(HWND, int) {}
-
-int CMainFrame::GetCurScreenPageCount()
-{
-    // Until the screen bar keeps its pages: the open screens of the current virtual screen.
-    int count = 0;
-    for (CShellChildFrame* frame : ChildFrames()) {
-        if (!frame->IsDestroyed() && frame->GetVirtualScreen() == m_nCurVScreen)
-            ++count;
-    }
-    return count;
-}
-
-void CMainFrame::SetScreenBarChildMaximized(bool) {}
 
 void CMainFrame::AddHistoryMenu(const QString&, const QString&)
 {

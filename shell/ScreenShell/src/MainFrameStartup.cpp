@@ -155,6 +155,10 @@ int CMainFrame::OnCreate()
     if (m_nThemeNo <= 0)
         m_nThemeNo = 1;
 
+    // The short keys: the table from the screen catalogue, then the user's own keys.
+    InitShortKeyTable();
+    LoadUserHotKeys();
+
     if (CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("System"), QStringLiteral("LogPacket"),
                                 QString())
             .compare(QStringLiteral("Yes"), Qt::CaseInsensitive)
@@ -164,6 +168,7 @@ int CMainFrame::OnCreate()
     m_pPaintTheme = std::make_unique<CCustomTheme>();
 
     OpenHiddenForm();
+    RegisterRawInput();
     LoadMasters();
     CopyBoardConfigFiles();
     CreateBars();
