@@ -16,19 +16,6 @@
 
 namespace {
 
-const QByteArray kEnvironmentConfig = R"(<?xml version="1.0" encoding="utf-8"?>
-<config>
-  <File>
-    <CtrlRegistry>Data\CtrlRegistry.xml</CtrlRegistry>
-    <SkinPainterDLL>SkinPainter.dll</SkinPainterDLL>
-    <OrderEnv>UserData\[UserId]\OrderEnv.xml</OrderEnv>
-  </File>
-  <Script_Python>
-    <ScriptDLL>PyEngine.dll</ScriptDLL>
-    <ScriptLanguage>Python</ScriptLanguage>
-  </Script_Python>
-</config>)";
-
 const QByteArray kEnvironmentRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
 <CtrlRegistry>
   <Standard>
@@ -62,11 +49,14 @@ TEST(EnvironmentStoreScreen, SavedQuantityIsBackWhenTheScreenOpensAgain)
 {
     TestInstall install;
     ASSERT_TRUE(install.isValid());
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kEnvironmentConfig));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kPythonScreenConfig));
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kEnvironmentRegistry));
     ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Order.xml"), Utf16File(kOrderForm)));
     ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("UserData/trader1"))));
     ASSERT_TRUE(PrepareInstallation());
+    // The group's file, as an installation's configuration names it.
+    CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("OrderEnv"),
+                          QStringLiteral("UserData\\[UserId]\\OrderEnv.xml"));
     CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("USERID"), QStringLiteral("trader1"));
     // The channel manager is not part of this check: a window with its title stands in.
     const QString linkManagerTitle = QStringLiteral("CM_") + ProgramPath().remove(QLatin1Char(' '));

@@ -31,6 +31,20 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+// The configuration of an installation that runs Python screens with the standard controls
+// of its Data\CtrlRegistry.xml.
+inline const QByteArray kPythonScreenConfig = R"(<?xml version="1.0" encoding="utf-8"?>
+<config>
+  <File>
+    <CtrlRegistry>Data\CtrlRegistry.xml</CtrlRegistry>
+    <SkinPainterDLL>SkinPainter.dll</SkinPainterDLL>
+  </File>
+  <Script_Python>
+    <ScriptDLL>PyEngine.dll</ScriptDLL>
+    <ScriptLanguage>Python</ScriptLanguage>
+  </Script_Python>
+</config>)";
+
 // A form file as the designer writes it: UTF-16 with its byte-order mark.
 inline QByteArray Utf16File(const QString& text)
 {
