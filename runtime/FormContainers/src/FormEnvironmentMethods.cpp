@@ -3,7 +3,7 @@
 // logs an argument that does not unpack; the call just fails.
 #include "FormContainers/StdFormContainer.h"
 
-#include "ContainerLog.h"
+#include "FormMethodArgs.h"
 
 #include "Memory/MemoryImpl.h"
 
@@ -17,23 +17,20 @@ const QString kRootPrefix = QStringLiteral("$ROOT::");
 const QString kNoInitialValue = QStringLiteral("$NOINIT$");
 const QString kNoSaveFile = QStringLiteral("$$EMPTY$$");
 
-// The call's texts: those given, then for the arguments left out their defaults, which
-// stand for the last arguments (empty where none is named); none when the arguments do
-// not unpack.
+// The call's texts, the arguments left out given their defaults (`defaults`: one per
+// letter, or fewer when the last ones default to empty); none when they do not unpack.
 std::optional<QStringList> environmentArgs(CTypeImpl& form, void* args, const QString& format,
-                                           const QStringList& defaults = {})
+                                           const QVariantList& defaults = {})
 {
     QVariantList values;
-    if (!form.ParseArgs(args, format, values, kFormLogSource, 0))
+    if (!formcontainers::UnpackArgs(form, args, format, 0, values, defaults))
         return std::nullopt;
     QStringList texts;
     for (const QVariant& value : std::as_const(values))
         texts.append(value.toString());
     const qsizetype letters = format.size() - format.count(QLatin1Char('|'));
-    while (texts.size() < letters) {
-        const qsizetype optional = texts.size() - (letters - defaults.size());
-        texts.append(optional >= 0 ? defaults.at(optional) : QString());
-    }
+    while (texts.size() < letters)
+        texts.append(QString());
     return texts;
 }
 
@@ -43,39 +40,6 @@ QString localName(const QString& key)
 }
 
 } // namespace
-
-void CStdFormContainer::InitEnvironmentMethods()
-{
-    using Handler = int (CStdFormContainer::*)(void*, const QString&, void*&);
-    static const struct {
-        const char* name;
-        Handler handler;
-    } methods[] = {
-        {"GetValue", &CStdFormContainer::fnGetValue},
-        {"SetValue", &CStdFormContainer::fnSetValue},
-        {"GetConfig", &CStdFormContainer::fnGetConfig},
-        {"SetConfig", &CStdFormContainer::fnSetConfig},
-        {"RmConfig", &CStdFormContainer::fnRmConfig},
-        {"LoadConfig", &CStdFormContainer::fnLoadConfig},
-        {"SaveConfig", &CStdFormContainer::fnSaveConfig},
-        {"NewMemory", &CStdFormContainer::fnNewMemory},
-        {"CopyMemoryFromMain", &CStdFormContainer::fnCopyMemoryFromMain},
-        {"CopyMemoryToMain", &CStdFormContainer::fnCopyMemoryToMain},
-        {"CopyNamespaceFromMain", &CStdFormContainer::fnCopyNamespaceFromMain},
-        {"CopyNamespaceToMain", &CStdFormContainer::fnCopyNamespaceToMain},
-    };
-    for (const auto& method : methods) {
-        const QString name = QString::fromLatin1(method.name);
-        const CTypeInfo* listed = GetTypeInfo(name);
-        if (!listed)
-            continue;
-        // Copied first: the new member takes the listed one's place.
-        const QString signature = listed->GetSignature();
-        const QString format = listed->GetFormat();
-        const QString help = listed->GetHelp();
-        AddMethod(name, signature, format, method.handler, help);
-    }
-}
 
 int CStdFormContainer::fnGetValue(void* args, const QString& format, void*& result)
 {
@@ -94,7 +58,7 @@ int CStdFormContainer::fnSetValue(void* args, const QString& format, void*&)
 
 int CStdFormContainer::fnGetConfig(void* args, const QString& format, void*& result)
 {
-    const auto texts = environmentArgs(*this, args, format, {kNoInitialValue});
+    const auto texts = environmentArgs(*this, args, format, {QString(), QString(), kNoInitialValue});
     if (!texts)
         return 0;
     QString value;
@@ -128,7 +92,7 @@ int CStdFormContainer::fnLoadConfig(void* args, const QString& format, void*&)
 
 int CStdFormContainer::fnSaveConfig(void* args, const QString& format, void*&)
 {
-    const auto texts = environmentArgs(*this, args, format, {kNoSaveFile});
+    const auto texts = environmentArgs(*this, args, format, {QString(), kNoSaveFile});
     if (!texts)
         return 0;
     const QString file = texts->at(1) == kNoSaveFile ? QString() : texts->at(1);

@@ -107,6 +107,19 @@ void CStdFormContainer::BindScriptMethods()
         {"SpotMsgBox", &F::fnSpotMsgBox},
         {"GetProjectName", &F::fnGetProjectName},
         {"WaitTerminateApp", &F::fnWaitTerminateApp},
+        // The environment store.
+        {"GetValue", &F::fnGetValue},
+        {"SetValue", &F::fnSetValue},
+        {"GetConfig", &F::fnGetConfig},
+        {"SetConfig", &F::fnSetConfig},
+        {"RmConfig", &F::fnRmConfig},
+        {"LoadConfig", &F::fnLoadConfig},
+        {"SaveConfig", &F::fnSaveConfig},
+        {"NewMemory", &F::fnNewMemory},
+        {"CopyMemoryFromMain", &F::fnCopyMemoryFromMain},
+        {"CopyMemoryToMain", &F::fnCopyMemoryToMain},
+        {"CopyNamespaceFromMain", &F::fnCopyNamespaceFromMain},
+        {"CopyNamespaceToMain", &F::fnCopyNamespaceToMain},
     };
     for (const MethodBinding& binding : bindings) {
         const CTypeInfo* info = GetTypeInfo(QString::fromLatin1(binding.name));

@@ -22,6 +22,21 @@ void logLeftOut(int line, const QString& text)
     CLog::Write(text);
 }
 
+// A value made only of white space is written as character references: a reader that
+// drops white space between elements would otherwise take it for none.
+QString valueText(const QString& value)
+{
+    const bool blank = !value.isEmpty() && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+    if (!blank)
+        return EscapeXmlText(value);
+    QString references;
+    for (const QChar c : value)
+        references += QStringLiteral("&#%1;").arg(c.unicode());
+    return references;
+}
+
 QStringList sortedKeys(const QHash<QString, QString>& values)
 {
     QStringList keys = values.keys();
@@ -45,7 +60,7 @@ QString namespaceLines(const CNameSpace& ns, const QString& name)
                            .arg(name, key));
             continue;
         }
-        lines += QStringLiteral("\t\t<") + key + QLatin1Char('>') + EscapeXmlText(value) + QStringLiteral("</") + key
+        lines += QStringLiteral("\t\t<") + key + QLatin1Char('>') + valueText(value) + QStringLiteral("</") + key
             + QStringLiteral(">\r\n");
     }
     lines += QStringLiteral("\t</%1>\r\n").arg(name);

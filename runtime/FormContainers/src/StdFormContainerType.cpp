@@ -217,7 +217,6 @@ void CStdFormContainer::InitTypeLibrary()
     BindScriptMethods();
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
-    InitEnvironmentMethods();
 }
 
 // ---- property accessors

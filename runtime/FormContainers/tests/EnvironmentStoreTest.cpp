@@ -85,6 +85,7 @@ TEST_F(EnvironmentStoreFile, ValuesComeBackWholeAndOddNamesStayOut)
         {"Values::long", longValue, longValue},
         {"Values::lines", QStringLiteral("one\r\ntwo\rthree\nfour"), QStringLiteral("one\r\ntwo\rthree\nfour")},
         {"Values::blanks", QStringLiteral("  padded\t"), QStringLiteral("  padded\t")},
+        {"Values::blank", QStringLiteral(" \t\r\n "), QStringLiteral(" \t\r\n ")},
         {"Values::pair", QStringLiteral(u"\U0001F600 ok"), QStringLiteral(u"\U0001F600 ok")},
         {"Values::empty", QString(), QString()},
         {"Values::\u00E9t\u00E9", QStringLiteral("v"), QStringLiteral("v")},

@@ -380,25 +380,6 @@ protected:
     };
     CReportEngineModule m_ReportEngine;
 
-    // ---- environment store: the script's own values, configuration groups and their
-    // files, and copies to and from the configuration memory all screens share.
-    // Puts the handlers of the value, configuration and memory methods in place of the
-    // table's (their texts stay the table's).
-    void InitEnvironmentMethods();
-    int fnGetValue(void* args, const QString& format, void*& result);
-    int fnSetValue(void* args, const QString& format, void*& result);
-    int fnGetConfig(void* args, const QString& format, void*& result);
-    int fnSetConfig(void* args, const QString& format, void*& result);
-    int fnRmConfig(void* args, const QString& format, void*& result);
-    int fnLoadConfig(void* args, const QString& format, void*& result);
-    int fnSaveConfig(void* args, const QString& format, void*& result);
-    int fnNewMemory(void* args, const QString& format, void*& result);
-    int fnCopyMemoryFromMain(void* args, const QString& format, void*& result);
-    int fnCopyMemoryToMain(void* args, const QString& format, void*& result);
-    int fnCopyNamespaceFromMain(void* args, const QString& format, void*& result);
-    int fnCopyNamespaceToMain(void* args, const QString& format, void*& result);
-    // The form's store; it starts with the main namespace "$ROOT".
-    CLocalImpl m_LocalImpl;
 
     // ---- script methods, window behaviour and zoom
     // Hands the registered methods of these subjects their callbacks; their names, formats
@@ -451,6 +432,24 @@ protected:
 
     int m_bDisableZoom = 0;
     std::unique_ptr<CFormWindowState, CFormWindowStateDeleter> m_pWindowState;
+
+    // ---- environment store: the script's own values, configuration groups and their
+    // files, and copies to and from the configuration memory all screens share. The
+    // methods fail without a log line when their arguments do not unpack.
+    int fnGetValue(void* args, const QString& format, void*& result);
+    int fnSetValue(void* args, const QString& format, void*& result);
+    int fnGetConfig(void* args, const QString& format, void*& result);
+    int fnSetConfig(void* args, const QString& format, void*& result);
+    int fnRmConfig(void* args, const QString& format, void*& result);
+    int fnLoadConfig(void* args, const QString& format, void*& result);
+    int fnSaveConfig(void* args, const QString& format, void*& result);
+    int fnNewMemory(void* args, const QString& format, void*& result);
+    int fnCopyMemoryFromMain(void* args, const QString& format, void*& result);
+    int fnCopyMemoryToMain(void* args, const QString& format, void*& result);
+    int fnCopyNamespaceFromMain(void* args, const QString& format, void*& result);
+    int fnCopyNamespaceToMain(void* args, const QString& format, void*& result);
+    // The form's store; it starts with the main namespace "$ROOT".
+    CLocalImpl m_LocalImpl;
 
 private:
     friend class CFormWnd;
