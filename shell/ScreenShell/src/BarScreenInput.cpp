@@ -1,0 +1,251 @@
+#include "ScreenShell/BarScreen.h"
+
+#include "ScreenShell/NButton.h"
+#include "ScreenShell/ShellGlobals.h"
+
+#include "ResourceStore/MenuXP.h"
+#include "RuntimeInterfaces/MainWindowMessages.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+// What the user does on the bar: page clicks, hover, the buttons, the overflow menu and
+// the pages' tooltips; and where the buttons sit.
+
+LRESULT CBarScreen::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kNButtonClicked) {
+        OnXMSG(wParam);
+        return 0;
+    }
+    return DefWindowProc(m_hWnd, message, wParam, lParam);
+}
+
+void CBarScreen::sendToOwner(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    if (m_hOwner)
+        SendMessage(m_hOwner, message, wParam, lParam);
+}
+
+void CBarScreen::bringPage(CPageScreen* page)
+{
+    // The owner may change the pages while it handles the message: keep only the key.
+    const int key = page->GetKey();
+    sendToOwner(WM_SHELL_BRING_SCREEN, WPARAM(key));
+    SetActivePage(key);
+}
+
+void CBarScreen::OnXMSG(WPARAM id)
+{
+    switch (id) {
+    case kPageButton:
+        ShowPopupMenu();
+        break;
+    case kToolbarShown:
+    case kToolbarHidden: {
+        const bool hide = id == kToolbarShown;
+        if (m_pBtnToolbar) {
+            const int image = int(hide ? kToolbarHidden : kToolbarShown);
+            m_pBtnToolbar->set_Image(image, 2, image);
+        }
+        sendToOwner(WM_SYSCOMMAND, kSysCmdToolbar, hide ? SW_HIDE : SW_SHOW);
+        break;
+    }
+    case kQuickHide:
+    case kQuickShow: {
+        const bool hide = id == kQuickHide;
+        if (m_pBtnQuick) {
+            const int image = int(hide ? kQuickShow : kQuickHide);
+            m_pBtnQuick->set_Image(image, 2, image);
+        }
+        m_nQuickStatus = int(id);
+        sendToOwner(WM_SYSCOMMAND, kSysCmdQuickMenu, hide ? SW_HIDE : SW_SHOW);
+        break;
+    }
+    case kRestoreButton:
+        g_bScreensMaximized = false;
+        sendToOwner(WM_SYSCOMMAND, kSysCmdMaxScreen, 0);
+        break;
+    case kMinimizeButton:
+        sendToOwner(WM_SYSCOMMAND, kSysCmdMaxScreen, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBarScreen::RepositionCtrls()
+{
+    const int right = width();
+    const int quickRoom = Scaled(70);
+    if (m_pBtnToolbar && m_pBtnQuick && m_pBtnPage) {
+        m_pBtnToolbar->setGeometry(0, 0, 57, 27);
+        m_pBtnQuick->setGeometry(right - 70, 0, 70, 27);
+        // Restore and Minimize take the place of the Page button while screens are maximized.
+        const int pageLeft = right - quickRoom - 19 - (m_nMaxMode ? 50 : 0);
+        m_pBtnPage->setGeometry(pageLeft, 4, 19, 20);
+        CheckBtnState();
+    } else if (m_pBtnQuick) {
+        m_pBtnQuick->setGeometry(right - 70, 0, 70, 27);
+    }
+    if (m_pBtnRestore)
+        m_pBtnRestore->setGeometry(right - quickRoom - 22, 4, 22, 20);
+    if (m_pBtnMinimize)
+        m_pBtnMinimize->setGeometry(right - quickRoom - 44 - 2, Scaled(4), 22, 20);
+}
+
+void CBarScreen::CheckBtnState()
+{
+    if (m_pBtnPage) {
+        const int count = GetCurPageCount();
+        const bool overflow = count > 0 && GetPageRect(count - 1).right > GetUpdateRect().right;
+        m_pBtnPage->setVisible(overflow);
+    }
+    const bool maximized = m_nMaxMode == 1;
+    if (m_pBtnRestore)
+        m_pBtnRestore->setVisible(maximized);
+    if (m_pBtnMinimize)
+        m_pBtnMinimize->setVisible(maximized);
+    UpdateToolTipText();
+}
+
+void CBarScreen::ShowPopupMenu()
+{
+    const int count = GetCurPageCount();
+    if (m_nVisibleCount >= count)
+        return;
+    CMenuXP menu(this);
+    menu.SetBasicMenuColor();
+    if (!m_font.IsEmpty())
+        menu.SetFont(m_font.GetFont());
+    // An entry's command is its page index + 1: the menu answers 0 when it is cancelled.
+    for (int index = m_nVisibleCount; index < count; ++index)
+        menu.AppendMenuX(MF_STRING, UINT_PTR(index + 1), GetPageByIndex(index)->GetCaption());
+    QWidget* anchor = m_pBtnPage ? static_cast<QWidget*>(m_pBtnPage) : this;
+    const QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x(), at.y(), m_hWnd);
+    if (chosen <= 0)
+        return;
+    if (CPageScreen* page = GetPageByIndex(chosen - 1)) {
+        bringPage(page);
+        update();
+    }
+}
+
+void CBarScreen::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(CPoint(event->position().toPoint()));
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void CBarScreen::OnLButtonDown(const CPoint& point)
+{
+    SetTrack(1);
+    CPageScreen* page = GetPageFromPoint(point);
+    const CPageScreen* active = GetActivePage();
+    if (page) {
+        CRect close = GetPageCloseRect(page);
+        close.InflateRect(3, 3);
+        if (close.PtInRect(point)) {
+            sendToOwner(WM_SHELL_CLOSE_SCREEN, WPARAM(page->GetKey()));
+        } else if (page != active) {
+            const int activeKey = active ? active->GetKey() : -1;
+            bringPage(page);
+            if (active && !g_bScreensMaximized)
+                sendToOwner(WM_SHELL_HIDE_TOPMOST, WPARAM(activeKey));
+        }
+    }
+    update();
+}
+
+void CBarScreen::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(CPoint(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void CBarScreen::OnMouseMove(const CPoint& point)
+{
+    // Qt reports the leave without asking for it: the flag only records that it is due.
+    if (!m_bTrack)
+        SetTrack(1);
+    CPageScreen* page = GetPageFromPoint(point);
+    if (page != m_pHoverPage) {
+        if (m_pHoverPage)
+            m_pHoverPage->SetHover(0);
+        if (page)
+            page->SetHover(1);
+        m_pHoverPage = page;
+        update(GetUpdateRect().ToQRect());
+    } else if (!page) {
+        update(GetUpdateRect().ToQRect());
+    }
+}
+
+void CBarScreen::leaveEvent(QEvent* event)
+{
+    OnMouseLeave();
+    QWidget::leaveEvent(event);
+}
+
+void CBarScreen::OnMouseLeave()
+{
+    SetTrack(0);
+    if (m_pHoverPage)
+        m_pHoverPage->SetHover(0);
+    m_pHoverPage = nullptr;
+    update(GetUpdateRect().ToQRect());
+}
+
+void CBarScreen::UpdateToolTipText()
+{
+    for (int index = 0; index < m_nVisibleCount; ++index) {
+        for (int virtualScreen = 0; virtualScreen < kMaxVirtualScreens; ++virtualScreen) {
+            if (virtualScreen == m_nVirtualScreen)
+                continue;
+            if (const CPageScreen* hidden = GetPageByIndex2(index, virtualScreen))
+                DeleteToolTipText(hidden->GetKey());
+        }
+        if (const CPageScreen* page = GetPageByIndex(index))
+            m_toolTips.insert(page->GetKey(), ToolTip{GetPageRect(index), page->GetCaption()});
+    }
+}
+
+void CBarScreen::AddToolTipText(const QString& text, int activate, int id, const CRect& rect)
+{
+    if (!m_toolTips.contains(id))
+        m_toolTips.insert(id, ToolTip{rect, text});
+    m_bToolTipActive = activate != 0;
+}
+
+void CBarScreen::DeleteToolTipText(int id)
+{
+    m_toolTips.remove(id);
+}
+
+QString CBarScreen::GetToolTipText(int id) const
+{
+    return m_toolTips.value(id).text;
+}
+
+bool CBarScreen::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const CPoint point(help->pos());
+    if (m_bToolTipActive) {
+        for (const ToolTip& tool : std::as_const(m_toolTips)) {
+            if (tool.rect.PtInRect(point) && !tool.text.isEmpty()) {
+                QToolTip::showText(help->globalPos(), tool.text, this, tool.rect.ToQRect());
+                return true;
+            }
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
