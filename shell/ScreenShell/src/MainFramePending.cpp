@@ -31,12 +31,6 @@ LRESULT CMainFrame::OnDockingPaneNotify(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnTabStripMouse(WPARAM, LPARAM)
-{
-    // No workspace tab menus yet: not handled.
-    return 0;
-}
-
 LRESULT CMainFrame::OnMainCommand(WPARAM, LPARAM lParam)
 {
     // Of the numbered main commands only 3002 (save everything) is carried out yet; every
@@ -108,14 +102,10 @@ LRESULT CMainFrame::OnMessagePopup(WPARAM, LPARAM)
 
 void CMainFrame::OnShowMenuTreePane() {}
 void CMainFrame::OnShowUserMenuPane() {}
-void CMainFrame::OnToggleWorkspaceTabs() {}
 void CMainFrame::OnChangeTheme(UINT) {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
 void CMainFrame::OnCustomize() {}
-void CMainFrame::OnUserMenuCommand(UINT) {}
-void CMainFrame::OnCustomTabCommand(UINT) {}
-void CMainFrame::OnToolbarCommand(UINT) {}
 void CMainFrame::OnConfigDialog() {}
 void CMainFrame::OnSelectVirtualScreen(UINT) {}
 void CMainFrame::OnMinimizeScreens() {}
@@ -128,15 +118,10 @@ BOOL CMainFrame::OnTabClientCommand(UINT)
 }
 
 void CMainFrame::OnUpdateTheme(CCmdUI*) {}
-void CMainFrame::OnUpdateToolbarCommand(CCmdUI*) {}
 void CMainFrame::OnUpdateVirtualScreen(CCmdUI*) {}
 void CMainFrame::OnUpdateAccountBar(CCmdUI*) {}
 
 // ---- work of the handlers above
-
-void CMainFrame::LayoutToolBars(int) {}
-
-void CMainFrame::SetActiveScreenBarPage(int) {}
 
 void CMainFrame::SpanAllMonitorsKeepingPlacement() {}
 void CMainFrame::ToggleSideToolBar() {}
@@ -152,7 +137,6 @@ void CMainFrame::ShowSpotWindow(IFormCtrl*, const QString&, const QString&, int,
 
 // ---- pieces of the start-up and the close that later parts of the shell fill in
 
-void CMainFrame::CreateBars() {}
 void CMainFrame::LoadWorldTime() {}
 void CMainFrame::RefreshCaptionClock() {}
 void CMainFrame::CheckUserAlarm() {}
@@ -178,40 +162,7 @@ BOOL CMainFrame::IsZoneClockRunning()
 
 // ---- the bars and dialogs the screens talk to
 
-void CMainFrame::AddScreenPage(HWND, const QString&, const QString&, int)
-{
-    // No screen bar yet: the screen has no page to show.
-}
-
-void CMainFrame::DeleteScreenPage(HWND, int) {}
-
-int CMainFrame::GetCurScreenPageCount()
-{
-    // Until the screen bar keeps its pages: the open screens of the current virtual screen.
-    int count = 0;
-    for (CShellChildFrame* frame : ChildFrames()) {
-        if (!frame->IsDestroyed() && frame->GetVirtualScreen() == m_nCurVScreen)
-            ++count;
-    }
-    return count;
-}
-
-void CMainFrame::SetScreenBarChildMaximized(bool) {}
-
-void CMainFrame::AddHistoryMenu(const QString&, const QString&)
-{
-    // No top menu bar yet: its history of opened screens is not kept.
-}
-
-void CMainFrame::CloseTopMenu() {}
-
 void CMainFrame::ShowConfigPage(int, LPARAM)
 {
     // No configuration dialog yet.
-}
-
-QPoint CMainFrame::GetSearchBoxPos() const
-{
-    // No top menu bar yet: the top-left corner of the screen area.
-    return m_wndMDIClient->mapToGlobal(QPoint(0, 0));
 }

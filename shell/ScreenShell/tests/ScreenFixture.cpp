@@ -219,6 +219,8 @@ void ScreenTest::SetUp()
     for (const QString& file : kFormFiles)
         ASSERT_TRUE(install.writeFile(QStringLiteral("Form/") + file, "<Form/>"));
     ASSERT_TRUE(app.menu.LoadFromText(kMenu));
+    // The frame's start-up reads the menu of the installation.
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/MainMenuen.xml"), kMenu));
     frame = std::make_unique<CMainFrame>();
     ASSERT_TRUE(frame->LoadFrame());
     frame->resize(1000, 700);
