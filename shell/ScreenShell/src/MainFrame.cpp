@@ -34,6 +34,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    UnregisterRawInput();
     m_hMainIcon = QIcon();
     if (g_pApplication) {
         for (IFormCtrl** form : {&m_pAcntBarForm, &m_pHiddenForm, &m_pQuickOrderForm}) {

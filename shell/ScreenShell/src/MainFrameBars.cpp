@@ -1,6 +1,6 @@
 // The frame's bars: the top menu bar and the screen bar, the bars that host forms
-// (quick order at the bottom, the account bar at the left), their sizes, the MDI tab strip
-// and its popup, and the screen bar's pages of the screens.
+// (quick order at the bottom, the account bar at the left), their sizes, and the MDI tab
+// strip with its popup.
 #include "ScreenShell/MainFrame.h"
 
 #include "ScreenHelpers.h"
@@ -114,6 +114,7 @@ void CMainFrame::CreateMenuAndScreenBars()
         addToolBar(Qt::TopToolBarArea, m_pScreenToolBar);
         m_pScreenBar = screenBar;
     }
+    ApplyScreenTitleType(FALSE);
     // The quick menu bar is made with its own part of the shell.
 }
 
@@ -251,46 +252,4 @@ void CMainFrame::LayoutToolBars(int sizeType)
             m_pQuickMenuBar->show();
     }
     update();
-}
-
-// ---- the screen bar's pages
-
-void CMainFrame::AddScreenPage(HWND frame, const QString& screenNo, const QString& title, int vscreen)
-{
-    if (m_pScreenBar)
-        m_pScreenBar->AddPage(int(frame), screenNo, title, vscreen);
-}
-
-void CMainFrame::DeleteScreenPage(HWND frame, int vscreen)
-{
-    if (m_pScreenBar)
-        m_pScreenBar->DeletePage(int(frame), vscreen);
-}
-
-int CMainFrame::GetCurScreenPageCount()
-{
-    if (m_pScreenBar && m_pScreenBar->GetBarScreen())
-        return m_pScreenBar->GetBarScreen()->GetCurPageCount();
-    // Without a screen bar: the open screens of the current virtual screen.
-    int count = 0;
-    for (CShellChildFrame* frame : ChildFrames()) {
-        if (!frame->IsDestroyed() && frame->GetVirtualScreen() == m_nCurVScreen)
-            ++count;
-    }
-    return count;
-}
-
-void CMainFrame::SetScreenBarChildMaximized(bool maximized)
-{
-    CBarScreen* bar = m_pScreenBar ? m_pScreenBar->GetBarScreen() : nullptr;
-    if (!bar || bar->GetMaxMode() == (maximized ? 1 : 0))
-        return;
-    bar->SetMaxMode(maximized ? 1 : 0);
-    bar->RepositionCtrls();
-}
-
-void CMainFrame::SetActiveScreenBarPage(int page)
-{
-    if (m_pScreenBar)
-        m_pScreenBar->SetActivePage(page);
 }

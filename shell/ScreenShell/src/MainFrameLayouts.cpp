@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QMdiArea>
 #include <QFileInfo>
 #include <QSet>
@@ -97,9 +96,12 @@ int CMainFrame::LoadFormsLayout(const QString& path)
         ZoneClockCommand(QStringLiteral("start"),
                          QStringLiteral("-main ")
                              + CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("USERID")));
-    const int screens = CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"),
-                                                QStringLiteral("VSNumDisp"), QString())
-                            .toInt();
+    // Without a number of virtual screens there is still the first one: a layout never
+    // loses its screens to a missing or 0 setting.
+    const int screens = std::max(CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"),
+                                                         QStringLiteral("VSNumDisp"), QString())
+                                     .toInt(),
+                                 1);
     for (const FormLayoutEntry& entry : contents.entries) {
         if (entry.screen < 0 || entry.screen >= screens)
             continue;
@@ -124,7 +126,7 @@ LRESULT CMainFrame::OnRestoreStartLayout(WPARAM wParam, LPARAM)
         m_bRestoringLayout = 1;
         if (QFileInfo::exists(lastLayoutPath()))
             LoadFormsLayout(lastLayoutPath());
-        SwitchToCurrentVirtualScreen();
+        SwitchVirtualScreen(ID_VSCREEN_FIRST + UINT(m_nCurVScreen));
         CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("LoadLayout"), QStringLiteral("Loaded"));
         m_bRestoringLayout = 0;
     } else if (start != u"EMPTY") {
@@ -153,7 +155,7 @@ void CMainFrame::SaveLastLayoutAndCloseAll()
 void CMainFrame::RestoreLastLayout()
 {
     LoadFormsLayout(lastLayoutPath());
-    SwitchToCurrentVirtualScreen();
+    SwitchVirtualScreen(ID_VSCREEN_FIRST + UINT(m_nCurVScreen));
 }
 
 // ---- what a layout keeps of a screen
@@ -283,20 +285,4 @@ void CMainFrame::OpenLayoutScreen(const FormLayoutEntry& entry)
         form->SetFormGroup(entry.group);
     if (QDialog* window = dialog->AsCDialog())
         window->show();
-}
-
-void CMainFrame::OnCloseAllScreens()
-{
-    for (CShellChildFrame* frame : ChildFrames()) {
-        if (frame->IsDestroyed())
-            continue;
-        frame->hide();
-        SendMessage(frame->GetSafeHwnd(), WM_CLOSE);
-    }
-    for (IComDialog* dialog : QList<IComDialog*>(m_arrFloatingDialogs)) {
-        if (IsWindow(dialog->GetHwnd()))
-            SendMessage(dialog->GetHwnd(), WM_CLOSE);
-    }
-    // The closed screens are gone before anything opens again.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

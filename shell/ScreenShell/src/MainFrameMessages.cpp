@@ -57,6 +57,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
 
+    if (LRESULT early = 0; PreWindowProc(message, wParam, lParam, &early))
+        return early;
+
     switch (message) {
     case WM_CLOSE:
         // Closing goes through the window, whose close handler decides.
@@ -229,7 +232,7 @@ BOOL CMainFrame::OnCommand(UINT id)
     else if (inRange(id, ID_TOOLBAR_FIRST, ID_TOOLBAR_LAST))
         OnToolbarCommand(id);
     else if (inRange(id, ID_VSCREEN_FIRST, ID_VSCREEN_LAST))
-        OnSelectVirtualScreen(id);
+        OnVirtualScreenCommand(id);
     else
         return FALSE;
     return TRUE;

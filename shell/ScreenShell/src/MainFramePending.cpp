@@ -107,9 +107,6 @@ void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
 void CMainFrame::OnCustomize() {}
 void CMainFrame::OnConfigDialog() {}
-void CMainFrame::OnSelectVirtualScreen(UINT) {}
-void CMainFrame::OnMinimizeScreens() {}
-void CMainFrame::OnToggleAccountBar() {}
 
 BOOL CMainFrame::OnTabClientCommand(UINT)
 {
@@ -118,13 +115,9 @@ BOOL CMainFrame::OnTabClientCommand(UINT)
 }
 
 void CMainFrame::OnUpdateTheme(CCmdUI*) {}
-void CMainFrame::OnUpdateVirtualScreen(CCmdUI*) {}
-void CMainFrame::OnUpdateAccountBar(CCmdUI*) {}
 
 // ---- work of the handlers above
 
-void CMainFrame::SpanAllMonitorsKeepingPlacement() {}
-void CMainFrame::ToggleSideToolBar() {}
 void CMainFrame::StartTickerRefreshTimer() {}
 void CMainFrame::ReloadTickerItems() {}
 void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, const QString&) {}

@@ -89,8 +89,7 @@ BOOL CMainFrame::RestoreFramePlacement(bool* sideToolBarVisible)
         return FALSE;
     m_bSpanAllMonitors = m_framePosition.spanAllMonitors;
     ApplyFramePlacement(m_framePosition.placement);
-    m_nCurVScreen = m_framePosition.virtualScreen;
-    SwitchToCurrentVirtualScreen();
+    SwitchVirtualScreen(ID_VSCREEN_FIRST + UINT(m_framePosition.virtualScreen));
     if (sideToolBarVisible)
         *sideToolBarVisible = m_framePosition.sideToolBarVisible != 0;
     return TRUE;

@@ -161,6 +161,9 @@ int CMainFrame::OnCreate()
     CreateWorkspaceTabs();
     ShowMainMenu(MakeMainMenu(true), true);
     LoadToolbarCatalogues();
+    // The short keys: the table from the screen catalogue, then the user's own keys.
+    InitShortKeyTable();
+    LoadUserHotKeys();
 
     if (CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("System"), QStringLiteral("LogPacket"),
                                 QString())
@@ -171,6 +174,7 @@ int CMainFrame::OnCreate()
     m_pPaintTheme = std::make_unique<CCustomTheme>();
 
     OpenHiddenForm();
+    RegisterRawInput();
     LoadMasters();
     CopyBoardConfigFiles();
     CreateBars();

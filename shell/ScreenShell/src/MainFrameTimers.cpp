@@ -9,7 +9,6 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IFormFrame.h"
 #include "RuntimeInterfaces/IScript.h"
-#include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "CommonKit/ITypeImpl.h"
@@ -195,27 +194,4 @@ void CMainFrame::ShowScreensOfCurrentVScreen()
     IFormCtrl* form = first ? first->GetActiveForm() : nullptr;
     if (form && form->GetFormHwnd())
         PostMessage(form->GetFormHwnd(), WM_USER + 23, 0, 0);
-}
-
-void CMainFrame::SwitchToCurrentVirtualScreen()
-{
-    // The screens of the current virtual screen are shown, the others hidden; the top one
-    // becomes active (maximized while the screens are shown maximized).
-    QMdiSubWindow* top = nullptr;
-    for (CShellChildFrame* frame : ChildFrames()) {
-        if (frame->IsDestroyed())
-            continue;
-        if (auto* child = dynamic_cast<CChildFrame*>(frame)) {
-            child->MoveToVirtualScreen(m_nCurVScreen);
-        } else {
-            frame->setVisible(frame->GetVirtualScreen() == m_nCurVScreen);
-        }
-        if (!top && frame->isVisible())
-            top = frame;
-    }
-    if (!top)
-        return;
-    if (g_bScreensMaximized)
-        top->showMaximized();
-    m_wndMDIClient->setActiveSubWindow(top);
 }

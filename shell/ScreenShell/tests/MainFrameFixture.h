@@ -5,9 +5,11 @@
 #include "FakeApplication.h"
 #include "FakeFormCtrl.h"
 
+#include "ScreenShell/BarScreen.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
+#include "ScreenShell/TMenu.h"
 
 #include <QMdiArea>
 
@@ -35,6 +37,43 @@ public:
         frame.m_pNewsPopup = news;
         frame.m_pOrderPopup = order;
         frame.m_pLockDialog = lock;
+    }
+    // The account bar and its form, as the start-up makes them when a form is configured.
+    static void setAccountBar(CMainFrame& frame, QToolBar* bar, IFormCtrl* form)
+    {
+        frame.m_pAcntToolBar = bar;
+        frame.m_pAcntBarForm = form;
+    }
+    static int& accountBarVisible(CMainFrame& frame) { return frame.m_bAcntBarVisible; }
+    static void setSideAndQuickBars(CMainFrame& frame, QToolBar* side, QWidget* quickMenu)
+    {
+        frame.m_pSideToolBar = side;
+        frame.m_pQuickMenuBar = quickMenu;
+    }
+    static int spanAllMonitors(CMainFrame& frame) { return frame.m_bSpanAllMonitors; }
+    // The top menu bar: the frame's own, or one made here when the frame has none.
+    static CTMenu* topMenu(CMainFrame& frame)
+    {
+        if (!frame.m_pTopMenu) {
+            auto* menu = new CTMenu(&frame, frame.GetSafeHwnd());
+            menu->InitMenu(128, 70000);
+            menu->setGeometry(0, 0, 800, 36);
+            menu->show();
+            frame.m_pTopMenu = menu;
+        }
+        return frame.m_pTopMenu;
+    }
+    // The screen bar: the frame's own, or one made here when the frame has none.
+    static CDBarScreen* screenBar(CMainFrame& frame)
+    {
+        if (!frame.m_pScreenBar) {
+            auto* bar = new CDBarScreen(&frame, frame.GetSafeHwnd());
+            bar->Create();
+            bar->setGeometry(0, 0, 800, 27);
+            bar->show();
+            frame.m_pScreenBar = bar;
+        }
+        return frame.m_pScreenBar;
     }
 };
 

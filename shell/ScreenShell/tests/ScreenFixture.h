@@ -6,6 +6,7 @@
 #include "FakeWindowForm.h"
 
 #include "CommonKit/TypeInfo.h"
+#include "DataKeeper/HotKeyStore.h"
 #include "DataKeeper/MenuStore.h"
 #include "FormDialogs/FormDialogsEntry.h"
 #include "LocalStore/LocalStore.h"
@@ -119,6 +120,9 @@ public:
         browsed.append(url);
         return 1;
     }
+    // The short-key table, and statements run on the local database with their rows.
+    CHotKeyStore* GetMenu3() override { return &hotKeys; }
+    BOOL ExecSql16(const QString& sql, QString* error, MASTER_RESULT* rows) override;
 
     // The history rows written: "ScreenNo|ScreenNm|OpenType".
     QStringList HistoryRows() const;
@@ -128,6 +132,7 @@ public:
     ScreenForm* LastForm() const { return opened.isEmpty() ? nullptr : opened.last(); }
 
     CMenuStore menu;
+    CHotKeyStore hotKeys;
     QHash<QString, FormSetup> setups; // by screen number
     QStringList failingScreens;       // their forms do not open
     std::function<void(ScreenForm*)> onFormMade;

@@ -228,7 +228,6 @@ private:
     void OnMenuCommand(UINT id);
     void OnToolbarCommand(UINT id);
     void OnConfigDialog();
-    void OnSelectVirtualScreen(UINT id);
     void OnMinimizeScreens();
     void OnCloseAllScreens();
     void OnToggleAccountBar();
@@ -292,7 +291,7 @@ private:
     QToolBar* m_pQuickOrderToolBar = nullptr;
     IFormCtrl* m_pQuickOrderForm = nullptr; // the form the quick-order tool bar hosts
     CThemeHelper m_themeHelper;         // skinned caption
-    QRect m_savedPlacement;             // placement kept while spanning all monitors
+    WindowPlacement m_savedPlacement;   // placement kept while spanning all monitors
     UINT_PTR m_nLinkWatchTimer = 0;
     IFormCtrl* m_pHiddenForm = nullptr;
     QWidget* m_pQuickMenuBar = nullptr;
@@ -415,8 +414,6 @@ private:
     void CallApplicationScript(const QString& function, int argument, bool withArgument);
     void CloseModalWindows();
     void ShowScreensOfCurrentVScreen();
-    // Shows the screens of the current virtual screen and hides the others.
-    void SwitchToCurrentVirtualScreen();
     // Close.
     // SC_MINIMIZE, SC_RESTORE and SC_CLOSE of the frame itself; TRUE when the command is
     // swallowed.
@@ -464,4 +461,72 @@ private:
     int m_bRestoringLayout = 0;
     bool m_bDevelopment = false;
     bool m_bClosed = false;
+
+    // ---- short keys, pre-translation and virtual screens
+public:
+    // WM_ACTIVATEAPP: wParam 1 when the terminal becomes the active program, 0 when it is
+    // left.
+    static constexpr UINT kActivateAppMessage = 0x001C;
+    // A key or mouse message of the frame or of a window inside it, before that window
+    // gets it; TRUE when the frame consumed it.
+    BOOL PreTranslateMessage(MSG* message);
+    // The user's short-key file into the application's short-key table; a file that
+    // cannot be opened leaves the table as it was.
+    void LoadUserHotKeys();
+    // "UserHotKeys.xml" in the user's folder.
+    static QString UserHotKeysPath();
+    // The text before the first delimiter, cut from the line together with the delimiter;
+    // without one the whole line, which is emptied.
+    static QString SplitToken(QString& line, const QString& delimiter);
+    // Virtual screen id - 33001 (at least 0) becomes the current one: its screens are
+    // shown, the others hidden, and the bars follow.
+    void SwitchVirtualScreen(UINT id);
+    // The screen bar's caption mode from MainConfig / BasicConfig / ScrTitleType.
+    void ApplyScreenTitleType(BOOL redraw);
+    // Closes the screens and floating dialogs of the current virtual screen.
+    void CloseVirtualScreenScreens();
+    void CloseFloatingDialogs();
+    // The frame over the work areas of all monitors and back; 0 with one monitor.
+    int SpanAllMonitors(BOOL keep);
+    int RestoreFromSpan();
+
+private:
+    friend class CFrameInputFilter;
+    enum class KeyOutcome { Consumed, PassOn, Continue };
+
+    // Step 29 of the start-up: the short-key table knows the screen catalogue and the file.
+    void InitShortKeyTable();
+    // The terminal's input: pre-translation and the idle counter, until the frame goes.
+    void RegisterRawInput();
+    void UnregisterRawInput();
+    // The pre-translation of a message for a widget (which may have no handle of its own).
+    BOOL PreTranslateInput(QWidget* target, MSG* message);
+    KeyOutcome PreTranslateShortKey(MSG* message);
+    bool IsFrameShortKey(UINT virtualKey, Qt::KeyboardModifiers modifiers) const;
+    bool IsAccountBarCorner(QWidget* target, const QPoint& point) const;
+    // The cursor seen with an input: a new position restarts the step-out countdown.
+    void NoteInputPosition(const QPoint& position);
+    void OnFunctionKey(UINT virtualKey);
+    void OnCtrlShortKey(UINT virtualKey);
+    // Ctrl with the right Shift and M, S or T: true when the form was shown.
+    bool OpenDeveloperTestForm(UINT virtualKey);
+    void ShowScreenHistoryMenu(const QPoint& point);
+    // Application activation, the skinned caption and the caption commands, before the
+    // message map; true with the result when the message was handled.
+    bool PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Caption command 79: the maximized screen restored (lParam 0) or closed (1).
+    LRESULT OnMaximizedChildCommand(LPARAM lParam);
+    // Commands 33001-33011.
+    void OnVirtualScreenCommand(UINT id);
+    bool IsVScreenMaximized(int vscreen) const;
+    // The account bar per virtual screen (AccountBarConfig / VSCREEN<n>::SHOW).
+    static QString AccountBarValue(int vscreen);
+    static void SetAccountBarValue(int vscreen, const QString& value);
+    void ApplyAccountBarOfVScreen(int vscreen);
+    void ToggleAccountBarWindow();
+
+    QObject* m_pInputFilter = nullptr;
+    QPoint m_ptLastCursor{0, 0};
+    Qt::KeyboardModifiers m_inputModifiers;
+    bool m_bRightShift = false;
 };

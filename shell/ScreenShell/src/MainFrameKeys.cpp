@@ -1,0 +1,488 @@
+// The main frame's look at the terminal's input before the windows get it: the short keys
+// (function keys for the virtual screens, Ctrl with a letter for the user's screens, F12,
+// Tab), the screen history on the empty screen area, the account bar's hide corner, the
+// step-out countdown and the developer test forms; and the terminal's own input as the
+// idle counter sees it.
+#include "ScreenShell/MainFrame.h"
+
+#include "ScreenShell/BarScreen.h"
+#include "ScreenShell/ShellGlobals.h"
+#include "ScreenShell/TMenu.h"
+#include "ShellLog.h"
+
+#include "DataKeeper/HotKeyStore.h"
+#include "DataKeeper/MenuItemData.h"
+#include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IComDialog.h"
+#include "RuntimeInterfaces/MainWindowMessages.h"
+#include "platform/InputMessages.h"
+#include "platform/WinStyles.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+// Virtual keys of the short keys that the window system names by their key caps.
+constexpr UINT kKeysVkF10 = VK_F1 + 9;
+constexpr UINT kKeysVkF12 = VK_F1 + 11;
+constexpr UINT kKeysVkOem1 = 0xBA;      // ;
+constexpr UINT kKeysVkOemComma = 0xBC;  // ,
+constexpr UINT kKeysVkOemPeriod = 0xBE; // .
+constexpr UINT kKeysVkOem2 = 0xBF;      // /
+constexpr UINT kKeysVkOem3 = 0xC0;      // `
+constexpr UINT kKeysVkOem4 = 0xDB;      // [
+constexpr UINT kKeysVkOem6 = 0xDD;      // ]
+constexpr UINT kKeysVkOem7 = 0xDE;      // '
+
+// The right Shift key: its key code under X11 and Wayland, and its X key symbol.
+constexpr quint32 kRightShiftScanCode = 62;
+constexpr quint32 kRightShiftKeySym = 0xFFE2;
+
+// The corner of the account bar that hides it, from its top right.
+constexpr int kAccountBarCorner = 20;
+
+// The step-2 outcomes of a key: consumed, passed on at once, or on to the menu model.
+enum class KeyOutcome { Consumed, PassOn, Continue };
+
+UINT keyOf(const QKeyEvent* key)
+{
+    if (const UINT vk = VirtualKeyOf(key->key()))
+        return vk;
+    // The punctuation keys by their key caps, shifted or not.
+    switch (key->key()) {
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon:
+        return kKeysVkOem1;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+        return kKeysVkOemComma;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+        return kKeysVkOemPeriod;
+    case Qt::Key_Slash:
+    case Qt::Key_Question:
+        return kKeysVkOem2;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde:
+        return kKeysVkOem3;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+        return kKeysVkOem4;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+        return kKeysVkOem6;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl:
+        return kKeysVkOem7;
+    default:
+        return 0;
+    }
+}
+
+// The text of a punctuation short key, or a null character.
+QChar punctuationOf(UINT vk)
+{
+    switch (vk) {
+    case kKeysVkOem1:
+        return QLatin1Char(';');
+    case kKeysVkOemComma:
+        return QLatin1Char(',');
+    case kKeysVkOemPeriod:
+        return QLatin1Char('.');
+    case kKeysVkOem2:
+        return QLatin1Char('/');
+    case kKeysVkOem4:
+        return QLatin1Char('[');
+    case kKeysVkOem6:
+        return QLatin1Char(']');
+    case kKeysVkOem7:
+        return QLatin1Char('\'');
+    default:
+        return QChar();
+    }
+}
+
+bool isLetter(UINT vk)
+{
+    return vk >= 'A' && vk <= 'Z';
+}
+
+bool isFunctionKey(UINT vk)
+{
+    return vk >= VK_F1 && vk <= kKeysVkF10;
+}
+
+bool isRightShift(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Shift
+        && (key->nativeScanCode() == kRightShiftScanCode || key->nativeVirtualKey() == kRightShiftKeySym);
+}
+
+bool isActivityMessage(UINT message)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isMouseMessage(UINT message)
+{
+    return message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL;
+}
+
+QString screenConfig(const char* key)
+{
+    return CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"),
+                                   QString::fromLatin1(key), QString());
+}
+
+} // namespace
+
+// The frame's tap on the input of the whole terminal, an application-wide event filter:
+// key and mouse input of the frame and of the windows inside it goes through the frame's
+// pre-translation first; any key or mouse input of the terminal counts as activity for
+// the application's idle counter. Input to other programs is not seen: the desktops of
+// Linux hand a program only its own input.
+class CFrameInputFilter : public QObject {
+public:
+    explicit CFrameInputFilter(CMainFrame* frame) : QObject(frame), m_frame(frame)
+    {
+        // The application's activation reaches the frame as WM_ACTIVATEAPP.
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [frame](Qt::ApplicationState state) {
+            SendMessage(frame->GetSafeHwnd(), CMainFrame::kActivateAppMessage, state == Qt::ApplicationActive, 0);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            NoteInput();
+            break;
+        case QEvent::ShortcutOverride:
+            break;
+        default:
+            return false;
+        }
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
+            TrackShift(static_cast<QKeyEvent*>(event));
+
+        // Every move of the mouse over the frame reaches its window, also where no widget
+        // tracks the mouse.
+        if (type == QEvent::MouseMove && watched == m_frame->windowHandle()) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            m_frame->NoteInputPosition(move->globalPosition().toPoint());
+            return false;
+        }
+        auto* receiver = qobject_cast<QWidget*>(watched);
+        if (!receiver || receiver->window() != m_frame)
+            return false;
+        if (type == QEvent::ShortcutOverride) {
+            // Keys the frame takes are no shortcut of any widget.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (m_frame->IsFrameShortKey(keyOf(key), key->modifiers()))
+                event->accept();
+            return false;
+        }
+        MSG message;
+        if (!ToMessage(receiver, event, message))
+            return false;
+        if (!m_frame->PreTranslateInput(receiver, &message))
+            return false;
+        event->accept();
+        return true;
+    }
+
+private:
+    void NoteInput()
+    {
+        if (g_pApplication)
+            g_pApplication->SetUserValue(0);
+    }
+
+    void TrackShift(const QKeyEvent* key)
+    {
+        if (isRightShift(key))
+            m_frame->m_bRightShift = key->type() == QEvent::KeyPress;
+        else if (!(key->modifiers() & Qt::ShiftModifier))
+            m_frame->m_bRightShift = false;
+    }
+
+    bool ToMessage(QWidget* receiver, QEvent* event, MSG& message)
+    {
+        message.hwnd = WindowFromObject(receiver);
+        message.time = 0;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            // Qt hands an unused key on to the parent widgets; only its first receiver counts.
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* first = focus && focus->window() == m_frame ? focus : m_frame;
+            if (receiver != first)
+                return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers();
+            message.wParam = keyOf(key);
+            message.lParam = 0;
+            message.pt = POINT{QCursor::pos().x(), QCursor::pos().y()};
+            if (event->type() == QEvent::KeyRelease) {
+                message.message = WM_KEYUP;
+            } else {
+                // F10, and a key with Alt but without Ctrl, are system keys.
+                const bool alt = modifiers & Qt::AltModifier;
+                const bool ctrl = modifiers & Qt::ControlModifier;
+                message.message = message.wParam == kKeysVkF10 || (alt && !ctrl) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+            }
+            m_frame->m_inputModifiers = modifiers;
+            return message.wParam != 0;
+        }
+        case QEvent::MouseMove: {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            message.message = WM_MOUSEMOVE;
+            message.wParam = 0;
+            const QPoint local = move->position().toPoint();
+            message.lParam = MAKELPARAM(WORD(short(local.x())), WORD(short(local.y())));
+            message.pt = POINT{int(move->globalPosition().x()), int(move->globalPosition().y())};
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: {
+            auto* input = static_cast<QSinglePointEvent*>(event);
+            return FirstSight(receiver, input) && MouseMessageOf(input, message);
+        }
+        default:
+            return false;
+        }
+    }
+
+    // Qt hands a button event that a widget leaves on to its parents as a copy with the
+    // same time and place; only the widget under the mouse counts.
+    bool FirstSight(QWidget* receiver, const QSinglePointEvent* event)
+    {
+        const bool handedOn = m_lastReceiver && receiver->isAncestorOf(m_lastReceiver) && event->type() == m_lastType
+            && event->timestamp() == m_lastTimestamp && event->globalPosition() == m_lastPosition;
+        m_lastReceiver = receiver;
+        m_lastType = event->type();
+        m_lastTimestamp = event->timestamp();
+        m_lastPosition = event->globalPosition();
+        return !handedOn;
+    }
+
+    CMainFrame* m_frame;
+    QPointer<QWidget> m_lastReceiver;
+    QEvent::Type m_lastType = QEvent::None;
+    quint64 m_lastTimestamp = 0;
+    QPointF m_lastPosition;
+};
+
+// ---- raw input
+
+void CMainFrame::RegisterRawInput()
+{
+    if (m_pInputFilter)
+        return;
+    if (!qApp) {
+        ShellLog(__LINE__, CLog::LOG_WARNING, "RegisterRawInputDevices Error %d", 0);
+        return;
+    }
+    m_pInputFilter = new CFrameInputFilter(this);
+    qApp->installEventFilter(m_pInputFilter);
+}
+
+void CMainFrame::UnregisterRawInput()
+{
+    delete m_pInputFilter;
+    m_pInputFilter = nullptr;
+}
+
+// ---- pre-translation
+
+void CMainFrame::NoteInputPosition(const QPoint& position)
+{
+    if (m_nLockMode)
+        return;
+    if (position != m_ptLastCursor)
+        StartStepOutTimer(1);
+    m_ptLastCursor = position;
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* message)
+{
+    return PreTranslateInput(qobject_cast<QWidget*>(WindowOwner(message->hwnd)), message);
+}
+
+BOOL CMainFrame::PreTranslateInput(QWidget* target, MSG* message)
+{
+    if (isActivityMessage(message->message)) {
+        NoteInputPosition(isMouseMessage(message->message) ? QPoint(message->pt.x, message->pt.y) : QCursor::pos());
+        const QPoint point(message->pt.x, message->pt.y);
+        if (message->message == WM_LBUTTONDOWN && IsAccountBarCorner(target, point)) {
+            OnToggleAccountBar();
+            return TRUE;
+        }
+        if (message->message == WM_RBUTTONUP && !QWidget::mouseGrabber() && target
+            && (target == m_wndMDIClient || target == m_wndMDIClient->viewport())) {
+            ShowScreenHistoryMenu(point);
+            return TRUE;
+        }
+    }
+    switch (PreTranslateShortKey(message)) {
+    case KeyOutcome::Consumed:
+        return TRUE;
+    case KeyOutcome::PassOn:
+        return FALSE;
+    case KeyOutcome::Continue:
+        break;
+    }
+    if (m_pTopMenu && m_pTopMenu->PreTranslateMsg(message))
+        return TRUE;
+    // What the window system does with the rest is its own.
+    return FALSE;
+}
+
+bool CMainFrame::IsAccountBarCorner(QWidget* target, const QPoint& point) const
+{
+    if (!m_pAcntToolBar || !target || (target != m_pAcntToolBar && !m_pAcntToolBar->isAncestorOf(target)))
+        return false;
+    const QPoint topLeft = m_pAcntToolBar->mapToGlobal(QPoint(0, 0));
+    const int top = topLeft.y();
+    const int right = topLeft.x() + m_pAcntToolBar->width();
+    return point.y() >= top && point.y() <= top + kAccountBarCorner && point.x() >= right - kAccountBarCorner
+        && point.x() <= right;
+}
+
+bool CMainFrame::IsFrameShortKey(UINT vk, Qt::KeyboardModifiers modifiers) const
+{
+    if (isFunctionKey(vk) || vk == kKeysVkF12 || vk == VK_TAB)
+        return true;
+    if (!(modifiers & Qt::ControlModifier))
+        return false;
+    return isLetter(vk) || !punctuationOf(vk).isNull() || vk == kKeysVkOem3;
+}
+
+CMainFrame::KeyOutcome CMainFrame::PreTranslateShortKey(MSG* message)
+{
+    const bool ctrl = m_inputModifiers & Qt::ControlModifier;
+    const bool shift = m_inputModifiers & Qt::ShiftModifier;
+    const bool alt = m_inputModifiers & Qt::AltModifier;
+    const UINT vk = UINT(message->wParam);
+
+    if (message->message == WM_SYSKEYDOWN) {
+        // This is how F10 arrives.
+        if (!alt && !shift && isFunctionKey(vk)) {
+            OnFunctionKey(vk);
+            return KeyOutcome::Consumed;
+        }
+        return KeyOutcome::Continue;
+    }
+    if (message->message != WM_KEYDOWN)
+        return KeyOutcome::Continue;
+
+    if (vk == kKeysVkF12) {
+        PostMessage(m_hWnd, WM_SHELL_OPEN_SEARCH);
+        return KeyOutcome::Consumed;
+    }
+    if (vk == VK_TAB) {
+        if (m_pScreenBar) {
+            if (shift)
+                m_pScreenBar->SetPrevPage(m_nCurVScreen);
+            else
+                m_pScreenBar->SetNextPage(m_nCurVScreen);
+        }
+        return KeyOutcome::Consumed;
+    }
+    if (isFunctionKey(vk)) {
+        // With Ctrl or Shift a function key is swallowed.
+        if (!ctrl && !shift)
+            OnFunctionKey(vk);
+        return KeyOutcome::Consumed;
+    }
+    if (!ctrl)
+        return KeyOutcome::Continue;
+    if (!shift && (isLetter(vk) || !punctuationOf(vk).isNull())) {
+        OnCtrlShortKey(vk);
+        return KeyOutcome::Consumed;
+    }
+    if (vk == kKeysVkOem3) {
+        if (CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ESCClose"), QStringLiteral("DUVLock"))
+                .startsWith(QLatin1Char('1')))
+            showMinimized();
+        return KeyOutcome::Consumed;
+    }
+    if (m_bRightShift && (vk == 'M' || vk == 'S' || vk == 'T'))
+        return OpenDeveloperTestForm(vk) ? KeyOutcome::PassOn : KeyOutcome::Consumed;
+    return KeyOutcome::Continue;
+}
+
+void CMainFrame::OnFunctionKey(UINT virtualKey)
+{
+    const int index = int(virtualKey) - int(VK_F1);
+    if (index < 0 || index >= screenConfig("VSNumDisp").toInt())
+        return;
+    // As choosing the virtual screen from the menu or the band.
+    OnVirtualScreenCommand(ID_VSCREEN_FIRST + UINT(index));
+}
+
+void CMainFrame::OnCtrlShortKey(UINT virtualKey)
+{
+    const QChar punctuation = punctuationOf(virtualKey);
+    const QString key = punctuation.isNull() ? QString(QChar(char16_t(virtualKey))).toUpper() : QString(punctuation);
+    CHotKeyStore* table = g_pApplication ? g_pApplication->GetMenu3() : nullptr;
+    IMenuItemData* entry = table ? table->Find(key) : nullptr;
+    if (entry)
+        g_pApplication->OpenScreen(m_hWnd, entry->GetScreenNo(), QString(), 0);
+}
+
+bool CMainFrame::OpenDeveloperTestForm(UINT virtualKey)
+{
+    struct TestForm {
+        UINT key;
+        const char* file;
+        QString title;
+    };
+    static const TestForm kForms[] = {
+        {'M', "Test\\SQLiteTest.xml", QStringLiteral("SQL 조회")},
+        {'S', "Test\\MemoryValueTest.xml", QStringLiteral("Value 조회")},
+        {'T', "Test\\TRTest.xml", QStringLiteral("TR Test")},
+    };
+    for (const TestForm& form : kForms) {
+        if (form.key != virtualKey)
+            continue;
+        IComDialog* dialog = OpenFormInDialog(QString::fromLatin1(form.file), form.title);
+        if (!dialog)
+            return false;
+        dialog->ShowCaptionSystemButton(1);
+        dialog->DoModelessDlg(this, nullptr, nullptr, 1, 0);
+        return true;
+    }
+    return false;
+}
