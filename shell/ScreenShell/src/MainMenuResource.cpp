@@ -37,6 +37,14 @@ QMenu* addPopup(QMenu* menu, const char* text)
     return popup;
 }
 
+// A popup of numbered commands: "<text> 1" with the first id, and so on.
+void addNumberedPopup(QMenu* menu, const char* text, UINT firstId, int count)
+{
+    QMenu* popup = addPopup(menu, text);
+    for (int i = 0; i < count; ++i)
+        popup->addAction(popup->title() + QStringLiteral(" %1").arg(i + 1))->setData(int(firstId) + i);
+}
+
 void fillMainMenu(QMenu* menu)
 {
     QMenu* file = addPopup(menu, "File");
@@ -60,16 +68,8 @@ void fillMainMenu(QMenu* menu)
     addCommand(workspace, "User Menu", ID_VIEW_USER_MENU);
     addCommand(workspace, "Screen Tabs", ID_VIEW_WORKSPACE_TABS);
     view->addSeparator();
-    QMenu* screens = addPopup(view, "Virtual Screen");
-    for (int i = 0; i < kVirtualScreenCount; ++i) {
-        QAction* action = screens->addAction(I18NScreen(QStringLiteral("Virtual Screen")) + QStringLiteral(" %1").arg(i + 1));
-        action->setData(int(ID_VSCREEN_FIRST) + i);
-    }
-    QMenu* themes = addPopup(view, "Theme");
-    for (int i = 0; i < kThemeCount; ++i) {
-        QAction* action = themes->addAction(I18NScreen(QStringLiteral("Theme")) + QStringLiteral(" %1").arg(i + 1));
-        action->setData(int(ID_THEME_FIRST) + i);
-    }
+    addNumberedPopup(view, "Virtual Screen", ID_VSCREEN_FIRST, kVirtualScreenCount);
+    addNumberedPopup(view, "Theme", ID_THEME_FIRST, kThemeCount);
     view->addSeparator();
     addCommand(view, "Minimize All Screens", ID_MINIMIZE_SCREENS);
     addCommand(view, "Close All Screens", ID_CLOSE_ALL_SCREENS);

@@ -21,16 +21,9 @@ namespace {
 
 class MainMenuBars : public ScreenTest {
 protected:
-    // The frame made again, as the program makes it, after the test's settings.
     void restart()
     {
-        frame.reset();
-        processEvents();
-        frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(frame->LoadFrame());
-        frame->resize(1000, 700);
-        frame->show();
-        app.mainWnd = frame.get();
+        restartFrame();
         processEvents();
     }
     ScreenForm* formOf(IFormCtrl* form) { return dynamic_cast<ScreenForm*>(form); }

@@ -303,6 +303,17 @@ void ScreenTest::setConfig(const char* section, const char* key, const QString& 
                            value);
 }
 
+void ScreenTest::restartFrame()
+{
+    frame.reset();
+    processEvents();
+    frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(frame->LoadFrame());
+    frame->resize(1000, 700);
+    frame->show();
+    app.mainWnd = frame.get();
+}
+
 void ScreenTest::processEvents()
 {
     for (int i = 0; i < 3; ++i) {
