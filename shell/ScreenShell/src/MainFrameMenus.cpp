@@ -3,7 +3,6 @@
 // and the tool-bar buttons; the top menu bar's services to the screens.
 #include "ScreenShell/MainFrame.h"
 
-#include "ScreenHelpers.h"
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ScreenShell/TMenu.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-constexpr int kMenuBaseCommand = 70000;
 // The user menu's lines; command ids cover no more screens than this anyway.
 constexpr int kMaxUserMenuLines = 10000;
 constexpr int kCustomTabSettings = 9950;
