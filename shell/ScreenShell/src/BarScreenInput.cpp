@@ -36,6 +36,13 @@ void CBarScreen::bringPage(CPageScreen* page)
     SetActivePage(key);
 }
 
+void CBarScreen::swapButton(CNButton* button, UINT image, WPARAM command, bool show)
+{
+    if (button)
+        button->set_Image(int(image), 2, int(image));
+    sendToOwner(WM_SYSCOMMAND, command, show ? SW_SHOW : SW_HIDE);
+}
+
 void CBarScreen::OnXMSG(WPARAM id)
 {
     switch (id) {
@@ -43,26 +50,19 @@ void CBarScreen::OnXMSG(WPARAM id)
         ShowPopupMenu();
         break;
     case kToolbarShown:
-    case kToolbarHidden: {
-        const bool hide = id == kToolbarShown;
-        if (m_pBtnToolbar) {
-            const int image = int(hide ? kToolbarHidden : kToolbarShown);
-            m_pBtnToolbar->set_Image(image, 2, image);
-        }
-        sendToOwner(WM_SYSCOMMAND, kSysCmdToolbar, hide ? SW_HIDE : SW_SHOW);
+        swapButton(m_pBtnToolbar, kToolbarHidden, kSysCmdToolbar, false);
         break;
-    }
+    case kToolbarHidden:
+        swapButton(m_pBtnToolbar, kToolbarShown, kSysCmdToolbar, true);
+        break;
     case kQuickHide:
-    case kQuickShow: {
-        const bool hide = id == kQuickHide;
-        if (m_pBtnQuick) {
-            const int image = int(hide ? kQuickShow : kQuickHide);
-            m_pBtnQuick->set_Image(image, 2, image);
-        }
-        m_nQuickStatus = int(id);
-        sendToOwner(WM_SYSCOMMAND, kSysCmdQuickMenu, hide ? SW_HIDE : SW_SHOW);
+        m_nQuickStatus = int(kQuickHide);
+        swapButton(m_pBtnQuick, kQuickShow, kSysCmdQuickMenu, false);
         break;
-    }
+    case kQuickShow:
+        m_nQuickStatus = int(kQuickShow);
+        swapButton(m_pBtnQuick, kQuickHide, kSysCmdQuickMenu, true);
+        break;
     case kRestoreButton:
         g_bScreensMaximized = false;
         sendToOwner(WM_SYSCOMMAND, kSysCmdMaxScreen, 0);
@@ -236,14 +236,12 @@ bool CBarScreen::event(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const CPoint point(help->pos());
-    if (m_bToolTipActive) {
-        for (const ToolTip& tool : std::as_const(m_toolTips)) {
-            if (tool.rect.PtInRect(point) && !tool.text.isEmpty()) {
-                QToolTip::showText(help->globalPos(), tool.text, this, tool.rect.ToQRect());
-                return true;
-            }
-        }
+    // Only a shown page has a tip: a hidden page's tool may still lie over the bar.
+    const CPageScreen* page = GetPageFromPoint(CPoint(help->pos()));
+    const auto tool = page ? m_toolTips.constFind(page->GetKey()) : m_toolTips.constEnd();
+    if (m_bToolTipActive && tool != m_toolTips.constEnd() && !tool->text.isEmpty()) {
+        QToolTip::showText(help->globalPos(), tool->text, this, tool->rect.ToQRect());
+        return true;
     }
     QToolTip::hideText();
     event->ignore();

@@ -24,8 +24,8 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
-#include <QToolBar>
 #include <QPointer>
+#include <QToolBar>
 #include <QWindow>
 
 namespace {
@@ -48,9 +48,6 @@ constexpr quint32 kRightShiftKeySym = 0xFFE2;
 
 // The corner of the account bar that hides it, from its top right.
 constexpr int kAccountBarCorner = 20;
-
-// The step-2 outcomes of a key: consumed, passed on at once, or on to the menu model.
-enum class KeyOutcome { Consumed, PassOn, Continue };
 
 UINT keyOf(const QKeyEvent* key)
 {
@@ -124,6 +121,45 @@ bool isRightShift(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Shift
         && (key->nativeScanCode() == kRightShiftScanCode || key->nativeVirtualKey() == kRightShiftKeySym);
+}
+
+// F10, and a key with Alt but without Ctrl, are system keys.
+UINT keyMessageOf(UINT vk, Qt::KeyboardModifiers modifiers)
+{
+    const bool alt = modifiers & Qt::AltModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    return vk == kKeysVkF10 || (alt && !ctrl) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+}
+
+// What the frame does with a key.
+enum class ShortKey { None, FunctionKey, Swallow, SearchForm, NextPage, PrevPage, CtrlShortKey, LockKey, TestForm };
+
+ShortKey shortKeyOf(UINT message, UINT vk, Qt::KeyboardModifiers modifiers, bool rightShift)
+{
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    if (message == WM_SYSKEYDOWN) {
+        // This is how F10 arrives.
+        return !alt && !shift && isFunctionKey(vk) ? ShortKey::FunctionKey : ShortKey::None;
+    }
+    if (message != WM_KEYDOWN)
+        return ShortKey::None;
+    if (vk == kKeysVkF12)
+        return ShortKey::SearchForm;
+    if (vk == VK_TAB)
+        return shift ? ShortKey::PrevPage : ShortKey::NextPage;
+    if (isFunctionKey(vk))
+        return !ctrl && !shift ? ShortKey::FunctionKey : ShortKey::Swallow;
+    if (!ctrl)
+        return ShortKey::None;
+    if (!shift && (isLetter(vk) || !punctuationOf(vk).isNull()))
+        return ShortKey::CtrlShortKey;
+    if (vk == kKeysVkOem3)
+        return ShortKey::LockKey;
+    if (rightShift && (vk == 'M' || vk == 'S' || vk == 'T'))
+        return ShortKey::TestForm;
+    return ShortKey::None;
 }
 
 bool isActivityMessage(UINT message)
@@ -207,7 +243,9 @@ protected:
         if (type == QEvent::ShortcutOverride) {
             // Keys the frame takes are no shortcut of any widget.
             auto* key = static_cast<QKeyEvent*>(event);
-            if (m_frame->IsFrameShortKey(keyOf(key), key->modifiers()))
+            const UINT vk = keyOf(key);
+            if (shortKeyOf(keyMessageOf(vk, key->modifiers()), vk, key->modifiers(), m_frame->m_bRightShift)
+                != ShortKey::None)
                 event->accept();
             return false;
         }
@@ -252,14 +290,8 @@ private:
             message.wParam = keyOf(key);
             message.lParam = 0;
             message.pt = POINT{QCursor::pos().x(), QCursor::pos().y()};
-            if (event->type() == QEvent::KeyRelease) {
-                message.message = WM_KEYUP;
-            } else {
-                // F10, and a key with Alt but without Ctrl, are system keys.
-                const bool alt = modifiers & Qt::AltModifier;
-                const bool ctrl = modifiers & Qt::ControlModifier;
-                message.message = message.wParam == kKeysVkF10 || (alt && !ctrl) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-            }
+            message.message =
+                event->type() == QEvent::KeyRelease ? WM_KEYUP : keyMessageOf(UINT(message.wParam), modifiers);
             m_frame->m_inputModifiers = modifiers;
             return message.wParam != 0;
         }
@@ -380,67 +412,41 @@ bool CMainFrame::IsAccountBarCorner(QWidget* target, const QPoint& point) const
         && point.x() <= right;
 }
 
-bool CMainFrame::IsFrameShortKey(UINT vk, Qt::KeyboardModifiers modifiers) const
-{
-    if (isFunctionKey(vk) || vk == kKeysVkF12 || vk == VK_TAB)
-        return true;
-    if (!(modifiers & Qt::ControlModifier))
-        return false;
-    return isLetter(vk) || !punctuationOf(vk).isNull() || vk == kKeysVkOem3;
-}
-
 CMainFrame::KeyOutcome CMainFrame::PreTranslateShortKey(MSG* message)
 {
-    const bool ctrl = m_inputModifiers & Qt::ControlModifier;
-    const bool shift = m_inputModifiers & Qt::ShiftModifier;
-    const bool alt = m_inputModifiers & Qt::AltModifier;
     const UINT vk = UINT(message->wParam);
-
-    if (message->message == WM_SYSKEYDOWN) {
-        // This is how F10 arrives.
-        if (!alt && !shift && isFunctionKey(vk)) {
-            OnFunctionKey(vk);
-            return KeyOutcome::Consumed;
-        }
+    switch (shortKeyOf(message->message, vk, m_inputModifiers, m_bRightShift)) {
+    case ShortKey::None:
         return KeyOutcome::Continue;
-    }
-    if (message->message != WM_KEYDOWN)
-        return KeyOutcome::Continue;
-
-    if (vk == kKeysVkF12) {
+    case ShortKey::FunctionKey:
+        OnFunctionKey(vk);
+        break;
+    case ShortKey::Swallow:
+        break;
+    case ShortKey::SearchForm:
         PostMessage(m_hWnd, WM_SHELL_OPEN_SEARCH);
-        return KeyOutcome::Consumed;
-    }
-    if (vk == VK_TAB) {
-        if (m_pScreenBar) {
-            if (shift)
-                m_pScreenBar->SetPrevPage(m_nCurVScreen);
-            else
-                m_pScreenBar->SetNextPage(m_nCurVScreen);
-        }
-        return KeyOutcome::Consumed;
-    }
-    if (isFunctionKey(vk)) {
-        // With Ctrl or Shift a function key is swallowed.
-        if (!ctrl && !shift)
-            OnFunctionKey(vk);
-        return KeyOutcome::Consumed;
-    }
-    if (!ctrl)
-        return KeyOutcome::Continue;
-    if (!shift && (isLetter(vk) || !punctuationOf(vk).isNull())) {
+        break;
+    case ShortKey::NextPage:
+        if (m_pScreenBar)
+            m_pScreenBar->SetNextPage(m_nCurVScreen);
+        break;
+    case ShortKey::PrevPage:
+        if (m_pScreenBar)
+            m_pScreenBar->SetPrevPage(m_nCurVScreen);
+        break;
+    case ShortKey::CtrlShortKey:
         OnCtrlShortKey(vk);
-        return KeyOutcome::Consumed;
-    }
-    if (vk == kKeysVkOem3) {
+        break;
+    case ShortKey::LockKey:
         if (CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ESCClose"), QStringLiteral("DUVLock"))
                 .startsWith(QLatin1Char('1')))
             showMinimized();
-        return KeyOutcome::Consumed;
-    }
-    if (m_bRightShift && (vk == 'M' || vk == 'S' || vk == 'T'))
+        break;
+    case ShortKey::TestForm:
+        // A form that opens lets the key go on.
         return OpenDeveloperTestForm(vk) ? KeyOutcome::PassOn : KeyOutcome::Consumed;
-    return KeyOutcome::Continue;
+    }
+    return KeyOutcome::Consumed;
 }
 
 void CMainFrame::OnFunctionKey(UINT virtualKey)

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -44,28 +45,52 @@ void closeAllPopups()
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
 }
 
-// Runs `step` on each popup of the bar that appears, until it returns false; the popup
-// is shown modally, so the steps run from the event loop while it is open.
-class PopupDriver {
+// Runs `step` on each popup of the bar that is shown, until it returns false; the popup
+// is modal, so the steps run from the event loop while it is open. A popup left open for
+// five seconds is closed and the drive fails.
+class PopupDriver : public QObject {
 public:
     explicit PopupDriver(std::function<bool(QMenu*)> step)
         : m_step(std::move(step))
     {
+        QCoreApplication::instance()->installEventFilter(this);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start(5);
+        m_clock.start();
     }
     bool finished() const { return m_finished; }
+    bool timedOut() const { return m_timedOut; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched))
+            ++m_shown;
+        return false;
+    }
 
 private:
     void poll()
     {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        // A popup is handled once it has been up for a tick (its posted keys are in).
-        if (!popup || popup == m_last || popup != m_seen) {
-            m_seen = popup;
+        if (m_clock.elapsed() > 5000) {
+            m_timer.stop();
+            m_finished = m_timedOut = true;
+            closeAllPopups();
             return;
         }
-        m_last = popup;
+        // A popup is handled one tick after it was shown (its posted keys are in).
+        if (!popup || m_shown == m_handled) {
+            m_armed = false;
+            return;
+        }
+        if (!m_armed) {
+            m_armed = true;
+            return;
+        }
+        m_armed = false;
+        m_handled = m_shown;
+        m_clock.restart();
         if (!m_step(popup)) {
             m_timer.stop();
             m_finished = true;
@@ -74,9 +99,12 @@ private:
 
     std::function<bool(QMenu*)> m_step;
     QTimer m_timer;
-    QMenu* m_seen = nullptr;
-    QMenu* m_last = nullptr;
+    QElapsedTimer m_clock;
+    int m_shown = 0;
+    int m_handled = 0;
+    bool m_armed = false;
     bool m_finished = false;
+    bool m_timedOut = false;
 };
 
 class MenuBar : public TopMenuTest {
@@ -122,7 +150,7 @@ protected:
     {
         PopupDriver driver(std::move(step));
         QTest::mouseClick(bar, Qt::LeftButton, {}, at);
-        return waitFor([&] { return driver.finished() && !QApplication::activePopupWidget(); });
+        return waitFor([&] { return driver.finished() && !QApplication::activePopupWidget(); }) && !driver.timedOut();
     }
 
     QMenu source;

@@ -10,7 +10,7 @@ struct NButtonCase {
     int kind; // set_Image's kind before the click, 0 for no call
     int newId; // set_Image's new id
     QPoint release; // where the button is released, in its own coordinates
-    QList<ReceivedMessage> posted;
+    QList<screenbar::ReceivedMessage> posted;
 };
 
 const NButtonCase kNButtonRows[] = {
@@ -28,7 +28,7 @@ class ScreenBarNButton : public ::testing::TestWithParam<screenbar::NButtonCase>
 TEST_P(ScreenBarNButton, PostsItsIdWhenReleasedOverIt)
 {
     const screenbar::NButtonCase& c = GetParam();
-    MessageRecorder notify;
+    screenbar::MessageRecorder notify;
     QWidget host;
     host.resize(200, 100);
     auto* button = new CNButton(7, 0xD4D4D4, 1, true);
@@ -42,7 +42,7 @@ TEST_P(ScreenBarNButton, PostsItsIdWhenReleasedOverIt)
     QTest::mouseRelease(button, Qt::LeftButton, {}, c.release);
     EXPECT_FALSE(button->IsPressed());
     EXPECT_TRUE(notify.received.isEmpty()) << "the click is posted, not sent";
-    DeliverPosted();
+    screenbar::DeliverPosted();
     EXPECT_EQ(notify.received, c.posted);
 }
 
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ScreenBarNButton, ::testing::ValuesIn(screenbar
 
 TEST(ScreenBarNButtonState, FollowsTheMouseAndTakesATooltip)
 {
-    MessageRecorder notify;
+    screenbar::MessageRecorder notify;
     QWidget host;
     host.resize(200, 100);
     auto* button = new CNButton(7, 0xD4D4D4, 1, true);

@@ -17,6 +17,9 @@
 #include <ostream>
 #include <string>
 
+// What the screen bar's tests share.
+namespace screenbar {
+
 // One message a window received.
 struct ReceivedMessage {
     UINT message;
@@ -31,14 +34,9 @@ inline void PrintTo(const ReceivedMessage& m, std::ostream* os)
     *os << "{0x" << std::hex << m.message << std::dec << ", " << m.wParam << ", " << m.lParam << "}";
 }
 
-namespace screenbar {
-
 // The rows of the bar's case tables, in namespace screenbar, print as their names.
 template <typename Row>
-requires requires(const Row& row)
-{
-    row.name;
-}
+    requires requires(const Row& row) { row.name; }
 void PrintTo(const Row& row, std::ostream* os)
 {
     *os << row.name;
@@ -46,13 +44,12 @@ void PrintTo(const Row& row, std::ostream* os)
 
 // Names the instances of a table's test after its rows.
 struct RowName {
-    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    template <typename Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const
     {
         return info.param.name;
     }
 };
-
-} // namespace screenbar
 
 // A window with a handle that records what is sent or posted to it.
 class MessageRecorder {
@@ -78,6 +75,8 @@ inline void DeliverPosted()
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents();
 }
+
+} // namespace screenbar
 
 // A screen bar strip, 800 pixels wide at scale 1, whose owner records the bar's messages.
 // Pages 0 to 3 of caption mode 2 fit: the update rectangle ends at 800 - 89.
@@ -127,7 +126,7 @@ protected:
         return QPoint(page.left + 20, 15);
     }
 
-    MessageRecorder owner;
+    screenbar::MessageRecorder owner;
     std::unique_ptr<CDBarScreen> strip;
     CBarScreen* bar = nullptr;
 };

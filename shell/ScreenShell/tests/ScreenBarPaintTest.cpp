@@ -10,7 +10,7 @@
 
 namespace {
 
-QColor PixelOf(QWidget* widget, const QPoint& at)
+QColor screenBarPixel(QWidget* widget, const QPoint& at)
 {
     return widget->grab().toImage().pixelColor(at);
 }
@@ -84,5 +84,5 @@ TEST_F(ScreenBar, DrawsEachPageWithTheBitmapsOfItsState)
     QTest::mouseMove(bar, QPoint(600, 15));
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->GetPageByIndex(0)->GetHover(), 0);
-    EXPECT_EQ(PixelOf(bar, QPoint(bar->GetPageRect(0).left + 60, 24)), parts[0].color);
+    EXPECT_EQ(screenBarPixel(bar, QPoint(bar->GetPageRect(0).left + 60, 24)), parts[0].color);
 }

@@ -3,10 +3,12 @@
 #include "RuntimeInterfaces/MainWindowMessages.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 // The screen bar: pages per virtual screen, captions, overflow, clicks and buttons.
 
@@ -165,6 +167,25 @@ TEST_F(ScreenBar, WideningTheBarShowsThePagesThatNowFit)
     EXPECT_EQ(bar->GetPageFromPoint(CPoint(bar->GetPageRect(5).left + 2, 10)), bar->GetPageByIndex(5));
 }
 
+TEST_F(ScreenBar, TipsTheCaptionOfTheShownPageUnderTheMouse)
+{
+    AddPages(6);
+    bar->SetDisplayMode(1);
+    auto askTip = [this](const QPoint& at) {
+        QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &help);
+    };
+    // Page 50 does not fit, though its place begins inside the bar's page area.
+    const CRect hidden = bar->GetPageRect(bar->GetVisibleCount());
+    ASSERT_LT(hidden.left + 2, bar->GetUpdateRect().right);
+    askTip(QPoint(hidden.left + 2, 15));
+    EXPECT_FALSE(QToolTip::isVisible());
+    askTip(PageBody(1));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Screen 20"));
+    QToolTip::hideText();
+}
+
 TEST_F(ScreenBar, OverflowMenuListsTheHiddenPagesAndBringsTheChosenOne)
 {
     AddPages(6); // 10 to 40 fit, 50 and 60 do not
@@ -188,7 +209,7 @@ TEST_F(ScreenBar, OverflowMenuListsTheHiddenPagesAndBringsTheChosenOne)
 
     answerMenu(Qt::Key_Escape);
     QTest::mouseClick(bar->GetPageButton(), Qt::LeftButton);
-    DeliverPosted();
+    screenbar::DeliverPosted();
     EXPECT_EQ(listed, QStringList({QStringLiteral("[0005] Screen 50"), QStringLiteral("[0006] Screen 60")}));
     EXPECT_TRUE(owner.received.isEmpty()) << "a cancelled menu activates nothing";
     EXPECT_EQ(bar->GetActivePage()->GetKey(), 10);
@@ -196,9 +217,9 @@ TEST_F(ScreenBar, OverflowMenuListsTheHiddenPagesAndBringsTheChosenOne)
     // The first hidden page is the first entry.
     answerMenu(Qt::Key_Return);
     QTest::mouseClick(bar->GetPageButton(), Qt::LeftButton);
-    DeliverPosted();
+    screenbar::DeliverPosted();
     EXPECT_EQ(listed.size(), 2);
-    EXPECT_EQ(owner.received, QList<ReceivedMessage>({{WM_SHELL_BRING_SCREEN, 50, 0}}));
+    EXPECT_EQ(owner.received, QList<screenbar::ReceivedMessage>({{WM_SHELL_BRING_SCREEN, 50, 0}}));
     EXPECT_EQ(bar->GetActivePage()->GetKey(), 50);
     EXPECT_EQ(strip->GetLastScreenKey(), 50);
 }
@@ -231,7 +252,7 @@ TEST_P(ScreenBarStep, WrapsAndBringsThePage)
         strip->SetNextPage(0);
     else
         strip->SetPrevPage(0);
-    EXPECT_EQ(owner.received, QList<ReceivedMessage>({{WM_SHELL_BRING_SCREEN, WPARAM(c.expected), 0}}));
+    EXPECT_EQ(owner.received, QList<screenbar::ReceivedMessage>({{WM_SHELL_BRING_SCREEN, WPARAM(c.expected), 0}}));
     EXPECT_EQ(bar->GetActivePage()->GetKey(), c.expected);
     EXPECT_EQ(strip->GetLastScreenKey(), c.expected) << "the next step starts from here";
 }
@@ -262,7 +283,7 @@ struct ClickCase {
     const char* name;
     bool maximized;
     int page; // -1: the bar right of the pages
-    QList<ReceivedMessage> sent;
+    QList<screenbar::ReceivedMessage> sent;
     int activeAfter;
 };
 
@@ -334,9 +355,9 @@ TEST_P(ScreenBarClose, CountsThreePixelsAroundTheGlyph)
     }
     ASSERT_EQ(bar->GetPageFromPoint(CPoint(at)), bar->GetPageByIndex(0));
     QTest::mouseClick(bar, Qt::LeftButton, {}, at);
-    const QList<ReceivedMessage> expected = c.closes
-        ? QList<ReceivedMessage>{{WM_SHELL_CLOSE_SCREEN, 10, 0}}
-        : QList<ReceivedMessage>{{WM_SHELL_BRING_SCREEN, 10, 0}, {WM_SHELL_HIDE_TOPMOST, 20, 0}};
+    const QList<screenbar::ReceivedMessage> expected = c.closes
+        ? QList<screenbar::ReceivedMessage>{{WM_SHELL_CLOSE_SCREEN, 10, 0}}
+        : QList<screenbar::ReceivedMessage>{{WM_SHELL_BRING_SCREEN, 10, 0}, {WM_SHELL_HIDE_TOPMOST, 20, 0}};
     EXPECT_EQ(owner.received, expected);
 }
 
@@ -406,8 +427,8 @@ TEST_F(ScreenBar, ButtonsSendTheirSystemCommands)
         SCOPED_TRACE(step.name);
         owner.received.clear();
         QTest::mouseClick(step.button, Qt::LeftButton);
-        DeliverPosted();
-        EXPECT_EQ(owner.received, QList<ReceivedMessage>({{WM_SYSCOMMAND, step.command, step.argument}}));
+        screenbar::DeliverPosted();
+        EXPECT_EQ(owner.received, QList<screenbar::ReceivedMessage>({{WM_SYSCOMMAND, step.command, step.argument}}));
         EXPECT_EQ(step.button->GetId(), step.idAfter);
         EXPECT_EQ(bar->GetQuickMenuStatus(), step.quickAfter);
     }

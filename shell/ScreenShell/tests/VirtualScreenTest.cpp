@@ -275,20 +275,31 @@ TEST_F(VirtualScreens, CommandsOnTheScreensOfTheVirtualScreen)
     CChildFrame* b = open(QStringLiteral("0102"), QString(), 0);
     CChildFrame* elsewhere = open(QStringLiteral("0103"), QString(), 1);
     ASSERT_TRUE(a && b && elsewhere);
+    CZoomRate zoom(1.0);
+    IComDialog* floating = frame->OpenScreenAsDialog(QStringLiteral("8123"), QString(), zoom, 1, 0, CXmlNode(), 0, 0);
+    IComDialog* floatingElsewhere =
+        frame->OpenScreenAsDialog(QStringLiteral("7999"), QString(), zoom, 1, 0, CXmlNode(), 1, 0);
+    ASSERT_TRUE(floating && floatingElsewhere);
+    processEvents();
+    ASSERT_EQ(frame->GetDialogScreens()->size(), 2);
 
     command(ID_MINIMIZE_SCREENS);
     processEvents();
     EXPECT_TRUE(a->isMinimized());
     EXPECT_TRUE(b->isMinimized());
     EXPECT_FALSE(elsewhere->isMinimized());
+    EXPECT_TRUE(floating->AsCDialog()->isMinimized());
+    EXPECT_FALSE(floatingElsewhere->AsCDialog()->isMinimized());
 
     frame->CloseVirtualScreenScreens();
     processEvents();
     EXPECT_EQ(frames(), QList<CChildFrame*>{elsewhere});
+    EXPECT_EQ(*frame->GetDialogScreens(), QList<IComDialog*>{floatingElsewhere});
 
     command(ID_CLOSE_ALL_SCREENS);
     processEvents();
     EXPECT_TRUE(frames().isEmpty());
+    EXPECT_TRUE(frame->GetDialogScreens()->isEmpty());
 }
 
 TEST_F(VirtualScreens, TheScreenBarsCaptionModeTakesOnlyKnownTitleTypes)

@@ -183,6 +183,9 @@ private:
     void OnMouseLeave();
     void sendToOwner(UINT message, WPARAM wParam, LPARAM lParam = 0) const;
     void bringPage(CPageScreen* page);
+    // The button takes the image (and id) of its other state; the owner shows or hides
+    // what the button stands for.
+    void swapButton(CNButton* button, UINT image, WPARAM command, bool show);
     void drawPlainPage(QPainter* painter, const CRect& rect, const CPageScreen* page) const;
     COLORREF themeColor(int slot) const;
 

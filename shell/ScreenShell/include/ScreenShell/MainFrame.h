@@ -492,6 +492,7 @@ public:
 
 private:
     friend class CFrameInputFilter;
+    // A key consumed, passed on at once, or left to the menu model.
     enum class KeyOutcome { Consumed, PassOn, Continue };
 
     // Step 29 of the start-up: the short-key table knows the screen catalogue and the file.
@@ -501,8 +502,8 @@ private:
     void UnregisterRawInput();
     // The pre-translation of a message for a widget (which may have no handle of its own).
     BOOL PreTranslateInput(QWidget* target, MSG* message);
+    // Step 2 for a key: the short keys.
     KeyOutcome PreTranslateShortKey(MSG* message);
-    bool IsFrameShortKey(UINT virtualKey, Qt::KeyboardModifiers modifiers) const;
     bool IsAccountBarCorner(QWidget* target, const QPoint& point) const;
     // The cursor seen with an input: a new position restarts the step-out countdown.
     void NoteInputPosition(const QPoint& position);
