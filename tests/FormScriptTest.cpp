@@ -2,7 +2,7 @@
 // the control registry, the skin painter and the Python engine; a form file on disk with
 // an edit, a label and a button; the real application object, form container, controls
 // and engine. The form's load handler fills the edit, a click on the button copies the
-// edit's text into the label.
+// edit's text into the label. A second screen asks its form about itself.
 #include "ScreenTestSupport.h"
 #include "TestInstall.h"
 
@@ -69,13 +69,18 @@ def button1_OnClick(self):
 </form>
 )");
 
+// An installation with the Python engine, the three controls and one form file.
+bool WriteScriptInstallation(const TestInstall& install, const QString& formFile, const QString& formText)
+{
+    return install.isValid() && install.writeFile(QStringLiteral("Data/config.xml"), kScriptConfig)
+        && install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kScriptRegistry)
+        && install.writeFile(QStringLiteral("Form/") + formFile, Utf16File(formText));
+}
+
 TEST(FormScript, LoadHandlerFillsTheEditAndTheButtonCopiesItIntoTheLabel)
 {
     TestInstall install;
-    ASSERT_TRUE(install.isValid());
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kScriptConfig));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kScriptRegistry));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Copy.xml"), Utf16File(kCopyForm)));
+    ASSERT_TRUE(WriteScriptInstallation(install, QStringLiteral("Copy.xml"), kCopyForm));
     CMemoryImpl::Reset();
     // Forms open as they are on disk.
     CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("LOGININFO::UpdateScreen"), QStringLiteral("N"));
@@ -135,6 +140,55 @@ TEST(FormScript, LoadHandlerFillsTheEditAndTheButtonCopiesItIntoTheLabel)
     DestroyApplication(app);
     CCtrlFactory::ClearMemory();
     CMemoryImpl::Reset();
+}
+
+// A screen whose load handler asks its form about itself through the real Python engine:
+// texts, numbers, its own module and the size of a resize.
+const QString kSelfForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>
+<form Name="main" Left="0" Top="0" Width="300" Height="200" ScriptLanguage="0">
+  <controls>
+    <self>
+      <Standard.LabelCtrl.1 Name="label1" Left="10" Top="40" Width="250" Height="22" Text="-"/>
+    </self>
+  </controls>
+  <script><![CDATA[import Kavra
+
+marker = "own module"
+
+def main_OnLoad(self, strArg):
+    module = self.GetModule()
+    label1.Text = "|".join([self.GetTrCode(), self.GetFormArgument(), self.GetProjectName(),
+                            str(self.GetZoomX()), str(self.GetSizeType()), module.marker,
+                            str(len(self.GetFormHwnd())), str(self.SetResize(200, 100))])
+]]></script>
+</form>
+)");
+
+TEST(FormScript, FormMethodsAnswerThroughThePythonEngine)
+{
+    TestInstall install;
+    ASSERT_TRUE(WriteScriptInstallation(install, QStringLiteral("Self.xml"), kSelfForm));
+    ASSERT_TRUE(PrepareInstallation());
+    CMessageWindow linkManager({}, LinkManagerProcess::Title());
+    IApplication* app = CreateApplication(u"config.xml");
+    ASSERT_TRUE(app);
+    {
+        ScreenHost host;
+        host.resize(320, 240);
+        host.show();
+        IFormCtrl* form = app->OpenFormFile(host.hwnd(), install.path(QStringLiteral("Form/Self.xml")), TRUE,
+                                            QStringLiteral("arg"), QStringLiteral("0101"), nullptr, CXmlNode(), 1);
+        ASSERT_TRUE(form);
+        form->FindControl(QString())->InvokeOnLoadEvent();
+        // SetResize hands no result back; the host's frame took the new size around the form.
+        EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("label1"))),
+                  QStringLiteral("0101|arg|ZORA|1.0|0|own module|10|None"));
+        EXPECT_EQ(CCtrlBase::WidgetOf(form->GetFormHwnd())->size(), QSize(200, 100));
+        EXPECT_EQ(host.frameGeometry().size(), QSize(210, 161));
+        app->CloseForm(form);
+    }
+    DestroyApplication(app);
+    ReleaseInstallation();
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 // The sample installation run against the trading-server double: the sample copied into a
 // test installation, the double on free loopback ports of the test (the sample's answers
-// and login settings rewritten to name them), and the user at the login form, who presses
-// Enter once the server has opened the query connection.
+// and login settings rewritten to name them), and the login that the sample's login form
+// runs by itself.
 
 #include "ScreenTestSupport.h"
 #include "TestInstall.h"
@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTest>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -25,6 +24,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 // Copies the sample installation below the test's installation root, with the double's
@@ -108,31 +108,26 @@ public:
         return true;
     }
 
-    // Runs the login (the call shows the login form), pressing Enter on the form once the
-    // server has opened the query connection; a form that never gets there is cancelled
-    // after 30 seconds. The call's answer.
+    // Runs the login (the call shows the login form, which closes itself once the server
+    // has answered); a form that never gets there is cancelled after 30 seconds, so that
+    // the test ends. The call's answer.
     bool Login(const std::function<bool()>& call)
     {
         QElapsedTimer waited;
         waited.start();
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
             TakeServerLines();
-            QDialog* dialog = nullptr;
+            if (waited.elapsed() <= 30000)
+                return;
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (auto* shown = qobject_cast<QDialog*>(window); shown && shown->isVisible())
-                    dialog = shown;
+                    shown->reject();
             }
-            if (!dialog)
-                return;
-            if (serverLines.filter(QRegularExpression(QStringLiteral("^CONNECTED request"))).size() == 1)
-                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
-            else if (waited.elapsed() > 30000)
-                dialog->reject();
         });
-        user.start(100);
+        watch.start(100);
         const bool answer = call();
-        user.stop();
+        watch.stop();
         TakeServerLines();
         EXPECT_LT(waited.elapsed(), 30000) << serverLines.join(QLatin1Char('\n')).toStdString();
         return answer;

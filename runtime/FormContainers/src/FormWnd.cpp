@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 CFormWnd::CFormWnd(CStdFormContainer* form, QWidget* parent) : QWidget(parent), m_form(form)
 {
@@ -28,4 +29,10 @@ void CFormWnd::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     m_form->OnPaint(&painter, CRect(event->rect()));
+}
+
+void CFormWnd::resizeEvent(QResizeEvent* event)
+{
+    if (m_form)
+        m_form->OnSize(SIZE_RESTORED, event->size().width(), event->size().height());
 }

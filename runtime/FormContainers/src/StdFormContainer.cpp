@@ -11,9 +11,6 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormFrame.h"
 #include "RuntimeInterfaces/IScript.h"
-#include "platform/GdiColor.h"
-
-#include <QPainter>
 
 #include <new>
 
@@ -159,13 +156,6 @@ void CStdFormContainer::DetachControlWindows(QWidget* window)
             }
         }
     }
-}
-
-void CStdFormContainer::OnPaint(QPainter* dc, const CRect& clip)
-{
-    dc->fillRect(clip.ToQRect(), ColorFromRef(GetBackColor()));
-    CRect area = clip;
-    RedrawWindowLessChild(dc, area);
 }
 
 HWND CStdFormContainer::GetFormHwnd()

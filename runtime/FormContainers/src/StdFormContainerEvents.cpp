@@ -158,6 +158,8 @@ LRESULT CStdFormContainer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         }
         return OnGlobalMessage(TextParameter(wParam), TextParameter(quintptr(lParam)));
     }
+    if (message == WM_SETCURSOR)
+        return OnSetCursor();
     return DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 

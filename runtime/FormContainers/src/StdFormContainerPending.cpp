@@ -1,6 +1,5 @@
-// Operations of the form interface that do not work yet: tab order, printing, tooltips,
-// the status text, zoom and size changes, kept values, link information and the wait
-// cursor. Each answers what it answers when it fails and logs once that it is not
+// Operations of the form interface that do not work yet: tab order, kept values and link
+// information. Each answers what it answers when it fails and logs once that it is not
 // available.
 #include "FormContainers/StdFormContainer.h"
 
@@ -8,11 +7,6 @@
 
 
 using formcontainers::LogNotAvailable;
-
-void CStdFormContainer::AddLogMessage(const QString&, BYTE)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::AddLogMessage");
-}
 
 void CStdFormContainer::GoNextTab()
 {
@@ -39,44 +33,9 @@ void CStdFormContainer::RemoveFromTabOrder(CCtrlBase*)
     LogNotAvailable(kFormLogSource, "IFormCtrl::RemoveFromTabOrder");
 }
 
-void CStdFormContainer::OnPrint(QPainter*, CPrintInfo*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OnPrint");
-}
-
-void CStdFormContainer::OnPreparePrinting(CPrintInfo*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OnPreparePrinting");
-}
-
-void CStdFormContainer::OnBeginPrinting(QPainter*, CPrintInfo*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OnBeginPrinting");
-}
-
-void CStdFormContainer::OnEndPrinting(QPainter*, CPrintInfo*)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OnEndPrinting");
-}
-
 void CStdFormContainer::CallOnApplyLinkInfo(int, const QString&)
 {
     LogNotAvailable(kFormLogSource, "IFormCtrl::CallOnApplyLinkInfo");
-}
-
-void CStdFormContainer::AddTooltip(const QString&, const RECT*, int)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::AddTooltip");
-}
-
-void CStdFormContainer::AddTooltip(HWND, const QString&)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::AddTooltip");
-}
-
-void CStdFormContainer::SetZoomRate(CZoomRate&)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::SetZoomRate");
 }
 
 void CStdFormContainer::SetKeepValue(const CXmlNode&)
@@ -94,12 +53,6 @@ void CStdFormContainer::ApplyLinkInfo(CCtrlBase*, int, QString&)
     LogNotAvailable(kFormLogSource, "IFormCtrl::ApplyLinkInfo");
 }
 
-int CStdFormContainer::SetResize(int, int)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::SetResize");
-    return 0;
-}
-
 int CStdFormContainer::OpenKeepValue(HWND, const QString&, int)
 {
     LogNotAvailable(kFormLogSource, "IFormCtrl::OpenKeepValue");
@@ -110,29 +63,4 @@ int CStdFormContainer::OnSaveKeepValue(QIODevice&, int, int)
 {
     LogNotAvailable(kFormLogSource, "IFormCtrl::OnSaveKeepValue");
     return 0;
-}
-
-void CStdFormContainer::SetWaitCursor()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::SetWaitCursor");
-}
-
-void CStdFormContainer::ReleaseWaitCursor()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::ReleaseWaitCursor");
-}
-
-void CStdFormContainer::ResetWaitCursor()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::ResetWaitCursor");
-}
-
-void CStdFormContainer::SetSizeType(int)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::SetSizeType");
-}
-
-void CStdFormContainer::ResetOriginRect()
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::ResetOriginRect");
 }

@@ -53,8 +53,8 @@ QString TextOf(const char* text)
 
 namespace {
 
-// The methods work in later versions; until then each is registered with its texts and
-// fails with a log line.
+// Every method is registered with its texts here; those whose subject is not built yet
+// fail with a log line, the others get their callbacks once the table is in.
 constexpr MethodRow kMethods[] = {
     {"Alarm", "(strMsg, strTitle, nType)", "s|si", "Displays MessageBox."},
     {"BroadMessage", "(strMsg, strData, strValue[, bScopeAll])", "sss|b", "Deliver a message to all screens."},
@@ -158,17 +158,17 @@ const char* const kLanguages[] = {"Python", "VBScript", "JScript"};
 void CStdFormContainer::InitTypeLibrary()
 {
     using F = CStdFormContainer;
-    // The print properties keep their texts themselves until printing reads them.
     static const PropertyRow properties[] = {
         {"ResizeType", "Appearance", "i", EditChoice,
          "Not Specified\nEnlargement\nBi-directional Resize\nHorizontal Resize\nVertical Resize\nFixed Size\n", nullptr,
          &F::getResizeType, &F::setResizeType, nullptr},
         {"ScriptLanguage", "General", "s", EditChoice, "Python\nVBScript\nJScript\n", nullptr, &F::getScriptLanguage,
          &F::setScriptLanguage, "Script Language"},
-        {"PrintControl", "Print", "s", EditPlain, nullptr, nullptr, nullptr, nullptr, "Print Control"},
-        {"PrintOrientation", "Print", "s", EditChoice, "Default\nPortrait\nLandscape\n", nullptr, nullptr, nullptr,
-         "Print Orientation"},
-        {"CustomHeadTail", "Print", "s", kTruth, nullptr, nullptr, nullptr, nullptr,
+        {"PrintControl", "Print", "s", EditPlain, nullptr, nullptr, &F::getPrintControl, &F::setPrintControl,
+         "Print Control"},
+        {"PrintOrientation", "Print", "s", EditChoice, "Default\nPortrait\nLandscape\n", nullptr,
+         &F::getPrintOrientation, &F::setPrintOrientation, "Print Orientation"},
+        {"CustomHeadTail", "Print", "s", kTruth, nullptr, nullptr, &F::getCustomHeadTail, &F::setCustomHeadTail,
          "Use Custom Print Page Head and Tail"},
         {"Title", "Print", "s", EditPlain, nullptr, nullptr, &F::getTitle, &F::setTitle, "Form Title"},
         {"ApproveImage", "Print", "s", kFile, nullptr, "BMP Files (*.bmp)|*.bmp|All Files (*.*)|*.*||",
@@ -204,13 +204,16 @@ void CStdFormContainer::InitTypeLibrary()
     }
     for (const MethodRow& row : kMethods) {
         const char* name = row.name;
-        AddMethodFn(TextOf(row.name), TextOf(row.signature), TextOf(row.format),
-                    [name](CTypeImpl*, void*, const QString&, void*&) {
-                        formcontainers::LogNotAvailable(kFormLogSource, name);
-                        return 0;
-                    },
+        CTypeInfo::Handler handler = PrintMethodHandler(TextOf(name));
+        if (!handler)
+            handler = [name](CTypeImpl*, void*, const QString&, void*&) {
+                formcontainers::LogNotAvailable(kFormLogSource, name);
+                return 0;
+            };
+        AddMethodFn(TextOf(row.name), TextOf(row.signature), TextOf(row.format), std::move(handler),
                     TextOf(row.help));
     }
+    BindScriptMethods();
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
 }

@@ -391,13 +391,12 @@ TEST_F(FormContainer, OperationsOfLaterFeaturesAnswerTheirFailureValues)
 {
     LogCapture log;
     QBuffer buffer;
-    EXPECT_EQ(form->SetResize(10, 10), 0);
-    EXPECT_EQ(form->SetResize(20, 20), 0);
     EXPECT_EQ(form->OpenKeepValue(host->hwnd(), QStringLiteral("k.xml"), 0), 0);
+    EXPECT_EQ(form->OpenKeepValue(host->hwnd(), QStringLiteral("k.xml"), 1), 0);
     EXPECT_EQ(form->OnSaveKeepValue(buffer, 0, 0), 0);
     // Logged once per operation.
     EXPECT_EQ(log.Texts(QStringLiteral("StdFormContainer"))
-                  .count(QStringLiteral("IFormCtrl::SetResize is not available yet")),
+                  .count(QStringLiteral("IFormCtrl::OpenKeepValue is not available yet")),
               1);
 }
 

@@ -27,6 +27,19 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new FormCo
 
 } // namespace
 
+const QString kScriptedForm = QStringLiteral(R"(
+<form Name="main" Left="0" Top="0" Width="400" Height="300">
+  <controls><self>
+    <Test.Windowed.1 Name="a" Left="10" Top="10" Width="90" Height="90"/>
+    <Test.Panel.1 Name="panel1" Left="200" Top="100" Width="150" Height="150">
+      <controls><self>
+        <Test.Windowed.1 Name="inner" Left="10" Top="10" Width="50" Height="30"/>
+      </self></controls>
+    </Test.Panel.1>
+    <Test.Windowless.1 Name="label1" Left="20" Top="200" Width="60" Height="20"/>
+  </self></controls>
+</form>)");
+
 QStringList& Journal()
 {
     static QStringList* journal = [] {

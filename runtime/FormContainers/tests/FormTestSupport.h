@@ -20,6 +20,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+// A form of 400 x 300 named "main": a windowed control "a", a panel "panel1" holding the
+// windowed control "inner", and a windowless label "label1".
+extern const QString kScriptedForm;
+
 // The journal of the test control library (see plugin/TestJournal.h).
 QStringList& Journal();
 // The journal lines that start with the prefix, in order.

@@ -16,19 +16,6 @@
 
 namespace {
 
-const QString kScriptedForm = QStringLiteral(R"(
-<form Name="main" Left="0" Top="0" Width="400" Height="300">
-  <controls><self>
-    <Test.Windowed.1 Name="a" Left="10" Top="10" Width="90" Height="90"/>
-    <Test.Panel.1 Name="panel1" Left="200" Top="100" Width="150" Height="150">
-      <controls><self>
-        <Test.Windowed.1 Name="inner" Left="10" Top="10" Width="50" Height="30"/>
-      </self></controls>
-    </Test.Panel.1>
-    <Test.Windowless.1 Name="label1" Left="20" Top="200" Width="60" Height="20"/>
-  </self></controls>
-</form>)");
-
 // The events the engine was asked to run, as "<object>.<event> <arguments>".
 QStringList EventsOf(const FakeScript& engine)
 {
@@ -292,7 +279,7 @@ TEST_F(ScriptHost, PropertiesStoreAndConvertTheirTexts)
 TEST_F(ScriptHost, MethodsOfLaterVersionsFailWithALogLine)
 {
     LogCapture log;
-    for (const char* name : {"Alarm", "GetTrCode", "SetValue"}) {
+    for (const char* name : {"CFApplyLinkInfo", "CFDoCommand", "CallSaveKeepValue"}) {
         CTypeInfo* info = Form()->GetTypeInfo(QString::fromLatin1(name));
         ASSERT_TRUE(info && info->IsMethod()) << name;
         QVariantList args{QStringLiteral("x"), QStringLiteral("y")};
@@ -300,7 +287,7 @@ TEST_F(ScriptHost, MethodsOfLaterVersionsFailWithALogLine)
         EXPECT_EQ(info->doFunction(Form(), &args, info->GetFormat(), result), 0) << name;
         EXPECT_EQ(result, nullptr) << name;
     }
-    EXPECT_TRUE(log.Texts(QStringLiteral("StdFormContainer")).contains(QStringLiteral("Alarm is not available yet")));
+    EXPECT_TRUE(log.Texts(QStringLiteral("StdFormContainer")).contains(QStringLiteral("CFApplyLinkInfo is not available yet")));
 }
 
 // An application that hands out one recording engine per request.

@@ -343,10 +343,14 @@ int CCtrlBase::getLeftControlName(QString& out)
     return ReturnStr(out, m_strLeftCtrlName);
 }
 
+// A control stands beside one neighbour at a time: naming one side empties the other. An
+// empty name only empties its own side, for a saved form writes both names, the empty one
+// too, and reading it back must keep the one that is set.
 int CCtrlBase::setLeftControlName(const QString& text)
 {
     m_strLeftCtrlName = text;
-    m_strRightCtrlName.clear();
+    if (!text.isEmpty())
+        m_strRightCtrlName.clear();
     SetLinkControlPosition();
     return 1;
 }
@@ -359,7 +363,8 @@ int CCtrlBase::getRightControlName(QString& out)
 int CCtrlBase::setRightControlName(const QString& text)
 {
     m_strRightCtrlName = text;
-    m_strLeftCtrlName.clear();
+    if (!text.isEmpty())
+        m_strLeftCtrlName.clear();
     SetLinkControlPosition();
     return 1;
 }

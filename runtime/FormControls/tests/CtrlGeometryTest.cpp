@@ -383,6 +383,9 @@ TEST(CtrlGeometry, LinkedPositionsApplyOnlyAtRunTime)
     ctrl.GetTypeInfo(QStringLiteral("ControlGap"))->setPropAsString(&ctrl, QStringLiteral("6"));
     ctrl.GetTypeInfo(QStringLiteral("RightControlName"))->setPropAsString(&ctrl, QStringLiteral("edtCode"));
     EXPECT_TRUE(ctrl.m_strLeftCtrlName.isEmpty()) << "one side at a time";
+    // A saved form writes both names; the empty one read after the other keeps it.
+    ctrl.GetTypeInfo(QStringLiteral("LeftControlName"))->setPropAsString(&ctrl, QString());
+    EXPECT_EQ(ctrl.m_strRightCtrlName, QStringLiteral("edtCode"));
     EXPECT_EQ(ctrl.m_rcDesign, CRect(34, 50, 94, 70));
     EXPECT_EQ(ctrl.m_rcReal.GetRect(), CRect(68, 50, 128, 70));
 

@@ -1,5 +1,6 @@
-// The screen view's printing: the form prints its own pages, or "Print Screen" prints a
-// picture of the whole screen window, landscape, scaled into the printable area.
+// The screen view's printing: the form prints its own pages through its print steps (after
+// its "PrintBasicReport"), or "Print Screen" prints a picture of the whole screen window,
+// landscape, scaled into the printable area.
 #include "ScreenShell/ScreenShellView.h"
 
 #include "ScreenShell/ChildFrame.h"
@@ -23,6 +24,20 @@ namespace {
 
 // The pages of a job whose length the printing side does not know: the first only.
 constexpr UINT kUnknownMaxPage = 0xFFFF;
+
+// A form turns the printer to its "PrintOrientation" (1 portrait, 2 landscape) when its
+// job begins, but a printer whose job has begun takes a new orientation from its next page
+// only: the view turns it before the job starts, so that every page has it.
+void TurnToFormOrientation(IFormCtrl* form, QPrinter* printer)
+{
+    CCtrlBase* self = form ? form->FindControl(QString()) : nullptr;
+    CTypeInfo* property = self ? self->GetTypeInfo(QStringLiteral("PrintOrientation")) : nullptr;
+    const int orientation = property ? property->getPropAsString(self).toInt() : 0;
+    if (orientation == 1)
+        printer->setPageOrientation(QPageLayout::Portrait);
+    else if (orientation == 2)
+        printer->setPageOrientation(QPageLayout::Landscape);
+}
 
 } // namespace
 
@@ -105,6 +120,8 @@ BOOL CScreenShellView::PrintTo(QPrinter* printer, bool preview)
     // The picture is wider than high: its page turns before the job starts.
     if (m_bPicturePrint)
         printer->setPageOrientation(QPageLayout::Landscape);
+    else
+        TurnToFormOrientation(m_pForm, printer);
     QPainter painter;
     if (!painter.begin(printer)) {
         OnEndPrinting(nullptr, &info);

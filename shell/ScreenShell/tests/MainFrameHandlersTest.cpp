@@ -224,6 +224,12 @@ TEST_F(MainFrameTest, DestructionReleasesHostedFormsAndPopups)
 TEST_F(MainFrameTest, OtherProcessesFindTheFrameButCannotHandItAddresses)
 {
     makeFrame();
+    // Each probe is a process of its own, seconds apiece on a loaded machine; the link
+    // watch, which closes a frame that has found no LinkManager after 5 s, would close this
+    // one before the last probe. It is stopped once the start event has set it.
+    QCoreApplication::processEvents();
+    constexpr UINT_PTR kLinkWatchTimer = 9001;
+    KillTimer(frame->GetSafeHwnd(), kLinkWatchTimer);
     MainFrameTestAccess::setLockMode(*frame, 1);
     const QString hwnd = QString::number(frame->GetSafeHwnd());
     const auto probeAnswer = [&](const QStringList& arguments) {

@@ -3,16 +3,24 @@
 #include "FormContainers/CtrlContainerBase.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/Export.h"
+#include "platform/Modules.h"
 #include "platform/Window.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class CFormWnd;
 class QPainter;
+struct CFormWindowState;
+
+// Frees the form window's tooltip and wait-cursor state where their type is known.
+struct KAVRA_EXPORT CFormWindowStateDeleter {
+    void operator()(CFormWindowState* state) const;
+};
 
 // A screen at run time: the form window, the container of the screen's controls (its
 // pane "self") and the holder of the screen's script. Other libraries see it only as
@@ -187,6 +195,14 @@ public:
     CCtrlBase* GetControlByPos(CPoint& point) override;
     QString GetFullPath() override;
 
+    // ---- script methods, window behaviour and zoom
+    // The form window changed its size: by the resize type the controls follow the new
+    // size (resize type 3 keeps the form's width, 4 its height) and "OnSize" fires unless
+    // the form is loading. A fixed-size form (5) ignores it altogether.
+    void OnSize(UINT type, int width, int height);
+    // WM_SETCURSOR: the wait cursor while the wait count is at least 1; answers 1 then.
+    LRESULT OnSetCursor();
+
 protected:
     // Takes the engine from the form and its controls and hands it back to the
     // application that gave it.
@@ -256,6 +272,115 @@ protected:
     int m_bCloseLock = 0;
     int m_bShowStatusBar = 1;
     QString m_strFirstFocusCtrl;
+
+    // ---- printing, the custom print head and tail, and the report engine
+    // Accessors of "PrintControl", "PrintOrientation" and "CustomHeadTail".
+    int getPrintControl(QString& out);
+    int setPrintControl(const QString& text);
+    int getPrintOrientation(QString& out);
+    int setPrintOrientation(const QString& text);
+    int getCustomHeadTail(QString& out);
+    int setCustomHeadTail(const QString& text);
+    // The handler of a print or report-engine script method; empty for any other name.
+    CTypeInfo::Handler PrintMethodHandler(const QString& name);
+    // "Print" ([bPreview]): the screen view prints in the mode it is in.
+    int fnPrint(void* args, const QString& format, void*& result);
+    // "PrintBasicReport" ([bPreview]): the view prints through the form's print steps.
+    int fnPrintBasicReport(void* args, const QString& format, void*& result);
+    // "PrintBasicReportEx" (strFuncName [,bPreview]): as "PrintBasicReport" with the
+    // custom head and tail, measured first when the name is not empty.
+    int fnPrintBasicReportEx(void* args, const QString& format, void*& result);
+    // "PrintReport" (strForm, strData [, strType]) and "PrintReportServer" (strReport
+    // [,strType, strIp, strPort]): reports of the outside report engine.
+    int fnPrintReport(void* args, const QString& format, void*& result);
+    int fnPrintReportServer(void* args, const QString& format, void*& result);
+    // How a print method has the view print: as the view is set, through the form's print
+    // steps, or through them with the custom head and tail named by its first argument.
+    enum class PrintRoute { View, Form, FormWithReportInfo };
+    // A print method: its arguments, then the hosting view's print command. The result is
+    // false without a hosting frame with a view.
+    int RunPrintMethod(void* args, const QString& format, void*& result, PrintRoute route);
+    // The standard head (approval image, title, left and right texts) and foot (a line
+    // and the bottom text) of a page; the print control is then told the room left.
+    BOOL PrintHead(QPainter* dc, CPrintInfo* info);
+    // The measuring pass of the custom head and tail, into a new CPrintExtents of the job.
+    void GetExtraPrintInfo(QPainter* dc, CPrintInfo* info);
+    // The custom head and tail that "OnGetPrtInfo" describes: drawn around the page's
+    // content (`printing`), or measured into the job's CPrintExtents. FALSE without a
+    // script engine.
+    BOOL PrintCustomReportInfo(QPainter* dc, CPrintInfo* info, BOOL printing);
+    // What the application script's "Application_OnGetPrtInfo" answers for the key and
+    // page; empty without one.
+    QString GetApplicationPrintText(const QString& key, int page);
+
+    QString m_strPrintControl;
+    // 0 the printer's own, 1 portrait, 2 landscape.
+    int m_nPrintOrientation = 0;
+    int m_bCustomHeadTail = 0;
+    // Set by "PrintBasicReportEx": a job then starts with the measuring pass.
+    QString m_strReportInfoName;
+    // The report engine that server reports load once and keep until the form goes.
+    struct CReportEngineModule {
+        HMODULE hModule = nullptr;
+        FARPROC pfnRequestRpt = nullptr;
+        CReportEngineModule() = default;
+        CReportEngineModule(const CReportEngineModule&) = delete;
+        CReportEngineModule& operator=(const CReportEngineModule&) = delete;
+        ~CReportEngineModule();
+    };
+    CReportEngineModule m_ReportEngine;
+
+    // ---- script methods, window behaviour and zoom
+    // Hands the registered methods of these subjects their callbacks; their names, formats
+    // and texts stay those of the type's table.
+    void BindScriptMethods();
+    // Forms, dialogs and messages.
+    int fnAlarm(void* args, const QString& format, void*& result);
+    int fnSpotMsgBox(void* args, const QString& format, void*& result);
+    int fnOpenForm(void* args, const QString& format, void*& result);
+    int fnLoad(void* args, const QString& format, void*& result);
+    // Fails at once under the close lock; ends the form dialog (1 or 2), else posts
+    // WM_CLOSE to the hosting frame.
+    int fnClose(void* args, const QString& format, void*& result);
+    int fnCloseModeless(void* args, const QString& format, void*& result);
+    int fnRunDialog(void* args, const QString& format, void*& result);
+    int fnBroadMessage(void* args, const QString& format, void*& result);
+    int fnSendToParent(void* args, const QString& format, void*& result);
+    int fnSendMsgToCF(void* args, const QString& format, void*& result);
+    int fnSendMsgToStatusBar(void* args, const QString& format, void*& result);
+    int fnWaitTerminateApp(void* args, const QString& format, void*& result);
+    // Window, focus and script context.
+    int fnGetTrCode(void* args, const QString& format, void*& result);
+    int fnGetFormArgument(void* args, const QString& format, void*& result);
+    int fnGetFormHwnd(void* args, const QString& format, void*& result);
+    int fnGetModule(void* args, const QString& format, void*& result);
+    int fnGetParentModule(void* args, const QString& format, void*& result);
+    int fnGetTopmostForm(void* args, const QString& format, void*& result);
+    int fnGetProjectName(void* args, const QString& format, void*& result);
+    int fnGetCursorPos(void* args, const QString& format, void*& result);
+    int fnGetFocusControlName(void* args, const QString& format, void*& result);
+    int fnLockDrawUpdate(void* args, const QString& format, void*& result);
+    int fnLockFormClose(void* args, const QString& format, void*& result);
+    int fnMoveTopMost(void* args, const QString& format, void*& result);
+    int fnBringWindowToTop(void* args, const QString& format, void*& result);
+    int fnSetWindowTitle(void* args, const QString& format, void*& result);
+    // Zoom and size.
+    int fnGetZoomX(void* args, const QString& format, void*& result);
+    int fnGetZoomY(void* args, const QString& format, void*& result);
+    int fnGetDPIRate(void* args, const QString& format, void*& result);
+    int fnGetSizeType(void* args, const QString& format, void*& result);
+    int fnGetSizeStatus(void* args, const QString& format, void*& result);
+    int fnDisableZoom(void* args, const QString& format, void*& result);
+    int fnSetResize(void* args, const QString& format, void*& result);
+    // The frame that hosts the form (GetTopMostParent), or null.
+    IFormFrame* HostingFrame();
+    // Repaints the form window with its frame and every child after a batch of changes.
+    void RedrawFormWindow();
+    // The tooltip and the wait cursor of the form window, made when first needed.
+    CFormWindowState& WindowState();
+
+    int m_bDisableZoom = 0;
+    std::unique_ptr<CFormWindowState, CFormWindowStateDeleter> m_pWindowState;
 
 private:
     friend class CFormWnd;

@@ -18,6 +18,9 @@ public:
     BOOL m_bContinuePrinting = TRUE;
     // Set while the pages go to a preview rather than to a printer.
     BOOL m_bPreview = FALSE;
+    // ---- form printing: a record of the job's printing side (a form keeps its
+    // CPrintExtents here from its first print step to its last); null when none.
+    void* m_lpUserData = nullptr;
 
     void SetMinPage(UINT page) { m_nMinPage = page; }
     void SetMaxPage(UINT page) { m_nMaxPage = page; }
@@ -28,4 +31,14 @@ public:
 private:
     UINT m_nMinPage = 1;
     UINT m_nMaxPage = 0xFFFF;
+};
+
+// The room a form's custom page head and tail take, in screen pixels: measured once when a
+// job starts (with "PrintBasicReportEx") and kept in the job's m_lpUserData, so that the
+// print control can leave that room on every page.
+struct CPrintExtents {
+    int nHeader = 0;
+    int nTitle = 0;
+    int nInfo = 0;
+    int nFooter = 0;
 };
