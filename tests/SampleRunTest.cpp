@@ -5,104 +5,27 @@
 // the port the server names and closes itself. Then the sample's quote screen asks for a
 // price and shows the double's answer. Every sample form draws in the colours of the
 // theme the terminal applies at start-up.
-#include "ScreenTestSupport.h"
-#include "BuildPaths.h"
-#include "TestInstall.h"
+#include "SampleRunSupport.h"
 
 #include "Application/Application.h"
 #include "CommonKit/XmlNode.h"
-#include "CtrlRegistry/CtrlFactory.h"
 #include "FormControls/CtrlBase.h"
 #include "Memory/MemoryImpl.h"
 #include "ResourceStore/ResourceFactory.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "WireProtocol/LinkManagerMessages.h"
-#include "platform/Process.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QRegularExpression>
-#include <QTimer>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
-const QString kSourceRoot = RootFile(QString());
-
-// Copies the sample installation below the test's installation root.
-bool CopySample(const TestInstall& install)
-{
-    const QDir sample(kSourceRoot + QStringLiteral("/sample"));
-    QDirIterator files(sample.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly) || !install.writeFile(sample.relativeFilePath(source), file.readAll()))
-            return false;
-    }
-    QFile key(kSourceRoot + QStringLiteral("/testing/TradeServerDouble/keys/test-public.pem"));
-    return key.open(QIODevice::ReadOnly)
-        && install.writeFile(QStringLiteral("Data/master/public.pem"), key.readAll());
-}
-
-// A loopback port no one listens on now (the system picks it).
-quint16 FreePort()
-{
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    quint16 port = 0;
-    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (probe >= 0)
-        ::close(probe);
-    return port;
-}
-
-QByteArray FileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(SampleRun, LoginClosesItselfThenTheQuoteScreenShowsTheServersAnswer)
 {
-    TestInstall install;
-    ASSERT_TRUE(install.isValid());
-    ASSERT_TRUE(CopySample(install));
-
-    // The double on ports of this test; the sample's settings and answers name them.
-    const quint16 loginPort = FreePort(), request = FreePort(), realTime = FreePort();
-    ASSERT_TRUE(loginPort && request && realTime);
-    QByteArray fixtures = FileText(install.path(QStringLiteral("fixtures.txt")));
-    ASSERT_TRUE(fixtures.contains("0800108002"));
-    fixtures.replace("0800108002", QStringLiteral("%1%2").arg(request, 5, 10, QLatin1Char('0'))
-                                       .arg(realTime, 5, 10, QLatin1Char('0'))
-                                       .toLatin1());
-    ASSERT_TRUE(install.writeFile(QStringLiteral("fixtures.txt"), fixtures));
-    QByteArray settings = FileText(install.path(QStringLiteral("UserData/qvxlogin.xml")));
-    settings.replace("<CONNECTPORT>8000<", "<CONNECTPORT>" + QByteArray::number(loginPort) + "<");
-    ASSERT_TRUE(install.writeFile(QStringLiteral("UserData/qvxlogin.xml"), settings));
-
-    Child server(ProgramFile(QStringLiteral("TradeServerDouble")),
-                 {QStringLiteral("--login-port"), QString::number(loginPort), QStringLiteral("--request-port"),
-                  QString::number(request), QStringLiteral("--realtime-port"), QString::number(realTime),
-                  QStringLiteral("--fixtures"), install.path(QStringLiteral("fixtures.txt"))},
-                 "quit\n");
-    ASSERT_TRUE(server.WaitForLine(QStringLiteral("LISTENING")));
+    SampleServer sample;
+    ASSERT_TRUE(sample.Start());
+    const TestInstall& install = sample.install;
 
     // The LinkManager under the title the application looks for.
     LinkManagerProcess linkManager;
@@ -120,29 +43,13 @@ TEST(SampleRun, LoginClosesItselfThenTheQuoteScreenShowsTheServersAnswer)
         SendMessage(manager, WM_LM_REGISTER_CLIENT, 0, LPARAM(main.hwnd()));
 
         // The login form closes itself once the server has answered; nobody presses a key.
-        // A login form that never gets there is cancelled, so that the test ends.
-        QStringList serverLines;
-        QElapsedTimer waited;
-        waited.start();
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            while (const std::optional<QString> line = server.WaitForLine(QString(), 0))
-                serverLines << *line;
-            if (waited.elapsed() <= 30000)
-                return;
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* shown = qobject_cast<QDialog*>(window); shown && shown->isVisible())
-                    shown->reject();
-            }
-        });
-        watch.start(100);
-        EXPECT_TRUE(app->Login(&main));
-        watch.stop();
-        EXPECT_LT(waited.elapsed(), 30000) << serverLines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(sample.Login([&] { return app->Login(&main) != FALSE; }));
+        QStringList& serverLines = sample.serverLines;
+
         // The query connection opens on the port the server named.
         const QRegularExpression connected(QStringLiteral("^CONNECTED request"));
         while (serverLines.filter(connected).isEmpty()) {
-            const std::optional<QString> line = server.WaitForLine(QString());
+            const std::optional<QString> line = sample.server->WaitForLine(QString());
             if (!line)
                 break;
             serverLines << *line;
@@ -167,7 +74,7 @@ TEST(SampleRun, LoginClosesItselfThenTheQuoteScreenShowsTheServersAnswer)
         EXPECT_EQ(TextOf(status), QStringLiteral("received Samsung"));
         EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("name1"))), QStringLiteral("Samsung"));
         // Asked with the code of the screen's input on the query connection.
-        const std::optional<QString> quote = server.WaitForLine(QStringLiteral("REQUEST request tr=100200"));
+        const std::optional<QString> quote = sample.server->WaitForLine(QStringLiteral("REQUEST request tr=100200"));
         ASSERT_TRUE(quote);
         EXPECT_TRUE(quote->endsWith(QStringLiteral("body=") + QString::fromLatin1(QByteArray("005930").toHex())));
         app->CloseForm(form);

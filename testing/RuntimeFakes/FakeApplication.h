@@ -27,6 +27,9 @@ public:
     void* sharedPointer = nullptr;
     // The menu store with the user's rights (GetMenu); none unless a test gives one.
     CMenuStore* menuStore = nullptr;
+    // The tool-bar catalogue and the user's form links; none unless a test gives them.
+    CToolbarCatalogue* toolbarCatalogue = nullptr;
+    CUserFormLinks* userFormLinks = nullptr;
     int numberFirst = 0;
     int numberSecond = 0;
     int userValue = 0;
@@ -149,6 +152,8 @@ public:
     {
         return Fail(error);
     }
+    CToolbarCatalogue* GetToolbarCatalogue() override { return toolbarCatalogue; }
+    CUserFormLinks* GetUserFormLinks() override { return userFormLinks; }
 
 private:
     static BOOL Fail(QString* error)

@@ -75,8 +75,8 @@ CFavoriteStore* CAppImpl::GetMenu2()
 
 void* CAppImpl::GetDataObjectB()
 {
-    // The linked-form store is not part of this version.
-    return nullptr;
+    // The linked-form store: the user's form links.
+    return &m_dataManager.formLinks;
 }
 
 void* CAppImpl::GetDataObjectC()
@@ -87,6 +87,16 @@ void* CAppImpl::GetDataObjectC()
 CHotKeyStore* CAppImpl::GetMenu3()
 {
     return &m_dataManager.hotKeys;
+}
+
+CToolbarCatalogue* CAppImpl::GetToolbarCatalogue()
+{
+    return &m_dataManager.toolbar;
+}
+
+CUserFormLinks* CAppImpl::GetUserFormLinks()
+{
+    return &m_dataManager.formLinks;
 }
 
 ICrypt* CAppImpl::GetCrypt(int id)

@@ -5,6 +5,8 @@
 #include "DataKeeper/FavoriteStore.h"
 #include "DataKeeper/HotKeyStore.h"
 #include "DataKeeper/MenuStore.h"
+#include "DataKeeper/ToolbarCatalogue.h"
+#include "DataKeeper/UserFormLinks.h"
 #include "PackCodec/CCompressImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IScript.h"
@@ -38,6 +40,8 @@ struct CDataManager {
     CFavoriteStore favorites;
     CHotKeyStore hotKeys;
     CCodeTableCache codeTables;
+    CToolbarCatalogue toolbar;
+    CUserFormLinks formLinks;
 };
 
 // The type ids of the dialogs the application object makes itself.
@@ -147,6 +151,8 @@ public:
     BOOL DecryptFile2(const QString& path) override;
     int ShowWebBrowser(const QString& url) override;
     BOOL ExecSqlBound(const QString& sql, const QVariantList& values, QString* error, MASTER_RESULT* rows) override;
+    CToolbarCatalogue* GetToolbarCatalogue() override;
+    CUserFormLinks* GetUserFormLinks() override;
 
     virtual ~CAppImpl();
 

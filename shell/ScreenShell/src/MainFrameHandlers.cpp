@@ -3,6 +3,7 @@
 // the first show and the sizing of the frame.
 #include "ScreenShell/MainFrame.h"
 
+#include "ScreenHelpers.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 
@@ -10,13 +11,6 @@
 #include "platform/WinStyles.h"
 
 #include <QMdiArea>
-
-namespace {
-
-// Where a screen whose corner lies outside the MDI area is put back.
-constexpr QPoint kBroughtBackPosition(10, 10);
-
-} // namespace
 
 void CMainFrame::OnShowWindow(BOOL show, UINT)
 {
@@ -109,7 +103,7 @@ LRESULT CMainFrame::OnBringScreen(WPARAM wParam, LPARAM)
     frame->repaint();
     const QRect client(QPoint(0, 0), m_wndMDIClient->viewport()->size());
     if (!frame->isMaximized() && !client.contains(frame->pos()))
-        frame->move(kBroughtBackPosition);
+        frame->move(screens::kBroughtBackPosition);
     return 0;
 }
 

@@ -31,12 +31,6 @@ LRESULT CMainFrame::OnDockingPaneNotify(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnTabStripMouse(WPARAM, LPARAM)
-{
-    // No workspace tab menus yet: not handled.
-    return 0;
-}
-
 LRESULT CMainFrame::OnMainCommand(WPARAM, LPARAM lParam)
 {
     // Of the numbered main commands only 3002 (save everything) is carried out yet; every
@@ -108,14 +102,10 @@ LRESULT CMainFrame::OnMessagePopup(WPARAM, LPARAM)
 
 void CMainFrame::OnShowMenuTreePane() {}
 void CMainFrame::OnShowUserMenuPane() {}
-void CMainFrame::OnToggleWorkspaceTabs() {}
 void CMainFrame::OnChangeTheme(UINT) {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
 void CMainFrame::OnCustomize() {}
-void CMainFrame::OnUserMenuCommand(UINT) {}
-void CMainFrame::OnCustomTabCommand(UINT) {}
-void CMainFrame::OnToolbarCommand(UINT) {}
 void CMainFrame::OnConfigDialog() {}
 
 BOOL CMainFrame::OnTabClientCommand(UINT)
@@ -125,11 +115,8 @@ BOOL CMainFrame::OnTabClientCommand(UINT)
 }
 
 void CMainFrame::OnUpdateTheme(CCmdUI*) {}
-void CMainFrame::OnUpdateToolbarCommand(CCmdUI*) {}
 
 // ---- work of the handlers above
-
-void CMainFrame::LayoutToolBars(int) {}
 
 void CMainFrame::StartTickerRefreshTimer() {}
 void CMainFrame::ReloadTickerItems() {}
@@ -143,7 +130,6 @@ void CMainFrame::ShowSpotWindow(IFormCtrl*, const QString&, const QString&, int,
 
 // ---- pieces of the start-up and the close that later parts of the shell fill in
 
-void CMainFrame::CreateBars() {}
 void CMainFrame::LoadWorldTime() {}
 void CMainFrame::RefreshCaptionClock() {}
 void CMainFrame::CheckUserAlarm() {}
@@ -169,20 +155,7 @@ BOOL CMainFrame::IsZoneClockRunning()
 
 // ---- the bars and dialogs the screens talk to
 
-void CMainFrame::AddHistoryMenu(const QString&, const QString&)
-{
-    // No top menu bar yet: its history of opened screens is not kept.
-}
-
-void CMainFrame::CloseTopMenu() {}
-
 void CMainFrame::ShowConfigPage(int, LPARAM)
 {
     // No configuration dialog yet.
-}
-
-QPoint CMainFrame::GetSearchBoxPos() const
-{
-    // No top menu bar yet: the top-left corner of the screen area.
-    return m_wndMDIClient->mapToGlobal(QPoint(0, 0));
 }

@@ -155,6 +155,12 @@ int CMainFrame::OnCreate()
     if (m_nThemeNo <= 0)
         m_nThemeNo = 1;
 
+    // The top menu bar, the screen bar and the MDI tab strip; the menu: the frame's own,
+    // the catalogue's screens and the user's menu; the tool-bar catalogue and the form links.
+    CreateMenuAndScreenBars();
+    CreateWorkspaceTabs();
+    ShowMainMenu(MakeMainMenu(true), true);
+    LoadToolbarCatalogues();
     // The short keys: the table from the screen catalogue, then the user's own keys.
     InitShortKeyTable();
     LoadUserHotKeys();

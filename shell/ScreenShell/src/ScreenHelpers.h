@@ -3,6 +3,7 @@
 #include "platform/WinStyles.h"
 #include "platform/WinTypes.h"
 
+#include <QPoint>
 #include <QString>
 
 class CChildFrame;
@@ -15,6 +16,8 @@ namespace screens {
 
 // The system command by which a floating form dialog (lParam) joins the main window's list.
 constexpr WPARAM kSysCmdFloatingDialog = 75;
+// Where a screen whose corner lies outside the MDI area is put back.
+constexpr QPoint kBroughtBackPosition(10, 10);
 
 // The style words of a floating screen's dialog, read while its window is made.
 inline DWORD g_dwFloatingStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;

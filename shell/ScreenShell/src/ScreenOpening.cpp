@@ -34,8 +34,6 @@ namespace {
 // More graphic objects of either kind than this and no screen opens.
 constexpr int kGuiResourceLimit = 9000;
 constexpr int kDefaultOpenCount = 50;
-// Where a screen brought forward is put when its corner lies outside the MDI area.
-constexpr QPoint kBroughtBackPosition(10, 10);
 // Left edge of a screen built away from the current virtual screen.
 constexpr int kParkedLeft = 10000;
 
@@ -427,7 +425,7 @@ void CMainFrame::BringOpenScreenForward(IFormCtrl* form, bool reused, bool tabSc
         frame->ShowFrame(-1);
         const QRect client(QPoint(0, 0), m_wndMDIClient->viewport()->size());
         if (!client.contains(frame->pos()) && !frame->isMaximized())
-            frame->move(kBroughtBackPosition);
+            frame->move(screens::kBroughtBackPosition);
     } else if (QWidget* formWindow = CCtrlBase::WidgetOf(form->GetFormHwnd())) {
         formWindow->window()->raise();
         formWindow->window()->activateWindow();

@@ -245,6 +245,8 @@ void ScreenTest::SetUp()
     for (const QString& file : kFormFiles)
         ASSERT_TRUE(install.writeFile(QStringLiteral("Form/") + file, "<Form/>"));
     ASSERT_TRUE(app.menu.LoadFromText(kMenu));
+    // The frame's start-up reads the menu of the installation.
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/MainMenuen.xml"), kMenu));
     frame = std::make_unique<CMainFrame>();
     ASSERT_TRUE(frame->LoadFrame());
     frame->resize(1000, 700);
@@ -299,6 +301,17 @@ void ScreenTest::setConfig(const char* section, const char* key, const QString& 
 {
     CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QString::fromLatin1(section), QString::fromLatin1(key),
                            value);
+}
+
+void ScreenTest::restartFrame()
+{
+    frame.reset();
+    processEvents();
+    frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(frame->LoadFrame());
+    frame->resize(1000, 700);
+    frame->show();
+    app.mainWnd = frame.get();
 }
 
 void ScreenTest::processEvents()

@@ -164,6 +164,8 @@ protected:
     static void setConfig(const char* section, const char* key, const QString& value);
     // Runs posted messages and deferred deletions.
     static void processEvents();
+    // The frame made again, as the program starts it, after the test's settings.
+    void restartFrame();
 
     ScreenTestApp app;
     std::unique_ptr<CMainFrame> frame;

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 
 #include "RuntimeInterfaces/MainWindowMessages.h"
+#include "ScreenShell/TMenu.h"
 #include "platform/WinStyles.h"
 
 namespace {
@@ -311,7 +312,10 @@ TEST_F(ScreenOpening, SearchRequests)
     EXPECT_EQ(SendMessage(frame->GetSafeHwnd(), WM_SHELL_OPEN_SEARCH), 1);
     EXPECT_EQ(app.formDialogFiles, QStringList{formFolder + QStringLiteral("/System/SearchForm.xml")});
     EXPECT_EQ(search.strings.value(QStringLiteral("Title")), QStringLiteral("Search Form"));
-    const QPoint box = frame->GetMDIClient()->mapToGlobal(QPoint(0, 0));
+    // The top menu bar is the frame's menu widget.
+    const auto* topMenu = dynamic_cast<const CTMenu*>(frame->menuWidget());
+    ASSERT_TRUE(topMenu);
+    const QPoint box = topMenu->GetPos();
     EXPECT_EQ(search.longs.value(QStringLiteral("Left")), box.x() + 3);
     EXPECT_EQ(search.longs.value(QStringLiteral("Top")), box.y() - 3);
     const auto* style = static_cast<const DWORD*>(search.pointers.value(QStringLiteral("STYLE")));

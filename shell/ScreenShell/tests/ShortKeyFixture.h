@@ -96,13 +96,7 @@ protected:
     void restartFrame()
     {
         recorder = nullptr;
-        frame.reset();
-        processEvents();
-        frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(frame->LoadFrame());
-        frame->resize(1000, 700);
-        frame->show();
-        app.mainWnd = frame.get();
+        ScreenTest::restartFrame();
     }
 
     KeyRecorder* recorder = nullptr;

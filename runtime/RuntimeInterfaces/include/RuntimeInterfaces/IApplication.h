@@ -14,6 +14,8 @@ class CCtrlBase;
 class CFavoriteStore;
 class CHotKeyStore;
 class CMenuStore;
+class CToolbarCatalogue;
+class CUserFormLinks;
 class CXmlNode;
 class IComDialog;
 class ICompress;
@@ -175,6 +177,10 @@ public:
     // FALSE when the number of values differs from the number of parameters, or when the
     // text holds more than one statement.
     virtual BOOL ExecSqlBound(const QString& sql, const QVariantList& values, QString* error, MASTER_RESULT* rows) = 0;
+    // The tool-bar catalogue (the main frame's tool-bar commands find their button in it)
+    // and the user's form links, both of the data manager and owned by the application.
+    virtual CToolbarCatalogue* GetToolbarCatalogue() = 0;
+    virtual CUserFormLinks* GetUserFormLinks() = 0;
 
 protected:
     ~IApplication() = default;

@@ -30,6 +30,7 @@ class IComDialog;
 class IFormCtrl;
 class IMenuItemData;
 class QMdiArea;
+class QMenu;
 class QToolBar;
 // Bars and windows of the shell that the frame makes at start-up.
 class CDBarScreen;
@@ -38,6 +39,7 @@ class CProcWnd;
 class CSideToolbar;
 class CTickerBar;
 class CTMenu;
+class CWorkspaceTabs;
 class CWorldTime;
 
 // The main window of the terminal: hosts every screen in its MDI area, owns the bars, and
@@ -329,6 +331,53 @@ private:
 
     // The first show restores the saved placement once.
     bool m_bFirstShow = true;
+
+    // ---- menus and bars
+public:
+    // The frame's menu resources, built in code: 128 the main menu (File and View), 140 the
+    // popup of the MDI tabs. The caller owns the menu; null for another id.
+    static constexpr int IDR_MAINFRAME = 128;
+    static constexpr int IDR_TAB_POPUP = 140;
+    static constexpr UINT ID_FILE_CLOSE = 57602; // closes the active screen
+    static QMenu* LoadMenuResource(int resourceId, QWidget* parent);
+    // The user's own menu (MainConfig / UserMyMenu) in a "MyMenu" popup of the menu: 0 when
+    // built, -1 when it is off or has no lines.
+    static int BuildUserMyMenu(QMenu* menu);
+    // Removes the "MyMenu" popup with its entries; -1 when there is none.
+    static int ClearMyMenu(QMenu* menu);
+    // The position of the first top-level entry whose trimmed caption contains the text, or -1.
+    static int FindMenuItemByText(QMenu* menu, const QString& text);
+    // The main menu file of the user's language: "<Data>/MainMenu<language>.xml".
+    static QString MainMenuPath();
+    // Builds the menu anew from the resource, the catalogue and the user's menu and hands
+    // it to the top menu bar.
+    void RebuildMainMenu();
+
+private:
+    friend class MainFrameMenuAccess;
+    // The top menu bar and the screen bar.
+    void CreateMenuAndScreenBars();
+    // The MDI tab strip (hidden until command 32782 shows it).
+    void CreateWorkspaceTabs();
+    // The menu of the resource with the catalogue's screens; the catalogue reads its file
+    // first when asked (start-up).
+    QMenu* MakeMainMenu(bool loadCatalogue);
+    // The user's menu joins the menu while the top menu bar takes it; the frame keeps the menu.
+    void ShowMainMenu(QMenu* menu, bool refresh);
+    // The tool-bar catalogue and the user's form links read from their files.
+    void LoadToolbarCatalogues();
+    // The theme folder of the current theme.
+    QString CurrentThemeFolder() const;
+    // A bar of the frame that hosts a form; null when the form does not open.
+    QToolBar* AddFormBar(const QString& name, int barId, Qt::ToolBarArea area, const QString& formPath,
+                         IFormCtrl** form);
+    // Opens a screen by number, with an argument or none, as the frame's own menus ask.
+    void SendOpenScreen(const QString& screenNo, const QString& args);
+
+    QMenu* m_pMainMenu = nullptr;        // the menu the top menu bar shows
+    QToolBar* m_pScreenToolBar = nullptr; // hosts the screen bar
+    QToolBar* m_pTabToolBar = nullptr;   // hosts the MDI tab strip
+    CWorkspaceTabs* m_pWorkspaceTabs = nullptr;
 
 public:
     // ---- start-up, timers, the LinkManager, layouts and close

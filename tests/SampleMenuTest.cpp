@@ -1,0 +1,125 @@
+// The terminal as the user runs it from the sample installation: the real main frame logs
+// in through the sample's login form against the trading-server double, then the user
+// opens the quote screen 0101 from the main menu with the mouse, and again with its short
+// key Ctrl+Q; each time the screen shows the double's answer.
+#include "SampleRunSupport.h"
+
+#include "Application/Application.h"
+#include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/BarScreen.h"
+#include "ScreenShell/HBand.h"
+#include "ScreenShell/IMenu.h"
+#include "ScreenShell/MainFrame.h"
+#include "ScreenShell/ShellChildFrame.h"
+#include "ScreenShell/ShellGlobals.h"
+#include "ScreenShell/TMenu.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+// The screens of the frame's MDI area, oldest first.
+QList<CShellChildFrame*> Screens(CMainFrame& frame)
+{
+    QList<CShellChildFrame*> screens;
+    for (QMdiSubWindow* window : frame.GetMDIClient()->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* screen = dynamic_cast<CShellChildFrame*>(window))
+            screens.append(screen);
+    }
+    return screens;
+}
+
+// The newest screen shows the double's answer to its price request.
+void ExpectTheQuote(CMainFrame& frame, qsizetype screens)
+{
+    ASSERT_TRUE(WaitUntil([&] { return Screens(frame).size() == screens; })) << "the screen did not open";
+    CShellChildFrame* screen = Screens(frame).last();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->windowTitle().startsWith(QStringLiteral("[0101] Quote"))) << screen->windowTitle().toStdString();
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("received Samsung"); }))
+        << "the screen shows " << TextOf(status).toStdString();
+    EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("name1"))), QStringLiteral("Samsung"));
+}
+
+TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
+{
+    SampleServer sample;
+    ASSERT_TRUE(sample.Start());
+    LinkManagerProcess linkManager;
+    ASSERT_NE(linkManager.WaitForWindow(), 0u);
+
+    ASSERT_TRUE(PrepareInstallation());
+    g_pApplication = CreateApplication(u"config.xml");
+    ASSERT_TRUE(g_pApplication);
+    {
+        // The program's main window: its start-up logs in and loads the menu.
+        auto frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(sample.Login([&] { return frame->LoadFrame() != FALSE; }));
+        frame->resize(1000, 700);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+
+        // The menu bar shows the frame's menus, the user's own and the sample's screens.
+        auto* topMenu = dynamic_cast<CTMenu*>(frame->menuWidget());
+        ASSERT_TRUE(topMenu && topMenu->GetMenuBar());
+        CIMenu* menuBar = topMenu->GetMenuBar();
+        const QStringList captions = menuBar->GetCaptions();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("File"), QStringLiteral("MyMenu"), QStringLiteral("View"),
+                                         QStringLiteral("Market")}));
+        const int market = int(captions.indexOf(QStringLiteral("Market")));
+        ASSERT_GE(market, 0);
+        // The user's three virtual screens are the band's buttons.
+        ASSERT_TRUE(topMenu->GetBand());
+        EXPECT_EQ(topMenu->GetBand()->GetItemCount(), 3);
+
+        // A click on "Market" opens its popup; a click on the quote screen's entry opens it.
+        QStringList offered;
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            chooser.stop();
+            for (QAction* entry : popup->actions()) {
+                offered << entry->text();
+                if (entry->text() == u"[0101] Quote")
+                    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
+            }
+        });
+        chooser.start(50);
+        QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->GetItemRect(market).center());
+        EXPECT_EQ(offered, QStringList{QStringLiteral("[0101] Quote")});
+        ExpectTheQuote(*frame, 1);
+
+        // The short key of the user's file opens the screen again (the key goes to the widget
+        // that has the keyboard focus, as a pressed key does).
+        frame->activateWindow();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : frame.get(), Qt::Key_Q, Qt::ControlModifier);
+        ExpectTheQuote(*frame, 2);
+        // Each screen has its page on the screen bar.
+        CDBarScreen* screenBar = nullptr;
+        for (QWidget* child : frame->findChildren<QWidget*>()) {
+            if (auto* bar = dynamic_cast<CDBarScreen*>(child))
+                screenBar = bar;
+        }
+        ASSERT_TRUE(screenBar);
+        EXPECT_EQ(screenBar->GetPageCount(0), 2);
+        sample.TakeServerLines();
+        EXPECT_EQ(sample.serverLines.filter(QStringLiteral("REQUEST request tr=100200")).size(), 2)
+            << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    }
+    DestroyApplication(g_pApplication);
+    g_pApplication = nullptr;
+    ReleaseInstallation();
+    EXPECT_TRUE(WaitUntil([&] { return !linkManager.Running(); }, 10000));
+}
+
+} // namespace

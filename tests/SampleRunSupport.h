@@ -1,0 +1,146 @@
+#pragma once
+
+// The sample installation run against the trading-server double: the sample copied into a
+// test installation, the double on free loopback ports of the test (the sample's answers
+// and login settings rewritten to name them), and the login that the sample's login form
+// runs by itself.
+
+#include "ScreenTestSupport.h"
+#include "TestInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+
+// Copies the sample installation below the test's installation root, with the double's
+// public key.
+inline bool CopySample(const TestInstall& install)
+{
+    const QString root = RootFile(QString());
+    const QDir sample(root + QStringLiteral("/sample"));
+    QDirIterator files(sample.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly) || !install.writeFile(sample.relativeFilePath(source), file.readAll()))
+            return false;
+    }
+    QFile key(root + QStringLiteral("/testing/TradeServerDouble/keys/test-public.pem"));
+    return key.open(QIODevice::ReadOnly) && install.writeFile(QStringLiteral("Data/master/public.pem"), key.readAll());
+}
+
+// A loopback port no one listens on now (the system picks it).
+inline quint16 FreePort()
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    quint16 port = 0;
+    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+        && ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (probe >= 0)
+        ::close(probe);
+    return port;
+}
+
+inline QByteArray FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The sample installation with the double listening for it.
+class SampleServer {
+public:
+    // Copies the sample and starts the double; false (with the reason as a test failure)
+    // when either fails.
+    bool Start()
+    {
+        if (!install.isValid() || !CopySample(install)) {
+            ADD_FAILURE() << "the sample installation cannot be copied";
+            return false;
+        }
+        const quint16 loginPort = FreePort(), request = FreePort(), realTime = FreePort();
+        QByteArray fixtures = FileText(install.path(QStringLiteral("fixtures.txt")));
+        if (!loginPort || !request || !realTime || !fixtures.contains("0800108002")) {
+            ADD_FAILURE() << "no ports, or the sample's answers do not name them";
+            return false;
+        }
+        fixtures.replace("0800108002", QStringLiteral("%1%2")
+                                           .arg(request, 5, 10, QLatin1Char('0'))
+                                           .arg(realTime, 5, 10, QLatin1Char('0'))
+                                           .toLatin1());
+        QByteArray settings = FileText(install.path(QStringLiteral("UserData/qvxlogin.xml")));
+        settings.replace("<CONNECTPORT>8000<", "<CONNECTPORT>" + QByteArray::number(loginPort) + "<");
+        if (!install.writeFile(QStringLiteral("fixtures.txt"), fixtures)
+            || !install.writeFile(QStringLiteral("UserData/qvxlogin.xml"), settings)) {
+            ADD_FAILURE() << "the sample's settings cannot be rewritten";
+            return false;
+        }
+        server = std::make_unique<Child>(
+            ProgramFile(QStringLiteral("TradeServerDouble")),
+            QStringList{QStringLiteral("--login-port"), QString::number(loginPort), QStringLiteral("--request-port"),
+                        QString::number(request), QStringLiteral("--realtime-port"), QString::number(realTime),
+                        QStringLiteral("--fixtures"), install.path(QStringLiteral("fixtures.txt"))},
+            "quit\n");
+        if (!server->WaitForLine(QStringLiteral("LISTENING"))) {
+            ADD_FAILURE() << "the trading-server double does not listen";
+            return false;
+        }
+        return true;
+    }
+
+    // Runs the login (the call shows the login form, which closes itself once the server
+    // has answered); a form that never gets there is cancelled after 30 seconds, so that
+    // the test ends. The call's answer.
+    bool Login(const std::function<bool()>& call)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            TakeServerLines();
+            if (waited.elapsed() <= 30000)
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* shown = qobject_cast<QDialog*>(window); shown && shown->isVisible())
+                    shown->reject();
+            }
+        });
+        watch.start(100);
+        const bool answer = call();
+        watch.stop();
+        TakeServerLines();
+        EXPECT_LT(waited.elapsed(), 30000) << serverLines.join(QLatin1Char('\n')).toStdString();
+        return answer;
+    }
+
+    // The server's output lines so far, read into serverLines.
+    void TakeServerLines()
+    {
+        while (const std::optional<QString> line = server->WaitForLine(QString(), 0))
+            serverLines << *line;
+    }
+
+    TestInstall install;
+    std::unique_ptr<Child> server;
+    QStringList serverLines;
+};
