@@ -16,14 +16,6 @@
 
 namespace {
 
-const QByteArray kEnvironmentRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
-<CtrlRegistry>
-  <Standard>
-    <Standard.EditCtrl.1 ProgID="Standard.EditCtrl.1" ModuleDLL="FormControls.dll"/>
-    <Standard.ButtonCtrl.1 ProgID="Standard.ButtonCtrl.1" ModuleDLL="FormControls.dll"/>
-  </Standard>
-</CtrlRegistry>)";
-
 const QString kOrderForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>
 <form Name="main" Left="0" Top="0" Width="300" Height="200" ScriptLanguage="0">
   <controls>
@@ -50,7 +42,7 @@ TEST(EnvironmentStoreScreen, SavedQuantityIsBackWhenTheScreenOpensAgain)
     TestInstall install;
     ASSERT_TRUE(install.isValid());
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"), kPythonScreenConfig));
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kEnvironmentRegistry));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kStandardControlsRegistry));
     ASSERT_TRUE(install.writeFile(QStringLiteral("Form/Order.xml"), Utf16File(kOrderForm)));
     ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("UserData/trader1"))));
     ASSERT_TRUE(PrepareInstallation());

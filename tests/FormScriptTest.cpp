@@ -28,15 +28,6 @@
 
 namespace {
 
-const QByteArray kScriptRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
-<CtrlRegistry>
-  <Standard>
-    <Standard.EditCtrl.1 ProgID="Standard.EditCtrl.1" ModuleDLL="FormControls.dll"/>
-    <Standard.LabelCtrl.1 ProgID="Standard.LabelCtrl.1" ModuleDLL="FormControls.dll"/>
-    <Standard.ButtonCtrl.1 ProgID="Standard.ButtonCtrl.1" ModuleDLL="FormControls.dll"/>
-  </Standard>
-</CtrlRegistry>)";
-
 const QString kCopyForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>
 <form Name="main" Left="0" Top="0" Width="300" Height="200" ScriptLanguage="0">
   <controls>
@@ -61,7 +52,7 @@ def button1_OnClick(self):
 bool WriteScriptInstallation(const TestInstall& install, const QString& formFile, const QString& formText)
 {
     return install.isValid() && install.writeFile(QStringLiteral("Data/config.xml"), kPythonScreenConfig)
-        && install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kScriptRegistry)
+        && install.writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kStandardControlsRegistry)
         && install.writeFile(QStringLiteral("Form/") + formFile, Utf16File(formText));
 }
 

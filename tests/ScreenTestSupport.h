@@ -45,6 +45,16 @@ inline const QByteArray kPythonScreenConfig = R"(<?xml version="1.0" encoding="u
   </Script_Python>
 </config>)";
 
+// The control registry of an installation with the standard edit, label and button.
+inline const QByteArray kStandardControlsRegistry = R"(<?xml version="1.0" encoding="utf-8"?>
+<CtrlRegistry>
+  <Standard>
+    <Standard.EditCtrl.1 ProgID="Standard.EditCtrl.1" ModuleDLL="FormControls.dll"/>
+    <Standard.LabelCtrl.1 ProgID="Standard.LabelCtrl.1" ModuleDLL="FormControls.dll"/>
+    <Standard.ButtonCtrl.1 ProgID="Standard.ButtonCtrl.1" ModuleDLL="FormControls.dll"/>
+  </Standard>
+</CtrlRegistry>)";
+
 // A form file as the designer writes it: UTF-16 with its byte-order mark.
 inline QByteArray Utf16File(const QString& text)
 {
