@@ -23,43 +23,13 @@
 
 namespace {
 
-QList<CShellChildFrame*> OpenScreens(CMainFrame& frame)
-{
-    QList<CShellChildFrame*> screens;
-    for (QMdiSubWindow* window : frame.GetMDIClient()->subWindowList(QMdiArea::CreationOrder)) {
-        if (auto* screen = dynamic_cast<CShellChildFrame*>(window))
-            screens.append(screen);
-    }
-    return screens;
-}
-
 CShellChildFrame* ScreenNo(CMainFrame& frame, const QString& number)
 {
-    for (CShellChildFrame* screen : OpenScreens(frame)) {
+    for (CShellChildFrame* screen : Screens(frame)) {
         if (screen->windowTitle().startsWith(u'[' + number + u']'))
             return screen;
     }
     return nullptr;
-}
-
-// The control of the screen's form that holds the focus.
-QString FocusedField(IFormCtrl* form)
-{
-    QWidget* focus = QApplication::focusWidget();
-    for (const char* name : {"code", "qty", "price", "save", "print", "close"}) {
-        CCtrlBase* control = form->FindControl(QString::fromLatin1(name));
-        QWidget* window = control ? control->GetCtrlWindow() : nullptr;
-        if (window && focus && (window == focus || window->isAncestorOf(focus)))
-            return QString::fromLatin1(name);
-    }
-    return focus ? QStringLiteral("(other: %1)").arg(QString::fromLatin1(focus->metaObject()->className()))
-                 : QStringLiteral("(none)");
-}
-
-// A key as the user presses it: at the focused widget.
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 // Chooses the entry of a menu bar's popup when it opens.
@@ -110,9 +80,9 @@ TEST(SampleMenu, ScreenKeysReachTheScreenBeforeTheMainWindow)
         IFormCtrl* form = orders->GetActiveForm();
         ASSERT_TRUE(form);
         CCtrlBase* status = form->FindControl(QStringLiteral("status"));
-        if (FocusedField(form) != u"code")
+        if (FocusedOrderField(form) != u"code")
             form->GoFirstTab();
-        ASSERT_TRUE(WaitUntil([&] { return FocusedField(form) == u"code"; })) << FocusedField(form).toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return FocusedOrderField(form) == u"code"; })) << FocusedOrderField(form).toStdString();
 
         // Tab and Shift+Tab walk the screen's tab order; the script hears each.
         const struct {
@@ -126,8 +96,8 @@ TEST(SampleMenu, ScreenKeysReachTheScreenBeforeTheMainWindow)
         };
         for (const auto& step : walk) {
             PressKey(step.key, step.modifiers);
-            EXPECT_TRUE(WaitUntil([&] { return FocusedField(form) == QLatin1String(step.to); }, 3000))
-                << "expected " << step.to << ", focus on " << FocusedField(form).toStdString();
+            EXPECT_TRUE(WaitUntil([&] { return FocusedOrderField(form) == QLatin1String(step.to); }, 3000))
+                << "expected " << step.to << ", focus on " << FocusedOrderField(form).toStdString();
             EXPECT_EQ(TextOf(status), QStringLiteral("Last key: 9")) << step.to;
             EXPECT_EQ(frame->GetMDIClient()->activeSubWindow(), orders);
         }
@@ -135,12 +105,12 @@ TEST(SampleMenu, ScreenKeysReachTheScreenBeforeTheMainWindow)
         // Escape with the setting off leaves the screen; the script heard it.
         PressKey(Qt::Key_Escape);
         QTest::qWait(200);
-        EXPECT_EQ(OpenScreens(*frame).size(), 1);
+        EXPECT_EQ(Screens(*frame).size(), 1);
         EXPECT_EQ(TextOf(status), QStringLiteral("Last key: 27"));
 
         // A short key that the form leaves goes on to the main frame: Ctrl+Q opens the quote
         // screen, after the order screen's script heard the Q (81).
-        ASSERT_EQ(FocusedField(form), QStringLiteral("qty"));
+        ASSERT_EQ(FocusedOrderField(form), QStringLiteral("qty"));
         PressKey(Qt::Key_Q, Qt::ControlModifier);
         EXPECT_TRUE(WaitUntil([&] { return ScreenNo(*frame, QStringLiteral("0101")) != nullptr; }))
             << "Ctrl+Q did not open the quote screen";
@@ -152,7 +122,7 @@ TEST(SampleMenu, ScreenKeysReachTheScreenBeforeTheMainWindow)
         // Outside every form Tab steps the screen bar to the next screen, and back.
         frame->GetMDIClient()->setFocus();
         ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == frame->GetMDIClient(); }))
-            << FocusedField(form).toStdString();
+            << FocusedOrderField(form).toStdString();
         PressKey(Qt::Key_Tab);
         EXPECT_TRUE(WaitUntil([&] { return frame->GetMDIClient()->activeSubWindow() == orders; }))
             << "Tab outside the forms did not step the screen bar";
@@ -162,14 +132,14 @@ TEST(SampleMenu, ScreenKeysReachTheScreenBeforeTheMainWindow)
 
         // With the setting on, Escape in the order screen closes it alone.
         frame->GetMDIClient()->setActiveSubWindow(orders);
-        ASSERT_TRUE(WaitUntil([&] { return !FocusedField(form).startsWith(u'('); })) << FocusedField(form).toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return !FocusedOrderField(form).startsWith(u'('); })) << FocusedOrderField(form).toStdString();
         CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ESCClose"), QStringLiteral("ESCClose"),
                                QStringLiteral("1"));
         const QPointer<CShellChildFrame> closing(orders);
         PressKey(Qt::Key_Escape);
         EXPECT_TRUE(WaitUntil([&] { return closing.isNull(); })) << "Escape did not close the screen";
         QTest::qWait(200);
-        EXPECT_EQ(OpenScreens(*frame), QList<CShellChildFrame*>{quote});
+        EXPECT_EQ(Screens(*frame), QList<CShellChildFrame*>{quote});
         CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ESCClose"), QStringLiteral("ESCClose"),
                                QStringLiteral("0"));
 
