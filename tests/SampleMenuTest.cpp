@@ -22,17 +22,6 @@
 
 namespace {
 
-// The screens of the frame's MDI area, oldest first.
-QList<CShellChildFrame*> Screens(CMainFrame& frame)
-{
-    QList<CShellChildFrame*> screens;
-    for (QMdiSubWindow* window : frame.GetMDIClient()->subWindowList(QMdiArea::CreationOrder)) {
-        if (auto* screen = dynamic_cast<CShellChildFrame*>(window))
-            screens.append(screen);
-    }
-    return screens;
-}
-
 // The newest screen shows the double's answer to its price request.
 void ExpectTheQuote(CMainFrame& frame, qsizetype screens)
 {

@@ -8,6 +8,9 @@
 #include "ScreenTestSupport.h"
 #include "TestInstall.h"
 
+#include "ScreenShell/MainFrame.h"
+#include "ScreenShell/ShellChildFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +19,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -144,3 +149,14 @@ public:
     std::unique_ptr<Child> server;
     QStringList serverLines;
 };
+
+// The screens of the main frame's MDI area, oldest first.
+inline QList<CShellChildFrame*> Screens(CMainFrame& frame)
+{
+    QList<CShellChildFrame*> screens;
+    for (QMdiSubWindow* window : frame.GetMDIClient()->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* screen = dynamic_cast<CShellChildFrame*>(window))
+            screens.append(screen);
+    }
+    return screens;
+}

@@ -58,25 +58,6 @@ private:
     int m_lockFlag = 0;
 };
 
-// The name of the control of the form that holds the focus.
-QString FocusedOrderField(IFormCtrl* form)
-{
-    QWidget* focus = QApplication::focusWidget();
-    for (const char* name : {"code", "qty", "price", "save", "print", "close"}) {
-        CCtrlBase* control = form->FindControl(QString::fromLatin1(name));
-        QWidget* window = control ? control->GetCtrlWindow() : nullptr;
-        if (window && focus && (window == focus || window->isAncestorOf(focus)))
-            return QString::fromLatin1(name);
-    }
-    return focus ? QStringLiteral("(other)") : QStringLiteral("(none)");
-}
-
-// A key as the user presses it: at the focused widget.
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
 TEST(ScreenKeys, TabWalksTheOrderEntryScreenAndItsCloseButtonClosesIt)
 {
     TestInstall install;

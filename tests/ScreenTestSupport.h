@@ -13,11 +13,13 @@
 #include "platform/Process.h"
 #include "platform/Window.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
+#include <QTest>
 #include <QThread>
 #include <QWidget>
 
@@ -97,6 +99,26 @@ inline IFormCtrl* OpenLoadedScreen(IApplication* app, ScreenHost& host, const QS
         self->InvokeOnLoadAfterEvent();
     }
     return form;
+}
+
+// The name of the order entry screen's control that holds the focus.
+inline QString FocusedOrderField(IFormCtrl* form)
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (const char* name : {"code", "qty", "price", "save", "print", "close"}) {
+        CCtrlBase* control = form->FindControl(QString::fromLatin1(name));
+        QWidget* window = control ? control->GetCtrlWindow() : nullptr;
+        if (window && focus && (window == focus || window->isAncestorOf(focus)))
+            return QString::fromLatin1(name);
+    }
+    return focus ? QStringLiteral("(other: %1)").arg(QString::fromLatin1(focus->metaObject()->className()))
+                 : QStringLiteral("(none)");
+}
+
+// A key as the user presses it: at the focused widget.
+inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 // Runs the event loop (and the messages other processes send) until the condition holds.

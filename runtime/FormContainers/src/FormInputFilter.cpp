@@ -1,20 +1,20 @@
-// The form's input as window messages: one event filter for every widget inside a form
-// window. A key press becomes WM_KEYDOWN (WM_SYSKEYDOWN with Alt) and, unless a form took
-// that, WM_CHAR with its character, as a Windows message loop would hand them on; a
-// button press, release or double-click becomes its mouse message. The forms and
-// containers around the widget see each message innermost first; the first that consumes
-// it eats the event.
+// The form's input as window messages: every form window takes part in the terminal's
+// pre-translation chain. A key press becomes WM_KEYDOWN (WM_SYSKEYDOWN with Alt) and,
+// unless a participant took that, WM_CHAR with its character, as a message loop would
+// hand them on; a button press, release or double-click becomes its mouse message. The
+// forms and containers around the widget see each message innermost first, before the
+// screen frame and the main frame around them; the first that consumes it eats the event.
 #include "FormInputFilter.h"
 
 #include "FormWnd.h"
 
 #include "FormContainers/StdFormContainer.h"
 #include "platform/InputMessages.h"
+#include "platform/PreTranslateChain.h"
 #include "platform/WinStyles.h"
 #include "platform/Window.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -92,78 +92,81 @@ HWND HandleAbove(QWidget* widget)
     return 0;
 }
 
-// Hands the message to the forms and containers around the widget, innermost first, as
-// a message walks up the windows; true when one consumed it.
-bool PreTranslate(QWidget* receiver, MSG& message, Qt::KeyboardModifiers modifiers)
+// The form window's part of the walk: the windowed containers from the receiver up to the
+// form window, innermost first, then the form. Containers at or below an inner form
+// window were that form's part.
+bool PreTranslate(CFormWnd* formWindow, QWidget* receiver, MSG& message, Qt::KeyboardModifiers modifiers)
 {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w = receiver; w; w = w->parentWidget()) {
-        windows.append(w);
+    QList<QPointer<QWidget>> containers;
+    for (QWidget* w = receiver; w && w != formWindow; w = w->parentWidget()) {
+        if (CPreTranslateChain::IsRegistered(w))
+            containers.clear();
+        else if (dynamic_cast<CCtrlContainerBase*>(w))
+            containers.append(w);
         if (w->isWindow())
-            break;
-    }
-    for (const QPointer<QWidget>& window : std::as_const(windows)) {
-        // A form may go while the script of an inner one runs.
-        if (!window)
             return false;
-        if (auto* formWindow = dynamic_cast<CFormWnd*>(window.data())) {
-            CStdFormContainer* form = formWindow->Form();
-            if (form && form->PreTranslateInput(&message, modifiers))
-                return true;
-        } else if (auto* container = dynamic_cast<CCtrlContainerBase*>(window.data())) {
-            if (container->PreTranslateMessage(&message))
-                return true;
-        }
     }
-    return false;
+    const QPointer<CFormWnd> alive(formWindow);
+    for (const QPointer<QWidget>& window : std::as_const(containers)) {
+        // A container may go while the script of an inner one runs.
+        if (!window || !alive)
+            return false;
+        if (dynamic_cast<CCtrlContainerBase*>(window.data())->PreTranslateMessage(&message))
+            return true;
+    }
+    if (!alive)
+        return false;
+    CStdFormContainer* form = formWindow->Form();
+    return form && form->PreTranslateInput(&message, modifiers);
 }
 
+// A form window in the pre-translation chain: converts a key press into WM_KEYDOWN
+// (WM_SYSKEYDOWN with Alt), and in the character pass into WM_CHAR, and a button press,
+// release or double-click into its mouse message. The form window's own focus changes
+// reach the form.
 class CFormInputFilter : public QObject {
 public:
-    void Watch(QWidget* widget)
+    explicit CFormInputFilter(CFormWnd* formWindow) : QObject(formWindow), m_formWindow(formWindow)
     {
-        widget->installEventFilter(this);
-        const QList<QWidget*> inner = widget->findChildren<QWidget*>();
-        for (QWidget* child : inner)
-            child->installEventFilter(this);
+        formWindow->installEventFilter(this);
+        CPreTranslateChain::Register(formWindow,
+                                     [this](QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass) {
+                                         return PreTranslateEvent(receiver, event, pass);
+                                     });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::ChildAdded: {
-            QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (child->isWidgetType())
-                Watch(static_cast<QWidget*>(child));
-            return false;
+        if (watched == m_formWindow && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            if (CStdFormContainer* form = m_formWindow->Form())
+                event->type() == QEvent::FocusIn ? form->OnSetFocus() : form->OnKillFocus();
         }
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            // The form window's own focus, not that of the controls in it.
-            if (auto* formWindow = dynamic_cast<CFormWnd*>(watched)) {
-                if (CStdFormContainer* form = formWindow->Form())
-                    event->type() == QEvent::FocusIn ? form->OnSetFocus() : form->OnKillFocus();
-            }
-            return false;
+        return false;
+    }
+
+private:
+    bool PreTranslateEvent(QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass)
+    {
+        switch (event->type()) {
         case QEvent::KeyPress:
-            return OnKeyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+            return OnKeyPress(receiver, static_cast<QKeyEvent*>(event), pass);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: {
-            auto* receiver = static_cast<QWidget*>(watched);
+            if (pass != CPreTranslateChain::Pass::Input)
+                return false;
             MSG message;
             if (!PreTranslatedMessageOf(receiver->window(), receiver, event, m_seen, message))
                 return false;
             message.hwnd = HandleAbove(receiver);
-            return PreTranslate(receiver, message, static_cast<QInputEvent*>(event)->modifiers());
+            return PreTranslate(m_formWindow, receiver, message, static_cast<QInputEvent*>(event)->modifiers());
         }
         default:
             return false;
         }
     }
 
-private:
-    bool OnKeyPress(QWidget* receiver, QKeyEvent* event)
+    bool OnKeyPress(QWidget* receiver, QKeyEvent* event, CPreTranslateChain::Pass pass)
     {
         // Qt hands an unused key on to the parent widgets: only its first receiver counts.
         QWidget* top = receiver->window();
@@ -172,27 +175,27 @@ private:
         if (receiver != first)
             return false;
         const Qt::KeyboardModifiers modifiers = event->modifiers();
-        const QPointer<QWidget> alive(receiver);
+        const bool system = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
         MSG message;
         message.hwnd = HandleAbove(receiver);
-        if (const UINT virtualKey = VirtualKeyOfPress(event)) {
-            const bool system = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+        if (pass == CPreTranslateChain::Pass::Input) {
+            const UINT virtualKey = VirtualKeyOfPress(event);
+            if (!virtualKey)
+                return false;
             message.message = system ? WM_SYSKEYDOWN : WM_KEYDOWN;
             message.wParam = virtualKey;
-            if (PreTranslate(receiver, message, modifiers))
-                return true;
-            // A system key makes no character.
-            if (system || !alive)
-                return false;
+            return PreTranslate(m_formWindow, receiver, message, modifiers);
         }
+        // A system key makes no character.
         const QString text = event->text();
-        if (text.isEmpty())
+        if ((system && VirtualKeyOfPress(event)) || text.isEmpty())
             return false;
         message.message = WM_CHAR;
         message.wParam = text.at(0).unicode();
-        return PreTranslate(receiver, message, modifiers);
+        return PreTranslate(m_formWindow, receiver, message, modifiers);
     }
 
+    CFormWnd* m_formWindow;
     CInputSeen m_seen;
 };
 
@@ -200,14 +203,10 @@ private:
 
 void WatchFormInput(QWidget* formWindow)
 {
-    static QPointer<CFormInputFilter> filter;
-    if (!formWindow || !qApp)
+    auto* window = dynamic_cast<CFormWnd*>(formWindow);
+    if (!window || !qApp || CPreTranslateChain::IsRegistered(window))
         return;
-    if (!filter) {
-        filter = new CFormInputFilter;
-        filter->setParent(qApp);
-    }
-    filter->Watch(formWindow);
+    new CFormInputFilter(window);
 }
 
 } // namespace formcontainers

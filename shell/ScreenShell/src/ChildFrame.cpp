@@ -59,7 +59,7 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame) : m_pMainFrame(mainFrame)
         if ((before & Qt::WindowActive) != (now & Qt::WindowActive))
             OnActivationChanged(now & Qt::WindowActive);
     });
-    InstallInputFilter();
+    JoinPreTranslateChain();
 }
 
 CChildFrame::~CChildFrame()

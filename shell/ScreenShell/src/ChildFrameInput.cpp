@@ -11,53 +11,16 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "platform/InputMessages.h"
+#include "platform/PreTranslateChain.h"
 #include "platform/WinStyles.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace {
 
 // The zoom step of one turn of the wheel with Ctrl held.
 constexpr double kWheelZoomStep = 0.05;
-
-// Hands the input of every widget inside a screen frame to that frame first.
-class CChildFrameInputFilter : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::ShortcutOverride) {
-            // Ctrl+W copies the screen: no shortcut (the window menu's Close) takes it first.
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_W && (key->modifiers() & Qt::ControlModifier) && insideFrame(watched))
-                event->accept();
-            return false;
-        }
-        if (type != QEvent::KeyPress && type != QEvent::Wheel && type != QEvent::MouseButtonPress)
-            return false;
-        auto* receiver = qobject_cast<QWidget*>(watched);
-        CChildFrame* frame = frameOf(receiver);
-        return frame && frame->PreTranslateInput(receiver, event) != FALSE;
-    }
-
-private:
-    static bool insideFrame(QObject* watched) { return frameOf(qobject_cast<QWidget*>(watched)) != nullptr; }
-    // The screen frame a widget lies in; a window of its own (a form dialog, a popup) is
-    // no part of one.
-    static CChildFrame* frameOf(QWidget* widget)
-    {
-        for (QWidget* w = widget; w; w = w->parentWidget()) {
-            if (auto* frame = dynamic_cast<CChildFrame*>(w))
-                return frame;
-            if (w->isWindow())
-                break;
-        }
-        return nullptr;
-    }
-};
 
 bool isBorder(int hitTest)
 {
@@ -66,14 +29,29 @@ bool isBorder(int hitTest)
 
 } // namespace
 
-void CChildFrame::InstallInputFilter()
+void CChildFrame::JoinPreTranslateChain()
 {
-    static QPointer<QObject> filter;
-    if (filter || !qApp)
-        return;
-    filter = new CChildFrameInputFilter;
-    filter->setParent(qApp);
-    qApp->installEventFilter(filter);
+    // The frame sees the input of everything inside it after the forms in it and before
+    // the main frame.
+    CPreTranslateChain::Register(this, [this](QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass) {
+        if (pass != CPreTranslateChain::Pass::Input)
+            return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // Ctrl+W copies the screen: no shortcut (the window menu's Close) takes it first.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_W && (key->modifiers() & Qt::ControlModifier))
+                event->accept();
+            return false;
+        }
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::MouseButtonPress:
+            return PreTranslateInput(receiver, event) != FALSE;
+        default:
+            return false;
+        }
+    });
 }
 
 BOOL CChildFrame::PreTranslateInput(QWidget* receiver, QEvent* event)

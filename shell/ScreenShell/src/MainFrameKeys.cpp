@@ -16,6 +16,7 @@
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "platform/InputMessages.h"
+#include "platform/PreTranslateChain.h"
 #include "platform/WinStyles.h"
 
 #include <QApplication>
@@ -193,11 +194,14 @@ QString screenConfig(const char* key)
 
 } // namespace
 
-// The frame's tap on the input of the whole terminal, an application-wide event filter:
-// key and mouse input of the frame and of the windows inside it goes through the frame's
-// pre-translation first; any key or mouse input of the terminal counts as activity for
-// the application's idle counter. Input to other programs is not seen: the desktops of
-// Linux hand a program only its own input.
+// The frame's part in the terminal's input. It is the outermost participant of the
+// pre-translation chain in its window: key and mouse input of the frame and of the
+// windows inside it reaches the frame's pre-translation after the forms and the screen
+// frames around the receiver have left it. And it observes all input of the terminal,
+// also what a participant consumes: any key or mouse input counts as activity for the
+// application's idle counter, and every move of the mouse over the frame for the
+// step-out countdown. Input to other programs is not seen: the desktops of Linux hand a
+// program only its own input.
 class CFrameInputFilter : public QObject {
 public:
     explicit CFrameInputFilter(CMainFrame* frame) : QObject(frame), m_frame(frame)
@@ -206,41 +210,33 @@ public:
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [frame](Qt::ApplicationState state) {
             SendMessage(frame->GetSafeHwnd(), CMainFrame::kActivateAppMessage, state == Qt::ApplicationActive, 0);
         });
+        CPreTranslateChain::Observe(this, [this](QObject* watched, QEvent* event) { Observe(watched, event); });
+        CPreTranslateChain::Register(frame, [this](QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass) {
+            return pass == CPreTranslateChain::Pass::Input && PreTranslate(receiver, event);
+        });
     }
+    ~CFrameInputFilter() override { CPreTranslateChain::Unregister(m_frame); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+private:
+    void Observe(QObject* watched, QEvent* event)
     {
         const QEvent::Type type = event->type();
-        switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            NoteInput();
-            break;
-        case QEvent::ShortcutOverride:
-            break;
-        default:
-            return false;
-        }
+        if (type == QEvent::ShortcutOverride)
+            return;
+        NoteInput();
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
             TrackShift(static_cast<QKeyEvent*>(event));
-
         // Every move of the mouse over the frame reaches its window, also where no widget
         // tracks the mouse.
-        if (type == QEvent::MouseMove && watched == m_frame->windowHandle()) {
-            const auto* move = static_cast<QMouseEvent*>(event);
-            m_frame->NoteInputPosition(move->globalPosition().toPoint());
+        if (type == QEvent::MouseMove && watched == m_frame->windowHandle())
+            m_frame->NoteInputPosition(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    }
+
+    bool PreTranslate(QWidget* receiver, QEvent* event)
+    {
+        if (receiver->window() != m_frame)
             return false;
-        }
-        auto* receiver = qobject_cast<QWidget*>(watched);
-        if (!receiver || receiver->window() != m_frame)
-            return false;
-        if (type == QEvent::ShortcutOverride) {
+        if (event->type() == QEvent::ShortcutOverride) {
             // Keys the frame takes are no shortcut of any widget.
             auto* key = static_cast<QKeyEvent*>(event);
             const UINT vk = keyOf(key);
@@ -258,7 +254,6 @@ protected:
         return true;
     }
 
-private:
     void NoteInput()
     {
         if (g_pApplication)
@@ -347,7 +342,6 @@ void CMainFrame::RegisterRawInput()
         return;
     }
     m_pInputFilter = new CFrameInputFilter(this);
-    qApp->installEventFilter(m_pInputFilter);
 }
 
 void CMainFrame::UnregisterRawInput()

@@ -149,8 +149,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // One filter of the application hands the input of every screen frame to it.
-    static void InstallInputFilter();
+    // Makes the frame a participant of the input's pre-translation chain.
+    void JoinPreTranslateChain();
     void ShowWindowCommand(int command);
     void NoteNormalGeometry();
     void BuildMenus();
