@@ -4,6 +4,8 @@
 #include "FormControls/StdButtonCtrl.h"
 #include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdLabelCtrl.h"
+#include "FormControls/StdSubForm.h"
+#include "FormControls/MbyNForm.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -42,7 +44,7 @@ const Row kRows[] = {
     {u"Standard.NewWebControl.1", nullptr},
     {u"Standard.DateTimeCtrl.1", nullptr},
     {u"Standard.DateTimeEdit.1", nullptr},
-    {u"Standard.SubForm.1", nullptr},
+    {u"Standard.SubForm.1", make<CStdSubForm>},
     {u"Standard.ImageCtrl.1", nullptr},
     {u"Standard.MaskEditCtrl.1", nullptr},
     {u"Standard.SimplePrint.1", nullptr},
@@ -56,7 +58,7 @@ const Row kRows[] = {
     {u"Standard.ColorPickerCtrl.1", nullptr},
     {u"Standard.MarqueeCtrl.1", nullptr},
     {u"Standard.Composite.1", nullptr},
-    {u"Standard.MbyNForm.1", nullptr},
+    {u"Standard.MbyNForm.1", make<CMbyNForm>},
     {u"Standard.PushButton.1", nullptr},
     {u"Standard.MenuBarCtrl.1", nullptr},
 };
