@@ -1,5 +1,6 @@
 #include "FormControls/FormControlsEntry.h"
 
+#include "FormControls/CompositeForm.h"
 #include "FormControls/CtrlBase.h"
 #include "FormControls/StdButtonCtrl.h"
 #include "FormControls/StdEditCtrl.h"
@@ -57,7 +58,7 @@ const Row kRows[] = {
     {u"Standard.SpinEditCtrl.1", nullptr},
     {u"Standard.ColorPickerCtrl.1", nullptr},
     {u"Standard.MarqueeCtrl.1", nullptr},
-    {u"Standard.Composite.1", nullptr},
+    {u"Standard.Composite.1", make<CCompositeForm>},
     {u"Standard.MbyNForm.1", make<CMbyNForm>},
     {u"Standard.PushButton.1", nullptr},
     {u"Standard.MenuBarCtrl.1", nullptr},

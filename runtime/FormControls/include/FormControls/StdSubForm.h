@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormControls/CtrlBase.h"
+#include "RuntimeInterfaces/ISubFormCtrl.h"
 #include "platform/Export.h"
 
 #include <QPointer>
@@ -14,7 +15,7 @@ class QWidget;
 // holds two or more; choosing a tab replaces the hosted form with that screen. Scripts
 // load forms by file, by list or by TR code, send messages to the hosted form and read
 // its script module.
-class KAVRA_EXPORT CStdSubForm : public CCtrlBase, public IWindowProc {
+class KAVRA_EXPORT CStdSubForm : public CCtrlBase, public IWindowProc, public ISubFormCtrl {
 public:
     CStdSubForm();
     ~CStdSubForm() override;
@@ -58,11 +59,11 @@ public:
     virtual int setShowTab(const QString& text);
     virtual int getGlobalTabStop(QString& out);
     virtual int setGlobalTabStop(const QString& text);
-    virtual IFormCtrl* GetSubForm() { return m_pSubForm; }
+    IFormCtrl* GetSubForm() override { return m_pSubForm; }
 
     // Replaces the list by "screen[|title],screen[|title],..." and loads its first screen;
     // an empty list closes the hosted form. The flag has no effect.
-    void LoadFormArray(const QString& list, int flag);
+    void LoadFormArray(const QString& list, int flag) override;
     // Opens the form file (in the form folder, no extension added) in place of the hosted
     // form; the list and the tabs stay.
     int LoadForm(const QString& file, const QString& argument);
