@@ -181,17 +181,8 @@ int CStdFormContainer::OnSaveKeepValue(QIODevice& file, int depth, int layout)
         if (!CXMLData::WriteString(file, element, depth))
             return 0;
     }
-    if (!m_bKeepValue)
-        return 1;
-    QStringList tags;
-    QStringList names;
-    GetControlList(tags, names);
-    for (const QString& name : std::as_const(names)) {
-        CCtrlBase* control = GetControlByName(name);
-        if (control && control != this)
-            control->OnSaveKeepValue(file, depth, layout);
-    }
-    return 1;
+    // The controls' elements, as every container writes them.
+    return CCtrlContainerBase::OnSaveKeepValue(file, depth, layout);
 }
 
 int CStdFormContainer::OnSaveKeepValue(const QString& property, QString& value, int)
