@@ -107,6 +107,9 @@ void CStdFormContainer::BindScriptMethods()
         {"SpotMsgBox", &F::fnSpotMsgBox},
         {"GetProjectName", &F::fnGetProjectName},
         {"WaitTerminateApp", &F::fnWaitTerminateApp},
+        // Kept values.
+        {"CallLoadKeepValue", &F::fnCallLoadKeepValue},
+        {"CallSaveKeepValue", &F::fnCallSaveKeepValue},
         // The environment store.
         {"GetValue", &F::fnGetValue},
         {"SetValue", &F::fnSetValue},

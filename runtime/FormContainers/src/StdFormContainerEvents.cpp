@@ -116,12 +116,6 @@ void CStdFormContainer::QueryNotify(int starting)
         EventCall(QStringLiteral("OnEndQuery"), nullptr, QString());
 }
 
-void CStdFormContainer::SaveKeepValue()
-{
-    EventCall(QStringLiteral("OnClose"), nullptr, QString());
-    formcontainers::LogNotAvailable(kFormLogSource, "IFormCtrl::SaveKeepValue (the keep-value file)");
-}
-
 // ---- script members called for controls
 
 int CStdFormContainer::ControlFunction(const QString& object, const QString& method, QString* result,

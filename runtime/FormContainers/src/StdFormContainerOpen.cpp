@@ -118,26 +118,6 @@ void CStdFormContainer::InitScript()
     m_strScript = text;
 }
 
-void CStdFormContainer::OpenKeepValuesOfScreen()
-{
-    const QString folder = CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("\\KeepValue\\");
-    // Only a plain number names a screen file, so the TR code cannot lead elsewhere.
-    bool isNumber = false;
-    const int trNumber = m_strTrCode.toInt(&isNumber);
-    if (isNumber && trNumber != 0) {
-        const bool layout = CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LayoutState")) ==
-                            QLatin1String("Layout");
-        OpenKeepValue(m_hWnd, folder + m_strTrCode + QStringLiteral(".xml"), layout ? 1 : 0);
-    }
-
-    const QString grid = CMemoryImpl::GetValue2(QStringLiteral("CodeCtrl"), QStringLiteral("Grid"));
-    const QString tree = CMemoryImpl::GetValue2(QStringLiteral("CodeCtrl"), QStringLiteral("Tree"));
-    const bool inGrid = !grid.isEmpty() && m_strFullPath.contains(grid);
-    const bool inTree = !tree.isEmpty() && m_strFullPath.contains(tree);
-    if ((IsRunMode() && trNumber == 0 && inGrid) || inTree)
-        OpenKeepValue(m_hWnd, folder + (inGrid ? grid : tree), 0);
-}
-
 std::optional<CXmlAttributes> CStdFormContainer::GetArrtibuteFromString(const QString& text, int index)
 {
     if (text.isEmpty())

@@ -13,11 +13,6 @@ void CStdFormContainer::CallOnApplyLinkInfo(int, const QString&)
     LogNotAvailable(kFormLogSource, "IFormCtrl::CallOnApplyLinkInfo");
 }
 
-void CStdFormContainer::SetKeepValue(const CXmlNode&)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::SetKeepValue");
-}
-
 void CStdFormContainer::BroadLinkInfo(int, CCtrlBase*, QString&)
 {
     LogNotAvailable(kFormLogSource, "IFormCtrl::BroadLinkInfo");
@@ -26,16 +21,4 @@ void CStdFormContainer::BroadLinkInfo(int, CCtrlBase*, QString&)
 void CStdFormContainer::ApplyLinkInfo(CCtrlBase*, int, QString&)
 {
     LogNotAvailable(kFormLogSource, "IFormCtrl::ApplyLinkInfo");
-}
-
-int CStdFormContainer::OpenKeepValue(HWND, const QString&, int)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OpenKeepValue");
-    return 0;
-}
-
-int CStdFormContainer::OnSaveKeepValue(QIODevice&, int, int)
-{
-    LogNotAvailable(kFormLogSource, "IFormCtrl::OnSaveKeepValue");
-    return 0;
 }

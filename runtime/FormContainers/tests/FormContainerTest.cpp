@@ -10,7 +10,6 @@
 #include "Memory/MemoryImpl.h"
 #include "platform/Modules.h"
 
-#include <QBuffer>
 #include <QMainWindow>
 #include <QPair>
 
@@ -385,19 +384,6 @@ TEST(FormSkinPainter, AMissingLibraryIsReportedByEveryForm)
             std::_Exit(none && critical == 2 && !CCtrlBase::m_pSkinPainter ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-}
-
-TEST_F(FormContainer, OperationsOfLaterFeaturesAnswerTheirFailureValues)
-{
-    LogCapture log;
-    QBuffer buffer;
-    EXPECT_EQ(form->OpenKeepValue(host->hwnd(), QStringLiteral("k.xml"), 0), 0);
-    EXPECT_EQ(form->OpenKeepValue(host->hwnd(), QStringLiteral("k.xml"), 1), 0);
-    EXPECT_EQ(form->OnSaveKeepValue(buffer, 0, 0), 0);
-    // Logged once per operation.
-    EXPECT_EQ(log.Texts(QStringLiteral("StdFormContainer"))
-                  .count(QStringLiteral("IFormCtrl::OpenKeepValue is not available yet")),
-              1);
 }
 
 } // namespace

@@ -112,6 +112,28 @@ public:
     virtual int fnCreateControlByXML(void* args, const QString& format, void*& result);
     virtual int fnDestoryControl(void* args, const QString& format, void*& result);
 
+    // ---- kept values
+    // Loads a container's kept values: the elements inside the node's first child
+    // ("control", "subform", "panel", "tabctrl", "compositeform", "UserKeepValue");
+    // 0 when the script engine is not running. The container-like controls (sub-form,
+    // composite, repeated cells) call it for their children.
+    int OnLoadKeepValue(const CXmlNode& node, int layout) override;
+    using CCtrlBindableBase::OnLoadKeepValue;
+    // Lets every control of the flattened list but the container write its element at
+    // `depth` when the container keeps values; writes no element of its own.
+    int OnSaveKeepValue(QIODevice& file, int depth, int layout) override;
+    using CCtrlBindableBase::OnSaveKeepValue;
+    // Applies one kept element: "Name" picks the control of the container's tree (an
+    // unknown name other than "$$USERKEEPVALUE$$" drops the element), the other
+    // attributes go to that control or, without one, to the "OnLoadKeepValue" event;
+    // with `content` the control then applies the element's content itself.
+    void ApplyKeepValueElement(const CXmlNode& element, int layout, bool content);
+    // Writes an element of a container control that keeps its own children: the tag with
+    // "Name" and the extra attributes (name, value ...; escaped here), the elements of
+    // the descendants at depth + 1, the end tag.
+    int SaveKeepValueElement(QIODevice& file, int depth, int layout, const QString& tag,
+                             const QStringList& extraAttributes = {});
+
     // ---- plain operations
     // The pane of that name, or a new one at the end.
     CContainerPane* AddPane(const QString& name);

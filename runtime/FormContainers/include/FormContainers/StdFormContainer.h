@@ -2,6 +2,7 @@
 
 #include "FormContainers/CtrlContainerBase.h"
 #include "FormContainers/LocalImpl.h"
+#include "CommonKit/XmlNode.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/Export.h"
 #include "platform/Modules.h"
@@ -17,6 +18,7 @@
 #include <optional>
 
 class CFormWnd;
+class CXmlParser;
 class QMimeData;
 class QPainter;
 struct CFormWindowState;
@@ -66,11 +68,23 @@ public:
     void SetZooming(int zooming) override;
     void OnBroadMessage(CCtrlBase* sender, const QString& message, const QString& data, const QString& value,
                         int all) override;
-    // Kept values of the form; answers 0 until the keep-value file is written.
+    // Kept values of the form: the "Version" element, the script's kept text and, when
+    // the form keeps values, the element of every control of the tree at `depth`.
     int OnSaveKeepValue(QIODevice& file, int depth, int layout) override;
     using CCtrlContainerBase::ApplyLinkInfo;
     using CCtrlContainerBase::BroadLinkInfo;
+    using CCtrlContainerBase::OnLoadKeepValue;
     using CCtrlContainerBase::OnSaveKeepValue;
+
+    // ---- kept values
+    // Applies a "formscr" element (in layout mode the "controls" element itself); 0 when
+    // the script engine is not running.
+    int OnLoadKeepValue(const CXmlNode& node, int layout) override;
+    // "LastPos": the frame's rectangle as "left,top,width,height" in screen coordinates.
+    int OnSaveKeepValue(const QString& property, QString& value, int layout) override;
+    // The script methods "CallLoadKeepValue" and "CallSaveKeepValue".
+    int fnCallLoadKeepValue(void* args, const QString& format, void*& result);
+    int fnCallSaveKeepValue(void* args, const QString& format, void*& result);
 
     // The control of that name in the form (the form's own name included), or null.
     CCtrlBase* GetControlByName(const QString& name);
@@ -461,6 +475,15 @@ private:
     // Loads the kept values of a screen (by its TR code) or of a stock-code picker form
     // (by its path) as the form opens.
     void OpenKeepValuesOfScreen();
+
+    // ---- kept values
+    // Writes the keep-value file at the path (with "LastPos" for a screen file) through
+    // a temporary file; false when it could not be written.
+    bool WriteKeepValueFile(const QString& path, bool withLastPos);
+    // The node SetKeepValue handed over, copied into a document of its own so that it
+    // outlives the caller's parser; the next OpenKeepValue applies and drops it.
+    std::shared_ptr<CXmlParser> m_pKeepValueNode;
+    CXmlNode m_keepValueSource;
 
     // The form window; it lives from Create to the form's end, after the controls in it.
     CFormWnd* m_pWnd = nullptr;
