@@ -120,7 +120,7 @@ int CCtrlBase::OnSaveKeepValue(QIODevice& file, int indent, int arg)
     if (m_arrKeepValue.isEmpty())
         return 1;
     // One line: the name, then every kept property that exists, in the order added.
-    QString line = QStringLiteral("<control Name=\"%1\"").arg(GetName());
+    QString line = QStringLiteral("<control Name=\"%1\"").arg(CXMLData::Escape(GetName()));
     for (const QString& name : std::as_const(m_arrKeepValue)) {
         QString value;
         if (!OnSaveKeepValue(name, value, arg)) {

@@ -180,6 +180,9 @@ TEST(CtrlKeepValue, OneLineWithEveryKeptPropertyInOrder)
     EXPECT_EQ(savedText(grid, 0, &result),
               QStringLiteral("<control Name=\"grid\" Selection=\"row 3 &amp; 4\" Selection=\"row 3 &amp; 4\">"
                              "</control>\n"));
+    // The name is escaped too: a quote in it would end the attribute and lose the line.
+    grid.SetName(QStringLiteral("grid \"B\""));
+    EXPECT_TRUE(savedText(grid, 0, &result).startsWith(QStringLiteral("<control Name=\"grid &quot;B&quot;\" ")));
 }
 
 TEST(CtrlKeepValue, NothingIsWrittenWithoutKeptNamesOrWithKeepValueOff)
