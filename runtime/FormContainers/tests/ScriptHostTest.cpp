@@ -80,7 +80,10 @@ TEST_F(ScriptHost, LoadEventsCarryThePlainArgumentOrNoneForLinkInformation)
         form->SetArgument(QString::fromUtf8(row.argument));
         form->CallOnLoad(1);
         form->CallOnLoad(0);
-        EXPECT_EQ(EventsOf(engine), (QStringList{row.before, row.load})) << row.argument;
+        QStringList events = EventsOf(engine);
+        // Link information reaches the form's link event before the load event.
+        events.removeIf([](const QString& line) { return line.startsWith(QLatin1String("main.OnApplyLinkInfo")); });
+        EXPECT_EQ(events, (QStringList{row.before, row.load})) << row.argument;
     }
 }
 
@@ -279,7 +282,7 @@ TEST_F(ScriptHost, PropertiesStoreAndConvertTheirTexts)
 TEST_F(ScriptHost, MethodsOfLaterVersionsFailWithALogLine)
 {
     LogCapture log;
-    for (const char* name : {"CFApplyLinkInfo", "CFDoCommand", "CallSaveKeepValue"}) {
+    for (const char* name : {"CallSaveKeepValue"}) {
         CTypeInfo* info = Form()->GetTypeInfo(QString::fromLatin1(name));
         ASSERT_TRUE(info && info->IsMethod()) << name;
         QVariantList args{QStringLiteral("x"), QStringLiteral("y")};
@@ -287,7 +290,7 @@ TEST_F(ScriptHost, MethodsOfLaterVersionsFailWithALogLine)
         EXPECT_EQ(info->doFunction(Form(), &args, info->GetFormat(), result), 0) << name;
         EXPECT_EQ(result, nullptr) << name;
     }
-    EXPECT_TRUE(log.Texts(QStringLiteral("StdFormContainer")).contains(QStringLiteral("CFApplyLinkInfo is not available yet")));
+    EXPECT_TRUE(log.Texts(QStringLiteral("StdFormContainer")).contains(QStringLiteral("CallSaveKeepValue is not available yet")));
 }
 
 // An application that hands out one recording engine per request.

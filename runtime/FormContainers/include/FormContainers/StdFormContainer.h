@@ -17,6 +17,7 @@
 #include <optional>
 
 class CFormWnd;
+class ICompositeForm;
 class QMimeData;
 class QPainter;
 struct CFormWindowState;
@@ -68,9 +69,17 @@ public:
                         int all) override;
     // Kept values of the form; answers 0 until the keep-value file is written.
     int OnSaveKeepValue(QIODevice& file, int depth, int layout) override;
+    using CCtrlContainerBase::OnSaveKeepValue;
+
+    // ---- link information between screens and linked forms
     using CCtrlContainerBase::ApplyLinkInfo;
     using CCtrlContainerBase::BroadLinkInfo;
-    using CCtrlContainerBase::OnSaveKeepValue;
+    // "OnApplyLinkInfo" with the scope and the whole text, then the delivery to the
+    // controls.
+    void ApplyLinkInfo(CCtrlBase* sender, _enum_LINKINFO_SCOPE scope, QString& text) override;
+    // As the container base; a screen of its own then hands scopes of 3 and more with its
+    // form group ("%d") to the application, which passes them to the other screens.
+    void BroadLinkInfo(_enum_LINKINFO_SCOPE scope, CCtrlBase* sender, QString& text) override;
 
     // The control of that name in the form (the form's own name included), or null.
     CCtrlBase* GetControlByName(const QString& name);
@@ -425,6 +434,15 @@ protected:
     int fnSetResize(void* args, const QString& format, void*& result);
     // The frame that hosts the form (GetTopMostParent), or null.
     IFormFrame* HostingFrame();
+
+    // ---- link information between screens and linked forms
+    // Binds "BroadLinkInfo", "CFApplyLinkInfo" and "CFDoCommand" to their handlers.
+    void InitLinkInfoMembers();
+    int fnBroadLinkInfo(void* args, const QString& format, void*& result);
+    int fnCFApplyLinkInfo(void* args, const QString& format, void*& result);
+    int fnCFDoCommand(void* args, const QString& format, void*& result);
+    // The composite form among the form's parent controls (tag "compositeScr"), or null.
+    ICompositeForm* CompositeAround();
     // Repaints the form window with its frame and every child after a batch of changes.
     void RedrawFormWindow();
     // The tooltip and the wait cursor of the form window, made when first needed.
