@@ -17,6 +17,7 @@
 #include <QString>
 
 class CApplicationType;
+class CStdEditCtrl;
 class CDialogHandle;
 class CMemoryType;
 struct ModuleHandle;
@@ -205,6 +206,16 @@ public:
     void SetMainWndForTests(QWidget* window) { m_pMainWnd = window; }
 
 private:
+    // ---- messages and link information to open forms
+    // The open form whose window is that handle, or null.
+    IFormCtrl* FormOfHandle(HWND window);
+    // The edit control of that name in the open form the handle text names, or null.
+    CStdEditCtrl* EditOfForm(const QString& formHandle, const QString& controlName);
+    // The first top-level open form of the TR code (inner forms of sub-forms, composite
+    // and M-by-N forms left out); with a frame number of 0 or more only a form hosted by
+    // a screen frame of that number.
+    BOOL FindTopLevelForm(const QString& trCode, int frameNo, IFormCtrl** found);
+
     // The maker of run-time (`runtime` non-zero) or design-time forms; the designer's
     // library is loaded on first use. Its functions are null when it cannot be had.
     CFormMaker FormMaker(BOOL runtime);

@@ -11,6 +11,7 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "RuntimeInterfaces/IFormFrame.h"
 #include "RuntimeInterfaces/IScript.h"
 #include "platform/Modules.h"
 #include "platform/WinMessages.h"
@@ -213,6 +214,16 @@ int CAppImpl::CheckFormUpdate(HWND parent, const QString& path)
 
 BOOL CAppImpl::FindFormByTrCode(const QString& trCode, IFormCtrl** found)
 {
+    return FindTopLevelForm(trCode, -1, found);
+}
+
+BOOL CAppImpl::FindFormByTrCodeInFrame(const QString& trCode, int frameNo, IFormCtrl** found)
+{
+    return FindTopLevelForm(trCode, frameNo < 0 ? -2 : frameNo, found);
+}
+
+BOOL CAppImpl::FindTopLevelForm(const QString& trCode, int frameNo, IFormCtrl** found)
+{
     if (found)
         *found = nullptr;
     for (IFormCtrl* form : std::as_const(m_forms)) {
@@ -222,6 +233,14 @@ BOOL CAppImpl::FindFormByTrCode(const QString& trCode, IFormCtrl** found)
         CCtrlBase* holder = self ? self->GetParentControl() : nullptr;
         if (holder && kInnerFormTags.contains(holder->GetTag()))
             continue;
+        if (frameNo != -1) {
+            // A screen frame's number is the virtual screen it stands on, which the
+            // forms it hosts take from it.
+            IFormFrame* frame = nullptr;
+            form->GetTopMostParent(&frame);
+            if (!frame || frame->GetFrameType() != 1 || form->GetVirtualScreen() != frameNo)
+                continue;
+        }
         if (found)
             *found = form;
         return TRUE;

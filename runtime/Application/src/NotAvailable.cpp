@@ -1,6 +1,5 @@
-// Operations whose services (master data, text and date utilities, messages to open
-// forms, form lookups by frame) come with later versions
-// of the library. Until then each answers its failure value and leaves a log line, so
+// Operations whose services (master data, text and date utilities) come with later
+// versions of the library. Until then each answers its failure value and leaves a log line, so
 // that a caller's missing result can be traced.
 #include "AppImpl.h"
 
@@ -9,35 +8,6 @@
 void CAppImpl::NotAvailable(const char* operation)
 {
     AppLog(__LINE__, CLog::LOG_WARNING, "%s is not available in this version.", operation);
-}
-
-BOOL CAppImpl::FindFormByTrCodeInFrame(const QString&, int, IFormCtrl** form)
-{
-    if (form)
-        *form = nullptr;
-    NotAvailable("FindFormByTrCodeInFrame");
-    return FALSE;
-}
-
-void CAppImpl::NotifyThemeChanged()
-{
-    NotAvailable("NotifyThemeChanged");
-}
-
-LRESULT CAppImpl::SendToFormGroup(int, int, WPARAM, LPARAM)
-{
-    NotAvailable("SendToFormGroup");
-    return 0;
-}
-
-void CAppImpl::BroadMessage(CCtrlBase*, const QString&, const QString&, const QString&, int)
-{
-    NotAvailable("BroadMessage");
-}
-
-void CAppImpl::BroadLinkInfo(CCtrlBase*, int, const QString&, const QString&)
-{
-    NotAvailable("BroadLinkInfo");
 }
 
 void CAppImpl::SaveHistories()
@@ -171,24 +141,6 @@ double CAppImpl::Truncate(double value, int)
 {
     NotAvailable("Truncate");
     return value;
-}
-
-BOOL CAppImpl::SetControlText(const QString&, const QString&, const QString&)
-{
-    NotAvailable("SetControlText");
-    return FALSE;
-}
-
-QString CAppImpl::GetControlText(const QString&, const QString&)
-{
-    NotAvailable("GetControlText");
-    return {};
-}
-
-long CAppImpl::HandleFromText(const QString&)
-{
-    NotAvailable("HandleFromText");
-    return 0;
 }
 
 QString CAppImpl::GetMakeLineFeed(const QString& text, int, const QString&)

@@ -251,17 +251,4 @@ TEST_F(ApplicationLifecycle, OfflineLoginTakesTheTestIdentityWithoutAForm)
     qunsetenv("KAVRA_CONFIG_DIR");
 }
 
-TEST_F(ApplicationLifecycle, OperationsOfLaterVersionsFailWithALogLine)
-{
-    installFakeLinkManager();
-    IApplication* app = CreateApplication(u"config.xml");
-    IFormCtrl* form = reinterpret_cast<IFormCtrl*>(1);
-    EXPECT_FALSE(app->FindFormByTrCodeInFrame(QStringLiteral("0101"), 1, &form));
-    EXPECT_EQ(form, nullptr);
-    const QString log = dayLogText();
-    for (const char* name : {"FindFormByTrCodeInFrame"})
-        EXPECT_TRUE(log.contains(QStringLiteral("%1 is not available in this version.").arg(name))) << name;
-    DestroyApplication(app);
-}
-
 } // namespace

@@ -145,12 +145,6 @@ void CCtrlContainerBase::SetZooming(int zooming)
     m_bZooming = zooming;
 }
 
-QString CCtrlContainerBase::MakeLinkInfoData()
-{
-    LogNotAvailable(kContainerLogSource, "CCtrlContainerBase::MakeLinkInfoData");
-    return {};
-}
-
 // ---- windowless children
 
 void CCtrlContainerBase::RedrawWindowLessChild(QPainter* dc, RECT* rect)

@@ -215,6 +215,7 @@ void CStdFormContainer::InitTypeLibrary()
     }
     InitKeyboardMembers();
     BindScriptMethods();
+    InitLinkInfoMembers();
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
 }

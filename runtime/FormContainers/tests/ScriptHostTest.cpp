@@ -80,7 +80,10 @@ TEST_F(ScriptHost, LoadEventsCarryThePlainArgumentOrNoneForLinkInformation)
         form->SetArgument(QString::fromUtf8(row.argument));
         form->CallOnLoad(1);
         form->CallOnLoad(0);
-        EXPECT_EQ(EventsOf(engine), (QStringList{row.before, row.load})) << row.argument;
+        QStringList events = EventsOf(engine);
+        // Link information reaches the form's link event before the load event.
+        events.removeIf([](const QString& line) { return line.startsWith(QLatin1String("main.OnApplyLinkInfo")); });
+        EXPECT_EQ(events, (QStringList{row.before, row.load})) << row.argument;
     }
 }
 
@@ -274,20 +277,6 @@ TEST_F(ScriptHost, PropertiesStoreAndConvertTheirTexts)
     EXPECT_EQ(form->GetFirstFocusCtrl(), QStringLiteral("a"));
     set("Title", QStringLiteral("Stock price"));
     EXPECT_EQ(get("Title"), QStringLiteral("Stock price"));
-}
-
-TEST_F(ScriptHost, MethodsOfLaterVersionsFailWithALogLine)
-{
-    LogCapture log;
-    for (const char* name : {"CFApplyLinkInfo", "CFDoCommand", "CallSaveKeepValue"}) {
-        CTypeInfo* info = Form()->GetTypeInfo(QString::fromLatin1(name));
-        ASSERT_TRUE(info && info->IsMethod()) << name;
-        QVariantList args{QStringLiteral("x"), QStringLiteral("y")};
-        void* result = nullptr;
-        EXPECT_EQ(info->doFunction(Form(), &args, info->GetFormat(), result), 0) << name;
-        EXPECT_EQ(result, nullptr) << name;
-    }
-    EXPECT_TRUE(log.Texts(QStringLiteral("StdFormContainer")).contains(QStringLiteral("CFApplyLinkInfo is not available yet")));
 }
 
 // An application that hands out one recording engine per request.

@@ -68,6 +68,17 @@ public:
     void OnBroadMessage(CCtrlBase* sender, const QString& message, const QString& data, const QString& value,
                         int all) override;
 
+    // ---- link information between the controls of a screen
+    using CCtrlBase::ApplyLinkInfo;
+    // Delivers every key-TAB-value line of the text to the children except the sender:
+    // a receiving child takes the value once per key of the line it holds, container-like
+    // children get the whole text. A line without keys ends the delivery.
+    void ApplyLinkInfo(CCtrlBase* sender, _enum_LINKINFO_SCOPE scope, QString& text) override;
+    // Spreads a publication: scope 1 through the chain of containers up to the outermost
+    // one and back down to every child, scope 3 and more up to the next container-like
+    // ancestor, scope 2 no further than the composite form that applies it itself.
+    void BroadLinkInfo(_enum_LINKINFO_SCOPE scope, CCtrlBase* sender, QString& text) override;
+
     // ---- operations the container adds, in their fixed order
     // The first pane, or null.
     virtual CContainerPane* GetCurrentPane();
@@ -85,6 +96,7 @@ public:
     virtual void GetControlsInRect(CRect& rect, QList<CCtrlBase*>& result);
     virtual int IsZooming();
     virtual void SetZooming(int zooming);
+    // The key-TAB-value lines of the direct children that send and have a value.
     virtual QString MakeLinkInfoData();
     // The innermost container under the point, or null.
     virtual CCtrlContainerBase* GetContainer(CPoint& point);

@@ -19,6 +19,7 @@
 
 class CFormWnd;
 class CXmlParser;
+class ICompositeForm;
 class QMimeData;
 class QPainter;
 struct CFormWindowState;
@@ -71,10 +72,18 @@ public:
     // Kept values of the form: the "Version" element, the script's kept text and, when
     // the form keeps values, the element of every control of the tree at `depth`.
     int OnSaveKeepValue(QIODevice& file, int depth, int layout) override;
+    using CCtrlContainerBase::OnSaveKeepValue;
+
+    // ---- link information between screens and linked forms
     using CCtrlContainerBase::ApplyLinkInfo;
     using CCtrlContainerBase::BroadLinkInfo;
     using CCtrlContainerBase::OnLoadKeepValue;
-    using CCtrlContainerBase::OnSaveKeepValue;
+    // "OnApplyLinkInfo" with the scope and the whole text, then the delivery to the
+    // controls.
+    void ApplyLinkInfo(CCtrlBase* sender, _enum_LINKINFO_SCOPE scope, QString& text) override;
+    // As the container base; a screen of its own then hands scopes of 3 and more with its
+    // form group ("%d") to the application, which passes them to the other screens.
+    void BroadLinkInfo(_enum_LINKINFO_SCOPE scope, CCtrlBase* sender, QString& text) override;
 
     // ---- kept values
     // Applies a "formscr" element (in layout mode the "controls" element itself); 0 when
@@ -439,6 +448,15 @@ protected:
     int fnSetResize(void* args, const QString& format, void*& result);
     // The frame that hosts the form (GetTopMostParent), or null.
     IFormFrame* HostingFrame();
+
+    // ---- link information between screens and linked forms
+    // Binds "BroadLinkInfo", "CFApplyLinkInfo" and "CFDoCommand" to their handlers.
+    void InitLinkInfoMembers();
+    int fnBroadLinkInfo(void* args, const QString& format, void*& result);
+    int fnCFApplyLinkInfo(void* args, const QString& format, void*& result);
+    int fnCFDoCommand(void* args, const QString& format, void*& result);
+    // The composite form among the form's parent controls (tag "compositeScr"), or null.
+    ICompositeForm* CompositeAround();
     // Repaints the form window with its frame and every child after a batch of changes.
     void RedrawFormWindow();
     // The tooltip and the wait cursor of the form window, made when first needed.
