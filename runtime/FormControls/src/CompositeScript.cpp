@@ -153,17 +153,9 @@ int CCompositeForm::LocalApplyLinkInfo(const QString& target, const QString& inf
 int CCompositeForm::LocalDoCommand(const QString& target, const QString& cmd, const QString& name,
                                    const QString& value, void*& result)
 {
-    CGroupInfo* area = FindGroupByName(target);
-    if (!area)
+    if (!FindGroupByName(target))
         return 0;
-    if (IFormCtrl* screen = AreaScreen(area)) {
-        if (CCtrlBase* self = screen->FindControl(QString())) {
-            QString answer;
-            self->EventCallV(QStringLiteral("OnDoCommand"), &answer, QStringLiteral("sss"), {cmd, name, value},
-                             false);
-            SetResultText(answer, result);
-        }
-    }
+    SetResultText(LocalDoCommand(target, cmd, name, value), result);
     return 1;
 }
 
@@ -407,9 +399,11 @@ void CCompositeForm::LoadKeptArea(CGroupInfo* area, const CXmlNode& node, int fl
             continue;
         const QString name = child.GetNodeName();
         if (name.compare(QLatin1String("controls"), Qt::CaseInsensitive) == 0) {
+            // The area's form reads the area element as it reads its own file: its first
+            // element is the "controls" one.
             if (area->IsLeaf() && area->m_pForm) {
                 if (CCtrlBase* self = area->m_pForm->FindControl(QString()))
-                    self->OnLoadKeepValue(child, flag);
+                    self->OnLoadKeepValue(node, flag);
             }
         } else if (name.compare(QLatin1String("larea"), Qt::CaseInsensitive) == 0) {
             LoadKeptArea(area->m_pLeft, child, flag);

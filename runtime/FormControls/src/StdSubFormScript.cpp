@@ -331,8 +331,10 @@ int CStdSubForm::OnLoadKeepValue(const CXmlNode& node, int arg)
 {
     if (!IsRunMode())
         return 0;
+    // The hosted form reads the element as it reads its own file: the first element
+    // inside is its "controls".
     CCtrlBase* child = m_pSubForm ? m_pSubForm->FindControl(QString()) : nullptr;
     if (child)
-        child->OnLoadKeepValue(node.GetFirstChild(), arg);
+        child->OnLoadKeepValue(node, arg);
     return 1;
 }

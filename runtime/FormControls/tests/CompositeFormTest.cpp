@@ -3,6 +3,7 @@
 #include "CommonKit/XMLData.h"
 #include "CommonKit/XmlParser.h"
 #include "FakeApplication.h"
+#include "KeptNodeRecorder.h"
 #include "RuntimeInterfaces/ISubFormCtrl.h"
 #include "StdControlFixture.h"
 
@@ -58,6 +59,23 @@ QString Written(const QBuffer& buffer)
 {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer.data().constData()), buffer.size() / 2);
 }
+
+// A screen shown by the area shell of an area's form, with its own recording engine.
+struct ShelledScreen {
+    explicit ShelledScreen(AreaForm* area)
+    {
+        screen.script = &screenScript;
+        screenPart.SetName(QStringLiteral("screen"));
+        screenPart.SetScript(&screenScript);
+        screen.self = &screenPart;
+        shell.screen = &screen;
+        area->controls.insert(QStringLiteral("subform1"), &shell);
+    }
+    ShellSubForm shell;
+    FakeFormCtrl screen;
+    FakeScript screenScript;
+    CCtrlBase screenPart;
+};
 
 // Opens area forms as the application object does, and closes them again.
 class AreaApp : public FakeApplication {
@@ -384,16 +402,9 @@ TEST_F(CompositeTest, SetHeightInAVerticalSplitUnderAHorizontalOne)
 TEST_F(CompositeTest, ScriptMethods)
 {
     LoadFromFile(kTwoAreas);
-    ShellSubForm shell;
-    FakeFormCtrl screen;
-    FakeScript screenScript;
-    screen.script = &screenScript;
-    CCtrlBase screenPart;
-    screenPart.SetName(QStringLiteral("screen"));
-    screenPart.SetScript(&screenScript);
-    screen.self = &screenPart;
-    shell.screen = &screen;
-    FormOf(QStringLiteral("ROOTH2"))->controls.insert(QStringLiteral("subform1"), &shell);
+    ShelledScreen shelled(FormOf(QStringLiteral("ROOTH2")));
+    ShellSubForm& shell = shelled.shell;
+    FakeScript& screenScript = shelled.screenScript;
     form.script = &script;
 
     auto call = [&](const char* name, const QVariantList& args) {
@@ -494,4 +505,50 @@ TEST_F(CompositeTest, KeptValuesNestAreasAndNeedTheKeepValueProperty)
     CXmlParser kept;
     ASSERT_TRUE(kept.loadXML(Written(buffer)));
     EXPECT_EQ(composite.OnLoadKeepValue(kept.GetRoot(), 0), 0);
+}
+
+// What a form inside an area addresses to another area reaches that area's screen through
+// the composite form's link hooks; an unknown area gets nothing and answers nothing.
+TEST_F(CompositeTest, LinkHooksHandTheTextAndTheCommandToTheNamedArea)
+{
+    LoadFromFile(kTwoAreas);
+    ShelledScreen shelled(FormOf(QStringLiteral("ROOTH2")));
+    FakeScript& screenScript = shelled.screenScript;
+    screenScript.callResult = QStringLiteral("done");
+
+    ICompositeForm& hooks = composite;
+    QString text = QStringLiteral("code=000660");
+    hooks.LocalApplyLinkInfo(QStringLiteral("ROOTH2"), text);
+    hooks.LocalApplyLinkInfo(QStringLiteral("NOWHERE"), text);
+    EXPECT_EQ(hooks.LocalDoCommand(QStringLiteral("ROOTH2"), QStringLiteral("Buy"), QStringLiteral("qty"),
+                                   QStringLiteral("10")),
+              QStringLiteral("done"));
+    EXPECT_EQ(hooks.LocalDoCommand(QStringLiteral("NOWHERE"), QStringLiteral("Buy"), QStringLiteral("qty"),
+                                   QStringLiteral("10")),
+              QString());
+    ASSERT_EQ(screenScript.calls.size(), 2);
+    EXPECT_EQ(screenScript.calls[0].function, QStringLiteral("OnApplyLinkInfo"));
+    EXPECT_EQ(screenScript.calls[0].args, (QVariantList{0, "code=000660"}));
+    EXPECT_EQ(screenScript.calls[1].function, QStringLiteral("OnDoCommand"));
+    EXPECT_EQ(screenScript.calls[1].args, (QVariantList{"Buy", "qty", "10"}));
+}
+
+// Each area element of a kept "compositeform" reaches its area's form whole, with the
+// "controls" inside as in a file of the form's own.
+TEST_F(CompositeTest, KeptAreasReachTheirFormsWithTheirControls)
+{
+    LoadFromFile(kTwoAreas);
+    KeptNodeRecorder left;
+    KeptNodeRecorder right;
+    FormOf(QStringLiteral("ROOTH1"))->self = &left;
+    FormOf(QStringLiteral("ROOTH2"))->self = &right;
+    CXmlParser kept;
+    ASSERT_TRUE(kept.loadXML(QStringLiteral(
+        "<compositeform Name=\"comp1\">\n<area Name=\"ROOT\">\n"
+        "<larea Name=\"ROOTH1\">\n<controls>\n<control Name=\"a\"/>\n</controls>\n</larea>\n"
+        "<rarea Name=\"ROOTH2\">\n<controls>\n<control Name=\"b\"/>\n<control Name=\"c\"/>\n</controls>\n</rarea>\n"
+        "</area>\n</compositeform>\n")));
+    EXPECT_EQ(composite.OnLoadKeepValue(kept.GetRoot(), 0), 1);
+    EXPECT_EQ(left.names, QStringList{QStringLiteral("a")});
+    EXPECT_EQ(right.names, (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
 }

@@ -4,6 +4,7 @@
 #include "FakeFrames.h"
 #include "FormControls/StdSubForm.h"
 #include "HostingFixture.h"
+#include "KeptNodeRecorder.h"
 
 #include <QBuffer>
 #include <QTabBar>
@@ -207,6 +208,21 @@ TEST_F(StdSubFormTest, KeptValuesReplaceTheListAndPickTheScreen)
                                    "\t<controls>\n\t</controls>\n</subform>\n"));
     sub.m_bKeepValue = 0;
     EXPECT_EQ(sub.OnSaveKeepValue(buffer, 0, 0), 0);
+}
+
+// The "subform" element of a kept-values file goes to the hosted form whole, so that the
+// form finds its "controls" inside as in a file of its own.
+TEST_F(StdSubFormTest, TheKeptElementReachesTheHostedFormWithItsControls)
+{
+    ASSERT_TRUE(Create(QStringLiteral("0101")));
+    KeptNodeRecorder hostedPart;
+    app.Made(0)->self = &hostedPart;
+    CXmlParser kept;
+    ASSERT_TRUE(kept.loadXML(QStringLiteral("<subform Name=\"sub1\" CurItem=\"0\" menuids=\"0101\">\n"
+                                            "\t<controls>\n\t\t<control Name=\"code\" Text=\"000660\"/>\n"
+                                            "\t</controls>\n</subform>\n")));
+    EXPECT_EQ(sub.OnLoadKeepValue(kept.GetRoot(), 0), 1);
+    EXPECT_EQ(hostedPart.names, QStringList{QStringLiteral("code")});
 }
 
 TEST_F(StdSubFormTest, TheFormFileKeepsTheListAsFormsElements)

@@ -88,6 +88,12 @@ public:
     int LocalDoCommand(const QString& target, const QString& cmd, const QString& name, const QString& value,
                        void*& result);
 
+    // ---- link hooks: what "CFApplyLinkInfo" and "CFDoCommand" of a form inside an area
+    // hand to the composite form around it.
+    void LocalApplyLinkInfo(const QString& area, QString& text) override;
+    QString LocalDoCommand(const QString& area, const QString& command, const QString& name,
+                           const QString& value) override;
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ---- the area tree
