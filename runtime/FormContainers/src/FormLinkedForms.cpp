@@ -37,6 +37,17 @@ bool IsDesignRunMode()
            == QLatin1String("Design");
 }
 
+// A dialog of the form's menu by its type id; logged when the dialog library lacks it.
+IComDialog* CreateMenuDialog(IApplication* application, const QString& type, QWidget* parent)
+{
+    IComDialog* dialog = application ? application->CreateDialogByType(type, 1, parent) : nullptr;
+    if (application && !dialog) {
+        CLog::SetInfo(__LINE__, kLinkedFormsLogSource, CLog::LOG_WARNING);
+        CLog::Log("Cannot Create %s", type);
+    }
+    return dialog;
+}
+
 } // namespace
 
 void CStdFormContainer::MakeSystemLinkedForm(const QString& list)
@@ -173,14 +184,9 @@ void CStdFormContainer::fnCFLinkedForm(int id, const QString&, const CPoint& poi
 
 void CStdFormContainer::fnCFAddToFavorite(int, const QString&, const CPoint&)
 {
-    if (!m_pApplication)
+    IComDialog* dialog = CreateMenuDialog(m_pApplication, kEnvOptionDlgType, m_pWnd);
+    if (!dialog)
         return;
-    IComDialog* dialog = m_pApplication->CreateDialogByType(kEnvOptionDlgType, 1, m_pWnd);
-    if (!dialog) {
-        CLog::SetInfo(__LINE__, kLinkedFormsLogSource, CLog::LOG_WARNING);
-        CLog::Log("Cannot Create %s", kEnvOptionDlgType);
-        return;
-    }
     CMenuStore* table = m_pApplication->GetMenu();
     if (IMenuItemData* entry = table ? table->FindByTrCode(m_strTrCode) : nullptr)
         dialog->SetValueString(QStringLiteral("Name"), entry->GetDisplayName());
@@ -197,14 +203,9 @@ void CStdFormContainer::fnCFAddToFavorite(int, const QString&, const CPoint&)
 
 void CStdFormContainer::fnCFUserLinkedFormCfg(int, const QString&, const CPoint&)
 {
-    if (!m_pApplication)
+    IComDialog* dialog = CreateMenuDialog(m_pApplication, kLinkFormDlgType, m_pWnd);
+    if (!dialog)
         return;
-    IComDialog* dialog = m_pApplication->CreateDialogByType(kLinkFormDlgType, 1, m_pWnd);
-    if (!dialog) {
-        CLog::SetInfo(__LINE__, kLinkedFormsLogSource, CLog::LOG_WARNING);
-        CLog::Log("Cannot Create %s", kLinkFormDlgType);
-        return;
-    }
     dialog->SetValuePtr(QStringLiteral("Application"), m_pApplication);
     dialog->SetValuePtr(QStringLiteral("Array"), &m_arrUserLinkedForm);
     if (dialog->DoModalDlg(this) == 1) {
