@@ -81,6 +81,11 @@ int CStdFormContainer::PreTranslateMessage(MSG* message)
             && Consumes(answer))
             return 1;
         break;
+    case WM_RBUTTONUP:
+        // The screen's context menu (linked screens, user menu, the controls' entries).
+        if (OnRButtonUpMenu(CPoint(message->pt)))
+            return 1;
+        break;
     default:
         break;
     }

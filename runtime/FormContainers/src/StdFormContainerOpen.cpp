@@ -97,6 +97,7 @@ int CStdFormContainer::OpenFromXML(HWND parent, const CXmlNode& form, int show)
         m_pWnd->show();
 
     m_hFocusCtrl = 0;
+    MakeSystemLinkedForm(QString());
     CallOnLoad(1);
     OpenKeepValuesOfScreen();
     m_bLoading = 0;

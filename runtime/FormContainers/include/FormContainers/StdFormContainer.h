@@ -465,6 +465,36 @@ protected:
     int m_bDisableZoom = 0;
     std::unique_ptr<CFormWindowState, CFormWindowStateDeleter> m_pWindowState;
 
+    // ---- linked forms and the form's context menu
+public:
+    // Command ids of the context menu: system linked screens from 200, the user's from
+    // 400, the entry that edits the user's linked screens, and the user menu from 5000.
+    enum { LinkedFormSystemBase = 200, LinkedFormUserBase = 400, LinkedFormConfigId = 600, UserMenuBase = 5000 };
+    // Refills the system linked screens from the ","-separated list (the default four
+    // when it is empty); nothing in design mode.
+    void MakeSystemLinkedForm(const QString& list);
+    // Refills the user's linked screens: the screen's own links in the user form-link
+    // table, else the shared "UserMyPage::MyPage" list; nothing unless the script runs.
+    void MakeUserLinkedForm();
+    const QStringList& GetSystemLinkedForms() const { return m_arrSystemLinkedForm; }
+    const QStringList& GetUserLinkedForms() const { return m_arrUserLinkedForm; }
+    // The form's entries (linked screens, user menu, the linked-screen settings), then
+    // those of the controls under the screen point.
+    void OnContextMenu(CContextMenu* menu, CPoint& point) override;
+    // The menu handlers: (command id, entry text, screen point).
+    void OnUserMenu(int id, const QString& text, const CPoint& point);
+    void fnCFLinkedForm(int id, const QString& text, const CPoint& point);
+    void fnCFAddToFavorite(int id, const QString& text, const CPoint& point);
+    void fnCFUserLinkedFormCfg(int id, const QString& text, const CPoint& point);
+    void fnCFsystemLinkedFormCfg(int id, const QString& text, const CPoint& point);
+    // A right-button release over the form: shows the context menu at the screen point
+    // unless a control or the form ignores it there; 1 when the message is consumed.
+    int OnRButtonUpMenu(const CPoint& screenPoint);
+
+protected:
+    QStringList m_arrSystemLinkedForm;
+    QStringList m_arrUserLinkedForm;
+
     // ---- environment store: the script's own values, configuration groups and their
     // files, and copies to and from the configuration memory all screens share. The
     // methods fail without a log line when their arguments do not unpack.
