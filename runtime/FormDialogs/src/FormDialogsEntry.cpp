@@ -1,6 +1,7 @@
 #include "FormDialogs/FormDialogsEntry.h"
 
 #include "FormDialog.h"
+#include "LinkFormDlg.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ const Row kRows[] = {
     {u"Runtime.FormDialog.1", &make<CFormDialog>},
     {u"Runtime.PromptDialog.1", nullptr},
     {u"Runtime.DlgEnvOption.1", nullptr},
-    {u"Runtime.LinkFormDlg.1", nullptr},
+    {u"Runtime.LinkFormDlg.1", &make<CLinkFormDlg>},
     {u"Runtime.DlgFormDownload.1", nullptr},
 };
 

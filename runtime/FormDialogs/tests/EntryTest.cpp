@@ -24,11 +24,10 @@ TEST(DialogEntry, CreatesTheFormDialogByItsExactId)
 TEST(DialogEntry, DialogsNotMadeYetAreRefusedWithALogLine)
 {
     LogCapture log;
-    for (const char16_t* id : {u"Runtime.PromptDialog.1", u"Runtime.DlgEnvOption.1", u"Runtime.LinkFormDlg.1",
-                               u"Runtime.DlgFormDownload.1"})
+    for (const char16_t* id : {u"Runtime.PromptDialog.1", u"Runtime.DlgEnvOption.1", u"Runtime.DlgFormDownload.1"})
         EXPECT_EQ(CreateComDialog(id, nullptr), nullptr) << QString::fromUtf16(id).toStdString();
     const QStringList texts = log.Texts(QStringLiteral("FormDialogs"));
-    ASSERT_EQ(texts.size(), 4);
+    ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts.first(), QStringLiteral("Runtime.PromptDialog.1 Dialog Create Error"));
 }
 

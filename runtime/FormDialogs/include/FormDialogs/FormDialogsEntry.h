@@ -6,9 +6,9 @@
 // The entry of the runtime dialog library. Type ids, compared exactly:
 //
 //   "Runtime.FormDialog.1"       a form in a dialog
-//   "Runtime.PromptDialog.1", "Runtime.DlgEnvOption.1", "Runtime.LinkFormDlg.1" and
-//   "Runtime.DlgFormDownload.1": listed, but refused (null and a log line) until this
-//   library makes them
+//   "Runtime.LinkFormDlg.1"      the linked-screen selection (values in LinkFormDlg.h)
+//   "Runtime.PromptDialog.1", "Runtime.DlgEnvOption.1" and "Runtime.DlgFormDownload.1":
+//   listed, but refused (null and a log line) until this library makes them
 //
 // Named values of the form dialog (set before DoModalDlg or DoModelessDlg):
 //   long   "Left", "Top"            screen position of the window (kept on the monitor
