@@ -177,9 +177,16 @@ inline CShellChildFrame* ScreenNo(CMainFrame& frame, const QString& number)
     return found;
 }
 
-// Chooses the entry of a menu bar's popup when it opens, as the user clicks them.
-inline void ChooseFromMenu(CIMenu* menuBar, const QString& menu, const QString& entry)
+// Chooses the entry of a menu bar's popup when it opens, as the user clicks them; the
+// popup's entries.
+inline QStringList ChooseFromMenu(CIMenu* menuBar, const QString& menu, const QString& entry)
 {
+    QStringList offered;
+    const int index = int(menuBar->GetCaptions().indexOf(menu));
+    if (index < 0) {
+        ADD_FAILURE() << "no menu " << menu.toStdString();
+        return offered;
+    }
     QTimer chooser;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -187,14 +194,14 @@ inline void ChooseFromMenu(CIMenu* menuBar, const QString& menu, const QString& 
             return;
         chooser.stop();
         for (QAction* action : popup->actions()) {
+            offered << action->text();
             if (action->text() == entry)
                 QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
         }
     });
     chooser.start(50);
-    const int index = int(menuBar->GetCaptions().indexOf(menu));
-    ASSERT_GE(index, 0) << menu.toStdString();
     QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->GetItemRect(index).center());
+    return offered;
 }
 
 // The terminal as the user starts it from the sample: the double and the LinkManager

@@ -39,6 +39,22 @@ void ExpectAnsweredQuote(IFormCtrl* form, const char* where)
     EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("name1"))), QStringLiteral("Samsung")) << where;
 }
 
+// A screen made of screens opened from the sample's menu in the running terminal.
+class SampleScreens : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(terminal.Start()); }
+
+    // The screen once it is open and shown; null otherwise.
+    CShellChildFrame* Open(const QString& menu, const QString& number, const QString& name)
+    {
+        CShellChildFrame* screen = terminal.OpenFromMenu(menu, number, name);
+        EXPECT_TRUE(screen && screen->isVisible()) << number.toStdString();
+        return screen;
+    }
+
+    SampleTerminal terminal;
+};
+
 TEST(ScreenLinks, CodeTypedInAScreenIsThereAgainWhenItReopens)
 {
     SampleTerminal terminal;
@@ -82,14 +98,11 @@ TEST(ScreenLinks, CodeTypedInAScreenIsThereAgainWhenItReopens)
     EXPECT_EQ(Screens(frame).size(), 1);
 }
 
-TEST(SampleScreens, TheSubFormShowsTwoTabsAndTheQuoteScreenFirst)
+TEST_F(SampleScreens, TheSubFormShowsTwoTabsAndTheQuoteScreenFirst)
 {
-    SampleTerminal terminal;
-    ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Screens"), QStringLiteral("0901"),
-                                                     QStringLiteral("Quote and Order Tabs"));
+    CShellChildFrame* screen =
+        Open(QStringLiteral("Screens"), QStringLiteral("0901"), QStringLiteral("Quote and Order Tabs"));
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(screen->isVisible());
     auto* subForm = ControlOf<CStdSubForm>(screen, QStringLiteral("subform1"));
     ASSERT_TRUE(subForm);
     ASSERT_TRUE(subForm->TabBar());
@@ -99,14 +112,11 @@ TEST(SampleScreens, TheSubFormShowsTwoTabsAndTheQuoteScreenFirst)
     ExpectAnsweredQuote(subForm->GetSubForm(), "the sub-form's first tab");
 }
 
-TEST(SampleScreens, TheGridShowsFourQuoteScreens)
+TEST_F(SampleScreens, TheGridShowsFourQuoteScreens)
 {
-    SampleTerminal terminal;
-    ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Screens"), QStringLiteral("0902"),
-                                                     QStringLiteral("Quote Grid 2 x 2"));
+    CShellChildFrame* screen =
+        Open(QStringLiteral("Screens"), QStringLiteral("0902"), QStringLiteral("Quote Grid 2 x 2"));
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(screen->isVisible());
     auto* grid = ControlOf<CMbyNForm>(screen, QStringLiteral("mbyn1"));
     ASSERT_TRUE(grid);
     ASSERT_TRUE(grid->CellManager());
@@ -120,14 +130,11 @@ TEST(SampleScreens, TheGridShowsFourQuoteScreens)
     }
 }
 
-TEST(SampleScreens, TheCompositeShowsBothAreasWithTheirScreens)
+TEST_F(SampleScreens, TheCompositeShowsBothAreasWithTheirScreens)
 {
-    SampleTerminal terminal;
-    ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Composite"), QStringLiteral("0301"),
-                                                     QStringLiteral("Quote and Order"));
+    CShellChildFrame* screen =
+        Open(QStringLiteral("Composite"), QStringLiteral("0301"), QStringLiteral("Quote and Order"));
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(screen->isVisible());
     auto* composite = ControlOf<CCompositeForm>(screen, QStringLiteral("comp1"));
     ASSERT_TRUE(composite);
     // Each area's shell form holds its screen in its sub-form.
