@@ -17,7 +17,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -70,22 +69,8 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
         EXPECT_EQ(topMenu->GetBand()->GetItemCount(), 3);
 
         // A click on "Market" opens its popup; a click on the quote screen's entry opens it.
-        QStringList offered;
-        QTimer chooser;
-        QObject::connect(&chooser, &QTimer::timeout, [&] {
-            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!popup)
-                return;
-            chooser.stop();
-            for (QAction* entry : popup->actions()) {
-                offered << entry->text();
-                if (entry->text() == u"[0101] Quote")
-                    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
-            }
-        });
-        chooser.start(50);
-        QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->GetItemRect(market).center());
-        EXPECT_EQ(offered, QStringList{QStringLiteral("[0101] Quote")});
+        EXPECT_EQ(ChooseFromMenu(menuBar, QStringLiteral("Market"), QStringLiteral("[0101] Quote")),
+                  QStringList{QStringLiteral("[0101] Quote")});
         ExpectTheQuote(*frame, 1);
 
         // The short key of the user's file opens the screen again (the key goes to the widget

@@ -8,8 +8,12 @@
 #include "ScreenTestSupport.h"
 #include "TestInstall.h"
 
+#include "Application/Application.h"
+#include "ScreenShell/IMenu.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ShellChildFrame.h"
+#include "ScreenShell/ShellGlobals.h"
+#include "ScreenShell/TMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -160,3 +165,103 @@ inline QList<CShellChildFrame*> Screens(CMainFrame& frame)
     }
     return screens;
 }
+
+// The newest screen of the main frame whose title starts with "[number]"; null when none.
+inline CShellChildFrame* ScreenNo(CMainFrame& frame, const QString& number)
+{
+    CShellChildFrame* found = nullptr;
+    for (CShellChildFrame* screen : Screens(frame)) {
+        if (screen->windowTitle().startsWith(u'[' + number + u']'))
+            found = screen;
+    }
+    return found;
+}
+
+// Chooses the entry of a menu bar's popup when it opens, as the user clicks them; the
+// popup's entries.
+inline QStringList ChooseFromMenu(CIMenu* menuBar, const QString& menu, const QString& entry)
+{
+    QStringList offered;
+    const int index = int(menuBar->GetCaptions().indexOf(menu));
+    if (index < 0) {
+        ADD_FAILURE() << "no menu " << menu.toStdString();
+        return offered;
+    }
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        chooser.stop();
+        for (QAction* action : popup->actions()) {
+            offered << action->text();
+            if (action->text() == entry)
+                QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+        }
+    });
+    chooser.start(50);
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->GetItemRect(index).center());
+    return offered;
+}
+
+// The terminal as the user starts it from the sample: the double and the LinkManager
+// running, the application object made and the main frame logged in, shown and active.
+class SampleTerminal {
+public:
+    // False (with the reason as a test failure) when any step fails.
+    bool Start()
+    {
+        if (!sample.Start())
+            return false;
+        linkManager = std::make_unique<LinkManagerProcess>();
+        if (!linkManager->WaitForWindow() || !PrepareInstallation()) {
+            ADD_FAILURE() << "no LinkManager, or the control registry does not load";
+            return false;
+        }
+        g_pApplication = CreateApplication(u"config.xml");
+        if (!g_pApplication) {
+            ADD_FAILURE() << "no application object";
+            return false;
+        }
+        frame = std::make_unique<CMainFrame>();
+        if (!sample.Login([&] { return frame->LoadFrame() != FALSE; }))
+            return false;
+        frame->resize(1000, 700);
+        frame->show();
+        frame->activateWindow();
+        return QTest::qWaitForWindowActive(frame.get());
+    }
+
+    ~SampleTerminal()
+    {
+        frame.reset();
+        if (g_pApplication) {
+            DestroyApplication(g_pApplication);
+            g_pApplication = nullptr;
+            ReleaseInstallation();
+        }
+        if (linkManager)
+            EXPECT_TRUE(WaitUntil([&] { return !linkManager->Running(); }, 10000));
+    }
+
+    // The menu bar of the main frame's top menu; null before the frame has one.
+    CIMenu* MenuBar() const
+    {
+        auto* topMenu = frame ? dynamic_cast<CTMenu*>(frame->menuWidget()) : nullptr;
+        return topMenu ? topMenu->GetMenuBar() : nullptr;
+    }
+
+    // Opens the screen from its menu entry; the screen once it is open, null otherwise.
+    CShellChildFrame* OpenFromMenu(const QString& menu, const QString& number, const QString& name)
+    {
+        const qsizetype before = Screens(*frame).size();
+        ChooseFromMenu(MenuBar(), menu, QStringLiteral("[%1] %2").arg(number, name));
+        if (!WaitUntil([&] { return Screens(*frame).size() > before; }))
+            return nullptr;
+        return ScreenNo(*frame, number);
+    }
+
+    SampleServer sample;
+    std::unique_ptr<LinkManagerProcess> linkManager;
+    std::unique_ptr<CMainFrame> frame;
+};

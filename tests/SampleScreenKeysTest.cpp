@@ -23,35 +23,6 @@
 
 namespace {
 
-CShellChildFrame* ScreenNo(CMainFrame& frame, const QString& number)
-{
-    for (CShellChildFrame* screen : Screens(frame)) {
-        if (screen->windowTitle().startsWith(u'[' + number + u']'))
-            return screen;
-    }
-    return nullptr;
-}
-
-// Chooses the entry of a menu bar's popup when it opens.
-void ChooseFromMenu(CIMenu* menuBar, const QString& menu, const QString& entry)
-{
-    QTimer chooser;
-    QObject::connect(&chooser, &QTimer::timeout, [&] {
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!popup)
-            return;
-        chooser.stop();
-        for (QAction* action : popup->actions()) {
-            if (action->text() == entry)
-                QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
-        }
-    });
-    chooser.start(50);
-    const int index = int(menuBar->GetCaptions().indexOf(menu));
-    ASSERT_GE(index, 0);
-    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->GetItemRect(index).center());
-}
-
 TEST(SampleMenu, ScreenKeysReachTheScreenBeforeTheMainWindow)
 {
     SampleServer sample;
