@@ -2,6 +2,7 @@
 
 #include "FormDialog.h"
 #include "LinkFormDlg.h"
+#include "PromptDlg.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ struct Row {
 
 const Row kRows[] = {
     {u"Runtime.FormDialog.1", &make<CFormDialog>},
-    {u"Runtime.PromptDialog.1", nullptr},
+    {u"Runtime.PromptDialog.1", &make<CPromptDlg>},
     {u"Runtime.DlgEnvOption.1", nullptr},
     {u"Runtime.LinkFormDlg.1", &make<CLinkFormDlg>},
     {u"Runtime.DlgFormDownload.1", nullptr},

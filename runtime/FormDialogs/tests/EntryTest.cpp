@@ -24,11 +24,11 @@ TEST(DialogEntry, CreatesTheFormDialogByItsExactId)
 TEST(DialogEntry, DialogsNotMadeYetAreRefusedWithALogLine)
 {
     LogCapture log;
-    for (const char16_t* id : {u"Runtime.PromptDialog.1", u"Runtime.DlgEnvOption.1", u"Runtime.DlgFormDownload.1"})
+    for (const char16_t* id : {u"Runtime.DlgEnvOption.1", u"Runtime.DlgFormDownload.1"})
         EXPECT_EQ(CreateComDialog(id, nullptr), nullptr) << QString::fromUtf16(id).toStdString();
     const QStringList texts = log.Texts(QStringLiteral("FormDialogs"));
-    ASSERT_EQ(texts.size(), 3);
-    EXPECT_EQ(texts.first(), QStringLiteral("Runtime.PromptDialog.1 Dialog Create Error"));
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.first(), QStringLiteral("Runtime.DlgEnvOption.1 Dialog Create Error"));
 }
 
 TEST(DialogEntry, DestroyDeletesOnlyForItsOwnIds)
