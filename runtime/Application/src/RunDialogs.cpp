@@ -2,6 +2,7 @@
 // as dialogs by TR code or file name, and the list of modeless dialogs.
 #include "AppImpl.h"
 
+#include "AppLog.h"
 #include "FormPaths.h"
 
 #include "CommonKit/XmlNode.h"
@@ -9,7 +10,10 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/Paths.h"
 #include "platform/Window.h"
+
+#include <QFileInfo>
 
 #include <QWidget>
 
@@ -45,6 +49,12 @@ IComDialog* CAppImpl::CreateFormDialogIn(IFormCtrl* form, QWidget* parent)
 
 IComDialog* CAppImpl::CreateFormDialogForFile(const QString& formPath, QWidget* parent)
 {
+    // A dialog for a missing file would open empty: the caller gets none and shows its
+    // own error.
+    if (!QFileInfo(ResolvePath(formPath)).isFile()) {
+        AppLog(__LINE__, CLog::LOG_ERROR, "The form file %s does not exist.", formPath);
+        return nullptr;
+    }
     IComDialog* dialog = CreateDialogByType(kFormDialogType, 1, parent);
     if (!dialog)
         return nullptr;

@@ -242,6 +242,7 @@ TEST_F(DialogLibraries, LoginFormDecidesWhetherTheUserWorks)
 {
     // The registry goes to a folder of the test.
     qputenv("KAVRA_CONFIG_DIR", QFile::encodeName(install.path(QStringLiteral("Config"))));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/login.xml"), "<form/>"));
     const struct {
         const char* restart; // null: not configured
         const char* args;    // what the form gets as its arguments
@@ -301,6 +302,21 @@ TEST_F(DialogLibraries, LoginFormDecidesWhetherTheUserWorks)
     EXPECT_EQ(RegQueryDwordValue(key, QStringLiteral("DialogProbe"), &value), ERROR_SUCCESS);
     EXPECT_EQ(value, 9000u);
     RegCloseKey(key);
+    qunsetenv("KAVRA_CONFIG_DIR");
+}
+
+TEST_F(DialogLibraries, MissingFormFileMakesNoDialogAndIsLogged)
+{
+    qputenv("KAVRA_CONFIG_DIR", QFile::encodeName(install.path(QStringLiteral("Config"))));
+    writeConfig(R"(<?xml version="1.0" encoding="utf-8"?><Config>
+<Directory><Form>Form</Form><UserData>User</UserData><Data>Data</Data></Directory></Config>)");
+    // No login.xml: the login cannot be shown, so nobody works; no dialog is made for it.
+    const QStringList lines = Run(QStringLiteral("login"));
+    EXPECT_TRUE(lines.filter(QStringLiteral("Runtime.FormDialog.1")).isEmpty()) << Text(lines);
+    EXPECT_TRUE(lines.contains(QStringLiteral("RESULT 0"))) << Text(lines);
+    const QString log = dayLogText();
+    EXPECT_TRUE(log.contains(QStringLiteral("does not exist"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("login.xml"))) << log.toStdString();
     qunsetenv("KAVRA_CONFIG_DIR");
 }
 

@@ -258,8 +258,11 @@ int CStdFormContainer::fnRunDialog(void* args, const QString&, void*& result)
     }
     IComDialog* dialog =
         m_pApplication->CreateFormDialogForFile(CMemoryImpl::GetFormDir() + QLatin1Char('/') + file, GetCtrlWindow());
-    if (!dialog)
-        return 0;
+    // No dialog (its form file is missing, say): the script still gets an empty answer.
+    if (!dialog) {
+        SetResultText(QString(), result);
+        return 1;
+    }
     if (style != 0)
         dialog->SetValuePtr(QStringLiteral("STYLE"), &style);
     if (!arguments.isEmpty())

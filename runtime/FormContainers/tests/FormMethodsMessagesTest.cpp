@@ -255,11 +255,14 @@ TEST_F(FormMethodsMessages, RunDialogSetsTheDialogsValuesAndAnswersItsReturnValu
         EXPECT_EQ(app.destroyedDialogs, QList<IComDialog*>{&dialog}) << row.name;
     }
 
-    // Without a dialog the call fails.
+    // Without a dialog (a missing form file) the script still gets an empty return value.
     app.fileDialog = nullptr;
+    app.dialogFiles.clear();
     QVariant result;
-    EXPECT_EQ(Call(QStringLiteral("RunDialog"), {QStringLiteral("dlg.xml")}, &result), 0);
-    EXPECT_FALSE(result.isValid());
+    EXPECT_EQ(Call(QStringLiteral("RunDialog"), {QStringLiteral("missing.xml")}, &result), 1);
+    EXPECT_EQ(app.dialogFiles, QStringList{formDir + QStringLiteral("/missing.xml")});
+    EXPECT_EQ(result.typeId(), QMetaType::QString);
+    EXPECT_EQ(result.toString(), QString());
 }
 
 TEST_F(FormMethodsMessages, MessageBoxesTakeTheConfiguredTitleWhenTheScriptGivesNone)
