@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <limits>
 
 void CAppImpl::FormatThousands(QString& text, int groupSize)
 {
@@ -33,7 +34,12 @@ void CAppImpl::FormatThousands(QString& text, int groupSize)
         }
         break;
     }
-    const QString digits = whole.mid(start);
+    QString digits = whole.mid(start);
+    // A sign alone before the "." is still the sign ("-.5").
+    if (sign.isEmpty() && (digits == u"-" || digits == u"+")) {
+        sign = digits;
+        digits.clear();
+    }
     QString grouped;
     grouped.reserve(digits.size() + digits.size() / qMax(groupSize, 1));
     for (qsizetype i = 0; i < digits.size(); ++i) {
@@ -60,7 +66,8 @@ double CAppImpl::TruncateDecimals(double value, int decimals)
     // A product that misses a whole number only by the binary representation (0.29 * 100 is
     // 28.999999999999996) is that whole number, not the one below it.
     const double nearest = std::round(scaled);
-    const double cut = std::fabs(scaled - nearest) <= 1e-9 * qMax(1.0, std::fabs(scaled)) ? nearest : std::trunc(scaled);
+    const double slack = 4 * std::numeric_limits<double>::epsilon() * std::fabs(scaled);
+    const double cut = std::fabs(scaled - nearest) <= slack ? nearest : std::trunc(scaled);
     return cut / scale;
 }
 
