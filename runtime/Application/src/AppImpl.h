@@ -11,6 +11,10 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IScript.h"
 
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QFontMetrics>
 #include <QHash>
 #include <QList>
 #include <QRecursiveMutex>
@@ -183,6 +187,28 @@ public:
     virtual void SetFormLinkMenu(const QString& links);
     virtual QString GetMenuName(const QString& trCode);
     virtual QString GetKeyToRSAEncrypt(const QString& publicKey);
+
+    // ---- Text, date and desktop utilities
+    // Daylight-saving time of a region of the table at a moment: 1 in it, 0 outside it,
+    // -1 for a region the table does not name. IsDaylightSaving asks it for now.
+    static int DaylightSavingAt(const QString& region, const QDateTime& when);
+    // The time-zone identifier that stands for a region name (trimmed, upper-cased); empty
+    // for a name the table does not hold.
+    static QByteArray DaylightSavingZone(const QString& region);
+    // Rewrites a number text with "," between groups of groupSize digits.
+    static void FormatThousands(QString& text, int groupSize);
+    // value cut toward zero after `decimals` decimals, computed on the double.
+    static double TruncateDecimals(double value, int decimals);
+    // The date in a pattern of YYYY, YY, MM, DD, M and D (any case).
+    static QString DateInPattern(const QString& format, const QDate& date);
+    // Text broken so that every piece fits width pixels of the given metrics.
+    static QString MakeLineFeed(const QString& text, int width, const QString& lineFeed,
+                                const QFontMetrics& metrics);
+    // Clipboard text: kept both in the ANSI page (949) and as Unicode text.
+    static BOOL GetClipboardText(QString& text);
+    static BOOL SetClipboardText(const QString& text);
+    // The MIME type under which the clipboard holds the ANSI-page text.
+    static QString AnsiClipboardFormat();
 
     // The title of the LinkManager window for a main program: "CM_" and the program's
     // full path without blanks.

@@ -39,11 +39,6 @@ QString CAppImpl::GetAccountName(const QString&)
     return {};
 }
 
-int CAppImpl::IsDaylightSaving(const QString&)
-{
-    NotAvailable("IsDaylightSaving");
-    return -1;
-}
 
 BOOL CAppImpl::IsHegAccount(const QString&)
 {
@@ -51,17 +46,7 @@ BOOL CAppImpl::IsHegAccount(const QString&)
     return FALSE;
 }
 
-QString CAppImpl::GetTodayDate(const QString&)
-{
-    NotAvailable("GetTodayDate");
-    return {};
-}
 
-QString CAppImpl::SetAccntToShow(const QString&, const QString&, const QString&)
-{
-    NotAvailable("SetAccntToShow");
-    return {};
-}
 
 QString CAppImpl::GetQueryProductCodeFlag(const QString&)
 {
@@ -99,11 +84,6 @@ QString CAppImpl::GetCodeName(const QString&, int)
     return {};
 }
 
-int CAppImpl::ShowWebBrowser(const QString&)
-{
-    NotAvailable("ShowWebBrowser");
-    return 0;
-}
 
 BOOL CAppImpl::LoadRaziZadiro(const QString&)
 {
@@ -137,17 +117,7 @@ void CAppImpl::LoadAcctHistory()
     NotAvailable("LoadAcctHistory");
 }
 
-double CAppImpl::Truncate(double value, int)
-{
-    NotAvailable("Truncate");
-    return value;
-}
 
-QString CAppImpl::GetMakeLineFeed(const QString& text, int, const QString&)
-{
-    NotAvailable("GetMakeLineFeed");
-    return text;
-}
 
 QString CAppImpl::GetMultiText(const QString& text)
 {
