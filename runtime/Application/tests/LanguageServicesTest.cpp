@@ -39,10 +39,7 @@ protected:
     void SetUp() override
     {
         ApplicationFixture::SetUp();
-        installFakeLinkManager();
-        app = static_cast<CAppImpl*>(CreateApplication(u"config.xml"));
-        ASSERT_NE(waitForWindow(CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"))),
-                  0u);
+        app = static_cast<CAppImpl*>(startApplication());
     }
     void TearDown() override
     {
