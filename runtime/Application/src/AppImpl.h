@@ -24,6 +24,7 @@ class CApplicationType;
 class CStdEditCtrl;
 class CDialogHandle;
 class CMemoryType;
+class QMessageBox;
 struct ModuleHandle;
 
 // A script language the application has loaded: its engine library and the objects every
@@ -209,6 +210,18 @@ public:
     static BOOL SetClipboardText(const QString& text);
     // The MIME type under which the clipboard holds the ANSI-page text.
     static QString AnsiClipboardFormat();
+    // The number written as hexadecimal text (a window handle): leading "0" and "x"
+    // characters are skipped, then up to 8 hexadecimal digits are read.
+    static DWORD HexTextToNumber(const QString& text);
+
+    // The label of a standard button (IDOK ...) in a language: "ko" and "vi" have their
+    // own, any other language the English one; empty for another button.
+    static QString MessageBoxButtonLabel(int id, const QString& language);
+    // Sets the labels of the standard buttons the box has, in that language.
+    static void LabelMessageBoxButtons(QMessageBox* box, const QString& language);
+    // Labels the buttons of the next standard message box in the user's language when it
+    // is shown; once, and only in a widget application.
+    static void LocalizeMessageBoxButtons();
 
     // The title of the LinkManager window for a main program: "CM_" and the program's
     // full path without blanks.

@@ -116,29 +116,3 @@ void CAppImpl::LoadAcctHistory()
 {
     NotAvailable("LoadAcctHistory");
 }
-
-
-
-QString CAppImpl::GetMultiText(const QString& text)
-{
-    NotAvailable("GetMultiText");
-    return text;
-}
-
-int CAppImpl::GetMultiMsg(const QString&, UINT)
-{
-    NotAvailable("GetMultiMsg");
-    return 0;
-}
-
-void CAppImpl::SetFormLinkMenu(const QString&)
-{
-    NotAvailable("SetFormLinkMenu");
-}
-
-QString CAppImpl::GetMenuName(const QString&)
-{
-    NotAvailable("GetMenuName");
-    return {};
-}
-

@@ -155,3 +155,23 @@ QString CAppImpl::SetAccntToShow(const QString& account, const QString& widths, 
         return number;
     return pieces.join(separator);
 }
+
+DWORD CAppImpl::HexTextToNumber(const QString& text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && (text.at(at) == u'0' || text.at(at) == u'x'))
+        ++at;
+    DWORD value = 0;
+    for (int digits = 0; digits < 8 && at < text.size(); ++digits, ++at) {
+        const char16_t c = text.at(at).toLower().unicode();
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        if (digit < 0)
+            break;
+        value = value * 16 + DWORD(digit);
+    }
+    return value;
+}

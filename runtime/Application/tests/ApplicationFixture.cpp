@@ -54,6 +54,14 @@ QString ApplicationFixture::installFakeLinkManager(const QString& relative)
     return target;
 }
 
+IApplication* ApplicationFixture::startApplication()
+{
+    installFakeLinkManager();
+    IApplication* app = CreateApplication(u"config.xml");
+    EXPECT_NE(waitForWindow(CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"))), 0u);
+    return app;
+}
+
 QStringList ApplicationFixture::received(const QString& fakePath) const
 {
     QFile file(QFileInfo(fakePath).path() + QStringLiteral("/LinkManager.received"));

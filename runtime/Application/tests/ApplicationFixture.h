@@ -20,6 +20,9 @@ protected:
     void writeConfig(const QByteArray& xml);
     // Copies the LinkManager stand-in to a path below the installation root; its real path.
     QString installFakeLinkManager(const QString& relative = QStringLiteral("Bin/LinkManager"));
+    // The application object with the LinkManager stand-in started below the installation
+    // and its window up.
+    IApplication* startApplication();
     // The lines the stand-in at that path has recorded.
     QStringList received(const QString& fakePath) const;
     // The lines recorded by the stand-in until one starts with the prefix (or time runs out).

@@ -24,10 +24,8 @@ protected:
     void SetUp() override
     {
         ApplicationFixture::SetUp();
-        fake = installFakeLinkManager();
-        app = static_cast<CAppImpl*>(CreateApplication(u"config.xml"));
-        ASSERT_NE(waitForWindow(CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"))),
-                  0u);
+        app = static_cast<CAppImpl*>(startApplication());
+        fake = install.path(QStringLiteral("Bin/LinkManager"));
     }
     void TearDown() override
     {
