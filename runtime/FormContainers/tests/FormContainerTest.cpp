@@ -369,19 +369,25 @@ TEST(FormSkinPainter, AMissingLibraryIsReportedByEveryForm)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            LogCapture log;
-            CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("SkinPainterDLL"),
-                                  QStringLiteral("NoSuchPainter.dll"));
-            const bool none = !CCtrlBase::m_pSkinPainter;
-            DestroyMainForm(CreateMainForm());
-            DestroyMainForm(CreateMainForm());
-            int critical = 0;
-            for (const LogCapture::Record& record : log.RecordsAt(QStringLiteral("CRIT"))) {
-                if (record.source == QLatin1String("StdFormContainer")
-                    && record.text == QLatin1String("Critical Error : Can't find skinpainter dll"))
-                    ++critical;
+            bool reported = false;
+            {
+                // Gone before the process ends, with its temporary folder: _Exit runs no
+                // destructors.
+                LogCapture log;
+                CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("SkinPainterDLL"),
+                                      QStringLiteral("NoSuchPainter.dll"));
+                const bool none = !CCtrlBase::m_pSkinPainter;
+                DestroyMainForm(CreateMainForm());
+                DestroyMainForm(CreateMainForm());
+                int critical = 0;
+                for (const LogCapture::Record& record : log.RecordsAt(QStringLiteral("CRIT"))) {
+                    if (record.source == QLatin1String("StdFormContainer")
+                        && record.text == QLatin1String("Critical Error : Can't find skinpainter dll"))
+                        ++critical;
+                }
+                reported = none && critical == 2 && !CCtrlBase::m_pSkinPainter;
             }
-            std::_Exit(none && critical == 2 && !CCtrlBase::m_pSkinPainter ? 0 : 1);
+            std::_Exit(reported ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
