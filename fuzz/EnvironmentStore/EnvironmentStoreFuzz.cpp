@@ -6,12 +6,11 @@
 // EnvironmentStore tests' stores (entities, a long value, tabs and line ends, Korean names,
 // an empty group), one with references and comments, a UTF-8 one with another root, and a
 // cut one.
-#include "FuzzSupport.h"
+#include "FormFuzzSupport.h"
 
 #include "FormContainers/LocalImpl.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
-#include "TestInstall.h"
 
 #include <QDir>
 
@@ -23,18 +22,17 @@ const QByteArray kHead = QByteArray("\xFF\xFE<\0?\0x\0m\0l\0", 12);
 // A temporary installation whose user-data folder takes the saved files.
 TestInstall& install()
 {
-    static TestInstall* made = [] {
+    static TestInstall& made = [] () -> TestInstall& {
         FuzzApplication();
-        auto* folder = new TestInstall;
-        FUZZ_CHECK(folder->isValid());
-        FUZZ_CHECK(QDir().mkpath(folder->path(QStringLiteral("UserData"))));
+        TestInstall& folder = FuzzInstall();
+        FUZZ_CHECK(QDir().mkpath(folder.path(QStringLiteral("UserData"))));
         CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("UserData"),
-                              folder->path(QStringLiteral("UserData")));
+                              folder.path(QStringLiteral("UserData")));
         // Nothing to log to; the records of every name left out would only cost time.
         CLog::SetLoggingLevel(0);
         return folder;
     }();
-    return *made;
+    return made;
 }
 
 QByteArray readFile(const QString& path)

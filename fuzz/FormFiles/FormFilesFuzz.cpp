@@ -9,26 +9,19 @@
 // written with Python; the UTF-16 one packed with the FormContainers tests' pack_form.py
 // (the real bzip2); the file SaveFormFile wrote for it; a packed text that is no XML; a
 // document without controls; a cut packed stream.
-#include "FuzzSupport.h"
+#include "FormFuzzSupport.h"
 
 #include "FormFileReader.h"
 
 #include "CommonKit/XmlParser.h"
-#include "CtrlRegistry/CtrlFactory.h"
 #include "FakeApplication.h"
 #include "FakeScript.h"
 #include "FormContainers/FormFile.h"
 #include "FormContainers/StdFormContainer.h"
-#include "LogService/Log.h"
-#include "Memory/MemoryImpl.h"
 #include "PackCodec/CCompressImpl.h"
-#include "TestInstall.h"
-#include "platform/Window.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFile>
-#include <QWidget>
 
 #include <bzlib.h>
 
@@ -47,24 +40,6 @@ const char kRegistry[] = R"(<?xml version="1.0" encoding="utf-8"?>
 </CtrlRegistry>
 )";
 
-// The view or dialog a form lives in; never shown, so that no form window is painted.
-class HostWindow : public QWidget, public IWindowProc {
-public:
-    HostWindow()
-    {
-        resize(640, 480);
-        m_handle.Create(this, this);
-    }
-    HWND hwnd() const { return m_handle.Get(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
-    }
-
-private:
-    CWindowHandle m_handle;
-};
-
 // The application a form file needs: an engine per form and the bzip2 service.
 class FormApplication : public FakeApplication {
 public:
@@ -79,16 +54,8 @@ public:
     ICompress* GetCompress() override { return &compress; }
 };
 
-// A temporary installation for the files of the target; it goes when the process ends.
-TestInstall& install()
-{
-    static TestInstall folder;
-    FUZZ_CHECK(folder.isValid());
-    return folder;
-}
-
 struct Environment {
-    HostWindow host;
+    FuzzHostWindow host;
     FormApplication application;
 };
 
@@ -97,15 +64,7 @@ struct Environment {
 Environment& environment()
 {
     static Environment* made = [] {
-        FuzzApplication<QApplication>();
-        install();
-        // Nothing to log to; the records of every refused file would only cost time.
-        CLog::SetLoggingLevel(0);
-        FUZZ_CHECK(install().writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kRegistry));
-        CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("CtrlRegistry"),
-                              install().path(QStringLiteral("Data/CtrlRegistry.xml")));
-        CCtrlFactory::ClearMemory();
-        FUZZ_CHECK(CCtrlFactory::Load() == 1);
+        PrepareFormFuzzing(kRegistry);
         auto* env = new Environment;
         env->application.mainWnd = &env->host;
         return env;
@@ -115,8 +74,8 @@ Environment& environment()
 
 QString writeFile(const QString& name, const QByteArray& bytes)
 {
-    FUZZ_CHECK(install().writeFile(name, bytes));
-    return install().path(name);
+    FUZZ_CHECK(FuzzInstall().writeFile(name, bytes));
+    return FuzzInstall().path(name);
 }
 
 QByteArray readFile(const QString& path)
@@ -202,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     // Saved, the form opens again to the same saved text, also from the packed file.
-    const QString savedPath = install().path(QStringLiteral("Form/saved.xml"));
+    const QString savedPath = FuzzInstall().path(QStringLiteral("Form/saved.xml"));
     FUZZ_CHECK(SaveFormFile(form.form, savedPath) == 1);
     const QByteArray saved = readFile(savedPath);
     FUZZ_CHECK(saved == form.savedText());

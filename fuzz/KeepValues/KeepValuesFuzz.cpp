@@ -8,23 +8,16 @@
 // Seeds: a file in the exact form the form writes at close (UTF-16, written with printf
 // and iconv), the same packed with the FormContainers tests' pack_form.py (the real
 // bzip2), one with a version that differs, one with unknown elements and a cut file.
-#include "FuzzSupport.h"
+#include "FormFuzzSupport.h"
 
 #include "CommonKit/XMLData.h"
-#include "CtrlRegistry/CtrlFactory.h"
 #include "CommonKit/XmlParser.h"
 #include "FakeApplication.h"
 #include "FakeScript.h"
 #include "FormContainers/StdFormContainer.h"
-#include "LogService/Log.h"
-#include "Memory/MemoryImpl.h"
 #include "PackCodec/CCompressImpl.h"
-#include "TestInstall.h"
-#include "platform/Window.h"
 
-#include <QApplication>
 #include <QBuffer>
-#include <QWidget>
 
 namespace {
 
@@ -42,38 +35,14 @@ const char kForm[] = R"(<form Name="main" Left="0" Top="0" Width="400" Height="3
   </self></controls>
 </form>)";
 
-class HostWindow : public QWidget, public IWindowProc {
-public:
-    HostWindow()
-    {
-        resize(640, 480);
-        m_handle.Create(this, this);
-    }
-    HWND hwnd() const { return m_handle.Get(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
-    }
-
-private:
-    CWindowHandle m_handle;
-};
-
 class PackingApplication : public FakeApplication {
 public:
     CCompressImpl compress;
     ICompress* GetCompress() override { return &compress; }
 };
 
-TestInstall& install()
-{
-    static TestInstall folder;
-    FUZZ_CHECK(folder.isValid());
-    return folder;
-}
-
 struct Environment {
-    HostWindow host;
+    FuzzHostWindow host;
     PackingApplication application;
     FakeScript engine;
     CXmlParser formText;
@@ -84,14 +53,7 @@ struct Environment {
 Environment& environment()
 {
     static Environment* made = [] {
-        FuzzApplication<QApplication>();
-        install();
-        CLog::SetLoggingLevel(0);
-        FUZZ_CHECK(install().writeFile(QStringLiteral("Data/CtrlRegistry.xml"), kRegistry));
-        CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("CtrlRegistry"),
-                              install().path(QStringLiteral("Data/CtrlRegistry.xml")));
-        CCtrlFactory::ClearMemory();
-        FUZZ_CHECK(CCtrlFactory::Load() == 1);
+        PrepareFormFuzzing(kRegistry);
         auto* env = new Environment;
         env->form = dynamic_cast<CStdFormContainer*>(CreateMainForm());
         FUZZ_CHECK(env->form);
@@ -134,15 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     edit->GetTypeInfo(QStringLiteral("Text"))->setProperty(edit, QStringLiteral("start"));
     const QByteArray before = keptFile(form);
 
-    FUZZ_CHECK(install().writeFile(QStringLiteral("KeepValue/input.xml"), FuzzBytes(data, size)));
-    const int loaded = form->OpenKeepValue(0, install().path(QStringLiteral("KeepValue/input.xml")), 0);
+    FUZZ_CHECK(FuzzInstall().writeFile(QStringLiteral("KeepValue/input.xml"), FuzzBytes(data, size)));
+    const int loaded = form->OpenKeepValue(0, FuzzInstall().path(QStringLiteral("KeepValue/input.xml")), 0);
     const QByteArray after = keptFile(form);
     if (!loaded) {
         FUZZ_CHECK(after == before);
         return 0;
     }
-    FUZZ_CHECK(install().writeFile(QStringLiteral("KeepValue/saved.xml"), after));
-    FUZZ_CHECK(form->OpenKeepValue(0, install().path(QStringLiteral("KeepValue/saved.xml")), 0) == 1);
+    FUZZ_CHECK(FuzzInstall().writeFile(QStringLiteral("KeepValue/saved.xml"), after));
+    FUZZ_CHECK(form->OpenKeepValue(0, FuzzInstall().path(QStringLiteral("KeepValue/saved.xml")), 0) == 1);
     FUZZ_CHECK(keptFile(form) == after);
     return 0;
 }
