@@ -22,6 +22,8 @@
 // written by a short Python script.
 #include "FuzzSupport.h"
 
+#include "CalculatorFixture.h"
+
 #include "ChartKernel/DBSubFUNCT.h"
 #include "FormulaCalc/Calculator.h"
 #include "core/CoreFunctionTable.h"
@@ -108,11 +110,7 @@ double DateOf(int dayIndex)
 // The bars of a shape; minute bars come barsPerDay a day from 09:00.
 Rows MakeRows(const SetUp& setUp, int barsPerDay)
 {
-    static constexpr double kOpen[] = {11, 13, 14, 12, 15, 18};
-    static constexpr double kHigh[] = {16, 15, 15, 18, 19, 19};
-    static constexpr double kLow[] = {9, 12, 11, 11, 14, 15};
-    static constexpr double kClose[] = {13, 14, 12, 15, 17, 16};
-    static constexpr double kVolume[] = {100, 200, 0, 300, 400, 500};
+    using B = FixtureBars;
     std::uint32_t state = 0x9e3779b9u ^ setUp.seed;
     const auto next = [&state] {
         state = state * 1664525u + 1013904223u;
@@ -123,8 +121,8 @@ Rows MakeRows(const SetUp& setUp, int barsPerDay)
     for (int i = 0; i < setUp.bars; ++i) {
         switch (setUp.shape) {
         case Shape::DailyFixture: {
-            const int k = i % 6;
-            rows.push_back({DateOf(i), kOpen[k], kHigh[k], kLow[k], kClose[k], kVolume[k]});
+            const int k = i % B::kCount;
+            rows.push_back({DateOf(i), B::kOpen[k], B::kHigh[k], B::kLow[k], B::kClose[k], B::kVolume[k]});
             break;
         }
         case Shape::FlatsAndZeros: {
@@ -151,23 +149,6 @@ Rows MakeRows(const SetUp& setUp, int barsPerDay)
         }
     }
     return rows;
-}
-
-std::unique_ptr<CPacketMemory> MakeStore(const Rows& rows, ENPacketStructType type = PST_OHLCV)
-{
-    auto store = std::make_unique<CPacketMemory>();
-    store->ResetPacket(type);
-    for (const Row& row : rows) {
-        tagPacketCoreData bar;
-        bar.dDateTime = row[0];
-        bar.dOpen = row[1];
-        bar.dHigh = row[2];
-        bar.dLow = row[3];
-        bar.dClose = row[4];
-        bar.dVolume = row[5];
-        store->AddBasic(bar);
-    }
-    return store;
 }
 
 // The daily rows of minute bars, the date in the extra column (as an intraday chart's
