@@ -52,22 +52,6 @@ ICompositeForm* CStdFormContainer::CompositeAround()
     return nullptr;
 }
 
-void CStdFormContainer::InitLinkInfoMembers()
-{
-    const auto handle = [this](const QString& name, int (CStdFormContainer::*fn)(void*, const QString&, void*&)) {
-        const CTypeInfo* info = GetTypeInfo(name);
-        if (!info || !info->IsMethod())
-            return;
-        const QString signature = info->GetSignature();
-        const QString format = info->GetFormat();
-        const QString help = info->GetHelp();
-        AddMethod(name, signature, format, fn, help);
-    };
-    handle(QStringLiteral("BroadLinkInfo"), &CStdFormContainer::fnBroadLinkInfo);
-    handle(QStringLiteral("CFApplyLinkInfo"), &CStdFormContainer::fnCFApplyLinkInfo);
-    handle(QStringLiteral("CFDoCommand"), &CStdFormContainer::fnCFDoCommand);
-}
-
 int CStdFormContainer::fnBroadLinkInfo(void* args, const QString&, void*&)
 {
     QVariantList values;

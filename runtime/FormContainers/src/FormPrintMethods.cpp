@@ -11,7 +11,6 @@
 #include "RuntimeInterfaces/IScript.h"
 #include "RuntimeInterfaces/ScreenHostMessages.h"
 
-#include <QHash>
 #include <QWidget>
 
 namespace {
@@ -67,24 +66,6 @@ int CStdFormContainer::setCustomHeadTail(const QString& text)
 }
 
 // ---- methods
-
-CTypeInfo::Handler CStdFormContainer::PrintMethodHandler(const QString& name)
-{
-    using Method = int (CStdFormContainer::*)(void*, const QString&, void*&);
-    static const QHash<QString, Method> methods = {
-        {QStringLiteral("Print"), &CStdFormContainer::fnPrint},
-        {QStringLiteral("PrintBasicReport"), &CStdFormContainer::fnPrintBasicReport},
-        {QStringLiteral("PrintBasicReportEx"), &CStdFormContainer::fnPrintBasicReportEx},
-        {QStringLiteral("PrintReport"), &CStdFormContainer::fnPrintReport},
-        {QStringLiteral("PrintReportServer"), &CStdFormContainer::fnPrintReportServer},
-    };
-    const Method method = methods.value(name);
-    if (!method)
-        return {};
-    return [method](CTypeImpl* object, void* args, const QString& format, void*& result) {
-        return (static_cast<CStdFormContainer*>(object)->*method)(args, format, result);
-    };
-}
 
 int CStdFormContainer::RunPrintMethod(void* args, const QString& format, void*& result, PrintRoute route)
 {

@@ -123,6 +123,19 @@ void CStdFormContainer::BindScriptMethods()
         {"CopyMemoryToMain", &F::fnCopyMemoryToMain},
         {"CopyNamespaceFromMain", &F::fnCopyNamespaceFromMain},
         {"CopyNamespaceToMain", &F::fnCopyNamespaceToMain},
+        // Printing and the report engine.
+        {"Print", &F::fnPrint},
+        {"PrintBasicReport", &F::fnPrintBasicReport},
+        {"PrintBasicReportEx", &F::fnPrintBasicReportEx},
+        {"PrintReport", &F::fnPrintReport},
+        {"PrintReportServer", &F::fnPrintReportServer},
+        // Link information.
+        {"BroadLinkInfo", &F::fnBroadLinkInfo},
+        {"CFApplyLinkInfo", &F::fnCFApplyLinkInfo},
+        {"CFDoCommand", &F::fnCFDoCommand},
+        // The focus walkers of the tab order.
+        {"SetFocusNextEnable", &F::fnSetFocusNextEnable},
+        {"SetFocusPrevEnable", &F::fnSetFocusPrevEnable},
     };
     for (const MethodBinding& binding : bindings) {
         const CTypeInfo* info = GetTypeInfo(QString::fromLatin1(binding.name));

@@ -265,23 +265,6 @@ void CStdFormContainer::OnKillFocus()
 
 // ---- script methods
 
-void CStdFormContainer::InitKeyboardMembers()
-{
-    // The members keep the place and texts the type table gave them; only their handlers
-    // are the walkers'.
-    const auto handle = [this](const QString& name, int (CStdFormContainer::*fn)(void*, const QString&, void*&)) {
-        const CTypeInfo* info = GetTypeInfo(name);
-        if (!info || !info->IsMethod())
-            return;
-        const QString signature = info->GetSignature();
-        const QString format = info->GetFormat();
-        const QString help = info->GetHelp();
-        AddMethod(name, signature, format, fn, help);
-    };
-    handle(QStringLiteral("SetFocusNextEnable"), &CStdFormContainer::fnSetFocusNextEnable);
-    handle(QStringLiteral("SetFocusPrevEnable"), &CStdFormContainer::fnSetFocusPrevEnable);
-}
-
 int CStdFormContainer::fnSetFocusNextEnable(void* args, const QString& format, void*&)
 {
     QVariantList values;

@@ -204,18 +204,14 @@ void CStdFormContainer::InitTypeLibrary()
     }
     for (const MethodRow& row : kMethods) {
         const char* name = row.name;
-        CTypeInfo::Handler handler = PrintMethodHandler(TextOf(name));
-        if (!handler)
-            handler = [name](CTypeImpl*, void*, const QString&, void*&) {
-                formcontainers::LogNotAvailable(kFormLogSource, name);
-                return 0;
-            };
+        CTypeInfo::Handler handler = [name](CTypeImpl*, void*, const QString&, void*&) {
+            formcontainers::LogNotAvailable(kFormLogSource, name);
+            return 0;
+        };
         AddMethodFn(TextOf(row.name), TextOf(row.signature), TextOf(row.format), std::move(handler),
                     TextOf(row.help));
     }
-    InitKeyboardMembers();
     BindScriptMethods();
-    InitLinkInfoMembers();
     for (const EventRow& row : kEvents)
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
 }

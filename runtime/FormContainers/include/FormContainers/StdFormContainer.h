@@ -354,8 +354,6 @@ protected:
     int setPrintOrientation(const QString& text);
     int getCustomHeadTail(QString& out);
     int setCustomHeadTail(const QString& text);
-    // The handler of a print or report-engine script method; empty for any other name.
-    CTypeInfo::Handler PrintMethodHandler(const QString& name);
     // "Print" ([bPreview]): the screen view prints in the mode it is in.
     int fnPrint(void* args, const QString& format, void*& result);
     // "PrintBasicReport" ([bPreview]): the view prints through the form's print steps.
@@ -405,8 +403,9 @@ protected:
 
 
     // ---- script methods, window behaviour and zoom
-    // Hands the registered methods of these subjects their callbacks; their names, formats
-    // and texts stay those of the type's table.
+    // Hands the registered methods of the form's subjects (these, kept values, the
+    // environment store, printing, link information, the focus walkers) their callbacks;
+    // their names, formats and texts stay those of the type's table.
     void BindScriptMethods();
     // Forms, dialogs and messages.
     int fnAlarm(void* args, const QString& format, void*& result);
@@ -450,8 +449,6 @@ protected:
     IFormFrame* HostingFrame();
 
     // ---- link information between screens and linked forms
-    // Binds "BroadLinkInfo", "CFApplyLinkInfo" and "CFDoCommand" to their handlers.
-    void InitLinkInfoMembers();
     int fnBroadLinkInfo(void* args, const QString& format, void*& result);
     int fnCFApplyLinkInfo(void* args, const QString& format, void*& result);
     int fnCFDoCommand(void* args, const QString& format, void*& result);
@@ -537,8 +534,6 @@ private:
     CFormWnd* m_pWnd = nullptr;
 
     // ---- keyboard, focus, tab order and drop
-    // Gives the focus walk's methods their handlers.
-    void InitKeyboardMembers();
     // A tab stop that may take the focus: windowless, or its window and the windows up to
     // the form's are visible and enabled.
     bool IsAcceptableTabStop(CCtrlBase* control);
