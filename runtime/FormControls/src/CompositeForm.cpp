@@ -9,8 +9,8 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/PreTranslateChain.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -34,9 +34,9 @@ class CompositeWindow : public QWidget {
 public:
     CompositeWindow(CCompositeForm* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
     {
-        qApp->installEventFilter(this);
+        // Every click is seen, whatever a form inside makes of it.
+        CPreTranslateChain::Observe(this, [this](QObject* watched, QEvent* event) { NoteClick(watched, event); });
     }
-    ~CompositeWindow() override { qApp->removeEventFilter(this); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -49,17 +49,16 @@ protected:
         QWidget::resizeEvent(event);
         m_owner->OnSize(width(), height());
     }
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void NoteClick(QObject* watched, QEvent* event)
     {
-        if (event->type() == QEvent::MouseButtonPress) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            auto* widget = qobject_cast<QWidget*>(watched);
-            if (mouse->button() == Qt::LeftButton && widget && (widget == this || isAncestorOf(widget))) {
-                const QPoint global = mouse->globalPosition().toPoint();
-                m_owner->OnAreaClick(CPoint(global.x(), global.y()));
-            }
+        if (event->type() != QEvent::MouseButtonPress)
+            return;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && widget && (widget == this || isAncestorOf(widget))) {
+            const QPoint global = mouse->globalPosition().toPoint();
+            m_owner->OnAreaClick(CPoint(global.x(), global.y()));
         }
-        return false;
     }
 
 private:

@@ -8,8 +8,8 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IFormFrame.h"
+#include "platform/PreTranslateChain.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -30,20 +30,19 @@ class CMbyNWindow : public QWidget {
 public:
     CMbyNWindow(CMbyNForm* ctrl, QWidget* parent) : QWidget(parent), m_pCtrl(ctrl)
     {
-        qApp->installEventFilter(this);
+        // Every click is seen, whatever a cell's form makes of it.
+        CPreTranslateChain::Observe(this, [this](QObject* watched, QEvent* event) { NoteClick(watched, event); });
     }
-    ~CMbyNWindow() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void NoteClick(QObject* watched, QEvent* event)
     {
         if (event->type() != QEvent::MouseButtonPress)
-            return false;
+            return;
         auto* target = qobject_cast<QWidget*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (target && mouse->button() == Qt::LeftButton && (target == this || isAncestorOf(target)))
             m_pCtrl->SelectAt(CPoint(mapFromGlobal(mouse->globalPosition().toPoint())));
-        return false;
     }
     void paintEvent(QPaintEvent*) override
     {
