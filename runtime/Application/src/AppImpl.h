@@ -244,6 +244,13 @@ public:
     }
     void SetMainWndForTests(QWidget* window) { m_pMainWnd = window; }
 
+    // ---- Error messages of the data sources of open forms
+    // The message of the last answer of the data source named `sourceName` in the open
+    // form of this process that the handle text names: class, code, "-" and the message.
+    // Empty when no open form has that handle, the form has no such data source, or the
+    // answer's code is "00000".
+    QString GetErrorMsgByCommHeader(const QString& formHandle, const QString& sourceName);
+
 private:
     // ---- messages and link information to open forms
     // The open form whose window is that handle, or null.
