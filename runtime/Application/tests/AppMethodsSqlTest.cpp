@@ -60,7 +60,9 @@ TEST_F(AppMethodsSql, TemplatesBindQuotedValuesAndTakeOnlyNamesOrNumbersOutsideQ
         {"Application.sqlite3_query('Two', 'A1', 'B2')", "'0A1\\nB2'"},
         // Counting stops at the first empty value: "c" is never used, one value is missing.
         {"Application.sqlite3_query('Two', 'A1', '', 'B2')[:1]", "'1'"},
-        {"Application.sqlite3_query('Sorted', 'code; DROP TABLE Stock', '1')[:1]", "'1'"},
+        {"Application.sqlite3_query('Sorted', 'code DESC LIMIT 1; DROP TABLE Stock; SELECT 1 FROM Stock ORDER BY 1',"
+         " '1')[:1]",
+         "'1'"},
         {"Application.sqlite3_query('Sorted', 'code', '1 UNION SELECT name FROM Stock')[:1]", "'1'"},
         {"Application.sqlite3_query('Sorted', 'code', '-1')[:1]", "'1'"},
         // Without values the template runs as it stands; an unknown tag runs nothing.
