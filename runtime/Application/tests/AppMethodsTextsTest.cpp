@@ -4,9 +4,12 @@
 // an open form.
 #include "AppMethodsFixture.h"
 
+#include "BuildPaths.h"
 #include "FakeFormCtrl.h"
 #include "FeedSource/DataSourceImpl.h"
 #include "platform/CodePage.h"
+
+#include <QFile>
 
 namespace {
 
@@ -77,6 +80,12 @@ TEST_F(AppMethodsTexts, ErrorMessagesByCodeFromTheLanguageFile)
         {"Application.GetErrMsg('  ')", "''"},
     };
     Check(cases, std::size(cases));
+
+    // The sample installation's file reads the same way.
+    QFile sample(RootFile(QStringLiteral("sample/Data/ErrorCode_en.ini")));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/ErrorCode_en.ini"), sample.readAll()));
+    EXPECT_EQ(Call(QStringLiteral("Application.GetErrMsg('00002')")), QStringLiteral("'The account does not exist.'"));
 }
 
 TEST_F(AppMethodsTexts, CommHeaderMessagesComeOnlyFromOpenFormsOfThisProcess)
