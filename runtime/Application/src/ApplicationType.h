@@ -61,6 +61,9 @@ private:
     // error-code messages, texts, accounts, dates and commas.
     void AddSqlMethods();
     void AddTextMethods();
+    // Registers a method of this type by the texts of its row (UTF-8), replacing the row.
+    using Handler = int (CApplicationType::*)(void* args, const QString& format, void*& result);
+    void AddHandler(const char* name, const char* signature, const char* format, Handler handler, const char* help);
     int Sqlite3Exec(void* args, const QString& format, void*& result);
     int Sqlite16Exec(void* args, const QString& format, void*& result);
     int Sqlite3Query(void* args, const QString& format, void*& result);

@@ -71,33 +71,35 @@ QString MenuCondition(const QString& column, const QString& value, QVariantList&
 void CApplicationType::AddSqlMethods()
 {
     using T = CApplicationType;
-    const auto add = [this](const char* name, const char* signature, const char* format, auto handler,
-                            const char* help) {
-        AddMethod(QString::fromUtf8(name), QString::fromUtf8(signature), QString::fromUtf8(format), handler,
-                  QString::fromUtf8(help));
-    };
-    add("LoadMaster", "(strMasterTag)", "s", &T::LoadMaster, "Load the master into memory.");
-    add("SearchData", "(strMasterType, strKeyField, strKey, strColumn)", "ssss", &T::SearchData,
+    AddHandler("LoadMaster", "(strMasterTag)", "s", &T::LoadMaster, "Load the master into memory.");
+    AddHandler("SearchData", "(strMasterType, strKeyField, strKey, strColumn)", "ssss", &T::SearchData,
         "Retrieves data from the master");
-    add("sqlite3_exec", "(strQuery)", "s", &T::Sqlite3Exec, "Run SQL.");
-    add("sqlite3_query", "(strSQLTag[,p1,p2,p3,p4,p5])", "s|sssss", &T::Sqlite3Query,
+    AddHandler("sqlite3_exec", "(strQuery)", "s", &T::Sqlite3Exec, "Run SQL.");
+    AddHandler("sqlite3_query", "(strSQLTag[,p1,p2,p3,p4,p5])", "s|sssss", &T::Sqlite3Query,
         "Run the SQL stored in config.xml.");
-    add("sqlite16_exec", "(strQuery)", "s", &T::Sqlite16Exec, "Run SQL. (Unicode)");
-    add("GetFullPath", "(strPath)", "s", &T::GetFullPath, "Use memory.GetValue('Directory::XXXXX').");
-    add("MakeMenuList", "()", "", &T::MakeMenuList, "Create a menu list in DB.");
-    add("GetMenuList", "(strId, strName, strOrderBy[, bOr])", "sss|b", &T::GetMenuList, "Get menu lists.");
-    add("GetFileCrc32", "(strFile)", "s", &T::GetFileCrc32, "Obtain the CRC32 from the specified file.");
-    add("LoadOldAccntBarData", "(strFilename = \"\")", "s", &T::LoadOldAccntBarData,
+    AddHandler("sqlite16_exec", "(strQuery)", "s", &T::Sqlite16Exec, "Run SQL. (Unicode)");
+    AddHandler("GetFullPath", "(strPath)", "s", &T::GetFullPath, "Use memory.GetValue('Directory::XXXXX').");
+    AddHandler("MakeMenuList", "()", "", &T::MakeMenuList, "Create a menu list in DB.");
+    AddHandler("GetMenuList", "(strId, strName, strOrderBy[, bOr])", "sss|b", &T::GetMenuList, "Get menu lists.");
+    AddHandler("GetFileCrc32", "(strFile)", "s", &T::GetFileCrc32, "Obtain the CRC32 from the specified file.");
+    AddHandler("LoadOldAccntBarData", "(strFilename = \"\")", "s", &T::LoadOldAccntBarData,
         "Retrieve contents of old AccntBar and return to array");
-    add("WriteMenuFile",
+    AddHandler("WriteMenuFile",
         "(strFile, strBuff0, strBuff1, strBuff2, strBuff3, strBuff4, strBuff5, strBuff6, strBuff7, strBuff8, "
         "strBuff9)",
         "sssssssssss", &T::WriteMenuFile, "지정한 파일을 생성하고, 저장하기");
-    add("GetPasswdByAcct", "(strCategory, strAcct)", "ss", &T::GetPasswdByAcct,
+    AddHandler("GetPasswdByAcct", "(strCategory, strAcct)", "ss", &T::GetPasswdByAcct,
         "Obtain an encrypted password. (domestic/ international classification (D/G), account number)");
-    add("IsSavePasswd", "(strAcct)", "s", &T::IsSavePasswd,
+    AddHandler("IsSavePasswd", "(strAcct)", "s", &T::IsSavePasswd,
         "Whether to save the password in Preferences (Account number)");
-    add("GetMenuName", "(strTrCode)", "s", &T::GetMenuName, "Get menu name by Trcode");
+    AddHandler("GetMenuName", "(strTrCode)", "s", &T::GetMenuName, "Get menu name by Trcode");
+}
+
+void CApplicationType::AddHandler(const char* name, const char* signature, const char* format, Handler handler,
+                                   const char* help)
+{
+    AddMethod(QString::fromUtf8(name), QString::fromUtf8(signature), QString::fromUtf8(format), handler,
+              QString::fromUtf8(help));
 }
 
 int CApplicationType::ReturnQueryResult(bool ok, const QString& error, const MASTER_RESULT& rows, void*& result)

@@ -30,25 +30,20 @@ QString ErrorCodeFile()
 void CApplicationType::AddTextMethods()
 {
     using T = CApplicationType;
-    const auto add = [this](const char* name, const char* signature, const char* format, auto handler,
-                            const char* help) {
-        AddMethod(QString::fromUtf8(name), QString::fromUtf8(signature), QString::fromUtf8(format), handler,
-                  QString::fromUtf8(help));
-    };
-    add("GetMultiText", "(strText)", "s", &T::GetMultiText, "Returns text that match the current language.");
-    add("SetAccntToShow", "(strAccntNo, [strMaskPos], [strMaskChar])", "s|ss", &T::SetAccntToShow,
+    AddHandler("GetMultiText", "(strText)", "s", &T::GetMultiText, "Returns text that match the current language.");
+    AddHandler("SetAccntToShow", "(strAccntNo, [strMaskPos], [strMaskChar])", "s|ss", &T::SetAccntToShow,
         "Convert to masked account number");
-    add("GetAccntToSend", "(strAccntNo, strMaskChar)", "ss", &T::GetAccntToSend, "Convert to a pure account number");
-    add("GetAccntType", "(strAccntNo)", "s", &T::GetAccntType, "Return type of account number");
-    add("GetTrunc", "(strValue, strDigit)", "ss", &T::GetTrunc, "Convert to the desired decimal place");
-    add("GetErrMsg", "(strErrCode)", "s", &T::GetErrMsg, "Obtain an error message from the error code.");
-    add("GetErrorMsgByCommHeader", "(strFormHandle, strMyMQName)", "ss", &T::GetErrorMsgByCommHeader,
+    AddHandler("GetAccntToSend", "(strAccntNo, strMaskChar)", "ss", &T::GetAccntToSend, "Convert to a pure account number");
+    AddHandler("GetAccntType", "(strAccntNo)", "s", &T::GetAccntType, "Return type of account number");
+    AddHandler("GetTrunc", "(strValue, strDigit)", "ss", &T::GetTrunc, "Convert to the desired decimal place");
+    AddHandler("GetErrMsg", "(strErrCode)", "s", &T::GetErrMsg, "Obtain an error message from the error code.");
+    AddHandler("GetErrorMsgByCommHeader", "(strFormHandle, strMyMQName)", "ss", &T::GetErrorMsgByCommHeader,
         "Get error messages from MyMq CommHeader");
-    add("GetMakeLineFeed", "(strData, strWidth, [strLineFeed])", "ss|s", &T::GetMakeLineFeed,
+    AddHandler("GetMakeLineFeed", "(strData, strWidth, [strLineFeed])", "ss|s", &T::GetMakeLineFeed,
         "Returns with automatically rewiring string (string to be rewrapped, width to be changed, and text to be "
         "typed into a new (classified) string)");
-    add("GetTodayDate", "([strDateFormat])", "|s", &T::GetTodayDate, "Import the current date into a fixed format");
-    add("GetCommaString", "(strText)", "s", &T::GetCommaString,
+    AddHandler("GetTodayDate", "([strDateFormat])", "|s", &T::GetTodayDate, "Import the current date into a fixed format");
+    AddHandler("GetCommaString", "(strText)", "s", &T::GetCommaString,
         "Take a comma for every three digits of the passed string and pass it on.");
 }
 

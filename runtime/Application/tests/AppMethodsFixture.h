@@ -66,6 +66,17 @@ protected:
         return Call(QStringLiteral("Application.sqlite16_exec(\"") + statement + QStringLiteral("\")"));
     }
 
+    // A call of a script and repr() of what it should answer.
+    struct Case {
+        const char* call;
+        const char* answer;
+    };
+    void Check(const Case* cases, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            EXPECT_EQ(Call(QString::fromUtf8(cases[i].call)), QString::fromUtf8(cases[i].answer)) << cases[i].call;
+    }
+
     CAppImpl* app = nullptr;
     IScript* engine = nullptr;
 

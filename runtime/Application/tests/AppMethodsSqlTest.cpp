@@ -22,11 +22,6 @@ const QByteArray kTemplates = R"(<SQLFUNC>
   <Count>SELECT COUNT(*) FROM Stock</Count>
 </SQLFUNC>)";
 
-struct Case {
-    const char* call;
-    const char* answer; // repr() of the result
-};
-
 class AppMethodsSql : public AppMethodsFixture {
 protected:
     void SetUp() override
@@ -36,12 +31,6 @@ protected:
         ASSERT_EQ(Sql(QStringLiteral("CREATE TABLE Stock(code TEXT, name TEXT); INSERT INTO Stock VALUES "
                                      "('A1', 'Alpha'), ('A11', 'Alpha Two'), ('AX1', 'Axe'), ('B2', 'O''Neil')")),
                   QStringLiteral("'0'"));
-    }
-
-    void Check(const Case* cases, size_t count)
-    {
-        for (size_t i = 0; i < count; ++i)
-            EXPECT_EQ(Call(QString::fromUtf8(cases[i].call)), QString::fromUtf8(cases[i].answer)) << cases[i].call;
     }
 };
 

@@ -13,23 +13,12 @@
 
 namespace {
 
-struct Case {
-    const char* call;
-    const char* answer; // repr() of the result
-};
-
 class AppMethodsTexts : public AppMethodsFixture {
 protected:
     void SetUp() override
     {
         AppMethodsFixture::SetUp();
         StartWith();
-    }
-
-    void Check(const Case* cases, size_t count)
-    {
-        for (size_t i = 0; i < count; ++i)
-            EXPECT_EQ(Call(QString::fromUtf8(cases[i].call)), QString::fromUtf8(cases[i].answer)) << cases[i].call;
     }
 };
 
