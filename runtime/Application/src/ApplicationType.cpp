@@ -146,4 +146,5 @@ void CApplicationType::InitTypeLibrary()
                     TextOf(row.help));
     }
     AddConnectionMethods();
+    AddLookupMethods();
 }
