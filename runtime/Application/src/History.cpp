@@ -63,6 +63,18 @@ QStringList codeHistoryLines(const QByteArray& content)
     return text.split(QLatin1Char('\n'));
 }
 
+// Writes a history file anew; false (logged with the failure text) when it cannot.
+bool writeHistory(const QString& path, const QByteArray& content, const char* failure)
+{
+    CMemoryImpl::MakeSavePath(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        AppLog(__LINE__, CLog::LOG_WARNING, "%s", failure);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void CAppImpl::RunHistoryLines(const QString& path, const QStringList& lines, const QString& table,
@@ -113,55 +125,29 @@ void CAppImpl::SaveHistories()
 
 void CAppImpl::SaveAcctHistory()
 {
-    MASTER_RESULT rows;
-    QString error;
-    if (!ExecSqlBound(QStringLiteral("SELECT SUBSTR(acct_no, 1, %1), acct_tp, cur_time FROM %2")
-                          .arg(kAcctNoLength)
-                          .arg(kHistoryAcct),
-                      {}, &error, &rows)) {
-        AppLog(__LINE__, CLog::LOG_ERROR, "%s", error);
-        return;
-    }
+    const MASTER_RESULT rows = LookupRows(
+        QStringLiteral("SELECT SUBSTR(acct_no, 1, %1), acct_tp, cur_time FROM %2").arg(kAcctNoLength).arg(kHistoryAcct),
+        {});
     if (rows.isEmpty())
-        return;
+        return; // the old file stays
+    QByteArray content;
+    for (const QStringList& row : rows)
+        content += ToAnsi(insertStatement(kHistoryAcct, kAcctColumns, row), GetACP()) + '\n';
     const QString path = historyPath("AcctHistory.dat");
-    CMemoryImpl::MakeSavePath(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        AppLog(__LINE__, CLog::LOG_WARNING, "Failed to save recent lookup account - File Open Error");
-        return;
-    }
-    for (const QStringList& row : std::as_const(rows))
-        file.write(ToAnsi(insertStatement(kHistoryAcct, kAcctColumns, row), GetACP()) + '\n');
-    if (!file.commit()) {
-        AppLog(__LINE__, CLog::LOG_WARNING, "Failed to save recent lookup account - File Open Error");
-        return;
-    }
-    EncryptFile2(path);
+    if (writeHistory(path, content, "Failed to save recent lookup account - File Open Error"))
+        EncryptFile2(path);
 }
 
 void CAppImpl::SaveCodeHistory()
 {
-    MASTER_RESULT rows;
-    QString error;
-    if (!ExecSqlBound(QStringLiteral("SELECT %1 FROM %2").arg(kCodeColumns.join(QStringLiteral(", ")), kHistoryCode),
-                      {}, &error, &rows)) {
-        AppLog(__LINE__, CLog::LOG_ERROR, "%s", error);
-        return;
-    }
+    const MASTER_RESULT rows = LookupRows(
+        QStringLiteral("SELECT %1 FROM %2").arg(kCodeColumns.join(QStringLiteral(", ")), kHistoryCode), {});
     if (rows.isEmpty())
         return;
-    const QString path = historyPath("CodeHistory.dat");
-    CMemoryImpl::MakeSavePath(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        AppLog(__LINE__, CLog::LOG_WARNING, "Failed to save recent lookup item - File Open Error");
-        return;
-    }
-    for (const QStringList& row : std::as_const(rows))
-        file.write(kUtf16Bom + utf16le(insertStatement(kHistoryCode, kCodeColumns, row) + u'\n'));
-    if (!file.commit())
-        AppLog(__LINE__, CLog::LOG_WARNING, "Failed to save recent lookup item - File Open Error");
+    QByteArray content;
+    for (const QStringList& row : rows)
+        content += kUtf16Bom + utf16le(insertStatement(kHistoryCode, kCodeColumns, row) + u'\n');
+    writeHistory(historyPath("CodeHistory.dat"), content, "Failed to save recent lookup item - File Open Error");
 }
 
 void CAppImpl::LoadAcctHistory()
