@@ -308,6 +308,21 @@ private:
     static void RestartWithOtherServer();
     // Sends the connection key to the LinkManager window, enciphered as the key block.
     static void SendSessionKey(HWND linkManager, const QByteArray& key);
+    // ---- Master data, histories and lookups
+    // Runs "INSERT OR IGNORE INTO <table> VALUES (?, ...)" for every row with its values
+    // bound, in one transaction: all rows or none. False with the error text.
+    bool InsertBoundRows(const QString& table, const QList<QVariantList>& rows, QString* error);
+    // The rows of a statement with its values bound; a failure is logged (level 4) and
+    // gives no rows.
+    MASTER_RESULT LookupRows(const QString& sql, const QVariantList& values);
+    // The statement that creates a table of the "SQL_TABLE" namespace (empty without one).
+    static QString CreateStatement(const QString& key);
+    // Reads a history file's lines as INSERT statements into `table` and runs each with
+    // its values bound; a line of another form is skipped and logged. `failure` is the
+    // log text of a statement that fails.
+    void RunHistoryLines(const QString& path, const QStringList& lines, const QString& table,
+                         const QStringList& columns, const char* failure);
+
     // Answers the failure value of an operation this version does not provide, with a
     // log line naming it.
     static void NotAvailable(const char* operation);

@@ -148,4 +148,5 @@ void CApplicationType::InitTypeLibrary()
     AddConnectionMethods();
     AddSqlMethods();
     AddTextMethods();
+    AddLookupMethods();
 }

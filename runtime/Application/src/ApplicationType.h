@@ -45,6 +45,17 @@ private:
     int GetKeyToRSAEncrypt(void* args, const QString& format, void*& result);
     int EncryptFile2(void* args, const QString& format, void*& result);
     int DecryptFile2(void* args, const QString& format, void*& result);
+    // ---- Master data and lookups: the account and code lookup methods (they replace
+    // their registered rows).
+    void AddLookupMethods();
+    int GetAccountName(void* args, const QString& format, void*& result);
+    int GetQueryProductCode(void* args, const QString& format, void*& result);
+    int GetQueryProductCodeFlag(void* args, const QString& format, void*& result);
+    int IsValidCode(void* args, const QString& format, void*& result);
+    int IsFuturesCode(void* args, const QString& format, void*& result);
+    int GetInputCode(void* args, const QString& format, void*& result);
+    int GetCodeName(void* args, const QString& format, void*& result);
+
     // The arguments of a call; false (logged) when they do not fit the format.
     bool Unpack(void* args, const QString& format, QVariantList& values);
     // The text cipher in one direction; the output text as the result.
