@@ -1,5 +1,6 @@
 #include "FormControls/PushBtnCtrl.h"
 
+#include "CommonKit/XmlParser.h"
 #include "ExternalTool.h"
 #include "LogCapture.h"
 #include "Memory/MemoryImpl.h"
@@ -157,6 +158,14 @@ TEST_F(PushButtonBarTest, LayoutsByWidthStyleGapAndButtonWidth)
     }
     EXPECT_EQ(Get("Text"), QStringLiteral("Btn1,Btn2,Btn3"));
     EXPECT_EQ(Get("CurItem"), QStringLiteral("0"));
+
+    // A zoom scales the last layout, and the next zoom starts from that layout again.
+    CZoomRate twice(2.0, 1.0);
+    bar.OnParentZoom(twice);
+    EXPECT_EQ(Spans(), (QList<Span>{{0, 60}, {60, 120}, {120, 180}}));
+    CZoomRate half(0.5, 1.0);
+    bar.OnParentZoom(half);
+    EXPECT_EQ(Spans(), (QList<Span>{{0, 15}, {15, 30}, {30, 45}}));
 }
 
 TEST_F(PushButtonBarTest, ButtonWidthNeedsTheSetEachStyleOnceLoadedButIsTakenWhileLoading)
@@ -299,6 +308,32 @@ TEST_F(PushButtonBarTest, TextsSelectionAndScriptMethodsCheckTheirIndexes)
               QStringList{QStringLiteral("Invalid index or no button currently selected.")});
 }
 
+TEST_F(PushButtonBarTest, APeriodBarFromItsFormFileIsLaidOutOnceCreated)
+{
+    CXmlParser parser;
+    ASSERT_TRUE(parser.loadXML(QStringLiteral(
+        R"(<Standard.PushButton.1 Name="period" Left="10" Top="100" Width="200" Height="23" GapWidth="2" )"
+        R"(ButtonCount="4" Text="1D,1W,1M,3M" CurItem="3"/>)")));
+    form.loading = 1;
+    bar.SetFormCtrl(&form);
+    ASSERT_TRUE(bar.LoadXML(parser.GetRoot()));
+    EXPECT_EQ(Spans(), (QList<Span>{{0, 60}, {60, 120}, {120, 180}, {182, 242}}))
+        << "while loading the fourth button only copies the third";
+    EXPECT_EQ(bar.m_rcReal.Width(), 200);
+    form.loading = 0;
+    ASSERT_TRUE(Create());
+    EXPECT_EQ(Spans(), (QList<Span>{{0, 48}, {50, 98}, {100, 148}, {150, 198}}));
+    EXPECT_EQ(Window()->geometry(), QRect(10, 100, 200, 23));
+
+    // What a screen's script does with it.
+    void* result = nullptr;
+    EXPECT_EQ(Call("GetText", {}, &result), 1);
+    EXPECT_EQ(FakeScript::ValueOf(result), QStringLiteral("3M"));
+    EXPECT_EQ(Call("SetCurItem", {1, true}), 1);
+    EXPECT_EQ(Clicks(), (QList<Span>{{3, 1}}));
+    EXPECT_EQ(bar.GetLinkValue(), QStringLiteral("1"));
+}
+
 TEST_F(PushButtonBarTest, ClicksFireOnClickWithOldAndNewAlsoWhenUnchanged)
 {
     Set("GapWidth", QStringLiteral("2"));
@@ -368,6 +403,16 @@ TEST_F(PushButtonBarTest, PaintingFollowsTheMouseTheSelectionAndTheWindowState)
     const COLORREF lifted = RGB(0x40, 0x10, 0x51);
     EXPECT_EQ(faces(), (QList<COLORREF>{kDisabledFace, kDisabledFace, lifted}));
     EXPECT_EQ(PixelAt(Picture(), 0, 0), kDisabledBorder);
+
+    // Neighbours that share a border column: the hovered button keeps its right border.
+    Set("Enable", QStringLiteral("1"));
+    Set("WidthStyle", QStringLiteral("1"));
+    Set("ButtonWidth", QStringLiteral("40,70,30"));
+    Set("CurItem", QStringLiteral("2"));
+    Move(QPoint(20, faceY));
+    EXPECT_EQ(PixelAt(Picture(), 39, faceY), kOverBorder);
+    Move(QPoint(120, faceY));
+    EXPECT_EQ(PixelAt(Picture(), 39, faceY), kBorder) << "elsewhere the second button's border covers it";
 }
 
 TEST_F(PushButtonBarTest, DesignModeShowsTextsAsSetAndRunModeTheTranslations)
