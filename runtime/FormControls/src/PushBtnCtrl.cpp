@@ -119,8 +119,8 @@ int CPushBtnCtrl::Create(HWND parent, IFormCtrl* form, int id)
     m_pWindow = window;
     AttachWindow(window, this);
     ApplyFont(window, m_ZoomFont);
-    // In the designer hidden controls show.
-    window->setVisible(m_bShow || IsDesignMode());
+    // Hidden bars show while the screen's script does not run, as in the designer.
+    window->setVisible(m_bShow || !IsRunMode());
     LayOutAlong();
     return 1;
 }

@@ -61,7 +61,7 @@ void DrawPushBtnText(QPainter* dc, CRect rect, int textHeight, const QString& te
     DrawText(dc, text, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-CRect Shrunk(CRect rect, int by)
+CRect ShrunkPushBtnRect(CRect rect, int by)
 {
     rect.DeflateRect(by, by);
     return rect;
@@ -98,7 +98,7 @@ void CPushBtnCtrl::OnPaint(QPainter* target, const CRect& client, bool enabled)
             // Where neighbours share a column, the hovered button's right border stays.
             outer.left = m_arrRect.at(i - 1).Right();
         }
-        FillPushBtnFace(dc, outer, Shrunk(outer, 1), colors);
+        FillPushBtnFace(dc, outer, ShrunkPushBtnRect(outer, 1), colors);
         const CRect text(r.left + m_nLeftMargin, r.top + m_nTopMargin - 1, r.right - m_nRightMargin,
                          r.bottom - (m_nBottomMargin + 1));
         DrawPushBtnText(dc, text, textHeight, ShownText(i), colors.text);
@@ -107,7 +107,7 @@ void CPushBtnCtrl::OnPaint(QPainter* target, const CRect& client, bool enabled)
     if (m_nCurItem == -1 || m_nCurItem >= rects)
         return;
     const CRect own = m_arrRect.at(m_nCurItem).GetRect();
-    const CRect inner = Shrunk(LimitPushBtnRect(own, width, height), 1);
+    const CRect inner = ShrunkPushBtnRect(LimitPushBtnRect(own, width, height), 1);
     PushBtnColors colors{m_clrForeSelect, m_clrBackSelect, m_clrBorderSelect};
     if (!enabled) {
         const COLORREF lifted = COLORREF(m_clrBorderSelect) + kPushBtnDisabledLift;
@@ -235,7 +235,7 @@ void CPushBtnCtrl::PrintReportText(QPainter* dc, const CRect& target, int, int, 
         if (i == m_nCurItem || i >= rects || i >= texts)
             continue;
         const CRect r = placed(i);
-        FillPushBtnFace(dc, r, Shrunk(r, 1), normal);
+        FillPushBtnFace(dc, r, ShrunkPushBtnRect(r, 1), normal);
         const CRect text(int(r.left + m_nLeftMargin * s - s), int(r.top + m_nTopMargin * s - s),
                          int(r.right - (m_nRightMargin * s + s)), int(r.bottom - (m_nBottomMargin * s + s)));
         DrawPushBtnText(dc, text, textHeight, ShownText(i), normal.text);
@@ -245,7 +245,7 @@ void CPushBtnCtrl::PrintReportText(QPainter* dc, const CRect& target, int, int, 
         return;
     const CRect r = placed(m_nCurItem);
     const PushBtnColors selected{m_Color9, m_clrBackDown, m_clrBorderSelect};
-    FillPushBtnFace(dc, r, Shrunk(r, int(s)), selected);
+    FillPushBtnFace(dc, r, ShrunkPushBtnRect(r, int(s)), selected);
     if (m_nCurItem < texts) {
         const CRect text(int(r.left + m_nLeftMargin - s), int(r.top + m_nTopMargin - s),
                          int(r.right - (m_nRightMargin + s)), int(r.bottom - (m_nBottomMargin + s)));

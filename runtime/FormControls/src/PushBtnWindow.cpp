@@ -10,7 +10,7 @@ namespace formcontrols {
 
 namespace {
 
-CPoint PointOf(const QPointF& position)
+CPoint PushBtnPoint(const QPointF& position)
 {
     return CPoint(position.toPoint());
 }
@@ -31,14 +31,14 @@ void CPushBtnWindow::paintEvent(QPaintEvent*)
 
 void CPushBtnWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    m_pCtrl->OnMouseMove(PointOf(event->position()));
+    m_pCtrl->OnMouseMove(PushBtnPoint(event->position()));
     QWidget::mouseMoveEvent(event);
 }
 
 void CPushBtnWindow::enterEvent(QEnterEvent* event)
 {
     // Entering is the first move over the bar.
-    m_pCtrl->OnMouseMove(PointOf(event->position()));
+    m_pCtrl->OnMouseMove(PushBtnPoint(event->position()));
     QWidget::enterEvent(event);
 }
 
@@ -52,7 +52,7 @@ void CPushBtnWindow::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
-        m_pCtrl->OnLButtonDown(PointOf(event->position()));
+        m_pCtrl->OnLButtonDown(PushBtnPoint(event->position()));
 }
 
 void CPushBtnWindow::mouseDoubleClickEvent(QMouseEvent* event)
