@@ -24,6 +24,22 @@ QSize MeasureBarText(const QString& text)
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
+// The edges of a button along the bar and across it, so that one walk serves both
+// directions.
+struct PushBtnAxis {
+    double CRealRect::*nearAlong;
+    double CRealRect::*farAlong;
+    double CRealRect::*nearAcross;
+    double CRealRect::*farAcross;
+};
+
+PushBtnAxis PushBtnAxisOf(bool vertical)
+{
+    if (vertical)
+        return {&CRealRect::m_dTop, &CRealRect::m_dBottom, &CRealRect::m_dLeft, &CRealRect::m_dRight};
+    return {&CRealRect::m_dLeft, &CRealRect::m_dRight, &CRealRect::m_dTop, &CRealRect::m_dBottom};
+}
+
 } // namespace
 
 void CPushBtnCtrl::LayOutAlong()
@@ -191,34 +207,25 @@ int CPushBtnCtrl::setButtonWidth(const QString& text)
     // The bar keeps at least one button.
     if (pieces.isEmpty())
         return 1;
-    const CRealRect first = m_arrRect.isEmpty() ? CRealRect(0, 0, 0, m_rcReal.Height()) : m_arrRect.first();
+    const CRealRect first = m_arrRect.first();
     const double scale = CMemoryImpl::m_fdpi;
+    const bool vertical = IsVertical();
+    const PushBtnAxis axis = PushBtnAxisOf(vertical);
+    const int across = vertical ? m_rcReal.Width() : m_rcReal.Height();
     m_arrRect.clear();
     double p = 0;
     for (const QString& piece : std::as_const(pieces)) {
-        const int size = CUtilFunc::ToInt(piece);
         CRealRect r;
-        if (!IsVertical()) {
-            r.m_dLeft = p;
-            r.m_dRight = p + size * scale;
-            r.m_dTop = first.m_dTop;
-            r.m_dBottom = int(m_rcReal.Height() * scale + first.Top());
-            p = r.m_dRight + m_nGapWidth - 1;
-        } else {
-            r.m_dTop = p;
-            r.m_dBottom = p + size * scale;
-            r.m_dLeft = first.m_dLeft;
-            r.m_dRight = int(m_rcReal.Width() * scale + first.Left());
-            p = r.m_dBottom + m_nGapWidth - 1;
-        }
+        r.*axis.nearAlong = p;
+        r.*axis.farAlong = p + CUtilFunc::ToInt(piece) * scale;
+        r.*axis.nearAcross = first.*axis.nearAcross;
+        r.*axis.farAcross = int(across * scale + RoundHalfAway(first.*axis.nearAcross));
+        p = r.*axis.farAlong + m_nGapWidth - 1;
         m_arrRect.append(r);
     }
     // Neighbours share their border pixel, so the far edge is one past the last border.
     CRealRect place(m_rcReal);
-    if (!IsVertical())
-        place.m_dRight = m_rcReal.Left() + p + 1;
-    else
-        place.m_dBottom = m_rcReal.Top() + p + 1;
+    place.*axis.farAlong = RoundHalfAway(m_rcReal.*axis.nearAlong) + p + 1;
     SaveDesignRects();
     if (!IsLoading()) {
         ReposWindow(place);
@@ -241,37 +248,28 @@ int CPushBtnCtrl::setDirection(const QString& text)
         return 1;
     const CRealRect first = m_arrRect.first();
     const int n = int(m_arrRect.size());
-    CRealRect place(m_rcReal);
+    const bool vertical = IsVertical();
+    const PushBtnAxis axis = PushBtnAxisOf(vertical);
+    // Every button takes the first one's size along the new direction.
+    const int size = vertical ? first.Height() : first.Width();
     double p = 0;
-    if (!IsVertical()) {
-        const int size = first.Width();
-        for (CRealRect& r : m_arrRect) {
-            r.m_dLeft = p;
-            r.m_dRight = p + size;
-            r.m_dTop = 0;
-            r.m_dBottom = first.m_dBottom;
-            p += size + m_nGapWidth - 1;
-        }
-        place.m_dRight = m_rcReal.Left() + p + 1;
-        place.m_dBottom = m_rcReal.Top() + first.m_dBottom;
-        // The control takes its new shape first, so that the layout measures that one.
-        ReposWindow(place);
-        if (m_nWidthStyle != 1)
-            ResizeWidth(place.Width() + n);
-    } else {
-        const int size = first.Height();
-        for (CRealRect& r : m_arrRect) {
-            r.m_dTop = p;
-            r.m_dBottom = p + size;
-            r.m_dLeft = 0;
-            r.m_dRight = first.m_dRight;
-            p += size + m_nGapWidth - 1;
-        }
-        place.m_dBottom = m_rcReal.Top() + p + 1;
-        place.m_dRight = m_rcReal.Left() + first.m_dRight;
-        ReposWindow(place);
-        if (m_nWidthStyle != 1)
+    for (CRealRect& r : m_arrRect) {
+        r.*axis.nearAlong = p;
+        r.*axis.farAlong = p + size;
+        r.*axis.nearAcross = 0;
+        r.*axis.farAcross = first.*axis.farAcross;
+        p += size + m_nGapWidth - 1;
+    }
+    CRealRect place(m_rcReal);
+    place.*axis.farAlong = RoundHalfAway(m_rcReal.*axis.nearAlong) + p + 1;
+    place.*axis.farAcross = RoundHalfAway(m_rcReal.*axis.nearAcross) + first.*axis.farAcross;
+    // The control takes its new shape first, so that the layout measures that one.
+    ReposWindow(place);
+    if (m_nWidthStyle != 1) {
+        if (vertical)
             ResizeHeight(place.Height() + n);
+        else
+            ResizeWidth(place.Width() + n);
     }
     SaveDesignRects();
     CRect rounded = m_rcReal.GetRect();

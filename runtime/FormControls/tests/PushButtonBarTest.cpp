@@ -1,18 +1,16 @@
 #include "FormControls/PushBtnCtrl.h"
 
 #include "CommonKit/XmlParser.h"
-#include "ExternalTool.h"
 #include "LogCapture.h"
 #include "Memory/MemoryImpl.h"
 #include "PixelCanvas.h"
+#include "ReportPdfPage.h"
 #include "RuntimeInterfaces/PrintInfo.h"
 #include "StdControlFixture.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
-#include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -464,37 +462,12 @@ TEST_F(PushButtonBarTest, AReportPagePrintsToPdfOnThePageOfTheBarsBottom)
     bar.m_nCurItem = 1;
 
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("bar.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setFullPage(true);
-        QPainter painter(&printer);
-        const double scale = printer.resolution() / 96.0;
-        CPrintInfo info;
-        info.m_nCurPage = 1;
-        info.m_rectDraw = CRect(0, 0, painter.device()->width(), painter.device()->height());
+    const QImage page = PrintOnePdfPage(dir, [&](QPainter& painter, CPrintInfo& info, double scale) {
         EXPECT_EQ(bar.ReportGetMaxPage(1000), 1);
         bar.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
-    }
-    const ToolRun info = runExternalTool(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(info.ok()) << info.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    const ToolRun render =
-        runExternalTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                     QStringLiteral("-singlefile"), pdf, prefix});
-    ASSERT_TRUE(render.ok()) << render.err.toStdString();
-    const QImage page(prefix + QStringLiteral(".png"));
+    });
     ASSERT_FALSE(page.isNull());
-    auto near = [&](int x, int y, COLORREF expected) {
-        const QColor c = page.pixelColor(x, y);
-        const QColor e = ColorFromRef(expected);
-        return std::abs(c.red() - e.red()) < 24 && std::abs(c.green() - e.green()) < 24
-               && std::abs(c.blue() - e.blue()) < 24;
-    };
+    auto near = [&](int x, int y, COLORREF expected) { return NearInPdf(page.pixelColor(x, y), expected); };
     EXPECT_TRUE(near(25, 45, kFace)) << "a normal button's face";
     EXPECT_TRUE(near(95, 45, kDownFace)) << "the selected button prints with the down face";
     EXPECT_TRUE(near(120, 68, kFace));
