@@ -204,6 +204,31 @@ TEST_F(PushButtonBarTest, DirectionStacksTheButtonsAndComesBack)
     EXPECT_EQ(bar.m_rcReal.Height(), 23);
 }
 
+TEST_F(PushButtonBarTest, TextLengthStyleFitsEachButtonToItsText)
+{
+    ASSERT_TRUE(Create());
+    Set("GapWidth", QStringLiteral("4"));
+    Set("WidthStyle", QStringLiteral("2"));
+    Set("Text", QStringLiteral("W,A much longer text,W"));
+    const QList<Span> spans = Spans();
+    ASSERT_EQ(spans.size(), 3);
+    EXPECT_EQ(spans[0].first, 0);
+    EXPECT_EQ(spans[1].first, spans[0].second + 4);
+    EXPECT_EQ(spans[2].first, spans[1].second + 4);
+    const int narrow = spans[0].second - spans[0].first;
+    EXPECT_EQ(spans[2].second - spans[2].first, narrow) << "equal texts, equal buttons";
+    EXPECT_GT(spans[1].second - spans[1].first, 3 * narrow);
+    EXPECT_GT(narrow, 4) << "the margins and the text";
+    EXPECT_EQ(bar.m_rcReal.Width(), spans[2].second + 4);
+
+    // Laid out along and across, a vertical bar in this style is as wide as its widest
+    // text at least (turning it only stacks the buttons at the first one's width).
+    Set("Direction", QStringLiteral("1"));
+    EXPECT_EQ(bar.m_rcReal.Width(), narrow);
+    Set("WidthStyle", QStringLiteral("2"));
+    EXPECT_GE(bar.m_rcReal.Width(), spans[1].second - spans[1].first - 4);
+}
+
 TEST_F(PushButtonBarTest, ButtonCountGrowsAndShrinksButKeepsOneButton)
 {
     bar.m_rcReal = CRealRect(10, 20, 190, 43);
