@@ -138,10 +138,10 @@ int CFormDownloadDlg::UpdateForm(const QString& fullPath)
         return 1;
     const FormDownloadTables& tables = FormDownloadTables::Get();
     m_strServerName = CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("DownloadServer"));
-    if (!tables.servers.contains(m_strServerName)) {
+    if (!tables.servers.contains(m_strServerName))
         m_strServerName = tables.serverNames.value(0);
-        m_nRetry = 0;
-    }
+    // Retries go on after the server in use, so that a failed server is not asked again.
+    m_nRetry = qMax<qsizetype>(0, tables.serverNames.indexOf(m_strServerName));
     return Download(m_strRelativePath);
 }
 

@@ -11,6 +11,17 @@ bool NameIs(const QString& name, const char* wanted)
     return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
 }
 
+// The element's own text, without that of the entries inside it.
+QString OwnText(const CXmlNode& element)
+{
+    QString text;
+    for (const CXmlNode& child : element.GetChildNodes()) {
+        if (child.IsText())
+            text += child.GetText();
+    }
+    return text.trimmed();
+}
+
 // One element of "Map.xml" and, recursively, the form entries below it.
 void ReadVersions(const CXmlNode& element, QHash<QString, quint32>& versions)
 {
@@ -29,7 +40,7 @@ void ReadVersions(const CXmlNode& element, QHash<QString, quint32>& versions)
         if (path.size() < 4 || !path.startsWith(QLatin1String("Form"), Qt::CaseInsensitive))
             continue;
         bool ok = false;
-        const quint32 crc = child.GetText().trimmed().toUInt(&ok, 16);
+        const quint32 crc = OwnText(child).toUInt(&ok, 16);
         versions.insert(CFormDownloadDlg::FormKey(path + QLatin1Char('/') + name), ok ? crc : 0);
         ReadVersions(child, versions);
     }

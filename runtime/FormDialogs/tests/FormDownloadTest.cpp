@@ -1,0 +1,247 @@
+#include "FormDialogs/FormDialogsEntry.h"
+#include "LogCapture.h"
+#include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IComDialog.h"
+#include "platform/CodePage.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <memory>
+
+namespace {
+
+const char16_t* const kTypeId = u"Runtime.DlgFormDownload.1";
+
+// A loopback HTTP server: Python's own http.server over the "site" folder, with two
+// broken answers for the truncation cases: a name ending in "Short.xml" announces more
+// bytes than it sends, one ending in "NoLength.xml" announces nothing and closes early.
+const char kServerScript[] = R"PY(
+import http.server, os, sys
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if self.path.endswith("Short.xml") or self.path.endswith("NoLength.xml"):
+            body = b"<Form>cut"
+            self.send_response(200)
+            if self.path.endswith("Short.xml"):
+                self.send_header("Content-Length", str(len(body) + 50))
+            self.end_headers()
+            self.wfile.write(body)
+            self.wfile.flush()
+            self.close_connection = True
+            return
+        return super().do_GET()
+os.chdir(sys.argv[1])
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)PY";
+
+quint32 Crc(const QByteArray& data)
+{
+    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+}
+
+void WriteFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(data);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The contents the tests serve and the version table lists.
+const QByteArray kNewForm = "<Form name=\"1001\" version=\"2\"/>";
+const QByteArray kOldForm = "<Form name=\"1001\" version=\"1\"/>";
+const QByteArray kSpaced = "<Form name=\"spaced\"/>";
+const QByteArray kUnlisted = "<Form name=\"unlisted\"/>";
+const QByteArray kWrong = "<Form name=\"tampered\"/>";
+
+// One installation for the whole suite: the dialogs' tables are process-wide and read
+// when the first dialog is made. The root holds "Map.xml", "Data/AutoUpdate.xml" and the
+// forms; the HTTP server serves "site".
+class FormDownload : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_root = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(s_root->isValid());
+        s_previousRoot = qgetenv("KAVRA_ROOT");
+        qputenv("KAVRA_ROOT", s_root->path().toUtf8());
+
+        const QString site = s_root->filePath(QStringLiteral("site/forms/Form/Stock/"));
+        WriteFile(site + QStringLiteral("1001.xml"), kNewForm);
+        WriteFile(site + QStringLiteral("My Form.xml"), kSpaced);
+        WriteFile(site + QStringLiteral("Unlisted.xml"), kUnlisted);
+        WriteFile(site + QStringLiteral("Tampered.xml"), kWrong);
+        WriteFile(site + QStringLiteral("R&D #2+\u00e9.xml"), kUnlisted);
+        WriteFile(s_root->filePath(QStringLiteral("server.py")), kServerScript);
+
+        s_server = std::make_unique<QProcess>();
+        s_server->setProgram(QStringLiteral("python3"));
+        s_server->setArguments({s_root->filePath(QStringLiteral("server.py")), s_root->filePath(QStringLiteral("site"))});
+        s_server->start();
+        ASSERT_TRUE(s_server->waitForStarted(10000));
+        ASSERT_TRUE(s_server->waitForReadyRead(10000)) << s_server->readAllStandardError().toStdString();
+        const int port = s_server->readLine().trimmed().toInt();
+        ASSERT_GT(port, 0);
+
+        // Listed: 1001 (the new content), the spaced name, and Tampered.xml with the CRC
+        // of another content.
+        const QString map = QStringLiteral(
+                                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                "<MAP version=\"7.1.2\">\n"
+                                " <mainver name=\"Stock\" path=\"Form\">0\n"
+                                "  <MAINVER NAME=\"1001.xml\" PATH=\"Form\\Stock\" RERUN=\"N\">%1</MAINVER>\n"
+                                "  <MAINVER NAME=\"My Form.xml\" PATH=\"Form/Stock\">%2</MAINVER>\n"
+                                "  <MAINVER NAME=\"Tampered.xml\" PATH=\"Form/Stock\">%3</MAINVER>\n"
+                                " </mainver>\n"
+                                " <MAINVER NAME=\"Skipped.xml\" PATH=\"Bin\">1234</MAINVER>\n"
+                                "</MAP>\n")
+                                .arg(Crc(kNewForm), 0, 16)
+                                .arg(Crc(kSpaced), 0, 16)
+                                .arg(Crc(kNewForm), 0, 16)
+                                .toUpper();
+        WriteFile(s_root->filePath(QStringLiteral("Map.xml")), map.toUtf8());
+
+        // The retry order is the file order: the link servers come last.
+        const QString servers = QStringLiteral(
+                                    "<AutoUpdate>\n"
+                                    " <ServerHttp name=\"web\" root=\"/forms/\">http://127.0.0.1:%1</ServerHttp>\n"
+                                    " <server name=\"longid\" id=\"id-of-eighteen-ch\u00e9\">files.example</server>\n"
+                                    " <server>nameless.example</server>\n"
+                                    " <server NAME=\"link1\" ID=\"user\" Password=\"secret\" Port=\"2121\" "
+                                    "root=\"/remote\">files1.example</server>\n"
+                                    " <server name=\"link2\" root=\"/other\">files2.example</server>\n"
+                                    "</AutoUpdate>\n")
+                                    .arg(port);
+        WriteFile(s_root->filePath(QStringLiteral("Data/AutoUpdate.xml")), servers.toUtf8());
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (s_server) {
+            s_server->kill();
+            s_server->waitForFinished(5000);
+        }
+        s_server.reset();
+        if (s_previousRoot.isNull())
+            qunsetenv("KAVRA_ROOT");
+        else
+            qputenv("KAVRA_ROOT", s_previousRoot);
+        s_root.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_server && s_server->state() == QProcess::Running);
+        // A fresh form folder for every test, and no designer.
+        QDir(s_root->filePath(QStringLiteral("Form"))).removeRecursively();
+        QFile::remove(s_root->filePath(QStringLiteral("Bin/ScreenComposer.exe")));
+        dialog = CreateComDialog(kTypeId, nullptr);
+        ASSERT_NE(dialog, nullptr);
+        s_server->readAllStandardError();
+    }
+    void TearDown() override
+    {
+        DestroyComDialog(kTypeId, dialog);
+        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("DownloadServer"), QString());
+    }
+
+    static void UseServer(const QString& name)
+    {
+        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("DownloadServer"), name);
+    }
+    static QString FormPath(const QString& name)
+    {
+        return s_root->filePath(QStringLiteral("Form/Stock/") + name);
+    }
+    // What the application object hands over: the full path with "\" separators.
+    int Update(const QString& name)
+    {
+        QString path = FormPath(name);
+        path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        return dialog->SetValueString(QStringLiteral("UpdateForm"), path);
+    }
+    // The request lines the HTTP server logged since the last call.
+    static QString ServerRequests()
+    {
+        s_server->waitForReadyRead(200);
+        return QString::fromUtf8(s_server->readAllStandardError());
+    }
+
+    IComDialog* dialog = nullptr;
+    static inline std::unique_ptr<QTemporaryDir> s_root;
+    static inline std::unique_ptr<QProcess> s_server;
+    static inline QByteArray s_previousRoot;
+};
+
+TEST_F(FormDownload, HttpInstallsOnlyCheckedForms)
+{
+    struct Row {
+        const char* form;
+        QByteArray local; // empty: no local form
+        int result;
+        QByteArray after; // empty: still no form
+        const char* log;
+    };
+    const Row rows[] = {
+        {"1001.xml", {}, 1, kNewForm, "UpdateFile OK!!"},
+        {"1001.xml", kOldForm, 1, kNewForm, "UpdateFile OK!!"},
+        // The served file does not have the listed CRC-32: the old form stays.
+        {"Tampered.xml", kOldForm, 0, kOldForm, "does not match its version"},
+        {"Missing.xml", kOldForm, 0, kOldForm, "The server does not have a Form File. (Form/Stock/Missing.xml)"},
+        // Not listed: taken when complete, refused when shorter than announced or when
+        // nothing was announced.
+        {"Unlisted.xml", {}, 1, kUnlisted, "UpdateFile OK!!"},
+        {"Short.xml", kOldForm, 0, kOldForm, "Screen download error"},
+        {"NoLength.xml", {}, 0, {}, "Received screen is incomplete"},
+    };
+    UseServer(QStringLiteral("web"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.form);
+        const QString form = QString::fromLatin1(row.form);
+        QDir(s_root->filePath(QStringLiteral("Form"))).removeRecursively();
+        if (!row.local.isEmpty())
+            WriteFile(FormPath(form), row.local);
+        LogCapture log;
+        EXPECT_EQ(Update(form), row.result);
+        EXPECT_EQ(ReadFile(FormPath(form)), row.after.isEmpty() ? QByteArray("<missing>") : row.after);
+        EXPECT_TRUE(log.Texts(QStringLiteral("FormDownloadDlg")).join(u'\n').contains(QLatin1String(row.log)))
+            << log.Texts(QStringLiteral("FormDownloadDlg")).join(u'\n').toStdString();
+        // No temporary file is left beside the form.
+        EXPECT_EQ(QDir(FormPath(QString())).entryList(QDir::Files).size(), QFileInfo::exists(FormPath(form)) ? 1 : 0);
+    }
+}
+
+TEST_F(FormDownload, HttpEscapesTheFormPath)
+{
+    UseServer(QStringLiteral("web"));
+    EXPECT_EQ(Update(QStringLiteral("My Form.xml")), 1);
+    EXPECT_EQ(ReadFile(FormPath(QStringLiteral("My Form.xml"))), kSpaced);
+    EXPECT_TRUE(ServerRequests().contains(QLatin1String("\"GET /forms/Form/Stock/My%20Form.xml HTTP/1.1\" 200")));
+
+    // The other escaped characters travel the same way; the server unescapes them.
+    EXPECT_EQ(Update(QStringLiteral("R&D #2+\u00e9.xml")), 1);
+    EXPECT_EQ(ReadFile(FormPath(QStringLiteral("R&D #2+\u00e9.xml"))), kUnlisted);
+    EXPECT_TRUE(ServerRequests().contains(QLatin1String("\"GET /forms/Form/Stock/R%26D%20%232%2b%c3%a9.xml HTTP/1.1\" 200")));
+}
+
+} // namespace
