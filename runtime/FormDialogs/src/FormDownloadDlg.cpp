@@ -136,6 +136,11 @@ int CFormDownloadDlg::UpdateForm(const QString& fullPath)
     m_strRelativePath = RelativePath(fullPath);
     if (IsCurrent(fullPath, m_strRelativePath))
         return 1;
+    // A file outside the form folders has no place on the download server.
+    if (m_strRelativePath.isEmpty()) {
+        FormDownloadLog(__LINE__, CLog::LOG_ERROR, "Screen path error.(%s)", fullPath);
+        return 0;
+    }
     const FormDownloadTables& tables = FormDownloadTables::Get();
     m_strServerName = CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("DownloadServer"));
     if (!tables.servers.contains(m_strServerName))

@@ -154,7 +154,7 @@ protected:
         ASSERT_TRUE(s_server && s_server->state() == QProcess::Running);
         // A fresh form folder for every test, and no designer.
         QDir(s_root->filePath(QStringLiteral("Form"))).removeRecursively();
-        QFile::remove(s_root->filePath(QStringLiteral("Bin/ScreenComposer.exe")));
+        QFile::remove(s_root->filePath(QStringLiteral("Bin/ScreenComposer")));
         dialog = CreateComDialog(kTypeId, nullptr);
         ASSERT_NE(dialog, nullptr);
         s_server->readAllStandardError();
@@ -242,6 +242,206 @@ TEST_F(FormDownload, HttpEscapesTheFormPath)
     EXPECT_EQ(Update(QStringLiteral("R&D #2+\u00e9.xml")), 1);
     EXPECT_EQ(ReadFile(FormPath(QStringLiteral("R&D #2+\u00e9.xml"))), kUnlisted);
     EXPECT_TRUE(ServerRequests().contains(QLatin1String("\"GET /forms/Form/Stock/R%26D%20%232%2b%c3%a9.xml HTTP/1.1\" 200")));
+}
+
+TEST_F(FormDownload, CurrentFormsAndTheDesignersStayAsTheyAre)
+{
+    UseServer(QStringLiteral("web"));
+    // The release version from the version table.
+    EXPECT_EQ(CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("VERSION")), QStringLiteral("7.1.2"));
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), QString(),
+                                      s_root->filePath(QStringLiteral("Version.ini"))),
+              QStringLiteral("7.1.2"));
+
+    LogCapture log;
+    WriteFile(FormPath(QStringLiteral("1001.xml")), kNewForm);
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 1);
+    EXPECT_TRUE(log.Texts(QStringLiteral("FormDownloadDlg"))
+                    .contains(QStringLiteral("Form/Stock/1001.xml: %1 : %1 <-- SAME").arg(Crc(kNewForm), 8, 16, QLatin1Char('0'))));
+    // A path outside the form folders is never fetched.
+    EXPECT_EQ(dialog->SetValueString(QStringLiteral("UpdateForm"), s_root->filePath(QStringLiteral("Map.xml"))), 0);
+    EXPECT_FALSE(ServerRequests().contains(QLatin1String("GET")));
+
+    // With the designer present the forms on this machine are its own: a differing or
+    // unlisted one is kept, only a missing listed one is fetched.
+    WriteFile(s_root->filePath(QStringLiteral("Bin/ScreenComposer")), "designer");
+    WriteFile(FormPath(QStringLiteral("1001.xml")), kOldForm);
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 1);
+    EXPECT_EQ(ReadFile(FormPath(QStringLiteral("1001.xml"))), kOldForm);
+    EXPECT_EQ(Update(QStringLiteral("Unlisted.xml")), 1);
+    EXPECT_EQ(dialog->SetValueString(QStringLiteral("UpdateForm"), s_root->filePath(QStringLiteral("Map.xml"))), 1);
+    EXPECT_FALSE(ServerRequests().contains(QLatin1String("GET")));
+    EXPECT_EQ(Update(QStringLiteral("My Form.xml")), 1);
+    EXPECT_EQ(ReadFile(FormPath(QStringLiteral("My Form.xml"))), kSpaced);
+}
+
+// A LinkManager stand-in in this process: a published window that takes the transfer
+// requests and answers them as the test says, from the event loop as a peer process
+// would.
+class FormDownloadLink : public FormDownload {
+protected:
+    struct Request {
+        ULONG_PTR code = 0;
+        HWND sender = 0;
+        QByteArray data;
+        QString Text(int offset, int size) const { return FromAnsi(data.mid(offset, size).constData(), CP_KOREAN); }
+        qint32 Int(int offset) const { return qFromLittleEndian<qint32>(data.constData() + offset); }
+    };
+    // What the peer does with a request: a reply result and text, or no reply.
+    struct Answer {
+        bool reply = true;
+        qint32 result = 0;
+        QByteArray text;
+        QByteArray install; // written to the request's local path before a reply
+    };
+
+    void SetUp() override
+    {
+        FormDownload::SetUp();
+        const QString title = QStringLiteral("LinkManager-FormDownloadTest-%1").arg(GetCurrentProcessId());
+        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("LinkManager"), title);
+        peer = std::make_unique<CMessageWindow>([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_COPYDATA)
+                return 0;
+            const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+            Request request{copy->dwData, HWND(wParam),
+                            QByteArray(static_cast<const char*>(copy->lpData), int(copy->cbData))};
+            requests.append(request);
+            const Answer answer = answers.isEmpty() ? Answer{} : answers.takeFirst();
+            if (answer.reply)
+                QTimer::singleShot(20, peer.get(), [request, answer] { Reply(request, answer); });
+            return 1;
+        });
+        SetWindowText(peer->GetSafeHwnd(), title);
+        dialog->SetValueLong(QStringLiteral("LinkWaitMs"), 500);
+        previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
+            boxes.append(text);
+            return IDOK;
+        });
+        UseServer(QStringLiteral("link1"));
+    }
+    void TearDown() override
+    {
+        SetMessageBoxHook(previousHook);
+        peer.reset();
+        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("LinkManager"), QString());
+        FormDownload::TearDown();
+    }
+
+    static void Reply(const Request& request, const Answer& answer)
+    {
+        if (!answer.install.isEmpty())
+            WriteFile(request.Text(401, 263), answer.install);
+        QByteArray reply(600, '\0');
+        qToLittleEndian<qint32>(answer.result, reply.data() + 28);
+        reply.replace(48, answer.text.size(), answer.text);
+        COPYDATASTRUCT copy;
+        copy.dwData = 100;
+        copy.cbData = DWORD(reply.size());
+        copy.lpData = reply.data();
+        SendMessage(request.sender, WM_COPYDATA, 0, LPARAM(&copy));
+    }
+
+    std::unique_ptr<CMessageWindow> peer;
+    QList<Request> requests;
+    QList<Answer> answers;
+    QStringList boxes;
+    MessageBoxHook previousHook;
+};
+
+TEST_F(FormDownloadLink, SendsTheRequestRecordAndWaitsForTheReply)
+{
+    answers = {Answer{true, 0, {}, kNewForm}};
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 1);
+    EXPECT_EQ(ReadFile(FormPath(QStringLiteral("1001.xml"))), kNewForm);
+
+    ASSERT_EQ(requests.size(), 1);
+    const Request& request = requests.first();
+    EXPECT_EQ(request.code, ULONG_PTR(102));
+    EXPECT_EQ(request.sender, dialog->GetHwnd());
+    ASSERT_EQ(request.data.size(), 668);
+    EXPECT_EQ(request.Text(0, 100), QStringLiteral("files1.example"));
+    EXPECT_EQ(request.Text(100, 17), QStringLiteral("user"));
+    EXPECT_EQ(request.Text(117, 19), QStringLiteral("secret"));
+    EXPECT_EQ(request.Int(136), 2121);
+    EXPECT_EQ(request.Text(140, 261), QStringLiteral("/remote/Form/Stock/1001.xml"));
+    EXPECT_EQ(request.Text(401, 263), s_root->path() + QStringLiteral("/Form/Stock/1001.xml"));
+    EXPECT_EQ(request.Int(664), 1);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(FormDownloadLink, FailedServersAreRetriedInOrderAndTheLastTextShown)
+{
+    // link1 fails, so does link2, the last of the list: its text is shown once.
+    answers = {Answer{true, -1, "first failed", {}}, Answer{true, -5, "no such file on files2", {}}};
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 0);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].Text(0, 100), QStringLiteral("files1.example"));
+    EXPECT_EQ(requests[1].Text(0, 100), QStringLiteral("files2.example"));
+    EXPECT_EQ(requests[1].Text(140, 261), QStringLiteral("/other/Form/Stock/1001.xml"));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("no such file on files2")});
+
+    // A retry that succeeds ends the wait of the first request too.
+    requests.clear();
+    boxes.clear();
+    answers = {Answer{true, -1, "first failed", {}}, Answer{true, 0, {}, kNewForm}};
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 1);
+    EXPECT_EQ(requests.size(), 2);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(ReadFile(FormPath(QStringLiteral("1001.xml"))), kNewForm);
+}
+
+TEST_F(FormDownloadLink, SilentPeerTimesOutAndOnlyAPresentFormOpens)
+{
+    answers = {Answer{false}, Answer{false}};
+    LogCapture log;
+    // A missing form cannot open after the wait; an old one still can.
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 0);
+    WriteFile(FormPath(QStringLiteral("1001.xml")), kOldForm);
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 1);
+    EXPECT_EQ(ReadFile(FormPath(QStringLiteral("1001.xml"))), kOldForm);
+    EXPECT_EQ(requests.size(), 2);
+    EXPECT_TRUE(log.Texts(QStringLiteral("FormDownloadDlg")).join(u'\n').contains(QLatin1String("did not arrive")));
+}
+
+TEST_F(FormDownloadLink, RefusesWhatTheRequestCannotCarry)
+{
+    struct Row {
+        const char* server;
+        const char* form;
+        const char* log;
+    };
+    const Row rows[] = {
+        // The id is 18 bytes in code page 949, one more than its field.
+        {"longid", "1001.xml", "the id is too long for the request (18 > 17)"},
+        // The remote path exceeds its 261 bytes.
+        {"link1", nullptr, "the remote path is too long"},
+    };
+    const QString longName = QString(240, QLatin1Char('x')) + QStringLiteral(".xml");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.server);
+        UseServer(QString::fromLatin1(row.server));
+        LogCapture log;
+        EXPECT_EQ(Update(row.form ? QString::fromLatin1(row.form) : longName), 0);
+        EXPECT_TRUE(requests.isEmpty());
+        EXPECT_TRUE(log.Texts(QStringLiteral("FormDownloadDlg")).join(u'\n').contains(QLatin1String(row.log)))
+            << log.Texts(QStringLiteral("FormDownloadDlg")).join(u'\n').toStdString();
+    }
+}
+
+TEST_F(FormDownloadLink, MissingPeerOrServerFailsAtOnce)
+{
+    LogCapture log;
+    peer.reset();
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 0);
+    EXPECT_TRUE(log.Texts(QStringLiteral("FormDownloadDlg")).contains(QStringLiteral("FormDownloadDlg: Can't find LinkManager.")));
+
+    // "Clear" forgets the servers for this dialog object.
+    log.Clear();
+    EXPECT_EQ(dialog->SetValueString(QStringLiteral("Clear"), QString()), 1);
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 0);
+    EXPECT_TRUE(log.Texts(QStringLiteral("FormDownloadDlg"))
+                    .contains(QStringLiteral("FormDownloadDlg: No download server information.")));
 }
 
 } // namespace
