@@ -27,8 +27,9 @@ const char16_t* const kTypeId = u"Runtime.DlgFormDownload.1";
 // A loopback HTTP server: Python's own http.server over the "site" folder, with two
 // broken answers for the truncation cases: a name ending in "Short.xml" announces more
 // bytes than it sends, one ending in "NoLength.xml" announces nothing and closes early.
+// With a certificate and key it speaks TLS.
 const char kServerScript[] = R"PY(
-import http.server, os, sys
+import http.server, os, ssl, sys
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         if self.path.endswith("Short.xml") or self.path.endswith("NoLength.xml"):
@@ -44,6 +45,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return super().do_GET()
 os.chdir(sys.argv[1])
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+if len(sys.argv) > 3:
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[2], sys.argv[3])
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 print(server.server_address[1], flush=True)
 server.serve_forever()
 )PY";
@@ -94,14 +99,22 @@ protected:
         WriteFile(site + QStringLiteral("R&D #2+\u00e9.xml"), kUnlisted);
         WriteFile(s_root->filePath(QStringLiteral("server.py")), kServerScript);
 
-        s_server = std::make_unique<QProcess>();
-        s_server->setProgram(QStringLiteral("python3"));
-        s_server->setArguments({s_root->filePath(QStringLiteral("server.py")), s_root->filePath(QStringLiteral("site"))});
-        s_server->start();
-        ASSERT_TRUE(s_server->waitForStarted(10000));
-        ASSERT_TRUE(s_server->waitForReadyRead(10000)) << s_server->readAllStandardError().toStdString();
-        const int port = s_server->readLine().trimmed().toInt();
+        s_server = StartServer({});
+        const int port = s_server ? s_server->property("port").toInt() : 0;
         ASSERT_GT(port, 0);
+        // A TLS server whose certificate nobody vouches for.
+        const QString cert = s_root->filePath(QStringLiteral("cert.pem"));
+        const QString key = s_root->filePath(QStringLiteral("key.pem"));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("openssl"),
+                                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                                     QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("1"),
+                                     QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                                     QStringLiteral("subjectAltName=IP:127.0.0.1")}),
+                  0);
+        s_tlsServer = StartServer({cert, key});
+        const int tlsPort = s_tlsServer ? s_tlsServer->property("port").toInt() : 0;
+        ASSERT_GT(tlsPort, 0);
 
         // Listed: 1001 (the new content), the spaced name, and Tampered.xml with the CRC
         // of another content.
@@ -125,23 +138,47 @@ protected:
         const QString servers = QStringLiteral(
                                     "<AutoUpdate>\n"
                                     " <ServerHttp name=\"web\" root=\"/forms/\">http://127.0.0.1:%1</ServerHttp>\n"
+                                    " <ServerHttp name=\"tls\" root=\"forms\">https://127.0.0.1:%2/</ServerHttp>\n"
                                     " <server name=\"longid\" id=\"id-of-eighteen-ch\u00e9\">files.example</server>\n"
                                     " <server>nameless.example</server>\n"
                                     " <server NAME=\"link1\" ID=\"user\" Password=\"secret\" Port=\"2121\" "
                                     "root=\"/remote\">files1.example</server>\n"
                                     " <server name=\"link2\" root=\"/other\">files2.example</server>\n"
                                     "</AutoUpdate>\n")
-                                    .arg(port);
+                                    .arg(port)
+                                    .arg(tlsPort);
         WriteFile(s_root->filePath(QStringLiteral("Data/AutoUpdate.xml")), servers.toUtf8());
+    }
+
+    // Python's HTTP server over "site" on a free loopback port (the "port" property).
+    static std::unique_ptr<QProcess> StartServer(const QStringList& tls)
+    {
+        auto server = std::make_unique<QProcess>();
+        server->setProgram(QStringLiteral("python3"));
+        server->setArguments(QStringList{s_root->filePath(QStringLiteral("server.py")),
+                                         s_root->filePath(QStringLiteral("site"))}
+                             + tls);
+        server->start();
+        if (!server->waitForStarted(10000) || !server->waitForReadyRead(10000)) {
+            ADD_FAILURE() << "the HTTP server did not start: " << server->readAllStandardError().toStdString();
+            return nullptr;
+        }
+        server->setProperty("port", server->readLine().trimmed().toInt());
+        return server;
+    }
+    static void StopServer(std::unique_ptr<QProcess>& server)
+    {
+        if (server) {
+            server->kill();
+            server->waitForFinished(5000);
+        }
+        server.reset();
     }
 
     static void TearDownTestSuite()
     {
-        if (s_server) {
-            s_server->kill();
-            s_server->waitForFinished(5000);
-        }
-        s_server.reset();
+        StopServer(s_server);
+        StopServer(s_tlsServer);
         if (s_previousRoot.isNull())
             qunsetenv("KAVRA_ROOT");
         else
@@ -190,6 +227,7 @@ protected:
     IComDialog* dialog = nullptr;
     static inline std::unique_ptr<QTemporaryDir> s_root;
     static inline std::unique_ptr<QProcess> s_server;
+    static inline std::unique_ptr<QProcess> s_tlsServer;
     static inline QByteArray s_previousRoot;
 };
 
@@ -242,6 +280,21 @@ TEST_F(FormDownload, HttpEscapesTheFormPath)
     EXPECT_EQ(Update(QStringLiteral("R&D #2+\u00e9.xml")), 1);
     EXPECT_EQ(ReadFile(FormPath(QStringLiteral("R&D #2+\u00e9.xml"))), kUnlisted);
     EXPECT_TRUE(ServerRequests().contains(QLatin1String("\"GET /forms/Form/Stock/R%26D%20%232%2b%c3%a9.xml HTTP/1.1\" 200")));
+}
+
+TEST_F(FormDownload, HttpsRefusesAnUnverifiedServer)
+{
+    UseServer(QStringLiteral("tls"));
+    WriteFile(FormPath(QStringLiteral("1001.xml")), kOldForm);
+    LogCapture log;
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 0);
+    EXPECT_EQ(ReadFile(FormPath(QStringLiteral("1001.xml"))), kOldForm);
+    const QString logged = log.Texts(QStringLiteral("FormDownloadDlg")).join(u'\n');
+    EXPECT_TRUE(logged.contains(QLatin1String("Screen download error:"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QLatin1String("certificate"), Qt::CaseInsensitive)) << logged.toStdString();
+    // The handshake was tried, and no request got through it.
+    s_tlsServer->waitForReadyRead(200);
+    EXPECT_FALSE(QString::fromUtf8(s_tlsServer->readAllStandardError()).contains(QLatin1String("GET")));
 }
 
 TEST_F(FormDownload, CurrentFormsAndTheDesignersStayAsTheyAre)
