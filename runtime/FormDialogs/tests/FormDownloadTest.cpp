@@ -22,7 +22,7 @@
 
 namespace {
 
-const char16_t* const kTypeId = u"Runtime.DlgFormDownload.1";
+const char16_t* const kDownloadTypeId = u"Runtime.DlgFormDownload.1";
 
 // A loopback HTTP server: Python's own http.server over the "site" folder, with two
 // broken answers for the truncation cases: a name ending in "Short.xml" announces more
@@ -192,13 +192,13 @@ protected:
         // A fresh form folder for every test, and no designer.
         QDir(s_root->filePath(QStringLiteral("Form"))).removeRecursively();
         QFile::remove(s_root->filePath(QStringLiteral("Bin/ScreenComposer")));
-        dialog = CreateComDialog(kTypeId, nullptr);
+        dialog = CreateComDialog(kDownloadTypeId, nullptr);
         ASSERT_NE(dialog, nullptr);
         s_server->readAllStandardError();
     }
     void TearDown() override
     {
-        DestroyComDialog(kTypeId, dialog);
+        DestroyComDialog(kDownloadTypeId, dialog);
         CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("DownloadServer"), QString());
     }
 
