@@ -1,6 +1,7 @@
 #include "FormDialogs/FormDialogsEntry.h"
 
 #include "FormDialog.h"
+#include "FormDownloadDlg.h"
 #include "LinkFormDlg.h"
 #include "PromptDlg.h"
 #include "LogService/Log.h"
@@ -30,7 +31,7 @@ const Row kRows[] = {
     {u"Runtime.PromptDialog.1", &make<CPromptDlg>},
     {u"Runtime.DlgEnvOption.1", nullptr},
     {u"Runtime.LinkFormDlg.1", &make<CLinkFormDlg>},
-    {u"Runtime.DlgFormDownload.1", nullptr},
+    {u"Runtime.DlgFormDownload.1", &make<CFormDownloadDlg>},
 };
 
 const Row* findRow(const char16_t* typeId)

@@ -24,10 +24,10 @@ TEST(DialogEntry, CreatesTheFormDialogByItsExactId)
 TEST(DialogEntry, DialogsNotMadeYetAreRefusedWithALogLine)
 {
     LogCapture log;
-    for (const char16_t* id : {u"Runtime.DlgEnvOption.1", u"Runtime.DlgFormDownload.1"})
+    for (const char16_t* id : {u"Runtime.DlgEnvOption.1"})
         EXPECT_EQ(CreateComDialog(id, nullptr), nullptr) << QString::fromUtf16(id).toStdString();
     const QStringList texts = log.Texts(QStringLiteral("FormDialogs"));
-    ASSERT_EQ(texts.size(), 2);
+    ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts.first(), QStringLiteral("Runtime.DlgEnvOption.1 Dialog Create Error"));
 }
 
