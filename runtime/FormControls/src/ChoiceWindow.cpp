@@ -3,6 +3,7 @@
 #include "CtrlWindowOps.h"
 #include "FormControls/CtrlBase.h"
 #include "LogService/Log.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,6 +85,13 @@ void SetUpChoiceWindow(CCtrlBase& ctrl, QWidget* window)
     window->setGeometry(ctrl.m_rcReal.GetRect().ToQRect());
     ApplyFont(window, ctrl.m_ZoomFont);
     window->setVisible(ctrl.m_bShow || !ctrl.IsRunMode());
+}
+
+void TellTopFormOfFocus(CCtrlBase& ctrl)
+{
+    IFormCtrl* top = ctrl.m_pFormCtrl ? ctrl.m_pFormCtrl->GetTopMostParent(nullptr) : nullptr;
+    if (top)
+        top->SetFocusCtrl(ctrl.m_hWnd);
 }
 
 } // namespace formcontrols

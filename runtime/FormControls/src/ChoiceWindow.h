@@ -74,4 +74,7 @@ QWidget* BeginChoiceCreate(CCtrlBase& ctrl, HWND parent, IFormCtrl* form, int id
 // rounded current rectangle, in the zoomed font, visible with Show or outside run mode.
 void SetUpChoiceWindow(CCtrlBase& ctrl, QWidget* window);
 
+// After the window took the focus: the outermost form learns which window has it.
+void TellTopFormOfFocus(CCtrlBase& ctrl);
+
 } // namespace formcontrols

@@ -9,6 +9,7 @@
 #include "ControlText.h"
 #include "CtrlWindowOps.h"
 #include "LinkPublish.h"
+#include "MemberProperty.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -49,10 +50,11 @@ void CStdCheckBoxCtrl::InitTypeLibrary()
     const QString look = QStringLiteral("Appearance");
     using C = CStdCheckBoxCtrl;
     AddProperty("Text", look, "s", 1, &C::getText, &C::setText, "Text");
-    AddProperty("Align", look, "i", 3, "Left\nCenter\nRight", {}, &C::getAlign, &C::setAlign, "Text Alignment");
-    AddProperty("ImageFile", look, "s", 16, CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Image")),
-                QStringLiteral("Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"), &C::getImageFile, &C::setImageFile,
-                "Image File");
+    AddMemberProperty(*this, "Align", look, "i", 3, &C::m_nAlign, &C::Repaint, "Left\nCenter\nRight", {},
+                      "Text Alignment");
+    AddMemberProperty(*this, "ImageFile", look, "s", 16, &C::m_strImageFile, &C::LoadImage,
+                      CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Image")),
+                      QStringLiteral("Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"), "Image File");
     AddProperty("CheckState", look, "i", 3, "Unchecked\nChecked\nIndeterminate\n", {}, &C::getCheckState,
                 &C::setCheckState, "CheckBox State");
     AddProperty("CheckValue", look, "s", 1, &C::getCheckValue, &C::setCheckValue);
@@ -175,9 +177,7 @@ void CStdCheckBoxCtrl::OnMouseLeave()
 
 void CStdCheckBoxCtrl::OnSetFocus()
 {
-    IFormCtrl* top = m_pFormCtrl ? m_pFormCtrl->GetTopMostParent(nullptr) : nullptr;
-    if (top)
-        top->SetFocusCtrl(m_hWnd);
+    TellTopFormOfFocus(*this);
 }
 
 // ---- binding and link information
@@ -243,30 +243,6 @@ int CStdCheckBoxCtrl::setCheckValue(const QString& text)
 {
     m_strCheckValue = text;
     WriteCheckValue();
-    return 1;
-}
-
-int CStdCheckBoxCtrl::getAlign(QString& out)
-{
-    return ReturnInt(out, m_nAlign);
-}
-
-int CStdCheckBoxCtrl::setAlign(const QString& text)
-{
-    m_nAlign = CUtilFunc::ToInt(text);
-    Repaint();
-    return 1;
-}
-
-int CStdCheckBoxCtrl::getImageFile(QString& out)
-{
-    return ReturnStr(out, m_strImageFile);
-}
-
-int CStdCheckBoxCtrl::setImageFile(const QString& text)
-{
-    m_strImageFile = text;
-    LoadImage();
     return 1;
 }
 

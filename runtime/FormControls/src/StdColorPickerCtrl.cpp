@@ -223,9 +223,7 @@ void CStdColorPickerCtrl::TakeColor(const QString& eventText)
 
 void CStdColorPickerCtrl::OnSetFocus()
 {
-    IFormCtrl* top = m_pFormCtrl ? m_pFormCtrl->GetTopMostParent(nullptr) : nullptr;
-    if (top)
-        top->SetFocusCtrl(m_hWnd);
+    TellTopFormOfFocus(*this);
 }
 
 // ---- binding and link information

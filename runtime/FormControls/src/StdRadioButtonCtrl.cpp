@@ -9,6 +9,7 @@
 #include "ControlText.h"
 #include "CtrlWindowOps.h"
 #include "LinkPublish.h"
+#include "MemberProperty.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -54,12 +55,13 @@ void CStdRadioButtonCtrl::InitTypeLibrary()
     const QString look = QStringLiteral("Appearance");
     using C = CStdRadioButtonCtrl;
     AddProperty("Text", look, "s", 1, &C::getText, &C::setText, "Text");
-    AddProperty("Align", look, "i", 3, "Left\nCenter\nRight\n", {}, &C::getAlign, &C::setAlign, "Text Alignment");
+    AddMemberProperty(*this, "Align", look, "i", 3, &C::m_nAlign, &C::Repaint, "Left\nCenter\nRight\n", {},
+                      "Text Alignment");
     AddProperty("CheckState", look, "i", 3, "Unchecked\nChecked\n", {}, &C::getCheckState, &C::setCheckState,
                 "RadioButton State");
     AddProperty("CheckValue", look, "s", 1, &C::getCheckValue, &C::setCheckValue);
-    AddProperty("RadioGroup", look, "s", 1, &C::getRadioGroup, &C::setRadioGroup);
-    AddProperty("AutoFit", look, "b", 2, &C::getAutoFit, &C::setAutoFit, "AutoFit");
+    AddMemberProperty(*this, "RadioGroup", look, "s", 1, &C::m_strRadioGroup);
+    AddMemberProperty(*this, "AutoFit", look, "b", 2, &C::m_bAutoFit, &C::FitWidth, {}, {}, "AutoFit");
     AddMethod("CheckEx", "(strCheck, [bEvent])", "s|b", &C::fnCheckEx, "Changed check state. (bEvent:TRUE)");
     AddEvent("OnClick", "(self)", "Invoked when button is clicked");
 }
@@ -191,9 +193,7 @@ void CStdRadioButtonCtrl::OnMouseLeave()
 
 void CStdRadioButtonCtrl::OnSetFocus()
 {
-    IFormCtrl* top = m_pFormCtrl ? m_pFormCtrl->GetTopMostParent(nullptr) : nullptr;
-    if (top)
-        top->SetFocusCtrl(m_hWnd);
+    TellTopFormOfFocus(*this);
 }
 
 // ---- binding and link information
@@ -240,18 +240,6 @@ int CStdRadioButtonCtrl::setText(const QString& text)
     return 1;
 }
 
-int CStdRadioButtonCtrl::getAlign(QString& out)
-{
-    return ReturnInt(out, m_nAlign);
-}
-
-int CStdRadioButtonCtrl::setAlign(const QString& text)
-{
-    m_nAlign = CUtilFunc::ToInt(text);
-    Repaint();
-    return 1;
-}
-
 int CStdRadioButtonCtrl::getCheckState(QString& out)
 {
     return ReturnInt(out, m_nCheckState);
@@ -280,29 +268,6 @@ int CStdRadioButtonCtrl::setCheckValue(const QString& text)
     Repaint();
     if (m_nCheckState != 0)
         WriteCheckValue();
-    return 1;
-}
-
-int CStdRadioButtonCtrl::getRadioGroup(QString& out)
-{
-    return ReturnStr(out, m_strRadioGroup);
-}
-
-int CStdRadioButtonCtrl::setRadioGroup(const QString& text)
-{
-    m_strRadioGroup = text;
-    return 1;
-}
-
-int CStdRadioButtonCtrl::getAutoFit(QString& out)
-{
-    return ReturnBool(out, m_bAutoFit);
-}
-
-int CStdRadioButtonCtrl::setAutoFit(const QString& text)
-{
-    m_bAutoFit = CUtilFunc::ToInt(text) != 0;
-    FitWidth();
     return 1;
 }
 

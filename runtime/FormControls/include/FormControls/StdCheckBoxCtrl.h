@@ -63,10 +63,6 @@ public:
     int setCheckState(const QString& text);
     int getCheckValue(QString& out);
     int setCheckValue(const QString& text);
-    int getAlign(QString& out);
-    int setAlign(const QString& text);
-    int getImageFile(QString& out);
-    int setImageFile(const QString& text);
 
     QWidget* GetCheckWindow() const;
 
@@ -86,11 +82,12 @@ public:
     // 4 unchecked and disabled.
     int m_nCell = 0;
 
+    void Repaint();
+
 private:
     void DeleteWindow();
     // Writes CheckValue into the bound field while checked.
     void WriteCheckValue();
-    void Repaint();
 
     QPointer<formcontrols::CChoiceWindow> m_pWindow;
 };

@@ -66,16 +66,10 @@ public:
     // ---- script members
     int getText(QString& out);
     int setText(const QString& text);
-    int getAlign(QString& out);
-    int setAlign(const QString& text);
     int getCheckState(QString& out);
     int setCheckState(const QString& text);
     int getCheckValue(QString& out);
     int setCheckValue(const QString& text);
-    int getRadioGroup(QString& out);
-    int setRadioGroup(const QString& text);
-    int getAutoFit(QString& out);
-    int setAutoFit(const QString& text);
     int fnCheckEx(void* args, const QString& format, void*& result);
 
     QWidget* GetRadioWindow() const;
@@ -95,13 +89,15 @@ public:
     CBitmapRes m_Image;
     IField* m_pBoundField = nullptr;
 
+    // With AutoFit: the width of the shown text on the window + 20.
+    void FitWidth();
+    void Repaint();
+
 private:
     void DeleteWindow();
     // Tells every radio button below the parent window that this one is checked.
     void SendGroupCheck();
     void WriteCheckValue();
-    void FitWidth();
-    void Repaint();
     int Cell() const;
 
     QPointer<formcontrols::CChoiceWindow> m_pWindow;
