@@ -127,7 +127,7 @@ void CStdCheckBoxCtrl::LoadImage()
 void CStdCheckBoxCtrl::WriteCheckValue()
 {
     // A refused value leaves the field as the field's validation wants it.
-    if (m_nCheckState == 1 && m_pBoundField)
+    if (m_pBoundField)
         m_pBoundField->SetAtValid(0, m_strCheckValue);
 }
 
@@ -154,7 +154,8 @@ void CStdCheckBoxCtrl::OnClicked()
     if (IsDesignMode())
         return;
     m_nCheckState = m_nCheckState == 0 ? 1 : 0;
-    WriteCheckValue();
+    if (m_nCheckState == 1)
+        WriteCheckValue();
     Repaint();
     EventCall(QStringLiteral("OnClick"), nullptr, QString());
     if (LinkSends(*this))
@@ -242,7 +243,8 @@ int CStdCheckBoxCtrl::getCheckValue(QString& out)
 int CStdCheckBoxCtrl::setCheckValue(const QString& text)
 {
     m_strCheckValue = text;
-    WriteCheckValue();
+    if (m_nCheckState == 1)
+        WriteCheckValue();
     return 1;
 }
 

@@ -60,12 +60,12 @@ TEST_F(StdCheckBoxTest, ClickTogglesWritesCheckValueWhileCheckedAndPublishesTheS
     };
     const Step steps[] = {
         {"unchecked becomes checked", 0, 1, QStringLiteral("Y")},
-        {"checked becomes unchecked and the field keeps its value", 1, 0, QStringLiteral("Y")},
-        {"indeterminate unchecks", 2, 0, QStringLiteral("N")},
+        {"checked becomes unchecked; setting it wrote the value, unchecking writes nothing", 1, 0,
+         QStringLiteral("Y")},
+        {"indeterminate unchecks; setting it wrote the value", 2, 0, QStringLiteral("Y")},
     };
     for (const Step& s : steps) {
-        if (s.before == 2)
-            field.values = {QStringLiteral("N")};
+        field.values = {QStringLiteral("N")};
         ASSERT_TRUE(SetProp(box, "CheckState", QString::number(s.before)));
         script.calls.clear();
         form.linkBroadcasts.clear();

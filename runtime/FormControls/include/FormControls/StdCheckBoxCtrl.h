@@ -86,7 +86,7 @@ public:
 
 private:
     void DeleteWindow();
-    // Writes CheckValue into the bound field while checked.
+    // Writes CheckValue into the bound field, when there is one.
     void WriteCheckValue();
 
     QPointer<formcontrols::CChoiceWindow> m_pWindow;
