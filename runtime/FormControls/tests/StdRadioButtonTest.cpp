@@ -2,13 +2,10 @@
 #include "FormControls/StdRadioButtonCtrl.h"
 
 #include "ChoiceTestSupport.h"
-#include "ExternalTool.h"
 #include "FakeField.h"
-#include "RuntimeInterfaces/PrintInfo.h"
+#include "ReportPage.h"
 #include "StdControlFixture.h"
 
-#include <QPainter>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -181,26 +178,10 @@ TEST_F(StdRadioButtonTest, ACheckedButtonPrintsItsMarkAndTextOnAPdfPage)
     EXPECT_EQ(radio.ReportGetMaxPage(10), 3) << "the page of the print top, counted from 1";
 
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("radio.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setFullPage(true);
-        QPainter painter(&printer);
-        const double scale = printer.resolution() / 96.0;
-        CPrintInfo info;
-        info.m_nCurPage = 1;
-        info.m_rectDraw = CRect(0, 0, painter.device()->width(), painter.device()->height());
-        radio.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
-    }
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    const ToolRun render =
-        runExternalTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                     QStringLiteral("-singlefile"), pdf, prefix});
-    ASSERT_TRUE(render.ok()) << render.err.toStdString();
-    const QImage page(prefix + QStringLiteral(".png"));
+    const QImage page = PrintOnPdfPage(dir.filePath(QStringLiteral("radio.pdf")),
+                                       [&](QPainter& painter, CPrintInfo& info, double scale) {
+                                           radio.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
+                                       });
     ASSERT_FALSE(page.isNull());
     const QColor back = page.pixelColor(210, 25);
     EXPECT_GT(back.red(), 230);
