@@ -268,7 +268,7 @@ int CStdColorPickerCtrl::setColorLong(const QString& text)
     m_clrSel = COLORREF(CUtilFunc::ToInt(text));
     const QString colourText = m_clrSel.ToPropertyString();
     TakeColor(colourText);
-    if (LinkSends(*this))
+    if (LinkSends(*this) && !FormLoading(*this))
         PublishLinkValue(*this, colourText);
     return 1;
 }
