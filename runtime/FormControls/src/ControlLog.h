@@ -8,3 +8,7 @@ inline constexpr const char* kButtonLogSource = "StdButtonCtrl";
 
 // Push-button bar
 inline constexpr const char* kPushBtnLogSource = "PushBtnCtrl";
+// ---- choice controls
+inline constexpr const char* kCheckBoxLogSource = "StdCheckBoxCtrl";
+inline constexpr const char* kRadioButtonLogSource = "StdRadioButtonCtrl";
+inline constexpr const char* kColorPickerLogSource = "StdColorPickerCtrl";

@@ -3,8 +3,11 @@
 #include "FormControls/CompositeForm.h"
 #include "FormControls/CtrlBase.h"
 #include "FormControls/StdButtonCtrl.h"
+#include "FormControls/StdCheckBoxCtrl.h"
+#include "FormControls/StdColorPickerCtrl.h"
 #include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdLabelCtrl.h"
+#include "FormControls/StdRadioButtonCtrl.h"
 #include "FormControls/StdSubForm.h"
 #include "FormControls/MbyNForm.h"
 // Push-button bar
@@ -42,7 +45,7 @@ const Row kRows[] = {
     {u"Standard.ComboCtrl.1", nullptr},
     {u"Standard.TimerCtrl.1", nullptr},
     {u"Standard.ActiveXWrap.1", nullptr},
-    {u"Standard.CheckBoxCtrl.1", nullptr},
+    {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
     {u"Standard.WebControl.1", nullptr},
     {u"Standard.NewWebControl.1", nullptr},
     {u"Standard.DateTimeCtrl.1", nullptr},
@@ -53,12 +56,12 @@ const Row kRows[] = {
     {u"Standard.SimplePrint.1", nullptr},
     {u"Standard.ProgressCtrl.1", nullptr},
     {u"Standard.SliderCtrl.1", nullptr},
-    {u"Standard.RadioBoxCtrl.1", nullptr},
+    {u"Standard.RadioBoxCtrl.1", make<CStdRadioButtonCtrl>},
     {u"Standard.ShapeCtrl.1", nullptr},
     {u"Standard.BarChartCtrl.1", nullptr},
     {u"Standard.AnalogMeterCtrl.1", nullptr},
     {u"Standard.SpinEditCtrl.1", nullptr},
-    {u"Standard.ColorPickerCtrl.1", nullptr},
+    {u"Standard.ColorPickerCtrl.1", make<CStdColorPickerCtrl>},
     {u"Standard.MarqueeCtrl.1", nullptr},
     {u"Standard.Composite.1", make<CCompositeForm>},
     {u"Standard.MbyNForm.1", make<CMbyNForm>},
