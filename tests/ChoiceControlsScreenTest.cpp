@@ -1,10 +1,11 @@
 // The order options screen of the sample (0202) in the running terminal, end to end: the
-// user picks the side with the radio pair, ticks the check box and picks a colour; each
+// user picks the side with the radio pair, ticks the check box, picks a colour and a period; each
 // choice reaches the screen's script and the bound field, and the request the screen sends
 // carries them to the trading-server double, whose answer comes back on the screen.
 #include "SampleRunSupport.h"
 
 #include "FormControls/StdCheckBoxCtrl.h"
+#include "FormControls/PushBtnCtrl.h"
 #include "FormControls/StdColorPickerCtrl.h"
 #include "FormControls/StdRadioButtonCtrl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -70,6 +71,14 @@ TEST(ChoiceControls, TheOrderOptionsScreenTakesTheUsersChoicesIntoItsRequest)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(COLORREF(mark->m_clrSel), RGB(255, 0, 0));
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("mark #FF0000"); }))
+        << TextOf(status).toStdString();
+
+    // The period bar: a click on its second button picks one week.
+    auto* period = ChoiceControl<CPushBtnCtrl>(form, "period");
+    ASSERT_TRUE(period);
+    ClickAt(period->GetCtrlWindow(), QPoint(75, 11));
+    EXPECT_EQ(period->m_nCurItem, 1);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("period 1W"); }))
         << TextOf(status).toStdString();
 
     // Send: the request carries the code, the side, the confirmation and the colour.
