@@ -5,3 +5,6 @@ inline constexpr const char* kCtrlBaseLogSource = "CtrlBase";
 inline constexpr const char* kBindableLogSource = "CtrlBindableBase";
 inline constexpr const char* kEditLogSource = "StdEditCtrl";
 inline constexpr const char* kButtonLogSource = "StdButtonCtrl";
+
+// ---- combo box
+inline constexpr const char* kComboLogSource = "StdComboCtrl";
