@@ -55,7 +55,10 @@ CComboWindow::CComboWindow(CStdComboCtrl* ctrl, QWidget* parent, bool editable) 
     setItemDelegate(new CComboRowDelegate(ctrl, this));
     view()->setMouseTracking(true);
     ListWindow()->installEventFilter(this);
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this] { m_pCtrl->OnSelendok(); });
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (!m_bWheeling)
+            m_pCtrl->OnSelendok();
+    });
     if (QLineEdit* edit = lineEdit()) {
         edit->setFrame(false);
         connect(edit, &QLineEdit::textEdited, this, [this] { m_pCtrl->OnChange(); });
@@ -143,6 +146,13 @@ void CComboWindow::leaveEvent(QEvent* event)
 {
     m_pCtrl->OnMouseLeave();
     QComboBox::leaveEvent(event);
+}
+
+void CComboWindow::wheelEvent(QWheelEvent* event)
+{
+    m_bWheeling = true;
+    QComboBox::wheelEvent(event);
+    m_bWheeling = false;
 }
 
 bool CComboWindow::eventFilter(QObject* watched, QEvent* event)

@@ -29,6 +29,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // The wheel moves the selection without ending it (no OnSelchange).
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -36,6 +38,7 @@ private:
     QRect m_rcEdit;
     // An empty list drops its frame without rows, which the combo box itself never shows.
     bool m_bEmptyDropped = false;
+    bool m_bWheeling = false;
 };
 
 } // namespace formcontrols

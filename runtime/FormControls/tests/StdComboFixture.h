@@ -60,6 +60,9 @@ protected:
         file.write(bytes);
     }
 
+    // Bound fields outlive the control, as their data sources do.
     FakeField selected{QStringLiteral("acct")};
+    FakeField texts{QStringLiteral("name")};
+    FakeField values{QStringLiteral("code")};
     CStdComboCtrl combo;
 };

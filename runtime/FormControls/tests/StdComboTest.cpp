@@ -112,8 +112,6 @@ TEST_F(StdComboTest, ListFilesInTheIniFolderLoadCmbAndIniRows)
 
 TEST_F(StdComboTest, FieldModePadsKeysToTheWidestSoFar)
 {
-    FakeField texts(QStringLiteral("name"));
-    FakeField values(QStringLiteral("code"));
     texts.values = QStringList{QStringLiteral("One"), QStringLiteral("Hundred"), QStringLiteral("TwentyTwo")};
     values.values = QStringList{QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("22")};
     Set("ItemType", QStringLiteral("2"));
