@@ -233,21 +233,25 @@ bool CStdComboCtrl::UnpackArgs(void* args, const QString& format, QVariantList& 
     return ParseArgs(args, format, values, kComboLogSource) != 0;
 }
 
+void CStdComboCtrl::InsertItem(const QString& key, const QString& value, int position)
+{
+    const QString shown = I18NScreen(value);
+    const QString text = m_bShowTextOnly ? value : key + QLatin1Char(':') + value;
+    const QString display = m_bShowTextOnly ? shown : key + QLatin1Char(':') + shown;
+    const int row = AddRow(display, key, position);
+    // The lists follow the rows, so that entry i of each belongs to row i.
+    const int at = row >= 0 ? row : position >= 0 ? position : int(m_arrKeys.size());
+    m_arrTexts.insert(at, text);
+    m_arrDisplay.insert(at, display);
+    m_arrKeys.insert(at, key);
+}
+
 int CStdComboCtrl::fnAppend(void* args, const QString& format, void*&)
 {
     QVariantList v;
     if (!UnpackArgs(args, format, v))
         return 0;
-    const QString key = v.value(0).toString();
-    const QString value = v.value(1).toString();
-    const QString shown = I18NScreen(value);
-    const QString text = m_bShowTextOnly ? value : key + QLatin1Char(':') + value;
-    const QString display = m_bShowTextOnly ? shown : key + QLatin1Char(':') + shown;
-    const int row = AddRow(display, key, -1);
-    const int at = row < 0 ? int(m_arrKeys.size()) : row;
-    m_arrTexts.insert(at, text);
-    m_arrDisplay.insert(at, display);
-    m_arrKeys.insert(at, key);
+    InsertItem(v.value(0).toString(), v.value(1).toString(), -1);
     return 1;
 }
 
@@ -260,14 +264,7 @@ int CStdComboCtrl::fnInsertAt(void* args, const QString& format, void*&)
     // Inserting is possible before every row and after the last.
     if (index < 0 || index > m_arrKeys.size())
         return 0;
-    const QString key = v.value(1).toString();
-    const QString value = v.value(2).toString();
-    const QString shown = I18NScreen(value);
-    const QString display = m_bShowTextOnly ? shown : key + QLatin1Char(':') + shown;
-    m_arrTexts.insert(index, m_bShowTextOnly ? value : key + QLatin1Char(':') + value);
-    m_arrDisplay.insert(index, display);
-    m_arrKeys.insert(index, key);
-    AddRow(display, key, index);
+    InsertItem(v.value(1).toString(), v.value(2).toString(), index);
     return 1;
 }
 

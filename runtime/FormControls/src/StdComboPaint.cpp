@@ -211,12 +211,9 @@ void CStdComboCtrl::ReportPrint(QPainter* dc, CPrintInfo* info, int pageHeight, 
                                 int textOnly)
 {
     m_dPrintScale = scale;
-    if (!dc || !info || !m_bShow)
+    CRect rect;
+    if (!dc || !m_bShow || !ReportTargetOnPage(m_rcPrint, info, pageHeight, scale, printAll, rect))
         return;
-    const int page = PageOfBottom(m_rcPrint, pageHeight);
-    if (UINT(page + 1) != info->m_nCurPage && !printAll)
-        return;
-    CRect rect = ReportTarget(m_rcPrint, info->m_rectDraw, pageHeight, scale, page);
     rect.bottom = rect.top + int(m_nItemHeight * scale);
     CDCStateGuard guard(dc);
     dc->setFont(ScaledPrintFont(m_Font, scale));

@@ -19,24 +19,24 @@ namespace {
 
 using StdComboTest = StdComboFixture;
 
-struct Row {
+struct ComboRow {
     QString key;
     QString shown;
 };
 
-QList<Row> Rows(CStdComboCtrl& combo)
+QList<ComboRow> ComboRows(CStdComboCtrl& combo)
 {
-    QList<Row> rows;
+    QList<ComboRow> rows;
     QComboBox* window = combo.GetComboWindow();
     for (int i = 0; window && i < window->count(); ++i)
         rows.append({combo.KeyOfRow(i), window->itemText(i)});
     return rows;
 }
 
-QString Describe(const QList<Row>& rows)
+QString DescribeRows(const QList<ComboRow>& rows)
 {
     QStringList parts;
-    for (const Row& row : rows)
+    for (const ComboRow& row : rows)
         parts << row.key + QLatin1Char('|') + row.shown;
     return parts.join(QLatin1Char(','));
 }
@@ -66,8 +66,8 @@ TEST_F(StdComboTest, InlineListsFollowTheShowTextOnlyRules)
         Set("ShowTextOnly", QString::number(c.showTextOnly));
         Set("DataFile", QString::fromUtf8(c.list));
         Set("ItemType", QStringLiteral("0"));
-        EXPECT_EQ(Describe(Rows(combo)), QString::fromUtf8(c.rows)) << c.name;
-        EXPECT_EQ(combo.m_arrKeys.size(), Rows(combo).size()) << c.name;
+        EXPECT_EQ(DescribeRows(ComboRows(combo)), QString::fromUtf8(c.rows)) << c.name;
+        EXPECT_EQ(combo.m_arrKeys.size(), ComboRows(combo).size()) << c.name;
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(StdComboTest, ListFilesInTheIniFolderLoadCmbAndIniRows)
     for (const Case& c : cases) {
         Set("ShowTextOnly", QString::number(c.showTextOnly));
         Set("DataFile", QString::fromUtf8(c.file));
-        EXPECT_EQ(Describe(Rows(combo)), QString::fromUtf8(c.rows)) << c.file;
+        EXPECT_EQ(DescribeRows(ComboRows(combo)), QString::fromUtf8(c.rows)) << c.file;
     }
 }
 
@@ -121,13 +121,13 @@ TEST_F(StdComboTest, FieldModePadsKeysToTheWidestSoFar)
     ASSERT_EQ(combo.SetBind(QStringLiteral("Selected"), &selected), 1);
     combo.FindBindables();
     combo.Update();
-    EXPECT_EQ(Describe(Rows(combo)), QStringLiteral("1|1 :One,100|100 :Hundred,22|22  :TwentyTwo"));
+    EXPECT_EQ(DescribeRows(ComboRows(combo)), QStringLiteral("1|1 :One,100|100 :Hundred,22|22  :TwentyTwo"));
     EXPECT_EQ(combo.GetComboWindow()->currentIndex(), 0) << "new data selects the first row";
     EXPECT_EQ(selected.values, QStringList{QStringLiteral("1")});
     EXPECT_TRUE(Events().isEmpty()) << "a data update fires nothing";
 
     Set("ShowTextOnly", QStringLiteral("1"));
-    EXPECT_EQ(Describe(Rows(combo)), QStringLiteral("1|One,100|Hundred,22|TwentyTwo"));
+    EXPECT_EQ(DescribeRows(ComboRows(combo)), QStringLiteral("1|One,100|Hundred,22|TwentyTwo"));
 }
 
 TEST_F(StdComboTest, ASortedComboWritesTheKeyOfTheRowTheUserClicks)
@@ -144,7 +144,7 @@ TEST_F(StdComboTest, ASortedComboWritesTheKeyOfTheRowTheUserClicks)
     // Appended rows take their sorted place and keep their keys.
     ASSERT_EQ(CallMethod("Append", {QStringLiteral("0"), QStringLiteral("ABC")}, result), 1);
     ASSERT_EQ(CallMethod("Append", {QStringLiteral("9"), QStringLiteral("ZZZ")}, result), 1);
-    EXPECT_EQ(Describe(Rows(combo)), QStringLiteral("0|0:ABC,1|1:AAA,2|2:BBB,3|3:CCC,9|9:ZZZ"));
+    EXPECT_EQ(DescribeRows(ComboRows(combo)), QStringLiteral("0|0:ABC,1|1:AAA,2|2:BBB,3|3:CCC,9|9:ZZZ"));
     EXPECT_EQ(combo.m_arrKeys, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                             QStringLiteral("3"), QStringLiteral("9")}));
 
@@ -210,14 +210,14 @@ TEST_F(StdComboTest, IndexesOutsideTheRowsAreRefusedWithTheirLogTexts)
         EXPECT_EQ(CallMethod(c.method, c.args, result), 0) << c.method;
         EXPECT_EQ(log.Texts(QStringLiteral("StdComboCtrl")), c.log.isEmpty() ? QStringList{} : QStringList{c.log})
             << c.method;
-        EXPECT_EQ(Describe(Rows(combo)), QStringLiteral("1|1:A,2|2:B")) << c.method;
+        EXPECT_EQ(DescribeRows(ComboRows(combo)), QStringLiteral("1|1:A,2|2:B")) << c.method;
     }
 
     // At the ends the lists and the rows change together.
     void* result = nullptr;
     ASSERT_EQ(CallMethod("InsertAt", {2, QStringLiteral("3"), QStringLiteral("C")}, result), 1);
     ASSERT_EQ(CallMethod("RemoveAt", {0}, result), 1);
-    EXPECT_EQ(Describe(Rows(combo)), QStringLiteral("2|2:B,3|3:C"));
+    EXPECT_EQ(DescribeRows(ComboRows(combo)), QStringLiteral("2|2:B,3|3:C"));
     EXPECT_EQ(combo.m_arrTexts, (QStringList{QStringLiteral("2:B"), QStringLiteral("3:C")}));
     ASSERT_EQ(CallMethod("GetCount", {}, result), 1);
     EXPECT_EQ(FakeScript::ValueOf(result), QVariant(2));

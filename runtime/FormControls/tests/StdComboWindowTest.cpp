@@ -4,6 +4,7 @@
 #include "FakeApplication.h"
 #include "PixelCanvas.h"
 #include "RuntimeInterfaces/PrintInfo.h"
+#include "ReportPdf.h"
 #include "StdComboFixture.h"
 #include "platform/SystemMetrics.h"
 
@@ -20,11 +21,11 @@ namespace {
 
 using StdComboWindowTest = StdComboFixture;
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 160, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kComboRed = RGB(255, 0, 0);
+constexpr COLORREF kComboGreen = RGB(0, 160, 0);
+constexpr COLORREF kComboBlue = RGB(0, 0, 255);
 
-bool Near(const QColor& color, COLORREF expected)
+bool NearComboColor(const QColor& color, COLORREF expected)
 {
     const QColor e = ColorFromRef(expected);
     return std::abs(color.red() - e.red()) < 24 && std::abs(color.green() - e.green()) < 24
@@ -32,10 +33,10 @@ bool Near(const QColor& color, COLORREF expected)
 }
 
 // An application whose local database is a real SQLite file.
-class DatabaseApplication : public FakeApplication {
+class ComboDatabaseApplication : public FakeApplication {
 public:
-    explicit DatabaseApplication(const QString& path) { sqlite3_open16(path.utf16(), &m_db); }
-    ~DatabaseApplication() override { sqlite3_close(m_db); }
+    explicit ComboDatabaseApplication(const QString& path) { sqlite3_open16(path.utf16(), &m_db); }
+    ~ComboDatabaseApplication() override { sqlite3_close(m_db); }
 
     BOOL ExecSql16(const QString& sql, QString* error, MASTER_RESULT* rows) override
     {
@@ -74,13 +75,13 @@ private:
 };
 
 // The pixels that are not white.
-int Inked(PixelCanvas& canvas)
+int ComboInked(PixelCanvas& canvas)
 {
     const int area = canvas.Done().width() * canvas.Done().height();
     return area - canvas.Count(kWhite);
 }
 
-QString Sqlite(const QString& path, const QString& sql)
+QString RunSqlite(const QString& path, const QString& sql)
 {
     const ToolRun run = runExternalTool(QStringLiteral("sqlite3"), {path, sql});
     EXPECT_TRUE(run.ok()) << run.err.toStdString();
@@ -93,7 +94,7 @@ TEST_F(StdComboWindowTest, MenuHistoryRoundTripsThroughTheLocalDatabase)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("local.db"));
-    DatabaseApplication application(path);
+    ComboDatabaseApplication application(path);
     form.application = &application;
     ASSERT_TRUE(Create());
 
@@ -107,11 +108,11 @@ TEST_F(StdComboWindowTest, MenuHistoryRoundTripsThroughTheLocalDatabase)
         EXPECT_EQ(combo.GetComboWindow()->currentIndex(), 0);
         EXPECT_EQ(combo.GetComboWindow()->currentText(), text) << "the newest text first, selected";
     }
-    EXPECT_EQ(Sqlite(path, QStringLiteral("SELECT findstring FROM HISTORY_MENU2 ORDER BY rowid;")),
+    EXPECT_EQ(RunSqlite(path, QStringLiteral("SELECT findstring FROM HISTORY_MENU2 ORDER BY rowid;")),
               QStringLiteral("삼성\nit's\nx'); DROP TABLE HISTORY_MENU2; --"));
 
     // A text stored again moves to the front; rows written by another program are read too.
-    Sqlite(path, QStringLiteral("INSERT INTO HISTORY_MENU2 VALUES('old''s', '2000-01-01 00:00:00');"));
+    RunSqlite(path, QStringLiteral("INSERT INTO HISTORY_MENU2 VALUES('old''s', '2000-01-01 00:00:00');"));
     void* result = nullptr;
     ASSERT_EQ(CallMethod("SetMenuHistory", {QStringLiteral("삼성")}, result), 1);
     ASSERT_EQ(CallMethod("GetMenuHistory", {}, result), 1);
@@ -211,11 +212,11 @@ TEST_F(StdComboWindowTest, KeysWheelAndTheDropDownStyleEdit)
 
 TEST_F(StdComboWindowTest, PaintingUsesTheSkinColoursHoverAndDisabledStates)
 {
-    combo.m_BackColor = kRed;
-    combo.m_hBackBrush = kRed;
-    combo.m_BorderColor = kBlue;
-    combo.m_ForeColor = kBlue;
-    combo.m_Color4 = kGreen;
+    combo.m_BackColor = kComboRed;
+    combo.m_hBackBrush = kComboRed;
+    combo.m_BorderColor = kComboBlue;
+    combo.m_ForeColor = kComboBlue;
+    combo.m_Color4 = kComboGreen;
     combo.m_Color7 = RGB(80, 80, 80);
     combo.m_Color8 = RGB(200, 200, 200);
     Set("DataFile", QStringLiteral("1:Wide selected text"));
@@ -227,31 +228,31 @@ TEST_F(StdComboWindowTest, PaintingUsesTheSkinColoursHoverAndDisabledStates)
 
     QImage image = window->grab().toImage();
     const int mid = image.height() / 2;
-    EXPECT_TRUE(Near(image.pixelColor(0, mid), kBlue)) << "the frame in BorderColor";
-    EXPECT_TRUE(Near(image.pixelColor(3, 3), kRed)) << "the background";
+    EXPECT_TRUE(NearComboColor(image.pixelColor(0, mid), kComboBlue)) << "the frame in BorderColor";
+    EXPECT_TRUE(NearComboColor(image.pixelColor(3, 3), kComboRed)) << "the background";
     int text = 0;
     for (int x = 5; x < 80; ++x)
-        text += Near(image.pixelColor(x, mid), kBlue) || image.pixelColor(x, mid).blue() > 128;
+        text += NearComboColor(image.pixelColor(x, mid), kComboBlue) || image.pixelColor(x, mid).blue() > 128;
     EXPECT_GT(text, 0) << "the selected row's text";
 
     // Under the mouse the frame takes the hover colour.
     QTest::mouseMove(window, QPoint(20, mid));
     combo.OnMouseMove();
     image = window->grab().toImage();
-    EXPECT_TRUE(Near(image.pixelColor(0, mid), kGreen));
+    EXPECT_TRUE(NearComboColor(image.pixelColor(0, mid), kComboGreen));
 
     window->setEnabled(false);
     combo.OnMouseLeave();
     image = window->grab().toImage();
-    EXPECT_TRUE(Near(image.pixelColor(0, mid), RGB(80, 80, 80))) << "the disabled frame";
-    EXPECT_TRUE(Near(image.pixelColor(3, 3), RGB(200, 200, 200))) << "the disabled background";
+    EXPECT_TRUE(NearComboColor(image.pixelColor(0, mid), RGB(80, 80, 80))) << "the disabled frame";
+    EXPECT_TRUE(NearComboColor(image.pixelColor(3, 3), RGB(200, 200, 200))) << "the disabled background";
 }
 
 TEST_F(StdComboWindowTest, AReportPagePrintsTheComboOnThePageOfItsBottom)
 {
-    combo.m_BackColor = kRed;
+    combo.m_BackColor = kComboRed;
     combo.m_ForeColor = RGB(0, 0, 0);
-    combo.m_BorderColor = kBlue;
+    combo.m_BorderColor = kComboBlue;
     Set("DataFile", QStringLiteral("1:PRINTED"));
     combo.m_rcReal = CRealRect(20, 20, 220, 40);
     combo.CopyRtRectToPrintRect();
@@ -265,39 +266,18 @@ TEST_F(StdComboWindowTest, AReportPagePrintsTheComboOnThePageOfItsBottom)
         info.m_nCurPage = 1;
         info.m_rectDraw = CRect(0, 0, 300, 100);
         combo.ReportPrint(&canvas.painter, &info, 100, 1.0, 0, 0, 1);
-        EXPECT_EQ(Inked(canvas), 0);
+        EXPECT_EQ(ComboInked(canvas), 0);
     }
     combo.GetComboWindow()->setCurrentIndex(0);
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setFullPage(true);
-        QPainter painter(&printer);
-        const double scale = printer.resolution() / 96.0;
-        CPrintInfo info;
-        info.m_nCurPage = 1;
-        info.m_rectDraw = CRect(0, 0, painter.device()->width(), painter.device()->height());
+    const QImage page = PrintPdfPage([&](QPainter* painter, CPrintInfo& info, double scale) {
         EXPECT_EQ(combo.ReportGetMaxPage(1000), 1);
         EXPECT_EQ(combo.ReportGetMaxPage(30), 2) << "its bottom lies on the second page";
-        combo.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
-    }
-    const ToolRun info = runExternalTool(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(info.ok()) << info.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    const ToolRun render =
-        runExternalTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                     QStringLiteral("-singlefile"), pdf, prefix});
-    ASSERT_TRUE(render.ok()) << render.err.toStdString();
-    const QImage page(prefix + QStringLiteral(".png"));
+        combo.ReportPrint(painter, &info, 1000, scale, 0, 0, 0);
+    });
     ASSERT_FALSE(page.isNull());
-    EXPECT_TRUE(Near(page.pixelColor(150, 30), kRed)) << "the background";
-    EXPECT_TRUE(Near(page.pixelColor(150, 60), kWhite)) << "one item high";
+    EXPECT_TRUE(NearComboColor(page.pixelColor(150, 30), kComboRed)) << "the background";
+    EXPECT_TRUE(NearComboColor(page.pixelColor(150, 60), kWhite)) << "one item high";
     int ink = 0;
     for (int y = 22; y < 36; ++y)
         for (int x = 24; x < 150; ++x)
@@ -310,12 +290,12 @@ TEST_F(StdComboWindowTest, AReportPagePrintsTheComboOnThePageOfItsBottom)
     one.m_rectDraw = CRect(0, 0, 300, 30);
     PixelCanvas skipped(300, 30, kWhite);
     combo.ReportPrint(&skipped.painter, &one, 30, 1.0, 0, 0, 0);
-    EXPECT_EQ(Inked(skipped), 0);
+    EXPECT_EQ(ComboInked(skipped), 0);
     PixelCanvas all(300, 30, kWhite);
     combo.ReportPrint(&all.painter, &one, 30, 1.0, 0, 1, 0);
     // Moved up by one page: the item's 17 pixels from -10 to 7.
-    EXPECT_EQ(all.At(20, 3), kBlue) << "the frame";
-    EXPECT_EQ(all.At(100, 3), kRed);
+    EXPECT_EQ(all.At(20, 3), kComboBlue) << "the frame";
+    EXPECT_EQ(all.At(100, 3), kComboRed);
     EXPECT_EQ(all.At(100, 8), kWhite);
 }
 

@@ -5,6 +5,7 @@
 #include "ExternalTool.h"
 #include "PixelCanvas.h"
 #include "RuntimeInterfaces/PrintInfo.h"
+#include "ReportPdf.h"
 #include "StdControlFixture.h"
 
 #include <QImage>
@@ -70,38 +71,12 @@ TEST_F(StdPrintTest, EditLabelAndButtonPrintOnAPdfPage)
     button.m_BorderColor = kBlue;
     button.m_rcReal = CRealRect(20, 120, 120, 150);
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setFullPage(true);
-        QPainter painter(&printer);
-        // Printer pixels per screen pixel; the page is 1000 screen pixels high.
-        const double scale = printer.resolution() / 96.0;
-        CPrintInfo info;
-        info.m_nCurPage = 1;
-        info.m_rectDraw = CRect(0, 0, painter.device()->width(), painter.device()->height());
+    const QImage page = PrintPdfPage([&](QPainter* painter, CPrintInfo& info, double scale) {
         EXPECT_EQ(edit.ReportGetMaxPage(1000), 1);
-        edit.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
-        label.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
-        button.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
-    }
-
-    const ToolRun info = runExternalTool(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(info.ok()) << info.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
-        << info.out.toStdString();
-
-    // Rendered at 96 dots per inch, one pixel of the picture is one screen pixel.
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    const ToolRun render =
-        runExternalTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                     QStringLiteral("-singlefile"), pdf, prefix});
-    ASSERT_TRUE(render.ok()) << render.err.toStdString();
-    const QImage page(prefix + QStringLiteral(".png"));
+        edit.ReportPrint(painter, &info, 1000, scale, 0, 0, 0);
+        label.ReportPrint(painter, &info, 1000, scale, 0, 0, 0);
+        button.ReportPrint(painter, &info, 1000, scale, 0, 0, 0);
+    });
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(Near(page.pixelColor(210, 25), kRed)) << "the edit's background";
     EXPECT_TRUE(Near(page.pixelColor(20, 85), kBlue)) << "the label's flat border";

@@ -192,6 +192,8 @@ private:
     // Adds a row at the position (-1: the end, or its sorted place with Sort) carrying the key.
     int AddRow(const QString& display, const QString& key, int position);
     void AddItem(const QString& text, const QString& display, const QString& key);
+    // A script's item at the position (-1: appended) in the rows and the lists alike.
+    void InsertItem(const QString& key, const QString& value, int position);
     // Key before "=", text up to the first DEL; false for lines the caller skips.
     void AddFileLine(const QString& line);
     void ClearItems();
