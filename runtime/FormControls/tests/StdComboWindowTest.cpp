@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
@@ -241,6 +242,18 @@ TEST_F(StdComboWindowTest, PaintingUsesTheSkinColoursHoverAndDisabledStates)
     image = window->grab().toImage();
     EXPECT_TRUE(NearComboColor(image.pixelColor(0, mid), kComboGreen));
 
+    // A theme change takes the theme's colours and gives the list its new ones.
+    combo.OnThemeChanged();
+    EXPECT_EQ(COLORREF(combo.m_BackColor), combo.m_hBackBrush);
+    CColorRes themeBack;
+    themeBack.FromID(412);
+    EXPECT_EQ(COLORREF(combo.m_BackColor), COLORREF(themeBack));
+    EXPECT_EQ(window->view()->parentWidget()->property("BackColor").toUInt(), uint(COLORREF(themeBack)));
+    image = window->grab().toImage();
+    EXPECT_EQ(RefFromColor(image.pixelColor(3, 3)), COLORREF(themeBack));
+    combo.m_Color7 = RGB(80, 80, 80);
+    combo.m_Color8 = RGB(200, 200, 200);
+
     window->setEnabled(false);
     combo.OnMouseLeave();
     image = window->grab().toImage();
@@ -318,6 +331,19 @@ TEST_F(StdComboWindowTest, KeptCurItemIsShownAfterLoadingAndDesignHitTestsTheFie
     combo.AfterLoad();
     EXPECT_EQ(combo.m_nCurItem, -1);
 
+    // The kept value is the shown row.
+    combo.GetComboWindow()->setCurrentIndex(0);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    EXPECT_EQ(combo.OnSaveKeepValue(file, 0, 0), 1);
+    const QByteArray bytes = file.data();
+    EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+                    .contains(QStringLiteral("CurItem=\"0\"")));
+
+    // In the designer the list does not drop; only the selection field is hit.
+    script.enabled = 0;
+    combo.GetComboWindow()->showPopup();
+    EXPECT_FALSE(combo.GetComboWindow()->view()->isVisible());
     CPoint inField(50, 30);
     CPoint below(50, 60);
     EXPECT_TRUE(combo.CtrlHitTest(inField));
