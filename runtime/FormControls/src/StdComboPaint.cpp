@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace formcontrols;
 
 namespace {
@@ -41,7 +43,7 @@ constexpr int kComboTextInset = 5;
 void CStdComboCtrl::MeasureItem(CComboMeasureItem* item)
 {
     const double zoomY = m_pFormCtrl ? m_pFormCtrl->GetZoomRate().m_dY : 1.0;
-    item->itemHeight = UINT(RowHeight() > 0 ? RowHeight() : int(m_nItemHeight * zoomY));
+    item->itemHeight = UINT(std::max(1, int(m_nItemHeight * zoomY)));
 }
 
 void CStdComboCtrl::OnParentZoom(CZoomRate& zoom)

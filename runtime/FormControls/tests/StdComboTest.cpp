@@ -225,3 +225,31 @@ TEST_F(StdComboTest, IndexesOutsideTheRowsAreRefusedWithTheirLogTexts)
     EXPECT_EQ(CallMethod("InsertAt", {QStringLiteral("x")}, result), 0);
     EXPECT_EQ(log.Texts(QStringLiteral("StdComboCtrl")), QStringList{QStringLiteral("Argument Parsing Error")});
 }
+
+TEST_F(StdComboTest, ReceivedLinkValuesSetTheTextAndScopeFivePassesThemOn)
+{
+    Set("ComboStyle", QStringLiteral("1"));
+    Set("DataFile", QStringLiteral("1:A;2:B"));
+    ASSERT_TRUE(Create());
+    combo.AfterLoad();
+    QString value = QStringLiteral("1001");
+    combo.ApplyLinkInfo(LINKINFO_SCOPE_FORM, value);
+    EXPECT_EQ(Get("Text"), QString()) << "without the receive bit nothing changes";
+
+    Set("LinkIOType", QStringLiteral("2"));
+    Set("LinkInfoKey", QStringLiteral("ACCT"));
+    combo.ApplyLinkInfo(_enum_LINKINFO_SCOPE(5), value);
+    EXPECT_EQ(Get("Text"), QStringLiteral("1001"));
+    EXPECT_TRUE(form.linkBroadcasts.isEmpty()) << "receive only: nothing passed on";
+
+    Set("LinkIOType", QStringLiteral("3"));
+    Set("LinkInfoScope", QStringLiteral("2"));
+    value = QStringLiteral("1002");
+    combo.ApplyLinkInfo(_enum_LINKINFO_SCOPE(5), value);
+    EXPECT_EQ(Get("Text"), QStringLiteral("1002"));
+    ASSERT_EQ(form.linkBroadcasts.size(), 1);
+    EXPECT_EQ(form.linkBroadcasts[0].text, QStringLiteral("ACCT\t1002\n"));
+    EXPECT_EQ(form.linkBroadcasts[0].scope, 2);
+    combo.ApplyLinkInfo(LINKINFO_SCOPE_FORM, value);
+    EXPECT_EQ(form.linkBroadcasts.size(), 1) << "other scopes are not passed on";
+}
