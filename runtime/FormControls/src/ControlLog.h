@@ -6,5 +6,8 @@ inline constexpr const char* kBindableLogSource = "CtrlBindableBase";
 inline constexpr const char* kEditLogSource = "StdEditCtrl";
 inline constexpr const char* kButtonLogSource = "StdButtonCtrl";
 
-// ---- combo box
+// Push-button bar
+inline constexpr const char* kPushBtnLogSource = "PushBtnCtrl";
+
+// Combo box
 inline constexpr const char* kComboLogSource = "StdComboCtrl";

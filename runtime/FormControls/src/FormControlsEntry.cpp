@@ -8,6 +8,8 @@
 #include "FormControls/StdLabelCtrl.h"
 #include "FormControls/StdSubForm.h"
 #include "FormControls/MbyNForm.h"
+// Push-button bar
+#include "FormControls/PushBtnCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -61,7 +63,7 @@ const Row kRows[] = {
     {u"Standard.MarqueeCtrl.1", nullptr},
     {u"Standard.Composite.1", make<CCompositeForm>},
     {u"Standard.MbyNForm.1", make<CMbyNForm>},
-    {u"Standard.PushButton.1", nullptr},
+    {u"Standard.PushButton.1", make<CPushBtnCtrl>},
     {u"Standard.MenuBarCtrl.1", nullptr},
 };
 

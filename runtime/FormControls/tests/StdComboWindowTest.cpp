@@ -4,7 +4,7 @@
 #include "FakeApplication.h"
 #include "PixelCanvas.h"
 #include "RuntimeInterfaces/PrintInfo.h"
-#include "ReportPdf.h"
+#include "ReportPdfPage.h"
 #include "StdComboFixture.h"
 #include "platform/SystemMetrics.h"
 
@@ -26,12 +26,6 @@ constexpr COLORREF kComboRed = RGB(255, 0, 0);
 constexpr COLORREF kComboGreen = RGB(0, 160, 0);
 constexpr COLORREF kComboBlue = RGB(0, 0, 255);
 
-bool NearComboColor(const QColor& color, COLORREF expected)
-{
-    const QColor e = ColorFromRef(expected);
-    return std::abs(color.red() - e.red()) < 24 && std::abs(color.green() - e.green()) < 24
-           && std::abs(color.blue() - e.blue()) < 24;
-}
 
 // An application whose local database is a real SQLite file.
 class ComboDatabaseApplication : public FakeApplication {
@@ -229,18 +223,18 @@ TEST_F(StdComboWindowTest, PaintingUsesTheSkinColoursHoverAndDisabledStates)
 
     QImage image = window->grab().toImage();
     const int mid = image.height() / 2;
-    EXPECT_TRUE(NearComboColor(image.pixelColor(0, mid), kComboBlue)) << "the frame in BorderColor";
-    EXPECT_TRUE(NearComboColor(image.pixelColor(3, 3), kComboRed)) << "the background";
+    EXPECT_TRUE(NearInPdf(image.pixelColor(0, mid), kComboBlue)) << "the frame in BorderColor";
+    EXPECT_TRUE(NearInPdf(image.pixelColor(3, 3), kComboRed)) << "the background";
     int text = 0;
     for (int x = 5; x < 80; ++x)
-        text += NearComboColor(image.pixelColor(x, mid), kComboBlue) || image.pixelColor(x, mid).blue() > 128;
+        text += NearInPdf(image.pixelColor(x, mid), kComboBlue) || image.pixelColor(x, mid).blue() > 128;
     EXPECT_GT(text, 0) << "the selected row's text";
 
     // Under the mouse the frame takes the hover colour.
     QTest::mouseMove(window, QPoint(20, mid));
     combo.OnMouseMove();
     image = window->grab().toImage();
-    EXPECT_TRUE(NearComboColor(image.pixelColor(0, mid), kComboGreen));
+    EXPECT_TRUE(NearInPdf(image.pixelColor(0, mid), kComboGreen));
 
     // A theme change takes the theme's colours and gives the list its new ones.
     combo.OnThemeChanged();
@@ -257,8 +251,8 @@ TEST_F(StdComboWindowTest, PaintingUsesTheSkinColoursHoverAndDisabledStates)
     window->setEnabled(false);
     combo.OnMouseLeave();
     image = window->grab().toImage();
-    EXPECT_TRUE(NearComboColor(image.pixelColor(0, mid), RGB(80, 80, 80))) << "the disabled frame";
-    EXPECT_TRUE(NearComboColor(image.pixelColor(3, 3), RGB(200, 200, 200))) << "the disabled background";
+    EXPECT_TRUE(NearInPdf(image.pixelColor(0, mid), RGB(80, 80, 80))) << "the disabled frame";
+    EXPECT_TRUE(NearInPdf(image.pixelColor(3, 3), RGB(200, 200, 200))) << "the disabled background";
 }
 
 TEST_F(StdComboWindowTest, AReportPagePrintsTheComboOnThePageOfItsBottom)
@@ -283,14 +277,15 @@ TEST_F(StdComboWindowTest, AReportPagePrintsTheComboOnThePageOfItsBottom)
     }
     combo.GetComboWindow()->setCurrentIndex(0);
 
-    const QImage page = PrintPdfPage([&](QPainter* painter, CPrintInfo& info, double scale) {
+    QTemporaryDir dir;
+    const QImage page = PrintOnePdfPage(dir, [&](QPainter& painter, CPrintInfo& info, double scale) {
         EXPECT_EQ(combo.ReportGetMaxPage(1000), 1);
         EXPECT_EQ(combo.ReportGetMaxPage(30), 2) << "its bottom lies on the second page";
-        combo.ReportPrint(painter, &info, 1000, scale, 0, 0, 0);
+        combo.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
     });
     ASSERT_FALSE(page.isNull());
-    EXPECT_TRUE(NearComboColor(page.pixelColor(150, 30), kComboRed)) << "the background";
-    EXPECT_TRUE(NearComboColor(page.pixelColor(150, 60), kWhite)) << "one item high";
+    EXPECT_TRUE(NearInPdf(page.pixelColor(150, 30), kComboRed)) << "the background";
+    EXPECT_TRUE(NearInPdf(page.pixelColor(150, 60), kWhite)) << "one item high";
     int ink = 0;
     for (int y = 22; y < 36; ++y)
         for (int x = 24; x < 150; ++x)

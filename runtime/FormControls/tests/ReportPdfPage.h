@@ -2,6 +2,7 @@
 
 #include "ExternalTool.h"
 #include "RuntimeInterfaces/PrintInfo.h"
+#include "platform/GdiColor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,24 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <functional>
 
-// Prints one A4 page into a PDF file and reads it back as an independent reader sees it:
-// `print` gets the printer's painter, the print information of page 1 and the scale
-// (printer pixels per screen pixel; the page is about 1000 screen pixels high). The
-// answer is the page rendered by pdftoppm at 96 dots per inch, so that one pixel of the
-// picture is one screen pixel; null when the file is not one page or cannot be rendered.
-inline QImage PrintPdfPage(const std::function<void(QPainter*, CPrintInfo&, double)>& print)
+// Whether a colour is within a few steps of another (a rendered PDF may smooth edges).
+inline bool NearInPdf(const QColor& color, COLORREF expected)
 {
-    QTemporaryDir dir;
+    const QColor e = ColorFromRef(expected);
+    return std::abs(color.red() - e.red()) < 24 && std::abs(color.green() - e.green()) < 24
+           && std::abs(color.blue() - e.blue()) < 24;
+}
+
+// Prints one A4 report page as a PDF in the folder: `print` gets the printer's painter,
+// the print information of page 1 over the whole sheet and the scale (printer pixels per
+// screen pixel). pdfinfo must count one page; the page comes back rendered by pdftoppm at
+// 96 dots per inch, so that one pixel of it is one screen pixel. A null image on failure.
+inline QImage PrintOnePdfPage(const QTemporaryDir& dir,
+                              const std::function<void(QPainter& painter, CPrintInfo& info, double scale)>& print)
+{
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -32,14 +41,13 @@ inline QImage PrintPdfPage(const std::function<void(QPainter*, CPrintInfo&, doub
         CPrintInfo info;
         info.m_nCurPage = 1;
         info.m_rectDraw = CRect(0, 0, painter.device()->width(), painter.device()->height());
-        print(&painter, info, printer.resolution() / 96.0);
+        print(painter, info, printer.resolution() / 96.0);
     }
+
     const ToolRun info = runExternalTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.ok()) << info.err.toStdString();
-    if (!QString::fromUtf8(info.out).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) {
-        ADD_FAILURE() << "not one page: " << info.out.toStdString();
-        return {};
-    }
+    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.out.toStdString();
     const QString prefix = dir.filePath(QStringLiteral("page"));
     const ToolRun render =
         runExternalTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
