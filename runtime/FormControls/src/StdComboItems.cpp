@@ -127,7 +127,10 @@ void CStdComboCtrl::LoadData()
         break;
     }
     case 1: {
-        const QString folder = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Ini"));
+        // Without an "Ini" folder of its own the installation keeps its lists in Data.
+        QString folder = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Ini"));
+        if (folder.trimmed().isEmpty())
+            folder = CMemoryImpl::GetDataDir();
         const QString path = ResolvePath(QStringLiteral("%1\\%2").arg(folder, m_strDataFile));
         const QString tail = m_strDataFile.right(3);
         if (tail.compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0)
