@@ -12,3 +12,6 @@ inline constexpr const char* kPushBtnLogSource = "PushBtnCtrl";
 inline constexpr const char* kCheckBoxLogSource = "StdCheckBoxCtrl";
 inline constexpr const char* kRadioButtonLogSource = "StdRadioButtonCtrl";
 inline constexpr const char* kColorPickerLogSource = "StdColorPickerCtrl";
+
+// Combo box
+inline constexpr const char* kComboLogSource = "StdComboCtrl";

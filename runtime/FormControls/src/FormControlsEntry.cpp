@@ -5,6 +5,7 @@
 #include "FormControls/StdButtonCtrl.h"
 #include "FormControls/StdCheckBoxCtrl.h"
 #include "FormControls/StdColorPickerCtrl.h"
+#include "FormControls/StdComboCtrl.h"
 #include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdLabelCtrl.h"
 #include "FormControls/StdRadioButtonCtrl.h"
@@ -42,7 +43,7 @@ const Row kRows[] = {
     {u"Standard.CurEditCtrl.1", nullptr},
     {u"Standard.IPAddressCtrl.1", nullptr},
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
-    {u"Standard.ComboCtrl.1", nullptr},
+    {u"Standard.ComboCtrl.1", make<CStdComboCtrl>},
     {u"Standard.TimerCtrl.1", nullptr},
     {u"Standard.ActiveXWrap.1", nullptr},
     {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
