@@ -1,14 +1,18 @@
 // The order options screen of the sample (0202) in the running terminal, end to end: the
-// user picks the side with the radio pair, ticks the check box, picks a colour and a period; each
+// user picks the side with the radio pair, ticks the check box, picks a colour, an account and a period; each
 // choice reaches the screen's script and the bound field, and the request the screen sends
 // carries them to the trading-server double, whose answer comes back on the screen.
 #include "SampleRunSupport.h"
 
 #include "FormControls/StdCheckBoxCtrl.h"
 #include "FormControls/PushBtnCtrl.h"
+#include "FormControls/StdComboCtrl.h"
 #include "FormControls/StdColorPickerCtrl.h"
 #include "FormControls/StdRadioButtonCtrl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
 
 namespace {
 
@@ -73,6 +77,22 @@ TEST(ChoiceControls, TheOrderOptionsScreenTakesTheUsersChoicesIntoItsRequest)
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("mark #FF0000"); }))
         << TextOf(status).toStdString();
 
+    // The account combo: the list drops with a click on its arrow; a click picks the
+    // second account of the sample's list.
+    auto* acct = ChoiceControl<CStdComboCtrl>(form, "acct");
+    ASSERT_TRUE(acct);
+    QComboBox* box = acct->GetComboWindow();
+    ASSERT_TRUE(box && box->count() == 3) << "the accounts of Data/Accounts.cmb";
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    const QPoint row = list->visualRect(list->model()->index(1, 0)).center();
+    // The list ignores a release that comes too soon after it opened.
+    QTest::mouseMove(list->viewport(), row, 300);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("account 1002"); }))
+        << TextOf(status).toStdString();
+
     // The period bar: a click on its second button picks one week.
     auto* period = ChoiceControl<CPushBtnCtrl>(form, "period");
     ASSERT_TRUE(period);
@@ -93,4 +113,5 @@ TEST(ChoiceControls, TheOrderOptionsScreenTakesTheUsersChoicesIntoItsRequest)
     const QString body = requests.first().section(QStringLiteral("body="), 1).trimmed();
     const QByteArray sent = QByteArray::fromHex(body.toLatin1());
     EXPECT_TRUE(sent.startsWith("005930SY255")) << sent.toStdString();
+    EXPECT_TRUE(sent.endsWith("1002")) << sent.toStdString();
 }
