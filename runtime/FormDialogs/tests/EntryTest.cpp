@@ -24,11 +24,10 @@ TEST(DialogEntry, CreatesTheFormDialogByItsExactId)
 TEST(DialogEntry, DialogsNotMadeYetAreRefusedWithALogLine)
 {
     LogCapture log;
-    for (const char16_t* id : {u"Runtime.DlgEnvOption.1", u"Runtime.DlgFormDownload.1"})
-        EXPECT_EQ(CreateComDialog(id, nullptr), nullptr) << QString::fromUtf16(id).toStdString();
+    EXPECT_EQ(CreateComDialog(u"Runtime.DlgFormDownload.1", nullptr), nullptr);
     const QStringList texts = log.Texts(QStringLiteral("FormDialogs"));
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts.first(), QStringLiteral("Runtime.DlgEnvOption.1 Dialog Create Error"));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.first(), QStringLiteral("Runtime.DlgFormDownload.1 Dialog Create Error"));
 }
 
 TEST(DialogEntry, DestroyDeletesOnlyForItsOwnIds)
