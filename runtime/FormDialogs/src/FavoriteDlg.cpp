@@ -19,8 +19,8 @@
 namespace {
 
 // Images of list 0: a group and a screen.
-constexpr int kGroupImage = 0;
-constexpr int kScreenImage = 2;
+constexpr int kFavoriteGroupImage = 0;
+constexpr int kFavoriteScreenImage = 2;
 
 CFavoriteNode* nodeOf(const QTreeWidgetItem* item)
 {
@@ -32,7 +32,7 @@ QTreeWidgetItem* newUserItem(const CFavoriteNode* node)
     CImageListRes images;
     images.FromID(0);
     auto* item = new QTreeWidgetItem(QStringList{node->GetDisplayText()});
-    item->setIcon(0, images.GetPixmap(node->GetID().isEmpty() ? kGroupImage : kScreenImage));
+    item->setIcon(0, images.GetPixmap(node->GetID().isEmpty() ? kFavoriteGroupImage : kFavoriteScreenImage));
     SetTreeItemData(item, reinterpret_cast<DWORD_PTR>(node));
     return item;
 }
@@ -59,7 +59,7 @@ BOOL CFavoriteDlg::OnInitDialog()
         for (QTreeWidgetItem* item = MenuTreeSearch::NextItem(m_treeUser, nullptr); item;
              item = MenuTreeSearch::NextItem(m_treeUser, item)) {
             const CFavoriteNode* node = nodeOf(item);
-            item->setIcon(0, images.GetPixmap(node && !node->GetID().isEmpty() ? kScreenImage : kGroupImage));
+            item->setIcon(0, images.GetPixmap(node && !node->GetID().isEmpty() ? kFavoriteScreenImage : kFavoriteGroupImage));
         }
     }
     LoadI18NResource(QStringLiteral("CFavoriteDlg"));
