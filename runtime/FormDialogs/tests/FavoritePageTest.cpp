@@ -139,13 +139,15 @@ TEST_F(FavoritePage, DropsFromItsOwnMenuTreeAddScreensAndOthersAreRefused)
         const DropResult result = Drop(userTree, target, data ? *data : plainText, row.modifiers);
         EXPECT_EQ(result.entered, row.accepted);
         EXPECT_EQ(result.dropped, row.accepted);
-        if (row.accepted)
+        if (row.accepted) {
             EXPECT_EQ(result.action, row.modifiers.testFlag(Qt::ShiftModifier) ? Qt::MoveAction : Qt::CopyAction);
+        }
         EXPECT_EQ(messages.value(0), QString::fromUtf8(row.message));
         EXPECT_EQ(idsOf(Group(QStringLiteral("Daily"))->GetChildren()), row.daily);
         EXPECT_EQ(ChildTexts(Item(userTree, QStringLiteral("Daily"))).size(), row.daily.size());
-        if (QString::fromUtf8(row.message) == QLatin1String("Already added screen"))
+        if (QString::fromUtf8(row.message) == QLatin1String("Already added screen")) {
             EXPECT_EQ(userTree->currentItem()->text(0), QString::fromUtf8(row.source));
+        }
     }
     // The tree shows the group as its list holds it; the menu keeps what was dragged.
     EXPECT_EQ(ChildTexts(Item(userTree, QStringLiteral("Daily"))),

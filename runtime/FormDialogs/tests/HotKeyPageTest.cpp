@@ -97,10 +97,12 @@ TEST_F(HotKeyPage, DropsFromItsOwnMenuTreeBindKeysAndOthersAreRefused)
         const DropResult result = Drop(KeyTree(), target, data ? *data : plainText);
         EXPECT_EQ(result.dropped, row.accepted);
         EXPECT_EQ(messages.value(0), QString::fromUtf8(row.message));
-        if (row.text)
+        if (row.text) {
             EXPECT_EQ(target->text(0), QString::fromUtf8(row.text));
-        if (*row.key)
+        }
+        if (*row.key) {
             EXPECT_EQ(BoundTo(QString::fromUtf8(row.key)), QString::fromUtf8(row.boundTo));
+        }
     }
     EXPECT_EQ(KeyTree()->topLevelItem(0)->text(0), QStringLiteral("HotKey"));
     EXPECT_TRUE(hotKeys.IsModified());
