@@ -14,12 +14,6 @@ const QString kMenuDragFormat = QStringLiteral("application/x-kavra-menu-tree");
 // Within this many pixels of an edge, a drag scrolls the target tree.
 constexpr int kScrollMargin = 10;
 
-QPointer<QTreeWidget>& lastDragSource()
-{
-    static QPointer<QTreeWidget> tree;
-    return tree;
-}
-
 // The process and the tree: a drag from another process or another tree never matches.
 QByteArray dragToken(const QTreeWidget* tree)
 {
@@ -42,11 +36,6 @@ bool IsFromTree(const QMimeData* data, const QTreeWidget* sourceTree)
 {
     return data && sourceTree && data->hasFormat(kMenuDragFormat)
         && data->data(kMenuDragFormat) == dragToken(sourceTree);
-}
-
-QTreeWidget* LastDragSource()
-{
-    return lastDragSource().data();
 }
 
 void SetDropHilite(QTreeWidgetItem* item, bool on)
@@ -76,7 +65,6 @@ void CMenuDragTree::startDrag(Qt::DropActions)
         return;
     setCurrentItem(item);
     MenuTreeDrag::SetDropHilite(item, true);
-    lastDragSource() = this;
     auto* drag = new QDrag(this);
     drag->setMimeData(MenuTreeDrag::MimeFor(this));
     drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
@@ -168,8 +156,11 @@ bool CTreeDropTarget::eventFilter(QObject* watched, QEvent* event)
             m_pTargetTree->setIconSize(source->iconSize());
         drop->setDropAction(drop->modifiers().testFlag(Qt::ShiftModifier) ? Qt::MoveAction : Qt::CopyAction);
         drop->accept();
+        QTreeWidgetItem* dragged = source->currentItem();
+        if (dragged && !dragged->isSelected())
+            dragged = nullptr;
         if (m_pOwner)
-            m_pOwner->OnDropItem(source, source->currentItem(), m_pTargetTree, target);
+            m_pOwner->OnDropItem(source, dragged, m_pTargetTree, target);
         return true;
     }
     default:

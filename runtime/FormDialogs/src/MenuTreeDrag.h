@@ -28,8 +28,6 @@ namespace MenuTreeDrag {
 KAVRA_EXPORT QMimeData* MimeFor(const QTreeWidget* sourceTree);
 // Whether the data came from a drag of that very tree in this process.
 bool IsFromTree(const QMimeData* data, const QTreeWidget* sourceTree);
-// The tree the last drag of this process started from (null when it is gone).
-QTreeWidget* LastDragSource();
 // Marks an item as the drop target (or clears the mark).
 void SetDropHilite(QTreeWidgetItem* item, bool on);
 
