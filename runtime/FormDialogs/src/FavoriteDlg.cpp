@@ -9,12 +9,8 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "platform/MessageBox.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -46,6 +42,14 @@ CFavoriteStore* CFavoriteDlg::Store() const
     return m_pApp ? m_pApp->GetMenu2() : nullptr;
 }
 
+CFavoriteStore* CFavoriteDlg::ModifiedStore() const
+{
+    CFavoriteStore* store = Store();
+    if (store)
+        store->SetModified();
+    return store;
+}
+
 BOOL CFavoriteDlg::OnInitDialog()
 {
     CComDialogBase::OnInitDialog();
@@ -69,32 +73,14 @@ BOOL CFavoriteDlg::OnInitDialog()
 
 void CFavoriteDlg::BuildControls()
 {
-    MakeMenuTree();
-    m_treeUser = new QTreeWidget(this);
-    m_treeUser->setHeaderHidden(true);
-    m_treeUser->setColumnCount(1);
-    m_treeUser->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_treeUser->setIconSize(m_treeMenu->iconSize());
-    SetDlgCtrlID(m_treeUser, IDC_TREE_TARGET);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeButton(IDC_BTN_ADD, QStringLiteral("추가"), &CFavoriteDlg::OnAdd));
-    buttons->addWidget(MakeButton(IDC_BTN_DELETE, QStringLiteral("삭제"), &CFavoriteDlg::OnDelete));
-    buttons->addWidget(MakeButton(IDC_BTN_UP, QStringLiteral("위로"), &CFavoriteDlg::OnUp));
-    buttons->addWidget(MakeButton(IDC_BTN_DOWN, QStringLiteral("아래로"), &CFavoriteDlg::OnDown));
-    buttons->addWidget(MakeButton(IDC_BTN_NEWGROUP, QStringLiteral("새그룹"), &CFavoriteDlg::OnNewGroup));
-    buttons->addWidget(MakeButton(IDC_BTN_RENAME, QStringLiteral("이름변경"), &CFavoriteDlg::OnRename));
-    buttons->addStretch();
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("메뉴"), this), 0, 0, 1, 2);
-    grid->addWidget(m_treeMenu, 1, 0, 1, 2);
-    grid->addWidget(MakeFindEdit(), 2, 0);
-    grid->addWidget(MakeButton(IDC_BTN_FIND, QStringLiteral("찾기"), &COptionPage::OnFind), 2, 1);
-    grid->addLayout(buttons, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("사용자메뉴"), this), 0, 3);
-    grid->addWidget(m_treeUser, 1, 3, 2, 1);
+    m_treeUser = BuildPickControls(
+        QStringLiteral("사용자메뉴"),
+        {MakeButton(IDC_BTN_ADD, QStringLiteral("추가"), &CFavoriteDlg::OnAdd),
+         MakeButton(IDC_BTN_DELETE, QStringLiteral("삭제"), &CFavoriteDlg::OnDelete),
+         MakeButton(IDC_BTN_UP, QStringLiteral("위로"), &CFavoriteDlg::OnUp),
+         MakeButton(IDC_BTN_DOWN, QStringLiteral("아래로"), &CFavoriteDlg::OnDown),
+         MakeButton(IDC_BTN_NEWGROUP, QStringLiteral("새그룹"), &CFavoriteDlg::OnNewGroup),
+         MakeButton(IDC_BTN_RENAME, QStringLiteral("이름변경"), &CFavoriteDlg::OnRename)});
 }
 
 void CFavoriteDlg::OnDestroy()
@@ -118,10 +104,9 @@ QList<CFavoriteNode*>* CFavoriteDlg::ChildList(QTreeWidgetItem* item) const
 
 void CFavoriteDlg::OnDropItem(QTreeWidget*, QTreeWidgetItem* sourceItem, QTreeWidget*, QTreeWidgetItem* targetItem)
 {
-    CFavoriteStore* store = Store();
+    CFavoriteStore* store = ModifiedStore();
     if (!store)
         return;
-    store->SetModified();
     if (!targetItem || !nodeOf(targetItem)) {
         Notify(QStringLiteral("Select folder first"));
         return;
@@ -132,10 +117,9 @@ void CFavoriteDlg::OnDropItem(QTreeWidget*, QTreeWidgetItem* sourceItem, QTreeWi
 
 void CFavoriteDlg::OnAdd()
 {
-    CFavoriteStore* store = Store();
+    CFavoriteStore* store = ModifiedStore();
     if (!store)
         return;
-    store->SetModified();
     QTreeWidgetItem* target = Selected(m_treeUser);
     if (!target) {
         Notify(QStringLiteral("Select menu first"));
@@ -200,10 +184,9 @@ void CFavoriteDlg::AddScreen(const IMenuItemData* source, QTreeWidgetItem* targe
 
 void CFavoriteDlg::OnDelete()
 {
-    CFavoriteStore* store = Store();
+    CFavoriteStore* store = ModifiedStore();
     if (!store)
         return;
-    store->SetModified();
     QTreeWidgetItem* item = Selected(m_treeUser);
     CFavoriteNode* node = nodeOf(item);
     QList<CFavoriteNode*>* siblings = node ? ChildList(item->parent()) : nullptr;
@@ -215,10 +198,9 @@ void CFavoriteDlg::OnDelete()
 
 void CFavoriteDlg::Move(int step)
 {
-    CFavoriteStore* store = Store();
+    CFavoriteStore* store = ModifiedStore();
     if (!store)
         return;
-    store->SetModified();
     QTreeWidgetItem* item = Selected(m_treeUser);
     CFavoriteNode* node = nodeOf(item);
     // Only screens move, and only within their group.
@@ -251,10 +233,9 @@ void CFavoriteDlg::OnDown()
 
 void CFavoriteDlg::OnNewGroup()
 {
-    CFavoriteStore* store = Store();
+    CFavoriteStore* store = ModifiedStore();
     if (!store)
         return;
-    store->SetModified();
     QTreeWidgetItem* selected = Selected(m_treeUser);
     QTreeWidgetItem* parentItem = selected;
     if (const CFavoriteNode* node = nodeOf(selected); node && !node->GetID().isEmpty())
@@ -296,8 +277,7 @@ void CFavoriteDlg::OnRename()
     prompt.SetValueString(QStringLiteral("Title"), QStringLiteral("New Name"));
     if (prompt.DoModalDlg(nullptr) != IDOK)
         return;
-    if (CFavoriteStore* store = Store())
-        store->SetModified();
+    ModifiedStore();
     node->SetName(prompt.GetValue());
     item->setText(0, node->GetDisplayText());
 }

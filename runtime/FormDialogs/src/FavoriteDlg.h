@@ -41,6 +41,8 @@ protected:
 private:
     void BuildControls();
     CFavoriteStore* Store() const;
+    // The store with its modified flag set: every edit sets it first.
+    CFavoriteStore* ModifiedStore() const;
     void AddScreen(const IMenuItemData* source, QTreeWidgetItem* target);
     // The list of nodes an item's children stand for: its node's children, the store's
     // top level for the root item; null for an item of no node.

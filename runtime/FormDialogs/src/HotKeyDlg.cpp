@@ -5,18 +5,22 @@
 #include "DataKeeper/TreeItemData.h"
 #include "RuntimeInterfaces/IApplication.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 CHotKeyDlg::CHotKeyDlg(QWidget* parent) : COptionPage(IDD, parent) {}
 
 CHotKeyStore* CHotKeyDlg::Store() const
 {
     return m_pApp ? m_pApp->GetMenu3() : nullptr;
+}
+
+CHotKeyStore* CHotKeyDlg::ModifiedStore() const
+{
+    CHotKeyStore* store = Store();
+    if (store)
+        store->SetModified();
+    return store;
 }
 
 QString CHotKeyDlg::KeyItemText(int virtualKey, const IMenuItemData* entry)
@@ -45,28 +49,9 @@ BOOL CHotKeyDlg::OnInitDialog()
 
 void CHotKeyDlg::BuildControls()
 {
-    MakeMenuTree();
-    m_treeKeys = new QTreeWidget(this);
-    m_treeKeys->setHeaderHidden(true);
-    m_treeKeys->setColumnCount(1);
-    m_treeKeys->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_treeKeys->setIconSize(m_treeMenu->iconSize());
-    SetDlgCtrlID(m_treeKeys, IDC_TREE_TARGET);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeButton(IDC_BTN_ADD, QStringLiteral("추가"), &CHotKeyDlg::OnAdd));
-    buttons->addWidget(MakeButton(IDC_BTN_DELETE, QStringLiteral("삭제"), &CHotKeyDlg::OnDelete));
-    buttons->addStretch();
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("메뉴"), this), 0, 0, 1, 2);
-    grid->addWidget(m_treeMenu, 1, 0, 1, 2);
-    grid->addWidget(MakeFindEdit(), 2, 0);
-    grid->addWidget(MakeButton(IDC_BTN_FIND, QStringLiteral("찾기"), &COptionPage::OnFind), 2, 1);
-    grid->addLayout(buttons, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("HotKey"), this), 0, 3);
-    grid->addWidget(m_treeKeys, 1, 3, 2, 1);
+    m_treeKeys = BuildPickControls(QStringLiteral("HotKey"),
+                                   {MakeButton(IDC_BTN_ADD, QStringLiteral("추가"), &CHotKeyDlg::OnAdd),
+                                    MakeButton(IDC_BTN_DELETE, QStringLiteral("삭제"), &CHotKeyDlg::OnDelete)});
 }
 
 void CHotKeyDlg::OnDestroy()
@@ -93,10 +78,9 @@ bool CHotKeyDlg::Bind(const IMenuItemData* source, QTreeWidgetItem* target)
 
 void CHotKeyDlg::OnDropItem(QTreeWidget*, QTreeWidgetItem* sourceItem, QTreeWidget*, QTreeWidgetItem* targetItem)
 {
-    CHotKeyStore* store = Store();
+    CHotKeyStore* store = ModifiedStore();
     if (!store)
         return;
-    store->SetModified();
     if (!targetItem || !targetItem->parent()) {
         Notify(QStringLiteral("PLease Drop To Hotkey Item"));
         return;
@@ -108,10 +92,9 @@ void CHotKeyDlg::OnDropItem(QTreeWidget*, QTreeWidgetItem* sourceItem, QTreeWidg
 
 void CHotKeyDlg::OnAdd()
 {
-    CHotKeyStore* store = Store();
+    CHotKeyStore* store = ModifiedStore();
     if (!store)
         return;
-    store->SetModified();
     QTreeWidgetItem* target = Selected(m_treeKeys);
     if (!target || !target->parent()) {
         Notify(QStringLiteral("Select Hotkey first"));
@@ -124,10 +107,9 @@ void CHotKeyDlg::OnAdd()
 
 void CHotKeyDlg::OnDelete()
 {
-    CHotKeyStore* store = Store();
+    CHotKeyStore* store = ModifiedStore();
     if (!store)
         return;
-    store->SetModified();
     QTreeWidgetItem* item = Selected(m_treeKeys);
     if (!item || !item->parent())
         return;

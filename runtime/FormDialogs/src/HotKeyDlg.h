@@ -37,6 +37,8 @@ protected:
 private:
     void BuildControls();
     CHotKeyStore* Store() const;
+    // The store with its modified flag set: every edit sets it first.
+    CHotKeyStore* ModifiedStore() const;
     // Binds the entry to the key of the item; false when the entry or the key cannot be bound.
     bool Bind(const IMenuItemData* source, QTreeWidgetItem* target);
 

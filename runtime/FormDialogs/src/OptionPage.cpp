@@ -7,9 +7,12 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "platform/MessageBox.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 COptionPage::COptionPage(UINT templateId, QWidget* parent) : CComDialogBase(templateId, parent) {}
 
@@ -62,12 +65,33 @@ void COptionPage::MakeMenuTree()
     MenuTreeSearch::FillMenuTree(m_treeMenu, MenuStore());
 }
 
-QLineEdit* COptionPage::MakeFindEdit()
+QTreeWidget* COptionPage::BuildPickControls(const QString& targetLabel, const QList<QPushButton*>& buttons)
 {
+    MakeMenuTree();
+    auto* target = new QTreeWidget(this);
+    target->setHeaderHidden(true);
+    target->setColumnCount(1);
+    target->setSelectionMode(QAbstractItemView::SingleSelection);
+    target->setIconSize(m_treeMenu->iconSize());
+    SetDlgCtrlID(target, IDC_TREE_TARGET);
     m_editFind = new QLineEdit(this);
     SetDlgCtrlID(m_editFind, IDC_EDIT_FIND);
     connect(m_editFind, &QLineEdit::returnPressed, this, [this] { OnFind(); });
-    return m_editFind;
+
+    auto* column = new QVBoxLayout;
+    column->addStretch();
+    for (QPushButton* button : buttons)
+        column->addWidget(button);
+    column->addStretch();
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("메뉴"), this), 0, 0, 1, 2);
+    grid->addWidget(m_treeMenu, 1, 0, 1, 2);
+    grid->addWidget(m_editFind, 2, 0);
+    grid->addWidget(MakeButton(IDC_BTN_FIND, QStringLiteral("찾기"), &COptionPage::OnFind), 2, 1);
+    grid->addLayout(column, 1, 2);
+    grid->addWidget(new QLabel(targetLabel, this), 0, 3);
+    grid->addWidget(target, 1, 3, 2, 1);
+    return target;
 }
 
 QPushButton* COptionPage::MakeButton(int id, const QString& text, void (COptionPage::*handler)())

@@ -2,6 +2,7 @@
 
 #include "FormDialogs/ComDialogBase.h"
 
+#include <QList>
 #include <QString>
 
 class CMenuDragTree;
@@ -49,9 +50,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     CMenuStore* MenuStore() const;
-    // The menu tree (filled from the menu store) and the find edit with its button.
+    // The menu tree (filled from the menu store).
     void MakeMenuTree();
-    QLineEdit* MakeFindEdit();
+    // The controls of a page that picks screens for a target tree: the menu tree with
+    // the find edit and button on the left, the buttons in the middle, the target tree
+    // under its label on the right. Returns the target tree.
+    QTreeWidget* BuildPickControls(const QString& targetLabel, const QList<QPushButton*>& buttons);
     QPushButton* MakeButton(int id, const QString& text, void (COptionPage::*handler)());
     template <class Page>
     QPushButton* MakeButton(int id, const QString& text, void (Page::*handler)())
