@@ -27,7 +27,7 @@ namespace MenuTreeDrag {
 // The data of a drag from the tree.
 KAVRA_EXPORT QMimeData* MimeFor(const QTreeWidget* sourceTree);
 // Whether the data came from a drag of that very tree in this process.
-bool IsFromTree(const QMimeData* data, const QTreeWidget* sourceTree);
+KAVRA_EXPORT bool IsFromTree(const QMimeData* data, const QTreeWidget* sourceTree);
 // Marks an item as the drop target (or clears the mark).
 void SetDropHilite(QTreeWidgetItem* item, bool on);
 

@@ -12,6 +12,8 @@
 #include "PromptDlg.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -248,6 +250,37 @@ TEST_F(FavoritePage, OpensOnTheCurrentScreenAndFinds)
     // A name no item shows leaves the tree without a selection.
     ASSERT_NE(Open(QStringLiteral("Order Book")), nullptr);
     EXPECT_TRUE(MenuTree()->selectedItems().isEmpty());
+}
+
+TEST_F(FavoritePage, DraggingAMenuItemCarriesWhatTheUserMenuTakes)
+{
+    ASSERT_NE(Open(), nullptr);
+    QTreeWidget* menuTree = MenuTree();
+    QTreeWidgetItem* item = Item(menuTree, QStringLiteral("[0102] Quote Chart"));
+    ASSERT_NE(item, nullptr);
+    menuTree->scrollToItem(item);
+    const QPoint at = menuTree->visualItemRect(item).center();
+    QTest::mousePress(menuTree->viewport(), Qt::LeftButton, {}, at);
+    // The first move with the button held arms the drag, the next one starts it.
+    for (const QPoint step : {QPoint(10, 0), QPoint(40, 0)}) {
+        const QPointF to(at + step);
+        QMouseEvent move(QEvent::MouseMove, to, menuTree->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(menuTree->viewport(), &move);
+    }
+    QTest::mouseRelease(menuTree->viewport(), Qt::LeftButton, {}, at + QPoint(40, 0));
+
+    // The drag selected the item and carried the tree's own data; dropped onto a group,
+    // that data adds the screen.
+    EXPECT_EQ(menuTree->currentItem(), item);
+    auto* drag = menuTree->findChild<QDrag*>();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_NE(drag->mimeData(), nullptr);
+    EXPECT_TRUE(MenuTreeDrag::IsFromTree(drag->mimeData(), menuTree));
+    EXPECT_FALSE(MenuTreeDrag::IsFromTree(drag->mimeData(), UserTree()));
+    EXPECT_FALSE(item->data(0, Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(Drop(UserTree(), Item(UserTree(), QStringLiteral("Daily")), *drag->mimeData()).dropped);
+    EXPECT_EQ(idsOf(Group(QStringLiteral("Daily"))->GetChildren()), (QStringList{"0201", "0102"}));
 }
 
 } // namespace
