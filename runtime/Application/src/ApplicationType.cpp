@@ -146,4 +146,7 @@ void CApplicationType::InitTypeLibrary()
                     TextOf(row.help));
     }
     AddConnectionMethods();
+    AddSqlMethods();
+    AddTextMethods();
+    AddLookupMethods();
 }

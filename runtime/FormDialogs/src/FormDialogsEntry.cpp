@@ -2,6 +2,7 @@
 
 #include "DlgEnvOption.h"
 #include "FormDialog.h"
+#include "FormDownloadDlg.h"
 #include "LinkFormDlg.h"
 #include "PromptDlg.h"
 #include "LogService/Log.h"
@@ -31,7 +32,7 @@ const Row kRows[] = {
     {u"Runtime.PromptDialog.1", &make<CPromptDlg>},
     {u"Runtime.DlgEnvOption.1", &make<DLGenvoption>},
     {u"Runtime.LinkFormDlg.1", &make<CLinkFormDlg>},
-    {u"Runtime.DlgFormDownload.1", nullptr},
+    {u"Runtime.DlgFormDownload.1", &make<CFormDownloadDlg>},
 };
 
 const Row* findRow(const char16_t* typeId)
