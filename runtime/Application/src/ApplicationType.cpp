@@ -146,4 +146,6 @@ void CApplicationType::InitTypeLibrary()
                     TextOf(row.help));
     }
     AddConnectionMethods();
+    AddFormMethods();
+    AddSystemMethods();
 }
