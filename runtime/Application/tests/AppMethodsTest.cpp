@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
@@ -352,8 +353,20 @@ TEST_F(AppMethods, SystemShellExecuteStartsAProgramByArgumentVector)
     EXPECT_EQ(messageBoxes, QStringList{QStringLiteral("The specified file can not run.")});
 }
 
-TEST_F(AppMethods, SystemGetOsVerIsTheKernelVersion)
+TEST_F(AppMethods, SystemGetOsVerIsTheKernelVersionAndTheAddressesTheirForms)
 {
+    // The client is known by an adapter with a default gateway; a machine without one
+    // answers empty texts.
+    const QString ip = Eval(QStringLiteral("Application.GetClientIP()"));
+    const QString mac = Eval(QStringLiteral("Application.GetMACAddress()"));
+    EXPECT_TRUE(ip == QStringLiteral("''")
+                || QRegularExpression(QStringLiteral("^'\\d+\\.\\d+\\.\\d+\\.\\d+'$")).match(ip).hasMatch())
+        << ip.toStdString();
+    EXPECT_TRUE(mac == QStringLiteral("''")
+                || QRegularExpression(QStringLiteral("^'([0-9A-F]{2}:){5}[0-9A-F]{2}'$")).match(mac).hasMatch())
+        << mac.toStdString();
+    EXPECT_EQ(ip == QStringLiteral("''"), mac == QStringLiteral("''"));
+
     QProcess uname;
     uname.start(QStringLiteral("uname"), {QStringLiteral("-r")});
     ASSERT_TRUE(uname.waitForFinished());
