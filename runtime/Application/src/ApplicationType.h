@@ -68,6 +68,7 @@ private:
     int SetFormLinkMenu(void* args, const QString& format, void*& result);
     int ShowColorResource(void* args, const QString& format, void*& result);
     int ShowWebBrowser(void* args, const QString& format, void*& result);
+    int GetErrorMsgByCommHeader(void* args, const QString& format, void*& result);
     // The modal form dialogs: made by `kind` (0 plain, 1 under the main window, 2 under
     // the window the first argument names), run, and their "ReturnValue" as the result.
     int RunModalFormDialog(void* args, const QString& format, void*& result, int kind);

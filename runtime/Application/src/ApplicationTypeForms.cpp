@@ -8,6 +8,7 @@
 
 #include "DataKeeper/MenuItemData.h"
 #include "DataKeeper/MenuStore.h"
+#include "FeedSource/DataSourceImpl.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IComDialog.h"
@@ -102,6 +103,8 @@ void CApplicationType::AddFormMethods()
         "User Menu Links (ex: [1111]|[2222]|[3333])");
     add("ShowColorResource", "()", "", &T::ShowColorResource, "Show Color Resource Dialog");
     add("ShowWebBrowser", "(strUrl)", "s", &T::ShowWebBrowser, "Show WebBrowser");
+    add("GetErrorMsgByCommHeader", "(strFormHandle, strMyMQName)", "ss", &T::GetErrorMsgByCommHeader,
+        "Get error messages from MyMq CommHeader");
 }
 
 int CApplicationType::ReturnInt(int value, void*& result)
@@ -445,4 +448,26 @@ int CApplicationType::ShowWebBrowser(void* args, const QString& format, void*&)
         return 0;
     m_pApplication->ShowWebBrowser(url);
     return 1;
+}
+
+int CApplicationType::GetErrorMsgByCommHeader(void* args, const QString& format, void*& result)
+{
+    QVariantList v;
+    if (!Unpack(args, format, v) || !m_pApplication)
+        return 0;
+    // Only a data source of an open form of this process is read.
+    IFormCtrl* form = m_pApplication->OpenFormOfHandle(HWND(m_pApplication->HandleFromText(Arg(v, 0))));
+    CCtrlBase* control = form ? form->FindControl(Arg(v, 1)) : nullptr;
+    auto* source = control ? dynamic_cast<CDataSourceImpl*>(control->AsDataSource()) : nullptr;
+    if (!source)
+        return SetResultText(QString(), result);
+    // The header's message class and its five-digit message code.
+    const char messageClass = source->GetMsgType();
+    const QString code = QString::asprintf("%05d", source->GetErrCode());
+    if (code == QLatin1String("00000"))
+        return SetResultText(QString(), result);
+    return SetResultText(QStringLiteral("%1%2-%3")
+                             .arg(QString(QLatin1Char(messageClass)), code,
+                                  source->GetErrMsg(messageClass, source->GetErrCode())),
+                         result);
 }

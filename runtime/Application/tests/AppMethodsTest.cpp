@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 
 #include "FakeFormCtrl.h"
+#include "FeedSource/DataSourceImpl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -313,6 +314,30 @@ TEST_F(AppMethods, FormsOpenFormsAreListedMessagedAndRaised)
     EXPECT_EQ(desk.children().last(), &first.frame);
     EXPECT_EQ(Eval(QStringLiteral("Application.RaiseForm('%1')").arg(secondHandle)), QStringLiteral("True"));
     EXPECT_EQ(desk.children().last(), &second.frame);
+
+    app->GetForms()->clear();
+}
+
+TEST_F(AppMethods, FormsErrorMessageOfAFormsDataSource)
+{
+    QWidget desk;
+    RecordingFormWindow window(&desk, QStringLiteral("0101"));
+    CDataSourceImpl source;
+    window.form.controls.insert(QStringLiteral("MyMQ"), &source);
+    *app->GetForms() << &window.form;
+    const QString handle = QString::number(window.form.formHwnd);
+    const auto call = [&](const QString& formHandle, const char* control) {
+        return Eval(QStringLiteral("Application.GetErrorMsgByCommHeader('%1', '%2')")
+                        .arg(formHandle, QString::fromLatin1(control)));
+    };
+
+    source.SetError('E', 123, QStringLiteral("Order refused"));
+    EXPECT_EQ(call(handle, "MyMQ"), QStringLiteral("'E00123-Order refused'"));
+    EXPECT_EQ(call(handle, "Other"), QStringLiteral("''"));
+    // A handle of no open form reads nothing.
+    EXPECT_EQ(call(QString::number(main.handle()), "MyMQ"), QStringLiteral("''"));
+    source.SetError('U', 0, QStringLiteral("Done"));
+    EXPECT_EQ(call(handle, "MyMQ"), QStringLiteral("''"));
 
     app->GetForms()->clear();
 }
