@@ -31,6 +31,7 @@ class CStdEditCtrl;
 class CDialogHandle;
 class CMemoryType;
 class QMessageBox;
+class IMenuItemData;
 struct ModuleHandle;
 
 // A script language the application has loaded: its engine library and the objects every
@@ -264,6 +265,11 @@ public:
     BOOL IsMenuEnabled(const QString& trCode) const { return !m_disabledMenus.contains(trCode); }
     // Repaints the main window after the menu changed.
     void RefreshMainMenu();
+    // The values a form dialog reads before it is shown: the window style (none for 0),
+    // the arguments, the title (the menu item's name when empty), the item's TR code and
+    // the position (a negative coordinate is left to the dialog).
+    static void SetFormDialogValues(IComDialog* dialog, DWORD style, const QString& args, const QString& title,
+                                    IMenuItemData* item, int left, int top);
 
     // ---- appforms: desktop and system services of the script methods
     // The desktop's common dialogs as the script methods ask for them.

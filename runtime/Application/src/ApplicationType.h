@@ -45,6 +45,13 @@ private:
     int EncryptFile2(void* args, const QString& format, void*& result);
     int DecryptFile2(void* args, const QString& format, void*& result);
     // ---- appforms: forms, dialogs, message boxes and main-window commands
+    // Puts a handler into the method's row (registered by name; null format: none at all).
+    template <class H>
+    void AddMethodRow(const char* name, const char* signature, const char* format, H handler, const char* help)
+    {
+        AddMethod(QString::fromUtf8(name), QString::fromUtf8(signature),
+                  format ? QString::fromUtf8(format) : QString(), handler, QString::fromUtf8(help));
+    }
     void AddFormMethods();
     int AddForm(void* args, const QString& format, void*& result);
     int OpenForm(void* args, const QString& format, void*& result);

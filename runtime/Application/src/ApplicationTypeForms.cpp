@@ -67,43 +67,39 @@ QString OpenFormArgs(const QString& trCode, const QString& args)
 void CApplicationType::AddFormMethods()
 {
     using T = CApplicationType;
-    const auto add = [this](const char* name, const char* signature, const char* format, auto handler,
-                            const char* help) {
-        AddMethod(QString::fromLatin1(name), QString::fromLatin1(signature),
-                  format ? QString::fromLatin1(format) : QString(), handler, QString::fromLatin1(help));
-    };
-    add("AddForm", "(strTrCodes)", "s", &T::AddForm, "Select Form List");
-    add("OpenForm", "(strTrCode, args, bSigle)", "s|sb", &T::OpenForm, "Open Form");
-    add("RunDialog", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii", &T::RunDialog, "Run Dialog");
-    add("RunDialogMain", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii", &T::RunDialogMain,
+    AddMethodRow("AddForm", "(strTrCodes)", "s", &T::AddForm, "Select Form List");
+    AddMethodRow("OpenForm", "(strTrCode, args, bSigle)", "s|sb", &T::OpenForm, "Open Form");
+    AddMethodRow("RunDialog", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii", &T::RunDialog,
+                 "Run Dialog");
+    AddMethodRow("RunDialogMain", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii", &T::RunDialogMain,
         "Run Dialog");
-    add("RunDialogHandle", "(strHandle, strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "ss|sisii",
+    AddMethodRow("RunDialogHandle", "(strHandle, strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "ss|sisii",
         &T::RunDialogHandle, "Run Dialog");
-    add("RunDialogModeless", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii",
+    AddMethodRow("RunDialogModeless", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii",
         &T::RunDialogModeless, "Run Modeless Dialog");
-    add("GetForms", "(strTrCode)", "s", &T::GetForms, "Get Form Handles");
-    add("SendMessage", "(strFormHandle, strType, strMsg)", "sss", &T::SendMessage, "Send Message to Form");
-    add("RaiseForm", "(strFormHandle)", "s", &T::RaiseForm, "Raise Form");
-    add("ApplyReloadAccount", "(bReopenScreen)", "b", &T::ApplyReloadAccount,
+    AddMethodRow("GetForms", "(strTrCode)", "s", &T::GetForms, "Get Form Handles");
+    AddMethodRow("SendMessage", "(strFormHandle, strType, strMsg)", "sss", &T::SendMessage, "Send Message to Form");
+    AddMethodRow("RaiseForm", "(strFormHandle)", "s", &T::RaiseForm, "Raise Form");
+    AddMethodRow("ApplyReloadAccount", "(bReopenScreen)", "b", &T::ApplyReloadAccount,
         "Send signal to complete account re-receive");
-    add("MsgBox", "(strText[, strTitle, nType])", "s|si", &T::MsgBox, "MessageBox");
-    add("EnableMenu", "(strTrCode[, bEnable])", "s|b", &T::EnableMenu, "Enable Menu");
-    add("RefreshMainMenu", "()", "", &T::RefreshMainMenu, "Refresh Main Menu");
-    add("GetMultiMsg", "(strMsg, [nType])", "s|i", &T::GetMultiMsg,
+    AddMethodRow("MsgBox", "(strText[, strTitle, nType])", "s|si", &T::MsgBox, "MessageBox");
+    AddMethodRow("EnableMenu", "(strTrCode[, bEnable])", "s|b", &T::EnableMenu, "Enable Menu");
+    AddMethodRow("RefreshMainMenu", "()", "", &T::RefreshMainMenu, "Refresh Main Menu");
+    AddMethodRow("GetMultiMsg", "(strMsg, [nType])", "s|i", &T::GetMultiMsg,
         "Returns message that match the current language.");
-    add("BroadLinkInfo", "(nLinkScope, strGroupId, strLinkData)", "iss", &T::BroadLinkInfo,
+    AddMethodRow("BroadLinkInfo", "(nLinkScope, strGroupId, strLinkData)", "iss", &T::BroadLinkInfo,
         "It communicates connection information.");
-    add("DoMainCommand", "(strType, strCmd, strValue)", "sss", &T::DoMainCommand, "Send Message to Main");
-    add("GetVScreenNo", "()", nullptr, &T::GetVScreenNo,
+    AddMethodRow("DoMainCommand", "(strType, strCmd, strValue)", "sss", &T::DoMainCommand, "Send Message to Main");
+    AddMethodRow("GetVScreenNo", "()", nullptr, &T::GetVScreenNo,
         "Gets the number of the currently selected virtualization plane");
-    add("UnlockMainProgram", "(bClose)", "b", &T::UnlockMainProgram, "Unlock the main lock.");
-    add("MessageBoxDlg", "(strTitle, strContents, strQuest, [strOption])", "sss|s", &T::MessageBoxDlg,
+    AddMethodRow("UnlockMainProgram", "(bClose)", "b", &T::UnlockMainProgram, "Unlock the main lock.");
+    AddMethodRow("MessageBoxDlg", "(strTitle, strContents, strQuest, [strOption])", "sss|s", &T::MessageBoxDlg,
         "Flush the message box.");
-    add("SetFormLinkMenu", "(strLinkTrCode)", "s", &T::SetFormLinkMenu,
+    AddMethodRow("SetFormLinkMenu", "(strLinkTrCode)", "s", &T::SetFormLinkMenu,
         "User Menu Links (ex: [1111]|[2222]|[3333])");
-    add("ShowColorResource", "()", "", &T::ShowColorResource, "Show Color Resource Dialog");
-    add("ShowWebBrowser", "(strUrl)", "s", &T::ShowWebBrowser, "Show WebBrowser");
-    add("GetErrorMsgByCommHeader", "(strFormHandle, strMyMQName)", "ss", &T::GetErrorMsgByCommHeader,
+    AddMethodRow("ShowColorResource", "()", "", &T::ShowColorResource, "Show Color Resource Dialog");
+    AddMethodRow("ShowWebBrowser", "(strUrl)", "s", &T::ShowWebBrowser, "Show WebBrowser");
+    AddMethodRow("GetErrorMsgByCommHeader", "(strFormHandle, strMyMQName)", "ss", &T::GetErrorMsgByCommHeader,
         "Get error messages from MyMq CommHeader");
 }
 
@@ -217,21 +213,7 @@ int CApplicationType::RunDialogModeless(void* args, const QString& format, void*
     IComDialog* dialog = m_pApplication->CreateFormDialogForFile(path, main);
     if (!dialog)
         return 0;
-    DWORD dialogStyle = style;
-    if (dialogStyle != 0)
-        dialog->SetValuePtr(QStringLiteral("STYLE"), &dialogStyle);
-    if (!dialogArgs.isEmpty())
-        dialog->SetValueString(QStringLiteral("Args"), dialogArgs);
-    if (!title.isEmpty())
-        dialog->SetValueString(QStringLiteral("Title"), title);
-    else if (item)
-        dialog->SetValueString(QStringLiteral("Title"), item->GetName());
-    if (item)
-        dialog->SetValueString(QStringLiteral("TrCode"), item->GetTrCode());
-    if (top >= 0)
-        dialog->SetValueLong(QStringLiteral("Top"), top);
-    if (left >= 0)
-        dialog->SetValueLong(QStringLiteral("Left"), left);
+    CAppImpl::SetFormDialogValues(dialog, style, dialogArgs, title, item, left, top);
     dialog->DoModelessDlg(main, nullptr, nullptr, 1, 0);
     return 1;
 }

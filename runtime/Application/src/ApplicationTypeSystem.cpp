@@ -39,33 +39,28 @@ constexpr int kMinimumTextWidth = 20;
 void CApplicationType::AddSystemMethods()
 {
     using T = CApplicationType;
-    const auto add = [this](const char* name, const char* signature, const char* format, auto handler,
-                            const char* help) {
-        AddMethod(QString::fromLatin1(name), QString::fromLatin1(signature),
-                  format ? QString::fromLatin1(format) : QString(), handler, QString::fromLatin1(help));
-    };
-    add("ShowFileDalog", "(bReadMode[, strInitDir, strFileName, strExt, strFilter, bMultiSelect, strSplitChar])",
-        "i|ssssbs", &T::ShowFileDalog, "Show FileDialog");
-    add("ShowColorDlg", "(strColor)", "s", &T::ShowColorDlg, "Show Color Dialog");
-    add("GetClientIP", "()", nullptr, &T::GetClientIP, "Return IP of client");
-    add("GetMACAddress", "()", nullptr, &T::GetMACAddress, "Return MAC of client");
-    add("GetOsVer", "()", nullptr, &T::GetOsVer, "Return OS of client");
-    add("ShellExecute", "(strFile, strOp, strParam)", "sss", &T::ShellExecute, "Shell Execute");
-    add("Trace", "(strText)", "s", &T::Trace, "Trace");
-    add("GetClipboard", "()", "", &T::GetClipboard, "Get Clipboard data");
-    add("SetClipboard", "(strText)", "s", &T::SetClipboard, "Set text to Clipboard");
-    add("PlayWave", "(strText)", "s", &T::PlayWave, "Play Wave File");
-    add("GetFullPath", "(strPath)", "s", &T::GetFullPath, "Use memory.GetValue('Directory::XXXXX').");
-    add("GetFileCrc32", "(strFile)", "s", &T::GetFileCrc32, "Obtain the CRC32 from the specified file.");
-    add("ShowFontDlg", "(strFont)", "s", &T::ShowFontDlg, "Show Font Dialog");
-    add("GetRealFontSize", "(strFont)", "s", &T::GetRealFontSize, "Get Font Size");
-    add("SaveToTempFile", "(strType, strValue)", "ss", &T::SaveToTempFile,
+    AddMethodRow("ShowFileDalog",
+                 "(bReadMode[, strInitDir, strFileName, strExt, strFilter, bMultiSelect, strSplitChar])", "i|ssssbs", &T::ShowFileDalog, "Show FileDialog");
+    AddMethodRow("ShowColorDlg", "(strColor)", "s", &T::ShowColorDlg, "Show Color Dialog");
+    AddMethodRow("GetClientIP", "()", nullptr, &T::GetClientIP, "Return IP of client");
+    AddMethodRow("GetMACAddress", "()", nullptr, &T::GetMACAddress, "Return MAC of client");
+    AddMethodRow("GetOsVer", "()", nullptr, &T::GetOsVer, "Return OS of client");
+    AddMethodRow("ShellExecute", "(strFile, strOp, strParam)", "sss", &T::ShellExecute, "Shell Execute");
+    AddMethodRow("Trace", "(strText)", "s", &T::Trace, "Trace");
+    AddMethodRow("GetClipboard", "()", "", &T::GetClipboard, "Get Clipboard data");
+    AddMethodRow("SetClipboard", "(strText)", "s", &T::SetClipboard, "Set text to Clipboard");
+    AddMethodRow("PlayWave", "(strText)", "s", &T::PlayWave, "Play Wave File");
+    AddMethodRow("GetFullPath", "(strPath)", "s", &T::GetFullPath, "Use memory.GetValue('Directory::XXXXX').");
+    AddMethodRow("GetFileCrc32", "(strFile)", "s", &T::GetFileCrc32, "Obtain the CRC32 from the specified file.");
+    AddMethodRow("ShowFontDlg", "(strFont)", "s", &T::ShowFontDlg, "Show Font Dialog");
+    AddMethodRow("GetRealFontSize", "(strFont)", "s", &T::GetRealFontSize, "Get Font Size");
+    AddMethodRow("SaveToTempFile", "(strType, strValue)", "ss", &T::SaveToTempFile,
         "Contents for saving temporary information to a file");
-    add("LoadToTempFile", "(strType, strValue, [bDelete])", "ss|b", &T::LoadToTempFile,
+    AddMethodRow("LoadToTempFile", "(strType, strValue, [bDelete])", "ss|b", &T::LoadToTempFile,
         "Contents for importing temporary information from a file");
-    add("WriteLogMsg", "(strMsg)", "s", &T::WriteLogMsg, "Write Log to Viewer");
-    add("SleepEx", "(nMiliSec)", "i", &T::SleepEx, "Add Sleep and Messagepump functions");
-    add("GetTextWidth", "(strText)", "s", &T::GetTextWidth, "Get text width");
+    AddMethodRow("WriteLogMsg", "(strMsg)", "s", &T::WriteLogMsg, "Write Log to Viewer");
+    AddMethodRow("SleepEx", "(nMiliSec)", "i", &T::SleepEx, "Add Sleep and Messagepump functions");
+    AddMethodRow("GetTextWidth", "(strText)", "s", &T::GetTextWidth, "Get text width");
 }
 
 int CApplicationType::ShowFileDalog(void* args, const QString& format, void*& result)
