@@ -251,6 +251,13 @@ public:
     }
     void SetMainWndForTests(QWidget* window) { m_pMainWnd = window; }
 
+    // ---- Error messages of the data sources of open forms
+    // The message of the last answer of the data source named `sourceName` in the open
+    // form of this process that the handle text names: class, code, "-" and the message.
+    // Empty when no open form has that handle, the form has no such data source, or the
+    // answer's code is "00000".
+    QString GetErrorMsgByCommHeader(const QString& formHandle, const QString& sourceName);
+
     // ---- appforms: forms, dialogs and main-window commands of the script methods
     // The open form whose window is that handle, or null; a script addresses no other.
     IFormCtrl* OpenFormOfHandle(HWND window) { return FormOfHandle(window); }
@@ -375,6 +382,21 @@ private:
     static void RestartWithOtherServer();
     // Sends the connection key to the LinkManager window, enciphered as the key block.
     static void SendSessionKey(HWND linkManager, const QByteArray& key);
+    // ---- Master data, histories and lookups
+    // Runs "INSERT OR IGNORE INTO <table> VALUES (?, ...)" for every row with its values
+    // bound, in one transaction: all rows or none. False with the error text.
+    bool InsertBoundRows(const QString& table, const QList<QVariantList>& rows, QString* error);
+    // The rows of a statement with its values bound; a failure is logged (level 4) and
+    // gives no rows.
+    MASTER_RESULT LookupRows(const QString& sql, const QVariantList& values);
+    // The statement that creates a table of the "SQL_TABLE" namespace (empty without one).
+    static QString CreateStatement(const QString& key);
+    // Reads a history file's lines as INSERT statements into `table` and runs each with
+    // its values bound; a line of another form is skipped and logged. `failure` is the
+    // log text of a statement that fails.
+    void RunHistoryLines(const QString& path, const QStringList& lines, const QString& table,
+                         const QStringList& columns, const char* failure);
+
     // Answers the failure value of an operation this version does not provide, with a
     // log line naming it.
     static void NotAvailable(const char* operation);

@@ -146,6 +146,9 @@ void CApplicationType::InitTypeLibrary()
                     TextOf(row.help));
     }
     AddConnectionMethods();
+    AddSqlMethods();
+    AddTextMethods();
+    AddLookupMethods();
     AddFormMethods();
     AddSystemMethods();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonKit/TypeImpl.h"
+#include "RuntimeInterfaces/MasterResult.h"
 #include "platform/WinTypes.h"
 
 // The log source of the type's argument errors.
@@ -44,14 +45,18 @@ private:
     int GetKeyToRSAEncrypt(void* args, const QString& format, void*& result);
     int EncryptFile2(void* args, const QString& format, void*& result);
     int DecryptFile2(void* args, const QString& format, void*& result);
+    // ---- Master data and lookups: the account and code lookup methods (they replace
+    // their registered rows).
+    void AddLookupMethods();
+    int GetAccountName(void* args, const QString& format, void*& result);
+    int GetQueryProductCode(void* args, const QString& format, void*& result);
+    int GetQueryProductCodeFlag(void* args, const QString& format, void*& result);
+    int IsValidCode(void* args, const QString& format, void*& result);
+    int IsFuturesCode(void* args, const QString& format, void*& result);
+    int GetInputCode(void* args, const QString& format, void*& result);
+    int GetCodeName(void* args, const QString& format, void*& result);
+
     // ---- appforms: forms, dialogs, message boxes and main-window commands
-    // Puts a handler into the method's row (registered by name; null format: none at all).
-    template <class H>
-    void AddMethodRow(const char* name, const char* signature, const char* format, H handler, const char* help)
-    {
-        AddMethod(QString::fromUtf8(name), QString::fromUtf8(signature),
-                  format ? QString::fromUtf8(format) : QString(), handler, QString::fromUtf8(help));
-    }
     void AddFormMethods();
     int AddForm(void* args, const QString& format, void*& result);
     int OpenForm(void* args, const QString& format, void*& result);
@@ -75,7 +80,6 @@ private:
     int SetFormLinkMenu(void* args, const QString& format, void*& result);
     int ShowColorResource(void* args, const QString& format, void*& result);
     int ShowWebBrowser(void* args, const QString& format, void*& result);
-    int GetErrorMsgByCommHeader(void* args, const QString& format, void*& result);
     // The modal form dialogs: made by `kind` (0 plain, 1 under the main window, 2 under
     // the window the first argument names), run, and their "ReturnValue" as the result.
     int RunModalFormDialog(void* args, const QString& format, void*& result, int kind);
@@ -94,8 +98,6 @@ private:
     int GetClipboard(void* args, const QString& format, void*& result);
     int SetClipboard(void* args, const QString& format, void*& result);
     int PlayWave(void* args, const QString& format, void*& result);
-    int GetFullPath(void* args, const QString& format, void*& result);
-    int GetFileCrc32(void* args, const QString& format, void*& result);
     int ShowFontDlg(void* args, const QString& format, void*& result);
     int GetRealFontSize(void* args, const QString& format, void*& result);
     int SaveToTempFile(void* args, const QString& format, void*& result);
@@ -114,6 +116,48 @@ private:
     int FileCommand(void* args, const QString& format, BOOL (CAppImpl::*command)(const QString&));
     // A truth value handed back to the calling script.
     int ReturnTruth(bool value, void*& result);
+
+
+    // ---- SQL, menus, master data and account passwords; menu and account-bar files;
+    // error-code messages, texts, accounts, dates and commas.
+    void AddSqlMethods();
+    void AddTextMethods();
+    // Registers a method of this type by the texts of its row (UTF-8), replacing the row.
+    using Handler = int (CApplicationType::*)(void* args, const QString& format, void*& result);
+    void AddHandler(const char* name, const char* signature, const char* format, Handler handler, const char* help);
+    int Sqlite3Exec(void* args, const QString& format, void*& result);
+    int Sqlite16Exec(void* args, const QString& format, void*& result);
+    int Sqlite3Query(void* args, const QString& format, void*& result);
+    int SearchData(void* args, const QString& format, void*& result);
+    int MakeMenuList(void* args, const QString& format, void*& result);
+    int GetMenuList(void* args, const QString& format, void*& result);
+    int GetMenuName(void* args, const QString& format, void*& result);
+    int LoadMaster(void* args, const QString& format, void*& result);
+    int GetPasswdByAcct(void* args, const QString& format, void*& result);
+    int IsSavePasswd(void* args, const QString& format, void*& result);
+    int GetFullPath(void* args, const QString& format, void*& result);
+    int GetFileCrc32(void* args, const QString& format, void*& result);
+    int WriteMenuFile(void* args, const QString& format, void*& result);
+    int LoadOldAccntBarData(void* args, const QString& format, void*& result);
+    int GetMultiText(void* args, const QString& format, void*& result);
+    int SetAccntToShow(void* args, const QString& format, void*& result);
+    int GetAccntToSend(void* args, const QString& format, void*& result);
+    int GetAccntType(void* args, const QString& format, void*& result);
+    int GetTrunc(void* args, const QString& format, void*& result);
+    int GetErrMsg(void* args, const QString& format, void*& result);
+    int GetErrorMsgByCommHeader(void* args, const QString& format, void*& result);
+    int GetMakeLineFeed(void* args, const QString& format, void*& result);
+    int GetTodayDate(void* args, const QString& format, void*& result);
+    int GetCommaString(void* args, const QString& format, void*& result);
+    // The query-result text of a statement run by the application object.
+    int ReturnQueryResult(bool ok, const QString& error, const MASTER_RESULT& rows, void*& result);
+    // A statement refused before it reached the database: logged, and the "1" form.
+    int RefuseQuery(const char* method, const QString& reason, void*& result);
+    // The account of a lookup: every "-" gone with the blanks around it.
+    static QString CleanAccount(const QString& account);
+    // The first column of the first row of an AcntTbl lookup bound to the account; false
+    // without a row or on an error (logged).
+    bool QueryAccount(const QString& sql, const QString& account, QString& value, bool& found);
 
     CAppImpl* m_pApplication = nullptr;
     ICrypt* m_pCrypt = nullptr;

@@ -8,7 +8,6 @@
 
 #include "DataKeeper/MenuItemData.h"
 #include "DataKeeper/MenuStore.h"
-#include "FeedSource/DataSourceImpl.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IComDialog.h"
@@ -67,40 +66,38 @@ QString OpenFormArgs(const QString& trCode, const QString& args)
 void CApplicationType::AddFormMethods()
 {
     using T = CApplicationType;
-    AddMethodRow("AddForm", "(strTrCodes)", "s", &T::AddForm, "Select Form List");
-    AddMethodRow("OpenForm", "(strTrCode, args, bSigle)", "s|sb", &T::OpenForm, "Open Form");
-    AddMethodRow("RunDialog", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii", &T::RunDialog,
+    AddHandler("AddForm", "(strTrCodes)", "s", &T::AddForm, "Select Form List");
+    AddHandler("OpenForm", "(strTrCode, args, bSigle)", "s|sb", &T::OpenForm, "Open Form");
+    AddHandler("RunDialog", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii", &T::RunDialog,
                  "Run Dialog");
-    AddMethodRow("RunDialogMain", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii", &T::RunDialogMain,
+    AddHandler("RunDialogMain", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii", &T::RunDialogMain,
         "Run Dialog");
-    AddMethodRow("RunDialogHandle", "(strHandle, strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "ss|sisii",
+    AddHandler("RunDialogHandle", "(strHandle, strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "ss|sisii",
         &T::RunDialogHandle, "Run Dialog");
-    AddMethodRow("RunDialogModeless", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii",
+    AddHandler("RunDialogModeless", "(strDlgFile[,args, dwType, strTitle, nLeft, nTop])", "s|sisii",
         &T::RunDialogModeless, "Run Modeless Dialog");
-    AddMethodRow("GetForms", "(strTrCode)", "s", &T::GetForms, "Get Form Handles");
-    AddMethodRow("SendMessage", "(strFormHandle, strType, strMsg)", "sss", &T::SendMessage, "Send Message to Form");
-    AddMethodRow("RaiseForm", "(strFormHandle)", "s", &T::RaiseForm, "Raise Form");
-    AddMethodRow("ApplyReloadAccount", "(bReopenScreen)", "b", &T::ApplyReloadAccount,
+    AddHandler("GetForms", "(strTrCode)", "s", &T::GetForms, "Get Form Handles");
+    AddHandler("SendMessage", "(strFormHandle, strType, strMsg)", "sss", &T::SendMessage, "Send Message to Form");
+    AddHandler("RaiseForm", "(strFormHandle)", "s", &T::RaiseForm, "Raise Form");
+    AddHandler("ApplyReloadAccount", "(bReopenScreen)", "b", &T::ApplyReloadAccount,
         "Send signal to complete account re-receive");
-    AddMethodRow("MsgBox", "(strText[, strTitle, nType])", "s|si", &T::MsgBox, "MessageBox");
-    AddMethodRow("EnableMenu", "(strTrCode[, bEnable])", "s|b", &T::EnableMenu, "Enable Menu");
-    AddMethodRow("RefreshMainMenu", "()", "", &T::RefreshMainMenu, "Refresh Main Menu");
-    AddMethodRow("GetMultiMsg", "(strMsg, [nType])", "s|i", &T::GetMultiMsg,
+    AddHandler("MsgBox", "(strText[, strTitle, nType])", "s|si", &T::MsgBox, "MessageBox");
+    AddHandler("EnableMenu", "(strTrCode[, bEnable])", "s|b", &T::EnableMenu, "Enable Menu");
+    AddHandler("RefreshMainMenu", "()", "", &T::RefreshMainMenu, "Refresh Main Menu");
+    AddHandler("GetMultiMsg", "(strMsg, [nType])", "s|i", &T::GetMultiMsg,
         "Returns message that match the current language.");
-    AddMethodRow("BroadLinkInfo", "(nLinkScope, strGroupId, strLinkData)", "iss", &T::BroadLinkInfo,
+    AddHandler("BroadLinkInfo", "(nLinkScope, strGroupId, strLinkData)", "iss", &T::BroadLinkInfo,
         "It communicates connection information.");
-    AddMethodRow("DoMainCommand", "(strType, strCmd, strValue)", "sss", &T::DoMainCommand, "Send Message to Main");
-    AddMethodRow("GetVScreenNo", "()", nullptr, &T::GetVScreenNo,
+    AddHandler("DoMainCommand", "(strType, strCmd, strValue)", "sss", &T::DoMainCommand, "Send Message to Main");
+    AddHandler("GetVScreenNo", "()", nullptr, &T::GetVScreenNo,
         "Gets the number of the currently selected virtualization plane");
-    AddMethodRow("UnlockMainProgram", "(bClose)", "b", &T::UnlockMainProgram, "Unlock the main lock.");
-    AddMethodRow("MessageBoxDlg", "(strTitle, strContents, strQuest, [strOption])", "sss|s", &T::MessageBoxDlg,
+    AddHandler("UnlockMainProgram", "(bClose)", "b", &T::UnlockMainProgram, "Unlock the main lock.");
+    AddHandler("MessageBoxDlg", "(strTitle, strContents, strQuest, [strOption])", "sss|s", &T::MessageBoxDlg,
         "Flush the message box.");
-    AddMethodRow("SetFormLinkMenu", "(strLinkTrCode)", "s", &T::SetFormLinkMenu,
+    AddHandler("SetFormLinkMenu", "(strLinkTrCode)", "s", &T::SetFormLinkMenu,
         "User Menu Links (ex: [1111]|[2222]|[3333])");
-    AddMethodRow("ShowColorResource", "()", "", &T::ShowColorResource, "Show Color Resource Dialog");
-    AddMethodRow("ShowWebBrowser", "(strUrl)", "s", &T::ShowWebBrowser, "Show WebBrowser");
-    AddMethodRow("GetErrorMsgByCommHeader", "(strFormHandle, strMyMQName)", "ss", &T::GetErrorMsgByCommHeader,
-        "Get error messages from MyMq CommHeader");
+    AddHandler("ShowColorResource", "()", "", &T::ShowColorResource, "Show Color Resource Dialog");
+    AddHandler("ShowWebBrowser", "(strUrl)", "s", &T::ShowWebBrowser, "Show WebBrowser");
 }
 
 int CApplicationType::ReturnInt(int value, void*& result)
@@ -432,24 +429,3 @@ int CApplicationType::ShowWebBrowser(void* args, const QString& format, void*&)
     return 1;
 }
 
-int CApplicationType::GetErrorMsgByCommHeader(void* args, const QString& format, void*& result)
-{
-    QVariantList v;
-    if (!Unpack(args, format, v) || !m_pApplication)
-        return 0;
-    // Only a data source of an open form of this process is read.
-    IFormCtrl* form = m_pApplication->OpenFormOfHandle(HWND(m_pApplication->HandleFromText(Arg(v, 0))));
-    CCtrlBase* control = form ? form->FindControl(Arg(v, 1)) : nullptr;
-    auto* source = control ? dynamic_cast<CDataSourceImpl*>(control->AsDataSource()) : nullptr;
-    if (!source)
-        return SetResultText(QString(), result);
-    // The header's message class and its five-digit message code.
-    const char messageClass = source->GetMsgType();
-    const QString code = QString::asprintf("%05d", source->GetErrCode());
-    if (code == QLatin1String("00000"))
-        return SetResultText(QString(), result);
-    return SetResultText(QStringLiteral("%1%2-%3")
-                             .arg(QString(QLatin1Char(messageClass)), code,
-                                  source->GetErrMsg(messageClass, source->GetErrCode())),
-                         result);
-}

@@ -21,8 +21,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -39,28 +37,26 @@ constexpr int kMinimumTextWidth = 20;
 void CApplicationType::AddSystemMethods()
 {
     using T = CApplicationType;
-    AddMethodRow("ShowFileDalog",
+    AddHandler("ShowFileDalog",
                  "(bReadMode[, strInitDir, strFileName, strExt, strFilter, bMultiSelect, strSplitChar])", "i|ssssbs", &T::ShowFileDalog, "Show FileDialog");
-    AddMethodRow("ShowColorDlg", "(strColor)", "s", &T::ShowColorDlg, "Show Color Dialog");
-    AddMethodRow("GetClientIP", "()", nullptr, &T::GetClientIP, "Return IP of client");
-    AddMethodRow("GetMACAddress", "()", nullptr, &T::GetMACAddress, "Return MAC of client");
-    AddMethodRow("GetOsVer", "()", nullptr, &T::GetOsVer, "Return OS of client");
-    AddMethodRow("ShellExecute", "(strFile, strOp, strParam)", "sss", &T::ShellExecute, "Shell Execute");
-    AddMethodRow("Trace", "(strText)", "s", &T::Trace, "Trace");
-    AddMethodRow("GetClipboard", "()", "", &T::GetClipboard, "Get Clipboard data");
-    AddMethodRow("SetClipboard", "(strText)", "s", &T::SetClipboard, "Set text to Clipboard");
-    AddMethodRow("PlayWave", "(strText)", "s", &T::PlayWave, "Play Wave File");
-    AddMethodRow("GetFullPath", "(strPath)", "s", &T::GetFullPath, "Use memory.GetValue('Directory::XXXXX').");
-    AddMethodRow("GetFileCrc32", "(strFile)", "s", &T::GetFileCrc32, "Obtain the CRC32 from the specified file.");
-    AddMethodRow("ShowFontDlg", "(strFont)", "s", &T::ShowFontDlg, "Show Font Dialog");
-    AddMethodRow("GetRealFontSize", "(strFont)", "s", &T::GetRealFontSize, "Get Font Size");
-    AddMethodRow("SaveToTempFile", "(strType, strValue)", "ss", &T::SaveToTempFile,
+    AddHandler("ShowColorDlg", "(strColor)", "s", &T::ShowColorDlg, "Show Color Dialog");
+    AddHandler("GetClientIP", "()", nullptr, &T::GetClientIP, "Return IP of client");
+    AddHandler("GetMACAddress", "()", nullptr, &T::GetMACAddress, "Return MAC of client");
+    AddHandler("GetOsVer", "()", nullptr, &T::GetOsVer, "Return OS of client");
+    AddHandler("ShellExecute", "(strFile, strOp, strParam)", "sss", &T::ShellExecute, "Shell Execute");
+    AddHandler("Trace", "(strText)", "s", &T::Trace, "Trace");
+    AddHandler("GetClipboard", "()", "", &T::GetClipboard, "Get Clipboard data");
+    AddHandler("SetClipboard", "(strText)", "s", &T::SetClipboard, "Set text to Clipboard");
+    AddHandler("PlayWave", "(strText)", "s", &T::PlayWave, "Play Wave File");
+    AddHandler("ShowFontDlg", "(strFont)", "s", &T::ShowFontDlg, "Show Font Dialog");
+    AddHandler("GetRealFontSize", "(strFont)", "s", &T::GetRealFontSize, "Get Font Size");
+    AddHandler("SaveToTempFile", "(strType, strValue)", "ss", &T::SaveToTempFile,
         "Contents for saving temporary information to a file");
-    AddMethodRow("LoadToTempFile", "(strType, strValue, [bDelete])", "ss|b", &T::LoadToTempFile,
+    AddHandler("LoadToTempFile", "(strType, strValue, [bDelete])", "ss|b", &T::LoadToTempFile,
         "Contents for importing temporary information from a file");
-    AddMethodRow("WriteLogMsg", "(strMsg)", "s", &T::WriteLogMsg, "Write Log to Viewer");
-    AddMethodRow("SleepEx", "(nMiliSec)", "i", &T::SleepEx, "Add Sleep and Messagepump functions");
-    AddMethodRow("GetTextWidth", "(strText)", "s", &T::GetTextWidth, "Get text width");
+    AddHandler("WriteLogMsg", "(strMsg)", "s", &T::WriteLogMsg, "Write Log to Viewer");
+    AddHandler("SleepEx", "(nMiliSec)", "i", &T::SleepEx, "Add Sleep and Messagepump functions");
+    AddHandler("GetTextWidth", "(strText)", "s", &T::GetTextWidth, "Get text width");
 }
 
 int CApplicationType::ShowFileDalog(void* args, const QString& format, void*& result)
@@ -195,29 +191,6 @@ int CApplicationType::PlayWave(void* args, const QString& format, void*&)
         return 0;
     CAppImpl::PlayWaveFile(Arg(v, 0));
     return 1;
-}
-
-int CApplicationType::GetFullPath(void* args, const QString& format, void*& result)
-{
-    QVariantList v;
-    if (!Unpack(args, format, v))
-        return 0;
-    return SetResultText(CMemoryImpl::GetValue2(QStringLiteral("Directory"), Arg(v, 0), QStringLiteral(".")), result);
-}
-
-int CApplicationType::GetFileCrc32(void* args, const QString& format, void*& result)
-{
-    QVariantList v;
-    if (!Unpack(args, format, v))
-        return 0;
-    QFile file(ResolvePath(Arg(v, 0)));
-    uLong crc = crc32(0L, Z_NULL, 0);
-    if (file.open(QIODevice::ReadOnly)) {
-        char block[4096];
-        for (qint64 read = 0; (read = file.read(block, sizeof block)) > 0;)
-            crc = crc32(crc, reinterpret_cast<const Bytef*>(block), uInt(read));
-    }
-    return SetResultText(QString::asprintf("%08lX", static_cast<unsigned long>(crc)), result);
 }
 
 int CApplicationType::GetRealFontSize(void* args, const QString& format, void*& result)

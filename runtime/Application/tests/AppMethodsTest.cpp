@@ -2,7 +2,7 @@
 // desktop, called from Python as screen scripts call them: a main window that records its
 // messages, real message boxes on the offscreen platform, a real program started by
 // argument vector and the temporary-value file of a test installation.
-#include "ApplicationFixture.h"
+#include "AppMethodsFixture.h"
 
 #include "AppImpl.h"
 #include "BuildPaths.h"
@@ -11,12 +11,10 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IMainIF.h"
 #include "platform/MessageBox.h"
-#include "platform/Modules.h"
 #include "platform/Profile.h"
 #include "platform/Window.h"
 
 #include "FakeFormCtrl.h"
-#include "FeedSource/DataSourceImpl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,26 +32,6 @@
 #include <memory>
 
 namespace {
-
-// The Python engine stays loaded for the whole program (the interpreter starts once).
-class AppMethodsPython : public ::testing::Environment {
-public:
-    void SetUp() override { module = LoadLibrary(QStringLiteral("PyEngine.dll"), LOAD_WITH_GLOBAL_SYMBOLS); }
-    void TearDown() override
-    {
-        if (module)
-            FreeLibrary(module);
-    }
-    HMODULE module = nullptr;
-};
-
-AppMethodsPython* const g_appMethodsPython =
-    static_cast<AppMethodsPython*>(::testing::AddGlobalTestEnvironment(new AppMethodsPython));
-
-const QByteArray kAppMethodsConfig = R"(<?xml version="1.0" encoding="utf-8"?>
-<config>
-  <Script_Python><ScriptDLL>PyEngine.dll</ScriptDLL><ScriptLanguage>Python</ScriptLanguage></Script_Python>
-</config>)";
 
 QString TextAt(quintptr pointer)
 {
@@ -117,40 +95,22 @@ private:
     CWindowHandle m_handle;
 };
 
-class AppMethods : public ApplicationFixture {
+class AppMethods : public AppMethodsFixture {
 protected:
     void SetUp() override
     {
-        ApplicationFixture::SetUp();
-        ASSERT_TRUE(g_appMethodsPython->module);
-        writeConfig(kAppMethodsConfig);
-        installFakeLinkManager();
-        app = static_cast<CAppImpl*>(CreateApplication(u"config.xml"));
+        AppMethodsFixture::SetUp();
+        StartWith();
         app->SetMainWndForTests(&main);
-        engine = app->CreateScriptEngine(QStringLiteral("Python"));
-        ASSERT_TRUE(engine);
     }
     void TearDown() override
     {
-        if (engine)
-            app->DestroyScriptEngine(engine, QStringLiteral("Python"));
-        app->SetMainWndForTests(nullptr);
-        DestroyApplication(app);
-        ApplicationFixture::TearDown();
+        if (app)
+            app->SetMainWndForTests(nullptr);
+        AppMethodsFixture::TearDown();
     }
 
-    // The repr() of a Python expression evaluated in the engine.
-    QString Eval(const QString& expression)
-    {
-        engine->SetScriptText(QStringLiteral("def f():\n    return repr(%1)\n").arg(expression));
-        engine->Run(0, QString());
-        void* result = nullptr;
-        if (!engine->CallFunction(QStringLiteral("f"), QString(), result, u""))
-            return QStringLiteral("(failed)");
-        const QString answer = engine->ValueToString(result);
-        engine->FreeValue(result);
-        return answer;
-    }
+    QString Eval(const QString& expression) { return Call(expression); }
 
     // The messages the main window got, posted ones included.
     QStringList TakeMessages()
@@ -163,8 +123,6 @@ protected:
     }
 
     RecordingMainWindow main;
-    CAppImpl* app = nullptr;
-    IScript* engine = nullptr;
 };
 
 QString PythonText(const QString& text)
@@ -318,30 +276,6 @@ TEST_F(AppMethods, FormsOpenFormsAreListedMessagedAndRaised)
     app->GetForms()->clear();
 }
 
-TEST_F(AppMethods, FormsErrorMessageOfAFormsDataSource)
-{
-    QWidget desk;
-    RecordingFormWindow window(&desk, QStringLiteral("0101"));
-    CDataSourceImpl source;
-    window.form.controls.insert(QStringLiteral("MyMQ"), &source);
-    *app->GetForms() << &window.form;
-    const QString handle = QString::number(window.form.formHwnd);
-    const auto call = [&](const QString& formHandle, const char* control) {
-        return Eval(QStringLiteral("Application.GetErrorMsgByCommHeader('%1', '%2')")
-                        .arg(formHandle, QString::fromLatin1(control)));
-    };
-
-    source.SetError('E', 123, QStringLiteral("Order refused"));
-    EXPECT_EQ(call(handle, "MyMQ"), QStringLiteral("'E00123-Order refused'"));
-    EXPECT_EQ(call(handle, "Other"), QStringLiteral("''"));
-    // A handle of no open form reads nothing.
-    EXPECT_EQ(call(QString::number(main.handle()), "MyMQ"), QStringLiteral("''"));
-    source.SetError('U', 0, QStringLiteral("Done"));
-    EXPECT_EQ(call(handle, "MyMQ"), QStringLiteral("''"));
-
-    app->GetForms()->clear();
-}
-
 TEST_F(AppMethods, SystemShellExecuteStartsAProgramByArgumentVector)
 {
     QTemporaryDir folder;
@@ -485,40 +419,20 @@ TEST_F(AppMethods, SystemDialogsAnswerThroughTheHook)
     EXPECT_EQ(Eval(QStringLiteral("Application.ShowFontDlg('Arial,9,400,0,0,0')")), QStringLiteral("''"));
 }
 
-TEST_F(AppMethods, SystemChecksumsMetricsAndFolders)
+TEST_F(AppMethods, SystemTextMetrics)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString empty = folder.filePath(QStringLiteral("empty"));
-    const QString check = folder.filePath(QStringLiteral("check"));
-    QFile(empty).open(QIODevice::WriteOnly);
-    QFile file(check);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    // More than one read block: the standard check value is of "123456789".
-    file.write(QByteArray(5000, 'x'));
-    file.close();
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import zlib,sys;print('%08X' % zlib.crc32(open(sys.argv[1],"
-                                                       "'rb').read()))"),
-                  check});
-    ASSERT_TRUE(python.waitForFinished());
-    const QString reference = QString::fromLatin1(python.readAllStandardOutput()).trimmed();
-
     const struct {
-        QString call;
-        QString answer;
+        const char* call;
+        const char* answer;
     } cases[] = {
-        {QStringLiteral("GetFileCrc32(%1)").arg(PythonText(empty)), QStringLiteral("'00000000'")},
-        {QStringLiteral("GetFileCrc32(%1)").arg(PythonText(check)), QStringLiteral("'%1'").arg(reference)},
-        {QStringLiteral("GetFileCrc32('/no/such/file')"), QStringLiteral("'00000000'")},
-        {QStringLiteral("GetRealFontSize('-16')"), QStringLiteral("'12'")},
-        {QStringLiteral("GetRealFontSize('13')"), QStringLiteral("'-10'")},
-        {QStringLiteral("GetTextWidth('  ')"), QStringLiteral("0")},
-        {QStringLiteral("GetTextWidth('i')"), QStringLiteral("20")},
-        {QStringLiteral("GetFullPath('NoSuchFolder')"), QStringLiteral("'.'")},
+        // A height of -16 at 96 dots per inch is a 12-point font.
+        {"GetRealFontSize('-16')", "'12'"},
+        {"GetRealFontSize('13')", "'-10'"},
+        {"GetTextWidth('  ')", "0"},
+        {"GetTextWidth('i')", "20"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Eval(QStringLiteral("Application.") + c.call), c.answer) << c.call.toStdString();
+        EXPECT_EQ(Eval(QStringLiteral("Application.") + QString::fromUtf8(c.call)), QString::fromUtf8(c.answer))
+            << c.call;
     EXPECT_GT(Eval(QStringLiteral("Application.GetTextWidth('%1')").arg(QString(40, u'W'))).toInt(), 20);
 }
