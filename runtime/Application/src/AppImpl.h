@@ -259,8 +259,6 @@ public:
     QString GetErrorMsgByCommHeader(const QString& formHandle, const QString& sourceName);
 
     // ---- appforms: forms, dialogs and main-window commands of the script methods
-    // The open form whose window is that handle, or null; a script addresses no other.
-    IFormCtrl* OpenFormOfHandle(HWND window) { return FormOfHandle(window); }
     // A form's handle text: decimal, or hexadecimal after "0x" (either case); 0 when it
     // names no open form of this process.
     HWND FormHandleFromText(const QString& text);

@@ -7,6 +7,7 @@
 #include "AppImpl.h"
 #include "BuildPaths.h"
 
+#include "DataKeeper/MenuStore.h"
 #include "LogCapture.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IMainIF.h"
@@ -238,7 +239,15 @@ TEST_F(AppMethods, FormsAreAddressedOnlyByHandlesOfOpenForms)
         EXPECT_EQ(Eval(QStringLiteral("Application.RaiseForm('%1')").arg(handle)), QStringLiteral("False"));
     }
     EXPECT_EQ(Eval(QStringLiteral("Application.GetForms('*')")), QStringLiteral("''"));
+    // Menu items are switched by TR code; a code without an item fails.
+    ASSERT_TRUE(app->GetMenu()->LoadFromText(R"(<?xml version="1.0" encoding="utf-8"?>
+<Menu><Item name="Stocks"><Item screen="0101" tr="0101" name="Price" file="Stock\0101.xml"/></Item></Menu>)"));
+    EXPECT_EQ(Eval(QStringLiteral("Application.EnableMenu('0101', False)")), QStringLiteral("None"));
+    EXPECT_FALSE(app->IsMenuEnabled(QStringLiteral("0101")));
+    EXPECT_EQ(Eval(QStringLiteral("Application.EnableMenu('0101')")), QStringLiteral("None"));
+    EXPECT_TRUE(app->IsMenuEnabled(QStringLiteral("0101")));
     EXPECT_EQ(Eval(QStringLiteral("Application.EnableMenu('NoSuchCode', False)")), QStringLiteral("None"));
+    EXPECT_TRUE(app->IsMenuEnabled(QStringLiteral("NoSuchCode")));
     EXPECT_EQ(Eval(QStringLiteral("Application.ShowWebBrowser('')")), QStringLiteral("None"));
     EXPECT_EQ(Eval(QStringLiteral("Application.GetMultiMsg('   ')")), QStringLiteral("None"));
     EXPECT_EQ(Eval(QStringLiteral("Application.MessageBoxDlg('t', 'c', 'q')")), QStringLiteral("'0'"));
