@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -430,18 +431,13 @@ TEST_F(AppMethods, SystemDialogsAnswerThroughTheHook)
 
 TEST_F(AppMethods, SystemTextMetrics)
 {
-    const struct {
-        const char* call;
-        const char* answer;
-    } cases[] = {
+    const Case cases[] = {
         // A height of -16 at 96 dots per inch is a 12-point font.
-        {"GetRealFontSize('-16')", "'12'"},
-        {"GetRealFontSize('13')", "'-10'"},
-        {"GetTextWidth('  ')", "0"},
-        {"GetTextWidth('i')", "20"},
+        {"Application.GetRealFontSize('-16')", "'12'"},
+        {"Application.GetRealFontSize('13')", "'-10'"},
+        {"Application.GetTextWidth('  ')", "0"},
+        {"Application.GetTextWidth('i')", "20"},
+        {"Application.GetTextWidth('WWWWWWWWWWWWWWWWWWWW') > 20", "True"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Eval(QStringLiteral("Application.") + QString::fromUtf8(c.call)), QString::fromUtf8(c.answer))
-            << c.call;
-    EXPECT_GT(Eval(QStringLiteral("Application.GetTextWidth('%1')").arg(QString(40, u'W'))).toInt(), 20);
+    Check(cases, std::size(cases));
 }
