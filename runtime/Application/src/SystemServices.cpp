@@ -83,7 +83,9 @@ BOOL CAppImpl::ShellExecuteFile(const QString& file, const QString& operation, c
     QString program;
     if (info.isFile() && info.isExecutable())
         program = info.absoluteFilePath();
-    else if (!file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\')) && !info.exists())
+    else if (!info.exists())
+        program = ResolveProgramPath(file); // "Bin\Tool.exe" is the built program "Tool"
+    if (program.isEmpty() && !info.exists() && !file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\')))
         program = QStandardPaths::findExecutable(file);
     if (!program.isEmpty()) {
         QString error;
