@@ -149,4 +149,6 @@ void CApplicationType::InitTypeLibrary()
     AddSqlMethods();
     AddTextMethods();
     AddLookupMethods();
+    AddFormMethods();
+    AddSystemMethods();
 }
