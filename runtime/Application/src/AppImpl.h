@@ -395,10 +395,6 @@ private:
     void RunHistoryLines(const QString& path, const QStringList& lines, const QString& table,
                          const QStringList& columns, const char* failure);
 
-    // Answers the failure value of an operation this version does not provide, with a
-    // log line naming it.
-    static void NotAvailable(const char* operation);
-
     QWidget* m_pMainWnd = nullptr;
     CDataManager m_dataManager;
     CCiphersImpl m_ciphers;

@@ -15,9 +15,9 @@ class ICrypt2;
 // screen script sees it. One instance per loaded script language, made, bound and
 // published by the application object, which deletes it when it goes.
 //
-// Every method is registered with its signature, argument format and help text; the
-// methods whose services come with later versions fail with a log line (source
-// "ApplicationType") and no result.
+// Every method is registered in its order with its signature, argument format and help
+// text; the subject groups below then give each row its handler. A row left without one
+// would fail with a log line (source "ApplicationType") and no result.
 class CApplicationType : public CTypeImpl {
 public:
     CApplicationType();
