@@ -12,3 +12,5 @@ inline constexpr const char* kPushBtnLogSource = "PushBtnCtrl";
 inline constexpr const char* kCheckBoxLogSource = "StdCheckBoxCtrl";
 inline constexpr const char* kRadioButtonLogSource = "StdRadioButtonCtrl";
 inline constexpr const char* kColorPickerLogSource = "StdColorPickerCtrl";
+// Simple print
+inline constexpr const char* kSimplePrintLogSource = "StdSimplePrint";
