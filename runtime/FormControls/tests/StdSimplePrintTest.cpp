@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kPrintRed = RGB(255, 0, 0);
+constexpr COLORREF kPrintBlue = RGB(0, 0, 255);
 
 // A script engine that builds the page when the control asks for it.
 class PageScript : public FakeScript {
@@ -194,7 +194,7 @@ TEST_F(StdSimplePrintTest, TabItemPlacesCellsOnTheTabsOfItsSection)
         EXPECT_EQ(cell.nColOrigin, 10);
         EXPECT_EQ(cell.nHAlign, int(DT_RIGHT));
         EXPECT_EQ(cell.nVAlign, 0) << "-1 is the top";
-        EXPECT_EQ(cell.clrText, kBlue);
+        EXPECT_EQ(cell.clrText, kPrintBlue);
         EXPECT_EQ(cell.clrBack, c.kind == 1 ? RGB(0, 255, 0) : RGB(255, 255, 255)) << "only boxes take a back colour";
     }
 
@@ -361,11 +361,11 @@ TEST_F(StdSimplePrintTest, TheWindowShowsTheRowsOfTheFirstPageItsHeightHolds)
     Call("TabItem", {QStringLiteral("BTB"), 0, 5, QString(), 0, 0, 1, 1, QStringLiteral("#0000FF")});
     const QImage shown = window->grab().toImage();
     // Inside the red box: the page's margins put it at x 51..90 and y 71..88.
-    EXPECT_EQ(RefFromColor(shown.pixelColor(70, 80)), kRed);
+    EXPECT_EQ(RefFromColor(shown.pixelColor(70, 80)), kPrintRed);
     EXPECT_EQ(RefFromColor(shown.pixelColor(50, 80)), RGB(0, 0, 0)) << "the box's frame";
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            ASSERT_NE(RefFromColor(shown.pixelColor(x, y)), kBlue) << x << "," << y;
+            ASSERT_NE(RefFromColor(shown.pixelColor(x, y)), kPrintBlue) << x << "," << y;
 
     // A button press gives the control the focus.
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
