@@ -321,7 +321,10 @@ TEST_F(StdSimplePrintTest, PageNumbersCountTheJobAndTheHeaderRepeatsWithHeaderIt
     const QString pdf = folder.filePath(QStringLiteral("three.pdf"));
     EXPECT_EQ(PrintPdf(pdf), 3);
     ASSERT_EQ(PdfPages(pdf), 3);
-    EXPECT_EQ(pageScript.calls.count() > 0, true);
+    QStringList events;
+    for (const auto& call : pageScript.calls)
+        events << call.function;
+    EXPECT_TRUE(events.contains(QStringLiteral("OnBeginPrint"))) << "the script builds the page for the job";
     for (int page = 1; page <= 3; ++page) {
         const QString text = PdfText(pdf, page);
         EXPECT_TRUE(text.contains(QStringLiteral("page %1 of 3").arg(page))) << text.toStdString();
