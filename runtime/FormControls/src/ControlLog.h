@@ -15,3 +15,5 @@ inline constexpr const char* kColorPickerLogSource = "StdColorPickerCtrl";
 
 // Combo box
 inline constexpr const char* kComboLogSource = "StdComboCtrl";
+// Simple print
+inline constexpr const char* kSimplePrintLogSource = "StdSimplePrint";

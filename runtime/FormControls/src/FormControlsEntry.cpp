@@ -13,6 +13,8 @@
 #include "FormControls/MbyNForm.h"
 // Push-button bar
 #include "FormControls/PushBtnCtrl.h"
+// Simple print
+#include "FormControls/StdSimplePrint.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -54,7 +56,7 @@ const Row kRows[] = {
     {u"Standard.SubForm.1", make<CStdSubForm>},
     {u"Standard.ImageCtrl.1", nullptr},
     {u"Standard.MaskEditCtrl.1", nullptr},
-    {u"Standard.SimplePrint.1", nullptr},
+    {u"Standard.SimplePrint.1", make<CStdSimplePrint>},
     {u"Standard.ProgressCtrl.1", nullptr},
     {u"Standard.SliderCtrl.1", nullptr},
     {u"Standard.RadioBoxCtrl.1", make<CStdRadioButtonCtrl>},
