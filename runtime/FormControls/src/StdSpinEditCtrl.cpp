@@ -45,6 +45,9 @@ void CStdSpinEditCtrl::InitTypeLibrary()
     AddMethod("ClickButton", "(bUp[, nCount])", "b|i", &C::fnClickButton, "Run spin button click");
     AddMethod("ChangeValidValue", "()", "", &C::fnChangeValidValue, "ChangeValidValue");
     AddMethod("RemoveCodeRange", "()", "", &C::fnRemoveCodeRange, "RemoveCodeRange");
+    // Screens that know their code's tick sizes set the bands from the script.
+    AddMethod("SetCodeRange", "(strStarts, strEnds, strSteps[, nDecimal])", "sss|i", &C::fnSetCodeRange,
+              "Set tick bands: comma-separated starts, ends and steps");
     AddEvent("OnButtonClick", "(self, strValue, bUp)", "Invoked when button click");
 }
 
@@ -214,6 +217,16 @@ int CStdSpinEditCtrl::fnChangeValidValue(void*, const QString&, void*&)
 {
     ChangeValidValue();
     return 1;
+}
+
+int CStdSpinEditCtrl::fnSetCodeRange(void* args, const QString&, void*&)
+{
+    QVariantList values;
+    if (!ParseArgs(args, QStringLiteral("sss|i"), values, kSpinLogSource) || values.size() < 3)
+        return 0;
+    const auto list = [&](int i) { return values.at(i).toString().split(QLatin1Char(','), Qt::SkipEmptyParts); };
+    const int decimal = values.size() > 3 ? values.at(3).toInt() : m_nDecimal;
+    return SetCodeRange(list(0), list(1), list(2), decimal);
 }
 
 int CStdSpinEditCtrl::fnRemoveCodeRange(void*, const QString&, void*&)

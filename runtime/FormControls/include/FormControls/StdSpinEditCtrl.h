@@ -46,6 +46,8 @@ public:
     int fnClickButton(void* args, const QString& format, void*& result);
     int fnChangeValidValue(void* args, const QString& format, void*& result);
     int fnRemoveCodeRange(void* args, const QString& format, void*& result);
+    // The band table from a script: three comma-separated lists and, optionally, the places.
+    int fnSetCodeRange(void* args, const QString& format, void*& result);
 
     // Runs the button step `count` times in the direction.
     void ClickButton(bool up, int count = 1);
