@@ -6,6 +6,7 @@
 #include <QString>
 
 class CFontRes;
+class CPrintInfo;
 class CRealRect;
 class QPainter;
 class QWidget;
@@ -49,5 +50,11 @@ int PageOfBottom(const CRealRect& rect, int pageHeight);
 // area's origin and up by the pages before it (left = d.left + int(r.left * s),
 // top = d.top + int(r.top * s - pageHeight * s * page), ...), r rounded half away.
 CRect ReportTarget(const CRealRect& rect, const CRect& drawArea, int pageHeight, double scale, int page);
+
+// Where a control prints on the report's current page: false when nothing is printed
+// (no painter or print information, or the rectangle's bottom on another page unless
+// `printAll`); otherwise `target` is its ReportTarget on that page.
+bool ReportPlacement(QPainter* dc, CPrintInfo* info, const CRealRect& rect, int pageHeight, double scale,
+                     int printAll, CRect& target);
 
 } // namespace formcontrols

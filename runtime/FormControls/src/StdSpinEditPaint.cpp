@@ -70,24 +70,24 @@ void CStdSpinEditCtrl::LayoutSpin()
 
 // ---- painting
 
-void CStdSpinEditCtrl::DrawButtons(QPainter* dc, const CRect& up, const CRect& down)
+void CStdSpinEditCtrl::DrawButtons(QPainter* dc, const CRect& up, const CRect& down, int buttonState)
 {
     if (!m_pSkinPainter)
         return;
     CZoomRate zoom = m_pFormCtrl ? m_pFormCtrl->GetZoomRate() : CZoomRate();
     const QWidget* window = GetEditWindow();
-    const bool enabled = window && window->isEnabled();
+    const bool enabled = m_bEnable && (!window || window->isEnabled());
     COLORREF face = enabled ? COLORREF(m_BackColor) : COLORREF(m_Color8);
     COLORREF border = enabled ? COLORREF(m_BorderColor) : COLORREF(m_Color7);
     COLORREF arrow = border;
-    if (enabled && m_nButtonState == 1 && m_bHoverColor)
+    if (enabled && buttonState == 1 && m_bHoverColor)
         border = arrow = m_Color4;
-    const int state = m_nButtonState == 1 ? kStateHot : kStateNormal;
+    const int state = buttonState == 1 ? kStateHot : kStateNormal;
     CRect upRect = up;
     CRect downRect = down;
     m_pSkinPainter->DrawSpinButton(dc, &upRect, 1, face, border, arrow, m_BackColor, state, zoom);
     m_pSkinPainter->DrawSpinButton(dc, &downRect, 0, face, border, arrow, m_BackColor, state, zoom);
-    if (!enabled || m_nButtonState != 2 || !(m_bUpPressed || m_bDownPressed))
+    if (!enabled || buttonState != 2 || !(m_bUpPressed || m_bDownPressed))
         return;
     // The pressed button in the hover colour with a white arrow; the other one outlined.
     const COLORREF pressed = m_Color4;
@@ -103,7 +103,7 @@ void CStdSpinEditCtrl::PaintButtons(QPainter* dc, const CRect& client)
 {
     const QWidget* window = GetEditWindow();
     const bool enabled = window && window->isEnabled();
-    DrawButtons(dc, m_rcUp, m_rcDown);
+    DrawButtons(dc, m_rcUp, m_rcDown, m_nButtonState);
     COLORREF frame = enabled ? COLORREF(m_BorderColor) : COLORREF(m_Color7);
     if (enabled && (m_nButtonState == 2 || (m_nButtonState == 1 && m_bHoverColor)))
         frame = m_Color4;
@@ -184,12 +184,9 @@ void CStdSpinEditCtrl::ReportPrint(QPainter* dc, CPrintInfo* info, int pageHeigh
                                    int textOnly)
 {
     m_dPrintScale = scale;
-    if (!dc || !info || !m_bShow)
+    CRect rect;
+    if (!m_bShow || !ReportPlacement(dc, info, m_rcPrint, pageHeight, scale, printAll, rect))
         return;
-    const int page = PageOfBottom(m_rcPrint, pageHeight);
-    if (UINT(page + 1) != info->m_nCurPage && !printAll)
-        return;
-    const CRect rect = ReportTarget(m_rcPrint, info->m_rectDraw, pageHeight, scale, page);
     CDCStateGuard guard(dc);
     dc->setFont(ScaledPrintFont(m_Font, scale));
     CRect textRect = rect;
@@ -205,7 +202,7 @@ void CStdSpinEditCtrl::ReportPrint(QPainter* dc, CPrintInfo* info, int pageHeigh
     const int width = int(kPrintButtonWidth * scale);
     const int middle = rect.top + rect.Height() / 2;
     DrawButtons(dc, CRect(rect.right - width, rect.top, rect.right, middle + 1),
-                CRect(rect.right - width, middle, rect.right, rect.bottom));
+                CRect(rect.right - width, middle, rect.right, rect.bottom), 0);
     Draw3dRect(dc, rect, m_BorderColor, m_BorderColor);
     SetTextColor(dc, m_ForeColor);
     SetBkMode(dc, TRANSPARENT);

@@ -2,6 +2,8 @@
 
 #include "CurEditFixture.h"
 #include "LogCapture.h"
+#include "PixelCanvas.h"
+#include "RuntimeInterfaces/PrintInfo.h"
 
 #include <QImage>
 
@@ -224,4 +226,44 @@ TEST_F(SpinEditTest, TypeAndButtonsPaint)
     EXPECT_TRUE(arrow);
     EXPECT_LE(edit.m_rcFormat.right, up.left) << "no text under the buttons";
     EXPECT_EQ(Line()->text(), QStringLiteral("123,456"));
+}
+
+TEST_F(SpinEditTest, PrintsOnThePageOfItsBottomWithButtonsAndRightAlignedText)
+{
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    edit.m_BackColor = kBlue;
+    edit.m_BorderColor = kRed;
+    edit.m_ForeColor = RGB(0, 0, 0);
+    Set("Text", QStringLiteral("88"));
+    edit.m_rcReal = CRealRect(20, 120, 180, 143);
+    edit.CopyRtRectToPrintRect();
+    const auto print = [&](UINT page, int textOnly) {
+        PixelCanvas canvas(200, 100);
+        CPrintInfo info;
+        info.m_nCurPage = page;
+        info.m_rectDraw = CRect(0, 0, 200, 100);
+        edit.ReportPrint(&canvas.painter, &info, 100, 1.0, int(page) - 1, 0, textOnly);
+        return canvas.Done();
+    };
+    const auto count = [](const QImage& image, QRect area, QColor color) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixelColor(x, y) == color;
+        return n;
+    };
+    const QImage first = print(1, 0);
+    EXPECT_EQ(count(first, first.rect(), Qt::white), 200 * 100) << "the bottom is on page 2";
+
+    const QImage second = print(2, 0);
+    // Rows 20..42 of the second page: background, the buttons' strip of 17 on the right.
+    EXPECT_EQ(second.pixelColor(30, 30), QColor(Qt::blue));
+    EXPECT_GT(count(second, QRect(164, 22, 14, 18), Qt::red), 10) << "the arrows and frames of the buttons";
+    EXPECT_EQ(count(second, QRect(22, 22, 70, 18), Qt::black), 0) << "the text stands on the right";
+    EXPECT_GT(count(second, QRect(100, 22, 60, 18), Qt::black), 0);
+
+    const QImage text = print(2, 1);
+    EXPECT_EQ(count(text, QRect(164, 22, 14, 18), Qt::red), 0) << "text only: no buttons";
+    EXPECT_GT(count(text, QRect(100, 22, 60, 18), Qt::black), 0);
 }

@@ -84,7 +84,8 @@ private:
     double Value() const;
     bool OnMouse(QEvent* event);
     void PaintButtons(QPainter* dc, const CRect& client);
-    void DrawButtons(QPainter* dc, const CRect& up, const CRect& down);
+    // The buttons in the state (0 normal, 1 the mouse over, 2 pressed); a report prints 0.
+    void DrawButtons(QPainter* dc, const CRect& up, const CRect& down, int buttonState);
 
     QString m_strLastPublished;
 };
