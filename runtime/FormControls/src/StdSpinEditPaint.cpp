@@ -30,9 +30,9 @@ constexpr double kSpinButtonWidth = 23 * 3 * 0.25;
 constexpr int kPrintButtonWidth = 17;
 constexpr int kPrintTextMargin = 20;
 // Button states of the skin painter.
-constexpr int kStateNormal = 1;
-constexpr int kStateHot = 3;
-constexpr int kStatePushed = 4;
+constexpr int kSpinStateNormal = 1;
+constexpr int kSpinStateHot = 3;
+constexpr int kSpinStatePushed = 4;
 
 } // namespace
 
@@ -82,7 +82,7 @@ void CStdSpinEditCtrl::DrawButtons(QPainter* dc, const CRect& up, const CRect& d
     COLORREF arrow = border;
     if (enabled && buttonState == 1 && m_bHoverColor)
         border = arrow = m_Color4;
-    const int state = buttonState == 1 ? kStateHot : kStateNormal;
+    const int state = buttonState == 1 ? kSpinStateHot : kSpinStateNormal;
     CRect upRect = up;
     CRect downRect = down;
     m_pSkinPainter->DrawSpinButton(dc, &upRect, 1, face, border, arrow, m_BackColor, state, zoom);
@@ -94,9 +94,9 @@ void CStdSpinEditCtrl::DrawButtons(QPainter* dc, const CRect& up, const CRect& d
     CRect& hit = m_bUpPressed ? upRect : downRect;
     CRect& other = m_bUpPressed ? downRect : upRect;
     m_pSkinPainter->DrawSpinButton(dc, &hit, m_bUpPressed ? 1 : 0, pressed, pressed, RGB(255, 255, 255), m_BackColor,
-                                   kStatePushed, zoom);
+                                   kSpinStatePushed, zoom);
     m_pSkinPainter->DrawSpinButton(dc, &other, m_bUpPressed ? 0 : 1, m_BackColor, pressed, m_BorderColor, m_BackColor,
-                                   kStateNormal, zoom);
+                                   kSpinStateNormal, zoom);
 }
 
 void CStdSpinEditCtrl::PaintButtons(QPainter* dc, const CRect& client)
