@@ -90,8 +90,11 @@ bool CStdCurEditCtrl::OnKeyPress(QKeyEvent* event)
             Cut();
         return true;
     }
-    if (modifiers & Qt::AltModifier)
-        return false;
+    if (modifiers & Qt::AltModifier) {
+        // Not typed, but still heard by the windows above (menu mnemonics).
+        event->ignore();
+        return true;
+    }
     const bool shift = modifiers & Qt::ShiftModifier;
     switch (key) {
     case Qt::Key_End:
