@@ -186,9 +186,17 @@ void CAppImpl::CloseForm(IFormCtrl* form)
 
 int CAppImpl::CheckFormUpdate(HWND parent, const QString& path)
 {
-    const QString update =
-        CMemoryImpl::GetConfig(QStringLiteral("IPconfig"), QStringLiteral("LOGININFO::UpdateScreen"),
-                               QStringLiteral("Y"));
+    const QString ipConfig = QStringLiteral("IPconfig");
+    const QString switchKey = QStringLiteral("LOGININFO::UpdateScreen");
+    QString update = CMemoryImpl::GetConfig(ipConfig, switchKey, QString());
+    if (update.isNull()) {
+        // The switch is one of the user's login settings, which the network channel reads in
+        // its own process: this process reads them as the channel does, keeping what is set.
+        CMemoryImpl::LoadConfig(ipConfig, CMemoryImpl::GetValue(QStringLiteral("Directory::UserData"))
+                                              + QStringLiteral("\\qvxlogin.xml"),
+                                TRUE);
+        update = CMemoryImpl::GetConfig(ipConfig, switchKey, QStringLiteral("Y"));
+    }
     if (update.toUpper() == QLatin1String("N"))
         return 1;
 

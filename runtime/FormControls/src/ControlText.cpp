@@ -95,10 +95,10 @@ CRect ReportTarget(const CRealRect& rect, const CRect& drawArea, int pageHeight,
     return target;
 }
 
-bool ReportPlacement(QPainter* dc, CPrintInfo* info, const CRealRect& rect, int pageHeight, double scale,
-                     int printAll, CRect& target)
+bool ReportTargetOnPage(const CRealRect& rect, const CPrintInfo* info, int pageHeight, double scale, int printAll,
+                        CRect& target)
 {
-    if (!dc || !info)
+    if (!info)
         return false;
     const int page = PageOfBottom(rect, pageHeight);
     if (UINT(page + 1) != info->m_nCurPage && !printAll)

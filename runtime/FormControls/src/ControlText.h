@@ -51,10 +51,11 @@ int PageOfBottom(const CRealRect& rect, int pageHeight);
 // top = d.top + int(r.top * s - pageHeight * s * page), ...), r rounded half away.
 CRect ReportTarget(const CRealRect& rect, const CRect& drawArea, int pageHeight, double scale, int page);
 
-// Where a control prints on the report's current page: false when nothing is printed
-// (no painter or print information, or the rectangle's bottom on another page unless
-// `printAll`); otherwise `target` is its ReportTarget on that page.
-bool ReportPlacement(QPainter* dc, CPrintInfo* info, const CRealRect& rect, int pageHeight, double scale,
-                     int printAll, CRect& target);
+// ---- combo box (report page rule shared with the edit and the label)
+// Whether a shown control whose print rectangle is `rect` prints now: on the page of its
+// bottom, or on every page when all pages print. When it does, `target` is its place on
+// that page (ReportTarget).
+bool ReportTargetOnPage(const CRealRect& rect, const CPrintInfo* info, int pageHeight, double scale, int printAll,
+                        CRect& target);
 
 } // namespace formcontrols

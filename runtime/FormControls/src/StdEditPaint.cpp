@@ -136,7 +136,7 @@ void CStdEditCtrl::ReportPrint(QPainter* dc, CPrintInfo* info, int pageHeight, d
 {
     m_dPrintScale = scale;
     CRect rect;
-    if (!m_bShow || !ReportPlacement(dc, info, m_rcPrint, pageHeight, scale, printAll, rect))
+    if (!dc || !m_bShow || !ReportTargetOnPage(m_rcPrint, info, pageHeight, scale, printAll, rect))
         return;
     CDCStateGuard guard(dc);
     dc->setFont(ScaledPrintFont(m_Font, scale));

@@ -2,14 +2,12 @@
 #include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdLabelCtrl.h"
 
-#include "ExternalTool.h"
 #include "PixelCanvas.h"
+#include "ReportPdfPage.h"
 #include "RuntimeInterfaces/PrintInfo.h"
 #include "StdControlFixture.h"
 
 #include <QImage>
-#include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -18,14 +16,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 using StdPrintTest = StdControlFixture;
-
-// Whether a colour is within a few steps of another (a rendered PDF may smooth edges).
-bool Near(const QColor& color, COLORREF expected)
-{
-    const QColor e = ColorFromRef(expected);
-    return std::abs(color.red() - e.red()) < 24 && std::abs(color.green() - e.green()) < 24
-           && std::abs(color.blue() - e.blue()) < 24;
-}
 
 // Prints a control on a white canvas of the page height's size and answers the canvas.
 template <class Ctrl>
@@ -71,43 +61,19 @@ TEST_F(StdPrintTest, EditLabelAndButtonPrintOnAPdfPage)
     button.m_rcReal = CRealRect(20, 120, 120, 150);
 
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setFullPage(true);
-        QPainter painter(&printer);
-        // Printer pixels per screen pixel; the page is 1000 screen pixels high.
-        const double scale = printer.resolution() / 96.0;
-        CPrintInfo info;
-        info.m_nCurPage = 1;
-        info.m_rectDraw = CRect(0, 0, painter.device()->width(), painter.device()->height());
+    const QImage page = PrintOnePdfPage(dir, [&](QPainter& painter, CPrintInfo& info, double scale) {
+        // The page is 1000 screen pixels high.
         EXPECT_EQ(edit.ReportGetMaxPage(1000), 1);
         edit.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
         label.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
         button.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
-    }
-
-    const ToolRun info = runExternalTool(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(info.ok()) << info.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
-        << info.out.toStdString();
-
-    // Rendered at 96 dots per inch, one pixel of the picture is one screen pixel.
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    const ToolRun render =
-        runExternalTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                     QStringLiteral("-singlefile"), pdf, prefix});
-    ASSERT_TRUE(render.ok()) << render.err.toStdString();
-    const QImage page(prefix + QStringLiteral(".png"));
+    });
     ASSERT_FALSE(page.isNull());
-    EXPECT_TRUE(Near(page.pixelColor(210, 25), kRed)) << "the edit's background";
-    EXPECT_TRUE(Near(page.pixelColor(20, 85), kBlue)) << "the label's flat border";
-    EXPECT_TRUE(Near(page.pixelColor(180, 85), kWhite)) << "the label fills nothing";
-    EXPECT_TRUE(Near(page.pixelColor(26, 145), kBlue)) << "the button's face";
-    EXPECT_TRUE(Near(page.pixelColor(300, 300), kWhite));
+    EXPECT_TRUE(NearInPdf(page.pixelColor(210, 25), kRed)) << "the edit's background";
+    EXPECT_TRUE(NearInPdf(page.pixelColor(20, 85), kBlue)) << "the label's flat border";
+    EXPECT_TRUE(NearInPdf(page.pixelColor(180, 85), kWhite)) << "the label fills nothing";
+    EXPECT_TRUE(NearInPdf(page.pixelColor(26, 145), kBlue)) << "the button's face";
+    EXPECT_TRUE(NearInPdf(page.pixelColor(300, 300), kWhite));
     int ink = 0;
     for (int y = 22; y < 48; ++y)
         for (int x = 28; x < 200; ++x)

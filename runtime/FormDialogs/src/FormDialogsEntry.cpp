@@ -1,6 +1,8 @@
 #include "FormDialogs/FormDialogsEntry.h"
 
+#include "DlgEnvOption.h"
 #include "FormDialog.h"
+#include "FormDownloadDlg.h"
 #include "LinkFormDlg.h"
 #include "PromptDlg.h"
 #include "LogService/Log.h"
@@ -28,9 +30,9 @@ struct Row {
 const Row kRows[] = {
     {u"Runtime.FormDialog.1", &make<CFormDialog>},
     {u"Runtime.PromptDialog.1", &make<CPromptDlg>},
-    {u"Runtime.DlgEnvOption.1", nullptr},
+    {u"Runtime.DlgEnvOption.1", &make<DLGenvoption>},
     {u"Runtime.LinkFormDlg.1", &make<CLinkFormDlg>},
-    {u"Runtime.DlgFormDownload.1", nullptr},
+    {u"Runtime.DlgFormDownload.1", &make<CFormDownloadDlg>},
 };
 
 const Row* findRow(const char16_t* typeId)
