@@ -214,3 +214,25 @@ TEST_F(CurEditTest, TypeHasNumberPropertiesInsteadOfTextOnes)
     EXPECT_EQ(Get("Decimal"), QStringLiteral("0"));
     EXPECT_EQ(Get("NullToZero"), QStringLiteral("0"));
 }
+
+TEST_F(CurEditTest, NewFieldDataShowsTheFieldsFormatAndKeepsItsRawValue)
+{
+    ASSERT_EQ(edit.SetBind(QStringLiteral("TextField"), &field), 1);
+    Set("Text", QStringLiteral("77"));
+    CreateFocused();
+    field.values = QStringList{QStringLiteral("1234567")};
+    edit.Update();
+    EXPECT_EQ(Get("Text"), QStringLiteral("1234567"));
+    EXPECT_EQ(Line()->text(), QStringLiteral("1234567")) << "the field's own format, here none";
+    field.values.clear();
+    edit.Update();
+    EXPECT_EQ(Get("Text"), QString()) << "no value: nothing kept from before";
+    EXPECT_EQ(Line()->text(), QString());
+
+    // Keys that are not typed: Alt combinations and the window's own undo.
+    PlayKeys(Line(), QStringLiteral("12"));
+    QTest::keyClick(Line(), Qt::Key_3, Qt::AltModifier);
+    QTest::keyClick(Line(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Get("Text"), QStringLiteral("12"));
+    EXPECT_EQ(Line()->text(), QStringLiteral("12"));
+}
