@@ -15,6 +15,9 @@
 #include "FormControls/PushBtnCtrl.h"
 // Simple print
 #include "FormControls/StdSimplePrint.h"
+// Currency and spin edits
+#include "FormControls/StdCurEditCtrl.h"
+#include "FormControls/StdSpinEditCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -42,7 +45,7 @@ const Row kRows[] = {
     {u"Standard.TreeCtrl.1", nullptr},
     {u"Standard.ButtonCtrl.1", make<CStdButtonCtrl>},
     {u"Standard.EditCtrl.1", make<CStdEditCtrl>},
-    {u"Standard.CurEditCtrl.1", nullptr},
+    {u"Standard.CurEditCtrl.1", make<CStdCurEditCtrl>},
     {u"Standard.IPAddressCtrl.1", nullptr},
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
     {u"Standard.ComboCtrl.1", make<CStdComboCtrl>},
@@ -63,7 +66,7 @@ const Row kRows[] = {
     {u"Standard.ShapeCtrl.1", nullptr},
     {u"Standard.BarChartCtrl.1", nullptr},
     {u"Standard.AnalogMeterCtrl.1", nullptr},
-    {u"Standard.SpinEditCtrl.1", nullptr},
+    {u"Standard.SpinEditCtrl.1", make<CStdSpinEditCtrl>},
     {u"Standard.ColorPickerCtrl.1", make<CStdColorPickerCtrl>},
     {u"Standard.MarqueeCtrl.1", nullptr},
     {u"Standard.Composite.1", make<CCompositeForm>},
