@@ -8,3 +8,7 @@ inline constexpr const char* kButtonLogSource = "StdButtonCtrl";
 
 // Push-button bar
 inline constexpr const char* kPushBtnLogSource = "PushBtnCtrl";
+
+// Masked edit and date picker
+inline constexpr const char* kMaskEditLogSource = "StdMaskEditCtrl";
+inline constexpr const char* kDateTimeLogSource = "StdDateTimeCtrl";

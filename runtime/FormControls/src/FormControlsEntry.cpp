@@ -9,6 +9,9 @@
 #include "FormControls/MbyNForm.h"
 // Push-button bar
 #include "FormControls/PushBtnCtrl.h"
+// Masked edit and date picker
+#include "FormControls/StdDateTimeCtrl.h"
+#include "FormControls/StdMaskEditCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -45,11 +48,11 @@ const Row kRows[] = {
     {u"Standard.CheckBoxCtrl.1", nullptr},
     {u"Standard.WebControl.1", nullptr},
     {u"Standard.NewWebControl.1", nullptr},
-    {u"Standard.DateTimeCtrl.1", nullptr},
+    {u"Standard.DateTimeCtrl.1", make<CStdDateTimeCtrl>},
     {u"Standard.DateTimeEdit.1", nullptr},
     {u"Standard.SubForm.1", make<CStdSubForm>},
     {u"Standard.ImageCtrl.1", nullptr},
-    {u"Standard.MaskEditCtrl.1", nullptr},
+    {u"Standard.MaskEditCtrl.1", make<CStdMaskEditCtrl>},
     {u"Standard.SimplePrint.1", nullptr},
     {u"Standard.ProgressCtrl.1", nullptr},
     {u"Standard.SliderCtrl.1", nullptr},
