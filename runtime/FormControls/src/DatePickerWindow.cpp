@@ -128,6 +128,12 @@ void CDateTimeCtrlBuddyEdit::OnDataChanged()
     m_pCtrl->OnEditChange();
 }
 
+void CDateTimeCtrlBuddyEdit::focusInEvent(QFocusEvent* event)
+{
+    CMaskedEdit::focusInEvent(event);
+    m_pCtrl->OnEditSetFocus();
+}
+
 void CDateTimeCtrlBuddyEdit::paintEvent(QPaintEvent* event)
 {
     {

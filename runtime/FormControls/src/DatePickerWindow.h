@@ -44,6 +44,7 @@ public:
 protected:
     bool PreKeyDown(QKeyEvent* event) override;
     void OnDataChanged() override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

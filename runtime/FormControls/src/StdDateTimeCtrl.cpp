@@ -254,6 +254,14 @@ void CStdDateTimeCtrl::OnEditChange()
         field->SetAtValid(0, edit->GetInputData().trimmed());
 }
 
+void CStdDateTimeCtrl::OnEditSetFocus()
+{
+    CMaskedEdit* edit = GetEditWindow();
+    IFormCtrl* top = m_pFormCtrl ? m_pFormCtrl->GetTopMostParent(nullptr) : nullptr;
+    if (edit && top)
+        top->SetFocusCtrl(m_hWnd);
+}
+
 void CStdDateTimeCtrl::OnPickerKeyDown(UINT key)
 {
     if (key == VK_RETURN) {

@@ -40,7 +40,7 @@ void CStdMaskEditCtrl::InitTypeLibrary()
     AddProperty("Text", look, "s", 1, &C::getText, &C::setText, "Text");
     AddProperty("PlainText", look, "s", 1, &C::getPlainText, &C::setPlainText, "PlainText");
     AddProperty("Mask", look, "s", 1, &C::getMask, &C::setMask,
-                "#:0-9\nA:0-9 and a-Z\n?:a-Z\n>:A-Z\n<:a-z\n\\\\:Escape");
+                "#:0-9\nA:0-9 and a-Z\n?:a-Z\n>:A-Z\n<:a-z\n\\:Escape");
     AddProperty("Align", look, "i", 3, "Left\nCenter\nRight", {}, &C::getAlign, &C::setAlign, "Text Alignment");
     AddProperty("Case", look, "i", 3, "Any\nUpper\nLower", {}, &C::getCase, &C::setCase, "Text Alignment");
     AddProperty("MaxLen", look, "i", 1, &C::getMaxLen, &C::setMaxLen, "Max Length");

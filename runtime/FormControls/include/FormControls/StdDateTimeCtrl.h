@@ -69,6 +69,8 @@ public:
     void OnPickerKeyDown(UINT key);
     // The user edited the masked text.
     void OnEditChange();
+    // The masked edit took the focus: the top-most form records it.
+    void OnEditSetFocus();
     void OnMouseMove();
     void OnMouseLeave();
     void Paint(QPainter* dc, const QRect& client);
