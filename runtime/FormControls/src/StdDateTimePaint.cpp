@@ -2,16 +2,13 @@
 // and report printing.
 #include "FormControls/StdDateTimeCtrl.h"
 
-#include "CommonKit/MemDC.h"
 #include "ControlText.h"
 #include "CtrlWindowOps.h"
 #include "FormControls/MaskedEdit.h"
 #include "Memory/MemoryImpl.h"
-#include "RuntimeInterfaces/ISkinPainter.h"
-#include "RuntimeInterfaces/PrintInfo.h"
+#include "OneLinePrint.h"
 #include "platform/GdiColor.h"
 #include "platform/GdiRect.h"
-#include "platform/GdiText.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -121,34 +118,14 @@ void CStdDateTimeCtrl::ReportPrint(QPainter* dc, CPrintInfo* info, int pageHeigh
                                    int textOnly)
 {
     m_dPrintScale = scale;
-    if (!dc || !info || !m_bShow)
-        return;
-    const int page = PageOfBottom(m_rcPrint, pageHeight);
-    if (UINT(page + 1) != info->m_nCurPage && !printAll)
-        return;
-    const CRect rect = ReportTarget(m_rcPrint, info->m_rectDraw, pageHeight, scale, page);
-    CDCStateGuard guard(dc);
-    dc->setFont(ScaledPrintFont(m_Font, scale));
-    CRect textRect = rect;
-    textRect.DeflateRect(int(5 * scale), 0);
     CMaskedEdit* edit = GetEditWindow();
-    const QString text = edit ? edit->text() : m_strText;
-    const int format = DT_SINGLELINE | DT_VCENTER;
-    if (textOnly) {
-        SetTextColor(dc, RGB(0, 0, 0));
-        if (m_pSkinPainter)
-            m_pSkinPainter->DrawTextTransparent(dc, &textRect, text, format, 1);
-        return;
-    }
-    SetTextColor(dc, m_ForeColor);
-    CMemDC memory(dc, rect.ToQRect());
-    FillSolidRect(memory, rect, m_BackColor);
-    Draw3dRect(memory, rect, m_BorderColor, m_BorderColor);
-    if (m_bmpButton.GetWidth() > 0) {
+    // The box: its frame and the normal button image scaled by the print scale.
+    const auto box = [this, scale](QPainter* memory, const CRect& rect) {
+        Draw3dRect(memory, rect, m_BorderColor, m_BorderColor);
+        if (m_bmpButton.GetWidth() <= 0)
+            return;
         const QSize size(int(m_bmpButton.GetWidth() / 4 * scale), int(m_bmpButton.GetHeight() * scale));
         m_bmpButton.Stretch(memory, 0, QPoint(rect.right - size.width(), rect.top), size, 0, 1, 4);
-    }
-    SetBkMode(memory, TRANSPARENT);
-    if (m_pSkinPainter)
-        m_pSkinPainter->DrawTextTransparent(memory, &textRect, text, format, 1);
+    };
+    PrintOneLine(*this, dc, info, pageHeight, scale, printAll, textOnly, edit ? edit->text() : m_strText, 0, box);
 }

@@ -3,10 +3,12 @@
 #include "FormControls/StdMaskEditCtrl.h"
 
 #include "FakeField.h"
+#include "ReportPdfPage.h"
 #include "StdControlFixture.h"
 #include "platform/GdiColor.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -204,6 +206,29 @@ TEST_F(MaskEditCtrlTest, ReadOnlyColoursFollowTheSettingWhileTheStyleStays)
     shot = edit.GetEditWindow()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(20, 11), ColorFromRef(edit.m_BackColor));
     EXPECT_TRUE(edit.GetEditWindow()->isReadOnly()) << "the window keeps the style it was made with";
+}
+
+TEST_F(MaskEditCtrlTest, AReportPrintsTheBoxAndItsTextOnThePageOfItsBottom)
+{
+    Set("Mask", QStringLiteral("###-####"));
+    Set("Text", QStringLiteral("1234567"));
+    CreateFocused();
+    edit.m_rcPrint = CRealRect(40, 40, 200, 63);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage page = PrintOnePdfPage(dir, [this](QPainter& painter, CPrintInfo& info, double scale) {
+        EXPECT_EQ(edit.ReportGetMaxPage(1000), 1);
+        edit.ReportPrint(&painter, &info, 1000, scale, 0, 0, 0);
+    });
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(NearInPdf(page.pixelColor(45, 42), edit.m_BackColor)) << "the filled box";
+    // The text's ink inside the box, in ForeColor.
+    ASSERT_FALSE(NearInPdf(ColorFromRef(edit.m_BackColor), edit.m_ForeColor));
+    int ink = 0;
+    for (int y = 42; y < 62; ++y)
+        for (int x = 45; x < 195; ++x)
+            ink += NearInPdf(page.pixelColor(x, y), edit.m_ForeColor) ? 1 : 0;
+    EXPECT_GT(ink, 20);
 }
 
 } // namespace
