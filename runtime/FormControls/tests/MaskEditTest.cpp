@@ -214,6 +214,8 @@ TEST_F(MaskEditCtrlTest, AReportPrintsTheBoxAndItsTextOnThePageOfItsBottom)
     Set("Text", QStringLiteral("1234567"));
     CreateFocused();
     edit.m_rcPrint = CRealRect(40, 40, 200, 63);
+    edit.m_BackColor = RGB(255, 255, 0);
+    edit.m_ForeColor = RGB(0, 0, 160);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QImage page = PrintOnePdfPage(dir, [this](QPainter& painter, CPrintInfo& info, double scale) {
@@ -223,7 +225,6 @@ TEST_F(MaskEditCtrlTest, AReportPrintsTheBoxAndItsTextOnThePageOfItsBottom)
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(NearInPdf(page.pixelColor(45, 42), edit.m_BackColor)) << "the filled box";
     // The text's ink inside the box, in ForeColor.
-    ASSERT_FALSE(NearInPdf(ColorFromRef(edit.m_BackColor), edit.m_ForeColor));
     int ink = 0;
     for (int y = 42; y < 62; ++y)
         for (int x = 45; x < 195; ++x)
