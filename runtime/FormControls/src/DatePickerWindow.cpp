@@ -106,6 +106,11 @@ bool CDateTimeCtrlBuddyEdit::PreKeyDown(QKeyEvent* event)
 {
     const int key = event->key();
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    // F4 and Alt+Down open the calendar, as in other date pickers of the desktop.
+    if (key == Qt::Key_F4 || (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))) {
+        m_pCtrl->OnDropDown();
+        return true;
+    }
     UINT vk = 0;
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         vk = VK_RETURN;

@@ -291,7 +291,8 @@ void CStdDateTimeCtrl::OnPickerKeyDown(UINT key)
 void CStdDateTimeCtrl::OnDropDown()
 {
     QWidget* window = GetPickerWindow();
-    if (!window || m_pCalendar)
+    // The designer moves the control; only a running form opens its calendar.
+    if (!window || m_pCalendar || !IsRunMode() || !m_bEnable)
         return;
     m_nButtonState = 2;
     m_bDropped = 1;
@@ -452,6 +453,9 @@ void CStdDateTimeCtrl::OnThemeChanged()
 {
     CCtrlBindableBase::OnThemeChanged();
     m_BackColor.FromID(2);
+    m_bmpButton.FromID(23);
+    m_clrHotFrame.FromID(125);
+    m_clrPressedFrame.FromID(126);
     ApplyEditColors();
     if (QWidget* window = GetPickerWindow())
         window->update();

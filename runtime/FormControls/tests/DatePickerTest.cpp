@@ -4,6 +4,7 @@
 #include "ExternalTool.h"
 #include "FakeField.h"
 #include "StdControlFixture.h"
+#include "platform/GdiColor.h"
 
 #include <QCalendarWidget>
 #include <QMap>
@@ -222,4 +223,55 @@ TEST_F(DatePickerTest, TheCalendarDropsDownAndAChosenDayBecomesTheText)
     EXPECT_EQ(Text(), QStringLiteral("20240214"));
     EXPECT_TRUE(Edit()->isEnabled());
     EXPECT_EQ(Events(), QStringList{QStringLiteral("OnChange")});
+}
+
+TEST_F(DatePickerTest, NotUsePreDateTurnsAPastDayIntoTodayAndAnEmptyTextShowsToday)
+{
+    Set("NotUsePreDate", QStringLiteral("1"));
+    CreateFocused();
+    const QDate today = QDate::currentDate();
+    const QString todayText = today.toString(QStringLiteral("yyyyMMdd"));
+
+    picker.OnDropDown();
+    auto* calendar = qobject_cast<QCalendarWidget*>(picker.GetCalendar());
+    ASSERT_NE(calendar, nullptr);
+    emit calendar->clicked(today.addDays(-1));
+    EXPECT_EQ(Text(), todayText);
+    EXPECT_EQ(picker.GetPickerDate(), today) << "the calendar shows today too";
+    EXPECT_TRUE(Edit()->isEnabled()) << "the edit is usable again";
+    EXPECT_EQ(picker.GetEditWindow()->GetInputData(), todayText);
+
+    picker.OnDropDown();
+    calendar = qobject_cast<QCalendarWidget*>(picker.GetCalendar());
+    ASSERT_NE(calendar, nullptr);
+    emit calendar->clicked(today.addDays(3));
+    EXPECT_EQ(Text(), today.addDays(3).toString(QStringLiteral("yyyyMMdd"))) << "a later day is taken";
+
+    Set("NotUsePreDate", QStringLiteral("0"));
+    Set("Text", QString());
+    EXPECT_EQ(Text(), todayText);
+    Set("Text", QStringLiteral("2024-01-05"));
+    EXPECT_EQ(Text(), QStringLiteral("20240105")) << "the text is kept without delimiters";
+}
+
+TEST_F(DatePickerTest, TheFlatBoxHasItsFrameAndTheButtonAndGreysOutWhenDisabled)
+{
+    picker.m_BackColor = RGB(255, 255, 255);
+    picker.m_BorderColor = RGB(0, 128, 0);
+    picker.m_Color7 = RGB(128, 0, 0);
+    picker.m_Color8 = RGB(200, 200, 200);
+    CreateFocused();
+    QWidget* box = picker.GetPickerWindow();
+    QImage shot = box->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 10), ColorFromRef(picker.m_BorderColor));
+    EXPECT_EQ(shot.pixelColor(3, 3), ColorFromRef(picker.m_BackColor));
+    ASSERT_FALSE(picker.m_rcButton.IsRectEmpty());
+    EXPECT_EQ(picker.m_rcButton.right, box->width()) << "the button stands at the right edge";
+    EXPECT_LE(picker.GetEditWindow()->geometry().right(), picker.m_rcButton.left) << "the edit ends before it";
+
+    Set("Enable", QStringLiteral("0"));
+    shot = box->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 10), ColorFromRef(picker.m_Color7));
+    EXPECT_EQ(shot.pixelColor(3, 3), ColorFromRef(picker.m_Color8));
+    EXPECT_FALSE(Edit()->isEnabled());
 }
