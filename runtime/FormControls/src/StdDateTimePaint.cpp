@@ -61,6 +61,12 @@ void CStdDateTimeCtrl::OnMouseLeave()
         window->update();
 }
 
+int CStdDateTimeCtrl::ButtonWidth(int innerHeight)
+{
+    // Without a theme bitmap the drawn button is square.
+    return m_bmpButton.GetWidth() > 0 ? Zoomed(*this, m_bmpButton.GetWidth() / 4, 'x') : innerHeight;
+}
+
 void CStdDateTimeCtrl::Paint(QPainter* dc, const QRect& area)
 {
     const CRect client(area);
@@ -78,11 +84,13 @@ void CStdDateTimeCtrl::Paint(QPainter* dc, const QRect& area)
     FillSolidRect(dc, client, enabled ? COLORREF(m_BackColor) : COLORREF(m_Color8));
     Draw3dRect(dc, client, frame, frame);
 
-    // The button: one of four images side by side, a quarter of the bitmap wide.
-    const int imageWidth = m_bmpButton.GetWidth() > 0 ? Zoomed(*this, m_bmpButton.GetWidth() / 4, 'x') : client.Height();
-    const int imageHeight = m_bmpButton.GetHeight() > 0 ? std::min(m_bmpButton.GetHeight(), client.Height()) : client.Height();
-    m_rcButton = CRect(client.right - imageWidth, client.top + (client.Height() - imageHeight) / 2, client.right,
-                       client.top + (client.Height() - imageHeight) / 2 + imageHeight);
+    // The button: one of four images side by side, a quarter of the bitmap wide, at the
+    // right edge inside the frame.
+    const CRect inner(client.left + 1, client.top + 1, client.right - 1, client.bottom - 1);
+    const int imageWidth = ButtonWidth(inner.Height());
+    const int imageHeight = m_bmpButton.GetHeight() > 0 ? std::min(m_bmpButton.GetHeight(), inner.Height()) : inner.Height();
+    const int imageTop = inner.top + (inner.Height() - imageHeight) / 2;
+    m_rcButton = CRect(inner.right - imageWidth, imageTop, inner.right, imageTop + imageHeight);
     if (m_bmpButton.GetWidth() > 0)
         m_bmpButton.Stretch(dc, state, m_rcButton.TopLeft().ToQPoint(), m_rcButton.Size().ToQSize(), 0, 1, 4);
     else
@@ -99,8 +107,7 @@ void CStdDateTimeCtrl::PlaceEdit()
     const double dpi = CMemoryImpl::m_fdpi > 0 ? CMemoryImpl::m_fdpi : 1.0;
     const int textHeight = std::min(client.Height(), int((QFontMetrics(window->font()).height() + 1) * dpi));
     const int offset = std::max(0, (client.Height() - textHeight) / 2);
-    const int buttonWidth =
-        m_bmpButton.GetWidth() > 0 ? Zoomed(*this, m_bmpButton.GetWidth() / 4, 'x') : client.Height();
+    const int buttonWidth = ButtonWidth(client.Height() - 2) + 1;
     const int x = client.left + Zoomed(*this, kDateEditLeft, 'x');
     const int right = client.right - buttonWidth - Zoomed(*this, kDateEditRight, 'x');
     edit->setGeometry(x, client.top + offset, std::max(0, right - x), textHeight);

@@ -266,7 +266,8 @@ TEST_F(DatePickerTest, TheFlatBoxHasItsFrameAndTheButtonAndGreysOutWhenDisabled)
     EXPECT_EQ(shot.pixelColor(0, 10), ColorFromRef(picker.m_BorderColor));
     EXPECT_EQ(shot.pixelColor(3, 3), ColorFromRef(picker.m_BackColor));
     ASSERT_FALSE(picker.m_rcButton.IsRectEmpty());
-    EXPECT_EQ(picker.m_rcButton.right, box->width()) << "the button stands at the right edge";
+    EXPECT_EQ(picker.m_rcButton.right, box->width() - 1) << "the button stands at the right edge, inside the frame";
+    EXPECT_EQ(shot.pixelColor(box->width() - 1, 10), ColorFromRef(picker.m_BorderColor));
     EXPECT_LE(picker.GetEditWindow()->geometry().right(), picker.m_rcButton.left) << "the edit ends before it";
 
     Set("Enable", QStringLiteral("0"));

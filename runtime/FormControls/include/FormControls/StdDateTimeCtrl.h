@@ -118,6 +118,8 @@ private:
     bool DateOfText(QDate& date) const;
     QString TextOfDate(const QDate& date) const;
     void ApplyEditColors();
+    // The button's width: a quarter of the bitmap (zoomed), or square in the frame.
+    int ButtonWidth(int innerHeight);
     void DeleteWindow();
 
     QDate m_dtPicker;
