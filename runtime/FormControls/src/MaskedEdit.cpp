@@ -127,6 +127,10 @@ void CMaskedEdit::TypeText(const QString& typed)
     for (const QChar c : chars) {
         const int pos = m_mask.NextInputPos(caret);
         const int next = m_mask.Type(caret, c);
+        // A literal of the mask in pasted text ("123-4567") is passed over; anything
+        // else refused ends the typing.
+        if (next < 0 && m_mask.IsLiteralOfMask(c))
+            continue;
         if (next < 0)
             break;
         filledLast = pos == m_mask.LastInputPos();

@@ -7,6 +7,8 @@
 #include "StdControlFixture.h"
 #include "platform/GdiColor.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -181,6 +183,51 @@ TEST_F(MaskEditCtrlTest, EnterFiresOnEnterAndMovesOnButCtrlEnterDoesNothing)
     QTest::keyClick(edit.GetEditWindow(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(Events().size(), 2);
     EXPECT_EQ(form.nextTabCount, 1);
+}
+
+TEST_F(MaskEditCtrlTest, PastingPassesOverTheMasksLiteralsAndStopsAtARefusedCharacter)
+{
+    struct Row {
+        const char* clip;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"123-4567", "123-4567"},
+        {"1234567", "123-4567"},
+        {"12x4567", "12 -    "},
+        {"98765432", "987-6543"},
+    };
+    Set("Mask", QStringLiteral("###-####"));
+    CreateFocused();
+    for (const Row& row : rows) {
+        edit.GetEditWindow()->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(row.clip));
+        QTest::keyClick(edit.GetEditWindow(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.GetEditWindow()->text(), QString::fromLatin1(row.text)) << row.clip;
+    }
+    // Cutting copies the selection and leaves the prompts.
+    edit.GetEditWindow()->selectAll();
+    QTest::keyClick(edit.GetEditWindow(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("987-6543"));
+    EXPECT_EQ(Get("PlainText").trimmed(), QString());
+}
+
+TEST_F(MaskEditCtrlTest, ImeModeBecomesAnInputHintWhenTheEditTakesTheFocus)
+{
+    struct Row {
+        int mode;
+        bool preferLatin;
+    };
+    const Row rows[] = {{1, true}, {2, false}};
+    CreateFocused();
+    for (const Row& row : rows) {
+        Set("IMEMode", QString::number(row.mode));
+        edit.GetEditWindow()->clearFocus();
+        edit.GetEditWindow()->setFocus();
+        EXPECT_EQ(bool(edit.GetEditWindow()->inputMethodHints() & Qt::ImhPreferLatin), row.preferLatin) << row.mode;
+    }
+    EXPECT_EQ(Events().count(QStringLiteral("OnSetFocus")), 2);
+    EXPECT_EQ(Events().count(QStringLiteral("OnKillFocus")), 2);
 }
 
 TEST_F(MaskEditCtrlTest, ADataUpdateLaysTheFieldInAndAnEmptyFieldClearsIt)

@@ -61,6 +61,8 @@ public:
     int LastInputPos() const { return PrevInputPos(Length()); }
     // True when every input position holds a character.
     bool IsFull() const;
+    // True when the character stands in the mask as a literal.
+    bool IsLiteralOfMask(QChar c) const;
 
     // The character as the input position takes it (converted for > and <); null when
     // the position refuses it or is no input position.
@@ -79,7 +81,6 @@ private:
         char kind = 0;
         QChar ch;
     };
-    bool IsLiteralOfMask(QChar c) const;
 
     QString m_strMask;
     QVector<Slot> m_slots;
