@@ -3,12 +3,18 @@
 #include "FormControls/CompositeForm.h"
 #include "FormControls/CtrlBase.h"
 #include "FormControls/StdButtonCtrl.h"
+#include "FormControls/StdCheckBoxCtrl.h"
+#include "FormControls/StdColorPickerCtrl.h"
+#include "FormControls/StdComboCtrl.h"
 #include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdLabelCtrl.h"
+#include "FormControls/StdRadioButtonCtrl.h"
 #include "FormControls/StdSubForm.h"
 #include "FormControls/MbyNForm.h"
 // Push-button bar
 #include "FormControls/PushBtnCtrl.h"
+// Simple print
+#include "FormControls/StdSimplePrint.h"
 // Masked edit and date picker
 #include "FormControls/StdDateTimeCtrl.h"
 #include "FormControls/StdMaskEditCtrl.h"
@@ -42,10 +48,10 @@ const Row kRows[] = {
     {u"Standard.CurEditCtrl.1", nullptr},
     {u"Standard.IPAddressCtrl.1", nullptr},
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
-    {u"Standard.ComboCtrl.1", nullptr},
+    {u"Standard.ComboCtrl.1", make<CStdComboCtrl>},
     {u"Standard.TimerCtrl.1", nullptr},
     {u"Standard.ActiveXWrap.1", nullptr},
-    {u"Standard.CheckBoxCtrl.1", nullptr},
+    {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
     {u"Standard.WebControl.1", nullptr},
     {u"Standard.NewWebControl.1", nullptr},
     {u"Standard.DateTimeCtrl.1", make<CStdDateTimeCtrl>},
@@ -53,15 +59,15 @@ const Row kRows[] = {
     {u"Standard.SubForm.1", make<CStdSubForm>},
     {u"Standard.ImageCtrl.1", nullptr},
     {u"Standard.MaskEditCtrl.1", make<CStdMaskEditCtrl>},
-    {u"Standard.SimplePrint.1", nullptr},
+    {u"Standard.SimplePrint.1", make<CStdSimplePrint>},
     {u"Standard.ProgressCtrl.1", nullptr},
     {u"Standard.SliderCtrl.1", nullptr},
-    {u"Standard.RadioBoxCtrl.1", nullptr},
+    {u"Standard.RadioBoxCtrl.1", make<CStdRadioButtonCtrl>},
     {u"Standard.ShapeCtrl.1", nullptr},
     {u"Standard.BarChartCtrl.1", nullptr},
     {u"Standard.AnalogMeterCtrl.1", nullptr},
     {u"Standard.SpinEditCtrl.1", nullptr},
-    {u"Standard.ColorPickerCtrl.1", nullptr},
+    {u"Standard.ColorPickerCtrl.1", make<CStdColorPickerCtrl>},
     {u"Standard.MarqueeCtrl.1", nullptr},
     {u"Standard.Composite.1", make<CCompositeForm>},
     {u"Standard.MbyNForm.1", make<CMbyNForm>},
