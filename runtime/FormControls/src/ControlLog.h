@@ -12,3 +12,7 @@ inline constexpr const char* kRadioButtonLogSource = "StdRadioButtonCtrl";
 inline constexpr const char* kColorPickerLogSource = "StdColorPickerCtrl";
 inline constexpr const char* kComboLogSource = "StdComboCtrl";
 inline constexpr const char* kSimplePrintLogSource = "StdSimplePrint";
+
+// Masked edit and date picker
+inline constexpr const char* kMaskEditLogSource = "StdMaskEditCtrl";
+inline constexpr const char* kDateTimeLogSource = "StdDateTimeCtrl";

@@ -18,6 +18,9 @@
 // Currency and spin edits
 #include "FormControls/StdCurEditCtrl.h"
 #include "FormControls/StdSpinEditCtrl.h"
+// Masked edit and date picker
+#include "FormControls/StdDateTimeCtrl.h"
+#include "FormControls/StdMaskEditCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -54,11 +57,11 @@ const Row kRows[] = {
     {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
     {u"Standard.WebControl.1", nullptr},
     {u"Standard.NewWebControl.1", nullptr},
-    {u"Standard.DateTimeCtrl.1", nullptr},
+    {u"Standard.DateTimeCtrl.1", make<CStdDateTimeCtrl>},
     {u"Standard.DateTimeEdit.1", nullptr},
     {u"Standard.SubForm.1", make<CStdSubForm>},
     {u"Standard.ImageCtrl.1", nullptr},
-    {u"Standard.MaskEditCtrl.1", nullptr},
+    {u"Standard.MaskEditCtrl.1", make<CStdMaskEditCtrl>},
     {u"Standard.SimplePrint.1", make<CStdSimplePrint>},
     {u"Standard.ProgressCtrl.1", nullptr},
     {u"Standard.SliderCtrl.1", nullptr},
