@@ -9,6 +9,9 @@
 #include "FormControls/MbyNForm.h"
 // Push-button bar
 #include "FormControls/PushBtnCtrl.h"
+// Date-time edit and IP address
+#include "FormControls/StdDateTimeEdit.h"
+#include "FormControls/StdIpAddressCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -37,7 +40,7 @@ const Row kRows[] = {
     {u"Standard.ButtonCtrl.1", make<CStdButtonCtrl>},
     {u"Standard.EditCtrl.1", make<CStdEditCtrl>},
     {u"Standard.CurEditCtrl.1", nullptr},
-    {u"Standard.IPAddressCtrl.1", nullptr},
+    {u"Standard.IPAddressCtrl.1", make<CStdIpAddressCtrl>},
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
     {u"Standard.ComboCtrl.1", nullptr},
     {u"Standard.TimerCtrl.1", nullptr},
@@ -46,7 +49,7 @@ const Row kRows[] = {
     {u"Standard.WebControl.1", nullptr},
     {u"Standard.NewWebControl.1", nullptr},
     {u"Standard.DateTimeCtrl.1", nullptr},
-    {u"Standard.DateTimeEdit.1", nullptr},
+    {u"Standard.DateTimeEdit.1", make<CStdDateTimeEdit>},
     {u"Standard.SubForm.1", make<CStdSubForm>},
     {u"Standard.ImageCtrl.1", nullptr},
     {u"Standard.MaskEditCtrl.1", nullptr},
