@@ -124,7 +124,7 @@ QString CIpAddressWindow::Text() const
 {
     QStringList parts;
     for (const CIpFieldEdit* field : m_fields)
-        parts << (field->text().isEmpty() ? QStringLiteral("0") : field->text());
+        parts << QString::number(field->text().toInt());
     return parts.join(QLatin1Char('.'));
 }
 

@@ -40,7 +40,7 @@ public:
 
     CStdIpAddressCtrl* Ctrl() const { return m_pCtrl; }
     CIpFieldEdit* Field(int index) const { return m_fields[size_t(index)]; }
-    // "a.b.c.d"; an empty field reads as 0.
+    // "a.b.c.d" with each field's number ("010" reads 10); an empty field reads as 0.
     QString Text() const;
     // Splits a dotted text into the fields (numbers above 255 become 255); raises no change.
     void SetText(const QString& text);
