@@ -4,8 +4,11 @@
 #include "platform/GdiColor.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 
 namespace formcontrols {
 
@@ -37,6 +40,8 @@ CIpFieldEdit::CIpFieldEdit(CIpAddressWindow* owner, int index) : QLineEdit(owner
     setFrame(false);
     setStyleSheet(QString::fromLatin1(kFieldStyle));
     setMaxLength(3);
+    // Whatever reaches the field by other ways than typing (a paste) must be a number too.
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     QObject::connect(this, &QLineEdit::textEdited, this, [this] { m_pOwner->FieldEdited(); });
 }
 
@@ -66,6 +71,15 @@ void CIpFieldEdit::keyPressEvent(QKeyEvent* event)
     if (m_pOwner->Ctrl()->OnKeyDown(event)) {
         event->accept();
         return;
+    }
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // A whole address fills all four fields.
+        const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+        if (pasted.contains(QLatin1Char('.'))) {
+            m_pOwner->SetText(pasted);
+            m_pOwner->FieldEdited();
+            return;
+        }
     }
     const int key = event->key();
     const QString typed = event->text();

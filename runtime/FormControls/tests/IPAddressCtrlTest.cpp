@@ -9,6 +9,7 @@
 #include "platform/GdiColor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace {
@@ -93,6 +94,14 @@ TEST_F(IPAddressCtrlTest, TypingFillsTheFieldsAndSendsTheDottedTextToScriptAndFi
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     EXPECT_EQ(Fields(), (QStringList{QStringLiteral("10"), QStringLiteral("2"), QString(), QString()}));
     EXPECT_EQ(field.values, QStringList{QStringLiteral("10.2.0.0")});
+
+    // A pasted address fills every field; a pasted word fills none.
+    QApplication::clipboard()->setText(QStringLiteral(" 192.168.1.300 "));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.values, QStringList{QStringLiteral("192.168.1.255")});
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(ip.GetField(3), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Get("Text"), QStringLiteral("192.168.1.255"));
 }
 
 TEST_F(IPAddressCtrlTest, TextShowsInTheFieldsPlainTextDoesNotAndNeitherFiresOnChange)
