@@ -7,13 +7,13 @@ namespace formcontrols {
 
 namespace {
 
-struct PartRange {
+struct DateTimePartRange {
     int low;
     int high;
 };
 
 // What a typed or stored text may hold for each part.
-PartRange ParseRangeOf(QChar letter)
+DateTimePartRange DateTimeParseRange(QChar letter)
 {
     switch (letter.unicode()) {
     case 'Y':
@@ -30,7 +30,7 @@ PartRange ParseRangeOf(QChar letter)
 }
 
 // What a shown part is clamped into; a part that could not be taken counts as -1.
-PartRange ShowRangeOf(QChar letter)
+DateTimePartRange DateTimeShowRange(QChar letter)
 {
     switch (letter.unicode()) {
     case 'Y':
@@ -47,7 +47,7 @@ PartRange ShowRangeOf(QChar letter)
 }
 
 // Blanks removed; digits with an optional leading sign; empty fails.
-std::optional<int> FieldNumber(QString text)
+std::optional<int> DateTimeFieldNumber(QString text)
 {
     text.remove(QLatin1Char(' '));
     if (text.isEmpty())
@@ -147,11 +147,11 @@ std::optional<DateTimeParts> ParseDateTimeText(const QString& text, const QStrin
         while (end < format.size() && format.at(end) == c)
             ++end;
         const qsizetype taken = std::min<qsizetype>(end - i, rest.size());
-        const std::optional<int> number = FieldNumber(rest.left(taken).toString());
+        const std::optional<int> number = DateTimeFieldNumber(rest.left(taken).toString());
         rest = rest.mid(taken);
         if (!number)
             return std::nullopt;
-        const PartRange range = ParseRangeOf(c);
+        const DateTimePartRange range = DateTimeParseRange(c);
         if (strict && (*number < range.low || *number > range.high))
             return std::nullopt;
         *parts.PartOf(c) = std::clamp(*number, range.low, range.high);
@@ -176,7 +176,7 @@ QString ShowDateTimeText(const std::optional<DateTimeParts>& value, const QStrin
         while (end < format.size() && format.at(end) == c)
             ++end;
         if (int* part = parts.PartOf(c)) {
-            const PartRange range = ShowRangeOf(c);
+            const DateTimePartRange range = DateTimeShowRange(c);
             shown.append(QStringLiteral("%1").arg(std::clamp(*part, range.low, range.high), end - i, 10,
                                                   QLatin1Char('0')));
         } else {

@@ -14,21 +14,21 @@ namespace formcontrols {
 
 namespace {
 
-constexpr int kFieldCount = 4;
-constexpr int kMaxFieldValue = 255;
+constexpr int kIpFieldCount = 4;
+constexpr int kIpMaxFieldValue = 255;
 // Room left beside each field for the separator dots.
-constexpr int kFieldInset = 3;
+constexpr int kIpFieldInset = 3;
 
-const char kFieldStyle[] = "QLineEdit { border: none; }";
+const char kIpFieldStyle[] = "QLineEdit { border: none; }";
 
 // The number a part of a dotted text stands for, "" for no digits, at most 255.
-QString FieldTextOf(const QString& part)
+QString IpFieldTextOf(const QString& part)
 {
     bool ok = false;
     const int value = part.trimmed().toInt(&ok);
     if (!ok || value < 0)
         return {};
-    return QString::number(std::min(value, kMaxFieldValue));
+    return QString::number(std::min(value, kIpMaxFieldValue));
 }
 
 } // namespace
@@ -38,7 +38,7 @@ QString FieldTextOf(const QString& part)
 CIpFieldEdit::CIpFieldEdit(CIpAddressWindow* owner, int index) : QLineEdit(owner), m_pOwner(owner), m_nIndex(index)
 {
     setFrame(false);
-    setStyleSheet(QString::fromLatin1(kFieldStyle));
+    setStyleSheet(QString::fromLatin1(kIpFieldStyle));
     setMaxLength(3);
     // Whatever reaches the field by other ways than typing (a paste) must be a number too.
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
@@ -49,7 +49,7 @@ void CIpFieldEdit::TypeDigit(QKeyEvent* event)
 {
     if (text().size() >= 3 && !hasSelectedText()) {
         // A full field: the digit starts the next one.
-        if (m_nIndex + 1 < kFieldCount) {
+        if (m_nIndex + 1 < kIpFieldCount) {
             CIpFieldEdit* next = m_pOwner->Field(m_nIndex + 1);
             m_pOwner->FocusField(m_nIndex + 1, true);
             QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
@@ -58,11 +58,11 @@ void CIpFieldEdit::TypeDigit(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
-    if (text().toInt() > kMaxFieldValue) {
-        setText(QString::number(kMaxFieldValue));
+    if (text().toInt() > kIpMaxFieldValue) {
+        setText(QString::number(kIpMaxFieldValue));
         m_pOwner->FieldEdited();
     }
-    if (text().size() == 3 && cursorPosition() == 3 && m_nIndex + 1 < kFieldCount)
+    if (text().size() == 3 && cursorPosition() == 3 && m_nIndex + 1 < kIpFieldCount)
         m_pOwner->FocusField(m_nIndex + 1, true);
 }
 
@@ -99,7 +99,7 @@ void CIpFieldEdit::keyPressEvent(QKeyEvent* event)
         m_pOwner->FocusField(m_nIndex - 1, false);
         return;
     }
-    if (key == Qt::Key_Right && atEnd && m_nIndex + 1 < kFieldCount) {
+    if (key == Qt::Key_Right && atEnd && m_nIndex + 1 < kIpFieldCount) {
         m_pOwner->FocusField(m_nIndex + 1, false);
         m_pOwner->Field(m_nIndex + 1)->setCursorPosition(0);
         return;
@@ -126,7 +126,7 @@ void CIpFieldEdit::focusOutEvent(QFocusEvent* event)
 
 CIpAddressWindow::CIpAddressWindow(CStdIpAddressCtrl* ctrl, QWidget* parent) : QWidget(parent), m_pCtrl(ctrl)
 {
-    for (int i = 0; i < kFieldCount; ++i)
+    for (int i = 0; i < kIpFieldCount; ++i)
         m_fields[size_t(i)] = new CIpFieldEdit(this, i);
     // Tab moves between controls, not between the fields of one address.
     for (CIpFieldEdit* field : m_fields)
@@ -145,13 +145,13 @@ QString CIpAddressWindow::Text() const
 void CIpAddressWindow::SetText(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('.'));
-    for (int i = 0; i < kFieldCount; ++i)
-        m_fields[size_t(i)]->setText(i < parts.size() ? FieldTextOf(parts.at(i)) : QString());
+    for (int i = 0; i < kIpFieldCount; ++i)
+        m_fields[size_t(i)]->setText(i < parts.size() ? IpFieldTextOf(parts.at(i)) : QString());
 }
 
 void CIpAddressWindow::FocusField(int index, bool selectAll)
 {
-    if (index < 0 || index >= kFieldCount)
+    if (index < 0 || index >= kIpFieldCount)
         return;
     CIpFieldEdit* field = m_fields[size_t(index)];
     field->setFocus(Qt::OtherFocusReason);
@@ -228,9 +228,9 @@ void CIpAddressWindow::LayoutFields()
 {
     const int w = width();
     const int h = height();
-    for (int i = 0; i < kFieldCount; ++i) {
-        const int left = i * w / kFieldCount + kFieldInset;
-        const int right = (i + 1) * w / kFieldCount - kFieldInset;
+    for (int i = 0; i < kIpFieldCount; ++i) {
+        const int left = i * w / kIpFieldCount + kIpFieldInset;
+        const int right = (i + 1) * w / kIpFieldCount - kIpFieldInset;
         m_fields[size_t(i)]->setGeometry(left, 1, std::max(1, right - left), std::max(1, h - 2));
     }
 }

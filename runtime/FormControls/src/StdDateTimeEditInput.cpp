@@ -33,7 +33,7 @@ private:
     CStdDateTimeEdit* m_pEdit;
 };
 
-bool IsCaretKey(int key)
+bool IsDateTimeCaretKey(int key)
 {
     switch (key) {
     case Qt::Key_Left:
@@ -96,7 +96,7 @@ bool CStdDateTimeEdit::OnDateTimeKey(QKeyEvent* event)
     default:
         break;
     }
-    if (IsCaretKey(key))
+    if (IsDateTimeCaretKey(key))
         return false;
     // Undo, cut and the like would change the text behind the edit's back.
     if (event->modifiers() & Qt::ControlModifier)
