@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace formcontrols {
 
@@ -12,38 +13,26 @@ struct DateTimePartRange {
     int high;
 };
 
-// What a typed or stored text may hold for each part.
-DateTimePartRange DateTimeParseRange(QChar letter)
-{
-    switch (letter.unicode()) {
-    case 'Y':
-        return {1900, 9990};
-    case 'M':
-        return {1, 12};
-    case 'D':
-        return {1, 31};
-    case 'h':
-        return {0, 23};
-    default:
-        return {0, 59};
-    }
-}
+// For each letter: what a typed or stored text may hold, and what a shown part is
+// clamped into (a part that could not be taken counts as -1 there).
+struct DateTimeLetterRanges {
+    char16_t letter;
+    DateTimePartRange parse;
+    DateTimePartRange show;
+};
 
-// What a shown part is clamped into; a part that could not be taken counts as -1.
-DateTimePartRange DateTimeShowRange(QChar letter)
+constexpr DateTimeLetterRanges kDateTimeRanges[] = {
+    {u'Y', {1900, 9990}, {1900, 9999}}, {u'M', {1, 12}, {1, 99}}, {u'D', {1, 31}, {0, 99}},
+    {u'h', {0, 23}, {0, 23}},           {u'm', {0, 59}, {0, 59}}, {u's', {0, 59}, {0, 59}},
+};
+
+const DateTimeLetterRanges& DateTimeRangesOf(QChar letter)
 {
-    switch (letter.unicode()) {
-    case 'Y':
-        return {1900, 9999};
-    case 'M':
-        return {1, 99};
-    case 'D':
-        return {0, 99};
-    case 'h':
-        return {0, 23};
-    default:
-        return {0, 59};
+    for (const DateTimeLetterRanges& row : kDateTimeRanges) {
+        if (row.letter == letter.unicode())
+            return row;
     }
+    return kDateTimeRanges[std::size(kDateTimeRanges) - 1];
 }
 
 // Blanks removed; digits with an optional leading sign; empty fails.
@@ -151,7 +140,7 @@ std::optional<DateTimeParts> ParseDateTimeText(const QString& text, const QStrin
         rest = rest.mid(taken);
         if (!number)
             return std::nullopt;
-        const DateTimePartRange range = DateTimeParseRange(c);
+        const DateTimePartRange range = DateTimeRangesOf(c).parse;
         if (strict && (*number < range.low || *number > range.high))
             return std::nullopt;
         *parts.PartOf(c) = std::clamp(*number, range.low, range.high);
@@ -176,7 +165,7 @@ QString ShowDateTimeText(const std::optional<DateTimeParts>& value, const QStrin
         while (end < format.size() && format.at(end) == c)
             ++end;
         if (int* part = parts.PartOf(c)) {
-            const DateTimePartRange range = DateTimeShowRange(c);
+            const DateTimePartRange range = DateTimeRangesOf(c).show;
             shown.append(QStringLiteral("%1").arg(std::clamp(*part, range.low, range.high), end - i, 10,
                                                   QLatin1Char('0')));
         } else {

@@ -1,7 +1,6 @@
 // The IP address control: creation, script members, binding, events and painting.
 #include "FormControls/StdIpAddressCtrl.h"
 
-#include "CommonKit/UtilFunc.h"
 #include "ControlText.h"
 #include "CtrlWindowOps.h"
 #include "IpAddressWindow.h"
@@ -42,11 +41,13 @@ void CStdIpAddressCtrl::InitTypeLibrary()
     const QString look = QStringLiteral("Appearance");
     using C = CStdIpAddressCtrl;
     AddProperty("Text", look, "s", 1, &C::getText, &C::setText, "Text");
-    AddProperty("PlainText", look, "s", 1, &C::getPlainText, &C::setPlainText, "PlainText");
-    AddProperty("Align", look, "i", 3, "Left\nCenter\nRight", {}, &C::getAlign, &C::setAlign, "Text Alignment");
-    AddProperty("ReadOnly", look, "b", 2, &C::getReadOnly, &C::setReadOnly, "ReadOnly");
-    AddProperty("WhenEnterMoveToNext", look, "b", 2, &C::getWhenEnterMoveToNext, &C::setWhenEnterMoveToNext,
-                "if user press enter key, move to next tabstop control");
+    // PlainText neither reads nor sets the window; Align and ReadOnly take effect at creation.
+    AddMemberProperty(*this, "PlainText", look, "s", 1, &C::m_strText, nullptr, {}, {}, "PlainText");
+    AddMemberProperty(*this, "Align", look, "i", 3, &C::m_nAlign, nullptr, "Left\nCenter\nRight", {},
+                      "Text Alignment");
+    AddMemberProperty(*this, "ReadOnly", look, "b", 2, &C::m_bReadOnly, &C::Repaint, {}, {}, "ReadOnly");
+    AddMemberProperty(*this, "WhenEnterMoveToNext", look, "b", 2, &C::m_bWhenEnterMoveToNext, nullptr, {}, {},
+                      "if user press enter key, move to next tabstop control");
     AddEvent("OnEnter", "(self)", "Invoked when enter key is pressed");
     AddEvent("OnSetFocus", "(self)", "Invoked when edit get focus");
     AddEvent("OnKillFocus", "(self)", "Invoked when edit lose focus");
@@ -153,61 +154,10 @@ int CStdIpAddressCtrl::setText(const QString& text)
     return 1;
 }
 
-int CStdIpAddressCtrl::getPlainText(QString& out)
+void CStdIpAddressCtrl::Repaint()
 {
-    return ReturnStr(out, m_strText);
-}
-
-int CStdIpAddressCtrl::setPlainText(const QString& text)
-{
-    m_strText = text;
-    return 1;
-}
-
-int CStdIpAddressCtrl::getAlign(QString& out)
-{
-    return ReturnInt(out, m_nAlign);
-}
-
-int CStdIpAddressCtrl::setAlign(const QString& text)
-{
-    m_nAlign = CUtilFunc::ToInt(text);
-    return 1;
-}
-
-int CStdIpAddressCtrl::getBorder(QString& out)
-{
-    return ReturnBool(out, m_bBorder);
-}
-
-int CStdIpAddressCtrl::setBorder(const QString& text)
-{
-    m_bBorder = CUtilFunc::ToInt(text);
-    return 1;
-}
-
-int CStdIpAddressCtrl::getReadOnly(QString& out)
-{
-    return ReturnBool(out, m_bReadOnly);
-}
-
-int CStdIpAddressCtrl::setReadOnly(const QString& text)
-{
-    m_bReadOnly = CUtilFunc::ToInt(text);
     if (m_pWindow)
         m_pWindow->update();
-    return 1;
-}
-
-int CStdIpAddressCtrl::getWhenEnterMoveToNext(QString& out)
-{
-    return ReturnBool(out, m_bWhenEnterMoveToNext);
-}
-
-int CStdIpAddressCtrl::setWhenEnterMoveToNext(const QString& text)
-{
-    m_bWhenEnterMoveToNext = CUtilFunc::ToInt(text);
-    return 1;
 }
 
 int CStdIpAddressCtrl::setBackColor(const QString& text)

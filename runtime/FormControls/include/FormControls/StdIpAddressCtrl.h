@@ -48,17 +48,6 @@ public:
     // ---- script properties
     virtual int getText(QString& out);
     virtual int setText(const QString& text);
-    // The text as last set or read, without reading the window.
-    virtual int getPlainText(QString& out);
-    virtual int setPlainText(const QString& text);
-    virtual int getAlign(QString& out);
-    virtual int setAlign(const QString& text);
-    virtual int getBorder(QString& out);
-    virtual int setBorder(const QString& text);
-    virtual int getReadOnly(QString& out);
-    virtual int setReadOnly(const QString& text);
-    virtual int getWhenEnterMoveToNext(QString& out);
-    virtual int setWhenEnterMoveToNext(const QString& text);
 
     // ---- what the window hands over
     // The user changed a field.
@@ -75,11 +64,13 @@ public:
     // The field windows, 0 to 3 from the left; null without a window.
     QLineEdit* GetField(int index) const;
 
+    // The address as last set or read (PlainText reads and sets only this).
     QString m_strText;
     // 0 left, 1 centre, 2 right: the alignment of the numbers in their fields.
     int m_nAlign = 0;
     int m_bReadOnly = 0;
     int m_bWhenEnterMoveToNext = 1;
+    // Kept for the form file's sake; no property shows it and nothing draws a frame.
     int m_bBorder = 0;
     IField* m_pTextField = nullptr;
     COLORREF m_clrText = 0;
@@ -87,6 +78,7 @@ public:
 
 private:
     void DeleteWindow();
+    void Repaint();
     void Fire(const char* event, const char* format, const QVariantList& args = {});
     void ApplyFieldColors();
 
