@@ -2,25 +2,23 @@
 
 #include "FormControls/CompositeForm.h"
 #include "FormControls/CtrlBase.h"
+#include "FormControls/MbyNForm.h"
+#include "FormControls/PushBtnCtrl.h"
 #include "FormControls/StdButtonCtrl.h"
 #include "FormControls/StdCheckBoxCtrl.h"
 #include "FormControls/StdColorPickerCtrl.h"
 #include "FormControls/StdComboCtrl.h"
-#include "FormControls/StdEditCtrl.h"
-#include "FormControls/StdLabelCtrl.h"
-#include "FormControls/StdRadioButtonCtrl.h"
-#include "FormControls/StdSubForm.h"
-#include "FormControls/MbyNForm.h"
-// Push-button bar
-#include "FormControls/PushBtnCtrl.h"
-// Simple print
-#include "FormControls/StdSimplePrint.h"
-// Currency and spin edits
 #include "FormControls/StdCurEditCtrl.h"
-#include "FormControls/StdSpinEditCtrl.h"
-// Masked edit and date picker
 #include "FormControls/StdDateTimeCtrl.h"
+#include "FormControls/StdDateTimeEdit.h"
+#include "FormControls/StdEditCtrl.h"
+#include "FormControls/StdIpAddressCtrl.h"
+#include "FormControls/StdLabelCtrl.h"
 #include "FormControls/StdMaskEditCtrl.h"
+#include "FormControls/StdRadioButtonCtrl.h"
+#include "FormControls/StdSimplePrint.h"
+#include "FormControls/StdSpinEditCtrl.h"
+#include "FormControls/StdSubForm.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -50,6 +48,8 @@ const Row kRows[] = {
     {u"Standard.EditCtrl.1", make<CStdEditCtrl>},
     {u"Standard.CurEditCtrl.1", make<CStdCurEditCtrl>},
     {u"Standard.IPAddressCtrl.1", nullptr},
+    {u"Standard.CurEditCtrl.1", nullptr},
+    {u"Standard.IPAddressCtrl.1", make<CStdIpAddressCtrl>},
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
     {u"Standard.ComboCtrl.1", make<CStdComboCtrl>},
     {u"Standard.TimerCtrl.1", nullptr},
@@ -59,6 +59,8 @@ const Row kRows[] = {
     {u"Standard.NewWebControl.1", nullptr},
     {u"Standard.DateTimeCtrl.1", make<CStdDateTimeCtrl>},
     {u"Standard.DateTimeEdit.1", nullptr},
+    {u"Standard.DateTimeCtrl.1", nullptr},
+    {u"Standard.DateTimeEdit.1", make<CStdDateTimeEdit>},
     {u"Standard.SubForm.1", make<CStdSubForm>},
     {u"Standard.ImageCtrl.1", nullptr},
     {u"Standard.MaskEditCtrl.1", make<CStdMaskEditCtrl>},
