@@ -8,3 +8,10 @@ inline constexpr const char* kButtonLogSource = "StdButtonCtrl";
 
 // Push-button bar
 inline constexpr const char* kPushBtnLogSource = "PushBtnCtrl";
+
+// Marquee, image, progress bar, slider and timer
+inline constexpr const char* kMarqueeLogSource = "StdMarqueeCtrl";
+inline constexpr const char* kImageLogSource = "StdImageCtrl";
+inline constexpr const char* kProgressLogSource = "StdProgressCtrl";
+inline constexpr const char* kSliderLogSource = "StdSliderCtrl";
+inline constexpr const char* kTimerLogSource = "StdTimerCtrl";

@@ -9,6 +9,12 @@
 #include "FormControls/MbyNForm.h"
 // Push-button bar
 #include "FormControls/PushBtnCtrl.h"
+// Marquee, image, progress bar, slider and timer
+#include "FormControls/StdImageCtrl.h"
+#include "FormControls/StdMarqueeCtrl.h"
+#include "FormControls/StdProgressCtrl.h"
+#include "FormControls/StdSliderCtrl.h"
+#include "FormControls/StdTimerCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -40,7 +46,7 @@ const Row kRows[] = {
     {u"Standard.IPAddressCtrl.1", nullptr},
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
     {u"Standard.ComboCtrl.1", nullptr},
-    {u"Standard.TimerCtrl.1", nullptr},
+    {u"Standard.TimerCtrl.1", make<CStdTimerCtrl>},
     {u"Standard.ActiveXWrap.1", nullptr},
     {u"Standard.CheckBoxCtrl.1", nullptr},
     {u"Standard.WebControl.1", nullptr},
@@ -48,18 +54,18 @@ const Row kRows[] = {
     {u"Standard.DateTimeCtrl.1", nullptr},
     {u"Standard.DateTimeEdit.1", nullptr},
     {u"Standard.SubForm.1", make<CStdSubForm>},
-    {u"Standard.ImageCtrl.1", nullptr},
+    {u"Standard.ImageCtrl.1", make<CStdImageCtrl>},
     {u"Standard.MaskEditCtrl.1", nullptr},
     {u"Standard.SimplePrint.1", nullptr},
-    {u"Standard.ProgressCtrl.1", nullptr},
-    {u"Standard.SliderCtrl.1", nullptr},
+    {u"Standard.ProgressCtrl.1", make<CStdProgressCtrl>},
+    {u"Standard.SliderCtrl.1", make<CStdSliderCtrl>},
     {u"Standard.RadioBoxCtrl.1", nullptr},
     {u"Standard.ShapeCtrl.1", nullptr},
     {u"Standard.BarChartCtrl.1", nullptr},
     {u"Standard.AnalogMeterCtrl.1", nullptr},
     {u"Standard.SpinEditCtrl.1", nullptr},
     {u"Standard.ColorPickerCtrl.1", nullptr},
-    {u"Standard.MarqueeCtrl.1", nullptr},
+    {u"Standard.MarqueeCtrl.1", make<CStdMarqueeCtrl>},
     {u"Standard.Composite.1", make<CCompositeForm>},
     {u"Standard.MbyNForm.1", make<CMbyNForm>},
     {u"Standard.PushButton.1", make<CPushBtnCtrl>},

@@ -1,0 +1,173 @@
+#include "FormControls/StdProgressCtrl.h"
+
+#include "CommonKit/UtilFunc.h"
+#include "ControlLog.h"
+#include "CtrlWindowOps.h"
+#include "platform/GdiColor.h"
+
+#include <QProgressBar>
+
+using namespace formcontrols;
+
+namespace {
+
+constexpr int kBarSelColorId = 99;
+constexpr int kBarBackColorId = 108;
+
+QString CssColor(const CColorRes& color)
+{
+    return ColorFromRef(color.GetColor()).name();
+}
+
+} // namespace
+
+CStdProgressCtrl::CStdProgressCtrl()
+{
+    m_nDefWidth = 150;
+    m_nDefHeight = 23;
+    m_bIgnoreRMenu = 1;
+    m_clrBarSel.FromID(kBarSelColorId);
+    m_clrBarBack.FromID(kBarBackColorId);
+    AddKeepValue(QStringLiteral("CurPos"));
+    DefineClass(QStringLiteral("{62A7DDD3-4B47-4028-A63D-D2862FD274C6}"), QStringLiteral("Standard.ProgressCtrl.1"));
+}
+
+CStdProgressCtrl::~CStdProgressCtrl()
+{
+    DeleteWindow();
+}
+
+void CStdProgressCtrl::InitTypeLibrary()
+{
+    CCtrlBase::InitTypeLibrary();
+    using C = CStdProgressCtrl;
+    const QString look = QStringLiteral("Appearance");
+    AddProperty("MinPos", look, "i", 1, &C::getMinPos, &C::setMinPos, "Min Pos");
+    AddProperty("MaxPos", look, "i", 1, &C::getMaxPos, &C::setMaxPos, "Max Pos");
+    AddProperty("CurPos", look, "i", 1, &C::getCurPos, &C::setCurPos, "Cur Pos");
+    AddProperty("BarSelColor", look, "s", 13, &C::getBarSelColor, &C::setBarSelColor, "Bar Sel Color");
+    AddProperty("BarBackColor", look, "s", 13, &C::getBarBackColor, &C::setBarBackColor, "Bar Back Color");
+    AddProperty("Border", look, "b", 2, &C::getBorder, &C::setBorder, "Bar Border Select");
+}
+
+void CStdProgressCtrl::DeleteWindow()
+{
+    DetachWindow();
+    delete m_pWindow.data();
+    m_pWindow = nullptr;
+}
+
+int CStdProgressCtrl::Create(HWND parent, IFormCtrl* form, int id)
+{
+    DeleteWindow();
+    QWidget* holder = BeginCreate(*this, parent, form, id, kProgressLogSource);
+    if (!holder)
+        return 0;
+    auto* window = new QProgressBar(holder);
+    // A smooth bar without a percentage text, as the system's progress bar.
+    window->setTextVisible(false);
+    window->setEnabled(m_bEnable != 0);
+    window->setFocusPolicy(m_bTabStop ? Qt::TabFocus : Qt::NoFocus);
+    window->setGeometry(m_rcReal.GetRect().ToQRect());
+    m_pWindow = window;
+    m_bWindowBorder = m_bBorder != 0;
+    ApplyFont(window, m_ZoomFont);
+    AttachWindow(window, this, QStringLiteral("msctls_progress32"));
+    window->setRange(m_nMinPos, m_nMaxPos);
+    window->setValue(m_nCurPos);
+    ApplyColors();
+    window->setVisible(m_bShow || !IsRunMode());
+    return 1;
+}
+
+LRESULT CStdProgressCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(m_hWnd, message, wParam, lParam);
+}
+
+void CStdProgressCtrl::ApplyColors()
+{
+    QProgressBar* window = Window();
+    if (!window)
+        return;
+    // A style sheet paints the plain bar in the two colours whatever the desktop style.
+    const QString border = m_bWindowBorder ? QStringLiteral("1px solid black") : QStringLiteral("none");
+    window->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: %2; }"
+                                         " QProgressBar::chunk { background: %3; }")
+                              .arg(CssColor(m_clrBarBack), border, CssColor(m_clrBarSel)));
+}
+
+int CStdProgressCtrl::getMinPos(QString& out)
+{
+    return ReturnInt(out, m_nMinPos);
+}
+
+int CStdProgressCtrl::setMinPos(const QString& text)
+{
+    m_nMinPos = CUtilFunc::ToInt(text);
+    if (QProgressBar* window = Window())
+        window->setRange(m_nMinPos, m_nMaxPos);
+    return 1;
+}
+
+int CStdProgressCtrl::getMaxPos(QString& out)
+{
+    return ReturnInt(out, m_nMaxPos);
+}
+
+int CStdProgressCtrl::setMaxPos(const QString& text)
+{
+    m_nMaxPos = CUtilFunc::ToInt(text);
+    if (QProgressBar* window = Window())
+        window->setRange(m_nMinPos, m_nMaxPos);
+    return 1;
+}
+
+int CStdProgressCtrl::getCurPos(QString& out)
+{
+    return ReturnInt(out, m_nCurPos);
+}
+
+int CStdProgressCtrl::setCurPos(const QString& text)
+{
+    m_nCurPos = CUtilFunc::ToInt(text);
+    if (QProgressBar* window = Window())
+        window->setValue(m_nCurPos);
+    return 1;
+}
+
+int CStdProgressCtrl::getBarSelColor(QString& out)
+{
+    return ReturnStr(out, m_clrBarSel.ToPropertyString());
+}
+
+int CStdProgressCtrl::setBarSelColor(const QString& text)
+{
+    m_clrBarSel.FromPropertyString(text);
+    ApplyColors();
+    return 1;
+}
+
+int CStdProgressCtrl::getBarBackColor(QString& out)
+{
+    return ReturnStr(out, m_clrBarBack.ToPropertyString());
+}
+
+int CStdProgressCtrl::setBarBackColor(const QString& text)
+{
+    m_clrBarBack.FromPropertyString(text);
+    ApplyColors();
+    return 1;
+}
+
+int CStdProgressCtrl::getBorder(QString& out)
+{
+    return ReturnBool(out, m_bBorder);
+}
+
+int CStdProgressCtrl::setBorder(const QString& text)
+{
+    m_bBorder = CUtilFunc::ToInt(text);
+    InvalidateWhole(Window());
+    return 1;
+}
