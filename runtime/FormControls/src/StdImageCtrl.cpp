@@ -1,8 +1,8 @@
 #include "FormControls/StdImageCtrl.h"
 
-#include "CommonKit/UtilFunc.h"
 #include "ControlLog.h"
 #include "CtrlWindowOps.h"
+#include "MemberProperty.h"
 #include "Memory/MemoryImpl.h"
 #include "PaintedWindow.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -34,14 +34,13 @@ void CStdImageCtrl::InitTypeLibrary()
     CCtrlBase::InitTypeLibrary();
     using C = CStdImageCtrl;
     const QString look = QStringLiteral("Appearance");
-    AddProperty("ImageFile", look, "s", 16,
-                CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Image")),
-                QStringLiteral("Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"), &C::getImageFile,
-                &C::setImageFile, "Image File");
-    AddProperty("Border", look, "b", 2, &C::getBorder, &C::setBorder, "Border");
-    AddProperty("Stretch", look, "b", 2, &C::getStretch, &C::setStretch, "Stretch");
-    AddProperty("Transparent", look, "b", 2, &C::getTransparent, &C::setTransparent,
-                "Transparent mode is not work when stretch is true, transparent color is RGB(255,0,255)");
+    AddMemberProperty(*this, "ImageFile", look, "s", 16, &C::m_strImageFile, &C::LoadImage,
+                      CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Image")),
+                      QStringLiteral("Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"), "Image File");
+    AddMemberProperty(*this, "Border", look, "b", 2, &C::m_bBorder, &C::Repaint, {}, {}, "Border");
+    AddMemberProperty(*this, "Stretch", look, "b", 2, &C::m_bStretch, &C::Repaint, {}, {}, "Stretch");
+    AddMemberProperty(*this, "Transparent", look, "b", 2, &C::m_bTransparent, &C::Repaint, {}, {},
+                      "Transparent mode is not work when stretch is true, transparent color is RGB(255,0,255)");
     AddEvent("OnClick", "(self)", "Invoked when left button clicked");
     AddEvent("OnDoubleClick", "(self)", "Invoked when left button double clicked");
 }
@@ -179,54 +178,4 @@ void CStdImageCtrl::ReportPrint(QPainter* dc, CPrintInfo* info, int pageHeight, 
         rect.InflateRect(1, 1);
         Draw3dRect(dc, rect, m_ForeColor, m_ForeColor);
     }
-}
-
-// ---- accessors
-
-int CStdImageCtrl::getImageFile(QString& out)
-{
-    return ReturnStr(out, m_strImageFile);
-}
-
-int CStdImageCtrl::setImageFile(const QString& text)
-{
-    m_strImageFile = text;
-    LoadImage();
-    return 1;
-}
-
-int CStdImageCtrl::getBorder(QString& out)
-{
-    return ReturnBool(out, m_bBorder);
-}
-
-int CStdImageCtrl::setBorder(const QString& text)
-{
-    m_bBorder = CUtilFunc::ToInt(text);
-    Repaint();
-    return 1;
-}
-
-int CStdImageCtrl::getStretch(QString& out)
-{
-    return ReturnBool(out, m_bStretch);
-}
-
-int CStdImageCtrl::setStretch(const QString& text)
-{
-    m_bStretch = CUtilFunc::ToInt(text);
-    Repaint();
-    return 1;
-}
-
-int CStdImageCtrl::getTransparent(QString& out)
-{
-    return ReturnBool(out, m_bTransparent);
-}
-
-int CStdImageCtrl::setTransparent(const QString& text)
-{
-    m_bTransparent = CUtilFunc::ToInt(text);
-    Repaint();
-    return 1;
 }

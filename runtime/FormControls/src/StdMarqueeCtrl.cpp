@@ -1,10 +1,10 @@
 #include "FormControls/StdMarqueeCtrl.h"
 
-#include "CommonKit/UtilFunc.h"
 #include "ControlLog.h"
 #include "ControlText.h"
 #include "CtrlTimers.h"
 #include "CtrlWindowOps.h"
+#include "MemberProperty.h"
 #include "PaintedWindow.h"
 #include "RuntimeInterfaces/IField.h"
 #include "platform/GdiColor.h"
@@ -74,10 +74,11 @@ void CStdMarqueeCtrl::InitTypeLibrary()
     CCtrlBindableBase::InitTypeLibrary();
     using C = CStdMarqueeCtrl;
     const QString look = QStringLiteral("Appearance");
-    AddProperty("Border", look, "b", 2, &C::getBorder, &C::setBorder, "Border");
-    AddProperty("HoverColor", look, "s", 13, &C::getHoverColor, &C::setHoverColor, "mouse hover color");
-    AddProperty("Speed", look, "i", 1, &C::getSpeed, &C::setSpeed, "Scrolling Speed");
-    AddProperty("Delta", look, "i", 1, &C::getDelta, &C::setDelta, "Scrolling Delta");
+    AddMemberProperty(*this, "Border", look, "b", 2, &C::m_bBorder, &C::ApplyBorder, {}, {}, "Border");
+    AddMemberProperty(*this, "HoverColor", look, "s", 13, &C::m_clrHover, &C::Repaint, {}, {}, "mouse hover color");
+    // A new Speed takes effect at the next start of the timer.
+    AddMemberProperty(*this, "Speed", look, "i", 1, &C::m_nSpeed, nullptr, {}, {}, "Scrolling Speed");
+    AddMemberProperty(*this, "Delta", look, "i", 1, &C::m_nDelta, nullptr, {}, {}, "Scrolling Delta");
     AddMethod("AddText", "(strText)", "s", &C::fnAddText, "Add Text");
     AddMethod("RemoveAll", "()", "", &C::fnRemoveAll, "Remove All");
     AddEvent("OnClick", "(self, idx, text)", "Invoked when button is clicked");
@@ -303,52 +304,13 @@ void CStdMarqueeCtrl::LiveUpdates(int, const char*, int)
         m_arrTexts = FieldTexts();
 }
 
-// ---- accessors
-
-int CStdMarqueeCtrl::getBorder(QString& out)
+void CStdMarqueeCtrl::ApplyBorder()
 {
-    return ReturnBool(out, m_bBorder);
-}
-
-int CStdMarqueeCtrl::setBorder(const QString& text)
-{
-    m_bBorder = CUtilFunc::ToInt(text);
     if (auto* window = static_cast<CPaintedWindow*>(m_pWindow.data()))
         window->SetBorder(m_bBorder != 0);
-    return 1;
 }
 
-int CStdMarqueeCtrl::getHoverColor(QString& out)
+void CStdMarqueeCtrl::Repaint()
 {
-    return ReturnStr(out, m_clrHover.ToPropertyString());
-}
-
-int CStdMarqueeCtrl::setHoverColor(const QString& text)
-{
-    m_clrHover.FromPropertyString(text);
     InvalidateWhole(Window());
-    return 1;
-}
-
-int CStdMarqueeCtrl::getSpeed(QString& out)
-{
-    return ReturnInt(out, m_nSpeed);
-}
-
-int CStdMarqueeCtrl::setSpeed(const QString& text)
-{
-    // Takes effect at the next start of the timer.
-    m_nSpeed = CUtilFunc::ToInt(text);
-    return 1;
-}
-
-int CStdMarqueeCtrl::getDelta(QString& out)
-{
-    return ReturnInt(out, m_nDelta);
-}
-
-int CStdMarqueeCtrl::setDelta(const QString& text)
-{
-    m_nDelta = CUtilFunc::ToInt(text);
-    return 1;
 }

@@ -1,8 +1,8 @@
 #include "FormControls/StdProgressCtrl.h"
 
-#include "CommonKit/UtilFunc.h"
 #include "ControlLog.h"
 #include "CtrlWindowOps.h"
+#include "MemberProperty.h"
 #include "platform/GdiColor.h"
 
 #include <QProgressBar>
@@ -42,12 +42,15 @@ void CStdProgressCtrl::InitTypeLibrary()
     CCtrlBase::InitTypeLibrary();
     using C = CStdProgressCtrl;
     const QString look = QStringLiteral("Appearance");
-    AddProperty("MinPos", look, "i", 1, &C::getMinPos, &C::setMinPos, "Min Pos");
-    AddProperty("MaxPos", look, "i", 1, &C::getMaxPos, &C::setMaxPos, "Max Pos");
-    AddProperty("CurPos", look, "i", 1, &C::getCurPos, &C::setCurPos, "Cur Pos");
-    AddProperty("BarSelColor", look, "s", 13, &C::getBarSelColor, &C::setBarSelColor, "Bar Sel Color");
-    AddProperty("BarBackColor", look, "s", 13, &C::getBarBackColor, &C::setBarBackColor, "Bar Back Color");
-    AddProperty("Border", look, "b", 2, &C::getBorder, &C::setBorder, "Bar Border Select");
+    AddMemberProperty(*this, "MinPos", look, "i", 1, &C::m_nMinPos, &C::ApplyRange, {}, {}, "Min Pos");
+    AddMemberProperty(*this, "MaxPos", look, "i", 1, &C::m_nMaxPos, &C::ApplyRange, {}, {}, "Max Pos");
+    AddMemberProperty(*this, "CurPos", look, "i", 1, &C::m_nCurPos, &C::ApplyPosition, {}, {}, "Cur Pos");
+    AddMemberProperty(*this, "BarSelColor", look, "s", 13, &C::m_clrBarSel, &C::ApplyColors, {}, {},
+                      "Bar Sel Color");
+    AddMemberProperty(*this, "BarBackColor", look, "s", 13, &C::m_clrBarBack, &C::ApplyColors, {}, {},
+                      "Bar Back Color");
+    // The border follows at the window's next creation.
+    AddMemberProperty(*this, "Border", look, "b", 2, &C::m_bBorder, &C::ReDraw, {}, {}, "Bar Border Select");
 }
 
 void CStdProgressCtrl::DeleteWindow()
@@ -73,8 +76,8 @@ int CStdProgressCtrl::Create(HWND parent, IFormCtrl* form, int id)
     m_bWindowBorder = m_bBorder != 0;
     ApplyFont(window, m_ZoomFont);
     AttachWindow(window, this, QStringLiteral("msctls_progress32"));
-    window->setRange(m_nMinPos, m_nMaxPos);
-    window->setValue(m_nCurPos);
+    ApplyRange();
+    ApplyPosition();
     ApplyColors();
     window->setVisible(m_bShow || !IsRunMode());
     return 1;
@@ -97,77 +100,14 @@ void CStdProgressCtrl::ApplyColors()
                               .arg(CssColor(m_clrBarBack), border, CssColor(m_clrBarSel)));
 }
 
-int CStdProgressCtrl::getMinPos(QString& out)
+void CStdProgressCtrl::ApplyRange()
 {
-    return ReturnInt(out, m_nMinPos);
-}
-
-int CStdProgressCtrl::setMinPos(const QString& text)
-{
-    m_nMinPos = CUtilFunc::ToInt(text);
     if (QProgressBar* window = Window())
         window->setRange(m_nMinPos, m_nMaxPos);
-    return 1;
 }
 
-int CStdProgressCtrl::getMaxPos(QString& out)
+void CStdProgressCtrl::ApplyPosition()
 {
-    return ReturnInt(out, m_nMaxPos);
-}
-
-int CStdProgressCtrl::setMaxPos(const QString& text)
-{
-    m_nMaxPos = CUtilFunc::ToInt(text);
-    if (QProgressBar* window = Window())
-        window->setRange(m_nMinPos, m_nMaxPos);
-    return 1;
-}
-
-int CStdProgressCtrl::getCurPos(QString& out)
-{
-    return ReturnInt(out, m_nCurPos);
-}
-
-int CStdProgressCtrl::setCurPos(const QString& text)
-{
-    m_nCurPos = CUtilFunc::ToInt(text);
     if (QProgressBar* window = Window())
         window->setValue(m_nCurPos);
-    return 1;
-}
-
-int CStdProgressCtrl::getBarSelColor(QString& out)
-{
-    return ReturnStr(out, m_clrBarSel.ToPropertyString());
-}
-
-int CStdProgressCtrl::setBarSelColor(const QString& text)
-{
-    m_clrBarSel.FromPropertyString(text);
-    ApplyColors();
-    return 1;
-}
-
-int CStdProgressCtrl::getBarBackColor(QString& out)
-{
-    return ReturnStr(out, m_clrBarBack.ToPropertyString());
-}
-
-int CStdProgressCtrl::setBarBackColor(const QString& text)
-{
-    m_clrBarBack.FromPropertyString(text);
-    ApplyColors();
-    return 1;
-}
-
-int CStdProgressCtrl::getBorder(QString& out)
-{
-    return ReturnBool(out, m_bBorder);
-}
-
-int CStdProgressCtrl::setBorder(const QString& text)
-{
-    m_bBorder = CUtilFunc::ToInt(text);
-    InvalidateWhole(Window());
-    return 1;
 }

@@ -3,6 +3,7 @@
 #include "CommonKit/UtilFunc.h"
 #include "ControlLog.h"
 #include "CtrlWindowOps.h"
+#include "MemberProperty.h"
 #include "LinkPublish.h"
 #include "platform/GdiColor.h"
 
@@ -29,14 +30,15 @@ void CStdSliderCtrl::InitTypeLibrary()
     CCtrlBase::InitTypeLibrary();
     using C = CStdSliderCtrl;
     const QString look = QStringLiteral("Appearance");
-    AddProperty("MinPos", look, "i", 1, &C::getMinPos, &C::setMinPos, "Min Pos");
-    AddProperty("MaxPos", look, "i", 1, &C::getMaxPos, &C::setMaxPos, "Max Pos");
+    AddMemberProperty(*this, "MinPos", look, "i", 1, &C::m_nMinPos, &C::ApplyRange, {}, {}, "Min Pos");
+    AddMemberProperty(*this, "MaxPos", look, "i", 1, &C::m_nMaxPos, &C::ApplyRange, {}, {}, "Max Pos");
     AddProperty("CurPos", look, "i", 1, &C::getCurPos, &C::setCurPos, "Cur Pos");
-    AddProperty("Style", look, "i", 3, "Horz\nVert\n", {}, &C::getStyle, &C::setStyle, "Slider Style");
-    AddProperty("ScaleStyle", look, "i", 3, "Auto\nNone\n", {}, &C::getScaleStyle, &C::setScaleStyle,
-                "Slider Scale Style");
-    AddProperty("ReverseType", look, "i", 3, "Normal\nReversed", {}, &C::getReverseType, &C::setReverseType,
-                "ReverseType");
+    // Style, ScaleStyle and ReverseType shape the window as it is made.
+    AddMemberProperty(*this, "Style", look, "i", 3, &C::m_nStyle, nullptr, "Horz\nVert\n", {}, "Slider Style");
+    AddMemberProperty(*this, "ScaleStyle", look, "i", 3, &C::m_nScaleStyle, nullptr, "Auto\nNone\n", {},
+                      "Slider Scale Style");
+    AddMemberProperty(*this, "ReverseType", look, "i", 3, &C::m_nReverseType, nullptr, "Normal\nReversed", {},
+                      "ReverseType");
     AddEvent("OnPosChanged", "(self, nCurPos)", "Invoked when scrolled.");
 }
 
@@ -63,7 +65,7 @@ int CStdSliderCtrl::Create(HWND parent, IFormCtrl* form, int id)
     m_pWindow = window;
     ApplyFont(window, m_ZoomFont);
     ApplyColors();
-    window->setRange(m_nMinPos, m_nMaxPos);
+    ApplyRange();
     window->setValue(ValueOfWindowPos(m_nCurPos));
     // Every move but the end of a drag, read after the thumb has moved.
     QObject::connect(window, &QSlider::actionTriggered, window, [this] {
@@ -116,32 +118,6 @@ int CStdSliderCtrl::setBackColor(const QString& text)
     return 1;
 }
 
-int CStdSliderCtrl::getMinPos(QString& out)
-{
-    return ReturnInt(out, m_nMinPos);
-}
-
-int CStdSliderCtrl::setMinPos(const QString& text)
-{
-    m_nMinPos = CUtilFunc::ToInt(text);
-    if (QSlider* window = Window())
-        window->setRange(m_nMinPos, m_nMaxPos);
-    return 1;
-}
-
-int CStdSliderCtrl::getMaxPos(QString& out)
-{
-    return ReturnInt(out, m_nMaxPos);
-}
-
-int CStdSliderCtrl::setMaxPos(const QString& text)
-{
-    m_nMaxPos = CUtilFunc::ToInt(text);
-    if (QSlider* window = Window())
-        window->setRange(m_nMinPos, m_nMaxPos);
-    return 1;
-}
-
 int CStdSliderCtrl::getCurPos(QString& out)
 {
     if (QSlider* window = Window())
@@ -160,36 +136,8 @@ int CStdSliderCtrl::setCurPos(const QString& text)
     return 1;
 }
 
-int CStdSliderCtrl::getStyle(QString& out)
+void CStdSliderCtrl::ApplyRange()
 {
-    return ReturnInt(out, m_nStyle);
-}
-
-int CStdSliderCtrl::setStyle(const QString& text)
-{
-    // Style, ScaleStyle and ReverseType shape the window as it is made.
-    m_nStyle = CUtilFunc::ToInt(text);
-    return 1;
-}
-
-int CStdSliderCtrl::getScaleStyle(QString& out)
-{
-    return ReturnInt(out, m_nScaleStyle);
-}
-
-int CStdSliderCtrl::setScaleStyle(const QString& text)
-{
-    m_nScaleStyle = CUtilFunc::ToInt(text);
-    return 1;
-}
-
-int CStdSliderCtrl::getReverseType(QString& out)
-{
-    return ReturnInt(out, m_nReverseType);
-}
-
-int CStdSliderCtrl::setReverseType(const QString& text)
-{
-    m_nReverseType = CUtilFunc::ToInt(text);
-    return 1;
+    if (QSlider* window = Window())
+        window->setRange(m_nMinPos, m_nMaxPos);
 }

@@ -4,6 +4,7 @@
 #include "ControlLog.h"
 #include "CtrlTimers.h"
 #include "CtrlWindowOps.h"
+#include "MemberProperty.h"
 #include "LinkPublish.h"
 
 #include <QLabel>
@@ -27,9 +28,10 @@ void CStdTimerCtrl::InitTypeLibrary()
     CCtrlBase::InitTypeLibrary();
     using C = CStdTimerCtrl;
     const QString look = QStringLiteral("Appearance");
-    AddProperty("Interval", look, "s", 1, &C::getInterval, &C::setInterval, "Timer Interval Second");
-    AddProperty("Precision", look, "i", 3, "Second\nMilliSecond\n", {}, &C::getPrecision, &C::setPrecision,
-                "Timer Precision");
+    AddMemberProperty(*this, "Interval", look, "s", 1, &C::m_nInterval, &C::Restart, {}, {},
+                      "Timer Interval Second");
+    AddMemberProperty(*this, "Precision", look, "i", 3, &C::m_nPrecision, &C::Restart, "Second\nMilliSecond\n", {},
+                      "Timer Precision");
     AddEvent("OnTimer", "(self)", "tiemr event");
 }
 
@@ -115,29 +117,5 @@ int CStdTimerCtrl::setEnable(const QString& text)
     m_bEnable = CUtilFunc::ToInt(text);
     if (m_nInterval > 0 && m_bEnable && IsRunMode() && m_pWindow)
         StartTimer();
-    return 1;
-}
-
-int CStdTimerCtrl::getInterval(QString& out)
-{
-    return ReturnInt(out, m_nInterval);
-}
-
-int CStdTimerCtrl::setInterval(const QString& text)
-{
-    m_nInterval = CUtilFunc::ToInt(text);
-    Restart();
-    return 1;
-}
-
-int CStdTimerCtrl::getPrecision(QString& out)
-{
-    return ReturnInt(out, m_nPrecision);
-}
-
-int CStdTimerCtrl::setPrecision(const QString& text)
-{
-    m_nPrecision = CUtilFunc::ToInt(text);
-    Restart();
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "PixelCanvas.h"
+#include "PropertyAccess.h"
 #include "RuntimeInterfaces/PrintInfo.h"
 #include "StdControlFixture.h"
 #include "platform/GdiColor.h"
@@ -39,10 +40,7 @@ protected:
         picture.save(path);
         return path;
     }
-    void Set(const char* name, const QString& value)
-    {
-        image.GetTypeInfo(QString::fromLatin1(name))->setPropAsString(&image, value);
-    }
+    void Set(const char* name, const QString& value) { SetProp(image, name, value); }
     COLORREF At(const QImage& shot, int x, int y) { return RefFromColor(shot.pixelColor(x, y)); }
 
     QTemporaryDir dir;
@@ -84,8 +82,8 @@ TEST_F(ImageCtrlTest, NaturalStretchedZoomedAndMagentaKeyedPictures)
         form.zoom = CZoomRate(c.zoom);
         for (const auto& [name, value] : {std::pair{"Border", c.border}, std::pair{"Stretch", c.stretch},
                                           std::pair{"Transparent", c.transparent}})
-            ctrl.GetTypeInfo(QString::fromLatin1(name))->setPropAsString(&ctrl, QString::fromLatin1(value));
-        ctrl.GetTypeInfo(QStringLiteral("ImageFile"))->setPropAsString(&ctrl, file);
+            SetProp(ctrl, name, QString::fromLatin1(value));
+        SetProp(ctrl, "ImageFile", file);
         ASSERT_EQ(ctrl.Create(parent.hwnd(), &form, 1), 1) << c.name;
         ASSERT_TRUE(ctrl.m_bmpImage.GetSafeHandle()) << c.name << ": the picture set before Create is loaded";
         const QImage shot = ctrl.Window()->grab().toImage();

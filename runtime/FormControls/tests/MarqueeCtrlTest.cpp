@@ -2,6 +2,7 @@
 
 #include "FakeField.h"
 #include "ManualTimerClock.h"
+#include "PropertyAccess.h"
 #include "StdControlFixture.h"
 #include "platform/GdiColor.h"
 
@@ -87,8 +88,8 @@ TEST_F(MarqueeTest, TheTimerScrollsByDeltaAndStopsAndRestartsWithTheCurrentSpeed
     clock.Advance(100);
     EXPECT_EQ(marquee.m_nOffset, 10) << "5 ticks of 2 pixels";
 
-    marquee.GetTypeInfo(QStringLiteral("Speed"))->setPropAsString(&marquee, QStringLiteral("50"));
-    marquee.GetTypeInfo(QStringLiteral("Delta"))->setPropAsString(&marquee, QStringLiteral("5"));
+    SetProp(marquee, "Speed", QStringLiteral("50"));
+    SetProp(marquee, "Delta", QStringLiteral("5"));
     EXPECT_EQ(Elapse(), 20u) << "a new Speed waits for the next start";
     clock.Advance(40);
     EXPECT_EQ(marquee.m_nOffset, 20) << "a new Delta counts at once";

@@ -1,6 +1,7 @@
 #include "FormControls/StdProgressCtrl.h"
 #include "FormControls/StdSliderCtrl.h"
 
+#include "PropertyAccess.h"
 #include "StdControlFixture.h"
 #include "platform/GdiColor.h"
 
@@ -9,18 +10,6 @@
 #include <QSlider>
 
 namespace {
-
-template <class Ctrl>
-void Set(Ctrl& ctrl, const char* name, const QString& value)
-{
-    ctrl.GetTypeInfo(QString::fromLatin1(name))->setPropAsString(&ctrl, value);
-}
-
-template <class Ctrl>
-QString Get(Ctrl& ctrl, const char* name)
-{
-    return ctrl.GetTypeInfo(QString::fromLatin1(name))->getPropAsString(&ctrl);
-}
 
 using ProgressSliderTest = StdControlFixture;
 
@@ -50,14 +39,14 @@ TEST_F(ProgressSliderTest, ASliderReportsEveryKeyMoveAndAReversedOneCountsFromTh
         CStdSliderCtrl slider;
         slider.SetName(QStringLiteral("slider"));
         slider.m_rcReal = CRealRect(10, 10, 160, 32);
-        Set(slider, "MinPos", QString::number(c.minimum));
-        Set(slider, "MaxPos", QString::number(c.maximum));
-        Set(slider, "ReverseType", QString::number(c.reverse));
-        Set(slider, "CurPos", QString::number(c.curPos));
+        SetProp(slider, "MinPos", QString::number(c.minimum));
+        SetProp(slider, "MaxPos", QString::number(c.maximum));
+        SetProp(slider, "ReverseType", QString::number(c.reverse));
+        SetProp(slider, "CurPos", QString::number(c.curPos));
         ASSERT_EQ(slider.Create(parent.hwnd(), &form, 1), 1) << c.name;
         QSlider* window = slider.Window();
         EXPECT_EQ(window->value(), c.windowPos) << c.name << ": the thumb of the value set";
-        EXPECT_EQ(Get(slider, "CurPos"), QString::number(c.curPos)) << c.name;
+        EXPECT_EQ(PropOf(slider, "CurPos"), QString::number(c.curPos)) << c.name;
 
         window->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->hasFocus(); })) << c.name;
@@ -65,7 +54,7 @@ TEST_F(ProgressSliderTest, ASliderReportsEveryKeyMoveAndAReversedOneCountsFromTh
         const int value = c.reverse ? c.maximum : c.minimum;
         EXPECT_EQ(window->value(), c.minimum) << c.name << ": Home moves the thumb to the near end";
         EXPECT_EQ(ArgsOf(QStringLiteral("OnPosChanged")), QVariantList{value}) << c.name;
-        EXPECT_EQ(Get(slider, "CurPos"), QString::number(value)) << c.name;
+        EXPECT_EQ(PropOf(slider, "CurPos"), QString::number(value)) << c.name;
 
         QTest::keyClick(window, Qt::Key_PageDown);
         const int windowPos = window->value();
@@ -88,13 +77,13 @@ TEST_F(ProgressSliderTest, ASliderIsQuietWhileTheFormLoadsAndItsStyleWaitsForANe
     form.loading = 1;
     QTest::keyClick(slider.Window(), Qt::Key_Right);
     EXPECT_TRUE(Events().isEmpty());
-    EXPECT_EQ(Get(slider, "CurPos"), QStringLiteral("51")) << "the position still follows the thumb";
+    EXPECT_EQ(PropOf(slider, "CurPos"), QStringLiteral("51")) << "the position still follows the thumb";
     form.loading = 0;
-    Set(slider, "CurPos", QStringLiteral("20"));
+    SetProp(slider, "CurPos", QStringLiteral("20"));
     EXPECT_TRUE(Events().isEmpty()) << "a script placing the thumb is no user move";
     EXPECT_EQ(slider.Window()->value(), 20);
 
-    Set(slider, "Style", QStringLiteral("1"));
+    SetProp(slider, "Style", QStringLiteral("1"));
     EXPECT_EQ(slider.Window()->orientation(), Qt::Horizontal);
     ASSERT_EQ(slider.Create(parent.hwnd(), &form, 1), 1);
     EXPECT_EQ(slider.Window()->orientation(), Qt::Vertical);
@@ -106,11 +95,11 @@ TEST_F(ProgressSliderTest, AProgressBarFillsItsShareOfTheRangeInItsColours)
 {
     CStdProgressCtrl progress;
     progress.m_rcReal = CRealRect(10, 10, 210, 33);
-    Set(progress, "MinPos", QStringLiteral("10"));
-    Set(progress, "MaxPos", QStringLiteral("20"));
-    Set(progress, "CurPos", QStringLiteral("15"));
-    Set(progress, "BarSelColor", QStringLiteral("#FF0000"));
-    Set(progress, "BarBackColor", QStringLiteral("#00FF00"));
+    SetProp(progress, "MinPos", QStringLiteral("10"));
+    SetProp(progress, "MaxPos", QStringLiteral("20"));
+    SetProp(progress, "CurPos", QStringLiteral("15"));
+    SetProp(progress, "BarSelColor", QStringLiteral("#FF0000"));
+    SetProp(progress, "BarBackColor", QStringLiteral("#00FF00"));
     ASSERT_EQ(progress.Create(parent.hwnd(), &form, 1), 1);
     ShowActive();
 
@@ -121,10 +110,10 @@ TEST_F(ProgressSliderTest, AProgressBarFillsItsShareOfTheRangeInItsColours)
     EXPECT_EQ(colourAt(0.25), RGB(255, 0, 0)) << "half the bar is filled";
     EXPECT_EQ(colourAt(0.75), RGB(0, 255, 0));
 
-    Set(progress, "BarSelColor", QStringLiteral("#0000FF"));
+    SetProp(progress, "BarSelColor", QStringLiteral("#0000FF"));
     EXPECT_EQ(colourAt(0.25), RGB(0, 0, 255)) << "a new bar colour shows at once";
-    Set(progress, "CurPos", QStringLiteral("20"));
+    SetProp(progress, "CurPos", QStringLiteral("20"));
     EXPECT_EQ(colourAt(0.75), RGB(0, 0, 255));
-    EXPECT_EQ(Get(progress, "CurPos"), QStringLiteral("20"));
+    EXPECT_EQ(PropOf(progress, "CurPos"), QStringLiteral("20"));
     EXPECT_EQ(progress.m_arrKeepValue, QStringList{QStringLiteral("CurPos")});
 }

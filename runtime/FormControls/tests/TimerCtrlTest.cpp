@@ -1,6 +1,7 @@
 #include "FormControls/StdTimerCtrl.h"
 
 #include "ManualTimerClock.h"
+#include "PropertyAccess.h"
 #include "StdControlFixture.h"
 
 #include <QLabel>
@@ -14,10 +15,7 @@ protected:
         timer.SetName(QStringLiteral("timer1"));
         timer.m_rcReal = CRealRect(10, 10, 60, 30);
     }
-    void Set(const char* name, const QString& value)
-    {
-        timer.GetTypeInfo(QString::fromLatin1(name))->setPropAsString(&timer, value);
-    }
+    void Set(const char* name, const QString& value) { SetProp(timer, name, value); }
     int Ticks() const { return int(Events().count(QStringLiteral("OnTimer"))); }
 
     ManualTimerClock clock;
@@ -50,7 +48,7 @@ TEST_F(TimerCtrlTest, TheIntervalCountsSecondsOrMillisecondsOnceEnabled)
         for (const auto& [name, value] : {std::pair{"Interval", c.interval}, std::pair{"Precision", c.precision},
                                           std::pair{"Enable", c.enable}}) {
             if (value)
-                ctrl.GetTypeInfo(QString::fromLatin1(name))->setPropAsString(&ctrl, QString::fromLatin1(value));
+                SetProp(ctrl, name, QString::fromLatin1(value));
         }
         ASSERT_EQ(ctrl.Create(parent.hwnd(), &form, 1), 1) << c.name;
         clock.Advance(c.advance);
@@ -82,7 +80,7 @@ TEST_F(TimerCtrlTest, ScriptsStartAndStopTheTimerAndLoadingFormsHearNoTicks)
     EXPECT_EQ(clock.ElapseOf(timer.m_hWnd, CStdTimerCtrl::kTimerId), 5000u);
     Set("Precision", QStringLiteral("1"));
     EXPECT_EQ(clock.ElapseOf(timer.m_hWnd, CStdTimerCtrl::kTimerId), 5u);
-    EXPECT_EQ(timer.GetTypeInfo(QStringLiteral("Interval"))->getPropAsString(&timer), QStringLiteral("5"));
+    EXPECT_EQ(PropOf(timer, "Interval"), QStringLiteral("5"));
 
     form.loading = 1;
     clock.Advance(50);

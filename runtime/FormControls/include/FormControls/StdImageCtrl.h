@@ -36,18 +36,10 @@ public:
     void Paint(QPainter& painter, const CRect& client);
     QWidget* Window() const { return m_pWindow.data(); }
 
-    // ---- the image control's own accessors, in their fixed order
-    virtual int getImageFile(QString& out);
-    virtual int setImageFile(const QString& text);
-    virtual int getBorder(QString& out);
-    virtual int setBorder(const QString& text);
-    virtual int getStretch(QString& out);
-    virtual int setStretch(const QString& text);
-    virtual int getTransparent(QString& out);
-    virtual int setTransparent(const QString& text);
 
     // Loads ImageFile while the window exists.
     void LoadImage();
+    void Repaint();
 
     QString m_strImageFile;
     CBitmapRes m_bmpImage;
@@ -57,7 +49,6 @@ public:
 
 private:
     void DeleteWindow();
-    void Repaint();
 
     QPointer<QWidget> m_pWindow;
 };

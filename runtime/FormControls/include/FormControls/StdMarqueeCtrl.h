@@ -77,17 +77,9 @@ public:
     // The scroll timer runs.
     bool IsScrolling() const { return m_bTimerOn; }
 
-    // ---- the marquee's own members, in their fixed order
+    // ---- script methods
     virtual int fnAddText(void* args, const QString& format, void*& result);
     virtual int fnRemoveAll(void* args, const QString& format, void*& result);
-    virtual int getBorder(QString& out);
-    virtual int setBorder(const QString& text);
-    virtual int getHoverColor(QString& out);
-    virtual int setHoverColor(const QString& text);
-    virtual int getSpeed(QString& out);
-    virtual int setSpeed(const QString& text);
-    virtual int getDelta(QString& out);
-    virtual int setDelta(const QString& text);
 
     // Appends a text and restarts the timer; false without a window.
     bool AddText(const QString& text);
@@ -109,6 +101,8 @@ public:
 private:
     // Rows 0 to 10 of the bound field, formatted.
     QStringList FieldTexts() const;
+    void ApplyBorder();
+    void Repaint();
     CRect ClientRect() const;
 
     QPointer<QWidget> m_pWindow;

@@ -6,9 +6,9 @@
 #include "platform/Window.h"
 
 #include <QPointer>
+#include <QProgressBar>
 #include <QString>
 
-#include <QProgressBar>
 
 // A progress bar with its own bar and background colours ("Standard.ProgressCtrl.1").
 // Its position is the control's kept value.
@@ -22,19 +22,6 @@ public:
     int Update() override { return 1; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    int getMinPos(QString& out);
-    int setMinPos(const QString& text);
-    int getMaxPos(QString& out);
-    int setMaxPos(const QString& text);
-    int getCurPos(QString& out);
-    int setCurPos(const QString& text);
-    int getBarSelColor(QString& out);
-    int setBarSelColor(const QString& text);
-    int getBarBackColor(QString& out);
-    int setBarBackColor(const QString& text);
-    int getBorder(QString& out);
-    int setBorder(const QString& text);
-
     QProgressBar* Window() const { return m_pWindow.data(); }
 
     int m_nMinPos = 0;
@@ -46,7 +33,10 @@ public:
 
 private:
     void DeleteWindow();
-    // Sends the colours (and the border of the window as created) to the window.
+    // Send the range, the position and the colours (with the border of the window as
+    // created) to the window.
+    void ApplyRange();
+    void ApplyPosition();
     void ApplyColors();
 
     QPointer<QProgressBar> m_pWindow;

@@ -5,9 +5,9 @@
 #include "platform/Window.h"
 
 #include <QPointer>
+#include <QSlider>
 #include <QString>
 
-#include <QSlider>
 
 // A slider that reports every move to the script ("Standard.SliderCtrl.1"), horizontal or
 // vertical, with or without tick marks, and optionally reversed: a reversed slider counts
@@ -24,18 +24,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     int setBackColor(const QString& text) override;
 
-    int getMinPos(QString& out);
-    int setMinPos(const QString& text);
-    int getMaxPos(QString& out);
-    int setMaxPos(const QString& text);
     int getCurPos(QString& out);
     int setCurPos(const QString& text);
-    int getStyle(QString& out);
-    int setStyle(const QString& text);
-    int getScaleStyle(QString& out);
-    int setScaleStyle(const QString& text);
-    int getReverseType(QString& out);
-    int setReverseType(const QString& text);
 
     // A move of the thumb to this window position: fires OnPosChanged with the value
     // unless the form is loading.
@@ -57,6 +47,7 @@ public:
 private:
     void DeleteWindow();
     void ApplyColors();
+    void ApplyRange();
 
     QPointer<QSlider> m_pWindow;
 };

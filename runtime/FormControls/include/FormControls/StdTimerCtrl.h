@@ -4,10 +4,10 @@
 #include "platform/Export.h"
 #include "platform/Window.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 
-#include <QLabel>
 
 // Raises the form's script event "OnTimer" every Interval seconds, or milliseconds with
 // Precision 1 ("Standard.TimerCtrl.1"). Enable starts with off: the timer runs once a form
@@ -26,11 +26,6 @@ public:
     int setEnable(const QString& text) override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-    int getInterval(QString& out);
-    int setInterval(const QString& text);
-    int getPrecision(QString& out);
-    int setPrecision(const QString& text);
 
     // The period in milliseconds.
     UINT Period() const;
