@@ -136,11 +136,13 @@ void CStdFormContainer::OnContextMenu(CContextMenu* menu, CPoint& point)
         }
     }
 
-    // The user reaches the settings of the screen's own linked screens last.
+    // The user reaches the settings of the screen's own linked screens and the favourites last.
     if (!m_strTrCode.isEmpty() && !m_pParentCtrl) {
         menu->AddRMenu(QString(), -1, CContextMenu::KindRun, this, nullptr, 0);
         menu->AddRMenu(CMemoryImpl::I18NScreen(QStringLiteral("Linked Screens...")), LinkedFormConfigId,
                        CContextMenu::KindRun, this, &CStdFormContainer::fnCFUserLinkedFormCfg, 0);
+        menu->AddRMenu(CMemoryImpl::I18NScreen(QStringLiteral("Add to Favorites")), AddToFavoriteId,
+                       CContextMenu::KindRun, this, &CStdFormContainer::fnCFAddToFavorite, 0);
     }
 }
 

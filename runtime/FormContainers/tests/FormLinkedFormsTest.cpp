@@ -157,8 +157,8 @@ TEST_F(FormLinkedForms, ContextMenuHoldsLinkedScreensUserMenuAndSettings)
                                  "Linked Menu=0", "[0202] Balance=400",
                                  // The user menu: the submenu header, its entry, a separator.
                                  "A=5000", "Sub=0", "B=5001", "=-1", "Z=5002",
-                                 // The settings of the linked screens come last.
-                                 "=-1", "Linked Screens...=600",
+                                 // The settings of the linked screens and the favourites come last.
+                                 "=-1", "Linked Screens...=600", "Add to Favorites=601",
                              }));
 
     // Inside a sub-form: no linked sections and no settings, the user menu stays.
@@ -239,6 +239,31 @@ TEST_F(FormLinkedForms, SettingsDialogKeepsTheUsersLinksInTheTable)
     Form()->MakeUserLinkedForm();
     CContextMenu contextMenu;
     EXPECT_TRUE(Entries(contextMenu).contains(QStringLiteral("[0202] Balance=400")));
+}
+
+TEST_F(FormLinkedForms, FavoritesEntryRunsTheOptionsDialogAndTellsTheMainWindow)
+{
+    RecordingWindow mainWindow;
+    app.mainWnd = &mainWindow;
+    FakeComDialog dialog;
+    app.dialogs.insert(QStringLiteral("Runtime.DlgEnvOption.1"), &dialog);
+    CContextMenu contextMenu;
+    ASSERT_TRUE(Entries(contextMenu).contains(QStringLiteral("Add to Favorites=601")));
+
+    // Leaving the dialog without OK tells nothing; the dialog goes back in every case.
+    dialog.modalResult = 2;
+    ASSERT_TRUE(contextMenu.Invoke(601, CPoint(-5000, -5000)));
+    EXPECT_EQ(app.createdDialogs, QStringList{QStringLiteral("Runtime.DlgEnvOption.1")});
+    EXPECT_EQ(dialog.strings.value(QStringLiteral("Name")), QStringLiteral("[0101] Order"));
+    EXPECT_EQ(dialog.pointers.value(QStringLiteral("Application")), static_cast<void*>(&app));
+    EXPECT_EQ(mainWindow.Of(WM_USER + 4).size(), 0);
+    EXPECT_EQ(app.destroyedDialogs.size(), 1);
+
+    dialog.modalResult = 1;
+    ASSERT_TRUE(contextMenu.Invoke(601, CPoint(-5000, -5000)));
+    EXPECT_EQ(mainWindow.Of(WM_USER + 4).size(), 1);
+    EXPECT_EQ(app.destroyedDialogs.size(), 2);
+    app.mainWnd = nullptr;
 }
 
 } // namespace

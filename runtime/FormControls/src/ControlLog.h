@@ -8,6 +8,13 @@ inline constexpr const char* kButtonLogSource = "StdButtonCtrl";
 
 // Push-button bar
 inline constexpr const char* kPushBtnLogSource = "PushBtnCtrl";
+// ---- choice controls
+inline constexpr const char* kCheckBoxLogSource = "StdCheckBoxCtrl";
+inline constexpr const char* kRadioButtonLogSource = "StdRadioButtonCtrl";
+inline constexpr const char* kColorPickerLogSource = "StdColorPickerCtrl";
+
+// Combo box
+inline constexpr const char* kComboLogSource = "StdComboCtrl";
 
 // Marquee, image, progress bar, slider and timer
 inline constexpr const char* kMarqueeLogSource = "StdMarqueeCtrl";

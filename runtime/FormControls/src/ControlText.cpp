@@ -4,6 +4,7 @@
 #include "FormControls/CtrlBase.h"
 #include "ResourceStore/FontRes.h"
 #include "RuntimeInterfaces/ISkinPainter.h"
+#include "RuntimeInterfaces/PrintInfo.h"
 #include "platform/GdiText.h"
 
 #include <QFontInfo>
@@ -92,6 +93,18 @@ CRect ReportTarget(const CRealRect& rect, const CRect& drawArea, int pageHeight,
     target.top = drawArea.top + int(rect.Top() * scale - shift);
     target.bottom = drawArea.top + int(rect.Bottom() * scale - shift);
     return target;
+}
+
+bool ReportTargetOnPage(const CRealRect& rect, const CPrintInfo* info, int pageHeight, double scale, int printAll,
+                        CRect& target)
+{
+    if (!info)
+        return false;
+    const int page = PageOfBottom(rect, pageHeight);
+    if (UINT(page + 1) != info->m_nCurPage && !printAll)
+        return false;
+    target = ReportTarget(rect, info->m_rectDraw, pageHeight, scale, page);
+    return true;
 }
 
 } // namespace formcontrols

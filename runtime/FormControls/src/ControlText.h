@@ -6,6 +6,7 @@
 #include <QString>
 
 class CFontRes;
+class CPrintInfo;
 class CRealRect;
 class QPainter;
 class QWidget;
@@ -49,5 +50,12 @@ int PageOfBottom(const CRealRect& rect, int pageHeight);
 // area's origin and up by the pages before it (left = d.left + int(r.left * s),
 // top = d.top + int(r.top * s - pageHeight * s * page), ...), r rounded half away.
 CRect ReportTarget(const CRealRect& rect, const CRect& drawArea, int pageHeight, double scale, int page);
+
+// ---- combo box (report page rule shared with the edit and the label)
+// Whether a shown control whose print rectangle is `rect` prints now: on the page of its
+// bottom, or on every page when all pages print. When it does, `target` is its place on
+// that page (ReportTarget).
+bool ReportTargetOnPage(const CRealRect& rect, const CPrintInfo* info, int pageHeight, double scale, int printAll,
+                        CRect& target);
 
 } // namespace formcontrols

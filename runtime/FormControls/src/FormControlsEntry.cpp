@@ -3,8 +3,12 @@
 #include "FormControls/CompositeForm.h"
 #include "FormControls/CtrlBase.h"
 #include "FormControls/StdButtonCtrl.h"
+#include "FormControls/StdCheckBoxCtrl.h"
+#include "FormControls/StdColorPickerCtrl.h"
+#include "FormControls/StdComboCtrl.h"
 #include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdLabelCtrl.h"
+#include "FormControls/StdRadioButtonCtrl.h"
 #include "FormControls/StdSubForm.h"
 #include "FormControls/MbyNForm.h"
 // Push-button bar
@@ -45,10 +49,10 @@ const Row kRows[] = {
     {u"Standard.CurEditCtrl.1", nullptr},
     {u"Standard.IPAddressCtrl.1", nullptr},
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
-    {u"Standard.ComboCtrl.1", nullptr},
+    {u"Standard.ComboCtrl.1", make<CStdComboCtrl>},
     {u"Standard.TimerCtrl.1", make<CStdTimerCtrl>},
     {u"Standard.ActiveXWrap.1", nullptr},
-    {u"Standard.CheckBoxCtrl.1", nullptr},
+    {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
     {u"Standard.WebControl.1", nullptr},
     {u"Standard.NewWebControl.1", nullptr},
     {u"Standard.DateTimeCtrl.1", nullptr},
@@ -59,12 +63,12 @@ const Row kRows[] = {
     {u"Standard.SimplePrint.1", nullptr},
     {u"Standard.ProgressCtrl.1", make<CStdProgressCtrl>},
     {u"Standard.SliderCtrl.1", make<CStdSliderCtrl>},
-    {u"Standard.RadioBoxCtrl.1", nullptr},
+    {u"Standard.RadioBoxCtrl.1", make<CStdRadioButtonCtrl>},
     {u"Standard.ShapeCtrl.1", nullptr},
     {u"Standard.BarChartCtrl.1", nullptr},
     {u"Standard.AnalogMeterCtrl.1", nullptr},
     {u"Standard.SpinEditCtrl.1", nullptr},
-    {u"Standard.ColorPickerCtrl.1", nullptr},
+    {u"Standard.ColorPickerCtrl.1", make<CStdColorPickerCtrl>},
     {u"Standard.MarqueeCtrl.1", make<CStdMarqueeCtrl>},
     {u"Standard.Composite.1", make<CCompositeForm>},
     {u"Standard.MbyNForm.1", make<CMbyNForm>},

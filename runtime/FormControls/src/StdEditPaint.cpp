@@ -135,12 +135,9 @@ void CStdEditCtrl::ReportPrint(QPainter* dc, CPrintInfo* info, int pageHeight, d
                                int textOnly)
 {
     m_dPrintScale = scale;
-    if (!dc || !info || !m_bShow)
+    CRect rect;
+    if (!dc || !m_bShow || !ReportTargetOnPage(m_rcPrint, info, pageHeight, scale, printAll, rect))
         return;
-    const int page = PageOfBottom(m_rcPrint, pageHeight);
-    if (UINT(page + 1) != info->m_nCurPage && !printAll)
-        return;
-    const CRect rect = ReportTarget(m_rcPrint, info->m_rectDraw, pageHeight, scale, page);
     CDCStateGuard guard(dc);
     dc->setFont(ScaledPrintFont(m_Font, scale));
     const CRect textRect = GetPrintEditRect(rect, scale);

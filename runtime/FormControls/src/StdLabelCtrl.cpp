@@ -352,12 +352,9 @@ int CStdLabelCtrl::ReportGetMaxPage(int pageHeight)
 void CStdLabelCtrl::ReportPrint(QPainter* dc, CPrintInfo* info, int pageHeight, double scale, int, int printAll,
                                 int)
 {
-    if (!dc || !info || !m_bShow)
+    CRect rect;
+    if (!dc || !m_bShow || !ReportTargetOnPage(m_rcPrint, info, pageHeight, scale, printAll, rect))
         return;
-    const int page = PageOfBottom(m_rcPrint, pageHeight);
-    if (UINT(page + 1) != info->m_nCurPage && !printAll)
-        return;
-    CRect rect = ReportTarget(m_rcPrint, info->m_rectDraw, pageHeight, scale, page);
     CDCStateGuard guard(dc);
     DrawBorder(dc, rect);
     dc->setFont(ScaledPrintFont(m_Font, scale));

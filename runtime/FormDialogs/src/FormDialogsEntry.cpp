@@ -1,5 +1,6 @@
 #include "FormDialogs/FormDialogsEntry.h"
 
+#include "DlgEnvOption.h"
 #include "FormDialog.h"
 #include "FormDownloadDlg.h"
 #include "LinkFormDlg.h"
@@ -29,7 +30,7 @@ struct Row {
 const Row kRows[] = {
     {u"Runtime.FormDialog.1", &make<CFormDialog>},
     {u"Runtime.PromptDialog.1", &make<CPromptDlg>},
-    {u"Runtime.DlgEnvOption.1", nullptr},
+    {u"Runtime.DlgEnvOption.1", &make<DLGenvoption>},
     {u"Runtime.LinkFormDlg.1", &make<CLinkFormDlg>},
     {u"Runtime.DlgFormDownload.1", &make<CFormDownloadDlg>},
 };

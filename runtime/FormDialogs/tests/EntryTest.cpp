@@ -21,14 +21,16 @@ TEST(DialogEntry, CreatesTheFormDialogByItsExactId)
     EXPECT_EQ(CreateComDialog(nullptr, nullptr), nullptr);
 }
 
-TEST(DialogEntry, DialogsNotMadeYetAreRefusedWithALogLine)
+TEST(DialogEntry, EveryDialogOfTheLibraryIsMadeByItsId)
 {
     LogCapture log;
-    for (const char16_t* id : {u"Runtime.DlgEnvOption.1"})
-        EXPECT_EQ(CreateComDialog(id, nullptr), nullptr) << QString::fromUtf16(id).toStdString();
-    const QStringList texts = log.Texts(QStringLiteral("FormDialogs"));
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts.first(), QStringLiteral("Runtime.DlgEnvOption.1 Dialog Create Error"));
+    for (const char16_t* id : {u"Runtime.FormDialog.1", u"Runtime.PromptDialog.1", u"Runtime.DlgEnvOption.1",
+                               u"Runtime.LinkFormDlg.1", u"Runtime.DlgFormDownload.1"}) {
+        IComDialog* dialog = CreateComDialog(id, nullptr);
+        EXPECT_NE(dialog, nullptr) << QString::fromUtf16(id).toStdString();
+        DestroyComDialog(id, dialog);
+    }
+    EXPECT_TRUE(log.Texts(QStringLiteral("FormDialogs")).isEmpty());
 }
 
 TEST(DialogEntry, DestroyDeletesOnlyForItsOwnIds)

@@ -467,6 +467,8 @@ public:
     // Command ids of the context menu: system linked screens from 200, the user's from
     // 400, the entry that edits the user's linked screens, and the user menu from 5000.
     enum { LinkedFormSystemBase = 200, LinkedFormUserBase = 400, LinkedFormConfigId = 600, UserMenuBase = 5000 };
+    // envoption: the entry that opens the environment options on the favourites page.
+    enum { AddToFavoriteId = 601 };
     // Refills the system linked screens from the ","-separated list (the default four
     // when it is empty); nothing in design mode.
     void MakeSystemLinkedForm(const QString& list);
