@@ -15,7 +15,7 @@
 namespace {
 
 template <typename T>
-T* ControlOf(IFormCtrl* form, const char* name)
+T* EditControl(IFormCtrl* form, const char* name)
 {
     return form ? dynamic_cast<T*>(form->FindControl(QString::fromLatin1(name))) : nullptr;
 }
@@ -39,7 +39,7 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     ASSERT_TRUE(form);
 
     // The ticker holds the script's headlines and moves them.
-    auto* news = ControlOf<CStdMarqueeCtrl>(form, "news");
+    auto* news = EditControl<CStdMarqueeCtrl>(form, "news");
     ASSERT_TRUE(news && news->Window());
     EXPECT_EQ(news->m_arrTexts.size(), 3);
     EXPECT_TRUE(news->IsScrolling());
@@ -47,24 +47,24 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     EXPECT_TRUE(WaitUntil([&] { return news->m_nOffset != offset; })) << "the ticker does not move";
 
     // The logo is the sample's picture.
-    auto* logo = ControlOf<CStdImageCtrl>(form, "logo");
+    auto* logo = EditControl<CStdImageCtrl>(form, "logo");
     ASSERT_TRUE(logo && logo->Window());
     ASSERT_TRUE(logo->m_bmpImage.GetSafeHandle()) << "Image/EditControls.png did not load";
     EXPECT_EQ(logo->m_bmpImage.GetSize(), QSize(32, 32));
     EXPECT_TRUE(logo->Window()->isVisible());
 
     // The timer ticks once a second: the label counts and the bar fills.
-    auto* clock = ControlOf<CStdTimerCtrl>(form, "clock");
+    auto* clock = EditControl<CStdTimerCtrl>(form, "clock");
     ASSERT_TRUE(clock && clock->Window());
     EXPECT_FALSE(clock->Window()->isVisible()) << "a running screen hides the timer";
     CCtrlBase* ticks = form->FindControl(QStringLiteral("tickLabel"));
     EXPECT_TRUE(WaitUntil([&] { return TextOf(ticks) == QStringLiteral("Ticks: 2"); }, 8000)) << TextOf(ticks).toStdString();
-    auto* progress = ControlOf<CStdProgressCtrl>(form, "progress");
+    auto* progress = EditControl<CStdProgressCtrl>(form, "progress");
     ASSERT_TRUE(progress && progress->Window());
     EXPECT_GE(progress->Window()->value(), 2);
 
     // A key on the slider moves it and the label beside it follows.
-    auto* slider = ControlOf<CStdSliderCtrl>(form, "slider");
+    auto* slider = EditControl<CStdSliderCtrl>(form, "slider");
     ASSERT_TRUE(slider && slider->Window());
     slider->Window()->setFocus();
     ASSERT_TRUE(WaitUntil([&] { return slider->Window()->hasFocus(); }));

@@ -128,11 +128,9 @@ int CStdSliderCtrl::getCurPos(QString& out)
 int CStdSliderCtrl::setCurPos(const QString& text)
 {
     m_nCurPos = CUtilFunc::ToInt(text);
-    if (QSlider* window = Window()) {
-        // Placing the thumb is no move of the user's: no OnPosChanged.
-        const QSignalBlocker quiet(window);
+    // Placing the thumb is no move of the user's: it triggers no action, so no OnPosChanged.
+    if (QSlider* window = Window())
         window->setValue(ValueOfWindowPos(m_nCurPos));
-    }
     return 1;
 }
 
