@@ -14,9 +14,6 @@
 class IField;
 class QPainter;
 class QWidget;
-namespace formcontrols {
-class CPaintedWindow;
-}
 
 // Where the texts of a marquee strip lie for one scroll distance: the strip starts at
 // client.right - offset, each text follows the one before after a gap of 20 pixels and is
