@@ -138,9 +138,9 @@ void SplitterCtrlBase::StartDragging(QPoint point)
         for (CELL& cell : row)
             cell.drag = cell.cur;
     }
-    grabMouse();
-    // Escape, and a press that lands elsewhere because the mouse went to another window,
-    // end the drag whichever widget has the keyboard.
+    // The press holds the mouse for this window until the button goes up. Escape, and
+    // mouse input that reaches another window because it took the mouse, end the drag
+    // whichever widget has the keyboard.
     qApp->installEventFilter(this);
     if (IsTracking()) {
         s_rcTrackRow = CRect();
@@ -268,8 +268,6 @@ void SplitterCtrlBase::StopDragging(bool apply)
     }
     m_bDragRow = m_bDragColumn = m_bDragCross = false;
     qApp->removeEventFilter(this);
-    if (QWidget::mouseGrabber() == this)
-        releaseMouse();
     unsetCursor();
     update();
 }
@@ -384,8 +382,10 @@ void SplitterCtrlBase::mouseReleaseEvent(QMouseEvent* event)
 
 void SplitterCtrlBase::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || IsDragging())
+    if (event->button() != Qt::LeftButton)
         return;
+    // The second press of the double-click started a drag that has not moved yet.
+    CancelDragging();
     int row = -1;
     int column = -1;
     ActiveHit(event->position().toPoint(), row, column);
@@ -413,8 +413,11 @@ bool SplitterCtrlBase::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
-        // Another window took the mouse: the drag has lost its capture.
-        if (watched->isWidgetType() && watched != this && QWidget::mouseGrabber() != this)
+        // Another window took the mouse: the drag has lost its capture. (An event this
+        // window passes on to its parents is still its own.)
+        if (QWidget* grabber = QWidget::mouseGrabber(); grabber && grabber != this)
+            CancelDragging();
+        else if (watched->isWidgetType() && watched != this && !static_cast<QWidget*>(watched)->isAncestorOf(this))
             CancelDragging();
         break;
     case QEvent::ApplicationDeactivate:
