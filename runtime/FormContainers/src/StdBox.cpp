@@ -105,6 +105,14 @@ int CStdBoxBase::Create(HWND parent, IFormCtrl* form, int id)
     m_pFormCtrl = form;
     if (form)
         SetScript(form->GetScript());
+    // A box made again keeps its panes: their page windows, with the children in them,
+    // leave the old splitter before it goes and move into the new one.
+    for (CContainerPane* pane : std::as_const(m_arrPane)) {
+        if (QWidget* page = WidgetOf(pane->m_hWnd)) {
+            page->hide();
+            page->setParent(nullptr);
+        }
+    }
     DeleteSplitter();
 
     QWidget* holder = WidgetOf(parent);
@@ -138,6 +146,10 @@ int CStdBoxBase::Create(HWND parent, IFormCtrl* form, int id)
         splitter->AddRow();
         splitter->AddColumn();
     }
+    for (CContainerPane* pane : std::as_const(m_arrPane)) {
+        if (QWidget* page = WidgetOf(pane->m_hWnd))
+            PlacePage(pane->m_strName, page);
+    }
     AddPane(FirstPaneName());
     AddPane(SecondPaneName());
     ApplySize(false);
@@ -155,13 +167,20 @@ HWND CStdBoxBase::CreatePaneWindow(const QString& name)
         return 0;
     auto* page = new BoxPaneWindow(m_pSplitter, m_BackColor.GetQColor());
     page->setObjectName(name);
-    page->show();
-    const bool first = name == FirstPaneName();
-    if (m_bVertical)
-        m_pSplitter->SetWindow(0, first ? 0 : 1, page);
-    else
-        m_pSplitter->SetWindow(first ? 0 : 1, 0, page);
+    PlacePage(name, page);
     return page->GetSafeHwnd();
+}
+
+void CStdBoxBase::PlacePage(const QString& name, QWidget* page)
+{
+    page->setParent(m_pSplitter);
+    page->show();
+    // Any pane but the first shares the second cell; the last one placed shows there.
+    const int cell = name == FirstPaneName() ? 0 : 1;
+    if (m_bVertical)
+        m_pSplitter->SetWindow(0, cell, page);
+    else
+        m_pSplitter->SetWindow(cell, 0, page);
 }
 
 void CStdBoxBase::DestroyPaneWindow(HWND window)

@@ -5,6 +5,7 @@
 #include "FormContainers/StdBox.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -98,6 +99,19 @@ TEST_F(HBoxForm, FirstPaneKeepsItsSizeAndTheSecondTakesTheRest)
     hbox->setSize(QStringLiteral("500"));
     EXPECT_EQ(Cell(hbox, 0, 0).height(), 396);
     EXPECT_EQ(Cell(hbox, 1, 0).height(), 0);
+}
+
+TEST_F(HBoxForm, MadeAgainKeepsItsPanesAndTheirChildren)
+{
+    QPointer<QWidget> upper = Control(QStringLiteral("upper"))->GetCtrlWindow();
+    ASSERT_TRUE(upper);
+    ASSERT_EQ(hbox->Create(hbox->GetParentWindow(), form, hbox->GetControlId()), 1);
+    ASSERT_TRUE(upper);
+    EXPECT_EQ(hbox->GetPaneCount(), 2);
+    EXPECT_EQ(upper->parentWidget(), CCtrlBase::WidgetOf(hbox->GetPane(QStringLiteral("Up"))->m_hWnd));
+    EXPECT_EQ(upper->parentWidget()->parentWidget(), hbox->GetSplitter());
+    EXPECT_EQ(Page(hbox, QStringLiteral("Down")), QRect(0, 54, 200, 246));
+    EXPECT_TRUE(vbox->GetCtrlWindow()->isVisibleTo(hbox->GetSplitter()));
 }
 
 TEST_F(HBoxForm, SizePropertyReadsTheDraggedSize)

@@ -66,6 +66,8 @@ private:
     // scale is applied first when `scaled`.
     void ApplySize(bool scaled);
     void DeleteSplitter();
+    // Puts a pane's page window on the splitter, in the cell of the pane.
+    void PlacePage(const QString& name, QWidget* page);
 
     QPointer<SplitterCtrl> m_pSplitter;
 };
