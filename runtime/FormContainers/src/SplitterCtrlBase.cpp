@@ -19,6 +19,21 @@ namespace {
 // The double nearest 2/3: what each neighbour of an inserted column or row keeps.
 constexpr double kTwoThirds = 2.0 / 3.0;
 
+// The share of a row or column inserted before the one that holds `pushed`: with one
+// before it (`before`) both keep two thirds and the new one takes the rest of their sum;
+// at the start it takes half of `pushed`.
+double TakeInsertedShare(double* before, double& pushed)
+{
+    if (!before) {
+        pushed /= 2;
+        return pushed;
+    }
+    const double sum = *before + pushed;
+    *before *= kTwoThirds;
+    pushed *= kTwoThirds;
+    return sum - *before - pushed;
+}
+
 } // namespace
 
 SplitterCtrlBase::SplitterCtrlBase(QWidget* parent) : QWidget(parent)
@@ -115,16 +130,8 @@ bool SplitterCtrlBase::InsertColumn(int column)
         GEOMETRY& pushed = row[column].cur;
         cell.cur.nStaticHeight = pushed.nStaticHeight;
         cell.cur.dDynamicHeight = pushed.dDynamicHeight;
-        if (column > 0) {
-            GEOMETRY& before = row[column - 1].cur;
-            const double sum = before.dDynamicWidth + pushed.dDynamicWidth;
-            before.dDynamicWidth *= kTwoThirds;
-            pushed.dDynamicWidth *= kTwoThirds;
-            cell.cur.dDynamicWidth = sum - before.dDynamicWidth - pushed.dDynamicWidth;
-        } else {
-            pushed.dDynamicWidth /= 2;
-            cell.cur.dDynamicWidth = pushed.dDynamicWidth;
-        }
+        cell.cur.dDynamicWidth =
+            TakeInsertedShare(column > 0 ? &row[column - 1].cur.dDynamicWidth : nullptr, pushed.dDynamicWidth);
         row.insert(column, cell);
     }
     ++m_nCols;
@@ -141,16 +148,8 @@ bool SplitterCtrlBase::InsertRow(int row)
         GEOMETRY& pushed = m_grid[row][c].cur;
         cell.cur.nStaticWidth = pushed.nStaticWidth;
         cell.cur.dDynamicWidth = pushed.dDynamicWidth;
-        if (row > 0) {
-            GEOMETRY& before = m_grid[row - 1][c].cur;
-            const double sum = before.dDynamicHeight + pushed.dDynamicHeight;
-            before.dDynamicHeight *= kTwoThirds;
-            pushed.dDynamicHeight *= kTwoThirds;
-            cell.cur.dDynamicHeight = sum - before.dDynamicHeight - pushed.dDynamicHeight;
-        } else {
-            pushed.dDynamicHeight /= 2;
-            cell.cur.dDynamicHeight = pushed.dDynamicHeight;
-        }
+        cell.cur.dDynamicHeight =
+            TakeInsertedShare(row > 0 ? &m_grid[row - 1][c].cur.dDynamicHeight : nullptr, pushed.dDynamicHeight);
         cells.append(cell);
     }
     m_grid.insert(row, cells);
@@ -207,45 +206,76 @@ void SplitterCtrlBase::GetWindowRect(int row, int column, RECT* rect) const
 
 // ---- sizes
 
+SplitterCtrlBase::Axis SplitterCtrlBase::AxisOf(bool rows) const
+{
+    if (rows) {
+        return {true, &RECT::top, &RECT::bottom, &GEOMETRY::nStaticHeight, &GEOMETRY::dDynamicHeight, SnappedBottom(),
+                m_nMinHeight, m_nRows, m_nCols};
+    }
+    return {false, &RECT::left, &RECT::right, &GEOMETRY::nStaticWidth, &GEOMETRY::dDynamicWidth, SnappedRight(),
+            m_nMinWidth, m_nCols, m_nRows};
+}
+
+const SplitterCtrlBase::CELL& SplitterCtrlBase::CellOf(const Axis& axis, int index, int across) const
+{
+    return axis.rows ? m_grid[index][across] : m_grid[across][index];
+}
+
+SplitterCtrlBase::CELL& SplitterCtrlBase::CellOf(const Axis& axis, int index, int across)
+{
+    return const_cast<CELL&>(std::as_const(*this).CellOf(axis, index, across));
+}
+
+void SplitterCtrlBase::SetSizes(const Axis& axis, const QList<QPair<int, double>>& sizes)
+{
+    for (int i = 0; i < sizes.size(); ++i) {
+        for (int k = 0; k < axis.across; ++k) {
+            GEOMETRY& g = CellOf(axis, i, k).cur;
+            g.*axis.size = sizes[i].first;
+            g.*axis.share = sizes[i].second;
+        }
+    }
+}
+
+void SplitterCtrlBase::SetStaticSize(const Axis& axis, int index, int size)
+{
+    for (int k = 0; k < axis.across; ++k)
+        CellOf(axis, index, k).cur.*axis.size = std::max(size, axis.minimum);
+}
+
+void SplitterCtrlBase::SetDynamicShare(const Axis& axis, int index, float percent, int total)
+{
+    if (axis.across == 0)
+        return;
+    const int rest = total - CellOf(axis, index, 0).cur.*axis.size;
+    for (int i = 0; i < axis.count; ++i) {
+        for (int k = 0; k < axis.across; ++k) {
+            GEOMETRY& g = CellOf(axis, i, k).cur;
+            // The others share what is left in proportion to their present sizes.
+            g.*axis.share = i == index ? percent / 100.0
+                                       : (rest != 0 ? g.*axis.size * (1.0 - percent / 100.0) / rest : 0.0);
+        }
+    }
+}
+
 void SplitterCtrlBase::SetWidthForStatic(int column, int width)
 {
-    for (QList<CELL>& row : m_grid)
-        row[column].cur.nStaticWidth = std::max(width, m_nMinWidth);
+    SetStaticSize(AxisOf(false), column, width);
 }
 
 void SplitterCtrlBase::SetHeightForStatic(int row, int height)
 {
-    for (CELL& cell : m_grid[row])
-        cell.cur.nStaticHeight = std::max(height, m_nMinHeight);
+    SetStaticSize(AxisOf(true), row, height);
 }
 
 void SplitterCtrlBase::SetWidthForDynamic(int column, float percent)
 {
-    if (m_grid.isEmpty())
-        return;
-    const int rest = m_nTotalWidth - m_grid[0][column].cur.nStaticWidth;
-    for (QList<CELL>& row : m_grid) {
-        for (int c = 0; c < m_nCols; ++c) {
-            GEOMETRY& g = row[c].cur;
-            // The others share what is left in proportion to their present widths.
-            g.dDynamicWidth = c == column ? percent / 100.0
-                                          : (rest != 0 ? g.nStaticWidth * (1.0 - percent / 100.0) / rest : 0.0);
-        }
-    }
+    SetDynamicShare(AxisOf(false), column, percent, m_nTotalWidth);
 }
 
 void SplitterCtrlBase::SetHeightForDynamic(int row, float percent)
 {
-    if (m_nCols == 0)
-        return;
-    const int rest = m_nTotalHeight - m_grid[row][0].cur.nStaticHeight;
-    for (int r = 0; r < m_nRows; ++r) {
-        for (CELL& cell : m_grid[r]) {
-            GEOMETRY& g = cell.cur;
-            g.dDynamicHeight = r == row ? percent / 100.0
-                                        : (rest != 0 ? g.nStaticHeight * (1.0 - percent / 100.0) / rest : 0.0);
-        }
-    }
+    SetDynamicShare(AxisOf(true), row, percent, m_nTotalHeight);
 }
 
 namespace {
@@ -287,46 +317,22 @@ QList<QPair<int, double>> EqualSizes(int count, int total)
 
 void SplitterCtrlBase::SetWidthsForDynamic(const QList<int>& percents)
 {
-    const auto sizes = SizesFromPercents(percents, m_nCols, m_nTotalWidth);
-    for (QList<CELL>& row : m_grid) {
-        for (int c = 0; c < sizes.size(); ++c) {
-            row[c].cur.nStaticWidth = sizes[c].first;
-            row[c].cur.dDynamicWidth = sizes[c].second;
-        }
-    }
+    SetSizes(AxisOf(false), SizesFromPercents(percents, m_nCols, m_nTotalWidth));
 }
 
 void SplitterCtrlBase::SetHeightsForDynamic(const QList<int>& percents)
 {
-    const auto sizes = SizesFromPercents(percents, m_nRows, m_nTotalHeight);
-    for (int r = 0; r < sizes.size(); ++r) {
-        for (CELL& cell : m_grid[r]) {
-            cell.cur.nStaticHeight = sizes[r].first;
-            cell.cur.dDynamicHeight = sizes[r].second;
-        }
-    }
+    SetSizes(AxisOf(true), SizesFromPercents(percents, m_nRows, m_nTotalHeight));
 }
 
 void SplitterCtrlBase::SetEqualWidthColumns()
 {
-    const auto sizes = EqualSizes(m_nCols, m_nTotalWidth);
-    for (QList<CELL>& row : m_grid) {
-        for (int c = 0; c < m_nCols; ++c) {
-            row[c].cur.nStaticWidth = sizes[c].first;
-            row[c].cur.dDynamicWidth = sizes[c].second;
-        }
-    }
+    SetSizes(AxisOf(false), EqualSizes(m_nCols, m_nTotalWidth));
 }
 
 void SplitterCtrlBase::SetEqualHeightRows()
 {
-    const auto sizes = EqualSizes(m_nRows, m_nTotalHeight);
-    for (int r = 0; r < m_nRows; ++r) {
-        for (CELL& cell : m_grid[r]) {
-            cell.cur.nStaticHeight = sizes[r].first;
-            cell.cur.dDynamicHeight = sizes[r].second;
-        }
-    }
+    SetSizes(AxisOf(true), EqualSizes(m_nRows, m_nTotalHeight));
 }
 
 // ---- modes and managers
@@ -500,8 +506,8 @@ bool SplitterCtrlBase::LoadState(CArchive* archive)
     // Counts that the rest of the data cannot hold fail here, before anything is read.
     if (!archive->CheckCount(qint64(rows) + columns, 12))
         return false;
-    QList<QPair<qint32, double>> widths(columns);
-    QList<QPair<qint32, double>> heights(rows);
+    QList<QPair<int, double>> widths(columns);
+    QList<QPair<int, double>> heights(rows);
     for (auto& [size, share] : widths)
         *archive >> size >> share;
     for (auto& [size, share] : heights)
@@ -509,18 +515,8 @@ bool SplitterCtrlBase::LoadState(CArchive* archive)
     if (!archive->IsOk())
         return false;
     // A record made for another grid applies its common part; no cell outside the grid.
-    for (QList<CELL>& row : m_grid) {
-        for (int c = 0; c < std::min(int(columns), m_nCols); ++c) {
-            row[c].cur.nStaticWidth = widths[c].first;
-            row[c].cur.dDynamicWidth = widths[c].second;
-        }
-    }
-    for (int r = 0; r < std::min(int(rows), m_nRows); ++r) {
-        for (CELL& cell : m_grid[r]) {
-            cell.cur.nStaticHeight = heights[r].first;
-            cell.cur.dDynamicHeight = heights[r].second;
-        }
-    }
+    SetSizes(AxisOf(false), widths.mid(0, std::min(int(columns), m_nCols)));
+    SetSizes(AxisOf(true), heights.mid(0, std::min(int(rows), m_nRows)));
     return true;
 }
 

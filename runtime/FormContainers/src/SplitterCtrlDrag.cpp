@@ -156,96 +156,74 @@ void SplitterCtrlBase::StartDragging(QPoint point)
 void SplitterCtrlBase::TrackDragging(QPoint point)
 {
     if (m_nDragRow >= 0)
-        DragRow(m_nDragRow, point.y() - m_ptStart.y());
+        DragAt(true, m_nDragRow, point.y() - m_ptStart.y());
     if (m_nDragColumn >= 0)
-        DragColumn(m_nDragColumn, point.x() - m_ptStart.x());
+        DragAt(false, m_nDragColumn, point.x() - m_ptStart.x());
 }
 
-void SplitterCtrlBase::DragColumn(int bar, int delta)
+void SplitterCtrlBase::ApplySplit(const Axis& axis, int bar, splitterlayout::Split split, int total, double share,
+                                  bool toDrag, bool moveWindows)
 {
-    const bool tracking = IsTracking();
-    auto basis = [&](int c) -> const GEOMETRY& { return tracking ? m_grid[0][c].cur : m_grid[0][c].drag; };
-    const int total = basis(bar).rc.Width() + basis(bar + 1).rc.Width();
-    const double share = basis(bar).dDynamicWidth + basis(bar + 1).dDynamicWidth;
-    const auto split = splitterlayout::MoveBar(basis(bar).rc.Width(), basis(bar + 1).rc.Width(),
-                                               SnappedRight() ? -delta : delta, m_nMinWidth);
     const double firstShare = total > 0 ? double(split.first) / total * share : 0.0;
-    for (QList<CELL>& row : m_grid) {
-        GEOMETRY& first = tracking ? row[bar].drag : row[bar].cur;
-        GEOMETRY& second = tracking ? row[bar + 1].drag : row[bar + 1].cur;
-        if (SnappedRight()) {
-            first.rc.left = first.rc.right - split.first;
-            second.rc.right = second.rc.left + split.second;
+    for (int k = 0; k < axis.across; ++k) {
+        CELL& firstCell = CellOf(axis, bar, k);
+        CELL& secondCell = CellOf(axis, bar + 1, k);
+        GEOMETRY& first = toDrag ? firstCell.drag : firstCell.cur;
+        GEOMETRY& second = toDrag ? secondCell.drag : secondCell.cur;
+        if (axis.fromHigh) {
+            first.rc.*axis.low = first.rc.*axis.high - split.first;
+            second.rc.*axis.high = second.rc.*axis.low + split.second;
         } else {
-            first.rc.right = first.rc.left + split.first;
-            second.rc.left = second.rc.right - split.second;
+            first.rc.*axis.high = first.rc.*axis.low + split.first;
+            second.rc.*axis.low = second.rc.*axis.high - split.second;
         }
-        first.nStaticWidth = split.first;
-        second.nStaticWidth = split.second;
-        first.dDynamicWidth = firstShare;
-        second.dDynamicWidth = std::max(0.0, share - firstShare);
-        if (!tracking) {
-            MoveWindow(row[bar]);
-            MoveWindow(row[bar + 1]);
-        }
-    }
-    const GEOMETRY& first = tracking ? m_grid[0][bar].drag : m_grid[0][bar].cur;
-    const GEOMETRY& second = tracking ? m_grid[0][bar + 1].drag : m_grid[0][bar + 1].cur;
-    const CRect client = ClientRect();
-    if (tracking) {
-        const int left = SnappedRight() ? second.rc.right : first.rc.right;
-        const int right = SnappedRight() ? first.rc.left : second.rc.left;
-        s_rcTrackColumn.SetRect(left, client.top, right, client.bottom);
-        update();
-    } else {
-        const int left = std::min(first.rc.left, second.rc.left);
-        const int right = std::max(first.rc.right, second.rc.right);
-        update(QRect(left, client.top, right - left, client.Height()));
-    }
-}
-
-void SplitterCtrlBase::DragRow(int bar, int delta)
-{
-    const bool tracking = IsTracking();
-    auto basis = [&](int r) -> const GEOMETRY& { return tracking ? m_grid[r][0].cur : m_grid[r][0].drag; };
-    const int total = basis(bar).rc.Height() + basis(bar + 1).rc.Height();
-    const double share = basis(bar).dDynamicHeight + basis(bar + 1).dDynamicHeight;
-    const auto split = splitterlayout::MoveBar(basis(bar).rc.Height(), basis(bar + 1).rc.Height(),
-                                               SnappedBottom() ? -delta : delta, m_nMinHeight);
-    const double firstShare = total > 0 ? double(split.first) / total * share : 0.0;
-    for (int c = 0; c < m_nCols; ++c) {
-        CELL& firstCell = m_grid[bar][c];
-        CELL& secondCell = m_grid[bar + 1][c];
-        GEOMETRY& first = tracking ? firstCell.drag : firstCell.cur;
-        GEOMETRY& second = tracking ? secondCell.drag : secondCell.cur;
-        if (SnappedBottom()) {
-            first.rc.top = first.rc.bottom - split.first;
-            second.rc.bottom = second.rc.top + split.second;
-        } else {
-            first.rc.bottom = first.rc.top + split.first;
-            second.rc.top = second.rc.bottom - split.second;
-        }
-        first.nStaticHeight = split.first;
-        second.nStaticHeight = split.second;
-        first.dDynamicHeight = firstShare;
-        second.dDynamicHeight = std::max(0.0, share - firstShare);
-        if (!tracking) {
+        first.*axis.size = split.first;
+        second.*axis.size = split.second;
+        first.*axis.share = firstShare;
+        second.*axis.share = std::max(0.0, share - firstShare);
+        if (moveWindows) {
             MoveWindow(firstCell);
             MoveWindow(secondCell);
         }
     }
-    const GEOMETRY& first = tracking ? m_grid[bar][0].drag : m_grid[bar][0].cur;
-    const GEOMETRY& second = tracking ? m_grid[bar + 1][0].drag : m_grid[bar + 1][0].cur;
-    const CRect client = ClientRect();
+}
+
+CRect SplitterCtrlBase::PairBand(const Axis& axis, int bar, bool drag, bool barOnly) const
+{
+    const CRect& first = drag ? CellOf(axis, bar, 0).drag.rc : CellOf(axis, bar, 0).cur.rc;
+    const CRect& second = drag ? CellOf(axis, bar + 1, 0).drag.rc : CellOf(axis, bar + 1, 0).cur.rc;
+    int low;
+    int high;
+    if (barOnly) {
+        low = axis.fromHigh ? second.*axis.high : first.*axis.high;
+        high = axis.fromHigh ? first.*axis.low : second.*axis.low;
+    } else {
+        low = std::min(first.*axis.low, second.*axis.low);
+        high = std::max(first.*axis.high, second.*axis.high);
+    }
+    CRect band = ClientRect();
+    band.*axis.low = low;
+    band.*axis.high = high;
+    return band;
+}
+
+void SplitterCtrlBase::DragAt(bool rows, int bar, int delta)
+{
+    const Axis axis = AxisOf(rows);
+    const bool tracking = IsTracking();
+    // Measured from the sizes at the start of the drag.
+    const GEOMETRY& first = tracking ? CellOf(axis, bar, 0).cur : CellOf(axis, bar, 0).drag;
+    const GEOMETRY& second = tracking ? CellOf(axis, bar + 1, 0).cur : CellOf(axis, bar + 1, 0).drag;
+    const int firstSize = first.rc.*axis.high - first.rc.*axis.low;
+    const int secondSize = second.rc.*axis.high - second.rc.*axis.low;
+    const double share = first.*axis.share + second.*axis.share;
+    const auto split = splitterlayout::MoveBar(firstSize, secondSize, axis.fromHigh ? -delta : delta, axis.minimum);
+    ApplySplit(axis, bar, split, firstSize + secondSize, share, tracking, !tracking);
     if (tracking) {
-        const int top = SnappedBottom() ? second.rc.bottom : first.rc.bottom;
-        const int bottom = SnappedBottom() ? first.rc.top : second.rc.top;
-        s_rcTrackRow.SetRect(client.left, top, client.right, bottom);
+        (rows ? s_rcTrackRow : s_rcTrackColumn) = PairBand(axis, bar, true, true);
         update();
     } else {
-        const int top = std::min(first.rc.top, second.rc.top);
-        const int bottom = std::max(first.rc.bottom, second.rc.bottom);
-        update(QRect(client.left, top, client.Width(), bottom - top));
+        update(PairBand(axis, bar, false, false).ToQRect());
     }
 }
 
@@ -279,74 +257,17 @@ void SplitterCtrlBase::CancelDragging()
 
 // ---- halving
 
-void SplitterCtrlBase::HalveRow(int bar)
+void SplitterCtrlBase::HalveAt(bool rows, int bar)
 {
-    const GEOMETRY& upper = m_grid[bar][0].cur;
-    const GEOMETRY& lower = m_grid[bar + 1][0].cur;
-    const int total = upper.rc.Height() + lower.rc.Height();
-    const double share = upper.dDynamicHeight + lower.dDynamicHeight;
-    const auto split = splitterlayout::HalveBar(upper.rc.Height(), lower.rc.Height(), m_nMinHeight);
-    const double firstShare = total > 0 ? double(split.first) / total * share : 0.0;
-    int top = 0;
-    int bottom = 0;
-    for (int c = 0; c < m_nCols; ++c) {
-        GEOMETRY& first = m_grid[bar][c].cur;
-        GEOMETRY& second = m_grid[bar + 1][c].cur;
-        if (SnappedBottom()) {
-            first.rc.top = first.rc.bottom - split.first;
-            second.rc.bottom = second.rc.top + split.second;
-            top = second.rc.top;
-            bottom = first.rc.bottom;
-        } else {
-            first.rc.bottom = first.rc.top + split.first;
-            second.rc.top = second.rc.bottom - split.second;
-            top = first.rc.top;
-            bottom = second.rc.bottom;
-        }
-        first.nStaticHeight = split.first;
-        second.nStaticHeight = split.second;
-        first.dDynamicHeight = firstShare;
-        second.dDynamicHeight = std::max(0.0, share - firstShare);
-        MoveWindow(m_grid[bar][c]);
-        MoveWindow(m_grid[bar + 1][c]);
-    }
-    const CRect client = ClientRect();
-    update(QRect(client.left, top, client.Width(), bottom - top));
-}
-
-void SplitterCtrlBase::HalveColumn(int bar)
-{
-    const GEOMETRY& near = m_grid[0][bar].cur;
-    const GEOMETRY& far = m_grid[0][bar + 1].cur;
-    const int total = near.rc.Width() + far.rc.Width();
-    const double share = near.dDynamicWidth + far.dDynamicWidth;
-    const auto split = splitterlayout::HalveBar(near.rc.Width(), far.rc.Width(), m_nMinWidth);
-    const double firstShare = total > 0 ? double(split.first) / total * share : 0.0;
-    int left = 0;
-    int right = 0;
-    for (QList<CELL>& row : m_grid) {
-        GEOMETRY& first = row[bar].cur;
-        GEOMETRY& second = row[bar + 1].cur;
-        if (SnappedRight()) {
-            first.rc.left = first.rc.right - split.first;
-            second.rc.right = second.rc.left + split.second;
-            left = second.rc.left;
-            right = first.rc.right;
-        } else {
-            first.rc.right = first.rc.left + split.first;
-            second.rc.left = second.rc.right - split.second;
-            left = first.rc.left;
-            right = second.rc.right;
-        }
-        first.nStaticWidth = split.first;
-        second.nStaticWidth = split.second;
-        first.dDynamicWidth = firstShare;
-        second.dDynamicWidth = std::max(0.0, share - firstShare);
-        MoveWindow(row[bar]);
-        MoveWindow(row[bar + 1]);
-    }
-    const CRect client = ClientRect();
-    update(QRect(left, client.top, right - left, client.Height()));
+    const Axis axis = AxisOf(rows);
+    const GEOMETRY& first = CellOf(axis, bar, 0).cur;
+    const GEOMETRY& second = CellOf(axis, bar + 1, 0).cur;
+    const int firstSize = first.rc.*axis.high - first.rc.*axis.low;
+    const int secondSize = second.rc.*axis.high - second.rc.*axis.low;
+    const double share = first.*axis.share + second.*axis.share;
+    const auto split = splitterlayout::HalveBar(firstSize, secondSize, axis.minimum);
+    ApplySplit(axis, bar, split, firstSize + secondSize, share, false, true);
+    update(PairBand(axis, bar, false, false).ToQRect());
 }
 
 // ---- events
@@ -390,9 +311,9 @@ void SplitterCtrlBase::mouseDoubleClickEvent(QMouseEvent* event)
     int column = -1;
     ActiveHit(event->position().toPoint(), row, column);
     if (row >= 0)
-        HalveRow(row);
+        HalveAt(true, row);
     if (column >= 0)
-        HalveColumn(column);
+        HalveAt(false, column);
 }
 
 void SplitterCtrlBase::hideEvent(QHideEvent* event)

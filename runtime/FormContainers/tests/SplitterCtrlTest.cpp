@@ -121,6 +121,12 @@ TEST(SplitterGrid, NewRowsAndColumnsShareTheSpaceOfTheirNeighbour)
     EXPECT_EQ(twoRows.GetCell(1, 0).cur.dDynamicHeight, 0.5);
     EXPECT_EQ(twoRows.GetCell(0, 0).cur.nStaticHeight, 100);
     EXPECT_EQ(twoRows.GetCell(1, 0).cur.nStaticHeight, 100);
+    // Inserted at the start: the new row takes half of the one it pushes down.
+    twoRows.InsertRow(0);
+    EXPECT_EQ(twoRows.GetCountRow(), 3);
+    EXPECT_EQ(twoRows.GetCell(0, 0).cur.dDynamicHeight, 0.25);
+    EXPECT_EQ(twoRows.GetCell(1, 0).cur.dDynamicHeight, 0.25);
+    EXPECT_EQ(twoRows.GetCell(2, 0).cur.dDynamicHeight, 0.5);
 
     SplitterCtrlBase threeColumns;
     threeColumns.AddRow();

@@ -216,6 +216,35 @@ protected:
     CRect ClientRect() const;
 
 private:
+    // One direction of the grid: rows (heights between top and bottom) or columns (widths
+    // between left and right).
+    struct Axis {
+        bool rows;
+        LONG RECT::*low;
+        LONG RECT::*high;
+        int GEOMETRY::*size;
+        double GEOMETRY::*share;
+        bool fromHigh;
+        int minimum;
+        int count;  // rows or columns
+        int across; // cells in each of them
+    };
+    Axis AxisOf(bool rows) const;
+    // The cell at position `across` of row or column `index`.
+    const CELL& CellOf(const Axis& axis, int index, int across) const;
+    CELL& CellOf(const Axis& axis, int index, int across);
+    // Sizes and shares of the first rows or columns, in every cell of them.
+    void SetSizes(const Axis& axis, const QList<QPair<int, double>>& sizes);
+    void SetStaticSize(const Axis& axis, int index, int size);
+    void SetDynamicShare(const Axis& axis, int index, float percent, int total);
+    // New sizes of the two neighbours of a bar, in every cell of them: the edges facing
+    // the bar move, shares split their former sum in proportion to `total`.
+    void ApplySplit(const Axis& axis, int bar, splitterlayout::Split split, int total, double share, bool toDrag,
+                    bool moveWindows);
+    // The client band of the two neighbours of a bar (their current or drag geometry):
+    // the bar between them, or both together with it.
+    CRect PairBand(const Axis& axis, int bar, bool drag, bool barOnly) const;
+
     void RecalcLayout();
     // Moves every cell's window onto its cell when it is not there already.
     void MoveWindows();
@@ -223,11 +252,11 @@ private:
     void StartDragging(QPoint point);
     void TrackDragging(QPoint point);
     void StopDragging(bool apply);
-    // New sizes of the two rows (columns) beside the bar, written to every cell of them.
-    void DragRow(int bar, int delta);
-    void DragColumn(int bar, int delta);
-    void HalveRow(int bar);
-    void HalveColumn(int bar);
+    // The two rows (columns) beside the bar as the bar moves by delta from its place at
+    // the start of the drag.
+    void DragAt(bool rows, int bar, int delta);
+    // The two rows (columns) beside the bar sharing their space equally.
+    void HalveAt(bool rows, int bar);
     // The row and column under a point as a drag would take them: inactive bars are -1.
     void ActiveHit(QPoint point, int& row, int& column) const;
     bool IsDragging() const { return m_bDragRow || m_bDragColumn || m_bDragCross; }
