@@ -477,6 +477,8 @@ void SplitterCtrlBase::Update()
 void SplitterCtrlBase::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_pTrackOverlay)
+        m_pTrackOverlay->setGeometry(rect());
     RecalcLayout();
     update();
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -25,6 +26,30 @@ int BarBefore(int count, int value, bool fromHigh, Edges edges)
     }
     return -1;
 }
+
+// A layer over the whole splitter, above the windows of the cells, that only paints: the
+// tracking band of a drag must show where it crosses a cell's window.
+class TrackOverlay : public QWidget {
+public:
+    TrackOverlay(QWidget* parent, std::function<void(QPainter*)> paint) : QWidget(parent), m_paint(std::move(paint))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(parent->rect());
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter dc(this);
+        m_paint(&dc);
+    }
+
+private:
+    std::function<void(QPainter*)> m_paint;
+};
 
 } // namespace
 
@@ -149,7 +174,7 @@ void SplitterCtrlBase::StartDragging(QPoint point)
             GetSplitterRect(true, m_nDragRow, &s_rcTrackRow);
         if (m_nDragColumn >= 0)
             GetSplitterRect(false, m_nDragColumn, &s_rcTrackColumn);
-        update();
+        m_pTrackOverlay = new TrackOverlay(this, [this](QPainter* dc) { PaintTracking(dc); });
     }
 }
 
@@ -221,7 +246,7 @@ void SplitterCtrlBase::DragAt(bool rows, int bar, int delta)
     ApplySplit(axis, bar, split, firstSize + secondSize, share, tracking, !tracking);
     if (tracking) {
         (rows ? s_rcTrackRow : s_rcTrackColumn) = PairBand(axis, bar, true, true);
-        update();
+        RepaintTracking();
     } else {
         update(PairBand(axis, bar, false, false).ToQRect());
     }
@@ -235,6 +260,7 @@ void SplitterCtrlBase::StopDragging(bool apply)
     if (tracking) {
         s_rcTrackRow = CRect();
         s_rcTrackColumn = CRect();
+        delete m_pTrackOverlay.data();
     }
     // A tracking drag kept its result aside; a live one kept the sizes from before it.
     if (tracking == apply) {
@@ -372,11 +398,21 @@ void SplitterCtrlBase::paintEvent(QPaintEvent*)
         const CRect frame(rect());
         m_pDrawManager->DrawBorder(&dc, &frame);
     }
-    if (IsDragging() && IsTracking()) {
-        const CRect none;
-        if (!s_rcTrackRow.IsRectEmpty())
-            m_pDrawManager->DrawDragRect(&dc, true, true, &none, &s_rcTrackRow);
-        if (!s_rcTrackColumn.IsRectEmpty())
-            m_pDrawManager->DrawDragRect(&dc, false, true, &none, &s_rcTrackColumn);
-    }
+}
+
+void SplitterCtrlBase::PaintTracking(QPainter* dc)
+{
+    if (!m_pDrawManager || !IsDragging())
+        return;
+    const CRect none;
+    if (!s_rcTrackRow.IsRectEmpty())
+        m_pDrawManager->DrawDragRect(dc, true, true, &none, &s_rcTrackRow);
+    if (!s_rcTrackColumn.IsRectEmpty())
+        m_pDrawManager->DrawDragRect(dc, false, true, &none, &s_rcTrackColumn);
+}
+
+void SplitterCtrlBase::RepaintTracking()
+{
+    if (m_pTrackOverlay)
+        m_pTrackOverlay->update();
 }

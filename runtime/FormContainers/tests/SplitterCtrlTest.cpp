@@ -312,6 +312,8 @@ protected:
         for (int c = 0; c < 3; ++c) {
             splitter->AddColumn();
             auto* window = new QWidget(splitter);
+            window->setPalette(QPalette(Qt::white));
+            window->setAutoFillBackground(true);
             splitter->SetWindow(0, c, window);
             windows.append(window);
         }
@@ -410,6 +412,31 @@ TEST_F(SplitterMouse, ReleaseAppliesADragAndEveryCancelRestores)
         QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(131, 50));
         EXPECT_EQ(Width(0), c.width);
     }
+}
+
+TEST_F(SplitterMouse, TrackingBandShowsOverTheCellWindows)
+{
+    // Dark pixels in a 2-pixel column of the splitter's picture, down its middle rows.
+    auto darkPixels = [this](int x) {
+        const QImage picture = splitter->grab().toImage();
+        int dark = 0;
+        for (int dx = 0; dx < 2; ++dx) {
+            for (int y = 40; y < 60; ++y)
+                dark += qGray(picture.pixel(x + dx, y)) < 64 ? 1 : 0;
+        }
+        return dark;
+    };
+    // The band of the bar dragged from 100 to 130 is [130, 134), one pixel in from
+    // both sides: over the window of column 1.
+    ASSERT_EQ(darkPixels(131), 0);
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(101, 50));
+    QTest::mouseMove(splitter, QPoint(131, 50));
+    QCoreApplication::processEvents();
+    EXPECT_GT(darkPixels(131), 10);
+    EXPECT_LT(darkPixels(131), 40);
+    QTest::keyClick(&host, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(darkPixels(131), 0);
 }
 
 TEST_F(SplitterMouse, DraggingStopsWhereTheNeighbourKeepsItsMinimum)

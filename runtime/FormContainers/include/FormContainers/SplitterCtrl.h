@@ -54,8 +54,8 @@ public:
     virtual ~SplitterCtrlDraw() = default;
     virtual void DrawBegin(QPainter* dc);
     virtual void DrawSplitter(QPainter* dc, bool horizontal, int index, const CRect* rect);
-    // The band of a running drag. Qt repaints the whole client area, so what an earlier
-    // band covered is already gone; `previous` only tells where it was.
+    // The band of a running tracking drag. Its layer is painted anew each time, so an
+    // earlier band is already gone: `nothingToErase` is true and `previous` empty.
     virtual void DrawDragRect(QPainter* dc, bool horizontal, bool nothingToErase, const CRect* previous,
                               const CRect* current);
     virtual void DrawBorder(QPainter* dc, const CRect* rect);
@@ -262,6 +262,9 @@ private:
     bool IsDragging() const { return m_bDragRow || m_bDragColumn || m_bDragCross; }
     bool IsTracking() const { return m_nDraggingMode == SPLITTERCTRL_DRAGGING_STATIC; }
     void UpdateCursor(QPoint point);
+    // The tracking bands through the draw manager.
+    void PaintTracking(QPainter* dc);
+    void RepaintTracking();
 
     SplitterCtrlDraw* m_pDrawManager = nullptr;
     ISplitterCtrlRecalc* m_pRecalcManager = nullptr;
@@ -285,6 +288,8 @@ private:
     int m_nDragColumn = -1;
     int m_nDragRow = -1;
     QPoint m_ptStart;
+    // Shows the tracking bands above the cells' windows while a tracking drag runs.
+    QPointer<QWidget> m_pTrackOverlay;
     UINT m_nId = 0;
     Service m_Service;
 
