@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kBoxLogSource = "StdBox";
 // Pane hits reach this far past a cell, so that the bar between them stays reachable.
 constexpr int kPaneHitMargin = 2;
+// The first pane's size follows the smaller of the form's two zoom factors.
+constexpr char kDefaultZoomMode = 's';
 
 // The page window of a pane: filled with the box's background, holding the pane's
 // children, reachable by its handle.
@@ -216,7 +218,7 @@ void CStdBoxBase::ApplySize(bool scaled)
         return;
     int size = scaled ? int(m_nSize * CMemoryImpl::m_fdpi) : m_nSize;
     if (m_pFormCtrl)
-        m_pFormCtrl->AdjustZoom(size, m_bVertical ? 'x' : 'y');
+        m_pFormCtrl->AdjustZoom(size, kDefaultZoomMode);
     if (m_bVertical)
         m_pSplitter->SetWidthForStatic(0, size);
     else

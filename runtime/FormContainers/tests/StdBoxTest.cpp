@@ -3,6 +3,7 @@
 #include "FormTestSupport.h"
 
 #include "FormContainers/StdBox.h"
+#include "Memory/MemoryImpl.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -99,6 +100,18 @@ TEST_F(HBoxForm, FirstPaneKeepsItsSizeAndTheSecondTakesTheRest)
     hbox->setSize(QStringLiteral("500"));
     EXPECT_EQ(Cell(hbox, 0, 0).height(), 396);
     EXPECT_EQ(Cell(hbox, 1, 0).height(), 0);
+}
+
+TEST_F(HBoxForm, ZoomScalesTheFirstPaneWithTheDisplayScaleAndTheSmallerFactor)
+{
+    const double previous = CMemoryImpl::m_fdpi;
+    CMemoryImpl::m_fdpi = 1.25;
+    CZoomRate zoom(1.5, 2.0);
+    form->SetZoomRate(zoom);
+    CMemoryImpl::m_fdpi = previous;
+    // trunc(50 x 1.25) x 1.5 and trunc(60 x 1.25) x 1.5.
+    EXPECT_EQ(Cell(hbox, 0, 0).height(), 93);
+    EXPECT_EQ(Cell(vbox, 0, 0).width(), 112);
 }
 
 TEST_F(HBoxForm, MadeAgainKeepsItsPanesAndTheirChildren)
