@@ -228,7 +228,7 @@ TEST(SplitterRecord, SavedBytesMatchPythonStruct)
 
 // A record of the given counts, sizes 10 * (index + 1) and shares 0.1 * (index + 1),
 // columns first, followed by `trailer`.
-QByteArray Record(qint32 rows, qint32 columns, const QByteArray& trailer = {})
+QByteArray SizeRecord(qint32 rows, qint32 columns, const QByteArray& trailer = {})
 {
     CArchive archive;
     archive << rows << columns;
@@ -251,15 +251,15 @@ TEST(SplitterRecord, LoadReadsOneRecordAndAppliesTheCommonPart)
         QList<int> widths;   // static widths of the three columns after the load
         QList<int> heights;  // static heights of the two rows
     };
-    const QByteArray whole = Record(2, 3);
+    const QByteArray whole = SizeRecord(2, 3);
     // A record of two rows and three columns whose header claims 1000 columns.
     QByteArray overstated = whole;
     overstated.replace(4, 4, QByteArray::fromHex("e8030000"));
     const Case cases[] = {
-        {"same counts", Record(2, 3, trailer), true, 4, {10, 20, 30}, {10, 20}},
-        {"more columns and rows than the grid", Record(4, 5, trailer), true, 4, {10, 20, 30}, {10, 20}},
-        {"fewer columns and rows than the grid", Record(1, 2, trailer), true, 4, {10, 20, 100}, {10, 100}},
-        {"no rows: counts only", Record(0, 3, trailer), true, 4, {100, 100, 100}, {100, 100}},
+        {"same counts", SizeRecord(2, 3, trailer), true, 4, {10, 20, 30}, {10, 20}},
+        {"more columns and rows than the grid", SizeRecord(4, 5, trailer), true, 4, {10, 20, 30}, {10, 20}},
+        {"fewer columns and rows than the grid", SizeRecord(1, 2, trailer), true, 4, {10, 20, 100}, {10, 100}},
+        {"no rows: counts only", SizeRecord(0, 3, trailer), true, 4, {100, 100, 100}, {100, 100}},
         {"ends early", whole.left(whole.size() - 1), false, -1, {100, 100, 100}, {100, 100}},
         {"counts past the data", overstated, false, -1, {100, 100, 100}, {100, 100}},
     };
