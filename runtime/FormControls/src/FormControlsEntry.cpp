@@ -13,6 +13,14 @@
 #include "FormControls/MbyNForm.h"
 // Push-button bar
 #include "FormControls/PushBtnCtrl.h"
+// Simple print
+#include "FormControls/StdSimplePrint.h"
+// Currency and spin edits
+#include "FormControls/StdCurEditCtrl.h"
+#include "FormControls/StdSpinEditCtrl.h"
+// Masked edit and date picker
+#include "FormControls/StdDateTimeCtrl.h"
+#include "FormControls/StdMaskEditCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -40,7 +48,7 @@ const Row kRows[] = {
     {u"Standard.TreeCtrl.1", nullptr},
     {u"Standard.ButtonCtrl.1", make<CStdButtonCtrl>},
     {u"Standard.EditCtrl.1", make<CStdEditCtrl>},
-    {u"Standard.CurEditCtrl.1", nullptr},
+    {u"Standard.CurEditCtrl.1", make<CStdCurEditCtrl>},
     {u"Standard.IPAddressCtrl.1", nullptr},
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
     {u"Standard.ComboCtrl.1", make<CStdComboCtrl>},
@@ -49,19 +57,19 @@ const Row kRows[] = {
     {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
     {u"Standard.WebControl.1", nullptr},
     {u"Standard.NewWebControl.1", nullptr},
-    {u"Standard.DateTimeCtrl.1", nullptr},
+    {u"Standard.DateTimeCtrl.1", make<CStdDateTimeCtrl>},
     {u"Standard.DateTimeEdit.1", nullptr},
     {u"Standard.SubForm.1", make<CStdSubForm>},
     {u"Standard.ImageCtrl.1", nullptr},
-    {u"Standard.MaskEditCtrl.1", nullptr},
-    {u"Standard.SimplePrint.1", nullptr},
+    {u"Standard.MaskEditCtrl.1", make<CStdMaskEditCtrl>},
+    {u"Standard.SimplePrint.1", make<CStdSimplePrint>},
     {u"Standard.ProgressCtrl.1", nullptr},
     {u"Standard.SliderCtrl.1", nullptr},
     {u"Standard.RadioBoxCtrl.1", make<CStdRadioButtonCtrl>},
     {u"Standard.ShapeCtrl.1", nullptr},
     {u"Standard.BarChartCtrl.1", nullptr},
     {u"Standard.AnalogMeterCtrl.1", nullptr},
-    {u"Standard.SpinEditCtrl.1", nullptr},
+    {u"Standard.SpinEditCtrl.1", make<CStdSpinEditCtrl>},
     {u"Standard.ColorPickerCtrl.1", make<CStdColorPickerCtrl>},
     {u"Standard.MarqueeCtrl.1", nullptr},
     {u"Standard.Composite.1", make<CCompositeForm>},
