@@ -268,8 +268,9 @@ TEST(SplitterRecord, LoadReadsOneRecordAndAppliesTheCommonPart)
         auto grid = MakeGrid();
         CArchive archive(c.bytes);
         EXPECT_EQ(grid->LoadState(&archive), c.read);
-        if (c.left >= 0)
+        if (c.left >= 0) {
             EXPECT_EQ(archive.BytesLeft(), c.left);
+        }
         for (int col = 0; col < 3; ++col)
             EXPECT_EQ(grid->GetCell(1, col).cur.nStaticWidth, c.widths[col]) << "column " << col;
         for (int row = 0; row < 2; ++row)
