@@ -156,7 +156,9 @@ int CRptContainerControl::Create(HWND parent, IFormCtrl* form, int id)
         if (CRptStripWindow* strip = Strip(row))
             strip->SetPane(pane);
     }
-    m_nBodyStaticHeight = StaticBodyHeight();
+    m_arrStaticHeight[TitleRow] = m_nTitleHeight;
+    m_arrStaticHeight[HeadRow] = m_nHeadHeight;
+    m_arrStaticHeight[BodyRow] = StaticBodyHeight();
     LayoutStrips();
     return 1;
 }
@@ -251,7 +253,7 @@ CRect CRptContainerControl::GetRowRect(int row) const
 {
     if (!m_hWnd || row < 0 || row >= RowCount)
         return {};
-    const int heights[RowCount - 1] = {m_nTitleHeight, m_nHeadHeight, m_nBodyStaticHeight};
+    const int* heights = m_arrStaticHeight;
     const int right = width() - kStripBorder;
     const int bottom = height() - kStripBorder;
     int top = kStripBorder;
@@ -332,7 +334,8 @@ int CRptContainerControl::setTitleHeight(const QString& text)
     if (CanRelayout()) {
         if (CRptStripWindow* strip = Strip(TitleRow))
             strip->SetScrollSizes(CSize(strip->GetScrollSize().cx, m_nTitleHeight));
-        m_nBodyStaticHeight = StaticBodyHeight();
+        m_arrStaticHeight[TitleRow] = m_nTitleHeight;
+        m_arrStaticHeight[BodyRow] = StaticBodyHeight();
         LayoutStrips();
     }
     return 1;
@@ -350,7 +353,8 @@ int CRptContainerControl::setHeadHeight(const QString& text)
     if (CanRelayout()) {
         if (CRptStripWindow* strip = Strip(HeadRow))
             strip->SetScrollSizes(CSize(strip->GetScrollSize().cx, m_nHeadHeight));
-        m_nBodyStaticHeight = StaticBodyHeight();
+        m_arrStaticHeight[HeadRow] = m_nHeadHeight;
+        m_arrStaticHeight[BodyRow] = StaticBodyHeight();
         LayoutStrips();
     }
     return 1;
@@ -366,7 +370,7 @@ int CRptContainerControl::setTailHeight(const QString& text)
 {
     m_nTailHeight = ToInt(text);
     if (CanRelayout()) {
-        m_nBodyStaticHeight = StaticBodyHeight();
+        m_arrStaticHeight[BodyRow] = StaticBodyHeight();
         LayoutStrips();
     }
     return 1;

@@ -29,9 +29,12 @@ void CRptContainerControl::BeginPrinting(QPainter* dc, CPrintInfo* info)
     m_nBodyPageHeight =
         int(double(info->m_rectDraw.Height()) / ratio.y - m_nHeadHeight - m_nTailHeight - m_nTitleHeight);
 
+    // Title, head and tail controls print from their print rectangles too, on every page.
+    for (CContainerPane* pane : std::as_const(m_arrPane)) {
+        for (CCtrlBase* control : std::as_const(pane->m_arrCtrl))
+            control->CopyRtRectToPrintRect();
+    }
     const QList<CCtrlBase*> body = PaneControls(QStringLiteral("Body"));
-    for (CCtrlBase* control : body)
-        control->CopyRtRectToPrintRect();
     PushDownBelowGrowing(body, body, m_nBodyPageHeight);
     info->SetMaxPage(UINT(ReportPageCount(body, m_nBodyPageHeight)));
 }

@@ -256,7 +256,7 @@ void CStdScrollPanel::SetScrollSizes(CSize total, CSize page, CSize line)
 
 CPoint CStdScrollPanel::GetDeviceScrollPosition() const
 {
-    return CPoint(m_pHorz->isVisible() ? m_pHorz->value() : 0, m_pVert->isVisible() ? m_pVert->value() : 0);
+    return CPoint(m_pHorz->isHidden() ? 0 : m_pHorz->value(), m_pVert->isHidden() ? 0 : m_pVert->value());
 }
 
 void CStdScrollPanel::ScrollToDevicePosition(CPoint point)
@@ -334,7 +334,7 @@ void CStdScrollPanel::resizeEvent(QResizeEvent* event)
 
 void CStdScrollPanel::wheelEvent(QWheelEvent* event)
 {
-    if (!m_pVert->isVisible()) {
+    if (m_pVert->isHidden()) {
         event->ignore();
         return;
     }

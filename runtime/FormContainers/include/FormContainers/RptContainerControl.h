@@ -87,7 +87,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Places the strips: the body's static height is the one set last.
+    // Places the strips at their static heights.
     void LayoutStrips();
     // The body's height for the control's height and the other strips.
     int StaticBodyHeight() const;
@@ -99,5 +99,6 @@ private:
     int ReadRowHeight(int row, int stored) const;
     CRptStripWindow* Strip(int row) const;
 
-    int m_nBodyStaticHeight = 0;
+    // The heights the strips of title, head and body keep; the tail takes the rest.
+    int m_arrStaticHeight[RowCount - 1] = {50, 50, 0};
 };
