@@ -140,7 +140,7 @@ int CStdScrollPanel::fnAddPage(void* args, const QString& format, void*&)
     if (!page)
         return 1;
     // The form's own control part runs its load event.
-    if (auto* pageControl = dynamic_cast<CCtrlBase*>(page))
+    if (CCtrlBase* pageControl = page->FindControl(QString()))
         pageControl->InvokeOnLoadEvent();
     m_arrPageForm.append(page);
     m_arrPagePanel.append(dynamic_cast<CStdScrollPanel*>(page->FindControl(QStringLiteral("scrollpanel1"))));

@@ -5,6 +5,8 @@
 #include "FormContainers/StdScrollPanel.h"
 #include "ScrollPanelTestSupport.h"
 
+#include "FakeApplication.h"
+#include "FakeFormCtrl.h"
 #include "FakeScript.h"
 #include "FakeScriptBridge.h"
 #include "FormTestSupport.h"
@@ -12,6 +14,8 @@
 #include "CommonKit/TypeInfo.h"
 #include "CommonKit/XMLData.h"
 #include "ExternalTool.h"
+#include "Memory/MemoryImpl.h"
+#include "platform/MessageBox.h"
 #include "RuntimeInterfaces/PrintInfo.h"
 #include "platform/WinScroll.h"
 
@@ -23,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -370,4 +375,70 @@ TEST_F(ScrollPanelKeptValues, TheElementIsAlwaysWrittenItsChildrenOnlyWhenKept)
                   QString::fromLatin1(c.expected));
     }
     panel->RemoveControl(&child);
+}
+
+namespace {
+
+// An application that hands out one prepared page form and records what it opens and
+// closes.
+class PageApplication : public FakeApplication {
+public:
+    IFormCtrl* OpenFormFile(HWND, const QString& path, BOOL runtime, const QString& args, const QString&, CCtrlBase*,
+                            const CXmlNode&, int flag) override
+    {
+        opened.append(QStringLiteral("%1|%2|%3|%4").arg(path, args).arg(runtime).arg(flag));
+        return std::exchange(next, nullptr);
+    }
+    void CloseForm(IFormCtrl* form) override { closed.append(form); }
+
+    IFormCtrl* next = nullptr;
+    QStringList opened;
+    QList<IFormCtrl*> closed;
+};
+
+struct LoadCounter : ReportTextCtrl {
+    using ReportTextCtrl::ReportTextCtrl;
+    void InvokeOnLoadEvent() override { ++loads; }
+    int loads = 0;
+};
+
+using ScrollPanelPages = ScrollPanelTest;
+
+} // namespace
+
+TEST_F(ScrollPanelPages, AddPageOpensFormsThatCloseWithThePanel)
+{
+    PageApplication application;
+    FakeFormCtrl owner;
+    owner.application = &application;
+    panel->m_pFormCtrl = &owner;
+
+    FakeFormCtrl page;
+    LoadCounter pageSelf(QStringLiteral("page"), QStringLiteral("Standard.Form.1"), CRect());
+    CStdScrollPanel pagePanel;
+    page.self = &pageSelf;
+    page.controls.insert(QStringLiteral("scrollpanel1"), &pagePanel);
+
+    QStringList boxes;
+    const MessageBoxHook previous = SetMessageBoxHook([&boxes](QWidget*, const QString& text, const QString&, UINT) {
+        boxes.append(text);
+        return IDOK;
+    });
+    EXPECT_EQ(CallMethod(panel.get(), "AddPage", {QString(), QString()}).first, 0);
+    EXPECT_EQ(boxes, QStringList({"Please enter a filename."}));
+    EXPECT_TRUE(application.opened.isEmpty());
+
+    application.next = &page;
+    EXPECT_EQ(CallMethod(panel.get(), "AddPage", {QStringLiteral("page.xml"), QStringLiteral("a=1")}).first, 1);
+    EXPECT_EQ(CallMethod(panel.get(), "AddPage", {QStringLiteral("missing.xml"), QString()}).first, 1)
+        << "a form that does not open is no failure";
+    SetMessageBoxHook(previous);
+    const QString folder = CMemoryImpl::GetFormDir();
+    EXPECT_EQ(application.opened, QStringList({folder + "\\page.xml|a=1|1|0", folder + "\\missing.xml||1|0"}));
+    EXPECT_EQ(pageSelf.loads, 1);
+    EXPECT_EQ(panel->m_arrPageForm, QList<IFormCtrl*>({&page}));
+    EXPECT_EQ(panel->m_arrPagePanel, QList<CStdScrollPanel*>({&pagePanel}));
+
+    panel.reset();
+    EXPECT_EQ(application.closed, QList<IFormCtrl*>({&page}));
 }
