@@ -3,6 +3,7 @@
 // module, the print scale and pages against a 600-dpi PDF printer, and its kept element.
 #include "FormContainers/ScrollPanelFactory.h"
 #include "FormContainers/StdScrollPanel.h"
+#include "FormPrintTestSupport.h"
 #include "ScrollPanelTestSupport.h"
 
 #include "FakeApplication.h"
@@ -441,4 +442,69 @@ TEST_F(ScrollPanelPages, AddPageOpensFormsThatCloseWithThePanel)
 
     panel.reset();
     EXPECT_EQ(application.closed, QList<IFormCtrl*>({&page}));
+}
+
+namespace {
+
+// A scroll panel as the print control of a form, printed to a 600-dpi PDF.
+class ScrollPanelPrintedPages : public FormPrintTest {
+protected:
+    void SetUp() override
+    {
+        FormPrintTest::SetUp();
+        LoadPrintForm(QStringLiteral(R"(PrintControl="scrollpanel1" CustomHeadTail="1")"));
+        Form()->RemoveControl(&probe);
+        panel = new CStdScrollPanel;
+        panel->InitTypeLibrary();
+        panel->SetName(QStringLiteral("scrollpanel1"));
+        panel->SetTag(QStringLiteral("Standard.ScrollPanel.1.test"));
+        panel->m_rcReal = CRealRect(0, 0, 400, 300);
+        ASSERT_EQ(panel->Create(form->GetFormHwnd(), form, 1001), 1);
+        ASSERT_TRUE(Form()->AddControl(QStringLiteral("self"), panel));
+        for (const auto& [name, top] : {std::pair{"Top", 10}, std::pair{"End", 2000}}) {
+            const QString text = QString::fromLatin1(name);
+            panel->AddControl(QStringLiteral("self"), controls.Add(text, QStringLiteral("Standard.LabelCtrl.1"),
+                                                                   CRect(10, top, 200, top + 20), text));
+        }
+    }
+    void TearDown() override
+    {
+        Form()->RemoveControl(panel);
+        delete panel;
+        FormPrintTest::TearDown();
+    }
+
+    ReportControls controls;
+    CStdScrollPanel* panel = nullptr;
+};
+
+} // namespace
+
+TEST_F(ScrollPanelPrintedPages, PageCountScalesTheContentOntoThatManyPages)
+{
+    // A page holds 1122 panel pixels at 6.25: "End" at 2000 falls on the second page
+    // unless the content is scaled onto one.
+    struct Case {
+        const char* pageCount;
+        QList<QStringList> pages;
+    };
+    const Case cases[] = {
+        {"0", {{"Top"}, {"End"}}},
+        {"2", {{"Top"}, {"End"}}},
+        {"1", {{"Top", "End"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageCount);
+        SetFormProperty(panel, "PageCount", QString::fromLatin1(c.pageCount));
+        QPrinter printer(QPrinter::HighResolution);
+        const QString pdf = PdfFile(QStringLiteral("panel%1.pdf").arg(c.pageCount));
+        SetUpPdfPrinter(printer, pdf);
+        PrintThroughForm(form, printer);
+        const ToolRun info = runExternalTool(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.ok()) << info.err.toStdString();
+        EXPECT_TRUE(info.out.contains(QStringLiteral("Pages:           %1").arg(c.pages.size()).toLatin1()))
+            << info.out.toStdString();
+        for (int page = 0; page < c.pages.size(); ++page)
+            EXPECT_EQ(WordTexts(PdfWords(pdf, page + 1)), c.pages.at(page)) << "page " << page + 1;
+    }
 }
