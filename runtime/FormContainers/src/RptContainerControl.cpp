@@ -2,9 +2,9 @@
 #include "FormContainers/RptContainerControl.h"
 
 #include "ReportPagination.h"
+#include "ScrollPanelWindow.h"
 #include "WindowMapping.h"
 
-#include "LogService/Log.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/GdiRect.h"
 
@@ -127,20 +127,11 @@ void CRptContainerControl::InitTypeLibrary()
 
 int CRptContainerControl::Create(HWND parent, IFormCtrl* form, int id)
 {
-    m_pFormCtrl = form;
-    if (form)
-        SetScript(form->GetScript());
     if (m_hWnd)
         DetachWindow();
-
-    QWidget* holder = WidgetOf(parent);
-    if (!holder) {
-        CLog::SetInfo(__LINE__, kReportLogSource, CLog::LOG_ERROR);
-        CLog::Log("Cannot Create %s", GetClassNameW());
+    QWidget* holder = BeginContainerWindow(this, parent, form, id, kReportLogSource);
+    if (!holder)
         return 0;
-    }
-    m_hParentWnd = parent;
-    SetControlId(short(id));
     const CRect place = m_rcReal.GetRect();
     setParent(holder);
     setGeometry(place.ToQRect());

@@ -1,12 +1,12 @@
 // The scroll panel: creation, script properties, scrolling, painting and mouse input.
 #include "FormContainers/StdScrollPanel.h"
 
+#include "ScrollPanelWindow.h"
 #include "WindowMapping.h"
 
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/ISkinPainter.h"
-#include "LogService/Log.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiRect.h"
 #include "platform/WinScroll.h"
@@ -97,20 +97,11 @@ void CStdScrollPanel::InitTypeLibrary()
 
 int CStdScrollPanel::Create(HWND parent, IFormCtrl* form, int id)
 {
-    m_pFormCtrl = form;
-    if (form)
-        SetScript(form->GetScript());
     if (m_hWnd)
         DetachWindow();
-
-    QWidget* holder = WidgetOf(parent);
-    if (!holder) {
-        CLog::SetInfo(__LINE__, kScrollPanelLogSource, CLog::LOG_ERROR);
-        CLog::Log("Cannot Create %s", GetClassNameW());
+    QWidget* holder = formcontainers::BeginContainerWindow(this, parent, form, id, kScrollPanelLogSource);
+    if (!holder)
         return 0;
-    }
-    m_hParentWnd = parent;
-    SetControlId(short(id));
     if (form)
         form->AdjustZoom(m_rcReal);
     setParent(holder);

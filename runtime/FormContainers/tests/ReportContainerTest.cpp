@@ -40,6 +40,17 @@ protected:
         EXPECT_EQ(report->AddControl(QString::fromLatin1(pane), child), 1);
         return child;
     }
+    // The container's first print step on a whole 600-dpi A4 page; the job it was told.
+    CPrintInfo BeginPrinting()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPdfPrinter(printer, PdfFile(QStringLiteral("begin.pdf")));
+        QPainter painter(&printer);
+        CPrintInfo info;
+        info.m_rectDraw = CRect(0, 0, printer.width(), printer.height());
+        report->BeginPrinting(&painter, &info);
+        return info;
+    }
     int Set(const char* property, const QString& value)
     {
         return report->GetTypeInfo(QString::fromLatin1(property))->setPropAsString(report, value);
@@ -143,13 +154,7 @@ TEST_F(ReportContainerPrint, AGrowingChildPushesTheLaterOnesDown)
     ReportTextCtrl* second = Add("Body", QStringLiteral("second"), CRect(10, 130, 100, 150));
     grower->growth = 30;
     below->growth = 15;
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, PdfFile(QStringLiteral("push.pdf")));
-    QPainter painter(&printer);
-    CPrintInfo info;
-    info.m_rectDraw = CRect(0, 0, printer.width(), printer.height());
-    report->BeginPrinting(&painter, &info);
-    painter.end();
+    const CPrintInfo info = BeginPrinting();
     // The moves add up: "second" is pushed by both growers.
     EXPECT_EQ(above->m_rcPrint.Top(), 5);
     EXPECT_EQ(grower->m_rcPrint.Top(), 40);
@@ -165,12 +170,7 @@ TEST_F(ReportContainerPrint, AGrowingChildPushesTheLaterOnesDown)
 TEST_F(ReportContainerPrint, AnEmptyBodyStillPrintsOnePage)
 {
     Add("Title", QStringLiteral("title"), CRect(10, 5, 100, 25));
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, PdfFile(QStringLiteral("empty.pdf")));
-    QPainter painter(&printer);
-    CPrintInfo info;
-    info.m_rectDraw = CRect(0, 0, printer.width(), printer.height());
-    report->BeginPrinting(&painter, &info);
+    const CPrintInfo info = BeginPrinting();
     EXPECT_EQ(info.GetMaxPage(), 1u);
 }
 
