@@ -40,11 +40,6 @@ int RowOfPane(const QString& name)
     return -1;
 }
 
-int ToInt(const QString& text)
-{
-    return text.trimmed().toInt();
-}
-
 } // namespace
 
 // The window of one strip: it paints the container's background and the windowless
@@ -321,7 +316,7 @@ int CRptContainerControl::getTitleHeight(QString& out)
 
 int CRptContainerControl::setTitleHeight(const QString& text)
 {
-    m_nTitleHeight = ToInt(text);
+    m_nTitleHeight = formcontainers::PropertyInt(text);
     if (CanRelayout()) {
         if (CRptStripWindow* strip = Strip(TitleRow))
             strip->SetScrollSizes(CSize(strip->GetScrollSize().cx, m_nTitleHeight));
@@ -340,7 +335,7 @@ int CRptContainerControl::getHeadHeight(QString& out)
 
 int CRptContainerControl::setHeadHeight(const QString& text)
 {
-    m_nHeadHeight = ToInt(text);
+    m_nHeadHeight = formcontainers::PropertyInt(text);
     if (CanRelayout()) {
         if (CRptStripWindow* strip = Strip(HeadRow))
             strip->SetScrollSizes(CSize(strip->GetScrollSize().cx, m_nHeadHeight));
@@ -359,7 +354,7 @@ int CRptContainerControl::getTailHeight(QString& out)
 
 int CRptContainerControl::setTailHeight(const QString& text)
 {
-    m_nTailHeight = ToInt(text);
+    m_nTailHeight = formcontainers::PropertyInt(text);
     if (CanRelayout()) {
         m_arrStaticHeight[BodyRow] = StaticBodyHeight();
         LayoutStrips();
@@ -374,7 +369,7 @@ int CRptContainerControl::getPageCount(QString& out)
 
 int CRptContainerControl::setPageCount(const QString& text)
 {
-    const int count = ToInt(text);
+    const int count = formcontainers::PropertyInt(text);
     if (count < 1)
         return 0;
     m_nPageCount = count;
@@ -389,7 +384,7 @@ int CRptContainerControl::getPaperOrientation(QString& out)
 
 int CRptContainerControl::setPaperOrientation(const QString& text)
 {
-    m_nPaperOrientation = ToInt(text);
+    m_nPaperOrientation = formcontainers::PropertyInt(text);
     RecalcPageLayout();
     return 1;
 }
@@ -401,7 +396,7 @@ int CRptContainerControl::getPrintType(QString& out)
 
 int CRptContainerControl::setPrintType(const QString& text)
 {
-    m_nPrintType = ToInt(text);
+    m_nPrintType = formcontainers::PropertyInt(text);
     return 1;
 }
 

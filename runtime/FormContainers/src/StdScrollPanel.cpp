@@ -29,11 +29,6 @@ constexpr COLORREF kGuideLineColour = 0x9B9BFF;
 // Lines a wheel notch scrolls when the application does not tell.
 constexpr int kDefaultWheelLines = 3;
 
-int ToInt(const QString& text)
-{
-    return text.trimmed().toInt();
-}
-
 } // namespace
 
 CStdScrollPanel::CStdScrollPanel()
@@ -133,7 +128,7 @@ int CStdScrollPanel::getScrollWidth(QString& out)
 
 int CStdScrollPanel::setScrollWidth(const QString& text)
 {
-    m_nScrollWidth = ToInt(text);
+    m_nScrollWidth = formcontainers::PropertyInt(text);
     SetScrollSizes(CSize(m_nScrollWidth, m_nScrollHeight));
     if (m_hWnd) {
         ReposWindow(CRealRect(m_rcReal.GetRect()));
@@ -149,7 +144,7 @@ int CStdScrollPanel::getScrollHeight(QString& out)
 
 int CStdScrollPanel::setScrollHeight(const QString& text)
 {
-    m_nScrollHeight = ToInt(text);
+    m_nScrollHeight = formcontainers::PropertyInt(text);
     SetScrollSizes(CSize(m_nScrollWidth, m_nScrollHeight));
     if (m_hWnd) {
         ReposWindow(CRealRect(m_rcReal.GetRect()));
@@ -165,7 +160,7 @@ int CStdScrollPanel::getPaperOrientation(QString& out)
 
 int CStdScrollPanel::setPaperOrientation(const QString& text)
 {
-    m_nPaperOrientation = ToInt(text);
+    m_nPaperOrientation = formcontainers::PropertyInt(text);
     return 1;
 }
 
@@ -176,7 +171,7 @@ int CStdScrollPanel::getPrintType(QString& out)
 
 int CStdScrollPanel::setPrintType(const QString& text)
 {
-    m_nPrintType = ToInt(text);
+    m_nPrintType = formcontainers::PropertyInt(text);
     return 1;
 }
 
@@ -187,7 +182,7 @@ int CStdScrollPanel::getPageCount(QString& out)
 
 int CStdScrollPanel::setPageCount(const QString& text)
 {
-    m_nPageCount = ToInt(text);
+    m_nPageCount = formcontainers::PropertyInt(text);
     return 1;
 }
 
@@ -198,7 +193,7 @@ int CStdScrollPanel::getWidthScale(QString& out)
 
 int CStdScrollPanel::setWidthScale(const QString& text)
 {
-    m_bWidthScale = ToInt(text);
+    m_bWidthScale = formcontainers::PropertyInt(text);
     return 1;
 }
 
@@ -209,7 +204,7 @@ int CStdScrollPanel::getShowGuideLine(QString& out)
 
 int CStdScrollPanel::setShowGuideLine(const QString& text)
 {
-    m_bShowGuideLine = ToInt(text);
+    m_bShowGuideLine = formcontainers::PropertyInt(text);
     return 1;
 }
 
@@ -220,7 +215,7 @@ int CStdScrollPanel::getGuideLineHeight(QString& out)
 
 int CStdScrollPanel::setGuideLineHeight(const QString& text)
 {
-    m_nGuideLineHeight = ToInt(text);
+    m_nGuideLineHeight = formcontainers::PropertyInt(text);
     return 1;
 }
 
@@ -231,7 +226,7 @@ int CStdScrollPanel::getGuideLineWidth(QString& out)
 
 int CStdScrollPanel::setGuideLineWidth(const QString& text)
 {
-    m_nGuideLineWidth = ToInt(text);
+    m_nGuideLineWidth = formcontainers::PropertyInt(text);
     return 1;
 }
 
