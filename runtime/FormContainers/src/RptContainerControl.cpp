@@ -28,6 +28,8 @@ constexpr int kStripRule = 2 * kStripBorder + 3 * kStripBar;
 constexpr int kStripHitMargin = 2;
 // The colour of the resource table the container paints with.
 constexpr int kReportBackColour = 3;
+// The control id of the container's window.
+constexpr UINT kReportWindowId = 0xE900;
 
 const char16_t* const kStripNames[CRptContainerControl::RowCount] = {u"Title", u"Head", u"Body", u"Tail"};
 
@@ -127,24 +129,29 @@ int CRptContainerControl::Create(HWND parent, IFormCtrl* form, int id)
     QWidget* holder = BeginContainerWindow(this, parent, form, id, kReportLogSource);
     if (!holder)
         return 0;
-    const CRect place = m_rcReal.GetRect();
-    setParent(holder);
-    setGeometry(place.ToQRect());
-    setEnabled(m_bEnable != 0);
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER;
+    if (!m_bEnable)
+        style |= WS_DISABLED;
+    SplitterCtrlBase::Create(holder, style, m_rcReal.GetRect(), kReportWindowId);
+    ShowBorder(false);
+    // The window's own one-pixel frame stands around the strips.
+    setContentsMargins(kStripBorder, kStripBorder, kStripBorder, kStripBorder);
     setFocusPolicy(m_bTabStop ? Qt::TabFocus : Qt::NoFocus);
     AttachWindow(this, this, GetClassNameW());
-    show();
+    SetResizeMode(SPLITTERCTRL_RESIZE_STATIC);
 
     RecalcPageLayout();
+    for (int row = 0; row < RowCount; ++row)
+        AddRow();
+    AddColumn();
     // A pane is made after its window: the strip learns its pane once both stand.
     for (int row = 0; row < RowCount; ++row) {
         CContainerPane* pane = AddPane(QString::fromUtf16(kStripNames[row]));
         if (CRptStripWindow* strip = Strip(row))
             strip->SetPane(pane);
     }
-    m_arrStaticHeight[TitleRow] = m_nTitleHeight;
-    m_arrStaticHeight[HeadRow] = m_nHeadHeight;
-    m_arrStaticHeight[BodyRow] = StaticBodyHeight();
+    SetHeightForStatic(TitleRow, m_nTitleHeight);
+    SetHeightForStatic(HeadRow, m_nHeadHeight);
     LayoutStrips();
     return 1;
 }
@@ -176,6 +183,7 @@ HWND CRptContainerControl::CreatePaneWindow(const QString& name)
     strip->SetScrollSizes(StripScrollSize(name));
     strip->setGeometry(0, 0, 1, 1);
     strip->show();
+    SetWindow(row, 0, strip);
     return strip->hwnd();
 }
 
@@ -226,28 +234,17 @@ int CRptContainerControl::StaticBodyHeight() const
 
 void CRptContainerControl::LayoutStrips()
 {
-    if (!m_hWnd)
+    if (!m_hWnd || GetCountRow() != RowCount)
         return;
-    for (int row = 0; row < RowCount; ++row) {
-        if (CRptStripWindow* strip = Strip(row))
-            strip->setGeometry(GetRowRect(row).ToQRect());
-    }
-    update();
+    SetHeightForStatic(BodyRow, StaticBodyHeight());
+    SplitterCtrlBase::Update();
 }
 
 CRect CRptContainerControl::GetRowRect(int row) const
 {
-    if (!m_hWnd || row < 0 || row >= RowCount)
+    if (!m_hWnd || row < 0 || row >= GetCountRow() || GetCountColumn() < 1)
         return {};
-    const int* heights = m_arrStaticHeight;
-    const int right = width() - kStripBorder;
-    const int bottom = height() - kStripBorder;
-    int top = kStripBorder;
-    for (int r = 0; r < row; ++r)
-        top = std::min(bottom, top + std::max(0, heights[r]) + kStripBar);
-    // The tail takes what the others leave.
-    const int rowBottom = row == TailRow ? bottom : std::min(bottom, top + std::max(0, heights[row]));
-    return CRect(kStripBorder, top, right, std::max(top, rowBottom));
+    return GetCell(row, 0).cur.rc;
 }
 
 CSize CRptContainerControl::StripScrollSize(const QString& name) const
@@ -283,19 +280,6 @@ void CRptContainerControl::RecalcPageLayout()
     LayoutStrips();
 }
 
-void CRptContainerControl::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    LayoutStrips();
-}
-
-void CRptContainerControl::paintEvent(QPaintEvent*)
-{
-    QPainter dc(this);
-    // The border and the bars show between the strips.
-    FillSolidRect(&dc, CRect(0, 0, width(), height()), RGB(0, 0, 0));
-}
-
 bool CRptContainerControl::CanRelayout()
 {
     return m_hWnd && m_pFormCtrl && !m_pFormCtrl->IsLoading();
@@ -320,8 +304,7 @@ int CRptContainerControl::setTitleHeight(const QString& text)
     if (CanRelayout()) {
         if (CRptStripWindow* strip = Strip(TitleRow))
             strip->SetScrollSizes(CSize(strip->GetScrollSize().cx, m_nTitleHeight));
-        m_arrStaticHeight[TitleRow] = m_nTitleHeight;
-        m_arrStaticHeight[BodyRow] = StaticBodyHeight();
+        SetHeightForStatic(TitleRow, m_nTitleHeight);
         LayoutStrips();
     }
     return 1;
@@ -339,8 +322,7 @@ int CRptContainerControl::setHeadHeight(const QString& text)
     if (CanRelayout()) {
         if (CRptStripWindow* strip = Strip(HeadRow))
             strip->SetScrollSizes(CSize(strip->GetScrollSize().cx, m_nHeadHeight));
-        m_arrStaticHeight[HeadRow] = m_nHeadHeight;
-        m_arrStaticHeight[BodyRow] = StaticBodyHeight();
+        SetHeightForStatic(HeadRow, m_nHeadHeight);
         LayoutStrips();
     }
     return 1;
@@ -355,10 +337,8 @@ int CRptContainerControl::getTailHeight(QString& out)
 int CRptContainerControl::setTailHeight(const QString& text)
 {
     m_nTailHeight = formcontainers::PropertyInt(text);
-    if (CanRelayout()) {
-        m_arrStaticHeight[BodyRow] = StaticBodyHeight();
+    if (CanRelayout())
         LayoutStrips();
-    }
     return 1;
 }
 

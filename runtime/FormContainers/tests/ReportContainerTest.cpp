@@ -10,6 +10,7 @@
 #include "RuntimeInterfaces/PrintInfo.h"
 
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -143,6 +144,19 @@ TEST_F(ReportContainerLayout, HeightSettersMoveTheBodyAndTheTailTakesTheRest)
         POINT point{100, c.y};
         EXPECT_EQ(report->GetPaneNameFromPoint(&point), QString::fromLatin1(c.pane));
     }
+}
+
+TEST_F(ReportContainerLayout, ADraggedBarIsTheHeightTheScriptReads)
+{
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    // The bar under the title strip is the row of pixels at 51.
+    QTest::mousePress(report, Qt::LeftButton, {}, QPoint(100, 51));
+    QTest::mouseMove(report, QPoint(100, 71));
+    QTest::mouseRelease(report, Qt::LeftButton, {}, QPoint(100, 71));
+    EXPECT_EQ(Height("TitleHeight"), 70);
+    EXPECT_EQ(report->m_nTitleHeight, 70) << "the stored height follows the read";
+    EXPECT_EQ(Height("HeadHeight"), 30) << "the strip below the bar gives the room";
 }
 
 TEST_F(ReportContainerPrint, AGrowingChildPushesTheLaterOnesDown)

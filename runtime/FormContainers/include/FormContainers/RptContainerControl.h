@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FormContainers/CtrlContainerBase.h"
+#include "FormContainers/SplitterCtrl.h"
 #include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QString>
-#include <QWidget>
 
 class CRptStripWindow;
 
@@ -16,16 +16,21 @@ class CRptStripWindow;
 // that grow push the later ones down, and every page gets the title, head and tail
 // controls and the body controls that fall on it.
 //
-// The strips are stacked by the container itself, one-pixel bars between them and a
-// one-pixel border around them: title, head and body keep their heights, the tail takes
-// what is left.
-class KAVRA_EXPORT CRptContainerControl : public QWidget, public CCtrlContainerBase, public IWindowProc {
+// The strips are the rows of a static splitter, one-pixel bars between them and a
+// one-pixel frame around them: title, head and body keep their heights, the tail takes
+// what is left; a dragged bar changes the heights the script reads.
+class KAVRA_EXPORT CRptContainerControl : public SplitterCtrl, public CCtrlContainerBase, public IWindowProc {
 public:
     // The rows of the strips, top to bottom.
     enum Row { TitleRow = 0, HeadRow, BodyRow, TailRow, RowCount };
 
     CRptContainerControl();
     ~CRptContainerControl() override;
+
+    // ---- the splitter's metrics: one-pixel bars, no border of its own
+    int GetSplitterWidth(ISplitterCtrlRecalc* base) override { return 1; }
+    int GetSplitterHeight(ISplitterCtrlRecalc* base) override { return 1; }
+    int GetBorderWidth(ISplitterCtrlRecalc* base) override { return 0; }
 
     // ---- control and container operations
     void InitTypeLibrary() override;
@@ -82,12 +87,8 @@ public:
     // One printed page's body height in screen pixels, worked out when printing begins.
     int m_nBodyPageHeight = 0;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    // Places the strips at their static heights.
+    // Sets the static heights of title, head and body and lays the splitter out.
     void LayoutStrips();
     // The body's height for the control's height and the other strips.
     int StaticBodyHeight() const;
@@ -99,6 +100,4 @@ private:
     int ReadRowHeight(int row, int stored) const;
     CRptStripWindow* Strip(int row) const;
 
-    // The heights the strips of title, head and body keep; the tail takes the rest.
-    int m_arrStaticHeight[RowCount - 1] = {50, 50, 0};
 };
