@@ -325,8 +325,9 @@ TEST_F(ScrollPanelPrintScale, ScaleAndPagesForTheSheet)
         EXPECT_EQ(info.GetMaxPage(), c.maxPage);
         EXPECT_EQ(panel->m_nPageWidthOnScreen, 754);
         EXPECT_EQ(panel->m_nPageHeightOnScreen, 1066);
-        for (CContainerPane* pane : panel->GetPanes())
-            pane->m_arrCtrl.clear(), pane->m_mapCtrl.clear();
+        const QList<CCtrlBase*> added = panel->GetCurrentPane()->m_arrCtrl;
+        for (CCtrlBase* child : added)
+            panel->RemoveControl(child);
     }
 }
 
