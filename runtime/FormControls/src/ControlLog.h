@@ -12,3 +12,8 @@ inline constexpr const char* kRadioButtonLogSource = "StdRadioButtonCtrl";
 inline constexpr const char* kColorPickerLogSource = "StdColorPickerCtrl";
 inline constexpr const char* kComboLogSource = "StdComboCtrl";
 inline constexpr const char* kSimplePrintLogSource = "StdSimplePrint";
+
+// Web controls
+inline constexpr const char* kWebBrowserLogSource = "WebBrowser";
+inline constexpr const char* kNewWebLogSource = "StdNewWebCtrl";
+inline constexpr const char* kWebLogSource = "StdWebCtrl";

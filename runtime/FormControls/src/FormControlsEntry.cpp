@@ -15,6 +15,9 @@
 #include "FormControls/PushBtnCtrl.h"
 // Simple print
 #include "FormControls/StdSimplePrint.h"
+// Web controls
+#include "FormControls/StdNewWebCtrl.h"
+#include "FormControls/StdWebCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -49,8 +52,8 @@ const Row kRows[] = {
     {u"Standard.TimerCtrl.1", nullptr},
     {u"Standard.ActiveXWrap.1", nullptr},
     {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
-    {u"Standard.WebControl.1", nullptr},
-    {u"Standard.NewWebControl.1", nullptr},
+    {u"Standard.WebControl.1", make<CStdWebCtrl>},
+    {u"Standard.NewWebControl.1", make<CStdNewWebCtrl>},
     {u"Standard.DateTimeCtrl.1", nullptr},
     {u"Standard.DateTimeEdit.1", nullptr},
     {u"Standard.SubForm.1", make<CStdSubForm>},
