@@ -162,7 +162,7 @@ void CWebBrowser::StartWebView()
     auto* page = new HostPage(ProfileFor(folder), view);
     page->scriptDialogs = m_bScriptDialogs;
     view->setPage(page);
-    m_pWebView = view;
+    m_pNewView = view;
     connect(page, &QWebEnginePage::loadStarted, this, [this] { m_bNavigating = true; });
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool) {
         // Run whether the page loaded or failed.
@@ -176,15 +176,28 @@ void CWebBrowser::StartWebView()
     connect(view, &QWebEngineView::printRequested, view, [view] { PrintWithDialog(view); });
     FitToClient();
     view->show();
-    PostToUiThread(Ready);
+    // The view is ready for its owner from the posted step on, as a view that is created
+    // asynchronously would be.
+    QMetaObject::invokeMethod(
+        qApp,
+        [host = QPointer<CWebBrowser>(this)] {
+            if (!host || !host->m_pNewView)
+                return;
+            host->m_pWebView = host->m_pNewView;
+            const Callable ready = host->m_mapHandlers[Ready];
+            if (ready)
+                ready();
+        },
+        Qt::QueuedConnection);
 }
 
 void CWebBrowser::ReleaseWebView()
 {
-    if (!m_pWebView)
-        return;
-    QWebEngineView* view = m_pWebView.data();
+    QWebEngineView* view = m_pNewView.data();
+    m_pNewView = nullptr;
     m_pWebView = nullptr;
+    if (!view)
+        return;
     view->disconnect(this);
     view->page()->disconnect(this);
     delete view;
@@ -216,8 +229,8 @@ void CWebBrowser::PostToUiThread(BrowserEvent event)
 
 void CWebBrowser::FitToClient()
 {
-    if (m_pWebView)
-        m_pWebView->setGeometry(rect());
+    if (m_pNewView)
+        m_pNewView->setGeometry(rect());
 }
 
 void CWebBrowser::resizeEvent(QResizeEvent* event)

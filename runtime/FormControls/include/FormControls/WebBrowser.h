@@ -86,6 +86,8 @@ private:
     void ReportFailure(const QString& message, unsigned code);
 
     std::map<int, Callable> m_mapHandlers;
+    // The view made by StartWebView; the operations act on it once its owner was told.
+    QPointer<QWebEngineView> m_pNewView;
     QPointer<QWebEngineView> m_pWebView;
     bool m_bNavigating = false;
     QString m_strTitle;
