@@ -88,7 +88,8 @@ QWebEngineProfile* ProfileFor(const QString& folder)
     static QHash<QString, QPointer<QWebEngineProfile>> profiles;
     QPointer<QWebEngineProfile>& profile = profiles[folder];
     if (!profile) {
-        profile = new QWebEngineProfile(QFileInfo(folder).fileName(), qApp);
+        // Named for the user whose folder holds it.
+        profile = new QWebEngineProfile(QFileInfo(folder).dir().dirName(), qApp);
         profile->setPersistentStoragePath(folder);
         profile->setCachePath(folder + QStringLiteral("/Cache"));
     }
@@ -131,8 +132,9 @@ BOOL CWebBrowser::CreateHost(const CRect& rect, QWidget* parent, int id, Callabl
 {
     if (!parent)
         return FALSE;
+    // The id names no window here: the host is reached through its owner only.
+    Q_UNUSED(id);
     setParent(parent);
-    setProperty("controlId", id);
     setGeometry(rect.ToQRect());
     show();
     m_mapHandlers[Ready] = std::move(onReady);
