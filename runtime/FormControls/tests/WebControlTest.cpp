@@ -89,7 +89,8 @@ protected:
             value = v;
             done = true;
         });
-        QTest::qWaitFor([&] { return done; }, kWebWaitMs);
+        if (!QTest::qWaitFor([&] { return done; }, kWebWaitMs))
+            ADD_FAILURE() << "no answer from the page to " << script.toStdString();
         return value;
     }
     int Call(CCtrlBase& ctrl, const char* name, QVariantList args)
