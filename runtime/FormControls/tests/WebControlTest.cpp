@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 
 namespace {
 
@@ -252,10 +254,22 @@ TEST_F(StdWebControlTest, FirstPageReportsItsAddressDataAreHtmlAndTheDesignerSho
     EXPECT_EQ(NavEvents(), QStringList{Url("plain.html")}) << "the first page reports";
     EXPECT_EQ(property(web, "ShowScroll"), QStringLiteral("0"));
     EXPECT_EQ(web.GetWebWindow()->frameShadow(), QFrame::Sunken) << "Border on";
+    EXPECT_FALSE(browser->GetWebView()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
 
     ASSERT_EQ(setProperty(web, "URL", Url("two.html")), 1);
     ASSERT_TRUE(WaitForPage(browser, Url("two.html")));
     EXPECT_EQ(NavEvents(), (QStringList{Url("plain.html"), Url("two.html")}));
+    setProperty(web, "Border", QStringLiteral("0"));
+    setProperty(web, "ShowScroll", QStringLiteral("1"));
+    EXPECT_EQ(web.GetWebWindow()->frameShape(), QFrame::Panel) << "settings wait for the next page";
+    Call(web, "Reload", {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NavEvents().size() == 3; }, kWebWaitMs));
+    EXPECT_EQ(web.GetWebWindow()->frameShape(), QFrame::Panel) << "a reload is not a new address";
+    ASSERT_EQ(setProperty(web, "URL", Url("plain.html")), 1);
+    ASSERT_TRUE(WaitForPage(browser, Url("plain.html")));
+    EXPECT_EQ(web.GetWebWindow()->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(browser->GetWebView()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+    EXPECT_EQ(browser->GetViewBounds(), CRect(0, 0, 300, 200)) << "without the frame the view fills the window";
     EXPECT_TRUE(mainWindow.captions.isEmpty()) << "only the newer control shows titles";
 
     ASSERT_EQ(Call(web, "SetData", {QStringLiteral("A\n<i>B</i>")}), 1);
@@ -272,7 +286,7 @@ TEST_F(StdWebControlTest, FirstPageReportsItsAddressDataAreHtmlAndTheDesignerSho
     ASSERT_TRUE(QTest::qWaitFor([&] { return browser->GetSourceUrl().isEmpty() && !browser->IsLoading(); },
                                 kWebWaitMs));
     QTest::qWait(200);
-    EXPECT_EQ(NavEvents().size(), 2) << "about:blank raises no event";
+    EXPECT_EQ(NavEvents().size(), 4) << "about:blank raises no event";
 }
 
 TEST_F(WebControlHostTest, AViewThatCannotStartLeavesTheHostEmptyAndLateCallablesFindNoHost)
@@ -316,6 +330,21 @@ TEST_F(WebControlHostTest, AViewThatCannotStartLeavesTheHostEmptyAndLateCallable
     ASSERT_TRUE(WaitForView(&live));
     QTest::qWait(50);
     EXPECT_EQ(ready, 1);
+
+    // A failed navigation runs the callable once; an empty callable clears it.
+    int done = 0;
+    live.OpenUrl(Url("missing.html"), [&] { ++done; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done > 0; }, kWebWaitMs));
+    QTest::qWait(200);
+    EXPECT_EQ(done, 1);
+    live.OpenUrl(Url("two.html"), {});
+    ASSERT_TRUE(WaitForPage(&live, Url("two.html")));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(live.GetPageTitle(), QStringLiteral("Page Two"));
+    live.SetHostSize(0, 0);
+    EXPECT_EQ(live.GetViewBounds(), CRect(0, 0, 100, 100)) << "a host shrunk to nothing keeps the view's bounds";
+    live.SetHostSize(120, 90);
+    EXPECT_EQ(live.GetViewBounds(), CRect(0, 0, 120, 90));
     EXPECT_TRUE(QFileInfo(CWebBrowser::UserDataFolder()).isDir());
     EXPECT_TRUE(CWebBrowser::UserDataFolder().startsWith(dir.filePath("UserData/trader1")));
 }
