@@ -14,6 +14,30 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+namespace {
+
+constexpr int kPreviewDpi = 300;
+
+void RunModal(QDialog* preview)
+{
+    preview->exec();
+}
+
+CStdWebCtrl::PreviewRun& PreviewRunHook()
+{
+    static CStdWebCtrl::PreviewRun run = RunModal;
+    return run;
+}
+
+} // namespace
+
+CStdWebCtrl::PreviewRun CStdWebCtrl::SetPreviewRun(PreviewRun run)
+{
+    PreviewRun previous = PreviewRunHook();
+    PreviewRunHook() = run ? std::move(run) : PreviewRun(RunModal);
+    return previous;
+}
+
 CStdWebCtrl::CStdWebCtrl()
 {
     m_bIgnoreRMenu = 1;
@@ -79,6 +103,8 @@ int CStdWebCtrl::fnPrintPreView(void*, const QString&, void*&)
     const bool backgrounds = settings->testAttribute(QWebEngineSettings::PrintElementBackgrounds);
     settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
     QPrinter printer(QPrinter::HighResolution);
+    // The view prints page images: 300 dpi keeps text sharp without images of a gigabyte.
+    printer.setResolution(kPreviewDpi);
     QPrintPreviewDialog preview(&printer, view);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, view, [view](QPrinter* target) {
         // The preview paints synchronously; the view prints asynchronously.
@@ -90,7 +116,7 @@ int CStdWebCtrl::fnPrintPreView(void*, const QString&, void*&)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         preview.setGeometry(QRect(QPoint(10, 10), screen->availableGeometry().size()));
     const QPointer<QWebEngineView> alive(view);
-    preview.exec();
+    PreviewRunHook()(&preview);
     if (alive)
         settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, backgrounds);
     return 1;

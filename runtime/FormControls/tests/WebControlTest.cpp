@@ -7,9 +7,11 @@
 #include "Memory/MemoryImpl.h"
 #include "StdControlFixture.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEngineSettings>
@@ -221,7 +223,7 @@ TEST_F(NewWebControlTest, SetDataArrivesAsTextUnderThePrefix)
     EXPECT_TRUE(Eval(browser, QStringLiteral("document.body.innerText")).toString().startsWith(u"He said"));
 }
 
-TEST_F(StdWebControlTest, FirstPageReportsItsAddressDataAreHtmlAndTheDesignerShowsTheAddress)
+TEST_F(StdWebControlTest, FirstPageReportsItsAddressDataAreHtmlPreviewHasBackgroundsAndTheDesignerShowsTheAddress)
 {
     // In the designer both controls are a sunken box with the address; only the older one
     // follows a new address.
@@ -281,6 +283,28 @@ TEST_F(StdWebControlTest, FirstPageReportsItsAddressDataAreHtmlAndTheDesignerSho
               QStringLiteral("A<br><i>B</i>"));
     EXPECT_EQ(Eval(browser, QStringLiteral("document.querySelector('font').getAttribute('face')")).toString(),
               QStringLiteral("\u00B1\u00BC\u00B8\u00B2\u00C3\u00BC"));
+
+    // The preview prints the page with backgrounds; the page's own setting comes back.
+    QWebEngineSettings* settings = browser->GetWebView()->settings();
+    settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
+    QList<bool> backgroundsDuring;
+    int pages = -1;
+    QPoint placed;
+    const CStdWebCtrl::PreviewRun previousRun = CStdWebCtrl::SetPreviewRun([&](QDialog* preview) {
+        backgroundsDuring << settings->testAttribute(QWebEngineSettings::PrintElementBackgrounds);
+        placed = preview->geometry().topLeft();
+        preview->show();
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        if (widget && QTest::qWaitFor([&] { return widget->pageCount() > 0; }, kWebWaitMs))
+            pages = widget->pageCount();
+        preview->close();
+    });
+    EXPECT_EQ(Call(web, "PrintPreView", {}), 1);
+    CStdWebCtrl::SetPreviewRun(previousRun);
+    EXPECT_EQ(backgroundsDuring, QList<bool>{true});
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(placed, QPoint(10, 10));
+    EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::PrintElementBackgrounds));
 
     ASSERT_EQ(setProperty(web, "URL", QStringLiteral("about:blank")), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return browser->GetSourceUrl().isEmpty() && !browser->IsLoading(); },

@@ -3,6 +3,10 @@
 #include "FormControls/WebCtrlBase.h"
 #include "platform/Export.h"
 
+#include <functional>
+
+class QDialog;
+
 // The older web control of the screens ("Standard.WebControl.1"), on the same web-view
 // host. It opens its address as soon as the view is ready, and every completed page but
 // "about:blank" fires "OnNavComplete" with the page's address. "ShowScroll" and "Border"
@@ -11,6 +15,11 @@
 // backgrounds.
 class KAVRA_EXPORT CStdWebCtrl : public CWebCtrlBase {
 public:
+    // Shows the print preview until the user closes it; tests put their own in place of
+    // the modal run. Answers the one it replaces; an empty one restores the modal run.
+    using PreviewRun = std::function<void(QDialog* preview)>;
+    static PreviewRun SetPreviewRun(PreviewRun run);
+
     CStdWebCtrl();
     ~CStdWebCtrl() override;
 
