@@ -99,8 +99,9 @@ QWebEngineProfile* ProfileFor(const QString& folder)
 void PrintWithDialog(QWebEngineView* view)
 {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    const QPointer<QWebEngineView> alive(view);
     QPrintDialog dialog(printer.get(), view);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !alive)
         return;
     // The printer lives until the view has printed into it.
     QObject::connect(view, &QWebEngineView::printFinished, view, [printer](bool) {}, Qt::SingleShotConnection);
@@ -176,6 +177,13 @@ void CWebBrowser::StartWebView()
         PostToUiThread(TitleChanged);
     });
     connect(view, &QWebEngineView::printRequested, view, [view] { PrintWithDialog(view); });
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                CLog::SetInfo(__LINE__, kWebBrowserLogSource, CLog::LOG_ERROR);
+                CLog::Log("The page's process ended (status %d, exit code %d)", int(status), exitCode);
+            });
     FitToClient();
     view->show();
     // The view is ready for its owner from the posted step on, as a view that is created
