@@ -18,3 +18,6 @@ inline constexpr const char* kImageLogSource = "StdImageCtrl";
 inline constexpr const char* kProgressLogSource = "StdProgressCtrl";
 inline constexpr const char* kSliderLogSource = "StdSliderCtrl";
 inline constexpr const char* kTimerLogSource = "StdTimerCtrl";
+inline constexpr const char* kWebBrowserLogSource = "WebBrowser";
+inline constexpr const char* kNewWebLogSource = "StdNewWebCtrl";
+inline constexpr const char* kWebLogSource = "StdWebCtrl";

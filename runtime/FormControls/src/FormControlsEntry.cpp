@@ -17,6 +17,7 @@
 #include "FormControls/StdLabelCtrl.h"
 #include "FormControls/StdMarqueeCtrl.h"
 #include "FormControls/StdMaskEditCtrl.h"
+#include "FormControls/StdNewWebCtrl.h"
 #include "FormControls/StdProgressCtrl.h"
 #include "FormControls/StdRadioButtonCtrl.h"
 #include "FormControls/StdSimplePrint.h"
@@ -24,6 +25,7 @@
 #include "FormControls/StdSpinEditCtrl.h"
 #include "FormControls/StdSubForm.h"
 #include "FormControls/StdTimerCtrl.h"
+#include "FormControls/StdWebCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -58,8 +60,8 @@ const Row kRows[] = {
     {u"Standard.TimerCtrl.1", make<CStdTimerCtrl>},
     {u"Standard.ActiveXWrap.1", nullptr},
     {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
-    {u"Standard.WebControl.1", nullptr},
-    {u"Standard.NewWebControl.1", nullptr},
+    {u"Standard.WebControl.1", make<CStdWebCtrl>},
+    {u"Standard.NewWebControl.1", make<CStdNewWebCtrl>},
     {u"Standard.DateTimeCtrl.1", make<CStdDateTimeCtrl>},
     {u"Standard.DateTimeEdit.1", make<CStdDateTimeEdit>},
     {u"Standard.SubForm.1", make<CStdSubForm>},
