@@ -16,3 +16,7 @@ inline constexpr const char* kSimplePrintLogSource = "StdSimplePrint";
 // Masked edit and date picker
 inline constexpr const char* kMaskEditLogSource = "StdMaskEditCtrl";
 inline constexpr const char* kDateTimeLogSource = "StdDateTimeCtrl";
+
+// Menu bar and tree
+inline constexpr const char* kMenuBarLogSource = "StdMenuBarCtrl";
+inline constexpr const char* kTreeLogSource = "StdTreeCtrl";

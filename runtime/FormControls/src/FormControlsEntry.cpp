@@ -21,6 +21,9 @@
 // Masked edit and date picker
 #include "FormControls/StdDateTimeCtrl.h"
 #include "FormControls/StdMaskEditCtrl.h"
+// Menu bar and tree
+#include "FormControls/StdMenuBarCtrl.h"
+#include "FormControls/StdTreeCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -45,7 +48,7 @@ struct Row {
 
 // Searched in this order; the first exact, case-sensitive match makes the control.
 const Row kRows[] = {
-    {u"Standard.TreeCtrl.1", nullptr},
+    {u"Standard.TreeCtrl.1", make<CStdTreeCtrl>},
     {u"Standard.ButtonCtrl.1", make<CStdButtonCtrl>},
     {u"Standard.EditCtrl.1", make<CStdEditCtrl>},
     {u"Standard.CurEditCtrl.1", make<CStdCurEditCtrl>},
@@ -75,7 +78,7 @@ const Row kRows[] = {
     {u"Standard.Composite.1", make<CCompositeForm>},
     {u"Standard.MbyNForm.1", make<CMbyNForm>},
     {u"Standard.PushButton.1", make<CPushBtnCtrl>},
-    {u"Standard.MenuBarCtrl.1", nullptr},
+    {u"Standard.MenuBarCtrl.1", make<CStdMenuBarCtrl>},
 };
 
 const Row* findRow(const QString& typeId)
