@@ -137,9 +137,7 @@ void CStdTreeCtrl::OnCheckChanged(int handle)
     if (!HasRecord(target) && !GetTreeItemData(target))
         target = NextItem(target) ? NextItem(target) : target;
     SelectTreeItem(target);
-    if (!m_bMainMenu)
-        return;
-    // A menu folder's mark reaches every entry under it.
+    // A mark reaches every item under the marked one.
     const QSignalBlocker quiet(m_pWindow.data());
     const std::function<void(QTreeWidgetItem*)> markUnder = [&](QTreeWidgetItem* at) {
         for (int i = 0; i < at->childCount(); ++i) {
