@@ -4,6 +4,7 @@
 #include "CommonKit/UtilFunc.h"
 #include "ControlLog.h"
 #include "CtrlWindowOps.h"
+#include "IniFolder.h"
 #include "LogService/Log.h"
 #include "MemberProperty.h"
 #include "MenuBarWindow.h"
@@ -194,8 +195,7 @@ void CStdMenuBarCtrl::LoadData()
     if (!m_pWindow)
         return;
     RemoveAll();
-    const QString folder = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Ini"));
-    const QString path = ResolvePath(QStringLiteral("%1\\%2").arg(folder, m_strDataFile));
+    const QString path = ResolvePath(QStringLiteral("%1\\%2").arg(IniFolder(), m_strDataFile));
     // Only ".cmb" files hold menus; any other file leaves the menu empty.
     if (m_strDataFile.right(3).compare(QLatin1String("cmb"), Qt::CaseInsensitive) == 0)
         LoadCmbFile(path);
