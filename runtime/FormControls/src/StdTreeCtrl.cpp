@@ -9,6 +9,8 @@
 #include "TreeWindow.h"
 #include "platform/GdiColor.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QTreeWidgetItemIterator>
 
 using namespace formcontrols;
@@ -20,6 +22,7 @@ constexpr int kTypeRole = Qt::UserRole + 1;
 constexpr int kKeyRole = Qt::UserRole + 2;
 constexpr int kValueRole = Qt::UserRole + 3;
 constexpr int kImageRole = Qt::UserRole + 4;
+constexpr int kSelectedImageRole = Qt::UserRole + 5;
 
 } // namespace
 
@@ -49,7 +52,7 @@ void CStdTreeCtrl::InitTypeLibrary()
     CCtrlBindableBase::InitTypeLibrary();
     using C = CStdTreeCtrl;
     const QString look = QStringLiteral("Appearance");
-    AddMemberProperty(*this, "NormalImage", look, "s", 14, &C::m_strNormalImage, nullptr, {}, {},
+    AddMemberProperty(*this, "NormalImage", look, "s", 14, &C::m_strNormalImage, &C::LoadImageList, {}, {},
                       "Imagelist for noraml node");
     AddMethod("ExpandAll", "()", "", &C::fnExpandAll, "Call this function to expand all child items");
     AddMethod("LoadMainMenu", "()", "", &C::fnLoadMainMenu, "Load Mainmenu to control");
@@ -113,6 +116,7 @@ int CStdTreeCtrl::Create(HWND parent, IFormCtrl* form, int id)
     m_pWindow = window;
     ApplyFont(window, m_ZoomFont);
     ApplyColors();
+    LoadImageList();
     AttachWindow(window, this);
     window->setVisible(m_bShow || IsDesignMode());
     return 1;
@@ -155,6 +159,40 @@ void CStdTreeCtrl::ApplyCheckBoxes()
         else
             (*it)->setData(0, Qt::CheckStateRole, QVariant());
     }
+}
+
+void CStdTreeCtrl::LoadImageList()
+{
+    if (m_strNormalImage.isEmpty())
+        m_NormalImage.DeleteObject();
+    else
+        m_NormalImage.FromPropertyString(m_strNormalImage);
+    if (!m_pWindow)
+        return;
+    const int cell = m_NormalImage.GetHeight();
+    m_pWindow->setIconSize(QSize(cell, cell));
+    for (QTreeWidgetItemIterator it(m_pWindow); *it; ++it)
+        ApplyImages(*it);
+}
+
+void CStdTreeCtrl::ApplyImages(QTreeWidgetItem* item)
+{
+    const int cell = m_NormalImage.GetHeight();
+    const int cells = cell > 0 ? m_NormalImage.GetWidth() / cell : 0;
+    const auto cellAt = [&](int index) {
+        return QPixmap::fromImage(m_NormalImage.GetImage().copy(index * cell, 0, cell, cell));
+    };
+    const int normal = item->data(0, kImageRole).toInt();
+    int selected = item->data(0, kSelectedImageRole).toInt();
+    if (selected < 0)
+        selected = normal;
+    QIcon icon;
+    if (normal >= 0 && normal < cells)
+        icon.addPixmap(cellAt(normal), QIcon::Normal);
+    if (selected >= 0 && selected < cells)
+        icon.addPixmap(cellAt(selected), QIcon::Selected);
+    const QSignalBlocker quiet(m_pWindow.data());
+    item->setIcon(0, icon);
 }
 
 int CStdTreeCtrl::setBackColor(const QString& text)
@@ -228,7 +266,7 @@ QString CStdTreeCtrl::ValueOf(const QTreeWidgetItem* item)
 }
 
 QTreeWidgetItem* CStdTreeCtrl::AddItem(QTreeWidgetItem* parent, QTreeWidgetItem* after, const QString& type,
-                                       const QString& key, const QString& value, int image)
+                                       const QString& key, const QString& value, int image, int selectedImage)
 {
     if (!m_pWindow)
         return nullptr;
@@ -238,6 +276,8 @@ QTreeWidgetItem* CStdTreeCtrl::AddItem(QTreeWidgetItem* parent, QTreeWidgetItem*
     const int at = after && after->parent() == parent ? holder->indexOfChild(after) + 1 : holder->childCount();
     holder->insertChild(at < 0 ? holder->childCount() : at, item);
     item->setData(0, kImageRole, image);
+    item->setData(0, kSelectedImageRole, selectedImage);
+    ApplyImages(item);
     if (m_bCheckBox)
         item->setCheckState(0, Qt::Unchecked);
     if (!type.isNull())

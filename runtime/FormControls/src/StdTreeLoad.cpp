@@ -71,7 +71,10 @@ int CStdTreeCtrl::BuildFromFields(QTreeWidgetItem* parent, int first, int parent
         int image = -1;
         if (m_pNormalImages && r < m_pNormalImages->GetCount())
             image = int(m_pNormalImages->GetAtLong(r));
-        last = AddItem(parent, nullptr, QString(), QString(), m_pValues->GetFmtAt(r), image);
+        int selected = image;
+        if (m_pSelectedImages && r < m_pSelectedImages->GetCount())
+            selected = int(m_pSelectedImages->GetAtLong(r));
+        last = AddItem(parent, nullptr, QString(), QString(), m_pValues->GetFmtAt(r), image, selected);
         previous = level;
     }
     return count;

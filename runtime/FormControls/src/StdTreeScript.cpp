@@ -178,7 +178,7 @@ int CStdTreeCtrl::fnInsertItem(void* args, const QString& format, void*& result)
     QTreeWidgetItem* parent = ItemOf(v.value(5).toInt());
     QTreeWidgetItem* after = ItemOf(v.value(6).toInt());
     QTreeWidgetItem* item = AddItem(parent, after, v.value(0).toString(), v.value(1).toString(),
-                                    v.value(2).toString(), v.value(3).toInt());
+                                    v.value(2).toString(), v.value(3).toInt(), v.value(4).toInt());
     return ReturnHandle(item, result);
 }
 

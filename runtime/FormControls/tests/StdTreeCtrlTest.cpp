@@ -1,9 +1,11 @@
 #include "FormControls/StdTreeCtrl.h"
 
+#include "DataKeeper/MenuStore.h"
 #include "FakeField.h"
 #include "SqliteFileApplication.h"
 #include "StdControlFixture.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -218,6 +220,50 @@ TEST_F(StdTreeCtrlTest, MouseAndKeysRaiseTheItemEvents)
     Handle("InsertAdd", {"T", "C", "Inside"});
     tree.ItemOf(box)->setCheckState(0, Qt::Checked);
     EXPECT_TRUE(QTest::qWaitFor([&] { return tree.ItemOf(box)->child(0)->checkState(0) == Qt::Checked; }));
+}
+
+TEST_F(StdTreeCtrlTest, TheMainMenuIsSearchedByTitleAndTrCode)
+{
+    CMenuStore menu;
+    ASSERT_TRUE(menu.LoadFromText(
+        "<Menu><Item name=\"Market\">"
+        "<Item screen=\"0101\" tr=\"q0101\" name=\"Quote\" file=\"Quote.xml\" type=\"1\" kind=\"1\"/>"
+        "<Item screen=\"0102\" tr=\"q0102\" name=\"Code Lookup\" file=\"CodeLookup.xml\" type=\"1\" kind=\"1\"/>"
+        "</Item></Menu>"));
+    FakeApplication application;
+    application.menuStore = &menu;
+    form.application = &application;
+    Create();
+    Call("LoadMainMenu");
+    ASSERT_EQ(tree.GetTreeWindow()->topLevelItemCount(), 1);
+    EXPECT_EQ(tree.ItemCount(), 3);
+    Call("SelectItem", {-1});
+    EXPECT_EQ(Call("FindKey", {"Q0102"}).toString(), QStringLiteral("Q0102")) << "the TR code, upper-cased";
+    Call("SelectItem", {-1});
+    EXPECT_EQ(Call("FindItem", {"lookup"}).toString(), QStringLiteral("Code Lookup")) << "the title as it stands";
+    EXPECT_EQ(Call("FindAllItem", {"o"}).toString(), QStringLiteral("Quote|Code Lookup"));
+}
+
+TEST_F(StdTreeCtrlTest, ItemsShowTheirCellsOfTheImageList)
+{
+    QTemporaryDir dir;
+    QImage strip(32, 16, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 16; x < 32; ++x)
+            strip.setPixelColor(x, y, Qt::green);
+    }
+    const QString path = dir.filePath(QStringLiteral("nodes.png"));
+    ASSERT_TRUE(strip.save(path));
+    Create();
+    ASSERT_TRUE(tree.GetTypeInfo(QStringLiteral("NormalImage"))->setPropAsString(&tree, path));
+    const int folder = Handle("InsertItem", {"F", "k", "Folder", 1, 0});
+    const int plain = Handle("InsertItem", {"T", "k", "Plain", 5, 5});
+    const QImage shown = tree.ItemOf(folder)->icon(0).pixmap(16, 16).toImage();
+    EXPECT_EQ(shown.pixelColor(8, 8), QColor(Qt::green));
+    const QImage selected = tree.ItemOf(folder)->icon(0).pixmap(QSize(16, 16), QIcon::Selected).toImage();
+    EXPECT_EQ(selected.pixelColor(8, 8), QColor(Qt::red)) << "the selected image is its own cell";
+    EXPECT_TRUE(tree.ItemOf(plain)->icon(0).isNull()) << "a cell past the strip shows nothing";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormControls/CtrlBindableBase.h"
+#include "ResourceStore/BitmapRes.h"
 #include "ResourceStore/ColorRes.h"
 #include "platform/Export.h"
 #include "platform/Window.h"
@@ -43,8 +44,10 @@ public:
     // The item of a handle; null for 0 or a handle of a deleted item.
     QTreeWidgetItem* ItemOf(int handle) const;
     // Adds an item with a record under `parent` (null: the root) after `after` (null: last).
+    // A null type adds an item without a record. The images are cells of the "NormalImage"
+    // strip (-1 none; a negative selected image is the normal one).
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, QTreeWidgetItem* after, const QString& type,
-                             const QString& key, const QString& value, int image);
+                             const QString& key, const QString& value, int image, int selectedImage = -1);
     void SetRecord(QTreeWidgetItem* item, const QString& type, const QString& key, const QString& value);
     static bool HasRecord(const QTreeWidgetItem* item);
     static QString TypeOf(const QTreeWidgetItem* item);
@@ -111,6 +114,8 @@ public:
     bool m_bMainMenu = false;
     int m_bCheckBox = 0;
     QString m_strNormalImage;
+    // The image list: square cells side by side, as high as the picture.
+    CBitmapRes m_NormalImage;
     CColorRes m_clrSelBack;
     CColorRes m_clrSelFore;
     IField* m_pLevels = nullptr;
@@ -124,6 +129,8 @@ private:
     void DeleteWindow();
     void ApplyColors();
     void ApplyCheckBoxes();
+    void LoadImageList();
+    void ApplyImages(QTreeWidgetItem* item);
     void ForgetHandles(QTreeWidgetItem* item);
     // The compared text of FindItem and FindAllItem: the value, or the menu entry's title.
     QString SearchText(const QTreeWidgetItem* item) const;
