@@ -329,7 +329,11 @@ void CStdMenuBarCtrl::OnLButtonDown(int x, int y)
         m_nSelected = i;
         if (changed)
             RePaint(0);
+        // The handler may close the screen: the control is gone when its window is.
+        const QPointer<QWidget> alive = m_pWindow;
         EventCallV(QStringLiteral("OnClick"), nullptr, QStringLiteral("ss"), {m_arrCode[i], m_arrName[i]}, true);
+        if (!alive)
+            return;
     }
     m_bBusy = 0;
 }

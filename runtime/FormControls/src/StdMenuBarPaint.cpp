@@ -29,10 +29,15 @@ CRealRect CStdMenuBarCtrl::PaintRect(int i) const
     return r;
 }
 
+CRect CStdMenuBarCtrl::TextArea(const CRealRect& inner) const
+{
+    return CRect(inner.Left() + m_nPadLeft - 1, inner.Top() + m_nPadTop - 1, inner.Right() - (m_nPadRight + 1),
+                 inner.Bottom() - (m_nPadBottom + 1));
+}
+
 void CStdMenuBarCtrl::DrawItemText(QPainter* dc, const CRealRect& inner, const QString& name, COLORREF color)
 {
-    CRect text(inner.Left() + m_nPadLeft - 1, inner.Top() + m_nPadTop - 1, inner.Right() - (m_nPadRight + 1),
-               inner.Bottom() - (m_nPadBottom + 1));
+    CRect text = TextArea(inner);
     SetTextColor(dc, color);
     DrawText(dc, name, &text, DT_SINGLELINE | DT_VCENTER);
 }
@@ -76,11 +81,8 @@ void CStdMenuBarCtrl::OnPaint(QPainter* target, const CRect& client)
             r.DeflateRect(1, 1, -1, -1);
         }
         DrawItemText(dc, r, run ? I18NScreen(m_arrName[i]) : m_arrName[i], fore);
-        if (hovered && m_arrLevel[i] != QLatin1String("1")) {
-            CRect area(r.Left() + m_nPadLeft - 1, r.Top() + m_nPadTop - 1, r.Right() - (m_nPadRight + 1),
-                       r.Bottom() - (m_nPadBottom + 1));
-            DrawArrow(dc, area, fore);
-        }
+        if (hovered && m_arrLevel[i] != QLatin1String("1"))
+            DrawArrow(dc, TextArea(r), fore);
     }
 
     // The selected item is drawn last, over the others, whatever its level or state.
@@ -94,11 +96,8 @@ void CStdMenuBarCtrl::OnPaint(QPainter* target, const CRect& client)
         FillSolidRect(dc, outer.GetRect(), frame);
         FillSolidRect(dc, inner.GetRect(), back);
         DrawItemText(dc, inner, I18NScreen(m_arrName[m_nSelected]), fore);
-        if (m_arrLevel[m_nSelected] != QLatin1String("1")) {
-            CRect area(inner.Left() + m_nPadLeft - 1, inner.Top() + m_nPadTop - 1,
-                       inner.Right() - (m_nPadRight + 1), inner.Bottom() - (m_nPadBottom + 1));
-            DrawArrow(dc, area, m_clrForeSelect);
-        }
+        if (m_arrLevel[m_nSelected] != QLatin1String("1"))
+            DrawArrow(dc, TextArea(inner), m_clrForeSelect);
     }
 }
 

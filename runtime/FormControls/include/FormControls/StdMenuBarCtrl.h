@@ -109,6 +109,8 @@ private:
     int HitItem(int x, int y, bool shownOnly) const;
     // The zoomed rectangle, cut to the control's size.
     CRealRect PaintRect(int i) const;
+    // The text area of an item's inner rectangle, inside the padding.
+    CRect TextArea(const CRealRect& inner) const;
     void DrawItemText(QPainter* dc, const CRealRect& inner, const QString& name, COLORREF color);
 
     QPointer<QWidget> m_pWindow;
