@@ -16,8 +16,9 @@ class QPainter;
 // The vertical two-level menu of the screens ("Standard.MenuBarCtrl.1"): a column of
 // top-level items, each followed by its children, which a click on the top-level item
 // shows or hides (an accordion). A click on any item selects it and fires OnClick with
-// the item's code and name. Items come from a ".cmb" file of the "Ini" folder, one line
-// "level=code<DEL>name" each, and from the script's InsertMenu.
+// the item's code and name. Items come from a ".cmb" file of the "Ini" folder (Data when
+// the installation names none), one line "level=code<DEL>name" each in the ANSI code
+// page, and from the script's InsertMenu.
 //
 // An item is the entry at the same index of the five lists m_arrRect, m_arrShow,
 // m_arrLevel, m_arrName and m_arrCode; lists of different lengths count as no items.
