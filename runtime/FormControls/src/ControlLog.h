@@ -21,3 +21,5 @@ inline constexpr const char* kTimerLogSource = "StdTimerCtrl";
 inline constexpr const char* kWebBrowserLogSource = "WebBrowser";
 inline constexpr const char* kNewWebLogSource = "StdNewWebCtrl";
 inline constexpr const char* kWebLogSource = "StdWebCtrl";
+inline constexpr const char* kMenuBarLogSource = "StdMenuBarCtrl";
+inline constexpr const char* kTreeLogSource = "StdTreeCtrl";
