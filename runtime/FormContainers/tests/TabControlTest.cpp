@@ -2,7 +2,11 @@
 // clicks, captions and kept values.
 #include "FormTestSupport.h"
 
+#include "FakeApplication.h"
+#include "FakeComDialog.h"
 #include "FakeScriptBridge.h"
+
+#include "CommonKit/ContextMenu.h"
 
 #include "FormContainers/StdTabCtrl.h"
 #include "FormContainers/StdTabItem.h"
@@ -224,4 +228,41 @@ TEST_F(TabControlTest, AKeptCurItemSelectsAValidTabOnlyWhileValuesAreKept)
     const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
     EXPECT_TRUE(text.startsWith(QLatin1String("<tabctrl Name=\"tabs\" CurItem=\"1\">\n"))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QLatin1String("</tabctrl>\n"))) << text.toStdString();
+}
+
+TEST_F(TabControlTest, TheDesignersRenameAsksThePromptDialogForTheTabUnderTheClick)
+{
+    FakeApplication application;
+    FakeComDialog prompt;
+    application.dialogs.insert(QStringLiteral("Runtime.PromptDialog.1"), &prompt);
+    form->SetApplication(&application);
+    ASSERT_TRUE(LoadTabs());
+    const CPoint onSecond = CPoint(tabs->mapToGlobal(tabs->GetItemRect(1).ToQRect().center()).x(),
+                                   tabs->mapToGlobal(tabs->GetItemRect(1).ToQRect().center()).y());
+    // The entry is offered on a tab header only.
+    CContextMenu menu;
+    CPoint at = onSecond;
+    tabs->OnContextMenu(&menu, at);
+    ASSERT_EQ(menu.GetCount(), 1);
+    EXPECT_EQ(menu.GetText(0), QStringLiteral("Set Tab Name..."));
+    EXPECT_EQ(menu.GetCommand(0), 10);
+    CContextMenu none;
+    CPoint below(tabs->mapToGlobal(QPoint(100, 150)).x(), tabs->mapToGlobal(QPoint(100, 150)).y());
+    tabs->OnContextMenu(&none, below);
+    EXPECT_EQ(none.GetCount(), 0);
+
+    const struct {
+        int answer;
+        const char* caption;
+    } rows[] = {{2, "Tab1"}, {1, "Fills"}};
+    for (const auto& row : rows) {
+        prompt.modalResult = row.answer;
+        prompt.strings = {{QString(), QStringLiteral("Fills")}};
+        tabs->OnSetTabName(10, QString(), onSecond);
+        EXPECT_EQ(prompt.strings.value(QStringLiteral("OLDVALUE")), QStringLiteral("Tab1"));
+        EXPECT_EQ(prompt.strings.value(QStringLiteral("LAVEL")), QStringLiteral("Name"));
+        EXPECT_EQ(tabs->GetPage(1)->m_strText, QLatin1String(row.caption)) << row.answer;
+    }
+    EXPECT_EQ(application.destroyedDialogs.size(), 2);
+    form->SetApplication(nullptr);
 }
