@@ -11,6 +11,8 @@
 
 namespace {
 
+// The desktop's settings changed (the wheel setting among them).
+constexpr UINT kSettingChangeMessage = 0x001A;
 // The frame around a scrolling page's virtual area.
 constexpr COLORREF kScrollPageFrame = 0xC0C0C0;
 
@@ -106,9 +108,23 @@ CStdScrollTabItem::~CStdScrollTabItem() = default;
 
 LRESULT CStdScrollTabItem::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_ERASEBKGND)
+    // The scroll code in the low word, the thumb position in the high word; the other
+    // direction's code is 0xFF, which leaves it alone.
+    const UINT code = UINT(wParam) & 0xFFFF;
+    const UINT position = (UINT(wParam) >> 16) & 0xFFFF;
+    switch (message) {
+    case WM_ERASEBKGND:
         return 1;
-    return DefWindowProc(m_handle.Get(), message, wParam, lParam);
+    case WM_HSCROLL:
+        return OnScroll((code & 0xFF) | 0xFF00, position) ? 1 : 0;
+    case WM_VSCROLL:
+        return OnScroll(0xFF | ((code & 0xFF) << 8), position) ? 1 : 0;
+    case kSettingChangeMessage:
+        OnSettingChange();
+        return 0;
+    default:
+        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
+    }
 }
 
 void CStdScrollTabItem::paintEvent(QPaintEvent* event)

@@ -141,3 +141,20 @@ TEST(ScrollWindow, AScrollingPageFramesItsAreaInGrey)
     EXPECT_EQ(picture.pixelColor(401, 100), QColor(Qt::white));
     EXPECT_EQ(GetClassName(page.GetSafeHwnd()), QStringLiteral("Kavra.StdScrollTabItem.1"));
 }
+
+TEST(ScrollWindow, AScrollingPageTakesScrollMessagesOnItsHandleAndPublishesItsPosition)
+{
+    CStdScrollTabItem page;
+    page.resize(200, 150);
+    page.show();
+    page.SetScrollSizes(CSize(400, 300));
+    const HWND handle = page.GetSafeHwnd();
+    // Line down twice vertically (a line of 3), then a thumb track horizontally to 25.
+    SendMessage(handle, WM_VSCROLL, CScrollWindow::SB_LINEDOWN);
+    SendMessage(handle, WM_VSCROLL, CScrollWindow::SB_LINEDOWN);
+    SendMessage(handle, WM_HSCROLL, CScrollWindow::SB_THUMBTRACK | (25 << 16));
+    EXPECT_EQ(page.GetDeviceScrollPosition(), CPoint(25, 6));
+    // Controls on the page read the position from the page's handle.
+    EXPECT_EQ(GetScrollPos(handle, SB_HORZ), 25);
+    EXPECT_EQ(GetScrollPos(handle, SB_VERT), 6);
+}
