@@ -12,7 +12,7 @@
 namespace {
 
 // The indexes of the tab control's pages that show.
-QList<int> ShownPages(CStdTabCtrl* tabs)
+QList<int> VisibleTabPages(CStdTabCtrl* tabs)
 {
     QList<int> shown;
     for (int i = 0; i < tabs->GetPanes().size(); ++i) {
@@ -22,7 +22,7 @@ QList<int> ShownPages(CStdTabCtrl* tabs)
     return shown;
 }
 
-void ClickTab(CStdTabCtrl* tabs, int index)
+void ClickTabHeader(CStdTabCtrl* tabs, int index)
 {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->GetItemRect(index).ToQRect().center());
 }
@@ -45,17 +45,17 @@ TEST(Containers, TheContainersScreenSwitchesItsTabsByClickAndByScript)
     ASSERT_TRUE(status);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(tabs->GetItemCount(), 3);
-    EXPECT_EQ(ShownPages(tabs), QList<int>{0});
+    EXPECT_EQ(VisibleTabPages(tabs), QList<int>{0});
     // The controls of every page exist from the start.
     EXPECT_NE(form->FindControl(QStringLiteral("fillsText")), nullptr);
 
-    ClickTab(tabs, 1);
-    EXPECT_EQ(ShownPages(tabs), QList<int>{1});
+    ClickTabHeader(tabs, 1);
+    EXPECT_EQ(VisibleTabPages(tabs), QList<int>{1});
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("tab 0 1 Orders"); }))
         << TextOf(status).toStdString();
 
-    ClickTab(tabs, 0);
-    EXPECT_EQ(ShownPages(tabs), QList<int>{0});
+    ClickTabHeader(tabs, 0);
+    EXPECT_EQ(VisibleTabPages(tabs), QList<int>{0});
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("tab 1 0 Quote"); }))
         << TextOf(status).toStdString();
 
@@ -65,7 +65,7 @@ TEST(Containers, TheContainersScreenSwitchesItsTabsByClickAndByScript)
     QTest::mouseClick(showFills->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("tab 0 2 Fills"); }))
         << TextOf(status).toStdString();
-    EXPECT_EQ(ShownPages(tabs), QList<int>{2});
+    EXPECT_EQ(VisibleTabPages(tabs), QList<int>{2});
 
     // A click on the panel's own surface reaches its OnClick.
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(200, 60));

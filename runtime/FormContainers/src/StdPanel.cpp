@@ -1,10 +1,10 @@
 // The panel: creation, script members, painting, clicks, resizing and kept values.
 #include "FormContainers/StdPanel.h"
 
+#include "ContainerWindowCreate.h"
 #include "WindowMapping.h"
 
 #include "CommonKit/UtilFunc.h"
-#include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/ISkinPainter.h"
@@ -66,20 +66,11 @@ void CStdPanel::InitTypeLibrary()
 
 int CStdPanel::Create(HWND parent, IFormCtrl* form, int id)
 {
-    m_pFormCtrl = form;
-    if (form)
-        SetScript(form->GetScript());
     if (m_hWnd)
         DetachWindow();
-
-    QWidget* holder = WidgetOf(parent);
-    if (!holder) {
-        CLog::SetInfo(__LINE__, kPanelLogSource, CLog::LOG_ERROR);
-        CLog::Log("Cannot Create %s", GetClassNameW());
+    QWidget* holder = formcontainers::BeginContainerCreate(*this, parent, form, id, kPanelLogSource);
+    if (!holder)
         return 0;
-    }
-    m_hParentWnd = parent;
-    SetControlId(short(id));
     if (form)
         form->AdjustZoom(m_rcReal);
     setParent(holder);

@@ -3,7 +3,8 @@
 
 #include "FormContainers/StdTabItem.h"
 
-#include "LogService/Log.h"
+#include "ContainerWindowCreate.h"
+
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IScript.h"
@@ -64,23 +65,15 @@ CStdTabCtrl::~CStdTabCtrl()
 
 int CStdTabCtrl::Create(HWND parent, IFormCtrl* form, int id)
 {
-    m_pFormCtrl = form;
-    if (form)
-        SetScript(form->GetScript());
     if (m_hWnd)
         DetachWindow();
-
+    QWidget* holder = formcontainers::BeginContainerCreate(*this, parent, form, id, kTabLogSource);
+    if (!holder)
+        return 0;
+    // The window goes where the rectangle was before the form zoomed it.
     const CRect place = m_rcReal.GetRect();
     if (form)
         form->AdjustZoom(m_rcReal);
-    QWidget* holder = WidgetOf(parent);
-    if (!holder) {
-        CLog::SetInfo(__LINE__, kTabLogSource, CLog::LOG_ERROR);
-        CLog::Log("Cannot Create %s", GetClassNameW());
-        return 0;
-    }
-    m_hParentWnd = parent;
-    SetControlId(short(id));
     setParent(holder);
     setGeometry(place.ToQRect());
     setEnabled(m_bEnable != 0);

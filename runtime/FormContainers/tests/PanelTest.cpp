@@ -32,7 +32,7 @@ ContainerExports Exports()
             reinterpret_cast<PFN_DestroyFormControl>(GetProcAddress(module, "DestroyFormControl"))};
 }
 
-QStringList EventsOf(const FakeScript& engine)
+QStringList PanelEvents(const FakeScript& engine)
 {
     QStringList events;
     for (const auto& call : engine.calls)
@@ -163,16 +163,16 @@ TEST_F(PanelTest, AClickOnThePanelSelectsTheAreaFirstAndAClickOnAControlInsideOn
 
     engine.calls.clear();
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(EventsOf(engine), (QStringList{"panel1.OnSelectArea", "panel1.OnClick"}));
+    EXPECT_EQ(PanelEvents(engine), (QStringList{"panel1.OnSelectArea", "panel1.OnClick"}));
 
     engine.calls.clear();
     QTest::mouseClick(Control(QStringLiteral("inner"))->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(5, 5));
     // Innermost first; the outer panel is not clicked.
-    EXPECT_EQ(EventsOf(engine), (QStringList{"inner.OnSelectArea", "panel1.OnSelectArea", "inner.OnClick"}));
+    EXPECT_EQ(PanelEvents(engine), (QStringList{"inner.OnSelectArea", "panel1.OnSelectArea", "inner.OnClick"}));
 
     engine.calls.clear();
     QTest::mouseDClick(panel, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(EventsOf(engine).contains(QStringLiteral("panel1.OnDoubleClick")));
+    EXPECT_TRUE(PanelEvents(engine).contains(QStringLiteral("panel1.OnDoubleClick")));
 }
 
 TEST_F(PanelTest, HiddenOnlyWhileTheScriptRuns)
@@ -259,11 +259,5 @@ TEST_F(PanelTest, ADataSourceInsideAPanelOutlivesTheBoundControlOutsideIt)
     ASSERT_EQ(JournalOf(QStringLiteral("Subscribe")),
               (QStringList{QStringLiteral("Subscribe ds1 edit0 on"), QStringLiteral("Subscribe ds1 edit1 on")}));
 
-    Journal().clear();
-    DestroyForm();
-    const QStringList& journal = Journal();
-    ASSERT_FALSE(journal.isEmpty());
-    EXPECT_EQ(journal.last(), QStringLiteral("Destroy ds1"));
-    EXPECT_TRUE(journal.contains(QStringLiteral("Subscribe ds1 edit1 off")));
-    EXPECT_FALSE(journal.contains(QStringLiteral("Subscribe after destroy ds1")));
+    DestroyFormExpectingSourceLast(QStringLiteral("ds1"), {QStringLiteral("edit0"), QStringLiteral("edit1")});
 }

@@ -16,25 +16,31 @@ class IFormCtrl;
 // changes to the pane's controls. The owner sets the colour (the owner's BackColor, so
 // later changes show), the pane and the caption, and deletes the page with the pane.
 
+// What both pages keep of their owner: the colour, the pane, the caption, and the client
+// area as of the last size change.
+class KAVRA_EXPORT CPageWindowPart {
+public:
+    void SetBackColor(CColorRes* color) { m_pBackColor = color; }
+    void SetPane(CContainerPane* pane) { m_pPane = pane; }
+
+    CColorRes* m_pBackColor = nullptr;
+    CContainerPane* m_pPane = nullptr;
+    CRect m_rcLast;
+    // The tab control shows it as the tab's text; a scrolling page does not use it.
+    QString m_strText;
+};
+
 // A plain page ("Kavra.StdTabItem.1"): one per tab of a tab control, one per box side.
-class KAVRA_EXPORT CStdTabItem : public QWidget, public IWindowProc {
+class KAVRA_EXPORT CStdTabItem : public QWidget, public CPageWindowPart, public IWindowProc {
 public:
     explicit CStdTabItem(QWidget* parent = nullptr);
     ~CStdTabItem() override;
 
-    void SetBackColor(CColorRes* color) { m_pBackColor = color; }
-    void SetPane(CContainerPane* pane) { m_pPane = pane; }
     void SetForm(IFormCtrl* form) { m_pFormCtrl = form; }
     HWND GetSafeHwnd() const { return m_handle.Get(); }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    CColorRes* m_pBackColor = nullptr;
-    CContainerPane* m_pPane = nullptr;
-    // The client area as of the last size change.
-    CRect m_rcLast;
-    // The tab control shows it as the tab's text.
-    QString m_strText;
     QString m_strTransText;
     IFormCtrl* m_pFormCtrl = nullptr;
 
@@ -49,21 +55,14 @@ private:
 
 // A page with scroll bars ("Kavra.StdScrollTabItem.1"): draws a grey frame around its
 // virtual area, shifted by the scroll position.
-class KAVRA_EXPORT CStdScrollTabItem : public CScrollWindow, public IWindowProc {
+class KAVRA_EXPORT CStdScrollTabItem : public CScrollWindow, public CPageWindowPart, public IWindowProc {
 public:
     explicit CStdScrollTabItem(QWidget* parent = nullptr);
     ~CStdScrollTabItem() override;
 
-    void SetBackColor(CColorRes* color) { m_pBackColor = color; }
-    void SetPane(CContainerPane* pane) { m_pPane = pane; }
     HWND GetSafeHwnd() const { return m_handle.Get(); }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-    CColorRes* m_pBackColor = nullptr;
-    CContainerPane* m_pPane = nullptr;
-    CRect m_rcLast;
-    QString m_strText;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
