@@ -266,3 +266,73 @@ TEST_F(TabControlTest, TheDesignersRenameAsksThePromptDialogForTheTabUnderTheCli
     EXPECT_EQ(application.destroyedDialogs.size(), 2);
     form->SetApplication(nullptr);
 }
+
+TEST_F(TabControlTest, LinkInformationReachesTheCurrentPageAndEndsAtTheFirstControlThatKnowsAKey)
+{
+    const QString edit = QStringLiteral(R"(<Standard.EditCtrl.1 Name="%1" Width="80" Height="20" Text="-"
+                                           LinkInfoKey="code" LinkIOType="%2"/>)");
+    ASSERT_TRUE(Load(QStringLiteral(R"(<form Name="main" Width="400" Height="300"><controls><self>
+        <Standard.TabCtrl.1 Name="tabs" Width="300" Height="200"><controls>
+          <Tab0>%1%2%3</Tab0><Tab1>%4</Tab1>
+        </controls></Standard.TabCtrl.1></self></controls></form>)")
+                         .arg(edit.arg(QStringLiteral("sender"), QStringLiteral("1")),
+                              edit.arg(QStringLiteral("first"), QStringLiteral("2")),
+                              edit.arg(QStringLiteral("second"), QStringLiteral("2")),
+                              edit.arg(QStringLiteral("other"), QStringLiteral("2")))));
+    tabs = dynamic_cast<CStdTabCtrl*>(Control(QStringLiteral("tabs")));
+    ASSERT_TRUE(tabs);
+    const auto texts = [this] {
+        QStringList shown;
+        for (const char* name : {"sender", "first", "second", "other"}) {
+            CCtrlBase* control = Control(QLatin1String(name));
+            shown.append(control->GetTypeInfo(QStringLiteral("Text"))->getPropAsString(control));
+        }
+        return shown;
+    };
+    const struct {
+        int page;
+        const char* data;
+        QStringList texts;
+    } rows[] = {
+        // A line without keys ends the data.
+        {0, "\tlost\ncode\tA", {"-", "-", "-", "-"}},
+        // The first control that knows a key ends it, whether it receives or not.
+        {0, "price\tB\ncode\tC\ncode\tD", {"-", "-", "-", "-"}},
+        {1, "price\tB\ncode\tE\ncode\tF", {"-", "-", "-", "E"}},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(tabs->setCurItem(QString::number(row.page)), 1);
+        QString data = QLatin1String(row.data);
+        tabs->ApplyLinkInfo(nullptr, LINKINFO_SCOPE_FORM, data);
+        EXPECT_EQ(texts(), row.texts) << row.data;
+    }
+    // Without the sending control in front, the first receiver takes the value.
+    Control(QStringLiteral("sender"))->m_mapLinkKey.clear();
+    ASSERT_EQ(tabs->setCurItem(QStringLiteral("0")), 1);
+    QString data = QStringLiteral("code\tG");
+    tabs->ApplyLinkInfo(nullptr, LINKINFO_SCOPE_FORM, data);
+    EXPECT_EQ(texts(), (QStringList{"-", "G", "-", "E"}));
+}
+
+TEST_F(TabControlTest, TheTabRowIsTwentySixPixelsTallTimesTheZoomWithThePagesBelowIt)
+{
+    const struct {
+        double zoom;
+        int height;
+    } rows[] = {{1.0, 26}, {1.5, 39}};
+    for (const auto& row : rows) {
+        CZoomRate zoom(row.zoom);
+        Form()->SetZoomRate(zoom);
+        ASSERT_TRUE(LoadTabs());
+        host->show();
+        EXPECT_EQ(tabs->GetItemRect(0).Height(), row.height) << row.zoom;
+        // A size change lays the pages out again below the row.
+        tabs->resize(tabs->width() + 10, tabs->height() + 10);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(tabs->GetPage(i)->geometry(), QRect(0, row.height + 2, tabs->width(), tabs->height()))
+                << row.zoom << " page " << i;
+        }
+        TearDown();
+        SetUp();
+    }
+}
