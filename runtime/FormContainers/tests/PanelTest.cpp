@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -144,6 +145,35 @@ TEST_F(PanelTest, BorderTypesDrawTheirFrame)
         EXPECT_EQ(corner != QColor(Qt::white), row.frame) << row.border;
         if (row.flatColour)
             EXPECT_EQ(corner, QColor(Qt::red)) << row.border;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(PanelTest, TheBackgroundImageIsDrawnInsideTheFrameOrStretchedOverIt)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("red.bmp"));
+    QImage red(20, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(file));
+    const struct {
+        const char* attributes;
+        QPoint redAt;
+        QPoint whiteAt;
+    } rows[] = {
+        {R"(BorderType="0")", {19, 9}, {20, 10}},
+        {R"(BorderType="1")", {20, 10}, {21, 11}}, // inside the one-pixel frame
+        {R"(BorderType="0" Stretch="1")", {190, 110}, {-1, -1}},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(Load(PanelForm(QStringLiteral(R"(%1 BackColor="#FFFFFF" BorderColor="#0000FF" UseBaseImageDir="0"
+                                                      ImageFile="%2")")
+                                       .arg(QLatin1String(row.attributes), file))));
+        const QImage picture = Panel()->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(row.redAt), QColor(Qt::red)) << row.attributes;
+        if (row.whiteAt.x() >= 0)
+            EXPECT_EQ(picture.pixelColor(row.whiteAt), QColor(Qt::white)) << row.attributes;
         TearDown();
         SetUp();
     }
