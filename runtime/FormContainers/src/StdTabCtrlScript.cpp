@@ -7,6 +7,7 @@
 
 #include "CommonKit/ContextMenu.h"
 #include "CommonKit/UtilFunc.h"
+#include "CtrlRegistry/CtrlFactory.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -87,7 +88,16 @@ int CStdTabCtrl::setTabCount(const QString& text)
     for (int i = m_nTabCount - 1; i >= count && i >= 0; --i) {
         if (i < m_arrTabText.size())
             m_arrTabText.removeAt(i);
-        DeletePane(QStringLiteral("Tab%1").arg(i));
+        const QString name = QStringLiteral("Tab%1").arg(i);
+        // The page's controls go with it: their windows live on the page.
+        if (CContainerPane* pane = GetPane(name)) {
+            const QList<CCtrlBase*> controls = pane->m_arrCtrl;
+            for (CCtrlBase* control : controls) {
+                if (RemoveControl(pane, control))
+                    CCtrlFactory::DestroyControlFromFactory(control->GetTag(), control);
+            }
+        }
+        DeletePane(name);
     }
     for (int i = m_nTabCount; i < count; ++i) {
         const QString name = QStringLiteral("Tab%1").arg(i);

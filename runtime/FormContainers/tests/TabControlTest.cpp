@@ -113,8 +113,12 @@ TEST_F(TabControlTest, TheTabCountAppendsHiddenPagesAndDeletesFromTheEnd)
         EXPECT_EQ(ShownPages(), QList<int>{1}) << row.count;
         EXPECT_EQ(tabs->m_nCurItem, 1);
     }
-    // The controls of the remaining pages stay.
+    // The controls of the remaining pages stay; those of a deleted page go with it.
     EXPECT_NE(Control(QStringLiteral("b")), nullptr);
+    EXPECT_EQ(tabs->setTabCount(QStringLiteral("1")), 1);
+    EXPECT_EQ(Control(QStringLiteral("b")), nullptr);
+    EXPECT_TRUE(Journal().contains(QStringLiteral("Destroy b")));
+    EXPECT_NE(Control(QStringLiteral("a")), nullptr);
 }
 
 TEST_F(TabControlTest, CurItemSelectsSilentlyAndRefusesAnIndexOutsideTheTabs)
