@@ -223,7 +223,7 @@ void CScrollWindow::ScrollToDevicePosition(CPoint point)
 bool CScrollWindow::OnScroll(UINT code, UINT position, bool doScroll)
 {
     const CPoint old = GetDeviceScrollPosition();
-    const auto step = [&](UINT c, int pos, int line, int page, int bar) {
+    const auto step = [&](UINT c, int pos, int line, int page) {
         switch (c) {
         case SB_TOP:
             return 0;
@@ -240,7 +240,6 @@ bool CScrollWindow::OnScroll(UINT code, UINT position, bool doScroll)
         case SB_THUMBTRACK:
             return int(position);
         default:
-            (void)bar;
             return pos;
         }
     };
@@ -249,9 +248,9 @@ bool CScrollWindow::OnScroll(UINT code, UINT position, bool doScroll)
     int x = old.x;
     int y = old.y;
     if (horz != 0xFF)
-        x = step(horz, old.x, m_lineDev.cx, m_pageDev.cx, SB_HORZ);
+        x = step(horz, old.x, m_lineDev.cx, m_pageDev.cx);
     if (vert != 0xFF)
-        y = step(vert, old.y, m_lineDev.cy, m_pageDev.cy, SB_VERT);
+        y = step(vert, old.y, m_lineDev.cy, m_pageDev.cy);
     // The far end is limited by OnScrollBy, so only the difference must not overflow.
     const CSize by(int(std::clamp<long long>((long long)x - old.x, INT_MIN, INT_MAX)),
                    int(std::clamp<long long>((long long)y - old.y, INT_MIN, INT_MAX)));
