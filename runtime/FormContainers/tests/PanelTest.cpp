@@ -143,8 +143,9 @@ TEST_F(PanelTest, BorderTypesDrawTheirFrame)
         const QImage picture = Panel()->grab().toImage();
         const QColor corner = picture.pixelColor(0, 60);
         EXPECT_EQ(corner != QColor(Qt::white), row.frame) << row.border;
-        if (row.flatColour)
+        if (row.flatColour) {
             EXPECT_EQ(corner, QColor(Qt::red)) << row.border;
+        }
         TearDown();
         SetUp();
     }
@@ -172,8 +173,9 @@ TEST_F(PanelTest, TheBackgroundImageIsDrawnInsideTheFrameOrStretchedOverIt)
                                        .arg(QLatin1String(row.attributes), file))));
         const QImage picture = Panel()->grab().toImage();
         EXPECT_EQ(picture.pixelColor(row.redAt), QColor(Qt::red)) << row.attributes;
-        if (row.whiteAt.x() >= 0)
+        if (row.whiteAt.x() >= 0) {
             EXPECT_EQ(picture.pixelColor(row.whiteAt), QColor(Qt::white)) << row.attributes;
+        }
         TearDown();
         SetUp();
     }
