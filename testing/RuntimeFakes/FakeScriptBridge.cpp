@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int kMaxLetters = 8;
+// Enough for the longest member format of the controls ("siis|iiiisbs" has eleven).
+constexpr int kMaxLetters = 12;
 
 } // namespace
 
@@ -64,7 +65,8 @@ int FakeScriptBridge::ParseArgs(IScript* engine, void* args, const QString& form
         used.append(letter);
     }
     const std::u16string wideFormat = format.toStdU16String();
-    if (!engine->ParseArgs(args, wideFormat.c_str(), out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]))
+    if (!engine->ParseArgs(args, wideFormat.c_str(), out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7],
+                           out[8], out[9], out[10], out[11]))
         return 0;
     // Only the arguments the call carried.
     const qsizetype present = args ? static_cast<const QVariantList*>(args)->size() : 0;

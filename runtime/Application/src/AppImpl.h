@@ -12,6 +12,12 @@
 #include "RuntimeInterfaces/IScript.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
 #include <QDate>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -25,6 +31,7 @@ class CStdEditCtrl;
 class CDialogHandle;
 class CMemoryType;
 class QMessageBox;
+class IMenuItemData;
 struct ModuleHandle;
 
 // A script language the application has loaded: its engine library and the objects every
@@ -251,6 +258,71 @@ public:
     // answer's code is "00000".
     QString GetErrorMsgByCommHeader(const QString& formHandle, const QString& sourceName);
 
+    // ---- appforms: forms, dialogs and main-window commands of the script methods
+    // A form's handle text: decimal, or hexadecimal after "0x" (either case); 0 when it
+    // names no open form of this process.
+    HWND FormHandleFromText(const QString& text);
+    // Brings the frame of an open form to the top without moving it; FALSE for a handle
+    // of no open form or a form window without a parent.
+    BOOL RaiseFormWindow(HWND window);
+    // The enabled state of menu items by TR code (the menu table keeps none itself).
+    BOOL SetMenuEnabled(const QString& trCode, BOOL enable);
+    BOOL IsMenuEnabled(const QString& trCode) const { return !m_disabledMenus.contains(trCode); }
+    // Repaints the main window after the menu changed.
+    void RefreshMainMenu();
+    // The values a form dialog reads before it is shown: the window style (none for 0),
+    // the arguments, the title (the menu item's name when empty), the item's TR code and
+    // the position (a negative coordinate is left to the dialog).
+    static void SetFormDialogValues(IComDialog* dialog, DWORD style, const QString& args, const QString& title,
+                                    IMenuItemData* item, int left, int top);
+
+    // ---- appforms: desktop and system services of the script methods
+    // The desktop's common dialogs as the script methods ask for them.
+    struct SystemDialogRequest {
+        enum Kind { OpenFile, SaveFile, Color, Font };
+        Kind kind = OpenFile;
+        QString folder;
+        QString fileName;
+        QString extension;
+        // Qt's filter text ("Text (*.txt);;All (*.*)").
+        QString filter;
+        bool multiSelect = false;
+        QColor color;
+        QFont font;
+    };
+    struct SystemDialogAnswer {
+        bool accepted = false;
+        QStringList files;
+        QColor color;
+        QFont font;
+    };
+    using SystemDialogHook = std::function<SystemDialogAnswer(const SystemDialogRequest&)>;
+    // Tests answer the dialogs instead of showing them.
+    void SetSystemDialogHookForTests(SystemDialogHook hook) { m_systemDialogHook = std::move(hook); }
+    SystemDialogAnswer RunSystemDialog(const SystemDialogRequest& request);
+    // A filter of description and pattern pairs joined by "|" as Qt's filter text.
+    static QString FileDialogFilter(const QString& pairs);
+    // The IPv4 address and the hardware address ("%02X:..." six bytes) of the first adapter
+    // with a default gateway that does not begin with "0"; empty when none has one.
+    static QString ClientIPAddress();
+    static QString ClientMACAddress();
+    // The default gateway of an interface in a routing table of /proc/net/route's format,
+    // dotted; "0.0.0.0" when it has no default route.
+    static QString DefaultGatewayIn(const QByteArray& routeTable, const QString& interfaceName);
+    // "%d.%d" of a kernel release text ("6.1.0-18-amd64" gives "6.1"); empty when it does
+    // not start with two numbers.
+    static QString KernelVersionText(const QByteArray& release);
+    // The system's name for scripts: the running kernel's version; empty when unknown.
+    static QString OsVersionName();
+    // Opens a document with the desktop's program, or starts a program with strParam split
+    // into arguments as a command line would be, never through a shell. FALSE when
+    // nothing could be started.
+    static BOOL ShellExecuteFile(const QString& file, const QString& operation, const QString& parameters);
+    // Plays a wave file unless a sound plays already (the request is then dropped).
+    static void PlayWaveFile(const QString& path);
+    // The file of temporary values shared between screens: Data/tempdata.ini.
+    static QString TempValueFile();
+
 private:
     // ---- messages and link information to open forms
     // The open form whose window is that handle, or null.
@@ -323,10 +395,6 @@ private:
     void RunHistoryLines(const QString& path, const QStringList& lines, const QString& table,
                          const QStringList& columns, const char* failure);
 
-    // Answers the failure value of an operation this version does not provide, with a
-    // log line naming it.
-    static void NotAvailable(const char* operation);
-
     QWidget* m_pMainWnd = nullptr;
     CDataManager m_dataManager;
     CCiphersImpl m_ciphers;
@@ -357,4 +425,8 @@ private:
     // The LinkManager this object started last, so that a slow start is waited for
     // instead of starting a second one.
     qint64 m_startedLinkManager = 0;
+
+    // ---- appforms
+    QSet<QString> m_disabledMenus;
+    SystemDialogHook m_systemDialogHook;
 };

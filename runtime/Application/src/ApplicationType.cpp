@@ -109,11 +109,11 @@ QString TextOf(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-// The answer of a method whose service comes with a later version: a log line and failure.
-int NotAvailable(const char* method)
+// The answer of a registered row that no subject group gave a handler: a log line and failure.
+int NoHandler(const char* method)
 {
-    CLog::SetInfo(__LINE__, kApplicationTypeLogSource, CLog::LOG_WARNING);
-    CLog::Log("Application.%s is not available in this version.", method);
+    CLog::SetInfo(__LINE__, kApplicationTypeLogSource, CLog::LOG_ERROR);
+    CLog::Log("Application.%s has no handler.", method);
     return 0;
 }
 
@@ -142,11 +142,13 @@ void CApplicationType::InitTypeLibrary()
     for (const MethodRow& row : kMethods) {
         const char* name = row.name;
         AddMethodFn(TextOf(row.name), TextOf(row.signature), TextOf(row.format),
-                    [name](CTypeImpl*, void*, const QString&, void*&) { return NotAvailable(name); },
+                    [name](CTypeImpl*, void*, const QString&, void*&) { return NoHandler(name); },
                     TextOf(row.help));
     }
     AddConnectionMethods();
     AddSqlMethods();
     AddTextMethods();
     AddLookupMethods();
+    AddFormMethods();
+    AddSystemMethods();
 }

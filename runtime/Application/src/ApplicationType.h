@@ -15,9 +15,9 @@ class ICrypt2;
 // screen script sees it. One instance per loaded script language, made, bound and
 // published by the application object, which deletes it when it goes.
 //
-// Every method is registered with its signature, argument format and help text; the
-// methods whose services come with later versions fail with a log line (source
-// "ApplicationType") and no result.
+// Every method is registered in its order with its signature, argument format and help
+// text; the subject groups below then give each row its handler. A row left without one
+// would fail with a log line (source "ApplicationType") and no result.
 class CApplicationType : public CTypeImpl {
 public:
     CApplicationType();
@@ -55,6 +55,56 @@ private:
     int IsFuturesCode(void* args, const QString& format, void*& result);
     int GetInputCode(void* args, const QString& format, void*& result);
     int GetCodeName(void* args, const QString& format, void*& result);
+
+    // ---- appforms: forms, dialogs, message boxes and main-window commands
+    void AddFormMethods();
+    int AddForm(void* args, const QString& format, void*& result);
+    int OpenForm(void* args, const QString& format, void*& result);
+    int RunDialog(void* args, const QString& format, void*& result);
+    int RunDialogMain(void* args, const QString& format, void*& result);
+    int RunDialogHandle(void* args, const QString& format, void*& result);
+    int RunDialogModeless(void* args, const QString& format, void*& result);
+    int GetForms(void* args, const QString& format, void*& result);
+    int SendMessage(void* args, const QString& format, void*& result);
+    int RaiseForm(void* args, const QString& format, void*& result);
+    int ApplyReloadAccount(void* args, const QString& format, void*& result);
+    int MsgBox(void* args, const QString& format, void*& result);
+    int EnableMenu(void* args, const QString& format, void*& result);
+    int RefreshMainMenu(void* args, const QString& format, void*& result);
+    int GetMultiMsg(void* args, const QString& format, void*& result);
+    int BroadLinkInfo(void* args, const QString& format, void*& result);
+    int DoMainCommand(void* args, const QString& format, void*& result);
+    int GetVScreenNo(void* args, const QString& format, void*& result);
+    int UnlockMainProgram(void* args, const QString& format, void*& result);
+    int MessageBoxDlg(void* args, const QString& format, void*& result);
+    int SetFormLinkMenu(void* args, const QString& format, void*& result);
+    int ShowColorResource(void* args, const QString& format, void*& result);
+    int ShowWebBrowser(void* args, const QString& format, void*& result);
+    // The modal form dialogs: made by `kind` (0 plain, 1 under the main window, 2 under
+    // the window the first argument names), run, and their "ReturnValue" as the result.
+    int RunModalFormDialog(void* args, const QString& format, void*& result, int kind);
+    // An integer handed back to the calling script.
+    int ReturnInt(int value, void*& result);
+
+    // ---- appforms: desktop and system services
+    void AddSystemMethods();
+    int ShowFileDalog(void* args, const QString& format, void*& result);
+    int ShowColorDlg(void* args, const QString& format, void*& result);
+    int GetClientIP(void* args, const QString& format, void*& result);
+    int GetMACAddress(void* args, const QString& format, void*& result);
+    int GetOsVer(void* args, const QString& format, void*& result);
+    int ShellExecute(void* args, const QString& format, void*& result);
+    int Trace(void* args, const QString& format, void*& result);
+    int GetClipboard(void* args, const QString& format, void*& result);
+    int SetClipboard(void* args, const QString& format, void*& result);
+    int PlayWave(void* args, const QString& format, void*& result);
+    int ShowFontDlg(void* args, const QString& format, void*& result);
+    int GetRealFontSize(void* args, const QString& format, void*& result);
+    int SaveToTempFile(void* args, const QString& format, void*& result);
+    int LoadToTempFile(void* args, const QString& format, void*& result);
+    int WriteLogMsg(void* args, const QString& format, void*& result);
+    int SleepEx(void* args, const QString& format, void*& result);
+    int GetTextWidth(void* args, const QString& format, void*& result);
 
     // The arguments of a call; false (logged) when they do not fit the format.
     bool Unpack(void* args, const QString& format, QVariantList& values);

@@ -103,9 +103,18 @@ IComDialog* CAppImpl::RunFormDialog(HWND parentHandle, QWidget* parentWindow, bo
         return nullptr;
     }
 
-    DWORD dialogStyle = DWORD(style);
-    if (ownParent && title.isEmpty())
-        dialogStyle = kPopupStyle;
+    SetFormDialogValues(dialog, ownParent && title.isEmpty() ? kPopupStyle : DWORD(style), args, title, item, left,
+                        top);
+
+    if (QWidget* window = WidgetOfHandle(form->GetFormHwnd()))
+        window->show();
+    return dialog;
+}
+
+void CAppImpl::SetFormDialogValues(IComDialog* dialog, DWORD style, const QString& args, const QString& title,
+                                   IMenuItemData* item, int left, int top)
+{
+    DWORD dialogStyle = style;
     if (dialogStyle != 0)
         dialog->SetValuePtr(QStringLiteral("STYLE"), &dialogStyle);
     if (!args.isEmpty())
@@ -120,10 +129,6 @@ IComDialog* CAppImpl::RunFormDialog(HWND parentHandle, QWidget* parentWindow, bo
         dialog->SetValueLong(QStringLiteral("Top"), top);
     if (left >= 0)
         dialog->SetValueLong(QStringLiteral("Left"), left);
-
-    if (QWidget* window = WidgetOfHandle(form->GetFormHwnd()))
-        window->show();
-    return dialog;
 }
 
 void CAppImpl::ShowModelessDialogs(BOOL show)

@@ -202,15 +202,14 @@ TEST_F(ScriptEngines, MemoryMembersForwardToTheConfigurationMemory)
     app->DestroyScriptEngine(engine, QStringLiteral("Python"));
 }
 
-TEST_F(ScriptEngines, ApplicationMethodsOfLaterVersionsFailWithALogLine)
+TEST_F(ScriptEngines, ApplicationMethodsWithMissingArgumentsFailWithALogLine)
 {
     IScript* engine = app->CreateScriptEngine(QStringLiteral("Python"));
     ASSERT_TRUE(engine);
     LogCapture log;
-    EXPECT_EQ(CallF(engine, QStringLiteral("def f():\n    return repr(Application.AddForm('0101'))\n")),
+    EXPECT_EQ(CallF(engine, QStringLiteral("def f():\n    return repr(Application.AddForm())\n")),
               QStringLiteral("None"));
-    EXPECT_TRUE(log.Texts(QStringLiteral("ApplicationType"))
-                    .contains(QStringLiteral("Application.AddForm is not available in this version.")));
+    EXPECT_TRUE(log.Texts(QStringLiteral("ApplicationType")).contains(QStringLiteral("Argument Parsing Error")));
     app->DestroyScriptEngine(engine, QStringLiteral("Python"));
 }
 

@@ -7,6 +7,8 @@
 // ---- panels
 #include "FormContainers/StdPanel.h"
 #include "FormContainers/StdTabCtrl.h"
+// ---- boxes
+#include "FormContainers/StdBox.h"
 
 #include <QString>
 
@@ -22,6 +24,17 @@ CCtrlContainerBase* makeContainer()
     return new (std::nothrow) T;
 }
 
+// The boxes come from their own table, which makes them by the same ids.
+CCtrlContainerBase* makeHBox()
+{
+    return dynamic_cast<CCtrlContainerBase*>(CreateBoxControl(QStringLiteral("Standard.HBox.1")));
+}
+
+CCtrlContainerBase* makeVBox()
+{
+    return dynamic_cast<CCtrlContainerBase*>(CreateBoxControl(QStringLiteral("Standard.VBox.1")));
+}
+
 struct ContainerRow {
     const char16_t* typeId;
     // Null while the control is not built: the id is then refused like an unknown one.
@@ -33,8 +46,8 @@ const ContainerRow kContainerRows[] = {
     {u"Standard.Panel.1", makeContainer<CStdPanel>},
     {u"Standard.ScrollPanel.1", nullptr},
     {u"Standard.TabCtrl.1", makeContainer<CStdTabCtrl>},
-    {u"Standard.HBox.1", nullptr},
-    {u"Standard.VBox.1", nullptr},
+    {u"Standard.HBox.1", makeHBox},
+    {u"Standard.VBox.1", makeVBox},
     {u"Report.Container.1", nullptr},
 };
 

@@ -53,6 +53,8 @@ TEST(ContainerFactory, MakesEachBuiltContainerByItsExactIdAndRefusesTheRestWithO
     } rows[] = {
         {u"Standard.Panel.1", "Standard.Panel.1"},
         {u"Standard.TabCtrl.1", "Standard.TabCtrl.1"},
+        {u"Standard.HBox.1", "Standard.HBox.1"},
+        {u"Standard.VBox.1", "Standard.VBox.1"},
         {u"standard.panel.1", nullptr},
         {u"Standard.TabCtrl.2", nullptr},
         {u"Standard.EditCtrl.1", nullptr}, // the control library's, not this one's

@@ -5,13 +5,16 @@ inline constexpr const char* kCtrlBaseLogSource = "CtrlBase";
 inline constexpr const char* kBindableLogSource = "CtrlBindableBase";
 inline constexpr const char* kEditLogSource = "StdEditCtrl";
 inline constexpr const char* kButtonLogSource = "StdButtonCtrl";
-
-// Push-button bar
 inline constexpr const char* kPushBtnLogSource = "PushBtnCtrl";
-// ---- choice controls
 inline constexpr const char* kCheckBoxLogSource = "StdCheckBoxCtrl";
 inline constexpr const char* kRadioButtonLogSource = "StdRadioButtonCtrl";
 inline constexpr const char* kColorPickerLogSource = "StdColorPickerCtrl";
-
-// Combo box
 inline constexpr const char* kComboLogSource = "StdComboCtrl";
+inline constexpr const char* kSimplePrintLogSource = "StdSimplePrint";
+inline constexpr const char* kMaskEditLogSource = "StdMaskEditCtrl";
+inline constexpr const char* kDateTimeLogSource = "StdDateTimeCtrl";
+inline constexpr const char* kMarqueeLogSource = "StdMarqueeCtrl";
+inline constexpr const char* kImageLogSource = "StdImageCtrl";
+inline constexpr const char* kProgressLogSource = "StdProgressCtrl";
+inline constexpr const char* kSliderLogSource = "StdSliderCtrl";
+inline constexpr const char* kTimerLogSource = "StdTimerCtrl";

@@ -2,17 +2,28 @@
 
 #include "FormControls/CompositeForm.h"
 #include "FormControls/CtrlBase.h"
+#include "FormControls/MbyNForm.h"
+#include "FormControls/PushBtnCtrl.h"
 #include "FormControls/StdButtonCtrl.h"
 #include "FormControls/StdCheckBoxCtrl.h"
 #include "FormControls/StdColorPickerCtrl.h"
 #include "FormControls/StdComboCtrl.h"
+#include "FormControls/StdCurEditCtrl.h"
+#include "FormControls/StdDateTimeCtrl.h"
+#include "FormControls/StdDateTimeEdit.h"
 #include "FormControls/StdEditCtrl.h"
+#include "FormControls/StdImageCtrl.h"
+#include "FormControls/StdIpAddressCtrl.h"
 #include "FormControls/StdLabelCtrl.h"
+#include "FormControls/StdMarqueeCtrl.h"
+#include "FormControls/StdMaskEditCtrl.h"
+#include "FormControls/StdProgressCtrl.h"
 #include "FormControls/StdRadioButtonCtrl.h"
+#include "FormControls/StdSimplePrint.h"
+#include "FormControls/StdSliderCtrl.h"
+#include "FormControls/StdSpinEditCtrl.h"
 #include "FormControls/StdSubForm.h"
-#include "FormControls/MbyNForm.h"
-// Push-button bar
-#include "FormControls/PushBtnCtrl.h"
+#include "FormControls/StdTimerCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -40,30 +51,30 @@ const Row kRows[] = {
     {u"Standard.TreeCtrl.1", nullptr},
     {u"Standard.ButtonCtrl.1", make<CStdButtonCtrl>},
     {u"Standard.EditCtrl.1", make<CStdEditCtrl>},
-    {u"Standard.CurEditCtrl.1", nullptr},
-    {u"Standard.IPAddressCtrl.1", nullptr},
+    {u"Standard.CurEditCtrl.1", make<CStdCurEditCtrl>},
+    {u"Standard.IPAddressCtrl.1", make<CStdIpAddressCtrl>},
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
     {u"Standard.ComboCtrl.1", make<CStdComboCtrl>},
-    {u"Standard.TimerCtrl.1", nullptr},
+    {u"Standard.TimerCtrl.1", make<CStdTimerCtrl>},
     {u"Standard.ActiveXWrap.1", nullptr},
     {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
     {u"Standard.WebControl.1", nullptr},
     {u"Standard.NewWebControl.1", nullptr},
-    {u"Standard.DateTimeCtrl.1", nullptr},
-    {u"Standard.DateTimeEdit.1", nullptr},
+    {u"Standard.DateTimeCtrl.1", make<CStdDateTimeCtrl>},
+    {u"Standard.DateTimeEdit.1", make<CStdDateTimeEdit>},
     {u"Standard.SubForm.1", make<CStdSubForm>},
-    {u"Standard.ImageCtrl.1", nullptr},
-    {u"Standard.MaskEditCtrl.1", nullptr},
-    {u"Standard.SimplePrint.1", nullptr},
-    {u"Standard.ProgressCtrl.1", nullptr},
-    {u"Standard.SliderCtrl.1", nullptr},
+    {u"Standard.ImageCtrl.1", make<CStdImageCtrl>},
+    {u"Standard.MaskEditCtrl.1", make<CStdMaskEditCtrl>},
+    {u"Standard.SimplePrint.1", make<CStdSimplePrint>},
+    {u"Standard.ProgressCtrl.1", make<CStdProgressCtrl>},
+    {u"Standard.SliderCtrl.1", make<CStdSliderCtrl>},
     {u"Standard.RadioBoxCtrl.1", make<CStdRadioButtonCtrl>},
     {u"Standard.ShapeCtrl.1", nullptr},
     {u"Standard.BarChartCtrl.1", nullptr},
     {u"Standard.AnalogMeterCtrl.1", nullptr},
-    {u"Standard.SpinEditCtrl.1", nullptr},
+    {u"Standard.SpinEditCtrl.1", make<CStdSpinEditCtrl>},
     {u"Standard.ColorPickerCtrl.1", make<CStdColorPickerCtrl>},
-    {u"Standard.MarqueeCtrl.1", nullptr},
+    {u"Standard.MarqueeCtrl.1", make<CStdMarqueeCtrl>},
     {u"Standard.Composite.1", make<CCompositeForm>},
     {u"Standard.MbyNForm.1", make<CMbyNForm>},
     {u"Standard.PushButton.1", make<CPushBtnCtrl>},

@@ -18,6 +18,18 @@
 
 #include <ostream>
 
+// The menu table the menu dialogs' tests load: two folders of two screens each.
+inline const char kDialogTestMenu[] = R"(<Menu>
+  <Item name="Market">
+    <Item screen="0101" tr="0101" name="Quote" file="Quote.xml" type="1" kind="1"/>
+    <Item screen="0102" tr="0102" name="Quote Chart" file="Chart.xml" type="1" kind="1"/>
+  </Item>
+  <Item name="Orders">
+    <Item screen="0201" tr="0201" name="Order Entry" file="OrderEntry.xml" type="1" kind="1"/>
+    <Item screen="0202" tr="0202" name="Order Book" file="OrderBook.xml" type="1" kind="1"/>
+  </Item>
+</Menu>)";
+
 // Readable values in test failures.
 inline void PrintTo(const CRect& rect, std::ostream* os)
 {

@@ -8,21 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-const char kEnvOptionMenu[] = R"(<Menu>
-  <Item name="Market">
-    <Item screen="0101" tr="0101" name="Quote" file="Quote.xml" type="1" kind="1"/>
-    <Item screen="0102" tr="0102" name="Quote Chart" file="Chart.xml" type="1" kind="1"/>
-  </Item>
-  <Item name="Orders">
-    <Item screen="0201" tr="0201" name="Order Entry" file="OrderEntry.xml" type="1" kind="1"/>
-    <Item screen="0202" tr="0202" name="Order Book" file="OrderBook.xml" type="1" kind="1"/>
-  </Item>
-</Menu>)";
-
-} // namespace
-
 void EnvOptionTest::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
@@ -30,7 +15,7 @@ void EnvOptionTest::SetUp()
     previousUser = CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("USERID"));
     CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("UserData"), folder.path());
     CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("USERID"), QStringLiteral("tester"));
-    ASSERT_TRUE(menu.LoadFromText(kEnvOptionMenu));
+    ASSERT_TRUE(menu.LoadFromText(kDialogTestMenu));
     ASSERT_TRUE(favorites.Load());
     hotKeys.Load(menu);
     app.menuStore = &menu;

@@ -22,17 +22,6 @@ namespace {
 
 const char kTypeId[] = "Runtime.LinkFormDlg.1";
 
-const char kMenu[] = R"(<Menu>
-  <Item name="Market">
-    <Item screen="0101" tr="0101" name="Quote" file="Quote.xml" type="1" kind="1"/>
-    <Item screen="0102" tr="0102" name="Quote Chart" file="Chart.xml" type="1" kind="1"/>
-  </Item>
-  <Item name="Orders">
-    <Item screen="0201" tr="0201" name="Order Entry" file="OrderEntry.xml" type="1" kind="1"/>
-    <Item screen="0202" tr="0202" name="Order Book" file="OrderBook.xml" type="1" kind="1"/>
-  </Item>
-</Menu>)";
-
 QStringList childTexts(const QTreeWidgetItem* parent)
 {
     QStringList texts;
@@ -45,7 +34,7 @@ class LinkFormDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(menu.LoadFromText(kMenu));
+        ASSERT_TRUE(menu.LoadFromText(kDialogTestMenu));
         app.menuStore = &menu;
         app.userFormLinks = &links;
         previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {

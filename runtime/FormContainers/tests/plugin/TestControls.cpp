@@ -4,6 +4,8 @@
 
 #include "TestJournal.h"
 
+#include "FormContainers/StdBox.h"
+
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IScript.h"
 #include "platform/Export.h"
@@ -201,15 +203,21 @@ KAVRA_EXTERN_C ITypeImpl* CreateFormControl(const char16_t* typeId)
         return new CTestDataSourceCtrl;
     if (id == QLatin1String("Test.Global.1"))
         return new CTypeImpl; // a script object that is no control
+    // Boxes: made by FormContainers' own table, so that forms of the tests can hold them.
+    if (ITypeImpl* box = CreateBoxControl(id))
+        return box;
     return nullptr;
 }
 
-KAVRA_EXTERN_C void DestroyFormControl(const char16_t*, ITypeImpl* control)
+KAVRA_EXTERN_C void DestroyFormControl(const char16_t* typeId, ITypeImpl* control)
 {
     if (!control)
         return;
     auto* ctrl = dynamic_cast<CCtrlBase*>(control);
     Note(QStringLiteral("Destroy ") + (ctrl ? ctrl->GetName() : QStringLiteral("(object)")));
+    // Boxes go back to the table that made them.
+    if (DestroyBoxControl(QString::fromUtf16(typeId), control))
+        return;
     delete control;
 }
 

@@ -1,0 +1,98 @@
+// The edit controls screen of the sample (0203) in the running terminal, end to end: opened
+// from the menu "Orders" of the main frame logged in against the trading-server double, its
+// ticker scrolls the headlines the screen's script added and names a clicked one, its logo
+// shows the sample's picture, its timer counts ticks into a label and the progress bar, and
+// a key on its slider shows the new value beside it.
+#include "SampleRunSupport.h"
+
+#include "FormControls/StdImageCtrl.h"
+#include "FormControls/StdMarqueeCtrl.h"
+#include "FormControls/StdProgressCtrl.h"
+#include "FormControls/StdSliderCtrl.h"
+#include "FormControls/StdTimerCtrl.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+
+namespace {
+
+template <typename T>
+T* EditControl(IFormCtrl* form, const char* name)
+{
+    return form ? dynamic_cast<T*>(form->FindControl(QString::fromLatin1(name))) : nullptr;
+}
+
+QString PropertyOf(CCtrlBase* control, const char* name)
+{
+    CTypeInfo* info = control ? control->GetTypeInfo(QString::fromLatin1(name)) : nullptr;
+    return info ? info->getPropAsString(control) : QString();
+}
+
+} // namespace
+
+TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0203"),
+                                                     QStringLiteral("Edit Controls"));
+    ASSERT_TRUE(screen);
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+
+    // The ticker holds the script's headlines and moves them.
+    auto* news = EditControl<CStdMarqueeCtrl>(form, "news");
+    ASSERT_TRUE(news && news->Window());
+    EXPECT_EQ(news->m_arrTexts.size(), 3);
+    EXPECT_TRUE(news->IsScrolling());
+    const int offset = news->m_nOffset;
+    EXPECT_TRUE(WaitUntil([&] { return news->m_nOffset != offset; })) << "the ticker does not move";
+
+    // The logo is the sample's picture.
+    auto* logo = EditControl<CStdImageCtrl>(form, "logo");
+    ASSERT_TRUE(logo && logo->Window());
+    ASSERT_TRUE(logo->m_bmpImage.GetSafeHandle()) << "Image/EditControls.png did not load";
+    EXPECT_EQ(logo->m_bmpImage.GetSize(), QSize(32, 32));
+    EXPECT_TRUE(logo->Window()->isVisible());
+
+    // The timer ticks once a second: the label counts and the bar fills.
+    auto* clock = EditControl<CStdTimerCtrl>(form, "clock");
+    ASSERT_TRUE(clock && clock->Window());
+    EXPECT_FALSE(clock->Window()->isVisible()) << "a running screen hides the timer";
+    CCtrlBase* ticks = form->FindControl(QStringLiteral("tickLabel"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(ticks) == QStringLiteral("Ticks: 2"); }, 8000)) << TextOf(ticks).toStdString();
+    auto* progress = EditControl<CStdProgressCtrl>(form, "progress");
+    ASSERT_TRUE(progress && progress->Window());
+    EXPECT_GE(progress->Window()->value(), 2);
+
+    // A key on the slider moves it and the label beside it follows.
+    auto* slider = EditControl<CStdSliderCtrl>(form, "slider");
+    ASSERT_TRUE(slider && slider->Window());
+    slider->Window()->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return slider->Window()->hasFocus(); }));
+    PressKey(Qt::Key_End);
+    EXPECT_EQ(PropertyOf(slider, "CurPos"), QStringLiteral("100"));
+    CCtrlBase* sliderLabel = form->FindControl(QStringLiteral("sliderLabel"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(sliderLabel) == QStringLiteral("Slider: 100"); })) << TextOf(sliderLabel).toStdString();
+
+    // A click on a headline names it: once one is wholly in sight the mouse rests on it,
+    // which holds the strip still, and clicks.
+    QWidget* strip = news->Window();
+    QString headline;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const MarqueeWalk::Place& place : news->Walk().shown) {
+            if (place.rect.left < 0 || place.rect.right >= strip->contentsRect().width())
+                continue;
+            const QPoint at = strip->contentsRect().topLeft()
+                              + QPoint((place.rect.left + place.rect.right) / 2, strip->height() / 2 - 1);
+            QTest::mouseMove(strip, at);
+            if (!news->m_bMouseOver)
+                return false;
+            QTest::mouseClick(strip, Qt::LeftButton, {}, at);
+            headline = news->m_arrTexts.at(place.index);
+            return true;
+        }
+        return false;
+    })) << "no headline wholly in sight";
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status).endsWith(headline); })) << TextOf(status).toStdString() << " / " << headline.toStdString();
+    EXPECT_TRUE(TextOf(status).startsWith(QStringLiteral("News "))) << TextOf(status).toStdString();
+}
