@@ -340,3 +340,28 @@ TEST_F(TabControlTest, TheTabRowIsTwentySixPixelsTallTimesTheZoomWithThePagesBel
         SetUp();
     }
 }
+
+TEST(TabControlPage, TheFirstSizeChangeIsTheWholeSizeAndAZoomingFormMovesNothingThroughThePage)
+{
+    CCtrlBase control;
+    control.m_nHAnchor = 2; // stretches with its parent
+    control.m_rcReal = CRealRect(0, 0, 50, 20);
+    CContainerPane pane(QStringLiteral("Tab0"), 0);
+    pane.m_arrCtrl.append(&control);
+    const struct {
+        int width;
+        bool zooming;
+        int controlWidth;
+    } rows[] = {
+        {300, false, 350}, // from nothing: the whole width is the change
+        {300, false, 350}, // no change
+        {310, true, 350},  // the zoom moves the controls, not the page
+        {320, false, 360},
+    };
+    CRect last;
+    for (const auto& row : rows) {
+        PageSizeChanged(&pane, last, row.width, 200, row.zooming);
+        EXPECT_EQ(control.m_rcReal.Width(), row.controlWidth) << row.width;
+        EXPECT_EQ(last, CRect(0, 0, row.width, 200));
+    }
+}
