@@ -2,8 +2,11 @@
 // from the menu "Orders" of the main frame logged in against the trading-server double, its
 // ticker scrolls the headlines the screen's script added and names a clicked one, its logo
 // shows the sample's picture, its timer counts ticks into a label and the progress bar, and
-// a key on its slider shows the new value beside it.
+// a key on its slider shows the new value beside it; the order's fields take what the user
+// types, and the order slip prints them on a page.
 #include "SampleRunSupport.h"
+
+#include "ExternalTool.h"
 
 #include "FormControls/StdImageCtrl.h"
 #include "FormControls/StdMarqueeCtrl.h"
@@ -11,6 +14,12 @@
 #include "FormControls/StdSliderCtrl.h"
 #include "FormControls/StdTimerCtrl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "RuntimeInterfaces/ScreenHostMessages.h"
+#include "ScreenShell/ChildFrame.h"
+#include "ScreenShell/ScreenShellView.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -18,6 +27,19 @@ template <typename T>
 T* EditControl(IFormCtrl* form, const char* name)
 {
     return form ? dynamic_cast<T*>(form->FindControl(QString::fromLatin1(name))) : nullptr;
+}
+
+// Clicks into a control's window and types the text there, as a user does.
+void TypeInto(CCtrlBase* control, const QString& text)
+{
+    QWidget* window = control ? control->GetCtrlWindow() : nullptr;
+    ASSERT_TRUE(window && window->isVisible());
+    QWidget* target = window->focusProxy() ? window->focusProxy() : window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() / 2));
+    ASSERT_TRUE(WaitUntil([&] { return window->isAncestorOf(QApplication::focusWidget()) || window->hasFocus(); }));
+    // Each key goes where the focus is then: a field may hand it on to the next.
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
 }
 
 QString PropertyOf(CCtrlBase* control, const char* name)
@@ -95,4 +117,40 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     CCtrlBase* status = form->FindControl(QStringLiteral("status"));
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status).endsWith(headline); })) << TextOf(status).toStdString() << " / " << headline.toStdString();
     EXPECT_TRUE(TextOf(status).startsWith(QStringLiteral("News "))) << TextOf(status).toStdString();
+
+    // The order's fields: the quantity shows its thousands, the account its mask, the
+    // server address its dots; each reaches the screen's script.
+    CCtrlBase* qty = form->FindControl(QStringLiteral("qty"));
+    QTest::keyClick(qty ? qty->GetCtrlWindow() : nullptr, Qt::Key_A, Qt::ControlModifier);
+    TypeInto(qty, QStringLiteral("12345"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Quantity 12345"); })) << TextOf(status).toStdString();
+    EXPECT_EQ(PropertyOf(qty, "Text"), QStringLiteral("12345"));
+    CCtrlBase* serverIp = form->FindControl(QStringLiteral("serverIp"));
+    ASSERT_TRUE(serverIp);
+    TypeInto(serverIp, QStringLiteral("10.1.2.3"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status).startsWith(QStringLiteral("Server 10.1.2.3")); }))
+        << TextOf(status).toStdString();
+
+    // The slip prints the order on one page, its fields as the user left them; the page
+    // number is printed in lower case.
+    auto* frame = dynamic_cast<CChildFrame*>(screen);
+    CScreenShellView* view = frame ? frame->GetActiveView() : nullptr;
+    ASSERT_TRUE(view);
+    // The form's Print asks the view for the form's own pages (not a picture of the
+    // screen) before the job, which the print dialog would start.
+    EXPECT_EQ(SendMessage(view->GetSafeHwnd(), kWmFormPrintMode, 0, 0), 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        EXPECT_TRUE(view->PrintTo(&printer, false));
+    }
+    const ToolRun text = runExternalTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.ok()) << text.err.toStdString();
+    const QString printed = QString::fromUtf8(text.out);
+    for (const char* expected : {"Order", "Quantity", "12345", "Account", "123-4567", "Server", "10.1.2.3", "page 1 of 1"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(expected))) << expected << "\n" << printed.toStdString();
 }
