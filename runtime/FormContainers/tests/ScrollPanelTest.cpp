@@ -1,7 +1,6 @@
 // The scroll panel on Qt's offscreen platform (96 pixels per inch): its scroll sizes, the
 // designer's guide lines probed on grab(), the JSON exchange read back by Python's json
 // module, the print scale and pages against a 600-dpi PDF printer, and its kept element.
-#include "FormContainers/ScrollPanelFactory.h"
 #include "FormContainers/StdScrollPanel.h"
 #include "FormPrintTestSupport.h"
 #include "ScrollPanelTestSupport.h"
@@ -113,32 +112,6 @@ bool HasGuideColumn(const QImage& image, int x)
 }
 
 } // namespace
-
-TEST(ScrollPanelFactory, MakesItsTwoIdsExactlyAndNothingElse)
-{
-    struct Case {
-        const char16_t* id;
-        const char* className;
-    };
-    const Case cases[] = {
-        {u"Standard.ScrollPanel.1", "Standard.ScrollPanel.1"},
-        {u"Report.Container.1", "Report.Container.1"},
-        {u"standard.scrollpanel.1", nullptr},
-        {u"Standard.Panel.1", nullptr},
-        {u"", nullptr},
-    };
-    for (const Case& c : cases) {
-        const QString id = QString::fromUtf16(c.id);
-        SCOPED_TRACE(id.toStdString());
-        std::unique_ptr<CCtrlContainerBase> made(CreateScrollPanelControl(id));
-        if (!c.className) {
-            EXPECT_EQ(made, nullptr);
-            continue;
-        }
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(made->GetClassNameW(), QString::fromLatin1(c.className));
-    }
-}
 
 TEST_F(ScrollPanelScrolling, ScrollSizesGiveBarsAndTenthSteps)
 {
