@@ -6,28 +6,16 @@
 // types, and the order slip prints them on a page.
 #include "SampleRunSupport.h"
 
-#include "ExternalTool.h"
-
 #include "FormControls/StdImageCtrl.h"
 #include "FormControls/StdMarqueeCtrl.h"
 #include "FormControls/StdProgressCtrl.h"
 #include "FormControls/StdSliderCtrl.h"
 #include "FormControls/StdTimerCtrl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
-#include "RuntimeInterfaces/ScreenHostMessages.h"
-#include "ScreenShell/ChildFrame.h"
-#include "ScreenShell/ScreenShellView.h"
 
-#include <QPrinter>
 #include <QTemporaryDir>
 
 namespace {
-
-template <typename T>
-T* EditControl(IFormCtrl* form, const char* name)
-{
-    return form ? dynamic_cast<T*>(form->FindControl(QString::fromLatin1(name))) : nullptr;
-}
 
 // Clicks into a control's window and types the text there, as a user does.
 void TypeInto(CCtrlBase* control, const QString& text)
@@ -40,12 +28,6 @@ void TypeInto(CCtrlBase* control, const QString& text)
     // Each key goes where the focus is then: a field may hand it on to the next.
     for (const QChar c : text)
         QTest::keyClicks(QApplication::focusWidget(), QString(c));
-}
-
-QString PropertyOf(CCtrlBase* control, const char* name)
-{
-    CTypeInfo* info = control ? control->GetTypeInfo(QString::fromLatin1(name)) : nullptr;
-    return info ? info->getPropAsString(control) : QString();
 }
 
 } // namespace
@@ -61,7 +43,7 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     ASSERT_TRUE(form);
 
     // The ticker holds the script's headlines and moves them.
-    auto* news = EditControl<CStdMarqueeCtrl>(form, "news");
+    auto* news = ControlOf<CStdMarqueeCtrl>(form, "news");
     ASSERT_TRUE(news && news->Window());
     EXPECT_EQ(news->m_arrTexts.size(), 3);
     EXPECT_TRUE(news->IsScrolling());
@@ -69,24 +51,24 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     EXPECT_TRUE(WaitUntil([&] { return news->m_nOffset != offset; })) << "the ticker does not move";
 
     // The logo is the sample's picture.
-    auto* logo = EditControl<CStdImageCtrl>(form, "logo");
+    auto* logo = ControlOf<CStdImageCtrl>(form, "logo");
     ASSERT_TRUE(logo && logo->Window());
     ASSERT_TRUE(logo->m_bmpImage.GetSafeHandle()) << "Image/EditControls.png did not load";
     EXPECT_EQ(logo->m_bmpImage.GetSize(), QSize(32, 32));
     EXPECT_TRUE(logo->Window()->isVisible());
 
     // The timer ticks once a second: the label counts and the bar fills.
-    auto* clock = EditControl<CStdTimerCtrl>(form, "clock");
+    auto* clock = ControlOf<CStdTimerCtrl>(form, "clock");
     ASSERT_TRUE(clock && clock->Window());
     EXPECT_FALSE(clock->Window()->isVisible()) << "a running screen hides the timer";
     CCtrlBase* ticks = form->FindControl(QStringLiteral("tickLabel"));
     EXPECT_TRUE(WaitUntil([&] { return TextOf(ticks) == QStringLiteral("Ticks: 2"); }, 8000)) << TextOf(ticks).toStdString();
-    auto* progress = EditControl<CStdProgressCtrl>(form, "progress");
+    auto* progress = ControlOf<CStdProgressCtrl>(form, "progress");
     ASSERT_TRUE(progress && progress->Window());
     EXPECT_GE(progress->Window()->value(), 2);
 
     // A key on the slider moves it and the label beside it follows.
-    auto* slider = EditControl<CStdSliderCtrl>(form, "slider");
+    auto* slider = ControlOf<CStdSliderCtrl>(form, "slider");
     ASSERT_TRUE(slider && slider->Window());
     slider->Window()->setFocus();
     ASSERT_TRUE(WaitUntil([&] { return slider->Window()->hasFocus(); }));
@@ -136,21 +118,12 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     auto* frame = dynamic_cast<CChildFrame*>(screen);
     CScreenShellView* view = frame ? frame->GetActiveView() : nullptr;
     ASSERT_TRUE(view);
-    // The form's Print asks the view for the form's own pages (not a picture of the
-    // screen) before the job, which the print dialog would start.
-    EXPECT_EQ(SendMessage(view->GetSafeHwnd(), kWmFormPrintMode, 0, 0), 1);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        EXPECT_TRUE(view->PrintTo(&printer, false));
-    }
-    const ToolRun text = runExternalTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.ok()) << text.err.toStdString();
-    const QString printed = QString::fromUtf8(text.out);
+    ASSERT_TRUE(PrintScreenForm(screen, pdf));
+    const QStringList pages = PdfPageTexts(pdf, true);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& printed = pages.first();
     for (const char* expected : {"Order", "Quantity", "12345", "Account", "123-4567", "Server", "10.1.2.3", "page 1 of 1"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(expected))) << expected << "\n" << printed.toStdString();
 }
