@@ -2,6 +2,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <QString>
+
 class CCtrlBase;
 class IFormCtrl;
 class QWidget;
@@ -13,5 +15,11 @@ namespace formcontainers {
 // holding window; without one logs "Cannot Create <script class>" at error level under
 // `source` and answers null.
 QWidget* BeginContainerCreate(CCtrlBase& ctrl, HWND parent, IFormCtrl* form, int id, const char* source);
+
+// The decimal integer a property setter is given (0 for text that is none).
+inline int PropertyInt(const QString& text)
+{
+    return text.trimmed().toInt();
+}
 
 } // namespace formcontainers

@@ -2,7 +2,7 @@
 #include "FormContainers/RptContainerControl.h"
 
 #include "ReportPagination.h"
-#include "ScrollPanelWindow.h"
+#include "ContainerWindowCreate.h"
 #include "WindowMapping.h"
 
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -126,7 +126,7 @@ int CRptContainerControl::Create(HWND parent, IFormCtrl* form, int id)
 {
     if (m_hWnd)
         DetachWindow();
-    QWidget* holder = BeginContainerWindow(this, parent, form, id, kReportLogSource);
+    QWidget* holder = BeginContainerCreate(*this, parent, form, id, kReportLogSource);
     if (!holder)
         return 0;
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER;

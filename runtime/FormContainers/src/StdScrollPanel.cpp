@@ -1,7 +1,7 @@
 // The scroll panel: creation, script properties, scrolling, painting and mouse input.
 #include "FormContainers/StdScrollPanel.h"
 
-#include "ScrollPanelWindow.h"
+#include "ContainerWindowCreate.h"
 #include "WindowMapping.h"
 
 #include "RuntimeInterfaces/IApplication.h"
@@ -94,7 +94,7 @@ int CStdScrollPanel::Create(HWND parent, IFormCtrl* form, int id)
 {
     if (m_hWnd)
         DetachWindow();
-    QWidget* holder = formcontainers::BeginContainerWindow(this, parent, form, id, kScrollPanelLogSource);
+    QWidget* holder = formcontainers::BeginContainerCreate(*this, parent, form, id, kScrollPanelLogSource);
     if (!holder)
         return 0;
     if (form)
