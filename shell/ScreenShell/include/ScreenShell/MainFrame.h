@@ -545,6 +545,7 @@ public:
     NoticeSinks m_noticeSinks;
 
 private:
+    friend class NoticeTestAccess;
     // The server's alarm and emergency notices handed to their popups (or to the sinks).
     void PassAlarmNotice(const QString& code, const QString& headline, const QString& text, const QString& body);
     int PassEmergencyNotice(int level, const QString& text1, const QString& text2);
