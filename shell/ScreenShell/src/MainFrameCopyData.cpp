@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr DWORD kDupConnectAlt = 20001;
-// The market-operation record is the buffer's first 112 bytes.
-constexpr DWORD kMarketRecordSize = 112;
+using NoticeCopy::kDupConnectAlt;
+using NoticeCopy::kMarketRecordSize;
 // A real notice: the kind byte and the 32-bit class or level come first; an alarm's body
 // begins at offset 140 and an emergency notice's text at offset 28.
 constexpr DWORD kRealNoticeMinimum = LocalPacketHeader::kSize + 8;

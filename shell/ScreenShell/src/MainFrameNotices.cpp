@@ -56,7 +56,6 @@ constexpr int kLastAlarmClass = 14;
 constexpr DWORD kLoginRecord = LocalPacketHeader::kSize + 16;
 
 // The market-operation record.
-constexpr DWORD kMarketRecordSize = 112;
 constexpr DWORD kMarketDate = 1;
 constexpr int kMarketDateWidth = 8;
 constexpr DWORD kMarketNotifyFlag = 10;
@@ -64,15 +63,13 @@ constexpr DWORD kMarketMasterFlag = 11;
 // The market-change flag once both of its events happened.
 constexpr int kMarketChangeReady = 3;
 
-constexpr DWORD kDupConnectAlt = 20001;
-
-QString screenConfig(const char* key)
+QString noticeScreenConfig(const char* key)
 {
     return CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"),
                                    QString::fromLatin1(key));
 }
 
-QString mainConfig(const char* twoPartKey)
+QString noticeMainConfig(const char* twoPartKey)
 {
     return CMemoryImpl::GetConfig(QStringLiteral("MainConfig"), QString::fromLatin1(twoPartKey),
                                   QStringLiteral("0"));
@@ -107,8 +104,8 @@ LRESULT CMainFrame::OnRealNotice(WPARAM, LPARAM lParam)
     case '7': {
         const QString text = NoticeCopy::AnsiText(copy.bytes, copy.size, kNoticeHeadline, kHeadlineWidth);
         PassEmergencyNotice(NoticeCopy::Int32(copy.bytes, copy.size, kNoticeClass), text, text);
-        if (screenConfig("EmergPopup.UseSound") == u"1")
-            PlayNoticeSound(screenConfig("EmergPopup.SoundFile"));
+        if (noticeScreenConfig("EmergPopup.UseSound") == u"1")
+            PlayNoticeSound(noticeScreenConfig("EmergPopup.SoundFile"));
         break;
     }
     default: {
@@ -147,7 +144,7 @@ LRESULT CMainFrame::OnLoginNotice(WPARAM wParam, LPARAM lParam)
                                    address),
                       MB_OK);
         closeWithoutAsking();
-    } else if (wParam == LCD_DUP_CONNECT || wParam == kDupConnectAlt) {
+    } else if (wParam == LCD_DUP_CONNECT || wParam == NoticeCopy::kDupConnectAlt) {
         if (mode == u"M") {
             if (second.toInt() > first.toInt()) {
                 AfxMessageBox(disconnect, MB_OK);
@@ -195,7 +192,7 @@ void CMainFrame::ApplyMarketChange(char kind, const QString& date)
 LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM lParam)
 {
     const NoticeCopyHolder copy(lParam);
-    if (copy.size < kMarketRecordSize)
+    if (copy.size < NoticeCopy::kMarketRecordSize)
         return 0;
     const char kind = char(copy.bytes[0]);
     ApplyMarketChange(kind, NoticeCopy::AnsiText(copy.bytes, copy.size, kMarketDate, kMarketDateWidth));
@@ -204,13 +201,13 @@ LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM lParam)
     const char master = char(copy.bytes[kMarketMasterFlag]);
     if ((notify == '0' && master == '0') || m_nMarketChange != kMarketChangeReady)
         return 0;
-    if (screenConfig("NotifyPopup.Sound") == u"1")
-        PlayNoticeSound(screenConfig("NotifyPopup.SoundFile"));
+    if (noticeScreenConfig("NotifyPopup.Sound") == u"1")
+        PlayNoticeSound(noticeScreenConfig("NotifyPopup.SoundFile"));
     const bool domestic = kind == '1' || kind == '3' || kind == '4' || kind == '5';
-    if ((domestic && mainConfig("ScreenConfig::DomeBatchOff") == u"1")
-        || (kind == '2' && mainConfig("ScreenConfig::GlobBatchOff") == u"1"))
+    if ((domestic && noticeMainConfig("ScreenConfig::DomeBatchOff") == u"1")
+        || (kind == '2' && noticeMainConfig("ScreenConfig::GlobBatchOff") == u"1"))
         return 0;
-    if (screenConfig("NotifyPopup") == u"1") {
+    if (noticeScreenConfig("NotifyPopup") == u"1") {
         const int answer = g_pApplication
             ? g_pApplication->MessageBoxDlg(
                   QStringLiteral("market operation Information Incoming Alarm"),

@@ -10,6 +10,11 @@
 // followed by one zero byte.
 namespace NoticeCopy {
 
+// The second code of a duplicate-connection notice, beside LCD_DUP_CONNECT.
+constexpr DWORD kDupConnectAlt = 20001;
+// The market-operation record: the first 112 bytes of its copy-data.
+constexpr DWORD kMarketRecordSize = 112;
+
 // A copy of `size` bytes (and the zero byte), or null when out of memory.
 BYTE* Make(const void* data, DWORD size);
 // The number of bytes copied (the zero byte not counted); 0 for null.

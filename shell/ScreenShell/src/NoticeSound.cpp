@@ -4,6 +4,8 @@
 
 #include "ShellLog.h"
 
+#include "platform/Paths.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
@@ -17,9 +19,12 @@
 
 void PlayNoticeSound(const QString& file)
 {
-    QString path = file.trimmed();
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    const QString name = file.trimmed();
+    if (name.isEmpty())
+        return;
+    // Configured names keep their Windows form; they resolve below the installation.
+    const QString path = ResolvePath(name);
+    if (!QFileInfo::exists(path))
         return;
 #ifdef KAVRA_HAVE_MULTIMEDIA
     QCoreApplication* application = QCoreApplication::instance();

@@ -40,7 +40,7 @@ bool isAfternoon(const QString& halfDay)
 
 } // namespace
 
-QStringList DecodeUserAlarm(const QString& entry)
+QStringList DecodeUserAlarmEntry(const QString& entry)
 {
     QStringList fields = entry.split(QLatin1Char(','));
     QStringList record;
@@ -68,7 +68,7 @@ std::unique_ptr<QStringList> FindUserAlarm(const QString& time, int* index)
         *index = -1;
     const int count = alarmCount();
     for (int n = 0; n < count; ++n) {
-        QStringList record = DecodeUserAlarm(alarmEntry(n));
+        QStringList record = DecodeUserAlarmEntry(alarmEntry(n));
         if (!record.at(1).isEmpty() && record.at(1) == time) {
             if (index)
                 *index = n;

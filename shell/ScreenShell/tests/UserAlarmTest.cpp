@@ -69,11 +69,11 @@ TEST_F(UserAlarmTest, TheFirstEntryDueAtTheTimeIsFound)
 TEST_F(UserAlarmTest, AnEntryBecomesThirteenStrings)
 {
     const QStringList record =
-        DecodeUserAlarm(QStringLiteral("PM,11:59:09,Call the desk,1,0,1,2,3,ring.wav,0101,10,Font,Color,extra"));
+        DecodeUserAlarmEntry(QStringLiteral("PM,11:59:09,Call the desk,1,0,1,2,3,ring.wav,0101,10,Font,Color,extra"));
     EXPECT_EQ(record, (QStringList{"PM", "235909", "Call the desk", "1", "0", "1", "2", "3", "ring.wav", "0101", "10",
                                    "Font", "Color"}));
     // Missing fields are empty.
-    EXPECT_EQ(DecodeUserAlarm(QStringLiteral("AM,7:3:2")),
+    EXPECT_EQ(DecodeUserAlarmEntry(QStringLiteral("AM,7:3:2")),
               (QStringList{"AM", "070302", "", "", "", "", "", "", "", "", "", "", ""}));
 }
 

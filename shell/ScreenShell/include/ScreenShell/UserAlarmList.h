@@ -12,7 +12,7 @@
 // The alarm record of an entry: thirteen strings; [0] the translated half-day word, [1] the
 // time as "HHMMSS" in 24-hour form (empty when the entry has no time field), [2]-[12] the
 // entry's fields as they stand.
-QStringList DecodeUserAlarm(const QString& entry);
+QStringList DecodeUserAlarmEntry(const QString& entry);
 
 // The first entry due at the time "HHMMSS", with its entry number in `index` (-1 and null
 // when none is due).
