@@ -47,20 +47,6 @@ LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM)
     return 1;
 }
 
-LRESULT CMainFrame::OnRealNotice(WPARAM, LPARAM lParam)
-{
-    // Notices are not shown yet; the copy is freed.
-    FreeNoticeCopy(lParam);
-    return 0;
-}
-
-LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM lParam)
-{
-    // Market-operation records are not applied yet; the copy is freed.
-    FreeNoticeCopy(lParam);
-    return 0;
-}
-
 LRESULT CMainFrame::OnRefusal(WPARAM, LPARAM)
 {
     // The refusal box is not shown yet.
@@ -77,13 +63,6 @@ LRESULT CMainFrame::OnUserEvent(WPARAM, LPARAM)
 {
     // The active screen's user event is not called yet.
     return 0;
-}
-
-LRESULT CMainFrame::OnLoginNotice(WPARAM, LPARAM lParam)
-{
-    // Login notices are not shown yet; the copy is freed.
-    FreeNoticeCopy(lParam);
-    return 1;
 }
 
 LRESULT CMainFrame::OnConditionPopup(WPARAM, LPARAM)
