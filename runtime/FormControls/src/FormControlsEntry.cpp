@@ -21,6 +21,11 @@
 // Masked edit and date picker
 #include "FormControls/StdDateTimeCtrl.h"
 #include "FormControls/StdMaskEditCtrl.h"
+// Shape, analog meter, bar chart and the ActiveX placeholder
+#include "FormControls/StdActiveXWrap.h"
+#include "FormControls/StdAnalogMeter.h"
+#include "FormControls/StdBarChartCtrl.h"
+#include "FormControls/StdShapeCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -53,7 +58,7 @@ const Row kRows[] = {
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
     {u"Standard.ComboCtrl.1", make<CStdComboCtrl>},
     {u"Standard.TimerCtrl.1", nullptr},
-    {u"Standard.ActiveXWrap.1", nullptr},
+    {u"Standard.ActiveXWrap.1", make<CStdActiveXWrap>},
     {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
     {u"Standard.WebControl.1", nullptr},
     {u"Standard.NewWebControl.1", nullptr},
@@ -66,9 +71,9 @@ const Row kRows[] = {
     {u"Standard.ProgressCtrl.1", nullptr},
     {u"Standard.SliderCtrl.1", nullptr},
     {u"Standard.RadioBoxCtrl.1", make<CStdRadioButtonCtrl>},
-    {u"Standard.ShapeCtrl.1", nullptr},
-    {u"Standard.BarChartCtrl.1", nullptr},
-    {u"Standard.AnalogMeterCtrl.1", nullptr},
+    {u"Standard.ShapeCtrl.1", make<CStdShapeCtrl>},
+    {u"Standard.BarChartCtrl.1", make<CStdBarChartCtrl>},
+    {u"Standard.AnalogMeterCtrl.1", make<CStdAnalogMeter>},
     {u"Standard.SpinEditCtrl.1", make<CStdSpinEditCtrl>},
     {u"Standard.ColorPickerCtrl.1", make<CStdColorPickerCtrl>},
     {u"Standard.MarqueeCtrl.1", nullptr},
