@@ -215,11 +215,6 @@ int CStdShapeCtrl::setBorderColor(const QString& text)
     return 1;
 }
 
-int CStdShapeCtrl::getShow(QString& out)
-{
-    return ReturnBool(out, m_bShow);
-}
-
 int CStdShapeCtrl::setShow(const QString& text)
 {
     CCtrlBase::setShow(text);

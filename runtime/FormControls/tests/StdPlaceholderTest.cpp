@@ -8,7 +8,7 @@
 
 namespace {
 
-QString Written(const QBuffer& buffer)
+QString PlaceholderWritten(const QBuffer& buffer)
 {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer.data().constData()), buffer.size() / 2);
 }
@@ -36,7 +36,7 @@ protected:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         EXPECT_EQ(source.SaveXML(buffer, 0), 1);
-        return Written(buffer);
+        return PlaceholderWritten(buffer);
     }
 
     CXmlParser parser;

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr COLORREF kBorder = RGB(0, 0, 200);
-constexpr COLORREF kFill = RGB(0, 160, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kShapeBorder = RGB(0, 0, 200);
+constexpr COLORREF kShapeFill = RGB(0, 160, 0);
+constexpr COLORREF kShapeRed = RGB(255, 0, 0);
 
 class ShapeCtrlTest : public StdControlFixture {
 protected:
@@ -19,8 +19,8 @@ protected:
     {
         shape.SetName(QStringLiteral("shape1"));
         shape.m_rcReal = CRealRect(20, 20, 120, 80);
-        shape.m_clrBorder = kBorder;
-        shape.m_BackColor = kFill;
+        shape.m_clrBorder = kShapeBorder;
+        shape.m_BackColor = kShapeFill;
         shape.m_ForeColor = RGB(0, 0, 0);
         shape.SetScript(&script);
         EXPECT_EQ(shape.Create(parent.hwnd(), &form, 300), 1);
@@ -49,21 +49,21 @@ TEST_F(ShapeCtrlTest, CellsLieUnderLinesAndEverythingIsClippedToTheShape)
     ASSERT_EQ(Set("AddLineArray", QStringLiteral("[30, 0, 30, 300] [0,0,60,40,RGB(255,0,0)] [0,20,500,20]")), 1);
     ASSERT_EQ(shape.m_arrLine.size(), 3);
     const QImage image = Draw();
-    EXPECT_EQ(At(image, 20 + 10, 20 + 10), kRed) << "inside the cell";
-    EXPECT_EQ(At(image, 20 + 30, 20 + 10), kBorder) << "the vertical line over the cell";
-    EXPECT_EQ(At(image, 20 + 45, 20 + 20), kBorder) << "the horizontal line over the cell";
-    EXPECT_EQ(At(image, 20 + 80, 20 + 20), kBorder) << "the line goes on beyond the cell";
-    EXPECT_EQ(At(image, 20 + 30, 20 + 50), kBorder) << "the vertical line reaches the bottom";
+    EXPECT_EQ(At(image, 20 + 10, 20 + 10), kShapeRed) << "inside the cell";
+    EXPECT_EQ(At(image, 20 + 30, 20 + 10), kShapeBorder) << "the vertical line over the cell";
+    EXPECT_EQ(At(image, 20 + 45, 20 + 20), kShapeBorder) << "the horizontal line over the cell";
+    EXPECT_EQ(At(image, 20 + 80, 20 + 20), kShapeBorder) << "the line goes on beyond the cell";
+    EXPECT_EQ(At(image, 20 + 30, 20 + 50), kShapeBorder) << "the vertical line reaches the bottom";
     EXPECT_EQ(At(image, 20 + 30, 95), kWhite) << "but not beyond the shape";
     EXPECT_EQ(At(image, 150, 40), kWhite) << "nor beyond its right side";
     EXPECT_EQ(At(image, 20 + 80, 20 + 45), kWhite) << "a transparent shape is not filled";
-    EXPECT_EQ(At(image, 20, 50), kBorder) << "the outline";
+    EXPECT_EQ(At(image, 20, 50), kShapeBorder) << "the outline";
 
     // Filled, the shape's background covers the cells drawn before it.
     ASSERT_EQ(Set("Transparent", QStringLiteral("0")), 1);
     const QImage filled = Draw();
-    EXPECT_EQ(At(filled, 20 + 10, 20 + 10), kFill);
-    EXPECT_EQ(At(filled, 20 + 80, 20 + 45), kFill);
+    EXPECT_EQ(At(filled, 20 + 10, 20 + 10), kShapeFill);
+    EXPECT_EQ(At(filled, 20 + 80, 20 + 45), kShapeFill);
 }
 
 TEST_F(ShapeCtrlTest, LineModeDrawsOnlyTheNamedSidesOfARectangle)
@@ -83,10 +83,10 @@ TEST_F(ShapeCtrlTest, LineModeDrawsOnlyTheNamedSidesOfARectangle)
         ASSERT_EQ(Set("LineMode", QString::fromLatin1(c.mode)), 1) << c.mode;
         EXPECT_EQ(shape.m_bLineMode, *c.mode ? 1 : 0);
         const QImage image = Draw();
-        EXPECT_EQ(At(image, 70, 20) == kBorder, c.top) << c.mode;
-        EXPECT_EQ(At(image, 20, 50) == kBorder, c.left) << c.mode;
-        EXPECT_EQ(At(image, 119, 50) == kBorder, c.right) << c.mode;
-        EXPECT_EQ(At(image, 70, 79) == kBorder, c.bottom) << c.mode;
+        EXPECT_EQ(At(image, 70, 20) == kShapeBorder, c.top) << c.mode;
+        EXPECT_EQ(At(image, 20, 50) == kShapeBorder, c.left) << c.mode;
+        EXPECT_EQ(At(image, 119, 50) == kShapeBorder, c.right) << c.mode;
+        EXPECT_EQ(At(image, 70, 79) == kShapeBorder, c.bottom) << c.mode;
     }
 
     // On an ellipse the line mode is refused and stays as it was.
@@ -117,8 +117,8 @@ TEST_F(ShapeCtrlTest, CaptionStraddlesTheTopEdgeOfARectangleOnly)
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_LT(rows.first(), 20) << "the caption begins above the top edge";
     EXPECT_GT(rows.last(), 20) << "and ends below it";
-    EXPECT_EQ(At(image, 41, 20), kFill) << "the caption's background hides the top side from 20 px in";
-    EXPECT_EQ(At(image, 30, 20), kBorder) << "left of the caption the side shows";
+    EXPECT_EQ(At(image, 41, 20), kShapeFill) << "the caption's background hides the top side from 20 px in";
+    EXPECT_EQ(At(image, 30, 20), kShapeBorder) << "left of the caption the side shows";
 
     ASSERT_EQ(Set("Shape", QStringLiteral("1")), 1);
     EXPECT_TRUE(inkRows(Draw()).isEmpty() || inkRows(Draw()).first() >= 20) << "an ellipse has no caption";
@@ -139,7 +139,7 @@ TEST_F(ShapeCtrlTest, FiguresAndAHiddenShape)
         const QImage image = Draw();
         EXPECT_EQ(At(image, 23, 23) != kWhite, c.corner) << c.shape;
         EXPECT_NE(At(image, 70, 21), kWhite) << c.shape;
-        EXPECT_EQ(At(image, 70, 50), kFill) << c.shape;
+        EXPECT_EQ(At(image, 70, 50), kShapeFill) << c.shape;
     }
     // The triangle's bottom is wide, the diamond's narrow.
     EXPECT_EQ(At(Draw(), 25, 75), kWhite) << "diamond";
@@ -204,18 +204,18 @@ TEST_F(ShapeCtrlTest, ReportPrintsOnThePageOfItsBottomMovedUpByTheEarlierPages)
     };
     EXPECT_EQ(printed(1, 0, 1.0), PixelCanvas(300, 200, kWhite).Done()) << "nothing on page 1";
     const QImage page2 = printed(2, 0, 1.0);
-    EXPECT_EQ(At(page2, 10, 50), kBorder) << "the left side, 130 - 100 = 30 down the page";
+    EXPECT_EQ(At(page2, 10, 50), kShapeBorder) << "the left side, 130 - 100 = 30 down the page";
     EXPECT_EQ(At(page2, 60, 29), kWhite);
-    EXPECT_EQ(At(page2, 60, 30), kBorder) << "its top edge";
-    EXPECT_EQ(At(page2, 60, 60), kFill);
+    EXPECT_EQ(At(page2, 60, 30), kShapeBorder) << "its top edge";
+    EXPECT_EQ(At(page2, 60, 60), kShapeFill);
     // Twice the scale: every length doubles, the pen too.
     const QImage doubled = printed(2, 0, 2.0);
     int leftSide = 0;
     for (int x = 10; x < 30; ++x)
-        leftSide += At(doubled, x, 100) == kBorder;
+        leftSide += At(doubled, x, 100) == kShapeBorder;
     EXPECT_EQ(leftSide, 2) << "a pen two pixels wide";
     EXPECT_NE(At(doubled, 20, 60), kWhite) << "the doubled top-left corner";
-    EXPECT_EQ(At(doubled, 150, 100), kFill);
+    EXPECT_EQ(At(doubled, 150, 100), kShapeFill);
 
     shape.m_bShow = 0;
     EXPECT_EQ(printed(2, 1, 1.0), PixelCanvas(300, 200, kWhite).Done()) << "a hidden shape prints nothing";
@@ -258,7 +258,7 @@ TEST_F(ShapeCtrlTest, DrawingModeEntryTogglesAndTheMouseDrawsSnappedLines)
     ASSERT_EQ(shape.m_arrLine.size(), 1);
 
     // Filling the cell below the line: it reaches under the right and bottom pens.
-    shape.FillCellAt(CPoint(40, 50), kRed);
+    shape.FillCellAt(CPoint(40, 50), kShapeRed);
     EXPECT_EQ(shape.m_strLineArray, QStringLiteral("[0,33,100,33][0,33,101,61,RGB(255,0,0)]"));
 
     CContextMenu on;

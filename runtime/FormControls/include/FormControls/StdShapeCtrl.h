@@ -46,7 +46,6 @@ public:
     int setBackColor(const QString& text) override;
     int getBorderColor(QString& out) override;
     int setBorderColor(const QString& text) override;
-    int getShow(QString& out) override;
     int setShow(const QString& text) override;
 
     // ---- the shape's own accessors
