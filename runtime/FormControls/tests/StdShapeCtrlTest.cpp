@@ -2,10 +2,13 @@
 
 #include "CommonKit/ContextMenu.h"
 #include "CommonKit/TypeInfo.h"
+#include "CommonKit/XmlParser.h"
 #include "PixelCanvas.h"
 #include "RuntimeInterfaces/PrintInfo.h"
 #include "StdControlFixture.h"
 #include "platform/MessageBox.h"
+
+#include <QBuffer>
 
 namespace {
 
@@ -266,6 +269,31 @@ TEST_F(ShapeCtrlTest, DrawingModeEntryTogglesAndTheMouseDrawsSnappedLines)
     ASSERT_TRUE(on.Invoke(CStdShapeCtrl::CmdDrawingMode, CPoint(0, 0)));
     EXPECT_EQ(shape.m_bDrawMode, 0);
     EXPECT_EQ(mouse(WM_LBUTTONDOWN, 30, 30), 0) << "outside the drawing mode the mouse is not the shape's";
+}
+
+TEST_F(ShapeCtrlTest, SavedShapeLoadsBackWithItsSidesLinesAndCaption)
+{
+    // A frame around a table: caption, top and bottom sides, a header cell and lines.
+    ASSERT_EQ(Set("LineMode", QStringLiteral("TB")), 1);
+    ASSERT_EQ(Set("Text", QStringLiteral("Holdings")), 1);
+    ASSERT_EQ(Set("Align", QStringLiteral("1")), 1);
+    ASSERT_EQ(Set("AddLineArray", QStringLiteral("[0,0,100,20,RGB(230,230,250)][0,20,100,20][50,0,50,60]")), 1);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_EQ(shape.SaveXML(buffer, 0), 1);
+    const QString saved =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer.data().constData()), buffer.size() / 2);
+
+    CXmlParser parser;
+    ASSERT_TRUE(parser.loadXML(saved));
+    CStdShapeCtrl loaded;
+    loaded.LoadXML(parser.GetRoot());
+    EXPECT_EQ(loaded.m_strLineMode, QStringLiteral("TB")) << "the line mode loads after the shape";
+    EXPECT_EQ(loaded.m_bLineMode, 1);
+    EXPECT_EQ(loaded.m_strText, QStringLiteral("Holdings"));
+    EXPECT_EQ(loaded.m_nAlign, 1);
+    EXPECT_EQ(loaded.m_arrLine, shape.m_arrLine) << "the line array is parsed as it loads";
+    EXPECT_EQ(loaded.m_clrBorder.GetColor(), kShapeBorder);
 }
 
 } // namespace
