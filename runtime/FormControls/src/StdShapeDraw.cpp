@@ -89,37 +89,37 @@ void CStdShapeCtrl::OnPainting(int, const QString&, const CPoint& point)
 
 void CStdShapeCtrl::FillCellAt(CPoint point, COLORREF color)
 {
-    int left = 0;
-    int top = 0;
-    int right = m_rcReal.Width();
-    int bottom = m_rcReal.Height();
-    int toLeft = kFarDistance;
-    int toRight = kFarDistance;
-    int toTop = kFarDistance;
-    int toBottom = kFarDistance;
-    // The nearest line on each side of the point bounds the cell.
-    for (const LineEntry& entry : std::as_const(m_arrLine)) {
-        if (entry.x1 == entry.x2 && point.y >= std::min(entry.y1, entry.y2) && point.y <= std::max(entry.y1, entry.y2)) {
-            if (const int d = point.x - entry.x1; d > 0 && d < toLeft) {
-                toLeft = d;
-                left = entry.x1;
+    // One axis of the cell: the nearest line before the point and the nearest after it.
+    struct Bounds {
+        int low;
+        int high;
+        int toLow = kFarDistance;
+        int toHigh = kFarDistance;
+        void Take(int at, int lineLow, int lineHigh)
+        {
+            if (const int d = at - lineLow; d > 0 && d < toLow) {
+                toLow = d;
+                low = lineLow;
             }
-            if (const int d = entry.x2 - point.x; d > 0 && d < toRight) {
-                toRight = d;
-                right = entry.x2;
-            }
-        } else if (entry.y1 == entry.y2 && point.x >= std::min(entry.x1, entry.x2) &&
-                   point.x <= std::max(entry.x1, entry.x2)) {
-            if (const int d = point.y - entry.y1; d > 0 && d < toTop) {
-                toTop = d;
-                top = entry.y1;
-            }
-            if (const int d = entry.y2 - point.y; d > 0 && d < toBottom) {
-                toBottom = d;
-                bottom = entry.y2;
+            if (const int d = lineHigh - at; d > 0 && d < toHigh) {
+                toHigh = d;
+                high = lineHigh;
             }
         }
+    };
+    Bounds across{0, m_rcReal.Width()};
+    Bounds down{0, m_rcReal.Height()};
+    auto within = [](int at, int a, int b) { return at >= std::min(a, b) && at <= std::max(a, b); };
+    for (const LineEntry& entry : std::as_const(m_arrLine)) {
+        if (entry.x1 == entry.x2 && within(point.y, entry.y1, entry.y2))
+            across.Take(point.x, entry.x1, entry.x2);
+        else if (entry.y1 == entry.y2 && within(point.x, entry.x1, entry.x2))
+            down.Take(point.y, entry.y1, entry.y2);
     }
+    const int left = across.low;
+    const int right = across.high;
+    const int top = down.low;
+    const int bottom = down.high;
     // The cell reaches under the far lines' pens.
     const int pen = m_nBorderWeight / 2;
     LineEntry cell{left, top, right + pen + 1, bottom + pen + 1, color};
