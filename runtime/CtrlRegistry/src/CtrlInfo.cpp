@@ -1,5 +1,6 @@
 #include "CtrlRegistry/CtrlInfo.h"
 
+#include "CommonKit/ITypeImpl.h"
 #include "CommonKit/UtilFunc.h"
 #include "CommonKit/XmlNode.h"
 #include "LogService/Log.h"
@@ -100,11 +101,18 @@ ITypeImpl* CCtrlInfo::CreateControl()
         return nullptr;
     }
     if (m_bActiveX) {
-        // There is no ActiveX on this system: such entries are kept for the palette and the
-        // form files, but no control is made for them.
+        // ActiveX placeholder: there is no ActiveX on this system. The wrapper stands in
+        // the object's place with the common members and keeps its persisted state, so
+        // that forms holding such objects open and save unchanged.
         CLog::SetInfo(__LINE__, kInfoLogSource, CLog::LOG_ERROR);
         CLog::Log("ActiveX control %s cannot be created: ActiveX is not available", m_strProgID);
-        return nullptr;
+        ITypeImpl* wrapper = m_fnCreate(utf16(m_strWrapCtrl));
+        if (wrapper) {
+            wrapper->SetActiveXInfo(m_bPersist, m_bWindowLess, m_strActiveXText);
+            // No class id: nothing maps the object's name to one here.
+            wrapper->DefineClass(QString(), m_strProgID);
+        }
+        return wrapper;
     }
     const QString id = ModuleId();
     return m_fnCreate(utf16(id));

@@ -215,7 +215,7 @@ TEST_F(Registry, CreationFailuresAreLoggedWithTheirTexts)
     EXPECT_EQ(liveControls(entry(QStringLiteral("Test.PlainCtrl.1"))), 0);
 }
 
-TEST_F(Registry, ActiveXEntriesAreKeptButMakeNoControl)
+TEST_F(Registry, ActiveXEntriesMakeTheWrapperAsAPlaceholder)
 {
     ASSERT_EQ(Use(QStringLiteral(R"(<Registry><ActiveX>
   <Vendor.Grid.1 ProgID="VENDOR.GridCtrl" ActiveX="1" Persist="1" WindowLess="1"
@@ -228,12 +228,16 @@ TEST_F(Registry, ActiveXEntriesAreKeptButMakeNoControl)
     EXPECT_NE(grid->m_fnCreate, nullptr);
 
     LogCapture log;
-    EXPECT_EQ(CCtrlFactory::CreateControlFromFactory(QStringLiteral("Vendor.Grid.1")), nullptr);
+    ITypeImpl* made = CCtrlFactory::CreateControlFromFactory(QStringLiteral("Vendor.Grid.1"));
+    ASSERT_NE(made, nullptr) << "the library's wrapper stands in for the object";
     EXPECT_EQ(log.Texts(QStringLiteral("CtrlInfo")),
               QStringList{QStringLiteral("ActiveX control VENDOR.GridCtrl cannot be created: ActiveX is not available")});
-    EXPECT_EQ(log.Texts(QStringLiteral("CtrlFactory")),
-              QStringList{QStringLiteral("Vendor.Grid.1 Control Create Error")});
-    EXPECT_EQ(liveControls(grid), 0) << "the library was not asked for the wrapper";
+    EXPECT_TRUE(log.Texts(QStringLiteral("CtrlFactory")).isEmpty());
+    EXPECT_EQ(made->GetTag(), QStringLiteral("Vendor.Grid.1")) << "saved back under the registry's id";
+    EXPECT_EQ(made->GetClassNameW(), QStringLiteral("VENDOR.GridCtrl"));
+    EXPECT_EQ(liveControls(grid), 1) << "made by the library under the wrapper's id";
+    CCtrlFactory::DestroyControlFromFactory(QStringLiteral("Vendor.Grid.1"), made);
+    EXPECT_EQ(liveControls(grid), 0);
 }
 
 TEST_F(Registry, DuplicateIdShowsOneBoxAndTheLaterEntryWins)

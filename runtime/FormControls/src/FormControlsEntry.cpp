@@ -4,6 +4,9 @@
 #include "FormControls/CtrlBase.h"
 #include "FormControls/MbyNForm.h"
 #include "FormControls/PushBtnCtrl.h"
+#include "FormControls/StdActiveXWrap.h"
+#include "FormControls/StdAnalogMeter.h"
+#include "FormControls/StdBarChartCtrl.h"
 #include "FormControls/StdButtonCtrl.h"
 #include "FormControls/StdCheckBoxCtrl.h"
 #include "FormControls/StdColorPickerCtrl.h"
@@ -21,6 +24,7 @@
 #include "FormControls/StdNewWebCtrl.h"
 #include "FormControls/StdProgressCtrl.h"
 #include "FormControls/StdRadioButtonCtrl.h"
+#include "FormControls/StdShapeCtrl.h"
 #include "FormControls/StdSimplePrint.h"
 #include "FormControls/StdSliderCtrl.h"
 #include "FormControls/StdSpinEditCtrl.h"
@@ -60,7 +64,7 @@ const Row kRows[] = {
     {u"Standard.LabelCtrl.1", make<CStdLabelCtrl>},
     {u"Standard.ComboCtrl.1", make<CStdComboCtrl>},
     {u"Standard.TimerCtrl.1", make<CStdTimerCtrl>},
-    {u"Standard.ActiveXWrap.1", nullptr},
+    {u"Standard.ActiveXWrap.1", make<CStdActiveXWrap>},
     {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
     {u"Standard.WebControl.1", make<CStdWebCtrl>},
     {u"Standard.NewWebControl.1", make<CStdNewWebCtrl>},
@@ -73,9 +77,9 @@ const Row kRows[] = {
     {u"Standard.ProgressCtrl.1", make<CStdProgressCtrl>},
     {u"Standard.SliderCtrl.1", make<CStdSliderCtrl>},
     {u"Standard.RadioBoxCtrl.1", make<CStdRadioButtonCtrl>},
-    {u"Standard.ShapeCtrl.1", nullptr},
-    {u"Standard.BarChartCtrl.1", nullptr},
-    {u"Standard.AnalogMeterCtrl.1", nullptr},
+    {u"Standard.ShapeCtrl.1", make<CStdShapeCtrl>},
+    {u"Standard.BarChartCtrl.1", make<CStdBarChartCtrl>},
+    {u"Standard.AnalogMeterCtrl.1", make<CStdAnalogMeter>},
     {u"Standard.SpinEditCtrl.1", make<CStdSpinEditCtrl>},
     {u"Standard.ColorPickerCtrl.1", make<CStdColorPickerCtrl>},
     {u"Standard.MarqueeCtrl.1", make<CStdMarqueeCtrl>},

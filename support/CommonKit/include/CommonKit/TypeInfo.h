@@ -61,6 +61,8 @@ public:
     // A hidden member is not offered to scripts or the designer.
     bool IsHidden() const { return m_hidden; }
     void SetHidden(bool hidden) { m_hidden = hidden; }
+    // Shape: a property whose editor kind follows another property's value.
+    void SetEditKind(int kind) { m_editKind = kind; }
 
     // Property access on an object of the type. The int results are the accessor's
     // (1 success); 0 when the member is no property or refuses.
