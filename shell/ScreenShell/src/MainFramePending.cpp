@@ -31,16 +31,6 @@ LRESULT CMainFrame::OnDockingPaneNotify(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnMainCommand(WPARAM, LPARAM lParam)
-{
-    // Of the numbered main commands only 3002 (save everything) is carried out yet; every
-    // command is answered 1.
-    const auto* command = reinterpret_cast<const char16_t*>(lParam);
-    if (command && QString::fromUtf16(command) == u"3002")
-        SaveAllLayouts();
-    return 1;
-}
-
 LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM)
 {
     // No snapping yet: the position stays as the screen asked.
@@ -73,12 +63,6 @@ LRESULT CMainFrame::OnReloadBar(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnUserEvent(WPARAM, LPARAM)
-{
-    // The active screen's user event is not called yet.
-    return 0;
-}
-
 LRESULT CMainFrame::OnLoginNotice(WPARAM, LPARAM lParam)
 {
     // Login notices are not shown yet; the copy is freed.
@@ -106,7 +90,6 @@ void CMainFrame::OnChangeTheme(UINT) {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
 void CMainFrame::OnCustomize() {}
-void CMainFrame::OnConfigDialog() {}
 
 BOOL CMainFrame::OnTabClientCommand(UINT)
 {
@@ -151,11 +134,4 @@ void CMainFrame::ZoneClockCommand(const QString&, const QString&) {}
 BOOL CMainFrame::IsZoneClockRunning()
 {
     return FindWindow(QString(), QStringLiteral("ZoneClock")) != 0;
-}
-
-// ---- the bars and dialogs the screens talk to
-
-void CMainFrame::ShowConfigPage(int, LPARAM)
-{
-    // No configuration dialog yet.
 }
