@@ -556,6 +556,7 @@ public:
     static QString RestartArgument();
 
 private:
+    friend class MainCommandTestAccess;
     // Command 1002: the number of virtual screens after the settings changed.
     void ApplyVirtualScreenCount();
     // Command 3000: the restart program starts, and the terminal closes.
