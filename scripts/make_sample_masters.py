@@ -26,6 +26,9 @@ STOCKS = [
     ("1", "0003", "0001", "E1VFVN30", "", "Quỹ ETF VFMVN30", "Vietnam's VN30 ETF"),
     ("3", "0005", "0001", "VN30F2412", "선물", "Hợp đồng tương lai VN30 12/2024", "VN30 Futures Dec 2024"),
     ("8", "0001", "0001", "DLS", "", "Mã đã hủy niêm yết", "Delisted Stock"),
+    # The market indexes (product 0009, listed): the tree's "LoadMaster" lists them.
+    ("0", "0009", "Y", "VNINDEX", "", "VN-Index", "VN-Index"),
+    ("1", "0009", "Y", "HNXINDEX", "", "HNX-Index", "HNX-Index"),
 ]
 STOCK_FIXTURES = [
     ("1", "0001", "0001", "QTE", "", "Nhà O'Brien", "O'Brien's House"),

@@ -16,12 +16,6 @@
 
 namespace {
 
-template <typename T>
-T* ChoiceControl(IFormCtrl* form, const char* name)
-{
-    return form ? dynamic_cast<T*>(form->FindControl(QString::fromLatin1(name))) : nullptr;
-}
-
 // A left click in the middle of the mark or at the left of a control's window.
 void ClickAt(QWidget* window, QPoint at = QPoint(7, 11))
 {
@@ -52,10 +46,10 @@ TEST(ChoiceControls, TheOrderOptionsScreenTakesTheUsersChoicesIntoItsRequest)
     ASSERT_TRUE(screen && screen->isVisible());
     IFormCtrl* form = screen->GetActiveForm();
     ASSERT_TRUE(form);
-    auto* buy = ChoiceControl<CStdRadioButtonCtrl>(form, "buy");
-    auto* sell = ChoiceControl<CStdRadioButtonCtrl>(form, "sell");
-    auto* confirm = ChoiceControl<CStdCheckBoxCtrl>(form, "confirm");
-    auto* mark = ChoiceControl<CStdColorPickerCtrl>(form, "mark");
+    auto* buy = ControlOf<CStdRadioButtonCtrl>(form, "buy");
+    auto* sell = ControlOf<CStdRadioButtonCtrl>(form, "sell");
+    auto* confirm = ControlOf<CStdCheckBoxCtrl>(form, "confirm");
+    auto* mark = ControlOf<CStdColorPickerCtrl>(form, "mark");
     ASSERT_TRUE(buy && sell && confirm && mark) << "the registry makes the choice controls";
     CCtrlBase* status = form->FindControl(QStringLiteral("status"));
     EXPECT_EQ(buy->m_nCheckState, 1);
@@ -79,7 +73,7 @@ TEST(ChoiceControls, TheOrderOptionsScreenTakesTheUsersChoicesIntoItsRequest)
 
     // The account combo: the list drops with a click on its arrow; a click picks the
     // second account of the sample's list.
-    auto* acct = ChoiceControl<CStdComboCtrl>(form, "acct");
+    auto* acct = ControlOf<CStdComboCtrl>(form, "acct");
     ASSERT_TRUE(acct);
     QComboBox* box = acct->GetComboWindow();
     ASSERT_TRUE(box && box->count() == 3) << "the accounts of Data/Accounts.cmb";
@@ -94,7 +88,7 @@ TEST(ChoiceControls, TheOrderOptionsScreenTakesTheUsersChoicesIntoItsRequest)
         << TextOf(status).toStdString();
 
     // The period bar: a click on its second button picks one week.
-    auto* period = ChoiceControl<CPushBtnCtrl>(form, "period");
+    auto* period = ControlOf<CPushBtnCtrl>(form, "period");
     ASSERT_TRUE(period);
     ClickAt(period->GetCtrlWindow(), QPoint(75, 11));
     EXPECT_EQ(period->m_nCurItem, 1);

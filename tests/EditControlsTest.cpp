@@ -2,7 +2,8 @@
 // from the menu "Orders" of the main frame logged in against the trading-server double, its
 // ticker scrolls the headlines the screen's script added and names a clicked one, its logo
 // shows the sample's picture, its timer counts ticks into a label and the progress bar, and
-// a key on its slider shows the new value beside it.
+// a key on its slider shows the new value beside it; the order's fields take what the user
+// types, and the order slip prints them on a page.
 #include "SampleRunSupport.h"
 
 #include "FormControls/StdImageCtrl.h"
@@ -12,18 +13,21 @@
 #include "FormControls/StdTimerCtrl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
-template <typename T>
-T* EditControl(IFormCtrl* form, const char* name)
+// Clicks into a control's window and types the text there, as a user does.
+void TypeInto(CCtrlBase* control, const QString& text)
 {
-    return form ? dynamic_cast<T*>(form->FindControl(QString::fromLatin1(name))) : nullptr;
-}
-
-QString PropertyOf(CCtrlBase* control, const char* name)
-{
-    CTypeInfo* info = control ? control->GetTypeInfo(QString::fromLatin1(name)) : nullptr;
-    return info ? info->getPropAsString(control) : QString();
+    QWidget* window = control ? control->GetCtrlWindow() : nullptr;
+    ASSERT_TRUE(window && window->isVisible());
+    QWidget* target = window->focusProxy() ? window->focusProxy() : window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() / 2));
+    ASSERT_TRUE(WaitUntil([&] { return window->isAncestorOf(QApplication::focusWidget()) || window->hasFocus(); }));
+    // Each key goes where the focus is then: a field may hand it on to the next.
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
 }
 
 } // namespace
@@ -39,7 +43,7 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     ASSERT_TRUE(form);
 
     // The ticker holds the script's headlines and moves them.
-    auto* news = EditControl<CStdMarqueeCtrl>(form, "news");
+    auto* news = ControlOf<CStdMarqueeCtrl>(form, "news");
     ASSERT_TRUE(news && news->Window());
     EXPECT_EQ(news->m_arrTexts.size(), 3);
     EXPECT_TRUE(news->IsScrolling());
@@ -47,24 +51,24 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     EXPECT_TRUE(WaitUntil([&] { return news->m_nOffset != offset; })) << "the ticker does not move";
 
     // The logo is the sample's picture.
-    auto* logo = EditControl<CStdImageCtrl>(form, "logo");
+    auto* logo = ControlOf<CStdImageCtrl>(form, "logo");
     ASSERT_TRUE(logo && logo->Window());
     ASSERT_TRUE(logo->m_bmpImage.GetSafeHandle()) << "Image/EditControls.png did not load";
     EXPECT_EQ(logo->m_bmpImage.GetSize(), QSize(32, 32));
     EXPECT_TRUE(logo->Window()->isVisible());
 
     // The timer ticks once a second: the label counts and the bar fills.
-    auto* clock = EditControl<CStdTimerCtrl>(form, "clock");
+    auto* clock = ControlOf<CStdTimerCtrl>(form, "clock");
     ASSERT_TRUE(clock && clock->Window());
     EXPECT_FALSE(clock->Window()->isVisible()) << "a running screen hides the timer";
     CCtrlBase* ticks = form->FindControl(QStringLiteral("tickLabel"));
     EXPECT_TRUE(WaitUntil([&] { return TextOf(ticks) == QStringLiteral("Ticks: 2"); }, 8000)) << TextOf(ticks).toStdString();
-    auto* progress = EditControl<CStdProgressCtrl>(form, "progress");
+    auto* progress = ControlOf<CStdProgressCtrl>(form, "progress");
     ASSERT_TRUE(progress && progress->Window());
     EXPECT_GE(progress->Window()->value(), 2);
 
     // A key on the slider moves it and the label beside it follows.
-    auto* slider = EditControl<CStdSliderCtrl>(form, "slider");
+    auto* slider = ControlOf<CStdSliderCtrl>(form, "slider");
     ASSERT_TRUE(slider && slider->Window());
     slider->Window()->setFocus();
     ASSERT_TRUE(WaitUntil([&] { return slider->Window()->hasFocus(); }));
@@ -95,4 +99,31 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     CCtrlBase* status = form->FindControl(QStringLiteral("status"));
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status).endsWith(headline); })) << TextOf(status).toStdString() << " / " << headline.toStdString();
     EXPECT_TRUE(TextOf(status).startsWith(QStringLiteral("News "))) << TextOf(status).toStdString();
+
+    // The order's fields: the quantity shows its thousands, the account its mask, the
+    // server address its dots; each reaches the screen's script.
+    CCtrlBase* qty = form->FindControl(QStringLiteral("qty"));
+    QTest::keyClick(qty ? qty->GetCtrlWindow() : nullptr, Qt::Key_A, Qt::ControlModifier);
+    TypeInto(qty, QStringLiteral("12345"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Quantity 12345"); })) << TextOf(status).toStdString();
+    EXPECT_EQ(PropertyOf(qty, "Text"), QStringLiteral("12345"));
+    CCtrlBase* serverIp = form->FindControl(QStringLiteral("serverIp"));
+    ASSERT_TRUE(serverIp);
+    TypeInto(serverIp, QStringLiteral("10.1.2.3"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status).startsWith(QStringLiteral("Server 10.1.2.3")); }))
+        << TextOf(status).toStdString();
+
+    // The slip prints the order on one page, its fields as the user left them; the page
+    // number is printed in lower case.
+    auto* frame = dynamic_cast<CChildFrame*>(screen);
+    CScreenShellView* view = frame ? frame->GetActiveView() : nullptr;
+    ASSERT_TRUE(view);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
+    ASSERT_TRUE(PrintScreenForm(screen, pdf));
+    const QStringList pages = PdfPageTexts(pdf, true);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& printed = pages.first();
+    for (const char* expected : {"Order", "Quantity", "12345", "Account", "123-4567", "Server", "10.1.2.3", "page 1 of 1"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(expected))) << expected << "\n" << printed.toStdString();
 }

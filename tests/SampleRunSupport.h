@@ -7,10 +7,14 @@
 
 #include "ScreenTestSupport.h"
 #include "TestInstall.h"
+#include "ExternalTool.h"
 
 #include "Application/Application.h"
+#include "RuntimeInterfaces/ScreenHostMessages.h"
+#include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/IMenu.h"
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/ScreenShellView.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ScreenShell/TMenu.h"
@@ -26,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -265,3 +270,32 @@ public:
     std::unique_ptr<LinkManagerProcess> linkManager;
     std::unique_ptr<CMainFrame> frame;
 };
+
+// Prints the screen's form as its Print does (the form's own pages, not a picture of the
+// screen) into a PDF file, without the print dialog; false when it could not print.
+inline bool PrintScreenForm(CShellChildFrame* screen, const QString& pdf)
+{
+    auto* frame = dynamic_cast<CChildFrame*>(screen);
+    CScreenShellView* view = frame ? frame->GetActiveView() : nullptr;
+    if (!view || SendMessage(view->GetSafeHwnd(), kWmFormPrintMode, 0, 0) != 1)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    return view->PrintTo(&printer, false) != FALSE;
+}
+
+// The text of each page of a PDF file, as pdftotext reads it (with its layout when asked).
+inline QStringList PdfPageTexts(const QString& pdf, bool layout = false)
+{
+    QStringList args{pdf, QStringLiteral("-")};
+    if (layout)
+        args.prepend(QStringLiteral("-layout"));
+    const ToolRun text = runExternalTool(QStringLiteral("pdftotext"), args);
+    EXPECT_TRUE(text.ok()) << text.err.toStdString();
+    QStringList pages = QString::fromUtf8(text.out).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}

@@ -72,6 +72,20 @@ inline QString TextOf(CCtrlBase* control)
     return text ? text->getPropAsString(control) : QStringLiteral("(no control)");
 }
 
+// A property of a control as the script reads it; empty without the control or property.
+inline QString PropertyOf(CCtrlBase* control, const char* name)
+{
+    CTypeInfo* info = control ? control->GetTypeInfo(QString::fromLatin1(name)) : nullptr;
+    return info ? info->getPropAsString(control) : QString();
+}
+
+// The control of that name in the form, as its class; null when missing or of another class.
+template <typename T>
+T* ControlOf(IFormCtrl* form, const char* name)
+{
+    return form ? dynamic_cast<T*>(form->FindControl(QString::fromLatin1(name))) : nullptr;
+}
+
 // The window of a screen frame: a widget with a handle that hosts the form.
 class ScreenHost : public QWidget, public IWindowProc {
 public:

@@ -15,6 +15,31 @@ namespace {
 
 constexpr int kDefaultSize = 200;
 
+// Takes every data source out of the panes, and out of the panes of every inner container,
+// into `sources`. Their windows leave the pane windows, which go first: each control's own
+// library frees its window.
+void TakeDataSources(const QList<CContainerPane*>& panes, QList<CCtrlBase*>& sources)
+{
+    for (CContainerPane* pane : panes) {
+        const QList<CCtrlBase*> children = pane->m_arrCtrl;
+        for (CCtrlBase* child : children) {
+            if (auto* container = dynamic_cast<CCtrlContainerBase*>(child)) {
+                TakeDataSources(container->GetPanes(), sources);
+                continue;
+            }
+            if (!(child->GetControlType() & CTL_TYPE_DATASOURCE))
+                continue;
+            pane->m_arrCtrl.removeOne(child);
+            pane->m_mapCtrl.remove(child->GetName());
+            sources.append(child);
+            if (QWidget* window = child->GetCtrlWindow(); window && window->parentWidget()) {
+                window->hide();
+                window->setParent(nullptr);
+            }
+        }
+    }
+}
+
 } // namespace
 
 CCtrlContainerBase::CCtrlContainerBase()
@@ -63,28 +88,18 @@ int CCtrlContainerBase::DeletePane(const QString& name)
 
 void CCtrlContainerBase::RemoveAllPanes()
 {
-    // Data sources wait until every other child of every pane is gone: a bound control
-    // unsubscribes from its data source when it is destroyed, and it may live in
-    // another pane than the data source.
+    // Data sources wait until every other control below this container is gone, in any
+    // pane of any inner container: a bound control unsubscribes from its data source when
+    // it is destroyed, and it may live in another pane or container than the data source.
     QList<CCtrlBase*> dataSources;
+    TakeDataSources(m_arrPane, dataSources);
     while (!m_arrPane.isEmpty()) {
         CContainerPane* pane = m_arrPane.takeFirst();
         const QList<CCtrlBase*> children = pane->m_arrCtrl;
         pane->m_arrCtrl.clear();
         pane->m_mapCtrl.clear();
-        for (CCtrlBase* child : children) {
-            if (child->GetControlType() & CTL_TYPE_DATASOURCE) {
-                dataSources.append(child);
-                // Its window must not go with the pane's window: the control's own
-                // library frees it.
-                if (QWidget* window = child->GetCtrlWindow(); window && window->parentWidget()) {
-                    window->hide();
-                    window->setParent(nullptr);
-                }
-            } else {
-                DestroyChild(child);
-            }
-        }
+        for (CCtrlBase* child : children)
+            DestroyChild(child);
         DestroyPaneWindow(pane->m_hWnd);
         delete pane;
     }

@@ -137,13 +137,7 @@ TEST_F(ContainerLoad, DataSourcesGoAfterTheControlsBoundToThemInAnyPane)
     ASSERT_EQ(JournalOf(QStringLiteral("Subscribe")),
               (QStringList{QStringLiteral("Subscribe ds1 edit0 on"), QStringLiteral("Subscribe ds1 edit1 on")}));
 
-    Journal().clear();
-    DestroyForm();
-    const QStringList& journal = Journal();
-    EXPECT_EQ(journal.last(), QStringLiteral("Destroy ds1"));
-    EXPECT_TRUE(journal.contains(QStringLiteral("Subscribe ds1 edit0 off")));
-    EXPECT_TRUE(journal.contains(QStringLiteral("Subscribe ds1 edit1 off")));
-    EXPECT_FALSE(journal.contains(QStringLiteral("Subscribe after destroy ds1")));
+    DestroyFormExpectingSourceLast(QStringLiteral("ds1"), {QStringLiteral("edit0"), QStringLiteral("edit1")});
 }
 
 TEST_F(ContainerLoad, DeletePaneKeepsItsControlsAlive)

@@ -94,6 +94,18 @@ void FormTest::DestroyForm()
     m_form = nullptr;
 }
 
+void FormTest::DestroyFormExpectingSourceLast(const QString& source, const QStringList& bound)
+{
+    Journal().clear();
+    DestroyForm();
+    const QStringList& journal = Journal();
+    ASSERT_FALSE(journal.isEmpty());
+    EXPECT_EQ(journal.last(), QStringLiteral("Destroy ") + source);
+    for (const QString& control : bound)
+        EXPECT_TRUE(journal.contains(QStringLiteral("Subscribe %1 %2 off").arg(source, control))) << control.toStdString();
+    EXPECT_FALSE(journal.contains(QStringLiteral("Subscribe after destroy ") + source));
+}
+
 bool FormTest::Load(const QString& formXml, HWND parent)
 {
     if (!m_parser.loadXML(formXml))

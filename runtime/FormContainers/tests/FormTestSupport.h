@@ -50,6 +50,9 @@ protected:
     void TearDown() override;
     // Destroys the form now (DestroyMainForm).
     void DestroyForm();
+    // Destroys the form and checks that the data source went last, after each of the
+    // bound controls let go of it.
+    void DestroyFormExpectingSourceLast(const QString& source, const QStringList& bound);
 
     // Creates the window and the controls; false when the text does not parse.
     bool Load(const QString& formXml, HWND parent = 0);

@@ -17,6 +17,8 @@
 #include "FormControls/StdLabelCtrl.h"
 #include "FormControls/StdMarqueeCtrl.h"
 #include "FormControls/StdMaskEditCtrl.h"
+#include "FormControls/StdMenuBarCtrl.h"
+#include "FormControls/StdNewWebCtrl.h"
 #include "FormControls/StdProgressCtrl.h"
 #include "FormControls/StdRadioButtonCtrl.h"
 #include "FormControls/StdSimplePrint.h"
@@ -24,6 +26,8 @@
 #include "FormControls/StdSpinEditCtrl.h"
 #include "FormControls/StdSubForm.h"
 #include "FormControls/StdTimerCtrl.h"
+#include "FormControls/StdTreeCtrl.h"
+#include "FormControls/StdWebCtrl.h"
 #include "LogService/Log.h"
 
 #include <QString>
@@ -48,7 +52,7 @@ struct Row {
 
 // Searched in this order; the first exact, case-sensitive match makes the control.
 const Row kRows[] = {
-    {u"Standard.TreeCtrl.1", nullptr},
+    {u"Standard.TreeCtrl.1", make<CStdTreeCtrl>},
     {u"Standard.ButtonCtrl.1", make<CStdButtonCtrl>},
     {u"Standard.EditCtrl.1", make<CStdEditCtrl>},
     {u"Standard.CurEditCtrl.1", make<CStdCurEditCtrl>},
@@ -58,8 +62,8 @@ const Row kRows[] = {
     {u"Standard.TimerCtrl.1", make<CStdTimerCtrl>},
     {u"Standard.ActiveXWrap.1", nullptr},
     {u"Standard.CheckBoxCtrl.1", make<CStdCheckBoxCtrl>},
-    {u"Standard.WebControl.1", nullptr},
-    {u"Standard.NewWebControl.1", nullptr},
+    {u"Standard.WebControl.1", make<CStdWebCtrl>},
+    {u"Standard.NewWebControl.1", make<CStdNewWebCtrl>},
     {u"Standard.DateTimeCtrl.1", make<CStdDateTimeCtrl>},
     {u"Standard.DateTimeEdit.1", make<CStdDateTimeEdit>},
     {u"Standard.SubForm.1", make<CStdSubForm>},
@@ -78,7 +82,7 @@ const Row kRows[] = {
     {u"Standard.Composite.1", make<CCompositeForm>},
     {u"Standard.MbyNForm.1", make<CMbyNForm>},
     {u"Standard.PushButton.1", make<CPushBtnCtrl>},
-    {u"Standard.MenuBarCtrl.1", nullptr},
+    {u"Standard.MenuBarCtrl.1", make<CStdMenuBarCtrl>},
 };
 
 const Row* findRow(const QString& typeId)

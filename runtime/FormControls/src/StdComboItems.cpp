@@ -5,6 +5,7 @@
 #include "CommonKit/ParserIni.h"
 #include "CommonKit/UtilFunc.h"
 #include "ControlLog.h"
+#include "IniFolder.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
@@ -127,11 +128,7 @@ void CStdComboCtrl::LoadData()
         break;
     }
     case 1: {
-        // Without an "Ini" folder of its own the installation keeps its lists in Data.
-        QString folder = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Ini"));
-        if (folder.trimmed().isEmpty())
-            folder = CMemoryImpl::GetDataDir();
-        const QString path = ResolvePath(QStringLiteral("%1\\%2").arg(folder, m_strDataFile));
+        const QString path = ResolvePath(QStringLiteral("%1\\%2").arg(formcontrols::IniFolder(), m_strDataFile));
         const QString tail = m_strDataFile.right(3);
         if (tail.compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0)
             LoadIniFile(path);

@@ -5,10 +5,9 @@
 #include "PixelCanvas.h"
 #include "RuntimeInterfaces/PrintInfo.h"
 #include "ReportPdfPage.h"
+#include "SqliteFileApplication.h"
 #include "StdComboFixture.h"
 #include "platform/SystemMetrics.h"
-
-#include <sqlite3.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -27,47 +26,6 @@ constexpr COLORREF kComboGreen = RGB(0, 160, 0);
 constexpr COLORREF kComboBlue = RGB(0, 0, 255);
 
 
-// An application whose local database is a real SQLite file.
-class ComboDatabaseApplication : public FakeApplication {
-public:
-    explicit ComboDatabaseApplication(const QString& path) { sqlite3_open16(path.utf16(), &m_db); }
-    ~ComboDatabaseApplication() override { sqlite3_close(m_db); }
-
-    BOOL ExecSql16(const QString& sql, QString* error, MASTER_RESULT* rows) override
-    {
-        return Run(sql, {}, error, rows);
-    }
-    BOOL ExecSqlBound(const QString& sql, const QVariantList& values, QString* error, MASTER_RESULT* rows) override
-    {
-        return Run(sql, values, error, rows);
-    }
-
-private:
-    BOOL Run(const QString& sql, const QVariantList& values, QString* error, MASTER_RESULT* rows)
-    {
-        sqlite3_stmt* statement = nullptr;
-        int rc = sqlite3_prepare16_v2(m_db, sql.utf16(), -1, &statement, nullptr);
-        for (int i = 0; rc == SQLITE_OK && i < values.size(); ++i) {
-            const QString text = values[i].toString();
-            rc = sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
-        }
-        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-            rc = sqlite3_step(statement);
-            if (rc == SQLITE_ROW && rows) {
-                QStringList row;
-                for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                    row << QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(statement, c)));
-                rows->append(row);
-            }
-        }
-        sqlite3_finalize(statement);
-        if (rc != SQLITE_DONE && error)
-            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
-        return rc == SQLITE_DONE;
-    }
-
-    sqlite3* m_db = nullptr;
-};
 
 // The pixels that are not white.
 int ComboInked(PixelCanvas& canvas)
@@ -76,12 +34,6 @@ int ComboInked(PixelCanvas& canvas)
     return area - canvas.Count(kWhite);
 }
 
-QString RunSqlite(const QString& path, const QString& sql)
-{
-    const ToolRun run = runExternalTool(QStringLiteral("sqlite3"), {path, sql});
-    EXPECT_TRUE(run.ok()) << run.err.toStdString();
-    return QString::fromUtf8(run.out).trimmed();
-}
 
 } // namespace
 
@@ -89,7 +41,7 @@ TEST_F(StdComboWindowTest, MenuHistoryRoundTripsThroughTheLocalDatabase)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("local.db"));
-    ComboDatabaseApplication application(path);
+    SqliteFileApplication application(path);
     form.application = &application;
     ASSERT_TRUE(Create());
 

@@ -4,20 +4,17 @@
 // past its end.
 #include "ScreenShell/MainFrame.h"
 
+#include "NoticeCopy.h"
 #include "ShellLog.h"
 
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "WireProtocol/LinkManagerMessages.h"
 #include "WireProtocol/LocalPacketHeader.h"
 
-#include <cstring>
-#include <new>
-
 namespace {
 
-constexpr DWORD kDupConnectAlt = 20001;
-// The market-operation record is the buffer's first 112 bytes.
-constexpr DWORD kMarketRecordSize = 112;
+using NoticeCopy::kDupConnectAlt;
+using NoticeCopy::kMarketRecordSize;
 // A real notice: the kind byte and the 32-bit class or level come first; an alarm's body
 // begins at offset 140 and an emergency notice's text at offset 28.
 constexpr DWORD kRealNoticeMinimum = LocalPacketHeader::kSize + 8;
@@ -40,23 +37,11 @@ DWORD realNoticeMinimum(const BYTE* data, DWORD size)
     }
 }
 
-// cbData bytes and a terminating zero, or null when out of memory.
-BYTE* copyWithZero(const COPYDATASTRUCT* data)
-{
-    auto* copy = new (std::nothrow) BYTE[std::size_t(data->cbData) + 1];
-    if (!copy)
-        return nullptr;
-    if (data->cbData)
-        std::memcpy(copy, data->lpData, data->cbData);
-    copy[data->cbData] = 0;
-    return copy;
-}
-
 } // namespace
 
 void CMainFrame::FreeNoticeCopy(LPARAM copy)
 {
-    delete[] reinterpret_cast<BYTE*>(copy);
+    NoticeCopy::Free(copy);
 }
 
 BOOL CMainFrame::OnCopyData(HWND, const COPYDATASTRUCT* data)
@@ -72,7 +57,7 @@ BOOL CMainFrame::OnCopyData(HWND, const COPYDATASTRUCT* data)
                      int(size));
             break;
         }
-        BYTE* copy = copyWithZero(data);
+        BYTE* copy = NoticeCopy::Make(bytes, size);
         if (!copy) {
             ShellLog(__LINE__, CLog::LOG_ERROR, "Failed to allocate memory for Real Notice processing.(size; %d)",
                      int(size));
@@ -89,7 +74,7 @@ BOOL CMainFrame::OnCopyData(HWND, const COPYDATASTRUCT* data)
                      int(size));
             break;
         }
-        BYTE* copy = copyWithZero(data);
+        BYTE* copy = NoticeCopy::Make(bytes, size);
         if (!copy) {
             ShellLog(__LINE__, CLog::LOG_ERROR,
                      "Failed to allocate memory for redundant connection processing.(size; %d)", int(size));
@@ -104,10 +89,9 @@ BOOL CMainFrame::OnCopyData(HWND, const COPYDATASTRUCT* data)
                      "Market operation information size is wrong. Ignores the data received.(size; %d)", int(size));
             break;
         }
-        auto* copy = new (std::nothrow) BYTE[kMarketRecordSize];
+        BYTE* copy = NoticeCopy::Make(bytes, kMarketRecordSize);
         if (!copy)
             break;
-        std::memcpy(copy, bytes, kMarketRecordSize);
         PostMessage(m_hWnd, WM_SHELL_MARKET_INFO, 0, LPARAM(copy));
         break;
     }

@@ -37,20 +37,6 @@ LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM)
     return 1;
 }
 
-LRESULT CMainFrame::OnRealNotice(WPARAM, LPARAM lParam)
-{
-    // Notices are not shown yet; the copy is freed.
-    FreeNoticeCopy(lParam);
-    return 0;
-}
-
-LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM lParam)
-{
-    // Market-operation records are not applied yet; the copy is freed.
-    FreeNoticeCopy(lParam);
-    return 0;
-}
-
 LRESULT CMainFrame::OnRefusal(WPARAM, LPARAM)
 {
     // The refusal box is not shown yet.
@@ -61,13 +47,6 @@ LRESULT CMainFrame::OnReloadBar(WPARAM, LPARAM)
 {
     // No ticker, side or quick bar yet.
     return 0;
-}
-
-LRESULT CMainFrame::OnLoginNotice(WPARAM, LPARAM lParam)
-{
-    // Login notices are not shown yet; the copy is freed.
-    FreeNoticeCopy(lParam);
-    return 1;
 }
 
 LRESULT CMainFrame::OnConditionPopup(WPARAM, LPARAM)

@@ -27,6 +27,8 @@ namespace {
 
 // The closing notice of a form dialog carries this code.
 constexpr WPARAM kDialogClosingCode = 77;
+// A script's close of the terminal after a network failure (both parameters).
+constexpr WPARAM kScriptCloseCode = 99999;
 // Left and top of a frame built off screen.
 constexpr int kOffScreen = -10000;
 
@@ -269,6 +271,15 @@ LRESULT CMainFrame::OnScreenClosed(WPARAM wParam, LPARAM lParam)
     DeleteScreenPage(HWND(lParam), m_nCurVScreen);
     if (wParam == kDialogClosingCode)
         RemoveDialogScreen(HWND(lParam));
+    if (wParam == kScriptCloseCode && lParam == LPARAM(kScriptCloseCode)) {
+        // A script ends the terminal after a network failure: at once, without the close.
+        AfxMessageBox(CMemoryImpl::I18NScreen(QStringLiteral("Please connect after checking the network status.")),
+                      MB_OK);
+        if (!EndProcessAtOnce()) {
+            m_bConfirmClose = 0;
+            PostMessage(m_hWnd, WM_CLOSE, 0, 0);
+        }
+    }
     return 1;
 }
 

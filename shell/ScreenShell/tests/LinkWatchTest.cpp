@@ -235,7 +235,11 @@ TEST_F(LinkWatchTest, NoticesShorterThanTheirRecordAreRefused)
         EXPECT_EQ(send(WM_COPYDATA, 0, LPARAM(&copy)), TRUE);
         // The copies posted to the frame are freed by their handlers.
         QCoreApplication::processEvents();
-        const QStringList errors = log.Texts(QStringLiteral("MainFrm"));
+        QStringList errors;
+        for (const LogCapture::Record& record : log.RecordsAt(QStringLiteral("ERROR"))) {
+            if (record.source == u"MainFrm")
+                errors.append(record.text);
+        }
         if (c.refusal) {
             ASSERT_EQ(errors.size(), 1) << c.code << " " << c.size;
             EXPECT_TRUE(errors[0].startsWith(QString::fromLatin1(c.refusal)));

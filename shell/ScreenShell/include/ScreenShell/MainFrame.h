@@ -531,6 +531,30 @@ private:
     Qt::KeyboardModifiers m_inputModifiers;
     bool m_bRightShift = false;
 
+    // ---- notices
+public:
+    // Where the server's alarm and emergency notices go, and how the process ends at once
+    // after a network failure. Empty members take the frame's own popups and the real end
+    // of the process; tests set them to see what the notices ask for.
+    struct NoticeSinks {
+        std::function<void(const QString& code, const QString& headline, const QString& text, const QString& body)>
+            alarm;
+        std::function<int(int level, const QString& text1, const QString& text2)> emergency;
+        std::function<void()> endProcess;
+    };
+    NoticeSinks m_noticeSinks;
+
+private:
+    friend class NoticeTestAccess;
+    // The server's alarm and emergency notices handed to their popups (or to the sinks).
+    void PassAlarmNotice(const QString& code, const QString& headline, const QString& text, const QString& body);
+    int PassEmergencyNotice(int level, const QString& text1, const QString& text2);
+    // Ends the process at once (a script's close after a network failure); false when the
+    // process could not be ended this way.
+    bool EndProcessAtOnce();
+    // A market-operation record's change of the login values, with its log line.
+    static void ApplyMarketChange(char kind, const QString& date);
+
     // ---- main commands, system screens and the server time
 public:
     // The program that restarts the terminal (command 3000), in the main folder.

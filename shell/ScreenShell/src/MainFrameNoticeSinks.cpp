@@ -1,0 +1,43 @@
+// Where the notices go: the frame's alarm and emergency popups unless a sink is set, and
+// the immediate end of the process after a network failure.
+#include "ScreenShell/MainFrame.h"
+
+#include "ShellLog.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The exit code of a process that is still running, which the immediate end passes on.
+constexpr int kStillActive = 259;
+
+} // namespace
+
+void CMainFrame::PassAlarmNotice(const QString& code, const QString& headline, const QString& text,
+                                 const QString& body)
+{
+    if (m_noticeSinks.alarm) {
+        m_noticeSinks.alarm(code, headline, text, body);
+        return;
+    }
+    // The alarm popup joins here when it is built.
+    ShellLog(__LINE__, CLog::LOG_WARNING, "Alarm notice not shown: %s", headline);
+}
+
+int CMainFrame::PassEmergencyNotice(int level, const QString& text1, const QString& text2)
+{
+    if (m_noticeSinks.emergency)
+        return m_noticeSinks.emergency(level, text1, text2);
+    // The emergency popup joins here when it is built.
+    ShellLog(__LINE__, CLog::LOG_WARNING, "Emergency notice not shown: %s", text2);
+    return 0;
+}
+
+bool CMainFrame::EndProcessAtOnce()
+{
+    if (m_noticeSinks.endProcess) {
+        m_noticeSinks.endProcess();
+        return true;
+    }
+    std::_Exit(kStillActive);
+}
