@@ -31,16 +31,6 @@ LRESULT CMainFrame::OnDockingPaneNotify(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnMainCommand(WPARAM, LPARAM lParam)
-{
-    // Of the numbered main commands only 3002 (save everything) is carried out yet; every
-    // command is answered 1.
-    const auto* command = reinterpret_cast<const char16_t*>(lParam);
-    if (command && QString::fromUtf16(command) == u"3002")
-        SaveAllLayouts();
-    return 1;
-}
-
 LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM)
 {
     // No snapping yet: the position stays as the screen asked.
@@ -56,12 +46,6 @@ LRESULT CMainFrame::OnRefusal(WPARAM, LPARAM)
 LRESULT CMainFrame::OnReloadBar(WPARAM, LPARAM)
 {
     // No ticker, side or quick bar yet.
-    return 0;
-}
-
-LRESULT CMainFrame::OnUserEvent(WPARAM, LPARAM)
-{
-    // The active screen's user event is not called yet.
     return 0;
 }
 
@@ -85,7 +69,6 @@ void CMainFrame::OnChangeTheme(UINT) {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
 void CMainFrame::OnCustomize() {}
-void CMainFrame::OnConfigDialog() {}
 
 BOOL CMainFrame::OnTabClientCommand(UINT)
 {
@@ -130,11 +113,4 @@ void CMainFrame::ZoneClockCommand(const QString&, const QString&) {}
 BOOL CMainFrame::IsZoneClockRunning()
 {
     return FindWindow(QString(), QStringLiteral("ZoneClock")) != 0;
-}
-
-// ---- the bars and dialogs the screens talk to
-
-void CMainFrame::ShowConfigPage(int, LPARAM)
-{
-    // No configuration dialog yet.
 }

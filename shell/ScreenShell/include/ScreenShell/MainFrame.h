@@ -554,4 +554,45 @@ private:
     bool EndProcessAtOnce();
     // A market-operation record's change of the login values, with its log line.
     static void ApplyMarketChange(char kind, const QString& date);
+
+    // ---- main commands, system screens and the server time
+public:
+    // The program that restarts the terminal (command 3000), in the main folder.
+    static constexpr const char* kRestartProgram = "OrvaneDataComm.exe";
+    // The configuration dialog at a page ("<id>,<caption>"; empty: the basic settings)
+    // under a title (empty: the translated "Configuration"); an OK applies its return
+    // value as a main command.
+    void ShowConfigurationDialog(const QString& page, const QString& title = QString());
+    // A menu entry that names a function of the terminal by its number.
+    void OpenSystemScreen(int screenNo, const QString& argument);
+    // The caption themes of the screens again, and the floating dialogs told to repaint.
+    void RefreshScreenThemes();
+    // The font settings (bold only, size step) to every open top-level form.
+    void ApplyFontToScreens();
+    // A server time "YYYYMMDDhhmmss" becomes the clock's offset from this machine's clock
+    // (which is never set); 1 when taken or empty, 0 when the text is refused.
+    int SyncServerTime(const QString& serverTime);
+    // The clock's time in UTC: this machine's time corrected by the server offset.
+    QDateTime ServerCorrectedUtc() const;
+    qint64 GetServerTimeOffset() const { return m_nServerTimeOffsetMs; }
+    // The restart line "restart:<enciphered user id>,<password>" that the restart program
+    // and the login form read.
+    static QString RestartArgument();
+
+private:
+    friend class MainCommandTestAccess;
+    // Command 1002: the number of virtual screens after the settings changed.
+    void ApplyVirtualScreenCount();
+    // Command 3000: the restart program starts, and the terminal closes.
+    void RestartThroughDataComm();
+    // Command 3001: the question whether to rerun all screens after the accounts changed.
+    void AskRerunScreens();
+    // Commands -9001 and 9001: the user's resources, the theme and the menu again.
+    void ReloadUserResources(int force);
+    // The link text to every open form.
+    void BroadcastMainLink(const char* text);
+    // The link text to the hidden form.
+    void LinkHiddenForm(const char* text);
+
+    qint64 m_nServerTimeOffsetMs = 0; // server time minus this machine's time
 };
