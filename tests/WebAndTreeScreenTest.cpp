@@ -1,10 +1,15 @@
 // The web-and-tree screen of the sample (0904) in the running terminal, end to end: the
 // side menu comes from the sample's ".cmb" file, the tree from the stock master the
 // terminal loaded as it started; the user opens and closes a menu group, picks entries and
-// clicks tree items, and the screen's script hears each click.
+// clicks tree items, and the screen's script hears each click; the web control shows the
+// sample's local page, and the bar chart, the shapes and the meter draw beside it.
 #include "SampleRunSupport.h"
 
+#include "FormControls/StdBarChartCtrl.h"
 #include "FormControls/StdMenuBarCtrl.h"
+#include "FormControls/StdNewWebCtrl.h"
+#include "FormControls/StdShapeCtrl.h"
+#include "FormControls/WebBrowser.h"
 #include "FormControls/StdTreeCtrl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
@@ -78,4 +83,24 @@ TEST(WebAndTree, TheSideMenuAndTheMarketTreeAnswerTheUsersClicks)
     QTest::mouseClick(window->viewport(), Qt::LeftButton, {}, window->visualItemRect(window->topLevelItem(0)).center());
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("tree /ALL"); }))
         << TextOf(status).toStdString();
+
+    // The web control shows the sample's page. The address the screen set as it opened,
+    // before the view was ready, completes without "OnNavComplete" (only later pages
+    // fire it).
+    auto* web = ControlOf<CStdNewWebCtrl>(form, "web1");
+    ASSERT_TRUE(web);
+    EXPECT_TRUE(WaitUntil([&] { return web->GetBrowser() && web->GetBrowser()->GetPageTitle() == QStringLiteral("Market Notes"); }, 30000))
+        << "the local page did not load";
+    EXPECT_TRUE(web->GetBrowser()->GetSourceUrl().endsWith(QStringLiteral("/Data/Web/WebControl.html")))
+        << web->GetBrowser()->GetSourceUrl().toStdString();
+    EXPECT_EQ(TextOf(status), QStringLiteral("tree /ALL"));
+
+    // The bar chart holds its three sample bars; the shapes and the meter are there.
+    auto* chart = ControlOf<CStdBarChartCtrl>(form, "chart1");
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->m_arrBar.size(), 3);
+    EXPECT_NE(ControlOf<CStdShapeCtrl>(form, "tableFrame"), nullptr);
+    CCtrlBase* meter = form->FindControl(QStringLiteral("meter1"));
+    ASSERT_TRUE(meter && meter->GetCtrlWindow());
+    EXPECT_TRUE(meter->GetCtrlWindow()->isVisible());
 }
