@@ -51,8 +51,9 @@ QString processorName()
     QFile file(QStringLiteral("/proc/cpuinfo"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine());
+    // The file reports no size: read it whole rather than testing for its end.
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
         if (line.startsWith(QLatin1String("model name"))) {
             const qsizetype colon = line.indexOf(QLatin1Char(':'));
             if (colon >= 0)
