@@ -188,10 +188,7 @@ protected:
     void SetUp() override
     {
         MainFrameTest::SetUp();
-        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"),
-                                      R"(<?xml version="1.0" encoding="utf-8"?>
-<Config><Directory><Form>Form</Form></Directory></Config>)"));
-        CMemoryImpl::Reset();
+        useFormFolder();
         CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("USERID"), QStringLiteral("trader7"));
         CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("USERPW"), QStringLiteral("  Pa55word  "));
         m_previousLog = CLog::GetLogFile();
