@@ -22,7 +22,7 @@
 
 namespace {
 
-QString screenConfig(const char* key)
+QString servicesScreenConfig(const char* key)
 {
     return CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"), QLatin1String(key));
 }
@@ -33,13 +33,13 @@ QString desktopConfig(const char* key)
 }
 
 // a is near b when b - d <= a <= b + d.
-bool isNear(int a, int b, int distance)
+bool withinDistance(int a, int b, int distance)
 {
     return b - distance <= a && a <= b + distance;
 }
 
 // The span [start, start + length] meets [low, high] (or covers it).
-bool overlaps(int start, int length, int low, int high)
+bool spanMeets(int start, int length, int low, int high)
 {
     const int end = start + length;
     return (start >= low && start <= high) || (end >= low && end <= high) || (start < low && end > high);
@@ -69,7 +69,7 @@ QString processorName()
 
 int CMainFrame::MagneticDistance()
 {
-    const QString text = screenConfig("MagneticVal").trimmed();
+    const QString text = servicesScreenConfig("MagneticVal").trimmed();
     return text.isEmpty() ? 20 : text.toInt();
 }
 
@@ -82,36 +82,36 @@ void CMainFrame::SnapWindowRect(QPoint& position, const CRect& reference, const 
     int x = position.x();
     int y = position.y();
 
-    if (overlaps(x, w, reference.left, reference.right)) {
+    if (spanMeets(x, w, reference.left, reference.right)) {
         // On top of the reference (one pixel over its edge), or below it.
-        if (isNear(y + h, reference.top, distance)) {
+        if (withinDistance(y + h, reference.top, distance)) {
             vertical = 1;
             y = reference.top + 1 - h;
-        } else if (isNear(y, reference.bottom, distance)) {
+        } else if (withinDistance(y, reference.bottom, distance)) {
             vertical = 1;
             y = reference.bottom - 1;
         }
         // A window stacked on or under another lines up with its left or right edge.
         if (vertical) {
-            if (isNear(x, reference.left, distance))
+            if (withinDistance(x, reference.left, distance))
                 x = reference.left;
-            else if (isNear(x + w, reference.right, distance))
+            else if (withinDistance(x + w, reference.right, distance))
                 x = reference.right - w;
         }
     }
 
-    if (overlaps(y, h, reference.top, reference.bottom)) {
-        if (isNear(x, reference.right, distance)) {
+    if (spanMeets(y, h, reference.top, reference.bottom)) {
+        if (withinDistance(x, reference.right, distance)) {
             horizontal = 1;
             x = reference.right - 1;
-        } else if (isNear(x + w, reference.left, distance)) {
+        } else if (withinDistance(x + w, reference.left, distance)) {
             horizontal = 1;
             x = reference.left + 1 - w;
         }
         if (horizontal) {
-            if (isNear(y + h, reference.bottom, distance))
+            if (withinDistance(y + h, reference.bottom, distance))
                 y = reference.bottom - h;
-            else if (isNear(y, reference.top, distance))
+            else if (withinDistance(y, reference.top, distance))
                 y = reference.top;
         }
     }
@@ -159,10 +159,10 @@ void CMainFrame::LoadFontConfig(int mode)
         return;
     // An unset size (no configuration yet) keeps the default step rather than the smallest.
     bool numeric = false;
-    const int size = screenConfig("FontSize").trimmed().toInt(&numeric);
+    const int size = servicesScreenConfig("FontSize").trimmed().toInt(&numeric);
     if (numeric && size >= 0 && size <= 2)
         m_nFontSizeStep = size + 1;
-    m_bBoldOnly = screenConfig("BoldOnly").toInt();
+    m_bBoldOnly = servicesScreenConfig("BoldOnly").toInt();
 }
 
 // ---- the machine
