@@ -107,7 +107,9 @@ int CKavraSocket::CloseConnection()
     m_connectedMark = 0;
     SetStop(true);
     m_connection.Shutdown();
-    PostMessage(m_options.owner, WM_LM_CONN_STATE, WPARAM(m_options.id), CONN_STATE_CLOSED);
+    // Sent like the connected state, so that a close followed by a new connection reaches
+    // the owner in that order (a posted close would arrive after the connected state).
+    SendMessage(m_options.owner, WM_LM_CONN_STATE, WPARAM(m_options.id), CONN_STATE_CLOSED);
     return 0;
 }
 

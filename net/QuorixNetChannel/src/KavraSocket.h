@@ -56,7 +56,7 @@ public:
     int Connect(const QString& host, int port, int timeoutSeconds);
     // True while the connection is open (the kit's test).
     bool IsConnected() const { return m_connection.IsConnected(); }
-    // Clears the connected mark, sets the stop flag, shuts the connection down and posts
+    // Clears the connected mark, sets the stop flag, shuts the connection down and sends
     // CONN_STATE_CLOSED to the owner window.
     int CloseConnection();
     // The error hook: with a socket error, reports CONN_STATE_ERROR and closes the socket

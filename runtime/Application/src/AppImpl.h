@@ -425,6 +425,9 @@ private:
     // The LinkManager this object started last, so that a slow start is waited for
     // instead of starting a second one.
     qint64 m_startedLinkManager = 0;
+    // The start failure was shown to the user: the searches that follow (the frame looks
+    // several times at start-up) only log it, until a start succeeds.
+    bool m_linkManagerFailureShown = false;
 
     // ---- appforms
     QSet<QString> m_disabledMenus;

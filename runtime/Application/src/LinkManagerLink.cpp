@@ -57,11 +57,15 @@ bool CAppImpl::StartLinkManager(const QString& title)
     if (!program.isEmpty()
         && StartProgram(program, {QStringLiteral("-main"), QStringLiteral("-run"), title}, &processId, {}, &error)) {
         m_startedLinkManager = processId;
+        m_linkManagerFailureShown = false;
         return true;
     }
     if (program.isEmpty())
         error = QStringLiteral("no LinkManager program in %1").arg(configured);
     AppLog(__LINE__, CLog::LOG_ERROR, "Cannot start the LinkManager: %s", error);
+    if (m_linkManagerFailureShown)
+        return false;
+    m_linkManagerFailureShown = true;
     AfxMessageBox(program.isEmpty()
                       ? QStringLiteral("The specified file was not found.")
                       : QStringLiteral(" The .EXE file is invalid (non-Win32 .EXE or error in .EXE image)."));

@@ -138,21 +138,22 @@ TEST_F(ApplicationLifecycle, TitleOfAProgramUnderBlanksHasNoBlanks)
               (QStringList{QStringLiteral("START -main|-run|") + title, "MSG 1227 120 1", "CLOSE"}));
 }
 
-TEST_F(ApplicationLifecycle, UnstartableLinkManagerIsReportedAndCommandsAnswerNothing)
+TEST_F(ApplicationLifecycle, UnstartableLinkManagerIsReportedOnceAndCommandsAnswerNothing)
 {
-    // A LinkManager file that cannot be run.
+    // A LinkManager file that cannot be run: the searches of the start-up (the
+    // application's, then the frame's six) show the user one box and log each failure.
     ASSERT_TRUE(install.writeFile(QStringLiteral("Bin/LinkManager"), "not a program"));
     IApplication* app = CreateApplication(u"config.xml");
-    EXPECT_EQ(messageBoxes,
-              QStringList{QStringLiteral(" The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).")});
-    EXPECT_TRUE(dayLogText().contains(QStringLiteral("Cannot start the LinkManager")));
-
     auto* impl = static_cast<CAppImpl*>(app);
-    EXPECT_EQ(app->GetLinkManagerWnd(), 0u);
+    for (int search = 0; search < 6; ++search)
+        EXPECT_EQ(app->GetLinkManagerWnd(), 0u);
     EXPECT_EQ(impl->PreConnectLogin(), 0);
     EXPECT_EQ(impl->ReConnectLogin(), 0);
     EXPECT_EQ(impl->DisConnectLogin(), 0);
     EXPECT_EQ(impl->SetServerPort(8100, 8200), TRUE);
+    EXPECT_EQ(messageBoxes,
+              QStringList{QStringLiteral(" The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).")});
+    EXPECT_GE(dayLogText().count(QStringLiteral("Cannot start the LinkManager")), 7);
     DestroyApplication(app);
 }
 

@@ -64,9 +64,7 @@ LRESULT CMainFrame::OnMainCommand(WPARAM wParam, LPARAM lParam)
         LoadUserHotKeys();
         break;
     case 1009:
-        // The desktop background itself is read by the window services; the area repaints
-        // and the forms hear of the change either way.
-        ShellLog(__LINE__, CLog::LOG_INFO, "Main command %d: no desktop background loader in this build.", command);
+        LoadDesktopBackground();
         if (m_wndMDIClient)
             m_wndMDIClient->viewport()->update();
         BroadcastMainLink("MainConfig\tID_1009\n");
@@ -113,9 +111,7 @@ LRESULT CMainFrame::OnMainCommand(WPARAM wParam, LPARAM lParam)
         LoadMasters();
         break;
     case 10021:
-        // The font settings are read by the window services; the screens take the values
-        // the frame holds.
-        ShellLog(__LINE__, CLog::LOG_INFO, "Main command %d: no font settings loader in this build.", command);
+        LoadFontConfig(1);
         ApplyFontToScreens();
         break;
     default:

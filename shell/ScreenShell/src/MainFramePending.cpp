@@ -68,7 +68,6 @@ void CMainFrame::OnShowUserMenuPane() {}
 void CMainFrame::OnChangeTheme(UINT) {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
-void CMainFrame::OnCustomize() {}
 
 BOOL CMainFrame::OnTabClientCommand(UINT)
 {
@@ -95,7 +94,6 @@ void CMainFrame::ShowSpotWindow(IFormCtrl*, const QString&, const QString&, int,
 void CMainFrame::LoadWorldTime() {}
 void CMainFrame::RefreshCaptionClock() {}
 void CMainFrame::CheckUserAlarm() {}
-void CMainFrame::EnterLockMode() {}
 void CMainFrame::LoadBoardCodeList(const QString&) {}
 void CMainFrame::LoadCodeHistory() {}
 void CMainFrame::CreateConditionWatchManager() {}

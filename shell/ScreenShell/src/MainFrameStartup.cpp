@@ -154,11 +154,16 @@ int CMainFrame::OnCreate()
                      .toInt();
     if (m_nThemeNo <= 0)
         m_nThemeNo = 1;
+    // Window services: the font of new screens, the machine, the icon.
+    LoadFontConfig(0);
+    CollectSystemInfo();
+    SetMainIcon();
 
     // The top menu bar, the screen bar and the MDI tab strip; the menu: the frame's own,
     // the catalogue's screens and the user's menu; the tool-bar catalogue and the form links.
     CreateMenuAndScreenBars();
     CreateWorkspaceTabs();
+    LoadDesktopBackground();
     ShowMainMenu(MakeMainMenu(true), true);
     LoadToolbarCatalogues();
     // The short keys: the table from the screen catalogue, then the user's own keys.

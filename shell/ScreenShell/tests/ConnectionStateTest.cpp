@@ -17,10 +17,7 @@ protected:
     void SetUp() override
     {
         MainFrameTest::SetUp();
-        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"),
-                                      R"(<?xml version="1.0" encoding="utf-8"?>
-<Config><Directory><Form>Form</Form></Directory></Config>)"));
-        CMemoryImpl::Reset();
+        useFormFolder();
         makeFrame();
         application.mainWnd = frame.get();
         application.fileDialog = &relogin;

@@ -139,6 +139,16 @@ protected:
         return screen;
     }
 
+    // An installation whose forms lie in its "Form" folder (Directory / Form), with the
+    // configuration memory read anew.
+    void useFormFolder()
+    {
+        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/config.xml"),
+                                      R"(<?xml version="1.0" encoding="utf-8"?>
+<Config><Directory><Form>Form</Form></Directory></Config>)"));
+        CMemoryImpl::Reset();
+    }
+
     LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     {
         return SendMessage(frame->GetSafeHwnd(), message, wParam, lParam);

@@ -446,7 +446,6 @@ private:
     void LoadWorldTime();
     void RefreshCaptionClock();
     void CheckUserAlarm();
-    void EnterLockMode();
     void LoadBoardCodeList(const QString& path);
     void LoadCodeHistory();
     void CreateConditionWatchManager();
@@ -595,4 +594,39 @@ private:
     void LinkHiddenForm(const char* text);
 
     qint64 m_nServerTimeOffsetMs = 0; // server time minus this machine's time
+    // ---- window services
+public:
+    // Moves the position so that a window of the current rectangle clings to the
+    // reference rectangle within MainConfig / ScreenConfig / MagneticVal pixels (20 when
+    // empty). The flags are set when a vertical or horizontal snap happened; a flag set
+    // by an earlier call lets the window line up its edges with the next reference.
+    static void SnapWindowRect(QPoint& position, const CRect& reference, const CRect& current, int& vertical,
+                               int& horizontal);
+    static int MagneticDistance();
+    // MainConfig / Desktop: the image and its position (empty and -1 unless ImageFileUse
+    // is "1"), the colour (BackColor with "#" removed, -1 unless BackColorUse is "1").
+    struct DesktopBackground {
+        QString imageFile;
+        int color = -1;
+        int position = -1;
+    };
+    static DesktopBackground ReadDesktopBackground();
+    void LoadDesktopBackground();
+    const DesktopBackground& GetDesktopBackground() const { return m_desktopBackground; }
+    // Mode 0 or 1: FontSize 0, 1, 2 gives the step 1, 2, 3 and BoldOnly the bold flag;
+    // other modes do nothing.
+    void LoadFontConfig(int mode);
+    // Application / CPUName and Application / Memory ("16GB"); values not found stay.
+    static void CollectSystemInfo();
+    // The frame's icon from the theme picture "MainIcon.bmp"; none without the picture.
+    void SetMainIcon();
+    // The screen lock: the frame and its dialogs hidden behind "System/DUVLock.xml", or the
+    // terminal closed when MainConfig / BasicConfig / StepOutAction is set.
+    void EnterLockMode();
+    // Shows or hides (SW_HIDE) every floating form dialog that still has its window.
+    void ShowDialogScreens(int showCommand);
+
+private:
+    friend class WindowServicesAccess;
+    DesktopBackground m_desktopBackground;
 };
