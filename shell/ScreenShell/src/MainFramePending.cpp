@@ -61,12 +61,6 @@ LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM lParam)
     return 0;
 }
 
-LRESULT CMainFrame::OnRefusal(WPARAM, LPARAM)
-{
-    // The refusal box is not shown yet.
-    return 1;
-}
-
 LRESULT CMainFrame::OnReloadBar(WPARAM, LPARAM)
 {
     // No ticker, side or quick bar yet.
@@ -83,18 +77,6 @@ LRESULT CMainFrame::OnLoginNotice(WPARAM, LPARAM lParam)
 {
     // Login notices are not shown yet; the copy is freed.
     FreeNoticeCopy(lParam);
-    return 1;
-}
-
-LRESULT CMainFrame::OnConditionPopup(WPARAM, LPARAM)
-{
-    // No condition watch manager yet: the popup is not shown.
-    return -1;
-}
-
-LRESULT CMainFrame::OnMessagePopup(WPARAM, LPARAM)
-{
-    // The message popup is not shown yet.
     return 1;
 }
 
@@ -122,17 +104,10 @@ void CMainFrame::StartTickerRefreshTimer() {}
 void CMainFrame::ReloadTickerItems() {}
 void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, const QString&) {}
 
-void CMainFrame::ShowSpotWindow(IFormCtrl*, const QString&, const QString&, int, int, int, const QString&,
-                                const QString&, const QString&)
-{
-    // Spot windows are not shown yet.
-}
-
 // ---- pieces of the start-up and the close that later parts of the shell fill in
 
 void CMainFrame::LoadWorldTime() {}
 void CMainFrame::RefreshCaptionClock() {}
-void CMainFrame::CheckUserAlarm() {}
 void CMainFrame::EnterLockMode() {}
 void CMainFrame::LoadBoardCodeList(const QString&) {}
 void CMainFrame::LoadCodeHistory() {}

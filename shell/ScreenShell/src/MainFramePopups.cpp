@@ -1,0 +1,238 @@
+// The alarm popup, the server's alarm and emergency notices, the refusal box and the
+// user's time-of-day alarms: form dialogs that the frame opens with a set of values and
+// that place and close themselves.
+#include "ScreenShell/MainFrame.h"
+
+#include "PopupSound.h"
+#include "ScreenHelpers.h"
+#include "ShellLog.h"
+
+#include "LogService/PrintfFormat.h"
+#include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IComDialog.h"
+#include "ScreenShell/ShellGlobals.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+
+#include <QFileInfo>
+#include <QTime>
+#include <QToolBar>
+
+namespace {
+
+QString AlarmConfig(const char* key)
+{
+    return CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("AlarmConfig"),
+                                   QString::fromLatin1(key));
+}
+
+// The screen rectangle of a bar's window; all zero when there is no bar.
+QRect BarWindowRect(const QToolBar* bar, const char* windowName)
+{
+    if (!bar)
+        return {};
+    const QWidget* window = bar->findChild<QWidget*>(QString::fromLatin1(windowName));
+    if (!window)
+        window = bar;
+    return QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+}
+
+// The Korean word for alarm as its UTF-8 bytes read as Windows-1252 text: titles that carry
+// it mark the popup as an alarm.
+const QString& AlarmMark()
+{
+    static const QString mark = QString::fromUtf16(u"\u00EC\u2022\u0152\u00EB\u017E\u0152");
+    return mark;
+}
+
+QString PopupLanguage()
+{
+    return CMemoryImpl::GetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"),
+                                  QStringLiteral("en"));
+}
+
+// ---- the user's alarms (MainConfig / UserAlarm: Count, List0 ...)
+
+QString UserAlarmValue(const QString& key)
+{
+    return CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("UserAlarm"), key);
+}
+
+// The thirteen strings of an entry: string 0 the translated half-day word, string 1 the
+// time "hhmmss" in 24-hour form (empty for an entry without a comma), 2 to 12 as they stand.
+QStringList DecodeUserAlarm(const QString& entry)
+{
+    QStringList fields = entry.split(QLatin1Char(','));
+    QStringList record(13);
+    if (fields.size() < 2)
+        return record;
+    record[0] = I18NScreen(fields.at(0));
+    const QStringList parts = fields.at(1).split(QLatin1Char(':'));
+    int hour = parts.value(0).trimmed().toInt();
+    const int minute = parts.value(1).trimmed().toInt();
+    const int second = parts.value(2).trimmed().toInt();
+    const QString language = PopupLanguage();
+    // The Vietnamese afternoon word is recognised by its length.
+    const bool afternoon = language == u"vi" ? record[0].size() == 12 : record[0] == I18NScreen(QStringLiteral("PM"));
+    if (afternoon)
+        hour += 12;
+    record[1] = QString::asprintf("%02d%02d%02d", hour, minute, second);
+    for (int i = 2; i < 13 && i < fields.size(); ++i)
+        record[i] = fields.at(i);
+    return record;
+}
+
+// The first entry due at the time "hhmmss"; its number in *index, -1 when none.
+QStringList FindDueUserAlarm(const QString& time, int* index)
+{
+    *index = -1;
+    const int count = UserAlarmValue(QStringLiteral("Count")).toInt();
+    for (int i = 0; i < count; ++i) {
+        QStringList record = DecodeUserAlarm(UserAlarmValue(QStringLiteral("List%1").arg(i)));
+        if (!record[1].isEmpty() && record[1] == time) {
+            *index = i;
+            return record;
+        }
+    }
+    return {};
+}
+
+// Removes entry n; the later entries move up one number.
+void RemoveDueUserAlarm(int n)
+{
+    const int count = UserAlarmValue(QStringLiteral("Count")).toInt();
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i == n)
+            continue;
+        CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("UserAlarm"),
+                               QStringLiteral("List%1").arg(kept++), UserAlarmValue(QStringLiteral("List%1").arg(i)));
+    }
+    CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("UserAlarm"), QStringLiteral("Count"),
+                           QString::number(kept));
+    CMemoryImpl::SaveConfig(QStringLiteral("MainConfig"));
+}
+
+} // namespace
+
+bool CMainFrame::PopupsSuppressed() const
+{
+    return isMinimized() || m_nLockMode != 0;
+}
+
+IComDialog* CMainFrame::OpenPopupDialog(const QString& relativePath, QWidget* parent, bool report)
+{
+    if (!g_pApplication)
+        return nullptr;
+    const QString path = screens::FormFolder() + QLatin1Char('/') + relativePath;
+    if (report ? !EnsureFormFile(path) : !QFileInfo(ResolvePath(path)).isFile())
+        return nullptr;
+    return g_pApplication->CreateFormDialogForFile(path, parent);
+}
+
+int CMainFrame::ShowSpotWindow(const QString& title, const QString& text, int position, int slide, int dispTime,
+                               const QString& text3, const QString& text4, IFormCtrl* owner,
+                               const QString& formFile)
+{
+    if (PopupsSuppressed())
+        return -1;
+    const QString form = formFile.isEmpty() ? QStringLiteral("System/Alarm.xml") : formFile;
+    IComDialog* dialog = OpenPopupDialog(form, nullptr);
+    if (!dialog)
+        return -1;
+    dialog->SetValueString(QStringLiteral("Title"), title);
+    const QString flag = title.indexOf(AlarmMark(), 1) >= 1 ? QStringLiteral("1") : QString();
+    dialog->SetValueString(QStringLiteral("Args"), QStringList{text, text3, text4, flag}.join(QLatin1Char('|')));
+
+    const QRect ticker = BarWindowRect(m_pTickerToolBar, "TckerBar");
+    const QRect side = BarWindowRect(m_pSideToolBar, "SideToolBar");
+    // Right edges are exclusive, as window rectangles give them.
+    const int tickerRight = ticker.isNull() ? 0 : ticker.x() + ticker.width();
+    const int sideRight = side.isNull() ? 0 : side.x() + side.width();
+    QPoint corner;
+    switch (position) {
+    case 1:
+        corner = QPoint(sideRight, ticker.top());
+        break;
+    case 2:
+        corner = QPoint(tickerRight, side.top());
+        break;
+    case 3:
+        corner = QPoint(tickerRight, ticker.top());
+        break;
+    default:
+        corner = QPoint(sideRight, side.top());
+        break;
+    }
+    dialog->SetValueLong(QStringLiteral("Left"), corner.x());
+    dialog->SetValueLong(QStringLiteral("Top"), corner.y());
+    dialog->SetValueLong(QStringLiteral("Slide"), slide);
+    dialog->SetValueLong(QStringLiteral("Position"), position);
+    dialog->SetValueLong(QStringLiteral("DispTime"), dispTime);
+    dialog->SetValueLong(QStringLiteral("SpotWin"), 1);
+    dialog->ShowCaptionSystemButton(0);
+    dialog->DoModelessDlg(g_pApplication->GetMainWnd(), owner, nullptr, 1, 0);
+    return 0;
+}
+
+void CMainFrame::ShowAlarmNotice(const QString&, const QString& headline, const QString&, const QString& body)
+{
+    if (AlarmConfig("SoundEnable").toInt() != 0 && AlarmConfig("VoiceGuide").toInt() == 0) {
+        const QString language = PopupLanguage();
+        PlayPopupSound(FormatString("%s\\%s\\Operation10.wav",
+                                    CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Sound")),
+                                    language));
+    } else if (const QString wave = AlarmConfig("WaveFile"); !wave.isEmpty()) {
+        PlayPopupSound(wave);
+    }
+    ShowSpotWindow(headline.left(80).trimmed(), body, AlarmConfig("DispPos").toInt(),
+                   AlarmConfig("ShowSlideBar").toInt(), AlarmConfig("DispTime").toInt(), AlarmConfig("Font"),
+                   AlarmConfig("TextColor"), nullptr, QString());
+}
+
+int CMainFrame::ShowEmergencyNotice(int level, const QString& text1, const QString& text2)
+{
+    // Shown even while minimized or locked: the user must see it.
+    IComDialog* dialog = OpenPopupDialog(QStringLiteral("System/Emergency.xml"), this);
+    if (!dialog)
+        return 0;
+    dialog->SetValueString(QStringLiteral("Title"), I18NScreen(level == 70 ? QStringLiteral("Emergency Notice")
+                                                                           : QStringLiteral("Notice")));
+    // The forms split the headline from the text at this separator.
+    const QString separator = FromAnsi(QByteArray("\xED\x92\xBC"), CP_ACP);
+    dialog->SetValueString(QStringLiteral("Args"), text1.left(80).trimmed() + separator + text2.trimmed());
+    dialog->DoModelessDlg(nullptr, dialog->GetFormCtrl(), nullptr, 1, 1);
+    return 1;
+}
+
+LRESULT CMainFrame::OnRefusal(WPARAM, LPARAM)
+{
+    if (g_pApplication)
+        g_pApplication->MessageBoxDlg(QStringLiteral("Refusal"), I18NScreen(QStringLiteral("Refusal(Code:")),
+                                      QString(), QStringLiteral("width=320|height=100|type=ok"));
+    return 1;
+}
+
+void CMainFrame::CheckUserAlarm()
+{
+    const QTime now = QTime::currentTime();
+    int index = -1;
+    const QStringList record =
+        FindDueUserAlarm(QString::asprintf("%02d%02d%02d", now.hour(), now.minute(), now.second()), &index);
+    if (index < 0)
+        return;
+    if (record[5] == u"1") {
+        const QString time = QString::asprintf("%02d:%02d:%02d", now.hour(), now.minute(), now.second());
+        ShowSpotWindow(FormatString(I18NScreen(QStringLiteral("[User Alarm] %s")), time), record[2],
+                       record[7].toInt(), record[5].toInt(), record[10].toInt(), record[11], record[12], nullptr,
+                       QString());
+    }
+    if (record[3] == u"1" && !record[8].isEmpty())
+        PlayPopupSound(record[8]);
+    if (record[4] == u"1" && g_pApplication)
+        g_pApplication->OpenScreen(m_hWnd, record[9], QString(), 0);
+    // Kind 2 goes off once.
+    if (record[6] == u"2")
+        RemoveDueUserAlarm(index);
+}
