@@ -7,7 +7,9 @@
 #include "RuntimeInterfaces/IComDialog.h"
 #include "ScreenShell/ShellGlobals.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -67,6 +69,13 @@ void CMainFrame::CreateRealPopups()
     if (m_pNewsPopup || m_pOrderPopup || !g_pApplication)
         return;
     const QRect work = WorkAreaNear(this);
+    // Showing a popup once can take the activation with it, which its hiding does not
+    // give back everywhere: the frame gets it back when it had it.
+    QWidget* const active = QApplication::activeWindow();
+    const auto giveBackActivation = qScopeGuard([this, active] {
+        if (isVisible() && (!active || active == this))
+            activateWindow();
+    });
     const struct {
         const char* form;
         IComDialog** member;
