@@ -144,13 +144,7 @@ protected:
     }
     void TearDown() override
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            windows.append(window);
-        for (const QPointer<QWidget>& window : std::as_const(windows)) {
-            if (window && dynamic_cast<IComDialog*>(window.data()))
-                delete window.data();
-        }
+        DeleteFormDialogWindows();
         frame.reset();
         CMainFrame::SetWorkAreaSource({});
         g_pApplication = nullptr;
