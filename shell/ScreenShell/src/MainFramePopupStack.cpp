@@ -100,14 +100,15 @@ LRESULT CMainFrame::OnConditionPopup(WPARAM wParam, LPARAM lParam)
 LRESULT CMainFrame::OnMessagePopup(WPARAM, LPARAM lParam)
 {
     const auto* argument = reinterpret_cast<const char16_t*>(lParam);
-    ShowMessagePopup(argument ? QString::fromUtf16(argument) : QString());
+    const QString text = argument ? QString::fromUtf16(argument) : QString();
+    // A sender on another thread need not wait for the popup.
+    ReplyMessage(1);
+    ShowMessagePopup(text);
     return 1;
 }
 
 int CMainFrame::ShowMessagePopup(const QString& argument)
 {
-    // A sender on another thread need not wait for the popup.
-    ReplyMessage(1);
     const QString setting = CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"),
                                                     QStringLiteral("NewsPopup"));
     if (setting.toInt() == 0)

@@ -21,7 +21,7 @@
 
 namespace {
 
-QString AlarmConfig(const char* key)
+QString AlarmPopupSetting(const char* key)
 {
     return CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("AlarmConfig"),
                                    QString::fromLatin1(key));
@@ -54,14 +54,14 @@ QString PopupLanguage()
 
 // ---- the user's alarms (MainConfig / UserAlarm: Count, List0 ...)
 
-QString UserAlarmValue(const QString& key)
+QString PopupUserAlarmValue(const QString& key)
 {
     return CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("UserAlarm"), key);
 }
 
 // The thirteen strings of an entry: string 0 the translated half-day word, string 1 the
 // time "hhmmss" in 24-hour form (empty for an entry without a comma), 2 to 12 as they stand.
-QStringList DecodeUserAlarm(const QString& entry)
+QStringList DecodePopupUserAlarm(const QString& entry)
 {
     QStringList fields = entry.split(QLatin1Char(','));
     QStringList record(13);
@@ -87,9 +87,9 @@ QStringList DecodeUserAlarm(const QString& entry)
 QStringList FindDueUserAlarm(const QString& time, int* index)
 {
     *index = -1;
-    const int count = UserAlarmValue(QStringLiteral("Count")).toInt();
+    const int count = PopupUserAlarmValue(QStringLiteral("Count")).toInt();
     for (int i = 0; i < count; ++i) {
-        QStringList record = DecodeUserAlarm(UserAlarmValue(QStringLiteral("List%1").arg(i)));
+        QStringList record = DecodePopupUserAlarm(PopupUserAlarmValue(QStringLiteral("List%1").arg(i)));
         if (!record[1].isEmpty() && record[1] == time) {
             *index = i;
             return record;
@@ -101,13 +101,13 @@ QStringList FindDueUserAlarm(const QString& time, int* index)
 // Removes entry n; the later entries move up one number.
 void RemoveDueUserAlarm(int n)
 {
-    const int count = UserAlarmValue(QStringLiteral("Count")).toInt();
+    const int count = PopupUserAlarmValue(QStringLiteral("Count")).toInt();
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         if (i == n)
             continue;
         CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("UserAlarm"),
-                               QStringLiteral("List%1").arg(kept++), UserAlarmValue(QStringLiteral("List%1").arg(i)));
+                               QStringLiteral("List%1").arg(kept++), PopupUserAlarmValue(QStringLiteral("List%1").arg(i)));
     }
     CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("UserAlarm"), QStringLiteral("Count"),
                            QString::number(kept));
@@ -178,17 +178,17 @@ int CMainFrame::ShowSpotWindow(const QString& title, const QString& text, int po
 
 void CMainFrame::ShowAlarmNotice(const QString&, const QString& headline, const QString&, const QString& body)
 {
-    if (AlarmConfig("SoundEnable").toInt() != 0 && AlarmConfig("VoiceGuide").toInt() == 0) {
+    if (AlarmPopupSetting("SoundEnable").toInt() != 0 && AlarmPopupSetting("VoiceGuide").toInt() == 0) {
         const QString language = PopupLanguage();
         PlayPopupSound(FormatString("%s\\%s\\Operation10.wav",
                                     CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Sound")),
                                     language));
-    } else if (const QString wave = AlarmConfig("WaveFile"); !wave.isEmpty()) {
+    } else if (const QString wave = AlarmPopupSetting("WaveFile"); !wave.isEmpty()) {
         PlayPopupSound(wave);
     }
-    ShowSpotWindow(headline.left(80).trimmed(), body, AlarmConfig("DispPos").toInt(),
-                   AlarmConfig("ShowSlideBar").toInt(), AlarmConfig("DispTime").toInt(), AlarmConfig("Font"),
-                   AlarmConfig("TextColor"), nullptr, QString());
+    ShowSpotWindow(headline.left(80).trimmed(), body, AlarmPopupSetting("DispPos").toInt(),
+                   AlarmPopupSetting("ShowSlideBar").toInt(), AlarmPopupSetting("DispTime").toInt(), AlarmPopupSetting("Font"),
+                   AlarmPopupSetting("TextColor"), nullptr, QString());
 }
 
 int CMainFrame::ShowEmergencyNotice(int level, const QString& text1, const QString& text2)

@@ -28,11 +28,11 @@ QString OrderPopupSetting(const char* key, const char* defaultValue)
 }
 
 // Exclusive right and bottom edges, as window rectangles give them.
-int RightOf(const QRect& rect)
+int PopupAreaRight(const QRect& rect)
 {
     return rect.x() + rect.width();
 }
-int BottomOf(const QRect& rect)
+int PopupAreaBottom(const QRect& rect)
 {
     return rect.y() + rect.height();
 }
@@ -96,8 +96,8 @@ void CMainFrame::CreateRealPopups()
         dialog->SetMyPtr(popup.member);
         dialog->SetEscThenHide(1);
         dialog->SetValueString(QStringLiteral("Title"), popup.title);
-        const int x = RightOf(work) - popup.right;
-        const int y = BottomOf(work) - popup.bottom;
+        const int x = PopupAreaRight(work) - popup.right;
+        const int y = PopupAreaBottom(work) - popup.bottom;
         // Made once off-screen so that its window exists, then parked hidden in the corner.
         dialog->SetValueLong(QStringLiteral("Left"), 30000);
         dialog->SetValueLong(QStringLiteral("Top"), y);
@@ -121,11 +121,11 @@ int CMainFrame::ShowOrderPopup(int orderType)
     const QRect work = WorkAreaNear(this);
     const QRect r = window->frameGeometry();
     if (r.width() == 0) {
-        MoveHidden(window, RightOf(work) - 500, BottomOf(work) - 225);
-    } else if (RightOf(r) - 10 < work.left() || r.left() + 700 > RightOf(work) || r.top() - 200 > BottomOf(work)
-               || BottomOf(r) + 10 < work.top()) {
+        MoveHidden(window, PopupAreaRight(work) - 500, PopupAreaBottom(work) - 225);
+    } else if (PopupAreaRight(r) - 10 < work.left() || r.left() + 700 > PopupAreaRight(work) || r.top() - 200 > PopupAreaBottom(work)
+               || PopupAreaBottom(r) + 10 < work.top()) {
         // Left where no one would see it (a monitor gone, another resolution).
-        MoveHidden(window, RightOf(work) - 710, BottomOf(work) - 282);
+        MoveHidden(window, PopupAreaRight(work) - 710, PopupAreaBottom(work) - 282);
     }
     const int topMost = OrderPopupSetting("OrderPopup.Top", "1").toInt();
     if (topMost != 1)
