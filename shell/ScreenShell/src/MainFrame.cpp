@@ -119,7 +119,7 @@ void CMainFrame::OnBroadMessage(CCtrlBase* sender, const QString& code, const QS
 void CMainFrame::ShowAlarm(IFormCtrl* owner, const QString& title, const QString& text, int position, int slide,
                            int dispTime, const QString& textA, const QString& textB, const QString& formFile)
 {
-    ShowSpotWindow(owner, title, text, position, slide, dispTime, textA, textB, formFile);
+    ShowSpotWindow(title, text, position, slide, dispTime, textB, textA, owner, formFile);
 }
 
 QToolBar* CMainFrame::GetAccountBar()

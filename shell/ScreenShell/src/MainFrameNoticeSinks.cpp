@@ -2,7 +2,6 @@
 // the immediate end of the process after a network failure.
 #include "ScreenShell/MainFrame.h"
 
-#include "ShellLog.h"
 
 #include <cstdlib>
 
@@ -20,17 +19,14 @@ void CMainFrame::PassAlarmNotice(const QString& code, const QString& headline, c
         m_noticeSinks.alarm(code, headline, text, body);
         return;
     }
-    // The alarm popup joins here when it is built.
-    ShellLog(__LINE__, CLog::LOG_WARNING, "Alarm notice not shown: %s", headline);
+    ShowAlarmNotice(code, headline, text, body);
 }
 
 int CMainFrame::PassEmergencyNotice(int level, const QString& text1, const QString& text2)
 {
     if (m_noticeSinks.emergency)
         return m_noticeSinks.emergency(level, text1, text2);
-    // The emergency popup joins here when it is built.
-    ShellLog(__LINE__, CLog::LOG_WARNING, "Emergency notice not shown: %s", text2);
-    return 0;
+    return ShowEmergencyNotice(level, text1, text2);
 }
 
 bool CMainFrame::EndProcessAtOnce()

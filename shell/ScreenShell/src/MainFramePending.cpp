@@ -37,28 +37,10 @@ LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM)
     return 1;
 }
 
-LRESULT CMainFrame::OnRefusal(WPARAM, LPARAM)
-{
-    // The refusal box is not shown yet.
-    return 1;
-}
-
 LRESULT CMainFrame::OnReloadBar(WPARAM, LPARAM)
 {
     // No ticker, side or quick bar yet.
     return 0;
-}
-
-LRESULT CMainFrame::OnConditionPopup(WPARAM, LPARAM)
-{
-    // No condition watch manager yet: the popup is not shown.
-    return -1;
-}
-
-LRESULT CMainFrame::OnMessagePopup(WPARAM, LPARAM)
-{
-    // The message popup is not shown yet.
-    return 1;
 }
 
 // ---- commands and their updates
@@ -83,17 +65,10 @@ void CMainFrame::StartTickerRefreshTimer() {}
 void CMainFrame::ReloadTickerItems() {}
 void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, const QString&) {}
 
-void CMainFrame::ShowSpotWindow(IFormCtrl*, const QString&, const QString&, int, int, int, const QString&,
-                                const QString&, const QString&)
-{
-    // Spot windows are not shown yet.
-}
-
 // ---- pieces of the start-up and the close that later parts of the shell fill in
 
 void CMainFrame::LoadWorldTime() {}
 void CMainFrame::RefreshCaptionClock() {}
-void CMainFrame::CheckUserAlarm() {}
 void CMainFrame::LoadBoardCodeList(const QString&) {}
 void CMainFrame::LoadCodeHistory() {}
 void CMainFrame::CreateConditionWatchManager() {}

@@ -214,6 +214,8 @@ LRESULT CMainFrame::OnApplicationStart(WPARAM, LPARAM)
                                                      "available.\\n\\nPlease check and reconnect."),
                                       QString(), QStringLiteral("width=300|height=120|type=no"));
     LoadCodeHistory();
+    // The news and order popups wait hidden for their first news or order.
+    CreateRealPopups();
     PostMessage(m_hWnd, WM_SHELL_RESTORE_LAYOUT, 2, 0);
     return 1;
 }

@@ -30,7 +30,7 @@ TEST_F(MainFrameTest, LibrariesReachTheFrameThroughItsInterface)
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->GetApplication(), &application);
     EXPECT_EQ(main->GetVScreenNo(), 0);
-    // Before the ticker bar exists a broadcast goes nowhere; alarms are not shown yet.
+    // Before the ticker bar exists a broadcast goes nowhere; without its form no alarm shows.
     main->OnBroadMessage(nullptr, QStringLiteral("RLWL"), {}, {}, 0);
     main->ShowAlarm(nullptr, QStringLiteral("t"), QStringLiteral("x"), 0, 0, 1000, {}, {}, {});
     MainFrameTestAccess::setVirtualScreen(*frame, 4);

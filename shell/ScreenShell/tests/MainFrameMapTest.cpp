@@ -62,7 +62,8 @@ TEST_F(MainFrameTest, EveryMessageOfTheMapIsAnswered)
         {"WM_SHELL_IS_LOCKED", WM_SHELL_IS_LOCKED, 0},
         {"WM_SHELL_SYSCMD_CHILD", WM_SHELL_SYSCMD_CHILD, 0},
         {"WM_SHELL_QUICKORDER_RELOAD", WM_SHELL_QUICKORDER_RELOAD, 0},
-        {"WM_CONDITION_POPUP", WM_CONDITION_POPUP, -1, WPARAM(kScreen)},
+        // The item ID comes as a heap copy that the frame frees; an unknown item shows nothing.
+        {"WM_CONDITION_POPUP", WM_CONDITION_POPUP, 1, WPARAM(new char16_t[2]{u'7', 0})},
         {"WM_SHELL_MESSAGE_POPUP", WM_SHELL_MESSAGE_POPUP, 1, WPARAM(kPopup), LPARAM(kPopup)},
     };
     for (const MapCase& c : cases)

@@ -256,15 +256,8 @@ void ScreenTest::SetUp()
 
 void ScreenTest::TearDown()
 {
-    // Floating screens are windows of their own. Deleting one takes its own top-level
-    // children (popups of its combos) along, so every window is checked before it is used.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        windows.append(window);
-    for (const QPointer<QWidget>& window : std::as_const(windows)) {
-        if (window && dynamic_cast<IComDialog*>(window.data()))
-            delete window.data();
-    }
+    // Floating screens are windows of their own.
+    DeleteFormDialogWindows();
     frame.reset();
     processEvents();
     g_pApplication = nullptr;

@@ -5,10 +5,13 @@
 #include "Memory/MemoryImpl.h"
 #include "ScreenShell/MainFrame.h"
 #include "ResourceStore/ResourceFactory.h"
+#include "RuntimeInterfaces/IComDialog.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <QStringList>
 
 // A temporary installation with an empty configuration memory; message boxes are answered
@@ -45,3 +48,16 @@ protected:
 private:
     MessageBoxHook m_previousHook;
 };
+
+// Deletes every form dialog window that is left. Deleting one takes its own top-level
+// children (popups of its combos) along, so every window is checked before it is used.
+inline void DeleteFormDialogWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget>& window : std::as_const(windows)) {
+        if (window && dynamic_cast<IComDialog*>(window.data()))
+            delete window.data();
+    }
+}

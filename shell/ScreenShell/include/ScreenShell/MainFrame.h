@@ -262,8 +262,6 @@ private:
     void StartTickerRefreshTimer();
     void ReloadTickerItems();
     void BroadcastToTicker(CCtrlBase* sender, const QString& code, const QString& text1, const QString& text2);
-    void ShowSpotWindow(IFormCtrl* owner, const QString& title, const QString& text, int position, int slide,
-                        int dispTime, const QString& textA, const QString& textB, const QString& formFile);
 
     CWindowHandle m_hWnd;
     QMdiArea* m_wndMDIClient = nullptr;
@@ -445,7 +443,6 @@ private:
     void CreateBars();
     void LoadWorldTime();
     void RefreshCaptionClock();
-    void CheckUserAlarm();
     void LoadBoardCodeList(const QString& path);
     void LoadCodeHistory();
     void CreateConditionWatchManager();
@@ -460,6 +457,59 @@ private:
     int m_bRestoringLayout = 0;
     bool m_bDevelopment = false;
     bool m_bClosed = false;
+
+    // ---- popups
+public:
+    // The alarm popup ("System/Alarm.xml" unless a form file is given) beside the ticker and
+    // side bars: 0 shown, -1 while minimized or locked, or when the form is missing.
+    int ShowSpotWindow(const QString& title, const QString& text, int position, int slide, int dispTime,
+                       const QString& text3, const QString& text4, IFormCtrl* owner, const QString& formFile);
+    // The server's alarm notice in the alarm popup, with its sound (AlarmConfig).
+    void ShowAlarmNotice(const QString& code, const QString& headline, const QString& text, const QString& body);
+    // The server's emergency notice ("System/Emergency.xml"), shown even while locked: 1
+    // shown, 0 when the form is missing.
+    int ShowEmergencyNotice(int level, const QString& text1, const QString& text2);
+    // The stacking message popup: 1 shown, 0 disabled (NewsPopup), -1 suppressed.
+    int ShowMessagePopup(const QString& argument);
+    // Brings the order popup forward: 0 disabled (OrderPopup), 1 otherwise.
+    int ShowOrderPopup(int orderType);
+    // The news and order popups, made once and kept hidden.
+    void CreateRealPopups();
+    // The user alarm due now, run every second.
+    void CheckUserAlarm();
+
+    // What a condition popup shows of a condition item.
+    struct ConditionPopupItem {
+        QString movingScreen;    // "MovingScreen"
+        QString targetIndexDisp; // "TargetIndex__Disp"
+        QString targetValue;     // the target value as text
+        QString code;            // "Code"
+        QString contents;        // the item's contents
+    };
+    // Finds a condition item by its ID text; false when there is none. The condition
+    // watch manager sets it when it joins the frame. WM_CONDITION_POPUP carries the item ID
+    // (wParam) and its contents (lParam, may be null) as zero-terminated UTF-16 texts made
+    // with new char16_t[]; the frame frees both.
+    using ConditionItemLookup = std::function<bool(const QString& id, ConditionPopupItem* item)>;
+    void SetConditionItemLookup(ConditionItemLookup lookup) { m_conditionLookup = std::move(lookup); }
+    // The work area of the monitor nearest to a window; tests give their own.
+    using WorkAreaSource = std::function<QRect(const QWidget* window)>;
+    static void SetWorkAreaSource(WorkAreaSource source);
+    static QRect WorkAreaNear(const QWidget* window);
+
+private:
+    friend class PopupTestAccess;
+    // The form of the form folder in a dialog; null when missing, which EnsureFormFile
+    // reports unless the popup is optional (report false).
+    IComDialog* OpenPopupDialog(const QString& relativePath, QWidget* parent, bool report = true);
+    // Top of the next stacking popup; with wrap, a popup reaching below the frame starts
+    // the walk again at the frame's top edge. Dead windows leave the list.
+    int NextPopupTop(bool wrap);
+    // Shows a stacking popup at the frame's left edge and remembers its window.
+    void ShowStackingPopup(IComDialog* dialog, int top);
+    bool PopupsSuppressed() const;
+
+    ConditionItemLookup m_conditionLookup;
 
     // ---- short keys, pre-translation and virtual screens
 public:
