@@ -420,6 +420,8 @@ private:
     ModuleHandle* m_designLibrary = nullptr;
     // The parent window the form-download dialog reads through its "Parent" pointer.
     HWND m_hUpdateParent = 0;
+    // Whether the form-update check has read the user's login settings for its switch.
+    bool m_bLoginSettingsRead = false;
     // Serialises the statements on the connection (re-entrant, like a critical section).
     QRecursiveMutex m_dbLock;
     // The LinkManager this object started last, so that a slow start is waited for

@@ -189,14 +189,18 @@ int CAppImpl::CheckFormUpdate(HWND parent, const QString& path)
     const QString ipConfig = QStringLiteral("IPconfig");
     const QString switchKey = QStringLiteral("LOGININFO::UpdateScreen");
     QString update = CMemoryImpl::GetConfig(ipConfig, switchKey, QString());
-    if (update.isNull()) {
+    if (update.isNull() && !m_bLoginSettingsRead) {
         // The switch is one of the user's login settings, which the network channel reads in
         // its own process: this process reads them as the channel does, keeping what is set.
+        // Once: a file without the switch is not read again at every form.
+        m_bLoginSettingsRead = true;
         CMemoryImpl::LoadConfig(ipConfig, CMemoryImpl::GetValue(QStringLiteral("Directory::UserData"))
                                               + QStringLiteral("\\qvxlogin.xml"),
                                 TRUE);
-        update = CMemoryImpl::GetConfig(ipConfig, switchKey, QStringLiteral("Y"));
+        update = CMemoryImpl::GetConfig(ipConfig, switchKey, QString());
     }
+    if (update.isNull())
+        update = QStringLiteral("Y");
     if (update.toUpper() == QLatin1String("N"))
         return 1;
 
