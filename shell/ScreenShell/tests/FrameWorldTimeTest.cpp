@@ -3,6 +3,10 @@
 // a city.
 #include "MainFrameFixture.h"
 
+#include "ScreenShell/WorldTime.h"
+
+#include <QTest>
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -13,6 +17,13 @@ public:
 };
 
 namespace {
+
+bool WaitUntil(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 300 && !condition(); ++i)
+        QTest::qWait(10);
+    return condition();
+}
 
 class FrameWorldTime : public MainFrameTest {
 protected:
@@ -166,6 +177,41 @@ TEST_F(FrameWorldTime, ChoosingACityFromThePopupStoresItOnlyWhileTheClockIsShown
     // The choice closed the popup: a second choice is ignored.
     caption(73, 0);
     EXPECT_EQ(clockConfig("GMTName0"), QStringLiteral("KATHMANDU"));
+}
+
+TEST_F(FrameWorldTime, PopupListsTheStandAloneClockAndEveryCityUnderTheCaptionClock)
+{
+    setCities();
+    CMainFrame& frame = startWithCaption({{"Clock0", "1"}, {"GMTName0", "SEOUL"}});
+    // Not before it is asked for.
+    EXPECT_EQ(frame.GetWorldTimePopup(), nullptr);
+
+    caption(201, 1);
+    CWorldTime* popup = frame.GetWorldTimePopup();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    // 166 wide, 23 per city and 43 more high, its right edge at the clock's.
+    EXPECT_EQ(popup->size(), QSize(166, 23 * 4 + 43));
+    EXPECT_EQ(popup->geometry().right(), frame.mapToGlobal(QPoint(frame.width() - 1, 0)).x());
+    ASSERT_EQ(popup->GetButtonCount(), 5);
+    EXPECT_EQ(popup->GetButton(0)->city, QStringLiteral("*Standalone Clock*"));
+    EXPECT_EQ(popup->GetButton(0)->offset, 0);
+    EXPECT_EQ(popup->GetButton(3)->city, QStringLiteral("ST. JOHNS"));
+    EXPECT_EQ(popup->GetButton(3)->offset, -150 * 60);
+
+    // A click on a city's row shows that city and closes the popup.
+    QTest::mouseClick(popup, Qt::LeftButton, {}, CWorldTime::RowRect(2).ToQRect().center());
+    EXPECT_TRUE(WaitUntil([&] { return frame.GetThemeHelper().GetWorldTimeCity() == QStringLiteral("NEW YORK"); }));
+    EXPECT_TRUE(WaitUntil([&] { return !popup->isVisible(); }));
+    EXPECT_EQ(clockConfig("GMTName0"), QStringLiteral("NEW YORK"));
+
+    // Shown again it is the same window with the same rows.
+    CMemoryImpl::SetValue(QStringLiteral("WorldTime"), QStringLiteral("CITY4"), QStringLiteral("PARIS"));
+    caption(201, 1);
+    EXPECT_EQ(frame.GetWorldTimePopup(), popup);
+    EXPECT_EQ(popup->GetButtonCount(), 5);
+    caption(201, 0);
+    EXPECT_FALSE(popup->isVisible());
 }
 
 } // namespace
