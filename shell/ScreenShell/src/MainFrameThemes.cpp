@@ -89,6 +89,8 @@ void CMainFrame::ChangeTheme(int n, int force)
 
 void CMainFrame::ThemeBars()
 {
+    // Each bar that exists: the quick menu bar, the screen bar, the ticker bar and the side
+    // tool bar repaint in the theme's colours; the screen bar loads its pictures again.
     if (m_pQuickMenuBar)
         m_pQuickMenuBar->update();
     if (m_pScreenBar)
