@@ -6,6 +6,7 @@
 #include "ScreenShell/ScreenShellApp.h"
 
 #include "ResourceStore/ResourceFactory.h"
+#include "RuntimeInterfaces/MainWindowMessages.h"
 
 #include <QDir>
 
@@ -132,6 +133,28 @@ TEST_F(ThemeSwitch, TheUsersOwnThemeComesFromTheUsersFolder)
     // Its pictures are those of its base theme.
     EXPECT_EQ(recorder.notices.last().pictureFolder, pictureFolder("Theme2"));
     EXPECT_EQ(CResourceFactory::GetCachedColor().GetColor(31), QColor(0x0A, 0x0B, 0x0C));
+}
+
+TEST_F(ThemeSwitch, TheReloadCommandsApplyTheStoredThemeForcedOrNot)
+{
+    CMainFrame& frame = start();
+    const auto mainCommand = [&](const QString& number) {
+        send(WM_SHELL_MAIN_COMMAND, 0, LPARAM(number.utf16()));
+    };
+    const qsizetype atStart = recorder.notices.size();
+    CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ScreenSetting"), QStringLiteral("ThemeIdx"),
+                           QStringLiteral("1"));
+    // 9001 leaves the current theme alone; -9001 applies it again.
+    mainCommand(QStringLiteral("9001"));
+    EXPECT_EQ(recorder.notices.size(), atStart);
+    mainCommand(QStringLiteral("-9001"));
+    EXPECT_EQ(recorder.notices.size(), atStart + 1);
+
+    CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ScreenSetting"), QStringLiteral("ThemeIdx"),
+                           QStringLiteral("4"));
+    mainCommand(QStringLiteral("9001"));
+    EXPECT_EQ(frame.GetThemeNo(), 4);
+    EXPECT_EQ(CResourceFactory::GetThemeFile(), dataFile(QStringLiteral("Resource3.xml")));
 }
 
 TEST_F(ThemeSwitch, CommandsShowTheConfiguredNamesAndMarkTheCurrentTheme)
