@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -99,7 +100,10 @@ int RunCrashReporter(const QStringList& arguments)
     if (QFile file(recordPath); file.open(QIODevice::ReadOnly))
         record = file.readAll();
     const QMap<QString, QString> values = ReadCrashRecordValues(record);
-    const QString caption = values.value(QStringLiteral("appname"), uploadName.section(QLatin1Char('_'), 0, 0));
+    // A record that could not be written or read still names the program before its timestamp.
+    const qsizetype stamp = uploadName.lastIndexOf(QLatin1Char('_'));
+    const QString caption = values.value(QStringLiteral("appname"),
+                                         stamp > 0 ? uploadName.left(stamp) : QCoreApplication::applicationName());
     const CrashReportTexts& texts = textsFor(values.value(QStringLiteral("language")));
 
     if (MessageBox(static_cast<QWidget*>(nullptr), QString::fromUtf8(texts.question), caption,

@@ -18,8 +18,11 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <csignal>
 #include <iterator>
+#include <ostream>
 
 namespace crashreport {
 
@@ -50,6 +53,8 @@ ProbeRun runProbe(const QString& dumpFolder, const QString& mainFolder, int sign
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Seven hours east of UTC, without a time-zone database: the record's name is local time.
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("ICT-7"));
     environment.insert(QStringLiteral("KAVRA_CRASHREPORT_ANSWER"), QString::fromLatin1(answer));
     environment.insert(QStringLiteral("KAVRA_CRASHREPORT_CONNECT_TO"), connectTo);
     probe.setProcessEnvironment(environment);
@@ -169,6 +174,16 @@ const QString kEnglishQuestion = QStringLiteral(
     "A abnormal shutdown of the system has been detected. Do you want to notify the operator of an unusual shutdown "
     "to stabilize the system?");
 
+// Rows print as their names (the test's name in the list stays the same from run to run).
+inline void PrintTo(const TimestampCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+inline void PrintTo(const DeclineCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 struct RowName {
     template <typename Row>
     std::string operator()(const ::testing::TestParamInfo<Row>& info) const
@@ -217,8 +232,13 @@ TEST(CrashReportFault, WritesTheRecordAndPostsNothingWithoutAServer)
 
     const QStringList found = records(dumps);
     ASSERT_EQ(found.size(), 1) << "the record stays when no server takes it";
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ScreenShell_\\d{14}\\.dmp$")).match(found.first()).hasMatch())
-        << found.first().toStdString();
+    const QRegularExpressionMatch name =
+        QRegularExpression(QStringLiteral("^ScreenShell_(\\d{14})\\.dmp$")).match(found.first());
+    ASSERT_TRUE(name.hasMatch()) << found.first().toStdString();
+    QDateTime stamp = QDateTime::fromString(name.captured(1), QStringLiteral("yyyyMMddHHmmss"));
+    stamp.setTimeSpec(Qt::UTC);
+    EXPECT_LT(std::abs(stamp.secsTo(QDateTime::currentDateTimeUtc().addSecs(7 * 3600))), 120)
+        << name.captured(1).toStdString();
     QFile file(dumps + QLatin1Char('/') + found.first());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray record = file.readAll();
@@ -238,6 +258,27 @@ TEST(CrashReportFault, WritesTheRecordAndPostsNothingWithoutAServer)
                        "상황을 운영자에게 통지하시겠습니까 ?")))
         << run.boxes.toStdString();
     EXPECT_TRUE(run.boxes.contains(QStringLiteral("아무것도 전송하지 않았습니다"))) << run.boxes.toStdString();
+}
+
+TEST(CrashReportFault, ARecordThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile blocker(folder.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // The dump folder lies below a file: neither it nor the record can be made.
+    const QString dumps = folder.filePath(QStringLiteral("file/dumps"));
+    const ProbeRun run = runProbe(dumps, folder.path(), SIGSEGV, "yes", {QStringLiteral("language=en")});
+    EXPECT_TRUE(run.crashed);
+    EXPECT_EQ(run.signal, SIGSEGV);
+    const QRegularExpressionMatch failure =
+        QRegularExpression(QStringLiteral("BOX ScreenShell\\|Failed to save dump file to '(.*)/ScreenShell_\\d{14}\\.dmp' "
+                                          "\\(error %1\\)$")
+                               .arg(ENOTDIR))
+            .match(run.boxes);
+    ASSERT_TRUE(failure.hasMatch()) << run.boxes.toStdString();
+    EXPECT_EQ(failure.captured(1), dumps);
 }
 
 class CrashReportDeclined : public ::testing::TestWithParam<DeclineCase> {};
