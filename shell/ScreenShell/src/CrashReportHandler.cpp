@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -114,7 +115,8 @@ void preparePaths()
     const QByteArray prefix = QFile::encodeName(QStringLiteral("%1/%2_").arg(values.dumpFolder, values.appName));
     const QByteArray path = prefix + QByteArray(kTimestampDigits, '0') + ".dmp";
     copyText(g_crash.path, sizeof g_crash.path, path);
-    g_crash.digitsAt = std::min(size_t(prefix.size()), sizeof g_crash.path - 1);
+    // The digits always fit; a folder too long for a path makes the record fail, not the handler.
+    g_crash.digitsAt = std::min(size_t(prefix.size()), sizeof g_crash.path - 1 - kTimestampDigits - 4);
     copyText(g_crash.title, sizeof g_crash.title, values.appName.toUtf8() + " crash record\n");
 
     const QByteArray program = QFile::encodeName(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
@@ -265,7 +267,7 @@ void crashHandler(int signal, siginfo_t* info, void*)
     endWithDefaultAction(signal);
 }
 
-void setValue(QString CrashValues::* member, const QString& text)
+void setCrashValue(QString CrashValues::* member, const QString& text)
 {
     crashValues().*member = text;
     prepareValues();
@@ -309,32 +311,32 @@ void InstallCrashReport(const QString& appName, const QString& dumpFolder, const
 
 void SetCrashReportLanguage(const QString& language)
 {
-    setValue(&CrashValues::language, language);
+    setCrashValue(&CrashValues::language, language);
 }
 
 void SetCrashReportUserId(const QString& userId)
 {
-    setValue(&CrashValues::userId, userId);
+    setCrashValue(&CrashValues::userId, userId);
 }
 
 void SetCrashReportIp(const QString& ip)
 {
-    setValue(&CrashValues::ip, ip);
+    setCrashValue(&CrashValues::ip, ip);
 }
 
 void SetCrashReportOs(const QString& os)
 {
-    setValue(&CrashValues::os, os);
+    setCrashValue(&CrashValues::os, os);
 }
 
 void SetCrashReportCpu(const QString& cpu)
 {
-    setValue(&CrashValues::cpu, cpu);
+    setCrashValue(&CrashValues::cpu, cpu);
 }
 
 void SetCrashReportMemory(const QString& memory)
 {
-    setValue(&CrashValues::memory, memory);
+    setCrashValue(&CrashValues::memory, memory);
 }
 
 void SetCrashReportValuesFromLogin()

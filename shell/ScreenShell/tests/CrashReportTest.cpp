@@ -192,9 +192,6 @@ struct RowName {
     }
 };
 
-} // namespace crashreport
-
-using namespace crashreport;
 
 class CrashReportTimestamp : public ::testing::TestWithParam<TimestampCase> {};
 
@@ -391,3 +388,5 @@ TEST(CrashReportUpload, AnUntrustedServerGetsNothingAndTheRecordStays)
     EXPECT_TRUE(run.boxes.contains(QStringLiteral("could not be sent"))) << run.boxes.toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("request.json"))));
 }
+
+} // namespace crashreport

@@ -51,10 +51,9 @@ int crash(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     QApplication qapp(argc, argv);
+    // The probe takes none of Qt's own options, so Qt's list is the command line.
+    const QStringList arguments = QCoreApplication::arguments();
     if (IsCrashReporterStart(arguments))
         return RunCrashReporter(arguments);
     if (arguments.value(1) == QLatin1String("crash"))
