@@ -57,6 +57,8 @@ ProbeRun runProbe(const QString& dumpFolder, const QString& mainFolder, int sign
     environment.insert(QStringLiteral("TZ"), QStringLiteral("ICT-7"));
     environment.insert(QStringLiteral("KAVRA_CRASHREPORT_ANSWER"), QString::fromLatin1(answer));
     environment.insert(QStringLiteral("KAVRA_CRASHREPORT_CONNECT_TO"), connectTo);
+    // The main folder is the installation: its Data/config.xml names the server.
+    environment.insert(QStringLiteral("KAVRA_ROOT"), mainFolder);
     probe.setProcessEnvironment(environment);
     probe.setWorkingDirectory(mainFolder);
     // The fault's default action must not leave a core file behind.
@@ -82,6 +84,17 @@ ProbeRun runProbe(const QString& dumpFolder, const QString& mainFolder, int sign
 QStringList records(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.dmp")}, QDir::Files);
+}
+
+// The installation's configuration with the crash-report settings given.
+bool writeConfig(const QString& root, const QByteArray& crashReport)
+{
+    QDir().mkpath(root + QStringLiteral("/Data"));
+    QFile config(root + QStringLiteral("/Data/config.xml"));
+    return config.open(QIODevice::WriteOnly)
+        && config.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<config>\n<CrashReport>" + crashReport
+                        + "</CrashReport>\n</config>\n")
+        > 0;
 }
 
 // A test CA and a server certificate for "crash.test" signed by it.
@@ -220,6 +233,10 @@ TEST(CrashReportFault, WritesTheRecordAndPostsNothingWithoutAServer)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    // The sample installation's settings: no server.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("Data"))));
+    ASSERT_TRUE(QFile::copy(RootFile(QStringLiteral("sample/Data/config.xml")),
+                            folder.filePath(QStringLiteral("Data/config.xml"))));
     const QString dumps = folder.filePath(QStringLiteral("dumps"));
     const ProbeRun run = runProbe(dumps, folder.path(), SIGSEGV, "yes",
                                   {QStringLiteral("language=ko"), QStringLiteral("userid=trader\r\nline two"),
@@ -311,10 +328,11 @@ TEST(CrashReportUpload, PostsThePartsInOrderToTheVerifiedServer)
     const QString dumps = folder.filePath(QStringLiteral("dumps"));
     const QString userId = QStringLiteral("Đặng\r\nVăn");
     const QString cpu = QStringLiteral("프로세서 MH_00000000 x86");
+    // The trust anchor as an installation file named in the Windows form.
+    ASSERT_TRUE(writeConfig(folder.path(), "<Server>crash.test</Server><CAFile>Data\\ca.pem</CAFile>"));
+    ASSERT_TRUE(QFile::copy(folder.filePath(QStringLiteral("ca.pem")), folder.filePath(QStringLiteral("Data/ca.pem"))));
     const ProbeRun run = runProbe(dumps, folder.path(), SIGSEGV, "yes",
-                                  {QStringLiteral("server=crash.test"),
-                                   QStringLiteral("cafile=") + folder.filePath(QStringLiteral("ca.pem")),
-                                   QStringLiteral("language=vi"), QStringLiteral("userid=") + userId,
+                                  {QStringLiteral("language=vi"), QStringLiteral("userid=") + userId,
                                    QStringLiteral("ip=10.0.0.7"), QStringLiteral("os=Linux\n6.1"),
                                    QStringLiteral("cpu=") + cpu, QStringLiteral("memory=16GB")},
                                   server.connectTo());
@@ -381,8 +399,8 @@ TEST(CrashReportUpload, AnUntrustedServerGetsNothingAndTheRecordStays)
     ASSERT_GT(server.port(), 0);
 
     // No trust anchor of the test: the server's certificate fails the check.
-    const ProbeRun run = runProbe(folder.path(), folder.path(), SIGSEGV, "yes",
-                                  {QStringLiteral("server=crash.test")}, server.connectTo());
+    ASSERT_TRUE(writeConfig(folder.path(), "<Server>crash.test</Server>"));
+    const ProbeRun run = runProbe(folder.path(), folder.path(), SIGSEGV, "yes", {}, server.connectTo());
     EXPECT_TRUE(run.crashed);
     EXPECT_EQ(records(folder.path()).size(), 1);
     EXPECT_TRUE(run.boxes.contains(QStringLiteral("could not be sent"))) << run.boxes.toStdString();

@@ -1,14 +1,12 @@
 // The faulting process of the crash-report tests, and its reporter.
 // Usage:
 //   CrashReportProbe crash <signal> <dump folder> <main folder> [<name>=<value>]...
-//       takes "server" and "cafile" into the configuration, installs the crash report, sets
+//       installs the crash report (the server from the installation's configuration), sets
 //       "language", "userid", "ip", "os", "cpu" and "memory", then faults with the signal
 //       (SIGSEGV by writing to address 0x10)
 //   CrashReportProbe -crashreport <record> [<error>]
 //       the reporter mode, as the terminal program runs it
 #include "ScreenShell/CrashReport.h"
-
-#include "Memory/MemoryImpl.h"
 
 #include <QApplication>
 
@@ -24,9 +22,6 @@ int crash(const QStringList& arguments)
     QMap<QString, QString> values;
     for (const QString& argument : arguments.mid(5))
         values.insert(argument.section(QLatin1Char('='), 0, 0), argument.section(QLatin1Char('='), 1));
-    CMemoryImpl::NewNameSpace(QStringLiteral("CrashReport"));
-    CMemoryImpl::SetValue(QStringLiteral("CrashReport"), QStringLiteral("Server"), values.value(QStringLiteral("server")));
-    CMemoryImpl::SetValue(QStringLiteral("CrashReport"), QStringLiteral("CAFile"), values.value(QStringLiteral("cafile")));
     InstallCrashReport(QStringLiteral("ScreenShell"), arguments.at(3), arguments.at(4));
     const QMap<QString, void (*)(const QString&)> setters{
         {QStringLiteral("language"), SetCrashReportLanguage}, {QStringLiteral("userid"), SetCrashReportUserId},
