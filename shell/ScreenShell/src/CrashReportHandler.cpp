@@ -233,6 +233,10 @@ void startReporter()
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+#ifdef SYS_close_range
+        // The reporter keeps none of the faulting program's files and connections.
+        syscall(SYS_close_range, 3U, ~0U, 0U);
+#endif
         execve("/proc/self/exe", g_crash.argv, environ);
         _exit(127);
     }

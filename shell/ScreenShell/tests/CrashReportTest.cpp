@@ -205,7 +205,6 @@ struct RowName {
     }
 };
 
-
 class CrashReportTimestamp : public ::testing::TestWithParam<TimestampCase> {};
 
 TEST_P(CrashReportTimestamp, IsTheCalendarTimeOfTheSeconds)
