@@ -27,7 +27,7 @@ protected:
     {
         TopMenuTest::SetUp();
         ASSERT_TRUE(dbDir.isValid());
-        app = std::make_unique<HistoryDatabaseApp>(databasePath());
+        app = std::make_unique<SqliteFileApplication>(databasePath());
         setScreenConfig("VSNumDisp", QStringLiteral("3"));
         host.move(40, 30);
         host.resize(900, 100);
@@ -63,7 +63,7 @@ protected:
     }
 
     QTemporaryDir dbDir;
-    std::unique_ptr<HistoryDatabaseApp> app;
+    std::unique_ptr<SqliteFileApplication> app;
     ScreenRequests frame;
     QWidget host;
     CTMenu* top = nullptr;
