@@ -63,8 +63,6 @@ public:
     bool IsExpand() const { return m_bExpand; }
     bool IsHover() const { return m_bHover; }
     bool IsPressed() const { return m_bPressed; }
-    // The normal, hover and pressed picture paths (kinds 0 and 1).
-    QStringList GetImagePaths() const { return {m_strNormal, m_strHover, m_strPressed}; }
 
 protected:
     // Draws the picture of the current look; false when there is none to draw.
