@@ -30,9 +30,7 @@ class QMenu;
 // passes theme changes and menu queries on to its children.
 class CTMenu : public QWidget, public IWindowProc {
 public:
-    // The bar's id, as the frame creates it.
-    static constexpr int kBarId = 7079;
-    static constexpr int kSearchComboId = 2;
+    // The id the search button reports its clicks with.
     static constexpr int kSearchButtonId = 1;
 
     CTMenu(QWidget* parent, HWND owner);
