@@ -679,4 +679,15 @@ public:
 private:
     friend class WindowServicesAccess;
     DesktopBackground m_desktopBackground;
+
+    // ---- side toolbar
+public:
+    // The strip of buttons at the left edge (null before the bars are made).
+    CSideToolbar* GetSideToolbar() const { return m_pSideToolbarWnd; }
+    // Its buttons read again from the user's file (message 1041 with wParam 1).
+    void ReloadSideToolbar();
+
+private:
+    // The bar "SideToolbar" (id 300) at the left edge with the strip in it.
+    void CreateSideToolbar();
 };
