@@ -17,23 +17,23 @@
 namespace {
 
 constexpr int kSideToolbarFirstColor = 260;
-enum SideToolbarColor { kBackground = 0, kSeparatorLine = 1, kDottedLine = 2 };
+enum SideToolbarColor { kSideBackground = 0, kSideSeparatorLine = 1, kSideDottedLine = 2 };
 // What a theme without the strip's colours draws with.
 constexpr COLORREF kSideToolbarDefaults[3] = {RGB(45, 45, 48), RGB(85, 85, 90), RGB(120, 120, 128)};
 // Images of a button's strip; the more button shows the last while nothing is hidden.
-constexpr int kButtonImages = 4;
-constexpr int kInactiveImage = 3;
+constexpr int kSideButtonImages = 4;
+constexpr int kSideInactiveImage = 3;
 // The configuration screen from the more menu: the first the menu knows.
-const char* const kConfigScreens[] = {"1001", "2001", "0801", "0901"};
+const char* const kSideConfigScreens[] = {"1001", "2001", "0801", "0901"};
 
 // A length grown by a scaled design amount, truncated as the display scale asks.
-int Grow(int value, double amount)
+int SideGrow(int value, double amount)
 {
     return int(value + amount * CMemoryImpl::m_fdpi);
 }
 
 // Two rows of dots two pixels apart across the strip below a line.
-void DrawDottedLines(QPainter& painter, int top, int right, COLORREF color)
+void DrawSideDottedLines(QPainter& painter, int top, int right, COLORREF color)
 {
     painter.setPen(ColorFromRef(color));
     for (int x = 4; x < right - 4; x += 2) {
@@ -65,6 +65,17 @@ void CSideToolbar::LoadColors()
 {
     for (int role = 0; role < 3; ++role)
         m_colors[role].FromID(kSideToolbarFirstColor + role);
+    // The buttons' pictures are the theme's too.
+    const auto reload = [](_tag_Toolbar_cfg* item) {
+        if (item && item->resId != -1)
+            item->bitmap.FromID(item->resId);
+    };
+    for (_tag_Toolbar_cfg* item : std::as_const(m_arrUserItems))
+        reload(item);
+    for (_tag_Toolbar_cfg* item : std::as_const(m_arrSystemItems))
+        reload(item);
+    reload(&m_more);
+    RecalcLayout(m_nLastWidth, m_nLastHeight);
     update();
 }
 
@@ -95,25 +106,25 @@ void CSideToolbar::RecalcLayout(int width, int height)
         }
         const int step = item->name == u"Split" ? 4 : item->name == u"Split2" ? 7 : -1;
         if (step > 0) {
-            bottom = Grow(bottom, step);
+            bottom = SideGrow(bottom, step);
             item->rect.SetRect(0, top, width, bottom);
-            top = Grow(top, step);
+            top = SideGrow(top, step);
         } else {
-            bottom = Grow(bottom, h);
+            bottom = SideGrow(bottom, h);
             item->rect.SetRect(0, top, width, bottom);
-            top = Grow(top, kItemPitch);
+            top = SideGrow(top, kItemPitch);
         }
     }
-    m_more.rect.SetRect(0, top, width, Grow(bottom, h));
+    m_more.rect.SetRect(0, top, width, SideGrow(bottom, h));
 
-    int systemTop = Grow(Grow(top, kItemPitch), 7);
-    int systemBottom = Grow(Grow(bottom, h), 7);
+    int systemTop = SideGrow(SideGrow(top, kItemPitch), 7);
+    int systemBottom = SideGrow(SideGrow(bottom, h), 7);
     for (_tag_Toolbar_cfg* item : std::as_const(m_arrSystemItems)) {
         if (!item || !item->show)
             continue;
-        systemBottom = Grow(systemBottom, h);
+        systemBottom = SideGrow(systemBottom, h);
         item->rect.SetRect(0, systemTop, width, systemBottom);
-        systemTop = Grow(systemTop, kItemPitch);
+        systemTop = SideGrow(systemTop, kItemPitch);
     }
 
     m_nMoreNeeded = 0;
@@ -136,28 +147,28 @@ void CSideToolbar::resizeEvent(QResizeEvent* event)
 void CSideToolbar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    FillSolidRect(&painter, CRect(rect()), GetColor(kBackground));
-    painter.setPen(QPen(ColorFromRef(GetColor(kSeparatorLine)), 1));
+    FillSolidRect(&painter, CRect(rect()), GetColor(kSideBackground));
+    painter.setPen(QPen(ColorFromRef(GetColor(kSideSeparatorLine)), 1));
     for (const _tag_Toolbar_cfg* item : std::as_const(m_arrUserItems)) {
         if (!item || !item->show || item->rect.IsRectEmpty())
             continue;
         const CRect& r = item->rect;
         if (item->name == u"Split") {
-            painter.setPen(QPen(ColorFromRef(GetColor(kSeparatorLine)), 1));
+            painter.setPen(QPen(ColorFromRef(GetColor(kSideSeparatorLine)), 1));
             painter.drawLine(5, r.top + 1, r.right - 5, r.top + 1);
         } else if (item->name == u"Split2") {
-            DrawDottedLines(painter, r.top, r.right, GetColor(kDottedLine));
+            DrawSideDottedLines(painter, r.top, r.right, GetColor(kSideDottedLine));
         } else {
-            item->bitmap.Draw(&painter, item->state, QPoint(r.left, r.top), 0, 0, kButtonImages);
+            item->bitmap.Draw(&painter, item->state, QPoint(r.left, r.top), 0, 0, kSideButtonImages);
         }
     }
     const CRect& more = m_more.rect;
-    m_more.bitmap.Draw(&painter, m_nMoreNeeded ? m_more.state : kInactiveImage, QPoint(more.left, more.top), 0, 0,
-                       kButtonImages);
-    DrawDottedLines(painter, more.bottom, more.right, GetColor(kDottedLine));
+    m_more.bitmap.Draw(&painter, m_nMoreNeeded ? m_more.state : kSideInactiveImage, QPoint(more.left, more.top), 0, 0,
+                       kSideButtonImages);
+    DrawSideDottedLines(painter, more.bottom, more.right, GetColor(kSideDottedLine));
     for (const _tag_Toolbar_cfg* item : std::as_const(m_arrSystemItems)) {
         if (item && item->show)
-            item->bitmap.Draw(&painter, item->state, QPoint(item->rect.left, item->rect.top), 0, 0, kButtonImages);
+            item->bitmap.Draw(&painter, item->state, QPoint(item->rect.left, item->rect.top), 0, 0, kSideButtonImages);
     }
 }
 
@@ -255,7 +266,7 @@ void CSideToolbar::mouseReleaseEvent(QMouseEvent* event)
 QString CSideToolbar::ConfigScreenOfMenu() const
 {
     CMenuStore* menu = m_pApplication ? m_pApplication->GetMenu() : nullptr;
-    for (const char* screen : kConfigScreens) {
+    for (const char* screen : kSideConfigScreens) {
         if (menu && menu->FindScreen(QString::fromLatin1(screen)))
             return QString::fromLatin1(screen);
     }

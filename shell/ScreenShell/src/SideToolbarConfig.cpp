@@ -17,14 +17,14 @@ namespace {
 const char* const kSideToolbarLog = "SideToolbar";
 constexpr int kSideToolbarLogLevel = 4;
 
-QString FileValue(const char* key)
+QString SideFileValue(const char* key)
 {
     return CMemoryImpl::GetValue2(QStringLiteral("File"), QString::fromLatin1(key)).trimmed();
 }
 
 // A file that is there but could not be read is kept beside itself before the default
 // replaces it, so that the user's buttons are not lost for good.
-bool KeepUnreadableFile(const QString& path)
+bool KeepUnreadableSideFile(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return true;
@@ -40,7 +40,7 @@ bool KeepUnreadableFile(const QString& path)
 
 QString CSideToolbar::ConfigPath()
 {
-    QString path = FileValue("ToolbarConfig");
+    QString path = SideFileValue("ToolbarConfig");
     if (path.isEmpty())
         return {};
     const QString user = CMemoryImpl::SafeFolderName(CMemoryImpl::GetValue2(QStringLiteral("Login"),
@@ -51,7 +51,7 @@ QString CSideToolbar::ConfigPath()
 
 QString CSideToolbar::DefaultConfigPath()
 {
-    const QString path = FileValue("ToolbarConfigDefault");
+    const QString path = SideFileValue("ToolbarConfigDefault");
     return path.isEmpty() ? QString() : ResolvePath(path);
 }
 
@@ -68,7 +68,7 @@ bool CSideToolbar::OpenConfig(CXmlParser& parser)
     } else if (path.isEmpty()) {
         ShellLogFrom(kSideToolbarLog, __LINE__, kSideToolbarLogLevel,
                      "%s Toolbar ConfigKey is not defined in File Config Section", "ToolbarConfig");
-    } else if (KeepUnreadableFile(path)) {
+    } else if (KeepUnreadableSideFile(path)) {
         CMemoryImpl::MakeSavePath(path);
         if (!QFile::copy(defaultPath, path))
             ShellLogFrom(kSideToolbarLog, __LINE__, kSideToolbarLogLevel, "Failed to copy %s to %s.", defaultPath,

@@ -16,13 +16,13 @@ constexpr int kFirstWorldTimeColor = 275;
 constexpr int kWorldTimeFont = 5;
 // Colour roles (index into the nine colours from 275).
 enum WorldTimeColor {
-    kFrameLine = 0,
-    kInside = 1,
-    kText = 2,
-    kHoverFill = 4,
-    kHoverText = 5,
-    kActiveFill = 7,
-    kActiveText = 8,
+    kWorldTimeFrame = 0,
+    kWorldTimeInside = 1,
+    kWorldTimeText = 2,
+    kWorldTimeHoverFill = 4,
+    kWorldTimeHoverText = 5,
+    kWorldTimeActiveFill = 7,
+    kWorldTimeActiveText = 8,
 };
 // What a theme without the world-time colours draws with.
 constexpr COLORREF kWorldTimeDefaults[9] = {
@@ -30,8 +30,8 @@ constexpr COLORREF kWorldTimeDefaults[9] = {
     RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0xFF), RGB(0x00, 0x78, 0xD7), RGB(0xFF, 0xFF, 0xFF),
 };
 // The hover fill reaches past the row on both sides.
-constexpr int kHoverLeft = 7;
-constexpr int kHoverRight = 11;
+constexpr int kWorldTimeHoverLeft = 7;
+constexpr int kWorldTimeHoverRight = 11;
 
 } // namespace
 
@@ -194,25 +194,25 @@ void CWorldTime::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     CRect client(rect());
-    FillSolidRect(&painter, client, GetColor(kFrameLine));
+    FillSolidRect(&painter, client, GetColor(kWorldTimeFrame));
     client.DeflateRect(1, 1);
-    FillSolidRect(&painter, client, GetColor(kInside));
+    FillSolidRect(&painter, client, GetColor(kWorldTimeInside));
 
     painter.setFont(m_font.GetFont());
     SetBkMode(&painter, TRANSPARENT);
     for (int i = 0; i < m_nVisible; ++i) {
         const CButtonTime& row = *m_arrButtons.at(i);
         CRect box = RowRect(i);
-        int textRole = kText;
+        int textRole = kWorldTimeText;
         if (row.active) {
-            FillSolidRect(&painter, box, GetColor(kActiveFill));
-            textRole = kActiveText;
+            FillSolidRect(&painter, box, GetColor(kWorldTimeActiveFill));
+            textRole = kWorldTimeActiveText;
         } else if (i == m_nHover) {
-            FillSolidRect(&painter, CRect(box.left - kHoverLeft, box.top, box.right + kHoverRight, box.bottom),
-                          GetColor(kHoverFill));
-            textRole = kHoverText;
+            FillSolidRect(&painter, CRect(box.left - kWorldTimeHoverLeft, box.top, box.right + kWorldTimeHoverRight, box.bottom),
+                          GetColor(kWorldTimeHoverFill));
+            textRole = kWorldTimeHoverText;
         } else {
-            FillSolidRect(&painter, box, GetColor(kInside));
+            FillSolidRect(&painter, box, GetColor(kWorldTimeInside));
         }
         SetTextColor(&painter, GetColor(textRole));
         box.OffsetRect(-1, 1);

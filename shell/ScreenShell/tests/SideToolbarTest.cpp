@@ -100,9 +100,6 @@ inline void PrintTo(const FailureCase& row, std::ostream* os)
     *os << row.name;
 }
 
-} // namespace sidetoolbar
-
-using namespace sidetoolbar;
 
 // A strip at scale 1 in a theme whose button pictures are strips of four 57 x 59 cells
 // coloured by state; the user "u/ser" (folder "u_ser").
@@ -471,3 +468,5 @@ TEST_F(SideToolbarFrame, MessageReloadBarOneReadsTheFileAgain)
     send(WM_SHELL_RELOAD_BAR, 1, 0);
     EXPECT_EQ(strip->GetUserItems().size(), 3);
 }
+
+} // namespace sidetoolbar

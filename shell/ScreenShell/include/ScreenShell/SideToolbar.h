@@ -57,7 +57,8 @@ public:
     // Reads the user's file again (copying the default over a missing or unreadable one),
     // lays out and repaints; 0. Message 1041 with wParam 1 to the frame calls it.
     int LoadConfig();
-    // Colours 260 (background), 261 (separator) and 262 (dotted lines) of the theme.
+    // Colours 260 (background), 261 (separator) and 262 (dotted lines) of the theme, and the
+    // buttons' pictures again.
     void LoadColors();
     // The user's file: File / ToolbarConfig with "[UserId]" the user's safe folder name;
     // empty when the key is not defined.
