@@ -37,9 +37,12 @@ LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM)
     return 1;
 }
 
-LRESULT CMainFrame::OnReloadBar(WPARAM, LPARAM)
+LRESULT CMainFrame::OnReloadBar(WPARAM wParam, LPARAM)
 {
-    // No ticker, side or quick bar yet.
+    // No ticker or quick bar yet.
+    // Side toolbar: wParam 1 reads its buttons again.
+    if (wParam == 1)
+        ReloadSideToolbar();
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ScreenShellView.h"
 #include "ScreenShell/ShellGlobals.h"
+#include "ScreenShell/SideToolbar.h"
 #include "ScreenShell/TMenu.h"
 #include "ShellLog.h"
 
@@ -99,6 +100,9 @@ void CMainFrame::ThemeBars()
         m_pTickerToolBar->update();
     if (m_pSideToolBar)
         m_pSideToolBar->update();
+    // Side toolbar: its colours and button pictures from the new theme.
+    if (m_pSideToolbarWnd)
+        m_pSideToolbarWnd->LoadColors();
 }
 
 void CMainFrame::ThemeScreenViews()

@@ -1,6 +1,7 @@
 #include "ScreenShell/WorldTime.h"
 
 #include "ScreenShell/ShellGlobals.h"
+#include "ThemeColorOr.h"
 
 #include "RuntimeInterfaces/IApplication.h"
 #include "platform/GdiRect.h"
@@ -16,13 +17,13 @@ constexpr int kFirstWorldTimeColor = 275;
 constexpr int kWorldTimeFont = 5;
 // Colour roles (index into the nine colours from 275).
 enum WorldTimeColor {
-    kFrameLine = 0,
-    kInside = 1,
-    kText = 2,
-    kHoverFill = 4,
-    kHoverText = 5,
-    kActiveFill = 7,
-    kActiveText = 8,
+    kWorldTimeFrame = 0,
+    kWorldTimeInside = 1,
+    kWorldTimeText = 2,
+    kWorldTimeHoverFill = 4,
+    kWorldTimeHoverText = 5,
+    kWorldTimeActiveFill = 7,
+    kWorldTimeActiveText = 8,
 };
 // What a theme without the world-time colours draws with.
 constexpr COLORREF kWorldTimeDefaults[9] = {
@@ -30,8 +31,8 @@ constexpr COLORREF kWorldTimeDefaults[9] = {
     RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0xFF), RGB(0x00, 0x78, 0xD7), RGB(0xFF, 0xFF, 0xFF),
 };
 // The hover fill reaches past the row on both sides.
-constexpr int kHoverLeft = 7;
-constexpr int kHoverRight = 11;
+constexpr int kWorldTimeHoverLeft = 7;
+constexpr int kWorldTimeHoverRight = 11;
 
 } // namespace
 
@@ -147,9 +148,7 @@ COLORREF CWorldTime::GetColor(int role) const
 {
     if (role < 0 || role >= 9)
         return 0;
-    if (m_colors[role].GetLogicalName().contains(QLatin1String("Empty")))
-        return kWorldTimeDefaults[role];
-    return m_colors[role].GetColor();
+    return ThemeColorOr(m_colors[role], kWorldTimeDefaults[role]);
 }
 
 QString CWorldTime::GetCityTime(const CButtonTime& row) const
@@ -194,25 +193,25 @@ void CWorldTime::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     CRect client(rect());
-    FillSolidRect(&painter, client, GetColor(kFrameLine));
+    FillSolidRect(&painter, client, GetColor(kWorldTimeFrame));
     client.DeflateRect(1, 1);
-    FillSolidRect(&painter, client, GetColor(kInside));
+    FillSolidRect(&painter, client, GetColor(kWorldTimeInside));
 
     painter.setFont(m_font.GetFont());
     SetBkMode(&painter, TRANSPARENT);
     for (int i = 0; i < m_nVisible; ++i) {
         const CButtonTime& row = *m_arrButtons.at(i);
         CRect box = RowRect(i);
-        int textRole = kText;
+        int textRole = kWorldTimeText;
         if (row.active) {
-            FillSolidRect(&painter, box, GetColor(kActiveFill));
-            textRole = kActiveText;
+            FillSolidRect(&painter, box, GetColor(kWorldTimeActiveFill));
+            textRole = kWorldTimeActiveText;
         } else if (i == m_nHover) {
-            FillSolidRect(&painter, CRect(box.left - kHoverLeft, box.top, box.right + kHoverRight, box.bottom),
-                          GetColor(kHoverFill));
-            textRole = kHoverText;
+            FillSolidRect(&painter, CRect(box.left - kWorldTimeHoverLeft, box.top, box.right + kWorldTimeHoverRight, box.bottom),
+                          GetColor(kWorldTimeHoverFill));
+            textRole = kWorldTimeHoverText;
         } else {
-            FillSolidRect(&painter, box, GetColor(kInside));
+            FillSolidRect(&painter, box, GetColor(kWorldTimeInside));
         }
         SetTextColor(&painter, GetColor(textRole));
         box.OffsetRect(-1, 1);

@@ -13,7 +13,7 @@
 // The world-time pop-up: its cities' times from an injected clock, its rows, clicks and
 // colours.
 
-namespace {
+namespace worldtime {
 
 // Reports daylight-saving time for the cities it is given.
 class DaylightApplication : public FakeApplication {
@@ -223,4 +223,4 @@ TEST_F(WorldTimeTest, AThemeWithoutTheColoursStillDrawsThem)
     EXPECT_EQ(image.pixelColor(row.left, row.top), ColorFromRef(popup->GetColor(7)));
 }
 
-} // namespace
+} // namespace worldtime

@@ -744,4 +744,15 @@ private:
     // Theme / Name1-Name4, read at the first update of each command.
     QString m_strThemeNames[4];
     bool m_bThemeNameRead[4] = {false, false, false, false};
+
+    // ---- side toolbar
+public:
+    // The strip of buttons at the left edge (null before the bars are made).
+    CSideToolbar* GetSideToolbar() const { return m_pSideToolbarWnd; }
+    // Its buttons read again from the user's file (message 1041 with wParam 1).
+    void ReloadSideToolbar();
+
+private:
+    // The bar "SideToolbar" (id 300) at the left edge with the strip in it.
+    void CreateSideToolbar();
 };
