@@ -228,7 +228,6 @@ CMyXTPDialogBar* CMainFrame::AddDialogBar(const QString& name, int barId, Qt::Do
     bar->SetCaptionVisible(FALSE);
     bar->SetBarID(barId);
     bar->EnableDocking(CMyXTPDialogBar::kFlagHideWrap | CMyXTPDialogBar::kFlagStretched);
-    bar->setAttribute(Qt::WA_OpaquePaintEvent);
     bar->SetChild(child);
     return bar;
 }
