@@ -5,6 +5,8 @@
 
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/ChildFrame.h"
+#include "ScreenShell/MyXTPDialogBar.h"
+#include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ScreenShellView.h"
 #include "ScreenShell/ShellGlobals.h"
@@ -90,10 +92,10 @@ void CMainFrame::ChangeTheme(int n, int force)
 
 void CMainFrame::ThemeBars()
 {
-    // Each bar that exists: the quick menu bar, the screen bar, the ticker bar and the side
-    // tool bar repaint in the theme's colours; the screen bar loads its pictures again.
+    // Each bar that exists: the quick menu bar takes the theme's colours, the screen bar
+    // loads its pictures again, the ticker and side bars repaint.
     if (m_pQuickMenuBar)
-        m_pQuickMenuBar->update();
+        m_pQuickMenuBar->LoadColors();
     if (m_pScreenBar)
         m_pScreenBar->ChangeTheme();
     if (m_pTickerToolBar)
