@@ -46,12 +46,12 @@ private:
 };
 
 // "text{children}" joined by "|".
-QString describe(const QTreeWidgetItem* parent)
+QString treeText(const QTreeWidgetItem* parent)
 {
     QStringList nodes;
     for (int i = 0; i < parent->childCount(); ++i) {
         const QTreeWidgetItem* node = parent->child(i);
-        nodes.append(node->childCount() ? node->text(0) + QLatin1Char('{') + describe(node) + QLatin1Char('}')
+        nodes.append(node->childCount() ? node->text(0) + QLatin1Char('{') + treeText(node) + QLatin1Char('}')
                                         : node->text(0));
     }
     return nodes.join(QLatin1Char('|'));
@@ -65,7 +65,7 @@ QTreeWidgetItem* findNode(QTreeWidget& tree, const QString& text)
 
 // Press, release, double-click and release at the node, as the window system delivers
 // a double-click.
-void doubleClick(QTreeWidget& tree, QTreeWidgetItem* item)
+void doubleClickNode(QTreeWidget& tree, QTreeWidgetItem* item)
 {
     const QPointF point = tree.visualItemRect(item).center();
     const QPointF global = tree.viewport()->mapToGlobal(point);
@@ -120,7 +120,7 @@ protected:
 TEST_F(MenuTree, OneNodePerEntryWithTheEntryAsData)
 {
     ASSERT_EQ(tree.topLevelItemCount(), 1);
-    EXPECT_EQ(describe(tree.invisibleRootItem()),
+    EXPECT_EQ(treeText(tree.invisibleRootItem()),
               QStringLiteral("Stock{[0101] Current Price|[0102] Orders|Charts{[0103] Chart}}"));
     const QTreeWidgetItem* orders = findNode(tree, QStringLiteral("[0102] Orders"));
     ASSERT_TRUE(orders);
@@ -147,8 +147,8 @@ TEST_F(MenuTree, ScreensWithoutTheRightAreDrawnGrey)
 TEST_F(MenuTree, DoubleClickPostsTheScreenToTheMainWindow)
 {
     // A restricted screen is posted too: the main window decides.
-    doubleClick(tree, findNode(tree, QStringLiteral("[0102] Orders")));
-    doubleClick(tree, findNode(tree, QStringLiteral("[0103] Chart")));
+    doubleClickNode(tree, findNode(tree, QStringLiteral("[0102] Orders")));
+    doubleClickNode(tree, findNode(tree, QStringLiteral("[0103] Chart")));
     EXPECT_TRUE(mainWindow.screens.isEmpty()) << "posted, not sent";
     QCoreApplication::processEvents();
     EXPECT_EQ(mainWindow.screens, (QStringList{QStringLiteral("0102"), QStringLiteral("0103")}));
@@ -158,7 +158,7 @@ TEST_F(MenuTree, DoubleClickOnAFolderOnlyTogglesIt)
 {
     QTreeWidgetItem* charts = findNode(tree, QStringLiteral("Charts"));
     ASSERT_TRUE(charts->isExpanded());
-    doubleClick(tree, charts);
+    doubleClickNode(tree, charts);
     QCoreApplication::processEvents();
     EXPECT_FALSE(charts->isExpanded());
     EXPECT_TRUE(mainWindow.screens.isEmpty());
@@ -209,7 +209,7 @@ TEST_F(UserMenuTree, ListsTheLayoutFilesWithTitlesCutTo59)
 
     ASSERT_EQ(tree.topLevelItemCount(), 2);
     QTreeWidgetItem* layouts = tree.topLevelItem(1);
-    EXPECT_EQ(describe(layouts), QStringLiteral("evening.v2|") + longTitle.left(59) + QStringLiteral("|Morning"));
+    EXPECT_EQ(treeText(layouts), QStringLiteral("evening.v2|") + longTitle.left(59) + QStringLiteral("|Morning"));
     EXPECT_TRUE(layouts->isExpanded());
     EXPECT_EQ(layouts->data(0, CUserMenuTree::kImageRole).toInt(), 1);
     EXPECT_EQ(layouts->child(0)->data(0, CUserMenuTree::kImageRole).toInt(), 2);
@@ -229,7 +229,7 @@ TEST_F(UserMenuTree, TemplateLevelsCommentsAndFileLines)
     tree.LoadTemplate({QStringLiteral("  Top  "), QStringLiteral("\tChild A"), QStringLiteral("\t\tGrand"),
                        QStringLiteral("\t// a comment"), QString(), QStringLiteral("\tChild B"),
                        QStringLiteral("Second"), QStringLiteral("\tFILE|*.lay"), QStringLiteral("Third")});
-    EXPECT_EQ(describe(tree.invisibleRootItem()),
+    EXPECT_EQ(treeText(tree.invisibleRootItem()),
               QStringLiteral("Top{Child A{Grand}|Child B}|Second{a}|Third"));
 }
 
