@@ -84,9 +84,10 @@ void CMainMenuTree::OnDblClick()
     const IMenuItemData* entry = EntryOf(currentItem());
     if (!entry || !entry->GetChildren().isEmpty())
         return;
-    auto posted = m_postedScreens.find(entry);
-    if (posted == m_postedScreens.end())
-        posted = m_postedScreens.insert(entry, entry->GetScreenNo());
+    const QString screenNo = entry->GetScreenNo();
+    auto posted = m_postedScreens.constFind(screenNo);
+    if (posted == m_postedScreens.constEnd())
+        posted = m_postedScreens.insert(screenNo);
     PostMessage(NotifyWindow(), WM_SHELL_OPEN_SCREEN, WPARAM(posted->utf16()), 0);
 }
 
