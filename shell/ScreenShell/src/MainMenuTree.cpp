@@ -14,7 +14,7 @@
 
 namespace {
 
-CMenuStore* menuManager()
+CMenuStore* treeMenuManager()
 {
     return g_pApplication ? g_pApplication->GetMenu() : nullptr;
 }
@@ -68,7 +68,7 @@ bool CMainMenuTree::IsRestricted(const QTreeWidgetItem* item)
     const IMenuItemData* entry = EntryOf(item);
     if (!entry || entry->GetScreenNo().isEmpty())
         return false;
-    const CMenuStore* manager = menuManager();
+    const CMenuStore* manager = treeMenuManager();
     return manager && manager->HasMenuRight(entry, 1) == 0;
 }
 
