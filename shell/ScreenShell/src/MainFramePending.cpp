@@ -47,7 +47,6 @@ LRESULT CMainFrame::OnReloadBar(WPARAM, LPARAM)
 
 void CMainFrame::OnShowMenuTreePane() {}
 void CMainFrame::OnShowUserMenuPane() {}
-void CMainFrame::OnChangeTheme(UINT) {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
 
@@ -57,8 +56,6 @@ BOOL CMainFrame::OnTabClientCommand(UINT)
     return FALSE;
 }
 
-void CMainFrame::OnUpdateTheme(CCmdUI*) {}
-
 // ---- work of the handlers above
 
 void CMainFrame::StartTickerRefreshTimer() {}
@@ -67,8 +64,6 @@ void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, c
 
 // ---- pieces of the start-up and the close that later parts of the shell fill in
 
-void CMainFrame::LoadWorldTime() {}
-void CMainFrame::RefreshCaptionClock() {}
 void CMainFrame::LoadBoardCodeList(const QString&) {}
 void CMainFrame::LoadCodeHistory() {}
 void CMainFrame::CreateConditionWatchManager() {}
@@ -80,10 +75,3 @@ int CMainFrame::PendingConditionOrderState()
     return 0;
 }
 
-void CMainFrame::MinimizeWorldTimePopup() {}
-void CMainFrame::ZoneClockCommand(const QString&, const QString&) {}
-
-BOOL CMainFrame::IsZoneClockRunning()
-{
-    return FindWindow(QString(), QStringLiteral("ZoneClock")) != 0;
-}
