@@ -1,10 +1,13 @@
 // The desktop background of the MDI area: fill colour and picture by placement, probed in
 // the pixels of the area's viewport.
-#include "ShellTestSupport.h"
+#include "MainFrameFixture.h"
 
+#include "ScreenShell/CommandIds.h"
+#include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/TabClientWnd.h"
 #include "platform/GdiColor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -110,6 +113,35 @@ TEST_F(TabClient, ThemeColourWithoutAUserColour)
     ASSERT_TRUE(CResourceFactory::DoThemeChange(theme));
     area.SetBackColor(-1);
     EXPECT_EQ(desktop().pixelColor(100, 50), QColor(10, 20, 30));
+}
+
+// A theme switch gives the desktop the theme's "frame_bg.bmp" from the theme's picture
+// folder, bottom-right, while the user has no picture of their own.
+class FrameTabClient : public MainFrameTest {
+protected:
+    CScreenShellApp app{{QStringLiteral("ScreenShell"), QStringLiteral("-main"), QStringLiteral("-offline")}};
+};
+
+TEST_F(FrameTabClient, ThemeSwitchBringsTheThemesPicture)
+{
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/I18N/vi/Resource%1.xml").arg(i),
+                                      "<Theme><Color id=\"259\">#0000FF</Color></Theme>"));
+    app.LoadThemeList();
+    ASSERT_GE(app.m_arrThemeFolders.size(), 2);
+    const QString folder = CMemoryImpl::GetImageDir() + QLatin1Char('/') + app.m_arrThemeFolders.at(1);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(QSize(30, 20), QImage::Format_RGB32);
+    picture.fill(kThemePicture);
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/frame_bg.bmp"), "BMP"));
+
+    CMainFrame& frame = makeFrame();
+    send(WM_COMMAND, ID_THEME_FIRST + 1);
+    QWidget* desktop = frame.GetMDIClient()->viewport();
+    const QImage image = desktop->grab().toImage();
+    const QPoint corner(image.width() - 1, image.height() - 1);
+    EXPECT_EQ(image.pixelColor(corner), kThemePicture);
+    EXPECT_EQ(image.pixelColor(corner - QPoint(30, 0)), kDesktopFill);
 }
 
 } // namespace
