@@ -4,6 +4,7 @@
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
+#include "ScreenShell/TabClientWnd.h"
 #include "ShellLog.h"
 
 #include "LogService/Log.h"
@@ -26,7 +27,7 @@ QString applicationName()
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_wndMDIClient(new QMdiArea(this))
+    : m_wndMDIClient(new CMyXTPTabClientWnd(this))
 {
     setCentralWidget(m_wndMDIClient);
     connect(m_wndMDIClient, &QMdiArea::subWindowActivated, this, [this] { OnUpdateFrameTitle(TRUE); });

@@ -12,6 +12,7 @@
 #include "ScreenShell/ShellGlobals.h"
 #include "ScreenShell/SideToolbar.h"
 #include "ScreenShell/TMenu.h"
+#include "ScreenShell/TabClientWnd.h"
 #include "ShellLog.h"
 
 #include "Memory/MemoryImpl.h"
@@ -80,7 +81,9 @@ void CMainFrame::ChangeTheme(int n, int force)
                           QStringLiteral("%1/%2/").arg(CMemoryImpl::GetImageDir(), folder));
     CResourceFactory::DoThemeChange(ThemeResourceFile(n));
     m_themeHelper.DoThemeChange(folder);
-    // The MDI area keeps the desktop background of the settings; it has no theme picture.
+    // The desktop takes the theme's picture; the user's desktop settings stay in front of it.
+    if (auto* desktop = dynamic_cast<CMyXTPTabClientWnd*>(m_wndMDIClient))
+        desktop->SetThemeBitmap(QStringLiteral("\\%1\\%2").arg(folder, QStringLiteral("frame_bg.bmp")));
     if (m_pTopMenu)
         m_pTopMenu->DoThemeChange(folder);
     ThemeBars();
