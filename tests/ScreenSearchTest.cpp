@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // The search box's drop-down as the user opens it: its entries.
@@ -41,6 +43,12 @@ TEST(ScreenSearch, TypingTheCodeAndEnterOpensTheScreenListedOnceInTheHistory)
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return ScreenNo(frame, QStringLiteral("0101")) != nullptr; }))
         << "the quote screen did not open";
+    // The Enter after the typed code does not open a second quote screen.
+    QCoreApplication::processEvents();
+    const QList<CShellChildFrame*> screens = Screens(frame);
+    EXPECT_EQ(std::count_if(screens.cbegin(), screens.cend(),
+                            [](CShellChildFrame* child) { return child->windowTitle().startsWith(QStringLiteral("[0101]")); }),
+              1);
     CShellChildFrame* screen = ScreenNo(frame, QStringLiteral("0101"));
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(screen->windowTitle().startsWith(QStringLiteral("[0101] Quote"))) << screen->windowTitle().toStdString();

@@ -61,7 +61,7 @@ bool CTMenu::CreateSearchCombo()
     combo->setFocusPolicy(Qt::ClickFocus);
     combo->setFont(m_font);
     combo->lineEdit()->installEventFilter(this);
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] { OnSearchText(); });
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] { OnSearchText(false); });
     connect(combo, &QComboBox::activated, this, [this](int index) { OnPicked(index); });
     combo->show();
     m_pSearchCombo = combo;
@@ -108,15 +108,28 @@ void CTMenu::OnPicked(int index)
     m_pSearchCombo->setEditText(code);
 }
 
-void CTMenu::OnSearchText()
+void CTMenu::OnSearchText(bool byEnter)
 {
     const QString text = m_pSearchCombo->currentText();
-    if (text.size() == kScreenCodeLength)
+    // Typing the fourth character opened the screen already: the Enter that usually follows
+    // does not open it a second time (a further Enter does).
+    if (byEnter && !m_strTypedRequest.isEmpty() && text == m_strTypedRequest) {
+        m_strTypedRequest.clear();
+        return;
+    }
+    m_strTypedRequest.clear();
+    bool requested = true;
+    if (text.size() == kScreenCodeLength) {
         RequestScreen(text);
-    else if (text.size() > kScreenCodeLength && text.startsWith(QLatin1Char('[')))
+    } else if (text.size() > kScreenCodeLength && text.startsWith(QLatin1Char('['))) {
         RequestScreen(text.mid(1, kScreenCodeLength));
-    else if (text.size() > kScreenCodeLength)
-        AfxMessageBox(text, MB_OK);
+    } else {
+        requested = false;
+        if (text.size() > kScreenCodeLength)
+            AfxMessageBox(text, MB_OK);
+    }
+    if (requested && !byEnter)
+        m_strTypedRequest = text;
 }
 
 void CTMenu::RequestScreen(const QString& code)
@@ -126,9 +139,11 @@ void CTMenu::RequestScreen(const QString& code)
 
 bool CTMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter, pressed and released alike, runs the typing rule and goes no further.
+    // Enter runs the typing rule once, when pressed; its release is taken too, so that one
+    // Enter never opens the screen twice.
     if (m_pSearchCombo && watched == m_pSearchCombo->lineEdit() && isEnterKey(event)) {
-        OnSearchText();
+        if (event->type() == QEvent::KeyPress)
+            OnSearchText(true);
         return true;
     }
     return QWidget::eventFilter(watched, event);

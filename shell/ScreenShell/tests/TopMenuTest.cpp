@@ -165,9 +165,12 @@ struct TypingRow {
 const TypingRow kTypingRows[] = {
     {"FewerThanFourDoNothing", "010", {Qt::Key_Return}, {}, {}},
     {"FourOpenAtOnce", "0101", {}, {"0101"}, {}},
-    // Enter runs the rule when pressed and again when released.
-    {"EnterAsksAgain", "0101", {Qt::Key_Return}, {"0101", "0101", "0101"}, {}},
-    {"KeypadEnterToo", "0202", {Qt::Key_Enter}, {"0202", "0202", "0202"}, {}},
+    // The Enter after the fourth character does not open the screen again; one more does,
+    // and Enter alone runs the rule once per press (not again on its release).
+    {"EnterAfterTypingAsksNoMore", "0101", {Qt::Key_Return}, {"0101"}, {}},
+    {"KeypadEnterToo", "0202", {Qt::Key_Enter}, {"0202"}, {}},
+    {"SecondEnterAsksAgain", "0101", {Qt::Key_Return, Qt::Key_Return}, {"0101", "0101"}, {}},
+    {"EnterOnTooLongShowsTheTextAgain", "01012", {Qt::Key_Return}, {"0101"}, {"01012", "01012"}},
     // "[010" is four characters: asked for as it stands; from then on the code inside.
     {"HistoryNameOpensItsCode", "[0101] Q", {}, {"[010", "0101", "0101", "0101", "0101"}, {}},
     {"FifthCharacterShowsTheText", "01012", {}, {"0101"}, {"01012"}},

@@ -109,7 +109,8 @@ private:
     bool CreateSearchCombo();
     void OnDropDown();
     void OnPicked(int index);
-    void OnSearchText();
+    // The typing rule, run by an edit of the text or by Enter.
+    void OnSearchText(bool byEnter);
     // The screen entries of the menu in menu order; empty without a strip.
     QList<IMenuItemData*> MenuScreens() const;
     IMenuItemData* FindEntry(const QString& code) const;
@@ -133,4 +134,6 @@ private:
     int m_bActive = 1;
     int m_nBaseCommandId = 0;
     QPointer<QMenu> m_pShownMenu;
+    // The text whose typing last opened a screen; empty after any other edit or Enter.
+    QString m_strTypedRequest;
 };
