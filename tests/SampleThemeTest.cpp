@@ -1,12 +1,15 @@
 // The user switches the theme of the running terminal from the sample installation: an open
-// screen repaints in the new theme's colours.
+// screen repaints in the new theme's colours and the menu bar marks the new theme.
 #include "SampleRunSupport.h"
 
 #include "FormControls/CtrlBase.h"
+#include "ResourceStore/MenuXP.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/CommandIds.h"
+#include "ScreenShell/IMenu.h"
 #include "ScreenShell/ScreenShellApp.h"
 
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -16,6 +19,24 @@ QColor FormPixel(IFormCtrl* form, const QPoint& point)
 {
     QWidget* window = form ? CCtrlBase::WidgetOf(form->GetFormHwnd()) : nullptr;
     return window ? window->grab().toImage().pixelColor(point) : QColor();
+}
+
+// The top menu bar's entry of the command, searched in its popups and their submenus.
+QAction* TopMenuEntry(CIMenu* bar, UINT id)
+{
+    for (int i = 0; bar && i < bar->GetCaptions().size(); ++i) {
+        QList<QMenu*> menus{bar->GetPopup(i)};
+        while (!menus.isEmpty()) {
+            QMenu* menu = menus.takeFirst();
+            for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+                if (action->menu())
+                    menus << action->menu();
+                else if (action->data().toULongLong() == id)
+                    return action;
+            }
+        }
+    }
+    return nullptr;
 }
 
 TEST(SampleTheme, TheSecondThemeCommandRepaintsTheOpenQuoteScreen)
@@ -50,6 +71,12 @@ TEST(SampleTheme, TheSecondThemeCommandRepaintsTheOpenQuoteScreen)
     frame.OnUpdateCommandUI(&gray);
     EXPECT_EQ(gray.text, QStringLiteral("Gray"));
     EXPECT_TRUE(gray.checked);
+    // The menu bar the user opens shows the mark on the new theme, not on the old one.
+    QAction* grayEntry = TopMenuEntry(terminal.MenuBar(), ID_THEME_FIRST + 1);
+    QAction* blackEntry = TopMenuEntry(terminal.MenuBar(), ID_THEME_FIRST);
+    ASSERT_TRUE(grayEntry && blackEntry);
+    EXPECT_TRUE(grayEntry->isChecked());
+    EXPECT_FALSE(blackEntry->isChecked());
 }
 
 } // namespace

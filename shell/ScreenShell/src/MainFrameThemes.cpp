@@ -5,6 +5,7 @@
 
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/ChildFrame.h"
+#include "ScreenShell/IMenu.h"
 #include "ScreenShell/MyXTPDialogBar.h"
 #include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/ScreenShellApp.h"
@@ -169,5 +170,8 @@ void CMainFrame::UpdateThemeEntries(QMenu* menu)
             action->setText(state.text);
         action->setCheckable(true);
         action->setChecked(state.checked);
+        // The top menu bar's popups are copies made when the menu loaded.
+        if (m_pTopMenu && m_pTopMenu->GetMenuBar())
+            m_pTopMenu->GetMenuBar()->CheckCommand(id, state.checked);
     }
 }
