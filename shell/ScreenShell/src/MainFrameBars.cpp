@@ -191,7 +191,9 @@ QToolBar* CMainFrame::AddFormBar(const QString& name, int barId, Qt::ToolBarArea
 
 void CMainFrame::CreateBars()
 {
-    // The code history, ticker and side tool bars come with their own parts of the shell.
+    // The ticker and side tool bars come with their own parts of the shell.
+    // code history: bar 0, the recently viewed codes.
+    CreateHistoryBar();
     if (!m_pQuickOrderToolBar) {
         m_pQuickOrderToolBar = AddFormBar(QStringLiteral("QuicOrder"), kQuickOrderBarId, Qt::BottomToolBarArea,
                                           screens::FormFolder() + QStringLiteral("\\QuickOrder.xml"),

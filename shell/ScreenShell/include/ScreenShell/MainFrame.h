@@ -443,7 +443,6 @@ private:
     void CreateBars();
     void LoadWorldTime();
     void RefreshCaptionClock();
-    void LoadBoardCodeList(const QString& path);
     void LoadCodeHistory();
     void CreateConditionWatchManager();
     void DestroyConditionWatchWindow();
@@ -679,4 +678,13 @@ public:
 private:
     friend class WindowServicesAccess;
     DesktopBackground m_desktopBackground;
+
+    // ---- code history and board code lists
+public:
+    // The code history bar (null until the bars are made).
+    CDHistoryScreen* GetHistoryBar() const { return m_pHistoryBar; }
+
+private:
+    // The code history bar in its bottom command bar "최근조회종목" (501).
+    void CreateHistoryBar();
 };
