@@ -46,7 +46,7 @@ CHistoryScreen::CHistoryScreen(HWND owner, QWidget* parent)
 CHistoryScreen::~CHistoryScreen()
 {
     DeleteAllPage();
-    m_toolTips.clear();
+    m_toolTips.Clear();
     m_hWnd.Reset();
 }
 
@@ -67,7 +67,7 @@ BOOL CHistoryScreen::Create(QWidget* parent, const QRect& rect)
     m_pBtnGroup = CreateNButton(CRect(0, 0, 23, 23), kGroupFirst, "Group");
     m_pBtnClose = CreateNButton(CRect(0, 0, 30, 30), kCloseButton, "Close");
     m_pBtnPage = CreateNButton(CRect(0, 0, 19, 20), kPageButton, "Page");
-    m_bToolTipActive = true;
+    m_toolTips.SetActive(true);
     show();
     recountVisible();
     RepositionCtrls();
@@ -237,32 +237,14 @@ void CHistoryScreen::GetPageArray(QList<CHistoryPageScreen*>& out) const
     out = pages ? *pages : PageList();
 }
 
-namespace {
-
-CHistoryPageScreen* stepHistoryPage(const QList<CHistoryPageScreen*>* pages, int* id, int step)
-{
-    if (!pages || pages->isEmpty() || !id)
-        return nullptr;
-    const auto found
-        = std::find_if(pages->begin(), pages->end(), [id](CHistoryPageScreen* p) { return p->GetId() == *id; });
-    if (found == pages->end())
-        return nullptr;
-    const qsizetype count = pages->size();
-    CHistoryPageScreen* page = pages->at(((found - pages->begin()) + step + count) % count);
-    *id = page->GetId();
-    return page;
-}
-
-} // namespace
-
 CHistoryPageScreen* CHistoryScreen::GetNextPage(int* id, int group) const
 {
-    return stepHistoryPage(pageList(group), id, 1);
+    return barpages::Step(pageList(group), id, 1, [](const CHistoryPageScreen* p) { return p->GetId(); });
 }
 
 CHistoryPageScreen* CHistoryScreen::GetPrevPage(int* id, int group) const
 {
-    return stepHistoryPage(pageList(group), id, -1);
+    return barpages::Step(pageList(group), id, -1, [](const CHistoryPageScreen* p) { return p->GetId(); });
 }
 
 int CHistoryScreen::GetLastScreenKey() const
@@ -323,13 +305,8 @@ int CHistoryScreen::GetCountVisiblePage() const
 {
     if (!m_hWnd)
         return 0;
-    const int count = GetCurPageCount();
-    const int right = GetUpdateRect().right;
-    for (int index = 0; index < count; ++index) {
-        if (GetPageRect(index).right > right)
-            return index;
-    }
-    return count;
+    return barpages::CountVisible(GetCurPageCount(), GetUpdateRect().right,
+                                  [this](int index) { return GetPageRect(index); });
 }
 
 void CHistoryScreen::recountVisible()
@@ -339,13 +316,9 @@ void CHistoryScreen::recountVisible()
 
 CHistoryPageScreen* CHistoryScreen::GetPageFromPoint(const CPoint& point) const
 {
-    const int visible = std::min(m_nVisibleCount, GetCurPageCount());
-    for (int index = 0; index < visible; ++index) {
-        CHistoryPageScreen* page = GetPageByIndex(index);
-        if (page && GetPageRect(index).PtInRect(point))
-            return page;
-    }
-    return nullptr;
+    return barpages::FromPoint(
+        std::min(m_nVisibleCount, GetCurPageCount()), point, [this](int index) { return GetPageByIndex(index); },
+        [this](int index) { return GetPageRect(index); });
 }
 
 void CHistoryScreen::resizeEvent(QResizeEvent* event)

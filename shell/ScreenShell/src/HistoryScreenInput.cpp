@@ -7,7 +7,6 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 
 // What the user does on the code history bar: entry clicks, hover, the buttons, the
 // overflow menu and the tooltips; and where the buttons sit.
@@ -183,39 +182,29 @@ void CHistoryScreen::UpdateToolTipText()
                 DeleteToolTipText(hidden->GetId());
         }
         if (const CHistoryPageScreen* page = GetPageByIndex(index))
-            m_toolTips.insert(page->GetId(), ToolTip{GetPageRect(index), page->GetName()});
+            m_toolTips.Set(page->GetId(), GetPageRect(index), page->GetName());
     }
 }
 
 void CHistoryScreen::AddToolTipText(const QString& text, int activate, int id, const CRect& rect)
 {
-    if (!m_toolTips.contains(id))
-        m_toolTips.insert(id, ToolTip{rect, text});
-    m_bToolTipActive = activate != 0;
+    m_toolTips.Add(text, activate, id, rect);
 }
 
 void CHistoryScreen::DeleteToolTipText(int id)
 {
-    m_toolTips.remove(id);
+    m_toolTips.Delete(id);
 }
 
 QString CHistoryScreen::GetToolTipText(int id) const
 {
-    return m_toolTips.value(id).text;
+    return m_toolTips.Text(id);
 }
 
 bool CHistoryScreen::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    auto* help = static_cast<QHelpEvent*>(event);
-    const CHistoryPageScreen* page = GetPageFromPoint(CPoint(help->pos()));
-    const auto tool = page ? m_toolTips.constFind(page->GetId()) : m_toolTips.constEnd();
-    if (m_bToolTipActive && tool != m_toolTips.constEnd() && !tool->text.isEmpty()) {
-        QToolTip::showText(help->globalPos(), tool->text, this, tool->rect.ToQRect());
-        return true;
-    }
-    QToolTip::hideText();
-    event->ignore();
-    return true;
+    const CHistoryPageScreen* page = GetPageFromPoint(CPoint(static_cast<QHelpEvent*>(event)->pos()));
+    return m_toolTips.Show(this, event, page != nullptr, page ? page->GetId() : 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenShell/BarPages.h"
+
 #include "ResourceStore/FontRes.h"
 #include "platform/WinGeometry.h"
 #include "platform/Window.h"
@@ -129,7 +131,7 @@ public:
     void DeleteToolTipText(int id);
     // The text of tool id, or empty when there is none.
     QString GetToolTipText(int id) const;
-    bool HasToolTip(int id) const { return m_toolTips.contains(id); }
+    bool HasToolTip(int id) const { return m_toolTips.Contains(id); }
     void ShowPopupMenu();
     void SetTrack(int track) { m_bTrack = track; }
     void DrawPage(QPainter* painter);
@@ -148,10 +150,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    struct ToolTip {
-        CRect rect;
-        QString text;
-    };
     using PageList = QList<CHistoryPageScreen*>;
 
     PageList* pageList(int group);
@@ -180,8 +178,7 @@ private:
     std::array<COLORREF, 9> m_crColors{};
     std::array<bool, 9> m_bHasColor{};
     CFontRes m_font;
-    QHash<int, ToolTip> m_toolTips;
-    bool m_bToolTipActive = false;
+    barpages::ToolTips m_toolTips;
 };
 
 // The docked strip of the main frame that holds the code history bar, owns it and keeps it
