@@ -1,8 +1,15 @@
 // The code history bar of the sample terminal, end to end: the quote screen opened with a
-// code records it in the local database, and the frame's bar shows it, newest first.
+// code records it in the local database, and the frame's bar shows it, newest first. And
+// the quote boards' code lists the start writes from the stock master.
 #include "SampleRunSupport.h"
 
 #include "ScreenShell/HistoryScreen.h"
+
+#include "Memory/MemoryImpl.h"
+#include "platform/Profile.h"
+
+#include <QFileInfo>
+#include <QMap>
 
 namespace {
 
@@ -53,6 +60,37 @@ TEST(History, OpeningTheQuoteScreenWithACodePutsItOnTheHistoryBar)
     EXPECT_TRUE(terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0101"), QStringLiteral("Quote")));
     QTest::qWait(200);
     EXPECT_EQ(HistoryCodes(bar, 0), QStringList({"VNM", "FPT"}));
+}
+
+} // namespace
+
+namespace {
+
+// The quote boards' code lists of the sample user, made from the stock master as the
+// terminal starts.
+TEST(BoardCodeLists, TheStartFillsTheUsersBoardFileFromTheStockMaster)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    const QString board = CMemoryImpl::GetUserDataDir() + QStringLiteral("/testid/board.cfg");
+    ASSERT_TRUE(QFileInfo::exists(board)) << board.toStdString();
+    const auto value = [&](const char* section, const char* key) {
+        return GetPrivateProfileString(QString::fromLatin1(section), QString::fromLatin1(key), QString(), board);
+    };
+    // The sample's stocks of HNX (market 1, product 0001): the listed ones, not the indexes.
+    EXPECT_EQ(value("HNXALLCODE", "count"), QStringLiteral("3"));
+    // Codes and names in the same order, the master's.
+    const QStringList codes = value("HNXALLCODE", "stocklist").split(u' ', Qt::SkipEmptyParts);
+    const QStringList names = value("HNXALLCODE", "stocklistname").split(QStringLiteral("@!"), Qt::SkipEmptyParts);
+    ASSERT_EQ(codes.size(), 3);
+    ASSERT_EQ(names.size(), 3);
+    QMap<QString, QString> named;
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        named.insert(codes[i], names[i]);
+    EXPECT_EQ(named, (QMap<QString, QString>{{"VNM", "Vietnam Dairy Products"},
+                                            {"FPT", "FPT Corporation"},
+                                            {"SSI", "SSI 증권"}}));
+    EXPECT_EQ(value("COMPLEXUNSEL", "count"), QStringLiteral("0"));
 }
 
 } // namespace
