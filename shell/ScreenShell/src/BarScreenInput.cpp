@@ -171,17 +171,7 @@ void CBarScreen::OnMouseMove(const CPoint& point)
     // Qt reports the leave without asking for it: the flag only records that it is due.
     if (!m_bTrack)
         SetTrack(1);
-    CPageScreen* page = GetPageFromPoint(point);
-    if (page != m_pHoverPage) {
-        if (m_pHoverPage)
-            m_pHoverPage->SetHover(0);
-        if (page)
-            page->SetHover(1);
-        m_pHoverPage = page;
-        update(GetUpdateRect().ToQRect());
-    } else if (!page) {
-        update(GetUpdateRect().ToQRect());
-    }
+    barpages::TrackHover(this, m_pHoverPage, GetPageFromPoint(point), GetUpdateRect().ToQRect());
 }
 
 void CBarScreen::leaveEvent(QEvent* event)
@@ -193,10 +183,7 @@ void CBarScreen::leaveEvent(QEvent* event)
 void CBarScreen::OnMouseLeave()
 {
     SetTrack(0);
-    if (m_pHoverPage)
-        m_pHoverPage->SetHover(0);
-    m_pHoverPage = nullptr;
-    update(GetUpdateRect().ToQRect());
+    barpages::TrackHover(this, m_pHoverPage, static_cast<CPageScreen*>(nullptr), GetUpdateRect().ToQRect());
 }
 
 void CBarScreen::UpdateToolTipText()

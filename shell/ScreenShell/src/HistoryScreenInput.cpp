@@ -143,18 +143,8 @@ void CHistoryScreen::OnMouseMove(const CPoint& point)
 {
     if (!m_bTrack)
         SetTrack(1);
-    CHistoryPageScreen* page = GetPageFromPoint(point);
-    if (page != m_pHoverPage) {
-        if (m_pHoverPage)
-            m_pHoverPage->SetHover(0);
-        if (page)
-            page->SetHover(1);
-        m_pHoverPage = page;
-        // The hover frame is drawn with the repaint of the entries.
-        update(GetUpdateRect().ToQRect());
-    } else if (!page) {
-        update(GetUpdateRect().ToQRect());
-    }
+    // The hover frame is drawn with the repaint of the entries.
+    barpages::TrackHover(this, m_pHoverPage, GetPageFromPoint(point), GetUpdateRect().ToQRect());
 }
 
 void CHistoryScreen::leaveEvent(QEvent* event)
@@ -166,10 +156,7 @@ void CHistoryScreen::leaveEvent(QEvent* event)
 void CHistoryScreen::OnMouseLeave()
 {
     SetTrack(0);
-    if (m_pHoverPage)
-        m_pHoverPage->SetHover(0);
-    m_pHoverPage = nullptr;
-    update(GetUpdateRect().ToQRect());
+    barpages::TrackHover(this, m_pHoverPage, static_cast<CHistoryPageScreen*>(nullptr), GetUpdateRect().ToQRect());
 }
 
 void CHistoryScreen::UpdateToolTipText()

@@ -55,6 +55,23 @@ auto FromPoint(int visible, const CPoint& point, PageAt pageAt, RectOf rectOf) -
     return nullptr;
 }
 
+// Moves the hover mark to the page under the mouse (null: none). The pages' area repaints
+// when the mark moves, and whenever the mouse is over no page.
+template <typename Page>
+void TrackHover(QWidget* bar, Page*& hover, Page* page, const QRect& pagesArea)
+{
+    if (page != hover) {
+        if (hover)
+            hover->SetHover(0);
+        if (page)
+            page->SetHover(1);
+        hover = page;
+    } else if (page) {
+        return;
+    }
+    bar->update(pagesArea);
+}
+
 // The tooltip tools of a bar's pages, by tool id.
 class ToolTips {
 public:
