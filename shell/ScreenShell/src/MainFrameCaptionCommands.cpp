@@ -57,8 +57,10 @@ bool CMainFrame::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESU
             m_pQuickMenuBar->setVisible(lParam == kQuickMenuBarShow);
         return true;
     case kCaptionWorldTimeChoice:
+        OnWorldTimeChoice(lParam);
+        return true;
     case kCaptionWorldTimePopup:
-        // The world time has no clock or popup in this terminal yet.
+        ShowWorldTimePopup(int(lParam));
         return true;
     case kCaptionMaximizedChild:
         *result = OnMaximizedChildCommand(lParam);

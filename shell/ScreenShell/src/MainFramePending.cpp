@@ -41,7 +41,6 @@ LRESULT CMainFrame::OnReloadBar(WPARAM, LPARAM)
 
 void CMainFrame::OnShowMenuTreePane() {}
 void CMainFrame::OnShowUserMenuPane() {}
-void CMainFrame::OnChangeTheme(UINT) {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
 
@@ -51,8 +50,6 @@ BOOL CMainFrame::OnTabClientCommand(UINT)
     return FALSE;
 }
 
-void CMainFrame::OnUpdateTheme(CCmdUI*) {}
-
 // ---- work of the handlers above
 
 void CMainFrame::StartTickerRefreshTimer() {}
@@ -61,8 +58,6 @@ void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, c
 
 // ---- pieces of the start-up and the close that later parts of the shell fill in
 
-void CMainFrame::LoadWorldTime() {}
-void CMainFrame::RefreshCaptionClock() {}
 void CMainFrame::CreateConditionWatchManager() {}
 void CMainFrame::DestroyConditionWatchWindow() {}
 
@@ -72,10 +67,3 @@ int CMainFrame::PendingConditionOrderState()
     return 0;
 }
 
-void CMainFrame::MinimizeWorldTimePopup() {}
-void CMainFrame::ZoneClockCommand(const QString&, const QString&) {}
-
-BOOL CMainFrame::IsZoneClockRunning()
-{
-    return FindWindow(QString(), QStringLiteral("ZoneClock")) != 0;
-}
