@@ -5,6 +5,7 @@
 
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/ChildFrame.h"
+#include "ScreenShell/HistoryScreen.h"
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ScreenShellView.h"
 #include "ScreenShell/ShellGlobals.h"
@@ -95,6 +96,9 @@ void CMainFrame::ThemeBars()
         m_pQuickMenuBar->update();
     if (m_pScreenBar)
         m_pScreenBar->ChangeTheme();
+    // code history: its bar takes the theme's colours and button pictures.
+    if (m_pHistoryBar)
+        m_pHistoryBar->ChangeTheme();
     if (m_pTickerToolBar)
         m_pTickerToolBar->update();
     if (m_pSideToolBar)

@@ -1,7 +1,6 @@
 #include "ScreenFixture.h"
 
 #include "FakeComDialog.h"
-#include "SqliteTestApplication.h"
 
 #include "CommonKit/XmlNode.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
@@ -141,7 +140,28 @@ BOOL ScreenTestApp::ExecSqlBound(const QString& sql, const QVariantList& values,
 
 BOOL ScreenTestApp::ExecSql16(const QString& sql, QString* error, MASTER_RESULT* rows)
 {
-    return RunSqliteStatement(m_db, sql, {}, error, rows, QStringLiteral("NULL"));
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare16_v2(m_db, sql.utf16(), -1, &statement, nullptr);
+    while (rc == SQLITE_OK) {
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW) {
+            rc = step;
+            break;
+        }
+        QStringList row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
+            row.append(text ? QString::fromUtf16(text) : QStringLiteral("NULL"));
+        }
+        if (rows)
+            rows->append(row);
+    }
+    sqlite3_finalize(statement);
+    if (error)
+        *error = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(m_db));
+    return rc == SQLITE_OK;
 }
 
 QStringList ScreenTestApp::HistoryTable() const
