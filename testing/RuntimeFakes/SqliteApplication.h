@@ -13,6 +13,9 @@ public:
     explicit SqliteFileApplication(const QString& path) { sqlite3_open16(path.utf16(), &m_db); }
     ~SqliteFileApplication() override { sqlite3_close(m_db); }
 
+    // The open database: code that needs the local database finds one.
+    sqlite3* GetDatabase() override { return m_db; }
+
     BOOL ExecSql16(const QString& sql, QString* error, MASTER_RESULT* rows) override
     {
         return Run(sql, {}, error, rows);

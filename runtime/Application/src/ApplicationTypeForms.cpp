@@ -28,6 +28,8 @@ constexpr UINT kMainCommandMessage = WM_USER + 13;
 constexpr UINT kMainReloadBarMessage = WM_USER + 17;
 constexpr UINT kMainToolbarSizeMessage = WM_USER + 28;
 constexpr UINT kMainUnlockMessage = WM_USER + 271;
+// code history: request 0 of the code link message reloads the main window's code history bar.
+constexpr UINT kMainCodeLinkMessage = WM_USER + 107;
 // The message a form turns into its script event OnGlobalMessage.
 constexpr UINT kFormGlobalMessage = WM_USER + 6;
 
@@ -347,6 +349,10 @@ int CApplicationType::DoMainCommand(void* args, const QString& format, void*&)
             PostMessage(main, kMainReloadBarMessage, 1, 0);
         else if (reload && main && value == QLatin1String("QuickBar"))
             PostMessage(main, kMainReloadBarMessage, 2, 0);
+    } else if (type == QLatin1String("CodeHistory")) {
+        // code history: a screen that recorded a code in HistoryCode has the bar read it.
+        if (reload && main)
+            PostMessage(main, kMainCodeLinkMessage, 0, 0);
     } else if (type == QLatin1String("SetAllToolbarSize")) {
         if (reload && main)
             PostMessage(main, kMainToolbarSizeMessage, 0, 0);

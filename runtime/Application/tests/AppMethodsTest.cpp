@@ -147,6 +147,9 @@ TEST_F(AppMethods, FormsDoMainCommandPostsAndSendsItsMessageTable)
         {"DoMainCommand('ToolBar', 'Reload', 'QuickBar')", {"1041 2 0"}},
         {"DoMainCommand('ToolBar', 'Reload', 'TopBar')", {}},
         {"DoMainCommand('SetAllToolbarSize', 'Reload', '')", {"1052 0 0"}},
+        // code history: the bar reads the table again.
+        {"DoMainCommand('CodeHistory', 'Reload', '')", {"1131 0 0"}},
+        {"DoMainCommand('CodeHistory', 'Other', '')", {}},
         // "Main" with another command is a setup command like any other type's.
         {"DoMainCommand('Main', 'MainSetup', 'v1')", {"1037 Main v1"}},
         {"DoMainCommand('Config', 'MasterRecv', 'v2')", {"1037 Config v2"}},

@@ -54,7 +54,7 @@ CBarScreen::CBarScreen(HWND owner, QWidget* parent)
 CBarScreen::~CBarScreen()
 {
     DeleteAllPage();
-    m_toolTips.clear();
+    m_toolTips.Clear();
     m_hWnd.Reset();
 }
 
@@ -77,7 +77,7 @@ BOOL CBarScreen::Create(QWidget* parent, const QRect& rect)
     m_pBtnPage = CreateNButton(CRect(0, 0, 70, 27), kPageButton, "Page");
     m_pBtnRestore = CreateNButton(CRect(0, 0, 22, 20), kRestoreButton, "Restore");
     m_pBtnMinimize = CreateNButton(CRect(0, 0, 22, 20), kMinimizeButton, "Minimize");
-    m_bToolTipActive = true;
+    m_toolTips.SetActive(true);
     show();
     recountVisible();
     RepositionCtrls();
@@ -129,7 +129,7 @@ void CBarScreen::AddPage(int key, const QString& number, const QString& title, i
     recountVisible();
     CheckBtnState();
     const QString caption = page->GetCaption();
-    if (!caption.isEmpty() && !m_toolTips.contains(key))
+    if (!caption.isEmpty() && !m_toolTips.Contains(key))
         AddToolTipText(caption, TRUE, key, GetPageRect(page));
     update();
 }
@@ -251,33 +251,14 @@ void CBarScreen::GetPageArray(QList<CPageScreen*>& out) const
     out = pages ? *pages : PageList();
 }
 
-namespace {
-
-// The page `step` places from the one with *key, wrapping around the list.
-CPageScreen* stepScreenBarPage(const QList<CPageScreen*>* pages, int* key, int step)
-{
-    if (!pages || pages->isEmpty() || !key)
-        return nullptr;
-    const auto found
-        = std::find_if(pages->begin(), pages->end(), [key](CPageScreen* p) { return p->GetKey() == *key; });
-    if (found == pages->end())
-        return nullptr;
-    const qsizetype count = pages->size();
-    CPageScreen* page = pages->at(((found - pages->begin()) + step + count) % count);
-    *key = page->GetKey();
-    return page;
-}
-
-} // namespace
-
 CPageScreen* CBarScreen::GetNextPage(int* key, int virtualScreen) const
 {
-    return stepScreenBarPage(pageList(virtualScreen), key, 1);
+    return barpages::Step(pageList(virtualScreen), key, 1, [](const CPageScreen* p) { return p->GetKey(); });
 }
 
 CPageScreen* CBarScreen::GetPrevPage(int* key, int virtualScreen) const
 {
-    return stepScreenBarPage(pageList(virtualScreen), key, -1);
+    return barpages::Step(pageList(virtualScreen), key, -1, [](const CPageScreen* p) { return p->GetKey(); });
 }
 
 void CBarScreen::SetNextPage(int key, int)
@@ -364,13 +345,8 @@ int CBarScreen::GetCountVisiblePage() const
 {
     if (!m_hWnd)
         return 0;
-    const int count = GetCurPageCount();
-    const int right = GetUpdateRect().right;
-    for (int index = 0; index < count; ++index) {
-        if (GetPageRect(index).right > right)
-            return index;
-    }
-    return count;
+    return barpages::CountVisible(GetCurPageCount(), GetUpdateRect().right,
+                                  [this](int index) { return GetPageRect(index); });
 }
 
 void CBarScreen::recountVisible()
@@ -380,13 +356,9 @@ void CBarScreen::recountVisible()
 
 CPageScreen* CBarScreen::GetPageFromPoint(const CPoint& point) const
 {
-    const int visible = std::min(m_nVisibleCount, GetCurPageCount());
-    for (int index = 0; index < visible; ++index) {
-        CPageScreen* page = GetPageByIndex(index);
-        if (page && GetPageRect(index).PtInRect(point))
-            return page;
-    }
-    return nullptr;
+    return barpages::FromPoint(
+        std::min(m_nVisibleCount, GetCurPageCount()), point, [this](int index) { return GetPageByIndex(index); },
+        [this](int index) { return GetPageRect(index); });
 }
 
 void CBarScreen::resizeEvent(QResizeEvent* event)

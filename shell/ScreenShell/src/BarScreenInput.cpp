@@ -8,7 +8,6 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 
 // What the user does on the bar: page clicks, hover, the buttons, the overflow menu and
 // the pages' tooltips; and where the buttons sit.
@@ -172,17 +171,7 @@ void CBarScreen::OnMouseMove(const CPoint& point)
     // Qt reports the leave without asking for it: the flag only records that it is due.
     if (!m_bTrack)
         SetTrack(1);
-    CPageScreen* page = GetPageFromPoint(point);
-    if (page != m_pHoverPage) {
-        if (m_pHoverPage)
-            m_pHoverPage->SetHover(0);
-        if (page)
-            page->SetHover(1);
-        m_pHoverPage = page;
-        update(GetUpdateRect().ToQRect());
-    } else if (!page) {
-        update(GetUpdateRect().ToQRect());
-    }
+    barpages::TrackHover(this, m_pHoverPage, GetPageFromPoint(point), GetUpdateRect().ToQRect());
 }
 
 void CBarScreen::leaveEvent(QEvent* event)
@@ -194,10 +183,7 @@ void CBarScreen::leaveEvent(QEvent* event)
 void CBarScreen::OnMouseLeave()
 {
     SetTrack(0);
-    if (m_pHoverPage)
-        m_pHoverPage->SetHover(0);
-    m_pHoverPage = nullptr;
-    update(GetUpdateRect().ToQRect());
+    barpages::TrackHover(this, m_pHoverPage, static_cast<CPageScreen*>(nullptr), GetUpdateRect().ToQRect());
 }
 
 void CBarScreen::UpdateToolTipText()
@@ -210,40 +196,29 @@ void CBarScreen::UpdateToolTipText()
                 DeleteToolTipText(hidden->GetKey());
         }
         if (const CPageScreen* page = GetPageByIndex(index))
-            m_toolTips.insert(page->GetKey(), ToolTip{GetPageRect(index), page->GetCaption()});
+            m_toolTips.Set(page->GetKey(), GetPageRect(index), page->GetCaption());
     }
 }
 
 void CBarScreen::AddToolTipText(const QString& text, int activate, int id, const CRect& rect)
 {
-    if (!m_toolTips.contains(id))
-        m_toolTips.insert(id, ToolTip{rect, text});
-    m_bToolTipActive = activate != 0;
+    m_toolTips.Add(text, activate, id, rect);
 }
 
 void CBarScreen::DeleteToolTipText(int id)
 {
-    m_toolTips.remove(id);
+    m_toolTips.Delete(id);
 }
 
 QString CBarScreen::GetToolTipText(int id) const
 {
-    return m_toolTips.value(id).text;
+    return m_toolTips.Text(id);
 }
 
 bool CBarScreen::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    auto* help = static_cast<QHelpEvent*>(event);
-    // Only a shown page has a tip: a hidden page's tool may still lie over the bar.
-    const CPageScreen* page = GetPageFromPoint(CPoint(help->pos()));
-    const auto tool = page ? m_toolTips.constFind(page->GetKey()) : m_toolTips.constEnd();
-    if (m_bToolTipActive && tool != m_toolTips.constEnd() && !tool->text.isEmpty()) {
-        QToolTip::showText(help->globalPos(), tool->text, this, tool->rect.ToQRect());
-        return true;
-    }
-    QToolTip::hideText();
-    event->ignore();
-    return true;
+    const CPageScreen* page = GetPageFromPoint(CPoint(static_cast<QHelpEvent*>(event)->pos()));
+    return m_toolTips.Show(this, event, page != nullptr, page ? page->GetKey() : 0);
 }

@@ -250,9 +250,11 @@ CMyXTPDialogBar* CMainFrame::AddFormDialogBar(const QString& name, int barId, Qt
 
 void CMainFrame::CreateBars()
 {
-    // The code history and ticker bars come with their own parts of the shell.
+    // The ticker bar comes with its own part of the shell.
     // Side toolbar: the strip at the left edge.
     CreateSideToolbar();
+    // code history: bar 0, the recently viewed codes.
+    CreateHistoryBar();
     if (!m_pQuickOrderToolBar) {
         m_pQuickOrderToolBar = AddFormDialogBar(QStringLiteral("QuicOrder"), kQuickOrderBarId,
                                                 Qt::BottomDockWidgetArea,

@@ -13,12 +13,6 @@
 
 // ---- window messages
 
-LRESULT CMainFrame::OnCodeLink(WPARAM, LPARAM)
-{
-    // No code history bar yet: nothing to update.
-    return 0;
-}
-
 LRESULT CMainFrame::OnReloadUserMenu(WPARAM, LPARAM)
 {
     // No user-menu tree yet.
@@ -67,8 +61,6 @@ void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, c
 
 // ---- pieces of the start-up and the close that later parts of the shell fill in
 
-void CMainFrame::LoadBoardCodeList(const QString&) {}
-void CMainFrame::LoadCodeHistory() {}
 void CMainFrame::CreateConditionWatchManager() {}
 void CMainFrame::DestroyConditionWatchWindow() {}
 

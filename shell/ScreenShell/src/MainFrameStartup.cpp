@@ -9,6 +9,7 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
+#include "ScreenShell/BoardCodeLists.h"
 #include "ScreenShell/CustomTheme.h"
 #include "ScreenShell/FramePosition.h"
 #include "ScreenShell/ScreenShellApp.h"
@@ -74,12 +75,12 @@ void CMainFrame::CopyBoardConfigFiles()
 
     const QString boardDefault = dataDir + QStringLiteral("/boarddefault.cfg");
     const QString boardUser = userDir + QStringLiteral("/board.cfg");
-    LoadBoardCodeList(boardDefault);
+    BoardCodeLists::RebuildBoardCodeLists(g_pApplication, boardDefault);
     if (!QFileInfo::exists(boardUser)
         || GetPrivateProfileInt(QStringLiteral("COMPLEXALLCODE"), QStringLiteral("COUNT"), 0, boardUser) <= 0)
         copyOver(boardDefault, boardUser);
     else
-        LoadBoardCodeList(boardUser);
+        BoardCodeLists::RefreshBoardCodeLists(g_pApplication, boardUser);
 
     const QString matchingUser = userDir + QStringLiteral("/MatchingBoard.cfg");
     if (!QFileInfo::exists(matchingUser))

@@ -5,6 +5,7 @@
 
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/ChildFrame.h"
+#include "ScreenShell/HistoryScreen.h"
 #include "ScreenShell/IMenu.h"
 #include "ScreenShell/MyXTPDialogBar.h"
 #include "ScreenShell/QuickMenuBar.h"
@@ -102,6 +103,9 @@ void CMainFrame::ThemeBars()
         m_pQuickMenuBar->LoadColors();
     if (m_pScreenBar)
         m_pScreenBar->ChangeTheme();
+    // code history: its bar takes the theme's colours and button pictures.
+    if (m_pHistoryBar)
+        m_pHistoryBar->ChangeTheme();
     if (m_pTickerToolBar)
         m_pTickerToolBar->update();
     if (m_pSideToolBar)

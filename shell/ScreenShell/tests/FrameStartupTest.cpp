@@ -64,7 +64,9 @@ TEST_F(FrameStartupTest, PerUserConfigurationCopies)
                                           c.userText));
         }
         ASSERT_TRUE(makeFrame());
-        EXPECT_EQ(read(userFile(c.userName)), c.replaced ? c.defaultText : c.userText)
+        // The board default is first rebuilt from the master (its shown-codes lists emptied).
+        const QByteArray defaultNow = read(install.path(QStringLiteral("Data/") + QString::fromLatin1(c.defaultName)));
+        EXPECT_EQ(read(userFile(c.userName)), c.replaced ? defaultNow : c.userText)
             << c.userName << " " << c.userText.toStdString();
         frame.reset();
     }
@@ -76,8 +78,10 @@ TEST_F(FrameStartupTest, AMissingDefaultIsLoggedAndTheStartGoesOn)
     LogCapture log;
     ASSERT_TRUE(makeFrame());
     const QStringList failed = log.Texts(QStringLiteral("MainFrm")).filter(QStringLiteral("Failed to copy "));
-    EXPECT_EQ(failed.size(), 3) << failed.join(u'\n').toStdString();
-    EXPECT_FALSE(QFileInfo::exists(userFile("board.cfg")));
+    EXPECT_EQ(failed.size(), 2) << failed.join(u'\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(userFile("MatchingBoard.cfg")));
+    // The board default is made from the master when the installation has none.
+    EXPECT_TRUE(QFileInfo::exists(userFile("board.cfg")));
 }
 
 TEST_F(FrameStartupTest, MemoryValuesOfTheStart)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenShell/BarPages.h"
+
 #include "ResourceStore/BitmapRes.h"
 #include "ResourceStore/FontRes.h"
 #include "platform/WinGeometry.h"
@@ -167,10 +169,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    struct ToolTip {
-        CRect rect;
-        QString text;
-    };
 
     using PageList = QList<CPageScreen*>;
     PageList* pageList(int virtualScreen);
@@ -210,8 +208,7 @@ private:
     std::array<bool, 9> m_bHasColor{};
     std::array<CBitmapRes, 6> m_bitmaps;
     CFontRes m_font;
-    QHash<int, ToolTip> m_toolTips;
-    bool m_bToolTipActive = false;
+    barpages::ToolTips m_toolTips;
 };
 
 // The docked strip of the main frame that holds the screen bar: it owns the CBarScreen,

@@ -455,7 +455,6 @@ private:
     void CreateBars();
     void LoadWorldTime();
     void RefreshCaptionClock();
-    void LoadBoardCodeList(const QString& path);
     void LoadCodeHistory();
     void CreateConditionWatchManager();
     void DestroyConditionWatchWindow();
@@ -766,4 +765,13 @@ public:
 private:
     // The bar "SideToolbar" (id 300) at the left edge with the strip in it.
     void CreateSideToolbar();
+
+    // ---- code history and board code lists
+public:
+    // The code history bar (null until the bars are made).
+    CDHistoryScreen* GetHistoryBar() const { return m_pHistoryBar; }
+
+private:
+    // The code history bar in its bottom command bar "최근조회종목" (501).
+    void CreateHistoryBar();
 };
