@@ -19,34 +19,8 @@ LRESULT CMainFrame::OnCodeLink(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnReloadUserMenu(WPARAM, LPARAM)
-{
-    // No user-menu tree yet.
-    return 0;
-}
-
-LRESULT CMainFrame::OnDockingPaneNotify(WPARAM, LPARAM)
-{
-    // No docking panes yet: not handled.
-    return 0;
-}
-
-LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM)
-{
-    // No snapping yet: the position stays as the screen asked.
-    return 1;
-}
-
-LRESULT CMainFrame::OnReloadBar(WPARAM, LPARAM)
-{
-    // No ticker, side or quick bar yet.
-    return 0;
-}
-
 // ---- commands and their updates
 
-void CMainFrame::OnShowMenuTreePane() {}
-void CMainFrame::OnShowUserMenuPane() {}
 void CMainFrame::OnChangeTheme(UINT) {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}

@@ -40,6 +40,8 @@ class CSideToolbar;
 class CTickerBar;
 class CTMenu;
 class CWorkspaceTabs;
+class CXTPDockingPane;
+class QTreeWidget;
 class CWorldTime;
 
 // The main window of the terminal: hosts every screen in its MDI area, owns the bars, and
@@ -679,4 +681,29 @@ public:
 private:
     friend class WindowServicesAccess;
     DesktopBackground m_desktopBackground;
+
+    // ---- panes: snapping screens, bar reloads and the two menu-tree panes
+public:
+    // The docking panes: 4000 holds the user-menu tree, 4001 the menu tree.
+    static constexpr int kUserMenuPaneId = 4000;
+    static constexpr int kMenuTreePaneId = 4001;
+    // The docking pane of an id, made (hidden, on the left) on first use; null for an
+    // unknown id.
+    CXTPDockingPane* GetDockingPane(int id);
+    // Shows a pane; its tree is made and filled when it is first shown.
+    void ShowDockingPane(int id);
+    QTreeWidget* GetUserMenuTree() const { return m_pUserMenuTree; }
+    QTreeWidget* GetMenuTree() const { return m_pMenuTree; }
+
+private:
+    friend class PanesTestAccess;
+    // The tree of a pane as a child of the frame, filled by the catalogue.
+    QTreeWidget* CreatePaneTree(int paneId);
+    // The side tool bar's window inside its bar, or null.
+    QWidget* SideToolbarWindow() const;
+
+    CXTPDockingPane* m_pUserMenuPane = nullptr;
+    CXTPDockingPane* m_pMenuTreePane = nullptr;
+    QTreeWidget* m_pUserMenuTree = nullptr;
+    QTreeWidget* m_pMenuTree = nullptr;
 };
