@@ -4,6 +4,8 @@
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
+// trees: the MDI area with the desktop background
+#include "ScreenShell/TabClientWnd.h"
 #include "ShellLog.h"
 
 #include "LogService/Log.h"
@@ -26,7 +28,7 @@ QString applicationName()
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_wndMDIClient(new QMdiArea(this))
+    : m_wndMDIClient(new CMyXTPTabClientWnd(this))
 {
     setCentralWidget(m_wndMDIClient);
     connect(m_wndMDIClient, &QMdiArea::subWindowActivated, this, [this] { OnUpdateFrameTitle(TRUE); });

@@ -8,6 +8,7 @@
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ScreenShell/TMenu.h"
+#include "ScreenShell/ToolBarNoExp.h"
 #include "WorkspaceTabs.h"
 
 #include "CommonKit/XmlNode.h"
@@ -59,8 +60,7 @@ private:
 
 QToolBar* newBar(const QString& title, const QString& name, QWidget* parent)
 {
-    auto* bar = new QToolBar(title, parent);
-    bar->setObjectName(name);
+    auto* bar = new CXTPToolBarNoExp(title, name, parent);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 // processor and memory in the Memory store, the main icon and the floating-dialog list.
 #include "ScreenShell/DirectoryPath.h"
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/TabClientWnd.h"
 
 #include "Memory/MemoryImpl.h"
 #include "ResourceStore/BitmapRes.h"
@@ -135,20 +136,13 @@ CMainFrame::DesktopBackground CMainFrame::ReadDesktopBackground()
 void CMainFrame::LoadDesktopBackground()
 {
     m_desktopBackground = ReadDesktopBackground();
-    if (!m_wndMDIClient)
+    auto* client = dynamic_cast<CMyXTPTabClientWnd*>(m_wndMDIClient);
+    if (!client)
         return;
-    // The image, when it loads, lies over the colour; positions other than tiling draw it
-    // once in the top-left corner.
-    QBrush brush = m_wndMDIClient->background();
-    if (m_desktopBackground.color >= 0)
-        brush = CBrushRes::FromRGB(COLORREF(m_desktopBackground.color));
-    if (!m_desktopBackground.imageFile.isEmpty()) {
-        CBitmapRes image;
-        image.SetUseDefImgDir(FALSE);
-        if (image.Load2(m_desktopBackground.imageFile) && image.GetSafeHandle())
-            brush.setTexture(*image.GetSafeHandle());
-    }
-    m_wndMDIClient->setBackground(brush);
+    client->SetBackImage(m_desktopBackground.imageFile);
+    client->SetBackColor(m_desktopBackground.color);
+    client->SetImagePosition(m_desktopBackground.position);
+    client->viewport()->update();
 }
 
 // ---- fonts of new screens

@@ -8,6 +8,7 @@
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "ScreenShell/DirectoryPath.h"
 
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -129,7 +130,8 @@ TEST_F(WindowServices, DesktopBackgroundFromTheSettings)
     setDesktop("BackColorUse", "1");
     setDesktop("BackColor", "#255");
     makeFrame().LoadDesktopBackground();
-    EXPECT_EQ(frame->GetMDIClient()->background().color(), QColor(255, 0, 0));
+    const QImage desktop = frame->GetMDIClient()->viewport()->grab().toImage();
+    EXPECT_EQ(desktop.pixelColor(desktop.width() / 2, desktop.height() / 2), QColor(255, 0, 0));
 }
 
 TEST_F(WindowServices, FontConfigSetsTheStepOfNewScreens)

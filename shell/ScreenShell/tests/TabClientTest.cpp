@@ -1,0 +1,115 @@
+// The desktop background of the MDI area: fill colour and picture by placement, probed in
+// the pixels of the area's viewport.
+#include "ShellTestSupport.h"
+
+#include "ScreenShell/TabClientWnd.h"
+#include "platform/GdiColor.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+const QColor kFill(0, 0, 255);
+const QColor kPicture(255, 0, 0);
+const QColor kTheme(0, 160, 0);
+constexpr int kWidth = 200;
+constexpr int kHeight = 100;
+
+class TabClient : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        area.resize(kWidth, kHeight);
+        area.show();
+        ASSERT_EQ(area.viewport()->size(), QSize(kWidth, kHeight));
+        // The theme's own picture stays out of the way unless a test gives one.
+        area.SetThemeBitmap(QString());
+        area.SetBackColor(int(RefFromColor(kFill)));
+    }
+    // A BMP of one colour.
+    QString bitmap(const char* name, const QSize& size, const QColor& color)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    }
+    QImage desktop() { return area.viewport()->grab().toImage(); }
+
+    QTemporaryDir folder;
+    CMyXTPTabClientWnd area;
+};
+
+TEST_F(TabClient, UserPictureByPlacement)
+{
+    // A 20 x 10 picture; probes inside and just outside where each placement puts it.
+    const QString picture = bitmap("user.bmp", QSize(20, 10), kPicture);
+    const struct {
+        const char* name;
+        int position;
+        QPoint inside;
+        QPoint outside;
+    } cases[] = {
+        {"centred", 1, {90, 45}, {89, 45}},
+        {"bottom-right", 2, {199, 99}, {179, 99}},
+        {"stretched", 3, {150, 80}, {-1, -1}},
+        {"top-left", 0, {0, 0}, {20, 0}},
+        {"unset is top-left", -1, {19, 9}, {19, 10}},
+    };
+    area.SetBackImage(picture);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        area.SetImagePosition(c.position);
+        const QImage image = desktop();
+        EXPECT_EQ(image.pixelColor(c.inside), kPicture);
+        if (c.outside.x() >= 0) {
+            EXPECT_EQ(image.pixelColor(c.outside), kFill);
+        }
+    }
+}
+
+TEST_F(TabClient, ThemePictureSitsBottomRightAndALargeOneFromTheCorner)
+{
+    area.SetThemeBitmap(bitmap("frame_bg.bmp", QSize(30, 20), kTheme));
+    QImage image = desktop();
+    EXPECT_EQ(image.pixelColor(170, 80), kTheme);
+    EXPECT_EQ(image.pixelColor(169, 80), kFill);
+    EXPECT_EQ(image.pixelColor(0, 0), kFill);
+
+    // Larger than the area: the clamped corner is (0, 0), so the picture covers it all.
+    area.SetThemeBitmap(bitmap("large.bmp", QSize(300, 150), kTheme));
+    image = desktop();
+    EXPECT_EQ(image.pixelColor(0, 0), kTheme);
+    EXPECT_EQ(image.pixelColor(199, 99), kTheme);
+}
+
+TEST_F(TabClient, UnreadableUserPictureShowsTheFillAlone)
+{
+    area.SetThemeBitmap(bitmap("frame_bg.bmp", QSize(30, 20), kTheme));
+    area.SetBackImage(folder.filePath(QStringLiteral("missing.bmp")));
+    area.SetImagePosition(0);
+    const QImage image = desktop();
+    for (const QPoint& probe : {QPoint(0, 0), QPoint(100, 50), QPoint(199, 99)})
+        EXPECT_EQ(image.pixelColor(probe), kFill);
+}
+
+TEST_F(TabClient, ThemeColourWithoutAUserColour)
+{
+    // Colour 259 of a theme with only that colour.
+    ASSERT_TRUE(folder.isValid());
+    const QString theme = folder.filePath(QStringLiteral("theme.xml"));
+    QFile file(theme);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Theme>\n<Color id=\"259\">#0A141E</Color>\n</Theme>\n");
+    file.close();
+    ASSERT_TRUE(CResourceFactory::DoThemeChange(theme));
+    area.SetBackColor(-1);
+    EXPECT_EQ(desktop().pixelColor(100, 50), QColor(10, 20, 30));
+}
+
+} // namespace
