@@ -4,12 +4,14 @@
 #include "ScreenShell/MainFrame.h"
 
 #include "ScreenShell/DockingPane.h"
+#include "ScreenShell/MenuTree.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 
 #include "DataKeeper/FavoriteStore.h"
 #include "DataKeeper/MenuStore.h"
 #include "Memory/MemoryImpl.h"
+#include "ResourceStore/BitmapRes.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/WindowPos.h"
@@ -19,7 +21,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
-#include <QTreeWidget>
 
 namespace {
 
@@ -165,19 +166,32 @@ void CMainFrame::OnShowUserMenuPane()
     ShowDockingPane(kUserMenuPaneId);
 }
 
-QTreeWidget* CMainFrame::CreatePaneTree(int paneId)
+void CMainFrame::FillUserMenuTree()
 {
-    auto* tree = new QTreeWidget(this);
-    tree->setHeaderHidden(true);
-    tree->setRootIsDecorated(true);
-    tree->hide();
-    if (paneId == kUserMenuPaneId) {
-        if (CFavoriteStore* userMenu = g_pApplication ? g_pApplication->GetMenu2() : nullptr)
-            userMenu->FillTree(tree);
-    } else if (CMenuStore* menu = g_pApplication ? g_pApplication->GetMenu() : nullptr) {
-        menu->FillTree(tree, 1, 0, 1);
-    }
-    return tree;
+    if (CFavoriteStore* userMenu = g_pApplication ? g_pApplication->GetMenu2() : nullptr)
+        userMenu->FillTree(m_pUserMenuTree);
+}
+
+void CMainFrame::CreateUserMenuTree()
+{
+    m_pUserMenuTree = new CUserMenuTree(this);
+    m_pUserMenuTree->hide();
+    FillUserMenuTree();
+    CImageListRes images;
+    images.FromID(0);
+    m_pUserMenuTree->SetImages(images);
+    m_pUserMenuTree->LoadUserLayouts();
+}
+
+void CMainFrame::CreateMenuTree()
+{
+    m_pMenuTree = new CMainMenuTree(this);
+    m_pMenuTree->hide();
+    m_pMenuTree->SetNotifyWindow(m_hWnd);
+    m_pMenuTree->LoadMenu(g_pApplication ? g_pApplication->GetMenu() : nullptr);
+    CImageListRes images;
+    images.FromID(0);
+    m_pMenuTree->SetImages(images);
 }
 
 LRESULT CMainFrame::OnReloadUserMenu(WPARAM wParam, LPARAM)
@@ -185,8 +199,8 @@ LRESULT CMainFrame::OnReloadUserMenu(WPARAM wParam, LPARAM)
     if (wParam != 0 || !m_pUserMenuTree)
         return 0;
     m_pUserMenuTree->clear();
-    if (CFavoriteStore* userMenu = g_pApplication ? g_pApplication->GetMenu2() : nullptr)
-        userMenu->FillTree(m_pUserMenuTree);
+    FillUserMenuTree();
+    m_pUserMenuTree->LoadUserLayouts();
     return 0;
 }
 
@@ -199,14 +213,14 @@ LRESULT CMainFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
         return 0;
     if (pane->IsValid())
         return 1;
-    QTreeWidget* tree = nullptr;
+    QWidget* tree = nullptr;
     if (pane->GetID() == kUserMenuPaneId) {
         if (!m_pUserMenuTree)
-            m_pUserMenuTree = CreatePaneTree(kUserMenuPaneId);
+            CreateUserMenuTree();
         tree = m_pUserMenuTree;
     } else {
         if (!m_pMenuTree)
-            m_pMenuTree = CreatePaneTree(kMenuTreePaneId);
+            CreateMenuTree();
         tree = m_pMenuTree;
     }
     pane->Attach(tree);

@@ -8,6 +8,7 @@
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "ScreenShell/CommandIds.h"
 #include "ScreenShell/DockingPane.h"
+#include "ScreenShell/MenuTree.h"
 #include "platform/WindowPos.h"
 #include "platform/Window.h"
 
@@ -244,6 +245,7 @@ TEST_F(MenuPanes, PanesAreBuiltOnceWhenFirstShown)
         << treeTexts(menuTree).join(u',').toStdString();
     EXPECT_TRUE(treeTexts(userTree).join(u',').contains(QStringLiteral("My Order")))
         << treeTexts(userTree).join(u',').toStdString();
+    EXPECT_EQ(treeTexts(userTree).count(QStringLiteral("User Layout")), 1) << "the fixed entries follow the user's menu";
 
     // Shown again, or asked again: the same trees, nothing new.
     const int trees = frame->findChildren<QTreeWidget*>().size();
@@ -283,4 +285,5 @@ TEST_F(MenuPanes, ReloadUserMenuRefillsTheTree)
     const QString texts = treeTexts(tree).join(u',');
     EXPECT_TRUE(texts.contains(QStringLiteral("Later Chart"))) << texts.toStdString();
     EXPECT_EQ(texts.count(QStringLiteral("My Order")), 1) << "refilled, not appended: " << texts.toStdString();
+    EXPECT_EQ(treeTexts(tree).count(QStringLiteral("User Layout")), 1) << texts.toStdString();
 }

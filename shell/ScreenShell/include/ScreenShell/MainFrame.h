@@ -40,8 +40,9 @@ class CSideToolbar;
 class CTickerBar;
 class CTMenu;
 class CWorkspaceTabs;
+class CMainMenuTree;
+class CUserMenuTree;
 class CXTPDockingPane;
-class QTreeWidget;
 class CWorldTime;
 
 // The main window of the terminal: hosts every screen in its MDI area, owns the bars, and
@@ -692,18 +693,21 @@ public:
     CXTPDockingPane* GetDockingPane(int id);
     // Shows a pane; its tree is made and filled when it is first shown.
     void ShowDockingPane(int id);
-    QTreeWidget* GetUserMenuTree() const { return m_pUserMenuTree; }
-    QTreeWidget* GetMenuTree() const { return m_pMenuTree; }
+    CUserMenuTree* GetUserMenuTree() const { return m_pUserMenuTree; }
+    CMainMenuTree* GetMenuTree() const { return m_pMenuTree; }
 
 private:
     friend class PanesTestAccess;
-    // The tree of a pane as a child of the frame, filled by the catalogue.
-    QTreeWidget* CreatePaneTree(int paneId);
+    // The trees of the panes as children of the frame, filled from the catalogues.
+    void CreateUserMenuTree();
+    void CreateMenuTree();
+    // The user's menu into the user-menu tree.
+    void FillUserMenuTree();
     // The side tool bar's window inside its bar, or null.
     QWidget* SideToolbarWindow() const;
 
     CXTPDockingPane* m_pUserMenuPane = nullptr;
     CXTPDockingPane* m_pMenuTreePane = nullptr;
-    QTreeWidget* m_pUserMenuTree = nullptr;
-    QTreeWidget* m_pMenuTree = nullptr;
+    CUserMenuTree* m_pUserMenuTree = nullptr;
+    CMainMenuTree* m_pMenuTree = nullptr;
 };
