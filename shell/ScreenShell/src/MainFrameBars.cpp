@@ -191,7 +191,9 @@ QToolBar* CMainFrame::AddFormBar(const QString& name, int barId, Qt::ToolBarArea
 
 void CMainFrame::CreateBars()
 {
-    // The code history, ticker and side tool bars come with their own parts of the shell.
+    // The code history and ticker bars come with their own parts of the shell.
+    // Side toolbar: the strip at the left edge.
+    CreateSideToolbar();
     if (!m_pQuickOrderToolBar) {
         m_pQuickOrderToolBar = AddFormBar(QStringLiteral("QuicOrder"), kQuickOrderBarId, Qt::BottomToolBarArea,
                                           screens::FormFolder() + QStringLiteral("\\QuickOrder.xml"),

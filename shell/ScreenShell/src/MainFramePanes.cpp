@@ -7,6 +7,7 @@
 #include "ScreenShell/MenuTree.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
+#include "ScreenShell/SideToolbar.h"
 
 #include "DataKeeper/FavoriteStore.h"
 #include "DataKeeper/MenuStore.h"
@@ -93,11 +94,6 @@ LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM lParam)
 
 // ---- bars
 
-QWidget* CMainFrame::SideToolbarWindow() const
-{
-    return m_pSideToolBar ? m_pSideToolBar->findChild<QWidget*>(QStringLiteral("SideToolBar")) : nullptr;
-}
-
 LRESULT CMainFrame::OnReloadBar(WPARAM wParam, LPARAM)
 {
     switch (wParam) {
@@ -115,11 +111,15 @@ LRESULT CMainFrame::OnReloadBar(WPARAM wParam, LPARAM)
             if (layout())
                 layout()->activate();
             const int height = m_wndMDIClient ? m_wndMDIClient->height() : 0;
-            if (QWidget* side = SideToolbarWindow()) {
-                side->setGeometry(0, 0, width, height);
-                side->update();
+            if (m_pSideToolbarWnd) {
+                m_pSideToolbarWnd->setFixedWidth(width);
+                m_pSideToolbarWnd->setGeometry(0, 0, width, height);
+                m_pSideToolbarWnd->update();
             }
         }
+        break;
+    case 1:
+        ReloadSideToolbar();
         break;
     default:
         break;

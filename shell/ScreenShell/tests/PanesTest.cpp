@@ -9,6 +9,7 @@
 #include "ScreenShell/CommandIds.h"
 #include "ScreenShell/DockingPane.h"
 #include "ScreenShell/MenuTree.h"
+#include "ScreenShell/SideToolbar.h"
 #include "platform/WindowPos.h"
 #include "platform/Window.h"
 
@@ -84,11 +85,6 @@ protected:
 
 } // namespace
 
-class PanesTestAccess {
-public:
-    static void setSideToolBar(CMainFrame& frame, QToolBar* bar) { frame.m_pSideToolBar = bar; }
-};
-
 TEST_F(SnapPanes, SnapsToTheClientEdgesWithinTenPixels)
 {
     FakeChildFrame* moving = addFormScreen(QPoint(100, 100));
@@ -152,20 +148,16 @@ TEST_F(SnapPanes, NothingSnapsWhileMaximizedOrInactive)
 
 TEST_F(SnapPanes, SideBarReloadSizesTheBarByTheDisplayScale)
 {
-    auto* bar = new QToolBar(frame.get());
-    // The side tool bar's window lies on its bar, placed by the frame.
-    auto* side = new QWidget(bar);
-    side->setObjectName(QStringLiteral("SideToolBar"));
-    frame->addToolBar(Qt::LeftToolBarArea, bar);
-    bar->show();
-    PanesTestAccess::setSideToolBar(*frame, bar);
+    CSideToolbar* side = frame->GetSideToolbar();
+    ASSERT_TRUE(side);
+    QWidget* bar = side->GetBar();
+    ASSERT_TRUE(bar && bar->isVisible());
     const double savedScale = CMemoryImpl::m_fdpi;
     for (const auto& [scale, width] : {std::pair{1.5, 85}, std::pair{1.0, 57}, std::pair{1.25, 71}}) {
         CMemoryImpl::m_fdpi = scale;
         EXPECT_EQ(send(WM_SHELL_RELOAD_BAR, 0), 0);
         EXPECT_EQ(bar->width(), width) << "scale " << scale;
-        EXPECT_EQ(side->geometry(), QRect(0, 0, width, frame->GetMDIClient()->height()))
-            << "scale " << scale;
+        EXPECT_EQ(side->geometry(), QRect(0, 0, width, frame->GetMDIClient()->height())) << "scale " << scale;
     }
     CMemoryImpl::m_fdpi = savedScale;
 

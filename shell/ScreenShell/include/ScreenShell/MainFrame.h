@@ -703,11 +703,20 @@ private:
     void CreateMenuTree();
     // The user's menu into the user-menu tree.
     void FillUserMenuTree();
-    // The side tool bar's window inside its bar, or null.
-    QWidget* SideToolbarWindow() const;
 
     CXTPDockingPane* m_pUserMenuPane = nullptr;
     CXTPDockingPane* m_pMenuTreePane = nullptr;
     CUserMenuTree* m_pUserMenuTree = nullptr;
     CMainMenuTree* m_pMenuTree = nullptr;
+
+    // ---- side toolbar
+public:
+    // The strip of buttons at the left edge (null before the bars are made).
+    CSideToolbar* GetSideToolbar() const { return m_pSideToolbarWnd; }
+    // Its buttons read again from the user's file (message 1041 with wParam 1).
+    void ReloadSideToolbar();
+
+private:
+    // The bar "SideToolbar" (id 300) at the left edge with the strip in it.
+    void CreateSideToolbar();
 };
