@@ -5,6 +5,8 @@
 
 #include "ScreenHelpers.h"
 #include "ScreenShell/BarScreen.h"
+#include "ScreenShell/MyXTPDialogBar.h"
+#include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ScreenShell/TMenu.h"
@@ -80,15 +82,32 @@ void setBottomBarHeight(QToolBar* bar, int height)
     bar->setFixedHeight(height);
 }
 
+bool shownInConfig(const char* configKey)
+{
+    return CMemoryImpl::GetConfig(QStringLiteral("MainConfig"), QString::fromLatin1(configKey), QStringLiteral("1"))
+           != u"0";
+}
+
 void layoutBottomBar(QToolBar* bar, const char* configKey, int height)
 {
     if (!bar)
         return;
-    if (CMemoryImpl::GetConfig(QStringLiteral("MainConfig"), QString::fromLatin1(configKey), QStringLiteral("1"))
-        == u"0")
+    if (!shownInConfig(configKey))
         bar->setFixedSize(0, 1);
     else
         setBottomBarHeight(bar, height);
+}
+
+// Opens a bar's form in its host window, which takes the form's size.
+IFormCtrl* openHostedForm(CFormBarHost* host, const QString& formPath)
+{
+    IFormCtrl* form = g_pApplication->OpenFormFile(host->GetSafeHwnd(), formPath, TRUE, QString(), QString(),
+                                                   nullptr, CXmlNode(), 0);
+    if (form) {
+        const CRect root = form->GetFormRect();
+        host->setMinimumSize(root.Width(), root.Height());
+    }
+    return form;
 }
 
 } // namespace
@@ -115,7 +134,21 @@ void CMainFrame::CreateMenuAndScreenBars()
         m_pScreenBar = screenBar;
     }
     ApplyScreenTitleType(FALSE);
-    // The quick menu bar is made with its own part of the shell.
+    CreateQuickMenuBar();
+}
+
+// ---- the quick menu panel
+
+void CMainFrame::CreateQuickMenuBar()
+{
+    if (m_pQuickMenuBar)
+        return;
+    m_pQuickMenuBar = new CQuickMenuBar(this);
+    m_pQuickMenuBar->SetMainFrame(this, m_hWnd, m_wndMDIClient);
+    if (m_pScreenBar && m_pScreenBar->GetBarScreen())
+        m_pQuickMenuBar->SetBarScreenWnd(m_pScreenBar->GetBarScreen()->GetSafeHwnd());
+    m_pQuickMenuBar->LoadConfig();
+    m_pQuickMenuBar->LoadColors();
 }
 
 // ---- the MDI tab strip
@@ -177,15 +210,41 @@ QToolBar* CMainFrame::AddFormBar(const QString& name, int barId, Qt::ToolBarArea
     auto* host = new CFormBarHost(bar);
     bar->addWidget(host);
     addToolBar(area, bar);
-    *form = g_pApplication->OpenFormFile(host->GetSafeHwnd(), formPath, TRUE, QString(), QString(), nullptr,
-                                         CXmlNode(), 0);
+    *form = openHostedForm(host, formPath);
     if (!*form) {
         removeToolBar(bar);
         delete bar;
         return nullptr;
     }
-    const CRect root = (*form)->GetFormRect();
-    host->setMinimumSize(root.Width(), root.Height());
+    return bar;
+}
+
+CMyXTPDialogBar* CMainFrame::AddDialogBar(const QString& name, int barId, Qt::DockWidgetArea area, QWidget* child)
+{
+    auto* bar = new CMyXTPDialogBar(name, this);
+    bar->setObjectName(name);
+    addDockWidget(area, bar);
+    bar->SetFramed(0);
+    bar->SetCaptionVisible(FALSE);
+    bar->SetBarID(barId);
+    bar->EnableDocking(CMyXTPDialogBar::kFlagHideWrap | CMyXTPDialogBar::kFlagStretched);
+    bar->SetChild(child);
+    return bar;
+}
+
+CMyXTPDialogBar* CMainFrame::AddFormDialogBar(const QString& name, int barId, Qt::DockWidgetArea area,
+                                              const QString& formPath, IFormCtrl** form)
+{
+    if (!g_pApplication || !QFileInfo::exists(ResolvePath(formPath)))
+        return nullptr;
+    auto* host = new CFormBarHost(nullptr);
+    CMyXTPDialogBar* bar = AddDialogBar(name, barId, area, host);
+    *form = openHostedForm(host, formPath);
+    if (!*form) {
+        removeDockWidget(bar);
+        delete bar;
+        return nullptr;
+    }
     return bar;
 }
 
@@ -195,12 +254,13 @@ void CMainFrame::CreateBars()
     // Side toolbar: the strip at the left edge.
     CreateSideToolbar();
     if (!m_pQuickOrderToolBar) {
-        m_pQuickOrderToolBar = AddFormBar(QStringLiteral("QuicOrder"), kQuickOrderBarId, Qt::BottomToolBarArea,
-                                          screens::FormFolder() + QStringLiteral("\\QuickOrder.xml"),
-                                          &m_pQuickOrderForm);
+        m_pQuickOrderToolBar = AddFormDialogBar(QStringLiteral("QuicOrder"), kQuickOrderBarId,
+                                                Qt::BottomDockWidgetArea,
+                                                screens::FormFolder() + QStringLiteral("\\QuickOrder.xml"),
+                                                &m_pQuickOrderForm);
         if (m_pQuickOrderForm) {
             const bool accountsOnly = CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("MenuKind")) == u"07";
-            setBottomBarHeight(m_pQuickOrderToolBar, accountsOnly ? 1 : scaled(kBottomBarHeight));
+            m_pQuickOrderToolBar->SetClientSize(width(), accountsOnly ? 1 : scaled(kBottomBarHeight));
             m_pQuickOrderForm->CallOnLoad(0);
             m_pQuickOrderForm->CallOnLoadAfter();
         }
@@ -233,25 +293,27 @@ void CMainFrame::LayoutToolBars(int sizeType)
     }
     layoutBottomBar(m_pRecentToolBar, "BottomBar::RecentItemBar", scaled(kBottomBarHeight));
     const bool accountsOnly = CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("MenuKind")) == u"07";
-    layoutBottomBar(m_pQuickOrderToolBar, "BottomBar::QuicOrderBar", accountsOnly ? 1 : scaled(kBottomBarHeight));
+    // The dialog bars across the bottom are as wide as the frame; a bar switched off is one
+    // pixel high.
+    if (m_pQuickOrderToolBar)
+        m_pQuickOrderToolBar->SetClientSize(width(), shownInConfig("BottomBar::QuicOrderBar") && !accountsOnly
+                                                         ? scaled(kBottomBarHeight)
+                                                         : 1);
     if (m_pTickerToolBar) {
         const QWidget* ticker = m_pTickerToolBar->findChild<QWidget*>(QStringLiteral("TckerBar"));
         const bool shown = CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ToolbarConfig"),
                                                    QStringLiteral("Show"), QStringLiteral("1"))
                                .startsWith(QLatin1Char('1'));
-        setBottomBarHeight(m_pTickerToolBar, shown && ticker ? ticker->height() : 1);
+        m_pTickerToolBar->SetClientSize(width(), shown && ticker ? ticker->height() : 1);
     }
-    if (m_pSideToolBar) {
-        m_pSideToolBar->setFixedWidth(scaled(kSideBarWidth));
-        if (QWidget* side = m_pSideToolBar->findChild<QWidget*>(QStringLiteral("SideToolBar")))
-            side->setGeometry(0, 0, scaled(kSideBarWidth), client.height());
-    }
+    if (m_pSideToolBar)
+        m_pSideToolBar->SetClientSize(scaled(kSideBarWidth), client.height());
     if (m_pQuickMenuBar) {
         if (sizeType == 1)
-            m_pQuickMenuBar->hide();
+            m_pQuickMenuBar->ShowBar(SW_HIDE);
         else if (sizeType == 0 && m_pScreenBar && m_pScreenBar->GetBarScreen()
                  && m_pScreenBar->GetBarScreen()->GetQuickMenuStatus() == kQuickMenuShown)
-            m_pQuickMenuBar->show();
+            m_pQuickMenuBar->ShowBar(SW_SHOW);
     }
     update();
 }

@@ -3,7 +3,9 @@
 // screen bar's buttons, the caption and the world-time popup send. Also the frame spread
 // over all monitors and back.
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/MyXTPDialogBar.h"
 
+#include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/TMenu.h"
 
 #include <QGuiApplication>
@@ -54,7 +56,7 @@ bool CMainFrame::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         return true;
     case kCaptionQuickMenuBar:
         if (m_pQuickMenuBar)
-            m_pQuickMenuBar->setVisible(lParam == kQuickMenuBarShow);
+            m_pQuickMenuBar->ShowBar(lParam == kQuickMenuBarShow ? SW_SHOW : SW_HIDE);
         return true;
     case kCaptionWorldTimeChoice:
     case kCaptionWorldTimePopup:

@@ -5,6 +5,8 @@
 
 #include "ScreenShell/DockingPane.h"
 #include "ScreenShell/MenuTree.h"
+#include "ScreenShell/MyXTPDialogBar.h"
+#include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ScreenShell/SideToolbar.h"
@@ -21,7 +23,6 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QToolBar>
 
 namespace {
 
@@ -105,21 +106,24 @@ LRESULT CMainFrame::OnReloadBar(WPARAM wParam, LPARAM)
         }
         if (m_pSideToolBar && m_pSideToolBar->isVisible()) {
             const int width = int(kSideToolbarWidth * CMemoryImpl::m_fdpi);
-            m_pSideToolBar->setFixedWidth(width);
-            // The bars around the MDI area settle first: the side window takes the
-            // area's height as it is then.
+            const int height = m_wndMDIClient ? m_wndMDIClient->height() : 0;
+            if (m_pSideToolbarWnd)
+                m_pSideToolbarWnd->setFixedWidth(width);
+            m_pSideToolBar->SetClientSize(width, height);
             if (layout())
                 layout()->activate();
-            const int height = m_wndMDIClient ? m_wndMDIClient->height() : 0;
             if (m_pSideToolbarWnd) {
-                m_pSideToolbarWnd->setFixedWidth(width);
-                m_pSideToolbarWnd->setGeometry(0, 0, width, height);
+                m_pSideToolbarWnd->move(0, 0);
                 m_pSideToolbarWnd->update();
             }
         }
         break;
     case 1:
         ReloadSideToolbar();
+        break;
+    case 2:
+        if (m_pQuickMenuBar)
+            m_pQuickMenuBar->LoadConfig();
         break;
     default:
         break;

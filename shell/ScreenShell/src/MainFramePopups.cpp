@@ -2,6 +2,7 @@
 // user's time-of-day alarms: form dialogs that the frame opens with a set of values and
 // that place and close themselves.
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/MyXTPDialogBar.h"
 
 #include "NoticeSound.h"
 #include "ScreenShell/UserAlarmList.h"
@@ -29,7 +30,7 @@ QString AlarmPopupSetting(const char* key)
 }
 
 // The screen rectangle of a bar's window; all zero when there is no bar.
-QRect BarWindowRect(const QToolBar* bar, const char* windowName)
+QRect BarWindowRect(const QWidget* bar, const char* windowName)
 {
     if (!bar)
         return {};

@@ -2,13 +2,13 @@
 // buttons it hosts.
 #include "ScreenShell/MainFrame.h"
 
+#include "ScreenShell/MyXTPDialogBar.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ScreenShell/SideToolbar.h"
 
 #include "Memory/MemoryImpl.h"
 
-#include <QLayout>
-#include <QToolBar>
+#include <QMdiArea>
 
 namespace {
 
@@ -21,26 +21,15 @@ void CMainFrame::CreateSideToolbar()
     if (m_pSideToolbarWnd)
         return;
     const int width = int(CSideToolbar::kBarWidth * CMemoryImpl::m_fdpi);
-    auto* bar = new QToolBar(QStringLiteral("SideToolbar"), this);
-    bar->setObjectName(QStringLiteral("SideToolbar"));
-    bar->setProperty("BarId", kSideToolbarBarId);
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->setContentsMargins(0, 0, 0, 0);
-    if (bar->layout()) {
-        bar->layout()->setContentsMargins(0, 0, 0, 0);
-        bar->layout()->setSpacing(0);
-    }
-
-    auto* strip = new CSideToolbar(bar);
-    strip->SetBar(bar);
+    auto* strip = new CSideToolbar();
     strip->SetApplication(g_pApplication);
     strip->LoadColors();
     strip->LoadConfig();
     strip->setFixedWidth(width);
-    bar->addWidget(strip);
-    addToolBar(Qt::LeftToolBarArea, bar);
-    bar->setFixedWidth(width);
+    // The dialog bar "SideToolbar" at the left edge hosts the strip.
+    CMyXTPDialogBar* bar = AddDialogBar(QStringLiteral("SideToolbar"), kSideToolbarBarId, Qt::LeftDockWidgetArea, strip);
+    strip->SetBar(bar);
+    bar->SetClientSize(width, m_wndMDIClient ? m_wndMDIClient->height() : strip->height());
     m_pSideToolBar = bar;
     m_pSideToolbarWnd = strip;
 }

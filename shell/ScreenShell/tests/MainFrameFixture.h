@@ -7,6 +7,8 @@
 
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/MyXTPDialogBar.h"
+#include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ScreenShell/TMenu.h"
@@ -45,7 +47,7 @@ public:
         frame.m_pAcntBarForm = form;
     }
     static int& accountBarVisible(CMainFrame& frame) { return frame.m_bAcntBarVisible; }
-    static void setSideAndQuickBars(CMainFrame& frame, QToolBar* side, QWidget* quickMenu)
+    static void setSideAndQuickBars(CMainFrame& frame, CMyXTPDialogBar* side, CQuickMenuBar* quickMenu)
     {
         frame.m_pSideToolBar = side;
         frame.m_pQuickMenuBar = quickMenu;

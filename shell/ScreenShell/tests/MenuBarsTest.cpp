@@ -93,11 +93,14 @@ TEST_F(MainMenuBars, FormBarsOfTheStartUp)
     CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("AccountBar"), formFolder + QStringLiteral("/Bars/Account.xml"));
     restart();
 
-    QToolBar* quickOrder = MainFrameMenuAccess::quickOrderBar(*frame);
+    CMyXTPDialogBar* quickOrder = MainFrameMenuAccess::quickOrderBar(*frame);
     ASSERT_TRUE(quickOrder);
     EXPECT_EQ(quickOrder->objectName(), QStringLiteral("QuicOrder"));
-    EXPECT_EQ(quickOrder->property("BarId").toInt(), 601);
-    EXPECT_EQ(frame->toolBarArea(quickOrder), Qt::BottomToolBarArea);
+    EXPECT_EQ(quickOrder->GetBarID(), 601);
+    EXPECT_EQ(frame->dockWidgetArea(quickOrder), Qt::BottomDockWidgetArea);
+    // No frame, no caption: the form fills the bar.
+    EXPECT_EQ(quickOrder->IsFramed(), 0);
+    EXPECT_FALSE(quickOrder->IsCaptionVisible());
     EXPECT_TRUE(quickOrder->isVisible());
     EXPECT_EQ(quickOrder->height(), 30);
     ScreenForm* quickOrderForm = formOf(MainFrameMenuAccess::quickOrderForm(*frame));
@@ -137,7 +140,7 @@ TEST_F(MainMenuBars, LayoutSizesTheBarsAtScaleOne)
     CMemoryImpl::SetValue(QStringLiteral("File"), QStringLiteral("AccountBar"), formFolder + QStringLiteral("/Account.xml"));
     restart();
     QToolBar* account = MainFrameMenuAccess::accountBar(*frame);
-    QToolBar* quickOrder = MainFrameMenuAccess::quickOrderBar(*frame);
+    CMyXTPDialogBar* quickOrder = MainFrameMenuAccess::quickOrderBar(*frame);
     ASSERT_TRUE(account && quickOrder);
     account->show();
 
@@ -147,13 +150,12 @@ TEST_F(MainMenuBars, LayoutSizesTheBarsAtScaleOne)
         const char* quickOrderShown; // MainConfig BottomBar::QuicOrderBar
         const char* menuKind;
         int accountWidth;
-        int quickOrderWidth; // -1: the frame's width
-        int quickOrderHeight;
+        int quickOrderHeight; // as wide as the frame beside the account bar
     } cases[] = {
-        {"the form's width and six", QRect(0, 0, 250, 400), "1", "", 256, -1, 30},
-        {"a form without a right edge", QRect(-250, 0, 250, 400), "1", "", 521, -1, 30},
-        {"quick order switched off", QRect(10, 0, 200, 400), "0", "", 206, 0, 1},
-        {"accounts-only user", QRect(0, 0, 250, 400), "1", "07", 256, -1, 1},
+        {"the form's width and six", QRect(0, 0, 250, 400), "1", "", 256, 30},
+        {"a form without a right edge", QRect(-250, 0, 250, 400), "1", "", 521, 30},
+        {"quick order switched off", QRect(10, 0, 200, 400), "0", "", 206, 1},
+        {"accounts-only user", QRect(0, 0, 250, 400), "1", "07", 256, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +164,7 @@ TEST_F(MainMenuBars, LayoutSizesTheBarsAtScaleOne)
         CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("MenuKind"), QString::fromLatin1(c.menuKind));
         relayout();
         EXPECT_EQ(account->width(), c.accountWidth);
-        EXPECT_EQ(quickOrder->width(), c.quickOrderWidth < 0 ? frame->width() : c.quickOrderWidth);
+        EXPECT_EQ(quickOrder->width(), frame->width() - account->width());
         EXPECT_EQ(quickOrder->height(), c.quickOrderHeight);
     }
 

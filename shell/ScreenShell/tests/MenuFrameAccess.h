@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/MyXTPDialogBar.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,7 +18,7 @@ public:
     static QToolBar* screenToolBar(CMainFrame& frame) { return frame.m_pScreenToolBar; }
     static QToolBar* tabToolBar(CMainFrame& frame) { return frame.m_pTabToolBar; }
     static CWorkspaceTabs* workspaceTabs(CMainFrame& frame) { return frame.m_pWorkspaceTabs; }
-    static QToolBar* quickOrderBar(CMainFrame& frame) { return frame.m_pQuickOrderToolBar; }
+    static CMyXTPDialogBar* quickOrderBar(CMainFrame& frame) { return frame.m_pQuickOrderToolBar; }
     static IFormCtrl* quickOrderForm(CMainFrame& frame) { return frame.m_pQuickOrderForm; }
     static QToolBar* accountBar(CMainFrame& frame) { return frame.m_pAcntToolBar; }
     static IFormCtrl* accountBarForm(CMainFrame& frame) { return frame.m_pAcntBarForm; }

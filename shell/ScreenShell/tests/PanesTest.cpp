@@ -9,6 +9,7 @@
 #include "ScreenShell/CommandIds.h"
 #include "ScreenShell/DockingPane.h"
 #include "ScreenShell/MenuTree.h"
+#include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/SideToolbar.h"
 #include "platform/WindowPos.h"
 #include "platform/Window.h"
@@ -167,6 +168,30 @@ TEST_F(SnapPanes, SideBarReloadSizesTheBarByTheDisplayScale)
     send(WM_SHELL_RELOAD_BAR, 0);
     CMemoryImpl::m_fdpi = savedScale;
     EXPECT_EQ(side->width(), 71);
+}
+
+TEST_F(SnapPanes, BarReloadReadsTheQuickMenuGroupsAgain)
+{
+    CQuickMenuBar* quick = nullptr;
+    for (QWidget* child : frame->findChildren<QWidget*>()) {
+        if ((quick = dynamic_cast<CQuickMenuBar*>(child)))
+            break;
+    }
+    ASSERT_TRUE(quick);
+    const auto set = [](const char* key, const char* value) {
+        CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("QuickMenu"), QString::fromLatin1(key),
+                               QString::fromLatin1(value));
+    };
+    set("GroupList", "Market,Orders");
+    set("Market_LIST", "Quote,0101,1");
+    set("Orders_LIST", "Order Entry,0201,1");
+    const int before = quick->GetGroupCount();
+    // The ticker's and the side bar's reloads leave the quick menu as it was.
+    send(WM_SHELL_RELOAD_BAR, 0);
+    send(WM_SHELL_RELOAD_BAR, 1);
+    EXPECT_EQ(quick->GetGroupCount(), before);
+    EXPECT_EQ(send(WM_SHELL_RELOAD_BAR, 2), 0);
+    EXPECT_EQ(quick->GetGroupCount(), 2);
 }
 
 namespace {

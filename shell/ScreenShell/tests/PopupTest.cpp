@@ -7,6 +7,7 @@
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/MyXTPDialogBar.h"
 #include "ScreenShell/ShellGlobals.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@
 class PopupTestAccess {
 public:
     static void setLockMode(CMainFrame& frame, int mode) { frame.m_nLockMode = mode; }
-    static void setBars(CMainFrame& frame, QToolBar* ticker, QToolBar* side)
+    static void setBars(CMainFrame& frame, CMyXTPDialogBar* ticker, CMyXTPDialogBar* side)
     {
         frame.m_pTickerToolBar = ticker;
         frame.m_pSideToolBar = side;
@@ -172,8 +173,8 @@ protected:
 
 TEST_F(PopupTest, SpotWindowSitsBesideTheBarsAndIsSuppressedWhileLocked)
 {
-    auto* ticker = new QToolBar(frame.get());
-    auto* side = new QToolBar(frame.get());
+    auto* ticker = new CMyXTPDialogBar(QStringLiteral("Ticker"), frame.get());
+    auto* side = new CMyXTPDialogBar(QStringLiteral("SideToolbar"), frame.get());
     PopupTestAccess::setBars(*frame, ticker, side);
     ticker->setGeometry(0, 600, 900, 30);
     side->setGeometry(940, 40, 60, 500);

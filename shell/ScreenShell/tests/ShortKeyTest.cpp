@@ -267,8 +267,8 @@ TEST_F(ShortKeysWindowProc, TheApplicationsActivationReachesTheMenuModel)
 
 TEST_F(ShortKeysWindowProc, CaptionCommandsOfTheBarsAndTheCaption)
 {
-    QToolBar side;
-    QWidget quickMenu;
+    CMyXTPDialogBar side(QStringLiteral("SideToolbar"));
+    CQuickMenuBar quickMenu;
     side.show();
     MainFrameTestAccess::setSideAndQuickBars(*frame, &side, &quickMenu);
     const auto caption = [&](WPARAM code, LPARAM lParam) {

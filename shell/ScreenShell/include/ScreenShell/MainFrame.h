@@ -36,6 +36,9 @@ class QToolBar;
 class CDBarScreen;
 class CDHistoryScreen;
 class CProcWnd;
+// dockbar: the quick menu panel and the docking dialog bars
+class CMyXTPDialogBar;
+class CQuickMenuBar;
 class CSideToolbar;
 class CTickerBar;
 class CTMenu;
@@ -283,19 +286,19 @@ private:
     QIcon m_hMainIcon;                  // made from the theme's main icon picture
     int m_nCurVScreen = 0;              // current virtual screen (0 the first)
     int m_nThemeNo = 1;                 // 1-based theme number
-    QToolBar* m_pTickerToolBar = nullptr;
-    QToolBar* m_pSideToolBar = nullptr;
+    CMyXTPDialogBar* m_pTickerToolBar = nullptr;
+    CMyXTPDialogBar* m_pSideToolBar = nullptr;
     QToolBar* m_pAcntToolBar = nullptr;
     IFormCtrl* m_pAcntBarForm = nullptr; // the form the account tool bar hosts
     int m_bAcntBarVisible = 0;
     QToolBar* m_pRecentToolBar = nullptr;
-    QToolBar* m_pQuickOrderToolBar = nullptr;
+    CMyXTPDialogBar* m_pQuickOrderToolBar = nullptr;
     IFormCtrl* m_pQuickOrderForm = nullptr; // the form the quick-order tool bar hosts
     CThemeHelper m_themeHelper;         // skinned caption
     WindowPlacement m_savedPlacement;   // placement kept while spanning all monitors
     UINT_PTR m_nLinkWatchTimer = 0;
     IFormCtrl* m_pHiddenForm = nullptr;
-    QWidget* m_pQuickMenuBar = nullptr;
+    CQuickMenuBar* m_pQuickMenuBar = nullptr;
     CTickerBar* m_pTickerBar = nullptr;
     CSideToolbar* m_pSideToolbarWnd = nullptr;
     int m_nRelogin[3] = {0, 0, 0};      // [0] is the closing flag
@@ -358,6 +361,8 @@ private:
     friend class MainFrameMenuAccess;
     // The top menu bar and the screen bar.
     void CreateMenuAndScreenBars();
+    // dockbar: the quick menu panel, hidden until the screen bar's button shows it.
+    void CreateQuickMenuBar();
     // The MDI tab strip (hidden until command 32782 shows it).
     void CreateWorkspaceTabs();
     // The menu of the resource with the catalogue's screens; the catalogue reads its file
@@ -372,6 +377,12 @@ private:
     // A bar of the frame that hosts a form; null when the form does not open.
     QToolBar* AddFormBar(const QString& name, int barId, Qt::ToolBarArea area, const QString& formPath,
                          IFormCtrl** form);
+    // dockbar: the frame's docking dialog bars (quick order 601, ticker 201, side tool bar
+    // 300): no frame, no caption, fixed in place, hosting the child; and one that hosts a
+    // form (null when the form does not open).
+    CMyXTPDialogBar* AddDialogBar(const QString& name, int barId, Qt::DockWidgetArea area, QWidget* child);
+    CMyXTPDialogBar* AddFormDialogBar(const QString& name, int barId, Qt::DockWidgetArea area,
+                                      const QString& formPath, IFormCtrl** form);
     // Opens a screen by number, with an argument or none, as the frame's own menus ask.
     void SendOpenScreen(const QString& screenNo, const QString& args);
 
