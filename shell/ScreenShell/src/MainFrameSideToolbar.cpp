@@ -8,7 +8,6 @@
 
 #include "Memory/MemoryImpl.h"
 
-#include <QMdiArea>
 
 namespace {
 
@@ -29,7 +28,6 @@ void CMainFrame::CreateSideToolbar()
     // The dialog bar "SideToolbar" at the left edge hosts the strip.
     CMyXTPDialogBar* bar = AddDialogBar(QStringLiteral("SideToolbar"), kSideToolbarBarId, Qt::LeftDockWidgetArea, strip);
     strip->SetBar(bar);
-    bar->SetClientSize(width, m_wndMDIClient ? m_wndMDIClient->height() : strip->height());
     m_pSideToolBar = bar;
     m_pSideToolbarWnd = strip;
 }
