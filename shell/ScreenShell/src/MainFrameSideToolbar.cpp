@@ -26,7 +26,8 @@ void CMainFrame::CreateSideToolbar()
     strip->LoadConfig();
     strip->setFixedWidth(width);
     // The dialog bar "SideToolbar" at the left edge hosts the strip.
-    CMyXTPDialogBar* bar = AddDialogBar(QStringLiteral("SideToolbar"), kSideToolbarBarId, Qt::LeftDockWidgetArea, strip);
+    CMyXTPDialogBar* bar =
+        AddDialogBar(QStringLiteral("SideToolbar"), kSideToolbarBarId, Qt::LeftDockWidgetArea, strip);
     strip->SetBar(bar);
     m_pSideToolBar = bar;
     m_pSideToolbarWnd = strip;

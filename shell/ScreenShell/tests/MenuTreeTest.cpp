@@ -19,7 +19,7 @@
 namespace {
 
 // Role 1 may open 0101 and 0103, not 0102.
-const QByteArray kMenu = R"(<Menu>
+const QByteArray kTreeMenu = R"(<Menu>
 <Item name="Stock">
   <Item screen="0101" name="Current Price" file="Stock/0101.xml" type="1" rights="1:80"/>
   <Item screen="0102" name="Orders" file="Stock/0102.xml" type="1" rights="1:00;2:80"/>
@@ -94,7 +94,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        ASSERT_TRUE(menu.LoadFromText(kMenu));
+        ASSERT_TRUE(menu.LoadFromText(kTreeMenu));
         menu.SetUserRoles({1});
         application.menuStore = &menu;
         application.mainWnd = &mainWindow;

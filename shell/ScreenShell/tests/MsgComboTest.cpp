@@ -8,7 +8,8 @@
 #include "ScreenShell/ActiveWindowTab.h"
 #include "SkinPainter/SkinPainterImpl.h"
 
-#include <QDir>
+#include "ThemeColours.h"
+
 #include <QTest>
 
 namespace {
@@ -24,15 +25,9 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        const std::pair<int, QColor> colours[] = {
-            {32, kComboBack}, {56, kNormal}, {53, kSuccess}, {99, kError}, {409, kNotice}, {16, QColor(0, 0, 0)}};
-        QByteArray theme = "<Theme>";
-        for (const auto& [id, colour] : colours)
-            theme += QStringLiteral("<Color id=\"%1\" name=\"c%1\">%2</Color>").arg(id).arg(colour.name()).toUtf8();
-        theme += "</Theme>";
-        ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("Data"))));
-        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/combo.xml"), theme));
-        ASSERT_TRUE(CResourceFactory::DoThemeChange(install.path(QStringLiteral("Data/combo.xml"))));
+        ASSERT_TRUE(ApplyThemeColours(install, QStringLiteral("combo.xml"),
+                                      {{32, kComboBack}, {56, kNormal}, {53, kSuccess}, {99, kError}, {409, kNotice},
+                                       {16, QColor(0, 0, 0)}}));
         app.setups[QStringLiteral("0103")].statusBar = 1;
     }
 

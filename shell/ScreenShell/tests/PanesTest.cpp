@@ -262,7 +262,8 @@ TEST_F(MenuPanes, PanesAreBuiltOnceWhenFirstShown)
         << treeTexts(menuTree).join(u',').toStdString();
     EXPECT_TRUE(treeTexts(userTree).join(u',').contains(QStringLiteral("My Order")))
         << treeTexts(userTree).join(u',').toStdString();
-    EXPECT_EQ(treeTexts(userTree).count(QStringLiteral("User Layout")), 1) << "the fixed entries follow the user's menu";
+    EXPECT_EQ(treeTexts(userTree).count(QStringLiteral("User Layout")), 1)
+        << "the fixed entries follow the user's menu";
 
     // Shown again, or asked again: the same trees, nothing new.
     const int trees = frame->findChildren<QTreeWidget*>().size();

@@ -6,7 +6,8 @@
 #include "ScreenShell/ActiveWindowTab.h"
 #include "SkinPainter/SkinPainterImpl.h"
 
-#include <QDir>
+#include "ThemeColours.h"
+
 #include <QImage>
 
 namespace {
@@ -24,15 +25,9 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        const std::pair<int, QColor> colours[] = {{2, kBack},      {9, kBand},     {107, kSelLine}, {108, kSelText},
-                                                  {109, kOutline}, {10, kText},    {423, kBaseLine}};
-        QByteArray theme = "<Theme>";
-        for (const auto& [id, colour] : colours)
-            theme += QStringLiteral("<Color id=\"%1\" name=\"c%1\">%2</Color>").arg(id).arg(colour.name()).toUtf8();
-        theme += "</Theme>";
-        ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("Data"))));
-        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/tabs.xml"), theme));
-        ASSERT_TRUE(CResourceFactory::DoThemeChange(install.path(QStringLiteral("Data/tabs.xml"))));
+        ASSERT_TRUE(ApplyThemeColours(install, QStringLiteral("tabs.xml"),
+                                      {{2, kBack}, {9, kBand}, {107, kSelLine}, {108, kSelText}, {109, kOutline},
+                                       {10, kText}, {423, kBaseLine}}));
         strip = std::make_unique<CActiveWindowTab>();
         for (const char* caption : {"MMM", "MMM", "MMM", "MMM"})
             strip->addTab(QString::fromLatin1(caption));
