@@ -1,4 +1,6 @@
 // The terminal program: ScreenShell -main -offline | -main -X<server> [-restart:...]
+//                       ScreenShell -crashreport <record> [<error>]
+#include "ScreenShell/CrashReport.h"
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ShellGlobals.h"
 
@@ -12,6 +14,10 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
     QApplication qapp(argc, argv);
+
+    // Crash report: started by the crash handler of a copy that faulted.
+    if (IsCrashReporterStart(arguments))
+        return RunCrashReporter(arguments);
 
     // A start that is refused makes no application object: it must neither start nor stop
     // the channel manager that a running copy of the terminal uses.

@@ -151,8 +151,14 @@ void CIMenu::FillPopup(CMenuXP* target, QMenu* source, bool withSubmenus)
         if (text == QLatin1String("-"))
             target->AppendMenuX(MF_SEPARATOR, 0);
         else
-            target->AppendMenuX(MF_STRING, UINT_PTR(UINT(id)), text);
+            target->AppendMenuX(MF_STRING | (entry->isChecked() ? MF_CHECKED : 0), UINT_PTR(UINT(id)), text);
     }
+}
+
+void CIMenu::CheckCommand(UINT id, bool checked)
+{
+    for (CMenuXP* popup : std::as_const(m_arrAllPopups))
+        popup->CheckMenuItem(id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void CIMenu::LayoutItems()

@@ -4,7 +4,6 @@
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
-// trees: the MDI area with the desktop background
 #include "ScreenShell/TabClientWnd.h"
 #include "ShellLog.h"
 

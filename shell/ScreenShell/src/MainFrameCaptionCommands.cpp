@@ -59,8 +59,10 @@ bool CMainFrame::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESU
             m_pQuickMenuBar->ShowBar(lParam == kQuickMenuBarShow ? SW_SHOW : SW_HIDE);
         return true;
     case kCaptionWorldTimeChoice:
+        OnWorldTimeChoice(lParam);
+        return true;
     case kCaptionWorldTimePopup:
-        // The world time has no clock or popup in this terminal yet.
+        ShowWorldTimePopup(int(lParam));
         return true;
     case kCaptionMaximizedChild:
         *result = OnMaximizedChildCommand(lParam);

@@ -5,6 +5,7 @@
 
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/ChildFrame.h"
+#include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ScreenShellView.h"
 #include "ScreenShell/TMenu.h"
 #include "ShellLog.h"
@@ -136,11 +137,12 @@ void CMainFrame::LinkHiddenForm(const char* text)
 
 void CMainFrame::ReloadUserResources(int force)
 {
-    // The user's resource files and the theme switch come with the themes; the menu is
-    // built again now.
+    // The user's own theme files are listed again before the stored theme is applied.
+    if (CScreenShellApp* app = ShellApp())
+        app->LoadThemeList();
     const QString theme = CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenSetting"),
                                                   QStringLiteral("ThemeIdx"), QStringLiteral("1"));
-    ShellLog(__LINE__, CLog::LOG_INFO, "Theme %s (force %d) is not switched in this build.", theme, force);
+    ChangeTheme(theme.toInt(), force);
     RebuildMainMenu();
 }
 

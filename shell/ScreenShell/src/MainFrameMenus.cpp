@@ -81,6 +81,8 @@ QMenu* CMainFrame::MakeMainMenu(bool loadCatalogue)
     }
     if (CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("MainMenuT")).toUpper() == u"YES")
         removeFrameEntries(menu);
+    // Themes: the configured names and the current theme's mark.
+    UpdateThemeEntries(menu);
     return menu;
 }
 

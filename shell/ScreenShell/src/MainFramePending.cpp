@@ -21,7 +21,6 @@ LRESULT CMainFrame::OnCodeLink(WPARAM, LPARAM)
 
 // ---- commands and their updates
 
-void CMainFrame::OnChangeTheme(UINT) {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
 
@@ -31,8 +30,6 @@ BOOL CMainFrame::OnTabClientCommand(UINT)
     return FALSE;
 }
 
-void CMainFrame::OnUpdateTheme(CCmdUI*) {}
-
 // ---- work of the handlers above
 
 void CMainFrame::StartTickerRefreshTimer() {}
@@ -41,8 +38,6 @@ void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, c
 
 // ---- pieces of the start-up and the close that later parts of the shell fill in
 
-void CMainFrame::LoadWorldTime() {}
-void CMainFrame::RefreshCaptionClock() {}
 void CMainFrame::LoadBoardCodeList(const QString&) {}
 void CMainFrame::LoadCodeHistory() {}
 void CMainFrame::CreateConditionWatchManager() {}
@@ -54,10 +49,3 @@ int CMainFrame::PendingConditionOrderState()
     return 0;
 }
 
-void CMainFrame::MinimizeWorldTimePopup() {}
-void CMainFrame::ZoneClockCommand(const QString&, const QString&) {}
-
-BOOL CMainFrame::IsZoneClockRunning()
-{
-    return FindWindow(QString(), QStringLiteral("ZoneClock")) != 0;
-}

@@ -149,11 +149,19 @@ int CMainFrame::OnCreate()
     }
     OnUpdateFrameTitle(TRUE);
 
-    m_nThemeNo = CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenSetting"),
-                                         QStringLiteral("ThemeIdx"), QStringLiteral("1"))
-                     .toInt();
-    if (m_nThemeNo <= 0)
-        m_nThemeNo = 1;
+    // The skinned caption, when the installation asks for it; then the stored theme,
+    // whatever was applied before.
+    if (CMemoryImpl::GetValue2(QStringLiteral("Theme"), QStringLiteral("Use"), QString())
+            .compare(QStringLiteral("Yes"), Qt::CaseInsensitive)
+        == 0) {
+        m_themeHelper.Init(this);
+        m_themeHelper.DoThemeChange(CurrentThemeFolder());
+    }
+    m_nThemeNo = -1;
+    ChangeTheme(CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenSetting"),
+                                        QStringLiteral("ThemeIdx"), QStringLiteral("1"))
+                    .toInt(),
+                0);
     // Window services: the font of new screens, the machine, the icon.
     LoadFontConfig(0);
     CollectSystemInfo();

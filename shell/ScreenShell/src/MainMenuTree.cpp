@@ -14,7 +14,7 @@
 
 namespace {
 
-CMenuStore* menuManager()
+CMenuStore* treeMenuManager()
 {
     return g_pApplication ? g_pApplication->GetMenu() : nullptr;
 }
@@ -68,7 +68,7 @@ bool CMainMenuTree::IsRestricted(const QTreeWidgetItem* item)
     const IMenuItemData* entry = EntryOf(item);
     if (!entry || entry->GetScreenNo().isEmpty())
         return false;
-    const CMenuStore* manager = menuManager();
+    const CMenuStore* manager = treeMenuManager();
     return manager && manager->HasMenuRight(entry, 1) == 0;
 }
 
@@ -84,9 +84,10 @@ void CMainMenuTree::OnDblClick()
     const IMenuItemData* entry = EntryOf(currentItem());
     if (!entry || !entry->GetChildren().isEmpty())
         return;
-    auto posted = m_postedScreens.find(entry);
-    if (posted == m_postedScreens.end())
-        posted = m_postedScreens.insert(entry, entry->GetScreenNo());
+    const QString screenNo = entry->GetScreenNo();
+    auto posted = m_postedScreens.constFind(screenNo);
+    if (posted == m_postedScreens.constEnd())
+        posted = m_postedScreens.insert(screenNo);
     PostMessage(NotifyWindow(), WM_SHELL_OPEN_SCREEN, WPARAM(posted->utf16()), 0);
 }
 

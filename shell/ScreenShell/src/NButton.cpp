@@ -2,27 +2,43 @@
 
 #include "Memory/MemoryImpl.h"
 #include "platform/GdiColor.h"
+#include "platform/GdiRaster.h"
 #include "platform/GdiRect.h"
 #include "platform/GdiText.h"
+#include "platform/Paths.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-// A theme bitmap of a button is a strip of four cells: normal, hover, pressed, disabled.
-constexpr int kNButtonImageCells = 4;
 constexpr COLORREF kNButtonDark = RGB(115, 113, 100);
 constexpr COLORREF kNButtonLight = RGB(171, 168, 153);
 constexpr COLORREF kNButtonWhite = RGB(255, 255, 255);
+// A disabled picture is its image ANDed with this grey.
+constexpr COLORREF kNButtonDisabledGrey = RGB(140, 140, 140);
+
+// How many images one picture of each kind holds side by side.
+int imagesPerPicture(int kind)
+{
+    switch (kind) {
+    case CNButton::kOneFile:
+        return 3;
+    case CNButton::kThemeStrip:
+        return 4;
+    default:
+        return 1;
+    }
+}
 
 } // namespace
 
 CNButton::CNButton(UINT id, COLORREF colour, int borderStyle, bool systemFace)
-    : m_nID(id)
-    , m_crBack(colour)
+    : m_bSystemFace(systemFace)
     , m_nBorderStyle(borderStyle)
-    , m_bSystemFace(systemFace)
+    , m_nID(id)
+    , m_crBack(colour)
+    , m_crHover(colour)
 {
     setMouseTracking(true);
 }
@@ -42,14 +58,34 @@ BOOL CNButton::Create(QWidget* parent, HWND notify, const QRect& rect)
 
 void CNButton::set_Image(int bitmap, int kind, int newId)
 {
-    if (kind != 2)
+    if (kind != kThemeStrip)
         return;
-    // A theme without the bitmap leaves the flat face.
+    m_nImageKind = kThemeStrip;
+    m_bImageMode = true;
+    m_strNormal.clear();
+    m_strHover.clear();
+    m_strPressed.clear();
     m_nImage = bitmap;
     m_bitmap.FromID(bitmap);
     if (newId != -1)
         m_nID = UINT(newId);
     update();
+}
+
+void CNButton::set_Image(const QString& name, int kind)
+{
+    if (kind == kSeparateFiles) {
+        const QString folder = CMemoryImpl::GetImageDir();
+        m_strNormal = QStringLiteral("%1/%2.bmp").arg(folder, name);
+        m_strHover = QStringLiteral("%1/%2_en.bmp").arg(folder, name);
+        m_strPressed = QStringLiteral("%1/%2_dn.bmp").arg(folder, name);
+    } else if (kind == kOneFile) {
+        m_strNormal = m_strHover = m_strPressed = name;
+    } else {
+        return;
+    }
+    m_bImageMode = true;
+    m_nImageKind = kind;
 }
 
 void CNButton::set_ToolTipText(const QString& text, BOOL activate)
@@ -59,21 +95,58 @@ void CNButton::set_ToolTipText(const QString& text, BOOL activate)
     setToolTip(activate ? CMemoryImpl::I18NScreen(text) : QString());
 }
 
+QImage CNButton::GetBitmap(const QString& name)
+{
+    // The names come from Windows installations, where case does not matter.
+    const QString path = name.contains(QLatin1String(".BMP"), Qt::CaseInsensitive)
+        ? name
+        : QStringLiteral("%1/%2.BMP").arg(CMemoryImpl::GetImageDir(), name);
+    return QImage(ResolvePath(path));
+}
+
+bool CNButton::DrawImg(QPainter* painter)
+{
+    const int look = m_bPressed ? 2 : m_bHover ? 1 : 0;
+    QImage picture;
+    int index = look;
+    switch (m_nImageKind) {
+    case kSeparateFiles:
+        picture = GetBitmap(look == 2 ? m_strPressed : look == 1 ? m_strHover : m_strNormal);
+        index = 0;
+        break;
+    case kOneFile:
+        picture = GetBitmap(m_strNormal);
+        break;
+    case kThemeStrip:
+        picture = m_bitmap.GetImage();
+        break;
+    default:
+        break;
+    }
+    if (picture.isNull())
+        return false;
+    const int width = picture.width() / imagesPerPicture(m_nImageKind);
+    BitBlt(painter, 0, 0, width, picture.height(), picture, width * index, 0, SRCCOPY);
+    if (!isEnabled()) {
+        FillSolidRect(painter, 0, 0, width, picture.height(), kNButtonDisabledGrey);
+        BitBlt(painter, 0, 0, width, picture.height(), picture, width * index, 0, SRCAND);
+    }
+    return true;
+}
+
 void CNButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_bitmap.GetSafeHandle()) {
-        const int cell = m_bPressed ? 2 : m_bHover ? 1 : 0;
-        m_bitmap.Draw(&painter, cell, QPoint(0, 0), 0, 0, kNButtonImageCells);
+    // A picture that cannot be found leaves the flat face, so the button stays usable.
+    if (m_bImageMode && DrawImg(&painter))
         return;
-    }
     drawFlat(&painter);
 }
 
 void CNButton::drawFlat(QPainter* painter)
 {
     const CRect client(rect());
-    COLORREF face = m_crBack;
+    COLORREF face = m_bHover && !m_bPressed ? m_crHover : m_crBack;
     if (m_bSystemFace)
         face = GetSysColor(COLOR_BTNFACE);
     FillSolidRect(painter, client, face);
@@ -109,12 +182,18 @@ void CNButton::mousePressEvent(QMouseEvent* event)
 
 void CNButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    const bool over = rect().contains(event->position().toPoint());
+    if (event->button() == Qt::RightButton) {
+        if (over && m_hNotify)
+            PostMessage(m_hNotify, kNButtonRightUp, m_nID, 0);
+        return;
+    }
     if (event->button() != Qt::LeftButton || !m_bPressed) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
     m_bPressed = false;
-    const bool over = rect().contains(event->position().toPoint());
+    // The release's own position counts as the last move: one outside reports nothing.
     setHover(over);
     update();
     if (over && m_hNotify)

@@ -1,5 +1,6 @@
 #include "ScreenShell/ScreenShellApp.h"
 
+#include "ScreenShell/CrashReport.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ShellLog.h"
@@ -132,6 +133,8 @@ BOOL CScreenShellApp::InitInstance()
     m_strRegistryKey = m_strWndClass;
     LoadThemeList();
     ApplyStartTheme();
+    // Crash report: faults from here on are reported; the values follow the login.
+    InstallCrashReport(QStringLiteral("ScreenShell"), CMemoryImpl::GetTempDir(), CMemoryImpl::GetMainDir());
 
     // Screens are documents that only the main frame creates; the command line asks for
     // none, so nothing else is made here.
@@ -140,6 +143,8 @@ BOOL CScreenShellApp::InitInstance()
         m_pMainWnd.reset();
         return FALSE;
     }
+    // Crash report: the login's values.
+    SetCrashReportValuesFromLogin();
     m_pMainWnd->show();
     m_pMainWnd->update();
     return TRUE;

@@ -1,6 +1,8 @@
 // The side toolbar's layout, painting, mouse and buttons.
 #include "ScreenShell/SideToolbar.h"
 
+#include "ThemeColorOr.h"
+
 #include "DataKeeper/MenuStore.h"
 #include "Memory/MemoryImpl.h"
 #include "ResourceStore/MenuXP.h"
@@ -83,9 +85,7 @@ COLORREF CSideToolbar::GetColor(int role) const
 {
     if (role < 0 || role >= 3)
         return 0;
-    if (m_colors[role].GetLogicalName().contains(QLatin1String("Empty")))
-        return kSideToolbarDefaults[role];
-    return m_colors[role].GetColor();
+    return ThemeColorOr(m_colors[role], kSideToolbarDefaults[role]);
 }
 
 // ---- layout

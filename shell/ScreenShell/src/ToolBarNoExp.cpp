@@ -79,8 +79,12 @@ void CXTPToolBarNoExp::OnExpandButton()
     delete m_pPopup;
     m_pPopup = new QMenu(this);
     m_pPopup->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : HiddenActions())
-        m_pPopup->addAction(action);
+    // A control that is a widget (a hosted form, a combo) lives in one place only: the
+    // popup lists the commands.
+    for (QAction* action : HiddenActions()) {
+        if (!qobject_cast<QWidgetAction*>(action))
+            m_pPopup->addAction(action);
+    }
     connect(m_pPopup, &QMenu::aboutToHide, this, [this] { update(); });
     QToolButton* expand = GetExpandButton();
     const QPoint below = expand ? expand->mapToGlobal(QPoint(0, expand->height())) : mapToGlobal(rect().bottomLeft());

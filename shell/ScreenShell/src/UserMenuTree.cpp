@@ -17,7 +17,7 @@ constexpr int kTemplateImage = 1;
 constexpr int kFileImage = 2;
 const QString kFileLinePrefix = QStringLiteral("FILE|");
 
-int levelOf(const QString& line)
+int templateLevel(const QString& line)
 {
     int tabs = 0;
     while (tabs < line.size() && line.at(tabs) == QLatin1Char('\t'))
@@ -25,7 +25,7 @@ int levelOf(const QString& line)
     return tabs;
 }
 
-bool isSkipped(const QString& text)
+bool isSkippedLine(const QString& text)
 {
     return text.trimmed().isEmpty() || text.startsWith(QStringLiteral("//"));
 }
@@ -62,9 +62,9 @@ void CUserMenuTree::addLines(const QStringList& lines, int& index, QTreeWidgetIt
     QTreeWidgetItem* last = nullptr;
     while (index < lines.size()) {
         const QString& line = lines.at(index);
-        const int lineLevel = levelOf(line);
+        const int lineLevel = templateLevel(line);
         const QString text = line.mid(lineLevel);
-        if (isSkipped(text)) {
+        if (isSkippedLine(text)) {
             ++index;
             continue;
         }

@@ -1,6 +1,7 @@
 #include "ScreenShell/WorldTime.h"
 
 #include "ScreenShell/ShellGlobals.h"
+#include "ThemeColorOr.h"
 
 #include "RuntimeInterfaces/IApplication.h"
 #include "platform/GdiRect.h"
@@ -147,9 +148,7 @@ COLORREF CWorldTime::GetColor(int role) const
 {
     if (role < 0 || role >= 9)
         return 0;
-    if (m_colors[role].GetLogicalName().contains(QLatin1String("Empty")))
-        return kWorldTimeDefaults[role];
-    return m_colors[role].GetColor();
+    return ThemeColorOr(m_colors[role], kWorldTimeDefaults[role]);
 }
 
 QString CWorldTime::GetCityTime(const CButtonTime& row) const

@@ -221,7 +221,8 @@ QStringList ScreenTestApp::HistoryRows() const
 {
     QStringList rows;
     for (const Statement& statement : statements) {
-        if (!statement.sql.startsWith(QStringLiteral("INSERT")))
+        if (!statement.sql.startsWith(QStringLiteral("INSERT"))
+            || !statement.sql.contains(QStringLiteral("HistoryMenuScreen")))
             continue;
         QStringList row;
         for (const QVariant& value : statement.values)

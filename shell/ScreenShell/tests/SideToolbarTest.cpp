@@ -139,6 +139,7 @@ protected:
     void TearDown() override
     {
         bar.reset();
+        CMemoryImpl::m_fdpi = 1.0;
         CLog::SetLogFile(m_previousLog, FALSE);
         CLog::SetLoggingLevel(m_previousLevel);
         ShellTest::TearDown();
@@ -226,6 +227,20 @@ TEST_F(SideToolbarTest, MoreAndSystemButtonsFollowTheLastPlacedItem)
     QCoreApplication::processEvents();
     EXPECT_FALSE(User(4)->rect.IsRectEmpty());
     EXPECT_EQ(bar->IsMoreNeeded(), 0);
+}
+
+TEST_F(SideToolbarTest, ScaledStepsAreTruncatedOneByOne)
+{
+    // At 1.5 the pitch is 88.5: each step is truncated, so the third item starts at 176,
+    // not 177; three system items reserve 5 × 88.5 + 12 = 454 pixels.
+    CMemoryImpl::m_fdpi = 1.5;
+    WriteUser(ToolbarXml({"Q", "Q", "Q", "Q"}, 3));
+    Make(700);
+    QList<int> tops;
+    for (const _tag_Toolbar_cfg* item : bar->GetUserItems())
+        tops.append(item->rect.IsRectEmpty() ? -1 : int(item->rect.top));
+    EXPECT_EQ(tops, (QList<int>{0, 88, 176, -1}));
+    EXPECT_EQ(bar->GetMoreButton().rect, CRect(0, 264, kWidth, 352));
 }
 
 TEST_F(SideToolbarTest, PaintsEachButtonInTheImageOfItsState)

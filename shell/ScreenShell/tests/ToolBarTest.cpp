@@ -4,6 +4,7 @@
 
 #include "ScreenShell/ToolBarNoExp.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -83,6 +84,14 @@ TEST_F(ToolBarNoExp, OverflowListsOnlyTheControlsThatDoNotFit)
     QPointer<QMenu> first = popup;
     bar->OnExpandButton();
     EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(bar->GetPopup()->actions().size(), listed.size());
+
+    // A widget control that does not fit is hidden but not listed: it has one place only.
+    QAction* edit = bar->addWidget(new QLineEdit);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(bar->HiddenActions().contains(edit));
+    bar->OnExpandButton();
+    EXPECT_FALSE(bar->GetPopup()->actions().contains(edit));
     EXPECT_EQ(bar->GetPopup()->actions().size(), listed.size());
 }
 

@@ -2,6 +2,10 @@
 
 #include "ShellTestSupport.h"
 
+#include "ExternalTool.h"
+#include "SqliteApplication.h"
+#include "RuntimeInterfaces/MainWindowMessages.h"
+
 #include "Memory/MemoryImpl.h"
 #include "ResourceStore/ResourceFactory.h"
 #include "platform/GdiColor.h"
@@ -44,6 +48,29 @@ private:
     CMessageWindow m_window;
 };
 
+// Stands for the main frame as the top menu's search asks it: the screen codes it was asked
+// to open (WM_USER+1, the text copied while the message lasts), and "search" for each
+// request of the search form (WM_USER+14).
+class ScreenRequests {
+public:
+    ScreenRequests()
+        : m_window([this](UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+            if (message == WM_SHELL_OPEN_SCREEN)
+                requests.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(wParam)));
+            else if (message == WM_SHELL_OPEN_SEARCH)
+                requests.append(QStringLiteral("search"));
+            return 0;
+        })
+    {
+    }
+    HWND hwnd() const { return m_window.GetSafeHwnd(); }
+
+    QStringList requests;
+
+private:
+    CMessageWindow m_window;
+};
+
 // The theme colours, bitmaps and sizes that the menu bar and the band draw with.
 namespace topmenu {
 
@@ -57,6 +84,11 @@ const COLORREF kBandBack = RGB(30, 30, 30);       // 242
 // Chevron cells (bitmap 126, 12 x 10 each) and band pictures (bitmap 10, 38 x 34 each).
 const COLORREF kChevronCell[3] = {RGB(10, 200, 10), RGB(20, 200, 20), RGB(30, 200, 30)};
 const COLORREF kBandCell[3] = {RGB(100, 0, 0), RGB(0, 100, 0), RGB(0, 0, 100)};
+// The bar's separator (bitmap 45) and the search button's strip of four (bitmap 44).
+const COLORREF kSeparator = RGB(90, 60, 30);
+const COLORREF kSearchCell[4] = {RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200), RGB(9, 9, 9)};
+const COLORREF kThemeMenuColor = RGB(12, 34, 56); // 45
+constexpr int kSeparatorWidth = 2;
 constexpr int kChevronWidth = 12;
 constexpr int kMoreWidth = 14;
 
@@ -97,7 +129,9 @@ protected:
         };
         if (!strip(QStringLiteral("chevron.bmp"), kChevronWidth, 10, 3, [](int c) { return kChevronCell[c]; })
             || !strip(QStringLiteral("band.bmp"), 38, 34, 30, [](int c) { return kBandCell[c / 10]; })
-            || !strip(QStringLiteral("more.bmp"), kMoreWidth, 20, 3, [](int c) { return kChevronCell[c]; }))
+            || !strip(QStringLiteral("more.bmp"), kMoreWidth, 20, 3, [](int c) { return kChevronCell[c]; })
+            || !strip(QStringLiteral("separator.bmp"), kSeparatorWidth, 30, 1, [](int) { return kSeparator; })
+            || !strip(QStringLiteral("search.bmp"), 42, 36, 4, [](int c) { return kSearchCell[c]; }))
             return false;
         QString xml = QStringLiteral("<Theme>\n");
         const auto color = [&](int id, COLORREF value) {
@@ -112,9 +146,12 @@ protected:
         color(233, kBarOpen);
         color(235, popupBack);
         color(242, kBandBack);
+        color(45, kThemeMenuColor);
         xml += QStringLiteral("<Bitmap id=\"126\" file=\"chevron.bmp\"/>\n"
                               "<Bitmap id=\"10\" file=\"band.bmp\"/>\n"
-                              "<Bitmap id=\"129\" file=\"more.bmp\"/>\n</Theme>\n");
+                              "<Bitmap id=\"129\" file=\"more.bmp\"/>\n"
+                              "<Bitmap id=\"45\" file=\"separator.bmp\"/>\n"
+                              "<Bitmap id=\"44\" file=\"search.bmp\"/>\n</Theme>\n");
         QFile file(themeDir.filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write(xml.toUtf8()) > 0;
     }

@@ -39,6 +39,8 @@ public:
     // Rebuilds the captions and popups from the menu (its top-level entries are the
     // captions); a null menu leaves the bar empty.
     void LoadFromMenu(QMenu* source);
+    // Checks or unchecks the command's entry in every popup that has it.
+    void CheckCommand(UINT id, bool checked);
     void ApplyTheme();
     // Forgets the hot, open and pending items, e.g. after a command was chosen.
     void ResetTracking();

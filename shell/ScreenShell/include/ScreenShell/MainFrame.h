@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -463,8 +464,6 @@ private:
     void DestroyConditionWatchWindow();
     int PendingConditionOrderState();
     void MinimizeWorldTimePopup();
-    void ZoneClockCommand(const QString& verb, const QString& argument);
-    BOOL IsZoneClockRunning();
 
     std::unique_ptr<CSharedMemory> m_pDataLoad[2]; // the data-load counters "Socket1.shm", "Socket2.shm"
     FramePositionRecord m_framePosition;
@@ -719,6 +718,72 @@ private:
     CXTPDockingPane* m_pMenuTreePane = nullptr;
     CUserMenuTree* m_pUserMenuTree = nullptr;
     CMainMenuTree* m_pMenuTree = nullptr;
+
+    // ---- themes and world time
+public:
+    // Switches the terminal to theme n (1 the first) of the application's theme lists:
+    // resources, caption, bars, top menu, forms and screens. Nothing happens when n is
+    // the current theme and force is 0; a number beyond the table stores ThemeIdx "1"
+    // and switches nothing.
+    void ChangeTheme(int n, int force);
+    int GetThemeNo() const { return m_nThemeNo; }
+    // The resource file of theme n: the data folder's "I18N/vi/<name>.xml" for the four
+    // built-in themes, the user's own folder for the user's themes; empty outside the table.
+    static QString ThemeResourceFile(int n);
+
+    // The world cities of Memory "WorldTime" (CITY<i>, GMT<i> "h:mm").
+    void CountCities();
+    int GetCityCount() const { return m_nCityCount; }
+    // The name of city i, empty outside [0, count).
+    QString CityName(int index) const;
+    // The offset of city i from UTC in seconds; -1 outside [0, count) or when not given.
+    // The minutes keep their own sign: "-3:30" is -3 h + 30 min.
+    int GmtOffsetSeconds(int index) const;
+    // The first city whose name contains the normalized name, or -1.
+    int FindCityIndex(const QString& name) const;
+    // Without "*" and outer blanks, in upper case.
+    static QString NormalizeCityName(const QString& name);
+    // 0 while the caption shows a clock, -1 when it shows none.
+    int ActiveClockSlot() const { return m_nClockShown > 0 ? 0 : -1; }
+    // The caption clock's time "hh:mm:ss" of a slot: the server-corrected UTC plus the
+    // city's offset (and an hour in daylight-saving time), 12-hour when so set.
+    QString GetClockText(int slot) const;
+    // The same for a given UTC time.
+    static QString ClockTextAt(const QDateTime& utc, int offsetSeconds, bool daylightSaving, bool twelveHour);
+    // The popup of the cities below the caption's clock (caption command 201).
+    void ShowWorldTimePopup(int show);
+    // The caption clock shows city i (caption command 73).
+    void SelectCity(int index);
+    // The popup once it was shown, else null.
+    CWorldTime* GetWorldTimePopup() const { return m_pWorldTime; }
+    // Starts ZoneClock in place of the program; tests see the program and its arguments.
+    using ZoneClockStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    static void SetZoneClockStarter(ZoneClockStarter starter);
+    // The ZoneClock program beside this one.
+    static QString ZoneClockProgram();
+    void ZoneClockCommand(const QString& verb, const QString& argument);
+    BOOL IsZoneClockRunning();
+
+private:
+    friend class ThemeTestAccess;
+    // Step of the theme switch: the bars take the theme.
+    void ThemeBars();
+    // Step of the theme switch: every screen's view takes it, topmost first.
+    void ThemeScreenViews();
+    // Caption command 73: lParam 1000 the stand-alone clock, else a city.
+    void OnWorldTimeChoice(LPARAM lParam);
+    // The rectangle (screen coordinates) of the caption's clock item.
+    QRect CaptionClockRect() const;
+    // Applies the update handler of the theme commands to a menu's entries.
+    void UpdateThemeEntries(QMenu* menu);
+
+    int m_nCityCount = 0;
+    int m_bTwelveHour = 0;
+    int m_bClockOn = 0;
+    int m_nClockOffset = 0;     // seconds of the shown city
+    // Theme / Name1-Name4, read at the first update of each command.
+    QString m_strThemeNames[4];
+    bool m_bThemeNameRead[4] = {false, false, false, false};
 
     // ---- side toolbar
 public:

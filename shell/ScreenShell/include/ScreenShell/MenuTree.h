@@ -2,9 +2,9 @@
 
 #include "platform/Window.h"
 
-#include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -44,9 +44,9 @@ private:
 
     HWND m_hNotify = 0;
     QList<QIcon> m_images;
-    // The posted texts stay alive until the main window reads them: one per entry, kept
-    // as long as the tree.
-    QHash<const IMenuItemData*, QString> m_postedScreens;
+    // The posted texts stay alive until the main window reads them: one per screen
+    // number, kept as long as the tree.
+    QSet<QString> m_postedScreens;
 };
 
 // The user tree of the frame's user-menu pane: the user's favourites (filled by the frame)

@@ -29,7 +29,8 @@ public:
     QToolButton* GetExpandButton() const;
     // The controls that are shown but do not fit the bar.
     QList<QAction*> HiddenActions() const;
-    // Opens the overflow popup below the button (an earlier popup goes first).
+    // Opens the overflow popup of the hidden commands below the button (an earlier popup
+    // goes first); hidden widget controls cannot be listed and wait for room.
     void OnExpandButton();
     // The open overflow popup, or null.
     QMenu* GetPopup() const { return m_pPopup; }
