@@ -79,7 +79,7 @@ void CComboBoxMsg::AddMessage(const QString& line, char kind, bool shown)
     if (count() > kMaxLines)
         removeItem(kMaxLines);
     setCurrentIndex(0);
-    SetKind(kind);
+    SetKindColor(kind);
     if (shown)
         show();
     update();
@@ -102,22 +102,23 @@ void CComboBoxMsg::RefreshTheme()
     update();
 }
 
-void CComboBoxMsg::SetKind(char kind)
+int CComboBoxMsg::KindColorId(char kind)
 {
-    switch (kind) {
-    case 'N':
-        m_clrText.FromID(56);
-        break;
-    case 'O':
-        m_clrText.FromID(53);
-        break;
-    case 'X':
-        m_clrText.FromID(99);
-        break;
-    default:
-        m_clrText.FromID(409);
-        break;
+    struct KindColor {
+        char kind;
+        int colorId;
+    };
+    static constexpr KindColor kKindColors[] = {{'G', 409}, {'U', 409}, {'N', 56}, {'O', 53}, {'X', 99}};
+    for (const KindColor& entry : kKindColors) {
+        if (entry.kind == kind)
+            return entry.colorId;
     }
+    return 409;
+}
+
+void CComboBoxMsg::SetKindColor(char kind)
+{
+    m_clrText.FromID(KindColorId(kind));
     update();
 }
 

@@ -26,16 +26,16 @@ TEST(ComboBoxMsg, KindsPickTheTextColour)
     CComboBoxMsg combo;
     EXPECT_EQ(combo.TextColor().GetID(), 16);
     EXPECT_EQ(combo.BackColor().GetID(), 32);
-    combo.SetKind('X');
-    EXPECT_EQ(combo.TextColor().GetID(), 99);
-    combo.SetKind('N');
-    EXPECT_EQ(combo.TextColor().GetID(), 56);
-    combo.SetKind('O');
-    EXPECT_EQ(combo.TextColor().GetID(), 53);
-    combo.SetKind(0);
-    EXPECT_EQ(combo.TextColor().GetID(), 409);
+    const struct {
+        char kind;
+        int colorId;
+    } cases[] = {{'X', 99}, {'G', 409}, {'N', 56}, {'U', 409}, {'O', 53}, {'g', 409}, {0, 409}};
+    for (const auto& c : cases) {
+        combo.SetKindColor(c.kind);
+        EXPECT_EQ(combo.TextColor().GetID(), c.colorId) << "kind " << int(c.kind);
+    }
     // A theme change takes the notice colour whatever the last kind was.
-    combo.SetKind('N');
+    combo.SetKindColor('N');
     combo.RefreshTheme();
     EXPECT_EQ(combo.TextColor().GetID(), 409);
     EXPECT_EQ(combo.BackColor().GetID(), 32);

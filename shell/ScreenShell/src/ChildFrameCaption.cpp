@@ -16,8 +16,10 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "RuntimeInterfaces/MainWindowMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
+#include "platform/WindowPos.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -230,9 +232,36 @@ void CChildFrame::SetMoveTogether(bool on)
     m_Theme.SetGroupMove(on ? 1 : 0, m_rcLastWindow);
 }
 
+bool CChildFrame::SnapWhileDragged()
+{
+    static bool s_bSnapping = false;
+    if (s_bSnapping || !m_bCaptionDrag || !m_pMainFrame
+        || CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"),
+                                   QStringLiteral("Magnetic"))
+               != u"1")
+        return false;
+    WINDOWPOS position;
+    position.hwnd = GetSafeHwnd();
+    position.x = x();
+    position.y = y();
+    position.cx = width();
+    position.cy = height();
+    position.flags = SWP_NOOWNERZORDER;
+    SendMessage(m_pMainFrame->GetSafeHwnd(), WM_SHELL_SNAP_WINDOW, 0, LPARAM(&position));
+    if (position.x == x() && position.y == y())
+        return false;
+    s_bSnapping = true;
+    move(position.x, position.y);
+    s_bSnapping = false;
+    return true;
+}
+
 void CChildFrame::moveEvent(QMoveEvent* event)
 {
     CShellChildFrame::moveEvent(event);
+    // The snapped move has done the rest.
+    if (SnapWhileDragged())
+        return;
     NoteNormalGeometry();
     MoveCollectedFrames();
     KeepTopMostAbove();

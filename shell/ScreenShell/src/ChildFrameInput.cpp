@@ -192,6 +192,7 @@ void CChildFrame::mouseMoveEvent(QMouseEvent* event)
 
 void CChildFrame::mousePressEvent(QMouseEvent* event)
 {
+    m_bCaptionDrag = event->button() == Qt::LeftButton && HitTest(event->position().toPoint()) == HTCAPTION ? 1 : 0;
     if (IsBorderBlocked(HitTest(event->position().toPoint()))) {
         m_bBorderBlocked = 1;
         setCursor(Qt::ForbiddenCursor);
@@ -199,6 +200,13 @@ void CChildFrame::mousePressEvent(QMouseEvent* event)
         return;
     }
     CShellChildFrame::mousePressEvent(event);
+}
+
+void CChildFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_bCaptionDrag = 0;
+    CShellChildFrame::mouseReleaseEvent(event);
 }
 
 void CChildFrame::mouseDoubleClickEvent(QMouseEvent* event)

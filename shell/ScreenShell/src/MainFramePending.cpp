@@ -1,6 +1,5 @@
-// Entry points of the main frame whose work comes with later parts of the shell (notices
-// and popups, main commands, menus and bars, themes, virtual screens, world time, the
-// condition watch). Each is wired into the message map already and answers what its
+// Entry points of the main frame whose work comes with later parts of the shell (the
+// layout entries, the ticker bar, the condition watch). Each is wired into the message map already and answers what its
 // message promises its senders, so that callers can rely on the answer now; the work
 // itself is still to be done.
 #include "ScreenShell/MainFrame.h"
@@ -11,39 +10,8 @@
 
 #include <QMdiArea>
 
-// ---- window messages
-
-LRESULT CMainFrame::OnReloadUserMenu(WPARAM, LPARAM)
-{
-    // No user-menu tree yet.
-    return 0;
-}
-
-LRESULT CMainFrame::OnDockingPaneNotify(WPARAM, LPARAM)
-{
-    // No docking panes yet: not handled.
-    return 0;
-}
-
-LRESULT CMainFrame::OnSnapWindow(WPARAM, LPARAM)
-{
-    // No snapping yet: the position stays as the screen asked.
-    return 1;
-}
-
-LRESULT CMainFrame::OnReloadBar(WPARAM wParam, LPARAM)
-{
-    // No ticker or quick bar yet.
-    // Side toolbar: wParam 1 reads its buttons again.
-    if (wParam == 1)
-        ReloadSideToolbar();
-    return 0;
-}
-
 // ---- commands and their updates
 
-void CMainFrame::OnShowMenuTreePane() {}
-void CMainFrame::OnShowUserMenuPane() {}
 void CMainFrame::OnSaveLayout() {}
 void CMainFrame::OnLoadLayout() {}
 

@@ -4,6 +4,7 @@
 #include "ScreenShell/ScreenShellView.h"
 
 #include "RuntimeInterfaces/ScreenHostMessages.h"
+#include "ScreenShell/ActiveWindowTab.h"
 #include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ScreenShellDoc.h"
@@ -31,7 +32,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QTabBar>
 
 namespace {
 
@@ -39,7 +39,6 @@ namespace {
 constexpr UINT kWmSetPicturePrint = WM_USER + 273;
 constexpr int kTabHeight = 28;
 constexpr int kTabStripHeight = 29;
-constexpr int kTabStripColor = 31;
 
 template <typename... Args>
 void ViewLog(int line, int level, const char* format, const Args&... args)
@@ -142,16 +141,8 @@ void CScreenShellView::BuildTabList()
 
 void CScreenShellView::CreateTabStrip()
 {
-    m_pTabStrip = new QTabBar(this);
+    m_pTabStrip = new CActiveWindowTab(this);
     m_pTabStrip->setFont(m_Font);
-    m_pTabStrip->setExpanding(false);
-    m_pTabStrip->setDrawBase(false);
-    CColorRes back;
-    back.FromID(kTabStripColor);
-    QPalette palette = m_pTabStrip->palette();
-    palette.setColor(QPalette::Window, back.GetQColor());
-    m_pTabStrip->setPalette(palette);
-    m_pTabStrip->setAutoFillBackground(true);
     {
         const QSignalBlocker quiet(m_pTabStrip);
         for (IMenuItemData* item : std::as_const(m_arrTabList))
@@ -160,6 +151,12 @@ void CScreenShellView::CreateTabStrip()
     m_pTabStrip->setGeometry(0, -1, width(), kTabStripHeight);
     m_pTabStrip->show();
     connect(m_pTabStrip, &QTabBar::currentChanged, this, [this](int index) { OnTabSelChange(index); });
+}
+
+void CScreenShellView::UpdateTabPainter()
+{
+    if (m_pTabStrip)
+        m_pTabStrip->SetPainter(m_pForm ? m_pForm->GetSkinPainter() : nullptr);
 }
 
 int CScreenShellView::TabHeight() const
@@ -224,6 +221,7 @@ void CScreenShellView::OnInitialUpdate()
             formWindow->show();
         }
     }
+    UpdateTabPainter();
     if (m_pForm) {
         m_pForm->SetMenuItem(document->m_pMenuItem);
         m_pForm->SetKeepValue(CXmlNode());
@@ -234,6 +232,7 @@ void CScreenShellView::OnInitialUpdate()
 void CScreenShellView::SetFormCtrl(IFormCtrl* form)
 {
     m_pForm = form;
+    UpdateTabPainter();
     if (form)
         FitFrameToForm();
 }
@@ -250,6 +249,7 @@ void CScreenShellView::AttachSizedForm(IFormCtrl* form)
         h += int(29 * dpiScale());
     resize(design.Width(), h);
     m_pForm = form;
+    UpdateTabPainter();
     OnSize(width(), height());
 }
 
@@ -322,6 +322,7 @@ void CScreenShellView::OnTabSelChange(int index)
         form->SetIsTabScreen(1);
     }
     m_pForm = form;
+    UpdateTabPainter();
     if (frame) {
         frame->SetFormReloading(0);
         frame->SetFormCtrlCached(form);
@@ -462,6 +463,8 @@ void CScreenShellView::ReloadComboTheme()
 {
     if (m_pMsgCombo)
         m_pMsgCombo->RefreshTheme();
+    if (m_pTabStrip)
+        m_pTabStrip->RefreshTheme();
 }
 
 // ---- background and focus

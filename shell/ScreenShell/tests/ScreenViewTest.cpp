@@ -6,11 +6,11 @@
 
 #include "FormDialogs/ComboBoxMsg.h"
 #include "RuntimeInterfaces/ScreenHostMessages.h"
+#include "ScreenShell/ActiveWindowTab.h"
 #include "platform/WinMessages.h"
 
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <thread>

@@ -27,9 +27,11 @@ public:
     // Puts a line on top (the oldest beyond kMaxLines goes), selects it and shows it in
     // the colour of its kind. A shown combo is hidden while it changes.
     void AddMessage(const QString& line, char kind, bool shown);
-    // The colour of the newest message: 'N' normal, 'O' success, 'X' error, anything
-    // else a notice.
-    void SetKind(char kind);
+    // The colour of the newest message by its kind letter: 'N' normal (56), 'O' success
+    // (53), 'X' error (99); 'G', 'U' and any other letter the notice colour (409).
+    void SetKindColor(char kind);
+    // The theme colour of a kind letter.
+    static int KindColorId(char kind);
     // After a theme change: the theme's font 0 at the display scale, background colour 32,
     // text colour 409, repainted.
     void RefreshTheme();

@@ -147,8 +147,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // While the user drags the caption with "Magnetic" on, the main frame may move the
+    // new place so that the screen clings to its neighbours; true when it did.
+    bool SnapWhileDragged();
     // Makes the frame a participant of the input's pre-translation chain.
     void JoinPreTranslateChain();
     void ShowWindowCommand(int command);
@@ -179,6 +183,7 @@ private:
     int m_bFitted = 0;
     QRect m_rcBeforeFit;
     int m_bBorderBlocked = 0;
+    int m_bCaptionDrag = 0; // the left button went down on the caption
     int m_bFormReloading = 0;
     int m_nDisableZoom = 0;
     int m_nDisableStandalone = 0;

@@ -44,6 +44,9 @@ class CSideToolbar;
 class CTickerBar;
 class CTMenu;
 class CWorkspaceTabs;
+class CMainMenuTree;
+class CUserMenuTree;
+class CXTPDockingPane;
 class CWorldTime;
 
 // The main window of the terminal: hosts every screen in its MDI area, owns the bars, and
@@ -688,6 +691,32 @@ public:
 private:
     friend class WindowServicesAccess;
     DesktopBackground m_desktopBackground;
+
+    // ---- panes: snapping screens, bar reloads and the two menu-tree panes
+public:
+    // The docking panes: 4000 holds the user-menu tree, 4001 the menu tree.
+    static constexpr int kUserMenuPaneId = 4000;
+    static constexpr int kMenuTreePaneId = 4001;
+    // The docking pane of an id, made (hidden, on the left) on first use; null for an
+    // unknown id.
+    CXTPDockingPane* GetDockingPane(int id);
+    // Shows a pane; its tree is made and filled when it is first shown.
+    void ShowDockingPane(int id);
+    CUserMenuTree* GetUserMenuTree() const { return m_pUserMenuTree; }
+    CMainMenuTree* GetMenuTree() const { return m_pMenuTree; }
+
+private:
+    friend class PanesTestAccess;
+    // The trees of the panes as children of the frame, filled from the catalogues.
+    void CreateUserMenuTree();
+    void CreateMenuTree();
+    // The user's menu into the user-menu tree.
+    void FillUserMenuTree();
+
+    CXTPDockingPane* m_pUserMenuPane = nullptr;
+    CXTPDockingPane* m_pMenuTreePane = nullptr;
+    CUserMenuTree* m_pUserMenuTree = nullptr;
+    CMainMenuTree* m_pMenuTree = nullptr;
 
     // ---- themes and world time
 public:

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CActiveWindowTab;
 class CChildFrame;
 class CComboBoxMsg;
 class CPrintInfo;
@@ -21,7 +22,6 @@ class IFormCtrl;
 class IMenuItemData;
 class QPainter;
 class QPrinter;
-class QTabBar;
 
 // The view of one screen: it opens the document's form file into a form, places the form
 // window inside itself with an optional tab strip above (screens of one tab list share
@@ -70,10 +70,10 @@ public:
     int GetCollectionNo() const { return m_nCollectNo; }
 
     // ---- tab strip and status line
-    QTabBar* GetTabStrip() const { return m_pTabStrip; }
+    CActiveWindowTab* GetTabStrip() const { return m_pTabStrip; }
     const QList<IMenuItemData*>& GetTabList() const { return m_arrTabList; }
     CComboBoxMsg* GetMsgCombo() const { return m_pMsgCombo; }
-    // After a theme change: the message combo takes the new theme.
+    // After a theme change: the message combo and the tab strip take the new theme.
     void ReloadComboTheme();
     // The tab strip's selection changed: the window switches to that screen.
     void OnTabSelChange(int index);
@@ -111,6 +111,8 @@ private:
     QWidget* FormWindow() const;
     void BuildTabList();
     void CreateTabStrip();
+    // The tab strip draws with the skin painter of the form shown.
+    void UpdateTabPainter();
     void OnSize(int cx, int cy);
     // Where the form window goes for a view of that size.
     QRect FormRectFor(int cx, int cy) const;
@@ -136,7 +138,7 @@ private:
     // ---- fields
     IFormCtrl* m_pForm = nullptr;
     QPointer<QWidget> m_pSavedFocus;
-    QTabBar* m_pTabStrip = nullptr;
+    CActiveWindowTab* m_pTabStrip = nullptr;
     QList<IMenuItemData*> m_arrTabList;
     CComboBoxMsg* m_pMsgCombo = nullptr;
     CFontRes m_Font;
