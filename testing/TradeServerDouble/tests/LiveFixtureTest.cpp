@@ -159,4 +159,27 @@ TEST(LiveFixture, SampleFixturesLoad)
     QString error;
     ASSERT_TRUE(sample.Load(RootFile(QStringLiteral("sample/fixtures.txt")), &error)) << error.toStdString();
     ASSERT_TRUE(sample.Load(RootFile(QStringLiteral("testing/TradeServerDouble/fixtures")), &error)) << error.toStdString();
+
+    // The market records have the sizes the hub decodes, with the code first and a price
+    // that walks; the order's answer is followed by its notice on the request socket.
+    const struct {
+        const char* name;
+        int realType;
+        qsizetype size;
+    } records[] = {{"trade", 17, 160}, {"quote10", 18, 404}};
+    for (const auto& r : records) {
+        const FixturePush& push = sample.pushes.at(QLatin1String(r.name));
+        EXPECT_EQ(push.perKeyType, r.realType) << r.name;
+        EXPECT_EQ(push.frame.body.size(), r.size) << r.name;
+        EXPECT_EQ(push.keyOffset, 0) << r.name;
+        EXPECT_EQ(push.keyWidth, 12) << r.name;
+        EXPECT_FALSE(push.walks.isEmpty()) << r.name;
+        EXPECT_GT(push.everyMs, 0) << r.name;
+    }
+    EXPECT_EQ(sample.pushes.at(QStringLiteral("trade")).frame.body.mid(73, 4), QByteArray::fromHex("00011558"));
+    EXPECT_EQ(sample.trs.at(QStringLiteral("100201")).pushesAfter, QStringList{QStringLiteral("order-notice")});
+    const FixturePush& notice = sample.pushes.at(QStringLiteral("order-notice"));
+    EXPECT_EQ(notice.socket, QStringLiteral("request"));
+    EXPECT_EQ(notice.frame.body.mid(5, 1), QByteArray(1, char(112)));
+    EXPECT_EQ(notice.frame.body.mid(18, 1), QByteArray("A"));
 }
