@@ -1,5 +1,5 @@
 // The fixture lines of live pushes and the pushes' bodies, in this process.
-#include "DoubleProcess.h"
+#include "FrameClient.h"
 #include "Fixtures.h"
 #include "LivePushes.h"
 

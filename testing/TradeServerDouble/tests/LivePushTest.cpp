@@ -1,9 +1,12 @@
 // The running double against real sockets: registration frames logged and kept, one push
 // frame per registered key with its bytes in place, walking numbers and order notices.
 #include "DoubleProcess.h"
+#include "FrameClient.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace {
@@ -67,7 +70,12 @@ class LiveSession {
 public:
     bool Start(const QStringList& arguments = {})
     {
-        return m_double.Start(kLiveFixtures, arguments) && m_request.Connect(m_double.Port(QStringLiteral("request")))
+        QFile fixtures(m_folder.filePath(QStringLiteral("fixtures.txt")));
+        if (!fixtures.open(QIODevice::WriteOnly) || fixtures.write(kLiveFixtures) != kLiveFixtures.size())
+            return false;
+        fixtures.close();
+        return m_double.Start(QStringList{QStringLiteral("--fixtures"), fixtures.fileName()} + arguments)
+            && m_request.Connect(m_double.Port(QStringLiteral("request")))
             && m_realTime.Connect(m_double.Port(QStringLiteral("realtime")))
             && m_double.WaitForLine(QStringLiteral("CONNECTED request"))
             && m_double.WaitForLine(QStringLiteral("CONNECTED realtime"));
@@ -93,6 +101,7 @@ public:
         return prices;
     }
 
+    QTemporaryDir m_folder;
     DoubleProcess m_double;
     FrameClient m_request;
     FrameClient m_realTime;

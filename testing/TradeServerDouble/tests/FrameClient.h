@@ -3,33 +3,8 @@
 #include "WireProtocol/WirePacket.h"
 
 #include <QByteArray>
-#include <QMap>
-#include <QProcess>
 #include <QStringList>
 #include <QTcpSocket>
-#include <QTemporaryDir>
-
-#include <memory>
-#include <optional>
-
-// The double as a child process, started on a fixture text of the test's own.
-class DoubleProcess {
-public:
-    ~DoubleProcess();
-    bool Start(const QByteArray& fixtures, const QStringList& arguments = {});
-    quint16 Port(const QString& kind) const { return quint16(m_ports.value(kind)); }
-    void Command(const QString& line);
-    // The next output line that starts with the prefix (after the ones already taken).
-    std::optional<QString> WaitForLine(const QString& prefix, int timeoutMs = 10000);
-
-private:
-    QTemporaryDir m_folder;
-    std::unique_ptr<QProcess> m_process;
-    QStringList m_lines;
-    qsizetype m_taken = 0;
-    QByteArray m_partial;
-    QMap<QString, int> m_ports;
-};
 
 // A plain client connection to one of the double's ports.
 class FrameClient {
