@@ -230,76 +230,19 @@ void RawPeer::CloseConnection()
 
 // --- ServerDouble ---------------------------------------------------------------------------
 
-ServerDouble::~ServerDouble()
+ServerDouble::ServerDouble()
+    : DoubleProcess([] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ProcessSentMessages();
+        QThread::msleep(1);
+    })
 {
-    if (m_process && m_process->state() != QProcess::NotRunning) {
-        m_process->write("quit\n");
-        if (!m_process->waitForFinished(3000)) {
-            m_process->kill();
-            m_process->waitForFinished(3000);
-        }
-    }
 }
 
 bool ServerDouble::Start(const QStringList& arguments)
 {
-    m_process = std::make_unique<QProcess>();
-    m_process->setProgram(ProgramFile(QStringLiteral("TradeServerDouble")));
-    m_process->setArguments(QStringList{QStringLiteral("--fixtures"),
-                                        SourceFile(QStringLiteral("data/channel-fixtures.txt"))}
-                            + arguments);
-    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start();
-    if (!m_process->waitForStarted(10000))
-        return false;
-    const std::optional<QString> listening = WaitForLine(QStringLiteral("LISTENING"));
-    if (!listening)
-        return false;
-    for (const QString& word : listening->split(QLatin1Char(' ')).mid(1)) {
-        const QStringList pair = word.split(QLatin1Char('='));
-        if (pair.size() == 2)
-            m_ports.insert(pair[0], pair[1].toInt());
-    }
-    return m_ports.size() == 3;
-}
-
-int ServerDouble::Port(const QString& kind) const
-{
-    return m_ports.value(kind);
-}
-
-void ServerDouble::Command(const QString& line)
-{
-    m_process->write(line.toUtf8() + '\n');
-    m_process->waitForBytesWritten(1000);
-}
-
-void ServerDouble::ReadLines()
-{
-    m_partial += m_process->readAllStandardOutput();
-    qsizetype end;
-    while ((end = m_partial.indexOf('\n')) >= 0) {
-        m_lines << QString::fromUtf8(m_partial.left(end));
-        m_partial.remove(0, end + 1);
-    }
-}
-
-std::optional<QString> ServerDouble::WaitForLine(const QString& prefix, int timeoutMs)
-{
-    std::optional<QString> found;
-    WaitUntil(
-        [&] {
-            ReadLines();
-            for (; m_taken < m_lines.size(); ++m_taken) {
-                if (m_lines[m_taken].startsWith(prefix)) {
-                    found = m_lines[m_taken++];
-                    return true;
-                }
-            }
-            return false;
-        },
-        timeoutMs);
-    return found;
+    return DoubleProcess::Start(QStringList{QStringLiteral("--fixtures"), SourceFile(QStringLiteral("data/channel-fixtures.txt"))}
+                                + arguments);
 }
 
 // --- ChannelEnvironment ---------------------------------------------------------------------

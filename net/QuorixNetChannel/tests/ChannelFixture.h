@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DoubleProcess.h"
 #include "TestInstall.h"
 
 #include "WireProtocol/IChannelPlugIn.h"
@@ -82,24 +83,12 @@ private:
     int m_port = 0;
 };
 
-// The trading-server double as a child process.
-class ServerDouble {
+// The trading-server double as a child process, on the channel's fixtures (then those
+// the arguments add); its waits keep this process's messages moving.
+class ServerDouble : public DoubleProcess {
 public:
-    ~ServerDouble();
+    ServerDouble();
     bool Start(const QStringList& arguments = {});
-    int Port(const QString& kind) const;
-    void Command(const QString& line);
-    // Waits for an output line starting with the prefix (after the ones already taken).
-    std::optional<QString> WaitForLine(const QString& prefix, int timeoutMs = 10000);
-    QStringList Lines() const { return m_lines; }
-
-private:
-    void ReadLines();
-    std::unique_ptr<QProcess> m_process;
-    QStringList m_lines;
-    qsizetype m_taken = 0;
-    QByteArray m_partial;
-    QMap<QString, int> m_ports;
 };
 
 // An installation with the login settings, the server's public key and a private dump folder.

@@ -95,9 +95,26 @@ public:
             m_push->onConnect = true;
             return true;
         }
+        if (m_push && (word == QLatin1String("per-key") || word == QLatin1String("key-at") || word == QLatin1String("walk")))
+            return PushLine(word, rest.split(QLatin1Char(' '), Qt::SkipEmptyParts), error);
         if (!m_frame)
             return Fail(error, QStringLiteral("\"%1\" outside a reply or push").arg(word));
         return FrameLine(word, rest, error);
+    }
+
+    // The checks that need the whole block: what a push moves lies within its bytes.
+    bool Finish(QString* error)
+    {
+        if (!m_push)
+            return true;
+        const qsizetype size = m_push->frame.body.size();
+        bool fits = !m_push->keyOffset || *m_push->keyOffset + m_push->keyWidth <= size;
+        for (const FixtureWalk& walk : m_push->walks)
+            fits = fits && walk.offset + walk.width <= size;
+        if (fits)
+            return true;
+        m_line = m_blockLine;
+        return Fail(error, QStringLiteral("key-at or walk lies beyond the push's %1 bytes").arg(size));
     }
 
 private:
@@ -109,6 +126,9 @@ private:
 
     bool Block(const QString& line, QString* error)
     {
+        if (!Finish(error))
+            return false;
+        m_blockLine = m_line;
         if (!line.endsWith(QLatin1Char(']')))
             return Fail(error, QStringLiteral("a block line ends with ]"));
         const QStringList words = line.mid(1, line.size() - 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -131,6 +151,34 @@ private:
             return true;
         }
         return Fail(error, QStringLiteral("a block is [tr CODE] or [push NAME]"));
+    }
+
+    // The lines that shape a push's bytes as it goes out.
+    bool PushLine(const QString& word, const QStringList& parts, QString* error)
+    {
+        QList<int> values;
+        for (const QString& part : parts) {
+            int value = 0;
+            if (!number(part, &value))
+                return Fail(error, QStringLiteral("%1 takes numbers").arg(word));
+            values.append(value);
+        }
+        if (word == QLatin1String("per-key")) {
+            if (values.size() != 1 || values[0] < 0 || values[0] > 255)
+                return Fail(error, QStringLiteral("per-key takes a real type (0-255)"));
+            m_push->perKeyType = values[0];
+        } else if (word == QLatin1String("key-at")) {
+            if (values.size() != 2 || values[0] < 0 || values[1] < 1)
+                return Fail(error, QStringLiteral("key-at takes an offset and a width"));
+            m_push->keyOffset = values[0];
+            m_push->keyWidth = values[1];
+        } else {
+            const int width = values.size() == 3 ? values[2] : 4;
+            if (values.size() < 2 || values.size() > 3 || values[0] < 0 || values[1] < 1 || width < 1 || width > 8)
+                return Fail(error, QStringLiteral("walk takes an offset, a step above 0 and a width of 1-8"));
+            m_push->walks.append(FixtureWalk{values[0], values[1], width});
+        }
+        return true;
     }
 
     bool FrameLine(const QString& word, const QString& rest, QString* error)
@@ -170,6 +218,7 @@ private:
     Fixtures* m_fixtures;
     QString m_file;
     int m_line = 0;
+    int m_blockLine = 0;
     FixtureTr* m_tr = nullptr;
     FixturePush* m_push = nullptr;
     FixtureFrame* m_frame = nullptr;
@@ -199,6 +248,8 @@ bool Fixtures::Load(const QString& path, QString* error)
             if (!reader.Line(++number, QString::fromUtf8(file.readLine()), error))
                 return false;
         }
+        if (!reader.Finish(error))
+            return false;
     }
     return true;
 }

@@ -25,12 +25,25 @@ struct FixtureTr {
     bool closeAfter = false;             // a forced close after the replies
 };
 
+// A big-endian number of a push's bytes that moves by one seeded step on every push.
+struct FixtureWalk {
+    int offset = 0; // in the bytes the block lists
+    int step = 1;
+    int width = 4;  // 1 to 8 bytes
+};
+
 // A real-time push.
 struct FixturePush {
     QString socket = QStringLiteral("realtime");
     FixtureFrame frame;
     int everyMs = 0;      // > 0: repeated while the socket is connected
     bool onConnect = false; // sent once when the socket connects
+    // Per-key pushes: the block's bytes are the record, sent once per key registered for
+    // this real type.
+    std::optional<int> perKeyType;
+    std::optional<int> keyOffset; // where the record holds its key field
+    int keyWidth = 0;
+    QList<FixtureWalk> walks;
 };
 
 struct Fixtures {

@@ -31,6 +31,7 @@ void Emit(const QString& line)
 TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
     : m_settings(settings)
     , m_fixtures(std::move(fixtures))
+    , m_live(settings.seed)
 {
     for (int kind : {Login, Request, RealTime})
         connect(&m_servers[kind], &QTcpServer::newConnection, this, [this, kind] { Accept(Kind(kind)); });
@@ -210,6 +211,10 @@ void TradeServer::Frame(Connection* connection, const QByteArray& frame)
         Emit(QStringLiteral("ERROR %1 tr=%2 flags=%3 body does not open").arg(kind, tr).arg(h.flags, 2, 16, QLatin1Char('0')));
         return;
     }
+    if (h.messageCode == WIRE_MSG_REAL) {
+        Registration(connection, *plain);
+        return;
+    }
     Emit(QStringLiteral("REQUEST %1 tr=%2 flags=%3 window=%4 seq=%5 body=%6")
              .arg(kind, tr)
              .arg(h.flags, 2, 16, QLatin1Char('0'))
@@ -217,6 +222,21 @@ void TradeServer::Frame(Connection* connection, const QByteArray& frame)
              .arg(h.codeByte)
              .arg(hex(*plain)));
     Answer(connection, header, tr, *plain);
+}
+
+void TradeServer::Registration(Connection* connection, const QByteArray& body)
+{
+    QString error;
+    const std::optional<LivePushes::Registration> registration = LivePushes::Parse(body, &error);
+    if (!registration) {
+        Emit(QStringLiteral("ERROR %1 %2: %3").arg(KindName(connection->kind), error, hex(body)));
+        return;
+    }
+    m_live.Apply(*registration);
+    Emit(QStringLiteral("%1 %2 type=%3 keys=%4")
+             .arg(registration->on ? QStringLiteral("REGISTER") : QStringLiteral("RELEASE"), KindName(connection->kind))
+             .arg(registration->realType)
+             .arg(registration->keys.join(QLatin1Char(','))));
 }
 
 void TradeServer::Answer(Connection* connection, const QByteArray& header, const QString& tr, const QByteArray& body)
@@ -288,8 +308,13 @@ void TradeServer::Push(Connection* connection, const QString& name)
         Emit(QStringLiteral("ERROR push %1: no %2 connection").arg(name, push.socket));
         return;
     }
-    if (SendFrame(connection, QByteArray(WireHeader::kSize, '\0'), push.frame))
-        Emit(QStringLiteral("PUSHED %1").arg(name));
+    FixtureFrame frame = push.frame;
+    for (const auto& [key, body] : m_live.Bodies(name, push)) {
+        frame.body = body;
+        if (!SendFrame(connection, QByteArray(WireHeader::kSize, '\0'), frame))
+            return;
+        Emit(key.isNull() ? QStringLiteral("PUSHED %1").arg(name) : QStringLiteral("PUSHED %1 %2").arg(name, key));
+    }
 }
 
 void TradeServer::ForcedClose(Connection* connection)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fixtures.h"
+#include "LivePushes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,6 +27,7 @@ public:
         QString privateKeyFile;
         QByteArray sessionKeys; // 96 characters, or empty
         bool echoRaw = false;   // also print every received frame as hex
+        quint32 seed = 1;       // of the steps that walking pushes take
     };
 
     TradeServer(const Settings& settings, Fixtures fixtures);
@@ -52,6 +54,8 @@ private:
     void Accept(Kind kind);
     void Read(Connection* connection);
     void Frame(Connection* connection, const QByteArray& frame);
+    // A registration frame from the terminal: logged and kept, never answered.
+    void Registration(Connection* connection, const QByteArray& body);
     void Answer(Connection* connection, const QByteArray& header, const QString& tr, const QByteArray& body);
     bool SendFrame(Connection* connection, const QByteArray& header, const FixtureFrame& frame);
     void Push(Connection* connection, const QString& name);
@@ -64,6 +68,7 @@ private:
 
     Settings m_settings;
     Fixtures m_fixtures;
+    LivePushes m_live;
     QTcpServer m_servers[3];
     QList<Connection*> m_connections;
     bool m_answerHeartbeats = true;

@@ -33,8 +33,10 @@ int main(int argc, char** argv)
                                         QStringLiteral("file"), home + QStringLiteral("/keys/test-private.pem"));
     const QCommandLineOption sessionKeys(QStringLiteral("session-keys"),
                                          QStringLiteral("The 96-character connection key block."), QStringLiteral("text"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the walking pushes' steps."),
+                                  QStringLiteral("number"), QStringLiteral("1"));
     const QCommandLineOption echoRaw(QStringLiteral("echo-frames"), QStringLiteral("Print every received frame."));
-    parser.addOptions({host, loginPort, requestPort, realTimePort, fixtures, privateKey, sessionKeys, echoRaw});
+    parser.addOptions({host, loginPort, requestPort, realTimePort, fixtures, privateKey, sessionKeys, seed, echoRaw});
     parser.process(app);
 
     Fixtures scripts;
@@ -57,6 +59,7 @@ int main(int argc, char** argv)
     settings.privateKeyFile = parser.value(privateKey);
     settings.sessionKeys = parser.value(sessionKeys).toLatin1();
     settings.echoRaw = parser.isSet(echoRaw);
+    settings.seed = parser.value(seed).toUInt();
     if (!settings.sessionKeys.isEmpty() && settings.sessionKeys.size() != 96) {
         Emit(QStringLiteral("ERROR --session-keys takes 96 characters"));
         return 2;
