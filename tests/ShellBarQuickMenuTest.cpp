@@ -3,14 +3,12 @@
 // opens the quote screen 0101, and the button hides the panel again.
 #include "SampleRunSupport.h"
 
-#include "Application/Application.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/NButton.h"
 #include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/ShellChildFrame.h"
-#include "ScreenShell/ShellGlobals.h"
 
 #include <QTest>
 
@@ -39,55 +37,39 @@ QPoint ZonePoint(const CQuickMenuBar& panel, int code)
 
 TEST(ShellBarQuickMenu, TheQuickButtonShowsTheGroupAndAnEntryOpensTheQuote)
 {
-    SampleServer sample;
-    ASSERT_TRUE(sample.Start());
-    LinkManagerProcess linkManager;
-    ASSERT_NE(linkManager.WaitForWindow(), 0u);
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CMainFrame& frame = *terminal.frame;
 
-    ASSERT_TRUE(PrepareInstallation());
-    g_pApplication = CreateApplication(u"config.xml");
-    ASSERT_TRUE(g_pApplication);
-    {
-        auto frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(sample.Login([&] { return frame->LoadFrame() != FALSE; }));
-        frame->resize(1000, 700);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    auto* screenBar = ChildOf<CDBarScreen>(frame);
+    ASSERT_TRUE(screenBar && screenBar->GetBarScreen());
+    CBarScreen* bar = screenBar->GetBarScreen();
+    auto* panel = ChildOf<CQuickMenuBar>(frame);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isVisible()) << "the panel starts hidden";
+    ASSERT_EQ(panel->GetGroupCount(), 2) << "the sample user's groups";
 
-        auto* screenBar = ChildOf<CDBarScreen>(*frame);
-        ASSERT_TRUE(screenBar && screenBar->GetBarScreen());
-        CBarScreen* bar = screenBar->GetBarScreen();
-        auto* panel = ChildOf<CQuickMenuBar>(*frame);
-        ASSERT_TRUE(panel);
-        EXPECT_FALSE(panel->isVisible()) << "the panel starts hidden";
-        ASSERT_EQ(panel->GetGroupCount(), 2) << "the sample user's groups";
+    // The Quick button shows the panel with the first group, "Market".
+    QTest::mouseClick(bar->GetQuickButton(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(WaitUntil([&] { return panel->isVisible(); })) << "the panel did not show";
+    EXPECT_EQ(panel->GetCurGroup(), 0);
+    EXPECT_EQ(panel->GetGroup(0)->strName, QStringLiteral("Market"));
+    EXPECT_EQ(bar->GetQuickMenuStatus(), int(CBarScreen::kQuickShow));
 
-        // The Quick button shows the panel with the first group, "Market".
-        QTest::mouseClick(bar->GetQuickButton(), Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_TRUE(WaitUntil([&] { return panel->isVisible(); })) << "the panel did not show";
-        EXPECT_EQ(panel->GetCurGroup(), 0);
-        EXPECT_EQ(panel->GetGroup(0)->strName, QStringLiteral("Market"));
-        EXPECT_EQ(bar->GetQuickMenuStatus(), int(CBarScreen::kQuickShow));
+    // Its first entry, "Quote", opens screen 0101 with the double's answer.
+    QTest::mouseClick(panel, Qt::LeftButton, {}, ZonePoint(*panel, 0));
+    ASSERT_TRUE(WaitUntil([&] { return Screens(frame).size() == 1; })) << "the screen did not open";
+    CShellChildFrame* screen = Screens(frame).last();
+    EXPECT_TRUE(screen->windowTitle().startsWith(QStringLiteral("[0101] Quote")))
+        << screen->windowTitle().toStdString();
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(form->FindControl(QStringLiteral("status"))) == u"received Samsung"; }));
 
-        // Its first entry, "Quote", opens screen 0101 with the double's answer.
-        QTest::mouseClick(panel, Qt::LeftButton, {}, ZonePoint(*panel, 0));
-        ASSERT_TRUE(WaitUntil([&] { return Screens(*frame).size() == 1; })) << "the screen did not open";
-        CShellChildFrame* screen = Screens(*frame).last();
-        EXPECT_TRUE(screen->windowTitle().startsWith(QStringLiteral("[0101] Quote")))
-            << screen->windowTitle().toStdString();
-        IFormCtrl* form = screen->GetActiveForm();
-        ASSERT_TRUE(form);
-        EXPECT_TRUE(WaitUntil([&] { return TextOf(form->FindControl(QStringLiteral("status"))) == u"received Samsung"; }));
-
-        // The Quick button, now offering to hide, hides the panel.
-        QTest::mouseClick(bar->GetQuickButton(), Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_TRUE(WaitUntil([&] { return !panel->isVisible(); })) << "the panel did not hide";
-        EXPECT_EQ(bar->GetQuickMenuStatus(), int(CBarScreen::kQuickHide));
-    }
-    DestroyApplication(g_pApplication);
-    g_pApplication = nullptr;
-    ReleaseInstallation();
-    EXPECT_TRUE(WaitUntil([&] { return !linkManager.Running(); }, 10000));
+    // The Quick button, now offering to hide, hides the panel.
+    QTest::mouseClick(bar->GetQuickButton(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(WaitUntil([&] { return !panel->isVisible(); })) << "the panel did not hide";
+    EXPECT_EQ(bar->GetQuickMenuStatus(), int(CBarScreen::kQuickHide));
 }
 
 } // namespace
