@@ -34,7 +34,8 @@ const ControlRow* findControlRow(const QString& typeId)
     return nullptr;
 }
 
-// The manager goes with the library: its window first, so that its ticks stop quietly.
+// The manager goes with the application object, or with the library when that is
+// unloaded first.
 struct ManagerOwner {
     ~ManagerOwner() { CLiveUpdatesManager::Shutdown(); }
 } g_managerOwner;

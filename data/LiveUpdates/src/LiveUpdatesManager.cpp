@@ -6,6 +6,7 @@
 #include "RuntimeInterfaces/DataSourceMessages.h"
 #include "WireProtocol/LinkManagerMessages.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <cerrno>
@@ -47,6 +48,8 @@ CLiveUpdatesManager* CLiveUpdatesManager::EnsureInstance()
 {
     if (!g_pManager) {
         g_pManager = new CLiveUpdatesManager;
+        // Gone with the application object, while the window registry still stands.
+        qAddPostRoutine(&CLiveUpdatesManager::Shutdown);
         g_pManager->Init();
     } else if (!g_pManager->GetSafeHwnd()) {
         g_pManager->Init();
@@ -56,6 +59,8 @@ CLiveUpdatesManager* CLiveUpdatesManager::EnsureInstance()
 
 void CLiveUpdatesManager::Shutdown()
 {
+    if (g_pManager)
+        qRemovePostRoutine(&CLiveUpdatesManager::Shutdown);
     delete g_pManager;
     g_pManager = nullptr;
 }

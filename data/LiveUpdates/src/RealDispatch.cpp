@@ -2,6 +2,7 @@
 
 #include "LiveUpdates/RealDataSource.h"
 #include "LiveUpdates/RealSubscriber.h"
+#include "RealText.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/IParser.h"
 #include "RuntimeInterfaces/RecordInfo.h"
@@ -17,12 +18,7 @@ constexpr int kRecordOffset = 602;   // the record the type's definition describ
 
 QString firstValue(IField* field)
 {
-    QString value = field->GetAtStr(0);
-    qsizetype end = value.size();
-    while (end > 0 && value.at(end - 1).isSpace())
-        --end;
-    value.truncate(end);
-    return value;
+    return TrimmedRight(field->GetAtStr(0));
 }
 
 } // namespace

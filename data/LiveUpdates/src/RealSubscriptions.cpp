@@ -1,6 +1,7 @@
 #include "LiveUpdates/LiveUpdatesManager.h"
 
 #include "LiveUpdatesLog.h"
+#include "RealText.h"
 #include "LiveUpdates/RealDataSource.h"
 #include "LiveUpdates/RealSubscriber.h"
 #include "RuntimeInterfaces/IParser.h"
@@ -20,15 +21,6 @@ void splitName(const QString& name, QString& type, QString& key)
     key = name.mid(dot + 1);
 }
 
-QString trimmedRight(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
-
 } // namespace
 
 CLiveUpdatesManager::SubscriberList* CLiveUpdatesManager::ListOf(const QString& name)
@@ -45,7 +37,7 @@ QList<IRealSubscriber*> CLiveUpdatesManager::Subscribers(const QString& type, co
 
 int CLiveUpdatesManager::AddRegRealTime(const QString& type, const QString& key, IRealSubscriber* control, int flag)
 {
-    const QString name = trimmedRight(subscriptionName(type, key));
+    const QString name = TrimmedRight(subscriptionName(type, key));
     if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.'))) {
         LiveUpdatesLog(__LINE__, CLog::LOG_INFO, "Subscribe: '%s' - Type or Key length is 0. No registration.", name);
         return 0;
