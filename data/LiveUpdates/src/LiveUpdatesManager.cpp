@@ -79,8 +79,9 @@ BOOL CLiveUpdatesManager::Init()
     // hidden and owned by this thread.
     const HWND hWnd = m_window.Create(this, this, kManagerTitle, kManagerClass);
     if (!hWnd) {
+        const int error = errno;
         LiveUpdatesLog(__LINE__, CLog::LOG_ERROR,
-                       "Failed to create LiveUpdatesManager. Real-time reception may be abnormal.(%d)", errno);
+                       "Failed to create LiveUpdatesManager. Real-time reception may be abnormal.(%d)", error);
         return FALSE;
     }
     m_hWnd = hWnd;
@@ -105,8 +106,9 @@ void CLiveUpdatesManager::OpenLoadCheck()
     const QString name = QStringLiteral("Socket%1.shm").arg(kRealSocket);
     // The channel publishes its waiting byte count there; the manager only holds it open.
     if (!m_loadCheck.Open(name)) {
+        const int error = errno;
         LiveUpdatesLog(__LINE__, CLog::LOG_WARNING,
-                       "Failed to allocate shared memory for data load check.(id: %d, err: %d)", kRealSocket, errno);
+                       "Failed to allocate shared memory for data load check.(id: %d, err: %d)", kRealSocket, error);
         return;
     }
     if (m_loadCheck.Size() < 4) {
