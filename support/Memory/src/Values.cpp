@@ -7,7 +7,7 @@
 using namespace kavra::memory;
 
 double CMemoryImpl::m_fdpi = 1.0;
-int CMemoryImpl::m_nRefreshRate = 0;
+std::atomic<int> CMemoryImpl::m_nRefreshRate{0};
 
 QString CMemoryImpl::GetValue2(const QString& nameSpace, const QString& key, const QString& defaultValue)
 {

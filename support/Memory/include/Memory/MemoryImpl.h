@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // The process-wide configuration memory.
 //
 // Values are texts named by a namespace and a key; a two-part name joins them with "::"
@@ -118,8 +120,9 @@ public:
     // --- process-wide numbers ----------------------------------------------------------
     // Display scale factor: 1.0 at the standard 96 dots per inch.
     static double m_fdpi;
-    // Real-time refresh throttle of the screens' controls (written by the main frame).
-    static int m_nRefreshRate;
+    // Real-time refresh throttle of the screens' controls: written by the main frame's
+    // link watch and read by the real-time managers' timer threads, hence atomic.
+    static std::atomic<int> m_nRefreshRate;
 
     // --- secrets -------------------------------------------------------------------------
     // True for values that hold a secret (passwords); such values are never logged in

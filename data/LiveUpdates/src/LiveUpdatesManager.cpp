@@ -1,0 +1,251 @@
+#include "LiveUpdates/LiveUpdatesManager.h"
+
+#include "LiveUpdatesLog.h"
+#include "LiveUpdates/RealSubscriber.h"
+#include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/DataSourceMessages.h"
+#include "WireProtocol/LinkManagerMessages.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const QString kManagerClass = QStringLiteral("Kavra.LiveUpdates.1");
+const QString kManagerTitle = QStringLiteral("RTUpdate");
+
+CLiveUpdatesManager* g_pManager = nullptr;
+
+} // namespace
+
+CLiveUpdatesManager::CLiveUpdatesManager()
+    : m_pTicks(std::make_unique<CPeriodicTickSource>())
+{
+}
+
+CLiveUpdatesManager::~CLiveUpdatesManager()
+{
+    // The window goes first: a tick waiting for it to answer is released, so stopping
+    // the ticks cannot wait on this thread.
+    m_hWnd = 0;
+    m_window.Reset();
+    if (m_pTicks)
+        m_pTicks->Stop();
+    m_nTimerId = UINT(-1);
+    std::lock_guard lock(m_lock);
+    m_mapSubscriptions.clear();
+}
+
+CLiveUpdatesManager* CLiveUpdatesManager::Instance()
+{
+    return g_pManager;
+}
+
+CLiveUpdatesManager* CLiveUpdatesManager::EnsureInstance()
+{
+    if (!g_pManager) {
+        g_pManager = new CLiveUpdatesManager;
+        // Gone with the application object, while the window registry still stands.
+        qAddPostRoutine(&CLiveUpdatesManager::Shutdown);
+        g_pManager->Init();
+    } else if (!g_pManager->GetSafeHwnd()) {
+        g_pManager->Init();
+    }
+    return g_pManager;
+}
+
+void CLiveUpdatesManager::Shutdown()
+{
+    if (g_pManager)
+        qRemovePostRoutine(&CLiveUpdatesManager::Shutdown);
+    delete g_pManager;
+    g_pManager = nullptr;
+}
+
+void CLiveUpdatesManager::SetTickSource(std::unique_ptr<IRealTickSource> source)
+{
+    if (m_pTicks)
+        m_pTicks->Stop();
+    m_pTicks = std::move(source);
+}
+
+BOOL CLiveUpdatesManager::Init()
+{
+    LiveUpdatesLog(__LINE__, CLog::LOG_INFO, "CLiveUpdatesManager::Init()");
+    // A message-only window: nothing shows it, so no parent is needed for it to stay
+    // hidden and owned by this thread.
+    const HWND hWnd = m_window.Create(this, this, kManagerTitle, kManagerClass);
+    if (!hWnd) {
+        const int error = errno;
+        LiveUpdatesLog(__LINE__, CLog::LOG_ERROR,
+                       "Failed to create LiveUpdatesManager. Real-time reception may be abnormal.(%d)", error);
+        return FALSE;
+    }
+    m_hWnd = hWnd;
+    m_types.Clear();
+    m_types.LoadRealTypes();
+    OpenLoadCheck();
+    StartTicks();
+
+    const HWND linkManager = FindLinkManager();
+    m_hLinkManager = linkManager;
+    if (linkManager) {
+        LiveUpdatesLog(__LINE__, CLog::LOG_INFO, "CLiveUpdatesManager::LinkManager m_channelHWnd(%X)",
+                       unsigned(linkManager));
+        RegisterWithLinkManager(linkManager);
+    }
+    return TRUE;
+}
+
+void CLiveUpdatesManager::OpenLoadCheck()
+{
+    m_loadCheck.Close();
+    const QString name = QStringLiteral("Socket%1.shm").arg(kRealSocket);
+    // The channel publishes its waiting byte count there; the manager only holds it open.
+    if (!m_loadCheck.Open(name)) {
+        const int error = errno;
+        LiveUpdatesLog(__LINE__, CLog::LOG_WARNING,
+                       "Failed to allocate shared memory for data load check.(id: %d, err: %d)", kRealSocket, error);
+        return;
+    }
+    if (m_loadCheck.Size() < 4) {
+        m_loadCheck.Close();
+        LiveUpdatesLog(__LINE__, CLog::LOG_WARNING,
+                       "Failed to allocate shared buffer for data load check.(id: %d, err: %d)", kRealSocket, EINVAL);
+    }
+}
+
+void CLiveUpdatesManager::StartTicks()
+{
+    // One pacing timer per manager, also when Init runs again.
+    if (m_pTicks && !m_pTicks->IsRunning()) {
+        const QString interval =
+            CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("RealTimeInterval"), QStringLiteral("33"));
+        int period = interval.toInt();
+        if (period <= 0)
+            period = 33;
+        m_nTimerId = m_pTicks->Start(UINT(period), [this](UINT id) { OnTimerTick(id); });
+    }
+    m_nRefreshTicks = 0;
+}
+
+void CLiveUpdatesManager::OnTimerTick(UINT timerId)
+{
+    const HWND hWnd = m_hWnd.load();
+    if (!hWnd || timerId != m_nTimerId.load())
+        return;
+    if (++m_nCheckTicks >= kCheckTicks) {
+        m_nCheckTicks = 0;
+        SendMessage(hWnd, WM_TIMER, TM_CHECK_CHANNEL, 0);
+    }
+    if (++m_nRefreshTicks > CMemoryImpl::m_nRefreshRate.load()) {
+        m_nRefreshTicks = 0;
+        SendMessage(hWnd, WM_TIMER, timerId, 0);
+    }
+}
+
+HWND CLiveUpdatesManager::FindLinkManager() const
+{
+    const QString title =
+        CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("LinkManager"), QStringLiteral("LinkManager"));
+    // An empty title would match any window.
+    return title.isEmpty() ? 0 : FindWindow(QString(), title);
+}
+
+void CLiveUpdatesManager::RegisterWithLinkManager(HWND linkManager)
+{
+    COPYDATASTRUCT copyData;
+    copyData.dwData = LCD_REG_REAL;
+    copyData.cbData = 0;
+    copyData.lpData = nullptr;
+    SendMessage(linkManager, WM_COPYDATA, WPARAM(GetSafeHwnd()), reinterpret_cast<LPARAM>(&copyData));
+}
+
+bool CLiveUpdatesManager::CheckLinkManager()
+{
+    if (!GetSafeHwnd())
+        return false;
+    const HWND found = FindLinkManager();
+    // A manager that knew no LinkManager registers with the first one found, as it does
+    // with a new one after a restart of the LinkManager.
+    if (!found || found == m_hLinkManager)
+        return false;
+    m_hLinkManager = found;
+    RegisterWithLinkManager(found);
+    return true;
+}
+
+void CLiveUpdatesManager::OnCheckChannel()
+{
+    if (!CheckLinkManager())
+        return;
+    LiveUpdatesLog(__LINE__, CLog::LOG_INFO, "TM_CHECK_CHANNEL CLiveUpdatesManager LinkManager new (%x)",
+                   unsigned(m_hLinkManager));
+    ReSubscribeAll();
+}
+
+void CLiveUpdatesManager::OnRefresh()
+{
+    std::lock_guard lock(m_lock);
+    for (auto& [name, list] : m_mapSubscriptions) {
+        // A control may subscribe or release from its refresh: the size is read each step.
+        for (int i = 0; i < list->size(); ++i)
+            list->at(i)->OnRealTimerTick();
+    }
+}
+
+LRESULT CLiveUpdatesManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COPYDATA: {
+        // The data lives only during the send: a copy goes through the window's queue, so
+        // the channel's thread never waits for parsing or screen updates.
+        const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        if (!copyData)
+            break;
+        const int length = int(copyData->cbData);
+        char* block = new char[length > 0 ? length : 1];
+        if (length > 0 && copyData->lpData)
+            std::memcpy(block, copyData->lpData, size_t(length));
+        if (!PostMessage(GetSafeHwnd(), WM_DS_PACKET, WPARAM(length), reinterpret_cast<LPARAM>(block)))
+            delete[] block;
+        break;
+    }
+    case WM_DS_PACKET: {
+        char* block = reinterpret_cast<char*>(lParam);
+        OnRealPacket(block, int(wParam));
+        delete[] block;
+        return 0;
+    }
+    case WM_TIMER:
+        if (wParam == TM_CHECK_CHANNEL)
+            OnCheckChannel();
+        else if (wParam == m_nTimerId.load())
+            OnRefresh();
+        return 0;
+    case WM_LM_CONN_STATE:
+        LiveUpdatesLog(__LINE__, CLog::LOG_WARNING, "CLiveUpdatesManager OnNotifyConnStat ....");
+        if (wParam == kRealSocketId && lParam == kConnected)
+            ReSubscribeAll();
+        return 0;
+    case WM_DESTROY:
+        // The ticks go quiet at once; the timer thread is joined once this thread is back
+        // in its event loop, where a tick waiting for this window is let go.
+        m_hWnd = 0;
+        m_nTimerId = UINT(-1);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_pTicks && !m_hWnd.load())
+                    m_pTicks->Stop();
+            },
+            Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProc(GetSafeHwnd(), message, wParam, lParam);
+}
