@@ -104,24 +104,24 @@ int CLiveUpdatesImpl::RegisterPairs(const QString& items, int flag)
     return registered;
 }
 
-int CLiveUpdatesImpl::fnRegRealTimeMulti(void* args, const QString& format, void*& result)
+int CLiveUpdatesImpl::RegisterPairsMethod(void* args, const QString& format, void*& result, int flag)
 {
     QVariantList values;
     if (!ParseArgs(args, format, values, kLiveScriptSource) || values.isEmpty())
         return 0;
     const QString items = values[0].toString();
-    SetResultText(QString::number(items.isEmpty() ? 0 : RegisterPairs(items, 1)), result);
+    SetResultText(QString::number(items.isEmpty() ? 0 : RegisterPairs(items, flag)), result);
     return 1;
+}
+
+int CLiveUpdatesImpl::fnRegRealTimeMulti(void* args, const QString& format, void*& result)
+{
+    return RegisterPairsMethod(args, format, result, 1);
 }
 
 int CLiveUpdatesImpl::fnUnRegRealTimeMulti(void* args, const QString& format, void*& result)
 {
-    QVariantList values;
-    if (!ParseArgs(args, format, values, kLiveScriptSource) || values.isEmpty())
-        return 0;
-    const QString items = values[0].toString();
-    SetResultText(QString::number(items.isEmpty() ? 0 : RegisterPairs(items, 0)), result);
-    return 1;
+    return RegisterPairsMethod(args, format, result, 0);
 }
 
 int CLiveUpdatesImpl::fnGetField(void* args, const QString& format, void*&)

@@ -129,6 +129,8 @@ protected:
     // Splits "type,key,type,key,..." into pairs for AddRegRealTime; the pairs that
     // answered 1.
     int RegisterPairs(const QString& items, int flag);
+    // The "...Multi" methods: the script receives RegisterPairs' count (0 for no items).
+    int RegisterPairsMethod(void* args, const QString& format, void*& result, int flag);
     // Connects the key field's data source (and, failing that, every bound field's) to
     // this control.
     void ConnectKeyField();
