@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("LM_live_updates_ctrl");
-constexpr int kChannel = 1;
+const QString kCtrlTitle = QStringLiteral("LM_live_updates_ctrl");
+constexpr int kCtrlChannel = 1;
 
 // The screen's query data source: it serves the key column and hands out the real-time
 // parser of its connection; it counts the refreshes the controls ask of it.
@@ -57,8 +57,8 @@ protected:
     {
         ASSERT_TRUE(install.isValid());
         CMemoryImpl::Reset();
-        title = std::make_unique<LinkManagerTitle>(kTitle);
-        linkManager = std::make_unique<FakeLinkManager>(kTitle);
+        title = std::make_unique<LinkManagerTitle>(kCtrlTitle);
+        linkManager = std::make_unique<FakeLinkManager>(kCtrlTitle);
         ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Request/real17.xml"), RealDefinition()));
         ASSERT_TRUE(install.writeFile(QStringLiteral("Data/realtimeinfo.xml"), R"x(<?xml version="1.0" encoding="UTF-8"?>
 <realtime>
@@ -96,7 +96,7 @@ protected:
 
     void Push(const QString& key, const QString& value)
     {
-        DeliverPush(manager->GetSafeHwnd(), RealPush(17, kChannel, key, value));
+        DeliverPush(manager->GetSafeHwnd(), RealPush(17, kCtrlChannel, key, value));
     }
     // The events the control raised, as "<event> <type>.<key>".
     QStringList Events() const
