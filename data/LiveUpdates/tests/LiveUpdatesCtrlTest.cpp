@@ -6,10 +6,13 @@
 #include "FakeScriptBridge.h"
 #include "LiveUpdates/LiveUpdatesCtrl.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
+#include "LogCapture.h"
+#include "RuntimeInterfaces/DesignBindDrag.h"
 #include "Memory/MemoryImpl.h"
 
 #include <gtest/gtest.h>
 
+#include <QMimeData>
 #include <QWidget>
 
 namespace {
@@ -267,6 +270,42 @@ TEST_F(LiveControl, UpdateRowsByKey)
         EXPECT_EQ(price->values, c.expected);
         EXPECT_EQ(script.calls.isEmpty(), c.handled == 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+QMimeData* BindDrag(const QString& text)
+{
+    auto* data = new QMimeData;
+    data->setData(kDesignBindMimeType, text.toUtf8());
+    return data;
+}
+
+// Design-time drops: refused while the form runs; a field drop with nothing to bind is
+// refused and logged; other drops are taken.
+TEST_F(LiveControl, DesignDrops)
+{
+    LogCapture log;
+    std::unique_ptr<QMimeData> field(BindDrag(QStringLiteral("FIELD=quote.OutRec.price")));
+    EXPECT_FALSE(control->OnDrop(nullptr, field.get(), 0, CPoint(1, 1))) << "the form runs";
+
+    script.enabled = 0;
+    std::unique_ptr<QMimeData> plain(BindDrag(QStringLiteral("no equals sign")));
+    std::unique_ptr<QMimeData> record(BindDrag(QStringLiteral("RECORD=quote.OutRec")));
+    std::unique_ptr<QMimeData> empty(BindDrag(QStringLiteral("FIELD=")));
+    EXPECT_TRUE(control->OnDrop(nullptr, plain.get(), 0, CPoint(1, 1)));
+    EXPECT_TRUE(control->OnDrop(nullptr, record.get(), 0, CPoint(1, 1)));
+    EXPECT_FALSE(control->OnDrop(nullptr, empty.get(), 0, CPoint(1, 1)));
+    // Several bindables and no application for the binding dialog: the drop ends, taken.
+    EXPECT_TRUE(control->OnDrop(nullptr, field.get(), 0, CPoint(1, 1)));
+
+    control->ClearAllBinding();
+    CLiveUpdatesCtrl bare;
+    bare.SetScript(&script);
+    EXPECT_FALSE(bare.OnDrop(nullptr, field.get(), 0, CPoint(1, 1)));
+    EXPECT_TRUE(log.Texts(QStringLiteral("LiveUpdatesManager")).contains(QStringLiteral("Nothing to bind")));
 }
 
 } // namespace
