@@ -5,6 +5,7 @@
 #include "FormControls/CommonUtil.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
 #include "LiveUpdatesLog.h"
+#include "RuntimeInterfaces/IScript.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/RecordInfo.h"
 
@@ -124,18 +125,17 @@ int CLiveUpdatesImpl::fnUnRegRealTimeMulti(void* args, const QString& format, vo
     return RegisterPairsMethod(args, format, result, 0);
 }
 
-int CLiveUpdatesImpl::fnGetField(void* args, const QString& format, void*&)
+int CLiveUpdatesImpl::fnGetField(void* args, const QString& format, void*& result)
 {
     QVariantList values;
     if (!ParseArgs(args, format, values, kLiveScriptSource) || values.isEmpty())
         return 0;
     IField* field = GetRecordField(values[0].toString());
-    if (!field)
+    IScript* script = GetScript();
+    if (!field || !script)
         return 0;
-    // The script bridge carries texts only; the wrapper lives with the control so
-    // that the engine can reach it under the field's name.
-    m_fieldObjects.push_back(std::make_unique<CFieldType>(field, GetScript()));
-    return 1;
+    // The script's value owns the wrapper: releasing it deletes the wrapper, never the field.
+    return script->WrapObject(new CFieldType(field, script), 1, result) ? 1 : 0;
 }
 
 int CLiveUpdatesImpl::fnEnumerateField(void*, const QString&, void*& result)

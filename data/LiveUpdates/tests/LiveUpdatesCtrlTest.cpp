@@ -222,7 +222,10 @@ TEST_F(LiveControl, ScriptMembers)
     // After a record the record's fields are reachable by name.
     manager->AddRegRealTime(QStringLiteral("17"), QStringLiteral("*"), control.get(), 1);
     Push(QStringLiteral("005930"), QStringLiteral("7"));
-    EXPECT_EQ(control->fnGetField(&name, QStringLiteral("s"), result), 1);
+    ASSERT_EQ(control->fnGetField(&name, QStringLiteral("s"), result), 1);
+    ITypeImpl* wrapped = script.ValueToObject(result);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_EQ(wrapped->GetClassNameW(), QStringLiteral("DataSource.Field.1"));
 
     // The type is chosen in the designer only; a code missing from the table changes
     // only the code.

@@ -12,11 +12,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-#include <vector>
 
 class CLiveUpdatesManager;
-class CFieldType;
 class CRecordInfo;
 class IField;
 class IParser;
@@ -156,6 +153,4 @@ protected:
     IBindable* m_pSink = nullptr;
     ILiveUpdatesListener* m_pListener = nullptr;
     QPointer<QWidget> m_pWindow;
-    // Field objects handed to scripts by "GetField"; they go with the control.
-    std::vector<std::unique_ptr<CFieldType>> m_fieldObjects;
 };
