@@ -21,14 +21,6 @@ int CRealInsertCtrl::setRealType(const QString& text)
     return result;
 }
 
-int CRealInsertCtrl::setSelectedKey(const QString& text)
-{
-    const int result = CLiveUpdatesImpl::setSelectedKey(text);
-    if (!text.isEmpty())
-        AddBindable(QString::fromLatin1(kBaseRecordField), 0);
-    return result;
-}
-
 int CRealInsertCtrl::fnRealFilter(void* args, const QString& format, void*& result)
 {
     if (!CLiveUpdatesImpl::fnRealFilter(args, format, result))

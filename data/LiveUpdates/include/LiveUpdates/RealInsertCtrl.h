@@ -17,8 +17,9 @@ public:
     CRealInsertCtrl();
     ~CRealInsertCtrl() override;
 
+    // The designer's choice of type also declares "BaseRecordField" (the base does so for
+    // "SelectedKey" on an insert control).
     int setRealType(const QString& text) override;
-    int setSelectedKey(const QString& text) override;
     int HandleRecords(const QString& type, const QString& key, const QString& market,
                       QList<CRecordInfo*>* records) override;
     int fnRealFilter(void* args, const QString& format, void*& result) override;
