@@ -8,6 +8,7 @@
 #include "FakeScript.h"
 #include "FakeScriptBridge.h"
 #include "LogCapture.h"
+#include "MemberTable.h"
 #include "RuntimeInterfaces/RecordInfo.h"
 
 #include <gtest/gtest.h>
@@ -258,4 +259,23 @@ TEST_F(LiveControls, RollingCountBelowOneIsRefused)
     EXPECT_EQ(control.setRollingCount(QStringLiteral("7")), 1);
     control.getRollingCount(count);
     EXPECT_EQ(count, QStringLiteral("7"));
+}
+
+TEST_F(LiveControls, RollingAddsItsCountAndFilterEventToTheBaseMembers)
+{
+    CRealRollingCtrl control;
+    const QStringList rows = MemberTableRows(control);
+    EXPECT_TRUE(rows.contains(QStringLiteral("property\tRollingCount\tLiveUpdates\ti\t1\t\t\tRolling Count")))
+        << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        rows.contains(QStringLiteral("event\tOnFilter\t(self, Filter, Value)\tInvoked for checking filtering data")));
+    // After the base's members.
+    const auto indexOf = [&](const QString& prefix) {
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows.at(i).startsWith(prefix))
+                return i;
+        return -1;
+    };
+    EXPECT_GT(indexOf(QStringLiteral("property\tRollingCount")), indexOf(QStringLiteral("method\tRealFilter")));
+    EXPECT_GE(indexOf(QStringLiteral("method\tRealFilter")), 0);
 }
