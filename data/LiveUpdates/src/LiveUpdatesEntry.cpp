@@ -4,6 +4,8 @@
 #include "LiveUpdatesLog.h"
 #include "LiveUpdates/LiveUpdatesCtrl.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
+#include "LiveUpdates/RealChartBoxCtrl.h"
+#include "LiveUpdates/RealPeriodCtrl.h"
 
 #include <QString>
 
@@ -22,8 +24,8 @@ const ControlRow kControlRows[] = {
     {u"LiveUpdates.Update.1", [] () -> ITypeImpl* { return new CLiveUpdatesCtrl; }},
     {u"LiveUpdates.Insert.1", nullptr},
     {u"LiveUpdates.Rolling.1", nullptr},
-    {u"LiveUpdates.ChartBox.1", nullptr},
-    {u"LiveUpdates.Period.1", nullptr},
+    {u"LiveUpdates.ChartBox.1", [] () -> ITypeImpl* { return new CRealChartBoxCtrl; }},
+    {u"LiveUpdates.Period.1", [] () -> ITypeImpl* { return new CRealPeriodCtrl; }},
 };
 
 const ControlRow* findControlRow(const QString& typeId)

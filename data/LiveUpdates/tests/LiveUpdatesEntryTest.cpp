@@ -30,8 +30,19 @@ TEST(Entry, KnownIdsMakeTheManagerAndUnknownIdsAreRefused)
     EXPECT_EQ(update->GetClassNameW(), QStringLiteral("LiveUpdates.Update.1"));
     EXPECT_EQ(update->GetClassID(), QStringLiteral("{D914A0F1-4F5D-4a4d-A103-17362FF2759A}"));
     DestroyFormControl(u"LiveUpdates.Update.1", update);
-    for (const char16_t* id : {u"LiveUpdates.Insert.1", u"LiveUpdates.Rolling.1", u"LiveUpdates.ChartBox.1",
-                               u"LiveUpdates.Period.1"})
+    const struct {
+        const char16_t* id;
+        const char* classId;
+    } built[] = {{u"LiveUpdates.ChartBox.1", "{002050C8-6F78-4085-A71F-EF426C528F2F}"},
+                 {u"LiveUpdates.Period.1", "{86FD73C1-297A-4F83-AA79-59412824FE4E}"}};
+    for (const auto& row : built) {
+        ITypeImpl* control = CreateFormControl(row.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetClassNameW(), QString::fromUtf16(row.id));
+        EXPECT_EQ(control->GetClassID(), QString::fromLatin1(row.classId));
+        DestroyFormControl(row.id, control);
+    }
+    for (const char16_t* id : {u"LiveUpdates.Insert.1", u"LiveUpdates.Rolling.1"})
         EXPECT_EQ(CreateFormControl(id), nullptr);
     // One manager for the process.
     EXPECT_EQ(CLiveUpdatesManager::Instance(), manager);
@@ -39,7 +50,7 @@ TEST(Entry, KnownIdsMakeTheManagerAndUnknownIdsAreRefused)
 
     const QStringList texts = log.Texts(QStringLiteral("LiveUpdatesManager"));
     EXPECT_TRUE(texts.contains(QStringLiteral("Unknown Control LiveUpdates.update.1")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("Control LiveUpdates.ChartBox.1 is not available in this build")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Control LiveUpdates.Rolling.1 is not available in this build")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Unknown Control LiveUpdates.Period.1")));
 
     DestroyFormControl(u"LiveUpdates.Update.1", nullptr);
