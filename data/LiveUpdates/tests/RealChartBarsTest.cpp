@@ -1,6 +1,7 @@
 #include "RealFieldTable.h"
 
 #include "LiveUpdates/RealChartBars.h"
+#include "LiveUpdates/RealChartBoxCtrl.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,23 @@ TEST_F(ChartBars, OtherActionsAndMissingTimeFieldInsertNothing)
     fields.time = nullptr;
     EXPECT_EQ(Trade("090010", "100"), 0) << "the control tells the user";
     EXPECT_TRUE(chart.Values("ChartOpen").isEmpty());
+}
+
+TEST(ChartBoxControl, SettingsAreWrittenAsDecimalNumbers)
+{
+    CRealChartBoxCtrl control;
+    QString out;
+    control.getStartTime(out);
+    EXPECT_EQ(out, "93000");
+    control.setStartTime(QStringLiteral("90000"));
+    control.setTerm(QStringLiteral("100"));
+    EXPECT_EQ(control.Bars().BarTime(90010, 0), 90100) << "start seconds follow the start time";
+    control.setFillEmpty(QStringLiteral("1"));
+    control.getFillEmpty(out);
+    EXPECT_EQ(out, "1");
+    control.setAction(QStringLiteral("1"));
+    control.getAction(out);
+    EXPECT_EQ(out, "1");
 }
 
 } // namespace

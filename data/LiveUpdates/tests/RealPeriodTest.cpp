@@ -1,5 +1,6 @@
 #include "RealFieldTable.h"
 
+#include "LiveUpdates/RealPeriodCtrl.h"
 #include "LiveUpdates/RealPeriodTable.h"
 #include "LiveUpdates/RealPeriodTime.h"
 
@@ -146,6 +147,24 @@ TEST_F(PeriodTable, WithoutTimeFieldNothingIsApplied)
     fields.time = nullptr;
     EXPECT_EQ(Trade("090317", "100", "1000"), 0);
     EXPECT_TRUE(screen.Values("Period_Open").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PeriodControl, TimePeriodSetterRefusesBelowOneAndRestartsPeriodsOtherwise)
+{
+    CRealPeriodCtrl control;
+    QString out;
+    control.getTimePeriod(out);
+    EXPECT_EQ(out, "1");
+    EXPECT_EQ(control.setTimePeriod(QStringLiteral("0")), 0);
+    control.getTimePeriod(out);
+    EXPECT_EQ(out, "1") << "TimePeriod 0 is refused";
+    EXPECT_EQ(control.setTimePeriod(QStringLiteral("5")), 1);
+    control.getTimePeriod(out);
+    EXPECT_EQ(out, "5");
 }
 
 } // namespace
