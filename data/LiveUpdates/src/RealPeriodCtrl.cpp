@@ -105,6 +105,7 @@ int CRealPeriodCtrl::setRealType(const QString& text)
     if (designing) {
         AddPeriodBindables();
         m_input = {};
+        m_bResolved = 0;
         m_table.Reset();
     }
     return result;
