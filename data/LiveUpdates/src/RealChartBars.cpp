@@ -7,29 +7,29 @@
 
 namespace {
 
-bool HasValues(IField* field)
+bool BarHasValues(IField* field)
 {
     return field && field->GetCount() > 0;
 }
 
-QString FirstText(IField* field)
+QString BarFirstText(IField* field)
 {
-    return HasValues(field) ? field->GetAtStr(0) : QString();
+    return BarHasValues(field) ? field->GetAtStr(0) : QString();
 }
 
 // A bar price read back as a number, in the form bars keep it.
 double BarPriceValue(IField* field)
 {
-    return BarPriceText(FirstText(field)).toDouble();
+    return BarPriceText(BarFirstText(field)).toDouble();
 }
 
 // The trade's time as a compact integer ("09:00:10" counts as 090010).
-long TradeTime(IField* time)
+long BarTradeTime(IField* time)
 {
-    return FirstText(time).remove(QLatin1Char(':')).trimmed().toLong();
+    return BarFirstText(time).remove(QLatin1Char(':')).trimmed().toLong();
 }
 
-void InsertNewest(IField* field, const QString& value)
+void BarInsertNewest(IField* field, const QString& value)
 {
     if (field)
         field->InsertAt(0, value);
@@ -88,7 +88,7 @@ bool CRealChartBars::NeedNewBar(long a, const CRealBarFields& fields) const
 {
     if (!fields.time || m_nTerm <= 0)
         return false;
-    if (!HasValues(fields.time))
+    if (!BarHasValues(fields.time))
         return true;
     const long newest = fields.time->GetAtLong(0);
     if (IsSpecialTime(newest) || IsSpecialTime(a))
@@ -131,11 +131,11 @@ void CRealChartBars::AppendTimeBar(const CRealBarInput& input, const CRealBarFie
 {
     if (!input.time)
         return;
-    const long a = TradeTime(input.time);
+    const long a = BarTradeTime(input.time);
     // A chart closed with 999999 takes no further bars.
-    if (HasValues(fields.time) && fields.time->GetAtLong(0) == 999999)
+    if (BarHasValues(fields.time) && fields.time->GetAtLong(0) == 999999)
         return;
-    const bool newBar = (!HasValues(fields.time) && m_nTerm > 0) || NeedNewBar(a, fields);
+    const bool newBar = (!BarHasValues(fields.time) && m_nTerm > 0) || NeedNewBar(a, fields);
     if (!newBar) {
         UpdateBar(input, fields);
         return;
@@ -152,7 +152,7 @@ void CRealChartBars::AppendTimeBar(const CRealBarInput& input, const CRealBarFie
 
 void CRealChartBars::FillEmptyBars(long a, const CRealBarInput& input, const CRealBarFields& fields) const
 {
-    if (!HasValues(fields.time) || !HasValues(input.price))
+    if (!BarHasValues(fields.time) || !BarHasValues(input.price))
         return;
     const long newest = fields.time->GetAtLong(0);
     const long target = BarTime(a, 0);
@@ -166,13 +166,13 @@ void CRealChartBars::FillEmptyBars(long a, const CRealBarInput& input, const CRe
     }
     const QString price = QString::asprintf("%.6f", input.price->GetAtDouble(0));
     for (const QString& time : std::as_const(times)) {
-        InsertNewest(fields.close, price);
-        InsertNewest(fields.high, price);
-        InsertNewest(fields.low, price);
-        InsertNewest(fields.open, price);
-        InsertNewest(fields.volume, QStringLiteral("0"));
-        InsertNewest(fields.money, QStringLiteral("0"));
-        InsertNewest(fields.time, time);
+        BarInsertNewest(fields.close, price);
+        BarInsertNewest(fields.high, price);
+        BarInsertNewest(fields.low, price);
+        BarInsertNewest(fields.open, price);
+        BarInsertNewest(fields.volume, QStringLiteral("0"));
+        BarInsertNewest(fields.money, QStringLiteral("0"));
+        BarInsertNewest(fields.time, time);
     }
 }
 
@@ -182,34 +182,34 @@ void CRealChartBars::InsertBar(const CRealBarInput& input, const CRealBarFields&
         return;
     // Every bound bar field gets a row, empty when the record lacks its source, so the
     // rows of the bar fields stay aligned.
-    InsertNewest(fields.time, FirstText(input.time).remove(QLatin1Char(':')));
-    const QString price = input.price ? BarPriceText(FirstText(input.price)) : QString();
-    InsertNewest(fields.open, price);
-    InsertNewest(fields.high, price);
-    InsertNewest(fields.low, price);
-    InsertNewest(fields.close, price);
-    InsertNewest(fields.volume, FirstText(input.lastTick));
-    InsertNewest(fields.money, FirstText(input.money));
+    BarInsertNewest(fields.time, BarFirstText(input.time).remove(QLatin1Char(':')));
+    const QString price = input.price ? BarPriceText(BarFirstText(input.price)) : QString();
+    BarInsertNewest(fields.open, price);
+    BarInsertNewest(fields.high, price);
+    BarInsertNewest(fields.low, price);
+    BarInsertNewest(fields.close, price);
+    BarInsertNewest(fields.volume, BarFirstText(input.lastTick));
+    BarInsertNewest(fields.money, BarFirstText(input.money));
 }
 
 void CRealChartBars::UpdateBar(const CRealBarInput& input, const CRealBarFields& fields) const
 {
     if (!input.price)
         return;
-    const QString q = BarPriceText(FirstText(input.price));
+    const QString q = BarPriceText(BarFirstText(input.price));
     const double v = q.toDouble();
-    if (fields.close && BarPriceText(FirstText(fields.close)) != q)
+    if (fields.close && BarPriceText(BarFirstText(fields.close)) != q)
         fields.close->SetAtReal(0, q);
     if (fields.high && v > BarPriceValue(fields.high))
         fields.high->SetAtReal(0, q);
-    if (HasValues(fields.low) && BarPriceValue(fields.low) > v)
+    if (BarHasValues(fields.low) && BarPriceValue(fields.low) > v)
         fields.low->SetAtReal(0, q);
-    if (fields.volume && HasValues(input.lastTick)) {
-        const double volume = (HasValues(fields.volume) ? fields.volume->GetAtDouble(0) : 0.0) +
+    if (fields.volume && BarHasValues(input.lastTick)) {
+        const double volume = (BarHasValues(fields.volume) ? fields.volume->GetAtDouble(0) : 0.0) +
                               input.lastTick->GetAtDouble(0);
         fields.volume->SetAtReal(0, QString::asprintf("%.6f", volume));
     }
-    if (HasValues(fields.money) && HasValues(input.money)) {
+    if (BarHasValues(fields.money) && BarHasValues(input.money)) {
         const double money = fields.money->GetAtDouble(0) + input.money->GetAtDouble(0);
         fields.money->SetAtReal(0, QString::asprintf("%.6f", money));
     }
