@@ -4,7 +4,9 @@
 #include "LiveUpdatesLog.h"
 #include "LiveUpdates/LiveUpdatesCtrl.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
+#include "LiveUpdates/RealChartBoxCtrl.h"
 #include "LiveUpdates/RealInsertCtrl.h"
+#include "LiveUpdates/RealPeriodCtrl.h"
 #include "LiveUpdates/RealRollingCtrl.h"
 
 #include <QString>
@@ -24,8 +26,8 @@ const ControlRow kControlRows[] = {
     {u"LiveUpdates.Update.1", [] () -> ITypeImpl* { return new CLiveUpdatesCtrl; }},
     {u"LiveUpdates.Insert.1", [] () -> ITypeImpl* { return new CRealInsertCtrl; }},
     {u"LiveUpdates.Rolling.1", [] () -> ITypeImpl* { return new CRealRollingCtrl; }},
-    {u"LiveUpdates.ChartBox.1", nullptr},
-    {u"LiveUpdates.Period.1", nullptr},
+    {u"LiveUpdates.ChartBox.1", [] () -> ITypeImpl* { return new CRealChartBoxCtrl; }},
+    {u"LiveUpdates.Period.1", [] () -> ITypeImpl* { return new CRealPeriodCtrl; }},
 };
 
 const ControlRow* findControlRow(const QString& typeId)
