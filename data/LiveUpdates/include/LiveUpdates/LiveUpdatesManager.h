@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LiveUpdates/RealManagerProfile.h"
 #include "LiveUpdates/RealTickSource.h"
 #include "LiveUpdates/RealTypeTable.h"
 #include "platform/Export.h"
@@ -19,6 +20,7 @@
 #include <mutex>
 
 class CRealDataSource;
+class IApplication;
 class CRecordInfo;
 class IParser;
 class IRealSubscriber;
@@ -30,6 +32,10 @@ class IRealSubscriber;
 // registrations of new keys through a control's real-time parser, parses every push into
 // the type record of its real type and hands it to the subscribed controls.
 //
+// The order-notice manager is the same manager with the profile of order notices (its
+// names and codes, letter types, the account as key, no server registration and the
+// order pop-up command after every notice).
+//
 // Everything but the tick runs on the thread that made the window; the tick runs on the
 // tick source's thread, counts, and sends WM_TIMER to the window.
 class KAVRA_EXPORT CLiveUpdatesManager : public QObject, public IWindowProc {
@@ -40,7 +46,7 @@ public:
     static constexpr WPARAM kRealSocketId = 121; // the real-time socket's connection reports
     static constexpr LPARAM kConnected = -103;
 
-    CLiveUpdatesManager();
+    explicit CLiveUpdatesManager(CRealManagerProfile profile = CRealManagerProfile::LiveUpdates());
     ~CLiveUpdatesManager() override;
     CLiveUpdatesManager(const CLiveUpdatesManager&) = delete;
     CLiveUpdatesManager& operator=(const CLiveUpdatesManager&) = delete;
@@ -62,6 +68,11 @@ public:
     bool HasLoadCheck() const { return m_loadCheck.IsOpen(); }
 
     CRealTypeTable& Types() { return m_types; }
+    const CRealManagerProfile& Profile() const { return m_profile; }
+    // The application whose main window receives the order pop-up command (a profile
+    // that notifies); the most recent control made in a form hands it over.
+    void SetApplication(IApplication* application) { m_pApplication = application; }
+    IApplication* GetApplication() const { return m_pApplication; }
 
     // ---- subscriptions
     // flag 1 subscribes the control under type and key, flag 0 releases it; 1 or 0.
@@ -96,6 +107,8 @@ public:
 private:
     using SubscriberList = QList<IRealSubscriber*>;
 
+    QString PacketType(const char* data) const;
+    void NotifyApplication();
     void OpenLoadCheck();
     void StartTicks();
     HWND FindLinkManager() const;
@@ -107,6 +120,8 @@ private:
     void OnRefresh();
     SubscriberList* ListOf(const QString& name);
 
+    const CRealManagerProfile m_profile;
+    IApplication* m_pApplication = nullptr;
     CWindowHandle m_window;
     std::atomic<HWND> m_hWnd{0};
     HWND m_hLinkManager = 0;
