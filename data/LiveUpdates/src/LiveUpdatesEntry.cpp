@@ -2,6 +2,7 @@
 
 #include "CommonKit/ITypeImpl.h"
 #include "LiveUpdatesLog.h"
+#include "LiveUpdates/LiveUpdatesCtrl.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ struct ControlRow {
 
 // Compared in this order, exactly (case-sensitive).
 const ControlRow kControlRows[] = {
-    {u"LiveUpdates.Update.1", nullptr},
+    {u"LiveUpdates.Update.1", [] () -> ITypeImpl* { return new CLiveUpdatesCtrl; }},
     {u"LiveUpdates.Insert.1", nullptr},
     {u"LiveUpdates.Rolling.1", nullptr},
     {u"LiveUpdates.ChartBox.1", nullptr},

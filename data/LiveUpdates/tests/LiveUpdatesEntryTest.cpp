@@ -1,5 +1,6 @@
 #include "LiveTestSupport.h"
 
+#include "CommonKit/ITypeImpl.h"
 #include "LiveUpdates/LiveUpdatesEntry.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
 #include "LogCapture.h"
@@ -23,9 +24,14 @@ TEST(Entry, KnownIdsMakeTheManagerAndUnknownIdsAreRefused)
     ASSERT_NE(manager->GetSafeHwnd(), HWND(0));
     EXPECT_EQ(linkManager.RealRegistrations(), QList<WPARAM>({WPARAM(manager->GetSafeHwnd())}));
 
-    // The controls themselves are not part of this build yet: each known id says so.
-    for (const char16_t* id : {u"LiveUpdates.Update.1", u"LiveUpdates.Insert.1", u"LiveUpdates.Rolling.1",
-                               u"LiveUpdates.ChartBox.1", u"LiveUpdates.Period.1"})
+    // The update control is made; the ids of controls not in this build say so.
+    ITypeImpl* update = CreateFormControl(u"LiveUpdates.Update.1");
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->GetClassNameW(), QStringLiteral("LiveUpdates.Update.1"));
+    EXPECT_EQ(update->GetClassID(), QStringLiteral("{D914A0F1-4F5D-4a4d-A103-17362FF2759A}"));
+    DestroyFormControl(u"LiveUpdates.Update.1", update);
+    for (const char16_t* id : {u"LiveUpdates.Insert.1", u"LiveUpdates.Rolling.1", u"LiveUpdates.ChartBox.1",
+                               u"LiveUpdates.Period.1"})
         EXPECT_EQ(CreateFormControl(id), nullptr);
     // One manager for the process.
     EXPECT_EQ(CLiveUpdatesManager::Instance(), manager);
