@@ -1,6 +1,7 @@
 #include "LiveOrders/LiveOrdersEntry.h"
 
 #include "CommonKit/ITypeImpl.h"
+#include "LiveOrders/LiveOrdersCtrl.h"
 #include "LiveOrders/LiveOrdersManager.h"
 #include "LogService/Log.h"
 
@@ -18,7 +19,7 @@ struct OrderControlRow {
 
 // Compared in this order, exactly (case-sensitive).
 const OrderControlRow kOrderControlRows[] = {
-    {u"LiveOrders.Update.1", nullptr},
+    {u"LiveOrders.Update.1", []() -> ITypeImpl* { return new CLiveOrdersCtrl; }},
     {u"LiveOrders.Insert.1", nullptr},
 };
 
