@@ -35,27 +35,31 @@ IField* boundWithValues(const Bind& bind, IField* field)
 
 } // namespace
 
+void COrderGridViews::WriteExecution(const Notice& notice, int row, bool matchedView)
+{
+    // The matched view writes also into bindings without values, and trims.
+    for (CRecordInfo* record : notice.Records()) {
+        for (IField* field : record ? record->m_arrFields : QList<IField*>()) {
+            IField* binding = field ? Bind(field->GetBindingName()) : nullptr;
+            if (!binding || (!matchedView && binding->GetCount() <= 0))
+                continue;
+            if (field->GetBindingName() == kOrderUnmatch)
+                binding->SetAt(row, QString::number(notice.Number(4) - notice.Number(8)));
+            else
+                binding->SetAt(row, matchedView ? field->GetAtStr(0).trimmed() : field->GetAtStr(0));
+        }
+    }
+}
+
 void COrderGridViews::ViewAll(const QString& type, const Notice& notice)
 {
     IField* orderNumbers = Bind(m_strOrderNumberBinding);
     if (!orderNumbers)
         return;
-    const auto bind = [this](const QString& name) { return Bind(name); };
     if (isType(type, "M")) {
         const QList<int> rows = RowsOf(orderNumbers, int(notice.Number(0)));
         if (!rows.isEmpty()) {
-            const int row = rows.first();
-            for (CRecordInfo* record : notice.Records()) {
-                for (IField* field : record ? record->m_arrFields : QList<IField*>()) {
-                    IField* binding = boundWithValues(bind, field);
-                    if (!binding)
-                        continue;
-                    if (field->GetBindingName() == kOrderUnmatch)
-                        binding->SetAt(row, QString::number(notice.Number(4) - notice.Number(8)));
-                    else
-                        binding->SetAt(row, field->GetAtStr(0));
-                }
-            }
+            WriteExecution(notice, rows.first(), false);
             Refresh(orderNumbers);
         } else if (InsertRow(type, notice)) {
             Write(kOrderUnmatch, 0, QString::number(notice.Number(4) - notice.Number(8)));
@@ -104,18 +108,7 @@ void COrderGridViews::ViewMatched(const QString& type, const Notice& notice)
             return;
     } else {
         target = rows.first();
-        const auto bind = [this](const QString& name) { return Bind(name); };
-        for (CRecordInfo* record : notice.Records()) {
-            for (IField* field : record ? record->m_arrFields : QList<IField*>()) {
-                IField* binding = field ? bind(field->GetBindingName()) : nullptr;
-                if (!binding)
-                    continue;
-                if (field->GetBindingName() == kOrderUnmatch)
-                    binding->SetAt(target, QString::number(notice.Number(4) - notice.Number(8)));
-                else
-                    binding->SetAt(target, field->GetAtStr(0).trimmed());
-            }
-        }
+        WriteExecution(notice, target, true);
     }
     if (inserted && rows.isEmpty())
         Write(kOrderUnmatch, 0, QString::number(notice.Number(4) - notice.Number(8)));

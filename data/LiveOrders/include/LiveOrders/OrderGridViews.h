@@ -71,6 +71,10 @@ private:
     void Write(const QString& binding, int row, const QString& value);
     void AddTo(const QString& binding, int row, long long amount);
 
+    // Writes an execution into a row: the remaining quantity into "UnmatchQty", every
+    // other bound field's value as it stands.
+    void WriteExecution(const Notice& notice, int row, bool matchedView);
+
     void ViewAll(const QString& type, const Notice& notice);
     void ViewMatched(const QString& type, const Notice& notice);
     void ViewUnMatched(const QString& type, const Notice& notice);
