@@ -245,8 +245,9 @@ public:
             g_pApplication = nullptr;
             ReleaseInstallation();
         }
-        if (linkManager)
+        if (linkManager) {
             EXPECT_TRUE(WaitUntil([&] { return !linkManager->Running(); }, 10000));
+        }
     }
 
     // The menu bar of the main frame's top menu; null before the frame has one.

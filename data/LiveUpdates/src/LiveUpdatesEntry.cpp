@@ -4,6 +4,8 @@
 #include "LiveUpdatesLog.h"
 #include "LiveUpdates/LiveUpdatesCtrl.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
+#include "LiveUpdates/RealInsertCtrl.h"
+#include "LiveUpdates/RealRollingCtrl.h"
 
 #include <QString>
 
@@ -20,8 +22,8 @@ struct ControlRow {
 // Compared in this order, exactly (case-sensitive).
 const ControlRow kControlRows[] = {
     {u"LiveUpdates.Update.1", [] () -> ITypeImpl* { return new CLiveUpdatesCtrl; }},
-    {u"LiveUpdates.Insert.1", nullptr},
-    {u"LiveUpdates.Rolling.1", nullptr},
+    {u"LiveUpdates.Insert.1", [] () -> ITypeImpl* { return new CRealInsertCtrl; }},
+    {u"LiveUpdates.Rolling.1", [] () -> ITypeImpl* { return new CRealRollingCtrl; }},
     {u"LiveUpdates.ChartBox.1", nullptr},
     {u"LiveUpdates.Period.1", nullptr},
 };

@@ -2,7 +2,6 @@
 // data source, and the handling of every record the manager dispatches to it.
 #include "LiveUpdates/LiveUpdatesImpl.h"
 
-#include "FieldTypes/FieldType.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
 #include "LiveUpdatesLog.h"
 #include "RuntimeInterfaces/IDataSource.h"

@@ -154,13 +154,16 @@ void CLiveUpdatesManager::OnTimerTick(UINT timerId)
     const HWND hWnd = m_hWnd.load();
     if (!hWnd || timerId != m_nTimerId.load())
         return;
+    // A bounded send: a window that goes away (the library unloading while its thread
+    // waits for the ticks to stop) never answers, and the tick must not wait for it.
+    LRESULT ignored = 0;
     if (++m_nCheckTicks >= kCheckTicks) {
         m_nCheckTicks = 0;
-        SendMessage(hWnd, WM_TIMER, TM_CHECK_CHANNEL, 0);
+        SendMessageTimeout(hWnd, WM_TIMER, TM_CHECK_CHANNEL, 0, kTickSendTimeoutMs, &ignored);
     }
     if (++m_nRefreshTicks > CMemoryImpl::m_nRefreshRate.load()) {
         m_nRefreshTicks = 0;
-        SendMessage(hWnd, WM_TIMER, timerId, 0);
+        SendMessageTimeout(hWnd, WM_TIMER, timerId, 0, kTickSendTimeoutMs, &ignored);
     }
 }
 

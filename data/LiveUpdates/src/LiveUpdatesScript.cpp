@@ -5,6 +5,7 @@
 #include "FormControls/CommonUtil.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
 #include "LiveUpdatesLog.h"
+#include "RuntimeInterfaces/IScript.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/RecordInfo.h"
 
@@ -104,38 +105,37 @@ int CLiveUpdatesImpl::RegisterPairs(const QString& items, int flag)
     return registered;
 }
 
-int CLiveUpdatesImpl::fnRegRealTimeMulti(void* args, const QString& format, void*& result)
+int CLiveUpdatesImpl::RegisterPairsMethod(void* args, const QString& format, void*& result, int flag)
 {
     QVariantList values;
     if (!ParseArgs(args, format, values, kLiveScriptSource) || values.isEmpty())
         return 0;
     const QString items = values[0].toString();
-    SetResultText(QString::number(items.isEmpty() ? 0 : RegisterPairs(items, 1)), result);
+    SetResultText(QString::number(items.isEmpty() ? 0 : RegisterPairs(items, flag)), result);
     return 1;
+}
+
+int CLiveUpdatesImpl::fnRegRealTimeMulti(void* args, const QString& format, void*& result)
+{
+    return RegisterPairsMethod(args, format, result, 1);
 }
 
 int CLiveUpdatesImpl::fnUnRegRealTimeMulti(void* args, const QString& format, void*& result)
 {
-    QVariantList values;
-    if (!ParseArgs(args, format, values, kLiveScriptSource) || values.isEmpty())
-        return 0;
-    const QString items = values[0].toString();
-    SetResultText(QString::number(items.isEmpty() ? 0 : RegisterPairs(items, 0)), result);
-    return 1;
+    return RegisterPairsMethod(args, format, result, 0);
 }
 
-int CLiveUpdatesImpl::fnGetField(void* args, const QString& format, void*&)
+int CLiveUpdatesImpl::fnGetField(void* args, const QString& format, void*& result)
 {
     QVariantList values;
     if (!ParseArgs(args, format, values, kLiveScriptSource) || values.isEmpty())
         return 0;
     IField* field = GetRecordField(values[0].toString());
-    if (!field)
+    IScript* script = GetScript();
+    if (!field || !script)
         return 0;
-    // The script bridge carries texts only; the wrapper lives with the control so
-    // that the engine can reach it under the field's name.
-    m_fieldObjects.push_back(std::make_unique<CFieldType>(field, GetScript()));
-    return 1;
+    // The script's value owns the wrapper: releasing it deletes the wrapper, never the field.
+    return script->WrapObject(new CFieldType(field, script), 1, result) ? 1 : 0;
 }
 
 int CLiveUpdatesImpl::fnEnumerateField(void*, const QString&, void*& result)

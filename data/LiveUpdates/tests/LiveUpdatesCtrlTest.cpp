@@ -6,16 +6,19 @@
 #include "FakeScriptBridge.h"
 #include "LiveUpdates/LiveUpdatesCtrl.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
+#include "LogCapture.h"
+#include "RuntimeInterfaces/DesignBindDrag.h"
 #include "Memory/MemoryImpl.h"
 
 #include <gtest/gtest.h>
 
+#include <QMimeData>
 #include <QWidget>
 
 namespace {
 
-const QString kTitle = QStringLiteral("LM_live_updates_ctrl");
-constexpr int kChannel = 1;
+const QString kCtrlTitle = QStringLiteral("LM_live_updates_ctrl");
+constexpr int kCtrlChannel = 1;
 
 // The screen's query data source: it serves the key column and hands out the real-time
 // parser of its connection; it counts the refreshes the controls ask of it.
@@ -57,8 +60,8 @@ protected:
     {
         ASSERT_TRUE(install.isValid());
         CMemoryImpl::Reset();
-        title = std::make_unique<LinkManagerTitle>(kTitle);
-        linkManager = std::make_unique<FakeLinkManager>(kTitle);
+        title = std::make_unique<LinkManagerTitle>(kCtrlTitle);
+        linkManager = std::make_unique<FakeLinkManager>(kCtrlTitle);
         ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Request/real17.xml"), RealDefinition()));
         ASSERT_TRUE(install.writeFile(QStringLiteral("Data/realtimeinfo.xml"), R"x(<?xml version="1.0" encoding="UTF-8"?>
 <realtime>
@@ -96,7 +99,7 @@ protected:
 
     void Push(const QString& key, const QString& value)
     {
-        DeliverPush(manager->GetSafeHwnd(), RealPush(17, kChannel, key, value));
+        DeliverPush(manager->GetSafeHwnd(), RealPush(17, kCtrlChannel, key, value));
     }
     // The events the control raised, as "<event> <type>.<key>".
     QStringList Events() const
@@ -219,7 +222,10 @@ TEST_F(LiveControl, ScriptMembers)
     // After a record the record's fields are reachable by name.
     manager->AddRegRealTime(QStringLiteral("17"), QStringLiteral("*"), control.get(), 1);
     Push(QStringLiteral("005930"), QStringLiteral("7"));
-    EXPECT_EQ(control->fnGetField(&name, QStringLiteral("s"), result), 1);
+    ASSERT_EQ(control->fnGetField(&name, QStringLiteral("s"), result), 1);
+    ITypeImpl* wrapped = script.ValueToObject(result);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_EQ(wrapped->GetClassNameW(), QStringLiteral("DataSource.Field.1"));
 
     // The type is chosen in the designer only; a code missing from the table changes
     // only the code.
@@ -267,6 +273,42 @@ TEST_F(LiveControl, UpdateRowsByKey)
         EXPECT_EQ(price->values, c.expected);
         EXPECT_EQ(script.calls.isEmpty(), c.handled == 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+QMimeData* BindDrag(const QString& text)
+{
+    auto* data = new QMimeData;
+    data->setData(kDesignBindMimeType, text.toUtf8());
+    return data;
+}
+
+// Design-time drops: refused while the form runs; a field drop with nothing to bind is
+// refused and logged; other drops are taken.
+TEST_F(LiveControl, DesignDrops)
+{
+    LogCapture log;
+    std::unique_ptr<QMimeData> field(BindDrag(QStringLiteral("FIELD=quote.OutRec.price")));
+    EXPECT_FALSE(control->OnDrop(nullptr, field.get(), 0, CPoint(1, 1))) << "the form runs";
+
+    script.enabled = 0;
+    std::unique_ptr<QMimeData> plain(BindDrag(QStringLiteral("no equals sign")));
+    std::unique_ptr<QMimeData> record(BindDrag(QStringLiteral("RECORD=quote.OutRec")));
+    std::unique_ptr<QMimeData> empty(BindDrag(QStringLiteral("FIELD=")));
+    EXPECT_TRUE(control->OnDrop(nullptr, plain.get(), 0, CPoint(1, 1)));
+    EXPECT_TRUE(control->OnDrop(nullptr, record.get(), 0, CPoint(1, 1)));
+    EXPECT_FALSE(control->OnDrop(nullptr, empty.get(), 0, CPoint(1, 1)));
+    // Several bindables and no application for the binding dialog: the drop ends, taken.
+    EXPECT_TRUE(control->OnDrop(nullptr, field.get(), 0, CPoint(1, 1)));
+
+    control->ClearAllBinding();
+    CLiveUpdatesCtrl bare;
+    bare.SetScript(&script);
+    EXPECT_FALSE(bare.OnDrop(nullptr, field.get(), 0, CPoint(1, 1)));
+    EXPECT_TRUE(log.Texts(QStringLiteral("LiveUpdatesManager")).contains(QStringLiteral("Nothing to bind")));
 }
 
 } // namespace

@@ -24,14 +24,23 @@ TEST(Entry, KnownIdsMakeTheManagerAndUnknownIdsAreRefused)
     ASSERT_NE(manager->GetSafeHwnd(), HWND(0));
     EXPECT_EQ(linkManager.RealRegistrations(), QList<WPARAM>({WPARAM(manager->GetSafeHwnd())}));
 
-    // The update control is made; the ids of controls not in this build say so.
-    ITypeImpl* update = CreateFormControl(u"LiveUpdates.Update.1");
-    ASSERT_NE(update, nullptr);
-    EXPECT_EQ(update->GetClassNameW(), QStringLiteral("LiveUpdates.Update.1"));
-    EXPECT_EQ(update->GetClassID(), QStringLiteral("{D914A0F1-4F5D-4a4d-A103-17362FF2759A}"));
-    DestroyFormControl(u"LiveUpdates.Update.1", update);
-    for (const char16_t* id : {u"LiveUpdates.Insert.1", u"LiveUpdates.Rolling.1", u"LiveUpdates.ChartBox.1",
-                               u"LiveUpdates.Period.1"})
+    // The built controls are made; the ids of controls not in this build say so.
+    const struct {
+        const char16_t* id;
+        const char* classId;
+    } built[] = {
+        {u"LiveUpdates.Update.1", "{D914A0F1-4F5D-4a4d-A103-17362FF2759A}"},
+        {u"LiveUpdates.Insert.1", "{5605CED0-E482-4f13-9FD5-5A150C7E731A}"},
+        {u"LiveUpdates.Rolling.1", "{5188BF22-DE0F-4cda-BB72-5833CF24AC0A}"},
+    };
+    for (const auto& row : built) {
+        ITypeImpl* control = CreateFormControl(row.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetClassNameW(), QString::fromUtf16(row.id));
+        EXPECT_EQ(control->GetClassID(), QString::fromLatin1(row.classId));
+        DestroyFormControl(row.id, control);
+    }
+    for (const char16_t* id : {u"LiveUpdates.ChartBox.1", u"LiveUpdates.Period.1"})
         EXPECT_EQ(CreateFormControl(id), nullptr);
     // One manager for the process.
     EXPECT_EQ(CLiveUpdatesManager::Instance(), manager);

@@ -64,8 +64,9 @@ TEST_F(BarChartTest, ThreeSampleBarsInRatioWithValuesLabelsAndTitle)
         const QColor middle = surface.pixelColor(x, 110);
         const int channels[] = {middle.red(), middle.green(), middle.blue()};
         for (int c = 0; c < 3; ++c) {
-            if (c != dominant[i])
+            if (c != dominant[i]) {
                 EXPECT_GT(channels[dominant[i]], channels[c] + 100) << "bar " << i;
+            }
         }
         // The gradient: the shine makes the left half lighter than the right edge.
         EXPECT_GT(surface.pixelColor(BarLeft(i) + 2, 110).lightness(), surface.pixelColor(BarLeft(i) + 21, 110).lightness());

@@ -59,8 +59,9 @@ TEST_F(StdSubFormTest, TabsAppearOnlyFromTwoScreensAndTheFormSitsBelowThem)
         EXPECT_EQ(sub.m_bShowTab, c.tabs.size() > 1 ? 1 : 0);
         // The border insets the form by one pixel left, right and bottom.
         EXPECT_EQ(HostedPlace(), QRect(1, c.formTop, 298, 299 - c.formTop)) << c.list.toStdString();
-        if (!c.tabs.isEmpty())
+        if (!c.tabs.isEmpty()) {
             EXPECT_EQ(sub.TabBar()->height(), 26);
+        }
     }
     QString list;
     sub.getFormList(list);

@@ -39,6 +39,11 @@ CXTPToolBarNoExp::~CXTPToolBarNoExp()
     delete m_pPopup;
 }
 
+QMenu* CXTPToolBarNoExp::GetPopup() const
+{
+    return m_pPopup;
+}
+
 CXTPToolBarNoExp* CXTPToolBarNoExp::Clone(QWidget* parent) const
 {
     auto* bar = new CXTPToolBarNoExp(windowTitle(), objectName(), parent);

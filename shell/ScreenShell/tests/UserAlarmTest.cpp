@@ -61,8 +61,9 @@ TEST_F(UserAlarmTest, TheFirstEntryDueAtTheTimeIsFound)
         const std::unique_ptr<QStringList> record = FindUserAlarm(QString::fromLatin1(c.time), &index);
         EXPECT_EQ(index, c.index) << c.name;
         EXPECT_EQ(record != nullptr, c.index >= 0) << c.name;
-        if (record)
+        if (record) {
             EXPECT_EQ(record->at(1), QString::fromLatin1(c.time)) << c.name;
+        }
     }
 }
 

@@ -12,11 +12,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-#include <vector>
 
 class CLiveUpdatesManager;
-class CFieldType;
 class CRecordInfo;
 class IField;
 class IParser;
@@ -129,6 +126,8 @@ protected:
     // Splits "type,key,type,key,..." into pairs for AddRegRealTime; the pairs that
     // answered 1.
     int RegisterPairs(const QString& items, int flag);
+    // The "...Multi" methods: the script receives RegisterPairs' count (0 for no items).
+    int RegisterPairsMethod(void* args, const QString& format, void*& result, int flag);
     // Connects the key field's data source (and, failing that, every bound field's) to
     // this control.
     void ConnectKeyField();
@@ -154,6 +153,4 @@ protected:
     IBindable* m_pSink = nullptr;
     ILiveUpdatesListener* m_pListener = nullptr;
     QPointer<QWidget> m_pWindow;
-    // Field objects handed to scripts by "GetField"; they go with the control.
-    std::vector<std::unique_ptr<CFieldType>> m_fieldObjects;
 };

@@ -45,6 +45,8 @@ public:
     static constexpr int kRealSocket = 2;       // "Socket2.shm"
     static constexpr WPARAM kRealSocketId = 121; // the real-time socket's connection reports
     static constexpr LPARAM kConnected = -103;
+    // The longest a tick waits for the window to take its WM_TIMER.
+    static constexpr UINT kTickSendTimeoutMs = 1000;
 
     explicit CLiveUpdatesManager(CRealManagerProfile profile = CRealManagerProfile::LiveUpdates());
     ~CLiveUpdatesManager() override;

@@ -33,7 +33,7 @@ public:
     // goes first); hidden widget controls cannot be listed and wait for room.
     void OnExpandButton();
     // The open overflow popup, or null.
-    QMenu* GetPopup() const { return m_pPopup; }
+    QMenu* GetPopup() const;
 
 protected:
     bool event(QEvent* event) override;
