@@ -1,4 +1,5 @@
 #include "FakeField.h"
+#include "LiveTestSupport.h"
 #include "LiveOrders/OrderGridViews.h"
 #include "LogCapture.h"
 #include "RuntimeInterfaces/RecordInfo.h"
@@ -8,7 +9,6 @@
 #include <QMap>
 
 #include <memory>
-#include <ostream>
 #include <vector>
 
 namespace {
@@ -134,11 +134,6 @@ protected:
 };
 
 } // namespace
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 TEST_F(OrderViews, AllFindsZeroPaddedOrdersAndAddsAcceptedOnes)
 {
