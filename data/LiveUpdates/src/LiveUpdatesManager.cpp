@@ -14,16 +14,33 @@
 
 namespace {
 
-const QString kManagerClass = QStringLiteral("Kavra.LiveUpdates.1");
-const QString kManagerTitle = QStringLiteral("RTUpdate");
-
 CLiveUpdatesManager* g_pManager = nullptr;
 
 } // namespace
 
-CLiveUpdatesManager::CLiveUpdatesManager()
-    : m_pTicks(std::make_unique<CPeriodicTickSource>())
+CRealManagerProfile CRealManagerProfile::LiveUpdates()
 {
+    CRealManagerProfile profile;
+    profile.windowClass = QStringLiteral("Kavra.LiveUpdates.1");
+    profile.windowTitle = QStringLiteral("RTUpdate");
+    profile.logName = QStringLiteral("LiveUpdates");
+    profile.linkCode = LCD_REG_REAL;
+    profile.loadCheckSocket = 2;
+    profile.loadCheckId = QStringLiteral("2");
+    profile.tableNameSpace = QStringLiteral("LiveUpdates");
+    profile.tableFile = QStringLiteral("realtimeinfo.xml");
+    profile.moneyField = QStringLiteral("Value");
+    profile.typeEncoding = CRealManagerProfile::NumberByte;
+    profile.typeOffset = 589;   // body byte 5
+    profile.recordOffset = 602; // the record the type's definition describes
+    return profile;
+}
+
+CLiveUpdatesManager::CLiveUpdatesManager(CRealManagerProfile profile)
+    : m_profile(std::move(profile))
+    , m_pTicks(std::make_unique<CPeriodicTickSource>())
+{
+    m_types.SetSource(m_profile.tableNameSpace, m_profile.tableFile, m_profile.moneyField);
 }
 
 CLiveUpdatesManager::~CLiveUpdatesManager()
@@ -74,14 +91,14 @@ void CLiveUpdatesManager::SetTickSource(std::unique_ptr<IRealTickSource> source)
 
 BOOL CLiveUpdatesManager::Init()
 {
-    LiveUpdatesLog(__LINE__, CLog::LOG_INFO, "CLiveUpdatesManager::Init()");
+    LiveUpdatesLog(__LINE__, CLog::LOG_INFO, "C%sManager::Init()", m_profile.logName);
     // A message-only window: nothing shows it, so no parent is needed for it to stay
     // hidden and owned by this thread.
-    const HWND hWnd = m_window.Create(this, this, kManagerTitle, kManagerClass);
+    const HWND hWnd = m_window.Create(this, this, m_profile.windowTitle, m_profile.windowClass);
     if (!hWnd) {
         const int error = errno;
         LiveUpdatesLog(__LINE__, CLog::LOG_ERROR,
-                       "Failed to create LiveUpdatesManager. Real-time reception may be abnormal.(%d)", error);
+                       "Failed to create %sManager. Real-time reception may be abnormal.(%d)", m_profile.logName, error);
         return FALSE;
     }
     m_hWnd = hWnd;
@@ -103,18 +120,18 @@ BOOL CLiveUpdatesManager::Init()
 void CLiveUpdatesManager::OpenLoadCheck()
 {
     m_loadCheck.Close();
-    const QString name = QStringLiteral("Socket%1.shm").arg(kRealSocket);
+    const QString name = QStringLiteral("Socket%1.shm").arg(m_profile.loadCheckSocket);
     // The channel publishes its waiting byte count there; the manager only holds it open.
     if (!m_loadCheck.Open(name)) {
         const int error = errno;
         LiveUpdatesLog(__LINE__, CLog::LOG_WARNING,
-                       "Failed to allocate shared memory for data load check.(id: %d, err: %d)", kRealSocket, error);
+                       "Failed to allocate shared memory for data load check.(id: %s, err: %d)", m_profile.loadCheckId, error);
         return;
     }
     if (m_loadCheck.Size() < 4) {
         m_loadCheck.Close();
         LiveUpdatesLog(__LINE__, CLog::LOG_WARNING,
-                       "Failed to allocate shared buffer for data load check.(id: %d, err: %d)", kRealSocket, EINVAL);
+                       "Failed to allocate shared buffer for data load check.(id: %s, err: %d)", m_profile.loadCheckId, EINVAL);
     }
 }
 
@@ -161,7 +178,7 @@ HWND CLiveUpdatesManager::FindLinkManager() const
 void CLiveUpdatesManager::RegisterWithLinkManager(HWND linkManager)
 {
     COPYDATASTRUCT copyData;
-    copyData.dwData = LCD_REG_REAL;
+    copyData.dwData = m_profile.linkCode;
     copyData.cbData = 0;
     copyData.lpData = nullptr;
     SendMessage(linkManager, WM_COPYDATA, WPARAM(GetSafeHwnd()), reinterpret_cast<LPARAM>(&copyData));
@@ -185,9 +202,10 @@ void CLiveUpdatesManager::OnCheckChannel()
 {
     if (!CheckLinkManager())
         return;
-    LiveUpdatesLog(__LINE__, CLog::LOG_INFO, "TM_CHECK_CHANNEL CLiveUpdatesManager LinkManager new (%x)",
+    LiveUpdatesLog(__LINE__, CLog::LOG_INFO, "TM_CHECK_CHANNEL C%sManager LinkManager new (%x)", m_profile.logName,
                    unsigned(m_hLinkManager));
-    ReSubscribeAll();
+    if (m_profile.registersWithServer)
+        ReSubscribeAll();
 }
 
 void CLiveUpdatesManager::OnRefresh()
@@ -231,7 +249,7 @@ LRESULT CLiveUpdatesManager::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_LM_CONN_STATE:
         LiveUpdatesLog(__LINE__, CLog::LOG_WARNING, "CLiveUpdatesManager OnNotifyConnStat ....");
-        if (wParam == kRealSocketId && lParam == kConnected)
+        if (m_profile.registersWithServer && wParam == kRealSocketId && lParam == kConnected)
             ReSubscribeAll();
         return 0;
     case WM_DESTROY:

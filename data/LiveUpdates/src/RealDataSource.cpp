@@ -12,6 +12,7 @@ void CRealDataSource::ResolveRoleFields()
     m_pKeyField = nullptr;
     m_pMarketField = nullptr;
     m_pOrderField = nullptr;
+    m_pAccountField = nullptr;
     const CParseInfo* info = GetParseInfo();
     if (!info)
         return;
@@ -28,6 +29,8 @@ void CRealDataSource::ResolveRoleFields()
                 m_pMarketField = field;
             if (name == m_strOrderField)
                 m_pOrderField = field;
+            if (name == m_strAccountField)
+                m_pAccountField = field;
         }
     }
 }
@@ -37,6 +40,7 @@ void CRealDataSource::CopyFieldNames(const CRealDataSource& other)
     m_strKeyField = other.m_strKeyField;
     m_strMarketField = other.m_strMarketField;
     m_strOrderField = other.m_strOrderField;
+    m_strAccountField = other.m_strAccountField;
     m_strPriceField = other.m_strPriceField;
     m_strTimeField = other.m_strTimeField;
     m_strLastTickField = other.m_strLastTickField;

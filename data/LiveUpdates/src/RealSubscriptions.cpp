@@ -43,9 +43,10 @@ int CLiveUpdatesManager::AddRegRealTime(const QString& type, const QString& key,
         return 0;
     }
     if (CheckLinkManager()) {
-        LiveUpdatesLog(__LINE__, CLog::LOG_WARNING, "CLiveUpdatesManager LinkManager new (%x)",
+        LiveUpdatesLog(__LINE__, CLog::LOG_WARNING, "C%sManager LinkManager new (%x)", m_profile.logName,
                        unsigned(m_hLinkManager));
-        ReSubscribeAll();
+        if (m_profile.registersWithServer)
+            ReSubscribeAll();
     }
 
     std::lock_guard lock(m_lock);
@@ -89,8 +90,12 @@ int CLiveUpdatesManager::QueueRegistration(const QString& type, const QString& k
     const int server = m_types.ServerOf(type, &found);
     if (!found) {
         LiveUpdatesLog(__LINE__, CLog::LOG_ERROR,
-                       "Real-time type:No server defined for %s('%s'). Check realtimeinfo.xml.", type, key);
-    } else if (server < 0) {
+                       "Real-time type:No server defined for %s('%s'). Check %s.", type, key, m_profile.tableFile);
+    }
+    // Without server registration only the check of the type above remains.
+    if (!m_profile.registersWithServer)
+        return 1;
+    if (found && server < 0) {
         return 1; // a type that is never registered with a server
     }
     m_arrPendingServers.append(char(server & 0xFF));

@@ -6,12 +6,6 @@
 #include "LiveUpdates/RealDataSource.h"
 #include "Memory/MemoryImpl.h"
 
-namespace {
-
-const QString kTableNameSpace = QStringLiteral("LiveUpdates");
-
-} // namespace
-
 CRealTypeTable::CRealTypeTable() = default;
 
 CRealTypeTable::~CRealTypeTable() = default;
@@ -25,9 +19,17 @@ void CRealTypeTable::Clear()
     m_arrFiles.clear();
 }
 
+void CRealTypeTable::SetSource(const QString& nameSpace, const QString& fileName, const QString& moneyField)
+{
+    m_strNameSpace = nameSpace;
+    m_strFileName = fileName;
+    m_strMoneyField = moneyField;
+}
+
 CRealDataSource* CRealTypeTable::NewRecord()
 {
     m_records.push_back(std::make_unique<CRealDataSource>());
+    m_records.back()->m_strMoneyField = m_strMoneyField;
     return m_records.back().get();
 }
 
@@ -47,12 +49,12 @@ int CRealTypeTable::ServerOf(const QString& code, bool* found) const
 
 void CRealTypeTable::LoadRealTypes()
 {
-    const QString keys = CMemoryImpl::GetValue2(kTableNameSpace, QStringLiteral("Keys"));
+    const QString keys = CMemoryImpl::GetValue2(m_strNameSpace, QStringLiteral("Keys"));
     if (!keys.isNull()) {
         CUtilFunc::GetArgs(keys, &m_arrTypes, QLatin1Char(','));
-        CUtilFunc::GetArgs(CMemoryImpl::GetValue2(kTableNameSpace, QStringLiteral("Values")), &m_arrNames,
+        CUtilFunc::GetArgs(CMemoryImpl::GetValue2(m_strNameSpace, QStringLiteral("Values")), &m_arrNames,
                            QLatin1Char(','));
-        CUtilFunc::GetArgs(CMemoryImpl::GetValue2(kTableNameSpace, QStringLiteral("Files")), &m_arrFiles,
+        CUtilFunc::GetArgs(CMemoryImpl::GetValue2(m_strNameSpace, QStringLiteral("Files")), &m_arrFiles,
                            QLatin1Char(','));
         // Position 0 is the "no real type" placeholder of the controls' choice list.
         for (int i = 1; i < m_arrTypes.size(); ++i) {
@@ -65,7 +67,7 @@ void CRealTypeTable::LoadRealTypes()
         return;
     }
     CXmlParser parser;
-    if (!parser.Open(CMemoryImpl::GetDataDir() + QStringLiteral("/realtimeinfo.xml"), 0))
+    if (!parser.Open(CMemoryImpl::GetDataDir() + QLatin1Char('/') + m_strFileName, 0))
         return;
     LoadRealTypeXml(parser.GetRoot());
 }

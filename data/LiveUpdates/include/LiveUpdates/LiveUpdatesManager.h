@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LiveUpdates/RealManagerProfile.h"
 #include "LiveUpdates/RealTickSource.h"
 #include "LiveUpdates/RealTypeTable.h"
 #include "platform/Export.h"
@@ -19,6 +20,7 @@
 #include <mutex>
 
 class CRealDataSource;
+class IApplication;
 class CRecordInfo;
 class IParser;
 class IRealSubscriber;
@@ -29,6 +31,10 @@ class IRealSubscriber;
 // controls under "<type>.<key>" (the key "*" receives every record of a type), sends the
 // registrations of new keys through a control's real-time parser, parses every push into
 // the type record of its real type and hands it to the subscribed controls.
+//
+// The order-notice manager is the same manager with the profile of order notices (its
+// names and codes, letter types, the account as key, no server registration and the
+// order pop-up command after every notice).
 //
 // Everything but the tick runs on the thread that made the window; the tick runs on the
 // tick source's thread, counts, and sends WM_TIMER to the window.
@@ -42,7 +48,7 @@ public:
     // The longest a tick waits for the window to take its WM_TIMER.
     static constexpr UINT kTickSendTimeoutMs = 1000;
 
-    CLiveUpdatesManager();
+    explicit CLiveUpdatesManager(CRealManagerProfile profile = CRealManagerProfile::LiveUpdates());
     ~CLiveUpdatesManager() override;
     CLiveUpdatesManager(const CLiveUpdatesManager&) = delete;
     CLiveUpdatesManager& operator=(const CLiveUpdatesManager&) = delete;
@@ -64,6 +70,11 @@ public:
     bool HasLoadCheck() const { return m_loadCheck.IsOpen(); }
 
     CRealTypeTable& Types() { return m_types; }
+    const CRealManagerProfile& Profile() const { return m_profile; }
+    // The application whose main window receives the order pop-up command (a profile
+    // that notifies); the most recent control made in a form hands it over.
+    void SetApplication(IApplication* application) { m_pApplication = application; }
+    IApplication* GetApplication() const { return m_pApplication; }
 
     // ---- subscriptions
     // flag 1 subscribes the control under type and key, flag 0 releases it; 1 or 0.
@@ -98,6 +109,8 @@ public:
 private:
     using SubscriberList = QList<IRealSubscriber*>;
 
+    QString PacketType(const char* data) const;
+    void NotifyApplication();
     void OpenLoadCheck();
     void StartTicks();
     HWND FindLinkManager() const;
@@ -109,6 +122,8 @@ private:
     void OnRefresh();
     SubscriberList* ListOf(const QString& name);
 
+    const CRealManagerProfile m_profile;
+    IApplication* m_pApplication = nullptr;
     CWindowHandle m_window;
     std::atomic<HWND> m_hWnd{0};
     HWND m_hLinkManager = 0;

@@ -22,6 +22,8 @@ public:
     virtual IField* GetKeyField() { return m_pKeyField; }
     virtual IField* GetMarketField() { return m_pMarketField; }
     IField* GetOrderField() { return m_pOrderField; }
+    // The field bound as the account: the key of an order notice.
+    IField* GetAccountField() { return m_pAccountField; }
 
     // Copies the seven role names of another record (a control takes its type's names).
     void CopyFieldNames(const CRealDataSource& other);
@@ -34,6 +36,7 @@ public:
     QString m_strMoneyField = QStringLiteral("Value");
     QString m_strMarketField = QStringLiteral("MarketField");
     QString m_strOrderField = QStringLiteral("OrderNumber");
+    QString m_strAccountField = QStringLiteral("AccountNo");
     // The server every registration of the type goes to; negative: never registered.
     // A type record that names no server goes to server 1, as a code missing from the
     // table does.
@@ -43,4 +46,5 @@ private:
     IField* m_pKeyField = nullptr;
     IField* m_pMarketField = nullptr;
     IField* m_pOrderField = nullptr;
+    IField* m_pAccountField = nullptr;
 };

@@ -23,6 +23,10 @@ public:
     CRealTypeTable(const CRealTypeTable&) = delete;
     CRealTypeTable& operator=(const CRealTypeTable&) = delete;
 
+    // Where the table comes from: the Memory namespace of its lists, the file in the data
+    // folder and the default name of the amount role (the market table's by default).
+    void SetSource(const QString& nameSpace, const QString& fileName, const QString& moneyField);
+
     // Builds the table from the Memory lists LiveUpdates::Keys, Values and Files when
     // Keys is set, else from "<data folder>/realtimeinfo.xml" (an unreadable file leaves
     // the table empty).
@@ -52,4 +56,7 @@ private:
     QStringList m_arrTypes;
     QStringList m_arrNames;
     QStringList m_arrFiles;
+    QString m_strNameSpace = QStringLiteral("LiveUpdates");
+    QString m_strFileName = QStringLiteral("realtimeinfo.xml");
+    QString m_strMoneyField = QStringLiteral("Value");
 };
