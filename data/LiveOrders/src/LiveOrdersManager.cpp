@@ -1,12 +1,12 @@
 #include "LiveOrders/LiveOrdersManager.h"
 
+#include "LiveUpdates/RealManagerSlot.h"
 #include "WireProtocol/LinkManagerMessages.h"
 
-#include <QCoreApplication>
 
 namespace {
 
-CLiveOrdersManager* g_pOrdersManager = nullptr;
+CRealManagerSlot<CLiveOrdersManager> g_ordersManager;
 
 } // namespace
 
@@ -38,26 +38,15 @@ CLiveOrdersManager::CLiveOrdersManager()
 
 CLiveOrdersManager* CLiveOrdersManager::Instance()
 {
-    return g_pOrdersManager;
+    return g_ordersManager.Get();
 }
 
 CLiveOrdersManager* CLiveOrdersManager::EnsureInstance()
 {
-    if (!g_pOrdersManager) {
-        g_pOrdersManager = new CLiveOrdersManager;
-        // Gone with the application object, while the window registry still stands.
-        qAddPostRoutine(&CLiveOrdersManager::Shutdown);
-        g_pOrdersManager->Init();
-    } else if (!g_pOrdersManager->GetSafeHwnd()) {
-        g_pOrdersManager->Init();
-    }
-    return g_pOrdersManager;
+    return g_ordersManager.Ensure(&CLiveOrdersManager::Shutdown);
 }
 
 void CLiveOrdersManager::Shutdown()
 {
-    if (g_pOrdersManager)
-        qRemovePostRoutine(&CLiveOrdersManager::Shutdown);
-    delete g_pOrdersManager;
-    g_pOrdersManager = nullptr;
+    g_ordersManager.Reset(&CLiveOrdersManager::Shutdown);
 }

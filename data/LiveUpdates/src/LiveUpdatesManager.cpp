@@ -1,12 +1,12 @@
 #include "LiveUpdates/LiveUpdatesManager.h"
 
 #include "LiveUpdatesLog.h"
+#include "LiveUpdates/RealManagerSlot.h"
 #include "LiveUpdates/RealSubscriber.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/DataSourceMessages.h"
 #include "WireProtocol/LinkManagerMessages.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <cerrno>
@@ -14,7 +14,7 @@
 
 namespace {
 
-CLiveUpdatesManager* g_pManager = nullptr;
+CRealManagerSlot<CLiveUpdatesManager> g_manager;
 
 } // namespace
 
@@ -58,28 +58,17 @@ CLiveUpdatesManager::~CLiveUpdatesManager()
 
 CLiveUpdatesManager* CLiveUpdatesManager::Instance()
 {
-    return g_pManager;
+    return g_manager.Get();
 }
 
 CLiveUpdatesManager* CLiveUpdatesManager::EnsureInstance()
 {
-    if (!g_pManager) {
-        g_pManager = new CLiveUpdatesManager;
-        // Gone with the application object, while the window registry still stands.
-        qAddPostRoutine(&CLiveUpdatesManager::Shutdown);
-        g_pManager->Init();
-    } else if (!g_pManager->GetSafeHwnd()) {
-        g_pManager->Init();
-    }
-    return g_pManager;
+    return g_manager.Ensure(&CLiveUpdatesManager::Shutdown);
 }
 
 void CLiveUpdatesManager::Shutdown()
 {
-    if (g_pManager)
-        qRemovePostRoutine(&CLiveUpdatesManager::Shutdown);
-    delete g_pManager;
-    g_pManager = nullptr;
+    g_manager.Reset(&CLiveUpdatesManager::Shutdown);
 }
 
 void CLiveUpdatesManager::SetTickSource(std::unique_ptr<IRealTickSource> source)
