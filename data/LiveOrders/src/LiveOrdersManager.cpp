@@ -3,7 +3,6 @@
 #include "LiveUpdates/RealManagerSlot.h"
 #include "WireProtocol/LinkManagerMessages.h"
 
-
 namespace {
 
 CRealManagerSlot<CLiveOrdersManager> g_ordersManager;
