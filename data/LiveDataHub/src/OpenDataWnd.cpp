@@ -34,12 +34,7 @@ COpenDataWnd::COpenDataWnd() = default;
 COpenDataWnd::~COpenDataWnd()
 {
     ClearAll();
-    DestroyDataSource(kRealTypeId, m_pRealDataCtrl, m_hRealModule);
-    m_pRealDataCtrl = nullptr;
-    DestroyDataSource(kOrdersTypeId, m_pLiveOrdersCtrl, m_hOrdersModule);
-    m_pLiveOrdersCtrl = nullptr;
-    DestroyDataSource(kQueryTypeId, m_pQueryDataCtrl, m_hQueryModule);
-    m_pQueryDataCtrl = nullptr;
+    ReleaseDataSources();
     if (m_pWindow) {
         DetachWindow();
         delete m_pWindow.data();
@@ -56,6 +51,8 @@ QString COpenDataWnd::GetModuleFolder() const
 
 int COpenDataWnd::Create(HWND parent, IFormCtrl* form, int)
 {
+    // Made once per hub; a second creation starts from new data sources.
+    ReleaseDataSources();
     if (m_pWindow) {
         DetachWindow();
         delete m_pWindow.data();
@@ -135,6 +132,16 @@ ITypeImpl* COpenDataWnd::CreateDataSource(const QString& folder, const char* lib
         }
     }
     return object;
+}
+
+void COpenDataWnd::ReleaseDataSources()
+{
+    DestroyDataSource(kRealTypeId, m_pRealDataCtrl, m_hRealModule);
+    m_pRealDataCtrl = nullptr;
+    DestroyDataSource(kOrdersTypeId, m_pLiveOrdersCtrl, m_hOrdersModule);
+    m_pLiveOrdersCtrl = nullptr;
+    DestroyDataSource(kQueryTypeId, m_pQueryDataCtrl, m_hQueryModule);
+    m_pQueryDataCtrl = nullptr;
 }
 
 void COpenDataWnd::DestroyDataSource(const char16_t* typeId, ITypeImpl* object, HMODULE& module)

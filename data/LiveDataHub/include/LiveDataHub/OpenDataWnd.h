@@ -160,6 +160,9 @@ private:
     Object* MakeDataSource(const QString& folder, const char* library, const char16_t* typeId, HMODULE& module);
     ITypeImpl* CreateDataSource(const QString& folder, const char* library, const char16_t* typeId,
                                 HMODULE& module);
+    // The market control, the order control and the query source, each handed back to its
+    // library, which is then unloaded.
+    void ReleaseDataSources();
     // Hands the object back to its library and unloads the library.
     void DestroyDataSource(const char16_t* typeId, ITypeImpl* object, HMODULE& module);
     // The windows of the name followed by those of the type's wildcard name, each once.
