@@ -12,6 +12,7 @@
 #include "FuzzSupport.h"
 
 #include "LiveDataHub/OpenDataWnd.h"
+#include "LiveUpdates/LiveUpdatesManager.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QList>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace {
 
@@ -122,8 +125,18 @@ void Pass(Intake& intake, QList<Expected>& taken)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The widgets need the application first.
-    static Intake* intake = (FuzzApplication<QApplication>(), new Intake);
+    // The widgets need the application first. The hub and the real-time manager go before
+    // the libraries are unloaded at exit, while the application that is never destroyed
+    // still stands.
+    static Intake* intake = [] {
+        FuzzApplication<QApplication>();
+        auto* made = new Intake;
+        std::atexit([] {
+            delete intake;
+            CLiveUpdatesManager::Shutdown();
+        });
+        return made;
+    }();
     FuzzInput input(data, size);
     const std::uint8_t modes = input.byte();
     intake->hub.SetRealProcType(QStringLiteral("17"), modes % 3);

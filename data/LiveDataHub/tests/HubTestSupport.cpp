@@ -3,9 +3,16 @@
 #include "LiveUpdates/LiveUpdatesManager.h"
 #include "Memory/MemoryImpl.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString kHubLinkManagerTitle = QStringLiteral("LM_live_data_hub_test");
+// Windows are found by title across the user's processes: tests running side by side
+// each look for their own stand-in.
+QString HubLinkManagerTitle()
+{
+    return QStringLiteral("LM_live_data_hub_test_%1").arg(QCoreApplication::applicationPid());
+}
 
 } // namespace
 
@@ -64,8 +71,8 @@ void HubTest::SetUp()
 {
     ASSERT_TRUE(install.isValid());
     CMemoryImpl::Reset();
-    title = std::make_unique<LinkManagerTitle>(kHubLinkManagerTitle);
-    linkManager = std::make_unique<FakeLinkManager>(kHubLinkManagerTitle);
+    title = std::make_unique<LinkManagerTitle>(HubLinkManagerTitle());
+    linkManager = std::make_unique<FakeLinkManager>(HubLinkManagerTitle());
 }
 
 void HubTest::TearDown()
