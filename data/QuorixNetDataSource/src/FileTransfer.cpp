@@ -46,8 +46,10 @@ qint32 bodyLong(const BYTE* p, qsizetype k)
     return qFromBigEndian<qint32>(p + kBody + k);
 }
 
+// Writes the file, making its folders: a download into a folder not made yet still lands.
 bool writeFile(const QString& path, const char* data, qint64 length)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data, length) == length;
 }
@@ -68,7 +70,6 @@ bool unpackBeside(const QString& fullPath, QString* target, bool* written)
         UnpackGzFile(fullPath, kUnpackRoom, CQuorixNetDataSourceImpl::kMaxTransferSize);
     if (unpacked.isEmpty())
         return false;
-    QDir().mkpath(QFileInfo(*target).absolutePath());
     *written = writeFile(*target, unpacked.constData() + kUnpackRoom, unpacked.size() - kUnpackRoom);
     if (!*written)
         recordlayout::Log(__LINE__, CLog::LOG_ERROR, QStringLiteral("Failed to create file.('%1')").arg(*target));
