@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 // A library folder holding links to the built libraries named, and nothing else.
@@ -57,7 +59,10 @@ TEST_F(HubTest, FolderWithoutOrderLibraryIsReportedAndTheRestWorks)
 
     HubReceiver window(hub.get());
     EXPECT_EQ(hub->DoRequest(window.hwnd(), 1, "100201", "abc", 3, nullptr, nullptr), 0);
-    TakeRegistrations();
+    const auto sent = std::count_if(linkManager->packets.cbegin(), linkManager->packets.cend(),
+                                    [](const FakeLinkManager::Packet& p) { return p.bytes.endsWith("abc"); });
+    EXPECT_EQ(sent, 1);
+    linkManager->packets.clear();
     hub->DoRegister(window.hwnd(), "17", "005930", 1);
     const auto registrations = TakeRegistrations();
     ASSERT_EQ(registrations.size(), 1);

@@ -126,6 +126,25 @@ TEST_F(HubTest, SequenceNumbersRunThrough129ValuesAndReuseReplaces)
     EXPECT_EQ(hub->GetMapTrCode(1), QStringLiteral("Data\\master.dat"));
 }
 
+TEST_F(HubTest, FileRequestGoesOutUnderTheNextNumber)
+{
+    ASSERT_EQ(MakeHub(), 1);
+    HubReceiver window(hub.get());
+    // The TR request stays open: its answer has not come.
+    EXPECT_EQ(hub->DoRequest(window.hwnd(), 1, "100201", "x", 1, nullptr, nullptr), 0);
+    linkManager->packets.clear();
+
+    const int seq = hub->GetFile(window.hwnd(), 0, "/pub/master.dat", "Data\\master.dat");
+    EXPECT_EQ(seq, 1);
+    EXPECT_EQ(hub->GetMapTrCode(seq), QStringLiteral("Data\\master.dat"));
+    ASSERT_EQ(linkManager->packets.size(), 1);
+    const auto request = RequestBuffer::parse(linkManager->packets.at(0).bytes);
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->header().codeByte, seq);
+    // The file block names the server path in its first 80 characters.
+    EXPECT_TRUE(request->frame().toByteArray().contains(QByteArray("/pub/master.dat").leftJustified(80, ' ')));
+}
+
 TEST_F(HubTest, ResponseReachesTheAskingWindowWithItsTrCodeOnlyWhileHandled)
 {
     ASSERT_EQ(MakeHub(), 1);

@@ -2,6 +2,7 @@
 
 #include "LiveUpdates/LiveUpdatesManager.h"
 #include "Memory/MemoryImpl.h"
+#include "WireProtocol/LocalPacketHeader.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,9 @@ QString HubLinkManagerTitle()
 {
     return QStringLiteral("LM_live_data_hub_test_%1").arg(QCoreApplication::applicationPid());
 }
+
+// The message code of real-time registration frames.
+constexpr WORD kRegistrationCode = 0x7FF3;
 
 } // namespace
 
@@ -93,6 +97,14 @@ int HubTest::MakeHub(const QString& folder)
 
 QList<FakeLinkManager::Registration> HubTest::TakeRegistrations()
 {
+    // The hub's requests reach the same stand-in; only registration frames count here.
+    QList<FakeLinkManager::Packet> registrations;
+    for (const FakeLinkManager::Packet& packet : std::as_const(linkManager->packets)) {
+        const auto request = RequestBuffer::parse(packet.bytes);
+        if (request && request->header().messageCode == kRegistrationCode)
+            registrations.append(packet);
+    }
+    linkManager->packets = registrations;
     const QList<FakeLinkManager::Registration> taken = linkManager->Registrations();
     linkManager->packets.clear();
     return taken;
