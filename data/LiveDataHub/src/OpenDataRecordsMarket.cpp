@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+namespace livedatahub {
 namespace {
 
 template <class Price>
@@ -18,6 +19,7 @@ void readQuoteLevels(OpenDataRecordsReader& reader, OpenDataQuoteLevel<Price> (&
 }
 
 } // namespace
+} // namespace livedatahub
 
 float COpenDataRecords::ConvertFloat(LONG bits)
 {
@@ -118,7 +120,7 @@ COpenDataRecords::RecordResult COpenDataRecords::ParsingSISE18(SISE_18* out, con
     r.text(out->text2);
     r.read(out->quantity1);
     r.read(out->quantity2);
-    readQuoteLevels(r, out->levels);
+    livedatahub::readQuoteLevels(r, out->levels);
     r.readAll(out->values);
     r.marked(out->lastmark, out->last);
     r.character(out->single);
@@ -139,7 +141,7 @@ COpenDataRecords::RecordResult COpenDataRecords::ParsingSISE41(SISE_41* out, con
     r.read(out->quantity1);
     r.read(out->quantity2);
     r.text(out->text2);
-    readQuoteLevels(r, out->levels);
+    livedatahub::readQuoteLevels(r, out->levels);
     // Nine values only: the first five and the last four; the ten between and the final
     // code have no bytes in this record.
     for (int i = 0; i < 5; ++i)

@@ -2,6 +2,7 @@
 
 #include "OpenDataRecordsReader.h"
 
+namespace livedatahub {
 namespace {
 
 // TR 301011 carries a mark before the ceiling, TR 360012 none.
@@ -101,13 +102,14 @@ void readSummary(OpenDataRecordsReader& r, OpenDataSummaryRecord<Number, ListVal
 }
 
 } // namespace
+} // namespace livedatahub
 
 COpenDataRecords::RecordResult COpenDataRecords::Parsing301011(dso_301011Output* out, const char* record, long length)
 {
     if (!out)
         return RecordShort;
     OpenDataRecordsReader r(record, length);
-    r.list(out->count, out->rec, [&r](dso_301011OutRec& row) { readTradeRow(r, row, true); });
+    r.list(out->count, out->rec, [&r](dso_301011OutRec& row) { livedatahub::readTradeRow(r, row, true); });
     return r.result();
 }
 
@@ -116,7 +118,7 @@ COpenDataRecords::RecordResult COpenDataRecords::Parsing360012(dso_360012Output*
     if (!out)
         return RecordShort;
     OpenDataRecordsReader r(record, length);
-    r.list(out->count, out->rec, [&r](dso_360012OutRec& row) { readTradeRow(r, row, false); });
+    r.list(out->count, out->rec, [&r](dso_360012OutRec& row) { livedatahub::readTradeRow(r, row, false); });
     return r.result();
 }
 
@@ -126,7 +128,7 @@ COpenDataRecords::RecordResult COpenDataRecords::Parsing420001(dso_420001Output*
         return RecordShort;
     OpenDataRecordsReader r(record, length);
     r.list(out->count, out->rec, [&r](dso_420001OutRec& row) {
-        readNumericRow(r, row);
+        livedatahub::readNumericRow(r, row);
         r.read(row.value11);
         r.read(row.value12);
     });
@@ -141,7 +143,7 @@ COpenDataRecords::RecordResult COpenDataRecords::Parsing420004(dso_420004Output*
         return RecordShort;
     OpenDataRecordsReader r(record, length);
     r.readAll(out->head);
-    r.list(out->count, out->rec, [&r](dso_420004OutRec& row) { readNumericRow(r, row); });
+    r.list(out->count, out->rec, [&r](dso_420004OutRec& row) { livedatahub::readNumericRow(r, row); });
     r.ansiCharacter(out->single);
     r.read(out->last);
     return r.result();
@@ -152,7 +154,7 @@ COpenDataRecords::RecordResult COpenDataRecords::Parsing301010(dso_301010Output*
     if (!out)
         return RecordShort;
     OpenDataRecordsReader r(record, length);
-    readSummary(r, *out, false);
+    livedatahub::readSummary(r, *out, false);
     return r.result();
 }
 
@@ -161,7 +163,7 @@ COpenDataRecords::RecordResult COpenDataRecords::Parsing360010(dso_360010Output*
     if (!out)
         return RecordShort;
     OpenDataRecordsReader r(record, length);
-    readSummary(r, *out, true);
+    livedatahub::readSummary(r, *out, true);
     r.countedText(out->text10);
     r.readAll(out->values2);
     r.readAll(out->floats);

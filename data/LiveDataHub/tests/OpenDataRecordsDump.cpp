@@ -5,6 +5,8 @@
 // Adds the member under its own name (with the prefix of its row, if any).
 #define DUMP(member) d.add(prefix + QStringLiteral(#member), s.member)
 
+namespace livedatahub {
+
 namespace {
 
 template <class Price>
@@ -316,5 +318,7 @@ void dumpFields(FieldDump& d, const dso_360010Output& s)
     DUMP(text11);
     DUMP(text12);
 }
+
+} // namespace livedatahub
 
 #undef DUMP
