@@ -49,10 +49,10 @@ struct SISE_17 {
     LONG bid;
     WCHAR offermark;
     LONG offer;
-    char text2c[2];
+    char quotetext[2];
     ULONG bidvol;
     ULONG offervol;
-    LONG values[4];
+    LONG values4[4];
     ULONG forbuyvol;
     ULONG forsellvol;
     ULONG fortotroom;
@@ -81,7 +81,7 @@ struct SISE_40 {
     float change;
     float refprice;
     float avgprice;
-    float values[6];
+    float values6[6];
     float rate;
     WCHAR sidemark;
     LONG matchvol;
@@ -92,10 +92,10 @@ struct SISE_40 {
     float bid;
     WCHAR offermark;
     float offer;
-    char text2b[2];
+    char quotetext[2];
     ULONG bidvol;
     ULONG offervol;
-    LONG values2[4];
+    LONG values4[4];
     ULONG forbuyvol;
     ULONG forsellvol;
     ULONG fortotroom;
