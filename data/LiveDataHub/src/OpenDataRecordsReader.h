@@ -79,3 +79,15 @@ private:
     long m_length;
     bool m_short = false;
 };
+
+// Runs read(reader, *out) over the record with a reader of its own; a null structure decodes
+// nothing.
+template <class T, class Read>
+COpenDataRecords::RecordResult decodeRecord(T* out, const char* record, long length, Read read)
+{
+    if (!out)
+        return COpenDataRecords::RecordShort;
+    OpenDataRecordsReader reader(record, length);
+    read(reader, *out);
+    return reader.result();
+}

@@ -2,6 +2,7 @@
 
 #include "OpenDataRecordsReader.h"
 
+namespace livedatahub {
 namespace {
 
 // TR 301011 carries a mark before the ceiling, TR 360012 none.
@@ -36,6 +37,12 @@ void readTradeRow(OpenDataRecordsReader& r, OpenDataTradeRow<Number>& row, bool 
     r.read(row.forsellvol);
     r.read(row.fortotroom);
     r.read(row.forcurroom);
+}
+
+template <class List>
+void readTradeList(OpenDataRecordsReader& r, List& s, bool ceilingMarked)
+{
+    r.list(s.count, s.rec, [&r, ceilingMarked](auto& row) { readTradeRow(r, row, ceilingMarked); });
 }
 
 template <class Row>
@@ -101,71 +108,60 @@ void readSummary(OpenDataRecordsReader& r, OpenDataSummaryRecord<Number, ListVal
 }
 
 } // namespace
+} // namespace livedatahub
 
 COpenDataRecords::RecordResult COpenDataRecords::Parsing301011(dso_301011Output* out, const char* record, long length)
 {
-    if (!out)
-        return RecordShort;
-    OpenDataRecordsReader r(record, length);
-    r.list(out->count, out->rec, [&r](dso_301011OutRec& row) { readTradeRow(r, row, true); });
-    return r.result();
+    return decodeRecord(out, record, length, [](OpenDataRecordsReader& r, dso_301011Output& s) {
+        livedatahub::readTradeList(r, s, true);
+    });
 }
 
 COpenDataRecords::RecordResult COpenDataRecords::Parsing360012(dso_360012Output* out, const char* record, long length)
 {
-    if (!out)
-        return RecordShort;
-    OpenDataRecordsReader r(record, length);
-    r.list(out->count, out->rec, [&r](dso_360012OutRec& row) { readTradeRow(r, row, false); });
-    return r.result();
+    return decodeRecord(out, record, length, [](OpenDataRecordsReader& r, dso_360012Output& s) {
+        livedatahub::readTradeList(r, s, false);
+    });
 }
 
 COpenDataRecords::RecordResult COpenDataRecords::Parsing420001(dso_420001Output* out, const char* record, long length)
 {
-    if (!out)
-        return RecordShort;
-    OpenDataRecordsReader r(record, length);
-    r.list(out->count, out->rec, [&r](dso_420001OutRec& row) {
-        readNumericRow(r, row);
-        r.read(row.value11);
-        r.read(row.value12);
+    return decodeRecord(out, record, length, [](OpenDataRecordsReader& r, dso_420001Output& s) {
+        r.list(s.count, s.rec, [&r](dso_420001OutRec& row) {
+            livedatahub::readNumericRow(r, row);
+            r.read(row.value11);
+            r.read(row.value12);
+        });
+        r.ansiCharacter(s.single);
+        r.read(s.last);
     });
-    r.ansiCharacter(out->single);
-    r.read(out->last);
-    return r.result();
 }
 
 COpenDataRecords::RecordResult COpenDataRecords::Parsing420004(dso_420004Output* out, const char* record, long length)
 {
-    if (!out)
-        return RecordShort;
-    OpenDataRecordsReader r(record, length);
-    r.readAll(out->head);
-    r.list(out->count, out->rec, [&r](dso_420004OutRec& row) { readNumericRow(r, row); });
-    r.ansiCharacter(out->single);
-    r.read(out->last);
-    return r.result();
+    return decodeRecord(out, record, length, [](OpenDataRecordsReader& r, dso_420004Output& s) {
+        r.readAll(s.head);
+        r.list(s.count, s.rec, [&r](dso_420004OutRec& row) { livedatahub::readNumericRow(r, row); });
+        r.ansiCharacter(s.single);
+        r.read(s.last);
+    });
 }
 
 COpenDataRecords::RecordResult COpenDataRecords::Parsing301010(dso_301010Output* out, const char* record, long length)
 {
-    if (!out)
-        return RecordShort;
-    OpenDataRecordsReader r(record, length);
-    readSummary(r, *out, false);
-    return r.result();
+    return decodeRecord(out, record, length, [](OpenDataRecordsReader& r, dso_301010Output& s) {
+        livedatahub::readSummary(r, s, false);
+    });
 }
 
 COpenDataRecords::RecordResult COpenDataRecords::Parsing360010(dso_360010Output* out, const char* record, long length)
 {
-    if (!out)
-        return RecordShort;
-    OpenDataRecordsReader r(record, length);
-    readSummary(r, *out, true);
-    r.countedText(out->text10);
-    r.readAll(out->values2);
-    r.readAll(out->floats);
-    r.countedText(out->text11);
-    r.countedText(out->text12);
-    return r.result();
+    return decodeRecord(out, record, length, [](OpenDataRecordsReader& r, dso_360010Output& s) {
+        livedatahub::readSummary(r, s, true);
+        r.countedText(s.text10);
+        r.readAll(s.values2);
+        r.readAll(s.floats);
+        r.countedText(s.text11);
+        r.countedText(s.text12);
+    });
 }

@@ -5,7 +5,60 @@
 // Adds the member under its own name (with the prefix of its row, if any).
 #define DUMP(member) d.add(prefix + QStringLiteral(#member), s.member)
 
+namespace livedatahub {
+
 namespace {
+
+// The times, ceiling and floor that open the trade records and the rows of the trade lists.
+template <class Trade>
+void dumpTradeHead(FieldDump& d, const QString& prefix, const Trade& s)
+{
+    DUMP(code);
+    DUMP(time);
+    DUMP(hightime);
+    DUMP(lowtime);
+    DUMP(ceilingmark);
+    DUMP(ceiling);
+    DUMP(floormark);
+    DUMP(floor);
+}
+
+// The marked open, high, low and last prices of every trade record (the map keeps no order).
+template <class Trade>
+void dumpPrices(FieldDump& d, const QString& prefix, const Trade& s)
+{
+    DUMP(openmark);
+    DUMP(open);
+    DUMP(highmark);
+    DUMP(high);
+    DUMP(lowmark);
+    DUMP(low);
+    DUMP(lastmark);
+    DUMP(last);
+}
+
+template <class Trade>
+void dumpTradeTail(FieldDump& d, const Trade& s)
+{
+    const QString prefix;
+    DUMP(sidemark);
+    DUMP(matchvol);
+    DUMP(text3);
+    DUMP(volume);
+    DUMP(value);
+    DUMP(bidmark);
+    DUMP(bid);
+    DUMP(offermark);
+    DUMP(offer);
+    DUMP(quotetext);
+    DUMP(bidvol);
+    DUMP(offervol);
+    DUMP(values4);
+    DUMP(forbuyvol);
+    DUMP(forsellvol);
+    DUMP(fortotroom);
+    DUMP(forcurroom);
+}
 
 template <class Price>
 void dumpLevel(FieldDump& d, const QString& prefix, const OpenDataQuoteLevel<Price>& s)
@@ -43,25 +96,11 @@ void dumpQuote(FieldDump& d, const OpenDataQuoteRecord<Price, LevelPrice>& s)
 template <class Number>
 void dumpTradeRow(FieldDump& d, const QString& prefix, const OpenDataTradeRow<Number>& s)
 {
-    DUMP(code);
-    DUMP(time);
-    DUMP(hightime);
-    DUMP(lowtime);
-    DUMP(ceilingmark);
-    DUMP(ceiling);
-    DUMP(floormark);
-    DUMP(floor);
+    dumpTradeHead(d, prefix, s);
     DUMP(refprice);
     DUMP(avgpricemark);
     DUMP(avgprice);
-    DUMP(openmark);
-    DUMP(open);
-    DUMP(highmark);
-    DUMP(high);
-    DUMP(lowmark);
-    DUMP(low);
-    DUMP(lastmark);
-    DUMP(last);
+    dumpPrices(d, prefix, s);
     DUMP(changemark);
     DUMP(change);
     DUMP(rate);
@@ -96,6 +135,27 @@ void dumpNumericRow(FieldDump& d, const QString& prefix, const Row& s)
     DUMP(value1);
     DUMP(values2to7);
     DUMP(values8to10);
+}
+
+void dumpRowA(FieldDump& d, const QString& prefix, const OpenDataSummaryRowA& s)
+{
+    DUMP(value1);
+    DUMP(text1);
+    DUMP(value2);
+    DUMP(text2);
+}
+
+template <class Value>
+void dumpRowB(FieldDump& d, const QString& prefix, const OpenDataSummaryRowB<Value>& s)
+{
+    DUMP(mark1);
+    DUMP(value1);
+    DUMP(quantity1);
+    DUMP(quantity2);
+    DUMP(mark2);
+    DUMP(value2);
+    DUMP(quantity3);
+    DUMP(quantity4);
 }
 
 template <class Number, class ListValue>
@@ -136,31 +196,15 @@ void dumpSummary(FieldDump& d, const OpenDataSummaryRecord<Number, ListValue>& s
     DUMP(text6);
     DUMP(quantity12to13);
     DUMP(countA);
-    for (int i = 0; i < 3; ++i) {
-        const QString prefix = QStringLiteral("listA[%1].").arg(i);
-        const OpenDataSummaryRowA& row = s.listA[i];
-        d.add(prefix + QStringLiteral("value1"), row.value1);
-        d.add(prefix + QStringLiteral("text1"), row.text1);
-        d.add(prefix + QStringLiteral("value2"), row.value2);
-        d.add(prefix + QStringLiteral("text2"), row.text2);
-    }
+    for (int i = 0; i < 3; ++i)
+        dumpRowA(d, QStringLiteral("listA[%1].").arg(i), s.listA[i]);
     DUMP(mark10);
     DUMP(number11);
     DUMP(mark11);
     DUMP(number12);
     DUMP(countB);
-    for (int i = 0; i < 10; ++i) {
-        const QString prefix = QStringLiteral("listB[%1].").arg(i);
-        const auto& row = s.listB[i];
-        d.add(prefix + QStringLiteral("mark1"), row.mark1);
-        d.add(prefix + QStringLiteral("value1"), row.value1);
-        d.add(prefix + QStringLiteral("quantity1"), row.quantity1);
-        d.add(prefix + QStringLiteral("quantity2"), row.quantity2);
-        d.add(prefix + QStringLiteral("mark2"), row.mark2);
-        d.add(prefix + QStringLiteral("value2"), row.value2);
-        d.add(prefix + QStringLiteral("quantity3"), row.quantity3);
-        d.add(prefix + QStringLiteral("quantity4"), row.quantity4);
-    }
+    for (int i = 0; i < 10; ++i)
+        dumpRowB(d, QStringLiteral("listB[%1].").arg(i), s.listB[i]);
     DUMP(values);
     DUMP(text7);
     DUMP(text8);
@@ -186,92 +230,32 @@ void FieldDump::add(const QString& name, double value)
 void dumpFields(FieldDump& d, const SISE_17& s)
 {
     const QString prefix;
-    DUMP(code);
-    DUMP(time);
-    DUMP(hightime);
-    DUMP(lowtime);
-    DUMP(ceilingmark);
-    DUMP(ceiling);
-    DUMP(floormark);
-    DUMP(floor);
+    dumpTradeHead(d, prefix, s);
     DUMP(text2a);
     DUMP(refprice);
     DUMP(avgpricemark);
     DUMP(avgprice);
-    DUMP(openmark);
-    DUMP(open);
-    DUMP(highmark);
-    DUMP(high);
-    DUMP(lowmark);
-    DUMP(low);
-    DUMP(lastmark);
-    DUMP(last);
+    dumpPrices(d, prefix, s);
     DUMP(changemark);
     DUMP(change);
     DUMP(text2b);
     DUMP(rate);
     DUMP(turnoverrate);
-    DUMP(sidemark);
-    DUMP(matchvol);
-    DUMP(text3);
-    DUMP(volume);
-    DUMP(value);
-    DUMP(bidmark);
-    DUMP(bid);
-    DUMP(offermark);
-    DUMP(offer);
-    DUMP(text2c);
-    DUMP(bidvol);
-    DUMP(offervol);
-    DUMP(values);
-    DUMP(forbuyvol);
-    DUMP(forsellvol);
-    DUMP(fortotroom);
-    DUMP(forcurroom);
+    dumpTradeTail(d, s);
 }
 
 void dumpFields(FieldDump& d, const SISE_40& s)
 {
     const QString prefix;
-    DUMP(code);
-    DUMP(time);
-    DUMP(hightime);
-    DUMP(lowtime);
-    DUMP(ceilingmark);
-    DUMP(ceiling);
-    DUMP(floormark);
-    DUMP(floor);
-    DUMP(openmark);
-    DUMP(open);
-    DUMP(highmark);
-    DUMP(high);
-    DUMP(lowmark);
-    DUMP(low);
-    DUMP(lastmark);
-    DUMP(last);
+    dumpTradeHead(d, prefix, s);
+    dumpPrices(d, prefix, s);
     DUMP(text2a);
     DUMP(change);
     DUMP(refprice);
     DUMP(avgprice);
-    DUMP(values);
+    DUMP(values6);
     DUMP(rate);
-    DUMP(sidemark);
-    DUMP(matchvol);
-    DUMP(text3);
-    DUMP(volume);
-    DUMP(value);
-    DUMP(bidmark);
-    DUMP(bid);
-    DUMP(offermark);
-    DUMP(offer);
-    DUMP(text2b);
-    DUMP(bidvol);
-    DUMP(offervol);
-    DUMP(values2);
-    DUMP(forbuyvol);
-    DUMP(forsellvol);
-    DUMP(fortotroom);
-    DUMP(forcurroom);
+    dumpTradeTail(d, s);
 }
 
 void dumpFields(FieldDump& d, const SISE_18& s) { dumpQuote(d, s); }
@@ -316,5 +300,7 @@ void dumpFields(FieldDump& d, const dso_360010Output& s)
     DUMP(text11);
     DUMP(text12);
 }
+
+} // namespace livedatahub
 
 #undef DUMP

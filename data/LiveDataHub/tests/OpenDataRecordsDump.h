@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+namespace livedatahub {
+
 // Every field of a decoded structure by name, in the forms open_data_records.py writes its
 // expectations: texts as the hex of the whole field, characters and integers as decimal
 // numbers, floats and doubles as the hex of their big-endian IEEE bits.
@@ -46,3 +48,5 @@ void dumpFields(FieldDump& d, const dso_420001Output& s);
 void dumpFields(FieldDump& d, const dso_420004Output& s);
 void dumpFields(FieldDump& d, const dso_301010Output& s);
 void dumpFields(FieldDump& d, const dso_360010Output& s);
+
+} // namespace livedatahub

@@ -45,7 +45,16 @@ QMap<QString, QString> expectationOf(const char* name)
     return fields;
 }
 
-// One decoding into a structure cleared to zero, as callers do.
+// A structure cleared to zero, as callers hand it to a decoder.
+template <class T>
+std::unique_ptr<T> cleared()
+{
+    auto out = std::make_unique<T>();
+    std::memset(static_cast<void*>(out.get()), 0, sizeof(T));
+    return out;
+}
+
+// One decoding into a cleared structure.
 struct Decoded {
     COpenDataRecords::RecordResult result = COpenDataRecords::RecordShort;
     QByteArray bytes;                // the whole structure
@@ -58,13 +67,12 @@ template <class T>
 Decoder decoderOf(COpenDataRecords::RecordResult (*parse)(T*, const char*, long))
 {
     return [parse](const char* record, long length, bool withFields) {
-        auto out = std::make_unique<T>();
-        std::memset(static_cast<void*>(out.get()), 0, sizeof(T));
+        auto out = cleared<T>();
         Decoded decoded;
         decoded.result = parse(out.get(), record, length);
         decoded.bytes = QByteArray(reinterpret_cast<const char*>(out.get()), qsizetype(sizeof(T)));
         if (withFields) {
-            FieldDump dump;
+            livedatahub::FieldDump dump;
             dumpFields(dump, *out);
             decoded.fields = dump.values;
         }
@@ -175,10 +183,8 @@ TEST(FixedRecords, EveryShorterRecordIsReportedShortAndStopsAtItsEnd)
 TEST(FixedRecords, TradeRecordCutByThreeBytesKeepsAllButItsLastValue)
 {
     const QByteArray record = recordOf("sise17");
-    auto whole = std::make_unique<SISE_17>();
-    auto cut = std::make_unique<SISE_17>();
-    std::memset(static_cast<void*>(whole.get()), 0, sizeof(SISE_17));
-    std::memset(static_cast<void*>(cut.get()), 0, sizeof(SISE_17));
+    auto whole = cleared<COpenDataRecords::SISE_17>();
+    auto cut = cleared<COpenDataRecords::SISE_17>();
     ASSERT_EQ(COpenDataRecords::ParsingSISE17(whole.get(), record.constData(), 160), COpenDataRecords::RecordComplete);
     EXPECT_EQ(COpenDataRecords::ParsingSISE17(cut.get(), record.constData(), 157), COpenDataRecords::RecordShort);
     EXPECT_EQ(cut->fortotroom, whole->fortotroom);
@@ -211,7 +217,7 @@ TEST(FixedRecords, MarksKeepTheFirstHexDigitAndSidesTheirCode)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         record[row.offset] = row.byte;
-        SISE_17 out {};
+        COpenDataRecords::SISE_17 out {};
         ASSERT_EQ(COpenDataRecords::ParsingSISE17(&out, record.constData(), long(record.size())),
                   COpenDataRecords::RecordComplete);
         EXPECT_EQ(row.offset == 36 ? out.ceilingmark : out.sidemark, row.expected);
@@ -225,20 +231,18 @@ TEST(FixedRecords, NumbersReadAsTheirFieldsSay)
     EXPECT_EQ(COpenDataRecords::ConvertFloat(0), 0.0f);
 
     const QByteArray sise17 = recordOf("sise17");
-    SISE_17 trade {};
+    COpenDataRecords::SISE_17 trade {};
     COpenDataRecords::ParsingSISE17(&trade, sise17.constData(), long(sise17.size()));
     EXPECT_EQ(trade.rate, 1.0f);
     EXPECT_EQ(trade.volume, 4294967295u);
 
     // TR 360010 carries its double value in four unsigned bytes, TR 301010 in eight.
     const QByteArray tr360010 = recordOf("360010");
-    auto wide = std::make_unique<dso_360010Output>();
-    std::memset(static_cast<void*>(wide.get()), 0, sizeof(dso_360010Output));
+    auto wide = cleared<COpenDataRecords::dso_360010Output>();
     COpenDataRecords::Parsing360010(wide.get(), tr360010.constData(), long(tr360010.size()));
     EXPECT_EQ(wide->doubleValue, 4294967295.0);
     const QByteArray tr301010 = recordOf("301010");
-    auto narrow = std::make_unique<dso_301010Output>();
-    std::memset(static_cast<void*>(narrow.get()), 0, sizeof(dso_301010Output));
+    auto narrow = cleared<COpenDataRecords::dso_301010Output>();
     COpenDataRecords::Parsing301010(narrow.get(), tr301010.constData(), long(tr301010.size()));
     EXPECT_EQ(narrow->doubleValue, 1234.5678);
 }
@@ -248,8 +252,7 @@ TEST(FixedRecords, NumbersReadAsTheirFieldsSay)
 TEST(FixedRecords, CountsAboveTheRoomKeepTheRowsThatFit)
 {
     const QByteArray numeric = recordOf("420001-over");
-    auto rows = std::make_unique<dso_420001Output>();
-    std::memset(static_cast<void*>(rows.get()), 0, sizeof(dso_420001Output));
+    auto rows = cleared<COpenDataRecords::dso_420001Output>();
     EXPECT_EQ(COpenDataRecords::Parsing420001(rows.get(), numeric.constData(), long(numeric.size())),
               COpenDataRecords::RecordComplete);
     EXPECT_EQ(rows->count, 500);
@@ -257,8 +260,7 @@ TEST(FixedRecords, CountsAboveTheRoomKeepTheRowsThatFit)
     EXPECT_EQ(rows->last, -123456789);
 
     const QByteArray summary = recordOf("301010-over");
-    auto record = std::make_unique<dso_301010Output>();
-    std::memset(static_cast<void*>(record.get()), 0, sizeof(dso_301010Output));
+    auto record = cleared<COpenDataRecords::dso_301010Output>();
     EXPECT_EQ(COpenDataRecords::Parsing301010(record.get(), summary.constData(), long(summary.size())),
               COpenDataRecords::RecordComplete);
     EXPECT_EQ(record->countA, 3);
@@ -275,7 +277,7 @@ TEST(FixedRecords, CountsAboveTheRoomKeepTheRowsThatFit)
 TEST(FixedRecords, SecondMarketQuoteLeavesValuesItDoesNotCarry)
 {
     const QByteArray record = recordOf("sise41");
-    SISE_41 out {};
+    COpenDataRecords::SISE_41 out {};
     for (int i = 5; i < 15; ++i)
         out.values[i] = 1000 + i;
     std::memcpy(out.text2end, "zz", 2);
@@ -288,7 +290,7 @@ TEST(FixedRecords, SecondMarketQuoteLeavesValuesItDoesNotCarry)
 
 TEST(FixedRecords, NoRecordOrNoStructureDecodesNothing)
 {
-    SISE_17 out {};
+    COpenDataRecords::SISE_17 out {};
     EXPECT_EQ(COpenDataRecords::ParsingSISE17(&out, nullptr, 160), COpenDataRecords::RecordShort);
     EXPECT_EQ(out.ceilingmark, 0);
     EXPECT_EQ(out.sidemark, 0);

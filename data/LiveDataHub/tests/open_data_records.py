@@ -113,6 +113,25 @@ class Record:
             del self.expect[key]
 
 
+def trade_tail(r, price, side, volume=None):
+    """From the side mark to the end, the two trade records read alike."""
+    r.side('sidemark', side)
+    r.i32('matchvol')
+    r.text('text3', 3)
+    r.u32('volume', volume)
+    r.u32('value')
+    for field in ('bid', 'offer'):
+        r.mark(field + 'mark')
+        price(field)
+    r.text('quotetext', 2)
+    r.u32('bidvol')
+    r.u32('offervol')
+    for i in range(4):
+        r.i32('values4[%d]' % i)
+    for field in ('forbuyvol', 'forsellvol', 'fortotroom', 'forcurroom'):
+        r.u32(field)
+
+
 def sise17():
     r = Record()
     r.text('code', 12, b'KR7005930003')  # fills the field: no terminating zero
@@ -131,21 +150,7 @@ def sise17():
     r.text('text2b', 2)
     r.f32('rate', 1.0)
     r.f32('turnoverrate')
-    r.side('sidemark', b'S')
-    r.i32('matchvol')
-    r.text('text3', 3)
-    r.u32('volume', 0xFFFFFFFF)
-    r.u32('value')
-    for field in ('bid', 'offer'):
-        r.mark(field + 'mark')
-        r.i32(field)
-    r.text('text2c', 2)
-    r.u32('bidvol')
-    r.u32('offervol')
-    for i in range(4):
-        r.i32('values[%d]' % i)
-    for field in ('forbuyvol', 'forsellvol', 'fortotroom', 'forcurroom'):
-        r.u32(field)
+    trade_tail(r, r.i32, b'S', 0xFFFFFFFF)
     assert len(r.data) == 160
     return r
 
@@ -163,23 +168,9 @@ def sise40():
     r.f32('refprice')
     r.f32('avgprice', 1.0)
     for i in range(6):
-        r.f32('values[%d]' % i)
+        r.f32('values6[%d]' % i)
     r.f32('rate')
-    r.side('sidemark', b'B')
-    r.i32('matchvol')
-    r.text('text3', 3)
-    r.u32('volume')
-    r.u32('value')
-    for field in ('bid', 'offer'):
-        r.mark(field + 'mark')
-        r.f32(field)
-    r.text('text2b', 2)
-    r.u32('bidvol')
-    r.u32('offervol')
-    for i in range(4):
-        r.i32('values2[%d]' % i)
-    for field in ('forbuyvol', 'forsellvol', 'fortotroom', 'forcurroom'):
-        r.u32(field)
+    trade_tail(r, r.f32, b'B')
     assert len(r.data) == 176
     return r
 

@@ -7,6 +7,11 @@
 // real-time records (real types "17", "18", "40", "41") and six TR responses. Callers clear
 // a structure to zero before decoding into it; texts fill their field without a terminating
 // zero. Marks and sides are kept as 16-bit characters.
+//
+// The structures live in a namespace of their own and reach users as members of
+// COpenDataRecords (COpenDataRecords::SISE_17): the market library decodes records of the
+// same names into structures of its own.
+namespace livedatahub {
 
 // Real type "17": a trade record (160 bytes).
 struct SISE_17 {
@@ -44,10 +49,10 @@ struct SISE_17 {
     LONG bid;
     WCHAR offermark;
     LONG offer;
-    char text2c[2];
+    char quotetext[2];
     ULONG bidvol;
     ULONG offervol;
-    LONG values[4];
+    LONG values4[4];
     ULONG forbuyvol;
     ULONG forsellvol;
     ULONG fortotroom;
@@ -76,7 +81,7 @@ struct SISE_40 {
     float change;
     float refprice;
     float avgprice;
-    float values[6];
+    float values6[6];
     float rate;
     WCHAR sidemark;
     LONG matchvol;
@@ -87,10 +92,10 @@ struct SISE_40 {
     float bid;
     WCHAR offermark;
     float offer;
-    char text2b[2];
+    char quotetext[2];
     ULONG bidvol;
     ULONG offervol;
-    LONG values2[4];
+    LONG values4[4];
     ULONG forbuyvol;
     ULONG forsellvol;
     ULONG fortotroom;
@@ -297,6 +302,8 @@ struct dso_360010Output : OpenDataSummaryRecord<float, ULONG> {
     char text12[101];
 };
 
+} // namespace livedatahub
+
 // The decoders. Each reads the record of `length` bytes at `record` from its start with a
 // reader of its own and never past the end: a record shorter than its layout leaves the
 // fields it does not reach as they were and is reported short. Counts above the room of a
@@ -305,6 +312,21 @@ struct dso_360010Output : OpenDataSummaryRecord<float, ULONG> {
 class KAVRA_EXPORT COpenDataRecords {
 public:
     enum RecordResult { RecordComplete, RecordShort };
+
+    using SISE_17 = livedatahub::SISE_17;
+    using SISE_18 = livedatahub::SISE_18;
+    using SISE_40 = livedatahub::SISE_40;
+    using SISE_41 = livedatahub::SISE_41;
+    using dso_301010Output = livedatahub::dso_301010Output;
+    using dso_301011Output = livedatahub::dso_301011Output;
+    using dso_301011OutRec = livedatahub::dso_301011OutRec;
+    using dso_360010Output = livedatahub::dso_360010Output;
+    using dso_360012Output = livedatahub::dso_360012Output;
+    using dso_360012OutRec = livedatahub::dso_360012OutRec;
+    using dso_420001Output = livedatahub::dso_420001Output;
+    using dso_420001OutRec = livedatahub::dso_420001OutRec;
+    using dso_420004Output = livedatahub::dso_420004Output;
+    using dso_420004OutRec = livedatahub::dso_420004OutRec;
 
     static RecordResult ParsingSISE17(SISE_17* out, const char* record, long length);
     static RecordResult ParsingSISE18(SISE_18* out, const char* record, long length);
