@@ -117,7 +117,10 @@ void CQuorixNetDataSourceImpl::RunBulkDownload(const QByteArray& host, int port,
     m_pBulkSocket = &socket;
     socket.Attach(fd);
     const QTime now = QTime::currentTime();
-    socket.m_strTempFile = CMemoryImpl::GetTempDir()
+    QString temp = CMemoryImpl::GetTempDir();
+    if (temp.isEmpty())
+        temp = QDir::tempPath();
+    socket.m_strTempFile = temp
         + QString::asprintf("/BulkData_%02d-%02d-%02d.zip", now.hour(), now.minute(), now.second());
     QDir().mkpath(QFileInfo(socket.m_strTempFile).absolutePath());
     bool received = socket.Send(bulkRequest(path));
