@@ -7,15 +7,9 @@
 // transfer reports -102, and nothing was written outside the installation folder (local
 // paths with ".." or an absolute path are refused).
 // Seeds: one input per step kind and a mixed run (corpus/), written by make_corpus.py.
-#include "FuzzSupport.h"
+#include "DataSourceFuzzSupport.h"
 
-#include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
-
-#include "CommonKit/XmlParser.h"
 #include "Memory/MemoryImpl.h"
-#include "FakeFormCtrl.h"
-#include "FakeScript.h"
-#include "FakeScriptBridge.h"
 #include "WireProtocol/LocalPacketHeader.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
@@ -75,26 +69,11 @@ QByteArray Gzip(const QByteArray& plain)
     return out;
 }
 
-struct RunningForm {
-    RunningForm()
-    {
-        script.enabled = 1;
-        form.script = &script;
-    }
-    FakeScriptBridge bridge;
-    FakeScript script;
-    FakeFormCtrl form;
-};
-
 class Receiver : public RunningForm, public CQuorixNetDataSourceImpl {
 public:
     Receiver()
     {
-        SetName(QStringLiteral("ds1"));
-        CXmlParser parser;
-        FUZZ_CHECK(parser.loadXML(kDefinition));
-        LoadXMLChild(parser.GetRoot());
-        FUZZ_CHECK(Create(0, &form, 1) == 1);
+        SetUpDataSource(*this, *this, kDefinition);
         AddOnErrorCallBack([](IDataSource*, LPARAM user) { ++reinterpret_cast<Receiver*>(user)->errors; },
                            reinterpret_cast<LPARAM>(this));
         m_nBulkReceiveTimeoutMs = 200;
