@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr qsizetype kBody = DeliveryBuffer::kBodyOffset; // 584
+constexpr qsizetype kAnnouncedBody = DeliveryBuffer::kBodyOffset; // 584
 // The announcement's texts start at body byte 4.
 constexpr qsizetype kAnnouncementOffset = 4;
 constexpr int kBulkPathSize = 256;
@@ -38,7 +38,7 @@ constexpr char kBulkDataMark = 0x01;
 std::optional<QList<QByteArray>> announcement(const BYTE* p, qsizetype n)
 {
     QList<QByteArray> texts;
-    qsizetype at = kBody + kAnnouncementOffset;
+    qsizetype at = kAnnouncedBody + kAnnouncementOffset;
     for (int i = 0; i < 5; ++i) {
         if (at + 2 > n)
             return std::nullopt;
@@ -85,7 +85,7 @@ void CQuorixNetDataSourceImpl::OnDsFilePacket(WPARAM wParam, BYTE* p)
         FreePacket(p);
         return;
     }
-    QByteArray prefix(reinterpret_cast<const char*>(p), kBody);
+    QByteArray prefix(reinterpret_cast<const char*>(p), kAnnouncedBody);
     FreePacket(p);
     const QByteArray& path = texts->at(2);
     if (path.size() > kBulkPathSize) {
@@ -117,7 +117,10 @@ void CQuorixNetDataSourceImpl::RunBulkDownload(const QByteArray& host, int port,
     m_pBulkSocket = &socket;
     socket.Attach(fd);
     const QTime now = QTime::currentTime();
-    socket.m_strTempFile = CMemoryImpl::GetTempDir()
+    QString temp = CMemoryImpl::GetTempDir();
+    if (temp.isEmpty())
+        temp = QDir::tempPath();
+    socket.m_strTempFile = temp
         + QString::asprintf("/BulkData_%02d-%02d-%02d.zip", now.hour(), now.minute(), now.second());
     QDir().mkpath(QFileInfo(socket.m_strTempFile).absolutePath());
     bool received = socket.Send(bulkRequest(path));
@@ -144,11 +147,11 @@ void CQuorixNetDataSourceImpl::RunBulkDownload(const QByteArray& host, int port,
     if (m_strBulkFile.isEmpty()) {
         // Handed on as an answer: the saved headers, marked as a result of type 'U', the
         // size in front of the frame header, and the data where an answer's records stand.
-        data.replace(0, kBody, savedPrefix);
+        data.replace(0, kAnnouncedBody, savedPrefix);
         data[24] = 'U';
         LocalPacketHeader::writeInt(reinterpret_cast<BYTE*>(data.data()), 28, 0);
         qToLittleEndian<quint32>(quint32(data.size()), data.data() + DeliveryBuffer::kPrefixOffset);
-        data[kBody + 2] = kBulkDataMark;
+        data[kAnnouncedBody + 2] = kBulkDataMark;
         const qsizetype total = data.size();
         auto* packet = new (std::nothrow) BYTE[size_t(total) + 1];
         if (!packet) {

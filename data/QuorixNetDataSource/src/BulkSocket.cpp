@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -16,18 +15,15 @@
 
 namespace {
 
+// The IPv4 address of a dotted address or a host name.
 bool resolveHost(const QByteArray& host, in_addr* address)
 {
-    const QByteArray name = host.trimmed();
-    if (name.isEmpty())
-        return false;
-    if (inet_pton(AF_INET, name.constData(), address) == 1)
-        return true;
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (getaddrinfo(name.constData(), nullptr, &hints, &found) != 0 || !found)
+    const QByteArray name = host.trimmed();
+    if (name.isEmpty() || getaddrinfo(name.constData(), nullptr, &hints, &found) != 0 || !found)
         return false;
     *address = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
     freeaddrinfo(found);

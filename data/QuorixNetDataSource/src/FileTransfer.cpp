@@ -36,9 +36,11 @@ const QString kMemoryError = QStringLiteral("Memory Allocation Error");
 const QString kPastAnnounced = QStringLiteral("File data exceeds the announced size.");
 const QString kSizeTooLarge = QStringLiteral("Announced file size too large.");
 
+// Zero-filled: a file whose chunks left gaps is written with zeros there, never with
+// whatever the memory held.
 std::unique_ptr<char[]> allocate(qint64 size)
 {
-    return std::unique_ptr<char[]>(new (std::nothrow) char[size_t(size) + 1]);
+    return std::unique_ptr<char[]>(new (std::nothrow) char[size_t(size) + 1]());
 }
 
 qint32 bodyLong(const BYTE* p, qsizetype k)

@@ -5,7 +5,6 @@
 #include "NetSource.h"
 #include "TestSupport.h"
 
-#include "ExternalTool.h"
 #include "LogCapture.h"
 #include "TestInstall.h"
 #include "WireProtocol/LocalPacketHeader.h"
@@ -151,22 +150,15 @@ struct Bulk {
     int errors = 0;
 };
 
-QByteArray gzip(const QByteArray& plain)
-{
-    const ToolRun run = runExternalTool(QStringLiteral("gzip"), {QStringLiteral("-n"), QStringLiteral("-c")}, plain);
-    EXPECT_TRUE(run.ok()) << run.err.toStdString();
-    return run.out;
-}
-
 // Name "Samsung ", price 71000: one row of the data source's output.
-const QByteArray kRecord = QByteArray("Samsung ") + QByteArray("\x00\x01\x15\x58", 4);
+const QByteArray kQuoteRow = QByteArray("Samsung ") + QByteArray("\x00\x01\x15\x58", 4);
 
 } // namespace
 
 TEST(BulkFile, DataComesBackAsAnAnswer)
 {
     Bulk b;
-    BulkPeer peer(gzip(kRecord));
+    BulkPeer peer(Gzip(kQuoteRow));
     b.Announce(announcement(peer.port, "bulk/quotes.dat"));
     EXPECT_EQ(peer.request, expectedRequest("bulk/quotes.dat")) << peer.request.toHex().toStdString();
     EXPECT_EQ(b.received, 1);
@@ -182,7 +174,7 @@ TEST(BulkFile, DataGoesToTheBulkFileWhenOneIsSet)
 {
     Bulk b;
     setProperty(b.source, "BulkFile", QStringLiteral("data\\bulk\\quotes.txt"));
-    BulkPeer peer(gzip("line one\nline two\n"));
+    BulkPeer peer(Gzip("line one\nline two\n"));
     b.Announce(announcement(peer.port, "bulk/quotes.txt"));
     QFile file(b.install.path(QStringLiteral("data/bulk/quotes.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -199,7 +191,7 @@ TEST(BulkFile, RefusedAndFailedSessions)
         // A path longer than its 256-byte field: no connection is made.
         Bulk b;
         LogCapture log;
-        BulkPeer peer(gzip(kRecord));
+        BulkPeer peer(Gzip(kQuoteRow));
         b.Announce(announcement(peer.port, QByteArray(257, 'p')));
         EXPECT_FALSE(peer.accepted);
         EXPECT_TRUE(log.Texts(QStringLiteral("DataSourceQuorixNet")).contains(QStringLiteral("A bulk path of 257 bytes is refused.")));
@@ -227,7 +219,7 @@ TEST(BulkFile, RefusedAndFailedSessions)
         // A server that stays silent past the receive time-out.
         Bulk b;
         LogCapture log;
-        BulkPeer peer(gzip(kRecord), 1500);
+        BulkPeer peer(Gzip(kQuoteRow), 1500);
         b.Announce(announcement(peer.port, "bulk/slow.dat"));
         EXPECT_EQ(peer.request.size(), 277);
         EXPECT_EQ(b.received, 0);

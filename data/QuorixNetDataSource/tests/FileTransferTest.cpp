@@ -4,7 +4,6 @@
 #include "NetSource.h"
 #include "TestSupport.h"
 
-#include "ExternalTool.h"
 #include "LogCapture.h"
 #include "TestInstall.h"
 #include "WireProtocol/LocalPacketHeader.h"
@@ -61,14 +60,6 @@ QByteArray noise(int size, quint32 seed)
     for (char& c : bytes)
         c = char(random.bounded(256));
     return bytes;
-}
-
-// The real gzip's packing of the bytes.
-QByteArray gzip(const QByteArray& plain)
-{
-    const ToolRun run = runExternalTool(QStringLiteral("gzip"), {QStringLiteral("-n"), QStringLiteral("-c")}, plain);
-    EXPECT_TRUE(run.ok()) << run.err.toStdString();
-    return run.out;
 }
 
 // A data source under a running form in a test installation, a LinkManager double that
@@ -190,7 +181,7 @@ TEST(FileTransfer, DownloadInThreeChunksWritesAndUnpacksTheFile)
 {
     Transfers t;
     const QByteArray plain = noise(40000, 11);
-    const QByteArray packed = gzip(plain);
+    const QByteArray packed = Gzip(plain);
     ASSERT_GT(packed.size(), 2 * kChunk) << "three chunks";
 
     EXPECT_EQ(callMethod(t.source, "GetFile", {QStringLiteral("quotes.txt.gz"), QStringLiteral("data\\quotes.txt.gz")}),
@@ -265,7 +256,7 @@ TEST(FileTransfer, PushedFileBeginsChunksAndEnds)
 {
     Transfers t;
     const QByteArray plain = noise(20000, 3);
-    const QByteArray packed = gzip(plain);
+    const QByteArray packed = Gzip(plain);
     ASSERT_GT(packed.size(), kChunk);
     const auto begin = [](qint32 id, qint32 size) { return QByteArray("r") + longBytes(id) + longBytes(size) + longBytes(0); };
     const auto chunk = [](qint32 id, qint32 index, const QByteArray& data) {
