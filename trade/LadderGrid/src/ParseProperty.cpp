@@ -2,33 +2,20 @@
 
 #include "TextPieces.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 
 const QChar kPairMark = QLatin1Char('#');
 const QChar kValueMark = QLatin1Char(',');
 
-// A text inside double quotes of the braced form, escaped as JSON strings are, so that
-// a value holding a quote or a line break still reads as one string.
+// A text inside double quotes of the braced form, escaped by Qt's JSON writer, so that a
+// value holding a quote or a line break still reads as one string.
 void appendJsonString(QString& out, const QString& text)
 {
-    out += QLatin1Char('"');
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\b': out += QLatin1String("\\b"); break;
-        case '\f': out += QLatin1String("\\f"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += QLatin1Char('"');
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    out += QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
 } // namespace
