@@ -23,14 +23,8 @@
 // error's code is -1.
 // Seeds: the packets of the dispatcher's tests (ResponseDispatchTest) in the forms above,
 // and raw packets as the tests' DeliveryBytes makes them, written with Python's struct.
-#include "FuzzSupport.h"
+#include "DataSourceFuzzSupport.h"
 
-#include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
-
-#include "CommonKit/XmlParser.h"
-#include "FakeFormCtrl.h"
-#include "FakeScript.h"
-#include "FakeScriptBridge.h"
 #include "RuntimeInterfaces/IBindable.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/RecordInfo.h"
@@ -91,28 +85,11 @@ private:
     IDataSource* m_source;
 };
 
-// The form and its script engine; they outlive the data source made under them.
-struct RunningForm {
-    RunningForm()
-    {
-        script.enabled = 1;
-        form.script = &script;
-    }
-    FakeScriptBridge bridge;
-    FakeScript script;
-    FakeFormCtrl form;
-};
-
-// The data source, its window made under a form whose script runs.
 class Receiver : public RunningForm, public CQuorixNetDataSourceImpl {
 public:
     Receiver()
     {
-        SetName(QStringLiteral("ds1"));
-        CXmlParser parser;
-        FUZZ_CHECK(parser.loadXML(kDefinition));
-        LoadXMLChild(parser.GetRoot());
-        FUZZ_CHECK(Create(0, &form, 1) == 1);
+        SetUpDataSource(*this, *this, kDefinition);
         AddOnErrorCallBack([](IDataSource*, LPARAM user) { ++reinterpret_cast<Receiver*>(user)->errors; },
                            reinterpret_cast<LPARAM>(this));
         AddOnReceiveCallBack([](IDataSource*, LPARAM user) { ++reinterpret_cast<Receiver*>(user)->received; },
@@ -181,6 +158,9 @@ public:
         return !m_nAsync || m_bUseSeq || m_nSeqNo - 1 == sequence || (m_nSeqNo == 0 && sequence == 128);
     }
     bool CustomParsing() const { return m_nCustomParsing != 0; }
+
+    // A bulk announcement among the packets reaches no network.
+    int BulkConnect(const QByteArray&, int) override { return -1; }
 
     CustomReader reader{this};
     QStringList boxes;

@@ -21,6 +21,13 @@ QByteArray ReferenceBytes(const char* name)
     return cases.value(name);
 }
 
+QByteArray Gzip(const QByteArray& plain)
+{
+    const ToolRun run = runExternalTool(QStringLiteral("gzip"), {QStringLiteral("-n"), QStringLiteral("-c")}, plain);
+    EXPECT_TRUE(run.ok()) << run.err.toStdString();
+    return run.out;
+}
+
 namespace {
 
 const QString kLinkManagerTitle = QStringLiteral("CM_data_source_test");

@@ -79,6 +79,9 @@ public:
     QStringList Values(const QString& record, const QString& field) { return Field(record, field)->values; }
 };
 
+// The real gzip's packing of the bytes.
+QByteArray Gzip(const QByteArray& plain);
+
 // The reference bytes that codec_layouts.py writes with Python's struct, by case name.
 QByteArray ReferenceBytes(const char* name);
 
