@@ -56,9 +56,13 @@ bool writeFile(const QString& path, const char* data, qint64 length)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data, length) == length;
 }
 
-// The unpacked name of a received gzip file: the full path without its extension.
+// The unpacked name of a received gzip file: the full path without its extension (its
+// last three characters); empty when the file name is too short to lose them, so that
+// the name never climbs into the folder above.
 QString unpackedName(const QString& fullPath)
 {
+    if (QFileInfo(fullPath).fileName().size() <= 3)
+        return {};
     return fullPath.left(fullPath.size() - 3);
 }
 
@@ -68,6 +72,10 @@ bool unpackBeside(const QString& fullPath, QString* target, bool* written)
 {
     *target = unpackedName(fullPath);
     *written = false;
+    if (target->isEmpty()) {
+        recordlayout::Log(__LINE__, CLog::LOG_ERROR, QStringLiteral("No name to unpack '%1' to.").arg(fullPath));
+        return false;
+    }
     const QByteArray unpacked =
         UnpackGzFile(fullPath, kUnpackRoom, CQuorixNetDataSourceImpl::kMaxTransferSize);
     if (unpacked.isEmpty())
@@ -105,8 +113,10 @@ bool CQuorixNetDataSourceImpl::RequestFile(const QString& serverPath, const QStr
     m_bCompress = 0;
     m_bEncrypt = 0;
     const QByteArray block = fileblock::Make(serverPath);
-    // Entered before the request goes: a synchronous answer is handled inside the send.
-    _tag_file_down_info& transfer = m_transfers[serverPath.trimmed()];
+    // Entered under the path as the block carries it (and the answers return it), before
+    // the request goes: a synchronous answer is handled inside the send.
+    _tag_file_down_info& transfer =
+        m_transfers[fileblock::Text(block.constData(), fileblock::kPathOffset, fileblock::kPathSize)];
     transfer = _tag_file_down_info();
     transfer.localPath = localPath;
     SendCustomData(block.constData(), int(block.size()), QString());

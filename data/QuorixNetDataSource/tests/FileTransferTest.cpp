@@ -206,6 +206,16 @@ TEST(FileTransfer, DownloadInThreeChunksWritesAndUnpacksTheFile)
     EXPECT_TRUE(t.source.TransferKeys().isEmpty());
     EXPECT_EQ(t.errors, 0);
 
+    // A packed file whose name is too short to lose three characters stays as it came:
+    // cutting them would name the folder above.
+    const QStringList beside = QDir(t.install.root() + QStringLiteral("/..")).entryList(QDir::Files);
+    const QByteArray small = Gzip("tiny");
+    t.source.RequestFile(QStringLiteral("t.gz"), QStringLiteral("g"));
+    t.Deliver(0x7FD2, block("t.gz", 1, small.size(), small.size(), '1') + small + 'T');
+    EXPECT_EQ(readFile(t.Path("g")), small);
+    EXPECT_EQ(QDir(t.install.root() + QStringLiteral("/..")).entryList(QDir::Files), beside);
+    EXPECT_EQ(t.FileEvents().size(), 2);
+
     // A plain file is written with its announced size.
     t.source.RequestFile(QStringLiteral("notes.txt"), QStringLiteral("data/notes.txt"));
     t.Deliver(0x7FD2, block("notes.txt", 1, 5, 5) + "hello" + 'T');

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Export.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// A bag of key and value texts with its two text forms: the '#' form ("#key,value" per
+// pair), which settings and script orders are kept in and read from, and the braced form
+// handed to scripts and dialogs. Keys compare exactly. The pairs keep the order in which
+// their keys first entered the bag, so that the same bag always gives the same texts.
+class KAVRA_EXPORT CParseProperty {
+public:
+    using Pair = std::pair<QString, QString>;
+
+    CParseProperty() = default;
+    CParseProperty(const CParseProperty&) = default;
+    CParseProperty& operator=(const CParseProperty&) = default;
+    virtual ~CParseProperty();
+
+    // Loads a '#' form; keys of the bag that the text does not name keep their values.
+    // A text that does not start with '#' or is shorter than two characters changes nothing.
+    void SetText(const QString& text);
+    // The '#' form; empty for an empty bag.
+    QString GetText() const;
+    // The braced form, quotes, backslashes and control characters escaped as in JSON;
+    // empty (not "{}") for an empty bag.
+    QString GetJson() const;
+
+    // The key's value. A key that is absent or has an empty value is first set to the
+    // default, so a lookup always leaves the key in the bag.
+    QString GetValue(const QString& key, const QString& defaultValue);
+    void SetValue(const QString& key, const QString& value);
+
+    int GetCount() const { return int(m_pairs.size()); }
+    const QList<Pair>& pairs() const { return m_pairs; }
+
+private:
+    QList<Pair> m_pairs;
+    QHash<QString, qsizetype> m_index;
+};

@@ -1,0 +1,88 @@
+#include "LadderGrid/ParseProperty.h"
+
+#include "TextPieces.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+const QChar kPairMark = QLatin1Char('#');
+const QChar kValueMark = QLatin1Char(',');
+
+// A text inside double quotes of the braced form, escaped by Qt's JSON writer, so that a
+// value holding a quote or a line break still reads as one string.
+void appendJsonString(QString& out, const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    out += QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+} // namespace
+
+CParseProperty::~CParseProperty() = default;
+
+void CParseProperty::SetText(const QString& text)
+{
+    if (text.size() < 2 || text.front() != kPairMark)
+        return;
+    ForEachTextPiece(QStringView(text).mid(1), kPairMark, [this](QStringView item) {
+        // Only the first comma separates; an item without one is a value of the empty key,
+        // and one that starts with a comma names no key and is skipped.
+        const qsizetype q = item.indexOf(kValueMark);
+        if (q == 0)
+            return;
+        if (q < 0)
+            SetValue(QString(), item.toString());
+        else
+            SetValue(item.left(q).toString(), item.mid(q + 1).toString());
+    });
+}
+
+QString CParseProperty::GetText() const
+{
+    QString text;
+    for (const Pair& pair : m_pairs) {
+        text += kPairMark;
+        text += pair.first;
+        text += kValueMark;
+        text += pair.second;
+    }
+    return text;
+}
+
+QString CParseProperty::GetJson() const
+{
+    if (m_pairs.isEmpty())
+        return QString();
+    QString text = QStringLiteral("{");
+    for (const Pair& pair : m_pairs) {
+        appendJsonString(text, pair.first);
+        text += QLatin1Char(':');
+        appendJsonString(text, pair.second);
+        text += QLatin1Char(',');
+    }
+    text.chop(1);
+    text += QLatin1Char('}');
+    return text;
+}
+
+QString CParseProperty::GetValue(const QString& key, const QString& defaultValue)
+{
+    const auto found = m_index.constFind(key);
+    if (found != m_index.constEnd() && !m_pairs[*found].second.isEmpty())
+        return m_pairs[*found].second;
+    SetValue(key, defaultValue);
+    return defaultValue;
+}
+
+void CParseProperty::SetValue(const QString& key, const QString& value)
+{
+    const auto found = m_index.constFind(key);
+    if (found != m_index.constEnd()) {
+        m_pairs[*found].second = value;
+        return;
+    }
+    m_index.insert(key, m_pairs.size());
+    m_pairs.append(Pair(key, value));
+}

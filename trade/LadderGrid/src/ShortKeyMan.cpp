@@ -1,0 +1,151 @@
+#include "LadderGrid/ShortKeyMan.h"
+
+#include "LadderGrid/ParseProperty.h"
+#include "platform/CodePage.h"
+
+#include <QSet>
+
+#include <utility>
+
+namespace {
+
+// Keys that the exit-all and market-transfer actions were bound to stay in the bag but
+// never fire.
+const QSet<QString>& unmatchedActions()
+{
+    static const QSet<QString> names{
+        QStringLiteral("editMaesuExitAll"), QStringLiteral("editMaedoExitAll"),
+        QStringLiteral("editMaesuMarketTrans"), QStringLiteral("editMaedoMarketTrans")};
+    return names;
+}
+
+struct KeyName {
+    const char16_t* name;
+    int code;
+};
+
+const KeyName kKeyNames[] = {
+    {u"ESC", 27},      {u"F1", 112},      {u"F2", 113},      {u"F3", 114},      {u"F4", 115},
+    {u"F5", 116},      {u"F6", 117},      {u"F7", 118},      {u"F8", 119},      {u"F9", 120},
+    {u"F10", 121},     {u"F11", 122},     {u"F12", 123},     {u"L-Shift", 160}, {u"R-Shift", 161},
+    {u"L-Ctrl", 162},  {u"R-Ctrl", 163},  {u"L-Alt", 164},   {u"R-Alt", 165},   {u"Space", 32},
+};
+
+// The boards' combo choices: the current price, the market price, the first to third
+// quote level, and the first to third level of the opposite side.
+const KeyName kBoardChoices[] = {
+    {u"현재가", 1}, {u"시장가", 2},    {u"1호가", 3},     {u"2호가", 4},
+    {u"3호가", 5},  {u"상대1호가", 6}, {u"상대2호가", 7}, {u"상대3호가", 8},
+};
+
+template <std::size_t N>
+bool lookUpKeyName(const KeyName (&table)[N], const QString& keyName, int& code)
+{
+    for (const KeyName& entry : table) {
+        if (keyName == QStringView(entry.name)) {
+            code = entry.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+CShortKeyMan::CShortKeyMan(LadderDialect dialect)
+    : m_dialect(dialect)
+{
+}
+
+CShortKeyMan::~CShortKeyMan() = default;
+
+const QStringList& CShortKeyMan::ActionNames()
+{
+    static const QStringList names{
+        QStringLiteral("editCenter"),         QStringLiteral("editCancelBefore"),
+        QStringLiteral("editExitAll"),        QStringLiteral("editMaesuCancelAll"),
+        QStringLiteral("editMaesuExitAll"),   QStringLiteral("editMaesuOrd1"),
+        QStringLiteral("editMaesuOrd2"),      QStringLiteral("editMaesuMod1"),
+        QStringLiteral("editMaesuMod2"),      QStringLiteral("editMaesuMarketTrans"),
+        QStringLiteral("editMaesuCancelStop"), QStringLiteral("editShort1"),
+        QStringLiteral("editShort2"),         QStringLiteral("editShort3"),
+        QStringLiteral("editResearch"),       QStringLiteral("editCancelAll"),
+        QStringLiteral("editCancelStop"),     QStringLiteral("editMaedoCancelAll"),
+        QStringLiteral("editMaedoExitAll"),   QStringLiteral("editMaedoOrd1"),
+        QStringLiteral("editMaedoOrd2"),      QStringLiteral("editMaedoMod1"),
+        QStringLiteral("editMaedoMod2"),      QStringLiteral("editMaedoMarketTrans"),
+        QStringLiteral("editMaedoCancelStop"), QStringLiteral("editShort4"),
+        QStringLiteral("editShort5"),         QStringLiteral("editShort6"),
+        QStringLiteral("comboMaesuOrd1"),     QStringLiteral("comboMaesuOrd2"),
+        QStringLiteral("comboMaesuMod1"),     QStringLiteral("comboMaesuMod2"),
+        QStringLiteral("comboMaedoOrd1"),     QStringLiteral("comboMaedoOrd2"),
+        QStringLiteral("comboMaedoMod1"),     QStringLiteral("comboMaedoMod2"),
+    };
+    return names;
+}
+
+bool CShortKeyMan::IsRecognisedAction(const QString& name)
+{
+    static const QSet<QString> recognised = [] {
+        QSet<QString> names(ActionNames().cbegin(), ActionNames().cend());
+        for (const QString& name : unmatchedActions())
+            names.remove(name);
+        return names;
+    }();
+    return recognised.contains(name);
+}
+
+int CShortKeyMan::LoadShortKeys(CParseProperty* bag)
+{
+    if (!bag)
+        return 0;
+    for (const QString& name : ActionNames())
+        bag->GetValue(name, QString());
+    for (const CParseProperty::Pair& pair : bag->pairs()) {
+        if (!m_codes.contains(pair.first))
+            m_names.append(pair.first);
+        m_codes.insert(pair.first, 0);
+        SetShortKey(pair.first, pair.second);
+    }
+    return 0;
+}
+
+BOOL CShortKeyMan::SetShortKey(const QString& action, const QString& keyName)
+{
+    const auto found = m_codes.find(action);
+    if (found == m_codes.end())
+        return FALSE;
+    *found = KeyNameToCode(keyName);
+    return TRUE;
+}
+
+int CShortKeyMan::KeyNameToCode(const QString& keyName) const
+{
+    int code = 0;
+    if (lookUpKeyName(kKeyNames, keyName, code))
+        return code;
+    if (m_dialect == LadderDialect::Deriv && lookUpKeyName(kBoardChoices, keyName, code))
+        return code;
+    // Any other name is a character key: the first byte of its narrow form, signed, so a
+    // name starting with a Korean character gives a negative code.
+    const QByteArray narrow = ToAnsi(keyName);
+    return narrow.isEmpty() ? 0 : int(static_cast<signed char>(narrow.front()));
+}
+
+int CShortKeyMan::GetShortKey(const QString& action) const
+{
+    if (action.isEmpty())
+        return -1;
+    return m_codes.value(action, -1);
+}
+
+BOOL CShortKeyMan::FindShortKeyAction(int code, QString& action) const
+{
+    for (const QString& name : m_names) {
+        if (m_codes.value(name) == code && IsRecognisedAction(name)) {
+            action = name;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}

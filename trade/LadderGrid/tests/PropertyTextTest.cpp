@@ -1,0 +1,192 @@
+#include "LadderGrid/ParseMulti.h"
+#include "LadderGrid/ParseProperty.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Pairs = QList<CParseProperty::Pair>;
+
+CParseProperty::Pair pair(const char* key, const char* value)
+{
+    return {QString::fromUtf8(key), QString::fromUtf8(value)};
+}
+
+CParseProperty bagOf(const Pairs& pairs)
+{
+    CParseProperty bag;
+    for (const auto& [key, value] : pairs)
+        bag.SetValue(key, value);
+    return bag;
+}
+
+} // namespace
+
+TEST(PropertyText, ReadsTheHashForm)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        Pairs expected;
+    };
+    const Case cases[] = {
+        {"two pairs", "#a,1#b,2", {pair("a", "1"), pair("b", "2")}},
+        {"only the first comma separates", "#a,1,5", {pair("a", "1,5")}},
+        {"a rest of one character is too short", "#x", {}},
+        {"an item without a comma is a value of the empty key", "#abc", {pair("", "abc")}},
+        {"an empty item takes the whole rest once more", "#a,1##b,2",
+         {pair("a", "1"), pair("#b", "2"), pair("b", "2")}},
+        {"no leading '#'", "a,1", {}},
+        {"the '#' alone", "#", {}},
+        {"an item starting with a comma is skipped", "#,x#b,2", {pair("b", "2")}},
+        {"a comma at the end gives an empty value", "#k,#j,1", {pair("k", ""), pair("j", "1")}},
+        {"a short last item is dropped", "#a,1#b", {pair("a", "1")}},
+        {"a later pair replaces an earlier one", "#a,1#a,2", {pair("a", "2")}},
+        {"keys compare exactly", "#a,1#A,2", {pair("a", "1"), pair("A", "2")}},
+    };
+    for (const Case& c : cases) {
+        CParseProperty bag;
+        bag.SetText(QString::fromUtf8(c.text));
+        EXPECT_EQ(bag.pairs(), c.expected) << c.name;
+    }
+}
+
+TEST(PropertyText, SetTextKeepsKeysTheTextDoesNotName)
+{
+    CParseProperty bag = bagOf({pair("z", "9"), pair("a", "0")});
+    bag.SetText(QStringLiteral("#a,1#n,2"));
+    EXPECT_EQ(bag.pairs(), (Pairs{pair("z", "9"), pair("a", "1"), pair("n", "2")}));
+    bag.SetText(QStringLiteral("a,5"));
+    EXPECT_EQ(bag.GetText(), QStringLiteral("#z,9#a,1#n,2"));
+}
+
+TEST(PropertyText, GetValueStoresItsDefault)
+{
+    CParseProperty bag = bagOf({pair("set", "7"), pair("blank", "")});
+    EXPECT_EQ(bag.GetValue(QStringLiteral("k"), QStringLiteral("5")), QStringLiteral("5"));
+    EXPECT_EQ(bag.GetValue(QStringLiteral("e"), QString()), QString());
+    EXPECT_EQ(bag.GetValue(QStringLiteral("set"), QStringLiteral("1")), QStringLiteral("7"));
+    // An empty value counts as absent: the default replaces it.
+    EXPECT_EQ(bag.GetValue(QStringLiteral("blank"), QStringLiteral("3")), QStringLiteral("3"));
+    EXPECT_EQ(bag.GetText(), QStringLiteral("#set,7#blank,3#k,5#e,"));
+}
+
+TEST(PropertyText, TextFormsOfSmallBags)
+{
+    CParseProperty empty;
+    EXPECT_EQ(empty.GetText(), QString());
+    EXPECT_EQ(empty.GetJson(), QString());
+
+    const CParseProperty one = bagOf({pair("a", "1")});
+    EXPECT_EQ(one.GetText(), QStringLiteral("#a,1"));
+    EXPECT_EQ(one.GetJson(), QStringLiteral("{\"a\":\"1\"}"));
+
+    // Pairs keep the order their keys first came in, a replaced value its place.
+    CParseProperty three = bagOf({pair("c", "3"), pair("a", "1"), pair("b", "2")});
+    three.SetValue(QStringLiteral("a"), QStringLiteral("x"));
+    EXPECT_EQ(three.GetText(), QStringLiteral("#c,3#a,x#b,2"));
+    EXPECT_EQ(three.GetJson(), QStringLiteral("{\"c\":\"3\",\"a\":\"x\",\"b\":\"2\"}"));
+}
+
+TEST(PropertyText, BracedFormEscapesAsJsonAndHashFormKeepsTheText)
+{
+    const Pairs pairs{
+        pair("quote", "say \"hi\""),
+        pair("back\\slash", "C:\\Temp\\"),
+        pair("lines", "one\ntwo\r\tthree"),
+        pair("control", "\x01\x1f\b\f"),
+        pair("name", "삼성전자"),
+    };
+    const CParseProperty bag = bagOf(pairs);
+
+    EXPECT_EQ(bagOf({pair("q", "\"\\\x01")}).GetJson(), QStringLiteral("{\"q\":\"\\\"\\\\\\u0001\"}"));
+
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(bag.GetJson().toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject object = json.object();
+    ASSERT_EQ(object.size(), pairs.size());
+    for (const auto& [key, value] : pairs)
+        EXPECT_EQ(object.value(key).toString(), value) << key.toStdString();
+
+    EXPECT_EQ(bagOf({pair("q", "\"\\\n")}).GetText(), QStringLiteral("#q,\"\\\n"));
+}
+
+TEST(ParseMulti, ReadsOneBagPerLine)
+{
+    CParseMulti list;
+    list.SetText(QStringLiteral("#a,1\n#a,2"));
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.FindItem(QStringLiteral("a"), QStringLiteral("2")), list.GetItem(1));
+    EXPECT_EQ(list.GetJson(), QStringLiteral("{\"a\":\"1\"}\n{\"a\":\"2\"}"));
+
+    // Reading appends; a line that is no '#' form gives an empty bag, shown as an empty
+    // line; a carriage return stays in the last value of its line.
+    list.SetText(QStringLiteral("#b,1\r\nplain\n#c,3"));
+    ASSERT_EQ(list.GetCount(), 5);
+    EXPECT_EQ(list.GetItem(2)->GetText(), QStringLiteral("#b,1\r"));
+    EXPECT_EQ(list.GetItem(3)->GetCount(), 0);
+    EXPECT_TRUE(list.GetJson().endsWith(QStringLiteral("{\"b\":\"1\\r\"}\n\n{\"c\":\"3\"}")));
+}
+
+TEST(ParseMulti, ReadingFollowsTheLineSplitting)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        QStringList expected; // the '#' form of each bag read
+    };
+    const Case cases[] = {
+        {"one character is too short", "#", {}},
+        {"a leading line feed makes the whole text one line", "\n#a,1",
+         {QString(), QStringLiteral("#a,1")}},
+        {"a short last line is dropped", "#a,1\nx", {QStringLiteral("#a,1")}},
+        {"an empty line in the middle", "#a,1\n\n#b,2",
+         {QStringLiteral("#a,1"), QString(), QStringLiteral("#b,2")}},
+    };
+    for (const Case& c : cases) {
+        CParseMulti list;
+        list.SetText(QString::fromUtf8(c.text));
+        QStringList read;
+        for (int i = 0; i < list.GetCount(); ++i)
+            read.append(list.GetItem(i)->GetText());
+        EXPECT_EQ(read, c.expected) << c.name;
+    }
+}
+
+TEST(ParseMulti, FindItemGivesEveryBagItLooksAtTheKey)
+{
+    CParseMulti list;
+    list.SetText(QStringLiteral("#x,1\n#k,\n#k,v#y,2\n#z,3"));
+    CParseProperty* found = list.FindItem(QStringLiteral("k"), QStringLiteral("v"));
+    ASSERT_EQ(found, list.GetItem(2));
+    EXPECT_EQ(list.GetItem(0)->GetText(), QStringLiteral("#x,1#k,"));
+    EXPECT_EQ(list.GetItem(1)->GetText(), QStringLiteral("#k,"));
+    EXPECT_EQ(found->GetText(), QStringLiteral("#k,v#y,2"));
+    EXPECT_EQ(list.GetItem(3)->GetText(), QStringLiteral("#z,3"));
+
+    EXPECT_EQ(list.FindItem(QStringLiteral("w"), QStringLiteral("1")), nullptr);
+    for (int i = 0; i < list.GetCount(); ++i)
+        EXPECT_TRUE(list.GetItem(i)->GetText().endsWith(QStringLiteral("#w,"))) << i;
+    // An empty value matches the first bag, which the lookup has just given the key.
+    EXPECT_EQ(list.FindItem(QStringLiteral("new"), QString()), list.GetItem(0));
+}
+
+TEST(ParseMulti, ItemsAreAddedAndReachedByIndex)
+{
+    CParseMulti list;
+    EXPECT_EQ(list.GetItem(0), nullptr);
+    list.AddItems(3);
+    list.AddItems(0);
+    list.AddItems(-2);
+    CParseProperty* last = list.AddItem();
+    ASSERT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list.GetItem(3), last);
+    EXPECT_NE(list.GetItem(0), nullptr);
+    EXPECT_EQ(list.GetItem(-1), nullptr);
+    EXPECT_EQ(list.GetItem(4), nullptr);
+    EXPECT_EQ(list.GetJson(), QStringLiteral("\n\n\n"));
+}

@@ -1,0 +1,146 @@
+#include "LadderGrid/ParseProperty.h"
+#include "LadderGrid/ShortKeyMan.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CParseProperty bagOf(std::initializer_list<std::pair<const char16_t*, const char16_t*>> pairs)
+{
+    CParseProperty bag;
+    for (const auto& [key, value] : pairs)
+        bag.SetValue(QString::fromUtf16(key), QString::fromUtf16(value));
+    return bag;
+}
+
+} // namespace
+
+TEST(ShortKeyMan, KeyNamesToCodes)
+{
+    struct Case {
+        const char16_t* name;
+        int ladder;
+        int boards;
+    };
+    // Character keys give the first byte of the name in code page 949, as a signed byte.
+    const Case cases[] = {
+        {u"ESC", 27, 27},         {u"F1", 112, 112},        {u"F5", 116, 116},
+        {u"F12", 123, 123},       {u"F13", 'F', 'F'},       {u"L-Shift", 160, 160},
+        {u"R-Shift", 161, 161},   {u"L-Ctrl", 162, 162},    {u"R-Ctrl", 163, 163},
+        {u"L-Alt", 164, 164},     {u"R-Alt", 165, 165},     {u"Space", 32, 32},
+        {u"a", 97, 97},           {u"A", 65, 65},           {u"esc", 'e', 'e'},
+        {u"", 0, 0},              {u"가", -80, -80},        {u"현재가", -57, 1},
+        {u"시장가", -67, 2},      {u"1호가", '1', 3},       {u"2호가", '2', 4},
+        {u"3호가", '3', 5},       {u"상대1호가", -69, 6},   {u"상대2호가", -69, 7},
+        {u"상대3호가", -69, 8},   {u"4호가", '4', '4'},
+    };
+    const CShortKeyMan ladder;
+    const CShortKeyMan boards(LadderDialect::Deriv);
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        EXPECT_EQ(ladder.KeyNameToCode(name), c.ladder) << name.toStdString();
+        EXPECT_EQ(boards.KeyNameToCode(name), c.boards) << name.toStdString();
+    }
+}
+
+TEST(ShortKeyMan, LoadingGivesTheBagEveryActionName)
+{
+    CShortKeyMan keys;
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editCenter")), -1);
+    EXPECT_EQ(keys.LoadShortKeys(nullptr), 0);
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editCenter")), -1);
+
+    CParseProperty bag;
+    EXPECT_EQ(keys.LoadShortKeys(&bag), 0);
+    ASSERT_EQ(bag.GetCount(), 36);
+    for (int i = 0; i < 36; ++i) {
+        EXPECT_EQ(bag.pairs()[i].first, CShortKeyMan::ActionNames()[i]);
+        EXPECT_TRUE(bag.pairs()[i].second.isEmpty());
+    }
+    EXPECT_EQ(CShortKeyMan::ActionNames().front(), QStringLiteral("editCenter"));
+    EXPECT_EQ(CShortKeyMan::ActionNames().back(), QStringLiteral("comboMaedoMod2"));
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editCenter")), 0);
+    EXPECT_EQ(keys.GetShortKey(QString()), -1);
+
+    int recognised = 0;
+    for (const QString& name : CShortKeyMan::ActionNames())
+        recognised += CShortKeyMan::IsRecognisedAction(name);
+    EXPECT_EQ(recognised, 32);
+    for (const char* name : {"editMaesuExitAll", "editMaedoExitAll", "editMaesuMarketTrans", "editMaedoMarketTrans"})
+        EXPECT_FALSE(CShortKeyMan::IsRecognisedAction(QString::fromLatin1(name))) << name;
+}
+
+TEST(ShortKeyMan, BoundKeysAreFoundOnlyForRecognisedActions)
+{
+    CParseProperty bag = bagOf({{u"_FLASH_", u"F3"}, {u"editMaesuExitAll", u"F2"}, {u"editCenter", u"F5"}});
+    CShortKeyMan keys;
+    keys.LoadShortKeys(&bag);
+
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editCenter")), 116);
+    QString action;
+    EXPECT_TRUE(keys.FindShortKeyAction(116, action));
+    EXPECT_EQ(action, QStringLiteral("editCenter"));
+
+    // Kept and converted, but never matched.
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editMaesuExitAll")), 113);
+    action.clear();
+    EXPECT_FALSE(keys.FindShortKeyAction(113, action));
+    EXPECT_TRUE(action.isEmpty());
+
+    // The ladder's other settings enter the table as well.
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("_FLASH_")), 114);
+    EXPECT_FALSE(keys.FindShortKeyAction(114, action));
+}
+
+TEST(ShortKeyMan, SetShortKeyChangesOnlyNamesInTheTable)
+{
+    CShortKeyMan keys;
+    EXPECT_FALSE(keys.SetShortKey(QStringLiteral("editCenter"), QStringLiteral("F5")));
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editCenter")), -1);
+
+    CParseProperty bag;
+    keys.LoadShortKeys(&bag);
+    EXPECT_TRUE(keys.SetShortKey(QStringLiteral("editCenter"), QStringLiteral("ESC")));
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editCenter")), 27);
+    EXPECT_FALSE(keys.SetShortKey(QStringLiteral("editUnknown"), QStringLiteral("ESC")));
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editUnknown")), -1);
+
+    // A later load replaces the codes of the names it carries; the table keeps the others.
+    CParseProperty next = bagOf({{u"editCenter", u"F6"}, {u"custom", u"a"}});
+    keys.LoadShortKeys(&next);
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editCenter")), 117);
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("custom")), 97);
+    keys.LoadShortKeys(&bag);
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("editCenter")), 0);
+    EXPECT_EQ(keys.GetShortKey(QStringLiteral("custom")), 97);
+}
+
+TEST(ShortKeyMan, SharedKeyFindsTheActionFirstInTheBag)
+{
+    // The user's bindings come first in the bag, the names the load adds after them.
+    CParseProperty bag = bagOf({{u"editCancelAll", u"F5"}, {u"editCenter", u"F5"}});
+    CShortKeyMan keys;
+    keys.LoadShortKeys(&bag);
+    QString action;
+    ASSERT_TRUE(keys.FindShortKeyAction(116, action));
+    EXPECT_EQ(action, QStringLiteral("editCancelAll"));
+}
+
+TEST(ShortKeyMan, BoardCombosHoldPriceChoices)
+{
+    CParseProperty bag = bagOf({{u"comboMaesuOrd1", u"현재가"}, {u"comboMaedoMod2", u"상대3호가"},
+                                {u"editMaesuOrd1", u"F9"}});
+    CShortKeyMan boards(LadderDialect::Deriv);
+    boards.LoadShortKeys(&bag);
+    EXPECT_EQ(boards.GetShortKey(QStringLiteral("comboMaesuOrd1")), 1);
+    EXPECT_EQ(boards.GetShortKey(QStringLiteral("comboMaedoMod2")), 8);
+    EXPECT_EQ(boards.GetShortKey(QStringLiteral("editMaesuOrd1")), 120);
+    // A key whose code equals a stored choice is taken by the combo entry.
+    QString action;
+    ASSERT_TRUE(boards.FindShortKeyAction(8, action));
+    EXPECT_EQ(action, QStringLiteral("comboMaedoMod2"));
+
+    CShortKeyMan ladder;
+    ladder.LoadShortKeys(&bag);
+    EXPECT_EQ(ladder.GetShortKey(QStringLiteral("comboMaesuOrd1")), -57);
+}
