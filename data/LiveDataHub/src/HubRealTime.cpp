@@ -27,9 +27,14 @@ QString RegistrationName(const QString& type, const QString& key)
     return (type + QLatin1Char('.') + key).trimmed();
 }
 
+// A name's real type (part 0) and key (part 1). Real types hold no full stop, so the
+// name splits at its first one and a key keeps any of its own.
 QString NamePart(const QString& name, int part)
 {
-    return name.section(QLatin1Char('.'), part, part);
+    const qsizetype stop = name.indexOf(QLatin1Char('.'));
+    if (stop < 0)
+        return part == 0 ? name : QString();
+    return part == 0 ? name.left(stop) : name.mid(stop + 1);
 }
 
 } // namespace

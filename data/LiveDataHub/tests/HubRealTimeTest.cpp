@@ -232,3 +232,18 @@ TEST_F(HubTest, PushReachesTheWindowThroughTheMarketControl)
     // The record from its body on: code, price and market as pushed.
     EXPECT_EQ(window.messages.at(0).data, push.mid(602));
 }
+
+TEST_F(HubTest, KeysWithFullStopsStayWhole)
+{
+    ASSERT_EQ(MakeHub(), 1);
+    HubReceiver window(hub.get());
+    hub->DoRegister(window.hwnd(), "17", "ES.M24", 1);
+    hub->SetRealProcType(QStringLiteral("17"), 1);
+    Take(HubRecord(17, "ES.M24", "5321.25"));
+    static_cast<IBindable*>(hub.get())->UpdateRealTimer();
+    EXPECT_EQ(window.Journal(), (QStringList{QStringLiteral("17.ES.M24 5321.25"), QStringLiteral("END")}));
+
+    TakeRegistrations();
+    hub->DoUnRegisterAll(window.hwnd(), 1);
+    EXPECT_EQ(Shown(TakeRegistrations()), QStringList{Reg(kRelease, 17, QStringLiteral("ES.M24"))});
+}
