@@ -195,17 +195,6 @@ TEST_F(HubTest, QueuedModesDeliverOnTheTimerPass)
     }
 }
 
-TEST_F(HubTest, QueuedOrderNoticesKeepTheirBodyAfterTheKind)
-{
-    ASSERT_EQ(MakeHub(), 1);
-    HubReceiver all(hub.get());
-    hub->DoRegisterOrder(all.hwnd(), "A", "*", 1);
-    hub->SetRealProcType(QStringLiteral("A"), 1);
-    Take(HubRecord(112, "1002003001", "NORD-55"));
-    static_cast<IBindable*>(hub.get())->UpdateRealTimer();
-    EXPECT_EQ(all.Journal(), (QStringList{QStringLiteral("A.1002003001 ORD-55"), QStringLiteral("END")}));
-}
-
 TEST_F(HubTest, PushReachesTheWindowThroughTheMarketControl)
 {
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Request/real17.xml"), RealDefinition()));
@@ -233,17 +222,39 @@ TEST_F(HubTest, PushReachesTheWindowThroughTheMarketControl)
     EXPECT_EQ(window.messages.at(0).data, push.mid(602));
 }
 
-TEST_F(HubTest, KeysWithFullStopsStayWhole)
+TEST_F(HubTest, QueuedRecordsKeepTheirWholeKeyAndBody)
 {
-    ASSERT_EQ(MakeHub(), 1);
-    HubReceiver window(hub.get());
-    hub->DoRegister(window.hwnd(), "17", "ES.M24", 1);
-    hub->SetRealProcType(QStringLiteral("17"), 1);
-    Take(HubRecord(17, "ES.M24", "5321.25"));
-    static_cast<IBindable*>(hub.get())->UpdateRealTimer();
-    EXPECT_EQ(window.Journal(), (QStringList{QStringLiteral("17.ES.M24 5321.25"), QStringLiteral("END")}));
+    struct Case {
+        const char* name;
+        std::function<void(TestHub&, HWND)> subscribe;
+        QString queuedType;
+        QByteArray record;
+        QString expected;
+    };
+    const Case cases[] = {
+        // A notice's body starts after its kind, as when it is delivered at once.
+        {"order notice", [](TestHub& h, HWND w) { h.DoRegisterOrder(w, "A", "*", 1); }, QStringLiteral("A"),
+         HubRecord(112, "1002003001", "NORD-55"), QStringLiteral("A.1002003001 ORD-55")},
+        // A key may hold full stops of its own.
+        {"key with full stops", [](TestHub& h, HWND w) { h.DoRegister(w, "17", "ES.M24", 1); }, QStringLiteral("17"),
+         HubRecord(17, "ES.M24", "5321.25"), QStringLiteral("17.ES.M24 5321.25")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(MakeHub(), 1);
+        HubReceiver window(hub.get());
+        c.subscribe(*hub, window.hwnd());
+        hub->SetRealProcType(c.queuedType, 1);
+        Take(c.record);
+        static_cast<IBindable*>(hub.get())->UpdateRealTimer();
+        EXPECT_EQ(window.Journal(), (QStringList{c.expected, QStringLiteral("END")}));
 
-    TakeRegistrations();
-    hub->DoUnRegisterAll(window.hwnd(), 1);
-    EXPECT_EQ(Shown(TakeRegistrations()), QStringList{Reg(kRelease, 17, QStringLiteral("ES.M24"))});
+        // Released under the whole key too.
+        TakeRegistrations();
+        hub->DoUnRegisterAll(window.hwnd(), 1);
+        if (c.queuedType == QLatin1String("17"))
+            EXPECT_EQ(Shown(TakeRegistrations()), QStringList{Reg(kRelease, 17, QStringLiteral("ES.M24"))});
+        hub.reset();
+        CLiveUpdatesManager::Shutdown();
+    }
 }
