@@ -127,8 +127,10 @@ int CWatchFeedImpl::LoadXMLChild(const CXmlNode&)
 {
     if (GetParseInfo())
         return 1;
-    const QString path = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Request")) +
-                         QStringLiteral("\\WATCHDOM.xml");
+    // The request folder of the installation unless the configuration names another.
+    const QString folder = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Request"),
+                                                  CMemoryImpl::GetDataDir() + QStringLiteral("\\Request"));
+    const QString path = folder + QStringLiteral("\\WATCHDOM.xml");
     CXmlParser parser;
     if (!parser.Open(path))
         return 0;
