@@ -182,6 +182,9 @@ public:
     }
     bool CustomParsing() const { return m_nCustomParsing != 0; }
 
+    // A bulk announcement among the packets reaches no network.
+    int BulkConnect(const QByteArray&, int) override { return -1; }
+
     CustomReader reader{this};
     QStringList boxes;
     int errors = 0;

@@ -20,15 +20,6 @@ void* NumberValue(qintptr value)
     return reinterpret_cast<void*>(value);
 }
 
-// The query source's download by name (GETF). The data source gains its file transfer in
-// its own library; until a build has it, a file request is recorded and sends nothing.
-template <class Source>
-void RequestFileOf(Source* source, const QString& remoteName, const QString& localPath)
-{
-    if constexpr (requires { source->RequestFile(remoteName, localPath); })
-        source->RequestFile(remoteName, localPath);
-}
-
 } // namespace
 
 int COpenDataWnd::IncSeq()
@@ -90,7 +81,10 @@ int COpenDataWnd::GetFile(HWND owner, int, const char* remoteName, const char* l
     m_mapRQWnd.insert(seq, owner);
     m_pQueryDataCtrl->SetDSData(QStringLiteral("seqno"), &seq);
     m_pQueryDataCtrl->SetSeqNo(seq);
-    RequestFileOf(m_pQueryDataCtrl, FromAnsi(remoteName), local);
+    // As with TR requests, a file request is not refused because an older request of the
+    // hub is still open.
+    m_pQueryDataCtrl->SetDSData(QStringLiteral("busy"), NumberValue(0));
+    m_pQueryDataCtrl->RequestFile(FromAnsi(remoteName), local);
     return seq;
 }
 

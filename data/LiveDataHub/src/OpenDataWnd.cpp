@@ -3,6 +3,8 @@
 #include "LiveDataHub/OpenDataWnd.h"
 
 #include "CommonKit/ITypeImpl.h"
+#include "CommonKit/XmlNode.h"
+#include "CommonKit/XmlParser.h"
 #include "LiveUpdates/LiveUpdatesImpl.h"
 #include "Memory/MemoryImpl.h"
 #include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
@@ -24,6 +26,17 @@ const char16_t* const kQueryTypeId = u"DataSource.QuorixNet.1";
 const char16_t* const kRealTypeId = u"LiveUpdates.Update.1";
 const char16_t* const kOrdersTypeId = u"LiveOrders.Update.1";
 
+// The hub's requests carry only the callers' bytes, but a data source builds no request
+// without a definition: the query source gets an empty one.
+void GiveEmptyDefinition(CQuorixNetDataSourceImpl* source)
+{
+    if (source->GetParseInfo())
+        return;
+    CXmlParser parser;
+    if (parser.loadXML(QStringLiteral("<request name=\"\" descript=\"\"/>")))
+        source->LoadXMLChild(parser.GetRoot());
+}
+
 // Any function of this library: its address tells the loader which file holds the library.
 void HubModuleAnchor() {}
 
@@ -34,12 +47,7 @@ COpenDataWnd::COpenDataWnd() = default;
 COpenDataWnd::~COpenDataWnd()
 {
     ClearAll();
-    DestroyDataSource(kRealTypeId, m_pRealDataCtrl, m_hRealModule);
-    m_pRealDataCtrl = nullptr;
-    DestroyDataSource(kOrdersTypeId, m_pLiveOrdersCtrl, m_hOrdersModule);
-    m_pLiveOrdersCtrl = nullptr;
-    DestroyDataSource(kQueryTypeId, m_pQueryDataCtrl, m_hQueryModule);
-    m_pQueryDataCtrl = nullptr;
+    ReleaseDataSources();
     if (m_pWindow) {
         DetachWindow();
         delete m_pWindow.data();
@@ -56,6 +64,8 @@ QString COpenDataWnd::GetModuleFolder() const
 
 int COpenDataWnd::Create(HWND parent, IFormCtrl* form, int)
 {
+    // Made once per hub; a second creation starts from new data sources.
+    ReleaseDataSources();
     if (m_pWindow) {
         DetachWindow();
         delete m_pWindow.data();
@@ -79,8 +89,10 @@ int COpenDataWnd::Create(HWND parent, IFormCtrl* form, int)
     auto* bindable = static_cast<IBindable*>(this);
 
     m_pQueryDataCtrl = MakeDataSource<CQuorixNetDataSourceImpl>(folder, kQueryLibrary, kQueryTypeId, m_hQueryModule);
-    if (m_pQueryDataCtrl)
+    if (m_pQueryDataCtrl) {
         m_pQueryDataCtrl->Create(m_hWnd, nullptr, 0);
+        GiveEmptyDefinition(m_pQueryDataCtrl);
+    }
 
     m_pRealDataCtrl = MakeDataSource<CLiveUpdatesImpl>(folder, kRealLibrary, kRealTypeId, m_hRealModule);
     if (m_pRealDataCtrl)
@@ -135,6 +147,16 @@ ITypeImpl* COpenDataWnd::CreateDataSource(const QString& folder, const char* lib
         }
     }
     return object;
+}
+
+void COpenDataWnd::ReleaseDataSources()
+{
+    DestroyDataSource(kRealTypeId, m_pRealDataCtrl, m_hRealModule);
+    m_pRealDataCtrl = nullptr;
+    DestroyDataSource(kOrdersTypeId, m_pLiveOrdersCtrl, m_hOrdersModule);
+    m_pLiveOrdersCtrl = nullptr;
+    DestroyDataSource(kQueryTypeId, m_pQueryDataCtrl, m_hQueryModule);
+    m_pQueryDataCtrl = nullptr;
 }
 
 void COpenDataWnd::DestroyDataSource(const char16_t* typeId, ITypeImpl* object, HMODULE& module)

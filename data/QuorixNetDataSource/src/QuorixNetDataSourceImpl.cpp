@@ -141,11 +141,6 @@ void CQuorixNetDataSourceImpl::FreePacket(BYTE* p)
         delete[] p;
 }
 
-void CQuorixNetDataSourceImpl::OnDsFilePacket(WPARAM, BYTE* p)
-{
-    FreePacket(p);
-}
-
 void CQuorixNetDataSourceImpl::StopResponseTimer()
 {
     if (m_nResponseTimer < 0)

@@ -313,29 +313,29 @@ int CQuorixNetDataSourceImpl::ReturnToScript(int value, void*& result)
     return SetResultText(QString::number(value), result);
 }
 
-int CQuorixNetDataSourceImpl::FileTransferUnavailable(const char* method, void* args, const QString& format,
-                                                      void*& result)
-{
-    QVariantList values;
-    if (UnpackArgs(args, format, values, kArgumentError))
-        recordlayout::Log(__LINE__, CLog::LOG_ERROR,
-                          QStringLiteral("%1: file transfer is not available.").arg(QLatin1String(method)));
-    return ReturnToScript(0, result);
-}
-
 int CQuorixNetDataSourceImpl::fnGetFile(void* args, const QString& format, void*& result)
 {
-    return FileTransferUnavailable("GetFile", args, format, result);
+    QVariantList values;
+    if (!UnpackArgs(args, format, values, kArgumentError))
+        return ReturnToScript(0, result);
+    // 1 once asked for; 0 only for a local path that is refused.
+    return ReturnToScript(RequestFile(values[0].toString(), values[1].toString()) ? 1 : 0, result);
 }
 
 int CQuorixNetDataSourceImpl::fnSendFile(void* args, const QString& format, void*& result)
 {
-    return FileTransferUnavailable("SendFile", args, format, result);
+    QVariantList values;
+    if (!UnpackArgs(args, format, values, kArgumentError))
+        return ReturnToScript(0, result);
+    return ReturnToScript(SendFile(values[0].toString(), values[1].toString()), result);
 }
 
 int CQuorixNetDataSourceImpl::fnSetVersionFileMa(void* args, const QString& format, void*& result)
 {
-    return FileTransferUnavailable("SetVersionFileMa", args, format, result);
+    QVariantList values;
+    if (!UnpackArgs(args, format, values, kArgumentError))
+        return ReturnToScript(0, result);
+    return ReturnToScript(SetVersionFileMa(values[0].toString(), values[1].toString()) ? 1 : 0, result);
 }
 
 int CQuorixNetDataSourceImpl::fnGetErrorCode(void*, const QString&, void*& result)

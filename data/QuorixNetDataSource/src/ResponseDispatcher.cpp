@@ -109,15 +109,17 @@ void CQuorixNetDataSourceImpl::OnDsPacket(WPARAM n, BYTE* p)
     if (isCode(bytes, 0x7F, 0xF2) || isCode(bytes, 0xF7, 0x7F)) {
         // A server push.
         if (packet.Body(1) == 0x7F) {
+            DropAllTransfers();
             OnServerMessage(p, packet.BodyText(2, packet.Length()));
         } else if (packet.Body(1) == 0x7E) {
+            DropAllTransfers();
             OnServerMessage(p, QByteArray());
         } else if (packet.Body(0) == 'p' && packet.Body(2) == 0x0B) {
             FreePacket(p);
             const QString none;
             EventCall(QStringLiteral("OnRecvPush"), nullptr, QStringLiteral("sssss"), none, none, none, none, none);
         } else if (packet.Body(0) == 'r' || packet.Body(0) == 's' || packet.Body(0) == 'y') {
-            DropFilePacket(p, "push file transfer");
+            OnPushFile(p, packet.Length());
         } else {
             OnDataPacket(p, packet.Length(), kBodyOffset);
         }
@@ -126,7 +128,7 @@ void CQuorixNetDataSourceImpl::OnDsPacket(WPARAM n, BYTE* p)
         AfxMessageBox(text);
         EndServerMessage(p, text);
     } else if (isCode(bytes, 0x7F, 0xD2)) {
-        DropFilePacket(p, "file block");
+        OnFileBlock(p, packet.Length());
     } else if (isCode(bytes, 0x7F, 0xF8) || isCode(bytes, 0x7F, 0xFC) || isCode(bytes, 0x7F, 0xFE)) {
         OnDataPacket(p, packet.Length(), kBodyOffset);
     } else {
@@ -149,13 +151,6 @@ void CQuorixNetDataSourceImpl::OnDsPacket(WPARAM n, BYTE* p)
             break;
         }
     }
-}
-
-void CQuorixNetDataSourceImpl::DropFilePacket(BYTE* p, const char* what)
-{
-    FreePacket(p);
-    recordlayout::Log(__LINE__, CLog::LOG_WARNING,
-                      QStringLiteral("A %1 arrived; file transfer is not available.").arg(QLatin1String(what)));
 }
 
 void CQuorixNetDataSourceImpl::OnServerMessage(BYTE* p, const QByteArray& utf8)

@@ -410,7 +410,7 @@ TEST(NetDataSource, CommandsWithoutALinkManagerOrWithBadArguments)
     EXPECT_EQ(callMethod(source, "LoadCertInfo", {"a", "b", "c"}), QStringLiteral("0"));
     EXPECT_EQ(callMethod(source, "DisconnectServer"), QStringLiteral("0"));
     EXPECT_EQ(callMethod(source, "SetSecurity", {QStringLiteral("x")}), QStringLiteral("0"));
-    EXPECT_EQ(callMethod(source, "GetFile", {"a", "b"}), QStringLiteral("0"));
+    EXPECT_EQ(callMethod(source, "GetFile", {"a"}), QStringLiteral("0"));
     const QStringList texts = log.Texts(QStringLiteral("DataSourceQuorixNet"));
     EXPECT_TRUE(texts.contains(QStringLiteral("LinkManager not found. Do not perform DisconnectServer().")));
     EXPECT_TRUE(texts.contains(QStringLiteral("LinkManager not found. Do not perform LoadCertInfo().")));

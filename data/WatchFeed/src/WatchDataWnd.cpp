@@ -1,23 +1,7 @@
 #include "WatchFeed/WatchDataWnd.h"
 
 #include "WatchFeed/WatchDataManager.h"
-#include "CommonKit/XmlParser.h"
-#include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
 #include "platform/CodePage.h"
-
-int CWatchDataWnd::Create(HWND parent, IFormCtrl* form, int id)
-{
-    const int created = COpenDataWnd::Create(parent, form, id);
-    // The watch's requests are whole records of their own (custom data), which the query
-    // source builds only over a request definition, even an empty one.
-    CQuorixNetDataSourceImpl* query = GetQueryDataCtrl();
-    if (query && !query->GetParseInfo()) {
-        CXmlParser parser;
-        if (parser.loadXML(QStringLiteral("<output/>")))
-            query->ProcessIODefinition(parser.GetRoot());
-    }
-    return created;
-}
 
 LRESULT CWatchDataWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

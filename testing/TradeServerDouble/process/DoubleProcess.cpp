@@ -37,7 +37,8 @@ bool DoubleProcess::Start(const QStringList& arguments)
         if (pair.size() == 2)
             m_ports.insert(pair[0], pair[1].toInt());
     }
-    return m_ports.size() == 3;
+    return m_ports.contains(QStringLiteral("login")) && m_ports.contains(QStringLiteral("request"))
+        && m_ports.contains(QStringLiteral("realtime"));
 }
 
 void DoubleProcess::Command(const QString& line)

@@ -83,6 +83,12 @@ public:
                 return Fail(error, QStringLiteral("then takes \"close\" or \"push NAME\""));
             return true;
         }
+        if (m_inFile && word == QLatin1String("source")) {
+            if (rest.isEmpty())
+                return Fail(error, QStringLiteral("source takes a file name"));
+            m_fixtures->files[m_fileKey] = QFileInfo(m_file).dir().filePath(rest);
+            return true;
+        }
         if (m_push && word == QLatin1String("socket")) {
             if (rest != QLatin1String("login") && rest != QLatin1String("request") && rest != QLatin1String("realtime"))
                 return Fail(error, QStringLiteral("socket is login, request or realtime"));
@@ -135,6 +141,12 @@ private:
         m_tr = nullptr;
         m_push = nullptr;
         m_frame = nullptr;
+        m_inFile = false;
+        if (words.size() == 2 && words[0] == QLatin1String("file")) {
+            m_inFile = true;
+            m_fileKey = words[1];
+            return true;
+        }
         if (words.size() == 2 && words[0] == QLatin1String("tr")) {
             const QString& code = words[1];
             const bool valid = code == QLatin1String("*")
@@ -150,7 +162,7 @@ private:
             m_frame = &m_push->frame;
             return true;
         }
-        return Fail(error, QStringLiteral("a block is [tr CODE] or [push NAME]"));
+        return Fail(error, QStringLiteral("a block is [tr CODE], [push NAME] or [file PATH]"));
     }
 
     // The lines that shape a push's bytes as it goes out.
@@ -201,6 +213,10 @@ private:
             if (digits.size() % 2 != 0 || !hexDigits)
                 return Fail(error, QStringLiteral("hex takes pairs of hexadecimal digits"));
             m_frame->body += QByteArray::fromHex(digits.toLatin1());
+        } else if (word == QLatin1String("bulk")) {
+            if (rest.isEmpty())
+                return Fail(error, QStringLiteral("bulk takes a server path"));
+            m_frame->bulkPath = rest;
         } else if (word == QLatin1String("text")) {
             m_frame->body += unescape(rest);
         } else if (word == QLatin1String("fill")) {
@@ -222,6 +238,8 @@ private:
     FixtureTr* m_tr = nullptr;
     FixturePush* m_push = nullptr;
     FixtureFrame* m_frame = nullptr;
+    bool m_inFile = false;
+    QString m_fileKey;
 };
 
 } // namespace

@@ -15,6 +15,8 @@ struct FixtureFrame {
     std::optional<int> messageCode; // default: the request's code (pushes: 0x7FF3)
     int flags = 0;                  // 0 plain, 0x40 AES, 0x80 LZO, 0x81 no body
     QByteArray body;
+    // A bulk announcement of this server path (the body is made when it goes out).
+    std::optional<QString> bulkPath;
 };
 
 // The answer to one TR code.
@@ -49,6 +51,7 @@ struct FixturePush {
 struct Fixtures {
     std::map<QString, FixtureTr> trs;     // by six-digit TR code, or "*"
     std::map<QString, FixturePush> pushes; // by name
+    std::map<QString, QString> files;      // server path of a download: the file that answers it
 
     // Reads every "*.txt" file of the folder (in name order) or the one file; false with a
     // message naming file and line on the first error.

@@ -1,9 +1,12 @@
 #include "TradeServer.h"
 
+#include "FileService.h"
 #include "ServerCodec.h"
 
 #include "WireProtocol/WirePacket.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QtEndian>
 
@@ -35,6 +38,7 @@ TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
 {
     for (int kind : {Login, Request, RealTime})
         connect(&m_servers[kind], &QTcpServer::newConnection, this, [this, kind] { Accept(Kind(kind)); });
+    connect(&m_bulkServer, &QTcpServer::newConnection, this, [this] { AcceptBulk(); });
 }
 
 TradeServer::~TradeServer()
@@ -72,6 +76,10 @@ bool TradeServer::Listen(QString* error)
                          .arg(m_servers[kind].errorString());
             return false;
         }
+    }
+    if (!m_bulkServer.listen(address, m_settings.bulkPort)) {
+        *error = QStringLiteral("bulk port %1: %2").arg(m_settings.bulkPort).arg(m_bulkServer.errorString());
+        return false;
     }
     return true;
 }
@@ -221,7 +229,72 @@ void TradeServer::Frame(Connection* connection, const QByteArray& frame)
              .arg(h.window)
              .arg(h.codeByte)
              .arg(hex(*plain)));
-    Answer(connection, header, tr, *plain);
+    if (!FileRequest(connection, header, *plain))
+        Answer(connection, header, tr, *plain);
+}
+
+bool TradeServer::FileRequest(Connection* connection, const QByteArray& header, const QByteArray& body)
+{
+    const std::optional<FileService::FileRequest> request = FileService::Parse(body);
+    if (!request)
+        return false;
+    if (request->upload) {
+        if (request->error)
+            Emit(QStringLiteral("PUTF %1 error=%2").arg(request->path, request->errorText));
+        else
+            Emit(QStringLiteral("PUTF %1 chunk=%2 total=%3 sent=%4 bytes=%5")
+                     .arg(request->path)
+                     .arg(request->chunk)
+                     .arg(request->total)
+                     .arg(request->sent)
+                     .arg(request->data.size()));
+        return true;
+    }
+    FixtureFrame packet;
+    packet.messageCode = FileService::kFilePacketCode;
+    const auto found = m_fixtures.files.find(request->path);
+    QFile file(found == m_fixtures.files.end() ? QString() : found->second);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Emit(QStringLiteral("GETF %1 missing").arg(request->path));
+        packet.body = FileService::ErrorBody(request->path, QStringLiteral("No such file"));
+        SendFrame(connection, header, packet);
+        return true;
+    }
+    const QByteArray content = file.readAll();
+    const QList<QByteArray> bodies =
+        FileService::DownloadBodies(request->path, content, QFileInfo(file).lastModified());
+    for (const QByteArray& body : bodies) {
+        packet.body = body;
+        if (!SendFrame(connection, header, packet))
+            return true;
+    }
+    Emit(QStringLiteral("GETF %1 bytes=%2 chunks=%3").arg(request->path).arg(content.size()).arg(bodies.size()));
+    return true;
+}
+
+void TradeServer::AcceptBulk()
+{
+    while (QTcpSocket* socket = m_bulkServer.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            if (socket->bytesAvailable() < FileService::kBulkRequestSize)
+                return;
+            const QByteArray request = socket->read(FileService::kBulkRequestSize);
+            const std::optional<QString> path = FileService::BulkPath(request);
+            const auto found = path ? m_fixtures.files.find(*path) : m_fixtures.files.end();
+            QFile file(found == m_fixtures.files.end() ? QString() : found->second);
+            if (!path) {
+                Emit(QStringLiteral("ERROR bulk request %1").arg(hex(request)));
+            } else if (!file.open(QIODevice::ReadOnly)) {
+                Emit(QStringLiteral("ERROR bulk no file %1").arg(*path));
+            } else {
+                const QByteArray content = file.readAll();
+                socket->write(content);
+                Emit(QStringLiteral("BULK %1 bytes=%2").arg(*path).arg(content.size()));
+            }
+            socket->disconnectFromHost();
+        });
+    }
 }
 
 void TradeServer::Registration(Connection* connection, const QByteArray& body)
@@ -278,8 +351,14 @@ bool TradeServer::SendFrame(Connection* connection, const QByteArray& header, co
     if (frame.messageCode)
         h.messageCode = WORD(*frame.messageCode);
     h.flags = BYTE(frame.flags);
+    QByteArray plain = frame.body;
+    if (frame.bulkPath) {
+        if (!frame.messageCode)
+            h.messageCode = FileService::kBulkAnnouncementCode;
+        plain = FileService::BulkAnnouncement(m_settings.host, BulkPort(), *frame.bulkPath);
+    }
     const std::optional<QByteArray> body =
-        ServerCodec::ReplyBody(frame.flags, frame.body, ClientReceiveKey(connection), ClientReceiveIv(connection));
+        ServerCodec::ReplyBody(frame.flags, plain, ClientReceiveKey(connection), ClientReceiveIv(connection));
     if (!body) {
         Emit(QStringLiteral("ERROR %1 reply flags=%2 cannot be made (no keys?)")
                  .arg(KindName(connection->kind))

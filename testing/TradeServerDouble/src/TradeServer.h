@@ -28,6 +28,7 @@ public:
         QByteArray sessionKeys; // 96 characters, or empty
         bool echoRaw = false;   // also print every received frame as hex
         quint32 seed = 1;       // of the steps that walking pushes take
+        quint16 bulkPort = 0;   // where bulk downloads are served
     };
 
     TradeServer(const Settings& settings, Fixtures fixtures);
@@ -36,6 +37,7 @@ public:
     // Opens the three ports; false with the reason when one cannot be opened.
     bool Listen(QString* error);
     quint16 Port(Kind kind) const;
+    quint16 BulkPort() const { return m_bulkServer.serverPort(); }
 
     // A command line from standard input (see README.md); false for "quit".
     bool Command(const QString& line);
@@ -57,6 +59,11 @@ private:
     // A registration frame from the terminal: logged and kept, never answered.
     void Registration(Connection* connection, const QByteArray& body);
     void Answer(Connection* connection, const QByteArray& header, const QString& tr, const QByteArray& body);
+    // A request whose body is a file block: a download answered with file packets, or an
+    // upload's chunk, logged. False for other bodies.
+    bool FileRequest(Connection* connection, const QByteArray& header, const QByteArray& body);
+    // A bulk connection: its request read, the file sent, the connection closed.
+    void AcceptBulk();
     bool SendFrame(Connection* connection, const QByteArray& header, const FixtureFrame& frame);
     void Push(Connection* connection, const QString& name);
     void ForcedClose(Connection* connection);
@@ -70,6 +77,7 @@ private:
     Fixtures m_fixtures;
     LivePushes m_live;
     QTcpServer m_servers[3];
+    QTcpServer m_bulkServer;
     QList<Connection*> m_connections;
     bool m_answerHeartbeats = true;
 };

@@ -27,6 +27,8 @@ int main(int argc, char** argv)
                                          QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption realTimePort(QStringLiteral("realtime-port"), QStringLiteral("Real-time port."),
                                           QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption bulkPort(QStringLiteral("bulk-port"), QStringLiteral("Bulk download port."),
+                                      QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption fixtures(QStringLiteral("fixtures"), QStringLiteral("Fixture folder or file (repeatable)."),
                                       QStringLiteral("path"));
     const QCommandLineOption privateKey(QStringLiteral("private-key"), QStringLiteral("The server's RSA private key."),
@@ -36,7 +38,7 @@ int main(int argc, char** argv)
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the walking pushes' steps."),
                                   QStringLiteral("number"), QStringLiteral("1"));
     const QCommandLineOption echoRaw(QStringLiteral("echo-frames"), QStringLiteral("Print every received frame."));
-    parser.addOptions({host, loginPort, requestPort, realTimePort, fixtures, privateKey, sessionKeys, seed, echoRaw});
+    parser.addOptions({host, loginPort, requestPort, realTimePort, bulkPort, fixtures, privateKey, sessionKeys, seed, echoRaw});
     parser.process(app);
 
     Fixtures scripts;
@@ -56,6 +58,7 @@ int main(int argc, char** argv)
     settings.ports[TradeServer::Login] = quint16(parser.value(loginPort).toUInt());
     settings.ports[TradeServer::Request] = quint16(parser.value(requestPort).toUInt());
     settings.ports[TradeServer::RealTime] = quint16(parser.value(realTimePort).toUInt());
+    settings.bulkPort = quint16(parser.value(bulkPort).toUInt());
     settings.privateKeyFile = parser.value(privateKey);
     settings.sessionKeys = parser.value(sessionKeys).toLatin1();
     settings.echoRaw = parser.isSet(echoRaw);
@@ -71,10 +74,11 @@ int main(int argc, char** argv)
         Emit(QStringLiteral("ERROR %1").arg(error));
         return 1;
     }
-    Emit(QStringLiteral("LISTENING login=%1 request=%2 realtime=%3")
+    Emit(QStringLiteral("LISTENING login=%1 request=%2 realtime=%3 bulk=%4")
              .arg(server.Port(TradeServer::Login))
              .arg(server.Port(TradeServer::Request))
-             .arg(server.Port(TradeServer::RealTime)));
+             .arg(server.Port(TradeServer::RealTime))
+             .arg(server.BulkPort()));
 
     // Commands on standard input, one a line; its end leaves the server running.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

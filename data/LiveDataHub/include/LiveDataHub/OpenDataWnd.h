@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormControls/CtrlBindableBase.h"
+#include "LiveDataHub/OpenDataRecords.h"
 #include "LiveDataHub/RealMapHandle.h"
 #include "platform/Export.h"
 #include "platform/Modules.h"
@@ -32,10 +33,11 @@ constexpr UINT WM_HUB_REAL_END = WM_USER + 6;
 // and linked back to the hub, so that responses and records reach the hub and not form
 // bindings. Everything is delivered with SendMessage: a receiver runs inside the hub's
 // call and may ask, while it handles the message, which request, real type and key the
-// data belongs to. The data pointers are valid only while the message is handled.
+// data belongs to. The data pointers are valid only while the message is handled. The
+// fixed-layout decoders (ParsingSISE17 ...) come with the hub for its users.
 //
 // All calls run on the user-interface thread.
-class KAVRA_EXPORT COpenDataWnd : public CCtrlBindableBase, public IWindowProc {
+class KAVRA_EXPORT COpenDataWnd : public CCtrlBindableBase, public COpenDataRecords, public IWindowProc {
 public:
     COpenDataWnd();
     // Destroys the three data sources through their libraries and unloads them.
@@ -158,6 +160,9 @@ private:
     Object* MakeDataSource(const QString& folder, const char* library, const char16_t* typeId, HMODULE& module);
     ITypeImpl* CreateDataSource(const QString& folder, const char* library, const char16_t* typeId,
                                 HMODULE& module);
+    // The market control, the order control and the query source, each handed back to its
+    // library, which is then unloaded.
+    void ReleaseDataSources();
     // Hands the object back to its library and unloads the library.
     void DestroyDataSource(const char16_t* typeId, ITypeImpl* object, HMODULE& module);
     // The windows of the name followed by those of the type's wildcard name, each once.

@@ -11,9 +11,11 @@
 #include <QSet>
 #include <QString>
 
+#include <map>
 #include <memory>
 
 class QLabel;
+class CBulkSocket;
 
 // The network data source ("DataSource.QuorixNet.1"): the object of a form through which
 // a screen, its script or the data hub sends TR requests to the trading servers and hands
@@ -95,6 +97,23 @@ public:
     int SendProxyInfo(int use, const QString& port);
     int SendLogState(int on);
     int SendSecurity(int state);
+
+    // ---- file transfer
+    // Chunks of uploads, and of pushed files, are this long.
+    static constexpr int kFileChunkSize = 15360;
+    // The largest file a server may announce, as the largest frame the channel takes.
+    static constexpr qint64 kMaxTransferSize = 256000000;
+    // Downloads serverPath into localPath (below the main folder) with GETF; false when the
+    // local path is refused (absolute or holding "..") and nothing was sent.
+    virtual bool RequestFile(const QString& serverPath, const QString& localPath);
+    // Uploads localPath (below the main folder) as serverPath with PUTF, in chunks; 1 when
+    // every chunk was handed over, 0 when the file cannot be read or its path is refused.
+    int SendFile(const QString& localPath, const QString& serverPath);
+    // Enters the transfer the server will push under the id seqNo; false for a refused path.
+    bool SetVersionFileMa(const QString& seqNo, const QString& localPath);
+    // The transfers in progress, by key (server path or pushed id).
+    QStringList TransferKeys() const;
+    bool IsBulkRunning() const { return m_pBulkSocket != nullptr; }
 
     // ---- script properties
     int getAsync(QString& out);
@@ -203,6 +222,22 @@ protected:
     virtual void OnDsPacket(WPARAM n, BYTE* p);
     virtual void OnDsFilePacket(WPARAM n, BYTE* p);
     void FreePacket(BYTE* p);
+    // A 7F D2 file packet of a GETF download, and a pushed file's begin, chunk or end.
+    void OnFileBlock(BYTE* p, qsizetype n);
+    void OnPushFile(BYTE* p, qsizetype n);
+    // A transfer that cannot go on (no memory, or data past its announced size): dropped,
+    // error -102 with the text and OnError. Frees the packet.
+    void RefuseTransfer(const QString& key, BYTE* p, const QString& text);
+    // The end of every file packet: freed, the wait cursor released, a wait ended.
+    void EndFilePacket(BYTE* p);
+    void DropAllTransfers();
+    // Connects to the bulk server: a connected socket, or -1. Overridden where no network
+    // may be reached.
+    virtual int BulkConnect(const QByteArray& host, int port);
+    // Receives the announced bulk file and hands its data on (re-injected as an answer, or
+    // written to BulkFile).
+    void RunBulkDownload(const QByteArray& host, int port, const QByteArray& path, int receiveBuffer,
+                         const QByteArray& savedPrefix);
     // No answer within the time-out: the result 'X' -1 and OnError.
     virtual void OnResponseTimeout();
     // The paths of the dispatcher. Each frees the packet.
@@ -216,7 +251,6 @@ protected:
     void EndServerMessage(BYTE* p, const QString& text);
     // The packet cannot be decoded: output cleared, the parse error and OnError.
     void OnParseFailed();
-    void DropFilePacket(BYTE* p, const char* what);
     void ReleaseFormWaitCursor();
     // The next page asked for through WM_DS_NEXT_SUBMIT.
     void OnNextSubmit();
@@ -258,6 +292,20 @@ protected:
     // What GetDSData hands out as text.
     QString m_strDSDataText;
 
+    // A file transfer in progress: where it goes below the main folder, the data so far and
+    // the room the announced size gave (the buffer holds one byte more).
+    struct _tag_file_down_info {
+        QString localPath;
+        std::unique_ptr<char[]> buffer;
+        qint64 capacity = 0;
+        qint64 length = 0;
+    };
+    std::map<QString, _tag_file_down_info> m_transfers;
+    CBulkSocket* m_pBulkSocket = nullptr;
+    // Time-outs of the bulk connection: to connect, and between two received pieces.
+    int m_nBulkConnectTimeoutMs = 10000;
+    int m_nBulkReceiveTimeoutMs = 30000;
+
 private:
     // Sends one channel command: kind, the value the LinkManager reads from the byte count,
     // and the channel number as data.
@@ -266,8 +314,6 @@ private:
     // Unpacks a method's arguments; logs the text and answers false when they do not fit.
     bool UnpackArgs(void* args, const QString& format, QVariantList& values, const QString& errorText);
     int ReturnToScript(int value, void*& result);
-    // The file methods: their transfer is not part of this data source; logged, 0.
-    int FileTransferUnavailable(const char* method, void* args, const QString& format, void*& result);
 
     QPointer<QLabel> m_pWindow;
     // Packets posted to the window and not handled yet; freed with the object.

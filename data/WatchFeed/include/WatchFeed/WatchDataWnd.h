@@ -19,9 +19,6 @@ public:
     void SetManager(CWatchDataManager* manager) { m_pManager = manager; }
     CWatchDataManager* GetManager() const { return m_pManager; }
 
-    // The hub's window and data sources; the query source gets an empty request
-    // definition, without which it refuses the hub's custom requests.
-    int Create(HWND parent, IFormCtrl* form, int id) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ---- IWatchDataLink: the hub's calls on this window; texts go as ANSI
