@@ -50,7 +50,8 @@ QString Parse602041(dso_602041Output* out, const CPacketData& reader, int* more,
 {
     RecordReader in(reader);
     // The two head texts, joined, head every row.
-    const QString head = in.readVarText() + in.readVarText();
+    QString head = in.readVarText();
+    head += in.readVarText();
     in.skip(4);
     in.readRows(out->row, in.readCount(&out->count, 50), [&in, &head](dso_602041Row& row) {
         RecordReader::copyAnsi(head, row.text1, int(sizeof row.text1));
