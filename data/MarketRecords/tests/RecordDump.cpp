@@ -169,7 +169,9 @@ void Dump(MemberDump& d, const QString& at, const SISE_25& r)
     d.add(at + QStringLiteral("value29"), r.value29);
 }
 
-static void Dump(MemberDump& d, const QString& at, const SISE_18_LEVEL& r)
+// The levels of both books: the same members, integer or single-precision prices.
+template <class Level>
+static void DumpLevel(MemberDump& d, const QString& at, const Level& r)
 {
     d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
     d.add(at + QStringLiteral("value1"), r.value1);
@@ -180,94 +182,56 @@ static void Dump(MemberDump& d, const QString& at, const SISE_18_LEVEL& r)
     d.add(at + QStringLiteral("value4"), r.value4);
     d.add(at + QStringLiteral("value5"), r.value5);
     d.add(at + QStringLiteral("value6"), r.value6);
+}
+
+// What the two ten-level books share (all but the text that follows the prices).
+template <class Book>
+static void DumpBook(MemberDump& d, const QString& at, const Book& r)
+{
+    d.add(at + QStringLiteral("code"), r.code);
+    d.add(at + QStringLiteral("text1"), r.text1);
+    d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
+    d.add(at + QStringLiteral("value1"), r.value1);
+    d.add(at + QStringLiteral("value2Sign"), r.value2Sign);
+    d.add(at + QStringLiteral("value2"), r.value2);
+    d.add(at + QStringLiteral("text2"), r.text2);
+    d.add(at + QStringLiteral("value3"), r.value3);
+    d.add(at + QStringLiteral("value4"), r.value4);
+    for (int i = 0; i < 10; ++i)
+        DumpLevel(d, at + QStringLiteral("level[%1].").arg(i), r.level[i]);
+    d.add(at + QStringLiteral("value5"), r.value5);
+    d.add(at + QStringLiteral("value6"), r.value6);
+    d.add(at + QStringLiteral("value7"), r.value7);
+    d.add(at + QStringLiteral("value8"), r.value8);
+    d.add(at + QStringLiteral("value9"), r.value9);
+    d.add(at + QStringLiteral("value10"), r.value10);
+    d.add(at + QStringLiteral("value11"), r.value11);
+    d.add(at + QStringLiteral("value12"), r.value12);
+    d.add(at + QStringLiteral("value13"), r.value13);
+    d.add(at + QStringLiteral("value14"), r.value14);
+    d.add(at + QStringLiteral("value15"), r.value15);
+    d.add(at + QStringLiteral("value16"), r.value16);
+    d.add(at + QStringLiteral("value17"), r.value17);
+    d.add(at + QStringLiteral("value18"), r.value18);
+    d.add(at + QStringLiteral("value19"), r.value19);
+    d.add(at + QStringLiteral("value20"), r.value20);
+    d.add(at + QStringLiteral("value21"), r.value21);
+    d.add(at + QStringLiteral("value22"), r.value22);
+    d.add(at + QStringLiteral("value23"), r.value23);
+    d.add(at + QStringLiteral("value24Sign"), r.value24Sign);
+    d.add(at + QStringLiteral("value24"), r.value24);
+    d.add(at + QStringLiteral("marker"), r.marker);
 }
 
 void Dump(MemberDump& d, const QString& at, const SISE_18& r)
 {
-    d.add(at + QStringLiteral("code"), r.code);
-    d.add(at + QStringLiteral("text1"), r.text1);
-    d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
-    d.add(at + QStringLiteral("value1"), r.value1);
-    d.add(at + QStringLiteral("value2Sign"), r.value2Sign);
-    d.add(at + QStringLiteral("value2"), r.value2);
-    d.add(at + QStringLiteral("text2"), r.text2);
-    d.add(at + QStringLiteral("value3"), r.value3);
-    d.add(at + QStringLiteral("value4"), r.value4);
-    for (int i = 0; i < 10; ++i)
-        Dump(d, at + QStringLiteral("level[%1].").arg(i), r.level[i]);
-    d.add(at + QStringLiteral("value5"), r.value5);
-    d.add(at + QStringLiteral("value6"), r.value6);
-    d.add(at + QStringLiteral("value7"), r.value7);
-    d.add(at + QStringLiteral("value8"), r.value8);
-    d.add(at + QStringLiteral("value9"), r.value9);
-    d.add(at + QStringLiteral("value10"), r.value10);
-    d.add(at + QStringLiteral("value11"), r.value11);
-    d.add(at + QStringLiteral("value12"), r.value12);
-    d.add(at + QStringLiteral("value13"), r.value13);
-    d.add(at + QStringLiteral("value14"), r.value14);
-    d.add(at + QStringLiteral("value15"), r.value15);
-    d.add(at + QStringLiteral("value16"), r.value16);
-    d.add(at + QStringLiteral("value17"), r.value17);
-    d.add(at + QStringLiteral("value18"), r.value18);
-    d.add(at + QStringLiteral("value19"), r.value19);
-    d.add(at + QStringLiteral("value20"), r.value20);
-    d.add(at + QStringLiteral("value21"), r.value21);
-    d.add(at + QStringLiteral("value22"), r.value22);
-    d.add(at + QStringLiteral("value23"), r.value23);
-    d.add(at + QStringLiteral("value24Sign"), r.value24Sign);
-    d.add(at + QStringLiteral("value24"), r.value24);
-    d.add(at + QStringLiteral("marker"), r.marker);
+    DumpBook(d, at, r);
     d.add(at + QStringLiteral("text3"), r.text3);
-}
-
-static void Dump(MemberDump& d, const QString& at, const SISE_41F_LEVEL& r)
-{
-    d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
-    d.add(at + QStringLiteral("value1"), r.value1);
-    d.add(at + QStringLiteral("value2Sign"), r.value2Sign);
-    d.add(at + QStringLiteral("value2"), r.value2);
-    d.add(at + QStringLiteral("text"), r.text);
-    d.add(at + QStringLiteral("value3"), r.value3);
-    d.add(at + QStringLiteral("value4"), r.value4);
-    d.add(at + QStringLiteral("value5"), r.value5);
-    d.add(at + QStringLiteral("value6"), r.value6);
 }
 
 void Dump(MemberDump& d, const QString& at, const SISE_41F& r)
 {
-    d.add(at + QStringLiteral("code"), r.code);
-    d.add(at + QStringLiteral("text1"), r.text1);
-    d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
-    d.add(at + QStringLiteral("value1"), r.value1);
-    d.add(at + QStringLiteral("value2Sign"), r.value2Sign);
-    d.add(at + QStringLiteral("value2"), r.value2);
-    d.add(at + QStringLiteral("text2"), r.text2);
-    d.add(at + QStringLiteral("value3"), r.value3);
-    d.add(at + QStringLiteral("value4"), r.value4);
-    for (int i = 0; i < 10; ++i)
-        Dump(d, at + QStringLiteral("level[%1].").arg(i), r.level[i]);
-    d.add(at + QStringLiteral("value5"), r.value5);
-    d.add(at + QStringLiteral("value6"), r.value6);
-    d.add(at + QStringLiteral("value7"), r.value7);
-    d.add(at + QStringLiteral("value8"), r.value8);
-    d.add(at + QStringLiteral("value9"), r.value9);
-    d.add(at + QStringLiteral("value10"), r.value10);
-    d.add(at + QStringLiteral("value11"), r.value11);
-    d.add(at + QStringLiteral("value12"), r.value12);
-    d.add(at + QStringLiteral("value13"), r.value13);
-    d.add(at + QStringLiteral("value14"), r.value14);
-    d.add(at + QStringLiteral("value15"), r.value15);
-    d.add(at + QStringLiteral("value16"), r.value16);
-    d.add(at + QStringLiteral("value17"), r.value17);
-    d.add(at + QStringLiteral("value18"), r.value18);
-    d.add(at + QStringLiteral("value19"), r.value19);
-    d.add(at + QStringLiteral("value20"), r.value20);
-    d.add(at + QStringLiteral("value21"), r.value21);
-    d.add(at + QStringLiteral("value22"), r.value22);
-    d.add(at + QStringLiteral("value23"), r.value23);
-    d.add(at + QStringLiteral("value24Sign"), r.value24Sign);
-    d.add(at + QStringLiteral("value24"), r.value24);
-    d.add(at + QStringLiteral("marker"), r.marker);
+    DumpBook(d, at, r);
 }
 
 void Dump(MemberDump& d, const QString& at, const SISE_SNAP& r)
@@ -321,7 +285,8 @@ static void Dump(MemberDump& d, const QString& at, const dso_301010Entry1& r)
     d.add(at + QStringLiteral("text2"), r.text2);
 }
 
-static void Dump(MemberDump& d, const QString& at, const dso_301010Entry2& r)
+template <class Entry>
+static void DumpEntry2(MemberDump& d, const QString& at, const Entry& r)
 {
     d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
     d.add(at + QStringLiteral("value1"), r.value1);
@@ -331,154 +296,86 @@ static void Dump(MemberDump& d, const QString& at, const dso_301010Entry2& r)
     d.add(at + QStringLiteral("value4"), r.value4);
     d.add(at + QStringLiteral("value5"), r.value5);
     d.add(at + QStringLiteral("value6"), r.value6);
+}
+
+// What the two snapshot responses share; 360010 adds members at its end.
+template <class Output>
+static void DumpSnapshot(MemberDump& d, const QString& at, const Output& r)
+{
+    d.add(at + QStringLiteral("text1"), r.text1);
+    d.add(at + QStringLiteral("text2"), r.text2);
+    d.add(at + QStringLiteral("text3"), r.text3);
+    d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
+    d.add(at + QStringLiteral("value1"), r.value1);
+    d.add(at + QStringLiteral("value2Sign"), r.value2Sign);
+    d.add(at + QStringLiteral("value2"), r.value2);
+    d.add(at + QStringLiteral("value3"), r.value3);
+    d.add(at + QStringLiteral("value4Sign"), r.value4Sign);
+    d.add(at + QStringLiteral("value4"), r.value4);
+    d.add(at + QStringLiteral("value5Sign"), r.value5Sign);
+    d.add(at + QStringLiteral("value5"), r.value5);
+    d.add(at + QStringLiteral("value6Sign"), r.value6Sign);
+    d.add(at + QStringLiteral("value6"), r.value6);
+    d.add(at + QStringLiteral("text4"), r.text4);
+    d.add(at + QStringLiteral("value7Sign"), r.value7Sign);
+    d.add(at + QStringLiteral("value7"), r.value7);
+    d.add(at + QStringLiteral("text5"), r.text5);
+    d.add(at + QStringLiteral("value8Sign"), r.value8Sign);
+    d.add(at + QStringLiteral("value8"), r.value8);
+    d.add(at + QStringLiteral("value9Sign"), r.value9Sign);
+    d.add(at + QStringLiteral("value9"), r.value9);
+    d.add(at + QStringLiteral("value10"), r.value10);
+    d.add(at + QStringLiteral("value11"), r.value11);
+    d.add(at + QStringLiteral("value12"), r.value12);
+    d.add(at + QStringLiteral("value13"), r.value13);
+    d.add(at + QStringLiteral("value14"), r.value14);
+    d.add(at + QStringLiteral("value15"), r.value15);
+    d.add(at + QStringLiteral("value16"), r.value16);
+    d.add(at + QStringLiteral("value17"), r.value17);
+    d.add(at + QStringLiteral("value18"), r.value18);
+    d.add(at + QStringLiteral("value19"), r.value19);
+    d.add(at + QStringLiteral("value20"), r.value20);
+    d.add(at + QStringLiteral("value21"), r.value21);
+    d.add(at + QStringLiteral("value22"), r.value22);
+    d.add(at + QStringLiteral("value23"), r.value23);
+    d.add(at + QStringLiteral("value24"), r.value24);
+    d.add(at + QStringLiteral("value25Sign"), r.value25Sign);
+    d.add(at + QStringLiteral("value25"), r.value25);
+    d.add(at + QStringLiteral("text6"), r.text6);
+    d.add(at + QStringLiteral("value26"), r.value26);
+    d.add(at + QStringLiteral("value27"), r.value27);
+    d.add(at + QStringLiteral("count1"), r.count1);
+    for (int i = 0; i < 3; ++i)
+        Dump(d, at + QStringLiteral("list1[%1].").arg(i), r.list1[i]);
+    d.add(at + QStringLiteral("value28Sign"), r.value28Sign);
+    d.add(at + QStringLiteral("value28"), r.value28);
+    d.add(at + QStringLiteral("value29Sign"), r.value29Sign);
+    d.add(at + QStringLiteral("value29"), r.value29);
+    d.add(at + QStringLiteral("count2"), r.count2);
+    for (int i = 0; i < 10; ++i)
+        DumpEntry2(d, at + QStringLiteral("list2[%1].").arg(i), r.list2[i]);
+    d.add(at + QStringLiteral("value30"), r.value30);
+    d.add(at + QStringLiteral("value31"), r.value31);
+    d.add(at + QStringLiteral("value32"), r.value32);
+    d.add(at + QStringLiteral("value33"), r.value33);
+    d.add(at + QStringLiteral("value34"), r.value34);
+    d.add(at + QStringLiteral("value35"), r.value35);
+    d.add(at + QStringLiteral("value36"), r.value36);
+    d.add(at + QStringLiteral("value37"), r.value37);
+    d.add(at + QStringLiteral("value38"), r.value38);
+    d.add(at + QStringLiteral("text7"), r.text7);
+    d.add(at + QStringLiteral("text8"), r.text8);
+    d.add(at + QStringLiteral("text9"), r.text9);
 }
 
 void Dump(MemberDump& d, const QString& at, const dso_301010Output& r)
 {
-    d.add(at + QStringLiteral("text1"), r.text1);
-    d.add(at + QStringLiteral("text2"), r.text2);
-    d.add(at + QStringLiteral("text3"), r.text3);
-    d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
-    d.add(at + QStringLiteral("value1"), r.value1);
-    d.add(at + QStringLiteral("value2Sign"), r.value2Sign);
-    d.add(at + QStringLiteral("value2"), r.value2);
-    d.add(at + QStringLiteral("value3"), r.value3);
-    d.add(at + QStringLiteral("value4Sign"), r.value4Sign);
-    d.add(at + QStringLiteral("value4"), r.value4);
-    d.add(at + QStringLiteral("value5Sign"), r.value5Sign);
-    d.add(at + QStringLiteral("value5"), r.value5);
-    d.add(at + QStringLiteral("value6Sign"), r.value6Sign);
-    d.add(at + QStringLiteral("value6"), r.value6);
-    d.add(at + QStringLiteral("text4"), r.text4);
-    d.add(at + QStringLiteral("value7Sign"), r.value7Sign);
-    d.add(at + QStringLiteral("value7"), r.value7);
-    d.add(at + QStringLiteral("text5"), r.text5);
-    d.add(at + QStringLiteral("value8Sign"), r.value8Sign);
-    d.add(at + QStringLiteral("value8"), r.value8);
-    d.add(at + QStringLiteral("value9Sign"), r.value9Sign);
-    d.add(at + QStringLiteral("value9"), r.value9);
-    d.add(at + QStringLiteral("value10"), r.value10);
-    d.add(at + QStringLiteral("value11"), r.value11);
-    d.add(at + QStringLiteral("value12"), r.value12);
-    d.add(at + QStringLiteral("value13"), r.value13);
-    d.add(at + QStringLiteral("value14"), r.value14);
-    d.add(at + QStringLiteral("value15"), r.value15);
-    d.add(at + QStringLiteral("value16"), r.value16);
-    d.add(at + QStringLiteral("value17"), r.value17);
-    d.add(at + QStringLiteral("value18"), r.value18);
-    d.add(at + QStringLiteral("value19"), r.value19);
-    d.add(at + QStringLiteral("value20"), r.value20);
-    d.add(at + QStringLiteral("value21"), r.value21);
-    d.add(at + QStringLiteral("value22"), r.value22);
-    d.add(at + QStringLiteral("value23"), r.value23);
-    d.add(at + QStringLiteral("value24"), r.value24);
-    d.add(at + QStringLiteral("value25Sign"), r.value25Sign);
-    d.add(at + QStringLiteral("value25"), r.value25);
-    d.add(at + QStringLiteral("text6"), r.text6);
-    d.add(at + QStringLiteral("value26"), r.value26);
-    d.add(at + QStringLiteral("value27"), r.value27);
-    d.add(at + QStringLiteral("count1"), r.count1);
-    for (int i = 0; i < 3; ++i)
-        Dump(d, at + QStringLiteral("list1[%1].").arg(i), r.list1[i]);
-    d.add(at + QStringLiteral("value28Sign"), r.value28Sign);
-    d.add(at + QStringLiteral("value28"), r.value28);
-    d.add(at + QStringLiteral("value29Sign"), r.value29Sign);
-    d.add(at + QStringLiteral("value29"), r.value29);
-    d.add(at + QStringLiteral("count2"), r.count2);
-    for (int i = 0; i < 10; ++i)
-        Dump(d, at + QStringLiteral("list2[%1].").arg(i), r.list2[i]);
-    d.add(at + QStringLiteral("value30"), r.value30);
-    d.add(at + QStringLiteral("value31"), r.value31);
-    d.add(at + QStringLiteral("value32"), r.value32);
-    d.add(at + QStringLiteral("value33"), r.value33);
-    d.add(at + QStringLiteral("value34"), r.value34);
-    d.add(at + QStringLiteral("value35"), r.value35);
-    d.add(at + QStringLiteral("value36"), r.value36);
-    d.add(at + QStringLiteral("value37"), r.value37);
-    d.add(at + QStringLiteral("value38"), r.value38);
-    d.add(at + QStringLiteral("text7"), r.text7);
-    d.add(at + QStringLiteral("text8"), r.text8);
-    d.add(at + QStringLiteral("text9"), r.text9);
-}
-
-static void Dump(MemberDump& d, const QString& at, const dso_360010Entry2& r)
-{
-    d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
-    d.add(at + QStringLiteral("value1"), r.value1);
-    d.add(at + QStringLiteral("value2"), r.value2);
-    d.add(at + QStringLiteral("value3"), r.value3);
-    d.add(at + QStringLiteral("value4Sign"), r.value4Sign);
-    d.add(at + QStringLiteral("value4"), r.value4);
-    d.add(at + QStringLiteral("value5"), r.value5);
-    d.add(at + QStringLiteral("value6"), r.value6);
+    DumpSnapshot(d, at, r);
 }
 
 void Dump(MemberDump& d, const QString& at, const dso_360010Output& r)
 {
-    d.add(at + QStringLiteral("text1"), r.text1);
-    d.add(at + QStringLiteral("text2"), r.text2);
-    d.add(at + QStringLiteral("text3"), r.text3);
-    d.add(at + QStringLiteral("value1Sign"), r.value1Sign);
-    d.add(at + QStringLiteral("value1"), r.value1);
-    d.add(at + QStringLiteral("value2Sign"), r.value2Sign);
-    d.add(at + QStringLiteral("value2"), r.value2);
-    d.add(at + QStringLiteral("value3"), r.value3);
-    d.add(at + QStringLiteral("value4Sign"), r.value4Sign);
-    d.add(at + QStringLiteral("value4"), r.value4);
-    d.add(at + QStringLiteral("value5Sign"), r.value5Sign);
-    d.add(at + QStringLiteral("value5"), r.value5);
-    d.add(at + QStringLiteral("value6Sign"), r.value6Sign);
-    d.add(at + QStringLiteral("value6"), r.value6);
-    d.add(at + QStringLiteral("text4"), r.text4);
-    d.add(at + QStringLiteral("value7Sign"), r.value7Sign);
-    d.add(at + QStringLiteral("value7"), r.value7);
-    d.add(at + QStringLiteral("text5"), r.text5);
-    d.add(at + QStringLiteral("value8Sign"), r.value8Sign);
-    d.add(at + QStringLiteral("value8"), r.value8);
-    d.add(at + QStringLiteral("value9Sign"), r.value9Sign);
-    d.add(at + QStringLiteral("value9"), r.value9);
-    d.add(at + QStringLiteral("value10"), r.value10);
-    d.add(at + QStringLiteral("value11"), r.value11);
-    d.add(at + QStringLiteral("value12"), r.value12);
-    d.add(at + QStringLiteral("value13"), r.value13);
-    d.add(at + QStringLiteral("value14"), r.value14);
-    d.add(at + QStringLiteral("value15"), r.value15);
-    d.add(at + QStringLiteral("value16"), r.value16);
-    d.add(at + QStringLiteral("value17"), r.value17);
-    d.add(at + QStringLiteral("value18"), r.value18);
-    d.add(at + QStringLiteral("value19"), r.value19);
-    d.add(at + QStringLiteral("value20"), r.value20);
-    d.add(at + QStringLiteral("value21"), r.value21);
-    d.add(at + QStringLiteral("value22"), r.value22);
-    d.add(at + QStringLiteral("value23"), r.value23);
-    d.add(at + QStringLiteral("value24"), r.value24);
-    d.add(at + QStringLiteral("value25Sign"), r.value25Sign);
-    d.add(at + QStringLiteral("value25"), r.value25);
-    d.add(at + QStringLiteral("text6"), r.text6);
-    d.add(at + QStringLiteral("value26"), r.value26);
-    d.add(at + QStringLiteral("value27"), r.value27);
-    d.add(at + QStringLiteral("count1"), r.count1);
-    for (int i = 0; i < 3; ++i)
-        Dump(d, at + QStringLiteral("list1[%1].").arg(i), r.list1[i]);
-    d.add(at + QStringLiteral("value28Sign"), r.value28Sign);
-    d.add(at + QStringLiteral("value28"), r.value28);
-    d.add(at + QStringLiteral("value29Sign"), r.value29Sign);
-    d.add(at + QStringLiteral("value29"), r.value29);
-    d.add(at + QStringLiteral("count2"), r.count2);
-    for (int i = 0; i < 10; ++i)
-        Dump(d, at + QStringLiteral("list2[%1].").arg(i), r.list2[i]);
-    d.add(at + QStringLiteral("value30"), r.value30);
-    d.add(at + QStringLiteral("value31"), r.value31);
-    d.add(at + QStringLiteral("value32"), r.value32);
-    d.add(at + QStringLiteral("value33"), r.value33);
-    d.add(at + QStringLiteral("value34"), r.value34);
-    d.add(at + QStringLiteral("value35"), r.value35);
-    d.add(at + QStringLiteral("value36"), r.value36);
-    d.add(at + QStringLiteral("value37"), r.value37);
-    d.add(at + QStringLiteral("value38"), r.value38);
-    d.add(at + QStringLiteral("text7"), r.text7);
-    d.add(at + QStringLiteral("text8"), r.text8);
-    d.add(at + QStringLiteral("text9"), r.text9);
+    DumpSnapshot(d, at, r);
     d.add(at + QStringLiteral("text10"), r.text10);
     d.add(at + QStringLiteral("value39"), r.value39);
     d.add(at + QStringLiteral("value40"), r.value40);
