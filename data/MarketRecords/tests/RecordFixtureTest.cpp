@@ -55,27 +55,22 @@ TEST_P(RecordFixtureTest, EveryMemberHoldsWhatWasWritten)
 }
 
 // A record cut anywhere is short; what was read before the cut is what the whole record
-// gives, everything after it stays zero, and no continuation is reported.
+// gives, everything after it stays zero (compared byte by byte over the structs, which the
+// decoders' callers zero-fill), and no continuation is reported.
 TEST_P(RecordFixtureTest, EveryShorterPrefixIsShort)
 {
-    const Decoded full = decode(fixture.bytes);
-    // The long list is checked for its flags only: its members are the other list's.
-    const bool compareMembers = fixture.bytes.size() < 4000;
+    const Decoded full = decode(fixture.bytes, false);
     for (int length = 0; length < fixture.bytes.size(); ++length) {
-        const Decoded d = decode(fixture.bytes.left(length), compareMembers);
+        const Decoded d = decode(fixture.bytes.left(length), false);
         ASSERT_FALSE(d.whole) << "prefix of " << length << " bytes";
         ASSERT_TRUE(d.readerUnmoved);
-        EXPECT_EQ(d.members.value(QStringLiteral("@more"), QStringLiteral("0")), QLatin1String("0"));
-        EXPECT_TRUE(d.members.value(QStringLiteral("@next")).isEmpty());
-        if (!compareMembers)
-            continue;
-        for (auto it = d.members.begin(); it != d.members.end(); ++it) {
-            if (it.key() == QLatin1String("@result"))
-                continue;
-            const QString& value = it.value();
-            if (value != full.members.value(it.key()) && value != d.zero.value(it.key())) {
-                ADD_FAILURE() << "prefix of " << length << " bytes: " << it.key().toStdString() << " = "
-                              << value.toStdString();
+        ASSERT_EQ(d.members.value(QStringLiteral("@more"), QStringLiteral("0")), QLatin1String("0"));
+        ASSERT_TRUE(d.members.value(QStringLiteral("@next")).isEmpty());
+        ASSERT_LE(d.raw.size(), full.raw.size());
+        for (qsizetype i = 0; i < d.raw.size(); ++i) {
+            if (d.raw[i] != full.raw[i] && d.raw[i] != 0) {
+                ADD_FAILURE() << "prefix of " << length << " bytes: struct byte " << i << " is neither zero nor "
+                              << "what the whole record gives";
                 return;
             }
         }
@@ -88,7 +83,7 @@ TEST_P(RecordFixtureTest, EveryShorterPrefixIsShort)
 TEST_P(RecordFixtureTest, MutatedRecordsStayInBounds)
 {
     std::mt19937 random(std::hash<std::string>{}(GetParam()) & 0xFFFFFFFF);
-    const int rounds = fixture.bytes.size() < 4000 ? 200 : 20;
+    const int rounds = 200;
     for (int round = 0; round < rounds; ++round) {
         QByteArray bytes = fixture.bytes;
         const int edits = 1 + int(random() % 4);
@@ -109,13 +104,15 @@ TEST_P(RecordFixtureTest, MutatedRecordsStayInBounds)
                 break;
             }
         }
-        const Decoded first = decode(bytes);
+        const Decoded first = decode(bytes, false);
         ASSERT_TRUE(first.readerUnmoved);
-        const Decoded second = decode(bytes);
+        const Decoded second = decode(bytes, false);
         ASSERT_EQ(first.whole, second.whole);
-        ASSERT_EQ(first.members, second.members) << "round " << round;
-        if (!first.whole)
+        ASSERT_EQ(first.raw, second.raw) << "round " << round;
+        ASSERT_EQ(first.members, second.members);
+        if (!first.whole) {
             ASSERT_EQ(first.members.value(QStringLiteral("@more"), QStringLiteral("0")), QLatin1String("0"));
+        }
     }
 }
 

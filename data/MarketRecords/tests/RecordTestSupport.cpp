@@ -38,8 +38,15 @@ void AddOutputs(Decoded& d, int more, const QString& result, const CPacketData* 
 bool g_dumpMembers = true;
 
 template <class Record>
+QByteArray Raw(const Record& record)
+{
+    return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+template <class Record>
 void DumpBoth(Decoded& d, const Record& record)
 {
+    d.raw = Raw(record);
     if (!g_dumpMembers)
         return;
     MemberDump members;
@@ -113,6 +120,8 @@ Decoded Board(BoardParser parse, const QByteArray& bytes)
     Decoded d;
     const QString result = parse(&items, caller.reader(), 1, QString(), &d.whole);
     d.readerUnmoved = caller.unmoved();
+    for (const BOARD_ITEM& item : items)
+        d.raw += Raw(item);
     for (size_t i = 0; g_dumpMembers && i < items.size(); ++i) {
         const QString at = QStringLiteral("row[%1].").arg(i);
         MemberDump members;

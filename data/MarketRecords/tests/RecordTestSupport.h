@@ -26,10 +26,12 @@ private:
 };
 
 // What a decoder made of a record: every member (and the other outputs as "@more",
-// "@result", "@next"), and the same members of a zero-filled record.
+// "@result", "@next"), and the same members of a zero-filled record; the bytes of the
+// decoded struct (of the board rows, one after another).
 struct Decoded {
     bool whole = false;
     bool readerUnmoved = false;
+    QByteArray raw;
     QMap<QString, QString> members;
     QMap<QString, QString> zero;
 };
