@@ -51,6 +51,11 @@ CLiveUpdatesManager* CLiveOrdersImpl::ExistingManager()
     return CLiveOrdersManager::Instance();
 }
 
+int CLiveOrdersImpl::UnregisterReal(const QString& type, const QString& key, int flush)
+{
+    return CLiveUpdatesImpl::UnregisterReal(type.trimmed(), key.trimmed(), flush);
+}
+
 void CLiveOrdersImpl::HookDataSource(IDataSource* source, int on)
 {
     source->SetLiveOrders(this, on);

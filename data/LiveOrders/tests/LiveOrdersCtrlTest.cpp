@@ -10,6 +10,7 @@
 #include "LiveOrders/LiveOrdersEntry.h"
 #include "LiveOrders/LiveOrdersInsertCtrl.h"
 #include "LiveOrders/LiveOrdersManager.h"
+#include "CommonKit/TypeInfo.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "WireProtocol/LocalPacketHeader.h"
@@ -238,6 +239,16 @@ TEST_F(OrderControl, ScriptMembersOfTheOrderControl)
     control->getOrderType(out);
     EXPECT_EQ(out, QStringLiteral("1"));
     EXPECT_EQ(control->Views().m_nOrderType, COrderGridViews::Futures);
+
+    // The designer's type choices are the order table's; the events are the order ones and
+    // the market filter is not a member.
+    CTypeInfo* realType = control->GetTypeInfo(QStringLiteral("RealType"));
+    ASSERT_NE(realType, nullptr);
+    EXPECT_EQ(realType->GetListText(), QStringLiteral("Order"));
+    for (const char* member : {"OnBeforeLiveOrders", "OnAfterLiveOrders", "SetFilterValue", "RegAccount"})
+        EXPECT_NE(control->GetTypeInfo(QString::fromLatin1(member)), nullptr) << member;
+    for (const char* member : {"OnAfterLiveUpdates", "RealFilter"})
+        EXPECT_EQ(control->GetTypeInfo(QString::fromLatin1(member)), nullptr) << member;
 
     EXPECT_EQ(CreateFormControl(u"LiveOrders.update.1"), nullptr);
 }

@@ -31,6 +31,8 @@ public:
     // main window then receives the order pop-up command after every notice.
     int Create(HWND parent, IFormCtrl* form, int id) override;
     CLiveUpdatesManager* GetManager() override;
+    // The data hub's release trims type and key as its registration does.
+    int UnregisterReal(const QString& type, const QString& key, int flush) override;
 
     // ---- ILiveOrders (and the same operations of the base's interface)
     // on: subscribes the account key under the real type and remembers it (a different key
