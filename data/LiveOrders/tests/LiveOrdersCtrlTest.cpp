@@ -167,15 +167,7 @@ protected:
         DeliverPush(manager->GetSafeHwnd(),
                     Notice(kind, {{0, order}, {3, "VNM"}, {5, "3"}, {9, "0"}, {15, account}}));
     }
-    // The events the controls raised, as "<event> <type>.<key>".
-    QStringList Events() const
-    {
-        QStringList out;
-        for (const auto& call : script.calls)
-            out.append(call.function + QLatin1Char(' ') + call.args.value(0).toString() + QLatin1Char('.') +
-                       call.args.value(1).toString());
-        return out;
-    }
+    QStringList Events() const { return RaisedEvents(script); }
     template <class Control>
     int CallMethod(Control* target, int (Control::*method)(void*, const QString&, void*&), const QString& format,
                    QVariantList args)

@@ -5,6 +5,7 @@
 #include <QList>
 
 class CRecordInfo;
+class IBindable;
 class IDataSource;
 
 // The row work of the insert controls on their target record (the record of the field
@@ -21,6 +22,10 @@ KAVRA_EXPORT void EndRowsChange(IDataSource* target);
 // Cuts every field of the record to maxRows values (maxRows -1: no limit) and inserts an
 // empty first row, so a field holds at most maxRows + 1 values after the insert.
 KAVRA_EXPORT void InsertTopRow(CRecordInfo* target, int maxRows);
+
+// Writes the first value of every incoming field into row 0 of the control's binding of
+// the field's binding name, when it has one.
+KAVRA_EXPORT void WriteTopRow(const QList<CRecordInfo*>* records, IBindable* control);
 
 // Removes every ':' from the first value of field 1 (the time) of each incoming record
 // that has more than 2 fields, in the incoming field itself.
