@@ -184,8 +184,9 @@ protected:
         insert->setSelectedKey(QStringLiteral("A"));
         ASSERT_EQ(insert->SetBind(QStringLiteral("OrderNumber"), fields["order"]), 1);
         ASSERT_EQ(insert->SetBind(QStringLiteral("Code"), fields["code"]), 1);
-        if (withBaseRecord)
+        if (withBaseRecord) {
             ASSERT_EQ(insert->SetBind(QStringLiteral("BaseRecordField"), fields["order"]), 1);
+        }
         insert->FindBindables();
         insert->setRealTimer(QStringLiteral("0"));
         ASSERT_EQ(manager->AddRegRealTime(QStringLiteral("A"), QStringLiteral("*"), insert.get(), 1), 1);

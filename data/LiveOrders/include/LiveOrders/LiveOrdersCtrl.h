@@ -2,14 +2,13 @@
 
 #include "LiveOrders/LiveOrdersImpl.h"
 #include "LiveOrders/OrderGridViews.h"
-#include "platform/Export.h"
 
 #include <QString>
 
 // The order control ("LiveOrders.Update.1"): an order control subscribed with the
 // order-notice manager that applies every notice it receives to the grid it is bound to,
 // by its view "BindCtrlType" (None, ALL, Matched, UnMatched, OrderList, Sellable).
-class KAVRA_EXPORT CLiveOrdersCtrl : public CLiveOrdersImpl {
+class CLiveOrdersCtrl : public CLiveOrdersImpl {
 public:
     CLiveOrdersCtrl();
     ~CLiveOrdersCtrl() override;

@@ -2,7 +2,6 @@
 
 #include "LiveUpdates/LiveUpdatesImpl.h"
 #include "RuntimeInterfaces/ILiveOrders.h"
-#include "platform/Export.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +17,7 @@ class CLiveOrdersManager;
 //
 // The control answers both interfaces of the base with the order behaviour: Register
 // subscribes the account, not the values of a key field.
-class KAVRA_EXPORT CLiveOrdersImpl : public CLiveUpdatesImpl, public ILiveOrders {
+class CLiveOrdersImpl : public CLiveUpdatesImpl, public ILiveOrders {
 public:
     CLiveOrdersImpl();
     // Leaves timer mode and releases every subscription with the order manager.

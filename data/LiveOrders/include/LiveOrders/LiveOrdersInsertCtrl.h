@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LiveOrders/LiveOrdersImpl.h"
-#include "platform/Export.h"
 
 // The names of the order library's own controls that share a name with a market control;
 // the namespace keeps the two libraries' classes apart.
@@ -12,7 +11,7 @@ namespace LiveOrders {
 // full record holds MaxRows + 1 rows after the insert). Unlike the market insert control
 // it has no record filter and no market or order-number check: the order manager passes
 // neither.
-class KAVRA_EXPORT CRealInsertCtrl : public CLiveOrdersImpl {
+class CRealInsertCtrl : public CLiveOrdersImpl {
 public:
     static constexpr const char* kClassId = "{5605CED0-E482-4f13-9FD5-5A150C7E731A}";
     static constexpr const char* kTypeId = "LiveOrders.Insert.1";

@@ -3,9 +3,9 @@
 #include "FormControls/CtrlBindableBase.h"
 #include "LiveUpdates/RealControlProfile.h"
 #include "LiveUpdates/RealDataSource.h"
+#include "LiveUpdates/RealFrameworkExport.h"
 #include "LiveUpdates/RealSubscriber.h"
 #include "RuntimeInterfaces/ILiveUpdates.h"
-#include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QList>
@@ -37,7 +37,7 @@ protected:
 // through ProcessRealRecord, which raises the script events around the derived
 // control's HandleRecords. In timer mode the after-event and the field refresh wait for
 // the manager's refresh tick.
-class KAVRA_EXPORT CLiveUpdatesImpl : public CCtrlBindableBase,
+class KAVRA_REAL_EXPORT CLiveUpdatesImpl : public CCtrlBindableBase,
                                       public ILiveUpdates,
                                       public IRealSubscriber,
                                       public IWindowProc {

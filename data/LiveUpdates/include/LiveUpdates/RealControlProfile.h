@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Export.h"
+#include "LiveUpdates/RealFrameworkExport.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@
 // the same control base: the market controls and the order controls share the window, the
 // binding, the subscriptions and the record handling, and differ in these names and in the
 // channel their data source's parser serves.
-struct KAVRA_EXPORT CRealControlProfile {
+struct KAVRA_REAL_EXPORT CRealControlProfile {
     // The property group of the script members ("LiveUpdates").
     QString group;
     // The three script events around a handled record, and their help texts.
