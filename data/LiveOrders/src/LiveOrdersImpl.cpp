@@ -150,10 +150,15 @@ int CLiveOrdersImpl::fnSetFilterValue(void* args, const QString& format, void*&)
     QVariantList values;
     if (!ParseArgs(args, format, values, Profile().logSource) || values.size() < 3)
         return 0;
-    m_strCodeFilter = values[0].toString().trimmed();
-    m_strMarketFilter = values[1].toString().trimmed();
-    m_strTradeFilter = values[2].toString().trimmed();
+    SetFilterValue(values[0].toString(), values[1].toString(), values[2].toString());
     return 1;
+}
+
+void CLiveOrdersImpl::SetFilterValue(const QString& code, const QString& marketType, const QString& tradeType)
+{
+    m_strCodeFilter = code.trimmed();
+    m_strMarketFilter = marketType.trimmed();
+    m_strTradeFilter = tradeType.trimmed();
 }
 
 int CLiveOrdersImpl::fnRegAccount(void* args, const QString& format, void*&)

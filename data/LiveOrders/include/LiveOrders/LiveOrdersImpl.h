@@ -49,6 +49,9 @@ public:
     virtual int getOrderType(QString& out);
     virtual int setOrderType(const QString& text);
 
+    // The three filters of the order views, trimmed: stock code, market type, buy/sell.
+    void SetFilterValue(const QString& code, const QString& marketType, const QString& tradeType);
+
     // ---- script methods
     int fnSetFilterValue(void* args, const QString& format, void*& result);
     int fnRegAccount(void* args, const QString& format, void*& result);
