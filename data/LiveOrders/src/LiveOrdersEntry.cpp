@@ -1,6 +1,7 @@
 #include "LiveOrders/LiveOrdersEntry.h"
 
 #include "LiveOrders/LiveOrdersCtrl.h"
+#include "LiveOrders/LiveOrdersInsertCtrl.h"
 #include "LiveOrders/LiveOrdersManager.h"
 #include "LiveUpdates/RealControlTable.h"
 
@@ -9,7 +10,7 @@ namespace {
 // Compared in this order, exactly (case-sensitive).
 const RealControlRow kOrderControlRows[] = {
     {u"LiveOrders.Update.1", []() -> ITypeImpl* { return new CLiveOrdersCtrl; }},
-    {u"LiveOrders.Insert.1", nullptr},
+    {u"LiveOrders.Insert.1", []() -> ITypeImpl* { return new LiveOrders::CRealInsertCtrl; }},
 };
 
 // The manager goes with the application object, or with the library when that is

@@ -9,7 +9,33 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/RecordInfo.h"
 
+const CRealControlProfile& CRealControlProfile::LiveUpdates()
+{
+    static const CRealControlProfile profile = [] {
+        CRealControlProfile p;
+        p.group = QStringLiteral("LiveUpdates");
+        p.beforeEvent = QStringLiteral("OnBeforeLiveUpdates");
+        p.updatingEvent = QStringLiteral("OnRealUpdating");
+        p.afterEvent = QStringLiteral("OnAfterLiveUpdates");
+        p.beforeHelp = QStringLiteral("Invoked before liveupdates");
+        p.updatingHelp = QStringLiteral("Invoked doing liveupdates");
+        p.afterHelp = QStringLiteral("Invoked after liveupdates");
+        p.settingText = QStringLiteral("LiveUpdates Setting...");
+        p.windowTitle = QStringLiteral("RTUpdate");
+        p.channelIndex = 1;
+        p.logSource = "LiveUpdatesImpl";
+        return p;
+    }();
+    return profile;
+}
+
 CLiveUpdatesImpl::CLiveUpdatesImpl()
+    : CLiveUpdatesImpl(CRealControlProfile::LiveUpdates())
+{
+}
+
+CLiveUpdatesImpl::CLiveUpdatesImpl(const CRealControlProfile& profile)
+    : m_profile(profile)
 {
     m_nDefWidth = 80;
     m_nDefHeight = 23;
@@ -29,6 +55,16 @@ CLiveUpdatesImpl::~CLiveUpdatesImpl()
 CLiveUpdatesManager* CLiveUpdatesImpl::GetManager()
 {
     return CLiveUpdatesManager::EnsureInstance();
+}
+
+CLiveUpdatesManager* CLiveUpdatesImpl::ExistingManager()
+{
+    return CLiveUpdatesManager::Instance();
+}
+
+void CLiveUpdatesImpl::HookDataSource(IDataSource* source, int on)
+{
+    source->SetLiveUpdates(this, on);
 }
 
 IDataSource* CLiveUpdatesImpl::AsDataSource()
@@ -88,7 +124,7 @@ void CLiveUpdatesImpl::EnterParser(IDataSource* source)
 {
     m_pRealParser = source->GetRealtimeParser();
     if (m_pRealParser)
-        GetManager()->SetChannelParser(source->GetChannelID(1), m_pRealParser);
+        GetManager()->SetChannelParser(source->GetChannelID(m_profile.channelIndex), m_pRealParser);
 }
 
 void CLiveUpdatesImpl::FindBindables()
@@ -116,14 +152,14 @@ void CLiveUpdatesImpl::ConnectKeyField()
 {
     m_pRealParser = nullptr;
     if (m_pKeyField && m_pKeyField->GetDataSource())
-        m_pKeyField->GetDataSource()->SetLiveUpdates(this, 0);
+        HookDataSource(m_pKeyField->GetDataSource(), 0);
     // In the designer nothing is connected.
     if (!FormRunning())
         return;
     m_pKeyField = GetBind(m_dataSource.m_strKeyField);
     if (m_pKeyField) {
         if (IDataSource* source = m_pKeyField->GetDataSource()) {
-            source->SetLiveUpdates(this, 1);
+            HookDataSource(source, 1);
             EnterParser(source);
         }
     } else {
@@ -134,7 +170,7 @@ void CLiveUpdatesImpl::ConnectKeyField()
             IDataSource* source = field ? field->GetDataSource() : nullptr;
             if (!source)
                 continue;
-            source->SetLiveUpdates(this, 1);
+            HookDataSource(source, 1);
             if (source->GetRealtimeParser()) {
                 m_pKeyField = field;
                 EnterParser(source);
@@ -186,7 +222,7 @@ int CLiveUpdatesImpl::ProcessRealRecord(const QString& type, const QString& key,
         return 0;
     }
     NotifyBefore(type, key);
-    EventCallNoLog(QStringLiteral("OnBeforeLiveUpdates"), nullptr, QStringLiteral("ss"), type, key);
+    EventCallNoLog(m_profile.beforeEvent, nullptr, QStringLiteral("ss"), type, key);
     QList<IDataSource*> sources;
     for (IField* field : std::as_const(m_mapBind)) {
         IDataSource* source = field ? field->GetDataSource() : nullptr;
@@ -197,7 +233,7 @@ int CLiveUpdatesImpl::ProcessRealRecord(const QString& type, const QString& key,
         m_pSink->UpdateRealBinded(1, nullptr, 0);
     for (IDataSource* source : std::as_const(sources))
         source->SetIsLiveUpdates(1);
-    EventCall(QStringLiteral("OnRealUpdating"), nullptr, QStringLiteral("ss"), type, key);
+    EventCall(m_profile.updatingEvent, nullptr, QStringLiteral("ss"), type, key);
     for (IDataSource* source : std::as_const(sources))
         source->SetIsLiveUpdates(0);
     if (m_bRealTimer) {
@@ -206,7 +242,7 @@ int CLiveUpdatesImpl::ProcessRealRecord(const QString& type, const QString& key,
     } else {
         if (m_pKeyField && m_pKeyField->GetDataSource())
             m_pKeyField->GetDataSource()->UpdateFieldReal();
-        EventCall(QStringLiteral("OnAfterLiveUpdates"), nullptr, QStringLiteral("ss"), type, key);
+        EventCall(m_profile.afterEvent, nullptr, QStringLiteral("ss"), type, key);
     }
     NotifyAfter(type, key);
     return 1;
@@ -228,7 +264,7 @@ void CLiveUpdatesImpl::OnRealTimerTick()
     const QString key = m_arrDeferredKeys.last();
     m_arrDeferredKeys.clear();
     m_arrDeferredTypes.clear();
-    EventCall(QStringLiteral("OnAfterLiveUpdates"), nullptr, QStringLiteral("ss"), type, key);
+    EventCall(m_profile.afterEvent, nullptr, QStringLiteral("ss"), type, key);
 }
 
 // ---- subscriptions asked by the data hub

@@ -9,32 +9,47 @@
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/RecordInfo.h"
 
-namespace {
-
-constexpr const char* kLiveScriptSource = "LiveUpdatesImpl";
-
-} // namespace
-
 void CLiveUpdatesImpl::InitTypeLibrary()
 {
     CCtrlBindableBase::InitTypeLibrary();
+    AddRealTypeMembers();
+    AddRealTimerMembers();
+    AddRealEventsAndMethods();
+    AddMethod(QStringLiteral("RealFilter"),
+              QStringLiteral("(strMarket,strCodelist,strVND,strType,strKey,strTick,strType,strKey,strCur,strType,"
+                             "strKey)"),
+              QStringLiteral("s, s, s, s, s, s, s, s, s, s, s"), &CLiveUpdatesImpl::fnRealFilter,
+              QStringLiteral("RealData Filter Setting"));
+}
+
+void CLiveUpdatesImpl::AddRealTypeMembers()
+{
     using C = CLiveUpdatesImpl;
-    const QString live = QStringLiteral("LiveUpdates");
     AddProperty(QStringLiteral("SelectedKey"), QStringLiteral("SelectedKey"), QStringLiteral("s"), 5,
                 &C::getSelectedKey, &C::setSelectedKey, QStringLiteral("Selected RealTimer"));
-    CLiveUpdatesManager* manager = CLiveUpdatesManager::Instance();
+    CLiveUpdatesManager* manager = ExistingManager();
     const QString names = manager ? manager->Types().Names().join(QLatin1Char('\n')) : QString();
-    AddProperty(QStringLiteral("RealType"), live, QStringLiteral("i"), 3, names,
+    AddProperty(QStringLiteral("RealType"), m_profile.group, QStringLiteral("i"), 3, names,
                 QStringLiteral("XML Files (*.xml)|*.xml|All Files (*.*)|*.*||"), &C::getRealType, &C::setRealType,
                 QStringLiteral("data definition filename"));
-    AddProperty(QStringLiteral("RealTimer"), live, QStringLiteral("i"), 2, &C::getRealTimer, &C::setRealTimer,
-                QStringLiteral("RealTimer Interval"));
-    AddProperty(QStringLiteral("MaxRows"), live, QStringLiteral("i"), 1, &C::getMaxRows, &C::setMaxRows,
+}
+
+void CLiveUpdatesImpl::AddRealTimerMembers()
+{
+    using C = CLiveUpdatesImpl;
+    AddProperty(QStringLiteral("RealTimer"), m_profile.group, QStringLiteral("i"), 2, &C::getRealTimer,
+                &C::setRealTimer, QStringLiteral("RealTimer Interval"));
+    AddProperty(QStringLiteral("MaxRows"), m_profile.group, QStringLiteral("i"), 1, &C::getMaxRows, &C::setMaxRows,
                 QStringLiteral("Specify Data Limit when Insert Mode"));
+}
+
+void CLiveUpdatesImpl::AddRealEventsAndMethods()
+{
+    using C = CLiveUpdatesImpl;
     const QString eventArgs = QStringLiteral("(self, strType, strkey)");
-    AddEvent(QStringLiteral("OnBeforeLiveUpdates"), eventArgs, QStringLiteral("Invoked before liveupdates"));
-    AddEvent(QStringLiteral("OnRealUpdating"), eventArgs, QStringLiteral("Invoked doing liveupdates"));
-    AddEvent(QStringLiteral("OnAfterLiveUpdates"), eventArgs, QStringLiteral("Invoked after liveupdates"));
+    AddEvent(m_profile.beforeEvent, eventArgs, m_profile.beforeHelp);
+    AddEvent(m_profile.updatingEvent, eventArgs, m_profile.updatingHelp);
+    AddEvent(m_profile.afterEvent, eventArgs, m_profile.afterHelp);
     const QString regHelp =
         QStringLiteral("Call this function when you want to reg register to server withoout query");
     const QString unregHelp =
@@ -53,17 +68,12 @@ void CLiveUpdatesImpl::InitTypeLibrary()
               QStringLiteral("GetFieldList"));
     AddMethod(QStringLiteral("RemoveAll"), QStringLiteral("()"), QString(), &C::fnRemoveAll,
               QStringLiteral("Remove All Data"));
-    AddMethod(QStringLiteral("RealFilter"),
-              QStringLiteral("(strMarket,strCodelist,strVND,strType,strKey,strTick,strType,strKey,strCur,strType,"
-                             "strKey)"),
-              QStringLiteral("s, s, s, s, s, s, s, s, s, s, s"), &C::fnRealFilter,
-              QStringLiteral("RealData Filter Setting"));
 }
 
 int CLiveUpdatesImpl::fnRegRealTime(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!ParseArgs(args, format, values, kLiveScriptSource) || values.size() < 2)
+    if (!ParseArgs(args, format, values, m_profile.logSource) || values.size() < 2)
         return 0;
     CLiveUpdatesManager* manager = GetManager();
     const int added = manager->AddRegRealTime(values[0].toString(), values[1].toString(), this, 1);
@@ -75,7 +85,7 @@ int CLiveUpdatesImpl::fnRegRealTime(void* args, const QString& format, void*& re
 int CLiveUpdatesImpl::fnUnRegRealTime(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!ParseArgs(args, format, values, kLiveScriptSource) || values.size() < 2)
+    if (!ParseArgs(args, format, values, m_profile.logSource) || values.size() < 2)
         return 0;
     const QString type = values[0].toString();
     const QString key = values[1].toString();
@@ -108,7 +118,7 @@ int CLiveUpdatesImpl::RegisterPairs(const QString& items, int flag)
 int CLiveUpdatesImpl::RegisterPairsMethod(void* args, const QString& format, void*& result, int flag)
 {
     QVariantList values;
-    if (!ParseArgs(args, format, values, kLiveScriptSource) || values.isEmpty())
+    if (!ParseArgs(args, format, values, m_profile.logSource) || values.isEmpty())
         return 0;
     const QString items = values[0].toString();
     SetResultText(QString::number(items.isEmpty() ? 0 : RegisterPairs(items, flag)), result);
@@ -128,7 +138,7 @@ int CLiveUpdatesImpl::fnUnRegRealTimeMulti(void* args, const QString& format, vo
 int CLiveUpdatesImpl::fnGetField(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!ParseArgs(args, format, values, kLiveScriptSource) || values.isEmpty())
+    if (!ParseArgs(args, format, values, m_profile.logSource) || values.isEmpty())
         return 0;
     IField* field = GetRecordField(values[0].toString());
     IScript* script = GetScript();
@@ -177,7 +187,7 @@ int CLiveUpdatesImpl::fnRealFilter(void* args, const QString& format, void*& res
     // The registered format separates its letters for the help text only.
     QString letters = format;
     letters.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
-    if (!ParseArgs(args, letters, values, kLiveScriptSource))
+    if (!ParseArgs(args, letters, values, m_profile.logSource))
         return 0;
     m_arrRealFilter.clear();
     for (const QVariant& value : std::as_const(values))

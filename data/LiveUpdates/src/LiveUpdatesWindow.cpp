@@ -27,7 +27,7 @@ public:
         : QWidget(parent)
         , m_owner(owner)
     {
-        setWindowTitle(QStringLiteral("RTUpdate"));
+        setWindowTitle(owner->Profile().windowTitle);
         setAutoFillBackground(false);
     }
 
@@ -65,7 +65,7 @@ int CLiveUpdatesImpl::Create(HWND parent, IFormCtrl* form, int id)
     auto* window = new CLiveUpdatesWindow(this, holder);
     window->setGeometry(m_rcReal.GetRect().ToQRect());
     m_pWindow = window;
-    AttachWindow(window, this, QStringLiteral("RTUpdate"));
+    AttachWindow(window, this, m_profile.windowTitle);
     if (!m_ZoomFont.IsEmpty())
         window->setFont(m_ZoomFont.GetFont());
     // Shown in the designer only; without a form or script it stays hidden.
@@ -83,7 +83,7 @@ void CLiveUpdatesImpl::OnContextMenu(CContextMenu* menu, CPoint& point)
 {
     CCtrlBindableBase::OnContextMenu(menu, point);
     if (menu)
-        menu->AddRMenu(QStringLiteral("LiveUpdates Setting..."), kSettingCommand, 1, this,
+        menu->AddRMenu(m_profile.settingText, kSettingCommand, 1, this,
                        &CLiveUpdatesImpl::OnSettingCommand, 0);
 }
 

@@ -50,18 +50,7 @@ int CRealInsertCtrl::HandleRecords(const QString&, const QString& key, const QSt
         return 0;
     RealInsertRows::InsertTopRow(target->GetRecordInfo(), m_nMaxRows);
     RealInsertRows::StripTimeColons(records);
-    if (records) {
-        for (CRecordInfo* record : std::as_const(*records)) {
-            if (!record)
-                continue;
-            for (IField* field : std::as_const(record->m_arrFields)) {
-                if (!field)
-                    continue;
-                if (IField* bound = GetBind(field->GetBindingName()))
-                    bound->SetAt(0, field->GetAtStr(0));
-            }
-        }
-    }
+    RealInsertRows::WriteTopRow(records, this);
     if (IDataSource* keySource = m_pKeyField->GetDataSource())
         keySource->SetIsNeedFullUpdate(1);
     RealInsertRows::EndRowsChange(targetSource);

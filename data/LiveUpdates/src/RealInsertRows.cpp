@@ -1,6 +1,7 @@
 #include "LiveUpdates/RealInsertRows.h"
 
 #include "LiveUpdatesLog.h"
+#include "RuntimeInterfaces/IBindable.h"
 #include "RuntimeInterfaces/IDataSource.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/RecordInfo.h"
@@ -37,6 +38,22 @@ void InsertTopRow(CRecordInfo* target, int maxRows)
                 field->RemoveAt(maxRows, 1);
         }
         field->InsertAt(0, QString());
+    }
+}
+
+void WriteTopRow(const QList<CRecordInfo*>* records, IBindable* control)
+{
+    if (!records || !control)
+        return;
+    for (CRecordInfo* record : *records) {
+        if (!record)
+            continue;
+        for (IField* field : std::as_const(record->m_arrFields)) {
+            if (!field)
+                continue;
+            if (IField* bound = control->GetBind(field->GetBindingName()))
+                bound->SetAt(0, field->GetAtStr(0));
+        }
     }
 }
 

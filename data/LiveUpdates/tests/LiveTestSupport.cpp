@@ -126,3 +126,12 @@ void DeliverPush(HWND window, const QByteArray& bytes)
     SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData));
     QCoreApplication::processEvents();
 }
+
+QStringList RaisedEvents(const FakeScript& script)
+{
+    QStringList out;
+    for (const auto& call : script.calls)
+        out.append(call.function + QLatin1Char(' ') + call.args.value(0).toString() + QLatin1Char('.') +
+                   call.args.value(1).toString());
+    return out;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeScript.h"
 #include "LiveUpdates/RealSubscriber.h"
 #include "LiveUpdates/RealTickSource.h"
 #include "QuorixNetDataSource/ParserQuorixNet.h"
@@ -142,5 +143,7 @@ QByteArray RealDefinition(const QString& codeBinding = QStringLiteral("KeyField"
 // 564 and the record (code blank-padded to 12 bytes, price to 8, market) from 602.
 QByteArray RealPush(int typeByte, int channel, const QString& code, const QString& price,
                     const QString& market = QStringLiteral("K"));
+// The events a control raised through its script, as "<event> <type>.<key>".
+QStringList RaisedEvents(const FakeScript& script);
 // Sends bytes to a window as WM_COPYDATA and lets the posted copy be handled.
 void DeliverPush(HWND window, const QByteArray& bytes);

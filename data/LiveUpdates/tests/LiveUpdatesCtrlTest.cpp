@@ -101,15 +101,7 @@ protected:
     {
         DeliverPush(manager->GetSafeHwnd(), RealPush(17, kCtrlChannel, key, value));
     }
-    // The events the control raised, as "<event> <type>.<key>".
-    QStringList Events() const
-    {
-        QStringList out;
-        for (const auto& call : script.calls)
-            out.append(call.function + QLatin1Char(' ') + call.args.value(0).toString() + QLatin1Char('.') +
-                       call.args.value(1).toString());
-        return out;
-    }
+    QStringList Events() const { return RaisedEvents(script); }
     QString CallMethod(int (CLiveUpdatesImpl::*method)(void*, const QString&, void*&), const QString& format,
                        QVariantList args)
     {

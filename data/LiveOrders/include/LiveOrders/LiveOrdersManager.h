@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LiveUpdates/LiveUpdatesManager.h"
-#include "platform/Export.h"
 
 // The order-notice manager: one hidden window per process ("RTOrderUpdate", class
 // "Kavra.LiveOrders.1") registered with the LinkManager for order notices. It is the
@@ -10,7 +9,7 @@
 // dispatch key, the type table "liveordersinfo.xml" (Memory namespace "LiveOrders"), no
 // registration of keys with a server, and the order pop-up command "9003" to the
 // application's main window after every notice that reached the parse.
-class KAVRA_EXPORT CLiveOrdersManager : public CLiveUpdatesManager {
+class CLiveOrdersManager : public CLiveUpdatesManager {
 public:
     CLiveOrdersManager();
 

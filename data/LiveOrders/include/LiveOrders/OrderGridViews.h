@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Export.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +17,7 @@ class IField;
 //
 // Notice records are read by field position, record 0 only: an execution ("M") or an
 // order notice ("A"; corrections "N" and cancellations "C" arrive as "A").
-class KAVRA_EXPORT COrderGridViews {
+class COrderGridViews {
 public:
     enum View { None = 0, All = 1, Matched = 2, UnMatched = 3, OrderList = 4, Sellable = 5 };
     enum { Stock = 0, Futures = 1 };

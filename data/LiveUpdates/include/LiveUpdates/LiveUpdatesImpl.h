@@ -1,10 +1,11 @@
 #pragma once
 
 #include "FormControls/CtrlBindableBase.h"
+#include "LiveUpdates/RealControlProfile.h"
 #include "LiveUpdates/RealDataSource.h"
+#include "LiveUpdates/RealFrameworkExport.h"
 #include "LiveUpdates/RealSubscriber.h"
 #include "RuntimeInterfaces/ILiveUpdates.h"
-#include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ protected:
 // through ProcessRealRecord, which raises the script events around the derived
 // control's HandleRecords. In timer mode the after-event and the field refresh wait for
 // the manager's refresh tick.
-class KAVRA_EXPORT CLiveUpdatesImpl : public CCtrlBindableBase,
+class KAVRA_REAL_EXPORT CLiveUpdatesImpl : public CCtrlBindableBase,
                                       public ILiveUpdates,
                                       public IRealSubscriber,
                                       public IWindowProc {
@@ -44,6 +45,8 @@ public:
     enum Kind { KindBase = -1, KindInsert = 0, KindUpdate = 1, KindRolling = 2, KindChartBox = 3, KindPeriod = 4 };
 
     CLiveUpdatesImpl();
+    // A control of another library built on this base (the order controls).
+    explicit CLiveUpdatesImpl(const CRealControlProfile& profile);
     // Leaves timer mode and releases every subscription of the control.
     ~CLiveUpdatesImpl() override;
 
@@ -104,6 +107,7 @@ public:
 
     // ---- plain members
     int GetKind() const { return m_nKind; }
+    const CRealControlProfile& Profile() const { return m_profile; }
     CRealDataSource& OwnDataSource() { return m_dataSource; }
     IField* GetKeyField() const { return m_pKeyField; }
     IField* GetMarketField() const { return m_pMarketField; }
@@ -120,6 +124,19 @@ public:
     QStringList m_arrRealFilter;
 
 protected:
+    // The script members every real-time control has, in their order: the real type
+    // ("SelectedKey", "RealType"), the timer and row limit ("RealTimer", "MaxRows"), then
+    // the events and the subscription and field methods. A control library puts its own
+    // members between and after them.
+    void AddRealTypeMembers();
+    void AddRealTimerMembers();
+    void AddRealEventsAndMethods();
+    // The manager whose type table names the choices of "RealType", when it exists.
+    virtual CLiveUpdatesManager* ExistingManager();
+    // Connects (on 1) or disconnects (0) the control with a data source that serves its
+    // fields: the market controls through SetLiveUpdates.
+    virtual void HookDataSource(IDataSource* source, int on);
+
     // The position's type becomes the control's real type; the record's fields become
     // its bindables. The result of loading the definition, 0 for a position out of range.
     int ApplyRealType(int position);
@@ -137,6 +154,7 @@ protected:
     // Runs the binding dialog over the names; the dialog's text, empty unless it ended with 1.
     int RunBindingDialog(const QStringList& names, IDataSource* dragged);
 
+    const CRealControlProfile& m_profile;
     int m_nKind = KindBase;
     CRealDataSource m_dataSource;
     QString m_strRealType;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "LiveUpdates/RealFrameworkExport.h"
 #include "LiveUpdates/RealManagerProfile.h"
 #include "LiveUpdates/RealTickSource.h"
 #include "LiveUpdates/RealTypeTable.h"
-#include "platform/Export.h"
 #include "platform/SharedMemory.h"
 #include "platform/Window.h"
 
@@ -38,7 +38,7 @@ class IRealSubscriber;
 //
 // Everything but the tick runs on the thread that made the window; the tick runs on the
 // tick source's thread, counts, and sends WM_TIMER to the window.
-class KAVRA_EXPORT CLiveUpdatesManager : public QObject, public IWindowProc {
+class KAVRA_REAL_EXPORT CLiveUpdatesManager : public QObject, public IWindowProc {
 public:
     static constexpr UINT_PTR TM_CHECK_CHANNEL = 10091;
     static constexpr int kCheckTicks = 150;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FeedSource/DataSourceImpl.h"
-#include "platform/Export.h"
+#include "LiveUpdates/RealFrameworkExport.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class IField;
 // with setDefFile) and the names of the fields that play a role in the dispatch and in
 // the controls. It is the type record of the real-time type table, into which the manager
 // parses every push of the type, and each real-time control's own data source.
-class KAVRA_EXPORT CRealDataSource : public CDataSourceImpl {
+class KAVRA_REAL_EXPORT CRealDataSource : public CDataSourceImpl {
 public:
     CRealDataSource();
     ~CRealDataSource() override;

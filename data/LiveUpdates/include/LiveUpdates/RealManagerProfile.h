@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Export.h"
+#include "LiveUpdates/RealFrameworkExport.h"
 #include "platform/WinTypes.h"
 
 #include <QString>
@@ -9,7 +9,7 @@
 // market manager and the order-notice manager share the window, the type table, the
 // subscriptions, the pacing and the dispatch, and differ only in these names, codes and
 // packet positions.
-struct KAVRA_EXPORT CRealManagerProfile {
+struct KAVRA_REAL_EXPORT CRealManagerProfile {
     enum TypeEncoding {
         // A signed type byte, written "%02d" ("17").
         NumberByte,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Export.h"
+#include "LiveUpdates/RealFrameworkExport.h"
 #include "platform/PeriodicTimer.h"
 #include "platform/WinTypes.h"
 
@@ -8,7 +8,7 @@
 
 // What paces the real-time manager: a periodic timer whose tick runs on a thread of its
 // own. The manager's tick only counts and sends WM_TIMER to its window.
-class KAVRA_EXPORT IRealTickSource {
+class KAVRA_REAL_EXPORT IRealTickSource {
 public:
     using Tick = std::function<void(UINT timerId)>;
     virtual ~IRealTickSource() = default;
@@ -20,7 +20,7 @@ public:
 };
 
 // The platform's periodic timer thread.
-class KAVRA_EXPORT CPeriodicTickSource : public IRealTickSource {
+class KAVRA_REAL_EXPORT CPeriodicTickSource : public IRealTickSource {
 public:
     UINT Start(UINT periodMs, Tick tick) override { return m_timer.Start(periodMs, std::move(tick)); }
     void Stop() override { m_timer.Stop(); }

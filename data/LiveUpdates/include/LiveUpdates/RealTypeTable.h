@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Export.h"
+#include "LiveUpdates/RealFrameworkExport.h"
 
 #include <QHash>
 #include <QString>
@@ -16,7 +16,7 @@ class CXmlNode;
 // its pushes, and the three lists (codes, display names, definition files) by which
 // controls choose a real type by position. Position 0 of the lists is a placeholder that
 // no control can choose.
-class KAVRA_EXPORT CRealTypeTable {
+class KAVRA_REAL_EXPORT CRealTypeTable {
 public:
     CRealTypeTable();
     ~CRealTypeTable();

@@ -46,6 +46,8 @@ public:
     const char* GetData() const { return m_pBuffer; }
     long GetLength() const { return m_nLength; }
     long GetCursor() const { return m_nCursor; }
+    // The known end of the readable bytes, -1 when the caller vouches for every read.
+    long GetReadLimit() const { return m_nReadLimit; }
     bool ReadPastEnd() const { return m_bPastEnd; }
 
 private:
