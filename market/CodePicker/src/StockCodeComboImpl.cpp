@@ -117,11 +117,12 @@ int CStockCodeComboImpl::Create(HWND parent, IFormCtrl* form, int id)
     setEnabled(m_bEnable != 0);
     setFocusPolicy(m_bTabStop ? Qt::StrongFocus : Qt::ClickFocus);
     QWidget::setFont(m_ZoomFont.GetFont());
-    lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { OnEditChange(text); });
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) { OnSelChange(index); });
-    CPreTranslateChain::Register(this, [this](QWidget*, QEvent* event, CPreTranslateChain::Pass pass) {
-        if (pass != CPreTranslateChain::Pass::Input || event->type() != QEvent::KeyPress)
+    // Keys reach the combo, which hands them to its edit part; an edit part's key that
+    // it ignores comes up to the combo again, so only the combo's own are looked at.
+    CPreTranslateChain::Register(this, [this](QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass) {
+        if (receiver != this || pass != CPreTranslateChain::Pass::Input || event->type() != QEvent::KeyPress)
             return false;
         return PreTranslateKey(static_cast<QKeyEvent*>(event)->key());
     });
@@ -206,14 +207,12 @@ LRESULT CStockCodeComboImpl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 
-bool CStockCodeComboImpl::eventFilter(QObject* watched, QEvent* event)
+void CStockCodeComboImpl::focusOutEvent(QFocusEvent* event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::FocusOut) {
-        // The combo's own drop-down takes the focus for a while; that is no leaving.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-            OnEditKillFocus();
-            OnKillFocus();
-        }
+    QComboBox::focusOutEvent(event);
+    // The combo's own drop-down takes the focus for a while; that is no leaving.
+    if (event->reason() != Qt::PopupFocusReason) {
+        OnEditKillFocus();
+        OnKillFocus();
     }
-    return QComboBox::eventFilter(watched, event);
 }

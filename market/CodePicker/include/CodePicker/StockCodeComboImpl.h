@@ -12,7 +12,7 @@
 #include <QVariantList>
 
 class IField;
-class QEvent;
+class QFocusEvent;
 
 // The stock-code picker ("StockCodeCombo.Stock.1"): a drop-down combo over the master list
 // of stock codes, with a match list under it, a find button and a name text to its right.
@@ -87,7 +87,8 @@ public:
     IField* m_pSelectedField = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The combo holds the focus for its edit part.
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void DeleteWindows();
