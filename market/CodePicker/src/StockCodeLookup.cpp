@@ -12,7 +12,6 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -131,9 +130,7 @@ void CStockCodeComboImpl::OnEditChange(const QString& text)
 
 void CStockCodeComboImpl::OnSelChange(int index)
 {
-    // Enter in the edit part makes the combo activate a row of the same text: that is
-    // the Enter handling's own lookup, not a pick.
-    if (m_bEnterPending || view()->isVisible())
+    if (view()->isVisible())
         return;
     const int entry = itemData(index).toInt();
     if (entry < 0 || entry >= m_arrCode.size())
@@ -198,8 +195,6 @@ bool CStockCodeComboImpl::PreTranslateKey(int key)
         if (Lookup(text) && !(m_pFormCtrl && m_pFormCtrl->IsLoading()))
             Fire("OnSelchange", "s", {text});
         Fire("OnEnter", "");
-        m_bEnterPending = true;
-        QTimer::singleShot(0, this, [this] { m_bEnterPending = false; });
         return false;
     }
     default:

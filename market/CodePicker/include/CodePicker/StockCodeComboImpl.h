@@ -101,7 +101,4 @@ private:
     QPointer<CACListWnd> m_pListWnd;
     QPointer<CCodeFindButton> m_pFindBtn;
     QPointer<CCodeNameText> m_pNameText;
-    // Set while a key press with Enter is on its way, so that the combo's own reaction
-    // to Enter is not taken for a pick.
-    bool m_bEnterPending = false;
 };
