@@ -175,9 +175,7 @@ void CStockCodeComboImpl::OnKillFocus()
 
 bool CStockCodeComboImpl::PreTranslateKey(int key)
 {
-    if (m_pListWnd && m_pListWnd->isVisible()) {
-        if (!m_pListWnd->OnKey(key))
-            return false;
+    if (m_pListWnd && m_pListWnd->isVisible() && m_pListWnd->OnKey(key)) {
         // Esc leaves the list without a choice: the chosen code stands again.
         if (key == Qt::Key_Escape && !m_strCurCode.isEmpty())
             Lookup(m_strCurCode);
