@@ -4,32 +4,14 @@
 #include "FakeFormCtrl.h"
 #include "FakeScript.h"
 #include "FakeScriptBridge.h"
+#include "FakeWindowForm.h"
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QWidget>
 
 namespace {
-
-// The window a form gives its controls: a widget with a handle.
-class HolderWindow : public QWidget, public IWindowProc {
-public:
-    HolderWindow()
-    {
-        resize(300, 200);
-        m_handle.Create(this, this);
-    }
-    HWND hwnd() const { return m_handle.Get(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
-    }
-
-private:
-    CWindowHandle m_handle;
-};
 
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kRed = qRgb(255, 0, 0);
@@ -41,7 +23,7 @@ protected:
     BongTest()
     {
         form.script = &script;
-        form.formHwnd = holder.hwnd();
+        form.formHwnd = holder.hwnd;
         bong.SetName(QStringLiteral("bong1"));
         bong.SetScript(&script);
         bong.m_bBorder = 0;
@@ -50,7 +32,7 @@ protected:
     void Place(int width, int height)
     {
         bong.m_rcReal = CRealRect(0, 0, width, height);
-        ASSERT_EQ(bong.Create(holder.hwnd(), &form, 100), 1);
+        ASSERT_EQ(bong.Create(holder.hwnd, &form, 100), 1);
     }
     int SetBasicData(const QVariantList& values)
     {
@@ -64,7 +46,7 @@ protected:
     FakeScriptBridge bridge;
     FakeScript script;
     FakeFormCtrl form;
-    HolderWindow holder;
+    RecordingWindow holder;
     // Bound fields outlive the control, as their data sources do.
     FakeField open{QStringLiteral("open")}, high{QStringLiteral("high")}, low{QStringLiteral("low")},
         close{QStringLiteral("close")};

@@ -11,7 +11,6 @@
 #include "platform/PreTranslateChain.h"
 #include "platform/SystemMetrics.h"
 
-#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +21,13 @@ CStockCodeComboImpl::CStockCodeComboImpl()
 {
     AddBindable(QStringLiteral("Selected"), 1);
     DefineClass(QStringLiteral("{ABB53AD9-B439-4B7B-A761-9FC70D78B383}"), QStringLiteral("StockCodeCombo.Stock.1"));
+    setEditable(true);
+    // The picker does its own matching: no completion, and Enter never adds an item.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setItemDelegate(new CCodeItemDelegate(this));
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { OnEditChange(text); });
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) { OnSelChange(index); });
 }
 
 CStockCodeComboImpl::~CStockCodeComboImpl()
@@ -109,16 +115,9 @@ int CStockCodeComboImpl::Create(HWND parent, IFormCtrl* form, int id)
     if (form && !IsImportCtrl())
         form->AdjustZoom(m_rcReal);
     setParent(holder);
-    setEditable(true);
-    // The picker does its own matching: no completion, and Enter never adds an item.
-    setCompleter(nullptr);
-    setInsertPolicy(QComboBox::NoInsert);
-    setItemDelegate(new CCodeItemDelegate(this));
     setEnabled(m_bEnable != 0);
     setFocusPolicy(m_bTabStop ? Qt::StrongFocus : Qt::ClickFocus);
     QWidget::setFont(m_ZoomFont.GetFont());
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { OnEditChange(text); });
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) { OnSelChange(index); });
     // Keys reach the combo, which hands them to its edit part; an edit part's key that
     // it ignores comes up to the combo again, so only the combo's own are looked at.
     CPreTranslateChain::Register(this, [this](QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass) {
@@ -157,7 +156,6 @@ void CStockCodeComboImpl::Layout()
         m_pFindBtn->setGeometry(right, place.top, width, height);
     }
     setGeometry(place.left, place.top, std::max(0, right - place.left), height);
-    view()->update();
 }
 
 void CStockCodeComboImpl::OnParentZoom(CZoomRate& zoom)

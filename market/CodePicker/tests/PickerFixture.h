@@ -7,6 +7,7 @@
 #include "FakeFormCtrl.h"
 #include "FakeScript.h"
 #include "FakeScriptBridge.h"
+#include "FakeWindowForm.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -33,24 +34,6 @@ public:
     }
 };
 
-// The window a form gives its controls: a widget with a handle.
-class PickerHolder : public QWidget, public IWindowProc {
-public:
-    PickerHolder()
-    {
-        resize(400, 200);
-        m_handle.Create(this, this);
-    }
-    HWND hwnd() const { return m_handle.Get(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
-    }
-
-private:
-    CWindowHandle m_handle;
-};
-
 // A run-time picker on a shown, active form over a small master list, with its
 // "Selected" field bound; message boxes are counted instead of shown.
 class PickerFixture : public ::testing::Test {
@@ -63,7 +46,8 @@ protected:
         });
         form.script = &script;
         form.application = &app;
-        form.formHwnd = holder.hwnd();
+        form.formHwnd = holder.hwnd;
+        holder.resize(400, 200);
         picker.SetName(QStringLiteral("picker1"));
         picker.m_rcReal = CRealRect(10, 10, 330, 33);
     }
@@ -76,7 +60,7 @@ protected:
         app.codes = codes;
         app.names = names;
         picker.InitTypeLibrary();
-        ASSERT_EQ(picker.Create(holder.hwnd(), &form, 200), 1);
+        ASSERT_EQ(picker.Create(holder.hwnd, &form, 200), 1);
         picker.AfterLoad();
         ASSERT_TRUE(picker.SetBind(QStringLiteral("Selected"), &selected));
         picker.FindBindables();
@@ -117,7 +101,7 @@ protected:
     FakeScript script;
     CodeTableApplication app;
     FakeFormCtrl form;
-    PickerHolder holder;
+    RecordingWindow holder;
     FakeField selected{QStringLiteral("code")};
     CStockCodeComboImpl picker;
 
