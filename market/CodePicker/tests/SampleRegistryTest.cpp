@@ -20,7 +20,7 @@ TEST(SampleRegistry, MakesThePickerAndTheCandleBox)
                           RootFile(QStringLiteral("sample/Data/CtrlRegistry.xml")));
     CCtrlFactory::ClearMemory();
     ASSERT_EQ(CCtrlFactory::Load(), 1);
-    for (const QString id : {QStringLiteral("StockCodeCombo.Stock.1"), QStringLiteral("Extend.BarsCtrl.1")}) {
+    for (const QString& id : {QStringLiteral("StockCodeCombo.Stock.1"), QStringLiteral("Extend.BarsCtrl.1")}) {
         ITypeImpl* control = CCtrlFactory::CreateControlFromFactory(id);
         ASSERT_NE(control, nullptr) << id.toStdString();
         EXPECT_EQ(control->GetClassNameW(), id);
