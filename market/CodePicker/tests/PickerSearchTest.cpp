@@ -1,6 +1,7 @@
 #include "PickerFixture.h"
 
 #include "Memory/MemoryImpl.h"
+#include "platform/SystemMetrics.h"
 
 #include <QAbstractButton>
 
@@ -58,6 +59,18 @@ TEST_F(PickerSearchTest, AnEmptyMasterListFindsNothing)
     EXPECT_FALSE(picker.SetCodeText(QStringLiteral("005930")));
     EXPECT_EQ(boxes, QStringList{"Not Found"});
     EXPECT_TRUE(Fired("OnSelchange").isEmpty());
+}
+
+TEST_F(PickerSearchTest, TheNameTextAndTheFindButtonStandAtTheRightEdge)
+{
+    // The control spans x 10 to 330; one item high plus 6.
+    const int thumb = GetSystemMetrics(SM_CXHTHUMB);
+    EXPECT_EQ(picker.NameText()->geometry(), QRect(180, 10, 150, 22));
+    EXPECT_EQ(picker.FindButton()->geometry(), QRect(180 - thumb, 10, thumb, 22));
+    EXPECT_EQ(picker.geometry(), QRect(10, 10, 170 - thumb, 22));
+    ASSERT_EQ(picker.GetTypeInfo(QStringLiteral("ItemHeight"))->setPropAsString(&picker, QStringLiteral("20")), 1);
+    EXPECT_EQ(picker.geometry().height(), 26);
+    EXPECT_EQ(picker.NameText()->height(), 26);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "CodePicker/CodeNameText.h"
 
+#include "platform/GdiColor.h"
+
 #include <QAbstractItemView>
+#include <QImage>
 
 namespace {
 
@@ -89,6 +92,34 @@ TEST_F(PickerTypingTest, EnterOnTheListChoosesTheCurrentMatch)
     EXPECT_EQ(Fired("OnSelchange"), QVariantList{"005930"});
     EXPECT_TRUE(Fired("OnEnter").isEmpty());
     EXPECT_EQ(Edit()->text(), "005930");
+}
+
+TEST_F(PickerTypingTest, AFullUnknownCodeIsNotFound)
+{
+    Type("005999");
+    EXPECT_EQ(boxes, QStringList{"Not Found"});
+    EXPECT_EQ(Edit()->text(), "");
+    EXPECT_TRUE(Fired("OnSelchange").isEmpty());
+    EXPECT_EQ(selected.values.value(0), "");
+}
+
+TEST_F(PickerTypingTest, ClickingAMatchChoosesIt)
+{
+    Type("005");
+    CACListWnd* list = picker.ListWnd();
+    ASSERT_TRUE(list->isVisible());
+    // The current (first) match is filled in the highlight colour, the others are not;
+    // probed between the code and the name.
+    const QImage picture = list->grab().toImage();
+    const int middle = list->ItemHeight() / 2;
+    EXPECT_EQ(QColor(picture.pixel(96, middle)), ColorFromRef(GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_EQ(QColor(picture.pixel(96, list->ItemHeight() + middle)), ColorFromRef(GetSysColor(COLOR_WINDOW)));
+    const QPoint third(20, 2 * list->ItemHeight() + middle);
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(Fired("OnSelchange"), QVariantList{"005930"});
+    EXPECT_EQ(Edit()->text(), "005930");
+    EXPECT_EQ(Edit()->selectedText(), "005930");
 }
 
 TEST_F(PickerTypingTest, LeavingWithAPartialCodeEmptiesItSilently)
