@@ -1,7 +1,6 @@
 #include "PickerFixture.h"
 
 #include "CodePicker/CodeNameText.h"
-
 #include "platform/GdiColor.h"
 
 #include <QAbstractItemView>
