@@ -172,7 +172,7 @@ void CBong::paintEvent(QPaintEvent*)
 {
     QPainter dc(this);
     if (m_bBorder) {
-        dc.setPen(QColor(128, 128, 128));
+        dc.setPen(ColorFromRef(GetSysColor(COLOR_WINDOWFRAME)));
         dc.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     const QRect inner = contentsRect();

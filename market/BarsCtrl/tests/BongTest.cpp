@@ -6,10 +6,12 @@
 #include "FakeScriptBridge.h"
 #include "FakeWindowForm.h"
 #include "LogCapture.h"
+#include "platform/GdiColor.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 namespace {
 
@@ -169,6 +171,27 @@ TEST_F(BongTest, BoundCloseRedrawsOnlyWhenItHasAValue)
     CPoint anywhere(0, 0);
     EXPECT_EQ(bong.FindBindablesByPoint(anywhere).count(QStringLiteral(" [ ")), 4);
     EXPECT_TRUE(bong.FindBindablesByPoint(anywhere).endsWith(QStringLiteral(",Diff")));
+}
+
+TEST_F(BongTest, BorderFramesTheCandleAndAClickFiresOnClick)
+{
+    ASSERT_EQ(bong.GetTypeInfo(QStringLiteral("Border"))->setPropAsString(&bong, QStringLiteral("1")), 1);
+    // 23 x 44 with the frame leaves the 21 x 42 client area of the other cases, one pixel in.
+    Place(23, 44);
+    ASSERT_EQ(SetBasicData({"10", "14", "8", "12", "0"}), 1);
+    const QImage image = Picture();
+    const QRgb frame = ColorFromRef(GetSysColor(COLOR_WINDOWFRAME)).rgb();
+    EXPECT_EQ(image.pixel(0, 20), frame);
+    EXPECT_EQ(image.pixel(22, 20), frame);
+    EXPECT_EQ(image.pixel(2, 21), kRed);
+    EXPECT_EQ(image.pixel(21, 21), kWhite);
+    EXPECT_EQ(image.pixel(11, 36), kRed);
+
+    script.calls.clear();
+    holder.show();
+    QTest::mouseClick(&bong, Qt::LeftButton);
+    ASSERT_EQ(script.calls.size(), 1);
+    EXPECT_EQ(script.calls.first().function, "OnClick");
 }
 
 TEST(BarsCtrlEntry, AnyIdMakesACandleBox)
