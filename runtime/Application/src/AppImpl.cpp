@@ -28,6 +28,8 @@ CAppImpl::CAppImpl()
         sqlite3_close(m_db);
         m_db = nullptr;
     }
+    m_dataManager.codeTables.SetLoader(
+        [this](const QString& kind, QList<CCodeTableCache::Row>& rows) { return LoadCodeTableRows(kind, rows); });
 }
 
 CAppImpl::~CAppImpl()

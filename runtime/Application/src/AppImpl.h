@@ -387,6 +387,10 @@ private:
     // The rows of a statement with its values bound; a failure is logged (level 4) and
     // gives no rows.
     MASTER_RESULT LookupRows(const QString& sql, const QVariantList& values);
+    // The loader of the code-table cache: the rows of a kind read from the master data
+    // (kind "stock": the stock master); false for an unknown kind or an empty table, which
+    // is then asked again on the next use.
+    bool LoadCodeTableRows(const QString& kind, QList<CCodeTableCache::Row>& rows);
     // The statement that creates a table of the "SQL_TABLE" namespace (empty without one).
     static QString CreateStatement(const QString& key);
     // Reads a history file's lines as INSERT statements into `table` and runs each with

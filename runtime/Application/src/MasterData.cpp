@@ -229,6 +229,8 @@ BOOL CAppImpl::LoadRaziZadiro(const QString& path)
         AppLog(__LINE__, CLog::LOG_WARNING, "Table create failed: '%s'", error);
         return FALSE;
     }
+    // Code tables read from the earlier master are read again on their next use.
+    m_dataManager.codeTables.Clear();
     return TRUE;
 }
 

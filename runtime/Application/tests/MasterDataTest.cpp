@@ -377,6 +377,31 @@ TEST_F(MasterDataLookups, CodesAndAccountsOfTheSampleMasters)
     EXPECT_FALSE(app->IsHegAccount(QStringLiteral("0001-1234567")));
 }
 
+TEST_F(MasterDataLookups, StockCodeTableOfTheSampleMaster)
+{
+    // Before the master is loaded there is nothing to give, and nothing is kept.
+    QStringList codes, names;
+    EXPECT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), -1);
+
+    generate(false);
+    ASSERT_TRUE(load("RaziZadiro"));
+    CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), QStringLiteral("en"));
+    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 5);
+    // Futures, indexes and market 8 are left out; codes padded to the longest, ascending.
+    EXPECT_EQ(codes, (QStringList{"ACB     ", "E1VFVN30", "FPT     ", "SSI     ", "VNM     "}));
+    EXPECT_EQ(names.first(), QStringLiteral("Asia Commercial Bank"));
+    EXPECT_EQ(names.last(), QStringLiteral("Vietnam Dairy Products"));
+    EXPECT_EQ(app->GetCodeTable(QStringLiteral("futures"), &codes, &names, nullptr), -1);
+
+    // A new master (here in the other language) is read again on the next use.
+    CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), QStringLiteral("vi"));
+    ASSERT_TRUE(load("RaziZadiro"));
+    codes.clear();
+    names.clear();
+    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 5);
+    EXPECT_EQ(names.last(), QStringLiteral("Công ty Cổ phần Sữa Việt Nam"));
+}
+
 TEST_F(MasterDataLookups, ProductCodeListsByTypeAndByFlags)
 {
     const struct {
