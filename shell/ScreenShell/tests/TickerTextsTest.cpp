@@ -3,6 +3,8 @@
 #include "../src/TickerCodeLists.h"
 #include "../src/TickerNoticeTexts.h"
 
+#include "SqliteTestApplication.h"
+
 #include <gtest/gtest.h>
 
 TEST(TickerIndex, CodeListOfTheConfiguredEntries)
@@ -51,6 +53,35 @@ TEST(TickerWatchList, GroupsAndCodeLists)
     EXPECT_EQ(futuresOnly.stockCount, 0);
     EXPECT_EQ(futuresOnly.futures.size(), 24);
     EXPECT_EQ(futuresOnly.futuresCount, 2);
+}
+
+TEST(TickerWatchList, GroupQueryIsBound)
+{
+    SqliteTestApplication app;
+    ASSERT_TRUE(app.Run("CREATE TABLE InterestCategories (grp_no TEXT, grp_nm TEXT, item_code TEXT, item_nm TEXT);"
+                        "INSERT INTO InterestCategories VALUES ('03', 'Bank', NULL, NULL);"
+                        "INSERT INTO InterestCategories VALUES ('03', 'Bank', 'VCB', 'Vietcombank');"
+                        "INSERT INTO InterestCategories VALUES ('03', 'Bank', 'VN30F2601', 'VN30 Jan');"
+                        "INSERT INTO InterestCategories VALUES ('3', 'Other', 'BAD', 'not two digits');"
+                        "INSERT INTO InterestCategories VALUES ('03', 'Bank', 'CTG', 'Vietin''bank');"
+                        "INSERT INTO InterestCategories VALUES ('12', 'Tech', 'FPT', 'FPT');"));
+    MASTER_RESULT rows;
+    QString error;
+    ASSERT_TRUE(tickercodes::QueryWatchCodes(&app, tickercodes::WatchGroupNumber(QStringLiteral("3")), &rows, &error))
+        << error.toStdString();
+    EXPECT_EQ(rows, (MASTER_RESULT{{"VCB"}, {"VN30F2601"}, {"CTG"}}));
+    ASSERT_EQ(app.statements.size(), 1);
+    EXPECT_EQ(app.statements.first().values, (QVariantList{QStringLiteral("03")}));
+    EXPECT_FALSE(app.statements.first().sql.contains(QStringLiteral("03"))) << "the group is bound, not pasted";
+
+    const auto lists = tickercodes::SplitWatchCodes(rows);
+    EXPECT_EQ(lists.stocks, QStringLiteral("VCB         CTG         "));
+    EXPECT_EQ(lists.futures, QStringLiteral("VN30F2601   "));
+
+    rows.clear();
+    EXPECT_TRUE(tickercodes::QueryWatchCodes(&app, tickercodes::WatchGroupNumber(QStringLiteral("7")), &rows, &error));
+    EXPECT_TRUE(rows.isEmpty());
+    EXPECT_FALSE(tickercodes::QueryWatchCodes(nullptr, QStringLiteral("03"), &rows, &error));
 }
 
 TEST(TickerMessage, NoticeTextGolden)
