@@ -160,17 +160,10 @@ void CIndexTicker::DrawFrame(QPainter* dc)
                 } else {
                     tickercontent::DrawContentLine(&memory, *this,
                                                    tickercolumns::FormatText(m_strFormats[0], name), r);
-                    int x = Scaled(100);
-                    const int unit = (width - x) / tickercolumns::kWeightSum;
-                    for (int p = 0; p < 4; ++p) {
-                        const int c = m_nColumnOrder[p];
-                        if (!m_bColumnShown[c])
-                            continue;
-                        const int right = qMin(x + unit * tickercolumns::kWeights[c], width - 3);
-                        tickercontent::DrawContentLine(&memory, *this, m_pValueFields[c]->GetFmtAt(i),
-                                                       CRect(x, r.top, right, r.bottom), DT_RIGHT);
-                        x = right;
-                    }
+                    for (const auto& cell : tickercolumns::ColumnCells(width, Scaled(100), width - 3,
+                                                                       m_nColumnOrder, m_bColumnShown))
+                        tickercontent::DrawContentLine(&memory, *this, m_pValueFields[cell.column]->GetFmtAt(i),
+                                                       CRect(cell.left, r.top, cell.right, r.bottom), DT_RIGHT);
                     r.OffsetRect(0, row);
                 }
                 for (IField* field : m_pValueFields)

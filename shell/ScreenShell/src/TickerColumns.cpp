@@ -61,6 +61,21 @@ bool ApplyColumns(const QStringList& fields, const QString* formats, int* shown,
     return true;
 }
 
+QList<ColumnCell> ColumnCells(int width, int x, int limit, const int* order, const int* shown)
+{
+    QList<ColumnCell> cells;
+    const int unit = (width - x) / kWeightSum;
+    for (int p = 0; p < 4; ++p) {
+        const int c = order[p];
+        if (c < 0 || c > 3 || !shown[c])
+            continue;
+        const int right = qMin(x + unit * kWeights[c], limit);
+        cells.append({c, x, right});
+        x = right;
+    }
+    return cells;
+}
+
 COLORREF ChangeColor(float change, const CColorRes& up, const CColorRes& down, const CColorRes& flat)
 {
     if (change < 0)

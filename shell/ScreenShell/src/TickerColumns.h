@@ -2,6 +2,7 @@
 
 #include "platform/GdiTypes.h"
 
+#include <QList>
 #include <QString>
 
 class CColorRes;
@@ -23,6 +24,16 @@ QString FormatText(const QString& format, const QString& text);
 // builds the sample line measured for the item width. A character of field 1 that names
 // no column sets the natural order and logs it; false then.
 bool ApplyColumns(const QStringList& fields, const QString* formats, int* shown, int* order, QString* sample);
+
+// The value cells of one row in vertical scrolling: from x on, each shown column in its
+// order takes its weight's share of the width left after x, its right edge at most
+// `limit`; hidden columns take no space. Each entry is (column, left, right).
+struct ColumnCell {
+    int column;
+    int left;
+    int right;
+};
+QList<ColumnCell> ColumnCells(int width, int x, int limit, const int* order, const int* shown);
 
 // The text colour of a change: below 0 down, 0 flat, above up.
 COLORREF ChangeColor(float change, const CColorRes& up, const CColorRes& down, const CColorRes& flat);

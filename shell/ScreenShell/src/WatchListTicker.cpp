@@ -167,17 +167,11 @@ void CWatchListTicker::DrawItems(QPainter* memory, CRect& rect, IField* codeFiel
             rect.OffsetRect(0, ItemHeight());
         } else {
             tickercontent::DrawContentLine(memory, *this, tickercolumns::FormatText(m_strFormats[0], code), rect);
-            int x = Scaled(60);
-            const int unit = (rect.Width() - x) / tickercolumns::kWeightSum;
-            for (int p = 0; p < 4; ++p) {
-                const int c = m_nColumnOrder[p];
-                if (!m_bColumnShown[c])
-                    continue;
-                const int right = qMin(x + unit * tickercolumns::kWeights[c], int(rect.Width()));
-                tickercontent::DrawContentLine(memory, *this, valueFields[c]->GetFmtAt(i),
-                                               CRect(x, rect.top, right, rect.bottom), DT_RIGHT);
-                x = right;
-            }
+            const int width = rect.Width();
+            for (const auto& cell :
+                 tickercolumns::ColumnCells(width, Scaled(60), width, m_nColumnOrder, m_bColumnShown))
+                tickercontent::DrawContentLine(memory, *this, valueFields[cell.column]->GetFmtAt(i),
+                                               CRect(cell.left, rect.top, cell.right, rect.bottom), DT_RIGHT);
             rect.OffsetRect(0, ItemHeight());
         }
         for (int k = 0; k < 4; ++k)
