@@ -112,12 +112,8 @@ void CIndexTicker::DrawFrame(QPainter* dc)
     int width = 0;
     int height = 0;
     if (horizontal) {
-        if (m_nItemWidth == 0) {
-            dc->save();
-            dc->setFont(m_fontContent.GetFont());
-            m_nItemWidth = Scaled(30) + GetTextExtent(dc, m_strSample).cx;
-            dc->restore();
-        }
+        if (m_nItemWidth == 0)
+            m_nItemWidth = Scaled(30) + tickercontent::ContentTextWidth(dc, *this, m_strSample);
         width = m_nItemWidth * m_nCodeCount;
         height = row;
     } else {

@@ -149,16 +149,7 @@ const QList<int>& COrderTicker::GetSides() const
 void COrderTicker::DrawFrame(QPainter* dc)
 {
     const int height = ItemHeight();
-    int width = tickercontent::ContentWidth(*this);
-    const QString newest = GetNoticeText(0).trimmed();
-    if (GetDirection() >= 3 && !newest.isEmpty()) {
-        dc->save();
-        dc->setFont(m_fontContent.GetFont());
-        width = qMax(width, Scaled(30) + GetTextExtent(dc, newest).cx);
-        dc->restore();
-        if (width != m_nContentW)
-            m_bResized = 1;
-    }
+    const int width = tickercontent::LineContentWidth(dc, *this, GetNoticeText(0).trimmed(), Scaled(30));
     tickercontent::RenewContent(*this, width, height);
     if (!m_bDirty)
         return;

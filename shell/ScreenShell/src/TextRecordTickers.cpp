@@ -102,16 +102,8 @@ QString CTextRecordTicker::ShownTitle()
 void CTextRecordTicker::DrawFrame(QPainter* dc)
 {
     const int height = ItemHeight();
-    int width = tickercontent::ContentWidth(*this);
     const QString text = ShownTitle();
-    if (GetDirection() >= 3) {
-        dc->save();
-        dc->setFont(m_fontContent.GetFont());
-        width = qMax(width, GetTextExtent(dc, text).cx + 30);
-        dc->restore();
-        if (width != m_nContentW)
-            m_bResized = 1;
-    }
+    const int width = tickercontent::LineContentWidth(dc, *this, text, 30);
     tickercontent::RenewContent(*this, width, height);
     if (!m_bDirty)
         return;

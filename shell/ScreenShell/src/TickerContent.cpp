@@ -25,6 +25,26 @@ int ContentWidth(const CTickerBase& ticker)
         - CTickerBase::Scaled(kGapWidth);
 }
 
+int ContentTextWidth(QPainter* dc, const CTickerBase& ticker, const QString& text)
+{
+    dc->save();
+    dc->setFont(ticker.m_fontContent.GetFont());
+    const int width = GetTextExtent(dc, text).cx;
+    dc->restore();
+    return width;
+}
+
+int LineContentWidth(QPainter* dc, CTickerBase& ticker, const QString& text, int pad)
+{
+    int width = ContentWidth(ticker);
+    if (ticker.GetDirection() >= 3 && !text.isEmpty()) {
+        width = qMax(width, ContentTextWidth(dc, ticker, text) + pad);
+        if (width != ticker.m_nContentW)
+            ticker.m_bResized = 1;
+    }
+    return width;
+}
+
 bool RenewContent(CTickerBase& ticker, int width, int height, bool sizeChanged)
 {
     const bool differs = sizeChanged && (ticker.m_nContentW != width || ticker.m_nContentH != height);

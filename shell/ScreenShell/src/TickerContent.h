@@ -24,6 +24,13 @@ inline constexpr int kGapWidth = 26;
 // The content width of a cell in vertical scrolling.
 int ContentWidth(const CTickerBase& ticker);
 
+// The width of content in the content font.
+int ContentTextWidth(QPainter* dc, const CTickerBase& ticker, const QString& text);
+
+// The content width of one line of text: the cell's content width, and in horizontal
+// scrolling at least the text's width plus `pad`; a new width marks the content resized.
+int LineContentWidth(QPainter* dc, CTickerBase& ticker, const QString& text, int pad);
+
 // Makes the content bitmap W × H again when it has none, when the cell was resized or
 // (with `sizeChanged`) when its size differs, and sets the scroll start by the direction;
 // the ticker is then dirty. True when the bitmap was made again.

@@ -186,12 +186,8 @@ void CWatchListTicker::DrawFrame(QPainter* dc)
     int width = 0;
     int height = 0;
     if (GetDirection() >= 3) {
-        if (m_nItemWidth == 0) {
-            dc->save();
-            dc->setFont(m_fontContent.GetFont());
-            m_nItemWidth = GetTextExtent(dc, m_strSample).cx + 30;
-            dc->restore();
-        }
+        if (m_nItemWidth == 0)
+            m_nItemWidth = tickercontent::ContentTextWidth(dc, *this, m_strSample) + 30;
         width = items * m_nItemWidth;
         height = row;
     } else {
