@@ -120,7 +120,8 @@ void CIndexTicker::DrawFrame(QPainter* dc)
         width = tickercontent::ContentWidth(*this);
         height = row * m_nCodeCount;
     }
-    tickercontent::RenewContent(*this, width, height);
+    // A reload may change the number of codes: the bitmap follows the size.
+    tickercontent::RenewContent(*this, width, height, true);
     if (!m_bDirty)
         return;
     m_bDirty = 0;
