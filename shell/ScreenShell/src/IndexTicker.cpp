@@ -54,15 +54,13 @@ void CIndexTicker::ApplyThemeColors()
 
 void CIndexTicker::OnSourceReceived(IDataSource*)
 {
-    m_bDirty = 1;
-    Invalidate();
+    tickercontent::Redraw(*this);
     StartStep();
 }
 
 void CIndexTicker::OnAfterRealtimeUpdate(ITypeImpl*, QString, QString)
 {
-    m_bDirty = 1;
-    Invalidate();
+    tickercontent::Redraw(*this);
 }
 
 void CIndexTicker::LoadConfig(const QString& config)

@@ -52,10 +52,8 @@ int COrderTicker::CreateOrderSources(const QString& recordName, const QString& r
     for (ITypeImpl** order : orders)
         DestroyOrderControl(*order);
     // The data source alone: no update control, no request code.
-    if (!CreateDataSource(recordName, m_pSource1, nullptr, 'U', 1, QString(), defFile, firstId)) {
-        m_pSource1 = nullptr;
+    if (!CreateDataSource(recordName, m_pSource1, nullptr, 'U', 1, QString(), defFile, firstId))
         return 0;
-    }
     if (IDataSource* source = DataSourceOf(m_pSource1))
         source->SetDSData(QStringLiteral("routing"),
                           const_cast<char16_t*>(reinterpret_cast<const char16_t*>(routing.utf16())));
@@ -103,8 +101,7 @@ void COrderTicker::OnAfterRealtimeOrder(ITypeImpl* control, QString type, QStrin
     if (!orderticker::DecodeOrderNotice(type, tickercontent::FirstRecordValues(control), notice))
         return;
     AddOrderNotice(&notice, 0);
-    m_bDirty = 1;
-    Invalidate();
+    tickercontent::Redraw(*this);
 }
 
 void COrderTicker::AddOrderNotice(QStringList* notice, int)

@@ -87,8 +87,7 @@ void CTextRecordTicker::LoadConfig(const QString& config)
 
 void CTextRecordTicker::OnAfterRealtimeUpdate(ITypeImpl*, QString, QString)
 {
-    m_bDirty = 1;
-    Invalidate();
+    tickercontent::Redraw(*this);
     StartStep();
 }
 

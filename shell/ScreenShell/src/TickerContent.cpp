@@ -1,6 +1,7 @@
 // Drawing and wiring shared by the content tickers of the ticker bar.
 #include "TickerContent.h"
 
+#include "ScreenShell/TickerBar.h"
 #include "ScreenShell/TickerBase.h"
 
 #include "CommonKit/RealRect.h"
@@ -23,6 +24,14 @@ int ContentWidth(const CTickerBase& ticker)
 {
     return ticker.GetCellRect().Width() - CTickerBase::Scaled(kArrowWidth) - CTickerBase::Scaled(kLabelWidth)
         - CTickerBase::Scaled(kGapWidth);
+}
+
+void Redraw(CTickerBase& ticker)
+{
+    ticker.m_bDirty = 1;
+    ticker.Invalidate();
+    if (CTickerBar* bar = ticker.GetBar())
+        bar->update(ticker.GetCellRect().ToQRect());
 }
 
 int ContentTextWidth(QPainter* dc, const CTickerBase& ticker, const QString& text)

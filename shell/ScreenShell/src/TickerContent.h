@@ -24,6 +24,9 @@ inline constexpr int kGapWidth = 26;
 // The content width of a cell in vertical scrolling.
 int ContentWidth(const CTickerBase& ticker);
 
+// Redraws the ticker: dirty, invalidated at its scroll origin and over its whole cell.
+void Redraw(CTickerBase& ticker);
+
 // The width of content in the content font.
 int ContentTextWidth(QPainter* dc, const CTickerBase& ticker, const QString& text);
 

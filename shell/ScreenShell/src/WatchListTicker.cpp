@@ -55,14 +55,12 @@ void CWatchListTicker::ApplyThemeColors()
 
 void CWatchListTicker::OnSourceReceived(IDataSource*)
 {
-    m_bDirty = 1;
-    Invalidate();
+    tickercontent::Redraw(*this);
 }
 
 void CWatchListTicker::OnAfterRealtimeUpdate(ITypeImpl*, QString, QString)
 {
-    m_bDirty = 1;
-    Invalidate();
+    tickercontent::Redraw(*this);
 }
 
 void CWatchListTicker::PrepareRequest(IDataSource* source, const QString& codes, int count, IField*& codeField,
