@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int kIndexTitleColor = 296;
-const char* const kIndexValueFields[4] = {"dsquorix1.Occurs_list.last", "dsquorix1.Occurs_list.change",
-                                          "dsquorix1.Occurs_list.rate", "dsquorix1.Occurs_list.volume"};
 // Items never grow past this many characters in horizontal scrolling.
 constexpr int kMaxIndexLine = 256;
 
@@ -92,7 +90,7 @@ void CIndexTicker::LoadConfig(const QString& config)
     codelist->SetAt(0, text);
     m_pCodeField = source->GetField(QStringLiteral("dsquorix1.Occurs_list.idxcode"));
     for (int i = 0; i < 4; ++i)
-        m_pValueFields[i] = source->GetField(QString::fromLatin1(kIndexValueFields[i]));
+        m_pValueFields[i] = source->GetField(QString::fromLatin1(tickercolumns::kValueFields[i]));
     source->ClearOutputRecord(1);
     // Without master data the names cannot be shown yet; DrawFrame asks once it is ready.
     if (codes > 0 && (!m_pBar || m_pBar->m_bMasterReady)) {
@@ -185,8 +183,5 @@ void CIndexTicker::OnDropDown(int, int)
         }
         return;
     }
-    m_pBar->OpenPreferences(QStringLiteral("MainConfig\\ConfigMain.xml"),
-                            QStringLiteral("2003,%1,%2,%3")
-                                .arg(CMemoryImpl::I18NScreen(QStringLiteral("Ticker Toolbar")),
-                                     QString::number(m_nLine), QString::number(m_nPos - 2)));
+    tickercontent::OpenTickerPreferences(*this);
 }

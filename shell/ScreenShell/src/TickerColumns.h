@@ -17,6 +17,10 @@ namespace tickercolumns {
 inline constexpr int kWeights[4] = {6, 5, 5, 7};
 inline constexpr int kWeightSum = 23;
 
+// The response fields of the four value columns in the record "dsquorix1".
+inline constexpr const char* kValueFields[4] = {"dsquorix1.Occurs_list.last", "dsquorix1.Occurs_list.change",
+                                                "dsquorix1.Occurs_list.rate", "dsquorix1.Occurs_list.volume"};
+
 // A printf-style "%[-][width][.precision]s" format applied to a text.
 QString FormatText(const QString& format, const QString& text);
 

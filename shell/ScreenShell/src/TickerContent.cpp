@@ -122,6 +122,15 @@ void DrawContentLine(QPainter* dc, const CTickerBase& ticker, const QString& tex
     DrawText(dc, text, &rect, format);
 }
 
+void OpenTickerPreferences(const CTickerBase& ticker)
+{
+    if (CTickerBar* bar = ticker.GetBar())
+        bar->OpenPreferences(QStringLiteral("MainConfig\\ConfigMain.xml"),
+                             QStringLiteral("2003,%1,%2,%3")
+                                 .arg(CMemoryImpl::I18NScreen(QStringLiteral("Ticker Toolbar")),
+                                      QString::number(ticker.GetLine()), QString::number(ticker.GetPos() - 2)));
+}
+
 CLiveUpdatesImpl* RealControl(ITypeImpl* control)
 {
     return dynamic_cast<CLiveUpdatesImpl*>(control);

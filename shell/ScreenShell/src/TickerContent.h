@@ -50,6 +50,9 @@ void DrawDropDownArrow(QPainter* dc, const CTickerBase& ticker, COLORREF hotColo
 // vertical scrolling only.
 void DrawContentLine(QPainter* dc, const CTickerBase& ticker, const QString& text, CRect rect, UINT align = 0);
 
+// Opens the preferences at the ticker's own settings (a click beside its arrow).
+void OpenTickerPreferences(const CTickerBase& ticker);
+
 // The control as a real-time control of the LiveUpdates family; null for anything else.
 CLiveUpdatesImpl* RealControl(ITypeImpl* control);
 

@@ -23,8 +23,6 @@
 namespace {
 
 constexpr int kWatchTitleColor = 296;
-const char* const kWatchValueFields[4] = {"dsquorix1.Occurs_list.last", "dsquorix1.Occurs_list.change",
-                                          "dsquorix1.Occurs_list.rate", "dsquorix1.Occurs_list.volume"};
 
 } // namespace
 
@@ -74,7 +72,7 @@ void CWatchListTicker::PrepareRequest(IDataSource* source, const QString& codes,
         key->SetAt(0, QString::number(count));
     codeField = source->GetField(QStringLiteral("dsquorix1.Occurs_list.stkcd"));
     for (int i = 0; i < 4; ++i)
-        valueFields[i] = source->GetField(QString::fromLatin1(kWatchValueFields[i]));
+        valueFields[i] = source->GetField(QString::fromLatin1(tickercolumns::kValueFields[i]));
 }
 
 void CWatchListTicker::LoadConfig(const QString& config)
@@ -235,8 +233,5 @@ void CWatchListTicker::OnDropDown(int, int)
         }
         return;
     }
-    m_pBar->OpenPreferences(QStringLiteral("MainConfig\\ConfigMain.xml"),
-                            QStringLiteral("2003,%1,%2,%3")
-                                .arg(CMemoryImpl::I18NScreen(QStringLiteral("Ticker Toolbar")),
-                                     QString::number(m_nLine), QString::number(m_nPos - 2)));
+    tickercontent::OpenTickerPreferences(*this);
 }

@@ -1,8 +1,10 @@
 // The content tickers fed by fake real-time controls: order notices filed and drawn, a
 // message sent to the main window as notice 0x915, the headline the news ticker shows.
+#include "ScreenShell/IndexTicker.h"
 #include "ScreenShell/MessageTicker.h"
 #include "ScreenShell/OrderTicker.h"
 #include "ScreenShell/TickerBar.h"
+#include "ScreenShell/WatchListTicker.h"
 
 #include "FakeApplication.h"
 #include "FakeDataSource.h"
@@ -237,4 +239,31 @@ TEST(TickerNews, ShowsTheNewestSelectedHeadline)
     CMessageTicker message(nullptr);
     message.m_pTitleField = titles;
     EXPECT_EQ(message.ShownTitle(), QStringLiteral("bonds")) << "messages show the newest title";
+}
+
+TEST(TickerIndex, AClickBesideTheArrowOpensThePreferencesAtTheTicker)
+{
+    // Records the dialogs the bar asks for.
+    class DialogApplication : public FakeApplication {
+    public:
+        IComDialog* RunDialog(const QString& form, const QString& args, const QString&, int, int, int) override
+        {
+            runs << form + QLatin1Char('|') + args;
+            return nullptr;
+        }
+        QStringList runs;
+    };
+    DialogApplication app;
+    CTickerBar bar;
+    bar.m_pApp = &app;
+    CIndexTicker index(nullptr);
+    index.SetBar(&bar);
+    index.SetPlace(0, 3);
+    index.OnDropDown(5, 5);
+    CWatchListTicker watch(nullptr);
+    watch.SetBar(&bar);
+    watch.SetPlace(1, 2);
+    watch.OnDropDown(5, 5);
+    EXPECT_EQ(app.runs, (QStringList{"MainConfig\\ConfigMain.xml|2003,Ticker Toolbar,0,1",
+                                     "MainConfig\\ConfigMain.xml|2003,Ticker Toolbar,1,0"}));
 }

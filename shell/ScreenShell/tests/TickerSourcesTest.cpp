@@ -21,39 +21,18 @@
 
 namespace {
 
-const char kIndexRequest[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<request name="380013">
-  <input>
-    <record name="Inbound0" type="1" size="0" sizetype="0">
-      <field name="codelist" type="1" size="200"></field>
-    </record>
-  </input>
-  <output>
-    <record name="Occurs_list" type="0" size="0" sizetype="0">
-      <field name="idxcode" type="1" size="4"></field>
-      <field name="last" type="1" size="10"></field>
-      <field name="change" type="1" size="8"></field>
-      <field name="rate" type="1" size="6"></field>
-      <field name="volume" type="1" size="15"></field>
-    </record>
-  </output>
-</request>
-)";
-
-// The watch list's requests: the codes and their count in, a row per code out.
-QByteArray WatchRequest(const char* name)
+// A request of the record "dsquorix1": its input fields, then one row per code out with
+// the code field and the four values.
+QByteArray RequestDefinition(const char* name, const char* inputFields, const char* codeField, int codeWidth)
 {
-    return QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
-<request name=")") + name + R"(">
+    return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<request name="%1">
   <input>
-    <record name="Inbound0" type="1" size="0" sizetype="0">
-      <field name="codelist" type="1" size="600"></field>
-      <field name="idatakey" type="1" size="4"></field>
-    </record>
+    <record name="Inbound0" type="1" size="0" sizetype="0">%2</record>
   </input>
   <output>
     <record name="Occurs_list" type="0" size="0" sizetype="0">
-      <field name="stkcd" type="1" size="12"></field>
+      <field name="%3" type="1" size="%4"></field>
       <field name="last" type="1" size="10"></field>
       <field name="change" type="1" size="8"></field>
       <field name="rate" type="1" size="6"></field>
@@ -61,17 +40,25 @@ QByteArray WatchRequest(const char* name)
     </record>
   </output>
 </request>
-)";
+)")
+        .arg(QLatin1String(name), QLatin1String(inputFields), QLatin1String(codeField), QString::number(codeWidth))
+        .toUtf8();
 }
+
+const char kCodeList[] = R"(<field name="codelist" type="1" size="600"></field>)";
+const char kCodeListAndCount[] =
+    R"(<field name="codelist" type="1" size="600"></field><field name="idatakey" type="1" size="4"></field>)";
 
 class TickerOnSources : public ShellTest {
 protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Request/gen/380013.xml"), kIndexRequest));
-        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Request/gen/100012.xml"), WatchRequest("100012")));
-        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Request/gen/100015.xml"), WatchRequest("100015")));
+        ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Request/gen/380013.xml"),
+                                      RequestDefinition("380013", kCodeList, "idxcode", 4)));
+        for (const char* tr : {"100012", "100015"})
+            ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Request/gen/%1.xml").arg(QLatin1String(tr)),
+                                          RequestDefinition(tr, kCodeListAndCount, "stkcd", 12)));
         CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Request"),
                               install.path(QStringLiteral("Data/Request")));
         application.forms.append(&form);
