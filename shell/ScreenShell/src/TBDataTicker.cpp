@@ -102,7 +102,8 @@ int CTBDataTicker::BuildLines(int count)
     m_clrSeparator.FromID(kSeparatorColor);
     for (int i = 0; i < 3; ++i) {
         const QStringList fields = TickerConfig(QStringLiteral("Line%1").arg(i + 1)).split(QLatin1Char(','));
-        if (fields.value(0) == u"0")
+        // A line switched off, or not configured at all, is not stored.
+        if (fields.value(0).trimmed() == u"0" || fields.value(0).trimmed().isEmpty())
             continue;
         QList<CTickerBase*> line;
         const int n = fields.value(1).trimmed().toInt();
