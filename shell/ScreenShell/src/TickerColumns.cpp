@@ -24,13 +24,13 @@ QString FormatText(const QString& format, const QString& text)
     const qsizetype end = format.indexOf(QLatin1Char('s'), percent);
     if (percent < 0 || end < 0)
         return format;
-    QStringView spec = QStringView(format).mid(percent + 1, end - percent - 1);
-    const bool left = spec.startsWith(QLatin1Char('-'));
+    QStringView conversion = QStringView(format).mid(percent + 1, end - percent - 1);
+    const bool left = conversion.startsWith(QLatin1Char('-'));
     if (left)
-        spec = spec.mid(1);
-    const qsizetype dot = spec.indexOf(QLatin1Char('.'));
-    const int width = (dot < 0 ? spec : spec.left(dot)).toInt();
-    const int precision = dot < 0 ? -1 : spec.mid(dot + 1).toInt();
+        conversion = conversion.mid(1);
+    const qsizetype dot = conversion.indexOf(QLatin1Char('.'));
+    const int width = (dot < 0 ? conversion : conversion.left(dot)).toInt();
+    const int precision = dot < 0 ? -1 : conversion.mid(dot + 1).toInt();
     QString value = precision >= 0 ? text.left(precision) : text;
     value = left ? value.leftJustified(width) : value.rightJustified(width);
     return format.left(percent) + value + format.mid(end + 1);
