@@ -250,7 +250,6 @@ CMyXTPDialogBar* CMainFrame::AddFormDialogBar(const QString& name, int barId, Qt
 
 void CMainFrame::CreateBars()
 {
-    // The ticker bar comes with its own part of the shell.
     // Side toolbar: the strip at the left edge.
     CreateSideToolbar();
     // code history: bar 0, the recently viewed codes.
@@ -267,6 +266,7 @@ void CMainFrame::CreateBars()
             m_pQuickOrderForm->CallOnLoadAfter();
         }
     }
+    CreateTickerBar();
 
     const QString accountBar = CMemoryImpl::GetValue2(QStringLiteral("File"), QStringLiteral("AccountBar")).trimmed();
     if (accountBar.isEmpty() || m_pAcntToolBar)

@@ -4,6 +4,7 @@
 #include "ScreenShell/MainFrame.h"
 
 #include "ScreenShell/ShellGlobals.h"
+#include "ScreenShell/TickerBar.h"
 
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
@@ -108,7 +109,12 @@ void CMainFrame::OnReloadMaster()
         dialog->DoModelessDlg(g_pApplication->GetMainWnd(), nullptr, nullptr, 1, 0);
         return;
     }
+    // The index ticker asks for data only while the masters are not being reloaded.
+    if (m_pTickerBar)
+        m_pTickerBar->m_bMasterReady = 0;
     RunFormDialogModal(dialog);
+    if (m_pTickerBar)
+        m_pTickerBar->m_bMasterReady = 1;
 }
 
 void CMainFrame::ReloadAccounts()

@@ -15,6 +15,7 @@
 #include "ScreenShell/SideToolbar.h"
 #include "ScreenShell/TMenu.h"
 #include "ScreenShell/TabClientWnd.h"
+#include "ScreenShell/TickerBar.h"
 #include "ShellLog.h"
 
 #include "Memory/MemoryImpl.h"
@@ -106,6 +107,8 @@ void CMainFrame::ThemeBars()
     // code history: its bar takes the theme's colours and button pictures.
     if (m_pHistoryBar)
         m_pHistoryBar->ChangeTheme();
+    if (m_pTickerBar)
+        m_pTickerBar->ApplyTheme();
     if (m_pTickerToolBar)
         m_pTickerToolBar->update();
     if (m_pSideToolBar)

@@ -266,6 +266,7 @@ private:
     void SpanAllMonitorsKeepingPlacement();
     void ToggleSideToolBar();
     void StartStepOutTimer(int reason);
+    void CreateTickerBar();
     void StartTickerRefreshTimer();
     void ReloadTickerItems();
     void BroadcastToTicker(CCtrlBase* sender, const QString& code, const QString& text1, const QString& text2);

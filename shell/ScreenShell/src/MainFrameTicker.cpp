@@ -1,0 +1,57 @@
+// The frame's ticker bar: the "Ticker" dialog bar along the bottom and the ticker strip it
+// hosts, reloaded when the ticker configuration or the interest groups change.
+#include "ScreenShell/MainFrame.h"
+
+#include "ScreenShell/MyXTPDialogBar.h"
+#include "ScreenShell/ShellGlobals.h"
+#include "ScreenShell/TickerBar.h"
+
+namespace {
+
+constexpr int kTickerBarId = 201;
+
+} // namespace
+
+void CMainFrame::CreateTickerBar()
+{
+    if (m_pTickerBar)
+        return;
+    auto* ticker = new CTickerBar(nullptr);
+    ticker->setGeometry(0, 0, width(), 500);
+    m_pTickerToolBar = AddDialogBar(QStringLiteral("Ticker"), kTickerBarId, Qt::BottomDockWidgetArea, ticker);
+    // The bottom bars lie in rows, the ticker below the quick-order bar.
+    if (m_pQuickOrderToolBar)
+        splitDockWidget(m_pQuickOrderToolBar, m_pTickerToolBar, Qt::Vertical);
+    m_pTickerBar = ticker;
+    ticker->m_pHost = m_pTickerToolBar;
+    ticker->m_pApp = g_pApplication;
+    // The masters were loaded before the bars are made.
+    ticker->m_bMasterReady = 1;
+    ticker->ApplyTheme();
+    ticker->Reload();
+    ticker->setGeometry(0, 0, width(), ticker->GetBarHeight());
+    ticker->show();
+}
+
+void CMainFrame::StartTickerRefreshTimer()
+{
+    if (m_pTickerBar)
+        m_pTickerBar->StartRefreshTimer();
+}
+
+void CMainFrame::ReloadTickerItems()
+{
+    if (m_pTickerBar)
+        m_pTickerBar->Reload();
+}
+
+void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString& code, const QString& text1, const QString& text2)
+{
+    if (m_pTickerBar)
+        m_pTickerBar->NotifyTickers(0, code, text1, text2);
+}
+
+int CMainFrame::PendingConditionOrderState()
+{
+    return m_pTickerBar ? m_pTickerBar->GetPendingOrderState() : 0;
+}

@@ -1,0 +1,315 @@
+// The ticker's data sources and real-time controls: made by their own libraries as
+// children of the bar window, given the ticker as event sink, loaded with screen files,
+// and handed back to the libraries that made them.
+#include "ScreenShell/TickerBase.h"
+
+#include "ScreenShell/TickerBar.h"
+#include "ShellLog.h"
+
+#include "CommonKit/ITypeImpl.h"
+#include "CommonKit/XmlParser.h"
+#include "FormControls/CtrlBase.h"
+#include "LiveUpdates/LiveUpdatesImpl.h"
+#include "PackCodec/ICompress.h"
+#include "RuntimeInterfaces/ControlLibrary.h"
+#include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IDataSource.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char* const kSourceLibrary = "QuorixNetDataSource.dll";
+const char* const kUpdatesLibrary = "LiveUpdates.dll";
+const char* const kOrdersLibrary = "LiveOrders.dll";
+const char16_t* const kSourceType = u"DataSource.QuorixNet.1";
+const char16_t* const kUpdateType = u"LiveUpdates.Update.1";
+const char16_t* const kInsertType = u"LiveUpdates.Insert.1";
+const char16_t* const kOrderType = u"LiveOrders.Update.1";
+
+constexpr char kPackedTickerMagic[] = "kelvaXML";
+constexpr char kPackedTickerHead[] = "BZh11AY&SY";
+constexpr qsizetype kPackedTickerHeadSize = 10;
+// Screen files are small; a bigger packed file is not read into memory.
+constexpr qint64 kMaxTickerFormSize = 64 * 1024 * 1024;
+
+void* DataText(const QString& text)
+{
+    return const_cast<char16_t*>(reinterpret_cast<const char16_t*>(text.utf16()));
+}
+
+// The update control of an insert or update type: a control made as one of the two is
+// destroyed as the same type. The library accepts either id for either object.
+const char16_t* UpdateTypeOf(ITypeImpl* control)
+{
+    auto* real = dynamic_cast<CLiveUpdatesImpl*>(control);
+    return real && real->GetKind() == CLiveUpdatesImpl::KindInsert ? kInsertType : kUpdateType;
+}
+
+} // namespace
+
+// Passes a real-time control's record notices on to the ticker's event operations.
+class CTickerBase::RealListener : public ILiveUpdatesListener {
+public:
+    explicit RealListener(CTickerBase* ticker) : m_pTicker(ticker) {}
+    void OnBeforeRecord(CLiveUpdatesImpl* control, const QString& type, const QString& key) override
+    {
+        if (m_pTicker->IsOrderControl(control))
+            m_pTicker->OnBeforeRealtimeOrder(control, type, key);
+        else
+            m_pTicker->OnBeforeRealtimeUpdate(control, type, key);
+    }
+    void OnAfterRecord(CLiveUpdatesImpl* control, const QString& type, const QString& key) override
+    {
+        if (m_pTicker->IsOrderControl(control))
+            m_pTicker->OnAfterRealtimeOrder(control, type, key);
+        else
+            m_pTicker->OnAfterRealtimeUpdate(control, type, key);
+    }
+
+private:
+    CTickerBase* m_pTicker;
+};
+
+CTickerBase::CTickerBase() = default;
+
+CTickerBase::~CTickerBase()
+{
+    UnloadControls();
+}
+
+bool CTickerBase::IsOrderControl(ITypeImpl* control) const
+{
+    return control && (control == m_pOrder1 || control == m_pOrder2 || control == m_pOrder3);
+}
+
+ITypeImpl* CTickerBase::MakeControl(HMODULE& module, const char* library, const char16_t* typeId)
+{
+    if (!module)
+        module = LoadLibrary(QString::fromLatin1(library));
+    if (!module)
+        return nullptr;
+    auto create = reinterpret_cast<PFN_CreateFormControl>(GetProcAddress(module, "CreateFormControl"));
+    return create ? create(typeId) : nullptr;
+}
+
+void CTickerBase::DestroyControl(HMODULE module, const char16_t* typeId, ITypeImpl* control)
+{
+    if (!module || !control)
+        return;
+    auto destroy = reinterpret_cast<PFN_DestroyFormControl>(GetProcAddress(module, "DestroyFormControl"));
+    if (destroy)
+        destroy(typeId, control);
+}
+
+int CTickerBase::CreateControlWindow(ITypeImpl* control, int id)
+{
+    auto* ctrl = dynamic_cast<CCtrlBase*>(control);
+    IApplication* app = GetApplication();
+    QList<IFormCtrl*>* forms = app ? app->GetForms() : nullptr;
+    if (!ctrl || !m_pBar || !forms || forms->isEmpty())
+        return 0;
+    CRect empty;
+    ctrl->SetRect(empty);
+    return ctrl->Create(m_pBar->GetSafeHwnd(), forms->first(), id);
+}
+
+int CTickerBase::CreateDataSource(const QString& name, ITypeImpl*& source, ITypeImpl** update, char kind, int server,
+                                  const QString& trCode, const QString& defFile, int id)
+{
+    // Tickers may load before any screen is open: without a form there is no context for
+    // the controls, and the ticker runs without data.
+    IApplication* app = GetApplication();
+    QList<IFormCtrl*>* forms = app ? app->GetForms() : nullptr;
+    if (!forms || forms->isEmpty() || !m_pBar) {
+        ShellLogFrom("TickerBar", __LINE__, CLog::LOG_WARNING,
+                     "%s: no open form to create the ticker's data source on; the ticker runs without data.",
+                     name.toUtf8().constData());
+        return 0;
+    }
+    ITypeImpl* unusedUpdate = nullptr;
+    ITypeImpl*& updateRef = update ? *update : unusedUpdate;
+    DestroySourcePair(source, updateRef);
+
+    source = MakeControl(m_hSourceDll, kSourceLibrary, kSourceType);
+    if (!source) {
+        AfxMessageBox(name + QStringLiteral(" - QuorixNetDataSource Module creation failed."));
+    } else {
+        IDataSource* data = DataSourceOf(source);
+        auto* ctrl = dynamic_cast<CCtrlBase*>(source);
+        if (data) {
+            data->SetDSData(QStringLiteral("server"), reinterpret_cast<void*>(qintptr(server)));
+        }
+        CreateControlWindow(source, id);
+        if (ctrl)
+            ctrl->setName(name);
+        if (data) {
+            data->setShowLogMessage(QStringLiteral("0"));
+            if (!trCode.isEmpty()) {
+                data->SetDSData(QStringLiteral("ProcID"), DataText(trCode.left(3)));
+                data->SetDSData(QStringLiteral("SvcID"), DataText(trCode.right(3)));
+            }
+            if (!defFile.isEmpty())
+                data->setDefFile(defFile);
+        }
+    }
+    if (update) {
+        *update = MakeControl(m_hUpdatesDll, kUpdatesLibrary, kind == 'U' ? kUpdateType : kInsertType);
+        if (*update) {
+            CreateControlWindow(*update, id + 1);
+        } else {
+            AfxMessageBox(QStringLiteral("LiveUpdates.dll Module creation failed."));
+            DestroySourcePair(source, *update);
+            return 0;
+        }
+    }
+    if (!source) {
+        DestroySourcePair(source, updateRef);
+        return 0;
+    }
+    return 1;
+}
+
+ITypeImpl* CTickerBase::CreateOrderControl(int id)
+{
+    if (!m_pBar)
+        return nullptr;
+    ITypeImpl* order = MakeControl(m_hOrdersDll, kOrdersLibrary, kOrderType);
+    if (order && !CreateControlWindow(order, id)) {
+        DestroyControl(m_hOrdersDll, kOrderType, order);
+        return nullptr;
+    }
+    return order;
+}
+
+void CTickerBase::DestroySourcePair(ITypeImpl*& source, ITypeImpl*& update)
+{
+    if (update && m_hUpdatesDll) {
+        if (auto* real = dynamic_cast<CLiveUpdatesImpl*>(update))
+            real->SetListener(nullptr);
+        DestroyControl(m_hUpdatesDll, UpdateTypeOf(update), update);
+    }
+    update = nullptr;
+    if (source && m_hSourceDll) {
+        if (IDataSource* data = DataSourceOf(source))
+            data->SetEventReal(nullptr);
+        DestroyControl(m_hSourceDll, kSourceType, source);
+    }
+    source = nullptr;
+}
+
+void CTickerBase::DestroyOrderPair(ITypeImpl*& source, ITypeImpl*& order)
+{
+    DestroyOrderControl(order);
+    if (source && m_hSourceDll)
+        DestroyControl(m_hSourceDll, kSourceType, source);
+    source = nullptr;
+}
+
+void CTickerBase::DestroyOrderControl(ITypeImpl*& order)
+{
+    if (order && m_hOrdersDll) {
+        if (auto* real = dynamic_cast<CLiveUpdatesImpl*>(order))
+            real->SetListener(nullptr);
+        DestroyControl(m_hOrdersDll, kOrderType, order);
+    }
+    order = nullptr;
+}
+
+void CTickerBase::SinkRealControl(ITypeImpl* control)
+{
+    auto* real = dynamic_cast<CLiveUpdatesImpl*>(control);
+    if (!real)
+        return;
+    if (!m_pListener)
+        m_pListener = std::make_unique<RealListener>(this);
+    real->SetListener(m_pListener.get());
+}
+
+IDataSource* CTickerBase::DataSourceOf(ITypeImpl* object)
+{
+    auto* ctrl = dynamic_cast<CCtrlBase*>(object);
+    return ctrl ? ctrl->AsDataSource() : nullptr;
+}
+
+void CTickerBase::UnloadControls()
+{
+    if (!m_pSource1 && !m_pSource2 && !m_pUpdate1 && !m_pUpdate2 && !m_pOrder1 && !m_pOrder2 && !m_pOrder3
+        && !m_hSourceDll && !m_hUpdatesDll && !m_hOrdersDll)
+        return;
+    // Each control goes back to the library that made it, so every library must be there.
+    if (!m_hSourceDll)
+        m_hSourceDll = LoadLibrary(QString::fromLatin1(kSourceLibrary));
+    if (!m_hUpdatesDll)
+        m_hUpdatesDll = LoadLibrary(QString::fromLatin1(kUpdatesLibrary));
+    if (!m_hOrdersDll)
+        m_hOrdersDll = LoadLibrary(QString::fromLatin1(kOrdersLibrary));
+    DestroySourcePair(m_pSource1, m_pUpdate1);
+    DestroySourcePair(m_pSource2, m_pUpdate2);
+    ITypeImpl* noSource = nullptr;
+    DestroyOrderPair(noSource, m_pOrder1);
+    DestroyOrderControl(m_pOrder2);
+    DestroyOrderControl(m_pOrder3);
+    for (HMODULE* module : {&m_hSourceDll, &m_hUpdatesDll, &m_hOrdersDll}) {
+        if (*module)
+            FreeLibrary(*module);
+        *module = nullptr;
+    }
+}
+
+// ---- screen files
+
+int CTickerBase::LoadFormFile(const QString& path, ITypeImpl* control)
+{
+    if (path.isEmpty())
+        return 0;
+    QFile file(ResolvePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    char head[kPackedTickerHeadSize] = {};
+    const qint64 headRead = file.read(head, kPackedTickerHeadSize);
+    CXmlParser parser;
+    bool loaded = false;
+    if (headRead >= 8 && std::memcmp(head, kPackedTickerMagic, 8) == 0) {
+        const qint64 length = file.size();
+        IApplication* app = GetApplication();
+        ICompress* codec = app ? app->GetCompress() : nullptr;
+        if (length < kPackedTickerHeadSize || length > kMaxTickerFormSize || !codec)
+            return 0;
+        QByteArray buffer(qsizetype(length), '\0');
+        const qint64 rest = length - kPackedTickerHeadSize;
+        if (file.read(buffer.data() + kPackedTickerHeadSize, rest) != rest)
+            return 0;
+        std::memcpy(buffer.data(), kPackedTickerHead, kPackedTickerHeadSize);
+        BYTE* unpacked = nullptr;
+        UINT unpackedSize = 0;
+        const int ok = codec->Decompress(&unpacked, &unpackedSize, reinterpret_cast<const BYTE*>(buffer.constData()),
+                                         UINT(buffer.size()));
+        if (ok && unpacked && unpackedSize > 2) {
+            // The text is UTF-16 after a byte-order mark.
+            QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+            const QString text =
+                decoder(QByteArrayView(reinterpret_cast<const char*>(unpacked) + 2, qsizetype(unpackedSize) - 2));
+            loaded = parser.loadXML(text);
+        }
+        std::free(unpacked);
+    } else {
+        file.close();
+        loaded = parser.Open(path);
+    }
+    if (!loaded || !control)
+        return 0;
+    control->LoadXMLChild(parser.GetRoot());
+    return 1;
+}
+
+int CTickerBase::LoadFormFileAlt(const QString& path, ITypeImpl* control)
+{
+    return LoadFormFile(path, control);
+}
