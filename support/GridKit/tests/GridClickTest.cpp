@@ -1,0 +1,101 @@
+#include "GridFixture.h"
+
+namespace {
+
+class CheckBoxGridTest : public GridFixture {
+protected:
+    void SetUp() override
+    {
+        GridFixture::SetUp();
+        grid.setCheckBoxColumn(QStringLiteral("1"));
+    }
+};
+
+TEST_F(CheckBoxGridTest, ClickTogglesTheBoxAndNotifiesTheNewState)
+{
+    Click(1, 2);
+    EXPECT_EQ(grid.QuickGetText(1, 2), QStringLiteral("1"));
+    Click(1, 2);
+    EXPECT_EQ(grid.QuickGetText(1, 2), QStringLiteral("0"));
+    ASSERT_EQ(grid.notices.size(), 2u);
+    EXPECT_EQ(grid.notices[0].id, UGCT_CHECKBOX);
+    EXPECT_EQ(grid.notices[0].col, 1);
+    EXPECT_EQ(grid.notices[0].row, 2);
+    EXPECT_EQ(grid.notices[0].msg, UGCT_CHECKBOXSET);
+    EXPECT_EQ(grid.notices[0].param, 1);
+    EXPECT_EQ(grid.notices[1].param, 0);
+    // The owner hears the click after the cell type, told that the type handled it.
+    ASSERT_FALSE(grid.clicks.empty());
+    EXPECT_EQ(grid.clicks.front().updn, 1);
+    EXPECT_EQ(grid.clicks.front().processed, 1);
+    EXPECT_EQ(grid.GetCurrentRow(), 2);
+}
+
+TEST_F(CheckBoxGridTest, HeadingBoxNotifiesRowMinusOne)
+{
+    EXPECT_EQ(grid.QuickGetText(1, -1), QStringLiteral("0"));
+    Click(1, -1);
+    EXPECT_EQ(grid.QuickGetText(1, -1), QStringLiteral("1"));
+    ASSERT_EQ(grid.notices.size(), 1u);
+    EXPECT_EQ(grid.notices[0].row, -1);
+    EXPECT_EQ(grid.notices[0].param, 1);
+    ASSERT_FALSE(grid.headingClicks.empty());
+    EXPECT_TRUE(grid.clicks.empty()) << "heading clicks are not data clicks";
+}
+
+TEST_F(CheckBoxGridTest, ReadOnlyBoxesAndOtherColumnsDoNotToggle)
+{
+    grid.QuickSetReadOnly(1, 0, true);
+    Click(1, 0);
+    Click(3, 0);
+    EXPECT_EQ(grid.QuickGetText(1, 0), QString());
+    EXPECT_TRUE(grid.notices.empty());
+    // Moving the check-box column gives the old column back its plain cells.
+    grid.setCheckBoxColumn(QStringLiteral("-1"));
+    Click(1, 1);
+    EXPECT_TRUE(grid.notices.empty());
+}
+
+TEST_F(CheckBoxGridTest, PaintedMarkFollowsTheState)
+{
+    auto darkPixels = [&](long row) {
+        QRect rect;
+        grid.GetCellRect(1, row, &rect);
+        const QImage image = Grab(false);
+        int dark = 0;
+        for (int y = rect.top() + 4; y < rect.bottom() - 3; ++y)
+            for (int x = rect.center().x() - 3; x <= rect.center().x() + 3; ++x)
+                dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(0), 0);
+    grid.QuickSetText(1, 0, QStringLiteral("1"));
+    EXPECT_GT(darkPixels(0), 4);
+}
+
+TEST_F(GridFixture, AddedTypesAreNumberedInOrderAndButtonsNotifyWholeClicks)
+{
+    CUGButtonType first;
+    CUGButtonType second;
+    EXPECT_EQ(grid.AddCellType(&first), UGCT_FIRSTADDED);
+    EXPECT_EQ(grid.AddCellType(&second), UGCT_FIRSTADDED + 1);
+    EXPECT_EQ(grid.GetCellType(UGCT_FIRSTADDED + 1), &second);
+    grid.QuickSetCellType(4, 1, UGCT_FIRSTADDED + 1);
+    grid.QuickSetText(4, 1, QStringLiteral("Del"));
+    grid.QuickSetReadOnly(4, 1, true); // buttons work in read-only columns
+
+    Click(4, 1);
+    ASSERT_EQ(grid.notices.size(), 1u);
+    EXPECT_EQ(grid.notices[0].id, UGCT_FIRSTADDED + 1);
+    EXPECT_EQ(grid.notices[0].msg, UGCT_BUTTONCLICK);
+    EXPECT_EQ(grid.notices[0].col, 4);
+    EXPECT_EQ(grid.notices[0].row, 1);
+
+    // Pressed on the button, released elsewhere: no click.
+    QWidget* data = grid.GetDataWindow();
+    QTest::mousePress(data, Qt::LeftButton, {}, CellCentre(4, 1));
+    QTest::mouseRelease(data, Qt::LeftButton, {}, CellCentre(2, 3));
+    EXPECT_EQ(grid.notices.size(), 1u);
+}
+
+} // namespace
