@@ -187,6 +187,7 @@ public:
     bool GetUseLiveUpdatesColor() const { return m_useLiveColor; }
     int GetCheckBoxColumn() const { return m_checkBoxCol; }
     int GetTailRows() const { return m_tailRows; }
+    int GetScrollBarMode() const { return m_scrollBar; }
 
     // ---- notifications (override)
     virtual void OnSetup();
