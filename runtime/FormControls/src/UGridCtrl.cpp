@@ -89,6 +89,13 @@ void CUGridCtrl::OnThemeChanged()
     RedrawAll();
 }
 
+void CUGridCtrl::OnParentZoom(CZoomRate& zoom)
+{
+    CCtrlBindableBase::OnParentZoom(zoom);
+    if (!m_ZoomFont.IsEmpty())
+        SetDefFont(m_ZoomFont.GetFont());
+}
+
 void CUGridCtrl::OnLClicked(int col, long row, int updn, const QRect&, const QPoint&, int)
 {
     if (row < 0)

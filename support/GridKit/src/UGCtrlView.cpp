@@ -400,6 +400,8 @@ void CUGCtrl::MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Q
         m_pressPoint = point;
         const int processed = type && type->OnDClicked(col, row, rect, point) ? 1 : 0;
         OnDClicked(col, row, rect, point, processed);
+        if (!processed && m_dblClickEdit && onCell && cell.GetCellType() == UGCT_NORMAL)
+            StartEdit(col, row);
         break;
     }
     case CUGView::Move:
@@ -439,6 +441,16 @@ int CUGCtrl::OnCanViewMove(int, long, int, long)
 }
 
 void CUGCtrl::OnRowChange(long, long) {}
+
+int CUGCtrl::OnEditStart(int, long)
+{
+    return TRUE;
+}
+
+int CUGCtrl::OnEditFinish(int, long, const QString&, BOOL)
+{
+    return TRUE;
+}
 void CUGCtrl::OnCellChange(int, int, long, long) {}
 
 QMimeData* CUGCtrl::CreateDragData() const

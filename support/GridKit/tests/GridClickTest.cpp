@@ -99,3 +99,55 @@ TEST_F(GridFixture, AddedTypesAreNumberedInOrderAndButtonsNotifyWholeClicks)
 }
 
 } // namespace
+
+namespace {
+
+class EditingGrid : public RecordingGrid {
+public:
+    int OnEditFinish(int col, long row, const QString& text, BOOL cancel) override
+    {
+        finished.push_back({text, cancel != 0});
+        return text != QStringLiteral("refused");
+    }
+    std::vector<std::pair<QString, bool>> finished;
+};
+
+TEST(GridEditTest, EnterKeepsEscapeDropsAndRefusedTextsStay)
+{
+    EditingGrid grid;
+    grid.CreateGrid(0x50000000, QRect(0, 0, 300, 120), nullptr, 1);
+    grid.SetNumberCols(3);
+    grid.SetNumberRows(2);
+    grid.QuickSetText(1, 0, QStringLiteral("old"));
+    grid.show();
+    QApplication::processEvents();
+
+    struct Case {
+        const char* name;
+        const char* typed;
+        Qt::Key end;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Enter keeps the text", "new", Qt::Key_Return, "new"},
+        {"Escape drops it", "gone", Qt::Key_Escape, "new"},
+        {"a refused text is dropped", "refused", Qt::Key_Return, "new"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(grid.StartEdit(1, 0), UG_SUCCESS) << c.name;
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_NE(box, nullptr) << c.name;
+        QTest::keyClicks(box, QString::fromLatin1(c.typed)); // replaces the selected text
+        QTest::keyClick(box, c.end);
+        EXPECT_FALSE(grid.IsEditing()) << c.name;
+        EXPECT_EQ(grid.QuickGetText(1, 0), QString::fromLatin1(c.after)) << c.name;
+    }
+    ASSERT_EQ(grid.finished.size(), 3u);
+    EXPECT_TRUE(grid.finished[1].second) << "Escape is reported as cancelled";
+
+    grid.QuickSetReadOnly(2, 1, true);
+    EXPECT_EQ(grid.StartEdit(2, 1), UG_ERROR);
+    EXPECT_FALSE(grid.IsEditing());
+}
+
+} // namespace

@@ -23,6 +23,8 @@ public:
     int setBackColor(const QString& text) override;
     int setForeColor(const QString& text) override;
     void OnThemeChanged() override;
+    // The grid's font follows the zoomed font.
+    void OnParentZoom(CZoomRate& zoom) override;
     int CanHasDesignFocus() override { return 1; }
     int NeedUpDownKey() override { return 1; }
     int NeedTabKey() override { return 0; }

@@ -20,6 +20,7 @@
 
 class CUGModel;
 class CUGView;
+class QLineEdit;
 class QMimeData;
 class QPainter;
 
@@ -142,6 +143,14 @@ public:
     void GetDrawColors(int col, long row, const CUGCell& cell, int selected, QColor& text, QColor& back) const;
     QColor GetGridLineColor() const { return m_lineColor.GetQColor(); }
 
+    // ---- in-place editing: an edit box over the cell; Enter or leaving it keeps the
+    // text (unless OnEditFinish refuses it), Escape drops it. Read-only cells refuse.
+    int StartEdit(int col, long row);
+    bool IsEditing() const { return m_editCol >= 0; }
+    QLineEdit* GetEditBox() const { return m_edit; }
+    // Ends an edit in progress (cancel: drop the text).
+    void EndEdit(bool cancel);
+
     // ---- sorting
     int SortBy(int col, int flag = UG_SORT_ASCENDING);
 
@@ -204,6 +213,10 @@ public:
     // FALSE keeps the data area from scrolling.
     virtual int OnCanViewMove(int oldCol, long oldRow, int newCol, long newRow);
     virtual void OnRowChange(long oldRow, long newRow);
+    // FALSE keeps the edit from starting.
+    virtual int OnEditStart(int col, long row);
+    // The edited text; FALSE drops it (the cell keeps its text).
+    virtual int OnEditFinish(int col, long row, const QString& text, BOOL cancel);
     virtual void OnCellChange(int oldCol, int newCol, long oldRow, long newRow);
     // Drag and drop of rows (setUseDragAndDrop "1"). StartDrag runs when a row is dragged
     // with the left button; the default drags CreateSelectedString as text/plain.
@@ -297,6 +310,11 @@ private:
     QList<QPair<int, long>> m_liveCells;
     bool m_hintsScheduled = false;
     bool m_updating = true;
+
+    // The cell being edited (-1: none) and its edit box.
+    int m_editCol = -1;
+    long m_editRow = -1;
+    QLineEdit* m_edit = nullptr;
 
     // Mouse state of the data area.
     QPoint m_pressPoint;
