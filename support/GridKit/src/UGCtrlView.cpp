@@ -10,6 +10,9 @@
 #include <QRegion>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <iterator>
+
 // ---- views
 
 QWidget* CUGCtrl::GetHeadingWindow() const
@@ -335,6 +338,42 @@ QString CUGCtrl::CreateSelectedString() const
         if (GetColWidth(col) > 0)
             cells.append(QuickGetText(col, m_currentRow));
     return cells.join(QLatin1Char('\t'));
+}
+
+bool CUGCtrl::MoveByKey(int key)
+{
+    static const int moving[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                 Qt::Key_Home, Qt::Key_End,  Qt::Key_Left,   Qt::Key_Right};
+    if (std::find(std::begin(moving), std::end(moving), key) == std::end(moving))
+        return false;
+    const long rows = GetNumberRows();
+    if (rows == 0 || m_cols == 0)
+        return true;
+    long row = m_currentRow;
+    int col = m_currentCol < 0 ? 0 : m_currentCol;
+    const long page = qMax(1L, GetBottomRow() - GetTopRow());
+    if (row < 0) {
+        // No current cell yet: any moving key goes to the first row.
+        row = 0;
+    } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        row += key == Qt::Key_Up ? -1 : 1;
+    } else if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        row += key == Qt::Key_PageUp ? -page : page;
+    } else if (key == Qt::Key_Home || key == Qt::Key_End) {
+        row = key == Qt::Key_Home ? 0 : rows - 1;
+    } else {
+        // Left and right step over hidden columns.
+        const int step = key == Qt::Key_Left ? -1 : 1;
+        int next = col + step;
+        while (next >= 0 && next < m_cols && GetColWidth(next) <= 0)
+            next += step;
+        if (next >= 0 && next < m_cols)
+            col = next;
+    }
+    row = qBound(0L, row, rows - 1);
+    if ((row != m_currentRow || col != m_currentCol) && OnCanMove(m_currentCol, m_currentRow, col, row))
+        GotoCell(col, row);
+    return true;
 }
 
 // ---- mouse

@@ -4,6 +4,7 @@
 
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -56,6 +57,12 @@ CUGView::CUGView(CUGCtrl* grid, bool heading, QWidget* parent) : QTableView(pare
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     viewport()->setMouseTracking(false);
+}
+
+void CUGView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_heading || !m_grid->MoveByKey(event->key()))
+        QTableView::keyPressEvent(event);
 }
 
 void CUGView::mousePressEvent(QMouseEvent* event)

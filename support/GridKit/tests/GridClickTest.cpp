@@ -151,3 +151,30 @@ TEST(GridEditTest, EnterKeepsEscapeDropsAndRefusedTextsStay)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridFixture, KeysMoveTheCurrentCellWithinTheGrid)
+{
+    grid.SetColWidth(2, 0);
+    QWidget* data = grid.GetDataWindow()->parentWidget();
+    struct Step {
+        Qt::Key key;
+        int col;
+        long row;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, 0, 0},  // no current cell yet: the first
+        {Qt::Key_Down, 0, 1},  {Qt::Key_End, 0, 3},  {Qt::Key_Down, 0, 3}, // stays on the last row
+        {Qt::Key_Right, 1, 3}, {Qt::Key_Right, 3, 3}, // over the hidden column
+        {Qt::Key_Home, 3, 0},  {Qt::Key_Up, 3, 0},
+    };
+    grid.ClearCurrent();
+    for (const Step& s : steps) {
+        QTest::keyClick(data, s.key);
+        EXPECT_EQ(grid.GetCurrentCol(), s.col) << QTest::toString(s.key);
+        EXPECT_EQ(grid.GetCurrentRow(), s.row) << QTest::toString(s.key);
+    }
+}
+
+} // namespace

@@ -232,6 +232,9 @@ public:
     long ModelRowToGrid(int modelRow, bool heading) const { return heading ? modelRow - GetTH_NumberRows() : modelRow; }
     void PaintCell(QPainter* dc, const QRect& rect, int col, long row);
     void MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Qt::MouseButton button);
+    // Arrow, page, Home and End keys move the current cell (as OnCanMove allows); false
+    // for other keys.
+    bool MoveByKey(int key);
 
 protected:
     CUGDrawHint m_hints;
