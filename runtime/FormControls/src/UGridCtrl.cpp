@@ -68,8 +68,14 @@ LRESULT CUGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ERASEBKGND)
         return 1;
+    if (message == WM_TIMER) {
+        OnTimer(UINT_PTR(wParam));
+        return 0;
+    }
     return DefWindowProc(GetHwnd(), message, wParam, lParam);
 }
+
+void CUGridCtrl::OnTimer(UINT_PTR) {}
 
 int CUGridCtrl::setBackColor(const QString& text)
 {

@@ -3,6 +3,9 @@
 #include "PropertyAccess.h"
 #include "StdControlFixture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class UGridCtrlTest : public StdControlFixture {
@@ -57,6 +60,24 @@ TEST_F(UGridCtrlTest, WindowSitsInTheFormAndClicksBecomeScriptEvents)
     ASSERT_TRUE(events.contains(QStringLiteral("OnBodyLButtonUp")));
     EXPECT_EQ(ArgsOf(QStringLiteral("OnBodyLButtonUp")), (QVariantList{2, 1}));
     EXPECT_EQ(grid.GetCurrentRow(), 1);
+}
+
+class TickingGrid : public CUGridCtrl {
+public:
+    void OnTimer(UINT_PTR id) override { ticks.push_back(id); }
+    std::vector<UINT_PTR> ticks;
+};
+
+TEST_F(UGridCtrlTest, TimersOnTheGridHandleReachOnTimer)
+{
+    TickingGrid ticking;
+    ticking.m_rcReal = CRealRect(0, 0, 100, 100);
+    ASSERT_EQ(ticking.Create(parent.hwnd(), &form, 200), 1);
+    SendMessage(ticking.GetHwnd(), WM_TIMER, 1111, 0);
+    ASSERT_EQ(SetTimer(ticking.GetHwnd(), 7, 10), UINT_PTR(7));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::count(ticking.ticks.begin(), ticking.ticks.end(), UINT_PTR(7)) > 0; }));
+    KillTimer(ticking.GetHwnd(), 7);
+    EXPECT_EQ(ticking.ticks.front(), UINT_PTR(1111));
 }
 
 } // namespace

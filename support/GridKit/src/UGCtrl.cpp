@@ -132,9 +132,13 @@ int CUGCtrl::InsertRow(long row)
             ++j.startRow;
             ++j.endRow;
         }
-    for (auto& cell : m_liveCells)
+    QSet<QPair<int, long>> live;
+    for (auto cell : m_liveCells) {
         if (cell.second >= row)
             ++cell.second;
+        live.insert(cell);
+    }
+    m_liveCells = live;
     if (m_currentRow >= row)
         ++m_currentRow;
     m_bodyModel->RowsInserted(int(row), int(row));
@@ -160,13 +164,13 @@ int CUGCtrl::DeleteRow(long row)
         kept.append(j);
     }
     m_joins = kept;
-    QList<QPair<int, long>> live;
+    QSet<QPair<int, long>> live;
     for (auto cell : m_liveCells) {
         if (cell.second == row)
             continue;
         if (cell.second > row)
             --cell.second;
-        live.append(cell);
+        live.insert(cell);
     }
     m_liveCells = live;
     if (m_currentRow == row)
@@ -276,6 +280,9 @@ const CUGCell* CUGCtrl::OwnCell(int col, long row) const
 
 void CUGCtrl::CellChanged(int col, long row)
 {
+    // While painting is suspended the whole grid is repainted when it resumes.
+    if (!m_updating)
+        return;
     m_hints.AddHint(col, row);
     ScheduleHints();
 }
@@ -299,8 +306,8 @@ int CUGCtrl::QuickSetText(int col, long row, const QString& text)
         return UG_ERROR;
     const bool changed = cell->GetText() != text;
     cell->SetText(text);
-    if (changed && m_useLiveColor && row >= 0 && !m_liveCells.contains({col, row}))
-        m_liveCells.append({col, row});
+    if (changed && m_useLiveColor && row >= 0)
+        m_liveCells.insert({col, row});
     CellChanged(col, row);
     return UG_SUCCESS;
 }
@@ -345,7 +352,7 @@ int CUGCtrl::QuickSetBackColor(int col, long row, const CColorRes& color)
         return UG_ERROR;
     cell->SetBackColor(color);
     // A background given by the owner ends the update colouring of the cell.
-    m_liveCells.removeAll(QPair<int, long>(col, row));
+    m_liveCells.remove(QPair<int, long>(col, row));
     CellChanged(col, row);
     return UG_SUCCESS;
 }
@@ -403,7 +410,7 @@ int CUGCtrl::SetCell(int col, long row, const CUGCell* cell)
         return UG_ERROR;
     *own = *cell;
     if (cell->IsSet(UGCELL_BACKCOLOR_SET))
-        m_liveCells.removeAll(QPair<int, long>(col, row));
+        m_liveCells.remove(QPair<int, long>(col, row));
     CellChanged(col, row);
     return UG_SUCCESS;
 }

@@ -2,8 +2,11 @@
 
 void CUGDrawHint::AddHint(int col, long row)
 {
-    if (!IsInvalid(col, row))
-        m_cells.append({col, row});
+    const QPair<int, long> cell(col, row);
+    if (m_index.contains(cell))
+        return;
+    m_index.insert(cell);
+    m_cells.append(cell);
 }
 
 void CUGDrawHint::AddHint(int startCol, long startRow, int endCol, long endRow)
@@ -15,5 +18,5 @@ void CUGDrawHint::AddHint(int startCol, long startRow, int endCol, long endRow)
 
 bool CUGDrawHint::IsInvalid(int col, long row) const
 {
-    return m_cells.contains(QPair<int, long>(col, row));
+    return m_index.contains(QPair<int, long>(col, row));
 }

@@ -29,7 +29,10 @@ public:
     int NeedUpDownKey() override { return 1; }
     int NeedTabKey() override { return 0; }
 
+    // WM_TIMER goes to OnTimer; WM_ERASEBKGND erases nothing.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A timer set on the grid's handle (SetTimer(GetHwnd(), id, ...)) ticked.
+    virtual void OnTimer(UINT_PTR id);
 
     // ---- grid notifications turned into script events
     void OnLClicked(int col, long row, int updn, const QRect& rect, const QPoint& point, int processed) override;

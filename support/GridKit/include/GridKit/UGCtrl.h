@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QList>
+#include <QSet>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -310,7 +311,7 @@ private:
     CColorRes m_clickTextColor;
     CColorRes m_liveColor;
     CColorRes m_lineColor;
-    QList<QPair<int, long>> m_liveCells;
+    QSet<QPair<int, long>> m_liveCells;
     bool m_hintsScheduled = false;
     bool m_updating = true;
 
