@@ -13,9 +13,7 @@ QString CUGButtonType::GetName() const
 
 void CUGButtonType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected, int current)
 {
-    QColor text, back;
-    DrawColors(col, row, cell, selected, text, back);
-    DrawBackground(dc, rect, back);
+    const QColor text = DrawCellBackground(dc, rect, col, row, cell, selected);
     const bool down = m_pressed && m_pressedCol == col && m_pressedRow == row;
     const QRect face = rect.adjusted(1, 1, -2, -2);
     dc->fillRect(face, down ? QColor(200, 200, 200) : QColor(230, 230, 230));
@@ -60,9 +58,7 @@ QString CUGDropListType::GetName() const
 
 void CUGDropListType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected, int current)
 {
-    QColor text, back;
-    DrawColors(col, row, cell, selected, text, back);
-    DrawBackground(dc, rect, back);
+    const QColor text = DrawCellBackground(dc, rect, col, row, cell, selected);
     const int side = qMin(rect.height() - 2, 15);
     const QRect button(rect.right() - side - 1, rect.top() + (rect.height() - side) / 2, side, side);
     DrawText(dc, rect.adjusted(0, 0, -side - 2, 0), 0, cell, text);
@@ -77,11 +73,8 @@ void CUGDropListType::OnDraw(QPainter* dc, const QRect& rect, int col, long row,
 
 bool CUGDropListType::OnLClicked(int col, long row, int updn, const QRect& rect, const QPoint&)
 {
-    if (!m_ctrl || !updn)
-        return false;
     CUGCell cell;
-    m_ctrl->GetCell(col, row, &cell);
-    if (cell.GetReadOnly())
+    if (!updn || !GetEditableCell(col, row, cell))
         return false;
     QMenu menu(m_ctrl);
     const QStringList choices = cell.GetLabelText().split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -104,9 +97,7 @@ QString CUGArrowType::GetName() const
 
 void CUGArrowType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected, int current)
 {
-    QColor text, back;
-    DrawColors(col, row, cell, selected, text, back);
-    DrawBackground(dc, rect, back);
+    const QColor text = DrawCellBackground(dc, rect, col, row, cell, selected);
     const QPoint c(rect.left() + 6, rect.center().y());
     dc->setPen(Qt::NoPen);
     dc->setBrush(text);

@@ -26,6 +26,14 @@ void CUGCellType::DrawBackground(QPainter* dc, const QRect& rect, const QColor& 
     dc->fillRect(rect, back);
 }
 
+QColor CUGCellType::DrawCellBackground(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected)
+{
+    QColor text, back;
+    DrawColors(col, row, cell, selected, text, back);
+    DrawBackground(dc, rect, back);
+    return text;
+}
+
 void CUGCellType::DrawBorder(QPainter* dc, const QRect& rect)
 {
     const QColor line = m_ctrl ? m_ctrl->GetGridLineColor() : QColor(192, 192, 192);
@@ -61,9 +69,7 @@ void CUGCellType::DrawText(QPainter* dc, const QRect& rect, int offset, CUGCell*
 
 void CUGCellType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected, int current)
 {
-    QColor text, back;
-    DrawColors(col, row, cell, selected, text, back);
-    DrawBackground(dc, rect, back);
+    const QColor text = DrawCellBackground(dc, rect, col, row, cell, selected);
     DrawText(dc, rect, 0, cell, text);
     DrawBorder(dc, rect);
 }
@@ -84,6 +90,11 @@ int CUGCellType::GetBestWidth(QPainter* dc, CUGCell* cell)
     return dc->fontMetrics().horizontalAdvance(cell->GetText()) + 2 * margin + 1;
 }
 
+bool CUGCellType::GetEditableCell(int col, long row, CUGCell& cell) const
+{
+    return m_ctrl && m_ctrl->GetCell(col, row, &cell) == UG_SUCCESS && !cell.GetReadOnly();
+}
+
 int CUGCellType::Notify(int col, long row, int msg, long long param)
 {
     return m_ctrl ? m_ctrl->OnCellTypeNotify(m_ID, col, row, msg, param) : 0;
@@ -96,9 +107,7 @@ QString CUGTextType::GetName() const
 
 void CUGTextType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected, int current)
 {
-    QColor text, back;
-    DrawColors(col, row, cell, selected, text, back);
-    DrawBackground(dc, rect, back);
+    const QColor text = DrawCellBackground(dc, rect, col, row, cell, selected);
     if (m_multiLine) {
         DrawText(dc, rect, 0, cell, text, Qt::TextWordWrap);
     } else {

@@ -28,9 +28,7 @@ QString CUGCheckBoxType::GetName() const
 
 void CUGCheckBoxType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected, int current)
 {
-    QColor text, back;
-    DrawColors(col, row, cell, selected, text, back);
-    DrawBackground(dc, rect, back);
+    DrawCellBackground(dc, rect, col, row, cell, selected);
     const QRect box = CheckBoxRect(rect, cell->GetAlignment());
     dc->fillRect(box, cell->GetReadOnly() ? QColor(224, 224, 224) : QColor(Qt::white));
     dc->setPen(QColor(96, 96, 96));
@@ -50,11 +48,8 @@ void CUGCheckBoxType::OnDraw(QPainter* dc, const QRect& rect, int col, long row,
 
 bool CUGCheckBoxType::OnLClicked(int col, long row, int updn, const QRect&, const QPoint&)
 {
-    if (!m_ctrl || !updn)
-        return false;
     CUGCell cell;
-    m_ctrl->GetCell(col, row, &cell);
-    if (cell.GetReadOnly())
+    if (!updn || !GetEditableCell(col, row, cell))
         return false;
     const int state = cell.IsChecked() ? 0 : 1;
     m_ctrl->QuickSetText(col, row, QString::number(state));

@@ -48,10 +48,14 @@ protected:
     // included).
     void DrawColors(int col, long row, CUGCell* cell, int selected, QColor& text, QColor& back) const;
     void DrawBackground(QPainter* dc, const QRect& rect, const QColor& back);
+    // Fills the cell with its background colour and gives its text colour.
+    QColor DrawCellBackground(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected);
     // The grid lines on the right and bottom edges.
     void DrawBorder(QPainter* dc, const QRect& rect);
     // The text in the cell's alignment, inside the grid's margin; offset moves it right.
     void DrawText(QPainter* dc, const QRect& rect, int offset, CUGCell* cell, const QColor& color, int flags = 0);
+    // The cell as shown; false when the type has no grid or the cell is read-only.
+    bool GetEditableCell(int col, long row, CUGCell& cell) const;
     // Tells the grid (OnCellTypeNotify with this type's id).
     int Notify(int col, long row, int msg, long long param);
 
