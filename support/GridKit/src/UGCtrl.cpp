@@ -24,6 +24,8 @@ CUGCtrl::CUGCtrl(QWidget* parent) : QFrame(parent)
     m_liveColor = CColorRes(RGB(255, 255, 160));
     m_lineColor = CColorRes(RGB(192, 192, 192));
     m_defFont = font();
+    // One heading row until told otherwise.
+    m_heading.emplace_back();
 
     m_builtIn.push_back(std::make_unique<CUGCellType>());
     m_builtIn.push_back(std::make_unique<CUGDropListType>());
@@ -52,7 +54,14 @@ CUGCtrl::CUGCtrl(QWidget* parent) : QFrame(parent)
     LayoutViews();
 }
 
-CUGCtrl::~CUGCtrl() = default;
+CUGCtrl::~CUGCtrl()
+{
+    // The views read the grid's cells: they go before the cells do.
+    delete m_headView;
+    delete m_bodyView;
+    delete m_headModel;
+    delete m_bodyModel;
+}
 
 BOOL CUGCtrl::CreateGrid(DWORD style, const QRect& rect, QWidget* parent, UINT id)
 {
@@ -455,7 +464,7 @@ int CUGCtrl::GetHeadingDefault(CUGCell* cell) const
 
 int CUGCtrl::SetHeadingDefault(const CUGCell* cell)
 {
-    m_headingDefault = *cell;
+    m_headingDefault.AddCellInfo(*cell);
     m_headView->viewport()->update();
     return UG_SUCCESS;
 }

@@ -66,7 +66,8 @@ public:
     int GetDefRowHeight() const { return m_defRowHeight; }
     int SetRowHeight(long row, int height);
     int GetRowHeight(long row) const;
-    // Number and height of the heading rows (every heading row is this high).
+    // Number and height of the heading rows (every heading row is this high); a new grid
+    // has one.
     int SetTH_NumberRows(int rows);
     int GetTH_NumberRows() const { return int(m_heading.size()); }
     int SetTH_Height(int height);
@@ -90,8 +91,10 @@ public:
     int GetColDefault(int col, CUGCell* cell) const;
     int SetColDefault(int col, const CUGCell* cell);
     int GetGridDefault(CUGCell* cell) const;
+    // The properties set on cell replace the default's.
     int SetGridDefault(const CUGCell* cell);
     int GetHeadingDefault(CUGCell* cell) const;
+    // The properties set on cell replace the default's.
     int SetHeadingDefault(const CUGCell* cell);
 
     // ---- joined cells: one cell drawn over the range, showing the first cell's content
