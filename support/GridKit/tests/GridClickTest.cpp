@@ -178,3 +178,51 @@ TEST_F(GridFixture, KeysMoveTheCurrentCellWithinTheGrid)
 }
 
 } // namespace
+
+namespace {
+
+class DragGrid : public RecordingGrid {
+public:
+    int StartDrag() override
+    {
+        dragged.push_back(CreateSelectedString());
+        return 0;
+    }
+    std::vector<QString> dragged;
+};
+
+TEST(GridDragTest, DraggingARowStartsOneDragOnlyWhenAllowed)
+{
+    DragGrid grid;
+    grid.CreateGrid(0x50000000, QRect(0, 0, 300, 150), nullptr, 1);
+    grid.SetNumberCols(2);
+    grid.SetNumberRows(3);
+    grid.setFullRowSelect(QStringLiteral("1"));
+    grid.QuickSetText(0, 1, QStringLiteral("005930"));
+    grid.QuickSetText(1, 1, QStringLiteral("Samsung"));
+    grid.show();
+    QApplication::processEvents();
+    QWidget* data = grid.GetDataWindow();
+    QRect rect;
+    grid.GetCellRect(0, 1, &rect);
+
+    auto dragAcross = [&] {
+        QTest::mousePress(data, Qt::LeftButton, {}, rect.center());
+        for (int step = 1; step <= 3; ++step) {
+            const QPoint at = rect.center() + QPoint(0, 12 * step);
+            QMouseEvent move(QEvent::MouseMove, at, data->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(data, &move);
+        }
+        QTest::mouseRelease(data, Qt::LeftButton, {}, rect.center() + QPoint(0, 36));
+    };
+
+    dragAcross();
+    EXPECT_TRUE(grid.dragged.empty()) << "dragging is off by default";
+    grid.setUseDragAndDrop(QStringLiteral("1"));
+    dragAcross();
+    ASSERT_EQ(grid.dragged.size(), 1u);
+    EXPECT_EQ(grid.dragged[0], QStringLiteral("005930\tSamsung"));
+}
+
+} // namespace
