@@ -131,8 +131,3 @@ void CUGView::dropEvent(QDropEvent* event)
         event->ignore();
     }
 }
-
-void CUGView::scrollContentsBy(int dx, int dy)
-{
-    QTableView::scrollContentsBy(dx, dy);
-}

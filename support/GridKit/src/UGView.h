@@ -68,7 +68,6 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
 private:
     CUGCtrl* m_grid;
