@@ -66,7 +66,8 @@ void ConditionWatchManager::OnDestroy()
         m_pLink = nullptr;
         m_ownLink.reset();
     }
-    WriteDict();
+    if (!m_bKeepUnreadFile)
+        WriteDict();
     RemoveAllData();
 }
 

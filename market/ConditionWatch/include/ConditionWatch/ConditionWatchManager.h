@@ -149,4 +149,7 @@ private:
     std::unique_ptr<conditionwatch::CDataKeeper> m_keepers[kItemTypeCount][kControlTypeCount];
     CPacketData m_packet;
     int m_nLoaded = 1;
+    // The condition file could not be read: it is not rewritten until the item set changes,
+    // so that closing the program does not replace the user's file with an empty list.
+    bool m_bKeepUnreadFile = false;
 };
