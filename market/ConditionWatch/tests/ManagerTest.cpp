@@ -5,6 +5,8 @@
 #include "BuildPaths.h"
 #include "ExternalTool.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace conditiontest;
@@ -197,6 +199,51 @@ TEST(ConditionManager, ScriptEditsRefuseWhatTheFileCannotCarry)
     EXPECT_FALSE(f.manager->ModifyDictString(QStringLiteral("{'ID':'00077','MaxValue':'1'}")));
     EXPECT_EQ(items[0]->GetValue(QStringLiteral("MaxValue")), QStringLiteral("80000"));
     EXPECT_EQ(items[0]->GetValue(QStringLiteral("Code")), QStringLiteral("A"));
+}
+
+} // namespace
+
+namespace {
+
+// The bytes of the first reply of a TR block of the sample's server fixtures, without the
+// 3 header bytes the network layer takes off.
+QByteArray sampleReply(const QString& tr)
+{
+    QFile file(RootFile(QStringLiteral("sample/fixtures.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes;
+    bool inBlock = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('['))
+            inBlock = line == "[tr " + tr.toLatin1() + "]";
+        else if (inBlock && line.startsWith("hex "))
+            bytes += QByteArray::fromHex(line.mid(4).replace(' ', ""));
+    }
+    return bytes.mid(3);
+}
+
+TEST(ConditionManager, SampleServerSnapshotsReadAsTheManagerExpects)
+{
+    ManagerFixture f;
+    ASSERT_TRUE(f.add(kStockItem.arg(QStringLiteral("005930"))));
+    ASSERT_TRUE(f.add(QStringLiteral("{'Code':'VN30F2412','ItemType':'F'}")));
+    ASSERT_TRUE(f.add(QStringLiteral("{'Code':'0001','ItemType':'I'}")));
+    f.respond(QStringLiteral("100012"), sampleReply(QStringLiteral("100012")));
+    f.respond(QStringLiteral("100015"), sampleReply(QStringLiteral("100015")));
+    f.respond(QStringLiteral("380013"), sampleReply(QStringLiteral("380013")));
+    const CSise* stock = f.manager->GetSise(typeItemStock, 0, QStringLiteral("005930"));
+    EXPECT_EQ(stock->GetDisplayText(typeTargetPrice), QStringLiteral("71,000"));
+    EXPECT_EQ(stock->GetDisplayText(typeTargetRate), QStringLiteral("0.71"));
+    EXPECT_EQ(stock->GetDisplayText(typeTargetBid), QStringLiteral("70,900"));
+    EXPECT_EQ(stock->GetDisplayText(typeTargetOffer), QStringLiteral("71,100"));
+    const CSise* futures = f.manager->GetSise(typeItemFutures, 0, QStringLiteral("VN30F2412"));
+    EXPECT_EQ(futures->GetDisplayText(typeTargetPrice), QStringLiteral("1,301.50"));
+    EXPECT_EQ(futures->GetDisplayText(typeTargetOffer), QStringLiteral("1,301.60"));
+    const CSise* index = f.manager->GetSise(typeItemIndex, 0, QStringLiteral("0001"));
+    EXPECT_EQ(index->GetDisplayText(typeTargetPrice), QStringLiteral("1,250.75"));
+    EXPECT_EQ(f.link.registered.size(), 5);
 }
 
 } // namespace
