@@ -5,6 +5,7 @@
 #include "ConditionWatch/Sise.h"
 #include "LiveDataHub/OpenDataWnd.h"
 #include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IApplication.h"
 
 ConditionWatchManager::ConditionWatchManager()
 {
@@ -16,6 +17,9 @@ ConditionWatchManager::ConditionWatchManager()
 
 ConditionWatchManager::~ConditionWatchManager()
 {
+    // Controls find the manager through the application: never leave it naming a dead one.
+    if (m_pApp && m_pApp->GetSharedPointer() == static_cast<void*>(this))
+        m_pApp->SetSharedPointer(nullptr);
     if (m_hWnd) {
         OnDestroy();
         UnregisterWindow(m_hWnd);
@@ -89,6 +93,15 @@ LRESULT ConditionWatchManager::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     default:
         return DefWindowProc(m_hWnd, message, wParam, lParam);
     }
+}
+
+HWND ConditionWatchManager::MainWindow() const
+{
+    QWidget* main = m_pApp ? m_pApp->GetMainWnd() : nullptr;
+    // Before the login has named it, the main window is the frame that holds the manager.
+    if (!main)
+        main = parentWidget();
+    return main ? WindowFromObject(main) : 0;
 }
 
 // ---- list controls

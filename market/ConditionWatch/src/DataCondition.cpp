@@ -3,7 +3,6 @@
 #include "ConditionWatch/ConditionDataKeeper.h"
 #include "ConditionWatch/ConditionWatchManager.h"
 #include "ConditionWatch/Sise.h"
-#include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 
 #include <QTime>
@@ -153,8 +152,7 @@ int CDataCondition::OnCheck(CSise* given)
 
     // The popup is posted: the main window frees both copies when it handles the message,
     // so the texts outlive this item if it is removed in between.
-    IApplication* app = m_pManager->GetApplication();
-    const HWND mainWnd = app && app->GetMainWnd() ? WindowFromObject(app->GetMainWnd()) : 0;
+    const HWND mainWnd = m_pManager->MainWindow();
     char16_t* id = heapCopy(GetID());
     char16_t* contents = heapCopy(GetContents());
     if (!mainWnd || !PostMessage(mainWnd, WM_CONDITION_POPUP, WPARAM(id), LPARAM(contents))) {

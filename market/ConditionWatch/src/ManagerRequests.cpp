@@ -152,6 +152,20 @@ tfloat ConditionWatchManager::GetPrice_i()
     return price;
 }
 
+tfloat ConditionWatchManager::GetAbsPrice_f()
+{
+    tfloat price = GetPrice_f();
+    price.value = std::fabs(price.value);
+    return price;
+}
+
+tfloat ConditionWatchManager::GetAbsPrice_i()
+{
+    tfloat price = GetPrice_i();
+    price.value = std::fabs(price.value);
+    return price;
+}
+
 void ConditionWatchManager::GetPrice_f(double& value, QString& mark, int absolute)
 {
     const tfloat price = GetPrice_f();

@@ -41,6 +41,8 @@ public:
     // file follow, as on WM_CREATE). Always 1.
     int Create(QWidget* parent, IApplication* app);
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // The window a fired condition posts its popup to: the application's main window.
+    HWND MainWindow() const;
     IApplication* GetApplication() const { return m_pApp; }
     // Tests hand their own data link before Create; the manager then makes no hub window.
     // The manager does not own it.
@@ -125,6 +127,9 @@ protected:
     QString GetString(int n);
     // The sign byte before a price, 0 when missing.
     unsigned signByte();
+    // The next price with its value made absolute.
+    tfloat GetAbsPrice_f();
+    tfloat GetAbsPrice_i();
     tfloat GetPrice_f();
     tfloat GetPrice_i();
     void GetPrice_f(double& value, QString& mark, int absolute);
