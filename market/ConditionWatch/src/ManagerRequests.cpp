@@ -329,40 +329,37 @@ void ConditionWatchManager::OnReceive_Sise_Che(int itemType, const QByteArray& r
     CPacketData reader;
     reader.SetReadBuffer(record.constData(), long(record.size()));
     CSise read(typeItem(itemType), QString {});
+    // What a trade record tells of its code: price with its sign, change, change rate, the
+    // trade's volume with its side and the day's volume.
+    const auto trade = [&read](const QString& code, char16_t sign, double last, double change, double rate,
+                               char16_t side, double tradeVolume, double volume) {
+        read.SetCode(code);
+        read.SetValue(typeTargetPrice, last);
+        read.SetMark(typeTargetPrice, markOf(sign));
+        read.SetValue(typeTargetChange, change);
+        read.SetValue(typeTargetRate, rate);
+        read.SetValue(typeTargetTradeVolume, tradeVolume);
+        read.SetMark(typeTargetTradeVolume, markOf(side));
+        read.SetValue(typeTargetVolume, volume);
+    };
     if (itemType == typeItemStock) {
         SISE_17 rec {};
         if (!ParseSise17(&rec, reader))
             return;
-        read.SetCode(codeOf(rec.code, sizeof(rec.code)));
-        read.SetValue(typeTargetPrice, rec.value8);
-        read.SetMark(typeTargetPrice, markOf(rec.value8Sign));
-        read.SetValue(typeTargetChange, rec.value9);
-        read.SetValue(typeTargetRate, rec.value10);
-        read.SetValue(typeTargetTradeVolume, rec.value12);
-        read.SetMark(typeTargetTradeVolume, markOf(rec.side));
-        read.SetValue(typeTargetVolume, rec.value13);
+        trade(codeOf(rec.code, sizeof(rec.code)), rec.value8Sign, rec.value8, rec.value9, rec.value10, rec.side,
+              rec.value12, rec.value13);
     } else if (itemType == typeItemFutures) {
         SISE_40 rec {};
         if (!ParseSise40(&rec, reader))
             return;
-        read.SetCode(codeOf(rec.code, sizeof(rec.code)));
-        read.SetValue(typeTargetPrice, rec.value6);
-        read.SetMark(typeTargetPrice, markOf(rec.value6Sign));
-        read.SetValue(typeTargetChange, rec.value7);
-        read.SetValue(typeTargetRate, rec.value16);
-        read.SetValue(typeTargetTradeVolume, rec.value17);
-        read.SetMark(typeTargetTradeVolume, markOf(rec.side));
-        read.SetValue(typeTargetVolume, rec.value18);
+        trade(codeOf(rec.code, sizeof(rec.code)), rec.value6Sign, rec.value6, rec.value7, rec.value16, rec.side,
+              rec.value17, rec.value18);
     } else {
         SISE_25 rec {};
         if (!ParseSise25(&rec, reader))
             return;
-        read.SetCode(QLatin1Char('0') + codeOf(rec.code, sizeof(rec.code)));
-        read.SetValue(typeTargetPrice, rec.value1);
-        read.SetMark(typeTargetPrice, markOf(rec.value1Sign));
-        read.SetValue(typeTargetChange, rec.value2);
-        read.SetValue(typeTargetRate, rec.value3);
-        read.SetValue(typeTargetVolume, rec.value7);
+        trade(QLatin1Char('0') + codeOf(rec.code, sizeof(rec.code)), rec.value1Sign, rec.value1, rec.value2,
+              rec.value3, 0, 0, rec.value7);
     }
     conditionwatch::CDataKeeper* keeper = GetDataKeeper(itemType, typeControlCondition);
     CSise* sise = keeper->GetSise(read.GetCode());

@@ -169,6 +169,53 @@ TEST(ConditionManager, TradeRecordsUpdateTheSnapshotAndFire)
     EXPECT_EQ(list.events.size(), 3);
 }
 
+TEST(ConditionManager, IndexAndQuoteRecordsFindTheirCodes)
+{
+    ManagerFixture f;
+    ASSERT_TRUE(f.add(QStringLiteral("{'Code':'0001','ItemType':'I'}")));
+    ASSERT_TRUE(f.add(kStockItem.arg(QStringLiteral("005930"))));
+
+    // Index record: its 4-character code "001 " is the watched "0001".
+    CPacketData index;
+    index.AddString(QStringLiteral("001"), 4, ' ');
+    index.AddString(QStringLiteral("09:00:00"), 8, ' ');
+    addFloatPrice(index, 2, 1260.5f);
+    addFloatPrice(index, 2, 9.75f);
+    addFloatPrice(index, 2, 0.78f);
+    addFloatPrice(index, 3, 0);
+    addFloat(index, 0);
+    addFloat(index, 0);
+    index.AddLong(123456);
+    QByteArray indexRecord = bytesOf(index);
+    indexRecord.append(QByteArray(136 - indexRecord.size(), '\0'));
+    f.push(QStringLiteral("25"), indexRecord);
+    const CSise* indexSise = f.manager->GetSise(typeItemIndex, 0, QStringLiteral("0001"));
+    EXPECT_DOUBLE_EQ(indexSise->GetValue(typeTargetPrice), 1260.5);
+    EXPECT_DOUBLE_EQ(indexSise->GetValue(typeTargetChange), 9.75);
+    EXPECT_DOUBLE_EQ(indexSise->GetValue(typeTargetVolume), 123456);
+    EXPECT_EQ(indexSise->GetMark(typeTargetRate), QStringLiteral("2"));
+
+    // Quote record: the first level's bid and offer.
+    CPacketData quote;
+    quote.AddString(QStringLiteral("005930"), 12, ' ');
+    quote.AddString(QStringLiteral("09:00:00"), 8, ' ');
+    addPrice(quote, 3, 0);
+    addPrice(quote, 3, 0);
+    quote.AddString(QStringLiteral("  "));
+    quote.AddLong(0);
+    quote.AddLong(0);
+    addPrice(quote, 2, 70900);
+    addPrice(quote, 5, 71100);
+    QByteArray quoteRecord = bytesOf(quote);
+    quoteRecord.append(QByteArray(404 - quoteRecord.size(), '\0'));
+    f.push(QStringLiteral("18"), quoteRecord);
+    const CSise* stock = f.manager->GetSise(typeItemStock, 0, QStringLiteral("005930"));
+    EXPECT_DOUBLE_EQ(stock->GetValue(typeTargetBid), 70900);
+    EXPECT_EQ(stock->GetMark(typeTargetBid), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(stock->GetValue(typeTargetOffer), 71100);
+    EXPECT_EQ(stock->GetMark(typeTargetOffer), QStringLiteral("5"));
+}
+
 TEST(ConditionManager, ScriptEditsRefuseWhatTheFileCannotCarry)
 {
     ManagerFixture f;
