@@ -1,5 +1,5 @@
 // Entry points of the main frame whose work comes with later parts of the shell (the
-// layout entries, the condition watch). Each is wired into the message map already and answers what its
+// layout entries). Each is wired into the message map already and answers what its
 // message promises its senders, so that callers can rely on the answer now; the work
 // itself is still to be done.
 #include "ScreenShell/MainFrame.h"
@@ -20,9 +20,3 @@ BOOL CMainFrame::OnTabClientCommand(UINT)
     // The MDI area has no commands of its own yet: the frame's handlers see them.
     return FALSE;
 }
-
-// ---- pieces of the start-up and the close that later parts of the shell fill in
-
-void CMainFrame::CreateConditionWatchManager() {}
-void CMainFrame::DestroyConditionWatchWindow() {}
-
