@@ -1,0 +1,311 @@
+#pragma once
+
+#include "GridKit/UGCell.h"
+#include "GridKit/UGCellType.h"
+#include "GridKit/UGDefs.h"
+#include "GridKit/UGDrawHint.h"
+#include "ResourceStore/ColorRes.h"
+#include "platform/Export.h"
+#include "platform/WinTypes.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CUGModel;
+class CUGView;
+class QMimeData;
+class QPainter;
+
+enum : int {
+    UG_SORT_ASCENDING = 1,
+    UG_SORT_DESCENDING = 2,
+};
+
+// The grid: columns and rows of cells drawn by their cell types, with heading rows above
+// the data (rows -1, -2, ... counting upward from the data), joined cells, per-cell text,
+// colours and alignment, hidden columns (width 0), a current cell and row, and the
+// notifications a grid window gives its owner (clicks, cell-type notifications, drag and
+// drop). Derived classes override the On... operations.
+//
+// The window holds two table views over the grid's cells: the heading rows and, below
+// them, the data rows; both are painted cell by cell by the cell types. Points given to
+// GetCellFromPoint and the click notifications are in the data area's coordinates (the
+// top-left corner of the first shown data cell is (0, 0)); points above the data area
+// lie in the heading rows.
+class KAVRA_EXPORT CUGCtrl : public QFrame {
+public:
+    explicit CUGCtrl(QWidget* parent = nullptr);
+    ~CUGCtrl() override;
+
+    // Places the grid in parent at rect; WS_BORDER in style draws a one-pixel frame and
+    // WS_VISIBLE shows it. Calls OnSetup.
+    BOOL CreateGrid(DWORD style, const QRect& rect, QWidget* parent, UINT id);
+    UINT GetGridId() const { return m_id; }
+
+    // ---- columns and rows
+    int SetNumberCols(int cols, BOOL redraw = TRUE);
+    int GetNumberCols() const { return m_cols; }
+    int SetNumberRows(long rows, BOOL redraw = TRUE);
+    long GetNumberRows() const { return long(m_rows.size()); }
+    int AppendRow(BOOL redraw = TRUE);
+    int InsertRow(long row);
+    int DeleteRow(long row);
+    // Width 0 or less hides the column.
+    int SetColWidth(int col, int width);
+    int GetColWidth(int col) const;
+    int SetDefRowHeight(int height);
+    int GetDefRowHeight() const { return m_defRowHeight; }
+    int SetRowHeight(long row, int height);
+    int GetRowHeight(long row) const;
+    // Number and height of the heading rows (every heading row is this high).
+    int SetTH_NumberRows(int rows);
+    int GetTH_NumberRows() const { return int(m_heading.size()); }
+    int SetTH_Height(int height);
+    int GetTH_Height() const { return m_thHeight; }
+
+    // ---- cells (row < 0: heading rows)
+    int QuickSetText(int col, long row, const QString& text);
+    QString QuickGetText(int col, long row) const;
+    int QuickGetText(int col, long row, QString* text) const;
+    int QuickSetNumber(int col, long row, double value);
+    int QuickSetTextColor(int col, long row, const CColorRes& color);
+    int QuickSetBackColor(int col, long row, const CColorRes& color);
+    int QuickSetAlignment(int col, long row, int alignment);
+    int QuickSetCellType(int col, long row, int type);
+    int QuickSetReadOnly(int col, long row, bool readOnly);
+    // The cell as shown: grid default, then heading default (heading rows) or column
+    // default (data rows), then the cell's own properties, then OnGetCell.
+    int GetCell(int col, long row, CUGCell* cell) const;
+    // Replaces the cell's own properties.
+    int SetCell(int col, long row, const CUGCell* cell);
+    int GetColDefault(int col, CUGCell* cell) const;
+    int SetColDefault(int col, const CUGCell* cell);
+    int GetGridDefault(CUGCell* cell) const;
+    int SetGridDefault(const CUGCell* cell);
+    int GetHeadingDefault(CUGCell* cell) const;
+    int SetHeadingDefault(const CUGCell* cell);
+
+    // ---- joined cells: one cell drawn over the range, showing the first cell's content
+    int JoinCells(int startCol, long startRow, int endCol, long endRow);
+    // Undoes the join that holds the cell; UG_ERROR when none does.
+    int UnJoinCells(int col, long row);
+    // Moves (col, row) to the first cell of its join; UG_ERROR when it is in none.
+    int GetJoinStartCell(int* col, long* row) const;
+
+    // ---- cell types
+    // Adds a type (the caller keeps it); returns its number, UGCT_FIRSTADDED for the first.
+    int AddCellType(CUGCellType* type);
+    CUGCellType* GetCellType(int id) const;
+
+    // ---- current cell, selection and highlighting
+    int GotoCell(int col, long row);
+    int GotoRow(long row);
+    int GotoCol(int col);
+    long GetCurrentRow() const { return m_currentRow; }
+    int GetCurrentCol() const { return m_currentCol; }
+    void ClearCurrent();
+    int SetMultiSelectMode(int mode);
+    // On: the current row is drawn highlighted.
+    int SetHighlightRow(int mode, BOOL extend = TRUE);
+    // 1: the current cell shows a focus frame; 2: it is highlighted; 3: both.
+    int SetCurrentCellMode(int mode);
+    // Whether the cell is drawn highlighted now.
+    bool IsHighlighted(int col, long row) const;
+    // The texts of the highlighted cells: cells of a row separated by tabs, rows by line
+    // breaks (the current row's shown cells, or the current cell).
+    QString CreateSelectedString() const;
+
+    // ---- drawing
+    // Off: painting is suspended until switched on again.
+    void EnableUpdate(BOOL enable);
+    void RedrawAll();
+    void RedrawCell(int col, long row);
+    void RedrawRow(long row);
+    // Changed cells wait here; PaintDrawHintsNow repaints exactly them.
+    CUGDrawHint& GetDrawHint() { return m_hints; }
+    void PaintDrawHintsNow();
+    void SetDefFont(const QFont& font);
+    const QFont& GetDefFont() const { return m_defFont; }
+    int SetMargin(int margin);
+    int GetMargin() const { return m_margin; }
+    QColor GetOddColor() const { return m_oddColor.GetQColor(); }
+    int GetOddInterval() const { return m_oddInterval; }
+    bool GetUseOddColor() const { return m_useOddColor; }
+    // The colours a cell is drawn with: highlight, odd-row and update colouring included.
+    void GetDrawColors(int col, long row, const CUGCell& cell, int selected, QColor& text, QColor& back) const;
+    QColor GetGridLineColor() const { return m_lineColor.GetQColor(); }
+
+    // ---- sorting
+    int SortBy(int col, int flag = UG_SORT_ASCENDING);
+
+    // ---- geometry
+    int GetCellFromPoint(int x, int y, int* col, long* row) const;
+    // The cell's rectangle (the whole join) in data-area coordinates.
+    int GetCellRect(int col, long row, QRect* rect) const;
+    long GetTopRow() const;
+    long GetBottomRow() const;
+    // The vertical scroll bar's width while it is shown, else 0.
+    int GetVS_Width() const;
+    // The views (heading rows and data rows); tests and painting helpers use them.
+    QWidget* GetHeadingWindow() const;
+    QWidget* GetDataWindow() const;
+
+    // ---- text settings (as the control properties give them; each returns 1)
+    int setAllowSort(const QString& text);
+    int setUseLiveUpdatesColor(const QString& text);
+    int setFullRowSelect(const QString& text);
+    int setHeadRows(const QString& text);
+    int setScrollBar(const QString& text);
+    int setRows(const QString& text);
+    int setCols(const QString& text);
+    int setTailRows(const QString& text);
+    int setUseColsInitRMenu(const QString& text);
+    int setDblClickEditEnable(const QString& text);
+    int setUseDragAndDrop(const QString& text);
+    int setUseOddColor(const QString& text);
+    int setOddColor(const QString& text);
+    int setClickColor(const QString& text);
+    int setLiveUpdatesColor(const QString& text);
+    int setGridLineColor(const QString& text);
+    // -1: no check-box column; n: column n shows check boxes, its heading one for all.
+    int setCheckBoxColumn(const QString& text);
+    // Colours of the grid default cell ("#RRGGBB" or "res:N").
+    int setBackColor(const QString& text);
+    int setTextColor(const QString& text);
+    bool GetAllowSort() const { return m_allowSort; }
+    bool GetFullRowSelect() const { return m_fullRowSelect; }
+    bool GetUseDragAndDrop() const { return m_useDragAndDrop; }
+    bool GetDblClickEditEnable() const { return m_dblClickEdit; }
+    bool GetUseColsInitRMenu() const { return m_useColsInitRMenu; }
+    bool GetUseLiveUpdatesColor() const { return m_useLiveColor; }
+    int GetCheckBoxColumn() const { return m_checkBoxCol; }
+    int GetTailRows() const { return m_tailRows; }
+
+    // ---- notifications (override)
+    virtual void OnSetup();
+    // updn 1 pressed, 0 released; processed: a cell type handled it.
+    virtual void OnLClicked(int col, long row, int updn, const QRect& rect, const QPoint& point, int processed);
+    virtual void OnRClicked(int col, long row, int updn, const QRect& rect, const QPoint& point, int processed);
+    virtual void OnDClicked(int col, long row, const QRect& rect, const QPoint& point, int processed);
+    virtual void OnTH_LClicked(int col, long row, int updn, const QRect& rect, const QPoint& point, int processed);
+    virtual int OnCellTypeNotify(int id, int col, long row, long msg, long long param);
+    // Last word on a cell before it is shown.
+    virtual void OnGetCell(int col, long row, CUGCell* cell) const;
+    // FALSE keeps the current cell where it is.
+    virtual int OnCanMove(int oldCol, long oldRow, int newCol, long newRow);
+    // FALSE keeps the data area from scrolling.
+    virtual int OnCanViewMove(int oldCol, long oldRow, int newCol, long newRow);
+    virtual void OnRowChange(long oldRow, long newRow);
+    virtual void OnCellChange(int oldCol, int newCol, long oldRow, long newRow);
+    // Drag and drop of rows (setUseDragAndDrop "1"). StartDrag runs when a row is dragged
+    // with the left button; the default drags CreateSelectedString as text/plain.
+    virtual int StartDrag();
+    virtual QMimeData* CreateDragData() const;
+    virtual int OnDragEnter(const QMimeData* data);
+    virtual int OnDragOver(const QMimeData* data, int col, long row);
+    virtual int OnDragDrop(const QMimeData* data, int col, long row);
+    virtual void OnDragLeave();
+
+    // ---- used by the views
+    int DataRowToModel(long row, bool heading) const { return heading ? int(row + GetTH_NumberRows()) : int(row); }
+    long ModelRowToGrid(int modelRow, bool heading) const { return heading ? modelRow - GetTH_NumberRows() : modelRow; }
+    void PaintCell(QPainter* dc, const QRect& rect, int col, long row);
+    void MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Qt::MouseButton button);
+
+protected:
+    CUGDrawHint m_hints;
+
+private:
+    friend class CUGModel;
+    friend class CUGView;
+
+    using Row = std::vector<CUGCell>;
+    struct Join {
+        int startCol;
+        long startRow;
+        int endCol;
+        long endRow;
+        bool Contains(int col, long row) const
+        {
+            return col >= startCol && col <= endCol && row >= startRow && row <= endRow;
+        }
+    };
+
+    CUGCell* OwnCell(int col, long row);
+    const CUGCell* OwnCell(int col, long row) const;
+    bool ValidCell(int col, long row) const;
+    void CellChanged(int col, long row);
+    void ScheduleHints();
+    void ResetViews();
+    void ApplyColumns();
+    void ApplySpans();
+    void ApplyRowHeights();
+    void LayoutViews();
+    void resizeEvent(QResizeEvent* event) override;
+    QRect ViewportRect(int col, long row) const;
+
+    UINT m_id = 0;
+    int m_cols = 0;
+    std::vector<Row> m_rows;
+    std::vector<Row> m_heading; // index 0 is the top heading row
+    std::vector<CUGCell> m_colDefaults;
+    std::vector<int> m_colWidths;
+    std::vector<int> m_rowHeights; // 0: default
+    CUGCell m_gridDefault;
+    CUGCell m_headingDefault;
+    QList<Join> m_joins;
+
+    std::vector<std::unique_ptr<CUGCellType>> m_builtIn;
+    std::vector<CUGCellType*> m_types;
+
+    long m_currentRow = -1;
+    int m_currentCol = -1;
+    int m_multiSelect = 0;
+    bool m_highlightRow = false;
+    int m_currentCellMode = 1;
+    bool m_allowSort = false;
+    bool m_useLiveColor = false;
+    bool m_fullRowSelect = false;
+    bool m_useOddColor = false;
+    bool m_useDragAndDrop = false;
+    bool m_dblClickEdit = false;
+    bool m_useColsInitRMenu = false;
+    int m_scrollBar = 0;
+    int m_tailRows = 0;
+    int m_checkBoxCol = -1;
+    int m_oddInterval = 1;
+    int m_defRowHeight = 20;
+    int m_thHeight = 20;
+    int m_margin = 2;
+    int m_defColWidth = 75;
+    int m_sortCol = -1;
+    bool m_sortAscending = true;
+    QFont m_defFont;
+    CColorRes m_oddColor;
+    CColorRes m_clickColor;
+    CColorRes m_clickTextColor;
+    CColorRes m_liveColor;
+    CColorRes m_lineColor;
+    QList<QPair<int, long>> m_liveCells;
+    bool m_hintsScheduled = false;
+    bool m_updating = true;
+
+    // Mouse state of the data area.
+    QPoint m_pressPoint;
+    int m_pressCol = -1;
+    long m_pressRow = -1;
+    bool m_pressed = false;
+    bool m_dragStarted = false;
+
+    CUGModel* m_headModel = nullptr;
+    CUGModel* m_bodyModel = nullptr;
+    CUGView* m_headView = nullptr;
+    CUGView* m_bodyView = nullptr;
+};

@@ -1,0 +1,111 @@
+#include "GridKit/UGCellType.h"
+
+#include "GridKit/UGCtrl.h"
+
+#include <QPainter>
+
+CUGCellType::~CUGCellType() = default;
+
+QString CUGCellType::GetName() const
+{
+    return QStringLiteral("Normal");
+}
+
+void CUGCellType::DrawColors(int col, long row, CUGCell* cell, int selected, QColor& text, QColor& back) const
+{
+    if (m_ctrl) {
+        m_ctrl->GetDrawColors(col, row, *cell, selected, text, back);
+        return;
+    }
+    text = cell->GetTextColor().GetQColor();
+    back = cell->GetBackColor().GetQColor();
+}
+
+void CUGCellType::DrawBackground(QPainter* dc, const QRect& rect, const QColor& back)
+{
+    dc->fillRect(rect, back);
+}
+
+void CUGCellType::DrawBorder(QPainter* dc, const QRect& rect)
+{
+    const QColor line = m_ctrl ? m_ctrl->GetGridLineColor() : QColor(192, 192, 192);
+    dc->setPen(line);
+    dc->drawLine(rect.topRight(), rect.bottomRight());
+    dc->drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+void CUGCellType::DrawText(QPainter* dc, const QRect& rect, int offset, CUGCell* cell, const QColor& color, int flags)
+{
+    const int margin = m_ctrl ? m_ctrl->GetMargin() : 2;
+    QRect area = rect.adjusted(margin + offset, 0, -margin - 1, -1);
+    const int align = cell->GetAlignment();
+    int qt = 0;
+    if (align & UG_ALIGNRIGHT)
+        qt |= Qt::AlignRight;
+    else if (align & UG_ALIGNCENTER)
+        qt |= Qt::AlignHCenter;
+    else
+        qt |= Qt::AlignLeft;
+    if (align & UG_ALIGNTOP)
+        qt |= Qt::AlignTop;
+    else if (align & UG_ALIGNBOTTOM)
+        qt |= Qt::AlignBottom;
+    else
+        qt |= Qt::AlignVCenter;
+    if (cell->IsSet(UGCELL_FONT_SET))
+        dc->setFont(cell->GetFont());
+    dc->setPen(color);
+    // Texts may hold line breaks (two-line headings); they are drawn as such.
+    dc->drawText(area, qt | flags, cell->GetText());
+}
+
+void CUGCellType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected, int current)
+{
+    QColor text, back;
+    DrawColors(col, row, cell, selected, text, back);
+    DrawBackground(dc, rect, back);
+    DrawText(dc, rect, 0, cell, text);
+    DrawBorder(dc, rect);
+}
+
+bool CUGCellType::OnLClicked(int, long, int, const QRect&, const QPoint&)
+{
+    return false;
+}
+
+bool CUGCellType::OnDClicked(int, long, const QRect&, const QPoint&)
+{
+    return false;
+}
+
+int CUGCellType::GetBestWidth(QPainter* dc, CUGCell* cell)
+{
+    const int margin = m_ctrl ? m_ctrl->GetMargin() : 2;
+    return dc->fontMetrics().horizontalAdvance(cell->GetText()) + 2 * margin + 1;
+}
+
+int CUGCellType::Notify(int col, long row, int msg, long long param)
+{
+    return m_ctrl ? m_ctrl->OnCellTypeNotify(m_ID, col, row, msg, param) : 0;
+}
+
+QString CUGTextType::GetName() const
+{
+    return m_multiLine ? QStringLiteral("Multi-line") : QStringLiteral("Ellipsis");
+}
+
+void CUGTextType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected, int current)
+{
+    QColor text, back;
+    DrawColors(col, row, cell, selected, text, back);
+    DrawBackground(dc, rect, back);
+    if (m_multiLine) {
+        DrawText(dc, rect, 0, cell, text, Qt::TextWordWrap);
+    } else {
+        const int margin = m_ctrl ? m_ctrl->GetMargin() : 2;
+        CUGCell shown = *cell;
+        shown.SetText(dc->fontMetrics().elidedText(cell->GetText(), Qt::ElideRight, rect.width() - 2 * margin - 1));
+        DrawText(dc, rect, 0, &shown, text);
+    }
+    DrawBorder(dc, rect);
+}

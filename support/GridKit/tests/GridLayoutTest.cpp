@@ -1,0 +1,101 @@
+#include "GridFixture.h"
+
+namespace {
+
+constexpr QRgb kHeadBack = 0xFFD4D0C8; // the heading default background
+
+struct HitCase {
+    const char* name;
+    int x;
+    int y;
+    int col;
+    long row;
+};
+
+// Bid over columns 1-3 of the upper heading row; Code over both heading rows of column 0.
+class HeadingGridTest : public GridFixture {
+protected:
+    void SetUp() override
+    {
+        GridFixture::SetUp();
+        grid.QuickSetText(0, -2, QStringLiteral("Code"));
+        ASSERT_EQ(grid.JoinCells(0, -2, 0, -1), UG_SUCCESS);
+        grid.QuickSetText(1, -2, QStringLiteral("Bid"));
+        ASSERT_EQ(grid.JoinCells(1, -2, 3, -2), UG_SUCCESS);
+        grid.QuickSetText(1, -1, QStringLiteral("Pri. 1"));
+        grid.QuickSetText(2, -1, QStringLiteral("Vol. 1"));
+        for (long row = 0; row < 4; ++row)
+            grid.QuickSetText(1, row, QString::number(row));
+    }
+};
+
+TEST_F(HeadingGridTest, PointsResolveToJoinedHeadingsAndToRowsBelowThem)
+{
+    // y 0 is the first data row's top; the two heading rows lie at -36..-19 and -18..-1.
+    const HitCase cases[] = {
+        {"upper row inside the joined Bid", 120, -30, 1, -2},
+        {"last column of the Bid join", 170, -20, 1, -2},
+        {"lower row under Bid", 120, -5, 2, -1},
+        {"Code over both rows, upper half", 10, -30, 0, -2},
+        {"Code over both rows, lower half", 10, -3, 0, -2},
+        {"first data row", 60, 0, 1, 0},
+        {"third data row", 60, 45, 1, 2},
+        {"column after the join", 210, -30, 4, -2},
+    };
+    for (const HitCase& c : cases) {
+        int col = -9;
+        long row = -9;
+        EXPECT_EQ(grid.GetCellFromPoint(c.x, c.y, &col, &row), UG_SUCCESS) << c.name;
+        EXPECT_EQ(col, c.col) << c.name;
+        EXPECT_EQ(row, c.row) << c.name;
+    }
+    int col = 0;
+    long row = 0;
+    EXPECT_EQ(grid.GetCellFromPoint(60, 95, &col, &row), UG_ERROR) << "below the last row";
+    EXPECT_EQ(grid.GetCellFromPoint(60, -40, &col, &row), UG_ERROR) << "above the headings";
+}
+
+TEST_F(HeadingGridTest, HiddenColumnsTakeNoRoom)
+{
+    grid.SetColWidth(1, 0);
+    int col = -1;
+    long row = -1;
+    ASSERT_EQ(grid.GetCellFromPoint(60, 5, &col, &row), UG_SUCCESS);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(grid.GetColWidth(1), 0);
+    grid.SetColWidth(1, 50);
+    grid.GetCellFromPoint(60, 5, &col, &row);
+    EXPECT_EQ(col, 1);
+}
+
+TEST_F(HeadingGridTest, JoinedHeadingIsPaintedAsOneCell)
+{
+    const QImage head = Grab(true);
+    // Between columns 1 and 2 the lower row has its grid line; the joined upper row none.
+    EXPECT_NE(head.pixel(99, 27), kHeadBack) << "grid line in the lower row";
+    EXPECT_EQ(head.pixel(99, 5), kHeadBack) << "no line inside the join";
+    EXPECT_EQ(head.pixel(99, 12), kHeadBack);
+    // Code spans both rows: no line between them in column 0.
+    EXPECT_EQ(head.pixel(5, 17), kHeadBack);
+    EXPECT_NE(head.pixel(60, 17), kHeadBack) << "line under the upper row elsewhere";
+
+    // Undoing the join brings the line back.
+    ASSERT_EQ(grid.UnJoinCells(2, -2), UG_SUCCESS);
+    EXPECT_NE(Grab(true).pixel(99, 5), kHeadBack);
+    EXPECT_EQ(grid.UnJoinCells(2, -2), UG_ERROR);
+}
+
+TEST_F(HeadingGridTest, HeadingRowsKeepTheRowNextToTheDataWhenTheirNumberChanges)
+{
+    grid.setHeadRows(QStringLiteral("1"));
+    EXPECT_EQ(grid.GetTH_NumberRows(), 1);
+    EXPECT_EQ(grid.QuickGetText(1, -1), QStringLiteral("Pri. 1"));
+    EXPECT_TRUE(grid.QuickGetText(1, -2).isEmpty());
+    int col = -1;
+    long row = -1;
+    ASSERT_EQ(grid.GetCellFromPoint(60, -5, &col, &row), UG_SUCCESS);
+    EXPECT_EQ(row, -1);
+    EXPECT_EQ(grid.GetCellFromPoint(60, -25, &col, &row), UG_ERROR);
+}
+
+} // namespace
