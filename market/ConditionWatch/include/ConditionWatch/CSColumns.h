@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Export.h"
+#include <QString>
 #include <Qt>
 
 #include <array>
@@ -36,11 +38,11 @@ enum ConditionColumn : int {
 constexpr int SignalColumnCount = 7;
 constexpr int CSHeaderHeight = 18;
 
-const std::array<CSColumn, ConditionColumnCount>& ConditionColumns();
-const std::array<CSColumn, SignalColumnCount>& SignalColumns();
+KAVRA_EXPORT const std::array<CSColumn, ConditionColumnCount>& ConditionColumns();
+KAVRA_EXPORT const std::array<CSColumn, SignalColumnCount>& SignalColumns();
 
 // The colour resource of a sign mark (the hexadecimal digit of a sign byte): rises red,
 // falls blue, anything else unchanged; 0 for an empty mark, which keeps the text colour.
-int SignColorId(const QString& mark);
+KAVRA_EXPORT int SignColorId(const QString& mark);
 
 } // namespace ConditionWatch

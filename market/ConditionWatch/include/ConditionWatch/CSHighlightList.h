@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Export.h"
 #include <QList>
 #include <QPoint>
 
@@ -8,7 +9,7 @@ namespace ConditionWatch {
 // Which cells of a list show their change highlight and for how many more timer ticks:
 // one entry per row and highlighted column. A changed cell stays lit for three ticks of
 // the grid's one-second timer.
-class CCSHighlightList {
+class KAVRA_EXPORT CCSHighlightList {
 public:
     static constexpr int kTicks = 3;
 
