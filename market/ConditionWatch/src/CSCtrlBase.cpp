@@ -117,7 +117,7 @@ LRESULT CCSCtrlBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CONDITION_EVENT: {
         const auto* name = reinterpret_cast<const char16_t*>(wParam);
-        if (!name || !lParam && QStringView(name) != u"REFRESH")
+        if (!name || (!lParam && QStringView(name) != u"REFRESH"))
             return 0;
         const QString event = QString::fromUtf16(name);
         if (event == QLatin1String("ADDROW"))
