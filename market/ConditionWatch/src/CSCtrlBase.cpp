@@ -3,6 +3,7 @@
 #include "CommonKit/ITypeImpl.h"
 #include "ConditionWatch/CSGrid.h"
 #include "ConditionWatch/ConditionTypes.h"
+#include "ConditionWatch/ConditionWatchManager.h"
 #include "ConditionWatch/DataBase.h"
 #include "ConditionWatch/Sise.h"
 #include "Memory/MemoryImpl.h"
@@ -23,6 +24,11 @@ CCSCtrlBase::CCSCtrlBase(const CCSCreateInfo& info)
 {
     m_font.FromID(0);
     LoadSignColors();
+}
+
+ConditionWatchManager* CCSCtrlBase::GetManager() const
+{
+    return m_pManager.data();
 }
 
 CCSCtrlBase::~CCSCtrlBase()

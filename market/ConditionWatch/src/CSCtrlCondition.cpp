@@ -50,6 +50,8 @@ void CCSCtrlCondition::Refresh()
     if (!m_pGrid)
         return;
     m_pGrid->DeleteAllRows();
+    if (!m_pManager)
+        return;
     m_pGrid->setUpdatesEnabled(false);
     QList<CDataBase*> items;
     m_pManager->GetData(m_nSearchItemType, m_nControlType, m_strSearchCode, items);
@@ -74,7 +76,7 @@ void CCSCtrlCondition::WriteItemCells(CDataBase* item, int row)
 
 void CCSCtrlCondition::AddRow(CDataBase* item, bool redraw)
 {
-    if (!m_pGrid || !item || !Shows(item))
+    if (!m_pGrid || !m_pManager || !item || !Shows(item))
         return;
     m_pGrid->SetHighlight(false);
     const int row = m_pGrid->AppendRow();
@@ -155,7 +157,7 @@ int CCSCtrlCondition::GetHighlightedRowCount()
 bool CCSCtrlCondition::GetHighlightedRowDict(CDictionary& dict)
 {
     const int row = m_pGrid ? m_pGrid->CurrentRow() : -1;
-    if (row < 0)
+    if (row < 0 || !m_pManager)
         return false;
     CDataBase* item = m_pManager->GetDataFromID(m_pGrid->CellText(ColumnId, row));
     if (!item)

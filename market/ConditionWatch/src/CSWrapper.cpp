@@ -162,8 +162,8 @@ bool CCSWrapper::SetControlType(int type, int subType)
         m_pCtrl = nullptr;
         return false;
     }
-    m_pCtrl->SetZoomRate(m_zoom);
     m_pCtrl->SetupGrid();
+    m_pCtrl->SetZoomRate(m_zoom);
     for (int itemType = 0; itemType < 3; ++itemType)
         manager->RegistCSCtrl(itemType, type, m_pCtrl->GetSafeHwnd());
     m_pCtrl->ApplyColorsAndRefresh();
@@ -281,7 +281,8 @@ int CCSWrapper::fnAddData(void* args, const QString& format, void*& result)
     if (!m_pCtrl || m_pCtrl->GetControlType() != 0)
         return 1;
     // The manager refuses texts that would not survive the condition file.
-    m_pCtrl->GetManager()->AddDictString(text, 1, 1);
+    if (ConditionWatchManager* manager = m_pCtrl->GetManager())
+        manager->AddDictString(text, 1, 1);
     return 1;
 }
 
@@ -295,7 +296,8 @@ int CCSWrapper::fnModifyData(void* args, const QString& format, void*& result)
         return 0;
     if (!m_pCtrl)
         return 1;
-    m_pCtrl->GetManager()->ModifyDictString(text);
+    if (ConditionWatchManager* manager = m_pCtrl->GetManager())
+        manager->ModifyDictString(text);
     return 1;
 }
 
@@ -305,8 +307,9 @@ int CCSWrapper::fnDeleteSelectedRows(void* args, const QString& format, void*& r
         return 0;
     QStringList ids;
     m_pCtrl->GetSelectedIDs(ids);
-    if (!ids.isEmpty())
-        m_pCtrl->GetManager()->RemoveData(ids);
+    ConditionWatchManager* manager = m_pCtrl->GetManager();
+    if (manager && !ids.isEmpty())
+        manager->RemoveData(ids);
     m_pCtrl->ClearHeaderCheck();
     return 1;
 }
@@ -355,8 +358,9 @@ int CCSWrapper::fnRunAllData(void* args, const QString& format, void*& result)
     QVariantList values;
     if (!m_pWindow || !Parse(args, QStringLiteral("b"), values))
         return 0;
-    if (m_pCtrl)
-        m_pCtrl->GetManager()->RunAllData(values.value(0).toInt() != 0 ? 1 : 0);
+    ConditionWatchManager* manager = m_pCtrl ? m_pCtrl->GetManager() : nullptr;
+    if (manager)
+        manager->RunAllData(values.value(0).toInt() != 0 ? 1 : 0);
     return 1;
 }
 

@@ -120,4 +120,26 @@ TEST_F(CSWrapperMembers, ARetypedOrDestroyedListLeavesTheManagersControlLists)
     EXPECT_FALSE(manager.Holds(second));
 }
 
+TEST_F(CSWrapperMembers, AListOutlivesItsManagerQuietly)
+{
+    // The main frame takes the manager with it, possibly before the screens' controls.
+    auto* early = new ConditionWatchManager;
+    early->SetDataLink(&link);
+    early->SetDictPath(dir.filePath(QStringLiteral("early.dat")));
+    early->Create(&holder, nullptr);
+    application.SetSharedPointer(early);
+    ASSERT_EQ(Call("SetControlType", {0, 0}), 1);
+    Call("AddData", {CSItemText("005930", "S", "70000")});
+    ASSERT_EQ(Grid()->RowCount(), 1);
+    delete early;
+    application.SetSharedPointer(nullptr);
+    EXPECT_EQ(Call("AddData", {CSItemText("005930", "S", "71000")}), 1);
+    EXPECT_EQ(Call("RunAllData", {1}), 1);
+    EXPECT_EQ(Call("DeleteSelectedRows"), 1);
+    Call("SetSearchItemCode", {QStringLiteral("005930")});
+    EXPECT_EQ(Grid()->RowCount(), 0);
+    delete wrapper;
+    wrapper = nullptr;
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -69,7 +70,8 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd; }
     int GetControlType() const { return m_nControlType; }
     CCSGrid* GetGrid() const { return m_pGrid; }
-    ConditionWatchManager* GetManager() const { return m_pManager; }
+    // Null once the manager is gone (it goes with the main frame, possibly before the list).
+    ConditionWatchManager* GetManager() const;
 
     const QString& GetSearchCode() const { return m_strSearchCode; }
     int GetSearchItemType() const { return m_nSearchItemType; }
@@ -96,7 +98,7 @@ protected:
     HWND m_hWrapper = 0;
     ITypeImpl* m_pWrapperType = nullptr;
     IFormCtrl* m_pForm = nullptr;
-    ConditionWatchManager* m_pManager = nullptr;
+    QPointer<ConditionWatchManager> m_pManager;
     QString m_strSearchCode;
     int m_nSearchItemType = -1;
     // Code -> the rows showing items of that code.
