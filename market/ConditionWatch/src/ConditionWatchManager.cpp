@@ -47,15 +47,23 @@ int ConditionWatchManager::Create(QWidget* parent, IApplication* app)
 
 int ConditionWatchManager::OnCreate()
 {
-    if (!m_pLink) {
+    ReadDict();
+    return 0;
+}
+
+IConditionDataLink* ConditionWatchManager::DataLink()
+{
+    // The data window (and the data sources it loads) is made with the first request, so
+    // that a user without conditions runs no hub of the condition watch.
+    if (!m_pLink && m_hWnd && !m_bLinkTried) {
+        m_bLinkTried = true;
         auto link = std::make_unique<CConditionDataWnd>(m_hWnd);
         if (link->Create(m_hWnd, nullptr, kDataWindowId)) {
             m_pLink = link.get();
             m_ownLink = std::move(link);
         }
     }
-    ReadDict();
-    return 0;
+    return m_pLink;
 }
 
 void ConditionWatchManager::OnDestroy()
@@ -66,7 +74,8 @@ void ConditionWatchManager::OnDestroy()
         m_pLink = nullptr;
         m_ownLink.reset();
     }
-    WriteDict();
+    if (!m_bKeepUnreadFile)
+        WriteDict();
     RemoveAllData();
 }
 

@@ -119,6 +119,7 @@ void ConditionWatchManager::ReadDict()
             if (plain.isNull() && stored.startsWith(kDictHeader))
                 plain = stored;
             if (plain.isNull() && !stored.isEmpty()) {
+                m_bKeepUnreadFile = true;
                 CLog::SetInfo(__LINE__, "ConditionWatchManager", 4);
                 CLog::Log("The condition file %s cannot be read; it is left as it is", path);
             }
@@ -141,6 +142,7 @@ void ConditionWatchManager::WriteDict()
 {
     if (!m_nLoaded || m_strDictPath.isEmpty())
         return;
+    m_bKeepUnreadFile = false;
     const QString path = ResolvePath(m_strDictPath);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray plain = EncodeDict();

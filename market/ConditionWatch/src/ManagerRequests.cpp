@@ -81,8 +81,8 @@ void ConditionWatchManager::SendData(int itemType, const QStringList& codes)
     for (const QString& code : codes)
         if (CSise* sise = GetSise(itemType, typeControlCondition, code))
             sise->SetRequested(1);
-    if (m_pLink)
-        m_pLink->DoRequest(tr, BuildRequest(itemType, codes));
+    if (IConditionDataLink* link = DataLink())
+        link->DoRequest(tr, BuildRequest(itemType, codes));
 }
 
 void ConditionWatchManager::SendData(int itemType, const QString& code)
@@ -92,6 +92,7 @@ void ConditionWatchManager::SendData(int itemType, const QString& code)
 
 void ConditionWatchManager::DoUnRegister(int itemType, const QString& code)
 {
+    // Nothing was registered without a data window.
     if (!m_pLink)
         return;
     for (const QString& type : realTypesOf(itemType))
@@ -167,88 +168,79 @@ void ConditionWatchManager::GetPrice_i(double& value, QString& mark, int absolut
 
 // ---- snapshot responses
 
-bool ConditionWatchManager::ReadStockRecord(CSise& sise)
+void ConditionWatchManager::ReadLastPrice(CSise& sise, PriceReader price)
 {
     double value = 0;
     QString mark;
-    sise.SetCode(GetString(0).trimmed());
-    GetString(0); // name
-    // The four values in front of the last price are the watch list's, not ours.
-    GetPrice_i(value, mark, 0);
-    GetPrice_i(value, mark, 0);
-    GetLong();
-    GetPrice_i(value, mark, 0);
-    GetPrice_i(value, mark, 0);
+    (this->*price)(value, mark, 0);
     sise.SetValue(typeTargetPrice, value);
     sise.SetMark(typeTargetPrice, mark);
     const QString priceMark = mark;
-    GetPrice_i(value, mark, 0);
+    (this->*price)(value, mark, 0);
     sise.SetValue(typeTargetChange, value);
     sise.SetMark(typeTargetChange, priceMark);
     sise.SetValue(typeTargetRate, GetFloat());
     sise.SetMark(typeTargetRate, priceMark);
     sise.SetValue(typeTargetVolume, GetLong());
     sise.SetValue(typeTargetTradeVolume, 0);
-    for (int i = 0; i < 5; ++i)
-        GetLong();
+}
+
+bool ConditionWatchManager::ReadLevels(CSise& sise, PriceReader price)
+{
+    double value = 0;
+    QString mark;
+    // Open, high, low and six numbers go unread by the condition watch.
     for (int i = 0; i < 3; ++i)
-        GetPrice_i(value, mark, 0);
+        (this->*price)(value, mark, 0);
     for (int i = 0; i < 6; ++i)
         GetLong();
-    GetPrice_i(value, mark, 0);
+    (this->*price)(value, mark, 0);
     sise.SetValue(typeTargetBid, value);
     sise.SetMark(typeTargetBid, mark);
     GetLong();
-    GetPrice_i(value, mark, 0);
+    (this->*price)(value, mark, 0);
     sise.SetValue(typeTargetOffer, value);
     sise.SetMark(typeTargetOffer, mark);
     GetLong();
     for (int i = 0; i < 4; ++i) {
-        GetPrice_i(value, mark, 0);
+        (this->*price)(value, mark, 0);
         GetLong();
     }
     return !m_packet.ReadPastEnd();
 }
 
-bool ConditionWatchManager::ReadFuturesRecord(CSise& sise)
+bool ConditionWatchManager::ReadStockRecord(CSise& sise)
 {
+    const PriceReader price = &ConditionWatchManager::GetPrice_i;
     double value = 0;
     QString mark;
     sise.SetCode(GetString(0).trimmed());
     GetString(0); // name
-    GetPrice_f(value, mark, 0);
-    sise.SetValue(typeTargetPrice, value);
-    sise.SetMark(typeTargetPrice, mark);
-    const QString priceMark = mark;
-    GetPrice_f(value, mark, 0);
-    sise.SetValue(typeTargetChange, value);
-    sise.SetMark(typeTargetChange, priceMark);
-    sise.SetValue(typeTargetRate, GetFloat());
-    sise.SetMark(typeTargetRate, priceMark);
-    sise.SetValue(typeTargetVolume, GetLong());
-    sise.SetValue(typeTargetTradeVolume, 0);
+    // The four values in front of the last price are the watch list's, not ours.
+    (this->*price)(value, mark, 0);
+    (this->*price)(value, mark, 0);
     GetLong();
-    GetPrice_f(value, mark, 0);
-    GetLong();
-    GetPrice_f(value, mark, 0);
-    GetLong();
-    for (int i = 0; i < 3; ++i)
-        GetPrice_f(value, mark, 0);
-    for (int i = 0; i < 6; ++i)
+    (this->*price)(value, mark, 0);
+    ReadLastPrice(sise, price);
+    for (int i = 0; i < 5; ++i)
         GetLong();
-    GetPrice_f(value, mark, 0);
-    sise.SetValue(typeTargetBid, value);
-    sise.SetMark(typeTargetBid, mark);
+    return ReadLevels(sise, price);
+}
+
+bool ConditionWatchManager::ReadFuturesRecord(CSise& sise)
+{
+    const PriceReader price = &ConditionWatchManager::GetPrice_f;
+    double value = 0;
+    QString mark;
+    sise.SetCode(GetString(0).trimmed());
+    GetString(0); // name
+    ReadLastPrice(sise, price);
     GetLong();
-    GetPrice_f(value, mark, 0);
-    sise.SetValue(typeTargetOffer, value);
-    sise.SetMark(typeTargetOffer, mark);
-    GetLong();
-    for (int i = 0; i < 4; ++i) {
-        GetPrice_f(value, mark, 0);
+    for (int i = 0; i < 2; ++i) {
+        (this->*price)(value, mark, 0);
         GetLong();
     }
-    return !m_packet.ReadPastEnd();
+    return ReadLevels(sise, price);
 }
 
 bool ConditionWatchManager::ReadIndexRecord(CSise& sise)

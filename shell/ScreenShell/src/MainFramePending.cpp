@@ -1,5 +1,5 @@
 // Entry points of the main frame whose work comes with later parts of the shell (the
-// layout entries, the ticker bar, the condition watch). Each is wired into the message map already and answers what its
+// layout entries, the ticker bar). Each is wired into the message map already and answers what its
 // message promises its senders, so that callers can rely on the answer now; the work
 // itself is still to be done.
 #include "ScreenShell/MainFrame.h"
@@ -29,8 +29,6 @@ void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString&, const QString&, c
 
 // ---- pieces of the start-up and the close that later parts of the shell fill in
 
-void CMainFrame::CreateConditionWatchManager() {}
-void CMainFrame::DestroyConditionWatchWindow() {}
 
 int CMainFrame::PendingConditionOrderState()
 {

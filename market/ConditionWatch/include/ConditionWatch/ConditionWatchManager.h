@@ -25,7 +25,8 @@ class IApplication;
 // of its code, and the list controls told of new, changed and removed items and of quote
 // changes (WM_CONDITION_EVENT, WM_CONDITION_QUOTE).
 //
-// A hidden child window (id 1122) of the main frame with its own data-hub window (1123).
+// A hidden child window (id 1122) of the main frame with its own data-hub window (1123),
+// made when the first snapshot request goes out.
 // The main frame makes it with Create and hands it to the application object; controls
 // find it there. Everything runs on the user-interface thread.
 class KAVRA_EXPORT ConditionWatchManager : public QWidget, public IWindowProc {
@@ -109,6 +110,8 @@ public:
 protected:
     int OnCreate();
     void OnDestroy();
+    // The data link, the manager's own data window made on first use.
+    IConditionDataLink* DataLink();
     int GetSeq() { return ++m_nSeq; }
     int FindCSCtrl(int itemType, int controlType, HWND window) const;
     void SendSiseToControl(CSise* sise);
@@ -128,6 +131,12 @@ protected:
     void GetPrice_i(double& value, QString& mark, int absolute);
 
 private:
+    using PriceReader = void (ConditionWatchManager::*)(double& value, QString& mark, int absolute);
+    // The last price, change, change rate and volume of a stock or futures record.
+    void ReadLastPrice(CSise& sise, PriceReader price);
+    // Open, high, low, six numbers and the three levels (bid and offer of the first kept);
+    // false when the response ended early.
+    bool ReadLevels(CSise& sise, PriceReader price);
     // One snapshot record of the response into sise; false when the response ended early.
     bool ReadStockRecord(CSise& sise);
     bool ReadFuturesRecord(CSise& sise);
@@ -143,10 +152,14 @@ private:
     HWND m_hWnd = 0;
     IConditionDataLink* m_pLink = nullptr;
     std::unique_ptr<IConditionDataLink> m_ownLink;
+    bool m_bLinkTried = false;
     QString m_strDictPath;
     IApplication* m_pApp = nullptr;
     QList<HWND> m_arrCtrl[kItemTypeCount][kControlTypeCount];
     std::unique_ptr<conditionwatch::CDataKeeper> m_keepers[kItemTypeCount][kControlTypeCount];
     CPacketData m_packet;
     int m_nLoaded = 1;
+    // The condition file could not be read: it is not rewritten until the item set changes,
+    // so that closing the program does not replace the user's file with an empty list.
+    bool m_bKeepUnreadFile = false;
 };

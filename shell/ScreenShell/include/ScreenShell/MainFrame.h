@@ -459,11 +459,15 @@ private:
     void LoadWorldTime();
     void RefreshCaptionClock();
     void LoadCodeHistory();
+    // The condition watch manager: made by its library (loaded by name), handed to the
+    // application object as its shared pointer, destroyed (saving its file) at the close.
     void CreateConditionWatchManager();
     void DestroyConditionWatchWindow();
     int PendingConditionOrderState();
     void MinimizeWorldTimePopup();
 
+    void* m_pConditionWatch = nullptr;
+    void (*m_pDestroyConditionWatch)(void* manager) = nullptr; // the library's ConditionWatchDestroyManager
     std::unique_ptr<CSharedMemory> m_pDataLoad[2]; // the data-load counters "Socket1.shm", "Socket2.shm"
     FramePositionRecord m_framePosition;
     int m_bRestoringLayout = 0;

@@ -1,0 +1,182 @@
+// The condition watch's readers of outside bytes: snapshot responses of the three TRs,
+// real-time records of the five real types, and the condition file.
+//
+// The first byte chooses: 0 a response (the second byte picks TR 100012, 100015 or
+// 380013), 1 a record (the second byte picks "17", "18", "40", "41" or "25"), anything
+// else a condition file (the rest packed as the application packs it when the second byte
+// is odd, else as it is). The rest of the input is the bytes. The manager watches one
+// code of each item type ("005930", "VN30F2412", "0001").
+// Checked: responses and records only ever change the snapshots of watched codes and add
+// none; a condition file reads into items that have a code and a known item type, and the
+// list written from them reads back to the same items.
+//
+// Seeds: the sample server's replies (sample/fixtures.txt) and files written by the tests.
+#include "FuzzSupport.h"
+
+#include "ConditionWatch/ConditionDataLink.h"
+#include "ConditionWatch/ConditionWatchManager.h"
+#include "ConditionWatch/DataBase.h"
+#include "ConditionWatch/Sise.h"
+#include "FakeApplication.h"
+#include "PackCodec/CCompressImpl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include <map>
+
+namespace {
+
+class SilentLink : public IConditionDataLink {
+public:
+    int DoRequest(const QString&, const QByteArray&) override { return 1; }
+    void DoRegister(const QString&, const QString&) override {}
+    void DoUnRegister(const QString&, const QString&) override {}
+    void DoUnRegisterAll() override {}
+    QString GetReceiveRQTrCode() override { return trCode; }
+    QString GetReceiveRTTrCode() override { return realType; }
+    QString trCode;
+    QString realType;
+};
+
+class PackingApp : public FakeApplication {
+public:
+    ICompress* GetCompress() override { return &compress; }
+    BOOL EncryptFile2(const QString& path) override
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return FALSE;
+        const QByteArray packed = pack(file.readAll());
+        file.close();
+        if (packed.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return FALSE;
+        file.write(packed);
+        return TRUE;
+    }
+    QByteArray pack(QByteArray content)
+    {
+        content.append('\0');
+        BYTE* out = nullptr;
+        UINT length = 0;
+        QByteArray packed;
+        if (compress.Compress(&out, &length, reinterpret_cast<const BYTE*>(content.constData()), UINT(content.size())))
+            packed = QByteArray(reinterpret_cast<const char*>(out), int(length));
+        std::free(out);
+        return packed;
+    }
+    CCompressImpl compress;
+};
+
+// A manager reading the condition file at path as it is created.
+struct FileManager {
+    FileManager(const QString& path, IApplication* app)
+    {
+        manager.SetDataLink(&link);
+        manager.SetDictPath(path);
+        manager.Create(&parent, app);
+    }
+    QWidget parent;
+    SilentLink link;
+    ConditionWatchManager manager;
+};
+
+// Every item's dictionary by ID.
+std::map<QString, QHash<QString, QString>> itemsOf(const ConditionWatchManager& manager)
+{
+    QList<CDataBase*> items;
+    manager.GetAllData(items);
+    std::map<QString, QHash<QString, QString>> byId;
+    for (const CDataBase* item : std::as_const(items)) {
+        FUZZ_CHECK(!item->GetValue(QStringLiteral("Code")).isEmpty());
+        FUZZ_CHECK(CDataBase::GetEnumItemType(item->GetValue(QStringLiteral("ItemType"))) == item->GetItemType());
+        byId[item->GetID() + QLatin1Char('#') + QString::number(byId.size())] = item->Dictionary().Map();
+    }
+    return byId;
+}
+
+void fuzzDelivery(FuzzInput& in, bool response)
+{
+    static const char* const trs[] = {"100012", "100015", "380013"};
+    static const char* const types[] = {"17", "18", "40", "41", "25"};
+    const QString choice = response ? QLatin1String(trs[in.below(3)]) : QLatin1String(types[in.below(5)]);
+    const QByteArray bytes = in.rest();
+
+    QWidget parent;
+    SilentLink link;
+    ConditionWatchManager manager;
+    manager.SetDataLink(&link);
+    manager.Create(&parent, nullptr);
+    for (const char* dict : {"{'Code':'005930','ItemType':'S','LComparison':'2','MinValue':'1'}",
+                             "{'Code':'VN30F2412','ItemType':'F','RComparison':'2','MaxValue':'1'}",
+                             "{'Code':'0001','ItemType':'I','LComparison':'1','MinValue':'0'}"})
+        FUZZ_CHECK(manager.AddDictString(QLatin1String(dict), 1, 1));
+    manager.RunAllData(1);
+    if (response) {
+        link.trCode = choice;
+        SendMessage(manager.GetSafeHwnd(), WM_USER + 4, WPARAM(bytes.constData()), LPARAM(bytes.size()));
+    } else {
+        link.realType = choice;
+        SendMessage(manager.GetSafeHwnd(), WM_USER + 5, WPARAM(bytes.constData()), LPARAM(bytes.size()));
+    }
+    QList<CDataBase*> items;
+    manager.GetAllData(items);
+    FUZZ_CHECK(items.size() == 3);
+    int snapshots = 0;
+    for (int type = 0; type < kItemTypeCount; ++type) {
+        QStringList codes;
+        manager.GetAllCode(type, codes);
+        FUZZ_CHECK(codes.size() == 1);
+        snapshots += manager.GetSise(type, 0, codes.first()) ? 1 : 0;
+    }
+    FUZZ_CHECK(snapshots == 3);
+}
+
+void fuzzFile(FuzzInput& in)
+{
+    const bool packed = in.flag();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("SCDictEnc.dat"));
+    PackingApp app;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray rest = in.rest();
+        file.write(packed ? app.pack(rest) : rest);
+    }
+    std::map<QString, QHash<QString, QString>> first;
+    {
+        FileManager reader(path, &app);
+        first = itemsOf(reader.manager);
+        // Written out again on the way out (unless the file could not be read).
+    }
+    FileManager again(path, &app);
+    const auto second = itemsOf(again.manager);
+    // Items whose texts hold "," or ":" cannot survive the text form; the rest come back.
+    bool storable = true;
+    for (const auto& [id, map] : first)
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            storable = storable && !it.key().isEmpty() && CDictionary::IsStorableText(it.key())
+                && CDictionary::IsStorableText(it.value()) && !it.key().contains(QLatin1Char('\''))
+                && !it.key().contains(QLatin1Char('\n')) && !it.value().contains(QLatin1Char('\n'))
+                && !it.key().contains(QLatin1Char('{')) && !it.value().contains(QLatin1Char('}'));
+    if (storable && !first.empty())
+        FUZZ_CHECK(second.size() == first.size());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzApplication<QApplication>();
+    FuzzInput in(data, size);
+    const int kind = in.byte();
+    if (kind == 0 || kind == 1)
+        fuzzDelivery(in, kind == 0);
+    else
+        fuzzFile(in);
+    return 0;
+}
