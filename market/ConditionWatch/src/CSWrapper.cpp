@@ -218,9 +218,12 @@ LRESULT CCSWrapper::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // ---- script methods
 
-bool CCSWrapper::Parse(void* args, const QString& format, QVariantList& values)
+bool CCSWrapper::Begin(void* args, const QString& format, QVariantList& values)
 {
-    return ParseArgs(args, format, values, kWrapperLogSource) != 0;
+    // Every method answers FALSE at once without a window.
+    if (!m_pWindow)
+        return false;
+    return format.isEmpty() || ParseArgs(args, format, values, kWrapperLogSource) != 0;
 }
 
 int CCSWrapper::SetIntResult(int value, void*& result)
@@ -233,27 +236,23 @@ int CCSWrapper::SetIntResult(int value, void*& result)
 int CCSWrapper::fnSetProperty(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!m_pWindow)
-        return 0;
-    return Parse(args, QStringLiteral("ss"), values) ? 1 : 0;
+    return Begin(args, QStringLiteral("ss"), values) ? 1 : 0;
 }
 
 int CCSWrapper::fnSetPropertyDict(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!m_pWindow || !Parse(args, QStringLiteral("s"), values))
-        return 0;
-    const QString text = values.value(0).toString();
-    if (text.isEmpty())
+    if (!Begin(args, QStringLiteral("s"), values) || values.value(0).toString().isEmpty())
         return 0;
     if (m_pCtrl)
-        m_pCtrl->SetPropertyDict(text);
+        m_pCtrl->SetPropertyDict(values.value(0).toString());
     return 1;
 }
 
 int CCSWrapper::fnGetPropertyDict(void* args, const QString& format, void*& result)
 {
-    if (!m_pWindow)
+    QVariantList values;
+    if (!Begin(args, QString(), values))
         return 0;
     if (!m_pCtrl) {
         SetResultText(QString(), result);
@@ -265,45 +264,43 @@ int CCSWrapper::fnGetPropertyDict(void* args, const QString& format, void*& resu
 int CCSWrapper::fnSetControlType(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!m_pWindow || !Parse(args, QStringLiteral("ii"), values))
+    if (!Begin(args, QStringLiteral("ii"), values))
         return 0;
     return SetControlType(values.value(0).toInt(), values.value(1).toInt()) ? 1 : 0;
 }
 
-int CCSWrapper::fnAddData(void* args, const QString& format, void*& result)
+int CCSWrapper::EditData(void* args, bool add)
 {
     QVariantList values;
-    if (!m_pWindow || !Parse(args, QStringLiteral("s"), values))
+    if (!Begin(args, QStringLiteral("s"), values))
         return 0;
     const QString text = values.value(0).toString();
     if (text.isEmpty())
         return 0;
-    if (!m_pCtrl || m_pCtrl->GetControlType() != 0)
-        return 1;
-    // The manager refuses texts that would not survive the condition file.
-    if (ConditionWatchManager* manager = m_pCtrl->GetManager())
+    ConditionWatchManager* manager = m_pCtrl ? m_pCtrl->GetManager() : nullptr;
+    // The manager refuses texts that would not survive the condition file; a signal list
+    // adds nothing.
+    if (manager && add && m_pCtrl->GetControlType() == 0)
         manager->AddDictString(text, 1, 1);
-    return 1;
-}
-
-int CCSWrapper::fnModifyData(void* args, const QString& format, void*& result)
-{
-    QVariantList values;
-    if (!m_pWindow || !Parse(args, QStringLiteral("s"), values))
-        return 0;
-    const QString text = values.value(0).toString();
-    if (text.isEmpty())
-        return 0;
-    if (!m_pCtrl)
-        return 1;
-    if (ConditionWatchManager* manager = m_pCtrl->GetManager())
+    else if (manager && !add)
         manager->ModifyDictString(text);
     return 1;
 }
 
+int CCSWrapper::fnAddData(void* args, const QString& format, void*& result)
+{
+    return EditData(args, true);
+}
+
+int CCSWrapper::fnModifyData(void* args, const QString& format, void*& result)
+{
+    return EditData(args, false);
+}
+
 int CCSWrapper::fnDeleteSelectedRows(void* args, const QString& format, void*& result)
 {
-    if (!m_pWindow || !m_pCtrl)
+    QVariantList values;
+    if (!Begin(args, QString(), values) || !m_pCtrl)
         return 0;
     QStringList ids;
     m_pCtrl->GetSelectedIDs(ids);
@@ -317,7 +314,7 @@ int CCSWrapper::fnDeleteSelectedRows(void* args, const QString& format, void*& r
 int CCSWrapper::fnSetSearchItemType(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!m_pWindow || !Parse(args, QStringLiteral("s"), values))
+    if (!Begin(args, QStringLiteral("s"), values))
         return 0;
     if (m_pCtrl)
         m_pCtrl->SetSearchItemType(CDataBase::GetEnumItemType(values.value(0).toString()));
@@ -327,7 +324,7 @@ int CCSWrapper::fnSetSearchItemType(void* args, const QString& format, void*& re
 int CCSWrapper::fnSetSearchItemCode(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!m_pWindow || !Parse(args, QStringLiteral("s"), values))
+    if (!Begin(args, QStringLiteral("s"), values))
         return 0;
     if (m_pCtrl) {
         m_pCtrl->SetSearchCode(values.value(0).toString().trimmed());
@@ -339,7 +336,7 @@ int CCSWrapper::fnSetSearchItemCode(void* args, const QString& format, void*& re
 int CCSWrapper::fnSetSearchItem(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!m_pWindow || !Parse(args, QStringLiteral("ss"), values))
+    if (!Begin(args, QStringLiteral("ss"), values))
         return 0;
     if (!m_pCtrl)
         return 1;
@@ -356,7 +353,7 @@ int CCSWrapper::fnSetSearchItem(void* args, const QString& format, void*& result
 int CCSWrapper::fnRunAllData(void* args, const QString& format, void*& result)
 {
     QVariantList values;
-    if (!m_pWindow || !Parse(args, QStringLiteral("b"), values))
+    if (!Begin(args, QStringLiteral("b"), values))
         return 0;
     ConditionWatchManager* manager = m_pCtrl ? m_pCtrl->GetManager() : nullptr;
     if (manager)
@@ -366,38 +363,34 @@ int CCSWrapper::fnRunAllData(void* args, const QString& format, void*& result)
 
 int CCSWrapper::fnGetHighlightedRowDict(void* args, const QString& format, void*& result)
 {
-    if (!m_pWindow)
+    QVariantList values;
+    if (!Begin(args, QString(), values))
         return 0;
-    if (!m_pCtrl) {
-        SetResultText(QString(), result);
-        return 0;
-    }
     CDictionary dict;
-    m_pCtrl->GetHighlightedRowDict(dict);
+    if (m_pCtrl)
+        m_pCtrl->GetHighlightedRowDict(dict);
     SetResultText(dict.ToString(), result);
-    return 1;
+    return m_pCtrl ? 1 : 0;
+}
+
+int CCSWrapper::CountResult(void* args, int (CCSCtrlBase::*count)(), void*& result)
+{
+    QVariantList values;
+    if (!Begin(args, QString(), values))
+        return 0;
+    // -1 with FALSE before a list is chosen.
+    SetIntResult(m_pCtrl ? (m_pCtrl->*count)() : -1, result);
+    return m_pCtrl ? 1 : 0;
 }
 
 int CCSWrapper::fnGetSelectedRowCount(void* args, const QString& format, void*& result)
 {
-    if (!m_pWindow)
-        return 0;
-    if (!m_pCtrl) {
-        SetIntResult(-1, result);
-        return 0;
-    }
-    return SetIntResult(m_pCtrl->GetSelectedRowCount(), result);
+    return CountResult(args, &CCSCtrlBase::GetSelectedRowCount, result);
 }
 
 int CCSWrapper::fnGetHighlightedRowCount(void* args, const QString& format, void*& result)
 {
-    if (!m_pWindow)
-        return 0;
-    if (!m_pCtrl) {
-        SetIntResult(-1, result);
-        return 0;
-    }
-    return SetIntResult(m_pCtrl->GetHighlightedRowCount(), result);
+    return CountResult(args, &CCSCtrlBase::GetHighlightedRowCount, result);
 }
 
 ITypeImpl* CreateConditionWatchWrapper()

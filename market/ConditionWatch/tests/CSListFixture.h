@@ -13,6 +13,7 @@
 #include "FakeFormCtrl.h"
 #include "FakeScript.h"
 #include "FakeScriptBridge.h"
+#include "FakeWindowForm.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -53,28 +54,12 @@ public:
     }
 };
 
-class CSHolderWindow : public QWidget, public IWindowProc {
-public:
-    CSHolderWindow()
-    {
-        resize(1400, 300);
-        m_handle.Create(this, this);
-    }
-    HWND hwnd() const { return m_handle.Get(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
-    }
-
-private:
-    CWindowHandle m_handle;
-};
-
 class CSListFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        holder.resize(1400, 300);
         manager.SetDataLink(&link);
         manager.SetDictPath(dir.filePath(QStringLiteral("SCDictEnc.dat")));
         manager.Create(&holder, nullptr);
@@ -84,7 +69,7 @@ protected:
         wrapper = new CCSWrapper;
         wrapper->SetName(QStringLiteral("cs"));
         wrapper->m_rcReal = CRealRect(0, 0, 1360, 260);
-        ASSERT_EQ(wrapper->Create(holder.hwnd(), &form, 7), 1);
+        ASSERT_EQ(wrapper->Create(holder.hwnd, &form, 7), 1);
         holder.show();
     }
     void TearDown() override { delete wrapper; }
@@ -113,7 +98,7 @@ protected:
 
     QTemporaryDir dir;
     CSRecordingLink link;
-    CSHolderWindow holder;
+    RecordingWindow holder;
     CSManagerProbe manager;
     FakeApplication application;
     FakeScriptBridge bridge;

@@ -62,9 +62,13 @@ private:
     // manager never sends to a window that is gone.
     void DestroyInnerCtrl();
     void DeleteWindow();
-    // Reads the arguments; false (logged) when they do not match.
-    bool Parse(void* args, const QString& format, QVariantList& values);
+    // False without a window, or (logged) when the arguments do not match the format.
+    bool Begin(void* args, const QString& format, QVariantList& values);
     int SetIntResult(int value, void*& result);
+    // AddData (add) and ModifyData.
+    int EditData(void* args, bool add);
+    // A count of the list: -1 with FALSE before a list is chosen.
+    int CountResult(void* args, int (CCSCtrlBase::*count)(), void*& result);
 
     CCSCtrlBase* m_pCtrl = nullptr;
     QPointer<QWidget> m_pWindow;
