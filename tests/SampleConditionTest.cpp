@@ -1,0 +1,70 @@
+// The condition watch of the sample, end to end: the screen's script adds a condition on
+// Samsung's price and starts it; the watch asks the double for the snapshot, registers the
+// code's trades, and the first pushed trade at the condition's price fires it: the
+// terminal shows its condition popup with the condition's contents.
+#include "SampleRunSupport.h"
+
+#include "CommonKit/TypeInfo.h"
+#include "RuntimeInterfaces/IComDialog.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+
+namespace {
+
+// The shown condition popups.
+QList<IComDialog*> ShownConditionPopups()
+{
+    QList<IComDialog*> popups;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = dynamic_cast<IComDialog*>(window);
+        QString form;
+        if (dialog && window->isVisible() && dialog->GetValueString(QStringLiteral("Form"), form)
+            && form.endsWith(QStringLiteral("ConditionWatch_Msg.xml")))
+            popups << dialog;
+    }
+    return popups;
+}
+
+TEST(SampleCondition, AConditionAddedByTheScreenFiresOnThePushedTradeAndThePopupOpens)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1520"),
+                                                     QStringLiteral("Condition Watch"));
+    ASSERT_TRUE(screen) << "the condition watch screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    CCtrlBase* watch = form->FindControl(QStringLiteral("cs"));
+    ASSERT_TRUE(watch) << "the screen has no condition watch";
+    EXPECT_TRUE(form->FindControl(QStringLiteral("code1"))) << "the screen has no code picker";
+    EXPECT_TRUE(form->FindControl(QStringLiteral("bars"))) << "the screen has no candle box";
+    EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("status"))), QStringLiteral("watching 005930"));
+
+    // The snapshot's answer registers the code's quote and trade records with the double.
+    SampleServer& sample = terminal.sample;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            sample.TakeServerLines();
+            return sample.serverLines.filter(QStringLiteral("REGISTER")).join(QLatin1Char('\n')).contains(
+                QStringLiteral("type=17 keys=005930"));
+        },
+        15000))
+        << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+
+    // A pushed trade reaches 71,100: the condition fires once and the popup shows it.
+    QList<IComDialog*> popups;
+    ASSERT_TRUE(WaitUntil([&] { return !(popups = ShownConditionPopups()).isEmpty(); }, 20000))
+        << (sample.TakeServerLines(), sample.serverLines.join(QLatin1Char('\n')).toStdString());
+    IFormCtrl* popup = popups.first()->GetFormCtrl();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(WaitUntil([&] {
+        return TextOf(popup->FindControl(QStringLiteral("message"))) == QStringLiteral("71,100 <= Price");
+    })) << TextOf(popup->FindControl(QStringLiteral("message"))).toStdString();
+    EXPECT_EQ(TextOf(popup->FindControl(QStringLiteral("title"))), QStringLiteral("ConditionWatch"));
+
+    // Fired conditions stop: the following trades raise no second popup.
+    QTest::qWait(2500);
+    EXPECT_EQ(ShownConditionPopups().size(), 1);
+}
+
+} // namespace
