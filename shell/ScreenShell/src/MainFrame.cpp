@@ -35,6 +35,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    DestroyProcWnd();
     UnregisterRawInput();
     m_hMainIcon = QIcon();
     if (g_pApplication) {

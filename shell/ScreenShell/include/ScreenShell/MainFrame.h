@@ -461,6 +461,9 @@ private:
     void LoadCodeHistory();
     void CreateConditionWatchManager();
     void DestroyConditionWatchWindow();
+    // The hidden order-notice window, made once the login succeeded.
+    void CreateProcWnd();
+    void DestroyProcWnd();
     int PendingConditionOrderState();
     void MinimizeWorldTimePopup();
 

@@ -1,0 +1,27 @@
+// The main frame's hidden order-notice window.
+#include "ScreenShell/MainFrame.h"
+
+#include "ShellLog.h"
+
+#include "ScreenShell/ProcWnd.h"
+#include "ScreenShell/ShellGlobals.h"
+
+void CMainFrame::CreateProcWnd()
+{
+    // Its requests and registrations are the logged-in user's: no login, no window.
+    if (m_pProcWnd || !g_pApplication)
+        return;
+    m_pProcWnd = new CProcWnd(this);
+    if (!m_pProcWnd->Create(this, CProcWnd::kChildId))
+        ShellLog(__LINE__, CLog::LOG_ERROR, "The order-notice window could not be made.");
+}
+
+void CMainFrame::DestroyProcWnd()
+{
+    if (!m_pProcWnd)
+        return;
+    if (const HWND window = m_pProcWnd->GetSafeHwnd(); window && IsWindow(window))
+        DestroyWindow(window);
+    delete m_pProcWnd;
+    m_pProcWnd = nullptr;
+}
