@@ -35,7 +35,6 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
-    DestroyProcWnd();
     UnregisterRawInput();
     m_hMainIcon = QIcon();
     if (g_pApplication) {

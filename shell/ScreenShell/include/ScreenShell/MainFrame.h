@@ -463,7 +463,6 @@ private:
     void DestroyConditionWatchWindow();
     // The hidden order-notice window, made once the login succeeded.
     void CreateProcWnd();
-    void DestroyProcWnd();
     int PendingConditionOrderState();
     void MinimizeWorldTimePopup();
 
