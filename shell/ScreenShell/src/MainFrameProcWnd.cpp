@@ -11,9 +11,7 @@ void CMainFrame::CreateProcWnd()
     // Its requests and registrations are the logged-in user's: no login, no window.
     if (m_pProcWnd || !g_pApplication)
         return;
-    // A child of the frame, it goes with the frame's children, after the MDI area made
-    // before it: its gateway releases the data-source libraries only once the screens
-    // with controls of those libraries are gone.
+    // A child of the frame: it goes with the frame's other children.
     m_pProcWnd = new CProcWnd(this);
     if (!m_pProcWnd->Create(this, CProcWnd::kChildId))
         ShellLog(__LINE__, CLog::LOG_ERROR, "The order-notice window could not be made.");

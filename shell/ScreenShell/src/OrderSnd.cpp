@@ -35,7 +35,7 @@ QString orderAlarm(const char* key, const QString& defaultValue)
                                    QString::fromLatin1(key), defaultValue);
 }
 
-COrderSnd::Player& player()
+COrderSnd::Player& orderPlayer()
 {
     static COrderSnd::Player current;
     return current;
@@ -94,13 +94,13 @@ void COrderSnd::PlayOrderSound(const QString& type, const char* record, int leng
     const QString path = SoundFileFor(NoticeKind(type, record, length));
     if (path.isEmpty())
         return;
-    if (player())
-        player()(path);
+    if (orderPlayer())
+        orderPlayer()(path);
     else
         PlayNoticeSound(path);
 }
 
 COrderSnd::Player COrderSnd::SetPlayer(Player replacement)
 {
-    return std::exchange(player(), std::move(replacement));
+    return std::exchange(orderPlayer(), std::move(replacement));
 }
