@@ -121,6 +121,7 @@ int CMainFrame::OnCreate()
             return -1;
         }
     }
+    CreateProcWnd();
 
     if (value("Login", "MenuKind") == u"07") {
         setValue("Login", "USERSYSTEM", QStringLiteral("19"));

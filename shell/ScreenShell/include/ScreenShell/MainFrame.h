@@ -464,6 +464,8 @@ private:
     // application object as its shared pointer, destroyed (saving its file) at the close.
     void CreateConditionWatchManager();
     void DestroyConditionWatchWindow();
+    // The hidden order-notice window, made once the login succeeded.
+    void CreateProcWnd();
     int PendingConditionOrderState();
     void MinimizeWorldTimePopup();
 
