@@ -14,6 +14,7 @@
 #include "RuntimeInterfaces/ControlLibrary.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IDataSource.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
@@ -42,14 +43,6 @@ constexpr qint64 kMaxTickerFormSize = 64 * 1024 * 1024;
 void* DataText(const QString& text)
 {
     return const_cast<char16_t*>(reinterpret_cast<const char16_t*>(text.utf16()));
-}
-
-// The update control of an insert or update type: a control made as one of the two is
-// destroyed as the same type. The library accepts either id for either object.
-const char16_t* UpdateTypeOf(ITypeImpl* control)
-{
-    auto* real = dynamic_cast<CLiveUpdatesImpl*>(control);
-    return real && real->GetKind() == CLiveUpdatesImpl::KindInsert ? kInsertType : kUpdateType;
 }
 
 } // namespace
@@ -117,6 +110,10 @@ int CTickerBase::CreateControlWindow(ITypeImpl* control, int id)
         return 0;
     CRect empty;
     ctrl->SetRect(empty);
+    // The form's script engine puts the control in run mode: a real-time control connects
+    // its key field and registers its keys only then.
+    if (IScript* script = forms->first()->GetScript())
+        ctrl->SetScript(script);
     return ctrl->Create(m_pBar->GetSafeHwnd(), forms->first(), id);
 }
 
@@ -161,6 +158,8 @@ int CTickerBase::CreateDataSource(const QString& name, ITypeImpl*& source, IType
     }
     if (update) {
         *update = MakeControl(m_hUpdatesDll, kUpdatesLibrary, kind == 'U' ? kUpdateType : kInsertType);
+        if (*update && kind != 'U')
+            m_insertControls.append(*update);
         if (*update) {
             CreateControlWindow(*update, id + 1);
         } else {
@@ -190,11 +189,9 @@ ITypeImpl* CTickerBase::CreateOrderControl(int id)
 
 void CTickerBase::DestroySourcePair(ITypeImpl*& source, ITypeImpl*& update)
 {
-    if (update && m_hUpdatesDll) {
-        if (auto* real = dynamic_cast<CLiveUpdatesImpl*>(update))
-            real->SetListener(nullptr);
-        DestroyControl(m_hUpdatesDll, UpdateTypeOf(update), update);
-    }
+    // A control goes back as the type it was made as.
+    if (update && m_hUpdatesDll)
+        DestroyControl(m_hUpdatesDll, m_insertControls.removeAll(update) ? kInsertType : kUpdateType, update);
     update = nullptr;
     if (source && m_hSourceDll) {
         if (IDataSource* data = DataSourceOf(source))
@@ -214,11 +211,8 @@ void CTickerBase::DestroyOrderPair(ITypeImpl*& source, ITypeImpl*& order)
 
 void CTickerBase::DestroyOrderControl(ITypeImpl*& order)
 {
-    if (order && m_hOrdersDll) {
-        if (auto* real = dynamic_cast<CLiveUpdatesImpl*>(order))
-            real->SetListener(nullptr);
+    if (order && m_hOrdersDll)
         DestroyControl(m_hOrdersDll, kOrderType, order);
-    }
     order = nullptr;
 }
 
@@ -256,11 +250,11 @@ void CTickerBase::UnloadControls()
     DestroyOrderPair(noSource, m_pOrder1);
     DestroyOrderControl(m_pOrder2);
     DestroyOrderControl(m_pOrder3);
-    for (HMODULE* module : {&m_hSourceDll, &m_hUpdatesDll, &m_hOrdersDll}) {
-        if (*module)
-            FreeLibrary(*module);
-        *module = nullptr;
-    }
+    // The libraries stay loaded: windows of their controls may outlive this call as
+    // children of the bar (Qt deletes them with the bar), and their code must still be there.
+    m_hSourceDll = nullptr;
+    m_hUpdatesDll = nullptr;
+    m_hOrdersDll = nullptr;
 }
 
 // ---- screen files

@@ -7,6 +7,7 @@
 #include "platform/WinGeometry.h"
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -188,4 +189,6 @@ private:
 
     std::unique_ptr<RealListener> m_pListener;
     QString m_strConfig;
+    // The update controls made as insert controls.
+    QList<ITypeImpl*> m_insertControls;
 };
