@@ -50,6 +50,36 @@ TEST_F(Modules, ConfiguredNamesFindTheBuiltModule)
     EXPECT_TRUE(ResolveModulePath(QStringLiteral("NoSuchModule.dll")).isEmpty());
 }
 
+TEST_F(Modules, EveryLoadIsCountedUntilItsOwnFree)
+{
+    // Two owners of one module, loaded under the same name and under another spelling:
+    // freeing one leaves the module mapped and its exports reachable for the others.
+    HMODULE first = LoadLibrary(QStringLiteral("PlatformProbe.dll"));
+    HMODULE second = LoadLibrary(QStringLiteral("PlatformProbe.dll"));
+    HMODULE third = LoadLibrary(QStringLiteral("Bin\\platformprobe.dll"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(third, nullptr);
+    const QByteArray path = QFile::encodeName(builtProbe());
+    const auto mapped = [&path] {
+        void* handle = dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    };
+
+    EXPECT_TRUE(FreeLibrary(first));
+    EXPECT_TRUE(mapped());
+    auto answer = reinterpret_cast<Answer>(GetProcAddress(second, "PlatformProbeAnswer"));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer(), 42);
+    EXPECT_TRUE(FreeLibrary(second));
+    EXPECT_TRUE(mapped());
+    EXPECT_NE(GetProcAddress(third, "PlatformProbeAnswer"), nullptr);
+    EXPECT_TRUE(FreeLibrary(third));
+    EXPECT_FALSE(mapped());
+}
+
 TEST_F(Modules, ExportsAreFoundByName)
 {
     HMODULE module = LoadLibrary(QStringLiteral("PLATFORMPROBE.dll"));

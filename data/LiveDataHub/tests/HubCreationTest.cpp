@@ -1,11 +1,14 @@
 #include "HubTestSupport.h"
 
 #include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
+#include "RuntimeInterfaces/ControlLibrary.h"
 #include "platform/Modules.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -20,6 +23,15 @@ bool LinkLibraries(const QTemporaryDir& dir, const QStringList& libraries)
             return false;
     }
     return true;
+}
+
+// Whether the dynamic loader still has the library file mapped.
+bool IsMapped(const QString& path)
+{
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
 }
 
 } // namespace
@@ -72,4 +84,38 @@ TEST_F(HubTest, FolderWithoutOrderLibraryIsReportedAndTheRestWorks)
     // Order notices need the missing control: not even the bookkeeping changes.
     hub->DoRegisterOrder(window.hwnd(), "A", "*", 1);
     EXPECT_FALSE(hub->DelRealHandle(window.hwnd(), QStringLiteral("A"), QStringLiteral("*")));
+}
+
+TEST_F(HubTest, ItsLibrariesStayForTheirOtherOwners)
+{
+    // A second hub and a form's order control, made by the order library the form's
+    // registry loaded: both outlive the first hub, which unloads its libraries.
+    const QString orderLibrary = ResolveModulePath(QStringLiteral("LiveOrders.dll"));
+    ASSERT_FALSE(orderLibrary.isEmpty());
+    ASSERT_EQ(MakeHub(), 1);
+    auto other = std::make_unique<TestHub>();
+    ASSERT_EQ(other->Create(holder.hwnd(), nullptr, 0), 1);
+    ASSERT_NE(other->GetLiveOrdersCtrl(), nullptr);
+    HMODULE formModule = LoadLibrary(orderLibrary);
+    ASSERT_NE(formModule, nullptr);
+    auto create = reinterpret_cast<PFN_CreateFormControl>(GetProcAddress(formModule, "CreateFormControl"));
+    auto destroy = reinterpret_cast<PFN_DestroyFormControl>(GetProcAddress(formModule, "DestroyFormControl"));
+    ASSERT_NE(create, nullptr);
+    ASSERT_NE(destroy, nullptr);
+    ITypeImpl* formControl = create(u"LiveOrders.Update.1");
+    ASSERT_NE(formControl, nullptr);
+
+    hub.reset();
+    EXPECT_TRUE(IsMapped(orderLibrary));
+
+    // The other hub's order control still works, and its library still destroys it.
+    HubReceiver window(other.get());
+    other->DoRegisterOrder(window.hwnd(), "A", "*", 1);
+    EXPECT_TRUE(other->DelRealHandle(window.hwnd(), QStringLiteral("A"), QStringLiteral("*")));
+    other.reset();
+    EXPECT_TRUE(IsMapped(orderLibrary));
+
+    // The form's control goes last, by the library that made it.
+    destroy(u"LiveOrders.Update.1", formControl);
+    EXPECT_TRUE(FreeLibrary(formModule));
 }

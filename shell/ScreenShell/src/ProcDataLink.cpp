@@ -13,17 +13,6 @@ namespace {
 
 class CHubProcDataLink final : public IProcDataLink {
 public:
-    // The hub stays for the rest of the process. Destroying it destroys its data sources
-    // and unloads their libraries, which breaks the controls of those libraries that the
-    // screens and other hubs still hold (the frame crashed as it closed). Its window leaves
-    // the order-notice window, so that it is not deleted under the hub.
-    ~CHubProcDataLink() override
-    {
-        if (QWidget* window = m_hub->GetCtrlWindow())
-            window->setParent(nullptr);
-        (void)m_hub.release();
-    }
-
     bool Create(QWidget* owner) override
     {
         const HWND ownerWnd = WindowFromObject(owner);
@@ -50,6 +39,8 @@ public:
     QString GetReceiveRTTrCode() override { return m_hub->GetReceiveRTTrCode(); }
 
 private:
+    // Goes with the order-notice window: the hub destroys its data sources, hands back
+    // its references to their libraries and deletes its own window.
     std::unique_ptr<COpenDataWnd> m_hub = std::make_unique<COpenDataWnd>();
 };
 
