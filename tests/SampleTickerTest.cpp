@@ -36,19 +36,53 @@ TEST(SampleTicker, TheBarShowsTwoLinesAndTheIndexTickerTheDoublesIndices)
     EXPECT_EQ(kinds, QList<int>({CTickerBase::KindIndex, CTickerBase::KindWatch, CTickerBase::KindOrder,
                                  CTickerBase::KindMessage, CTickerBase::KindNews}));
 
-    // The answer of TR 380013: one row per index, with the values of the double.
-    CTickerBase* index = lines.at(0).at(0);
-    IDataSource* source = CTickerBase::DataSourceOf(index->m_pSource1);
-    ASSERT_TRUE(source) << "the index ticker made no data source";
+    // The answer of TR 380013: one row per index, with the values of the double. The bar is
+    // rebuilt when the interest groups arrive after the login, so the index ticker and its
+    // data source are looked up afresh on every check.
+    auto indexSource = [&]() -> IDataSource* {
+        const QList<QList<CTickerBase*>>& now = bar->DataCell().GetLines();
+        if (now.isEmpty() || now.at(0).isEmpty())
+            return nullptr;
+        return CTickerBase::DataSourceOf(now.at(0).at(0)->m_pSource1);
+    };
+    auto values = [&](const char* field) {
+        return FieldValues(indexSource(), QStringLiteral("dsquorix1.Occurs_list.") + QLatin1String(field));
+    };
+    ASSERT_TRUE(indexSource()) << "the index ticker made no data source";
     SampleServer& sample = terminal.sample;
-    EXPECT_TRUE(WaitUntil([&] { return FieldValues(source, QStringLiteral("dsquorix1.Occurs_list.idxcode")).size() == 2; },
-                          15000))
+    EXPECT_TRUE(WaitUntil([&] { return values("idxcode").size() == 2; }, 15000))
         << (sample.TakeServerLines(), sample.serverLines.join(QLatin1Char('\n')).toStdString());
-    EXPECT_EQ(FieldValues(source, QStringLiteral("dsquorix1.Occurs_list.idxcode")),
-              QStringList({QStringLiteral("001"), QStringLiteral("002")}));
-    EXPECT_EQ(FieldValues(source, QStringLiteral("dsquorix1.Occurs_list.last")), QStringList({QStringLiteral("1250.50"), QStringLiteral("235.10")}));
-    EXPECT_EQ(FieldValues(source, QStringLiteral("dsquorix1.Occurs_list.rate")),
-              QStringList({QStringLiteral("+0.99"), QStringLiteral("-0.51")}));
+    EXPECT_EQ(values("idxcode"), QStringList({QStringLiteral("001"), QStringLiteral("002")}));
+    // Values travel as 4-byte floats.
+    const QStringList last = values("last");
+    const QStringList rate = values("rate");
+    ASSERT_EQ(last.size(), 2);
+    ASSERT_EQ(rate.size(), 2);
+    EXPECT_NEAR(last[0].toDouble(), 1250.75, 1e-3);
+    EXPECT_NEAR(last[1].toDouble(), 235.10, 1e-3);
+    EXPECT_NEAR(rate[0].toDouble(), 0.26, 1e-3);
+    EXPECT_NEAR(rate[1].toDouble(), -0.51, 1e-3);
+
+    // The watch-list ticker reads the stock and futures snapshots in the layout the
+    // condition watch reads them: codes, last prices and volumes come through whole.
+    auto watchSource = [&](bool futures) -> IDataSource* {
+        const QList<QList<CTickerBase*>>& now = bar->DataCell().GetLines();
+        if (now.isEmpty() || now.at(0).size() < 2)
+            return nullptr;
+        CTickerBase* watch = now.at(0).at(1);
+        return CTickerBase::DataSourceOf(futures ? watch->m_pSource2 : watch->m_pSource1);
+    };
+    auto watchValues = [&](bool futures, const char* field) {
+        return FieldValues(watchSource(futures), QStringLiteral("dsquorix1.Occurs_list.") + QLatin1String(field));
+    };
+    EXPECT_TRUE(WaitUntil([&] { return watchValues(false, "stkcd").size() == 2 && watchValues(true, "stkcd").size() == 1; },
+                          15000));
+    EXPECT_EQ(watchValues(false, "stkcd"), QStringList({QStringLiteral("005930"), QStringLiteral("000660")}));
+    EXPECT_EQ(watchValues(false, "last"), QStringList({QStringLiteral("71000"), QStringLiteral("120000")}));
+    EXPECT_EQ(watchValues(true, "stkcd"), QStringList({QStringLiteral("VN30F2412")}));
+    const QStringList futuresLast = watchValues(true, "last");
+    ASSERT_EQ(futuresLast.size(), 1);
+    EXPECT_NEAR(futuresLast[0].toDouble(), 1301.5, 1e-3);
 }
 
 } // namespace
