@@ -3,7 +3,11 @@
 #include "ConditionTestSupport.h"
 #include "LogCapture.h"
 
+#include "Memory/MemoryImpl.h"
+
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -24,6 +28,15 @@ TEST(ConditionEntry, RefusesForeignTypeIdsWithALogLine)
 
 TEST(ConditionEntry, MainFrameCallsFindTheItem)
 {
+    // The manager keeps its condition file under the user-data folder: a folder of this
+    // test's own, so that no file is left where other programs of the build would read it.
+    QTemporaryDir userData;
+    const QString previousUserData = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("UserData"));
+    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("UserData"), userData.path());
+    struct Restore {
+        QString value;
+        ~Restore() { CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("UserData"), value); }
+    } restore{previousUserData};
     QWidget frame;
     FakeApplication app;
     void* manager = ConditionWatchCreateManager(&frame, &app);

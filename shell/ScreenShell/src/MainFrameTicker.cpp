@@ -6,6 +6,10 @@
 #include "ScreenShell/ShellGlobals.h"
 #include "ScreenShell/TickerBar.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
 namespace {
 
 constexpr int kTickerBarId = 201;
@@ -41,8 +45,22 @@ void CMainFrame::StartTickerRefreshTimer()
 
 void CMainFrame::ReloadTickerItems()
 {
-    if (m_pTickerBar)
-        m_pTickerBar->Reload();
+    if (!m_pTickerBar)
+        return;
+    // The reload comes at any moment (the interest groups arrive after the login): while a
+    // menu is open it waits, so the menu keeps working, and the tickers' controls made again
+    // leave the keyboard focus where the user had it.
+    if (QApplication::activePopupWidget()) {
+        QTimer::singleShot(200, this, [this] { ReloadTickerItems(); });
+        return;
+    }
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    m_pTickerBar->Reload();
+    if (active && QApplication::activeWindow() != active)
+        active->activateWindow();
+    if (focus && QApplication::focusWidget() != focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::BroadcastToTicker(CCtrlBase*, const QString& code, const QString& text1, const QString& text2)
