@@ -7,6 +7,7 @@
 #include "ScreenShell/TickerBar.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -50,8 +51,14 @@ void CMainFrame::ReloadTickerItems()
     // The reload comes at any moment (the interest groups arrive after the login): while a
     // menu is open it waits, so the menu keeps working, and the tickers' controls made again
     // leave the keyboard focus where the user had it.
-    if (QApplication::activePopupWidget()) {
+    if (qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
         QTimer::singleShot(200, this, [this] { ReloadTickerItems(); });
+        return;
+    }
+    // Under another popup (a drop-down list) the reload runs as it is: the popup owns the
+    // input until it closes.
+    if (QApplication::activePopupWidget()) {
+        m_pTickerBar->Reload();
         return;
     }
     const QPointer<QWidget> focus = QApplication::focusWidget();
