@@ -37,8 +37,10 @@ CLiveOrdersImpl::~CLiveOrdersImpl()
     // The base's destructor would reach the market manager only: release here, while
     // GetManager still names the order manager.
     SetRealTimer(0);
-    if (CLiveOrdersManager* manager = CLiveOrdersManager::Instance())
+    if (CLiveOrdersManager* manager = CLiveOrdersManager::Instance()) {
         manager->RemoveControl(this);
+        manager->ReleaseApplication(m_pHeldApplication);
+    }
 }
 
 CLiveUpdatesManager* CLiveOrdersImpl::GetManager()
@@ -83,8 +85,10 @@ void CLiveOrdersImpl::InitTypeLibrary()
 int CLiveOrdersImpl::Create(HWND parent, IFormCtrl* form, int id)
 {
     const int created = CLiveUpdatesImpl::Create(parent, form, id);
-    if (created && form && form->GetApplication())
-        GetManager()->SetApplication(form->GetApplication());
+    if (created && form && form->GetApplication() && !m_pHeldApplication) {
+        m_pHeldApplication = form->GetApplication();
+        GetManager()->HoldApplication(m_pHeldApplication);
+    }
     return created;
 }
 

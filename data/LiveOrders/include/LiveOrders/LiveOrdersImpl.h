@@ -7,6 +7,7 @@
 #include <QString>
 
 class CLiveOrdersManager;
+class IApplication;
 
 // The common base of the order controls: the real-time control base with the order
 // profile. It connects itself to the data sources that serve its fields through
@@ -71,4 +72,8 @@ protected:
     QString m_strTradeFilter;
     QString m_strAccountKey;
     QString m_strRegisteredKey;
+
+private:
+    // The application this control handed the order manager (released with the control).
+    IApplication* m_pHeldApplication = nullptr;
 };

@@ -73,8 +73,24 @@ public:
     const CRealManagerProfile& Profile() const { return m_profile; }
     // The application whose main window receives the order pop-up command (a profile
     // that notifies); the most recent control made in a form hands it over.
-    void SetApplication(IApplication* application) { m_pApplication = application; }
+    void SetApplication(IApplication* application) { m_pApplication = application; m_nApplicationHolders = 0; }
     IApplication* GetApplication() const { return m_pApplication; }
+    // A control made in a form holds its application while it lives; the manager forgets
+    // the application when its last holder goes, so that a notice arriving after the
+    // application was destroyed never reaches it.
+    void HoldApplication(IApplication* application)
+    {
+        if (!application)
+            return;
+        if (application != m_pApplication)
+            SetApplication(application);
+        ++m_nApplicationHolders;
+    }
+    void ReleaseApplication(IApplication* application)
+    {
+        if (application && application == m_pApplication && --m_nApplicationHolders <= 0)
+            SetApplication(nullptr);
+    }
 
     // ---- subscriptions
     // flag 1 subscribes the control under type and key, flag 0 releases it; 1 or 0.
@@ -124,6 +140,7 @@ private:
 
     const CRealManagerProfile m_profile;
     IApplication* m_pApplication = nullptr;
+    int m_nApplicationHolders = 0;
     CWindowHandle m_window;
     std::atomic<HWND> m_hWnd{0};
     HWND m_hLinkManager = 0;
