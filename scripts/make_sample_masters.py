@@ -29,6 +29,10 @@ STOCKS = [
     # The market indexes (product 0009, listed): the tree's "LoadMaster" lists them.
     ("0", "0009", "Y", "VNINDEX", "", "VN-Index", "VN-Index"),
     ("1", "0009", "Y", "HNXINDEX", "", "HNX-Index", "HNX-Index"),
+    # The same indexes under the numbers the index ticker asks for (TR 380013); not
+    # listed, so the tree shows each index once.
+    ("0", "0009", "N", "001", "", "VN-Index", "VN-Index"),
+    ("1", "0009", "N", "002", "", "HNX-Index", "HNX-Index"),
 ]
 STOCK_FIXTURES = [
     ("1", "0001", "0001", "QTE", "", "Nhà O'Brien", "O'Brien's House"),

@@ -8,19 +8,6 @@
 
 namespace {
 
-// The visible form dialog whose form is the file, or null.
-IComDialog* ShownDialogOf(const QString& formFile)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = dynamic_cast<IComDialog*>(window);
-        QString form;
-        if (dialog && window->isVisible() && dialog->GetValueString(QStringLiteral("Form"), form)
-            && form.endsWith(formFile))
-            return dialog;
-    }
-    return nullptr;
-}
-
 // Every form dialog of the form file, shown or not.
 int DialogCountOf(const QString& formFile)
 {

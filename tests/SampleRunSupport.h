@@ -10,6 +10,7 @@
 #include "ExternalTool.h"
 
 #include "Application/Application.h"
+#include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/ScreenHostMessages.h"
 #include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/IMenu.h"
@@ -271,6 +272,19 @@ public:
     std::unique_ptr<LinkManagerProcess> linkManager;
     std::unique_ptr<CMainFrame> frame;
 };
+
+// The visible form dialog whose form file ends with the name, or null.
+inline IComDialog* ShownDialogOf(const QString& formFile)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = dynamic_cast<IComDialog*>(window);
+        QString form;
+        if (dialog && window->isVisible() && dialog->GetValueString(QStringLiteral("Form"), form)
+            && form.endsWith(formFile))
+            return dialog;
+    }
+    return nullptr;
+}
 
 // Prints the screen's form as its Print does (the form's own pages, not a picture of the
 // screen) into a PDF file, without the print dialog; false when it could not print.

@@ -5,6 +5,10 @@
 
 #include "RuntimeInterfaces/IDataSource.h"
 #include "RuntimeInterfaces/IField.h"
+#include "RuntimeInterfaces/IComDialog.h"
+#include "ScreenShell/MessageTicker.h"
+#include "ScreenShell/OrderSnd.h"
+#include "ScreenShell/OrderTicker.h"
 #include "ScreenShell/TickerBar.h"
 
 namespace {
@@ -83,6 +87,98 @@ TEST(SampleTicker, TheBarShowsTwoLinesAndTheIndexTickerTheDoublesIndices)
     const QStringList futuresLast = watchValues(true, "last");
     ASSERT_EQ(futuresLast.size(), 1);
     EXPECT_NEAR(futuresLast[0].toDouble(), 1301.5, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+// The ticker of the kind on the bar's lines as they stand now (the bar is rebuilt after
+// the login), or null.
+CTickerBase* TickerOfKind(CTickerBar* bar, int kind)
+{
+    for (const auto& line : bar->DataCell().GetLines())
+        for (CTickerBase* ticker : line)
+            if (ticker->GetKind() == kind)
+                return ticker;
+    return nullptr;
+}
+
+TEST(SampleTicker, PushedIndexMessageNewsAndOrderNoticeReachTheTickers)
+{
+    QStringList played;
+    const COrderSnd::Player previous = COrderSnd::SetPlayer([&](const QString& path) { played << path; });
+    {
+        SampleTerminal terminal;
+        ASSERT_TRUE(terminal.Start());
+        auto* bar = terminal.frame->findChild<CTickerBar*>(QStringLiteral("TckerBar"));
+        ASSERT_TRUE(bar);
+        auto indexLast = [&] {
+            CTickerBase* index = TickerOfKind(bar, CTickerBase::KindIndex);
+            return FieldValues(index ? CTickerBase::DataSourceOf(index->m_pSource1) : nullptr,
+                               QStringLiteral("dsquorix1.Occurs_list.last"));
+        };
+        ASSERT_TRUE(WaitUntil([&] { return indexLast().size() == 2; }, 15000));
+        // The index ticker registered its indices for type 25: the double's records (1250.50
+        // and up) replace the answer's 1250.75.
+        EXPECT_TRUE(WaitUntil([&] {
+            const QStringList last = indexLast();
+            return last.size() == 2 && qAbs(last[0].toDouble() - 1250.75) > 1e-3;
+        }, 15000)) << indexLast().join(u' ').toStdString();
+        const QStringList pushed = indexLast();
+        ASSERT_EQ(pushed.size(), 2);
+        EXPECT_GE(pushed[0].toDouble(), 1250.5 - 1e-3);
+        // The index name comes from the local master table.
+        EXPECT_EQ(g_pApplication->GetCodeName(QStringLiteral("001"), 0), QStringLiteral("VN-Index"));
+
+        // A message to the user: the message ticker hands its notice text to the main
+        // window, which shows the message popup with it.
+        terminal.sample.server->process().write("push message\n");
+        IComDialog* popup = nullptr;
+        EXPECT_TRUE(WaitUntil([&] { return (popup = ShownDialogOf(QStringLiteral("Message_Msg.xml"))) != nullptr; },
+                              15000))
+            << (terminal.sample.TakeServerLines(),
+                terminal.sample.serverLines.filter(QStringLiteral("REGISTER")).join(u'\n').toStdString());
+        if (popup) {
+            QString args;
+            popup->GetValueString(QStringLiteral("Args"), args);
+            EXPECT_TRUE(args.startsWith(QStringLiteral("title=Message|bodytext=Trading in VNM resumes at 10:00"))) << args.toStdString();
+            EXPECT_TRUE(args.contains(QStringLiteral("|targetvalue=Emergency|stime=09:30:05|"))) << args.toStdString();
+            EXPECT_TRUE(args.contains(QStringLiteral("|titletext=Market notice")))
+                << args.toStdString();
+        }
+
+        // A headline of the kind the news ticker's configuration selects becomes its title.
+        terminal.sample.server->process().write("push news\n");
+        auto newsTitle = [&] {
+            auto* news = dynamic_cast<CNewsTicker*>(TickerOfKind(bar, CTickerBase::KindNews));
+            return news ? news->ShownTitle() : QString();
+        };
+        EXPECT_TRUE(WaitUntil([&] { return newsTitle() == u"VN-Index opens higher on bank shares"; }, 15000))
+            << newsTitle().toStdString();
+
+        // An order from the order notices screen: its "A" notice is filed by the order
+        // ticker as "Accepted" and plays the acceptance sound.
+        CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0204"),
+                                                         QStringLiteral("Order Notices"));
+        ASSERT_TRUE(screen);
+        CCtrlBase* send = screen->GetActiveForm()->FindControl(QStringLiteral("send"));
+        ASSERT_TRUE(send && send->GetCtrlWindow());
+        QTest::mouseClick(send->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+        auto orderTexts = [&] {
+            QStringList texts;
+            auto* order = dynamic_cast<COrderTicker*>(TickerOfKind(bar, CTickerBase::KindOrder));
+            for (int i = 0; order && i < order->GetNoticeCount(); ++i)
+                texts << order->GetNoticeText(i);
+            return texts;
+        };
+        EXPECT_TRUE(WaitUntil([&] { return !orderTexts().filter(QStringLiteral("Accepted")).isEmpty(); }, 15000))
+            << orderTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return !played.isEmpty(); }));
+        ASSERT_FALSE(played.isEmpty());
+        EXPECT_TRUE(played.first().endsWith(QStringLiteral("/Sound/en/orderreceipt.wav"))) << played.first().toStdString();
+    }
+    COrderSnd::SetPlayer(previous);
 }
 
 } // namespace

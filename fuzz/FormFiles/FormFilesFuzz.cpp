@@ -11,7 +11,7 @@
 // document without controls; a cut packed stream.
 #include "FormFuzzSupport.h"
 
-#include "FormFileReader.h"
+#include "FormContainers/FormFileReader.h"
 
 #include "CommonKit/XmlParser.h"
 #include "FakeApplication.h"

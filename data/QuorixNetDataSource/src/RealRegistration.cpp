@@ -66,8 +66,7 @@ HWND CParserQuorixNet::FindLinkManager()
 int CParserQuorixNet::SendRegRealPacket(HWND window, const QStringList& types, const QStringList& keys,
                                         const QStringList& servers, int flag)
 {
-    const QByteArray packet = BuildRegRealPacket(window, types, keys, flag);
-    if (packet.isEmpty()) {
+    if (keys.isEmpty()) {
         recordlayout::Log(__LINE__, CLog::LOG_INFO, QStringLiteral("There is no real-time key to register."));
         return 1;
     }
@@ -77,10 +76,22 @@ int CParserQuorixNet::SendRegRealPacket(HWND window, const QStringList& types, c
                           QStringLiteral("LinkManager not found. The real-time registration was not sent."));
         return 1;
     }
-    COPYDATASTRUCT copyData;
-    copyData.dwData = LCD_CHANNEL_PACKET;
-    copyData.cbData = DWORD(packet.size());
-    copyData.lpData = const_cast<char*>(packet.constData());
-    SendMessage(linkManager, WM_COPYDATA, WPARAM(window), reinterpret_cast<LPARAM>(&copyData));
+    // A packet names one real type; a batch that collected several types (registrations
+    // held back until a parser was known) goes out as one packet per run of one type.
+    for (qsizetype start = 0; start < types.size();) {
+        qsizetype end = start + 1;
+        while (end < types.size() && types.at(end) == types.at(start))
+            ++end;
+        const QByteArray packet =
+            BuildRegRealPacket(window, types.mid(start, end - start), keys.mid(start, end - start), flag);
+        start = end;
+        if (packet.isEmpty())
+            continue;
+        COPYDATASTRUCT copyData;
+        copyData.dwData = LCD_CHANNEL_PACKET;
+        copyData.cbData = DWORD(packet.size());
+        copyData.lpData = const_cast<char*>(packet.constData());
+        SendMessage(linkManager, WM_COPYDATA, WPARAM(window), reinterpret_cast<LPARAM>(&copyData));
+    }
     return 1;
 }

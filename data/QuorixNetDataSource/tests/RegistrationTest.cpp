@@ -39,3 +39,15 @@ TEST(CodecRegistration, NothingIsSentWithoutKeys)
     EXPECT_EQ(codec.m_hLinkManager, HWND(0));
     EXPECT_EQ(log.RecordsAt(QStringLiteral("INFO")).size(), 1);
 }
+
+TEST(CodecRegistration, ABatchOfSeveralTypesGoesOutAsOnePacketPerType)
+{
+    LinkManagerDouble linkManager;
+    CParserQuorixNet codec;
+    const HWND window = 0x0A0B0C0D;
+    EXPECT_EQ(codec.SendRegRealPacket(window, {"123", "120", "37", "37"}, {"*", "*", "005930", "AB"}, {}, 1), 1);
+    ASSERT_EQ(linkManager.packets.size(), 3);
+    EXPECT_EQ(linkManager.packets[0].bytes, CParserQuorixNet::BuildRegRealPacket(window, {"123"}, {"*"}, 1));
+    EXPECT_EQ(linkManager.packets[1].bytes, CParserQuorixNet::BuildRegRealPacket(window, {"120"}, {"*"}, 1));
+    EXPECT_EQ(linkManager.packets[2].bytes, ReferenceBytes("register-37"));
+}

@@ -1,4 +1,4 @@
-#include "FormFileReader.h"
+#include "FormContainers/FormFileReader.h"
 
 #include "CommonKit/XmlParser.h"
 #include "PackCodec/ICompress.h"

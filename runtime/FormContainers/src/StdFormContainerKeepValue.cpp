@@ -4,7 +4,7 @@
 #include "FormContainers/StdFormContainer.h"
 
 #include "ContainerLog.h"
-#include "FormFileReader.h"
+#include "FormContainers/FormFileReader.h"
 #include "FormMethodArgs.h"
 #include "FrameLookup.h"
 #include "KeepValueElements.h"

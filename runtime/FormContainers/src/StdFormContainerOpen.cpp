@@ -4,7 +4,7 @@
 
 #include "ContainerChildren.h"
 #include "ContainerLog.h"
-#include "FormFileReader.h"
+#include "FormContainers/FormFileReader.h"
 #include "FormWnd.h"
 
 #include "CommonKit/XmlNode.h"

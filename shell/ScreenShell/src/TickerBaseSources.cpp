@@ -8,21 +8,15 @@
 
 #include "CommonKit/ITypeImpl.h"
 #include "CommonKit/XmlParser.h"
+#include "FormContainers/FormFileReader.h"
 #include "FormControls/CtrlBase.h"
 #include "LiveUpdates/LiveUpdatesImpl.h"
-#include "PackCodec/ICompress.h"
 #include "RuntimeInterfaces/ControlLibrary.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IDataSource.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/MessageBox.h"
-#include "platform/Paths.h"
 
-#include <QFile>
-#include <QStringDecoder>
-
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -33,12 +27,6 @@ const char16_t* const kSourceType = u"DataSource.QuorixNet.1";
 const char16_t* const kUpdateType = u"LiveUpdates.Update.1";
 const char16_t* const kInsertType = u"LiveUpdates.Insert.1";
 const char16_t* const kOrderType = u"LiveOrders.Update.1";
-
-constexpr char kPackedTickerMagic[] = "kelvaXML";
-constexpr char kPackedTickerHead[] = "BZh11AY&SY";
-constexpr qsizetype kPackedTickerHeadSize = 10;
-// Screen files are small; a bigger packed file is not read into memory.
-constexpr qint64 kMaxTickerFormSize = 64 * 1024 * 1024;
 
 void* DataText(const QString& text)
 {
@@ -263,41 +251,12 @@ int CTickerBase::LoadFormFile(const QString& path, ITypeImpl* control)
 {
     if (path.isEmpty())
         return 0;
-    QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    char head[kPackedTickerHeadSize] = {};
-    const qint64 headRead = file.read(head, kPackedTickerHeadSize);
+    // Plain or packed ("kelvaXML" in place of the bzip2 head), read as screens are.
+    IApplication* app = GetApplication();
     CXmlParser parser;
-    bool loaded = false;
-    if (headRead >= 8 && std::memcmp(head, kPackedTickerMagic, 8) == 0) {
-        const qint64 length = file.size();
-        IApplication* app = GetApplication();
-        ICompress* codec = app ? app->GetCompress() : nullptr;
-        if (length < kPackedTickerHeadSize || length > kMaxTickerFormSize || !codec)
-            return 0;
-        QByteArray buffer(qsizetype(length), '\0');
-        const qint64 rest = length - kPackedTickerHeadSize;
-        if (file.read(buffer.data() + kPackedTickerHeadSize, rest) != rest)
-            return 0;
-        std::memcpy(buffer.data(), kPackedTickerHead, kPackedTickerHeadSize);
-        BYTE* unpacked = nullptr;
-        UINT unpackedSize = 0;
-        const int ok = codec->Decompress(&unpacked, &unpackedSize, reinterpret_cast<const BYTE*>(buffer.constData()),
-                                         UINT(buffer.size()));
-        if (ok && unpacked && unpackedSize > 2) {
-            // The text is UTF-16 after a byte-order mark.
-            QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
-            const QString text =
-                decoder(QByteArrayView(reinterpret_cast<const char*>(unpacked) + 2, qsizetype(unpackedSize) - 2));
-            loaded = parser.loadXML(text);
-        }
-        std::free(unpacked);
-    } else {
-        file.close();
-        loaded = parser.Open(path);
-    }
-    if (!loaded || !control)
+    if (formcontainers::ReadFormFile(path, app ? app->GetCompress() : nullptr, parser)
+            != formcontainers::FormFileRead::Read
+        || !parser.GetRoot() || !control)
         return 0;
     control->LoadXMLChild(parser.GetRoot());
     return 1;

@@ -5,6 +5,7 @@
 #include "FieldTypes/Field.h"
 #include "RuntimeInterfaces/IBindable.h"
 #include "RuntimeInterfaces/IDataSourcelEvent.h"
+#include "RuntimeInterfaces/ILiveUpdates.h"
 
 namespace {
 
@@ -151,6 +152,11 @@ void CDataSourceImpl::OnReceived()
 {
     NotifySubscribers(false, false);
     ClearModified();
+    // The real-time controls keyed on this source subscribe to the keys the answer holds
+    // now; the screen's own handlers below may change the subscriptions again.
+    const auto liveUpdates = m_arrLiveUpdates;
+    for (ILiveUpdates* live : liveUpdates)
+        live->Register(1);
     const auto callBacks = m_arrReceiveCallBacks;
     for (const auto& [callBack, user] : callBacks)
         callBack(this, user);

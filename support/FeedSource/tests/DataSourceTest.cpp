@@ -4,6 +4,7 @@
 #include "FakeScript.h"
 #include "FakeScriptBridge.h"
 #include "RuntimeInterfaces/IField.h"
+#include "RuntimeInterfaces/ILiveUpdates.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,34 @@ TEST(DataSourceTest, ReceivedResponseReachesControlsCallbacksAndSink)
     wants.calls.clear();
     source.OnReceived();
     EXPECT_TRUE(wants.calls.isEmpty());
+}
+
+// A real-time control keyed on the source: it hears Register(1) after each answer and
+// nothing once it has left.
+class RecordingLiveUpdates : public ILiveUpdates {
+public:
+    int Register(int flag) override
+    {
+        calls << flag;
+        return 1;
+    }
+    void SetRealSource(IDataSource*, IBindable*) override {}
+    IField* GetRecordField(const QString&) override { return nullptr; }
+    int Release() override { return 1; }
+    QList<int> calls;
+};
+
+TEST(DataSourceTest, AnAnswerSubscribesTheRealTimeControlsKeyedOnIt)
+{
+    TestDataSource source;
+    RecordingLiveUpdates live;
+    source.SetLiveUpdates(&live, 1);
+    source.OnReceived();
+    source.OnReceived();
+    EXPECT_EQ(live.calls, QList<int>({1, 1}));
+    source.SetLiveUpdates(&live, 0);
+    source.OnReceived();
+    EXPECT_EQ(live.calls.size(), 2);
 }
 
 TEST(DataSourceTest, ControlsMayUnsubscribeWhileTheyUpdate)

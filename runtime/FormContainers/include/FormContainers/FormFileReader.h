@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QString>
 
 class CXmlParser;
@@ -26,6 +28,6 @@ enum class FormFileRead {
 
 // The path may be in Windows form. `compress` unpacks packed files; without one a packed
 // file fails.
-FormFileRead ReadFormFile(const QString& path, ICompress* compress, CXmlParser& parser, QString* error = nullptr);
+KAVRA_EXPORT FormFileRead ReadFormFile(const QString& path, ICompress* compress, CXmlParser& parser, QString* error = nullptr);
 
 } // namespace formcontainers
