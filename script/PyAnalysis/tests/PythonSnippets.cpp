@@ -64,6 +64,10 @@ std::string RunSnippet(const std::string& code)
         answer = result ? Text(result) : "<no result>";
         Py_DECREF(ran);
     }
+    // A snippet's functions keep its namespace in a cycle: collected here, so that no view
+    // of a module series outlives the snippet.
+    PyDict_Clear(globals);
     Py_DECREF(globals);
+    PyGC_Collect();
     return answer;
 }
