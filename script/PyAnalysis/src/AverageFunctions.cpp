@@ -79,17 +79,13 @@ PyObject* Wma(PyObject*, PyObject* args)
     int n = 0;
     if (!SeriesAndWindow(args, x, n))
         return nullptr;
-    ChartDataObject* result = WindowResult(x, n);
-    if (!result || !result->count)
-        return AsObject(result);
     const long long divisor = static_cast<long long>(n) * (n + 1) / 2;
-    for (int i = x->count - n; i >= x->begin; --i) {
+    return EachWindow(x, n, [n, divisor](const double* window) {
         double sum = 0.0;
         for (int k = 0; k < n; ++k)
-            sum += double(n - k) * x->data[i + k];
-        result->data[i] = sum / double(divisor);
-    }
-    return AsObject(result);
+            sum += double(n - k) * window[k];
+        return sum / double(divisor);
+    });
 }
 
 PyObject* Std(PyObject*, PyObject* args)
@@ -102,18 +98,13 @@ PyObject* Std(PyObject*, PyObject* args)
     ChartDataObject* x = SeriesArgument(object);
     if (!x)
         return nullptr;
-    ChartDataObject* result = WindowResult(x, n);
-    if (!result || !result->count)
-        return AsObject(result);
-    for (int i = x->count - n; i >= x->begin; --i) {
-        const double* window = x->data + i;
+    return EachWindow(x, n, [n, power](const double* window) {
         const double mean = WindowMean(window, n);
         double sum = 0.0;
         for (int k = 0; k < n; ++k)
             sum += std::pow(mean - window[k], power);
-        result->data[i] = std::sqrt(sum / n);
-    }
-    return AsObject(result);
+        return std::sqrt(sum / n);
+    });
 }
 
 // Pearson's coefficient over each window; n = 0 (and the oldest bars, where a whole

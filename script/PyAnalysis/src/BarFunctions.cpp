@@ -188,18 +188,14 @@ PyObject* Cross(PyObject*, PyObject* args)
 {
     PyObject* a = nullptr;
     PyObject* b = nullptr;
-    if (!PyArg_ParseTuple(args, "OO", &a, &b))
-        return nullptr;
-    return CrossOf(a, b);
+    return PyArg_ParseTuple(args, "OO", &a, &b) ? CrossOf(a, b) : nullptr;
 }
 
 PyObject* CrossUnder(PyObject*, PyObject* args)
 {
     PyObject* a = nullptr;
     PyObject* b = nullptr;
-    if (!PyArg_ParseTuple(args, "OO", &a, &b))
-        return nullptr;
-    return CrossOf(b, a);
+    return PyArg_ParseTuple(args, "OO", &a, &b) ? CrossOf(b, a) : nullptr;
 }
 
 } // namespace pyanalysis

@@ -29,14 +29,12 @@ PyObject* Fold(PyObject* args, F f)
     if (!SeriesAndOptionalWindow(args, x, n))
         return nullptr;
     if (n > 0) {
-        ChartDataObject* result = WindowResult(x, n);
-        for (int i = x->count - n; result && result->count && i >= x->begin; --i) {
-            double value = x->data[i];
+        return EachWindow(x, n, [n, f](const double* window) {
+            double value = window[0];
             for (int k = 1; k < n; ++k)
-                value = f(value, x->data[i + k]);
-            result->data[i] = value;
-        }
-        return AsObject(result);
+                value = f(value, window[k]);
+            return value;
+        });
     }
     if (n < 0 || x->count - x->begin < 1)
         return AsObject(NewSeries());
@@ -74,16 +72,14 @@ PyObject* ExtremeBars(PyObject* args, Better better)
         return nullptr;
     if (n == 0)
         n = 1;
-    ChartDataObject* result = WindowResult(x, n);
-    for (int i = x->count - n; result && result->count && i >= x->begin; --i) {
-        int best = i;
-        for (int k = i + 1; k < i + n; ++k) {
-            if (better(x->data[k], x->data[best]))
+    return EachWindow(x, n, [n, better](const double* window) {
+        int best = 0;
+        for (int k = 1; k < n; ++k) {
+            if (better(window[k], window[best]))
                 best = k;
         }
-        result->data[i] = best - i;
-    }
-    return AsObject(result);
+        return double(best);
+    });
 }
 
 } // namespace
@@ -112,12 +108,10 @@ PyObject* Mid(PyObject*, PyObject* args)
         return nullptr;
     if (n == 0)
         n = 1;
-    ChartDataObject* result = WindowResult(x, n);
-    for (int i = x->count - n; result && result->count && i >= x->begin; --i) {
-        const auto [low, high] = std::minmax_element(x->data + i, x->data + i + n);
-        result->data[i] = (*high - *low) * 0.5 + *low;
-    }
-    return AsObject(result);
+    return EachWindow(x, n, [n](const double* window) {
+        const auto [low, high] = std::minmax_element(window, window + n);
+        return (*high - *low) * 0.5 + *low;
+    });
 }
 
 PyObject* HhvBars(PyObject*, PyObject* args)

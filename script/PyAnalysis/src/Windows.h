@@ -22,4 +22,15 @@ inline PyObject* AsObject(ChartDataObject* series)
     return reinterpret_cast<PyObject*>(series);
 }
 
+// A window function whose element i is f(pointer to element i), the window being the n
+// elements from there.
+template <typename F>
+PyObject* EachWindow(const ChartDataObject* series, int n, F f)
+{
+    ChartDataObject* result = WindowResult(series, n);
+    for (int i = series->count - n; result && result->count && i >= series->begin; --i)
+        result->data[i] = f(series->data + i);
+    return AsObject(result);
+}
+
 } // namespace pyanalysis
