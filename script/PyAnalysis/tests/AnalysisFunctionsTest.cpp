@@ -6,12 +6,6 @@
 
 namespace {
 
-struct Snippet {
-    const char* name;
-    std::string code;
-    const char* expected;
-};
-
 // s(...) builds a series from its values given oldest first, as a chart reads; v(x) lists
 // a result newest first, the element order of the series.
 const char* const kHelpers = "def s(*oldest_first):\n"
@@ -23,15 +17,14 @@ const char* const kHelpers = "def s(*oldest_first):\n"
                              "    return [round(x.get(i), digits) for i in range(len(x))]\n"
                              "ten = s(*range(1, 11))\n"; // element 0 is 10, the newest
 
-void RunTable(const std::vector<Snippet>& table)
+void RunFunctions(const std::vector<Snippet>& table)
 {
-    for (const Snippet& row : table)
-        EXPECT_EQ(RunSnippet(kHelpers + row.code), row.expected) << row.name << "\n" << row.code;
+    RunTable(table, kHelpers);
 }
 
 TEST(AnalysisFunctions, MovingAverages)
 {
-    RunTable({
+    RunFunctions({
         {"ma of 10 values, n = 3", "result = (len(pa.ma(ten, 3)), v(pa.ma(ten, 3))[0])", "(8, 9.0)"},
         {"ma, window larger than the values", "result = repr(pa.ma(ten, 11))", "ChartData : []"},
         {"ma keeps the begin", "m = pa.ma(pa.ref(ten, -2), 3)\nresult = (len(m), v(m)[2:])",
@@ -46,7 +39,7 @@ TEST(AnalysisFunctions, MovingAverages)
 
 TEST(AnalysisFunctions, ExtremesAndSums)
 {
-    RunTable({
+    RunFunctions({
         {"highest, running from the oldest bar", "result = v(pa.highest(s(3, 1, 4, 1, 5)))", "[5.0, 4.0, 4.0, 3.0, 3.0]"},
         {"llv over a window of 2", "result = v(pa.llv(s(3, 1, 4, 1, 5), 2))", "[1.0, 1.0, 1.0, 1.0]"},
         {"hhv is highest", "result = v(pa.hhv(s(3, 1, 4), 2))", "[4.0, 3.0]"},
@@ -63,7 +56,7 @@ TEST(AnalysisFunctions, ExtremesAndSums)
 
 TEST(AnalysisFunctions, BarCountsShiftsAndMarks)
 {
-    RunTable({
+    RunFunctions({
         {"barsince", "result = v(pa.barsince(s(0, 0, 1, 0, 0)))[::-1]", "[1.0, 2.0, 0.0, 1.0, 2.0]"},
         {"highestbars", "result = v(pa.highestbars(s(3, 1, 5, 5, 2)))[::-1]", "[0.0, 1.0, 0.0, 1.0, 2.0]"},
         {"lowestbars", "result = v(pa.lowestbars(s(3, 4, 1, 2)))[::-1]", "[0.0, 1.0, 0.0, 1.0]"},
@@ -85,7 +78,7 @@ TEST(AnalysisFunctions, BarCountsShiftsAndMarks)
 
 TEST(AnalysisFunctions, ElementWiseAndMathematics)
 {
-    RunTable({
+    RunFunctions({
         {"floor to two decimals", "result = pa.floor(3.14159, 2)", "3.14"},
         {"floor of a series", "result = v(pa.floor(s(1.25, -1.25), 1))", "[-1.3, 1.2]"},
         {"sqrt of a number is a float", "result = pa.sqrt(16)", "4.0"},
@@ -105,7 +98,7 @@ TEST(AnalysisFunctions, ElementWiseAndMathematics)
 
 TEST(AnalysisFunctions, ParabolicSar)
 {
-    RunTable({
+    RunFunctions({
         {"starts at the fourth bar in a down trend",
          "c = s(10, 11, 12, 11)\nh = s(10.5, 11.5, 12.5, 11.5)\nl = s(9.5, 10.5, 11.5, 10.5)\n"
          "result = v(pa.cppsar(c, h, l, 0.02, 0.2))",
@@ -126,7 +119,7 @@ TEST(AnalysisFunctions, ParabolicSar)
 
 TEST(AnalysisFunctions, ModuleAndArguments)
 {
-    RunTable({
+    RunFunctions({
         {"44 functions", "result = len([n for n in dir(pa) if callable(getattr(pa, n)) and not n.startswith('_')])",
          "44"},
         {"doc texts",

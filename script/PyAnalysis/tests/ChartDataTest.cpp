@@ -6,20 +6,8 @@
 
 namespace {
 
-struct Snippet {
-    const char* name;
-    const char* code;
-    const char* expected;
-};
-
-void RunTable(const std::vector<Snippet>& table)
-{
-    for (const Snippet& row : table)
-        EXPECT_EQ(RunSnippet(row.code), row.expected) << row.name;
-}
-
 // A series of the values, element 0 first.
-const char* const kSeries = "def series(*values):\n"
+const char* const kSeriesHelper = "def series(*values):\n"
                             "    s = pa.array(len(values))\n"
                             "    for i, v in enumerate(values):\n"
                             "        s.set(i, v)\n"
@@ -27,7 +15,7 @@ const char* const kSeries = "def series(*values):\n"
 
 std::string WithSeries(const std::string& code)
 {
-    return std::string(kSeries) + code;
+    return std::string(kSeriesHelper) + code;
 }
 
 TEST(ChartData, ConstructionAndTexts)
@@ -60,10 +48,10 @@ TEST(ChartData, OperatorsCountsAndBegins)
         {"products", "result = repr(pa.array(2, 3) * pa.array(3, 2))", "ChartData : [6,6]"},
         {"true division", "result = repr(pa.array(2, 3) / 2)", "ChartData : [1.5,1.5]"},
         {"division by a series holding 0",
-         WithSeries("result = repr(series(6, 8, 9) / series(2, 0, 3))").c_str(), "ChartData : [3,0,3]"},
-        {"number divided by 0 elements", WithSeries("result = repr(1 / series(0, 4))").c_str(), "ChartData : [0,0.25]"},
-        {"power takes every value", WithSeries("result = repr(series(2, 3) ** 2)").c_str(), "ChartData : [4,9]"},
-        {"negative, absolute", WithSeries("result = (repr(-series(1, -2)), repr(abs(series(1, -2))))").c_str(),
+         WithSeries("result = repr(series(6, 8, 9) / series(2, 0, 3))"), "ChartData : [3,0,3]"},
+        {"number divided by 0 elements", WithSeries("result = repr(1 / series(0, 4))"), "ChartData : [0,0.25]"},
+        {"power takes every value", WithSeries("result = repr(series(2, 3) ** 2)"), "ChartData : [4,9]"},
+        {"negative, absolute", WithSeries("result = (repr(-series(1, -2)), repr(abs(series(1, -2))))"),
          "('ChartData : [-1,2]', 'ChartData : [1,2]')"},
     });
 }
@@ -74,7 +62,7 @@ TEST(ChartData, TruthAndComparisons)
         {"0.5 is false", "result = repr(pa.array(1, 0.5) & 1)", "ChartData : [0]"},
         {"-0.5 or 0 is false", "result = repr(pa.array(1, -0.5) | 0)", "ChartData : [0]"},
         {"0.99999999999 is true", "result = repr(pa.array(1, 0.99999999999) & 1)", "ChartData : [1]"},
-        {"invert", WithSeries("result = repr(~series(0, 2, 0.4))").c_str(), "ChartData : [1,0,1]"},
+        {"invert", WithSeries("result = repr(~series(0, 2, 0.4))"), "ChartData : [1,0,1]"},
         {"comparisons as written, number on either side",
          WithSeries("s = series(1, 5, 9)\n"
                     "result = [repr(x) for x in (s < 5, s <= 5, s == 5, s != 5, s > 5, s >= 5, 5 < s, 5 >= s)]")
@@ -86,19 +74,19 @@ TEST(ChartData, TruthAndComparisons)
          "('ChartData : [2]', 'ChartData : [2]', 'ChartData : [2.5]')"},
         {"int() names its substitute", "int(pa.array(1))",
          "TypeError: int() of a ChartData cannot give a series: use its method toint()"},
-        {"toint", WithSeries("result = repr(series(1.99999999999, -2.7, 3.2).toint())").c_str(), "ChartData : [2,-2,3]"},
+        {"toint", WithSeries("result = repr(series(1.99999999999, -2.7, 3.2).toint())"), "ChartData : [2,-2,3]"},
     });
 }
 
 TEST(ChartData, IndexingAndMembers)
 {
     RunTable({
-        {"index shifts like ref", WithSeries("s = series(*range(10))\nresult = (len(s[2]), s[2].get(0))").c_str(),
+        {"index shifts like ref", WithSeries("s = series(*range(10))\nresult = (len(s[2]), s[2].get(0))"),
          "(8, 2.0)"},
         {"slice refused", "pa.array(3)[0:1]", "TypeError: bad argument type for built-in operation"},
         {"item assignment from begin",
-         WithSeries("s = pa.ref(series(1, 2, 3), -1)\ns[1] = 7\nresult = s.get(1)").c_str(), "7.0"},
-        {"item assignment below begin refused", WithSeries("s = pa.ref(series(1, 2), -1)\ns[0] = 7").c_str(),
+         WithSeries("s = pa.ref(series(1, 2, 3), -1)\ns[1] = 7\nresult = s.get(1)"), "7.0"},
+        {"item assignment below begin refused", WithSeries("s = pa.ref(series(1, 2), -1)\ns[0] = 7"),
          "TypeError: bad argument type for built-in operation"},
         {"other keys ignored", "s = pa.array(2)\ns['k'] = 7\nresult = repr(s)", "ChartData : [0,0]"},
         {"get past the end", "pa.array(3).get(3)", "TypeError: bad argument type for built-in operation"},

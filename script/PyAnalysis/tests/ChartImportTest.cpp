@@ -12,9 +12,9 @@ class ChartImport : public ::testing::Test {
 protected:
     // The code runs with "folder" the test's own folder, column(path, R, N, records) writing
     // a column file and dates(*oldest_first) filling "d".
-    std::string Run(const std::string& code)
+    std::string Helpers() const
     {
-        const std::string helpers =
+        return
             "import struct, csv, os, gc\n"
             "folder = '" + m_folder.path().toStdString() + "'\n"
             "def column(name, records, fields, rows, descriptors=None):\n"
@@ -29,20 +29,15 @@ protected:
             "    pa.d.data = [float(x) for x in reversed(oldest_first)]\n"
             "def v(x):\n"
             "    return [x.get(i) for i in range(len(x))]\n";
-        return RunSnippet(helpers + code);
     }
+    std::string Run(const std::string& code) const { return RunSnippet(Helpers() + code); }
 
     QTemporaryDir m_folder;
 };
 
 TEST_F(ChartImport, FromFileAlignsAColumnToTheDates)
 {
-    struct Row {
-        const char* name;
-        const char* code;
-        const char* expected;
-    };
-    const Row rows[] = {
+    RunTable({
         {"every date has a record", "dates(20240102, 20240103, 20240104)\n"
                                     "p = column('a.dat', 3, 2, [(20240102, 1, 10), (20240103, 2, 20), (20240104, 3, 30)])\n"
                                     "result = v(pa.fromfile(p, 0.5, 1))",
@@ -76,9 +71,7 @@ TEST_F(ChartImport, FromFileAlignsAColumnToTheDates)
          "ValueError: fromfile: the column file's header is cut short"},
         {"empty dates", "pa.d.data = []\np = column('k.dat', 0, 2, [])\npa.fromfile(p, 1.0, 0)",
          "ValueError: fromfile: the dates of \"d\" are empty"},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(Run(row.code), row.expected) << row.name;
+    }, Helpers());
 }
 
 TEST_F(ChartImport, LoadDataCsvFillsSixSeries)
@@ -110,12 +103,7 @@ TEST_F(ChartImport, LoadDataCsvFillsSixSeries)
 
 TEST_F(ChartImport, SetDataRefersToTheCallersValues)
 {
-    struct Row {
-        const char* name;
-        const char* code;
-        const char* expected;
-    };
-    const Row rows[] = {
+    RunTable({
         {"a numpy array, kept alive by the series",
          "values = numpy.array([1.0, 2.0, 3.0])\n"
          "pa.setdata('c', values, 2)\n"
@@ -144,9 +132,7 @@ TEST_F(ChartImport, SetDataRefersToTheCallersValues)
         {"an unknown name", "pa.setdata('x', numpy.zeros(2), 2)", "TypeError: bad argument type for built-in operation"},
         {"an entry that is no series", "pa.t = 5\npa.setdata('t', numpy.zeros(2), 2)",
          "TypeError: PyAnalysis.t is not a ChartData"},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(Run(row.code), row.expected) << row.name;
+    }, Helpers());
     // Put the entry back for the other tests of this program.
     EXPECT_EQ(RunSnippet("pa.t = pa.array(0)\nresult = repr(pa.t)"), "ChartData : []");
 }

@@ -71,3 +71,9 @@ std::string RunSnippet(const std::string& code)
     PyGC_Collect();
     return answer;
 }
+
+void RunTable(const std::vector<Snippet>& table, const std::string& prefix)
+{
+    for (const Snippet& row : table)
+        EXPECT_EQ(RunSnippet(prefix + row.code), row.expected) << row.name << "\n" << row.code;
+}
