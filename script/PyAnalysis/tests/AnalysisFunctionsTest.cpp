@@ -131,6 +131,16 @@ TEST(AnalysisFunctions, ModuleAndArguments)
         {"a number where a series is required", "pa.ma(5, 2)", "TypeError: bad argument type for built-in operation"},
         {"too few arguments", "pa.ma(ten)", "TypeError: function takes exactly 2 arguments (1 given)"},
         {"std needs its window", "pa.std(ten)", "TypeError: function takes at least 2 arguments (1 given)"},
+        {"the exported constructor and exit",
+         "import ctypes, sys\n"
+         "library = ctypes.PyDLL(pa.__file__)\n"
+         "make = library.ChartDataObj__new\n"
+         "make.restype, make.argtypes = ctypes.py_object, (ctypes.py_object, ctypes.py_object)\n"
+         "made = repr(make(None, (2, 1.5)))\n"
+         "held = sys.getrefcount(pa.c)\n"
+         "library.exitPyAnalysis()\n"
+         "result = (made, held - sys.getrefcount(pa.c), repr(pa.c))",
+         "('ChartData : [1.5,1.5]', 1, 'ChartData : []')"},
         {"a second import is the same module", "import importlib, PyAnalysis\nresult = importlib.import_module('PyAnalysis') is pa",
          "True"},
     });
