@@ -69,10 +69,4 @@ void SendScriptErrorRecord(HWND window, const QByteArray& record)
     SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
 }
 
-void ReportScriptError(const QString& source, const QString& text, int line)
-{
-    if (const HWND window = FindMainWindow())
-        SendScriptErrorRecord(window, BuildScriptErrorRecord(QDateTime::currentDateTime(), source, text, line));
-}
-
 } // namespace scripterror

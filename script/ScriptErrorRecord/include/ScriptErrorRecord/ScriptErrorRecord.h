@@ -29,8 +29,4 @@ HWND FindMainWindow();
 // Sends the record to the window with WM_COPYDATA.
 void SendScriptErrorRecord(HWND window, const QByteArray& record);
 
-// Builds the record with the current local time and sends it to this process's main
-// window; nothing happens while there is none.
-void ReportScriptError(const QString& source, const QString& text, int line = -1);
-
 } // namespace scripterror
