@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 
 namespace {
 
@@ -67,15 +66,6 @@ EnginePtr RunScript(const QString& script, const QString& sourceName, int* runRe
     if (runResult)
         *runResult = ran;
     return engine;
-}
-
-int CallMember(IScript* engine, const QString& member, const QString& object, void*& result, LPCWSTR format, ...)
-{
-    va_list values;
-    va_start(values, format);
-    const int ok = engine->CallMemberV(member, object, result, format, values);
-    va_end(values);
-    return ok;
 }
 
 // ---- reports

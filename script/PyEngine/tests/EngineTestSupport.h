@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SampleCtrl.h"
+#include "ScriptCalls.h"
 #include "RuntimeInterfaces/IScript.h"
 
 #include <QList>
@@ -24,8 +25,6 @@ using EnginePtr = std::unique_ptr<IScript, EngineDeleter>;
 EnginePtr RunScript(const QString& script, const QString& sourceName = QStringLiteral("Form0101"),
                     int* runResult = nullptr);
 
-// Calls with a variadic format, as the runtime does.
-int CallMember(IScript* engine, const QString& member, const QString& object, void*& result, LPCWSTR format, ...);
 
 // The reports that reached the script-error reporter while the object lived.
 class ReportCollector {

@@ -2,50 +2,19 @@
 
 #include "WshEngineImpl.h"
 
+#include "RuntimeInterfaces/ScriptArgs.h"
+
 #include <QVariant>
 
 #include <limits>
 
 namespace wshengine {
 
-namespace {
-
-bool Consumes(char16_t letter)
-{
-    switch (letter) {
-    case u'b':
-    case u'd':
-    case u'f':
-    case u'h':
-    case u'i':
-    case u'o':
-    case u's':
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 int UnpackArgs(const QJSValueList& pack, const char16_t* format,
                const std::function<bool(char16_t letter, const QJSValue& arg)>& take)
 {
-    qsizetype used = 0;
-    bool optionalFromHere = false;
-    for (const char16_t* letter = format ? format : u""; *letter; ++letter) {
-        if (*letter == u'|') {
-            optionalFromHere = true;
-            continue;
-        }
-        if (!Consumes(*letter))
-            continue;
-        if (used == pack.size())
-            return optionalFromHere ? 1 : 0;
-        if (!take(*letter, pack.at(used++)))
-            return 0;
-    }
-    return 1;
+    return scriptargs::UnpackArgs(pack.size(), format,
+                                  [&](char16_t letter, std::ptrdiff_t index) { return take(letter, pack.at(index)); });
 }
 
 bool IsIntegral(const QJSValue& value, double low, double high)

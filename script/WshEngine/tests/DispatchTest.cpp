@@ -1,21 +1,11 @@
 #include "WshTestSupport.h"
 
 #include "LogCapture.h"
+#include "ScriptCalls.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-
 namespace {
-
-int CallMember(IScript* engine, const QString& member, const QString& object, void*& result, LPCWSTR format, ...)
-{
-    va_list values;
-    va_start(values, format);
-    const int ok = engine->CallMemberV(member, object, result, format, values);
-    va_end(values);
-    return ok;
-}
 
 // A control as a form's script sees it: added by name, then the script runs.
 class DispatchTest : public ::testing::Test {

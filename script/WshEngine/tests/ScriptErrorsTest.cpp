@@ -50,7 +50,7 @@ TEST(ScriptErrors, EachErrorIsOneRecordWithItsLine)
         EXPECT_EQ(main.codes[0], ULONG_PTR(8765));
         const QByteArray& record = main.records[0];
         EXPECT_EQ(RecordText(record, 120, 1028).toStdString(), std::string(c.text));
-        EXPECT_EQ(record, ExpectedScriptRecord(RecordText(record, 4, 50), c.line, QString::fromLatin1(c.text)));
+        EXPECT_EQ(record, ExpectedScriptRecord(RecordText(record, 4, 50), QStringLiteral("WScript"), c.line, QString::fromLatin1(c.text)));
     }
 }
 

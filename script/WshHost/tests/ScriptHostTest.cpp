@@ -169,7 +169,7 @@ TEST_F(ScriptHostTest, ScriptErrorsReachTheMainWindowAsOneRecordEach)
         const QByteArray& record = main.records[0];
         ASSERT_EQ(record.size(), 1148);
         EXPECT_EQ(RecordText(record, 120, 1028), QString::fromUtf8(c.text));
-        EXPECT_EQ(record, ExpectedScriptRecord(RecordText(record, 4, 50), c.line, QString::fromUtf8(c.text)));
+        EXPECT_EQ(record, ExpectedScriptRecord(RecordText(record, 4, 50), QStringLiteral("WScript"), c.line, QString::fromUtf8(c.text)));
     }
 }
 

@@ -30,17 +30,17 @@ QString RecordText(const QByteArray& record, int offset, int bytes)
     return QString::fromUtf16(units, length);
 }
 
-QByteArray ExpectedScriptRecord(const QString& time, int line, const QString& text)
+QByteArray ExpectedScriptRecord(const QString& time, const QString& source, int line, const QString& text)
 {
     const char* program = R"(import json, struct, sys
 d = json.load(sys.stdin)
 def field(text, chars):
     return text[:chars].encode('utf-16-le')
 sys.stdout.buffer.write(struct.pack('<i50s62si1028s', 4, field(d['time'], 24),
-                                    field('WScript', 30), d['line'], field(d['text'], 512)))
+                                    field(d['source'], 30), d['line'], field(d['text'], 512)))
 )";
-    const QJsonObject fields{{QStringLiteral("time"), time}, {QStringLiteral("line"), line},
-                             {QStringLiteral("text"), text}};
+    const QJsonObject fields{{QStringLiteral("time"), time}, {QStringLiteral("source"), source},
+                             {QStringLiteral("line"), line}, {QStringLiteral("text"), text}};
     const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), QString::fromLatin1(program)},
                                         QJsonDocument(fields).toJson(QJsonDocument::Compact));
     EXPECT_TRUE(run.ok()) << run.err.toStdString();

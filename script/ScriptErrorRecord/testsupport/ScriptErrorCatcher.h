@@ -22,5 +22,5 @@ private:
 QString RecordText(const QByteArray& record, int offset, int bytes);
 
 // The 8765 record of a script error as Python's struct module lays it out from the fields:
-// kind 4, the time, the source "WScript", the line and the text.
-QByteArray ExpectedScriptRecord(const QString& time, int line, const QString& text);
+// kind 4, the time, the source, the line and the text.
+QByteArray ExpectedScriptRecord(const QString& time, const QString& source, int line, const QString& text);
