@@ -79,6 +79,18 @@ TEST_F(DispatchTest, WritesGoThroughSetPropertyAndTheItems)
               QStringLiteral("TypeError"));
 }
 
+TEST_F(DispatchTest, AnObjectAddedAgainUnderItsNameReplacesTheFirst)
+{
+    CItemCtrl second(QStringLiteral("quote"));
+    second.caption = QStringLiteral("FPT");
+    ASSERT_EQ(engine->AddObject(QStringLiteral("quote"), &second, 0), 1);
+    EXPECT_EQ(Eval(QStringLiteral("quote.Caption")), QStringLiteral("FPT"));
+    engine->SetEnabled(0);
+    EXPECT_EQ(engine->AddObject(QStringLiteral("quote"), &quote, 0), 0) << "a disabled engine adds nothing";
+    engine->SetEnabled(1);
+    EXPECT_EQ(Eval(QStringLiteral("quote.Caption")), QStringLiteral("FPT"));
+}
+
 TEST_F(DispatchTest, ActiveXMembersSayThatActiveXIsMissing)
 {
     LogCapture log;

@@ -55,6 +55,7 @@ HRESULT CScriptMFC::Initialize(void*, const QString& progId, void*)
     Uninitialize();
     m_engine = std::make_unique<QJSEngine>();
     m_engine->installExtensions(QJSEngine::ConsoleExtension);
+    m_trampoline = m_engine->evaluate(QString::fromLatin1(kInvokeTrampoline));
     m_state = Initialized;
     return S_OK;
 }
@@ -148,8 +149,7 @@ HRESULT CScriptMFC::InvokeFunctionN(const QString& name, const QJSValueList& arg
     QJSValue list = m_engine->newArray(uint(args.size()));
     for (qsizetype i = 0; i < args.size(); ++i)
         list.setProperty(quint32(i), args.at(i));
-    const QJSValue trampoline = m_engine->evaluate(QString::fromLatin1(kInvokeTrampoline));
-    const QJSValue outcome = trampoline.call({function, list});
+    const QJSValue outcome = m_trampoline.call({function, list});
     if (!outcome.property(QStringLiteral("ok")).toBool()) {
         OnScriptError(outcome.isError() ? outcome : outcome.property(QStringLiteral("error")), false);
         return DISP_E_EXCEPTION;
@@ -166,6 +166,7 @@ QJSValue CScriptMFC::GetScript()
 
 HRESULT CScriptMFC::Uninitialize()
 {
+    m_trampoline = QJSValue();
     m_engine.reset();
     m_code.clear();
     m_state = Uninitialized;

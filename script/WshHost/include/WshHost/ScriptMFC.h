@@ -74,6 +74,8 @@ public:
 
 private:
     std::unique_ptr<QJSEngine> m_engine;
+    // Calls a function and tells a thrown value from a returned one.
+    QJSValue m_trampoline;
     State m_state = Uninitialized;
     QHash<QString, QJSValue> m_namedItems;
     QString m_code;
