@@ -86,7 +86,7 @@ bool CAcctCtrl::LookupLocal(const QString& number, bool clear)
 QString CAcctCtrl::NewestHistoryAccount()
 {
     MASTER_RESULT rows;
-    const QString sql = QStringLiteral("SELECT acct_no, acct_tp FROM %1 WHERE %2 ORDER BY cur_time DESC")
+    const QString sql = QStringLiteral("SELECT acct_no, acct_tp FROM %1 WHERE %2 ORDER BY cur_time DESC, rowid DESC")
                             .arg(kHistoryTable, KindCondition(m_nStockType));
     if (!RunSql(sql, {}, &rows) || rows.isEmpty())
         return {};
@@ -189,11 +189,14 @@ void CAcctCtrl::WriteHistory(const QString& number)
         const QString create = CMemoryImpl::GetValue2(QStringLiteral("SQL_TABLE"), QStringLiteral("CreateAcctHistory"));
         app->ResetTable(kHistoryTable, create);
     }
-    // One row per account: an older row of the same number gives way, so the newest use
-    // orders the list.
+    // One row per account: an older row of the same number gives way. The time of use is
+    // written too (to the millisecond), since a table made without a default for cur_time
+    // would otherwise lose the list's order.
     const QString acctNo = number.left(MainLength(m_nStockType));
     RunSql(QStringLiteral("DELETE FROM %1 WHERE acct_no = ?").arg(kHistoryTable), {acctNo}, nullptr);
-    RunSql(QStringLiteral("INSERT OR REPLACE INTO %1 (acct_no, acct_tp) VALUES (?, ?)").arg(kHistoryTable),
+    RunSql(QStringLiteral("INSERT OR REPLACE INTO %1 (acct_no, acct_tp, cur_time) "
+                          "VALUES (?, ?, strftime('%Y-%m-%d %H:%M:%f', 'now'))")
+               .arg(kHistoryTable),
            {acctNo, m_record.acct_tp}, nullptr);
 }
 
@@ -263,7 +266,7 @@ void CAcctCtrl::FillHistoryList()
         return;
     window->clear();
     MASTER_RESULT rows;
-    const QString sql = QStringLiteral("SELECT acct_no, acct_tp FROM %1 WHERE %2 ORDER BY cur_time DESC")
+    const QString sql = QStringLiteral("SELECT acct_no, acct_tp FROM %1 WHERE %2 ORDER BY cur_time DESC, rowid DESC")
                             .arg(kHistoryTable, KindCondition(m_nStockType));
     if (!RunSql(sql, {}, &rows))
         return;

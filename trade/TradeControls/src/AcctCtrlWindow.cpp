@@ -160,6 +160,8 @@ void CAcctCtrl::ApplyTyped()
     m_nSavedCaret = quint16(m_pEdit->hasSelectedText() ? m_pEdit->selectionStart() : m_pEdit->cursorPosition());
     const QString number = Normalise(m_pEdit->Input(), m_pEdit->FullText(), m_nSavedCaret);
     ShowNumber(number);
+    // Showing the number keeps the caret where the user left it, for the group keys.
+    m_pEdit->setCursorPosition(m_nSavedCaret);
     SetAccount(number);
 }
 

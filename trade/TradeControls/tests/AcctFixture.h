@@ -10,6 +10,7 @@
 #include "Memory/MemoryImpl.h"
 #include "SqliteApplication.h"
 #include "TradeControls/AcctCtrl.h"
+#include "AcctComboWnd.h"
 #include "TradeControls/AcctEditCtrl.h"
 #include "platform/MessageBox.h"
 
