@@ -160,11 +160,13 @@ protected:
             return QStringLiteral("(failed)");
         return FakeScript::ValueOf(result).toString();
     }
-    // The events fired, as "name(args)".
+    // The events the combo fired, as "name(args)".
     QStringList Events() const
     {
         QStringList events;
         for (const auto& call : script.calls) {
+            if (call.self != QLatin1String("acct1"))
+                continue;
             QStringList args;
             for (const QVariant& arg : call.args)
                 args << arg.toString();
