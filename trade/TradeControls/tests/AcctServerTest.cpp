@@ -3,6 +3,8 @@
 #include "AcctFixture.h"
 #include "LogCapture.h"
 
+#include "RuntimeInterfaces/FormMessages.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -126,6 +128,32 @@ TEST_F(AcctServer, AnAnswerThatDoesNotFitIsDroppedWithALogLineAndNoSecret)
     ASSERT_EQ(lines.size(), 2);
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(QLatin1String("zz#server"))) << line.toStdString();
+}
+
+TEST_F(AcctServer, FillingTheLastPlaceAppliesAtOnceAndLeavingTheFieldAppliesWhatIsTyped)
+{
+    TypeInto(QStringLiteral("12345678901"));
+    EXPECT_TRUE(acct.requests.isEmpty());
+    QTest::keyClicks(Edit(), QStringLiteral("2"));
+    ASSERT_EQ(acct.requests.size(), 1);
+    EXPECT_EQ(acct.requests.last().record, Counted("123456789012"));
+
+    // A partly typed number applies when the focus goes elsewhere.
+    Edit()->SetInputData(QString());
+    acct.requests.clear();
+    TypeInto(QStringLiteral("7"));
+    password.GetCtrlWindow()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(acct.requests.isEmpty());
+    EXPECT_EQ(acct.requests.last().record, Counted("007000000000"));
+}
+
+TEST_F(AcctServer, EscapeInTheFieldGoesToTheForm)
+{
+    TypeInto(QStringLiteral("123"));
+    QTest::keyClick(Edit(), Qt::Key_Escape);
+    EXPECT_EQ(holder.Count(WM_FORM_ESCAPE), 1);
+    EXPECT_EQ(Edit()->FullText(), QStringLiteral("123- -      -  "));
 }
 
 } // namespace
