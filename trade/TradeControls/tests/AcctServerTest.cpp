@@ -1,6 +1,7 @@
 // The account combo in editable mode (users of type "0"): numbers are typed and the server
 // answers TR 690090.
 #include "AcctFixture.h"
+#include "AcctRecordBytes.h"
 #include "LogCapture.h"
 
 #include "RuntimeInterfaces/FormMessages.h"
@@ -8,23 +9,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-QByteArray Counted(const QByteArray& bytes)
-{
-    QByteArray out;
-    out.append(char(bytes.size() >> 8)).append(char(bytes.size() & 0xFF));
-    return out + bytes;
-}
-
-// The server's answer: number, name, password and three bank groups.
-QByteArray Answer(const QByteArray& number, const QByteArray& name, const QByteArray& firstBank = "004")
-{
-    QByteArray record = Counted(number) + Counted(name) + Counted("zz#server");
-    const QByteArray bank[9] = {firstBank, "KB Bank", "111-22", "", "", "", "088", "Shinhan", "333-44"};
-    for (const QByteArray& text : bank)
-        record += Counted(text);
-    return record;
-}
 
 class AcctServer : public AcctFixture {
 protected:
@@ -60,7 +44,7 @@ TEST_F(AcctServer, TabSendsTheNormalisedNumberAndTheAnswerConfirmsItInOrder)
     EXPECT_EQ(Edit()->selectedText(), QStringLiteral("1"));
 
     script.calls.clear();
-    Deliver(Answer("123100004500", "Short Typist"));
+    Deliver(AcctAnswer("123100004500", "Short Typist"));
     EXPECT_EQ(Text(label), QStringLiteral("Short Typist"));
     EXPECT_EQ(bound.GetAtStr(0), QStringLiteral("123100004500"));
     EXPECT_EQ(HistoryNumbers(), QStringList{QStringLiteral("123100004500")});
@@ -74,10 +58,10 @@ TEST_F(AcctServer, OnlyTheAnswerToTheLastRequestCounts)
     acct.SetAccount(QStringLiteral("111111111111"));
     acct.SetAccount(QStringLiteral("222222222222"));
     ASSERT_EQ(acct.requests.size(), 2);
-    Deliver(Answer("111111111111", "First"));
+    Deliver(AcctAnswer("111111111111", "First"));
     EXPECT_TRUE(Text(label).isEmpty());
     EXPECT_EQ(Call("GetAcctAllNo"), QString());
-    Deliver(Answer("222222222222", "Second"));
+    Deliver(AcctAnswer("222222222222", "Second"));
     EXPECT_EQ(Text(label), QStringLiteral("Second"));
     EXPECT_EQ(acct.m_strAcctText, QStringLiteral("222222222222"));
     // A blank number sends nothing.
@@ -102,7 +86,7 @@ TEST_F(AcctServer, AnEmptyNameShowsTheMessageOnlyWhenTheFieldHoldsANumber)
 TEST_F(AcctServer, BankGroupsWithATextGoToTheBankTable)
 {
     acct.SetAccount(QStringLiteral("123456789012"));
-    Deliver(Answer("123456789012", "Hana"));
+    Deliver(AcctAnswer("123456789012", "Hana"));
     const MASTER_RESULT rows = app.Rows(QStringLiteral("SELECT * FROM AcntBankCode ORDER BY rowid"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0], (QStringList{QStringLiteral("123456789012"), QStringLiteral("12"), QStringLiteral("004"),
@@ -110,24 +94,24 @@ TEST_F(AcctServer, BankGroupsWithATextGoToTheBankTable)
     EXPECT_EQ(rows[1].value(2), QStringLiteral("088"));
     // A bank code with a quote is a value like any other.
     acct.SetAccount(QStringLiteral("123456789012"));
-    Deliver(Answer("123456789012", "Hana", "0'4); DROP TABLE AcntTbl; --"));
+    Deliver(AcctAnswer("123456789012", "Hana", "0'4); DROP TABLE AcntTbl; --"));
     EXPECT_EQ(app.Rows(QStringLiteral("SELECT count(*) FROM AcntTbl")).value(0).value(0), QStringLiteral("3"));
 }
 
 TEST_F(AcctServer, AnAnswerThatDoesNotFitIsDroppedWithALogLineAndNoSecret)
 {
     acct.SetAccount(QStringLiteral("123456789012"));
-    QByteArray lying = Answer("123456789012", "Hana");
+    QByteArray lying = AcctAnswer("123456789012", "Hana");
     lying.truncate(lying.size() - 4);
     LogCapture log;
     Deliver(lying);
-    Deliver(Answer("123456789012", QByteArray(300, 'n')));
-    Deliver(Answer("123456789012", "Hana"), "123456"); // another TR: not ours
+    Deliver(AcctAnswer("123456789012", QByteArray(300, 'n')));
+    Deliver(AcctAnswer("123456789012", "Hana"), "123456"); // another TR: not ours
     EXPECT_TRUE(Text(label).isEmpty());
     const QStringList lines = log.Texts(QStringLiteral("AcctCtrl"));
     ASSERT_EQ(lines.size(), 2);
     for (const QString& line : lines)
-        EXPECT_FALSE(line.contains(QLatin1String("zz#server"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("ab#secret"))) << line.toStdString();
 }
 
 TEST_F(AcctServer, FillingTheLastPlaceAppliesAtOnceAndLeavingTheFieldAppliesWhatIsTyped)
