@@ -140,4 +140,20 @@ TEST_F(AcctServer, EscapeInTheFieldGoesToTheForm)
     EXPECT_EQ(Edit()->FullText(), QStringLiteral("123- -      -  "));
 }
 
+using AcctFutures = AcctFixture;
+
+TEST_F(AcctFutures, TheTenthPlaceOfAFuturesNumberAppliesAtOnce)
+{
+    Start(1, true);
+    acct.requests.clear();
+    EXPECT_EQ(Edit()->FullText(), QStringLiteral("   - -      "));
+    TypeInto(QStringLiteral("1234567890"));
+    ASSERT_EQ(acct.requests.size(), 1);
+    EXPECT_EQ(acct.requests.last().record, Counted("1234567890"));
+    acct.OnTrAnswer(QStringLiteral("690090"), AcctAnswer("1234567890", "Futures One"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Call("GetAcctSubNo"), QStringLiteral("80"));
+    EXPECT_EQ(Call("GetAcctMainNo", {1}), QStringLiteral("123-4-567890"));
+}
+
 } // namespace
