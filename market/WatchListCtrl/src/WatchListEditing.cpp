@@ -348,17 +348,16 @@ QString CWatchListCtrl::DisplayText(const QString& code, const QString& fallback
 {
     if (code.isEmpty())
         return fallback;
-    if (!m_pApplication)
-        return fallback;
     MASTER_RESULT rows;
     QString error;
-    // The code is bound, never pasted into the statement.
-    if (!m_pApplication->ExecSqlBound(QStringLiteral("SELECT NameEng FROM RaziZadiro WHERE StockCode = ?"), {code},
-                                      &error, &rows)
-        || rows.isEmpty() || rows.first().isEmpty())
-        return fallback;
-    const QString name = rows.first().first();
-    return name.isEmpty() ? code : name;
+    // The code is bound, never pasted into the statement. A code the table does not name
+    // is shown as it is, so that a question always says which code it is about.
+    if (!m_pApplication
+        || !m_pApplication->ExecSqlBound(QStringLiteral("SELECT NameEng FROM RaziZadiro WHERE StockCode = ?"), {code},
+                                         &error, &rows)
+        || rows.isEmpty() || rows.first().isEmpty() || rows.first().first().isEmpty())
+        return code;
+    return rows.first().first();
 }
 
 void CWatchListCtrl::OnDragStart(CInterestPage* page, int, int)
