@@ -150,9 +150,8 @@ int CWatchListCtrl::getColumnInfos(QString& out)
 
 int CWatchListCtrl::setColumnInfos(const QString& text)
 {
-    if (!m_pages[0]->GetGrid()->isWindow() && !m_bCreated)
-        return 1;
-    if (text == m_strNewFlags)
+    // Before the grids exist there are no columns to change.
+    if (!m_bCreated || text == m_strNewFlags)
         return 1;
     m_strOldFlags = m_strNewFlags;
     m_strNewFlags = text;
