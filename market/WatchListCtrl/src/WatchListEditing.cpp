@@ -209,6 +209,7 @@ void CWatchListCtrl::OnContextMenu(CContextMenu* menu, CPoint& point)
     add("Setting Menubar", CmdSettingMenubar);
     add("Setting Shortcut Key", CmdSettingShortcut);
     add(nullptr, -1);
+    grid->OnContextMenu(menu, point);
 }
 
 void CWatchListCtrl::OnListCommand(int id, const QString&, const CPoint&)

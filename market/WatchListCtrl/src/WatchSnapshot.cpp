@@ -56,20 +56,20 @@ private:
     bool m_futures;
 };
 
-void ReadStockRecord(SnapshotFieldReader& in, CItem& item)
+// The last price with its change (kept without sign), rate, volume and amount.
+void ReadLastPrice(SnapshotFieldReader& in, CItem& item)
 {
-    in.Value(item.further[0]);
-    in.Value(item.further[1]);
-    in.Long();
-    in.Value(item.further[3]);
     in.Value(item.last);
     in.Value(item.change);
     item.change.value = std::fabs(item.change.value);
     item.rate = in.Float();
     item.volume.value = in.Long();
     item.amount.value = in.Long();
-    for (int i = 0; i < 4; ++i)
-        in.Long();
+}
+
+// Open, high, low, the six counts and the three levels that end both layouts.
+void ReadRecordTail(SnapshotFieldReader& in, CItem& item)
+{
     in.Value(item.open);
     in.Value(item.high);
     in.Value(item.low);
@@ -77,24 +77,27 @@ void ReadStockRecord(SnapshotFieldReader& in, CItem& item)
     in.Levels(item);
 }
 
+void ReadStockRecord(SnapshotFieldReader& in, CItem& item)
+{
+    in.Value(item.further[0]);
+    in.Value(item.further[1]);
+    in.Long();
+    in.Value(item.further[3]);
+    ReadLastPrice(in, item);
+    for (int i = 0; i < 4; ++i)
+        in.Long();
+    ReadRecordTail(in, item);
+}
+
 void ReadFuturesRecord(SnapshotFieldReader& in, CItem& item)
 {
-    in.Value(item.last);
-    in.Value(item.change);
-    item.change.value = std::fabs(item.change.value);
-    item.rate = in.Float();
-    item.volume.value = in.Long();
-    item.amount.value = in.Long();
+    ReadLastPrice(in, item);
     WatchValueSlot skipped;
     in.Value(skipped);
     in.Long();
     in.Value(skipped);
     in.Long();
-    in.Value(item.open);
-    in.Value(item.high);
-    in.Value(item.low);
-    in.Counts(item);
-    in.Levels(item);
+    ReadRecordTail(in, item);
 }
 
 } // namespace
