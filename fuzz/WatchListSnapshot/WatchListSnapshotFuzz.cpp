@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SendMessage(list.m_hWnd, WM_USER + 5, WPARAM(bytes.constData()), LPARAM(bytes.size()));
     }
     FUZZ_CHECK(list.GetCodes() == (QStringList{QStringLiteral("AAA"), QString(), QStringLiteral("VN30F2412")}));
-    FUZZ_CHECK(list.FindItem(QStringLiteral("AAA")) && list.FindItem(QString()) && list.FindItem(QStringLiteral("VN30F2412")));
+    FUZZ_CHECK(list.FindItem(QStringLiteral("AAA")) && list.FindItem(QString())
+               && list.FindItem(QStringLiteral("VN30F2412")));
     FUZZ_CHECK(list.FindItem(QStringLiteral("AAA"))->positions == QList<int>{0});
     FUZZ_CHECK(list.GetPage(0)->IsRowEmpty(1));
     return 0;

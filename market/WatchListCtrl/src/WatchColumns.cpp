@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const char kColumnKeys[] =
@@ -47,7 +49,8 @@ QList<const CColumn*> VisibleColumns(const QList<CColumn>& catalogue)
     for (const CColumn& column : catalogue)
         if (column.order >= 0)
             shown.append(&column);
-    std::stable_sort(shown.begin(), shown.end(), [](const CColumn* a, const CColumn* b) { return a->order < b->order; });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const CColumn* a, const CColumn* b) { return a->order < b->order; });
     return shown;
 }
 

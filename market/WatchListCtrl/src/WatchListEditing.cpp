@@ -321,10 +321,9 @@ void CWatchListCtrl::OnListCommand(int id, const QString&, const CPoint&)
 
 QString CWatchListCtrl::SearchCode(const CPoint& point)
 {
-    const QString type = CMemoryImpl::GetConfig(QStringLiteral("MainConfig"), QStringLiteral("BasicConfig::CodeWndType"))
-            == QLatin1String("Tree")
-        ? QStringLiteral("Tree")
-        : QStringLiteral("Grid");
+    const QString configured =
+        CMemoryImpl::GetConfig(QStringLiteral("MainConfig"), QStringLiteral("BasicConfig::CodeWndType"));
+    const QString type = configured == QLatin1String("Tree") ? QStringLiteral("Tree") : QStringLiteral("Grid");
     const QString path = CMemoryImpl::GetFormSystemDir() + QLatin1Char('/')
         + CMemoryImpl::GetValue2(QStringLiteral("CodeCtrl"), type);
     if (!m_pApplication || !QFileInfo(path).isFile())

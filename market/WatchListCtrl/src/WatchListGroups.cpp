@@ -13,8 +13,9 @@ int CWatchListCtrl::getOrderedInterestGroupList(QString& out)
     IApplication* app = m_pFormCtrl ? m_pFormCtrl->GetApplication() : nullptr;
     if (!app)
         return ReturnStr(out, QString());
-    const QStringList saved = CMemoryImpl::GetValue2(QStringLiteral("InterestGroup"), QStringLiteral("OrderedGroupList"))
-                                  .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    const QStringList saved =
+        CMemoryImpl::GetValue2(QStringLiteral("InterestGroup"), QStringLiteral("OrderedGroupList"))
+            .split(QLatin1Char('|'), Qt::SkipEmptyParts);
     MASTER_RESULT rows;
     QString error;
     const QString sql = QStringLiteral("SELECT grp_no, grp_nm FROM %1 WHERE item_code is NULL and item_no is NULL")

@@ -130,7 +130,8 @@ TEST_F(Layout, TheEntryMakesOnlyItsOwnType)
     LogCapture log;
     EXPECT_EQ(CreateFormControl(u"Extend.QuoteBoard.1"), nullptr);
     EXPECT_EQ(CreateFormControl(u"extend.watchlistctrl.1"), nullptr);
-    EXPECT_TRUE(log.Texts(QStringLiteral("WatchListCtrl")).contains(QStringLiteral("Unknown Control extend.watchlistctrl.1")))
+    EXPECT_TRUE(log.Texts(QStringLiteral("WatchListCtrl"))
+                    .contains(QStringLiteral("Unknown Control extend.watchlistctrl.1")))
         << log.Texts(QStringLiteral("WatchListCtrl")).join('\n').toStdString();
     ITypeImpl* made = CreateFormControl(u"Extend.WatchListCtrl.1");
     ASSERT_NE(made, nullptr);
