@@ -1,6 +1,9 @@
 #include "LadderFixture.h"
 
 #include "FakeFormCtrl.h"
+#include "LadderGrid/DNCellButton.h"
+#include "LadderGrid/DNCellHoga.h"
+#include "LadderGrid/DNCellOrder.h"
 #include "platform/GdiColor.h"
 
 #include <QPainter>
@@ -138,4 +141,28 @@ bool AnyPixel(const QImage& image, const CRect& rect, COLORREF color)
             if (PixelRef(image, x, y) == color)
                 return true;
     return false;
+}
+
+int CountNear(const QImage& image, const CRect& rect, COLORREF color, int tolerance)
+{
+    const QColor want = ColorFromRef(color);
+    int count = 0;
+    for (int y = qMax(0, rect.top); y < qMin(image.height(), rect.bottom); ++y) {
+        for (int x = qMax(0, rect.left); x < qMin(image.width(), rect.right); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - want.red()) <= tolerance && std::abs(c.green() - want.green()) <= tolerance
+                && std::abs(c.blue() - want.blue()) <= tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+MarkerLadder::MarkerLadder()
+    : FakeCellGridMan({3, 4, 15, 19, 16, 5, 6, 17, 30},
+                      {CDNCell_Order::Class(), CDNCell_Order::Class(), CDNCell_Hoga::Class(), CDNCell_Hoga::Class(),
+                       CDNCell_Hoga::Class(), CDNCell_Order::Class(), CDNCell_Order::Class(), CDNCell_Jango::Class(),
+                       CDNCell_X::Class()})
+{
+    FillPrices(10000, 11900, 100);
 }

@@ -92,3 +92,14 @@ public:
 COLORREF PixelRef(const QImage& image, int x, int y);
 // Whether any pixel of the rectangle has the colour.
 bool AnyPixel(const QImage& image, const CRect& rect, COLORREF color);
+// How many pixels of the rectangle are within `tolerance` of the colour in every channel
+// (antialiased text has few exact pixels).
+int CountNear(const QImage& image, const CRect& rect, COLORREF color, int tolerance = 60);
+
+// The marker ladder: order columns of kinds 3 and 4 left of the quotes, 5 and 6 right of
+// them, a balance column (17) and a cancel column (30); prices 10000 .. 11900 in steps of
+// 100 on rows 20 .. 39 of 60 (11900 at the top).
+struct MarkerLadder : FakeCellGridMan {
+    MarkerLadder();
+    CDNCell_Base* CellAtPrice(double price, int kind) const { return GetCellAtPrice(2, price, kind); }
+};
