@@ -158,6 +158,33 @@ int CountNear(const QImage& image, const CRect& rect, COLORREF color, int tolera
     return count;
 }
 
+int CountTinted(const QImage& image, const CRect& rect, COLORREF color)
+{
+    const QColor want = ColorFromRef(color);
+    const int target[3] = {want.red(), want.green(), want.blue()};
+    int strongest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(255 - target[i]) > std::abs(255 - target[strongest]))
+            strongest = i;
+    const double span = 255 - target[strongest];
+    int count = 0;
+    for (int y = qMax(0, rect.top); y < qMin(image.height(), rect.bottom); ++y) {
+        for (int x = qMax(0, rect.left); x < qMin(image.width(), rect.right); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int got[3] = {c.red(), c.green(), c.blue()};
+            const double alpha = (255 - got[strongest]) / span;
+            if (alpha < 0.2 || alpha > 1.05)
+                continue;
+            bool same = true;
+            for (int i = 0; i < 3; ++i)
+                same = same && std::abs(255 - alpha * (255 - target[i]) - got[i]) <= 30;
+            if (same)
+                ++count;
+        }
+    }
+    return count;
+}
+
 MarkerLadder::MarkerLadder()
     : FakeCellGridMan({3, 4, 15, 19, 16, 5, 6, 17, 30},
                       {CDNCell_Order::Class(), CDNCell_Order::Class(), CDNCell_Hoga::Class(), CDNCell_Hoga::Class(),

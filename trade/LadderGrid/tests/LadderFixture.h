@@ -95,6 +95,9 @@ bool AnyPixel(const QImage& image, const CRect& rect, COLORREF color);
 // How many pixels of the rectangle are within `tolerance` of the colour in every channel
 // (antialiased text has few exact pixels).
 int CountNear(const QImage& image, const CRect& rect, COLORREF color, int tolerance = 60);
+// How many pixels of the rectangle are the colour blended over white by at least a fifth
+// (small antialiased glyphs on a white cell).
+int CountTinted(const QImage& image, const CRect& rect, COLORREF color);
 
 // The marker ladder: order columns of kinds 3 and 4 left of the quotes, 5 and 6 right of
 // them, a balance column (17) and a cancel column (30); prices 10000 .. 11900 in steps of
