@@ -1,8 +1,8 @@
 #include "LadderGrid/DNCellBase.h"
 
+#include "CellPaintHelpers.h"
 #include "CrtNumbers.h"
 #include "LadderGrid/Drawer.h"
-#include "ResourceStore/ColorRes.h"
 
 #include <QRegularExpression>
 
@@ -13,13 +13,6 @@ using kavra::fieldtypes::ReadLeadingInt;
 
 namespace {
 constexpr double kCellEpsilon = 5e-9;
-
-COLORREF themeColor(int id)
-{
-    CColorRes color;
-    color.FromID(id);
-    return color.GetColor();
-}
 } // namespace
 
 ICellGridManager::~ICellGridManager() = default;
@@ -36,7 +29,7 @@ CDNCell_Base::CDNCell_Base()
     m_color[2] = 0xFFFFFF;
     m_color[3] = 0xFFFFFF;
     m_color[4] = RGB(255, 128, 0);
-    const COLORREF border = themeColor(11);
+    const COLORREF border = ResourceColor(11);
     for (int i = 5; i < COLOR_COUNT; ++i)
         m_color[i] = border;
 }
@@ -91,7 +84,7 @@ void CDNCell_Base::ClearQuote()
 {
     if (m_pDrawer)
         m_pDrawer->ResetDrawer();
-    SetBackColor(themeColor(14));
+    SetBackColor(ResourceColor(14));
     SetText(QString(), 1);
 }
 

@@ -22,15 +22,6 @@ bool isDarkFace(COLORREF back)
 }
 } // namespace
 
-void FillCornerMark(QPainter* dc, const CRect& r, COLORREF color)
-{
-    const POINT corner[] = {{r.right - 1, r.bottom - 1}, {r.right - 1, r.bottom - 5}, {r.right - 5, r.bottom - 1}};
-    CDCStateGuard guard(dc);
-    dc->setPen(MakePen(PS_SOLID, 1, color));
-    dc->setBrush(MakeBrush(color));
-    Polygon(dc, corner, 3);
-}
-
 CDNCell_Button::CDNCell_Button()
 {
     m_color[1] = RGB(200, 200, 200);

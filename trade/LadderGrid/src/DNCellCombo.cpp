@@ -23,12 +23,10 @@ CDNCell_Combo::~CDNCell_Combo()
 
 void CDNCell_Combo::Draw(QPainter* dc)
 {
-    if (!dc || Width() <= 0)
+    CRect paint;
+    CRect widened;
+    if (!PaintArea(dc, paint, widened))
         return;
-    const CRect paint = PaintRect();
-    if (paint.IsRectEmpty())
-        return;
-    const CRect widened = Widened(paint);
     FillSolidRect(dc, widened, m_nEdit ? m_color[3] : m_color[1]);
     SetBkMode(dc, TRANSPARENT);
     Draw3dRect(dc, widened, m_color[5], m_color[5]);

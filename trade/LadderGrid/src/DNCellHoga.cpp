@@ -2,7 +2,6 @@
 
 #include "CellPaintHelpers.h"
 #include "LadderGrid/Drawer.h"
-#include "ResourceStore/ColorRes.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiRect.h"
 #include "platform/GdiShapes.h"
@@ -12,17 +11,7 @@
 
 void CDNCell_CurPrice::Draw(QPainter* dc)
 {
-    if (!dc || Width() <= 0)
-        return;
-    const CRect paint = PaintRect();
-    if (paint.IsRectEmpty())
-        return;
-    const CRect widened = Widened(paint);
-    FillSolidRect(dc, widened, m_nBlink > 0 ? m_color[4] : m_color[1]);
-    SetBkMode(dc, TRANSPARENT);
-    DrawSideLines(dc, widened);
-    DrawText(dc, GetText(), widened);
-    DrawValueBar(dc, paint);
+    DrawPlain(dc, true);
 }
 
 CDNCell_Hoga::CDNCell_Hoga()
@@ -59,21 +48,18 @@ void CDNCell_Hoga::SetDot(int side, int on)
 
 void CDNCell_Hoga::Draw(QPainter* dc)
 {
-    if (!dc || Width() <= 0)
+    CRect paint;
+    CRect widened;
+    if (!PaintArea(dc, paint, widened))
         return;
-    const CRect paint = PaintRect();
-    if (paint.IsRectEmpty())
-        return;
-    const CRect widened = Widened(paint);
     FillSolidRect(dc, widened, GetBackColor());
     SetBkMode(dc, TRANSPARENT);
     DrawSideLines(dc, widened);
     if (m_nFrame) {
         CRect frame = widened;
         frame.DeflateRect(1, 1);
-        CColorRes color;
-        color.FromID(431);
-        Draw3dRect(dc, frame, color.GetColor(), color.GetColor());
+        const COLORREF color = ResourceColor(431);
+        Draw3dRect(dc, frame, color, color);
     }
     DrawText(dc, GetText(), m_rect);
     if (m_nDot) {

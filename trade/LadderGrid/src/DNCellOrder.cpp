@@ -119,12 +119,10 @@ QString CDNCell_Order::GetText() const
 
 void CDNCell_Order::Draw(QPainter* dc)
 {
-    if (!dc || Width() <= 0)
+    CRect paint;
+    CRect widened;
+    if (!PaintArea(dc, paint, widened))
         return;
-    const CRect paint = PaintRect();
-    if (paint.IsRectEmpty())
-        return;
-    const CRect widened = Widened(paint);
     FillSolidRect(dc, widened, m_nBlink > 0 ? m_color[4] : m_color[1]);
     Draw3dRect(dc, widened, m_color[5], m_color[5]);
     // The order count uses the painter's current font: no cell font is selected here.

@@ -16,17 +16,32 @@ CRect CDNCell_Base::Widened(const CRect& rect)
     return CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
 }
 
-void CDNCell_Base::Draw(QPainter* dc)
+bool CDNCell_Base::PaintArea(QPainter* dc, CRect& paint, CRect& widened) const
 {
     if (!dc || Width() <= 0)
+        return false;
+    paint = PaintRect();
+    widened = Widened(paint);
+    return !paint.IsRectEmpty();
+}
+
+void CDNCell_Base::Draw(QPainter* dc)
+{
+    DrawPlain(dc, false);
+}
+
+void CDNCell_Base::DrawPlain(QPainter* dc, bool sideLines)
+{
+    CRect paint;
+    CRect widened;
+    if (!PaintArea(dc, paint, widened))
         return;
-    const CRect paint = PaintRect();
-    if (paint.IsRectEmpty())
-        return;
-    const CRect widened = Widened(paint);
     FillSolidRect(dc, widened, m_nBlink > 0 ? m_color[4] : m_color[1]);
     SetBkMode(dc, TRANSPARENT);
-    Draw3dRect(dc, widened, m_color[5], m_color[5]);
+    if (sideLines)
+        DrawSideLines(dc, widened);
+    else
+        Draw3dRect(dc, widened, m_color[5], m_color[5]);
     DrawText(dc, GetText(), widened);
     DrawValueBar(dc, paint);
 }

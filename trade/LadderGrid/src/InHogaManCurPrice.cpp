@@ -1,22 +1,15 @@
 #include "LadderGrid/InHogaMan.h"
 
+#include "CellPaintHelpers.h"
 #include "CrtNumbers.h"
 #include "LadderGrid/CellHost.h"
 #include "LadderGrid/DNCellHoga.h"
 #include "LadderGrid/MapHogaRow.h"
-#include "ResourceStore/ColorRes.h"
 
 #include <cmath>
 
 namespace {
 constexpr double kCurPriceEpsilon = 5e-9;
-
-COLORREF resourceColor(int id)
-{
-    CColorRes color;
-    color.FromID(id);
-    return color.GetColor();
-}
 
 bool isSellKind(int kind)
 {
@@ -132,9 +125,9 @@ void CInHogaManCurPrice::PutLevel(int update, int level, int kind, int layer, do
                 q->SetText(m_nMode == 0 && qty == 0 ? QString() : qtyText, 1);
             if (kind == 11 || kind == 12) {
                 if (qty >= 1)
-                    q->SetTextColor(resourceColor(290));
+                    q->SetTextColor(ResourceColor(290));
                 else if (qty < 0)
-                    q->SetTextColor(resourceColor(291));
+                    q->SetTextColor(ResourceColor(291));
             }
             if (priceCell) {
                 if (update == 0) {
@@ -170,7 +163,7 @@ void CInHogaManCurPrice::PutLevel(int update, int level, int kind, int layer, do
         if (phase == QLatin1String("P") || phase == QLatin1String("A")) {
             if (priceCell) {
                 priceCell->ReplaceText(phase == QLatin1String("P") ? QStringLiteral("ATO") : QStringLiteral("ATC"), 1);
-                priceCell->SetLayer(layer, levelColour, resourceColor(292));
+                priceCell->SetLayer(layer, levelColour, ResourceColor(292));
             }
         } else if (kind == 15 || kind == 16) {
             ClearRowTexts(r, true);

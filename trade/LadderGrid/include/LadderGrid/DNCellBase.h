@@ -151,8 +151,13 @@ public:
     static QString FormatNumber(const QString& text, int digits, bool* ok = nullptr);
 
 protected:
-    // The shared steps of the plain painting: widened rectangle, transparent background.
+    // The paint rectangle and the one widened by a pixel to the right and bottom; false
+    // when there is nothing to paint (no painter, a cell of no width, an empty area).
+    bool PaintArea(QPainter* dc, CRect& paint, CRect& widened) const;
     static CRect Widened(const CRect& rect);
+    // The plain painting: back or blink colour, a frame in border colour 5 or the single
+    // lines the border flags name, the text and the value bar.
+    void DrawPlain(QPainter* dc, bool sideLines);
     void DrawSideLines(QPainter* dc, const CRect& widened) const;
 
     int m_nBorderSides = 15;
