@@ -12,9 +12,6 @@
 
 namespace {
 
-const COLORREF kBuyBlue = RGB(35, 100, 230);
-const COLORREF kSellRed = RGB(230, 55, 60);
-
 // Three columns of quote cells, price in the middle: 40 × 16 pixels each.
 struct QuoteRow : FakeCellGridMan {
     QuoteRow() : FakeCellGridMan({15, 19, 16}, {CDNCell_Hoga::Class(), CDNCell_Hoga::Class(), CDNCell_Hoga::Class()}, 3) {}

@@ -15,6 +15,11 @@
 
 class FakeFormCtrl;
 
+// The side colours of bars, dots, markers and arrows: blue for the left (buy) side, red
+// for the right (sell) side.
+inline const COLORREF kBuyBlue = RGB(35, 100, 230);
+inline const COLORREF kSellRed = RGB(230, 55, 60);
+
 // A panel of cells as the grid panels lay them out: rows of equal height, columns of the
 // given widths, each cell placed, addressed and told it was placed.
 class FakeCellPanel : public ICellPanel {

@@ -10,8 +10,6 @@ namespace {
 
 const COLORREF kInk = RGB(200, 0, 200); // the order cells' text colour in these tests
 const COLORREF kGreen = RGB(0, 150, 0);
-const COLORREF kSellRed = RGB(230, 55, 60);
-const COLORREF kBuyBlue = RGB(35, 100, 230);
 
 struct PaintedLadder : MarkerLadder {
     PaintedLadder()
