@@ -192,3 +192,40 @@ TEST(CellPaint, ArrowHeads)
     painter.end();
     EXPECT_FALSE(AnyPixel(image, CRect(0, 0, 40, 40), kSellRed));
 }
+
+TEST(CellPaint, QuoteCellsShowTheIconOfTheirTopLayer)
+{
+    QuoteRow grid;
+    QPixmap icon(10, 10);
+    icon.fill(QColor(0, 200, 0));
+    grid.m_bitmaps.insert(5, icon);
+    auto* cell = grid.CellAs<CDNCell_Hoga>(1, 19);
+    cell->SetLayer(0, RGB(255, 255, 255), 0);
+    cell->SetLayer(5, CDrawer::PASS, 0);
+    const CRect r = cell->GetRect();
+    // Right − 10 and vertically centred, only while the bitmap list is on.
+    EXPECT_EQ(CountNear(grid.Paint(), r, RGB(0, 200, 0), 0), 0);
+    grid.m_bitmapsOn = TRUE;
+    QImage image = grid.Paint();
+    EXPECT_EQ(PixelRef(image, r.right - 10, r.top + 3), RGB(0, 200, 0));
+    EXPECT_EQ(PixelRef(image, r.right - 1, r.top + 12), RGB(0, 200, 0));
+    EXPECT_NE(PixelRef(image, r.right - 11, r.top + 8), RGB(0, 200, 0));
+    cell->ClearLayer(5); // layer 0 has no icon
+    EXPECT_EQ(CountNear(grid.Paint(), r, RGB(0, 200, 0), 0), 0);
+}
+
+TEST(CellPaint, OrderCellsDrawTheirDragLine)
+{
+    FakeCellGridMan grid({3, 19}, {CDNCell_Order::Class(), CDNCell_Hoga::Class()}, 6);
+    CDNCell_Base* cell = grid.Cell(1, 3);
+    EXPECT_EQ(CountNear(grid.Paint(), CRect(0, 0, 40, 96), kBuyBlue, 0), 0);
+    cell->SetLine(2, 4, 0); // to row 4 of the same column: centre to centre, arrow down
+    const QImage image = grid.Paint();
+    EXPECT_EQ(PixelRef(image, 20, 40), kBuyBlue);
+    EXPECT_EQ(PixelRef(image, 20, 60), kBuyBlue);
+    EXPECT_EQ(PixelRef(image, 18, 69), kBuyBlue); // the head above the end point
+    EXPECT_EQ(PixelRef(image, 22, 69), kBuyBlue);
+    EXPECT_NE(PixelRef(image, 20, 80), kBuyBlue);
+    cell->SetLine(0, 4, 0);
+    EXPECT_EQ(CountNear(grid.Paint(), CRect(0, 0, 40, 96), kBuyBlue, 0), 0);
+}

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QVector>
 
 #include <memory>
@@ -71,6 +72,12 @@ public:
     COLORREF GetColor(int index) const override { return m_colors.value(index, 0); }
     int GetOption(int index) const override { return m_options.value(index, 0); }
     const SHogaBook* GetBook() const override { return &m_book; }
+    BOOL IsBitmapListEnabled() const override { return m_bitmapsOn; }
+    const QPixmap* GetLayerBitmap(int index) const override
+    {
+        const auto found = m_bitmaps.constFind(index);
+        return found == m_bitmaps.constEnd() ? nullptr : &found.value();
+    }
 
     CDNCell_Base* Cell(int row, int kind) const { return GetPanelCell(2, row, GetColIndex(kind)); }
     template <class T> T* CellAs(int row, int kind) const { return dynamic_cast<T*>(Cell(row, kind)); }
@@ -89,6 +96,8 @@ public:
     QHash<int, int> m_rowMarks;
     QHash<int, COLORREF> m_colors;
     QHash<int, int> m_options;
+    BOOL m_bitmapsOn = FALSE;
+    QHash<int, QPixmap> m_bitmaps;
     int m_width = 40;
     int m_height = 16;
 };
