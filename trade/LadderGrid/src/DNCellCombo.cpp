@@ -35,11 +35,6 @@ void CDNCell_Combo::Draw(QPainter* dc)
     DrawValueBar(dc, paint);
 }
 
-int CDNCell_Combo::GetValue() const
-{
-    return CDNCell_Base::GetValue();
-}
-
 void CDNCell_Combo::OnPlaced()
 {
     if (m_pCombo || !m_pPanel || !m_pPanel->GetGridWindowWidget())

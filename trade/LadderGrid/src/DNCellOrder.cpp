@@ -167,8 +167,3 @@ QString CDNCell_Jango::GetText() const
     const int balance = m_counters[4][5];
     return balance > 0 ? QString::number(balance) : QString();
 }
-
-void CDNCell_Jango::DrawLinkLine(COLORREF color, QPainter* dc, int fromAnchor, int toAnchor, int row, int col)
-{
-    CDNCell_Base::DrawLinkLine(color, dc, fromAnchor, toAnchor, row, col);
-}

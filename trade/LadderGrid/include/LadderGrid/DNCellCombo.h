@@ -14,7 +14,6 @@ public:
     DECLARE_DNCELL_CLASS()
 
     void Draw(QPainter* dc) override;
-    int GetValue() const override;
     void Unpress() override;
     void OnPlaced() override;
     void OnRemoving() override;

@@ -52,5 +52,4 @@ class KAVRA_EXPORT CDNCell_Jango : public CDNCell_Order {
 public:
     DECLARE_DNCELL_CLASS()
     QString GetText() const override;
-    void DrawLinkLine(COLORREF color, QPainter* dc, int fromAnchor, int toAnchor, int row, int col) override;
 };
