@@ -9,6 +9,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 // A grid manager that records what the grid window and its panels tell it. Columns are
 // the kinds 3, 5, 19, 6, 8, 10 of widths 40, 50, 60, 30, 20, 20; rows are 20 pixels.
 class RecordingGridManager : public IGridWindowManager {
