@@ -221,6 +221,29 @@ void MergeCells(const QVector<CDNCell_Base*>& cells, int merge)
 
 } // namespace
 
+void CGridPanelBase::SpanCols(int row, int anchorColumn, int otherColumn, int span)
+{
+    // The anchor goes first, so that it leads the merged area.
+    QVector<CDNCell_Base*> cells;
+    if (CDNCell_Base* anchor = CellOf(row, anchorColumn))
+        cells.append(anchor);
+    for (int c = std::min(anchorColumn, otherColumn); c <= std::max(anchorColumn, otherColumn); ++c)
+        if (CDNCell_Base* cell = CellOf(row, c); cell && c != anchorColumn)
+            cells.append(cell);
+    MergeCells(cells, span);
+}
+
+void CGridPanelBase::SpanRows(int column, int fromRow, int toRow, int span)
+{
+    MergeColumnCells(column, fromRow, toRow, span);
+}
+
+void CGridPanelBase::SetColumnCellClass(int column, const CDNCellClass* cls)
+{
+    if (GetRowCount() > 0)
+        ReplaceColumnCells(column, 0, GetRowCount() - 1, cls);
+}
+
 void CGridPanelBase::MergeRowCells(int row, int fromColumn, int toColumn, int merge)
 {
     QVector<CDNCell_Base*> cells;

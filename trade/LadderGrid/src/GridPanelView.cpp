@@ -234,6 +234,14 @@ void CGridPanelBase::InvalidatePanel(int update)
         m_pGrid->update(region);
 }
 
+void CGridPanelBase::RepaintCell(int row, int column)
+{
+    const CDNCell_Base* cell = CellOf(row, column);
+    if (!m_bImmediatePaint || !cell || !m_pGrid)
+        return;
+    m_pGrid->repaint(ToPanelCoords(cell->PaintRect()).ToQRect().intersected(m_rect.ToQRect()));
+}
+
 // ---- mouse
 
 CDNCell_Base* CGridPanelBase::PressAt(int x, int y)

@@ -307,3 +307,32 @@ TEST(Panel, PaintsCellsGridLinesBordersAndExtrasOnTop)
     const QImage hidden = f.grid.grab().toImage();
     EXPECT_EQ(hidden.pixelColor(20, 40), ColorFromRef(f.manager.background));
 }
+
+TEST(Panel, SpansLedByTheirAnchor)
+{
+    GridFixture f;
+    CGridPanelBase* p = f.Panel(4);
+    for (int c = 0; c < 6; ++c)
+        p->GetCell(0, c)->SetText(QString::number(c + 1), 0);
+    // Anchored at column 4, spanning back to column 2: column 4's text over the span.
+    p->SpanCols(0, 4, 2, 1);
+    for (int c = 2; c <= 4; ++c) {
+        EXPECT_EQ(p->GetCell(0, c)->GetRawText(), u"5"_qs) << c;
+        if (c != 4)
+            EXPECT_EQ(p->GetCell(0, c)->MergeLeader(), p->GetCell(0, 4)) << c;
+    }
+    EXPECT_EQ(p->GetCell(0, 1)->GetRawText(), u"2"_qs);
+
+    CGridPanelBase* prices = f.Panel(2);
+    prices->GetCell(10, 3)->SetText(u"9"_qs, 0);
+    prices->SpanRows(3, 12, 10, 1);
+    EXPECT_EQ(prices->GetCell(12, 3)->GetRawText(), u"9"_qs);
+    EXPECT_EQ(prices->GetCell(11, 3)->PaintRect(), CRect(150, 200, 180, 260));
+
+    const CDNCellClass* order = CDNCellClass::FromName(QStringLiteral("CDNCell_Order"));
+    ASSERT_NE(order, nullptr);
+    prices->SetColumnCellClass(5, order);
+    EXPECT_EQ(prices->GetCell(0, 5)->GetClass(), order);
+    EXPECT_EQ(prices->GetCell(59, 5)->GetClass(), order);
+    EXPECT_EQ(prices->GetCell(59, 5)->GetRect(), CRect(200, 1180, 220, 1200));
+}

@@ -84,6 +84,24 @@ public:
     void SetRowHeight(int row, int height);
     void SetRowHeights(int fromRow, int height);
 
+    // ---- the names the derivatives boards use
+    CDNCell_Base* GetCell(int row, int column) const { return CellOf(row, column); }
+    void CreateCells(const CDNCellClass* cls, int rows, int columns) { BuildGrid(cls, rows, columns); }
+    // Replaces the cells of one column in every row.
+    void SetColumnCellClass(int column, const CDNCellClass* cls);
+    // The top cell of the column spans the rows.
+    void SpanRows(int column, int fromRow, int toRow, int span);
+    // The anchor cell of the row spans the columns from anchorColumn to otherColumn
+    // (either order); the anchor's text is drawn over the span.
+    void SpanCols(int row, int anchorColumn, int otherColumn, int span);
+    void SetAllRowHeights(int height, int fromRow) { SetRowHeights(fromRow, height); }
+    void SetResizeLines(int on) { m_bResizeLines = on; }
+    int HasResizeLines() const { return m_bResizeLines; }
+    void Invalidate(int update) { InvalidatePanel(update); }
+    // While set, RepaintCell draws a cell on the window at once.
+    void SetImmediatePaint(int on) { m_bImmediatePaint = on; }
+    void RepaintCell(int row, int column);
+
     // ---- colours and attributes
     void SetColumnBackColor(int column, COLORREF color);
     void SetColumnTextColor(int column, COLORREF color);
@@ -165,6 +183,8 @@ protected:
     CRect m_rect;
     int m_nBorders = 0;
     int m_bVisible = 1;
+    int m_bResizeLines = 0;
+    int m_bImmediatePaint = 0;
 };
 
 // The panel kind of the grouped layout: the same behaviour under a class of its own.
