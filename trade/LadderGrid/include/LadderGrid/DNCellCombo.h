@@ -2,7 +2,8 @@
 
 #include "LadderGrid/DNCellBase.h"
 
-class QComboBox;
+#include <QComboBox>
+#include <QPointer>
 
 // A quantity input cell with an in-place combo box, created hidden over the cell when the
 // cell is placed and shown while the cell is in edit mode and pressed.
@@ -28,6 +29,7 @@ public:
     QComboBox* GetComboBox() const { return m_pCombo; }
 
 private:
-    QComboBox* m_pCombo = nullptr;
+    // Guarded: the grid window may destroy its children before the cells are removed.
+    QPointer<QComboBox> m_pCombo;
     int m_nEdit = 0;
 };
