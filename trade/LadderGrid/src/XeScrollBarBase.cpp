@@ -54,8 +54,9 @@ void CXeScrollBarBase::SendScrollMsg(int code, int position)
 void CXeScrollBarBase::RecalcLayout()
 {
     m_rectClient = CRect(0, 0, width(), height());
+    // A dragged thumb follows the cursor until the owner sets the new position.
     m_layout = ComputeXeScrollLayout(m_rectClient, m_bHorizontal != 0, m_bEnabled && !m_bDisabledByRange, m_nMinPos,
-                                     m_nMaxPos, m_nPage, m_nPos, m_nThumbLenMin);
+                                     m_nMaxPos, m_nPage, m_bDragging ? m_nTrackPos : m_nPos, m_nThumbLenMin);
 }
 
 int CXeScrollBarBase::HitTest(CPoint point) const

@@ -205,6 +205,8 @@ void CXeScrollBarBase::OnMouseMove(CPoint point)
         if (track != m_nTrackPos || !m_bTracked) {
             m_bTracked = true;
             m_nTrackPos = track;
+            RecalcLayout();
+            Repaint();
             SendScrollMsg(SB_THUMBTRACK, track);
         }
     }

@@ -288,6 +288,9 @@ TEST(ScrollBar, ThumbDragClampsTrackPosition)
     QTest::mousePress(f.bar.get(), Qt::LeftButton, {}, QPoint(8, 22));
     EXPECT_EQ(f.bar->GetPressedPart(), CXeScrollBarBase::PartThumb);
     QTest::mouseMove(f.bar.get(), QPoint(8, 22 + 79));
+    // The thumb follows the cursor while the position is not set yet.
+    EXPECT_EQ(f.bar->GetLayout().thumb.top, 17 + 79);
+    EXPECT_EQ(f.bar->GetPos(), 0);
     QTest::mouseMove(f.bar.get(), QPoint(8, 400));
     QTest::mouseMove(f.bar.get(), QPoint(8, 450));
     QTest::mouseRelease(f.bar.get(), Qt::LeftButton, {}, QPoint(8, 450));
@@ -300,6 +303,8 @@ TEST(ScrollBar, ThumbDragClampsTrackPosition)
     EXPECT_EQ(f.parent.messages[0].wParam & 0x8000, 0x8000u);
     EXPECT_EQ(f.parent.messages[0].message, WM_VSCROLL);
     EXPECT_EQ(f.parent.messages[1].lParam, 90);
+    // Released, the thumb goes back to the position until the owner moves it.
+    EXPECT_EQ(f.bar->GetLayout().thumb.top, 17);
 
     // Above the channel it clamps to the minimum.
     f.parent.messages.clear();
