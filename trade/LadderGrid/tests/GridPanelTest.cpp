@@ -4,6 +4,7 @@
 #include "LadderGrid/HogaScrollBar.h"
 #include "LadderGrid/ScrollBarMessages.h"
 
+#include "ResourceStore/ColorRes.h"
 #include "platform/GdiColor.h"
 
 #include <QPainter>
@@ -335,4 +336,33 @@ TEST(Panel, SpansLedByTheirAnchor)
     EXPECT_EQ(prices->GetCell(0, 5)->GetClass(), order);
     EXPECT_EQ(prices->GetCell(59, 5)->GetClass(), order);
     EXPECT_EQ(prices->GetCell(59, 5)->GetRect(), CRect(200, 1180, 220, 1200));
+}
+
+TEST(Panel, EmptyPanelPaintsOnlyGridLinesAndBorders)
+{
+    GridFixture f;
+    f.grid.CreatePanel(3, CGridPanelBase::Class());
+    CGridPanelBase* band = f.Panel(3);
+    band->SetRect(CRect(0, 170, 233, 230));
+    band->SetBorders(CGridPanelBase::BorderTop | CGridPanelBase::BorderRight);
+    EXPECT_EQ(band->GetRowCount(), 0);
+    CColorRes line;
+    line.FromID(11);
+    // Keep the probes apart from the window background.
+    f.manager.background = line.GetColor() == RGB(1, 2, 3) ? RGB(4, 5, 6) : RGB(1, 2, 3);
+
+    const QImage shot = f.grid.grab().toImage();
+    const QColor back = ColorFromRef(f.manager.background);
+    // Columns take the price panel's widths: lines at x 0, 40, 90, 150 ...; rows every 20.
+    EXPECT_EQ(shot.pixelColor(40, 200), line.GetQColor());
+    EXPECT_EQ(shot.pixelColor(150, 215), line.GetQColor());
+    EXPECT_EQ(shot.pixelColor(20, 190), line.GetQColor());
+    EXPECT_EQ(shot.pixelColor(20, 200), back);
+    EXPECT_EQ(shot.pixelColor(60, 200), back);
+    // The top border in RGB(100, 100, 100) goes over the first grid line.
+    EXPECT_EQ(shot.pixelColor(60, 170), QColor(100, 100, 100));
+    // Panels 0 and 4 draw no grid lines.
+    f.Panel(4)->ClearRows();
+    const QImage totals = f.grid.grab().toImage();
+    EXPECT_EQ(totals.pixelColor(40, 150), back);
 }

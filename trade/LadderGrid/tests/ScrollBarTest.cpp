@@ -42,12 +42,6 @@ struct BarFixture {
     std::unique_ptr<Bar> bar = std::make_unique<Bar>();
 };
 
-struct Extent {
-    int from, to;
-};
-
-Extent AlongY(const CRect& r) { return {r.top, r.bottom}; }
-
 } // namespace
 
 TEST(ScrollBar, LayoutTable)
