@@ -168,7 +168,13 @@ void CQuoteBoardCommon::LoadProperty(const QString& text)
 {
     if (text != QLatin1String("CHANGE"))
         return;
-    LoadBoardConfig();
-    RequestBoard();
+    // The file's lists and column mask are the stock layout's: a futures board keeps its
+    // own columns and asks for its contracts again.
+    if (IsStockLayout()) {
+        LoadBoardConfig();
+        RequestBoard();
+    } else {
+        RequestDerivatives();
+    }
     GetGrid()->RedrawAll();
 }

@@ -4,6 +4,8 @@
 #include "platform/Window.h"
 
 #include <QDir>
+
+#include <cstring>
 #include <QFile>
 
 namespace {
@@ -112,6 +114,72 @@ QByteArray IndexListAnswer(const QList<BoardRow>& rows, const QByteArray& key)
     p.AddLong(key.isEmpty() ? 0 : 1);
     if (!key.isEmpty())
         AddText(p, key);
+    return Bytes(p);
+}
+
+QByteArray FuturesListAnswer(const QString& code, int maturity, int reference, int last, const QByteArray& session)
+{
+    CPacketData p;
+    p.AddWord(1);
+    AddText(p, code.toLatin1());
+    p.AddLong(ULONG(maturity));
+    p.AddLong(ULONG(reference));
+    AddSigned(p, 1, reference + 1000);
+    AddSigned(p, 4, reference - 1000);
+    for (int i = 0; i < 3; ++i)
+        AddQuote(p, 2, 0, 0); // bids
+    AddSigned(p, 2, last);
+    p.AddLong(7); // match, total and negotiated volume
+    p.AddLong(2300);
+    p.AddLong(0);
+    for (int i = 0; i < 3; ++i)
+        AddQuote(p, 5, 0, 0); // offers
+    AddSigned(p, 2, last - reference);
+    p.AddLong(0); // change rate
+    for (int i = 0; i < 4; ++i)
+        p.AddLong(0);
+    for (int i = 0; i < 4; ++i)
+        AddSigned(p, 3, 0);
+    p.AddLong(35000); // open interest and its change
+    p.AddLong(0);
+    AddText(p, QByteArray());
+    AddText(p, session + "Normal");
+    p.AddLong(0);
+    return Bytes(p);
+}
+
+QByteArray FuturesTradeRecord(const QString& code, float last, float change, int matchVolume, int totalVolume)
+{
+    const auto addFloat = [](CPacketData& p, float value) {
+        quint32 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        p.AddLong(bits);
+    };
+    CPacketData p;
+    const QByteArray head = Padded(code, 12) + QByteArray("09:00:0009:00:0009:00:00");
+    p.AddBinary(head.constData(), long(head.size()));
+    for (int i = 0; i < 5; ++i) { // ceiling, floor, open, high, low
+        p.AddBinary("\3", 1);
+        addFloat(p, 0);
+    }
+    p.AddBinary("\2", 1);
+    addFloat(p, last);
+    p.AddBinary("  ", 2);
+    addFloat(p, change);
+    for (int i = 0; i < 9; ++i)
+        addFloat(p, 0);
+    p.AddBinary(" ", 1);
+    p.AddLong(ULONG(matchVolume));
+    p.AddBinary("   ", 3);
+    p.AddLong(ULONG(totalVolume));
+    p.AddLong(0);
+    for (int i = 0; i < 2; ++i) {
+        p.AddBinary("\3", 1);
+        addFloat(p, 0);
+    }
+    p.AddBinary("  ", 2);
+    for (int i = 0; i < 10; ++i)
+        p.AddLong(0);
     return Bytes(p);
 }
 

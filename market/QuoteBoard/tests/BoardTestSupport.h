@@ -79,6 +79,10 @@ struct BoardRow {
 // the real-time records the board reads, written field by field in the wire layout.
 QByteArray StockListAnswer(const QList<BoardRow>& rows);
 QByteArray IndexListAnswer(const QList<BoardRow>& rows, const QByteArray& key);
+// TR 110020: one futures row (prices in hundredths, maturity YYYYMMDD) and no next page.
+QByteArray FuturesListAnswer(const QString& code, int maturity, int reference, int last, const QByteArray& session);
+// Real type 40: a futures trade with decimal prices.
+QByteArray FuturesTradeRecord(const QString& code, float last, float change, int matchVolume, int totalVolume);
 QByteArray TradeRecord(const QString& code, int last, int lastSign, int matchVolume, int totalVolume);
 QByteArray QuoteRecord(const QString& code, int bid1, int bid1Volume, int offer1, int offer1Volume);
 // The code list of a TR 110011 request, "" for none.
