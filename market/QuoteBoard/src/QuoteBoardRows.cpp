@@ -72,13 +72,6 @@ void CQuoteBoardBase::DrawStockRow(long row, ST_STOCKDATA& r, RowStyle style, co
     SetCellText(3, row, price(r.floorPrice), kFloorColour);
     SetCellText(4, row, price(r.referencePrice), kFlatColour);
     SetCellText(5, row, price(r.averagePrice), BoardSignColorId(r.averageSign));
-    // Bid levels 3, 2, 1 from the left.
-    for (int level = 0; level < 3; ++level) {
-        const ST_STOCKDATA_LEVEL& l = r.level[2 - level];
-        const int colour = BoardSignColorId(l.bidSign);
-        SetCellText(6 + level * 2, row, price(l.bidPrice), colour);
-        SetCellText(7 + level * 2, row, volume(l.bidVolume), colour);
-    }
     const bool expected = InCall(r) && r.expectedPrice != 0;
     if (expected) {
         // In a call session the last price cell projects the session's price; the cells of
@@ -93,21 +86,7 @@ void CQuoteBoardBase::DrawStockRow(long row, ST_STOCKDATA& r, RowStyle style, co
     }
     SetCellText(16, row, volume(r.totalVolume), priceColour);
     SetCellText(17, row, volume(r.putThroughVolume), priceColour);
-    for (int level = 0; level < 3; ++level) {
-        const ST_STOCKDATA_LEVEL& l = r.level[level];
-        const int colour = BoardSignColorId(l.offerSign);
-        SetCellText(18 + level * 2, row, price(l.offerPrice), colour);
-        SetCellText(19 + level * 2, row, volume(l.offerVolume), colour);
-    }
-    const ST_STOCKDATA_LEVEL& best = r.level[0];
-    if (ShowsCallLabel(r, best.bidPrice, best.bidVolume)) {
-        SetCellText(10, row, BoardCallLabel(r.sessionCode), kCeilingColour);
-        SetCellText(11, row, volume(best.bidVolume), kCeilingColour);
-    }
-    if (ShowsCallLabel(r, best.offerPrice, best.offerVolume)) {
-        SetCellText(18, row, BoardCallLabel(r.sessionCode), kFloorColour);
-        SetCellText(19, row, volume(best.offerVolume), kFloorColour);
-    }
+    DrawBook(row, r, 6, 18, format);
     SetCellText(24, row, BoardVolumeText(r.buyOrderCount), kWhite);
     SetCellText(25, row, volume(r.buyOrderVolume), kWhite);
     SetCellText(26, row, BoardVolumeText(r.sellOrderCount), kWhite);
@@ -128,10 +107,7 @@ void CQuoteBoardBase::DrawStockRow(long row, ST_STOCKDATA& r, RowStyle style, co
         return;
     }
     m_grid.QuickSetText(0, row, style == stylePinned ? QStringLiteral("1") : QStringLiteral("0"));
-    for (int col = 0; col < m_grid.GetNumberCols(); ++col) {
-        const bool shaded = style == stylePinned || IsShadedColumn(col);
-        m_grid.QuickSetBackColor(col, row, TextColour(shaded ? kShadedColour : kPlainColour));
-    }
+    ApplyRowBackgrounds(row, style == stylePinned);
 }
 
 void CQuoteBoardBase::DrawDerivativesRow(long row, ST_STOCKDATA& r, RowStyle style)
@@ -146,12 +122,6 @@ void CQuoteBoardBase::DrawDerivativesRow(long row, ST_STOCKDATA& r, RowStyle sty
     SetCellText(2, row, price(r.ceilingPrice), kCeilingColour);
     SetCellText(3, row, price(r.floorPrice), kFloorColour);
     SetCellText(4, row, price(r.referencePrice), kFlatColour);
-    for (int level = 0; level < 3; ++level) {
-        const ST_STOCKDATA_LEVEL& l = r.level[2 - level];
-        const int colour = BoardSignColorId(l.bidSign);
-        SetCellText(5 + level * 2, row, price(l.bidPrice), colour);
-        SetCellText(6 + level * 2, row, volume(l.bidVolume), colour);
-    }
     if (InCall(r) && r.expectedPrice != 0) {
         SetCellText(11, row, BoardFixedText(r.expectedPrice / format.priceDivisor, format.format),
                     BoardSignColorId(r.expectedSign));
@@ -165,21 +135,7 @@ void CQuoteBoardBase::DrawDerivativesRow(long row, ST_STOCKDATA& r, RowStyle sty
         SetCellText(15, row, volume(r.totalVolume), priceColour);
         SetCellText(16, row, volume(r.putThroughVolume), priceColour);
     }
-    for (int level = 0; level < 3; ++level) {
-        const ST_STOCKDATA_LEVEL& l = r.level[level];
-        const int colour = BoardSignColorId(l.offerSign);
-        SetCellText(17 + level * 2, row, price(l.offerPrice), colour);
-        SetCellText(18 + level * 2, row, volume(l.offerVolume), colour);
-    }
-    const ST_STOCKDATA_LEVEL& best = r.level[0];
-    if (ShowsCallLabel(r, best.bidPrice, best.bidVolume)) {
-        SetCellText(9, row, BoardCallLabel(r.sessionCode), kCeilingColour);
-        SetCellText(10, row, volume(best.bidVolume), kCeilingColour);
-    }
-    if (ShowsCallLabel(r, best.offerPrice, best.offerVolume)) {
-        SetCellText(17, row, BoardCallLabel(r.sessionCode), kFloorColour);
-        SetCellText(18, row, volume(best.offerVolume), kFloorColour);
-    }
+    DrawBook(row, r, 5, 17, format);
     SetCellText(23, row, price(r.openPrice), BoardSignColorId(r.openSign));
     SetCellText(24, row, price(r.highPrice), BoardSignColorId(r.highSign));
     SetCellText(25, row, price(r.lowPrice), BoardSignColorId(r.lowSign));
@@ -193,18 +149,52 @@ void CQuoteBoardBase::DrawDerivativesRow(long row, ST_STOCKDATA& r, RowStyle sty
         FlashChanged(row, r);
         return;
     }
+    ApplyRowBackgrounds(row, style == stylePinned);
+}
+
+void CQuoteBoardBase::DrawBook(long row, const ST_STOCKDATA& r, int bidCol, int offerCol,
+                               const BoardRowFormat& format)
+{
+    // Bids from level 3 at bidCol to level 1, offers from level 1 at offerCol to level 3; a
+    // price and a volume each, in the sign of the level.
+    for (int level = 0; level < 3; ++level) {
+        const ST_STOCKDATA_LEVEL& bid = r.level[2 - level];
+        const int bidColour = BoardSignColorId(bid.bidSign);
+        SetCellText(bidCol + level * 2, row, BoardPriceText(bid.bidPrice, format), bidColour);
+        SetCellText(bidCol + level * 2 + 1, row, BoardVolumeText(bid.bidVolume, format.volumeDivisor), bidColour);
+        const ST_STOCKDATA_LEVEL& offer = r.level[level];
+        const int offerColour = BoardSignColorId(offer.offerSign);
+        SetCellText(offerCol + level * 2, row, BoardPriceText(offer.offerPrice, format), offerColour);
+        SetCellText(offerCol + level * 2 + 1, row, BoardVolumeText(offer.offerVolume, format.volumeDivisor),
+                    offerColour);
+    }
+    // In a call session a best price of 0 with a volume is the session's label: the bid side
+    // in the ceiling colour, the offer side in the floor colour.
+    const ST_STOCKDATA_LEVEL& best = r.level[0];
+    const int bestBidCol = bidCol + 4;
+    if (ShowsCallLabel(r, best.bidPrice, best.bidVolume)) {
+        SetCellText(bestBidCol, row, BoardCallLabel(r.sessionCode), kCeilingColour);
+        SetCellText(bestBidCol + 1, row, BoardVolumeText(best.bidVolume, format.volumeDivisor), kCeilingColour);
+    }
+    if (ShowsCallLabel(r, best.offerPrice, best.offerVolume)) {
+        SetCellText(offerCol, row, BoardCallLabel(r.sessionCode), kFloorColour);
+        SetCellText(offerCol + 1, row, BoardVolumeText(best.offerVolume, format.volumeDivisor), kFloorColour);
+    }
+}
+
+void CQuoteBoardBase::ApplyRowBackgrounds(long row, bool pinned)
+{
     for (int col = 0; col < m_grid.GetNumberCols(); ++col) {
-        const bool shaded = style == stylePinned || IsShadedColumn(col);
+        const bool shaded = pinned || IsShadedColumn(col);
         m_grid.QuickSetBackColor(col, row, TextColour(shaded ? kShadedColour : kPlainColour));
     }
 }
 
 void CQuoteBoardBase::ClearRow(long row)
 {
-    for (int col = 0; col < m_grid.GetNumberCols(); ++col) {
+    for (int col = 0; col < m_grid.GetNumberCols(); ++col)
         m_grid.QuickSetText(col, row, QString());
-        m_grid.QuickSetBackColor(col, row, TextColour(IsShadedColumn(col) ? kShadedColour : kPlainColour));
-    }
+    ApplyRowBackgrounds(row, false);
 }
 
 void CQuoteBoardBase::FlashChanged(long row, ST_STOCKDATA& r)

@@ -131,6 +131,8 @@ private:
     int PinnedRowCount() const;
     bool IsPinned(const QString& code) const { return m_arrPinned.contains(code); }
     void RestoreBackground(int col, long row);
+    void DrawBook(long row, const ST_STOCKDATA& record, int bidCol, int offerCol, const BoardRowFormat& format);
+    void ApplyRowBackgrounds(long row, bool pinned);
     bool IsShadedColumn(int col) const;
     void SetCellText(int col, long row, const QString& text, int colorId);
     void SetCellColour(int col, long row, int colorId);
