@@ -131,7 +131,7 @@ void CDisplayboardWrapper::DestroyBoard()
         m_pDataLink->DoUnRegisterAll();
     delete m_pDataLink;
     m_pDataLink = nullptr;
-    delete m_pBoard;
+    delete m_pBoard.data();
     m_pBoard = nullptr;
 }
 

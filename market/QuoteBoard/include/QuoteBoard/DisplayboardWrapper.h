@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormControls/CtrlBindableBase.h"
+#include "QuoteBoard/QuoteBoardBase.h"
 #include "platform/Export.h"
 #include "platform/Window.h"
 
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class CQuoteBoardCommon;
 class IBoardDataLink;
 class QWidget;
 
@@ -38,7 +38,7 @@ public:
 
     // Replaces the board and its data window; 0 when either cannot be made.
     int SetControlType(int type, int subType);
-    CQuoteBoardCommon* GetBoard() const { return m_pBoard; }
+    CQuoteBoardCommon* GetBoard() const { return m_pBoard.data(); }
     QWidget* GetWrapperWindow() const { return m_pWindow; }
     // Tests record what the board sends instead of reaching a data hub.
     void SetDataLinkFactory(DataLinkFactory factory) { m_linkFactory = std::move(factory); }
@@ -74,7 +74,8 @@ private:
     int RunFormDialog(const QString& file, QWidget* parent, const QString& settingType, bool withGrid,
                       QString* returned);
 
-    CQuoteBoardCommon* m_pBoard = nullptr;
+    // A child of the wrapper's window, which may go first.
+    QPointer<CQuoteBoardCommon> m_pBoard;
     IBoardDataLink* m_pDataLink = nullptr;
     QString m_strXMLFile;
     QPointer<QWidget> m_pWindow;
