@@ -3,6 +3,7 @@
 
 #include "QuoteBoard/BoardConfig.h"
 #include "QuoteBoard/BoardLayout.h"
+#include "Memory/MemoryImpl.h"
 
 #include <numeric>
 
@@ -95,6 +96,14 @@ TEST_F(BoardFixture, TheStockBoardShowsItsMaskedColumnsAcrossItsWidth)
     ASSERT_TRUE(MakeBoard(10, 2));
     EXPECT_EQ(Grid()->GetNumberCols(), kFuturesColumns);
     EXPECT_EQ(Text(11, -2), QStringLiteral("Matched"));
+
+    // Vietnamese headings stand as they are; "Order State" is translated in both languages.
+    CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), QStringLiteral("vi"));
+    ASSERT_TRUE(MakeBoard(2));
+    EXPECT_EQ(Text(0, -2), QStringLiteral("Mã CK"));
+    EXPECT_EQ(Text(29, -2), QStringLiteral("Cao\nnhất"));
+    EXPECT_EQ(Text(24, -2), QStringLiteral("Order State"));
+    CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), QStringLiteral("en"));
 }
 
 } // namespace

@@ -130,3 +130,46 @@ TEST_F(BoardMouse, ADoubleClickReportsTheRowsCode)
 }
 
 } // namespace
+
+namespace {
+
+class BoardScript : public BoardFixture {};
+
+TEST_F(BoardScript, MethodsWithoutABoardOrWithWrongArgumentsChangeNothing)
+{
+    const struct {
+        const char* method;
+        QVariantList args;
+        int answer;
+    } cases[] = {
+        {"SetItemCode", {QStringLiteral("1"), QStringLiteral("0")}, 0},   // no data window yet
+        {"SetItemCodeList", {QStringLiteral("AAA")}, 0},
+        {"FindCodeIndex", {QStringLiteral("AAA")}, 0},
+        {"SetCurRow", {2}, 0},
+        {"LoadProperty", {QString()}, 0},
+        {"SetProperty", {QStringLiteral("a"), QStringLiteral("b")}, 1},
+        {"SetUseFlash", {QStringLiteral("0")}, 1},
+        {"ShowDlg", {QStringLiteral("Board.xml")}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Call(c.method, c.args), c.answer) << c.method;
+    EXPECT_EQ(Call("GetProperty"), 0);
+    EXPECT_EQ(value, QVariant(QString()));
+    EXPECT_EQ(Call("SetControlType", {QStringLiteral("x")}), 0) << "arguments that do not parse";
+    EXPECT_TRUE(traffic.requests.isEmpty());
+}
+
+TEST_F(BoardScript, TheThirdValueAsksForTheWholeBoardWithoutTheList)
+{
+    WriteUserConfig("[HSXUNSEL]\r\nCOUNT=2\r\nStocklist=AAA BBB\r\n");
+    ASSERT_TRUE(MakeBoard(2));
+    ASSERT_EQ(Call("SetItemCodeNoCodeList", {QStringLiteral("1"), QStringLiteral("0"), 0}), 1);
+    EXPECT_EQ(RequestedCodes(traffic.requests.last().body).trimmed(), QStringLiteral("AAA         BBB"));
+    ASSERT_EQ(Call("SetItemCodeNoCodeList", {QStringLiteral("1"), QStringLiteral("0"), 1}), 1);
+    EXPECT_TRUE(RequestedCodes(traffic.requests.last().body).isEmpty());
+    EXPECT_TRUE(Board()->GetFilterList().isEmpty());
+    Respond("110011", StockListAnswer({{QStringLiteral("ZZZ")}, {QStringLiteral("AAA")}}));
+    EXPECT_EQ(CodesShown(), QStringList({"AAA", "ZZZ"})) << "without a filter every answered code is shown";
+}
+
+} // namespace
