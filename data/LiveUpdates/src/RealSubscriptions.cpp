@@ -80,11 +80,11 @@ int CLiveUpdatesManager::AddRegRealTime(const QString& type, const QString& key,
         return 0;
     }
     if (list->isEmpty())
-        QueueRegistration(type, key);
+        QueueRegistration(type, key, 0);
     return 1;
 }
 
-int CLiveUpdatesManager::QueueRegistration(const QString& type, const QString& key)
+int CLiveUpdatesManager::QueueRegistration(const QString& type, const QString& key, int flag)
 {
     bool found = false;
     const int server = m_types.ServerOf(type, &found);
@@ -101,23 +101,33 @@ int CLiveUpdatesManager::QueueRegistration(const QString& type, const QString& k
     m_arrPendingServers.append(char(server & 0xFF));
     m_arrPendingTypes << type;
     m_arrPendingKeys << key;
+    m_arrPendingFlags << (flag ? 1 : 0);
     return 1;
 }
 
-int CLiveUpdatesManager::FlushRegistrations(IRealSubscriber* control, int flag)
+int CLiveUpdatesManager::FlushRegistrations(IRealSubscriber* control, int)
 {
     if (m_arrPendingTypes.isEmpty() || !control)
         return 1;
     IParser* parser = control->GetRealParser();
     if (!parser)
         return 1; // the next flush of any control sends them
-    QStringList servers;
-    for (const char server : std::as_const(m_arrPendingServers))
-        servers << QString::number(quint8(server));
-    parser->SendRegRealPacket(GetSafeHwnd(), m_arrPendingTypes, m_arrPendingKeys, servers, flag);
+    // One call per run of equal flags, in queue order.
+    for (qsizetype start = 0; start < m_arrPendingTypes.size();) {
+        qsizetype end = start + 1;
+        while (end < m_arrPendingTypes.size() && m_arrPendingFlags.value(end) == m_arrPendingFlags.value(start))
+            ++end;
+        QStringList servers;
+        for (qsizetype i = start; i < end; ++i)
+            servers << QString::number(quint8(m_arrPendingServers.at(i)));
+        parser->SendRegRealPacket(GetSafeHwnd(), m_arrPendingTypes.mid(start, end - start),
+                                  m_arrPendingKeys.mid(start, end - start), servers, m_arrPendingFlags.value(start));
+        start = end;
+    }
     m_arrPendingTypes.clear();
     m_arrPendingKeys.clear();
     m_arrPendingServers.clear();
+    m_arrPendingFlags.clear();
     return 1;
 }
 
@@ -137,7 +147,7 @@ int CLiveUpdatesManager::RemoveControl(IRealSubscriber* control)
                 QString type;
                 QString key;
                 splitName(name, type, key);
-                QueueRegistration(type, key);
+                QueueRegistration(type, key, 0);
             }
         }
     }

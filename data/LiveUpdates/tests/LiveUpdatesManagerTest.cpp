@@ -190,6 +190,26 @@ TEST_F(Manager, RegistrationsWaitForAControlWithAParser)
     EXPECT_TRUE(manager->PendingKeys().isEmpty());
 }
 
+TEST_F(Manager, EveryWaitingEntryGoesOutWithItsOwnFlag)
+{
+    Start();
+    RecordingControl withoutParser(QStringLiteral("a"), &journal);
+    RecordingControl withParser(QStringLiteral("b"), &journal, &parser);
+    manager->AddRegRealTime("17", "005930", &withParser, 1);
+    manager->FlushRegistrations(&withParser, 1);
+    // A registration waits for a parser; the release that a control with a parser sends
+    // next takes it along, each with its own flag.
+    manager->AddRegRealTime("17", "000660", &withoutParser, 1);
+    manager->FlushRegistrations(&withoutParser, 1);
+    manager->AddRegRealTime("17", "005930", &withParser, 0);
+    manager->FlushRegistrations(&withParser, 0);
+    ASSERT_EQ(parser.calls.size(), 3);
+    EXPECT_EQ(parser.calls[1].keys, QStringList({"000660"}));
+    EXPECT_EQ(parser.calls[1].flag, 1);
+    EXPECT_EQ(parser.calls[2].keys, QStringList({"005930"}));
+    EXPECT_EQ(parser.calls[2].flag, 0);
+}
+
 TEST_F(Manager, PushesReachTheKeyThenTheStar)
 {
     Start();

@@ -95,9 +95,11 @@ public:
     // ---- subscriptions
     // flag 1 subscribes the control under type and key, flag 0 releases it; 1 or 0.
     int AddRegRealTime(const QString& type, const QString& key, IRealSubscriber* control, int flag);
-    int QueueRegistration(const QString& type, const QString& key);
+    // Queues the registration (flag 1) or release (flag 0) of type and key for the server.
+    int QueueRegistration(const QString& type, const QString& key, int flag = 1);
     // Sends the pending registrations through the control's parser (kept for the next
-    // flush when it has none); 1.
+    // flush when it has none), each with the flag it was queued with: a queue may hold
+    // registrations and releases of other controls, waiting for a parser. 1.
     int FlushRegistrations(IRealSubscriber* control, int flag);
     // Removes the control from every list and sends the releases; 1.
     int RemoveControl(IRealSubscriber* control);
@@ -157,5 +159,6 @@ private:
     QStringList m_arrPendingTypes;
     QStringList m_arrPendingKeys;
     QByteArray m_arrPendingServers;
+    QList<int> m_arrPendingFlags;
     QHash<int, IParser*> m_mapParsers;
 };
