@@ -167,15 +167,17 @@ void CConfigureColor::OnColorNameLeft()
 
 void CConfigureColor::OnModify()
 {
+    // Taken first: removing the row selects another, which loads its colour.
     const QString text = m_pLogicalName->text() + QLatin1Char('\t') + m_pColorName->text();
+    const QColor color = m_current;
     const int row = m_pList->currentRow();
     if (row < 0) {
-        m_pList->setCurrentRow(m_pList->AddRow(text, m_current));
+        m_pList->setCurrentRow(m_pList->AddRow(text, color));
         return;
     }
     const int id = m_pList->RowId(row);
     delete m_pList->takeItem(row);
-    m_pList->InsertRow(row, text, m_current);
+    m_pList->InsertRow(row, text, color);
     m_pList->SetRowId(row, id);
     m_pList->setCurrentRow(row);
 }

@@ -33,7 +33,7 @@ TEST(FieldSelectDialog, ListsRecordsAndFieldsAndReturnsTheChosenRecordField)
     for (const Case& c : cases) {
         CFieldSelectDialog dialog;
         dialog.SetValuePtr(QStringLiteral("DATASOURCE"), &source);
-        QTimer::singleShot(0, &dialog, [&] {
+        RunModalDialog<CFieldSelectDialog>(&dialog, [&](CFieldSelectDialog*) {
             CTreeListCtrl* list = dialog.GetFieldList();
             QStringList rows;
             for (int row = 0; row < list->GetRowCount(); ++row)
@@ -44,7 +44,6 @@ TEST(FieldSelectDialog, ListsRecordsAndFieldsAndReturnsTheChosenRecordField)
                 list->SelectRow(c.row);
             ClickDialogButton(&dialog, IDOK);
         });
-        EXPECT_EQ(dialog.DoModalDlg(nullptr), IDOK);
         QString result;
         EXPECT_EQ(dialog.GetValueString(QStringLiteral("any"), result), 1);
         EXPECT_EQ(result, c.result) << c.name;
@@ -143,7 +142,13 @@ TEST_F(TemplateSelDialog, ListsTheXmlFilesSortedAndReturnsThePathOfTheChosenOne)
                   // A double click does what OK does.
                   QListWidget* list = d->GetList();
                   const QRect second = list->visualItemRect(list->item(1));
+                  ASSERT_FALSE(second.isEmpty());
+                  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
                   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+                  if (d->isVisible()) {
+                      ADD_FAILURE() << "a double click did not end the dialog";
+                      ClickDialogButton(d, IDOK);
+                  }
               }),
               IDOK);
     QString path;

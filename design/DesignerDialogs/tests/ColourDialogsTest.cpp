@@ -5,7 +5,9 @@
 #include "DesignDialogSupport.h"
 #include "SelectColorDlg.h"
 
+#include "ResourceStore/ColorRes.h"
 #include "ResourceStore/ResourceFactory.h"
+#include "platform/GdiColor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,10 +35,11 @@ private:
 QString RunSelectColor(const QString& given, int row, std::optional<QColor> chooser, int* rows = nullptr)
 {
     ChooserScope scope(chooser);
-    DesignDialog dialog(u"Design.SelectColor.1");
+    // Made here (not through the library) so that it sees the test's colour chooser.
+    CDDSelectColor dialog;
     if (!given.isEmpty())
-        dialog->SetValueString(QStringLiteral("Color"), given);
-    dialog.RunModal<CDDSelectColor>([&](CDDSelectColor* d) {
+        dialog.SetValueString(QStringLiteral("Color"), given);
+    RunModalDialog<CDDSelectColor>(&dialog, [&](CDDSelectColor* d) {
         if (rows)
             *rows = d->GetList()->count();
         d->GetList()->clearSelection();
@@ -47,7 +50,7 @@ QString RunSelectColor(const QString& given, int row, std::optional<QColor> choo
         ClickDialogButton(d, IDOK);
     });
     QString text;
-    dialog->GetValueString(QString(), text);
+    dialog.GetValueString(QString(), text);
     return text;
 }
 
@@ -103,8 +106,8 @@ TEST(ColourTableDialog, RowsAreEditedAndOkGivesTheChosenColour)
 {
     const int count = CResourceFactory::GetCachedColor().GetCount();
     ChooserScope chooser(QColor(1, 2, 3));
-    DesignDialog dialog(u"Design.SetColor.1");
-    EXPECT_EQ(dialog.RunModal<CConfigureColor>([&](CConfigureColor* d) {
+    CConfigureColor dialog;
+    EXPECT_EQ(RunModalDialog<CConfigureColor>(&dialog, [&](CConfigureColor* d) {
                   CColorListBox* list = d->GetList();
                   EXPECT_EQ(list->count(), count);
                   EXPECT_EQ(list->GetMode(), 1);
@@ -132,7 +135,7 @@ TEST(ColourTableDialog, RowsAreEditedAndOkGivesTheChosenColour)
               }),
               IDOK);
     QString text;
-    dialog->GetValueString(QString(), text);
+    dialog.GetValueString(QString(), text);
     EXPECT_EQ(text, QStringLiteral("res:%1").arg(CResourceFactory::GetCachedColor().GetIDs().at(2)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "DesignerDialogs/DesignerDialogsEntry.h"
 #include "FormDialogs/ComDialogBase.h"
+#include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,18 @@
 #include <QTimer>
 
 #include <functional>
+
+// Runs a dialog modally; the steps run inside its loop (with its window built) and end
+// it. The modal result.
+template <class T>
+int RunModalDialog(T* dialog, const std::function<void(T*)>& steps)
+{
+    QTimer::singleShot(0, dialog, [dialog, steps] {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        steps(dialog);
+    });
+    return dialog->DoModalDlg(nullptr);
+}
 
 // A design dialog made by its type id and destroyed through the library again.
 class DesignDialog {
@@ -32,13 +45,7 @@ public:
     int RunModal(const std::function<void(T*)>& steps)
     {
         T* dialog = as<T>();
-        if (!dialog)
-            return -1;
-        QTimer::singleShot(0, dialog, [dialog, steps] {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            steps(dialog);
-        });
-        return m_dialog->DoModalDlg(nullptr);
+        return dialog ? RunModalDialog<T>(dialog, steps) : -1;
     }
 
 private:
