@@ -71,7 +71,9 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
         // A click on "Market" opens its popup; a click on the quote screen's entry opens it.
         EXPECT_EQ(ChooseFromMenu(menuBar, QStringLiteral("Market"), QStringLiteral("[0101] Quote")),
                   (QStringList{QStringLiteral("[0101] Quote"), QStringLiteral("[0102] Code Lookup"),
-                               QStringLiteral("[1510] Price Watch"), QStringLiteral("[1520] Condition Watch")}));
+                               QStringLiteral("[1510] Price Watch"), QStringLiteral("[1520] Condition Watch"),
+                               QStringLiteral("[1530] Watch List"),
+                               QStringLiteral("[1540] Quote Board")}));
         ExpectTheQuote(*frame, 1);
 
         // The short key of the user's file opens the screen again (the key goes to the widget

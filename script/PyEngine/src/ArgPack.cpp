@@ -1,22 +1,8 @@
 #include "ArgPack.h"
 
-namespace pyengine {
+#include "RuntimeInterfaces/ScriptArgs.h"
 
-bool ConsumesArgument(char16_t letter)
-{
-    switch (letter) {
-    case u'b':
-    case u'd':
-    case u'f':
-    case u'h':
-    case u'i':
-    case u'o':
-    case u's':
-        return true;
-    default:
-        return false;
-    }
-}
+namespace pyengine {
 
 Py_ssize_t FormatLength(const char16_t* format)
 {
@@ -30,24 +16,12 @@ int UnpackArgs(PyObject* pack, const char16_t* format, const TakeArgument& take)
 {
     if (!pack || !PyTuple_Check(pack))
         return 0;
-    const Py_ssize_t count = PyTuple_GET_SIZE(pack);
-    Py_ssize_t used = 0;
-    bool optionalFromHere = false;
-    for (const char16_t* letter = format ? format : u""; *letter; ++letter) {
-        if (*letter == u'|') {
-            optionalFromHere = true;
-            continue;
-        }
-        if (!ConsumesArgument(*letter))
-            continue;
-        if (used == count)
-            return optionalFromHere ? 1 : 0; // ran out: fine only past the "|"
-        if (!take(*letter, PyTuple_GET_ITEM(pack, used++))) {
-            PyErr_Clear();
-            return 0;
-        }
-    }
-    return 1;
+    return scriptargs::UnpackArgs(PyTuple_GET_SIZE(pack), format, [&](char16_t letter, std::ptrdiff_t index) {
+        if (take(letter, PyTuple_GET_ITEM(pack, index)))
+            return true;
+        PyErr_Clear();
+        return false;
+    });
 }
 
 bool FillArgs(PyObject* tuple, PyObject* self, const char16_t* format, const NextValue& next)

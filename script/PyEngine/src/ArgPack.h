@@ -10,9 +10,6 @@
 // and fill one from values (pack), with the letter rules every engine follows.
 namespace pyengine {
 
-// True for the letters that take one argument when unpacking: b d f h i o s.
-bool ConsumesArgument(char16_t letter);
-
 // Unpacks the pack by the format. `take` converts one argument for one consuming letter
 // and answers false when it cannot; that ends the walk with 0 (what was taken stays
 // taken). "|" makes the rest optional; other letters are skipped. Succeeds when the whole

@@ -3,6 +3,7 @@
 #include "EngineBridge.h"
 #include "ImplObject.h"
 #include "KavraModule.h"
+#include "ModulePath.h"
 
 #include "LogService/Log.h"
 
@@ -67,6 +68,7 @@ CPythonEngine* CPythonEngine::Start()
             LogStartFailure("cannot register the module", "Kavra");
         }
         engine->m_collector.Install();
+        pyengine::AddEngineFolderToModulePath();
     }
     if (engine->m_ownsInterpreter)
         engine->m_mainThread = PyEval_SaveThread();

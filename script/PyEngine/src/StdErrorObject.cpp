@@ -1,7 +1,7 @@
 #include "StdErrorObject.h"
 
 #include "PyValues.h"
-#include "ScriptErrorRecord.h"
+#include "ScriptErrorRecord/ScriptErrorRecord.h"
 
 #include "CommonKit/MiniDumper.h"
 #include "LogService/Log.h"
@@ -127,12 +127,12 @@ void CStdErrorObject::Remove()
 void CStdErrorObject::Write(const QString& text)
 {
     if (!m_mainWindow || !IsWindow(m_mainWindow))
-        m_mainWindow = pyengine::FindMainWindow();
+        m_mainWindow = scripterror::FindMainWindow();
     AppendBounded(m_buffer, text.toUtf8(), kBufferSize - 1);
     if (m_mainWindow) {
-        pyengine::SendScriptErrorRecord(
+        scripterror::SendScriptErrorRecord(
             m_mainWindow,
-            pyengine::BuildScriptErrorRecord(QDateTime::currentDateTime(), QStringLiteral("Python"), text));
+            scripterror::BuildScriptErrorRecord(QDateTime::currentDateTime(), QStringLiteral("Python"), text));
     }
 }
 

@@ -1,14 +1,11 @@
 #include "EngineTestSupport.h"
 #include "LogCapture.h"
 
-#include "ExternalTool.h"
-#include "platform/Window.h"
+#include "ScriptErrorCatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 
@@ -19,52 +16,11 @@ def fail():
     raise KeyError('\uc2dc\uc138')
 )";
 
-// The record as Python's struct module lays it out from the same fields.
+// The record of a Python error: source "Python", no line.
 QByteArray ExpectedRecord(const QString& time, const QString& text)
 {
-    const char* program = R"(import json, struct, sys
-d = json.load(sys.stdin)
-def field(text, chars):
-    return text[:chars].encode('utf-16-le')
-sys.stdout.buffer.write(struct.pack('<i50s62si1028s', 4, field(d['time'], 24),
-                                    field('Python', 30), -1, field(d['text'], 512)))
-)";
-    const QJsonObject fields{{QStringLiteral("time"), time}, {QStringLiteral("text"), text}};
-    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), QString::fromLatin1(program)},
-                                        QJsonDocument(fields).toJson(QJsonDocument::Compact));
-    EXPECT_TRUE(run.ok()) << run.err.toStdString();
-    return run.out;
+    return ExpectedScriptRecord(time, QStringLiteral("Python"), -1, text);
 }
-
-QString RecordText(const QByteArray& record, int offset, int bytes)
-{
-    const auto* units = reinterpret_cast<const char16_t*>(record.constData() + offset);
-    qsizetype length = 0;
-    while (length < bytes / 2 && units[length])
-        ++length;
-    return QString::fromUtf16(units, length);
-}
-
-// The shell's main window as the engine looks for it.
-class MainWindow {
-public:
-    MainWindow()
-        : window(
-              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-                  if (message != WM_COPYDATA)
-                      return 0;
-                  const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-                  codes << data->dwData;
-                  records << QByteArray(static_cast<const char*>(data->lpData), qsizetype(data->cbData));
-                  return 1;
-              },
-              QString(), QStringLiteral("ZORA.ScreenHost.1"))
-    {
-    }
-    QList<ULONG_PTR> codes;
-    QList<QByteArray> records;
-    CMessageWindow window;
-};
 
 class ErrorCollectorTest : public ::testing::Test {
 protected:
@@ -91,7 +47,7 @@ protected:
 
 TEST_F(ErrorCollectorTest, EachWriteReachesTheMainWindowAsA8765Record)
 {
-    MainWindow main;
+    ScriptErrorCatcher main;
     const QString text = QStringLiteral("한글 error\n");
     ASSERT_EQ(Call("w", text), 1);
     ASSERT_EQ(main.records.size(), 1);
@@ -115,7 +71,7 @@ TEST_F(ErrorCollectorTest, EachWriteReachesTheMainWindowAsA8765Record)
 
 TEST_F(ErrorCollectorTest, AnErrorIsLoggedReportedAndSentPieceByPiece)
 {
-    MainWindow main;
+    ScriptErrorCatcher main;
     LogCapture log;
     ASSERT_EQ(Call("fail"), 0);
     ASSERT_EQ(reports.reports.size(), 1);

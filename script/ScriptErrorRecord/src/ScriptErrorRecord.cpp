@@ -1,11 +1,11 @@
-#include "ScriptErrorRecord.h"
+#include "ScriptErrorRecord/ScriptErrorRecord.h"
 
 #include "platform/Window.h"
 
 #include <QtEndian>
 
 
-namespace pyengine {
+namespace scripterror {
 
 namespace {
 
@@ -37,13 +37,14 @@ void PutText(QByteArray& record, int offset, const QString& text, int maxChars)
 
 } // namespace
 
-QByteArray BuildScriptErrorRecord(const QDateTime& time, const QString& source, const QString& text)
+QByteArray BuildScriptErrorRecord(const QDateTime& time, const QString& source, const QString& text,
+                                  int line)
 {
     QByteArray record(kScriptErrorRecordSize, '\0');
     PutInt(record, kKindOffset, 4);
     PutText(record, kTimeOffset, time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), kTimeChars);
     PutText(record, kSourceOffset, source, kSourceChars);
-    PutInt(record, kLineOffset, -1);
+    PutInt(record, kLineOffset, line);
     PutText(record, kTextOffset, text, kTextChars);
     return record;
 }
@@ -68,4 +69,4 @@ void SendScriptErrorRecord(HWND window, const QByteArray& record)
     SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
 }
 
-} // namespace pyengine
+} // namespace scripterror

@@ -12,14 +12,15 @@
 //   0    4     kind (4)
 //   4    50    local time "yyyy-MM-dd HH:mm:ss", at most 24 characters
 //   54   62    source, at most 30 characters
-//   116  4     line (-1)
+//   116  4     line (-1 where the engine knows none)
 //   120  1028  the text, at most 512 characters
-namespace pyengine {
+namespace scripterror {
 
 constexpr ULONG_PTR kScriptErrorCode = 8765;
 constexpr int kScriptErrorRecordSize = 1148;
 
-QByteArray BuildScriptErrorRecord(const QDateTime& time, const QString& source, const QString& text);
+QByteArray BuildScriptErrorRecord(const QDateTime& time, const QString& source, const QString& text,
+                                  int line = -1);
 
 // The main window of this process (the shell's frame, class "ZORA.ScreenHost.1"); 0
 // while there is none.
@@ -28,4 +29,4 @@ HWND FindMainWindow();
 // Sends the record to the window with WM_COPYDATA.
 void SendScriptErrorRecord(HWND window, const QByteArray& record);
 
-} // namespace pyengine
+} // namespace scripterror

@@ -1,0 +1,1 @@
+}); ran = 1; (function () {

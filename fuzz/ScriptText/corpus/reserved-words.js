@@ -1,0 +1,3 @@
+var let = 1;
+var yield = 2;
+function obj::OnClick() {}

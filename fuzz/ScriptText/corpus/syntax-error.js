@@ -1,0 +1,2 @@
+function ok() {}
+var b = ;

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "LadderGrid/CellHost.h"
+#include "platform/Export.h"
+#include "platform/WinGeometry.h"
+#include "platform/WinTypes.h"
+
+#include <QVector>
+
+class CDNCell_Base;
+class CDNCellClass;
+class CGridPanelBase;
+class CHOGridBase;
+class CHogaScrollBar;
+class IGridWindowManager;
+class QPainter;
+
+// The class of a panel kind, so the grid manager chooses the kind the grid window makes.
+class KAVRA_EXPORT CGridPanelClass {
+public:
+    using Creator = CGridPanelBase* (*)();
+    CGridPanelClass(const char* name, Creator create) : m_lpszClassName(name), m_pfnCreateObject(create) {}
+    CGridPanelBase* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
+    const char* GetName() const { return m_lpszClassName; }
+
+    const char* m_lpszClassName;
+    Creator m_pfnCreateObject;
+};
+
+// One horizontal band of the grid window: rows of cells in panel coordinates (cell (r, c)
+// starts at the sum of the widths of columns 0..c-1 and the heights of rows 0..r-1), its
+// own vertical scroll position, an optional scroll bar, grid lines and border lines. The
+// panel owns its rows and cells; cells keep their panel coordinates while the panel
+// scrolls, only the scroll offset changes.
+class KAVRA_EXPORT CGridPanelBase : public ICellPanel {
+public:
+    // Width of the scroll bar at the panel's right edge.
+    static constexpr int kScrollBarWidth = 13;
+    // Colour of the border lines.
+    static constexpr COLORREF kBorderColor = 0x646464;
+    // Border flags.
+    enum { BorderLeft = 1, BorderRight = 2, BorderTop = 4, BorderBottom = 8 };
+
+    CGridPanelBase();
+    ~CGridPanelBase() override;
+    CGridPanelBase(const CGridPanelBase&) = delete;
+    CGridPanelBase& operator=(const CGridPanelBase&) = delete;
+
+    static const CGridPanelClass* Class();
+    virtual const CGridPanelClass* GetClass() const;
+
+    // ---- virtual operations
+    // Moves an existing scroll bar to the panel's right edge.
+    virtual void PlaceScrollBar();
+    // Deletes the rows, then the scroll bar.
+    virtual void ClearPanel();
+
+    // ---- owners, set by the grid window
+    void SetPanelIndex(int index) { m_nPanel = index; }
+    void SetGridWindow(CHOGridBase* grid) { m_pGrid = grid; }
+    void SetGridManager(IGridWindowManager* manager) { m_pGridMan = manager; }
+    CHOGridBase* GetGridWindow() const { return m_pGrid; }
+    IGridWindowManager* GetGridManager() const { return m_pGridMan; }
+
+    // ---- ICellPanel
+    int GetPanelIndex() const override { return m_nPanel; }
+    CDNCell_Base* CellOf(int row, int col) const override;
+    ICellGridManager* GetCellGridManager() const override;
+    QWidget* GetGridWindowWidget() const override;
+    void StartBlink(CDNCell_Base* cell) override;
+    CRect PanelToWindow(const CRect& rect) const override { return ToPanelCoords(rect); }
+
+    // ---- building and shape
+    void BuildGrid(const CDNCellClass* cls, int rows, int columns);
+    int AddRow();
+    void DeleteRow(int row);
+    void ClearRows();
+    CDNCell_Base* ReplaceCell(int row, int column, const CDNCellClass* cls);
+    void ReplaceColumnCells(int column, int fromRow, int toRow, const CDNCellClass* cls);
+    void ReplaceRowCells(int row, int fromColumn, int toColumn, const CDNCellClass* cls);
+    void MergeRowCells(int row, int fromColumn, int toColumn, int merge);
+    void MergeColumnCells(int column, int fromRow, int toRow, int merge);
+    void SetColumnWidth(int column, int width);
+    void SetRowHeight(int row, int height);
+    void SetRowHeights(int fromRow, int height);
+
+    // ---- the names the derivatives boards use
+    CDNCell_Base* GetCell(int row, int column) const { return CellOf(row, column); }
+    void CreateCells(const CDNCellClass* cls, int rows, int columns) { BuildGrid(cls, rows, columns); }
+    // Replaces the cells of one column in every row.
+    void SetColumnCellClass(int column, const CDNCellClass* cls);
+    // The top cell of the column spans the rows.
+    void SpanRows(int column, int fromRow, int toRow, int span);
+    // The anchor cell of the row spans the columns from anchorColumn to otherColumn
+    // (either order); the anchor's text is drawn over the span.
+    void SpanCols(int row, int anchorColumn, int otherColumn, int span);
+    void SetAllRowHeights(int height, int fromRow) { SetRowHeights(fromRow, height); }
+    void SetResizeLines(int on) { m_bResizeLines = on; }
+    int HasResizeLines() const { return m_bResizeLines; }
+    void Invalidate(int update) { InvalidatePanel(update); }
+    // While set, RepaintCell draws a cell on the window at once.
+    void SetImmediatePaint(int on) { m_bImmediatePaint = on; }
+    void RepaintCell(int row, int column);
+
+    // ---- colours and attributes
+    void SetColumnBackColor(int column, COLORREF color);
+    void SetColumnTextColor(int column, COLORREF color);
+    void SetColumnAttr(int kind, int index, int value);
+    void SetRowBackColor(int row, int column1, int column2, COLORREF color);
+    void SetRowTextColor(int row, int column1, int column2, COLORREF color);
+
+    // ---- queries
+    // Panel coordinates; the first cell in row-major order that contains the point.
+    CDNCell_Base* HitTest(int x, int y) const;
+    int GetRowCount() const { return int(m_rows.size()); }
+    int GetColCount() const { return m_rows.isEmpty() ? 0 : int(m_rows[0].size()); }
+    // The highest column whose row-0 cell has a positive width, -1 if none.
+    int GetLastUsedColumn() const;
+    const CRect& GetRect() const { return m_rect; }
+    int GetRowHeightOf(int row) const;
+    int GetTotalWidth() const;
+    int GetTotalHeight() const;
+    int GetScrollBarWidth() const;
+    int GetVisibleRowSpan() const { return m_nLastRow - m_nFirstRow; }
+    int GetFirstRow() const { return m_nFirstRow; }
+    int GetLastRow() const { return m_nLastRow; }
+    int GetFirstCol() const { return m_nFirstCol; }
+    int GetLastCol() const { return m_nLastCol; }
+    int GetScrollX() const { return m_nScrollX; }
+    int GetScrollY() const { return m_nScrollY; }
+    int IsPanelVisible() const { return m_bVisible; }
+    CHogaScrollBar* GetScrollBar() const { return m_pScrollBar; }
+    int GetBorders() const { return m_nBorders; }
+
+    // ---- layout and visibility
+    void SetPanelVisible(int visible);
+    void HideScrollBar(int hide);
+    void CreateScrollBar(int show);
+    void SetBorders(int flags) { m_nBorders = flags; }
+    void SetRect(int left, int top, int right, int bottom);
+    void SetRect(const CRect& rect) { SetRect(rect.left, rect.top, rect.right, rect.bottom); }
+
+    // ---- scrolling
+    void ScrollToRow(int row);
+    void OnScrollCode(int code, int position = 0);
+    void RecalcVisibleRows();
+
+    // ---- painting
+    void PaintPanel(QPainter* dc);
+    void InvalidatePanel(int update);
+    // A rectangle moved from panel to window coordinates.
+    CRect ToPanelCoords(const CRect& rect) const;
+    // A window point moved into panel coordinates.
+    CPoint ToPanelPoint(int x, int y) const;
+
+    // ---- mouse (window client coordinates)
+    CDNCell_Base* PressAt(int x, int y);
+    void ReleaseCell(int button, int x, int y, CCellXY pressed);
+    void DoubleClickCell(int button, int x, int y, CCellXY pressed);
+
+protected:
+    // The width of physical column c for the grid lines: this panel's row-0 cell, else
+    // panel 2's, else the grid manager's scaled width of the kind.
+    int GridLineColumnWidth(int column) const;
+    CDNCell_Base* MakeCell(const CDNCellClass* cls, int row, int column, int x, int y, int width, int height);
+    void SetScrollRange();
+    // The cell a press named, looked up through the grid window (it may lie in another
+    // panel); null when it is gone.
+    CDNCell_Base* PressedCellOf(const CCellXY& pressed) const;
+
+    CHogaScrollBar* m_pScrollBar = nullptr;
+    int m_bScrollBarHidden = 0;
+    int m_nFirstCol = 0;
+    int m_nLastCol = 0;
+    int m_nFirstRow = 0;
+    int m_nLastRow = 0;
+    QVector<QVector<CDNCell_Base*>> m_rows;
+    int m_nPanel = -1;
+    CHOGridBase* m_pGrid = nullptr;
+    IGridWindowManager* m_pGridMan = nullptr;
+    int m_nScrollX = 0;
+    int m_nScrollY = 0;
+    CRect m_rect;
+    int m_nBorders = 0;
+    int m_bVisible = 1;
+    int m_bResizeLines = 0;
+    int m_bImmediatePaint = 0;
+};
+
+// The panel kind of the grouped layout: the same behaviour under a class of its own.
+class KAVRA_EXPORT CGridPanelMiche : public CGridPanelBase {
+public:
+    static const CGridPanelClass* Class();
+    const CGridPanelClass* GetClass() const override;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Export.h"
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+// One price of the ladder with its row and the texts the price and rate columns show.
+struct KAVRA_EXPORT SHogaRowEntry {
+    double m_dPrice = 0.0;
+    QString m_strPlain;
+    QString m_strDisplay;
+    int m_nRow = -1;
+    int m_nFixedRow = -1;
+    double m_dRate = 0.0;
+    QString m_strRate;
+    COLORREF m_color = 0;
+};
+
+// The two-way index between the prices of the ladder and the rows of its price panel.
+// Prices are added from the lower limit upwards and the map is then reversed, so the
+// highest price sits on the first row after the top margin.
+class KAVRA_EXPORT CMapHogaRow {
+public:
+    enum { MAX_ROWS = 12000, DEFAULT_MARGIN = 20 };
+
+    CMapHogaRow();
+    virtual ~CMapHogaRow();
+    CMapHogaRow(const CMapHogaRow&) = delete;
+    CMapHogaRow& operator=(const CMapHogaRow&) = delete;
+
+    // 1 when the range fits: its slots together with both margins must fit the row table
+    // (a range of more than 12000 − 2 × margin prices is refused, else its rows would run
+    // past the table).
+    int Init(double low, double high, double tick, int decimals);
+    void Clear();
+    SHogaRowEntry* Add(double price, const QString& plainText, const QString& displayText);
+    int SlotIndex(double price) const;
+    SHogaRowEntry* FindByPrice(double price) const;
+    SHogaRowEntry* FindByRow(int row) const;
+    int RowOfPrice(double price) const;
+    int TotalRows() const { return m_nCount + 2 * m_nMargin; }
+    int SlotCount() const { return m_nSlots; }
+    void Reverse();
+
+    int IsValid() const { return m_nValid; }
+    int GetCount() const { return m_nCount; }
+    int GetMargin() const { return m_nMargin; }
+    int GetDecimals() const { return m_nDecimals; }
+    double GetLow() const { return m_dLow; }
+    double GetHigh() const { return m_dHigh; }
+    double GetTick() const { return m_dTick; }
+
+private:
+    int m_nDecimals = 0;
+    double m_dLow = 0.0;
+    double m_dHigh = 0.0;
+    double m_dTick = 0.0;
+    int m_nMargin = DEFAULT_MARGIN;
+    SHogaRowEntry** m_pSlots = nullptr;
+    int m_nSlots = 0;
+    SHogaRowEntry* m_rows[MAX_ROWS] = {};
+    int m_nCount = 0;
+    int m_nValid = 0;
+};

@@ -1,0 +1,394 @@
+#include "LadderGrid/GridPanelBase.h"
+
+#include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/DNCellClass.h"
+#include "LadderGrid/GridWindowManager.h"
+#include "LadderGrid/HOGridBase.h"
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+CGridPanelBase* CreateGridPanelBase() { return new CGridPanelBase; }
+CGridPanelBase* CreateGridPanelMiche() { return new CGridPanelMiche; }
+
+} // namespace
+
+IGridWindowManager::~IGridWindowManager() = default;
+
+CGridPanelBase::CGridPanelBase() = default;
+
+CGridPanelBase::~CGridPanelBase()
+{
+    ClearPanel();
+}
+
+const CGridPanelClass* CGridPanelBase::Class()
+{
+    static const CGridPanelClass cls("CGridPanelBase", &CreateGridPanelBase);
+    return &cls;
+}
+
+const CGridPanelClass* CGridPanelBase::GetClass() const
+{
+    return Class();
+}
+
+const CGridPanelClass* CGridPanelMiche::Class()
+{
+    static const CGridPanelClass cls("CGridPanelMiche", &CreateGridPanelMiche);
+    return &cls;
+}
+
+const CGridPanelClass* CGridPanelMiche::GetClass() const
+{
+    return Class();
+}
+
+CDNCell_Base* CGridPanelBase::CellOf(int row, int col) const
+{
+    if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_rows[row].size())
+        return nullptr;
+    return m_rows[row][col];
+}
+
+ICellGridManager* CGridPanelBase::GetCellGridManager() const
+{
+    return m_pGridMan ? m_pGridMan->GetCellGridManager() : nullptr;
+}
+
+QWidget* CGridPanelBase::GetGridWindowWidget() const
+{
+    return m_pGrid;
+}
+
+void CGridPanelBase::StartBlink(CDNCell_Base* cell)
+{
+    if (m_pGrid)
+        m_pGrid->StartBlink(cell);
+}
+
+CDNCell_Base* CGridPanelBase::MakeCell(const CDNCellClass* cls, int row, int column, int x, int y, int width,
+                                       int height)
+{
+    CDNCell_Base* cell = cls->CreateObject();
+    if (!cell)
+        throw std::bad_alloc();
+    cell->SetPanel(this);
+    cell->SetRect(CRect(x, y, x + width, y + height));
+    cell->SetAddress(m_nPanel, row, column);
+    return cell;
+}
+
+void CGridPanelBase::BuildGrid(const CDNCellClass* cls, int rows, int columns)
+{
+    if (!m_pGrid || !m_pGridMan || !cls)
+        return;
+    ClearRows();
+    const int height = m_pGridMan->GetRowHeight();
+    try {
+        for (int i = 0; i < rows; ++i) {
+            QVector<CDNCell_Base*> row;
+            row.reserve(columns);
+            int x = 0;
+            for (int j = 0; j < columns; ++j) {
+                const int width = m_pGridMan->GetColWidth(m_pGridMan->GetColKindAt(j));
+                CDNCell_Base* cell = MakeCell(cls, i, j, x, i * height, width, height);
+                row.append(cell);
+                cell->OnPlaced();
+                x += width;
+            }
+            m_rows.append(row);
+        }
+    } catch (const std::bad_alloc&) {
+        MessageBox(m_pGrid, QStringLiteral("Out of memory"), QString(), MB_OK);
+    }
+    SetScrollRange();
+    RecalcVisibleRows();
+}
+
+int CGridPanelBase::AddRow()
+{
+    const int index = GetRowCount();
+    if (!m_pGridMan)
+        return -1;
+    const int height = m_pGridMan->GetRowHeight();
+    const int y = m_rows.isEmpty() || m_rows.last().isEmpty() ? 0 : m_rows.last().first()->GetRect().bottom;
+    QVector<CDNCell_Base*> row;
+    int x = 0;
+    for (int j = 0; j < m_pGridMan->GetColCount(); ++j) {
+        const int width = m_pGridMan->GetColWidth(m_pGridMan->GetColKindAt(j));
+        CDNCell_Base* cell = MakeCell(CDNCell_Base::Class(), index, j, x, y, width, height);
+        row.append(cell);
+        cell->OnPlaced();
+        x += width;
+    }
+    m_rows.append(row);
+    SetScrollRange();
+    RecalcVisibleRows();
+    return index;
+}
+
+void CGridPanelBase::DeleteRow(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const QVector<CDNCell_Base*> cells = m_rows[row];
+    const int height = cells.isEmpty() ? 0 : cells.last()->Height();
+    for (CDNCell_Base* cell : cells) {
+        cell->OnRemoving();
+        delete cell;
+    }
+    m_rows.remove(row);
+    // The rows below move up and take the numbers of their new places, so an address
+    // always names the cell that lies there.
+    for (int r = row; r < m_rows.size(); ++r)
+        for (int c = 0; c < m_rows[r].size(); ++c) {
+            CDNCell_Base* cell = m_rows[r][c];
+            cell->Offset(0, -height);
+            cell->SetAddress(m_nPanel, r, c);
+            cell->OnMoved();
+        }
+    RecalcVisibleRows();
+}
+
+void CGridPanelBase::ClearRows()
+{
+    m_nFirstCol = m_nLastCol = m_nFirstRow = m_nLastRow = 0;
+    m_nScrollX = m_nScrollY = 0;
+    for (int r = GetRowCount() - 1; r >= 0; --r)
+        DeleteRow(r);
+}
+
+CDNCell_Base* CGridPanelBase::ReplaceCell(int row, int column, const CDNCellClass* cls)
+{
+    CDNCell_Base* old = CellOf(row, column);
+    if (!old || !cls)
+        return nullptr;
+    CDNCell_Base* cell = cls->CreateObject();
+    if (!cell)
+        return nullptr;
+    cell->CopyPlacement(*old);
+    cell->OnPlaced();
+    old->OnRemoving();
+    m_rows[row][column] = cell;
+    delete old;
+    return cell;
+}
+
+void CGridPanelBase::ReplaceColumnCells(int column, int fromRow, int toRow, const CDNCellClass* cls)
+{
+    const int step = fromRow <= toRow ? 1 : -1;
+    for (int r = fromRow;; r += step) {
+        ReplaceCell(r, column, cls);
+        if (r == toRow)
+            break;
+    }
+}
+
+void CGridPanelBase::ReplaceRowCells(int row, int fromColumn, int toColumn, const CDNCellClass* cls)
+{
+    const int step = fromColumn <= toColumn ? 1 : -1;
+    for (int c = fromColumn;; c += step) {
+        ReplaceCell(row, c, cls);
+        if (c == toColumn)
+            break;
+    }
+}
+
+namespace {
+
+// Merges (or unmerges) the cells of a range: every cell gets all cells of the range as
+// its children, and each child takes the text and colours of the cell merged last, which
+// after the walk is the first cell's.
+void MergeCells(const QVector<CDNCell_Base*>& cells, int merge)
+{
+    for (CDNCell_Base* a : cells) {
+        if (!merge) {
+            a->ClearChildren();
+            continue;
+        }
+        for (CDNCell_Base* b : cells) {
+            a->AddChild(b);
+            b->SetText(a->GetText(), 0);
+            b->SetTextColor(a->GetTextColor());
+            b->SetBackColor(a->GetBackColor());
+        }
+    }
+}
+
+} // namespace
+
+void CGridPanelBase::SpanCols(int row, int anchorColumn, int otherColumn, int span)
+{
+    // The anchor goes first, so that it leads the merged area.
+    QVector<CDNCell_Base*> cells;
+    if (CDNCell_Base* anchor = CellOf(row, anchorColumn))
+        cells.append(anchor);
+    for (int c = std::min(anchorColumn, otherColumn); c <= std::max(anchorColumn, otherColumn); ++c)
+        if (CDNCell_Base* cell = CellOf(row, c); cell && c != anchorColumn)
+            cells.append(cell);
+    MergeCells(cells, span);
+}
+
+void CGridPanelBase::SpanRows(int column, int fromRow, int toRow, int span)
+{
+    MergeColumnCells(column, fromRow, toRow, span);
+}
+
+void CGridPanelBase::SetColumnCellClass(int column, const CDNCellClass* cls)
+{
+    if (GetRowCount() > 0)
+        ReplaceColumnCells(column, 0, GetRowCount() - 1, cls);
+}
+
+void CGridPanelBase::MergeRowCells(int row, int fromColumn, int toColumn, int merge)
+{
+    QVector<CDNCell_Base*> cells;
+    for (int c = std::min(fromColumn, toColumn); c <= std::max(fromColumn, toColumn); ++c)
+        if (CDNCell_Base* cell = CellOf(row, c))
+            cells.append(cell);
+    MergeCells(cells, merge);
+}
+
+void CGridPanelBase::MergeColumnCells(int column, int fromRow, int toRow, int merge)
+{
+    QVector<CDNCell_Base*> cells;
+    for (int r = std::min(fromRow, toRow); r <= std::max(fromRow, toRow); ++r)
+        if (CDNCell_Base* cell = CellOf(r, column))
+            cells.append(cell);
+    MergeCells(cells, merge);
+}
+
+void CGridPanelBase::SetColumnWidth(int column, int width)
+{
+    for (QVector<CDNCell_Base*>& row : m_rows) {
+        if (column < 0 || column >= row.size())
+            continue;
+        const int delta = width - row[column]->Width();
+        row[column]->SetWidth(width);
+        row[column]->OnMoved();
+        for (int c = column + 1; c < row.size(); ++c) {
+            row[c]->Offset(delta, 0);
+            row[c]->OnMoved();
+        }
+    }
+}
+
+void CGridPanelBase::SetRowHeight(int row, int height)
+{
+    if (row < 0 || row >= m_rows.size() || m_rows[row].isEmpty())
+        return;
+    const int delta = height - m_rows[row].first()->Height();
+    for (CDNCell_Base* cell : m_rows[row]) {
+        cell->SetHeight(height);
+        cell->OnMoved();
+    }
+    for (int r = row + 1; r < m_rows.size(); ++r)
+        for (CDNCell_Base* cell : m_rows[r]) {
+            cell->Offset(0, delta);
+            cell->OnMoved();
+        }
+    RecalcVisibleRows();
+}
+
+void CGridPanelBase::SetRowHeights(int fromRow, int height)
+{
+    if (fromRow < 0 || fromRow >= m_rows.size())
+        return;
+    // Rows from fromRow on are stacked again from the top of fromRow, so rows above it
+    // keep their places whatever their heights.
+    int top = m_rows[fromRow].isEmpty() ? 0 : m_rows[fromRow].first()->GetRect().top;
+    for (int r = fromRow; r < m_rows.size(); ++r) {
+        for (CDNCell_Base* cell : m_rows[r]) {
+            cell->SetHeight(height);
+            cell->Offset(0, top - cell->GetRect().top);
+            cell->OnMoved();
+        }
+        top += height;
+    }
+    RecalcVisibleRows();
+}
+
+void CGridPanelBase::SetColumnBackColor(int column, COLORREF color)
+{
+    for (int r = 0; r < GetRowCount(); ++r)
+        if (CDNCell_Base* cell = CellOf(r, column))
+            cell->SetBackColor(color);
+}
+
+void CGridPanelBase::SetColumnTextColor(int column, COLORREF color)
+{
+    for (int r = 0; r < GetRowCount(); ++r)
+        if (CDNCell_Base* cell = CellOf(r, column))
+            cell->SetTextColor(color);
+}
+
+void CGridPanelBase::SetColumnAttr(int kind, int index, int value)
+{
+    if (!m_pGridMan)
+        return;
+    const int column = m_pGridMan->GetColIndex(kind);
+    for (int r = 0; r < GetRowCount(); ++r)
+        if (CDNCell_Base* cell = CellOf(r, column))
+            cell->SetAttr(index, value);
+}
+
+void CGridPanelBase::SetRowBackColor(int row, int column1, int column2, COLORREF color)
+{
+    for (int c = std::min(column1, column2); c <= std::max(column1, column2); ++c)
+        if (CDNCell_Base* cell = CellOf(row, c))
+            cell->SetBackColor(color);
+}
+
+void CGridPanelBase::SetRowTextColor(int row, int column1, int column2, COLORREF color)
+{
+    for (int c = std::min(column1, column2); c <= std::max(column1, column2); ++c)
+        if (CDNCell_Base* cell = CellOf(row, c))
+            cell->SetTextColor(color);
+}
+
+CDNCell_Base* CGridPanelBase::HitTest(int x, int y) const
+{
+    const CPoint point(x, y);
+    for (const QVector<CDNCell_Base*>& row : m_rows)
+        for (CDNCell_Base* cell : row)
+            if (cell->GetRect().PtInRect(point))
+                return cell;
+    return nullptr;
+}
+
+int CGridPanelBase::GetLastUsedColumn() const
+{
+    if (m_rows.isEmpty())
+        return -1;
+    for (int c = int(m_rows[0].size()) - 1; c >= 0; --c)
+        if (m_rows[0][c]->Width() > 0)
+            return c;
+    return -1;
+}
+
+int CGridPanelBase::GetRowHeightOf(int row) const
+{
+    const CDNCell_Base* cell = CellOf(row, 0);
+    return cell ? cell->Height() : 0;
+}
+
+int CGridPanelBase::GetTotalWidth() const
+{
+    int width = 0;
+    if (!m_rows.isEmpty())
+        for (const CDNCell_Base* cell : m_rows[0])
+            width += cell->Width();
+    return width;
+}
+
+int CGridPanelBase::GetTotalHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < GetRowCount(); ++r)
+        height += GetRowHeightOf(r);
+    return height;
+}

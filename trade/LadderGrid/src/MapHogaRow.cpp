@@ -1,0 +1,118 @@
+#include "LadderGrid/MapHogaRow.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kRowMapEpsilon = 5e-9;
+}
+
+CMapHogaRow::CMapHogaRow() = default;
+
+CMapHogaRow::~CMapHogaRow()
+{
+    Clear();
+}
+
+void CMapHogaRow::Clear()
+{
+    if (m_pSlots) {
+        for (int i = 0; i < m_nSlots; ++i)
+            delete m_pSlots[i];
+        delete[] m_pSlots;
+        m_pSlots = nullptr;
+    }
+    for (auto& row : m_rows)
+        row = nullptr;
+    m_nCount = 0;
+    m_nValid = 0;
+}
+
+int CMapHogaRow::Init(double low, double high, double tick, int decimals)
+{
+    Clear();
+    m_dLow = low;
+    m_dHigh = high;
+    m_dTick = tick;
+    m_nDecimals = decimals;
+    m_nSlots = 0;
+    if (tick < kRowMapEpsilon || high < low)
+        return m_nValid;
+    const double steps = (high - low) / tick + kRowMapEpsilon;
+    if (!std::isfinite(steps) || steps >= double(MAX_ROWS))
+        return m_nValid;
+    m_nSlots = int(steps) + 1;
+    if (m_nSlots > MAX_ROWS - 2 * m_nMargin) {
+        m_nSlots = 0;
+        return m_nValid;
+    }
+    m_pSlots = new SHogaRowEntry*[m_nSlots]();
+    m_nValid = 1;
+    return m_nValid;
+}
+
+int CMapHogaRow::SlotIndex(double price) const
+{
+    if (m_dTick < kRowMapEpsilon || price < m_dLow - kRowMapEpsilon || price > m_dHigh + kRowMapEpsilon)
+        return -1;
+    const double halfUnit = std::pow(0.1, m_nDecimals) * 0.5;
+    return int((halfUnit + price - m_dLow) / m_dTick + kRowMapEpsilon);
+}
+
+SHogaRowEntry* CMapHogaRow::Add(double price, const QString& plainText, const QString& displayText)
+{
+    if (!m_nValid)
+        return nullptr;
+    const int slot = SlotIndex(price);
+    if (slot < 0 || slot >= m_nSlots)
+        return nullptr;
+    if (m_pSlots[slot])
+        return m_pSlots[slot];
+    auto* entry = new SHogaRowEntry;
+    entry->m_dPrice = price;
+    entry->m_strPlain = plainText;
+    entry->m_strDisplay = displayText;
+    entry->m_nRow = m_nCount + m_nMargin;
+    m_pSlots[slot] = entry;
+    m_rows[entry->m_nRow] = entry;
+    ++m_nCount;
+    return entry;
+}
+
+SHogaRowEntry* CMapHogaRow::FindByPrice(double price) const
+{
+    if (!m_nValid)
+        return nullptr;
+    const int slot = SlotIndex(price);
+    if (slot < 0 || slot >= m_nSlots)
+        return nullptr;
+    return m_pSlots[slot];
+}
+
+SHogaRowEntry* CMapHogaRow::FindByRow(int row) const
+{
+    if (row < 0 || row >= MAX_ROWS)
+        return nullptr;
+    return m_rows[row];
+}
+
+int CMapHogaRow::RowOfPrice(double price) const
+{
+    const SHogaRowEntry* entry = FindByPrice(price);
+    return entry ? entry->m_nRow : -1;
+}
+
+void CMapHogaRow::Reverse()
+{
+    if (!m_pSlots)
+        return;
+    const int total = TotalRows();
+    for (auto& row : m_rows)
+        row = nullptr;
+    for (int i = 0; i < m_nSlots; ++i) {
+        SHogaRowEntry* entry = m_pSlots[i];
+        if (!entry)
+            continue;
+        entry->m_nRow = total - entry->m_nRow - 1;
+        m_rows[entry->m_nRow] = entry;
+    }
+}

@@ -1,0 +1,368 @@
+#include "GridFakes.h"
+
+#include "LadderGrid/DNCellClass.h"
+#include "LadderGrid/HogaScrollBar.h"
+#include "LadderGrid/ScrollBarMessages.h"
+
+#include "ResourceStore/ColorRes.h"
+#include "platform/GdiColor.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CRect RectOf(const CGridPanelBase* panel, int row, int col)
+{
+    const CDNCell_Base* cell = panel->CellOf(row, col);
+    return cell ? cell->GetRect() : CRect(-1, -1, -1, -1);
+}
+
+// A cell whose extras paint a 6-pixel square over the left edge of its right neighbour.
+class OverhangCell : public CDNCell_Base {
+public:
+    static const CDNCellClass* Class()
+    {
+        static const CDNCellClass cls("OverhangCell", [] { return static_cast<CDNCell_Base*>(new OverhangCell); });
+        return &cls;
+    }
+    const CDNCellClass* GetClass() const override { return Class(); }
+    void DrawExtras(QPainter* dc) override
+    {
+        dc->fillRect(GetRect().right - 3, GetRect().top + 7, 6, 6, QColor(0, 200, 0));
+    }
+};
+
+} // namespace
+
+TEST(Panel, BuildPlacesCellsByColumnWidthsAndRowHeight)
+{
+    GridFixture f;
+    const CGridPanelBase* p = f.Panel(2);
+    EXPECT_EQ(p->GetRowCount(), 60);
+    EXPECT_EQ(p->GetColCount(), 6);
+    EXPECT_EQ(p->GetTotalWidth(), 220);
+    EXPECT_EQ(p->GetTotalHeight(), 1200);
+    EXPECT_EQ(p->GetLastUsedColumn(), 5);
+    struct Case {
+        int row, col;
+        CRect rect;
+    };
+    const Case cases[] = {{0, 0, {0, 0, 40, 20}}, {0, 2, {90, 0, 150, 20}}, {7, 3, {150, 140, 180, 160}},
+                          {59, 5, {200, 1180, 220, 1200}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(RectOf(p, c.row, c.col), c.rect) << c.row << "," << c.col;
+        const CCellXY& a = p->CellOf(c.row, c.col)->GetAddress();
+        EXPECT_EQ(a, (CCellXY{c.row, c.col, 2}));
+        EXPECT_EQ(p->CellOf(c.row, c.col)->GetPanel(), p);
+    }
+    EXPECT_EQ(p->CellOf(60, 0), nullptr);
+    EXPECT_EQ(p->CellOf(0, -1), nullptr);
+    EXPECT_EQ(p->CellOf(0, 6), nullptr);
+
+    // Without a grid window a panel builds nothing; an empty panel reports zeros.
+    CGridPanelBase loose;
+    loose.SetGridManager(&f.manager);
+    loose.BuildGrid(CDNCell_Base::Class(), 3, 3);
+    EXPECT_EQ(loose.GetRowCount(), 0);
+    EXPECT_EQ(loose.GetColCount(), 0);
+    EXPECT_EQ(loose.GetTotalWidth(), 0);
+    EXPECT_EQ(loose.GetTotalHeight(), 0);
+    EXPECT_EQ(loose.GetLastUsedColumn(), -1);
+    EXPECT_EQ(loose.GetRowHeightOf(0), 0);
+    EXPECT_EQ(loose.HitTest(5, 5), nullptr);
+}
+
+TEST(Panel, AddAndDeleteRowsKeepCellsStacked)
+{
+    GridFixture f;
+    CGridPanelBase* p = f.Panel(0);
+    f.manager.rowHeight = 25;
+    EXPECT_EQ(p->AddRow(), 1);
+    EXPECT_EQ(p->AddRow(), 2);
+    EXPECT_EQ(RectOf(p, 1, 1), CRect(40, 20, 90, 45));
+    EXPECT_EQ(RectOf(p, 2, 1), CRect(40, 45, 90, 70));
+    p->CellOf(2, 1)->SetText(QStringLiteral("third"), 0);
+
+    p->DeleteRow(1);
+    EXPECT_EQ(p->GetRowCount(), 2);
+    // The row below moves up by the deleted row's height and takes its number.
+    EXPECT_EQ(RectOf(p, 1, 1), CRect(40, 20, 90, 45));
+    EXPECT_EQ(p->CellOf(1, 1)->GetRawText(), QStringLiteral("third"));
+    EXPECT_EQ(p->CellOf(1, 1)->GetAddress(), (CCellXY{1, 1, 0}));
+    p->DeleteRow(5);
+    p->DeleteRow(-1);
+    EXPECT_EQ(p->GetRowCount(), 2);
+    p->ClearRows();
+    EXPECT_EQ(p->GetRowCount(), 0);
+}
+
+TEST(Panel, ReplaceKeepsPlaceAndAddress)
+{
+    GridFixture f;
+    CGridPanelBase* p = f.Panel(2);
+    const CDNCellClass* hoga = CDNCellClass::FromName(QStringLiteral("CDNCell_Hoga"));
+    ASSERT_NE(hoga, nullptr);
+    const CRect before = RectOf(p, 4, 2);
+    CDNCell_Base* cell = p->ReplaceCell(4, 2, hoga);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(p->CellOf(4, 2), cell);
+    EXPECT_EQ(cell->GetClass(), hoga);
+    EXPECT_EQ(cell->GetRect(), before);
+    EXPECT_EQ(cell->GetAddress(), (CCellXY{4, 2, 2}));
+    EXPECT_EQ(cell->GetPanel(), p);
+    EXPECT_EQ(f.grid.CellAtRef(4, 2, 2), cell);
+
+    EXPECT_EQ(p->ReplaceCell(60, 2, hoga), nullptr);
+    EXPECT_EQ(p->ReplaceCell(4, 2, nullptr), nullptr);
+
+    // Ranges walk either way and stop at the grid's edge.
+    p->ReplaceColumnCells(1, 3, 1, hoga);
+    p->ReplaceRowCells(9, 5, 4, hoga);
+    for (const auto& [row, col] : {std::pair{1, 1}, {2, 1}, {3, 1}, {9, 4}, {9, 5}})
+        EXPECT_EQ(p->CellOf(row, col)->GetClass(), hoga) << row << "," << col;
+    EXPECT_EQ(p->CellOf(4, 1)->GetClass(), CDNCell_Base::Class());
+    EXPECT_EQ(p->CellOf(9, 3)->GetClass(), CDNCell_Base::Class());
+}
+
+TEST(Panel, MergedCellsShowTheFirstCellsTextAndColours)
+{
+    GridFixture f;
+    CGridPanelBase* p = f.Panel(4);
+    const QString texts[6] = {u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs, u"f"_qs};
+    for (int c = 0; c < 6; ++c) {
+        p->CellOf(0, c)->SetText(texts[c], 0);
+        p->CellOf(0, c)->SetBackColor(RGB(c, c, c));
+        p->CellOf(0, c)->SetTextColor(RGB(0, 0, c));
+    }
+    p->MergeRowCells(0, 4, 2, 1);
+    for (int c = 2; c <= 4; ++c) {
+        const CDNCell_Base* cell = p->CellOf(0, c);
+        EXPECT_EQ(cell->GetRawText(), u"c"_qs) << c;
+        EXPECT_EQ(cell->GetBackColor(), RGB(2, 2, 2)) << c;
+        EXPECT_EQ(cell->GetTextColor(), RGB(0, 0, 2)) << c;
+        EXPECT_TRUE(cell->IsMerged());
+        EXPECT_EQ(cell->PaintRect(), CRect(90, 0, 200, 20));
+    }
+    EXPECT_EQ(p->CellOf(0, 1)->GetRawText(), u"b"_qs);
+    EXPECT_EQ(p->CellOf(0, 5)->GetRawText(), u"f"_qs);
+
+    // Unmerging drops the children; texts stay until the owner writes them again.
+    p->MergeRowCells(0, 2, 4, 0);
+    for (int c = 2; c <= 4; ++c) {
+        EXPECT_FALSE(p->CellOf(0, c)->IsMerged());
+        EXPECT_EQ(p->CellOf(0, c)->GetRawText(), u"c"_qs);
+    }
+
+    CGridPanelBase* prices = f.Panel(2);
+    prices->CellOf(3, 0)->SetText(u"top"_qs, 0);
+    prices->MergeColumnCells(0, 5, 3, 1);
+    EXPECT_EQ(prices->CellOf(5, 0)->GetRawText(), u"top"_qs);
+    EXPECT_EQ(prices->CellOf(4, 0)->PaintRect(), CRect(0, 60, 40, 120));
+}
+
+TEST(Panel, WidthsHeightsColoursAndAttributes)
+{
+    GridFixture f;
+    CGridPanelBase* p = f.Panel(2);
+    p->SetColumnWidth(1, 70);
+    EXPECT_EQ(RectOf(p, 10, 1), CRect(40, 200, 110, 220));
+    EXPECT_EQ(RectOf(p, 10, 2), CRect(110, 200, 170, 220));
+    EXPECT_EQ(RectOf(p, 10, 5), CRect(220, 200, 240, 220));
+
+    p->SetRowHeight(2, 30);
+    EXPECT_EQ(RectOf(p, 2, 0), CRect(0, 40, 40, 70));
+    EXPECT_EQ(RectOf(p, 3, 0), CRect(0, 70, 40, 90));
+    p->SetRowHeight(60, 30);
+    EXPECT_EQ(p->GetTotalHeight(), 1210);
+
+    // Rows from 2 on are stacked again at 15 pixels; the rows above keep their places.
+    p->SetRowHeights(2, 15);
+    EXPECT_EQ(RectOf(p, 1, 0), CRect(0, 20, 40, 40));
+    EXPECT_EQ(RectOf(p, 2, 0), CRect(0, 40, 40, 55));
+    EXPECT_EQ(RectOf(p, 59, 3), CRect(170, 895, 200, 910));
+
+    p->SetRowBackColor(7, 4, 1, RGB(9, 9, 9));
+    p->SetRowTextColor(7, 9, 5, RGB(8, 8, 8));
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(p->CellOf(7, c)->GetBackColor(), c >= 1 && c <= 4 ? RGB(9, 9, 9) : 0xFFFFFFu) << c;
+        EXPECT_EQ(p->CellOf(7, c)->GetTextColor(), c == 5 ? RGB(8, 8, 8) : 0u) << c;
+    }
+    p->SetColumnBackColor(3, RGB(7, 7, 7));
+    p->SetColumnTextColor(3, RGB(6, 6, 6));
+    EXPECT_EQ(p->CellOf(0, 3)->GetBackColor(), RGB(7, 7, 7));
+    EXPECT_EQ(p->CellOf(59, 3)->GetTextColor(), RGB(6, 6, 6));
+    // Attributes go by column kind: kind 19 is column 2.
+    p->SetColumnAttr(19, 6, 2);
+    p->SetColumnAttr(99, 6, 3);
+    EXPECT_EQ(p->CellOf(30, 2)->GetAttr(6), 2);
+    EXPECT_EQ(p->CellOf(30, 1)->GetAttr(6), 0);
+}
+
+TEST(Panel, ScrollingClampsAndReportsTheVisibleRange)
+{
+    GridFixture f;
+    CGridPanelBase* p = f.Panel(2);
+    // 100 pixels of 20-pixel rows: rows 0..5 are visible, row 5 only partly.
+    EXPECT_EQ(p->GetFirstRow(), 0);
+    EXPECT_EQ(p->GetLastRow(), 5);
+
+    struct Case {
+        const char* name;
+        int code, position;
+        int first;
+    };
+    const Case cases[] = {
+        {"line down", SB_LINEDOWN, 0, 1},   {"page down", SB_PAGEDOWN, 0, 6},    {"thumb", SB_THUMBPOSITION, 40, 40},
+        {"past the end", SB_THUMBPOSITION, 90, 59}, {"track does nothing", SB_THUMBTRACK, 3, 59},
+        // Only row 59 is left to see: a page is still at least one row.
+        {"page up", SB_PAGEUP, 0, 58},      {"thumb to 2", SB_THUMBPOSITION, 2, 2}, {"page up at the top", SB_PAGEUP, 0, 0},
+        {"line up at the top", SB_LINEUP, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p->OnScrollCode(c.code, c.position);
+        EXPECT_EQ(p->GetFirstRow(), c.first);
+        EXPECT_EQ(p->GetScrollY(), c.first * 20);
+        EXPECT_EQ(p->GetScrollBar()->GetPos(), c.first);
+    }
+    // The last rows: 59 is the last row and no more rows follow.
+    p->ScrollToRow(57);
+    EXPECT_EQ(p->GetLastRow(), 59);
+    EXPECT_EQ(f.manager.events.last(), u"Scrolled 2 0>57 5>59"_qs);
+    p->ScrollToRow(-4);
+    EXPECT_EQ(p->GetFirstRow(), 0);
+
+    // Without a shown bar the codes are ignored.
+    p->HideScrollBar(1);
+    EXPECT_EQ(p->GetScrollBarWidth(), 0);
+    p->OnScrollCode(SB_LINEDOWN);
+    EXPECT_EQ(p->GetFirstRow(), 0);
+    p->HideScrollBar(0);
+    EXPECT_EQ(p->GetScrollBarWidth(), 13);
+    f.Panel(0)->OnScrollCode(SB_LINEDOWN);
+    EXPECT_EQ(f.Panel(0)->GetFirstRow(), 0);
+}
+
+TEST(Panel, ScrollBarSitsAtTheRightEdgeAndScrollsItsPanel)
+{
+    GridFixture f;
+    CGridPanelBase* p = f.Panel(2);
+    CHogaScrollBar* bar = p->GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetDlgCtrlID(), 2u);
+    EXPECT_EQ(bar->geometry(), QRect(220, 31, 13, 99));
+    EXPECT_EQ(bar->GetMin(), 0);
+    EXPECT_EQ(bar->GetMax(), 60);
+    EXPECT_EQ(bar->GetParentHwnd(), f.grid.GetSafeHwnd());
+    p->CreateScrollBar(1);
+    EXPECT_EQ(p->GetScrollBar(), bar);
+
+    // A click on the bar's lower arrow goes to the grid window as WM_VSCROLL, which
+    // scrolls the panel whose number is the bar's id.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(6, 95));
+    EXPECT_EQ(p->GetFirstRow(), 1);
+    EXPECT_EQ(bar->GetPos(), 1);
+
+    p->SetRect(CRect(0, 30, 233, 90));
+    p->RecalcVisibleRows();
+    EXPECT_EQ(bar->geometry(), QRect(220, 31, 13, 59));
+
+    p->SetPanelVisible(0);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(f.manager.events.last(), u"RecalcPanels"_qs);
+    p->SetPanelVisible(1);
+    EXPECT_FALSE(bar->isHidden());
+}
+
+TEST(Panel, PaintsCellsGridLinesBordersAndExtrasOnTop)
+{
+    GridFixture f;
+    CGridPanelBase* p = f.Panel(2);
+    for (int r = 0; r < 60; ++r)
+        for (int c = 0; c < 6; ++c)
+            p->CellOf(r, c)->SetBackColor(RGB(10 * c, r, 100));
+    p->ReplaceCell(1, 1, OverhangCell::Class());
+    p->SetBorders(CGridPanelBase::BorderLeft | CGridPanelBase::BorderBottom);
+    p->ScrollToRow(1);
+
+    const QImage shot = f.grid.grab().toImage();
+    // Row 1 is now at the panel's top (y 30).
+    EXPECT_EQ(shot.pixelColor(20, 40), ColorFromRef(RGB(0, 1, 100)));
+    EXPECT_EQ(shot.pixelColor(120, 65), ColorFromRef(RGB(20, 2, 100)));
+    // The replaced cell's extras lie over its right neighbour's background.
+    EXPECT_EQ(shot.pixelColor(91, 40), QColor(0, 200, 0));
+    // Border lines in RGB(100, 100, 100): left edge and last pixel row of the panel.
+    EXPECT_EQ(shot.pixelColor(0, 80), QColor(100, 100, 100));
+    EXPECT_EQ(shot.pixelColor(100, 129), QColor(100, 100, 100));
+    // The window's background (colour 22) shows between the panels.
+    EXPECT_EQ(shot.pixelColor(100, 25), ColorFromRef(f.manager.background));
+    // Overlays follow panels 0 and 2.
+    EXPECT_EQ(f.manager.overlays, 2);
+    EXPECT_EQ(f.manager.previews, 2);
+
+    // A hidden panel is not painted.
+    p->SetPanelVisible(0);
+    const QImage hidden = f.grid.grab().toImage();
+    EXPECT_EQ(hidden.pixelColor(20, 40), ColorFromRef(f.manager.background));
+}
+
+TEST(Panel, SpansLedByTheirAnchor)
+{
+    GridFixture f;
+    CGridPanelBase* p = f.Panel(4);
+    for (int c = 0; c < 6; ++c)
+        p->GetCell(0, c)->SetText(QString::number(c + 1), 0);
+    // Anchored at column 4, spanning back to column 2: column 4's text over the span.
+    p->SpanCols(0, 4, 2, 1);
+    for (int c = 2; c <= 4; ++c) {
+        EXPECT_EQ(p->GetCell(0, c)->GetRawText(), u"5"_qs) << c;
+        if (c != 4)
+            EXPECT_EQ(p->GetCell(0, c)->MergeLeader(), p->GetCell(0, 4)) << c;
+    }
+    EXPECT_EQ(p->GetCell(0, 1)->GetRawText(), u"2"_qs);
+
+    CGridPanelBase* prices = f.Panel(2);
+    prices->GetCell(10, 3)->SetText(u"9"_qs, 0);
+    prices->SpanRows(3, 12, 10, 1);
+    EXPECT_EQ(prices->GetCell(12, 3)->GetRawText(), u"9"_qs);
+    EXPECT_EQ(prices->GetCell(11, 3)->PaintRect(), CRect(150, 200, 180, 260));
+
+    const CDNCellClass* order = CDNCellClass::FromName(QStringLiteral("CDNCell_Order"));
+    ASSERT_NE(order, nullptr);
+    prices->SetColumnCellClass(5, order);
+    EXPECT_EQ(prices->GetCell(0, 5)->GetClass(), order);
+    EXPECT_EQ(prices->GetCell(59, 5)->GetClass(), order);
+    EXPECT_EQ(prices->GetCell(59, 5)->GetRect(), CRect(200, 1180, 220, 1200));
+}
+
+TEST(Panel, EmptyPanelPaintsOnlyGridLinesAndBorders)
+{
+    GridFixture f;
+    f.grid.CreatePanel(3, CGridPanelBase::Class());
+    CGridPanelBase* band = f.Panel(3);
+    band->SetRect(CRect(0, 170, 233, 230));
+    band->SetBorders(CGridPanelBase::BorderTop | CGridPanelBase::BorderRight);
+    EXPECT_EQ(band->GetRowCount(), 0);
+    CColorRes line;
+    line.FromID(11);
+    // Keep the probes apart from the window background.
+    f.manager.background = line.GetColor() == RGB(1, 2, 3) ? RGB(4, 5, 6) : RGB(1, 2, 3);
+
+    const QImage shot = f.grid.grab().toImage();
+    const QColor back = ColorFromRef(f.manager.background);
+    // Columns take the price panel's widths: lines at x 0, 40, 90, 150 ...; rows every 20.
+    EXPECT_EQ(shot.pixelColor(40, 200), line.GetQColor());
+    EXPECT_EQ(shot.pixelColor(150, 215), line.GetQColor());
+    EXPECT_EQ(shot.pixelColor(20, 190), line.GetQColor());
+    EXPECT_EQ(shot.pixelColor(20, 200), back);
+    EXPECT_EQ(shot.pixelColor(60, 200), back);
+    // The top border in RGB(100, 100, 100) goes over the first grid line.
+    EXPECT_EQ(shot.pixelColor(60, 170), QColor(100, 100, 100));
+    // Panels 0 and 4 draw no grid lines.
+    f.Panel(4)->ClearRows();
+    const QImage totals = f.grid.grab().toImage();
+    EXPECT_EQ(totals.pixelColor(40, 150), back);
+}

@@ -1,0 +1,143 @@
+#include "LadderGrid/MapHogaRow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Prices 10000 .. 12000 in steps of 100, added upwards as the grid manager adds them.
+void fillRange(CMapHogaRow& map)
+{
+    ASSERT_EQ(map.Init(10000, 12000, 100, 0), 1);
+    for (int price = 10000; price <= 12000; price += 100)
+        map.Add(price, QString::number(price), QString::number(price));
+}
+
+int rowOf(const CMapHogaRow& map, double price)
+{
+    return map.RowOfPrice(price);
+}
+
+} // namespace
+
+TEST(RowMap, RowsFollowInsertionAndReverse)
+{
+    CMapHogaRow map;
+    fillRange(map);
+    EXPECT_EQ(map.SlotCount(), 21);
+    EXPECT_EQ(map.TotalRows(), 61);
+
+    struct Case {
+        const char* name;
+        bool reversed;
+        double price;
+        int row;
+    } cases[] = {
+        {"lowest first", false, 10000, 20},
+        {"highest last", false, 12000, 40},
+        {"a step in between", false, 10100, 21},
+        {"reversed: highest on the first row after the margin", true, 12000, 20},
+        {"reversed: lowest last", true, 10000, 40},
+        {"reversed: a step in between", true, 11900, 21},
+    };
+    for (const Case& c : cases) {
+        if (c.reversed && rowOf(map, 12000) != 20)
+            map.Reverse();
+        EXPECT_EQ(rowOf(map, c.price), c.row) << c.name;
+        const SHogaRowEntry* entry = map.FindByRow(c.row);
+        ASSERT_NE(entry, nullptr) << c.name;
+        EXPECT_DOUBLE_EQ(entry->m_dPrice, c.price) << c.name;
+    }
+    // The margins stay empty at both ends.
+    for (int row : {0, 19, 41, 60, -1, 11999, 12000})
+        EXPECT_EQ(map.FindByRow(row), nullptr) << row;
+}
+
+TEST(RowMap, LookupsByPrice)
+{
+    CMapHogaRow map;
+    fillRange(map);
+    struct Case {
+        const char* name;
+        double price;
+        double found; // 0: nothing
+    } cases[] = {
+        {"a price a rounding error below a step", 10099.9999999, 10100},
+        {"a price a rounding error above a step", 10100.0000001, 10100},
+        {"the lower limit", 10000, 10000},
+        {"the upper limit", 12000, 12000},
+        {"below the range", 9900, 0},
+        {"above the range", 12100, 0},
+    };
+    for (const Case& c : cases) {
+        const SHogaRowEntry* entry = map.FindByPrice(c.price);
+        if (c.found == 0) {
+            EXPECT_EQ(entry, nullptr) << c.name;
+            EXPECT_EQ(map.RowOfPrice(c.price), -1) << c.name;
+        } else {
+            ASSERT_NE(entry, nullptr) << c.name;
+            EXPECT_DOUBLE_EQ(entry->m_dPrice, c.found) << c.name;
+        }
+    }
+}
+
+TEST(RowMap, RepeatedPriceReturnsTheFirstEntry)
+{
+    CMapHogaRow map;
+    fillRange(map);
+    SHogaRowEntry* first = map.FindByPrice(12000);
+    SHogaRowEntry* again = map.Add(12000, QStringLiteral("x"), QStringLiteral("y"));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->m_strPlain, QStringLiteral("12000"));
+    EXPECT_EQ(map.GetCount(), 21);
+    EXPECT_EQ(map.Add(12100, QString(), QString()), nullptr);
+    EXPECT_EQ(map.GetCount(), 21);
+}
+
+TEST(RowMap, RangesThatDoNotFitAreRefused)
+{
+    struct Case {
+        const char* name;
+        double low, high, tick;
+        int valid;
+    } cases[] = {
+        {"the most prices the rows hold between the margins", 0, 11959, 1, 1},
+        {"one price more than fits between the margins", 0, 11960, 1, 0},
+        {"a range of 11999 steps", 0, 11999, 1, 0},
+        {"12000 steps", 0, 12000, 1, 0},
+        {"far more steps", 0, 1e9, 1, 0},
+        {"a tick of 0", 100, 200, 0, 0},
+        {"a negative tick", 100, 200, -1, 0},
+    };
+    for (const Case& c : cases) {
+        CMapHogaRow map;
+        EXPECT_EQ(map.Init(c.low, c.high, c.tick, 0), c.valid) << c.name;
+        EXPECT_EQ(map.IsValid(), c.valid) << c.name;
+        if (c.valid) {
+            // Filling the whole range stays inside the row table, the margins included.
+            for (double price = c.low; price <= c.high; price += c.tick)
+                ASSERT_NE(map.Add(price, QString(), QString()), nullptr) << c.name;
+            map.Reverse();
+            EXPECT_EQ(map.TotalRows(), 12000) << c.name;
+            EXPECT_NE(map.FindByRow(11979), nullptr) << c.name;
+            EXPECT_EQ(map.FindByRow(11980), nullptr) << c.name;
+        } else {
+            EXPECT_EQ(map.Add(c.low, QString(), QString()), nullptr) << c.name;
+            EXPECT_EQ(map.FindByPrice(c.low), nullptr) << c.name;
+            EXPECT_EQ(map.RowOfPrice(c.low), -1) << c.name;
+            EXPECT_EQ(map.FindByRow(20), nullptr) << c.name;
+        }
+    }
+}
+
+TEST(RowMap, UninitialisedAndClearedMapsFindNothing)
+{
+    CMapHogaRow map;
+    EXPECT_EQ(map.FindByPrice(0), nullptr);
+    EXPECT_EQ(map.Add(0, QString(), QString()), nullptr);
+    fillRange(map);
+    map.Clear();
+    EXPECT_EQ(map.IsValid(), 0);
+    EXPECT_EQ(map.FindByPrice(10000), nullptr);
+    EXPECT_EQ(map.FindByRow(20), nullptr);
+    EXPECT_EQ(map.TotalRows(), 40);
+}
