@@ -1,0 +1,24 @@
+#pragma once
+
+#include "RuntimeInterfaces/IComDialog.h"
+#include "platform/Export.h"
+
+// The entry of the design dialog library. Type ids, compared exactly and in this order:
+//
+//   "Design.SelectColor.1"             colour choice (values: any string name, the colour
+//                                      text "res:%d" or a plain colour's property text)
+//   "Design.TemplateSelectDialog.1"    template file choice (any string name: the path)
+//   "Design.RequestGenDlg.1"           listed; not made by this library yet (null)
+//   "Design.ListBoxSelDlg.1"           one string of a list (ptr: QStringList*; string:
+//                                      the chosen one)
+//   "Design.GridConfiguration.1"       design grid size (long "x", "y")
+//   "Design.RecordInform.1"            listed; not made yet (null)
+//   "Design.Binding.1"                 item bindings of a control (ptr "BINDABLE",
+//                                      "DATASOURCE", "STRINGS" (QStringList*), "FORMCTRL")
+//   "Design.MenuRightsManagementDlg.1" listed; not made yet (null)
+//   "Design.StrFormat.1"               listed; not made yet (null)
+//   "Design.SetColor.1"                the colour table (string: the colour text)
+//
+// An unknown id gives null. DestroyComDialog deletes the dialog for any of the ten ids.
+KAVRA_EXTERN_C IComDialog* CreateComDialog(const char16_t* typeId, QWidget* parent);
+KAVRA_EXTERN_C void DestroyComDialog(const char16_t* typeId, IComDialog* dialog);

@@ -1,0 +1,42 @@
+#include "DesignerDialogs/DesignerDialogsEntry.h"
+
+#include "BindingDialog.h"
+#include "ConfigureColorDlg.h"
+#include "GridConfiguration.h"
+#include "ListBoxSelDlg.h"
+#include "SelectColorDlg.h"
+#include "TemplateSelectDialog.h"
+
+#include "FormDialogs/DialogTypeTable.h"
+
+namespace {
+
+// In the order CreateComDialog tests the ids.
+const CDialogTypeRow kRows[] = {
+    {u"Design.SelectColor.1", &MakeTableDialog<CDDSelectColor>},
+    {u"Design.TemplateSelectDialog.1", &MakeTableDialog<CTemplateSelectDialog>},
+    {u"Design.RequestGenDlg.1", nullptr},
+    {u"Design.ListBoxSelDlg.1", &MakeTableDialog<CListBoxSelDlg>},
+    {u"Design.GridConfiguration.1", &MakeTableDialog<CGridConfiguration>},
+    {u"Design.RecordInform.1", nullptr},
+    {u"Design.Binding.1", &MakeTableDialog<CBindingDialog>},
+    {u"Design.MenuRightsManagementDlg.1", nullptr},
+    {u"Design.StrFormat.1", nullptr},
+    {u"Design.SetColor.1", &MakeTableDialog<CConfigureColor>},
+};
+
+} // namespace
+
+IComDialog* CreateComDialog(const char16_t* typeId, QWidget* parent)
+{
+    const CDialogTypeRow* row = FindDialogType(kRows, typeId);
+    return row && row->create ? row->create(parent) : nullptr;
+}
+
+void DestroyComDialog(const char16_t* typeId, IComDialog* dialog)
+{
+    if (!dialog || !FindDialogType(kRows, typeId))
+        return;
+    // Every dialog of this library is a CComDialogBase, deleted through its destructor.
+    delete static_cast<CComDialogBase*>(dialog);
+}

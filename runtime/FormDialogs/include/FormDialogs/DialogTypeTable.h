@@ -1,0 +1,35 @@
+#pragma once
+
+#include "FormDialogs/ComDialogBase.h"
+
+#include <QStringView>
+
+#include <new>
+
+// The type-id table of a dialog library's entry: the ids in the order CreateComDialog
+// tests them, each with the factory of its dialog (null while the library does not make
+// it yet). Ids are compared exactly.
+struct CDialogTypeRow {
+    const char16_t* typeId;
+    CComDialogBase* (*create)(QWidget* parent);
+};
+
+template <class T>
+CComDialogBase* MakeTableDialog(QWidget* parent)
+{
+    return new (std::nothrow) T(parent);
+}
+
+// The row of the id; null for an unknown or null id.
+template <size_t N>
+const CDialogTypeRow* FindDialogType(const CDialogTypeRow (&rows)[N], const char16_t* typeId)
+{
+    if (!typeId)
+        return nullptr;
+    const QStringView id(typeId);
+    for (const CDialogTypeRow& row : rows) {
+        if (id == QStringView(row.typeId))
+            return &row;
+    }
+    return nullptr;
+}
