@@ -204,8 +204,9 @@ void CCodeCtrl::PushTickTable(bool clearText)
         CCtrlBase* control = m_pFormCtrl->FindControl(part.trimmed());
         if (!control)
             continue;
+        // Tags are the registry's type ids here, so a spin edit is known by its class.
         auto* spin = dynamic_cast<CStdSpinEditCtrl*>(control);
-        if (!spin || control->GetTag().compare(QLatin1String("spin"), Qt::CaseInsensitive) != 0)
+        if (!spin)
             break;
         const CCodeTickTable table = tickTableOf(*this);
         spin->SetCodeRange(table.lower, table.upper, table.tick, table.decimals);
