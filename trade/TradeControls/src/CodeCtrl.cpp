@@ -19,11 +19,11 @@ using namespace tradecontrols;
 
 namespace {
 
-const QString kTextField = QStringLiteral("TextField");
-constexpr int kEditId = 9999;
+const QString kCodeTextField = QStringLiteral("TextField");
+constexpr int kCodeEditId = 9999;
 constexpr int kButtonBitmapIds[] = {30, 31, 32, 33};
 
-int toFlag(const QString& text)
+int codeFlag(const QString& text)
 {
     return text.trimmed().toInt() != 0 ? 1 : 0;
 }
@@ -51,7 +51,7 @@ CCodeCtrl::CCodeCtrl()
     m_arrBindable.clear();
     m_mapBind.clear();
     m_strDefBindable.clear();
-    AddBindable(kTextField, 1);
+    AddBindable(kCodeTextField, 1);
     m_arrKeepValue.clear();
     AddKeepValue(QStringLiteral("Text"));
     m_pListMenu = std::make_unique<CMenuXP>();
@@ -169,7 +169,7 @@ int CCodeCtrl::setPointSpinNm(const QString& text)
     }                                                                                                                  \
     int CCodeCtrl::set##Name(const QString& text)                                                                      \
     {                                                                                                                  \
-        member = toFlag(text);                                                                                         \
+        member = codeFlag(text);                                                                                         \
         Layout();                                                                                                      \
         if (m_pWindow)                                                                                                 \
             m_pWindow->update();                                                                                       \
@@ -189,7 +189,7 @@ int CCodeCtrl::getNoSearchOnPopup(QString& out)
 
 int CCodeCtrl::setNoSearchOnPopup(const QString& text)
 {
-    m_bNoSearchOnPopup = toFlag(text);
+    m_bNoSearchOnPopup = codeFlag(text);
     return 1;
 }
 
@@ -282,7 +282,7 @@ int CCodeCtrl::Create(HWND parent, IFormCtrl* form, int id)
     Layout();
 
     m_pDataWnd = new COpenDataWnd;
-    m_pDataWnd->Create(m_hWnd, nullptr, kEditId);
+    m_pDataWnd->Create(m_hWnd, nullptr, kCodeEditId);
     BuildFavoriteGroupMenu();
     window->setVisible(m_bShow || !IsRunMode());
     return 1;
@@ -326,7 +326,7 @@ void CCodeCtrl::FindBindables()
     CCtrlBindableBase::FindBindables();
     if (!IsRunMode())
         return;
-    m_pTextField = GetBind(kTextField);
+    m_pTextField = GetBind(kCodeTextField);
     WriteTextField(m_strCode);
 }
 

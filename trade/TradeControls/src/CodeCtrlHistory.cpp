@@ -23,10 +23,10 @@
 
 namespace {
 
-const QString kHistoryTable = QStringLiteral("HistoryCode");
+const QString kCodeHistoryTable = QStringLiteral("HistoryCode");
 constexpr int kFavoriteSaveRequest = 1;
 
-QStringList firstColumn(const MASTER_RESULT& rows)
+QStringList codeColumnValues(const MASTER_RESULT& rows)
 {
     QStringList values;
     for (const QStringList& row : rows)
@@ -53,7 +53,7 @@ void CCodeCtrl::AddCodeHistory(const QString& code, const QString& productCode, 
     if (!app)
         return;
     if (!RunSql(HistoryProbeSql(), {}, nullptr))
-        app->ResetTable(kHistoryTable, CMemoryImpl::GetValue2(QStringLiteral("SQL_TABLE"),
+        app->ResetTable(kCodeHistoryTable, CMemoryImpl::GetValue2(QStringLiteral("SQL_TABLE"),
                                                               QStringLiteral("CreateCodeHistory")));
     const CCodeSql q = HistoryInsertSql(productCode, code, name, nameEng);
     RunSql(q.sql, q.values, nullptr);
@@ -73,7 +73,7 @@ void CCodeCtrl::FillHistoryList()
         LogDbError(__LINE__, error);
         return;
     }
-    const QStringList codes = firstColumn(rows);
+    const QStringList codes = codeColumnValues(rows);
     m_pWindow->addItems(codes);
     if (!codes.isEmpty())
         m_pWindow->addItem(CMemoryImpl::I18N(QStringLiteral("core_CodeCtrl_Delete_List")));
@@ -124,7 +124,7 @@ int CCodeCtrl::fnGetCodeHistory(void* args, const QString& format, void*& result
         SetResultText(QStringLiteral("No result"), result);
         return 0;
     }
-    SetResultText(firstColumn(rows).join(QLatin1Char('\n')), result);
+    SetResultText(codeColumnValues(rows).join(QLatin1Char('\n')), result);
     return 1;
 }
 
@@ -145,7 +145,7 @@ int CCodeCtrl::AppendGroups()
         return -1;
     }
     int i = 0;
-    for (const QString& group : firstColumn(rows))
+    for (const QString& group : codeColumnValues(rows))
         m_pGroupMenu->AppendMenuX(MF_STRING, kFirstGroupCommand + i++, group);
     if (i > 0)
         m_pListMenu->AppendMenuX(MF_POPUP, reinterpret_cast<UINT_PTR>(static_cast<QMenu*>(m_pGroupMenu.get())),
@@ -195,7 +195,7 @@ bool CCodeCtrl::GetFavoriteGroupCodes(const QString& group, QString& slotText, i
     }
     if (rows.isEmpty())
         return false;
-    slotText = JoinCodeSlots(firstColumn(rows));
+    slotText = JoinCodeSlots(codeColumnValues(rows));
     count = int(rows.size());
     return true;
 }

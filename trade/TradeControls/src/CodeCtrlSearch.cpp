@@ -105,8 +105,11 @@ void CCodeCtrl::OpenCodeSearchDialog()
         app->DestroyDialogByType(kCodeSearchDialogType, dialog, 0);
         return;
     }
+    // A form closes its dialog with a text; a dialog that keeps no "ReturnValue" hands
+    // that text back instead.
     QString code;
-    dialog->GetValueString(QStringLiteral("ReturnValue"), code);
+    if (!dialog->GetValueString(QStringLiteral("ReturnValue"), code))
+        code = dialog->GetRetString();
     app->DestroyDialogByType(kCodeSearchDialogType, dialog, 0);
     m_bSetByProgram = 1;
     SetCode(code);

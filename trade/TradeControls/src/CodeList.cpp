@@ -6,7 +6,7 @@
 
 namespace {
 
-QString trimRight(QString text)
+QString trimCodeRight(QString text)
 {
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
@@ -38,7 +38,7 @@ QStringList SplitCodeSlots(const QString& slotText)
 {
     QStringList codes;
     for (qsizetype at = 0; at < slotText.size(); at += kCodeMaxLength)
-        codes << trimRight(slotText.mid(at, kCodeMaxLength));
+        codes << trimCodeRight(slotText.mid(at, kCodeMaxLength));
     return codes;
 }
 

@@ -5,12 +5,12 @@
 
 namespace {
 
-QString placeholders(qsizetype count)
+QString codePlaceholders(qsizetype count)
 {
     return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
-QVariantList valuesOf(const QStringList& texts)
+QVariantList codeValues(const QStringList& texts)
 {
     QVariantList values;
     for (const QString& text : texts)
@@ -34,8 +34,8 @@ CCodeSql CodeLookupSql(const QStringList& products, const QString& code)
     CCodeSql q;
     q.sql = QStringLiteral("SELECT StockCode, ProductCode, SubType, Name, NameEng FROM RaziZadiro "
                            "WHERE ProductCode IN (%1) AND ProductCode <> '9999' AND StockCode = ?")
-                .arg(placeholders(products.size()));
-    q.values = valuesOf(products);
+                .arg(codePlaceholders(products.size()));
+    q.values = codeValues(products);
     q.values << code;
     return q;
 }
@@ -67,9 +67,9 @@ CCodeSql HistorySelectSql(const QStringList& products, bool nonEmpty, bool top)
     CCodeSql q;
     q.sql = QStringLiteral("SELECT StockCode FROM HistoryCode WHERE %1ProductCode IN (%2) "
                            "ORDER BY cur_time DESC, rowid DESC%3")
-                .arg(nonEmpty ? QStringLiteral("StockCode <> '' AND ") : QString(), placeholders(products.size()),
+                .arg(nonEmpty ? QStringLiteral("StockCode <> '' AND ") : QString(), codePlaceholders(products.size()),
                      top ? QStringLiteral(" LIMIT 1") : QString());
-    q.values = valuesOf(products);
+    q.values = codeValues(products);
     return q;
 }
 

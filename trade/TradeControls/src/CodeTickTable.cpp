@@ -6,7 +6,7 @@
 
 namespace {
 
-void addBand(CCodeTickTable& table, const char* lower, const char* upper, const char* tick)
+void addTickBand(CCodeTickTable& table, const char* lower, const char* upper, const char* tick)
 {
     table.lower << QString::fromLatin1(lower);
     table.upper << QString::fromLatin1(upper);
@@ -41,21 +41,21 @@ CCodeTickTable CodeTickBands(const QString& productCode, const QString& marketTy
     CCodeTickTable table;
     table.decimals = decimals;
     if (productCode == u"0005") {
-        addBand(table, "0", "9999999", "0.1");
+        addTickBand(table, "0", "9999999", "0.1");
         table.decimals = 2;
     } else if (productCode == u"0009") {
-        addBand(table, "0", "9999999", "0.01");
+        addTickBand(table, "0", "9999999", "0.01");
         table.decimals = 2;
     } else if (productCode == u"0007") {
-        addBand(table, "0", "9999999", "10");
+        addTickBand(table, "0", "9999999", "10");
     } else if (marketType == u"0") {
-        addBand(table, "0", "10000", "10");
-        addBand(table, "10000", "50000", "50");
-        addBand(table, "50000", "9999999", "100");
+        addTickBand(table, "0", "10000", "10");
+        addTickBand(table, "10000", "50000", "50");
+        addTickBand(table, "50000", "9999999", "100");
     } else if (marketType == u"1" || marketType == u"3") {
-        addBand(table, "0", "9999999", "100");
+        addTickBand(table, "0", "9999999", "100");
     } else {
-        addBand(table, "0", "9999999", "1");
+        addTickBand(table, "0", "9999999", "1");
     }
     return table;
 }
