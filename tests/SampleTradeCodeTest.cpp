@@ -5,7 +5,11 @@
 
 #include "RuntimeInterfaces/IFormCtrl.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -56,6 +60,61 @@ TEST(SampleTradeCode, TypedCodeShowsItsNameAndReachesTheScript)
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows[0].value(0), QStringLiteral("VN30F2412"));
     EXPECT_EQ(rows[1].value(0), QStringLiteral("FPT"));
+}
+
+TEST(SampleTradeCode, SearchButtonOpensTheSearchDialogWhoseChoiceIsApplied)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0206"), QStringLiteral("Code Combo"));
+    ASSERT_TRUE(screen && screen->GetActiveForm());
+    IFormCtrl* form = screen->GetActiveForm();
+    CCtrlBase* code = form->FindControl(QStringLiteral("code"));
+    CCtrlBase* selected = form->FindControl(QStringLiteral("selected"));
+    ASSERT_TRUE(code && code->GetCtrlWindow() && selected);
+    // The dialog lists the master's codes in order; OK takes the first.
+    MASTER_RESULT rows;
+    QString error;
+    ASSERT_TRUE(g_pApplication->ExecSql16(
+        QStringLiteral("SELECT MIN(StockCode) FROM RaziZadiro WHERE ProductCode <> '9999'"), &error, &rows));
+    const QString first = rows.value(0).value(0).trimmed();
+    ASSERT_FALSE(first.isEmpty());
+
+    // OK confirms the code the dialog's list shows. A dialog that stays open is closed, so
+    // that a failure cannot hold the test.
+    int ticks = 0;
+    bool pressed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (!dialog || !dialog->isVisible() || dialog->windowTitle() != u"Code Search")
+                continue;
+            if (++ticks > 50) {
+                dialog->reject();
+            } else if (!pressed) {
+                // The buttons draw their captions: OK is the left one of the two.
+                QPushButton* ok = nullptr;
+                const auto left = [dialog](QWidget* w) { return w->mapTo(dialog, QPoint()).x(); };
+                for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                    if (button->isVisible() && (!ok || left(button) < left(ok)))
+                        ok = button;
+                }
+                if (ok) {
+                    pressed = true;
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                }
+            }
+        }
+    });
+    poll.start(100);
+    QWidget* combo = code->GetCtrlWindow();
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(5, combo->height() / 2));
+    poll.stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(selected) == QStringLiteral("Selected ") + first; }))
+        << TextOf(selected).toStdString();
 }
 
 } // namespace
