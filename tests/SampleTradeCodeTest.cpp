@@ -1,6 +1,7 @@
-// The stock-code combo of the sample (screen 0206) in the running terminal: a code typed
-// into it shows its name from the start-up master and reaches the screen's Python script,
-// which asks the combo for the code's price tick.
+// The stock-code combo of the sample's account and code screen (0205) in the running
+// terminal: a code typed into it shows its name from the start-up master and reaches the
+// screen's Python script, which asks the combo for the code's price tick; its search
+// button's dialog hands a code back.
 #include "SampleRunSupport.h"
 
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -18,26 +19,24 @@ TEST(SampleTradeCode, TypedCodeShowsItsNameAndReachesTheScript)
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
     CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0206"), QStringLiteral("Code Combo"));
+        terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0205"), QStringLiteral("Account and Code"));
     ASSERT_TRUE(screen);
     IFormCtrl* form = screen->GetActiveForm();
     ASSERT_TRUE(form);
     CCtrlBase* code = form->FindControl(QStringLiteral("code"));
     CCtrlBase* name = form->FindControl(QStringLiteral("codeName"));
-    CCtrlBase* selected = form->FindControl(QStringLiteral("selected"));
-    CCtrlBase* nextTick = form->FindControl(QStringLiteral("nextTick"));
-    ASSERT_TRUE(code && code->GetCtrlWindow() && name && selected && nextTick);
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    ASSERT_TRUE(code && code->GetCtrlWindow() && name && status);
     auto* edit = code->GetCtrlWindow()->findChild<QLineEdit*>(QStringLiteral("CodeEdit"));
     ASSERT_TRUE(edit);
 
     const struct {
         const char* typed;
         const char* name;
-        const char* selected;
-        const char* tick;
+        const char* status;
     } cases[] = {
-        {"fpt", "FPT Corporation", "Selected FPT", "Tick above 10000: 10100"},
-        {"vn30f2412", "VN30 Futures Dec 2024", "Selected VN30F2412", "Tick above 10000: 10000.10"},
+        {"fpt", "FPT Corporation", "Code FPT, tick above 10000: 10100"},
+        {"vn30f2412", "VN30 Futures Dec 2024", "Code VN30F2412, tick above 10000: 10000.10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -46,10 +45,9 @@ TEST(SampleTradeCode, TypedCodeShowsItsNameAndReachesTheScript)
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed).toUpper());
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_TRUE(WaitUntil([&] { return TextOf(selected) == QString::fromLatin1(c.selected); }))
-            << TextOf(selected).toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QString::fromLatin1(c.status); }))
+            << TextOf(status).toStdString();
         EXPECT_EQ(TextOf(name), QString::fromLatin1(c.name));
-        EXPECT_EQ(TextOf(nextTick), QString::fromLatin1(c.tick));
     }
     // The codes went to the code history, newest first.
     MASTER_RESULT rows;
@@ -67,12 +65,12 @@ TEST(SampleTradeCode, SearchButtonOpensTheSearchDialogWhoseChoiceIsApplied)
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
     CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0206"), QStringLiteral("Code Combo"));
+        terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0205"), QStringLiteral("Account and Code"));
     ASSERT_TRUE(screen && screen->GetActiveForm());
     IFormCtrl* form = screen->GetActiveForm();
     CCtrlBase* code = form->FindControl(QStringLiteral("code"));
-    CCtrlBase* selected = form->FindControl(QStringLiteral("selected"));
-    ASSERT_TRUE(code && code->GetCtrlWindow() && selected);
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    ASSERT_TRUE(code && code->GetCtrlWindow() && status);
     // The dialog lists the master's codes in order; OK takes the first.
     MASTER_RESULT rows;
     QString error;
@@ -113,8 +111,8 @@ TEST(SampleTradeCode, SearchButtonOpensTheSearchDialogWhoseChoiceIsApplied)
     QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(5, combo->height() / 2));
     poll.stop();
     EXPECT_TRUE(pressed);
-    EXPECT_TRUE(WaitUntil([&] { return TextOf(selected) == QStringLiteral("Selected ") + first; }))
-        << TextOf(selected).toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status).startsWith(QStringLiteral("Code ") + first + u','); }))
+        << TextOf(status).toStdString();
 }
 
 } // namespace

@@ -125,10 +125,7 @@ int CAcctCtrl::getUseAcctSearchBtn(QString& out)
 
 int CAcctCtrl::setUseAcctSearchBtn(const QString& text)
 {
-    m_bUseAcctSearchBtn = CUtilFunc::ToInt(text);
-    if (QWidget* window = GetCtrlWindow())
-        window->update();
-    return 1;
+    return SetButtonFlag(m_bUseAcctSearchBtn, text);
 }
 
 int CAcctCtrl::getUseHistoryBtn(QString& out)
@@ -138,7 +135,12 @@ int CAcctCtrl::getUseHistoryBtn(QString& out)
 
 int CAcctCtrl::setUseHistoryBtn(const QString& text)
 {
-    m_bUseHistoryBtn = CUtilFunc::ToInt(text);
+    return SetButtonFlag(m_bUseHistoryBtn, text);
+}
+
+int CAcctCtrl::SetButtonFlag(int& flag, const QString& text)
+{
+    flag = CUtilFunc::ToInt(text);
     if (QWidget* window = GetCtrlWindow())
         window->update();
     return 1;
@@ -177,6 +179,13 @@ QString CAcctCtrl::FormattedNumber(const QString& number, const QString& groups)
     return app ? app->SetAccntToShow(number, groups, QStringLiteral("-")) : number;
 }
 
+bool CAcctCtrl::ResolveFieldAccount()
+{
+    if (!m_pEdit)
+        return false;
+    return m_bEditable ? m_bRecordValid != 0 : LookupLocal(m_pEdit->Input(), false);
+}
+
 int CAcctCtrl::fnGetAcctAllNo(void* args, const QString& format, void*& result)
 {
     QVariantList v;
@@ -184,11 +193,8 @@ int CAcctCtrl::fnGetAcctAllNo(void* args, const QString& format, void*& result)
         return 0;
     const bool mask = !v.isEmpty() && v.value(0).toInt() != 0;
     QString answer;
-    if (m_pEdit) {
-        const bool found = m_bEditable ? m_bRecordValid != 0 : LookupLocal(m_pEdit->Input(), false);
-        if (found)
-            answer = mask ? FormattedNumber(m_record.acct_no, QStringLiteral("3,1,6,2")) : m_record.acct_no;
-    }
+    if (ResolveFieldAccount())
+        answer = mask ? FormattedNumber(m_record.acct_no, QStringLiteral("3,1,6,2")) : m_record.acct_no;
     return SetResultText(answer, result);
 }
 
@@ -199,15 +205,11 @@ int CAcctCtrl::fnGetAcctMainNo(void* args, const QString& format, void*& result)
         return 0;
     const bool mask = !v.isEmpty() && v.value(0).toInt() != 0;
     QString answer;
-    if (m_pEdit) {
-        const QString input = m_pEdit->Input();
-        const bool found = m_bEditable ? m_bRecordValid != 0 : LookupLocal(input, false);
-        if (found) {
-            if (mask)
-                answer = FormattedNumber(m_record.acct_no, QStringLiteral("3,1,6"));
-            else
-                answer = m_bEditable ? m_record.acct_no : input;
-        }
+    if (ResolveFieldAccount()) {
+        if (mask)
+            answer = FormattedNumber(m_record.acct_no, QStringLiteral("3,1,6"));
+        else
+            answer = m_bEditable ? m_record.acct_no : m_pEdit->Input();
     }
     return SetResultText(answer, result);
 }
@@ -217,13 +219,7 @@ int CAcctCtrl::fnGetAcctSubNo(void* args, const QString& format, void*& result)
     QVariantList v;
     if (!ParseArgs(args, format, v, kAcctLogSource, CLog::LOG_WARNING))
         return 0;
-    QString answer;
-    if (m_pEdit) {
-        const bool found = m_bEditable ? m_bRecordValid != 0 : LookupLocal(m_pEdit->Input(), false);
-        if (found)
-            answer = m_record.acct_tp;
-    }
-    return SetResultText(answer, result);
+    return SetResultText(ResolveFieldAccount() ? m_record.acct_tp : QString(), result);
 }
 
 int CAcctCtrl::fnGetAcctName(void* args, const QString& format, void*& result)

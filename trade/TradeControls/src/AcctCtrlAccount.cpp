@@ -27,7 +27,7 @@ const QString kAcctTable = QStringLiteral("AcntTbl");
 const QString kHistoryTable = QStringLiteral("HistoryAcct");
 const QString kBankTable = QStringLiteral("AcntBankCode");
 
-QString WithoutDashes(QString number)
+QString AcctWithoutDashes(QString number)
 {
     return number.remove(QLatin1Char('-'));
 }
@@ -137,9 +137,9 @@ void CAcctCtrl::AfterLoad()
 
 int CAcctCtrl::SetAccount(const QString& given)
 {
-    const QString number = WithoutDashes(given);
+    const QString number = AcctWithoutDashes(given);
     ClearNameLabel();
-    if (WithoutDashes(m_strAcctText).right(9) != number.right(9))
+    if (AcctWithoutDashes(m_strAcctText).right(9) != number.right(9))
         ClearPassword();
     if (m_bEditable) {
         m_bRecordValid = 0;
@@ -357,7 +357,7 @@ void CAcctCtrl::ApplyLinkInfo(_enum_LINKINFO_SCOPE, QString& value)
     if (!ComboWnd() || !(m_nLinkIOType & 2))
         return;
     ClearPassword();
-    ConfirmAccount(WithoutDashes(value));
+    ConfirmAccount(AcctWithoutDashes(value));
 }
 
 int CAcctCtrl::OnLoadKeepValue(const QString& property, const QString& value, int)

@@ -18,20 +18,20 @@
 
 namespace {
 
-constexpr int kButtonWidth = 23;
-constexpr int kNumberMargin = 3;
-constexpr int kSearchBelowRoom = 150;
+constexpr int kAcctButtonWidth = 23;
+constexpr int kAcctNumberMargin = 3;
+constexpr int kAcctSearchBelowRoom = 150;
 const QString kAcctSearchDialogType = QStringLiteral("Runtime.FormDialog.1");
 
 // The cell of a button strip: normal 0, hover 1, pressed 2, disabled 3.
-int ButtonCell(bool enabled, bool pressed, bool hover)
+int AcctButtonCell(bool enabled, bool pressed, bool hover)
 {
     if (!enabled)
         return 3;
     return pressed ? 2 : hover ? 1 : 0;
 }
 
-void DrawButton(QPainter* dc, const CBitmapRes& strip, int cell, const QRect& rect)
+void DrawAcctButton(QPainter* dc, const CBitmapRes& strip, int cell, const QRect& rect)
 {
     if (strip.GetWidth() > 0)
         strip.Stretch(dc, cell, rect.topLeft(), rect.size(), 0, 0, 4);
@@ -46,7 +46,7 @@ int CAcctCtrl::ButtonWidth() const
     if (m_pParentCtrl && (m_pParentCtrl->GetControlType() & CTL_TYPE_CONTAINER)
         && m_pParentCtrl->GetTag() == QLatin1String("panel"))
         zoomX = 1.0;
-    return int(kButtonWidth * CMemoryImpl::m_fdpi * zoomX);
+    return int(kAcctButtonWidth * CMemoryImpl::m_fdpi * zoomX);
 }
 
 void CAcctCtrl::LayoutNumberField(const QRect& client)
@@ -63,7 +63,7 @@ void CAcctCtrl::LayoutNumberField(const QRect& client)
     }
     if (!m_pEdit)
         return;
-    int margin = int(kNumberMargin * s);
+    int margin = int(kAcctNumberMargin * s);
     if (m_pFormCtrl)
         m_pFormCtrl->AdjustZoom(margin, 'x');
     const int left = client.left() + margin;
@@ -117,12 +117,12 @@ void CAcctCtrl::OnPaint(QPainter* dc)
         dc->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
     };
     if (m_bUseAcctSearchBtn) {
-        DrawButton(dc, m_bmpSearch, ButtonCell(enabled, m_bSearchPressed, m_bSearchHover), m_rcSearch);
+        DrawAcctButton(dc, m_bmpSearch, AcctButtonCell(enabled, m_bSearchPressed, m_bSearchHover), m_rcSearch);
         drawEdges(m_rcSearch);
     }
     if (m_bUseHistoryBtn) {
         m_bmpHistory.FromID(31);
-        DrawButton(dc, m_bmpHistory, ButtonCell(enabled, m_bHistoryPressed, m_bHistoryHover), m_rcHistory);
+        DrawAcctButton(dc, m_bmpHistory, AcctButtonCell(enabled, m_bHistoryPressed, m_bHistoryHover), m_rcHistory);
         drawEdges(m_rcHistory);
     }
     dc->setPen(frameColor);
@@ -220,8 +220,8 @@ void CAcctCtrl::SearchAction()
     QWidget* main = app->GetMainWnd();
     if (main) {
         const int mainBottom = main->mapToGlobal(QPoint(0, main->height())).y();
-        if (topLeft.y() + height + kSearchBelowRoom > mainBottom)
-            top = topLeft.y() - kSearchBelowRoom;
+        if (topLeft.y() + height + kAcctSearchBelowRoom > mainBottom)
+            top = topLeft.y() - kAcctSearchBelowRoom;
     }
     dialog->SetValueLong(QStringLiteral("Left"), topLeft.x());
     dialog->SetValueLong(QStringLiteral("Top"), top);

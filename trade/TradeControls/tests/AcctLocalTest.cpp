@@ -230,4 +230,18 @@ TEST_F(AcctLocal, LinkOutputBroadcastsTheConfirmedNumberAndLinkInputConfirmsWith
     EXPECT_EQ(Text(label), QStringLiteral("Hana Kim"));
 }
 
+TEST_F(AcctLocal, EnterOnAnEmptyFieldAppliesNothingButStillFiresOnEnter)
+{
+    Start();
+    acct.SetAccount(QString());
+    script.calls.clear();
+    Edit()->setFocus();
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    EXPECT_TRUE(Edit()->Input().trimmed().isEmpty());
+    EXPECT_TRUE(bound.GetAtStr(0).isEmpty());
+    EXPECT_EQ(Events().last(), QStringLiteral("OnEnter()"));
+    for (const QString& event : Events())
+        EXPECT_FALSE(event.startsWith(QLatin1String("OnSelchange"))) << event.toStdString();
+}
+
 } // namespace

@@ -1,8 +1,12 @@
 // The account combo's buttons, number-field placement and search dialog.
 #include "AcctFixture.h"
+#include "BuildPaths.h"
 #include "FakeComDialog.h"
+#include "ResourceStore/ResourceFactory.h"
+#include "platform/GdiColor.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -45,6 +49,22 @@ TEST_F(AcctLook, ListRowsFollowTheVerticalZoom)
     EXPECT_EQ(acct.ButtonWidth(), 23);
     form.zoom = CZoomRate(2.0, 1.0);
     EXPECT_EQ(acct.ButtonWidth(), 46);
+}
+
+TEST_F(AcctLook, TheFrameTakesTheDisabledColourWhenTheComboIsOff)
+{
+    // The sample's first theme gives the frame colours their values.
+    ASSERT_TRUE(CResourceFactory::DoThemeChange(RootFile(QStringLiteral("sample/Data/I18N/vi/Resource0.xml"))));
+    const auto resetTheme = qScopeGuard([] { CResourceFactory::ResetTheme(); });
+    Start();
+    ASSERT_NE(COLORREF(acct.m_BorderColor), COLORREF(acct.m_Color7)) << "the colours cannot be told apart";
+    const auto framePixel = [&] {
+        const QImage image = acct.ComboWnd()->grab().toImage();
+        return image.pixelColor(0, image.height() / 2);
+    };
+    EXPECT_EQ(framePixel(), ColorFromRef(acct.m_BorderColor));
+    acct.m_bEnable = 0;
+    EXPECT_EQ(framePixel(), ColorFromRef(acct.m_Color7));
 }
 
 class AcctSearch : public AcctFixture {

@@ -1,28 +1,14 @@
 // The account combo in editable mode (users of type "0"): numbers are typed and the server
 // answers TR 690090.
 #include "AcctFixture.h"
+#include "AcctRecordBytes.h"
 #include "LogCapture.h"
+
+#include "RuntimeInterfaces/FormMessages.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QByteArray Counted(const QByteArray& bytes)
-{
-    QByteArray out;
-    out.append(char(bytes.size() >> 8)).append(char(bytes.size() & 0xFF));
-    return out + bytes;
-}
-
-// The server's answer: number, name, password and three bank groups.
-QByteArray Answer(const QByteArray& number, const QByteArray& name, const QByteArray& firstBank = "004")
-{
-    QByteArray record = Counted(number) + Counted(name) + Counted("zz#server");
-    const QByteArray bank[9] = {firstBank, "KB Bank", "111-22", "", "", "", "088", "Shinhan", "333-44"};
-    for (const QByteArray& text : bank)
-        record += Counted(text);
-    return record;
-}
 
 class AcctServer : public AcctFixture {
 protected:
@@ -58,7 +44,7 @@ TEST_F(AcctServer, TabSendsTheNormalisedNumberAndTheAnswerConfirmsItInOrder)
     EXPECT_EQ(Edit()->selectedText(), QStringLiteral("1"));
 
     script.calls.clear();
-    Deliver(Answer("123100004500", "Short Typist"));
+    Deliver(AcctAnswer("123100004500", "Short Typist"));
     EXPECT_EQ(Text(label), QStringLiteral("Short Typist"));
     EXPECT_EQ(bound.GetAtStr(0), QStringLiteral("123100004500"));
     EXPECT_EQ(HistoryNumbers(), QStringList{QStringLiteral("123100004500")});
@@ -72,10 +58,10 @@ TEST_F(AcctServer, OnlyTheAnswerToTheLastRequestCounts)
     acct.SetAccount(QStringLiteral("111111111111"));
     acct.SetAccount(QStringLiteral("222222222222"));
     ASSERT_EQ(acct.requests.size(), 2);
-    Deliver(Answer("111111111111", "First"));
+    Deliver(AcctAnswer("111111111111", "First"));
     EXPECT_TRUE(Text(label).isEmpty());
     EXPECT_EQ(Call("GetAcctAllNo"), QString());
-    Deliver(Answer("222222222222", "Second"));
+    Deliver(AcctAnswer("222222222222", "Second"));
     EXPECT_EQ(Text(label), QStringLiteral("Second"));
     EXPECT_EQ(acct.m_strAcctText, QStringLiteral("222222222222"));
     // A blank number sends nothing.
@@ -100,7 +86,7 @@ TEST_F(AcctServer, AnEmptyNameShowsTheMessageOnlyWhenTheFieldHoldsANumber)
 TEST_F(AcctServer, BankGroupsWithATextGoToTheBankTable)
 {
     acct.SetAccount(QStringLiteral("123456789012"));
-    Deliver(Answer("123456789012", "Hana"));
+    Deliver(AcctAnswer("123456789012", "Hana"));
     const MASTER_RESULT rows = app.Rows(QStringLiteral("SELECT * FROM AcntBankCode ORDER BY rowid"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0], (QStringList{QStringLiteral("123456789012"), QStringLiteral("12"), QStringLiteral("004"),
@@ -108,24 +94,66 @@ TEST_F(AcctServer, BankGroupsWithATextGoToTheBankTable)
     EXPECT_EQ(rows[1].value(2), QStringLiteral("088"));
     // A bank code with a quote is a value like any other.
     acct.SetAccount(QStringLiteral("123456789012"));
-    Deliver(Answer("123456789012", "Hana", "0'4); DROP TABLE AcntTbl; --"));
+    Deliver(AcctAnswer("123456789012", "Hana", "0'4); DROP TABLE AcntTbl; --"));
     EXPECT_EQ(app.Rows(QStringLiteral("SELECT count(*) FROM AcntTbl")).value(0).value(0), QStringLiteral("3"));
 }
 
 TEST_F(AcctServer, AnAnswerThatDoesNotFitIsDroppedWithALogLineAndNoSecret)
 {
     acct.SetAccount(QStringLiteral("123456789012"));
-    QByteArray lying = Answer("123456789012", "Hana");
+    QByteArray lying = AcctAnswer("123456789012", "Hana");
     lying.truncate(lying.size() - 4);
     LogCapture log;
     Deliver(lying);
-    Deliver(Answer("123456789012", QByteArray(300, 'n')));
-    Deliver(Answer("123456789012", "Hana"), "123456"); // another TR: not ours
+    Deliver(AcctAnswer("123456789012", QByteArray(300, 'n')));
+    Deliver(AcctAnswer("123456789012", "Hana"), "123456"); // another TR: not ours
     EXPECT_TRUE(Text(label).isEmpty());
     const QStringList lines = log.Texts(QStringLiteral("AcctCtrl"));
     ASSERT_EQ(lines.size(), 2);
     for (const QString& line : lines)
-        EXPECT_FALSE(line.contains(QLatin1String("zz#server"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("ab#secret"))) << line.toStdString();
+}
+
+TEST_F(AcctServer, FillingTheLastPlaceAppliesAtOnceAndLeavingTheFieldAppliesWhatIsTyped)
+{
+    TypeInto(QStringLiteral("12345678901"));
+    EXPECT_TRUE(acct.requests.isEmpty());
+    QTest::keyClicks(Edit(), QStringLiteral("2"));
+    ASSERT_EQ(acct.requests.size(), 1);
+    EXPECT_EQ(acct.requests.last().record, Counted("123456789012"));
+
+    // A partly typed number applies when the focus goes elsewhere.
+    Edit()->SetInputData(QString());
+    acct.requests.clear();
+    TypeInto(QStringLiteral("7"));
+    password.GetCtrlWindow()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(acct.requests.isEmpty());
+    EXPECT_EQ(acct.requests.last().record, Counted("007000000000"));
+}
+
+TEST_F(AcctServer, EscapeInTheFieldGoesToTheForm)
+{
+    TypeInto(QStringLiteral("123"));
+    QTest::keyClick(Edit(), Qt::Key_Escape);
+    EXPECT_EQ(holder.Count(WM_FORM_ESCAPE), 1);
+    EXPECT_EQ(Edit()->FullText(), QStringLiteral("123- -      -  "));
+}
+
+using AcctFutures = AcctFixture;
+
+TEST_F(AcctFutures, TheTenthPlaceOfAFuturesNumberAppliesAtOnce)
+{
+    Start(1, true);
+    acct.requests.clear();
+    EXPECT_EQ(Edit()->FullText(), QStringLiteral("   - -      "));
+    TypeInto(QStringLiteral("1234567890"));
+    ASSERT_EQ(acct.requests.size(), 1);
+    EXPECT_EQ(acct.requests.last().record, Counted("1234567890"));
+    acct.OnTrAnswer(QStringLiteral("690090"), AcctAnswer("1234567890", "Futures One"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Call("GetAcctSubNo"), QStringLiteral("80"));
+    EXPECT_EQ(Call("GetAcctMainNo", {1}), QStringLiteral("123-4-567890"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "AcctRecordBytes.h"
 #include "AcctTrRecords.h"
 
 #include <gtest/gtest.h>
@@ -6,27 +7,10 @@ using namespace accttr;
 
 namespace {
 
-// A counted text: its 16-bit big-endian length and its bytes.
-QByteArray Counted(const QByteArray& bytes)
-{
-    QByteArray out;
-    out.append(char(bytes.size() >> 8)).append(char(bytes.size() & 0xFF));
-    return out + bytes;
-}
-
-QByteArray Answer(const QByteArray& number, const QByteArray& name, int bankTexts = 9)
-{
-    QByteArray record = Counted(number) + Counted(name) + Counted("ab#secret");
-    const QByteArray bank[9] = {"004", "KB Bank", "111-22", "", "", "", "088", "Shinhan", "333-44"};
-    for (int i = 0; i < bankTexts; ++i)
-        record += Counted(bank[i]);
-    return record;
-}
-
 TEST(AcctTrRecords, LookupAnswerReadsNumberUtf8NamePasswordAndBankGroups)
 {
     LookupAnswer answer;
-    ASSERT_TRUE(ReadLookupAnswer(Answer("123456789012", "  Nguyễn Văn A  "), answer));
+    ASSERT_TRUE(ReadLookupAnswer(AcctAnswer("123456789012", "  Nguyễn Văn A  "), answer));
     EXPECT_EQ(answer.acctNo, QStringLiteral("123456789012"));
     EXPECT_EQ(answer.acctNm, QStringLiteral("Nguyễn Văn A"));
     EXPECT_EQ(answer.password, QStringLiteral("ab#secret"));
@@ -34,7 +18,7 @@ TEST(AcctTrRecords, LookupAnswerReadsNumberUtf8NamePasswordAndBankGroups)
     EXPECT_TRUE(answer.bank[1][0].isEmpty());
     EXPECT_EQ(answer.bank[2][2], QStringLiteral("333-44"));
     // Bytes after the last bank text do not matter.
-    EXPECT_TRUE(ReadLookupAnswer(Answer("123456789012", "Kim") + "trailing", answer));
+    EXPECT_TRUE(ReadLookupAnswer(AcctAnswer("123456789012", "Kim") + "trailing", answer));
 }
 
 TEST(AcctTrRecords, AnEmptyNameNeedsNothingAfterIt)
@@ -47,8 +31,8 @@ TEST(AcctTrRecords, AnEmptyNameNeedsNothingAfterIt)
 
 TEST(AcctTrRecords, LengthsPastTheEndAndOverlongNamesAreRefused)
 {
-    const QByteArray full = Answer("123456789012", "Kim");
-    const QByteArray longName = Answer("123456789012", QByteArray(256, 'n'));
+    const QByteArray full = AcctAnswer("123456789012", "Kim");
+    const QByteArray longName = AcctAnswer("123456789012", QByteArray(256, 'n'));
     QByteArray lying = full;
     lying[1] = char(0x7F); // the number claims 127 bytes
     const struct {
@@ -60,7 +44,7 @@ TEST(AcctTrRecords, LengthsPastTheEndAndOverlongNamesAreRefused)
         {"a length past the end", lying},
         {"cut in the name", full.left(16)},
         {"cut in a bank text", full.left(full.size() - 3)},
-        {"a bank text missing", Answer("123456789012", "Kim", 8)},
+        {"a bank text missing", AcctAnswer("123456789012", "Kim", "004", 8)},
         {"a name of 256 bytes", longName},
     };
     for (const auto& c : cases) {
@@ -73,7 +57,7 @@ TEST(AcctTrRecords, LengthsPastTheEndAndOverlongNamesAreRefused)
     }
     // 255 bytes is the longest name taken.
     LookupAnswer answer;
-    EXPECT_TRUE(ReadLookupAnswer(Answer("123456789012", QByteArray(255, 'n')), answer));
+    EXPECT_TRUE(ReadLookupAnswer(AcctAnswer("123456789012", QByteArray(255, 'n')), answer));
 }
 
 TEST(AcctTrRecords, RequestsAreCountedTexts)

@@ -176,6 +176,10 @@ public:
 
 private:
     IApplication* App() const;
+    // The account of the number field: in editable mode the server's valid answer, else a
+    // lookup of the field's input (which refreshes the record).
+    bool ResolveFieldAccount();
+    int SetButtonFlag(int& flag, const QString& text);
     bool RunSql(const QString& sql, const QVariantList& values, MASTER_RESULT* rows);
     void ClearNameLabel();
     void SetLabelText(const QString& text);
