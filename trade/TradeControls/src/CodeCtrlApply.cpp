@@ -102,6 +102,8 @@ bool CCodeCtrl::SetCode(const QString& code)
         m_strCode.clear();
         SetEditText(QString());
         WriteTextField(QString());
+        // What the user types next is typing again, also after a refused code.
+        m_bSetByProgram = 0;
         return false;
     }
     ApplyCode(code);

@@ -55,6 +55,22 @@ public:
         ExecSqlBound(QStringLiteral("SELECT ProductCode FROM RaziZadiro WHERE StockCode = ?"), {code}, nullptr, &rows);
         return !rows.isEmpty() && list.contains(rows.first().value(0));
     }
+    // The search popup: the dialog handed out (none unless a test gives one) and what
+    // each opening asked for.
+    struct PopupOpening {
+        QString form;
+        QString args;
+        int style = 0;
+        QPoint at;
+    };
+    IComDialog* popupDialog = nullptr;
+    QList<PopupOpening> popupOpenings;
+    IComDialog* RunDialog(const QString& form, const QString& args, const QString&, int style, int left,
+                          int top) override
+    {
+        popupOpenings.append({form, args, style, QPoint(left, top)});
+        return popupDialog;
+    }
     QString GetCodeName(const QString& code, int option) override
     {
         MASTER_RESULT rows;

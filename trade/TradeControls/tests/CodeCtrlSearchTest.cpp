@@ -70,4 +70,45 @@ TEST_F(CodeCtrlSearch, TextTheFormClosedWithStandsForAMissingReturnValue)
     EXPECT_EQ(Edit()->text(), QStringLiteral("FPT"));
 }
 
+
+class CodeCtrlPopup : public CodeCtrlFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QFile form(folder.filePath(QStringLiteral("CodePop.xml")));
+        ASSERT_TRUE(form.open(QIODevice::WriteOnly));
+        CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("FormSystem"), folder.path());
+        CMemoryImpl::SetValue(QStringLiteral("CodeCtrl"), QStringLiteral("Pop"), QStringLiteral("CodePop.xml"));
+    }
+    void TearDown() override
+    {
+        CMemoryImpl::SetValue(QStringLiteral("CodeCtrl"), QStringLiteral("Pop"), QString());
+        CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("FormSystem"), QString());
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(CodeCtrlPopup, EachTypedCharacterReopensThePopupUnderTheCombo)
+{
+    FakeComDialog popup;
+    app.popupDialog = &popup;
+    code.setCodeDlgType(QStringLiteral("5"));
+    Start();
+    Type(QStringLiteral("vn"));
+    ASSERT_EQ(app.popupOpenings.size(), 2);
+    EXPECT_EQ(app.popupOpenings[0].form, QStringLiteral("System/CodePop.xml"));
+    EXPECT_EQ(app.popupOpenings[0].args, QStringLiteral("5|V|NoEnableSearch:1"));
+    EXPECT_EQ(app.popupOpenings[1].args, QStringLiteral("5|VN|NoEnableSearch:1"));
+    QWidget* combo = code.GetCodeWindow();
+    EXPECT_EQ(app.popupOpenings[1].at, combo->mapToGlobal(QPoint(0, combo->height())));
+    EXPECT_EQ(popup.pointers.value(QStringLiteral("CtrlWnd")), reinterpret_cast<void*>(quintptr(code.m_hWnd)));
+    // The popup does not take the typing away from the combo.
+    EXPECT_TRUE(Edit()->hasFocus());
+    EXPECT_FALSE(Edit()->hasSelectedText());
+    // A code the program sets opens no popup.
+    code.setText(QStringLiteral("FPT"));
+    EXPECT_EQ(app.popupOpenings.size(), 2);
+}
+
 } // namespace
