@@ -38,15 +38,7 @@ CCodeCtrl::CCodeCtrl()
     m_nDefHeight = 195;
     m_nCountOfShowItem = 10;
     m_bKeepValue = 0;
-    m_ForeColor.FromID(152);
-    m_BackColor.FromID(153);
-    m_hBackBrush = m_BackColor;
-    m_clrSpinArrow.FromID(154);
-    m_clrSpinArrowOver.FromID(155);
-    m_clrSpinArrowDown.FromID(156);
-    m_clrSpinFill.FromID(79);
-    for (int i = 0; i < 4; ++i)
-        m_bmpButtons[i].FromID(kButtonBitmapIds[i]);
+    LoadThemeResources();
     // The code combo binds only its text, and keeps only its code.
     m_arrBindable.clear();
     m_mapBind.clear();
@@ -64,6 +56,19 @@ CCodeCtrl::CCodeCtrl()
 CCodeCtrl::~CCodeCtrl()
 {
     DeleteCodeWindow();
+}
+
+void CCodeCtrl::LoadThemeResources()
+{
+    m_ForeColor.FromID(152);
+    m_BackColor.FromID(153);
+    m_hBackBrush = m_BackColor;
+    m_clrSpinArrow.FromID(154);
+    m_clrSpinArrowOver.FromID(155);
+    m_clrSpinArrowDown.FromID(156);
+    m_clrSpinFill.FromID(79);
+    for (int i = 0; i < 4; ++i)
+        m_bmpButtons[i].FromID(kButtonBitmapIds[i]);
 }
 
 void CCodeCtrl::DeleteCodeWindow()
@@ -422,15 +427,7 @@ void CCodeCtrl::OnParentZoom(CZoomRate& zoom)
 void CCodeCtrl::OnThemeChanged()
 {
     CCtrlBindableBase::OnThemeChanged();
-    m_ForeColor.FromID(152);
-    m_BackColor.FromID(153);
-    m_hBackBrush = m_BackColor;
-    m_clrSpinArrow.FromID(154);
-    m_clrSpinArrowOver.FromID(155);
-    m_clrSpinArrowDown.FromID(156);
-    m_clrSpinFill.FromID(79);
-    for (int i = 0; i < 4; ++i)
-        m_bmpButtons[i].FromID(kButtonBitmapIds[i]);
+    LoadThemeResources();
     ColorMenus();
     if (m_pEdit)
         OnCtlColor(m_pEdit);

@@ -38,6 +38,17 @@ void CCodeCtrl::LogDbError(int line, const QString& error)
     CLog::Log("%s", error);
 }
 
+bool CCodeCtrl::SelectRows(const CCodeSql& query, MASTER_RESULT& rows, int line, QString* error)
+{
+    QString text;
+    if (RunSql(query.sql, query.values, &rows, &text))
+        return true;
+    LogDbError(line, text);
+    if (error)
+        *error = text;
+    return false;
+}
+
 QStringList CCodeCtrl::ProductCodes() const
 {
     IApplication* app = Application();
@@ -56,15 +67,11 @@ bool CCodeCtrl::QueryMaster(const QString& columns, const QString& table, const 
     QString where = condition;
     if (!where.isEmpty() && !where.startsWith(QLatin1String("ORDER")))
         where.prepend(QStringLiteral("WHERE "));
+    const CCodeSql query{QStringLiteral("SELECT %1 FROM %2 %3")
+                             .arg(columns.isEmpty() ? QStringLiteral("*") : columns, table, where),
+                         values};
     MASTER_RESULT rows;
-    QString error;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 %3")
-                            .arg(columns.isEmpty() ? QStringLiteral("*") : columns, table, where);
-    if (!RunSql(sql, values, &rows, &error)) {
-        LogDbError(__LINE__, error);
-        return false;
-    }
-    if (rows.isEmpty())
+    if (!SelectRows(query, rows, __LINE__) || rows.isEmpty())
         return false;
     if (rowCount)
         *rowCount = int(rows.size());
@@ -79,11 +86,8 @@ QString CCodeCtrl::MasterColumn(const QString& column)
 {
     const CCodeSql q = CodeColumnSql(column, m_strCode);
     MASTER_RESULT rows;
-    QString error;
-    if (!RunSql(q.sql, q.values, &rows, &error)) {
-        LogDbError(__LINE__, error);
+    if (!SelectRows(q, rows, __LINE__))
         return {};
-    }
     return rows.value(0).value(0);
 }
 
@@ -116,11 +120,8 @@ bool CCodeCtrl::LookupCode(const QString& code)
         return false;
     const CCodeSql q = CodeLookupSql(ProductCodes(), code);
     MASTER_RESULT rows;
-    QString error;
-    if (!RunSql(q.sql, q.values, &rows, &error)) {
-        LogDbError(__LINE__, error);
+    if (!SelectRows(q, rows, __LINE__))
         return false;
-    }
     if (rows.isEmpty()) {
         m_strCode.clear();
         SetEditText(QString());
@@ -178,11 +179,8 @@ QString CCodeCtrl::TickOverrideOf(const QString& code)
 {
     const CCodeSql q = TickSizeSql(code);
     MASTER_RESULT rows;
-    QString error;
-    if (!RunSql(q.sql, q.values, &rows, &error)) {
-        LogDbError(__LINE__, error);
+    if (!SelectRows(q, rows, __LINE__))
         return {};
-    }
     const QString size = rows.value(0).value(0);
     return size == u"NULL" ? QString() : size;
 }

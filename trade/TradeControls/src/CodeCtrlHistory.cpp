@@ -68,11 +68,8 @@ void CCodeCtrl::FillHistoryList()
     m_pWindow->clear();
     const CCodeSql q = HistorySelectSql(ProductCodes(), false, false);
     MASTER_RESULT rows;
-    QString error;
-    if (!RunSql(q.sql, q.values, &rows, &error)) {
-        LogDbError(__LINE__, error);
+    if (!SelectRows(q, rows, __LINE__))
         return;
-    }
     const QStringList codes = codeColumnValues(rows);
     m_pWindow->addItems(codes);
     if (!codes.isEmpty())
@@ -84,11 +81,8 @@ QString CCodeCtrl::GetLatestHistoryCode()
 {
     const CCodeSql q = HistorySelectSql(ProductCodes(), false, false);
     MASTER_RESULT rows;
-    QString error;
-    if (!RunSql(q.sql, q.values, &rows, &error)) {
-        LogDbError(__LINE__, error);
+    if (!SelectRows(q, rows, __LINE__))
         return {};
-    }
     return rows.value(0).value(0);
 }
 
@@ -115,8 +109,7 @@ int CCodeCtrl::fnGetCodeHistory(void* args, const QString& format, void*& result
     const CCodeSql q = HistorySelectSql(ProductCodes(), true, v.value(0).toInt() != 0);
     MASTER_RESULT rows;
     QString error;
-    if (!RunSql(q.sql, q.values, &rows, &error)) {
-        LogDbError(__LINE__, error);
+    if (!SelectRows(q, rows, __LINE__, &error)) {
         SetResultText(error, result);
         return 0;
     }
@@ -139,11 +132,8 @@ void CCodeCtrl::ColorMenus()
 int CCodeCtrl::AppendGroups()
 {
     MASTER_RESULT rows;
-    QString error;
-    if (!RunSql(FavoriteGroupNamesSql(), {}, &rows, &error)) {
-        LogDbError(__LINE__, error);
+    if (!SelectRows({FavoriteGroupNamesSql(), {}}, rows, __LINE__))
         return -1;
-    }
     int i = 0;
     for (const QString& group : codeColumnValues(rows))
         m_pGroupMenu->AppendMenuX(MF_STRING, kFirstGroupCommand + i++, group);
@@ -188,11 +178,8 @@ bool CCodeCtrl::GetFavoriteGroupCodes(const QString& group, QString& slotText, i
         return false;
     const CCodeSql q = FavoriteGroupCodesSql(group);
     MASTER_RESULT rows;
-    QString error;
-    if (!RunSql(q.sql, q.values, &rows, &error)) {
-        LogDbError(__LINE__, error);
+    if (!SelectRows(q, rows, __LINE__))
         return false;
-    }
     if (rows.isEmpty())
         return false;
     slotText = JoinCodeSlots(codeColumnValues(rows));
@@ -206,11 +193,8 @@ QString CCodeCtrl::GetFavoriteGroupNo(const QString& group)
         return {};
     const CCodeSql q = FavoriteGroupNoSql(group);
     MASTER_RESULT rows;
-    QString error;
-    if (!RunSql(q.sql, q.values, &rows, &error)) {
-        LogDbError(__LINE__, error);
+    if (!SelectRows(q, rows, __LINE__))
         return {};
-    }
     return rows.value(0).value(0);
 }
 

@@ -16,6 +16,7 @@
 
 class CMenuXP;
 class COpenDataWnd;
+struct CCodeSql;
 class IApplication;
 class IComDialog;
 class QComboBox;
@@ -208,6 +209,9 @@ public:
 
 private:
     void DeleteCodeWindow();
+    void LoadThemeResources();
+    // Runs a select; a failure is logged (its text in `error` when asked for).
+    bool SelectRows(const CCodeSql& query, MASTER_RESULT& rows, int line, QString* error = nullptr);
     void Fire(const char* event, const char* format, const QVariantList& args = {});
     void WriteTextField(const QString& value);
     void SetEditText(const QString& text);
