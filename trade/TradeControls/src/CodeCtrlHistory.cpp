@@ -302,8 +302,8 @@ void CCodeCtrl::OnFavoriteButton()
     int count = 0;
     GetFavoriteGroupCodes(group, slotText, count);
     if (CodeSlotsContain(slotText, code)) {
-        MessageBox(m_pWindow.data(), CMemoryImpl::I18N(QStringLiteral("codectrl_code_already_exists_in_the_selected_group")),
-                   CMemoryImpl::I18N(QStringLiteral("Notice")), MB_OK);
+        const QString notice = CMemoryImpl::I18N(QStringLiteral("codectrl_code_already_exists_in_the_selected_group"));
+        MessageBox(m_pWindow.data(), notice, CMemoryImpl::I18N(QStringLiteral("Notice")), MB_OK);
         return;
     }
     AddFavoriteCode(group, code);

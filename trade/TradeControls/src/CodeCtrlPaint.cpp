@@ -47,9 +47,9 @@ void CCodeCtrl::Layout()
     const QRect client = m_pWindow->rect();
     const CZoomRate zoom = m_pFormCtrl ? m_pFormCtrl->GetZoomRate() : CZoomRate(1.0);
     const int margin = int(3 * zoom.m_dX);
-    const CCodeButtonLayout layout = LayoutCodeButtons(
-        client, ButtonWidth(), margin,
-        {m_bUseCodeSearchBtn != 0, m_bUseHistoryBtn != 0, m_bUseListBtn != 0, m_bUseFavoriteBtn != 0, m_bSpinMode != 0});
+    const CCodeButtonFlags flags{m_bUseCodeSearchBtn != 0, m_bUseHistoryBtn != 0, m_bUseListBtn != 0,
+                                 m_bUseFavoriteBtn != 0, m_bSpinMode != 0};
+    const CCodeButtonLayout layout = LayoutCodeButtons(client, ButtonWidth(), margin, flags);
     m_rcArea = {layout.search, m_bSpinMode ? QRect() : layout.history, layout.list, layout.favorite, layout.spinUp,
                 layout.spinDown};
     const double dpi = CMemoryImpl::m_fdpi;

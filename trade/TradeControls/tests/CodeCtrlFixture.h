@@ -74,7 +74,8 @@ public:
     QString GetCodeName(const QString& code, int option) override
     {
         MASTER_RESULT rows;
-        ExecSqlBound(QStringLiteral("SELECT Name, NameEng FROM RaziZadiro WHERE StockCode = ?"), {code}, nullptr, &rows);
+        ExecSqlBound(QStringLiteral("SELECT Name, NameEng FROM RaziZadiro WHERE StockCode = ?"), {code}, nullptr,
+                     &rows);
         return rows.value(0).value(option == 2 ? 1 : 0);
     }
 };
@@ -90,7 +91,7 @@ protected:
             boxes << text;
             return IDOK;
         });
-        CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), QStringLiteral("en"));
+        SetLanguage(QStringLiteral("en"));
         Exec("CREATE TABLE RaziZadiro(StockCode TEXT, ProductCode TEXT, SubType TEXT, Name TEXT, NameEng TEXT, "
              "MarketType TEXT)");
         Exec("CREATE TABLE HistoryCode(ProductCode TEXT, StockCode TEXT PRIMARY KEY, Name TEXT, NameEng TEXT, "
@@ -114,9 +115,13 @@ protected:
     ~CodeCtrlFixture() override
     {
         SetMessageBoxHook(m_previousHook);
-        CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), QStringLiteral("en"));
+        SetLanguage(QStringLiteral("en"));
     }
 
+    static void SetLanguage(const QString& language)
+    {
+        CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), language);
+    }
     void Exec(const char* sql) { ASSERT_TRUE(app.ExecSql16(QString::fromUtf8(sql), nullptr, nullptr)) << sql; }
     MASTER_RESULT Select(const char* sql)
     {

@@ -128,7 +128,8 @@ TEST_F(CodeCtrlFavorites, EmptyGroupTakesItemZero)
 {
     code.setText(QStringLiteral("VNM"));
     ASSERT_TRUE(code.AddFavoriteCode(QStringLiteral(" Empty "), QStringLiteral("VNM")));
-    EXPECT_EQ(Select("SELECT grp_no, grp_nm, item_no FROM InterestCategories WHERE item_code = 'VNM' AND grp_no = '03'"),
+    EXPECT_EQ(Select("SELECT grp_no, grp_nm, item_no FROM InterestCategories "
+                     "WHERE item_code = 'VNM' AND grp_no = '03'"),
               MASTER_RESULT({{"03", "Empty", "00"}}));
     EXPECT_EQ(code.m_mapFavorite.value(1), QStringLiteral("VNM"));
     EXPECT_FALSE(code.AddFavoriteCode(QStringLiteral("Nowhere"), QStringLiteral("VNM")));

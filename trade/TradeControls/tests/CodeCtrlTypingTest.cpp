@@ -83,8 +83,7 @@ TEST_F(CodeCtrlTyping, LabelFollowsLanguageInAnyCaseAndEventCarriesName)
     } cases[] = {{"vi", "Sua Viet Nam"}, {"VI", "Sua Viet Nam"}, {"en", "Vinamilk"}, {"ko", "Vinamilk"}};
     Start();
     for (const auto& c : cases) {
-        CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"),
-                               QString::fromLatin1(c.language));
+        SetLanguage(QString::fromLatin1(c.language));
         code.setText(QStringLiteral("FPT"));
         script.calls.clear();
         code.setText(QStringLiteral("VNM"));

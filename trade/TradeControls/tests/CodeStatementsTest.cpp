@@ -19,7 +19,8 @@ protected:
         Exec(QStringLiteral("CREATE TABLE InterestCategories(grp_no TEXT, grp_nm TEXT, item_no TEXT, item_code TEXT, "
                             "item_name TEXT, PRIMARY KEY(grp_no, item_no))"));
         Exec(QStringLiteral("INSERT INTO RaziZadiro VALUES('VNM', '0001', 'Y', 'Vinamilk', 'Vinamilk JSC', '0'), "
-                            "('O''K', '0001', 'N', 'Quote', 'Quote Co', '0'), ('VN30F1', '0005', '', 'HD', 'Fut', '4'), "
+                            "('O''K', '0001', 'N', 'Quote', 'Quote Co', '0'), "
+                            "('VN30F1', '0005', '', 'HD', 'Fut', '4'), "
                             "('BAD', '9999', '', 'x', 'x', '0')"));
     }
 
@@ -59,10 +60,12 @@ TEST_F(CodeStatements, LookupBindsQuotesAndFiltersProducts)
 
 TEST_F(CodeStatements, HistoryKeepsOneRowPerCodeNewestFirst)
 {
-    Run(HistoryInsertSql(QStringLiteral("0001"), QStringLiteral("VNM"), QStringLiteral("Vinamilk"), QStringLiteral("V")));
+    Run(HistoryInsertSql(QStringLiteral("0001"), QStringLiteral("VNM"), QStringLiteral("Vinamilk"),
+                         QStringLiteral("V")));
     Run(HistoryInsertSql(QStringLiteral("0005"), QStringLiteral("VN30F1"), QStringLiteral("HD"), QStringLiteral("F")));
     Run(HistoryInsertSql(QStringLiteral("0001"), QStringLiteral("O'K"), QStringLiteral("Quote"), QStringLiteral("Q")));
-    Run(HistoryInsertSql(QStringLiteral("0001"), QStringLiteral("VNM"), QStringLiteral("Vinamilk"), QStringLiteral("V")));
+    Run(HistoryInsertSql(QStringLiteral("0001"), QStringLiteral("VNM"), QStringLiteral("Vinamilk"),
+                         QStringLiteral("V")));
     EXPECT_EQ(Codes(Run(HistorySelectSql(stocks, false, false))), QStringList({"VNM", "O'K"}));
     EXPECT_EQ(Codes(Run(HistorySelectSql(ProductCodesOfList(QStringLiteral("('0001','0005')")), true, true))),
               QStringList({"VNM"}));
