@@ -363,7 +363,6 @@ void ConditionWatchManager::OnReceive_Sise_Che(int itemType, const QByteArray& r
     }
     conditionwatch::CDataKeeper* keeper = GetDataKeeper(itemType, typeControlCondition);
     CSise* sise = keeper->GetSise(read.GetCode());
-    qWarning("DBG cw trade code=[%s] price=%f sise=%p", qPrintable(read.GetCode()), read.GetValue(typeTargetPrice), (void*)sise);
     if (!sise)
         return;
     for (int index : {int(typeTargetPrice), int(typeTargetChange), int(typeTargetRate), int(typeTargetVolume)})
@@ -427,7 +426,6 @@ LRESULT ConditionWatchManager::OnRecvRealData(WPARAM wParam, LPARAM lParam)
         return 0;
     const QByteArray record(data, int(lParam));
     const QString type = m_pLink->GetReceiveRTTrCode();
-    qWarning("DBG cw real type=%s len=%d head=%s", qPrintable(type), int(lParam), record.left(12).constData());
     if (type == QLatin1String("17"))
         OnReceive_Sise_Che(typeItemStock, record);
     else if (type == QLatin1String("40"))
