@@ -10,14 +10,25 @@
 
 namespace {
 
-// Controls the palette places are named after their type tag and a number up to this.
-constexpr int kLastPlacedNumber = 9999;
 // Every placed control's window gets this id.
 constexpr int kPlacedControlId = 1000;
 // Controls of a type with this bit take no drops.
 constexpr int kNoDropType = 0x40;
 
 } // namespace
+
+QString CControlGrapperWnd::PlacedControlName(const QString& tag, const std::function<bool(const QString&)>& taken)
+{
+    // Past the last number every further control shares the last name.
+    constexpr int kLastPlacedNumber = 9999;
+    QString name;
+    for (int number = 1; number <= kLastPlacedNumber; ++number) {
+        name = tag + QString::number(number);
+        if (!taken(name))
+            break;
+    }
+    return name;
+}
 
 CCtrlBase* CControlGrapperWnd::CreateControl(int index, CRect rect)
 {
@@ -63,14 +74,8 @@ CCtrlBase* CControlGrapperWnd::CreateControl(int index, CRect rect)
     control->SetFormCtrl(m_pForm);
     control->m_bFromPalette = 1;
 
-    const QString tag = control->GetTag();
-    QString name;
-    for (int number = 1; number <= kLastPlacedNumber; ++number) {
-        name = tag + QString::number(number);
-        if (!m_pForm->GetControl(name))
-            break;
-    }
-    control->SetName(name);
+    control->SetName(PlacedControlName(control->GetTag(),
+                                       [this](const QString& name) { return m_pForm->GetControl(name) != nullptr; }));
 
     control->SetParentWindow(pane->m_hWnd);
     control->Create(pane->m_hWnd, m_pForm, kPlacedControlId);

@@ -226,6 +226,28 @@ TEST_F(Handle, PalettePlacementNamesByTagAndNumberAndDropsTheToolUnlessShift)
     EXPECT_EQ(Control(QStringLiteral("Standard.ButtonCtrl.13")), nullptr);
 }
 
+TEST(HandleNames, PlacedNamesTakeTheFirstFreeNumberUpTo9999)
+{
+    const struct {
+        const char* name;
+        int takenUpTo;
+        QString expected;
+    } cases[] = {
+        {"none taken", 0, QStringLiteral("Edit1")},
+        {"three taken", 3, QStringLiteral("Edit4")},
+        {"9998 taken", 9998, QStringLiteral("Edit9999")},
+        {"all taken", 9999, QStringLiteral("Edit9999")},
+        {"beyond", 20000, QStringLiteral("Edit9999")},
+    };
+    for (const auto& c : cases) {
+        const int upTo = c.takenUpTo;
+        const QString name = CControlGrapperWnd::PlacedControlName(QStringLiteral("Edit"), [upTo](const QString& n) {
+            return n.mid(4).toInt() <= upTo;
+        });
+        EXPECT_EQ(name, c.expected) << c.name;
+    }
+}
+
 TEST_F(Handle, InPlaceModeLetsKeysAndClicksInsideThroughUntilAClickOutside)
 {
     // A button takes no design focus.

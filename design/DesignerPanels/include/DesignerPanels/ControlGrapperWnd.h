@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <qnamespace.h>
 
+#include <functional>
 #include <optional>
 
 class CCtrlBase;
@@ -63,6 +64,9 @@ public:
     int IsInPlace() const { return m_bInPlace; }
     IGrapperListener* GetListener() const { return m_pListener; }
     void OnPaint(QPainter* painter);
+    // The name of a placed control: its tag and the smallest number from 1 whose name is
+    // not taken, the number 9999 when all are.
+    static QString PlacedControlName(const QString& tag, const std::function<bool(const QString&)>& taken);
 
 private:
     friend class CGrapperWidget;
