@@ -90,9 +90,7 @@ int CControlGrapperWnd::OnLButtonDown(CPoint point)
 {
     if (CurTool() >= 0) {
         m_bInPlace = 0;
-        m_ptDown = m_ptLast = point;
-        m_bMouseDown = 1;
-        return 1;
+        return ArmRubberBand(point);
     }
     m_Tracker.SetWnd(FormWindow());
     m_Tracker.SetForm(m_pForm);
@@ -126,9 +124,7 @@ int CControlGrapperWnd::OnLButtonDown(CPoint point)
             if (hits.first() != FormCtrl())
                 return 1;
         }
-        m_ptDown = m_ptLast = point;
-        m_bMouseDown = 1;
-        return 1;
+        return ArmRubberBand(point);
     }
 
     // Which selected control is hit where: only the primary (last) one offers handles.
@@ -170,15 +166,15 @@ int CControlGrapperWnd::OnLButtonDown(CPoint point)
     }
 
     // A click selection, and perhaps a rubber band after it.
-    if (!hits.isEmpty()) {
-        Select(hits.first(), 0, point.x, point.y);
-        Redraw();
-        if (hits.first() != FormCtrl())
-            return 1;
-    } else {
-        Select(nullptr, 0, 0, 0);
-        Redraw();
-    }
+    Select(hits.isEmpty() ? nullptr : hits.first(), 0, point.x, point.y);
+    Redraw();
+    if (!hits.isEmpty() && hits.first() != FormCtrl())
+        return 1;
+    return ArmRubberBand(point);
+}
+
+int CControlGrapperWnd::ArmRubberBand(CPoint point)
+{
     m_ptDown = m_ptLast = point;
     m_bMouseDown = 1;
     return 1;

@@ -67,37 +67,35 @@ CRect CMRectTracker::GuideLineFeedback() const
     return feedback;
 }
 
+namespace {
+
+// One axis of a finished guide-line drag: the line goes beyond 10 pixels outside the
+// client area, else it moves (or, with Shift, a copy stays behind).
+void EndAxisDrag(QList<int>& lines, int index, int low, int high, int extent, bool copy)
+{
+    if (low < -10 || high > extent + 10) {
+        lines.removeAt(index);
+        return;
+    }
+    // A line at 0 or less keeps its anchor at the right or bottom edge.
+    const int value = lines[index] <= 0 ? low - extent : low;
+    if (copy)
+        lines.append(value);
+    else
+        lines[index] = value;
+}
+
+} // namespace
+
 void CMRectTracker::EndGuideLine(Qt::KeyboardModifiers keys)
 {
     const bool copy = keys & Qt::ShiftModifier;
     if (m_bCtrlDown)
         SnapToGrid(m_rect);
-    if (m_nDragVLine >= 0) {
-        const int width = m_clientSize.width();
-        if (m_rect.left < -10 || m_rect.right > width + 10) {
-            m_arrVLines.removeAt(m_nDragVLine);
-        } else {
-            const int old = m_arrVLines[m_nDragVLine];
-            // A line at 0 or less keeps its anchor at the right edge.
-            const int value = old <= 0 ? m_rect.left - width : int(m_rect.left);
-            if (copy)
-                m_arrVLines.append(value);
-            else
-                m_arrVLines[m_nDragVLine] = value;
-        }
-    } else if (m_nDragHLine >= 0) {
-        const int height = m_clientSize.height();
-        if (m_rect.top < -10 || m_rect.bottom > height + 10) {
-            m_arrHLines.removeAt(m_nDragHLine);
-        } else {
-            const int old = m_arrHLines[m_nDragHLine];
-            const int value = old <= 0 ? m_rect.top - height : int(m_rect.top);
-            if (copy)
-                m_arrHLines.append(value);
-            else
-                m_arrHLines[m_nDragHLine] = value;
-        }
-    }
+    if (m_nDragVLine >= 0)
+        EndAxisDrag(m_arrVLines, m_nDragVLine, m_rect.left, m_rect.right, m_clientSize.width(), copy);
+    else if (m_nDragHLine >= 0)
+        EndAxisDrag(m_arrHLines, m_nDragHLine, m_rect.top, m_rect.bottom, m_clientSize.height(), copy);
     m_nDragVLine = -1;
     m_nDragHLine = -1;
 }

@@ -79,6 +79,8 @@ private:
     QList<CCtrlBase*> HitsAt(CPoint point);
     int OnSetCursor(CPoint point);
     int OnLButtonDown(CPoint point);
+    // Records a press that a drag may turn into a rubber band; 1.
+    int ArmRubberBand(CPoint point);
     int OnMouseMove(CPoint point);
     int OnLButtonUp(CPoint point);
     int OnLButtonDblClk(CPoint point);
