@@ -131,6 +131,14 @@ TEST(GridManPanels, ReleaseDestroysTheGridWindowAndItsPanels)
     EXPECT_EQ(grid->GetPanel(2), nullptr);
     EXPECT_EQ(grid->GetShowerMan(), nullptr);
     delete grid;
+
+    // A control window that goes first takes the grid window along; the grid manager
+    // then has nothing left to destroy.
+    auto first = std::make_unique<RecordingLadder>();
+    auto later = std::make_unique<TestLayout>(first.get());
+    first.reset();
+    EXPECT_EQ(later->GetGrid(), nullptr);
+    later.reset();
 }
 
 TEST(GridManColors, DefaultsApplyWhereTheThemeHasNoColour)
