@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
+// A named namespace: a unity build joins this file with other tests whose file-local helpers
+// have the same names.
+namespace slidingaccuracy {
 
 constexpr double kEmptyValue = CHART_EMPTY_VALUE;
 
@@ -60,7 +62,7 @@ Direct DirectWindows(const Values& v, int n)
 // Whether got is within 1e-12 relative of want. In a flat window the deviation is 0, and the
 // direct definition in doubles leaves there what the rounding of its mean leaves (a plain sum
 // of n values: up to about n units in the last place of the mean), which the bound allows.
-::testing::AssertionResult Near(double got, long double want, long double mean, int n, int bar)
+::testing::AssertionResult WithinTolerance(double got, long double want, long double mean, int n, int bar)
 {
     const long double error = std::fabs(static_cast<long double>(got) - want);
     if (error <= 1e-12L * std::fabs(want) + 2.5e-16L * n * std::fabs(mean))
@@ -129,7 +131,7 @@ void CheckWindows(const SlidingCase& c, const Values& values, int period, const 
     int failures = 0;
     for (int i = period - 1; i < static_cast<int>(values.size()) && failures < 5; ++i) {
         const std::size_t k = static_cast<std::size_t>(i - period + 1);
-        const auto near = Near(result.GetValue(i), c.direct(direct, k), direct.mean[k], period, i);
+        const auto near = WithinTolerance(result.GetValue(i), c.direct(direct, k), direct.mean[k], period, i);
         EXPECT_TRUE(near) << c.name << " " << period;
         failures += !near;
     }
@@ -192,7 +194,7 @@ TEST(SlidingAccuracy, EmptyValuesInsideTheWindow)
         const Direct direct = DirectWindows(values, 5);
         for (int i = 17; i < 40; ++i) {
             const std::size_t k = static_cast<std::size_t>(i - 4);
-            EXPECT_TRUE(Near(result.GetValue(i), c.direct(direct, k), direct.mean[k], 5, i)) << c.name;
+            EXPECT_TRUE(WithinTolerance(result.GetValue(i), c.direct(direct, k), direct.mean[k], 5, i)) << c.name;
         }
     }
 }
@@ -228,4 +230,4 @@ TEST(SlidingAccuracy, WindowExtremesEqualAScanOfEveryWindow)
     }
 }
 
-} // namespace
+} // namespace slidingaccuracy
