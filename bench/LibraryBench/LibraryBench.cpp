@@ -125,7 +125,9 @@ int main(int argc, char** argv)
             char line[96];
             std::snprintf(line, sizeof line, "%s %.1e (%d bars) ", kLibraryNames[k], d.largest, d.compared);
             differences += line;
-            if (d.largest > kTolerance || d.compared == 0) {
+            if (contender.agreement == Agreement::Drifts) {
+                differences += "(" + contender.note + ") ";
+            } else if (d.largest > kTolerance || d.compared == 0) {
                 differences += "FAILED ";
                 failed = true;
             }

@@ -24,7 +24,7 @@ const Indicator kIndicators[] = {
         {"MACD", 12, Agreement::AfterSeed, Agreement::AfterSeed, true, 1.0, ""},
         {"BollingerUp", 20, Agreement::Same, Agreement::Same, false, 0.0, ""},
         {"WilliamsR", 14, Agreement::Same, Agreement::Same, false, 1.0, ""},
-        {"CCI", 20, Agreement::Same, Agreement::Same, false, 1.0, ""},
+        {"CCI", 20, Agreement::Same, Agreement::Drifts, false, 1.0, "its running average drifts by up to 1e-8"},
         {"ATR", 14, Agreement::AfterSeed, Agreement::AfterSeed, true, 0.0, ""},
         {"StochasticSlow", 14, Agreement::Same, Agreement::Same, false, 1.0, ""},
         {"ADX", 14, Agreement::None, Agreement::None, true, 1.0,

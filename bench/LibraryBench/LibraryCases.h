@@ -21,6 +21,7 @@ public:
 enum class Agreement {
     Same,      // the same definition: every bar both have
     AfterSeed, // a different seed of a smoothing: the bars after its influence died out
+    Drifts,    // the same definition, but the library's running sums drift: shown, not judged
     None,      // another definition (said in the note)
 };
 

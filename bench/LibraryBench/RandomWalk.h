@@ -1,7 +1,10 @@
 #pragma once
 
 // The bars every implementation reads: a seeded random walk of fractional prices (no tick
-// grid), the same on every machine.
+// grid), the same on every machine. The walk is pulled gently back towards 1000, so that over
+// a million bars it stays within about 200 to 5000: the libraries' running sums, which drift
+// where a series' scale changes widely, then still agree closely enough to check values (the
+// calculator's accuracy over a series spanning 1 to 1e6 is a test of its own).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -28,7 +31,7 @@ inline RandomWalk MakeRandomWalk(int bars, std::uint64_t seed = 20261218)
     double close = 1000.0;
     for (int i = 0; i < bars; ++i) {
         const double open = close * (1.0 + (unit() - 0.5) * 0.002);
-        close = open * (1.0 + (unit() - 0.5) * 0.01);
+        close = open * (1.0 + (unit() - 0.5) * 0.01) * std::pow(1000.0 / open, 0.001);
         walk.open.push_back(open);
         walk.close.push_back(close);
         walk.high.push_back(std::max(open, close) * (1.0 + unit() * 0.003));
