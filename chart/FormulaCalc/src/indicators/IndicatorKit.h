@@ -168,6 +168,23 @@ struct SeriesSource {
     double operator()(long long bar) const { return At(series, bar); }
 };
 
+// A series read straight from its values, without the checks of At: only for bars from its
+// start index up to its size, where both read the same.
+struct PlainSeriesSource {
+    const double* values;
+    double operator()(long long bar) const { return values[bar]; }
+};
+
+// Calls read(source) with a plain source when every bar from `from` to bars - 1 lies within the
+// series' values, otherwise with the checked SeriesSource; read must not look before `from`.
+template <typename Read> void ReadSeries(const CPacket* series, long long from, int bars, Read read)
+{
+    if (from >= 0 && from >= series->GetStartIndex() && bars <= series->GetPacketSize())
+        read(PlainSeriesSource{series->GetPacket()});
+    else
+        read(SeriesSource{series});
+}
+
 struct ColumnSource {
     const CPacketMemory* store;
     ENPacketDataType column;

@@ -32,8 +32,9 @@ void ComputeEMA(const Source& x, CPacket* out, int bars, int period, int s, bool
 
 int CCalculator::Basic_EMA(CPacket* input, CPacket* output, int period, int start)
 {
-    return RunSeriesAverage(*this, input, output, period, start, [&](const auto& x, int s) {
-        ComputeEMA(x, output, m_nDataCount, period, s, true);
+    return RunSeriesAverage(*this, input, output, period, start, [&](const SeriesSource& x, int s) {
+        ReadSeries(x.series, s, m_nDataCount,
+                   [&](const auto& values) { ComputeEMA(values, output, m_nDataCount, period, s, true); });
     });
 }
 

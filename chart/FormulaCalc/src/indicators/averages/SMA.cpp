@@ -53,7 +53,9 @@ int CCalculator::Basic_SMA(CPacket* input, CPacket* output, int period, int star
         return -1;
     const StableInput source(input, output);
     SizeOutput(output, m_nDataCount);
-    const bool moved = ComputeSMA(SeriesSource{source.get()}, output, m_nDataCount, period, *s);
+    bool moved = false;
+    ReadSeries(source.get(), *s, m_nDataCount,
+               [&](const auto& x) { moved = ComputeSMA(x, output, m_nDataCount, period, *s); });
     output->SetStartIndex(StartIndex(*s, period, m_nDataCount, moved));
     return 0;
 }

@@ -26,8 +26,10 @@ template <typename Source> void ComputeWelles(const Source& x, CPacket* out, int
 
 int CCalculator::Basic_WellesMA(CPacket* input, CPacket* output, int period, int start)
 {
-    return RunSeriesAverage(*this, input, output, period, start,
-                            [&](const auto& x, int s) { ComputeWelles(x, output, m_nDataCount, period, s); });
+    return RunSeriesAverage(*this, input, output, period, start, [&](const SeriesSource& x, int s) {
+        ReadSeries(x.series, s, m_nDataCount,
+                   [&](const auto& values) { ComputeWelles(values, output, m_nDataCount, period, s); });
+    });
 }
 
 int CCalculator::Basic_WellesMA(ENPacketDataType column, CPacket* output, int period, int start)

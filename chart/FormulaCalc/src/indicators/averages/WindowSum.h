@@ -1,11 +1,13 @@
 #pragma once
 
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/CompensatedSum.h"
 
 namespace formula::indicators {
 
 // A running sum over a sliding window that keeps empty values apart: they are counted, not
-// added, so that one empty value cannot swallow the digits of the values after it.
+// added, so that one empty value cannot swallow the digits of the values after it. The sum is
+// compensated, so that it does not drift over a long series whose scale changes.
 class WindowSum {
 public:
     void add(double value)
@@ -13,22 +15,22 @@ public:
         if (IsEmptyValue(value))
             ++m_empties;
         else
-            m_sum += value;
+            m_sum.add(value);
     }
     void remove(double value)
     {
         if (IsEmptyValue(value))
             --m_empties;
         else
-            m_sum -= value;
+            m_sum.add(-value);
     }
     bool holdsEmpty() const { return m_empties > 0; }
     // The sum, or the empty value while the window holds one.
-    double sum() const { return holdsEmpty() ? kEmpty : m_sum; }
-    double mean(int count) const { return holdsEmpty() ? kEmpty : Ratio0(m_sum, count); }
+    double sum() const { return holdsEmpty() ? kEmpty : m_sum.value(); }
+    double mean(int count) const { return holdsEmpty() ? kEmpty : Ratio0(m_sum.value(), count); }
 
 private:
-    double m_sum = 0.0;
+    CompensatedSum m_sum;
     int m_empties = 0;
 };
 

@@ -73,10 +73,12 @@ int CCalculator::Basic_BollingerUpDn(CPacket* input, CPacket* output, ENFormular
     const std::optional<int> s = BandChecks(*this, input, period, start);
     if (!s)
         return -1;
-    CPacket source(*input);
-    const CPacket deviation = Deviation(*this, &source, period, *s);
+    // Only an output that is also the source needs a copy of it.
+    const StableInput stable(input, output);
+    CPacket* source = const_cast<CPacket*>(stable.get());
+    const CPacket deviation = Deviation(*this, source, period, *s);
     CPacket middle;
-    Basic_MovingAVG(&source, &middle, period, kind, *s);
+    Basic_MovingAVG(source, &middle, period, kind, *s);
     SizeOutput(output, m_nDataCount);
     const double side = line == FT_Bollinger_Up ? 1.0 : -1.0;
     const long long first = *s + period - 1LL;

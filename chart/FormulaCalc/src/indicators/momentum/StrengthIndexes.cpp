@@ -42,33 +42,35 @@ int CCalculator::Basic_RMI(CPacket* input, CPacket* output, int period, int mome
         return -1;
     const StableInput source(input, output);
     SizeOutput(output, m_nDataCount);
-    const auto change = [&](long long j) { return At(source.get(), j) - At(source.get(), j - momentum); };
     const long long seedFirst = static_cast<long long>(*b) + momentum;
     const long long first = seedFirst + period - 1;
-    double up = 0.0;
-    double down = 0.0;
-    for (long long j = seedFirst; j <= first; ++j) {
-        const double d = change(j);
-        if (d > 0.0)
-            up += d;
-        else
-            down -= d;
-    }
-    up = Ratio0(up, period);
-    down = Ratio0(down, period);
-    const auto index = [&] { return Ratio0(100.0 * up, up + down); };
-    Put(output, first, index());
-    for (long long i = first + 1; i < m_nDataCount; ++i) {
-        const double d = change(i);
-        if (d > 0.0) {
-            up = Ratio0((period - 1) * up + d, period);
-            down = Ratio0((period - 1) * down, period);
-        } else {
-            down = Ratio0((period - 1) * down - d, period);
-            up = Ratio0((period - 1) * up, period);
+    ReadSeries(source.get(), *b, m_nDataCount, [&](const auto& x) {
+        const auto change = [&](long long j) { return x(j) - x(j - momentum); };
+        double up = 0.0;
+        double down = 0.0;
+        for (long long j = seedFirst; j <= first; ++j) {
+            const double d = change(j);
+            if (d > 0.0)
+                up += d;
+            else
+                down -= d;
         }
-        Put(output, i, index());
-    }
+        up = Ratio0(up, period);
+        down = Ratio0(down, period);
+        const auto index = [&] { return Ratio0(100.0 * up, up + down); };
+        Put(output, first, index());
+        for (long long i = first + 1; i < m_nDataCount; ++i) {
+            const double d = change(i);
+            if (d > 0.0) {
+                up = Ratio0((period - 1) * up + d, period);
+                down = Ratio0((period - 1) * down, period);
+            } else {
+                down = Ratio0((period - 1) * down - d, period);
+                up = Ratio0((period - 1) * up, period);
+            }
+            Put(output, i, index());
+        }
+    });
     output->SetStartIndex(Bar(first));
     return 0;
 }

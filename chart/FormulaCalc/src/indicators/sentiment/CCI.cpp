@@ -17,11 +17,20 @@ int CCalculator::Basic_CCI(CPacket* output, int period, int start)
     Basic_SMA(&typical, &average, period, start);
     SizeOutput(output, m_nDataCount);
     const long long first = static_cast<long long>(start) + period - 1;
+    // Every window lies within the typical prices from their first bar on: their values are
+    // read straight from the series (the mean deviation scans each window).
+    const bool plain = start >= 0 && typical.GetStartIndex() <= start && typical.GetPacketSize() >= m_nDataCount;
+    const double* values = typical.GetPacket();
     for (long long i = first; i < m_nDataCount; ++i) {
         const double m = At(&average, i);
         double deviation = 0.0;
-        for (long long j = i - period + 1; j <= i; ++j)
-            deviation += std::fabs(At(&typical, j) - m);
+        if (plain) {
+            for (long long j = i - period + 1; j <= i; ++j)
+                deviation += std::fabs(values[j] - m);
+        } else {
+            for (long long j = i - period + 1; j <= i; ++j)
+                deviation += std::fabs(At(&typical, j) - m);
+        }
         Put(output, i, Ratio0(At(&typical, i) - m, deviation / period * 0.015));
     }
     output->SetStartIndex(Bar(first));

@@ -1,6 +1,7 @@
 // Moving standard deviation and standard error, the standard-error bands and R².
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/SlidingDeviation.h"
 
 using namespace formula::indicators;
 
@@ -37,7 +38,19 @@ int CCalculator::Basic_StdDevMv(CPacket* input, CPacket* output, int sample, int
     const StableInput source(input, output);
     CPacket* x = const_cast<CPacket*>(source.get());
     SizeOutput(output, m_nDataCount);
-    WriteWindows(output, m_nDataCount, b, period, [&](int from, int to) { return Base_StdDev(x, sample, from, to); });
+    const auto direct = [&](long long to) { return Base_StdDev(x, sample, Bar(to - period + 1), Bar(to)); };
+    const long long first = static_cast<long long>(b) + period - 1;
+    // Windows within the source's values slide; those reaching past its end (where its mean
+    // counts fewer values than its squares) and periods below 2 take the direct definition.
+    const long long inside = std::min(x->GetPacketSize(), m_nDataCount) - 1LL;
+    long long next = std::max(first, 0LL);
+    if (period >= 2 && b >= 0 && first <= inside) {
+        SlidingDeviations(x->GetPacket(), first, inside, period, sample, output->GetPacket(), direct);
+        next = inside + 1;
+    }
+    for (long long i = next; i < m_nDataCount; ++i)
+        Put(output, i, direct(i));
+    output->SetStartIndex(Bar(first));
     return 0;
 }
 FORMULA_CORE_ROUTINE(Basic_StdDevMv);

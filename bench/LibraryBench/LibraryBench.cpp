@@ -1,0 +1,143 @@
+// Times the calculator's indicator routines beside TA-Lib's and Tulip Indicators' over one
+// seeded random walk and checks that the values agree.
+//   LibraryBench [--bars N] [--repeat N] [--smoke]
+// Prints, per case, the best time of N runs in ns per bar, the ratio of the calculator's
+// time to the faster library's and the largest relative difference of the values. Exits
+// with 1 when values differ by more than 1e-9 relative where the definitions agree.
+#include "LibraryCases.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+struct Options {
+    int bars = 1000000;
+    int repeat = 5;
+};
+
+// The best of `repeat` runs, in ns per bar.
+double BestTime(Implementation& implementation, int bars, int repeat)
+{
+    double best = 0.0;
+    for (int r = 0; r < repeat; ++r) {
+        const auto begin = std::chrono::steady_clock::now();
+        implementation.Run();
+        benchmark::ClobberMemory();
+        const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - begin;
+        const double perBar = took.count() / bars;
+        best = r == 0 ? perBar : std::min(best, perBar);
+    }
+    return best;
+}
+
+struct Difference {
+    double largest = 0.0; // the largest relative difference
+    int compared = 0;     // bars compared
+    int missing = 0;      // bars one side has and the other not
+};
+
+// Compares from the later of both first bars and `from` on.
+Difference Compare(const Implementation& project, const Implementation& library, int bars, int from, double floor)
+{
+    Difference d;
+    for (int i = from; i < bars; ++i) {
+        const double a = project.Value(i);
+        const double b = library.Value(i);
+        if (std::isnan(a) || std::isnan(b))
+            continue;
+        const double scale = std::max({std::fabs(a), std::fabs(b), floor});
+        d.largest = std::max(d.largest, scale == 0.0 ? 0.0 : std::fabs(a - b) / scale);
+        ++d.compared;
+    }
+    return d;
+}
+
+const char* kLibraryNames[] = {"TA-Lib", "Tulip"};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--smoke")) {
+            options.bars = 20000;
+            options.repeat = 1;
+        } else if (!std::strcmp(argv[i], "--bars") && i + 1 < argc) {
+            options.bars = std::max(1000, std::atoi(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) {
+            options.repeat = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: LibraryBench [--bars N] [--repeat N] [--smoke]\n");
+            return 2;
+        }
+    }
+    if (!LibrariesBuiltIn())
+        std::printf("TA-Lib and Tulip Indicators sources missing (bench/LibraryBench/fetch-sources.sh fetches "
+                    "them): the comparison is skipped, the calculator's routines are timed alone\n");
+
+    const RandomWalk walk = MakeRandomWalk(options.bars);
+    std::vector<IndicatorCase> cases = MakeCases(walk);
+    std::printf("%d bars, best of %d, ns per bar\n\n", options.bars, options.repeat);
+    std::printf("| indicator | TA-Lib | Tulip | this project | ratio to the faster | largest difference |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    bool failed = false;
+    for (IndicatorCase& c : cases) {
+        if (!c.project) {
+            std::printf("| %s | no routine |\n", c.name.c_str());
+            failed = true;
+            continue;
+        }
+        c.project->Run();
+        const double own = BestTime(*c.project, options.bars, options.repeat);
+        double faster = 0.0;
+        std::string times[2];
+        std::string differences;
+        Contender* contenders[] = {&c.taLib, &c.tulip};
+        for (int k = 0; k < 2; ++k) {
+            Contender& contender = *contenders[k];
+            if (!contender.implementation) {
+                times[k] = "-";
+                continue;
+            }
+            contender.implementation->Run();
+            const double t = BestTime(*contender.implementation, options.bars, options.repeat);
+            faster = faster == 0.0 ? t : std::min(faster, t);
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", t);
+            times[k] = text;
+            if (contender.agreement == Agreement::None) {
+                differences += std::string(kLibraryNames[k]) + ": " + contender.note + " ";
+                continue;
+            }
+            const int from = contender.agreement == Agreement::AfterSeed ? c.settle : 0;
+            const Difference d = Compare(*c.project, *contender.implementation, options.bars, from, c.floor);
+            char line[96];
+            std::snprintf(line, sizeof line, "%s %.1e (%d bars) ", kLibraryNames[k], d.largest, d.compared);
+            differences += line;
+            if (contender.agreement == Agreement::Drifts) {
+                differences += "(" + contender.note + ") ";
+            } else if (d.largest > kTolerance || d.compared == 0) {
+                differences += "FAILED ";
+                failed = true;
+            }
+        }
+        char ratio[32] = "-";
+        if (faster > 0.0)
+            std::snprintf(ratio, sizeof ratio, "%.2fx", own / faster);
+        std::printf("| %s | %s | %s | %.1f | %s | %s|\n", c.name.c_str(), times[0].c_str(), times[1].c_str(), own,
+                    ratio, differences.c_str());
+        std::fflush(stdout);
+    }
+    return failed ? 1 : 0;
+}

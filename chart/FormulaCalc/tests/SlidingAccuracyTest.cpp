@@ -1,0 +1,233 @@
+// The routines that slide their windows (running sums, sliding deviations, queues of window
+// extremes) against the direct definition of every window: a long series whose values span
+// 1 to 1e6, where a plain running sum would drift, and short series with too few bars, empty
+// values inside the window and flat windows.
+#include "IndicatorFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+// A named namespace: a unity build joins this file with other tests whose file-local helpers
+// have the same names.
+namespace slidingaccuracy {
+
+constexpr double kEmptyValue = CHART_EMPTY_VALUE;
+
+// A seeded walk whose logarithm climbs from 0 to ln 1e6 and back, with a step noise of about
+// 1%, and a flat stretch of 300 equal values in the middle of it.
+Values WideWalk(int bars)
+{
+    Values values;
+    std::uint64_t state = 7;
+    const double top = std::log(1e6);
+    for (int i = 0; i < bars; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double noise = (static_cast<double>(state >> 11) * 0x1.0p-53 - 0.5) * 0.02;
+        const double phase = 2.0 * i / bars;
+        values.push_back(std::exp(top * (phase < 1.0 ? phase : 2.0 - phase) + noise));
+    }
+    std::fill(values.begin() + bars / 3, values.begin() + bars / 3 + 300, values[bars / 3]);
+    return values;
+}
+
+// The direct definitions of every window, evaluated in long double: the mean and the
+// population and sample deviations of the window of n values ending at each bar.
+struct Direct {
+    std::vector<long double> mean, population, sample;
+};
+
+Direct DirectWindows(const Values& v, int n)
+{
+    Direct d;
+    for (int end = n - 1; end < static_cast<int>(v.size()); ++end) {
+        long double total = 0;
+        for (int j = end - n + 1; j <= end; ++j)
+            total += v[static_cast<std::size_t>(j)];
+        const long double mean = total / n;
+        long double squares = 0;
+        for (int j = end - n + 1; j <= end; ++j) {
+            const long double x = v[static_cast<std::size_t>(j)] - mean;
+            squares += x * x;
+        }
+        d.mean.push_back(mean);
+        d.population.push_back(std::sqrt(squares / n));
+        d.sample.push_back(std::sqrt(squares / (n - 1)));
+    }
+    return d;
+}
+
+// Whether got is within 1e-12 relative of want. In a flat window the deviation is 0, and the
+// direct definition in doubles leaves there what the rounding of its mean leaves (a plain sum
+// of n values: up to about n units in the last place of the mean), which the bound allows.
+::testing::AssertionResult WithinTolerance(double got, long double want, long double mean, int n, int bar)
+{
+    const long double error = std::fabs(static_cast<long double>(got) - want);
+    if (error <= 1e-12L * std::fabs(want) + 2.5e-16L * n * std::fabs(mean))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "bar " << bar << ": " << got << " against " << static_cast<double>(want)
+                                         << " (relative " << static_cast<double>(error / std::fabs(want)) << ")";
+}
+
+using Routine = int (*)(CCalculator&, CPacket*, CPacket*, int period);
+
+int Sma(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_SMA(in, out, n, 0);
+}
+int Deviation(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_StdDevMv(in, out, 0, n, 0);
+}
+int SampleDeviation(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_StdDevMv(in, out, 1, n, 0);
+}
+int BollingerUp(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_BollingerUpDn(in, out, FT_Bollinger_Up, 2.0, n, MACT_SIMPLE, 0);
+}
+
+long double DirectSma(const Direct& d, std::size_t k)
+{
+    return d.mean[k];
+}
+long double DirectDeviation(const Direct& d, std::size_t k)
+{
+    return d.population[k];
+}
+long double DirectSampleDeviation(const Direct& d, std::size_t k)
+{
+    return d.sample[k];
+}
+long double DirectBollingerUp(const Direct& d, std::size_t k)
+{
+    return d.mean[k] + 2 * d.population[k];
+}
+
+struct SlidingCase {
+    const char* name;
+    Routine routine;
+    long double (*direct)(const Direct&, std::size_t window);
+};
+
+const SlidingCase kCases[] = {
+        {"SMA", Sma, DirectSma},
+        {"StdDevMv", Deviation, DirectDeviation},
+        {"StdDevMv sample", SampleDeviation, DirectSampleDeviation},
+        {"Bollinger_Up", BollingerUp, DirectBollingerUp},
+};
+
+// Every window of the routine's result against the direct definition.
+void CheckWindows(const SlidingCase& c, const Values& values, int period, const Direct& direct)
+{
+    IndicatorBench bench(static_cast<int>(values.size()));
+    CPacket source = SeriesOf(values);
+    CPacket result;
+    EXPECT_EQ(c.routine(bench.calc, &source, &result, period), 0) << c.name;
+    EXPECT_EQ(result.GetStartIndex(), period - 1) << c.name;
+    int failures = 0;
+    for (int i = period - 1; i < static_cast<int>(values.size()) && failures < 5; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i - period + 1);
+        const auto near = WithinTolerance(result.GetValue(i), c.direct(direct, k), direct.mean[k], period, i);
+        EXPECT_TRUE(near) << c.name << " " << period;
+        failures += !near;
+    }
+}
+
+void CheckWindows(const Values& values, int period)
+{
+    const Direct direct = DirectWindows(values, period);
+    for (const SlidingCase& c : kCases)
+        CheckWindows(c, values, period, direct);
+}
+
+TEST(SlidingAccuracy, EqualTheDirectDefinitionOverAMillionBarsFromOneToAMillion)
+{
+    const Values values = WideWalk(1000000);
+    for (const int period : {14, 200})
+        CheckWindows(values, period);
+}
+
+TEST(SlidingAccuracy, ShortSeriesFlatWindowsAndTrends)
+{
+    const Values flat(50, 1234.5678);
+    const Values rising = Rising(60, 1e6, 0.001);     // a trend far from its centre
+    const Values steps = {1e6, 1e6, 1, 1, 1, 1, 1e6, 5, 5, 5, 5, 5, 5, 5, 5, 7};
+    for (const int period : {2, 3, 5, 10}) {
+        CheckWindows(flat, period);
+        CheckWindows(rising, period);
+        CheckWindows(steps, period);
+    }
+}
+
+TEST(SlidingAccuracy, FewerBarsThanThePeriodAreRefused)
+{
+    for (const SlidingCase& c : kCases) {
+        IndicatorBench bench(5);
+        CPacket source = SeriesOf(Rising(5));
+        CPacket result;
+        EXPECT_EQ(c.routine(bench.calc, &source, &result, 6), -1) << c.name;
+    }
+}
+
+// A window holding an empty value: the average and the bands are empty there, the deviation
+// takes what the direct definition gives (the empty value enters its arithmetic); the windows
+// after it are exact again.
+TEST(SlidingAccuracy, EmptyValuesInsideTheWindow)
+{
+    Values values = Rising(40, 100, 0.5);
+    values[12] = kEmptyValue;
+    for (const SlidingCase& c : kCases) {
+        IndicatorBench bench(static_cast<int>(values.size()));
+        CPacket source = SeriesOf(values);
+        CPacket result;
+        ASSERT_EQ(c.routine(bench.calc, &source, &result, 5), 0);
+        for (int i = 12; i <= 16; ++i) {
+            if (c.routine == Sma || c.routine == BollingerUp)
+                EXPECT_EQ(result.GetValue(i), kEmptyValue) << c.name << " bar " << i;
+            else
+                EXPECT_FALSE(std::isfinite(result.GetValue(i)) && result.GetValue(i) < 1e100) << c.name << " bar " << i;
+        }
+        const Direct direct = DirectWindows(values, 5);
+        for (int i = 17; i < 40; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i - 4);
+            EXPECT_TRUE(WithinTolerance(result.GetValue(i), c.direct(direct, k), direct.mean[k], 5, i)) << c.name;
+        }
+    }
+}
+
+// The window extremes of Williams %R, the slow stochastic and the price channel slide in a
+// queue of candidates: the extremes, and so the values, equal those of scanning each window.
+TEST(SlidingAccuracy, WindowExtremesEqualAScanOfEveryWindow)
+{
+    const Values close = WideWalk(20000);
+    std::vector<std::vector<double>> rows;
+    Values high, low;
+    for (std::size_t i = 0; i < close.size(); ++i) {
+        // Equal highs and lows recur (every fifth bar repeats its predecessor's), so that ties
+        // leave the window too.
+        const double h = i % 5 == 4 ? high.back() : close[i] * 1.004;
+        const double l = i % 5 == 4 ? low.back() : close[i] * 0.996;
+        high.push_back(h);
+        low.push_back(l);
+        rows.push_back({20000103.0 + static_cast<double>(i), close[i], h, l, close[i], 1000});
+    }
+    IndicatorBench bench(rows);
+    for (const int period : {1, 2, 14, 200}) {
+        CPacket williams;
+        ASSERT_EQ(bench.calc.Basic_WilliamsR(&williams, period, 0), 0);
+        int failures = 0;
+        for (int i = period - 1; i < static_cast<int>(close.size()) && failures < 5; ++i) {
+            const double hh = *std::max_element(high.begin() + i - period + 1, high.begin() + i + 1);
+            const double ll = *std::min_element(low.begin() + i - period + 1, low.begin() + i + 1);
+            const double want = hh == ll ? 0.0 : (close[static_cast<std::size_t>(i)] - hh) * 100.0 / (hh - ll);
+            EXPECT_EQ(williams.GetValue(i), want) << "period " << period << " bar " << i;
+            failures += williams.GetValue(i) != want;
+        }
+    }
+}
+
+} // namespace slidingaccuracy
