@@ -35,19 +35,22 @@ int CMapHogaRow::Init(double low, double high, double tick, int decimals)
     m_dTick = tick;
     m_nDecimals = decimals;
     m_nSlots = 0;
-    if (tick < kRowMapEpsilon || high < low)
+    if (!CanHold(low, high, tick))
         return m_nValid;
-    const double steps = (high - low) / tick + kRowMapEpsilon;
-    if (!std::isfinite(steps) || steps >= double(MAX_ROWS))
-        return m_nValid;
-    m_nSlots = int(steps) + 1;
-    if (m_nSlots > MAX_ROWS - 2 * m_nMargin) {
-        m_nSlots = 0;
-        return m_nValid;
-    }
+    m_nSlots = int((high - low) / tick + kRowMapEpsilon) + 1;
     m_pSlots = new SHogaRowEntry*[m_nSlots]();
     m_nValid = 1;
     return m_nValid;
+}
+
+int CMapHogaRow::CanHold(double low, double high, double tick) const
+{
+    if (tick < kRowMapEpsilon || high < low)
+        return 0;
+    const double steps = (high - low) / tick + kRowMapEpsilon;
+    if (!std::isfinite(steps) || steps >= double(MAX_ROWS))
+        return 0;
+    return int(steps) + 1 <= MAX_ROWS - 2 * m_nMargin ? 1 : 0;
 }
 
 int CMapHogaRow::SlotIndex(double price) const

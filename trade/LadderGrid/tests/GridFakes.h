@@ -70,10 +70,11 @@ public:
         events << QStringLiteral("TrackHover %1,%2 %3").arg(x).arg(y).arg(reset);
     }
     void ClearHover() override { events << QStringLiteral("ClearHover"); }
-    void OnCellAction(int button, CCellXY* cell, int x, int y, int lineType, int release) override
+    int OnCellAction(int button, CCellXY* cell, int x, int y, int lineType, int release) override
     {
         events << QStringLiteral("OnCellAction %1 %2 %3,%4 %5 %6")
                       .arg(button).arg(Address(cell)).arg(x).arg(y).arg(lineType).arg(release);
+        return 0;
     }
     void OnInputCellChanged(CDNCell_Base* cell) override
     {

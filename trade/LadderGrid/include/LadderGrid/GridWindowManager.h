@@ -51,7 +51,8 @@ public:
     virtual void ClearHover() = 0;
     // A released or double-clicked cell; the point in panel coordinates. release is 1
     // for a release, 0 for a double click.
-    virtual void OnCellAction(int button, CCellXY* cell, int x, int y, int lineType, int release) = 0;
+    // Answers what the action did (the grid window ignores it).
+    virtual int OnCellAction(int button, CCellXY* cell, int x, int y, int lineType, int release) = 0;
     virtual void OnInputCellChanged(CDNCell_Base* cell) = 0;
     virtual void DrawOverlay(QPainter* dc) = 0;
     virtual void DrawOrderPreview(QPainter* dc) = 0;

@@ -33,6 +33,8 @@ public:
     // (a range of more than 12000 − 2 × margin prices is refused, else its rows would run
     // past the table).
     int Init(double low, double high, double tick, int decimals);
+    // Whether Init would accept the range, without touching the rows held now.
+    int CanHold(double low, double high, double tick) const;
     void Clear();
     SHogaRowEntry* Add(double price, const QString& plainText, const QString& displayText);
     int SlotIndex(double price) const;

@@ -1,0 +1,352 @@
+#include "LadderGrid/GridManBase.h"
+
+#include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/DNCellHoga.h"
+#include "LadderGrid/Drawer.h"
+#include "LadderGrid/GridPanelBase.h"
+#include "LadderGrid/InHogaMan.h"
+#include "LadderGrid/InShowerMan.h"
+
+#include <cmath>
+
+// ---- tick bands
+
+void CGridManBase::ClearTickBands()
+{
+    m_arrTickLower.clear();
+    m_arrTickUpper.clear();
+    m_arrTick.clear();
+}
+
+void CGridManBase::AddTickBand(const QString& lower, const QString& upper, const QString& tick)
+{
+    m_arrTickLower.append(lower);
+    m_arrTickUpper.append(upper);
+    m_arrTick.append(tick);
+}
+
+int CGridManBase::GetBaseTick(double* out) const
+{
+    if (m_arrTick.isEmpty())
+        return 0;
+    const double tick = m_arrTick.first().trimmed().toDouble();
+    if (!(tick >= kEpsilon))
+        return 0;
+    if (out)
+        *out = tick;
+    return 1;
+}
+
+// Prices are compared in whole base ticks, so that 0.1 + 0.2 and 0.3 are the same price.
+int CGridManBase::ToTicks(double value, double baseTick) const
+{
+    return int(std::floor(value / baseTick + kEpsilon));
+}
+
+namespace {
+
+// Which band covers a price: upward lower <= p < upper, downward lower < p <= upper;
+// -1 when none does.
+int CoveringBand(const QStringList& lower, const QStringList& upper, double price, double baseTick, bool up)
+{
+    const auto units = [baseTick](double v) { return std::floor(v / baseTick + CGridManBase::kEpsilon); };
+    const double p = units(price);
+    for (int i = 0; i < lower.size() && i < upper.size(); ++i) {
+        const double lo = units(lower[i].trimmed().toDouble());
+        const double hi = units(upper[i].trimmed().toDouble());
+        if (up ? (lo <= p && p < hi) : (lo < p && p <= hi))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+double CGridManBase::GetTickAt(double price) const
+{
+    double base = 0.0;
+    if (!GetBaseTick(&base))
+        return 0.0;
+    const int band = CoveringBand(m_arrTickLower, m_arrTickUpper, price, base, true);
+    return band < 0 ? 0.0 : m_arrTick.value(band).trimmed().toDouble();
+}
+
+double CGridManBase::StepPrice(double price, int up) const
+{
+    double base = 0.0;
+    if (!GetBaseTick(&base))
+        return 0.0;
+    const int band = CoveringBand(m_arrTickLower, m_arrTickUpper, price, base, up != 0);
+    if (band < 0)
+        return 0.0;
+    const double tick = m_arrTick.value(band).trimmed().toDouble();
+    return up ? price + tick : price - tick;
+}
+
+double CGridManBase::StepPriceN(double price, int up, int n) const
+{
+    const int decimals = m_itemInfo.Decimals();
+    for (int i = 0; i < n; ++i)
+        price = FormatPrice(StepPrice(price, up), decimals).toDouble();
+    return price;
+}
+
+int CGridManBase::CountTicks(double a, double b) const
+{
+    if (std::fabs(b) < kEpsilon)
+        return 0;
+    double p = qMin(a, b);
+    const double top = qMax(a, b);
+    const int decimals = m_itemInfo.Decimals();
+    int count = 0;
+    // At most as many steps as the row map can hold: a band table that stops short of the
+    // larger price ends the count instead of looping.
+    while (p < top - kEpsilon && count < CMapHogaRow::MAX_ROWS) {
+        const double next = StepPrice(p, 1);
+        if (next <= p)
+            break;
+        p = FormatPrice(next, decimals).toDouble();
+        ++count;
+    }
+    return count;
+}
+
+QString CGridManBase::FormatPrice(double price, int decimals)
+{
+    QString text = QString::asprintf("%0.*f", qBound(0, decimals, 15), price);
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text.toDouble() == 0.0)
+        text.remove(QLatin1Char('-'));
+    return text;
+}
+
+QString CGridManBase::RowPriceText(double price) const
+{
+    return FormatPrice(price, m_itemInfo.Decimals());
+}
+
+const SHogaRowEntry* CGridManBase::RowOf(double price) const
+{
+    return m_mapRow.FindByPrice(price);
+}
+
+int CGridManBase::RowDistance(double a, double b, int side) const
+{
+    const SHogaRowEntry* ra = RowOf(a);
+    const SHogaRowEntry* rb = RowOf(b);
+    if (!ra || !rb)
+        return 0;
+    const int distance = ra->m_nRow - rb->m_nRow;
+    return side == 2 ? -distance : distance;
+}
+
+QString CGridManBase::PriceTextOffset(const QString& priceText, int n, int side) const
+{
+    QString text = priceText;
+    text.remove(QLatin1Char(','));
+    bool ok = false;
+    const double price = text.trimmed().toDouble(&ok);
+    const SHogaRowEntry* entry = ok ? RowOf(price) : nullptr;
+    if (!entry)
+        return QString();
+    // Row 0 is the highest price: a buy moves up (towards lower rows), a sell down.
+    const int target = side == 2 ? entry->m_nRow + n : entry->m_nRow - n;
+    const SHogaRowEntry* to = m_mapRow.FindByRow(target);
+    return to ? to->m_strPlain : QString();
+}
+
+double CGridManBase::PriceForShortKey(int side, int choice) const
+{
+    const SItemInfo& info = m_itemInfo;
+    if (choice == 1)
+        return info.m_dCurPrice;
+    const double* own = side == 2 ? info.m_dSellPrice : info.m_dBuyPrice;
+    const double* other = side == 2 ? info.m_dBuyPrice : info.m_dSellPrice;
+    if (side != 1 && side != 2)
+        return 0.0;
+    if (choice >= 3 && choice <= 5)
+        return own[choice - 3];
+    if (choice >= 6 && choice <= 8)
+        return other[choice - 6];
+    return 0.0;
+}
+
+void CGridManBase::CenterOnPrice(int index)
+{
+    CGridPanelBase* body = GetPanel(2);
+    const SHogaRowEntry* entry = RowOf(m_itemInfo.Value(index));
+    if (!body || !entry)
+        return;
+    body->ScrollToRow(entry->m_nRow - body->GetVisibleRowSpan() / 2);
+    body->InvalidatePanel(0);
+}
+
+// ---- price rows
+
+int CGridManBase::BuildPriceRows(SItemInfo* info)
+{
+    const SItemInfo& item = info ? *info : m_itemInfo;
+    const int decimals = item.Decimals();
+    double low = item.m_dLowerLimit;
+    const double high = item.m_dUpperLimit;
+    double base = 0.0;
+    if (!GetBaseTick(&base))
+        return 0;
+    if (low > 0.0) {
+        const double scale = std::pow(10.0, qBound(0, decimals, 15));
+        const long long lowUnits = std::llround(low * scale);
+        const long long tickUnits = std::llround(base * scale);
+        if (tickUnits > 0 && lowUnits % tickUnits != 0)
+            low = std::floor(low / base + kEpsilon) * base;
+    }
+    const double startTick = low > kEpsilon ? GetTickAt(low) : base;
+    // A range the row map cannot hold fails here, before anything is cleared, so the
+    // ladder keeps showing the rows it had.
+    if (!m_mapRow.CanHold(low, high, startTick))
+        return 0;
+
+    m_nBalanceRow[0] = m_nBalanceRow[1] = m_nBalanceRow[2] = -1;
+    for (int index : {1, 3})
+        if (CGridPanelBase* panel = GetPanel(index))
+            panel->ClearRows();
+    if (m_pHogaMan)
+        m_pHogaMan->Reset();
+    if (m_pShowerMan)
+        m_pShowerMan->Reset();
+    UpdateOrderTotals();
+    if (!m_mapRow.Init(low, high, startTick, decimals))
+        return 0;
+
+    const double reference = item.m_dRefPrice;
+    double p = low;
+    for (int guard = 0; guard < CMapHogaRow::MAX_ROWS; ++guard) {
+        const QString text = FormatPrice(p, decimals);
+        if (SHogaRowEntry* entry = m_mapRow.Add(p, text, text)) {
+            if (reference > kEpsilon) {
+                entry->m_dRate = (p - reference) / reference * 100.0;
+                entry->m_strRate = FormatPrice(entry->m_dRate, 2) + QLatin1Char('%');
+            }
+        }
+        const double next = StepPrice(p, 1);
+        // A price no band covers has no next price: the rows found so far stand.
+        if (next <= p)
+            break;
+        p = FormatPrice(next, decimals).toDouble();
+        if (p - kEpsilon >= high)
+            break;
+    }
+    m_mapRow.Reverse();
+
+    if (CGridPanelBase* body = GetPanel(2)) {
+        body->BuildGrid(m_pBodyCellClass ? m_pBodyCellClass : CDNCell_Hoga::Class(), m_mapRow.TotalRows(),
+                        GetColCount());
+        const int priceColumn = GetColIndex(PRICE_KIND);
+        const int rateColumn = GetColIndex(RATE_KIND);
+        for (int row = 0; row < m_mapRow.TotalRows(); ++row) {
+            const SHogaRowEntry* entry = m_mapRow.FindByRow(row);
+            if (!entry)
+                continue;
+            if (CDNCell_Base* cell = body->CellOf(row, priceColumn))
+                cell->SetText(entry->m_strDisplay, 0);
+            if (CDNCell_Base* cell = body->CellOf(row, rateColumn))
+                cell->SetText(entry->m_strRate, 0);
+        }
+    }
+
+    ApplyColors(2, 0);
+    ApplyGridColors();
+    ApplyColumns();
+    OnGridHeightChanged(0);
+    UpdateDepth(0);
+    UpdateDepth(1);
+    if (GetOptionV(30) == 0)
+        CenterOnPrice(6);
+    Invalidate();
+    return 1;
+}
+
+// ---- quotes, marks and totals
+
+void CGridManBase::UpdateDepth(int which)
+{
+    const SItemInfo& item = m_itemInfo;
+    if (which == 0) {
+        if (m_pHogaMan) {
+            for (int level = 0; level < m_nDepth; ++level) {
+                m_pHogaMan->PutQuantity(level, 15, 0, item.m_dSellPrice[level], item.m_dSellQty[level], GetColor(18),
+                                        nullptr);
+                m_pHogaMan->PutQuantity(level, 16, 0, item.m_dBuyPrice[level], item.m_dBuyQty[level], GetColor(19),
+                                        nullptr);
+                m_pHogaMan->PutQuantity(level, 9, 0, item.m_dSellPrice[level], item.m_dSellCount[level],
+                                        GetColor(18), nullptr);
+                m_pHogaMan->PutQuantity(level, 10, 0, item.m_dBuyPrice[level], item.m_dBuyCount[level],
+                                        GetColor(19), nullptr);
+            }
+        }
+        if (item.m_bProjection) {
+            if (m_pHogaMan)
+                m_pHogaMan->PutMark(0, PRICE_KIND, 3, item.m_dProjectedPrice, GetColor(3), GetColor(34));
+            m_dProjectedShown = item.m_dProjectedPrice;
+        } else if (m_dProjectedShown > kEpsilon) {
+            for (int kind : {int(PRICE_KIND), int(RATE_KIND)})
+                if (CDNCell_Base* cell = GetCellAtPrice(2, m_dProjectedShown, kind))
+                    cell->ClearLayer(3);
+            m_dProjectedShown = 0.0;
+        }
+        InvalidatePanel(2);
+        UpdateTotals();
+        return;
+    }
+    if (m_pHogaMan) {
+        m_pHogaMan->PutMark(0, PRICE_KIND, 4, item.m_dCurPrice, COLORREF(GetOption(2)), 0xFFFFFF);
+        m_pHogaMan->PutMark(0, PRICE_KIND, 5, item.m_dHigh, CDrawer::PASS, CDrawer::PASS);
+        m_pHogaMan->PutMark(0, PRICE_KIND, 7, item.m_dLow, CDrawer::PASS, CDrawer::PASS);
+        m_pHogaMan->PutMark(0, PRICE_KIND, 6, item.m_dRefPrice, CDrawer::PASS, CDrawer::PASS);
+        m_pHogaMan->PutMark(0, PRICE_KIND, 8, item.m_dMarkPrice, CDrawer::PASS, CDrawer::PASS);
+    }
+    InvalidatePanel(2);
+    UpdateTotals();
+    if (const SHogaRowEntry* entry = RowOf(item.m_dCurPrice))
+        RaiseEvent(52, entry->m_strPlain);
+    if (GetOption(22))
+        CenterOnPrice(21);
+}
+
+void CGridManBase::UpdateTotals()
+{
+    CGridPanelBase* totals = GetPanel(4);
+    if (!totals)
+        return;
+    const std::pair<int, double> values[] = {{15, m_itemInfo.m_dTotalSellQty},
+                                             {16, m_itemInfo.m_dTotalBuyQty},
+                                             {9, m_itemInfo.m_dTotalSellCount},
+                                             {10, m_itemInfo.m_dTotalBuyCount}};
+    for (const auto& [kind, value] : values)
+        if (CDNCell_Base* cell = totals->CellOf(0, GetColIndex(kind)))
+            cell->SetIntText(value);
+    totals->InvalidatePanel(0);
+}
+
+void CGridManBase::ColorPriceCells()
+{
+    CGridPanelBase* body = GetPanel(2);
+    if (!body)
+        return;
+    const int priceColumn = GetColIndex(PRICE_KIND);
+    const int rateColumn = GetColIndex(RATE_KIND);
+    const double reference = m_itemInfo.m_dRefPrice;
+    for (int row = 0; row < body->GetRowCount(); ++row) {
+        COLORREF text = 0;
+        if (!GetOption(32)) {
+            const SHogaRowEntry* entry = m_mapRow.FindByRow(row);
+            const double price = entry ? entry->m_strPlain.toDouble() : 0.0;
+            text = price > reference ? GetColor(13) : price < reference ? GetColor(12) : GetColor(33);
+        }
+        for (int column : {priceColumn, rateColumn}) {
+            if (CDNCell_Base* cell = body->CellOf(row, column)) {
+                cell->SetTextColor(text);
+                cell->SetBackColor(GetColor(22));
+            }
+        }
+    }
+}

@@ -1,0 +1,250 @@
+#include "LadderGrid/GridManBase.h"
+
+#include "LadderGrid/GridPanelBase.h"
+#include "LadderGrid/HOGridBase.h"
+#include "LadderGrid/InHogaMan.h"
+#include "LadderGrid/InShowerMan.h"
+#include "LadderGrid/ShowerBase.h"
+#include "LadderGrid/LadderControl.h"
+#include "LadderGrid/ParseProperty.h"
+#include "Memory/MemoryImpl.h"
+
+namespace {
+
+// The property keys in the order they are read, with their defaults. The order matters:
+// a bag that lacks a key receives it with its default, in this order.
+struct SLadderProperty {
+    const char* key;
+    const char* fallback;
+};
+
+constexpr SLadderProperty kLadderProperties[] = {
+    {"_SERIES_", ""},
+    {"_JANLINE_", "1"},
+    {"_COLOR_HIGHLOW_USE_", "1"},
+    {"_COLOR_HIGHLOW_", "8454143"},
+    {"_COLOR_CUR_", "16744448"},
+    {"_COLOR_CUR_USE_", "1"},
+    {"_FONT_INDEX_", "3"},
+    {"_CELL_HEIGHT_", "17"},
+    {"_FONT_BOLD_", "1"},
+    {"_MAESUDOCLR_", "1"},
+    {"_SHOWCOL_JAN_", "1"},
+    {"_SHOWCOL_GEON_", "0"},
+    {"_SHOWCOL_STOP_", "0"},
+    {"_SHOWCOL_STOPJAN_", "1"},
+    {"_SHOWCOL_JANGO_", "1"},
+    {"_SHOWCOL_X_", "1"},
+    {"_SHOWCOL_RATE_", "1"},
+    {"_SHOWPANEL_MICHE_", "1"},
+    {"_ONECLICK_", "0"},
+    {"_FIXHOGA_", "0"},
+    {"_SHORTKEY_", "0"},
+    {"_USESTOP_", "0"},
+    {"_VALIDTYPE_", "0"},
+    {"_USE_CENTERLINE_", "1"},
+    {"_CONFIRM_ORDER_", "1"},
+    {"_CONFIRM_STOPLIMIT_", "1"},
+    {"_CONFRIM_OCO_", "1"},
+    {"_CONFIRM_MIT_", "1"},
+    {"_CONFIRM_JANSTOP_", "1"},
+    {"_BLACKHOGA_", "0"},
+    {"_KOFEXCODE_", "0"},
+    {"_SAVEJONGMOK1_", ""},
+    {"_SAVEJONGMOK2_", ""},
+    {"_SAVEJONGMOK3_", ""},
+    {"_SAVEJONGMOK4_", ""},
+    {"_SAVEJONGMOK5_", ""},
+    {"_SAVEJONGMOK6_", ""},
+    {"_CURPRICEMODE_FIX_", "1"},
+    {"_CURPRICEMODE_DISPLAY_", "0"},
+    {"_USEICON_", "1"},
+};
+
+// Switches that set an option directly, applied in this order after the columns.
+struct SOptionKey {
+    int option;
+    const char* key;
+};
+
+constexpr SOptionKey kSwitchOptions[] = {
+    {21, "_ONECLICK_"},         {22, "_FIXHOGA_"},           {23, "_SHORTKEY_"},       {24, "_USESTOP_"},
+    {36, "_USEICON_"},          {39, "_USE_CENTERLINE_"},    {25, "_CONFIRM_ORDER_"},  {26, "_CONFIRM_STOPLIMIT_"},
+    {27, "_CONFRIM_OCO_"},      {28, "_CONFIRM_MIT_"},       {29, "_CONFIRM_JANSTOP_"}, {38, "_VALIDTYPE_"},
+    {32, "_BLACKHOGA_"},
+};
+
+// The four switches reported back to the screen.
+constexpr const char* kReportedKeys[] = {"_ONECLICK_", "_SHORTKEY_", "_FIXHOGA_", "_CONFIRM_ORDER_"};
+
+int PropertyNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+void CGridManBase::ApplyProperties(CParseProperty* bag)
+{
+    CParseProperty defaults;
+    CParseProperty& source = bag ? *bag : defaults;
+    QHash<QString, QString> values;
+    for (const SLadderProperty& property : kLadderProperties) {
+        const QString key = QString::fromLatin1(property.key);
+        values.insert(key, source.GetValue(key, QString::fromLatin1(property.fallback)));
+    }
+    const auto number = [&values](const char* key) { return PropertyNumber(values.value(QString::fromLatin1(key))); };
+    for (int i = 0; i < 6; ++i)
+        m_strSavedCode[i] = values.value(QStringLiteral("_SAVEJONGMOK%1_").arg(i + 1));
+
+    if (CGridPanelBase* body = GetPanel(2)) {
+        body->SetColumnAttr(15, 0, number("_JANLINE_"));
+        body->SetColumnAttr(16, 0, number("_JANLINE_"));
+        SetOption(0, number("_COLOR_HIGHLOW_"));
+        SetOption(1, number("_COLOR_HIGHLOW_USE_"));
+        SetOption(2, number("_COLOR_CUR_"));
+        SetOption(3, number("_COLOR_CUR_USE_"));
+        SetOption(4, number("_FONT_INDEX_"));
+        for (int kind = 0; kind <= 22; ++kind)
+            body->SetColumnAttr(kind, 3, GetOption(4));
+        if (CGridPanelBase* totals = GetPanel(4)) {
+            totals->SetColumnAttr(15, 3, GetOption(4));
+            totals->SetColumnAttr(16, 3, GetOption(4));
+        }
+        SetOption(5, number("_FONT_BOLD_"));
+        body->SetColumnAttr(PRICE_KIND, 4, GetOption(5));
+        m_nRowHeight = int(number("_CELL_HEIGHT_") * CMemoryImpl::m_fdpi);
+        if (m_pGrid)
+            m_pGrid->SetGridRowHeight(m_nRowHeight);
+        SetOption(6, number("_MAESUDOCLR_"));
+        if (m_pHogaMan)
+            m_pHogaMan->SetUseLevelColours(GetOption(6));
+
+        SetOption(8, number("_SHOWCOL_JAN_"));
+        SetOption(10, number("_SHOWCOL_GEON_"));
+        SetOption(11, number("_SHOWCOL_STOP_"));
+        // The remaining-quantity columns of stop orders are never shown.
+        SetOption(12, 0);
+        SetOption(13, number("_SHOWCOL_JANGO_"));
+        SetOption(14, number("_SHOWCOL_X_"));
+        SetOption(15, number("_SHOWCOL_RATE_"));
+        ShowColumns(16, 15, GetOption(8));
+        ShowColumns(10, 9, GetOption(10));
+        ShowColumns(4, 3, GetOption(11));
+        ShowColumns(20, -1, GetOption(15));
+        ShowColumns(2, 1, 0);
+        ShowColumns(18, 17, GetOption(13));
+        ShowColumns(14, 13, GetOption(14));
+        // Layouts that show the depth bands show them again after this.
+        SetOption(16, 0);
+        for (int index : {1, 3})
+            if (CGridPanelBase* band = GetPanel(index))
+                band->SetPanelVisible(0);
+        RecalcPanels();
+
+        for (const SOptionKey& entry : kSwitchOptions)
+            SetOption(entry.option, number(entry.key));
+        ColorPriceCells();
+        SetOptionV(30, number("_CURPRICEMODE_FIX_"));
+        SetOptionV(31, number("_CURPRICEMODE_DISPLAY_"));
+        UpdateDepth(0);
+        UpdateDepth(1);
+        if (m_pHogaMan)
+            m_pHogaMan->SetRangeHighlight(GetOption(1));
+        SetOption(37, number("_KOFEXCODE_"));
+        SetCodeMode(GetOption(37) ? 0 : -1);
+        DistributeColumnWidths();
+        ApplyColumns();
+        body->InvalidatePanel(0);
+    }
+
+    CParseProperty report;
+    for (const char* key : kReportedKeys)
+        report.SetValue(QString::fromLatin1(key), values.value(QString::fromLatin1(key)));
+    RaiseEvent(101, report.GetJson());
+}
+
+int CGridManBase::OnShortKey(int key)
+{
+    QString name;
+    if (!GetOption(23) || !m_shortKeyMan.FindShortKeyAction(key, name))
+        return 0;
+    if (name.isEmpty())
+        return 1;
+
+    const auto combo = [this](const char* comboName) {
+        return m_shortKeyMan.GetShortKey(QString::fromLatin1(comboName));
+    };
+    const auto order = [this](int side, int choice) {
+        if (choice == 2)
+            PlaceOrderAtPrice(0.0, side, 1);
+        else if (choice >= 1)
+            PlaceOrderAtPrice(PriceForShortKey(side, choice), side, 0);
+    };
+    const auto modify = [this](int side, int choice) {
+        // The market choice names no price: a modification needs one.
+        if (choice >= 1 && choice != 2)
+            ModifyOrdersToPrice(1, side, PriceForShortKey(side, choice));
+    };
+
+    if (name == u"editCenter") {
+        CenterOnPrice(6);
+    } else if (name == u"editResearch") {
+        if (m_pCtrl)
+            m_pCtrl->Requery();
+    } else if (name == u"editExitAll") {
+        ExitPositionsOfSide(4, 1);
+        ExitPositionsOfSide(4, 2);
+        SubmitOrders();
+    } else if (name == u"editCancelBefore") {
+        if (const CShowerBase* newest = m_pShowerMan ? m_pShowerMan->NewestOrderMarker() : nullptr)
+            CancelOrder(newest->GetKey(), 1);
+        SubmitOrders();
+    } else if (name == u"editMaesuCancelAll") {
+        CancelOrdersOfSide(1, 1);
+        SubmitOrders();
+    } else if (name == u"editMaedoCancelAll") {
+        CancelOrdersOfSide(1, 2);
+        SubmitOrders();
+    } else if (name == u"editCancelAll") {
+        CancelOrdersOfSide(1, 1);
+        CancelOrdersOfSide(1, 2);
+        SubmitOrders();
+    } else if (name == u"editMaesuOrd1") {
+        order(1, combo("comboMaesuOrd1"));
+    } else if (name == u"editMaesuOrd2") {
+        order(1, combo("comboMaesuOrd2"));
+    } else if (name == u"editMaedoOrd1") {
+        order(2, combo("comboMaedoOrd1"));
+    } else if (name == u"editMaedoOrd2") {
+        order(2, combo("comboMaedoOrd2"));
+    } else if (name == u"editMaesuMod1") {
+        modify(1, combo("comboMaesuMod1"));
+    } else if (name == u"editMaesuMod2") {
+        modify(1, combo("comboMaesuMod2"));
+    } else if (name == u"editMaedoMod1") {
+        modify(2, combo("comboMaedoMod1"));
+    } else if (name == u"editMaedoMod2") {
+        modify(2, combo("comboMaedoMod2"));
+    } else if (name == u"editMaesuCancelStop") {
+        CancelOrdersInColumn(1, 1, 4);
+        CancelOrdersInColumn(3, 1, 4);
+        SubmitOrders();
+    } else if (name == u"editMaedoCancelStop") {
+        CancelOrdersInColumn(1, 2, 3);
+        CancelOrdersInColumn(3, 2, 3);
+        SubmitOrders();
+    } else if (name == u"editCancelStop") {
+        CancelOrdersInColumn(1, 2, 3);
+        CancelOrdersInColumn(1, 1, 4);
+        CancelOrdersInColumn(3, 2, 3);
+        CancelOrdersInColumn(3, 1, 4);
+        SubmitOrders();
+    } else if (name.startsWith(u"editShort")) {
+        const int index = name.mid(9).toInt() - 1;
+        RaiseEvent(3, GetSavedCode(index));
+    }
+    return 1;
+}

@@ -1,0 +1,3 @@
+#include "LadderGrid/LadderControl.h"
+
+ILadderControl::~ILadderControl() = default;
