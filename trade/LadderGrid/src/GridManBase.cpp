@@ -146,7 +146,7 @@ void CGridManBase::Release()
     delete m_pHogaMan;
     m_pHogaMan = nullptr;
     if (m_pGrid) {
-        CHOGridBase* grid = m_pGrid;
+        CHOGridBase* grid = m_pGrid.data();
         m_pGrid = nullptr;
         delete grid;
     }

@@ -185,7 +185,10 @@ void CGridManBase::CenterOnPrice(int index)
 
 int CGridManBase::BuildPriceRows(SItemInfo* info)
 {
-    const SItemInfo& item = info ? *info : m_itemInfo;
+    // The rows, quotes and marks all read the grid manager's own record.
+    if (info && info != &m_itemInfo)
+        m_itemInfo = *info;
+    const SItemInfo& item = m_itemInfo;
     const int decimals = item.Decimals();
     double low = item.m_dLowerLimit;
     const double high = item.m_dUpperLimit;

@@ -3,6 +3,7 @@
 #include "LadderGrid/AccountInfo.h"
 #include "LadderGrid/CellHost.h"
 #include "LadderGrid/GridWindowManager.h"
+#include "LadderGrid/HOGridBase.h"
 #include "LadderGrid/ItemInfo.h"
 #include "LadderGrid/MapHogaRow.h"
 #include "LadderGrid/ShortKeyMan.h"
@@ -17,6 +18,7 @@
 #include <QVector>
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <functional>
 
@@ -24,7 +26,6 @@ class CDNCell_Base;
 class CDNCellClass;
 class CGridPanelBase;
 class CGridPanelClass;
-class CHOGridBase;
 class CInHogaMan;
 class CInShowerMan;
 class CParseProperty;
@@ -293,7 +294,8 @@ protected:
     CInHogaMan* m_pHogaMan = nullptr;
     CMapHogaRow m_mapRow;
     ILadderControl* m_pCtrl = nullptr;
-    CHOGridBase* m_pGrid = nullptr;
+    // Guarded: a control widget destroyed first takes the grid window with it.
+    QPointer<CHOGridBase> m_pGrid;
     int m_nDepth = 3;
     int m_nMarketMode = 1;
     int m_nColIndex[KINDS];

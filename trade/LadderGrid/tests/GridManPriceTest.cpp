@@ -1,0 +1,289 @@
+#include "LadderControlFake.h"
+
+#include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/GridPanelBase.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct PriceFixture {
+    RecordingLadder ladder;
+    TestLayout grid{&ladder};
+    PriceFixture()
+    {
+        grid.InitGrid(0);
+        grid.AddTestBands();
+    }
+    // Builds rows for the limits with two decimals off and a reference price.
+    int Build(double low, double high, double reference = 0.0, int decimals = 0)
+    {
+        SItemInfo* info = grid.GetItemInfo();
+        info->m_dLowerLimit = low;
+        info->m_dUpperLimit = high;
+        info->m_dRefPrice = reference;
+        info->m_dDecimals = decimals;
+        return grid.BuildPriceRows(info);
+    }
+    // The price texts of the rows, highest first.
+    QStringList RowTexts() const
+    {
+        QStringList texts;
+        const CMapHogaRow* map = grid.GetMapHogaRow();
+        for (int row = 0; row < map->TotalRows(); ++row)
+            if (const SHogaRowEntry* entry = map->FindByRow(row))
+                texts << entry->m_strPlain;
+        return texts;
+    }
+};
+
+// Numbers of the C library and of Qt as a German desktop formats them ("1,5"). The
+// locale is compiled into a temporary folder when the machine has none installed.
+class GermanNumbers {
+public:
+    GermanNumbers() : m_oldQt(QLocale())
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const char* old = std::setlocale(LC_NUMERIC, nullptr);
+        m_oldC = old ? old : "C";
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && m_dir.isValid()) {
+            const QString target = QDir(m_dir.path()).filePath(u"de_DE.UTF-8"_qs);
+            QProcess::execute(u"localedef"_qs, {u"-i"_qs, u"de_DE"_qs, u"-f"_qs, u"UTF-8"_qs, target});
+            qputenv("LOCPATH", m_dir.path().toLocal8Bit());
+            std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        }
+    }
+    ~GermanNumbers()
+    {
+        std::setlocale(LC_NUMERIC, m_oldC.c_str());
+        QLocale::setDefault(m_oldQt);
+        qunsetenv("LOCPATH");
+    }
+    // Whether printf now writes a decimal comma.
+    static bool Active()
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 1.5);
+        return QLatin1String(text) == QLatin1String("1,5");
+    }
+
+private:
+    QLocale m_oldQt;
+    std::string m_oldC;
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST(Ticks, BandsCoverFromTheirLowerBoundUpAndFromTheirUpperBoundDown)
+{
+    PriceFixture f;
+    double base = 0.0;
+    ASSERT_EQ(f.grid.GetFirstTick(&base), 1);
+    EXPECT_EQ(base, 1.0);
+    const struct {
+        double price;
+        int up;
+        double expected;
+    } steps[] = {
+        {999, 1, 1000},   {1000, 1, 1005}, {1000, 0, 999},   {1005, 0, 1000},
+        {5000, 1, 5010},  {5000, 0, 4995}, {4995, 1, 5000},  {0, 1, 1},
+        {0, 0, 0},        {1000000, 1, 0}, {999990, 1, 1000000},
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(f.grid.StepPrice(s.price, s.up), s.expected) << s.price << (s.up ? " up" : " down");
+    EXPECT_EQ(f.grid.GetTickAt(1000), 5.0);
+    EXPECT_EQ(f.grid.GetTickAt(999), 1.0);
+    EXPECT_EQ(f.grid.GetTickAt(-3), 0.0);
+    EXPECT_EQ(f.grid.StepPriceN(998, 1, 3), 1005.0);
+    EXPECT_EQ(f.grid.StepPriceN(995, 1, 0), 995.0);
+    EXPECT_EQ(f.grid.CountTicks(995, 1010), 7);
+    EXPECT_EQ(f.grid.CountTicks(1010, 995), 7);
+    EXPECT_EQ(f.grid.CountTicks(995, 0), 0);
+}
+
+TEST(Ticks, NoBandOrAZeroTickGivesNoBaseTick)
+{
+    PriceFixture f;
+    double base = -1.0;
+    f.grid.ClearTickBands();
+    EXPECT_EQ(f.grid.GetBaseTick(&base), 0);
+    EXPECT_EQ(f.grid.StepPrice(100, 1), 0.0);
+    f.grid.AddTickBand(u"0"_qs, u"100"_qs, u"0"_qs);
+    EXPECT_EQ(f.grid.GetBaseTick(&base), 0);
+    EXPECT_EQ(base, -1.0);
+    EXPECT_EQ(f.Build(10, 20), 0);
+}
+
+TEST(Ticks, DecimalTicksCompareInWholeTicks)
+{
+    PriceFixture f;
+    f.grid.ClearTickBands();
+    f.grid.AddTickBand(u"0"_qs, u"0.5"_qs, u"0.01"_qs);
+    f.grid.AddTickBand(u"0.5"_qs, u"10"_qs, u"0.05"_qs);
+    f.grid.GetItemInfo()->m_dDecimals = 2;
+    // 0.1 + 0.2 + 0.2 is 0.5 in whole ticks although not in binary.
+    EXPECT_NEAR(f.grid.StepPrice(0.1 + 0.2 + 0.2, 1), 0.55, 1e-9);
+    EXPECT_NEAR(f.grid.StepPriceN(0.48, 1, 4), 0.6, 1e-12);
+    EXPECT_EQ(f.grid.CountTicks(0.48, 0.6), 4);
+}
+
+TEST(PriceRows, PricesPrintWithAPointAndNeverAsMinusZero)
+{
+    const struct {
+        double price;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.0, 0, "0"},      {-0.0, 2, "0.00"},      {-0.001, 2, "0.00"}, {-0.4, 0, "0"},
+        {1234.5, 1, "1234.5"}, {-12.25, 2, "-12.25"}, {0.005, 2, "0.01"}, {99, 20, "99.000000000000000"},
+    };
+    GermanNumbers german;
+    for (const auto& c : cases)
+        EXPECT_EQ(CGridManBase::FormatPrice(c.price, c.decimals), QLatin1String(c.text)) << c.price;
+}
+
+TEST(PriceRows, AnOffGridLowerLimitIsRoundedDownAndTheUpperLimitNeedNotLieOnTheGrid)
+{
+    PriceFixture f;
+    ASSERT_EQ(f.Build(993.5, 1012, 1000, 1), 1);
+    // Lower limit 993.5 → 993; stepping 1 up to 1000, then 5: 1005, 1010 (1015 > 1012).
+    EXPECT_EQ(f.RowTexts(),
+              (QStringList{u"1010.0"_qs, u"1005.0"_qs, u"1000.0"_qs, u"999.0"_qs, u"998.0"_qs, u"997.0"_qs,
+                           u"996.0"_qs, u"995.0"_qs, u"994.0"_qs, u"993.0"_qs}));
+    // Row 0 of the prices sits below the top margin; rates are against the reference.
+    const CMapHogaRow* map = f.grid.GetMapHogaRow();
+    const SHogaRowEntry* top = map->FindByRow(map->GetMargin());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->m_strPlain, u"1010.0"_qs);
+    EXPECT_EQ(top->m_strRate, u"1.00%"_qs);
+    EXPECT_EQ(map->FindByPrice(1000)->m_strRate, u"0.00%"_qs);
+    EXPECT_EQ(map->FindByPrice(993)->m_strRate, u"-0.70%"_qs);
+
+    // The price panel holds one row per map row, with the texts in the price and rate columns.
+    CGridPanelBase* body = f.grid.GetPanel(2);
+    ASSERT_EQ(body->GetRowCount(), map->TotalRows());
+    EXPECT_EQ(body->CellOf(map->GetMargin(), f.grid.GetColIndex(19))->GetText(), u"1010.0"_qs);
+    EXPECT_EQ(body->CellOf(map->GetMargin() + 9, f.grid.GetColIndex(20))->GetText(), u"-0.70%"_qs);
+}
+
+TEST(PriceRows, AGapBetweenBandsEndsTheRowsFoundSoFar)
+{
+    PriceFixture f;
+    f.grid.ClearTickBands();
+    f.grid.AddTickBand(u"0"_qs, u"100"_qs, u"10"_qs);
+    f.grid.AddTickBand(u"150"_qs, u"300"_qs, u"50"_qs);
+    ASSERT_EQ(f.Build(60, 250), 1);
+    EXPECT_EQ(f.RowTexts(), (QStringList{u"100"_qs, u"90"_qs, u"80"_qs, u"70"_qs, u"60"_qs}));
+}
+
+TEST(PriceRows, TwelveThousandRowsFailAndKeepTheOldRowsUnderAGermanLocale)
+{
+    GermanNumbers german;
+    PriceFixture f;
+    f.grid.ClearTickBands();
+    f.grid.AddTickBand(u"0"_qs, u"100000"_qs, u"0.01"_qs);
+    ASSERT_EQ(f.Build(10, 10.05, 0, 2), 1);
+    const QStringList old = f.RowTexts();
+    EXPECT_EQ(old, (QStringList{u"10.05"_qs, u"10.04"_qs, u"10.03"_qs, u"10.02"_qs, u"10.01"_qs, u"10.00"_qs}));
+    const int oldRows = f.grid.GetPanel(2)->GetRowCount();
+
+    // 10.00 … 129.99 is 12000 prices: refused, and the ladder still shows the old rows.
+    EXPECT_EQ(f.Build(10, 129.99, 0, 2), 0);
+    EXPECT_EQ(f.RowTexts(), old);
+    EXPECT_EQ(f.grid.GetPanel(2)->GetRowCount(), oldRows);
+
+    // The largest range the rows hold still builds, every text with a decimal point.
+    const int most = CMapHogaRow::MAX_ROWS - 2 * CMapHogaRow::DEFAULT_MARGIN;
+    ASSERT_EQ(f.Build(10, 10 + (most - 1) * 0.01, 0, 2), 1);
+    const QStringList texts = f.RowTexts();
+    ASSERT_EQ(texts.size(), most);
+    EXPECT_EQ(texts.first(), u"129.59"_qs);
+    EXPECT_EQ(texts.last(), u"10.00"_qs);
+    for (const QString& text : texts)
+        ASSERT_FALSE(text.contains(u',')) << text.toStdString();
+    if (!GermanNumbers::Active())
+        std::printf("note: no German C locale could be made here; only Qt's default locale was German\n");
+}
+
+TEST(PriceRows, QuotesTotalsAndTheCurrentPriceEventFollowTheBuild)
+{
+    PriceFixture f;
+    SItemInfo* info = f.grid.GetItemInfo();
+    info->m_dCurPrice = 1000;
+    info->m_dSellPrice[0] = 1005;
+    info->m_dSellQty[0] = 120;
+    info->m_dBuyPrice[0] = 1000;
+    info->m_dBuyQty[0] = 75;
+    info->m_dTotalSellQty = 900;
+    info->m_dTotalBuyQty = 450;
+    ASSERT_EQ(f.Build(990, 1020, 1000), 1);
+    EXPECT_EQ(f.ladder.form.Texts(52).value(0), u"1000"_qs);
+
+    CDNCell_Base* sell = f.grid.GetCellAtPrice(2, 1005, 15);
+    CDNCell_Base* buy = f.grid.GetCellAtPrice(2, 1000, 16);
+    ASSERT_TRUE(sell && buy);
+    EXPECT_EQ(sell->GetText(), u"120"_qs);
+    EXPECT_EQ(buy->GetText(), u"75"_qs);
+    EXPECT_EQ(f.grid.GetCellAtPrice(2, 1000, 15)->GetText(), QString());
+    const CGridPanelBase* totals = f.grid.GetPanel(4);
+    EXPECT_EQ(totals->CellOf(0, f.grid.GetColIndex(15))->GetText(), u"900"_qs);
+    EXPECT_EQ(totals->CellOf(0, f.grid.GetColIndex(16))->GetText(), u"450"_qs);
+
+    // The current price row is centred in the price panel.
+    const CGridPanelBase* body = f.grid.GetPanel(2);
+    const int row = f.grid.GetMapHogaRow()->RowOfPrice(1000);
+    EXPECT_EQ(body->GetFirstRow(), qMax(0, row - body->GetVisibleRowSpan() / 2));
+}
+
+TEST(PriceRows, OffsetsCountRowsInTheFavourableDirectionOfTheSide)
+{
+    PriceFixture f;
+    ASSERT_EQ(f.Build(990, 1020), 1);
+    const struct {
+        const char* text;
+        int n;
+        int side;
+        const char* expected;
+    } cases[] = {
+        {"1000", 2, 1, "1010"}, {"1000", 2, 2, "998"}, {"1000", -1, 1, "999"}, {"1,000", -1, 2, "1005"},
+        {"1000", 0, 1, "1000"}, {"1020", 1, 1, ""},    {"1003", 1, 1, ""},     {"abc", 1, 1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.grid.PriceTextOffset(QLatin1String(c.text), c.n, c.side), QLatin1String(c.expected))
+            << c.text << " " << c.n << " side " << c.side;
+    EXPECT_EQ(f.grid.RowDistance(1000, 990, 1), -10);
+    EXPECT_EQ(f.grid.RowDistance(1000, 990, 2), 10);
+    EXPECT_EQ(f.grid.RowDistance(1000, 1003, 1), 0);
+}
+
+TEST(PriceRows, ShortKeyChoicesPickTheQuoteOfTheOwnOrTheOppositeSide)
+{
+    PriceFixture f;
+    SItemInfo* info = f.grid.GetItemInfo();
+    info->m_dCurPrice = 1000;
+    for (int i = 0; i < 3; ++i) {
+        info->m_dSellPrice[i] = 1005 + 5 * i;
+        info->m_dBuyPrice[i] = 1000 - i;
+    }
+    const struct {
+        int side;
+        int choice;
+        double price;
+    } cases[] = {
+        {1, 1, 1000}, {2, 1, 1000}, {1, 3, 1000}, {1, 5, 998}, {1, 6, 1005}, {1, 8, 1015},
+        {2, 3, 1005}, {2, 4, 1010}, {2, 6, 1000}, {2, 7, 999}, {1, 2, 0},    {2, 9, 0},
+        {1, 0, 0},    {3, 3, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.grid.PriceForShortKey(c.side, c.choice), c.price) << c.side << "/" << c.choice;
+}
