@@ -9,16 +9,16 @@ TEST(Confirm, OnlyTheExactReplyOkSends)
         OrderLadder ladder;
         ladder.Build();
         ladder.AddAccount(QStringLiteral("111122223301"), QStringLiteral("Kim"), QString());
-        ladder.ladder.form.script = [reply](int, const QString&) { return QString::fromLatin1(reply); };
+        ladder.ladder.form.reply = [reply](int, const QString&) { return QString::fromLatin1(reply); };
         ladder.Click(ladder.PriceCell(990, 6));
-        EXPECT_EQ(ladder.ladder.sent.size(), QByteArray(reply) == "OK" ? 1u : 0u);
+        EXPECT_EQ(ladder.ladder.sent.size(), QByteArray(reply) == "OK" ? 1 : 0);
         EXPECT_TRUE(ladder.grid->GetQueue().isEmpty());
         // A refused action leaves nothing behind for the next one.
-        ladder.ladder.form.script = [](int, const QString&) { return QStringLiteral("OK"); };
+        ladder.ladder.form.reply = [](int, const QString&) { return QStringLiteral("OK"); };
         ladder.Click(ladder.PriceCell(1010, 5));
         ASSERT_FALSE(ladder.ladder.sent.empty());
         EXPECT_EQ(ladder.ladder.sent.back().record.m_strPrice, QStringLiteral("1010"));
-        EXPECT_EQ(ladder.ladder.sent.size(), QByteArray(reply) == "OK" ? 2u : 1u);
+        EXPECT_EQ(ladder.ladder.sent.size(), QByteArray(reply) == "OK" ? 2 : 1);
     }
 }
 
@@ -30,7 +30,7 @@ TEST(Confirm, TheLadderRefusesActionsWhileTheScreenConfirms)
     auto notice = ladder.Notice(QStringLiteral("42"), 1, QStringLiteral("980"), 3);
     ladder.grid->OnOrderAdded(notice.get());
     int nested = 0;
-    ladder.ladder.form.script = [&](int code, const QString&) {
+    ladder.ladder.form.reply = [&](int code, const QString&) {
         // The screen's dialog runs its own event loop: the user clicks, drags and cancels.
         if (code == 1 && nested++ == 0) {
             ladder.Click(ladder.PriceCell(1010, 5));
@@ -43,14 +43,14 @@ TEST(Confirm, TheLadderRefusesActionsWhileTheScreenConfirms)
     };
     ladder.Click(ladder.PriceCell(990, 6));
     EXPECT_EQ(nested, 1);
-    EXPECT_EQ(ladder.ladder.form.Codes(), std::vector<int>{1});
-    ASSERT_EQ(ladder.ladder.sent.size(), 1u);
+    EXPECT_EQ(ladder.ladder.form.Codes(), QList<int>{1});
+    ASSERT_EQ(ladder.ladder.sent.size(), 1);
     EXPECT_EQ(ladder.ladder.sent[0].record.m_strPrice, QStringLiteral("990"));
     EXPECT_TRUE(ladder.grid->GetQueue().isEmpty());
 
     // Afterwards the ladder takes actions again.
     ladder.Click(ladder.PriceCell(1010, 5));
-    EXPECT_EQ(ladder.ladder.sent.size(), 2u);
+    EXPECT_EQ(ladder.ladder.sent.size(), 2);
 }
 
 TEST(Confirm, AHundredCancellationsAreSortedAHundredAndOneAreNot)
@@ -60,7 +60,7 @@ TEST(Confirm, AHundredCancellationsAreSortedAHundredAndOneAreNot)
         OrderLadder ladder;
         ladder.Build();
         QString shown;
-        ladder.ladder.form.script = [&](int, const QString& text) {
+        ladder.ladder.form.reply = [&](int, const QString& text) {
             shown = text;
             return QStringLiteral("OK");
         };

@@ -28,7 +28,7 @@ struct EntryCase {
     int stopOption;
     // expected
     int records;
-    const char* via;
+    const char* call;
     int priceType;
     const char* orderPrice;
     const char* secondPrice;
@@ -39,20 +39,20 @@ struct EntryCase {
 TEST(OrderEntry, ClicksOnThePriceRowsBecomeConfirmedRecords)
 {
     const EntryCase cases[] = {
-        {"one-click buy limit", 6, 980, Press::Click, 1, 0, 1, 1, 0, 1, "stock", 1, "980", ""},
+        {"one-click buy limit", 6, 980, Press::Click, 1, 0, 1, 1, 0, 1, "SendStockOrder", 1, "980", ""},
         {"one-click off: a click places nothing", 6, 980, Press::Click, 0, 0, 1, 1, 0, 0, "", 0, "", ""},
-        {"one-click off: a double-click places one", 5, 1020, Press::DoubleClick, 0, 0, 1, 1, 0, 1, "stock", 1, "1020", ""},
-        {"one-click on: a double-click places one", 5, 1020, Press::DoubleClick, 1, 0, 1, 1, 0, 1, "stock", 1, "1020", ""},
-        {"two accounts, two records", 6, 990, Press::Click, 1, 0, 2, 1, 0, 2, "stock", 1, "990", ""},
-        {"mode 2 buy above the price becomes a stop", 6, 1030, Press::Click, 1, 0, 1, 2, 1, 1, "new", 5, "", "1030"},
-        {"mode 2 buy below stays a limit", 6, 970, Press::Click, 1, 0, 1, 2, 1, 1, "new", 1, "970", ""},
-        {"MIT in the buy stop column", 4, 980, Press::Click, 1, 1, 1, 1, 0, 1, "stock", 1, "980", "1000"},
+        {"one-click off: a double-click places one", 5, 1020, Press::DoubleClick, 0, 0, 1, 1, 0, 1, "SendStockOrder", 1, "1020", ""},
+        {"one-click on: a double-click places one", 5, 1020, Press::DoubleClick, 1, 0, 1, 1, 0, 1, "SendStockOrder", 1, "1020", ""},
+        {"two accounts, two records", 6, 990, Press::Click, 1, 0, 2, 1, 0, 2, "SendStockOrder", 1, "990", ""},
+        {"mode 2 buy above the price becomes a stop", 6, 1030, Press::Click, 1, 0, 1, 2, 1, 1, "SendDerivNewOrder", 5, "", "1030"},
+        {"mode 2 buy below stays a limit", 6, 970, Press::Click, 1, 0, 1, 2, 1, 1, "SendDerivNewOrder", 1, "970", ""},
+        {"MIT in the buy stop column", 4, 980, Press::Click, 1, 1, 1, 1, 0, 1, "SendStockOrder", 1, "980", "1000"},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
         OrderLadder ladder;
         ladder.Build(c.oneClick);
-        ladder.ladder.form.script = okReply;
+        ladder.ladder.form.reply = okReply;
         ladder.grid->SetMarketMode(c.mode);
         ladder.grid->SetOption(24, c.stopOption);
         ladder.grid->SetOption(18, 2);
@@ -71,7 +71,7 @@ TEST(OrderEntry, ClicksOnThePriceRowsBecomeConfirmedRecords)
         EXPECT_EQ(int(ladder.ladder.form.events.size()), c.records ? 1 : 0);
         for (int i = 0; i < c.records; ++i) {
             const CSet_Order& sent = ladder.ladder.sent[i].record;
-            EXPECT_EQ(ladder.ladder.sent[i].via, QLatin1String(c.via));
+            EXPECT_EQ(ladder.ladder.sent[i].call, QLatin1String(c.call));
             EXPECT_EQ(sent.m_strAccount, i == 0 ? kAccountA : kAccountB);
             EXPECT_EQ(sent.m_strPassword, i == 0 ? QStringLiteral("pw-a") : QString());
             EXPECT_EQ(sent.m_nSide, c.kind % 2 ? 2 : 1);
@@ -83,8 +83,8 @@ TEST(OrderEntry, ClicksOnThePriceRowsBecomeConfirmedRecords)
         }
         if (c.records) {
             const int expected = c.mode == 1 ? 1 : 11;   // the confirmation option is on by default
-            EXPECT_EQ(ladder.ladder.form.events.front().first, expected);
-            EXPECT_FALSE(ladder.ladder.form.events.front().second.contains(QLatin1String("pw-a")));
+            EXPECT_EQ(ladder.ladder.form.events.front().code, expected);
+            EXPECT_FALSE(ladder.ladder.form.events.front().text.contains(QLatin1String("pw-a")));
         }
     }
 }
@@ -93,11 +93,11 @@ TEST(OrderEntry, StopColumnsNeedTheOppositeBalanceAndPriceClicksReport)
 {
     OrderLadder ladder;
     ladder.Build();
-    ladder.ladder.form.script = okReply;
+    ladder.ladder.form.reply = okReply;
     ladder.AddAccount(kAccountA, QStringLiteral("Kim"), QString());
     ladder.grid->SetOrderKind(3);
     ladder.Click(ladder.PriceCell(1010, 3));
-    EXPECT_EQ(ladder.ladder.form.Codes(), std::vector<int>{400});
+    EXPECT_EQ(ladder.ladder.form.Codes(), QList<int>{400});
     EXPECT_TRUE(ladder.ladder.sent.empty());
 
     // With a buy balance shown the sell stop column places a stop-loss.
@@ -107,29 +107,29 @@ TEST(OrderEntry, StopColumnsNeedTheOppositeBalanceAndPriceClicksReport)
     ladder.ladder.form.events.clear();
     ladder.grid->SetTicks(1, 2);
     ladder.Click(ladder.PriceCell(1010, 3));
-    ASSERT_EQ(ladder.ladder.sent.size(), 1u);
+    ASSERT_EQ(ladder.ladder.sent.size(), 1);
     EXPECT_EQ(ladder.ladder.sent[0].record.m_nOmsKind, 3);
     EXPECT_EQ(ladder.ladder.sent[0].record.m_strStopPrice, QStringLiteral("990"));   // two rows favourable for a sell
 
     // The price column only reports its price.
     ladder.ladder.form.events.clear();
     ladder.Click(ladder.PriceCell(1040, 19));
-    ASSERT_EQ(ladder.ladder.form.events.size(), 1u);
-    EXPECT_EQ(ladder.ladder.form.events[0].first, 51);
-    EXPECT_EQ(ladder.ladder.form.events[0].second, QStringLiteral("1040"));
+    ASSERT_EQ(ladder.ladder.form.events.size(), 1);
+    EXPECT_EQ(ladder.ladder.form.events[0].code, 51);
+    EXPECT_EQ(ladder.ladder.form.events[0].text, QStringLiteral("1040"));
 }
 
 TEST(OrderEntry, DragsModifyAndCancelOwnOrdersExceptOnHsx)
 {
     OrderLadder ladder;
     ladder.Build();
-    ladder.ladder.form.script = okReply;
+    ladder.ladder.form.reply = okReply;
     ladder.AddAccount(kAccountA, QStringLiteral("Kim"), QStringLiteral("pw"));
     auto notice = ladder.Notice(QStringLiteral("42"), 1, QStringLiteral("980"), 3);
     ladder.grid->OnOrderAdded(notice.get());
 
     ladder.Drag(ladder.PriceCell(980, 6), ladder.PriceCell(960, 6));
-    ASSERT_EQ(ladder.ladder.sent.size(), 1u);
+    ASSERT_EQ(ladder.ladder.sent.size(), 1);
     const CSet_Order& modify = ladder.ladder.sent[0].record;
     EXPECT_EQ(modify.m_nProcess, 1);
     EXPECT_EQ(modify.m_strRefOrderNo, QStringLiteral("42"));
@@ -140,11 +140,11 @@ TEST(OrderEntry, DragsModifyAndCancelOwnOrdersExceptOnHsx)
 
     // Dragged away and released back on the same cell: neither modified nor cancelled.
     ladder.DragVia(ladder.PriceCell(980, 6), {ladder.PriceCell(970, 6), ladder.PriceCell(980, 6)});
-    EXPECT_EQ(ladder.ladder.sent.size(), 1u);
+    EXPECT_EQ(ladder.ladder.sent.size(), 1);
 
     // Dragged out of the grid (onto another column): cancelled at its row.
     ladder.Drag(ladder.PriceCell(980, 6), ladder.PriceCell(980, 15));
-    ASSERT_EQ(ladder.ladder.sent.size(), 2u);
+    ASSERT_EQ(ladder.ladder.sent.size(), 2);
     EXPECT_EQ(ladder.ladder.sent[1].record.m_nProcess, 2);
     EXPECT_EQ(ladder.ladder.sent[1].record.m_strPrice, QStringLiteral("980"));
 
@@ -160,7 +160,7 @@ TEST(OrderEntry, DragsModifyAndCancelOwnOrdersExceptOnHsx)
     SetMessageBoxHook(old);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Order|HSX order cannot be modified.")});
     EXPECT_TRUE(ladder.ladder.form.events.empty());
-    EXPECT_EQ(ladder.ladder.sent.size(), 2u);
+    EXPECT_EQ(ladder.ladder.sent.size(), 2);
 }
 
 TEST(OrderEntry, RightDragsLetTheScreenChooseTheOrders)
@@ -173,7 +173,7 @@ TEST(OrderEntry, RightDragsLetTheScreenChooseTheOrders)
         ladder.grid->OnOrderAdded(notice.get());
     }
     QString choice;
-    ladder.ladder.form.script = [&](int code, const QString& text) {
+    ladder.ladder.form.reply = [&](int code, const QString& text) {
         if (code == 20) {
             choice = text;
             return QStringLiteral("#_ORD_NO_,7#_ORD_SELECT_,0\n#_ORD_NO_,8#_ORD_SELECT_,1");
@@ -188,7 +188,7 @@ TEST(OrderEntry, RightDragsLetTheScreenChooseTheOrders)
     EXPECT_EQ(records[0].value(QStringLiteral("_MODI_CNCL_")).toString(), QStringLiteral("2"));
     EXPECT_EQ(records[0].value(QStringLiteral("_BUYSELL_")).toString(), QStringLiteral("2"));
     EXPECT_EQ(records[0].value(QStringLiteral("_PRICE_")).toString(), QStringLiteral("1030"));
-    ASSERT_EQ(ladder.ladder.sent.size(), 1u);
+    ASSERT_EQ(ladder.ladder.sent.size(), 1);
     EXPECT_EQ(ladder.ladder.sent[0].record.m_strRefOrderNo, QStringLiteral("8"));
     EXPECT_EQ(ladder.ladder.sent[0].record.m_strPrice, QStringLiteral("1050"));
 }

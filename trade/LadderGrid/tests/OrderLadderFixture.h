@@ -1,10 +1,9 @@
 #pragma once
 
 // A ladder for order-entry tests: a grid manager of the common column set in a real grid
-// window, driven by real mouse events, with a recording ladder control and a form whose
-// script answers host events as the test scripts it.
+// window, driven by real mouse events, with the recording ladder control and scripted form.
 
-#include "FakeFormCtrl.h"
+#include "LadderControlFake.h"
 #include "LadderGrid/DNCellBase.h"
 #include "LadderGrid/DNCellOrder.h"
 #include "LadderGrid/GridManBase.h"
@@ -28,59 +27,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-// A form whose "OnUserEvent" is a test function; every event is recorded with its text.
-class ScriptedForm : public FakeFormCtrl {
-public:
-    std::function<QString(int, const QString&)> script;
-    std::vector<std::pair<int, QString>> events;
-
-    QString CallOnUserEvent(int code, const QString& text) override
-    {
-        events.emplace_back(code, text);
-        return script ? script(code, text) : QString();
-    }
-    // The numbers of the events raised, in order.
-    std::vector<int> Codes() const
-    {
-        std::vector<int> codes;
-        for (const auto& event : events)
-            codes.push_back(event.first);
-        return codes;
-    }
-};
-
-// A ladder control that records every record it is asked to send (copied, since the
-// records stay owned by the grid manager).
-class RecordingLadder : public ILadderControl {
-public:
-    struct Sent {
-        QString via;
-        CSet_Order record;
-    };
-
-    RecordingLadder() { window.resize(540, 320); }
-
-    QWidget* GetControlWidget() const override { return const_cast<QWidget*>(&window); }
-    IFormCtrl* GetFormCtrl() const override { return const_cast<ScriptedForm*>(&form); }
-    CParseProperty* GetPropertyBag() override { return &bag; }
-    int GetNightMode() const override { return night; }
-    QString GetName() const override { return QStringLiteral("ladder"); }
-    int GetSubType() const override { return subType; }
-    const QFont* const* GetFontTable() const override { return nullptr; }
-    void SendStockOrder(CSet_Order* record) override { sent.push_back({QStringLiteral("stock"), *record}); }
-    void SendDerivNewOrder(CSet_Order* record) override { sent.push_back({QStringLiteral("new"), *record}); }
-    void SendAmendCancelOrder(CSet_Order* record) override { sent.push_back({QStringLiteral("amend"), *record}); }
-    void Requery() override { ++requeries; }
-
-    QWidget window;
-    ScriptedForm form;
-    CParseProperty bag;
-    int night = 0;
-    int subType = 0;
-    int requeries = 0;
-    std::vector<Sent> sent;
-};
 
 // The ladder: prices 900 to 1100 in steps of 10, the current price 1000, the common
 // columns (buy 4 6 10 16 | 19 | 15 9 5 3 sell) and panels 0, 2 and 4.
@@ -127,8 +73,8 @@ public:
         grid->CenterOnPrice(6);
         // Building reports its settings and prices; the tests look at what follows.
         ladder.form.events.clear();
-        ladder.window.show();
-        exposed = QTest::qWaitForWindowExposed(&ladder.window);
+        ladder.GetControlWidget()->show();
+        exposed = QTest::qWaitForWindowExposed(ladder.GetControlWidget());
     }
 
     void AddAccount(const QString& account, const QString& name, const QString& password)
@@ -203,7 +149,7 @@ public:
         return records;
     }
 
-    RecordingLadder ladder;
+    RecordingLadder ladder{540, 320};
     std::unique_ptr<CGridManBase> grid;
     bool exposed = false;
 };

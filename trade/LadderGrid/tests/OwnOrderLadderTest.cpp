@@ -98,7 +98,7 @@ TEST(OwnOrder, OneBalanceDotPerSideAndLegsMoveTheirParent)
     EXPECT_EQ(dotAt(970), 0);
 
     // A buy with take-profit and stop-loss legs; dragging the loss leg modifies the order.
-    ladder.ladder.form.script = [](int, const QString&) { return QStringLiteral("OK"); };
+    ladder.ladder.form.reply = [](int, const QString&) { return QStringLiteral("OK"); };
     auto withLegs = ladder.Notice(QStringLiteral("55"), 1, QStringLiteral("980"), 4);
     withLegs->m_bIfd = 1;
     withLegs->m_nIfdKind = 5;
@@ -112,7 +112,7 @@ TEST(OwnOrder, OneBalanceDotPerSideAndLegsMoveTheirParent)
     CCellXY to = ladder.Cell(2, ladder.RowOf(940), 6)->GetAddress();
     ladder.grid->ModifyOrder(QStringLiteral("55"), 9, &to);
     ASSERT_EQ(ladder.grid->SubmitOrders(), 1);
-    ASSERT_EQ(ladder.ladder.sent.size(), 1u);
+    ASSERT_EQ(ladder.ladder.sent.size(), 1);
     const CSet_Order& modify = ladder.ladder.sent[0].record;
     EXPECT_EQ(modify.m_strRefOrderNo, QStringLiteral("55"));
     EXPECT_EQ(modify.m_nAux2, 1);

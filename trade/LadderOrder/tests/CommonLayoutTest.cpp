@@ -62,27 +62,27 @@ TEST(CommonMarketPrice, TheMpButtonsPlaceOneMarketOrderPerAction)
 {
     OrderLadder ladder;
     ladder.Build<CGridManCommon>(0);
-    ladder.ladder.form.script = okReply;
+    ladder.ladder.form.reply = okReply;
     ladder.AddAccount(QStringLiteral("111122223301"), QStringLiteral("Kim"), QString());
     ladder.grid->SetQuantity(5);
 
     // One click passes whatever the one-click option says.
     ladder.Click(ladder.Centre(0, 1, 9));
-    ASSERT_EQ(ladder.ladder.sent.size(), 1u);
+    ASSERT_EQ(ladder.ladder.sent.size(), 1);
     EXPECT_EQ(ladder.ladder.sent[0].record.m_nPriceType, 2);
     EXPECT_EQ(ladder.ladder.sent[0].record.m_nSide, 2);
     EXPECT_EQ(ladder.ladder.sent[0].record.m_nQty, 5);
 
     // A double-click places one order, not two.
     ladder.DoubleClick(ladder.Centre(0, 1, 10));
-    ASSERT_EQ(ladder.ladder.sent.size(), 2u);
+    ASSERT_EQ(ladder.ladder.sent.size(), 2);
     EXPECT_EQ(ladder.ladder.sent[1].record.m_nSide, 1);
 
     // The right button does nothing; a drag out of the grid places nothing.
     ladder.Click(ladder.Centre(0, 1, 10), Qt::RightButton);
     ladder.Drag(ladder.Centre(0, 1, 10), ladder.PriceCell(1000, 19));
-    EXPECT_EQ(ladder.ladder.sent.size(), 2u);
-    EXPECT_EQ(ladder.ladder.form.Codes(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(ladder.ladder.sent.size(), 2);
+    EXPECT_EQ(ladder.ladder.form.Codes(), (QList<int>{1, 1}));
 }
 
 TEST(CommonCancel, CancelAllIsOneConfirmationAndCancelKeepsToItsColumn)
@@ -90,7 +90,7 @@ TEST(CommonCancel, CancelAllIsOneConfirmationAndCancelKeepsToItsColumn)
     OrderLadder ladder;
     ladder.Build<CGridManCommon>();
     int confirmations = 0;
-    ladder.ladder.form.script = [&](int code, const QString&) {
+    ladder.ladder.form.reply = [&](int code, const QString&) {
         confirmations += code == 1;
         return QStringLiteral("OK");
     };
