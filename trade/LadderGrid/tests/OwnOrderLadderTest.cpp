@@ -135,3 +135,44 @@ TEST(Alert, TheLadderArmsItsThreeAlertsOnlyWithAPrice)
     EXPECT_EQ(ladder.grid->CheckAlert(1), 1);
     EXPECT_EQ(ladder.grid->CheckAlert(1), 0);
 }
+
+TEST(OwnOrder, HoverFramesOrderCellsAndCentreLinesSplitTheQuotes)
+{
+    OrderLadder ladder;
+    ladder.Build();
+    const auto topLeft = [&](double price, int kind) {
+        const CDNCell_Base* cell = ladder.Cell(2, ladder.RowOf(price), kind);
+        const CRect rect = ladder.grid->GetPanel(2)->PanelToWindow(cell->GetRect());
+        return ladder.Window()->grab().toImage().pixelColor(rect.left, rect.top);
+    };
+    const QColor frame(35, 100, 230);
+    const QColor before = topLeft(980, 6);
+    ASSERT_NE(before, frame);
+
+    QTest::mouseMove(ladder.Window(), ladder.PriceCell(980, 6));
+    EXPECT_EQ(topLeft(980, 6), frame);
+    EXPECT_EQ(topLeft(980, 19), frame) << "the price cell of the row is framed too";
+    EXPECT_NE(topLeft(980, 16), frame);
+
+    // Over the totals panel the frame goes.
+    const CRect totals = ladder.grid->GetPanel(4)->GetRect();
+    QTest::mouseMove(ladder.Window(), QPoint(totals.left + 5, totals.top + 5));
+    EXPECT_EQ(topLeft(980, 6), before);
+
+    // The centre lines: on top of the best buy row and under the best sell row.
+    SItemInfo* item = ladder.grid->GetItemInfo();
+    item->m_dBuyPrice[0] = 990;
+    item->m_dSellPrice[0] = 1010;
+    const CDNCell_Base* buy = ladder.Cell(2, ladder.RowOf(990), 15);
+    const CDNCell_Base* sell = ladder.Cell(2, ladder.RowOf(1010), 15);
+    const CRect buyRect = ladder.grid->GetPanel(2)->PanelToWindow(buy->GetRect());
+    const CRect sellRect = ladder.grid->GetPanel(2)->PanelToWindow(sell->GetRect());
+    ladder.grid->SetOption(39, 0);
+    ladder.grid->Invalidate();
+    EXPECT_NE(ladder.Window()->grab().toImage().pixelColor(buyRect.left + 5, buyRect.top), QColor(Qt::black));
+    ladder.grid->SetOption(39, 1);
+    ladder.grid->Invalidate();
+    const QImage shown = ladder.Window()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(buyRect.left + 5, buyRect.top), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(sellRect.left + 5, sellRect.bottom - 1), QColor(Qt::black));
+}

@@ -126,3 +126,33 @@ TEST(CommonCancel, CancelAllIsOneConfirmationAndCancelKeepsToItsColumn)
     EXPECT_EQ(numbers, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                     QStringLiteral("5"), QStringLiteral("6")}));
 }
+
+TEST(CommonStopColumns, TheOrderKindRetitlesTheStopColumnsAndTheInputRowSetsTheMitDistance)
+{
+    OrderLadder ladder;
+    ladder.Build<CGridManCommon>();
+    ladder.ladder.form.reply = okReply;
+    ladder.AddAccount(QStringLiteral("111122223301"), QStringLiteral("Kim"), QString());
+    const struct { int kind; const char* title; int editable; } kinds[] = {
+        {1, "MIT", 1}, {2, "익절", 0}, {3, "손절", 0}, {4, "TS", 0}, {5, "OCO", 0}, {6, "TS", 0}, {0, "", 0}};
+    for (const auto& k : kinds) {
+        ladder.grid->SetOrderKind(k.kind);
+        EXPECT_EQ(textOf(ladder, 0, 0, 3), QString::fromUtf8(k.title)) << k.kind;
+        EXPECT_EQ(textOf(ladder, 0, 0, 4), QString::fromUtf8(k.title)) << k.kind;
+        const auto* input = dynamic_cast<CDNCell_Combo*>(ladder.Cell(0, 1, 4));
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->IsEditable(), k.editable) << k.kind;
+    }
+
+    ladder.grid->SetOrderKind(1);
+    CDNCell_Base* input = ladder.Cell(0, 1, 4);
+    input->SetText(QStringLiteral("3"), 0);
+    ladder.grid->OnInputCellChanged(input);
+    EXPECT_EQ(ladder.grid->GetOption(18), 3);
+    ladder.Click(ladder.PriceCell(980, 4));
+    ASSERT_EQ(ladder.ladder.sent.size(), 1);
+    EXPECT_EQ(ladder.ladder.sent[0].record.m_nOmsKind, 1);
+    EXPECT_EQ(ladder.ladder.sent[0].record.m_strPrice, QStringLiteral("980"));
+    EXPECT_EQ(ladder.ladder.sent[0].record.m_strStopPrice, QStringLiteral("1010"));
+    EXPECT_EQ(ladder.ladder.sent[0].record.m_nEqualComp, 2);
+}
