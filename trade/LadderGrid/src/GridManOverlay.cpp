@@ -6,6 +6,7 @@
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/HOGridBase.h"
 #include "LadderGrid/LadderAlert.h"
+#include "LadderGrid/OrderEntryRules.h"
 #include "Memory/MemoryImpl.h"
 #include "platform/GdiColor.h"
 
@@ -156,9 +157,7 @@ void CGridManBase::DrawOrderPreview(CDC* dc)
             dc->drawLine(centreOf(windowRect(a)), centreOf(windowRect(b)));
     };
     const auto rowCell = [&](const QString& price, int cellKind) -> const CDNCell_Base* {
-        QString plain = price;
-        plain.remove(QLatin1Char(','));
-        const SHogaRowEntry* entry = price.isEmpty() ? nullptr : m_mapRow.FindByPrice(plain.toDouble());
+        const SHogaRowEntry* entry = price.isEmpty() ? nullptr : m_mapRow.FindByPrice(ReadPriceText(price));
         return entry ? GetCellAt(2, entry->m_nRow, GetColIndex(cellKind)) : nullptr;
     };
     const int orderKind = m_nOrderKind;

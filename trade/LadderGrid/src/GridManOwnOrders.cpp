@@ -8,16 +8,9 @@
 #include "LadderGrid/SetOrder.h"
 #include "LadderGrid/ShowerBase.h"
 
-#include "CrtNumbers.h"
+#include "LadderGrid/OrderEntryRules.h"
 
 namespace {
-
-double noticePrice(const QString& text)
-{
-    QString plain = text;
-    plain.remove(QLatin1Char(','));
-    return kavra::fieldtypes::ReadLeadingDouble(plain);
-}
 
 // Notices of another item, and all notices before the marker registry exists, are ignored.
 bool isBalance(const CSet_Order* notice)
@@ -54,8 +47,8 @@ void CGridManBase::OnOrderAdded(CSet_Order* notice)
     const QString& account = notice->m_strAccount;
     const int kind = notice->GetShowKind();
     const int quantity = notice->m_nQty;
-    const double price = noticePrice(notice->m_strPrice);
-    const double second = noticePrice(notice->m_strStopPrice);
+    const double price = ReadPriceText(notice->m_strPrice);
+    const double second = ReadPriceText(notice->m_strStopPrice);
     if (isBalance(notice)) {
         if (notice->m_nSide == 1 || notice->m_nSide == 2) {
             if (auto* dot = dynamic_cast<CDNCell_Hoga*>(GetCellAtPrice(2, price, PRICE_KIND))) {
@@ -79,14 +72,14 @@ void CGridManBase::OnOrderAdded(CSet_Order* notice)
                 const int conditionKind = notice->m_nIfdKind;
                 if (conditionKind == 2 || conditionKind == 5 || conditionKind == 6) {
                     if (CShowerBase* leg = m_pShowerMan->CreateMarker(notice, 2, 8, key, account, kind, quantity,
-                                                                      noticePrice(notice->m_strIfdPrice1))) {
+                                                                      ReadPriceText(notice->m_strIfdPrice1))) {
                         linkBothWays(order, leg);
                         leg->SetCounter(6, trailing);
                     }
                 }
                 if (conditionKind >= 3 && conditionKind <= 6) {
                     if (CShowerBase* leg = m_pShowerMan->CreateMarker(notice, 2, 9, key, account, kind, quantity,
-                                                                      noticePrice(notice->m_strIfdPrice2))) {
+                                                                      ReadPriceText(notice->m_strIfdPrice2))) {
                         linkBothWays(order, leg);
                         leg->SetCounter(6, trailing);
                     }
@@ -147,20 +140,20 @@ void CGridManBase::OnOrderChanged(CSet_Order* notice)
             if (auto* old = dynamic_cast<CDNCell_Hoga*>(GetCellAt(2, m_nBalanceRow[side], priceColumn)))
                 old->SetDot(dotSide(side), 0);
             m_nBalanceRow[side] = -1;
-            if (auto* dot = dynamic_cast<CDNCell_Hoga*>(GetCellAtPrice(2, noticePrice(notice->m_strPrice), PRICE_KIND))) {
+            if (auto* dot = dynamic_cast<CDNCell_Hoga*>(GetCellAtPrice(2, ReadPriceText(notice->m_strPrice), PRICE_KIND))) {
                 dot->SetDot(dotSide(side), 1);
                 m_nBalanceRow[side] = dot->GetAddress().m_nRow;
             }
         }
-        m_pShowerMan->MoveMarker(2, key, 4, noticePrice(notice->m_strPrice), kind);
+        m_pShowerMan->MoveMarker(2, key, 4, ReadPriceText(notice->m_strPrice), kind);
         m_pShowerMan->UpdateQuantity(key, 4, notice->m_nQty);
         InvalidatePanel(2);
     } else if (GetColIndex(kind) >= 0) {
         if (notice->m_nOmsKind == 6) {
-            m_pShowerMan->MoveMarker(2, key, 5, noticePrice(notice->m_strStopPrice), kind);
+            m_pShowerMan->MoveMarker(2, key, 5, ReadPriceText(notice->m_strStopPrice), kind);
             InvalidatePanel(2);
         } else if (notice->m_nOmsKind == 4) {
-            m_pShowerMan->MoveMarker(2, key, 1, noticePrice(notice->m_strStopPrice), kind);
+            m_pShowerMan->MoveMarker(2, key, 1, ReadPriceText(notice->m_strStopPrice), kind);
             InvalidatePanel(2);
         } else {
             m_pShowerMan->UpdateQuantity(key, notice->GetCellKind(), notice->m_nQty);

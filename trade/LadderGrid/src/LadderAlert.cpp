@@ -1,12 +1,10 @@
 #include "LadderGrid/LadderAlert.h"
 
-#include "CrtNumbers.h"
+#include "LadderGrid/OrderEntryRules.h"
 
 void LadderAlert::Set(const QString& text, double currentPrice)
 {
-    QString plain = text;
-    plain.remove(QLatin1Char(','));
-    price = kavra::fieldtypes::ReadLeadingDouble(plain);
+    price = ReadPriceText(text);
     direction = price >= currentPrice ? 1 : 0;
     armed = !text.isEmpty() && price > 5e-9 ? 1 : 0;
 }

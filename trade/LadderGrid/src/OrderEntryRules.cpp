@@ -8,13 +8,6 @@ namespace {
 
 constexpr int kMarketRows = 99989;
 
-double readPrice(const QString& text)
-{
-    QString plain = text;
-    plain.remove(QLatin1Char(','));
-    return kavra::fieldtypes::ReadLeadingDouble(plain);
-}
-
 QString offsetFrom(const OrderClickContext& context, const QString& base, int rows, int side)
 {
     return context.offset ? context.offset(base, rows, side) : QString();
@@ -86,7 +79,7 @@ void fillOrderColumn(CSet_Order& record, const OrderClickContext& context)
         fillLegs(record, context, context.rowPrice);
     }
     if (context.marketMode == 2 && context.stopOrderOption) {
-        const double price = readPrice(context.rowPrice);
+        const double price = ReadPriceText(context.rowPrice);
         const bool through = (record.m_nSide == 1 && price > context.currentPrice + 5e-9)
             || (record.m_nSide == 2 && price < context.currentPrice - 5e-9);
         if (through) {
@@ -99,6 +92,13 @@ void fillOrderColumn(CSet_Order& record, const OrderClickContext& context)
 
 } // namespace
 
+double ReadPriceText(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char(','));
+    return kavra::fieldtypes::ReadLeadingDouble(plain);
+}
+
 bool OrderClickPasses(int oneClick, int click, int atMarket)
 {
     if (atMarket)
@@ -108,7 +108,7 @@ bool OrderClickPasses(int oneClick, int click, int atMarket)
 
 int MitDirection(const QString& orderPrice, double currentPrice)
 {
-    return readPrice(orderPrice) < currentPrice - 5e-9 ? 2 : 1;
+    return ReadPriceText(orderPrice) < currentPrice - 5e-9 ? 2 : 1;
 }
 
 void FillClickOrder(CSet_Order& record, const OrderClickContext& context, int atMarket)

@@ -41,14 +41,22 @@ void CGridManCommon::InitGrid(int reapply)
     InitTotalsPanel();
 }
 
-void CGridManCommon::InitTitlePanel()
+CGridPanelBase* CGridManCommon::BuildTwoRows(int index)
 {
-    CGridPanelBase* panel = GetPanel(0);
+    CGridPanelBase* panel = GetPanel(index);
     if (!panel)
-        return;
+        return nullptr;
     panel->BuildGrid(CDNCell_Base::Class(), 2, GetColCount());
     panel->SetRowHeight(0, kTitleRowHeight);
     panel->SetRowHeight(1, kTitleRowHeight);
+    return panel;
+}
+
+void CGridManCommon::InitTitlePanel()
+{
+    CGridPanelBase* panel = BuildTwoRows(0);
+    if (!panel)
+        return;
     const auto col = [this](int kind) { return GetColIndex(kind); };
     const auto replace = [&](int row, int kind, const CDNCellClass* cls) -> CDNCell_Base* {
         return col(kind) >= 0 ? panel->ReplaceCell(row, col(kind), cls) : nullptr;
@@ -94,12 +102,9 @@ void CGridManCommon::InitTitlePanel()
 
 void CGridManCommon::InitTotalsPanel()
 {
-    CGridPanelBase* panel = GetPanel(4);
+    CGridPanelBase* panel = BuildTwoRows(4);
     if (!panel)
         return;
-    panel->BuildGrid(CDNCell_Base::Class(), 2, GetColCount());
-    panel->SetRowHeight(0, kTitleRowHeight);
-    panel->SetRowHeight(1, kTitleRowHeight);
     const auto col = [this](int kind) { return GetColIndex(kind); };
     if (col(5) >= 0 && col(3) >= 0)
         panel->ReplaceRowCells(1, qMin(col(5), col(3)), qMax(col(5), col(3)), CDNCell_Button::Class());

@@ -37,5 +37,8 @@ struct KAVRA_EXPORT OrderClickContext {
 // already set, for a click (atMarket 0) or a market order from a key (atMarket non-zero).
 KAVRA_EXPORT void FillClickOrder(CSet_Order& record, const OrderClickContext& context, int atMarket);
 
+// A price text's value as the C run-time reads it, thousands separators ignored.
+KAVRA_EXPORT double ReadPriceText(const QString& text);
+
 // 2 when the order price lies more than 5e-9 below the current price, otherwise 1.
 KAVRA_EXPORT int MitDirection(const QString& orderPrice, double currentPrice);

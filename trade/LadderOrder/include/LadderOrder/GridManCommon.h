@@ -17,6 +17,8 @@ public:
     void UpdateTotals() override;
 
 private:
+    // The two 21-pixel rows of the title or totals panel, null without the panel.
+    CGridPanelBase* BuildTwoRows(int index);
     void InitTitlePanel();
     void InitTotalsPanel();
     void ApplyFixedPanelColors();
