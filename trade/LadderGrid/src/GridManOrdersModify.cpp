@@ -28,6 +28,22 @@ QString markerRowPrice(const CShowerBase* marker)
     return text;
 }
 
+// The markers of one type on a side (0: both), in key order.
+QVector<SHWKEYANDTYPE> markersOf(const CInShowerMan* registry, int type, int side)
+{
+    QVector<SHWKEYANDTYPE> list;
+    if (registry)
+        registry->ListBySide(type, list, side);
+    return list;
+}
+
+// The markers an order cell shows; none for another cell.
+QVector<SHWKEYANDTYPE> markersIn(CDNCell_Base* cell)
+{
+    const auto* orderCell = dynamic_cast<const CDNCell_Order*>(cell);
+    return orderCell ? orderCell->Markers() : QVector<SHWKEYANDTYPE>();
+}
+
 bool hasLegs(const CShowerBase* marker)
 {
     return !marker->GetLink(8).m_strKey.isEmpty() || !marker->GetLink(9).m_strKey.isEmpty();
@@ -59,11 +75,7 @@ void CGridManBase::ModifyOrdersInCell(CCellXY* from, CCellXY* to)
 {
     if (!from || !to || from->m_nPanel != 2 || to->m_nPanel != 2 || !m_mapRow.FindByRow(to->m_nRow))
         return;
-    auto* cell = dynamic_cast<CDNCell_Order*>(GetCell(from));
-    if (!cell)
-        return;
-    const QVector<SHWKEYANDTYPE> markers = cell->Markers();
-    for (const SHWKEYANDTYPE& marker : markers)
+    for (const SHWKEYANDTYPE& marker : markersIn(GetCell(from)))
         ModifyOrder(marker.m_strKey, marker.m_nType, to);
 }
 
@@ -157,9 +169,7 @@ void CGridManBase::ModifyOrdersToPrice(int type, int side, double price)
     to.m_nPanel = 2;
     to.m_nRow = entry->m_nRow;
     to.m_nCol = column;
-    QVector<SHWKEYANDTYPE> list;
-    m_pShowerMan->ListBySide(type, list, side);
-    for (const SHWKEYANDTYPE& marker : list)
+    for (const SHWKEYANDTYPE& marker : markersOf(m_pShowerMan, type, side))
         ModifyOrder(marker.m_strKey, marker.m_nType, &to);
 }
 
@@ -191,11 +201,7 @@ void CGridManBase::CancelOrdersInCell(CCellXY* cell)
 {
     if (!cell || cell->m_nPanel != 2)
         return;
-    auto* orderCell = dynamic_cast<CDNCell_Order*>(GetCell(cell));
-    if (!orderCell)
-        return;
-    const QVector<SHWKEYANDTYPE> markers = orderCell->Markers();
-    for (const SHWKEYANDTYPE& marker : markers)
+    for (const SHWKEYANDTYPE& marker : markersIn(GetCell(cell)))
         CancelOrderAt(marker.m_strKey, marker.m_nType, cell);
 }
 
@@ -203,10 +209,7 @@ void CGridManBase::CancelOrdersInCellSorted(CCellXY* cell)
 {
     if (!cell || cell->m_nPanel != 2)
         return;
-    auto* orderCell = dynamic_cast<CDNCell_Order*>(GetCell(cell));
-    if (!orderCell)
-        return;
-    QVector<SHWKEYANDTYPE> markers = orderCell->Markers();
+    QVector<SHWKEYANDTYPE> markers = markersIn(GetCell(cell));
     std::stable_sort(markers.begin(), markers.end(),
                      [](const SHWKEYANDTYPE& a, const SHWKEYANDTYPE& b) { return a.m_strKey < b.m_strKey; });
     for (const SHWKEYANDTYPE& marker : markers)
@@ -215,11 +218,7 @@ void CGridManBase::CancelOrdersInCellSorted(CCellXY* cell)
 
 void CGridManBase::CancelOrders(int type, int side)
 {
-    if (!m_pShowerMan)
-        return;
-    QVector<SHWKEYANDTYPE> list;
-    m_pShowerMan->ListBySide(type, list, side);
-    for (const SHWKEYANDTYPE& marker : list)
+    for (const SHWKEYANDTYPE& marker : markersOf(m_pShowerMan, type, side))
         CancelOrder(marker.m_strKey, marker.m_nType);
 }
 
@@ -233,9 +232,7 @@ void CGridManBase::CancelOrdersInColumn(int type, int side, int kind)
     const int column = GetColIndex(kind);
     if (!m_pShowerMan || column < 0)
         return;
-    QVector<SHWKEYANDTYPE> list;
-    m_pShowerMan->ListBySide(type, list, side);
-    for (const SHWKEYANDTYPE& marker : list) {
+    for (const SHWKEYANDTYPE& marker : markersOf(m_pShowerMan, type, side)) {
         const CShowerBase* shower = m_pShowerMan->FindMarker(marker.m_strKey, marker.m_nType);
         if (!shower || !shower->GetCell() || shower->GetCell()->GetAddress().m_nCol != column)
             continue;
@@ -260,21 +257,13 @@ void CGridManBase::ExitPosition(QString key, int type)
 
 void CGridManBase::ExitPositionsInCell(CCellXY* cell)
 {
-    auto* orderCell = dynamic_cast<CDNCell_Order*>(GetCell(cell));
-    if (!orderCell)
-        return;
-    const QVector<SHWKEYANDTYPE> markers = orderCell->Markers();
-    for (const SHWKEYANDTYPE& marker : markers)
+    for (const SHWKEYANDTYPE& marker : markersIn(GetCell(cell)))
         ExitPosition(marker.m_strKey, marker.m_nType);
 }
 
 void CGridManBase::ExitPositions(int type, int side)
 {
-    if (!m_pShowerMan)
-        return;
-    QVector<SHWKEYANDTYPE> list;
-    m_pShowerMan->ListBySide(type, list, side);
-    for (const SHWKEYANDTYPE& marker : list)
+    for (const SHWKEYANDTYPE& marker : markersOf(m_pShowerMan, type, side))
         ExitPosition(marker.m_strKey, marker.m_nType);
 }
 
