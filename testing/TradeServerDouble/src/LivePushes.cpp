@@ -37,7 +37,7 @@ void writeNumber(QByteArray& bytes, int offset, int width, quint64 value)
 } // namespace
 
 LivePushes::LivePushes(quint32 seed)
-    : m_random(seed)
+    : m_seed(seed)
 {
 }
 
@@ -102,6 +102,21 @@ QList<std::pair<QString, QByteArray>> LivePushes::Bodies(const QString& name, co
     return bodies;
 }
 
+std::mt19937& LivePushes::GeneratorOf(const QString& state)
+{
+    auto found = m_random.find(state);
+    if (found != m_random.end())
+        return found->second;
+    // Seeded by the run's seed and the state's name (FNV-1a), so that every key walks the
+    // same way in every run, whatever else is pushed meanwhile.
+    quint32 hash = 2166136261u ^ m_seed;
+    for (const char byte : state.toUtf8()) {
+        hash ^= quint8(byte);
+        hash *= 16777619u;
+    }
+    return m_random.emplace(state, std::mt19937(hash)).first->second;
+}
+
 QByteArray LivePushes::Walked(const QString& state, const QByteArray& first, const QList<FixtureWalk>& walks)
 {
     const auto last = m_lastSent.find(state);
@@ -113,7 +128,7 @@ QByteArray LivePushes::Walked(const QString& state, const QByteArray& first, con
         const quint64 step = quint64(walk.step);
         const quint64 value = readNumber(bytes, walk.offset, walk.width);
         // One draw per walk, up or down; at an end of the range the step turns back.
-        bool up = (m_random() & 1) != 0;
+        bool up = (GeneratorOf(state)() & 1) != 0;
         if (up && largest - value < step)
             up = false;
         else if (!up && value < step)

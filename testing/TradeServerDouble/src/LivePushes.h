@@ -49,7 +49,11 @@ public:
 private:
     QByteArray Walked(const QString& state, const QByteArray& first, const QList<FixtureWalk>& walks);
 
-    std::mt19937 m_random;
+    // The generator of one walked state (push name and key), made on first use.
+    std::mt19937& GeneratorOf(const QString& state);
+
+    quint32 m_seed;
+    std::map<QString, std::mt19937> m_random; // by push name and key
     std::map<int, QStringList> m_keys;        // by real type, in the order registered
     std::map<QString, QByteArray> m_lastSent; // by push name and key: the bytes last sent
 };

@@ -82,12 +82,6 @@ void CGridManBase::RecalcPanels()
     }
 }
 
-int CGridManBase::ScrollBarWidth() const
-{
-    const CGridPanelBase* panel = GetPanel(2);
-    return panel ? panel->GetScrollBarWidth() : 0;
-}
-
 void CGridManBase::ApplyColumns()
 {
     for (int kind = 0; kind < KINDS; ++kind)
@@ -156,6 +150,12 @@ void CGridManBase::Release()
 
 void CGridManBase::ClearData()
 {
+    ClearBandsAndMarkers();
+    Invalidate();
+}
+
+void CGridManBase::ClearBandsAndMarkers()
+{
     for (int index : {1, 3})
         if (CGridPanelBase* panel = GetPanel(index))
             panel->ClearRows();
@@ -163,7 +163,6 @@ void CGridManBase::ClearData()
         m_pHogaMan->Reset();
     if (m_pShowerMan)
         m_pShowerMan->Reset();
-    Invalidate();
 }
 
 void CGridManBase::OnSize(int cx, int cy)

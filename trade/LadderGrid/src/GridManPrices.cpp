@@ -37,19 +37,14 @@ int CGridManBase::GetBaseTick(double* out) const
     return 1;
 }
 
-// Prices are compared in whole base ticks, so that 0.1 + 0.2 and 0.3 are the same price.
-int CGridManBase::ToTicks(double value, double baseTick) const
-{
-    return int(std::floor(value / baseTick + kEpsilon));
-}
-
 namespace {
 
 // Which band covers a price: upward lower <= p < upper, downward lower < p <= upper;
-// -1 when none does.
+// -1 when none does. Prices compare in whole base ticks (the integer part of
+// price / tick + 5e-9), so 0.1 + 0.2 and 0.3 are the same price.
 int CoveringBand(const QStringList& lower, const QStringList& upper, double price, double baseTick, bool up)
 {
-    const auto units = [baseTick](double v) { return std::floor(v / baseTick + CGridManBase::kEpsilon); };
+    const auto units = [baseTick](double v) { return std::trunc(v / baseTick + CGridManBase::kEpsilon); };
     const double p = units(price);
     for (int i = 0; i < lower.size() && i < upper.size(); ++i) {
         const double lo = units(lower[i].trimmed().toDouble());
@@ -118,11 +113,6 @@ QString CGridManBase::FormatPrice(double price, int decimals)
     if (text.toDouble() == 0.0)
         text.remove(QLatin1Char('-'));
     return text;
-}
-
-QString CGridManBase::RowPriceText(double price) const
-{
-    return FormatPrice(price, m_itemInfo.Decimals());
 }
 
 const SHogaRowEntry* CGridManBase::RowOf(double price) const
@@ -209,13 +199,7 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
         return 0;
 
     m_nBalanceRow[0] = m_nBalanceRow[1] = m_nBalanceRow[2] = -1;
-    for (int index : {1, 3})
-        if (CGridPanelBase* panel = GetPanel(index))
-            panel->ClearRows();
-    if (m_pHogaMan)
-        m_pHogaMan->Reset();
-    if (m_pShowerMan)
-        m_pShowerMan->Reset();
+    ClearBandsAndMarkers();
     UpdateOrderTotals();
     if (!m_mapRow.Init(low, high, startTick, decimals))
         return 0;

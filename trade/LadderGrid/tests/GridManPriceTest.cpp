@@ -287,3 +287,27 @@ TEST(PriceRows, ShortKeyChoicesPickTheQuoteOfTheOwnOrTheOppositeSide)
     for (const auto& c : cases)
         EXPECT_EQ(f.grid.PriceForShortKey(c.side, c.choice), c.price) << c.side << "/" << c.choice;
 }
+
+TEST(PriceRows, PriceColumnColoursFollowTheReferenceUnlessBlackPricesAreOn)
+{
+    PriceFixture f;
+    ASSERT_EQ(f.Build(995, 1005, 1000), 1);
+    const int price = f.grid.GetColIndex(19);
+    const int rate = f.grid.GetColIndex(20);
+    const auto colours = [&](double at) {
+        const CDNCell_Base* p = f.grid.GetCellAtPrice(2, at, 19);
+        const CDNCell_Base* r = f.grid.GetCellAtPrice(2, at, 20);
+        return QVector<COLORREF>{p->GetColorAt(0), p->GetColorAt(1), r->GetColorAt(0), r->GetColorAt(1)};
+    };
+    ASSERT_GE(price, 0);
+    ASSERT_GE(rate, 0);
+    const COLORREF back = f.grid.GetColor(22);
+    EXPECT_EQ(colours(1005), (QVector<COLORREF>{f.grid.GetColor(13), back, f.grid.GetColor(13), back}));
+    EXPECT_EQ(colours(1000), (QVector<COLORREF>{f.grid.GetColor(33), back, f.grid.GetColor(33), back}));
+    EXPECT_EQ(colours(995), (QVector<COLORREF>{f.grid.GetColor(12), back, f.grid.GetColor(12), back}));
+
+    f.ladder.bag.SetValue(u"_BLACKHOGA_"_qs, u"1"_qs);
+    f.grid.ApplyProperties(&f.ladder.bag);
+    for (double at : {995.0, 1000.0, 1005.0})
+        EXPECT_EQ(colours(at), (QVector<COLORREF>{0, back, 0, back})) << at;
+}

@@ -1,6 +1,7 @@
 #include "TradeControls/TradeControlsEntry.h"
 
 #include "TradeControls/AcctCtrl.h"
+#include "TradeControls/CodeCtrl.h"
 #include "TradeControlsLog.h"
 
 #include "LogService/Log.h"
@@ -28,7 +29,7 @@ struct TradeControlKind {
 // The ids in the order both exports compare them.
 const TradeControlKind kTradeControlKinds[] = {
     {u"TradeControls.AcctCtrl.1", &MakeControl<CAcctCtrl>},
-    {u"TradeControls.CodeCtrl.1", nullptr},
+    {u"TradeControls.CodeCtrl.1", &MakeControl<CCodeCtrl>},
     {u"TradeControls.BarsCtrl.1", nullptr},
     {u"TradeControls.MiniChartCtrl.1", nullptr},
     {u"TradeControls.ExcelLink.1", nullptr},

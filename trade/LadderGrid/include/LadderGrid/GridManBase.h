@@ -282,13 +282,10 @@ public:
     static int ColorResourceId(int index);
 
 protected:
-    // The price text of a row price: the formatted price with the item's decimals.
-    QString RowPriceText(double price) const;
     // Whether the row map holds a price's row (0 when not).
     const SHogaRowEntry* RowOf(double price) const;
-    int ToTicks(double value, double baseTick) const;
-    void ApplyColumnWidth(int kind);
-    int ScrollBarWidth() const;
+    // Empties panels 1 and 3 and has both input managers forget what they wrote.
+    void ClearBandsAndMarkers();
 
     CInShowerMan* m_pShowerMan = nullptr;
     CInHogaMan* m_pHogaMan = nullptr;

@@ -1,0 +1,103 @@
+#include "DesignHostActions.h"
+
+#include "DesignHostWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+void Say(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void SendMouse(QWidget* window, QEvent::Type type, QPoint at, Qt::KeyboardModifiers keys)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), Qt::LeftButton, buttons, keys);
+    QApplication::sendEvent(window, &event);
+}
+
+bool Click(QWidget* window, const QString& place, Qt::KeyboardModifiers keys)
+{
+    const QStringList xy = place.split(QLatin1Char(','));
+    if (xy.size() != 2)
+        return false;
+    const QPoint at(xy[0].toInt(), xy[1].toInt());
+    SendMouse(window, QEvent::MouseButtonPress, at, keys);
+    SendMouse(window, QEvent::MouseButtonRelease, at, keys);
+    return true;
+}
+
+bool Key(QWidget* window, const QString& name, Qt::KeyboardModifiers keys)
+{
+    static const QHash<QString, int> keyOf = {{QStringLiteral("Left"), Qt::Key_Left},
+                                              {QStringLiteral("Right"), Qt::Key_Right},
+                                              {QStringLiteral("Up"), Qt::Key_Up},
+                                              {QStringLiteral("Down"), Qt::Key_Down},
+                                              {QStringLiteral("Delete"), Qt::Key_Delete},
+                                              {QStringLiteral("Enter"), Qt::Key_Return}};
+    if (!keyOf.contains(name))
+        return false;
+    QKeyEvent event(QEvent::KeyPress, keyOf.value(name), keys);
+    QApplication::sendEvent(window, &event);
+    return true;
+}
+
+} // namespace
+
+bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, const QString& formPath)
+{
+    QWidget* window = host.HandleWindow();
+    if (!window)
+        return false;
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const QString& action = actions[i];
+        const QString argument = i + 1 < actions.size() ? actions[i + 1] : QString();
+        bool ok = true;
+        bool tookArgument = true;
+        if (action == QLatin1String("--click"))
+            ok = Click(window, argument, Qt::NoModifier);
+        else if (action == QLatin1String("--shift-click"))
+            ok = Click(window, argument, Qt::ShiftModifier);
+        else if (action == QLatin1String("--ctrl-click"))
+            ok = Click(window, argument, Qt::ControlModifier);
+        else if (action == QLatin1String("--key"))
+            ok = Key(window, argument, Qt::NoModifier);
+        else if (action == QLatin1String("--shift-key"))
+            ok = Key(window, argument, Qt::ShiftModifier);
+        else if (action == QLatin1String("--ctrl-key"))
+            ok = Key(window, argument, Qt::ControlModifier);
+        else if (action == QLatin1String("--tool"))
+            ok = host.ChooseTool(argument);
+        else if (action == QLatin1String("--paste")) {
+            QFile file(argument);
+            ok = file.open(QIODevice::ReadOnly) && host.Paste(QString::fromUtf8(file.readAll()));
+        } else if (action == QLatin1String("--save")) {
+            const bool named = !argument.isEmpty() && !argument.startsWith(QLatin1String("--"));
+            tookArgument = named;
+            const QString path = named ? argument : formPath;
+            ok = host.Save(path);
+            Say((ok ? QStringLiteral("SAVED ") : QStringLiteral("SAVE FAILED ")) + path);
+        } else {
+            Say(QStringLiteral("UNKNOWN ACTION ") + action);
+            return false;
+        }
+        if (!ok) {
+            Say(QStringLiteral("FAILED ") + action + QLatin1Char(' ') + argument);
+            return false;
+        }
+        if (tookArgument)
+            ++i;
+        Say(QStringLiteral("SELECTION ") + host.SelectionText());
+        Say(QStringLiteral("MODIFIED %1").arg(host.IsModified()));
+    }
+    return true;
+}

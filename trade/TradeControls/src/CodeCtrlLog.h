@@ -1,0 +1,4 @@
+#pragma once
+
+// The log source of the code combo.
+inline constexpr const char* kCodeLogSource = "CodeCtrl";
