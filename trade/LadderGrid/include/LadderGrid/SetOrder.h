@@ -86,6 +86,7 @@ public:
     int m_nRecordKind = 0;      // 1 open order, 2 position
     int m_nAction = 0;          // 1 add, 2 change, 3 remove
     int m_nAux4 = 0;            // the residual value of a stop order
+    int m_nIfdKind = 0;         // the conditional kind (2-6) of the legs an order carries
 
 private:
     LadderDialect m_dialect;
