@@ -177,16 +177,19 @@ int CGridManBase::OnShortKey(int key)
     const auto combo = [this](const char* comboName) {
         return m_shortKeyMan.GetShortKey(QString::fromLatin1(comboName));
     };
+    // Order and modify keys send what they queued at once, as a click on the ladder does.
     const auto order = [this](int side, int choice) {
         if (choice == 2)
             PlaceOrderAtPrice(0.0, side, 1);
         else if (choice >= 1)
             PlaceOrderAtPrice(PriceForShortKey(side, choice), side, 0);
+        SubmitOrders();
     };
     const auto modify = [this](int side, int choice) {
         // The market choice names no price: a modification needs one.
         if (choice >= 1 && choice != 2)
             ModifyOrdersToPrice(1, side, PriceForShortKey(side, choice));
+        SubmitOrders();
     };
 
     if (name == u"editCenter") {
