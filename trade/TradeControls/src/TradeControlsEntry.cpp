@@ -2,6 +2,8 @@
 
 #include "TradeControls/AcctCtrl.h"
 #include "TradeControlsLog.h"
+#include "SheetLink.h"
+#include "OpenApiLink.h"
 
 #include "LogService/Log.h"
 
@@ -31,8 +33,8 @@ const TradeControlKind kTradeControlKinds[] = {
     {u"TradeControls.CodeCtrl.1", nullptr},
     {u"TradeControls.BarsCtrl.1", nullptr},
     {u"TradeControls.MiniChartCtrl.1", nullptr},
-    {u"TradeControls.ExcelLink.1", nullptr},
-    {u"TradeControls.OpenAPI.1", nullptr},
+    {u"TradeControls.ExcelLink.1", &MakeControl<CSheetLink>},
+    {u"TradeControls.OpenAPI.1", &MakeControl<COpenApiLink>},
     {u"TradeControls.CommonGraph.1", nullptr},
 };
 
