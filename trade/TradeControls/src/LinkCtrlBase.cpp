@@ -79,6 +79,21 @@ void CLinkCtrlBase::UnregisterReal(const char* realType, const QString& code, in
         m_pOpenData->DoUnRegister(m_hWnd, realType, code.toLocal8Bit().constData(), flush);
 }
 
+QString CLinkCtrlBase::ReceivedTrCode() const
+{
+    return m_pOpenData ? m_pOpenData->GetReceiveRQTrCode() : QString();
+}
+
+int CLinkCtrlBase::ReceivedRequestId() const
+{
+    return m_pOpenData ? m_pOpenData->GetReceiveRQSeq() : -1;
+}
+
+QString CLinkCtrlBase::ReceivedRealType() const
+{
+    return m_pOpenData ? m_pOpenData->GetReceiveRTTrCode() : QString();
+}
+
 void CLinkCtrlBase::PostCopy(UINT message, WPARAM record, LPARAM length, LPARAM kind)
 {
     if (length <= 0 || !record || !kind)
@@ -102,13 +117,12 @@ LRESULT CLinkCtrlBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return 1;
     case WM_HUB_RQ_DATA:
-        if (m_pOpenData && lParam > 0)
-            PostCopy(kPostedResponseMsg, wParam, lParam,
-                     ResponseKind(m_pOpenData->GetReceiveRQTrCode(), m_pOpenData->GetReceiveRQSeq()));
+        if (lParam > 0)
+            PostCopy(kPostedResponseMsg, wParam, lParam, ResponseKind(ReceivedTrCode(), ReceivedRequestId()));
         return 0;
     case WM_HUB_REAL_DATA:
-        if (m_pOpenData && lParam > 0)
-            PostCopy(kPostedRealMsg, wParam, lParam, RealTimeKind(m_pOpenData->GetReceiveRTTrCode()));
+        if (lParam > 0)
+            PostCopy(kPostedRealMsg, wParam, lParam, RealTimeKind(ReceivedRealType()));
         return 0;
     case kPostedResponseMsg: {
         // A ticket that is not ours (posted from outside, or already taken) holds nothing.

@@ -36,6 +36,11 @@ public:
     virtual int SendTr(const char* trCode, const QByteArray& record);
     virtual void RegisterReal(const char* realType, const QString& code, int flush);
     virtual void UnregisterReal(const char* realType, const QString& code, int flush);
+    // What the gateway is delivering: the TR code and request id of an answer, the real
+    // type of a record.
+    virtual QString ReceivedTrCode() const;
+    virtual int ReceivedRequestId() const;
+    virtual QString ReceivedRealType() const;
 
 protected:
     // WM_COPYDATA from an outside program; the result goes back to the sender.

@@ -48,6 +48,9 @@ public:
     void DecodeStockSnapshot(const QByteArray& record);
     void DecodeFuturesSnapshot(const QByteArray& record);
 
+    // True (with a log line) when the gateway's decoder found the record short.
+    bool IsShort(int result, const char* kind) const;
+
     // The code file's path: the user's private data folder and "RTD_CODE.dat".
     virtual QString CodeFilePath() const;
 

@@ -85,6 +85,16 @@ void CSheetLink::LogSkipped(const QStringList& skipped)
     }
 }
 
+bool CSheetLink::IsShort(int result, const char* kind) const
+{
+    if (result == COpenDataRecords::RecordComplete)
+        return false;
+    // A record cut short would leave values of its last code half filled: none are taken.
+    CLog::SetInfo(__LINE__, LogSource(), CLog::LOG_WARNING);
+    CLog::Log("Record %s shorter than its layout: dropped", kind);
+    return true;
+}
+
 QString CSheetLink::StoreValues(const QString& market, const QStringList& values)
 {
     const QString code = values.value(0);
@@ -99,14 +109,16 @@ QString CSheetLink::StoreValues(const QString& market, const QStringList& values
 void CSheetLink::DecodeStockReal(const QByteArray& record)
 {
     COpenDataRecords::SISE_17 tick{};
-    COpenDataRecords::ParsingSISE17(&tick, record.constData(), long(record.size()));
+    if (IsShort(COpenDataRecords::ParsingSISE17(&tick, record.constData(), long(record.size())), "17"))
+        return;
     StoreValues(kStockMarket, ValuesOf(tick));
 }
 
 void CSheetLink::DecodeFuturesReal(const QByteArray& record)
 {
     COpenDataRecords::SISE_40 tick{};
-    COpenDataRecords::ParsingSISE40(&tick, record.constData(), long(record.size()));
+    if (IsShort(COpenDataRecords::ParsingSISE40(&tick, record.constData(), long(record.size())), "40"))
+        return;
     StoreValues(kFuturesMarket, ValuesOf(tick));
 }
 
@@ -116,10 +128,11 @@ namespace {
 // sends the collected registrations.
 template <class Output, class Parse>
 void DecodeSnapshot(CSheetLink& link, const QByteArray& record, const QString& market, const char* realType,
-                    Parse parse)
+                    const char* trCode, Parse parse)
 {
     auto output = std::make_unique<Output>();
-    parse(output.get(), record.constData(), long(record.size()));
+    if (link.IsShort(parse(output.get(), record.constData(), long(record.size())), trCode))
+        return;
     const int count = std::min<int>(output->count, int(std::size(output->rec)));
     QStringList codes;
     for (int i = 0; i < count; ++i) {
@@ -135,13 +148,13 @@ void DecodeSnapshot(CSheetLink& link, const QByteArray& record, const QString& m
 
 void CSheetLink::DecodeStockSnapshot(const QByteArray& record)
 {
-    DecodeSnapshot<COpenDataRecords::dso_301011Output>(*this, record, kStockMarket, "17",
+    DecodeSnapshot<COpenDataRecords::dso_301011Output>(*this, record, kStockMarket, "17", "301011",
                                                         &COpenDataRecords::Parsing301011);
 }
 
 void CSheetLink::DecodeFuturesSnapshot(const QByteArray& record)
 {
-    DecodeSnapshot<COpenDataRecords::dso_360012Output>(*this, record, kFuturesMarket, "40",
+    DecodeSnapshot<COpenDataRecords::dso_360012Output>(*this, record, kFuturesMarket, "40", "360012",
                                                         &COpenDataRecords::Parsing360012);
 }
 

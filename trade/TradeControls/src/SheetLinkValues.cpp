@@ -104,9 +104,9 @@ QStringList ValuesOf(const COpenDataRecords::dso_360012OutRec& r)
 SnapshotRequest SnapshotRequestOf(const QString& market)
 {
     if (market == kStockMarket)
-        return {"301011", 2 + 150 * kCodeWidth};
+        return {"301011", 1804};
     if (market == kFuturesMarket)
-        return {"360012", 2 + 20 * kCodeWidth};
+        return {"360012", 244};
     return {nullptr, 0};
 }
 

@@ -32,7 +32,8 @@ QStringList ValuesOf(const COpenDataRecords::SISE_40& record);
 QStringList ValuesOf(const COpenDataRecords::dso_301011OutRec& row);
 QStringList ValuesOf(const COpenDataRecords::dso_360012OutRec& row);
 
-// The snapshot request of a market: TR "301011" holds 150 codes of 12 characters, "360012" 20.
+// The snapshot request of a market: TR "301011" (1,804 bytes) holds 150 codes of 12
+// characters, "360012" (244 bytes) 20; two bytes of the record count the list.
 struct SnapshotRequest {
     const char* trCode;
     int recordSize;

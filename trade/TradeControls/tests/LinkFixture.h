@@ -1,0 +1,217 @@
+#pragma once
+
+#include "BuildPaths.h"
+#include "FakeFormCtrl.h"
+#include "FakeScript.h"
+#include "FakeScriptBridge.h"
+#include "FakeWindowForm.h"
+#include "OpenApiLink.h"
+#include "SheetLink.h"
+#include "SqliteApplication.h"
+
+#include "LiveDataHub/OpenDataWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <memory>
+
+// Records in hex made by tests/links/link_records.py with Python's struct.pack.
+inline QByteArray PyRecord(const QStringList& args)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"), QStringList{SourceFile(QStringLiteral("links/link_records.py"))} + args);
+    if (!python.waitForFinished(20000) || python.exitCode() != 0) {
+        ADD_FAILURE() << "link_records.py " << args.join(u' ').toStdString() << ": "
+                      << python.readAllStandardError().toStdString();
+        return {};
+    }
+    return QByteArray::fromHex(python.readAllStandardOutput().trimmed());
+}
+
+// Keeps what a link sends through its gateway and lets the test say what is delivered.
+template <class Link>
+class Recorded : public Link {
+public:
+    struct Request {
+        QString tr;
+        QByteArray record;
+    };
+    QList<Request> requests;
+    QStringList registrations; // "R|U <type> <code> <flush>"
+    QString trCode;
+    int requestId = 0;
+    QString realType;
+    int nextId = 0;
+
+    int SendTr(const char* tr, const QByteArray& record) override
+    {
+        requests.append({QString::fromLatin1(tr), record});
+        return nextId++;
+    }
+    void RegisterReal(const char* type, const QString& code, int flush) override
+    {
+        registrations << QStringLiteral("R %1 %2 %3").arg(QLatin1String(type), code).arg(flush);
+    }
+    void UnregisterReal(const char* type, const QString& code, int flush) override
+    {
+        registrations << QStringLiteral("U %1 %2 %3").arg(QLatin1String(type), code).arg(flush);
+    }
+    QString ReceivedTrCode() const override { return trCode; }
+    int ReceivedRequestId() const override { return requestId; }
+    QString ReceivedRealType() const override { return realType; }
+
+    // Hands the link an answer as the gateway does, then lets its posted copy be decoded.
+    void DeliverAnswer(const QString& tr, int id, const QByteArray& record)
+    {
+        trCode = tr;
+        requestId = id;
+        SendMessage(this->m_hWnd, WM_HUB_RQ_DATA, WPARAM(record.constData()), LPARAM(record.size()));
+        QCoreApplication::processEvents();
+    }
+    void DeliverReal(const QString& type, const QByteArray& record)
+    {
+        realType = type;
+        SendMessage(this->m_hWnd, WM_HUB_REAL_DATA, WPARAM(record.constData()), LPARAM(record.size()));
+        QCoreApplication::processEvents();
+    }
+};
+
+class TestSheetLink : public Recorded<CSheetLink> {
+public:
+    QString codeFile;
+    QString CodeFilePath() const override { return codeFile; }
+};
+
+// A program outside the terminal (tests/links/LinkClientDouble.cpp): the spreadsheet
+// server or the open-API client. While the test waits for its answers this thread keeps
+// handling messages, so that the double's sends to the link get through.
+class LinkPeer {
+public:
+    LinkPeer()
+    {
+        m_process.setProgram(ProgramFile(QStringLiteral("LinkClientDouble")));
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        const QString ready = WaitFor(QStringLiteral("READY "));
+        hwnd = HWND(ready.section(QLatin1Char(' '), 1, 1).toUInt());
+    }
+    ~LinkPeer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    // Sends a command and returns the first line that starts with `answer`.
+    QString Command(const QString& command, const QString& answer)
+    {
+        m_process.write(command.toUtf8() + '\n');
+        return WaitFor(answer);
+    }
+    // The reply of a send: the link's result.
+    qlonglong Send(qulonglong code, const QString& text, bool fromOther = false)
+    {
+        const QString reply = Command(QStringLiteral("%1 %2 %3")
+                                          .arg(fromOther ? QStringLiteral("send-from-other") : QStringLiteral("send"))
+                                          .arg(code)
+                                          .arg(text),
+                                      QStringLiteral("REPLY "));
+        return reply.section(QLatin1Char(' '), 2, 2).toLongLong();
+    }
+    // The copy-data messages received so far, as "<code> <text>", taken out of the list.
+    QStringList TakeData(int atLeast = 0)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (m_data.size() < atLeast && clock.elapsed() < 10000)
+            Pump(50);
+        QStringList data;
+        for (const QString& line : std::exchange(m_data, {}))
+            data << line.section(QLatin1Char(' '), 1, 1) + QLatin1Char(' ') + line.section(QLatin1Char(' '), 3);
+        return data;
+    }
+
+    HWND hwnd = 0;
+
+private:
+    QString WaitFor(const QString& prefix)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            for (qsizetype i = 0; i < m_lines.size(); ++i) {
+                if (m_lines[i].startsWith(prefix))
+                    return m_lines.takeAt(i);
+            }
+            Pump(20);
+        }
+        ADD_FAILURE() << "no answer " << prefix.toStdString() << " from the link client double";
+        return {};
+    }
+    void Pump(int ms)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+        m_process.waitForReadyRead(ms);
+        while (m_process.canReadLine()) {
+            const QString line = QString::fromUtf8(m_process.readLine()).chopped(1);
+            (line.startsWith(QLatin1String("DATA ")) ? m_data : m_lines) << line;
+        }
+    }
+
+    QProcess m_process;
+    QStringList m_lines;
+    QStringList m_data;
+};
+
+// A run-time form under a stand-in main window whose class is private to this test run, so
+// that the doubles never find another process's terminal.
+class LinkFixture : public ::testing::Test {
+protected:
+    LinkFixture() : app(QStringLiteral(":memory:"))
+    {
+        mainHandle = RegisterWindow(&mainWindow, &holder, {}, MainClass());
+        holder.setParent(&mainWindow);
+        holder.resize(300, 100);
+        form.script = &script;
+        form.application = &app;
+        form.formHwnd = holder.hwnd;
+    }
+    ~LinkFixture() override { UnregisterWindow(mainHandle); }
+
+    static QString MainClass() { return QStringLiteral("LinkTestHost.%1").arg(QCoreApplication::applicationPid()); }
+
+    template <class Link>
+    void Place(Link& link, const char* name)
+    {
+        link.SetName(QString::fromLatin1(name));
+        link.m_rcReal = CRealRect(10, 10, 110, 33);
+        link.InitTypeLibrary();
+        ASSERT_EQ(link.Create(holder.hwnd, &form, 100), 1);
+    }
+    QStringList Events(const QString& self) const
+    {
+        QStringList events;
+        for (const auto& call : script.calls) {
+            if (call.self != self)
+                continue;
+            QStringList args;
+            for (const QVariant& arg : call.args)
+                args << arg.toString();
+            events << call.function.section(QLatin1Char('_'), -1) + QLatin1Char('(') + args.join(u',') + u')';
+        }
+        return events;
+    }
+
+    FakeScriptBridge bridge;
+    FakeScript script;
+    SqliteFileApplication app;
+    FakeFormCtrl form;
+    QWidget mainWindow;
+    RecordingWindow holder;
+    HWND mainHandle = 0;
+};
