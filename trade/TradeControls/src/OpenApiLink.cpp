@@ -3,7 +3,6 @@
 #include "LinkCopyData.h"
 #include "OpenApiRequest.h"
 
-#include "CommonKit/PacketData.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -102,11 +101,7 @@ void COpenApiLink::OnPostedResponse(LPARAM kind, const QByteArray& record)
 
 void COpenApiLink::ForwardAnswer(const QByteArray& record, int n)
 {
-    CPacketData packet;
-    packet.SetReadBuffer(record.constData(), long(record.size()));
-    const WORD length = packet.GetWord();
-    // The length word cannot take the reader past the record.
-    const QString text = packet.GetString(std::min<long>(length, long(record.size()) - 2));
+    const QString text = openapi::ReadAnswerText(record);
     if (!text.isEmpty() && m_hClientWnd)
         linkcopy::SendText(m_hClientWnd, 0, kCodeAnswerBase + ULONG_PTR(n), text);
 }

@@ -22,6 +22,17 @@ int ToInt(const QString& text)
     return int(std::clamp<qlonglong>(value, INT32_MIN, INT32_MAX));
 }
 
+QString ReadAnswerText(const QByteArray& record)
+{
+    if (record.size() < 2)
+        return {};
+    CPacketData packet;
+    packet.SetReadBuffer(record.constData(), long(record.size()));
+    const WORD length = packet.GetWord();
+    // The length word cannot take the reader past the record.
+    return packet.GetString(std::min<long>(length, long(record.size()) - 2));
+}
+
 namespace {
 
 // One query with bound values; false (the error logged) when it fails.

@@ -15,6 +15,10 @@ namespace openapi {
 // client's texts reach the queries only as bound values.
 QByteArray BuildTradeRequest(const QString& text, IApplication* app, const QString& branch, const char* logSource);
 
+// The text of the server's answer to a request: a 16-bit length and that many bytes of
+// text, never read past the record (up to its first zero byte).
+QString ReadAnswerText(const QByteArray& record);
+
 // The standard decimal text-to-integer conversion: leading blanks, a sign and digits; 0
 // when the text starts with no number.
 int ToInt(const QString& text);
