@@ -5,6 +5,7 @@
 #include "LiveDataHub/OpenDataWnd.h"
 #include "LogService/Log.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/CodePage.h"
 
 #include <QPainter>
 
@@ -70,13 +71,13 @@ int CLinkCtrlBase::SendTr(const char* trCode, const QByteArray& record)
 void CLinkCtrlBase::RegisterReal(const char* realType, const QString& code, int flush)
 {
     if (m_pOpenData)
-        m_pOpenData->DoRegister(m_hWnd, realType, code.toLocal8Bit().constData(), flush);
+        m_pOpenData->DoRegister(m_hWnd, realType, ToAnsi(code, CP_THREAD_ACP).constData(), flush);
 }
 
 void CLinkCtrlBase::UnregisterReal(const char* realType, const QString& code, int flush)
 {
     if (m_pOpenData)
-        m_pOpenData->DoUnRegister(m_hWnd, realType, code.toLocal8Bit().constData(), flush);
+        m_pOpenData->DoUnRegister(m_hWnd, realType, ToAnsi(code, CP_THREAD_ACP).constData(), flush);
 }
 
 QString CLinkCtrlBase::ReceivedTrCode() const

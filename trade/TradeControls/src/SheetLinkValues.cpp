@@ -1,6 +1,7 @@
 #include "SheetLinkValues.h"
 
 #include "CommonKit/PacketData.h"
+#include "platform/CodePage.h"
 
 #include <cstring>
 
@@ -40,7 +41,7 @@ QString Text(const char (&field)[N], std::size_t width = N)
     std::size_t length = 0;
     while (length < width && length < N && field[length] != 0)
         ++length;
-    return QString::fromLocal8Bit(field, qsizetype(length)).trimmed();
+    return FromAnsi(QByteArray(field, qsizetype(length)), CP_THREAD_ACP).trimmed();
 }
 
 QString Int(qint32 value)
