@@ -2,6 +2,7 @@
 // real-time-data server and an open-API client. Commands on standard input, one a line:
 //   find MAINCLASS LINKCLASS   looks the link up below the top-level window of MAINCLASS
 //                              ("LINK <hwnd>" or "NOLINK")
+//   find-below HWND LINKCLASS  the same below a given window ("LINK <hwnd>" or "NOLINK")
 //   send CODE TEXT             WM_COPYDATA to the link, wParam this program's window
 //                              ("REPLY <code> <result>"); TEXT may be empty
 //   send-from-other CODE TEXT  the same with wParam a second window of this program
@@ -73,6 +74,10 @@ int main(int argc, char** argv)
             if (command == QLatin1String("find")) {
                 const HWND main = FindWindow(line.section(QLatin1Char(' '), 1, 1), {});
                 link = main ? FindDescendantWindow(main, line.section(QLatin1Char(' '), 2, 2)) : 0;
+                Print(link ? QStringLiteral("LINK %1").arg(link) : QStringLiteral("NOLINK"));
+            } else if (command == QLatin1String("find-below")) {
+                link = FindDescendantWindow(HWND(line.section(QLatin1Char(' '), 1, 1).toUInt()),
+                                            line.section(QLatin1Char(' '), 2, 2));
                 Print(link ? QStringLiteral("LINK %1").arg(link) : QStringLiteral("NOLINK"));
             } else if (command == QLatin1String("send") || command == QLatin1String("send-from-other")) {
                 const ULONG_PTR code = line.section(QLatin1Char(' '), 1, 1).toULongLong();
