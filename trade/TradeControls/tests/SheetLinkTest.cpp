@@ -218,3 +218,32 @@ TEST_F(SheetLinkControl, DerivativesSnapshotsAndForgedPostsAreHandledSafely)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SheetLinkControl, TheScriptPushesItsOwnTextAndTheLinksEndStopsTheServers)
+{
+    auto link = std::make_unique<TestSheetLink>();
+    Place(*link, "excel");
+    LinkPeer server;
+    server.Command(QStringLiteral("find %1 %2").arg(MainClass(), kLinkClass), QStringLiteral("LINK"));
+    server.Send(0, QString::number(server.hwnd));
+
+    CTypeInfo* refresh = link->GetTypeInfo(QStringLiteral("RefreshData"));
+    ASSERT_NE(refresh, nullptr);
+    void* result = nullptr;
+    QVariantList text{QStringLiteral("own.key=sfrom script")};
+    EXPECT_EQ(refresh->doFunction(link.get(), &text, refresh->GetFormat(), result), 1);
+    QVariantList empty{QString()};
+    EXPECT_EQ(refresh->doFunction(link.get(), &empty, refresh->GetFormat(), result), 1);
+    LogCapture log;
+    QVariantList none;
+    EXPECT_EQ(refresh->doFunction(link.get(), &none, refresh->GetFormat(), result), 0);
+    EXPECT_EQ(log.Texts(QStringLiteral("OVExcelLink")), QStringList{"Argument Parsing Error"});
+    EXPECT_EQ(server.TakeData(1), QStringList{"1 own.key=sfrom script"});
+
+    link.reset();
+    EXPECT_EQ(server.TakeData(1), QStringList{"5 "});
+}
+
+} // namespace
