@@ -61,6 +61,15 @@ int CLinkCtrlBase::Create(HWND parent, IFormCtrl* form, int id)
     return 1;
 }
 
+void CLinkCtrlBase::AddLinkEvents()
+{
+    // The two blanks in the second signature are part of the published member list.
+    AddEvent("OnConnectData", "(self, strMarket, strCode, strField)", "Invoked when excel rtd request");
+    AddEvent("OnDisconnectData", "(self,  strMarket, strCode, strField)", "Invoked when excel rtd release");
+    AddEvent("OnStartServer", "(self, hwnd)", "Invoked when excel rtd connected");
+    AddEvent("OnTerminate", "(self, hwnd)", "Invoked when excel rtd closed");
+}
+
 int CLinkCtrlBase::SendTr(const char* trCode, const QByteArray& record)
 {
     if (!m_pOpenData)

@@ -43,6 +43,8 @@ public:
     virtual QString ReceivedRealType() const;
 
 protected:
+    // The four events both links register (only the spreadsheet link fires them).
+    void AddLinkEvents();
     // WM_COPYDATA from an outside program; the result goes back to the sender.
     virtual LRESULT OnCopyData(HWND sender, const COPYDATASTRUCT* data) = 0;
     // The lParam a gateway answer or real-time record is posted with; 0 drops it.

@@ -27,10 +27,7 @@ void COpenApiLink::InitTypeLibrary()
     using C = COpenApiLink;
     AddMethod("StartOpenAPISvc", "()", "", &C::fnStartOpenAPISvc, "Start OpenAPI Service");
     AddMethod("StopOpenAPISvc", "()", "", &C::fnStopOpenAPISvc, "Stop OpenAPI Service");
-    AddEvent("OnConnectData", "(self, strMarket, strCode, strField)", "Invoked when excel rtd request");
-    AddEvent("OnDisconnectData", "(self,  strMarket, strCode, strField)", "Invoked when excel rtd release");
-    AddEvent("OnStartServer", "(self, hwnd)", "Invoked when excel rtd connected");
-    AddEvent("OnTerminate", "(self, hwnd)", "Invoked when excel rtd closed");
+    AddLinkEvents();
 }
 
 int COpenApiLink::fnStartOpenAPISvc(void* args, const QString& format, void*&)

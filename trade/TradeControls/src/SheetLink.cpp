@@ -69,10 +69,7 @@ void CSheetLink::InitTypeLibrary()
     AddMethod("RefreshData", "(strData)", "s", &C::fnRefreshData, "Send Data to Excel RTD");
     AddMethod("StartRTDSvc", "()", "", &C::fnStartRTDSvc, "Start Excel RTD Service");
     AddMethod("StopRTDSvc", "()", "", &C::fnStopRTDSvc, "Stop Excel RTD Service");
-    AddEvent("OnConnectData", "(self, strMarket, strCode, strField)", "Invoked when excel rtd request");
-    AddEvent("OnDisconnectData", "(self,  strMarket, strCode, strField)", "Invoked when excel rtd release");
-    AddEvent("OnStartServer", "(self, hwnd)", "Invoked when excel rtd connected");
-    AddEvent("OnTerminate", "(self, hwnd)", "Invoked when excel rtd closed");
+    AddLinkEvents();
 }
 
 void CSheetLink::Fire(const char* event, const char* format, const QVariantList& args)

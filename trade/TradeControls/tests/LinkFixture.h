@@ -5,6 +5,7 @@
 #include "FakeScript.h"
 #include "FakeScriptBridge.h"
 #include "FakeWindowForm.h"
+#include "ScriptEvents.h"
 #include "links/LinkPeer.h"
 #include "OpenApiLink.h"
 #include "SheetLink.h"
@@ -112,19 +113,7 @@ protected:
         link.InitTypeLibrary();
         ASSERT_EQ(link.Create(holder.hwnd, &form, 100), 1);
     }
-    QStringList Events(const QString& self) const
-    {
-        QStringList events;
-        for (const auto& call : script.calls) {
-            if (call.self != self)
-                continue;
-            QStringList args;
-            for (const QVariant& arg : call.args)
-                args << arg.toString();
-            events << call.function.section(QLatin1Char('_'), -1) + QLatin1Char('(') + args.join(u',') + u')';
-        }
-        return events;
-    }
+    QStringList Events(const QString& self) const { return ScriptEvents(script, self); }
 
     FakeScriptBridge bridge;
     FakeScript script;
