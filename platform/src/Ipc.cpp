@@ -1,4 +1,5 @@
 #include "Ipc.h"
+#include "WindowTree.h"
 
 #include "RuntimeDir.h"
 #include "ThreadQueue.h"
@@ -181,7 +182,7 @@ void serveConnection(int fd, pid_t peerPid)
 
         LRESULT result = 0;
         BOOL handled = FALSE;
-        if (head.message == WM_COPYDATA) {
+        if (carriesCopyData(head.message)) {
             CopyDataHead copy {};
             const qsizetype offset = qsizetype(sizeof head);
             if (body.size() < offset + qsizetype(sizeof copy))
@@ -192,7 +193,7 @@ void serveConnection(int fd, pid_t peerPid)
                 break;
             // The receiver sees its own copy of the bytes, valid during the call.
             COPYDATASTRUCT cds{ULONG_PTR(copy.dwData), copy.cbData, copy.cbData ? body.data() + dataOffset : nullptr};
-            handled = sendMessageFrom(sender, hWnd, WM_COPYDATA, WPARAM(head.wParam), LPARAM(&cds), UINT(-1), &result);
+            handled = sendMessageFrom(sender, hWnd, head.message, WPARAM(head.wParam), LPARAM(&cds), UINT(-1), &result);
         } else {
             handled = sendMessageFrom(sender, hWnd, head.message, WPARAM(head.wParam), LPARAM(head.lParam), UINT(-1),
                                       &result);
@@ -338,7 +339,7 @@ QByteArray makeFrame(std::uint8_t kind, HWND hWnd, UINT message, WPARAM wParam, 
 {
     RequestHead head{kind, hWnd, message, std::uint64_t(wParam), std::int64_t(lParam)};
     QByteArray body(reinterpret_cast<const char*>(&head), sizeof head);
-    if (kind == kSend && message == WM_COPYDATA) {
+    if (kind == kSend && carriesCopyData(message)) {
         const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         CopyDataHead copy{cds ? std::uint64_t(cds->dwData) : 0, cds && cds->lpData ? cds->cbData : 0};
         body.append(reinterpret_cast<const char*>(&copy), sizeof copy);
@@ -395,7 +396,7 @@ bool remoteSend(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, int timeo
     pid_t pid = 0;
     if (!ownerOfRemote(hWnd, &pid))
         return false;
-    if (message == WM_COPYDATA) {
+    if (carriesCopyData(message)) {
         const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         if (cds && cds->cbData > kMaxFrame - sizeof(RequestHead) - sizeof(CopyDataHead)) {
             qCWarning(lcIpc) << "copy-data too large to send:" << cds->cbData;

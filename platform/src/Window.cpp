@@ -3,6 +3,7 @@
 #include "Ipc.h"
 #include "RuntimeDir.h"
 #include "ThreadQueue.h"
+#include "WindowTree.h"
 #include "platform/WinStyles.h"
 
 #include <QCoreApplication>
@@ -191,8 +192,20 @@ bool isLocalWindow(HWND hWnd)
     return g_windows.count(hWnd) != 0;
 }
 
+std::vector<LocalHandle> localHandles()
+{
+    std::lock_guard lock(g_mutex);
+    std::vector<LocalHandle> handles;
+    handles.reserve(g_windows.size());
+    for (const auto& [hWnd, window] : g_windows)
+        handles.push_back({hWnd, window.owner, window.className});
+    return handles;
+}
+
 LRESULT dispatchLocal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD senderPid)
 {
+    if (message == kFindDescendantMessage)
+        return isLocalWindow(hWnd) ? findDescendantHere(hWnd, reinterpret_cast<const COPYDATASTRUCT*>(lParam)) : 0;
     IWindowProc* proc = nullptr;
     {
         std::lock_guard lock(g_mutex);

@@ -1,5 +1,7 @@
 // A small program that tests start to play the other side of cross-process messages.
-// Usage: PlatformTestPeer <title> [--shm <name> <value>]
+// Usage: PlatformTestPeer <title> [--shm <name> <value>] [--tree]
+// With --tree it also prints "TREE <deep> <shallow>": two windows of class "Peer.Target"
+// below its window, the first inside a panel added before the second.
 // It publishes a window with the given title, prints "READY <handle>" and then serves:
 //   WM_USER+10: returns wParam + lParam
 //   WM_USER+11: posts WM_USER+12 (wParam = lParam) back to the window in wParam
@@ -69,6 +71,12 @@ int main(int argc, char** argv)
         }
     });
     SetWindowText(window.GetSafeHwnd(), QString::fromLocal8Bit(argv[1]));
+    if (std::strcmp(argv[argc - 1], "--tree") == 0) {
+        auto* panel = new CMessageWindow({}, {}, QStringLiteral("Peer.Panel"), &window);
+        auto* deep = new CMessageWindow({}, {}, QStringLiteral("Peer.Target"), panel);
+        auto* shallow = new CMessageWindow({}, {}, QStringLiteral("Peer.Target"), &window);
+        std::printf("TREE %u %u\n", deep->GetSafeHwnd(), shallow->GetSafeHwnd());
+    }
     std::printf("READY %u\n", window.GetSafeHwnd());
     std::fflush(stdout);
     return app.exec();

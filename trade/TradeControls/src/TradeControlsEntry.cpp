@@ -3,6 +3,8 @@
 #include "TradeControls/AcctCtrl.h"
 #include "TradeControls/CodeCtrl.h"
 #include "TradeControlsLog.h"
+#include "SheetLink.h"
+#include "OpenApiLink.h"
 
 #include "LogService/Log.h"
 
@@ -32,8 +34,8 @@ const TradeControlKind kTradeControlKinds[] = {
     {u"TradeControls.CodeCtrl.1", &MakeControl<CCodeCtrl>},
     {u"TradeControls.BarsCtrl.1", nullptr},
     {u"TradeControls.MiniChartCtrl.1", nullptr},
-    {u"TradeControls.ExcelLink.1", nullptr},
-    {u"TradeControls.OpenAPI.1", nullptr},
+    {u"TradeControls.ExcelLink.1", &MakeControl<CSheetLink>},
+    {u"TradeControls.OpenAPI.1", &MakeControl<COpenApiLink>},
     {u"TradeControls.CommonGraph.1", nullptr},
 };
 

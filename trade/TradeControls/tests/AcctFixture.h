@@ -5,6 +5,7 @@
 #include "FakeScript.h"
 #include "FakeScriptBridge.h"
 #include "FakeWindowForm.h"
+#include "ScriptEvents.h"
 #include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdLabelCtrl.h"
 #include "Memory/MemoryImpl.h"
@@ -161,19 +162,7 @@ protected:
         return FakeScript::ValueOf(result).toString();
     }
     // The events the combo fired, as "name(args)".
-    QStringList Events() const
-    {
-        QStringList events;
-        for (const auto& call : script.calls) {
-            if (call.self != QLatin1String("acct1"))
-                continue;
-            QStringList args;
-            for (const QVariant& arg : call.args)
-                args << arg.toString();
-            events << call.function.section(QLatin1Char('_'), -1) + QLatin1Char('(') + args.join(u',') + u')';
-        }
-        return events;
-    }
+    QStringList Events() const { return ScriptEvents(script, QStringLiteral("acct1")); }
     // Types into the number field after clicking it (editable mode) or focusing it.
     void TypeInto(const QString& text)
     {

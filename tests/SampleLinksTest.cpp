@@ -1,0 +1,83 @@
+// The links screen of the sample (0908): a spreadsheet server and an open-API client, each
+// a program of its own, find the links below the terminal's main window and talk to them;
+// the trading-server double answers the snapshot and the trading request.
+#include "SampleRunSupport.h"
+#include "links/LinkPeer.h"
+
+#include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace {
+
+TEST(SampleLinks, ASpreadsheetServerAndAnOpenApiClientReachTheServerThroughTheLinks)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Screens"), QStringLiteral("0908"), QStringLiteral("Links"));
+    ASSERT_TRUE(screen) << "the links screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    CCtrlBase* excel = form->FindControl(QStringLiteral("excel"));
+    CCtrlBase* openapi = form->FindControl(QStringLiteral("openapi"));
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    CCtrlBase* startApi = form->FindControl(QStringLiteral("startApi"));
+    ASSERT_TRUE(excel && openapi && status && startApi) << "not the links screen";
+    const HWND main = WindowFromObject(terminal.frame.get());
+    ASSERT_NE(main, 0u);
+    SampleServer& sample = terminal.sample;
+
+    // The spreadsheet server: found below the main window, announced, subscribed.
+    LinkPeer server;
+    EXPECT_EQ(server.Command(QStringLiteral("find-below %1 TradeControls.ExcelLink.1").arg(main),
+                             QStringLiteral("LINK")),
+              QStringLiteral("LINK %1").arg(excel->GetHwnd()));
+    server.Send(0, QString::number(server.hwnd));
+    EXPECT_EQ(TextOf(status), QStringLiteral("RTD server %1 connected").arg(server.hwnd));
+    server.Send(1, QStringLiteral("17.VNM.last"));
+    const QStringList values = server.TakeData(1);
+    ASSERT_FALSE(values.isEmpty()) << (sample.TakeServerLines(), sample.serverLines.join(u'\n').toStdString());
+    EXPECT_TRUE(values[0].contains(QLatin1String("17.VNM.last=s1,050;"))) << values[0].toStdString();
+    sample.TakeServerLines();
+    // The request holds the code unpadded after its length word (the body starts with the
+    // data source's two header bytes).
+    EXPECT_FALSE(sample.serverLines.filter(QRegularExpression(QStringLiteral("tr=301011 .*body=00000003564e4d00")))
+                     .isEmpty())
+        << sample.serverLines.join(u'\n').toStdString();
+
+    // The open-API client: refused before the service runs, then trades.
+    g_pApplication->ExecSqlBound(QStringLiteral("CREATE TABLE IF NOT EXISTS AcntBankCode(acct_no TEXT, acct_tp TEXT, "
+                                                "bank_cd TEXT, bank_nm TEXT, bank_acct TEXT)"),
+                                 {}, nullptr, nullptr);
+    g_pApplication->ExecSqlBound(QStringLiteral("INSERT INTO AcntBankCode VALUES (?, '01', '004', 'KB', '111-22')"),
+                                 {QStringLiteral("012345678901")}, nullptr, nullptr);
+    LinkPeer client;
+    EXPECT_EQ(client.Command(QStringLiteral("find-below %1 TradeControls.OpenAPI.1").arg(main), QStringLiteral("LINK")),
+              QStringLiteral("LINK %1").arg(openapi->GetHwnd()));
+    EXPECT_EQ(client.Send(1, QString::number(client.hwnd)), 0);
+    auto* button = qobject_cast<QAbstractButton*>(startApi->GetCtrlWindow());
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Open API on"); }));
+    client.Send(1, QString::number(client.hwnd));
+    EXPECT_EQ(client.Send(501010, QStringLiteral("7|0123456789|P@ss|VNM|LO|100|25000|004")), -1);
+    const qlonglong id = client.Send(501010, QStringLiteral("7|0123456789|P@ss|VNM|LO|100|25000|004|2|9"));
+    ASSERT_GE(id, 0);
+    const QStringList answers = client.TakeData(1);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0], QStringLiteral("%1 ORDER 0001 ACCEPTED").arg(50101000 + id));
+    sample.TakeServerLines();
+    // The account's two parts and the stock code reached the server as counted texts.
+    EXPECT_FALSE(sample.serverLines
+                     .filter(QRegularExpression(QStringLiteral("tr=501010 .*body=0000 00000007 0008 3031323334353637 0002 "
+                                                               "3839 0004 50407373 0003 564e4d")
+                                                    .remove(u' ')))
+                     .isEmpty())
+        << sample.serverLines.join(u'\n').toStdString();
+}
+
+} // namespace
