@@ -9,6 +9,13 @@
 
 #include <QStringList>
 
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 // A real data source named "ds" holding a small request definition: input records in0
 // (code, qty) and in1 (count), output record out0 (name, price, volume).
 class RecordLayoutSource : public CDataSourceImpl {
