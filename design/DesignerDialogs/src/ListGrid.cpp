@@ -1,6 +1,7 @@
 #include "ListGrid.h"
 
 #include "DesignImages.h"
+#include "InPlaceEditors.h"
 #include "RecordLayout.h"
 
 #include "LogService/Log.h"
@@ -275,6 +276,9 @@ bool CListGrid::OnEnterKey()
 void CListGrid::OpenCellList(int row, int column)
 {
     EditCell(row, column);
+    // The list opens dropped, ten rows below the cell.
+    if (auto* combo = findChild<CComboInListView*>())
+        combo->showPopup();
 }
 
 void CListGrid::keyPressEvent(QKeyEvent* event)
