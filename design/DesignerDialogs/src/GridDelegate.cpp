@@ -205,7 +205,18 @@ void CGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) con
 
 bool CGridDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (key && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        if (auto* edit = dynamic_cast<CListEditCtrl*>(object)) {
+            // Up and Down end the edit as losing the focus does and move in the grid.
+            emit commitData(edit);
+            emit closeEditor(edit, QAbstractItemDelegate::NoHint);
+            QKeyEvent forward(QEvent::KeyPress, key->key(), key->modifiers());
+            QApplication::sendEvent(m_pGrid, &forward);
+            return true;
+        }
+    }
+    if (key && key->key() == Qt::Key_Escape) {
         if (auto* combo = dynamic_cast<CComboInListView*>(object))
             combo->m_bEscape = 1;
         else if (auto* edit = dynamic_cast<CListEditCtrl*>(object))

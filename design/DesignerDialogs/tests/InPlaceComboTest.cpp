@@ -96,6 +96,19 @@ TEST_F(TreeGridComboTest, EscapeInACellEditCommitsTheUnchangedCellOnlyWhenTheTex
     EXPECT_EQ(defaultPressed, 0);
 }
 
+TEST_F(TreeGridComboTest, DownInACellEditCommitsAndMovesToTheNextRow)
+{
+    grid->SelectRow(2);
+    grid->SetCurrentColumn(CListGrid::ColFieldName);
+    QTest::keyClicks(grid.get(), QStringLiteral("isin"));
+    auto* edit = grid->findChild<CListEditCtrl*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTRY_COMPARE(source.Input(0)->GetField(0)->GetFieldName(), QStringLiteral("isin"));
+    EXPECT_EQ(grid->GetSelectedRow(), 3);
+    EXPECT_EQ(ends, QStringList{QStringLiteral("2,2:isin")});
+}
+
 TEST(TreeGridNewItem, OkKeepsTheTypedNameAndCancelNothing)
 {
     for (bool accept : {true, false}) {
