@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimerEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -404,23 +407,97 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
     OnCellClicked(index.row(), index.column());
 }
 
+QPixmap CGridCtrl::MakeDragImage(int row)
+{
+    const CItemInfo* info = GetItemInfo(GetTreeItem(row));
+    if (!info)
+        return {};
+    QPixmap image(columnWidth(0), rowHeight(row));
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+    const int index = GetItemImage(GetTreeItem(row));
+    if (index >= 0 && index < m_images.size())
+        painter.drawPixmap(0, (image.height() - m_nImageHeight) / 2, m_images.at(index));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QRect(m_nImageWidth + 4, 0, image.width(), image.height()), int(Qt::AlignVCenter | Qt::TextSingleLine),
+                     info->m_strText);
+    return image;
+}
+
 void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton) || m_nDragSource < 0) {
+        if (m_bDragging)
+            EndDrag();
         QTableView::mouseMoveEvent(event);
         return;
     }
-    if (!m_bDragging && (event->position().toPoint() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
+    const QPoint point = event->position().toPoint();
+    if (!m_bDragging && (point - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        const QPixmap image = MakeDragImage(m_nDragSource);
+        if (image.isNull()) {
+            m_nDragSource = -1;
+            return;
+        }
         m_bDragging = 1;
-    if (m_bDragging) {
-        m_nDropTarget = indexAt(event->position().toPoint()).row();
-        // Near the top or bottom edge the list scrolls by a line.
-        const int y = event->position().toPoint().y();
-        if (y < m_nImageHeight)
-            verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
-        else if (y > viewport()->height() - m_nImageHeight)
-            verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
+        m_pDragImage = new QLabel(viewport());
+        m_pDragImage->setPixmap(image);
+        m_pDragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_pDragImage->resize(image.size());
+        m_pDragImage->show();
     }
+    if (!m_bDragging)
+        return;
+    m_dragPoint = point;
+    m_pDragImage->move(point + QPoint(8, 8));
+    const int target = indexAt(point).row();
+    if (target != m_nDropTarget) {
+        m_nDropTarget = target;
+        viewport()->update();
+    }
+    // Near the edges the list scrolls; over a collapsed row it opens after a while.
+    const CTreeItem* item = GetTreeItem(target);
+    if (point.y() < m_nImageHeight || point.y() > viewport()->height() - m_nImageHeight
+        || (ItemHasChildren(item) && item->m_bCollapsed))
+        m_dragTimer.start(300, this);
+}
+
+void CGridCtrl::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_dragTimer.timerId()) {
+        QTableView::timerEvent(event);
+        return;
+    }
+    if (!m_bDragging) {
+        m_dragTimer.stop();
+        return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    const int before = bar->value();
+    if (m_dragPoint.y() < m_nImageHeight)
+        bar->setValue(before - 1);
+    else if (m_dragPoint.y() > viewport()->height() - m_nImageHeight)
+        bar->setValue(before + 1);
+    if (bar->value() != before)
+        return;
+    m_dragTimer.stop();
+    const int row = indexAt(m_dragPoint).row();
+    CTreeItem* item = GetTreeItem(row);
+    if (ItemHasChildren(item) && item->m_bCollapsed && CanExpand(item, row)) {
+        const int last = ExpandItem(item, row);
+        AfterExpand(item, row);
+        scrollTo(m_pModel->index(last, 0));
+    }
+}
+
+void CGridCtrl::EndDrag()
+{
+    m_dragTimer.stop();
+    delete m_pDragImage;
+    m_pDragImage = nullptr;
+    m_bDragging = 0;
+    m_nDragSource = m_nDropTarget = -1;
+    viewport()->update();
 }
 
 void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
@@ -428,14 +505,12 @@ void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
     if (m_bDragging && event->button() == Qt::LeftButton) {
         const int target = indexAt(event->position().toPoint()).row();
         const int source = m_nDragSource;
-        m_bDragging = 0;
-        m_nDragSource = m_nDropTarget = -1;
+        EndDrag();
         if (m_pDataSource)
             DropRow(source, target);
         return;
     }
-    m_bDragging = 0;
-    m_nDragSource = m_nDropTarget = -1;
+    EndDrag();
     QTableView::mouseReleaseEvent(event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Window.h"
 
+#include <QBasicTimer>
 #include <QColor>
 #include <QList>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include <memory>
 
 class CGridModel;
+class QLabel;
 class CRecordInfo;
 class IDataSource;
 
@@ -49,6 +51,9 @@ public:
     // The images rows show; one tree level is one image width.
     void SetImageList(const QList<QPixmap>& images);
     int GetImageWidth() const { return m_nImageWidth; }
+    // The row shown drop-highlighted while a row is dragged; -1 when none.
+    int GetDropTarget() const { return m_nDropTarget; }
+    bool IsDragging() const { return m_bDragging; }
 
     // ---- tree
     CTreeItem* InsertRootItem(CItemInfo* info = nullptr);
@@ -128,6 +133,9 @@ public:
     virtual void OnAddKey(CTreeItem*, int) {}
     virtual bool OnEnterKey() { return false; }
     virtual bool OnLeftClickItem(int row, int column) { return true; }
+    // The image that follows the cursor while a row is dragged: the row's image and its
+    // column-0 text on the window colour. No image, no drag.
+    virtual QPixmap MakeDragImage(int row);
     // The in-place editor of a cell ended (message 30100).
     virtual void OnCommitCellMessage(int row, int column) {}
 
@@ -141,6 +149,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     // Toggles an item's expansion through the hooks; whether it changed.
     bool ToggleItem(CTreeItem* item, int row);
 
@@ -151,6 +160,7 @@ private:
     // The number of shown rows below a row that belong to its item's subtree.
     int ShownDescendants(int row) const;
     static void MarkCollapsed(CTreeItem* item);
+    void EndDrag();
 
     CGridModel* m_pModel = nullptr;
     QList<CTreeItem*> m_roots;
@@ -162,6 +172,11 @@ private:
     int m_nDropTarget = -1;
     int m_bDragging = 0;
     QPoint m_pressPoint;
+    QPoint m_dragPoint;
+    // The drag image following the cursor, and the timer that scrolls near the edges and
+    // opens a collapsed target.
+    QLabel* m_pDragImage = nullptr;
+    QBasicTimer m_dragTimer;
     IDataSource* m_pDataSource = nullptr;
     CWindowHandle m_hWnd;
 };

@@ -38,7 +38,7 @@ void CGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const CItemInfo* info = m_pGrid->GetItemInfo(item);
     if (!info)
         return;
-    const bool selected = option.state & QStyle::State_Selected;
+    const bool selected = (option.state & QStyle::State_Selected) || row == m_pGrid->GetDropTarget();
     const QPalette& palette = option.palette;
     painter->save();
     QRect cell = option.rect;
@@ -53,7 +53,7 @@ void CGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     } else if (info->GetCellColor(column).isValid()) {
         painter->fillRect(cell, info->GetCellColor(column));
     }
-    if (selected && column == m_pGrid->GetCurrentColumn()) {
+    if (selected && !m_pGrid->IsDragging() && column == m_pGrid->GetCurrentColumn()) {
         painter->fillRect(label, m_pGrid->GetFocusCellColor());
         QStyleOptionFocusRect focus;
         focus.rect = label;

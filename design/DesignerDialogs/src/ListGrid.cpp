@@ -262,6 +262,11 @@ void CListGrid::OnCellClicked(int row, int column)
         OpenCellList(row, column);
 }
 
+QPixmap CListGrid::MakeDragImage(int row)
+{
+    return m_bDragEnabled ? CGridCtrl::MakeDragImage(row) : QPixmap();
+}
+
 bool CListGrid::OnEnterKey()
 {
     const int row = GetSelectedRow();

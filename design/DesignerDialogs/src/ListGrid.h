@@ -49,6 +49,8 @@ public:
     QColor GetFocusCellColor() const override { return QColor(255, 41, 204); }
     void OnCellClicked(int row, int column) override;
     bool OnEnterKey() override;
+    // None while drag enabled is 0, so rows cannot be dragged then.
+    QPixmap MakeDragImage(int row) override;
     void OnCommitCellMessage(int row, int column) override { CommitCell(row, column); }
 
 protected:

@@ -41,6 +41,27 @@ TEST_F(TreeGridTest, AFieldDraggedOntoAnotherMovesBehindItInRowsAndRecord)
     DragRow(grid.get(), 8, 10);
     EXPECT_EQ(Definition(), QStringLiteral("in0(code,qty) in1(count) / out0(volume,price,name)"));
     EXPECT_EQ(grid->GetRowText(10, CListGrid::ColFieldName), QStringLiteral("name"));
+    EXPECT_FALSE(grid->IsDragging());
+    EXPECT_EQ(grid->GetDropTarget(), -1);
+
+    // With dragging switched off no row moves.
+    grid->m_bDragEnabled = 0;
+    DragRow(grid.get(), 10, 8);
+    EXPECT_EQ(Definition(), QStringLiteral("in0(code,qty) in1(count) / out0(volume,price,name)"));
+}
+
+TEST_F(TreeGridTest, HoveringADragOverACollapsedRecordOpensIt)
+{
+    grid->CollapseItem(grid->GetTreeItem(4));
+    const QPoint start = grid->visualRect(grid->model()->index(2, 2)).center();
+    const QPoint over = grid->visualRect(grid->model()->index(4, 2)).center();
+    SendMouse(grid->viewport(), QEvent::MouseButtonPress, start, Qt::LeftButton);
+    SendMouse(grid->viewport(), QEvent::MouseMove, over, Qt::LeftButton);
+    EXPECT_TRUE(grid->IsDragging());
+    EXPECT_EQ(grid->GetDropTarget(), 4);
+    QTRY_COMPARE(grid->GetRowText(5, CListGrid::ColFieldName), QStringLiteral("count"));
+    SendMouse(grid->viewport(), QEvent::MouseButtonRelease, over, Qt::NoButton);
+    EXPECT_EQ(Definition(), QStringLiteral("in0(code,qty) in1(count) / out0(name,price,volume)"));
 }
 
 TEST_F(TreeGridTest, DropsOutsideTheRecordChangeNothing)
