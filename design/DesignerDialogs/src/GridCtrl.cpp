@@ -426,7 +426,8 @@ QPixmap CGridCtrl::MakeDragImage(int row)
 
 void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || m_nDragSource < 0) {
+    // Letting go of the left button or pressing another one cancels a drag.
+    if (!(event->buttons() & Qt::LeftButton) || (event->buttons() & (Qt::RightButton | Qt::MiddleButton)) || m_nDragSource < 0) {
         if (m_bDragging)
             EndDrag();
         QTableView::mouseMoveEvent(event);

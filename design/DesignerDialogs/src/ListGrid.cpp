@@ -209,7 +209,8 @@ void CListGrid::DeleteRow(CTreeItem* item, int row)
         // The records behind it moved up by one.
         for (int i = 0; i < root->m_children.size(); ++i)
             SetChildMarker(root->m_children.at(i), i);
-    } else if (kind == kField && GetItemInfo(GetParentItem(item))->m_strText == kRecord && RootList(item, output)) {
+    } else if (kind == kField && GetParentItem(item) && GetItemInfo(GetParentItem(item))->m_strText == kRecord
+               && RootList(item, output)) {
         CTreeItem* parent = GetParentItem(item);
         const int index = int(parent->m_children.indexOf(item));
         recordlayout::RemoveField(info, RecordOfItem(parent, m_pSource), index);

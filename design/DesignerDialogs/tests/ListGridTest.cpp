@@ -191,7 +191,19 @@ TEST_F(ListGridTest, TypedCellsReachTheFieldThroughTheCommitMessage)
     QTRY_COMPARE(source.Input(0)->GetField(0)->GetFieldName(), QStringLiteral("isin"));
     EXPECT_EQ(grid->GetRowText(2, CListGrid::ColFieldName), QStringLiteral("isin"));
 
+    // Text is stored as typed, also this one.
+    grid->setFocus();
+    grid->SetCurrentColumn(CListGrid::ColConst);
+    QTest::keyClicks(grid.get(), QStringLiteral("Bugs: Impossible"));
+    editor = grid->findChild<CListEditCtrl*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(source.Input(0)->GetField(0)->GetConstValue(), QStringLiteral("Bugs: Impossible"));
+    EXPECT_EQ(grid->GetRowText(2, CListGrid::ColConst), QStringLiteral("Bugs: Impossible"));
+    ends.clear();
+
     // Escape leaves the cell as it was; the end is reported without a text.
+    grid->SetCurrentColumn(CListGrid::ColFieldName);
     grid->setFocus();
     QTest::keyClicks(grid.get(), QStringLiteral("zz"));
     editor = grid->findChild<CListEditCtrl*>();
@@ -200,7 +212,7 @@ TEST_F(ListGridTest, TypedCellsReachTheFieldThroughTheCommitMessage)
     QTest::qWait(20);
     EXPECT_EQ(grid->GetRowText(2, CListGrid::ColFieldName), QStringLiteral("isin"));
     EXPECT_EQ(source.Input(0)->GetField(0)->GetFieldName(), QStringLiteral("isin"));
-    EXPECT_EQ(ends, (QList<QPair<int, QString>>{{2, QStringLiteral("isin")}, {2, QStringLiteral("<null>")}}));
+    EXPECT_EQ(ends, (QList<QPair<int, QString>>{{2, QStringLiteral("<null>")}}));
 }
 
 TEST_F(ListGridTest, EnterOnTheTypeColumnOpensTheTypeListAtTheCurrentType)
