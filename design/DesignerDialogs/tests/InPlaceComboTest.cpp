@@ -84,12 +84,7 @@ TEST_F(TreeGridComboTest, EscapeInACellEditCommitsTheUnchangedCellOnlyWhenTheTex
 {
     IField* code = source.Input(0)->GetField(0);
     code->SetFieldName(QStringLiteral("drifted"));
-    grid->SelectRow(2);
-    grid->SetCurrentColumn(CListGrid::ColFieldName);
-    QTest::keyClicks(grid.get(), QStringLiteral("abc"));
-    auto* edit = grid->findChild<CListEditCtrl*>();
-    ASSERT_NE(edit, nullptr);
-    QTest::keyClick(edit, Qt::Key_Escape);
+    ASSERT_TRUE(TypeIntoCell(2, CListGrid::ColFieldName, QStringLiteral("abc"), Qt::Key_Escape));
     // The text had changed: the commit writes the unchanged cell back into the field.
     QTRY_COMPARE(code->GetFieldName(), QStringLiteral("code"));
     EXPECT_EQ(ends, QStringList{QStringLiteral("2,2:<null>")});
@@ -98,12 +93,7 @@ TEST_F(TreeGridComboTest, EscapeInACellEditCommitsTheUnchangedCellOnlyWhenTheTex
 
 TEST_F(TreeGridComboTest, DownInACellEditCommitsAndMovesToTheNextRow)
 {
-    grid->SelectRow(2);
-    grid->SetCurrentColumn(CListGrid::ColFieldName);
-    QTest::keyClicks(grid.get(), QStringLiteral("isin"));
-    auto* edit = grid->findChild<CListEditCtrl*>();
-    ASSERT_NE(edit, nullptr);
-    QTest::keyClick(edit, Qt::Key_Down);
+    ASSERT_TRUE(TypeIntoCell(2, CListGrid::ColFieldName, QStringLiteral("isin"), Qt::Key_Down));
     QTRY_COMPARE(source.Input(0)->GetField(0)->GetFieldName(), QStringLiteral("isin"));
     EXPECT_EQ(grid->GetSelectedRow(), 3);
     EXPECT_EQ(ends, QStringList{QStringLiteral("2,2:isin")});

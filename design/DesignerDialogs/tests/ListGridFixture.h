@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InPlaceEditors.h"
 #include "ListGrid.h"
 #include "RecordLayoutFixture.h"
 
@@ -53,6 +54,20 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(grid.get(), &press);
+    }
+    // Types a text into a cell (the typing opens its editor) and ends the edit with a
+    // key; false when no editor opened.
+    bool TypeIntoCell(int row, int column, const QString& text, int endKey)
+    {
+        grid->SelectRow(row);
+        grid->SetCurrentColumn(column);
+        grid->setFocus();
+        QTest::keyClicks(grid.get(), text);
+        QWidget* editor = grid->findChild<CListEditCtrl*>();
+        if (!editor)
+            return false;
+        QTest::keyClick(editor, Qt::Key(endKey));
+        return true;
     }
     // Record markers of the record rows, in row order.
     QList<int> Markers() const

@@ -182,33 +182,18 @@ TEST_F(ListGridTest, TypedCellsReachTheFieldThroughTheCommitMessage)
     grid->m_onEndLabelEdit = [&](int row, int, const QString* text) {
         ends.append({row, text ? *text : QStringLiteral("<null>")});
     };
-    grid->SelectRow(2);
-    grid->SetCurrentColumn(CListGrid::ColFieldName);
-    QTest::keyClicks(grid.get(), QStringLiteral("isin"));
-    QWidget* editor = grid->findChild<CListEditCtrl*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(TypeIntoCell(2, CListGrid::ColFieldName, QStringLiteral("isin"), Qt::Key_Return));
     QTRY_COMPARE(source.Input(0)->GetField(0)->GetFieldName(), QStringLiteral("isin"));
     EXPECT_EQ(grid->GetRowText(2, CListGrid::ColFieldName), QStringLiteral("isin"));
 
     // Text is stored as typed, also this one.
-    grid->setFocus();
-    grid->SetCurrentColumn(CListGrid::ColConst);
-    QTest::keyClicks(grid.get(), QStringLiteral("Bugs: Impossible"));
-    editor = grid->findChild<CListEditCtrl*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(TypeIntoCell(2, CListGrid::ColConst, QStringLiteral("Bugs: Impossible"), Qt::Key_Return));
     QTRY_COMPARE(source.Input(0)->GetField(0)->GetConstValue(), QStringLiteral("Bugs: Impossible"));
     EXPECT_EQ(grid->GetRowText(2, CListGrid::ColConst), QStringLiteral("Bugs: Impossible"));
     ends.clear();
 
     // Escape leaves the cell as it was; the end is reported without a text.
-    grid->SetCurrentColumn(CListGrid::ColFieldName);
-    grid->setFocus();
-    QTest::keyClicks(grid.get(), QStringLiteral("zz"));
-    editor = grid->findChild<CListEditCtrl*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_Escape);
+    ASSERT_TRUE(TypeIntoCell(2, CListGrid::ColFieldName, QStringLiteral("zz"), Qt::Key_Escape));
     QTest::qWait(20);
     EXPECT_EQ(grid->GetRowText(2, CListGrid::ColFieldName), QStringLiteral("isin"));
     EXPECT_EQ(source.Input(0)->GetField(0)->GetFieldName(), QStringLiteral("isin"));
