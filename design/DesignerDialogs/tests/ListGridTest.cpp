@@ -1,12 +1,17 @@
 #include "ListGridFixture.h"
 
+#include "DesignDialogSupport.h"
 #include "FakeApplication.h"
+#include "RecordInform.h"
 #include "FakeComDialog.h"
 #include "InPlaceEditors.h"
 #include "LogCapture.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -261,6 +266,64 @@ TEST_F(ListGridTest, DoubleClicksOpenTheFormatAndRecordDialogsThroughTheApplicat
     doubleClick(8, CListGrid::ColFormat);
     EXPECT_EQ(log.Texts(QStringLiteral("ListGrid")), Lines({"Dialog Create Fail"}));
     EXPECT_EQ(grid->GetRowText(8, CListGrid::ColFormat), QStringLiteral("COMMA(3)"));
+}
+
+} // namespace
+
+namespace {
+
+// An application that makes the design dialogs through this library's entry.
+class LibraryDialogsApp : public FakeApplication {
+public:
+    IComDialog* CreateDialogByType(const QString& typeId, int, QWidget* parent) override
+    {
+        return CreateComDialog(reinterpret_cast<const char16_t*>(typeId.utf16()), parent);
+    }
+    void DestroyDialogByType(const QString& typeId, IComDialog* dialog, int) override
+    {
+        DestroyComDialog(reinterpret_cast<const char16_t*>(typeId.utf16()), dialog);
+    }
+};
+
+TEST_F(ListGridTest, TheRecordDialogRewritesTheRecordRowAfterOk)
+{
+    LibraryDialogsApp app;
+    grid->SetApplication(&app);
+    struct Case {
+        const char* sizeText;
+        QString row;
+    };
+    const Case cases[] = {
+        {"in0.qty", QStringLiteral("record|sizes|Single|Field|in0.qty")},
+        {"in0.nothing", QStringLiteral("record|sizes|Single|Field")},
+    };
+    for (const Case& c : cases) {
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = dynamic_cast<CRecordInform*>(widget);
+                if (dialog && dialog->isVisible() && dialog->GetLengthModeList()) {
+                    poll.stop();
+                    dialog->GetLengthModeList()->setCurrentIndex(CRecordInfo::LengthField);
+                    dialog->GetKindButton(1)->setChecked(true);
+                    dialog->GetNameEdit()->setText(QStringLiteral("sizes"));
+                    dialog->GetSizeFieldEdit()->setText(QString::fromUtf8(c.sizeText));
+                    ClickDialogButton(dialog, IDOK);
+                    return;
+                }
+            }
+        });
+        poll.start();
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(7, 1)).center());
+        EXPECT_EQ(Rows().at(7), c.row) << c.sizeText;
+    }
+    EXPECT_EQ(source.Output(0)->m_strName, QStringLiteral("sizes"));
+    EXPECT_EQ(source.Output(0)->m_pSizeField, nullptr);
+    // After a reload the stored name shows only with a size field.
+    grid->DeleteAllRows();
+    grid->LoadFromDataSource(&source);
+    EXPECT_EQ(Rows().at(7), QStringLiteral("record|sizes|Single|Field"));
 }
 
 } // namespace
