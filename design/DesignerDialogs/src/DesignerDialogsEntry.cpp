@@ -4,6 +4,7 @@
 #include "ConfigureColorDlg.h"
 #include "GridConfiguration.h"
 #include "ListBoxSelDlg.h"
+#include "RecordInform.h"
 #include "SelectColorDlg.h"
 #include "TemplateSelectDialog.h"
 
@@ -18,7 +19,7 @@ const CDialogTypeRow kRows[] = {
     {u"Design.RequestGenDlg.1", nullptr},
     {u"Design.ListBoxSelDlg.1", &MakeTableDialog<CListBoxSelDlg>},
     {u"Design.GridConfiguration.1", &MakeTableDialog<CGridConfiguration>},
-    {u"Design.RecordInform.1", nullptr},
+    {u"Design.RecordInform.1", &MakeTableDialog<CRecordInform>},
     {u"Design.Binding.1", &MakeTableDialog<CBindingDialog>},
     {u"Design.MenuRightsManagementDlg.1", nullptr},
     {u"Design.StrFormat.1", nullptr},
