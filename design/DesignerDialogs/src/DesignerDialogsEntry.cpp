@@ -4,7 +4,9 @@
 #include "ConfigureColorDlg.h"
 #include "GridConfiguration.h"
 #include "ListBoxSelDlg.h"
+#include "MenuRightsManagement.h"
 #include "SelectColorDlg.h"
+#include "StrFormatDlg.h"
 #include "TemplateSelectDialog.h"
 
 #include "FormDialogs/DialogTypeTable.h"
@@ -20,8 +22,8 @@ const CDialogTypeRow kRows[] = {
     {u"Design.GridConfiguration.1", &MakeTableDialog<CGridConfiguration>},
     {u"Design.RecordInform.1", nullptr},
     {u"Design.Binding.1", &MakeTableDialog<CBindingDialog>},
-    {u"Design.MenuRightsManagementDlg.1", nullptr},
-    {u"Design.StrFormat.1", nullptr},
+    {u"Design.MenuRightsManagementDlg.1", &MakeTableDialog<CMenuRightsManagement>},
+    {u"Design.StrFormat.1", &MakeTableDialog<CStrFormatDlg>},
     {u"Design.SetColor.1", &MakeTableDialog<CConfigureColor>},
 };
 
