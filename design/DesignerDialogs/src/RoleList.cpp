@@ -14,14 +14,18 @@ const char kRoleListSource[] = "RoleList";
 
 QList<CRoleRecord> LoadRoleList(const QString& path)
 {
-    QList<CRoleRecord> roles;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         CLog::SetInfo(__LINE__, kRoleListSource, CLog::LOG_WARNING);
         CLog::Log("Role list %s cannot be read", path);
-        return roles;
+        return {};
     }
-    const QByteArray bytes = file.readAll();
+    return ReadRoleList(file.readAll(), path);
+}
+
+QList<CRoleRecord> ReadRoleList(const QByteArray& bytes, const QString& path)
+{
+    QList<CRoleRecord> roles;
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(bytes.constData(), size_t(bytes.size()));
     if (!parsed) {

@@ -16,3 +16,5 @@ struct CRoleRecord {
 // case) give its fields; a role without a name is dropped. A missing or broken file gives
 // no roles (logged).
 QList<CRoleRecord> LoadRoleList(const QString& path);
+// The same from the file's bytes; the path only names the file in the log.
+QList<CRoleRecord> ReadRoleList(const QByteArray& bytes, const QString& path);
