@@ -244,12 +244,16 @@ void CMenuRightsManagement::SaveItem(IMenuItemData* item)
         if (role == m_mapRoles.cend())
             continue;
         // The low bits have no column; they keep what the item had.
-        BYTE rights = item->GetRights(role->value) & BYTE(~kShownRightsBits);
+        const BYTE old = item->GetRights(role->value);
+        BYTE rights = old & BYTE(~kShownRightsBits);
         for (int col = 1; col <= kRightsColumns; ++col) {
             if (m_pGrid->QuickGetText(col, row) == QLatin1String("1"))
                 rights |= RightsBit(col);
         }
-        item->SetRights(role->value, rights);
+        // An unchanged byte is not written: an item without rights bytes is open to
+        // everyone, and merely looking at it must not close it.
+        if (rights != old)
+            item->SetRights(role->value, rights);
     }
     item->SetType(qMax(0, m_pTypeCombo->currentIndex()));
     item->SetFormFile(m_pFileEdit->text());

@@ -255,8 +255,14 @@ TEST(MenuRights, OkWritesTheMenuFileOfTheLanguage)
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_file(qUtf8Printable(folder.Path(c.file)))) << c.name;
         const pugi::xml_node chart = doc.document_element().find_child_by_attribute("Item", "screen", "2001");
-        // Every known role gets its byte; the Trader has right 4 (0x10).
-        EXPECT_STREQ(chart.attribute("rights").value(), "1:00;2:10;3:00") << c.name;
+        // The Trader got right 4 (0x10); the other roles, untouched, got no byte, and
+        // the order list, shown by nobody, keeps having none.
+        EXPECT_STREQ(chart.attribute("rights").value(), "2:10") << c.name;
+        const pugi::xml_node list = doc.document_element().find_node([](const pugi::xml_node& node) {
+            return std::string_view(node.attribute("screen").value()) == "1002";
+        });
+        ASSERT_TRUE(list) << c.name;
+        EXPECT_FALSE(list.attribute("rights")) << c.name;
         EXPECT_FALSE(QDir(folder.Path(QString())).entryList({QStringLiteral("*.tmp*")}).size()) << c.name;
     }
 }
