@@ -34,7 +34,7 @@ CColorRes FmtColor(int id)
 
 CStrFormatDlg::CStrFormatDlg(QWidget* parent) : CComDialogBase(IDD, parent)
 {
-    m_Font.FromID(1);
+    m_fontFormat.FromID(1);
 }
 
 CStrFormatDlg::~CStrFormatDlg() = default;
@@ -62,6 +62,9 @@ BOOL CStrFormatDlg::OnInitDialog()
     setWindowTitle(QStringLiteral("String Format"));
     if (m_gridTypes)
         return TRUE;
+    // The base gives the standard font; this dialog and its grids use font 1.
+    if (!m_fontFormat.IsEmpty())
+        setFont(m_fontFormat.GetFont());
 
     auto makeButton = [this](const QString& text, int id, void (CStrFormatDlg::*handler)()) {
         auto* button = new QPushButton(text, this);
@@ -128,8 +131,7 @@ BOOL CStrFormatDlg::PreTranslateMessage(MSG* message)
 
 void CStrFormatDlg::SetupGrid(CFmtUGridCtrl* grid)
 {
-    if (!m_Font.IsEmpty())
-        grid->SetDefFont(m_Font.GetFont());
+    grid->SetDefFont(font());
     grid->SetTH_NumberRows(1);
     grid->SetTH_Height(kFmtRowHeight);
     grid->SetDefRowHeight(kFmtRowHeight);

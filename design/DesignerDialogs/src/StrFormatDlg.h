@@ -69,6 +69,7 @@ private:
     CFmtUGridCtrl* m_gridChosen = nullptr;
     QStringList m_arrSpecs;
     QString m_strFormat;
+    CFontRes m_fontFormat;
     QLineEdit* m_pTestInput = nullptr;
     QLineEdit* m_pTestResult = nullptr;
 };
