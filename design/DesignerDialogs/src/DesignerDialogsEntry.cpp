@@ -4,8 +4,10 @@
 #include "ConfigureColorDlg.h"
 #include "GridConfiguration.h"
 #include "ListBoxSelDlg.h"
+#include "MenuRightsManagement.h"
 #include "RecordInform.h"
 #include "SelectColorDlg.h"
+#include "StrFormatDlg.h"
 #include "TemplateSelectDialog.h"
 
 #include "FormDialogs/DialogTypeTable.h"
@@ -21,8 +23,8 @@ const CDialogTypeRow kRows[] = {
     {u"Design.GridConfiguration.1", &MakeTableDialog<CGridConfiguration>},
     {u"Design.RecordInform.1", &MakeTableDialog<CRecordInform>},
     {u"Design.Binding.1", &MakeTableDialog<CBindingDialog>},
-    {u"Design.MenuRightsManagementDlg.1", nullptr},
-    {u"Design.StrFormat.1", nullptr},
+    {u"Design.MenuRightsManagementDlg.1", &MakeTableDialog<CMenuRightsManagement>},
+    {u"Design.StrFormat.1", &MakeTableDialog<CStrFormatDlg>},
     {u"Design.SetColor.1", &MakeTableDialog<CConfigureColor>},
 };
 

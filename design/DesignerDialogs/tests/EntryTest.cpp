@@ -15,8 +15,8 @@ TEST(DesignerDialogsEntry, MakesTheDialogsByTheirExactIds)
         {u"Design.SelectColor.1", true},        {u"Design.TemplateSelectDialog.1", true},
         {u"Design.RequestGenDlg.1", false},     {u"Design.ListBoxSelDlg.1", true},
         {u"Design.GridConfiguration.1", true},  {u"Design.RecordInform.1", true},
-        {u"Design.Binding.1", true},            {u"Design.MenuRightsManagementDlg.1", false},
-        {u"Design.StrFormat.1", false},         {u"Design.SetColor.1", true},
+        {u"Design.Binding.1", true},            {u"Design.MenuRightsManagementDlg.1", true},
+        {u"Design.StrFormat.1", true},          {u"Design.SetColor.1", true},
         {u"design.binding.1", false},           {u"Design.Binding.2", false},
         {u"Runtime.FormDialog.1", false},
     };

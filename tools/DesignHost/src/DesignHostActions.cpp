@@ -1,10 +1,15 @@
 #include "DesignHostActions.h"
 
+#include "DesignHostTools.h"
 #include "DesignHostWindow.h"
 
+#include "FormDialogs/ComDialogBase.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -51,6 +56,26 @@ bool Key(QWidget* window, const QString& name, Qt::KeyboardModifiers keys)
     return true;
 }
 
+// The menu rights dialog: searches for the text, switches the found item's Display flag
+// and confirms (the menu file is written). The dialog's result.
+int MenuRights(CDesignHostWindow& host, const QString& search)
+{
+    return RunMenuRightsDialog(host.Application(), &host, [search](CComDialogBase* dialog) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog->GetDlgItem(21226));
+        auto* find = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(21213));
+        auto* display = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(4011));
+        auto* ok = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1));
+        if (!edit || !find || !display || !ok) {
+            dialog->EndDialog(-1);
+            return;
+        }
+        edit->setText(search);
+        find->click();
+        display->click();
+        ok->click();
+    });
+}
+
 } // namespace
 
 bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, const QString& formPath)
@@ -86,6 +111,10 @@ bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, c
             const QString path = named ? argument : formPath;
             ok = host.Save(path);
             Say((ok ? QStringLiteral("SAVED ") : QStringLiteral("SAVE FAILED ")) + path);
+        } else if (action == QLatin1String("--menu-rights")) {
+            const int result = MenuRights(host, argument);
+            ok = result == 1;
+            Say(QStringLiteral("MENU RIGHTS %1").arg(result));
         } else {
             Say(QStringLiteral("UNKNOWN ACTION ") + action);
             return false;

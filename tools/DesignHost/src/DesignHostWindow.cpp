@@ -1,4 +1,5 @@
 #include "DesignHostWindow.h"
+#include "DesignHostTools.h"
 
 #include "CommonKit/XmlNode.h"
 #include "CommonKit/XmlParser.h"
@@ -74,6 +75,7 @@ CDesignHostWindow::CDesignHostWindow(IApplication* application) : m_pApplication
     file->addAction(QStringLiteral("&Save"), QKeySequence::Save, [this] { Save(m_strPath); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(QStringLiteral("&Paste controls"), QKeySequence::Paste, [this] { PasteFromClipboard(); });
+    AddDesignHostTools(this, application);
 
     m_handle.Create(this, this);
     UpdateStatus();

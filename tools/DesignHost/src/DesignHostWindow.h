@@ -22,6 +22,7 @@ public:
     // Opens the form file in its design variant; false when it cannot be opened.
     bool OpenForm(const QString& path);
     IFormCtrl* Form() const { return m_pForm; }
+    IApplication* Application() const { return m_pApplication; }
     QWidget* HandleWindow() const;
     // The form as a form file, through a temporary file.
     bool Save(const QString& path);

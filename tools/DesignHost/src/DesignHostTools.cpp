@@ -1,0 +1,44 @@
+#include "DesignHostTools.h"
+
+#include "DataKeeper/MenuStore.h"
+#include "FormDialogs/ComDialogBase.h"
+#include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IComDialog.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+const QString kMenuRightsType = QStringLiteral("Design.MenuRightsManagementDlg.1");
+
+} // namespace
+
+void AddDesignHostTools(QMainWindow* window, IApplication* application)
+{
+    QMenu* tools = window->menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->addAction(QStringLiteral("Menu &rights..."), window,
+                     [window, application] { RunMenuRightsDialog(application, window); });
+}
+
+int RunMenuRightsDialog(IApplication* application, QWidget* parent, const std::function<void(CComDialogBase*)>& steps)
+{
+    if (!application)
+        return -1;
+    CMenuStore* menu = application->GetMenu();
+    // The shell loads the menu when it builds its menus; the host has no shell.
+    if (menu && menu->GetRoots().isEmpty())
+        menu->Load(QStringLiteral("%1/MainMenu%2.xml").arg(CMemoryImpl::GetDataDir(), CMemoryImpl::GetLanguage()));
+    IComDialog* dialog = application->CreateDialogByType(kMenuRightsType, 0, parent);
+    if (!dialog)
+        return -1;
+    dialog->SetValuePtr(QStringLiteral("Application"), application);
+    auto* base = dynamic_cast<CComDialogBase*>(dialog->AsCDialog());
+    if (steps && base)
+        QTimer::singleShot(0, base, [base, steps] { steps(base); });
+    const int result = dialog->DoModalDlg(nullptr);
+    application->DestroyDialogByType(kMenuRightsType, dialog, 0);
+    return result;
+}
