@@ -1,6 +1,7 @@
 #include "TradeControls/TradeControlsEntry.h"
 
 #include "TradeControls/AcctCtrl.h"
+#include "TradeControls/CandleBox.h"
 #include "TradeControlsLog.h"
 
 #include "LogService/Log.h"
@@ -29,7 +30,7 @@ struct TradeControlKind {
 const TradeControlKind kTradeControlKinds[] = {
     {u"TradeControls.AcctCtrl.1", &MakeControl<CAcctCtrl>},
     {u"TradeControls.CodeCtrl.1", nullptr},
-    {u"TradeControls.BarsCtrl.1", nullptr},
+    {u"TradeControls.BarsCtrl.1", &MakeControl<CBong>},
     {u"TradeControls.MiniChartCtrl.1", nullptr},
     {u"TradeControls.ExcelLink.1", nullptr},
     {u"TradeControls.OpenAPI.1", nullptr},
