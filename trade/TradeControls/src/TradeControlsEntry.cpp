@@ -2,6 +2,7 @@
 
 #include "TradeControls/AcctCtrl.h"
 #include "TradeControls/CandleBox.h"
+#include "TradeControls/CommonGraph.h"
 #include "TradeControlsLog.h"
 
 #include "LogService/Log.h"
@@ -34,7 +35,7 @@ const TradeControlKind kTradeControlKinds[] = {
     {u"TradeControls.MiniChartCtrl.1", nullptr},
     {u"TradeControls.ExcelLink.1", nullptr},
     {u"TradeControls.OpenAPI.1", nullptr},
-    {u"TradeControls.CommonGraph.1", nullptr},
+    {u"TradeControls.CommonGraph.1", &MakeControl<CGraphObject>},
 };
 
 const TradeControlKind* FindKind(const char16_t* typeId)
