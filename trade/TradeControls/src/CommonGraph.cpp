@@ -146,8 +146,8 @@ void CGraphObject::OnParentZoom(CZoomRate& zoom)
         return;
     m_pGraph->ZoomFonts(m_pFormCtrl);
     m_TitleFont.GetZoomFont(m_ZoomTitleFont, m_pFormCtrl->GetFontZoom());
-    m_nWidth = int(m_rcReal.Width());
-    m_nHeight = int(m_rcReal.Height());
+    m_nWidth = int(m_rcDesign.Width() * zoom.m_dX);
+    m_nHeight = int(m_rcDesign.Height() * zoom.m_dY);
     ResetBitmap();
     InvalidateErased();
 }

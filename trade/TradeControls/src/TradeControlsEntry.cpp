@@ -3,6 +3,7 @@
 #include "TradeControls/AcctCtrl.h"
 #include "TradeControls/CandleBox.h"
 #include "TradeControls/CommonGraph.h"
+#include "TradeControls/MiniChart.h"
 #include "TradeControlsLog.h"
 
 #include "LogService/Log.h"
@@ -32,7 +33,7 @@ const TradeControlKind kTradeControlKinds[] = {
     {u"TradeControls.AcctCtrl.1", &MakeControl<CAcctCtrl>},
     {u"TradeControls.CodeCtrl.1", nullptr},
     {u"TradeControls.BarsCtrl.1", &MakeControl<CBong>},
-    {u"TradeControls.MiniChartCtrl.1", nullptr},
+    {u"TradeControls.MiniChartCtrl.1", &MakeControl<CMiniChart>},
     {u"TradeControls.ExcelLink.1", nullptr},
     {u"TradeControls.OpenAPI.1", nullptr},
     {u"TradeControls.CommonGraph.1", &MakeControl<CGraphObject>},
