@@ -266,11 +266,10 @@ int CGraphObject::setTitleAlign(const QString& text)
 
 int CGraphObject::fnInitChart(void*, const QString&, void*&)
 {
-    if (m_pFormCtrl) {
-        CRealRect zoomed = m_rcReal;
-        m_pFormCtrl->AdjustZoom(zoomed);
-        m_nWidth = zoomed.Width();
-        m_nHeight = zoomed.Height();
+    // The window stands over the form's zoomed rectangle of the control.
+    if (m_hWnd) {
+        m_nWidth = width();
+        m_nHeight = height();
     }
     ResetBitmap();
     InvalidateErased();

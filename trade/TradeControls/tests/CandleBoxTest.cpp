@@ -14,9 +14,9 @@
 
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kBoxWhite = qRgb(255, 255, 255);
+const QRgb kBoxRed = qRgb(255, 0, 0);
+const QRgb kBoxBlue = qRgb(0, 0, 255);
 
 // A run-time candle box without border or SmallSize on a form whose script runs.
 class CandleBoxTest : public ::testing::Test {
@@ -67,7 +67,7 @@ protected:
     CBong bong;
 };
 
-struct Probe {
+struct BoxProbe {
     int x;
     int y;
     QRgb color;
@@ -81,27 +81,27 @@ TEST_F(CandleBoxTest, CandlePixelsOnTheDayScale)
     const struct {
         const char* name;
         QVariantList values;
-        std::vector<Probe> probes;
+        std::vector<BoxProbe> probes;
     } cases[] = {
         // Open 1,200 at y 30, close 1,230 at y 13.
         {"Rising",
          {"1,200", "1,250", "1,180", "1,230", "50"},
-         {{1, 20, kRed}, {29, 20, kRed}, {30, 20, kWhite}, {0, 20, kWhite}, {5, 13, kRed}, {5, 12, kWhite},
-          {5, 29, kRed}, {5, 30, kWhite}, {14, 5, kRed}, {15, 5, kRed}, {16, 5, kRed}, {13, 5, kWhite},
-          {17, 5, kWhite}, {15, 38, kRed}}},
-        {"Falling", {"1,230", "1,250", "1,180", "1,200", "-30"}, {{5, 20, kBlue}, {15, 5, kBlue}, {15, 38, kBlue}}},
+         {{1, 20, kBoxRed}, {29, 20, kBoxRed}, {30, 20, kBoxWhite}, {0, 20, kBoxWhite}, {5, 13, kBoxRed}, {5, 12, kBoxWhite},
+          {5, 29, kBoxRed}, {5, 30, kBoxWhite}, {14, 5, kBoxRed}, {15, 5, kBoxRed}, {16, 5, kBoxRed}, {13, 5, kBoxWhite},
+          {17, 5, kBoxWhite}, {15, 38, kBoxRed}}},
+        {"Falling", {"1,230", "1,250", "1,180", "1,200", "-30"}, {{5, 20, kBoxBlue}, {15, 5, kBoxBlue}, {15, 38, kBoxBlue}}},
         // A flat candle without an older entry is drawn in the falling colour.
         {"FlatWithoutOlderEntry", {"1,200", "1,250", "1,180", "1,200", "0"},
-         {{1, 30, kBlue}, {29, 30, kBlue}, {5, 20, kWhite}, {15, 20, kBlue}}},
+         {{1, 30, kBoxBlue}, {29, 30, kBoxBlue}, {5, 20, kBoxWhite}, {15, 20, kBoxBlue}}},
         // The scale is the day's: a candle outside it is placed on it all the same.
-        {"ZeroValueDrawsNothing", {"0", "1,250", "1,180", "1,200", "0"}, {{5, 20, kWhite}, {15, 5, kWhite}}},
+        {"ZeroValueDrawsNothing", {"0", "1,250", "1,180", "1,200", "0"}, {{5, 20, kBoxWhite}, {15, 5, kBoxWhite}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Place(31, 44);
         ASSERT_EQ(SetBasicData(c.values), 1);
         const QImage image = Picture();
-        for (const Probe& p : c.probes)
+        for (const BoxProbe& p : c.probes)
             EXPECT_EQ(image.pixel(p.x, p.y), p.color) << "at " << p.x << "," << p.y;
     }
 }
@@ -112,12 +112,12 @@ TEST_F(CandleBoxTest, SmallSizeUsesTheMiddleThird)
     Place(31, 60);
     ASSERT_EQ(SetBasicData({"1,200", "1,250", "1,180", "1,230", "50"}), 1);
     // The middle third is 20 to 40, less 2 pixels at each end.
-    const auto rows = RowsOf(Picture(), kRed);
+    const auto rows = RowsOf(Picture(), kBoxRed);
     EXPECT_GE(rows.first, 22);
     EXPECT_LE(rows.second, 38);
     bong.m_bSmallSize = 0;
     ASSERT_EQ(SetBasicData({"1,200", "1,250", "1,180", "1,230", "50"}), 1);
-    const auto whole = RowsOf(Picture(), kRed);
+    const auto whole = RowsOf(Picture(), kBoxRed);
     EXPECT_LE(whole.first, 3);
     EXPECT_GE(whole.second, 56);
 }
@@ -141,7 +141,7 @@ TEST_F(CandleBoxTest, TooltipFromScriptAndFromBoundFields)
     close.values = {QStringLiteral("1,200")};
     EXPECT_EQ(bong.Update(), 1);
     EXPECT_EQ(bong.m_strTooltip, QStringLiteral("Open : 1,230\nHigh : 1,250\nLow : 1,180\nLast : 1,200"));
-    EXPECT_EQ(Picture().pixel(5, 20), kBlue);
+    EXPECT_EQ(Picture().pixel(5, 20), kBoxBlue);
     // Without a bound Low nothing happens.
     bong.m_pFields[CBong::ItemLow] = nullptr;
     EXPECT_EQ(bong.Update(), 0);
@@ -150,11 +150,11 @@ TEST_F(CandleBoxTest, TooltipFromScriptAndFromBoundFields)
 TEST_F(CandleBoxTest, DesignModeShowsTheSampleAndRunModeWaitsForData)
 {
     Place(31, 44);
-    EXPECT_EQ(RowsOf(Picture(), kRed).first, -1);
+    EXPECT_EQ(RowsOf(Picture(), kBoxRed).first, -1);
     script.enabled = 0;
     const QImage sample = Picture();
-    EXPECT_NE(RowsOf(sample, kRed).first, -1);
-    EXPECT_EQ(sample.pixel(15, 20), kRed);
+    EXPECT_NE(RowsOf(sample, kBoxRed).first, -1);
+    EXPECT_EQ(sample.pixel(15, 20), kBoxRed);
 }
 
 TEST_F(CandleBoxTest, TheLibraryMakesTheCandleBox)

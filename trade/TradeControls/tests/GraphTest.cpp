@@ -15,7 +15,7 @@
 
 namespace {
 
-const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kLineRed = qRgb(255, 0, 0);
 
 TEST(GraphEngine, GeometryOfTwoHundredByHundredWithThreeSegments)
 {
@@ -152,10 +152,10 @@ TEST_F(GraphControlTest, SeriesLinesThroughTheSegmentCentres)
     graph.m_bTitlePending = 0;
     const QImage image = Picture();
     // The maximum 20 stands 70 pixels above the axis at y 90: at (99, 20).
-    EXPECT_GT(Count(image, kRed, QRect(97, 18, 5, 5)), 0);
+    EXPECT_GT(Count(image, kLineRed, QRect(97, 18, 5, 5)), 0);
     // Between 20 and 5 the line falls through the middle of Q2 and Q3.
-    EXPECT_GT(Count(image, kRed, QRect(123, 30, 5, 35)), 0);
-    EXPECT_EQ(Count(image, kRed, QRect(0, 0, 40, 100)), 0);
+    EXPECT_GT(Count(image, kLineRed, QRect(123, 30, 5, 35)), 0);
+    EXPECT_EQ(Count(image, kLineRed, QRect(0, 0, 40, 100)), 0);
 
     // All values 0: no scale, the line lies on the axis.
     ASSERT_EQ(Call("ClearGraph", {}), 1);
@@ -164,8 +164,8 @@ TEST_F(GraphControlTest, SeriesLinesThroughTheSegmentCentres)
     Call("AddSeries", {"Flat", 0x0000FF, 0, 0});
     graph.m_bTitlePending = 0;
     const QImage flat = Picture();
-    EXPECT_GT(Count(flat, kRed, QRect(70, 89, 60, 3)), 40);
-    EXPECT_EQ(Count(flat, kRed, QRect(0, 0, 200, 85)), 0);
+    EXPECT_GT(Count(flat, kLineRed, QRect(70, 89, 60, 3)), 40);
+    EXPECT_EQ(Count(flat, kLineRed, QRect(0, 0, 200, 85)), 0);
 }
 
 TEST_F(GraphControlTest, TitleAndLegendOnlyAfterAnErase)

@@ -9,9 +9,9 @@
 
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kChartWhite = qRgb(255, 255, 255);
+const QRgb kChartRed = qRgb(255, 0, 0);
+const QRgb kChartBlue = qRgb(0, 0, 255);
 
 QByteArray Counted(const char* text)
 {
@@ -227,19 +227,19 @@ TEST_F(MiniChartTest, CandlePixels)
         int y;
         QRgb color;
     } probes[] = {
-        {"rising body edge", 75, 40, kRed},        {"rising body hollow", 80, 40, kWhite},
-        {"rising body right edge", 101, 40, kRed}, {"past the body", 102, 40, kWhite},
-        {"upper wick", 88, 15, kRed},              {"lower wick", 88, 70, kRed},
-        {"below the low", 88, 79, kWhite},         {"falling body filled", 55, 50, kBlue},
-        {"falling upper wick", 57, 38, kBlue},     {"falling lower wick", 57, 65, kBlue},
-        {"flat candle line", 20, 44, kRed},        {"flat candle wick", 26, 50, kRed},
-        {"beside the flat line", 20, 46, kWhite},
+        {"rising body edge", 75, 40, kChartRed},        {"rising body hollow", 80, 40, kChartWhite},
+        {"rising body right edge", 101, 40, kChartRed}, {"past the body", 102, 40, kChartWhite},
+        {"upper wick", 88, 15, kChartRed},              {"lower wick", 88, 70, kChartRed},
+        {"below the low", 88, 79, kChartWhite},         {"falling body filled", 55, 50, kChartBlue},
+        {"falling upper wick", 57, 38, kChartBlue},     {"falling lower wick", 57, 65, kChartBlue},
+        {"flat candle line", 20, 44, kChartRed},        {"flat candle wick", 26, 50, kChartRed},
+        {"beside the flat line", 20, 46, kChartWhite},
     };
     for (const auto& p : probes)
         EXPECT_EQ(image.pixel(p.x, p.y), p.color) << p.what << " at " << p.x << "," << p.y;
     // Brush type 0 fills the rising body too.
     chart.m_nBrushType = 0;
-    EXPECT_EQ(Picture().pixel(80, 40), kRed);
+    EXPECT_EQ(Picture().pixel(80, 40), kChartRed);
 }
 
 TEST_F(MiniChartTest, TickLineChangesColourAtZero)
@@ -255,10 +255,10 @@ TEST_F(MiniChartTest, TickLineChangesColourAtZero)
     for (int y = 0; y < chart.m_rcPlot.bottom; ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            if (pixel == kRed) {
+            if (pixel == kChartRed) {
                 ++red;
                 EXPECT_LT(y, zero) << "a rising pixel below zero at " << x;
-            } else if (pixel == kBlue) {
+            } else if (pixel == kChartBlue) {
                 ++blue;
                 EXPECT_GE(y, zero) << "a falling pixel above zero at " << x;
             } else if (pixel == qRgb(0xD3, 0xD3, 0xD3)) {
@@ -278,7 +278,7 @@ TEST_F(MiniChartTest, TickLineChangesColourAtZero)
     const QImage above = Picture();
     for (int y = 0; y < above.height(); ++y)
         for (int x = 0; x < above.width(); ++x)
-            ASSERT_NE(above.pixel(x, y), kBlue) << x << "," << y;
+            ASSERT_NE(above.pixel(x, y), kChartBlue) << x << "," << y;
 }
 
 TEST_F(MiniChartTest, PivotLevelsFromTheDayBefore)
@@ -347,7 +347,7 @@ TEST_F(MiniChartTest, EqualValuesDrawFlatAndAnswerNoHit)
     const QImage image = Picture();
     EXPECT_EQ(chart.HitTest(QPoint(80, 45)), -1);
     // Flat lines at half the plot height.
-    EXPECT_EQ(image.pixel(80, 45), kRed);
+    EXPECT_EQ(image.pixel(80, 45), kChartRed);
 }
 
 } // namespace
