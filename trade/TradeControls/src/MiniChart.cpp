@@ -49,6 +49,11 @@ void CMiniChart::LoadColors()
 {
     m_clrRise.FromID(190);
     m_clrFall.FromID(189);
+    // A theme without the chart colours keeps the candles' own red and blue.
+    if (m_clrRise.GetLogicalName().startsWith(u"Empty"))
+        m_clrRise = COLORREF(0x0000FF);
+    if (m_clrFall.GetLogicalName().startsWith(u"Empty"))
+        m_clrFall = COLORREF(0xFF0000);
     m_clrPivot.FromID(292);
     m_clrDivider.FromID(29);
     m_clrZeroLine = 0xD3D3D3;
