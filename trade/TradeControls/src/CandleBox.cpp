@@ -1,6 +1,7 @@
 #include "TradeControls/CandleBox.h"
 
 #include "ChartControlsLog.h"
+#include "ControlWindow.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IField.h"
@@ -45,26 +46,13 @@ void CBong::InitTypeLibrary()
 
 int CBong::Create(HWND parent, IFormCtrl* form, int id)
 {
-    m_pFormCtrl = form;
-    SetScript(form ? form->GetScript() : nullptr);
     if (m_hWnd)
         DetachWindow();
-    QWidget* holder = WidgetOf(parent);
-    if (!holder) {
-        CLog::SetInfo(__LINE__, kBongLogSource, CLog::LOG_ERROR);
-        CLog::Log("Cannot Create BarsCtrl");
+    if (!PlaceControlWindow(this, *this, parent, form, id, kBongLogSource, "Cannot Create BarsCtrl"))
         return 0;
-    }
-    m_hParentWnd = parent;
-    SetControlId(short(id));
-    if (form && !IsImportCtrl())
-        form->AdjustZoom(m_rcReal);
-    setParent(holder);
     // The border belongs to the window as it is made; a later Border change shows only
     // when the window is made again.
     setContentsMargins(m_bBorder ? QMargins(1, 1, 1, 1) : QMargins());
-    setGeometry(int(std::lround(m_rcReal.m_dLeft)), int(std::lround(m_rcReal.m_dTop)), m_rcReal.Width(),
-                m_rcReal.Height());
     AttachWindow(this, this, GetClassNameW());
     QWidget::setFont(m_ZoomFont.GetFont());
     setVisible(m_bShow || !IsRunMode());

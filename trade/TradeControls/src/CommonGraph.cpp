@@ -1,6 +1,7 @@
 #include "TradeControls/CommonGraph.h"
 
 #include "ChartControlsLog.h"
+#include "ControlWindow.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -88,23 +89,10 @@ void CGraphObject::InitTypeLibrary()
 
 int CGraphObject::Create(HWND parent, IFormCtrl* form, int id)
 {
-    m_pFormCtrl = form;
-    SetScript(form ? form->GetScript() : nullptr);
     if (m_hWnd)
         DetachWindow();
-    QWidget* holder = WidgetOf(parent);
-    if (!holder) {
-        CLog::SetInfo(__LINE__, kGraphLogSource, CLog::LOG_ERROR);
-        CLog::Log("Cannot Create CommonGraph");
+    if (!PlaceControlWindow(this, *this, parent, form, id, kGraphLogSource, "Cannot Create CommonGraph"))
         return 0;
-    }
-    m_hParentWnd = parent;
-    SetControlId(short(id));
-    if (form && !IsImportCtrl())
-        form->AdjustZoom(m_rcReal);
-    setParent(holder);
-    setGeometry(int(std::lround(m_rcReal.m_dLeft)), int(std::lround(m_rcReal.m_dTop)), m_rcReal.Width(),
-                m_rcReal.Height());
     AttachWindow(this, this, GetClassNameW());
     QWidget::setFont(m_ZoomFont.GetFont());
     setVisible(m_bShow || !IsRunMode());

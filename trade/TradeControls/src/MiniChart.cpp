@@ -1,6 +1,7 @@
 #include "TradeControls/MiniChart.h"
 
 #include "ChartControlsLog.h"
+#include "ControlWindow.h"
 #include "LiveDataHub/OpenDataWnd.h"
 #include "LogService/Log.h"
 #include "MiniChartRecords.h"
@@ -77,23 +78,10 @@ void CMiniChart::InitTypeLibrary()
 
 int CMiniChart::Create(HWND parent, IFormCtrl* form, int id)
 {
-    m_pFormCtrl = form;
-    SetScript(form ? form->GetScript() : nullptr);
     if (m_hWnd)
         DetachWindow();
-    QWidget* holder = WidgetOf(parent);
-    if (!holder) {
-        CLog::SetInfo(__LINE__, kMiniChartLogSource, CLog::LOG_ERROR);
-        CLog::Log("Cannot Create CMiniChart");
+    if (!PlaceControlWindow(this, *this, parent, form, id, kMiniChartLogSource, "Cannot Create CMiniChart"))
         return 0;
-    }
-    m_hParentWnd = parent;
-    SetControlId(short(id));
-    if (form && !IsImportCtrl())
-        form->AdjustZoom(m_rcReal);
-    setParent(holder);
-    setGeometry(int(std::lround(m_rcReal.m_dLeft)), int(std::lround(m_rcReal.m_dTop)), m_rcReal.Width(),
-                m_rcReal.Height());
     setEnabled(m_bEnable);
     AttachWindow(this, this, GetClassNameW());
     QWidget::setFont(m_DrawFont.GetFont());
