@@ -30,6 +30,8 @@ public:
     // The tool-bar catalogue and the user's form links; none unless a test gives them.
     CToolbarCatalogue* toolbarCatalogue = nullptr;
     CUserFormLinks* userFormLinks = nullptr;
+    // The market codes GetMarketCode answers, by code.
+    QHash<QString, QString> marketCodes;
     int numberFirst = 0;
     int numberSecond = 0;
     int userValue = 0;
@@ -154,6 +156,7 @@ public:
     }
     CToolbarCatalogue* GetToolbarCatalogue() override { return toolbarCatalogue; }
     CUserFormLinks* GetUserFormLinks() override { return userFormLinks; }
+    QString GetMarketCode(const QString& code) override { return marketCodes.value(code); }
 
 private:
     static BOOL Fail(QString* error)

@@ -166,6 +166,7 @@ public:
     BOOL ExecSqlBound(const QString& sql, const QVariantList& values, QString* error, MASTER_RESULT* rows) override;
     CToolbarCatalogue* GetToolbarCatalogue() override;
     CUserFormLinks* GetUserFormLinks() override;
+    QString GetMarketCode(const QString& code) override;
 
     virtual ~CAppImpl();
 

@@ -118,6 +118,12 @@ QString CAppImpl::GetInputCode(const QString& code)
     return QString::number(leadingNumber(joined));
 }
 
+QString CAppImpl::GetMarketCode(const QString& code)
+{
+    // The same number the code input reads from the master table.
+    return GetInputCode(code);
+}
+
 BOOL CAppImpl::IsFuturesCode(const QString& code)
 {
     const MASTER_RESULT rows = LookupRows(

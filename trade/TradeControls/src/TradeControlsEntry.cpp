@@ -2,6 +2,9 @@
 
 #include "TradeControls/AcctCtrl.h"
 #include "TradeControls/CodeCtrl.h"
+#include "TradeControls/CandleBox.h"
+#include "TradeControls/CommonGraph.h"
+#include "TradeControls/MiniChart.h"
 #include "TradeControlsLog.h"
 #include "SheetLink.h"
 #include "OpenApiLink.h"
@@ -32,11 +35,11 @@ struct TradeControlKind {
 const TradeControlKind kTradeControlKinds[] = {
     {u"TradeControls.AcctCtrl.1", &MakeControl<CAcctCtrl>},
     {u"TradeControls.CodeCtrl.1", &MakeControl<CCodeCtrl>},
-    {u"TradeControls.BarsCtrl.1", nullptr},
-    {u"TradeControls.MiniChartCtrl.1", nullptr},
+    {u"TradeControls.BarsCtrl.1", &MakeControl<CBong>},
+    {u"TradeControls.MiniChartCtrl.1", &MakeControl<CMiniChart>},
     {u"TradeControls.ExcelLink.1", &MakeControl<CSheetLink>},
     {u"TradeControls.OpenAPI.1", &MakeControl<COpenApiLink>},
-    {u"TradeControls.CommonGraph.1", nullptr},
+    {u"TradeControls.CommonGraph.1", &MakeControl<CGraphObject>},
 };
 
 const TradeControlKind* FindKind(const char16_t* typeId)

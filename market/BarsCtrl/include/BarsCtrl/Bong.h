@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BarsCtrl/DataCell.h"
+#include "CandleCell/DataCell.h"
 #include "FormControls/CtrlBindableBase.h"
 #include "platform/Window.h"
 

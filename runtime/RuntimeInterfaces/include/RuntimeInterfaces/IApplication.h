@@ -181,6 +181,10 @@ public:
     // and the user's form links, both of the data manager and owned by the application.
     virtual CToolbarCatalogue* GetToolbarCatalogue() = 0;
     virtual CUserFormLinks* GetUserFormLinks() = 0;
+    // The code's market type and product code of the master table written one after the
+    // other and read as one number ("1" and "0001" give "11"); empty for an empty or
+    // unknown code.
+    virtual QString GetMarketCode(const QString& code) = 0;
 
 protected:
     ~IApplication() = default;

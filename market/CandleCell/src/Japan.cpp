@@ -1,4 +1,4 @@
-#include "BarsCtrl/DataCell.h"
+#include "CandleCell/DataCell.h"
 
 #include "platform/GdiColor.h"
 
@@ -30,7 +30,7 @@ void Wick(QPainter& dc, int cx, int ya, int yb, int thickness, const QColor& col
 } // namespace
 
 void CJapan::DrawCandle(QPainter& dc, int x0, int x1, int yOpen, int yHigh, int yLow, int yClose,
-                        int direction) const
+                        int direction, bool flatRising) const
 {
     if ((x1 - x0) % 2 != 0)
         --x1;
@@ -38,7 +38,7 @@ void CJapan::DrawCandle(QPainter& dc, int x0, int x1, int yOpen, int yHigh, int 
     const int thickness = (x1 - x0) >= 16 ? 3 : 1;
     const bool falling = direction < 0;
     if (direction == 0) {
-        const QColor color = ColorFromRef(m_clrFall);
+        const QColor color = ColorFromRef(flatRising ? m_clrRise : m_clrFall);
         if (x1 > x0 + 1)
             dc.fillRect(QRect(QPoint(x0 + 1, yOpen), QPoint(x1 - 1, yOpen)), color);
         Wick(dc, cx, yHigh, yLow, thickness, color);
@@ -66,7 +66,14 @@ void CJapan::DrawCandle(QPainter& dc, int x0, int x1, int yOpen, int yHigh, int 
 void CJapan::DrawCandles(QPainter& dc, const CRect& area) const
 {
     const int shown = ShownCount();
-    auto yOf = [&](float value) { return int(float(area.bottom) - (value - m_fMin) * m_fVScale); };
+    float base = m_fMin;
+    float scale = m_fVScale;
+    // A fixed range without height would divide by zero: the cell's own scale stays.
+    if (m_fFixedHigh != 0 && m_fFixedLow != 0 && m_fFixedHigh != m_fFixedLow) {
+        base = m_fFixedLow;
+        scale = float(area.bottom - area.top) / (m_fFixedHigh - m_fFixedLow);
+    }
+    auto yOf = [&](float value) { return int(float(area.bottom) - (value - base) * scale); };
     for (int u = 0; u < shown; ++u) {
         const int index = m_nStart + shown - u - 1;
         if (index < 0 || size_t(index) >= m_data[Close].size())
@@ -80,7 +87,10 @@ void CJapan::DrawCandles(QPainter& dc, const CRect& area) const
         const int x0 = area.left + int(float(u) * m_fHScale);
         const int x1 = area.left + int(float(u + 1) * m_fHScale);
         const int direction = close < open ? -1 : (close > open ? 1 : 0);
-        DrawCandle(dc, x0, x1, yOf(open), yOf(high), yOf(low), yOf(close), direction);
+        // A flat candle rises when it closes above the open of the entry before it.
+        const bool flatRising = index + 1 < m_nCount && size_t(index + 1) < m_data[Open].size()
+                                && close > m_data[Open][index + 1];
+        DrawCandle(dc, x0, x1, yOf(open), yOf(high), yOf(low), yOf(close), direction, flatRising);
     }
 }
 

@@ -56,10 +56,21 @@ public:
     // The design-time picture: three guide lines and a rising candle across the rectangle.
     void DrawSample(QPainter& dc, const CRect& area) const;
     // One candle between x0 and x1 (right edge excluded) at the given heights; direction
-    // is -1 for a close below the open, 1 above it, 0 for a flat candle.
-    void DrawCandle(QPainter& dc, int x0, int x1, int yOpen, int yHigh, int yLow, int yClose, int direction) const;
+    // is -1 for a close below the open, 1 above it, 0 for a flat candle, which is drawn in
+    // the rising colour when flatRising is set and in the falling colour otherwise.
+    void DrawCandle(QPainter& dc, int x0, int x1, int yOpen, int yHigh, int yLow, int yClose, int direction,
+                    bool flatRising = false) const;
+    // A fixed price scale: when both are non-zero the candles are placed between them
+    // instead of between the cell's own low and high.
+    void SetFixedRange(float high, float low)
+    {
+        m_fFixedHigh = high;
+        m_fFixedLow = low;
+    }
 
     COLORREF m_clrRise = 0x000000FF;
     COLORREF m_clrFall = 0x00FF0000;
     COLORREF m_clrGuide = 0;
+    float m_fFixedHigh = 0;
+    float m_fFixedLow = 0;
 };

@@ -1,4 +1,4 @@
-#include "BarsCtrl/DataCell.h"
+#include "CandleCell/DataCell.h"
 
 #include <algorithm>
 
