@@ -51,7 +51,10 @@ TEST(SampleTrade, ATypedAccountShowsItsNameFromTheServerAndReachesTheScript)
     ASSERT_TRUE(button);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Password refused"); }))
-        << "the status shows " << TextOf(status).toStdString();
+        << "the status shows " << TextOf(status).toStdString() << "; popup "
+        << (QApplication::activePopupWidget() ? QApplication::activePopupWidget()->metaObject()->className() : "none")
+        << "; modal "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none");
     EXPECT_TRUE(WaitUntil([&] {
         sample.TakeServerLines();
         return sample.serverLines.join(QLatin1Char('\n')).contains(QLatin1String("tr=990090"));
