@@ -13,6 +13,7 @@
 namespace {
 
 const QString kMenuRightsType = QStringLiteral("Design.MenuRightsManagementDlg.1");
+const QString kRequestGenType = QStringLiteral("Design.RequestGenDlg.1");
 
 } // namespace
 
@@ -21,6 +22,8 @@ void AddDesignHostTools(QMainWindow* window, IApplication* application)
     QMenu* tools = window->menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->addAction(QStringLiteral("Menu &rights..."), window,
                      [window, application] { RunMenuRightsDialog(application, window); });
+    tools->addAction(QStringLiteral("Request &generator..."), window,
+                     [window, application] { RunRequestGenDialog(application, window, QString()); });
 }
 
 int RunMenuRightsDialog(IApplication* application, QWidget* parent, const std::function<void(CComDialogBase*)>& steps)
@@ -40,5 +43,24 @@ int RunMenuRightsDialog(IApplication* application, QWidget* parent, const std::f
         QTimer::singleShot(0, base, [base, steps] { steps(base); });
     const int result = dialog->DoModalDlg(nullptr);
     application->DestroyDialogByType(kMenuRightsType, dialog, 0);
+    return result;
+}
+
+int RunRequestGenDialog(IApplication* application, QWidget* parent, const QString& file,
+                        const std::function<void(CComDialogBase*)>& steps)
+{
+    if (!application)
+        return -1;
+    IComDialog* dialog = application->CreateDialogByType(kRequestGenType, 0, parent);
+    if (!dialog)
+        return -1;
+    dialog->SetValuePtr(QStringLiteral("Application"), application);
+    if (!file.isEmpty())
+        dialog->SetValueString(QStringLiteral("File"), file);
+    auto* base = dynamic_cast<CComDialogBase*>(dialog->AsCDialog());
+    if (steps && base)
+        QTimer::singleShot(0, base, [base, steps] { steps(base); });
+    const int result = dialog->DoModalDlg(nullptr);
+    application->DestroyDialogByType(kRequestGenType, dialog, 0);
     return result;
 }
