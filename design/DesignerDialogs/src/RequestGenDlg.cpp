@@ -60,7 +60,9 @@ int CRequestGenDlg::GetValueString(const QString&, QString& value)
 
 QString CRequestGenDlg::RequestFolder() const
 {
-    return CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Request"));
+    // The same default as the data source uses to read the files.
+    return CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Request"),
+                                  CMemoryImpl::GetDataDir() + QStringLiteral("\\Request"));
 }
 
 BOOL CRequestGenDlg::OnInitDialog()

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QEventLoop>
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
@@ -101,6 +102,9 @@ int RequestGen(CDesignHostWindow& host, const QString& argument)
             dialog->EndDialog(-1);
             return;
         }
+        // Keys reach the cell editor only in the active window.
+        dialog->activateWindow();
+        QCoreApplication::processEvents();
         QAbstractItemModel* model = grid->model();
         int recordRow = 0;
         while (recordRow < model->rowCount() && model->index(recordRow, 0).data().toString() != QLatin1String("record"))
@@ -128,14 +132,28 @@ int RequestGen(CDesignHostWindow& host, const QString& argument)
             ++fieldRow;
         --fieldRow;
         grid->setFocus();
-        grid->selectionModel()->setCurrentIndex(model->index(fieldRow, 2), QItemSelectionModel::ClearAndSelect
-                                                                               | QItemSelectionModel::Rows);
-        // Typing opens the cell's editor, which takes the focus; Enter ends the edit.
-        for (const QChar ch : field)
-            PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : grid, ch.toUpper().unicode(),
-                     QString(ch));
-        if (QWidget* editor = QApplication::focusWidget(); editor && editor != grid)
+        // A click on the name cell makes it the current cell.
+        const QPoint cell = grid->visualRect(model->index(fieldRow, 2)).center();
+        SendMouse(grid->viewport(), QEvent::MouseButtonPress, cell, Qt::NoModifier);
+        SendMouse(grid->viewport(), QEvent::MouseButtonRelease, cell, Qt::NoModifier);
+        // Typing opens the cell's editor, which takes the rest of the text; Enter ends the edit.
+        auto editorOf = [grid] {
+            for (QLineEdit* edit : grid->findChildren<QLineEdit*>()) {
+                if (edit->isVisible())
+                    return static_cast<QWidget*>(edit);
+            }
+            return static_cast<QWidget*>(nullptr);
+        };
+        for (const QChar ch : field) {
+            QWidget* editor = editorOf();
+            PressKey(editor ? editor : grid, ch.toUpper().unicode(), QString(ch));
+        }
+        if (QWidget* editor = editorOf())
             PressKey(editor, Qt::Key_Return, QStringLiteral("\r"));
+        // The edit's end reaches the grid as a posted message, which writes the name.
+        QEventLoop settle;
+        QTimer::singleShot(200, &settle, &QEventLoop::quit);
+        settle.exec();
         save->click();
         dialog->EndDialog(1);
     });
