@@ -285,3 +285,31 @@ TEST(RequestGenText, PasteLinesSplitAtLineFeedsAndTabs)
     EXPECT_EQ(lines[1], (QStringList{QStringLiteral("d"), QStringLiteral("e")}));
     EXPECT_EQ(lines[2], (QStringList{QString(), QStringLiteral("x"), QString()}));
 }
+
+TEST(RequestGenDlg, EnterIsConsumedAndResizingFollowsTheBottomAndRightEdges)
+{
+    RequestFolder folder;
+    DesignDialog dialog(u"Design.RequestGenDlg.1");
+    const int result = RunModalDialog<CRequestGenDlg>(dialog.as<CRequestGenDlg>(), [](CRequestGenDlg* d) {
+        AnswerBoxes boxes(IDOK);
+        QTest::keyClick(d->GetNameEdit(), Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(boxes.texts.isEmpty());
+
+        const QRect treeBefore = d->GetFileTree()->geometry();
+        const QRect addBefore = d->GetDlgItem(CRequestGenDlg::IDC_ADD)->geometry();
+        d->resize(900, 700);
+        for (int id : {int(CRequestGenDlg::IDC_ADD), int(CRequestGenDlg::IDC_SAVE), int(IDOK), int(IDCANCEL)}) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(d->GetDlgItem(id)->geometry().bottom() + 1, 700 - 5);
+        }
+        EXPECT_EQ(d->GetDlgItem(CRequestGenDlg::IDC_ADD)->x(), addBefore.x());
+        EXPECT_EQ(d->GetDlgItem(CRequestGenDlg::IDC_ADD)->size(), addBefore.size());
+        EXPECT_EQ(d->GetFileTree()->geometry().bottom() + 1, 700 - 40);
+        EXPECT_EQ(d->GetFileTree()->width(), treeBefore.width());
+        EXPECT_EQ(d->GetGrid()->geometry().bottom() + 1, 700 - 40);
+        EXPECT_EQ(d->GetGrid()->geometry().right() + 1, 900 - 5);
+        d->done(2);
+    });
+    EXPECT_EQ(result, 2);
+}
