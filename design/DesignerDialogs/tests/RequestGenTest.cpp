@@ -192,7 +192,7 @@ TEST(RequestGenSave, SavedFileIsUtf16WithPrologueAndHoldsPastedFields)
     EXPECT_EQ(in0->m_arrFields[4]->GetType(), 3);
 }
 
-TEST(RequestGenSave, UnwritableFileIsReportedAndNewFlagGoesThroughSaveAs)
+TEST(RequestGenSave, UnwritableFileIsReportedAndSaveAfterSaveAsUsesTheFullPath)
 {
     RequestFolder folder;
     DesignDialog dialog(u"Design.RequestGenDlg.1");
