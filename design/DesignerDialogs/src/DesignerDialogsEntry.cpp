@@ -6,6 +6,7 @@
 #include "ListBoxSelDlg.h"
 #include "MenuRightsManagement.h"
 #include "RecordInform.h"
+#include "RequestGenDlg.h"
 #include "SelectColorDlg.h"
 #include "StrFormatDlg.h"
 #include "TemplateSelectDialog.h"
@@ -18,7 +19,7 @@ namespace {
 const CDialogTypeRow kRows[] = {
     {u"Design.SelectColor.1", &MakeTableDialog<CDDSelectColor>},
     {u"Design.TemplateSelectDialog.1", &MakeTableDialog<CTemplateSelectDialog>},
-    {u"Design.RequestGenDlg.1", nullptr},
+    {u"Design.RequestGenDlg.1", &MakeTableDialog<CRequestGenDlg>},
     {u"Design.ListBoxSelDlg.1", &MakeTableDialog<CListBoxSelDlg>},
     {u"Design.GridConfiguration.1", &MakeTableDialog<CGridConfiguration>},
     {u"Design.RecordInform.1", &MakeTableDialog<CRecordInform>},

@@ -13,7 +13,7 @@ TEST(DesignerDialogsEntry, MakesTheDialogsByTheirExactIds)
     };
     const Case cases[] = {
         {u"Design.SelectColor.1", true},        {u"Design.TemplateSelectDialog.1", true},
-        {u"Design.RequestGenDlg.1", false},     {u"Design.ListBoxSelDlg.1", true},
+        {u"Design.RequestGenDlg.1", true},      {u"Design.ListBoxSelDlg.1", true},
         {u"Design.GridConfiguration.1", true},  {u"Design.RecordInform.1", true},
         {u"Design.Binding.1", true},            {u"Design.MenuRightsManagementDlg.1", true},
         {u"Design.StrFormat.1", true},          {u"Design.SetColor.1", true},

@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QEventLoop>
+#include <QTableView>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -76,6 +79,86 @@ int MenuRights(CDesignHostWindow& host, const QString& search)
     });
 }
 
+void PressKey(QWidget* target, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// The request generator on "file,field": a field is inserted into the file's first
+// record (Insert, kind "field"), named by typing into its name cell, and the file saved;
+// the dialog is then closed. The dialog's result.
+int RequestGen(CDesignHostWindow& host, const QString& argument)
+{
+    const QString file = argument.section(QLatin1Char(','), 0, 0);
+    const QString field = argument.section(QLatin1Char(','), 1);
+    return RunRequestGenDialog(host.Application(), &host, file, [field](CComDialogBase* dialog) {
+        auto* grid = qobject_cast<QTableView*>(dialog->GetDlgItem(4004));
+        auto* insert = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(4023));
+        auto* save = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(4026));
+        if (!grid || !insert || !save) {
+            dialog->EndDialog(-1);
+            return;
+        }
+        // Keys reach the cell editor only in the active window.
+        dialog->activateWindow();
+        QCoreApplication::processEvents();
+        QAbstractItemModel* model = grid->model();
+        int recordRow = 0;
+        while (recordRow < model->rowCount() && model->index(recordRow, 0).data().toString() != QLatin1String("record"))
+            ++recordRow;
+        if (recordRow == model->rowCount()) {
+            dialog->EndDialog(-1);
+            return;
+        }
+        grid->selectRow(recordRow);
+        // The item-name dialog opened by Insert gets the kind "field".
+        QTimer::singleShot(0, dialog, [] {
+            auto* ask = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* edit = ask ? ask->findChild<QLineEdit*>() : nullptr;
+            if (edit) {
+                edit->setText(QStringLiteral("field"));
+                ask->accept();
+            } else if (ask) {
+                ask->reject();
+            }
+        });
+        insert->click();
+        // The new field is the record's last row; its name is typed into column 2.
+        int fieldRow = recordRow + 1;
+        while (fieldRow < model->rowCount() && model->index(fieldRow, 0).data().toString() == QLatin1String("field"))
+            ++fieldRow;
+        --fieldRow;
+        grid->setFocus();
+        // A click on the name cell makes it the current cell.
+        const QPoint cell = grid->visualRect(model->index(fieldRow, 2)).center();
+        SendMouse(grid->viewport(), QEvent::MouseButtonPress, cell, Qt::NoModifier);
+        SendMouse(grid->viewport(), QEvent::MouseButtonRelease, cell, Qt::NoModifier);
+        // Typing opens the cell's editor, which takes the rest of the text; Enter ends the edit.
+        auto editorOf = [grid] {
+            for (QLineEdit* edit : grid->findChildren<QLineEdit*>()) {
+                if (edit->isVisible())
+                    return static_cast<QWidget*>(edit);
+            }
+            return static_cast<QWidget*>(nullptr);
+        };
+        for (const QChar ch : field) {
+            QWidget* editor = editorOf();
+            PressKey(editor ? editor : grid, ch.toUpper().unicode(), QString(ch));
+        }
+        if (QWidget* editor = editorOf())
+            PressKey(editor, Qt::Key_Return, QStringLiteral("\r"));
+        // The edit's end reaches the grid as a posted message, which writes the name.
+        QEventLoop settle;
+        QTimer::singleShot(200, &settle, &QEventLoop::quit);
+        settle.exec();
+        save->click();
+        dialog->EndDialog(1);
+    });
+}
+
 } // namespace
 
 bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, const QString& formPath)
@@ -115,6 +198,10 @@ bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, c
             const int result = MenuRights(host, argument);
             ok = result == 1;
             Say(QStringLiteral("MENU RIGHTS %1").arg(result));
+        } else if (action == QLatin1String("--request-gen")) {
+            const int result = RequestGen(host, argument);
+            ok = result == 1;
+            Say(QStringLiteral("REQUEST GEN %1").arg(result));
         } else {
             Say(QStringLiteral("UNKNOWN ACTION ") + action);
             return false;

@@ -13,6 +13,7 @@
 namespace {
 
 const QString kMenuRightsType = QStringLiteral("Design.MenuRightsManagementDlg.1");
+const QString kRequestGenType = QStringLiteral("Design.RequestGenDlg.1");
 
 } // namespace
 
@@ -21,7 +22,32 @@ void AddDesignHostTools(QMainWindow* window, IApplication* application)
     QMenu* tools = window->menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->addAction(QStringLiteral("Menu &rights..."), window,
                      [window, application] { RunMenuRightsDialog(application, window); });
+    tools->addAction(QStringLiteral("Request &generator..."), window,
+                     [window, application] { RunRequestGenDialog(application, window, QString()); });
 }
+
+namespace {
+
+// Makes a design dialog by type, gives it the application (and what `setup` adds), runs
+// it modally with the steps in its loop and destroys it through the library.
+int RunDesignDialog(IApplication* application, QWidget* parent, const QString& type,
+                    const std::function<void(IComDialog*)>& setup, const std::function<void(CComDialogBase*)>& steps)
+{
+    IComDialog* dialog = application->CreateDialogByType(type, 0, parent);
+    if (!dialog)
+        return -1;
+    dialog->SetValuePtr(QStringLiteral("Application"), application);
+    if (setup)
+        setup(dialog);
+    auto* base = dynamic_cast<CComDialogBase*>(dialog->AsCDialog());
+    if (steps && base)
+        QTimer::singleShot(0, base, [base, steps] { steps(base); });
+    const int result = dialog->DoModalDlg(nullptr);
+    application->DestroyDialogByType(type, dialog, 0);
+    return result;
+}
+
+} // namespace
 
 int RunMenuRightsDialog(IApplication* application, QWidget* parent, const std::function<void(CComDialogBase*)>& steps)
 {
@@ -31,14 +57,16 @@ int RunMenuRightsDialog(IApplication* application, QWidget* parent, const std::f
     // The shell loads the menu when it builds its menus; the host has no shell.
     if (menu && menu->GetRoots().isEmpty())
         menu->Load(QStringLiteral("%1/MainMenu%2.xml").arg(CMemoryImpl::GetDataDir(), CMemoryImpl::GetLanguage()));
-    IComDialog* dialog = application->CreateDialogByType(kMenuRightsType, 0, parent);
-    if (!dialog)
+    return RunDesignDialog(application, parent, kMenuRightsType, {}, steps);
+}
+
+int RunRequestGenDialog(IApplication* application, QWidget* parent, const QString& file,
+                        const std::function<void(CComDialogBase*)>& steps)
+{
+    if (!application)
         return -1;
-    dialog->SetValuePtr(QStringLiteral("Application"), application);
-    auto* base = dynamic_cast<CComDialogBase*>(dialog->AsCDialog());
-    if (steps && base)
-        QTimer::singleShot(0, base, [base, steps] { steps(base); });
-    const int result = dialog->DoModalDlg(nullptr);
-    application->DestroyDialogByType(kMenuRightsType, dialog, 0);
-    return result;
+    return RunDesignDialog(application, parent, kRequestGenType, [&file](IComDialog* dialog) {
+        if (!file.isEmpty())
+            dialog->SetValueString(QStringLiteral("File"), file);
+    }, steps);
 }
