@@ -3,13 +3,16 @@
 #include "DesignHostTools.h"
 #include "DesignHostWindow.h"
 
+#include "FormControls/CtrlBase.h"
 #include "FormDialogs/ComDialogBase.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QEventLoop>
 #include <QTableView>
@@ -159,6 +162,30 @@ int RequestGen(CDesignHostWindow& host, const QString& argument)
     });
 }
 
+// Opens the request generator on the form's data-source control of that name and ends it
+// with OK at once; the modal result and, on the standard output, the number of rows the
+// dialog's record grid showed ("ROWS n").
+int SourceRequestGen(CDesignHostWindow& host, const QString& name)
+{
+    CCtrlBase* control = host.Form() ? host.Form()->FindControl(name) : nullptr;
+    return RunRequestGenOnSource(host.Application(), &host, control, [](CComDialogBase* dialog) {
+        auto* grid = qobject_cast<QTableView*>(dialog->GetDlgItem(4004));
+        Say(QStringLiteral("ROWS %1").arg(grid && grid->model() ? grid->model()->rowCount() : -1));
+        dialog->EndDialog(1);
+    });
+}
+
+// Opens the colour table and ends it with Cancel; the number of colour rows it listed
+// goes to the standard output ("COLOURS n").
+int ColourTable(CDesignHostWindow& host)
+{
+    return RunColourTableDialog(host.Application(), &host, [](CComDialogBase* dialog) {
+        auto* list = dialog->findChild<QListWidget*>();
+        Say(QStringLiteral("COLOURS %1").arg(list ? list->count() : -1));
+        dialog->EndDialog(2);
+    });
+}
+
 } // namespace
 
 bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, const QString& formPath)
@@ -198,6 +225,15 @@ bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, c
             const int result = MenuRights(host, argument);
             ok = result == 1;
             Say(QStringLiteral("MENU RIGHTS %1").arg(result));
+        } else if (action == QLatin1String("--source-request-gen")) {
+            const int result = SourceRequestGen(host, argument);
+            ok = result == 1;
+            Say(QStringLiteral("SOURCE REQUEST GEN %1").arg(result));
+        } else if (action == QLatin1String("--colour-table")) {
+            tookArgument = false;
+            const int result = ColourTable(host);
+            ok = result == 2;
+            Say(QStringLiteral("COLOUR TABLE %1").arg(result));
         } else if (action == QLatin1String("--request-gen")) {
             const int result = RequestGen(host, argument);
             ok = result == 1;

@@ -1,6 +1,7 @@
 #include "DesignHostTools.h"
 
 #include "DataKeeper/MenuStore.h"
+#include "FeedSource/DataSourceImpl.h"
 #include "FormDialogs/ComDialogBase.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
@@ -14,16 +15,28 @@ namespace {
 
 const QString kMenuRightsType = QStringLiteral("Design.MenuRightsManagementDlg.1");
 const QString kRequestGenType = QStringLiteral("Design.RequestGenDlg.1");
+const QString kColourTableType = QStringLiteral("Design.SetColor.1");
 
 } // namespace
 
-void AddDesignHostTools(QMainWindow* window, IApplication* application)
+void AddDesignHostTools(QMainWindow* window, IApplication* application,
+                        const std::function<CCtrlBase*()>& selectedSource)
 {
     QMenu* tools = window->menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->addAction(QStringLiteral("Menu &rights..."), window,
                      [window, application] { RunMenuRightsDialog(application, window); });
     tools->addAction(QStringLiteral("Request &generator..."), window,
                      [window, application] { RunRequestGenDialog(application, window, QString()); });
+    QAction* onSource = tools->addAction(QStringLiteral("Request generator on the &data source..."), window,
+                                         [window, application, selectedSource] {
+                                             RunRequestGenOnSource(application, window,
+                                                                   selectedSource ? selectedSource() : nullptr);
+                                         });
+    // Offered only while a data source is selected.
+    QObject::connect(tools, &QMenu::aboutToShow, window,
+                     [onSource, selectedSource] { onSource->setEnabled(selectedSource && selectedSource()); });
+    tools->addAction(QStringLiteral("&Colour table..."), window,
+                     [window, application] { RunColourTableDialog(application, window); });
 }
 
 namespace {
@@ -69,4 +82,23 @@ int RunRequestGenDialog(IApplication* application, QWidget* parent, const QStrin
         if (!file.isEmpty())
             dialog->SetValueString(QStringLiteral("File"), file);
     }, steps);
+}
+
+int RunRequestGenOnSource(IApplication* application, QWidget* parent, CCtrlBase* control,
+                          const std::function<void(CComDialogBase*)>& steps)
+{
+    // The dialog edits the definition of the data-source object itself.
+    auto* source = dynamic_cast<CDataSourceImpl*>(control);
+    if (!application || !source)
+        return -1;
+    return RunDesignDialog(application, parent, kRequestGenType, [source](IComDialog* dialog) {
+        dialog->SetValuePtr(QStringLiteral("DataSource"), source);
+    }, steps);
+}
+
+int RunColourTableDialog(IApplication* application, QWidget* parent, const std::function<void(CComDialogBase*)>& steps)
+{
+    if (!application)
+        return -1;
+    return RunDesignDialog(application, parent, kColourTableType, {}, steps);
 }

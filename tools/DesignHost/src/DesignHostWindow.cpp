@@ -75,7 +75,15 @@ CDesignHostWindow::CDesignHostWindow(IApplication* application) : m_pApplication
     file->addAction(QStringLiteral("&Save"), QKeySequence::Save, [this] { Save(m_strPath); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(QStringLiteral("&Paste controls"), QKeySequence::Paste, [this] { PasteFromClipboard(); });
-    AddDesignHostTools(this, application);
+    AddDesignHostTools(this, application, [this]() -> CCtrlBase* {
+        IControlGrapperWnd* grapper = m_pForm ? m_pForm->GetControlGrapperWnd() : nullptr;
+        if (!grapper)
+            return nullptr;
+        for (CCtrlBase* control : grapper->GetSelection())
+            if (control && control->AsDataSource())
+                return control;
+        return nullptr;
+    });
 
     m_handle.Create(this, this);
     UpdateStatus();
