@@ -46,7 +46,12 @@ TEST(SampleTrade, ATypedAccountShowsItsNameFromTheServerAndReachesTheScript)
     sample.TakeServerLines();
     EXPECT_TRUE(sample.serverLines.join(QLatin1Char('\n')).contains(QLatin1String("tr=690090")));
 
-    // A wrong password: refused, and the double hears of it.
+    // A wrong password: refused, and the double hears of it. The number field gives up the
+    // focus first, as when the user moves to the password, so that its own confirmation on
+    // leaving has run before the click (under heavy load the click's script event was
+    // seen to go missing when both came together).
+    field->clearFocus();
+    QTest::qWait(300);
     auto* button = qobject_cast<QAbstractButton*>(check->GetCtrlWindow());
     ASSERT_TRUE(button);
     QTest::mouseClick(button, Qt::LeftButton);
