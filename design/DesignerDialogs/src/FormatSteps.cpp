@@ -1,8 +1,8 @@
 #include "FormatSteps.h"
 
-const QStringList& FormatStepSpecs()
+const QStringList& FormatStepTypes()
 {
-    static const QStringList specs = {
+    static const QStringList types = {
         QStringLiteral("TTRIM|CRIGHT(RIGHT;LEFT;ALL;WHOLE)|"),
         QStringLiteral("TABS|ET|"),
         QStringLiteral("TCOMMA|E3|"),
@@ -24,7 +24,7 @@ const QStringList& FormatStepSpecs()
         QStringLiteral("DECODE|E1=Buy;2=Sell|"),
         QStringLiteral("NONE|E|"),
     };
-    return specs;
+    return types;
 }
 
 QList<CFormatStep> SplitFormatSteps(const QString& text)

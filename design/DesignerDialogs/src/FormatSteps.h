@@ -18,7 +18,7 @@ struct CFormatStep {
 // parts: the type name ("T" and the name, or the name itself), then the parameter ("E"
 // and the default text, or "C", the default and the choices in parentheses, ";"
 // separated).
-const QStringList& FormatStepSpecs();
+const QStringList& FormatStepTypes();
 
 // The items of a format text that have both brackets, in order: the name before the
 // first "(" upper-cased, the parameter up to the first ")" after it. A text starting

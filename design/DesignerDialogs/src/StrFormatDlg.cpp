@@ -83,9 +83,9 @@ BOOL CStrFormatDlg::OnInitDialog()
     m_gridChosen->SetOwner(this, IDC_GRIDCHOSEN);
     SetupGrid(m_gridTypes);
     SetupGrid(m_gridChosen);
-    m_arrSpecs = FormatStepSpecs();
-    for (const QString& spec : std::as_const(m_arrSpecs))
-        AddSpecRow(m_gridTypes, spec);
+    m_arrStepTypes = FormatStepTypes();
+    for (const QString& stepType : std::as_const(m_arrStepTypes))
+        AddStepTypeRow(m_gridTypes, stepType);
 
     auto* moves = new QVBoxLayout;
     moves->addStretch();
@@ -157,11 +157,11 @@ void CStrFormatDlg::SetupGrid(CFmtUGridCtrl* grid)
     grid->QuickSetText(1, -1, QStringLiteral("Value"));
 }
 
-void CStrFormatDlg::AddSpecRow(CFmtUGridCtrl* grid, const QString& spec)
+void CStrFormatDlg::AddStepTypeRow(CFmtUGridCtrl* grid, const QString& stepType)
 {
     grid->AppendRow(FALSE);
     const long row = grid->GetNumberRows() - 1;
-    const QStringList parts = spec.split(QLatin1Char('|'));
+    const QStringList parts = stepType.split(QLatin1Char('|'));
     for (int col = 0; col < parts.size() && col < grid->GetNumberCols(); ++col) {
         const QString& part = parts.at(col);
         CUGCell cell;
@@ -194,14 +194,14 @@ void CStrFormatDlg::LoadFormat()
         const int type = FindType(step.name);
         if (type < 0)
             continue;
-        AddSpecRow(m_gridChosen, m_arrSpecs.at(type));
+        AddStepTypeRow(m_gridChosen, m_arrStepTypes.at(type));
         m_gridChosen->QuickSetText(1, m_gridChosen->GetNumberRows() - 1, step.param);
     }
 }
 
 int CStrFormatDlg::FindType(const QString& name) const
 {
-    const long rows = qMin<long>(m_gridTypes->GetNumberRows(), m_arrSpecs.size());
+    const long rows = qMin<long>(m_gridTypes->GetNumberRows(), m_arrStepTypes.size());
     for (long row = 0; row < rows; ++row) {
         if (m_gridTypes->QuickGetText(0, row) == name)
             return int(row);
@@ -236,14 +236,14 @@ void CStrFormatDlg::OnAdd()
     if (!m_gridTypes)
         return;
     const long row = m_gridTypes->GetCurrentRow();
-    if (row < 0 || row >= m_arrSpecs.size() || m_arrSpecs.at(row).isEmpty())
+    if (row < 0 || row >= m_arrStepTypes.size() || m_arrStepTypes.at(row).isEmpty())
         return;
     const QString name = m_gridTypes->QuickGetText(0, row);
     for (long chosen = 0; chosen < m_gridChosen->GetNumberRows(); ++chosen) {
         if (m_gridChosen->QuickGetText(0, chosen) == name)
             return;
     }
-    AddSpecRow(m_gridChosen, m_arrSpecs.at(row));
+    AddStepTypeRow(m_gridChosen, m_arrStepTypes.at(row));
     OnTest();
 }
 

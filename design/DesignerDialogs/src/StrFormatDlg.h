@@ -58,16 +58,16 @@ protected:
 
 private:
     void SetupGrid(CFmtUGridCtrl* grid);
-    void AddSpecRow(CFmtUGridCtrl* grid, const QString& spec);
+    void AddStepTypeRow(CFmtUGridCtrl* grid, const QString& stepType);
     void LoadFormat();
-    // The spec of the types grid's row showing the name, or -1.
+    // The row of the types grid that shows the step type of that name, or -1.
     int FindType(const QString& name) const;
     void ComposeFormat();
     void MoveChosen(int offset);
 
     CFmtUGridCtrl* m_gridTypes = nullptr;
     CFmtUGridCtrl* m_gridChosen = nullptr;
-    QStringList m_arrSpecs;
+    QStringList m_arrStepTypes;
     QString m_strFormat;
     CFontRes m_fontFormat;
     QLineEdit* m_pTestInput = nullptr;
