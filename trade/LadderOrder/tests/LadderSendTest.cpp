@@ -21,13 +21,7 @@
 
 namespace {
 
-const QStringList kStockFields{"tabflag", "account", "subno",    "passwd", "stkcd",  "ordtp",      "ordqty",
-                               "ordpri",  "stoppri", "stktp",    "bnhcd",  "bnkcd",  "bnkaccount", "ordno",
-                               "phnordtp", "autopia", "topqty",  "marketype"};
-const QStringList kAmendFields{"account", "password", "mctype", "orgordno", "code", "ordertp", "ordvail",
-                               "orderqty", "unmatchqty", "orderpri", "stoppri", "regyn", "hegyn"};
-
-void pump(int ms)
+void runEventsFor(int ms)
 {
     QElapsedTimer clock;
     clock.start();
@@ -37,7 +31,7 @@ void pump(int ms)
     }
 }
 
-bool pumpUntil(const std::function<bool()>& condition, int ms = 3000)
+bool runEventsUntil(const std::function<bool()>& condition, int ms = 3000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -63,8 +57,8 @@ public:
 // "1"; every message box is recorded and answered OK.
 struct SendingLadder {
     explicit SendingLadder(IFormCtrl* form = nullptr)
-        : order(QStringLiteral("dsOrder"), kStockFields)
-        , amend(QStringLiteral("dsmodCanOrder"), kAmendFields)
+        : order(QStringLiteral("dsOrder"), kStockOrderFields)
+        , amend(QStringLiteral("dsmodCanOrder"), kAmendCancelOrderFields)
     {
         previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
             boxes << text;
@@ -123,15 +117,15 @@ TEST(LadderSplit, PartsGoOutFromTheTimerEachWithAllItsFieldsWrittenAgain)
     EXPECT_TRUE(l.order.submits.isEmpty());
     EXPECT_LT(clock.elapsed(), 250);
 
-    ASSERT_TRUE(pumpUntil([&] { return l.order.submits.size() == 1; }));
+    ASSERT_TRUE(runEventsUntil([&] { return l.order.submits.size() == 1; }));
     const qint64 first = clock.elapsed();
     EXPECT_GE(first, 250);
     // Another order in between writes its own fields, with another account and quantity.
     CSet_Order small = l.Stock(2, 7, QStringLiteral("99999999902"));
     EXPECT_EQ(l.ladder->SendStockOrder(&small), TRUE);
-    ASSERT_TRUE(pumpUntil([&] { return l.order.submits.size() == 3; }));
+    ASSERT_TRUE(runEventsUntil([&] { return l.order.submits.size() == 3; }));
     EXPECT_GE(clock.elapsed() - first, 250);
-    pump(400);
+    runEventsFor(400);
     ASSERT_EQ(l.order.submits.size(), 3);
 
     const auto& part1 = l.order.submits[0];
@@ -157,9 +151,9 @@ TEST(LadderSplit, LadderDestroyedBetweenPartsSendsNothingMore)
     SendingLadder l;
     CSet_Order big = l.Stock(1, 1200000);
     EXPECT_EQ(l.ladder->SendStockOrder(&big), TRUE);
-    ASSERT_TRUE(pumpUntil([&] { return l.order.submits.size() == 1; }));
+    ASSERT_TRUE(runEventsUntil([&] { return l.order.submits.size() == 1; }));
     l.ladder.reset();
-    pump(900);
+    runEventsFor(900);
     EXPECT_EQ(l.order.submits.size(), 1);
 }
 
@@ -170,10 +164,10 @@ TEST(LadderSplit, DataSourceGoneFromTheFormStopsTheRestAndTellsTheUser)
     form.sources = {&l.amend, &l.order};
     CSet_Order big = l.Stock(2, 1200000);
     EXPECT_EQ(l.ladder->SendStockOrder(&big), TRUE);
-    ASSERT_TRUE(pumpUntil([&] { return l.order.submits.size() == 1; }));
+    ASSERT_TRUE(runEventsUntil([&] { return l.order.submits.size() == 1; }));
     form.sources = {&l.amend};
-    ASSERT_TRUE(pumpUntil([&] { return !l.boxes.isEmpty(); }));
-    pump(700);
+    ASSERT_TRUE(runEventsUntil([&] { return !l.boxes.isEmpty(); }));
+    runEventsFor(700);
     EXPECT_EQ(l.order.submits.size(), 1);
     ASSERT_EQ(l.boxes.size(), 1);
     EXPECT_TRUE(l.boxes[0].contains("VIC sell 1,200,000")) << l.boxes[0].toStdString();
@@ -187,8 +181,8 @@ TEST(LadderSplit, FailedPartStopsTheRestAndTellsTheUser)
     l.order.submitResult = 0;
     l.order.lastError = QStringLiteral("LinkManager not found.");
     EXPECT_EQ(l.ladder->SendStockOrder(&big), TRUE);
-    ASSERT_TRUE(pumpUntil([&] { return l.boxes.size() >= 2; }));
-    pump(700);
+    ASSERT_TRUE(runEventsUntil([&] { return l.boxes.size() >= 2; }));
+    runEventsFor(700);
     // The failed first part is named with its error; the second part is dropped, not sent.
     EXPECT_EQ(l.order.submits.size(), 1);
     ASSERT_EQ(l.boxes.size(), 2);
@@ -227,7 +221,7 @@ TEST(LadderSend, ConditionalRecordsAreRefusedWithABoxAndNothingIsSubmitted)
     special.m_strCode = QStringLiteral("VN30F2503");
     special.m_nQty = 2;
     EXPECT_EQ(l.ladder->SendAmendCancelOrder(&special), FALSE);
-    pump(400);
+    runEventsFor(400);
     EXPECT_TRUE(l.order.submits.isEmpty());
     EXPECT_TRUE(l.amend.submits.isEmpty());
     ASSERT_EQ(l.boxes.size(), 3);

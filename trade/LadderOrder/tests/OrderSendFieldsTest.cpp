@@ -11,9 +11,6 @@
 
 namespace {
 
-const QStringList kStockFields{"tabflag", "account", "subno",    "passwd",   "stkcd",  "ordtp",  "ordqty",
-                               "ordpri",  "stoppri", "stktp",    "bnhcd",    "bnkcd",  "bnkaccount", "ordno",
-                               "phnordtp", "autopia", "topqty",  "marketype"};
 
 CSet_Order stockOrder(int side, int qty)
 {
@@ -28,7 +25,7 @@ CSet_Order stockOrder(int side, int qty)
     return record;
 }
 
-QStringList namesOf(const QList<RecordingOrderSource::Write>& writes)
+QStringList writtenPairs(const QList<RecordingOrderSource::Write>& writes)
 {
     QStringList names;
     for (const auto& w : writes)
@@ -40,12 +37,12 @@ QStringList namesOf(const QList<RecordingOrderSource::Write>& writes)
 
 TEST(OrderSendFields, StockOrderWritesItsTableInOrderWithTheAccountCutAndNoBankAccountAsBangs)
 {
-    RecordingOrderSource source(QStringLiteral("dsOrder"), kStockFields);
+    RecordingOrderSource source(QStringLiteral("dsOrder"), kStockOrderFields);
     const CSet_Order record = stockOrder(1, 10);
     EXPECT_EQ(WriteOrderFields(&source, StockOrderFields(record, {QStringLiteral("ST"), QStringLiteral("1"),
                                                                   QStringLiteral("HN1")})),
               19);
-    EXPECT_EQ(namesOf(source.writes),
+    EXPECT_EQ(writtenPairs(source.writes),
               (QStringList{"tabflag=0", "account=000198765", "subno=01", "passwd=1234", "stkcd=VIC", "ordtp=01",
                            "ordqty=10", "ordpri=", "stoppri=0", "ordpri=42000", "stktp=ST", "bnhcd=HN1", "bnkcd=",
                            "bnkaccount=!!", "ordno=", "phnordtp=0", "autopia=N", "topqty=0", "marketype=1"}));
@@ -91,7 +88,7 @@ TEST(OrderSendFields, DerivativeNewAndAmendCancelTablesWithTheirTypeCodes)
                                     {"account", "passwd", "code", "sbtype", "ordertp", "ordercod", "orderqty",
                                      "orderpri", "stoppri", "dt", "regyn", "hegyn"}); // no "minqty": skipped
         EXPECT_EQ(WriteOrderFields(&source, DerivNewOrderFields(record, QDate(2026, 3, 4))), 13);
-        EXPECT_EQ(namesOf(source.writes),
+        EXPECT_EQ(writtenPairs(source.writes),
                   (QStringList{"account=0001987654", "passwd=5678", "code=VN30F2503", "sbtype=2",
                                QStringLiteral("ordertp=") + t.type, QStringLiteral("ordercod=") + t.code,
                                "orderqty=3", "orderpri=", "stoppri=0", "orderpri=1300.1", "dt=20260304", "regyn=N",
@@ -101,11 +98,9 @@ TEST(OrderSendFields, DerivativeNewAndAmendCancelTablesWithTheirTypeCodes)
 
     record.m_nPriceType = 1;
     record.m_nProcess = 1;
-    RecordingOrderSource amend(QStringLiteral("dsmodCanOrder"),
-                               {"account", "password", "mctype", "orgordno", "code", "ordertp", "ordvail", "orderqty",
-                                "unmatchqty", "orderpri", "stoppri", "regyn", "hegyn"});
+    RecordingOrderSource amend(QStringLiteral("dsmodCanOrder"), kAmendCancelOrderFields);
     WriteOrderFields(&amend, AmendCancelOrderFields(record));
-    EXPECT_EQ(namesOf(amend.writes),
+    EXPECT_EQ(writtenPairs(amend.writes),
               (QStringList{"account=0001987654", "password=5678", "mctype=2", "orgordno=0000000042", "code=VN30F2503",
                            "ordertp=2", "ordvail=0", "orderqty=7", "unmatchqty=3", "orderpri=", "stoppri=0",
                            "orderpri=1300.1", "regyn=N", "hegyn=0"}));
@@ -113,7 +108,7 @@ TEST(OrderSendFields, DerivativeNewAndAmendCancelTablesWithTheirTypeCodes)
 
 TEST(OrderSendFields, RequestOptionsInOrderWithTheAccountIndexAsSequence)
 {
-    RecordingOrderSource source(QStringLiteral("dsOrder"), kStockFields);
+    RecordingOrderSource source(QStringLiteral("dsOrder"), kStockOrderFields);
     CSet_Order record = stockOrder(1, 1);
     record.m_nAcctIndex = 2;
     ApplyOrderRequestOptions(&source, record);

@@ -13,6 +13,14 @@
 #include <memory>
 #include <vector>
 
+// The input fields of the order screen's data sources.
+inline const QStringList kStockOrderFields{"tabflag", "account", "subno",   "passwd",     "stkcd", "ordtp",
+                                           "ordqty",  "ordpri",  "stoppri", "stktp",      "bnhcd", "bnkcd",
+                                           "bnkaccount", "ordno", "phnordtp", "autopia", "topqty", "marketype"};
+inline const QStringList kAmendCancelOrderFields{"account",  "password",   "mctype",   "orgordno", "code",
+                                                 "ordertp",  "ordvail",    "orderqty", "unmatchqty", "orderpri",
+                                                 "stoppri",  "regyn",      "hegyn"};
+
 // An order data source that records what a sender does with it: every field write in
 // order, the request options, and at each submit the values the request carries.
 class RecordingOrderSource : public FakeDataSource {
