@@ -34,6 +34,12 @@ void COrderSplitQueue::SendNextPart()
 {
     if (m_orders.empty())
         return;
+    // A data source that waits for its answer runs events: a part never starts while
+    // another is being submitted; it is tried again after the interval.
+    if (m_sending) {
+        m_timer.start();
+        return;
+    }
     // The order is taken out while its part is sent: a message box shown by the sender
     // runs events, and a part must not be sent twice from a timer firing meanwhile.
     Order order = std::move(m_orders.front());
@@ -42,9 +48,11 @@ void COrderSplitQueue::SendNextPart()
     bool keep = !order.alive || order.alive();
     if (keep) {
         const int quantity = order.quantities.takeFirst();
+        m_sending = true;
         keep = order.send(quantity);
         if (!self)
             return; // the ladder went while the part was sent: nothing more goes out
+        m_sending = false;
     }
     if (!keep && order.dropped && !order.quantities.isEmpty())
         order.dropped(order.quantities);

@@ -42,4 +42,5 @@ private:
 
     std::deque<Order> m_orders;
     QTimer m_timer;
+    bool m_sending = false;
 };
