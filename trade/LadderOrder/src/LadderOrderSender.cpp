@@ -2,6 +2,8 @@
 // not known.
 #include "LadderOrderSender.h"
 
+#include "OrderSourceError.h"
+
 #include "LadderOrder/LadderOrderBase.h"
 
 #include "LogService/Log.h"
@@ -23,12 +25,6 @@ LPARAM nextSenderId()
 {
     static LPARAM last = 0;
     return ++last;
-}
-
-QString lastWaitError(IDataSource* source)
-{
-    const void* text = source->GetDSData(QStringLiteral("lasterror"));
-    return text ? QString::fromUtf16(static_cast<const char16_t*>(text)) : QString();
 }
 
 } // namespace
@@ -79,9 +75,17 @@ bool LadderOrderSender::Submit(IDataSource* source, const OrderFieldList& fields
 {
     WriteOrderFields(source, fields);
     m_lastOrder.insert(source, description);
-    if (source->DoSubmit(0, 1) > 0)
+    m_submitting = source;
+    m_submitRefusal.clear();
+    const LPARAM id = m_id;
+    const int submitted = source->DoSubmit(0, 1);
+    // A data source waiting for its answer runs events: the ladder may be gone now.
+    if (!senders().contains(id))
+        return submitted > 0;
+    m_submitting = nullptr;
+    if (submitted > 0 && m_submitRefusal.isEmpty())
         return true;
-    const QString error = lastWaitError(source);
+    const QString error = m_submitRefusal.isEmpty() ? ReadOrderSourceError(source).text : m_submitRefusal;
     CLog::SetInfo(__LINE__, "LadderOrder", CLog::LOG_ERROR);
     CLog::Log("Order not sent: %s %s", description, error);
     ShowBox(OrderNotSentText(description, error));
@@ -133,18 +137,27 @@ void LadderOrderSender::OnSourceError(IDataSource* source, LPARAM id)
 void LadderOrderSender::ReportError(IDataSource* source)
 {
     const QString description = m_lastOrder.value(source);
-    // The request time-out comes after the hand-over: the order may have been accepted.
-    const QString timeout = source->GetErrMsg('X', -1);
+    const OrderSourceError error = ReadOrderSourceError(source);
     CLog::SetInfo(__LINE__, "LadderOrder", CLog::LOG_WARNING);
-    if (!timeout.isEmpty()) {
+    switch (error.kind) {
+    case OrderErrorKind::TimedOut:
+        // The request had been handed over: the order may have been accepted.
         CLog::Log("No answer in time to the order %s: outcome unknown", description);
         ShowBox(OrderOutcomeUnknownText(description));
         return;
+    case OrderErrorKind::ServerMessage:
+        CLog::Log("Server message on the order %s: %s", description, error.text);
+        return;
+    case OrderErrorKind::Refused:
+        break;
     }
-    const QString error = lastWaitError(source);
-    CLog::Log("Order request reported an error: %s %s", description, error);
-    ShowBox(QStringLiteral("The order request %1 reported an error; check the open orders before you order again.%2")
-                .arg(description, error.isEmpty() ? QString() : QLatin1Char('\n') + error));
+    CLog::Log("Order request refused: %s %s", description, error.text);
+    if (source == m_submitting) {
+        // Inside its own submit: Submit tells the user, once.
+        m_submitRefusal = error.text.isEmpty() ? QStringLiteral("The request was refused.") : error.text;
+        return;
+    }
+    ShowBox(OrderNotSentText(description, error.text));
 }
 
 int LadderOrderSender::ShowBox(const QString& text)

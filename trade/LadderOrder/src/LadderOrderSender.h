@@ -49,6 +49,9 @@ private:
     COrderSplitQueue m_splits;
     QSet<IDataSource*> m_watched;
     QHash<IDataSource*, QString> m_lastOrder;
+    // The data source inside DoSubmit, and what it refused meanwhile.
+    IDataSource* m_submitting = nullptr;
+    QString m_submitRefusal;
 };
 
 // The texts of the sender's boxes.

@@ -205,6 +205,17 @@ TEST(LadderSend, FailedSubmitReturnsFalseAndNamesItemSideQuantityAndError)
     EXPECT_FALSE(l.boxes[0].contains("1234"));
 }
 
+TEST(LadderSend, RefusalInsideTheSubmitReturnsFalseWithOneBox)
+{
+    SendingLadder l;
+    l.order.refuseInSubmit = true;
+    l.order.lastError = QStringLiteral("Data is being processed.");
+    CSet_Order record = l.Stock(1, 300);
+    EXPECT_EQ(l.ladder->SendStockOrder(&record), FALSE);
+    ASSERT_EQ(l.boxes.size(), 1);
+    EXPECT_EQ(l.boxes[0], QStringLiteral("The order VIC buy 300 was not sent.\nData is being processed."));
+}
+
 TEST(LadderSend, ConditionalRecordsAreRefusedWithABoxAndNothingIsSubmitted)
 {
     SendingLadder l;

@@ -68,6 +68,8 @@ int RecordingOrderSource::DoSubmit(int, int)
     submit.seqNo = seqNo;
     submits.append(submit);
     options.clear();
+    if (refuseInSubmit)
+        RaiseError('E', -9998, lastError);
     return submitResult;
 }
 

@@ -46,6 +46,8 @@ public:
     QList<QPair<CallBack, LPARAM>> errorCallBacks;
     // What DoSubmit answers; the wait error GetDSData("lasterror") reports.
     int submitResult = 1;
+    // Reports an error from inside DoSubmit, as a data source refusing the request does.
+    bool refuseInSubmit = false;
     QString lastError;
     // The last result as SetError stored it.
     char errorType = 0;
