@@ -145,20 +145,19 @@ QString ConditionalOrderKind(const CSet_Order& record)
 
 QString DescribeOrder(const CSet_Order& record, const QString& itemName)
 {
-    QString action;
-    switch (record.m_nProcess) {
-    case 0:
-        action = record.m_nSide == 1 ? QStringLiteral("buy") : QStringLiteral("sell");
-        break;
-    case 1:
-        action = QStringLiteral("modify");
-        break;
-    default:
-        action = QStringLiteral("cancel");
-        break;
+    const QString side = record.m_nSide == 1 ? QStringLiteral("buy")
+                         : record.m_nSide == 2 ? QStringLiteral("sell")
+                                               : QString();
+    QString action = side;
+    if (record.m_nProcess == 1 || record.m_nProcess == 2) {
+        action = record.m_nProcess == 1 ? QStringLiteral("modify") : QStringLiteral("cancel");
+        if (!side.isEmpty())
+            action += QLatin1Char(' ') + side;
     }
     const QString item = itemName.isEmpty() ? record.m_strCode : itemName;
-    return QStringLiteral("%1 %2 %3").arg(item, action, QLocale(QLocale::English).toString(record.m_nQty));
+    QStringList words{item, action, QLocale(QLocale::English).toString(record.m_nQty)};
+    words.removeAll(QString());
+    return words.join(QLatin1Char(' '));
 }
 
 void ApplyOrderRequestOptions(IDataSource* source, const CSet_Order& record)

@@ -160,4 +160,6 @@ TEST(OrderSendRefusal, ConditionalRecordsAreNamedAndCancellationsAndPlainOrdersP
     CSet_Order record = stockOrder(2, 1500);
     EXPECT_EQ(DescribeOrder(record, QStringLiteral("Vingroup")), QStringLiteral("Vingroup sell 1,500"));
     EXPECT_EQ(DescribeOrder(record, QString()), QStringLiteral("VIC sell 1,500"));
+    record.m_nProcess = 2;
+    EXPECT_EQ(DescribeOrder(record, QString()), QStringLiteral("VIC cancel sell 1,500"));
 }
