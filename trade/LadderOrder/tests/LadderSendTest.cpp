@@ -82,19 +82,6 @@ struct SendingLadder {
         SetMessageBoxHook(previousHook);
     }
 
-    CSet_Order Stock(int side, int qty, const QString& account = QStringLiteral("00019876501")) const
-    {
-        CSet_Order record(1, 0);
-        record.m_strAccount = account;
-        record.m_strPassword = QStringLiteral("1234");
-        record.m_strCode = QStringLiteral("VIC");
-        record.m_strPrice = QStringLiteral("42000");
-        record.m_nPriceType = 1;
-        record.m_nSide = side;
-        record.m_nQty = qty;
-        return record;
-    }
-
     QWidget host;
     RecordingOrderSource order;
     RecordingOrderSource amend;
@@ -109,7 +96,7 @@ TEST(LadderSplit, PartsGoOutFromTheTimerEachWithAllItsFieldsWrittenAgain)
 {
     SendingLadder l;
     ASSERT_NE(l.ladder->GetGridMan(), nullptr);
-    CSet_Order big = l.Stock(1, 500001);
+    CSet_Order big = TestStockOrder(1, 500001);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(l.ladder->SendStockOrder(&big), TRUE);
@@ -121,7 +108,7 @@ TEST(LadderSplit, PartsGoOutFromTheTimerEachWithAllItsFieldsWrittenAgain)
     const qint64 first = clock.elapsed();
     EXPECT_GE(first, 250);
     // Another order in between writes its own fields, with another account and quantity.
-    CSet_Order small = l.Stock(2, 7, QStringLiteral("99999999902"));
+    CSet_Order small = TestStockOrder(2, 7, QStringLiteral("99999999902"));
     EXPECT_EQ(l.ladder->SendStockOrder(&small), TRUE);
     ASSERT_TRUE(runEventsUntil([&] { return l.order.submits.size() == 3; }));
     EXPECT_GE(clock.elapsed() - first, 250);
@@ -149,7 +136,7 @@ TEST(LadderSplit, PartsGoOutFromTheTimerEachWithAllItsFieldsWrittenAgain)
 TEST(LadderSplit, LadderDestroyedBetweenPartsSendsNothingMore)
 {
     SendingLadder l;
-    CSet_Order big = l.Stock(1, 1200000);
+    CSet_Order big = TestStockOrder(1, 1200000);
     EXPECT_EQ(l.ladder->SendStockOrder(&big), TRUE);
     ASSERT_TRUE(runEventsUntil([&] { return l.order.submits.size() == 1; }));
     l.ladder.reset();
@@ -162,7 +149,7 @@ TEST(LadderSplit, DataSourceGoneFromTheFormStopsTheRestAndTellsTheUser)
     ListingForm form;
     SendingLadder l(&form);
     form.sources = {&l.amend, &l.order};
-    CSet_Order big = l.Stock(2, 1200000);
+    CSet_Order big = TestStockOrder(2, 1200000);
     EXPECT_EQ(l.ladder->SendStockOrder(&big), TRUE);
     ASSERT_TRUE(runEventsUntil([&] { return l.order.submits.size() == 1; }));
     form.sources = {&l.amend};
@@ -177,7 +164,7 @@ TEST(LadderSplit, DataSourceGoneFromTheFormStopsTheRestAndTellsTheUser)
 TEST(LadderSplit, FailedPartStopsTheRestAndTellsTheUser)
 {
     SendingLadder l;
-    CSet_Order big = l.Stock(1, 1000000);
+    CSet_Order big = TestStockOrder(1, 1000000);
     l.order.submitResult = 0;
     l.order.lastError = QStringLiteral("LinkManager not found.");
     EXPECT_EQ(l.ladder->SendStockOrder(&big), TRUE);
@@ -196,7 +183,7 @@ TEST(LadderSend, FailedSubmitReturnsFalseAndNamesItemSideQuantityAndError)
     SendingLadder l;
     l.order.submitResult = 0;
     l.order.lastError = QStringLiteral("LinkManager not found.");
-    CSet_Order record = l.Stock(2, 15);
+    CSet_Order record = TestStockOrder(2, 15);
     EXPECT_EQ(l.ladder->SendStockOrder(&record), FALSE);
     ASSERT_EQ(l.boxes.size(), 1);
     EXPECT_EQ(l.boxes[0], QStringLiteral("The order VIC sell 15 was not sent.\nLinkManager not found."));
@@ -210,7 +197,7 @@ TEST(LadderSend, RefusalInsideTheSubmitReturnsFalseWithOneBox)
     SendingLadder l;
     l.order.refuseInSubmit = true;
     l.order.lastError = QStringLiteral("Data is being processed.");
-    CSet_Order record = l.Stock(1, 300);
+    CSet_Order record = TestStockOrder(1, 300);
     EXPECT_EQ(l.ladder->SendStockOrder(&record), FALSE);
     ASSERT_EQ(l.boxes.size(), 1);
     EXPECT_EQ(l.boxes[0], QStringLiteral("The order VIC buy 300 was not sent.\nData is being processed."));
@@ -219,10 +206,10 @@ TEST(LadderSend, RefusalInsideTheSubmitReturnsFalseWithOneBox)
 TEST(LadderSend, ConditionalRecordsAreRefusedWithABoxAndNothingIsSubmitted)
 {
     SendingLadder l;
-    CSet_Order stop = l.Stock(1, 10);
+    CSet_Order stop = TestStockOrder(1, 10);
     stop.m_nOmsKind = 3;
     EXPECT_EQ(l.ladder->SendStockOrder(&stop), FALSE);
-    CSet_Order legs = l.Stock(1, 600000);
+    CSet_Order legs = TestStockOrder(1, 600000);
     legs.m_bIfd = 1;
     legs.m_strIfdPrice1 = QStringLiteral("43000");
     EXPECT_EQ(l.ladder->SendStockOrder(&legs), FALSE);
@@ -253,8 +240,8 @@ TEST(LadderSend, ConditionalRecordsAreRefusedWithABoxAndNothingIsSubmitted)
 TEST(LadderSend, TimeOutAfterTheHandOverTellsTheOutcomeIsUnknownAndOtherErrorsAreReported)
 {
     SendingLadder l;
-    CSet_Order first = l.Stock(1, 10);
-    CSet_Order second = l.Stock(1, 20);
+    CSet_Order first = TestStockOrder(1, 10);
+    CSet_Order second = TestStockOrder(1, 20);
     EXPECT_EQ(l.ladder->SendStockOrder(&first), TRUE);
     EXPECT_EQ(l.ladder->SendStockOrder(&second), TRUE);
     // One callback for the data source, however many orders it carried.

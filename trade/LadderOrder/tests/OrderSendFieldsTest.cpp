@@ -12,19 +12,6 @@
 namespace {
 
 
-CSet_Order stockOrder(int side, int qty)
-{
-    CSet_Order record(1, 0);
-    record.m_strAccount = QStringLiteral("00019876501");
-    record.m_strPassword = QStringLiteral("1234");
-    record.m_strCode = QStringLiteral("VIC");
-    record.m_strPrice = QStringLiteral("42000");
-    record.m_nPriceType = 1;
-    record.m_nSide = side;
-    record.m_nQty = qty;
-    return record;
-}
-
 QStringList writtenPairs(const QList<RecordingOrderSource::Write>& writes)
 {
     QStringList names;
@@ -38,7 +25,7 @@ QStringList writtenPairs(const QList<RecordingOrderSource::Write>& writes)
 TEST(OrderSendFields, StockOrderWritesItsTableInOrderWithTheAccountCutAndNoBankAccountAsBangs)
 {
     RecordingOrderSource source(QStringLiteral("dsOrder"), kStockOrderFields);
-    const CSet_Order record = stockOrder(1, 10);
+    const CSet_Order record = TestStockOrder(1, 10);
     EXPECT_EQ(WriteOrderFields(&source, StockOrderFields(record, {QStringLiteral("ST"), QStringLiteral("1"),
                                                                   QStringLiteral("HN1")})),
               19);
@@ -54,7 +41,7 @@ TEST(OrderSendFields, StockTabFlagFollowsSideForNewOrdersAndTheProcessOtherwise)
         {1, 0, "0"}, {2, 0, "1"}, {1, 1, "2"}, {2, 2, "3"},
     };
     for (const auto& c : cases) {
-        CSet_Order record = stockOrder(c.side, 5);
+        CSet_Order record = TestStockOrder(c.side, 5);
         record.m_nProcess = c.process;
         record.m_strBankAccount = QStringLiteral("77");
         const OrderFieldList fields = StockOrderFields(record, {});
@@ -109,7 +96,7 @@ TEST(OrderSendFields, DerivativeNewAndAmendCancelTablesWithTheirTypeCodes)
 TEST(OrderSendFields, RequestOptionsInOrderWithTheAccountIndexAsSequence)
 {
     RecordingOrderSource source(QStringLiteral("dsOrder"), kStockOrderFields);
-    CSet_Order record = stockOrder(1, 1);
+    CSet_Order record = TestStockOrder(1, 1);
     record.m_nAcctIndex = 2;
     ApplyOrderRequestOptions(&source, record);
     EXPECT_EQ(source.options, (QStringList{"customparsing=1", "routing=DSBB000801", "service=SERV", "server=1",
@@ -128,7 +115,7 @@ TEST(OrderSplitParts, OnlyNewOrdersAboveTheLimitInMarketTypeOneAreSplit)
         {700000, "1", 1, {700000}},
     };
     for (const auto& c : cases) {
-        CSet_Order record = stockOrder(1, c.qty);
+        CSet_Order record = TestStockOrder(1, c.qty);
         record.m_nProcess = c.process;
         EXPECT_EQ(StockOrderParts(record, QLatin1String(c.market)), c.parts) << c.qty << c.market << c.process;
     }
@@ -153,11 +140,11 @@ TEST(OrderSendRefusal, ConditionalRecordsAreNamedAndCancellationsAndPlainOrdersP
         {"price type 6", [](CSet_Order& r) { r.m_nPriceType = 6; }, true},
     };
     for (const auto& c : cases) {
-        CSet_Order record = stockOrder(1, 10);
+        CSet_Order record = TestStockOrder(1, 10);
         c.set(record);
         EXPECT_EQ(!ConditionalOrderKind(record).isEmpty(), c.refused) << c.what;
     }
-    CSet_Order record = stockOrder(2, 1500);
+    CSet_Order record = TestStockOrder(2, 1500);
     EXPECT_EQ(DescribeOrder(record, QStringLiteral("Vingroup")), QStringLiteral("Vingroup sell 1,500"));
     EXPECT_EQ(DescribeOrder(record, QString()), QStringLiteral("VIC sell 1,500"));
     record.m_nProcess = 2;

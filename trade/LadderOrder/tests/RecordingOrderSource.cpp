@@ -1,5 +1,18 @@
 #include "RecordingOrderSource.h"
 
+CSet_Order TestStockOrder(int side, int qty, const QString& account)
+{
+    CSet_Order record(1, 0);
+    record.m_strAccount = account;
+    record.m_strPassword = QStringLiteral("1234");
+    record.m_strCode = QStringLiteral("VIC");
+    record.m_strPrice = QStringLiteral("42000");
+    record.m_nPriceType = 1;
+    record.m_nSide = side;
+    record.m_nQty = qty;
+    return record;
+}
+
 class RecordingOrderSource::Field : public FakeField {
 public:
     Field(RecordingOrderSource* owner, const QString& name) : FakeField(name), m_owner(owner) {}

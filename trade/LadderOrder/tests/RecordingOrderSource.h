@@ -2,6 +2,7 @@
 
 #include "FakeDataSource.h"
 #include "FakeField.h"
+#include "LadderGrid/SetOrder.h"
 
 #include <QHash>
 #include <QList>
@@ -20,6 +21,9 @@ inline const QStringList kStockOrderFields{"tabflag", "account", "subno",   "pas
 inline const QStringList kAmendCancelOrderFields{"account",  "password",   "mctype",   "orgordno", "code",
                                                  "ordertp",  "ordvail",    "orderqty", "unmatchqty", "orderpri",
                                                  "stoppri",  "regyn",      "hegyn"};
+
+// A plain limit order of the sample stock account for VIC at 42000.
+CSet_Order TestStockOrder(int side, int qty, const QString& account = QStringLiteral("00019876501"));
 
 // An order data source that records what a sender does with it: every field write in
 // order, the request options, and at each submit the values the request carries.
