@@ -15,7 +15,6 @@ namespace {
 
 const char* const kStockListTr = "602041";
 const char* const kDerivListTr = "660020";
-const char* const kBuyColour = "{{0000FF00}}";
 
 std::unique_ptr<ST_ORDERDATA> fromStockRow(const dso_602041Row& row)
 {
@@ -23,7 +22,7 @@ std::unique_ptr<ST_ORDERDATA> fromStockRow(const dso_602041Row& row)
     r->m_strAccount = FixedText(row.text1);
     r->m_strOrderTime = FixedText(row.text2);
     r->m_strCode = FixedText(row.text3);
-    r->m_strSide = FixedText(row.text4).contains(QLatin1String(kBuyColour)) ? QStringLiteral("1") : QStringLiteral("2");
+    r->m_strSide = FixedText(row.text4).contains(QLatin1String(kBuyMark)) ? QStringLiteral("1") : QStringLiteral("2");
     r->m_strSideRaw = FixedText(row.text5);
     r->m_nQty = r->m_nQty2 = row.value1;
     r->m_strPrice = QString::number(row.value3);
