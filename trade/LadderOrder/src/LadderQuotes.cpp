@@ -147,6 +147,9 @@ void CLadderOrderBase::OnQuoteSnapshot(int kind, const char* data, int length)
         block->m_nFlag2 = out->value25 != 0;
         block->m_dUpperLimit = out->value1;
         block->m_dLowerLimit = out->value2;
+        // Stock prices are whole numbers, also after a derivative was shown.
+        block->m_dDecimals = 0;
+        block->m_dTickUnit = 0;
         block->m_strCode = code;
         block->m_nFlag1 = 1;
         LoadTickBands(code);
