@@ -78,7 +78,7 @@ void CLadderOrderBase::ApplyExecNotice(const char* exec)
     std::unique_ptr<CSet_Order> order = MakeGridOrder(record);
     // Field 3 holds the side code whether the order came from the list or a notice; the
     // colour mark is the list's spelling of a buy.
-    order->SetSideFromCode(1, record.m_strSide.contains(QLatin1String("{{0000FF00}}")) ? QStringLiteral("1")
+    order->SetSideFromCode(1, record.m_strSide.contains(QLatin1String(kBuyMark)) ? QStringLiteral("1")
                                                                                          : record.m_strSide);
     if (remaining > 0) {
         order->m_strAccount = record.m_strAccount;

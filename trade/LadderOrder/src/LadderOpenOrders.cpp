@@ -15,25 +15,22 @@ namespace {
 
 const char* const kStockListTr = "602041";
 const char* const kDerivListTr = "660020";
-const char* const kBuyColour = "{{0000FF00}}";
 
-std::unique_ptr<ST_ORDERDATA> fromStockRow(const dso_602041Row& row)
+// The fields both list layouts carry alike: texts, quantity and the two order numbers.
+template <class Row>
+std::unique_ptr<ST_ORDERDATA> fromListRow(const Row& row, int orderNo, int refOrderNo)
 {
     auto r = std::make_unique<ST_ORDERDATA>();
     r->m_strAccount = FixedText(row.text1);
     r->m_strOrderTime = FixedText(row.text2);
     r->m_strCode = FixedText(row.text3);
-    r->m_strSide = FixedText(row.text4).contains(QLatin1String(kBuyColour)) ? QStringLiteral("1") : QStringLiteral("2");
     r->m_strSideRaw = FixedText(row.text5);
     r->m_nQty = r->m_nQty2 = row.value1;
-    r->m_strPrice = QString::number(row.value3);
-    r->m_strExecQty = QString::number(row.value4);
-    r->m_strUnmatchQty = QString::number(row.value7);
     r->m_strText10 = FixedText(row.text6);
     r->m_strText11 = FixedText(row.text7);
     r->m_strText12 = FixedText(row.text8);
-    r->m_strOrderNo = QString::number(row.value8);
-    r->m_strRefOrderNo = QString::number(row.value9);
+    r->m_strOrderNo = QString::number(orderNo);
+    r->m_strRefOrderNo = QString::number(refOrderNo);
     r->m_strText15 = FixedText(row.text9);
     r->m_strText16 = FixedText(row.text10);
     r->m_strPriceType = FixedText(row.text11);
@@ -42,29 +39,38 @@ std::unique_ptr<ST_ORDERDATA> fromStockRow(const dso_602041Row& row)
     return r;
 }
 
+std::unique_ptr<ST_ORDERDATA> fromStockRow(const dso_602041Row& row)
+{
+    auto r = fromListRow(row, row.value8, row.value9);
+    r->m_strSide = FixedText(row.text4).contains(QLatin1String(kBuyMark)) ? QStringLiteral("1") : QStringLiteral("2");
+    r->m_strPrice = QString::number(row.value3);
+    r->m_strExecQty = QString::number(row.value4);
+    r->m_strUnmatchQty = QString::number(row.value7);
+    return r;
+}
+
 std::unique_ptr<ST_ORDERDATA> fromDerivRow(const dso_660020Row& row)
 {
-    auto r = std::make_unique<ST_ORDERDATA>();
-    r->m_strAccount = FixedText(row.text1);
-    r->m_strOrderTime = FixedText(row.text2);
-    r->m_strCode = FixedText(row.text3);
+    auto r = fromListRow(row, row.value6, row.value7);
     r->m_strSide = FixedText(row.text4);
-    r->m_strSideRaw = FixedText(row.text5);
-    r->m_nQty = r->m_nQty2 = row.value1;
     r->m_strPrice = QString::asprintf("%.2f", double(row.value3));
     r->m_strExecQty = QString::asprintf("%.2f", double(row.value4));
     r->m_strUnmatchQty = QString::number(row.value5);
-    r->m_strText10 = FixedText(row.text6);
-    r->m_strText11 = FixedText(row.text7);
-    r->m_strText12 = FixedText(row.text8);
-    r->m_strOrderNo = QString::number(row.value6);
-    r->m_strRefOrderNo = QString::number(row.value7);
-    r->m_strText15 = FixedText(row.text9);
-    r->m_strText16 = FixedText(row.text10);
-    r->m_strPriceType = FixedText(row.text11);
-    r->m_strText18 = FixedText(row.text12);
-    r->m_strText19 = FixedText(row.text13);
     return r;
+}
+
+// What follows the account and password in every list request: the stock list's date,
+// item and "%" (the derivative list's " "), and the page size 40.
+void addListFilter(CPacketData& body, bool stock, IApplication* app, const QString& code)
+{
+    if (stock) {
+        AddTextField(body, app ? app->GetTodayDate(QStringLiteral("YYYYMMDD")) : QString());
+        AddTextField(body, code);
+        AddTextField(body, QStringLiteral("%"));
+    } else {
+        AddTextField(body, QStringLiteral(" "));
+    }
+    body.AddLong(40);
 }
 
 } // namespace
@@ -85,27 +91,21 @@ BOOL CLadderOrderBase::RequestOpenOrders()
     const CAccountInfo* accounts = m_pGridMan->GetAccountInfo();
     const QString account = accounts->GetAccount(0);
     const QString password = accounts->GetPassword(account);
+    const bool stock = m_pGridMan->GetMarketKind() == 1;
     CPacketData body;
-    const char* trCode = kDerivListTr;
-    if (m_pGridMan->GetMarketKind() == 1) {
+    if (stock) {
         // The account travels as its 10-character number and its 2-character sub-number.
         body.AddWord(10);
         body.AddString(account.left(10), 10, 0);
         body.AddWord(2);
         body.AddString(account.right(2), 2, 0);
-        AddTextField(body, password);
-        const IApplication* app = GetApplication();
-        AddTextField(body, app ? const_cast<IApplication*>(app)->GetTodayDate(QStringLiteral("YYYYMMDD")) : QString());
-        AddTextField(body, m_pGridMan->GetQuoteBlock()->m_strCode);
-        AddTextField(body, QStringLiteral("%"));
-        trCode = kStockListTr;
     } else {
         AddTextField(body, account);
-        AddTextField(body, password);
-        AddTextField(body, QStringLiteral(" "));
     }
-    body.AddLong(40);
-    m_pDataPort->DoRequest(GetSafeHwnd(), 1, trCode, body.GetData(), int(body.GetLength()), nullptr, nullptr);
+    AddTextField(body, password);
+    addListFilter(body, stock, GetApplication(), m_pGridMan->GetQuoteBlock()->m_strCode);
+    m_pDataPort->DoRequest(GetSafeHwnd(), 1, stock ? kStockListTr : kDerivListTr, body.GetData(),
+                           int(body.GetLength()), nullptr, nullptr);
     return TRUE;
 }
 
@@ -116,15 +116,7 @@ void CLadderOrderBase::RequestNextOpenOrders(int kind, const char* key, int keyL
     CPacketData body;
     AddTextField(body, account);
     AddTextField(body, accounts->GetPassword(account));
-    if (kind == 1) {
-        IApplication* app = GetApplication();
-        AddTextField(body, app ? app->GetTodayDate(QStringLiteral("YYYYMMDD")) : QString());
-        AddTextField(body, m_pGridMan->GetQuoteBlock()->m_strCode);
-        AddTextField(body, QStringLiteral("%"));
-    } else {
-        AddTextField(body, QStringLiteral(" "));
-    }
-    body.AddLong(40);
+    addListFilter(body, kind == 1, GetApplication(), m_pGridMan->GetQuoteBlock()->m_strCode);
     body.AddBinary(key, keyLength);
     m_pDataPort->DoRequest(GetSafeHwnd(), 1, kind == 1 ? kStockListTr : kDerivListTr, body.GetData(),
                            int(body.GetLength()), "NEXT", nullptr);

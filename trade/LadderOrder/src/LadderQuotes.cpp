@@ -10,21 +10,10 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace LadderRecordText;
 
 namespace {
-
-// Quote-block slots of the values the grid does not draw by name.
-enum { kExtraA = 0, kExtraB = 1, kExtraC = 4, kExtraD = 5, kLargestQty = 6, kExtraDiff = 7, kValue = 8 };
-
-QString signCodeOf(double difference)
-{
-    if (std::trunc(difference) >= 1)
-        return QStringLiteral("2");
-    return difference < 0 ? QStringLiteral("5") : QStringLiteral("3");
-}
 
 // The snapshot fields both layouts share (prices as the caller converted them).
 template <class Output, class Price>
@@ -41,7 +30,7 @@ void writeSnapshotValues(SItemInfo& block, const Output& out, Price price)
     block.m_dMore[kExtraC] = out.value33;
     block.m_dMore[kExtraD] = out.value32;
     block.m_dMore[kExtraDiff] = out.value34;
-    block.m_strTexts[3] = signCodeOf(out.value34);
+    block.m_strTexts[3] = DifferenceSignCode(out.value34);
     block.m_dTotalSellQty = out.value35;
     block.m_dTotalBuyQty = out.value37;
     block.m_dTotalSellCount = out.value36;
@@ -75,8 +64,12 @@ void writeSnapshotLevels(SItemInfo& block, const Output& out, int count, Price p
 
 LRESULT CLadderOrderBase::OnRqData(const char* data, int length)
 {
-    if (!data || length < 0)
+    if (!data)
         return 0;
+    if (length < 0) {
+        LogDropped("a TR response", length, "no length");
+        return 0;
+    }
     const QByteArray copy(data, length);
     const QString trCode = m_pDataPort->GetReceiveRQTrCode();
     if (trCode == QLatin1String("301010"))
@@ -154,6 +147,9 @@ void CLadderOrderBase::OnQuoteSnapshot(int kind, const char* data, int length)
         block->m_nFlag2 = out->value25 != 0;
         block->m_dUpperLimit = out->value1;
         block->m_dLowerLimit = out->value2;
+        // Stock prices are whole numbers, also after a derivative was shown.
+        block->m_dDecimals = 0;
+        block->m_dTickUnit = 0;
         block->m_strCode = code;
         block->m_nFlag1 = 1;
         LoadTickBands(code);

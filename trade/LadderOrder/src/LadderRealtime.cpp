@@ -8,20 +8,10 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace LadderRecordText;
 
 namespace {
-
-enum { kExtraA = 0, kExtraB = 1, kExtraC = 4, kExtraD = 5, kLargestQty = 6, kExtraDiff = 7, kValue = 8 };
-
-QString realSignCode(double difference)
-{
-    if (std::trunc(difference) >= 1)
-        return QStringLiteral("2");
-    return difference < 0 ? QStringLiteral("5") : QStringLiteral("3");
-}
 
 // Levels, time, extra values by board, totals and marker of a quote record.
 template <class Record, class Price>
@@ -53,7 +43,7 @@ void writeQuote(SItemInfo& block, const Record& rec, int levels, int board, Pric
     block.m_dMore[kExtraC] = c;
     block.m_dMore[kExtraD] = d;
     block.m_dMore[kExtraDiff] = b - a;
-    block.m_strTexts[3] = realSignCode(b - a);
+    block.m_strTexts[3] = DifferenceSignCode(b - a);
     block.m_dMore[kValue] = rec.value24;
     block.m_nFlag2 = rec.value24 != 0;
     block.m_strText4 = rec.marker ? QString(QChar(rec.marker)) : QString();
@@ -67,8 +57,12 @@ void writeQuote(SItemInfo& block, const Record& rec, int levels, int board, Pric
 
 LRESULT CLadderOrderBase::OnRealData(const char* data, int length)
 {
-    if (!data || length < 0)
+    if (!data)
         return 0;
+    if (length < 0) {
+        LogDropped("a real-time record", length, "no length");
+        return 0;
+    }
     // A copy one byte longer, ended by a NUL.
     QByteArray copy(data, length);
     copy.append('\0');

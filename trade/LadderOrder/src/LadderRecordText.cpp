@@ -5,6 +5,7 @@
 #include "platform/CodePage.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace LadderRecordText {
 
@@ -20,6 +21,13 @@ void AddTextField(CPacketData& packet, const QString& text)
 {
     packet.AddWord(WORD(text.size()));
     packet.AddString(text, -1, 0);
+}
+
+QString DifferenceSignCode(double difference)
+{
+    if (std::trunc(difference) >= 1)
+        return QStringLiteral("2");
+    return difference < 0 ? QStringLiteral("5") : QStringLiteral("3");
 }
 
 int TickCount()

@@ -9,6 +9,15 @@
 
 namespace LadderRecordText {
 
+// Slots of the quote block's further values (m_dMore) that the grid does not draw by name.
+enum QuoteSlot { kExtraA = 0, kExtraB = 1, kExtraC = 4, kExtraD = 5, kLargestQty = 6, kExtraDiff = 7, kValue = 8 };
+
+// How the open-order list marks a buy in its side text.
+inline constexpr const char* kBuyMark = "{{0000FF00}}";
+
+// The sign code of a difference: "2" from 1 up, "5" below 0, "3" else.
+QString DifferenceSignCode(double difference);
+
 // A fixed-width field of a record: its bytes up to the first NUL (at most width), as
 // ANSI text, trimmed.
 QString FixedText(const char* field, int width);

@@ -164,4 +164,12 @@ TEST(LadderQuote, DerivativeQuotesWriteOnlyTheShownLevelsRounded)
     // Levels beyond the grid's five stay as they were.
     EXPECT_EQ(block->m_dSellPrice[5], 0);
     EXPECT_EQ(block->m_dSellQty[5], 0);
+
+    // A stock after the derivative shows whole prices again.
+    h.ladder->RequestQuote(QStringLiteral("VNM"), TRUE, QStringLiteral("0"), QString());
+    h.DeliverResponse(QStringLiteral("301010"), LadderHarness::Reference("snap_stock"));
+    EXPECT_EQ(block->Decimals(), 0);
+    EXPECT_EQ(h.Grid()->GetMarketKind(), 1);
+    EXPECT_TRUE(h.port->calls.contains(QStringLiteral("unreg 41 VN30F2412")));
+    EXPECT_EQ(h.port->calls.last(), QStringLiteral("reg 18 VNM"));
 }
