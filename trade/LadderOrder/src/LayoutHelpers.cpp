@@ -1,0 +1,60 @@
+#include "LayoutHelpers.h"
+
+#include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/GridManBase.h"
+#include "LadderGrid/GridPanelBase.h"
+#include "LadderGrid/InShowerMan.h"
+#include "LadderGrid/LadderControl.h"
+#include "LadderGrid/ParseProperty.h"
+#include "Memory/MemoryImpl.h"
+
+namespace ladderlayout {
+
+QString Tr(const char* text)
+{
+    return CMemoryImpl::I18NScreen(QString::fromUtf8(text));
+}
+
+int CancelAndSubmit(CGridManBase* grid, std::initializer_list<CancelTarget> targets)
+{
+    for (const CancelTarget& t : targets)
+        grid->CancelOrdersInColumn(t.type, t.side, t.kind);
+    return grid->SubmitOrders();
+}
+
+void ScrollRowToMiddle(CGridManBase* grid, int row)
+{
+    CGridPanelBase* prices = grid->GetPanel(2);
+    if (!prices || row < 0)
+        return;
+    prices->ScrollToRow(row - prices->GetVisibleRowSpan() / 2);
+    prices->InvalidatePanel(0);
+}
+
+void ScrollToColumnEdge(CGridManBase* grid, int kind)
+{
+    if (kind != 3 && kind != 4 && kind != 5 && kind != 6)
+        return;
+    CInShowerMan* markers = grid->GetShowerMan();
+    if (!markers)
+        return;
+    ScrollRowToMiddle(grid, markers->EdgeRow(kind == 5 || kind == 3 ? 0 : 1, kind));
+}
+
+void ToggleFixedQuotes(CGridManBase* grid, CDNCell_Base* button)
+{
+    if (!button)
+        return;
+    const int marked = button->IsMarked() ? 0 : 1;
+    button->SetMarked(marked);
+    ILadderControl* control = grid->GetControl();
+    if (CParseProperty* bag = control ? control->GetPropertyBag() : nullptr) {
+        // The control's "SetProperty": the bag keeps the value and the layout reads it again.
+        bag->SetValue(QStringLiteral("_FIXHOGA_"), QString::number(marked));
+        grid->ApplyProperties(bag);
+    }
+    button->SetText(Tr("Alignment"), 1);
+    grid->InvalidatePanel(4);
+}
+
+} // namespace ladderlayout
