@@ -95,7 +95,9 @@ void CGridManJango::InitTitlePanel()
             cell->SetTextColor(kWhite);
             cell->SetText(Tr(b.text), 0);
         }
-        range(0, b.kind, b.to, [&](int r, int a, int c) { panel->MergeRowCells(r, a, c, 1); });
+        // The titled cell leads its merged band, so the band shows its text.
+        if (col(b.kind) >= 0 && col(b.to) >= 0)
+            panel->SpanCols(0, col(b.kind), col(b.to), 1);
     }
     const struct { int kind; int to; COLORREF back; } market[] = {{9, 15, kRed}, {10, 16, kBlue}};
     for (const auto& m : market) {
@@ -104,7 +106,8 @@ void CGridManJango::InitTitlePanel()
             mp->SetTextColor(kWhite);
             mp->SetText(Tr("MP"), 0);
         }
-        range(2, m.kind, m.to, [&](int r, int a, int b) { panel->MergeRowCells(r, a, b, 1); });
+        if (col(m.kind) >= 0 && col(m.to) >= 0)
+            panel->SpanCols(2, col(m.kind), col(m.to), 1);
     }
     for (const int kind : {3, 4}) {
         if (CDNCell_Base* input = replace(2, kind, CDNCell_Combo::Class())) {

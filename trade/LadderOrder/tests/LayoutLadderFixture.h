@@ -1,0 +1,74 @@
+#pragma once
+
+// A ladder of one of the layouts, built as a ladder control builds it from the layout
+// table, in a real grid window driven by real mouse events, with the recording ladder
+// control and its scripted form.
+
+#include "OrderLadderFixture.h"
+
+#include "LadderOrder/LadderLayouts.h"
+
+#include <initializer_list>
+#include <utility>
+
+class LayoutLadder : public OrderLadder {
+public:
+    // Builds the layout of the control type and argument over prices 900 … 1100 in steps
+    // of 10 (current and reference price 1000); the bag entries are set first.
+    void BuildLayout(int type, int argument, std::initializer_list<std::pair<const char*, const char*>> settings = {},
+                     int marketMode = 1)
+    {
+        ladder.subType = argument;
+        for (const auto& [key, value] : settings)
+            ladder.bag.SetValue(QLatin1String(key), QLatin1String(value));
+        grid.reset(CreateLadderLayout(type, argument, &ladder));
+        if (!grid)
+            return;
+        grid->SetMarketMode(marketMode);
+        FinishLadderLayout(grid.get(), &ladder.bag);
+        grid->AddTickBand(QStringLiteral("0"), QStringLiteral("1000000"), QStringLiteral("10"));
+        SItemInfo* item = grid->GetItemInfo();
+        item->m_strCode = QStringLiteral("VNM");
+        item->m_strMarketType = QStringLiteral("2");
+        item->m_dLowerLimit = 900;
+        item->m_dUpperLimit = 1100;
+        item->m_dCurPrice = 1000;
+        item->m_dRefPrice = 1000;
+        grid->BuildPriceRows(item);
+        grid->CenterOnPrice(6);
+        ladder.form.events.clear();
+        ladder.GetControlWidget()->show();
+        exposed = QTest::qWaitForWindowExposed(ladder.GetControlWidget());
+    }
+
+    // An order notice added as the control delivers it.
+    void AddOrder(const char* number, int side, const char* price, int quantity = 1)
+    {
+        auto notice = Notice(QLatin1String(number), side, QLatin1String(price), quantity);
+        grid->OnOrderAdded(notice.get());
+    }
+
+    // A balance notice of the side at the price.
+    void AddBalance(int side, const char* price, int quantity)
+    {
+        auto notice = Notice(QString(), side, QLatin1String(price), quantity);
+        notice->m_nRecordKind = 2;
+        grid->OnOrderAdded(notice.get());
+    }
+
+    // The order numbers of the sent records, sorted.
+    QStringList SentNumbers() const
+    {
+        QStringList numbers;
+        for (const auto& sent : ladder.sent)
+            numbers << sent.record.m_strRefOrderNo;
+        numbers.sort();
+        return numbers;
+    }
+
+    QString Text(int panel, int row, int kind) const
+    {
+        const CDNCell_Base* cell = Cell(panel, row, kind);
+        return cell ? cell->GetRawText() : QStringLiteral("<none>");
+    }
+};
