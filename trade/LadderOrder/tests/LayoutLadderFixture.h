@@ -11,8 +11,38 @@
 #include <initializer_list>
 #include <utility>
 
+// The recording ladder as the layouts reach it, keeping also the projected prices posted
+// and the requests to place the controls laid over cells.
+class LayoutControl : public ILadderControl {
+public:
+    explicit LayoutControl(RecordingLadder& inner) : m_inner(inner) {}
+
+    QWidget* GetControlWidget() const override { return m_inner.GetControlWidget(); }
+    IFormCtrl* GetFormCtrl() const override { return m_inner.GetFormCtrl(); }
+    CParseProperty* GetPropertyBag() override { return m_inner.GetPropertyBag(); }
+    int GetNightMode() const override { return m_inner.GetNightMode(); }
+    QString GetName() const override { return m_inner.GetName(); }
+    int GetSubType() const override { return m_inner.GetSubType(); }
+    const QFont* const* GetFontTable() const override { return m_inner.GetFontTable(); }
+    void SendStockOrder(CSet_Order* record) override { m_inner.SendStockOrder(record); }
+    void SendDerivNewOrder(CSet_Order* record) override { m_inner.SendDerivNewOrder(record); }
+    void SendAmendCancelOrder(CSet_Order* record) override { m_inner.SendAmendCancelOrder(record); }
+    void Requery() override { m_inner.Requery(); }
+    void PlaceCellControls() override { ++placements; }
+    void PostProjectedPrice(double price) override { posted << price; }
+
+    QList<double> posted;
+    int placements = 0;
+
+private:
+    RecordingLadder& m_inner;
+};
+
 class LayoutLadder : public OrderLadder {
 public:
+    // The grid manager goes before the control it reports to.
+    ~LayoutLadder() { grid.reset(); }
+
     // Builds the layout of the control type and argument over prices 900 … 1100 in steps
     // of 10 (current and reference price 1000); the bag entries are set first.
     void BuildLayout(int type, int argument, std::initializer_list<std::pair<const char*, const char*>> settings = {},
@@ -21,7 +51,7 @@ public:
         ladder.subType = argument;
         for (const auto& [key, value] : settings)
             ladder.bag.SetValue(QLatin1String(key), QLatin1String(value));
-        grid.reset(CreateLadderLayout(type, argument, &ladder));
+        grid.reset(CreateLadderLayout(type, argument, &control));
         if (!grid)
             return;
         grid->SetMarketMode(marketMode);
@@ -65,6 +95,8 @@ public:
         numbers.sort();
         return numbers;
     }
+
+    LayoutControl control{ladder};
 
     QString Text(int panel, int row, int kind) const
     {
