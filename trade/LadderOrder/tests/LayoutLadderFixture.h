@@ -65,7 +65,6 @@ public:
         item->m_dCurPrice = 1000;
         item->m_dRefPrice = 1000;
         grid->BuildPriceRows(item);
-        grid->CenterOnPrice(6);
         ladder.form.events.clear();
         ladder.GetControlWidget()->show();
         exposed = QTest::qWaitForWindowExposed(ladder.GetControlWidget());
