@@ -6,6 +6,8 @@
 #include "LadderGrid/DNCellButton.h"
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/HOGridBase.h"
+#include "LadderGrid/InShowerMan.h"
+#include "LadderGrid/ShowerBase.h"
 #include "platform/MessageBox.h"
 
 int CGridManMiche::OnCellAction(int button, CCellXY* pressed, int x, int y, int dragState, int single)
@@ -94,7 +96,16 @@ int CGridManMiche::CancelLastLinked(CCellXY* pressed)
     const SHWKEYANDTYPE last = x->LastLinkedMarker();
     if (last.m_strKey.isEmpty())
         return 0;
-    CancelOrderAt(last.m_strKey, last.m_nType, pressed);
+    // An order panel's rows are not price rows: the cancellation takes the price of the
+    // row the order stands on in the price panel.
+    CCellXY at = *pressed;
+    if (pressed->m_nPanel != 2) {
+        const CShowerBase* marker = GetShowerMan() ? GetShowerMan()->FindMarker(last.m_strKey, last.m_nType) : nullptr;
+        if (!marker || !marker->GetCell())
+            return 0;
+        at = marker->GetCell()->GetAddress();
+    }
+    CancelOrderAt(last.m_strKey, last.m_nType, &at);
     return SubmitOrders();
 }
 
