@@ -1,0 +1,195 @@
+#pragma once
+
+#include "LadderGrid/LadderControl.h"
+#include "LadderGrid/ParseProperty.h"
+#include "LadderOrder/LadderDataPort.h"
+#include "LadderOrder/LadderOrderRecords.h"
+#include "platform/Export.h"
+#include "platform/Window.h"
+
+#include <QFont>
+#include <QString>
+#include <QVariantList>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+class CFontMan;
+class CGridManBase;
+class CLadderOrderSpread;
+class CSet_Order;
+class IApplication;
+struct SItemInfo;
+class LadderOrderSender;
+
+// Deletes the order sender; defined beside the sender, whose type only its files know.
+struct KAVRA_EXPORT LadderOrderSenderDeleter {
+    void operator()(LadderOrderSender* sender) const;
+};
+
+// The quote-ladder window: a child of the host window that owns the grid manager of its
+// layout, the property bag and the account's open orders, sends its TR requests through
+// the host's data window and receives responses (1028), real-time records and order
+// notices (1029) from it. The layouts derive from it and build their grid manager in
+// InitLadder; everything else is shared.
+//
+// The grid framework reaches the ladder through ILadderControl (GetControl of the grid
+// manager); the ladder hands it a small link object whose names are the framework's and
+// whose calls land on the operations below.
+class KAVRA_EXPORT CLadderOrderBase : public QWidget, public IWindowProc {
+public:
+    // Messages of the data window, and the end of a real-time pass.
+    enum { WM_LADDER_RQ_DATA = 1028, WM_LADDER_REAL_DATA = 1029, WM_LADDER_REAL_END = 1030 };
+
+    explicit CLadderOrderBase(const LadderCreateInfo& info);
+    ~CLadderOrderBase() override;
+    CLadderOrderBase(const CLadderOrderBase&) = delete;
+    CLadderOrderBase& operator=(const CLadderOrderBase&) = delete;
+
+    // ---- virtual operations, in slot order
+    // A visible child of parent over an empty rectangle, with its window handle.
+    virtual BOOL CreateLadder(QWidget* parent, int id);
+    // The layouts build their grid manager first, then call this one: the grid's start-up.
+    virtual void InitLadder(int argument);
+    virtual void LayoutEmbeddedControls() {}
+    virtual void NotifyOpenPrice(double /*price*/) {}
+    virtual void OnQuoteSnapshot(int kind, const char* data, int length);
+    virtual void OnOpenOrderList(int kind, const char* data, int length);
+    virtual void OnRealQuote(BOOL trade, const char* data, int length, BOOL derivative);
+    virtual void OnOrderReal(const QString& realType, const char* data, int length);
+    // Acceptance ("A", at least 311 bytes) or execution ("M", at least 100 bytes) record.
+    virtual void ApplyOrderNotice(const QString& realType, const char* accept, const char* exec);
+    virtual void OnOrderNoticeExtra(const QString& /*realType*/, const char* /*accept*/, const char* /*exec*/) {}
+    virtual void OnLegChanged() {}
+
+    // ---- window
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    HWND GetSafeHwnd() const { return m_hWnd.Get(); }
+    // WM_DESTROY: the grid manager is released and deleted.
+    void OnDestroy();
+
+    // ---- properties
+    QString GetPropertyText();
+    QString GetPropertyJson();
+    void SetPropertyText(const QString& text);
+    void SetPropertyValue(const QString& key, const QString& value);
+    CParseProperty* GetPropertyBag() { return &m_property; }
+
+    // ---- accounts and values from the host's script
+    void SetBankAccount(const QString& account, const QString& value);
+    void SetBankCode(const QString& account, const QString& value);
+    // Kept in memory only (the grid's account information); never logged.
+    void SetAccountPassword(const QString& account, const QString& value);
+    void IgnoreTwoTexts(const QString&, const QString&) {}
+
+    // ---- local database
+    BOOL SelectRows(QString columns, QString table, QString condition, QString* text, int* rowCount);
+    BOOL SelectRowsWhere(const QString& columns, const QString& table, const QString& where, QString* text,
+                         int* rowCount);
+    QString QueryAccountName(const QString& account);
+    QString QueryAccountPassword(const QString& account);
+    void QueryMarketType(const QString& code, QString* marketType);
+    void SetAccount(const QString& account, BOOL reset);
+    void LoadTickBands(const QString& code);
+
+    // ---- quotes
+    void RequestQuote(const QString& code, BOOL stock, const QString& marketType, const QString& stockType);
+    void RequestQuoteForCurrent();
+
+    // ---- open orders
+    BOOL RequestOpenOrders();
+    BOOL PushOpenOrders();
+    void ApplyOrderAction(int action, CSet_Order* record);
+    // The data hub reconnected: ask for the open-order list again so that every order
+    // accepted meanwhile shows, once.
+    void OnDataReconnected();
+
+    // ---- order sending (in the sender's files)
+    BOOL SendStockOrder(CSet_Order* record);
+    BOOL SendDerivNewOrder(CSet_Order* record);
+    BOOL SendAmendCancelOrder(CSet_Order* record);
+    void SetDataSourceOptions(IDataSource* source, CSet_Order* record);
+    BOOL CanSendOrder(CSet_Order*) { return TRUE; }
+
+    // ---- what the host and the framework read and write
+    int GetCtrlType() const { return m_nCtrlType; }
+    CGridManBase* GetGridMan() const { return m_pGridMan; }
+    ILadderControl* GetControlLink();
+    HWND GetOwnerWnd() const { return m_hOwnerWnd; }
+    const QString& GetLadderName() const { return m_strName; }
+    void SetLadderName(const QString& name) { m_strName = name; }
+    int GetNightMode() const { return m_bNightMode; }
+    void SetNightMode(int on) { m_bNightMode = on; }
+    CLadderOrderBase* GetSpreadParent() const { return m_pSpreadParent; }
+    int GetInitArg() const { return m_nInitArg; }
+    void* GetSharedSettings() const { return m_pSharedSettings; }
+    IFormCtrl* GetFormCtrl() const { return m_pFormCtrl; }
+    IDataSource* GetDsOrder() const { return m_pDsOrder; }
+    IDataSource* GetDsAmendCancel() const { return m_pDsAmendCancel; }
+    IDataSource* GetDsMulti() const { return m_pDsMulti; }
+    COpenDataWnd* GetDataWnd() const { return m_pDataWnd; }
+    void* GetEmbeddedCtrls() const { return m_pEmbeddedCtrls; }
+    int GetBoard() const { return m_nBoard; }
+    void SetBoard(int board) { m_nBoard = board; }
+    const std::map<QString, std::unique_ptr<ST_ORDERDATA>>& GetOpenOrders() const { return m_mapOpenOrder; }
+    const QFont* const* GetFontTable();
+    // Replaces the road to the data hub (tests record what goes out).
+    void SetDataPort(std::unique_ptr<CLadderDataPort> port);
+    CLadderDataPort* GetDataPort() const { return m_pDataPort.get(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // WM_SIZE: the grid follows the window, then the embedded controls.
+    void OnSize(int cx, int cy);
+    LRESULT OnRqData(const char* data, int length);
+    LRESULT OnRealData(const char* data, int length);
+    IApplication* GetApplication() const;
+    // One query whose "?" parameters take the values bound (never pasted into the text);
+    // rows flattened as SelectRows does. FALSE on failure or without rows.
+    BOOL SelectRowsBound(const QString& columns, const QString& table, const QString& where,
+                         const QVariantList& values, QString* text, int* rowCount);
+    // Removes and deletes every open order.
+    void ClearOpenOrders();
+    // Stores the record under its order number (field 13), replacing an entry there.
+    void StoreOpenOrder(std::unique_ptr<ST_ORDERDATA> record);
+    // The grid account of a record: in full for a stock grid, the first 10 characters else.
+    QString GridAccount(const QString& account) const;
+    // The next open-order page after kind 1 (602041) or 2 (660020).
+    void RequestNextOpenOrders(int kind, const char* key, int keyLength);
+    // A record of a grid order filled from an open order (code, numbers, account, price,
+    // side and price type), for the grid's market kind.
+    std::unique_ptr<CSet_Order> MakeGridOrder(const ST_ORDERDATA& record) const;
+    void ApplyAcceptNotice(const char* accept);
+    void ApplyExecNotice(const char* exec);
+
+    int m_nCtrlType = 0;
+    CGridManBase* m_pGridMan = nullptr;
+    CParseProperty m_property;
+    HWND m_hOwnerWnd = 0;
+    QString m_strName;
+    int m_bNightMode = 0;
+    CLadderOrderBase* m_pSpreadParent = nullptr;
+    std::map<QString, std::unique_ptr<ST_ORDERDATA>> m_mapOpenOrder;
+    int m_nInitArg = 0;
+    void* m_pSharedSettings = nullptr;
+    IFormCtrl* m_pFormCtrl = nullptr;
+    IDataSource* m_pDsOrder = nullptr;
+    IDataSource* m_pDsAmendCancel = nullptr;
+    IDataSource* m_pDsMulti = nullptr;
+    COpenDataWnd* m_pDataWnd = nullptr;
+    void* m_pEmbeddedCtrls = nullptr;
+    int m_nBoard = 0;
+
+    // The order sender (splitting of large orders and its timer); made by the send
+    // operations in their own files, null until the first order.
+    std::unique_ptr<LadderOrderSender, LadderOrderSenderDeleter> m_sender;
+
+private:
+    class ControlLink;
+    CWindowHandle m_hWnd;
+    std::unique_ptr<ControlLink> m_link;
+    std::unique_ptr<CLadderDataPort> m_pDataPort;
+    std::unique_ptr<CFontMan> m_pFontMan;
+    const QFont* m_fontTable[20] = {};
+};
