@@ -34,7 +34,7 @@ private:
 CLadderOrderBase::CLadderOrderBase(const LadderCreateInfo& info)
     : m_nCtrlType(info.nCtrlType),
       m_hOwnerWnd(info.hOwnerWnd),
-      m_pSpreadParent(reinterpret_cast<CLadderOrderSpread*>(info.pSpreadParent)),
+      m_pSpreadParent(info.pSpreadParent),
       m_pSharedSettings(info.pSharedSettings),
       m_pFormCtrl(info.pFormCtrl),
       m_pDsOrder(info.pDsOrder),

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QVariantList>
 #include <QWidget>
 
 #include <map>
@@ -91,8 +92,6 @@ public:
     void QueryMarketType(const QString& code, QString* marketType);
     void SetAccount(const QString& account, BOOL reset);
     void LoadTickBands(const QString& code);
-    // An SQL text literal: the value in apostrophes, every apostrophe inside doubled.
-    static QString SqlLiteral(const QString& value);
 
     // ---- quotes
     void RequestQuote(const QString& code, BOOL stock, const QString& marketType, const QString& stockType);
@@ -122,7 +121,7 @@ public:
     void SetLadderName(const QString& name) { m_strName = name; }
     int GetNightMode() const { return m_bNightMode; }
     void SetNightMode(int on) { m_bNightMode = on; }
-    CLadderOrderSpread* GetSpreadParent() const { return m_pSpreadParent; }
+    CLadderOrderBase* GetSpreadParent() const { return m_pSpreadParent; }
     int GetInitArg() const { return m_nInitArg; }
     void* GetSharedSettings() const { return m_pSharedSettings; }
     IFormCtrl* GetFormCtrl() const { return m_pFormCtrl; }
@@ -146,6 +145,10 @@ protected:
     LRESULT OnRqData(const char* data, int length);
     LRESULT OnRealData(const char* data, int length);
     IApplication* GetApplication() const;
+    // One query whose "?" parameters take the values bound (never pasted into the text);
+    // rows flattened as SelectRows does. FALSE on failure or without rows.
+    BOOL SelectRowsBound(const QString& columns, const QString& table, const QString& where,
+                         const QVariantList& values, QString* text, int* rowCount);
     // Removes and deletes every open order.
     void ClearOpenOrders();
     // Stores the record under its order number (field 13), replacing an entry there.
@@ -166,7 +169,7 @@ protected:
     HWND m_hOwnerWnd = 0;
     QString m_strName;
     int m_bNightMode = 0;
-    CLadderOrderSpread* m_pSpreadParent = nullptr;
+    CLadderOrderBase* m_pSpreadParent = nullptr;
     std::map<QString, std::unique_ptr<ST_ORDERDATA>> m_mapOpenOrder;
     int m_nInitArg = 0;
     void* m_pSharedSettings = nullptr;

@@ -1,0 +1,99 @@
+// The open-order list: byte-exact requests, continuation pages, the map and the grid.
+#include "LadderHarness.h"
+
+#include "LadderGrid/GridManBase.h"
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+
+TEST(LadderOpenOrder, PagesAreFollowedWithTheirKeysUntilTheLast)
+{
+    LadderHarness h;
+    h.LoadStock();
+    EXPECT_TRUE(h.ladder->RequestOpenOrders());
+    ASSERT_FALSE(h.port->requests.isEmpty());
+    EXPECT_EQ(h.port->requests.last().trCode, QStringLiteral("602041"));
+    EXPECT_EQ(h.port->requests.last().extra, QString());
+    EXPECT_EQ(h.port->requests.last().body.toHex(), LadderHarness::Reference("list_first").toHex());
+
+    const struct { const char* page; const char* next; size_t held; } pages[] = {
+        {"page1", "list_next1", 50}, {"page2", "list_next2", 100}, {"page3", nullptr, 120}};
+    for (const auto& p : pages) {
+        const qsizetype before = h.port->requests.size();
+        h.DeliverResponse(QStringLiteral("602041"), LadderHarness::Reference(p.page));
+        EXPECT_EQ(h.ladder->GetOpenOrders().size(), p.held) << p.page;
+        // Each page reaches the grid before the next is asked for.
+        EXPECT_EQ(size_t(h.Markers().size()), p.held) << p.page;
+        if (!p.next) {
+            EXPECT_EQ(h.port->requests.size(), before) << p.page;
+            continue;
+        }
+        ASSERT_EQ(h.port->requests.size(), before + 1) << p.page;
+        EXPECT_EQ(h.port->requests.last().extra, QStringLiteral("NEXT"));
+        EXPECT_EQ(h.port->requests.last().body.toHex(), LadderHarness::Reference(p.next).toHex()) << p.page;
+    }
+    const ST_ORDERDATA& first = *h.ladder->GetOpenOrders().at(QStringLiteral("1"));
+    EXPECT_EQ(first.m_strAccount, QStringLiteral("000123456701"));
+    EXPECT_EQ(first.m_strCode, QStringLiteral("VNM"));
+    EXPECT_EQ(first.m_strSide, QStringLiteral("1"));
+    EXPECT_EQ(first.m_strPrice, QStringLiteral("4910"));
+    EXPECT_EQ(h.ladder->GetOpenOrders().at(QStringLiteral("2"))->m_strSide, QStringLiteral("2"));
+    EXPECT_EQ(h.Markers().value(QStringLiteral("120")), 100);
+}
+
+TEST(LadderOpenOrder, TheLaterRowWinsAndAnEmptyListClearsTheGrid)
+{
+    LadderHarness h;
+    h.LoadStock();
+    h.ladder->RequestOpenOrders();
+    h.DeliverResponse(QStringLiteral("602041"), LadderHarness::Reference("page_dup"));
+    ASSERT_EQ(h.ladder->GetOpenOrders().size(), 1u);
+    EXPECT_EQ(h.ladder->GetOpenOrders().at(QStringLiteral("9"))->m_strPrice, QStringLiteral("4910"));
+    EXPECT_EQ(h.Markers().keys(), QStringList{QStringLiteral("9")});
+
+    h.ladder->RequestOpenOrders();
+    EXPECT_TRUE(h.Markers().isEmpty());
+    h.DeliverResponse(QStringLiteral("602041"), LadderHarness::Reference("page_empty"));
+    EXPECT_TRUE(h.ladder->GetOpenOrders().empty());
+    EXPECT_TRUE(h.Markers().isEmpty());
+}
+
+TEST(LadderOpenOrder, AfterAReconnectionEveryOrderShowsOnce)
+{
+    LadderHarness h;
+    h.LoadStock();
+    h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_buy"));
+    ASSERT_EQ(h.Markers().size(), 1);
+    const qsizetype before = h.port->requests.size();
+    h.ladder->OnDataReconnected();
+    ASSERT_EQ(h.port->requests.size(), before + 1);
+    EXPECT_EQ(h.port->requests.last().body.toHex(), LadderHarness::Reference("list_first").toHex());
+    // The list brings the order back, and a notice of it arriving late adds no second one.
+    h.DeliverResponse(QStringLiteral("602041"), LadderHarness::Reference("page_dup"));
+    h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_buy"));
+    h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_buy"));
+    EXPECT_EQ(h.Markers().keys(), (QStringList{QStringLiteral("7001"), QStringLiteral("9")}));
+    EXPECT_EQ(h.ladder->GetOpenOrders().size(), 2u);
+}
+
+TEST(LadderOpenOrder, DerivativeListsAndCutPages)
+{
+    LadderHarness h;
+    h.ladder->RequestQuote(QStringLiteral("VN30F2412"), FALSE, QString(), QString());
+    h.DeliverResponse(QStringLiteral("360010"), LadderHarness::Reference("snap_deriv30"));
+    h.ladder->SetAccount(QStringLiteral("0001234567"), FALSE);
+    h.ladder->RequestOpenOrders();
+    EXPECT_EQ(h.port->requests.last().trCode, QStringLiteral("660020"));
+    EXPECT_EQ(h.port->requests.last().body.toHex(), LadderHarness::Reference("list_deriv").toHex());
+
+    // A page cut inside its rows is dropped whole, continuation and all.
+    LadderHarness s;
+    s.LoadStock();
+    s.ladder->RequestOpenOrders();
+    LogCapture log;
+    const qsizetype before = s.port->requests.size();
+    s.DeliverResponse(QStringLiteral("602041"), LadderHarness::Reference("page1").left(1000));
+    EXPECT_TRUE(s.ladder->GetOpenOrders().empty());
+    EXPECT_EQ(s.port->requests.size(), before);
+    EXPECT_EQ(log.Texts(QStringLiteral("LadderOrder")).size(), 1);
+}
