@@ -404,17 +404,38 @@ bool CKavraSocket::PrepareLoginExchange(QByteArray* frame, QByteArrayView body)
     return true;
 }
 
-void CKavraSocket::SendFrame(const QByteArray& frame)
+bool CKavraSocket::SendFrame(const QByteArray& frame)
 {
     for (int attempt = 0; attempt < kRetries; ++attempt) {
         int error = 0;
-        if (m_connection.Send(frame.constData(), int(frame.size()), &error) > 0)
-            return;
+        int moved = 0;
+        const int sent = m_connection.Send(frame.constData(), int(frame.size()), &error, &moved);
+        if (sent == frame.size())
+            return true;
+        if (moved > 0) {
+            FrameCutShort(moved, frame.size(), error);
+            return false;
+        }
         if (error == 0)
             continue;
         OnError(error, error);
         if (IsConnectionLostError(error))
-            return;
+            return false;
         QThread::msleep(10);
     }
+    return false;
+}
+
+void CKavraSocket::FrameCutShort(int moved, qsizetype size, int error)
+{
+    // Only the sizes are told: the frame may carry an order with its password.
+    const QString text = QStringLiteral("Request cut short: socket %1 sent %2 of %3 bytes; the connection is closed "
+                                        "and the request is not sent again.")
+                             .arg(m_options.id)
+                             .arg(moved)
+                             .arg(size);
+    ChannelLog(__LINE__, CLog::LOG_ERROR, "%s (error %d)", text, error);
+    Status(text);
+    SendMessage(m_options.owner, WM_LM_CONN_STATE, WPARAM(m_options.id), CONN_STATE_ERROR);
+    CloseConnection();
 }

@@ -135,7 +135,11 @@ private:
     // dropped.
     bool PrepareFrame(QByteArray* frame);
     bool PrepareLoginExchange(QByteArray* frame, QByteArrayView body);
-    void SendFrame(const QByteArray& frame);
+    // Writes the frame once. A frame none of whose bytes went out may be tried again; once
+    // part of it went out, it is never written again: the connection is closed and the
+    // failure reported, since the peer may act on what it got (at most once).
+    bool SendFrame(const QByteArray& frame);
+    void FrameCutShort(int moved, qsizetype size, int error);
     void Status(const QString& text) const;
     Keys CurrentKeys() const;
 

@@ -173,26 +173,43 @@ int CTcpConnection::Receive(char* buffer, int size, int* error)
     return int(got);
 }
 
-int CTcpConnection::Send(const char* data, int size, int* error)
+int CTcpConnection::Send(const char* data, int size, int* error, int* moved)
 {
+    int sent = 0;
+    if (moved)
+        *moved = 0;
     const int fd = m_fd.load();
     if (fd < 0 || m_shutdown.load()) {
         *error = ENOTCONN;
         return -1;
     }
-    int sent = 0;
     while (sent < size) {
-        const ssize_t moved = ::send(fd, data + sent, size_t(size - sent), MSG_NOSIGNAL);
-        if (moved < 0) {
+        const auto started = std::chrono::steady_clock::now();
+        const ssize_t n = ::send(fd, data + sent, size_t(size - sent), MSG_NOSIGNAL);
+        // A call that moved only part of the rest for the whole send time-out found the peer
+        // taking (almost) nothing: the connection is stalled, not merely slow.
+        if (n >= 0 && n < size - sent
+            && std::chrono::steady_clock::now() - started >= std::chrono::seconds(kSendTimeoutSeconds)) {
+            sent += int(n);
+            *error = EAGAIN;
+            if (moved)
+                *moved = sent;
+            return -1;
+        }
+        if (n < 0) {
             if (errno == EINTR)
                 continue;
             *error = errno;
+            if (moved)
+                *moved = sent;
             return -1; // a frame cut short leaves the stream unusable
         }
-        if (moved == 0)
+        if (n == 0)
             break;
-        sent += int(moved);
+        sent += int(n);
     }
     *error = 0;
+    if (moved)
+        *moved = sent;
     return sent;
 }

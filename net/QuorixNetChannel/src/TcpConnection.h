@@ -35,8 +35,9 @@ public:
     // error (in *error).
     int Receive(char* buffer, int size, int* error);
     // Sends the whole buffer: the number of bytes sent (less than size when a send moved
-    // nothing), or -1 with the error in *error.
-    int Send(const char* data, int size, int* error);
+    // nothing), or -1 with the error in *error. *moved, when given, receives the bytes that
+    // went out in either case, so that a caller knows whether a failed buffer was cut short.
+    int Send(const char* data, int size, int* error, int* moved = nullptr);
 
 private:
     std::atomic<int> m_fd{-1};
