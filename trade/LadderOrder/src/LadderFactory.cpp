@@ -2,6 +2,7 @@
 #include "LadderOrder/LadderFactory.h"
 
 #include "LadderOrder/LadderOrderCommon.h"
+#include "LadderOrder/LadderOrderVariants.h"
 
 #include <new>
 
@@ -11,6 +12,14 @@ CLadderOrderBase* CreateLadderOfType(int controlType, int subType, const LadderC
     switch (controlType) {
     case 0:
         return new (std::nothrow) CLadderOrderCommon(info);
+    case 1:
+        return new (std::nothrow) CLadderOrderJango(info);
+    case 2:
+        return new (std::nothrow) CLadderOrderMiche(info);
+    case 5:
+        return new (std::nothrow) CLadderOrderCurPrice(info);
+    case 11:
+        return new (std::nothrow) CLadderOrderSpread(info);
     default:
         return nullptr;
     }
@@ -18,9 +27,9 @@ CLadderOrderBase* CreateLadderOfType(int controlType, int subType, const LadderC
 
 bool RequestSpreadQuotesOf(CLadderOrderBase* ladder, const QString& code1, const QString& code2, int domestic)
 {
-    Q_UNUSED(ladder);
-    Q_UNUSED(code1);
-    Q_UNUSED(code2);
-    Q_UNUSED(domestic);
-    return false;
+    auto* spread = dynamic_cast<CLadderOrderSpread*>(ladder);
+    if (!spread)
+        return false;
+    spread->RequestSpreadQuotes(code1, code2, domestic ? TRUE : FALSE);
+    return true;
 }
