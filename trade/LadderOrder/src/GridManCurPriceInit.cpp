@@ -271,7 +271,7 @@ void CGridManCurPrice::ApplyColors(int panelIndex, int lastOnly)
     SetOptionV(30, GetOption(30));
 }
 
-void CGridManCurPrice::ApplyGridColors()
+void CGridManCurPrice::ReloadBoardColors()
 {
     LoadLevelColors();
     LoadColors(0);
@@ -282,16 +282,28 @@ void CGridManCurPrice::ApplyGridColors()
         title->SetRowBackColor(0, 0, title->GetColCount() - 1, GetColor(0));
         title->InvalidatePanel(0);
     }
-    if (CGridPanelBase* prices = GetPanel(2)) {
-        for (int row = 0; row < prices->GetRowCount(); ++row) {
-            for (const int kind : {15, 16, 9, 10}) {
-                if (CDNCell_Base* cell = prices->CellOf(row, GetColIndex(kind))) {
-                    cell->SetBackColor(GetColor(2));
-                    cell->SetTextColor(GetColor(3));
-                }
+}
+
+void CGridManCurPrice::ColorQuantityCells(std::initializer_list<int> kinds, int rows)
+{
+    CGridPanelBase* prices = GetPanel(2);
+    if (!prices)
+        return;
+    for (int row = 0; row < qMin(rows, prices->GetRowCount()); ++row) {
+        for (const int kind : kinds) {
+            if (CDNCell_Base* cell = prices->CellOf(row, GetColIndex(kind))) {
+                cell->SetBackColor(GetColor(2));
+                cell->SetTextColor(GetColor(3));
             }
         }
     }
+}
+
+void CGridManCurPrice::ApplyGridColors()
+{
+    ReloadBoardColors();
+    if (CGridPanelBase* prices = GetPanel(2))
+        ColorQuantityCells({15, 16, 9, 10}, prices->GetRowCount());
     PutLevels();
 }
 

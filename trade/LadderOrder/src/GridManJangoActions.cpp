@@ -17,18 +17,8 @@ int CGridManJango::OnCellAction(int button, CCellXY* pressed, int x, int y, int 
     case 0:
         if (pressed->m_nRow == 1)
             return OnTitleAction(button, kind);
-        if (pressed->m_nRow == 2 && button == 0 && (kind == 9 || kind == 15 || kind == 10 || kind == 16)) {
-            // A market order acts on the click alone, not on the double-click after it.
-            if (single == 0 && dragState == 0)
-                return 0;
-            if (dragState == 0)
-                PlaceOrder(pressed, single, 1);
-            else if (dragState == 1)
-                CancelOrdersInCell(pressed);
-            else
-                return 0;
-            return SubmitOrders();
-        }
+        if (pressed->m_nRow == 2 && button == 0 && (kind == 9 || kind == 15 || kind == 10 || kind == 16))
+            return ladderlayout::MarketButtonAction(this, pressed, dragState, single);
         return 0;
     case 2:
         if (kind == 17 || kind == 18) {
@@ -51,13 +41,6 @@ int CGridManJango::OnCellAction(int button, CCellXY* pressed, int x, int y, int 
 
 int CGridManJango::OnTitleAction(int button, int kind)
 {
-    if (kind == PRICE_KIND) {
-        if (button == 0) {
-            CenterOnPrice(6);
-            RaiseEvent(500, QStringLiteral("QTY"));
-        }
-        return 0;
-    }
     if (kind == 17 || kind == 18) {
         if (button != 0)
             return 0;
@@ -67,7 +50,7 @@ int CGridManJango::OnTitleAction(int button, int kind)
             ladderlayout::ScrollRowToMiddle(this, row);
         return 0;
     }
-    ladderlayout::ScrollToColumnEdge(this, kind);
+    ladderlayout::TitleClick(this, button, kind);
     return 0;
 }
 

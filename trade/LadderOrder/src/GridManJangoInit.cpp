@@ -8,7 +8,6 @@
 #include "LadderGrid/DNCellHoga.h"
 #include "LadderGrid/DNCellOrder.h"
 #include "LadderGrid/GridPanelBase.h"
-#include "LadderGrid/ParseProperty.h"
 
 using ladderlayout::kBlack;
 using ladderlayout::kBlue;
@@ -235,10 +234,7 @@ void CGridManJango::ColorPriceRow(int panelIndex, int row)
     const SHogaRowEntry* entry = panelIndex == 2 ? GetMapHogaRow()->FindByRow(row) : nullptr;
     if (!entry)
         return;
-    price->SetText(entry->m_strPlain, 0);
-    const double reference = FormatPrice(GetItemInfo()->Value(9), GetItemInfo()->Decimals()).toDouble();
-    const double rowPrice = entry->m_strPlain.toDouble();
-    price->SetLayer(1, GetColor(22), rowPrice > reference ? kBlue : rowPrice < reference ? kRed : kBlack);
+    ladderlayout::ShowRowPrice(this, price, *entry);
     InitOrderCell(price);
 }
 
@@ -301,11 +297,8 @@ void CGridManJango::ApplyGridColors()
 void CGridManJango::ApplyProperties(CParseProperty* bag)
 {
     CGridManBase::ApplyProperties(bag);
-    if (!bag)
-        return;
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWPANEL_MICHE_"), QStringLiteral("1"));
-    bag->SetValue(QStringLiteral("_DISALBE_SHOWCOL_STOPJAN_"), QStringLiteral("1"));
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWCOL_X_"), QStringLiteral("1"));
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWCOL_JANGO_"), QStringLiteral("0"));
-    GetShortKeyMan()->LoadShortKeys(bag);
+    // The balance columns are offered here.
+    ladderlayout::MarkSettings(this, bag,
+                               {{"_DISABLE_SHOWPANEL_MICHE_", "1"}, {"_DISALBE_SHOWCOL_STOPJAN_", "1"},
+                                {"_DISABLE_SHOWCOL_X_", "1"}, {"_DISABLE_SHOWCOL_JANGO_", "0"}});
 }

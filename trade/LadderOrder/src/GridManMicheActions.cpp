@@ -56,36 +56,19 @@ int CGridManMiche::OnCellAction(int button, CCellXY* pressed, int x, int y, int 
 
 int CGridManMiche::OnTitleRowAction(int button, int kind)
 {
-    if (kind == PRICE_KIND) {
-        if (button == 0) {
-            CenterOnPrice(6);
-            RaiseEvent(500, QStringLiteral("QTY"));
-        }
-        return 0;
-    }
-    ladderlayout::ScrollToColumnEdge(this, kind);
+    ladderlayout::TitleClick(this, button, kind);
     return 0;
 }
 
 int CGridManMiche::OnMarketButton(CCellXY* pressed, int kind, int dragState, int single, bool askFirst)
 {
-    // A market order acts on the click alone, not on the double-click after it.
-    if (dragState == 0 && single == 0)
-        return 0;
-    if (dragState == 0) {
-        if (askFirst) {
-            const char* text = kind == 9 ? "This is Market Price Sell Order." : "This is Market Price Buy Order.";
-            if (MessageBox(static_cast<QWidget*>(GetGrid()), ladderlayout::Tr(text), ladderlayout::Tr("Order"),
-                           MB_OKCANCEL) != IDOK)
-                return 0;
-        }
-        PlaceOrder(pressed, single, 1);
-    } else if (dragState == 1) {
-        CancelOrdersInCell(pressed);
-    } else {
-        return 0;
+    if (askFirst && dragState == 0 && single != 0) {
+        const char* text = kind == 9 ? "This is Market Price Sell Order." : "This is Market Price Buy Order.";
+        if (MessageBox(static_cast<QWidget*>(GetGrid()), ladderlayout::Tr(text), ladderlayout::Tr("Order"),
+                       MB_OKCANCEL) != IDOK)
+            return 0;
     }
-    return SubmitOrders();
+    return ladderlayout::MarketButtonAction(this, pressed, dragState, single);
 }
 
 int CGridManMiche::CancelLastLinked(CCellXY* pressed)

@@ -8,7 +8,6 @@
 #include "LadderGrid/InShowerMan.h"
 #include "LadderGrid/LadderControl.h"
 #include "LadderGrid/OrderEntryRules.h"
-#include "LadderGrid/ParseProperty.h"
 #include "LadderGrid/SetOrder.h"
 #include "platform/MessageBox.h"
 
@@ -27,12 +26,9 @@ int CGridManMicheGroup::IsGroupOrder()
 void CGridManMicheGroup::ApplyProperties(CParseProperty* bag)
 {
     CGridManBase::ApplyProperties(bag);
-    if (!bag)
-        return;
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWPANEL_MICHE_"), QStringLiteral("0"));
-    bag->SetValue(QStringLiteral("_DISALBE_SHOWCOL_STOPJAN_"), QStringLiteral("1"));
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWCOL_JANGO_"), QStringLiteral("1"));
-    GetShortKeyMan()->LoadShortKeys(bag);
+    ladderlayout::MarkSettings(this, bag,
+                               {{"_DISABLE_SHOWPANEL_MICHE_", "0"}, {"_DISALBE_SHOWCOL_STOPJAN_", "1"},
+                                {"_DISABLE_SHOWCOL_JANGO_", "1"}});
 }
 
 void CGridManMicheGroup::PlaceOrder(CCellXY* address, int click, int atMarket)

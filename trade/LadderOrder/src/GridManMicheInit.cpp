@@ -10,7 +10,6 @@
 #include "LadderGrid/DNCellOrder.h"
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/LadderControl.h"
-#include "LadderGrid/ParseProperty.h"
 
 using ladderlayout::kBlue;
 using ladderlayout::kButtonGrey;
@@ -319,9 +318,5 @@ void CGridManMiche::ApplyFixedPanelColors()
 void CGridManMiche::ApplyProperties(CParseProperty* bag)
 {
     CGridManBase::ApplyProperties(bag);
-    if (!bag)
-        return;
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWPANEL_MICHE_"), QStringLiteral("0"));
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWCOL_JANGO_"), QStringLiteral("1"));
-    GetShortKeyMan()->LoadShortKeys(bag);
+    ladderlayout::MarkSettings(this, bag, {{"_DISABLE_SHOWPANEL_MICHE_", "0"}, {"_DISABLE_SHOWCOL_JANGO_", "1"}});
 }

@@ -4,7 +4,6 @@
 
 #include "LadderGrid/DNCellHoga.h"
 #include "LadderGrid/GridPanelBase.h"
-#include "LadderGrid/HOGridBase.h"
 #include "LadderGrid/LadderControl.h"
 #include "LadderGrid/OrderEntryRules.h"
 
@@ -149,26 +148,11 @@ void CGridManSpread::ApplyColors(int panelIndex, int lastOnly)
 
 void CGridManSpread::ApplyGridColors()
 {
-    LoadLevelColors();
-    LoadColors(0);
-    if (CHOGridBase* grid = GetGrid())
-        grid->SetFrameColors(GetColor(4), GetColor(5), GetColor(6), GetColor(7), GetColor(8));
-    for (const int index : {0, 4}) {
-        CGridPanelBase* panel = GetPanel(index);
-        if (!panel || panel->GetColCount() == 0)
-            continue;
-        panel->SetRowTextColor(0, 0, panel->GetColCount() - 1, GetColor(1));
-        panel->SetRowBackColor(0, 0, panel->GetColCount() - 1, GetColor(0));
-        panel->InvalidatePanel(0);
+    ReloadBoardColors();
+    if (CGridPanelBase* totals = GetPanel(4); totals && totals->GetColCount() > 0) {
+        totals->SetRowTextColor(0, 0, totals->GetColCount() - 1, GetColor(1));
+        totals->SetRowBackColor(0, 0, totals->GetColCount() - 1, GetColor(0));
+        totals->InvalidatePanel(0);
     }
-    if (CGridPanelBase* prices = GetPanel(2)) {
-        for (int row = 0; row < qMin(2 * GetDepth(), prices->GetRowCount()); ++row) {
-            for (const int kind : {21, 15, 16, 22}) {
-                if (CDNCell_Base* cell = prices->CellOf(row, GetColIndex(kind))) {
-                    cell->SetBackColor(GetColor(2));
-                    cell->SetTextColor(GetColor(3));
-                }
-            }
-        }
-    }
+    ColorQuantityCells({21, 15, 16, 22}, 2 * GetDepth());
 }

@@ -5,7 +5,9 @@
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/InShowerMan.h"
 #include "LadderGrid/LadderControl.h"
+#include "LadderGrid/MapHogaRow.h"
 #include "LadderGrid/ParseProperty.h"
+#include "LadderGrid/ShortKeyMan.h"
 #include "Memory/MemoryImpl.h"
 
 namespace ladderlayout {
@@ -55,6 +57,50 @@ void ToggleFixedQuotes(CGridManBase* grid, CDNCell_Base* button)
     }
     button->SetText(Tr("Alignment"), 1);
     grid->InvalidatePanel(4);
+}
+
+int MarketButtonAction(CGridManBase* grid, CCellXY* pressed, int dragState, int single)
+{
+    if (single == 0 && dragState == 0)
+        return 0;
+    if (dragState == 0)
+        grid->PlaceOrder(pressed, single, 1);
+    else if (dragState == 1)
+        grid->CancelOrdersInCell(pressed);
+    else
+        return 0;
+    return grid->SubmitOrders();
+}
+
+void TitleClick(CGridManBase* grid, int button, int kind)
+{
+    if (kind != CGridManBase::PRICE_KIND) {
+        ScrollToColumnEdge(grid, kind);
+        return;
+    }
+    if (button == 0) {
+        grid->CenterOnPrice(6);
+        grid->RaiseEvent(500, QStringLiteral("QTY"));
+    }
+}
+
+void MarkSettings(CGridManBase* grid, CParseProperty* bag, std::initializer_list<std::pair<const char*, const char*>> marks)
+{
+    if (!bag)
+        return;
+    for (const auto& [key, value] : marks)
+        bag->SetValue(QLatin1String(key), QLatin1String(value));
+    grid->GetShortKeyMan()->LoadShortKeys(bag);
+}
+
+void ShowRowPrice(CGridManBase* grid, CDNCell_Base* price, const SHogaRowEntry& entry)
+{
+    price->SetText(entry.m_strPlain, 0);
+    // Both sides are compared as the item's prices are written.
+    const SItemInfo* item = grid->GetItemInfo();
+    const double reference = CGridManBase::FormatPrice(item->Value(9), item->Decimals()).toDouble();
+    const double rowPrice = entry.m_strPlain.toDouble();
+    price->SetLayer(1, grid->GetColor(22), rowPrice > reference ? kBlue : rowPrice < reference ? kRed : kBlack);
 }
 
 } // namespace ladderlayout

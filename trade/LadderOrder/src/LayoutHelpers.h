@@ -8,9 +8,13 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class CDNCell_Base;
 class CGridManBase;
+class CParseProperty;
+struct CCellXY;
+struct SHogaRowEntry;
 
 namespace ladderlayout {
 
@@ -51,5 +55,22 @@ void ScrollToColumnEdge(CGridManBase* grid, int kind);
 // The "Alignment" button of a totals row: its mark toggles and the fixed-quote setting
 // follows it through the control's bag, which the layout then applies again.
 void ToggleFixedQuotes(CGridManBase* grid, CDNCell_Base* button);
+
+// A market-price button: a click places a market order of the button's side, a drag out
+// of the grid cancels the orders in the cell; the double-click after a click is not a
+// second order.
+int MarketButtonAction(CGridManBase* grid, CCellXY* pressed, int dragState, int single);
+
+// A click on a title: the price title (button 0) centres the current price and raises
+// event 500 ("QTY"); an order or stop title scrolls to its column's edge marker.
+void TitleClick(CGridManBase* grid, int button, int kind);
+
+// Writes the settings a layout does not offer ("1") or does ("0") into the bag, then has
+// the short keys read the bag again.
+void MarkSettings(CGridManBase* grid, CParseProperty* bag, std::initializer_list<std::pair<const char*, const char*>> marks);
+
+// The price cell of a row shows its price, blue above the reference price, red below,
+// black at it.
+void ShowRowPrice(CGridManBase* grid, CDNCell_Base* price, const SHogaRowEntry& entry);
 
 } // namespace ladderlayout

@@ -4,6 +4,8 @@
 #include "ResourceStore/ColorRes.h"
 #include "platform/Export.h"
 
+#include <initializer_list>
+
 class CInHogaManCurPrice;
 
 // The current-price layout: an order-book board. In layout modes 0 and 1 the price panel
@@ -47,6 +49,11 @@ public:
 protected:
     CInHogaManCurPrice* CurPriceInput() const;
     void LoadLevelColors();
+    // The colours both boards reload: the level tables, the theme colours, the window's
+    // frame and the title row.
+    void ReloadBoardColors();
+    // Panel 2's cells of the kinds in rows [0, rows) take back colour 2 and text colour 3.
+    void ColorQuantityCells(std::initializer_list<int> kinds, int rows);
     // Writes every level of the book again (UpdateDepth 0 without the totals).
     void PutLevels();
     void PutPriceMarks();
