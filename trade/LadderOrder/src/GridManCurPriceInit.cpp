@@ -11,7 +11,6 @@
 #include "LadderGrid/LadderControl.h"
 #include "LadderGrid/ParseProperty.h"
 
-using ladderlayout::Tr;
 
 namespace {
 
@@ -100,7 +99,7 @@ void CGridManCurPrice::InitTitleRow()
                                                              {20, "Rate"}};
     for (const auto& t : titles)
         if (CDNCell_Base* cell = GetCellAt(0, 0, GetColIndex(t.kind)))
-            cell->SetText(Tr(t.text), 0);
+            cell->SetText(ladderlayout::Tr(t.text), 0);
     // The corner mark tells that a click swaps the counts and the changes.
     for (const int kind : {9, 10, 11, 12})
         if (auto* title = dynamic_cast<CDNCell_HogaTitle*>(GetCellAt(0, 0, GetColIndex(kind))))
@@ -122,9 +121,9 @@ void CGridManCurPrice::InitTotalsRows()
     }
     const int price = GetColIndex(PRICE_KIND);
     if (CDNCell_Base* cell = GetCellAt(4, 2, price))
-        cell->SetText(Tr("Orders"), 0);
+        cell->SetText(ladderlayout::Tr("Orders"), 0);
     if (CDNCell_Base* cell = GetCellAt(4, 1, price))
-        cell->SetText(Tr("Volume"), 0);
+        cell->SetText(ladderlayout::Tr("Volume"), 0);
     if (CDNCell_Base* cell = GetCellAt(4, 0, price))
         cell->SetAttr(8, 1);
     for (const int row : {1, 2})

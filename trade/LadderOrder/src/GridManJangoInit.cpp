@@ -9,11 +9,6 @@
 #include "LadderGrid/DNCellOrder.h"
 #include "LadderGrid/GridPanelBase.h"
 
-using ladderlayout::kBlack;
-using ladderlayout::kBlue;
-using ladderlayout::kRed;
-using ladderlayout::kWhite;
-using ladderlayout::Tr;
 
 namespace {
 
@@ -70,8 +65,8 @@ void CGridManJango::InitTitlePanel()
     if (CDNCell_Base* band = GetCellAt(0, 0, col(19)))
         band->SetBackColor(GetColor(21));
     if (CDNCell_Base* align = GetCellAt(0, 1, col(19))) {
-        align->SetBackColor(kWhite);
-        align->SetText(Tr("Alignment"), 0);
+        align->SetBackColor(ladderlayout::kWhite);
+        align->SetText(ladderlayout::Tr("Alignment"), 0);
     }
     const struct { int kind; const char* text; } titles[] = {{17, "Position"}, {18, "Position"}, {5, "Order"},
                                                              {6, "Order"},     {3, "OMS"},       {4, "OMS"},
@@ -79,8 +74,8 @@ void CGridManJango::InitTitlePanel()
                                                              {10, "Orders"}};
     for (const auto& t : titles)
         if (CDNCell_Base* cell = GetCellAt(0, 1, col(t.kind)))
-            cell->SetText(Tr(t.text), 0);
-    const struct { int from; int to; COLORREF color; } halves[] = {{9, 17, kRed}, {10, 18, kBlue}};
+            cell->SetText(ladderlayout::Tr(t.text), 0);
+    const struct { int from; int to; COLORREF color; } halves[] = {{9, 17, ladderlayout::kRed}, {10, 18, ladderlayout::kBlue}};
     for (const auto& h : halves) {
         range(0, h.from, h.to, [&](int r, int a, int b) { panel->SetRowBackColor(r, a, b, h.color); });
         range(1, h.from, h.to, [&](int r, int a, int b) {
@@ -91,19 +86,19 @@ void CGridManJango::InitTitlePanel()
     const struct { int kind; int to; const char* text; } bands[] = {{10, 18, "Buy"}, {9, 17, "Sell"}};
     for (const auto& b : bands) {
         if (CDNCell_Base* cell = GetCellAt(0, 0, col(b.kind))) {
-            cell->SetTextColor(kWhite);
-            cell->SetText(Tr(b.text), 0);
+            cell->SetTextColor(ladderlayout::kWhite);
+            cell->SetText(ladderlayout::Tr(b.text), 0);
         }
         // The titled cell leads its merged band, so the band shows its text.
         if (col(b.kind) >= 0 && col(b.to) >= 0)
             panel->SpanCols(0, col(b.kind), col(b.to), 1);
     }
-    const struct { int kind; int to; COLORREF back; } market[] = {{9, 15, kRed}, {10, 16, kBlue}};
+    const struct { int kind; int to; COLORREF back; } market[] = {{9, 15, ladderlayout::kRed}, {10, 16, ladderlayout::kBlue}};
     for (const auto& m : market) {
         if (CDNCell_Base* mp = GetCellAt(0, 2, col(m.kind))) {
             mp->SetBackColor(m.back);
-            mp->SetTextColor(kWhite);
-            mp->SetText(Tr("MP"), 0);
+            mp->SetTextColor(ladderlayout::kWhite);
+            mp->SetText(ladderlayout::Tr("MP"), 0);
         }
         if (col(m.kind) >= 0 && col(m.to) >= 0)
             panel->SpanCols(2, col(m.kind), col(m.to), 1);
@@ -135,22 +130,22 @@ void CGridManJango::InitTotalsPanel()
         if (col(kind) >= 0)
             panel->ReplaceCell(1, col(kind), CDNCell_Button::Class());
     if (CDNCell_Base* align = GetCellAt(4, 1, col(19))) {
-        align->SetText(Tr("Alignment"), 0);
-        align->SetBackColor(kWhite);
+        align->SetText(ladderlayout::Tr("Alignment"), 0);
+        align->SetBackColor(ladderlayout::kWhite);
     }
     for (const int kind : {3, 4, 5, 6}) {
         if (CDNCell_Base* cancel = GetCellAt(4, 1, col(kind))) {
             cancel->SetBackColor(ladderlayout::kButtonGrey);
-            cancel->SetTextColor(kWhite);
-            cancel->SetText(Tr("Cancel"), 0);
+            cancel->SetTextColor(ladderlayout::kWhite);
+            cancel->SetText(ladderlayout::Tr("Cancel"), 0);
         }
     }
     const struct { int kind; COLORREF back; } closers[] = {{17, RGB(10, 109, 103)}, {18, ladderlayout::kClosedBack}};
     for (const auto& c : closers) {
         if (CDNCell_Base* closed = GetCellAt(4, 1, col(c.kind))) {
             closed->SetBackColor(c.back);
-            closed->SetTextColor(kWhite);
-            closed->SetText(Tr("Closed"), 0);
+            closed->SetTextColor(ladderlayout::kWhite);
+            closed->SetText(ladderlayout::Tr("Closed"), 0);
         }
     }
     for (const int kind : {9, 10, 15, 16, 5, 6, 3, 4})
@@ -230,7 +225,7 @@ void CGridManJango::ColorPriceRow(int panelIndex, int row)
     CDNCell_Base* price = panel->ReplaceCell(row, col(PRICE_KIND), CDNCell_Hoga::Class());
     if (!price)
         return;
-    price->SetLayer(0, GetColor(22), kBlack);
+    price->SetLayer(0, GetColor(22), ladderlayout::kBlack);
     const SHogaRowEntry* entry = panelIndex == 2 ? GetMapHogaRow()->FindByRow(row) : nullptr;
     if (!entry)
         return;
@@ -251,7 +246,7 @@ void CGridManJango::ApplyFixedPanelColors()
     };
     if (CGridPanelBase* title = GetPanel(0)) {
         back(0, 0, 19, GetColor(21));
-        back(0, 1, 19, kWhite);
+        back(0, 1, 19, ladderlayout::kWhite);
         const struct { int from; int to; int color; } halves[] = {{9, 17, 12}, {10, 18, 13}};
         for (const auto& h : halves) {
             if (col(h.from) < 0 || col(h.to) < 0)
@@ -263,7 +258,7 @@ void CGridManJango::ApplyFixedPanelColors()
             title->SetRowBackColor(1, a, b, GetColor(21));
         }
         for (const int kind : {10, 18, 9, 17})
-            text(0, 0, kind, kWhite);
+            text(0, 0, kind, ladderlayout::kWhite);
         back(0, 2, 9, GetColor(12));
         back(0, 2, 15, GetColor(12));
         back(0, 2, 10, GetColor(13));
@@ -290,8 +285,8 @@ void CGridManJango::ApplyFixedPanelColors()
 void CGridManJango::ApplyGridColors()
 {
     CGridManBase::ApplyGridColors();
-    SetKindTextColor(17, kRed);
-    SetKindTextColor(18, kBlue);
+    SetKindTextColor(17, ladderlayout::kRed);
+    SetKindTextColor(18, ladderlayout::kBlue);
 }
 
 void CGridManJango::ApplyProperties(CParseProperty* bag)

@@ -11,11 +11,6 @@
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/LadderControl.h"
 
-using ladderlayout::kBlue;
-using ladderlayout::kButtonGrey;
-using ladderlayout::kRed;
-using ladderlayout::kWhite;
-using ladderlayout::Tr;
 
 namespace {
 
@@ -65,9 +60,9 @@ void CGridManMiche::InitTitlePanel()
     const int last = panel->GetColCount() - 1;
     if (last >= 0 && col(PRICE_KIND) >= 0) {
         panel->SetRowBackColor(0, 0, last, GetColor(21));
-        panel->SetRowTextColor(0, 0, col(PRICE_KIND), kBlue);
+        panel->SetRowTextColor(0, 0, col(PRICE_KIND), ladderlayout::kBlue);
         if (col(RATE_KIND) >= 0)
-            panel->SetRowTextColor(0, col(RATE_KIND), last, kRed);
+            panel->SetRowTextColor(0, col(RATE_KIND), last, ladderlayout::kRed);
     }
     const struct { int kind; const char* text; bool translate; } titles[] = {
         {3, "STOP", true},    {4, "STOP", true},    {5, "Sell", true},   {6, "Buy", true},
@@ -75,7 +70,7 @@ void CGridManMiche::InitTitlePanel()
         {9, "Count", true},   {10, "Count", true},  {20, "Rate", true}};
     for (const auto& t : titles)
         if (CDNCell_Base* cell = GetCellAt(0, 0, col(t.kind)))
-            cell->SetText(t.translate ? Tr(t.text) : QString::fromLatin1(t.text), 0);
+            cell->SetText(t.translate ? ladderlayout::Tr(t.text) : QString::fromLatin1(t.text), 0);
     for (const int kind : {3, 4}) {
         if (CDNCell_Base* input = replace(1, kind, CDNCell_Combo::Class())) {
             input->SetColorAt(3, ladderlayout::kInputBack);
@@ -92,22 +87,22 @@ void CGridManMiche::InitTitlePanel()
     }
     for (const int kind : {9, 10}) {
         if (CDNCell_Base* market = replace(1, kind, CDNCell_Button::Class())) {
-            market->SetText(Tr("Market"), 0);
-            market->SetTextColor(kWhite);
-            market->SetBackColor(kind == 9 ? kBlue : kRed);
+            market->SetText(ladderlayout::Tr("Market"), 0);
+            market->SetTextColor(ladderlayout::kWhite);
+            market->SetBackColor(kind == 9 ? ladderlayout::kBlue : ladderlayout::kRed);
         }
     }
     if (SubType() == 3) {
         for (const int row : {0, 1})
             if (CDNCell_Base* cell = replace(row, PRICE_KIND, CDNCell_Button::Class()))
-                cell->SetBackColor(kWhite);
+                cell->SetBackColor(ladderlayout::kWhite);
         if (CDNCell_Base* align = GetCellAt(0, 0, col(PRICE_KIND)))
-            align->SetText(Tr("Alignment"), 0);
+            align->SetText(ladderlayout::Tr("Alignment"), 0);
         if (col(PRICE_KIND) >= 0)
             panel->MergeColumnCells(col(PRICE_KIND), 0, 1, 1);
     } else if (CDNCell_Base* align = replace(0, PRICE_KIND, CDNCell_Button::Class())) {
-        align->SetBackColor(kWhite);
-        align->SetText(Tr("Alignment"), 0);
+        align->SetBackColor(ladderlayout::kWhite);
+        align->SetText(ladderlayout::Tr("Alignment"), 0);
     }
     SetRowMark(1, 1);
     SetRowMark(0, 0);
@@ -136,22 +131,22 @@ void CGridManMiche::InitTotalsPanel()
         if (CDNCell_Base* cell = panel->CellOf(0, price))
             cell->SetText(QString(), 0);
         if (CDNCell_Base* all = button(1))
-            all->SetText(Tr("All Cancel"), 0);
+            all->SetText(ladderlayout::Tr("All Cancel"), 0);
         break;
     case 1:
     case 2:
         if (CDNCell_Base* align = button(0)) {
-            align->SetText(Tr("Alignment"), 0);
-            align->SetBackColor(kWhite);
+            align->SetText(ladderlayout::Tr("Alignment"), 0);
+            align->SetBackColor(ladderlayout::kWhite);
         }
         if (CDNCell_Base* all = button(1))
-            all->SetText(Tr("All Cancel"), 0);
+            all->SetText(ladderlayout::Tr("All Cancel"), 0);
         break;
     case 3:
         button(1);
         if (CDNCell_Base* all = button(0)) {
-            all->SetBackColor(kButtonGrey);
-            all->SetText(Tr("All Cancel"), 0);
+            all->SetBackColor(ladderlayout::kButtonGrey);
+            all->SetText(ladderlayout::Tr("All Cancel"), 0);
         }
         if (price >= 0)
             panel->MergeColumnCells(price, 0, 1, 1);
@@ -161,17 +156,17 @@ void CGridManMiche::InitTotalsPanel()
     }
     for (const int kind : {3, 4, 1, 2, 5, 6})
         if (CDNCell_Base* cell = panel->CellOf(1, col(kind)))
-            cell->SetText(Tr("Cancel"), 0);
+            cell->SetText(ladderlayout::Tr("Cancel"), 0);
     const int last = panel->GetColCount() - 1;
     if (last >= 0) {
-        panel->SetRowTextColor(1, 0, last, kWhite);
+        panel->SetRowTextColor(1, 0, last, ladderlayout::kWhite);
         panel->SetRowBackColor(0, 0, last, ladderlayout::kTotalsGrey);
     }
     if (CDNCell_Base* cell = panel->CellOf(0, price))
-        cell->SetTextColor(kWhite);
+        cell->SetTextColor(ladderlayout::kWhite);
     const struct { int kind; COLORREF back; } backs[] = {{5, ladderlayout::kCancelSell}, {6, ladderlayout::kCancelBuy},
-                                                         {1, kButtonGrey}, {2, kButtonGrey}, {3, kButtonGrey},
-                                                         {4, kButtonGrey}};
+                                                         {1, ladderlayout::kButtonGrey}, {2, ladderlayout::kButtonGrey}, {3, ladderlayout::kButtonGrey},
+                                                         {4, ladderlayout::kButtonGrey}};
     for (const auto& b : backs)
         if (CDNCell_Base* cell = panel->CellOf(1, col(b.kind)))
             cell->SetBackColor(b.back);
@@ -179,7 +174,7 @@ void CGridManMiche::InitTotalsPanel()
         if (CDNCell_Base* cell = panel->CellOf(0, price))
             cell->SetBackColor(ladderlayout::kClosedBack);
         if (CDNCell_Base* cell = panel->CellOf(1, price))
-            cell->SetBackColor(kButtonGrey);
+            cell->SetBackColor(ladderlayout::kButtonGrey);
         for (const int kind : {9, 15, 16, 5, 6})
             if (CDNCell_Base* cell = panel->CellOf(0, col(kind)))
                 cell->SetAttr(5, 1);
@@ -251,7 +246,7 @@ void CGridManMiche::ColorOrderRow(int panelIndex, int row)
             cell(kind)->SetBackColor(GetColor(17));
     for (const int kind : {13, 14})
         if (cell(kind))
-            cell(kind)->SetBackColor(kWhite);
+            cell(kind)->SetBackColor(ladderlayout::kWhite);
     // Each "X" cell counts and cancels the markers of its side's order cell.
     const struct { int order; int x; } links[] = {{5, 13}, {6, 14}};
     for (const auto& l : links)
@@ -273,8 +268,8 @@ void CGridManMiche::ApplyFixedPanelColors()
         const int last = title->GetColCount() - 1;
         if (last >= 0 && col(PRICE_KIND) >= 0) {
             title->SetRowBackColor(0, 0, last, GetColor(21));
-            title->SetRowTextColor(0, 0, col(PRICE_KIND), kBlue);
-            title->SetRowTextColor(0, col(PRICE_KIND), last, kRed);
+            title->SetRowTextColor(0, 0, col(PRICE_KIND), ladderlayout::kBlue);
+            title->SetRowTextColor(0, col(PRICE_KIND), last, ladderlayout::kRed);
         }
         for (const int kind : {19, 20}) {
             paint(0, 0, kind, 21, 1);
@@ -305,8 +300,8 @@ void CGridManMiche::ApplyFixedPanelColors()
         if (sub == 3) {
             for (const int row : {0, 1}) {
                 if (CDNCell_Base* cell = GetCellAt(4, row, col(PRICE_KIND))) {
-                    cell->SetBackColor(kButtonGrey);
-                    cell->SetTextColor(kWhite);
+                    cell->SetBackColor(ladderlayout::kButtonGrey);
+                    cell->SetTextColor(ladderlayout::kWhite);
                 }
             }
         } else if (sub != 0) {

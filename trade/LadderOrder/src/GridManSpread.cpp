@@ -7,7 +7,6 @@
 #include "LadderGrid/LadderControl.h"
 #include "LadderGrid/OrderEntryRules.h"
 
-using ladderlayout::Tr;
 
 namespace {
 
@@ -33,7 +32,7 @@ void CGridManSpread::InitGrid(int reapply)
         const struct { int kind; const char* text; } titles[] = {{15, "Sell"}, {16, "Buy"}, {21, "Code."}, {22, "Code."}};
         for (const auto& t : titles) {
             if (auto* cell = dynamic_cast<CDNCell_HogaTitle*>(GetCellAt(0, 0, GetColIndex(t.kind)))) {
-                cell->SetText(Tr(t.text), 0);
+                cell->SetText(ladderlayout::Tr(t.text), 0);
                 cell->SetCornerMark(0, 0);
             }
         }

@@ -4,18 +4,13 @@
 
 namespace {
 
-QString okReply(int, const QString&)
-{
-    return QStringLiteral("OK");
-}
-
 // The balance ladder with every column shown and one account.
 void buildBalance(LayoutLadder& ladder)
 {
     ladder.BuildLayout(1, 0, {{"_ONECLICK_", "1"}, {"_SHOWCOL_GEON_", "1"}, {"_SHOWCOL_STOP_", "1"},
                               {"_SHOWCOL_JANGO_", "1"}});
     ladder.grid->SetOption(21, 1);
-    ladder.ladder.form.reply = okReply;
+    ladder.ladder.form.reply = LayoutLadder::AcceptAll;
     ladder.AddAccount(QStringLiteral("111122223301"), QStringLiteral("Kim"), QString());
     ladder.grid->SetQuantity(4);
 }

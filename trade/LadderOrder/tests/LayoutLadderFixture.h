@@ -40,6 +40,9 @@ private:
 
 class LayoutLadder : public OrderLadder {
 public:
+    // A script that accepts every confirmation.
+    static QString AcceptAll(int, const QString&) { return QStringLiteral("OK"); }
+
     // The grid manager goes before the control it reports to.
     ~LayoutLadder() { grid.reset(); }
 

@@ -9,17 +9,12 @@
 
 namespace {
 
-QString okReply(int, const QString&)
-{
-    return QStringLiteral("OK");
-}
-
 void buildUnfilled(LayoutLadder& ladder, int subType)
 {
     ladder.BuildLayout(2, subType, {{"_ONECLICK_", "1"}, {"_SHOWCOL_GEON_", "1"}, {"_SHOWCOL_STOP_", "1"},
                                     {"_SHOWCOL_X_", "1"}});
     ladder.grid->SetOption(21, 1);
-    ladder.ladder.form.reply = okReply;
+    ladder.ladder.form.reply = LayoutLadder::AcceptAll;
     ladder.AddAccount(QStringLiteral("111122223301"), QStringLiteral("Kim"), QString());
     ladder.grid->SetQuantity(2);
 }
