@@ -26,6 +26,11 @@ STOCKS = [
     ("1", "0003", "0001", "E1VFVN30", "", "Quỹ ETF VFMVN30", "Vietnam's VN30 ETF"),
     ("3", "0005", "0001", "VN30F2412", "선물", "Hợp đồng tương lai VN30 12/2024", "VN30 Futures Dec 2024"),
     ("8", "0001", "0001", "DLS", "", "Mã đã hủy niêm yết", "Delisted Stock"),
+    # The quote ladder's codes, which the trading-server double trades: one stock of each
+    # tick-band market type (0: 10/50/100 by price, 1: 100) and a futures series.
+    ("0", "0001", "0001", "MWG", "", "Công ty Cổ phần Đầu tư Thế Giới Di Động", "Mobile World Investment"),
+    ("1", "0001", "0001", "VIC", "", "Tập đoàn Vingroup", "Vingroup"),
+    ("3", "0005", "0001", "VN30F2503", "", "Hợp đồng tương lai VN30 03/2025", "VN30 Futures Mar 2025"),
     # The market indexes (product 0009, listed): the tree's "LoadMaster" lists them.
     ("0", "0009", "Y", "VNINDEX", "", "VN-Index", "VN-Index"),
     ("1", "0009", "Y", "HNXINDEX", "", "HNX-Index", "HNX-Index"),
@@ -47,16 +52,26 @@ TICK_SIZES = [
     ("1", "0001", "0001", "10000", "50"),
     ("1", "0001", "0001", "50000", "100"),
     ("3", "0005", "0001", "0", "0.1"),
+    ("0", "0001", "0001", "0", "10"),
+    ("0", "0001", "0001", "10000", "50"),
+    ("0", "0001", "0001", "50000", "100"),
 ]
 TICK_FIXTURES = [("2", "0002", "0001", "1'000", "5")]
 
+ACCOUNT_COLUMNS = "acct_no,acct_nm,nick_nm,group_nm,acnt_heg_sect,acct_tp,acct_pswd,pwd_yn"
 ACCOUNTS = [
-    # acct_no, acct_nm, nick_nm, group_nm, acnt_heg_sect
-    ("0001-1234567", "김민수", "", "", "0"),
-    ("0001-1234580", "Kim Derivatives", "Futures", "", "1"),
-    ("0002-7654321", "O'Neil Park", "", "Family", "1"),
+    # acct_no, acct_nm, nick_nm, group_nm, acnt_heg_sect, acct_tp, acct_pswd, pwd_yn
+    ("0001-1234567", "김민수", "", "", "0", "", "", "N"),
+    ("0001-1234580", "Kim Derivatives", "Futures", "", "1", "", "", "N"),
+    ("0002-7654321", "O'Neil Park", "", "Family", "1", "", "", "N"),
+    # The quote ladder's accounts, with the passwords the ladder sends (the double knows
+    # them too): a stock account of 10 + 2 characters, and a derivatives account whose
+    # name row is the account followed by "80".
+    ("000198765401", "Ladder Trader", "", "", "0", "01", "1234", "Y"),
+    ("0001987654", "Ladder Futures", "", "", "1", "80", "5678", "Y"),
+    ("000198765480", "Ladder Futures", "", "", "1", "80", "", "N"),
 ]
-ACCOUNT_FIXTURES = [("0003-0000001", "'); DROP TABLE AcntTbl; --", "it's", "", "0")]
+ACCOUNT_FIXTURES = [("0003-0000001", "'); DROP TABLE AcntTbl; --", "it's", "", "0", "", "", "N")]
 
 # LiteralMix rows as (literal text in the file, value for the reference statement).
 LITERAL_MIX_LINES = [
@@ -128,7 +143,7 @@ def main():
     with open(os.path.join(folder, "TickSizeMst.dat"), "wb") as out:
         out.write("".join(tick_line(row) for row in ticks).encode("utf-8"))
     with open(os.path.join(folder, "AcntTbl.dat"), "wb") as out:
-        out.write(b"=acct_no,acct_nm,nick_nm,group_nm,acnt_heg_sect\r\n")
+        out.write(("=" + ACCOUNT_COLUMNS + "\r\n").encode("ascii"))
         for row in accounts:
             out.write((", ".join(quote(value) for value in row) + "\r\n").encode("cp949"))
     if args.fixtures:

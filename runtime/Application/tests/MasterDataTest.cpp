@@ -171,12 +171,12 @@ TEST_F(MasterDataFiles, ALineOfAnythingButValuesRejectsTheFile)
     // Quotes inside values, "=" lines, LF or CR LF line ends, and a last line without one
     // that keeps its last character.
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/Master/AcntTbl.dat"),
-                                  ToAnsi(QStringLiteral("=acct_no\n'1', 'O''Neil', '김', '', '0'\r\n"
-                                                        "'2', ' ''); DROP TABLE AcntTbl; --', '', '', '1'"))));
+                                  ToAnsi(QStringLiteral("=acct_no\n'1', 'O''Neil', '김', '', '0', '', '', 'N'\r\n"
+                                                        "'2', ' ''); DROP TABLE AcntTbl; --', '', '', '1', '01', 'pw', 'Y'"))));
     EXPECT_TRUE(app->LoadMasterFile(QStringLiteral("AcntTbl"), masterPath(QStringLiteral("AcntTbl.dat"))));
     EXPECT_EQ(select(QStringLiteral("SELECT * FROM AcntTbl ORDER BY acct_no")),
-              (MASTER_RESULT{{"1", "O'Neil", QStringLiteral("김"), "", "0"},
-                             {"2", " '); DROP TABLE AcntTbl; --", "", "", "1"}}));
+              (MASTER_RESULT{{"1", "O'Neil", QStringLiteral("김"), "", "0", "", "", "N"},
+                             {"2", " '); DROP TABLE AcntTbl; --", "", "", "1", "01", "pw", "Y"}}));
 
     // A row the table refuses loads nothing of the file (one transaction); the load is
     // still answered as done and the file kept.
@@ -386,9 +386,9 @@ TEST_F(MasterDataLookups, StockCodeTableOfTheSampleMaster)
     generate(false);
     ASSERT_TRUE(load("RaziZadiro"));
     CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), QStringLiteral("en"));
-    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 5);
+    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 7);
     // Futures, indexes and market 8 are left out; codes padded to the longest, ascending.
-    EXPECT_EQ(codes, (QStringList{"ACB     ", "E1VFVN30", "FPT     ", "SSI     ", "VNM     "}));
+    EXPECT_EQ(codes, (QStringList{"ACB     ", "E1VFVN30", "FPT     ", "MWG     ", "SSI     ", "VIC     ", "VNM     "}));
     EXPECT_EQ(names.first(), QStringLiteral("Asia Commercial Bank"));
     EXPECT_EQ(names.last(), QStringLiteral("Vietnam Dairy Products"));
     EXPECT_EQ(app->GetCodeTable(QStringLiteral("futures"), &codes, &names, nullptr), -1);
@@ -398,7 +398,7 @@ TEST_F(MasterDataLookups, StockCodeTableOfTheSampleMaster)
     ASSERT_TRUE(load("RaziZadiro"));
     codes.clear();
     names.clear();
-    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 5);
+    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 7);
     EXPECT_EQ(names.last(), QStringLiteral("Công ty Cổ phần Sữa Việt Nam"));
 }
 

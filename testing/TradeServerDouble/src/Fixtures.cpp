@@ -58,6 +58,8 @@ public:
         const qsizetype space = line.indexOf(QLatin1Char(' '));
         const QString word = line.left(space).toLower();
         const QString rest = space < 0 ? QString() : line.mid(space + 1).trimmed();
+        if (m_market || m_account)
+            return TradingLine(word, rest, error);
         if (word == QLatin1String("reply")) {
             if (!m_tr)
                 return Fail(error, QStringLiteral("reply outside a [tr] block"));
@@ -141,7 +143,17 @@ private:
         m_tr = nullptr;
         m_push = nullptr;
         m_frame = nullptr;
+        m_market = nullptr;
+        m_account = nullptr;
         m_inFile = false;
+        if (words.size() == 2 && words[0] == QLatin1String("market")) {
+            m_market = &(m_fixtures->markets[words[1]] = FixtureMarket{});
+            return true;
+        }
+        if (words.size() == 2 && words[0] == QLatin1String("account")) {
+            m_account = &(m_fixtures->accounts[words[1]] = FixtureAccount{});
+            return true;
+        }
         if (words.size() == 2 && words[0] == QLatin1String("file")) {
             m_inFile = true;
             m_fileKey = words[1];
@@ -162,7 +174,32 @@ private:
             m_frame = &m_push->frame;
             return true;
         }
-        return Fail(error, QStringLiteral("a block is [tr CODE], [push NAME] or [file PATH]"));
+        return Fail(error, QStringLiteral("a block is [tr CODE], [push NAME], [file PATH], [market CODE] or [account NUMBER]"));
+    }
+
+    // The lines of a [market] or [account] block.
+    bool TradingLine(const QString& word, const QString& rest, QString* error)
+    {
+        if (m_account && word == QLatin1String("password")) {
+            m_account->password = rest;
+            return true;
+        }
+        if (m_market && word == QLatin1String("kind") && (rest == QLatin1String("stock") || rest == QLatin1String("derivative"))) {
+            m_market->derivative = rest == QLatin1String("derivative");
+            return true;
+        }
+        if (m_market && word == QLatin1String("market-type")) {
+            m_market->marketType = rest;
+            return true;
+        }
+        bool ok = false;
+        if (m_market && word == QLatin1String("price")) {
+            m_market->price = rest.toDouble(&ok);
+            return (ok && m_market->price > 0) || Fail(error, QStringLiteral("price takes a number above 0"));
+        }
+        if (m_market && word == QLatin1String("move"))
+            return (number(rest, &m_market->moveMs) && m_market->moveMs >= 0) || Fail(error, QStringLiteral("move takes milliseconds"));
+        return Fail(error, QStringLiteral("unknown word \"%1\" in a [market] or [account] block").arg(word));
     }
 
     // The lines that shape a push's bytes as it goes out.
@@ -238,6 +275,8 @@ private:
     FixtureTr* m_tr = nullptr;
     FixturePush* m_push = nullptr;
     FixtureFrame* m_frame = nullptr;
+    FixtureMarket* m_market = nullptr;
+    FixtureAccount* m_account = nullptr;
     bool m_inFile = false;
     QString m_fileKey;
 };

@@ -48,8 +48,23 @@ struct FixturePush {
     QList<FixtureWalk> walks;
 };
 
+// A code the double trades: its market is made from these (see MarketBook).
+struct FixtureMarket {
+    bool derivative = false;
+    QString marketType;
+    double price = 0;
+    int moveMs = 0; // > 0: the market moves (a trade and a quote) this often
+};
+
+// An account orders may name, with its password.
+struct FixtureAccount {
+    QString password;
+};
+
 struct Fixtures {
     std::map<QString, FixtureTr> trs;     // by six-digit TR code, or "*"
+    std::map<QString, FixtureMarket> markets;   // by code
+    std::map<QString, FixtureAccount> accounts; // by account number
     std::map<QString, FixturePush> pushes; // by name
     std::map<QString, QString> files;      // server path of a download: the file that answers it
 

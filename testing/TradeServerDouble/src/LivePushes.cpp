@@ -107,14 +107,19 @@ std::mt19937& LivePushes::GeneratorOf(const QString& state)
     auto found = m_random.find(state);
     if (found != m_random.end())
         return found->second;
-    // Seeded by the run's seed and the state's name (FNV-1a), so that every key walks the
-    // same way in every run, whatever else is pushed meanwhile.
-    quint32 hash = 2166136261u ^ m_seed;
+    return m_random.emplace(state, std::mt19937(SeedOf(m_seed, state))).first->second;
+}
+
+quint32 LivePushes::SeedOf(quint32 seed, const QString& state)
+{
+    // FNV-1a over the state's name, so that every key walks the same way in every run,
+    // whatever else is pushed meanwhile.
+    quint32 hash = 2166136261u ^ seed;
     for (const char byte : state.toUtf8()) {
         hash ^= quint8(byte);
         hash *= 16777619u;
     }
-    return m_random.emplace(state, std::mt19937(hash)).first->second;
+    return hash;
 }
 
 QByteArray LivePushes::Walked(const QString& state, const QByteArray& first, const QList<FixtureWalk>& walks)

@@ -38,6 +38,10 @@ public:
 
     explicit LivePushes(quint32 seed);
 
+    // The seed of a generator for one state (a push's name and key, a code's market):
+    // the run's seed and the state's name, so the state moves the same way in every run.
+    static quint32 SeedOf(quint32 seed, const QString& state);
+
     void Apply(const Registration& registration);
     QStringList Keys(int realType) const;
 

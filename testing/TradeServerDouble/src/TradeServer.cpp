@@ -35,7 +35,15 @@ TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
     : m_settings(settings)
     , m_fixtures(std::move(fixtures))
     , m_live(settings.seed)
+    , m_desk(m_fixtures, settings.seed, DeskOutbox())
 {
+    for (const auto& [code, ms] : m_desk.MovingCodes()) {
+        auto* timer = new QTimer(this);
+        const QString moving = code;
+        connect(timer, &QTimer::timeout, this, [this, moving] { m_desk.Move(moving); });
+        timer->start(ms);
+        m_marketTimers.append(timer);
+    }
     for (int kind : {Login, Request, RealTime})
         connect(&m_servers[kind], &QTcpServer::newConnection, this, [this, kind] { Accept(Kind(kind)); });
     connect(&m_bulkServer, &QTcpServer::newConnection, this, [this] { AcceptBulk(); });
@@ -312,8 +320,44 @@ void TradeServer::Registration(Connection* connection, const QByteArray& body)
              .arg(registration->keys.join(QLatin1Char(','))));
 }
 
+TradingDesk::Outbox TradeServer::DeskOutbox()
+{
+    return {[this](const QByteArray& body) { PushNotice(body); },
+            [this](int realType, const QString& code, const QByteArray& record) { PushMarket(realType, code, record); },
+            [](const QString& line) { Emit(line); }};
+}
+
+void TradeServer::PushNotice(const QByteArray& body)
+{
+    FixtureFrame frame;
+    frame.messageCode = 0x7FF3;
+    frame.body = body;
+    if (SendFrame(Latest(Request), QByteArray(WireHeader::kSize, '\0'), frame))
+        Emit(QStringLiteral("PUSHED notice %1").arg(QLatin1Char(body.at(LivePushes::kRecordOffset))));
+}
+
+void TradeServer::PushMarket(int realType, const QString& code, const QByteArray& record)
+{
+    if (!m_live.Keys(realType).contains(code))
+        return;
+    FixtureFrame frame;
+    frame.messageCode = 0x7FF3;
+    frame.body = QByteArray(LivePushes::kRealTypeOffset, '\0') + char(realType)
+        + code.toLatin1().leftJustified(LivePushes::kKeyWidth, ' ', true) + record
+        + QByteArray(LivePushes::kSpareBytes, '\0');
+    if (SendFrame(Latest(RealTime), QByteArray(WireHeader::kSize, '\0'), frame))
+        Emit(QStringLiteral("PUSHED market-%1 %2").arg(realType).arg(code));
+}
+
 void TradeServer::Answer(Connection* connection, const QByteArray& header, const QString& tr, const QByteArray& body)
 {
+    if (const std::optional<QByteArray> answer = m_desk.Answer(KindName(connection->kind), tr, body)) {
+        FixtureFrame reply;
+        reply.body = *answer;
+        SendFrame(connection, header, reply);
+        m_desk.Flush();
+        return;
+    }
     auto found = m_fixtures.trs.find(tr);
     if (found == m_fixtures.trs.end())
         found = m_fixtures.trs.find(QStringLiteral("*"));
@@ -389,6 +433,9 @@ void TradeServer::Push(Connection* connection, const QString& name)
     }
     FixtureFrame frame = push.frame;
     for (const auto& [key, body] : m_live.Bodies(name, push)) {
+        // The codes the desk trades have their own records.
+        if (!key.isNull() && m_desk.Trades(key))
+            continue;
         frame.body = body;
         if (!SendFrame(connection, QByteArray(WireHeader::kSize, '\0'), frame))
             return;
@@ -445,6 +492,11 @@ bool TradeServer::Command(const QString& line)
         notice.body = "duplicate connection";
         SendFrame(Latest(kind), QByteArray(WireHeader::kSize, '\0'), notice);
         Emit(QStringLiteral("OK dup-connect"));
+    } else if (command == QLatin1String("fill") && words.size() == 3) {
+        Emit(m_desk.Fill(words[1].toInt(), words[2].toInt()));
+    } else if (command == QLatin1String("move") && words.size() == 2 && m_desk.Trades(words[1])) {
+        m_desk.Move(words[1]);
+        Emit(QStringLiteral("OK move %1").arg(words[1]));
     } else if (command == QLatin1String("raw") && words.size() == 3 && kindOf(1, &kind) && Latest(kind)) {
         Latest(kind)->socket->write(QByteArray::fromHex(words[2].toLatin1()));
         Latest(kind)->socket->flush();

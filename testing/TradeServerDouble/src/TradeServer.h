@@ -2,6 +2,7 @@
 
 #include "Fixtures.h"
 #include "LivePushes.h"
+#include "TradingDesk.h"
 
 #include <QByteArray>
 #include <QList>
@@ -69,6 +70,11 @@ private:
     void ForcedClose(Connection* connection);
     void Drop(Connection* connection);
     Connection* Latest(Kind kind) const;
+    // The trading desk's notices (request connection) and market records (real-time
+    // connection, only for codes registered for the record's real type).
+    TradingDesk::Outbox DeskOutbox();
+    void PushNotice(const QByteArray& body);
+    void PushMarket(int realType, const QString& code, const QByteArray& record);
     // The keys the client deciphers with on this connection, and those it enciphers with.
     QByteArray ClientReceiveKey(const Connection* connection) const;
     QByteArray ClientReceiveIv(const Connection* connection) const;
@@ -76,6 +82,8 @@ private:
     Settings m_settings;
     Fixtures m_fixtures;
     LivePushes m_live;
+    TradingDesk m_desk;
+    QList<QTimer*> m_marketTimers;
     QTcpServer m_servers[3];
     QTcpServer m_bulkServer;
     QList<Connection*> m_connections;

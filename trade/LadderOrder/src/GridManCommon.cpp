@@ -1,5 +1,7 @@
 #include "LadderOrder/GridManCommon.h"
 
+#include "LayoutHelpers.h"
+
 #include "LadderGrid/DNCellBase.h"
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/ParseProperty.h"
@@ -13,12 +15,8 @@ CGridManCommon::CGridManCommon(ILadderControl* control, CInShowerMan* showerMan,
 void CGridManCommon::ApplyProperties(CParseProperty* bag)
 {
     CGridManBase::ApplyProperties(bag);
-    if (!bag)
-        return;
     // Settings this layout does not offer; the key spellings are the ones screens test.
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWPANEL_MICHE_"), QStringLiteral("1"));
-    bag->SetValue(QStringLiteral("_DISALBE_SHOWCOL_STOPJAN_"), QStringLiteral("1"));
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWCOL_X_"), QStringLiteral("1"));
-    bag->SetValue(QStringLiteral("_DISABLE_SHOWCOL_JANGO_"), QStringLiteral("1"));
-    GetShortKeyMan()->LoadShortKeys(bag);
+    ladderlayout::MarkSettings(this, bag,
+                               {{"_DISABLE_SHOWPANEL_MICHE_", "1"}, {"_DISALBE_SHOWCOL_STOPJAN_", "1"},
+                                {"_DISABLE_SHOWCOL_X_", "1"}, {"_DISABLE_SHOWCOL_JANGO_", "1"}});
 }

@@ -2,21 +2,12 @@
 // framework's order entry.
 #include "LadderOrder/GridManCommon.h"
 
+#include "LayoutHelpers.h"
+
 #include "LadderGrid/DNCellBase.h"
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/InShowerMan.h"
 #include "LadderGrid/LadderControl.h"
-
-namespace {
-
-// Cancellations of a totals-row button: (marker type, side, column kind).
-struct CancelTarget {
-    int type;
-    int side;
-    int kind;
-};
-
-} // namespace
 
 int CGridManCommon::OnCellAction(int button, CCellXY* pressed, int x, int y, int dragState, int single)
 {
@@ -27,19 +18,8 @@ int CGridManCommon::OnCellAction(int button, CCellXY* pressed, int x, int y, int
     case 0:
         if (pressed->m_nRow == 0)
             return OnTitleRowAction(button, kind);
-        if (pressed->m_nRow == 1 && button == 0 && (kind == 9 || kind == 15 || kind == 10 || kind == 16)) {
-            // A market order acts on the click alone: the double-click notice after it is
-            // not a second order.
-            if (single == 0 && dragState == 0)
-                return 0;
-            if (dragState == 0)
-                PlaceOrder(pressed, single, 1);
-            else if (dragState == 1)
-                CancelOrdersInCell(pressed);
-            else
-                return 0;
-            return SubmitOrders();
-        }
+        if (pressed->m_nRow == 1 && button == 0 && (kind == 9 || kind == 15 || kind == 10 || kind == 16))
+            return ladderlayout::MarketButtonAction(this, pressed, dragState, single);
         return 0;
     case 2:
         return CGridManBase::OnCellAction(button, pressed, x, y, dragState, single);
@@ -57,48 +37,22 @@ int CGridManCommon::OnCellAction(int button, CCellXY* pressed, int x, int y, int
 
 int CGridManCommon::OnTitleRowAction(int button, int kind)
 {
-    if (kind == PRICE_KIND) {
-        if (button == 0) {
-            CenterOnPrice(6);
-            RaiseEvent(500, QStringLiteral("QTY"));
-        }
-        return 0;
-    }
-    if (kind != 3 && kind != 4 && kind != 5 && kind != 6)
-        return 0;
-    CInShowerMan* markers = GetShowerMan();
-    CGridPanelBase* prices = GetPanel(2);
-    if (!markers || !prices)
-        return 0;
-    // Sell titles go to the highest order of their column, buy titles to the lowest.
-    const int row = markers->EdgeRow(kind == 5 || kind == 3 ? 0 : 1, kind);
-    if (row < 0)
-        return 0;
-    prices->ScrollToRow(row - prices->GetVisibleRowSpan() / 2);
-    prices->InvalidatePanel(0);
+    ladderlayout::TitleClick(this, button, kind);
     return 0;
 }
 
 int CGridManCommon::OnCancelButton(int kind)
 {
-    static const CancelTarget sell[] = {{1, 2, 5}, {2, 2, 5}};
-    static const CancelTarget buy[] = {{1, 1, 6}, {2, 1, 6}};
-    static const CancelTarget sellStop[] = {{1, 2, 3}, {3, 2, 3}};
-    static const CancelTarget buyStop[] = {{1, 1, 4}, {3, 1, 4}};
-    static const CancelTarget all[] = {{1, 2, 5}, {1, 1, 6}, {1, 2, 3}, {1, 1, 4}, {2, 2, 5},
-                                       {2, 1, 6}, {2, 2, 3}, {2, 1, 4}, {3, 2, 3}, {3, 1, 4}};
-    const auto cancel = [this](const auto& targets) {
-        for (const CancelTarget& t : targets)
-            CancelOrdersInColumn(t.type, t.side, t.kind);
-        // One submission: one confirmation covers every cancellation of the button.
-        return SubmitOrders();
-    };
+    // (marker type, side, column kind); one submission, so one confirmation covers every
+    // cancellation of a button.
     switch (kind) {
-    case 5: return cancel(sell);
-    case 6: return cancel(buy);
-    case 3: return cancel(sellStop);
-    case 4: return cancel(buyStop);
-    case PRICE_KIND: return cancel(all);
+    case 5: return ladderlayout::CancelAndSubmit(this, {{1, 2, 5}, {2, 2, 5}});
+    case 6: return ladderlayout::CancelAndSubmit(this, {{1, 1, 6}, {2, 1, 6}});
+    case 3: return ladderlayout::CancelAndSubmit(this, {{1, 2, 3}, {3, 2, 3}});
+    case 4: return ladderlayout::CancelAndSubmit(this, {{1, 1, 4}, {3, 1, 4}});
+    case PRICE_KIND:
+        return ladderlayout::CancelAndSubmit(this, {{1, 2, 5}, {1, 1, 6}, {1, 2, 3}, {1, 1, 4}, {2, 2, 5},
+                                                    {2, 1, 6}, {2, 2, 3}, {2, 1, 4}, {3, 2, 3}, {3, 1, 4}});
     default: return 0;
     }
 }

@@ -1,6 +1,8 @@
 // The cells, texts and colours of the common layout.
 #include "LadderOrder/GridManCommon.h"
 
+#include "LayoutHelpers.h"
+
 #include "LadderGrid/DNCellBase.h"
 #include "LadderGrid/DNCellButton.h"
 #include "LadderGrid/DNCellCombo.h"
@@ -179,15 +181,8 @@ void CGridManCommon::ColorPriceRow(int panelIndex, int row)
         return;
     price->SetLayer(0, GetColor(22), kBlack);
     const SHogaRowEntry* entry = panelIndex == 2 ? GetMapHogaRow()->FindByRow(row) : nullptr;
-    if (entry) {
-        price->SetText(entry->m_strPlain, 0);
-        // Rows compare with the reference price as the item's prices are written.
-        const QString reference = FormatPrice(GetItemInfo()->Value(9), GetItemInfo()->Decimals());
-        const double rowPrice = entry->m_strPlain.toDouble();
-        const double refPrice = reference.toDouble();
-        const COLORREF color = rowPrice > refPrice ? kBuyText : rowPrice < refPrice ? kSellText : kBlack;
-        price->SetLayer(1, GetColor(22), color);
-    }
+    if (entry)
+        ladderlayout::ShowRowPrice(this, price, *entry);
     InitOrderCell(price);
 }
 

@@ -1,0 +1,169 @@
+#include "BookRecords.h"
+
+#include "RecordWriter.h"
+
+namespace {
+
+// A price as the record's number: an integer for stocks, the bits of a single for
+// derivatives.
+void PriceNumber(RecordWriter& out, const MarketBook& book, qint64 price)
+{
+    if (book.Derivative())
+        out.FloatBits(float(book.Value(price)));
+    else
+        out.Long(price);
+}
+
+// A sign byte (the change against the reference) and the price.
+void SignedPrice(RecordWriter& out, const MarketBook& book, qint64 price)
+{
+    out.Sign(double(price - book.Reference()));
+    PriceNumber(out, book, price);
+}
+
+// The change of the last price against the reference: its sign byte and its size.
+void SignedChange(RecordWriter& out, const MarketBook& book)
+{
+    const qint64 change = book.Last() - book.Reference();
+    out.Sign(double(change));
+    PriceNumber(out, book, change < 0 ? -change : change);
+}
+
+struct Totals {
+    qint64 ask = 0, bid = 0;
+};
+
+Totals LevelTotals(const MarketBook& book, const BookRecords::OwnQty& own)
+{
+    Totals totals;
+    for (int i = 0; i < MarketBook::kLevels; ++i) {
+        totals.ask += book.AskQty(i) + own(2, book.AskPrice(i));
+        totals.bid += book.BidQty(i) + own(1, book.BidPrice(i));
+    }
+    return totals;
+}
+
+} // namespace
+
+namespace BookRecords {
+
+QByteArray Snapshot(const MarketBook& book, const OwnQty& own, const QString& time)
+{
+    const Totals totals = LevelTotals(book, own);
+    RecordWriter out;
+    out.Var(book.Code()).Var(book.Code()).Var(time.left(8) + QStringLiteral(".00"));
+    SignedPrice(out, book, book.Upper());
+    SignedPrice(out, book, book.Lower());
+    PriceNumber(out, book, book.Reference());
+    SignedPrice(out, book, book.Last()); // value4
+    SignedPrice(out, book, book.Open());
+    SignedPrice(out, book, book.High());
+    out.Var(QString());
+    SignedPrice(out, book, book.Low());
+    out.Var(QString());
+    SignedPrice(out, book, book.Last());
+    SignedChange(out, book); // value9
+    PriceNumber(out, book, 0);                               // value10
+    out.Long(book.Volume()).Long(0).Long(0).Long(0);        // value11-14
+    PriceNumber(out, book, 0);                               // value15
+    out.Long(totals.ask).Long(totals.bid).Long(0);          // value16-18
+    out.Word(0).Double(0);                                   // value19, value20
+    out.Long(0).Long(0).Long(0).Long(0);                     // value21-24
+    SignedPrice(out, book, 0);                               // value25
+    out.Var(QString());                                      // text6: the marker
+    out.Long(0).Long(0);                                     // value26, value27
+    out.Word(0);                                             // list1: no entries
+    SignedPrice(out, book, 0);                               // value28
+    SignedPrice(out, book, 0);                               // value29
+    out.Word(MarketBook::kLevels);
+    for (int i = 0; i < MarketBook::kLevels; ++i) {
+        SignedPrice(out, book, book.BidPrice(i));
+        out.Long(book.BidQty(i) + own(1, book.BidPrice(i))).Long(0);
+        SignedPrice(out, book, book.AskPrice(i));
+        out.Long(book.AskQty(i) + own(2, book.AskPrice(i))).Long(0);
+    }
+    // value30-38: the totals the ladder shows beside the levels.
+    out.Long(totals.bid).Long(totals.ask).Long(0).Long(0).Long(totals.bid - totals.ask);
+    out.Long(totals.ask).Long(totals.bid).Long(0).Long(0);
+    out.Var(QString()).Var(QString()).Var(QString()); // text7-9
+    if (book.Derivative()) {
+        out.Var(QString()); // text10
+        for (int value = 39; value <= 57; ++value)
+            out.Long(0);
+        out.Var(QString()).Var(QString()); // text11, text12
+    }
+    return out.Bytes();
+}
+
+QByteArray Trade(const MarketBook& book, const QString& time)
+{
+    RecordWriter out;
+    const QString hhmmss = time.left(8);
+    out.Fixed(book.Code(), 12).Fixed(hhmmss, 8).Fixed(QString(), 8).Fixed(QString(), 8);
+    if (book.Derivative()) {
+        SignedChange(out, book); // value1
+        SignedPrice(out, book, book.Reference());
+        SignedPrice(out, book, book.Open());
+        SignedPrice(out, book, book.High());
+        SignedPrice(out, book, book.Low());
+        SignedPrice(out, book, book.Last());
+        out.Fixed(QString(), 2);
+        for (int value = 7; value <= 16; ++value)
+            out.FloatBits(0);
+        out.Byte(book.LastQty() % 2 ? 'B' : 'S').Long(book.LastQty()).Fixed(QString(), 3);
+        out.Long(book.Volume()).Long(0);
+        SignedPrice(out, book, 0);
+        SignedPrice(out, book, 0);
+        out.Fixed(QString(), 2);
+        for (int value = 22; value <= 31; ++value)
+            out.Long(0);
+        return out.Bytes();
+    }
+    SignedChange(out, book); // value1
+    SignedPrice(out, book, 0);
+    out.Fixed(QString(), 2).Long(book.LastQty());
+    SignedPrice(out, book, book.Reference());
+    SignedPrice(out, book, book.Open());
+    SignedPrice(out, book, book.High());
+    SignedPrice(out, book, book.Low());
+    SignedPrice(out, book, book.Last());
+    SignedPrice(out, book, 0);
+    out.Fixed(QString(), 2).FloatBits(0).FloatBits(0);
+    out.Byte(book.LastQty() % 2 ? 'B' : 'S').Long(book.LastQty()).Fixed(QString(), 3);
+    out.Long(book.Volume()).Long(0);
+    SignedPrice(out, book, 0);
+    SignedPrice(out, book, 0);
+    out.Fixed(QString(), 2);
+    for (int value = 17; value <= 26; ++value)
+        out.Long(0);
+    return out.Bytes();
+}
+
+QByteArray Quote(const MarketBook& book, const OwnQty& own, const QString& time)
+{
+    const Totals totals = LevelTotals(book, own);
+    RecordWriter out;
+    out.Fixed(book.Code(), 12).Fixed(time.left(8), 8);
+    SignedPrice(out, book, book.BidPrice(0));
+    SignedPrice(out, book, book.AskPrice(0));
+    out.Fixed(QString(), 2);
+    out.Long(book.BidQty(0) + own(1, book.BidPrice(0))).Long(book.AskQty(0) + own(2, book.AskPrice(0)));
+    for (int i = 0; i < MarketBook::kLevels; ++i) {
+        SignedPrice(out, book, book.BidPrice(i));
+        SignedPrice(out, book, book.AskPrice(i));
+        out.Fixed(QString(), 2);
+        out.Long(book.BidQty(i) + own(1, book.BidPrice(i))).Long(book.AskQty(i) + own(2, book.AskPrice(i)));
+        out.Long(0).Long(0);
+    }
+    // value5-23: the totals first (the extra values of board 0 are value5-8, the ladder's
+    // totals value20-23).
+    out.Long(totals.bid).Long(totals.ask).Long(0).Long(0);
+    for (int value = 9; value <= 19; ++value)
+        out.Long(0);
+    out.Long(totals.ask).Long(totals.bid).Long(0).Long(0);
+    out.Sign(0).Long(0);
+    out.Byte(' ').Fixed(QString(), 2);
+    return out.Bytes();
+}
+
+} // namespace BookRecords

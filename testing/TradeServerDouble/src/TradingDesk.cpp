@@ -1,0 +1,338 @@
+#include "TradingDesk.h"
+
+#include "BookRecords.h"
+#include "OrderLists.h"
+#include "OrderNotices.h"
+
+#include <QTime>
+#include <QtEndian>
+
+namespace {
+
+QString Now()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+}
+
+// The relay answer to an order: a 16-bit length and the UTF-8 text.
+QByteArray Relay(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    char length[2];
+    qToBigEndian(quint16(bytes.size()), length);
+    return QByteArray(length, 2) + bytes;
+}
+
+// The code of a quote request: a counted text, then the 4-byte board number; after the
+// 2-byte application header when one leads it.
+std::optional<QString> QuoteCode(const QByteArray& body)
+{
+    for (const int at : {2, 0}) {
+        if (body.size() < at + 2)
+            continue;
+        const int length = qFromBigEndian<quint16>(body.constData() + at);
+        if (at + 2 + length + 4 == body.size())
+            return QString::fromLatin1(body.mid(at + 2, length)).trimmed();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TradingDesk::TradingDesk(const Fixtures& fixtures, quint32 seed, Outbox outbox)
+    : m_out(std::move(outbox))
+    , m_accounts(fixtures.accounts)
+{
+    for (const auto& [code, market] : fixtures.markets) {
+        m_books[code] = std::make_unique<MarketBook>(MarketSetup{code, market.derivative, market.marketType, market.price}, seed);
+        if (market.moveMs > 0)
+            m_moveMs[code] = market.moveMs;
+    }
+}
+
+TradingDesk::~TradingDesk() = default;
+
+std::map<QString, int> TradingDesk::MovingCodes() const
+{
+    return m_moveMs;
+}
+
+void TradingDesk::Flush()
+{
+    const QList<std::function<void()>> pending = std::exchange(m_pending, {});
+    for (const auto& action : pending)
+        action();
+}
+
+int TradingDesk::OwnQty(const QString& code, int side, qint64 price) const
+{
+    int qty = 0;
+    for (const auto& [number, order] : m_orders) {
+        if (order.code == code && order.side == side && order.priceType == 1 && order.price == price)
+            qty += order.Remaining();
+    }
+    return qty;
+}
+
+OrderEntry& TradingDesk::Keep(const OrderEntry& order)
+{
+    return m_orders[order.number] = order;
+}
+
+OrderEntry* TradingDesk::Find(int number)
+{
+    const auto found = m_orders.find(number);
+    return found == m_orders.end() ? nullptr : &found->second;
+}
+
+void TradingDesk::PushTrade(const MarketBook& book)
+{
+    const QByteArray record = BookRecords::Trade(book, Now());
+    const int type = BookRecords::TradeType(book);
+    const QString code = book.Code();
+    m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
+}
+
+void TradingDesk::PushQuote(const MarketBook& book)
+{
+    const QString code = book.Code();
+    const QByteArray record =
+        BookRecords::Quote(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); }, Now());
+    const int type = BookRecords::QuoteType(book);
+    m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
+}
+
+QByteArray TradingDesk::Snapshot(MarketBook& book)
+{
+    const QString code = book.Code();
+    return BookRecords::Snapshot(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); }, Now());
+}
+
+std::optional<QByteArray> TradingDesk::Answer(const QString& socket, const QString& wireTr, const QByteArray& body)
+{
+    if (wireTr == QLatin1String("301010") || wireTr == QLatin1String("360010")) {
+        const std::optional<QString> code = QuoteCode(body);
+        const auto found = code ? m_books.find(*code) : m_books.end();
+        if (found == m_books.end()) {
+            m_out.log(QStringLiteral("ERROR %1 tr=%2 no market for %3").arg(socket, wireTr, code.value_or(QStringLiteral("?"))));
+            return std::nullopt;
+        }
+        m_out.log(QStringLiteral("QUOTE %1 tr=%2 code=%3").arg(socket, wireTr, *code));
+        return Snapshot(*found->second);
+    }
+    const bool stockList = wireTr == QLatin1String("602041");
+    if (stockList || wireTr == QLatin1String("660020")) {
+        const auto request = stockList ? OrderLists::ParseStock(body) : OrderLists::ParseDerivative(body);
+        if (!request) {
+            m_out.log(QStringLiteral("ERROR %1 tr=%2 not an open-order request").arg(socket, wireTr));
+            return std::nullopt;
+        }
+        QList<OrderEntry> orders;
+        const auto account = m_accounts.find(request->account);
+        // A wrong password or an unknown account gets an empty list.
+        if (account != m_accounts.end() && account->second.password == request->password) {
+            for (const auto& [number, order] : m_orders)
+                orders.append(order);
+        }
+        const QByteArray page = stockList ? OrderLists::StockPage(*request, orders) : OrderLists::DerivativePage(*request, orders);
+        m_out.log(QStringLiteral("ORDERS %1 tr=%2 account=%3 from=%4").arg(socket, wireTr, request->account).arg(request->start));
+        return page;
+    }
+    if (!OrderRequests::RoutingOf(wireTr).isEmpty())
+        return Order(socket, wireTr, body);
+    return std::nullopt;
+}
+
+OrderEntry TradingDesk::NewEntry(const OrderRequest& request, const MarketBook* book)
+{
+    OrderEntry order;
+    order.number = m_nextNumber++;
+    order.tr = request.tr;
+    order.derivative = request.derivative;
+    order.account = request.account;
+    order.code = request.code;
+    order.side = request.side == 2 ? 2 : 1;
+    order.priceType = request.priceType;
+    order.qty = request.qty;
+    order.time = Now();
+    const std::optional<qint64> price = book ? book->ParsePrice(request.price) : std::nullopt;
+    order.price = price.value_or(0);
+    order.priceText = book && price ? book->PriceText(*price) : request.price;
+    if (order.priceType == 2 && book) {
+        order.price = 0;
+        order.priceText = book->PriceText(0);
+    }
+    return order;
+}
+
+std::optional<TradingDesk::Refusal> TradingDesk::Check(const OrderRequest& request, MarketBook* book, OrderEntry** ref)
+{
+    const auto account = m_accounts.find(request.account);
+    if (account == m_accounts.end())
+        return Refusal{QStringLiteral("unknown-account"), QStringLiteral("Unknown account")};
+    if (account->second.password != request.password)
+        return Refusal{QStringLiteral("wrong-password"), QStringLiteral("Wrong password")};
+    if (!book)
+        return Refusal{QStringLiteral("unknown-code"), QStringLiteral("Unknown code")};
+    if (request.kind != OrderRequest::New) {
+        *ref = Find(request.refNumber);
+        if (!*ref || (*ref)->Remaining() <= 0 || (*ref)->account != request.account || (*ref)->code != request.code)
+            return Refusal{QStringLiteral("no-open-order"), QStringLiteral("No open order %1").arg(request.refNumber)};
+        if (request.kind == OrderRequest::Cancel)
+            return std::nullopt;
+        if (request.qty > (*ref)->Remaining())
+            return Refusal{QStringLiteral("above-unmatched"), QStringLiteral("Quantity above the unmatched quantity")};
+    } else if (request.side == 0) {
+        return Refusal{QStringLiteral("no-side"), QStringLiteral("No side")};
+    }
+    if (request.qty <= 0)
+        return Refusal{QStringLiteral("zero-quantity"), QStringLiteral("Order quantity is 0")};
+    if (request.priceType == 2)
+        return std::nullopt;
+    const std::optional<qint64> price = book->ParsePrice(request.price);
+    if (!price || !book->OnGrid(*price))
+        return Refusal{QStringLiteral("off-grid"), QStringLiteral("Price %1 is not on the tick grid").arg(request.price)};
+    if (!book->InLimits(*price))
+        return Refusal{QStringLiteral("out-of-limit"), QStringLiteral("Price %1 is outside the day's limits").arg(request.price)};
+    return std::nullopt;
+}
+
+QByteArray TradingDesk::Order(const QString& socket, const QString& wireTr, const QByteArray& body)
+{
+    QString error;
+    const std::optional<OrderRequest> request = OrderRequests::Parse(wireTr, body, &error);
+    if (!request) {
+        m_out.log(QStringLiteral("ORDER %1 tr=%2 -> REJECT %3").arg(socket, OrderRequests::RoutingOf(wireTr), error));
+        return Relay(error);
+    }
+    const auto found = m_books.find(request->code);
+    MarketBook* book = found == m_books.end() ? nullptr : found->second.get();
+    OrderEntry* ref = nullptr;
+    const std::optional<Refusal> refusal = Check(*request, book, &ref);
+    QString outcome;
+    QString answer;
+    if (refusal) {
+        outcome = QStringLiteral("REJECT ") + refusal->token;
+        answer = refusal->text;
+        // Only a refused new order has a notice; a refused amendment or cancellation leaves
+        // the working order as it is.
+        if (request->kind == OrderRequest::New)
+            Reject(*request, book, *refusal);
+    } else if (request->kind == OrderRequest::New) {
+        answer = outcome = Accept(*request, *book);
+    } else if (request->kind == OrderRequest::Amend) {
+        answer = outcome = Amend(*request, *book, *ref);
+    } else {
+        answer = outcome = Cancel(*request, *ref);
+        PushQuote(*book);
+    }
+    // Never the password.
+    m_out.log(QStringLiteral("ORDER %1 tr=%2 account=%3 code=%4 side=%5 qty=%6 price=%7 kind=%8 -> %9")
+                  .arg(socket, request->tr, request->account, request->code,
+                       request->side == 1   ? QStringLiteral("buy")
+                           : request->side == 2 ? QStringLiteral("sell")
+                                                : QStringLiteral("-"))
+                  .arg(request->qty)
+                  .arg(request->priceType == 2 ? QStringLiteral("market") : request->price, OrderRequests::KindName(request->kind),
+                       outcome));
+    return Relay(answer);
+}
+
+void TradingDesk::Reject(const OrderRequest& request, MarketBook* book, const Refusal& refusal)
+{
+    Q_UNUSED(refusal);
+    const OrderEntry order = NewEntry(request, book);
+    const QByteArray record = OrderNotices::Acceptance(order, order.number, order.number, order.qty, '0', 'X');
+    const QByteArray body = OrderNotices::Body('A', order.account, record);
+    m_pending.append([this, body] { m_out.notice(body); });
+}
+
+QString TradingDesk::Accept(const OrderRequest& request, MarketBook& book)
+{
+    OrderEntry& order = Keep(NewEntry(request, &book));
+    const QByteArray record = OrderNotices::Acceptance(order, order.number, 0, order.qty, '0', '0');
+    const QByteArray body = OrderNotices::Body('A', order.account, record);
+    m_pending.append([this, body] { m_out.notice(body); });
+    // A market order fills at once; a limit order takes what the book offers at its price.
+    qint64 price = 0;
+    const int taken =
+        book.Take(order.side, order.priceType == 2 ? std::nullopt : std::optional<qint64>(order.price), order.qty, &price);
+    if (taken > 0)
+        Filled(order, book, price, taken);
+    else
+        PushQuote(book);
+    return QString::number(order.number);
+}
+
+QString TradingDesk::Amend(const OrderRequest& request, MarketBook& book, OrderEntry& ref)
+{
+    OrderRequest amended = request;
+    amended.side = ref.side;
+    if (amended.price.isEmpty())
+        amended.price = ref.priceText;
+    const int refNumber = ref.number;
+    ref.open = false;
+    OrderEntry& order = Keep(NewEntry(amended, &book));
+    order.refNumber = refNumber;
+    const QByteArray record = OrderNotices::Acceptance(order, order.number, refNumber, order.qty, '1', '0');
+    const QByteArray body = OrderNotices::Body('A', order.account, record);
+    m_pending.append([this, body] { m_out.notice(body); });
+    qint64 price = 0;
+    const int taken =
+        book.Take(order.side, order.priceType == 2 ? std::nullopt : std::optional<qint64>(order.price), order.qty, &price);
+    if (taken > 0)
+        Filled(order, book, price, taken);
+    else
+        PushQuote(book);
+    return QString::number(order.number);
+}
+
+QString TradingDesk::Cancel(const OrderRequest& request, OrderEntry& ref)
+{
+    const int number = m_nextNumber++;
+    const int cancelled = ref.Remaining();
+    ref.open = false;
+    OrderEntry notice = ref;
+    notice.time = Now();
+    Q_UNUSED(request);
+    const QByteArray record = OrderNotices::Acceptance(notice, number, ref.number, cancelled, '3', '0');
+    const QByteArray body = OrderNotices::Body('A', ref.account, record);
+    m_pending.append([this, body] { m_out.notice(body); });
+    return QString::number(number);
+}
+
+void TradingDesk::Filled(OrderEntry& order, MarketBook& book, qint64 price, int qty)
+{
+    order.filled += qty;
+    const QByteArray record = OrderNotices::Execution(order, book.PriceText(price), qty);
+    const QByteArray body = OrderNotices::Body('M', order.account, record);
+    m_pending.append([this, body] { m_out.notice(body); });
+    m_out.log(QStringLiteral("FILL %1 qty=%2 price=%3 filled=%4").arg(order.number).arg(qty).arg(book.PriceText(price)).arg(order.filled));
+    PushTrade(book);
+    PushQuote(book);
+}
+
+QString TradingDesk::Fill(int number, int qty)
+{
+    OrderEntry* order = Find(number);
+    if (!order || order->Remaining() <= 0 || qty <= 0)
+        return QStringLiteral("ERROR fill: no open order %1 or no quantity").arg(number);
+    MarketBook& book = *m_books.at(order->code);
+    const int part = std::min(qty, order->Remaining());
+    const qint64 price = order->priceType == 2 ? book.Last() : order->price;
+    book.Trade(price, part);
+    Filled(*order, book, price, part);
+    Flush();
+    return QStringLiteral("OK fill %1 %2").arg(number).arg(part);
+}
+
+void TradingDesk::Move(const QString& code)
+{
+    const auto found = m_books.find(code);
+    if (found == m_books.end())
+        return;
+    found->second->Move();
+    PushTrade(*found->second);
+    PushQuote(*found->second);
+    Flush();
+}

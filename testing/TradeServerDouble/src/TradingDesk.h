@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Fixtures.h"
+#include "MarketBook.h"
+#include "OrderEntry.h"
+#include "OrderRequests.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+// The double's trading: the markets of the codes it trades, the accounts, and every order
+// accepted in this run (kept whatever happens to the connections). It answers the quote
+// snapshots (301010, 360010), the open-order lists (602041, 660020) and the order TRs, and
+// hands its notices and market records to the server after each answer.
+class TradingDesk {
+public:
+    struct Outbox {
+        // An order notice's body, for the request connection.
+        std::function<void(const QByteArray& body)> notice;
+        // A market record of a real type for a code, for those who registered the code.
+        std::function<void(int realType, const QString& code, const QByteArray& record)> market;
+        // One line of standard output.
+        std::function<void(const QString& line)> log;
+    };
+
+    TradingDesk(const Fixtures& fixtures, quint32 seed, Outbox outbox);
+    ~TradingDesk();
+
+    bool Trades(const QString& code) const { return m_books.count(code) != 0; }
+    // The codes whose markets move by themselves, with their periods.
+    std::map<QString, int> MovingCodes() const;
+
+    // The answer to a TR (the reply body), or nothing when it is none of the desk's.
+    // Notices and market records it causes wait for Flush, so they follow the answer.
+    std::optional<QByteArray> Answer(const QString& socket, const QString& wireTr, const QByteArray& body);
+    void Flush();
+
+    // Command "fill ORDERNO QTY": a fill of the open order; the result line.
+    QString Fill(int number, int qty);
+    // One move of a code's market: a trade and a quote record.
+    void Move(const QString& code);
+
+private:
+    struct Refusal {
+        QString token; // for the ORDER line
+        QString text;  // for the terminal
+    };
+
+    QByteArray Snapshot(MarketBook& book);
+    QByteArray Order(const QString& socket, const QString& wireTr, const QByteArray& body);
+    std::optional<Refusal> Check(const OrderRequest& request, MarketBook* book, OrderEntry** ref);
+    QString Accept(const OrderRequest& request, MarketBook& book);
+    QString Amend(const OrderRequest& request, MarketBook& book, OrderEntry& ref);
+    QString Cancel(const OrderRequest& request, OrderEntry& ref);
+    void Reject(const OrderRequest& request, MarketBook* book, const Refusal& refusal);
+    // Fills of the order: a notice with its quantity so far, and the market's records.
+    void Filled(OrderEntry& order, MarketBook& book, qint64 price, int qty);
+    void PushTrade(const MarketBook& book);
+    void PushQuote(const MarketBook& book);
+    int OwnQty(const QString& code, int side, qint64 price) const;
+    OrderEntry* Find(int number);
+    OrderEntry& Keep(const OrderEntry& order);
+    OrderEntry NewEntry(const OrderRequest& request, const MarketBook* book);
+
+    Outbox m_out;
+    std::map<QString, std::unique_ptr<MarketBook>> m_books;
+    std::map<QString, FixtureAccount> m_accounts;
+    std::map<QString, int> m_moveMs;
+    std::map<int, OrderEntry> m_orders; // by number
+    int m_nextNumber = 1001;
+    QList<std::function<void()>> m_pending;
+};

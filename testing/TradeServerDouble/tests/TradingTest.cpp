@@ -1,0 +1,427 @@
+// The double trading against real sockets: its quote snapshots, open-order lists and
+// market records read back through the terminal's own decoders, its order answers and
+// notices at their positions, fills, refusals, amendments and cancellations.
+#include "TradingSession.h"
+
+#include "MarketRecords/RecordDecoders.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// A decoded record: the struct and whether the record held every item.
+template <class Out>
+struct Decoded {
+    std::unique_ptr<Out> out = std::make_unique<Out>();
+    bool whole = false;
+};
+
+template <class Out>
+Decoded<Out> Decode(bool (*parse)(Out*, const CPacketData&), const QByteArray& bytes)
+{
+    Decoded<Out> d;
+    CPacketData reader;
+    reader.SetReadBuffer(bytes.constData(), long(bytes.size()));
+    d.whole = parse(d.out.get(), reader);
+    return d;
+}
+
+// An open-order page, its "more" flag and the key bytes the next request carries.
+template <class Out>
+struct Page {
+    std::unique_ptr<Out> out = std::make_unique<Out>();
+    bool whole = false;
+    int more = -1;
+    QByteArray next;
+};
+
+template <class Out>
+Page<Out> DecodePage(QString (*parse)(Out*, const CPacketData&, int*, CPacketData*, bool*), const QByteArray& bytes)
+{
+    Page<Out> p;
+    CPacketData reader;
+    reader.SetReadBuffer(bytes.constData(), long(bytes.size()));
+    CPacketData next;
+    parse(p.out.get(), reader, &p.more, &next, &p.whole);
+    p.next = QByteArray(next.GetData(), int(next.GetLength()));
+    return p;
+}
+
+template <int N>
+QString Member(const char (&member)[N])
+{
+    return QString::fromLatin1(member, int(strnlen(member, N))).trimmed();
+}
+
+QString At(const QByteArray& record, int at, int width)
+{
+    return QString::fromLatin1(record.mid(at, width)).trimmed();
+}
+
+// The 301010 request body as the ladder sends it: the code counted, then the board.
+QByteArray QuoteRequest(const QString& code)
+{
+    return TradingSession::Text(code) + QByteArray::fromHex("00000000");
+}
+
+QByteArray StockListRequest(const QString& account, const QString& password, const QString& code)
+{
+    return TradingSession::Text(account.left(10)) + TradingSession::Text(account.mid(10)) + TradingSession::Text(password)
+        + TradingSession::Text(QStringLiteral("20250110")) + TradingSession::Text(code) + TradingSession::Text(QStringLiteral("%"))
+        + QByteArray::fromHex("00000028");
+}
+
+QByteArray StockListNext(const QString& account, const QString& password, const QString& code, const QByteArray& key)
+{
+    return TradingSession::Text(account) + TradingSession::Text(password) + TradingSession::Text(QStringLiteral("20250110"))
+        + TradingSession::Text(code) + TradingSession::Text(QStringLiteral("%")) + QByteArray::fromHex("00000028") + key;
+}
+
+struct Book {
+    qint64 upper = 0, lower = 0, last = 0;
+    qint64 bid[10] = {}, ask[10] = {};
+    quint32 askQty0 = 0;
+};
+
+Book StockBook(TradingSession& s, const QString& code)
+{
+    const auto snapshot = Decode(Parse301010, s.Ask(QStringLiteral("301010"), QuoteRequest(code)));
+    EXPECT_TRUE(snapshot.whole);
+    Book book;
+    book.upper = snapshot.out->value1;
+    book.lower = snapshot.out->value2;
+    book.last = snapshot.out->value8;
+    for (int i = 0; i < 10; ++i) {
+        book.bid[i] = snapshot.out->list2[i].value1;
+        book.ask[i] = snapshot.out->list2[i].value4;
+    }
+    book.askQty0 = snapshot.out->list2[0].value5;
+    return book;
+}
+
+class TradingTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(s.Start()); }
+    TradingSession s;
+};
+
+} // namespace
+
+TEST_F(TradingTest, QuoteSnapshotsDecodeWithTheLaddersDecoders)
+{
+    // A stock of market type 0 near 48,000: ticks of 50, ten levels a tick apart on each
+    // side of the last price, limits 15% off the reference on the grid.
+    const auto stock = Decode(Parse301010, s.Ask(QStringLiteral("301010"), QuoteRequest(QStringLiteral("MWG"))));
+    ASSERT_TRUE(stock.whole);
+    EXPECT_EQ(Member(stock.out->text1), QStringLiteral("MWG"));
+    EXPECT_EQ(stock.out->count2, 10);
+    const dso_301010Output& q = *stock.out;
+    EXPECT_EQ(q.value3, 48000);                          // reference
+    EXPECT_EQ(q.value1, 55200);                          // upper limit
+    EXPECT_EQ(q.value2, 40800);                          // lower limit
+    EXPECT_EQ(q.list2[0].value4 - q.value8, 50);         // best ask a tick above the last
+    EXPECT_EQ(q.value8 - q.list2[0].value1, 50);         // best bid a tick below
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_EQ(q.list2[i].value4 - q.list2[i - 1].value4, 50) << i;
+        EXPECT_EQ(q.list2[i - 1].value1 - q.list2[i].value1, 50) << i;
+        EXPECT_GT(q.list2[i].value2, 0u);
+        EXPECT_GT(q.list2[i].value5, 0u);
+    }
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("QUOTE request tr=301010 code=MWG")));
+
+    // The derivative snapshot carries single-precision prices, 0.1 apart; the request may
+    // come behind the 2-byte application header.
+    const auto futures = Decode(Parse360010, s.Ask(QStringLiteral("360010"), QByteArray(2, '\0') + QuoteRequest(QStringLiteral("VN30F2503"))));
+    ASSERT_TRUE(futures.whole);
+    EXPECT_EQ(Member(futures.out->text1), QStringLiteral("VN30F2503"));
+    EXPECT_FLOAT_EQ(futures.out->value3, 1300.0f);
+    EXPECT_NEAR(futures.out->list2[0].value4 - futures.out->value8, 0.1, 1e-3);
+    EXPECT_NEAR(futures.out->list2[9].value4 - futures.out->list2[0].value4, 0.9, 1e-3);
+    EXPECT_NEAR(futures.out->value1, 1430.0, 1e-3);
+
+    // A code the double does not trade gets no answer of the desk.
+    s.Post(QStringLiteral("301010"), QuoteRequest(QStringLiteral("NOPE")));
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ERROR request tr=301010 no market for NOPE")));
+}
+
+TEST_F(TradingTest, OpenOrdersComeInPagesOfFiftyWithNext)
+{
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+    QSet<QString> placed;
+    for (int i = 0; i < 120; ++i) {
+        TradingSession::StockOrder order;
+        order.price = QString::number(book.bid[i % 10]);
+        order.qty = 1 + i;
+        const QString number = s.Order(order);
+        ASSERT_FALSE(number.isEmpty());
+        placed.insert(number);
+    }
+    ASSERT_EQ(placed.size(), 120);
+
+    const QString account = QString::fromLatin1(TradingSession::kStockAccount);
+    QSet<QString> listed;
+    QByteArray request = StockListRequest(account, QStringLiteral("1234"), QStringLiteral("MWG"));
+    QList<int> pageSizes;
+    for (int page = 0; page < 5; ++page) {
+        const auto list = DecodePage(Parse602041, s.Ask(QStringLiteral("602041"), request));
+        ASSERT_TRUE(list.whole);
+        pageSizes << list.out->count;
+        for (int i = 0; i < list.out->count; ++i) {
+            const dso_602041Row& row = list.out->row[i];
+            EXPECT_EQ(Member(row.text1), account);
+            EXPECT_EQ(Member(row.text3), QStringLiteral("MWG"));
+            EXPECT_TRUE(Member(row.text4).contains(QStringLiteral("{{0000FF00}}"))); // a buy
+            EXPECT_EQ(row.value7, row.value1);                                        // nothing filled
+            EXPECT_EQ(Member(row.text11), QStringLiteral("1"));                       // limit
+            listed.insert(QString::number(row.value8));
+        }
+        if (!list.more)
+            break;
+        // The continuation as the ladder sends it: the whole account, then the key bytes.
+        request = QByteArray(1, '\0') + '\1' + StockListNext(account, QStringLiteral("1234"), QStringLiteral("MWG"), list.next);
+    }
+    EXPECT_EQ(pageSizes, (QList<int>{50, 50, 20}));
+    EXPECT_EQ(listed, placed);
+
+    // Another code's list, or a wrong password, lists nothing.
+    EXPECT_EQ(DecodePage(Parse602041, s.Ask(QStringLiteral("602041"), StockListRequest(account, QStringLiteral("1234"), QStringLiteral("VIC")))).out->count, 0);
+    EXPECT_EQ(DecodePage(Parse602041, s.Ask(QStringLiteral("602041"), StockListRequest(account, QStringLiteral("9999"), QStringLiteral("MWG")))).out->count, 0);
+}
+
+TEST_F(TradingTest, ALimitThatCrossesTheBookFillsAndMovesTheMarket)
+{
+    s.Register(17, QStringLiteral("MWG"));
+    s.Register(18, QStringLiteral("MWG"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=18 keys=MWG")));
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+
+    TradingSession::StockOrder order;
+    order.price = QString::number(book.ask[0]);
+    order.qty = int(book.askQty0);
+    const QString number = s.Order(order);
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ORDER request tr=DSBB000801 account=000198765401 code=MWG side=buy qty=%1 price=%2 kind=new -> %3")
+                                           .arg(order.qty)
+                                           .arg(order.price, number)));
+
+    const auto [acceptKind, accepted] = s.Notice();
+    ASSERT_EQ(acceptKind, 'A');
+    EXPECT_EQ(At(accepted, 12, 10), number);
+    EXPECT_EQ(accepted.at(283), '0');
+    const auto [fillKind, fill] = s.Notice();
+    ASSERT_EQ(fillKind, 'M');
+    ASSERT_EQ(fill.size(), 100);
+    EXPECT_EQ(At(fill, 0, 10), number);
+    EXPECT_EQ(At(fill, 90, 10).toInt(), order.qty);
+
+    // The trade record shows the fill's price as the last price; the quote moved with it.
+    const auto [tradeType, trade] = s.Market();
+    ASSERT_EQ(tradeType, 17);
+    const auto sise17 = Decode(ParseSise17, trade);
+    ASSERT_TRUE(sise17.whole);
+    EXPECT_EQ(sise17.out->value8, book.ask[0]);
+    const auto [quoteType, quote] = s.Market();
+    ASSERT_EQ(quoteType, 18);
+    const auto sise18 = Decode(ParseSise18, quote);
+    ASSERT_TRUE(sise18.whole);
+    EXPECT_EQ(sise18.out->level[0].value2, book.ask[0] + 50); // the best ask, a tick above the trade
+
+    // A market sell fills at once, whole, at the best bid.
+    order.tab = QStringLiteral("1");
+    order.priceType = QStringLiteral("02");
+    order.price.clear();
+    order.qty = 7;
+    const QString sold = s.Order(order);
+    ASSERT_EQ(s.Notice().first, 'A');
+    const auto [kind, marketFill] = s.Notice();
+    ASSERT_EQ(kind, 'M');
+    EXPECT_EQ(At(marketFill, 0, 10), sold);
+    EXPECT_EQ(At(marketFill, 90, 10).toInt(), 7);
+}
+
+TEST_F(TradingTest, FillCommandGivesCumulativeExecutionNotices)
+{
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+    TradingSession::StockOrder order;
+    order.price = QString::number(book.bid[3]);
+    order.qty = 100;
+    const QString number = s.Order(order);
+    const auto [kind, accepted] = s.Notice();
+    ASSERT_EQ(kind, 'A');
+    ASSERT_EQ(accepted.size(), 311);
+    EXPECT_EQ(At(accepted, 0, 12), QString::fromLatin1(TradingSession::kStockAccount));
+    EXPECT_EQ(At(accepted, 32, 20), QStringLiteral("MWG"));
+    EXPECT_EQ(At(accepted, 253, 15).toInt(), 100);
+    EXPECT_EQ(At(accepted, 268, 15), order.price);
+    EXPECT_EQ(At(accepted, 284, 2), QStringLiteral("1")); // limit, as the ladder reads it back
+    EXPECT_EQ(accepted.at(286), '4');                     // a buy
+    EXPECT_NE(accepted.at(152), 'X');
+
+    QList<int> cumulative;
+    for (int part : {30, 40, 30}) {
+        s.m_double.Command(QStringLiteral("fill %1 %2").arg(number).arg(part));
+        ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK fill %1 %2").arg(number).arg(part)));
+        const auto [fillKind, fill] = s.Notice();
+        ASSERT_EQ(fillKind, 'M');
+        EXPECT_EQ(At(fill, 0, 10), number);
+        EXPECT_EQ(At(fill, 57, 15).toInt(), part);
+        cumulative << At(fill, 90, 10).toInt();
+    }
+    EXPECT_EQ(cumulative, (QList<int>{30, 70, 100}));
+
+    // Filled whole: no longer open, no more fills.
+    const QString account = QString::fromLatin1(TradingSession::kStockAccount);
+    EXPECT_EQ(DecodePage(Parse602041, s.Ask(QStringLiteral("602041"), StockListRequest(account, QStringLiteral("1234"), QStringLiteral("MWG")))).out->count, 0);
+    s.m_double.Command(QStringLiteral("fill %1 1").arg(number));
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ERROR fill: no open order %1").arg(number)));
+}
+
+TEST_F(TradingTest, RefusedNewOrdersGetTheReasonAndARejectNotice)
+{
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+    const QString onGrid = QString::number(book.bid[2]);
+    const struct {
+        const char* name;
+        QString account, password, price;
+        int qty;
+        const char* token;
+        const char* text;
+    } cases[] = {
+        {"quantity 0", TradingSession::kStockAccount, "1234", onGrid, 0, "zero-quantity", "Order quantity is 0"},
+        {"off the tick grid", TradingSession::kStockAccount, "1234", QString::number(book.bid[2] + 25), 5, "off-grid", "not on the tick grid"},
+        {"above the upper limit", TradingSession::kStockAccount, "1234", QString::number(book.upper + 100), 5, "out-of-limit", "outside the day's limits"},
+        {"below the lower limit", TradingSession::kStockAccount, "1234", QString::number(book.lower - 100), 5, "out-of-limit", "outside the day's limits"},
+        {"unknown account", "000100000001", "1234", onGrid, 5, "unknown-account", "Unknown account"},
+        {"wrong password", TradingSession::kStockAccount, "4321", onGrid, 5, "wrong-password", "Wrong password"},
+    };
+    int lastNumber = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TradingSession::StockOrder order;
+        order.account = c.account;
+        order.password = c.password;
+        order.price = c.price;
+        order.qty = c.qty;
+        EXPECT_TRUE(s.Order(order).contains(QLatin1String(c.text)));
+        const auto line = s.m_double.WaitForLine(QStringLiteral("ORDER "));
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->endsWith(QStringLiteral("-> REJECT ") + QLatin1String(c.token))) << line->toStdString();
+        EXPECT_FALSE(line->contains(c.password)) << "the password is never written out";
+        const auto [kind, notice] = s.Notice();
+        ASSERT_EQ(kind, 'A');
+        EXPECT_EQ(notice.at(283), '0');
+        EXPECT_EQ(notice.at(152), 'X');
+        // Its own unaccepted number, at 12 and at 22, rising from notice to notice.
+        const int number = At(notice, 12, 10).toInt();
+        EXPECT_EQ(At(notice, 22, 10).toInt(), number);
+        EXPECT_GT(number, lastNumber);
+        lastNumber = number;
+    }
+    // Nothing refused is open.
+    EXPECT_EQ(DecodePage(Parse602041, s.Ask(QStringLiteral("602041"), StockListRequest(QString::fromLatin1(TradingSession::kStockAccount), QStringLiteral("1234"), QStringLiteral("MWG")))).out->count, 0);
+}
+
+TEST_F(TradingTest, AmendAndCancelNoticesAndARefusedAmendmentWithoutOne)
+{
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+    TradingSession::StockOrder order;
+    order.price = QString::number(book.bid[4]);
+    order.qty = 50;
+    const int first = s.Order(order).toInt();
+    ASSERT_EQ(s.Notice().first, 'A');
+
+    // An amendment: a new number at 12, the amended order at 22, processing "1".
+    TradingSession::StockOrder amend = order;
+    amend.tab = QStringLiteral("2");
+    amend.refNumber = first;
+    amend.price = QString::number(book.bid[5]);
+    amend.qty = 20;
+    const int second = s.Order(amend).toInt();
+    EXPECT_GT(second, first);
+    const auto [kind, amended] = s.Notice();
+    ASSERT_EQ(kind, 'A');
+    EXPECT_EQ(At(amended, 12, 10).toInt(), second);
+    EXPECT_EQ(At(amended, 22, 10).toInt(), first);
+    EXPECT_EQ(amended.at(283), '1');
+    EXPECT_EQ(At(amended, 253, 15).toInt(), 20);
+    EXPECT_EQ(At(amended, 268, 15), amend.price);
+    EXPECT_EQ(amended.at(286), '4'); // the side of the order it amends
+
+    // Refused amendments and cancellations are answered, with no notice: the order stays.
+    TradingSession::StockOrder refused = amend;
+    refused.refNumber = first; // no longer open
+    EXPECT_TRUE(s.Order(refused).startsWith(QStringLiteral("No open order")));
+    refused.refNumber = second;
+    refused.password = QStringLiteral("0000");
+    EXPECT_EQ(s.Order(refused), QStringLiteral("Wrong password"));
+    refused.password = QStringLiteral("1234");
+    refused.qty = 0;
+    EXPECT_EQ(s.Order(refused), QStringLiteral("Order quantity is 0"));
+    EXPECT_TRUE(s.NoNotice());
+
+    // A cancellation: processing "3", the cancelled order at 22.
+    TradingSession::StockOrder cancel = order;
+    cancel.tab = QStringLiteral("3");
+    cancel.refNumber = second;
+    const int third = s.Order(cancel).toInt();
+    const auto [cancelKind, cancelled] = s.Notice();
+    ASSERT_EQ(cancelKind, 'A');
+    EXPECT_EQ(At(cancelled, 12, 10).toInt(), third);
+    EXPECT_EQ(At(cancelled, 22, 10).toInt(), second);
+    EXPECT_EQ(cancelled.at(283), '3');
+    EXPECT_EQ(At(cancelled, 253, 15).toInt(), 20);
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ORDER request tr=DSBB000801 account=000198765401 code=MWG side=- qty=50 price=%1 kind=cancel -> %2")
+                                           .arg(order.price)
+                                           .arg(third)));
+}
+
+TEST_F(TradingTest, AcceptedOrdersOutliveAForcedClose)
+{
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+    TradingSession::StockOrder order;
+    order.price = QString::number(book.bid[1]);
+    const QString number = s.Order(order);
+    ASSERT_EQ(s.Notice().first, 'A');
+
+    s.m_double.Command(QStringLiteral("forced-close request"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("DISCONNECTED request")));
+    ASSERT_TRUE(s.Reconnect());
+    const auto list = DecodePage(Parse602041, s.Ask(QStringLiteral("602041"), StockListRequest(QString::fromLatin1(TradingSession::kStockAccount), QStringLiteral("1234"), QStringLiteral("MWG"))));
+    ASSERT_EQ(list.out->count, 1);
+    EXPECT_EQ(QString::number(list.out->row[0].value8), number);
+}
+
+TEST_F(TradingTest, DerivativeOrdersAndTheirList)
+{
+    const auto futures = Decode(Parse360010, s.Ask(QStringLiteral("360010"), QuoteRequest(QStringLiteral("VN30F2503"))));
+    ASSERT_TRUE(futures.whole);
+    const QString price = QString::number(futures.out->list2[2].value4, 'f', 1); // an ask: a sell there rests
+    auto field = [](const QString& text, int width) { return text.toLatin1().leftJustified(width, ' ', true); };
+    const QByteArray body = field(QString::fromLatin1(TradingSession::kFuturesAccount), 12) + field(QStringLiteral("5678"), 8)
+        + field(QStringLiteral("VN30F2503"), 12) + field(QStringLiteral("2"), 1) + field(QStringLiteral("2"), 1)
+        + field(QStringLiteral("0"), 1) + field(QStringLiteral("3"), 10) + field(price, 12) + field(QStringLiteral("0"), 12)
+        + field(QStringLiteral("20250110"), 8) + field(QStringLiteral("N"), 1) + field(QStringLiteral("0"), 1) + field(QStringLiteral("0"), 10);
+    const QString number = TradingSession::RelayText(s.Ask(QStringLiteral("000201"), body));
+    const auto [kind, accepted] = s.Notice();
+    ASSERT_EQ(kind, 'A');
+    EXPECT_EQ(At(accepted, 12, 10), number);
+    EXPECT_EQ(At(accepted, 284, 2), QStringLiteral("2")); // a derivative limit, as read back
+    EXPECT_EQ(accepted.at(286), '1');                     // a sell
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ORDER request tr=GSBB000201 account=0001987654 code=VN30F2503 side=sell qty=3")));
+
+    const QByteArray request = TradingSession::Text(QString::fromLatin1(TradingSession::kFuturesAccount))
+        + TradingSession::Text(QStringLiteral("5678")) + TradingSession::Text(QStringLiteral(" ")) + QByteArray::fromHex("00000028");
+    const auto list = DecodePage(Parse660020, s.Ask(QStringLiteral("660020"), request));
+    ASSERT_TRUE(list.whole);
+    ASSERT_EQ(list.out->count, 1);
+    EXPECT_EQ(QString::number(list.out->row[0].value6), number);
+    EXPECT_EQ(Member(list.out->row[0].text3), QStringLiteral("VN30F2503"));
+    EXPECT_EQ(Member(list.out->row[0].text4), QStringLiteral("2"));
+    EXPECT_NEAR(list.out->row[0].value3, price.toDouble(), 1e-3);
+    EXPECT_EQ(list.out->row[0].value5, 3);
+    EXPECT_EQ(list.more, 0);
+}

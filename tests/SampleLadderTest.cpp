@@ -1,0 +1,313 @@
+// The quote ladder of the sample, end to end: screen 0206 opened from its menu in the
+// terminal, the LinkManager between it and the trading-server double. The ladder shows the
+// double's depth at the rows of its prices and follows the pushes; orders placed on it are
+// confirmed by the screen's script, reach the double once, come back as notices and markers,
+// fill, cancel and are refused as the double decides.
+#include "SampleRunSupport.h"
+
+#include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/GridManBase.h"
+#include "LadderGrid/GridPanelBase.h"
+#include "LadderGrid/HOGridBase.h"
+#include "LadderGrid/InShowerMan.h"
+#include "LadderGrid/MapHogaRow.h"
+#include "LadderGrid/ShowerBase.h"
+#include "LadderOrder/HogaOrderWrapper.h"
+#include "LadderOrder/LadderOrderBase.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+#include "platform/MessageBox.h"
+
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+constexpr int kBuyOrderKind = 6;
+constexpr int kSellVolumeKind = 15;
+constexpr int kBuyVolumeKind = 16;
+
+// Screen 0206 on the sample terminal, with the message boxes the script raises answered by
+// the test.
+class LadderScreen {
+public:
+    LadderScreen()
+    {
+        m_previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
+            boxes << text;
+            return answer;
+        });
+    }
+    ~LadderScreen() { SetMessageBoxHook(m_previousHook); }
+
+    // Opens the screen and waits until the ladder shows MWG's book.
+    bool Open()
+    {
+        if (!terminal.Start())
+            return false;
+        CShellChildFrame* screen =
+            terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0206"), QStringLiteral("Quote Ladder"));
+        if (!screen) {
+            ADD_FAILURE() << "the ladder screen did not open";
+            return false;
+        }
+        form = screen->GetActiveForm();
+        const bool shown = WaitUntil(
+            [&] {
+                wrapper = form ? dynamic_cast<CHogaOrderWrapper*>(form->FindControl(QStringLiteral("ladder"))) : nullptr;
+                CGridManBase* grid = Grid();
+                return grid && grid->GetItemInfo()->m_strCode == QStringLiteral("MWG")
+                    && grid->GetItemInfo()->m_dSellPrice[0] > 0 && grid->GetItemInfo()->m_dBuyPrice[0] > 0;
+            },
+            15000);
+        if (!shown)
+            ADD_FAILURE() << "the ladder shows no book for MWG\n" << ServerText().toStdString();
+        return shown;
+    }
+
+    CGridManBase* Grid() const
+    {
+        CLadderOrderBase* ladder = wrapper ? wrapper->GetLadder() : nullptr;
+        return ladder ? ladder->GetGridMan() : nullptr;
+    }
+    QString ServerText()
+    {
+        terminal.sample.TakeServerLines();
+        return terminal.sample.serverLines.join(QLatin1Char('\n'));
+    }
+    // The double's order lines since the last call.
+    QStringList NewOrderLines()
+    {
+        terminal.sample.TakeServerLines();
+        QStringList lines;
+        const QStringList all = terminal.sample.serverLines;
+        for (qsizetype i = m_seenLines; i < all.size(); ++i) {
+            if (all[i].startsWith(QStringLiteral("ORDER ")))
+                lines << all[i];
+        }
+        m_seenLines = all.size();
+        return lines;
+    }
+    QString CellText(double price, int kind) const
+    {
+        CGridManBase* grid = Grid();
+        const int row = grid->GetMapHogaRow()->RowOfPrice(price);
+        const CDNCell_Base* cell = grid->GetCellAt(2, row, grid->GetColIndex(kind));
+        return cell ? cell->GetRawText() : QStringLiteral("<no cell>");
+    }
+    // The centre of the price row's cell of the kind, in the grid window.
+    QPoint CellCentre(double price, int kind) const
+    {
+        CGridManBase* grid = Grid();
+        const CDNCell_Base* cell =
+            grid->GetCellAt(2, grid->GetMapHogaRow()->RowOfPrice(price), grid->GetColIndex(kind));
+        if (!cell)
+            return QPoint(-1, -1);
+        const CRect rect = grid->GetPanel(2)->PanelToWindow(cell->GetRect());
+        return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    }
+    QWidget* GridWindow() const { return Grid()->GetGrid(); }
+    void DoubleClick(QPoint at)
+    {
+        QTest::mousePress(GridWindow(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(GridWindow(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(GridWindow(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(GridWindow(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(GridWindow(), Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), GridWindow()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(GridWindow(), &move);
+        QTest::mouseRelease(GridWindow(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+    QString Status() const { return TextOf(form->FindControl(QStringLiteral("status"))); }
+    // The order number of an accepted order line ("... -> 0000123").
+    static QString OrderNumberOf(const QString& line)
+    {
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("-> (\\d+)$")).match(line);
+        return match.hasMatch() ? match.captured(1) : QString();
+    }
+    // Waits until the ladder shows a marker for the order (or none, when gone).
+    bool WaitForMarker(const QString& number, bool shown)
+    {
+        return WaitUntil(
+            [&] { return (Grid()->GetShowerMan()->FindMarker(number, 1) != nullptr) == shown; }, 15000);
+    }
+
+    SampleTerminal terminal;
+    IFormCtrl* form = nullptr;
+    CHogaOrderWrapper* wrapper = nullptr;
+    QStringList boxes;
+    int answer = IDYES;
+
+private:
+    MessageBoxHook m_previousHook;
+    qsizetype m_seenLines = 0;
+};
+
+QString Digits(QString text)
+{
+    return text.remove(QLatin1Char(',')).trimmed();
+}
+
+TEST(SampleLadder, TheDepthStandsAtItsPriceRowsAndMovesWithTheDoublesPushes)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    const SItemInfo* item = grid->GetItemInfo();
+    const auto depthShown = [&] {
+        for (int i = 0; i < grid->GetDepth(); ++i) {
+            if (Digits(screen.CellText(item->m_dSellPrice[i], kSellVolumeKind)) != QString::number(qint64(item->m_dSellQty[i]))
+                || Digits(screen.CellText(item->m_dBuyPrice[i], kBuyVolumeKind))
+                       != QString::number(qint64(item->m_dBuyQty[i])))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_GT(grid->GetDepth(), 0);
+    EXPECT_TRUE(WaitUntil(depthShown, 5000)) << "best ask " << item->m_dSellPrice[0] << " shows "
+                                             << screen.CellText(item->m_dSellPrice[0], kSellVolumeKind).toStdString();
+    const QString requests = screen.ServerText();
+    EXPECT_TRUE(requests.contains(QStringLiteral("tr=301010"))) << requests.toStdString();
+
+    // The double's pushes move the book; the ladder's rows follow.
+    double before[2 * SItemInfo::LEVELS];
+    std::copy(item->m_dSellQty, item->m_dSellQty + SItemInfo::LEVELS, before);
+    std::copy(item->m_dBuyQty, item->m_dBuyQty + SItemInfo::LEVELS, before + SItemInfo::LEVELS);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return !std::equal(item->m_dSellQty, item->m_dSellQty + SItemInfo::LEVELS, before)
+                || !std::equal(item->m_dBuyQty, item->m_dBuyQty + SItemInfo::LEVELS, before + SItemInfo::LEVELS);
+        },
+        20000))
+        << screen.ServerText().toStdString();
+    EXPECT_TRUE(WaitUntil(depthShown, 5000));
+}
+
+TEST(SampleLadder, AnOrderIsAskedForSentOnceMarkedFilledInPartAndCancelledByADragOut)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    const double price = grid->GetItemInfo()->m_dBuyPrice[2];
+    const QPoint cell = screen.CellCentre(price, kBuyOrderKind);
+    ASSERT_GE(cell.x(), 0);
+    screen.NewOrderLines();
+
+    // No: nothing goes out.
+    screen.answer = IDNO;
+    screen.DoubleClick(cell);
+    ASSERT_TRUE(WaitUntil([&] { return !screen.boxes.isEmpty(); }));
+    EXPECT_TRUE(screen.boxes.first().contains(QStringLiteral("MWG"))) << screen.boxes.first().toStdString();
+    QTest::qWait(1000);
+    EXPECT_TRUE(screen.NewOrderLines().isEmpty());
+
+    // Yes: exactly one order, its number back as event 300, its marker on the row.
+    screen.answer = IDYES;
+    screen.boxes.clear();
+    screen.DoubleClick(cell);
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    QTest::qWait(500);
+    lines += screen.NewOrderLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("code=MWG")) && lines[0].contains(QStringLiteral("side=buy"))
+                && lines[0].contains(QStringLiteral("qty=10")) && lines[0].contains(QStringLiteral("kind=new")))
+        << lines[0].toStdString();
+    const QString number = LadderScreen::OrderNumberOf(lines[0]);
+    ASSERT_FALSE(number.isEmpty()) << lines[0].toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return screen.Status().contains(number.right(5)); })) << screen.Status().toStdString();
+    ASSERT_TRUE(screen.WaitForMarker(number, true)) << screen.ServerText().toStdString();
+    EXPECT_EQ(grid->GetShowerMan()->FindMarker(number, 1)->GetCell(),
+              grid->GetCellAt(2, grid->GetMapHogaRow()->RowOfPrice(price), grid->GetColIndex(kBuyOrderKind)));
+
+    // A fill of 4 leaves 6 working.
+    screen.terminal.sample.server->process().write(QStringLiteral("fill %1 4\n").arg(number).toLatin1());
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const CShowerBase* marker = grid->GetShowerMan()->FindMarker(number, 1);
+            return marker && marker->GetCounter(1) == 6;
+        },
+        15000))
+        << screen.ServerText().toStdString();
+
+    // Dragging the order out of the ladder cancels it: one cancellation, then no marker.
+    screen.Drag(screen.CellCentre(price, kBuyOrderKind), QPoint(-40, cell.y()));
+    lines.clear();
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("kind=cancel"))) << lines[0].toStdString();
+    EXPECT_TRUE(screen.WaitForMarker(number, false));
+}
+
+TEST(SampleLadder, AZeroQuantityIsRefusedAndALargeOrderGoesInTwoParts)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    screen.NewOrderLines();
+
+    // Zero shares: the double refuses the order, and the ladder shows no order for it.
+    grid->SetDefaultOrderQty(0);
+    const double price = grid->GetItemInfo()->m_dBuyPrice[2];
+    screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
+    QTest::qWait(1500);
+    for (const QString& line : screen.NewOrderLines())
+        EXPECT_TRUE(line.contains(QStringLiteral("REJECT"))) << line.toStdString();
+    EXPECT_EQ(grid->GetShowerMan()->Count(1), 0);
+
+    // VIC trades in the market whose large orders go in parts of 500000 shares.
+    screen.wrapper->GetLadder()->RequestQuote(QStringLiteral("VIC"), TRUE, QString(), QString());
+    ASSERT_TRUE(WaitUntil([&] {
+        return grid->GetItemInfo()->m_strCode == QStringLiteral("VIC") && grid->GetItemInfo()->m_dBuyPrice[2] > 0;
+    }, 15000));
+    grid->SetDefaultOrderQty(500001);
+    screen.DoubleClick(screen.CellCentre(grid->GetItemInfo()->m_dBuyPrice[2], kBuyOrderKind));
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return (lines += screen.NewOrderLines()).size() >= 2; }, 15000))
+        << screen.ServerText().toStdString();
+    QTest::qWait(1000);
+    lines += screen.NewOrderLines();
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("qty=500000"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("qty=1 "))) << lines[1].toStdString();
+}
+
+TEST(SampleLadder, AForcedCloseDuringAnOrderLeavesItShownOnceAfterReconnecting)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    screen.NewOrderLines();
+    const double price = grid->GetItemInfo()->m_dBuyPrice[3];
+    screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000));
+    const QString socket = lines[0].section(QLatin1Char(' '), 1, 1);
+    // The server closes the connection right after the order went in.
+    screen.terminal.sample.server->process().write(QStringLiteral("forced-close %1\n").arg(socket).toLatin1());
+    const QString number = LadderScreen::OrderNumberOf(lines[0]);
+    ASSERT_FALSE(number.isEmpty()) << lines[0].toStdString();
+
+    // After the reconnection the open-order list shows the order, once, and nothing was sent
+    // again.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const QString text = screen.ServerText();
+            return text.count(QStringLiteral("tr=602041")) >= 2;
+        },
+        30000))
+        << screen.ServerText().toStdString();
+    EXPECT_TRUE(screen.WaitForMarker(number, true));
+    EXPECT_EQ(grid->GetShowerMan()->Count(1), 1);
+    EXPECT_EQ(screen.wrapper->GetLadder()->GetOpenOrders().count(number), 1u);
+    EXPECT_TRUE(screen.NewOrderLines().isEmpty());
+}
+
+} // namespace
