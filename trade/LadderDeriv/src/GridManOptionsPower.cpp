@@ -40,9 +40,10 @@ void CGridManJMOpt_Power::ColorValueBoard(int index, bool numbers)
         if (!header)
             return;
         for (int j = 0; j < GetValueColumnCount(); ++j) {
-            for (int kind : {COL_CALL_VALUE + j, COL_PUT_VALUE + j}) {
+            const QPair<int, COLORREF> sides[] = {{COL_CALL_VALUE + j, kRiseColor}, {COL_PUT_VALUE + j, kFallColor}};
+            for (const auto& [kind, back] : sides) {
                 if (CDNCell_Base* cell = header->GetCell(0, GetColIndex(kind))) {
-                    cell->SetBackColor(kind < COL_STRIKE + 20 ? kRiseColor : kFallColor);
+                    cell->SetBackColor(back);
                     cell->SetTextColor(kValueHeaderText);
                 }
             }

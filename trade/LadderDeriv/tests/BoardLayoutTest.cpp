@@ -88,6 +88,30 @@ TEST(BoardLayout, OptionHeaderSidesAndAtmButton)
     EXPECT_EQ(body->GetTotalWidth(), board.grid->GetGrid()->width());
 }
 
+TEST(BoardLayout, ValueBoardHeadersAreRedOverTheCallsAndBlueOverThePuts)
+{
+    QList<QPair<int, int>> columns{{23, 0}, {24, 0}};
+    for (int j = 0; j < 10; ++j)
+        columns.append({30 + j, 50});
+    columns.append({19, 60});
+    for (int j = 0; j < 10; ++j)
+        columns.append({47 + j, 50});
+    Board<CGridManJMOpt_Power> board(columns);
+    EXPECT_EQ(board.Header(0, 19)->GetText(), u"행사가"_qs);
+    EXPECT_NE(dynamic_cast<CDNCell_Button*>(board.Header(0, 19)), nullptr);
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(board.Header(0, 30 + j)->GetText(), u"콜"_qs);
+        EXPECT_EQ(board.Header(0, 30 + j)->GetBackColor(), kRise) << j;
+        EXPECT_EQ(board.Header(0, 47 + j)->GetBackColor(), kFall) << j;
+        EXPECT_EQ(board.Header(0, 47 + j)->GetTextColor(), COLORREF(0xFFFFFF)) << j;
+    }
+    // Values are numbers with two decimals, the volume without; codes stay texts.
+    EXPECT_EQ(board.Body(0, 32)->GetAttr(6), 2);
+    EXPECT_EQ(board.Body(0, 31)->GetAttr(6), 0);
+    EXPECT_EQ(board.Body(0, 31)->GetAttr(5), 1);
+    EXPECT_EQ(board.Body(0, 23)->GetAttr(5), 0);
+}
+
 TEST(BoardLayout, TheCodeDisplayPropertyChoosesTheCodeCellsText)
 {
     struct Case {
