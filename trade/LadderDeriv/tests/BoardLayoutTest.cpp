@@ -7,15 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-constexpr COLORREF kRise = 0x3C37E6;
-constexpr COLORREF kFall = 0xE66423;
-
-const QList<QPair<int, int>> kRowColumns{{57, 60}, {58, 0}, {59, 50}, {61, 25}, {62, 25}, {63, 25}, {64, 25}};
-
-} // namespace
-
 TEST(BoardLayout, FuturesHeaderTextsSpansAndTheCodeColumnTakesTheSpareWidth)
 {
     Board<CGridManJMFut> board(kRowColumns);

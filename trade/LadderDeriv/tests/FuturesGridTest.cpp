@@ -6,11 +6,7 @@
 
 namespace {
 
-constexpr COLORREF kRise = 0x3C37E6;
-constexpr COLORREF kFall = 0xE66423;
-constexpr COLORREF kYellow = 0x00FFFF;
 
-const QList<QPair<int, int>> kRowColumns{{57, 60}, {58, 0}, {59, 50}, {61, 25}, {62, 25}, {63, 25}, {64, 25}};
 const QList<QPair<int, int>> kOverseasColumns{{57, 60}, {68, 80}, {59, 50}, {60, 60}, {58, 0}, {69, 0}};
 
 // The matrices: code and real-time code columns of the three groups, then the values.

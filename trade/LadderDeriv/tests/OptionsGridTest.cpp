@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr COLORREF kRise = 0x3C37E6;
-constexpr COLORREF kFall = 0xE66423;
 
 // The domestic option board's columns in its order (price mode widths).
 const QList<QPair<int, int>> kOptColumns{{23, 0},  {24, 0},  {29, 40}, {30, 60}, {25, 0},  {26, 0},
@@ -189,7 +187,8 @@ TEST(OptionQuotes, OrderRecordsReachTheirSideAndKindColumns)
     PlaceStrikes(board);
     int n = 0;
     for (const Case& c : cases) {
-        CSet_Order record = OrderRecord(u"111"_qs, QLatin1String(c.code), c.side, ++n, QString::number(n), c.kind);
+        ++n;
+        CSet_Order record = OrderRecord(u"111"_qs, QLatin1String(c.code), c.side, n, QString::number(n), c.kind);
         board.grid->OnOrderAdded(&record);
         EXPECT_EQ(board.BodyText(2, c.column), QString::number(n)) << c.column;
     }
