@@ -83,7 +83,7 @@ int CGridManJMFutOS::OnSeriesData(int kind, const char* data, int length)
 int CGridManJMFutOS::OnRealRecord(int kind, const char* record, int length)
 {
     // The record must reach its last field (the change, bytes 129 to 134).
-    if (kind != 1 || length < 135)
+    if (kind != 1 || !RecordReaches(kind, length, 135))
         return 0;
     const int row = RowOfCode(FieldText(record, length, 2, 20));
     if (row >= 0)

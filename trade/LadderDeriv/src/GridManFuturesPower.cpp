@@ -126,7 +126,7 @@ int CGridManJMFut_Power::OnSeriesData(int kind, const char* data, int length)
 int CGridManJMFut_Power::OnRealRecord(int kind, const char* record, int length)
 {
     // The record must reach its last field (the theoretical price, bytes 282 to 289).
-    if (kind != 1 || length < 290)
+    if (kind != 1 || !RecordReaches(kind, length, 290))
         return 1;
     const SeriesRecord r{record, length, 0};
     COLORREF color = GetSignColor(r.Field(63, 9));

@@ -44,7 +44,7 @@ int CGridManJMFut_PowerOS::OnSeriesData(int kind, const char* data, int length)
 int CGridManJMFut_PowerOS::OnRealRecord(int kind, const char* record, int length)
 {
     // The record must reach its last field (the volume, bytes 143 to 154).
-    if (kind != 1 || length < 155)
+    if (kind != 1 || !RecordReaches(kind, length, 155))
         return 1;
     const int first = RowOfCode(FieldText(record, length, 2, 20));
     if (CDNCell_Base* price = first >= 0 ? GetCellAt(2, 0, first) : nullptr) {

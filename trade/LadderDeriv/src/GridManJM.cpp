@@ -6,6 +6,7 @@
 #include "LadderGrid/LadderControl.h"
 #include "LadderGrid/ParseProperty.h"
 #include "LadderGrid/SetOrder.h"
+#include "LogService/Log.h"
 #include "platform/CodePage.h"
 
 IDerivPriceConverter::~IDerivPriceConverter() = default;
@@ -153,6 +154,15 @@ void CGridManJM::NotifyQuantity(const CSet_Order* record, CDNCell_JM* cell)
 }
 
 // ---- helpers of the boards
+
+bool CGridManJM::RecordReaches(int kind, int length, int needed)
+{
+    if (length >= needed)
+        return true;
+    CLog::SetInfo(__LINE__, "LadderDeriv", CLog::LOG_ERROR);
+    CLog::Log("Real-time record of kind %d has %d bytes, the board reads %d: skipped", kind, length, needed);
+    return false;
+}
 
 QString SeriesRecord::Field(int offset, int width) const
 {

@@ -133,11 +133,11 @@ int CGridManJMOpt_Power::OnRealRecord(int kind, const char* record, int length)
     const auto field = [r = SeriesRecord{record, length, 0}](int offset, int width) { return r.Field(offset, width); };
     // Each record must reach its last field: the volume (bytes 87 to 98) of a quote, the
     // rho (bytes 50 to 58) of a sensitivity record.
-    if (kind == 1 && length >= 99) {
+    if (kind == 1 && RecordReaches(kind, length, 99)) {
         const COLORREF color = GetSignColor(field(63, 9));
         SetSideValues(field(2, 12).mid(1), 0, {field(52, 9), field(87, 12)}, &color);
         InvalidateBody();
-    } else if (kind == 3 && length >= 59) {
+    } else if (kind == 3 && RecordReaches(kind, length, 59)) {
         // Delta, gamma, vega, theta, rho are values 5 to 9.
         SetSideValues(field(2, 12).mid(1), 5, {field(14, 9), field(41, 9), field(32, 9), field(23, 9), field(50, 9)},
                       nullptr);

@@ -35,7 +35,7 @@ int CGridManJMOpt_PowerOS::OnSeriesData(int kind, const char* data, int length)
 int CGridManJMOpt_PowerOS::OnRealRecord(int kind, const char* record, int length)
 {
     // The record must reach its last field (the volume, bytes 143 to 154).
-    if (kind != 1 || length < 155)
+    if (kind != 1 || !RecordReaches(kind, length, 155))
         return 1;
     const auto field = [r = SeriesRecord{record, length, 0}](int offset, int width) { return r.Field(offset, width); };
     const QString code = field(2, 20);

@@ -111,6 +111,9 @@ public:
                               const std::function<void(const SeriesRecord&)>& fn);
 
 protected:
+    // Whether a real-time record of the kind holds the bytes the grid reads (up to
+    // needed); a shorter one is logged and skipped.
+    static bool RecordReaches(int kind, int length, int needed);
     // Header panel: base cells, rows by the laid-out columns, each row of the height.
     CGridPanelBase* BuildHeader(int rows, int height);
     void SetHeaderText(int row, int kind, const QString& text);
