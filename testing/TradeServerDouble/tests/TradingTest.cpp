@@ -425,3 +425,25 @@ TEST_F(TradingTest, DerivativeOrdersAndTheirList)
     EXPECT_EQ(list.out->row[0].value5, 3);
     EXPECT_EQ(list.more, 0);
 }
+
+TEST_F(TradingTest, MarketMovesGoToTheRegisteredTypesAndCodesOnly)
+{
+    s.Register(41, QStringLiteral("VN30F2503"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=41 keys=VN30F2503")));
+
+    // Registered for quotes only: a move sends the quote record, not the trade.
+    s.m_double.Command(QStringLiteral("move VN30F2503"));
+    const auto [type, record] = s.Market();
+    ASSERT_EQ(type, 41);
+    const auto quote = Decode(ParseSise41F, record);
+    ASSERT_TRUE(quote.whole);
+    EXPECT_EQ(Member(quote.out->code), QStringLiteral("VN30F2503"));
+    EXPECT_NEAR(quote.out->level[0].value2 - quote.out->level[0].value1, 0.2, 1e-3);
+    EXPECT_NEAR(quote.out->level[9].value2 - quote.out->level[0].value2, 0.9, 1e-3);
+    EXPECT_TRUE(s.m_realTime.Silent());
+
+    // A code nobody registered sends nothing.
+    s.m_double.Command(QStringLiteral("move MWG"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK move MWG")));
+    EXPECT_TRUE(s.m_realTime.Silent());
+}
