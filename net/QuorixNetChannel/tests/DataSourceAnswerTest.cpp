@@ -4,29 +4,14 @@
 // in front of it and the source takes exactly that header off.
 #include "ChannelFixture.h"
 
+#include "BuildPaths.h"
+
 #include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
 #include "RuntimeInterfaces/IBindable.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace {
-
-const QByteArray kAnswerFixtures = R"(
-[market VIC]
-kind stock
-market-type 1
-price 42000
-
-[market VN30F2503]
-kind derivative
-market-type 3
-price 1300
-
-[account 000198765401]
-password 1234
-)";
 
 // What a custom-parsing reader reads from the source during its update.
 class AnswerReader : public IBindable {
@@ -84,13 +69,9 @@ QByteArray StockOrder(const QByteArray& price)
 
 TEST_F(ChannelTest, DoubleTradingAnswersReachTheDataSourceReaderFromTheirFirstRecordByte)
 {
-    QTemporaryDir folder;
-    QFile fixtures(folder.filePath(QStringLiteral("answers.txt")));
-    ASSERT_TRUE(fixtures.open(QIODevice::WriteOnly));
-    ASSERT_EQ(fixtures.write(kAnswerFixtures), kAnswerFixtures.size());
-    fixtures.close();
+    // The sample installation's market: VIC, VN30F2503 and the ladder's accounts.
     ServerDouble server;
-    ASSERT_TRUE(server.Start({QStringLiteral("--fixtures"), fixtures.fileName()}));
+    ASSERT_TRUE(server.Start({QStringLiteral("--fixtures"), RootFile(QStringLiteral("sample/fixtures.txt"))}));
     MakeChannel();
     ASSERT_EQ(ChangePorts(server.Port(QStringLiteral("request")), server.Port(QStringLiteral("realtime"))), 1);
     ASSERT_TRUE(server.WaitForLine(QStringLiteral("CONNECTED request")));
