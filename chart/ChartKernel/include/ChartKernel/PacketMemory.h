@@ -4,6 +4,8 @@
 #include "ChartKernel/SeriesStorage.h"
 #include "platform/Export.h"
 
+#include <algorithm>
+
 // One bar: date-time, open, high, low, close, volume, extra (columns 0 to 6).
 struct tagPacketCoreData {
     double dDateTime = CHART_EMPTY_VALUE;
@@ -285,6 +287,13 @@ public:
     const double* GetPacket(ENPacketDataType type) const;
     double* GetPacket(ENPacketIndustryType type);
     double* GetPacket(ENPacketOptionType type);
+    // The column's values with the number of bars GetValue reads from them (0 without the
+    // column): a reader of many bars reads them directly instead of one call per value.
+    const double* ColumnValues(ENPacketDataType type, int* readable) const
+    {
+        *readable = hasColumn(type) ? std::min(m_nPacketSize, m_pPacket[type].allocated()) : 0;
+        return *readable > 0 ? m_pPacket[type].data() : nullptr;
+    }
 
     // True when the structure type holds the column.
     static bool StructHasColumn(ENPacketStructType structType, int column)

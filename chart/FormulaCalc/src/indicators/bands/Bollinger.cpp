@@ -2,6 +2,10 @@
 // standard deviation of the last `period` bars, their width and the bandwidth index.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/SlidingDeviation.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace formula::indicators;
 
@@ -28,6 +32,44 @@ double Band(double middle, double deviation, double side, double factor)
     if (IsEmptyValue(middle) || IsEmptyValue(deviation))
         return kEmpty;
     return middle + side * factor * deviation;
+}
+
+// One band of a simple average in one pass over block sums, where the values x[s .. bars - 1]
+// can be read directly and all are regular numbers: the deviation of every window is the one
+// Basic_StdDevMv gives there and the mean the centre of its sums plus their mean offset, or
+// the window's own mean where those sums cancel (within rounding of Basic_SMA's), without the
+// two work series.
+// Answers false, having written nothing, otherwise.
+bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int period, int s, double side, double factor)
+{
+    if (period < 2 || s < 0 || s < source->GetStartIndex() || bars > source->GetPacketSize()
+        || static_cast<long long>(s) + period > bars)
+        return false;
+    const double* x = source->GetPacket();
+    if (!std::all_of(x + s, x + bars, [](double v) { return std::fabs(v) < 1e150; }))
+        return false;
+    SizeOutput(output, bars);
+    double* out = output->GetPacket();
+    const double perValue = 1.0 / period;
+    const double width = side * factor;
+    BlockWindowMoments(x, s, bars, period,
+                       [&](long long from, long long count, double centre, const double* offsets, const double* squares) {
+                           DeviationsFromMoments(x, from, count, offsets, squares, period, 0, out);
+                           double* band = out + from;
+                           for (long long t = 0; t < count; ++t) {
+                               double middle = centre + offsets[t] * perValue;
+                               if (MomentsCancel(offsets[t], squares[t], perValue)) {
+                                   // Far from the centre (a step in the values): the mean directly.
+                                   const double* window = x + from + t - period + 1;
+                                   double sum = 0.0;
+                                   for (int j = 0; j < period; ++j)
+                                       sum += window[j];
+                                   middle = sum / period;
+                               }
+                               band[t] = middle + width * band[t];
+                           }
+                       });
+    return true;
 }
 
 } // namespace
@@ -76,12 +118,16 @@ int CCalculator::Basic_BollingerUpDn(CPacket* input, CPacket* output, ENFormular
     // Only an output that is also the source needs a copy of it.
     const StableInput stable(input, output);
     CPacket* source = const_cast<CPacket*>(stable.get());
+    const double side = line == FT_Bollinger_Up ? 1.0 : -1.0;
+    const long long first = *s + period - 1LL;
+    if (kind == MACT_SIMPLE && SimpleBandDirect(source, output, m_nDataCount, period, *s, side, factor)) {
+        output->SetStartIndex(Bar(first));
+        return 0;
+    }
     const CPacket deviation = Deviation(*this, source, period, *s);
     CPacket middle;
     Basic_MovingAVG(source, &middle, period, kind, *s);
     SizeOutput(output, m_nDataCount);
-    const double side = line == FT_Bollinger_Up ? 1.0 : -1.0;
-    const long long first = *s + period - 1LL;
     for (long long i = first; i < m_nDataCount; ++i)
         Put(output, i, Band(At(&middle, i), At(&deviation, i), side, factor));
     output->SetStartIndex(Bar(first));
