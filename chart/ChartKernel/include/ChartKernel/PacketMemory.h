@@ -295,13 +295,16 @@ public:
         return *readable > 0 ? m_pPacket[type].data() : nullptr;
     }
 
+    // The columns the structure type holds, a bit per column (none for an unknown type).
+    static unsigned StructColumns(ENPacketStructType structType)
+    {
+        constexpr unsigned columns[] = {0x010, 0x011, 0x031, 0x01F, 0x03F, 0x07F, 0x1FF};
+        return structType >= PST_CLOSE && structType <= PST_ALL ? columns[structType] : 0u;
+    }
     // True when the structure type holds the column.
     static bool StructHasColumn(ENPacketStructType structType, int column)
     {
-        // Columns of each structure type, a bit per column.
-        constexpr unsigned columns[] = {0x010, 0x011, 0x031, 0x01F, 0x03F, 0x07F, 0x1FF};
-        return structType >= PST_CLOSE && structType <= PST_ALL && column >= 0 && column < PACKET_COLUMN_COUNT
-               && ((columns[structType] >> column) & 1u);
+        return column >= 0 && column < PACKET_COLUMN_COUNT && ((StructColumns(structType) >> column) & 1u);
     }
 
 private:

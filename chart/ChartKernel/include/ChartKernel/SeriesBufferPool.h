@@ -16,7 +16,7 @@
 namespace series_buffers {
 
 // Buffers below this many values are not pooled (the allocator keeps them cheaply).
-inline constexpr std::size_t kPooledMinimum = 32768;
+inline constexpr std::size_t kPooledMinimum = 1024;
 
 // A buffer of at least `count` values; *capacity receives its real size. The values are
 // not initialised.

@@ -9,7 +9,7 @@ namespace {
 
 // What a thread keeps: enough for the temporary series of the largest composed indicator
 // over a million bars, bounded so that an idle chart thread holds little.
-constexpr std::size_t kMaxBuffers = 16;
+constexpr std::size_t kMaxBuffers = 64;
 constexpr std::size_t kMaxBytes = std::size_t(128) << 20;
 
 struct Buffer {
