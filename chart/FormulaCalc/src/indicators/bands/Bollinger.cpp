@@ -54,19 +54,28 @@ bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int peri
     const double width = side * factor;
     BlockWindowMoments(x, s, bars, period,
                        [&](long long from, long long count, double centre, const double* offsets, const double* squares) {
-                           DeviationsFromMoments(x, from, count, offsets, squares, period, 0, out);
+                           // Every band from the sums first, without a branch (the roots go two
+                           // at a time); then the windows whose sums cancel, directly.
                            double* band = out + from;
+                           bool cancelled = false;
                            for (long long t = 0; t < count; ++t) {
-                               double middle = centre + offsets[t] * perValue;
-                               if (MomentsCancel(offsets[t], squares[t], perValue)) {
-                                   // Far from the centre (a step in the values): the mean directly.
-                                   const double* window = x + from + t - period + 1;
-                                   double sum = 0.0;
-                                   for (int j = 0; j < period; ++j)
-                                       sum += window[j];
-                                   middle = sum / period;
-                               }
-                               band[t] = middle + width * band[t];
+                               const double offset = offsets[t] * offsets[t] * perValue;
+                               const double rest = squares[t] - offset;
+                               const double deviation = std::sqrt(std::max(rest, 0.0) * perValue);
+                               band[t] = (centre + offsets[t] * perValue) + width * deviation;
+                               cancelled |= !(rest > 0.0 && offset <= kDeviationCancellation * rest);
+                           }
+                           if (!cancelled)
+                               return;
+                           for (long long t = 0; t < count; ++t) {
+                               if (!MomentsCancel(offsets[t], squares[t], perValue))
+                                   continue;
+                               // Far from the centre (a step in the values): the window directly.
+                               const double* window = x + from + t - period + 1;
+                               double sum = 0.0;
+                               for (int j = 0; j < period; ++j)
+                                   sum += window[j];
+                               band[t] = sum / period + width * DirectDeviation(window, period, 0);
                            }
                        });
     return true;
