@@ -46,29 +46,30 @@ bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int peri
         || static_cast<long long>(s) + period > bars)
         return false;
     const double* x = source->GetPacket();
-    if (!std::all_of(x + s, x + bars, [](double v) { return std::fabs(v) < 1e150; }))
+    if (!AllRegular(x + s, bars - s))
         return false;
     SizeOutput(output, bars);
     double* out = output->GetPacket();
     const double perValue = 1.0 / period;
     const double width = side * factor;
     BlockWindowMoments(x, s, bars, period,
-                       [&](long long from, long long count, double centre, const double* offsets, const double* squares) {
+                       [&](long long from, long long count, const WindowMoments& m) {
                            // Every band from the sums first, without a branch (the roots go two
                            // at a time); then the windows whose sums cancel, directly.
                            double* band = out + from;
                            bool cancelled = false;
                            for (long long t = 0; t < count; ++t) {
-                               const double offset = offsets[t] * offsets[t] * perValue;
-                               const double rest = squares[t] - offset;
+                               const double offsets = m.offsets(t);
+                               const double offset = offsets * offsets * perValue;
+                               const double rest = m.squares(t) - offset;
                                const double deviation = std::sqrt(std::max(rest, 0.0) * perValue);
-                               band[t] = (centre + offsets[t] * perValue) + width * deviation;
+                               band[t] = (m.centre + offsets * perValue) + width * deviation;
                                cancelled |= !(rest > 0.0 && offset <= kDeviationCancellation * rest);
                            }
                            if (!cancelled)
                                return;
                            for (long long t = 0; t < count; ++t) {
-                               if (!MomentsCancel(offsets[t], squares[t], perValue))
+                               if (!MomentsCancel(m.offsets(t), m.squares(t), perValue))
                                    continue;
                                // Far from the centre (a step in the values): the window directly.
                                const double* window = x + from + t - period + 1;

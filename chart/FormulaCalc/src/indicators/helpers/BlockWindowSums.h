@@ -64,10 +64,21 @@ namespace formula::indicators {
 // of its values from a centre and of their squares. The centre of the windows that end in a
 // block is the mean of the block before, so that the distances stay small beside the values
 // and the squares cancel few digits.
-// Calls visit(from, count, centre, offsets, squares) for runs of windows, in order, until every
-// i from first + period - 1 to bars - 1 was visited (period >= 1; x readable on [first, bars)):
-// offsets[t] and squares[t] are the sums of value - centre and of its square over the window
-// ending at from + t.
+// The sums of a run of windows: the window ending at from + t has the sums of the distances of
+// its values from `centre` offsets(t) and of their squares squares(t), each the sum of a block
+// tail and a block head.
+struct WindowMoments {
+    double centre;
+    const double* tailOffsets;
+    const double* headOffsets;
+    const double* tailSquares;
+    const double* headSquares;
+    double offsets(long long t) const { return tailOffsets[t] + headOffsets[t]; }
+    double squares(long long t) const { return tailSquares[t] + headSquares[t]; }
+};
+
+// Calls visit(from, count, moments) for runs of windows, in order, until every i from
+// first + period - 1 to bars - 1 was visited (period >= 1; x readable on [first, bars)).
 template <typename Visit>
 inline void BlockWindowMoments(const double* x, long long first, long long bars, long long period, Visit visit)
 {
@@ -77,7 +88,7 @@ inline void BlockWindowMoments(const double* x, long long first, long long bars,
     std::vector<double> buffer(2 * (n + 1) + 2 * n);
     double* tailOff = buffer.data(); // offsets and squares of x[b - period + t .. b - 1]
     double* tailSq = tailOff + n + 1;
-    double* headOff = tailSq + n + 1; // the same of x[b .. b + t], then of the windows
+    double* headOff = tailSq + n + 1; // the same of x[b .. b + t]
     double* headSq = headOff + n;
 
     // The first window: centred on its own mean.
@@ -92,7 +103,8 @@ inline void BlockWindowMoments(const double* x, long long first, long long bars,
             offsets += d;
             squares += d * d;
         }
-        visit(first + period - 1, 1LL, centre, &offsets, &squares);
+        const double none = 0.0;
+        visit(first + period - 1, 1LL, WindowMoments{centre, &none, &offsets, &none, &squares});
         centre += offsets / period; // the block's mean, refined
     }
     for (long long b = first + period; b < bars; b += period) {
@@ -119,11 +131,8 @@ inline void BlockWindowMoments(const double* x, long long first, long long bars,
             tailOff[period - 1 - t] = to;
             tailSq[period - 1 - t] = tq;
         }
-        for (t = 0; t < count; ++t) {
-            headOff[t] += tailOff[t + 1];
-            headSq[t] += tailSq[t + 1];
-        }
-        visit(b, count, centre, static_cast<const double*>(headOff), static_cast<const double*>(headSq));
+        // The window ending at b + t: the tail from index t + 1 and the head to t.
+        visit(b, count, WindowMoments{centre, tailOff + 1, headOff, tailSq + 1, headSq});
         centre += ho / period; // this block's mean, the centre of the next
     }
 }

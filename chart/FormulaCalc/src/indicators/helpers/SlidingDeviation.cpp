@@ -34,20 +34,24 @@ double DirectDeviation(const double* window, int n, int sample)
     return std::sqrt(squares / static_cast<double>(divisor));
 }
 
-void DeviationsFromMoments(const double* v, long long from, long long count, const double* offsets,
-                           const double* squares, int n, int sample, double* out)
+void DeviationsFromMoments(const double* v, long long from, long long count, const WindowMoments& moments, int n,
+                           int sample, double* out)
 {
     const double perValue = 1.0 / n;
     const double scale = 1.0 / static_cast<double>(n - sample);
     // Every window from its sums first (no branch: the roots go two at a time), then the few
     // that cancel too much again, directly.
     double* target = out + from;
+    bool cancelled = false;
     for (long long t = 0; t < count; ++t) {
-        const double rest = squares[t] - offsets[t] * offsets[t] * perValue;
+        const double offsets = moments.offsets(t);
+        const double offset = offsets * offsets * perValue;
+        const double rest = moments.squares(t) - offset;
         target[t] = std::sqrt(std::max(rest, 0.0) * scale);
+        cancelled |= !(rest > 0.0 && offset <= kCancellation * rest);
     }
-    for (long long t = 0; t < count; ++t) {
-        if (MomentsCancel(offsets[t], squares[t], perValue))
+    for (long long t = 0; cancelled && t < count; ++t) {
+        if (MomentsCancel(moments.offsets(t), moments.squares(t), perValue))
             target[t] = DirectDeviation(v + from + t - n + 1, n, sample);
     }
 }
@@ -56,11 +60,10 @@ void SlidingDeviations(const double* v, long long first, long long last, int n, 
                        const std::function<double(long long end)>& irregular)
 {
     // Without irregular values, every window from block sums (the common case: a price series).
-    if (n >= 1 && n - sample >= 1 && std::all_of(v + first - n + 1, v + last + 1, Regular)) {
-        BlockWindowMoments(v, first - n + 1, last + 1, n,
-                           [&](long long from, long long count, double, const double* offsets, const double* squares) {
-                               DeviationsFromMoments(v, from, count, offsets, squares, n, sample, out);
-                           });
+    if (n >= 1 && n - sample >= 1 && AllRegular(v + first - n + 1, last - first + n)) {
+        BlockWindowMoments(v, first - n + 1, last + 1, n, [&](long long from, long long count, const WindowMoments& m) {
+            DeviationsFromMoments(v, from, count, m, n, sample, out);
+        });
         return;
     }
 
