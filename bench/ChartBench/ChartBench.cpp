@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 tagPacketCoreData BarAt(int i)
@@ -49,6 +51,28 @@ void AppendBarsToStore(benchmark::State& state)
     PerBar(state, bars);
 }
 BENCHMARK(AppendBarsToStore)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// The reference of AppendBarsToStore: the same six values of every bar pushed into six plain
+// vectors, growing as they go.
+void AppendBarsToVectors(benchmark::State& state)
+{
+    const int bars = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<double> columns[6];
+        for (int i = 0; i < bars; ++i) {
+            const tagPacketCoreData bar = BarAt(i);
+            columns[0].push_back(bar.dDateTime);
+            columns[1].push_back(bar.dOpen);
+            columns[2].push_back(bar.dHigh);
+            columns[3].push_back(bar.dLow);
+            columns[4].push_back(bar.dClose);
+            columns[5].push_back(bar.dVolume);
+        }
+        benchmark::DoNotOptimize(columns[4].data());
+    }
+    PerBar(state, bars);
+}
+BENCHMARK(AppendBarsToVectors)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 
 void AppendValuesToSeries(benchmark::State& state)
 {

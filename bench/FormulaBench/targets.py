@@ -4,7 +4,7 @@
 - an indicator through the calculator costs at most 2x the routine called directly;
 - routines with an O(N) definition keep a flat per-bar cost from 1e4 to 1e6 bars;
 - the real-time recompute of a 20-object chart over 1e4 bars fits well inside 200 ms;
-- two optimizer workers give at least 1.8x the runs per second of one.
+- two optimizer workers give at least 1.9x the runs per second of one (grids of 400 and 1000).
 
     targets.py results.json
 """
@@ -44,13 +44,13 @@ def main(path):
             ms = b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
             print(f"  {name:<44} {ms:7.2f} ms  {ms / 200:.1%} of the tick")
 
-    print("\noptimizer runs per second, 2 workers / 1 worker (target >= 1.8)")
+    print("\noptimizer runs per second, 2 workers / 1 worker (target >= 1.9 for the grids of 400 and 1000)")
     for name, b in rows.items():
         m = re.match(r"(Optimizer/.*)/workers:2(/real_time)?$", name)
         one = next((n for n in rows if n.startswith(m.group(1) + "/workers:1")), None) if m else None
         if one:
             ratio = b["runs_per_second"] / rows[one]["runs_per_second"]
-            print(f"  {m.group(1):<44} {ratio:5.2f}  {'ok' if ratio >= 1.8 else 'UNDER'}")
+            print(f"  {m.group(1):<44} {ratio:5.2f}  {'ok' if ratio >= 1.9 else 'UNDER'}")
     return 0
 
 

@@ -1,6 +1,6 @@
 // Times the calculator's indicator routines beside TA-Lib's and Tulip Indicators' over one
 // seeded random walk and checks that the values agree.
-//   LibraryBench [--bars N] [--repeat N] [--smoke]
+//   LibraryBench [--bars N] [--repeat N] [--smoke] [--only NAME]
 // Prints, per case, the best time of N runs in ns per bar, the ratio of the calculator's
 // time to the faster library's and the largest relative difference of the values. Exits
 // with 1 when values differ by more than 1e-9 relative where the definitions agree.
@@ -23,6 +23,7 @@ constexpr double kTolerance = 1e-9;
 struct Options {
     int bars = 1000000;
     int repeat = 5;
+    std::string only;
 };
 
 // The best of `repeat` runs, in ns per bar.
@@ -77,8 +78,10 @@ int main(int argc, char** argv)
             options.bars = std::max(1000, std::atoi(argv[++i]));
         } else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) {
             options.repeat = std::max(1, std::atoi(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
+            options.only = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: LibraryBench [--bars N] [--repeat N] [--smoke]\n");
+            std::fprintf(stderr, "usage: LibraryBench [--bars N] [--repeat N] [--smoke] [--only NAME]\n");
             return 2;
         }
     }
@@ -93,6 +96,9 @@ int main(int argc, char** argv)
     std::printf("|---|---|---|---|---|---|\n");
     bool failed = false;
     for (IndicatorCase& c : cases) {
+        // --only times the cases whose name starts with NAME ("MACD", "SMA 20"), for profiling.
+        if (!options.only.empty() && c.name.compare(0, options.only.size(), options.only) != 0)
+            continue;
         if (!c.project) {
             std::printf("| %s | no routine |\n", c.name.c_str());
             failed = true;

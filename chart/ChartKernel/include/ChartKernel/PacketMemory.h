@@ -4,6 +4,8 @@
 #include "ChartKernel/SeriesStorage.h"
 #include "platform/Export.h"
 
+#include <algorithm>
+
 // One bar: date-time, open, high, low, close, volume, extra (columns 0 to 6).
 struct tagPacketCoreData {
     double dDateTime = CHART_EMPTY_VALUE;
@@ -285,14 +287,24 @@ public:
     const double* GetPacket(ENPacketDataType type) const;
     double* GetPacket(ENPacketIndustryType type);
     double* GetPacket(ENPacketOptionType type);
+    // The column's values with the number of bars GetValue reads from them (0 without the
+    // column): a reader of many bars reads them directly instead of one call per value.
+    const double* ColumnValues(ENPacketDataType type, int* readable) const
+    {
+        *readable = hasColumn(type) ? std::min(m_nPacketSize, m_pPacket[type].allocated()) : 0;
+        return *readable > 0 ? m_pPacket[type].data() : nullptr;
+    }
 
+    // The columns the structure type holds, a bit per column (none for an unknown type).
+    static unsigned StructColumns(ENPacketStructType structType)
+    {
+        constexpr unsigned columns[] = {0x010, 0x011, 0x031, 0x01F, 0x03F, 0x07F, 0x1FF};
+        return structType >= PST_CLOSE && structType <= PST_ALL ? columns[structType] : 0u;
+    }
     // True when the structure type holds the column.
     static bool StructHasColumn(ENPacketStructType structType, int column)
     {
-        // Columns of each structure type, a bit per column.
-        constexpr unsigned columns[] = {0x010, 0x011, 0x031, 0x01F, 0x03F, 0x07F, 0x1FF};
-        return structType >= PST_CLOSE && structType <= PST_ALL && column >= 0 && column < PACKET_COLUMN_COUNT
-               && ((columns[structType] >> column) & 1u);
+        return column >= 0 && column < PACKET_COLUMN_COUNT && ((StructColumns(structType) >> column) & 1u);
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartKernel/ChartTypes.h"
+#include "ChartKernel/SeriesBufferPool.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,7 +13,7 @@
 // The series report their capacity in blocks of 1024 values; the storage underneath grows
 // geometrically so that appending N values costs O(N) copies, and it never holds fewer
 // values than the series may touch. Fresh values hold the empty value, so nothing reads
-// uninitialised memory.
+// uninitialised memory. Large buffers come from and go back to the thread's buffer pool.
 class SeriesStorage {
 public:
     SeriesStorage() = default;
@@ -47,7 +48,7 @@ public:
     void create(int count)
     {
         count = std::max(count, 0);
-        std::unique_ptr<double[]> values(new double[static_cast<size_t>(std::max(count, 1))]);
+        Values values = allocate(count);
         std::fill_n(values.get(), std::max(count, 1), CHART_EMPTY_VALUE);
         m_values = std::move(values);
         m_allocated = count;
@@ -65,7 +66,7 @@ public:
             return;
         const long long doubled = 2LL * m_allocated;
         const int target = static_cast<int>(std::min<long long>(std::max<long long>(count, doubled), INT_MAX));
-        std::unique_ptr<double[]> values(new double[static_cast<size_t>(target)]);
+        Values values = allocate(target);
         if (m_allocated > 0)
             std::memcpy(values.get(), m_values.get(), static_cast<size_t>(m_allocated) * sizeof(double));
         std::fill(values.get() + m_allocated, values.get() + target, CHART_EMPTY_VALUE);
@@ -78,7 +79,7 @@ public:
     {
         used = std::clamp(used, 0, source.allocated());
         count = std::max(count, used);
-        std::unique_ptr<double[]> values(new double[static_cast<size_t>(std::max(count, 1))]);
+        Values values = allocate(count);
         if (used > 0)
             std::memcpy(values.get(), source.data(), static_cast<size_t>(used) * sizeof(double));
         std::fill(values.get() + used, values.get() + std::max(count, 1), CHART_EMPTY_VALUE);
@@ -87,6 +88,16 @@ public:
     }
 
 private:
-    std::unique_ptr<double[]> m_values;
+    using Values = std::unique_ptr<double[], series_buffers::BufferDeleter>;
+
+    // Uninitialised room for max(count, 1) values.
+    static Values allocate(int count)
+    {
+        std::size_t capacity = 0;
+        double* values = series_buffers::Acquire(static_cast<std::size_t>(std::max(count, 1)), &capacity);
+        return Values(values, series_buffers::BufferDeleter{capacity});
+    }
+
+    Values m_values;
     int m_allocated = 0;
 };

@@ -94,16 +94,21 @@ void CPacketMemory::createStructColumns(int count)
 void CPacketMemory::reserveColumns(int count)
 {
     count = std::max(count, m_nPacketSize);
+    // Called for every appended bar: the structure's columns are looked up once, and a column
+    // with room is passed over without a call.
+    const unsigned structColumns = StructColumns(m_ePacketStructType);
     for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
-        if (m_pPacket[c].exists() || StructHasColumn(m_ePacketStructType, c))
-            m_pPacket[c].reserve(count);
+        SeriesStorage& column = m_pPacket[c];
+        if (column.exists() ? count > column.allocated() : ((structColumns >> c) & 1u) != 0)
+            column.reserve(count);
     }
 }
 
 int CPacketMemory::prepareAppend()
 {
     const int position = m_nPacketSize;
-    if (CheckPacketBoundary(position + 1) == 0)
+    // Inside the capacity the boundary check has nothing to do (its first rule).
+    if (!(position + 1 < m_nMaxPacketSize && position > 0) && CheckPacketBoundary(position + 1) == 0)
         ReAllocPacket(m_nMaxPacketSize, 1);
     reserveColumns(position + 1);
     return position;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -61,9 +62,9 @@ tagPacketCoreDataExtra extraOf(const Fields& fields)
 
 void CPacketMemory::writeRecord(int index, const double* fields, int count, int skipType)
 {
-    for (int c = 0; c < count; ++c) {
-        if (c != skipType && hasColumn(c))
-            m_pPacket[c].data()[index] = fields[c];
+    for (int c = 0; c < std::min(count, PACKET_COLUMN_COUNT); ++c) {
+        if (double* values = m_pPacket[c].data(); values && c != skipType)
+            values[index] = fields[c];
     }
 }
 
@@ -81,9 +82,12 @@ void CPacketMemory::readRecord(int index, double* fields, int count) const
 
 int CPacketMemory::AddBasic(const tagPacketCoreData& record)
 {
-    const Fields fields = fieldsOf(record);
+    // The chart's most frequent write: the fields go straight from the record.
+    const double fields[] = {record.dDateTime, record.dOpen,   record.dHigh, record.dLow,
+                             record.dClose,    record.dVolume, record.dExtra};
+    static_assert(std::size(fields) == kBasic);
     const int position = prepareAppend();
-    writeRecord(position, fields.data(), kBasic);
+    writeRecord(position, fields, kBasic);
     m_nEndIndex = position;
     m_nPacketSize = position + 1;
     return m_nPacketSize;

@@ -194,6 +194,38 @@ struct ColumnSource {
     }
 };
 
+// The per-bar price composites, from a bar's close, high and low.
+inline double MedianPriceOf(double, double high, double low)
+{
+    return (high + low) * 0.5;
+}
+inline double TypicalPriceOf(double close, double high, double low)
+{
+    return (close + (high + low)) / 3.0;
+}
+inline double WeightedCloseOf(double close, double high, double low)
+{
+    return (close * 2.0 + (high + low)) * 0.25;
+}
+
+// A store column read straight from its values: only for bars that GetValue reads from them.
+struct PlainColumnSource {
+    const double* values;
+    double operator()(long long bar) const { return values[bar]; }
+};
+
+// Calls read(source) with a plain source when every bar from `from` to bars - 1 lies within the
+// column's values, otherwise with the checked ColumnSource; read must not look before `from`.
+template <typename Read> void ReadColumn(const ColumnSource& column, long long from, int bars, Read read)
+{
+    int readable = 0;
+    const double* values = column.store ? column.store->ColumnValues(column.column, &readable) : nullptr;
+    if (values && from >= 0 && bars <= readable)
+        read(PlainColumnSource{values});
+    else
+        read(column);
+}
+
 // The price bars of the calculator's price store, read through its column selectors; every
 // value of a missing store or bar is empty.
 class PriceBars {

@@ -2,6 +2,7 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/averages/AverageForms.h"
 #include "indicators/averages/WindowSum.h"
+#include "indicators/helpers/BlockWindowSums.h"
 
 #include <algorithm>
 
@@ -39,6 +40,20 @@ template <typename Source> bool ComputeSMA(const Source& x, CPacket* out, int ba
     return endsEmpty;
 }
 
+// The same averages from block sums, where the values x[s .. bars - 1] can be read directly and
+// none is empty (then no window is empty and the start index does not move). Answers false,
+// having written nothing, otherwise.
+bool BlockSMA(const double* x, CPacket* out, int bars, int period, int s)
+{
+    const long long first = static_cast<long long>(s) + period - 1;
+    if (!x || s < 0 || period < 1 || first > bars - 1
+        || std::any_of(x + s, x + bars, [](double v) { return IsEmptyValue(v); }))
+        return false;
+    const double count = period;
+    BlockWindowSums(x, s, bars, period, out->GetPacket(), [count](double sum) { return sum / count; });
+    return true;
+}
+
 int StartIndex(int s, int period, int bars, bool moved)
 {
     return Bar(std::min<long long>(static_cast<long long>(s) + period - (moved ? 0 : 1), bars - 1));
@@ -54,8 +69,11 @@ int CCalculator::Basic_SMA(CPacket* input, CPacket* output, int period, int star
     const StableInput source(input, output);
     SizeOutput(output, m_nDataCount);
     bool moved = false;
-    ReadSeries(source.get(), *s, m_nDataCount,
-               [&](const auto& x) { moved = ComputeSMA(x, output, m_nDataCount, period, *s); });
+    const CPacket* values = source.get();
+    const bool plain = *s >= values->GetStartIndex() && m_nDataCount <= values->GetPacketSize();
+    if (!plain || !BlockSMA(values->GetPacket(), output, m_nDataCount, period, *s))
+        ReadSeries(values, *s, m_nDataCount,
+                   [&](const auto& x) { moved = ComputeSMA(x, output, m_nDataCount, period, *s); });
     output->SetStartIndex(StartIndex(*s, period, m_nDataCount, moved));
     return 0;
 }
@@ -66,7 +84,10 @@ int CCalculator::Basic_SMA(ENPacketDataType column, CPacket* output, int period,
     if (!s)
         return -1;
     SizeOutput(output, m_nDataCount);
-    ComputeSMA(ColumnSource{m_pPacketMemory, column}, output, m_nDataCount, period, *s);
+    int readable = 0;
+    const double* values = m_pPacketMemory->ColumnValues(column, &readable);
+    if (readable < m_nDataCount || !BlockSMA(values, output, m_nDataCount, period, *s))
+        ComputeSMA(ColumnSource{m_pPacketMemory, column}, output, m_nDataCount, period, *s);
     output->SetStartIndex(StartIndex(*s, period, m_nDataCount, false));
     return 0;
 }

@@ -2,6 +2,10 @@
 // standard deviation of the last `period` bars, their width and the bandwidth index.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/SlidingDeviation.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace formula::indicators;
 
@@ -28,6 +32,54 @@ double Band(double middle, double deviation, double side, double factor)
     if (IsEmptyValue(middle) || IsEmptyValue(deviation))
         return kEmpty;
     return middle + side * factor * deviation;
+}
+
+// One band of a simple average in one pass over block sums, where the values x[s .. bars - 1]
+// can be read directly and all are regular numbers: the deviation of every window is the one
+// Basic_StdDevMv gives there and the mean the centre of its sums plus their mean offset, or
+// the window's own mean where those sums cancel (within rounding of Basic_SMA's), without the
+// two work series.
+// Answers false, having written nothing, otherwise.
+bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int period, int s, double side, double factor)
+{
+    if (period < 2 || s < 0 || s < source->GetStartIndex() || bars > source->GetPacketSize()
+        || static_cast<long long>(s) + period > bars)
+        return false;
+    const double* x = source->GetPacket();
+    if (!AllRegular(x + s, bars - s))
+        return false;
+    SizeOutput(output, bars);
+    double* out = output->GetPacket();
+    const double perValue = 1.0 / period;
+    const double width = side * factor;
+    BlockWindowMoments(x, s, bars, period,
+                       [&](long long from, long long count, const WindowMoments& m) {
+                           // Every band from the sums first, without a branch (the roots go two
+                           // at a time); then the windows whose sums cancel, directly.
+                           double* band = out + from;
+                           bool cancelled = false;
+                           for (long long t = 0; t < count; ++t) {
+                               const double offsets = m.offsets(t);
+                               const double offset = offsets * offsets * perValue;
+                               const double rest = m.squares(t) - offset;
+                               const double deviation = std::sqrt(std::max(rest, 0.0) * perValue);
+                               band[t] = (m.centre + offsets * perValue) + width * deviation;
+                               cancelled |= !(rest > 0.0 && offset <= kDeviationCancellation * rest);
+                           }
+                           if (!cancelled)
+                               return;
+                           for (long long t = 0; t < count; ++t) {
+                               if (!MomentsCancel(m.offsets(t), m.squares(t), perValue))
+                                   continue;
+                               // Far from the centre (a step in the values): the window directly.
+                               const double* window = x + from + t - period + 1;
+                               double sum = 0.0;
+                               for (int j = 0; j < period; ++j)
+                                   sum += window[j];
+                               band[t] = sum / period + width * DirectDeviation(window, period, 0);
+                           }
+                       });
+    return true;
 }
 
 } // namespace
@@ -76,12 +128,16 @@ int CCalculator::Basic_BollingerUpDn(CPacket* input, CPacket* output, ENFormular
     // Only an output that is also the source needs a copy of it.
     const StableInput stable(input, output);
     CPacket* source = const_cast<CPacket*>(stable.get());
+    const double side = line == FT_Bollinger_Up ? 1.0 : -1.0;
+    const long long first = *s + period - 1LL;
+    if (kind == MACT_SIMPLE && SimpleBandDirect(source, output, m_nDataCount, period, *s, side, factor)) {
+        output->SetStartIndex(Bar(first));
+        return 0;
+    }
     const CPacket deviation = Deviation(*this, source, period, *s);
     CPacket middle;
     Basic_MovingAVG(source, &middle, period, kind, *s);
     SizeOutput(output, m_nDataCount);
-    const double side = line == FT_Bollinger_Up ? 1.0 : -1.0;
-    const long long first = *s + period - 1LL;
     for (long long i = first; i < m_nDataCount; ++i)
         Put(output, i, Band(At(&middle, i), At(&deviation, i), side, factor));
     output->SetStartIndex(Bar(first));

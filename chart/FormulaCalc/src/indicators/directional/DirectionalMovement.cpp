@@ -4,6 +4,7 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace formula::indicators;
@@ -123,10 +124,69 @@ int CCalculator::Basic_DX(CPacket* output, int period, int start)
 }
 FORMULA_CORE_ROUTINE(Basic_DX);
 
+namespace {
+
+// The average directional index in one pass over the store's own columns, where every bar from
+// start on lies within them: the directional moves, the true range and their exponential
+// averages, the two lines, the index and its average advance together, each by the same
+// operations the step-by-step form makes over its work series, so that the values are the
+// same to the bit. Answers false, having written nothing, where the columns cannot be read
+// directly or the steps would not all run.
+bool AdxDirect(CCalculator& calc, CPacket* output, int dxPeriod, int averagePeriod, int start)
+{
+    const int bars = calc.m_nDataCount;
+    const long long first = static_cast<long long>(start) + dxPeriod;
+    if (start < 0 || dxPeriod < 1 || averagePeriod < 1 || first >= bars || !calc.m_pPacketMemory)
+        return false;
+    const PriceBars prices(calc);
+    int readable[3] = {};
+    const double* high = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_HIGH).column, &readable[0]);
+    const double* low = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_LOW).column, &readable[1]);
+    const double* close = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_CLOSE).column, &readable[2]);
+    if (!high || !low || !close || std::min({readable[0], readable[1], readable[2]}) < bars)
+        return false;
+
+    SizeOutput(output, bars);
+    double* out = output->GetPacket();
+    const double k = SmoothingFactor(dxPeriod);
+    const double ka = SmoothingFactor(averagePeriod);
+    double range = 0.0, plus = 0.0, minus = 0.0, average = 0.0;
+    for (long long i = start; i < bars; ++i) {
+        const double tr = i == start ? std::fabs(high[i] - low[i])
+                                     : std::max({std::fabs(high[i] - low[i]), std::fabs(high[i] - close[i - 1]),
+                                                 std::fabs(low[i] - close[i - 1])});
+        range = i == start ? tr : range * (1.0 - k) + tr * k;
+        if (i == start)
+            continue;
+        const double up = high[i] - high[i - 1];
+        const double down = low[i - 1] - low[i];
+        // DirectionalMoves without branches (the moves of a random walk defeat the predictor).
+        const bool none = (up < 0.0 && down < 0.0) || up == down;
+        const double plusMove = !none && up > down ? up : 0.0;
+        const double minusMove = !none && !(up > down) ? down : 0.0;
+        plus = i == start + 1 ? plusMove : plus * (1.0 - k) + plusMove * k;
+        minus = i == start + 1 ? minusMove : minus * (1.0 - k) + minusMove * k;
+        if (i < first)
+            continue;
+        const double p = range == 0.0 ? 0.0 : plus * 100.0 / range;
+        const double m = range == 0.0 ? 0.0 : minus * 100.0 / range;
+        const double dx = p == m ? 0.0 : Ratio0(std::fabs(p - m) * 100.0, p + m);
+        average = i == first ? dx : average * (1.0 - ka) + dx * ka;
+        out[i] = average;
+    }
+    return true;
+}
+
+} // namespace
+
 int CCalculator::Basic_ADX(CPacket* output, int dxPeriod, int averagePeriod, int start)
 {
     if (!VarPeriodOk(*this, start, dxPeriod + static_cast<long long>(averagePeriod) - 1))
         return -1;
+    if (AdxDirect(*this, output, dxPeriod, averagePeriod, start)) {
+        output->SetStartIndex(Bar(static_cast<long long>(start) + dxPeriod + averagePeriod - 1));
+        return 0;
+    }
     Basic_DX(output, dxPeriod, start);
     Basic_EMA(output, output, averagePeriod, Bar(static_cast<long long>(start) + dxPeriod));
     output->SetStartIndex(Bar(static_cast<long long>(start) + dxPeriod + averagePeriod - 1));

@@ -14,19 +14,19 @@ double CCalculator::Base_EMA(double previous, double value, int period)
 double CCalculator::Base_MedianPrice(int bar)
 {
     const PriceBars prices(*this);
-    return (prices.high(bar) + prices.low(bar)) * 0.5;
+    return MedianPriceOf(prices.close(bar), prices.high(bar), prices.low(bar));
 }
 
 double CCalculator::Base_TypicalPrice(int bar)
 {
     const PriceBars prices(*this);
-    return (prices.close(bar) + (prices.high(bar) + prices.low(bar))) / 3.0;
+    return TypicalPriceOf(prices.close(bar), prices.high(bar), prices.low(bar));
 }
 
 double CCalculator::Base_WeightedClose(int bar)
 {
     const PriceBars prices(*this);
-    return (prices.close(bar) * 2.0 + (prices.high(bar) + prices.low(bar))) * 0.25;
+    return WeightedCloseOf(prices.close(bar), prices.high(bar), prices.low(bar));
 }
 
 double CCalculator::Base_TrueHigh(int bar)

@@ -1,16 +1,14 @@
 #include "indicators/helpers/SlidingDeviation.h"
 #include "indicators/helpers/CompensatedSum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace formula::indicators {
 
 namespace {
 
-// The sliding sums lose about log2(kCancellation) bits when the squared distance of the mean
-// from the centre is that many times the sum of squares: 256 keeps the deviation well within
-// 1e-12 relative; past it the window is summed afresh.
-constexpr double kCancellation = 256.0;
+constexpr double kCancellation = kDeviationCancellation;
 
 bool Regular(double v)
 {
@@ -36,9 +34,39 @@ double DirectDeviation(const double* window, int n, int sample)
     return std::sqrt(squares / static_cast<double>(divisor));
 }
 
+void DeviationsFromMoments(const double* v, long long from, long long count, const WindowMoments& moments, int n,
+                           int sample, double* out)
+{
+    const double perValue = 1.0 / n;
+    const double scale = 1.0 / static_cast<double>(n - sample);
+    // Every window from its sums first (no branch: the roots go two at a time), then the few
+    // that cancel too much again, directly.
+    double* target = out + from;
+    bool cancelled = false;
+    for (long long t = 0; t < count; ++t) {
+        const double offsets = moments.offsets(t);
+        const double offset = offsets * offsets * perValue;
+        const double rest = moments.squares(t) - offset;
+        target[t] = std::sqrt(std::max(rest, 0.0) * scale);
+        cancelled |= !(rest > 0.0 && offset <= kCancellation * rest);
+    }
+    for (long long t = 0; cancelled && t < count; ++t) {
+        if (MomentsCancel(moments.offsets(t), moments.squares(t), perValue))
+            target[t] = DirectDeviation(v + from + t - n + 1, n, sample);
+    }
+}
+
 void SlidingDeviations(const double* v, long long first, long long last, int n, int sample, double* out,
                        const std::function<double(long long end)>& irregular)
 {
+    // Without irregular values, every window from block sums (the common case: a price series).
+    if (n >= 1 && n - sample >= 1 && AllRegular(v + first - n + 1, last - first + n)) {
+        BlockWindowMoments(v, first - n + 1, last + 1, n, [&](long long from, long long count, const WindowMoments& m) {
+            DeviationsFromMoments(v, from, count, m, n, sample, out);
+        });
+        return;
+    }
+
     const long long divisor = static_cast<long long>(n) - sample;
     int irregulars = 0; // values of the current window that are not regular numbers
     for (long long j = first - n + 1; j < first; ++j)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "indicators/helpers/BlockWindowSums.h"
+
 #include <functional>
 
 namespace formula::indicators {
@@ -18,5 +20,37 @@ double DirectDeviation(const double* window, int n, int sample);
 // `irregular`, which answers its deviation.
 void SlidingDeviations(const double* v, long long first, long long last, int n, int sample, double* out,
                        const std::function<double(long long end)>& irregular);
+
+// The sliding sums lose about log2(kCancellation) bits when the squared distance of the mean
+// from the centre is that many times the sum of squares: 256 keeps the deviation well within
+// 1e-12 relative; past it the window is summed afresh.
+inline constexpr double kDeviationCancellation = 256.0;
+
+// Whether every value of x[0 .. n - 1] is a regular number (not empty, infinite, not a number
+// or too large to square), without an early exit, so that the test goes several values at a
+// time.
+inline bool AllRegular(const double* x, long long n)
+{
+    bool irregular = false;
+    for (long long i = 0; i < n; ++i)
+        irregular |= !(x[i] < 1e150 && x[i] > -1e150);
+    return !irregular;
+}
+
+// Whether the sums of a window's distances from a centre (BlockWindowMoments) cancel too many
+// digits to give its deviation, or its mean as centre + offsets / n: then the window is
+// computed directly. `perValue` is 1 / n.
+inline bool MomentsCancel(double offsets, double squares, double perValue)
+{
+    const double offset = offsets * offsets * perValue;
+    const double rest = squares - offset;
+    return !(rest > 0.0 && offset <= kDeviationCancellation * rest);
+}
+
+// The deviations of `count` windows of n values, the first ending at `from`, from the sums that
+// BlockWindowMoments gives, into out[from ..]; a window whose squares would cancel too many
+// digits is computed directly from v.
+void DeviationsFromMoments(const double* v, long long from, long long count, const WindowMoments& moments, int n,
+                           int sample, double* out);
 
 } // namespace formula::indicators

@@ -8,7 +8,8 @@ namespace formula::indicators {
 // The extreme of a window that slides one position at a time, at a constant cost per position
 // on average: a queue of the candidates (values no later value beats), best first. `Beats(a, b)`
 // says that a later value a replaces an earlier value b; ties replace, which gives the same
-// value. The queue is a ring of positions, grown as needed.
+// value. The queue is a ring of positions, grown as needed; its size is a power of two, so
+// that a position in it is a mask, not a division.
 template <typename Beats> class SlidingExtreme {
 public:
     void clear() { m_head = m_count = 0; }
@@ -26,7 +27,7 @@ public:
     void expire(long long first)
     {
         while (m_count > 0 && m_ring[m_head].position < first) {
-            m_head = (m_head + 1) % m_ring.size();
+            m_head = (m_head + 1) & m_mask;
             --m_count;
         }
     }
@@ -39,17 +40,19 @@ private:
         long long position;
         double value;
     };
-    Entry& at(std::size_t k) { return m_ring[(m_head + k) % m_ring.size()]; }
+    Entry& at(std::size_t k) { return m_ring[(m_head + k) & m_mask]; }
     void grow()
     {
         std::vector<Entry> larger(m_ring.empty() ? 16 : 2 * m_ring.size());
         for (std::size_t k = 0; k < m_count; ++k)
             larger[k] = at(k);
         m_ring.swap(larger);
+        m_mask = m_ring.size() - 1;
         m_head = 0;
     }
 
     std::vector<Entry> m_ring;
+    std::size_t m_mask = 0;
     std::size_t m_head = 0;
     std::size_t m_count = 0;
 };

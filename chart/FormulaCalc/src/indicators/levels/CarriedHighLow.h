@@ -1,7 +1,10 @@
 #pragma once
 
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/BlockWindowExtremes.h"
 #include "indicators/helpers/SlidingExtreme.h"
+
+#include <algorithm>
 
 namespace formula::indicators {
 
@@ -13,7 +16,19 @@ namespace formula::indicators {
 // else only the new bar is compared.
 class CarriedHighLow {
 public:
-    CarriedHighLow(CCalculator& calc, long long period) : m_calc(calc), m_prices(calc), m_period(period) {}
+    CarriedHighLow(CCalculator& calc, long long period) : m_calc(calc), m_prices(calc), m_period(period)
+    {
+        // Inside the bars the sliding reads the columns directly where the store holds them all.
+        if (calc.m_pPacketMemory) {
+            int highs = 0, lows = 0;
+            const double* high = calc.m_pPacketMemory->ColumnValues(m_prices.source(PDT_HIGH).column, &highs);
+            const double* low = calc.m_pPacketMemory->ColumnValues(m_prices.source(PDT_LOW).column, &lows);
+            if (high && low && std::min(highs, lows) >= calc.m_nDataCount) {
+                m_highValues = high;
+                m_lowValues = low;
+            }
+        }
+    }
 
     void moveTo(long long bar)
     {
@@ -34,10 +49,13 @@ public:
     double middle() const { return (m_high + m_low) / 2.0; }
 
 private:
+    double highAt(long long bar) const { return m_highValues ? m_highValues[bar] : m_prices.high(bar); }
+    double lowAt(long long bar) const { return m_lowValues ? m_lowValues[bar] : m_prices.low(bar); }
+
     void slide(long long first, long long bar)
     {
-        m_highs.push(bar, m_prices.high(bar));
-        m_lows.push(bar, m_prices.low(bar));
+        m_highs.push(bar, highAt(bar));
+        m_lows.push(bar, lowAt(bar));
         m_highs.expire(first);
         m_lows.expire(first);
         m_high = m_highs.value();
@@ -73,14 +91,16 @@ private:
         m_highs.clear();
         m_lows.clear();
         for (long long j = first; j <= bar; ++j) {
-            m_highs.push(j, m_prices.high(j));
-            m_lows.push(j, m_prices.low(j));
+            m_highs.push(j, highAt(j));
+            m_lows.push(j, lowAt(j));
         }
     }
 
     CCalculator& m_calc;
     PriceBars m_prices;
     long long m_period;
+    const double* m_highValues = nullptr; // the columns, where every bar can be read directly
+    const double* m_lowValues = nullptr;
     bool m_sliding = false;
     bool m_scanned = false;
     long long m_bar = 0;
@@ -91,5 +111,34 @@ private:
     SlidingExtreme<HigherOrEqual> m_highs;
     SlidingExtreme<LowerOrEqual> m_lows;
 };
+
+// Calls visit(i, close, highest, lowest) for every bar i from `first` on, with the highest high
+// and the lowest low of the `period` bars ending at i, where every one of those bars lies in
+// the store's columns and none is not-a-number: there the extremes come from blocks of the
+// columns read directly, equal to what CarriedHighLow carries. Answers false, having visited
+// nothing, otherwise.
+template <typename Visit> bool VisitPriceWindowsDirect(CCalculator& calc, long long first, int period, Visit visit)
+{
+    const int bars = calc.m_nDataCount;
+    const long long from = first - period + 1;
+    if (period < 1 || from < 0 || first >= bars || !calc.m_pPacketMemory)
+        return false;
+    const PriceBars prices(calc);
+    int readable[3] = {};
+    const double* high = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_HIGH).column, &readable[0]);
+    const double* low = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_LOW).column, &readable[1]);
+    const double* close = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_CLOSE).column, &readable[2]);
+    if (!high || !low || !close || std::min({readable[0], readable[1], readable[2]}) < bars)
+        return false;
+    const auto isNan = [](double v) { return v != v; };
+    if (std::any_of(high + from, high + bars, isNan) || std::any_of(low + from, low + bars, isNan))
+        return false;
+    BlockWindowExtremes(high, low, from, bars, period,
+                        [&](long long at, long long count, const double* highs, const double* lows) {
+                            for (long long t = 0; t < count; ++t)
+                                visit(at + t, close[at + t], highs[t], lows[t]);
+                        });
+    return true;
+}
 
 } // namespace formula::indicators

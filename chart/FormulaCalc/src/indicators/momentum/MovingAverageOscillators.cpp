@@ -8,6 +8,46 @@
 
 using namespace formula::indicators;
 
+namespace {
+
+// The MACD line in one pass, where the source's values from bar b on lie within its storage,
+// none is empty and it is not the output: both exponential averages (seeded with the value at
+// b, as Basic_EMA does) advance together and only their difference is written, from the
+// first bar of the longer average on. The values equal those of the three-step form to the
+// bit; nothing else of the output changes either (ReAllocPacket keeps what lies below).
+bool MacdDirect(CCalculator& calc, CPacket* input, CPacket* output, int shortPeriod, int longPeriod, int b)
+{
+    const int bars = calc.m_nDataCount;
+    if (input == output || shortPeriod < 1 || longPeriod < 1 || b < 0 || b < input->GetStartIndex()
+        || bars > input->GetPacketSize() || !calc.IsValidInputPacket(input)
+        || !VarPeriodOk(calc, b, shortPeriod - 1LL) || !VarPeriodOk(calc, b, longPeriod - 1LL))
+        return false;
+    const double* x = input->GetPacket();
+    if (std::any_of(x + b, x + bars, [](double v) { return IsEmptyValue(v); }))
+        return false;
+    const int first = Bar(b + static_cast<long long>(std::max(shortPeriod, longPeriod)) - 1);
+    if (first >= bars)
+        return false; // the three-step form fails its start check there
+    output->ReAllocPacket(bars, 0);
+    double* out = output->GetPacket();
+    const double kFast = SmoothingFactor(shortPeriod);
+    const double kSlow = SmoothingFactor(longPeriod);
+    double fast = x[b];
+    double slow = x[b];
+    if (first == b)
+        out[b] = fast - slow;
+    for (int i = b + 1; i < bars; ++i) {
+        fast = fast * (1.0 - kFast) + x[i] * kFast;
+        slow = slow * (1.0 - kSlow) + x[i] * kSlow;
+        if (i >= first)
+            out[i] = fast - slow;
+    }
+    output->SetStartIndex(first);
+    return true;
+}
+
+} // namespace
+
 int CCalculator::Basic_MACD(CPacket* input, CPacket* output, int shortPeriod, int longPeriod, int start)
 {
     if (!input)
@@ -16,6 +56,8 @@ int CCalculator::Basic_MACD(CPacket* input, CPacket* output, int shortPeriod, in
     const long long longest = std::max(shortPeriod, longPeriod);
     if (!VarPeriodOk(*this, b, longest - 1))
         return -1;
+    if (MacdDirect(*this, input, output, shortPeriod, longPeriod, b))
+        return 0;
     CPacket fast;
     CPacket slow;
     Basic_EMA(input, &fast, shortPeriod, b);

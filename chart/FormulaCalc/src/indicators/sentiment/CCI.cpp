@@ -7,6 +7,27 @@
 
 using namespace formula::indicators;
 
+namespace {
+
+// The sum of |x[j] - m| over n values, in four running sums that do not wait on each other
+// (one sum waits for every addition before the next; the window scan is the routine's cost).
+double AbsoluteDeviationSum(const double* x, long long n, double m)
+{
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    long long j = 0;
+    for (; j + 4 <= n; j += 4) {
+        s0 += std::fabs(x[j] - m);
+        s1 += std::fabs(x[j + 1] - m);
+        s2 += std::fabs(x[j + 2] - m);
+        s3 += std::fabs(x[j + 3] - m);
+    }
+    for (; j < n; ++j)
+        s0 += std::fabs(x[j] - m);
+    return (s0 + s1) + (s2 + s3);
+}
+
+} // namespace
+
 int CCalculator::Basic_CCI(CPacket* output, int period, int start)
 {
     if (!ColumnChecks(*this, start, period - 1LL))
@@ -25,8 +46,7 @@ int CCalculator::Basic_CCI(CPacket* output, int period, int start)
         const double m = At(&average, i);
         double deviation = 0.0;
         if (plain) {
-            for (long long j = i - period + 1; j <= i; ++j)
-                deviation += std::fabs(values[j] - m);
+            deviation = AbsoluteDeviationSum(values + i - period + 1, period, m);
         } else {
             for (long long j = i - period + 1; j <= i; ++j)
                 deviation += std::fabs(At(&typical, j) - m);

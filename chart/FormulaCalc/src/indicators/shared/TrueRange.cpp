@@ -25,10 +25,62 @@ int CCalculator::Basic_TR(CPacket* output, int start)
 }
 FORMULA_CORE_ROUTINE(Basic_TR);
 
+namespace {
+
+// The average true range in one pass over the store's own columns, where every bar from start
+// on lies within them: the true range as Basic_TR gives it, below the first full window too
+// (the two-step form leaves it there), then Wilder's average of it. The average keeps
+// (n - 1) / n of the previous value and adds 1 / n of the range: one multiplication and one
+// addition per bar instead of a division, which differs from dividing by n by a few units
+// in the last place (the average forgets each step's rounding at the rate it forgets values).
+// Answers false, having written nothing, where the columns cannot be read directly.
+bool AverageTrueRangeDirect(CCalculator& calc, CPacket* output, int period, int start)
+{
+    const int bars = calc.m_nDataCount;
+    if (start < 0 || !calc.m_pPacketMemory || !calc.IsValidStartPeriod(start))
+        return false;
+    const PriceBars prices(calc);
+    int readable[3] = {};
+    const double* high = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_HIGH).column, &readable[0]);
+    const double* low = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_LOW).column, &readable[1]);
+    const double* close = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_CLOSE).column, &readable[2]);
+    if (!high || !low || !close || std::min({readable[0], readable[1], readable[2]}) < bars)
+        return false;
+
+    SizeOutput(output, bars);
+    double* out = output->GetPacket();
+    const long long first = static_cast<long long>(start) + period - 1;
+    const double keep = static_cast<double>(period - 1) / period;
+    const double take = 1.0 / period;
+    double sum = 0.0;
+    double average = 0.0;
+    for (long long i = start; i < bars; ++i) {
+        const double range = i == start ? std::fabs(high[i] - low[i])
+                                        : std::max({std::fabs(high[i] - low[i]), std::fabs(high[i] - close[i - 1]),
+                                                    std::fabs(low[i] - close[i - 1])});
+        if (i < first) {
+            sum += range;
+            out[i] = range;
+        } else if (i == first) {
+            average = (sum + range) / period;
+            out[i] = average;
+        } else {
+            average = average * keep + range * take;
+            out[i] = average;
+        }
+    }
+    output->SetStartIndex(Bar(first));
+    return true;
+}
+
+} // namespace
+
 int CCalculator::Basic_ATR(CPacket* output, int period, int start)
 {
     if (!VarPeriodOk(*this, start, period - 1LL))
         return -1;
+    if (AverageTrueRangeDirect(*this, output, period, start))
+        return 0;
     Basic_TR(output, start);
     Basic_WellesMA(output, output, period, start);
     return 0;

@@ -17,13 +17,22 @@ double PercentK(double value, double lowest, double highest)
 // %K of the price bars over n from the first bar s + n - 1 into out.
 void WritePriceK(CCalculator& calc, CPacket* out, int n, int s)
 {
+    const long long first = static_cast<long long>(s) + n - 1;
+    double* values = out->GetPacket();
+    if (VisitPriceWindowsDirect(calc, first, n, [&](long long i, double close, double highest, double lowest) {
+            values[i] = PercentK(close, lowest, highest);
+        })) {
+        out->SetStartIndex(Bar(first));
+        return;
+    }
     const PriceBars prices(calc);
     CarriedHighLow window(calc, n);
-    const long long first = static_cast<long long>(s) + n - 1;
-    for (long long i = std::max(first, 0LL); i < calc.m_nDataCount; ++i) {
-        window.moveTo(i);
-        Put(out, i, PercentK(prices.close(i), window.low(), window.high()));
-    }
+    ReadColumn(prices.source(PDT_CLOSE), std::max(first, 0LL), calc.m_nDataCount, [&](const auto& close) {
+        for (long long i = std::max(first, 0LL); i < calc.m_nDataCount; ++i) {
+            window.moveTo(i);
+            Put(out, i, PercentK(close(i), window.low(), window.high()));
+        }
+    });
     out->SetStartIndex(Bar(first));
 }
 
@@ -104,14 +113,26 @@ int CCalculator::Basic_WilliamsR(CPacket* output, int period, int start)
     if (period <= 0 || m_nDataCount <= 0 || start >= m_nDataCount || period >= m_nDataCount || !m_pPacketMemory)
         return -1;
     SizeOutput(output, m_nDataCount);
+    const long long first = static_cast<long long>(start) + period - 1;
+    const auto percentR = [](double close, double highest, double lowest) {
+        const double range = highest - lowest;
+        return range == 0.0 ? 0.0 : (close - highest) * 100.0 / range;
+    };
+    double* values = output->GetPacket();
+    if (VisitPriceWindowsDirect(*this, first, period, [&](long long i, double close, double highest, double lowest) {
+            values[i] = percentR(close, highest, lowest);
+        })) {
+        output->SetStartIndex(Bar(first));
+        return 0;
+    }
     const PriceBars prices(*this);
     CarriedHighLow window(*this, period);
-    const long long first = static_cast<long long>(start) + period - 1;
-    for (long long i = std::max(first, 0LL); i < m_nDataCount; ++i) {
-        window.moveTo(i);
-        const double range = window.high() - window.low();
-        Put(output, i, range == 0.0 ? 0.0 : (prices.close(i) - window.high()) * 100.0 / range);
-    }
+    ReadColumn(prices.source(PDT_CLOSE), std::max(first, 0LL), m_nDataCount, [&](const auto& close) {
+        for (long long i = std::max(first, 0LL); i < m_nDataCount; ++i) {
+            window.moveTo(i);
+            Put(output, i, percentR(close(i), window.high(), window.low()));
+        }
+    });
     output->SetStartIndex(Bar(first));
     return 0;
 }

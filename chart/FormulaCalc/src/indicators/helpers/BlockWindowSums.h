@@ -1,0 +1,140 @@
+#pragma once
+
+// Sums over a sliding window, as fast as a running sum and as exact as summing each window.
+//
+// A running sum adds the entering value and takes away the leaving one: cheap, but every
+// rounding stays in the sum, and over a long series whose scale moves (prices from 1 to 1e6)
+// the sum of a late window drifts far beyond the rounding of the window itself. Here the bars
+// are cut into blocks of `period` bars; a window then is the tail of one block plus the head
+// of the next, and both are plain sums of at most `period` values: the error of every window
+// stays that of summing its own values, whatever came before.
+#include <algorithm>
+#include <vector>
+
+namespace formula::indicators {
+
+// Writes into sums[i] finish(the sum of x[i - period + 1 .. i]) for every i from
+// first + period - 1 to bars - 1 (period >= 1; x readable on [first, bars)). Nothing else of
+// sums changes.
+template <typename Finish>
+inline void BlockWindowSums(const double* x, long long first, long long bars, long long period, double* sums,
+                            Finish finish)
+{
+    if (period < 1 || first + period > bars)
+        return;
+    std::vector<double> tails(static_cast<size_t>(period) + 1); // tails[t]: sum of x[b - period + t .. b - 1]
+    std::vector<double> heads(static_cast<size_t>(period));     // heads[t]: sum of x[b .. b + t]
+    // The first block is its own first window.
+    double sum = 0.0;
+    for (long long j = first; j < first + period; ++j)
+        sum += x[j];
+    sums[first + period - 1] = finish(sum);
+    for (long long b = first + period; b < bars; b += period) {
+        const long long count = std::min(period, bars - b);
+        // The tails of the block before and the heads of this one: two independent running sums
+        // in one loop, so that neither waits on the other.
+        double tail = 0.0;
+        double head = 0.0;
+        double* tailAt = tails.data();
+        double* headAt = heads.data();
+        tailAt[period] = 0.0;
+        long long t = 0;
+        for (; t < count; ++t) {
+            tail += x[b - 1 - t];
+            head += x[b + t];
+            tailAt[period - 1 - t] = tail;
+            headAt[t] = head;
+        }
+        for (; t < period; ++t) {
+            tail += x[b - 1 - t];
+            tailAt[period - 1 - t] = tail;
+        }
+        // The window ending at b + t starts at b + t - period + 1: the tail from index t + 1.
+        double* out = sums + b;
+        for (t = 0; t < count; ++t)
+            out[t] = finish(tailAt[t + 1] + headAt[t]);
+    }
+}
+
+} // namespace formula::indicators
+
+namespace formula::indicators {
+
+// The sums a window's mean and deviation need, from the same blocks: the sums of the distances
+// of its values from a centre and of their squares. The centre of the windows that end in a
+// block is the mean of the block before, so that the distances stay small beside the values
+// and the squares cancel few digits.
+// The sums of a run of windows: the window ending at from + t has the sums of the distances of
+// its values from `centre` offsets(t) and of their squares squares(t), each the sum of a block
+// tail and a block head.
+struct WindowMoments {
+    double centre;
+    const double* tailOffsets;
+    const double* headOffsets;
+    const double* tailSquares;
+    const double* headSquares;
+    double offsets(long long t) const { return tailOffsets[t] + headOffsets[t]; }
+    double squares(long long t) const { return tailSquares[t] + headSquares[t]; }
+};
+
+// Calls visit(from, count, moments) for runs of windows, in order, until every i from
+// first + period - 1 to bars - 1 was visited (period >= 1; x readable on [first, bars)).
+template <typename Visit>
+inline void BlockWindowMoments(const double* x, long long first, long long bars, long long period, Visit visit)
+{
+    if (period < 1 || first + period > bars)
+        return;
+    const size_t n = static_cast<size_t>(period);
+    std::vector<double> buffer(2 * (n + 1) + 2 * n);
+    double* tailOff = buffer.data(); // offsets and squares of x[b - period + t .. b - 1]
+    double* tailSq = tailOff + n + 1;
+    double* headOff = tailSq + n + 1; // the same of x[b .. b + t]
+    double* headSq = headOff + n;
+
+    // The first window: centred on its own mean.
+    double sum = 0.0;
+    for (long long j = first; j < first + period; ++j)
+        sum += x[j];
+    double centre = sum / period;
+    {
+        double offsets = 0.0, squares = 0.0;
+        for (long long j = first; j < first + period; ++j) {
+            const double d = x[j] - centre;
+            offsets += d;
+            squares += d * d;
+        }
+        const double none = 0.0;
+        visit(first + period - 1, 1LL, WindowMoments{centre, &none, &offsets, &none, &squares});
+        centre += offsets / period; // the block's mean, refined
+    }
+    for (long long b = first + period; b < bars; b += period) {
+        const long long count = std::min(period, bars - b);
+        double to = 0.0, tq = 0.0, ho = 0.0, hq = 0.0;
+        tailOff[period] = tailSq[period] = 0.0;
+        long long t = 0;
+        for (; t < count; ++t) {
+            const double dl = x[b - 1 - t] - centre;
+            const double de = x[b + t] - centre;
+            to += dl;
+            tq += dl * dl;
+            ho += de;
+            hq += de * de;
+            tailOff[period - 1 - t] = to;
+            tailSq[period - 1 - t] = tq;
+            headOff[t] = ho;
+            headSq[t] = hq;
+        }
+        for (; t < period; ++t) {
+            const double dl = x[b - 1 - t] - centre;
+            to += dl;
+            tq += dl * dl;
+            tailOff[period - 1 - t] = to;
+            tailSq[period - 1 - t] = tq;
+        }
+        // The window ending at b + t: the tail from index t + 1 and the head to t.
+        visit(b, count, WindowMoments{centre, tailOff + 1, headOff, tailSq + 1, headSq});
+        centre += ho / period; // this block's mean, the centre of the next
+    }
+}
+
+} // namespace formula::indicators
