@@ -1,6 +1,7 @@
 #include "TradeServer.h"
 
 #include "FileService.h"
+#include "SeriesService.h"
 #include "ServerCodec.h"
 
 #include "WireProtocol/WirePacket.h"
@@ -314,6 +315,7 @@ void TradeServer::Registration(Connection* connection, const QByteArray& body)
 
 void TradeServer::Answer(Connection* connection, const QByteArray& header, const QString& tr, const QByteArray& body)
 {
+    if (SeriesService::Answer(tr, body, [&](const FixtureFrame& f) { return SendFrame(connection, header, f); })) return;
     auto found = m_fixtures.trs.find(tr);
     if (found == m_fixtures.trs.end())
         found = m_fixtures.trs.find(QStringLiteral("*"));
