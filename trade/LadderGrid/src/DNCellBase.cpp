@@ -128,6 +128,8 @@ QString CDNCell_Base::GetText() const
 {
     if (CDNCell_Base* leader = MergeLeader())
         return leader->GetText();
+    if (m_nAltIndex >= 0)
+        return GetAltText(m_nAltIndex);
     if (!m_attr[5])
         return m_strText;
     if (!m_strText.isEmpty() && std::fabs(ReadLeadingDouble(m_strText)) >= kCellEpsilon) {

@@ -7,6 +7,7 @@
 #include "platform/WinTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class CDrawer;
@@ -64,6 +65,14 @@ public:
     void SetSubText(int index, const QString& text);
     QString GetSubText(int index) const;
     void ClearQuote();
+    // Alternate texts: while an index of 0 or more is chosen, the cell shows that text
+    // instead of its own (the boards show a series under its other code this way).
+    void SetAltText(int index, const QString& text);
+    QString GetAltText(int index) const;
+    void SetAltTextIndex(int index) { m_nAltIndex = index; }
+    int GetAltTextIndex() const { return m_nAltIndex; }
+    // An entry of the ladder's font table: 0-9 regular, 10-19 bold.
+    void SetFontIndex(int index);
 
     // Attributes and colours.
     int GetAttr(int index) const;
@@ -164,6 +173,8 @@ protected:
     int m_nVisible = 1;
     QString m_strText;
     QString m_strSub[2];
+    QStringList m_arrAlt;
+    int m_nAltIndex = -1;
     int m_nMerged = 0;
     QVector<CDNCell_Base*> m_children;
     CCellXY m_address;

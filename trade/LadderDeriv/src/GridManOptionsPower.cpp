@@ -1,0 +1,184 @@
+// The domestic option value board, and the value-board steps the overseas board shares.
+#include "LadderDeriv/GridManOptions.h"
+
+#include "LadderGrid/DNCellButton.h"
+#include "LadderGrid/GridPanelBase.h"
+#include "LadderGrid/SetOrder.h"
+
+namespace {
+
+constexpr COLORREF kValueHeaderText = 0xFFFFFF;
+
+} // namespace
+
+void CGridManJMOpt_Power::BuildLayout(int reapply)
+{
+    CGridManJM::BuildLayout(reapply);
+    const int n = GetColCount();
+    if (CGridPanelBase* header = GetPanel(0)) {
+        header->CreateCells(CDNCell_Base::Class(), 1, n);
+        header->SetRowHeight(0, 21);
+        if (CDNCell_Base* strike = header->ReplaceCell(0, GetColIndex(COL_STRIKE), CDNCell_Button::Class()))
+            strike->SetText(QStringLiteral("행사가"), 0);
+        for (int j = 0; j < GetValueColumnCount(); ++j) {
+            if (CDNCell_Base* cell = header->GetCell(0, GetColIndex(COL_CALL_VALUE + j)))
+                cell->SetText(QStringLiteral("콜"), 0);
+            if (CDNCell_Base* cell = header->GetCell(0, GetColIndex(COL_PUT_VALUE + j)))
+                cell->SetText(QStringLiteral("풋"), 0);
+        }
+        header->SetRowBackColor(0, 0, n - 1, GetColor(CLR_HEADER_BACK));
+    }
+    if (CGridPanelBase* body = GetPanel(2)) {
+        body->CreateCells(CDNCell_Base::Class(), 10, n);
+        body->SetBorders(CGridPanelBase::BorderTop);
+        body->CreateScrollBar(TRUE);
+        body->SetResizeLines(FALSE);
+    }
+}
+
+void CGridManJMOpt_Power::ApplyPanelColors(int panel, int)
+{
+    ColorValueBoard(panel, true);
+}
+
+void CGridManJMOpt_Power::ColorValueBoard(int index, bool numbers)
+{
+    if (index == 5) {
+        ColorValueBoard(2, numbers);
+        CGridPanelBase* header = GetPanel(0);
+        if (!header)
+            return;
+        for (int row = 0; row < header->GetRowCount(); ++row) {
+            header->SetRowBackColor(row, 0, header->GetColCount() - 1, GetColor(CLR_HEADER_BACK));
+            header->SetRowTextColor(row, 0, header->GetColCount() - 1, GetColor(CLR_NORMAL_TEXT));
+        }
+        for (int j = 0; j < GetValueColumnCount(); ++j) {
+            for (int kind : {COL_CALL_VALUE + j, COL_PUT_VALUE + j}) {
+                if (CDNCell_Base* cell = header->GetCell(0, GetColIndex(kind))) {
+                    cell->SetBackColor(kind < COL_STRIKE + 20 ? kRiseColor : kFallColor);
+                    cell->SetTextColor(kValueHeaderText);
+                }
+            }
+        }
+        return;
+    }
+    CGridPanelBase* panel = index == 2 ? GetPanel(2) : nullptr;
+    if (!panel)
+        return;
+    const int strike = GetColIndex(COL_STRIKE);
+    for (int r = 0; r < panel->GetRowCount(); ++r) {
+        for (int c = 0; c < panel->GetColCount(); ++c) {
+            CDNCell_Base* cell = panel->GetCell(r, c);
+            if (!cell || c == strike)
+                continue;
+            const int kind = GetColKindAt(c);
+            cell->SetAttr(2, 38);
+            // Codes stay texts: a code of digits only must not be drawn as a number.
+            const bool code = kind == COL_CALL_CODE || kind == COL_CALL_REAL_CODE || kind == COL_PUT_CODE
+                              || kind == COL_PUT_REAL_CODE;
+            if (numbers && !code) {
+                cell->SetAttr(5, 1);
+                if (kind != COL_CALL_VALUE + 1 && kind != COL_PUT_VALUE + 1)
+                    cell->SetAttr(6, 2);
+            }
+            cell->SetBackColor(GetColor(CLR_BODY_BACK));
+            if (!IsRiseOrFall(cell->GetTextColor()))
+                cell->SetTextColor(GetColor(CLR_NORMAL_TEXT));
+        }
+    }
+}
+
+void CGridManJMOpt_Power::PlaceCodes(const SeriesRowInfo* info, int isCall)
+{
+    CDNCell_Base* price = GetCellAt(2, info->row, GetColIndex(isCall ? COL_CALL_VALUE : COL_PUT_VALUE));
+    if (!price)
+        return;
+    CGridManJMOpt::PlaceCodes(info, isCall);
+    price->SetSubText(0, info->extra1);
+    price->SetSubText(1, info->extra2);
+}
+
+CDNCell_Base* CGridManJMOpt_Power::GetOrderCell(const CSet_Order* record)
+{
+    const int row = record ? RowOfCode(record->m_strCode) : -1;
+    if (row < 0)
+        return nullptr;
+    return GetCellAt(2, row, GetColIndex(IsCallSeries(record->m_strCode) ? COL_CALL_CODE : COL_PUT_CODE));
+}
+
+QVector<int> CGridManJMOpt_Power::SelectionColumns(int isCall) const
+{
+    return {isCall ? COL_CALL_VALUE : COL_PUT_VALUE};
+}
+
+bool CGridManJMOpt_Power::SetSideValues(const QString& code, int first, const QStringList& values, const COLORREF* color)
+{
+    const int row = RowOfCode(code);
+    if (row < 0)
+        return false;
+    const int value0 = GetColIndex(IsCallSeries(code) ? COL_CALL_VALUE : COL_PUT_VALUE);
+    if (value0 < 0)
+        return false;
+    for (int j = 0; j < values.size(); ++j) {
+        if (CDNCell_Base* cell = GetCellAt(2, row, value0 + first + j)) {
+            cell->SetText(values[j], 1);
+            if (color)
+                cell->SetTextColor(*color);
+        }
+    }
+    return true;
+}
+
+int CGridManJMOpt_Power::OnSeriesData(int kind, const char* data, int length)
+{
+    if (kind != 3)
+        return 0;
+    const int count = RecordCount(data, length);
+    const int fits = length >= 23 ? (length - 23) / 452 : 0;
+    for (int i = 0; i < qMin(count, fits); ++i) {
+        const int at = 23 + 452 * i;
+        const auto field = [&](int offset, int width) { return FieldText(data, length, at + offset, width); };
+        QStringList values{field(57, 8), field(83, 9)};
+        for (int offset = 385; offset <= 441; offset += 8)
+            values << field(offset, 8);
+        const COLORREF color = GetSignColor(field(66, 8));
+        SetSideValues(field(0, 12), 0, values, &color);
+    }
+    return count;
+}
+
+int CGridManJMOpt_Power::OnRealRecord(int kind, const char* record, int length)
+{
+    const auto field = [&](int offset, int width) { return FieldText(record, length, offset, width); };
+    // Each record must reach its last field: the volume (bytes 87 to 98) of a quote, the
+    // rho (bytes 50 to 58) of a sensitivity record.
+    if (kind == 1 && length >= 99) {
+        const COLORREF color = GetSignColor(field(63, 9));
+        SetSideValues(field(2, 12).mid(1), 0, {field(52, 9), field(87, 12)}, &color);
+        InvalidateBody();
+    } else if (kind == 3 && length >= 59) {
+        // Delta, gamma, vega, theta, rho are values 5 to 9.
+        SetSideValues(field(2, 12).mid(1), 5, {field(14, 9), field(41, 9), field(32, 9), field(23, 9), field(50, 9)},
+                      nullptr);
+    }
+    return 1;
+}
+
+QString CGridManJMOpt_Power::ShowNextValue()
+{
+    const int count = GetValueColumnCount();
+    m_nValueIndex = m_nValueIndex + 1 >= count ? 0 : m_nValueIndex + 1;
+    for (int j = 0; j < count; ++j) {
+        for (int kind : {COL_CALL_VALUE + j, COL_PUT_VALUE + j}) {
+            SetColumnVisible(kind, FALSE);
+            SetColWeight(kind, 0);
+        }
+    }
+    for (int kind : {COL_CALL_VALUE + m_nValueIndex, COL_PUT_VALUE + m_nValueIndex}) {
+        SetColumnVisible(kind, TRUE);
+        SetColWeight(kind, 50);
+    }
+    LayoutColumns();
+    ApplyColumnWidths();
+    return ValueTitle(m_nValueIndex);
+}
