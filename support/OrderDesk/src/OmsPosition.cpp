@@ -24,16 +24,16 @@ std::unique_ptr<COmsData> SOmsPosition::ToData(OMSUPDATE_TYPE update) const
     data->SetStr(QStringLiteral("acct_no"), account);
     data->SetStr(QStringLiteral("acct_nm"), QString());
     data->SetStr(QStringLiteral("series"), series);
-    data->SetStr(QStringLiteral("bysl_tp"), net < 0 ? QStringLiteral("1") : QStringLiteral("2"));
+    data->SetStr(QStringLiteral("bysl_tp"), side);
     data->SetStr(QStringLiteral("pos_q"), QString::number(std::abs(net)));
     data->SetStr(QStringLiteral("avg_uv"), QString::asprintf("%.*f", decimals, avg));
     return data;
 }
 
-OMSUPDATE_TYPE SOmsPosition::AddFill(const QString& side, int qty, const QString& priceText)
+OMSUPDATE_TYPE SOmsPosition::AddFill(const QString& fillSide, int qty, const QString& priceText)
 {
     const bool wasOpen = net != 0;
-    const int direction = side == QLatin1String("1") ? -1 : 1;
+    const int direction = fillSide == QLatin1String("1") ? -1 : 1;
     bool priced = false;
     const double price = priceText.toDouble(&priced);
     priced = priced && price > 0.0;
@@ -58,6 +58,8 @@ OMSUPDATE_TYPE SOmsPosition::AddFill(const QString& side, int qty, const QString
             pricedQty = priced ? opened : 0;
         }
     }
+    if (net != 0)
+        side = net < 0 ? QStringLiteral("1") : QStringLiteral("2");
     if (net == 0) {
         pricedQty = 0;
         return OMSUPDATE_DELETE;

@@ -40,10 +40,12 @@ struct SOmsPosition {
     // The part of the position whose fills had a price: the average is theirs.
     int pricedQty = 0;
     int decimals = 0;
+    // The side the position is (or was, once closed) on.
+    QString side;
     QString Key() const;
     std::unique_ptr<COmsData> ToData(OMSUPDATE_TYPE update) const;
     // Adds a fill of qty at price on side; the update kind the position then reports.
-    OMSUPDATE_TYPE AddFill(const QString& side, int qty, const QString& price);
+    OMSUPDATE_TYPE AddFill(const QString& fillSide, int qty, const QString& price);
 };
 
 struct COmsStore::Private {

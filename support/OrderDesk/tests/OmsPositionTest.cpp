@@ -33,7 +33,7 @@ TEST_F(OmsStoreTest, PositionsNetTheFillsAndAverageTheirPrices)
         {1, "0", "5", "data 2 %1 6", "1250.7", "2"},        // a market order adds no price
         {4, "1260.0", "4", "data 2 %1 2", "1250.7", "2"},   // closing keeps the average
         {5, "1255.5", "4", "data 2 %1 3", "1255.5", "1"},   // the turn opens at its price
-        {3, "1240.0", "5", "data 3 %1 0", "1255.5", "2"},   // flat: the position goes
+        {3, "1240.0", "5", "data 3 %1 0", "1255.5", "1"},   // flat: the position goes, from its side
     };
     CRecordingCtrl positions(OMSDATA_POSITION, {QStringLiteral("1234567890-01")});
     int orderNo = 100;
@@ -43,8 +43,6 @@ TEST_F(OmsStoreTest, PositionsNetTheFillsAndAverageTheirPrices)
         Filled(++orderNo, step.qty, QString::fromLatin1(step.price), QString::fromLatin1(step.side));
         EXPECT_EQ(positions.events, QStringList({QString::fromLatin1(step.event).arg(key)}));
         EXPECT_EQ(positions.lastAvg, QString::fromLatin1(step.avg));
-        if (QString::fromLatin1(step.event).startsWith(QLatin1String("data 3")))
-            continue;
         EXPECT_EQ(positions.lastSide, QString::fromLatin1(step.bysl));
     }
     EXPECT_EQ(positions.GetDataList()->GetRowCount(), 0);
