@@ -50,8 +50,10 @@ void DeliverOrder(COmsStore::Private& d, const SOmsOpenOrder& order, OMSUPDATE_T
 void COmsStore::ApplyAccept(const SOmsAcceptNotice& notice)
 {
     const char kind = notice.Kind();
+    // An order of no quantity leaves nothing working.
+    const auto keeps = [&] { return !notice.orderNo.isEmpty() && notice.qty > 0 && d->FindOrder(notice.orderNo) < 0; };
     if (kind == 'A') {
-        if (notice.orderNo.isEmpty() || d->FindOrder(notice.orderNo) >= 0)
+        if (!keeps())
             return;
         d->orders.append(OrderOf(notice));
         DeliverOrder(*d, d->orders.last(), OMSUPDATE_ADD);
@@ -64,7 +66,7 @@ void COmsStore::ApplyAccept(const SOmsAcceptNotice& notice)
     if (kind == 'N') {
         // The amended order replaces the old one under its own number.
         DeliverOrder(*d, old, OMSUPDATE_DELETE);
-        if (notice.orderNo.isEmpty() || d->FindOrder(notice.orderNo) >= 0)
+        if (!keeps())
             return;
         d->orders.append(OrderOf(notice));
         DeliverOrder(*d, d->orders.last(), OMSUPDATE_ADD);
@@ -137,8 +139,8 @@ SOmsListPage COmsStore::OnOpenOrderList(const QString& account, const char* data
         order.priceType = row.priceTypeCode;
         order.price = row.price;
         order.orderNo = row.orderNo;
-        order.orderQty = row.orderQty;
-        order.executed = qMax(0, row.orderQty - row.unfilledQty);
+        order.orderQty = qMax(row.orderQty, row.unfilledQty);
+        order.executed = order.orderQty - row.unfilledQty;
         named.insert(order.orderNo);
         const int index = d->FindOrder(order.orderNo);
         if (index >= 0)
