@@ -64,3 +64,11 @@ private:
     bool m_ok = false;
     std::unique_ptr<SqliteFileApplication> m_app;
 };
+
+// A domestic series-list response ("pibo1001d"): the count in bytes 0-3, the reference
+// text at byte 4, 452-byte records from byte 23 (code, real-time code, price, change).
+struct ListRecord {
+    QByteArray code, realCode, price, change;
+};
+QByteArray DomesticListResponse(const QByteArray& reference, const QList<ListRecord>& records,
+                                const QByteArray& countText = QByteArray());

@@ -104,10 +104,10 @@ TEST(LadderLookups, AccountsAndMastersFromTheLocalDatabase)
 
     QString text;
     int rows = -1;
-    EXPECT_TRUE(ladder.SelectRows(QStringLiteral(" "), QStringLiteral("series"), QStringLiteral("ORDER BY cme_tp"),
+    EXPECT_TRUE(ladder.SelectRows(QStringLiteral(" "), QStringLiteral("AcntTbl"), QStringLiteral("ORDER BY acct_no"),
                                   &text, &rows));
     EXPECT_EQ(rows, 3);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("KR4101\tday\tK4101D\t101\t2\t코스피200"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("0001-1234567\t김민수\t\t\t0\tpw1\n"))) << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\n')), 2) << "no line feed after the last row";
     // Only "ORDER" in capitals is taken as an ordering: the lower-case one gets WHERE and fails.
     EXPECT_FALSE(ladder.SelectRows(QString(), QStringLiteral("series"), QStringLiteral("order by cme_tp"), &text,
