@@ -95,6 +95,9 @@ public:
     HWND GetHwnd() const { return m_hWnd; }
     CGridManBase* GetGridMan() const { return m_pGridMan; }
     IDerivDataLink* GetDataWnd() const { return m_pDataWnd; }
+    // The script type destroys the data window before the board: the board forgets it
+    // first, so that its destroy step does not reach a window that is gone.
+    void DetachDataWnd() { m_pDataWnd = nullptr; }
     CMyJMOmsDataCtrl* GetOmsOrders() const { return m_pOmsOrders; }
     CMyJMOmsDataCtrl* GetOmsPositions() const { return m_pOmsPositions; }
 

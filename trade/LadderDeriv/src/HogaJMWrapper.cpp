@@ -86,6 +86,8 @@ void CHogaJMWrapper::OnThemeChanged()
 
 void CHogaJMWrapper::DestroyDataWnd()
 {
+    if (m_pLadder)
+        m_pLadder->DetachDataWnd();
     delete m_pDataWnd;
     m_pDataWnd = nullptr;
 }
