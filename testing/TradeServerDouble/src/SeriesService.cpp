@@ -141,8 +141,29 @@ QByteArray OverseasList(const QByteArray& request)
     return body;
 }
 
-bool Answer(const QString& tr, const QByteArray& body, const Send& send)
+// The request without the 2-byte application header a data source puts in front of the
+// body when its service number is not 0 ({0, continuation flag}).
+static QByteArray withoutAppHeader(const QByteArray& body, int plainSize, int entrySize)
 {
+    const auto fits = [plainSize, entrySize](qsizetype size) {
+        return entrySize ? size >= 4 + entrySize && (size - 4) % entrySize == 0 : size == plainSize;
+    };
+    if (!fits(body.size()) && body.size() >= 2 && body[0] == '\0' && fits(body.size() - 2))
+        return body.mid(2);
+    return body;
+}
+
+bool Answer(const QString& tr, const QByteArray& request, const Send& send)
+{
+    QByteArray body = request;
+    if (tr == QLatin1String("000001"))
+        body = withoutAppHeader(request, 0, 15);
+    else if (tr == QLatin1String("000011"))
+        body = withoutAppHeader(request, 0, 48);
+    else if (tr == QLatin1String("000002"))
+        body = withoutAppHeader(request, 15, 0);
+    else if (tr == QLatin1String("000012"))
+        body = withoutAppHeader(request, 48, 0);
     FixtureFrame reply;
     if (tr == QLatin1String("000001") && listCount(body, 15) > 0) {
         reply.body = DomesticList(body);
@@ -168,6 +189,8 @@ bool Answer(const QString& tr, const QByteArray& body, const Send& send)
     } else {
         return false;
     }
+    // The answer's 3-byte header: the third byte 1 says that the data follows it.
+    reply.body.prepend(QByteArray("\0\0\x01", 3));
     send(reply);
     return true;
 }

@@ -20,7 +20,8 @@ namespace SeriesService {
 
 using Send = std::function<bool(const FixtureFrame&)>;
 
-// True when the request was answered here.
+// True when the request was answered here. A body may come with the data source's 2-byte
+// application header in front.
 bool Answer(const QString& tr, const QByteArray& body, const Send& send);
 
 // The response bodies, for the double's own tests.

@@ -23,26 +23,10 @@ void CLadderDerivFut::SetUnderlying(const QString& sortOption, const QString& un
     m_strSortOption = sortOption;
     m_strUnderlying = underlying;
     m_strYearMonth = yearMonth;
-    if (!m_pGridMan)
+    if (!m_pGridMan || !LoadDomesticFutures())
         return;
-    CGridManJM* grid = GetGridJM();
-    QString text;
-    int rows = 0;
-    if (QueryDomesticFutures(&text, &rows)) {
-        grid->ResetSeriesRows(rows);
-        const bool placed = PlaceMasterRows(text, 4, [grid](const QStringList& f, int row) {
-            SeriesRowInfo info;
-            info.row = row;
-            info.code = f[0];
-            info.realCode = f[3];
-            grid->SetSeriesRow(&info);
-            return f[2];
-        });
-        if (!placed)
-            return;
-        FinishPlacing();
-    }
     RequestQuotes();
+    CGridManJM* grid = GetGridJM();
     grid->SetNameTextMode(grid->GetOption(36) ? 0 : -1);
 }
 
@@ -68,29 +52,16 @@ void CLadderDerivFutOS::SetUnderlying(const QString&, const QString& underlying,
     m_strUnderlying = underlying;
     if (!m_pGridMan)
         return;
-    CGridManJM* grid = GetGridJM();
     QString text;
     int rows = 0;
-    if (SelectRowsWhere(QStringLiteral("CODE, NAME, ExchName, VenderCode, pind, tsiz, yymm"), QStringLiteral("FUCODE"),
-                        QStringLiteral("sect = ? AND lmon = 1"), &text, &rows, {underlying})) {
-        grid->ResetSeriesRows(rows);
-        const bool placed = PlaceMasterRows(text, 7, [grid](const QStringList& f, int row) {
-            SeriesRowInfo info;
-            info.row = row;
-            info.code = f[0];
-            info.realCode = f[3];
-            info.extra1 = f[4];
-            info.extra2 = f[5];
-            info.name = QStringLiteral("  [%1월]%2").arg(f[6].mid(4), f[1]);
-            info.extra4 = f[2];
-            grid->SetSeriesRow(&info);
-            return f[2];
-        });
-        if (!placed)
-            return;
-        FinishPlacing();
-    }
-    RequestQuotes();
+    const BOOL found =
+        SelectRowsWhere(QStringLiteral("CODE, NAME, ExchName, VenderCode, pind, tsiz, yymm"), QStringLiteral("FUCODE"),
+                        QStringLiteral("sect = ? AND lmon = 1"), &text, &rows, {underlying});
+    const bool loaded = LoadMasterSeries(found, text, rows, 7, [this](const QStringList& f, int row) {
+        return PlaceOverseasFuture(f, row, QStringLiteral("  [%1월]%2").arg(f[6].mid(4), f[1]), f[2]);
+    });
+    if (loaded)
+        RequestQuotes();
 }
 
 void CLadderDerivFutOS::RequestQuotes()

@@ -25,26 +25,8 @@ void CLadderDerivFut_Power::SetSubType(int subType)
 void CLadderDerivFut_Power::SetUnderlying(const QString&, const QString& underlying, const QString&)
 {
     m_strUnderlying = underlying;
-    if (!m_pGridMan)
-        return;
-    CGridManJM* grid = GetGridJM();
-    QString text;
-    int rows = 0;
-    if (QueryDomesticFutures(&text, &rows)) {
-        grid->ResetSeriesRows(rows);
-        const bool placed = PlaceMasterRows(text, 4, [grid](const QStringList& f, int row) {
-            SeriesRowInfo info;
-            info.row = row;
-            info.code = f[0];
-            info.realCode = f[3];
-            grid->SetSeriesRow(&info);
-            return f[2];
-        });
-        if (!placed)
-            return;
-        FinishPlacing();
-    }
-    RequestQuotes();
+    if (m_pGridMan && LoadDomesticFutures())
+        RequestQuotes();
 }
 
 void CLadderDerivFut_Power::RequestQuotes()
@@ -71,28 +53,16 @@ void CLadderDerivFut_PowerOS::SetUnderlying(const QString&, const QString& under
     m_strUnderlying = underlying;
     if (!m_pGridMan)
         return;
-    CGridManJM* grid = GetGridJM();
     QString text;
     int rows = 0;
-    if (SelectRowsWhere(QStringLiteral("CODE, NAME, ExchName, VenderCode, pind, tsiz"), QStringLiteral("FUCODE"),
-                        QStringLiteral("comd = ? ORDER BY yymm ASC"), &text, &rows, {underlying})) {
-        grid->ResetSeriesRows(rows);
-        const bool placed = PlaceMasterRows(text, 6, [grid](const QStringList& f, int row) {
-            SeriesRowInfo info;
-            info.row = row;
-            info.code = f[0];
-            info.realCode = f[3];
-            info.extra1 = f[4];
-            info.extra2 = f[5];
-            info.name = f[1];
-            grid->SetSeriesRow(&info);
-            return f[2];
-        });
-        if (!placed)
-            return;
-        FinishPlacing();
-    }
-    RequestQuotes();
+    const BOOL found =
+        SelectRowsWhere(QStringLiteral("CODE, NAME, ExchName, VenderCode, pind, tsiz"), QStringLiteral("FUCODE"),
+                        QStringLiteral("comd = ? ORDER BY yymm ASC"), &text, &rows, {underlying});
+    const bool loaded = LoadMasterSeries(found, text, rows, 6, [this](const QStringList& f, int row) {
+        return PlaceOverseasFuture(f, row, f[1], QString());
+    });
+    if (loaded)
+        RequestQuotes();
 }
 
 void CLadderDerivFut_PowerOS::RequestQuotes()

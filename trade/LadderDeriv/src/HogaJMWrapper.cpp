@@ -51,6 +51,11 @@ CHogaJMWrapper::~CHogaJMWrapper()
         DetachWindow();
 }
 
+CGridManBase* CHogaJMWrapper::GetGridMan() const
+{
+    return m_pLadder ? m_pLadder->GetGridMan() : nullptr;
+}
+
 void CHogaJMWrapper::SetDataLinkFactory(DataLinkFactory factory)
 {
     dataLinkFactory() = std::move(factory);

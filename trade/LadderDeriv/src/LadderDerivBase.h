@@ -78,9 +78,17 @@ protected:
     // ends the placing and answers false.
     bool PlaceMasterRows(const QString& text, int minFields,
                          const std::function<QString(const QStringList& fields, int row)>& fill);
-    // The domestic futures of m_strUnderlying in this session: series, p_dec, kospi_key,
-    // real_code.
-    BOOL QueryDomesticFutures(QString* text, int* rowCount);
+    // A master query's rows placed as the board's series: the body recreated for them, each
+    // placed by fill, then the widths. False when a row was short (the caller stops);
+    // true, with nothing placed, when the query found nothing.
+    bool LoadMasterSeries(BOOL found, const QString& text, int rowCount, int minFields,
+                          const std::function<QString(const QStringList& fields, int row)>& fill);
+    // The domestic futures of m_strUnderlying in this session (series, p_dec, kospi_key,
+    // real_code) loaded as above.
+    bool LoadDomesticFutures();
+    // An overseas product row (CODE, NAME, ExchName, VenderCode, pind, tsiz) placed with the
+    // name and fourth extra text given; answers the exchange.
+    QString PlaceOverseasFuture(const QStringList& fields, int row, const QString& name, const QString& extra4);
     // The series rows of a master query as the grid manager takes them, then the widths.
     void FinishPlacing();
 

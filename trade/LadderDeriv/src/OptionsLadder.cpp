@@ -50,29 +50,26 @@ void CLadderDerivOpt::SetUnderlying(const QString& sortOption, const QString& un
     const QString order = sortOption == QLatin1String("1") ? QStringLiteral("ASC") : QStringLiteral("DESC");
     QString text;
     int rows = 0;
-    if (SelectRows(QStringLiteral("series, strike_p, p_dec, kospi_key, real_code"), QStringLiteral("SERIES"),
+    const BOOL found =
+        SelectRows(QStringLiteral("series, strike_p, p_dec, kospi_key, real_code"), QStringLiteral("SERIES"),
                    QStringLiteral("cme_tp = ? AND under_name = ? AND substr(exp_ym, 1, 6) = ? AND fo_tp = 'O'"
                                   " AND series LIKE '2%' ORDER BY CAST(strike_p AS REAL) ")
                        + order,
-                   &text, &rows, {GetDayNightWord(), underlying, yearMonth})) {
-        grid->ResetSeriesRows(rows);
-        const bool placed = PlaceMasterRows(text, 5, [grid](const QStringList& f, int row) {
-            SeriesRowInfo info;
-            info.row = row;
-            info.code = f[0];
-            info.realCode = f[4];
-            info.extra3 = StrikeText(f[1], f[2]);
-            grid->SetSeriesRow(&info);
-            // The put of the same strike: its code differs in the first character only.
-            info.code.replace(0, 1, QLatin1Char('3'));
-            grid->SetSeriesRow(&info);
-            return f[3];
-        });
-        if (!placed)
-            return;
-        FinishPlacing();
-    }
-    RequestQuotes();
+                   &text, &rows, {GetDayNightWord(), underlying, yearMonth});
+    const bool loaded = LoadMasterSeries(found, text, rows, 5, [grid](const QStringList& f, int row) {
+        SeriesRowInfo info;
+        info.row = row;
+        info.code = f[0];
+        info.realCode = f[4];
+        info.extra3 = StrikeText(f[1], f[2]);
+        grid->SetSeriesRow(&info);
+        // The put of the same strike: its code differs in the first character only.
+        info.code.replace(0, 1, QLatin1Char('3'));
+        grid->SetSeriesRow(&info);
+        return f[3];
+    });
+    if (loaded)
+        RequestQuotes();
 }
 
 void CLadderDerivBase::RequestDomesticCallPutQuotes()

@@ -29,7 +29,8 @@ public:
 
 protected:
     // One pass of strikes (calls, then puts, paired by position); false when a row is short.
-    virtual bool QueryStrikes(bool calls, QString* text, int* rows);
+    virtual bool QueryStrikes(bool calls, const QString& sortOption, const QString& yearMonth, QString* text,
+                              int* rows);
     virtual bool PlaceStrikes(const QString& text);
 };
 
@@ -41,7 +42,8 @@ public:
     void RequestQuotes() override;
 
 protected:
-    bool QueryStrikes(bool calls, QString* text, int* rows) override;
+    bool QueryStrikes(bool calls, const QString& sortOption, const QString& yearMonth, QString* text,
+                              int* rows) override;
     bool PlaceStrikes(const QString& text) override;
 };
 

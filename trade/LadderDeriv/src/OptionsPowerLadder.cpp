@@ -20,16 +20,16 @@ void CLadderDerivOpt_Power::SetSubType(int subType)
     CLadderDerivBase::SetSubType(subType);
 }
 
-void CLadderDerivOpt_Power::SetUnderlying(const QString&, const QString& underlying, const QString& yearMonth)
+void CLadderDerivOpt_Power::SetUnderlying(const QString& sortOption, const QString& underlying,
+                                          const QString& yearMonth)
 {
     m_strUnderlying = underlying;
-    m_strYearMonth = yearMonth;
     if (!m_pGridMan)
         return;
     for (bool calls : {true, false}) {
         QString text;
         int rows = 0;
-        if (!QueryStrikes(calls, &text, &rows))
+        if (!QueryStrikes(calls, sortOption, yearMonth, &text, &rows))
             continue;
         if (calls)
             GetGridJM()->ResetSeriesRows(rows);
@@ -40,15 +40,16 @@ void CLadderDerivOpt_Power::SetUnderlying(const QString&, const QString& underly
     RequestQuotes();
 }
 
-bool CLadderDerivOpt_Power::QueryStrikes(bool calls, QString* text, int* rows)
+bool CLadderDerivOpt_Power::QueryStrikes(bool calls, const QString& sortOption, const QString& yearMonth, QString* text,
+                              int* rows)
 {
-    const QString order = m_strSortOption == QLatin1String("1") ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    const QString order = sortOption == QLatin1String("1") ? QStringLiteral("ASC") : QStringLiteral("DESC");
     return SelectRows(QStringLiteral("series, strike_p, p_dec, kospi_key, real_code"), QStringLiteral("SERIES"),
                       QStringLiteral("cme_tp = ? AND under_name = ? AND substr(exp_ym, 1, 6) = ? AND fo_tp = 'O'"
                                      " AND series LIKE ? ORDER BY CAST(strike_p AS REAL) ")
                           + order,
                       text, rows,
-                      {GetDayNightWord(), m_strUnderlying, m_strYearMonth,
+                      {GetDayNightWord(), m_strUnderlying, yearMonth,
                        calls ? QStringLiteral("2%") : QStringLiteral("3%")});
 }
 
@@ -79,14 +80,14 @@ void CLadderDerivOpt_PowerOS::SetSubType(int subType)
     CLadderDerivBase::SetSubType(subType);
 }
 
-bool CLadderDerivOpt_PowerOS::QueryStrikes(bool calls, QString* text, int* rows)
+bool CLadderDerivOpt_PowerOS::QueryStrikes(bool calls, const QString&, const QString& yearMonth, QString* text, int* rows)
 {
     return SelectRowsWhere(QStringLiteral("a.code, a.strk, a.pind, a.ExchName, a.VenderCode, b.tsiz"),
                            QStringLiteral("OPCODE a, OPITEM b"),
                            QStringLiteral("a.comd = b.comd AND b.trdf = '0' AND b.basecomd = ? AND a.yymm = ?"
                                           " AND a.otyp = ? ORDER BY CAST(a.strk AS REAL) DESC"),
                            text, rows,
-                           {m_strUnderlying, m_strYearMonth, calls ? QStringLiteral("C") : QStringLiteral("P")});
+                           {m_strUnderlying, yearMonth, calls ? QStringLiteral("C") : QStringLiteral("P")});
 }
 
 bool CLadderDerivOpt_PowerOS::PlaceStrikes(const QString& text)

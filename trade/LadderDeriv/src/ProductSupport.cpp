@@ -62,11 +62,49 @@ bool CLadderDerivBase::PlaceMasterRows(const QString& text, int minFields,
     return true;
 }
 
-BOOL CLadderDerivBase::QueryDomesticFutures(QString* text, int* rowCount)
+bool CLadderDerivBase::LoadMasterSeries(BOOL found, const QString& text, int rowCount, int minFields,
+                                        const std::function<QString(const QStringList& fields, int row)>& fill)
 {
-    return SelectRows(QStringLiteral("series, p_dec, kospi_key, real_code"), QStringLiteral("SERIES"),
-                      QStringLiteral("cme_tp = ? AND under_name = ? AND fo_tp = 'F'"), text, rowCount,
-                      {GetDayNightWord(), m_strUnderlying});
+    if (!found)
+        return true;
+    GetGridJM()->ResetSeriesRows(rowCount);
+    if (!PlaceMasterRows(text, minFields, fill))
+        return false;
+    FinishPlacing();
+    return true;
+}
+
+bool CLadderDerivBase::LoadDomesticFutures()
+{
+    QString text;
+    int rows = 0;
+    const BOOL found = SelectRows(QStringLiteral("series, p_dec, kospi_key, real_code"), QStringLiteral("SERIES"),
+                                  QStringLiteral("cme_tp = ? AND under_name = ? AND fo_tp = 'F'"), &text, &rows,
+                                  {GetDayNightWord(), m_strUnderlying});
+    CGridManJM* grid = GetGridJM();
+    return LoadMasterSeries(found, text, rows, 4, [grid](const QStringList& f, int row) {
+        SeriesRowInfo info;
+        info.row = row;
+        info.code = f[0];
+        info.realCode = f[3];
+        grid->SetSeriesRow(&info);
+        return f[2];
+    });
+}
+
+QString CLadderDerivBase::PlaceOverseasFuture(const QStringList& f, int row, const QString& name,
+                                              const QString& extra4)
+{
+    SeriesRowInfo info;
+    info.row = row;
+    info.code = f[0];
+    info.realCode = f[3];
+    info.extra1 = f[4];
+    info.extra2 = f[5];
+    info.name = name;
+    info.extra4 = extra4;
+    GetGridJM()->SetSeriesRow(&info);
+    return f[2];
 }
 
 void CLadderDerivBase::FinishPlacing()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class CGridManBase;
 class CMyJMOmsDataCtrl;
 class IDerivDataLink;
 
@@ -57,6 +58,8 @@ public:
     static QStringList SplitAccounts(const QString& list);
 
     LadderDeriv::CLadderDerivBase* GetLadder() const { return m_pLadder; }
+    // The board's grid manager; null without a board or before its layout.
+    CGridManBase* GetGridMan() const;
     IDerivDataLink* GetDataWnd() const { return m_pDataWnd; }
     const QString& GetPropertyText() const { return m_strProperty; }
     CMyJMOmsDataCtrl& GetOmsOrders() { return *m_omsOrders; }
