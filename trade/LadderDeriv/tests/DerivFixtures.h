@@ -65,6 +65,12 @@ private:
     std::unique_ptr<SqliteFileApplication> m_app;
 };
 
+// The bytes of a literal that holds zero bytes.
+inline QByteArray RawBytes(const char* text, int size)
+{
+    return QByteArray(text, size);
+}
+
 // A domestic series-list response ("pibo1001d"): the count in bytes 0-3, the reference
 // text at byte 4, 452-byte records from byte 23 (code, real-time code, price, change).
 struct ListRecord {

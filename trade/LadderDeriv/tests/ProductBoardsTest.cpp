@@ -4,15 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QByteArray bytes(const char* text, int size)
-{
-    return QByteArray(text, size);
-}
-
-} // namespace
-
 TEST(ProductBoards, OverseasFuturesRowsAndTheirRequest)
 {
     MasterDatabase db;
@@ -26,7 +17,7 @@ TEST(ProductBoards, OverseasFuturesRowsAndTheirRequest)
     EXPECT_EQ(requests[0].trCode, QStringLiteral("pibo7011a"));
     EXPECT_EQ(requests[0].channel, 1);
     EXPECT_EQ(requests[0].body,
-              bytes("1\0\0\0" "EUREX   ESH5                FE                  ", 52));
+              RawBytes("1\0\0\0" "EUREX   ESH5                FE                  ", 52));
 }
 
 TEST(ProductBoards, MonthMatrixAlwaysAsksForThreeMonths)
@@ -38,7 +29,7 @@ TEST(ProductBoards, MonthMatrixAlwaysAsksForThreeMonths)
     const auto requests = rig.link.Requests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].body,
-              bytes("3\0\0\0" "101KR4101      " "101KR4102      " "101            ", 49))
+              RawBytes("3\0\0\0" "101KR4101      " "101KR4102      " "101            ", 49))
         << "the master has two day months: the third carries a blank code";
 }
 

@@ -20,11 +20,6 @@ bool logged(const LogCapture& log, const QString& part)
     return false;
 }
 
-QByteArray bytes(const char* text, int size)
-{
-    return QByteArray(text, size);
-}
-
 } // namespace
 
 TEST(SeriesList, FuturesRequestFromTheMasterForTheSession)
@@ -37,8 +32,8 @@ TEST(SeriesList, FuturesRequestFromTheMasterForTheSession)
         QString underlying;
         QByteArray body;
     } cases[] = {
-        {"day rows", 0, QStringLiteral("코스피200"), bytes("2\0\0\0" "101KR4101      101KR4102      ", 34)},
-        {"night rows", 1, QStringLiteral("코스피200"), bytes("1\0\0\0" "1N KR4101      ", 19)},
+        {"day rows", 0, QStringLiteral("코스피200"), RawBytes("2\0\0\0" "101KR4101      101KR4102      ", 34)},
+        {"night rows", 1, QStringLiteral("코스피200"), RawBytes("1\0\0\0" "1N KR4101      ", 19)},
         {"an underlying with a quote finds nothing", 0, QStringLiteral("코스피200' OR '1'='1"), QByteArray()},
     };
     for (const auto& c : cases) {
@@ -62,7 +57,7 @@ TEST(SeriesList, FuturesRequestFromTheMasterForTheSession)
     ASSERT_EQ(rig.link.Requests().size(), 1);
     const QByteArray body = rig.link.Requests()[0].body;
     EXPECT_EQ(body.size(), 184);
-    EXPECT_EQ(body.left(4), bytes("12\0\0", 4));
+    EXPECT_EQ(body.left(4), RawBytes("12\0\0", 4));
     EXPECT_EQ(body.mid(4, 15), QByteArray("105KR4901      "));
     EXPECT_EQ(body.right(15), QByteArray("105KR4912      "));
 }
@@ -109,7 +104,7 @@ TEST(SeriesList, StrikeColumnColouredAroundTheReferenceRow)
     const auto requests = rig.link.Requests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].body.size(), 4 + 8 * 15);
-    EXPECT_EQ(requests[0].body.left(19), bytes("8\0\0\0" "201" "2KR41C245   ", 19));
+    EXPECT_EQ(requests[0].body.left(19), RawBytes("8\0\0\0" "201" "2KR41C245   ", 19));
     EXPECT_EQ(requests[0].body.mid(19, 15), QByteArray("2013KR41C245   ")) << "entry 1: the put of strike 1";
 
     rig.Respond(QStringLiteral("pibo1001d"),
