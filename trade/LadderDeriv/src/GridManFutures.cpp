@@ -18,14 +18,8 @@ void CGridManJMFut::BuildLayout(int reapply)
 {
     CGridManJM::BuildLayout(reapply);
     const int n = GetColCount();
-    if (CGridPanelBase* header = GetPanel(0)) {
-        header->CreateCells(CDNCell_Base::Class(), 2, n);
-        header->SetRowHeight(0, 20);
-        header->SetRowHeight(1, 20);
-        const auto text = [&](int row, int kind, const QString& t) {
-            if (CDNCell_Base* cell = header->GetCell(row, GetColIndex(kind)))
-                cell->SetText(t, 0);
-        };
+    if (CGridPanelBase* header = BuildHeader(2, 20)) {
+        const auto text = [&](int row, int kind, const QString& t) { SetHeaderText(row, kind, t); };
         header->SpanRows(GetColIndex(COL_CODE), 0, 1, TRUE);
         header->SpanRows(GetColIndex(COL_CHANGE), 0, 1, TRUE);
         header->SpanCols(0, GetColIndex(COL_ORDER_BUY), GetColIndex(COL_ORDER_SELL), TRUE);
@@ -42,12 +36,7 @@ void CGridManJMFut::BuildLayout(int reapply)
         for (int row = 0; row < 2; ++row)
             header->SetRowBackColor(row, 0, n - 1, GetColor(CLR_HEADER_BACK));
     }
-    if (CGridPanelBase* body = GetPanel(2)) {
-        body->CreateCells(CDNCell_JM::Class(), 10, n);
-        body->SetBorders(CGridPanelBase::BorderTop);
-        body->CreateScrollBar(TRUE);
-        body->SetResizeLines(FALSE);
-    }
+    BuildBody(CDNCell_JM::Class(), 10, true);
 }
 
 void CGridManJMFut::ApplyPanelColors(int panel, int)
@@ -91,17 +80,6 @@ void CGridManJMFut::ColorPanel(int index)
         }
     }
     panel->SetAllRowHeights(20, 0);
-}
-
-void CGridManJMFut::ColorHeaderRows(int rows)
-{
-    CGridPanelBase* header = GetPanel(0);
-    if (!header)
-        return;
-    for (int row = 0; row < rows && row < header->GetRowCount(); ++row) {
-        header->SetRowBackColor(row, 0, header->GetColCount() - 1, GetColor(CLR_HEADER_BACK));
-        header->SetRowTextColor(row, 0, header->GetColCount() - 1, GetColor(CLR_NORMAL_TEXT));
-    }
 }
 
 void CGridManJMFut::ApplyColumnWidths()
@@ -171,20 +149,11 @@ void CGridManJMFut::SetSeriesQuote(const QString& code, const QString&, const QS
 int CGridManJMFut::OnSeriesData(int kind, const char* data, int length)
 {
     SetRowHeights(16);
-    if (kind != 3)
-        return 0;
-    const int count = RecordCount(data, length);
-    const int fits = length >= 23 ? (length - 23) / 452 : 0;
-    for (int i = 0; i < qMin(count, fits); ++i) {
-        const int at = 23 + 452 * i;
-        const int row = RowOfCode(FieldText(data, length, at, 12));
-        if (row < 0)
-            continue;
-        const QString change = FieldText(data, length, at + 66, 8);
+    return ReadSeriesList(kind, 3, data, length, [this](const SeriesRecord& record) {
+        const QString change = record.Field(66, 8);
         COLORREF color = GetSignColor(change);
-        SetBodyText(row, GetColIndex(COL_CHANGE), change, &color);
-    }
-    return count;
+        SetBodyText(RowOfCode(record.Field(0, 12)), GetColIndex(COL_CHANGE), change, &color);
+    });
 }
 
 void CGridManJMFut::SetSeriesRow(const SeriesRowInfo* info)

@@ -12,26 +12,16 @@ constexpr int kFutOSRowHeight = 23;
 void CGridManJMFutOS::BuildLayout(int reapply)
 {
     CGridManJM::BuildLayout(reapply);
-    const int n = GetColCount();
-    if (CGridPanelBase* header = GetPanel(0)) {
-        header->CreateCells(CDNCell_Base::Class(), 1, n);
-        header->SetRowHeight(0, 21);
-        const QPair<int, QString> titles[] = {{COL_CODE, QStringLiteral("종목")},
-                                              {COL_NAME, QStringLiteral("종목명")},
-                                              {COL_CHANGE, QStringLiteral("대비")},
-                                              {COL_PRICE, QStringLiteral("현재가")}};
-        for (const auto& [kind, title] : titles)
-            if (CDNCell_Base* cell = header->GetCell(0, GetColIndex(kind)))
-                cell->SetText(title, 0);
-        header->SetRowBackColor(0, 0, n - 1, GetColor(CLR_HEADER_BACK));
+    if (CGridPanelBase* header = BuildHeader(1, 21)) {
+        SetHeaderText(0, COL_CODE, QStringLiteral("종목"));
+        SetHeaderText(0, COL_NAME, QStringLiteral("종목명"));
+        SetHeaderText(0, COL_CHANGE, QStringLiteral("대비"));
+        SetHeaderText(0, COL_PRICE, QStringLiteral("현재가"));
+        header->SetRowBackColor(0, 0, GetColCount() - 1, GetColor(CLR_HEADER_BACK));
     }
-    if (CGridPanelBase* body = GetPanel(2)) {
-        body->CreateCells(CDNCell_Base::Class(), 10, n);
-        body->SetBorders(CGridPanelBase::BorderTop);
+    BuildBody(CDNCell_Base::Class(), 10, true);
+    if (CGridPanelBase* body = GetPanel(2))
         body->SetAllRowHeights(kFutOSRowHeight, 0);
-        body->CreateScrollBar(TRUE);
-        body->SetResizeLines(FALSE);
-    }
 }
 
 void CGridManJMFutOS::ApplyPanelColors(int index, int)
@@ -48,17 +38,7 @@ void CGridManJMFutOS::ApplyPanelColors(int index, int)
     panel->SetColumnAttr(COL_NAME, 2, 36);
     panel->SetColumnAttr(COL_CHANGE, 2, 38);
     panel->SetColumnAttr(COL_PRICE, 2, 38);
-    const int strike = GetColIndex(PRICE_KIND);
-    for (int r = 0; r < panel->GetRowCount(); ++r) {
-        for (int c = 0; c < panel->GetColCount(); ++c) {
-            CDNCell_Base* cell = panel->GetCell(r, c);
-            if (!cell || c == strike)
-                continue;
-            cell->SetBackColor(GetColor(CLR_BODY_BACK));
-            if (!IsRiseOrFall(cell->GetTextColor()))
-                cell->SetTextColor(GetColor(CLR_NORMAL_TEXT));
-        }
-    }
+    PaintPlainCells(panel);
     panel->SetAllRowHeights(kFutOSRowHeight, 0);
 }
 
@@ -95,23 +75,15 @@ void CGridManJMFutOS::ShowQuote(int row, const QString& change, const QString& p
 
 int CGridManJMFutOS::OnSeriesData(int kind, const char* data, int length)
 {
-    if (kind != 2)
-        return 0;
-    const int count = RecordCount(data, length);
-    const int fits = length >= 44 ? (length - 44) / 92 : 0;
-    for (int i = 0; i < qMin(count, fits); ++i) {
-        const int at = 44 + 92 * i;
-        const int row = RowOfCode(FieldText(data, length, at, 20));
-        if (row >= 0)
-            ShowQuote(row, FieldText(data, length, at + 80, 12), FieldText(data, length, at + 42, 12));
-    }
-    return count;
+    return ReadSeriesList(kind, 2, data, length, [this](const SeriesRecord& record) {
+        ShowQuote(RowOfCode(record.Field(0, 20)), record.Field(80, 12), record.Field(42, 12));
+    });
 }
 
 int CGridManJMFutOS::OnRealRecord(int kind, const char* record, int length)
 {
     // The record must reach its last field (the change, bytes 129 to 134).
-    if (kind != 1 || length < 135)
+    if (kind != 1 || !RecordReaches(kind, length, 135))
         return 0;
     const int row = RowOfCode(FieldText(record, length, 2, 20));
     if (row >= 0)

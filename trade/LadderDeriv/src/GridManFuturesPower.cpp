@@ -31,17 +31,9 @@ QString CGridManJMFut_Power::MonthLabel(const QString& code)
 void CGridManJMFut_Power::BuildLayout(int reapply)
 {
     CGridManJM::BuildLayout(reapply);
-    const int n = GetColCount();
-    if (CGridPanelBase* header = GetPanel(0)) {
-        header->CreateCells(CDNCell_Base::Class(), 1, n);
-        header->SetRowHeight(0, 20);
-        header->SetRowBackColor(0, 0, n - 1, GetColor(CLR_HEADER_BACK));
-    }
-    if (CGridPanelBase* body = GetPanel(2)) {
-        body->CreateCells(CDNCell_Base::Class(), 1, n);
-        body->SetBorders(CGridPanelBase::BorderTop);
-        body->SetResizeLines(FALSE);
-    }
+    if (CGridPanelBase* header = BuildHeader(1, 20))
+        header->SetRowBackColor(0, 0, GetColCount() - 1, GetColor(CLR_HEADER_BACK));
+    BuildBody(CDNCell_Base::Class(), 1, false);
 }
 
 void CGridManJMFut_Power::ApplyPanelColors(int index, int)
@@ -54,17 +46,7 @@ void CGridManJMFut_Power::ApplyPanelColors(int index, int)
     CGridPanelBase* panel = GetPanel(index);
     if (!panel)
         return;
-    const int strike = GetColIndex(PRICE_KIND);
-    for (int r = 0; r < panel->GetRowCount(); ++r) {
-        for (int c = 0; c < panel->GetColCount(); ++c) {
-            CDNCell_Base* cell = panel->GetCell(r, c);
-            if (!cell || c == strike)
-                continue;
-            cell->SetBackColor(GetColor(CLR_BODY_BACK));
-            if (!IsRiseOrFall(cell->GetTextColor()))
-                cell->SetTextColor(GetColor(CLR_NORMAL_TEXT));
-        }
-    }
+    PaintPlainCells(panel);
     // The volume of each group is drawn as a grouped number.
     for (int g = 0; g < GROUPS; ++g)
         panel->SetColumnAttr(COL_GROUP_VALUES + GROUP_WIDTH * g + 1, 5, 1);
@@ -133,29 +115,23 @@ void CGridManJMFut_Power::SetGroupValues(int first, const QStringList& values, C
 
 int CGridManJMFut_Power::OnSeriesData(int kind, const char* data, int length)
 {
-    if (kind != 3)
-        return 0;
-    const int count = RecordCount(data, length);
-    const int fits = length >= 23 ? (length - 23) / 452 : 0;
-    for (int i = 0; i < qMin(count, fits); ++i) {
-        const int at = 23 + 452 * i;
-        const auto field = [&](int offset, int width) { return FieldText(data, length, at + offset, width); };
-        COLORREF color = GetSignColor(field(66, 8));
-        SetGroupValues(RowOfCode(field(0, 12)), {field(57, 8), field(83, 9), field(361, 8), field(369, 8), field(377, 8)},
+    return ReadSeriesList(kind, 3, data, length, [this](const SeriesRecord& r) {
+        COLORREF color = GetSignColor(r.Field(66, 8));
+        SetGroupValues(RowOfCode(r.Field(0, 12)), {r.Field(57, 8), r.Field(83, 9), r.Field(361, 8), r.Field(369, 8),
+                                                   r.Field(377, 8)},
                        &color);
-    }
-    return count;
+    });
 }
 
 int CGridManJMFut_Power::OnRealRecord(int kind, const char* record, int length)
 {
     // The record must reach its last field (the theoretical price, bytes 282 to 289).
-    if (kind != 1 || length < 290)
+    if (kind != 1 || !RecordReaches(kind, length, 290))
         return 1;
-    const auto field = [&](int offset, int width) { return FieldText(record, length, offset, width); };
-    COLORREF color = GetSignColor(field(63, 9));
-    SetGroupValues(RowOfCode(field(2, 12).mid(1)), {field(52, 9), field(87, 12), field(282, 8), field(206, 8), field(274, 8)},
-                   &color);
+    const SeriesRecord r{record, length, 0};
+    COLORREF color = GetSignColor(r.Field(63, 9));
+    SetGroupValues(RowOfCode(r.Field(2, 12).mid(1)),
+                   {r.Field(52, 9), r.Field(87, 12), r.Field(282, 8), r.Field(206, 8), r.Field(274, 8)}, &color);
     InvalidateBody();
     return 1;
 }

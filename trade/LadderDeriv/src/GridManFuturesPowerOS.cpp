@@ -27,28 +27,24 @@ void CGridManJMFut_PowerOS::SetSeriesRow(const SeriesRowInfo* info)
 
 int CGridManJMFut_PowerOS::OnSeriesData(int kind, const char* data, int length)
 {
-    if (kind != 2)
-        return 0;
-    const int count = RecordCount(data, length);
-    const int fits = length >= 44 ? (length - 44) / 92 : 0;
-    for (int i = 0; i < qMin(count, fits); ++i) {
-        const int at = 44 + 92 * i;
-        const int first = RowOfCode(FieldText(data, length, at, 20));
-        CDNCell_Base* price = first >= 0 ? GetCellAt(2, 0, first) : nullptr;
+    const int count = ReadSeriesList(kind, 2, data, length, [this](const SeriesRecord& r) {
+        const int first = RowOfCode(r.Field(0, 20));
+        const CDNCell_Base* price = first >= 0 ? GetCellAt(2, 0, first) : nullptr;
         if (!price)
-            continue;
-        COLORREF color = GetSignColor(FieldText(data, length, at + 55, 12));
-        const QString text = ConvertPrice(FieldText(data, length, at + 42, 12), price->GetSubText(0), price->GetSubText(1));
-        SetGroupValues(first, {text, FieldText(data, length, at + 67, 12)}, &color);
-    }
-    InvalidateBody();
+            return;
+        COLORREF color = GetSignColor(r.Field(55, 12));
+        const QString text = ConvertPrice(r.Field(42, 12), price->GetSubText(0), price->GetSubText(1));
+        SetGroupValues(first, {text, r.Field(67, 12)}, &color);
+    });
+    if (kind == 2)
+        InvalidateBody();
     return count;
 }
 
 int CGridManJMFut_PowerOS::OnRealRecord(int kind, const char* record, int length)
 {
     // The record must reach its last field (the volume, bytes 143 to 154).
-    if (kind != 1 || length < 155)
+    if (kind != 1 || !RecordReaches(kind, length, 155))
         return 1;
     const int first = RowOfCode(FieldText(record, length, 2, 20));
     if (CDNCell_Base* price = first >= 0 ? GetCellAt(2, 0, first) : nullptr) {

@@ -6,6 +6,7 @@
 #include "LadderGrid/LadderControl.h"
 #include "LadderGrid/ParseProperty.h"
 #include "LadderGrid/SetOrder.h"
+#include "LogService/Log.h"
 #include "platform/CodePage.h"
 
 IDerivPriceConverter::~IDerivPriceConverter() = default;
@@ -153,6 +154,91 @@ void CGridManJM::NotifyQuantity(const CSet_Order* record, CDNCell_JM* cell)
 }
 
 // ---- helpers of the boards
+
+bool CGridManJM::RecordReaches(int kind, int length, int needed)
+{
+    if (length >= needed)
+        return true;
+    CLog::SetInfo(__LINE__, "LadderDeriv", CLog::LOG_ERROR);
+    CLog::Log("Real-time record of kind %d has %d bytes, the board reads %d: skipped", kind, length, needed);
+    return false;
+}
+
+QString SeriesRecord::Field(int offset, int width) const
+{
+    return CGridManJM::FieldText(data, length, at + offset, width);
+}
+
+int CGridManJM::ReadSeriesList(int kind, int wanted, const char* data, int length,
+                               const std::function<void(const SeriesRecord&)>& fn)
+{
+    if (kind != wanted)
+        return 0;
+    const int header = wanted == 3 ? 23 : 44;
+    const int size = wanted == 3 ? 452 : 92;
+    const int count = RecordCount(data, length);
+    const int fits = length >= header ? (length - header) / size : 0;
+    for (int i = 0; i < qMin(count, fits); ++i)
+        fn(SeriesRecord{data, length, header + size * i});
+    return count;
+}
+
+CGridPanelBase* CGridManJM::BuildHeader(int rows, int height)
+{
+    CGridPanelBase* header = GetPanel(0);
+    if (!header)
+        return nullptr;
+    header->CreateCells(CDNCell_Base::Class(), rows, GetColCount());
+    for (int row = 0; row < rows; ++row)
+        header->SetRowHeight(row, height);
+    return header;
+}
+
+void CGridManJM::SetHeaderText(int row, int kind, const QString& text)
+{
+    if (CDNCell_Base* cell = GetCellAt(0, row, GetColIndex(kind)))
+        cell->SetText(text, 0);
+}
+
+void CGridManJM::ColorHeaderRows(int rows)
+{
+    CGridPanelBase* header = GetPanel(0);
+    if (!header)
+        return;
+    for (int row = 0; row < rows && row < header->GetRowCount(); ++row) {
+        header->SetRowBackColor(row, 0, header->GetColCount() - 1, GetColor(CLR_HEADER_BACK));
+        header->SetRowTextColor(row, 0, header->GetColCount() - 1, GetColor(CLR_NORMAL_TEXT));
+    }
+}
+
+void CGridManJM::BuildBody(const CDNCellClass* cls, int rows, bool scrollBar)
+{
+    CGridPanelBase* body = GetPanel(2);
+    if (!body)
+        return;
+    body->CreateCells(cls, rows, GetColCount());
+    body->SetBorders(CGridPanelBase::BorderTop);
+    if (scrollBar)
+        body->CreateScrollBar(TRUE);
+    body->SetResizeLines(FALSE);
+}
+
+void CGridManJM::PaintPlainCells(CGridPanelBase* panel)
+{
+    if (!panel)
+        return;
+    const int strike = GetColIndex(PRICE_KIND);
+    for (int r = 0; r < panel->GetRowCount(); ++r) {
+        for (int c = 0; c < panel->GetColCount(); ++c) {
+            CDNCell_Base* cell = panel->GetCell(r, c);
+            if (!cell || c == strike)
+                continue;
+            cell->SetBackColor(GetColor(CLR_BODY_BACK));
+            if (!IsRiseOrFall(cell->GetTextColor()))
+                cell->SetTextColor(GetColor(CLR_NORMAL_TEXT));
+        }
+    }
+}
 
 QString CGridManJM::FieldText(const char* data, int length, int offset, int width)
 {

@@ -33,10 +33,7 @@ void CGridManJMOpt::BuildLayout(int reapply)
     CGridManJM::BuildLayout(reapply);
     const int n = GetColCount();
     const int strike = GetColIndex(COL_STRIKE);
-    if (CGridPanelBase* header = GetPanel(0)) {
-        header->CreateCells(CDNCell_Base::Class(), 2, n);
-        header->SetRowHeight(0, 20);
-        header->SetRowHeight(1, 20);
+    if (CGridPanelBase* header = BuildHeader(2, 20)) {
         header->ReplaceCell(0, strike, CDNCell_Button::Class());
         for (int c = 0; c < n; ++c) {
             if (c == strike)
@@ -51,10 +48,7 @@ void CGridManJMOpt::BuildLayout(int reapply)
                                 {COL_CALL_VALUE, COL_CALL_CHANGE},         {COL_PUT_VALUE, COL_PUT_CHANGE}};
         for (const auto& span : spans)
             header->SpanCols(0, GetColIndex(span[0]), GetColIndex(span[1]), TRUE);
-        const auto text = [&](int row, int kind, const QString& t) {
-            if (CDNCell_Base* cell = header->GetCell(row, GetColIndex(kind)))
-                cell->SetText(t, 0);
-        };
+        const auto text = [&](int row, int kind, const QString& t) { SetHeaderText(row, kind, t); };
         text(0, COL_CALL_ORDER_BUY, QStringLiteral("미체결"));
         text(0, COL_CALL_POS_BUY, QStringLiteral("잔고"));
         text(0, COL_PUT_ORDER_SELL, QStringLiteral("미체결"));
@@ -75,12 +69,7 @@ void CGridManJMOpt::BuildLayout(int reapply)
             atm->SetBackColor(GetColor(CLR_HEADER_BACK));
         header->SetRowBackColor(1, 0, n - 1, GetColor(CLR_HEADER_BACK));
     }
-    if (CGridPanelBase* body = GetPanel(2)) {
-        body->CreateCells(CDNCell_JM::Class(), 10, n);
-        body->SetBorders(CGridPanelBase::BorderTop);
-        body->CreateScrollBar(TRUE);
-        body->SetResizeLines(FALSE);
-    }
+    BuildBody(CDNCell_JM::Class(), 10, true);
 }
 
 void CGridManJMOpt::ApplyPanelColors(int index, int)
@@ -187,23 +176,15 @@ void CGridManJMOpt::SetSeriesQuote(const QString& code, const QString& price, co
 
 int CGridManJMOpt::OnSeriesData(int kind, const char* data, int length)
 {
-    if (kind != 3)
-        return 0;
-    const int count = RecordCount(data, length);
-    const int fits = length >= 23 ? (length - 23) / 452 : 0;
-    for (int i = 0; i < qMin(count, fits); ++i) {
-        const int at = 23 + 452 * i;
-        const QString code = FieldText(data, length, at, 12);
+    return ReadSeriesList(kind, 3, data, length, [this](const SeriesRecord& record) {
+        const QString code = record.Field(0, 12);
         const int row = RowOfCode(code);
-        if (row < 0)
-            continue;
         const bool call = IsCallSeries(code);
-        const QString change = FieldText(data, length, at + 66, 8);
+        const QString change = record.Field(66, 8);
         COLORREF color = GetSignColor(change);
-        SetBodyText(row, GetColIndex(call ? COL_CALL_VALUE : COL_PUT_VALUE), FieldText(data, length, at + 57, 8), &color);
+        SetBodyText(row, GetColIndex(call ? COL_CALL_VALUE : COL_PUT_VALUE), record.Field(57, 8), &color);
         SetBodyText(row, GetColIndex(call ? COL_CALL_CHANGE : COL_PUT_CHANGE), change);
-    }
-    return count;
+    });
 }
 
 void CGridManJMOpt::SetSeriesRow(const SeriesRowInfo* info)

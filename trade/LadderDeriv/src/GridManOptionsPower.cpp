@@ -14,26 +14,16 @@ constexpr COLORREF kValueHeaderText = 0xFFFFFF;
 void CGridManJMOpt_Power::BuildLayout(int reapply)
 {
     CGridManJM::BuildLayout(reapply);
-    const int n = GetColCount();
-    if (CGridPanelBase* header = GetPanel(0)) {
-        header->CreateCells(CDNCell_Base::Class(), 1, n);
-        header->SetRowHeight(0, 21);
+    if (CGridPanelBase* header = BuildHeader(1, 21)) {
         if (CDNCell_Base* strike = header->ReplaceCell(0, GetColIndex(COL_STRIKE), CDNCell_Button::Class()))
             strike->SetText(QStringLiteral("행사가"), 0);
         for (int j = 0; j < GetValueColumnCount(); ++j) {
-            if (CDNCell_Base* cell = header->GetCell(0, GetColIndex(COL_CALL_VALUE + j)))
-                cell->SetText(QStringLiteral("콜"), 0);
-            if (CDNCell_Base* cell = header->GetCell(0, GetColIndex(COL_PUT_VALUE + j)))
-                cell->SetText(QStringLiteral("풋"), 0);
+            SetHeaderText(0, COL_CALL_VALUE + j, QStringLiteral("콜"));
+            SetHeaderText(0, COL_PUT_VALUE + j, QStringLiteral("풋"));
         }
-        header->SetRowBackColor(0, 0, n - 1, GetColor(CLR_HEADER_BACK));
+        header->SetRowBackColor(0, 0, GetColCount() - 1, GetColor(CLR_HEADER_BACK));
     }
-    if (CGridPanelBase* body = GetPanel(2)) {
-        body->CreateCells(CDNCell_Base::Class(), 10, n);
-        body->SetBorders(CGridPanelBase::BorderTop);
-        body->CreateScrollBar(TRUE);
-        body->SetResizeLines(FALSE);
-    }
+    BuildBody(CDNCell_Base::Class(), 10, true);
 }
 
 void CGridManJMOpt_Power::ApplyPanelColors(int panel, int)
@@ -45,17 +35,15 @@ void CGridManJMOpt_Power::ColorValueBoard(int index, bool numbers)
 {
     if (index == 5) {
         ColorValueBoard(2, numbers);
+        ColorHeaderRows(1);
         CGridPanelBase* header = GetPanel(0);
         if (!header)
             return;
-        for (int row = 0; row < header->GetRowCount(); ++row) {
-            header->SetRowBackColor(row, 0, header->GetColCount() - 1, GetColor(CLR_HEADER_BACK));
-            header->SetRowTextColor(row, 0, header->GetColCount() - 1, GetColor(CLR_NORMAL_TEXT));
-        }
         for (int j = 0; j < GetValueColumnCount(); ++j) {
-            for (int kind : {COL_CALL_VALUE + j, COL_PUT_VALUE + j}) {
+            const QPair<int, COLORREF> sides[] = {{COL_CALL_VALUE + j, kRiseColor}, {COL_PUT_VALUE + j, kFallColor}};
+            for (const auto& [kind, back] : sides) {
                 if (CDNCell_Base* cell = header->GetCell(0, GetColIndex(kind))) {
-                    cell->SetBackColor(kind < COL_STRIKE + 20 ? kRiseColor : kFallColor);
+                    cell->SetBackColor(back);
                     cell->SetTextColor(kValueHeaderText);
                 }
             }
@@ -131,32 +119,25 @@ bool CGridManJMOpt_Power::SetSideValues(const QString& code, int first, const QS
 
 int CGridManJMOpt_Power::OnSeriesData(int kind, const char* data, int length)
 {
-    if (kind != 3)
-        return 0;
-    const int count = RecordCount(data, length);
-    const int fits = length >= 23 ? (length - 23) / 452 : 0;
-    for (int i = 0; i < qMin(count, fits); ++i) {
-        const int at = 23 + 452 * i;
-        const auto field = [&](int offset, int width) { return FieldText(data, length, at + offset, width); };
-        QStringList values{field(57, 8), field(83, 9)};
+    return ReadSeriesList(kind, 3, data, length, [this](const SeriesRecord& record) {
+        QStringList values{record.Field(57, 8), record.Field(83, 9)};
         for (int offset = 385; offset <= 441; offset += 8)
-            values << field(offset, 8);
-        const COLORREF color = GetSignColor(field(66, 8));
-        SetSideValues(field(0, 12), 0, values, &color);
-    }
-    return count;
+            values << record.Field(offset, 8);
+        const COLORREF color = GetSignColor(record.Field(66, 8));
+        SetSideValues(record.Field(0, 12), 0, values, &color);
+    });
 }
 
 int CGridManJMOpt_Power::OnRealRecord(int kind, const char* record, int length)
 {
-    const auto field = [&](int offset, int width) { return FieldText(record, length, offset, width); };
+    const auto field = [r = SeriesRecord{record, length, 0}](int offset, int width) { return r.Field(offset, width); };
     // Each record must reach its last field: the volume (bytes 87 to 98) of a quote, the
     // rho (bytes 50 to 58) of a sensitivity record.
-    if (kind == 1 && length >= 99) {
+    if (kind == 1 && RecordReaches(kind, length, 99)) {
         const COLORREF color = GetSignColor(field(63, 9));
         SetSideValues(field(2, 12).mid(1), 0, {field(52, 9), field(87, 12)}, &color);
         InvalidateBody();
-    } else if (kind == 3 && length >= 59) {
+    } else if (kind == 3 && RecordReaches(kind, length, 59)) {
         // Delta, gamma, vega, theta, rho are values 5 to 9.
         SetSideValues(field(2, 12).mid(1), 5, {field(14, 9), field(41, 9), field(32, 9), field(23, 9), field(50, 9)},
                       nullptr);

@@ -22,27 +22,22 @@ int CGridManJMOpt_PowerOS::FindSeriesRow(const QString& text)
 
 int CGridManJMOpt_PowerOS::OnSeriesData(int kind, const char* data, int length)
 {
-    if (kind != 2)
-        return 0;
-    const int count = RecordCount(data, length);
-    const int fits = length >= 44 ? (length - 44) / 92 : 0;
-    for (int i = 0; i < qMin(count, fits); ++i) {
-        const int at = 44 + 92 * i;
-        const auto field = [&](int offset, int width) { return FieldText(data, length, at + offset, width); };
-        const QString code = field(0, 20);
-        const COLORREF color = GetSignColor(field(55, 12));
-        SetSideValues(code, 0, {PriceInNotation(code, field(42, 12)), field(67, 12)}, &color);
-    }
-    InvalidateBody();
+    const int count = ReadSeriesList(kind, 2, data, length, [this](const SeriesRecord& record) {
+        const QString code = record.Field(0, 20);
+        const COLORREF color = GetSignColor(record.Field(55, 12));
+        SetSideValues(code, 0, {PriceInNotation(code, record.Field(42, 12)), record.Field(67, 12)}, &color);
+    });
+    if (kind == 2)
+        InvalidateBody();
     return count;
 }
 
 int CGridManJMOpt_PowerOS::OnRealRecord(int kind, const char* record, int length)
 {
     // The record must reach its last field (the volume, bytes 143 to 154).
-    if (kind != 1 || length < 155)
+    if (kind != 1 || !RecordReaches(kind, length, 155))
         return 1;
-    const auto field = [&](int offset, int width) { return FieldText(record, length, offset, width); };
+    const auto field = [r = SeriesRecord{record, length, 0}](int offset, int width) { return r.Field(offset, width); };
     const QString code = field(2, 20);
     const COLORREF color = GetSignColor(field(116, 12));
     SetSideValues(code, 0, {PriceInNotation(code, field(102, 12)), field(143, 12)}, &color);

@@ -12,6 +12,14 @@
 
 #include <memory>
 
+// The boards' fixed colours: rise, fall, the current series' highlight.
+inline constexpr COLORREF kRise = 0x3C37E6;
+inline constexpr COLORREF kFall = 0xE66423;
+inline constexpr COLORREF kYellow = 0x00FFFF;
+
+// The domestic futures row grid's columns as its board lays them out.
+inline const QList<QPair<int, int>> kRowColumns{{57, 60}, {58, 0}, {59, 50}, {61, 25}, {62, 25}, {63, 25}, {64, 25}};
+
 // A ladder control that also converts prices written in a series' notation: it shows
 // "price/notation1/notation2", so a test sees which texts reached the converter.
 class NotationLadder : public RecordingLadder, public IDerivPriceConverter {

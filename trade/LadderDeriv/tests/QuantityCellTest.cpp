@@ -6,11 +6,8 @@
 
 namespace {
 
-// The futures row grid as the domestic futures board lays it out.
-const QList<QPair<int, int>> kFutColumns{{57, 60}, {58, 0}, {59, 50}, {61, 25}, {62, 25}, {63, 25}, {64, 25}};
-
 struct FutBoard : Board<CGridManJMFut> {
-    FutBoard() : Board(kFutColumns)
+    FutBoard() : Board(kRowColumns)
     {
         grid->ResetSeriesRows(2);
         Place(0, u"10100000"_qs, u"K10100000"_qs);

@@ -22,10 +22,6 @@ void CGridManDerivBase::LoadColors()
 {
     // The boards load the colour set only: their panels are coloured by their own step.
     CGridManBase::LoadColors(0);
-    // Their normal text colour is the theme's general text colour.
-    CColorRes text;
-    text.FromID(15);
-    m_colors[CLR_NORMAL_TEXT] = text.GetLogicalName().contains(QLatin1String("Empty")) ? CColorRes(0x242424) : text;
 }
 
 void CGridManDerivBase::ReloadTheme()

@@ -38,8 +38,6 @@ protected:
     void FitSpareWidth(int kind, bool widenLast);
     // The cells a selection colours in the series' row (or group), with the colour.
     virtual void PaintSelection(int value, COLORREF color);
-    // Sets the header rows' background and normal text colour over all columns.
-    void ColorHeaderRows(int rows);
 };
 
 // Overseas futures, one body row per series: code, name, change and price (the price in

@@ -6,9 +6,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CDNCell_Base;
 class CDNCell_JM;
+class CDNCellClass;
+class CGridPanelBase;
 class CSet_Order;
+
+// One record of a series-list response or a real-time record: its fields by offset from
+// the record's start, trimmed, empty where they lie beyond the bytes.
+struct SeriesRecord {
+    const char* data = nullptr;
+    int length = 0;
+    int at = 0;
+    QString Field(int offset, int width) const;
+};
 
 // What a board hands its grid manager for one master row; the members a family has no
 // value for stay empty.
@@ -91,7 +104,27 @@ public:
     // The response's record count from its first four bytes (0 for no number).
     static int RecordCount(const char* data, int length);
 
+    // Runs fn over each record of a list response of the wanted kind that the bytes hold
+    // in full (kind 3: 452-byte records from byte 23; kind 2: 92-byte records from byte 44).
+    // Returns the count the response names, 0 for another kind.
+    static int ReadSeriesList(int kind, int wanted, const char* data, int length,
+                              const std::function<void(const SeriesRecord&)>& fn);
+
 protected:
+    // Whether a real-time record of the kind holds the bytes the grid reads (up to
+    // needed); a shorter one is logged and skipped.
+    static bool RecordReaches(int kind, int length, int needed);
+    // Header panel: base cells, rows by the laid-out columns, each row of the height.
+    CGridPanelBase* BuildHeader(int rows, int height);
+    void SetHeaderText(int row, int kind, const QString& text);
+    // Header rows: header background and normal text colour over all columns.
+    void ColorHeaderRows(int rows);
+    // Body panel: cells of the class, a top border, no resize lines, and a scroll bar
+    // when asked for.
+    void BuildBody(const CDNCellClass* cls, int rows, bool scrollBar);
+    // Every cell but the strike column's: body background, and the normal text colour
+    // unless it shows a rise or fall.
+    void PaintPlainCells(CGridPanelBase* panel);
     // The price converted by the owner's price converter when the notation is set.
     QString ConvertPrice(const QString& price, const QString& notation1, const QString& notation2) const;
     // Writes a text into a body cell (with the change highlight); false without a cell.
