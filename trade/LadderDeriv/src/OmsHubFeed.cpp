@@ -85,10 +85,12 @@ HWND COmsHubFeed::GetSafeHwnd() const
 void COmsHubFeed::AddLadder(LadderDeriv::CLadderOrderBase* ladder)
 {
     auto* hub = ladder ? dynamic_cast<COpenDataWnd*>(ladder->GetDataWnd()) : nullptr;
-    if (!hub)
+    // The hub's hidden window ends with the hub, which may go before its board does.
+    QWidget* hubWindow = hub ? CCtrlBase::WidgetOf(hub->m_hWnd) : nullptr;
+    if (!hubWindow)
         return;
     QPointer<LadderDeriv::CLadderOrderBase> board(ladder);
-    AddLink(ladder, std::make_unique<CHubLink>(hub), [board](const QString& account) {
+    AddLink(hubWindow, std::make_unique<CHubLink>(hub), [board](const QString& account) {
         if (!board)
             return QString();
         // The password the board was given with the account, else the account table's.

@@ -33,9 +33,10 @@ public:
 
 // Feeds the process's order store from the boards' data hubs: the first board hub offered
 // carries the store's notice registrations ("A" and "M" for every key) and its requests
-// for open-order lists (TR 660020, with "NEXT" pages); when that board closes the next
-// one offered takes over and the lists are asked for again, since notices may have been
-// missed meanwhile. Without any board the store has no feed.
+// for open-order lists (TR 660020, with "NEXT" pages). A hub is followed through its
+// hidden window, which ends with it; when the hub in use ends, the next one offered takes
+// over and the lists are asked for again, since notices may have been missed meanwhile.
+// Without any hub the store has no feed.
 class KAVRA_EXPORT COmsHubFeed : public IOmsFeed {
 public:
     using PasswordLookup = std::function<QString(const QString& account)>;
