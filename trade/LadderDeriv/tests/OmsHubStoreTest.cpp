@@ -13,7 +13,6 @@
 #include "LadderGrid/SetOrder.h"
 #include "OrderDesk/OmsStore.h"
 #include "platform/Modules.h"
-#include "platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -43,20 +42,6 @@ public:
     void ForgetHub() { m_pDataWnd = nullptr; }
 };
 
-// A plain window with a handle, for the hub to make its hidden window in.
-class HandleHolder : public QWidget, public IWindowProc {
-public:
-    HandleHolder() { m_handle.Create(this, this); }
-    HWND hwnd() const { return m_handle.Get(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
-    }
-
-private:
-    CWindowHandle m_handle;
-};
-
 } // namespace
 
 TEST(OmsHubStore, NoticesTakenByTheBoardsHubReachItsGrid)
@@ -67,15 +52,16 @@ TEST(OmsHubStore, NoticesTakenByTheBoardsHubReachItsGrid)
             GTEST_SKIP() << library << " is not built";
     }
     COmsStore::Instance().Reset();
-    HandleHolder holder;
+    QWidget holder;
     auto* hub = new CDerivDataWnd;
-    ASSERT_EQ(hub->Create(holder.hwnd(), nullptr, 1204), 1);
     EventForm form;
     LadderCreateParams params;
     params.SetPointer(LadderCreateParams::Form, static_cast<IFormCtrl*>(&form));
     params.SetPointer(LadderCreateParams::DataWnd, static_cast<IDerivDataLink*>(hub));
     auto board = std::make_unique<HubBoard>(params);
     board->CreateLadder(&holder, 4);
+    // The hub's hidden window goes under the board's.
+    ASSERT_EQ(hub->Create(board->GetHwnd(), nullptr, 1204), 1);
     CountingGrid* grid = board->GiveGrid();
 
     CMyJMOmsDataCtrl orders;
