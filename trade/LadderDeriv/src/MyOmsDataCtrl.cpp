@@ -1,6 +1,7 @@
 #include "MyOmsDataCtrl.h"
 
 #include "DerivLadderBase.h"
+#include "OmsHubFeed.h"
 #include "LadderGrid/GridManBase.h"
 #include "LadderGrid/SetOrder.h"
 #include "OrderDesk/OmsData.h"
@@ -57,6 +58,9 @@ void CMyOmsDataCtrl::SetNotifyTarget(CGridManBase* gridMan, int codeScheme)
 {
     m_pGridMan = gridMan;
     m_nCodeScheme = codeScheme;
+    // The board's data hub can feed the order store.
+    if (gridMan)
+        COmsHubFeed::Instance().AddLadder(dynamic_cast<LadderDeriv::CLadderOrderBase*>(gridMan->GetControl()));
 }
 
 void CMyOmsDataCtrl::OnRcvList(int mode)

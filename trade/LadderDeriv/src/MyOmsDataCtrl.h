@@ -21,6 +21,7 @@ public:
     // Nothing here; the boards' control builds and delivers the record.
     virtual void ProcessData(int dataType, COmsData* data, int index, int useUpdateType);
 
+    // Also offers the grid's board to the order feed (OmsHubFeed.h).
     void SetNotifyTarget(CGridManBase* gridMan, int codeScheme);
     // change 1 added, 2 changed, 3 removed; other values deliver nothing.
     void DeliverRecord(int change, CSet_Order* record);
