@@ -51,4 +51,38 @@ TEST(SampleDerivBoard, TheFuturesBoardShowsTheDoublesSeriesQuotes)
         << requests.toStdString();
 }
 
+TEST(SampleDerivBoard, TheOptionsBoardShowsStrikesAroundTheReferencePrice)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1570"),
+                                                     QStringLiteral("Options Board"));
+    ASSERT_TRUE(screen) << "the options board screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    auto* board = dynamic_cast<CHogaJMWrapper*>(form->FindControl(QStringLiteral("board")));
+    ASSERT_TRUE(board) << "the screen has no options board";
+    CGridManBase* grid = board->GetGridMan();
+    ASSERT_TRUE(grid);
+
+    // The March strikes, lowest first, with the master's two decimals.
+    EXPECT_EQ(BodyText(grid, 0, 19), QStringLiteral("245.00"));
+    EXPECT_EQ(BodyText(grid, 1, 19), QStringLiteral("250.00"));
+    EXPECT_EQ(BodyText(grid, 2, 19), QStringLiteral("255.00"));
+
+    // The double's call and put prices; the strike nearest its reference price (251.30) is
+    // marked, the rows above and below it in their own colours.
+    SampleServer& sample = terminal.sample;
+    EXPECT_TRUE(WaitUntil([&] { return BodyText(grid, 1, 30) == QStringLiteral("3.60"); }, 15000))
+        << (sample.TakeServerLines(), sample.serverLines.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(BodyText(grid, 1, 47), QStringLiteral("2.45"));
+    const auto back = [grid](int row) {
+        CDNCell_Base* cell = grid->GetPanelCell(2, row, grid->GetColIndex(19));
+        return cell ? cell->GetBackColor() : COLORREF(0);
+    };
+    EXPECT_EQ(back(0), RGB(192, 234, 232));
+    EXPECT_EQ(back(1), RGB(226, 107, 10));
+    EXPECT_EQ(back(2), RGB(239, 222, 204));
+}
+
 } // namespace

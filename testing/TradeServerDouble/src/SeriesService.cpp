@@ -143,11 +143,9 @@ QByteArray OverseasList(const QByteArray& request)
 
 // The request without the 2-byte application header a data source puts in front of the
 // body when its service number is not 0 ({0, continuation flag}).
-static QByteArray withoutAppHeader(const QByteArray& body, int plainSize, int entrySize)
+static QByteArray withoutAppHeader(const QByteArray& body, int entrySize)
 {
-    const auto fits = [plainSize, entrySize](qsizetype size) {
-        return entrySize ? size >= 4 + entrySize && (size - 4) % entrySize == 0 : size == plainSize;
-    };
+    const auto fits = [entrySize](qsizetype size) { return size >= 4 + entrySize && (size - 4) % entrySize == 0; };
     if (!fits(body.size()) && body.size() >= 2 && body[0] == '\0' && fits(body.size() - 2))
         return body.mid(2);
     return body;
@@ -157,35 +155,14 @@ bool Answer(const QString& tr, const QByteArray& request, const Send& send)
 {
     QByteArray body = request;
     if (tr == QLatin1String("000001"))
-        body = withoutAppHeader(request, 0, 15);
+        body = withoutAppHeader(request, 15);
     else if (tr == QLatin1String("000011"))
-        body = withoutAppHeader(request, 0, 48);
-    else if (tr == QLatin1String("000002"))
-        body = withoutAppHeader(request, 15, 0);
-    else if (tr == QLatin1String("000012"))
-        body = withoutAppHeader(request, 48, 0);
+        body = withoutAppHeader(request, 48);
     FixtureFrame reply;
     if (tr == QLatin1String("000001") && listCount(body, 15) > 0) {
         reply.body = DomesticList(body);
     } else if (tr == QLatin1String("000011") && listCount(body, 48) > 0) {
         reply.body = OverseasList(body);
-    } else if (tr == QLatin1String("000002") && body.size() == 15 && findDomestic(field(body, 3, 12))) {
-        // The quote layout the price watch reads: code 3-14, offer 110-117, bid 145-152.
-        const SeriesQuote* s = findDomestic(field(body, 3, 12));
-        reply.body = QByteArray(171, ' ');
-        put(reply.body, 3, 12, s->code);
-        put(reply.body, 109, 1, "2");
-        put(reply.body, 110, 8, s->price);
-        put(reply.body, 144, 1, "2");
-        put(reply.body, 145, 8, s->price);
-    } else if (tr == QLatin1String("000012") && body.size() == 48 && findOverseas(field(body, 8, 20))) {
-        const SeriesQuote* s = findOverseas(field(body, 8, 20));
-        reply.body = QByteArray(241, ' ');
-        put(reply.body, 8, 20, s->code);
-        put(reply.body, 49, 1, "2");
-        put(reply.body, 50, 12, s->price);
-        put(reply.body, 170, 12, s->price);
-        put(reply.body, 217, 12, s->price);
     } else {
         return false;
     }

@@ -7,15 +7,15 @@
 
 #include <functional>
 
-// The futures and options boards' four TRs, answered from the double's series fixture (a
-// few futures series and option strikes of one underlying, and one overseas product):
+// The futures and options boards' series lists, answered from the double's series fixture
+// (a few futures series and option strikes of one underlying, and overseas products):
 //   000001 "pibo1001d" domestic series list (count, then 15-byte entries)
 //   000011 "pibo7011a" overseas series list (count, then 48-byte entries)
-//   000002 "pibo1002a" quote of one domestic series (15 bytes)
-//   000012 "pibo7012"  quote of one overseas product (48 bytes)
 // The wire carries only the digits of a TR text, so the lists share their numbers with
-// other TRs: a body is taken as a list only when its shape is a list's, and a quote only
-// when it names a series of the fixture. Anything else is left to the fixture files.
+// other TRs ("pibo1001" of the price watch is 000001 too): a body is taken as a list only
+// when its shape is a list's. The boards' single quotes ("pibo1002a" 000002, "pibo7012"
+// 000012) cannot be told from the price watch's requests of the same numbers and shape,
+// and the boards drop their answers: the fixture files answer them.
 namespace SeriesService {
 
 using Send = std::function<bool(const FixtureFrame&)>;
