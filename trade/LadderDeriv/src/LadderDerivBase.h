@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockSend.h"
 #include "DerivLadderBase.h"
 #include "LadderDeriv/GridManJM.h"
 #include "LadderGrid/InHogaMan.h"
@@ -96,12 +97,24 @@ private:
     void ColorAroundReference(int referenceRow, int rows);
 };
 
+// A board's grid manager whose send step is the boards' block send: the framework's own
+// would confirm and hand orders on as if they went out.
+template <class Grid>
+class CBlockSendGrid : public Grid {
+public:
+    using Grid::Grid;
+    int SubmitOrders() override
+    {
+        return SubmitDerivBlock(this, dynamic_cast<CLadderOrderBase*>(this->GetControl()));
+    }
+};
+
 template <class Grid>
 Grid* CLadderDerivBase::MakeGrid()
 {
     auto* showerMan = new CInShowerMan;
     auto* hogaMan = new CInHogaMan;
-    auto* grid = new Grid(this, showerMan, hogaMan);
+    Grid* grid = new CBlockSendGrid<Grid>(this, showerMan, hogaMan);
     m_pGridMan = grid;
     const SInManInit init{showerMan, hogaMan, grid->GetMapHogaRow(), grid};
     showerMan->Init(init);

@@ -39,3 +39,19 @@ TEST(BlockSend, QueuedOrdersAreReportedUnsentNeverSent)
             EXPECT_EQ(rig.form.userEventTexts.value(0), LadderDeriv::kGeneralAccountOnly);
     }
 }
+
+TEST(BlockSend, EveryBoardsSendStepIsTheBlockSend)
+{
+    MasterDatabase db;
+    ASSERT_TRUE(db.ok());
+    for (int type : {3, 4, 6, 7, 8, 9, 10}) {
+        BoardRig rig(type, 0, db.app());
+        CGridManBase* grid = rig.ladder->GetGridMan();
+        grid->GetAccountInfo()->AddAccount(QStringLiteral("0001-1234567"));
+        grid->QueueOrder(new CSet_Order(2, 0, LadderDialect::Deriv));
+        EXPECT_EQ(grid->SendOrders(), 0) << type;
+        EXPECT_EQ(rig.form.userEventCodes, QList<int>{400}) << type << ": the user hears the order was not sent";
+        EXPECT_TRUE(grid->GetQueue().isEmpty()) << type;
+        EXPECT_TRUE(rig.link.Requests().isEmpty()) << type;
+    }
+}
