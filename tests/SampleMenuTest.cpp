@@ -73,7 +73,8 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
                   (QStringList{QStringLiteral("[0101] Quote"), QStringLiteral("[0102] Code Lookup"),
                                QStringLiteral("[1510] Price Watch"), QStringLiteral("[1520] Condition Watch"),
                                QStringLiteral("[1530] Watch List"),
-                               QStringLiteral("[1540] Quote Board"), QStringLiteral("[1550] Mini Chart")}));
+                               QStringLiteral("[1540] Quote Board"), QStringLiteral("[1550] Mini Chart"),
+                               QStringLiteral("[1560] Futures Board"), QStringLiteral("[1570] Options Board")}));
         ExpectTheQuote(*frame, 1);
 
         // The short key of the user's file opens the screen again (the key goes to the widget

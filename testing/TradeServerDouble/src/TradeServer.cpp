@@ -2,6 +2,7 @@
 
 #include "AnswerHeader.h"
 #include "FileService.h"
+#include "SeriesService.h"
 #include "ServerCodec.h"
 
 #include "WireProtocol/WirePacket.h"
@@ -352,6 +353,8 @@ void TradeServer::PushMarket(int realType, const QString& code, const QByteArray
 
 void TradeServer::Answer(Connection* connection, const QByteArray& header, const QString& tr, const QByteArray& body)
 {
+    if (SeriesService::Answer(tr, body, [&](const FixtureFrame& f) { return SendFrame(connection, header, f); }))
+        return;
     if (const std::optional<QByteArray> answer = m_desk.Answer(KindName(connection->kind), tr, body)) {
         FixtureFrame reply;
         reply.body = AnswerHeader::Wrap(*answer);

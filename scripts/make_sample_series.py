@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the sample's derivative masters (generic masters: CP949 lines of SQL literal lists):
+
+  Master/series.dat   domestic series: futures months and option strikes of the underlying
+                      "코스피200" (day rows, and a night row of the front month)
+  Master/FUCODE.dat   overseas futures products
+  Master/OPCODE.dat   overseas option series
+  Master/OPITEM.dat   overseas option products
+
+    python3 scripts/make_sample_series.py sample/Data
+
+The trading-server double quotes the same codes (testing/TradeServerDouble/src/SeriesService.cpp).
+"""
+import argparse
+import os
+
+UNDERLYING = "코스피200"
+
+# series, cme_tp, real_code, kospi_key, p_dec, under_name, fo_tp, strike_p, exp_ym
+SERIES = [
+    ("KR4101", "day", "K4101D", "101", "2", UNDERLYING, "F", "", "202503"),
+    ("KR4101", "night", "K4101N", "101", "2", UNDERLYING, "F", "", "202503"),
+    ("KR4102", "day", "K4102D", "101", "2", UNDERLYING, "F", "", "202506"),
+    ("KR4103", "day", "K4103D", "101", "2", UNDERLYING, "F", "", "202509"),
+]
+for strike in ("245", "250", "255"):
+    for side in ("2", "3"):
+        SERIES.append(("%sKR41C%s" % (side, strike), "day", "O%sC%sD" % (side, strike), "201", "2", UNDERLYING,
+                       "O", strike, "20250313"))
+
+# code, NAME, ExchName, VenderCode, pind, tsiz, yymm, sect, lmon, comd
+FUCODE = [
+    ("ESH5", "E-mini S&P 500", "CME", "ES", "2", "25", "202503", "IDX", "1", "ES"),
+    ("ESM5", "E-mini S&P 500", "CME", "ESM", "2", "25", "202506", "IDX", "0", "ES"),
+]
+# code, comd, strk, pind, ExchName, VenderCode, yymm, otyp
+OPCODE = [
+    ("OESH5C5000", "OES", "5000", "2", "CME", "OESC5000", "202503", "C"),
+    ("OESH5P5000", "OES", "5000", "2", "CME", "OESP5000", "202503", "P"),
+]
+# comd, trdf, basecomd, tsiz
+OPITEM = [("OES", "0", "ES", "25")]
+
+HEADERS = {
+    "series.dat": "series,cme_tp,real_code,kospi_key,p_dec,under_name,fo_tp,strike_p,exp_ym",
+    "FUCODE.dat": "code,NAME,ExchName,VenderCode,pind,tsiz,yymm,sect,lmon,comd",
+    "OPCODE.dat": "code,comd,strk,pind,ExchName,VenderCode,yymm,otyp",
+    "OPITEM.dat": "comd,trdf,basecomd,tsiz",
+}
+
+
+def quote(text):
+    return "'" + text.replace("'", "''") + "'"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("data", help="the installation's data folder; the files go to its Master folder")
+    args = parser.parse_args()
+    folder = os.path.join(args.data, "Master")
+    os.makedirs(folder, exist_ok=True)
+    for name, rows in (("series.dat", SERIES), ("FUCODE.dat", FUCODE), ("OPCODE.dat", OPCODE),
+                       ("OPITEM.dat", OPITEM)):
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(("=" + HEADERS[name] + "\r\n").encode("cp949"))
+            for row in rows:
+                out.write((", ".join(quote(v) for v in row) + "\r\n").encode("cp949"))
+
+
+if __name__ == "__main__":
+    main()
