@@ -24,9 +24,18 @@ using LD = long double;
 constexpr double kEmpty = CHART_EMPTY_VALUE;
 constexpr double kUntouched = -4242.0; // what an output holds before a routine writes into it
 
+struct Extremes {
+    LD high, low;
+};
+
 struct Bars {
     Values high, low, close;
     int count() const { return static_cast<int>(close.size()); }
+
+    // The window extremes of the last period asked for, kept for the next definition that asks
+    // (the four stochastic lines scan the same windows).
+    mutable int extremesPeriod = 0;
+    mutable std::vector<Extremes> extremes;
 };
 
 // Bars around the closes: each high and low a seeded 0 to 1% away from its close.
@@ -194,33 +203,41 @@ Direct DirectCci(const Bars& b, int p, int s)
 {
     const long long first = s + p - 1LL;
     Direct d(b, first, first);
+    std::vector<LD> typical(static_cast<size_t>(b.count()));
+    for (long long i = 0; i < b.count(); ++i)
+        typical[static_cast<size_t>(i)] = Typical(b, i);
     for (long long i = first; i < b.count(); ++i) {
+        const LD* window = typical.data() + i - p + 1;
         LD sum = 0;
-        for (long long j = i - p + 1; j <= i; ++j)
-            sum += Typical(b, j);
+        for (int j = 0; j < p; ++j)
+            sum += window[j];
         const LD mean = sum / p;
         LD deviation = 0;
-        for (long long j = i - p + 1; j <= i; ++j)
-            deviation += std::fabs(Typical(b, j) - mean);
+        for (int j = 0; j < p; ++j)
+            deviation += std::fabs(window[j] - mean);
         deviation = deviation / p * 0.015L;
-        const LD cci = deviation == 0 ? 0 : (Typical(b, i) - mean) / deviation;
-        d.set(i, cci, deviation == 0 ? 0 : (std::fabs(cci) + std::fabs(Typical(b, i)) / deviation) * (p + 8) / 8);
+        const LD tp = window[p - 1];
+        const LD cci = deviation == 0 ? 0 : (tp - mean) / deviation;
+        d.set(i, cci, deviation == 0 ? 0 : (std::fabs(cci) + std::fabs(tp) / deviation) * (p + 8) / 8);
     }
     return d;
 }
 
-struct Extremes {
-    LD high, low;
-};
-
 Extremes WindowExtremes(const Bars& b, long long i, int p)
 {
-    Extremes e{H(b, i), L(b, i)};
-    for (long long j = i - p + 1; j < i; ++j) {
-        e.high = std::max(e.high, H(b, j));
-        e.low = std::min(e.low, L(b, j));
+    if (b.extremesPeriod != p || b.extremes.size() != static_cast<size_t>(b.count())) {
+        b.extremes.assign(static_cast<size_t>(b.count()), {});
+        for (long long k = std::max(p - 1, 0); k < b.count(); ++k) {
+            Extremes e{H(b, k), L(b, k)};
+            for (long long j = k - p + 1; j < k; ++j) {
+                e.high = std::max(e.high, H(b, j));
+                e.low = std::min(e.low, L(b, j));
+            }
+            b.extremes[static_cast<size_t>(k)] = e;
+        }
+        b.extremesPeriod = p;
     }
-    return e;
+    return b.extremes[static_cast<size_t>(i)];
 }
 
 LD PercentK(const Bars& b, long long i, int p)
@@ -466,11 +483,10 @@ const Case kCases[] = {
 
 // The routine's result against the direct definition from its first bar on; below it the
 // output keeps what it held (or, for a composed routine, what its steps leave there).
-void CheckCase(const Case& c, const Bars& bars, int period, int start, const std::string& series)
+void CheckCase(const Case& c, Bench& bench, const Bars& bars, int period, int start, const std::string& series)
 {
     SCOPED_TRACE(std::string(c.name) + " over " + series + ", period " + std::to_string(period) + ", start "
                  + std::to_string(start));
-    Bench bench(bars);
     CPacket result = Untouched(bars.count());
     ASSERT_EQ(c.routine(bench.calc, &result, period, start), 0);
     const Direct direct = c.direct(bars, period, start);
@@ -494,9 +510,10 @@ void CheckCase(const Case& c, const Bars& bars, int period, int start, const std
 TEST(DirectDefinitionAccuracy, AMillionBarsFromOneToAMillion)
 {
     const Bars bars = BarsAround(accuracy::WideWalk(1000000));
+    Bench bench(bars);
     for (const int period : {14, 200}) {
         for (const Case& c : kCases)
-            CheckCase(c, bars, period, 0, "a million bars");
+            CheckCase(c, bench, bars, period, 0, "a million bars");
     }
 }
 
@@ -510,11 +527,12 @@ TEST(DirectDefinitionAccuracy, StepsFlatBarsAndLaterStarts)
     Bars flat;
     flat.close = flat.high = flat.low = Values(300, 1234.5678);
     const Bars walk = BarsAround(accuracy::WideWalk(600));
+    Bench stepBench(stepBars), flatBench(flat), walkBench(walk);
     for (const Case& c : kCases) {
         for (const int period : {2, 14, 100}) {
-            CheckCase(c, stepBars, period, 0, "a step");
-            CheckCase(c, flat, period, 0, "flat bars");
-            CheckCase(c, walk, period, 37, "a walk");
+            CheckCase(c, stepBench, stepBars, period, 0, "a step");
+            CheckCase(c, flatBench, flat, period, 0, "flat bars");
+            CheckCase(c, walkBench, walk, period, 37, "a walk");
         }
     }
 }
@@ -534,8 +552,9 @@ TEST(DirectDefinitionAccuracy, TooFewBarsAreRefused)
     const int period = 6;
     for (const Case& c : kCases) {
         for (const int start : {0, 4}) {
-            const int needed = static_cast<int>(c.direct(all, period, start).startIndex) + 1 + c.moreBars;
-            CheckCase(c, first(needed), period, start, "just enough bars");
+            const Bars bars = first(static_cast<int>(c.direct(all, period, start).startIndex) + 1 + c.moreBars);
+            Bench bench(bars);
+            CheckCase(c, bench, bars, period, start, "just enough bars");
         }
         Bench bench(first(static_cast<int>(c.direct(all, period, 0).startIndex) + c.moreBars));
         CPacket result;
