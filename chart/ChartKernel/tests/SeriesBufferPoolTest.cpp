@@ -31,6 +31,17 @@ CPacket Written(int size)
     return series;
 }
 
+// A new large series gets the freed buffer (the only one kept) back, holding nothing but the
+// empty value.
+void ExpectReusedEmpty(const double* freed)
+{
+    CPacket again;
+    again.AllocPacket(kLarge);
+    EXPECT_EQ(again.GetPacket(), freed);
+    EXPECT_TRUE(AllEmpty(again));
+    EXPECT_EQ(series_buffers::ThreadCacheBytes(), 0u);
+}
+
 TEST(SeriesBufferPool, AFreedLargeBufferIsReusedOnTheSameThreadAndStartsEmpty)
 {
     series_buffers::TrimThreadCache();
@@ -40,11 +51,7 @@ TEST(SeriesBufferPool, AFreedLargeBufferIsReusedOnTheSameThreadAndStartsEmpty)
         freed = series.GetPacket();
     }
     EXPECT_GE(series_buffers::ThreadCacheBytes(), kLarge * sizeof(double));
-    CPacket again;
-    again.AllocPacket(kLarge);
-    EXPECT_EQ(again.GetPacket(), freed);
-    EXPECT_TRUE(AllEmpty(again));
-    EXPECT_EQ(series_buffers::ThreadCacheBytes(), 0u);
+    ExpectReusedEmpty(freed);
 
     // A series far shorter than the kept buffer does not take it (nor pin its memory).
     std::size_t capacity = 0;
@@ -84,10 +91,7 @@ TEST(SeriesBufferPool, SeriesFreedOnAnotherThreadWork)
         });
         worker.join();
     }
-    CPacket again;
-    again.AllocPacket(kLarge);
-    EXPECT_EQ(again.GetPacket(), made);
-    EXPECT_TRUE(AllEmpty(again));
+    ExpectReusedEmpty(made);
     series_buffers::TrimThreadCache();
 }
 
