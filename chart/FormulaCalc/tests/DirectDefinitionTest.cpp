@@ -55,6 +55,21 @@ Bars BarsAround(const Values& close)
     return bars;
 }
 
+// A seeded walk of `bars` closes around 100 (steps of up to 2% either way): short series whose
+// moves go both ways, unlike the climb of a short wide walk.
+Values NoisyWalk(int bars)
+{
+    Values close;
+    std::uint64_t state = 5;
+    double c = 100.0;
+    for (int i = 0; i < bars; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        c *= 1.0 + 0.04 * (static_cast<double>(state >> 11) * 0x1.0p-53 - 0.5);
+        close.push_back(c);
+    }
+    return close;
+}
+
 // A calculator over a store of the bars.
 struct Bench {
     std::unique_ptr<CPacketMemory> store = std::make_unique<CPacketMemory>();
@@ -526,7 +541,7 @@ TEST(DirectDefinitionAccuracy, StepsFlatBarsAndLaterStarts)
     const Bars stepBars = BarsAround(step);
     Bars flat;
     flat.close = flat.high = flat.low = Values(300, 1234.5678);
-    const Bars walk = BarsAround(accuracy::WideWalk(600));
+    const Bars walk = BarsAround(NoisyWalk(600));
     Bench stepBench(stepBars), flatBench(flat), walkBench(walk);
     for (const Case& c : kCases) {
         for (const int period : {2, 14, 100}) {
@@ -542,7 +557,7 @@ TEST(DirectDefinitionAccuracy, StepsFlatBarsAndLaterStarts)
 // did.
 TEST(DirectDefinitionAccuracy, TooFewBarsAreRefused)
 {
-    const Bars all = BarsAround(accuracy::WideWalk(100, 4));
+    const Bars all = BarsAround(NoisyWalk(100));
     const auto first = [&all](int count) {
         Bars bars = all;
         for (Values* column : {&bars.high, &bars.low, &bars.close})
@@ -562,8 +577,9 @@ TEST(DirectDefinitionAccuracy, TooFewBarsAreRefused)
     }
 }
 
-// What the routines give on windows that hold an empty value: a bar missing its high (20)
-// and one missing its close (40), over windows of 5 bars. The empty value enters the
+// What the routines give on windows that hold an empty value: a bar missing its close (20)
+// and one missing its high (40), over windows of 5 bars (the close first: an empty high
+// turns the directional index into not-a-number for good, in both forms). The empty value enters the
 // arithmetic as the step-by-step forms let it (a window's highest high becomes the empty
 // value, a composite of it overflows); the composed routines give what their steps give at
 // every bar, the others these values, and every window without an empty value its direct
@@ -577,16 +593,16 @@ struct EmptyWindows {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 const EmptyWindows kEmptyWindows[] = {
-        {"WilliamsR", 20, 24, -kInf, -kInf}, // (close - empty) × 100 overflows
-        {"WilliamsR", 40, 40, kInf, kInf},
-        {"StochasticFast", 20, 24, 0.0, 1e-300}, // (close - lowest) is nothing beside empty - lowest
-        {"StochasticFast", 40, 40, kInf, kInf},
+        {"WilliamsR", 20, 20, kInf, kInf},
+        {"WilliamsR", 40, 44, -kInf, -kInf}, // (close - empty) × 100 overflows
+        {"StochasticFast", 20, 20, kInf, kInf},
+        {"StochasticFast", 40, 44, 0.0, 1e-300}, // (close - lowest) is nothing beside empty - lowest
         {"TypicalPrices", 20, 20, kEmpty / 3, kEmpty / 3},
         {"TypicalPrices", 40, 40, kEmpty / 3, kEmpty / 3},
-        {"MedianPrices", 20, 20, kEmpty * 0.5, kEmpty * 0.5},
-        {"WeightedCloses", 20, 20, kEmpty * 0.25, kEmpty * 0.25},
-        {"WeightedCloses", 40, 40, kInf, kInf},
-        {"Bollinger_Dn", 40, 44, kEmpty, kEmpty}, // a window of closes holding an empty value
+        {"MedianPrices", 40, 40, kEmpty * 0.5, kEmpty * 0.5},
+        {"WeightedCloses", 20, 20, kInf, kInf},
+        {"WeightedCloses", 40, 40, kEmpty * 0.25, kEmpty * 0.25},
+        {"Bollinger_Dn", 20, 24, kEmpty, kEmpty}, // a window of closes holding an empty value
         // The average's start index moves one bar on when a window begins or ends on an empty
         // value: the first window has no middle line.
         {"Bollinger_Dn", 4, 4, kEmpty, kEmpty},
@@ -594,9 +610,9 @@ const EmptyWindows kEmptyWindows[] = {
 
 TEST(DirectDefinitionAccuracy, EmptyValuesInsideTheWindowsGiveWhatTheStepsGive)
 {
-    Bars bars = BarsAround(accuracy::WideWalk(80, 4));
-    bars.high[20] = kEmpty;
-    bars.close[40] = kEmpty;
+    Bars bars = BarsAround(NoisyWalk(80));
+    bars.close[20] = kEmpty;
+    bars.high[40] = kEmpty;
     const int period = 5;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
