@@ -2,13 +2,13 @@
 // extremes) against the direct definition of every window: a long series whose values span
 // 1 to 1e6, where a plain running sum would drift, and short series with too few bars, empty
 // values inside the window and flat windows.
+#include "AccuracySeries.h"
 #include "IndicatorFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 // A named namespace: a unity build joins this file with other tests whose file-local helpers
 // have the same names.
@@ -16,22 +16,7 @@ namespace slidingaccuracy {
 
 constexpr double kEmptyValue = CHART_EMPTY_VALUE;
 
-// A seeded walk whose logarithm climbs from 0 to ln 1e6 and back, with a step noise of about
-// 1%, and a flat stretch of 300 equal values in the middle of it.
-Values WideWalk(int bars)
-{
-    Values values;
-    std::uint64_t state = 7;
-    const double top = std::log(1e6);
-    for (int i = 0; i < bars; ++i) {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        const double noise = (static_cast<double>(state >> 11) * 0x1.0p-53 - 0.5) * 0.02;
-        const double phase = 2.0 * i / bars;
-        values.push_back(std::exp(top * (phase < 1.0 ? phase : 2.0 - phase) + noise));
-    }
-    std::fill(values.begin() + bars / 3, values.begin() + bars / 3 + 300, values[bars / 3]);
-    return values;
-}
+using accuracy::WideWalk;
 
 // The direct definitions of every window, evaluated in long double: the mean and the
 // population and sample deviations of the window of n values ending at each bar.

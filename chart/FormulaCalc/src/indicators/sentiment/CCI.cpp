@@ -3,6 +3,7 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 
+#include <cfloat>
 #include <cmath>
 
 using namespace formula::indicators;
@@ -43,10 +44,21 @@ int CCalculator::Basic_CCI(CPacket* output, int period, int start)
     const bool plain = start >= 0 && typical.GetStartIndex() <= start && typical.GetPacketSize() >= m_nDataCount;
     const double* values = typical.GetPacket();
     for (long long i = first; i < m_nDataCount; ++i) {
-        const double m = At(&average, i);
+        double m = At(&average, i);
         double deviation = 0.0;
         if (plain) {
-            deviation = AbsoluteDeviationSum(values + i - period + 1, period, m);
+            const double* window = values + i - period + 1;
+            deviation = AbsoluteDeviationSum(window, period, m);
+            // A window flat within the rounding of its mean (the average's sums leave a few units
+            // in the last place): the mean corrected by the window's own offsets, exact there, so
+            // that a flat window gives 0 and not the ratio of two roundings.
+            if (deviation <= 4.0 * DBL_EPSILON * period * period * std::fabs(m)) {
+                double offsets = 0.0;
+                for (int j = 0; j < period; ++j)
+                    offsets += window[j] - m;
+                m += offsets / period;
+                deviation = AbsoluteDeviationSum(window, period, m);
+            }
         } else {
             for (long long j = i - period + 1; j <= i; ++j)
                 deviation += std::fabs(At(&typical, j) - m);

@@ -46,6 +46,12 @@ bool AverageTrueRangeDirect(CCalculator& calc, CPacket* output, int period, int 
     const double* close = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_CLOSE).column, &readable[2]);
     if (!high || !low || !close || std::min({readable[0], readable[1], readable[2]}) < bars)
         return false;
+    // An empty price leaves the one pass: the step-by-step form gives it its own meaning.
+    const auto holdsEmpty = [&](const double* column) {
+        return std::any_of(column + start, column + bars, [](double v) { return IsEmptyValue(v); });
+    };
+    if (holdsEmpty(high) || holdsEmpty(low) || holdsEmpty(close))
+        return false;
 
     SizeOutput(output, bars);
     double* out = output->GetPacket();
