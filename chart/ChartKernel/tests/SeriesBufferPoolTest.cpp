@@ -101,7 +101,7 @@ TEST(SeriesBufferPool, TheKeptBytesStayBounded)
     // Many large buffers given back at once (an optimizer's run ending): only some are kept.
     std::vector<std::pair<double*, std::size_t>> buffers;
     std::size_t released = 0;
-    for (int k = 0; k < 40; ++k) {
+    for (int k = 0; k < 200; ++k) {
         std::size_t capacity = 0;
         double* values = series_buffers::Acquire(kLarge + 1000 * static_cast<std::size_t>(k), &capacity);
         buffers.emplace_back(values, capacity);

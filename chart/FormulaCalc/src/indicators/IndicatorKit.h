@@ -214,6 +214,15 @@ struct PlainColumnSource {
     double operator()(long long bar) const { return values[bar]; }
 };
 
+// The high, low and close columns of the calculator's price store (through its column
+// selectors) read directly, where the store holds every bar of the calculation in each.
+struct DirectPriceColumns {
+    const double* high = nullptr;
+    const double* low = nullptr;
+    const double* close = nullptr;
+    explicit operator bool() const { return high && low && close; }
+};
+
 // Calls read(source) with a plain source when every bar from `from` to bars - 1 lies within the
 // column's values, otherwise with the checked ColumnSource; read must not look before `from`.
 template <typename Read> void ReadColumn(const ColumnSource& column, long long from, int bars, Read read)
@@ -249,5 +258,21 @@ private:
 
     const CCalculator& m_calc;
 };
+
+// The direct price columns, or none (false) where a column is missing or shorter than the bars.
+inline DirectPriceColumns PriceColumnsDirect(const CCalculator& calc)
+{
+    if (!calc.m_pPacketMemory)
+        return {};
+    const PriceBars prices(calc);
+    int readable[3] = {};
+    DirectPriceColumns columns;
+    columns.high = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_HIGH).column, &readable[0]);
+    columns.low = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_LOW).column, &readable[1]);
+    columns.close = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_CLOSE).column, &readable[2]);
+    if (std::min({readable[0], readable[1], readable[2]}) < calc.m_nDataCount)
+        return {};
+    return columns;
+}
 
 } // namespace formula::indicators

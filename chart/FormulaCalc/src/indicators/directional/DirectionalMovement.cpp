@@ -138,13 +138,12 @@ bool AdxDirect(CCalculator& calc, CPacket* output, int dxPeriod, int averagePeri
     const long long first = static_cast<long long>(start) + dxPeriod;
     if (start < 0 || dxPeriod < 1 || averagePeriod < 1 || first >= bars || !calc.m_pPacketMemory)
         return false;
-    const PriceBars prices(calc);
-    int readable[3] = {};
-    const double* high = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_HIGH).column, &readable[0]);
-    const double* low = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_LOW).column, &readable[1]);
-    const double* close = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_CLOSE).column, &readable[2]);
-    if (!high || !low || !close || std::min({readable[0], readable[1], readable[2]}) < bars)
+    const DirectPriceColumns columns = PriceColumnsDirect(calc);
+    if (!columns)
         return false;
+    const double* high = columns.high;
+    const double* low = columns.low;
+    const double* close = columns.close;
 
     SizeOutput(output, bars);
     double* out = output->GetPacket();

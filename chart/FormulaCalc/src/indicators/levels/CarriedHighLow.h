@@ -123,13 +123,12 @@ template <typename Visit> bool VisitPriceWindowsDirect(CCalculator& calc, long l
     const long long from = first - period + 1;
     if (period < 1 || from < 0 || first >= bars || !calc.m_pPacketMemory)
         return false;
-    const PriceBars prices(calc);
-    int readable[3] = {};
-    const double* high = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_HIGH).column, &readable[0]);
-    const double* low = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_LOW).column, &readable[1]);
-    const double* close = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_CLOSE).column, &readable[2]);
-    if (!high || !low || !close || std::min({readable[0], readable[1], readable[2]}) < bars)
+    const DirectPriceColumns columns = PriceColumnsDirect(calc);
+    if (!columns)
         return false;
+    const double* high = columns.high;
+    const double* low = columns.low;
+    const double* close = columns.close;
     const auto isNan = [](double v) { return v != v; };
     if (std::any_of(high + from, high + bars, isNan) || std::any_of(low + from, low + bars, isNan))
         return false;

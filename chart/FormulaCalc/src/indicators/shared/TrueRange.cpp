@@ -39,13 +39,12 @@ bool AverageTrueRangeDirect(CCalculator& calc, CPacket* output, int period, int 
     const int bars = calc.m_nDataCount;
     if (start < 0 || !calc.m_pPacketMemory || !calc.IsValidStartPeriod(start))
         return false;
-    const PriceBars prices(calc);
-    int readable[3] = {};
-    const double* high = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_HIGH).column, &readable[0]);
-    const double* low = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_LOW).column, &readable[1]);
-    const double* close = calc.m_pPacketMemory->ColumnValues(prices.source(PDT_CLOSE).column, &readable[2]);
-    if (!high || !low || !close || std::min({readable[0], readable[1], readable[2]}) < bars)
+    const DirectPriceColumns columns = PriceColumnsDirect(calc);
+    if (!columns)
         return false;
+    const double* high = columns.high;
+    const double* low = columns.low;
+    const double* close = columns.close;
     // An empty price leaves the one pass: the step-by-step form gives it its own meaning.
     const auto holdsEmpty = [&](const double* column) {
         return std::any_of(column + start, column + bars, [](double v) { return IsEmptyValue(v); });
