@@ -26,9 +26,8 @@ STOCKS = [
     ("1", "0003", "0001", "E1VFVN30", "", "Quỹ ETF VFMVN30", "Vietnam's VN30 ETF"),
     ("3", "0005", "0001", "VN30F2412", "선물", "Hợp đồng tương lai VN30 12/2024", "VN30 Futures Dec 2024"),
     ("8", "0001", "0001", "DLS", "", "Mã đã hủy niêm yết", "Delisted Stock"),
-    # The quote ladder's codes, which the trading-server double trades: one stock of each
-    # tick-band market type (0: 10/50/100 by price, 1: 100) and a futures series.
-    ("0", "0001", "0001", "MWG", "", "Công ty Cổ phần Đầu tư Thế Giới Di Động", "Mobile World Investment"),
+    # The quote ladder's codes, which the trading-server double trades: a stock of market
+    # type 1 (the ladder's ticks of 100) and a futures series.
     ("1", "0001", "0001", "VIC", "", "Tập đoàn Vingroup", "Vingroup"),
     ("3", "0005", "0001", "VN30F2503", "", "Hợp đồng tương lai VN30 03/2025", "VN30 Futures Mar 2025"),
     # The market indexes (product 0009, listed): the tree's "LoadMaster" lists them.
@@ -52,9 +51,6 @@ TICK_SIZES = [
     ("1", "0001", "0001", "10000", "50"),
     ("1", "0001", "0001", "50000", "100"),
     ("3", "0005", "0001", "0", "0.1"),
-    ("0", "0001", "0001", "0", "10"),
-    ("0", "0001", "0001", "10000", "50"),
-    ("0", "0001", "0001", "50000", "100"),
 ]
 TICK_FIXTURES = [("2", "0002", "0001", "1'000", "5")]
 

@@ -78,18 +78,19 @@ TEST(BoardCodeLists, TheStartFillsTheUsersBoardFileFromTheStockMaster)
         return GetPrivateProfileString(QString::fromLatin1(section), QString::fromLatin1(key), QString(), board);
     };
     // The sample's stocks of HNX (market 1, product 0001): the listed ones, not the indexes.
-    EXPECT_EQ(value("HNXALLCODE", "count"), QStringLiteral("3"));
+    EXPECT_EQ(value("HNXALLCODE", "count"), QStringLiteral("4"));
     // Codes and names in the same order, the master's.
     const QStringList codes = value("HNXALLCODE", "stocklist").split(u' ', Qt::SkipEmptyParts);
     const QStringList names = value("HNXALLCODE", "stocklistname").split(QStringLiteral("@!"), Qt::SkipEmptyParts);
-    ASSERT_EQ(codes.size(), 3);
-    ASSERT_EQ(names.size(), 3);
+    ASSERT_EQ(codes.size(), 4);
+    ASSERT_EQ(names.size(), 4);
     QMap<QString, QString> named;
     for (qsizetype i = 0; i < codes.size(); ++i)
         named.insert(codes[i], names[i]);
     EXPECT_EQ(named, (QMap<QString, QString>{{"VNM", "Vietnam Dairy Products"},
                                             {"FPT", "FPT Corporation"},
-                                            {"SSI", "SSI 증권"}}));
+                                            {"SSI", "SSI 증권"},
+                                            {"VIC", "Vingroup"}}));
     EXPECT_EQ(value("COMPLEXUNSEL", "count"), QStringLiteral("0"));
 }
 

@@ -386,9 +386,9 @@ TEST_F(MasterDataLookups, StockCodeTableOfTheSampleMaster)
     generate(false);
     ASSERT_TRUE(load("RaziZadiro"));
     CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), QStringLiteral("en"));
-    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 7);
+    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 6);
     // Futures, indexes and market 8 are left out; codes padded to the longest, ascending.
-    EXPECT_EQ(codes, (QStringList{"ACB     ", "E1VFVN30", "FPT     ", "MWG     ", "SSI     ", "VIC     ", "VNM     "}));
+    EXPECT_EQ(codes, (QStringList{"ACB     ", "E1VFVN30", "FPT     ", "SSI     ", "VIC     ", "VNM     "}));
     EXPECT_EQ(names.first(), QStringLiteral("Asia Commercial Bank"));
     EXPECT_EQ(names.last(), QStringLiteral("Vietnam Dairy Products"));
     EXPECT_EQ(app->GetCodeTable(QStringLiteral("futures"), &codes, &names, nullptr), -1);
@@ -398,7 +398,7 @@ TEST_F(MasterDataLookups, StockCodeTableOfTheSampleMaster)
     ASSERT_TRUE(load("RaziZadiro"));
     codes.clear();
     names.clear();
-    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 7);
+    ASSERT_EQ(app->GetCodeTable(QStringLiteral("stock"), &codes, &names, nullptr), 6);
     EXPECT_EQ(names.last(), QStringLiteral("Công ty Cổ phần Sữa Việt Nam"));
 }
 

@@ -217,13 +217,13 @@ QByteArray TradingDesk::Order(const QString& socket, const QString& wireTr, cons
         // Only a refused new order has a notice; a refused amendment or cancellation leaves
         // the working order as it is.
         if (request->kind == OrderRequest::New)
-            Reject(*request, book, *refusal);
+            Reject(*request, book);
     } else if (request->kind == OrderRequest::New) {
         answer = outcome = Accept(*request, *book);
     } else if (request->kind == OrderRequest::Amend) {
         answer = outcome = Amend(*request, *book, *ref);
     } else {
-        answer = outcome = Cancel(*request, *ref);
+        answer = outcome = Cancel(*ref);
         PushQuote(*book);
     }
     // Never the password.
@@ -238,9 +238,8 @@ QByteArray TradingDesk::Order(const QString& socket, const QString& wireTr, cons
     return Relay(answer);
 }
 
-void TradingDesk::Reject(const OrderRequest& request, MarketBook* book, const Refusal& refusal)
+void TradingDesk::Reject(const OrderRequest& request, MarketBook* book)
 {
-    Q_UNUSED(refusal);
     const OrderEntry order = NewEntry(request, book);
     const QByteArray record = OrderNotices::Acceptance(order, order.number, order.number, order.qty, '0', 'X');
     const QByteArray body = OrderNotices::Body('A', order.account, record);
@@ -249,8 +248,24 @@ void TradingDesk::Reject(const OrderRequest& request, MarketBook* book, const Re
 
 QString TradingDesk::Accept(const OrderRequest& request, MarketBook& book)
 {
-    OrderEntry& order = Keep(NewEntry(request, &book));
-    const QByteArray record = OrderNotices::Acceptance(order, order.number, 0, order.qty, '0', '0');
+    return Enter(Keep(NewEntry(request, &book)), '0', book);
+}
+
+QString TradingDesk::Amend(const OrderRequest& request, MarketBook& book, OrderEntry& ref)
+{
+    OrderRequest amended = request;
+    amended.side = ref.side;
+    if (amended.price.isEmpty())
+        amended.price = ref.priceText;
+    ref.open = false;
+    OrderEntry& order = Keep(NewEntry(amended, &book));
+    order.refNumber = ref.number;
+    return Enter(order, '1', book);
+}
+
+QString TradingDesk::Enter(OrderEntry& order, char processing, MarketBook& book)
+{
+    const QByteArray record = OrderNotices::Acceptance(order, order.number, order.refNumber, order.qty, processing, '0');
     const QByteArray body = OrderNotices::Body('A', order.account, record);
     m_pending.append([this, body] { m_out.notice(body); });
     // A market order fills at once; a limit order takes what the book offers at its price.
@@ -264,37 +279,13 @@ QString TradingDesk::Accept(const OrderRequest& request, MarketBook& book)
     return QString::number(order.number);
 }
 
-QString TradingDesk::Amend(const OrderRequest& request, MarketBook& book, OrderEntry& ref)
-{
-    OrderRequest amended = request;
-    amended.side = ref.side;
-    if (amended.price.isEmpty())
-        amended.price = ref.priceText;
-    const int refNumber = ref.number;
-    ref.open = false;
-    OrderEntry& order = Keep(NewEntry(amended, &book));
-    order.refNumber = refNumber;
-    const QByteArray record = OrderNotices::Acceptance(order, order.number, refNumber, order.qty, '1', '0');
-    const QByteArray body = OrderNotices::Body('A', order.account, record);
-    m_pending.append([this, body] { m_out.notice(body); });
-    qint64 price = 0;
-    const int taken =
-        book.Take(order.side, order.priceType == 2 ? std::nullopt : std::optional<qint64>(order.price), order.qty, &price);
-    if (taken > 0)
-        Filled(order, book, price, taken);
-    else
-        PushQuote(book);
-    return QString::number(order.number);
-}
-
-QString TradingDesk::Cancel(const OrderRequest& request, OrderEntry& ref)
+QString TradingDesk::Cancel(OrderEntry& ref)
 {
     const int number = m_nextNumber++;
     const int cancelled = ref.Remaining();
     ref.open = false;
     OrderEntry notice = ref;
     notice.time = Now();
-    Q_UNUSED(request);
     const QByteArray record = OrderNotices::Acceptance(notice, number, ref.number, cancelled, '3', '0');
     const QByteArray body = OrderNotices::Body('A', ref.account, record);
     m_pending.append([this, body] { m_out.notice(body); });

@@ -57,8 +57,11 @@ private:
     std::optional<Refusal> Check(const OrderRequest& request, MarketBook* book, OrderEntry** ref);
     QString Accept(const OrderRequest& request, MarketBook& book);
     QString Amend(const OrderRequest& request, MarketBook& book, OrderEntry& ref);
-    QString Cancel(const OrderRequest& request, OrderEntry& ref);
-    void Reject(const OrderRequest& request, MarketBook* book, const Refusal& refusal);
+    QString Cancel(OrderEntry& ref);
+    // An accepted (processing "0") or amended ("1") order: its notice, then what it takes
+    // from the book.
+    QString Enter(OrderEntry& order, char processing, MarketBook& book);
+    void Reject(const OrderRequest& request, MarketBook* book);
     // Fills of the order: a notice with its quantity so far, and the market's records.
     void Filled(OrderEntry& order, MarketBook& book, qint64 price, int qty);
     void PushTrade(const MarketBook& book);

@@ -321,6 +321,14 @@ TEST_F(TradingTest, RefusedNewOrdersGetTheReasonAndARejectNotice)
         EXPECT_GT(number, lastNumber);
         lastNumber = number;
     }
+    // A body of another length than the layout is refused with the reason, and has no
+    // notice: nothing of it can be trusted.
+    TradingSession::StockOrder whole;
+    whole.price = onGrid;
+    const QString truncated = TradingSession::RelayText(s.Ask(QStringLiteral("000801"), TradingSession::StockBody(whole).left(50)));
+    EXPECT_EQ(truncated, QStringLiteral("a stock order of 50 bytes (the layout has 120)"));
+    EXPECT_TRUE(s.NoNotice());
+
     // Nothing refused is open.
     EXPECT_EQ(DecodePage(Parse602041, s.Ask(QStringLiteral("602041"), StockListRequest(QString::fromLatin1(TradingSession::kStockAccount), QStringLiteral("1234"), QStringLiteral("MWG")))).out->count, 0);
 }
@@ -424,4 +432,39 @@ TEST_F(TradingTest, DerivativeOrdersAndTheirList)
     EXPECT_NEAR(list.out->row[0].value3, price.toDouble(), 1e-3);
     EXPECT_EQ(list.out->row[0].value5, 3);
     EXPECT_EQ(list.more, 0);
+
+    // A cancellation through the amend/cancel layout ends it.
+    const QByteArray cancel = field(QString::fromLatin1(TradingSession::kFuturesAccount), 12) + field(QStringLiteral("5678"), 8)
+        + field(QStringLiteral("3"), 1) + field(number, 10) + field(QStringLiteral("VN30F2503"), 12) + field(QStringLiteral("2"), 1)
+        + field(QStringLiteral("0"), 1) + field(QStringLiteral("3"), 10) + field(QStringLiteral("3"), 10) + field(price, 12)
+        + field(QStringLiteral("0"), 12) + field(QStringLiteral("N"), 1) + field(QStringLiteral("0"), 1);
+    const QString cancelNumber = TradingSession::RelayText(s.Ask(QStringLiteral("000201"), cancel));
+    const auto [cancelKind, cancelled] = s.Notice();
+    ASSERT_EQ(cancelKind, 'A');
+    EXPECT_EQ(At(cancelled, 12, 10), cancelNumber);
+    EXPECT_EQ(At(cancelled, 22, 10), number);
+    EXPECT_EQ(cancelled.at(283), '3');
+    EXPECT_EQ(DecodePage(Parse660020, s.Ask(QStringLiteral("660020"), request)).out->count, 0);
+}
+
+TEST_F(TradingTest, MarketMovesGoToTheRegisteredTypesAndCodesOnly)
+{
+    s.Register(41, QStringLiteral("VN30F2503"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=41 keys=VN30F2503")));
+
+    // Registered for quotes only: a move sends the quote record, not the trade.
+    s.m_double.Command(QStringLiteral("move VN30F2503"));
+    const auto [type, record] = s.Market();
+    ASSERT_EQ(type, 41);
+    const auto quote = Decode(ParseSise41F, record);
+    ASSERT_TRUE(quote.whole);
+    EXPECT_EQ(Member(quote.out->code), QStringLiteral("VN30F2503"));
+    EXPECT_NEAR(quote.out->level[0].value2 - quote.out->level[0].value1, 0.2, 1e-3);
+    EXPECT_NEAR(quote.out->level[9].value2 - quote.out->level[0].value2, 0.9, 1e-3);
+    EXPECT_TRUE(s.m_realTime.Silent());
+
+    // A code nobody registered sends nothing.
+    s.m_double.Command(QStringLiteral("move MWG"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK move MWG")));
+    EXPECT_TRUE(s.m_realTime.Silent());
 }
