@@ -1,5 +1,6 @@
 #include "TradeServer.h"
 
+#include "AnswerHeader.h"
 #include "FileService.h"
 #include "ServerCodec.h"
 
@@ -353,7 +354,7 @@ void TradeServer::Answer(Connection* connection, const QByteArray& header, const
 {
     if (const std::optional<QByteArray> answer = m_desk.Answer(KindName(connection->kind), tr, body)) {
         FixtureFrame reply;
-        reply.body = *answer;
+        reply.body = AnswerHeader::Wrap(*answer);
         SendFrame(connection, header, reply);
         m_desk.Flush();
         return;

@@ -1,5 +1,9 @@
 #include "TradingSession.h"
 
+#include "AnswerHeader.h"
+
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QtEndian>
 
@@ -85,8 +89,14 @@ QByteArray TradingSession::Ask(const QString& tr, const QByteArray& body)
             return {};
         const WireHeader got = WirePacket::readHeader(frame).value_or(WireHeader{});
         const QByteArray frameBody = WirePacket::body(frame)->toByteArray();
-        if (got.messageCode == header.messageCode && got.secondWord == header.secondWord && got.window == header.window)
-            return frameBody;
+        if (got.messageCode == header.messageCode && got.secondWord == header.secondWord && got.window == header.window) {
+            // Every answer carries the server's answer header before its record.
+            if (!frameBody.startsWith(QByteArray(AnswerHeader::kBytes, AnswerHeader::kSize))) {
+                ADD_FAILURE() << "answer to " << tr.toStdString() << " without its header: " << frameBody.left(8).toHex().constData();
+                return {};
+            }
+            return frameBody.mid(AnswerHeader::kSize);
+        }
         m_notices.append(frameBody);
     }
 }

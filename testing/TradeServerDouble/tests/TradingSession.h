@@ -23,7 +23,8 @@ public:
     // A second request connection after the first was closed.
     bool Reconnect();
 
-    // The answer body to a TR (wire code DDDDDD); notices that come first are kept.
+    // The record of the answer to a TR (wire code DDDDDD), after the answer header (a test
+    // failure when the header is missing); notices that come first are kept.
     QByteArray Ask(const QString& tr, const QByteArray& body);
     void Post(const QString& tr, const QByteArray& body);
     // The next notice on the request connection: its kind and record (empty when none).
