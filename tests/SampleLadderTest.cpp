@@ -5,6 +5,7 @@
 // fill, cancel and are refused as the double decides.
 #include "SampleRunSupport.h"
 
+#include "FormControls/StdCheckBoxCtrl.h"
 #include "LadderGrid/DNCellBase.h"
 #include "LadderGrid/GridManBase.h"
 #include "LadderGrid/GridPanelBase.h"
@@ -14,12 +15,14 @@
 #include "LadderGrid/ShowerBase.h"
 #include "LadderOrder/HogaOrderWrapper.h"
 #include "LadderOrder/LadderOrderBase.h"
+#include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "platform/MessageBox.h"
 
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -261,6 +264,44 @@ TEST(SampleLadder, AnOrderIsAskedForSentOnceMarkedAndCancelledByADragOut)
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("kind=cancel"))) << lines[0].toStdString();
     EXPECT_TRUE(screen.WaitForMarker(number, false));
+}
+
+TEST(SampleLadder, TheSettingsDialogShowsTheLaddersSwitchesAndAppliesWhatItReturns)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    ASSERT_EQ(grid->GetOption(21), 0) << "one-click orders start off";
+    // The dialog runs modally from the button's click: the user's part runs from a timer.
+    bool boxWasOff = false;
+    bool answered = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IComDialog* dialog = ShownDialogOf(QStringLiteral("HogaOrder_Property.xml"));
+        IFormCtrl* form = dialog ? dialog->GetFormCtrl() : nullptr;
+        CCtrlBase* oneClick = form ? form->FindControl(QStringLiteral("oneClick")) : nullptr;
+        CCtrlBase* ok = form ? form->FindControl(QStringLiteral("ok")) : nullptr;
+        if (answered || !oneClick || !ok || !oneClick->GetCtrlWindow() || !ok->GetCtrlWindow())
+            return;
+        answered = true;
+        QString state;
+        oneClick->GetTypeInfo(QStringLiteral("CheckState"))->getProperty(oneClick, state);
+        boxWasOff = state == QStringLiteral("0");
+        // A click in the middle of the check mark.
+        if (auto* box = dynamic_cast<CStdCheckBoxCtrl*>(oneClick))
+            QTest::mouseClick(box->GetCheckWindow(), Qt::LeftButton, {}, QPoint(7, 11));
+        QTest::mouseClick(ok->GetCtrlWindow(), Qt::LeftButton);
+    });
+    user.start(100);
+    CCtrlBase* settings = screen.form->FindControl(QStringLiteral("settings"));
+    ASSERT_TRUE(settings && settings->GetCtrlWindow());
+    QTest::mouseClick(settings->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return answered && !ShownDialogOf(QStringLiteral("HogaOrder_Property.xml")); }, 15000));
+    user.stop();
+    EXPECT_TRUE(boxWasOff) << "the dialog shows the ladder's setting";
+    EXPECT_EQ(grid->GetOption(21), 1);
+    EXPECT_TRUE(screen.wrapper->GetLadder()->GetPropertyText().contains(QStringLiteral("#_ONECLICK_,1")))
+        << screen.wrapper->GetLadder()->GetPropertyText().toStdString() << " status " << screen.Status().toStdString();
 }
 
 // Disabled until the double's execution notices ("M") reach the terminal's order-notice
