@@ -15,12 +15,16 @@
 #include "LadderGrid/ShowerBase.h"
 #include "LadderOrder/HogaOrderWrapper.h"
 #include "LadderOrder/LadderOrderBase.h"
+#include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "platform/MessageBox.h"
 
+#include <QFile>
+#include <QStringDecoder>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTest>
@@ -45,16 +49,17 @@ public:
     ~LadderScreen() { SetMessageBoxHook(m_previousHook); }
 
     // Opens the screen and waits until the ladder shows VIC's book.
-    bool Open()
+    bool Open() { return terminal.Start() && OpenScreen(); }
+    // Opens screen 0206 from the menu of the running terminal.
+    bool OpenScreen()
     {
-        if (!terminal.Start())
-            return false;
         CShellChildFrame* screen =
             terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0206"), QStringLiteral("Quote Ladder"));
         if (!screen) {
             ADD_FAILURE() << "the ladder screen did not open";
             return false;
         }
+        frame = screen;
         form = screen->GetActiveForm();
         const bool shown = WaitUntil(
             [&] {
@@ -157,6 +162,7 @@ public:
     }
 
     SampleTerminal terminal;
+    CShellChildFrame* frame = nullptr;
     IFormCtrl* form = nullptr;
     CHogaOrderWrapper* wrapper = nullptr;
     QStringList boxes;
@@ -266,7 +272,7 @@ TEST(SampleLadder, AnOrderIsAskedForSentOnceMarkedAndCancelledByADragOut)
     EXPECT_TRUE(screen.WaitForMarker(number, false));
 }
 
-TEST(SampleLadder, TheSettingsDialogShowsTheLaddersSwitchesAndAppliesWhatItReturns)
+TEST(SampleLadder, TheSettingsDialogAppliesWhatItReturnsAndTheScreenKeepsItForNextTime)
 {
     LadderScreen screen;
     ASSERT_TRUE(screen.Open());
@@ -301,7 +307,21 @@ TEST(SampleLadder, TheSettingsDialogShowsTheLaddersSwitchesAndAppliesWhatItRetur
     EXPECT_TRUE(boxWasOff) << "the dialog shows the ladder's setting";
     EXPECT_EQ(grid->GetOption(21), 1);
     EXPECT_TRUE(screen.wrapper->GetLadder()->GetPropertyText().contains(QStringLiteral("#_ONECLICK_,1")))
-        << screen.wrapper->GetLadder()->GetPropertyText().toStdString() << " status " << screen.Status().toStdString();
+        << screen.wrapper->GetLadder()->GetPropertyText().toStdString();
+
+    // Closing keeps the ladder's settings as the screen's kept value "Properties"; the
+    // ladder of the screen opened again starts with them.
+    const QString kept = CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/KeepValue/0206.xml");
+    const QPointer<CShellChildFrame> closing(screen.frame);
+    screen.frame->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 10000)) << "the screen did not close";
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly)) << kept.toStdString();
+    QStringDecoder utf16(QStringConverter::Utf16);
+    const QString keptText = utf16(keptFile.readAll());
+    EXPECT_TRUE(keptText.contains(QStringLiteral("#_ONECLICK_,1"))) << keptText.left(800).toStdString();
+    ASSERT_TRUE(screen.OpenScreen());
+    EXPECT_EQ(screen.Grid()->GetOption(21), 1);
 }
 
 // Disabled until the double's execution notices ("M") reach the terminal's order-notice
