@@ -2,10 +2,10 @@
 // relay's answers, kept values and painting.
 #include "LadderOrder/HogaOrderWrapper.h"
 
-#include "CommonKit/PacketData.h"
 #include "LadderGrid/GridManBase.h"
 #include "LadderOrder/LadderFactory.h"
 #include "LadderOrder/LadderOrderBase.h"
+#include "LadderOrder/RelayAnswer.h"
 #include "LiveDataHub/OpenDataWnd.h"
 #include "LogService/Log.h"
 #include "RuntimeInterfaces/IDataSource.h"
@@ -228,14 +228,9 @@ int CHogaOrderWrapper::Update()
         return 0;
     int length = 0;
     const char* body = m_pDsOrder->GetRecvBuffer(&length);
-    if (!body || length < 2)
+    QString text;
+    if (!ReadRelayAnswer(body, length, &text))
         return 0;
-    // The relay's answer: a 16-bit length, then that many bytes of UTF-8 text. A length
-    // past the body takes what is there.
-    CPacketData reader;
-    reader.SetReadBuffer(body, length);
-    const int textLength = qMin(int(reader.GetWord()), length - 2);
-    const QString text = QString::fromUtf8(body + 2, textLength);
     if (IFormCtrl* form = m_pLadder->GetFormCtrl())
         form->CallOnUserEvent(EVENT_ORDER_RELAY, text);
     return 1;
