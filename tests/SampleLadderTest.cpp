@@ -324,10 +324,7 @@ TEST(SampleLadder, TheSettingsDialogAppliesWhatItReturnsAndTheScreenKeepsItForNe
     EXPECT_EQ(screen.Grid()->GetOption(21), 1);
 }
 
-// Disabled until the double's execution notices ("M") reach the terminal's order-notice
-// library in full: it parses them with the sample's match-notice layout (141 bytes) and
-// drops the 100-byte records the double sends, so the ladder never hears of the fill.
-TEST(SampleLadder, DISABLED_AFillLeavesTheRestOfTheOrderWorking)
+TEST(SampleLadder, AFillLeavesTheRestOfTheOrderWorking)
 {
     LadderScreen screen;
     ASSERT_TRUE(screen.Open());

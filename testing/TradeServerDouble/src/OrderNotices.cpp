@@ -56,7 +56,7 @@ QByteArray Execution(const OrderEntry& order, const QString& priceText, int qty)
     record[72] = order.side == 1 ? '4' : '1';
     Put(record, 73, 8, order.time);
     Put(record, 90, 10, Digits(order.filled, 10));
-    return record;
+    return record.leftJustified(kFillWireLength, ' ');
 }
 
 QByteArray Body(char kind, const QString& account, const QByteArray& record)

@@ -17,6 +17,10 @@ namespace OrderNotices {
 
 constexpr int kAcceptLength = 311;
 constexpr int kFillLength = 100;
+// An execution notice goes out blank-padded to the 141 bytes of the sample's match-notice
+// layout: the terminal's notice library reads every "M" notice with that layout and drops a
+// shorter record; the ladder reads the first 100.
+constexpr int kFillWireLength = 141;
 
 // An acceptance notice of the order: number at 12, refNumber at 22.
 QByteArray Acceptance(const OrderEntry& order, int number, int refNumber, int qty, char processing, char status);

@@ -214,7 +214,9 @@ TEST_F(TradingTest, ALimitThatCrossesTheBookFillsAndMovesTheMarket)
     EXPECT_EQ(accepted.at(283), '0');
     const auto [fillKind, fill] = s.Notice();
     ASSERT_EQ(fillKind, 'M');
-    ASSERT_EQ(fill.size(), 100);
+    // The 100 bytes of the ladder's layout, blank-padded to the sample's match-notice layout.
+    ASSERT_EQ(fill.size(), 141);
+    EXPECT_EQ(fill.mid(100).trimmed(), QByteArray());
     EXPECT_EQ(At(fill, 0, 10), number);
     EXPECT_EQ(At(fill, 90, 10).toInt(), order.qty);
 
