@@ -255,6 +255,31 @@ TEST(SampleLadderLayouts, TheCurPriceBoardShowsTenLevelsWithAScreenControlOverIt
     EXPECT_TRUE(sample.boxes.isEmpty()) << sample.boxes.join(u'\n').toStdString();
 }
 
+TEST(SampleLadderLayouts, TheCurPriceBoardPassesTheAuctionsProjectedPriceToOnOpenPrice)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0209"), QStringLiteral("Current Price Board"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    CCtrlBase* memo = screen.form->FindControl(QStringLiteral("memo"));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(TextOf(memo), QStringLiteral("no auction"));
+
+    // The double's opening auction: its quote records carry the projected price and "A";
+    // the board hands the price to the script, which shows it.
+    const qint64 projected = qint64(screen.Grid()->GetItemInfo()->m_dBuyPrice[1]);
+    QProcess& server = sample.terminal.sample.server->process();
+    server.write(QStringLiteral("auction VIC %1\n").arg(projected).toLatin1());
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(memo) == QStringLiteral("open %1").arg(projected); }, 15000))
+        << TextOf(memo).toStdString() << "\n" << sample.ServerText().toStdString();
+
+    // The auction over, the board says there is no projected price.
+    server.write("auction VIC 0\n");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(memo) == QStringLiteral("no auction"); }, 15000))
+        << TextOf(memo).toStdString();
+}
+
 TEST(SampleLadderLayouts, TheSpreadPairsTheLevelsOfTwoCodesOfTheDouble)
 {
     LayoutTerminal sample;
