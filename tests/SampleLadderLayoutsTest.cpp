@@ -24,6 +24,8 @@
 
 #include <set>
 
+// Named, so that a unity build joining the other ladder tests keeps these helpers apart.
+namespace sample_ladder_layouts {
 namespace {
 
 constexpr int kBuyOrderKind = 6;
@@ -362,3 +364,4 @@ TEST(SampleLadderLayouts, AnXCellOfTheUnfilledLadderCancelsTheOrderItCounts)
 }
 
 } // namespace
+} // namespace sample_ladder_layouts
