@@ -69,8 +69,9 @@ QByteArray Snapshot(const MarketBook& book, const OwnQty& own, const QString& ti
     out.Long(totals.ask).Long(totals.bid).Long(0);          // value16-18
     out.Word(0).Double(0);                                   // value19, value20
     out.Long(0).Long(0).Long(0).Long(0);                     // value21-24
-    SignedPrice(out, book, 0);                               // value25
-    out.Var(QString());                                      // text6: the marker
+    // value25 and the marker text6: the projected price and "A" during the opening auction.
+    SignedPrice(out, book, book.Projected());
+    out.Var(book.Projected() ? QStringLiteral("A") : QString());
     out.Long(0).Long(0);                                     // value26, value27
     out.Word(0);                                             // list1: no entries
     SignedPrice(out, book, 0);                               // value28
@@ -161,8 +162,10 @@ QByteArray Quote(const MarketBook& book, const OwnQty& own, const QString& time)
     for (int value = 9; value <= 19; ++value)
         out.Long(0);
     out.Long(totals.ask).Long(totals.bid).Long(0).Long(0);
-    out.Sign(0).Long(0);
-    out.Byte(' ').Fixed(QString(), 2);
+    // value24 and the marker: the projected price and 'A' during the opening auction.
+    out.Sign(0);
+    PriceNumber(out, book, book.Projected());
+    out.Byte(book.Projected() ? 'A' : ' ').Fixed(QString(), 2);
     return out.Bytes();
 }
 

@@ -50,6 +50,9 @@ public:
     qint64 Low() const { return m_low; }
     qint64 Volume() const { return m_volume; }
     int LastQty() const { return m_lastQty; }
+    // The opening auction's projected price; 0 outside the auction.
+    qint64 Projected() const { return m_projected; }
+    void SetProjected(qint64 price) { m_projected = price; }
 
     qint64 AskPrice(int level) const { return Stepped(m_last, level + 1); }
     qint64 BidPrice(int level) const { return Stepped(m_last, -(level + 1)); }
@@ -83,5 +86,6 @@ private:
     qint64 m_reference = 0, m_upper = 0, m_lower = 0;
     qint64 m_last = 0, m_open = 0, m_high = 0, m_low = 0, m_volume = 0;
     int m_lastQty = 0;
+    qint64 m_projected = 0;
     std::array<int, kLevels> m_askQty{}, m_bidQty{};
 };

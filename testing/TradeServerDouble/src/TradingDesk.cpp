@@ -317,6 +317,21 @@ QString TradingDesk::Fill(int number, int qty)
     return QStringLiteral("OK fill %1 %2").arg(number).arg(part);
 }
 
+bool TradingDesk::Auction(const QString& code, const QString& price)
+{
+    const auto found = m_books.find(code);
+    if (found == m_books.end())
+        return false;
+    MarketBook& book = *found->second;
+    const std::optional<qint64> projected = book.ParsePrice(price);
+    if (!projected || *projected < 0 || (*projected > 0 && (!book.OnGrid(*projected) || !book.InLimits(*projected))))
+        return false;
+    book.SetProjected(*projected);
+    PushQuote(book);
+    Flush();
+    return true;
+}
+
 void TradingDesk::Move(const QString& code)
 {
     const auto found = m_books.find(code);

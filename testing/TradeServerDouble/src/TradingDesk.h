@@ -45,6 +45,9 @@ public:
     QString Fill(int number, int qty);
     // One move of a code's market: a trade and a quote record.
     void Move(const QString& code);
+    // Command "auction CODE PRICE": the opening auction's projected price (0 ends the
+    // auction), sent with a quote record. False for a code not traded or a price off the grid.
+    bool Auction(const QString& code, const QString& price);
 
 private:
     struct Refusal {

@@ -470,3 +470,42 @@ TEST_F(TradingTest, MarketMovesGoToTheRegisteredTypesAndCodesOnly)
     ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK move MWG")));
     EXPECT_TRUE(s.m_realTime.Silent());
 }
+
+TEST_F(TradingTest, TheOpeningAuctionsProjectedPriceGoesWithTheQuotes)
+{
+    s.Register(18, QStringLiteral("VIC"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=18 keys=VIC")));
+    const Book book = StockBook(s, QStringLiteral("VIC"));
+
+    // During the auction: the quote record and the snapshot carry the price and "A".
+    s.m_double.Command(QStringLiteral("auction VIC %1").arg(book.bid[1]));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK auction VIC %1").arg(book.bid[1])));
+    auto [type, record] = s.Market();
+    ASSERT_EQ(type, 18);
+    auto quote = Decode(ParseSise18, record);
+    ASSERT_TRUE(quote.whole);
+    EXPECT_EQ(quote.out->value24, book.bid[1]);
+    EXPECT_EQ(quote.out->marker, u'A');
+    const auto snapshot = Decode(Parse301010, s.Ask(QStringLiteral("301010"), QuoteRequest(QStringLiteral("VIC"))));
+    ASSERT_TRUE(snapshot.whole);
+    EXPECT_EQ(snapshot.out->value25, book.bid[1]);
+    EXPECT_EQ(Member(snapshot.out->text6), QStringLiteral("A"));
+
+    // Off the grid, outside the limits or not traded: refused, nothing sent.
+    for (const QString& bad : {QStringLiteral("auction VIC %1").arg(book.bid[1] + 1),
+                               QStringLiteral("auction VIC %1").arg(book.upper + 100),
+                               QStringLiteral("auction NOPE 100")}) {
+        s.m_double.Command(bad);
+        EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ERROR unknown command: ") + bad)) << bad.toStdString();
+    }
+
+    // The auction over: no price, no marker.
+    s.m_double.Command(QStringLiteral("auction VIC 0"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK auction VIC 0")));
+    std::tie(type, record) = s.Market();
+    ASSERT_EQ(type, 18);
+    quote = Decode(ParseSise18, record);
+    ASSERT_TRUE(quote.whole);
+    EXPECT_EQ(quote.out->value24, 0);
+    EXPECT_EQ(quote.out->marker, u' ');
+}

@@ -235,9 +235,14 @@ void CGridManCurPrice::UpdateDepth(int which)
     if (which == 0) {
         PutLevels();
         // The opening auction's projected price goes to the screen; -1 says there is none.
-        const QString session = item->m_strText0.trimmed();
+        // The session mark comes in the first string or, from the quote records, in the
+        // marker text (the first string holds the item's name there).
+        const auto auction = [](const QString& text) {
+            const QString session = text.trimmed();
+            return session == QLatin1String("P") || session == QLatin1String("A");
+        };
         const bool projected = item->Value(105) > ladderlayout::kPriceEpsilon &&
-                               (session == QLatin1String("P") || session == QLatin1String("A"));
+                               (auction(item->m_strText0) || auction(item->m_strText4));
         if (GetControl())
             GetControl()->PostProjectedPrice(projected ? item->Value(105) : -1.0);
         if (CInHogaMan* input = GetHogaMan())

@@ -37,6 +37,8 @@ void writeSnapshotValues(SItemInfo& block, const Output& out, Price price)
     block.m_dTotalBuyCount = out.value38;
     block.m_strText7 = out.value25Sign ? QString(QChar(out.value25Sign)) : QString();
     block.m_dMore[kValue] = price(out.value25);
+    // The value is the opening auction's projected price: the boards read it as value 105.
+    block.m_dProjectedPrice = price(out.value25);
     block.m_strText4 = FixedText(out.text6);
 }
 

@@ -45,6 +45,8 @@ void writeQuote(SItemInfo& block, const Record& rec, int levels, int board, Pric
     block.m_dMore[kExtraDiff] = b - a;
     block.m_strTexts[3] = DifferenceSignCode(b - a);
     block.m_dMore[kValue] = rec.value24;
+    // The value is the opening auction's projected price: the boards read it as value 105.
+    block.m_dProjectedPrice = price(rec.value24);
     block.m_nFlag2 = rec.value24 != 0;
     block.m_strText4 = rec.marker ? QString(QChar(rec.marker)) : QString();
     block.m_dTotalSellQty = rec.value20;

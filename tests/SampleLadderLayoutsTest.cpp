@@ -1,0 +1,367 @@
+// The other layouts of the sample's quote ladder, end to end: screens 0207 to 0210 opened
+// from the menu of the terminal, the LinkManager between them and the trading-server double.
+// The balance and unfilled-orders ladders show the double's depth at the rows of its prices,
+// the current-price board its ten levels with a screen control laid over its cells, the
+// spread ladder the rows paired from its two legs; an "X" cell of the unfilled-orders ladder
+// cancels the order it counts.
+#include "SampleRunSupport.h"
+
+#include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/GridManBase.h"
+#include "LadderGrid/GridPanelBase.h"
+#include "LadderGrid/HOGridBase.h"
+#include "LadderGrid/InShowerMan.h"
+#include "LadderGrid/MapHogaRow.h"
+#include "LadderOrder/HogaOrderWrapper.h"
+#include "LadderOrder/LadderOrderBase.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+#include "platform/MessageBox.h"
+
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <set>
+
+// Named, so that a unity build joining the other ladder tests keeps these helpers apart.
+namespace sample_ladder_layouts {
+namespace {
+
+constexpr int kBuyOrderKind = 6;
+constexpr int kBuyCancelKind = 14;
+constexpr int kSellVolumeKind = 15;
+constexpr int kBuyVolumeKind = 16;
+constexpr int kPriceKind = 19;
+
+QString Digits(QString text)
+{
+    return text.remove(QLatin1Char(',')).trimmed();
+}
+
+// One ladder screen of the running sample terminal.
+struct LayoutScreen {
+    CShellChildFrame* frame = nullptr;
+    IFormCtrl* form = nullptr;
+    CHogaOrderWrapper* wrapper = nullptr;
+
+    CGridManBase* Grid() const
+    {
+        CLadderOrderBase* ladder = wrapper ? wrapper->GetLadder() : nullptr;
+        return ladder ? ladder->GetGridMan() : nullptr;
+    }
+    // The text of the price panel's cell of the kind at a row.
+    QString CellText(int row, int kind) const
+    {
+        const CDNCell_Base* cell = Grid()->GetCellAt(2, row, Grid()->GetColIndex(kind));
+        return cell ? cell->GetRawText() : QStringLiteral("<no cell>");
+    }
+    int RowOf(double price) const { return Grid()->GetMapHogaRow()->RowOfPrice(price); }
+    // The texts of a column of the price panel, top to bottom.
+    QStringList Column(int kind) const
+    {
+        QStringList texts;
+        const CGridPanelBase* prices = Grid()->GetPanel(2);
+        for (int row = 0; prices && row < prices->GetRowCount(); ++row)
+            texts << Digits(CellText(row, kind));
+        return texts;
+    }
+    QPoint CellCentre(int row, int kind) const
+    {
+        CGridManBase* grid = Grid();
+        const CDNCell_Base* cell = grid->GetCellAt(2, row, grid->GetColIndex(kind));
+        if (!cell)
+            return QPoint(-1, -1);
+        const CRect rect = grid->GetPanel(2)->PanelToWindow(cell->GetRect());
+        return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    }
+    // Mouse events straight to the grid window, as the window system delivers them.
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) const
+    {
+        QWidget* window = Grid()->GetGrid();
+        QMouseEvent event(type, QPointF(at), window->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
+    void Click(QPoint at) const
+    {
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    void DoubleClick(QPoint at) const
+    {
+        Click(at);
+        Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+};
+
+// The sample terminal with the message boxes of the screens answered Yes.
+class LayoutTerminal {
+public:
+    LayoutTerminal()
+    {
+        m_previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
+            boxes << text;
+            return IDYES;
+        });
+    }
+    ~LayoutTerminal() { SetMessageBoxHook(m_previousHook); }
+
+    // Opens the screen from the Orders menu; waits until its ladder stands (with its grid).
+    LayoutScreen Open(const QString& number, const QString& name)
+    {
+        LayoutScreen screen;
+        screen.frame = terminal.OpenFromMenu(QStringLiteral("Orders"), number, name);
+        if (!screen.frame) {
+            ADD_FAILURE() << "screen " << number.toStdString() << " did not open";
+            return screen;
+        }
+        screen.form = screen.frame->GetActiveForm();
+        if (!WaitUntil(
+                [&] {
+                    screen.wrapper = screen.form ? dynamic_cast<CHogaOrderWrapper*>(
+                                                       screen.form->FindControl(QStringLiteral("ladder")))
+                                                 : nullptr;
+                    return screen.Grid() != nullptr;
+                },
+                15000))
+            ADD_FAILURE() << "screen " << number.toStdString() << " shows no ladder grid";
+        return screen;
+    }
+    // Waits until the ladder shows VIC's book (both best prices).
+    bool WaitForBook(const LayoutScreen& screen)
+    {
+        const bool shown = screen.Grid() && WaitUntil(
+                                                [&] {
+                                                    const SItemInfo* item = screen.Grid()->GetItemInfo();
+                                                    return item->m_strCode == QStringLiteral("VIC")
+                                                        && item->m_dSellPrice[0] > 0 && item->m_dBuyPrice[0] > 0;
+                                                },
+                                                15000);
+        if (!shown)
+            ADD_FAILURE() << "no book for VIC\n" << ServerText().toStdString();
+        return shown;
+    }
+    QString ServerText()
+    {
+        terminal.sample.TakeServerLines();
+        return terminal.sample.serverLines.join(QLatin1Char('\n'));
+    }
+    // The double's order lines since the last call.
+    QStringList NewOrderLines()
+    {
+        terminal.sample.TakeServerLines();
+        QStringList lines;
+        const QStringList& all = terminal.sample.serverLines;
+        for (qsizetype i = m_seenLines; i < all.size(); ++i)
+            if (all[i].startsWith(QStringLiteral("ORDER ")))
+                lines << all[i];
+        m_seenLines = all.size();
+        return lines;
+    }
+
+    SampleTerminal terminal;
+    QStringList boxes;
+
+private:
+    MessageBoxHook m_previousHook;
+    qsizetype m_seenLines = 0;
+};
+
+TEST(SampleLadderLayouts, TheBalanceAndUnfilledLaddersShowTheDepthAtItsPriceRows)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const struct {
+        const char* number;
+        const char* name;
+        int type;
+    } screens[] = {{"0207", "Balance Ladder", 1}, {"0208", "Unfilled Orders Ladder", 2}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.number);
+        const LayoutScreen screen = sample.Open(QString::fromLatin1(s.number), QString::fromLatin1(s.name));
+        ASSERT_TRUE(screen.Grid());
+        EXPECT_EQ(screen.wrapper->GetLadder()->GetCtrlType(), s.type);
+        ASSERT_TRUE(sample.WaitForBook(screen));
+        CGridManBase* grid = screen.Grid();
+        const SItemInfo* item = grid->GetItemInfo();
+        ASSERT_GT(grid->GetDepth(), 0);
+        // Every level's quantity at the row of its price (the double's pushes may move the
+        // book meanwhile: the rows follow).
+        const auto depthShown = [&] {
+            for (int i = 0; i < grid->GetDepth(); ++i) {
+                if (Digits(screen.CellText(screen.RowOf(item->m_dSellPrice[i]), kSellVolumeKind))
+                        != QString::number(qint64(item->m_dSellQty[i]))
+                    || Digits(screen.CellText(screen.RowOf(item->m_dBuyPrice[i]), kBuyVolumeKind))
+                           != QString::number(qint64(item->m_dBuyQty[i])))
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(WaitUntil(depthShown, 10000))
+            << "best ask " << item->m_dSellPrice[0] << " shows "
+            << screen.CellText(screen.RowOf(item->m_dSellPrice[0]), kSellVolumeKind).toStdString();
+        EXPECT_EQ(Digits(screen.CellText(screen.RowOf(item->m_dBuyPrice[0]), kPriceKind)),
+                  QString::number(qint64(item->m_dBuyPrice[0])));
+    }
+}
+
+TEST(SampleLadderLayouts, TheCurPriceBoardShowsTenLevelsWithAScreenControlOverItsCells)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen =
+        sample.Open(QStringLiteral("0209"), QStringLiteral("Current Price Board"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    CGridManBase* grid = screen.Grid();
+    const SItemInfo* item = grid->GetItemInfo();
+    ASSERT_GE(grid->GetPanel(2)->GetRowCount(), 10);
+    // The fixed block: the five asks above the five bids, every price with its quantity.
+    const auto levelsShown = [&] {
+        const QStringList prices = screen.Column(kPriceKind);
+        const QStringList sells = screen.Column(kSellVolumeKind);
+        const QStringList buys = screen.Column(kBuyVolumeKind);
+        for (int i = 0; i < 5; ++i) {
+            const qsizetype ask = prices.indexOf(QString::number(qint64(item->m_dSellPrice[i])));
+            const qsizetype bid = prices.indexOf(QString::number(qint64(item->m_dBuyPrice[i])));
+            if (ask < 0 || ask >= 5 || bid < 5 || bid >= 10 || sells[ask] != QString::number(qint64(item->m_dSellQty[i]))
+                || buys[bid] != QString::number(qint64(item->m_dBuyQty[i])))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil(levelsShown, 10000)) << screen.Column(kPriceKind).join(u' ').toStdString() << " / "
+                                               << screen.Column(kSellVolumeKind).join(u' ').toStdString();
+
+    // The screen's edit lies in the grid window over the cells the script named (rows 0 to 4 of
+    // columns 0 to 2), one pixel inside them.
+    CCtrlBase* memo = screen.form->FindControl(QStringLiteral("memo"));
+    ASSERT_TRUE(memo && memo->GetCtrlWindow());
+    QWidget* edit = memo->GetCtrlWindow();
+    EXPECT_EQ(edit->parentWidget(), grid->GetGrid());
+    const CGridPanelBase* prices = grid->GetPanel(2);
+    const CRect first = prices->PanelToWindow(prices->CellOf(0, 0)->GetRect());
+    const CRect last = prices->PanelToWindow(prices->CellOf(4, 2)->GetRect());
+    EXPECT_EQ(edit->geometry().topLeft(), QPoint(first.left + 1, first.top + 1));
+    EXPECT_EQ(edit->geometry().bottom(), last.bottom - 1);
+    // Outside the opening auction the board passes no projected price.
+    EXPECT_EQ(TextOf(memo), QStringLiteral("no auction"));
+
+    // Clicks on the board place no orders.
+    sample.NewOrderLines();
+    screen.DoubleClick(screen.CellCentre(7, kPriceKind));
+    QTest::qWait(500);
+    EXPECT_TRUE(sample.NewOrderLines().isEmpty());
+    EXPECT_TRUE(sample.boxes.isEmpty()) << sample.boxes.join(u'\n').toStdString();
+}
+
+TEST(SampleLadderLayouts, TheCurPriceBoardPassesTheAuctionsProjectedPriceToOnOpenPrice)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0209"), QStringLiteral("Current Price Board"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    CCtrlBase* memo = screen.form->FindControl(QStringLiteral("memo"));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(TextOf(memo), QStringLiteral("no auction"));
+
+    // The double's opening auction: its quote records carry the projected price and "A";
+    // the board hands the price to the script, which shows it.
+    const qint64 projected = qint64(screen.Grid()->GetItemInfo()->m_dBuyPrice[1]);
+    QProcess& server = sample.terminal.sample.server->process();
+    server.write(QStringLiteral("auction VIC %1\n").arg(projected).toLatin1());
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(memo) == QStringLiteral("open %1").arg(projected); }, 15000))
+        << TextOf(memo).toStdString() << "\n" << sample.ServerText().toStdString();
+
+    // The auction over, the board says there is no projected price.
+    server.write("auction VIC 0\n");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(memo) == QStringLiteral("no auction"); }, 15000))
+        << TextOf(memo).toStdString();
+}
+
+TEST(SampleLadderLayouts, TheSpreadPairsTheLevelsOfTwoCodesOfTheDouble)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0210"), QStringLiteral("Spread Ladder"));
+    ASSERT_TRUE(screen.Grid());
+    EXPECT_EQ(screen.wrapper->GetLadder()->GetCtrlType(), 11);
+    // Both legs ask the double for their quotes.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const QString text = sample.ServerText();
+            return text.contains(QStringLiteral("tr=301010 code=VIC"))
+                && text.contains(QStringLiteral("tr=301010 code=E1VFVN30"));
+        },
+        15000))
+        << sample.ServerText().toStdString();
+    // The block of five rows a side: every row a spread price (VIC about 42,000 less
+    // E1VFVN30 about 15,000), falling from the top; the ask rows with their sell quantity,
+    // the bid rows with their buy quantity.
+    const auto rowsShown = [&] {
+        const QStringList prices = screen.Column(kPriceKind);
+        const QStringList sells = screen.Column(kSellVolumeKind);
+        const QStringList buys = screen.Column(kBuyVolumeKind);
+        if (prices.size() < 10)
+            return false;
+        for (int row = 0; row < 10; ++row) {
+            const double price = prices[row].toDouble();
+            if (price < 20000 || price > 34000 || (row > 0 && price >= prices[row - 1].toDouble()))
+                return false;
+            if ((row < 5 ? sells[row] : buys[row]).toLongLong() <= 0)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil(rowsShown, 15000)) << screen.Column(kPriceKind).join(u' ').toStdString() << " / "
+                                             << screen.Column(kSellVolumeKind).join(u' ').toStdString() << " / "
+                                             << screen.Column(kBuyVolumeKind).join(u' ').toStdString();
+}
+
+TEST(SampleLadderLayouts, AnXCellOfTheUnfilledLadderCancelsTheOrderItCounts)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen =
+        sample.Open(QStringLiteral("0208"), QStringLiteral("Unfilled Orders Ladder"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    // The screen takes input once its open-order list is answered.
+    ASSERT_TRUE(WaitUntil([&] { return sample.ServerText().contains(QStringLiteral("ORDERS request tr=602041")); },
+                          15000));
+    CGridManBase* grid = screen.Grid();
+    const double price = grid->GetItemInfo()->m_dBuyPrice[2];
+    sample.NewOrderLines();
+
+    // A buy order from the order column, confirmed by the screen.
+    screen.DoubleClick(screen.CellCentre(screen.RowOf(price), kBuyOrderKind));
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += sample.NewOrderLines()).isEmpty(); }, 15000))
+        << sample.ServerText().toStdString();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    ASSERT_TRUE(lines[0].contains(QStringLiteral("kind=new")) && lines[0].contains(QStringLiteral("side=buy")))
+        << lines[0].toStdString();
+    const QRegularExpressionMatch accepted = QRegularExpression(QStringLiteral("-> (\\d+)$")).match(lines[0]);
+    ASSERT_TRUE(accepted.hasMatch()) << lines[0].toStdString();
+    const QString number = accepted.captured(1);
+    ASSERT_TRUE(WaitUntil([&] { return grid->GetShowerMan()->FindMarker(number, 1) != nullptr; }, 15000));
+
+    // The row's "X" cell counts it; a click there cancels it: one cancellation of that order.
+    EXPECT_TRUE(WaitUntil([&] { return Digits(screen.CellText(screen.RowOf(price), kBuyCancelKind)) == "1"; }))
+        << screen.CellText(screen.RowOf(price), kBuyCancelKind).toStdString();
+    screen.Click(screen.CellCentre(screen.RowOf(price), kBuyCancelKind));
+    lines.clear();
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += sample.NewOrderLines()).isEmpty(); }, 15000))
+        << sample.ServerText().toStdString();
+    QTest::qWait(500);
+    lines += sample.NewOrderLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("kind=cancel"))) << lines[0].toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return grid->GetShowerMan()->FindMarker(number, 1) == nullptr; }, 15000));
+}
+
+} // namespace
+} // namespace sample_ladder_layouts
