@@ -43,7 +43,11 @@ QString BoardText(CGridManBase* board, int row, int kind)
 TEST(SampleDerivOrder, AFuturesOrderOnTheLadderIsCountedBesideItsSeriesUntilCancelled)
 {
     // The ladder's confirmation box is answered Yes.
-    const MessageBoxHook previousHook = SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDYES; });
+    int boxes = 0;
+    const MessageBoxHook previousHook = SetMessageBoxHook([&boxes](QWidget*, const QString&, const QString&, UINT) {
+        ++boxes;
+        return IDYES;
+    });
     struct RestoreHook {
         MessageBoxHook hook;
         ~RestoreHook() { SetMessageBoxHook(hook); }
@@ -87,8 +91,10 @@ TEST(SampleDerivOrder, AFuturesOrderOnTheLadderIsCountedBesideItsSeriesUntilCanc
         15000))
         << serverText().toStdString();
 
-    // A buy at the lowest bid shown rests on the book.
-    const double price = ladder->GetItemInfo()->m_dBuyPrice[ladder->GetDepth() - 1];
+    // A buy at the lowest bid shown rests on the book. The ladder takes clicks once its
+    // opening requests are answered: the double-click is repeated until the ladder asks to
+    // confirm the order.
+    double price = 0;
     const auto cellCentre = [&] {
         const CDNCell_Base* cell = ladder->GetCellAt(2, ladder->GetMapHogaRow()->RowOfPrice(price),
                                                      ladder->GetColIndex(kLadderBuyOrderKind));
@@ -97,13 +103,24 @@ TEST(SampleDerivOrder, AFuturesOrderOnTheLadderIsCountedBesideItsSeriesUntilCanc
         const CRect rect = ladder->GetPanel(2)->PanelToWindow(cell->GetRect());
         return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     };
-    const QPoint at = cellCentre();
-    ASSERT_GE(at.x(), 0);
     QWidget* window = ladder->GetGrid();
-    SendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    SendMouse(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
-    SendMouse(window, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-    SendMouse(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QPoint at;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (boxes > 0)
+                return true;
+            price = ladder->GetItemInfo()->m_dBuyPrice[ladder->GetDepth() - 1];
+            at = cellCentre();
+            if (at.x() < 0)
+                return false;
+            SendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
+            SendMouse(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
+            SendMouse(window, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+            SendMouse(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
+            return WaitUntil([&] { return boxes > 0; }, 1000);
+        },
+        15000))
+        << "the ladder never asked to confirm the order\n" << serverText().toStdString();
 
     const QRegularExpression accepted(QStringLiteral("ORDER .*code=KR4101 side=buy qty=1 .*kind=new -> (\\d+)"));
     QString number;
