@@ -30,6 +30,9 @@ STOCKS = [
     # type 1 (the ladder's ticks of 100) and a futures series.
     ("1", "0001", "0001", "VIC", "", "Tập đoàn Vingroup", "Vingroup"),
     ("3", "0005", "0001", "VN30F2503", "", "Hợp đồng tương lai VN30 03/2025", "VN30 Futures Mar 2025"),
+    # The futures board's front month (Data/Master/series.dat), which the double trades
+    # too: a ladder on it places orders the board counts beside the series.
+    ("3", "0005", "0001", "KR4101", "", "코스피200 선물 03/2025", "KOSPI200 Futures Mar 2025"),
     # The market indexes (product 0009, listed): the tree's "LoadMaster" lists them.
     ("0", "0009", "Y", "VNINDEX", "", "VN-Index", "VN-Index"),
     ("1", "0009", "Y", "HNXINDEX", "", "HNX-Index", "HNX-Index"),
