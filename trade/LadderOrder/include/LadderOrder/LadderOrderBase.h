@@ -41,6 +41,9 @@ class KAVRA_EXPORT CLadderOrderBase : public QWidget, public IWindowProc {
 public:
     // Messages of the data window, and the end of a real-time pass.
     enum { WM_LADDER_RQ_DATA = 1028, WM_LADDER_REAL_DATA = 1029, WM_LADDER_REAL_END = 1030 };
+    // The LinkManager's connection-state message, and the ladder's own note that the query
+    // connection is back (posted, so that the list is asked for outside the LinkManager's send).
+    enum { WM_LADDER_CONN_STATE = 1225, WM_LADDER_RECONNECTED = 1324 };
 
     explicit CLadderOrderBase(const LadderCreateInfo& info);
     ~CLadderOrderBase() override;
@@ -104,6 +107,11 @@ public:
     // The data hub reconnected: ask for the open-order list again so that every order
     // accepted meanwhile shows, once.
     void OnDataReconnected();
+    // Connection states the LinkManager forwards to the ladder's window (registered as its
+    // client when the window is made): a query connection that comes back after it was
+    // lost asks for the open-order list once, from a posted message, and sends no order.
+    void RegisterForConnState();
+    void OnConnState(WPARAM channel, LPARAM state);
 
     // ---- order sending (in the sender's files)
     BOOL SendStockOrder(CSet_Order* record);
@@ -188,6 +196,8 @@ protected:
 private:
     class ControlLink;
     CWindowHandle m_hWnd;
+    // The query connection was reported lost and has not come back yet.
+    bool m_bQueryLost = false;
     std::unique_ptr<ControlLink> m_link;
     std::unique_ptr<CLadderDataPort> m_pDataPort;
     std::unique_ptr<CFontMan> m_pFontMan;
