@@ -1,8 +1,13 @@
 // The ladder follows the query connection through the LinkManager: its window is one of the
-// LinkManager's clients, so it hears every connection state. When the query connection comes
-// back after it was lost, the ladder asks for the account's open-order list again, once, so
-// that an order accepted while the connection was down shows (and shows once: the list
-// replaces the map). No order is ever sent again from here.
+// LinkManager's clients, so it hears every connection state. The ladder registers after the
+// terminal has logged in, so a report that the query connection is up means it came back
+// after a loss: the ladder then asks for the account's open-order list again, once, so that
+// an order accepted while the connection was down shows (and shows once: the list replaces
+// the map). The loss itself need not have been heard first: the LinkManager may pass the
+// loss on after the return, when the loss starts a relogin inside its own report. The report
+// comes from inside the channel's connect, before the channel has the connection in place for
+// requests, so the list is asked for once the reports have settled. No order is ever sent
+// again from here.
 #include "LadderOrder/LadderOrderBase.h"
 
 #include "Memory/MemoryImpl.h"
@@ -13,11 +18,9 @@ static_assert(CLadderOrderBase::WM_LADDER_CONN_STATE == WM_LM_CONN_STATE);
 
 namespace {
 
-// The LinkManager's connection states of the query connection.
+// The LinkManager's connection states of a connection that is up.
 constexpr LPARAM kQueryUp = -100;
 constexpr LPARAM kQueryReconnected = -103;
-constexpr LPARAM kQueryClosed = -104;
-constexpr LPARAM kQueryLost = -105;
 
 } // namespace
 
@@ -34,21 +37,15 @@ void CLadderOrderBase::RegisterForConnState()
 
 void CLadderOrderBase::OnConnState(WPARAM channel, LPARAM state)
 {
-    if (channel != WPARAM(CHANNEL_NET))
+    if (channel != WPARAM(CHANNEL_NET) || (state != kQueryUp && state != kQueryReconnected))
         return;
-    switch (state) {
-    case kQueryClosed:
-    case kQueryLost:
-        m_bQueryLost = true;
-        break;
-    case kQueryUp:
-    case kQueryReconnected:
-        if (m_bQueryLost && GetSafeHwnd()) {
-            m_bQueryLost = false;
-            PostMessage(GetSafeHwnd(), WM_LADDER_RECONNECTED, 0, 0);
-        }
-        break;
-    default:
-        break;
-    }
+    // Reports that come together ask for one list: each one restarts the wait.
+    if (GetSafeHwnd())
+        SetTimer(GetSafeHwnd(), RECONNECT_TIMER, RECONNECT_SETTLE_MS);
+}
+
+void CLadderOrderBase::OnReconnectTimer()
+{
+    KillTimer(GetSafeHwnd(), RECONNECT_TIMER);
+    OnDataReconnected();
 }

@@ -103,9 +103,12 @@ LRESULT CLadderOrderBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LADDER_CONN_STATE:
         OnConnState(wParam, lParam);
         return 0;
-    case WM_LADDER_RECONNECTED:
-        OnDataReconnected();
-        return 0;
+    case WM_TIMER:
+        if (wParam == RECONNECT_TIMER) {
+            OnReconnectTimer();
+            return 0;
+        }
+        return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
     default:
         return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
     }

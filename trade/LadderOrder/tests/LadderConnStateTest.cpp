@@ -12,16 +12,18 @@
 #include <QElapsedTimer>
 #include <QUuid>
 
+#include <utility>
+
 namespace {
 
 constexpr UINT kConnState = CLadderOrderBase::WM_LADDER_CONN_STATE;
 
-// Lets the posted messages of the ladder run.
-void RunPosted()
+// Lets the ladder's posted messages and timers run for the time.
+void RunFor(int ms)
 {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 50)
+    while (waited.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
@@ -53,28 +55,26 @@ TEST(LadderOpenOrderReconnect, TheListIsAskedForOnceWhenTheQueryConnectionComesB
     const qsizetype before = ListRequests(h);
     const qsizetype allBefore = h.port->requests.size();
 
-    // Channel, state -> list requests that follow. Connected without a loss before, the
-    // real-time connection's states and unknown states ask for nothing.
-    struct Case {
-        WPARAM channel;
-        LPARAM state;
-        int asked;
-    };
-    const Case cases[] = {
-        {120, -103, 0}, {120, -100, 0}, {121, -105, 0}, {121, -103, 0}, {120, -102, 0},
-        // A loss (closed or broken), then the connection back: once.
-        {120, -104, 0}, {120, -105, 0}, {120, -103, 1},
-        // A second report of the same connection asks for nothing more.
-        {120, -103, 0}, {120, -100, 0},
-        // A later loss and return: once again.
-        {120, -105, 0}, {120, -100, 1},
-    };
+    // Losses, the real-time connection's states and unknown states ask for nothing.
+    for (const auto& [channel, state] : {std::pair<WPARAM, LPARAM>{120, -104}, {120, -105}, {121, -105}, {121, -103},
+                                         {121, -100}, {120, -102}, {122, -103}}) {
+        SendMessage(ladder, kConnState, channel, state);
+    }
+    RunFor(CLadderOrderBase::RECONNECT_SETTLE_MS + 300);
+    EXPECT_EQ(ListRequests(h), before);
+
+    // Each report that the query connection is up means it came back (the ladder exists only
+    // after the login), even when its loss is passed on after it; reports that come together
+    // ask for one list, once they have settled.
     int asked = 0;
-    for (const Case& c : cases) {
-        SendMessage(ladder, kConnState, c.channel, c.state);
-        RunPosted();
-        asked += c.asked;
-        EXPECT_EQ(ListRequests(h) - before, asked) << c.channel << ' ' << c.state;
+    for (const LPARAM up : {-103, -100}) {
+        SendMessage(ladder, kConnState, 120, up);
+        SendMessage(ladder, kConnState, 120, -105);
+        SendMessage(ladder, kConnState, 120, up);
+        EXPECT_EQ(ListRequests(h), before + asked);
+        RunFor(CLadderOrderBase::RECONNECT_SETTLE_MS + 300);
+        ++asked;
+        EXPECT_EQ(ListRequests(h), before + asked) << up;
     }
     // Only list requests went out, with the first page's body.
     EXPECT_EQ(h.port->requests.size() - allBefore, asked);
@@ -101,7 +101,7 @@ TEST(LadderOpenOrderReconnect, TheLadderWindowRegistersWithTheLinkManager)
 {
     RegistrationWindow linkManager(UniqueLinkManagerTitle());
     LadderHarness h;
-    RunPosted();
+    RunFor(50);
     EXPECT_EQ(linkManager.clients, QList<HWND>{h.ladder->GetSafeHwnd()});
 }
 
