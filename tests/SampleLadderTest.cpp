@@ -422,4 +422,46 @@ TEST(SampleLadder, AnAcceptedOrderIsShownOnceWhenTheOpenOrderListIsAskedAgain)
     EXPECT_TRUE(screen.NewOrderLines().isEmpty());
 }
 
+TEST(SampleLadder, AnOrderCutOffByAForcedCloseIsSentOnceAndShownOnceAfterTheRelogin)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    screen.NewOrderLines();
+    const qsizetype listsBefore = screen.ServerText().count(QStringLiteral("ORDERS request tr=602041"));
+    screen.DoubleClick(screen.CellCentre(grid->GetItemInfo()->m_dBuyPrice[3], kBuyOrderKind));
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    const QString number = LadderScreen::OrderNumberOf(lines[0]);
+    ASSERT_FALSE(number.isEmpty()) << lines[0].toStdString();
+
+    // The server drops the query connection as the order has gone: the terminal offers the
+    // relogin form, which logs in again by itself and closes.
+    screen.terminal.sample.server->process().write("forced-close request\n");
+    ASSERT_TRUE(WaitUntil([&] { return screen.ServerText().contains(QStringLiteral("FORCED-CLOSE request")); }));
+    // (The form logs in at once, so the test sees its login at the server, not the form.)
+    const qsizetype loginsBefore = screen.ServerText().count(QStringLiteral("REQUEST login tr=900001"));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return screen.ServerText().count(QStringLiteral("REQUEST login tr=900001")) > loginsBefore; }, 30000))
+        << screen.ServerText().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return ShownDialogOf(QStringLiteral("relogin_auto.xml")) == nullptr; }, 15000));
+
+    // With the query connection back the ladder asks for its open orders again: the order
+    // shows once, with one marker, and nothing was sent again.
+    CLadderOrderBase* ladder = screen.wrapper->GetLadder();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return screen.ServerText().count(QStringLiteral("ORDERS request tr=602041")) > listsBefore; }, 30000))
+        << screen.ServerText().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return ladder->GetOpenOrders().count(number) == 1; }, 15000))
+        << screen.ServerText().toStdString();
+    EXPECT_TRUE(screen.WaitForMarker(number, true));
+    QTest::qWait(1000);
+    lines += screen.NewOrderLines();
+    EXPECT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(screen.ServerText().count(QStringLiteral("ORDERS request tr=602041")), listsBefore + 1);
+    EXPECT_EQ(ladder->GetOpenOrders().size(), 1u);
+    EXPECT_EQ(grid->GetShowerMan()->Count(1), 1);
+}
+
 } // namespace

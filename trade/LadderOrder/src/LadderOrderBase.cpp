@@ -60,8 +60,10 @@ BOOL CLadderOrderBase::CreateLadder(QWidget* parent, int id)
     setParent(parent);
     setObjectName(QStringLiteral("ladder%1").arg(id));
     setGeometry(0, 0, 0, 0);
-    if (!m_hWnd.Get())
+    if (!m_hWnd.Get()) {
         m_hWnd.Create(this, this);
+        RegisterForConnState();
+    }
     show();
     return m_hWnd.Get() ? TRUE : FALSE;
 }
@@ -98,6 +100,15 @@ LRESULT CLadderOrderBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnRealData(reinterpret_cast<const char*>(wParam), int(lParam));
     case WM_LADDER_REAL_END:
         return 0;
+    case WM_LADDER_CONN_STATE:
+        OnConnState(wParam, lParam);
+        return 0;
+    case WM_TIMER:
+        if (wParam == RECONNECT_TIMER) {
+            OnReconnectTimer();
+            return 0;
+        }
+        return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
     default:
         return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
     }

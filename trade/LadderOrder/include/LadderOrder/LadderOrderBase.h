@@ -41,6 +41,10 @@ class KAVRA_EXPORT CLadderOrderBase : public QWidget, public IWindowProc {
 public:
     // Messages of the data window, and the end of a real-time pass.
     enum { WM_LADDER_RQ_DATA = 1028, WM_LADDER_REAL_DATA = 1029, WM_LADDER_REAL_END = 1030 };
+    // The LinkManager's connection-state message.
+    enum { WM_LADDER_CONN_STATE = 1225 };
+    // The timer that asks for the open-order list once the reconnection reports have settled.
+    enum { RECONNECT_TIMER = 54, RECONNECT_SETTLE_MS = 1000 };
 
     explicit CLadderOrderBase(const LadderCreateInfo& info);
     ~CLadderOrderBase() override;
@@ -104,6 +108,12 @@ public:
     // The data hub reconnected: ask for the open-order list again so that every order
     // accepted meanwhile shows, once.
     void OnDataReconnected();
+    // Connection states the LinkManager forwards to the ladder's window (registered as its
+    // client when the window is made): a query connection that comes back asks for the
+    // open-order list once, after a short settling time, and sends no order.
+    void RegisterForConnState();
+    void OnConnState(WPARAM channel, LPARAM state);
+    void OnReconnectTimer();
 
     // ---- order sending (in the sender's files)
     BOOL SendStockOrder(CSet_Order* record);
