@@ -35,8 +35,9 @@ TEST(BlockSend, QueuedOrdersAreReportedUnsentNeverSent)
         EXPECT_TRUE(grid->GetQueue().isEmpty()) << c.name;
         EXPECT_TRUE(rig.link.calls.isEmpty()) << c.name << ": nothing on the wire";
         EXPECT_EQ(COmsStore::Instance().GetSetting(QStringLiteral("block_ordcnt")), c.blockCount) << c.name;
-        if (c.account == QStringLiteral("0009-9999999"))
+        if (c.account == QStringLiteral("0009-9999999")) {
             EXPECT_EQ(rig.form.userEventTexts.value(0), LadderDeriv::kGeneralAccountOnly);
+        }
     }
 }
 

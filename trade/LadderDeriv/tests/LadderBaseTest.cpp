@@ -69,8 +69,9 @@ TEST(LadderBase, RealTimeTypesDispatchByMarketAndKind)
         static const char record[] = "recXYZ";
         EXPECT_EQ(SendMessage(board.ladder->GetHwnd(), LadderDeriv::WM_DERIV_REAL_DATA, WPARAM(record), 3), 0);
         EXPECT_EQ(board.ladder->reals, c.expected.isEmpty() ? QStringList() : QStringList{c.expected}) << c.type;
-        if (!c.expected.isEmpty())
+        if (!c.expected.isEmpty()) {
             EXPECT_TRUE(board.ladder->zeroAfter) << "the copy ends with a zero byte";
+        }
     }
     BoardFixture board;
     board.link.rtTrCode = QStringLiteral("KA");

@@ -319,8 +319,9 @@ TEST(Panel, SpansLedByTheirAnchor)
     p->SpanCols(0, 4, 2, 1);
     for (int c = 2; c <= 4; ++c) {
         EXPECT_EQ(p->GetCell(0, c)->GetRawText(), u"5"_qs) << c;
-        if (c != 4)
+        if (c != 4) {
             EXPECT_EQ(p->GetCell(0, c)->MergeLeader(), p->GetCell(0, 4)) << c;
+        }
     }
     EXPECT_EQ(p->GetCell(0, 1)->GetRawText(), u"2"_qs);
 

@@ -47,8 +47,9 @@ TEST(OrderSendFields, StockTabFlagFollowsSideForNewOrdersAndTheProcessOtherwise)
         const OrderFieldList fields = StockOrderFields(record, {});
         EXPECT_EQ(fields.value(0).value, QLatin1String(c.tabflag)) << c.side << c.process;
         for (const OrderField& field : fields) {
-            if (field.name == QLatin1String("bnkaccount"))
+            if (field.name == QLatin1String("bnkaccount")) {
                 EXPECT_EQ(field.value, QStringLiteral("77"));
+            }
         }
     }
 }
