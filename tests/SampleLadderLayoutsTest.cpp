@@ -336,8 +336,20 @@ TEST(SampleLadderLayouts, AnXCellOfTheUnfilledLadderCancelsTheOrderItCounts)
     const double price = grid->GetItemInfo()->m_dBuyPrice[2];
     sample.NewOrderLines();
 
-    // A buy order from the order column, confirmed by the screen.
-    screen.DoubleClick(screen.CellCentre(screen.RowOf(price), kBuyOrderKind));
+    // A buy order from the order column, confirmed by the screen. The ladder takes clicks
+    // once its opening requests are answered (the request seen at the double is not yet
+    // the answer at the ladder): the double-click is repeated until the screen is asked to
+    // confirm it.
+    const qsizetype boxesBefore = sample.boxes.size();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (sample.boxes.size() > boxesBefore)
+                return true;
+            screen.DoubleClick(screen.CellCentre(screen.RowOf(price), kBuyOrderKind));
+            return WaitUntil([&] { return sample.boxes.size() > boxesBefore; }, 1000);
+        },
+        15000))
+        << "the ladder never asked to confirm the order\n" << sample.ServerText().toStdString();
     QStringList lines;
     ASSERT_TRUE(WaitUntil([&] { return !(lines += sample.NewOrderLines()).isEmpty(); }, 15000))
         << sample.ServerText().toStdString();

@@ -47,5 +47,20 @@ void CLadderOrderBase::OnConnState(WPARAM channel, LPARAM state)
 void CLadderOrderBase::OnReconnectTimer()
 {
     KillTimer(GetSafeHwnd(), RECONNECT_TIMER);
+    m_nReconnectAsks = 1;
+    OnDataReconnected();
+    SetTimer(GetSafeHwnd(), RECONNECT_CHECK_TIMER, RECONNECT_CHECK_MS);
+}
+
+void CLadderOrderBase::OnReconnectCheckTimer()
+{
+    // An answer (OnOpenOrderList) clears the count; a list still unanswered is asked for
+    // again, a few times at most.
+    if (m_nReconnectAsks == 0 || m_nReconnectAsks >= RECONNECT_MAX_ASKS) {
+        KillTimer(GetSafeHwnd(), RECONNECT_CHECK_TIMER);
+        m_nReconnectAsks = 0;
+        return;
+    }
+    ++m_nReconnectAsks;
     OnDataReconnected();
 }

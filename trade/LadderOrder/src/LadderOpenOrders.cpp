@@ -126,6 +126,7 @@ void CLadderOrderBase::OnOpenOrderList(int kind, const char* data, int length)
 {
     if (!m_pGridMan || (kind != 1 && kind != 2))
         return;
+    m_nReconnectAsks = 0; // the list asked for after a reconnection came
     m_pGridMan->SetUpdating(1);
     CPacketData reader;
     reader.SetReadBuffer(data, length);

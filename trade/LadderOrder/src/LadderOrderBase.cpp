@@ -108,6 +108,10 @@ LRESULT CLadderOrderBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             OnReconnectTimer();
             return 0;
         }
+        if (wParam == RECONNECT_CHECK_TIMER) {
+            OnReconnectCheckTimer();
+            return 0;
+        }
         return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
     default:
         return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);

@@ -81,6 +81,36 @@ TEST(LadderOpenOrderReconnect, TheListIsAskedForOnceWhenTheQueryConnectionComesB
     EXPECT_EQ(h.port->requests.last().body.toHex(), LadderHarness::Reference("list_first").toHex());
 }
 
+// A list asked for as the connection comes back can be lost with it: while no answer comes it
+// is asked for again, a few times at most; an answer ends that.
+TEST(LadderOpenOrderReconnect, AnUnansweredListIsAskedForAgainAndAnAnswerEndsThat)
+{
+    UniqueLinkManagerTitle();
+    const int settle = CLadderOrderBase::RECONNECT_SETTLE_MS + 300;
+    const int check = CLadderOrderBase::RECONNECT_CHECK_MS + 300;
+    {
+        LadderHarness h;
+        h.LoadStock();
+        const qsizetype before = ListRequests(h);
+        SendMessage(h.ladder->GetSafeHwnd(), kConnState, 120, -103);
+        RunFor(settle);
+        EXPECT_EQ(ListRequests(h), before + 1);
+        RunFor(check);
+        EXPECT_EQ(ListRequests(h), before + 2) << "unanswered: asked again";
+        h.DeliverResponse(QStringLiteral("602041"), LadderHarness::Reference("page_dup"));
+        RunFor(check);
+        EXPECT_EQ(ListRequests(h), before + 2) << "answered: nothing more";
+    }
+    {
+        LadderHarness h;
+        h.LoadStock();
+        const qsizetype before = ListRequests(h);
+        SendMessage(h.ladder->GetSafeHwnd(), kConnState, 120, -100);
+        RunFor(settle + CLadderOrderBase::RECONNECT_MAX_ASKS * check);
+        EXPECT_EQ(ListRequests(h), before + CLadderOrderBase::RECONNECT_MAX_ASKS) << "never answered: a few asks";
+    }
+}
+
 // A window that records the clients registered with it, standing in for the LinkManager's.
 class RegistrationWindow : public IWindowProc {
 public:

@@ -45,6 +45,10 @@ public:
     enum { WM_LADDER_CONN_STATE = 1225 };
     // The timer that asks for the open-order list once the reconnection reports have settled.
     enum { RECONNECT_TIMER = 54, RECONNECT_SETTLE_MS = 1000 };
+    // A list asked for after a reconnection that gets no answer is asked for again (a request
+    // made as the connection comes back can be lost with it): a list is a read, never an
+    // order, so asking twice costs nothing.
+    enum { RECONNECT_CHECK_TIMER = 55, RECONNECT_CHECK_MS = 3000, RECONNECT_MAX_ASKS = 3 };
 
     explicit CLadderOrderBase(const LadderCreateInfo& info);
     ~CLadderOrderBase() override;
@@ -114,6 +118,7 @@ public:
     void RegisterForConnState();
     void OnConnState(WPARAM channel, LPARAM state);
     void OnReconnectTimer();
+    void OnReconnectCheckTimer();
 
     // ---- order sending (in the sender's files)
     BOOL SendStockOrder(CSet_Order* record);
@@ -181,6 +186,7 @@ protected:
     int m_bNightMode = 0;
     CLadderOrderBase* m_pSpreadParent = nullptr;
     std::map<QString, std::unique_ptr<ST_ORDERDATA>> m_mapOpenOrder;
+    int m_nReconnectAsks = 0; // lists asked for since the last reconnection and not answered
     int m_nInitArg = 0;
     void* m_pSharedSettings = nullptr;
     IFormCtrl* m_pFormCtrl = nullptr;
