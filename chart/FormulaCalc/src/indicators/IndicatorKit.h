@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -193,6 +194,19 @@ struct ColumnSource {
         return store && bar >= 0 && bar <= INT_MAX ? store->GetValue(column, static_cast<int>(bar)) : kEmpty;
     }
 };
+
+// One step of the exponential average with the factor k (SmoothingFactor).
+inline double EmaStep(double previous, double value, double k)
+{
+    return previous * (1.0 - k) + value * k;
+}
+
+// The true range of a bar after the first: the largest of its own range and its distances
+// from the previous close.
+inline double TrueRangeOf(double high, double low, double previousClose)
+{
+    return std::max({std::fabs(high - low), std::fabs(high - previousClose), std::fabs(low - previousClose)});
+}
 
 // The per-bar price composites, from a bar's close, high and low.
 inline double MedianPriceOf(double, double high, double low)

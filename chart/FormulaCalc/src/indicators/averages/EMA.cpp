@@ -22,7 +22,7 @@ void ComputeEMA(const Source& x, CPacket* out, int bars, int period, int s, bool
         else if (restartAfterEmpty && IsEmptyValue(previous))
             value = k * v;
         else
-            value = previous * (1.0 - k) + v * k;
+            value = EmaStep(previous, v, k);
         Put(out, i, value);
         previous = value;
     }

@@ -18,13 +18,16 @@ struct Moves {
 
 // The directional moves of a bar: the larger of the rise of the high and the fall of the low,
 // none on an inside bar or when both moves are equal.
+// Without branches: the moves of a random walk defeat the predictor.
+Moves MovesOf(double up, double down)
+{
+    const bool none = (up < 0.0 && down < 0.0) || up == down;
+    return Moves{!none && up > down ? up : 0.0, !none && !(up > down) ? down : 0.0};
+}
+
 Moves DirectionalMoves(const PriceBars& prices, long long i)
 {
-    const double up = prices.high(i) - prices.high(i - 1);
-    const double down = prices.low(i - 1) - prices.low(i);
-    if ((up < 0.0 && down < 0.0) || up == down)
-        return {};
-    return up > down ? Moves{up, 0.0} : Moves{0.0, down};
+    return MovesOf(prices.high(i) - prices.high(i - 1), prices.low(i - 1) - prices.low(i));
 }
 
 // The moves of one side (or both) from bar s + 1 and the true range from s, each smoothed in
@@ -151,26 +154,19 @@ bool AdxDirect(CCalculator& calc, CPacket* output, int dxPeriod, int averagePeri
     const double ka = SmoothingFactor(averagePeriod);
     double range = 0.0, plus = 0.0, minus = 0.0, average = 0.0;
     for (long long i = start; i < bars; ++i) {
-        const double tr = i == start ? std::fabs(high[i] - low[i])
-                                     : std::max({std::fabs(high[i] - low[i]), std::fabs(high[i] - close[i - 1]),
-                                                 std::fabs(low[i] - close[i - 1])});
-        range = i == start ? tr : range * (1.0 - k) + tr * k;
+        const double tr = i == start ? std::fabs(high[i] - low[i]) : TrueRangeOf(high[i], low[i], close[i - 1]);
+        range = i == start ? tr : EmaStep(range, tr, k);
         if (i == start)
             continue;
-        const double up = high[i] - high[i - 1];
-        const double down = low[i - 1] - low[i];
-        // DirectionalMoves without branches (the moves of a random walk defeat the predictor).
-        const bool none = (up < 0.0 && down < 0.0) || up == down;
-        const double plusMove = !none && up > down ? up : 0.0;
-        const double minusMove = !none && !(up > down) ? down : 0.0;
-        plus = i == start + 1 ? plusMove : plus * (1.0 - k) + plusMove * k;
-        minus = i == start + 1 ? minusMove : minus * (1.0 - k) + minusMove * k;
+        const Moves moves = MovesOf(high[i] - high[i - 1], low[i - 1] - low[i]);
+        plus = i == start + 1 ? moves.plus : EmaStep(plus, moves.plus, k);
+        minus = i == start + 1 ? moves.minus : EmaStep(minus, moves.minus, k);
         if (i < first)
             continue;
         const double p = range == 0.0 ? 0.0 : plus * 100.0 / range;
         const double m = range == 0.0 ? 0.0 : minus * 100.0 / range;
         const double dx = p == m ? 0.0 : Ratio0(std::fabs(p - m) * 100.0, p + m);
-        average = i == first ? dx : average * (1.0 - ka) + dx * ka;
+        average = i == first ? dx : EmaStep(average, dx, ka);
         out[i] = average;
     }
     return true;

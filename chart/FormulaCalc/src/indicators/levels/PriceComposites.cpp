@@ -15,16 +15,16 @@ int WritePrices(CCalculator& calc, CPacket* output, int start, Composite composi
     if (!calc.IsValidStartPeriod(start))
         return -1;
     SizeOutput(output, calc.m_nDataCount);
-    const PriceBars prices(calc);
     const int from = std::max(start, 0);
-    ReadColumn(prices.source(PDT_CLOSE), from, calc.m_nDataCount, [&](const auto& close) {
-        ReadColumn(prices.source(PDT_HIGH), from, calc.m_nDataCount, [&](const auto& high) {
-            ReadColumn(prices.source(PDT_LOW), from, calc.m_nDataCount, [&](const auto& low) {
-                for (int i = from; i < calc.m_nDataCount; ++i)
-                    Put(output, i, composite(close(i), high(i), low(i)));
-            });
-        });
-    });
+    if (const DirectPriceColumns columns = PriceColumnsDirect(calc)) {
+        double* out = output->GetPacket();
+        for (int i = from; i < calc.m_nDataCount; ++i)
+            out[i] = composite(columns.close[i], columns.high[i], columns.low[i]);
+    } else {
+        const PriceBars prices(calc);
+        for (int i = from; i < calc.m_nDataCount; ++i)
+            Put(output, i, composite(prices.close(i), prices.high(i), prices.low(i)));
+    }
     output->SetStartIndex(start);
     return 0;
 }

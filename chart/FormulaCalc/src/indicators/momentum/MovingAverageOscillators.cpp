@@ -37,8 +37,8 @@ bool MacdDirect(CCalculator& calc, CPacket* input, CPacket* output, int shortPer
     if (first == b)
         out[b] = fast - slow;
     for (int i = b + 1; i < bars; ++i) {
-        fast = fast * (1.0 - kFast) + x[i] * kFast;
-        slow = slow * (1.0 - kSlow) + x[i] * kSlow;
+        fast = EmaStep(fast, x[i], kFast);
+        slow = EmaStep(slow, x[i], kSlow);
         if (i >= first)
             out[i] = fast - slow;
     }

@@ -16,9 +16,7 @@ int CCalculator::Basic_TR(CPacket* output, int start)
     // The first bar's range is its own, even where a previous bar exists.
     Put(output, start, std::fabs(prices.high(start) - prices.low(start)));
     for (long long i = start + 1LL; i < m_nDataCount; ++i) {
-        const double previousClose = prices.close(i - 1);
-        Put(output, i, std::max({std::fabs(prices.high(i) - prices.low(i)), std::fabs(prices.high(i) - previousClose),
-                                 std::fabs(prices.low(i) - previousClose)}));
+        Put(output, i, TrueRangeOf(prices.high(i), prices.low(i), prices.close(i - 1)));
     }
     output->SetStartIndex(start);
     return 0;
@@ -60,9 +58,7 @@ bool AverageTrueRangeDirect(CCalculator& calc, CPacket* output, int period, int 
     double sum = 0.0;
     double average = 0.0;
     for (long long i = start; i < bars; ++i) {
-        const double range = i == start ? std::fabs(high[i] - low[i])
-                                        : std::max({std::fabs(high[i] - low[i]), std::fabs(high[i] - close[i - 1]),
-                                                    std::fabs(low[i] - close[i - 1])});
+        const double range = i == start ? std::fabs(high[i] - low[i]) : TrueRangeOf(high[i], low[i], close[i - 1]);
         if (i < first) {
             sum += range;
             out[i] = range;
