@@ -7,7 +7,9 @@
 
 #include "FormulaCalc/Optimizer.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -90,6 +92,36 @@ void Optimize(benchmark::State& state, const std::string& key, int runs, int wor
                                benchmark::Counter::kIsRate);
 }
 
+// Seconds taken by one optimization of the grid over `workers` threads.
+double GridSeconds(const COptimizer& strategy, const std::vector<std::pair<int, int>>& grid, int workers)
+{
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(RunGrid(strategy, grid, workers));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One worker and two in turn, every iteration both: the ratio of their times is taken pair by
+// pair, so that a change of the machine's load between the two separate cases above does not
+// show as a change of the scaling. `two_over_one` is the median of the pairs' ratios.
+void OptimizeInTurn(benchmark::State& state, const std::string& key, int runs)
+{
+    const COptimizer strategy = Strategy();
+    const std::vector<std::pair<int, int>> grid = Grid(runs);
+    if (!MatchesReference(state, key, RunGrid(strategy, grid, 2).data(), runs, 0))
+        return;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double one = GridSeconds(strategy, grid, 1);
+        const double two = GridSeconds(strategy, grid, 2);
+        ratios.push_back(one / two);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t half = ratios.size() / 2;
+    const double median = ratios.size() % 2 ? ratios[half] : (ratios[half - 1] + ratios[half]) / 2.0;
+    state.counters["two_over_one"] = median;
+    state.counters["pairs"] = static_cast<double>(ratios.size());
+}
+
 } // namespace
 
 void RegisterOptimizerBenchmarks()
@@ -102,5 +134,12 @@ void RegisterOptimizerBenchmarks()
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
         }
+        benchmark::internal::Benchmark* inTurn =
+                AddBench(key + "/in_turn",
+                         [key, runs](benchmark::State& s, const std::string&) { OptimizeInTurn(s, key, runs); });
+        inTurn->Unit(benchmark::kMillisecond)->UseRealTime();
+        // Enough pairs for a median that one disturbed pair does not move.
+        if (!Options().smoke && !Options().writeReferences)
+            inTurn->Iterations(runs >= 400 ? 15 : 5);
     }
 }

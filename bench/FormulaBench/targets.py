@@ -50,7 +50,13 @@ def main(path):
         one = next((n for n in rows if n.startswith(m.group(1) + "/workers:1")), None) if m else None
         if one:
             ratio = b["runs_per_second"] / rows[one]["runs_per_second"]
-            print(f"  {m.group(1):<44} {ratio:5.2f}  {'ok' if ratio >= 1.9 else 'UNDER'}")
+            print(f"  {m.group(1):<44} {ratio:5.2f}  {'ok' if ratio >= 1.9 else 'UNDER'}  (separate cases)")
+    for name, b in rows.items():
+        m = re.match(r"(Optimizer/.*)/in_turn", name)
+        if m and "two_over_one" in b:
+            ratio = b["two_over_one"]
+            print(f"  {m.group(1):<44} {ratio:5.2f}  {'ok' if ratio >= 1.9 else 'UNDER'}  "
+                  f"(median of {int(b.get('pairs', 0))} pairs in turn)")
     return 0
 
 
