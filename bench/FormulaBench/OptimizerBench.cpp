@@ -100,9 +100,11 @@ double GridSeconds(const COptimizer& strategy, const std::vector<std::pair<int, 
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One worker and two in turn, every iteration both: the ratio of their times is taken pair by
-// pair, so that a change of the machine's load between the two separate cases above does not
-// show as a change of the scaling. `two_over_one` is the median of the pairs' ratios.
+// One worker and two in turn, every iteration both, so that both see the same machine. As
+// LibraryBench takes the best of its runs, `two_over_one` is the fastest one-worker grid over
+// the fastest two-worker grid: a run slowed by another process on the shared machine (a
+// worker's core taken away for a while) drops out instead of moving the figure.
+// `median_of_pairs` is the median of the pairs' ratios, for comparison.
 void OptimizeInTurn(benchmark::State& state, const std::string& key, int runs)
 {
     const COptimizer strategy = Strategy();
@@ -110,15 +112,21 @@ void OptimizeInTurn(benchmark::State& state, const std::string& key, int runs)
     if (!MatchesReference(state, key, RunGrid(strategy, grid, 2).data(), runs, 0))
         return;
     std::vector<double> ratios;
+    double bestOne = 0.0;
+    double bestTwo = 0.0;
     for (auto _ : state) {
         const double one = GridSeconds(strategy, grid, 1);
         const double two = GridSeconds(strategy, grid, 2);
+        bestOne = ratios.empty() ? one : std::min(bestOne, one);
+        bestTwo = ratios.empty() ? two : std::min(bestTwo, two);
         ratios.push_back(one / two);
     }
+    if (ratios.empty())
+        return;
     std::sort(ratios.begin(), ratios.end());
     const std::size_t half = ratios.size() / 2;
-    const double median = ratios.size() % 2 ? ratios[half] : (ratios[half - 1] + ratios[half]) / 2.0;
-    state.counters["two_over_one"] = median;
+    state.counters["two_over_one"] = bestOne / bestTwo;
+    state.counters["median_of_pairs"] = ratios.size() % 2 ? ratios[half] : (ratios[half - 1] + ratios[half]) / 2.0;
     state.counters["pairs"] = static_cast<double>(ratios.size());
 }
 

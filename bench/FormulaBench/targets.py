@@ -56,7 +56,8 @@ def main(path):
         if m and "two_over_one" in b:
             ratio = b["two_over_one"]
             print(f"  {m.group(1):<44} {ratio:5.2f}  {'ok' if ratio >= 1.9 else 'UNDER'}  "
-                  f"(median of {int(b.get('pairs', 0))} pairs in turn)")
+                  f"(best of {int(b.get('pairs', 0))} in turn; median of the pairs "
+                  f"{b.get('median_of_pairs', 0):.2f})")
     return 0
 
 
