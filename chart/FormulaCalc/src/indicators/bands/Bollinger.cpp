@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 using namespace formula::indicators;
 
 namespace {
@@ -38,45 +34,6 @@ double Band(double middle, double deviation, double side, double factor)
     return middle + side * factor * deviation;
 }
 
-// band[t] = the mean + width × the deviation of the window t of `count` from its sums, for
-// every t without a branch; answers whether the sums of any window cancel (MomentsCancel),
-// whose band must then be computed again. Two windows at a time: one instruction takes both
-// roots, where std::sqrt would take one (it may have to set errno); the arithmetic is the
-// same either way, so are the results.
-bool BandsFromMoments(double* band, long long count, const WindowMoments& m, double perValue, double width)
-{
-    long long t = 0;
-    bool cancelled = false;
-#if defined(__SSE2__)
-    const __m128d centre = _mm_set1_pd(m.centre);
-    const __m128d scale = _mm_set1_pd(perValue);
-    const __m128d widths = _mm_set1_pd(width);
-    const __m128d limit = _mm_set1_pd(kDeviationCancellation);
-    const __m128d zero = _mm_setzero_pd();
-    __m128d sound = _mm_cmpeq_pd(zero, zero); // all bits set while no window cancels
-    for (; t + 1 < count; t += 2) {
-        const __m128d offsets = _mm_add_pd(_mm_loadu_pd(m.tailOffsets + t), _mm_loadu_pd(m.headOffsets + t));
-        const __m128d squares = _mm_add_pd(_mm_loadu_pd(m.tailSquares + t), _mm_loadu_pd(m.headSquares + t));
-        const __m128d offset = _mm_mul_pd(_mm_mul_pd(offsets, offsets), scale);
-        const __m128d rest = _mm_sub_pd(squares, offset);
-        const __m128d deviation = _mm_sqrt_pd(_mm_mul_pd(_mm_max_pd(zero, rest), scale));
-        const __m128d mean = _mm_add_pd(centre, _mm_mul_pd(offsets, scale));
-        _mm_storeu_pd(band + t, _mm_add_pd(mean, _mm_mul_pd(widths, deviation)));
-        sound = _mm_and_pd(sound, _mm_and_pd(_mm_cmpgt_pd(rest, zero), _mm_cmple_pd(offset, _mm_mul_pd(limit, rest))));
-    }
-    cancelled = _mm_movemask_pd(sound) != 3;
-#endif
-    for (; t < count; ++t) {
-        const double offsets = m.offsets(t);
-        const double offset = offsets * offsets * perValue;
-        const double rest = m.squares(t) - offset;
-        const double deviation = std::sqrt(std::max(rest, 0.0) * perValue);
-        band[t] = (m.centre + offsets * perValue) + width * deviation;
-        cancelled |= !(rest > 0.0 && offset <= kDeviationCancellation * rest);
-    }
-    return cancelled;
-}
-
 // One band of a simple average in one pass over block sums, where the values x[s .. bars - 1]
 // can be read directly and all are regular numbers: the deviation of every window is the one
 // Basic_StdDevMv gives there and the mean the centre of its sums plus their mean offset, or
@@ -100,7 +57,7 @@ bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int peri
                            // Every band from the sums first; then the windows whose sums
                            // cancel, directly.
                            double* band = out + from;
-                           if (!BandsFromMoments(band, count, m, perValue, width))
+                           if (!WindowsFromMoments(band, count, m, perValue, perValue, 1.0, width))
                                return;
                            for (long long t = 0; t < count; ++t) {
                                if (!MomentsCancel(m.offsets(t), m.squares(t), perValue))

@@ -62,6 +62,13 @@ inline bool MomentsCancel(double offsets, double squares, double perValue)
     return !(rest > 0.0 && offset <= kDeviationCancellation * rest);
 }
 
+// out[t] = meanWeight × the mean + width × the deviation of window t of `count`, from its sums
+// (BlockWindowMoments), without a branch: the deviation is the root of the squares left beside
+// the mean's times `scale`. Answers whether the sums of any window cancel (MomentsCancel): its
+// value must then be computed directly.
+bool WindowsFromMoments(double* out, long long count, const WindowMoments& moments, double perValue, double scale,
+                        double meanWeight, double width);
+
 // The deviations of `count` windows of n values, the first ending at `from`, from the sums that
 // BlockWindowMoments gives, into out[from ..]; a window whose squares would cancel too many
 // digits is computed directly from v.
