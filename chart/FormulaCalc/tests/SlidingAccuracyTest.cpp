@@ -160,26 +160,34 @@ TEST(SlidingAccuracy, FewerBarsThanThePeriodAreRefused)
 
 // A window holding an empty value: the average and the bands are empty there, the deviation
 // takes what the direct definition gives (the empty value enters its arithmetic); the windows
-// after it are exact again.
+// before (from the second: where a window meets an empty value the average's start index moves
+// one bar on, and the band's first bar with it) and after it are exact. The empty value sits at
+// an even and an odd bar and at the last one (the checks go two values at a time, the last alone).
 TEST(SlidingAccuracy, EmptyValuesInsideTheWindow)
 {
-    Values values = Rising(40, 100, 0.5);
-    values[12] = kEmptyValue;
-    for (const SlidingCase& c : kCases) {
-        IndicatorBench bench(static_cast<int>(values.size()));
-        CPacket source = SeriesOf(values);
-        CPacket result;
-        ASSERT_EQ(c.routine(bench.calc, &source, &result, 5), 0);
-        for (int i = 12; i <= 16; ++i) {
-            if (c.routine == Sma || c.routine == BollingerUp)
-                EXPECT_EQ(result.GetValue(i), kEmptyValue) << c.name << " bar " << i;
-            else
-                EXPECT_FALSE(std::isfinite(result.GetValue(i)) && result.GetValue(i) < 1e100) << c.name << " bar " << i;
-        }
-        const Direct direct = DirectWindows(values, 5);
-        for (int i = 17; i < 40; ++i) {
-            const std::size_t k = static_cast<std::size_t>(i - 4);
-            EXPECT_TRUE(WithinTolerance(result.GetValue(i), c.direct(direct, k), direct.mean[k], 5, i)) << c.name;
+    constexpr int kPeriod = 5;
+    for (const int empty : {12, 13, 40}) {
+        Values values = Rising(41, 100, 0.5);
+        values[static_cast<std::size_t>(empty)] = kEmptyValue;
+        const Direct direct = DirectWindows(values, kPeriod);
+        for (const SlidingCase& c : kCases) {
+            IndicatorBench bench(static_cast<int>(values.size()));
+            CPacket source = SeriesOf(values);
+            CPacket result;
+            ASSERT_EQ(c.routine(bench.calc, &source, &result, kPeriod), 0);
+            for (int i = kPeriod; i < static_cast<int>(values.size()); ++i) {
+                if (i >= empty && i < empty + kPeriod) {
+                    if (c.routine == Sma || c.routine == BollingerUp)
+                        EXPECT_EQ(result.GetValue(i), kEmptyValue) << c.name << " bar " << i;
+                    else
+                        EXPECT_FALSE(std::isfinite(result.GetValue(i)) && result.GetValue(i) < 1e100)
+                            << c.name << " bar " << i;
+                    continue;
+                }
+                const std::size_t k = static_cast<std::size_t>(i - kPeriod + 1);
+                EXPECT_TRUE(WithinTolerance(result.GetValue(i), c.direct(direct, k), direct.mean[k], kPeriod, i))
+                    << c.name << ", empty value at " << empty;
+            }
         }
     }
 }

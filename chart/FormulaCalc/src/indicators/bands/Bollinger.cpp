@@ -54,19 +54,10 @@ bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int peri
     const double width = side * factor;
     BlockWindowMoments(x, s, bars, period,
                        [&](long long from, long long count, const WindowMoments& m) {
-                           // Every band from the sums first, without a branch (the roots go two
-                           // at a time); then the windows whose sums cancel, directly.
+                           // Every band from the sums first; then the windows whose sums
+                           // cancel, directly.
                            double* band = out + from;
-                           bool cancelled = false;
-                           for (long long t = 0; t < count; ++t) {
-                               const double offsets = m.offsets(t);
-                               const double offset = offsets * offsets * perValue;
-                               const double rest = m.squares(t) - offset;
-                               const double deviation = std::sqrt(std::max(rest, 0.0) * perValue);
-                               band[t] = (m.centre + offsets * perValue) + width * deviation;
-                               cancelled |= !(rest > 0.0 && offset <= kDeviationCancellation * rest);
-                           }
-                           if (!cancelled)
+                           if (!WindowsFromMoments(band, count, m, perValue, perValue, 1.0, width))
                                return;
                            for (long long t = 0; t < count; ++t) {
                                if (!MomentsCancel(m.offsets(t), m.squares(t), perValue))

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace formula::indicators {
 
 // The deviation of a window of n values computed as its direct definition does: the mean as
@@ -27,14 +31,25 @@ void SlidingDeviations(const double* v, long long first, long long last, int n, 
 inline constexpr double kDeviationCancellation = 256.0;
 
 // Whether every value of x[0 .. n - 1] is a regular number (not empty, infinite, not a number
-// or too large to square), without an early exit, so that the test goes several values at a
-// time.
+// or too large to square), without an early exit; two values per comparison where the
+// processor has them (the compiler keeps such a loop to one value and a branch at a time).
 inline bool AllRegular(const double* x, long long n)
 {
-    bool irregular = false;
-    for (long long i = 0; i < n; ++i)
-        irregular |= !(x[i] < 1e150 && x[i] > -1e150);
-    return !irregular;
+    long long i = 0;
+    bool regular = true;
+#if defined(__SSE2__)
+    const __m128d above = _mm_set1_pd(-1e150);
+    const __m128d below = _mm_set1_pd(1e150);
+    __m128d all = _mm_cmpeq_pd(above, above); // all bits set while every value is regular
+    for (; i + 1 < n; i += 2) {
+        const __m128d v = _mm_loadu_pd(x + i);
+        all = _mm_and_pd(all, _mm_and_pd(_mm_cmplt_pd(v, below), _mm_cmpgt_pd(v, above)));
+    }
+    regular = _mm_movemask_pd(all) == 3;
+#endif
+    for (; i < n; ++i)
+        regular &= x[i] < 1e150 && x[i] > -1e150;
+    return regular;
 }
 
 // Whether the sums of a window's distances from a centre (BlockWindowMoments) cancel too many
@@ -46,6 +61,13 @@ inline bool MomentsCancel(double offsets, double squares, double perValue)
     const double rest = squares - offset;
     return !(rest > 0.0 && offset <= kDeviationCancellation * rest);
 }
+
+// out[t] = meanWeight × the mean + width × the deviation of window t of `count`, from its sums
+// (BlockWindowMoments), without a branch: the deviation is the root of the squares left beside
+// the mean's times `scale`. Answers whether the sums of any window cancel (MomentsCancel): its
+// value must then be computed directly.
+bool WindowsFromMoments(double* out, long long count, const WindowMoments& moments, double perValue, double scale,
+                        double meanWeight, double width);
 
 // The deviations of `count` windows of n values, the first ending at `from`, from the sums that
 // BlockWindowMoments gives, into out[from ..]; a window whose squares would cancel too many
