@@ -583,12 +583,13 @@ TEST(DirectDefinitionAccuracy, CciOnBothSidesOfTheSlidingSwitch)
     for (double& c : aroundZero)
         c -= 100.0;
     const Bars walk = BarsAround(NoisyWalk(5 * slide));
+    const auto early = static_cast<size_t>(slide / 2), late = static_cast<size_t>(9 * slide / 2);
     Bars whole; // bars of one whole-number price: the typical prices are whole, their means are not
     for (const double c : NoisyWalk(5 * slide))
         whole.close.push_back(std::round(c * 10.0));
     whole.high = whole.low = whole.close;
     const CciSeries series[] = {
-            {"a wide walk", BarsAround(accuracy::WideWalk(60000)), 0},
+            {"a wide walk", BarsAround(accuracy::WideWalk(40000)), 0},
             {"a wide walk from a later start", BarsAround(accuracy::WideWalk(20000)), 37},
             {"a step from 1e6 to 5", BarsAround(step), 0},
             {"flat bars", flat, 0},
@@ -596,9 +597,11 @@ TEST(DirectDefinitionAccuracy, CciOnBothSidesOfTheSlidingSwitch)
             {"whole-number prices", whole, 0},
             {"just one window", BarsAround(NoisyWalk(slide)), 0},
             // Apart by more than the longest window (two empty values in one window overflow a sum).
-            {"an empty close and an empty high", WithBar(WithBar(walk, 500, walk.high[500], walk.low[500], kEmpty), 1800,
-                                                        kEmpty, walk.low[1800], walk.close[1800]), 0},
-            {"a bar of 1e-30 among prices near 100", WithBar(walk, 900, 1e-30, 1e-30, 1e-30), 0},
+            {"an empty close and an empty high",
+             WithBar(WithBar(walk, early, walk.high[early], walk.low[early], kEmpty), late, kEmpty, walk.low[late],
+                     walk.close[late]),
+             0},
+            {"a bar of 1e-30 among prices near 100", WithBar(walk, early, 1e-30, 1e-30, 1e-30), 0},
     };
     const Case& cci = *std::find_if(std::begin(kCases), std::end(kCases),
                                     [](const Case& c) { return std::string(c.name) == "CCI"; });

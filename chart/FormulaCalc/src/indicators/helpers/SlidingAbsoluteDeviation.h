@@ -14,7 +14,7 @@ namespace formula::indicators {
 
 // The period from which sliding beats scanning each window: the heaps cost about as much per bar
 // as a scan of this many values (measured over a million bars of a walk).
-inline constexpr int kSlidingAbsoluteDeviationPeriod = 400;
+inline constexpr int kSlidingAbsoluteDeviationPeriod = 600;
 
 // Writes into out[i] the sum of |x[j] - means[i]| over j from i - n + 1 to i, for every i from
 // first + n - 1 to bars - 1 (n >= 1; x and means readable there). Returns false, writing
