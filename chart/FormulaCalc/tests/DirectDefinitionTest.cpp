@@ -6,6 +6,7 @@
 // forms give.
 #include "AccuracySeries.h"
 #include "IndicatorFixture.h"
+#include "indicators/helpers/SlidingAbsoluteDeviation.h"
 
 #include <gtest/gtest.h>
 
@@ -548,6 +549,67 @@ TEST(DirectDefinitionAccuracy, StepsFlatBarsAndLaterStarts)
             CheckCase(c, stepBench, stepBars, period, 0, "a step");
             CheckCase(c, flatBench, flat, period, 0, "flat bars");
             CheckCase(c, walkBench, walk, period, 37, "a walk");
+        }
+    }
+}
+
+// CCI scans short windows and slides long ones in whole-number sums, falling back on the scan
+// where the values do not allow those sums: periods on both sides of the switch over series that
+// slide (a wide walk, a step, flat bars, prices either side of 0, whole numbers, just one window)
+// and series
+// that fall back (an empty value, magnitudes too far apart).
+struct CciSeries {
+    const char* name;
+    Bars bars;
+    int start;
+};
+
+Bars WithBar(Bars bars, size_t at, double high, double low, double close)
+{
+    bars.high[at] = high;
+    bars.low[at] = low;
+    bars.close[at] = close;
+    return bars;
+}
+
+TEST(DirectDefinitionAccuracy, CciOnBothSidesOfTheSlidingSwitch)
+{
+    const int slide = formula::indicators::kSlidingAbsoluteDeviationPeriod;
+    Values step(static_cast<size_t>(3 * slide), 1e6);
+    step.resize(static_cast<size_t>(6 * slide), 5.0);
+    Bars flat;
+    flat.close = flat.high = flat.low = Values(static_cast<size_t>(3 * slide), 1234.5678);
+    Values aroundZero = NoisyWalk(5 * slide);
+    for (double& c : aroundZero)
+        c -= 100.0;
+    const Bars walk = BarsAround(NoisyWalk(5 * slide));
+    const auto early = static_cast<size_t>(slide / 2), late = static_cast<size_t>(9 * slide / 2);
+    Bars whole; // bars of one whole-number price: the typical prices are whole, their means are not
+    for (const double c : NoisyWalk(5 * slide))
+        whole.close.push_back(std::round(c * 10.0));
+    whole.high = whole.low = whole.close;
+    const CciSeries series[] = {
+            {"a wide walk", BarsAround(accuracy::WideWalk(40000)), 0},
+            {"a wide walk from a later start", BarsAround(accuracy::WideWalk(20000)), 37},
+            {"a step from 1e6 to 5", BarsAround(step), 0},
+            {"flat bars", flat, 0},
+            {"prices either side of 0", BarsAround(aroundZero), 0},
+            {"whole-number prices", whole, 0},
+            {"just one window", BarsAround(NoisyWalk(slide)), 0},
+            // Apart by more than the longest window (two empty values in one window overflow a sum).
+            {"an empty close and an empty high",
+             WithBar(WithBar(walk, early, walk.high[early], walk.low[early], kEmpty), late, kEmpty, walk.low[late],
+                     walk.close[late]),
+             0},
+            {"a bar of 1e-30 among prices near 100", WithBar(walk, early, 1e-30, 1e-30, 1e-30), 0},
+    };
+    const Case& cci = *std::find_if(std::begin(kCases), std::end(kCases),
+                                    [](const Case& c) { return std::string(c.name) == "CCI"; });
+    for (const CciSeries& s : series) {
+        Bench bench(s.bars);
+        for (const int period : {slide - 1, slide, 5 * slide / 2}) {
+            if (s.start + period <= s.bars.count())
+                CheckCase(cci, bench, s.bars, period, s.start, s.name);
         }
     }
 }

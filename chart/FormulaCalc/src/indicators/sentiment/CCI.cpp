@@ -2,6 +2,7 @@
 // of the mean absolute deviation (× 0.015).
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/SlidingAbsoluteDeviation.h"
 
 #include <cfloat>
 #include <cmath>
@@ -40,15 +41,21 @@ int CCalculator::Basic_CCI(CPacket* output, int period, int start)
     SizeOutput(output, m_nDataCount);
     const long long first = static_cast<long long>(start) + period - 1;
     // Every window lies within the typical prices from their first bar on: their values are
-    // read straight from the series (the mean deviation scans each window).
+    // read straight from the series.
     const bool plain = start >= 0 && typical.GetStartIndex() <= start && typical.GetPacketSize() >= m_nDataCount;
     const double* values = typical.GetPacket();
+    // Long windows slide (their cost does not grow with the period), short ones are scanned; the
+    // sliding sums are written into the output first, each replaced by the index in turn.
+    const bool slid = plain && period >= kSlidingAbsoluteDeviationPeriod && average.GetStartIndex() <= first
+                      && average.GetPacketSize() >= m_nDataCount
+                      && SlidingAbsoluteDeviations(values, average.GetPacket(), start, m_nDataCount, period,
+                                                   output->GetPacket());
     for (long long i = first; i < m_nDataCount; ++i) {
         double m = At(&average, i);
         double deviation = 0.0;
         if (plain) {
             const double* window = values + i - period + 1;
-            deviation = AbsoluteDeviationSum(window, period, m);
+            deviation = slid ? output->GetPacket()[i] : AbsoluteDeviationSum(window, period, m);
             // A window flat within the rounding of its mean (the average's sums leave a few units
             // in the last place): the mean corrected by the window's own offsets, exact there, so
             // that a flat window gives 0 and not the ratio of two roundings.
