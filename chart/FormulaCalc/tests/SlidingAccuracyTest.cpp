@@ -215,4 +215,124 @@ TEST(SlidingAccuracy, WindowExtremesEqualAScanOfEveryWindow)
     }
 }
 
+// The linearly weighted windows (weight 1 for the oldest value, n for the newest): the
+// weighted average and the moving regression line (its value at the window's oldest bar),
+// whose sums slide in blocks, against each window summed in long double.
+struct WeightedDirect {
+    long double weighted, plain; // the sums of k × x and of x over the window
+};
+
+WeightedDirect WeightedWindow(const Values& v, int n, int end)
+{
+    WeightedDirect d{0, 0};
+    for (int k = 1; k <= n; ++k) {
+        const long double x = v[static_cast<std::size_t>(end - n + k)];
+        d.weighted += k * x;
+        d.plain += x;
+    }
+    return d;
+}
+
+long double DirectWeightedMA(const WeightedDirect& d, int n)
+{
+    return d.weighted / (n * (n + 1) / 2.0L);
+}
+
+long double DirectRegressionLine(const WeightedDirect& d, int n)
+{
+    const long double sx = n * (n + 1) / 2.0L;
+    const long double sxx = n * (n + 1) * (2.0L * n + 1) / 6.0L;
+    const long double denominator = n * sxx - sx * sx;
+    const long double slope = denominator == 0 ? 0 : (n * d.weighted - sx * d.plain) / denominator;
+    return (d.plain - slope * sx) / n + slope;
+}
+
+int WeightedMA(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_WeightedMA(in, out, n, 0);
+}
+int RegressionLine(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_RegressionLineMv(in, out, n, 0, -1);
+}
+
+struct WeightedCase {
+    const char* name;
+    Routine routine;
+    long double (*direct)(const WeightedDirect&, int period);
+};
+
+const WeightedCase kWeightedCases[] = {
+        {"WeightedMA", WeightedMA, DirectWeightedMA},
+        {"RegressionLineMv", RegressionLine, DirectRegressionLine},
+};
+
+// Every `stride`-th window of each routine against its direct definition (the line's error
+// is measured against the window's mean, as a flat window's line is 0 + its value).
+void CheckWeightedWindows(const Values& values, int period, int stride = 1)
+{
+    for (const WeightedCase& c : kWeightedCases) {
+        IndicatorBench bench(static_cast<int>(values.size()));
+        CPacket source = SeriesOf(values);
+        CPacket result;
+        ASSERT_EQ(c.routine(bench.calc, &source, &result, period), 0) << c.name;
+        EXPECT_EQ(result.GetStartIndex(), period - 1) << c.name;
+        int failures = 0;
+        for (int i = period - 1; i < static_cast<int>(values.size()) && failures < 5; i += stride) {
+            const WeightedDirect d = WeightedWindow(values, period, i);
+            const auto near = WithinTolerance(result.GetValue(i), c.direct(d, period), d.plain / period, period, i);
+            EXPECT_TRUE(near) << c.name << " " << period;
+            failures += !near;
+        }
+    }
+}
+
+TEST(SlidingAccuracy, WeightedWindowsEqualTheDirectDefinitionOverAMillionBars)
+{
+    const Values values = WideWalk(1000000);
+    CheckWeightedWindows(values, 14);
+    CheckWeightedWindows(values, 200, 7); // every seventh window: each costs 200 terms
+}
+
+TEST(SlidingAccuracy, WeightedWindowsOfShortSeriesFlatWindowsAndSteps)
+{
+    const Values flat(50, 1234.5678);
+    const Values rising = Rising(60, 1e6, 0.001);
+    const Values steps = {1e6, 1e6, 1, 1, 1, 1, 1e6, 5, 5, 5, 5, 5, 5, 5, 5, 7};
+    for (const int period : {2, 3, 5, 10}) {
+        CheckWeightedWindows(flat, period);
+        CheckWeightedWindows(rising, period);
+        CheckWeightedWindows(steps, period);
+    }
+    // Fewer bars than the period are refused.
+    for (const WeightedCase& c : kWeightedCases) {
+        IndicatorBench bench(5);
+        CPacket source = SeriesOf(Rising(5));
+        CPacket result;
+        EXPECT_EQ(c.routine(bench.calc, &source, &result, 6), -1) << c.name;
+    }
+}
+
+// An empty value enters the arithmetic of the windows that hold it (they are far off the
+// values); the windows before and after it equal their direct definition.
+TEST(SlidingAccuracy, WeightedWindowsAroundAnEmptyValue)
+{
+    Values values = Rising(40, 100, 0.5);
+    values[12] = kEmptyValue;
+    for (const WeightedCase& c : kWeightedCases) {
+        IndicatorBench bench(static_cast<int>(values.size()));
+        CPacket source = SeriesOf(values);
+        CPacket result;
+        ASSERT_EQ(c.routine(bench.calc, &source, &result, 5), 0) << c.name;
+        for (int i = 4; i < 40; ++i) {
+            if (i >= 12 && i <= 16) {
+                EXPECT_FALSE(std::fabs(result.GetValue(i)) < 1e6) << c.name << " bar " << i;
+                continue;
+            }
+            const WeightedDirect d = WeightedWindow(values, 5, i);
+            EXPECT_TRUE(WithinTolerance(result.GetValue(i), c.direct(d, 5), d.plain / 5, 5, i)) << c.name;
+        }
+    }
+}
+
 } // namespace slidingaccuracy
