@@ -1,6 +1,6 @@
 // The price-bar indicators that take one pass over the store's columns (MACD, the average true
-// range, ADX, CCI, the stochastics, Williams %R, Bollinger's lower band and the per-bar price
-// composites) against their direct definitions written plainly in long double: over a
+// range, ADX, CCI, the stochastics, Williams %R, Bollinger's lower band, the money flow index
+// and the per-bar price composites) against their direct definitions written plainly in long double: over a
 // million bars whose prices span 1 to 1e6, flat bars, a step from 1e6 to 5, too few bars,
 // and empty values inside the windows, where the routines must give what their step-by-step
 // forms give.
@@ -364,6 +364,51 @@ LD Weighted(const Bars& b, long long i)
     return (2 * C(b, i) + H(b, i) + L(b, i)) / 4;
 }
 
+// The money flow index: the flows (volume × typical price) of the bars whose typical price
+// rose against those whose price fell over the window; 0 where none fell. The side of a bar
+// is that of its typical price as the store's doubles give it (equal prices have none).
+Direct DirectMfi(const Bars& b, int p, int s)
+{
+    constexpr LD kVolume = 1000; // every bar's volume in Bench
+    // The flows of every bar on its side, and their prefix sums in quadruple precision (113
+    // bits): a window's sum is the difference of two, exact far beyond 1e-12 of the smallest
+    // window over a series spanning 1 to 1e6, without adding up every window. From an empty
+    // price on (whose flow swamps the prefix sums) each window is added up itself.
+    const size_t count = static_cast<size_t>(b.count());
+    std::vector<LD> rise(count), fall(count);
+    std::vector<__float128> rises(count + 1), falls(count + 1);
+    std::vector<int> empties(count + 1);
+    double previous = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const double typical = (b.close[k] + (b.high[k] + b.low[k])) / 3.0;
+        const LD flow = kVolume * Typical(b, static_cast<long long>(k));
+        rise[k] = k > 0 && typical > previous ? flow : 0;
+        fall[k] = k > 0 && typical < previous ? flow : 0;
+        rises[k + 1] = rises[k] + static_cast<__float128>(rise[k]);
+        falls[k + 1] = falls[k] + static_cast<__float128>(fall[k]);
+        const bool empty = b.close[k] == kEmpty || b.high[k] == kEmpty || b.low[k] == kEmpty;
+        empties[k + 1] = empties[k] + (empty ? 1 : 0);
+        previous = typical;
+    }
+    const long long first = s + static_cast<long long>(p);
+    Direct d(b, first, first);
+    for (long long i = first; i < b.count(); ++i) {
+        const size_t end = static_cast<size_t>(i) + 1;
+        const size_t begin = end - static_cast<size_t>(p);
+        LD rising = static_cast<LD>(rises[end] - rises[begin]);
+        LD falling = static_cast<LD>(falls[end] - falls[begin]);
+        if (empties[end] > 0) {
+            rising = falling = 0;
+            for (size_t j = begin; j < end; ++j) {
+                rising += rise[j];
+                falling += fall[j];
+            }
+        }
+        d.set(i, falling == 0 ? 0 : 100 - 100 / (rising / falling + 1), 100);
+    }
+    return d;
+}
+
 // The routines as called on a calculator over the bars' store.
 CPacket CloseSeries(CCalculator& c)
 {
@@ -407,6 +452,10 @@ int BollingerDown(CCalculator& c, CPacket* out, int p, int s)
 {
     CPacket close = CloseSeries(c);
     return c.Basic_BollingerUpDn(&close, out, FT_Bollinger_Dn, 2.0, p, MACT_SIMPLE, s);
+}
+int Mfi(CCalculator& c, CPacket* out, int p, int s)
+{
+    return c.Basic_MoneyFlowIndex(out, p, s);
 }
 int TypicalPrices(CCalculator& c, CPacket* out, int, int s)
 {
@@ -480,6 +529,7 @@ const Case kCases[] = {
         {"StochasticOSC", StochasticOsc, DirectStochasticOsc, StochasticOscInSteps, 0},
         {"WilliamsR", WilliamsR, DirectWilliamsR, nullptr, 1},
         {"Bollinger_Dn", BollingerDown, DirectBollingerDown, nullptr, 0},
+        {"MoneyFlowIndex", Mfi, DirectMfi, nullptr, 0},
         {"TypicalPrices", TypicalPrices, DirectComposite<Typical>, nullptr, 0},
         {"MedianPrices", MedianPrices, DirectComposite<Median>, nullptr, 0},
         {"WeightedCloses", WeightedCloses, DirectComposite<Weighted>, nullptr, 0},
