@@ -215,6 +215,44 @@ TEST(SlidingAccuracy, WindowExtremesEqualAScanOfEveryWindow)
     }
 }
 
+// Aroon's lines place the window's highest high and lowest low (over period + 1 bars, the
+// earliest bar winning ties) from block extremes: they equal scanning each window, with
+// ties, a flat stretch and windows as long as the series.
+TEST(SlidingAccuracy, AroonPositionsEqualAScanOfEveryWindow)
+{
+    const Values close = WideWalk(20000);
+    std::vector<std::vector<double>> rows;
+    Values high, low;
+    for (std::size_t i = 0; i < close.size(); ++i) {
+        const double h = i % 5 == 4 ? high.back() : close[i] * 1.004; // equal highs and lows recur
+        const double l = i % 5 == 4 ? low.back() : close[i] * 0.996;
+        high.push_back(h);
+        low.push_back(l);
+        rows.push_back({20000103.0 + static_cast<double>(i), close[i], h, l, close[i], 1000});
+    }
+    IndicatorBench bench(rows);
+    const int bars = static_cast<int>(close.size());
+    for (const int period : {1, 2, 14, 200, bars - 1}) {
+        CPacket up, down, oscillator;
+        ASSERT_EQ(bench.calc.Basic_Aroon(&up, &down, period, 0), 0);
+        ASSERT_EQ(bench.calc.Basic_AroonOsc(&oscillator, period, 0), 0);
+        EXPECT_EQ(up.GetStartIndex(), period);
+        int failures = 0;
+        for (int i = period; i < bars && failures < 5; ++i) {
+            const auto from = high.begin() + i - period;
+            const long long highAt = std::max_element(from, high.begin() + i + 1) - high.begin();
+            const long long lowAt = std::min_element(low.begin() + i - period, low.begin() + i + 1) - low.begin();
+            const double wantUp = static_cast<double>(highAt - i + period) / period * 100.0;
+            const double wantDown = static_cast<double>(lowAt - i + period) / period * 100.0;
+            const bool same = up.GetValue(i) == wantUp && down.GetValue(i) == wantDown
+                              && oscillator.GetValue(i) == wantUp - wantDown;
+            EXPECT_TRUE(same) << "period " << period << " bar " << i << ": " << up.GetValue(i) << " " << wantUp << ", "
+                              << down.GetValue(i) << " " << wantDown << ", " << oscillator.GetValue(i);
+            failures += !same;
+        }
+    }
+}
+
 // The linearly weighted windows (weight 1 for the oldest value, n for the newest): the
 // weighted average and the moving regression line (its value at the window's oldest bar),
 // whose sums slide in blocks, against each window summed in long double.
