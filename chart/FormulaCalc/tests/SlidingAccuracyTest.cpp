@@ -373,4 +373,63 @@ TEST(SlidingAccuracy, WeightedWindowsAroundAnEmptyValue)
     }
 }
 
+// The Chande momentum oscillator: the rises and the falls of each window's changes, summed in
+// blocks, against each window added up in long double; the oscillator's scale is 100.
+void CheckCmo(const Values& values, int period, int stride = 1)
+{
+    IndicatorBench bench(static_cast<int>(values.size()));
+    CPacket source = SeriesOf(values);
+    CPacket result;
+    ASSERT_EQ(bench.calc.Basic_CMO(&source, &result, period, 0), 0);
+    EXPECT_EQ(result.GetStartIndex(), period);
+    int failures = 0;
+    for (int i = period; i < static_cast<int>(values.size()) && failures < 5; i += stride) {
+        long double rises = 0, falls = 0;
+        for (int j = i - period + 1; j <= i; ++j) {
+            const long double change = static_cast<long double>(values[static_cast<std::size_t>(j)])
+                                       - values[static_cast<std::size_t>(j - 1)];
+            (change > 0 ? rises : falls) += std::fabs(change);
+        }
+        const long double want = rises + falls == 0 ? 0 : (rises - falls) / (rises + falls) * 100;
+        const bool near = std::fabs(result.GetValue(i) - want) <= 1e-12L * 100;
+        EXPECT_TRUE(near) << "period " << period << " bar " << i << ": " << result.GetValue(i) << " against "
+                          << static_cast<double>(want);
+        failures += !near;
+    }
+}
+
+TEST(SlidingAccuracy, CmoEqualsTheDirectDefinition)
+{
+    const Values wide = WideWalk(1000000);
+    CheckCmo(wide, 14);
+    CheckCmo(wide, 200, 7);
+    const Values flat(50, 1234.5678);
+    const Values steps = {1e6, 1e6, 1, 1, 1, 1, 1e6, 5, 5, 5, 5, 5, 5, 5, 5, 7};
+    for (const int period : {1, 2, 5, 10}) {
+        CheckCmo(flat, period);
+        CheckCmo(steps, period);
+    }
+}
+
+// An empty value enters the changes next to it: the windows that hold those changes are
+// spoilt, the windows after them equal their direct definition again.
+TEST(SlidingAccuracy, CmoAroundAnEmptyValue)
+{
+    Values values = Rising(40, 100, 0.5);
+    for (std::size_t i = 0; i < values.size(); i += 3)
+        values[i] -= 1.0; // falls among the rises
+    values[12] = kEmptyValue;
+    IndicatorBench bench(static_cast<int>(values.size()));
+    CPacket source = SeriesOf(values);
+    CPacket result;
+    ASSERT_EQ(bench.calc.Basic_CMO(&source, &result, 5, 0), 0);
+    Values after(values.begin() + 13, values.end());
+    IndicatorBench afterBench(static_cast<int>(after.size()));
+    CPacket afterSource = SeriesOf(after);
+    CPacket afterResult;
+    ASSERT_EQ(afterBench.calc.Basic_CMO(&afterSource, &afterResult, 5, 0), 0);
+    for (int i = 18; i < 40; ++i)
+        EXPECT_NEAR(result.GetValue(i), afterResult.GetValue(i - 13), 1e-10) << "bar " << i;
+}
+
 } // namespace slidingaccuracy
