@@ -22,11 +22,13 @@ using accuracy::WideWalk;
 // population and sample deviations of the window of n values ending at each bar.
 struct Direct {
     std::vector<long double> mean, population, sample;
+    int count = 0; // the window's length
 };
 
 Direct DirectWindows(const Values& v, int n)
 {
     Direct d;
+    d.count = n;
     for (int end = n - 1; end < static_cast<int>(v.size()); ++end) {
         long double total = 0;
         for (int j = end - n + 1; j <= end; ++j)
@@ -75,6 +77,11 @@ int BollingerUp(CCalculator& c, CPacket* in, CPacket* out, int n)
     return c.Basic_BollingerUpDn(in, out, FT_Bollinger_Up, 2.0, n, MACT_SIMPLE, 0);
 }
 
+int MovingSum(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_MovingSum(in, out, n, 0);
+}
+
 long double DirectSma(const Direct& d, std::size_t k)
 {
     return d.mean[k];
@@ -86,6 +93,10 @@ long double DirectDeviation(const Direct& d, std::size_t k)
 long double DirectSampleDeviation(const Direct& d, std::size_t k)
 {
     return d.sample[k];
+}
+long double DirectSum(const Direct& d, std::size_t k)
+{
+    return d.mean[k] * d.count;
 }
 long double DirectBollingerUp(const Direct& d, std::size_t k)
 {
@@ -103,6 +114,7 @@ const SlidingCase kCases[] = {
         {"StdDevMv", Deviation, DirectDeviation},
         {"StdDevMv sample", SampleDeviation, DirectSampleDeviation},
         {"Bollinger_Up", BollingerUp, DirectBollingerUp},
+        {"MovingSum", MovingSum, DirectSum},
 };
 
 // Every window of the routine's result against the direct definition.
@@ -171,7 +183,7 @@ TEST(SlidingAccuracy, EmptyValuesInsideTheWindow)
         CPacket result;
         ASSERT_EQ(c.routine(bench.calc, &source, &result, 5), 0);
         for (int i = 12; i <= 16; ++i) {
-            if (c.routine == Sma || c.routine == BollingerUp)
+            if (c.routine == Sma || c.routine == BollingerUp || c.routine == MovingSum)
                 EXPECT_EQ(result.GetValue(i), kEmptyValue) << c.name << " bar " << i;
             else
                 EXPECT_FALSE(std::isfinite(result.GetValue(i)) && result.GetValue(i) < 1e100) << c.name << " bar " << i;
