@@ -708,4 +708,84 @@ TEST(DirectDefinitionAccuracy, EmptyValuesInsideTheWindowsGiveWhatTheStepsGive)
     }
 }
 
+// The ultimate oscillator over periods p, 2p, 4p: three weighted ratios of the window sums of
+// the buying pressure (close - true low) and the true range, 0 to 1, from prefix sums in
+// quadruple precision (see DirectMfi).
+std::vector<LD> DirectUltimate(const Bars& b, int p)
+{
+    const size_t count = static_cast<size_t>(b.count());
+    std::vector<__float128> buying(count + 1), ranges(count + 1);
+    for (size_t k = 0; k < count; ++k) {
+        const LD previous = k == 0 ? 0 : static_cast<LD>(b.close[k - 1]);
+        const LD trueLow = k == 0 ? static_cast<LD>(b.low[k]) : std::min<LD>(b.low[k], previous);
+        const LD trueHigh = k == 0 ? static_cast<LD>(b.high[k]) : std::max<LD>(b.high[k], previous);
+        buying[k + 1] = buying[k] + static_cast<__float128>(b.close[k] - trueLow);
+        ranges[k + 1] = ranges[k] + static_cast<__float128>(trueHigh - trueLow);
+    }
+    std::vector<LD> out(count);
+    const struct {
+        int period;
+        LD weight;
+    } stages[] = {{p, 4}, {2 * p, 2}, {4 * p, 1}};
+    for (const auto& stage : stages) {
+        for (size_t i = static_cast<size_t>(stage.period); i < count; ++i) {
+            const size_t from = i + 1 - static_cast<size_t>(stage.period);
+            const LD a = static_cast<LD>(buying[i + 1] - buying[from]);
+            const LD r = static_cast<LD>(ranges[i + 1] - ranges[from]);
+            if (stage.weight == 4)
+                out[i] = r == 0 ? 0 : 4 * a / r;
+            else if (r != 0 && out[i] != 0)
+                out[i] += stage.weight * a / r;
+        }
+    }
+    for (LD& v : out)
+        v /= 7;
+    return out;
+}
+
+// Over a million bars spanning 1 to 1e6, a step and flat bars: the oscillator equals its
+// direct definition, and equals its step-by-step form (taken where a price is empty: here
+// the last bar's high, which only the last window holds) at every other bar.
+TEST(DirectDefinitionAccuracy, UltimateOscillatorEqualsItsDefinitionAndItsSteps)
+{
+    Values step(150, 1e6);
+    step.resize(300, 5.0);
+    Bars flat;
+    flat.close = flat.high = flat.low = Values(300, 1234.5678);
+    const struct {
+        const char* name;
+        Bars bars;
+        std::vector<int> periods;
+    } series[] = {{"a million bars", BarsAround(accuracy::WideWalk(1000000)), {7, 200}},
+                  {"a step", BarsAround(step), {1, 7, 30}},
+                  {"flat bars", flat, {1, 7}}};
+    for (const auto& one : series) {
+        Bench bench(one.bars);
+        Bars broken = one.bars;
+        broken.high.back() = kEmpty;
+        Bench brokenBench(broken);
+        const int last = one.bars.count() - 1;
+        for (const int p : one.periods) {
+            SCOPED_TRACE(std::string(one.name) + ", period " + std::to_string(p));
+            CPacket result = Untouched(one.bars.count());
+            CPacket steps = Untouched(one.bars.count());
+            ASSERT_EQ(bench.calc.Basic_UltimateOsc(&result, p, 2 * p, 4 * p, 0), 0);
+            ASSERT_EQ(brokenBench.calc.Basic_UltimateOsc(&steps, p, 2 * p, 4 * p, 0), 0);
+            EXPECT_EQ(result.GetStartIndex(), 4 * p);
+            EXPECT_EQ(steps.GetStartIndex(), 4 * p);
+            const std::vector<LD> direct = DirectUltimate(one.bars, p);
+            int failures = 0;
+            for (int i = 0; i < last && failures < 5; ++i) {
+                const double got = result.GetValue(i);
+                const bool same = i < p ? got == kUntouched && steps.GetValue(i) == kUntouched
+                                        : Near(got, direct[static_cast<size_t>(i)], 1, i)
+                                                  && Near(got, steps.GetValue(i), 1e-3L, i);
+                EXPECT_TRUE(same) << "bar " << i << ": " << got << ", steps " << steps.GetValue(i) << ", direct "
+                                  << static_cast<double>(direct[static_cast<size_t>(i)]);
+                failures += !same;
+            }
+        }
+    }
+}
+
 } // namespace directdefinition
