@@ -160,14 +160,18 @@ TEST(SlidingAccuracy, ShortSeriesFlatWindowsAndTrends)
     }
 }
 
+void ExpectFewerBarsRefused(Routine routine, const char* name)
+{
+    IndicatorBench bench(5);
+    CPacket source = SeriesOf(Rising(5));
+    CPacket result;
+    EXPECT_EQ(routine(bench.calc, &source, &result, 6), -1) << name;
+}
+
 TEST(SlidingAccuracy, FewerBarsThanThePeriodAreRefused)
 {
-    for (const SlidingCase& c : kCases) {
-        IndicatorBench bench(5);
-        CPacket source = SeriesOf(Rising(5));
-        CPacket result;
-        EXPECT_EQ(c.routine(bench.calc, &source, &result, 6), -1) << c.name;
-    }
+    for (const SlidingCase& c : kCases)
+        ExpectFewerBarsRefused(c.routine, c.name);
 }
 
 // A window holding an empty value: the average and the bands are empty there, the deviation
@@ -354,13 +358,8 @@ TEST(SlidingAccuracy, WeightedWindowsOfShortSeriesFlatWindowsAndSteps)
         CheckWeightedWindows(rising, period);
         CheckWeightedWindows(steps, period);
     }
-    // Fewer bars than the period are refused.
-    for (const WeightedCase& c : kWeightedCases) {
-        IndicatorBench bench(5);
-        CPacket source = SeriesOf(Rising(5));
-        CPacket result;
-        EXPECT_EQ(c.routine(bench.calc, &source, &result, 6), -1) << c.name;
-    }
+    for (const WeightedCase& c : kWeightedCases)
+        ExpectFewerBarsRefused(c.routine, c.name);
 }
 
 // An empty value enters the arithmetic of the windows that hold it (they are far off the
