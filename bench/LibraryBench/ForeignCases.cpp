@@ -6,6 +6,7 @@
 
 #ifdef KAVRA_BENCH_WITH_LIBRARIES
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -90,6 +91,84 @@ private:
     std::vector<std::vector<double>> m_lines;
 };
 
+// A library's line read at another scale (Tulip's rates of change are fractions, the
+// calculator's percentages): only the comparison scales, the timed run is the library's own.
+class Scaled : public Implementation {
+public:
+    Scaled(std::unique_ptr<Implementation> inner, double factor) : m_inner(std::move(inner)), m_factor(factor) {}
+    void Run() override { m_inner->Run(); }
+    double Value(int bar) const override { return m_inner->Value(bar) * m_factor; }
+
+private:
+    std::unique_ptr<Implementation> m_inner;
+    double m_factor;
+};
+
+// A library's line without the bars where it has a given value (within 1e-9 relative, as its
+// running sums leave a residue): the money flow index of a window without a fall is 100 in
+// the libraries and 0 in the calculator, which defines it so.
+class Excluding : public Implementation {
+public:
+    Excluding(std::unique_ptr<Implementation> inner, double left) : m_inner(std::move(inner)), m_left(left) {}
+    void Run() override { m_inner->Run(); }
+    double Value(int bar) const override
+    {
+        const double v = m_inner->Value(bar);
+        return std::fabs(v - m_left) <= 1e-9 * std::fabs(m_left) ? kNone : v;
+    }
+
+private:
+    std::unique_ptr<Implementation> m_inner;
+    double m_left;
+};
+
+// The other window indicators of TA-Lib: the call and its number of lines, or none.
+TaCall TaLibWindowCall(const std::string& key, int last, int* lines)
+{
+    *lines = 1;
+    using W = const RandomWalk&;
+    using O = std::vector<double*>;
+    if (key == "WMA")
+        return [last](W w, int p, O o, int* b, int* n) { TA_WMA(0, last, w.close.data(), p, b, n, o[0]); };
+    if (key == "Momentum")
+        return [last](W w, int p, O o, int* b, int* n) { TA_ROCR100(0, last, w.close.data(), p, b, n, o[0]); };
+    if (key == "ROC")
+        return [last](W w, int p, O o, int* b, int* n) { TA_ROC(0, last, w.close.data(), p, b, n, o[0]); };
+    if (key == "MFI")
+        return [last](W w, int p, O o, int* b, int* n) {
+            TA_MFI(0, last, w.high.data(), w.low.data(), w.close.data(), w.volume.data(), p, b, n, o[0]);
+        };
+    if (key == "Aroon") {
+        *lines = 2;
+        return [last](W w, int p, O o, int* b, int* n) {
+            TA_AROON(0, last, w.high.data(), w.low.data(), p, b, n, o[1], o[0]); // down, up
+        };
+    }
+    if (key == "AroonOsc")
+        return [last](W w, int p, O o, int* b, int* n) {
+            TA_AROONOSC(0, last, w.high.data(), w.low.data(), p, b, n, o[0]);
+        };
+    if (key == "CMO")
+        return [last](W w, int p, O o, int* b, int* n) { TA_CMO(0, last, w.close.data(), p, b, n, o[0]); };
+    if (key == "LinReg")
+        return [last](W w, int p, O o, int* b, int* n) {
+            TA_LINEARREG_INTERCEPT(0, last, w.close.data(), p, b, n, o[0]);
+        };
+    if (key == "TRIX")
+        return [last](W w, int p, O o, int* b, int* n) { TA_TRIX(0, last, w.close.data(), p, b, n, o[0]); };
+    if (key == "DEMA")
+        return [last](W w, int p, O o, int* b, int* n) { TA_DEMA(0, last, w.close.data(), p, b, n, o[0]); };
+    if (key == "TEMA")
+        return [last](W w, int p, O o, int* b, int* n) { TA_TEMA(0, last, w.close.data(), p, b, n, o[0]); };
+    if (key == "UltimateOsc")
+        return [last](W w, int p, O o, int* b, int* n) {
+            TA_ULTOSC(0, last, w.high.data(), w.low.data(), w.close.data(), p, 2 * p, 4 * p, b, n, o[0]);
+        };
+    if (key == "MovingSum")
+        return [last](W w, int p, O o, int* b, int* n) { TA_SUM(0, last, w.close.data(), p, b, n, o[0]); };
+    return {};
+}
+
 } // namespace
 
 bool LibrariesBuiltIn()
@@ -147,7 +226,15 @@ std::unique_ptr<Implementation> TaLibImplementation(const std::string& key, cons
             TA_ADX(0, last, w.high.data(), w.low.data(), w.close.data(), p, b, n, o[0]);
         };
     } else {
-        return nullptr;
+        call = TaLibWindowCall(key, last, &lines);
+        if (!call)
+            return nullptr;
+        auto routine = std::make_unique<TaLibRoutine>(walk, period, lines, std::move(call));
+        if (key == "MFI")
+            return std::make_unique<Excluding>(std::move(routine), 100.0);
+        if (key == "UltimateOsc") // the calculator's is the ratio itself, 0 to 1
+            return std::make_unique<Scaled>(std::move(routine), 0.01);
+        return routine;
     }
     return std::make_unique<TaLibRoutine>(walk, period, lines, std::move(call));
 }
@@ -184,6 +271,41 @@ std::unique_ptr<Implementation> TulipImplementation(const std::string& key, cons
         return make("stoch", prices, {p, 3.0, 3.0}, 0);
     if (key == "ADX")
         return make("adx", prices, {p}, 0);
+    // The other window indicators.
+    const std::vector<const double*> highLow = {walk.high.data(), walk.low.data()};
+    const std::vector<const double*> pricesAndVolume = {walk.high.data(), walk.low.data(), walk.close.data(),
+                                                        walk.volume.data()};
+    if (key == "WMA")
+        return make("wma", closeOnly, {p}, 0);
+    const auto scaled = [](std::unique_ptr<Implementation> line, double factor) -> std::unique_ptr<Implementation> {
+        return line ? std::make_unique<Scaled>(std::move(line), factor) : nullptr;
+    };
+    if (key == "Momentum")
+        return scaled(make("rocr", closeOnly, {p}, 0), 100.0);
+    if (key == "ROC")
+        return scaled(make("roc", closeOnly, {p}, 0), 100.0);
+    if (key == "MFI") {
+        auto line = make("mfi", pricesAndVolume, {p}, 0);
+        return line ? std::make_unique<Excluding>(std::move(line), 100.0) : nullptr;
+    }
+    if (key == "Aroon")
+        return make("aroon", highLow, {p}, 1); // down, up
+    if (key == "AroonOsc")
+        return make("aroonosc", highLow, {p}, 0);
+    if (key == "CMO")
+        return make("cmo", closeOnly, {p}, 0);
+    if (key == "LinReg")
+        return make("linregintercept", closeOnly, {p}, 0);
+    if (key == "TRIX")
+        return make("trix", closeOnly, {p}, 0);
+    if (key == "DEMA")
+        return make("dema", closeOnly, {p}, 0);
+    if (key == "TEMA")
+        return make("tema", closeOnly, {p}, 0);
+    if (key == "UltimateOsc")
+        return scaled(make("ultosc", prices, {p, 2.0 * p, 4.0 * p}, 0), 0.01);
+    if (key == "MovingSum")
+        return make("sum", closeOnly, {p}, 0);
     return nullptr;
 }
 

@@ -29,6 +29,22 @@ const Indicator kIndicators[] = {
         {"StochasticSlow", 14, Agreement::Same, Agreement::Same, false, 1.0, ""},
         {"ADX", 14, Agreement::None, Agreement::None, true, 1.0,
          "smooths with Wilder's 1/n, the calculator with 2/(n+1)"},
+        // The other window indicators both libraries have under the same definition.
+        {"WMA", 20, Agreement::Drifts, Agreement::Drifts, false, 0.0, "its running weighted sum drifts by up to 3e-9"},
+        {"Momentum", 14, Agreement::Same, Agreement::Same, false, 0.0, ""},
+        {"ROC", 14, Agreement::Same, Agreement::Same, false, 1.0, ""},
+        {"MFI", 14, Agreement::Same, Agreement::Same, false, 1.0, ""},
+        {"Aroon", 14, Agreement::Same, Agreement::Same, false, 1.0, ""},
+        {"AroonOsc", 14, Agreement::Same, Agreement::Same, false, 1.0, ""},
+        {"CMO", 14, Agreement::None, Agreement::Same, false, 1.0,
+         "smooths the rises and falls with Wilder's 1/n, the calculator sums them over the window"},
+        {"LinReg", 14, Agreement::Same, Agreement::Drifts, false, 0.0, "its running sums drift by up to 1e-8"},
+        {"TRIX", 14, Agreement::AfterSeed, Agreement::None, true, 1.0,
+         "divides the change of the triple average by its newer value, the calculator by the older"},
+        {"DEMA", 20, Agreement::AfterSeed, Agreement::AfterSeed, true, 0.0, ""},
+        {"TEMA", 20, Agreement::AfterSeed, Agreement::AfterSeed, true, 0.0, ""},
+        {"UltimateOsc", 7, Agreement::Same, Agreement::Same, false, 0.0, ""},
+        {"MovingSum", 20, Agreement::Same, Agreement::Same, false, 0.0, ""},
 };
 
 } // namespace
@@ -42,6 +58,8 @@ std::vector<IndicatorCase> MakeCases(const RandomWalk& walk)
             c.name = std::string(indicator.key) + " " + std::to_string(period);
             if (std::string(indicator.key) == "MACD")
                 c.name += "/" + std::to_string(MacdSlowPeriod(period));
+            if (std::string(indicator.key) == "UltimateOsc")
+                c.name += "/" + std::to_string(2 * period) + "/" + std::to_string(4 * period);
             c.period = period;
             // A smoothing of factor 2 / (n + 1) or 1 / n keeps less than 1e-13 of its seed after
             // 30 / factor bars; the slowest average of the case decides.

@@ -45,8 +45,10 @@ struct IndicatorCase {
 std::vector<IndicatorCase> MakeCases(const RandomWalk& walk);
 
 // The implementations by indicator key ("SMA", "EMA", "RSI", "MACD", "BollingerUp",
-// "WilliamsR", "CCI", "ATR", "StochasticSlow", "ADX"); the foreign ones are null when the
-// libraries were not built in.
+// "WilliamsR", "CCI", "ATR", "StochasticSlow", "ADX", "WMA", "Momentum", "ROC", "MFI",
+// "Aroon" (the up line), "AroonOsc", "CMO", "LinReg" (the line at the window's oldest bar),
+// "TRIX", "DEMA", "TEMA", "UltimateOsc" (periods n, 2n, 4n), "MovingSum"); the foreign ones
+// are null when the libraries were not built in.
 std::unique_ptr<Implementation> ProjectImplementation(const std::string& key, const RandomWalk& walk, int period);
 std::unique_ptr<Implementation> TaLibImplementation(const std::string& key, const RandomWalk& walk, int period);
 std::unique_ptr<Implementation> TulipImplementation(const std::string& key, const RandomWalk& walk, int period);

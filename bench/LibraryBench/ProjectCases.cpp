@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -27,7 +28,7 @@ public:
             bar.dHigh = walk.high[i];
             bar.dLow = walk.low[i];
             bar.dClose = walk.close[i];
-            bar.dVolume = 1000.0;
+            bar.dVolume = walk.volume[i];
             m_store.AddBasic(bar);
         }
         m_calculator.SetPacketMemory(&m_store, 0);
@@ -54,6 +55,40 @@ private:
     Routine m_routine;
 };
 
+// The other window indicators.
+Routine WindowRoutineFor(const std::string& key)
+{
+    if (key == "WMA")
+        return [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_WeightedMA(in, out, p, 0); };
+    if (key == "Momentum")
+        return [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_Momentum(in, out, p, 0); };
+    if (key == "ROC")
+        return [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_ROC(in, out, 100.0, p, 0); };
+    if (key == "MFI")
+        return [](CCalculator& c, CPacket*, CPacket* out, int p) { c.Basic_MoneyFlowIndex(out, p, 0); };
+    if (key == "Aroon")
+        return [down = std::make_shared<CPacket>()](CCalculator& c, CPacket*, CPacket* out, int p) {
+            c.Basic_Aroon(out, down.get(), p, 0);
+        };
+    if (key == "AroonOsc")
+        return [](CCalculator& c, CPacket*, CPacket* out, int p) { c.Basic_AroonOsc(out, p, 0); };
+    if (key == "CMO")
+        return [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_CMO(in, out, p, 0); };
+    if (key == "LinReg")
+        return [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_RegressionLineMv(in, out, p, 0, -1); };
+    if (key == "TRIX")
+        return [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_TRIX(in, out, p, 0); };
+    if (key == "DEMA")
+        return [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_DEMA(in, out, p, 0); };
+    if (key == "TEMA")
+        return [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_TEMA(in, out, p, 0); };
+    if (key == "UltimateOsc")
+        return [](CCalculator& c, CPacket*, CPacket* out, int p) { c.Basic_UltimateOsc(out, p, 2 * p, 4 * p, 0); };
+    if (key == "MovingSum")
+        return [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_MovingSum(in, out, p, 0); };
+    return {};
+}
+
 Routine RoutineFor(const std::string& key)
 {
     if (key == "SMA")
@@ -78,7 +113,7 @@ Routine RoutineFor(const std::string& key)
         return [](CCalculator& c, CPacket*, CPacket* out, int p) { c.Basic_StochasticSlow(out, p, 3, MACT_SIMPLE, 0); };
     if (key == "ADX")
         return [](CCalculator& c, CPacket*, CPacket* out, int p) { c.Basic_ADX(out, p, p, 0); };
-    return {};
+    return WindowRoutineFor(key);
 }
 
 } // namespace

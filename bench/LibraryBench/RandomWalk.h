@@ -12,6 +12,7 @@
 
 struct RandomWalk {
     std::vector<double> open, high, low, close;
+    std::vector<double> volume; // whole numbers 100 to 5,099, from a stream of their own
     int size() const { return static_cast<int>(close.size()); }
 };
 
@@ -37,5 +38,10 @@ inline RandomWalk MakeRandomWalk(int bars, std::uint64_t seed = 20261218)
         walk.high.push_back(std::max(open, close) * (1.0 + unit() * 0.003));
         walk.low.push_back(std::min(open, close) * (1.0 - unit() * 0.003));
     }
+    // The volumes draw from another stream, so that the prices stay those of a walk without them.
+    state = seed ^ 0x5DEECE66Dull;
+    walk.volume.reserve(static_cast<std::size_t>(bars));
+    for (int i = 0; i < bars; ++i)
+        walk.volume.push_back(100.0 + std::floor(unit() * 5000.0));
     return walk;
 }

@@ -1,6 +1,6 @@
 // The price-bar indicators that take one pass over the store's columns (MACD, the average true
-// range, ADX, CCI, the stochastics, Williams %R, Bollinger's lower band and the per-bar price
-// composites) against their direct definitions written plainly in long double: over a
+// range, ADX, CCI, the stochastics, Williams %R, Bollinger's lower band, the money flow index
+// and the per-bar price composites) against their direct definitions written plainly in long double: over a
 // million bars whose prices span 1 to 1e6, flat bars, a step from 1e6 to 5, too few bars,
 // and empty values inside the windows, where the routines must give what their step-by-step
 // forms give.
@@ -365,6 +365,51 @@ LD Weighted(const Bars& b, long long i)
     return (2 * C(b, i) + H(b, i) + L(b, i)) / 4;
 }
 
+// The money flow index: the flows (volume × typical price) of the bars whose typical price
+// rose against those whose price fell over the window; 0 where none fell. The side of a bar
+// is that of its typical price as the store's doubles give it (equal prices have none).
+Direct DirectMfi(const Bars& b, int p, int s)
+{
+    constexpr LD kVolume = 1000; // every bar's volume in Bench
+    // The flows of every bar on its side, and their prefix sums in quadruple precision (113
+    // bits): a window's sum is the difference of two, exact far beyond 1e-12 of the smallest
+    // window over a series spanning 1 to 1e6, without adding up every window. From an empty
+    // price on (whose flow swamps the prefix sums) each window is added up itself.
+    const size_t count = static_cast<size_t>(b.count());
+    std::vector<LD> rise(count), fall(count);
+    std::vector<__float128> rises(count + 1), falls(count + 1);
+    std::vector<int> empties(count + 1);
+    double previous = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const double typical = (b.close[k] + (b.high[k] + b.low[k])) / 3.0;
+        const LD flow = kVolume * Typical(b, static_cast<long long>(k));
+        rise[k] = k > 0 && typical > previous ? flow : 0;
+        fall[k] = k > 0 && typical < previous ? flow : 0;
+        rises[k + 1] = rises[k] + static_cast<__float128>(rise[k]);
+        falls[k + 1] = falls[k] + static_cast<__float128>(fall[k]);
+        const bool empty = b.close[k] == kEmpty || b.high[k] == kEmpty || b.low[k] == kEmpty;
+        empties[k + 1] = empties[k] + (empty ? 1 : 0);
+        previous = typical;
+    }
+    const long long first = s + static_cast<long long>(p);
+    Direct d(b, first, first);
+    for (long long i = first; i < b.count(); ++i) {
+        const size_t end = static_cast<size_t>(i) + 1;
+        const size_t begin = end - static_cast<size_t>(p);
+        LD rising = static_cast<LD>(rises[end] - rises[begin]);
+        LD falling = static_cast<LD>(falls[end] - falls[begin]);
+        if (empties[end] > 0) {
+            rising = falling = 0;
+            for (size_t j = begin; j < end; ++j) {
+                rising += rise[j];
+                falling += fall[j];
+            }
+        }
+        d.set(i, falling == 0 ? 0 : 100 - 100 / (rising / falling + 1), 100);
+    }
+    return d;
+}
+
 // The routines as called on a calculator over the bars' store.
 CPacket CloseSeries(CCalculator& c)
 {
@@ -408,6 +453,10 @@ int BollingerDown(CCalculator& c, CPacket* out, int p, int s)
 {
     CPacket close = CloseSeries(c);
     return c.Basic_BollingerUpDn(&close, out, FT_Bollinger_Dn, 2.0, p, MACT_SIMPLE, s);
+}
+int Mfi(CCalculator& c, CPacket* out, int p, int s)
+{
+    return c.Basic_MoneyFlowIndex(out, p, s);
 }
 int TypicalPrices(CCalculator& c, CPacket* out, int, int s)
 {
@@ -481,6 +530,7 @@ const Case kCases[] = {
         {"StochasticOSC", StochasticOsc, DirectStochasticOsc, StochasticOscInSteps, 0},
         {"WilliamsR", WilliamsR, DirectWilliamsR, nullptr, 1},
         {"Bollinger_Dn", BollingerDown, DirectBollingerDown, nullptr, 0},
+        {"MoneyFlowIndex", Mfi, DirectMfi, nullptr, 0},
         {"TypicalPrices", TypicalPrices, DirectComposite<Typical>, nullptr, 0},
         {"MedianPrices", MedianPrices, DirectComposite<Median>, nullptr, 0},
         {"WeightedCloses", WeightedCloses, DirectComposite<Weighted>, nullptr, 0},
@@ -715,6 +765,86 @@ TEST(DirectDefinitionAccuracy, EmptyValuesInsideTheWindowsGiveWhatTheStepsGive)
             if (!given[static_cast<size_t>(i)]) {
                 EXPECT_TRUE(Near(result.GetValue(static_cast<int>(i)), direct.value[static_cast<size_t>(i)],
                                  direct.scale[static_cast<size_t>(i)], i));
+            }
+        }
+    }
+}
+
+// The ultimate oscillator over periods p, 2p, 4p: three weighted ratios of the window sums of
+// the buying pressure (close - true low) and the true range, 0 to 1, from prefix sums in
+// quadruple precision (see DirectMfi).
+std::vector<LD> DirectUltimate(const Bars& b, int p)
+{
+    const size_t count = static_cast<size_t>(b.count());
+    std::vector<__float128> buying(count + 1), ranges(count + 1);
+    for (size_t k = 0; k < count; ++k) {
+        const LD previous = k == 0 ? 0 : static_cast<LD>(b.close[k - 1]);
+        const LD trueLow = k == 0 ? static_cast<LD>(b.low[k]) : std::min<LD>(b.low[k], previous);
+        const LD trueHigh = k == 0 ? static_cast<LD>(b.high[k]) : std::max<LD>(b.high[k], previous);
+        buying[k + 1] = buying[k] + static_cast<__float128>(b.close[k] - trueLow);
+        ranges[k + 1] = ranges[k] + static_cast<__float128>(trueHigh - trueLow);
+    }
+    std::vector<LD> out(count);
+    const struct {
+        int period;
+        LD weight;
+    } stages[] = {{p, 4}, {2 * p, 2}, {4 * p, 1}};
+    for (const auto& stage : stages) {
+        for (size_t i = static_cast<size_t>(stage.period); i < count; ++i) {
+            const size_t from = i + 1 - static_cast<size_t>(stage.period);
+            const LD a = static_cast<LD>(buying[i + 1] - buying[from]);
+            const LD r = static_cast<LD>(ranges[i + 1] - ranges[from]);
+            if (stage.weight == 4)
+                out[i] = r == 0 ? 0 : 4 * a / r;
+            else if (r != 0 && out[i] != 0)
+                out[i] += stage.weight * a / r;
+        }
+    }
+    for (LD& v : out)
+        v /= 7;
+    return out;
+}
+
+// Over a million bars spanning 1 to 1e6, a step and flat bars: the oscillator equals its
+// direct definition, and equals its step-by-step form (taken where a price is empty: here
+// the last bar's high, which only the last window holds) at every other bar.
+TEST(DirectDefinitionAccuracy, UltimateOscillatorEqualsItsDefinitionAndItsSteps)
+{
+    Values step(150, 1e6);
+    step.resize(300, 5.0);
+    Bars flat;
+    flat.close = flat.high = flat.low = Values(300, 1234.5678);
+    const struct {
+        const char* name;
+        Bars bars;
+        std::vector<int> periods;
+    } series[] = {{"a million bars", BarsAround(accuracy::WideWalk(1000000)), {7, 200}},
+                  {"a step", BarsAround(step), {1, 7, 30}},
+                  {"flat bars", flat, {1, 7}}};
+    for (const auto& one : series) {
+        Bench bench(one.bars);
+        Bars broken = one.bars;
+        broken.high.back() = kEmpty;
+        Bench brokenBench(broken);
+        const int last = one.bars.count() - 1;
+        for (const int p : one.periods) {
+            SCOPED_TRACE(std::string(one.name) + ", period " + std::to_string(p));
+            CPacket result = Untouched(one.bars.count());
+            CPacket steps = Untouched(one.bars.count());
+            ASSERT_EQ(bench.calc.Basic_UltimateOsc(&result, p, 2 * p, 4 * p, 0), 0);
+            ASSERT_EQ(brokenBench.calc.Basic_UltimateOsc(&steps, p, 2 * p, 4 * p, 0), 0);
+            EXPECT_EQ(result.GetStartIndex(), 4 * p);
+            EXPECT_EQ(steps.GetStartIndex(), 4 * p);
+            const std::vector<LD> direct = DirectUltimate(one.bars, p);
+            int failures = 0;
+            for (int i = 0; i < last && failures < 5; ++i) {
+                const double got = result.GetValue(i);
+                const bool same = i < p ? got == kUntouched && steps.GetValue(i) == kUntouched
+                                        : Near(got, direct[static_cast<size_t>(i)], 1, i)
+                                                  && Near(got, steps.GetValue(i), 1e-3L, i);
+                EXPECT_TRUE(same) << "bar " << i << ": " << got << ", steps " << steps.GetValue(i) << ", direct "
+                                  << static_cast<double>(direct[static_cast<size_t>(i)]);
+                failures += !same;
             }
         }
     }

@@ -22,11 +22,13 @@ using accuracy::WideWalk;
 // population and sample deviations of the window of n values ending at each bar.
 struct Direct {
     std::vector<long double> mean, population, sample;
+    int count = 0; // the window's length
 };
 
 Direct DirectWindows(const Values& v, int n)
 {
     Direct d;
+    d.count = n;
     for (int end = n - 1; end < static_cast<int>(v.size()); ++end) {
         long double total = 0;
         for (int j = end - n + 1; j <= end; ++j)
@@ -75,6 +77,11 @@ int BollingerUp(CCalculator& c, CPacket* in, CPacket* out, int n)
     return c.Basic_BollingerUpDn(in, out, FT_Bollinger_Up, 2.0, n, MACT_SIMPLE, 0);
 }
 
+int MovingSum(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_MovingSum(in, out, n, 0);
+}
+
 long double DirectSma(const Direct& d, std::size_t k)
 {
     return d.mean[k];
@@ -86,6 +93,10 @@ long double DirectDeviation(const Direct& d, std::size_t k)
 long double DirectSampleDeviation(const Direct& d, std::size_t k)
 {
     return d.sample[k];
+}
+long double DirectSum(const Direct& d, std::size_t k)
+{
+    return d.mean[k] * d.count;
 }
 long double DirectBollingerUp(const Direct& d, std::size_t k)
 {
@@ -103,6 +114,7 @@ const SlidingCase kCases[] = {
         {"StdDevMv", Deviation, DirectDeviation},
         {"StdDevMv sample", SampleDeviation, DirectSampleDeviation},
         {"Bollinger_Up", BollingerUp, DirectBollingerUp},
+        {"MovingSum", MovingSum, DirectSum},
 };
 
 // Every window of the routine's result against the direct definition.
@@ -148,14 +160,18 @@ TEST(SlidingAccuracy, ShortSeriesFlatWindowsAndTrends)
     }
 }
 
+void ExpectFewerBarsRefused(Routine routine, const char* name)
+{
+    IndicatorBench bench(5);
+    CPacket source = SeriesOf(Rising(5));
+    CPacket result;
+    EXPECT_EQ(routine(bench.calc, &source, &result, 6), -1) << name;
+}
+
 TEST(SlidingAccuracy, FewerBarsThanThePeriodAreRefused)
 {
-    for (const SlidingCase& c : kCases) {
-        IndicatorBench bench(5);
-        CPacket source = SeriesOf(Rising(5));
-        CPacket result;
-        EXPECT_EQ(c.routine(bench.calc, &source, &result, 6), -1) << c.name;
-    }
+    for (const SlidingCase& c : kCases)
+        ExpectFewerBarsRefused(c.routine, c.name);
 }
 
 // A window holding an empty value: the average and the bands are empty there, the deviation
@@ -177,7 +193,7 @@ TEST(SlidingAccuracy, EmptyValuesInsideTheWindow)
             ASSERT_EQ(c.routine(bench.calc, &source, &result, kPeriod), 0);
             for (int i = kPeriod; i < static_cast<int>(values.size()); ++i) {
                 if (i >= empty && i < empty + kPeriod) {
-                    if (c.routine == Sma || c.routine == BollingerUp)
+                    if (c.routine == Sma || c.routine == BollingerUp || c.routine == MovingSum)
                         EXPECT_EQ(result.GetValue(i), kEmptyValue) << c.name << " bar " << i;
                     else
                         EXPECT_FALSE(std::isfinite(result.GetValue(i)) && result.GetValue(i) < 1e100)
@@ -221,6 +237,218 @@ TEST(SlidingAccuracy, WindowExtremesEqualAScanOfEveryWindow)
             failures += williams.GetValue(i) != want;
         }
     }
+}
+
+// Aroon's lines place the window's highest high and lowest low (over period + 1 bars, the
+// earliest bar winning ties) from block extremes: they equal scanning each window, with
+// ties, a flat stretch and windows as long as the series.
+TEST(SlidingAccuracy, AroonPositionsEqualAScanOfEveryWindow)
+{
+    const Values close = WideWalk(20000);
+    std::vector<std::vector<double>> rows;
+    Values high, low;
+    for (std::size_t i = 0; i < close.size(); ++i) {
+        const double h = i % 5 == 4 ? high.back() : close[i] * 1.004; // equal highs and lows recur
+        const double l = i % 5 == 4 ? low.back() : close[i] * 0.996;
+        high.push_back(h);
+        low.push_back(l);
+        rows.push_back({20000103.0 + static_cast<double>(i), close[i], h, l, close[i], 1000});
+    }
+    IndicatorBench bench(rows);
+    const int bars = static_cast<int>(close.size());
+    for (const int period : {1, 2, 14, 200, bars - 1}) {
+        CPacket up, down, oscillator;
+        ASSERT_EQ(bench.calc.Basic_Aroon(&up, &down, period, 0), 0);
+        ASSERT_EQ(bench.calc.Basic_AroonOsc(&oscillator, period, 0), 0);
+        EXPECT_EQ(up.GetStartIndex(), period);
+        int failures = 0;
+        for (int i = period; i < bars && failures < 5; ++i) {
+            const auto from = high.begin() + i - period;
+            const long long highAt = std::max_element(from, high.begin() + i + 1) - high.begin();
+            const long long lowAt = std::min_element(low.begin() + i - period, low.begin() + i + 1) - low.begin();
+            const double wantUp = static_cast<double>(highAt - i + period) / period * 100.0;
+            const double wantDown = static_cast<double>(lowAt - i + period) / period * 100.0;
+            const bool same = up.GetValue(i) == wantUp && down.GetValue(i) == wantDown
+                              && oscillator.GetValue(i) == wantUp - wantDown;
+            EXPECT_TRUE(same) << "period " << period << " bar " << i << ": " << up.GetValue(i) << " " << wantUp << ", "
+                              << down.GetValue(i) << " " << wantDown << ", " << oscillator.GetValue(i);
+            failures += !same;
+        }
+    }
+}
+
+// The linearly weighted windows (weight 1 for the oldest value, n for the newest): the
+// weighted average and the moving regression line (its value at the window's oldest bar),
+// whose sums slide in blocks, against each window summed in long double.
+struct WeightedDirect {
+    long double weighted, plain; // the sums of k × x and of x over the window
+};
+
+WeightedDirect WeightedWindow(const Values& v, int n, int end)
+{
+    WeightedDirect d{0, 0};
+    for (int k = 1; k <= n; ++k) {
+        const long double x = v[static_cast<std::size_t>(end - n + k)];
+        d.weighted += k * x;
+        d.plain += x;
+    }
+    return d;
+}
+
+long double DirectWeightedMA(const WeightedDirect& d, int n)
+{
+    return d.weighted / (n * (n + 1) / 2.0L);
+}
+
+long double DirectRegressionLine(const WeightedDirect& d, int n)
+{
+    const long double sx = n * (n + 1) / 2.0L;
+    const long double sxx = n * (n + 1) * (2.0L * n + 1) / 6.0L;
+    const long double denominator = n * sxx - sx * sx;
+    const long double slope = denominator == 0 ? 0 : (n * d.weighted - sx * d.plain) / denominator;
+    return (d.plain - slope * sx) / n + slope;
+}
+
+int WeightedMA(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_WeightedMA(in, out, n, 0);
+}
+int RegressionLine(CCalculator& c, CPacket* in, CPacket* out, int n)
+{
+    return c.Basic_RegressionLineMv(in, out, n, 0, -1);
+}
+
+struct WeightedCase {
+    const char* name;
+    Routine routine;
+    long double (*direct)(const WeightedDirect&, int period);
+};
+
+const WeightedCase kWeightedCases[] = {
+        {"WeightedMA", WeightedMA, DirectWeightedMA},
+        {"RegressionLineMv", RegressionLine, DirectRegressionLine},
+};
+
+// Every `stride`-th window of each routine against its direct definition (the line's error
+// is measured against the window's mean, as a flat window's line is 0 + its value).
+void CheckWeightedWindows(const Values& values, int period, int stride = 1)
+{
+    for (const WeightedCase& c : kWeightedCases) {
+        IndicatorBench bench(static_cast<int>(values.size()));
+        CPacket source = SeriesOf(values);
+        CPacket result;
+        ASSERT_EQ(c.routine(bench.calc, &source, &result, period), 0) << c.name;
+        EXPECT_EQ(result.GetStartIndex(), period - 1) << c.name;
+        int failures = 0;
+        for (int i = period - 1; i < static_cast<int>(values.size()) && failures < 5; i += stride) {
+            const WeightedDirect d = WeightedWindow(values, period, i);
+            const auto near = WithinTolerance(result.GetValue(i), c.direct(d, period), d.plain / period, period, i);
+            EXPECT_TRUE(near) << c.name << " " << period;
+            failures += !near;
+        }
+    }
+}
+
+TEST(SlidingAccuracy, WeightedWindowsEqualTheDirectDefinitionOverAMillionBars)
+{
+    const Values values = WideWalk(1000000);
+    CheckWeightedWindows(values, 14);
+    CheckWeightedWindows(values, 200, 7); // every seventh window: each costs 200 terms
+}
+
+TEST(SlidingAccuracy, WeightedWindowsOfShortSeriesFlatWindowsAndSteps)
+{
+    const Values flat(50, 1234.5678);
+    const Values rising = Rising(60, 1e6, 0.001);
+    const Values steps = {1e6, 1e6, 1, 1, 1, 1, 1e6, 5, 5, 5, 5, 5, 5, 5, 5, 7};
+    for (const int period : {2, 3, 5, 10}) {
+        CheckWeightedWindows(flat, period);
+        CheckWeightedWindows(rising, period);
+        CheckWeightedWindows(steps, period);
+    }
+    for (const WeightedCase& c : kWeightedCases)
+        ExpectFewerBarsRefused(c.routine, c.name);
+}
+
+// An empty value enters the arithmetic of the windows that hold it (they are far off the
+// values); the windows before and after it equal their direct definition.
+TEST(SlidingAccuracy, WeightedWindowsAroundAnEmptyValue)
+{
+    Values values = Rising(40, 100, 0.5);
+    values[12] = kEmptyValue;
+    for (const WeightedCase& c : kWeightedCases) {
+        IndicatorBench bench(static_cast<int>(values.size()));
+        CPacket source = SeriesOf(values);
+        CPacket result;
+        ASSERT_EQ(c.routine(bench.calc, &source, &result, 5), 0) << c.name;
+        for (int i = 4; i < 40; ++i) {
+            if (i >= 12 && i <= 16) {
+                EXPECT_FALSE(std::fabs(result.GetValue(i)) < 1e6) << c.name << " bar " << i;
+                continue;
+            }
+            const WeightedDirect d = WeightedWindow(values, 5, i);
+            EXPECT_TRUE(WithinTolerance(result.GetValue(i), c.direct(d, 5), d.plain / 5, 5, i)) << c.name;
+        }
+    }
+}
+
+// The Chande momentum oscillator: the rises and the falls of each window's changes, summed in
+// blocks, against each window added up in long double; the oscillator's scale is 100.
+void CheckCmo(const Values& values, int period, int stride = 1)
+{
+    IndicatorBench bench(static_cast<int>(values.size()));
+    CPacket source = SeriesOf(values);
+    CPacket result;
+    ASSERT_EQ(bench.calc.Basic_CMO(&source, &result, period, 0), 0);
+    EXPECT_EQ(result.GetStartIndex(), period);
+    int failures = 0;
+    for (int i = period; i < static_cast<int>(values.size()) && failures < 5; i += stride) {
+        long double rises = 0, falls = 0;
+        for (int j = i - period + 1; j <= i; ++j) {
+            const long double change = static_cast<long double>(values[static_cast<std::size_t>(j)])
+                                       - values[static_cast<std::size_t>(j - 1)];
+            (change > 0 ? rises : falls) += std::fabs(change);
+        }
+        const long double want = rises + falls == 0 ? 0 : (rises - falls) / (rises + falls) * 100;
+        const bool near = std::fabs(result.GetValue(i) - want) <= 1e-12L * 100;
+        EXPECT_TRUE(near) << "period " << period << " bar " << i << ": " << result.GetValue(i) << " against "
+                          << static_cast<double>(want);
+        failures += !near;
+    }
+}
+
+TEST(SlidingAccuracy, CmoEqualsTheDirectDefinition)
+{
+    const Values wide = WideWalk(1000000);
+    CheckCmo(wide, 14);
+    CheckCmo(wide, 200, 7);
+    const Values flat(50, 1234.5678);
+    const Values steps = {1e6, 1e6, 1, 1, 1, 1, 1e6, 5, 5, 5, 5, 5, 5, 5, 5, 7};
+    for (const int period : {1, 2, 5, 10}) {
+        CheckCmo(flat, period);
+        CheckCmo(steps, period);
+    }
+}
+
+// An empty value enters the changes next to it: the windows that hold those changes are
+// spoilt, the windows after them equal their direct definition again.
+TEST(SlidingAccuracy, CmoAroundAnEmptyValue)
+{
+    Values values = Rising(40, 100, 0.5);
+    for (std::size_t i = 0; i < values.size(); i += 3)
+        values[i] -= 1.0; // falls among the rises
+    values[12] = kEmptyValue;
+    IndicatorBench bench(static_cast<int>(values.size()));
+    CPacket source = SeriesOf(values);
+    CPacket result;
+    ASSERT_EQ(bench.calc.Basic_CMO(&source, &result, 5, 0), 0);
+    Values after(values.begin() + 13, values.end());
+    IndicatorBench afterBench(static_cast<int>(after.size()));
+    CPacket afterSource = SeriesOf(after);
+    CPacket afterResult;
+    ASSERT_EQ(afterBench.calc.Basic_CMO(&afterSource, &afterResult, 5, 0), 0);
+    for (int i = 18; i < 40; ++i)
+        EXPECT_NEAR(result.GetValue(i), afterResult.GetValue(i - 13), 1e-10) << "bar " << i;
 }
 
 } // namespace slidingaccuracy

@@ -1,56 +1,38 @@
 // The Chande momentum oscillator: (rises - falls) / (rises + falls) × 100 over the changes of
-// a window, kept as two running sums.
+// a window.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/BlockWindowPairSums.h"
+
+#include <algorithm>
 
 using namespace formula::indicators;
 
 namespace {
 
-// A running sum of the rises or the falls of a window. It counts its non-zero terms, so a
-// window without any is exactly 0 however the running sum has rounded.
-class MoveSum {
-public:
-    void add(double move)
-    {
-        if (move > 0.0) {
-            m_sum += move;
-            ++m_terms;
-        }
-    }
-    void remove(double move)
-    {
-        if (move > 0.0) {
-            m_sum -= move;
-            --m_terms;
-        }
-    }
-    double value() const { return m_terms > 0 ? m_sum : 0.0; }
-
-private:
-    double m_sum = 0.0;
-    long long m_terms = 0;
-};
-
+// Sums the rises and the falls of each window's changes in blocks (BlockWindowPairSums): each
+// window is as exact as adding up its own changes, a window without a rise or a fall has
+// exactly 0 on that side, and an empty value spoils only the windows whose changes it enters.
 template <typename Source> void ComputeCMO(const Source& x, CPacket* out, int bars, int period, int s)
 {
-    MoveSum up;
-    MoveSum down;
-    const auto change = [&](long long j) { return x(j) - x(j - 1); };
+    double* values = out->GetPacket();
     const long long first = static_cast<long long>(s) + period;
-    for (long long j = s + 1LL; j <= first && j < bars; ++j) {
-        up.add(change(j));
-        down.add(-change(j));
-    }
-    const auto oscillator = [&] { return Ratio0(up.value() - down.value(), up.value() + down.value()) * 100.0; };
-    Put(out, first, oscillator());
-    for (long long i = first + 1; i < bars; ++i) {
-        up.add(change(i));
-        down.add(-change(i));
-        up.remove(change(i - period));
-        down.remove(-change(i - period));
-        Put(out, i, oscillator());
-    }
+    // A window of no changes has neither rises nor falls.
+    if (period < 1)
+        std::fill(values + std::max(first, 0LL), values + bars, 0.0);
+    BlockWindowPairSums(
+            s + 1LL, bars, period,
+            [&x](long long from, long long count, double* rises, double* falls) {
+                double previous = x(from - 1);
+                for (long long k = 0; k < count; ++k) {
+                    const double now = x(from + k);
+                    const double change = now - previous;
+                    rises[k] = change > 0.0 ? change : 0.0;
+                    falls[k] = -change > 0.0 ? -change : 0.0;
+                    previous = now;
+                }
+            },
+            [values](long long i, double up, double down) { values[i] = Ratio0(up - down, up + down) * 100.0; });
     out->SetStartIndex(Bar(first));
 }
 
@@ -63,7 +45,7 @@ int CCalculator::Basic_CMO(CPacket* input, CPacket* output, int period, int star
         return -1;
     const StableInput source(input, output);
     SizeOutput(output, m_nDataCount);
-    ComputeCMO(SeriesSource{source.get()}, output, m_nDataCount, period, *s);
+    ReadSeries(source.get(), *s, m_nDataCount, [&](const auto& x) { ComputeCMO(x, output, m_nDataCount, period, *s); });
     return 0;
 }
 
@@ -73,7 +55,8 @@ int CCalculator::Basic_CMO(ENPacketDataType column, CPacket* output, int period,
     if (!s)
         return -1;
     SizeOutput(output, m_nDataCount);
-    ComputeCMO(ColumnSource{m_pPacketMemory, column}, output, m_nDataCount, period, *s);
+    ReadColumn(ColumnSource{m_pPacketMemory, column}, *s, m_nDataCount,
+               [&](const auto& x) { ComputeCMO(x, output, m_nDataCount, period, *s); });
     return 0;
 }
 FORMULA_CORE_ROUTINE_OVERLOAD(Basic_CMO, CPacket*, CPacket*, int, int);

@@ -1,6 +1,8 @@
 // The linearly weighted average: weight j for the j-th value of the window.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/averages/AverageForms.h"
+#include "indicators/helpers/BlockWindowWeightedSums.h"
+#include "indicators/helpers/PlainValues.h"
 
 using namespace formula::indicators;
 
@@ -9,6 +11,14 @@ namespace {
 template <typename Source> void ComputeWeighted(const Source& x, CPacket* out, int bars, int period, int s)
 {
     const double weights = period * (period + 1.0) / 2.0;
+    // Without empty values the windows slide in blocks; an empty value enters the arithmetic
+    // of every window that holds it, as in the sum of each window below.
+    if (const double* plain = PlainValues(x, s, bars)) {
+        double* values = out->GetPacket();
+        BlockWindowWeightedSums(plain, s, bars, period,
+                                [values, weights](long long i, double weighted, double) { values[i] = weighted / weights; });
+        return;
+    }
     for (long long i = static_cast<long long>(s) + period - 1; i < bars; ++i) {
         double sum = 0.0;
         for (int j = 1; j <= period; ++j)

@@ -37,12 +37,16 @@ int RunChain(CCalculator& calc, CPacket* input, CPacket* output, int period, int
         return -1;
     const StableInput source(input, output);
     SizeOutput(output, calc.m_nDataCount);
-    Chain<Stages> chain(At(source.get(), *s), period);
-    Put(output, *s, At(source.get(), *s));
-    for (long long i = *s + 1LL; i < calc.m_nDataCount; ++i) {
-        chain.step(At(source.get(), i));
-        Put(output, i, combine(chain));
-    }
+    // The output holds every bar (SizeOutput), and a plain source reads what At reads.
+    double* out = output->GetPacket();
+    ReadSeries(source.get(), *s, calc.m_nDataCount, [&](const auto& x) {
+        Chain<Stages> chain(x(*s), period);
+        out[*s] = x(*s);
+        for (long long i = *s + 1LL; i < calc.m_nDataCount; ++i) {
+            chain.step(x(i));
+            out[i] = combine(chain);
+        }
+    });
     output->SetStartIndex(Bar(*s + startOffset));
     return 0;
 }

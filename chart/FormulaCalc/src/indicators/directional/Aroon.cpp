@@ -2,6 +2,10 @@
 // of the period (100 at the current bar, 0 at the oldest of the period + 1 bars).
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/BlockWindowExtremePositions.h"
+#include "indicators/helpers/PlainValues.h"
+
+#include <cmath>
 
 using namespace formula::indicators;
 
@@ -57,6 +61,45 @@ double AroonValue(long long extremeAt, long long bar, int period)
     return Ratio0(static_cast<double>(extremeAt - bar + period), period) * 100.0;
 }
 
+// Hands write(bar, value) the line of the high column (`highest`) or of the low column from
+// block extremes, where the column holds every bar from `from` and none is empty or
+// not-a-number; answers false, having handed nothing, otherwise.
+template <typename Write>
+bool BlockAroonLine(const CCalculator& calc, ENPacketDataType column, bool highest, long long from, int period,
+                    Write write)
+{
+    const long long bars = calc.m_nDataCount;
+    const double* x = PlainValues(ColumnSource{calc.m_pPacketMemory, column}, from, bars);
+    if (!x || from + period >= bars || std::any_of(x + from, x + bars, [](double v) { return std::isnan(v); }))
+        return false;
+    BlockWindowExtremePositions(x, from, bars, period + 1LL, highest,
+                                [&](long long i, long long at) { write(i, AroonValue(at, i, period)); });
+    return true;
+}
+
+// The lines from block extremes (see BlockAroonLine) into the outputs, the difference made of
+// both; answers false where a column cannot be read so (the bar-by-bar form then writes
+// every value).
+bool BlockAroon(const CCalculator& calc, CPacket* up, CPacket* down, CPacket* difference, int period, long long first)
+{
+    const long long from = first - period;
+    if (from < 0 || period < 0)
+        return false;
+    const ENPacketDataType highs = calc.m_ePacketType[PDT_HIGH];
+    const ENPacketDataType lows = calc.m_ePacketType[PDT_LOW];
+    const auto into = [](CPacket* out) {
+        double* values = out->GetPacket();
+        return [values](long long i, double v) { values[i] = v; };
+    };
+    if (!difference) {
+        return (!up || BlockAroonLine(calc, highs, true, from, period, into(up)))
+               && (!down || BlockAroonLine(calc, lows, false, from, period, into(down)));
+    }
+    double* d = difference->GetPacket();
+    return BlockAroonLine(calc, highs, true, from, period, into(difference))
+           && BlockAroonLine(calc, lows, false, from, period, [d](long long i, double v) { d[i] -= v; });
+}
+
 // Writes the up line, the down line or both (either output may be null), or up - down into
 // `difference` when it is given.
 int RunAroon(CCalculator& calc, CPacket* up, CPacket* down, CPacket* difference, int period, int start)
@@ -68,9 +111,16 @@ int RunAroon(CCalculator& calc, CPacket* up, CPacket* down, CPacket* difference,
         if (out)
             SizeOutput(out, bars);
     }
+    const long long first = static_cast<long long>(start) + period;
+    if (BlockAroon(calc, up, down, difference, period, first)) {
+        for (CPacket* out : {up, down, difference}) {
+            if (out)
+                out->SetStartIndex(Bar(first));
+        }
+        return 0;
+    }
     CarriedExtremePosition highest(calc, calc.m_ePacketType[PDT_HIGH], true);
     CarriedExtremePosition lowest(calc, calc.m_ePacketType[PDT_LOW], false);
-    const long long first = static_cast<long long>(start) + period;
     const bool wantUp = up || difference;
     const bool wantDown = down || difference;
     for (long long i = std::max(first, 0LL); i < bars; ++i) {

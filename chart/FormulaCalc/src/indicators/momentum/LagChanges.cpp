@@ -19,10 +19,22 @@ int RunLagChange(CCalculator& calc, CPacket* input, CPacket* output, int period,
     const StableInput source(input, output);
     SizeOutput(output, calc.m_nDataCount);
     const long long first = static_cast<long long>(b) + period;
-    for (long long i = first; i < calc.m_nDataCount; ++i)
-        Put(output, i, change(At(source.get(), i), At(source.get(), i - period)));
+    // The output holds every bar (SizeOutput), and a plain source reads what At reads.
+    double* out = output->GetPacket();
+    ReadSeries(source.get(), b, calc.m_nDataCount, [&](const auto& x) {
+        for (long long i = first; i < calc.m_nDataCount; ++i)
+            out[i] = change(x(i), x(i - period));
+    });
     output->SetStartIndex(Bar(first));
     return 0;
+}
+
+// Ratio0 with the division made whatever the divisor, so that the loops over the bars take
+// no branch per bar and vectorise; the same value.
+inline double RatioOr0(double a, double b)
+{
+    const double q = a / b;
+    return b == 0.0 ? 0.0 : q;
 }
 
 } // namespace
@@ -31,15 +43,17 @@ int CCalculator::Basic_Momentum(CPacket* input, CPacket* output, int period, int
 {
     // A zero base value gives 0, like the guarded ratios.
     return RunLagChange(*this, input, output, period, start, true,
-                        [](double now, double then) { return Ratio0(now, then) * 100.0; });
+                        [](double now, double then) { return RatioOr0(now, then) * 100.0; });
 }
 FORMULA_CORE_ROUTINE(Basic_Momentum);
 
 int CCalculator::Basic_ROC(CPacket* input, CPacket* output, double factor, int period, int start)
 {
-    return RunLagChange(*this, input, output, period, start, false, [factor](double now, double then) {
-        return factor == 0.0 ? 0.0 : Ratio0(now - then, then) * factor;
-    });
+    const double f = factor;
+    if (f == 0.0)
+        return RunLagChange(*this, input, output, period, start, false, [](double, double) { return 0.0; });
+    return RunLagChange(*this, input, output, period, start, false,
+                        [f](double now, double then) { return RatioOr0(now - then, then) * f; });
 }
 FORMULA_CORE_ROUTINE(Basic_ROC);
 

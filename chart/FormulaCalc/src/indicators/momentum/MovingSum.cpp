@@ -2,6 +2,8 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 #include "indicators/averages/WindowSum.h"
+#include "indicators/helpers/BlockWindowSums.h"
+#include "indicators/helpers/PlainValues.h"
 
 #include <algorithm>
 
@@ -14,9 +16,17 @@ int CCalculator::Basic_MovingSum(CPacket* input, CPacket* output, int period, in
         return -1;
     const StableInput source(input, output);
     SizeOutput(output, m_nDataCount);
-    const auto x = [&](long long bar) { return At(source.get(), bar); };
     const long long bars = m_nDataCount;
     const long long first = *b + period - 1LL;
+    // Without empty values the windows are summed in blocks, each as exact as its own sum.
+    const CPacket* values = source.get();
+    if (period >= 1 && *b >= values->GetStartIndex()
+        && PlainValues(values->GetPacket(), values->GetPacketSize(), *b, bars)) {
+        BlockWindowSums(values->GetPacket(), *b, bars, period, output->GetPacket(), [](double sum) { return sum; });
+        output->SetStartIndex(Bar(first));
+        return 0;
+    }
+    const auto x = [&](long long bar) { return At(source.get(), bar); };
     // A window that holds an empty value has no sum; empty values never enter the running
     // sum, so they cannot swallow the digits of the windows after them.
     WindowSum window;

@@ -19,16 +19,20 @@ int CCalculator::Basic_TRIX(CPacket* input, CPacket* output, int period, int sta
     const StableInput source(input, output);
     SizeOutput(output, m_nDataCount);
     const double k = SmoothingFactor(period);
-    double e1 = At(source.get(), b);
-    double e2 = e1;
-    double e3 = e1;
-    for (long long i = b + 1LL; i < m_nDataCount; ++i) {
-        const double previous = e3;
-        e1 = e1 * (1.0 - k) + k * At(source.get(), i);
-        e2 = e2 * (1.0 - k) + k * e1;
-        e3 = e3 * (1.0 - k) + k * e2;
-        Put(output, i, Ratio0((e3 - previous) * 100.0, previous));
-    }
+    // The output holds every bar (SizeOutput), and a plain source reads what At reads.
+    double* out = output->GetPacket();
+    ReadSeries(source.get(), b, m_nDataCount, [&](const auto& x) {
+        double e1 = x(b);
+        double e2 = e1;
+        double e3 = e1;
+        for (long long i = b + 1LL; i < m_nDataCount; ++i) {
+            const double previous = e3;
+            e1 = e1 * (1.0 - k) + k * x(i);
+            e2 = e2 * (1.0 - k) + k * e1;
+            e3 = e3 * (1.0 - k) + k * e2;
+            out[i] = Ratio0((e3 - previous) * 100.0, previous);
+        }
+    });
     output->SetStartIndex(b + 1);
     return 0;
 }

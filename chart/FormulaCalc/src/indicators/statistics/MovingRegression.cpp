@@ -2,6 +2,8 @@
 // intercept) and Spearman's rank correlation against time.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/BlockWindowWeightedSums.h"
+#include "indicators/helpers/PlainValues.h"
 
 using namespace formula::indicators;
 
@@ -37,19 +39,28 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
     const __int128 sxx = static_cast<__int128>(n) * (n + 1) * (2 * n + 1) / 6;
     const double denominator = static_cast<double>(n * sxx - sx * sx);
     const long long first = *b + n - 1;
-    double sy = 0.0;
-    for (long long j = first - n + 1; j < first; ++j)
-        sy += At(x, j);
-    for (long long i = std::max(first, 0LL); i <= last && i < calc.m_nDataCount; ++i) {
-        sy += At(x, i);
-        if (i > first)
-            sy -= At(x, i - n);
-        double sxy = 0.0;
-        for (long long k = 1; k <= n; ++k)
-            sxy += static_cast<double>(k) * At(x, i - n + k);
+    const auto fit = [&](long long i, double sxy, double sy) {
         // A one-bar window has no slope: 0, and the value itself as intercept.
         const double slope = Ratio0(static_cast<double>(n) * sxy - static_cast<double>(sx) * sy, denominator);
         write(i, slope, Ratio0(sy - slope * static_cast<double>(sx), static_cast<double>(n)));
+    };
+    // Without empty values the sums of x × y and of y slide in blocks; otherwise each window is
+    // summed afresh, so that an empty value spoils only the windows that hold it.
+    const long long stop = std::min<long long>(last + 1, calc.m_nDataCount);
+    const double* plain = x->GetPacket();
+    if (plain && *b >= x->GetStartIndex() && first >= 0
+        && PlainValues(plain, x->GetPacketSize(), first - n + 1, stop) == plain) {
+        BlockWindowWeightedSums(plain, first - n + 1, stop, n, fit);
+    } else {
+        for (long long i = std::max(first, 0LL); i < stop; ++i) {
+            double sxy = 0.0;
+            double sy = 0.0;
+            for (long long k = 1; k <= n; ++k) {
+                sxy += static_cast<double>(k) * At(x, i - n + k);
+                sy += At(x, i - n + k);
+            }
+            fit(i, sxy, sy);
+        }
     }
     for (CPacket* out : outputs)
         out->SetStartIndex(Bar(first));

@@ -2,11 +2,69 @@
 // walk index, the vertical horizontal filter, the mass index and the intraday momentum index.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/StoreReaders.h"
+#include "indicators/helpers/BlockWindowPairSums.h"
+#include "indicators/helpers/PlainValues.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace formula::indicators;
+
+namespace {
+
+// The ultimate oscillator in one pass per stage over the price columns, where they hold every
+// bar from s and the one before, none is empty and the periods grow from
+// the first stage (each stage's bars lie within the first's). The window sums of the buying
+// pressure and the true range come from the same blocks as the simple averages of the
+// step-by-step form. Answers false, having written nothing, otherwise.
+bool OneStageAtATimeUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, int p3, long long s)
+{
+    const long long bars = calc.m_nDataCount;
+    const DirectPriceColumns prices = PriceColumnsDirect(calc);
+    const long long before = std::max(s - 1, 0LL);
+    if (!prices || s < 0 || p1 < 1 || p2 < p1 || p3 < p2 || s + p3 > bars
+        || !PlainValues(prices.high, calc.m_nDataCount, before, bars)
+        || !PlainValues(prices.low, calc.m_nDataCount, before, bars)
+        || !PlainValues(prices.close, calc.m_nDataCount, before, bars))
+        return false;
+    // The buying pressure (close - true low) and the true range of bars from .. from + count - 1.
+    const auto fill = [&prices](long long from, long long count, double* buying, double* range) {
+        for (long long k = 0; k < count; ++k) {
+            const long long j = from + k;
+            // The first bar has no previous close: its own high and low.
+            const double trueLow = j == 0 ? prices.low[0] : std::min(prices.low[j], prices.close[j - 1]);
+            const double trueHigh = j == 0 ? prices.high[0] : std::max(prices.high[j], prices.close[j - 1]);
+            buying[k] = prices.close[j] - trueLow;
+            range[k] = trueHigh - trueLow;
+        }
+    };
+    double* out = output->GetPacket();
+    const struct {
+        int period;
+        double weight;
+    } stages[] = {{p1, 4.0}, {p2, 2.0}, {p3, 1.0}};
+    for (const auto& stage : stages) {
+        const int p = stage.period;
+        const double weight = stage.weight;
+        BlockWindowPairSums(s, bars, p, fill, [&](long long i, double buying, double range) {
+            // (p × the average buying pressure) / (p × the average range) is the ratio of the
+            // sums, within a few units in the last place.
+            if (i < s + p)
+                return; // before the stage's first bar (the average's first bar is s + p - 1)
+            if (weight == 4.0)
+                out[i] = range == 0.0 ? 0.0 : weight * (buying / range);
+            else if (range != 0.0 && out[i] != 0.0)
+                out[i] = out[i] + weight * (buying / range);
+        });
+    }
+    for (long long i = s + p1; i < bars; ++i) {
+        if (out[i] != 0.0)
+            out[i] = out[i] / 7.0;
+    }
+    return true;
+}
+
+} // namespace
 
 int CCalculator::Basic_UltimateOsc(CPacket* output, int period1, int period2, int period3, int start)
 {
@@ -14,6 +72,10 @@ int CCalculator::Basic_UltimateOsc(CPacket* output, int period1, int period2, in
     if (!ColumnChecks(*this, start, longest))
         return -1;
     const int bars = m_nDataCount;
+    if (SizeOutput(output, bars), OneStageAtATimeUltimate(*this, output, period1, period2, period3, start)) {
+        output->SetStartIndex(Bar(static_cast<long long>(start) + longest));
+        return 0;
+    }
     CPacket buying = WorkSeries(bars);
     CPacket ranges = WorkSeries(bars);
     const PriceBars prices(*this);

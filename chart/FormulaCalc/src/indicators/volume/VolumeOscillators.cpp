@@ -3,6 +3,7 @@
 // rate of change, and the Klinger oscillator.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/StoreReaders.h"
+#include "indicators/helpers/BlockWindowPairSums.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,38 @@ bool VolumePeriodChecks(CCalculator& calc, int start, long long span)
         return false;
     calc.m_bVolumeCalculate = 1;
     return true;
+}
+
+// The money flow index of the windows ending at s + period .. bars - 1 from block sums of the
+// rising and the falling flows: each window is as exact as summing its own flows, whatever
+// the scale before it, and an empty price (an infinite flow) spoils only the windows that hold
+// it. bar(j) gives the close, high, low and volume of bar j.
+template <typename Bar>
+void WriteMoneyFlowIndex(CPacket* output, long long bars, int period, long long s, const Bar& bar)
+{
+    const auto typicalAt = [&bar](long long j, double* volume) {
+        double close, high, low;
+        bar(j, &close, &high, &low, volume);
+        return TypicalPriceOf(close, high, low);
+    };
+    double* out = output->GetPacket();
+    BlockWindowPairSums(
+            s + 1, bars, period,
+            [&](long long from, long long count, double* rising, double* falling) {
+                // The flow of bar j on the side its typical price moved to (none when unchanged).
+                double volume = 0.0;
+                double previous = typicalAt(from - 1, &volume);
+                for (long long k = 0; k < count; ++k) {
+                    const double typical = typicalAt(from + k, &volume);
+                    const double flow = volume * typical;
+                    rising[k] = typical > previous ? flow : 0.0;
+                    falling[k] = typical < previous ? flow : 0.0;
+                    previous = typical;
+                }
+            },
+            [out](long long i, double positive, double negative) {
+                out[i] = negative == 0.0 ? 0.0 : 100.0 - 100.0 / (positive / negative + 1.0);
+            });
 }
 
 } // namespace
@@ -37,19 +70,28 @@ int CCalculator::Basic_MoneyFlowIndex(CPacket* output, int period, int start)
     if (!VolumePeriodChecks(*this, start, period))
         return -1;
     SizeOutput(output, m_nDataCount);
-    const PriceBars prices(*this);
-    // The money flow of bar j, on the side its typical price moved to (none when unchanged).
-    const auto flows = [&](long long j, double* positive, double* negative) {
-        const double typical = Base_TypicalPrice(Bar(j));
-        const double previous = Base_TypicalPrice(Bar(j - 1));
-        const double flow = prices.volume(j) * typical;
-        *positive = typical > previous ? flow : 0.0;
-        *negative = typical < previous ? flow : 0.0;
-    };
     const long long first = static_cast<long long>(start) + period;
-    WriteTwoSidedWindows(output, first, m_nDataCount, period, flows, [](double positive, double negative) {
-        return negative == 0.0 ? 0.0 : 100.0 - 100.0 / (positive / negative + 1.0);
-    });
+    const long long bars = m_nDataCount;
+    // The columns read directly where they hold every bar, otherwise through the store's checks.
+    const DirectPriceColumns direct = PriceColumnsDirect(*this);
+    int readable = 0;
+    const double* volume = m_pPacketMemory->ColumnValues(PDT_VOLUME, &readable);
+    if (direct && volume && readable >= bars && start >= 0) {
+        WriteMoneyFlowIndex(output, bars, period, start, [&](long long j, double* c, double* h, double* l, double* v) {
+            *c = direct.close[j];
+            *h = direct.high[j];
+            *l = direct.low[j];
+            *v = volume[j];
+        });
+    } else {
+        const PriceBars prices(*this);
+        WriteMoneyFlowIndex(output, bars, period, start, [&](long long j, double* c, double* h, double* l, double* v) {
+            *c = prices.close(j);
+            *h = prices.high(j);
+            *l = prices.low(j);
+            *v = prices.volume(j);
+        });
+    }
     output->SetStartIndex(Bar(first));
     return 0;
 }
