@@ -26,6 +26,10 @@ TEST(Momentum, ChangesOverALag)
     ExpectValuesFrom(out, 2, {0, 0, 0, 0});
     bench.calc.Basic_NCO(&x, &out, 2, 0);
     ExpectValuesFrom(out, 2, {-10, 60, -20, -30});
+    // An output that is also the source: the ratios of the values it held.
+    CPacket self = SeriesOf({50, 0, 40, 60, 20, 30});
+    bench.calc.Basic_ROC(&self, &self, 100, 2, 0);
+    ExpectValuesFrom(self, 2, {-20, 0, -50, -50});
 
     CPacket performance = SeriesOf({0, 50, 40, 60}, 1);
     bench.calc.m_nDataCount = 4;

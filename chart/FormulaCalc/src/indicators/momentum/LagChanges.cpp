@@ -3,6 +3,10 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace formula::indicators;
 
 namespace {
@@ -30,11 +34,54 @@ int RunLagChange(CCalculator& calc, CPacket* input, CPacket* output, int period,
 }
 
 // Ratio0 with the division made whatever the divisor, so that the loops over the bars take
-// no branch per bar and vectorise; the same value.
+// no branch per bar; the same value.
 inline double RatioOr0(double a, double b)
 {
     const double q = a / b;
     return b == 0.0 ? 0.0 : q;
+}
+
+// out[i] = RatioOr0(now[i] - then[i] (or now[i] alone), then[i]) × scale for i < count, two bars
+// per step: the compiler turns the select back into a branch around the division and leaves
+// the loop scalar, so the pair is divided at once and a zero divisor's quotient masked to 0.
+void ScaledRatios(const double* now, const double* then, long long count, bool ofChange, double scale, double* out)
+{
+    long long i = 0;
+#if defined(__SSE2__)
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d scales = _mm_set1_pd(scale);
+    for (; i + 2 <= count; i += 2) {
+        const __m128d base = _mm_loadu_pd(then + i);
+        __m128d top = _mm_loadu_pd(now + i);
+        if (ofChange)
+            top = _mm_sub_pd(top, base);
+        const __m128d ratio = _mm_and_pd(_mm_div_pd(top, base), _mm_cmpneq_pd(base, zero));
+        _mm_storeu_pd(out + i, _mm_mul_pd(ratio, scales));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = RatioOr0(ofChange ? now[i] - then[i] : now[i], then[i]) * scale;
+}
+
+// Momentum (ofChange false, scale 100) and the rate of change over a source read directly: the
+// same values as RunLagChange's. Answers false, having written nothing, where the source cannot
+// be read directly or the checks fail (RunLagChange then answers).
+bool RunLagRatioDirect(CCalculator& calc, CPacket* input, CPacket* output, int period, int start, bool checkInput,
+                       bool ofChange, double scale)
+{
+    if (!input || (checkInput && !calc.IsValidInputPacket(input)))
+        return false;
+    const int b = FirstBar(start, {input});
+    if (!calc.IsValidVarPeriod(b, period) || b < input->GetStartIndex() || calc.m_nDataCount > input->GetPacketSize())
+        return false;
+    const StableInput source(input, output);
+    SizeOutput(output, calc.m_nDataCount);
+    const long long first = static_cast<long long>(b) + period;
+    const double* x = source.get()->GetPacket();
+    if (first < calc.m_nDataCount)
+        ScaledRatios(x + first, x + b, calc.m_nDataCount - first, ofChange, scale, output->GetPacket() + first);
+    output->SetStartIndex(Bar(first));
+    return true;
 }
 
 } // namespace
@@ -42,6 +89,8 @@ inline double RatioOr0(double a, double b)
 int CCalculator::Basic_Momentum(CPacket* input, CPacket* output, int period, int start)
 {
     // A zero base value gives 0, like the guarded ratios.
+    if (RunLagRatioDirect(*this, input, output, period, start, true, false, 100.0))
+        return 0;
     return RunLagChange(*this, input, output, period, start, true,
                         [](double now, double then) { return RatioOr0(now, then) * 100.0; });
 }
@@ -52,6 +101,8 @@ int CCalculator::Basic_ROC(CPacket* input, CPacket* output, double factor, int p
     const double f = factor;
     if (f == 0.0)
         return RunLagChange(*this, input, output, period, start, false, [](double, double) { return 0.0; });
+    if (RunLagRatioDirect(*this, input, output, period, start, false, true, f))
+        return 0;
     return RunLagChange(*this, input, output, period, start, false,
                         [f](double now, double then) { return RatioOr0(now - then, then) * f; });
 }
