@@ -53,7 +53,12 @@ std::vector<IndicatorCase> MakeCases(const RandomWalk& walk)
 {
     std::vector<IndicatorCase> cases;
     for (const Indicator& indicator : kIndicators) {
-        for (const int period : {indicator.usualPeriod, 200}) {
+        std::vector<int> periods = {indicator.usualPeriod, 200};
+        // CCI's mean deviation slides from 600 bars on (below, each window is scanned): a
+        // period above the switch shows its cost per bar staying flat.
+        if (std::string(indicator.key) == "CCI")
+            periods.push_back(1000);
+        for (const int period : periods) {
             IndicatorCase c;
             c.name = std::string(indicator.key) + " " + std::to_string(period);
             if (std::string(indicator.key) == "MACD")
