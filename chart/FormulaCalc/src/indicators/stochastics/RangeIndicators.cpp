@@ -20,62 +20,37 @@ typedef double UltimatePair __attribute__((vector_size(16)));
 // both plain sums of at most `period` parts, so that no rounding outlives its window.
 struct UltimateWindow {
     long long period = 0;
-    long long blockStart = 0; // the first bar of the block whose sums `tail` and `head` hold
+    long long next = 0; // the first bar of the next block
     std::vector<UltimatePair> tail; // [u]: the block before's parts from u on (period + 1)
-    std::vector<UltimatePair> head; // [t]: this block's parts up to t (period)
+    const UltimatePair* tailAt = nullptr; // indexed by bar: the tail that completes its window
+    UltimatePair head = {0.0, 0.0}; // this block's parts so far
 };
 
-// Makes the sums of the block whose parts start at `block` (the block before's just below it).
-// Each sum runs as two chains, one per half of the block, so that an add waits on fewer others.
-void StartUltimateBlock(UltimateWindow& w, const UltimatePair* block)
+// Starts the block at bar b, whose block before's parts end just below `block`. The tail runs
+// as two chains, one per half of the block, so that an add waits on fewer others.
+void StartUltimateBlock(UltimateWindow& w, long long b, const UltimatePair* block)
 {
     const long long p = w.period;
     const long long h = p / 2;
     const UltimatePair* before = block - p;
     UltimatePair* tail = w.tail.data();
-    UltimatePair* head = w.head.data();
     const UltimatePair zero = {0.0, 0.0};
-    UltimatePair upperTail = zero, lowerTail = zero, lowerHead = zero, upperHead = zero;
+    UltimatePair upper = zero, lower = zero;
     tail[p] = zero;
     for (long long k = 0; k < h; ++k) {
-        upperTail += before[p - 1 - k];
-        tail[p - 1 - k] = upperTail;
-        lowerTail += before[h - 1 - k];
-        tail[h - 1 - k] = lowerTail;
-        lowerHead += block[k];
-        head[k] = lowerHead;
-        upperHead += block[h + k];
-        head[h + k] = upperHead;
+        upper += before[p - 1 - k];
+        tail[p - 1 - k] = upper;
+        lower += before[h - 1 - k];
+        tail[h - 1 - k] = lower;
     }
-    if (p - h > h) { // an odd period: the upper halves hold one part more
-        upperTail += before[h];
-        tail[h] = upperTail;
-        upperHead += block[2 * h];
-        head[2 * h] = upperHead;
+    if (p - h > h) { // an odd period: the upper half holds one part more
+        upper += before[h];
+        tail[h] = upper;
     }
     for (long long u = 0; u < h; ++u)
-        tail[u] += upperTail;
-    if (h > 0)
-        for (long long t = h; t < p; ++t)
-            head[t] += lowerHead;
-}
-
-// The window sums of the bars from .. to - 1 into sums[0 ..]; parts[k] holds bar base + k
-// and reaches at least one period beyond `to` and before `from`.
-void UltimateWindowSums(UltimateWindow& w, long long from, long long to, const UltimatePair* parts, long long base,
-    UltimatePair* sums)
-{
-    for (long long i = from; i < to;) {
-        if (i == w.blockStart + w.period) {
-            w.blockStart = i;
-            StartUltimateBlock(w, parts + (i - base));
-        }
-        const long long end = std::min(to, w.blockStart + w.period);
-        const UltimatePair* tail = w.tail.data() + (1 - w.blockStart);
-        const UltimatePair* head = w.head.data() - w.blockStart;
-        for (; i < end; ++i)
-            sums[i - from] = tail[i] + head[i];
-    }
+        tail[u] += upper;
+    w.tailAt = tail + 1 - b;
+    w.next = b + p;
 }
 
 // The oscillator of one bar from its three windows' sums, stage by stage as the step-by-step
@@ -93,18 +68,19 @@ double UltimateStages(UltimatePair s1, UltimatePair s2, UltimatePair s3, bool se
     return v != 0.0 ? v / 7.0 : v;
 }
 
-// (4 b1 / r1 + 2 b2 / r2 + b3 / r3) / 7 of two bars, each as one division over a common
-// denominator, where all three stages add for both: every range is above 0, the buying
-// pressures are not below 0 and the first is above 0 (so that no stage is skipped), and the
-// products stay normal numbers. The rounding of the few products and sums stays within a few
-// units in the last place of the stages'. Answers false, having written nothing, otherwise.
+// (4 b1 / r1 + 2 b2 / r2 + b3 / r3) / 7 of two bars (the window sums s and t), each as one
+// division over a common denominator, where all three stages add for both: every range is above
+// 0, the buying pressures are not below 0 and the first is above 0 (so that no stage is skipped),
+// and the products stay normal numbers. The rounding of the few products and sums stays within
+// a few units in the last place of the stages'. Answers false, having written nothing, otherwise.
 typedef long long UltimateMask __attribute__((vector_size(16)));
 
-inline bool UltimateCommonFractions(const UltimatePair* s1, const UltimatePair* s2, const UltimatePair* s3, double* out)
+inline bool UltimateCommonFractions(UltimatePair s1, UltimatePair s2, UltimatePair s3, UltimatePair t1, UltimatePair t2,
+    UltimatePair t3, double* out)
 {
-    const UltimatePair b1 = {s1[0][0], s1[1][0]}, r1 = {s1[0][1], s1[1][1]};
-    const UltimatePair b2 = {s2[0][0], s2[1][0]}, r2 = {s2[0][1], s2[1][1]};
-    const UltimatePair b3 = {s3[0][0], s3[1][0]}, r3 = {s3[0][1], s3[1][1]};
+    const UltimatePair b1 = {s1[0], t1[0]}, r1 = {s1[1], t1[1]};
+    const UltimatePair b2 = {s2[0], t2[0]}, r2 = {s2[1], t2[1]};
+    const UltimatePair b3 = {s3[0], t3[0]}, r3 = {s3[1], t3[1]};
     const UltimatePair r12 = r1 * r2;
     const UltimatePair numerator = (4.0 * b1 * r2 + 2.0 * b2 * r1) * r3 + b3 * r12;
     const UltimatePair denominator = 7.0 * r12 * r3;
@@ -118,9 +94,16 @@ inline bool UltimateCommonFractions(const UltimatePair* s1, const UltimatePair* 
     return true;
 }
 
+// A bar that takes the stages one by one: before the third stage begins, or where a stage adds
+// nothing.
+struct UltimateStagedBar {
+    long long bar;
+    UltimatePair s1, s2, s3;
+};
+
 // The ultimate oscillator in one pass over the price columns, where they hold every bar from s
 // and the one before, none is empty and the periods grow: the buying pressure and the true range
-// of a bar are made once, the three windows' sums advance together chunk by chunk, and a bar
+// of a bar are made once, the three windows' sums advance together bar by bar, and a bar
 // where all stages add takes one division (two bars per packed division). Answers false
 // otherwise, having written only bars that the step-by-step form writes again.
 bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, int p3, long long s)
@@ -151,18 +134,20 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
             empty |= IsEmptyValue(prices.high[0]) | IsEmptyValue(prices.low[0]) | IsEmptyValue(prices.close[0]);
             ++j;
         }
-        // An empty price is the largest double: the largest price seen tells whether one was.
-        double largest = 0.0;
+        // An empty price is the largest double: the largest price seen of each column tells
+        // whether one was (a column of its own each, so that a NaN hides nothing).
+        double highest = 0.0, lowest = 0.0, closest = 0.0;
         for (; j < last; ++j) {
             const double high = prices.high[j], low = prices.low[j], close = prices.close[j];
             const double previous = prices.close[j - 1];
             const double trueLow = low < previous ? low : previous;
             const double trueHigh = high > previous ? high : previous;
             at[j] = UltimatePair{close - trueLow, trueHigh - trueLow};
-            const double most = std::max(std::max(high, low), close);
-            largest = largest > most ? largest : most;
+            highest = high > highest ? high : highest;
+            lowest = low > lowest ? low : lowest;
+            closest = close > closest ? close : closest;
         }
-        empty |= largest >= CHART_EMPTY_VALUE;
+        empty |= (highest >= CHART_EMPTY_VALUE) | (lowest >= CHART_EMPTY_VALUE) | (closest >= CHART_EMPTY_VALUE);
         for (j = last; j < to; ++j)
             at[j] = UltimatePair{0.0, 0.0};
     };
@@ -170,14 +155,10 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
     const int periods[3] = {p1, p2, p3};
     for (int k = 0; k < 3; ++k) {
         windows[k].period = periods[k];
-        windows[k].blockStart = s - periods[k]; // the first block starts at s, its block before is 0
+        windows[k].next = s; // the first block starts at s, its block before is 0
         windows[k].tail.assign(static_cast<size_t>(periods[k]) + 1, UltimatePair{0.0, 0.0});
-        windows[k].head.assign(static_cast<size_t>(periods[k]), UltimatePair{0.0, 0.0});
     }
-    std::vector<UltimatePair> sums(static_cast<size_t>(3 * chunk));
-    UltimatePair* const sums1 = sums.data();
-    UltimatePair* const sums2 = sums1 + chunk;
-    UltimatePair* const sums3 = sums2 + chunk;
+    std::vector<UltimateStagedBar> staged;
     double* out = output->GetPacket();
     long long base = s - longest;
     fill(base, base, base + chunk + 2 * longest);
@@ -192,29 +173,73 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
             if (empty)
                 return false; // the step-by-step form rewrites every bar written so far
         }
-        UltimateWindowSums(windows[0], from, to, parts.data(), base, sums1);
-        UltimateWindowSums(windows[1], from, to, parts.data(), base, sums2);
-        UltimateWindowSums(windows[2], from, to, parts.data(), base, sums3);
+        const UltimatePair* part = parts.data() - base;
+        staged.clear();
+        // The running state in locals, which no store of a result can touch.
+        UltimateWindow& w1 = windows[0];
+        UltimateWindow& w2 = windows[1];
+        UltimateWindow& w3 = windows[2];
+        UltimatePair head1 = w1.head, head2 = w2.head, head3 = w3.head;
+        const UltimatePair* tail1 = w1.tailAt;
+        const UltimatePair* tail2 = w2.tailAt;
+        const UltimatePair* tail3 = w3.tailAt;
+        const UltimatePair zero = {0.0, 0.0};
         // The first stage begins at s + p1, the others at s + p2 and s + p3.
-        long long i = std::max(from, s + p1);
-        for (; i < to && i < s + p3; ++i) {
-            const long long k = i - from;
-            out[i] = UltimateStages(sums1[k], sums2[k], sums3[k], i >= s + p2, false);
-        }
-        for (; i + 1 < to; i += 2) {
-            const long long k = i - from;
-            if (!UltimateCommonFractions(sums1 + k, sums2 + k, sums3 + k, out + i)) {
-                out[i] = UltimateStages(sums1[k], sums2[k], sums3[k], true, true);
-                out[i + 1] = UltimateStages(sums1[k + 1], sums2[k + 1], sums3[k + 1], true, true);
+        const long long firstOut = s + p1;
+        const long long allStages = s + p3;
+        for (long long i = from; i < to;) {
+            // Up to the next block's start of any window.
+            const long long end = std::min({to, w1.next, w2.next, w3.next});
+            for (; i + 1 < end; i += 2) { // two bars at a time, for the packed division
+                const UltimatePair x = part[i], y = part[i + 1];
+                head1 += x;
+                head2 += x;
+                head3 += x;
+                const UltimatePair s1 = tail1[i] + head1, s2 = tail2[i] + head2, s3 = tail3[i] + head3;
+                head1 += y;
+                head2 += y;
+                head3 += y;
+                const UltimatePair t1 = tail1[i + 1] + head1, t2 = tail2[i + 1] + head2, t3 = tail3[i + 1] + head3;
+                if (i < allStages || !UltimateCommonFractions(s1, s2, s3, t1, t2, t3, out + i)) {
+                    staged.push_back({i, s1, s2, s3});
+                    staged.push_back({i + 1, t1, t2, t3});
+                }
+            }
+            if (i < end) { // a bar alone: paired with itself
+                const UltimatePair x = part[i];
+                head1 += x;
+                head2 += x;
+                head3 += x;
+                const UltimatePair s1 = tail1[i] + head1, s2 = tail2[i] + head2, s3 = tail3[i] + head3;
+                double two[2];
+                if (i < allStages || !UltimateCommonFractions(s1, s2, s3, s1, s2, s3, two))
+                    staged.push_back({i, s1, s2, s3});
+                else
+                    out[i] = two[0];
+                ++i;
+            }
+            if (i == w1.next) {
+                StartUltimateBlock(w1, i, part + i);
+                tail1 = w1.tailAt;
+                head1 = zero;
+            }
+            if (i == w2.next) {
+                StartUltimateBlock(w2, i, part + i);
+                tail2 = w2.tailAt;
+                head2 = zero;
+            }
+            if (i == w3.next) {
+                StartUltimateBlock(w3, i, part + i);
+                tail3 = w3.tailAt;
+                head3 = zero;
             }
         }
-        if (i < to) { // a last bar alone: paired with itself
-            const long long k = i - from;
-            const UltimatePair one1[2] = {sums1[k], sums1[k]}, one2[2] = {sums2[k], sums2[k]},
-                               one3[2] = {sums3[k], sums3[k]};
-            double two[2];
-            out[i] = UltimateCommonFractions(one1, one2, one3, two) ? two[0]
-                                                                    : UltimateStages(sums1[k], sums2[k], sums3[k], true, true);
+        w1.head = head1;
+        w2.head = head2;
+        w3.head = head3;
+        for (const UltimateStagedBar& bar : staged) {
+            if (bar.bar >= firstOut)
+                out[bar.bar] = UltimateStages(bar.s1, bar.s2, bar.s3, bar.bar >= s + p2, bar.bar >= allStages);
         }
     }
     return true;
