@@ -187,35 +187,44 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
         // The first stage begins at s + p1, the others at s + p2 and s + p3.
         const long long firstOut = s + p1;
         const long long allStages = s + p3;
+        // The three window sums of bar i, the heads advanced by its parts.
+        const auto advance = [&](long long i, UltimatePair* sums) {
+            const UltimatePair x = part[i];
+            head1 += x;
+            head2 += x;
+            head3 += x;
+            sums[0] = tail1[i] + head1;
+            sums[1] = tail2[i] + head2;
+            sums[2] = tail3[i] + head3;
+        };
+        // Bars i and i + 1 from their sums s and t: one packed division where all stages add.
+        const auto finish = [&](long long i, const UltimatePair* s, const UltimatePair* t) {
+            if (i < allStages || !UltimateCommonFractions(s[0], s[1], s[2], t[0], t[1], t[2], out + i)) {
+                staged.push_back({i, s[0], s[1], s[2]});
+                staged.push_back({i + 1, t[0], t[1], t[2]});
+            }
+        };
+        UltimatePair pending[3]; // a bar left alone at a block's end waits for the next bar
+        bool waiting = false;
         for (long long i = from; i < to;) {
             // Up to the next block's start of any window.
             const long long end = std::min({to, w1.next, w2.next, w3.next});
-            for (; i + 1 < end; i += 2) { // two bars at a time, for the packed division
-                const UltimatePair x = part[i], y = part[i + 1];
-                head1 += x;
-                head2 += x;
-                head3 += x;
-                const UltimatePair s1 = tail1[i] + head1, s2 = tail2[i] + head2, s3 = tail3[i] + head3;
-                head1 += y;
-                head2 += y;
-                head3 += y;
-                const UltimatePair t1 = tail1[i + 1] + head1, t2 = tail2[i + 1] + head2, t3 = tail3[i + 1] + head3;
-                if (i < allStages || !UltimateCommonFractions(s1, s2, s3, t1, t2, t3, out + i)) {
-                    staged.push_back({i, s1, s2, s3});
-                    staged.push_back({i + 1, t1, t2, t3});
-                }
+            if (waiting) {
+                UltimatePair t[3];
+                advance(i, t);
+                finish(i - 1, pending, t);
+                waiting = false;
+                ++i;
             }
-            if (i < end) { // a bar alone: paired with itself
-                const UltimatePair x = part[i];
-                head1 += x;
-                head2 += x;
-                head3 += x;
-                const UltimatePair s1 = tail1[i] + head1, s2 = tail2[i] + head2, s3 = tail3[i] + head3;
-                double two[2];
-                if (i < allStages || !UltimateCommonFractions(s1, s2, s3, s1, s2, s3, two))
-                    staged.push_back({i, s1, s2, s3});
-                else
-                    out[i] = two[0];
+            for (; i + 1 < end; i += 2) { // two bars at a time, for the packed division
+                UltimatePair s[3], t[3];
+                advance(i, s);
+                advance(i + 1, t);
+                finish(i, s, t);
+            }
+            if (i < end) {
+                advance(i, pending);
+                waiting = true;
                 ++i;
             }
             if (i == w1.next) {
@@ -233,6 +242,15 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
                 tail3 = w3.tailAt;
                 head3 = zero;
             }
+        }
+        if (waiting) { // the chunk's last bar alone: paired with itself
+            const long long i = to - 1;
+            double two[2];
+            if (i < allStages || !UltimateCommonFractions(pending[0], pending[1], pending[2], pending[0], pending[1],
+                    pending[2], two))
+                staged.push_back({i, pending[0], pending[1], pending[2]});
+            else
+                out[i] = two[0];
         }
         w1.head = head1;
         w2.head = head2;
