@@ -117,10 +117,11 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
         || !PlainValues(prices.close, calc.m_nDataCount, before, s))
         return false; // the bars from s on are checked while their parts are made
     const long long longest = p3;
-    const long long chunk = std::max(2048LL, 2 * longest);
-    // The parts of bars base .. base + chunk + 2 × longest - 1: 0 outside s .. bars - 1. Notes an
-    // empty price on the way, so that the columns need no pass of their own.
-    std::vector<UltimatePair> parts(static_cast<size_t>(chunk + 2 * longest));
+    const long long chunk = std::max(2048LL, longest);
+    // The parts of bars base .. base + longest + chunk - 1 (a chunk and the longest block before
+    // it): 0 outside s .. bars - 1. Notes an empty price on the way, so that the columns need no
+    // pass of their own.
+    std::vector<UltimatePair> parts(static_cast<size_t>(chunk + longest));
     bool empty = false;
     const auto fill = [&](long long base, long long from, long long to) {
         UltimatePair* at = parts.data() - base;
@@ -161,15 +162,15 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
     std::vector<UltimateStagedBar> staged;
     double* out = output->GetPacket();
     long long base = s - longest;
-    fill(base, base, base + chunk + 2 * longest);
+    fill(base, base, base + chunk + longest);
     if (empty)
         return false;
     for (long long from = s; from < bars; from += chunk) {
         const long long to = std::min(from + chunk, bars);
-        if (from > s) { // keep the parts from `longest` bars before `from` on, add the next chunk's
+        if (from > s) { // keep the parts of the `longest` bars before `from`, add the chunk's
             std::copy(parts.begin() + chunk, parts.end(), parts.begin());
             base = from - longest;
-            fill(base, from + longest, from + chunk + longest);
+            fill(base, from, from + chunk);
             if (empty)
                 return false; // the step-by-step form rewrites every bar written so far
         }
