@@ -805,6 +805,13 @@ std::vector<LD> DirectUltimate(const Bars& b, int p)
     return out;
 }
 
+// The bars with the last high empty, which sends the oscillator to its step-by-step form.
+Bars LastHighEmpty(Bars bars)
+{
+    bars.high.back() = kEmpty;
+    return bars;
+}
+
 // Over a million bars spanning 1 to 1e6, a step and flat bars: the oscillator equals its
 // direct definition, and equals its step-by-step form (taken where a price is empty: here
 // the last bar's high, which only the last window holds) at every other bar.
@@ -823,9 +830,7 @@ TEST(DirectDefinitionAccuracy, UltimateOscillatorEqualsItsDefinitionAndItsSteps)
                   {"flat bars", flat, {1, 7}}};
     for (const auto& one : series) {
         Bench bench(one.bars);
-        Bars broken = one.bars;
-        broken.high.back() = kEmpty;
-        Bench brokenBench(broken);
+        Bench brokenBench(LastHighEmpty(one.bars));
         const int last = one.bars.count() - 1;
         for (const int p : one.periods) {
             SCOPED_TRACE(std::string(one.name) + ", period " + std::to_string(p));
@@ -867,9 +872,7 @@ TEST(DirectDefinitionAccuracy, UltimateOscillatorFromAnyStartEqualsItsSteps)
     } cases[] = {{3, 5, 9, 1}, {7, 14, 28, 3}, {1, 1, 2, 0}, {4, 4, 4, 5}, {2, 9, 13, 2}};
     for (const auto& one : series) {
         Bench bench(one.bars);
-        Bars broken = one.bars;
-        broken.high.back() = kEmpty;
-        Bench brokenBench(broken);
+        Bench brokenBench(LastHighEmpty(one.bars));
         const int last = one.bars.count() - 1;
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(one.name) + ", periods " + std::to_string(c.p1) + "/" + std::to_string(c.p2) + "/"
