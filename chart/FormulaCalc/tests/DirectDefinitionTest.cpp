@@ -805,6 +805,13 @@ std::vector<LD> DirectUltimate(const Bars& b, int p)
     return out;
 }
 
+// The bars with the last high empty, which sends the oscillator to its step-by-step form.
+Bars LastHighEmpty(Bars bars)
+{
+    bars.high.back() = kEmpty;
+    return bars;
+}
+
 // Over a million bars spanning 1 to 1e6, a step and flat bars: the oscillator equals its
 // direct definition, and equals its step-by-step form (taken where a price is empty: here
 // the last bar's high, which only the last window holds) at every other bar.
@@ -823,9 +830,7 @@ TEST(DirectDefinitionAccuracy, UltimateOscillatorEqualsItsDefinitionAndItsSteps)
                   {"flat bars", flat, {1, 7}}};
     for (const auto& one : series) {
         Bench bench(one.bars);
-        Bars broken = one.bars;
-        broken.high.back() = kEmpty;
-        Bench brokenBench(broken);
+        Bench brokenBench(LastHighEmpty(one.bars));
         const int last = one.bars.count() - 1;
         for (const int p : one.periods) {
             SCOPED_TRACE(std::string(one.name) + ", period " + std::to_string(p));
@@ -844,6 +849,46 @@ TEST(DirectDefinitionAccuracy, UltimateOscillatorEqualsItsDefinitionAndItsSteps)
                                                   && Near(got, steps.GetValue(i), 1e-3L, i);
                 EXPECT_TRUE(same) << "bar " << i << ": " << got << ", steps " << steps.GetValue(i) << ", direct "
                                   << static_cast<double>(direct[static_cast<size_t>(i)]);
+                failures += !same;
+            }
+        }
+    }
+}
+
+// From a later start and with periods that are neither doubled nor even (so that the third
+// stage begins at any bar of a pair), the oscillator equals its step-by-step form (taken where
+// the last bar's high is empty) from the first stage's first bar on, and leaves the bars
+// before it untouched.
+TEST(DirectDefinitionAccuracy, UltimateOscillatorFromAnyStartEqualsItsSteps)
+{
+    Values step(150, 1e6);
+    step.resize(300, 5.0);
+    const struct {
+        const char* name;
+        Bars bars;
+    } series[] = {{"a walk", BarsAround(accuracy::WideWalk(5000))}, {"a step", BarsAround(step)}};
+    const struct {
+        int p1, p2, p3, start;
+    } cases[] = {{3, 5, 9, 1}, {7, 14, 28, 3}, {1, 1, 2, 0}, {4, 4, 4, 5}, {2, 9, 13, 2}};
+    for (const auto& one : series) {
+        Bench bench(one.bars);
+        Bench brokenBench(LastHighEmpty(one.bars));
+        const int last = one.bars.count() - 1;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(one.name) + ", periods " + std::to_string(c.p1) + "/" + std::to_string(c.p2) + "/"
+                         + std::to_string(c.p3) + " from " + std::to_string(c.start));
+            CPacket result = Untouched(one.bars.count());
+            CPacket steps = Untouched(one.bars.count());
+            ASSERT_EQ(bench.calc.Basic_UltimateOsc(&result, c.p1, c.p2, c.p3, c.start), 0);
+            ASSERT_EQ(brokenBench.calc.Basic_UltimateOsc(&steps, c.p1, c.p2, c.p3, c.start), 0);
+            EXPECT_EQ(result.GetStartIndex(), c.start + c.p3);
+            int failures = 0;
+            for (int i = 0; i < last && failures < 5; ++i) {
+                const double got = result.GetValue(i);
+                const double want = steps.GetValue(i);
+                const bool same = i < c.start + c.p1 ? got == kUntouched && want == kUntouched
+                                                     : static_cast<bool>(Near(got, want, 1, i));
+                EXPECT_TRUE(same) << "bar " << i << ": " << got << ", steps " << want;
                 failures += !same;
             }
         }

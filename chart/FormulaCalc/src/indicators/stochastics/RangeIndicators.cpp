@@ -2,64 +2,264 @@
 // walk index, the vertical horizontal filter, the mass index and the intraday momentum index.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/StoreReaders.h"
-#include "indicators/helpers/BlockWindowPairSums.h"
 #include "indicators/helpers/PlainValues.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace formula::indicators;
 
 namespace {
 
-// The ultimate oscillator in one pass per stage over the price columns, where they hold every
-// bar from s and the one before, none is empty and the periods grow from
-// the first stage (each stage's bars lie within the first's). The window sums of the buying
-// pressure and the true range come from the same blocks as the simple averages of the
-// step-by-step form. Answers false, having written nothing, otherwise.
-bool OneStageAtATimeUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, int p3, long long s)
+// {buying pressure, true range} of a bar, or the two sums of a window: one add moves both.
+typedef double UltimatePair __attribute__((vector_size(16)));
+
+// The window sums of one period from blocks of `period` bars starting at the first bar (as in
+// BlockWindowSums.h): a window is the tail of the block before plus the head of its own block,
+// both plain sums of at most `period` parts, so that no rounding outlives its window.
+struct UltimateWindow {
+    long long period = 0;
+    long long next = 0; // the first bar of the next block
+    std::vector<UltimatePair> tail; // [u]: the block before's parts from u on (period + 1)
+    const UltimatePair* tailAt = nullptr; // indexed by bar: the tail that completes its window
+    UltimatePair head = {0.0, 0.0}; // this block's parts so far
+};
+
+// Starts the block at bar b, whose block before's parts end just below `block`. The tail runs
+// as two chains, one per half of the block, so that an add waits on fewer others.
+void StartUltimateBlock(UltimateWindow& w, long long b, const UltimatePair* block)
+{
+    const long long p = w.period;
+    const long long h = p / 2;
+    const UltimatePair* before = block - p;
+    UltimatePair* tail = w.tail.data();
+    const UltimatePair zero = {0.0, 0.0};
+    UltimatePair upper = zero, lower = zero;
+    tail[p] = zero;
+    for (long long k = 0; k < h; ++k) {
+        upper += before[p - 1 - k];
+        tail[p - 1 - k] = upper;
+        lower += before[h - 1 - k];
+        tail[h - 1 - k] = lower;
+    }
+    if (p - h > h) { // an odd period: the upper half holds one part more
+        upper += before[h];
+        tail[h] = upper;
+    }
+    for (long long u = 0; u < h; ++u)
+        tail[u] += upper;
+    w.tailAt = tail + 1 - b;
+    w.next = b + p;
+}
+
+// The oscillator of one bar from its three windows' sums, stage by stage as the step-by-step
+// form: the second and third stages add only where they have begun, their range is not 0 and
+// the sum so far is not 0.
+double UltimateStages(UltimatePair s1, UltimatePair s2, UltimatePair s3, bool second, bool third)
+{
+    if (s1[1] == 0.0)
+        return 0.0;
+    double v = 4.0 * (s1[0] / s1[1]);
+    if (second && s2[1] != 0.0 && v != 0.0)
+        v = v + 2.0 * (s2[0] / s2[1]);
+    if (third && s3[1] != 0.0 && v != 0.0)
+        v = v + s3[0] / s3[1];
+    return v != 0.0 ? v / 7.0 : v;
+}
+
+// (4 b1 / r1 + 2 b2 / r2 + b3 / r3) / 7 of two bars (the window sums s and t), each as one
+// division over a common denominator, where all three stages add for both: every range is above
+// 0, the buying pressures are not below 0 and the first is above 0 (so that no stage is skipped),
+// and the products stay normal numbers. The rounding of the few products and sums stays within
+// a few units in the last place of the stages'. Answers false, having written nothing, otherwise.
+typedef long long UltimateMask __attribute__((vector_size(16)));
+
+inline bool UltimateCommonFractions(UltimatePair s1, UltimatePair s2, UltimatePair s3, UltimatePair t1, UltimatePair t2,
+    UltimatePair t3, double* out)
+{
+    const UltimatePair b1 = {s1[0], t1[0]}, r1 = {s1[1], t1[1]};
+    const UltimatePair b2 = {s2[0], t2[0]}, r2 = {s2[1], t2[1]};
+    const UltimatePair b3 = {s3[0], t3[0]}, r3 = {s3[1], t3[1]};
+    const UltimatePair r12 = r1 * r2;
+    const UltimatePair numerator = (4.0 * b1 * r2 + 2.0 * b2 * r1) * r3 + b3 * r12;
+    const UltimatePair denominator = 7.0 * r12 * r3;
+    const UltimateMask valid = (r1 > 0.0) & (r2 > 0.0) & (r3 > 0.0) & (b1 > r1 * 0x1p-900) & (b2 >= 0.0) & (b3 >= 0.0)
+        & (denominator >= 0x1p-900) & (denominator <= 0x1p900) & (numerator <= 0x1p900);
+    if ((valid[0] & valid[1]) == 0)
+        return false;
+    const UltimatePair q = numerator / denominator;
+    out[0] = q[0];
+    out[1] = q[1];
+    return true;
+}
+
+// A bar that takes the stages one by one: before the third stage begins, or where a stage adds
+// nothing.
+struct UltimateStagedBar {
+    long long bar;
+    UltimatePair s1, s2, s3;
+};
+
+// The ultimate oscillator in one pass over the price columns, where they hold every bar from s
+// and the one before, none is empty and the periods grow: the buying pressure and the true range
+// of a bar are made once, the three windows' sums advance together bar by bar, and a bar
+// where all stages add takes one division (two bars per packed division). Answers false
+// otherwise, having written only bars that the step-by-step form writes again.
+bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, int p3, long long s)
 {
     const long long bars = calc.m_nDataCount;
     const DirectPriceColumns prices = PriceColumnsDirect(calc);
     const long long before = std::max(s - 1, 0LL);
     if (!prices || s < 0 || p1 < 1 || p2 < p1 || p3 < p2 || s + p3 > bars
-        || !PlainValues(prices.high, calc.m_nDataCount, before, bars)
-        || !PlainValues(prices.low, calc.m_nDataCount, before, bars)
-        || !PlainValues(prices.close, calc.m_nDataCount, before, bars))
-        return false;
-    // The buying pressure (close - true low) and the true range of bars from .. from + count - 1.
-    const auto fill = [&prices](long long from, long long count, double* buying, double* range) {
-        for (long long k = 0; k < count; ++k) {
-            const long long j = from + k;
-            // The first bar has no previous close: its own high and low.
-            const double trueLow = j == 0 ? prices.low[0] : std::min(prices.low[j], prices.close[j - 1]);
-            const double trueHigh = j == 0 ? prices.high[0] : std::max(prices.high[j], prices.close[j - 1]);
-            buying[k] = prices.close[j] - trueLow;
-            range[k] = trueHigh - trueLow;
+        || !PlainValues(prices.high, calc.m_nDataCount, before, s)
+        || !PlainValues(prices.low, calc.m_nDataCount, before, s)
+        || !PlainValues(prices.close, calc.m_nDataCount, before, s))
+        return false; // the bars from s on are checked while their parts are made
+    const long long longest = p3;
+    const long long chunk = std::max(2048LL, longest);
+    // The parts of bars base .. base + longest + chunk - 1 (a chunk and the longest block before
+    // it): 0 outside s .. bars - 1. Notes an empty price on the way, so that the columns need no
+    // pass of their own.
+    std::vector<UltimatePair> parts(static_cast<size_t>(chunk + longest));
+    bool empty = false;
+    const auto fill = [&](long long base, long long from, long long to) {
+        UltimatePair* at = parts.data() - base;
+        const long long first = std::clamp(from, s, bars);
+        const long long last = std::clamp(to, first, bars);
+        for (long long j = from; j < first; ++j)
+            at[j] = UltimatePair{0.0, 0.0};
+        long long j = first;
+        if (j == 0 && j < last) { // the first bar has no previous close: its own high and low
+            at[0] = UltimatePair{prices.close[0] - prices.low[0], prices.high[0] - prices.low[0]};
+            empty |= IsEmptyValue(prices.high[0]) | IsEmptyValue(prices.low[0]) | IsEmptyValue(prices.close[0]);
+            ++j;
         }
+        // An empty price is the largest double: the largest price seen of each column tells
+        // whether one was (a column of its own each, so that a NaN hides nothing).
+        double highest = 0.0, lowest = 0.0, closest = 0.0;
+        for (; j < last; ++j) {
+            const double high = prices.high[j], low = prices.low[j], close = prices.close[j];
+            const double previous = prices.close[j - 1];
+            const double trueLow = low < previous ? low : previous;
+            const double trueHigh = high > previous ? high : previous;
+            at[j] = UltimatePair{close - trueLow, trueHigh - trueLow};
+            highest = high > highest ? high : highest;
+            lowest = low > lowest ? low : lowest;
+            closest = close > closest ? close : closest;
+        }
+        empty |= (highest >= CHART_EMPTY_VALUE) | (lowest >= CHART_EMPTY_VALUE) | (closest >= CHART_EMPTY_VALUE);
+        for (j = last; j < to; ++j)
+            at[j] = UltimatePair{0.0, 0.0};
     };
-    double* out = output->GetPacket();
-    const struct {
-        int period;
-        double weight;
-    } stages[] = {{p1, 4.0}, {p2, 2.0}, {p3, 1.0}};
-    for (const auto& stage : stages) {
-        const int p = stage.period;
-        const double weight = stage.weight;
-        BlockWindowPairSums(s, bars, p, fill, [&](long long i, double buying, double range) {
-            // (p × the average buying pressure) / (p × the average range) is the ratio of the
-            // sums, within a few units in the last place.
-            if (i < s + p)
-                return; // before the stage's first bar (the average's first bar is s + p - 1)
-            if (weight == 4.0)
-                out[i] = range == 0.0 ? 0.0 : weight * (buying / range);
-            else if (range != 0.0 && out[i] != 0.0)
-                out[i] = out[i] + weight * (buying / range);
-        });
+    UltimateWindow windows[3];
+    const int periods[3] = {p1, p2, p3};
+    for (int k = 0; k < 3; ++k) {
+        windows[k].period = periods[k];
+        windows[k].next = s; // the first block starts at s, its block before is 0
+        windows[k].tail.assign(static_cast<size_t>(periods[k]) + 1, UltimatePair{0.0, 0.0});
     }
-    for (long long i = s + p1; i < bars; ++i) {
-        if (out[i] != 0.0)
-            out[i] = out[i] / 7.0;
+    std::vector<UltimateStagedBar> staged;
+    double* out = output->GetPacket();
+    long long base = s - longest;
+    fill(base, base, base + chunk + longest);
+    if (empty)
+        return false;
+    for (long long from = s; from < bars; from += chunk) {
+        const long long to = std::min(from + chunk, bars);
+        if (from > s) { // keep the parts of the `longest` bars before `from`, add the chunk's
+            std::copy(parts.begin() + chunk, parts.end(), parts.begin());
+            base = from - longest;
+            fill(base, from, from + chunk);
+            if (empty)
+                return false; // the step-by-step form rewrites every bar written so far
+        }
+        const UltimatePair* part = parts.data() - base;
+        staged.clear();
+        // The running state in locals, which no store of a result can touch.
+        UltimateWindow& w1 = windows[0];
+        UltimateWindow& w2 = windows[1];
+        UltimateWindow& w3 = windows[2];
+        UltimatePair head1 = w1.head, head2 = w2.head, head3 = w3.head;
+        const UltimatePair* tail1 = w1.tailAt;
+        const UltimatePair* tail2 = w2.tailAt;
+        const UltimatePair* tail3 = w3.tailAt;
+        const UltimatePair zero = {0.0, 0.0};
+        // The first stage begins at s + p1, the others at s + p2 and s + p3.
+        const long long firstOut = s + p1;
+        const long long allStages = s + p3;
+        // The three window sums of bar i, the heads advanced by its parts.
+        const auto advance = [&](long long i, UltimatePair* sums) {
+            const UltimatePair x = part[i];
+            head1 += x;
+            head2 += x;
+            head3 += x;
+            sums[0] = tail1[i] + head1;
+            sums[1] = tail2[i] + head2;
+            sums[2] = tail3[i] + head3;
+        };
+        // Bars i and i + 1 from their sums s and t: one packed division where all stages add.
+        const auto finish = [&](long long i, const UltimatePair* s, const UltimatePair* t) {
+            if (i < allStages || !UltimateCommonFractions(s[0], s[1], s[2], t[0], t[1], t[2], out + i)) {
+                staged.push_back({i, s[0], s[1], s[2]});
+                staged.push_back({i + 1, t[0], t[1], t[2]});
+            }
+        };
+        UltimatePair pending[3]; // a bar left alone at a block's end waits for the next bar
+        bool waiting = false;
+        for (long long i = from; i < to;) {
+            // Up to the next block's start of any window.
+            const long long end = std::min({to, w1.next, w2.next, w3.next});
+            if (waiting) {
+                UltimatePair t[3];
+                advance(i, t);
+                finish(i - 1, pending, t);
+                waiting = false;
+                ++i;
+            }
+            for (; i + 1 < end; i += 2) { // two bars at a time, for the packed division
+                UltimatePair s[3], t[3];
+                advance(i, s);
+                advance(i + 1, t);
+                finish(i, s, t);
+            }
+            if (i < end) {
+                advance(i, pending);
+                waiting = true;
+                ++i;
+            }
+            if (i == w1.next) {
+                StartUltimateBlock(w1, i, part + i);
+                tail1 = w1.tailAt;
+                head1 = zero;
+            }
+            if (i == w2.next) {
+                StartUltimateBlock(w2, i, part + i);
+                tail2 = w2.tailAt;
+                head2 = zero;
+            }
+            if (i == w3.next) {
+                StartUltimateBlock(w3, i, part + i);
+                tail3 = w3.tailAt;
+                head3 = zero;
+            }
+        }
+        if (waiting) { // the chunk's last bar alone: paired with itself
+            const long long i = to - 1;
+            double two[2];
+            if (i < allStages || !UltimateCommonFractions(pending[0], pending[1], pending[2], pending[0], pending[1],
+                    pending[2], two))
+                staged.push_back({i, pending[0], pending[1], pending[2]});
+            else
+                out[i] = two[0];
+        }
+        w1.head = head1;
+        w2.head = head2;
+        w3.head = head3;
+        for (const UltimateStagedBar& bar : staged) {
+            if (bar.bar >= firstOut)
+                out[bar.bar] = UltimateStages(bar.s1, bar.s2, bar.s3, bar.bar >= s + p2, bar.bar >= allStages);
+        }
     }
     return true;
 }
@@ -72,7 +272,7 @@ int CCalculator::Basic_UltimateOsc(CPacket* output, int period1, int period2, in
     if (!ColumnChecks(*this, start, longest))
         return -1;
     const int bars = m_nDataCount;
-    if (SizeOutput(output, bars), OneStageAtATimeUltimate(*this, output, period1, period2, period3, start)) {
+    if (SizeOutput(output, bars), OnePassUltimate(*this, output, period1, period2, period3, start)) {
         output->SetStartIndex(Bar(static_cast<long long>(start) + longest));
         return 0;
     }
