@@ -6,16 +6,32 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace formula::indicators {
 
 // The values x[0 ..] of a series or a store column, or null unless every bar from `from` to
 // bars - 1 can be read from them and none of those is empty.
 inline const double* PlainValues(const double* values, int readable, long long from, long long bars)
 {
-    if (!values || from < 0 || bars > readable
-        || std::any_of(values + from, values + bars, [](double v) { return IsEmptyValue(v); }))
+    if (!values || from < 0 || bars > readable)
         return nullptr;
-    return values;
+    // Without an early exit and two values per comparison where the processor has them (the
+    // compiler keeps such a loop to one value at a time).
+    long long i = from;
+    bool empty = false;
+#if defined(__SSE2__)
+    const __m128d emptyValue = _mm_set1_pd(CHART_EMPTY_VALUE);
+    __m128d any = _mm_setzero_pd();
+    for (; i + 1 < bars; i += 2)
+        any = _mm_or_pd(any, _mm_cmpeq_pd(_mm_loadu_pd(values + i), emptyValue));
+    empty = _mm_movemask_pd(any) != 0;
+#endif
+    for (; i < bars; ++i)
+        empty |= IsEmptyValue(values[i]);
+    return empty ? nullptr : values;
 }
 
 inline const double* PlainValues(const SeriesSource& x, long long from, long long bars)
