@@ -5,12 +5,15 @@
 #include "indicators/helpers/BlockWindowWeightedSums.h"
 #include "indicators/helpers/PlainValues.h"
 
+#include <array>
+
 using namespace formula::indicators;
 
 namespace {
 
 // Fits the line over each window of `period` bars, x = 1 at the oldest bar, and hands
-// write(bar, slope, intercept) the result. Answers -1 without the error state when the last
+// write(values, bar, slope, intercept) the result, values[k] being the values of the k-th
+// output (sized to the bar count, so that every bar written is inside them). Answers -1 without the error state when the last
 // bar lies before b + period.
 template <typename Write>
 int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPacket*> outputs, int period, int start,
@@ -31,8 +34,12 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
             x = &*copy;
         }
     }
-    for (CPacket* out : outputs)
+    std::array<double*, 2> values{};
+    size_t k = 0;
+    for (CPacket* out : outputs) {
         SizeOutput(out, calc.m_nDataCount);
+        values[k++] = out->GetPacket();
+    }
     const long long n = period;
     // Whole-number sums of x; n × Sxx passes the 64-bit range for windows of some 50,000 bars.
     const __int128 sx = static_cast<__int128>(n) * (n + 1) / 2;
@@ -42,7 +49,7 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
     const auto fit = [&](long long i, double sxy, double sy) {
         // A one-bar window has no slope: 0, and the value itself as intercept.
         const double slope = Ratio0(static_cast<double>(n) * sxy - static_cast<double>(sx) * sy, denominator);
-        write(i, slope, Ratio0(sy - slope * static_cast<double>(sx), static_cast<double>(n)));
+        write(values.data(), i, slope, Ratio0(sy - slope * static_cast<double>(sx), static_cast<double>(n)));
     };
     // Without empty values the sums of x × y and of y slide in blocks; otherwise each window is
     // summed afresh, so that an empty value spoils only the windows that hold it.
@@ -72,7 +79,9 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
 int CCalculator::Basic_RegressionLineMv(CPacket* input, CPacket* output, int period, int start, int lastBar)
 {
     return RunRegression(*this, input, {output}, period, start, lastBar,
-                         [&](long long i, double slope, double intercept) { Put(output, i, intercept + slope); });
+                         [](double* const* values, long long i, double slope, double intercept) {
+                             values[0][i] = intercept + slope;
+                         });
 }
 FORMULA_CORE_ROUTINE(Basic_RegressionLineMv);
 
@@ -80,9 +89,9 @@ int CCalculator::Basic_RegressionSlopeConst(CPacket* input, CPacket* slopeOutput
                                             int start, int lastBar)
 {
     return RunRegression(*this, input, {slopeOutput, constantOutput}, period, start, lastBar,
-                         [&](long long i, double slope, double intercept) {
-                             Put(slopeOutput, i, slope);
-                             Put(constantOutput, i, intercept);
+                         [](double* const* values, long long i, double slope, double intercept) {
+                             values[0][i] = slope;
+                             values[1][i] = intercept;
                          });
 }
 FORMULA_CORE_ROUTINE(Basic_RegressionSlopeConst);
