@@ -7,6 +7,8 @@
 // plus a constant, those of its tail its position in the block before minus a constant, so
 // that every window's sum is four plain sums of at most `period` values and no rounding
 // outlives its window.
+#include "ChartKernel/ChartTypes.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -14,12 +16,15 @@ namespace formula::indicators {
 
 // Calls finish(i, weighted, plain) for every i from first + period - 1 to bars - 1 in order,
 // with weighted = the sum of k × x[i - period + k] over k = 1 .. period and plain = the sum
-// of x[i - period + 1 .. i] (period >= 1; x readable on [first, bars)).
+// of x[i - period + 1 .. i] (period >= 1; x readable on [first, bars)). Answers whether none
+// of x[first .. bars - 1] is empty (the values are checked as they are summed, so that the
+// series is read once): if one is, the sums handed over are meaningless and the caller
+// computes the windows again by their definition.
 template <typename Finish>
-inline void BlockWindowWeightedSums(const double* x, long long first, long long bars, long long period, Finish finish)
+inline bool BlockWindowWeightedSums(const double* x, long long first, long long bars, long long period, Finish finish)
 {
     if (period < 1 || first + period > bars)
-        return;
+        return true;
     const size_t n = static_cast<size_t>(period);
     // Per block: the tail sums (n + 1 each) and the head sums (n each) of a block and of the
     // block after it, then ramp[k] = k: the weights as doubles, so that no loop converts an
@@ -50,9 +55,10 @@ inline void BlockWindowWeightedSums(const double* x, long long first, long long 
         }
     };
     // The tail sums of the block from b from bar `from` of the tail on, and its head sums up
-    // to `count` bars, each a chain of its own.
+    // to `count` bars, each a chain of its own; answers whether a value of the head is empty.
     const auto scanRest = [&](const Sums& s, long long b, long long count, long long from, double tp, double tw,
                               double hp, double hw) {
+        bool empty = false;
         for (long long t = from; t < count; ++t) {
             const double leaving = x[b - 1 - t];
             const double entering = x[b + t];
@@ -60,6 +66,7 @@ inline void BlockWindowWeightedSums(const double* x, long long first, long long 
             tw += ramp[period - 1 - t] * leaving;
             hp += entering;
             hw += ramp[t] * entering;
+            empty |= IsEmptyValue(entering);
             s.tailPlain[period - 1 - t] = tp;
             s.tailWeighted[period - 1 - t] = tw;
             s.headPlain[t] = hp;
@@ -72,13 +79,16 @@ inline void BlockWindowWeightedSums(const double* x, long long first, long long 
             s.tailPlain[period - 1 - t] = tp;
             s.tailWeighted[period - 1 - t] = tw;
         }
+        return empty;
     };
 
     // The first block is its own first window.
     double weighted = 0.0, plain = 0.0;
+    bool empty = false;
     for (long long k = 1; k <= period; ++k) {
         weighted += static_cast<double>(k) * x[first + k - 1];
         plain += x[first + k - 1];
+        empty |= IsEmptyValue(x[first + k - 1]);
     }
     finish(first + period - 1, weighted, plain);
     one.tailPlain[period] = one.tailWeighted[period] = 0.0;
@@ -107,6 +117,7 @@ inline void BlockWindowWeightedSums(const double* x, long long first, long long 
             tw2 += tailWeight * leaving2;
             hp2 += entering2;
             hw2 += headWeight * entering2;
+            empty |= IsEmptyValue(entering) | IsEmptyValue(entering2);
             one.tailPlain[period - 1 - t] = tp;
             one.tailWeighted[period - 1 - t] = tw;
             one.headPlain[t] = hp;
@@ -116,16 +127,17 @@ inline void BlockWindowWeightedSums(const double* x, long long first, long long 
             two.headPlain[t] = hp2;
             two.headWeighted[t] = hw2;
         }
-        scanRest(one, b, period, t, tp, tw, hp, hw);
-        scanRest(two, c, count, t, tp2, tw2, hp2, hw2);
+        empty |= scanRest(one, b, period, t, tp, tw, hp, hw);
+        empty |= scanRest(two, c, count, t, tp2, tw2, hp2, hw2);
         finishBlock(one, b, period);
         finishBlock(two, c, count);
     }
     if (b < bars) {
         const long long count = std::min(period, bars - b);
-        scanRest(one, b, count, 0, 0.0, 0.0, 0.0, 0.0);
+        empty |= scanRest(one, b, count, 0, 0.0, 0.0, 0.0, 0.0);
         finishBlock(one, b, count);
     }
+    return !empty;
 }
 
 } // namespace formula::indicators

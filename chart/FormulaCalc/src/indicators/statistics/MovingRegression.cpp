@@ -55,10 +55,9 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
     // summed afresh, so that an empty value spoils only the windows that hold it.
     const long long stop = std::min<long long>(last + 1, calc.m_nDataCount);
     const double* plain = x->GetPacket();
-    if (plain && *b >= x->GetStartIndex() && first >= 0
-        && PlainValues(plain, x->GetPacketSize(), first - n + 1, stop) == plain) {
-        BlockWindowWeightedSums(plain, first - n + 1, stop, n, fit);
-    } else {
+    if (!(plain && *b >= x->GetStartIndex() && first >= 0
+          && ReadableValues(plain, x->GetPacketSize(), first - n + 1, stop) == plain
+          && BlockWindowWeightedSums(plain, first - n + 1, stop, n, fit))) {
         for (long long i = std::max(first, 0LL); i < stop; ++i) {
             double sxy = 0.0;
             double sy = 0.0;
