@@ -46,10 +46,15 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
     const __int128 sxx = static_cast<__int128>(n) * (n + 1) * (2 * n + 1) / 6;
     const double denominator = static_cast<double>(n * sxx - sx * sx);
     const long long first = *b + n - 1;
+    // Multiplications by the reciprocals rather than two divisions per bar (a division costs
+    // as much as several bars of the sums; the reciprocal adds at most an ulp).
+    const double perDenominator = Ratio0(1.0, denominator);
+    const double perBar = 1.0 / static_cast<double>(n);
     const auto fit = [&](long long i, double sxy, double sy) {
         // A one-bar window has no slope: 0, and the value itself as intercept.
-        const double slope = Ratio0(static_cast<double>(n) * sxy - static_cast<double>(sx) * sy, denominator);
-        write(values.data(), i, slope, Ratio0(sy - slope * static_cast<double>(sx), static_cast<double>(n)));
+        const double numerator = static_cast<double>(n) * sxy - static_cast<double>(sx) * sy;
+        const double slope = denominator == 0.0 ? 0.0 : numerator * perDenominator;
+        write(values.data(), i, slope, (sy - slope * static_cast<double>(sx)) * perBar);
     };
     // Without empty values the sums of x × y and of y slide in blocks; otherwise each window is
     // summed afresh, so that an empty value spoils only the windows that hold it.
