@@ -371,23 +371,32 @@ TEST(SlidingAccuracy, WeightedWindowsOfShortSeriesFlatWindowsAndSteps)
 }
 
 // An empty value enters the arithmetic of the windows that hold it (they are far off the
-// values); the windows before and after it equal their direct definition.
+// values); the windows before and after it equal their direct definition. The blocks of five
+// bars are summed two at a time: the empty value lies in the first block, in either block of
+// a pair or in the last block alone.
 TEST(SlidingAccuracy, WeightedWindowsAroundAnEmptyValue)
 {
-    Values values = Rising(40, 100, 0.5);
-    values[12] = kEmptyValue;
-    for (const WeightedCase& c : kWeightedCases) {
-        IndicatorBench bench(static_cast<int>(values.size()));
-        CPacket source = SeriesOf(values);
-        CPacket result;
-        ASSERT_EQ(c.routine(bench.calc, &source, &result, 5), 0) << c.name;
-        for (int i = 4; i < 40; ++i) {
-            if (i >= 12 && i <= 16) {
-                EXPECT_FALSE(std::fabs(result.GetValue(i)) < 1e6) << c.name << " bar " << i;
-                continue;
+    for (const int empty : {2, 12, 17, 37}) {
+        Values values = Rising(40, 100, 0.5);
+        values[empty] = kEmptyValue;
+        for (const WeightedCase& c : kWeightedCases) {
+            IndicatorBench bench(static_cast<int>(values.size()));
+            CPacket source = SeriesOf(values);
+            CPacket result;
+            ASSERT_EQ(c.routine(bench.calc, &source, &result, 5), 0) << c.name;
+            for (int i = 4; i < 40; ++i) {
+                if (i >= empty && i <= empty + 4) {
+                    // Summed as each window is by itself: the oldest value weighs 1 in the
+                    // average, which stays finite there.
+                    EXPECT_FALSE(std::fabs(result.GetValue(i)) < 1e6) << c.name << " bar " << i;
+                    if (c.direct == DirectWeightedMA && i == empty + 4)
+                        EXPECT_TRUE(std::isfinite(result.GetValue(i))) << "empty at " << empty;
+                    continue;
+                }
+                const WeightedDirect d = WeightedWindow(values, 5, i);
+                EXPECT_TRUE(WithinTolerance(result.GetValue(i), c.direct(d, 5), d.plain / 5, 5, i))
+                    << c.name << " empty at " << empty << " bar " << i;
             }
-            const WeightedDirect d = WeightedWindow(values, 5, i);
-            EXPECT_TRUE(WithinTolerance(result.GetValue(i), c.direct(d, 5), d.plain / 5, 5, i)) << c.name;
         }
     }
 }

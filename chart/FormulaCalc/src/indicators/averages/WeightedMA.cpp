@@ -13,11 +13,15 @@ template <typename Source> void ComputeWeighted(const Source& x, CPacket* out, i
     const double weights = period * (period + 1.0) / 2.0;
     // Without empty values the windows slide in blocks; an empty value enters the arithmetic
     // of every window that holds it, as in the sum of each window below.
-    if (const double* plain = PlainValues(x, s, bars)) {
+    if (const double* plain = ReadableValues(x, s, bars)) {
+        // A multiplication by the reciprocal rather than a division per bar, which costs as
+        // much as the sums (the reciprocal adds at most an ulp).
         double* values = out->GetPacket();
-        BlockWindowWeightedSums(plain, s, bars, period,
-                                [values, weights](long long i, double weighted, double) { values[i] = weighted / weights; });
-        return;
+        const double perWeight = 1.0 / weights;
+        if (BlockWindowWeightedSums(plain, s, bars, period, [values, perWeight](long long i, double weighted, double) {
+                values[i] = weighted * perWeight;
+            }))
+            return;
     }
     for (long long i = static_cast<long long>(s) + period - 1; i < bars; ++i) {
         double sum = 0.0;

@@ -6,30 +6,64 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace formula::indicators {
+
+// The values x[0 ..] of a series or a store column, or null unless every bar from `from` to
+// bars - 1 can be read from them (empty values or not).
+inline const double* ReadableValues(const double* values, int readable, long long from, long long bars)
+{
+    return !values || from < 0 || bars > readable ? nullptr : values;
+}
+
+inline const double* ReadableValues(const SeriesSource& x, long long from, long long bars)
+{
+    if (!x.series || from < x.series->GetStartIndex())
+        return nullptr;
+    return ReadableValues(x.series->GetPacket(), x.series->GetPacketSize(), from, bars);
+}
+
+inline const double* ReadableValues(const ColumnSource& x, long long from, long long bars)
+{
+    int readable = 0;
+    const double* values = x.store ? x.store->ColumnValues(x.column, &readable) : nullptr;
+    return ReadableValues(values, readable, from, bars);
+}
+
+// Whether none of values[from .. bars - 1] is empty.
+inline bool NoEmptyValue(const double* values, long long from, long long bars)
+{
+    // Without an early exit and two values per comparison where the processor has them (the
+    // compiler keeps such a loop to one value at a time).
+    long long i = from;
+    bool empty = false;
+#if defined(__SSE2__)
+    const __m128d emptyValue = _mm_set1_pd(CHART_EMPTY_VALUE);
+    __m128d any = _mm_setzero_pd();
+    for (; i + 1 < bars; i += 2)
+        any = _mm_or_pd(any, _mm_cmpeq_pd(_mm_loadu_pd(values + i), emptyValue));
+    empty = _mm_movemask_pd(any) != 0;
+#endif
+    for (; i < bars; ++i)
+        empty |= IsEmptyValue(values[i]);
+    return !empty;
+}
 
 // The values x[0 ..] of a series or a store column, or null unless every bar from `from` to
 // bars - 1 can be read from them and none of those is empty.
 inline const double* PlainValues(const double* values, int readable, long long from, long long bars)
 {
-    if (!values || from < 0 || bars > readable
-        || std::any_of(values + from, values + bars, [](double v) { return IsEmptyValue(v); }))
-        return nullptr;
-    return values;
+    values = ReadableValues(values, readable, from, bars);
+    return values && NoEmptyValue(values, from, bars) ? values : nullptr;
 }
 
-inline const double* PlainValues(const SeriesSource& x, long long from, long long bars)
+template <typename Source> const double* PlainValues(const Source& x, long long from, long long bars)
 {
-    if (!x.series || from < x.series->GetStartIndex())
-        return nullptr;
-    return PlainValues(x.series->GetPacket(), x.series->GetPacketSize(), from, bars);
-}
-
-inline const double* PlainValues(const ColumnSource& x, long long from, long long bars)
-{
-    int readable = 0;
-    const double* values = x.store ? x.store->ColumnValues(x.column, &readable) : nullptr;
-    return PlainValues(values, readable, from, bars);
+    const double* values = ReadableValues(x, from, bars);
+    return values && NoEmptyValue(values, from, bars) ? values : nullptr;
 }
 
 } // namespace formula::indicators

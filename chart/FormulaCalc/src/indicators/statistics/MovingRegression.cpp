@@ -5,12 +5,15 @@
 #include "indicators/helpers/BlockWindowWeightedSums.h"
 #include "indicators/helpers/PlainValues.h"
 
+#include <array>
+
 using namespace formula::indicators;
 
 namespace {
 
 // Fits the line over each window of `period` bars, x = 1 at the oldest bar, and hands
-// write(bar, slope, intercept) the result. Answers -1 without the error state when the last
+// write(values, bar, slope, intercept) the result, values[k] being the values of the k-th
+// output (sized to the bar count, so that every bar written is inside them). Answers -1 without the error state when the last
 // bar lies before b + period.
 template <typename Write>
 int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPacket*> outputs, int period, int start,
@@ -31,27 +34,35 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
             x = &*copy;
         }
     }
-    for (CPacket* out : outputs)
+    std::array<double*, 2> values{};
+    size_t k = 0;
+    for (CPacket* out : outputs) {
         SizeOutput(out, calc.m_nDataCount);
+        values[k++] = out->GetPacket();
+    }
     const long long n = period;
     // Whole-number sums of x; n × Sxx passes the 64-bit range for windows of some 50,000 bars.
     const __int128 sx = static_cast<__int128>(n) * (n + 1) / 2;
     const __int128 sxx = static_cast<__int128>(n) * (n + 1) * (2 * n + 1) / 6;
     const double denominator = static_cast<double>(n * sxx - sx * sx);
     const long long first = *b + n - 1;
+    // Multiplications by the reciprocals rather than two divisions per bar (a division costs
+    // as much as several bars of the sums; the reciprocal adds at most an ulp).
+    const double perDenominator = Ratio0(1.0, denominator);
+    const double perBar = 1.0 / static_cast<double>(n);
     const auto fit = [&](long long i, double sxy, double sy) {
         // A one-bar window has no slope: 0, and the value itself as intercept.
-        const double slope = Ratio0(static_cast<double>(n) * sxy - static_cast<double>(sx) * sy, denominator);
-        write(i, slope, Ratio0(sy - slope * static_cast<double>(sx), static_cast<double>(n)));
+        const double numerator = static_cast<double>(n) * sxy - static_cast<double>(sx) * sy;
+        const double slope = denominator == 0.0 ? 0.0 : numerator * perDenominator;
+        write(values.data(), i, slope, (sy - slope * static_cast<double>(sx)) * perBar);
     };
     // Without empty values the sums of x × y and of y slide in blocks; otherwise each window is
     // summed afresh, so that an empty value spoils only the windows that hold it.
     const long long stop = std::min<long long>(last + 1, calc.m_nDataCount);
     const double* plain = x->GetPacket();
-    if (plain && *b >= x->GetStartIndex() && first >= 0
-        && PlainValues(plain, x->GetPacketSize(), first - n + 1, stop) == plain) {
-        BlockWindowWeightedSums(plain, first - n + 1, stop, n, fit);
-    } else {
+    if (!(plain && *b >= x->GetStartIndex() && first >= 0
+          && ReadableValues(plain, x->GetPacketSize(), first - n + 1, stop) == plain
+          && BlockWindowWeightedSums(plain, first - n + 1, stop, n, fit))) {
         for (long long i = std::max(first, 0LL); i < stop; ++i) {
             double sxy = 0.0;
             double sy = 0.0;
@@ -72,7 +83,9 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
 int CCalculator::Basic_RegressionLineMv(CPacket* input, CPacket* output, int period, int start, int lastBar)
 {
     return RunRegression(*this, input, {output}, period, start, lastBar,
-                         [&](long long i, double slope, double intercept) { Put(output, i, intercept + slope); });
+                         [](double* const* values, long long i, double slope, double intercept) {
+                             values[0][i] = intercept + slope;
+                         });
 }
 FORMULA_CORE_ROUTINE(Basic_RegressionLineMv);
 
@@ -80,9 +93,9 @@ int CCalculator::Basic_RegressionSlopeConst(CPacket* input, CPacket* slopeOutput
                                             int start, int lastBar)
 {
     return RunRegression(*this, input, {slopeOutput, constantOutput}, period, start, lastBar,
-                         [&](long long i, double slope, double intercept) {
-                             Put(slopeOutput, i, slope);
-                             Put(constantOutput, i, intercept);
+                         [](double* const* values, long long i, double slope, double intercept) {
+                             values[0][i] = slope;
+                             values[1][i] = intercept;
                          });
 }
 FORMULA_CORE_ROUTINE(Basic_RegressionSlopeConst);
