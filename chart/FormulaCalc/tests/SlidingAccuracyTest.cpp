@@ -389,8 +389,9 @@ TEST(SlidingAccuracy, WeightedWindowsAroundAnEmptyValue)
                     // Summed as each window is by itself: the oldest value weighs 1 in the
                     // average, which stays finite there.
                     EXPECT_FALSE(std::fabs(result.GetValue(i)) < 1e6) << c.name << " bar " << i;
-                    if (c.direct == DirectWeightedMA && i == empty + 4)
+                    if (c.direct == DirectWeightedMA && i == empty + 4) {
                         EXPECT_TRUE(std::isfinite(result.GetValue(i))) << "empty at " << empty;
+                    }
                     continue;
                 }
                 const WeightedDirect d = WeightedWindow(values, 5, i);
