@@ -10,6 +10,7 @@
 #include "ChartKernel/ChartTypes.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace formula::indicators {
@@ -54,11 +55,15 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
             finish(b + t, headPart + tailPart, s.tailPlain[t + 1] + s.headPlain[t]);
         }
     };
+    // The largest value summed: the empty value is the largest finite double, so a maximum
+    // below it means none was empty (a running maximum costs one instruction per value where a
+    // comparison per value went through the flags; an infinite value also sends the windows to
+    // their definition, which gives them what it gives).
+    double highest = -std::numeric_limits<double>::infinity();
     // The tail sums of the block from b from bar `from` of the tail on, and its head sums up
-    // to `count` bars, each a chain of its own; answers whether a value of the head is empty.
+    // to `count` bars, each a chain of its own.
     const auto scanRest = [&](const Sums& s, long long b, long long count, long long from, double tp, double tw,
                               double hp, double hw) {
-        bool empty = false;
         for (long long t = from; t < count; ++t) {
             const double leaving = x[b - 1 - t];
             const double entering = x[b + t];
@@ -66,7 +71,7 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
             tw += ramp[period - 1 - t] * leaving;
             hp += entering;
             hw += ramp[t] * entering;
-            empty |= IsEmptyValue(entering);
+            highest = std::max(highest, entering);
             s.tailPlain[period - 1 - t] = tp;
             s.tailWeighted[period - 1 - t] = tw;
             s.headPlain[t] = hp;
@@ -79,16 +84,14 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
             s.tailPlain[period - 1 - t] = tp;
             s.tailWeighted[period - 1 - t] = tw;
         }
-        return empty;
     };
 
     // The first block is its own first window.
     double weighted = 0.0, plain = 0.0;
-    bool empty = false;
     for (long long k = 1; k <= period; ++k) {
         weighted += static_cast<double>(k) * x[first + k - 1];
         plain += x[first + k - 1];
-        empty |= IsEmptyValue(x[first + k - 1]);
+        highest = std::max(highest, x[first + k - 1]);
     }
     finish(first + period - 1, weighted, plain);
     one.tailPlain[period] = one.tailWeighted[period] = 0.0;
@@ -117,7 +120,7 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
             tw2 += tailWeight * leaving2;
             hp2 += entering2;
             hw2 += headWeight * entering2;
-            empty |= IsEmptyValue(entering) | IsEmptyValue(entering2);
+            highest = std::max(highest, std::max(entering, entering2));
             one.tailPlain[period - 1 - t] = tp;
             one.tailWeighted[period - 1 - t] = tw;
             one.headPlain[t] = hp;
@@ -127,17 +130,17 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
             two.headPlain[t] = hp2;
             two.headWeighted[t] = hw2;
         }
-        empty |= scanRest(one, b, period, t, tp, tw, hp, hw);
-        empty |= scanRest(two, c, count, t, tp2, tw2, hp2, hw2);
+        scanRest(one, b, period, t, tp, tw, hp, hw);
+        scanRest(two, c, count, t, tp2, tw2, hp2, hw2);
         finishBlock(one, b, period);
         finishBlock(two, c, count);
     }
     if (b < bars) {
         const long long count = std::min(period, bars - b);
-        empty |= scanRest(one, b, count, 0, 0.0, 0.0, 0.0, 0.0);
+        scanRest(one, b, count, 0, 0.0, 0.0, 0.0, 0.0);
         finishBlock(one, b, count);
     }
-    return !empty;
+    return highest < CHART_EMPTY_VALUE;
 }
 
 } // namespace formula::indicators
