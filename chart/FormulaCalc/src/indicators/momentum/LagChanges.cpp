@@ -3,6 +3,9 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 
+#include <cstddef>
+#include <type_traits>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -11,9 +14,12 @@ using namespace formula::indicators;
 
 namespace {
 
-// Writes change(x(i), x(i - n)) for every bar from b + n; b + n is the start index.
-template <typename Change>
-int RunLagChange(CCalculator& calc, CPacket* input, CPacket* output, int period, int start, bool checkInput, Change change)
+// Writes change(x(i), x(i - n)) for every bar from b + n; b + n is the start index. Over a
+// plain source, `plain` (when given) writes them instead: plain(now, then, count, out) with
+// now = x + b + n, then = x + b and out = the output from b + n.
+template <typename Change, typename Plain = std::nullptr_t>
+int RunLagChange(CCalculator& calc, CPacket* input, CPacket* output, int period, int start, bool checkInput,
+                 Change change, Plain plain = nullptr)
 {
     if (!input || (checkInput && !calc.IsValidInputPacket(input)))
         return -1;
@@ -26,8 +32,13 @@ int RunLagChange(CCalculator& calc, CPacket* input, CPacket* output, int period,
     // The output holds every bar (SizeOutput), and a plain source reads what At reads.
     double* out = output->GetPacket();
     ReadSeries(source.get(), b, calc.m_nDataCount, [&](const auto& x) {
-        for (long long i = first; i < calc.m_nDataCount; ++i)
-            out[i] = change(x(i), x(i - period));
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, PlainSeriesSource> && !std::is_null_pointer_v<Plain>) {
+            if (first < calc.m_nDataCount)
+                plain(x.values + first, x.values + b, calc.m_nDataCount - first, out + first);
+        } else {
+            for (long long i = first; i < calc.m_nDataCount; ++i)
+                out[i] = change(x(i), x(i - period));
+        }
     });
     output->SetStartIndex(Bar(first));
     return 0;
@@ -63,36 +74,16 @@ void ScaledRatios(const double* now, const double* then, long long count, bool o
         out[i] = RatioOr0(ofChange ? now[i] - then[i] : now[i], then[i]) * scale;
 }
 
-// Momentum (ofChange false, scale 100) and the rate of change over a source read directly: the
-// same values as RunLagChange's. Answers false, having written nothing, where the source cannot
-// be read directly or the checks fail (RunLagChange then answers).
-bool RunLagRatioDirect(CCalculator& calc, CPacket* input, CPacket* output, int period, int start, bool checkInput,
-                       bool ofChange, double scale)
-{
-    if (!input || (checkInput && !calc.IsValidInputPacket(input)))
-        return false;
-    const int b = FirstBar(start, {input});
-    if (!calc.IsValidVarPeriod(b, period) || b < input->GetStartIndex() || calc.m_nDataCount > input->GetPacketSize())
-        return false;
-    const StableInput source(input, output);
-    SizeOutput(output, calc.m_nDataCount);
-    const long long first = static_cast<long long>(b) + period;
-    const double* x = source.get()->GetPacket();
-    if (first < calc.m_nDataCount)
-        ScaledRatios(x + first, x + b, calc.m_nDataCount - first, ofChange, scale, output->GetPacket() + first);
-    output->SetStartIndex(Bar(first));
-    return true;
-}
-
 } // namespace
 
 int CCalculator::Basic_Momentum(CPacket* input, CPacket* output, int period, int start)
 {
     // A zero base value gives 0, like the guarded ratios.
-    if (RunLagRatioDirect(*this, input, output, period, start, true, false, 100.0))
-        return 0;
-    return RunLagChange(*this, input, output, period, start, true,
-                        [](double now, double then) { return RatioOr0(now, then) * 100.0; });
+    return RunLagChange(
+            *this, input, output, period, start, true, [](double now, double then) { return RatioOr0(now, then) * 100.0; },
+            [](const double* now, const double* then, long long count, double* out) {
+                ScaledRatios(now, then, count, false, 100.0, out);
+            });
 }
 FORMULA_CORE_ROUTINE(Basic_Momentum);
 
@@ -101,10 +92,12 @@ int CCalculator::Basic_ROC(CPacket* input, CPacket* output, double factor, int p
     const double f = factor;
     if (f == 0.0)
         return RunLagChange(*this, input, output, period, start, false, [](double, double) { return 0.0; });
-    if (RunLagRatioDirect(*this, input, output, period, start, false, true, f))
-        return 0;
-    return RunLagChange(*this, input, output, period, start, false,
-                        [f](double now, double then) { return RatioOr0(now - then, then) * f; });
+    return RunLagChange(
+            *this, input, output, period, start, false,
+            [f](double now, double then) { return RatioOr0(now - then, then) * f; },
+            [f](const double* now, const double* then, long long count, double* out) {
+                ScaledRatios(now, then, count, true, f, out);
+            });
 }
 FORMULA_CORE_ROUTINE(Basic_ROC);
 
