@@ -361,7 +361,7 @@ TEST(SlidingAccuracy, WeightedWindowsOfShortSeriesFlatWindowsAndSteps)
     const Values flat(50, 1234.5678);
     const Values rising = Rising(60, 1e6, 0.001);
     const Values steps = {1e6, 1e6, 1, 1, 1, 1, 1e6, 5, 5, 5, 5, 5, 5, 5, 5, 7};
-    for (const int period : {2, 3, 5, 10}) {
+    for (const int period : {1, 2, 3, 5, 7, 10}) {
         CheckWeightedWindows(flat, period);
         CheckWeightedWindows(rising, period);
         CheckWeightedWindows(steps, period);
@@ -372,11 +372,11 @@ TEST(SlidingAccuracy, WeightedWindowsOfShortSeriesFlatWindowsAndSteps)
 
 // An empty value enters the arithmetic of the windows that hold it (they are far off the
 // values); the windows before and after it equal their direct definition. The blocks of five
-// bars are summed two at a time: the empty value lies in the first block, in either block of
-// a pair or in the last block alone.
+// bars finish their windows two at a time with the fifth alone: the empty value lies in the
+// first block, at either bar of a pair or the bar alone of a middle block, or in the last block.
 TEST(SlidingAccuracy, WeightedWindowsAroundAnEmptyValue)
 {
-    for (const int empty : {2, 12, 17, 37}) {
+    for (const int empty : {2, 12, 13, 14, 17, 37}) {
         Values values = Rising(40, 100, 0.5);
         values[empty] = kEmptyValue;
         for (const WeightedCase& c : kWeightedCases) {

@@ -7,84 +7,59 @@
 // plus a constant, those of its tail its position in the block before minus a constant, so
 // that every window's sum is four plain sums of at most `period` values and no rounding
 // outlives its window.
+//
+// One pass per block: its head sums run forward with its windows while its tail sums run
+// backward from its end into a buffer for the next block's windows. Only the tails are stored,
+// the four running sums are independent chains, and two windows are finished at a time in
+// packed arithmetic where the processor has it.
 #include "ChartKernel/ChartTypes.h"
+#include "indicators/helpers/PlainValues.h"
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace formula::indicators {
 
 // Calls finish(i, weighted, plain) for every i from first + period - 1 to bars - 1 in order,
 // with weighted = the sum of k × x[i - period + k] over k = 1 .. period and plain = the sum
-// of x[i - period + 1 .. i] (period >= 1; x readable on [first, bars)). Answers whether none
-// of x[first .. bars - 1] is empty (the values are checked as they are summed, so that the
-// series is read once): if one is, the sums handed over are meaningless and the caller
-// computes the windows again by their definition.
+// of x[i - period + 1 .. i] (period >= 1; x readable on [first, bars)). Where packed
+// arithmetic is available, finish is also called with `ValuePair`s for the bars i and i + 1
+// at once, so it takes its sums as `auto` and stores its results through StoreValues. Answers
+// whether none of x[first .. bars - 1] is empty (the values are checked as they are summed,
+// so that the series is read once): if one is, the sums handed over are meaningless and the
+// caller computes the windows again by their definition. The output must not be x.
 template <typename Finish>
 inline bool BlockWindowWeightedSums(const double* x, long long first, long long bars, long long period, Finish finish)
 {
     if (period < 1 || first + period > bars)
         return true;
     const size_t n = static_cast<size_t>(period);
-    // Per block: the tail sums (n + 1 each) and the head sums (n each) of a block and of the
-    // block after it, then ramp[k] = k: the weights as doubles, so that no loop converts an
-    // integer per bar (which baseline x86-64 cannot do in vector registers).
-    const size_t perBlock = 2 * (n + 1) + 2 * n;
-    std::vector<double> buffer(2 * perBlock + n + 1);
-    double* ramp = buffer.data() + 2 * perBlock;
-    for (size_t k = 0; k <= n; ++k)
+    // ramp[k] = k and down[k] = period - k: the weights as doubles, so that no loop converts an
+    // integer per bar (which baseline x86-64 cannot do in vector registers). Then the tail sums
+    // of two blocks: [u] holds the sum of the block's values from position u on, plainly and
+    // weighted by the position, and [period] holds 0.
+    std::vector<double> buffer(6 * (n + 1));
+    double* ramp = buffer.data();
+    double* down = ramp + (n + 1);
+    for (size_t k = 0; k <= n; ++k) {
         ramp[k] = static_cast<double>(k);
-    struct Sums {
-        double* tailPlain;    // [u]: the sum of x[b - period + u .. b - 1]
-        double* tailWeighted; // [u]: the same weighted by j - b + period
-        double* headPlain;    // [t]: the sum of x[b .. b + t]
-        double* headWeighted; // [t]: the same weighted by j - b
+        down[k] = static_cast<double>(n - k);
+    }
+    struct Tails {
+        double* plain;
+        double* weighted;
     };
-    const auto sumsAt = [n](double* at) { return Sums{at, at + n + 1, at + 2 * (n + 1), at + 2 * (n + 1) + n}; };
-    const Sums one = sumsAt(buffer.data());
-    const Sums two = sumsAt(buffer.data() + perBlock);
+    Tails before{down + (n + 1), down + 2 * (n + 1)};
+    Tails after{down + 3 * (n + 1), down + 4 * (n + 1)};
 
-    // The windows ending in the block from b, `count` bars: the window ending at b + t takes
-    // its head with the weight j - b + period - t and its tail (from index t + 1) with the
-    // same weight, which is the tail's weight less t.
-    const auto finishBlock = [&](const Sums& s, long long b, long long count) {
-        for (long long t = 0; t < count; ++t) {
-            const double tailPart = s.tailWeighted[t + 1] - ramp[t] * s.tailPlain[t + 1];
-            const double headPart = s.headWeighted[t] + ramp[period - t] * s.headPlain[t];
-            finish(b + t, headPart + tailPart, s.tailPlain[t + 1] + s.headPlain[t]);
-        }
-    };
     // The largest value summed: the empty value is the largest finite double, so a maximum
     // below it means none was empty (a running maximum costs one instruction per value where a
     // comparison per value went through the flags; an infinite value also sends the windows to
-    // their definition, which gives them what it gives).
+    // their definition, which gives them what it gives). Taken one value after the other, so
+    // that a NaN beside an empty value cannot hide it.
     double highest = -std::numeric_limits<double>::infinity();
-    // The tail sums of the block from b from bar `from` of the tail on, and its head sums up
-    // to `count` bars, each a chain of its own.
-    const auto scanRest = [&](const Sums& s, long long b, long long count, long long from, double tp, double tw,
-                              double hp, double hw) {
-        for (long long t = from; t < count; ++t) {
-            const double leaving = x[b - 1 - t];
-            const double entering = x[b + t];
-            tp += leaving;
-            tw += ramp[period - 1 - t] * leaving;
-            hp += entering;
-            hw += ramp[t] * entering;
-            highest = std::max(highest, entering);
-            s.tailPlain[period - 1 - t] = tp;
-            s.tailWeighted[period - 1 - t] = tw;
-            s.headPlain[t] = hp;
-            s.headWeighted[t] = hw;
-        }
-        for (long long t = std::max(from, count); t < period; ++t) {
-            const double leaving = x[b - 1 - t];
-            tp += leaving;
-            tw += ramp[period - 1 - t] * leaving;
-            s.tailPlain[period - 1 - t] = tp;
-            s.tailWeighted[period - 1 - t] = tw;
-        }
-    };
 
     // The first block is its own first window.
     double weighted = 0.0, plain = 0.0;
@@ -94,52 +69,75 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
         highest = std::max(highest, x[first + k - 1]);
     }
     finish(first + period - 1, weighted, plain);
-    one.tailPlain[period] = one.tailWeighted[period] = 0.0;
-    two.tailPlain[period] = two.tailWeighted[period] = 0.0;
-    long long b = first + period;
-    // Two blocks at a time: eight independent running sums in one loop, so that the latency of
-    // an addition is hidden behind the others.
-    for (; b + period < bars; b += 2 * period) {
-        const long long c = b + period;
-        const long long count = std::min(period, bars - c);
-        double tp = 0.0, tw = 0.0, hp = 0.0, hw = 0.0;
-        double tp2 = 0.0, tw2 = 0.0, hp2 = 0.0, hw2 = 0.0;
-        long long t = 0;
-        for (; t < count; ++t) {
-            const double leaving = x[b - 1 - t];
-            const double entering = x[b + t];
-            const double leaving2 = x[c - 1 - t];
-            const double entering2 = x[c + t];
-            const double tailWeight = ramp[period - 1 - t];
-            const double headWeight = ramp[t];
-            tp += leaving;
-            tw += tailWeight * leaving;
-            hp += entering;
-            hw += headWeight * entering;
-            tp2 += leaving2;
-            tw2 += tailWeight * leaving2;
-            hp2 += entering2;
-            hw2 += headWeight * entering2;
-            highest = std::max(highest, std::max(entering, entering2));
-            one.tailPlain[period - 1 - t] = tp;
-            one.tailWeighted[period - 1 - t] = tw;
-            one.headPlain[t] = hp;
-            one.headWeighted[t] = hw;
-            two.tailPlain[period - 1 - t] = tp2;
-            two.tailWeighted[period - 1 - t] = tw2;
-            two.headPlain[t] = hp2;
-            two.headWeighted[t] = hw2;
+    {
+        double tp = 0.0, tw = 0.0;
+        for (long long u = period - 1; u >= 0; --u) {
+            tp += x[first + u];
+            tw += ramp[u] * x[first + u];
+            before.plain[u] = tp;
+            before.weighted[u] = tw;
         }
-        scanRest(one, b, period, t, tp, tw, hp, hw);
-        scanRest(two, c, count, t, tp2, tw2, hp2, hw2);
-        finishBlock(one, b, period);
-        finishBlock(two, c, count);
+        before.plain[n] = before.weighted[n] = after.plain[n] = after.weighted[n] = 0.0;
     }
-    if (b < bars) {
-        const long long count = std::min(period, bars - b);
-        scanRest(one, b, count, 0, 0.0, 0.0, 0.0, 0.0);
-        finishBlock(one, b, count);
+
+    // The windows ending in the block from b, `count` bars: the window ending at b + t takes
+    // the block's head up to t with the weight (j - b) + period - t and the tails of the block
+    // before from t + 1 with their weight less t. With sumTails, the block is whole and its own
+    // tails are summed into `after` in the same loop.
+    const auto finishBlock = [&](long long b, long long count, auto sumTails) {
+        const double* tailPlain = before.plain;
+        const double* tailWeighted = before.weighted;
+        double hp = 0.0, hw = 0.0, tp = 0.0, tw = 0.0;
+        const auto sumTail = [&](long long t) {
+            const double leaving = x[b + period - 1 - t];
+            tp += leaving;
+            tw += ramp[period - 1 - t] * leaving;
+            after.plain[period - 1 - t] = tp;
+            after.weighted[period - 1 - t] = tw;
+        };
+        long long t = 0;
+#if defined(__SSE2__)
+        for (; t + 1 < count; t += 2) {
+            const double e0 = x[b + t];
+            const double e1 = x[b + t + 1];
+            const double hp0 = hp + e0;
+            const double hw0 = hw + ramp[t] * e0;
+            hp = hp0 + e1;
+            hw = hw0 + ramp[t + 1] * e1;
+            highest = std::max(std::max(highest, e0), e1);
+            if constexpr (decltype(sumTails)::value) {
+                sumTail(t);
+                sumTail(t + 1);
+            }
+            const ValuePair tailP = _mm_loadu_pd(tailPlain + t + 1);
+            const ValuePair tailW = _mm_loadu_pd(tailWeighted + t + 1);
+            const ValuePair headP = _mm_set_pd(hp, hp0);
+            const ValuePair headW = _mm_set_pd(hw, hw0);
+            const ValuePair tailPart = _mm_sub_pd(tailW, _mm_mul_pd(_mm_loadu_pd(ramp + t), tailP));
+            const ValuePair headPart = _mm_add_pd(headW, _mm_mul_pd(_mm_loadu_pd(down + t), headP));
+            finish(b + t, _mm_add_pd(headPart, tailPart), _mm_add_pd(tailP, headP));
+        }
+#endif
+        for (; t < count; ++t) {
+            const double entering = x[b + t];
+            hp += entering;
+            hw += ramp[t] * entering;
+            highest = std::max(highest, entering);
+            if constexpr (decltype(sumTails)::value)
+                sumTail(t);
+            const double tailPart = tailWeighted[t + 1] - ramp[t] * tailPlain[t + 1];
+            const double headPart = hw + down[t] * hp;
+            finish(b + t, headPart + tailPart, tailPlain[t + 1] + hp);
+        }
+    };
+
+    long long b = first + period;
+    for (; b + period < bars; b += period) {
+        finishBlock(b, period, std::true_type{});
+        std::swap(before, after);
     }
+    if (b < bars)
+        finishBlock(b, bars - b, std::false_type{});
     return highest < CHART_EMPTY_VALUE;
 }
 

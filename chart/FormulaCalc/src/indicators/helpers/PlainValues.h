@@ -12,6 +12,23 @@
 
 namespace formula::indicators {
 
+#if defined(__SSE2__)
+// The values of two bars in one register. GCC and Clang apply the arithmetic operators lane
+// by lane, and a scalar operand to both lanes, so that a routine written for `auto` values
+// serves one bar and two alike.
+using ValuePair = __m128d;
+
+inline void StoreValues(double* at, ValuePair values)
+{
+    _mm_storeu_pd(at, values);
+}
+#endif
+
+inline void StoreValues(double* at, double value)
+{
+    *at = value;
+}
+
 // The values x[0 ..] of a series or a store column, or null unless every bar from `from` to
 // bars - 1 can be read from them (empty values or not).
 inline const double* ReadableValues(const double* values, int readable, long long from, long long bars)

@@ -13,8 +13,10 @@ namespace {
 
 // Fits the line over each window of `period` bars, x = 1 at the oldest bar, and hands
 // write(values, bar, slope, intercept) the result, values[k] being the values of the k-th
-// output (sized to the bar count, so that every bar written is inside them). Answers -1 without the error state when the last
-// bar lies before b + period.
+// output (sized to the bar count, so that every bar written is inside them); slope and
+// intercept are doubles, or ValuePairs for the bar and the one after it, to be stored
+// through StoreValues. Answers -1 without the error state when the last bar lies before
+// b + period.
 template <typename Write>
 int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPacket*> outputs, int period, int start,
                   int end, Write write)
@@ -50,11 +52,14 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
     // as much as several bars of the sums; the reciprocal adds at most an ulp).
     const double perDenominator = Ratio0(1.0, denominator);
     const double perBar = 1.0 / static_cast<double>(n);
-    const auto fit = [&](long long i, double sxy, double sy) {
+    // For one bar or, from the block sums, two at once (see BlockWindowWeightedSums).
+    const double count = static_cast<double>(n);
+    const double sumOfX = static_cast<double>(sx);
+    const auto fit = [&](long long i, auto sxy, auto sy) {
         // A one-bar window has no slope: 0, and the value itself as intercept.
-        const double numerator = static_cast<double>(n) * sxy - static_cast<double>(sx) * sy;
-        const double slope = denominator == 0.0 ? 0.0 : numerator * perDenominator;
-        write(values.data(), i, slope, (sy - slope * static_cast<double>(sx)) * perBar);
+        const auto numerator = count * sxy - sumOfX * sy;
+        const auto slope = denominator == 0.0 ? decltype(numerator){} : numerator * perDenominator;
+        write(values.data(), i, slope, (sy - slope * sumOfX) * perBar);
     };
     // Without empty values the sums of x × y and of y slide in blocks; otherwise each window is
     // summed afresh, so that an empty value spoils only the windows that hold it.
@@ -83,8 +88,8 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
 int CCalculator::Basic_RegressionLineMv(CPacket* input, CPacket* output, int period, int start, int lastBar)
 {
     return RunRegression(*this, input, {output}, period, start, lastBar,
-                         [](double* const* values, long long i, double slope, double intercept) {
-                             values[0][i] = intercept + slope;
+                         [](double* const* values, long long i, auto slope, auto intercept) {
+                             StoreValues(values[0] + i, intercept + slope);
                          });
 }
 FORMULA_CORE_ROUTINE(Basic_RegressionLineMv);
@@ -93,9 +98,9 @@ int CCalculator::Basic_RegressionSlopeConst(CPacket* input, CPacket* slopeOutput
                                             int start, int lastBar)
 {
     return RunRegression(*this, input, {slopeOutput, constantOutput}, period, start, lastBar,
-                         [](double* const* values, long long i, double slope, double intercept) {
-                             values[0][i] = slope;
-                             values[1][i] = intercept;
+                         [](double* const* values, long long i, auto slope, auto intercept) {
+                             StoreValues(values[0] + i, slope);
+                             StoreValues(values[1] + i, intercept);
                          });
 }
 FORMULA_CORE_ROUTINE(Basic_RegressionSlopeConst);
