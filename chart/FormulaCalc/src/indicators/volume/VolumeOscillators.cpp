@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace formula::indicators;
 
 namespace {
@@ -43,8 +47,15 @@ void WriteMoneyFlowIndex(CPacket* output, long long bars, int period, long long 
                 for (long long k = 0; k < count; ++k) {
                     const double typical = typicalAt(from + k, &volume);
                     const double flow = volume * typical;
+#if defined(__SSE2__)
+                    // Masks rather than a branch, which a walk's prices mispredict every other bar.
+                    const __m128d now = _mm_set_sd(typical), before = _mm_set_sd(previous), all = _mm_set_sd(flow);
+                    rising[k] = _mm_cvtsd_f64(_mm_and_pd(_mm_cmpgt_sd(now, before), all));
+                    falling[k] = _mm_cvtsd_f64(_mm_and_pd(_mm_cmplt_sd(now, before), all));
+#else
                     rising[k] = typical > previous ? flow : 0.0;
                     falling[k] = typical < previous ? flow : 0.0;
+#endif
                     previous = typical;
                 }
             },
