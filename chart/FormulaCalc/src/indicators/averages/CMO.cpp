@@ -3,8 +3,10 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 #include "indicators/helpers/BlockWindowPairSums.h"
+#include "indicators/helpers/SideParts.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace formula::indicators;
 
@@ -27,8 +29,7 @@ template <typename Source> void ComputeCMO(const Source& x, CPacket* out, int ba
                 for (long long k = 0; k < count; ++k) {
                     const double now = x(from + k);
                     const double change = now - previous;
-                    rises[k] = change > 0.0 ? change : 0.0;
-                    falls[k] = -change > 0.0 ? -change : 0.0;
+                    SideParts(change, 0.0, std::fabs(change), &rises[k], &falls[k]);
                     previous = now;
                 }
             },

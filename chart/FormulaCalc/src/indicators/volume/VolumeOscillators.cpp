@@ -4,13 +4,10 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/StoreReaders.h"
 #include "indicators/helpers/BlockWindowPairSums.h"
+#include "indicators/helpers/SideParts.h"
 
 #include <algorithm>
 #include <cmath>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 using namespace formula::indicators;
 
@@ -46,16 +43,7 @@ void WriteMoneyFlowIndex(CPacket* output, long long bars, int period, long long 
                 double previous = typicalAt(from - 1, &volume);
                 for (long long k = 0; k < count; ++k) {
                     const double typical = typicalAt(from + k, &volume);
-                    const double flow = volume * typical;
-#if defined(__SSE2__)
-                    // Masks rather than a branch, which a walk's prices mispredict every other bar.
-                    const __m128d now = _mm_set_sd(typical), before = _mm_set_sd(previous), all = _mm_set_sd(flow);
-                    rising[k] = _mm_cvtsd_f64(_mm_and_pd(_mm_cmpgt_sd(now, before), all));
-                    falling[k] = _mm_cvtsd_f64(_mm_and_pd(_mm_cmplt_sd(now, before), all));
-#else
-                    rising[k] = typical > previous ? flow : 0.0;
-                    falling[k] = typical < previous ? flow : 0.0;
-#endif
+                    SideParts(typical, previous, volume * typical, &rising[k], &falling[k]);
                     previous = typical;
                 }
             },
