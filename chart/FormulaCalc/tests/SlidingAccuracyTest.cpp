@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // A named namespace: a unity build joins this file with other tests whose file-local helpers
 // have the same names.
@@ -399,6 +400,26 @@ TEST(SlidingAccuracy, WeightedWindowsAroundAnEmptyValue)
                     << c.name << " empty at " << empty << " bar " << i;
             }
         }
+    }
+}
+
+// A not-a-number beside an empty value must not hide it: the empty value still sends the
+// windows to their definition, where the average whose oldest value is empty stays finite
+// (the block sums would give not-a-number there). The two bars lie in one block's pair of
+// windows, and at the same place of two neighbouring blocks.
+TEST(SlidingAccuracy, WeightedWindowsSeeAnEmptyValueBesideANotANumber)
+{
+    for (const auto& [nan, empty] : {std::pair{20, 21}, std::pair{17, 22}}) {
+        Values values = Rising(40, 100, 0.5);
+        values[static_cast<std::size_t>(nan)] = std::nan("");
+        values[static_cast<std::size_t>(empty)] = kEmptyValue;
+        IndicatorBench bench(static_cast<int>(values.size()));
+        CPacket source = SeriesOf(values);
+        CPacket result;
+        ASSERT_EQ(WeightedMA(bench.calc, &source, &result, 5), 0);
+        EXPECT_TRUE(std::isfinite(result.GetValue(empty + 4))) << "empty at " << empty << " beside " << nan;
+        const WeightedDirect d = WeightedWindow(values, 5, empty + 5);
+        EXPECT_TRUE(WithinTolerance(result.GetValue(empty + 5), DirectWeightedMA(d, 5), d.plain / 5, 5, empty + 5));
     }
 }
 
