@@ -69,15 +69,22 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
         highest = std::max(highest, x[first + k - 1]);
     }
     finish(first + period - 1, weighted, plain);
+
+    // Adds the value t bars before the end of the whole block from b to its running tail sums
+    // tp and tw, and notes them in `after` at the value's position.
+    const auto sumTail = [&](long long b, long long t, double& tp, double& tw) {
+        const double leaving = x[b + period - 1 - t];
+        tp += leaving;
+        tw += ramp[period - 1 - t] * leaving;
+        after.plain[period - 1 - t] = tp;
+        after.weighted[period - 1 - t] = tw;
+    };
+    before.plain[n] = before.weighted[n] = after.plain[n] = after.weighted[n] = 0.0;
     {
         double tp = 0.0, tw = 0.0;
-        for (long long u = period - 1; u >= 0; --u) {
-            tp += x[first + u];
-            tw += ramp[u] * x[first + u];
-            before.plain[u] = tp;
-            before.weighted[u] = tw;
-        }
-        before.plain[n] = before.weighted[n] = after.plain[n] = after.weighted[n] = 0.0;
+        for (long long t = 0; t < period; ++t)
+            sumTail(first, t, tp, tw);
+        std::swap(before, after);
     }
 
     // The windows ending in the block from b, `count` bars: the window ending at b + t takes
@@ -88,13 +95,6 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
         const double* tailPlain = before.plain;
         const double* tailWeighted = before.weighted;
         double hp = 0.0, hw = 0.0, tp = 0.0, tw = 0.0;
-        const auto sumTail = [&](long long t) {
-            const double leaving = x[b + period - 1 - t];
-            tp += leaving;
-            tw += ramp[period - 1 - t] * leaving;
-            after.plain[period - 1 - t] = tp;
-            after.weighted[period - 1 - t] = tw;
-        };
         long long t = 0;
 #if defined(__SSE2__)
         for (; t + 1 < count; t += 2) {
@@ -106,8 +106,8 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
             hw = hw0 + ramp[t + 1] * e1;
             highest = std::max(std::max(highest, e0), e1);
             if constexpr (decltype(sumTails)::value) {
-                sumTail(t);
-                sumTail(t + 1);
+                sumTail(b, t, tp, tw);
+                sumTail(b, t + 1, tp, tw);
             }
             const ValuePair tailP = _mm_loadu_pd(tailPlain + t + 1);
             const ValuePair tailW = _mm_loadu_pd(tailWeighted + t + 1);
@@ -124,7 +124,7 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
             hw += ramp[t] * entering;
             highest = std::max(highest, entering);
             if constexpr (decltype(sumTails)::value)
-                sumTail(t);
+                sumTail(b, t, tp, tw);
             const double tailPart = tailWeighted[t + 1] - ramp[t] * tailPlain[t + 1];
             const double headPart = hw + down[t] * hp;
             finish(b + t, headPart + tailPart, tailPlain[t + 1] + hp);
