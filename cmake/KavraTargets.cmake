@@ -15,14 +15,10 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 # Batched ("unity") compilation: the C++ sources of a target are compiled a batch at a
 # time, so that the Qt, standard and test headers are read once a batch instead of once a
-# file. On by default for the CI build type, where a clean build is what counts; a
-# developer's build compiles file by file, which keeps rebuilds after one change small.
-if(CMAKE_BUILD_TYPE STREQUAL "CI")
-  set(kavra_unity_default ON)
-else()
-  set(kavra_unity_default OFF)
-endif()
-option(KAVRA_UNITY_BUILD "Compile the sources of each target in batches" ${kavra_unity_default})
+# file; a clean build takes about a third of the time. On by default; a developer who
+# rebuilds after small changes turns it off (KAVRA_FILE_BY_FILE=1 in the scripts), so that
+# one changed file recompiles alone.
+option(KAVRA_UNITY_BUILD "Compile the sources of each target in batches" ON)
 set(KAVRA_UNITY_BATCH_BYTES 150000 CACHE STRING "Source bytes a unity batch holds at the most")
 
 function(kavra_add_subdirectories layer)
@@ -38,6 +34,11 @@ endfunction()
 function(kavra_common_options target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  # A reference or view that outlives its object: clang's -Wdangling family (a braced list
+  # or a temporary bound past its statement), GCC's pointer checks.
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANG_AND_ID:CXX,Clang>:-Werror=dangling>
+    $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Werror=dangling-pointer>)
   if(KAVRA_UNITY_BUILD)
     # In a batch every source is an included file, for which GCC warns about each class
     # that derives from one in an anonymous namespace (every fixture's tests).

@@ -24,7 +24,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=${KAVRA_FUZZ_BUILD_DIR:-build-fuzz}
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=CI -DKAVRA_BUILD_TESTS=OFF \
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Instrumented -DKAVRA_BUILD_TESTS=OFF \
   -DKAVRA_BUILD_BENCH=OFF -DKAVRA_FUZZ=ON -DKAVRA_SANITIZE=address,undefined,fuzzer-no-link
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

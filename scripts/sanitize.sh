@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${KAVRA_BUILD_DIR:-build-sanitize}
-cmake -S . -B "$build" -G Ninja -DKAVRA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=CI -DKAVRA_SANITIZE=address,undefined
+cmake -S . -B "$build" -G Ninja -DKAVRA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Instrumented -DKAVRA_SANITIZE=address,undefined
 cmake --build "$build" -j "$(nproc)"
 
 reports="$PWD/$build/sanitizer-reports"

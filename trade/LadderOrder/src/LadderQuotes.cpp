@@ -96,8 +96,10 @@ void CLadderOrderBase::RequestQuote(const QString& code, BOOL stock, const QStri
     SItemInfo* block = m_pGridMan->GetQuoteBlock();
     if (!block->m_strCode.isEmpty()) {
         const QByteArray old = ToAnsi(block->m_strCode);
-        for (const char* type : block->m_nFlag1 ? std::initializer_list<const char*>{"17", "18"}
-                                                : std::initializer_list<const char*>{"40", "41"})
+        // Static arrays: a braced list chosen by ?: would be a temporary gone before the loop.
+        static constexpr const char* kStockTypes[] = {"17", "18"};
+        static constexpr const char* kDerivativeTypes[] = {"40", "41"};
+        for (const char* type : block->m_nFlag1 ? kStockTypes : kDerivativeTypes)
             m_pDataPort->DoUnRegister(GetSafeHwnd(), type, old.constData(), 1);
     }
     block->m_strMarketType = marketType;
