@@ -3,16 +3,15 @@
 # double with the sample installation: the LinkManager, the login and the quote screen.
 #   bash scripts/run.sh            the full run (KAVRA_NO_SERVER_DOUBLE=1 leaves the double out)
 #   bash scripts/run.sh -offline   the terminal alone, offline, without a server
+# Builds only what the terminal loads and starts (the target Terminal), in the build that
+# scripts/test.sh tests (scripts/build-settings.sh); a later run rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-build=${KAVRA_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja
-cmake --build "$build"
-if [ ! -x "$build/bin/ScreenShell" ]; then
-  echo "The terminal program is not built yet: only its libraries and their tests exist (see README.md)."
-  exit 1
-fi
+source scripts/build-settings.sh
+kavra_configure
+echo "== build $build (the terminal, its programs and modules)"
+cmake --build "$build" --target Terminal
 
 # The sample installation, copied beside the build once; what the user changed there stays.
 install_root="$build/sample"
@@ -22,6 +21,7 @@ mkdir -p "$install_root/Data/master"
 cp -n testing/TradeServerDouble/keys/test-public.pem "$install_root/Data/master/public.pem"
 export KAVRA_ROOT="$PWD/$install_root"
 
+echo "== start $build/bin/ScreenShell with the sample installation in $install_root"
 if [ "${1:-}" = "-offline" ]; then
   exec "$build/bin/ScreenShell" -main -offline
 fi

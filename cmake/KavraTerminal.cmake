@@ -1,0 +1,42 @@
+# The target `Terminal`: what `scripts/run.sh` builds before it starts the terminal, and no
+# more (no test, fuzz or benchmark program): the programs it starts, the libraries the
+# programs load by a fixed name, and every module the sample installation names, read from
+# the sample's files ("FormControls.dll" in the control registry, `import PyAnalysis` in a
+# screen's script), so that a module a new sample screen names is built without an edit
+# here. Included after every deliverable, so that each name can be checked as a target.
+
+# Started by scripts/run.sh.
+set(kavra_terminal_programs ScreenShell LinkManager TradeServerDouble)
+# Loaded by the programs themselves by a name their code holds: the form dialogs, the
+# network data source and the real-time libraries.
+set(kavra_terminal_loaded FormDialogs QuorixNetDataSource QuorixNetChannel LiveUpdates LiveOrders)
+
+file(GLOB_RECURSE kavra_sample_files CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/sample/*.xml" "${CMAKE_SOURCE_DIR}/sample/*.ini" "${CMAKE_SOURCE_DIR}/sample/*.cfg")
+set(kavra_sample_modules)
+foreach(file ${kavra_sample_files})
+  file(STRINGS "${file}" lines REGEX "[A-Za-z0-9_]+\\.dll|import [A-Za-z0-9_]+")
+  foreach(line ${lines})
+    string(REGEX MATCHALL "[A-Za-z0-9_]+\\.dll|import [A-Za-z0-9_]+" names "${line}")
+    foreach(name ${names})
+      string(REGEX REPLACE "^import |\\.dll$" "" name "${name}")
+      list(APPEND kavra_sample_modules ${name})
+    endforeach()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES kavra_sample_modules)
+
+add_custom_target(Terminal)
+foreach(name ${kavra_terminal_programs} ${kavra_terminal_loaded})
+  if(NOT TARGET ${name})
+    message(FATAL_ERROR "The terminal needs the target ${name}, which no folder defines")
+  endif()
+  add_dependencies(Terminal ${name})
+endforeach()
+# A name in the sample that is no target of ours (a Python module such as json, a module
+# of another installation) is left to the program that loads it.
+foreach(name ${kavra_sample_modules})
+  if(TARGET ${name})
+    add_dependencies(Terminal ${name})
+  endif()
+endforeach()
