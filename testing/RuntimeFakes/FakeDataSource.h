@@ -109,6 +109,8 @@ public:
     int getOrderTR(QString&) override { return 0; }
     int setOrderTR(const QString&) override { return 0; }
     int fnIsError(void*, const QString&, void*&) override { return 0; }
+    char GetMsgType() const override { return 0; }
+    int GetErrCode() const override { return 0; }
 
     IBindable* updateTarget = nullptr;
 

@@ -1,7 +1,8 @@
 // Error messages of the last answer a data source of an open form received.
 #include "AppImpl.h"
 
-#include "FeedSource/DataSourceImpl.h"
+#include "FormControls/CtrlBase.h"
+#include "RuntimeInterfaces/IDataSource.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
 QString CAppImpl::GetErrorMsgByCommHeader(const QString& formHandle, const QString& sourceName)
@@ -10,7 +11,8 @@ QString CAppImpl::GetErrorMsgByCommHeader(const QString& formHandle, const QStri
     IFormCtrl* form = FormOfHandle(HWND(HandleFromText(formHandle)));
     if (!form || sourceName.isEmpty())
         return {};
-    auto* source = dynamic_cast<CDataSourceImpl*>(form->FindControl(sourceName));
+    CCtrlBase* control = form->FindControl(sourceName);
+    IDataSource* source = control ? control->AsDataSource() : nullptr;
     if (!source)
         return {};
     // The answer's header: a one-character message class and a five-digit message code.

@@ -123,6 +123,10 @@ public:
     virtual int getOrderTR(QString& out) = 0;
     virtual int setOrderTR(const QString& text) = 0;
     virtual int fnIsError(void* args, const QString& format, void*& result) = 0;
+    // The last result's type character and code, as SetError stored them (0 and 0 before
+    // the first result).
+    virtual char GetMsgType() const = 0;
+    virtual int GetErrCode() const = 0;
 
 protected:
     ~IDataSource() = default;

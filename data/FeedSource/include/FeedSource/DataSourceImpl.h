@@ -149,6 +149,8 @@ public:
     int setOrderTR(const QString& text) override;
     // 0 when the last result's type is 'U' or 'G', else 1 when its code is not 0.
     int fnIsError(void* args, const QString& format, void*& result) override;
+    char GetMsgType() const override { return m_chMsgType; }
+    int GetErrCode() const override { return m_nErrCode; }
 
     // ---- CCtrlBase
     IDataSource* AsDataSource() override { return this; }
@@ -190,8 +192,6 @@ public:
     int fnClearOutputRecord(void* args, const QString& format, void*& result);
 
     // ---- the last result
-    char GetMsgType() const { return m_chMsgType; }
-    int GetErrCode() const { return m_nErrCode; }
     QString GetErrText() const { return m_strErrMsg; }
     // The key of the previous page (SetPrevKey).
     QString GetPrevKey() const { return m_strPrevKey; }
