@@ -57,6 +57,14 @@ function(kavra_common_options target)
   endif()
 endfunction()
 
+# kavra_test_code_options(<target>)
+# A test or replay program's own code (fixtures, drivers, checks) runs once a test: it is
+# compiled at -O1, which builds in about half the time of -O3, while the product code it
+# tests is linked from the libraries as users run it.
+function(kavra_test_code_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+endfunction()
+
 # kavra_unity_sources(<out-var> <target> <sources...>)
 # The sources to compile for the target. With KAVRA_UNITY_BUILD the C++ sources of the
 # source tree are grouped in order into batch files of at most KAVRA_UNITY_BATCH_BYTES;
@@ -200,6 +208,7 @@ function(kavra_add_tests deliverable)
   target_link_libraries(${target} PRIVATE ${A_LINK} KavraTestMain Threads::Threads)
   kavra_build_paths(${target})
   kavra_common_options(${target})
+  kavra_test_code_options(${target})
   gtest_discover_tests(${target}
     TEST_PREFIX "${deliverable}."
     DISCOVERY_MODE PRE_TEST
