@@ -113,6 +113,9 @@ protected:
 )x"));
         manager = CLiveOrdersManager::EnsureInstance();
         ASSERT_NE(manager, nullptr);
+        // The tests refresh by hand: the pacing thread's ticks would refresh whenever the
+        // test's thread handles messages late enough on a busy machine.
+        manager->SetTickSource(std::make_unique<ManualTicks>());
 
         const QStringList columns = {"order", "code", "unmatch", "stype", "status", "trade"};
         grid.AddRecord(QStringLiteral("Grid"), columns);
