@@ -1,0 +1,11 @@
+// The sanitizer settings of the fuzzing programs, in force however a target is started
+// (ASAN_OPTIONS, when set, still overrides each of them):
+// - a freed-memory quarantine of 16 MB instead of 256 MB: a target frees everything an
+//   input made; with the larger quarantine every input allocates fresh pages (half the
+//   time of a typical target went to page faults), and the resident size climbs by the
+//   quarantine's 256 MB, hiding what the code under test keeps;
+// - no leak report at exit: Qt and the libraries keep objects for the process.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16:detect_leaks=0";
+}
