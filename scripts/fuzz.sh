@@ -92,7 +92,9 @@ for target in "${targets[@]}"; do
   seeds=("$folder/corpus")
   [ -d "$folder/crashes" ] && seeds+=("$folder/crashes")
   echo "== $target: $seconds s"
-  "$build/bin/Fuzz$target" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=30 \
+  # No leak check: the sanitizer's is off (Qt keeps objects for the process), and libFuzzer's
+  # would run every input that leaves an allocation (a first use's set-up) twice.
+  "$build/bin/Fuzz$target" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=30 -detect_leaks=0 \
     -artifact_prefix="$work/crashes/" -print_final_stats=1 "$kept" "${seeds[@]}" || true
   # What was kept, minimised: only the inputs that add coverage stay.
   if "$build/bin/Fuzz$target" -merge=1 "$work/minimal" "$kept" > "$work/merge.log" 2>&1; then
