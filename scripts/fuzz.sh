@@ -2,15 +2,29 @@
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and
 # UndefinedBehaviorSanitizer on, every library instrumented) and runs each for a while:
 #   bash scripts/fuzz.sh [seconds per target, default 60] [target names, default all]
+#   bash scripts/fuzz.sh -replay [target names, default all]
 # A target starts from its seeds (fuzz/<Target>/corpus and its saved crashes) and from what
 # earlier runs kept in the build folder (<build>/fuzz-corpus/<Target>), which is minimised
 # after each run (only inputs that add coverage stay). An input that makes a target fail is
 # minimised and saved to fuzz/<Target>/crashes/, where the test suite replays it from then
 # on. The script ends with the list of what it found.
+# With -replay it builds the same programs in the same folder and runs each target once over
+# every saved input (corpus/ and crashes/), without fuzzing: the check CI makes that every
+# target builds with clang and that no saved input fails under the sanitizers. It fails
+# naming the target and the input.
+# KAVRA_JOBS limits the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
-shift || true
+replay=0
+if [ "${1:-}" = "-replay" ]; then
+  replay=1
+  shift
+fi
+seconds=60
+if [ $replay -eq 0 ] && [ $# -gt 0 ]; then
+  seconds=$1
+  shift
+fi
 
 bash scripts/install-deps.sh
 missing=()
@@ -32,10 +46,42 @@ if [ ${#targets[@]} -eq 0 ]; then
     [ -f "$folder/CMakeLists.txt" ] && targets+=("$(basename "$folder")")
   done
 fi
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/Fuzz}"
+cmake --build "$build" -j "${KAVRA_JOBS:-$(nproc)}" --target "${targets[@]/#/Fuzz}"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
+
+if [ $replay -eq 1 ]; then
+  failed=()
+  for target in "${targets[@]}"; do
+    inputs=()
+    for set in corpus crashes; do
+      [ -d "fuzz/$target/$set" ] || continue
+      while IFS= read -r -d '' input; do inputs+=("$input"); done \
+        < <(find "fuzz/$target/$set" -type f -print0 | sort -z)
+    done
+    [ ${#inputs[@]} -gt 0 ] || continue
+    log="$build/fuzz-replay/$target.log"
+    mkdir -p "$(dirname "$log")"
+    # Files named on the command line run once each, in order, without mutation; the last
+    # one started is the one that failed.
+    if "$build/bin/Fuzz$target" -rss_limit_mb=2048 -timeout=60 "${inputs[@]}" > "$log" 2>&1; then
+      echo "== $target: ${#inputs[@]} inputs passed"
+    else
+      input=$(grep '^Running: ' "$log" | tail -n 1 | sed 's/^Running: //')
+      echo "== $target: FAILED on ${input:-its start} (log: $log)"
+      tail -n 30 "$log"
+      failed+=("$target: ${input:-its start}")
+    fi
+  done
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "fuzz replay: saved inputs that fail:"
+    printf '  %s\n' "${failed[@]}"
+    exit 1
+  fi
+  echo "fuzz replay: every saved input passed"
+  exit 0
+fi
 found=()
 for target in "${targets[@]}"; do
   folder="fuzz/$target"
@@ -46,7 +92,9 @@ for target in "${targets[@]}"; do
   seeds=("$folder/corpus")
   [ -d "$folder/crashes" ] && seeds+=("$folder/crashes")
   echo "== $target: $seconds s"
-  "$build/bin/Fuzz$target" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=30 \
+  # No leak check: the sanitizer's is off (Qt keeps objects for the process), and libFuzzer's
+  # would run every input that leaves an allocation (a first use's set-up) twice.
+  "$build/bin/Fuzz$target" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=30 -detect_leaks=0 \
     -artifact_prefix="$work/crashes/" -print_final_stats=1 "$kept" "${seeds[@]}" || true
   # What was kept, minimised: only the inputs that add coverage stay.
   if "$build/bin/Fuzz$target" -merge=1 "$work/minimal" "$kept" > "$work/merge.log" 2>&1; then

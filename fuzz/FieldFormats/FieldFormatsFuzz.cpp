@@ -316,7 +316,11 @@ void checkDecodeList(FuzzInput& in)
     QStringList entries;
     for (int i = 0; i < count; ++i)
         entries << codes.at(i) + QLatin1Char('=') + names.at(i);
-    const QString format = QStringLiteral("DECODE(%1)").arg(entries.join(QLatin1Char(';')));
+    const QString list = entries.join(QLatin1Char(';'));
+    // A list that ends in ".cmb" names a decode file instead.
+    if (kavra::fieldtypes::IsDecodeFileArgument(list))
+        return;
+    const QString format = QStringLiteral("DECODE(%1)").arg(list);
     for (int i = 0; i < count; ++i) {
         if (codes.at(i).isEmpty() || codes.at(i).size() > kMaxChars || format.size() > kMaxChars)
             continue;

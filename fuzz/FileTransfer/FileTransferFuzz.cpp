@@ -136,7 +136,8 @@ public:
     {
         for (const auto& [key, transfer] : m_transfers) {
             FUZZ_CHECK(transfer.length >= 0);
-            FUZZ_CHECK(!transfer.buffer || transfer.length <= transfer.capacity);
+            FUZZ_CHECK(!transfer.started || transfer.length <= transfer.capacity);
+            FUZZ_CHECK(transfer.data.size() <= transfer.capacity);
             FUZZ_CHECK(transfer.capacity <= kMaxTransferSize);
         }
     }

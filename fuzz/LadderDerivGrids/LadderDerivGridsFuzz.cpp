@@ -59,8 +59,8 @@ std::unique_ptr<CGridManJM> MakeGrid(int choice, QuietLadder* ladder)
     }
 }
 
-// Every column either family reads, then three series.
-void SetUp(CGridManJM& grid)
+// Every column either family reads.
+void Build(CGridManJM& grid)
 {
     grid.CreatePanel(0, CGridPanelBase::Class(), 40);
     grid.CreatePanel(2, CGridPanelBase::Class(), 0);
@@ -68,6 +68,11 @@ void SetUp(CGridManJM& grid)
         grid.AddColumn(kind, 10);
     grid.BuildLayout(0);
     grid.LayoutColumns();
+}
+
+// Three series, on body rows made anew.
+void Reset(CGridManJM& grid)
+{
     grid.ApplyPanelColors(5, 0);
     grid.ResetSeriesRows(3);
     const char* codes[][2] = {{"10100000", "K10100000"}, {"201V3255", "ES_C_6000"}, {"301V3255", "CLF25"}};
@@ -80,6 +85,24 @@ void SetUp(CGridManJM& grid)
         grid.SetSeriesRow(&info);
     }
     grid.ApplyPanelColors(5, 0);
+}
+
+// A grid of each kind with its columns, made on first use and kept for the process: each
+// input starts it from Reset.
+CGridManJM& GridOf(int choice)
+{
+    struct Made {
+        QuietLadder ladder;
+        std::unique_ptr<CGridManJM> grid;
+    };
+    static Made* made[7] = {};
+    Made*& slot = made[choice % 7];
+    if (!slot) {
+        slot = new Made;
+        slot->grid = MakeGrid(choice, &slot->ladder);
+        Build(*slot->grid);
+    }
+    return *slot->grid;
 }
 
 QStringList BodyTexts(const CGridManJM& grid)
@@ -103,9 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = in.rest();
     const int kind = (reader >> 1) % 3 + 1;
 
-    QuietLadder ladder;
-    std::unique_ptr<CGridManJM> grid = MakeGrid(choice, &ladder);
-    SetUp(*grid);
+    CGridManJM* grid = &GridOf(choice);
+    Reset(*grid);
     const int rows = grid->GetPanel(2)->GetRowCount();
     const QStringList realCodes = grid->GetRealCodes();
     QList<int> places;

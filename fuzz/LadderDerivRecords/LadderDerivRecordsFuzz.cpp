@@ -50,27 +50,57 @@ void checkList(int kind, const QByteArray& bytes)
         FUZZ_CHECK(first.entries[i].code == first.entries[i].code.trimmed());
 }
 
+// A board with its host window and data link, made once for the process; each input
+// starts from the same three series rows.
+struct Board {
+    explicit Board(int controlType)
+    {
+        host.resize(400, 300);
+        LadderDeriv::LadderCreateParams params;
+        params.SetPointer(LadderDeriv::LadderCreateParams::DataWnd, static_cast<IDerivDataLink*>(&link));
+        board = LadderDeriv::CreateDerivLadder(controlType, params);
+        FUZZ_CHECK(board && board->CreateLadder(&host, UINT(controlType)));
+        board->setGeometry(host.rect());
+        board->SetSubType(0);
+    }
+
+    void reset()
+    {
+        link.trCode.clear();
+        link.realType.clear();
+        link.registered = 0;
+        CGridManJM* grid = board->GetGridJM();
+        grid->ResetSeriesRows(3);
+        for (int row = 0; row < 3; ++row) {
+            SeriesRowInfo info;
+            info.row = row;
+            info.code = QString::fromLatin1(kCodes[row]);
+            info.realCode = QStringLiteral("R%1").arg(row);
+            info.extra3 = QString::number(245 + 5 * row);
+            grid->SetSeriesRow(&info);
+        }
+    }
+
+    QWidget host;
+    CountingLink link;
+    LadderDeriv::CLadderDerivBase* board = nullptr;
+};
+
+Board& boardOf(int controlType)
+{
+    // Kept to the end of the process, as the windows of the application are.
+    static Board* options = new Board(4);
+    static Board* futures = new Board(3);
+    return controlType == 4 ? *options : *futures;
+}
+
 void deliver(int controlType, int choice, const QByteArray& bytes)
 {
-    QWidget host;
-    host.resize(400, 300);
-    CountingLink link;
-    LadderDeriv::LadderCreateParams params;
-    params.SetPointer(LadderDeriv::LadderCreateParams::DataWnd, static_cast<IDerivDataLink*>(&link));
-    LadderDeriv::CLadderDerivBase* board = LadderDeriv::CreateDerivLadder(controlType, params);
-    FUZZ_CHECK(board && board->CreateLadder(&host, UINT(controlType)));
-    board->setGeometry(host.rect());
-    board->SetSubType(0);
+    Board& made = boardOf(controlType);
+    made.reset();
+    CountingLink& link = made.link;
+    LadderDeriv::CLadderDerivBase* board = made.board;
     CGridManJM* grid = board->GetGridJM();
-    grid->ResetSeriesRows(3);
-    for (int row = 0; row < 3; ++row) {
-        SeriesRowInfo info;
-        info.row = row;
-        info.code = QString::fromLatin1(kCodes[row]);
-        info.realCode = QStringLiteral("R%1").arg(row);
-        info.extra3 = QString::number(245 + 5 * row);
-        grid->SetSeriesRow(&info);
-    }
     static const char* const types[] = {"KA", "KB", "KC", "FA", "FB"};
     if (choice < 2) {
         link.trCode = choice == 0 ? QStringLiteral("pibo7011a") : QStringLiteral("pibo1001d");
@@ -88,8 +118,6 @@ void deliver(int controlType, int choice, const QByteArray& bytes)
     FUZZ_CHECK(body && body->GetRowCount() == 3);
     for (int row = 0; row < 3; ++row)
         FUZZ_CHECK(grid->RowOfCode(QString::fromLatin1(kCodes[row])) == row);
-    DestroyWindow(board->GetHwnd());
-    delete board;
 }
 
 } // namespace

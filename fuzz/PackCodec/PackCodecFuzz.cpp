@@ -42,20 +42,34 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A device that takes at most 64 MB, so that a small input that unpacks to gigabytes is
-// stopped as a full disk would stop it.
+// A device that takes at most `limit` bytes, so that a small input that unpacks to
+// gigabytes is stopped as a full disk would stop it.
 class LimitedSink : public QBuffer {
+public:
+    explicit LimitedSink(qint64 limit)
+        : m_limit(limit)
+    {
+    }
+
 protected:
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (size() + length > kLimit)
+        if (size() + length > m_limit)
             return -1;
         return QBuffer::writeData(data, length);
     }
 
 private:
-    static constexpr qint64 kLimit = 64 * 1024 * 1024;
+    qint64 m_limit;
 };
+
+// What an input may unpack to: the work of an input stays in proportion to its size, so
+// that a few hundred bytes that unpack to the service's cap (256 MB) cost no more than
+// ordinary data. Past it the buffer and file forms refuse, the stream stops.
+UINT unpackLimit(std::size_t size)
+{
+    return UINT(std::min<std::size_t>(size, 1 << 20) * 16 + 4096);
+}
 
 // Read piece by piece from a device.
 packcodec::StreamResult unpackStream(const QByteArray& packed, QBuffer& dest)
@@ -88,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray out = QFile::encodeName(folder.filePath(QStringLiteral("out.bin")));
     const QByteArray back = QFile::encodeName(folder.filePath(QStringLiteral("back.bin")));
     CCompressImpl codec;
+    codec.SetMaxDecompressedSize(unpackLimit(size));
 
     // The input as a packed buffer: refused, or unpacked to data that makes the round trip.
     {
@@ -116,14 +131,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The input as plain bzip2 streams: refused or unpacked; as data packed into a stream
     // (the form of the plain bzip2 files), it comes back.
-    LimitedSink unpacked;
+    LimitedSink unpacked(unpackLimit(size));
     unpackStream(input, unpacked);
     QBuffer source;
     source.setData(input);
     source.open(QIODevice::ReadOnly);
     QBuffer packed;
     packed.open(QIODevice::WriteOnly);
-    FUZZ_CHECK(packcodec::compressStream(source, packed, 9) == packcodec::StreamResult::Ok);
+    // Block size 1 (100 kB) holds every input of a run whole; the 900 kB blocks of the plain
+    // files would cost their 8 MB of tables for each input and add nothing to check.
+    FUZZ_CHECK(packcodec::compressStream(source, packed, 1) == packcodec::StreamResult::Ok);
     QBuffer again;
     FUZZ_CHECK(unpackStream(packed.data(), again) == packcodec::StreamResult::Ok);
     FUZZ_CHECK(again.data() == input);

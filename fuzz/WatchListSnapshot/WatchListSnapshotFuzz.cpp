@@ -58,6 +58,20 @@ void checkReader(const QByteArray& bytes, bool futures)
     }
 }
 
+// The list and its holder window, made once for the process; each input starts it from
+// the same three rows (SetItems clears the list first).
+struct WatchList {
+    WatchList()
+    {
+        list.SetDataLink(&link);
+        list.m_rcReal = CRealRect(0, 0, 400, 200);
+        FUZZ_CHECK(list.Create(holder.hwnd, nullptr, 7) == 1);
+    }
+    ListHolder holder;
+    QuietWatchLink link;
+    CWatchListCtrl list;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -71,12 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (response)
         checkReader(bytes, choice & 1);
 
-    ListHolder holder;
-    QuietWatchLink link;
-    CWatchListCtrl list;
-    list.SetDataLink(&link);
-    list.m_rcReal = CRealRect(0, 0, 400, 200);
-    FUZZ_CHECK(list.Create(holder.hwnd, nullptr, 7) == 1);
+    // Kept to the end of the process, as the application's windows are.
+    static WatchList* made = new WatchList;
+    QuietWatchLink& link = made->link;
+    CWatchListCtrl& list = made->list;
+    link.trCode.clear();
+    link.realType.clear();
     list.SetItems(3, QStringLiteral("AAA||VN30F2412"));
     if (response) {
         link.trCode = (choice & 1) ? QStringLiteral("100015") : QStringLiteral("100012");

@@ -49,6 +49,13 @@ bool readTable(const QString& key, bool isFile, CCodeAndName* table)
 
 } // namespace
 
+qsizetype DecodeTablesHeld()
+{
+    DecodeCache& decode = cache();
+    QMutexLocker lock(&decode.mutex);
+    return decode.tables.size();
+}
+
 void CCodeAndName::Sort()
 {
     std::vector<qsizetype> order(size_t(codes.size()));
@@ -130,6 +137,10 @@ void ApplyDecode(const QString& key, bool isFile, QString& value)
         if (!readTable(key, isFile, &table))
             return;
         table.Sort();
+        // Screens name a few dozen tables; formats made from outside text could name
+        // without end: past kMaxDecodeTables the tables are built anew as they are used.
+        if (decode.tables.size() >= kMaxDecodeTables)
+            decode.tables.clear();
         it = decode.tables.insert(key, std::move(table));
     }
     const qsizetype index = it->Find(value);

@@ -29,8 +29,12 @@ bool IsDecodeFileArgument(const QString& argument);
 QString DecodeFilePath(const QString& argument);
 
 // Replaces the value by its name when the table under key has its code. Tables are built
-// on first use and kept for the life of the process; a file that cannot be read gives no
-// table (and is tried again next time).
+// on first use and kept, at most kMaxDecodeTables of them (past that they are built anew
+// as they are used); a file that cannot be read gives no table (and is tried again next
+// time).
 void ApplyDecode(const QString& key, bool isFile, QString& value);
+inline constexpr qsizetype kMaxDecodeTables = 256;
+// The tables kept.
+qsizetype DecodeTablesHeld();
 
 } // namespace kavra::fieldtypes

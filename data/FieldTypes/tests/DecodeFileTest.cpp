@@ -1,3 +1,4 @@
+#include "DecodeTable.h"
 #include "FieldTypes/FieldFormat.h"
 
 #include "ExternalTool.h"
@@ -82,6 +83,18 @@ TEST_F(DecodeFileTest, FilesOutsideTheIniFolderAreRefused)
     EXPECT_EQ(Decode(QStringLiteral("..\\outside.cmb"), QStringLiteral("1")), QStringLiteral("1"));
     EXPECT_EQ(Decode(QStringLiteral("sub/../../outside.cmb"), QStringLiteral("1")), QStringLiteral("1"));
     EXPECT_EQ(Decode(QStringLiteral("sub\\inside.cmb"), QStringLiteral("1")), QStringLiteral("inside"));
+}
+
+TEST(DecodeTables, NoMoreThanTheLimitAreKept)
+{
+    using namespace kavra::fieldtypes;
+    for (int i = 0; i < 3 * kMaxDecodeTables; ++i) {
+        QString value = QStringLiteral("1");
+        ApplyDecode(QStringLiteral("1=n%1").arg(i), false, value);
+        EXPECT_EQ(value, QStringLiteral("n%1").arg(i));
+        EXPECT_LE(DecodeTablesHeld(), kMaxDecodeTables);
+    }
+    EXPECT_GT(DecodeTablesHeld(), 0);
 }
 
 } // namespace

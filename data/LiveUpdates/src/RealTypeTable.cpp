@@ -6,6 +6,8 @@
 #include "LiveUpdates/RealDataSource.h"
 #include "Memory/MemoryImpl.h"
 
+#include <optional>
+
 CRealTypeTable::CRealTypeTable() = default;
 
 CRealTypeTable::~CRealTypeTable() = default;
@@ -78,32 +80,41 @@ void CRealTypeTable::LoadRealTypeXml(const CXmlNode& root)
         if (!node.IsElement() || node.GetNodeName() != QLatin1String("real"))
             continue;
         CRealDataSource* record = NewRecord();
+        // An attribute given twice counts once, with its last value, which the record
+        // takes: every listed code is the code of a record.
+        std::optional<QString> type, name, file;
         const auto attributes = node.GetAttributes();
-        for (const auto& [name, value] : attributes) {
-            if (name == QLatin1String("type")) {
+        for (const auto& [attribute, value] : attributes) {
+            if (attribute == QLatin1String("type")) {
                 record->m_strTypeCode = value;
-                m_arrTypes << value;
-            } else if (name == QLatin1String("name")) {
+                type = value;
+            } else if (attribute == QLatin1String("name")) {
                 record->SetName(value);
-                m_arrNames << value;
-            } else if (name == QLatin1String("file")) {
-                m_arrFiles << value;
+                name = value;
+            } else if (attribute == QLatin1String("file")) {
                 record->setDefFile(value);
-            } else if (name == QLatin1String("keyfield")) {
+                file = value;
+            } else if (attribute == QLatin1String("keyfield")) {
                 record->m_strKeyField = value;
-            } else if (name == QLatin1String("time")) {
+            } else if (attribute == QLatin1String("time")) {
                 record->m_strTimeField = value;
-            } else if (name == QLatin1String("price")) {
+            } else if (attribute == QLatin1String("price")) {
                 record->m_strPriceField = value;
-            } else if (name == QLatin1String("lasttick")) {
+            } else if (attribute == QLatin1String("lasttick")) {
                 record->m_strLastTickField = value;
-            } else if (name == QLatin1String("money")) {
+            } else if (attribute == QLatin1String("money")) {
                 record->m_strMoneyField = value;
-            } else if (name == QLatin1String("server")) {
+            } else if (attribute == QLatin1String("server")) {
                 // Leading digits, as a decimal text; 0 when there are none.
                 record->m_nServer = CUtilFunc::ToInt(value);
             }
         }
+        if (type)
+            m_arrTypes << *type;
+        if (name)
+            m_arrNames << *name;
+        if (file)
+            m_arrFiles << *file;
         // A later element of the same code takes the map entry; its list entries stay.
         Enter(record->m_strTypeCode, record);
     }

@@ -78,6 +78,22 @@ TEST_F(TypeTable, SecondElementOfACodeTakesTheMapBothNamesStay)
     EXPECT_EQ(table.Find(QStringLiteral("17"))->m_strPriceField, QStringLiteral("Last"));
 }
 
+TEST_F(TypeTable, AnAttributeGivenTwiceIsListedOnceWithTheValueTheRecordTook)
+{
+    WriteTable(R"x(<real type="19" name="First" file="real17.xml" type="20" name="Second" file="real18.xml"/>
+<real type="21" type="" name="-"/>)x");
+    table.LoadRealTypes();
+
+    EXPECT_EQ(table.Codes(), QStringList({"20", ""}));
+    EXPECT_EQ(table.Names(), QStringList({"Second", "-"}));
+    EXPECT_EQ(table.Files(), QStringList({"real18.xml"}));
+    for (const QString& code : table.Codes())
+        EXPECT_NE(table.Find(code), nullptr) << qPrintable(code);
+    EXPECT_EQ(table.Find(QStringLiteral("19")), nullptr);
+    ASSERT_NE(table.Find(QStringLiteral("20")), nullptr);
+    EXPECT_EQ(table.Find(QStringLiteral("20"))->GetName(), QStringLiteral("Second"));
+}
+
 TEST_F(TypeTable, RoleNamesDollarKeyAndServersFromAttributes)
 {
     WriteTable(R"x(<real type="" name="-"/>

@@ -32,15 +32,17 @@ constexpr int kNoMemory = -102;
 // Room in front of unpacked data, as a delivered packet has its headers.
 constexpr qsizetype kUnpackRoom = LocalPacketHeader::kSize;
 
-const QString kMemoryError = QStringLiteral("Memory Allocation Error");
 const QString kPastAnnounced = QStringLiteral("File data exceeds the announced size.");
 const QString kSizeTooLarge = QStringLiteral("Announced file size too large.");
+const QString kShortOfAnnounced = QStringLiteral("File data falls short of the announced size.");
 
-// Zero-filled: a file whose chunks left gaps is written with zeros there, never with
-// whatever the memory held.
-std::unique_ptr<char[]> allocate(qint64 size)
+// Puts a chunk at its place in the file's data, which grows to hold it: a gap that chunks
+// left is zeros, never whatever the memory held.
+void placeAt(QByteArray& data, qint64 at, const char* bytes, qint64 count)
 {
-    return std::unique_ptr<char[]>(new (std::nothrow) char[size_t(size) + 1]());
+    if (data.size() < at + count)
+        data.append(QByteArray(qsizetype(at + count - data.size()), '\0'));
+    std::memcpy(data.data() + at, bytes, size_t(count));
 }
 
 qint32 bodyLong(const BYTE* p, qsizetype k)
@@ -49,11 +51,11 @@ qint32 bodyLong(const BYTE* p, qsizetype k)
 }
 
 // Writes the file, making its folders: a download into a folder not made yet still lands.
-bool writeFile(const QString& path, const char* data, qint64 length)
+bool writeFile(const QString& path, const QByteArray& data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data, length) == length;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
 }
 
 // The unpacked name of a received gzip file: the full path without its extension (its
@@ -80,7 +82,8 @@ bool unpackBeside(const QString& fullPath, QString* target, bool* written)
         UnpackGzFile(fullPath, kUnpackRoom, CQuorixNetDataSourceImpl::kMaxTransferSize);
     if (unpacked.isEmpty())
         return false;
-    *written = writeFile(*target, unpacked.constData() + kUnpackRoom, unpacked.size() - kUnpackRoom);
+    *written = writeFile(*target, QByteArray::fromRawData(unpacked.constData() + kUnpackRoom,
+                                                          unpacked.size() - kUnpackRoom));
     if (!*written)
         recordlayout::Log(__LINE__, CLog::LOG_ERROR, QStringLiteral("Failed to create file.('%1')").arg(*target));
     return true;
@@ -172,16 +175,13 @@ void CQuorixNetDataSourceImpl::OnFileBlock(BYTE* p, qsizetype n)
     }
     _tag_file_down_info& transfer = found->second;
     const qint64 total = fileblock::Number(block, fileblock::kTotalOffset, fileblock::kTotalSize);
-    if (!transfer.buffer) {
+    if (!transfer.started) {
         if (total < 0 || total > kMaxTransferSize) {
             RefuseTransfer(key, p, kSizeTooLarge);
             return;
         }
-        transfer.buffer = allocate(total);
-        if (!transfer.buffer) {
-            RefuseTransfer(key, p, kMemoryError);
-            return;
-        }
+        transfer.started = true;
+        transfer.data.clear();
         transfer.capacity = total;
         transfer.length = 0;
     }
@@ -190,8 +190,7 @@ void CQuorixNetDataSourceImpl::OnFileBlock(BYTE* p, qsizetype n)
         RefuseTransfer(key, p, kPastAnnounced);
         return;
     }
-    std::memcpy(transfer.buffer.get() + transfer.length, reinterpret_cast<const char*>(p) + kFileDataOffset,
-                size_t(count));
+    placeAt(transfer.data, transfer.length, reinterpret_cast<const char*>(p) + kFileDataOffset, count);
     transfer.length += count;
 
     if (QByteArray(block + fileblock::kSentOffset, fileblock::kSentSize)
@@ -204,8 +203,13 @@ void CQuorixNetDataSourceImpl::OnFileBlock(BYTE* p, qsizetype n)
     const QString local = transfer.localPath;
     const QString fullPath = LocalFilePath(local);
     const bool packed = block[fileblock::kGzipOffset] == '1';
-    const qint64 size = packed ? transfer.length : transfer.capacity;
-    if (!writeFile(fullPath, transfer.buffer.get(), size)) {
+    // A plain file has its announced size: the last chunk of one that came short of it is
+    // refused rather than written with zeros for the bytes that never came.
+    if (!packed && transfer.length != transfer.capacity) {
+        RefuseTransfer(key, p, kShortOfAnnounced);
+        return;
+    }
+    if (!writeFile(fullPath, transfer.data)) {
         recordlayout::Log(__LINE__, CLog::LOG_ERROR, QStringLiteral("Failed to create file.('%1')").arg(fullPath));
         m_transfers.erase(found);
         EndFilePacket(p);
@@ -334,14 +338,11 @@ void CQuorixNetDataSourceImpl::OnPushFile(BYTE* p, qsizetype n)
             RefuseTransfer(key, p, kSizeTooLarge);
             return;
         }
-        // A second begin starts the file again.
-        transfer.buffer = allocate(size);
+        // A second begin starts the file again. The data grows as its chunks come.
+        transfer.started = true;
+        transfer.data.clear();
         transfer.capacity = size;
         transfer.length = 0;
-        if (!transfer.buffer) {
-            RefuseTransfer(key, p, kMemoryError);
-            return;
-        }
         FreePacket(p);
         return;
     }
@@ -350,12 +351,12 @@ void CQuorixNetDataSourceImpl::OnPushFile(BYTE* p, qsizetype n)
         const qint64 index = bodyLong(p, 5);
         const qint64 length = bodyLong(p, 9);
         const qint64 at = (index - 1) * kFileChunkSize;
-        if (!transfer.buffer || index < 1 || length < 0 || kBody + kPushDataOffset + length > n
+        if (!transfer.started || index < 1 || length < 0 || kBody + kPushDataOffset + length > n
             || at + length > transfer.capacity) {
             RefuseTransfer(key, p, kPastAnnounced);
             return;
         }
-        std::memcpy(transfer.buffer.get() + at, p + kBody + kPushDataOffset, size_t(length));
+        placeAt(transfer.data, at, reinterpret_cast<const char*>(p) + kBody + kPushDataOffset, length);
         transfer.length += length;
         EndFilePacket(p);
         return;
@@ -364,8 +365,13 @@ void CQuorixNetDataSourceImpl::OnPushFile(BYTE* p, qsizetype n)
     // 'y': the end. The file is written as it came, then unpacked beside it.
     const QString local = transfer.localPath;
     const QString fullPath = LocalFilePath(local);
-    const qint64 length = transfer.buffer ? std::min(transfer.length, transfer.capacity) : 0;
-    const bool saved = writeFile(fullPath, transfer.buffer.get(), length);
+    // As many bytes as the chunks brought, at most the announced size: zeros where chunks
+    // left a gap, and past the last chunk when some overlapped.
+    QByteArray file = transfer.data;
+    file.resize(qsizetype(std::min(transfer.length, transfer.capacity)));
+    if (file.size() > transfer.data.size())
+        std::memset(file.data() + transfer.data.size(), 0, size_t(file.size() - transfer.data.size()));
+    const bool saved = writeFile(fullPath, file);
     if (!saved)
         recordlayout::Log(__LINE__, CLog::LOG_ERROR, QStringLiteral("Failed to create file.('%1')").arg(fullPath));
     const int result = saved ? bodyLong(p, 1) : -1;

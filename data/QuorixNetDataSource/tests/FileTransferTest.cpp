@@ -246,6 +246,7 @@ TEST(FileTransfer, ErrorBlocksAndRefusedSizes)
          block("known.txt", 2, 10, 10) + QByteArray(5, 'x') + 'T'},
         {"size above the limit", {}, block("known.txt", 1, 999999999999, 5) + "hello" + 'T'},
         {"size that is no number", {}, field("known.txt", 80) + "0001" + "abcdefghijkl" + QByteArray(108, ' ') + "x"},
+        {"last chunk short of the size", {}, block("known.txt", 1, 10, 10) + "hello" + 'T'},
     };
     for (const auto& row : rows) {
         Transfers r;
@@ -260,6 +261,23 @@ TEST(FileTransfer, ErrorBlocksAndRefusedSizes)
         EXPECT_FALSE(QFile::exists(r.Path("data/known.txt"))) << row.name;
         EXPECT_TRUE(r.FileEvents().isEmpty()) << row.name;
     }
+}
+
+TEST(FileTransfer, AnAnnouncedSizeHoldsNothingUntilItsBytesCome)
+{
+    Transfers t;
+    t.source.RequestFile(QStringLiteral("big.txt"), QStringLiteral("data/big.txt"));
+    t.Deliver(0x7FD2, block("big.txt", 1, 256000000, 5) + "hello" + 'T');
+    t.source.SetVersionFileMa(QStringLiteral("9"), QStringLiteral("data/pushed.txt"));
+    t.Deliver(0x7FF2, QByteArray("r") + longBytes(9) + longBytes(256000000) + longBytes(0));
+    EXPECT_EQ(t.source.HeldTransferBytes(), 5);
+    // A pushed chunk lands at its place: the gap before it is held as zeros.
+    t.Deliver(0x7FF2, QByteArray("s") + longBytes(9) + longBytes(3) + longBytes(3) + 'x' + "abc");
+    EXPECT_EQ(t.source.HeldTransferBytes(), 5 + 2 * kChunk + 3);
+    EXPECT_EQ(t.source.TransferKeys().size(), 2);
+    EXPECT_EQ(t.errors, 0);
+    t.Deliver(0x7FF2, QByteArray("y") + longBytes(9));
+    EXPECT_EQ(readFile(t.Path("data/pushed.txt")), QByteArray(3, '\0'));
 }
 
 TEST(FileTransfer, PushedFileBeginsChunksAndEnds)

@@ -54,6 +54,14 @@ public:
     int Timeout() const { return m_nTimeout; }
     void SetDump(int on) { m_bDumpPacket = on; }
     void SetOrderText(const QString& text) { m_strOrderText = text; }
+    // The bytes the transfers in progress hold.
+    qint64 HeldTransferBytes() const
+    {
+        qint64 held = 0;
+        for (const auto& [key, transfer] : m_transfers)
+            held += transfer.data.size();
+        return held;
+    }
 
 protected:
     qint64 TickCount() override { return tick; }

@@ -89,6 +89,11 @@ void CCompressImpl::FreeBuffer(void* pBuffer)
     std::free(pBuffer);
 }
 
+void CCompressImpl::SetMaxDecompressedSize(UINT bytes)
+{
+    m_maxDecompressedSize = bytes == 0 || bytes > kMaxDecompressedSize ? kMaxDecompressedSize : bytes;
+}
+
 int CCompressImpl::Compress(BYTE** ppOut, UINT* pnOut, const BYTE* pIn, UINT nIn)
 {
     if (!ppOut || !pnOut)
@@ -102,7 +107,7 @@ int CCompressImpl::Decompress(BYTE** ppOut, UINT* pnOut, const BYTE* pIn, UINT n
     if (!ppOut || !pnOut)
         return 0;
     MallocBuffer out;
-    return handOut(packcodec::decompressBuffer(pIn, nIn, kMaxDecompressedSize, out), out, ppOut, pnOut);
+    return handOut(packcodec::decompressBuffer(pIn, nIn, m_maxDecompressedSize, out), out, ppOut, pnOut);
 }
 
 int CCompressImpl::CompressFile(const char* pszDest, const BYTE* pData, UINT nData)
@@ -140,7 +145,7 @@ BYTE* CCompressImpl::DeCompressFile(const char* pszSource, UINT* pnOut)
 
     MallocBuffer out;
     const auto* body = reinterpret_cast<const BYTE*>(bytes->constData()) + kHeaderSize;
-    if (!packcodec::decompressBuffer(body, UINT(bytes->size() - kHeaderSize), kMaxDecompressedSize, out))
+    if (!packcodec::decompressBuffer(body, UINT(bytes->size() - kHeaderSize), m_maxDecompressedSize, out))
         return nullptr;
     if (pnOut)
         *pnOut = out.size;

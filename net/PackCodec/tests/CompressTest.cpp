@@ -131,6 +131,36 @@ TEST_F(CompressFixture, DecompressStopsAtItsUpperBound)
     EXPECT_EQ(out.data, nullptr);
 }
 
+TEST_F(CompressFixture, ALowerCapRefusesLargerOutputAndKeepsWhatFits)
+{
+    const QByteArray data(1000, 'A');
+    Buffer packed;
+    ASSERT_EQ(m_codec.Compress(&packed.data, &packed.size, bytesOf(data), UINT(data.size())), 1);
+    const QByteArray file = path("capped.bin");
+    ASSERT_EQ(m_codec.CompressFile(file.constData(), bytesOf(data), UINT(data.size())), 1);
+    const struct {
+        UINT cap;
+        UINT expected;
+        bool taken;
+    } cases[] = {
+        {999, 999, false},
+        {1000, 1000, true},
+        {0, CCompressImpl::kMaxDecompressedSize, true},
+        {CCompressImpl::kMaxDecompressedSize + 1u, CCompressImpl::kMaxDecompressedSize, true},
+    };
+    for (const auto& c : cases) {
+        CCompressImpl codec;
+        codec.SetMaxDecompressedSize(c.cap);
+        EXPECT_EQ(codec.MaxDecompressedSize(), c.expected) << c.cap;
+        Buffer out;
+        EXPECT_EQ(codec.Decompress(&out.data, &out.size, packed.data, packed.size), c.taken ? 1 : 0) << c.cap;
+        EXPECT_EQ(out.bytes(), c.taken ? data : QByteArray()) << c.cap;
+        Buffer fromFile;
+        fromFile.data = codec.DeCompressFile(file.constData(), &fromFile.size);
+        EXPECT_EQ(fromFile.bytes(), c.taken ? data : QByteArray()) << c.cap;
+    }
+}
+
 TEST_F(CompressFixture, CompressFileWritesHeaderAndBlockSize1Stream)
 {
     const QByteArray data = multiBlockText();

@@ -141,7 +141,8 @@ int NoticeSide(const QString& sideCode)
         return 1;
     if (side == 8)
         return 2;
-    return side;
+    // A negative code is no side: -1 tells an index outside the list.
+    return side < 0 ? 0 : side;
 }
 
 QStringList NoticeColumns(const QStringList& notice)

@@ -32,7 +32,8 @@ QString OrderNoticeKind(const QString& type, const QString& amendCode, const QSt
 // such a record files no notice. Types other than "M", "A" and "R" give empty entries.
 bool DecodeOrderNotice(const QString& type, const QStringList& fields, QStringList& notice);
 
-// The stored side of a received side code: 4 is buy (1), 8 is sell (2), others unchanged.
+// The stored side of a received side code: 4 is buy (1), 8 is sell (2), a negative code no
+// side (0), others unchanged.
 int NoticeSide(const QString& sideCode);
 
 // The ten display columns of a decoded notice.

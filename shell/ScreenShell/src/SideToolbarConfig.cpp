@@ -130,7 +130,7 @@ void CSideToolbar::ReadItem(const CXmlNode& node, _tag_Toolbar_cfg& item)
     item.trid.clear();
     item.state = 0;
     for (const auto& [key, value] : node.GetAttributes()) {
-        const auto is = [&key](const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+        const auto is = [&attribute = key](const char* name) { return attribute.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
         if (is("NAME")) {
             item.name = value;
         } else if (is("SHOW")) {

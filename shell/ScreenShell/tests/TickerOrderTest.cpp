@@ -233,3 +233,18 @@ TEST(TickerOrder, HoldsAtMost201NoticesNewestFirst)
     EXPECT_EQ(book.GetNoticeSide(200), 2);
     EXPECT_EQ(book.Sides().size(), 201);
 }
+
+TEST(TickerOrder, SideCodesOfStoredNotices)
+{
+    // -1 is kept for an index outside the list: no stored notice has it.
+    const struct {
+        int code;
+        int side;
+    } cases[] = {{4, 1}, {8, 2}, {1, 1}, {5, 5}, {0, 0}, {-1, 0}, {-8, 0}};
+    for (const auto& c : cases) {
+        COrderNoticeBook book;
+        ASSERT_TRUE(book.FileNotice(Notice(QStringLiteral("A"), c.code, 1), QStringLiteral("1"), kShowAll)) << c.code;
+        EXPECT_EQ(book.GetNoticeSide(0), c.side) << c.code;
+        EXPECT_EQ(book.GetNoticeSide(1), -1) << c.code;
+    }
+}

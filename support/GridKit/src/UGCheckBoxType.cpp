@@ -34,7 +34,7 @@ void CUGCheckBoxType::OnDraw(QPainter* dc, const QRect& rect, int col, long row,
     dc->setPen(QColor(96, 96, 96));
     dc->drawRect(box.adjusted(0, 0, -1, -1));
     if (cell->IsChecked()) {
-        QPen pen(QColor(Qt::black));
+        QPen pen{QColor(Qt::black)};
         pen.setWidth(2);
         dc->setPen(pen);
         const QPoint a(box.left() + 3, box.top() + 6);

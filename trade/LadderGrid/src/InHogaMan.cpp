@@ -86,7 +86,7 @@ void CInHogaMan::PutQuantity(int level, int kind, int layer, double price, doubl
     cell->SetBackColor(m_nLevelColours ? back : m_pGridMan->GetColor(22));
     cell->SetText(QString::number(static_cast<long long>(quantity)), 1);
     if (cell->GetAttr(0) && book)
-        cell->SetAttr(1, int(book->m_dMaxQty + kHogaEpsilon));
+        cell->SetAttr(1, book->MaxQtyAttribute());
     m_lastRow[slot] = entry->m_nRow;
 }
 

@@ -144,7 +144,7 @@ void CInHogaManCurPrice::PutLevel(int update, int level, int kind, int layer, do
             }
         }
         if (q->GetAttr(0) && book)
-            q->SetAttr(1, int(book->m_dMaxQty + kCurPriceEpsilon));
+            q->SetAttr(1, book->MaxQtyAttribute());
         return;
     }
     if (std::fabs(price) >= kCurPriceEpsilon)

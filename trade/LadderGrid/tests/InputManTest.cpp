@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 constexpr COLORREF kIdle = RGB(250, 250, 250); // the grid manager's colour 22
@@ -92,6 +94,10 @@ TEST(InputMan, ZeroQuantitiesAndValueBars)
     cell->SetAttr(8, 1);
     EXPECT_EQ(cell->GetText(), QStringLiteral("0"));
     EXPECT_EQ(cell->GetAttr(1), 1235);
+    // A maximum past the range of an int is held to it.
+    ladder.m_book.m_dMaxQty = 2483030000.0;
+    hoga.PutQuantity(0, 16, 0, 10500, 0, 0, nullptr);
+    EXPECT_EQ(cell->GetAttr(1), std::numeric_limits<int>::max());
 }
 
 TEST(InputMan, RangeBetweenTheDaysMarks)

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 
 namespace accttr {
@@ -74,7 +75,13 @@ bool ReadLookupAnswer(const QByteArray& record, LookupAnswer& out, QString* why)
         return Refuse(why, QStringLiteral("the account name does not fit"));
     if (bytes.size() > kMaxNameBytes)
         return Refuse(why, QStringLiteral("the account name is longer than %1 bytes").arg(kMaxNameBytes));
-    const QString acctNm = QString::fromUtf8(bytes).trimmed();
+    // A name that is not UTF-8 would come out longer than its bytes (a replacement
+    // character for each bad byte), past the longest name the controls hold.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    if (utf8.hasError())
+        return Refuse(why, QStringLiteral("the account name is not UTF-8"));
+    const QString acctNm = decoded.trimmed();
     LookupAnswer answer;
     answer.acctNo = acctNo;
     answer.acctNm = acctNm;

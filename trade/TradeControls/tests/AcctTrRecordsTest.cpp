@@ -29,7 +29,7 @@ TEST(AcctTrRecords, AnEmptyNameNeedsNothingAfterIt)
     EXPECT_TRUE(answer.acctNm.isEmpty());
 }
 
-TEST(AcctTrRecords, LengthsPastTheEndAndOverlongNamesAreRefused)
+TEST(AcctTrRecords, LengthsPastTheEndAndOverlongOrBadNamesAreRefused)
 {
     const QByteArray full = AcctAnswer("123456789012", "Kim");
     const QByteArray longName = AcctAnswer("123456789012", QByteArray(256, 'n'));
@@ -46,6 +46,8 @@ TEST(AcctTrRecords, LengthsPastTheEndAndOverlongNamesAreRefused)
         {"cut in a bank text", full.left(full.size() - 3)},
         {"a bank text missing", AcctAnswer("123456789012", "Kim", "004", 8)},
         {"a name of 256 bytes", longName},
+        {"a name that is not UTF-8", AcctAnswer("123456789012", QByteArray(255, char(0xFF)))},
+        {"a name cut inside a character", AcctAnswer("123456789012", QByteArray("Nguy\xE1\xBB"))},
     };
     for (const auto& c : cases) {
         LookupAnswer answer;

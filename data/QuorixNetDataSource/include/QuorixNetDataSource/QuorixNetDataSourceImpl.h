@@ -292,11 +292,14 @@ protected:
     // What GetDSData hands out as text.
     QString m_strDSDataText;
 
-    // A file transfer in progress: where it goes below the main folder, the data so far and
-    // the room the announced size gave (the buffer holds one byte more).
+    // A file transfer in progress: where it goes below the main folder, whether its size was
+    // announced, the data so far at its places in the file (it grows as chunks come, never
+    // past the announced size, which alone costs nothing), that size, and the bytes the
+    // chunks brought.
     struct _tag_file_down_info {
         QString localPath;
-        std::unique_ptr<char[]> buffer;
+        bool started = false;
+        QByteArray data;
         qint64 capacity = 0;
         qint64 length = 0;
     };

@@ -40,6 +40,14 @@ public:
     // Releases a buffer handed out by this service.
     static void FreeBuffer(void* pBuffer);
 
+    // The most output bytes Decompress and DeCompressFile give (kMaxDecompressedSize unless
+    // set lower): a caller that knows how large its data can be refuses anything larger at
+    // the cost of unpacking that much, not kMaxDecompressedSize. 0 or a larger value sets
+    // kMaxDecompressedSize.
+    void SetMaxDecompressedSize(UINT bytes);
+    UINT MaxDecompressedSize() const { return m_maxDecompressedSize; }
+
 private:
     std::array<BYTE, kHeaderSize> m_header {};
+    UINT m_maxDecompressedSize = kMaxDecompressedSize;
 };

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <limits>
+
 class CDNCell_Base;
 class CInShowerMan;
 class CMapHogaRow;
@@ -35,6 +38,15 @@ struct SHogaBook {
     double m_dBuy[10] = {};
     double m_dMaxQty = 0.0;
     QString m_strPhase;
+
+    // The largest quantity as a value bar's maximum (a cell attribute): rounded up past a
+    // rounding error, and held to the range of an int, which a quantity of billions
+    // passes.
+    int MaxQtyAttribute() const
+    {
+        return int(std::clamp(m_dMaxQty + 5e-9, double(std::numeric_limits<int>::min()),
+                              double(std::numeric_limits<int>::max())));
+    }
 };
 
 // What cells, markers and input managers ask of the grid manager. The grid manager of
