@@ -13,6 +13,8 @@ packages=(
   libbz2-dev zlib1g-dev liblzo2-dev libpcre2-dev libpugixml-dev libsqlite3-dev
   python3.11 python3.11-dev libpython3.11-dev libssh2-1-dev libhpdf-dev libssl-dev
   libcurl4-openssl-dev libxlsxwriter-dev libcrypt-dev
+  # clang and its sanitizer runtimes: CI builds the fuzz targets with them (scripts/fuzz.sh)
+  clang libclang-rt-14-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # tools the tests compare against, and a display for the terminal
