@@ -70,8 +70,14 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     // A key on the slider moves it and the label beside it follows.
     auto* slider = ControlOf<CStdSliderCtrl>(form, "slider");
     ASSERT_TRUE(slider && slider->Window());
-    slider->Window()->setFocus();
-    ASSERT_TRUE(WaitUntil([&] { return slider->Window()->hasFocus(); }));
+    // The focus needs the screen's window active, which another window of the running
+    // terminal may take at any time (a message the double pushes pops up): the window is
+    // made active again until the slider holds the focus.
+    ASSERT_TRUE(WaitUntil([&] {
+        slider->Window()->window()->activateWindow();
+        slider->Window()->setFocus();
+        return slider->Window()->hasFocus();
+    }));
     PressKey(Qt::Key_End);
     EXPECT_EQ(PropertyOf(slider, "CurPos"), QStringLiteral("100"));
     CCtrlBase* sliderLabel = form->FindControl(QStringLiteral("sliderLabel"));
