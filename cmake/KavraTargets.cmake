@@ -49,12 +49,40 @@ function(kavra_common_options target)
     if(KAVRA_SANITIZE MATCHES "undefined")
       # The vptr check needs the type information of classes that hidden visibility keeps
       # inside their library; every other check stops the program at its first report, so
-      # that a report fails the test instead of scrolling past.
-      list(APPEND sanitize -fno-sanitize=vptr -fno-sanitize-recover=undefined)
+      # that a report fails the test instead of scrolling past. The null-argument check goes
+      # on after a report, so that the one that scripts/ubsan.supp names in Qt's own headers
+      # can be suppressed (only a check that goes on can be); any other is written to the
+      # report folder, which fails scripts/sanitize.sh.
+      list(APPEND sanitize -fno-sanitize=vptr -fno-sanitize-recover=undefined -fsanitize-recover=nonnull-attribute)
     endif()
     target_compile_options(${target} PRIVATE ${sanitize} -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE ${sanitize})
   endif()
+endfunction()
+
+# kavra_sanitizer_preload(<out-var>)
+# "LD_PRELOAD=<runtimes>" for the environment of a test that starts an outside program which
+# loads one of our sanitized modules (python3 importing PyAnalysis): the runtimes must be
+# the first libraries of that process. Empty without sanitizers or with a compiler whose
+# runtimes are linked into programs only.
+function(kavra_sanitizer_preload out)
+  set(preload "")
+  if(KAVRA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(runtimes "")
+    foreach(name address:asan undefined:ubsan thread:tsan)
+      string(REPLACE ":" ";" pair "${name}")
+      list(GET pair 0 sanitizer)
+      list(GET pair 1 library)
+      if(KAVRA_SANITIZE MATCHES "${sanitizer}")
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=lib${library}.so
+          OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        list(APPEND runtimes "${path}")
+      endif()
+    endforeach()
+    list(JOIN runtimes ":" joined)
+    set(preload "LD_PRELOAD=${joined}")
+  endif()
+  set(${out} "${preload}" PARENT_SCOPE)
 endfunction()
 
 # kavra_test_code_options(<target>)
@@ -201,6 +229,10 @@ function(kavra_add_tests deliverable)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LINK;ENVIRONMENT" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
+  endif()
+  if(KAVRA_SANITIZE)
+    # Instrumented code at -O1 runs several times slower than the users' build.
+    math(EXPR A_TIMEOUT "${A_TIMEOUT} * 4")
   endif()
   set(target ${deliverable}Tests)
   kavra_unity_sources(sources ${target} ${A_SOURCES})

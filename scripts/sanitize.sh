@@ -6,6 +6,10 @@
 #   bash scripts/sanitize.sh [ctest arguments, e.g. -R '^Platform\.']
 # Leaks are not checked: Qt, fontconfig and the embedded Python keep allocations for the
 # life of the process.
+# Reports in other projects' code are dropped by name only: scripts/ubsan.supp (the
+# sanitizer's own suppressions) and scripts/asan.supp (kinds the allocator reports, which
+# its suppressions cannot name; such a report lets the program go on, so that the filter
+# decides, while a bad read or write the compiled checks find stops it at once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,16 +20,12 @@ cmake --build "$build" -j "$(nproc)"
 reports="$PWD/$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan"
-export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
+export ASAN_OPTIONS="detect_leaks=0:halt_on_error=0:log_path=$reports/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:suppressions=$PWD/scripts/ubsan.supp"
 export QT_QPA_PLATFORM=offscreen
 status=0
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600 "$@" || status=$?
-if compgen -G "$reports/*" > /dev/null; then
-  for report in "$reports"/*; do
-    echo "== $report"
-    head -n 60 "$report"
-  done
+if ! python3 scripts/sanitizer_reports.py "$reports" scripts/asan.supp; then
   echo "sanitize: the programs above reported"
   status=1
 fi

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -191,8 +192,13 @@ void serveConnection(int fd, pid_t peerPid)
             const qsizetype dataOffset = offset + qsizetype(sizeof copy);
             if (qsizetype(copy.cbData) != body.size() - dataOffset)
                 break;
-            // The receiver sees its own copy of the bytes, valid during the call.
-            COPYDATASTRUCT cds{ULONG_PTR(copy.dwData), copy.cbData, copy.cbData ? body.data() + dataOffset : nullptr};
+            // The receiver sees its own copy of the bytes, valid during the call and aligned as an
+            // allocation is (in the frame they follow an odd-sized head), so that it may read them
+            // as the structures or UTF-16 text they hold.
+            std::vector<std::max_align_t> data((copy.cbData + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+            if (copy.cbData)
+                std::memcpy(data.data(), body.constData() + dataOffset, copy.cbData);
+            COPYDATASTRUCT cds{ULONG_PTR(copy.dwData), copy.cbData, copy.cbData ? data.data() : nullptr};
             handled = sendMessageFrom(sender, hWnd, head.message, WPARAM(head.wParam), LPARAM(&cds), UINT(-1), &result);
         } else {
             handled = sendMessageFrom(sender, hWnd, head.message, WPARAM(head.wParam), LPARAM(head.lParam), UINT(-1),

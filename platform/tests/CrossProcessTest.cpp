@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 
@@ -114,6 +116,7 @@ TEST(CrossProcess, CopyDataBytesCrossBothWays)
     QByteArray received;
     ULONG_PTR code = 0;
     HWND from = 0;
+    std::uintptr_t alignment = 1;
     CMessageWindow self([&](UINT msg, WPARAM w, LPARAM l) -> LRESULT {
         if (msg != WM_COPYDATA)
             return 0;
@@ -121,12 +124,15 @@ TEST(CrossProcess, CopyDataBytesCrossBothWays)
         code = in->dwData;
         from = HWND(w);
         received = QByteArray(static_cast<const char*>(in->lpData), int(in->cbData));
+        // A receiver may read the bytes as the structures or UTF-16 text they hold.
+        alignment = reinterpret_cast<std::uintptr_t>(in->lpData) % alignof(std::max_align_t);
         return 31;
     });
     EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_PING, self.GetSafeHwnd(), 0), 31);
     EXPECT_EQ(received, QByteArray("pong"));
     EXPECT_EQ(code, 7u);
     EXPECT_EQ(from, peer.hwnd());
+    EXPECT_EQ(alignment, 0u);
 }
 
 TEST(CrossProcess, HandlerSeesTheProcessThatSentOrPosted)

@@ -44,6 +44,12 @@ int CCalculator::Basic_RMI(CPacket* input, CPacket* output, int period, int mome
     SizeOutput(output, m_nDataCount);
     const long long seedFirst = static_cast<long long>(*b) + momentum;
     const long long first = seedFirst + period - 1;
+    // The period check lets the seed window end on the bar after the last: no bar has an
+    // index then, and the seed must not read past the series.
+    if (first >= m_nDataCount) {
+        output->SetStartIndex(Bar(first));
+        return 0;
+    }
     ReadSeries(source.get(), *b, m_nDataCount, [&](const auto& x) {
         const auto change = [&](long long j) { return x(j) - x(j - momentum); };
         double up = 0.0;
