@@ -248,7 +248,9 @@ int CStdFormContainer::fnCloseModeless(void* args, const QString&, void*&)
         // message's first parameter, and that window frees it. Other dialogs read no text.
         void* ctrlWnd = nullptr;
         const bool told = m_pFormDlg->GetValuePtr(QStringLiteral("CtrlWnd"), ctrlWnd) && ctrlWnd;
-        PostMessage(m_pFormDlg->GetHwnd(), WM_CLOSE, told ? WPARAM(new QString(values.at(0).toString())) : 0);
+        auto* text = told ? new QString(values.at(0).toString()) : nullptr;
+        if (!PostMessage(m_pFormDlg->GetHwnd(), WM_CLOSE, WPARAM(text)))
+            delete text;
     }
     return 1;
 }
