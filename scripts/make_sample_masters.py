@@ -3,8 +3,9 @@
 
   Master/RaziZadiro.dat   stock master, 237-byte records (235 bytes of fields and CR LF);
                           the name field (offset 35, 100 bytes) is UTF-8, the rest CP949
-  Master/TickSizeMst.dat  tick sizes, UTF-8 lines of fixed-width fields
+  Master/TickSizeMst.dat  tick sizes of single codes, UTF-8 lines of fixed-width fields
   Master/AcntTbl.dat      accounts, a generic master: CP949 lines of SQL literal lists
+  Master/AcntBankCode.dat the accounts' bank data, a generic master like AcntTbl
 
     python3 scripts/make_sample_masters.py sample/Data
 
@@ -49,11 +50,9 @@ STOCK_FIXTURES = [
 ]
 
 TICK_SIZES = [
-    # Market, ProductCode, SubType, BasePrice, TickSize
-    ("1", "0001", "0001", "0", "10"),
-    ("1", "0001", "0001", "10000", "50"),
-    ("1", "0001", "0001", "50000", "100"),
-    ("3", "0005", "0001", "0", "0.1"),
+    # Market, ProductCode, SubType, StockCode, TickSize: a code whose tick is not its
+    # market's (the code combo's override); the ETF moves in ticks of 10.
+    ("1", "0003", "0001", "E1VFVN30", "10"),
 ]
 TICK_FIXTURES = [("2", "0002", "0001", "1'000", "5")]
 
@@ -69,6 +68,13 @@ ACCOUNTS = [
     ("000198765401", "Ladder Trader", "", "", "0", "01", "1234", "Y"),
     ("0001987654", "Ladder Futures", "", "", "1", "80", "5678", "Y"),
     ("000198765480", "Ladder Futures", "", "", "1", "80", "", "N"),
+]
+BANK_COLUMNS = "acct_no,acct_tp,bank_cd,bank_nm,bank_acct"
+BANKS = [
+    # acct_no, acct_tp (the account's last two characters), bank code, name and account:
+    # the bank groups the double's TR 690090 answers for the account 012345678901.
+    ("012345678901", "01", "004", "KB Bank", "111-22"),
+    ("012345678901", "01", "088", "Shinhan", "333-44"),
 ]
 ACCOUNT_FIXTURES = [("0003-0000001", "'); DROP TABLE AcntTbl; --", "it's", "", "0", "", "", "N")]
 
@@ -112,8 +118,8 @@ def stock_values(record):
 
 
 def tick_line(row):
-    market, product, subtype, base, tick = row
-    return (market.ljust(1) + product.ljust(4) + subtype.ljust(4) + base.ljust(20) + tick.rjust(9)) + "\n"
+    market, product, subtype, code, tick = row
+    return (market.ljust(1) + product.ljust(4) + subtype.ljust(4) + code.ljust(20) + tick.rjust(9)) + "\n"
 
 
 def quote(text):
@@ -145,6 +151,10 @@ def main():
         out.write(("=" + ACCOUNT_COLUMNS + "\r\n").encode("ascii"))
         for row in accounts:
             out.write((", ".join(quote(value) for value in row) + "\r\n").encode("cp949"))
+    with open(os.path.join(folder, "AcntBankCode.dat"), "wb") as out:
+        out.write(("=" + BANK_COLUMNS + "\r\n").encode("ascii"))
+        for row in BANKS:
+            out.write((", ".join(quote(value) for value in row) + "\r\n").encode("cp949"))
     if args.fixtures:
         with open(os.path.join(folder, "LiteralMix.dat"), "wb") as out:
             out.write("".join(line + "\n" for line in LITERAL_MIX_LINES).encode("cp949"))
@@ -161,6 +171,8 @@ def main():
             lines.append("INSERT OR IGNORE INTO TickSizeMst VALUES (%s);" % ", ".join(quote(v) for v in values))
         for row in accounts:
             lines.append("INSERT OR IGNORE INTO AcntTbl VALUES (%s);" % ", ".join(quote(v) for v in row))
+        for row in BANKS:
+            lines.append("INSERT OR IGNORE INTO AcntBankCode VALUES (%s);" % ", ".join(quote(v) for v in row))
         if args.fixtures:
             # The literal lists are SQL already: the sqlite3 program reads them itself.
             for line in LITERAL_MIX_LINES:

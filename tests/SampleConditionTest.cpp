@@ -9,6 +9,8 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The shown condition popups.
@@ -65,6 +67,11 @@ TEST(SampleCondition, AConditionAddedByTheScreenFiresOnThePushedTradeAndThePopup
     // Fired conditions stop: the following trades raise no second popup.
     QTest::qWait(2500);
     EXPECT_EQ(ShownConditionPopups().size(), 1);
+
+    // The condition is kept in the logged-in user's condition file, not a guest's.
+    const QString userFile = sample.install.path(QStringLiteral("UserData/testid/SCDictEnc.dat"));
+    EXPECT_TRUE(WaitUntil([&] { return QFileInfo(userFile).size() > 0; })) << userFile.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(sample.install.path(QStringLiteral("UserData/Guest/SCDictEnc.dat"))));
 }
 
 } // namespace

@@ -268,7 +268,7 @@ TEST(SampleLadderLayouts, TheCurPriceBoardPassesTheAuctionsProjectedPriceToOnOpe
     ASSERT_TRUE(memo);
     EXPECT_EQ(TextOf(memo), QStringLiteral("no auction"));
 
-    // The double's opening auction: its quote records carry the projected price and "A";
+    // The double's opening auction: its quote records carry the projected price and "P";
     // the board hands the price to the script, which shows it.
     const qint64 projected = qint64(screen.Grid()->GetItemInfo()->m_dBuyPrice[1]);
     QProcess& server = sample.terminal.sample.server->process();
@@ -280,6 +280,52 @@ TEST(SampleLadderLayouts, TheCurPriceBoardPassesTheAuctionsProjectedPriceToOnOpe
     server.write("auction VIC 0\n");
     EXPECT_TRUE(WaitUntil([&] { return TextOf(memo) == QStringLiteral("no auction"); }, 15000))
         << TextOf(memo).toStdString();
+}
+
+TEST(SampleLadderLayouts, TheCurPriceBoardShowsTheTradingPhaseOfTheDoublesQuotes)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0209"), QStringLiteral("Current Price Board"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    CGridManBase* grid = screen.Grid();
+    // The best levels sit in the middle of the block: the best ask just above the best bid.
+    const int bestAsk = grid->GetDepth() - 1;
+    const int bestBid = grid->GetDepth();
+    const auto bestRowsRead = [&](const QString& text) {
+        return screen.CellText(bestAsk, kPriceKind) == text && screen.CellText(bestBid, kPriceKind) == text;
+    };
+    const auto rows = [&] {
+        return screen.CellText(bestAsk, kPriceKind).toStdString() + " / "
+            + screen.CellText(bestBid, kPriceKind).toStdString();
+    };
+
+    // The double's auctions: the best level of each side holds the auction's orders, without
+    // a price, and the quote records carry the phase; the board names the phase there.
+    const qint64 projected = qint64(grid->GetItemInfo()->m_dBuyPrice[1]);
+    QProcess& server = sample.terminal.sample.server->process();
+    const struct {
+        const char* session;
+        const char* text;
+    } phases[] = {{"open", "ATO"}, {"close", "ATC"}};
+    for (const auto& p : phases) {
+        server.write(QStringLiteral("auction VIC %1 %2\n").arg(projected).arg(QLatin1String(p.session)).toLatin1());
+        EXPECT_TRUE(WaitUntil([&] { return bestRowsRead(QLatin1String(p.text)); }, 15000))
+            << p.session << ": " << rows() << "\n" << sample.ServerText().toStdString();
+    }
+
+    // The auction over, the rows show the best prices again.
+    server.write("auction VIC 0\n");
+    const SItemInfo* item = grid->GetItemInfo();
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return item->m_dSellPrice[0] > 0
+                && Digits(screen.CellText(bestAsk, kPriceKind)) == QString::number(qint64(item->m_dSellPrice[0]))
+                && Digits(screen.CellText(bestBid, kPriceKind)) == QString::number(qint64(item->m_dBuyPrice[0]));
+        },
+        15000))
+        << rows();
 }
 
 TEST(SampleLadderLayouts, TheSpreadPairsTheLevelsOfTwoCodesOfTheDouble)

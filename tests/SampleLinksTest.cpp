@@ -49,12 +49,8 @@ TEST(SampleLinks, ASpreadsheetServerAndAnOpenApiClientReachTheServerThroughTheLi
                      .isEmpty())
         << sample.serverLines.join(u'\n').toStdString();
 
-    // The open-API client: refused before the service runs, then trades.
-    g_pApplication->ExecSqlBound(QStringLiteral("CREATE TABLE IF NOT EXISTS AcntBankCode(acct_no TEXT, acct_tp TEXT, "
-                                                "bank_cd TEXT, bank_nm TEXT, bank_acct TEXT)"),
-                                 {}, nullptr, nullptr);
-    g_pApplication->ExecSqlBound(QStringLiteral("INSERT INTO AcntBankCode VALUES (?, '01', '004', 'KB', '111-22')"),
-                                 {QStringLiteral("012345678901")}, nullptr, nullptr);
+    // The open-API client: refused before the service runs, then trades (with the bank
+    // code 004 of the sample's AcntBankCode master).
     LinkPeer client;
     EXPECT_EQ(client.Command(QStringLiteral("find-below %1 TradeControls.OpenAPI.1").arg(main), QStringLiteral("LINK")),
               QStringLiteral("LINK %1").arg(openapi->GetHwnd()));

@@ -37,6 +37,21 @@ TEST(SampleMenuRights, TheDesignHostSwitchesAnItemOffAndWritesTheMenuFile)
     EXPECT_EQ(after.FindByScreenNo(QStringLiteral("0101"))->GetFormFile(), QStringLiteral("Quote.xml"));
     // Nothing was ticked: no item got rights bytes, so every screen stays open to everyone.
     EXPECT_TRUE(after.FindByScreenNo(QStringLiteral("1530"))->GetRightRoles().isEmpty());
+    // The folders' rights bytes of the sample's roles come back whole, their two low bits
+    // (which the dialog shows no column for) too.
+    const struct {
+        const char* folder;
+        int role;
+        BYTE rights;
+    } bytes[] = {{"Market", 2, 0xF9}, {"Market", 3, 0x82}, {"Orders", 1, 0xFD}, {"Orders", 3, 0x81}};
+    for (const auto& b : bytes) {
+        const IMenuItemData* folder = nullptr;
+        for (const IMenuItemData* root : after.GetRoots())
+            if (root->GetName() == QLatin1String(b.folder))
+                folder = root;
+        ASSERT_TRUE(folder) << b.folder;
+        EXPECT_EQ(folder->GetRights(b.role), b.rights) << b.folder << ' ' << b.role;
+    }
 }
 
 } // namespace

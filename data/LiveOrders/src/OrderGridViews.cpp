@@ -29,19 +29,6 @@ long long COrderGridViews::LeadingNumber(const QString& text)
     return negative ? -value : value;
 }
 
-namespace {
-
-QString trimmedRight(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
-
-} // namespace
-
 QString COrderGridViews::PlainTradeText(const QString& text)
 {
     QString plain = text.trimmed();
@@ -159,10 +146,12 @@ QList<int> COrderGridViews::RowsOf(IField* orderNumbers, int number) const
     QList<int> rows;
     if (!orderNumbers)
         return rows;
-    const QString wanted = QString::number(number);
+    // Order numbers are compared as numbers: a row written from "007" is order 7.
     const int count = int(orderNumbers->GetCount());
     for (int row = 0; row < count; ++row) {
-        if (trimmedRight(orderNumbers->GetAtStr(row)) == wanted)
+        bool isNumber = false;
+        const long long value = orderNumbers->GetAtStr(row).trimmed().toLongLong(&isNumber);
+        if (isNumber && value == number)
             rows << row;
     }
     return rows;

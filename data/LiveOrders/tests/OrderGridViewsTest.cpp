@@ -160,6 +160,11 @@ TEST_F(OrderViews, AllFindsZeroPaddedOrdersAndAddsAcceptedOnes)
     // A cancellation adds nothing to the list of all orders.
     Apply("A", Order("000125", "3", "3", "000124"));
     EXPECT_EQ(grid.Rows(), 2);
+
+    // A row written from "000124" is order 124 for a notice that writes "124".
+    EXPECT_EQ(Apply("M", Execution("124", 500, "30", 200, 200)), 1);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Column("UnmatchQty").first(), QStringLiteral("300"));
 }
 
 TEST_F(OrderViews, MatchedComparesOnlyTheNewestRowOfAnOrder)

@@ -389,11 +389,14 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
 {
     setFocus();
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !index.isValid()) {
+    const bool left = event->button() == Qt::LeftButton;
+    if ((!left && event->button() != Qt::RightButton) || !index.isValid()) {
         QTableView::mousePressEvent(event);
         return;
     }
-    if (!OnLeftClickItem(index.row(), index.column()))
+    // The right button does what the left one does, behind its own hook, but starts
+    // neither an edit nor a drag.
+    if (!(left ? OnLeftClickItem(index.row(), index.column()) : OnRightClickItem(index.row(), index.column())))
         return;
     if (ExpandBoxRect(index.row()).adjusted(-1, -1, 1, 1).contains(event->position().toPoint())) {
         ToggleItem(GetTreeItem(index.row()), index.row());
@@ -402,6 +405,10 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
     m_nCurrentColumn = index.column();
     SelectRow(index.row());
     scrollTo(index);
+    if (!left) {
+        viewport()->update();
+        return;
+    }
     m_pressPoint = event->position().toPoint();
     m_nDragSource = index.row();
     OnCellClicked(index.row(), index.column());
@@ -523,6 +530,11 @@ void CGridCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CGridCtrl::keyPressEvent(QKeyEvent* event)
 {
+    // Escape during a drag cancels it: nothing is dropped.
+    if (event->key() == Qt::Key_Escape && (m_bDragging || m_nDragSource >= 0)) {
+        EndDrag();
+        return;
+    }
     const int row = GetSelectedRow();
     switch (event->key()) {
     case Qt::Key_Left:

@@ -133,6 +133,7 @@ public:
     virtual void OnAddKey(CTreeItem*, int) {}
     virtual bool OnEnterKey() { return false; }
     virtual bool OnLeftClickItem(int row, int column) { return true; }
+    virtual bool OnRightClickItem(int row, int column) { return true; }
     // The image that follows the cursor while a row is dragged: the row's image and its
     // column-0 text on the window colour. No image, no drag.
     virtual QPixmap MakeDragImage(int row);

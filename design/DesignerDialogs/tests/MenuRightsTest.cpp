@@ -152,10 +152,10 @@ TEST(MenuRights, ShowsAnItemsRightsAndPropertiesAndSavesThemBack)
                   d->GetTrCodeEdit()->setText(QStringLiteral("T9"));
                   // Another item saves the first one back, then shows its own values.
                   d->GetTree()->setCurrentItem(TreeItem(d->GetTree(), QStringLiteral("[1002] Order list")));
-                  // The dialog keeps the low bits it finds; this store holds none.
-                  EXPECT_EQ(buy->GetRights(1), 0x60);
+                  // The dialog keeps the low bits it finds, and the store holds them.
+                  EXPECT_EQ(buy->GetRights(1), 0x63);
                   EXPECT_EQ(buy->GetRights(2), 0x04);
-                  EXPECT_EQ(buy->GetRights(3), 0x40);
+                  EXPECT_EQ(buy->GetRights(3), 0x41);
                   EXPECT_EQ(buy->GetTabGroup(), 12);
                   EXPECT_EQ(buy->GetType(), 7);
                   EXPECT_EQ(buy->GetMultiFlag(), 1);
@@ -263,6 +263,11 @@ TEST(MenuRights, OkWritesTheMenuFileOfTheLanguage)
         });
         ASSERT_TRUE(list) << c.name;
         EXPECT_FALSE(list.attribute("rights")) << c.name;
+        // An item nobody opened keeps its bytes whole, low bits too.
+        const pugi::xml_node buy = doc.document_element().find_node([](const pugi::xml_node& node) {
+            return std::string_view(node.attribute("screen").value()) == "1001";
+        });
+        EXPECT_STREQ(buy.attribute("rights").value(), "1:C3;2:04;3:01") << c.name;
         EXPECT_FALSE(QDir(folder.Path(QString())).entryList({QStringLiteral("*.tmp*")}).size()) << c.name;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace {
 
@@ -62,6 +63,50 @@ TEST_F(TreeGridTest, HoveringADragOverACollapsedRecordOpensIt)
     QTRY_COMPARE(grid->GetRowText(5, CListGrid::ColFieldName), QStringLiteral("count"));
     SendMouse(grid->viewport(), QEvent::MouseButtonRelease, over, Qt::NoButton);
     EXPECT_EQ(Definition(), QStringLiteral("in0(code,qty) in1(count) / out0(name,price,volume)"));
+}
+
+TEST_F(TreeGridTest, EscapeDuringADragCancelsItAndDropsNothing)
+{
+    const QString before = Definition();
+    const QPoint start = grid->visualRect(grid->model()->index(10, 2)).center();
+    const QPoint end = grid->visualRect(grid->model()->index(8, 2)).center();
+    SendMouse(grid->viewport(), QEvent::MouseButtonPress, start, Qt::LeftButton);
+    SendMouse(grid->viewport(), QEvent::MouseMove, end, Qt::LeftButton);
+    ASSERT_TRUE(grid->IsDragging());
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->IsDragging());
+    EXPECT_EQ(grid->GetDropTarget(), -1);
+    SendMouse(grid->viewport(), QEvent::MouseMove, end, Qt::LeftButton);
+    SendMouse(grid->viewport(), QEvent::MouseButtonRelease, end, Qt::NoButton);
+    EXPECT_EQ(Definition(), before);
+    EXPECT_FALSE(grid->IsDragging());
+}
+
+TEST_F(TreeGridTest, TheRightButtonSelectsAndTogglesButNeitherEditsNorDrags)
+{
+    // On the expand box of a record: the record collapses, as with the left button.
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->ExpandBoxRect(1).center());
+    EXPECT_EQ(grid->GetRowCount(), 9);
+    EXPECT_TRUE(grid->IsCollapsed(grid->GetTreeItem(1)));
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->ExpandBoxRect(1).center());
+    EXPECT_EQ(grid->GetRowCount(), 11);
+
+    // On a field's cell: the row is selected and the column current; no editor opens and
+    // a move with the button held drags nothing.
+    const QPoint cell = grid->visualRect(grid->model()->index(9, 2)).center();
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell);
+    EXPECT_EQ(grid->GetSelectedRow(), 9);
+    EXPECT_EQ(grid->GetCurrentColumn(), 2);
+    EXPECT_EQ(grid->findChild<CListEditCtrl*>(), nullptr);
+    const QString before = Definition();
+    const QPointF from(cell);
+    QMouseEvent press(QEvent::MouseButtonPress, from, grid->viewport()->mapToGlobal(from), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+    SendMouse(grid->viewport(), QEvent::MouseMove, grid->visualRect(grid->model()->index(8, 2)).center(),
+              Qt::RightButton);
+    EXPECT_FALSE(grid->IsDragging());
+    EXPECT_EQ(Definition(), before);
 }
 
 TEST_F(TreeGridTest, DropsOutsideTheRecordChangeNothing)

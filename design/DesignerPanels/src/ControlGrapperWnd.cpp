@@ -27,6 +27,7 @@ bool CControlGrapperWnd::CreateWindow(QWidget* parent, const CRect& rect, int id
     window->setGeometry(rect.ToQRect());
     window->show();
     window->raise();
+    window->Follow(FormWindow());
     m_pWnd = window;
     m_Tracker.SetWnd(window);
     return true;

@@ -5,7 +5,10 @@
 #include "BuildPaths.h"
 #include "ExternalTool.h"
 
+#include "Memory/MemoryImpl.h"
+
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -294,3 +297,25 @@ TEST(ConditionManager, SampleServerSnapshotsReadAsTheManagerExpects)
 }
 
 } // namespace
+
+TEST(ConditionManager, TheConditionFileIsTheLoggedInUsersOrTheGuests)
+{
+    PackingApplication app;
+    QTemporaryDir userData;
+    const QString before = CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("USERID"));
+    const QString folderBefore = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("UserData"));
+    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("UserData"), userData.path());
+    const struct {
+        const char* user;
+        const char* folder;
+    } cases[] = {{"trader1", "trader1"}, {" trader2 ", "trader2"}, {"", "Guest"}};
+    for (const auto& c : cases) {
+        CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("USERID"), QLatin1String(c.user));
+        ManagerFixture f(QString(), &app);
+        EXPECT_EQ(f.manager->GetDictPath(),
+                  CMemoryImpl::GetUserDataDir() + QStringLiteral("\\%1\\SCDictEnc.dat").arg(QLatin1String(c.folder)))
+            << c.user;
+    }
+    CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("USERID"), before);
+    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("UserData"), folderBefore);
+}

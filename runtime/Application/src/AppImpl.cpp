@@ -10,6 +10,9 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,12 @@ void CAppImpl::ReleaseLoaded()
         dialog->SetValueString(QStringLiteral("Clear"), QString());
         DestroyDialogByType(kFormDownloadDialog, dialog, 0);
     }
+    // Modeless dialogs still there (open, or closed with their delete still pending, such
+    // as a code search popup) go now: a deferred delete would run after this application
+    // and their library are gone.
+    const QList<IComDialog*> modeless = std::exchange(m_modelessDialogs, {});
+    for (IComDialog* dialog : modeless)
+        delete dynamic_cast<QWidget*>(dialog);
     qDeleteAll(m_dialogLibraries);
     m_dialogLibraries.clear();
     if (m_designLibrary) {

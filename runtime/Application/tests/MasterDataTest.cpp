@@ -97,7 +97,7 @@ TEST_F(MasterDataFiles, LoadLikeTheSqliteProgramReadingTheSameRows)
     generate(true, sql);
     CMemoryImpl::SetValue(QStringLiteral("Master"), QStringLiteral("LiteralMix"), QStringLiteral("LiteralMix.dat"));
     CMemoryImpl::SetValue(QStringLiteral("SQL_TABLE"), QStringLiteral("LiteralMix"), kLiteralMixTable);
-    for (const char* tag : {"RaziZadiro", "TickSizeMst", "AcntTbl", "LiteralMix"})
+    for (const char* tag : {"RaziZadiro", "TickSizeMst", "AcntTbl", "AcntBankCode", "LiteralMix"})
         EXPECT_TRUE(load(tag)) << tag;
     // Every load leaves the per-run tables and the history tables behind.
     for (const char* table : {"InterestCategories", "Newshistory", "Messagehistory", "HistoryCode", "HistoryAcct"})
@@ -105,10 +105,10 @@ TEST_F(MasterDataFiles, LoadLikeTheSqliteProgramReadingTheSameRows)
 
     // The sqlite3 program creates the same tables and runs the generator's statements.
     QByteArray script;
-    for (const char* key : {"RaziZadiro", "TickSizeMst", "AcntTbl"})
+    for (const char* key : {"RaziZadiro", "TickSizeMst", "AcntTbl", "AcntBankCode"})
         script += CMemoryImpl::GetValue2(QStringLiteral("SQL_TABLE"), QString::fromLatin1(key)).toUtf8() + ";\n";
     script += kLiteralMixTable.toUtf8() + ";\n.read " + sql.toUtf8() + "\n";
-    for (const char* table : {"RaziZadiro", "TickSizeMst", "AcntTbl", "LiteralMix"}) {
+    for (const char* table : {"RaziZadiro", "TickSizeMst", "AcntTbl", "AcntBankCode", "LiteralMix"}) {
         SCOPED_TRACE(table);
         const QStringList ours = quotedRows(QString::fromLatin1(table));
         QStringList columns;

@@ -242,9 +242,16 @@ int CStdFormContainer::fnCloseModeless(void* args, const QString&, void*&)
         return 0;
     if (values.at(0).toString().trimmed().isEmpty())
         return 0;
-    // The dialog does not read the text of the close message, so none travels with it.
-    if (m_pFormDlg)
-        PostMessage(m_pFormDlg->GetHwnd(), WM_CLOSE);
+    if (m_pFormDlg) {
+        // A dialog that tells a window of its result ("CtrlWnd": the combo under a search
+        // popup) hands it the text with the close: a copy made here travels as the close
+        // message's first parameter, and that window frees it. Other dialogs read no text.
+        void* ctrlWnd = nullptr;
+        const bool told = m_pFormDlg->GetValuePtr(QStringLiteral("CtrlWnd"), ctrlWnd) && ctrlWnd;
+        auto* text = told ? new QString(values.at(0).toString()) : nullptr;
+        if (!PostMessage(m_pFormDlg->GetHwnd(), WM_CLOSE, WPARAM(text)))
+            delete text;
+    }
     return 1;
 }
 

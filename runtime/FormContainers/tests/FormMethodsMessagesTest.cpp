@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -201,8 +202,20 @@ TEST_F(FormMethodsMessages, CloseModelessNeedsATextAndClosesOnlyADialog)
     form->SetFormDlg(&dialog);
     EXPECT_EQ(Call(QStringLiteral("CloseModeless"), {QStringLiteral("done")}), 1);
     Deliver();
-    EXPECT_EQ(dialog.window.Of(WM_CLOSE).size(), 1);
+    ASSERT_EQ(dialog.window.Of(WM_CLOSE).size(), 1);
+    EXPECT_EQ(dialog.window.Of(WM_CLOSE)[0].wParam, 0u);
     EXPECT_TRUE(dialog.exits.isEmpty());
+
+    // A dialog that tells a window of its result gets the text with the close, as a copy
+    // for that window to free.
+    RecordingWindow combo;
+    dialog.SetValuePtr(QStringLiteral("CtrlWnd"), reinterpret_cast<void*>(quintptr(combo.hwnd())));
+    EXPECT_EQ(Call(QStringLiteral("CloseModeless"), {QStringLiteral("FPT")}), 1);
+    Deliver();
+    ASSERT_EQ(dialog.window.Of(WM_CLOSE).size(), 2);
+    std::unique_ptr<QString> text(reinterpret_cast<QString*>(dialog.window.Of(WM_CLOSE)[1].wParam));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, QStringLiteral("FPT"));
 }
 
 TEST_F(FormMethodsMessages, RunDialogSetsTheDialogsValuesAndAnswersItsReturnValue)

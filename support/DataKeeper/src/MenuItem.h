@@ -43,7 +43,9 @@ public:
     IMenuItemData* GetParent() const override { return m_parent; }
     const QList<IMenuItemData*>& GetChildren() const override { return m_children; }
     BYTE GetRights(int role) const override { return m_rights.value(role, 0); }
-    void SetRights(int role, BYTE rights) override { m_rights.insert(role, BYTE(rights & 0xFC)); }
+    // The whole byte is kept: the two low bits have no right of their own here, but what
+    // a menu file or an editor puts there is read and written back as it is.
+    void SetRights(int role, BYTE rights) override { m_rights.insert(role, rights); }
     QList<int> GetRightRoles() const override { return m_rights.keys(); }
 
     // The kind an entry of that type has when the file names none.

@@ -159,8 +159,9 @@ TEST_F(DataKeeperTest, RightsAnswerEveryFormConsistently)
 TEST_F(DataKeeperTest, EditedMenuIsSavedAndReadBack)
 {
     IMenuItemData* price = menu.FindScreen("0101");
-    price->SetRights(5, 0xFF); // the two low bits are not kept
-    EXPECT_EQ(price->GetRights(5), 0xFC);
+    price->SetRights(5, 0xFF); // the two low bits are kept too
+    EXPECT_EQ(price->GetRights(5), 0xFF);
+    price->SetRights(3, 0x81);
     price->SetRights(2, 0x00);
     price->SetTabGroup(12);
     price->SetType(IMenuItemData::TypeWForm);
@@ -177,9 +178,10 @@ TEST_F(DataKeeperTest, EditedMenuIsSavedAndReadBack)
     ASSERT_TRUE(again.Load(file));
     EXPECT_EQ(again.SaveToText(), menu.SaveToText());
     const IMenuItemData* back = again.FindScreen("0101");
-    EXPECT_EQ(back->GetRights(5), 0xFC);
+    EXPECT_EQ(back->GetRights(5), 0xFF);
+    EXPECT_EQ(back->GetRights(3), 0x81);
     EXPECT_EQ(back->GetRights(1), 0xFC);
-    EXPECT_EQ(back->GetRightRoles(), (QList<int>{1, 2, 5}));
+    EXPECT_EQ(back->GetRightRoles(), (QList<int>{1, 2, 3, 5}));
     EXPECT_EQ(back->GetTabGroup(), 12);
     EXPECT_EQ(back->GetType(), IMenuItemData::TypeWForm);
     EXPECT_EQ(back->GetMultiFlag(), 1);

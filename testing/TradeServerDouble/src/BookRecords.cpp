@@ -69,18 +69,18 @@ QByteArray Snapshot(const MarketBook& book, const OwnQty& own, const QString& ti
     out.Long(totals.ask).Long(totals.bid).Long(0);          // value16-18
     out.Word(0).Double(0);                                   // value19, value20
     out.Long(0).Long(0).Long(0).Long(0);                     // value21-24
-    // value25 and the marker text6: the projected price and "A" during the opening auction.
+    // value25 and the marker text6: the projected price and the auction's phase.
     SignedPrice(out, book, book.Projected());
-    out.Var(book.Projected() ? QStringLiteral("A") : QString());
+    out.Var(book.Phase() ? QString(QChar(book.Phase())) : QString());
     out.Long(0).Long(0);                                     // value26, value27
     out.Word(0);                                             // list1: no entries
     SignedPrice(out, book, 0);                               // value28
     SignedPrice(out, book, 0);                               // value29
     out.Word(MarketBook::kLevels);
     for (int i = 0; i < MarketBook::kLevels; ++i) {
-        SignedPrice(out, book, book.BidPrice(i));
+        SignedPrice(out, book, book.ShownBid(i));
         out.Long(book.BidQty(i) + own(1, book.BidPrice(i))).Long(0);
-        SignedPrice(out, book, book.AskPrice(i));
+        SignedPrice(out, book, book.ShownAsk(i));
         out.Long(book.AskQty(i) + own(2, book.AskPrice(i))).Long(0);
     }
     // value30-38: the totals the ladder shows beside the levels.
@@ -145,13 +145,13 @@ QByteArray Quote(const MarketBook& book, const OwnQty& own, const QString& time)
     const Totals totals = LevelTotals(book, own);
     RecordWriter out;
     out.Fixed(book.Code(), 12).Fixed(time.left(8), 8);
-    SignedPrice(out, book, book.BidPrice(0));
-    SignedPrice(out, book, book.AskPrice(0));
+    SignedPrice(out, book, book.ShownBid(0));
+    SignedPrice(out, book, book.ShownAsk(0));
     out.Fixed(QString(), 2);
     out.Long(book.BidQty(0) + own(1, book.BidPrice(0))).Long(book.AskQty(0) + own(2, book.AskPrice(0)));
     for (int i = 0; i < MarketBook::kLevels; ++i) {
-        SignedPrice(out, book, book.BidPrice(i));
-        SignedPrice(out, book, book.AskPrice(i));
+        SignedPrice(out, book, book.ShownBid(i));
+        SignedPrice(out, book, book.ShownAsk(i));
         out.Fixed(QString(), 2);
         out.Long(book.BidQty(i) + own(1, book.BidPrice(i))).Long(book.AskQty(i) + own(2, book.AskPrice(i)));
         out.Long(0).Long(0);
@@ -162,10 +162,10 @@ QByteArray Quote(const MarketBook& book, const OwnQty& own, const QString& time)
     for (int value = 9; value <= 19; ++value)
         out.Long(0);
     out.Long(totals.ask).Long(totals.bid).Long(0).Long(0);
-    // value24 and the marker: the projected price and 'A' during the opening auction.
+    // value24 and the marker: the projected price and the auction's phase.
     out.Sign(0);
     PriceNumber(out, book, book.Projected());
-    out.Byte(book.Projected() ? 'A' : ' ').Fixed(QString(), 2);
+    out.Byte(book.Phase() ? book.Phase() : ' ').Fixed(QString(), 2);
     return out.Bytes();
 }
 

@@ -53,6 +53,14 @@ public:
     // The opening auction's projected price; 0 outside the auction.
     qint64 Projected() const { return m_projected; }
     void SetProjected(qint64 price) { m_projected = price; }
+    // The trading phase the records carry as their marker: 'P' the opening auction, 'A'
+    // the closing one, 0 continuous trading.
+    char Phase() const { return m_phase; }
+    void SetPhase(char phase) { m_phase = phase; }
+    // A level's price as the records show it: during an auction the best level of each
+    // side holds the auction's orders, which have no price.
+    qint64 ShownAsk(int level) const { return m_phase && level == 0 ? 0 : AskPrice(level); }
+    qint64 ShownBid(int level) const { return m_phase && level == 0 ? 0 : BidPrice(level); }
 
     qint64 AskPrice(int level) const { return Stepped(m_last, level + 1); }
     qint64 BidPrice(int level) const { return Stepped(m_last, -(level + 1)); }
@@ -87,5 +95,6 @@ private:
     qint64 m_last = 0, m_open = 0, m_high = 0, m_low = 0, m_volume = 0;
     int m_lastQty = 0;
     qint64 m_projected = 0;
+    char m_phase = 0;
     std::array<int, kLevels> m_askQty{}, m_bidQty{};
 };

@@ -317,8 +317,10 @@ QString TradingDesk::Fill(int number, int qty)
     return QStringLiteral("OK fill %1 %2").arg(number).arg(part);
 }
 
-bool TradingDesk::Auction(const QString& code, const QString& price)
+bool TradingDesk::Auction(const QString& code, const QString& price, const QString& session)
 {
+    if (session != QLatin1String("open") && session != QLatin1String("close"))
+        return false;
     const auto found = m_books.find(code);
     if (found == m_books.end())
         return false;
@@ -327,6 +329,7 @@ bool TradingDesk::Auction(const QString& code, const QString& price)
     if (!projected || *projected < 0 || (*projected > 0 && (!book.OnGrid(*projected) || !book.InLimits(*projected))))
         return false;
     book.SetProjected(*projected);
+    book.SetPhase(*projected == 0 ? 0 : session == QLatin1String("open") ? 'P' : 'A');
     PushQuote(book);
     Flush();
     return true;

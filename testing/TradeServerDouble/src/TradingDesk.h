@@ -45,9 +45,11 @@ public:
     QString Fill(int number, int qty);
     // One move of a code's market: a trade and a quote record.
     void Move(const QString& code);
-    // Command "auction CODE PRICE": the opening auction's projected price (0 ends the
-    // auction), sent with a quote record. False for a code not traded or a price off the grid.
-    bool Auction(const QString& code, const QString& price);
+    // Command "auction CODE PRICE [open|close]": the projected price of the opening (the
+    // default) or closing auction and its phase mark 'P' or 'A' (price 0 ends the auction),
+    // sent with a quote record. False for a code not traded, a price off the grid or
+    // another session word.
+    bool Auction(const QString& code, const QString& price, const QString& session);
 
 private:
     struct Refusal {

@@ -477,7 +477,8 @@ TEST_F(TradingTest, TheOpeningAuctionsProjectedPriceGoesWithTheQuotes)
     ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=18 keys=VIC")));
     const Book book = StockBook(s, QStringLiteral("VIC"));
 
-    // During the auction: the quote record and the snapshot carry the price and "A".
+    // During the opening auction: the quote record and the snapshot carry the price and
+    // the phase "P"; the best level of each side holds the auction's orders, without price.
     s.m_double.Command(QStringLiteral("auction VIC %1").arg(book.bid[1]));
     ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK auction VIC %1").arg(book.bid[1])));
     auto [type, record] = s.Market();
@@ -485,16 +486,30 @@ TEST_F(TradingTest, TheOpeningAuctionsProjectedPriceGoesWithTheQuotes)
     auto quote = Decode(ParseSise18, record);
     ASSERT_TRUE(quote.whole);
     EXPECT_EQ(quote.out->value24, book.bid[1]);
-    EXPECT_EQ(quote.out->marker, u'A');
+    EXPECT_EQ(quote.out->marker, u'P');
+    EXPECT_EQ(quote.out->level[0].value1, 0);
+    EXPECT_EQ(quote.out->level[0].value2, 0);
+    EXPECT_GT(quote.out->level[0].value3, 0u);
+    EXPECT_EQ(quote.out->level[1].value1, book.bid[1]);
     const auto snapshot = Decode(Parse301010, s.Ask(QStringLiteral("301010"), QuoteRequest(QStringLiteral("VIC"))));
     ASSERT_TRUE(snapshot.whole);
     EXPECT_EQ(snapshot.out->value25, book.bid[1]);
-    EXPECT_EQ(Member(snapshot.out->text6), QStringLiteral("A"));
+    EXPECT_EQ(Member(snapshot.out->text6), QStringLiteral("P"));
+    EXPECT_EQ(snapshot.out->list2[0].value1, 0);
+
+    // The closing auction is marked "A".
+    s.m_double.Command(QStringLiteral("auction VIC %1 close").arg(book.bid[1]));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK auction VIC %1 close").arg(book.bid[1])));
+    std::tie(type, record) = s.Market();
+    quote = Decode(ParseSise18, record);
+    ASSERT_TRUE(quote.whole);
+    EXPECT_EQ(quote.out->marker, u'A');
 
     // Off the grid, outside the limits or not traded: refused, nothing sent.
     for (const QString& bad : {QStringLiteral("auction VIC %1").arg(book.bid[1] + 1),
                                QStringLiteral("auction VIC %1").arg(book.upper + 100),
-                               QStringLiteral("auction NOPE 100")}) {
+                               QStringLiteral("auction NOPE 100"),
+                               QStringLiteral("auction VIC %1 noon").arg(book.bid[1])}) {
         s.m_double.Command(bad);
         EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ERROR unknown command: ") + bad)) << bad.toStdString();
     }
@@ -508,4 +523,5 @@ TEST_F(TradingTest, TheOpeningAuctionsProjectedPriceGoesWithTheQuotes)
     ASSERT_TRUE(quote.whole);
     EXPECT_EQ(quote.out->value24, 0);
     EXPECT_EQ(quote.out->marker, u' ');
+    EXPECT_GT(quote.out->level[0].value1, 0);
 }

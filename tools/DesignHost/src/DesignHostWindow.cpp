@@ -123,39 +123,19 @@ bool CDesignHostWindow::eventFilter(QObject* watched, QEvent* event)
     IControlGrapperWnd* grapper = m_pForm ? m_pForm->GetControlGrapperWnd() : nullptr;
     if (!grapper || watched != grapper->GetWnd())
         return QMainWindow::eventFilter(watched, event);
-    MSG message;
-    Qt::KeyboardModifiers keys;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!MouseMessageOf(mouse, message))
-            return false;
-        message.hwnd = WindowFromObject(grapper->GetWnd());
-        keys = mouse->modifiers();
-        break;
-    }
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        message.hwnd = WindowFromObject(grapper->GetWnd());
-        message.message = WM_KEYDOWN;
-        message.wParam = VirtualKeyOf(key->key());
-        keys = key->modifiers();
-        break;
-    }
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+        // The handle window hands its input to the design form itself (and passes on what
+        // an in-place control takes); the status follows once it has.
+        QMetaObject::invokeMethod(this, [this] { UpdateStatus(); }, Qt::QueuedConnection);
+        return false;
     default:
         return QMainWindow::eventFilter(watched, event);
     }
-    auto* handles = dynamic_cast<CControlGrapperWnd*>(grapper);
-    if (handles)
-        handles->SetMessageModifiers(keys);
-    grapper->HandleMessage(&message, m_pForm);
-    if (handles)
-        handles->SetMessageModifiers(std::nullopt);
-    UpdateStatus();
-    return true;
 }
 
 bool CDesignHostWindow::Save(const QString& path)

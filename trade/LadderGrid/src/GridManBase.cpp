@@ -435,6 +435,9 @@ const SHogaBook* CGridManBase::GetBook() const
         if (shown)
             m_book.m_dMaxQty = qMax(m_book.m_dMaxQty, qMax(m_itemInfo.m_dSellQty[i], m_itemInfo.m_dBuyQty[i]));
     }
+    // The trading phase is the quote block's marker text: "P" during the opening
+    // auction, "A" during the closing one.
+    m_book.m_strPhase = m_itemInfo.m_strText4;
     return &m_book;
 }
 

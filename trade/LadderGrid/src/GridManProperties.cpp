@@ -166,6 +166,14 @@ void CGridManBase::ApplyProperties(CParseProperty* bag)
     RaiseEvent(101, report.GetJson());
 }
 
+int CGridManBase::HandleShortKey(int key, int repeated)
+{
+    if (!repeated)
+        return OnShortKey(key);
+    QString name;
+    return GetOption(23) && m_shortKeyMan.FindShortKeyAction(key, name) ? 1 : 0;
+}
+
 int CGridManBase::OnShortKey(int key)
 {
     QString name;

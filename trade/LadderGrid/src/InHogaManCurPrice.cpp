@@ -158,9 +158,10 @@ void CInHogaManCurPrice::PutLevel(int update, int level, int kind, int layer, do
     CDNCell_Base* priceCell = CellAt(r, 19);
     if (priceCell)
         priceCell->SetAttr(8, m_nMode == 0 ? 1 : 0);
+    const QString phase = book ? book->m_strPhase.trimmed() : QString();
+    const bool auction = level == 0 && (phase == QLatin1String("P") || phase == QLatin1String("A"));
     if (level == 0 && qty != 0) {
-        const QString phase = book ? book->m_strPhase.trimmed() : QString();
-        if (phase == QLatin1String("P") || phase == QLatin1String("A")) {
+        if (auction) {
             if (priceCell) {
                 priceCell->ReplaceText(phase == QLatin1String("P") ? QStringLiteral("ATO") : QStringLiteral("ATC"), 1);
                 priceCell->SetLayer(layer, levelColour, ResourceColor(292));
@@ -170,6 +171,10 @@ void CInHogaManCurPrice::PutLevel(int update, int level, int kind, int layer, do
         }
         return;
     }
+    // The quantities decide an auction row: its count or change of 0, written after the
+    // quantity, leaves the phase shown.
+    if (auction && kind != 15 && kind != 16)
+        return;
     ClearRowTexts(r, true);
 }
 

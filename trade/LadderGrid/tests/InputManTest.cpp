@@ -229,6 +229,9 @@ TEST(Hoga, AuctionRowsWithoutAPrice)
         {"continuous trading leaves other columns' rows", "X", 0, 500, 9, "10100"},
         {"a deeper level clears the row", "P", 1, 500, 15, ""},
         {"no quantity clears the row", "P", 0, 0, 15, ""},
+        {"a count of 0 leaves an auction row's phase", "A", 0, 0, 9, "10100"},
+        {"a change of 0 leaves an auction row's phase", "P", 0, 0, 12, "10100"},
+        {"a count of 0 clears a row without a phase", "X", 0, 0, 9, ""},
     };
     for (const Case& c : cases) {
         QuoteLadder ladder;

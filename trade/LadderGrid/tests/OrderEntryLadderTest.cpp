@@ -1,5 +1,6 @@
 #include "OrderLadderFixture.h"
 
+#include "LadderGrid/ShortKeyMan.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -191,4 +192,33 @@ TEST(OrderEntry, RightDragsLetTheScreenChooseTheOrders)
     ASSERT_EQ(ladder.ladder.sent.size(), 1);
     EXPECT_EQ(ladder.ladder.sent[0].record.m_strRefOrderNo, QStringLiteral("8"));
     EXPECT_EQ(ladder.ladder.sent[0].record.m_strPrice, QStringLiteral("1050"));
+}
+
+TEST(OrderEntry, AnOrderKeyHeldDownPlacesOnceAndItsRepeatsNothing)
+{
+    OrderLadder ladder;
+    ladder.Build();
+    ladder.ladder.form.reply = okReply;
+    ladder.AddAccount(kAccountA, QStringLiteral("Kim"), QString());
+    ladder.grid->SetOption(23, 1);
+    CShortKeyMan* keys = ladder.grid->GetShortKeyMan();
+    keys->LoadShortKeys(&ladder.ladder.bag);
+    ASSERT_TRUE(keys->SetShortKey(QStringLiteral("editMaesuOrd1"), QStringLiteral("F9")));
+    // A combo keeps its choice as the code of its name: choice 1, the current price.
+    ASSERT_TRUE(keys->SetShortKey(QStringLiteral("comboMaesuOrd1"), QString(QChar(1))));
+    const int f9 = keys->GetShortKey(QStringLiteral("editMaesuOrd1"));
+
+    // The first press buys at the current price; the repeats of the held key are taken
+    // (the key goes no further) but place nothing; the next fresh press places again.
+    const struct {
+        int repeated;
+        size_t sent;
+    } presses[] = {{0, 1}, {1, 1}, {1, 1}, {0, 2}};
+    for (const auto& p : presses) {
+        EXPECT_EQ(ladder.grid->HandleShortKey(f9, p.repeated), 1) << p.repeated;
+        EXPECT_EQ(ladder.ladder.sent.size(), p.sent) << p.repeated;
+    }
+    EXPECT_EQ(ladder.ladder.sent[0].record.m_strPrice, QStringLiteral("1000"));
+    // A repeat of a key bound to nothing is not taken.
+    EXPECT_EQ(ladder.grid->HandleShortKey(f9 + 1, 1), 0);
 }

@@ -63,14 +63,19 @@ void CGridManCurPrice::RaiseBagEvent(int event, const QList<std::pair<QString, Q
     RaiseEvent(event, bag.GetJson());
 }
 
+void CGridManCurPrice::UpdateTitle()
+{
+    if (GetPanel(0)) {
+        if (CDNCell_Base* title = GetCellAt(0, 0, GetColIndex(PRICE_KIND)))
+            title->SetText(GetItemInfo()->m_strText7, 1);
+        InvalidatePanel(0);
+    }
+}
+
 void CGridManCurPrice::UpdateTotals()
 {
     const SItemInfo* item = GetItemInfo();
-    if (GetPanel(0)) {
-        if (CDNCell_Base* title = GetCellAt(0, 0, GetColIndex(PRICE_KIND)))
-            title->SetText(item->m_strText7, 1);
-        InvalidatePanel(0);
-    }
+    UpdateTitle();
     if (CGridPanelBase* totals = GetPanel(4)) {
         const int last = totals->GetColCount() - 1;
         if (last >= 0)

@@ -64,6 +64,12 @@ void CGridManSpread::InitGrid(int reapply)
     }
 }
 
+void CGridManSpread::UpdateTotals()
+{
+    UpdateTitle();
+    RaiseShareEvents();
+}
+
 void CGridManSpread::CombineLegs(CGridManBase* first, CGridManBase* second)
 {
     CGridPanelBase* own = GetPanel(2);

@@ -59,9 +59,11 @@ protected:
         MSG message;
         if (!PreTranslatedMessageOf(this, widget, event, m_seen, message))
             return false;
-        const Qt::KeyboardModifiers modifiers = static_cast<QKeyEvent*>(event)->modifiers();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
         return m_owner->PreTranslateKey(UINT(message.wParam), modifiers & Qt::ShiftModifier,
-                                        modifiers & Qt::ControlModifier, modifiers & Qt::AltModifier)
+                                        modifiers & Qt::ControlModifier, modifiers & Qt::AltModifier,
+                                        key->isAutoRepeat())
             != FALSE;
     }
     void paintEvent(QPaintEvent*) override
@@ -268,7 +270,7 @@ CGridManBase* CHogaOrderWrapper::GridMan() const
     return m_pLadder ? m_pLadder->GetGridMan() : nullptr;
 }
 
-BOOL CHogaOrderWrapper::PreTranslateKey(UINT virtualKey, bool shift, bool control, bool alt)
+BOOL CHogaOrderWrapper::PreTranslateKey(UINT virtualKey, bool shift, bool control, bool alt, bool repeated)
 {
     CGridManBase* grid = GridMan();
     if (!grid)
@@ -281,7 +283,7 @@ BOOL CHogaOrderWrapper::PreTranslateKey(UINT virtualKey, bool shift, bool contro
         key = kLeftControl;
     else if (alt || virtualKey == VK_MENU || virtualKey == kLeftAlt || virtualKey == kLeftAlt + 1)
         key = kLeftAlt;
-    return grid->HandleShortKey(int(key)) != 0 ? TRUE : FALSE;
+    return grid->HandleShortKey(int(key), repeated ? 1 : 0) != 0 ? TRUE : FALSE;
 }
 
 void CHogaOrderWrapper::OnHostResized(const QSize& size)

@@ -91,7 +91,9 @@ BOOL CLadderOrderBase::RequestOpenOrders()
     const CAccountInfo* accounts = m_pGridMan->GetAccountInfo();
     const QString account = accounts->GetAccount(0);
     const QString password = accounts->GetPassword(account);
-    const bool stock = m_pGridMan->GetMarketKind() == 1;
+    // A screen asks for the list right after the item: the list and its account form
+    // follow the item asked for, whose quote may not have arrived yet.
+    const bool stock = (m_nQuoteKind ? m_nQuoteKind : m_pGridMan->GetMarketKind()) == 1;
     CPacketData body;
     if (stock) {
         // The account travels as its 10-character number and its 2-character sub-number.

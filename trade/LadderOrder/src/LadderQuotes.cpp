@@ -105,6 +105,7 @@ void CLadderOrderBase::RequestQuote(const QString& code, BOOL stock, const QStri
     block->m_strMarketType = marketType;
     block->m_strStockType = stockType;
     block->m_strCode = code;
+    m_nQuoteKind = stock ? 1 : 2;
 
     CPacketData body;
     AddTextField(body, code);

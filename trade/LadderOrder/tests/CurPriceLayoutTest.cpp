@@ -194,6 +194,31 @@ TEST(CurPriceEvents, SharesLevelsAndTheProjectedPrice)
     }
 }
 
+TEST(CurPriceBook, TheQuoteBlocksTradingPhaseNamesTheAuctionRows)
+{
+    // During an auction the best level's orders have no price: its row shows the phase
+    // that the quote block's marker text gives ("P" opening, "A" closing).
+    const struct {
+        const char* phase;
+        bool sell;
+        int row;
+        const char* text;
+    } cases[] = {
+        {"P", true, 4, "ATO"}, {"A", false, 5, "ATC"}, {" P", false, 5, "ATO"}, {"", true, 4, ""}};
+    for (const auto& c : cases) {
+        LayoutLadder ladder;
+        ladder.BuildLayout(5, 5);
+        SItemInfo* item = ladder.grid->GetItemInfo();
+        fillBook(item);
+        (c.sell ? item->m_dSellPrice : item->m_dBuyPrice)[0] = 0;
+        (c.sell ? item->m_dSellQty : item->m_dBuyQty)[0] = 300;
+        item->m_strText4 = QLatin1String(c.phase);
+        ladder.grid->UpdateDepth(0);
+        EXPECT_EQ(ladder.Text(2, c.row, 19), QLatin1String(c.text)) << c.phase;
+        EXPECT_EQ(ladder.Text(2, c.row, c.sell ? 15 : 16), QStringLiteral("300")) << c.phase;
+    }
+}
+
 TEST(CurPricePixels, TheBlockAndTheTotalsRowsAsPainted)
 {
     LayoutLadder ladder;

@@ -97,3 +97,19 @@ TEST(LadderOpenOrder, DerivativeListsAndCutPages)
     EXPECT_EQ(s.port->requests.size(), before);
     EXPECT_EQ(log.Texts(QStringLiteral("LadderOrder")).size(), 1);
 }
+
+TEST(LadderOpenOrder, AListAskedBeforeTheDerivativeQuoteCarriesTheWholeAccount)
+{
+    // The futures screen asks for its item and its open orders at once: the list is the
+    // derivative one, with the account whole, before the snapshot has arrived.
+    LadderHarness h;
+    h.ladder->SetAccount(QStringLiteral("0001234567"), FALSE);
+    h.ladder->RequestQuote(QStringLiteral("VN30F2412"), FALSE, QString(), QString());
+    h.ladder->RequestOpenOrders();
+    EXPECT_EQ(h.port->requests.last().trCode, QStringLiteral("660020"));
+    EXPECT_EQ(h.port->requests.last().body.toHex(), LadderHarness::Reference("list_deriv").toHex());
+    // The snapshot changes nothing of that.
+    h.DeliverResponse(QStringLiteral("360010"), LadderHarness::Reference("snap_deriv30"));
+    h.ladder->RequestOpenOrders();
+    EXPECT_EQ(h.port->requests.last().body.toHex(), LadderHarness::Reference("list_deriv").toHex());
+}

@@ -104,3 +104,24 @@ TEST(SpreadLegs, AMissingLegLeavesTheRowsAlone)
     EXPECT_EQ(spread.Text(2, 0, 19), QStringLiteral("1050"));
     EXPECT_EQ(spread.Text(2, 0, 15), QStringLiteral("0"));
 }
+
+TEST(SpreadTotals, TheQuoteBlocksTotalsStayOutOfTheSpreadsTotalsRows)
+{
+    // The spread's totals panel has two rows of its own ("직전" under the price); the
+    // current-price totals (sell and buy totals, volumes) have no cells here.
+    LayoutLadder spread;
+    spread.BuildLayout(11, 5);
+    SItemInfo* item = spread.grid->GetItemInfo();
+    const int values[] = {91, 92, 98, 100, 101};
+    for (const int value : values)
+        item->Ref(value) = 1234 + value;
+    item->m_strText7 = QStringLiteral("+");
+    spread.grid->UpdateTotals();
+    spread.grid->UpdateDepth(0);
+    for (const int kind : {15, 19, 16}) {
+        EXPECT_EQ(spread.Text(4, 0, kind), QString()) << kind;
+        EXPECT_EQ(spread.Text(4, 1, kind), kind == 19 ? QStringLiteral("직전") : QString()) << kind;
+    }
+    // The title cell follows the block as in the current-price layout.
+    EXPECT_EQ(spread.Text(0, 0, 19), QStringLiteral("+"));
+}

@@ -123,6 +123,32 @@ TEST_F(LadderOrderWrapperControl, ModifierKeysReachTheShortKeyTableAsTheLeftKeys
     EXPECT_TRUE(form.userEventCodes.isEmpty());
 }
 
+TEST_F(LadderOrderWrapperControl, AnAutoRepeatedKeyRunsNoShortKeyAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(Call("SetControlType", {0, 0}), 1);
+    ASSERT_EQ(Call("SetProperty", {QStringLiteral("_SHORTKEY_"), QStringLiteral("1")}), 1);
+    CGridManBase* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    QWidget* focus = grid->GetGrid();
+    ASSERT_NE(focus, nullptr);
+    focus->setFocusPolicy(Qt::StrongFocus);
+    holder.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
+    focus->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focus->hasFocus(); }));
+    grid->GetShortKeyMan()->SetShortKey(QStringLiteral("editShort1"), QStringLiteral("F5"));
+
+    // A key held down: one fresh press, then the window system's repeats. Only the fresh
+    // press runs the action (user event 3).
+    form.userEventCodes.clear();
+    for (const bool repeated : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(focus, &press);
+    }
+    EXPECT_EQ(form.userEventCodes, QList<int>{3});
+}
+
 TEST_F(LadderOrderWrapperControl, TheOrderRelaysAnswerReachesTheScreenAsEvent300)
 {
     // The relay's answers as Python's struct writes them: a 16-bit length, then UTF-8 text.

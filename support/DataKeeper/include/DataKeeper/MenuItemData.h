@@ -53,7 +53,8 @@ public:
     virtual int GetCommandId() const = 0;
     virtual IMenuItemData* GetParent() const = 0;
     virtual const QList<IMenuItemData*>& GetChildren() const = 0;
-    // Rights byte of a role: bits 0x80 (right 1) to 0x04 (right 6).
+    // Rights byte of a role: bits 0x80 (right 1) to 0x04 (right 6); the two low bits are
+    // kept as they are set.
     virtual BYTE GetRights(int role) const = 0;
     virtual void SetRights(int role, BYTE rights) = 0;
     virtual QList<int> GetRightRoles() const = 0;

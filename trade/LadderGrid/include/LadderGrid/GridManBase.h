@@ -264,7 +264,9 @@ public:
     void SetAlarm(const QString& key, const QString& price) { SetAlertPrice(key, price); }
     void SetDefaultOrderQty(int quantity) { SetQuantity(quantity); }
     void WriteSpeedLog(const char* data, int length, int plain) { WriteLog(data, length, plain); }
-    int HandleShortKey(int key) { return OnShortKey(key); }
+    // A key held down repeats its press; a repeat of a bound key is taken (1, so that it
+    // goes no further) but runs nothing: only a fresh press places or cancels orders.
+    int HandleShortKey(int key, int repeated = 0);
     int SendOrders() { return SubmitOrders(); }
     void CenterRow(int index) { CenterOnPrice(index); }
     int GetFirstTick(double* out) const { return GetBaseTick(out); }

@@ -44,7 +44,7 @@ struct KAVRA_EXPORT SItemInfo {
     QString m_strCode;
     QString m_strText2;
     QString m_strText3;
-    QString m_strText4;
+    QString m_strText4;         // the marker text: the trading phase ("P" opening, "A" closing auction)
     QString m_strStockType;     // sent as "_STOCK_TYPE_"
     QString m_strMarketType;    // sent as "_MARKET_TYPE_"; "1" the HSX market
     QString m_strText7;

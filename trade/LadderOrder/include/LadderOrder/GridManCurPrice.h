@@ -60,6 +60,10 @@ protected:
     // Host event text: the bag's braced form.
     void RaiseBagEvent(int event, const QList<std::pair<QString, QString>>& pairs);
     int LayoutMode() const { return GetOption(30); }
+    // The totals' first steps: the title cell of panel 0 (the quote block's eighth text)
+    // and the events 103 and 104.
+    void UpdateTitle();
+    void RaiseShareEvents();
 
     CColorRes m_sellLevelColors[SItemInfo::LEVELS];
     CColorRes m_buyLevelColors[SItemInfo::LEVELS];
@@ -67,7 +71,6 @@ protected:
 private:
     void InitTitleRow();
     void InitTotalsRows();
-    void RaiseShareEvents();
     // Whether the row's cells are a price level of the fixed block.
     bool IsBlockRow(int row) const { return row >= 0 && row < 2 * GetDepth(); }
 };

@@ -14,6 +14,9 @@ public:
     void ApplyColors(int panel, int lastOnly) override;
     int OnCellAction(int button, CCellXY* pressed, int x, int y, int dragState, int single) override;
     void ApplyGridColors() override;
+    // The spread's totals panel keeps its own two rows: only the title cell of panel 0
+    // follows the quote block (the current-price totals have no cells here).
+    void UpdateTotals() override;
     // Row r pairs the first leg's row r with the second leg's mirror row 2 × depth − 1 − r,
     // so a sell level of the spread is the first leg's sell side against the second leg's
     // buy side. Nothing unless both legs and all three price panels exist.

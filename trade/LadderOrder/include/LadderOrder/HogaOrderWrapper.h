@@ -51,8 +51,9 @@ public:
     // ---- window part
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A key press inside the wrapper: the modifier keys go on as the left keys' codes, any
-    // other key as its virtual key; TRUE when the ladder's short-key table used it.
-    BOOL PreTranslateKey(UINT virtualKey, bool shift, bool control, bool alt);
+    // other key as its virtual key; TRUE when the ladder's short-key table used it. A
+    // repeated press (a key held down) is taken by a bound key but runs nothing.
+    BOOL PreTranslateKey(UINT virtualKey, bool shift, bool control, bool alt, bool repeated = false);
 
     // Replaces the data window and the ladder (see SetControlType of the script); the result
     // of the new ladder's creation, 0 for a type that makes no ladder.

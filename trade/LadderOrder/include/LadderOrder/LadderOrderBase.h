@@ -196,6 +196,9 @@ protected:
     COpenDataWnd* m_pDataWnd = nullptr;
     void* m_pEmbeddedCtrls = nullptr;
     int m_nBoard = 0;
+    // The kind of the item last asked for (1 stock, 2 derivative; 0 none yet): the list of
+    // open orders asked for before its quote arrived follows the item, not the grid.
+    int m_nQuoteKind = 0;
 
     // The order sender (splitting of large orders and its timer); made by the send
     // operations in their own files, null until the first order.
