@@ -121,6 +121,11 @@ public:
     // The message data; valid while this buffer lives and is not changed.
     COPYDATASTRUCT copyData() const;
 
+    // Where the body of a delivered packet of cbData bytes ends. A body delivered as
+    // received (cbData = frame length + 572) ends 4 bytes before cbData; a body the channel
+    // deciphered or unpacked, and every other delivery, ends at cbData.
+    static qsizetype bodyEnd(const BYTE* packet, qsizetype cbData);
+
 private:
     DWORD m_kind;
     DWORD m_cbData;
