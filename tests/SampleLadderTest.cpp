@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -191,6 +192,14 @@ QString Digits(QString text)
     return text.remove(QLatin1Char(',')).trimmed();
 }
 
+// The quantities of the book's ask levels, then of its bid levels.
+std::vector<double> LevelQuantities(const SItemInfo& item)
+{
+    std::vector<double> quantities(item.m_dSellQty, item.m_dSellQty + SItemInfo::LEVELS);
+    quantities.insert(quantities.end(), item.m_dBuyQty, item.m_dBuyQty + SItemInfo::LEVELS);
+    return quantities;
+}
+
 TEST(SampleLadder, TheDepthStandsAtItsPriceRowsAndMovesWithTheDoublesPushes)
 {
     LadderScreen screen;
@@ -213,16 +222,8 @@ TEST(SampleLadder, TheDepthStandsAtItsPriceRowsAndMovesWithTheDoublesPushes)
     EXPECT_TRUE(requests.contains(QStringLiteral("tr=301010"))) << requests.toStdString();
 
     // The double's pushes move the book; the ladder's rows follow.
-    double before[2 * SItemInfo::LEVELS];
-    std::copy(item->m_dSellQty, item->m_dSellQty + SItemInfo::LEVELS, before);
-    std::copy(item->m_dBuyQty, item->m_dBuyQty + SItemInfo::LEVELS, before + SItemInfo::LEVELS);
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            return !std::equal(item->m_dSellQty, item->m_dSellQty + SItemInfo::LEVELS, before)
-                || !std::equal(item->m_dBuyQty, item->m_dBuyQty + SItemInfo::LEVELS, before + SItemInfo::LEVELS);
-        },
-        20000))
-        << screen.ServerText().toStdString();
+    const std::vector<double> before = LevelQuantities(*item);
+    EXPECT_TRUE(WaitUntil([&] { return LevelQuantities(*item) != before; }, 20000)) << screen.ServerText().toStdString();
     EXPECT_TRUE(WaitUntil(depthShown, 5000));
 }
 
@@ -471,6 +472,35 @@ TEST(SampleLadder, AnOrderCutOffByAForcedCloseIsSentOnceAndShownOnceAfterTheRelo
     EXPECT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_EQ(ladder->GetOpenOrders().size(), 1u);
     EXPECT_EQ(grid->GetShowerMan()->Count(1), 1);
+}
+
+// The ladder follows the double's trade (real type 17) and quote (18) records, whether
+// each record comes at exactly its layout's length (160 and 404 bytes), as a server that
+// sends nothing after it does, or with the double's spare bytes after it.
+void ExpectThePriceAndTheBookToMove(const QStringList& doubleOptions)
+{
+    LadderScreen screen;
+    screen.terminal.sample.doubleOptions = doubleOptions;
+    ASSERT_TRUE(screen.Open());
+    const SItemInfo* item = screen.Grid()->GetItemInfo();
+    const double price = item->m_dCurPrice;
+    const std::vector<double> quantities = LevelQuantities(*item);
+    // The market moves a tick every second: the trade record moves the current price, the
+    // quote record the levels' quantities.
+    EXPECT_TRUE(WaitUntil([&] { return item->m_dCurPrice != price; }, 20000))
+        << "still " << price << "\n" << screen.ServerText().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return LevelQuantities(*item) != quantities; }, 20000))
+        << screen.ServerText().toStdString();
+}
+
+TEST(SampleLadder, RecordsAtTheirLayoutsLengthMoveThePriceAndTheBook)
+{
+    ExpectThePriceAndTheBookToMove({QStringLiteral("--spare-bytes"), QStringLiteral("0")});
+}
+
+TEST(SampleLadder, RecordsWithSpareBytesAfterThemMoveThePriceAndTheBook)
+{
+    ExpectThePriceAndTheBookToMove({});
 }
 
 } // namespace
