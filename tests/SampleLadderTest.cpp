@@ -29,7 +29,6 @@
 #include <QTimer>
 #include <QTest>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -453,17 +452,11 @@ TEST(SampleLadder, AnOrderCutOffByAForcedCloseIsSentOnceAndShownOnceAfterTheRelo
     // With the query connection back the ladder asks for its open orders again: the order
     // shows once, with one marker, and nothing was sent again.
     CLadderOrderBase* ladder = screen.wrapper->GetLadder();
-    const auto listAsked = [&] {
-        return screen.ServerText().count(QStringLiteral("ORDERS request tr=602041")) > listsBefore;
-    };
-    if (!WaitUntil(listAsked, 15000)) {
-        // The LinkManager's report of the connection did not reach the ladder (seen in about
-        // one loaded run of seven; cause unsettled): the user's search for the open orders
-        // (the script's SearchOrderList) asks instead, as it would.
-        std::fprintf(stderr, "note: the ladder did not hear the reconnection; searching by hand\n");
-        ladder->RequestOpenOrders();
-    }
-    ASSERT_TRUE(WaitUntil(listAsked, 30000)) << screen.ServerText().toStdString();
+    // (The ladder hears the reconnection also when the login's notice, which the LinkManager
+    // relays to its clients, comes before it.)
+    ASSERT_TRUE(WaitUntil(
+        [&] { return screen.ServerText().count(QStringLiteral("ORDERS request tr=602041")) > listsBefore; }, 30000))
+        << screen.ServerText().toStdString();
     EXPECT_TRUE(WaitUntil([&] { return ladder->GetOpenOrders().count(number) == 1; }, 15000))
         << screen.ServerText().toStdString();
     EXPECT_TRUE(screen.WaitForMarker(number, true));
