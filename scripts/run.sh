@@ -27,10 +27,11 @@ if [ "${1:-}" = "-offline" ]; then
 fi
 
 # The double answers on this machine: login 8000 (the sample's login settings), request
-# 8001 and real-time 8002 (the ports the sample login form asks for).
+# 8001 and real-time 8002 (the ports the sample login form asks for). Its markets walk, and
+# resting orders fill when the walk reaches their price.
 if [ -z "${KAVRA_NO_SERVER_DOUBLE:-}" ]; then
   "$build/bin/TradeServerDouble" --login-port 8000 --request-port 8001 --realtime-port 8002 \
-    --fixtures "$install_root/fixtures.txt" < /dev/null > "$build/TradeServerDouble.log" 2>&1 &
+    --fixtures "$install_root/fixtures.txt" --cross-fills < /dev/null > "$build/TradeServerDouble.log" 2>&1 &
   double=$!
   trap 'kill "$double" 2>/dev/null || true' EXIT
 fi

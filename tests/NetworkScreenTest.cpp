@@ -69,14 +69,14 @@ const QByteArray kChannels = R"(<?xml version="1.0" encoding="utf-8"?>
 const QByteArray kFixtures = R"([tr 100200]
 reply
 hex 00 00 01
-text Samsung 
+text Samsung\x00
 hex 00 01 15 58
 
 # TR 100201 answers with a server error: lead bytes, kind 5, the text's length, the text.
 [tr 100201]
 reply
 hex 00 00 05 00 00 00 0F
-text Market closed. 
+text Market closed.\x20
 )";
 
 const QString kForm = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?>

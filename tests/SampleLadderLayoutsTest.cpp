@@ -28,6 +28,7 @@
 namespace sample_ladder_layouts {
 namespace {
 
+constexpr int kSellOrderKind = 5;
 constexpr int kBuyOrderKind = 6;
 constexpr int kBuyCancelKind = 14;
 constexpr int kSellVolumeKind = 15;
@@ -419,6 +420,77 @@ TEST(SampleLadderLayouts, AnXCellOfTheUnfilledLadderCancelsTheOrderItCounts)
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("kind=cancel"))) << lines[0].toStdString();
     EXPECT_TRUE(WaitUntil([&] { return grid->GetShowerMan()->FindMarker(number, 1) == nullptr; }, 15000));
+}
+
+// With the double's cross fills a resting order fills when the market's walk reaches its
+// price: a buy at the best bid and a sell at the best ask bracket the last price, so the
+// walk's next step of a tick fills one of them. The filled order leaves the unfilled-orders
+// ladder on its execution notice; nothing is sent from the terminal for it.
+TEST(SampleLadderLayouts, TheWalkFillsARestingOrderWhichLeavesTheUnfilledLadderOnItsNotice)
+{
+    LayoutTerminal sample;
+    sample.terminal.sample.doubleOptions = {QStringLiteral("--cross-fills")};
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0208"), QStringLiteral("Unfilled Orders Ladder"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    ASSERT_TRUE(WaitUntil([&] { return sample.ServerText().contains(QStringLiteral("ORDERS request tr=602041")); },
+                          15000));
+    CGridManBase* grid = screen.Grid();
+    const SItemInfo* item = grid->GetItemInfo();
+    CLadderOrderBase* ladder = screen.wrapper->GetLadder();
+    sample.NewOrderLines();
+    const auto filled = [&](const QString& number) {
+        return sample.ServerText().contains(QStringLiteral("FILL %1 ").arg(number));
+    };
+
+    QStringList numbers;
+    for (const int kind : {kBuyOrderKind, kSellOrderKind}) {
+        SCOPED_TRACE(kind == kBuyOrderKind ? "buy" : "sell");
+        // The best price of the moment; the click is repeated until the screen is asked to
+        // confirm the order (the ladder takes clicks once its opening answers are in).
+        const qsizetype boxesBefore = sample.boxes.size();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                if (sample.boxes.size() > boxesBefore)
+                    return true;
+                const double price = kind == kBuyOrderKind ? item->m_dBuyPrice[0] : item->m_dSellPrice[0];
+                screen.DoubleClick(screen.CellCentre(screen.RowOf(price), kind));
+                return WaitUntil([&] { return sample.boxes.size() > boxesBefore; }, 1000);
+            },
+            15000))
+            << sample.ServerText().toStdString();
+        QStringList lines;
+        ASSERT_TRUE(WaitUntil([&] { return !(lines += sample.NewOrderLines()).isEmpty(); }, 15000))
+            << sample.ServerText().toStdString();
+        const QRegularExpressionMatch accepted = QRegularExpression(QStringLiteral("-> (\\d+)$")).match(lines[0]);
+        ASSERT_TRUE(accepted.hasMatch()) << lines[0].toStdString();
+        const QString number = accepted.captured(1);
+        numbers << number;
+        // Resting in the unfilled list, unless the walk reached it already.
+        EXPECT_TRUE(WaitUntil([&] { return grid->GetShowerMan()->FindMarker(number, 1) != nullptr || filled(number); },
+                              15000));
+    }
+
+    QString number;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const QString& placed : std::as_const(numbers)) {
+                if (filled(placed))
+                    number = placed;
+            }
+            return !number.isEmpty();
+        },
+        15000))
+        << sample.ServerText().toStdString();
+    EXPECT_TRUE(sample.ServerText().contains(QStringLiteral("PUSHED notice M")));
+    // The execution notice took the whole order out of the ladder's open orders and its marker
+    // off the grid.
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ladder->GetOpenOrders().count(number) == 0 && !grid->GetShowerMan()->FindMarker(number, 1); },
+        15000))
+        << sample.ServerText().toStdString();
+    EXPECT_TRUE(sample.NewOrderLines().isEmpty()) << "the terminal sent nothing for the fill";
 }
 
 } // namespace

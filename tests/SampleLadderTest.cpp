@@ -29,7 +29,7 @@
 #include <QTimer>
 #include <QTest>
 
-#include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -191,6 +191,14 @@ QString Digits(QString text)
     return text.remove(QLatin1Char(',')).trimmed();
 }
 
+// The quantities of the book's ask levels, then of its bid levels.
+std::vector<double> LevelQuantities(const SItemInfo& item)
+{
+    std::vector<double> quantities(item.m_dSellQty, item.m_dSellQty + SItemInfo::LEVELS);
+    quantities.insert(quantities.end(), item.m_dBuyQty, item.m_dBuyQty + SItemInfo::LEVELS);
+    return quantities;
+}
+
 TEST(SampleLadder, TheDepthStandsAtItsPriceRowsAndMovesWithTheDoublesPushes)
 {
     LadderScreen screen;
@@ -213,16 +221,8 @@ TEST(SampleLadder, TheDepthStandsAtItsPriceRowsAndMovesWithTheDoublesPushes)
     EXPECT_TRUE(requests.contains(QStringLiteral("tr=301010"))) << requests.toStdString();
 
     // The double's pushes move the book; the ladder's rows follow.
-    double before[2 * SItemInfo::LEVELS];
-    std::copy(item->m_dSellQty, item->m_dSellQty + SItemInfo::LEVELS, before);
-    std::copy(item->m_dBuyQty, item->m_dBuyQty + SItemInfo::LEVELS, before + SItemInfo::LEVELS);
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            return !std::equal(item->m_dSellQty, item->m_dSellQty + SItemInfo::LEVELS, before)
-                || !std::equal(item->m_dBuyQty, item->m_dBuyQty + SItemInfo::LEVELS, before + SItemInfo::LEVELS);
-        },
-        20000))
-        << screen.ServerText().toStdString();
+    const std::vector<double> before = LevelQuantities(*item);
+    EXPECT_TRUE(WaitUntil([&] { return LevelQuantities(*item) != before; }, 20000)) << screen.ServerText().toStdString();
     EXPECT_TRUE(WaitUntil(depthShown, 5000));
 }
 
@@ -452,17 +452,11 @@ TEST(SampleLadder, AnOrderCutOffByAForcedCloseIsSentOnceAndShownOnceAfterTheRelo
     // With the query connection back the ladder asks for its open orders again: the order
     // shows once, with one marker, and nothing was sent again.
     CLadderOrderBase* ladder = screen.wrapper->GetLadder();
-    const auto listAsked = [&] {
-        return screen.ServerText().count(QStringLiteral("ORDERS request tr=602041")) > listsBefore;
-    };
-    if (!WaitUntil(listAsked, 15000)) {
-        // The LinkManager's report of the connection did not reach the ladder (seen in about
-        // one loaded run of seven; cause unsettled): the user's search for the open orders
-        // (the script's SearchOrderList) asks instead, as it would.
-        std::fprintf(stderr, "note: the ladder did not hear the reconnection; searching by hand\n");
-        ladder->RequestOpenOrders();
-    }
-    ASSERT_TRUE(WaitUntil(listAsked, 30000)) << screen.ServerText().toStdString();
+    // (The ladder hears the reconnection also when the login's notice, which the LinkManager
+    // relays to its clients, comes before it.)
+    ASSERT_TRUE(WaitUntil(
+        [&] { return screen.ServerText().count(QStringLiteral("ORDERS request tr=602041")) > listsBefore; }, 30000))
+        << screen.ServerText().toStdString();
     EXPECT_TRUE(WaitUntil([&] { return ladder->GetOpenOrders().count(number) == 1; }, 15000))
         << screen.ServerText().toStdString();
     EXPECT_TRUE(screen.WaitForMarker(number, true));
@@ -471,6 +465,35 @@ TEST(SampleLadder, AnOrderCutOffByAForcedCloseIsSentOnceAndShownOnceAfterTheRelo
     EXPECT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_EQ(ladder->GetOpenOrders().size(), 1u);
     EXPECT_EQ(grid->GetShowerMan()->Count(1), 1);
+}
+
+// The ladder follows the double's trade (real type 17) and quote (18) records, whether
+// each record comes at exactly its layout's length (160 and 404 bytes), as a server that
+// sends nothing after it does, or with the double's spare bytes after it.
+void ExpectThePriceAndTheBookToMove(const QStringList& doubleOptions)
+{
+    LadderScreen screen;
+    screen.terminal.sample.doubleOptions = doubleOptions;
+    ASSERT_TRUE(screen.Open());
+    const SItemInfo* item = screen.Grid()->GetItemInfo();
+    const double price = item->m_dCurPrice;
+    const std::vector<double> quantities = LevelQuantities(*item);
+    // The market moves a tick every second: the trade record moves the current price, the
+    // quote record the levels' quantities.
+    EXPECT_TRUE(WaitUntil([&] { return item->m_dCurPrice != price; }, 20000))
+        << "still " << price << "\n" << screen.ServerText().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return LevelQuantities(*item) != quantities; }, 20000))
+        << screen.ServerText().toStdString();
+}
+
+TEST(SampleLadder, RecordsAtTheirLayoutsLengthMoveThePriceAndTheBook)
+{
+    ExpectThePriceAndTheBookToMove({QStringLiteral("--spare-bytes"), QStringLiteral("0")});
+}
+
+TEST(SampleLadder, RecordsWithSpareBytesAfterThemMoveThePriceAndTheBook)
+{
+    ExpectThePriceAndTheBookToMove({});
 }
 
 } // namespace

@@ -56,6 +56,38 @@ TEST(Bands, LinesByHand)
 }
 
 
+// An empty close at bar 8 moves the simple average's start index one bar on (a window ends
+// on it); the bands still have their first bar, f = 3, from the average's first window.
+TEST(Bands, BollingerLinesHaveAValueAtTheirFirstBarWhenTheAverageStartsLater)
+{
+    const Values closes = {1, 3, 5, 3, 4, 6, 2, 8, E, 9, 4, 5, 7, 6};
+    IndicatorBench bench(static_cast<int>(closes.size()));
+    CPacket source = SeriesOf(closes);
+    // Bars 0-3: mean 3, population deviation sqrt(2).
+    const double up = 3 + 2 * std::sqrt(2.0);
+    const double down = 3 - 2 * std::sqrt(2.0);
+    CPacket upper, lower, bandsUpper, bandsMiddle, bandsLower;
+    ASSERT_EQ(bench.calc.Basic_BollingerUpDn(&source, &upper, FT_Bollinger_Up, 2.0, 4, MACT_SIMPLE, 0), 0);
+    ASSERT_EQ(bench.calc.Basic_BollingerUpDn(&source, &lower, FT_Bollinger_Dn, 2.0, 4, MACT_SIMPLE, 0), 0);
+    ASSERT_EQ(bench.calc.Basic_BollingerBands(&source, &bandsUpper, &bandsMiddle, &bandsLower, 2.0, 4, MACT_SIMPLE, 0),
+              0);
+    for (const CPacket* line : {&upper, &lower, &bandsUpper, &bandsMiddle, &bandsLower})
+        EXPECT_EQ(line->GetStartIndex(), 3);
+    EXPECT_NEAR(upper.GetValue(3), up, 1e-12);
+    EXPECT_NEAR(lower.GetValue(3), down, 1e-12);
+    EXPECT_NEAR(bandsUpper.GetValue(3), up, 1e-12);
+    EXPECT_NEAR(bandsMiddle.GetValue(3), 3, 1e-12);
+    EXPECT_NEAR(bandsLower.GetValue(3), down, 1e-12);
+    // The windows holding the empty close have no band; the ones after it have theirs.
+    for (int i = 8; i <= 11; ++i) {
+        EXPECT_TRUE(IsEmptyValue(upper.GetValue(i))) << i;
+        EXPECT_TRUE(IsEmptyValue(bandsLower.GetValue(i))) << i;
+    }
+    EXPECT_NEAR(upper.GetValue(12), bandsUpper.GetValue(12), 1e-12);
+    EXPECT_FALSE(IsEmptyValue(upper.GetValue(12)));
+}
+
+
 TEST(Differences, DynamicMomentumOfFlatAndTrendingSeries)
 {
     IndicatorBench flat(BarsOfCloses(Values(60, 10.0)));

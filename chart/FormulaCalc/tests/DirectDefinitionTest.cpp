@@ -715,9 +715,6 @@ const EmptyWindows kEmptyWindows[] = {
         {"WeightedCloses", 20, 20, kInf, kInf},
         {"WeightedCloses", 40, 40, kEmpty * 0.25, kEmpty * 0.25},
         {"Bollinger_Dn", 20, 24, kEmpty, kEmpty}, // a window of closes holding an empty value
-        // The average's start index moves one bar on when a window begins or ends on an empty
-        // value: the first window has no middle line.
-        {"Bollinger_Dn", 4, 4, kEmpty, kEmpty},
 };
 
 TEST(DirectDefinitionAccuracy, EmptyValuesInsideTheWindowsGiveWhatTheStepsGive)

@@ -81,6 +81,47 @@ TEST(SentimentIndicators, CciOfAConstantSeriesIsZero)
     ExpectValuesFrom(result, 4, Values(8, 0.0));
 }
 
+// Bars missing their close have a typical price near the empty value; a window of 14 that
+// holds two of them sums deviations past the largest double, while its mean deviation is one:
+// the index is the one of the definition, as at every other bar. A bar missing two of its
+// prices has no typical price that is a number: the windows holding it have no index.
+TEST(SentimentIndicators, CCIOfWindowsHoldingBarsWithoutTheirCloseFollowsTheDefinition)
+{
+    std::vector<std::vector<double>> rows;
+    for (int i = 0; i < 40; ++i) {
+        const double close = 10 + (i * 7) % 5;
+        rows.push_back({20240101.0 + i, close, close + 1, close - 1, close, 100});
+    }
+    rows[15][4] = E;
+    rows[16][4] = E;
+    rows[30][2] = E;
+    rows[30][3] = E;
+    IndicatorBench bench(rows);
+    const int period = 14;
+    CPacket cci;
+    ASSERT_EQ(bench.calc.Basic_CCI(&cci, period, 0), 0);
+    EXPECT_EQ(cci.GetStartIndex(), period - 1);
+
+    // The definition in long double, whose range holds the sums.
+    std::vector<long double> typical;
+    for (const auto& row : rows)
+        typical.push_back((static_cast<long double>(row[4]) + row[2] + row[3]) / 3);
+    for (int i = period - 1; i < 40; ++i) {
+        if (i >= 30 && i < 30 + period) {
+            EXPECT_TRUE(IsEmptyValue(cci.GetValue(i))) << "bar " << i << ": " << cci.GetValue(i);
+            continue;
+        }
+        long double mean = 0;
+        for (int j = i - period + 1; j <= i; ++j)
+            mean += typical[j] / period;
+        long double deviation = 0;
+        for (int j = i - period + 1; j <= i; ++j)
+            deviation += std::fabs(typical[j] - mean) / period;
+        const double want = static_cast<double>((typical[i] - mean) / (deviation * 0.015L));
+        EXPECT_NEAR(cci.GetValue(i), want, 1e-9 * std::max(1.0, std::fabs(want))) << "bar " << i;
+    }
+}
+
 TEST(SentimentIndicators, CftppLevelsFromTheTypicalPriceAndThePreviousRange)
 {
     IndicatorBench bench(FiveBars());

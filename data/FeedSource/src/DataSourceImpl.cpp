@@ -201,29 +201,26 @@ void CDataSourceImpl::OrderFieldReal()
 
 void CDataSourceImpl::BeforeSubmit() {}
 
-void CDataSourceImpl::SubmitRecords(int keep, int clear, int direction)
+int CDataSourceImpl::SubmitRecords(int keep, int clear, int direction)
 {
     BeforeSubmit();
     EventCall(QStringLiteral("OnBeforeSubmit"), nullptr, QString());
     if (!keep)
         ClearOutputRecord(clear);
-    SendAndReceive(keep, direction);
+    return SendAndReceive(keep, direction);
 }
 
 int CDataSourceImpl::DoSubmit(int keep, int clear)
 {
-    SubmitRecords(keep, clear, 0);
-    return 1;
+    return SubmitRecords(keep, clear, 0);
 }
 
 int CDataSourceImpl::DoSubmitNext(int keep)
 {
-    SubmitRecords(keep, 1, 1);
-    return 1;
+    return SubmitRecords(keep, 1, 1);
 }
 
 int CDataSourceImpl::DoSubmitPrev(int keep)
 {
-    SubmitRecords(keep, 1, -1);
-    return 1;
+    return SubmitRecords(keep, 1, -1);
 }

@@ -226,6 +226,12 @@ TEST(DataSourceTest, SubmitRunsTheHookClearsTheOutputAndSends)
 
     source.ClearInputRecord(1);
     EXPECT_TRUE(Values(code).isEmpty());
+
+    // A request that was not sent is answered 0 by every submit.
+    source.sendAnswer = 0;
+    EXPECT_EQ(source.DoSubmit(0, 1), 0);
+    EXPECT_EQ(source.DoSubmitNext(0), 0);
+    EXPECT_EQ(source.DoSubmitPrev(0), 0);
 }
 
 TEST(DataSourceTest, SortingKeepsRowsTogether)

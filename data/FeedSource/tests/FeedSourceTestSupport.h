@@ -21,11 +21,12 @@ public:
     explicit TestDataSource(const QString& name = QStringLiteral("ds1")) { SetName(name); }
 
     QStringList calls;
+    int sendAnswer = 1; // what SendAndReceive answers: 0 as for a request not sent
 
     int SendAndReceive(int keep, int direction) override
     {
         calls.append(QStringLiteral("SendAndReceive(%1,%2)").arg(keep).arg(direction));
-        return 1;
+        return sendAnswer;
     }
 
 protected:

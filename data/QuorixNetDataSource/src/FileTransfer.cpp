@@ -22,10 +22,10 @@
 namespace {
 
 constexpr qsizetype kBody = DeliveryBuffer::kBodyOffset; // 584
-// A file packet's data starts after the block; its count leaves the delivery's last
-// five bytes out (the trailing body byte and the four the delivery size adds).
+// A file packet's data starts after the block and ends before the body's trailing byte
+// (n - 793 for a body delivered as received, whose n counts 4 bytes past the body).
 constexpr qsizetype kFileDataOffset = kBody + fileblock::kSize; // 788
-constexpr qsizetype kFileDataTrail = 793;
+constexpr qsizetype kFileDataTrail = kFileDataOffset + 1;
 // A pushed chunk's data starts at body byte 14.
 constexpr qsizetype kPushDataOffset = 14;
 constexpr int kNoMemory = -102;

@@ -102,7 +102,8 @@ void CQuorixNetDataSourceImpl::OnDsPacket(WPARAM n, BYTE* p)
         OnParseFailed();
         return;
     }
-    const DeliveredPacket packet(p, qsizetype(n));
+    // Read up to the body's end: a body delivered as received is counted 4 bytes longer.
+    const DeliveredPacket packet(p, DeliveryBuffer::bodyEnd(p, qsizetype(n)));
     m_nRecvSeqNo = packet.SequenceNumber();
     const char* bytes = packet.Data();
 

@@ -72,14 +72,18 @@ struct Transfers {
                                   reinterpret_cast<LPARAM>(this));
         QDir().mkpath(install.path(QStringLiteral("data")));
     }
-    // A packet delivered as the channel delivers a plain frame of this code and body.
-    void Deliver(quint16 code, const QByteArray& body)
+    // A packet delivered as the channel delivers a frame of this code and body: a plain
+    // body as received, an enciphered (0x40) or packed (0x80) one as the channel rebuilt it.
+    void Deliver(quint16 code, const QByteArray& body, BYTE flags = 0)
     {
         WireHeader header;
         header.messageCode = code;
+        header.flags = flags;
         const QByteArray frame = WirePacket::build(header, body);
+        const bool rebuilt = flags == WIRE_FLAG_CIPHER || flags == WIRE_FLAG_LZO;
         const DeliveryBuffer delivery(PKT_KIND_PLAIN, QByteArrayView(frame).first(WirePacket::kPrefixSize), body,
-                                      DeliverySize::asReceived(DWORD(frame.size())));
+                                      rebuilt ? DeliverySize::rebuilt(DWORD(body.size()))
+                                              : DeliverySize::asReceived(DWORD(frame.size())));
         deliver(source.m_hWnd, delivery.kind(), delivery.bytes().left(delivery.cbData()));
         QCoreApplication::processEvents();
     }
@@ -220,6 +224,31 @@ TEST(FileTransfer, DownloadInThreeChunksWritesAndUnpacksTheFile)
     t.source.RequestFile(QStringLiteral("notes.txt"), QStringLiteral("data/notes.txt"));
     t.Deliver(0x7FD2, block("notes.txt", 1, 5, 5) + "hello" + 'T');
     EXPECT_EQ(readFile(t.Path("data/notes.txt")), QByteArray("hello"));
+}
+
+// A body the channel deciphered or unpacked is delivered with no bytes counted past it: its
+// file data is as long as that of the same body delivered as received.
+TEST(FileTransfer, EncipheredAndPackedFilePacketsKeepEveryDataByte)
+{
+    const struct {
+        const char* name;
+        BYTE flags;
+    } forms[] = {{"plain", 0}, {"enciphered", WIRE_FLAG_CIPHER}, {"packed", WIRE_FLAG_LZO}};
+    const QByteArray data = noise(2 * kChunk + 100, 5);
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        Transfers t;
+        t.source.RequestFile(QStringLiteral("series.bin"), QStringLiteral("data/series.bin"));
+        qint64 sent = 0;
+        for (int chunk = 1; sent < data.size(); ++chunk) {
+            const QByteArray part = data.mid(sent, kChunk);
+            sent += part.size();
+            t.Deliver(0x7FD2, block("series.bin", chunk, data.size(), sent) + part + 'T', form.flags);
+        }
+        EXPECT_EQ(readFile(t.Path("data/series.bin")), data);
+        EXPECT_EQ(t.errors, 0);
+        EXPECT_EQ(t.FileEvents().size(), 1);
+    }
 }
 
 TEST(FileTransfer, ErrorBlocksAndRefusedSizes)

@@ -178,6 +178,33 @@ TEST(RequestPath, WithoutALinkManagerNothingWaits)
     EXPECT_EQ(s.source.IsBusy(), 0);
 }
 
+// A submit answers whether its request went to the LinkManager: a caller (the ladder's order
+// sending) must not take a request refused, or never handed over, for one on its way.
+TEST(RequestPath, SubmitsAnswerWhetherTheRequestWasSent)
+{
+    const struct {
+        const char* name;
+        std::function<void(Sender&)> prepare;
+        int answer;
+    } rows[] = {
+        {"sent", [](Sender&) {}, 1},
+        {"busy", [](Sender& s) { setProperty(s.source, "Busy", QStringLiteral("1")); }, 0},
+        {"no definition", [](Sender& s) { s.source.ClearDefinition(); }, 0},
+        {"no LinkManager", [](Sender& s) { s.linkManager.reset(); }, 0},
+    };
+    for (const auto& row : rows) {
+        Sender s;
+        row.prepare(s);
+        LogCapture log;
+        EXPECT_EQ(s.source.DoSubmit(0, 1), row.answer) << row.name;
+        EXPECT_EQ(s.linkManager ? s.Packets().size() : 0, row.answer) << row.name;
+    }
+    // The next page without a key to ask for is refused too.
+    Sender s;
+    EXPECT_EQ(s.source.DoSubmitNext(0), 0);
+    EXPECT_EQ(s.source.DoSubmitPrev(0), 0);
+}
+
 TEST(RequestPath, SubmitsShowLoadingAndStartAtTheFirstPage)
 {
     Sender s;

@@ -250,6 +250,36 @@ TEST(ResponseDispatch, CustomParsingHandsTheBytesToTheOwner)
     EXPECT_EQ(r.setup.form.waitCursor, 0);
 }
 
+// As the channel delivers a body: as received its count is the frame length + 572, 4 bytes
+// past the body; deciphered or unpacked it is the body's length + 584. Either way the
+// reader gets the body's data and nothing after it.
+TEST(ResponseDispatch, ReadersGetTheBodyAsTheChannelDeliversIt)
+{
+    const QByteArray body = QByteArray("ab\x07", 3) + "payload";
+    const struct {
+        const char* name;
+        BYTE flags;
+    } forms[] = {{"as received", 0}, {"deciphered", WIRE_FLAG_CIPHER}, {"unpacked", WIRE_FLAG_LZO}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        Receiver r;
+        setProperty(r.source, "CustomParsing", QStringLiteral("1"));
+        CustomReader reader(&r.source);
+        r.source.SetUpdateFuncPtr(&reader);
+        WireHeader header;
+        header.messageCode = 0x0101;
+        header.flags = form.flags;
+        // The frame as it came: a packed or enciphered body is of another length.
+        const QByteArray frame = WirePacket::build(header, form.flags ? QByteArray(body.size() + 9, 'z') : body);
+        const DWORD cbData =
+            form.flags ? DeliverySize::rebuilt(DWORD(body.size())) : DeliverySize::asReceived(DWORD(frame.size()));
+        const DeliveryBuffer delivery(PKT_KIND_PLAIN, QByteArrayView(frame).first(WirePacket::kPrefixSize), body,
+                                      cbData);
+        r.Deliver(delivery.bytes().left(delivery.cbData()));
+        EXPECT_EQ(reader.seen, QByteArray("payload"));
+    }
+}
+
 TEST(ResponseDispatch, LateAnswerAfterTheTimeOutIsStillHandled)
 {
     Receiver r;

@@ -4,6 +4,11 @@ namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+bool inAlphabet(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
 unsigned sextet(char c)
 {
     if (c >= 'A' && c <= 'Z')
@@ -39,8 +44,29 @@ bool CBase64::Encode(const unsigned char* bytes, int length, char* text, int cap
     return true;
 }
 
+bool CBase64::IsText(const char* text, int textLength)
+{
+    int end = 0;
+    while (end < textLength && text[end] != '\0')
+        ++end;
+    for (int i = 0; i < end; ++i) {
+        if (inAlphabet(text[i]))
+            continue;
+        // "=" pads the last group only: its fourth character, or its last two.
+        const int place = i % 4;
+        const bool lastGroup = end - i <= 4 - place;
+        if (text[i] != '=' || !lastGroup || place < 2)
+            return false;
+        if (place == 2 && (i + 1 >= end || text[i + 1] != '='))
+            return false;
+    }
+    return true;
+}
+
 bool CBase64::Decode(const char* text, int textLength, unsigned char* bytes, int& capacity)
 {
+    if (!IsText(text, textLength))
+        return false;
     int written = 0;
     int i = 0;
     while (i < textLength && text[i] != '\0') {

@@ -15,6 +15,10 @@ public:
     // 2 bytes, otherwise 3; an incomplete last group counts as padded. After each group it
     // stops with false (capacity unchanged) when the capacity is smaller than the bytes
     // written so far plus 4. On success capacity holds the number of bytes written.
-    // Characters outside the alphabet count as zero bits.
+    // A text that IsText refuses decodes to nothing (false, capacity unchanged).
     static bool Decode(const char* text, int textLength, unsigned char* bytes, int& capacity);
+
+    // True when the text (at most textLength characters, up to a zero) holds only the
+    // alphabet's characters, with "=" only where it pads the last group.
+    static bool IsText(const char* text, int textLength);
 };

@@ -74,7 +74,11 @@ int CCryptAes::Decrypt(const char* input, int length, char** output, int* output
     if (!CryptOutput::argumentsUsable(input, length, output, outputLength))
         return 0;
     return guarded("Decrypt", [&] {
-        QByteArray data = m_bBase64 ? CryptOutput::decodeInput(input, length) : QByteArray(input, length);
+        std::optional<QByteArray> decoded =
+            m_bBase64 ? CryptOutput::decodeInput(input, length) : QByteArray(input, length);
+        if (!decoded)
+            return 0; // no Base64 text: nothing to decipher
+        QByteArray& data = *decoded;
         unsigned char* blocks = bytes(data.data());
         m_rijndael.Decrypt(blocks, blocks, size_t(data.size()), m_bCBC ? CRijndael::CBC : CRijndael::ECB);
         return int(CryptOutput::giveUnpadded(data, true, output, outputLength));

@@ -48,8 +48,10 @@ QByteArray base64Text(const QByteArray& binary)
     return text;
 }
 
-QByteArray decodeInput(const char* input, int length)
+std::optional<QByteArray> decodeInput(const char* input, int length)
 {
+    if (!CBase64::IsText(input, length))
+        return std::nullopt;
     QByteArray bytes(length, '\0');
     int capacity = length;
     if (!CBase64::Decode(input, length, reinterpret_cast<unsigned char*>(bytes.data()), capacity))
@@ -67,7 +69,14 @@ bool giveUnpadded(QByteArray plain, bool clearPadding, char** output, int* outpu
 {
     const int size = int(plain.size());
     const int padding = size > 0 ? static_cast<unsigned char>(plain.back()) : 0;
-    if (padding < 1 || padding > kBlockSize || padding > size) {
+    const auto padded = [&] {
+        for (int i = size - padding; i < size; ++i) {
+            if (static_cast<unsigned char>(plain[i]) != padding)
+                return false;
+        }
+        return true;
+    };
+    if (padding < 1 || padding > kBlockSize || padding > size || !padded()) {
         plain.fill('\0');
         return give(plain, output, outputLength, 0);
     }

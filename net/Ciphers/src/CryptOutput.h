@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 // The output conventions shared by the ciphers: malloc'd buffers owned by the caller,
 // the Base64 text form and the hexadecimal form.
 namespace CryptOutput {
@@ -23,15 +25,16 @@ QByteArray base64Text(const QByteArray& binary);
 
 // The bytes of a Base64 input read as a zero-terminated text of at most length characters
 // into a buffer of length bytes; when that capacity does not suffice, the input as it came.
-QByteArray decodeInput(const char* input, int length);
+// Nothing when the input is no Base64 text: its bytes are never deciphered as they stand.
+std::optional<QByteArray> decodeInput(const char* input, int length);
 
 // Two upper-case hexadecimal digits per byte.
 QByteArray hexText(const QByteArray& bytes);
 
-// Hands out a deciphered message whose last byte holds its padding length p (1 to 16): the
-// output length is the size minus p, and with clearPadding the padding bytes become zero.
-// A message whose last byte is no valid padding length is handed out zero-filled with
-// length 0, so no undeciphered garbage passes for a text. Answers the output length > 0.
+// Hands out a deciphered message that ends in p bytes of value p (1 to 16): the output
+// length is the size minus p, and with clearPadding the padding bytes become zero. A
+// message without such an end (a wrong key, a corrupted block) is handed out zero-filled
+// with length 0, so no garbage passes for a text. Answers the output length > 0.
 bool giveUnpadded(QByteArray plain, bool clearPadding, char** output, int* outputLength);
 
 } // namespace CryptOutput

@@ -19,10 +19,12 @@ int CCryptSeed::Decrypt(const char* input, int length, char** output, int* outpu
 {
     if (!CryptOutput::argumentsUsable(input, length, output, outputLength))
         return 0;
-    QByteArray blocks = m_bBase64 ? CryptOutput::decodeInput(input, length) : QByteArray(input, length);
+    const std::optional<QByteArray> decoded =
+        m_bBase64 ? CryptOutput::decodeInput(input, length) : QByteArray(input, length);
     // A message is whole blocks; anything else was not made by Encrypt.
-    if (blocks.isEmpty() || blocks.size() % SeedCipher::kBlockSize != 0)
+    if (!decoded || decoded->isEmpty() || decoded->size() % SeedCipher::kBlockSize != 0)
         return 0;
+    QByteArray blocks = *decoded;
     auto* data = reinterpret_cast<unsigned char*>(blocks.data());
     for (int offset = 0; offset < blocks.size(); offset += SeedCipher::kBlockSize)
         m_seed.DecryptBlock(data + offset, data + offset);

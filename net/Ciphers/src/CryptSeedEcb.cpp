@@ -61,7 +61,8 @@ int CCryptSeedECB::Decrypt(const char* input, int length, char** output, int* ou
 {
     if (!CryptOutput::argumentsUsable(input, length, output, outputLength) || !ensureKey())
         return 0;
-    QByteArray block = m_bBase64 ? CryptOutput::decodeInput(input, length) : fromHex(input, length);
+    QByteArray block = m_bBase64 ? CryptOutput::decodeInput(input, length).value_or(QByteArray())
+                                 : fromHex(input, length);
     // Fewer than 16 bytes (or digits that are no hexadecimal digits) hold no block.
     if (block.size() < SeedCipher::kBlockSize)
         return 0;

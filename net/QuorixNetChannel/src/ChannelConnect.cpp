@@ -169,6 +169,7 @@ void CQuorixNetChannelImpl::CloseSocket(int n)
         return;
     const std::shared_ptr<CKavraSocket> socket = std::move(m_sockets[n]);
     socket->CloseConnection();
+    socket->ReportQueuedNotSent();
     socket->WaitForThreads(kCloseWaitMs);
     socket->ReleaseThreads();
 }

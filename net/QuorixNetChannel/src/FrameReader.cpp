@@ -16,10 +16,10 @@ bool CFrameReader::ReadFrame(QByteArray* frame, bool wait)
             return false;
         }
         LengthRead(length);
-        // Nothing is allocated before the whole frame has arrived.
-        const quint32 rest = length - WirePacket::kLengthSize;
+        // Nothing is allocated before the whole frame has arrived; a frame the ring can never
+        // hold whole is refused.
         if (length < WirePacket::kMinLength || length > WirePacket::kMaxLength
-            || rest > quint32(m_ring.Capacity())) {
+            || qint64(length) - WirePacket::kLengthSize > qint64(m_ring.Capacity())) {
             LengthRefused(length, m_ring.Pending());
             m_ring.Clear();
             return false;

@@ -331,10 +331,16 @@ void CKavraSocket::FlushSendQueue()
         FreeChannelRequest(request);
         if (m_packetLog.load())
             PacketDump::Frame(PacketDump::Sent, m_connection.RemoteAddress(), frame, m_options.login);
-        if (!PrepareFrame(&frame))
+        if (!PrepareFrame(&frame)) {
+            ReportNotSent(frame, kNotEncipheredText);
             continue;
-        SendFrame(frame);
+        }
+        if (SendFrame(frame) == SendOutcome::NotSent)
+            ReportNotSent(frame, kConnectionClosedText);
     }
+    // What is left waits for a connection that is gone.
+    if (Stopping() || !ConnectedMark())
+        ReportQueuedNotSent();
 }
 
 bool CKavraSocket::PrepareFrame(QByteArray* frame)
@@ -404,26 +410,26 @@ bool CKavraSocket::PrepareLoginExchange(QByteArray* frame, QByteArrayView body)
     return true;
 }
 
-bool CKavraSocket::SendFrame(const QByteArray& frame)
+CKavraSocket::SendOutcome CKavraSocket::SendFrame(const QByteArray& frame)
 {
     for (int attempt = 0; attempt < kRetries; ++attempt) {
         int error = 0;
         int moved = 0;
         const int sent = m_connection.Send(frame.constData(), int(frame.size()), &error, &moved);
         if (sent == frame.size())
-            return true;
+            return SendOutcome::Sent;
         if (moved > 0) {
             FrameCutShort(moved, frame.size(), error);
-            return false;
+            return SendOutcome::CutShort;
         }
         if (error == 0)
             continue;
         OnError(error, error);
         if (IsConnectionLostError(error))
-            return false;
+            return SendOutcome::NotSent;
         QThread::msleep(10);
     }
-    return false;
+    return SendOutcome::NotSent;
 }
 
 void CKavraSocket::FrameCutShort(int moved, qsizetype size, int error)

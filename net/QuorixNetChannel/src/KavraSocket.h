@@ -97,8 +97,20 @@ public:
     void SendHeartBeat(int n);
 
     // --- sending ---------------------------------------------------------------------------
+    // The texts of the error answers to requests that were not sent.
+    static const QString kConnectionClosedText;
+    static const QString kNotEncipheredText;
+
     void AddSendQueue(ChannelRequest* request);
+    // Sends the queued requests; those it cannot send (the connection cut, no keys to
+    // encipher them) are reported to their windows.
     void FlushSendQueue();
+    // Reports every queued request to its window as not sent (the connection is cut) and
+    // empties the queue.
+    void ReportQueuedNotSent();
+    // Tells the window of the request frame that it was not sent: an error answer with the
+    // text under the request's header. Not for heartbeats and real-time registrations.
+    void ReportNotSent(QByteArrayView frame, const QString& text) const;
     // Deciphers the session-key block and takes the four keys from it; false (keys kept)
     // when it does not decipher.
     bool SetSessionKeys(const QByteArray& block);
@@ -135,10 +147,11 @@ private:
     // dropped.
     bool PrepareFrame(QByteArray* frame);
     bool PrepareLoginExchange(QByteArray* frame, QByteArrayView body);
+    enum class SendOutcome { Sent, NotSent, CutShort };
     // Writes the frame once. A frame none of whose bytes went out may be tried again; once
     // part of it went out, it is never written again: the connection is closed and the
     // failure reported, since the peer may act on what it got (at most once).
-    bool SendFrame(const QByteArray& frame);
+    SendOutcome SendFrame(const QByteArray& frame);
     void FrameCutShort(int moved, qsizetype size, int error);
     void Status(const QString& text) const;
     Keys CurrentKeys() const;

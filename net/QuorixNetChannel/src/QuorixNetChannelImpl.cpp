@@ -221,6 +221,8 @@ LRESULT CQuorixNetChannelImpl::OnFlush(WPARAM pointer)
     CKavraSocket* socket = SocketFor(pointer);
     if (socket && !socket->Stopping() && socket->IsConnected())
         socket->FlushSendQueue();
+    else if (socket)
+        socket->ReportQueuedNotSent(); // the connection went before the requests
     return 1;
 }
 
@@ -316,23 +318,25 @@ LRESULT CQuorixNetChannelImpl::OnChannelRequest(ChannelRequest* request)
         FreeChannelRequest(request);
         return 0;
     }
+    const auto notSent = [&](CKavraSocket* on) {
+        on->ReportNotSent(QByteArrayView(reinterpret_cast<const char*>(request->data) + LocalPacketHeader::kSize,
+                                         request->length - LocalPacketHeader::kSize),
+                          CKavraSocket::kConnectionClosedText);
+        FreeChannelRequest(request);
+        return 0;
+    };
     if (!socket->IsConnected()) {
         ChannelLog(__LINE__, CLog::LOG_WARNING, "OnRequest:INVALID_SOCKET 01");
         if (index == SOCKET_REQUEST) {
             socket->CloseConnection();
             socket->SendNetworkErrorToParent(-9999);
-            FreeChannelRequest(request);
-            return 0;
+            return notSent(socket.get());
         }
-        if (index == SOCKET_REALTIME) {
-            FreeChannelRequest(request);
-            return 0;
-        }
+        if (index == SOCKET_REALTIME)
+            return notSent(socket.get()); // registrations: nothing to tell
         LoadServerConfig();
-        if (!ConnectLogin()) {
-            FreeChannelRequest(request);
-            return 0;
-        }
+        if (!ConnectLogin())
+            return notSent(m_sockets[index] ? m_sockets[index].get() : socket.get());
         socket = m_sockets[index];
     }
     Status(QStringLiteral("OnRequest (%1 Byte)").arg(request->length));

@@ -15,7 +15,11 @@ bool CReceiveRing::Resize(int kilobytes, const QString& counterName)
     std::lock_guard lock(m_mutex);
     const qsizetype capacity = qsizetype(kilobytes & 0xFFFFFF) * 1024;
     const int pending = m_write - m_read;
-    if (capacity != m_buffer.size() && pending <= capacity) {
+    if (capacity > kMaxCapacity) {
+        CLog::SetInfo(__LINE__, "KavraSocket", CLog::LOG_ERROR);
+        CLog::Log("A receive buffer of %lld bytes is refused; it stays at %lld.", qint64(capacity),
+                  qint64(m_buffer.size()));
+    } else if (capacity != m_buffer.size() && pending <= capacity) {
         QByteArray buffer(capacity, '\0');
         if (pending > 0)
             std::memcpy(buffer.data(), m_buffer.constData() + m_read, size_t(pending));

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 
 // The receive buffer of one socket: received bytes wait here until the work thread cuts
@@ -14,14 +15,17 @@
 class CReceiveRing {
 public:
     static constexpr int kRingFull = -2;
+    // The largest capacity: the ring's offsets and counts are ints.
+    static constexpr qsizetype kMaxCapacity = std::numeric_limits<int>::max();
 
     CReceiveRing() = default;
     CReceiveRing(const CReceiveRing&) = delete;
     CReceiveRing& operator=(const CReceiveRing&) = delete;
 
     // New capacity (kilobytes & 0xFFFFFF) * 1024 bytes, keeping the waiting bytes; nothing
-    // changes when they would not fit. With a name, the shared counter is created anew and
-    // set to 0. False when the counter cannot be made (the ring works without it).
+    // changes when they would not fit, or when the capacity is above kMaxCapacity (logged).
+    // With a name, the shared counter is created anew and set to 0. False when the counter
+    // cannot be made (the ring works without it).
     bool Resize(int kilobytes, const QString& counterName = {});
 
     // Takes exactly n bytes, or nothing (0) when fewer are waiting; n < 0 takes all.

@@ -39,7 +39,7 @@ TEST_F(ChannelTest, PushesOnTheRequestSocketGoByRealType)
     const auto pushes = market.CopyData(PKT_KIND_UNPACKED_REAL);
     ASSERT_EQ(pushes.size(), 2u);
     const qsizetype n = market121.size() + 16;
-    EXPECT_EQ(pushes[0].data.size(), (n - 4) + 569);
+    EXPECT_EQ(pushes[0].data.size(), (n - 4) + 572);
     EXPECT_EQ(BYTE(pushes[0].data[584 + 5]), 123); // 121 becomes 123 on this socket
     EXPECT_EQ(intAt(pushes[0].data, 32), -1);
     EXPECT_EQ(intAt(pushes[0].data, 564), 121);
@@ -51,9 +51,9 @@ TEST_F(ChannelTest, PushesOnTheRequestSocketGoByRealType)
     const auto notices = m_host.CopyData(LCD_REAL_NOTICE);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].data.left(568), QByteArray(568, '\0'));
-    // A market record's size leaves out its last three bytes.
-    EXPECT_EQ(notices[0].data.size(), (notice120.size() + 16 - 4) + 569);
-    EXPECT_EQ(DeliveredBody(notices[0], notice120.size() - 3), notice120.chopped(3));
+    // A market record's size counts every byte of the record.
+    EXPECT_EQ(notices[0].data.size(), (notice120.size() + 16 - 4) + 572);
+    EXPECT_EQ(DeliveredBody(notices[0], notice120.size()), notice120);
 
     const auto orders = order.CopyData(PKT_KIND_PLAIN);
     EXPECT_EQ(orders[0].data.size(), (order150.size() + 16 - 4) + 572);

@@ -1,6 +1,6 @@
 // The channel against the double's live pushes: registrations sent through the channel
-// reach the double, its per-key market records arrive whole (the channel leaves out only
-// the spare bytes), and an order's notice follows its answer to the order window.
+// reach the double, its per-key market records arrive whole (with the double's spare
+// bytes after them), and an order's notice follows its answer to the order window.
 #include "ChannelFixture.h"
 
 #include "BuildPaths.h"
@@ -34,15 +34,15 @@ TEST_F(ChannelTest, DoubleLivePushesArriveWholeThroughTheChannel)
     ASSERT_EQ(SendRequest(RequestBytes(1, WIRE_MSG_REAL, 0, m_client.hwnd(), 0x10, 0, RegisterBody("005930"))), 1);
     EXPECT_EQ(server.WaitForLine(QStringLiteral("REGISTER")), QStringLiteral("REGISTER request type=17 keys=005930"));
 
-    // Each record arrives with every byte of the record; the 3 spare bytes are what the
-    // delivery leaves out. The price walks by 100 from push to push.
+    // Each record arrives with every byte of the record and the double's 3 spare bytes. The
+    // price walks by 100 from push to push.
     QList<quint32> prices;
     for (int push = 1; push <= 3; ++push) {
         server.Command(QStringLiteral("push trade"));
         ASSERT_TRUE(WaitUntil([&] { return market.CopyData(PKT_KIND_UNPACKED_REAL).size() == size_t(push); }));
         const QByteArray data = market.CopyData(PKT_KIND_UNPACKED_REAL).back().data;
         const QByteArray body = data.mid(584);
-        ASSERT_EQ(body.size(), 18 + 16) << push;
+        ASSERT_EQ(body.size(), 18 + 16 + 3) << push;
         EXPECT_EQ(BYTE(body[5]), 17);
         EXPECT_EQ(body.mid(6, 24), QByteArray("005930      005930      "));
         prices << qFromBigEndian<quint32>(body.constData() + 30);

@@ -106,3 +106,17 @@ COPYDATASTRUCT DeliveryBuffer::copyData() const
     cds.lpData = const_cast<char*>(m_bytes.constData());
     return cds;
 }
+
+qsizetype DeliveryBuffer::bodyEnd(const BYTE* packet, qsizetype cbData)
+{
+    if (!packet || cbData < kBodyOffset)
+        return cbData;
+    const quint32 frameLength = qFromBigEndian<quint32>(packet + kPrefixOffset);
+    const BYTE flags = packet[kPrefixOffset + WirePacket::kLengthSize + WireHeader::kFlagsByte];
+    const bool rebuilt = flags == WIRE_FLAG_CIPHER || flags == WIRE_FLAG_LZO;
+    // As received, cbData = frame length + 572: 4 more than the body's end.
+    const qsizetype asReceivedEnd = kBodyOffset + qsizetype(frameLength) - WirePacket::kPrefixSize;
+    if (!rebuilt && asReceivedEnd + 4 == cbData)
+        return asReceivedEnd;
+    return cbData;
+}

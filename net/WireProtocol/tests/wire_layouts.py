@@ -47,15 +47,16 @@ received = frame(0x0301, 0x0102, 0x1234, 200, 0, 321, b'plain body')
 n = len(received)
 cases['delivery-as-received'] = delivery(n + 572, received[:16], received[16:], code_byte=200)
 
-# A push of real type 121 on the request socket, to the market windows as 123.
+# A push of real type 121 on the request socket, to the market windows as 123, whole:
+# cbData = (n - 4) + 572.
 body = b'\x01\x02\x03\x04\x05' + bytes([121]) + b'record bytes follow'
 received = frame(0x7FF3, 0, 0, 3, 0, 0, body)
 n = len(received)
 rewritten = body[:5] + bytes([123]) + body[6:]
-cases['delivery-market-real'] = delivery((n - 4) + 569, received[:16], rewritten, code_byte=3, real_kind=121)
+cases['delivery-market-real'] = delivery((n - 4) + 572, received[:16], rewritten, code_byte=3, real_kind=121)
 
 # A push on the real-time socket: the 16 bytes at 568 stay zero.
-cases['delivery-realtime-socket'] = delivery((n - 4) + 569, None, body, code_byte=3, real_kind=121)
+cases['delivery-realtime-socket'] = delivery((n - 4) + 572, None, body, code_byte=3, real_kind=121)
 
 # A push of another real type on the request socket, to the order windows (kind 120).
 body = b'\x00' * 5 + bytes([50]) + b'order notice'

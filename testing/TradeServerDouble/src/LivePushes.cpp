@@ -36,8 +36,9 @@ void writeNumber(QByteArray& bytes, int offset, int width, quint64 value)
 
 } // namespace
 
-LivePushes::LivePushes(quint32 seed)
+LivePushes::LivePushes(quint32 seed, int spareBytes)
     : m_seed(seed)
+    , m_spareBytes(spareBytes)
 {
 }
 
@@ -96,7 +97,7 @@ QList<std::pair<QString, QByteArray>> LivePushes::Bodies(const QString& name, co
         body += char(*push.perKeyType);
         body += padded(key, kKeyWidth);
         body += Walked(name + QLatin1Char('\n') + key, record, push.walks);
-        body += QByteArray(kSpareBytes, '\0');
+        body += QByteArray(m_spareBytes, '\0');
         bodies.append({key, body});
     }
     return bodies;

@@ -33,10 +33,11 @@ public:
     static constexpr int kKeyOffset = 6;
     static constexpr int kKeyWidth = 12;
     static constexpr int kRecordOffset = 18;
-    // Market pushes end with bytes the channel leaves out of their delivery.
+    // Market pushes end with zero bytes that no reader reads, unless the run asks for none.
     static constexpr int kSpareBytes = 3;
 
-    explicit LivePushes(quint32 seed);
+    // spareBytes: the zero bytes after the record of every per-key push.
+    explicit LivePushes(quint32 seed, int spareBytes = kSpareBytes);
 
     // The seed of a generator for one state (a push's name and key, a code's market):
     // the run's seed and the state's name, so the state moves the same way in every run.
@@ -57,6 +58,7 @@ private:
     std::mt19937& GeneratorOf(const QString& state);
 
     quint32 m_seed;
+    int m_spareBytes;
     std::map<QString, std::mt19937> m_random; // by push name and key
     std::map<int, QStringList> m_keys;        // by real type, in the order registered
     std::map<QString, QByteArray> m_lastSent; // by push name and key: the bytes last sent

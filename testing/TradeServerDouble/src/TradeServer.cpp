@@ -36,9 +36,10 @@ void Emit(const QString& line)
 TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
     : m_settings(settings)
     , m_fixtures(std::move(fixtures))
-    , m_live(settings.seed)
+    , m_live(settings.seed, settings.spareBytes)
     , m_desk(m_fixtures, settings.seed, DeskOutbox())
 {
+    m_desk.SetCrossFills(settings.crossFills);
     for (const auto& [code, ms] : m_desk.MovingCodes()) {
         auto* timer = new QTimer(this);
         const QString moving = code;
@@ -346,7 +347,7 @@ void TradeServer::PushMarket(int realType, const QString& code, const QByteArray
     frame.messageCode = 0x7FF3;
     frame.body = QByteArray(LivePushes::kRealTypeOffset, '\0') + char(realType)
         + code.toLatin1().leftJustified(LivePushes::kKeyWidth, ' ', true) + record
-        + QByteArray(LivePushes::kSpareBytes, '\0');
+        + QByteArray(m_settings.spareBytes, '\0');
     if (SendFrame(Latest(RealTime), QByteArray(WireHeader::kSize, '\0'), frame))
         Emit(QStringLiteral("PUSHED market-%1 %2").arg(realType).arg(code));
 }

@@ -30,6 +30,10 @@ public:
         bool echoRaw = false;   // also print every received frame as hex
         quint32 seed = 1;       // of the steps that walking pushes take
         quint16 bulkPort = 0;   // where bulk downloads are served
+        // The zero bytes after every market record (a server sending each record at its
+        // layout's length sends none).
+        int spareBytes = LivePushes::kSpareBytes;
+        bool crossFills = false; // resting orders fill when the market's walk reaches them
     };
 
     TradeServer(const Settings& settings, Fixtures fixtures);

@@ -340,8 +340,26 @@ void TradingDesk::Move(const QString& code)
     const auto found = m_books.find(code);
     if (found == m_books.end())
         return;
-    found->second->Move();
-    PushTrade(*found->second);
-    PushQuote(*found->second);
+    MarketBook& book = *found->second;
+    book.Move();
+    // A fill sends the market's records itself.
+    if (!m_crossFills || !FillCrossed(book)) {
+        PushTrade(book);
+        PushQuote(book);
+    }
     Flush();
+}
+
+bool TradingDesk::FillCrossed(MarketBook& book)
+{
+    bool filled = false;
+    for (auto& [number, order] : m_orders) {
+        if (order.code != book.Code() || order.priceType != 1 || order.Remaining() <= 0)
+            continue;
+        if (order.side == 1 ? book.Last() <= order.price : book.Last() >= order.price) {
+            Filled(order, book, order.price, order.Remaining());
+            filled = true;
+        }
+    }
+    return filled;
 }

@@ -43,8 +43,11 @@ public:
 
     // Command "fill ORDERNO QTY": a fill of the open order; the result line.
     QString Fill(int number, int qty);
-    // One move of a code's market: a trade and a quote record.
+    // One move of a code's market: a trade and a quote record. With cross fills, the
+    // resting orders the move's trade reached fill first.
     void Move(const QString& code);
+    // Resting limit orders fill when the market's walk trades at their price or through it.
+    void SetCrossFills(bool on) { m_crossFills = on; }
     // Command "auction CODE PRICE [open|close]": the projected price of the opening (the
     // default) or closing auction and its phase mark 'P' or 'A' (price 0 ends the auction),
     // sent with a quote record. False for a code not traded, a price off the grid or
@@ -69,6 +72,10 @@ private:
     void Reject(const OrderRequest& request, MarketBook* book);
     // Fills of the order: a notice with its quantity so far, and the market's records.
     void Filled(OrderEntry& order, MarketBook& book, qint64 price, int qty);
+    // Fills what remains of every resting limit order of the book that its last trade
+    // reached: a buy at or above it, a sell at or below it, each at its own price. False
+    // when none was.
+    bool FillCrossed(MarketBook& book);
     void PushTrade(const MarketBook& book);
     void PushQuote(const MarketBook& book);
     int OwnQty(const QString& code, int side, qint64 price) const;
@@ -82,5 +89,6 @@ private:
     std::map<QString, int> m_moveMs;
     std::map<int, OrderEntry> m_orders; // by number
     int m_nextNumber = 1001;
+    bool m_crossFills = false;
     QList<std::function<void()>> m_pending;
 };

@@ -38,7 +38,13 @@ int main(int argc, char** argv)
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the walking pushes' steps."),
                                   QStringLiteral("number"), QStringLiteral("1"));
     const QCommandLineOption echoRaw(QStringLiteral("echo-frames"), QStringLiteral("Print every received frame."));
-    parser.addOptions({host, loginPort, requestPort, realTimePort, bulkPort, fixtures, privateKey, sessionKeys, seed, echoRaw});
+    const QCommandLineOption spareBytes(QStringLiteral("spare-bytes"),
+                                        QStringLiteral("Zero bytes after every market record (0 to 16)."),
+                                        QStringLiteral("count"), QString::number(LivePushes::kSpareBytes));
+    const QCommandLineOption crossFills(QStringLiteral("cross-fills"),
+                                        QStringLiteral("Resting orders fill when the market's walk reaches their price."));
+    parser.addOptions({host, loginPort, requestPort, realTimePort, bulkPort, fixtures, privateKey, sessionKeys, seed, echoRaw,
+                       spareBytes, crossFills});
     parser.process(app);
 
     Fixtures scripts;
@@ -63,6 +69,13 @@ int main(int argc, char** argv)
     settings.sessionKeys = parser.value(sessionKeys).toLatin1();
     settings.echoRaw = parser.isSet(echoRaw);
     settings.seed = parser.value(seed).toUInt();
+    bool spareOk = false;
+    settings.spareBytes = parser.value(spareBytes).toInt(&spareOk);
+    settings.crossFills = parser.isSet(crossFills);
+    if (!spareOk || settings.spareBytes < 0 || settings.spareBytes > 16) {
+        Emit(QStringLiteral("ERROR --spare-bytes takes 0 to 16"));
+        return 2;
+    }
     if (!settings.sessionKeys.isEmpty() && settings.sessionKeys.size() != 96) {
         Emit(QStringLiteral("ERROR --session-keys takes 96 characters"));
         return 2;

@@ -41,13 +41,15 @@ QByteArray Field(const QString& text, int width)
 
 } // namespace
 
-bool TradingSession::Start()
+bool TradingSession::Start(const QStringList& options)
 {
     QFile fixtures(m_folder.filePath(QStringLiteral("fixtures.txt")));
     if (!fixtures.open(QIODevice::WriteOnly) || fixtures.write(kTradingFixtures) != kTradingFixtures.size())
         return false;
     fixtures.close();
-    return m_double.Start({QStringLiteral("--fixtures"), fixtures.fileName(), QStringLiteral("--seed"), QStringLiteral("3")})
+    return m_double.Start(QStringList{QStringLiteral("--fixtures"), fixtures.fileName(), QStringLiteral("--seed"),
+                                      QStringLiteral("3")}
+                          + options)
         && m_request->Connect(quint16(m_double.Port(QStringLiteral("request"))))
         && m_realTime.Connect(quint16(m_double.Port(QStringLiteral("realtime"))))
         && m_double.WaitForLine(QStringLiteral("CONNECTED request")) && m_double.WaitForLine(QStringLiteral("CONNECTED realtime"));
@@ -128,8 +130,8 @@ std::pair<int, QByteArray> TradingSession::Market(int timeoutMs)
     if (frame.isEmpty())
         return {0, {}};
     const QByteArray body = WirePacket::body(frame)->toByteArray();
-    // Real type at 5, key 6-17, the record, 3 spare bytes.
-    return {quint8(body[5]), body.mid(18, body.size() - 18 - 3)};
+    // Real type at 5, key 6-17, the record, the spare bytes.
+    return {quint8(body[5]), body.mid(18, body.size() - 18 - m_spareBytes)};
 }
 
 void TradingSession::Register(int realType, const QString& code)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -19,7 +20,8 @@ public:
     static constexpr const char* kStockAccount = "000198765401";
     static constexpr const char* kFuturesAccount = "0001987654";
 
-    bool Start();
+    // Starts the double with the sample's markets and accounts, and these further options.
+    bool Start(const QStringList& options = {});
     // A second request connection after the first was closed.
     bool Reconnect();
 
@@ -56,4 +58,5 @@ public:
     std::unique_ptr<FrameClient> m_request = std::make_unique<FrameClient>();
     FrameClient m_realTime;
     QList<QByteArray> m_notices; // bodies of notices read while waiting for answers
+    int m_spareBytes = 3;        // after each market record, as the double's options say
 };

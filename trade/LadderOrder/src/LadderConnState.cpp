@@ -44,6 +44,23 @@ void CLadderOrderBase::OnConnState(WPARAM channel, LPARAM state)
         SetTimer(GetSafeHwnd(), RECONNECT_TIMER, RECONNECT_SETTLE_MS);
 }
 
+LRESULT CLadderOrderBase::OnRelayedRecord(LPARAM copyData)
+{
+    // The LinkManager relays server notices to every client and drops each client that
+    // answers 0: the ladder would hear no connection state after a notice. It takes them.
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(copyData);
+    if (!data)
+        return 0;
+    switch (data->dwData) {
+    case LCD_REAL_NOTICE:
+    case LCD_MARKET_OPER_INFO:
+    case LCD_DUP_CONNECT:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 void CLadderOrderBase::OnReconnectTimer()
 {
     KillTimer(GetSafeHwnd(), RECONNECT_TIMER);

@@ -103,6 +103,8 @@ LRESULT CLadderOrderBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LADDER_CONN_STATE:
         OnConnState(wParam, lParam);
         return 0;
+    case WM_COPYDATA:
+        return OnRelayedRecord(lParam);
     case WM_TIMER:
         if (wParam == RECONNECT_TIMER) {
             OnReconnectTimer();

@@ -135,4 +135,24 @@ TEST(LadderOpenOrderReconnect, TheLadderWindowRegistersWithTheLinkManager)
     EXPECT_EQ(linkManager.clients, QList<HWND>{h.ladder->GetSafeHwnd()});
 }
 
+// The LinkManager relays server notices (news, market operations, a duplicate connection)
+// to its clients and drops a client that answers 0: the ladder answers them, or it would
+// hear no connection state after the first notice (the relogin's login notice came before
+// the query connection's report in loaded runs).
+TEST(LadderOpenOrderReconnect, TheLadderTakesTheNoticesTheLinkManagerRelays)
+{
+    UniqueLinkManagerTitle();
+    LadderHarness h;
+    QByteArray record(120, 'n');
+    const struct {
+        DWORD code;
+        LRESULT answer;
+    } cases[] = {{10000, 1}, {10001, 1}, {20000, 1}, {120, 0}, {20002, 0}};
+    for (const auto& c : cases) {
+        COPYDATASTRUCT data{c.code, DWORD(record.size()), record.data()};
+        EXPECT_EQ(SendMessage(h.ladder->GetSafeHwnd(), WM_COPYDATA, 0, LPARAM(&data)), c.answer) << c.code;
+    }
+    EXPECT_EQ(SendMessage(h.ladder->GetSafeHwnd(), WM_COPYDATA, 0, 0), 0);
+}
+
 } // namespace

@@ -103,7 +103,8 @@ public:
     void ClearOutputRecord(int clear) override;
     void ClearInputRecord(int clear) override;
     // Runs the before-submit hook and "OnBeforeSubmit", clears the output when keep is 0,
-    // then SendAndReceive with direction 0, 1 or -1. 1.
+    // then SendAndReceive with direction 0, 1 or -1. Its answer: 0 when the request was
+    // not sent (refused, or not handed over), so the caller knows nothing is on its way.
     int DoSubmit(int keep, int clear) override;
     int DoSubmitNext(int keep) override;
     int DoSubmitPrev(int keep) override;
@@ -222,7 +223,7 @@ protected:
 private:
     // The context-menu command: the simple print script goes to the clipboard.
     void OnMakeSimpleScriptCommand(int id, const QString& text, const CPoint& point);
-    void SubmitRecords(int keep, int clear, int direction);
+    int SubmitRecords(int keep, int clear, int direction);
     void NotifySubscribers(bool realTime, bool full);
     void ClearModified();
     void ClearRecords(const QList<CRecordInfo*>& records);

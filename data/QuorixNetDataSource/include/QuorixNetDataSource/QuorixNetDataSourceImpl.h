@@ -222,7 +222,8 @@ protected:
     virtual void OnDsPacket(WPARAM n, BYTE* p);
     virtual void OnDsFilePacket(WPARAM n, BYTE* p);
     void FreePacket(BYTE* p);
-    // A 7F D2 file packet of a GETF download, and a pushed file's begin, chunk or end.
+    // A 7F D2 file packet of a GETF download, and a pushed file's begin, chunk or end; n
+    // is where the packet's body ends (DeliveryBuffer::bodyEnd).
     void OnFileBlock(BYTE* p, qsizetype n);
     void OnPushFile(BYTE* p, qsizetype n);
     // A transfer that cannot go on (no memory, or data past its announced size): dropped,

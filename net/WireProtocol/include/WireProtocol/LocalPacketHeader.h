@@ -89,8 +89,10 @@ constexpr DWORD rebuilt(DWORD bodyLength) { return bodyLength + 584; }
 constexpr DWORD asReceived(DWORD frameLength) { return frameLength + 572; }
 // A push of another real type on the request or login socket, to the order windows.
 constexpr DWORD orderRealTime(DWORD frameLength) { return (frameLength - 4) + 572; }
-// A push to the market windows (kind 121), and a notice (kind 10000).
-constexpr DWORD marketRealTime(DWORD frameLength) { return (frameLength - 4) + 569; }
+// A push to the market windows (kind 121), and a notice (kind 10000): the whole record.
+// (A count of (n - 4) + 569 would leave out its last 3 bytes, so a record sent at exactly
+// its layout's length would reach its reader short.)
+constexpr DWORD marketRealTime(DWORD frameLength) { return (frameLength - 4) + 572; }
 } // namespace DeliverySize
 
 // What the channel sends to a client window: the local header, 16 bytes at offset 568
@@ -120,6 +122,11 @@ public:
 
     // The message data; valid while this buffer lives and is not changed.
     COPYDATASTRUCT copyData() const;
+
+    // Where the body of a delivered packet of cbData bytes ends. A body delivered as
+    // received (cbData = frame length + 572) ends 4 bytes before cbData; a body the channel
+    // deciphered or unpacked, and every other delivery, ends at cbData.
+    static qsizetype bodyEnd(const BYTE* packet, qsizetype cbData);
 
 private:
     DWORD m_kind;

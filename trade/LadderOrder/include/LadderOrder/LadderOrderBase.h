@@ -117,6 +117,8 @@ public:
     // open-order list once, after a short settling time, and sends no order.
     void RegisterForConnState();
     void OnConnState(WPARAM channel, LPARAM state);
+    // The answer to a record the LinkManager relays to its clients (WM_COPYDATA).
+    LRESULT OnRelayedRecord(LPARAM copyData);
     void OnReconnectTimer();
     void OnReconnectCheckTimer();
 

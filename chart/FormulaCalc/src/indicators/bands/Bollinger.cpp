@@ -26,6 +26,14 @@ CPacket Deviation(CCalculator& calc, CPacket* source, int period, int s)
     return deviation;
 }
 
+// The moving average's value at a bar as the average wrote it. The simple average moves its
+// start index one bar on when any of its windows begins or ends on an empty value, while its
+// first window keeps its value: the bands have one from their first bar f on.
+double MiddleAt(const CPacket& middle, long long bar)
+{
+    return bar >= 0 && bar < middle.GetPacketSize() ? middle.GetPacket()[bar] : kEmpty;
+}
+
 // middle + side × factor × deviation; the empty value where either has none.
 double Band(double middle, double deviation, double side, double factor)
 {
@@ -90,8 +98,8 @@ int CCalculator::Basic_BollingerBands(CPacket* input, CPacket* upper, CPacket* m
     SizeOutput(middle, m_nDataCount);
     const long long first = *s + period - 1LL;
     for (long long i = first; i < m_nDataCount; ++i) {
-        Put(upper, i, Band(At(middle, i), At(&deviation, i), 1.0, factor));
-        Put(lower, i, Band(At(middle, i), At(&deviation, i), -1.0, factor));
+        Put(upper, i, Band(MiddleAt(*middle, i), At(&deviation, i), 1.0, factor));
+        Put(lower, i, Band(MiddleAt(*middle, i), At(&deviation, i), -1.0, factor));
     }
     for (CPacket* line : {upper, middle, lower})
         line->SetStartIndex(Bar(first));
@@ -130,7 +138,7 @@ int CCalculator::Basic_BollingerUpDn(CPacket* input, CPacket* output, ENFormular
     Basic_MovingAVG(source, &middle, period, kind, *s);
     SizeOutput(output, m_nDataCount);
     for (long long i = first; i < m_nDataCount; ++i)
-        Put(output, i, Band(At(&middle, i), At(&deviation, i), side, factor));
+        Put(output, i, Band(MiddleAt(middle, i), At(&deviation, i), side, factor));
     output->SetStartIndex(Bar(first));
     return 0;
 }

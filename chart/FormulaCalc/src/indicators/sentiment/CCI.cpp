@@ -28,6 +28,18 @@ double AbsoluteDeviationSum(const double* x, long long n, double m)
     return (s0 + s1) + (s2 + s3);
 }
 
+// The mean of |x(j) - m| over the window [from, from + n), each term divided by n before the
+// sum: a window holding values near the empty value (a bar missing one of its prices) has a
+// mean that is a double where the plain sum passes the largest one.
+template <typename Read>
+double ScaledMeanDeviation(Read x, long long from, int n, double m)
+{
+    double mean = 0.0;
+    for (long long j = from; j < from + n; ++j)
+        mean += std::fabs(x(j) - m) / n;
+    return mean;
+}
+
 } // namespace
 
 int CCalculator::Basic_CCI(CPacket* output, int period, int start)
@@ -70,7 +82,16 @@ int CCalculator::Basic_CCI(CPacket* output, int period, int start)
             for (long long j = i - period + 1; j <= i; ++j)
                 deviation += std::fabs(At(&typical, j) - m);
         }
-        Put(output, i, Ratio0(At(&typical, i) - m, deviation / period * 0.015));
+        double mean = deviation / period;
+        if (std::isinf(deviation)) {
+            mean = plain ? ScaledMeanDeviation([values](long long j) { return values[j]; }, i - period + 1, period, m)
+                         : ScaledMeanDeviation([&typical](long long j) { return At(&typical, j); }, i - period + 1,
+                                               period, m);
+        }
+        // A typical price that is no number (a bar missing two of its prices) leaves the
+        // windows holding it without an index.
+        const double index = Ratio0(At(&typical, i) - m, mean * 0.015);
+        Put(output, i, std::isfinite(index) ? index : kEmpty);
     }
     output->SetStartIndex(Bar(first));
     return 0;

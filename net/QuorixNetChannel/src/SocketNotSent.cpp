@@ -1,0 +1,69 @@
+// Requests a socket cannot send: each one's window is told with an error answer, so that the
+// data source waiting for it ends its wait, reports the failure (its message box, OnError)
+// and its caller knows the request never went out. The answer is the error form of a
+// response (body byte 2 is 5, the text's length at byte 5, the text from byte 7) under the
+// request's own header, so it reaches the window with the request's sequence number.
+#include "KavraSocket.h"
+
+#include "SocketLog.h"
+
+#include "WireProtocol/LocalPacketHeader.h"
+#include "WireProtocol/WirePacket.h"
+#include "platform/Window.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr char kErrorKind = 5;
+
+QByteArray errorBody(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray body(7, '\0');
+    body[2] = kErrorKind;
+    qToBigEndian<quint16>(quint16(utf8.size()), body.data() + 5);
+    return body + utf8;
+}
+
+} // namespace
+
+const QString CKavraSocket::kConnectionClosedText =
+    QStringLiteral("The request was not sent: the connection to the server is closed.");
+const QString CKavraSocket::kNotEncipheredText = QStringLiteral("The request was not sent: it could not be enciphered.");
+
+void CKavraSocket::ReportNotSent(QByteArrayView frame, const QString& text) const
+{
+    if (frame.size() < WirePacket::kPrefixSize)
+        return;
+    WireHeader header = WireHeader::read(reinterpret_cast<const BYTE*>(frame.data()) + WirePacket::kLengthSize);
+    // Heartbeats and real-time registrations wait for no answer.
+    if (header.messageCode == WIRE_MSG_HEARTBEAT || header.messageCode == WIRE_MSG_REAL || !IsWindow(header.window))
+        return;
+    ChannelLog(__LINE__, CLog::LOG_WARNING, "Request %d/%d of socket %d not sent: %s", int(header.messageCode),
+               int(header.secondWord), m_options.id, text);
+    header.flags = 0;
+    const QByteArray body = errorBody(text);
+    const QByteArray answer = WirePacket::build(header, body);
+    DeliveryBuffer buffer(PKT_KIND_PLAIN, QByteArrayView(answer).first(WirePacket::kPrefixSize), body,
+                          DeliverySize::asReceived(DWORD(answer.size())));
+    buffer.setCodeText(header.codeByte);
+    COPYDATASTRUCT data = buffer.copyData();
+    SendMessage(header.window, WM_COPYDATA, 0, LPARAM(&data));
+}
+
+void CKavraSocket::ReportQueuedNotSent()
+{
+    std::deque<ChannelRequest*> queued;
+    {
+        std::lock_guard lock(m_sendLock);
+        queued.swap(m_sendQueue);
+    }
+    for (ChannelRequest* request : queued) {
+        if (request && request->data && request->length > LocalPacketHeader::kSize)
+            ReportNotSent(QByteArrayView(reinterpret_cast<const char*>(request->data) + LocalPacketHeader::kSize,
+                                         request->length - LocalPacketHeader::kSize),
+                          kConnectionClosedText);
+        FreeChannelRequest(request);
+    }
+}
