@@ -439,6 +439,19 @@ TEST_F(TabOrder, TheFirstFocusControlCountsOnceThenTheFirstStop)
     EXPECT_EQ(Focused(), QStringLiteral("a"));
 }
 
+TEST_F(TabOrder, GoLastTabReachesTheHighestTabOrder)
+{
+    // Orders far above the number of stops, as form files number them.
+    AddStop(QStringLiteral("a"), 10);
+    AddStop(QStringLiteral("b"), 20);
+    AddStop(QStringLiteral("c"), 30);
+    form->SetVirtualScreen(0);
+    form->GoLastTab();
+    DeliverPosted();
+    EXPECT_EQ(Focused(), QStringLiteral("c"));
+    EXPECT_EQ(Stop(QStringLiteral("c"))->told, QList<int>{-1});
+}
+
 TEST_F(TabOrderDelayedFocus, RequestsRefocusTheFirstStopForHalfASecondThenPauseOnce)
 {
     // A stop without a window never holds the focus, so every request asks for it again.

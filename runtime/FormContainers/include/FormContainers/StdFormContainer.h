@@ -242,6 +242,9 @@ public:
     // order `start`, wrapping round; 1 when one was found.
     int SetFocusNextEnable(int start);
     int SetFocusPrevEnable(int start);
+    // One above the highest tab order of the stops: SetFocusPrevEnable from here reaches
+    // the last stop.
+    int PastLastTabOrder() const;
     // The first-focus control once, else the first tab stop (through the delayed focus).
     int SetFisrtTabStopByName();
     // The delayed focus (WM_FORM_DELAY_FOCUS): the window, or the remembered one, or the
