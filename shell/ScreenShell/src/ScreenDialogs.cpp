@@ -346,7 +346,9 @@ void CMainFrame::OnMenuCommand(UINT id)
     CloseTopMenu();
     IApplication* application = g_pApplication;
     CMenuStore* catalogue = application ? application->GetMenu() : nullptr;
-    if (IMenuItemData* entry = catalogue ? catalogue->FindByCommandId(int(id)) : nullptr)
+    IMenuItemData* entry = catalogue ? catalogue->FindByCommandId(int(id)) : nullptr;
+    // A script switched the entry off: its command does nothing, as a grayed entry.
+    if (entry && entry->IsEnabled())
         application->OpenScreen(m_hWnd, entry->GetScreenNo(), QString(), 0);
 }
 
@@ -354,5 +356,5 @@ void CMainFrame::OnUpdateMenuCommand(CCmdUI* cmdUI)
 {
     CMenuStore* catalogue = g_pApplication ? g_pApplication->GetMenu() : nullptr;
     if (IMenuItemData* entry = catalogue ? catalogue->FindByCommandId(int(cmdUI->m_nID)) : nullptr)
-        cmdUI->Enable(catalogue->HasRight(entry, 1) != 0);
+        cmdUI->Enable(catalogue->HasRight(entry, 1) != 0 && entry->IsEnabled());
 }
