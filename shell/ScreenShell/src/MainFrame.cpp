@@ -37,6 +37,9 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame()
 {
     UnregisterRawInput();
+    ReleaseFrameStatusBar();
+    CloseEmergencyPopups();
+    FreePendingNoticeCopies();
     m_hMainIcon = QIcon();
     if (g_pApplication) {
         if (CMenuStore* catalogue = g_pApplication->GetMenu())

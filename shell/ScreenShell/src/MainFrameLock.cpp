@@ -70,6 +70,9 @@ void CMainFrame::EnterLockMode()
     wipe(args);
     m_pLockDialog->ShowCaptionSystemButton(0);
 
+    // Every form dialog of the application goes out of sight too; the unlock shows them.
+    if (g_pApplication)
+        g_pApplication->ShowModelessDialogs(FALSE);
     hide();
     m_pLockDialog->DoModelessDlg(nullptr, m_pLockDialog->GetFormCtrl(), nullptr, 1, 1);
 }

@@ -17,6 +17,7 @@
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QTime>
 #include <QToolBar>
@@ -143,7 +144,20 @@ int CMainFrame::ShowEmergencyNotice(int level, const QString& text1, const QStri
     const QString separator = FromAnsi(QByteArray("\xED\x92\xBC"), CP_ACP);
     dialog->SetValueString(QStringLiteral("Args"), text1.left(80).trimmed() + separator + text2.trimmed());
     dialog->DoModelessDlg(nullptr, dialog->GetFormCtrl(), nullptr, 1, 1);
+    m_emergencyPopups.append(QPointer<QWidget>(dialog->AsCDialog()));
     return 1;
+}
+
+void CMainFrame::CloseEmergencyPopups()
+{
+    const QList<QPointer<QWidget>> popups = m_emergencyPopups;
+    m_emergencyPopups.clear();
+    for (const QPointer<QWidget>& popup : popups) {
+        // A popup the user closed is gone already.
+        auto* dialog = dynamic_cast<IComDialog*>(popup.data());
+        if (dialog && g_pApplication)
+            g_pApplication->DestroyDialogByType(kFormDialogType, dialog, 1);
+    }
 }
 
 LRESULT CMainFrame::OnRefusal(WPARAM, LPARAM)

@@ -197,6 +197,8 @@ int CMainFrame::OnCreate()
     LoadMasters();
     CopyBoardConfigFiles();
     CreateBars();
+    CreateFrameStatusBar();
+    UpdateBarEntries(m_pMainMenu);
     LoadWorldTime();
 
     SetTimer(m_hWnd, TM_USER_ALARM, 1000);

@@ -242,6 +242,23 @@ TEST_F(ScreenLock, LockFormGetsTheUserAndPasswordThatNeverReachTheLog)
     EXPECT_FALSE(logText().contains(QStringLiteral("Pa55word")));
 }
 
+TEST_F(ScreenLock, LockHidesTheFormDialogsAndTheUnlockShowsThemAgain)
+{
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/System/DUVLock.xml"), "<form/>"));
+    application.fileDialog = &lockForm;
+
+    WindowServicesAccess::enterLockMode(*frame);
+    ASSERT_EQ(frame->GetLockMode(), 1);
+    // The application's form dialogs went out of sight before the lock form came.
+    EXPECT_EQ(application.modelessShows, QList<int>{0});
+    EXPECT_EQ(lockForm.modelessParents.size(), 1);
+
+    send(WM_SHELL_UNLOCK, 0);
+    EXPECT_EQ(frame->GetLockMode(), 0);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(application.modelessShows, (QList<int>{0, 1}));
+}
+
 TEST_F(ScreenLock, MissingLockFormShowsTheFrameAgainUnlocked)
 {
     application.fileDialog = &lockForm; // never asked: the form file is missing
