@@ -44,6 +44,11 @@ void CMainFrame::FreeNoticeCopy(LPARAM copy)
     NoticeCopy::Free(copy);
 }
 
+int CMainFrame::LiveNoticeCopies()
+{
+    return NoticeCopy::LiveCount();
+}
+
 void CMainFrame::PostNoticeCopy(UINT message, WPARAM wParam, BYTE* copy)
 {
     const LPARAM posted = LPARAM(copy);

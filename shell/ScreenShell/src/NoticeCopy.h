@@ -26,6 +26,8 @@ BYTE* Make(const void* data, DWORD size);
 // The number of bytes copied (the zero byte not counted); 0 for null.
 DWORD Size(LPARAM copy);
 void Free(LPARAM copy);
+// The copies made and not freed yet.
+int LiveCount();
 
 // The 8-bit text at `offset`, up to its first zero byte, `width` bytes (-1: no limit) or
 // the end of the copied bytes, whichever comes first; empty when the offset lies beyond.

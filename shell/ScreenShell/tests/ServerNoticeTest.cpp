@@ -173,6 +173,23 @@ TEST_F(ServerNoticeTest, AlarmNoticesOfClasses11To14ArriveAsTheChannelDeliversTh
     }
 }
 
+TEST_F(ServerNoticeTest, CopiesStillWaitingAreFreedWithTheFrame)
+{
+    const int before = CMainFrame::LiveNoticeCopies();
+    // Sent, not yet handled: the copies wait in the frame's queue.
+    QByteArray notice = realNotice('0', 12, "", "Waiting", "B");
+    QByteArray market = marketRecord('4', "20261218", '0', '0');
+    COPYDATASTRUCT first{LCD_REAL_NOTICE, DWORD(notice.size()), notice.data()};
+    COPYDATASTRUCT second{LCD_MARKET_OPER_INFO, DWORD(market.size()), market.data()};
+    SendMessage(frame->GetSafeHwnd(), WM_COPYDATA, WPARAM(peer.hwnd()), LPARAM(&first));
+    SendMessage(frame->GetSafeHwnd(), WM_COPYDATA, WPARAM(peer.hwnd()), LPARAM(&second));
+    EXPECT_EQ(CMainFrame::LiveNoticeCopies(), before + 2);
+    frame.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CMainFrame::LiveNoticeCopies(), before);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(ServerNoticeTest, LoginNoticesInformOrCloseWithoutAsking)
 {
     const struct {

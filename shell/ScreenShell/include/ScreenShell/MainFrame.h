@@ -613,6 +613,9 @@ public:
         std::function<void()> endProcess;
     };
     NoticeSinks m_noticeSinks;
+    // The notice copies of the process not freed yet (each frame frees its own, handled or
+    // not, by the time it is gone).
+    static int LiveNoticeCopies();
 
 private:
     friend class NoticeTestAccess;
