@@ -231,7 +231,8 @@ public:
     // PreTranslateMessage with the modifier keys of the input event the message was made
     // from; without one the keyboard's state now counts.
     int PreTranslateInput(MSG* message, Qt::KeyboardModifiers modifiers);
-    // The form's keys: F1 asks for the help screen, the keypad's "*" and "/", Tab,
+    // The form's keys: F1 asks for the help screen when the menu has one (else the key
+    // goes on to the main window, whose F1 is the first virtual screen), the keypad's "*" and "/", Tab,
     // Shift+Tab, Down and Up walk the tab order unless the control they are in wants the
     // key; nothing while Ctrl is held. 1 when consumed.
     int ProcessKeyDown(MSG* message);
