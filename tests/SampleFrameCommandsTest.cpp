@@ -83,6 +83,35 @@ TEST(SampleFrameCommands, ClipboardKeysPasteCopyAndCutInTheQuoteScreensCodeEdit)
     EXPECT_EQ(Screens(*terminal.frame).size(), 1);
 }
 
+TEST(SampleFrameCommands, ExitAsksTheCloseFormAndClosesTheTerminal)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CMainFrame& frame = *terminal.frame;
+    // The user answers the close form: Cancel the first time, Exit the second.
+    QStringList answers{QStringLiteral("stay"), QStringLiteral("leave")};
+    int asked = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IComDialog* question = ShownDialogOf(QStringLiteral("System/DUVCloseDlg.xml"));
+        IFormCtrl* form = question ? question->GetFormCtrl() : nullptr;
+        CCtrlBase* button = form && !answers.isEmpty() ? form->FindControl(answers.first()) : nullptr;
+        if (!button || !button->GetCtrlWindow())
+            return;
+        answers.removeFirst();
+        ++asked;
+        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    });
+    user.start(50);
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("File"), QStringLiteral("Exit"));
+    EXPECT_TRUE(WaitUntil([&] { return asked == 1 && !ShownDialogOf(QStringLiteral("System/DUVCloseDlg.xml")); }));
+    EXPECT_TRUE(frame.isVisible()) << "Cancel kept the terminal";
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("File"), QStringLiteral("Exit"));
+    EXPECT_TRUE(WaitUntil([&] { return !frame.isVisible(); }));
+    user.stop();
+    EXPECT_EQ(asked, 2);
+}
+
 TEST(SampleScreenLock, LockingHidesAnOpenFormDialogAndTheUnlockShowsItAgain)
 {
     SampleTerminal terminal;
