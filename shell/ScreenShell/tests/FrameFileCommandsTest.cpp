@@ -8,6 +8,7 @@
 
 #include "LogService/Log.h"
 #include "ScreenShell/BarScreen.h"
+#include "ScreenShell/WorldTime.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -126,6 +127,27 @@ TEST_F(FrameFileCommands, ToolBarAndStatusBarCommandsHideAndShowTheirBars)
     SendMessage(frame->GetSafeHwnd(), WM_SYSCOMMAND, CBarScreen::kSysCmdToolbar, 0);
     EXPECT_FALSE(frame->IsBarShown(ID_VIEW_TOOLBAR));
     EXPECT_FALSE(marked(ID_VIEW_TOOLBAR));
+}
+
+TEST_F(FrameFileCommands, WorldTimeOpensThePopupOfTheCitiesWithoutTheSkinnedCaption)
+{
+    CMemoryImpl::SetValue(QStringLiteral("WorldTime"), QStringLiteral("CITY0"), QStringLiteral("HANOI"));
+    CMemoryImpl::SetValue(QStringLiteral("WorldTime"), QStringLiteral("GMT0"), QStringLiteral("7:00"));
+    CMemoryImpl::SetValue(QStringLiteral("WorldTime"), QStringLiteral("CITY1"), QStringLiteral("SEOUL"));
+    CMemoryImpl::SetValue(QStringLiteral("WorldTime"), QStringLiteral("GMT1"), QStringLiteral("9:00"));
+    CMemoryImpl::SetValue(QStringLiteral("WorldTime"), QStringLiteral("CITY2"), QString());
+    frame->CountCities();
+    ASSERT_EQ(frame->GetCityCount(), 2);
+    ASSERT_FALSE(frame->GetThemeHelper().IsInit());
+    // The caption command needs the skinned caption; the menu's command does not.
+    SendMessage(frame->GetSafeHwnd(), WM_SYSCOMMAND, caption::kWorldTimePopup, 1);
+    EXPECT_EQ(frame->GetWorldTimePopup(), nullptr);
+    command(ID_VIEW_WORLD_TIME);
+    CWorldTime* popup = frame->GetWorldTimePopup();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    for (int i = 0; i < 3; ++i)
+        CMemoryImpl::SetValue(QStringLiteral("WorldTime"), QStringLiteral("CITY%1").arg(i), QString());
 }
 
 } // namespace
