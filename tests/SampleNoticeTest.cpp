@@ -5,8 +5,12 @@
 
 #include "Application/Application.h"
 #include "ScreenShell/MainFrame.h"
+#include "RuntimeInterfaces/IComDialog.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellGlobals.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -42,6 +46,25 @@ TEST(SampleNotice, TheDoublesNoticeAfterLoginReachesTheFrame)
     g_pApplication = nullptr;
     ReleaseInstallation();
     EXPECT_TRUE(WaitUntil([&] { return !linkManager.Running(); }, 10000));
+}
+
+TEST(SampleNotice, TheEmergencyPopupShowsTheNoticeAndClosesWithTheFrame)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    IComDialog* popup = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (popup = ShownDialogOf(QStringLiteral("System/Emergency.xml"))) != nullptr; }));
+    QString title;
+    popup->GetValueString(QStringLiteral("Title"), title);
+    EXPECT_EQ(title, QStringLiteral("Emergency Notice"));
+    IFormCtrl* form = popup->GetFormCtrl();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(form->FindControl(QStringLiteral("message"))).contains(u"Sample emergency notice"); }))
+        << TextOf(form->FindControl(QStringLiteral("message"))).toStdString();
+
+    const QPointer<QDialog> window = popup->AsCDialog();
+    terminal.frame.reset();
+    EXPECT_TRUE(window.isNull()) << "the emergency popup outlived the main window";
 }
 
 } // namespace

@@ -237,8 +237,13 @@ public:
             return false;
         frame->resize(1000, 700);
         frame->show();
-        frame->activateWindow();
-        return QTest::qWaitForWindowActive(frame.get());
+        // A popup of the terminal (the double's notice after the login) may take the
+        // activation as it shows: the frame is made active again until it is.
+        return WaitUntil([&] {
+            if (!frame->isActiveWindow())
+                frame->activateWindow();
+            return frame->isActiveWindow();
+        });
     }
 
     ~SampleTerminal()

@@ -23,6 +23,8 @@ public:
     QWidget* mainWnd = nullptr;
     QList<IFormCtrl*> forms;
     QList<IComDialog*> modelessDialogs;
+    // Every ShowModelessDialogs, in order: 1 shown, 0 hidden.
+    QList<int> modelessShows;
     QList<LinkInfo> linkInfos;
     void* sharedPointer = nullptr;
     // The menu store with the user's rights (GetMenu); none unless a test gives one.
@@ -63,7 +65,7 @@ public:
     void DestroyDialogByType(const QString&, IComDialog* dialog, int) override { destroyedDialogs.append(dialog); }
     void AddModelessDialog(IComDialog* dialog) override { modelessDialogs.append(dialog); }
     int RemoveModelessDialog(IComDialog* dialog) override { return modelessDialogs.removeAll(dialog) > 0; }
-    void ShowModelessDialogs(BOOL) override {}
+    void ShowModelessDialogs(BOOL show) override { modelessShows.append(show ? 1 : 0); }
     void CloseModelessDialogs() override {}
     IComDialog* RunDialog(const QString&, const QString&, const QString&, int, int, int) override { return nullptr; }
     BOOL Login(QWidget* window) override { mainWnd = window; return TRUE; }

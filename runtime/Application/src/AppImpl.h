@@ -14,7 +14,6 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
-#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -266,10 +265,16 @@ public:
     // Brings the frame of an open form to the top without moving it; FALSE for a handle
     // of no open form or a form window without a parent.
     BOOL RaiseFormWindow(HWND window);
-    // The enabled state of menu items by TR code (the menu table keeps none itself).
+    // The enabled state of menu items by TR code, kept by the menu table; a code without
+    // an item counts as enabled.
     BOOL SetMenuEnabled(const QString& trCode, BOOL enable);
-    BOOL IsMenuEnabled(const QString& trCode) const { return !m_disabledMenus.contains(trCode); }
-    // Repaints the main window after the menu changed.
+    BOOL IsMenuEnabled(const QString& trCode) const
+    {
+        const IMenuItemData* entry = m_dataManager.menu.FindByTrCode(trCode);
+        return !entry || entry->IsEnabled();
+    }
+    // The menu table tells the menus made from it to follow it, and the main window is
+    // repainted.
     void RefreshMainMenu();
     // The values a form dialog reads before it is shown: the window style (none for 0),
     // the arguments, the title (the menu item's name when empty), the item's TR code and
@@ -437,6 +442,5 @@ private:
     bool m_linkManagerFailureShown = false;
 
     // ---- appforms
-    QSet<QString> m_disabledMenus;
     SystemDialogHook m_systemDialogHook;
 };

@@ -14,7 +14,6 @@
 #include "platform/Paths.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -37,11 +36,18 @@ bool IsDataFileName(const QString& name)
     return true;
 }
 
-// The old account-bar file the user picks; empty when cancelled.
-QString ChooseAccountBarFile(QWidget* parent)
+// The old account-bar file the user picks, through the application's file dialog as
+// every dialog of the script methods; empty when cancelled.
+QString ChooseAccountBarFile(CAppImpl* application)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), ResolvePath(QStringLiteral("C:\\")),
-                                        QStringLiteral("Custom (*.DAT *.dat)"));
+    if (!application)
+        return {};
+    CAppImpl::SystemDialogRequest request;
+    request.kind = CAppImpl::SystemDialogRequest::OpenFile;
+    request.folder = ResolvePath(QStringLiteral("C:\\"));
+    request.filter = CAppImpl::FileDialogFilter(QStringLiteral("Custom(*.DAT)|*.DAT;*.dat|"));
+    const CAppImpl::SystemDialogAnswer answer = application->RunSystemDialog(request);
+    return answer.accepted ? answer.files.value(0) : QString();
 }
 
 QString TrimRight(QString text)
@@ -114,7 +120,7 @@ int CApplicationType::LoadOldAccntBarData(void* args, const QString& format, voi
     QFile file(ResolvePath(name));
     if (!file.open(QIODevice::ReadOnly)) {
         QWidget* owner = m_pApplication ? m_pApplication->GetMainWnd() : nullptr;
-        const QString chosen = ChooseAccountBarFile(owner);
+        const QString chosen = ChooseAccountBarFile(m_pApplication);
         if (chosen.isEmpty()) {
             SetResultText(QStringLiteral("1"), result);
             return 0;

@@ -39,17 +39,13 @@ BOOL CAppImpl::RaiseFormWindow(HWND window)
 
 BOOL CAppImpl::SetMenuEnabled(const QString& trCode, BOOL enable)
 {
-    if (!m_dataManager.menu.FindByTrCode(trCode))
-        return FALSE;
-    if (enable)
-        m_disabledMenus.remove(trCode);
-    else
-        m_disabledMenus.insert(trCode);
-    return TRUE;
+    // The menu table keeps the state: every menu made from it shows it.
+    return m_dataManager.menu.EnableByTrCode(trCode, enable);
 }
 
 void CAppImpl::RefreshMainMenu()
 {
+    m_dataManager.menu.Refresh();
     if (m_pMainWnd)
         m_pMainWnd->update();
 }

@@ -4,6 +4,8 @@
 // plain are refused in the "1" form and nothing reaches the database.
 #include "AppMethodsFixture.h"
 
+#include "AppImpl.h"
+
 #include "LogCapture.h"
 #include "Memory/MemoryImpl.h"
 
@@ -197,6 +199,54 @@ TEST_F(AppMethodsSql, OldAccountBarRecordsBecomeLines)
               QStringLiteral("165"));
     EXPECT_EQ(Call(QStringLiteral("Application.LoadOldAccntBarData(r'%1')").arg(file)),
               QStringLiteral("'0A\\tfirst\\nB\\t\uD55C\uAE00 x'"));
+}
+
+TEST_F(AppMethodsSql, OldAccountBarFilePickedThroughTheDialogHookWhenTheNamedOneIsMissing)
+{
+    const QString data = CMemoryImpl::GetDataDir();
+    const QString good = QDir(data).filePath(QStringLiteral("kim_CUSTOM.dat"));
+    QFile record(good);
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write(QByteArray("K") + QByteArray("picked").leftJustified(80, ' '));
+    record.close();
+    const QString wrong = QDir(data).filePath(QStringLiteral("other.dat"));
+    const QString unreadable = QDir(data).filePath(QStringLiteral("gone_CUSTOM.dat"));
+
+    QList<CAppImpl::SystemDialogRequest> requests;
+    const struct {
+        const char* name;
+        bool accepted;
+        QString chosen;
+        QString result; // the script's answer
+        QString box;    // the message box shown, or empty
+    } cases[] = {
+        {"cancelled", false, QString(), QStringLiteral("'1'"), QString()},
+        {"the account bar's file", true, good, QStringLiteral("'0K\\tpicked'"), QString()},
+        {"another file", true, wrong, QString(),
+         u'[' + wrong + QStringLiteral("]is not a save filename for the account bar.")},
+        {"a file that cannot be read", true, unreadable, QString(),
+         QStringLiteral("LoadOldAccntBarData [") + unreadable + QStringLiteral("] Error reading file.")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        messageBoxes.clear();
+        app->SetSystemDialogHookForTests([&](const CAppImpl::SystemDialogRequest& request) {
+            requests << request;
+            CAppImpl::SystemDialogAnswer answer;
+            answer.accepted = row.accepted;
+            if (row.accepted)
+                answer.files << row.chosen;
+            return answer;
+        });
+        const QString answer =
+            Call(QStringLiteral("Application.LoadOldAccntBarData(r'%1')").arg(QDir(data).filePath(QStringLiteral("missing.dat"))));
+        EXPECT_EQ(answer, row.box.isEmpty() ? row.result : QStringLiteral("'1%1'").arg(row.box));
+        EXPECT_EQ(messageBoxes, row.box.isEmpty() ? QStringList() : QStringList{row.box});
+    }
+    app->SetSystemDialogHookForTests({});
+    ASSERT_EQ(requests.size(), 4);
+    EXPECT_EQ(requests.first().kind, CAppImpl::SystemDialogRequest::OpenFile);
+    EXPECT_EQ(requests.first().filter, QStringLiteral("Custom(*.DAT) (*.DAT *.dat)"));
 }
 
 } // namespace

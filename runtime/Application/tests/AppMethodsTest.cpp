@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QMenu>
 #include <QWidget>
 
 #include <iterator>
@@ -246,8 +247,21 @@ TEST_F(AppMethods, FormsAreAddressedOnlyByHandlesOfOpenForms)
     // Menu items are switched by TR code; a code without an item fails.
     ASSERT_TRUE(app->GetMenu()->LoadFromText(R"(<?xml version="1.0" encoding="utf-8"?>
 <Menu><Item name="Stocks"><Item screen="0101" tr="0101" name="Price" file="Stock\0101.xml"/></Item></Menu>)"));
+    int refreshes = 0;
+    app->GetMenu()->AddRefreshListener(this, [&refreshes] { ++refreshes; });
     EXPECT_EQ(Eval(QStringLiteral("Application.EnableMenu('0101', False)")), QStringLiteral("None"));
     EXPECT_FALSE(app->IsMenuEnabled(QStringLiteral("0101")));
+    // The menu table keeps the state, and the menus made from it follow once refreshed.
+    EXPECT_FALSE(app->GetMenu()->FindByTrCode(QStringLiteral("0101"))->IsEnabled());
+    QMenu built;
+    app->GetMenu()->FillMenu(&built);
+    ASSERT_EQ(built.actions().size(), 1);
+    ASSERT_TRUE(built.actions().first()->menu());
+    EXPECT_FALSE(built.actions().first()->menu()->actions().value(0)->isEnabled());
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(Eval(QStringLiteral("Application.RefreshMainMenu()")), QStringLiteral("None"));
+    EXPECT_EQ(refreshes, 1);
+    app->GetMenu()->RemoveRefreshListener(this);
     EXPECT_EQ(Eval(QStringLiteral("Application.EnableMenu('0101')")), QStringLiteral("None"));
     EXPECT_TRUE(app->IsMenuEnabled(QStringLiteral("0101")));
     EXPECT_EQ(Eval(QStringLiteral("Application.EnableMenu('NoSuchCode', False)")), QStringLiteral("None"));

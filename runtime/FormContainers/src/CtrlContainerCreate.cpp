@@ -101,15 +101,21 @@ CCtrlBase* CCtrlContainerBase::CreateChild(CContainerPane* pane, const CXmlNode&
         control->LoadXML(node);
     } else {
         control->LoadXML(node);
+        // The properties placed the control at the form's zoom already, and Create zooms
+        // its rectangle once more: it starts from the unzoomed place.
+        if (m_pFormCtrl)
+            m_pFormCtrl->NormalizeZoom(control->m_rcReal);
         control->Create(paneWindow, m_pFormCtrl, id);
         if (!IsRunMode())
             control->RegisterDnd();
     }
     control->LoadXMLChild(node);
 
-    control->SetDesignRect(nullptr);
-    CRect current;
-    control->GetRect(current);
+    // The design is the unzoomed place: a later zoom multiplies it.
+    CRect current = control->m_rcReal.GetRect();
+    if (m_pFormCtrl)
+        m_pFormCtrl->NormalizeZoom(current);
+    control->SetDesignRect(current);
     control->SetOriginRect(current);
     if (IsRunMode())
         control->AfterCreate();

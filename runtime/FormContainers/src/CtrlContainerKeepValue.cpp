@@ -62,7 +62,12 @@ int CCtrlContainerBase::OnLoadKeepValue(const CXmlNode& node, int layout)
     return 1;
 }
 
-int CCtrlContainerBase::OnSaveKeepValue(QIODevice& file, int depth, int layout)
+int CCtrlContainerBase::OnSaveKeepValue(QIODevice&, int, int)
+{
+    return 1;
+}
+
+int CCtrlContainerBase::SaveControlListKeepValues(QIODevice& file, int depth, int layout)
 {
     if (!m_bKeepValue)
         return 1;

@@ -6,6 +6,7 @@
 #include "FormInputFilter.h"
 #include "FormWnd.h"
 
+#include "DataKeeper/MenuStore.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/FormMessages.h"
 #include "RuntimeInterfaces/IApplication.h"
@@ -22,6 +23,9 @@ using formcontainers::kVkDivide;
 using formcontainers::kVkMultiply;
 
 namespace {
+
+// The screen F1 asks for, with the form's TR code as its argument.
+const QString kHelpScreen = QStringLiteral("HELP");
 
 // What a script event answers to consume the key.
 bool Consumes(const QString& answer)
@@ -102,12 +106,16 @@ int CStdFormContainer::ProcessKeyDown(MSG* message)
     // The window the key is for; a widget without a handle of its own is the focused one.
     QWidget* target = message->hwnd ? WidgetOf(message->hwnd) : QApplication::focusWidget();
     switch (message->wParam) {
-    case VK_F1:
-        if (m_pApplication) {
-            const HWND mainWindow = WindowFromObject(m_pApplication->GetMainWnd());
-            m_pApplication->OpenScreen(mainWindow, QStringLiteral("HELP"), GetTrCode(), 0);
-        }
-        return 0;
+    case VK_F1: {
+        // F1 does one thing: the screen's help where the installation has a help screen,
+        // else the key goes on to the main window, whose F1 is the first virtual screen.
+        CMenuStore* menu = m_pApplication ? m_pApplication->GetMenu() : nullptr;
+        if (!menu || !menu->FindByTrCode(kHelpScreen))
+            return 0;
+        const HWND mainWindow = WindowFromObject(m_pApplication->GetMainWnd());
+        m_pApplication->OpenScreen(mainWindow, kHelpScreen, GetTrCode(), 0);
+        return 1;
+    }
     case kVkMultiply:
         return DoNextTab();
     case kVkDivide:

@@ -64,7 +64,14 @@ void CStdFormContainer::GoFirstTab()
 
 void CStdFormContainer::GoLastTab()
 {
-    SetFocusPrevEnable(int(m_arrTabOrder.size()));
+    SetFocusPrevEnable(PastLastTabOrder());
+}
+
+int CStdFormContainer::PastLastTabOrder() const
+{
+    // The walk back starts below this order: past the highest, whatever the orders are
+    // (they need not run 1, 2, 3).
+    return m_arrTabOrder.isEmpty() ? 0 : m_arrTabOrder.last()->GetTabOrder() + 1;
 }
 
 // ---- moving from the focused control
@@ -86,7 +93,7 @@ int CStdFormContainer::DoPrevTab()
         return 0;
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
-        return m_arrTabOrder.isEmpty() ? 1 : SetFocusPrevEnable(int(m_arrTabOrder.size()));
+        return m_arrTabOrder.isEmpty() ? 1 : SetFocusPrevEnable(PastLastTabOrder());
     CCtrlBase* control = ControlAbove(focus, nullptr);
     return control && m_arrTabOrder.contains(control) ? SetFocusPrevEnable(control->GetTabOrder()) : 1;
 }

@@ -10,6 +10,8 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include <QFileInfo>
+
 
 using formcontainers::EnvironmentPath;
 
@@ -77,8 +79,21 @@ int CLocalImpl::LoadGroupFile(const QString& cfgKey, const QString& file)
     if (name.isEmpty())
         return 0;
     name.replace(kUserIdMark, userIdForPath(QStringLiteral(".")));
-    const QString folder = InstallRoot();
-    const QString path = EnvironmentPath(folder, name);
+    // A file the script names is the one SaveGroupFile writes, in the user's data folder;
+    // until the user saved one, the installation's copy is read. A configured name is a
+    // path below the installation, for loading and saving alike.
+    QString folder = InstallRoot();
+    QString path;
+    if (!file.isEmpty()) {
+        const QString userFolder = CMemoryImpl::GetUserDataDir();
+        path = EnvironmentPath(userFolder, name);
+        if (path.isEmpty()) {
+            logRefusedPath(__LINE__, name, userFolder);
+            return 0;
+        }
+    }
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        path = EnvironmentPath(folder, name);
     if (path.isEmpty()) {
         logRefusedPath(__LINE__, name, folder);
         return 0;

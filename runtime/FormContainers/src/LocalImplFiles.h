@@ -13,7 +13,9 @@ namespace formcontainers {
 // The real path of `name` inside `folder`, or empty when the name is empty, absolute
 // (a leading separator or a drive) or climbs out of the folder with "..". Both kinds of
 // separator are taken; components are matched without regard to case, as in every path
-// of the installation.
+// of the installation. Symbolic links are followed before the comparison: a name whose
+// real place lies outside the folder is refused as well, and so is one through a link
+// that leads nowhere.
 QString EnvironmentPath(const QString& folder, const QString& name);
 
 // The bytes of an environment file holding the group (none: an empty "<Config>"): UTF-16

@@ -1,5 +1,6 @@
 // The report container: creation, its strips and their layout, and script properties.
 #include "FormContainers/RptContainerControl.h"
+#include "FormContainers/StdTabItem.h"
 
 #include "ReportPagination.h"
 #include "ContainerWindowCreate.h"
@@ -43,53 +44,6 @@ int RowOfPane(const QString& name)
 }
 
 } // namespace
-
-// The window of one strip: it paints the container's background and the windowless
-// controls of its pane. It stores the pointers it is given; the container keeps them.
-class CRptStripWindow : public QWidget, public IWindowProc {
-public:
-    explicit CRptStripWindow(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        m_handle.Create(this, this);
-    }
-    HWND hwnd() const { return m_handle.Get(); }
-    void SetBackColor(CColorRes* colour) { m_pBackColor = colour; }
-    void SetPane(CContainerPane* pane) { m_pPane = pane; }
-    void SetScrollSizes(CSize total)
-    {
-        m_scrollSize = total;
-        update();
-    }
-    CSize GetScrollSize() const { return m_scrollSize; }
-
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter dc(this);
-        CColorRes none;
-        CColorRes& back = m_pBackColor ? *m_pBackColor : none;
-        FillSolidRect(&dc, CRect(0, 0, width(), height()), back);
-        if (!m_pPane)
-            return;
-        CRect clip(event->rect());
-        for (CCtrlBase* child : std::as_const(m_pPane->m_arrCtrl)) {
-            if (child->GetControlType() & CTL_TYPE_WINDOWLESS)
-                child->OnDrawProc(&dc, &clip, back);
-        }
-    }
-
-private:
-    CWindowHandle m_handle;
-    CColorRes* m_pBackColor = nullptr;
-    CContainerPane* m_pPane = nullptr;
-    CSize m_scrollSize;
-};
 
 CRptContainerControl::CRptContainerControl()
 {
@@ -147,7 +101,7 @@ int CRptContainerControl::Create(HWND parent, IFormCtrl* form, int id)
     // A pane is made after its window: the strip learns its pane once both stand.
     for (int row = 0; row < RowCount; ++row) {
         CContainerPane* pane = AddPane(QString::fromUtf16(kStripNames[row]));
-        if (CRptStripWindow* strip = Strip(row))
+        if (CStdScrollTabItem* strip = Strip(row))
             strip->SetPane(pane);
     }
     SetHeightForStatic(TitleRow, m_nTitleHeight);
@@ -167,7 +121,7 @@ int CRptContainerControl::ReDraw()
         return 1;
     update();
     for (int row = 0; row < RowCount; ++row) {
-        if (CRptStripWindow* strip = Strip(row))
+        if (CStdScrollTabItem* strip = Strip(row))
             strip->update();
     }
     return 1;
@@ -178,13 +132,13 @@ HWND CRptContainerControl::CreatePaneWindow(const QString& name)
     const int row = RowOfPane(name);
     if (row < 0 || !m_hWnd)
         return 0;
-    auto* strip = new CRptStripWindow(this);
+    auto* strip = new CStdScrollTabItem(this);
     strip->SetBackColor(&m_BackColor);
     strip->SetScrollSizes(StripScrollSize(name));
     strip->setGeometry(0, 0, 1, 1);
     strip->show();
     SetWindow(row, 0, strip);
-    return strip->hwnd();
+    return strip->GetSafeHwnd();
 }
 
 void CRptContainerControl::DestroyPaneWindow(HWND window)
@@ -192,20 +146,20 @@ void CRptContainerControl::DestroyPaneWindow(HWND window)
     if (!window)
         return;
     for (int row = 0; row < RowCount; ++row) {
-        CRptStripWindow* strip = Strip(row);
-        if (strip && strip->hwnd() == window) {
+        CStdScrollTabItem* strip = Strip(row);
+        if (strip && strip->GetSafeHwnd() == window) {
             delete strip;
             return;
         }
     }
 }
 
-CRptStripWindow* CRptContainerControl::Strip(int row) const
+CStdScrollTabItem* CRptContainerControl::Strip(int row) const
 {
     const QString name = QString::fromUtf16(kStripNames[row]);
     for (const CContainerPane* pane : std::as_const(m_arrPane)) {
         if (pane->m_strName == name && pane->m_hWnd)
-            return dynamic_cast<CRptStripWindow*>(WidgetOf(pane->m_hWnd));
+            return dynamic_cast<CStdScrollTabItem*>(WidgetOf(pane->m_hWnd));
     }
     return nullptr;
 }
@@ -262,8 +216,8 @@ CSize CRptContainerControl::StripScrollSize(const QString& name) const
 CSize CRptContainerControl::GetPaneScrollSize(const QString& name) const
 {
     const int row = RowOfPane(name);
-    CRptStripWindow* strip = row >= 0 ? Strip(row) : nullptr;
-    return strip ? strip->GetScrollSize() : CSize();
+    CStdScrollTabItem* strip = row >= 0 ? Strip(row) : nullptr;
+    return strip ? strip->GetTotalSize() : CSize();
 }
 
 void CRptContainerControl::RecalcPageLayout()
@@ -274,7 +228,7 @@ void CRptContainerControl::RecalcPageLayout()
     m_nPageWidth = sheet.cx;
     m_nPageHeight = sheet.cy;
     for (int row = 0; row < RowCount; ++row) {
-        if (CRptStripWindow* strip = Strip(row))
+        if (CStdScrollTabItem* strip = Strip(row))
             strip->SetScrollSizes(StripScrollSize(QString::fromUtf16(kStripNames[row])));
     }
     LayoutStrips();
@@ -302,8 +256,8 @@ int CRptContainerControl::setTitleHeight(const QString& text)
 {
     m_nTitleHeight = formcontainers::PropertyInt(text);
     if (CanRelayout()) {
-        if (CRptStripWindow* strip = Strip(TitleRow))
-            strip->SetScrollSizes(CSize(strip->GetScrollSize().cx, m_nTitleHeight));
+        if (CStdScrollTabItem* strip = Strip(TitleRow))
+            strip->SetScrollSizes(CSize(strip->GetTotalSize().cx, m_nTitleHeight));
         SetHeightForStatic(TitleRow, m_nTitleHeight);
         LayoutStrips();
     }
@@ -320,8 +274,8 @@ int CRptContainerControl::setHeadHeight(const QString& text)
 {
     m_nHeadHeight = formcontainers::PropertyInt(text);
     if (CanRelayout()) {
-        if (CRptStripWindow* strip = Strip(HeadRow))
-            strip->SetScrollSizes(CSize(strip->GetScrollSize().cx, m_nHeadHeight));
+        if (CStdScrollTabItem* strip = Strip(HeadRow))
+            strip->SetScrollSizes(CSize(strip->GetTotalSize().cx, m_nHeadHeight));
         SetHeightForStatic(HeadRow, m_nHeadHeight);
         LayoutStrips();
     }

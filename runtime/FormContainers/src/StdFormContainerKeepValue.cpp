@@ -181,8 +181,8 @@ int CStdFormContainer::OnSaveKeepValue(QIODevice& file, int depth, int layout)
         if (!CXMLData::WriteString(file, element, depth))
             return 0;
     }
-    // The controls' elements, as every container writes them.
-    return CCtrlContainerBase::OnSaveKeepValue(file, depth, layout);
+    // Every control of the form once, also those inside containers of no element.
+    return SaveControlListKeepValues(file, depth, layout);
 }
 
 int CStdFormContainer::OnSaveKeepValue(const QString& property, QString& value, int)

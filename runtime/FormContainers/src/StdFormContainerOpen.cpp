@@ -66,9 +66,11 @@ int CStdFormContainer::OpenFromXML(HWND parent, const CXmlNode& form, int show)
 
     if (!Create(parent, nullptr, NextFormId()))
         return 0;
-    SetDesignRect(nullptr);
-    CRect current;
-    GetRect(current);
+    // Create showed the form at its zoom; the design and the origin stay unzoomed, so that
+    // a later zoom does not multiply the zoom again.
+    CRect current = m_rcReal.GetRect();
+    NormalizeZoom(current);
+    SetDesignRect(current);
     SetOriginRect(current);
 
     LoadXMLChild(form);

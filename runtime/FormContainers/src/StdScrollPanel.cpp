@@ -11,12 +11,8 @@
 #include "platform/GdiRect.h"
 #include "platform/WinScroll.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QScrollBar>
-#include <QStyle>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +22,6 @@ namespace {
 constexpr const char* kScrollPanelLogSource = "StdScrollPanel";
 // The designer's page guide lines: dotted, light red.
 constexpr COLORREF kGuideLineColour = 0x9B9BFF;
-// Lines a wheel notch scrolls when the application does not tell.
-constexpr int kDefaultWheelLines = 3;
 
 } // namespace
 
@@ -36,12 +30,6 @@ CStdScrollPanel::CStdScrollPanel()
     DefineClass(QStringLiteral("{A68C6659-E16C-40de-98A7-963238E6DA07}"), QStringLiteral("Standard.ScrollPanel.1"));
     m_BackColor.FromID(2);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_pHorz = new QScrollBar(Qt::Horizontal, this);
-    m_pVert = new QScrollBar(Qt::Vertical, this);
-    m_pHorz->hide();
-    m_pVert->hide();
-    QObject::connect(m_pHorz, &QScrollBar::valueChanged, this, [this] { OnScrolled(); });
-    QObject::connect(m_pVert, &QScrollBar::valueChanged, this, [this] { OnScrolled(); });
 }
 
 CStdScrollPanel::~CStdScrollPanel()
@@ -105,6 +93,8 @@ int CStdScrollPanel::Create(HWND parent, IFormCtrl* form, int id)
     setEnabled(m_bEnable != 0);
     setFocusPolicy(m_bTabStop ? Qt::TabFocus : Qt::NoFocus);
     AttachWindow(this, this, GetClassNameW());
+    // The controls on the panel read its scroll positions through its handle.
+    m_hScrollHandle = m_hWnd;
     setVisible(m_bShow != 0);
     AddPane(QStringLiteral("self"));
     SetScrollSizes(CSize(m_nScrollWidth, m_nScrollHeight));
@@ -230,106 +220,13 @@ int CStdScrollPanel::setGuideLineWidth(const QString& text)
     return 1;
 }
 
-// ---- scrolling
-
-void CStdScrollPanel::SetScrollSizes(CSize total, CSize page, CSize line)
-{
-    m_totalDev = CSize(std::max(0, int(total.cx)), std::max(0, int(total.cy)));
-    m_pageDev = CSize(page.cx ? page.cx : m_totalDev.cx / 10, page.cy ? page.cy : m_totalDev.cy / 10);
-    m_lineDev = CSize(line.cx ? line.cx : m_pageDev.cx / 10, line.cy ? line.cy : m_pageDev.cy / 10);
-    UpdateBars();
-}
-
-CPoint CStdScrollPanel::GetDeviceScrollPosition() const
-{
-    return CPoint(m_pHorz->isHidden() ? 0 : m_pHorz->value(), m_pVert->isHidden() ? 0 : m_pVert->value());
-}
-
-void CStdScrollPanel::ScrollToDevicePosition(CPoint point)
-{
-    m_pHorz->setValue(point.x);
-    m_pVert->setValue(point.y);
-}
-
-bool CStdScrollPanel::IsBarShown(int bar) const
-{
-    return !(bar == SB_VERT ? m_pVert : m_pHorz)->isHidden();
-}
-
-CRect CStdScrollPanel::ClientRect() const
-{
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return CRect(0, 0, width() - (IsBarShown(SB_VERT) ? extent : 0),
-                 height() - (IsBarShown(SB_HORZ) ? extent : 0));
-}
-
-void CStdScrollPanel::UpdateBars()
-{
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // A bar takes room from the other direction: decide the vertical bar first with the
-    // whole height, then the horizontal one, then the vertical one again.
-    bool vert = m_totalDev.cy > height();
-    bool horz = m_totalDev.cx > width() - (vert ? extent : 0);
-    vert = m_totalDev.cy > height() - (horz ? extent : 0);
-    const int clientWidth = width() - (vert ? extent : 0);
-    const int clientHeight = height() - (horz ? extent : 0);
-    const QSignalBlocker blockHorz(m_pHorz);
-    const QSignalBlocker blockVert(m_pVert);
-    m_pHorz->setRange(0, horz ? std::max(0, int(m_totalDev.cx) - clientWidth) : 0);
-    m_pVert->setRange(0, vert ? std::max(0, int(m_totalDev.cy) - clientHeight) : 0);
-    m_pHorz->setPageStep(std::max(1, int(m_pageDev.cx)));
-    m_pVert->setPageStep(std::max(1, int(m_pageDev.cy)));
-    m_pHorz->setSingleStep(std::max(1, int(m_lineDev.cx)));
-    m_pVert->setSingleStep(std::max(1, int(m_lineDev.cy)));
-    m_pHorz->setVisible(horz);
-    m_pVert->setVisible(vert);
-    PlaceBars();
-    OnScrolled();
-}
-
-void CStdScrollPanel::PlaceBars()
-{
-    const CRect client = ClientRect();
-    m_pHorz->setGeometry(0, client.bottom, client.right, height() - client.bottom);
-    m_pVert->setGeometry(client.right, 0, width() - client.right, client.bottom);
-}
-
-void CStdScrollPanel::OnScrolled()
-{
-    const CPoint now = GetDeviceScrollPosition();
-    const int dx = now.x - m_scrolledTo.x;
-    const int dy = now.y - m_scrolledTo.y;
-    m_scrolledTo = now;
-    if (dx || dy) {
-        for (QObject* object : children()) {
-            auto* child = qobject_cast<QWidget*>(object);
-            if (child && child != m_pHorz && child != m_pVert)
-                child->move(child->pos() - QPoint(dx, dy));
-        }
-    }
-    update();
-}
+// ---- size
 
 void CStdScrollPanel::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
-    UpdateBars();
+    CScrollWindow::resizeEvent(event);
     const CRect client = ClientRect();
     ResizeChildren(0, client.Width(), client.Height());
-}
-
-void CStdScrollPanel::wheelEvent(QWheelEvent* event)
-{
-    if (m_pVert->isHidden()) {
-        event->ignore();
-        return;
-    }
-    const int lines = QApplication::wheelScrollLines() > 0 ? QApplication::wheelScrollLines() : kDefaultWheelLines;
-    const int notches = event->angleDelta().y() / 120;
-    // A notch scrolls at most a page.
-    const int step = std::min(lines * m_pVert->singleStep(), m_pVert->pageStep());
-    m_pVert->setValue(m_pVert->value() - notches * step);
-    event->accept();
 }
 
 // ---- painting

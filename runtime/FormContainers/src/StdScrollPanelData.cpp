@@ -156,7 +156,7 @@ int CStdScrollPanel::OnSaveKeepValue(QIODevice& file, int depth, int layout)
                                depth))
         return 0;
     if (m_bKeepValue)
-        CCtrlContainerBase::OnSaveKeepValue(file, depth + 1, layout);
+        SaveControlListKeepValues(file, depth + 1, layout);
     CXMLData::WriteString(file, QStringLiteral("</scrollpanel>\n"), depth);
     return 1;
 }

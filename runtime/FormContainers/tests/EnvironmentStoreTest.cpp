@@ -257,6 +257,52 @@ TEST_F(EnvironmentStorePaths, FileNamesStayInsideTheirFolder)
     EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("env.xml"))));
 }
 
+TEST_F(EnvironmentStorePaths, ALinkThatLeadsOutOfTheFolderIsRefused)
+{
+    store.SetConfigValue(QStringLiteral("G"), QStringLiteral("Ns::k"), QStringLiteral("v"));
+    ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("Outside"))));
+    ASSERT_TRUE(QDir().mkpath(install.userData(QStringLiteral("sub"))));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Outside/secret.xml"), "<Config><Ns><k>outside</k></Ns></Config>"));
+    ASSERT_TRUE(QFile::link(install.path(QStringLiteral("Outside")), install.userData(QStringLiteral("out"))));
+    ASSERT_TRUE(QFile::link(install.path(QStringLiteral("Outside/secret.xml")),
+                            install.userData(QStringLiteral("secret.xml"))));
+    ASSERT_TRUE(QFile::link(install.path(QStringLiteral("Nowhere/env.xml")), install.userData(QStringLiteral("dangling"))));
+    ASSERT_TRUE(QFile::link(install.userData(QStringLiteral("sub")), install.userData(QStringLiteral("inner"))));
+
+    for (const char* file : {"out/env.xml", "secret.xml", "dangling"}) {
+        LogCapture log;
+        EXPECT_EQ(store.SaveGroupFile(QStringLiteral("G"), QString::fromLatin1(file)), 0) << file;
+        EXPECT_TRUE(logText(log).contains(QStringLiteral("it is refused"))) << file;
+        EXPECT_EQ(store.LoadGroupFile(QStringLiteral("Back"), QString::fromLatin1(file)), 0) << file;
+    }
+    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Outside/env.xml"))));
+    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Nowhere/env.xml"))));
+    EXPECT_EQ(FileBytes(install.path(QStringLiteral("Outside/secret.xml"))),
+              QByteArray("<Config><Ns><k>outside</k></Ns></Config>"));
+    EXPECT_FALSE(store.FindGroup(QStringLiteral("Back")));
+
+    // A link that stays inside is followed.
+    EXPECT_EQ(store.SaveGroupFile(QStringLiteral("G"), QStringLiteral("inner/env.xml")), 1);
+    EXPECT_TRUE(QFile::exists(install.userData(QStringLiteral("sub/env.xml"))));
+}
+
+TEST_F(EnvironmentStorePaths, AScriptsFileLoadsFromWhereItIsSavedAndFirstFromTheInstallation)
+{
+    // Before the user saved one, the installation's file is the one read.
+    ASSERT_TRUE(install.writeFile(QStringLiteral("defaults.xml"), "<Config><Ns><k>installed</k></Ns></Config>"));
+    ASSERT_EQ(store.LoadGroupFile(QStringLiteral("G"), QStringLiteral("defaults.xml")), 1);
+    EXPECT_EQ(store.GetConfigValue(QStringLiteral("G"), QStringLiteral("Ns::k")), QStringLiteral("installed"));
+
+    store.SetConfigValue(QStringLiteral("G"), QStringLiteral("Ns::k"), QStringLiteral("mine"));
+    ASSERT_EQ(store.SaveGroupFile(QStringLiteral("G"), QStringLiteral("defaults.xml")), 1);
+    EXPECT_TRUE(QFile::exists(install.userData(QStringLiteral("defaults.xml"))));
+
+    // The next form reads what the user saved, not the installation's file.
+    CLocalImpl next;
+    ASSERT_EQ(next.LoadGroupFile(QStringLiteral("G"), QStringLiteral("defaults.xml")), 1);
+    EXPECT_EQ(next.GetConfigValue(QStringLiteral("G"), QStringLiteral("Ns::k")), QStringLiteral("mine"));
+}
+
 TEST_F(EnvironmentStorePaths, ConfiguredFilesTakeTheUserIdAsOneFolderName)
 {
     const QString key = QStringLiteral("StoreUserFile");

@@ -1,7 +1,7 @@
 // The keyboard of a running form: real key presses through the form's input filter walk
 // the tab order (wrapping round, past disabled or hidden stops), unless the control wants
 // the key, Ctrl is held or the script's "OnKeyDown" takes it; F1 asks the application for
-// the help screen. The delayed focus, the first-focus control and the form window's focus
+// the help screen when the menu has one. The delayed focus, the first-focus control and the form window's focus
 // events; Escape-close with its one setting; "tag=value" drops.
 #include "FormMethodsSupport.h"
 #include "FormTestSupport.h"
@@ -11,6 +11,7 @@
 #include "FakeScriptBridge.h"
 #include "LogCapture.h"
 
+#include "DataKeeper/MenuStore.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/DesignBindDrag.h"
 #include "RuntimeInterfaces/FormMessages.h"
@@ -360,19 +361,29 @@ TEST_F(TabOrderKeys, OnKeyDownHearsTheKeyThenItsCharacterAndSystemKeysOnce)
     EXPECT_EQ(Focused(), QStringLiteral("b"));
 }
 
-TEST_F(TabOrderKeys, F1AsksForTheHelpScreenOfTheFormAndTheKeyGoesOn)
+TEST_F(TabOrderKeys, F1AsksForTheHelpScreenOfTheFormOrGoesOnWithoutOne)
 {
     HostWindow mainWindow;
     application.mainWnd = &mainWindow;
     form->SetTrCode(QStringLiteral("0101"));
     AddThreeStops();
     FocusOn(QStringLiteral("b"));
+    // Without a help screen in the menu the key goes on (to the main window's F1).
+    CMenuStore menu;
+    application.menuStore = &menu;
+    Press(Qt::Key_F1);
+    EXPECT_TRUE(application.opened.isEmpty());
+    EXPECT_EQ(Stop(QStringLiteral("b"))->keys, QStringList{QStringLiteral("F1")});
+
+    // With one, F1 asks for it and goes no further.
+    ASSERT_TRUE(menu.LoadFromText(R"(<Menu><Item screen="HELP" tr="HELP" name="Help" file="Help.xml" type="1"/></Menu>)"));
     Press(Qt::Key_F1);
     EXPECT_EQ(application.opened, QStringList{QStringLiteral("%1 HELP 0101 0").arg(mainWindow.hwnd())});
     EXPECT_EQ(Stop(QStringLiteral("b"))->keys, QStringList{QStringLiteral("F1")});
     // Not with Ctrl.
     Press(Qt::Key_F1, Qt::ControlModifier);
     EXPECT_EQ(application.opened.size(), 1);
+    application.menuStore = nullptr;
 }
 
 TEST_F(TabOrder, AWindowlessStopIsReachedAndEveryStopIsToldTheDirection)
@@ -437,6 +448,19 @@ TEST_F(TabOrder, TheFirstFocusControlCountsOnceThenTheFirstStop)
     form->GoFirstTab();
     DeliverPosted();
     EXPECT_EQ(Focused(), QStringLiteral("a"));
+}
+
+TEST_F(TabOrder, GoLastTabReachesTheHighestTabOrder)
+{
+    // Orders far above the number of stops, as form files number them.
+    AddStop(QStringLiteral("a"), 10);
+    AddStop(QStringLiteral("b"), 20);
+    AddStop(QStringLiteral("c"), 30);
+    form->SetVirtualScreen(0);
+    form->GoLastTab();
+    DeliverPosted();
+    EXPECT_EQ(Focused(), QStringLiteral("c"));
+    EXPECT_EQ(Stop(QStringLiteral("c"))->told, QList<int>{-1});
 }
 
 TEST_F(TabOrderDelayedFocus, RequestsRefocusTheFirstStopForHalfASecondThenPauseOnce)

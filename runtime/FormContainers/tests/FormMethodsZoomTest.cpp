@@ -194,4 +194,41 @@ TEST_F(FormMethodsZoom, SizeStatusAndZoomSwitchReachTheFrame)
     EXPECT_DOUBLE_EQ(scale.toDouble(), 1.25);
 }
 
+// A form whose zoom was set before it loads (a reopened or hosted screen) shows its
+// controls at that zoom once: the file's rectangles stay the design, and zooming again to
+// the same rate changes nothing.
+using FormLoadZoom = FormTest;
+
+TEST_F(FormLoadZoom, AFormLoadedAtAZoomIsZoomedOnceAndKeepsTheFilesDesign)
+{
+    CXmlParser parser;
+    ASSERT_TRUE(parser.loadXML(QStringLiteral(R"(
+<form Name="main" Left="0" Top="0" Width="400" Height="300">
+  <controls><self>
+    <Standard.Panel.1 Name="panel1" Left="10" Top="20" Width="100" Height="40"/>
+  </self></controls>
+</form>)")));
+    CZoomRate zoom(1.5, 2.0);
+    Form()->GetZoomRate() = zoom;
+    Form()->OpenFromXML(host->hwnd(), parser.GetRoot(), 1);
+    CCtrlBase* panel = Control(QStringLiteral("panel1"));
+    ASSERT_TRUE(panel);
+
+    const auto expectOnce = [&](const char* when) {
+        CRect design;
+        panel->GetRect(design);
+        EXPECT_EQ(design, CRect(10, 20, 110, 60)) << when;
+        CRect shown;
+        panel->GetRectForHitTest(shown);
+        EXPECT_EQ(shown, CRect(15, 40, 165, 120)) << when;
+        CRect formDesign;
+        Form()->GetRect(formDesign);
+        EXPECT_EQ(formDesign, CRect(0, 0, 400, 300)) << when;
+        EXPECT_EQ(CCtrlBase::WidgetOf(form->GetFormHwnd())->size(), QSize(600, 600)) << when;
+    };
+    expectOnce("after the load");
+    form->SetZoomRate(zoom);
+    expectOnce("zoomed again to the same rate");
+}
+
 } // namespace

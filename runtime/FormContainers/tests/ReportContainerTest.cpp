@@ -3,11 +3,13 @@
 // two-page report printed through the form to a 600-dpi PDF, read back with pdfinfo and
 // pdftotext.
 #include "FormContainers/RptContainerControl.h"
+#include "FormContainers/StdTabItem.h"
 #include "FormPrintTestSupport.h"
 #include "ScrollPanelTestSupport.h"
 
 #include "ExternalTool.h"
 #include "RuntimeInterfaces/PrintInfo.h"
+#include "platform/WinScroll.h"
 
 #include <QPainter>
 #include <QTest>
@@ -115,6 +117,22 @@ TEST_F(ReportContainerLayout, FourStripsOnTheA4SheetOfTheScreen)
         EXPECT_EQ(report->GetPaneScrollSize(QStringLiteral("Title")), CSize(c.pageWidth, 50));
     }
     EXPECT_EQ(report->m_nPageCount, 2);
+}
+
+TEST_F(ReportContainerLayout, TheBodyStripScrollsOverAllOfItsHeight)
+{
+    // The body of one sheet (1066 - 150) is taller than its row (245): the strip is a
+    // scrolling page window whose bottom can be reached.
+    ASSERT_EQ(Set("PageCount", QStringLiteral("1")), true);
+    CContainerPane* body = report->GetPane(QStringLiteral("Body"));
+    ASSERT_TRUE(body);
+    auto* strip = dynamic_cast<CStdScrollTabItem*>(CCtrlBase::WidgetOf(body->m_hWnd));
+    ASSERT_TRUE(strip) << "the body strip is no scrolling page window";
+    EXPECT_EQ(strip->GetTotalSize(), CSize(754, 1066 - 150));
+    ASSERT_TRUE(strip->IsBarShown(SB_VERT));
+    strip->ScrollToDevicePosition(CPoint(0, 99999));
+    EXPECT_EQ(strip->GetDeviceScrollPosition().y + strip->ClientRect().Height(), 1066 - 150);
+    EXPECT_EQ(GetScrollPos(strip->GetSafeHwnd(), SB_VERT), strip->GetDeviceScrollPosition().y);
 }
 
 TEST_F(ReportContainerLayout, HeightSettersMoveTheBodyAndTheTailTakesTheRest)

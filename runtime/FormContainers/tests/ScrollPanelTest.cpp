@@ -162,6 +162,23 @@ TEST_F(ScrollPanelScrolling, WindowlessChildrenTakeTheMouseWhereTheyStandInTheAr
     panel->RemoveControl(&low);
 }
 
+TEST_F(ScrollPanelScrolling, TheScrollPanelIsAScrollWindowWhosePositionsTheControlsRead)
+{
+    Create(CRect(0, 0, 300, 400));
+    SetProperty(panel.get(), "ScrollHeight", QStringLiteral("3000"));
+    CScrollWindow* window = panel.get();
+    EXPECT_EQ(window->GetTotalSize(), CSize(0, 3000));
+    ASSERT_TRUE(window->IsBarShown(SB_VERT));
+    // The wheel and the positions are the scroll window's; the panel's handle tells them.
+    panel->ScrollToDevicePosition(CPoint(0, 900));
+    EXPECT_EQ(GetScrollPos(panel->GetHwnd(), SB_VERT), 900);
+    EXPECT_TRUE(window->DoMouseWheel(-120, Qt::NoModifier));
+    EXPECT_EQ(GetScrollPos(panel->GetHwnd(), SB_VERT), 900 + 3 * 30);
+    panel->ScrollToDevicePosition(CPoint(0, 99999));
+    EXPECT_EQ(panel->GetDeviceScrollPosition().y, window->GetScrollLimit(SB_VERT));
+    EXPECT_EQ(window->GetScrollLimit(SB_VERT), 3000 - panel->ClientRect().Height());
+}
+
 TEST_F(ScrollPanelGuideLines, DottedLinesEveryGuideHeightOnlyInTheDesigner)
 {
     Create(CRect(0, 0, 900, 2400));

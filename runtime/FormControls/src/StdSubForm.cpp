@@ -14,8 +14,14 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IFormFrame.h"
 #include "RuntimeInterfaces/IScript.h"
+#include "RuntimeInterfaces/ISkinPainter.h"
+#include "platform/GdiPen.h"
+#include "platform/GdiRect.h"
+#include "platform/GdiShapes.h"
+#include "platform/GdiText.h"
 
 #include <QPainter>
+#include <QPaintEvent>
 #include <QTabBar>
 #include <QWidget>
 
@@ -31,12 +37,29 @@ constexpr int kSubFormFormTop = 31;
 constexpr int kAddFormCommand = 10;
 const QString kLinkFormDialog = QStringLiteral("Runtime.LinkFormDlg.1");
 
+// The tab row: the bar keeps the tabs and takes the clicks, the control draws it with the
+// skin painter.
+class CSubFormTabs : public QTabBar {
+public:
+    CSubFormTabs(CStdSubForm* ctrl, QWidget* parent) : QTabBar(parent), m_pCtrl(ctrl) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_pCtrl->DrawTabs(&painter, this);
+    }
+
+private:
+    CStdSubForm* m_pCtrl;
+};
+
 // The window of a sub-form: the tab row at the top and the hosted form's window below it.
 class CSubFormWindow : public QWidget {
 public:
     CSubFormWindow(CStdSubForm* ctrl, QWidget* parent) : QWidget(parent), m_pCtrl(ctrl)
     {
-        tabs = new QTabBar(this);
+        tabs = new CSubFormTabs(ctrl, this);
         tabs->setDrawBase(false);
         tabs->setExpanding(false);
         QObject::connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
@@ -188,6 +211,67 @@ void CStdSubForm::PlaceSubForm()
         place.bottom -= 1;
     }
     formWindow->setGeometry(place.ToQRect());
+}
+
+// ---- the tab row
+
+void CStdSubForm::DrawTabs(QPainter* dc, QTabBar* tabs)
+{
+    const CRect client(0, 0, tabs->width(), tabs->height());
+    FillSolidRect(dc, client, m_arrColors[7]);
+    if (tabs->count() == 0 || m_arrFormList.isEmpty())
+        return;
+    for (int i = 0; i < tabs->count(); ++i) {
+        CRect r(tabs->tabRect(i));
+        r.bottom -= 2;
+        if (i == 0) {
+            CRect head(r.left - 2, r.top, client.right, r.bottom);
+            if (m_pSkinPainter)
+                m_pSkinPainter->DrawTabHead(dc, &head, m_arrColors[5], 0);
+            else
+                FillSolidRect(dc, head, m_arrColors[5]);
+            dc->save();
+            dc->setPen(MakePen(PS_SOLID, 2, m_arrColors[6]));
+            LineSegment(dc, client.left - 1, r.bottom - 1, client.right, r.bottom - 1);
+            dc->restore();
+        }
+        DrawItem(dc, tabs, i, r);
+    }
+}
+
+void CStdSubForm::DrawItem(QPainter* dc, QTabBar* tabs, int index, CRect rect)
+{
+    const QString text = tabs->tabText(index);
+    const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    dc->save();
+    dc->setFont(m_ZoomFont.GetFont());
+    const auto drawText = [&](CRect where) {
+        if (m_pSkinPainter)
+            m_pSkinPainter->DrawTextTransparent(dc, &where, text, int(format), 0);
+        else
+            DrawText(dc, text, &where, format);
+    };
+    if (index == tabs->currentIndex()) {
+        const COLORREF formBack = m_pFormCtrl ? m_pFormCtrl->GetBackColor() : COLORREF(m_arrColors[7]);
+        if (m_pSkinPainter)
+            m_pSkinPainter->DrawTabEx(dc, &rect, formBack, m_arrColors[6], m_arrColors[2], 0);
+        else
+            FillSolidRect(dc, rect, formBack);
+        SetTextColor(dc, m_arrColors[1]);
+        drawText(rect);
+        // Once more a pixel to the right: the current tab's text stands out bold.
+        CRect bold = rect;
+        bold.OffsetRect(1, 0);
+        drawText(bold);
+    } else {
+        dc->setPen(MakePen(PS_SOLID, 1, m_arrColors[3]));
+        LineSegment(dc, rect.right, rect.bottom, rect.right, rect.top);
+        LineSegment(dc, rect.right, rect.top, rect.left, rect.top);
+        LineSegment(dc, rect.left, rect.top, rect.left, rect.bottom);
+        SetTextColor(dc, m_arrColors[4]);
+        drawText(rect);
+    }
+    dc->restore();
 }
 
 // ---- tabs and screens

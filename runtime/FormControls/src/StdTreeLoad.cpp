@@ -121,10 +121,17 @@ void CStdTreeCtrl::LoadMainMenu()
         const QSignalBlocker quiet(m_pWindow.data());
         menu->FillTree(m_pWindow, 1, 1, m_bCheckBox ? 0 : 1);
     }
-    // The store's items get handles and, with check boxes, clear marks.
+    // The store's items get handles and, with check boxes, the marks the menu table keeps.
     ApplyCheckBoxes();
-    for (QTreeWidgetItem* item = FirstItem(); item; item = NextItem(item))
-        HandleOf(item);
+    {
+        const QSignalBlocker quiet(m_pWindow.data());
+        for (QTreeWidgetItem* item = FirstItem(); item; item = NextItem(item)) {
+            HandleOf(item);
+            const auto* entry = GetTreeItemPointer<IMenuItemData>(item);
+            if (m_bCheckBox && entry && entry->IsMarked())
+                item->setCheckState(0, Qt::Checked);
+        }
+    }
     if (QTreeWidgetItem* first = FirstItem())
         m_pWindow->scrollToItem(first);
 }
@@ -140,11 +147,20 @@ void CStdTreeCtrl::OnCheckChanged(int handle)
     if (!HasRecord(target) && !GetTreeItemData(target))
         target = NextItem(target) ? NextItem(target) : target;
     SelectTreeItem(target);
-    // A mark reaches every item under the marked one.
+    // A mark reaches every item under the marked one; in main-menu mode the menu table
+    // keeps each new mark, so that the next LoadMainMenu shows it.
+    IApplication* app = m_bMainMenu && m_pFormCtrl ? m_pFormCtrl->GetApplication() : nullptr;
+    CMenuStore* menu = app ? app->GetMenu() : nullptr;
+    const auto keep = [&](QTreeWidgetItem* at) {
+        if (menu)
+            menu->SetMarkOf(GetTreeItemPointer<IMenuItemData>(at), mark == Qt::Checked);
+    };
     const QSignalBlocker quiet(m_pWindow.data());
+    keep(item);
     const std::function<void(QTreeWidgetItem*)> markUnder = [&](QTreeWidgetItem* at) {
         for (int i = 0; i < at->childCount(); ++i) {
             at->child(i)->setCheckState(0, mark);
+            keep(at->child(i));
             markUnder(at->child(i));
         }
     };

@@ -5,11 +5,28 @@
 #include "FormControls/StdSubForm.h"
 #include "HostingFixture.h"
 #include "KeptNodeRecorder.h"
+#include "SkinPainter/SkinPainterImpl.h"
 
 #include <QBuffer>
 #include <QTabBar>
 
 namespace {
+
+// The skin painter of the standard controls, noting the tab parts it is asked to draw.
+class TabRecordingPainter : public CSkinPainterImpl {
+public:
+    void DrawTabEx(QPainter* dc, RECT* rect, COLORREF face, COLORREF line, COLORREF extra, int state) override
+    {
+        calls << QStringLiteral("tab %1").arg(rect->left);
+        CSkinPainterImpl::DrawTabEx(dc, rect, face, line, extra, state);
+    }
+    void DrawTabHead(QPainter* dc, RECT* rect, COLORREF face, int offset) override
+    {
+        calls << QStringLiteral("head %1-%2 %3").arg(rect->left).arg(rect->right).arg(face, 6, 16, QLatin1Char('0'));
+        CSkinPainterImpl::DrawTabHead(dc, rect, face, offset);
+    }
+    QStringList calls;
+};
 
 class StdSubFormTest : public HostingFixture {
 protected:
@@ -66,6 +83,29 @@ TEST_F(StdSubFormTest, TabsAppearOnlyFromTwoScreensAndTheFormSitsBelowThem)
     QString list;
     sub.getFormList(list);
     EXPECT_EQ(list, QStringLiteral("0101,Extra"));
+}
+
+TEST_F(StdSubFormTest, SubFormTabsAreDrawnByTheSkinPainter)
+{
+    TabRecordingPainter painter;
+    ISkinPainter* previous = sub.SetSkinPainter(&painter);
+    ASSERT_TRUE(Create(QStringLiteral("0101|Quotes,0102")));
+    QTabBar* tabs = sub.TabBar();
+    ASSERT_EQ(tabs->count(), 2);
+    tabs->grab();
+    // The head band from the first tab's left edge (less 2) to the right edge in the sixth
+    // colour, then the current tab; the other tab is outlined.
+    const QString head = QStringLiteral("head %1-%2 %3")
+                             .arg(tabs->tabRect(0).left() - 2)
+                             .arg(tabs->width())
+                             .arg(COLORREF(sub.m_arrColors[5]), 6, 16, QLatin1Char('0'));
+    EXPECT_EQ(painter.calls, (QStringList{head, QStringLiteral("tab %1").arg(tabs->tabRect(0).left())}));
+
+    painter.calls.clear();
+    tabs->setCurrentIndex(1);
+    tabs->grab();
+    EXPECT_EQ(painter.calls, (QStringList{head, QStringLiteral("tab %1").arg(tabs->tabRect(1).left())}));
+    sub.SetSkinPainter(previous);
 }
 
 TEST_F(StdSubFormTest, ListEntriesOpenTheirMenuScreenOrAFormFileAndATabSwitchLocksTheFrame)

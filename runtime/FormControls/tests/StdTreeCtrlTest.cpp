@@ -244,6 +244,44 @@ TEST_F(StdTreeCtrlTest, TheMainMenuIsSearchedByTitleAndTrCode)
     EXPECT_EQ(Call("FindAllItem", {"o"}).toString(), QStringLiteral("Quote|Code Lookup"));
 }
 
+TEST_F(StdTreeCtrlTest, MarksOfTheMainMenuAreKeptByTheMenuTableAndShownAgain)
+{
+    CMenuStore menu;
+    ASSERT_TRUE(menu.LoadFromText(
+        "<Menu><Item name=\"Market\">"
+        "<Item screen=\"0101\" tr=\"q0101\" name=\"Quote\" file=\"Quote.xml\" type=\"1\" kind=\"1\"/>"
+        "<Item screen=\"0102\" tr=\"q0102\" name=\"Code Lookup\" file=\"CodeLookup.xml\" type=\"1\" kind=\"1\"/>"
+        "</Item><Item screen=\"0201\" tr=\"q0201\" name=\"Order\" file=\"Order.xml\" type=\"1\" kind=\"1\"/>"
+        "</Menu>"));
+    FakeApplication application;
+    application.menuStore = &menu;
+    form.application = &application;
+    menu.FindByScreenNo(QStringLiteral("0201"))->SetMarked(true);
+    Create();
+    ASSERT_TRUE(tree.GetTypeInfo(QStringLiteral("CheckBox"))->setPropAsString(&tree, QStringLiteral("1")));
+    Call("LoadMainMenu");
+    QTreeWidget* window = tree.GetTreeWindow();
+    ASSERT_EQ(window->topLevelItemCount(), 2);
+    QTreeWidgetItem* market = window->topLevelItem(0);
+    QTreeWidgetItem* order = window->topLevelItem(1);
+    EXPECT_EQ(order->checkState(0), Qt::Checked) << "the table's mark is shown";
+    EXPECT_EQ(market->checkState(0), Qt::Unchecked);
+
+    // Marking a folder marks its screens, and the table keeps every new mark.
+    market->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.FindByScreenNo(QStringLiteral("0102"))->IsMarked(); }));
+    EXPECT_TRUE(menu.FindByScreenNo(QStringLiteral("0101"))->IsMarked());
+    order->setCheckState(0, Qt::Unchecked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu.FindByScreenNo(QStringLiteral("0201"))->IsMarked(); }));
+
+    // Loaded again, the tree shows what the table kept.
+    Call("LoadMainMenu");
+    market = window->topLevelItem(0);
+    EXPECT_EQ(market->child(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(market->child(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(window->topLevelItem(1)->checkState(0), Qt::Unchecked);
+}
+
 TEST_F(StdTreeCtrlTest, ItemsShowTheirCellsOfTheImageList)
 {
     QTemporaryDir dir;

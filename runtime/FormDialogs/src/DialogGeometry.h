@@ -57,11 +57,9 @@ CPoint CornerTopLeft(int left, int top, int position, CSize window);
 // The finished rectangle of a slide-in window; it grows upward from its bottom edge.
 CRect SlideTarget(int left, int top, int position, CSize window);
 
-// The fixed zoom levels 0 to 4 and the zoom menu's commands.
+// The fixed zoom levels 0 to 4 (the zoom menu's commands are caption::kZoomFirst on).
 constexpr int kZoomLevelCount = 5;
 constexpr double kZoomLevels[kZoomLevelCount] = {0.8, 0.9, 1.0, 1.1, 1.2};
-constexpr UINT kZoomCommandFirst = 91080;
-constexpr UINT kZoomCommandStep = 10;
 // The level whose factor both zoom factors equal (within 0.001), or -1.
 int ZoomLevelOf(double x, double y);
 // Step zooming keeps both factors within [0.1, 20.0].

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RuntimeInterfaces/CaptionCommands.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "RuntimeInterfaces/ScreenHostMessages.h"
 #include "platform/WinMessages.h"
@@ -12,25 +13,10 @@
 constexpr UINT kWmTakeOverForm = WM_SHELL_DOCK_DIALOG;
 // To the main window: a form dialog is closing (wParam 77, lParam its handle).
 constexpr UINT kWmDialogClosing = WM_SHELL_SCREEN_CLOSED;
-constexpr WPARAM kDialogClosingCode = 77;
+constexpr WPARAM kDialogClosingCode = kScreenClosedDialog;
 // From the main frame to every open dialog: the caption settings changed.
 constexpr UINT kWmChangeCaption = WM_USER + 20;
 // To the "CtrlWnd" window: the dialog got WM_CLOSE with a non-zero wParam.
 constexpr UINT kWmCtrlWndClose = WM_USER + 27;
 
-// Commands of the caption and its menus (WM_SYSCOMMAND).
-constexpr UINT kCmdVirtualScreen = 78;
-constexpr UINT kCmdMbyNSize = 81;
-constexpr UINT kCmdSizeToggle = 82;
-constexpr UINT kCmdDesignSize = 83;
-constexpr UINT kCmdStandAlone = 84;
-constexpr UINT kCmdFontToggle = 85;
-constexpr UINT kCmdGroup = 86;
-constexpr UINT kCmdCollect = 87;
-constexpr UINT kCmdTopMost = 90;
-constexpr UINT kCmdRedundant = 91;
-constexpr UINT kCmdHelp = 92;
-constexpr UINT kCmdAttachToMain = 21403;
-constexpr UINT kCmdHandToMain = 92051;
-constexpr UINT kCmdGroupFirst = 93010;
-constexpr UINT kCmdGroupLast = 93020;
+// The caption's commands are those of RuntimeInterfaces/CaptionCommands.h.

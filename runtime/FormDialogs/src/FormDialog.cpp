@@ -200,7 +200,7 @@ int CFormDialog::SetValuePtr(const QString& key, void* value)
         if (!m_bModal && GetHwnd() && m_pView && m_Theme.GetAttachToMain()) {
             QAction* first = m_systemMenu.actions().value(0);
             QAction* attach = new QAction(QStringLiteral("Attach To main"), &m_systemMenu);
-            attach->setData(kCmdAttachToMain);
+            attach->setData(caption::kAttachToMain);
             m_systemMenu.insertAction(first, attach);
             m_systemMenu.insertSeparator(first);
             return 0;

@@ -15,8 +15,6 @@
 #include <QCoreApplication>
 #include <QTime>
 
-using formdialogs::kZoomCommandFirst;
-using formdialogs::kZoomCommandStep;
 using formdialogs::kZoomLevelCount;
 
 namespace {
@@ -141,58 +139,58 @@ LRESULT CFormDialog::OnSysCommand(WPARAM command, LPARAM argument)
 {
     const int value = int(argument);
     switch (command) {
-    case kCmdVirtualScreen:
+    case caption::kVirtualScreen:
         setVisible(value == m_nVScreen);
         if (m_pForm)
             m_pForm->SetVirtualScreen(value);
         break;
-    case kCmdMbyNSize:
+    case caption::kMbyN:
         if (m_pForm) {
             QString text = QStringLiteral("$MBYN$\t%1,%2").arg(LOWORD(argument) + 1).arg(HIWORD(argument) + 1);
             m_pForm->ApplyLinkInfo(m_pForm->FindControl(QString()), 1, text);
         }
         break;
-    case kCmdSizeToggle:
+    case caption::kSizeToggle:
         AfxMessageBox(QStringLiteral("캡션:사이즈토글"));
         break;
-    case kCmdDesignSize:
+    case caption::kDesignSize:
         if (m_pForm) {
             m_pForm->ResetOriginRect();
             IProcessZoom(2, 1);
         }
         break;
-    case kCmdStandAlone:
+    case caption::kStandAlone:
         AfxMessageBox(I18NScreen(QStringLiteral("Caption:Stand-Alone")));
         break;
-    case kCmdFontToggle:
+    case caption::kFontToggle:
         AfxMessageBox(I18NScreen(QStringLiteral("Caption::FontToggle")));
         break;
-    case kCmdGroup:
+    case caption::kGroup:
         SetGroupNo(value);
         if (m_pForm)
             m_pForm->SetFormGroup(value);
         break;
-    case kCmdCollect:
+    case caption::kCollect:
         AfxMessageBox(QStringLiteral("캡션:화면묶음"));
         break;
-    case kCmdTopMost:
+    case caption::kTopMost:
         SetTopMost(m_Theme.GetAlwaysTopMost() != 0);
         break;
-    case kCmdRedundant:
+    case caption::kRedundant:
         AfxMessageBox(I18NScreen(QStringLiteral("Caption:Redundant execution")));
         break;
-    case kCmdHelp:
+    case caption::kHelp:
         AfxMessageBox(I18NScreen(QStringLiteral("Caption:Help")));
         break;
-    case kCmdHandToMain:
+    case caption::kHandToMain:
         HandOverToMain();
         break;
     default:
-        if (command >= kCmdGroupFirst && command <= kCmdGroupLast) {
-            CheckGroupItem(int(command - kCmdGroupFirst));
-        } else if (command >= kZoomCommandFirst && command < kZoomCommandFirst + kZoomLevelCount * kZoomCommandStep
-                   && (command - kZoomCommandFirst) % kZoomCommandStep == 0) {
-            IProcessZoom(int((command - kZoomCommandFirst) / kZoomCommandStep), 1);
+        if (command >= caption::kGroupFirst && command <= caption::kGroupLast) {
+            CheckGroupItem(int(command - caption::kGroupFirst));
+        } else if (command >= caption::kZoomFirst && command < caption::kZoomFirst + kZoomLevelCount * caption::kZoomStep
+                   && (command - caption::kZoomFirst) % caption::kZoomStep == 0) {
+            IProcessZoom(int((command - caption::kZoomFirst) / caption::kZoomStep), 1);
         } else if ((command & 0xFFF0) == SC_CLOSE) {
             raise();
             if (GetWindowText(GetHwnd()) == u"Lock Screen") {

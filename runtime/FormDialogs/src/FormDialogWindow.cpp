@@ -50,9 +50,9 @@ void CFormDialog::BuildMenus()
     };
     for (int level = 0; level < kZoomLevelCount; ++level)
         addCommand(m_zoomMenu, QStringLiteral("%1%").arg(qRound(kZoomLevels[level] * 100)),
-                   kZoomCommandFirst + UINT(level) * kZoomCommandStep);
-    for (UINT command = kCmdGroupFirst; command <= kCmdGroupLast; ++command)
-        addCommand(m_groupMenu, QString::number(command - kCmdGroupFirst), command);
+                   caption::kZoomFirst + UINT(level) * caption::kZoomStep);
+    for (UINT command = caption::kGroupFirst; command <= caption::kGroupLast; ++command)
+        addCommand(m_groupMenu, QString::number(command - caption::kGroupFirst), command);
     for (QMenu* menu : {&m_zoomMenu, &m_groupMenu, &m_systemMenu}) {
         connect(menu, &QMenu::triggered, this, [this](QAction* action) {
             if (GetHwnd() && action->data().isValid())

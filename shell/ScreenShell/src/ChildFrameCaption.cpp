@@ -13,6 +13,7 @@
 #include "DataKeeper/MenuItemData.h"
 #include "FormControls/CtrlBase.h"
 #include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/CaptionCommands.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -30,19 +31,6 @@
 
 namespace {
 
-// The caption's own system-command codes.
-constexpr UINT kCmdMbyN = 81;
-constexpr UINT kCmdDesignSize = 83;
-constexpr UINT kCmdStandAlone = 84;
-constexpr UINT kCmdFontToggle = 85;
-constexpr UINT kCmdGroup = 86;
-constexpr UINT kCmdTopMost = 90;
-constexpr UINT kCmdRedundant = 91;
-constexpr UINT kCmdHelp = 92;
-constexpr UINT kCmdPrintPreview = 93;
-constexpr UINT kCmdTopMostOff = 94;
-constexpr UINT kCmdFloat = 92050;
-constexpr UINT kCmdFitToMonitor = 92060;
 constexpr int kGroupCount = 11;
 constexpr int kVScreenItems = 10;
 // A zoom step may not take a factor out of this range.
@@ -95,19 +83,19 @@ void CChildFrame::BuildMenus()
     m_pTopMostAction->setCheckable(true);
     connect(m_pTopMostAction, &QAction::triggered, this, [this](bool on) {
         m_Theme.SetAlwaysTopMost(on ? 1 : 0);
-        SendSysCommand(kCmdTopMost);
+        SendSysCommand(caption::kTopMost);
     });
     connect(system->addAction(I18NScreen(QStringLiteral("Floating Window"))), &QAction::triggered, this,
-            [this] { SendSysCommand(kCmdFloat); });
+            [this] { SendSysCommand(caption::kFloat); });
     m_pFitAction = system->addAction(I18NScreen(QStringLiteral("Fit to Monitor")));
     m_pFitAction->setCheckable(true);
-    connect(m_pFitAction, &QAction::triggered, this, [this] { SendSysCommand(kCmdFitToMonitor); });
+    connect(m_pFitAction, &QAction::triggered, this, [this] { SendSysCommand(caption::kFitToMonitor); });
     connect(system->addAction(I18NScreen(QStringLiteral("Copy Screen Image"))), &QAction::triggered, this,
             [this] { SendMessage(GetSafeHwnd(), WM_COMMAND, ID_COPY_SCREEN_IMAGE); });
     connect(system->addAction(I18NScreen(QStringLiteral("Print Preview"))), &QAction::triggered, this,
-            [this] { SendSysCommand(kCmdPrintPreview); });
+            [this] { SendSysCommand(caption::kPrintPreview); });
     connect(system->addAction(I18NScreen(QStringLiteral("Help"))), &QAction::triggered, this,
-            [this] { SendSysCommand(kCmdHelp); });
+            [this] { SendSysCommand(caption::kHelp); });
 }
 
 void CChildFrame::SendSysCommand(UINT code)
@@ -153,52 +141,52 @@ BOOL CChildFrame::OnCaptionCommand(WPARAM code, LPARAM lParam)
         return TRUE;
     }
     switch (code) {
-    case kCmdMbyN: {
+    case caption::kMbyN: {
         QString link = QStringLiteral("$MBYN$\t%1,%2").arg(LOWORD(DWORD_PTR(lParam)) + 1).arg(HIWORD(DWORD_PTR(lParam)) + 1);
         m_nLockFlag = 1;
         form->ApplyLinkInfo(form->FindControl(QString()), 1, link);
         m_nLockFlag = 0;
         return TRUE;
     }
-    case kCmdDesignSize:
+    case caption::kDesignSize:
         form->ResetOriginRect();
         SetZoomLevel(view, form, 2, 1);
         return TRUE;
-    case kCmdStandAlone:
+    case caption::kStandAlone:
         MessageBox(GetSafeHwnd(), QStringLiteral("캡션:독립실행"), QString());
         return TRUE;
-    case kCmdFontToggle:
+    case caption::kFontToggle:
         MessageBox(GetSafeHwnd(), QStringLiteral("캡션:폰트토글"), QString());
         return TRUE;
-    case kCmdRedundant:
+    case caption::kRedundant:
         MessageBox(GetSafeHwnd(), QStringLiteral("캡션:중복실행"), QString());
         return TRUE;
-    case kCmdGroup:
+    case caption::kGroup:
         form->SetFormGroup(int(lParam));
         return TRUE;
-    case kCmdTopMost:
+    case caption::kTopMost:
         SwitchAlwaysTopMost();
         return TRUE;
-    case kCmdHelp: {
+    case caption::kHelp: {
         const QString base = CMemoryImpl::GetValue(QStringLiteral("URL::DUVHelp"));
         IApplication* application = m_pMainFrame ? m_pMainFrame->GetApplication() : g_pApplication;
         if (!base.isEmpty() && application)
             application->ShowWebBrowser(base + m_strTrCode + QStringLiteral(".htm"));
         return TRUE;
     }
-    case kCmdPrintPreview:
+    case caption::kPrintPreview:
         view->OnFilePrintScreen();
         return TRUE;
-    case kCmdTopMostOff:
+    case caption::kTopMostOff:
         m_Theme.SetAlwaysTopMost(0);
         if (m_pTopMostAction)
             m_pTopMostAction->setChecked(false);
         lower();
         return TRUE;
-    case kCmdFloat:
+    case caption::kFloat:
         ChangeToFloatingWindow();
         return TRUE;
-    case kCmdFitToMonitor:
+    case caption::kFitToMonitor:
         ToggleFitToMonitor();
         return TRUE;
     default:
@@ -215,7 +203,7 @@ void CChildFrame::SwitchAlwaysTopMost()
         // One screen at a time stays on top: the previous one steps down.
         const HWND previous = g_hTopMostChild;
         if (previous && previous != self && IsWindow(previous))
-            SendMessage(previous, WM_SYSCOMMAND, kCmdTopMostOff, 0);
+            SendMessage(previous, WM_SYSCOMMAND, caption::kTopMostOff, 0);
         g_hTopMostChild = self;
         if (m_pTopMostAction)
             m_pTopMostAction->setChecked(true);
@@ -422,7 +410,7 @@ void CChildFrame::ChangeToFloatingWindow()
     if (formWindow)
         formWindow->setEnabled(true);
     if (m_pMainFrame)
-        SendMessage(m_pMainFrame->GetSafeHwnd(), WM_SYSCOMMAND, screens::kSysCmdFloatingDialog, LPARAM(dialog));
+        SendMessage(m_pMainFrame->GetSafeHwnd(), WM_SYSCOMMAND, caption::kFloatingDialog, LPARAM(dialog));
 
     hide();
     setUpdatesEnabled(true);

@@ -7,6 +7,7 @@
 #include "ScreenShell/TabClientWnd.h"
 #include "ShellLog.h"
 
+#include "DataKeeper/MenuStore.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "platform/SharedMemory.h"
@@ -36,8 +37,13 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame()
 {
     UnregisterRawInput();
+    ReleaseFrameStatusBar();
+    CloseEmergencyPopups();
+    FreePendingNoticeCopies();
     m_hMainIcon = QIcon();
     if (g_pApplication) {
+        if (CMenuStore* catalogue = g_pApplication->GetMenu())
+            catalogue->RemoveRefreshListener(this);
         for (IFormCtrl** form : {&m_pAcntBarForm, &m_pHiddenForm, &m_pQuickOrderForm}) {
             if (*form)
                 g_pApplication->CloseForm(*form);

@@ -7,23 +7,13 @@
 
 #include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/TMenu.h"
+#include "RuntimeInterfaces/CaptionCommands.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
 
 namespace {
-
-// The caption commands.
-enum : WPARAM {
-    kCaptionSpanMonitors = 6,
-    kCaptionLeaveSpan = 7,
-    kCaptionToggleToolBar = 71,
-    kCaptionQuickMenuBar = 72,
-    kCaptionWorldTimeChoice = 73,
-    kCaptionMaximizedChild = 79,
-    kCaptionWorldTimePopup = 201,
-};
 
 // lParam of the quick-menu-bar command that shows it.
 constexpr LPARAM kQuickMenuBarShow = SW_SHOW;
@@ -45,26 +35,26 @@ bool CMainFrame::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         return false;
     *result = 0;
     switch (wParam) {
-    case kCaptionSpanMonitors:
+    case caption::kSpanMonitors:
         SpanAllMonitors(FALSE);
         return true;
-    case kCaptionLeaveSpan:
+    case caption::kLeaveSpan:
         RestoreFromSpan();
         return true;
-    case kCaptionToggleToolBar:
+    case caption::kToggleToolBar:
         ToggleSideToolBar();
         return true;
-    case kCaptionQuickMenuBar:
+    case caption::kQuickMenuBar:
         if (m_pQuickMenuBar)
             m_pQuickMenuBar->ShowBar(lParam == kQuickMenuBarShow ? SW_SHOW : SW_HIDE);
         return true;
-    case kCaptionWorldTimeChoice:
+    case caption::kWorldTimeChoice:
         OnWorldTimeChoice(lParam);
         return true;
-    case kCaptionWorldTimePopup:
+    case caption::kWorldTimePopup:
         ShowWorldTimePopup(int(lParam));
         return true;
-    case kCaptionMaximizedChild:
+    case caption::kMaximizedChild:
         *result = OnMaximizedChildCommand(lParam);
         return true;
     default:
@@ -76,6 +66,8 @@ void CMainFrame::ToggleSideToolBar()
 {
     if (m_pSideToolBar)
         m_pSideToolBar->setVisible(m_pSideToolBar->isHidden());
+    // The menu's Tool Bar entry carries the bar's mark.
+    UpdateBarEntries(m_pMainMenu);
 }
 
 // ---- all monitors

@@ -107,6 +107,8 @@ BOOL CMainFrame::OnClose()
     if (g_pApplication)
         g_pApplication->SaveHistories();
     MinimizeWorldTimePopup();
+    // The emergency popups stand on the desktop: they close with the frame.
+    CloseEmergencyPopups();
 
     // 9-11. No layout is saved and no screen closed first during print preview.
     if (m_bPrintPreview) {

@@ -17,9 +17,9 @@ using NoticeCopy::kDupConnectAlt;
 using NoticeCopy::kMarketRecordSize;
 // A real notice: the kind byte and the 32-bit class or level come first; an alarm's body
 // begins at offset 140 and an emergency notice's text at offset 28.
-constexpr DWORD kRealNoticeMinimum = LocalPacketHeader::kSize + 8;
-constexpr DWORD kAlarmNoticeMinimum = LocalPacketHeader::kSize + 140;
-constexpr DWORD kEmergencyNoticeMinimum = LocalPacketHeader::kSize + 28;
+constexpr DWORD kRealNoticeMinimum = NoticeCopy::kRealNoticeRecord + 8;
+constexpr DWORD kAlarmNoticeMinimum = NoticeCopy::kRealNoticeRecord + 140;
+constexpr DWORD kEmergencyNoticeMinimum = NoticeCopy::kRealNoticeRecord + 28;
 // A login notice: the header, the 16-byte server frame head and the 39-byte record.
 constexpr DWORD kLoginNoticeSize = LocalPacketHeader::kSize + 16 + 39;
 
@@ -27,7 +27,7 @@ DWORD realNoticeMinimum(const BYTE* data, DWORD size)
 {
     if (size < kRealNoticeMinimum)
         return kRealNoticeMinimum;
-    switch (data[LocalPacketHeader::kSize + 3]) {
+    switch (data[NoticeCopy::kRealNoticeRecord + 3]) {
     case '0':
         return kAlarmNoticeMinimum;
     case '7':
@@ -42,6 +42,33 @@ DWORD realNoticeMinimum(const BYTE* data, DWORD size)
 void CMainFrame::FreeNoticeCopy(LPARAM copy)
 {
     NoticeCopy::Free(copy);
+}
+
+int CMainFrame::LiveNoticeCopies()
+{
+    return NoticeCopy::LiveCount();
+}
+
+void CMainFrame::PostNoticeCopy(UINT message, WPARAM wParam, BYTE* copy)
+{
+    const LPARAM posted = LPARAM(copy);
+    m_pendingNoticeCopies.insert(posted);
+    if (!PostMessage(m_hWnd, message, wParam, posted)) {
+        m_pendingNoticeCopies.remove(posted);
+        NoticeCopy::Free(posted);
+    }
+}
+
+bool CMainFrame::TakeNoticeCopy(LPARAM copy)
+{
+    return m_pendingNoticeCopies.remove(copy);
+}
+
+void CMainFrame::FreePendingNoticeCopies()
+{
+    for (LPARAM copy : std::as_const(m_pendingNoticeCopies))
+        NoticeCopy::Free(copy);
+    m_pendingNoticeCopies.clear();
 }
 
 BOOL CMainFrame::OnCopyData(HWND, const COPYDATASTRUCT* data)
@@ -63,7 +90,7 @@ BOOL CMainFrame::OnCopyData(HWND, const COPYDATASTRUCT* data)
                      int(size));
             break;
         }
-        PostMessage(m_hWnd, WM_SHELL_REAL_NOTICE, LCD_REAL_NOTICE, LPARAM(copy));
+        PostNoticeCopy(WM_SHELL_REAL_NOTICE, LCD_REAL_NOTICE, copy);
         break;
     }
     case LCD_DUP_CONNECT:
@@ -80,7 +107,7 @@ BOOL CMainFrame::OnCopyData(HWND, const COPYDATASTRUCT* data)
                      "Failed to allocate memory for redundant connection processing.(size; %d)", int(size));
             break;
         }
-        PostMessage(m_hWnd, WM_SHELL_LOGIN_NOTICE, WPARAM(data->dwData), LPARAM(copy));
+        PostNoticeCopy(WM_SHELL_LOGIN_NOTICE, WPARAM(data->dwData), copy);
         break;
     }
     case LCD_MARKET_OPER_INFO: {
@@ -92,7 +119,7 @@ BOOL CMainFrame::OnCopyData(HWND, const COPYDATASTRUCT* data)
         BYTE* copy = NoticeCopy::Make(bytes, kMarketRecordSize);
         if (!copy)
             break;
-        PostMessage(m_hWnd, WM_SHELL_MARKET_INFO, 0, LPARAM(copy));
+        PostNoticeCopy(WM_SHELL_MARKET_INFO, 0, copy);
         break;
     }
     default:

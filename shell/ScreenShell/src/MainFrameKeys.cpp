@@ -1,6 +1,6 @@
 // The main frame's look at the terminal's input before the windows get it: the short keys
-// (function keys for the virtual screens, Ctrl with a letter for the user's screens, F12,
-// Tab), the screen history on the empty screen area, the account bar's hide corner, the
+// (function keys for the virtual screens, Ctrl with a letter for the user's screens but
+// Ctrl+C, V and X in a text field, F12, Tab), the screen history on the empty screen area, the account bar's hide corner, the
 // step-out countdown and the developer test forms; and the terminal's own input as the
 // idle counter sees it.
 #include "ScreenShell/MainFrame.h"
@@ -23,9 +23,12 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QWindow>
 
@@ -135,6 +138,24 @@ UINT keyMessageOf(UINT vk, Qt::KeyboardModifiers modifiers)
 // What the frame does with a key.
 enum class ShortKey { None, FunctionKey, Swallow, SearchForm, NextPage, PrevPage, CtrlShortKey, LockKey, TestForm };
 
+// Ctrl+C, Ctrl+V and Ctrl+X in a field that takes text: the field's copy, paste and cut,
+// not the user's short keys for those letters.
+bool isEditKey(UINT vk, Qt::KeyboardModifiers modifiers)
+{
+    if ((modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) != Qt::ControlModifier)
+        return false;
+    if (vk != 'C' && vk != 'V' && vk != 'X')
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        return vk == 'C' || !line->isReadOnly();
+    if (auto* text = qobject_cast<QTextEdit*>(focus))
+        return vk == 'C' || !text->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        return vk == 'C' || !plain->isReadOnly();
+    return false;
+}
+
 ShortKey shortKeyOf(UINT message, UINT vk, Qt::KeyboardModifiers modifiers, bool rightShift)
 {
     const bool ctrl = modifiers & Qt::ControlModifier;
@@ -152,7 +173,7 @@ ShortKey shortKeyOf(UINT message, UINT vk, Qt::KeyboardModifiers modifiers, bool
         return shift ? ShortKey::PrevPage : ShortKey::NextPage;
     if (isFunctionKey(vk))
         return !ctrl && !shift ? ShortKey::FunctionKey : ShortKey::Swallow;
-    if (!ctrl)
+    if (!ctrl || isEditKey(vk, modifiers))
         return ShortKey::None;
     if (!shift && (isLetter(vk) || !punctuationOf(vk).isNull()))
         return ShortKey::CtrlShortKey;

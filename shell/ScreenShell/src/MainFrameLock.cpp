@@ -15,8 +15,9 @@
 
 namespace {
 
-// WS_EX_TOPMOST | WS_EX_APPWINDOW: the lock form stays above everything, with a task-bar entry.
-constexpr quintptr kLockFormExStyle = 0x40008;
+// WS_EX_TOPMOST | WS_EX_APPWINDOW: the lock form stays above everything, with a task-bar
+// entry. The dialog reads the style through the pointer it is given.
+const DWORD kLockFormExStyle = 0x40008;
 
 // Overwrites the text's characters before it is released, so that no copy of the
 // password outlives the hand-over.
@@ -61,7 +62,7 @@ void CMainFrame::EnterLockMode()
 
     m_pLockDialog->SetMyPtr(&m_pLockDialog);
     m_pLockDialog->SetValueString(QStringLiteral("Title"), QStringLiteral("Lock Screen"));
-    m_pLockDialog->SetValuePtr(QStringLiteral("EXSTYLE"), reinterpret_cast<void*>(kLockFormExStyle));
+    m_pLockDialog->SetValuePtr(QStringLiteral("EXSTYLE"), const_cast<DWORD*>(&kLockFormExStyle));
     // The lock form compares the typed password with the text after the comma.
     QString args = CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("USERID"), QString())
         + QLatin1Char(',')
@@ -70,6 +71,9 @@ void CMainFrame::EnterLockMode()
     wipe(args);
     m_pLockDialog->ShowCaptionSystemButton(0);
 
+    // Every form dialog of the application goes out of sight too; the unlock shows them.
+    if (g_pApplication)
+        g_pApplication->ShowModelessDialogs(FALSE);
     hide();
     m_pLockDialog->DoModelessDlg(nullptr, m_pLockDialog->GetFormCtrl(), nullptr, 1, 1);
 }

@@ -89,6 +89,7 @@ QMenu* CMainFrame::MakeMainMenu(bool loadCatalogue)
 void CMainFrame::ShowMainMenu(QMenu* menu, bool refresh)
 {
     BuildUserMyMenu(menu);
+    UpdateBarEntries(menu);
     if (m_pTopMenu) {
         m_pTopMenu->LoadMenuFromMenu(menu);
         m_pTopMenu->DoThemeChange(CurrentThemeFolder());

@@ -4,13 +4,11 @@
 
 #include "ShellLog.h"
 
+#include "RuntimeInterfaces/CaptionCommands.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "WireProtocol/LinkManagerMessages.h"
 
 namespace {
-
-// The system command by which a floating form dialog hands itself (lParam) to the frame.
-constexpr WPARAM SC_FLOATING_DIALOG = 75;
 
 bool inRange(UINT id, UINT first, UINT last)
 {
@@ -41,7 +39,7 @@ bool CMainFrame::CarriesAddresses(UINT message, WPARAM wParam)
     case WM_DOCKINGPANE_NOTIFY:
         return true;
     case WM_SYSCOMMAND:
-        return wParam == SC_FLOATING_DIALOG;
+        return wParam == caption::kFloatingDialog;
     default:
         return false;
     }
@@ -216,6 +214,22 @@ BOOL CMainFrame::OnCommand(UINT id)
     case ID_ACCOUNT_BAR:
         OnToggleAccountBar();
         return TRUE;
+    case ID_COPY_SCREEN_IMAGE:
+        OnCaptureScreen();
+        return TRUE;
+    case ID_FILE_PRINT_ACTIVE:
+        OnPrintActiveScreen();
+        return TRUE;
+    case ID_APP_EXIT:
+        OnAppExit();
+        return TRUE;
+    case ID_VIEW_TOOLBAR:
+    case ID_VIEW_STATUS_BAR:
+        OnToggleBar(id);
+        return TRUE;
+    case ID_VIEW_WORLD_TIME:
+        OnWorldTimeCommand();
+        return TRUE;
     default:
         break;
     }
@@ -253,4 +267,6 @@ void CMainFrame::OnUpdateCommandUI(CCmdUI* cmdUI)
         OnUpdateVirtualScreen(cmdUI);
     else if (id == ID_ACCOUNT_BAR)
         OnUpdateAccountBar(cmdUI);
+    else if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR)
+        cmdUI->SetCheck(IsBarShown(id));
 }

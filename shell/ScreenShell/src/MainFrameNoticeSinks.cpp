@@ -2,9 +2,6 @@
 // the immediate end of the process after a network failure.
 #include "ScreenShell/MainFrame.h"
 
-#include "ShellLog.h"
-
-
 #include <cstdlib>
 
 namespace {
@@ -28,10 +25,7 @@ int CMainFrame::PassEmergencyNotice(int level, const QString& text1, const QStri
 {
     if (m_noticeSinks.emergency)
         return m_noticeSinks.emergency(level, text1, text2);
-    // The emergency popup form is not opened from the notice yet: opened while the sample
-    // terminal starts, it brought the run down (under investigation); the notice is logged.
-    ShellLog(__LINE__, CLog::LOG_WARNING, "Emergency notice (level %d): %s", level, text2);
-    return 0;
+    return ShowEmergencyNotice(level, text1, text2);
 }
 
 bool CMainFrame::EndProcessAtOnce()

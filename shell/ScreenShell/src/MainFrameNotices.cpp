@@ -39,8 +39,8 @@ private:
     LPARAM m_copy;
 };
 
-// Offsets of the real-time notice record, from the end of the local packet header.
-constexpr DWORD kNoticeRecord = LocalPacketHeader::kSize;
+// Offsets of the real-time notice record.
+constexpr DWORD kNoticeRecord = NoticeCopy::kRealNoticeRecord;
 constexpr DWORD kNoticeKind = kNoticeRecord + 3;
 constexpr DWORD kNoticeClass = kNoticeRecord + 4;
 constexpr DWORD kNoticeSecondText = kNoticeRecord + 16;
@@ -85,6 +85,8 @@ QString loginField(const NoticeCopyHolder& copy, DWORD offset, int width)
 
 LRESULT CMainFrame::OnRealNotice(WPARAM, LPARAM lParam)
 {
+    if (!TakeNoticeCopy(lParam))
+        return 0;
     const NoticeCopyHolder copy(lParam);
     if (copy.size <= kNoticeKind)
         return 0;
@@ -121,6 +123,8 @@ LRESULT CMainFrame::OnRealNotice(WPARAM, LPARAM lParam)
 LRESULT CMainFrame::OnLoginNotice(WPARAM wParam, LPARAM lParam)
 {
     QString mode, first, second, address;
+    if (!TakeNoticeCopy(lParam))
+        return 1;
     {
         const NoticeCopyHolder copy(lParam);
         if (!copy.bytes)
@@ -191,6 +195,8 @@ void CMainFrame::ApplyMarketChange(char kind, const QString& date)
 
 LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM lParam)
 {
+    if (!TakeNoticeCopy(lParam))
+        return 0;
     const NoticeCopyHolder copy(lParam);
     if (copy.size < NoticeCopy::kMarketRecordSize)
         return 0;

@@ -17,8 +17,11 @@
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -142,8 +145,38 @@ int CMainFrame::ShowEmergencyNotice(int level, const QString& text1, const QStri
     // The forms split the headline from the text at this separator.
     const QString separator = FromAnsi(QByteArray("\xED\x92\xBC"), CP_ACP);
     dialog->SetValueString(QStringLiteral("Args"), text1.left(80).trimmed() + separator + text2.trimmed());
+    // A notice does not interrupt the work: the popup shows without taking the keyboard
+    // from the window the user works in (some window systems activate every new window,
+    // so that window is made active again).
+    QWidget* working = QApplication::activeWindow();
+    if (!working && isVisible() && !isMinimized())
+        working = this;
+    QDialog* window = dialog->AsCDialog();
+    if (window)
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
     dialog->DoModelessDlg(nullptr, dialog->GetFormCtrl(), nullptr, 1, 1);
+    if (working && working != window) {
+        working->activateWindow();
+        // Once more after the popup's own showing has run.
+        QTimer::singleShot(0, working, [keep = QPointer<QWidget>(working)] {
+            if (keep && keep->isVisible())
+                keep->activateWindow();
+        });
+    }
+    m_emergencyPopups.append(QPointer<QWidget>(window));
     return 1;
+}
+
+void CMainFrame::CloseEmergencyPopups()
+{
+    const QList<QPointer<QWidget>> popups = m_emergencyPopups;
+    m_emergencyPopups.clear();
+    for (const QPointer<QWidget>& popup : popups) {
+        // A popup the user closed is gone already.
+        auto* dialog = dynamic_cast<IComDialog*>(popup.data());
+        if (dialog && g_pApplication)
+            g_pApplication->DestroyDialogByType(kFormDialogType, dialog, 1);
+    }
 }
 
 LRESULT CMainFrame::OnRefusal(WPARAM, LPARAM)

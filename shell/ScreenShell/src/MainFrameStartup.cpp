@@ -6,6 +6,7 @@
 #include "ShellLog.h"
 
 #include "CommonKit/XmlParser.h"
+#include "DataKeeper/MenuStore.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
@@ -175,6 +176,9 @@ int CMainFrame::OnCreate()
     CreateWorkspaceTabs();
     LoadDesktopBackground();
     ShowMainMenu(MakeMainMenu(true), true);
+    // A script's RefreshMainMenu shows the catalogue's entries as they are now.
+    if (CMenuStore* catalogue = g_pApplication ? g_pApplication->GetMenu() : nullptr)
+        catalogue->AddRefreshListener(this, [this] { RebuildMainMenu(); });
     LoadToolbarCatalogues();
     // The short keys: the table from the screen catalogue, then the user's own keys.
     InitShortKeyTable();
@@ -193,6 +197,8 @@ int CMainFrame::OnCreate()
     LoadMasters();
     CopyBoardConfigFiles();
     CreateBars();
+    CreateFrameStatusBar();
+    UpdateBarEntries(m_pMainMenu);
     LoadWorldTime();
 
     SetTimer(m_hWnd, TM_USER_ALARM, 1000);

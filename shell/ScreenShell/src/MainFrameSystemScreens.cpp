@@ -9,6 +9,7 @@
 #include "ShellLog.h"
 
 #include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/CaptionCommands.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "platform/Paths.h"
@@ -20,8 +21,6 @@
 namespace {
 
 const char* const kConfigForm = "MainConfig\\ConfigMain.xml";
-// The caption command of the maximized screen's buttons; lParam 0 restores it.
-constexpr WPARAM kMaximizedScreenCommand = 79;
 
 } // namespace
 
@@ -108,7 +107,7 @@ void CMainFrame::OpenSystemScreen(int screenNo, const QString& argument)
         break;
     case 13:
         g_bScreensMaximized = false;
-        SendMessage(m_hWnd, WM_SYSCOMMAND, kMaximizedScreenCommand, 0);
+        SendMessage(m_hWnd, WM_SYSCOMMAND, caption::kMaximizedChild, 0);
         OnMinimizeScreens();
         break;
     case 14:

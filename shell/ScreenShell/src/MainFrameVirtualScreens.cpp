@@ -10,15 +10,13 @@
 #include "ScreenShell/TMenu.h"
 
 #include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/CaptionCommands.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
 #include <QMdiArea>
 #include <QToolBar>
 
 namespace {
-
-// The caption command of the maximized screen's buttons: lParam 0 restores, 1 closes.
-constexpr WPARAM kMaximizedChildCommand = 79;
 
 // The account bar's setting of a virtual screen: "1" shown, "0" hidden.
 QString accountBarKey(int vscreen)
@@ -94,7 +92,7 @@ void CMainFrame::OnVirtualScreenCommand(UINT id)
         active->showMaximized();
     } else {
         g_bScreensMaximized = false;
-        SendMessage(m_hWnd, WM_SYSCOMMAND, kMaximizedChildCommand, 0);
+        SendMessage(m_hWnd, WM_SYSCOMMAND, caption::kMaximizedChild, 0);
     }
 }
 

@@ -16,6 +16,13 @@ void CMainFrame::ShowWorldTimePopup(int show)
     }
     if (!m_themeHelper.IsInit())
         return;
+    OpenWorldTimePopup();
+}
+
+void CMainFrame::OpenWorldTimePopup()
+{
+    if (m_nCityCount < 1)
+        return;
     // The caption has one clock, so the clicked one is slot 0.
     m_nClockSlot = 0;
     const QRect item = CaptionClockRect();

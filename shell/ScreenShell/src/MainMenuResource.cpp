@@ -14,20 +14,17 @@ constexpr int kTabPopupResource = 140;
 constexpr int kVirtualScreenCount = 10;
 constexpr int kThemeCount = 4;
 
-// Commands that the frame has no handler for yet: their entries are grayed, as a menu
-// does for a command nobody takes, and the top menu bar leaves grayed entries out.
-constexpr UINT kIdCaptureScreen = ID_COPY_SCREEN_IMAGE;
-constexpr UINT kIdPrint = 57607;
-constexpr UINT kIdExit = 57665;
-constexpr UINT kIdViewToolBar = 59392;
-constexpr UINT kIdViewStatusBar = 59393;
-
-QAction* addCommand(QMenu* menu, const char* text, UINT id, bool handled = true)
+QAction* addCommand(QMenu* menu, const char* text, UINT id)
 {
     QAction* action = menu->addAction(I18NScreen(QString::fromLatin1(text)));
     action->setData(int(id));
-    action->setEnabled(handled);
     return action;
+}
+
+// A command that shows or hides a bar: its entry carries the bar's check mark.
+void addBarCommand(QMenu* menu, const char* text, UINT id)
+{
+    addCommand(menu, text, id)->setCheckable(true);
 }
 
 QMenu* addPopup(QMenu* menu, const char* text)
@@ -54,15 +51,16 @@ void fillMainMenu(QMenu* menu)
     addCommand(layout, "Load Layout", ID_LAYOUT_LOAD);
     addCommand(file, "Receive Master Data", ID_MASTER_RECEIVE);
     file->addSeparator();
-    addCommand(file, "Capture Screen", kIdCaptureScreen, false);
-    addCommand(file, "Print", kIdPrint, false);
+    addCommand(file, "Capture Screen", ID_COPY_SCREEN_IMAGE);
+    addCommand(file, "Print", ID_FILE_PRINT_ACTIVE);
     file->addSeparator();
-    addCommand(file, "Exit", kIdExit, false);
+    addCommand(file, "Exit", ID_APP_EXIT);
 
     QMenu* view = addPopup(menu, "View");
-    addCommand(view, "Tool Bar", kIdViewToolBar, false);
-    addCommand(view, "Status Bar", kIdViewStatusBar, false);
+    addBarCommand(view, "Tool Bar", ID_VIEW_TOOLBAR);
+    addBarCommand(view, "Status Bar", ID_VIEW_STATUS_BAR);
     addCommand(view, "Account Bar", ID_ACCOUNT_BAR);
+    addCommand(view, "World Time", ID_VIEW_WORLD_TIME);
     QMenu* workspace = addPopup(view, "Workspace Windows");
     addCommand(workspace, "Menu Tree", ID_VIEW_MENU_TREE);
     addCommand(workspace, "User Menu", ID_VIEW_USER_MENU);

@@ -4,6 +4,7 @@
 
 #include "platform/CodePage.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -13,6 +14,8 @@ namespace {
 struct alignas(std::max_align_t) NoticeCopyHead {
     DWORD size;
 };
+
+std::atomic<int> g_liveCopies{0};
 
 NoticeCopyHead* headOf(LPARAM copy)
 {
@@ -35,6 +38,7 @@ BYTE* Make(const void* data, DWORD size)
     else if (size)
         std::memset(bytes, 0, size);
     bytes[size] = 0;
+    ++g_liveCopies;
     return bytes;
 }
 
@@ -45,8 +49,15 @@ DWORD Size(LPARAM copy)
 
 void Free(LPARAM copy)
 {
-    if (copy)
-        delete[] reinterpret_cast<BYTE*>(headOf(copy));
+    if (!copy)
+        return;
+    delete[] reinterpret_cast<BYTE*>(headOf(copy));
+    --g_liveCopies;
+}
+
+int LiveCount()
+{
+    return g_liveCopies.load();
 }
 
 QByteArray Text(const BYTE* data, DWORD size, DWORD offset, int width)

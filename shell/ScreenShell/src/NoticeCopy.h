@@ -10,6 +10,12 @@
 // followed by one zero byte.
 namespace NoticeCopy {
 
+// Where the record of a real-time notice begins in its copy: after the local header and
+// the frame's 16 bytes (the body from offset 584), and after the real-time record's head
+// in the body (five bytes, the real type and the 12-byte key), where every real-time
+// record's data begin. The kind and the class read from there are the server's.
+constexpr DWORD kRealNoticeRecord = 584 + 18;
+
 // The second code of a duplicate-connection notice, beside LCD_DUP_CONNECT.
 constexpr DWORD kDupConnectAlt = 20001;
 // The market-operation record: the first 112 bytes of its copy-data.
@@ -20,6 +26,8 @@ BYTE* Make(const void* data, DWORD size);
 // The number of bytes copied (the zero byte not counted); 0 for null.
 DWORD Size(LPARAM copy);
 void Free(LPARAM copy);
+// The copies made and not freed yet.
+int LiveCount();
 
 // The 8-bit text at `offset`, up to its first zero byte, `width` bytes (-1: no limit) or
 // the end of the copied bytes, whichever comes first; empty when the offset lies beyond.

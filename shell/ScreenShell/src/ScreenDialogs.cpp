@@ -14,6 +14,7 @@
 #include "DataKeeper/MenuStore.h"
 #include "LogService/PrintfFormat.h"
 #include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/CaptionCommands.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-// The closing notice of a form dialog carries this code.
-constexpr WPARAM kDialogClosingCode = 77;
 // A script's close of the terminal after a network failure (both parameters).
 constexpr WPARAM kScriptCloseCode = 99999;
 // Left and top of a frame built off screen.
@@ -269,7 +268,7 @@ void CMainFrame::RemoveDialogScreen(HWND dialogWindow)
 LRESULT CMainFrame::OnScreenClosed(WPARAM wParam, LPARAM lParam)
 {
     DeleteScreenPage(HWND(lParam), m_nCurVScreen);
-    if (wParam == kDialogClosingCode)
+    if (wParam == kScreenClosedDialog)
         RemoveDialogScreen(HWND(lParam));
     if (wParam == kScriptCloseCode && lParam == LPARAM(kScriptCloseCode)) {
         // A script ends the terminal after a network failure: at once, without the close.
@@ -285,7 +284,7 @@ LRESULT CMainFrame::OnScreenClosed(WPARAM wParam, LPARAM lParam)
 
 BOOL CMainFrame::OnSysCommand(UINT id, LPARAM lParam)
 {
-    if (id == screens::kSysCmdFloatingDialog) {
+    if (id == caption::kFloatingDialog) {
         AddDialogScreen(reinterpret_cast<IComDialog*>(lParam));
         return TRUE;
     }
@@ -346,7 +345,9 @@ void CMainFrame::OnMenuCommand(UINT id)
     CloseTopMenu();
     IApplication* application = g_pApplication;
     CMenuStore* catalogue = application ? application->GetMenu() : nullptr;
-    if (IMenuItemData* entry = catalogue ? catalogue->FindByCommandId(int(id)) : nullptr)
+    IMenuItemData* entry = catalogue ? catalogue->FindByCommandId(int(id)) : nullptr;
+    // A script switched the entry off: its command does nothing, as a grayed entry.
+    if (entry && entry->IsEnabled())
         application->OpenScreen(m_hWnd, entry->GetScreenNo(), QString(), 0);
 }
 
@@ -354,5 +355,5 @@ void CMainFrame::OnUpdateMenuCommand(CCmdUI* cmdUI)
 {
     CMenuStore* catalogue = g_pApplication ? g_pApplication->GetMenu() : nullptr;
     if (IMenuItemData* entry = catalogue ? catalogue->FindByCommandId(int(cmdUI->m_nID)) : nullptr)
-        cmdUI->Enable(catalogue->HasRight(entry, 1) != 0);
+        cmdUI->Enable(catalogue->HasRight(entry, 1) != 0 && entry->IsEnabled());
 }

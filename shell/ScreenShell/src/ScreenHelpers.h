@@ -14,8 +14,6 @@ class IFormCtrl;
 // What the screen opening, the floating screens and the screen frames share.
 namespace screens {
 
-// The system command by which a floating form dialog (lParam) joins the main window's list.
-constexpr WPARAM kSysCmdFloatingDialog = 75;
 // Where a screen whose corner lies outside the MDI area is put back.
 constexpr QPoint kBroughtBackPosition(10, 10);
 

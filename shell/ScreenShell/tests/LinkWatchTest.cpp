@@ -213,12 +213,13 @@ TEST_F(LinkWatchTest, NoticesShorterThanTheirRecordAreRefused)
         char kind; // the real notice's kind byte (offset 571)
         const char* refusal; // start of the log line, or null when the notice is taken
     } cases[] = {
-        {10000, 575, 'x', "Real notice size is wrong"},
-        {10000, 576, 'x', nullptr},
-        {10000, 707, '0', "Real notice size is wrong"}, // an alarm's body starts at 708
-        {10000, 708, '0', nullptr},
-        {10000, 595, '7', "Real notice size is wrong"},
-        {10000, 596, '7', nullptr},
+        // The notice record begins at 602, after the frame's bytes and the real-time head.
+        {10000, 609, 'x', "Real notice size is wrong"},
+        {10000, 610, 'x', nullptr},
+        {10000, 741, '0', "Real notice size is wrong"}, // an alarm's body starts at 742
+        {10000, 742, '0', nullptr},
+        {10000, 629, '7', "Real notice size is wrong"},
+        {10000, 630, '7', nullptr},
         {20000, 622, 'x', "Login notice size is wrong"},
         {20001, 623, 'x', nullptr},
         {20002, 100, 'x', "Login notice size is wrong"},
@@ -228,8 +229,8 @@ TEST_F(LinkWatchTest, NoticesShorterThanTheirRecordAreRefused)
     };
     for (const auto& c : cases) {
         QByteArray bytes(c.size, '\x01');
-        if (c.size > 571)
-            bytes[571] = c.kind;
+        if (c.size > 605)
+            bytes[605] = c.kind;
         COPYDATASTRUCT copy{c.code, DWORD(bytes.size()), bytes.data()};
         LogCapture log;
         EXPECT_EQ(send(WM_COPYDATA, 0, LPARAM(&copy)), TRUE);

@@ -45,7 +45,7 @@ TEST_F(MainMenu, ResourcesHoldTheFramesCommands)
     EXPECT_EQ(MenuCaptions(menu.get()), (QStringList{QStringLiteral("File"), QStringLiteral("View")}));
     QHash<int, QString> commands;
     collectCommands(menu.get(), QString(), &commands);
-    QSet<int> expected = {32772, 32795, 32796, 32803, 57654, 57607, 57665, 59392, 59393, 32805,
+    QSet<int> expected = {32772, 32795, 32796, 32803, 57654, 57607, 57665, 59392, 59393, 32805, 32806,
                           32773, 32774, 32782, 32801, 32800, 32790, 32791, 32792, 32793};
     for (int id = 33001; id <= 33010; ++id)
         expected.insert(id);

@@ -266,6 +266,24 @@ TEST_F(PopupTest, EmergencyNoticeAndRefusalBoxShowEvenWhileLocked)
     EXPECT_EQ(app.messageBoxes, QStringList{QStringLiteral("Refusal|Refusal(Code:|width=320|height=100|type=ok")});
 }
 
+TEST_F(PopupTest, EmergencyPopupsCloseWithTheMainWindow)
+{
+    ASSERT_EQ(frame->ShowEmergencyNotice(70, QStringLiteral("Halt"), QStringLiteral("one")), 1);
+    ASSERT_EQ(frame->ShowEmergencyNotice(10, QStringLiteral("Later"), QStringLiteral("two")), 1);
+    const QList<IComDialog*> shown = app.dialogsOf(QStringLiteral("System/Emergency.xml"));
+    ASSERT_EQ(shown.size(), 2);
+    QList<QPointer<QDialog>> popups;
+    for (IComDialog* dialog : shown)
+        popups.append(dialog->AsCDialog());
+    // The user closed the first one already.
+    DestroyComDialog(u"Runtime.FormDialog.1", shown.first());
+    ASSERT_TRUE(popups.first().isNull());
+    ASSERT_TRUE(popups.last() && popups.last()->isVisible());
+
+    frame->close();
+    EXPECT_TRUE(popups.last().isNull()) << "the emergency popup outlived the main window";
+}
+
 TEST_F(PopupTest, ConditionPopupsStackDownFromTheFrameTop)
 {
     const QRect frameRect = frame->frameGeometry();

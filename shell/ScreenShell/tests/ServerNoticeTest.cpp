@@ -6,6 +6,8 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "WireProtocol/LinkManagerMessages.h"
+#include "WireProtocol/LocalPacketHeader.h"
+#include "WireProtocol/WirePacket.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -18,18 +20,22 @@ public:
 namespace {
 
 constexpr int kHeader = 568;
+// The notice record: after the local header, the frame's 16 bytes and the real-time
+// record's 18-byte head in the body.
+constexpr int kRecord = 568 + 16 + 18;
 
-// A real-time notice: the local header, then the record.
+// A real-time notice: the local header, the frame's bytes, the real-time head, then the
+// record.
 QByteArray realNotice(char kind, qint32 number, const QByteArray& second, const QByteArray& headline,
                       const QByteArray& body, int size = 1000)
 {
     QByteArray bytes(size, '\0');
-    bytes[kHeader + 3] = kind;
-    qToLittleEndian(number, bytes.data() + kHeader + 4);
-    bytes.replace(kHeader + 16, second.size(), second);
-    bytes.replace(kHeader + 28, headline.size(), headline);
-    if (kHeader + 140 + body.size() <= size)
-        bytes.replace(kHeader + 140, body.size(), body);
+    bytes[kRecord + 3] = kind;
+    qToLittleEndian(number, bytes.data() + kRecord + 4);
+    bytes.replace(kRecord + 16, second.size(), second);
+    bytes.replace(kRecord + 28, headline.size(), headline);
+    if (kRecord + 140 + body.size() <= size)
+        bytes.replace(kRecord + 140, body.size(), body);
     return bytes;
 }
 
@@ -107,15 +113,15 @@ TEST_F(ServerNoticeTest, RealNoticesShowTheirPopupByKind)
         {"alarm of class 10", realNotice('0', 10, "", "Low", "B"), {}, {}, {}},
         {"alarm of class 15", realNotice('0', 15, "", "High", "B"), {}, {}, {}},
         // Unterminated texts end where their field ends, and the body at the end of the data.
-        {"unterminated alarm texts", realNotice('0', 12, "123456789012345", longHeadline, QByteArray(40, 'b'), 748),
+        {"unterminated alarm texts", realNotice('0', 12, "123456789012345", longHeadline, QByteArray(40, 'b'), kRecord + 180),
          QStringLiteral("alarm"), {"10", QString(112, u'H'), "123456789012", QString(40, u'b')}, {}},
         {"emergency notice", realNotice('7', 70, "", "Market halted", ""), QStringLiteral("emergency"),
          {"70", "Market halted", "Market halted"}, {}},
-        {"emergency notice at the minimum size", realNotice('7', 3, "", "Cut", "", 600), QStringLiteral("emergency"),
+        {"emergency notice at the minimum size", realNotice('7', 3, "", "Cut", "", kRecord + 32), QStringLiteral("emergency"),
          {"3", "Cut", "Cut"}, {}},
         {"plain text notice", [] {
              QByteArray bytes(700, '\0');
-             bytes.replace(kHeader, 12, "Hello world!");
+             bytes.replace(kRecord, 12, "Hello world!");
              return bytes;
          }(), {}, {}, QStringLiteral("Unknown Message|Hello world!")},
         {"empty plain notice", QByteArray(700, '\0'), {}, {}, {}},
@@ -133,6 +139,55 @@ TEST_F(ServerNoticeTest, RealNoticesShowTheirPopupByKind)
         }
         EXPECT_EQ(boxes, c.box.isEmpty() ? QStringList() : QStringList{c.box}) << c.name;
     }
+}
+
+TEST_F(ServerNoticeTest, AlarmNoticesOfClasses11To14ArriveAsTheChannelDeliversThem)
+{
+    // The server's push of real type 120 on the login socket, delivered as the channel
+    // delivers it: the local header, the frame's length and header, the body (five bytes,
+    // the real type, the key "*"), the notice record, less the body's last 3 bytes.
+    for (const qint32 noticeClass : {11, 12, 13, 14, 15}) {
+        SCOPED_TRACE(noticeClass);
+        QByteArray record(160, '\0');
+        record[3] = '0';
+        qToLittleEndian(noticeClass, record.data() + 4);
+        record.replace(16, 5, "sect.");
+        record.replace(28, 13, "Price alert A");
+        record.replace(140, 10, "VNM at 80k");
+        const QByteArray body = QByteArray(5, '\0') + char(120) + QByteArray("*").leftJustified(12, ' ') + record
+            + QByteArray(3, '\0');
+        const QByteArray frameBytes = WirePacket::build(WireHeader{}, body);
+        DeliveryBuffer buffer(LCD_REAL_NOTICE, QByteArrayView(frameBytes).first(WirePacket::kPrefixSize), body,
+                              DeliverySize::marketRealTime(DWORD(frameBytes.size())));
+        shown.clear();
+        const COPYDATASTRUCT data = buffer.copyData();
+        EXPECT_EQ(deliver(LCD_REAL_NOTICE, QByteArray(static_cast<const char*>(data.lpData), int(data.cbData))),
+                  TRUE);
+        if (noticeClass > 14) {
+            EXPECT_TRUE(shown.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].what, QStringLiteral("alarm"));
+        EXPECT_EQ(shown[0].texts, (QStringList{"10", "Price alert A", "sect.", "VNM at 80k"}));
+    }
+}
+
+TEST_F(ServerNoticeTest, CopiesStillWaitingAreFreedWithTheFrame)
+{
+    const int before = CMainFrame::LiveNoticeCopies();
+    // Sent, not yet handled: the copies wait in the frame's queue.
+    QByteArray notice = realNotice('0', 12, "", "Waiting", "B");
+    QByteArray market = marketRecord('4', "20261218", '0', '0');
+    COPYDATASTRUCT first{LCD_REAL_NOTICE, DWORD(notice.size()), notice.data()};
+    COPYDATASTRUCT second{LCD_MARKET_OPER_INFO, DWORD(market.size()), market.data()};
+    SendMessage(frame->GetSafeHwnd(), WM_COPYDATA, WPARAM(peer.hwnd()), LPARAM(&first));
+    SendMessage(frame->GetSafeHwnd(), WM_COPYDATA, WPARAM(peer.hwnd()), LPARAM(&second));
+    EXPECT_EQ(CMainFrame::LiveNoticeCopies(), before + 2);
+    frame.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CMainFrame::LiveNoticeCopies(), before);
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(ServerNoticeTest, LoginNoticesInformOrCloseWithoutAsking)

@@ -237,9 +237,29 @@ TEST_F(ScreenLock, LockFormGetsTheUserAndPasswordThatNeverReachTheLog)
     // User id, a comma and the trimmed password: what the lock form compares against.
     EXPECT_EQ(lockForm.strings.value(QStringLiteral("Args")), QStringLiteral("trader7,Pa55word"));
     EXPECT_EQ(lockForm.strings.value(QStringLiteral("Title")), QStringLiteral("Lock Screen"));
-    EXPECT_EQ(quintptr(lockForm.pointers.value(QStringLiteral("EXSTYLE"))), quintptr(0x40008));
+    // The dialog reads the style through the pointer (a form dialog takes it so).
+    const auto* exStyle = static_cast<const DWORD*>(lockForm.pointers.value(QStringLiteral("EXSTYLE")));
+    ASSERT_TRUE(exStyle);
+    EXPECT_EQ(*exStyle, DWORD(0x40008));
     EXPECT_EQ(lockForm.modelessParents, QList<QWidget*>{nullptr});
     EXPECT_FALSE(logText().contains(QStringLiteral("Pa55word")));
+}
+
+TEST_F(ScreenLock, LockHidesTheFormDialogsAndTheUnlockShowsThemAgain)
+{
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/System/DUVLock.xml"), "<form/>"));
+    application.fileDialog = &lockForm;
+
+    WindowServicesAccess::enterLockMode(*frame);
+    ASSERT_EQ(frame->GetLockMode(), 1);
+    // The application's form dialogs went out of sight before the lock form came.
+    EXPECT_EQ(application.modelessShows, QList<int>{0});
+    EXPECT_EQ(lockForm.modelessParents.size(), 1);
+
+    send(WM_SHELL_UNLOCK, 0);
+    EXPECT_EQ(frame->GetLockMode(), 0);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(application.modelessShows, (QList<int>{0, 1}));
 }
 
 TEST_F(ScreenLock, MissingLockFormShowsTheFrameAgainUnlocked)

@@ -47,6 +47,10 @@ public:
     // a menu file or an editor puts there is read and written back as it is.
     void SetRights(int role, BYTE rights) override { m_rights.insert(role, rights); }
     QList<int> GetRightRoles() const override { return m_rights.keys(); }
+    bool IsEnabled() const override { return m_enabled; }
+    void SetEnabled(bool enabled) override { m_enabled = enabled; }
+    bool IsMarked() const override { return m_marked; }
+    void SetMarked(bool marked) override { m_marked = marked; }
 
     // The kind an entry of that type has when the file names none.
     static int KindForType(int type)
@@ -78,6 +82,8 @@ public:
     int m_display = 1;
     int m_tabGroup = 0;
     int m_commandId = 0;
+    bool m_enabled = true;
+    bool m_marked = false;
     CMenuGroup* m_group = nullptr;
     IMenuItemData* m_parent = nullptr;
     QList<IMenuItemData*> m_children;

@@ -327,9 +327,49 @@ void CMenuStore::FillMenu(QMenu* menu) const
             } else {
                 QAction* action = into->addAction(entry->GetDisplayName());
                 action->setData(entry->GetCommandId());
-                action->setEnabled(HasRight(entry, 1) != 0);
+                action->setEnabled(HasRight(entry, 1) != 0 && entry->IsEnabled());
             }
         }
     };
     add(m_roots, menu);
+}
+
+BOOL CMenuStore::EnableByTrCode(const QString& trCode, BOOL enable)
+{
+    IMenuItemData* entry = FindByTrCode(trCode);
+    if (!entry)
+        return FALSE;
+    entry->SetEnabled(enable != FALSE);
+    return TRUE;
+}
+
+BOOL CMenuStore::SetMarkOf(const IMenuItemData* entry, bool marked)
+{
+    if (!entry)
+        return FALSE;
+    IMenuItemData* found = entry->GetTrCode().isEmpty() ? FindByScreenNo(entry->GetScreenNo())
+                                                         : FindByTrCode(entry->GetTrCode());
+    if (!found)
+        return FALSE;
+    found->SetMarked(marked);
+    return TRUE;
+}
+
+void CMenuStore::AddRefreshListener(const void* key, RefreshListener listener)
+{
+    RemoveRefreshListener(key);
+    m_refreshListeners.append({key, std::move(listener)});
+}
+
+void CMenuStore::RemoveRefreshListener(const void* key)
+{
+    m_refreshListeners.removeIf([key](const auto& entry) { return entry.first == key; });
+}
+
+void CMenuStore::Refresh()
+{
+    // A listener may stop listening while it is told.
+    const auto listeners = m_refreshListeners;
+    for (const auto& entry : listeners)
+        entry.second();
 }

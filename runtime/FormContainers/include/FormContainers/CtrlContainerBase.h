@@ -131,9 +131,14 @@ public:
     // composite, repeated cells) call it for their children.
     int OnLoadKeepValue(const CXmlNode& node, int layout) override;
     using CCtrlBindableBase::OnLoadKeepValue;
-    // Lets every control of the flattened list but the container write its element at
-    // `depth` when the container keeps values; writes no element of its own.
+    // A container without an element of its own writes nothing: its controls are in the
+    // flattened control list of the form, which writes each of them once (written here
+    // too, they would stand in the file twice).
     int OnSaveKeepValue(QIODevice& file, int depth, int layout) override;
+    // Lets every control of the flattened list but the container write its element at
+    // `depth` when the container keeps values: the form's controls, and those inside a
+    // scroll panel's element.
+    int SaveControlListKeepValues(QIODevice& file, int depth, int layout);
     using CCtrlBindableBase::OnSaveKeepValue;
     // Applies one kept element: "Name" picks the control of the container's tree (an
     // unknown name other than "$$USERKEEPVALUE$$" drops the element), the other

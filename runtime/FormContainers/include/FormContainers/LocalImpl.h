@@ -20,7 +20,8 @@
 // thread only.
 //
 // Files (LoadGroupFile, SaveGroupFile) stay inside their folder: a name given by a script
-// or read from the configuration that is absolute or climbs out with ".." is refused.
+// or read from the configuration that is absolute, climbs out with ".." or leads out
+// through a symbolic link is refused.
 class KAVRA_EXPORT CLocalImpl {
 public:
     // Namespaces by name; a group is one of these.
@@ -74,9 +75,11 @@ public:
     // had before is discarded. 0 when the key is empty or the group null.
     int AttachGroup(const QString& cfgKey, CGroup* group);
 
-    // Loads an environment file into the group of the key: `file`, or when it is empty the
-    // file named by the configuration value whose two-part name is the key, relative to the
-    // installation; "[UserId]" in it stands for the user's id. Values keep the keys the
+    // Loads an environment file into the group of the key: `file` in the user's data folder
+    // (where SaveGroupFile writes it; the installation's file of that name until the user
+    // has one), or when it is empty the file named by the configuration value whose
+    // two-part name is the key, relative to the installation; "[UserId]" in it stands for
+    // the user's id. Values keep the keys the
     // file lacks; references "$namespace::key" in loaded values are replaced by main
     // values (nothing when there is none). 1; 0 when no path can be formed, the path is
     // refused or the file does not read as XML.

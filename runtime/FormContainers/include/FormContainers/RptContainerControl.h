@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class CRptStripWindow;
+class CStdScrollTabItem;
 
 // A printed report laid out on the screen ("Report.Container.1"): four strips, top to
 // bottom, each the window of one pane: "Title", "Head", "Body" and "Tail". Every strip
@@ -16,6 +16,8 @@ class CRptStripWindow;
 // that grow push the later ones down, and every page gets the title, head and tail
 // controls and the body controls that fall on it.
 //
+// Each strip is a scrolling page window (CStdScrollTabItem): a body taller than its row
+// scrolls, so all of its height can be reached on the screen.
 // The strips are the rows of a static splitter, one-pixel bars between them and a
 // one-pixel frame around them: title, head and body keep their heights, the tail takes
 // what is left; a dragged bar changes the heights the script reads.
@@ -98,6 +100,6 @@ private:
     // loading.
     bool CanRelayout();
     int ReadRowHeight(int row, int stored) const;
-    CRptStripWindow* Strip(int row) const;
+    CStdScrollTabItem* Strip(int row) const;
 
 };

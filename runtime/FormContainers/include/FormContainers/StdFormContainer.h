@@ -231,7 +231,8 @@ public:
     // PreTranslateMessage with the modifier keys of the input event the message was made
     // from; without one the keyboard's state now counts.
     int PreTranslateInput(MSG* message, Qt::KeyboardModifiers modifiers);
-    // The form's keys: F1 asks for the help screen, the keypad's "*" and "/", Tab,
+    // The form's keys: F1 asks for the help screen when the menu has one (else the key
+    // goes on to the main window, whose F1 is the first virtual screen), the keypad's "*" and "/", Tab,
     // Shift+Tab, Down and Up walk the tab order unless the control they are in wants the
     // key; nothing while Ctrl is held. 1 when consumed.
     int ProcessKeyDown(MSG* message);
@@ -242,6 +243,9 @@ public:
     // order `start`, wrapping round; 1 when one was found.
     int SetFocusNextEnable(int start);
     int SetFocusPrevEnable(int start);
+    // One above the highest tab order of the stops: SetFocusPrevEnable from here reaches
+    // the last stop.
+    int PastLastTabOrder() const;
     // The first-focus control once, else the first tab stop (through the delayed focus).
     int SetFisrtTabStopByName();
     // The delayed focus (WM_FORM_DELAY_FOCUS): the window, or the remembered one, or the

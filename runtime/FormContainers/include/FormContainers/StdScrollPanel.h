@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormContainers/CtrlContainerBase.h"
+#include "FormContainers/ScrollWindow.h"
 #include "platform/Export.h"
 #include "platform/Window.h"
 
@@ -9,18 +10,16 @@
 #include <QString>
 #include <QWidget>
 
-class QScrollBar;
-
 // A container over a virtual area larger than itself ("Standard.ScrollPanel.1"): its one
 // pane "self" scrolls inside the panel's window. It is laid out for screens printed as
 // documents: in the designer it draws page guide lines, when printing it breaks its
 // content into pages and scales it to the paper, pages of other forms can be appended
 // ("AddPage"), and the values of its input controls go to and from the script as JSON.
 //
-// The scrolling is the panel's own until the shared scroll window takes its place: a total
-// size, a page of a tenth of it and a line of a tenth of the page, bars along the right
-// and bottom edges while the area is larger than the window.
-class KAVRA_EXPORT CStdScrollPanel : public QWidget, public CCtrlContainerBase, public IWindowProc {
+// The scrolling is the scroll window's: a total size, a page of a tenth of it and a line
+// of a tenth of the page, bars along the right and bottom edges while the area is larger
+// than the window, the wheel, and the scroll positions that controls on the panel read.
+class KAVRA_EXPORT CStdScrollPanel : public CScrollWindow, public CCtrlContainerBase, public IWindowProc {
 public:
     CStdScrollPanel();
     // Closes the forms "AddPage" opened, then the children go while the window stands.
@@ -85,18 +84,6 @@ public:
     // Whether controls of that script class take part in the JSON exchange.
     static bool IsJsonInputClass(const QString& className);
 
-    // ---- scrolling
-    // A page of 0 becomes a tenth of the total, a line of 0 a tenth of the page.
-    void SetScrollSizes(CSize total, CSize page = CSize(0, 0), CSize line = CSize(0, 0));
-    CPoint GetDeviceScrollPosition() const;
-    void ScrollToDevicePosition(CPoint point);
-    CSize GetPageSize() const { return m_pageDev; }
-    CSize GetLineSize() const { return m_lineDev; }
-    // Whether the bar (SB_HORZ or SB_VERT) shows.
-    bool IsBarShown(int bar) const;
-    // The client area: the window less its shown bars.
-    CRect ClientRect() const;
-
     int m_nScrollWidth = 0;
     int m_nScrollHeight = 0;
     int m_nPaperOrientation = 0;
@@ -121,22 +108,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // Shows or hides the bars for the window's size and keeps the positions in range.
-    void UpdateBars();
-    void PlaceBars();
-    // Moves the windowed children with the content when a position changes.
-    void OnScrolled();
     void DrawGuideLines(QPainter* dc, const CRect& client);
     // The children of the pane, last first (the order the JSON exchange walks).
     QList<CCtrlBase*> ChildrenLastFirst();
-
-    CSize m_totalDev;
-    CSize m_pageDev;
-    CSize m_lineDev;
-    CPoint m_scrolledTo;
-    QScrollBar* m_pHorz = nullptr;
-    QScrollBar* m_pVert = nullptr;
 };

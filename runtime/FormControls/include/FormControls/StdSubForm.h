@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class QPainter;
 class QTabBar;
 class QWidget;
 
@@ -91,6 +92,10 @@ public:
     void OnSelChange(int index);
     // Places the hosted form below the tabs (or at the top), inset by the border.
     void PlaceSubForm();
+    // The tab row as the skin painter draws it: the background, the head band behind the
+    // tabs and the line below them, then each tab (DrawItem).
+    void DrawTabs(QPainter* dc, QTabBar* tabs);
+    void DrawItem(QPainter* dc, QTabBar* tabs, int index, CRect rect);
 
     int m_bBorder = 1;
     int m_bLoading = 1;

@@ -27,6 +27,7 @@ constexpr UINT WM_SHELL_APP_START = WM_USER + 8; // 0x408
 // the network failed and the terminal ends.
 constexpr UINT WM_SHELL_SCREEN_CLOSED = WM_USER + 10; // 0x40A, 1034
 constexpr UINT WM_MAIN_NETWORK_FAILURE = WM_SHELL_SCREEN_CLOSED;
+constexpr WPARAM kScreenClosedDialog = 77;
 
 // lParam a page of the screen bar: make it the active page.
 constexpr UINT WM_SHELL_SHOW_PAGE = WM_USER + 11; // 0x40B

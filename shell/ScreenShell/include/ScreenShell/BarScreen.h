@@ -4,6 +4,7 @@
 
 #include "ResourceStore/BitmapRes.h"
 #include "ResourceStore/FontRes.h"
+#include "RuntimeInterfaces/CaptionCommands.h"
 #include "platform/WinGeometry.h"
 #include "platform/Window.h"
 
@@ -66,9 +67,9 @@ public:
     static constexpr UINT kRestoreButton = 130;
     static constexpr UINT kMinimizeButton = 131;
     // The system commands the buttons send to the owner.
-    static constexpr WPARAM kSysCmdToolbar = 71;
-    static constexpr WPARAM kSysCmdQuickMenu = 72;
-    static constexpr WPARAM kSysCmdMaxScreen = 79;
+    static constexpr WPARAM kSysCmdToolbar = caption::kToggleToolBar;
+    static constexpr WPARAM kSysCmdQuickMenu = caption::kQuickMenuBar;
+    static constexpr WPARAM kSysCmdMaxScreen = caption::kMaximizedChild;
 
     explicit CBarScreen(HWND owner, QWidget* parent = nullptr);
     ~CBarScreen() override;

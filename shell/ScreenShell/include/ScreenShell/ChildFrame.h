@@ -3,6 +3,7 @@
 #include "ScreenShell/ShellChildFrame.h"
 
 #include "ResourceStore/ThemeHelper.h"
+#include "RuntimeInterfaces/CaptionCommands.h"
 #include "RuntimeInterfaces/IFormFrame.h"
 #include "platform/InputMessages.h"
 
@@ -30,9 +31,9 @@ public:
     // Zoom levels 0 to 4 and the caption's command of each.
     static constexpr int kZoomLevels = 5;
     static constexpr double kZoomFactors[kZoomLevels] = {0.8, 0.9, 1.0, 1.1, 1.2};
-    static constexpr UINT kZoomCommandFirst = 91080; // then 91090 ... 91120
-    static constexpr UINT kGroupCommandFirst = 93010; // groups 0 to 10
-    static constexpr UINT kVScreenCommandFirst = 92010; // items 1 to 10 of the popup
+    static constexpr UINT kZoomCommandFirst = caption::kZoomFirst; // then 91090 ... 91120
+    static constexpr UINT kGroupCommandFirst = caption::kGroupFirst; // groups 0 to 10
+    static constexpr UINT kVScreenCommandFirst = caption::kVScreenFirst; // items 1 to 10 of the popup
 
     explicit CChildFrame(CMainFrame* mainFrame);
     ~CChildFrame() override;

@@ -19,8 +19,14 @@ constexpr UINT ID_CLOSE_ALL_SCREENS = 32800;
 constexpr UINT ID_MINIMIZE_SCREENS = 32801;
 constexpr UINT ID_MASTER_RECEIVE = 32803;
 constexpr UINT ID_ACCOUNT_BAR = 32805;
+constexpr UINT ID_VIEW_WORLD_TIME = 32806; // the world-time popup (the caption's clock is the desktop's)
 constexpr UINT ID_CUSTOMIZE = 35001;
-constexpr UINT ID_COPY_SCREEN_IMAGE = 57654; // a screen frame's image to the clipboard
+constexpr UINT ID_COPY_SCREEN_IMAGE = 57654; // a screen frame's image to the clipboard; the main
+                                             // menu's Capture Screen saves it in a file
+constexpr UINT ID_FILE_PRINT_ACTIVE = 57607; // the main menu's Print: the active screen prints
+constexpr UINT ID_APP_EXIT = 57665;          // the main menu's Exit: the frame closes
+constexpr UINT ID_VIEW_TOOLBAR = 59392;      // the tool bar (the side tool bar) shown or hidden
+constexpr UINT ID_VIEW_STATUS_BAR = 59393;   // the status bar shown or hidden
 constexpr UINT ID_USER_MENU_FIRST = 9970; // user-menu commands
 constexpr UINT ID_USER_MENU_LAST = 19969;
 constexpr UINT ID_CUSTOM_TAB_FIRST = 9950; // custom tab settings, then the ten tab screens

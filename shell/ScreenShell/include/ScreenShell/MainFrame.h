@@ -11,7 +11,9 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -611,6 +613,9 @@ public:
         std::function<void()> endProcess;
     };
     NoticeSinks m_noticeSinks;
+    // The notice copies of the process not freed yet (each frame frees its own, handled or
+    // not, by the time it is gone).
+    static int LiveNoticeCopies();
 
 private:
     friend class NoticeTestAccess;
@@ -622,6 +627,16 @@ private:
     bool EndProcessAtOnce();
     // A market-operation record's change of the login values, with its log line.
     static void ApplyMarketChange(char kind, const QString& date);
+    // The copies posted to the frame and not handled yet: a handler takes its copy (false
+    // for one the frame did not post), and those still waiting when the frame goes are
+    // freed with it, their messages being dropped with the window.
+    bool TakeNoticeCopy(LPARAM copy);
+    void PostNoticeCopy(UINT message, WPARAM wParam, BYTE* copy);
+    void FreePendingNoticeCopies();
+    QSet<LPARAM> m_pendingNoticeCopies;
+    // The emergency popups shown; they close with the frame.
+    QList<QPointer<QWidget>> m_emergencyPopups;
+    void CloseEmergencyPopups();
 
     // ---- main commands, system screens and the server time
 public:
@@ -810,4 +825,29 @@ public:
 private:
     // The code history bar in its bottom command bar "최근조회종목" (501).
     void CreateHistoryBar();
+
+    // ---- the main menu's file and view commands
+public:
+    // Where Capture Screen saves the active screen's picture: the file the user picks (a
+    // suggested name is given), empty when cancelled. Tests answer instead of the dialog.
+    using CaptureFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    static void SetCaptureFileChooser(CaptureFileChooser chooser);
+    // True while the bar of ID_VIEW_TOOLBAR or ID_VIEW_STATUS_BAR is shown.
+    bool IsBarShown(UINT id) const;
+
+private:
+    friend class FileCommandsAccess;
+    CChildFrame* ActiveScreenFrame() const;
+    void OnCaptureScreen();
+    void OnPrintActiveScreen();
+    void OnAppExit();
+    // The status bar with "Ready", which shows the libraries' status texts.
+    void CreateFrameStatusBar();
+    void ReleaseFrameStatusBar();
+    void OnToggleBar(UINT id);
+    // The check marks of the bar commands in a menu and in the top menu bar.
+    void UpdateBarEntries(QMenu* menu);
+    void OnWorldTimeCommand();
+    // The popup of the cities below the frame's top right corner.
+    void OpenWorldTimePopup();
 };

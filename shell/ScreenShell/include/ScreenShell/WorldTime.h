@@ -2,6 +2,7 @@
 
 #include "ResourceStore/ColorRes.h"
 #include "ResourceStore/FontRes.h"
+#include "RuntimeInterfaces/CaptionCommands.h"
 #include "platform/WinGeometry.h"
 #include "platform/Window.h"
 
@@ -30,9 +31,9 @@ struct CButtonTime {
 class CWorldTime : public QWidget, public IWindowProc {
 public:
     // WM_SYSCOMMAND parameters of the requests to the owner.
-    static constexpr WPARAM kCityRequest = 73;
+    static constexpr WPARAM kCityRequest = caption::kWorldTimeChoice;
     static constexpr LPARAM kStandaloneClock = 1000;
-    static constexpr WPARAM kHideRequest = 201;
+    static constexpr WPARAM kHideRequest = caption::kWorldTimePopup;
     static constexpr UINT_PTR kRefreshTimer = 7000;
     // Design sizes of a row and of the window around the rows.
     static constexpr int kRowWidth = 146;

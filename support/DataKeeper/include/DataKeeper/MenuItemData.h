@@ -58,6 +58,14 @@ public:
     virtual BYTE GetRights(int role) const = 0;
     virtual void SetRights(int role, BYTE rights) = 0;
     virtual QList<int> GetRightRoles() const = 0;
+    // Switched off by a script (EnableMenu): the menus show the entry grayed. On when the
+    // menu loads.
+    virtual bool IsEnabled() const = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    // The mark a menu tree with check boxes shows for the entry (the rights dialog's
+    // choice); kept while the process runs, off when the menu loads.
+    virtual bool IsMarked() const = 0;
+    virtual void SetMarked(bool marked) = 0;
 
 protected:
     ~IMenuItemData() = default;

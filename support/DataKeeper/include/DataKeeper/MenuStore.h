@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,8 +83,20 @@ public:
     // open; displayNames shows "[number] title" instead of the title.
     void FillTree(QTreeWidget* tree, int includeScreens = 1, int rightsOnly = 0, int displayNames = 1) const;
     // Puts the menu into a menu: folders as submenus, screens as commands with their
-    // command ids (disabled without the right to open).
+    // command ids (disabled without the right to open, or switched off).
     void FillMenu(QMenu* menu) const;
+
+    // Switches the entry of the TR code on or off; FALSE when no entry has that code.
+    BOOL EnableByTrCode(const QString& trCode, BOOL enable);
+    // The entry's mark by its TR code, or by its screen number when it has none; FALSE
+    // when there is no such entry.
+    BOOL SetMarkOf(const IMenuItemData* entry, bool marked);
+    // Tells the menus made from the store to show it again (a script changed entries);
+    // each holder of such a menu listens with its own key and stops before it goes.
+    using RefreshListener = std::function<void()>;
+    void AddRefreshListener(const void* key, RefreshListener listener);
+    void RemoveRefreshListener(const void* key);
+    void Refresh();
 
     // Texts handed to the store by the rights dialog; kept in order.
     void AddString(const QString& text) { m_strings << text; }
@@ -99,6 +112,7 @@ private:
     QHash<int, IMenuItemData*> m_byCommand;
     std::vector<std::unique_ptr<CMenuGroup>> m_groups;
     QStringList m_strings;
+    QList<QPair<const void*, RefreshListener>> m_refreshListeners;
     bool m_rolesSet = false;
     QList<int> m_roles;
 };
