@@ -4,6 +4,7 @@
 #include "platform/WinTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     int ValueY(double value, double scaleMaximum) const;
     // The maxima and minima of the left and right axes.
     void ComputeRanges(double& leftMax, double& leftMin, double& rightMax, double& rightMin) const;
+    // The value labels Draw writes beside an axis, top to bottom (maximum, middle,
+    // minimum): none while the graph has fewer than two segments, and none for an axis
+    // without a scale (its maximum is 0, as when no series is on it).
+    QStringList ValueLabels(bool rightAxis) const;
 
     const std::vector<Segment>& Segments() const { return m_segments; }
     const std::vector<Series>& SeriesList() const { return m_series; }
