@@ -3,6 +3,7 @@
 #include "FormControls/CtrlBase.h"
 #include "ResourceStore/ColorRes.h"
 #include "ResourceStore/FontRes.h"
+#include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QImage>
@@ -16,7 +17,7 @@ class C2DLineGraph;
 // series and values the screen script supplies, drawn by a C2DLineGraph into an
 // off-screen picture. The title and the legend are drawn only on a paint that follows an
 // erase of the background (every invalidation of the control erases).
-class CGraphObject : public QWidget, public CCtrlBase, public IWindowProc {
+class KAVRA_EXPORT CGraphObject : public QWidget, public CCtrlBase, public IWindowProc {
 public:
     CGraphObject();
     ~CGraphObject() override;

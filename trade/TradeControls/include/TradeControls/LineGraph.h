@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResourceStore/FontRes.h"
+#include "platform/Export.h"
 #include "platform/WinTypes.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ class QPainter;
 // widens the right range), with value labels, segment labels and a legend. Segment and
 // series ids count from 0 in the order of adding and start again after Clear. It keeps
 // no window: its owner sizes it and calls Draw and DrawLegend from its paint handler.
-class C2DLineGraph {
+class KAVRA_EXPORT C2DLineGraph {
 public:
     struct Segment {
         int id;
