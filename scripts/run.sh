@@ -3,6 +3,10 @@
 # double with the sample installation: the LinkManager, the login and the quote screen.
 #   bash scripts/run.sh            the full run (KAVRA_NO_SERVER_DOUBLE=1 leaves the double out)
 #   bash scripts/run.sh -offline   the terminal alone, offline, without a server
+#   bash scripts/run.sh -screenshots DIR [MS]
+#                                  opens every screen of the menu in turn on the current
+#                                  display, saves DIR/<screen>.png of each (MS milliseconds
+#                                  after it opens, 3000 by default) and ends
 # Builds only what the terminal loads and starts (the target Terminal), in the build that
 # scripts/test.sh tests (scripts/build-settings.sh); a later run rebuilds what changed.
 set -euo pipefail
@@ -13,10 +17,11 @@ kavra_configure
 echo "== build $build (the terminal, its programs and modules)"
 cmake --build "$build" --target Terminal
 
-# The sample installation, copied beside the build once; what the user changed there stays.
+# The sample installation, copied beside the build; a sample file changed since (git pull)
+# is copied again, a file the user changed there later stays.
 install_root="$build/sample"
 mkdir -p "$install_root"
-cp -rn sample/. "$install_root/"
+cp -ru sample/. "$install_root/"
 mkdir -p "$install_root/Data/master"
 cp -n testing/TradeServerDouble/keys/test-public.pem "$install_root/Data/master/public.pem"
 export KAVRA_ROOT="$PWD/$install_root"

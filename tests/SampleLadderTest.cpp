@@ -21,6 +21,7 @@
 #include "ScreenShell/ShellChildFrame.h"
 #include "platform/MessageBox.h"
 
+#include <QLocale>
 #include <QFile>
 #include <QStringDecoder>
 #include <QMouseEvent>
@@ -240,7 +241,9 @@ TEST(SampleLadder, AnOrderIsAskedForSentOnceMarkedAndCancelledByADragOut)
     screen.answer = IDNO;
     screen.DoubleClick(cell);
     ASSERT_TRUE(WaitUntil([&] { return !screen.boxes.isEmpty(); }));
-    EXPECT_TRUE(screen.boxes.first().contains(QStringLiteral("VIC"))) << screen.boxes.first().toStdString();
+    // The confirmation says the side, the code with its name, the quantity and the price.
+    const QString line = QStringLiteral("Buy VIC (Vingroup): 10 @ ") + QLocale(QLocale::English).toString(qint64(price));
+    EXPECT_TRUE(screen.boxes.first().contains(line)) << screen.boxes.first().toStdString() << "\n" << line.toStdString();
     QTest::qWait(1000);
     EXPECT_TRUE(screen.NewOrderLines().isEmpty());
 

@@ -15,6 +15,7 @@
 #include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/IMenu.h"
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ScreenShellView.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "ScreenShell/ShellGlobals.h"
@@ -232,6 +233,12 @@ public:
             ADD_FAILURE() << "no application object";
             return false;
         }
+        // The program's object with the theme it starts with, so that screens draw in the
+        // colours the user sees.
+        program = std::make_unique<CScreenShellApp>(QStringList{QStringLiteral("ScreenShell"), QStringLiteral("-main"),
+                                                                QStringLiteral("-real")});
+        program->LoadThemeList();
+        program->ApplyStartTheme();
         frame = std::make_unique<CMainFrame>();
         if (!sample.Login([&] { return frame->LoadFrame() != FALSE; }))
             return false;
@@ -249,6 +256,7 @@ public:
     ~SampleTerminal()
     {
         frame.reset();
+        program.reset();
         if (g_pApplication) {
             DestroyApplication(g_pApplication);
             g_pApplication = nullptr;
@@ -278,6 +286,7 @@ public:
 
     SampleServer sample;
     std::unique_ptr<LinkManagerProcess> linkManager;
+    std::unique_ptr<CScreenShellApp> program;
     std::unique_ptr<CMainFrame> frame;
 };
 

@@ -4,7 +4,7 @@
 // screens made of screens (the sub-form 0901, the M-by-N grid 0902 and the composite
 // 0301) open their inner screens, show them, and the quote screen inside them shows the
 // double's answer.
-#include "SampleRunSupport.h"
+#include "SampleScreens.h"
 
 #include "FormControls/CompositeForm.h"
 #include "FormControls/MbyNForm.h"
@@ -38,22 +38,6 @@ void ExpectAnsweredQuote(IFormCtrl* form, const char* where)
         << where << " shows " << TextOf(status).toStdString();
     EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("name1"))), QStringLiteral("Samsung")) << where;
 }
-
-// A screen made of screens opened from the sample's menu in the running terminal.
-class SampleScreens : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(terminal.Start()); }
-
-    // The screen once it is open and shown; null otherwise.
-    CShellChildFrame* Open(const QString& menu, const QString& number, const QString& name)
-    {
-        CShellChildFrame* screen = terminal.OpenFromMenu(menu, number, name);
-        EXPECT_TRUE(screen && screen->isVisible()) << number.toStdString();
-        return screen;
-    }
-
-    SampleTerminal terminal;
-};
 
 TEST(ScreenLinks, CodeTypedInAScreenIsThereAgainWhenItReopens)
 {

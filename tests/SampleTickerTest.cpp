@@ -87,6 +87,19 @@ TEST(SampleTicker, TheBarShowsTwoLinesAndTheIndexTickerTheDoublesIndices)
     const QStringList futuresLast = watchValues(true, "last");
     ASSERT_EQ(futuresLast.size(), 1);
     EXPECT_NEAR(futuresLast[0].toDouble(), 1301.5, 1e-3);
+
+    // The tickers print the values as the user reads them: prices in groups of three,
+    // rates with two decimals and a percent sign (the display formats of the requests).
+    const auto shown = [](IDataSource* source, const char* field) {
+        IField* values = source ? source->GetField(QStringLiteral("dsquorix1.Occurs_list.") + QLatin1String(field)) : nullptr;
+        return values && values->GetCount() > 0 ? values->GetFmtAt(0) : QString();
+    };
+    const QRegularExpression price(QStringLiteral("^\\d{2},\\d{3}$"));
+    EXPECT_TRUE(price.match(shown(watchSource(false), "last")).hasMatch()) << shown(watchSource(false), "last").toStdString();
+    EXPECT_EQ(shown(watchSource(false), "rate"), QStringLiteral("0.71%"));
+    EXPECT_EQ(shown(watchSource(true), "rate"), QStringLiteral("0.19%"));
+    const QRegularExpression index(QStringLiteral("^1,2\\d\\d\\.\\d\\d$"));
+    EXPECT_TRUE(index.match(shown(indexSource(), "last")).hasMatch()) << shown(indexSource(), "last").toStdString();
 }
 
 } // namespace

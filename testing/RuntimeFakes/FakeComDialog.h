@@ -20,6 +20,8 @@ public:
     QHash<QString, LONG> longs;
     QHash<QString, void*> pointers;
     QStringList shownStrings;
+    // The controls the caller handed to the dialog by name.
+    QHash<QString, CCtrlBase*> controls;
     // The parents DoModelessDlg was given, one per showing.
     QList<QWidget*> modelessParents;
 
@@ -44,7 +46,11 @@ public:
     void* GetRetData() override { return retData; }
     CComboBoxMsg* DetachMsgCombo() override { return nullptr; }
     void AttachMsgCombo(CComboBoxMsg*) override {}
-    int AddControl(const QString&, CCtrlBase*) override { return 0; }
+    int AddControl(const QString& name, CCtrlBase* control) override
+    {
+        controls.insert(name, control);
+        return control ? 1 : 0;
+    }
     HWND GetHwnd() override { return 0; }
     IFormCtrl* GetFormCtrl() override { return nullptr; }
     QDialog* AsCDialog() override { return nullptr; }

@@ -183,7 +183,9 @@ int CDisplayboardWrapper::RunFormDialog(const QString& file, QWidget* parent, co
     dialog->SetValueLong(QStringLiteral("Left"), cursor.x());
     if (withGrid) {
         dialog->SetValueString(QStringLiteral("Args"), settingType);
-        dialog->AddControl(QStringLiteral("GridSrc"), nullptr);
+        // The grid itself, so that the form edits it in place; none before it is made.
+        CQuoteBoardGrid* grid = m_pBoard->GetGrid();
+        dialog->AddControl(QStringLiteral("GridSrc"), grid->parentWidget() ? static_cast<CCtrlBase*>(grid) : nullptr);
     }
     const int answer = dialog->DoModalDlg(m_pFormCtrl);
     if (answer == 1)

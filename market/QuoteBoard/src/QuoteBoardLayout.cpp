@@ -30,6 +30,8 @@ int Scaled(int pixels)
 void CQuoteBoardBase::CreateGrid()
 {
     m_grid.CreateGrid(WS_CHILD | WS_VISIBLE | WS_BORDER, QRect(QPoint(0, 0), size()), this, kGridId);
+    // The grid is a control of the board's form too: the property form reaches it by name.
+    m_grid.SetFormCtrl(m_pForm);
 }
 
 void CQuoteBoardBase::ApplyGridColours(bool stockLayout)
@@ -38,6 +40,9 @@ void CQuoteBoardBase::ApplyGridColours(bool stockLayout)
     cell.SetBackColor(ColourOf(456));
     cell.SetTextColor(ColourOf(457));
     m_grid.SetGridDefault(&cell);
+    CUGCtrl::ColorSet colours{};
+    colours[0] = 455;
+    m_grid.SetDefColorSet(colours);
     m_grid.SetTH_Height(Scaled(18));
     m_grid.SetDefRowHeight(Scaled(20));
     CUGCell heading;
@@ -50,6 +55,8 @@ void CQuoteBoardBase::ApplyGridColours(bool stockLayout)
     m_grid.setUseLiveUpdatesColor(QStringLiteral("0"));
     m_grid.setBackColor(QStringLiteral("res:449"));
     m_grid.setFullRowSelect(QStringLiteral("0"));
+    m_grid.setHAnchor(QStringLiteral("2"));
+    m_grid.setVAnchor(QStringLiteral("1"));
     m_grid.setHeadRows(QStringLiteral("2"));
     m_grid.setRows(QStringLiteral("1"));
     m_grid.setTailRows(QStringLiteral("0"));
@@ -92,6 +99,14 @@ void CQuoteBoardBase::SetupStockLayout(int subType)
     ApplyGridColours(true);
     m_grid.SetNumberCols(kStockColumns);
     ApplyBoardFont(true);
+    // A scroll board shows no check boxes and keeps a margin at its left instead.
+    if (m_bScrollBoard) {
+        m_grid.SetColWidth(0, 0);
+        m_grid.SetLeftMargin(10);
+    } else {
+        m_grid.SetColWidth(0, 20);
+        m_grid.SetLeftMargin(0);
+    }
     m_grid.SetMargin(1);
     for (int col = 0; col < kStockColumns; ++col) {
         CUGCell cell;

@@ -106,4 +106,22 @@ TEST_F(BoardFixture, TheStockBoardShowsItsMaskedColumnsAcrossItsWidth)
     CMemoryImpl::SetConfig(QStringLiteral("IPconfig"), QStringLiteral("SERVER_INFO::Language"), QStringLiteral("en"));
 }
 
+TEST_F(BoardFixture, TheGridTakesTheBoardsColourSetAnchorsAndTheScrollBoardsMargin)
+{
+    ASSERT_TRUE(MakeBoard(2));
+    EXPECT_EQ(Grid()->GetDefColorSet()[0], 455);
+    EXPECT_EQ(Grid()->GetDefColorSet()[1], 0) << "the other colours of the set are the kit's";
+    EXPECT_EQ(Grid()->GetLeftMargin(), 0);
+    QString anchor;
+    Grid()->getHAnchor(anchor);
+    EXPECT_EQ(anchor, QStringLiteral("2"));
+    Grid()->getVAnchor(anchor);
+    EXPECT_EQ(anchor, QStringLiteral("1"));
+    // The scroll board of the same exchange keeps ten pixels free at its left.
+    ASSERT_TRUE(MakeBoard(1, 1));
+    EXPECT_TRUE(Board()->IsScrollBoard());
+    EXPECT_EQ(Grid()->GetLeftMargin(), 10);
+    EXPECT_EQ(Grid()->GetDefColorSet()[0], 455);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // and unpin codes, and double clicks that report the code.
 #include "BoardTestSupport.h"
 
+#include "FakeComDialog.h"
 #include "QuoteBoard/QuoteBoardEntry.h"
 
 #include <QTest>
@@ -134,6 +135,26 @@ TEST_F(BoardMouse, ADoubleClickReportsTheRowsCode)
 namespace {
 
 class BoardScript : public BoardFixture {};
+
+TEST_F(BoardMouse, ThePropertyFormGetsTheBoardsOwnGridToEdit)
+{
+    Open();
+    FakeComDialog dialog;
+    dialog.modalResult = 0;
+    application.fileDialog = &dialog;
+    form.formHwnd = holder.hwnd;
+    ASSERT_EQ(Call("SetXMLFile", {QStringLiteral("BoardProperty.xml")}), 1);
+    EXPECT_EQ(Call("ShowPropertyDlg", {QStringLiteral("2")}), 0) << "the form was cancelled";
+    ASSERT_EQ(application.dialogFiles.size(), 1);
+    EXPECT_TRUE(application.dialogFiles[0].endsWith(QStringLiteral("/BoardProperty.xml")));
+    EXPECT_EQ(dialog.strings.value(QStringLiteral("Args")), QStringLiteral("2"));
+    // "GridSrc" is the grid the board draws in, as a control of the board's form.
+    ASSERT_TRUE(dialog.controls.contains(QStringLiteral("GridSrc")));
+    CCtrlBase* grid = dialog.controls.value(QStringLiteral("GridSrc"));
+    EXPECT_EQ(grid, static_cast<CCtrlBase*>(Grid()));
+    EXPECT_EQ(grid->GetFormCtrl(), &form);
+    application.fileDialog = nullptr;
+}
 
 TEST_F(BoardScript, MethodsWithoutABoardOrWithWrongArgumentsChangeNothing)
 {

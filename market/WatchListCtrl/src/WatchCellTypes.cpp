@@ -84,8 +84,12 @@ CUGSymbolCellType::Layout CUGSymbolCellType::LayoutText(const QString& text, con
         layout.nameRect = rect;
         return layout;
     }
-    if (!SplitAtBlank(text, layout.marker, layout.name))
+    // The list writes a marker as one character and a blank before the name ("* ABC"); a
+    // name with blanks of its own ("SK Hynix") has no marker and is drawn whole.
+    if (!SplitAtBlank(text, layout.marker, layout.name) || layout.marker.size() != 1) {
+        layout.marker.clear();
         layout.name = text.trimmed();
+    }
     const int markerWidth = metrics.horizontalAdvance(QLatin1Char('U'));
     const QRect inner = rect.adjusted(margin, 0, -margin, 0);
     if (!layout.marker.isEmpty())

@@ -30,6 +30,9 @@ TEST(CellTypes, SymbolMarkerBoxAndNamePlaces)
         {"ABC", "", "ABC", false, margin + u + 2 * margin},
         {" ABC ", "", "ABC", false, margin + u + 2 * margin},
         {"VN30F1M2", "", "VN30F1M2", false, 0},
+        // Names with blanks of their own carry no marker: they are drawn whole.
+        {"SK Hynix", "", "SK Hynix", false, margin + u + 2 * margin},
+        {"VN30 Dec", "", "VN30 Dec", false, margin + u + 2 * margin},
     };
     for (const Case& c : cases) {
         const auto layout = type.LayoutText(QString::fromLatin1(c.text), cell, metrics, margin);

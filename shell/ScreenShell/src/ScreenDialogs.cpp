@@ -222,15 +222,7 @@ BOOL CMainFrame::DockDialogScreen(IComDialog* dialog, HWND)
     view->SetFormCtrl(form);
 
     // The dialog's place, pushed inside the MDI area.
-    const CRect area(QRect(QPoint(0, 0), client->size()));
-    if (rect.left < 0)
-        rect.OffsetRect(-rect.left, 0);
-    if (rect.bottom > area.bottom)
-        rect.OffsetRect(0, area.bottom - rect.bottom);
-    if (rect.top < 0)
-        rect.OffsetRect(0, -rect.top);
-    if (rect.right > area.right)
-        rect.OffsetRect(area.right - rect.right, 0);
+    rect = screens::PushedInside(rect, CRect(QRect(QPoint(0, 0), client->size())));
 
     frame->GetCaptionTheme().SetGroupNo(group);
     frame->GetCaptionTheme().SetCollectNo(collect);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WinGeometry.h"
 #include "platform/WinStyles.h"
 #include "platform/WinTypes.h"
 
@@ -21,6 +22,9 @@ constexpr QPoint kBroughtBackPosition(10, 10);
 inline DWORD g_dwFloatingStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 inline DWORD g_dwFloatingExStyle = WS_EX_APPWINDOW;
 
+// The rectangle moved inside the area: right when its left edge is out, up when its bottom
+// is, down when its top is, left when its right edge is (the left edge is not checked again).
+CRect PushedInside(CRect rect, const CRect& area);
 // The form folder (Directory / Form).
 QString FormFolder();
 // The screen frame that holds a form's window, or null (a floating screen).

@@ -104,6 +104,19 @@ void FireLoadEvent(IFormCtrl* form, bool after)
         self->InvokeOnLoadEvent();
 }
 
+CRect PushedInside(CRect rect, const CRect& area)
+{
+    if (rect.left < 0)
+        rect.OffsetRect(-rect.left, 0);
+    if (rect.bottom > area.bottom)
+        rect.OffsetRect(0, area.bottom - rect.bottom);
+    if (rect.top < 0)
+        rect.OffsetRect(0, -rect.top);
+    if (rect.right > area.right)
+        rect.OffsetRect(area.right - rect.right, 0);
+    return rect;
+}
+
 void WriteScreenHistory(IApplication* application, const QString& screenNo, const QString& displayName,
                         const QString& openType)
 {
@@ -377,6 +390,16 @@ CChildFrame* CMainFrame::OpenScreen(const QString& screenNo, const QString& args
     if (!alive || alive->IsDestroyed())
         return nullptr;
     screens::FireLoadEvent(form, true);
+    if (!alive || alive->IsDestroyed())
+        return nullptr;
+    // The area places a new frame where it overlaps the others least, which may be past its
+    // right or bottom edge (also once the screen's script has sized it): the frame is pushed
+    // inside as a docked screen is, and a frame wider than the area starts at its left edge.
+    if (frame->isVisible() && !frame->isMaximized() && !frame->isMinimized()) {
+        CRect place = screens::PushedInside(CRect(frame->geometry()), CRect(m_wndMDIClient->viewport()->rect()));
+        place.OffsetRect(qMax(0, int(-place.left)), qMax(0, int(-place.top)));
+        frame->move(place.left, place.top);
+    }
     form->GoFirstTab();
     screens::WriteScreenHistory(application, entry->GetScreenNo(), entry->GetDisplayName(), QStringLiteral("O"));
     if (!alive || alive->IsDestroyed())

@@ -2,6 +2,7 @@
 
 #include "ScreenShell/CrashReport.h"
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/ScreenShots.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ShellLog.h"
 
@@ -40,6 +41,7 @@ CScreenShellApp::CScreenShellApp(const QStringList& arguments)
 CScreenShellApp::~CScreenShellApp()
 {
     // The main frame goes before the object the frames read their lists from.
+    m_pScreenShots.reset();
     m_pMainWnd.reset();
     if (g_theApp == this)
         g_theApp = nullptr;
@@ -147,6 +149,10 @@ BOOL CScreenShellApp::InitInstance()
     SetCrashReportValuesFromLogin();
     m_pMainWnd->show();
     m_pMainWnd->update();
+    if (const QString folder = CScreenShots::FolderFrom(m_arguments); !folder.isEmpty()) {
+        m_pScreenShots = std::make_unique<CScreenShots>(m_pMainWnd.get(), folder, CScreenShots::WaitFrom(m_arguments));
+        m_pScreenShots->Start();
+    }
     return TRUE;
 }
 

@@ -71,7 +71,8 @@ void CUGCtrl::ApplyRowHeights()
 
 void CUGCtrl::LayoutViews()
 {
-    const QRect area = contentsRect();
+    QRect area = contentsRect();
+    area.setLeft(qMin(area.left() + m_leftMargin, area.right()));
     const int headHeight = qMin(GetTH_NumberRows() * m_thHeight, area.height());
     m_headView->setVisible(headHeight > 0);
     m_headView->setGeometry(area.left(), area.top(), area.width(), headHeight);
@@ -82,6 +83,45 @@ void CUGCtrl::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     LayoutViews();
+}
+
+// ---- the grid's own colours and margin
+
+void CUGCtrl::SetDefColorSet(const ColorSet& ids)
+{
+    m_colorSet = ids;
+    CColorRes* targets[] = {&m_backColor, &m_lineColor, &m_oddColor, &m_clickColor, &m_clickTextColor, &m_liveColor};
+    for (size_t i = 0; i < std::size(targets); ++i)
+        if (ids[i] > 0)
+            targets[i]->FromID(ids[i]);
+    RedrawAll();
+}
+
+QColor CUGCtrl::GetBackgroundColor() const
+{
+    return m_colorSet[0] > 0 ? m_backColor.GetQColor() : palette().color(QPalette::Base);
+}
+
+int CUGCtrl::SetLeftMargin(int pixels)
+{
+    m_leftMargin = qMax(0, pixels);
+    LayoutViews();
+    return UG_SUCCESS;
+}
+
+void CUGCtrl::ApplyBackground()
+{
+    // A theme colour is read again at every redraw, so a theme change reaches it.
+    if (m_colorSet[0] <= 0)
+        return;
+    const QColor back = m_backColor.GetQColor();
+    for (QWidget* area : {static_cast<QWidget*>(this), m_headView->viewport(), m_bodyView->viewport()}) {
+        QPalette colours = area->palette();
+        colours.setColor(QPalette::Base, back);
+        colours.setColor(QPalette::Window, back);
+        area->setPalette(colours);
+    }
+    setAutoFillBackground(true);
 }
 
 // ---- drawing
@@ -98,6 +138,7 @@ void CUGCtrl::EnableUpdate(BOOL enable)
 
 void CUGCtrl::RedrawAll()
 {
+    ApplyBackground();
     m_headView->viewport()->update();
     m_bodyView->viewport()->update();
 }

@@ -1,6 +1,10 @@
 #include "GridFixture.h"
 
+#include "ResourceStore/ResourceFactory.h"
+
+#include <QFile>
 #include <QMimeData>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -164,3 +168,50 @@ TEST_F(GridFixture, CellsMergeGridColumnAndOwnProperties)
 }
 
 } // namespace
+
+TEST_F(GridFixture, TheColourSetPaintsWhereThereAreNoCellsAndTheLeftMarginIsLeftFree)
+{
+    // A theme of two colours: the grid's background (id 455) and a cell's (id 449).
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString theme = dir.filePath(QStringLiteral("Theme.xml"));
+    QFile file(theme);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<Theme><Color id="455">#203040</Color><Color id="449">#C0C0C0</Color></Theme>)");
+    file.close();
+    ASSERT_TRUE(CResourceFactory::DoThemeChange(theme));
+    CColorRes cellBack;
+    cellBack.FromID(449);
+    for (int col = 0; col < 5; ++col)
+        for (long row = 0; row < 4; ++row)
+            grid.QuickSetBackColor(col, row, cellBack);
+    CUGCtrl::ColorSet colours{};
+    colours[0] = 455;
+    grid.SetDefColorSet(colours);
+    EXPECT_EQ(grid.GetBackgroundColor(), QColor(0x20, 0x30, 0x40));
+
+    // Below the last row and right of the last column the grid shows its background.
+    QImage image = Grab(false);
+    const QRgb back = qRgb(0x20, 0x30, 0x40), cell = qRgb(0xC0, 0xC0, 0xC0);
+    EXPECT_EQ(image.pixel(10, 150), back);
+    EXPECT_EQ(image.pixel(300, 10), back);
+    EXPECT_EQ(image.pixel(10, 10), cell);
+
+    // A left margin moves the cells right and leaves the strip in the background colour.
+    ASSERT_EQ(grid.SetLeftMargin(10), UG_SUCCESS);
+    QApplication::processEvents();
+    const QImage whole = grid.grab().toImage();
+    const int dataTop = grid.GetDataWindow()->mapTo(&grid, QPoint(0, 0)).y();
+    EXPECT_EQ(grid.GetDataWindow()->mapTo(&grid, QPoint(0, 0)).x(), 10);
+    EXPECT_EQ(whole.pixel(5, dataTop + 10), back);
+    EXPECT_EQ(whole.pixel(15, dataTop + 10), cell);
+
+    // The colours follow the theme: a new theme's colour shows at the next redraw.
+    file.open(QIODevice::WriteOnly);
+    file.write(R"(<Theme><Color id="455">#405060</Color><Color id="449">#C0C0C0</Color></Theme>)");
+    file.close();
+    ASSERT_TRUE(CResourceFactory::DoThemeChange(theme));
+    grid.RedrawAll();
+    EXPECT_EQ(Grab(false).pixel(10, 150), qRgb(0x40, 0x50, 0x60));
+    CResourceFactory::ResetTheme();
+}

@@ -10,8 +10,9 @@
 using namespace kavra::memory;
 
 // A translation file "<I18N folder>/<language>/I18N.xml" (and "I18NScreen.xml" for screen
-// texts) holds one element per text under its root: <T en="English text">translation</T>.
-// English needs no file: the key texts are English.
+// texts) holds one element per text under its root: <T en="key">translation</T>. Most keys
+// are English texts and need no English file; keys that are not ("1010_mv_symbol") take
+// their English text from the files of "en" where the installation has them.
 
 namespace {
 
@@ -47,7 +48,7 @@ const QHash<QString, QString>& table(Store& s, bool screen)
         s.translationLanguage = language;
         s.i18n.clear();
         s.i18nScreen.clear();
-        if (!language.isEmpty() && language.compare(QLatin1String("en"), Qt::CaseInsensitive) != 0) {
+        if (!language.isEmpty()) {
             const QString folder =
                 ValueIn(s.main, QStringLiteral("Directory"), QStringLiteral("I18N"), QString()) + QLatin1Char('/') + language;
             readTranslations(folder + QStringLiteral("/I18N.xml"), s.i18n);

@@ -329,6 +329,19 @@ TEST_F(MemoryTest, TranslationsFollowTheLanguage)
     EXPECT_EQ(I18NScreen("Ready"), QStringLiteral("준비 완료"));
 }
 
+TEST_F(MemoryTest, KeysThatAreNotEnglishTakeTheTextsOfTheEnglishFile)
+{
+    // Screen resource keys are no English texts: English reads them from its own table.
+    install.writeFile("I18N/en/I18NScreen.xml", R"(<I18N><T en="1010_mv_symbol">Symbol</T></I18N>)");
+    install.writeFile("I18N/en/I18N.xml", R"(<I18N><T en="core_CodeCtrl_Delete_List">Delete list</T></I18N>)");
+    EXPECT_EQ(I18NScreen("1010_mv_symbol"), "Symbol");
+    EXPECT_EQ(I18N("core_CodeCtrl_Delete_List"), "Delete list");
+    EXPECT_EQ(I18NScreen("Ready"), "Ready");
+    // Another language does not fall back to the English table.
+    CMemoryImpl::SetConfig("IPconfig", "SERVER_INFO::Language", "ko");
+    EXPECT_EQ(I18NScreen("1010_mv_symbol"), "1010_mv_symbol");
+}
+
 TEST_F(MemoryTest, SecretsAreMaskedForLogging)
 {
     const struct {

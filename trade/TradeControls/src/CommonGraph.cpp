@@ -108,6 +108,7 @@ int CGraphObject::Create(HWND parent, IFormCtrl* form, int id)
 void CGraphObject::ResetBitmap()
 {
     m_bitmap = QImage(std::max(m_nWidth, 1), std::max(m_nHeight, 1), QImage::Format_RGB32);
+    m_bRedrawPending = 1;
     if (m_pGraph)
         m_pGraph->SetSize(m_nWidth, m_nHeight);
 }
@@ -124,6 +125,7 @@ LRESULT CGraphObject::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void CGraphObject::InvalidateErased()
 {
     m_bTitlePending = 1;
+    m_bRedrawPending = 1;
     update();
 }
 
@@ -145,6 +147,7 @@ void CGraphObject::OnThemeChanged()
     LoadColors();
     PassColors();
     CCtrlBase::OnThemeChanged();
+    InvalidateErased();
 }
 
 int CGraphObject::setBackColor(const QString& text)
@@ -310,6 +313,19 @@ void CGraphObject::paintEvent(QPaintEvent*)
 {
     if (!m_pGraph)
         return;
+    if (m_bRedrawPending)
+        Render();
+    QPainter dc(this);
+    dc.drawImage(0, 0, m_bitmap, 0, 0, width(), height());
+    if (m_bBorder) {
+        dc.setPen(m_BorderColor.GetQColor());
+        dc.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void CGraphObject::Render()
+{
+    m_bRedrawPending = 0;
     QPainter work(&m_bitmap);
     work.fillRect(QRect(0, 0, m_nWidth, m_nHeight), m_BackColor.GetQColor());
     m_pGraph->Draw(work);
@@ -330,12 +346,5 @@ void CGraphObject::paintEvent(QPaintEvent*)
         if (m_bShowLegend)
             m_pGraph->DrawLegend(work);
         m_bTitlePending = 0;
-    }
-    work.end();
-    QPainter dc(this);
-    dc.drawImage(0, 0, m_bitmap, 0, 0, width(), height());
-    if (m_bBorder) {
-        dc.setPen(m_BorderColor.GetQColor());
-        dc.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

@@ -137,6 +137,24 @@ void C2DLineGraph::ComputeRanges(double& leftMax, double& leftMin, double& right
     }
 }
 
+QStringList C2DLineGraph::ValueLabels(bool rightAxis) const
+{
+    if (!HasAxes())
+        return {};
+    double leftMax, leftMin, rightMax, rightMin;
+    ComputeRanges(leftMax, leftMin, rightMax, rightMin);
+    const double maximum = rightAxis ? rightMax : leftMax;
+    const double minimum = rightAxis ? rightMin : leftMin;
+    // An axis whose scale maximum is 0 has no finite scale: labels there would name values
+    // no line stands for.
+    if (maximum == 0)
+        return {};
+    QStringList labels;
+    for (double value : {maximum, (maximum - minimum) * 0.5 + minimum, minimum})
+        labels << QString::asprintf("%.2f", value);
+    return labels;
+}
+
 void C2DLineGraph::Draw(QPainter& dc)
 {
     if (!HasAxes())
@@ -157,19 +175,25 @@ void C2DLineGraph::Draw(QPainter& dc)
     for (int k = 1; k < n; ++k)
         dc.drawLine(g.left + k * g.cell, h, g.left + k * g.cell, 0);
 
-    // Value labels with their ticks: maxima, middles and minima of both axes.
+    // Value labels with their ticks: maxima, middles and minima of each axis with a scale.
     dc.setFont(m_ZoomLabelFont.GetFont());
     const int heights[3] = {g.bottom - int(0.7 * h), g.bottom - int(0.4 * h), g.bottom - int(0.1 * h)};
-    const double left[3] = {leftMax, (leftMax - leftMin) * 0.5 + leftMin, leftMin};
-    const double right[3] = {rightMax, (rightMax - rightMin) * 0.5 + rightMin, rightMin};
+    const QStringList left = ValueLabels(false);
+    const QStringList right = ValueLabels(true);
     const int tick = int(0.02 * w);
     for (int i = 0; i < 3; ++i) {
-        dc.setPen(ColorFromRef(m_clrLabelText));
-        WriteAt(dc, g.left - tick, heights[i], QString::asprintf("%.2f", left[i]), Anchor::BottomRight);
-        WriteAt(dc, int(0.98 * w), heights[i], QString::asprintf("%.2f", right[i]), Anchor::BottomRight);
-        dc.setPen(QPen(axis, 1));
-        dc.drawLine(g.left - tick, heights[i], g.left, heights[i]);
-        dc.drawLine(g.right, heights[i], g.right + tick, heights[i]);
+        if (i < left.size()) {
+            dc.setPen(ColorFromRef(m_clrLabelText));
+            WriteAt(dc, g.left - tick, heights[i], left[i], Anchor::BottomRight);
+            dc.setPen(QPen(axis, 1));
+            dc.drawLine(g.left - tick, heights[i], g.left, heights[i]);
+        }
+        if (i < right.size()) {
+            dc.setPen(ColorFromRef(m_clrLabelText));
+            WriteAt(dc, int(0.98 * w), heights[i], right[i], Anchor::BottomRight);
+            dc.setPen(QPen(axis, 1));
+            dc.drawLine(g.right, heights[i], g.right + tick, heights[i]);
+        }
     }
 
     dc.setFont(m_ZoomSegmentFont.GetFont());

@@ -6,6 +6,7 @@
 #include "FakeWindowForm.h"
 #include "TradeControls/CommonGraph.h"
 #include "TradeControls/LineGraph.h"
+#include "platform/GdiColor.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,24 @@ TEST(GraphEngine, RangesPerAxis)
     EXPECT_EQ(rightMin, -4);
 }
 
+TEST(GraphEngine, ValueLabelsStandOnlyBesideAnAxisWithAScale)
+{
+    C2DLineGraph graph(400, 100);
+    EXPECT_TRUE(graph.ValueLabels(false).isEmpty()) << "no segments, no axes";
+    for (const char* day : {"12/14", "12/15", "12/16"})
+        graph.AddSegment(QString::fromLatin1(day));
+    graph.AddSeries(QStringLiteral("volume"), 0, 0, 0);
+    const double volumes[] = {91000, 120000, 87000};
+    for (int k = 0; k < 3; ++k)
+        graph.SetValue(k, 0, volumes[k]);
+    EXPECT_EQ(graph.ValueLabels(false), QStringList({"120000.00", "103500.00", "87000.00"}));
+    // Nothing is on the right axis: it has no scale and carries no labels.
+    EXPECT_TRUE(graph.ValueLabels(true).isEmpty());
+    graph.AddSeries(QStringLiteral("rate"), 0, 1, 0);
+    graph.SetValue(0, 1, 2.5);
+    EXPECT_EQ(graph.ValueLabels(true), QStringList({"2.50", "1.25", "0.00"}));
+}
+
 // The control on a form, 200 x 100, with a red series on the left axis.
 class GraphControlTest : public ::testing::Test {
 protected:
@@ -157,6 +176,14 @@ TEST_F(GraphControlTest, SeriesLinesThroughTheSegmentCentres)
     EXPECT_GT(Count(image, kLineRed, QRect(123, 30, 5, 35)), 0);
     EXPECT_EQ(Count(image, kLineRed, QRect(0, 0, 40, 100)), 0);
 
+    // Only the left axis has a series: the right one shows no labels (no label blue there).
+    const QColor labelBlue = ColorFromRef(graph.Engine()->m_clrLabelText);
+    int rightInk = 0;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 181; x < 200; ++x)
+            rightInk += QColor(image.pixel(x, y)).blue() > 150 && QColor(image.pixel(x, y)).red() < 100;
+    EXPECT_EQ(rightInk, 0) << labelBlue.name().toStdString();
+
     // All values 0: no scale, the line lies on the axis.
     ASSERT_EQ(Call("ClearGraph", {}), 1);
     for (const char* name : {"A", "B"})
@@ -181,6 +208,10 @@ TEST_F(GraphControlTest, TitleAndLegendOnlyAfterAnErase)
     const int titlePixels = Blue(first, titleBand);
     EXPECT_GT(titlePixels, 0);
     EXPECT_EQ(Blue(first, QRect(0, 0, 60, 15)), 0);
+    // A repaint the window system asks for (a parent or a window over it repainted) shows
+    // the picture as it was drawn, title included.
+    graph.update();
+    EXPECT_EQ(Blue(Picture(), titleBand), titlePixels);
     // A repaint without an erase leaves title and legend out.
     graph.InvalidatePlain();
     EXPECT_EQ(Blue(Picture(), titleBand), 0);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "GridKit/UGCtrl.h"
+#include "FormControls/UGridCtrl.h"
 #include "platform/Export.h"
 
 class CQuoteBoardBase;
 
-// The board's grid: passes presses and double clicks on data cells to the board.
-class KAVRA_EXPORT CQuoteBoardGrid : public CUGCtrl {
+// The board's grid, a grid control of the form: passes presses and double clicks on data
+// cells to the board; the board's property form edits it as "GridSrc".
+class KAVRA_EXPORT CQuoteBoardGrid : public CUGridCtrl {
 public:
     explicit CQuoteBoardGrid(CQuoteBoardBase* board);
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CMainFrame;
+class CScreenShots;
 
 // The terminal program's application object: checks how the program was started, records
 // the start mode, keeps one running copy per installation folder, loads the theme lists
@@ -69,6 +70,8 @@ private:
     QStringList m_arguments;
     QString m_strRegistryKey;
     std::unique_ptr<CMainFrame> m_pMainWnd;
+    // The screenshot run of "-screenshots <folder>", when asked for.
+    std::unique_ptr<CScreenShots> m_pScreenShots;
 };
 
 // The application object of the process, or null when none was made.

@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -146,6 +147,18 @@ public:
     // The colours a cell is drawn with: highlight, odd-row and update colouring included.
     void GetDrawColors(int col, long row, const CUGCell& cell, int selected, QColor& text, QColor& back) const;
     QColor GetGridLineColor() const { return m_lineColor.GetQColor(); }
+    // The grid's own colours as theme colour ids, resolved whenever the grid is drawn; an id
+    // of 0 keeps the kit's colour. Entry 0 is the background where there are no cells (the
+    // left margin and below the last row), 1 the grid lines, 2 odd rows, 3 and 4 the
+    // highlighted row and its text, 5 changed cells; the others are not used.
+    using ColorSet = std::array<int, 12>;
+    void SetDefColorSet(const ColorSet& ids);
+    const ColorSet& GetDefColorSet() const { return m_colorSet; }
+    // The background where there are no cells.
+    QColor GetBackgroundColor() const;
+    // Pixels left free left of the first column (in the background colour); 0 by default.
+    int SetLeftMargin(int pixels);
+    int GetLeftMargin() const { return m_leftMargin; }
 
     // ---- in-place editing: an edit box over the cell; Enter or leaving it keeps the
     // text (unless OnEditFinish refuses it), Escape drops it. Read-only cells refuse.
@@ -269,6 +282,7 @@ private:
     void ApplySpans();
     void ApplyRowHeights();
     void LayoutViews();
+    void ApplyBackground();
     void resizeEvent(QResizeEvent* event) override;
     QRect ViewportRect(int col, long row) const;
 
@@ -306,6 +320,9 @@ private:
     int m_thHeight = 20;
     int m_margin = 2;
     int m_defColWidth = 75;
+    int m_leftMargin = 0;
+    ColorSet m_colorSet{};
+    CColorRes m_backColor;
     int m_sortCol = -1;
     bool m_sortAscending = true;
     QFont m_defFont;

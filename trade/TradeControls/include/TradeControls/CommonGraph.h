@@ -3,6 +3,7 @@
 #include "FormControls/CtrlBase.h"
 #include "ResourceStore/ColorRes.h"
 #include "ResourceStore/FontRes.h"
+#include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QImage>
@@ -16,7 +17,7 @@ class C2DLineGraph;
 // series and values the screen script supplies, drawn by a C2DLineGraph into an
 // off-screen picture. The title and the legend are drawn only on a paint that follows an
 // erase of the background (every invalidation of the control erases).
-class CGraphObject : public QWidget, public CCtrlBase, public IWindowProc {
+class KAVRA_EXPORT CGraphObject : public QWidget, public CCtrlBase, public IWindowProc {
 public:
     CGraphObject();
     ~CGraphObject() override;
@@ -65,7 +66,11 @@ public:
     // Invalidates the window with an erase: the next paint writes title and legend.
     void InvalidateErased();
     // Invalidates without an erase: the next paint leaves title and legend out.
-    void InvalidatePlain() { update(); }
+    void InvalidatePlain()
+    {
+        m_bRedrawPending = 1;
+        update();
+    }
 
     CColorRes m_clrSegmentText;
     CColorRes m_clrLegendText;
@@ -91,7 +96,13 @@ private:
     void PassColors();
     // Makes the off-screen picture again at the graph area's size.
     void ResetBitmap();
+    // Draws the graph (with title and legend after an erase) into the off-screen picture.
+    void Render();
 
     std::unique_ptr<C2DLineGraph> m_pGraph;
     QImage m_bitmap;
+    // 1 when the control asked for a redraw; a paint the window system asks for on its own
+    // (a parent or an overlapping window repainted) shows the picture drawn last, as a
+    // window of its own keeps its pixels.
+    int m_bRedrawPending = 1;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ResourceStore/FontRes.h"
+#include "platform/Export.h"
 #include "platform/WinTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -16,7 +18,7 @@ class QPainter;
 // widens the right range), with value labels, segment labels and a legend. Segment and
 // series ids count from 0 in the order of adding and start again after Clear. It keeps
 // no window: its owner sizes it and calls Draw and DrawLegend from its paint handler.
-class C2DLineGraph {
+class KAVRA_EXPORT C2DLineGraph {
 public:
     struct Segment {
         int id;
@@ -75,6 +77,10 @@ public:
     int ValueY(double value, double scaleMaximum) const;
     // The maxima and minima of the left and right axes.
     void ComputeRanges(double& leftMax, double& leftMin, double& rightMax, double& rightMin) const;
+    // The value labels Draw writes beside an axis, top to bottom (maximum, middle,
+    // minimum): none while the graph has fewer than two segments, and none for an axis
+    // without a scale (its maximum is 0, as when no series is on it).
+    QStringList ValueLabels(bool rightAxis) const;
 
     const std::vector<Segment>& Segments() const { return m_segments; }
     const std::vector<Series>& SeriesList() const { return m_series; }

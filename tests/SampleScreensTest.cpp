@@ -1,0 +1,339 @@
+// What a user sees of every screen of the sample's menu, end to end: each opens from the
+// menu of the running terminal (another screen already open) as the active frame with a
+// body of its form's size, shows the double's first answers, shows no resource key where
+// a text belongs, draws its grids and boards in more than one colour with readable texts,
+// and labels the value axes of its graphs within the data. A new menu entry of the sample
+// needs its row.
+#include "SampleScreens.h"
+
+#include "GridKit/UGCtrl.h"
+#include "ScreenShell/BarScreen.h"
+#include "ScreenShell/NButton.h"
+#include "ScreenShell/ScreenShots.h"
+#include "TradeControls/CommonGraph.h"
+#include "TradeControls/LineGraph.h"
+
+#include "DataKeeper/MenuItemData.h"
+#include "DataKeeper/MenuStore.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+// One row per entry of Data/MainMenuen.xml, in its order.
+const SampleScreenRow kRows[] = {
+    {"Market", "0101", "Quote", {"^received Samsung$"}, {}},
+    {"Market", "0102", "Code Lookup", {"^Vietnam Dairy Products$"}, {}},
+    {"Market", "1510", "Price Watch", {"^inserted KR4101$"}, {}},
+    {"Market", "1520", "Condition Watch", {"^71,\\d00$"}, {}},
+    {"Market", "1530", "Watch List", {"^Samsung$", "^SK Hynix$", "^VN30 Dec$"}, {900, 190}},
+    {"Market", "1540", "Quote Board", {"^FPT$", "^VN30F2412$"}, {}},
+    {"Market", "1550", "Mini Chart", {"42000[14] : Successfully processed"}, {}},
+    {"Market", "1560", "Futures Board", {"pibo1001d : Successfully processed"}, {}},
+    {"Market", "1570", "Options Board", {"pibo1001d : Successfully processed"}, {}},
+    {"Orders", "0201", "Order Entry", {}, {}},
+    {"Orders", "0202", "Order Options", {}, {}},
+    {"Orders", "0203", "Edit Controls", {}, {}},
+    {"Orders", "0204", "Order Notices", {}, {}},
+    {"Orders", "0205", "Account and Code", {}, {}},
+    {"Orders", "0206", "Quote Ladder", {"602041 : Successfully processed"}, {}},
+    {"Orders", "0207", "Balance Ladder", {"602041 : Successfully processed"}, {}},
+    {"Orders", "0208", "Unfilled Orders Ladder", {"602041 : Successfully processed"}, {}},
+    {"Orders", "0209", "Current Price Board", {"301010 : Successfully processed"}, {}},
+    {"Orders", "0210", "Spread Ladder", {"301010 : Successfully processed"}, {}},
+    {"Orders", "0216", "Futures Ladder", {"602041 : Successfully processed"}, {}},
+    {"Screens", "0901", "Quote and Order Tabs", {"^received Samsung$"}, {}},
+    {"Screens", "0902", "Quote Grid 2 x 2", {"^received Samsung$"}, {}},
+    {"Screens", "0903", "Containers", {}, {}},
+    {"Screens", "0904", "Web and Tree", {}, {}},
+    {"Screens", "0905", "Files", {}, {}},
+    {"Screens", "0906", "JScript", {}, {}},
+    {"Screens", "0907", "Python Analysis", {}, {}},
+    {"Screens", "0908", "Links", {}, {}},
+    {"Composite", "0301", "Quote and Order", {"^received Samsung$"}, {}},
+};
+
+// The windows below the window that are of the class (which declares no meta-object).
+template <typename T>
+QList<T*> WindowsOf(QWidget* window)
+{
+    QList<T*> found;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* typed = dynamic_cast<T*>(child))
+            found << typed;
+    return found;
+}
+
+struct RowName {
+    std::string operator()(const ::testing::TestParamInfo<SampleScreenRow>& info) const
+    {
+        QString name = QStringLiteral("%1_%2").arg(QLatin1String(info.param.number), QLatin1String(info.param.name));
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QString());
+        return name.toStdString();
+    }
+};
+
+// The width and height of the form file the menu entry opens.
+QSize FormSize(const QString& number)
+{
+    IMenuItemData* entry = g_pApplication ? g_pApplication->GetMenu()->FindByScreenNo(number) : nullptr;
+    if (!entry)
+        return {};
+    const QByteArray form = FileText(ResolvePath(QStringLiteral("Form/") + entry->GetFileName()));
+    static const QRegularExpression size(QStringLiteral("<form [^>]*Width=\"(\\d+)\" Height=\"(\\d+)\""));
+    const QRegularExpressionMatch found = size.match(QString::fromUtf8(form));
+    return found.hasMatch() ? QSize(found.captured(1).toInt(), found.captured(2).toInt()) : QSize();
+}
+
+// The window that shows the screen's form.
+QWidget* BodyOf(CShellChildFrame* screen)
+{
+    IFormCtrl* form = screen ? screen->GetActiveForm() : nullptr;
+    return form ? CCtrlBase::WidgetOf(form->GetFormHwnd()) : nullptr;
+}
+
+// The patterns of the row that no visible text matches yet.
+QStringList Unanswered(CShellChildFrame* screen, const SampleScreenRow& row)
+{
+    const QStringList texts = VisibleTexts(screen);
+    QStringList missing;
+    for (const char* pattern : row.answered) {
+        const QRegularExpression wanted(QString::fromUtf8(pattern));
+        if (!std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return wanted.match(text).hasMatch(); }))
+            missing << QString::fromUtf8(pattern);
+    }
+    return missing;
+}
+
+// What is wrong with a grid as the user sees it: a text drawn in its own background
+// colour, or the rows that hold texts drawn mostly in one colour.
+QStringList GridFaults(CUGCtrl* grid)
+{
+    QStringList faults;
+    long lastRow = -1;
+    for (long row = -grid->GetTH_NumberRows(); row < grid->GetNumberRows(); ++row) {
+        for (int col = 0; col < grid->GetNumberCols(); ++col) {
+            if (grid->GetColWidth(col) <= 0 || grid->QuickGetText(col, row).trimmed().isEmpty())
+                continue;
+            lastRow = qMax(lastRow, row);
+            CUGCell cell;
+            grid->GetCell(col, row, &cell);
+            QColor text, back;
+            grid->GetDrawColors(col, row, cell, 0, text, back);
+            if (text == back)
+                faults << QStringLiteral("\"%1\" at %2,%3 in its background colour %4")
+                              .arg(grid->QuickGetText(col, row))
+                              .arg(col)
+                              .arg(row)
+                              .arg(back.name());
+        }
+    }
+    if (lastRow < 0)
+        return faults;
+    const QImage image = grid->grab().toImage();
+    // Down to the last row that holds a text: what the grid shows of its content.
+    int bottom = grid->GetDataWindow()->mapTo(grid, QPoint(0, 0)).y() - 1;
+    if (lastRow >= 0) {
+        QRect cell;
+        for (int col = 0; col < grid->GetNumberCols(); ++col)
+            if (grid->GetColWidth(col) > 0 && grid->GetCellRect(col, lastRow, &cell) == UG_SUCCESS) {
+                bottom = grid->GetDataWindow()->mapTo(grid, cell.bottomLeft()).y();
+                break;
+            }
+    }
+    const QRect content(0, 0, image.width(), qMin(bottom + 1, image.height()));
+    const double share = LargestColourShare(image, content);
+    if (share > 0.9)
+        faults << QStringLiteral("%1% of its rows in one colour").arg(int(share * 100));
+    return faults;
+}
+
+// What is wrong with the value axes of a graph: labels beside an axis without data, none
+// beside an axis with data, or labels outside the data's range.
+QStringList AxisFaults(C2DLineGraph* graph)
+{
+    QStringList faults;
+    for (int axis = 0; axis < 2; ++axis) {
+        double low = 0, high = 0;
+        bool any = false;
+        for (const C2DLineGraph::Series& series : graph->SeriesList()) {
+            if (series.axis != axis)
+                continue;
+            for (const auto& value : series.values) {
+                low = any ? qMin(low, value.value) : value.value;
+                high = any ? qMax(high, value.value) : value.value;
+                any = true;
+            }
+        }
+        const QStringList labels = graph->ValueLabels(axis == 1);
+        const QString side = axis ? QStringLiteral("right") : QStringLiteral("left");
+        if (!any && !labels.isEmpty())
+            faults << side + QStringLiteral(" axis without data labelled ") + labels.join(u' ');
+        if (any && high > 0 && labels.isEmpty())
+            faults << side + QStringLiteral(" axis without labels");
+        for (const QString& label : labels)
+            if (label.toDouble() < low - 0.005 || label.toDouble() > high + 0.005)
+                faults << QStringLiteral("%1 label %2 outside %3 to %4").arg(side, label).arg(low).arg(high);
+    }
+    return faults;
+}
+
+TEST_F(SampleScreens, TheTableHoldsEveryEntryOfTheSampleMenu)
+{
+    // The screens of the terminal's menu, folder by folder, as the menu bar offers them.
+    QStringList entries;
+    for (IMenuItemData* folder : g_pApplication->GetMenu()->GetRoots())
+        for (IMenuItemData* entry : folder->GetChildren())
+            if (entry->GetKind() == IMenuItemData::KindScreen)
+                entries << QStringLiteral("%1 [%2] %3").arg(folder->GetTitle(), entry->GetScreenNo(), entry->GetTitle());
+    QStringList rows;
+    for (const SampleScreenRow& row : kRows)
+        rows << QStringLiteral("%1 [%2] %3").arg(QLatin1String(row.menu), QLatin1String(row.number), QLatin1String(row.name));
+    EXPECT_EQ(rows, entries);
+}
+
+TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
+{
+    const SampleScreenRow& row = GetParam();
+    const QString number = QString::fromLatin1(row.number);
+    // Another screen is open already, as when a trader opens one more.
+    const bool first = number == u"0102";
+    ASSERT_TRUE(Open(QStringLiteral("Market"), first ? QStringLiteral("0101") : QStringLiteral("0102"),
+                     first ? QStringLiteral("Quote") : QStringLiteral("Code Lookup")));
+    CShellChildFrame* screen = Open(QString::fromLatin1(row.menu), number, QString::fromLatin1(row.name));
+    ASSERT_TRUE(screen);
+
+    // The double's first answers are on the screen.
+    EXPECT_TRUE(WaitUntil([&] { return Unanswered(screen, row).isEmpty(); }, 20000))
+        << "not shown: " << Unanswered(screen, row).join(QStringLiteral(", ")).toStdString() << "\nshown: "
+        << VisibleTexts(screen).join(QStringLiteral(" | ")).toStdString();
+
+    // The screen is the active frame, in front of the other, with a body of its size.
+    QMdiArea* area = terminal.frame->GetMDIClient();
+    EXPECT_EQ(area->activeSubWindow(), screen) << "the active frame is "
+                                               << (area->activeSubWindow() ? area->activeSubWindow()->windowTitle().toStdString() : "none");
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), screen) << "the screen is not in front";
+    EXPECT_FALSE(screen->isMinimized());
+    // It lies inside the area of the screens, as far as its size lets it.
+    const QRect client = area->viewport()->rect();
+    EXPECT_GE(screen->x(), 0);
+    EXPECT_GE(screen->y(), 0);
+    if (screen->width() <= client.width()) {
+        EXPECT_LE(screen->geometry().right(), client.right()) << "the frame runs past the area's right edge";
+    }
+    if (screen->height() <= client.height()) {
+        EXPECT_LE(screen->geometry().bottom(), client.bottom()) << "the frame runs past the area's bottom";
+    }
+    const QSize body = row.body.isValid() ? row.body : FormSize(number);
+    ASSERT_TRUE(body.isValid());
+    QWidget* shown = BodyOf(screen);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_GE(shown->width(), body.width()) << "frame " << screen->width() << " x " << screen->height();
+    EXPECT_GE(shown->height(), body.height()) << "frame " << screen->width() << " x " << screen->height();
+    EXPECT_GE(screen->widget()->height(), body.height());
+
+    // No text is a resource key that was left untranslated.
+    const QStringList texts = VisibleTexts(screen);
+    EXPECT_TRUE(ResourceKeysIn(texts).isEmpty()) << ResourceKeysIn(texts).join(QStringLiteral(", ")).toStdString();
+
+    // Grids and boards draw their texts readably and in more than one colour.
+    for (CUGCtrl* grid : WindowsOf<CUGCtrl>(screen)) {
+        if (!grid->isVisibleTo(screen) || grid->size().isEmpty())
+            continue;
+        EXPECT_TRUE(GridFaults(grid).isEmpty()) << "grid " << grid->x() << "," << grid->y() << ": "
+                                                << GridFaults(grid).join(QStringLiteral("; ")).toStdString();
+    }
+
+    // The value axes of graphs are labelled within the data they show.
+    for (CGraphObject* graph : WindowsOf<CGraphObject>(screen)) {
+        if (!graph->isVisibleTo(screen) || !graph->Engine())
+            continue;
+        EXPECT_TRUE(AxisFaults(graph->Engine()).isEmpty())
+            << AxisFaults(graph->Engine()).join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SampleScreens, ::testing::ValuesIn(kRows), RowName());
+
+TEST_F(SampleScreens, TheScreenBarListsThePagesPastItsWidthBehindItsPageButton)
+{
+    const QList<CDBarScreen*> docks = WindowsOf<CDBarScreen>(terminal.frame.get());
+    CBarScreen* bar = docks.isEmpty() ? nullptr : docks.first()->GetBarScreen();
+    ASSERT_TRUE(bar);
+    // More screens than the bar has room for.
+    const char* numbers[][2] = {{"0101", "Quote"}, {"0102", "Code Lookup"}, {"1510", "Price Watch"},
+                                {"1530", "Watch List"}, {"1550", "Mini Chart"}, {"1560", "Futures Board"},
+                                {"1570", "Options Board"}, {"0201", "Order Entry"}};
+    for (const auto& entry : numbers) {
+        const QString number = QString::fromLatin1(entry[0]);
+        ASSERT_TRUE(Open(number.startsWith(u"02") ? QStringLiteral("Orders") : QStringLiteral("Market"), number,
+                         QString::fromLatin1(entry[1])));
+    }
+    ASSERT_LT(bar->GetCountVisiblePage(), bar->GetCurPageCount()) << "the pages fit: the frame is too wide";
+
+    // The Page button is there and shows its picture, not an empty face.
+    CNButton* page = bar->GetPageButton();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isVisible());
+    // Inside its border a button without its picture is one flat colour.
+    const QImage face = page->grab().toImage();
+    EXPECT_LT(LargestColourShare(face, face.rect().adjusted(4, 4, -4, -4)), 0.9) << "the Page button shows no picture";
+
+    // Its list names the screens the bar has no room for; choosing one brings it forward.
+    const int hidden = bar->GetCurPageCount() - bar->GetCountVisiblePage();
+    QStringList offered;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        chooser.stop();
+        for (QAction* action : popup->actions())
+            offered << action->text();
+        if (!popup->actions().isEmpty())
+            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(popup->actions().first()).center());
+    });
+    chooser.start(50);
+    QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
+    ASSERT_TRUE(WaitUntil([&] { return !offered.isEmpty(); })) << "the Page button opened no list";
+    EXPECT_EQ(offered.size(), hidden);
+    const QString chosen = offered.value(0);
+    EXPECT_EQ(chosen, bar->GetPageByIndex(bar->GetCountVisiblePage())->GetCaption());
+    EXPECT_TRUE(WaitUntil([&] {
+        QMdiSubWindow* active = terminal.frame->GetMDIClient()->activeSubWindow();
+        return active && active->windowTitle().startsWith(chosen.left(6));
+    })) << "the chosen screen did not come forward";
+}
+
+TEST_F(SampleScreens, TheScreenshotRunSavesAPictureOfEveryScreenOfTheMenu)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pictures = folder.filePath(QStringLiteral("shots"));
+    EXPECT_EQ(CScreenShots::FolderFrom({"ScreenShell", "-main", "-real", "-screenshots", pictures, "50"}), pictures);
+    EXPECT_EQ(CScreenShots::WaitFrom({"ScreenShell", "-main", "-real", "-screenshots", pictures, "50"}), 50);
+    EXPECT_TRUE(CScreenShots::FolderFrom({"ScreenShell", "-main", "-real"}).isEmpty());
+    const QStringList screens = CScreenShots::MenuScreens();
+    ASSERT_EQ(screens.size(), qsizetype(std::size(kRows)));
+    EXPECT_EQ(screens.first(), QStringLiteral("0101"));
+
+    CScreenShots run(terminal.frame.get(), pictures, 50);
+    int saved = -1;
+    run.SetFinished([&](int done, int) { saved = done; });
+    run.Start();
+    ASSERT_TRUE(WaitUntil([&] { return saved >= 0; }, 50000)) << "the run did not end";
+    EXPECT_EQ(saved, screens.size());
+    for (const QString& number : screens) {
+        const QImage picture(QDir(pictures).filePath(number + QStringLiteral(".png")));
+        EXPECT_FALSE(picture.isNull()) << number.toStdString();
+        EXPECT_LT(LargestColourShare(picture, picture.rect()), 0.95) << number.toStdString();
+    }
+    EXPECT_TRUE(Screens(*terminal.frame).isEmpty()) << "the run closes each screen after its picture";
+}
+
+} // namespace
