@@ -44,8 +44,9 @@ TEST(SampleFormDownload, OpeningAScreenFetchesItsReleasedForm)
     const QString crc = PythonCrc32(servedFile.fileName());
     ASSERT_FALSE(crc.isEmpty());
 
-    const quint16 port = FreePort();
-    ASSERT_NE(port, 0);
+    const std::vector<quint16> ports = FreePorts(1);
+    ASSERT_EQ(ports.size(), 1u);
+    const quint16 port = ports[0];
     Child server(QStringLiteral("python3"),
                  {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
                   QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), site.path(), QString::number(port)});

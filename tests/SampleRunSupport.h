@@ -43,6 +43,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Copies the sample installation below the test's installation root, with the double's
 // public key.
@@ -62,20 +63,31 @@ inline bool CopySample(const TestInstall& install)
 }
 
 // A loopback port no one listens on now (the system picks it).
-inline quint16 FreePort()
+// Free loopback ports, all different: each probe stays bound until all are chosen. Another
+// process may still take one before the double binds it (Start tries again then).
+inline std::vector<quint16> FreePorts(int count)
 {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    quint16 port = 0;
-    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (probe >= 0)
+    std::vector<int> probes;
+    std::vector<quint16> ports;
+    for (int i = 0; i < count; ++i) {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (probe < 0)
+            break;
+        probes.push_back(probe);
+        if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            break;
+        ports.push_back(ntohs(address.sin_port));
+    }
+    for (int probe : probes)
         ::close(probe);
-    return port;
+    if (int(ports.size()) != count)
+        ports.clear();
+    return ports;
 }
 
 inline QByteArray FileText(const QString& path)
@@ -95,35 +107,48 @@ public:
             ADD_FAILURE() << "the sample installation cannot be copied";
             return false;
         }
-        const quint16 loginPort = FreePort(), request = FreePort(), realTime = FreePort();
-        QByteArray fixtures = FileText(install.path(QStringLiteral("fixtures.txt")));
-        if (!loginPort || !request || !realTime || !fixtures.contains("0800108002")) {
-            ADD_FAILURE() << "no ports, or the sample's answers do not name them";
+        const QByteArray fixtures = FileText(install.path(QStringLiteral("fixtures.txt")));
+        const QByteArray settings = FileText(install.path(QStringLiteral("UserData/qvxlogin.xml")));
+        if (!fixtures.contains("0800108002")) {
+            ADD_FAILURE() << "the sample's answers do not name the ports";
             return false;
         }
-        fixtures.replace("0800108002", QStringLiteral("%1%2")
-                                           .arg(request, 5, 10, QLatin1Char('0'))
-                                           .arg(realTime, 5, 10, QLatin1Char('0'))
-                                           .toLatin1());
-        QByteArray settings = FileText(install.path(QStringLiteral("UserData/qvxlogin.xml")));
-        settings.replace("<CONNECTPORT>8000<", "<CONNECTPORT>" + QByteArray::number(loginPort) + "<");
-        if (!install.writeFile(QStringLiteral("fixtures.txt"), fixtures)
-            || !install.writeFile(QStringLiteral("UserData/qvxlogin.xml"), settings)) {
-            ADD_FAILURE() << "the sample's settings cannot be rewritten";
-            return false;
+        // A port chosen free may be taken by another test's process before the double binds
+        // it: the double then ends with an error, and new ports are tried.
+        QString failure;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::vector<quint16> ports = FreePorts(3);
+            if (ports.empty()) {
+                failure = QStringLiteral("no free ports");
+                continue;
+            }
+            if (!install.writeFile(QStringLiteral("fixtures.txt"),
+                                   QByteArray(fixtures).replace("0800108002", QStringLiteral("%1%2")
+                                                                                  .arg(ports[1], 5, 10, QLatin1Char('0'))
+                                                                                  .arg(ports[2], 5, 10, QLatin1Char('0'))
+                                                                                  .toLatin1()))
+                || !install.writeFile(QStringLiteral("UserData/qvxlogin.xml"),
+                                      QByteArray(settings).replace("<CONNECTPORT>8000<", "<CONNECTPORT>"
+                                                                                           + QByteArray::number(ports[0]) + "<"))) {
+                ADD_FAILURE() << "the sample's settings cannot be rewritten";
+                return false;
+            }
+            server = std::make_unique<Child>(
+                ProgramFile(QStringLiteral("TradeServerDouble")),
+                QStringList{QStringLiteral("--login-port"), QString::number(ports[0]), QStringLiteral("--request-port"),
+                            QString::number(ports[1]), QStringLiteral("--realtime-port"), QString::number(ports[2]),
+                            QStringLiteral("--fixtures"), install.path(QStringLiteral("fixtures.txt"))}
+                    + doubleOptions,
+                "quit\n");
+            // The first line tells: the ports are open, or why not.
+            const std::optional<QString> first = server->WaitForLine(QString(), 30000);
+            if (first && first->startsWith(QLatin1String("LISTENING")))
+                return true;
+            failure = first.value_or(QStringLiteral("no answer within 30 s"));
+            server.reset();
         }
-        server = std::make_unique<Child>(
-            ProgramFile(QStringLiteral("TradeServerDouble")),
-            QStringList{QStringLiteral("--login-port"), QString::number(loginPort), QStringLiteral("--request-port"),
-                        QString::number(request), QStringLiteral("--realtime-port"), QString::number(realTime),
-                        QStringLiteral("--fixtures"), install.path(QStringLiteral("fixtures.txt"))}
-                + doubleOptions,
-            "quit\n");
-        if (!server->WaitForLine(QStringLiteral("LISTENING"))) {
-            ADD_FAILURE() << "the trading-server double does not listen";
-            return false;
-        }
-        return true;
+        ADD_FAILURE() << "the trading-server double does not listen: " << failure.toStdString();
+        return false;
     }
 
     // Runs the login (the call shows the login form, which closes itself once the server
