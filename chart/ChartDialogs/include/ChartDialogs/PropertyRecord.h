@@ -8,7 +8,7 @@
 // What every chart property record has: a serial class creatable by name (schema 0), the
 // default constructor, Serialize, CopyProperty and its field table.
 //
-// The field table (DescribeFields, defined in src/records/<Class>Fields.h) lists the
+// The field table (DescribeFields, defined in the library's src/records/*Fields.h) lists the
 // fields in archive order with the version that added each and whether a comparison looks
 // at it; it drives the archive image, the comparison and the tests. The image starts with
 // the 32-bit version: a store writes every field; a load reads a field only when the
