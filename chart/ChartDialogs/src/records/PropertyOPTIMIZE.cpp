@@ -1,0 +1,6 @@
+#include "ChartDialogs/PropertyOPTIMIZE.h"
+
+#include "fields/RecordSupport.h"
+#include "records/OPTIMIZEFields.h"
+
+CHART_IMPLEMENT_PROPERTY_RECORD(CProperty_OPTIMIZE)
