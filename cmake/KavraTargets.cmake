@@ -21,8 +21,10 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 option(KAVRA_UNITY_BUILD "Compile the sources of each target in batches" ON)
 set(KAVRA_UNITY_BATCH_BYTES 150000 CACHE STRING "Source bytes a unity batch holds at the most")
 
+# Each deliverable folder of a layer. The folder list is checked again at every build, so
+# that a deliverable that a pull brought is configured and built without a new configure.
 function(kavra_add_subdirectories layer)
-  file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*")
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*")
   list(SORT children)
   foreach(child ${children})
     if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
