@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DeliveryLog.h"
+
+#include "platform/Window.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class CLiveUpdatesCtrl;
+class CQuorixNetDataSourceImpl;
+class ControlSink;
+class ValueCell;
+
+// The terminal side of the benchmark: N update controls of the real-time framework, each
+// subscribed to the trade and quote records of its own code through a network data source
+// (as the data hub subscribes its codes), each handing its records to a sink that notes
+// the delivery and shows the record's number in a cell of a screen.
+class TerminalScreen : public QWidget, public IWindowProc {
+public:
+    explicit TerminalScreen(int controls);
+    ~TerminalScreen() override;
+
+    // Makes the controls and subscribes every code; false when a control cannot be made.
+    bool Subscribe();
+
+    DeliveryLog& Log() { return m_log; }
+    // "paints=N maxcellpaints=N": the cells' paints since the last reset.
+    QByteArray PaintReport() const;
+    void ResetPaints();
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    CWindowHandle m_handle;
+    DeliveryLog m_log;
+    std::unique_ptr<CQuorixNetDataSourceImpl> m_source;
+    std::vector<std::unique_ptr<CLiveUpdatesCtrl>> m_controls;
+    std::vector<std::unique_ptr<ControlSink>> m_sinks;
+    std::vector<ValueCell*> m_cells;
+};
