@@ -276,31 +276,95 @@ bool startEndpoint()
 
 // ---- sending side ----------------------------------------------------------------
 
+// The process that owns a handle block of another process, as the runtime folder named it.
+struct Owner {
+    pid_t pid = 0;
+    std::uint64_t start = 0;
+};
+
+// Owners are read from the runtime folder once and then known from the connections to
+// them: while a connection to the process holds, the process lives and its blocks stay its
+// own. A connection that breaks, or a new one that reaches another process under the same
+// pid, drops what was known of that pid, and the next message reads the folder again.
+std::mutex g_ownerMutex;
+std::unordered_map<std::uint32_t, Owner> g_owners; // by block index
+
 // Idle connections by peer process, reused by later messages. A connection in use is
 // never shared, so a nested send to the same process opens a connection of its own.
 std::mutex g_poolMutex;
 std::unordered_map<pid_t, std::vector<int>> g_pool;
 
-int connectTo(pid_t pid)
+void forgetOwner(pid_t pid)
+{
+    {
+        std::lock_guard lock(g_ownerMutex);
+        for (auto it = g_owners.begin(); it != g_owners.end();) {
+            if (it->second.pid == pid)
+                it = g_owners.erase(it);
+            else
+                ++it;
+        }
+    }
+    // The idle connections went to the same process: they are of no further use.
+    std::vector<int> idle;
+    {
+        std::lock_guard lock(g_poolMutex);
+        auto found = g_pool.find(pid);
+        if (found != g_pool.end()) {
+            idle.swap(found->second);
+            g_pool.erase(found);
+        }
+    }
+    for (int fd : idle)
+        ::close(fd);
+}
+
+// The owner of a handle of another process; *known tells whether it came from what the
+// connections vouch for rather than from the runtime folder just now.
+bool ownerOfRemote(HWND hWnd, Owner* owner, bool* known)
+{
+    const std::uint32_t block = hWnd >> kHandleBlockShift;
+    {
+        std::lock_guard lock(g_ownerMutex);
+        const auto found = g_owners.find(block);
+        if (found != g_owners.end()) {
+            *owner = found->second;
+            *known = true;
+            return true;
+        }
+    }
+    *known = false;
+    if (!handleBlockOwner(hWnd, &owner->pid, &owner->start) || owner->pid == getpid())
+        return false;
+    std::lock_guard lock(g_ownerMutex);
+    g_owners[block] = *owner;
+    return true;
+}
+
+int connectTo(const Owner& owner)
 {
     sockaddr_un address {};
-    if (!fillAddress(&address, socketPath(pid)))
+    if (!fillAddress(&address, socketPath(owner.pid)))
         return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || !peerIsSameUser(fd)) {
+    pid_t peer = 0;
+    // Once per connection: the process listening there is the one that owns the block, not
+    // a later one that was given the same pid.
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || !peerIsSameUser(fd, &peer)
+        || peer != owner.pid || processStartTime(owner.pid) != owner.start) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
-int takeConnection(pid_t pid, bool* pooled)
+int takeConnection(const Owner& owner, bool* pooled)
 {
     {
         std::lock_guard lock(g_poolMutex);
-        auto& idle = g_pool[pid];
+        auto& idle = g_pool[owner.pid];
         if (!idle.empty()) {
             const int fd = idle.back();
             idle.pop_back();
@@ -309,7 +373,7 @@ int takeConnection(pid_t pid, bool* pooled)
         }
     }
     *pooled = false;
-    return connectTo(pid);
+    return connectTo(owner);
 }
 
 void giveBack(pid_t pid, int fd)
@@ -318,26 +382,22 @@ void giveBack(pid_t pid, int fd)
     g_pool[pid].push_back(fd);
 }
 
-bool ownerOfRemote(HWND hWnd, pid_t* pid)
-{
-    std::uint64_t start = 0;
-    return handleBlockOwner(hWnd, pid, &start) && *pid != getpid();
-}
-
 // Writes a frame, retrying once on a fresh connection when a pooled one turns out dead.
-int sendFrame(pid_t pid, const QByteArray& frame)
+// -1 when no connection to the owner carries it: the owner is then forgotten.
+int sendFrame(const Owner& owner, const QByteArray& frame)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool pooled = false;
-        const int fd = takeConnection(pid, &pooled);
+        const int fd = takeConnection(owner, &pooled);
         if (fd < 0)
-            return -1;
+            break;
         if (writeAll(fd, frame.constData(), size_t(frame.size())))
             return fd;
         ::close(fd);
         if (!pooled)
-            return -1;
+            break;
     }
+    forgetOwner(owner.pid);
     return -1;
 }
 
@@ -356,12 +416,14 @@ QByteArray makeFrame(std::uint8_t kind, HWND hWnd, UINT message, WPARAM wParam, 
     return QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + body;
 }
 
+enum class Outcome { Answered, Unreachable, Failed };
+
 // Sends a request and waits for its answer, handling messages sent to this thread meanwhile.
-bool request(pid_t pid, const QByteArray& frame, int timeoutMs, Reply* reply)
+Outcome request(const Owner& owner, const QByteArray& frame, int timeoutMs, Reply* reply)
 {
-    const int fd = sendFrame(pid, frame);
+    const int fd = sendFrame(owner, frame);
     if (fd < 0)
-        return false;
+        return Outcome::Unreachable;
     bool answered = false;
     bool broken = false;
     ThreadQueue* self = ThreadQueue::current();
@@ -372,7 +434,7 @@ bool request(pid_t pid, const QByteArray& frame, int timeoutMs, Reply* reply)
         if (outcome == ThreadQueue::WaitResult::Timeout) {
             // The answer may still come later on this connection: it cannot be reused.
             ::close(fd);
-            return false;
+            return Outcome::Failed;
         }
         std::uint32_t length = 0;
         if (!readAll(fd, &length, sizeof length) || length != sizeof(Reply) || !readAll(fd, reply, sizeof *reply))
@@ -381,11 +443,32 @@ bool request(pid_t pid, const QByteArray& frame, int timeoutMs, Reply* reply)
             answered = true;
     }
     if (broken) {
+        // The owner ended while it handled the request (it may have acted on it).
         ::close(fd);
-        return false;
+        forgetOwner(owner.pid);
+        return Outcome::Failed;
     }
-    giveBack(pid, fd);
-    return true;
+    giveBack(owner.pid, fd);
+    return Outcome::Answered;
+}
+
+// Runs the exchange with the handle's owner. When the owner known from earlier
+// connections cannot be reached any more, it is read from the runtime folder once more
+// (the block may have gone to another process) and the exchange runs again: nothing had
+// reached the old owner.
+template <typename Exchange>
+Outcome withOwner(HWND hWnd, Exchange exchange)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Owner owner;
+        bool known = false;
+        if (!ownerOfRemote(hWnd, &owner, &known))
+            return Outcome::Unreachable;
+        const Outcome outcome = exchange(owner);
+        if (outcome != Outcome::Unreachable || !known)
+            return outcome;
+    }
+    return Outcome::Unreachable;
 }
 
 } // namespace
@@ -399,9 +482,6 @@ bool ensureEndpoint()
 
 bool remoteSend(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, int timeoutMs, LRESULT* result)
 {
-    pid_t pid = 0;
-    if (!ownerOfRemote(hWnd, &pid))
-        return false;
     if (carriesCopyData(message)) {
         const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         if (cds && cds->cbData > kMaxFrame - sizeof(RequestHead) - sizeof(CopyDataHead)) {
@@ -409,8 +489,11 @@ bool remoteSend(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, int timeo
             return false;
         }
     }
+    const QByteArray frame = makeFrame(kSend, hWnd, message, wParam, lParam);
     Reply reply {};
-    if (!request(pid, makeFrame(kSend, hWnd, message, wParam, lParam), timeoutMs, &reply) || !reply.handled)
+    if (withOwner(hWnd, [&](const Owner& owner) { return request(owner, frame, timeoutMs, &reply); })
+            != Outcome::Answered
+        || !reply.handled)
         return false;
     if (result)
         *result = LRESULT(reply.result);
@@ -422,23 +505,25 @@ bool remotePost(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     // Copy-data lives only as long as a sent call; Windows refuses to post it too.
     if (message == WM_COPYDATA)
         return false;
-    pid_t pid = 0;
-    if (!ownerOfRemote(hWnd, &pid))
-        return false;
-    const int fd = sendFrame(pid, makeFrame(kPost, hWnd, message, wParam, lParam));
-    if (fd < 0)
-        return false;
-    giveBack(pid, fd);
-    return true;
+    const QByteArray frame = makeFrame(kPost, hWnd, message, wParam, lParam);
+    return withOwner(hWnd,
+                     [&](const Owner& owner) {
+                         const int fd = sendFrame(owner, frame);
+                         if (fd < 0)
+                             return Outcome::Unreachable;
+                         giveBack(owner.pid, fd);
+                         return Outcome::Answered;
+                     })
+        == Outcome::Answered;
 }
 
 bool remoteIsWindow(HWND hWnd)
 {
-    pid_t pid = 0;
-    if (!ownerOfRemote(hWnd, &pid))
-        return false;
+    const QByteArray frame = makeFrame(kIsWindow, hWnd, 0, 0, 0);
     Reply reply {};
-    return request(pid, makeFrame(kIsWindow, hWnd, 0, 0, 0), 5000, &reply) && reply.result == 1;
+    return withOwner(hWnd, [&](const Owner& owner) { return request(owner, frame, 5000, &reply); })
+            == Outcome::Answered
+        && reply.result == 1;
 }
 
 } // namespace kavra::platform::detail

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -212,6 +213,64 @@ TEST(CrossProcess, DeadPeerFailsPromptlyAndLeavesNoStaleWindow)
     EXPECT_EQ(SendMessage(hwnd, WM_PEER_ADD, 1, 2), 0);
     EXPECT_FALSE(PostMessage(hwnd, WM_PEER_ADD, 1, 2));
     EXPECT_TRUE(GetWindowText(hwnd).isEmpty());
+}
+
+// The file in the shared runtime folder that names the owner of a handle's block.
+QString BlockFile(HWND hwnd)
+{
+    return QString::fromLocal8Bit(qgetenv("KAVRA_RUNTIME_DIR")) + QStringLiteral("/blocks/%1").arg(hwnd >> 12);
+}
+
+TEST(CrossProcess, OwnerKnownFromItsConnectionIsNotReadAgainForEveryMessage)
+{
+    Peer peer(QStringLiteral("owner peer"));
+    ASSERT_NE(peer.hwnd(), 0u);
+    ASSERT_EQ(SendMessage(peer.hwnd(), WM_PEER_ADD, 2, 3), 5);
+    // With the block's file gone, only the connection tells who owns the window.
+    QFile block(BlockFile(peer.hwnd()));
+    const QByteArray owner = block.open(QIODevice::ReadOnly) ? block.readAll() : QByteArray();
+    block.close();
+    ASSERT_FALSE(owner.isEmpty());
+    ASSERT_TRUE(block.remove());
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(SendMessage(peer.hwnd(), WM_PEER_ADD, WPARAM(i), 1), i + 1);
+    EXPECT_TRUE(IsWindow(peer.hwnd()));
+    std::vector<WPARAM> posted;
+    CMessageWindow self([&](UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        if (msg == WM_PEER_POSTED)
+            posted.push_back(w);
+        return 0;
+    });
+    EXPECT_TRUE(PostMessage(peer.hwnd(), WM_PEER_POST_BACK, self.GetSafeHwnd(), 9));
+    QTRY_COMPARE_WITH_TIMEOUT(posted.size(), size_t(1), 5000);
+    // Put back, so that the peer's end finds what it leaves.
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.write(owner);
+}
+
+TEST(CrossProcess, WindowOfAnEndedOwnerIsDeadAndItsBlockReachesTheNewOwner)
+{
+    auto first = std::make_unique<Peer>(QStringLiteral("first owner"));
+    const HWND hwnd = first->hwnd();
+    ASSERT_NE(hwnd, 0u);
+    ASSERT_EQ(SendMessage(hwnd, WM_PEER_ADD, 1, 1), 2);
+    ASSERT_TRUE(IsWindow(hwnd));
+    // Killed: its block file stays behind, naming a process that is gone.
+    first->Kill();
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(SendMessage(hwnd, WM_PEER_ADD, 1, 1), 0);
+    EXPECT_FALSE(PostMessage(hwnd, WM_PEER_ADD, 1, 1));
+
+    // The next process is given the dead process's block, and with it the same handle.
+    QFile next(QString::fromLocal8Bit(qgetenv("KAVRA_RUNTIME_DIR")) + QStringLiteral("/blocks.next"));
+    ASSERT_TRUE(next.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    next.write(QByteArray::number(hwnd >> 12));
+    next.close();
+    Peer second(QStringLiteral("second owner"));
+    ASSERT_EQ(second.hwnd(), hwnd);
+    EXPECT_TRUE(IsWindow(hwnd));
+    EXPECT_EQ(SendMessage(hwnd, WM_PEER_ADD, 20, 1), 21);
+    EXPECT_EQ(GetWindowText(hwnd), QStringLiteral("second owner"));
 }
 
 TEST(CrossProcess, ClosedWindowIsGoneForOthers)
