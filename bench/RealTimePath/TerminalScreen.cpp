@@ -4,47 +4,80 @@
 #include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
 #include "RuntimeInterfaces/IBindable.h"
 
-#include <QGridLayout>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
-// One code's cell: the number of the newest record, painted when the screen is painted.
-class ValueCell : public QWidget {
+// The codes' cells in rows of up to 40: each shows the number of its code's newest record;
+// a new record repaints its cell only.
+class ValueBoard : public QWidget {
 public:
-    explicit ValueCell(QWidget* parent)
+    ValueBoard(int cells, QWidget* parent)
         : QWidget(parent)
+        , m_numbers(size_t(cells), 0)
+        , m_paints(size_t(cells), 0)
+        , m_painted(size_t(cells), 0)
+        , m_columns(std::max(1, std::min(cells, 40)))
     {
-        setFixedSize(44, 14);
+        setFixedSize(m_columns * kWidth, (cells + m_columns - 1) / m_columns * kHeight);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    void Show(std::uint32_t number)
+    void Show(int cell, std::uint32_t number)
     {
-        m_number = number;
-        update();
+        m_numbers[size_t(cell)] = number;
+        update(CellRect(cell));
     }
-    int paints = 0;
+    int Paints(int cell) const { return m_paints[size_t(cell)]; }
+    void ResetPaints() { std::fill(m_paints.begin(), m_paints.end(), 0); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        ++paints;
+        // The cells under the region's rectangles, each once.
+        ++m_pass;
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        painter.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, QString::number(m_number));
+        const int cells = int(m_numbers.size());
+        for (const QRect& area : event->region()) {
+            for (int row = area.top() / kHeight; row <= area.bottom() / kHeight; ++row) {
+                for (int column = area.left() / kWidth; column <= area.right() / kWidth && column < m_columns; ++column) {
+                    const int cell = row * m_columns + column;
+                    if (cell >= cells || m_painted[size_t(cell)] == m_pass)
+                        continue;
+                    m_painted[size_t(cell)] = m_pass;
+                    ++m_paints[size_t(cell)];
+                    const QRect rect = CellRect(cell);
+                    painter.fillRect(rect, Qt::white);
+                    painter.drawText(rect.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
+                                     QString::number(m_numbers[size_t(cell)]));
+                }
+            }
+        }
     }
 
 private:
-    std::uint32_t m_number = 0;
+    static constexpr int kWidth = 44, kHeight = 14;
+    QRect CellRect(int cell) const
+    {
+        return QRect(cell % m_columns * kWidth, cell / m_columns * kHeight, kWidth, kHeight);
+    }
+
+    std::vector<std::uint32_t> m_numbers;
+    std::vector<int> m_paints;
+    std::vector<std::uint64_t> m_painted; // the pass that painted each cell last
+    std::uint64_t m_pass = 0;
+    int m_columns;
 };
 
 // What a control of the data hub hands its records to: here the delivery is noted and the
 // cell shows the record.
 class ControlSink : public IBindable {
 public:
-    ControlSink(int receiver, DeliveryLog* log, ValueCell* cell)
+    ControlSink(int receiver, DeliveryLog* log, ValueBoard* board)
         : m_receiver(receiver)
         , m_log(log)
-        , m_cell(cell)
+        , m_board(board)
     {
     }
 
@@ -56,7 +89,7 @@ public:
             return;
         }
         m_log->Arrived(m_receiver, *stamp, PathRecords::NowNs());
-        m_cell->Show(stamp->number);
+        m_board->Show(m_receiver, stamp->number);
     }
 
     void SetDataSource(IDataSource*) override {}
@@ -75,23 +108,19 @@ public:
 private:
     int m_receiver;
     DeliveryLog* m_log;
-    ValueCell* m_cell;
+    ValueBoard* m_board;
 };
 
 TerminalScreen::TerminalScreen(int controls)
-    : m_log(controls)
+    : m_count(controls)
+    , m_log(controls)
 {
     setWindowTitle(QStringLiteral("Real-time path"));
-    auto* grid = new QGridLayout(this);
-    grid->setSpacing(1);
-    grid->setContentsMargins(2, 2, 2, 2);
-    const int columns = std::max(1, std::min(controls, 40));
-    for (int i = 0; i < controls; ++i) {
-        auto* cell = new ValueCell(this);
-        grid->addWidget(cell, i / columns, i % columns);
-        m_cells.push_back(cell);
-    }
-    m_handle.Create(this, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_board = new ValueBoard(controls, this);
+    layout->addWidget(m_board);
+    m_handle.Create(&m_holder, this);
 }
 
 TerminalScreen::~TerminalScreen()
@@ -111,12 +140,12 @@ bool TerminalScreen::Subscribe()
     m_source = std::make_unique<CQuorixNetDataSourceImpl>();
     if (!m_source->Create(m_handle.Get(), nullptr, 0))
         return false;
-    const int count = int(m_cells.size());
+    const int count = m_count;
     for (int i = 0; i < count; ++i) {
         auto control = std::make_unique<CLiveUpdatesCtrl>();
         if (!control->Create(m_handle.Get(), nullptr, i + 1))
             return false;
-        m_sinks.push_back(std::make_unique<ControlSink>(i, &m_log, m_cells[size_t(i)]));
+        m_sinks.push_back(std::make_unique<ControlSink>(i, &m_log, m_board));
         control->SetRealSource(m_source.get(), m_sinks.back().get());
         m_controls.push_back(std::move(control));
     }
@@ -135,15 +164,14 @@ QByteArray TerminalScreen::PaintReport() const
 {
     int total = 0;
     int most = 0;
-    for (const ValueCell* cell : m_cells) {
-        total += cell->paints;
-        most = std::max(most, cell->paints);
+    for (int cell = 0; cell < m_count; ++cell) {
+        total += m_board->Paints(cell);
+        most = std::max(most, m_board->Paints(cell));
     }
     return "paints=" + QByteArray::number(total) + " maxcellpaints=" + QByteArray::number(most);
 }
 
 void TerminalScreen::ResetPaints()
 {
-    for (ValueCell* cell : m_cells)
-        cell->paints = 0;
+    m_board->ResetPaints();
 }

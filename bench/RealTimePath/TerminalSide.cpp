@@ -12,6 +12,7 @@
 
 #include "Memory/MemoryImpl.h"
 #include "WireProtocol/LinkManagerMessages.h"
+#include "platform/FramePacer.h"
 #include "platform/Window.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
     // Never outlive the benchmark that started us.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     QApplication app(argc, argv);
+    // As the terminal does: a screen repaints at most once a display frame.
+    CFramePacer pacer;
     const QString title = Argument(argc, argv, "--title");
     const int controls = Argument(argc, argv, "--controls").toInt();
     PortChange ports;

@@ -6,6 +6,7 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/DataSourceMessages.h"
 #include "WireProtocol/LinkManagerMessages.h"
+#include "platform/CopyDataReceiver.h"
 
 #include <QMetaObject>
 
@@ -15,6 +16,20 @@
 namespace {
 
 CRealManagerSlot<CLiveUpdatesManager> g_manager;
+
+// The data lives only during the send: a copy goes through the window's queue, so the
+// channel's thread never waits for parsing or screen updates.
+void QueuePacket(HWND window, const COPYDATASTRUCT* copyData)
+{
+    if (!copyData)
+        return;
+    const int length = int(copyData->cbData);
+    char* block = new char[length > 0 ? length : 1];
+    if (length > 0 && copyData->lpData)
+        std::memcpy(block, copyData->lpData, size_t(length));
+    if (!PostMessage(window, WM_DS_PACKET, WPARAM(length), reinterpret_cast<LPARAM>(block)))
+        delete[] block;
+}
 
 } // namespace
 
@@ -91,6 +106,9 @@ BOOL CLiveUpdatesManager::Init()
         return FALSE;
     }
     m_hWnd = hWnd;
+    // Pushes from the LinkManager are queued on the thread that brings them, as the window
+    // would queue them, without waiting until this thread is free to take the message.
+    SetCopyDataReceiver(hWnd, 0, [hWnd](HWND, const COPYDATASTRUCT* copyData) { QueuePacket(hWnd, copyData); });
     m_types.Clear();
     m_types.LoadRealTypes();
     OpenLoadCheck();
@@ -210,20 +228,9 @@ void CLiveUpdatesManager::OnRefresh()
 LRESULT CLiveUpdatesManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COPYDATA: {
-        // The data lives only during the send: a copy goes through the window's queue, so
-        // the channel's thread never waits for parsing or screen updates.
-        const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        if (!copyData)
-            break;
-        const int length = int(copyData->cbData);
-        char* block = new char[length > 0 ? length : 1];
-        if (length > 0 && copyData->lpData)
-            std::memcpy(block, copyData->lpData, size_t(length));
-        if (!PostMessage(GetSafeHwnd(), WM_DS_PACKET, WPARAM(length), reinterpret_cast<LPARAM>(block)))
-            delete[] block;
+    case WM_COPYDATA:
+        QueuePacket(GetSafeHwnd(), reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         break;
-    }
     case WM_DS_PACKET: {
         char* block = reinterpret_cast<char*>(lParam);
         OnRealPacket(block, int(wParam));
