@@ -65,6 +65,9 @@ constexpr UINT WM_PEER_POST_BACK = WM_USER + 11;
 constexpr UINT WM_PEER_POSTED = WM_USER + 12;
 constexpr UINT WM_PEER_SLEEP = WM_USER + 13;
 constexpr UINT WM_PEER_PING = WM_USER + 14;
+constexpr UINT WM_PEER_MAKE_AT_ONCE = WM_USER + 15;
+constexpr UINT WM_PEER_TAKEN = WM_USER + 16;
+constexpr UINT WM_PEER_DROP_AT_ONCE = WM_USER + 17;
 
 TEST(CrossProcess, FindSendAndPostToWindowOfAnotherProcess)
 {
@@ -271,6 +274,70 @@ TEST(CrossProcess, WindowOfAnEndedOwnerIsDeadAndItsBlockReachesTheNewOwner)
     EXPECT_TRUE(IsWindow(hwnd));
     EXPECT_EQ(SendMessage(hwnd, WM_PEER_ADD, 20, 1), 21);
     EXPECT_EQ(GetWindowText(hwnd), QStringLiteral("second owner"));
+}
+
+LRESULT SendNumber(HWND hwnd, long number)
+{
+    QByteArray text = QByteArray::number(qlonglong(number));
+    COPYDATASTRUCT cds{1, DWORD(text.size()), text.data()};
+    LRESULT answer = -1;
+    return SendMessageTimeout(hwnd, WM_COPYDATA, 0, LPARAM(&cds), UINT(-1), &answer) ? answer : -1;
+}
+
+TEST(CrossProcess, CopyDataTakenAtOnceArrivesWholeAndInOrderAtAnyRate)
+{
+    Peer peer(QStringLiteral("at-once peer"));
+    ASSERT_NE(peer.hwnd(), 0u);
+    const HWND atOnce = HWND(SendMessage(peer.hwnd(), WM_PEER_MAKE_AT_ONCE));
+    ASSERT_NE(atOnce, 0u);
+    // As fast as this thread can send: every one is answered with the window's answer, the
+    // first after the window took it, the others as soon as they are written.
+    constexpr long kCount = 20000;
+    for (long number = 1; number <= kCount; ++number)
+        ASSERT_EQ(SendNumber(atOnce, number), 77) << number;
+    // Other messages of this thread come after them: by then the window took them all.
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 0), kCount);
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 1), kCount);
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 2), 0);
+
+    // From another thread at the same time, in its own order.
+    std::thread other([&] {
+        for (long number = kCount + 1; number <= kCount + 1000; ++number)
+            SendNumber(atOnce, number);
+    });
+    other.join();
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 0), kCount + 1000);
+}
+
+TEST(CrossProcess, CopyDataToAWindowThatStoppedTakingItAtOnceFails)
+{
+    Peer peer(QStringLiteral("at-once peer going"));
+    ASSERT_NE(peer.hwnd(), 0u);
+    const HWND atOnce = HWND(SendMessage(peer.hwnd(), WM_PEER_MAKE_AT_ONCE));
+    ASSERT_EQ(SendNumber(atOnce, 1), 77);
+    ASSERT_EQ(SendNumber(atOnce, 2), 77);
+    ASSERT_EQ(SendMessage(peer.hwnd(), WM_PEER_DROP_AT_ONCE), 1);
+    // What went out before the sender heard of it is lost with the window; then the sends fail,
+    // as sends to a window that is gone do.
+    bool failed = false;
+    for (int i = 0; i < 1000 && !failed; ++i)
+        failed = SendNumber(atOnce, 3 + i) == -1;
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(SendNumber(atOnce, 5000), -1);
+    EXPECT_FALSE(IsWindow(atOnce));
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_ADD, 2, 2), 4);
+}
+
+TEST(CrossProcess, CopyDataTakenAtOnceStopsWithItsProcess)
+{
+    auto peer = std::make_unique<Peer>(QStringLiteral("at-once peer killed"));
+    ASSERT_NE(peer->hwnd(), 0u);
+    const HWND atOnce = HWND(SendMessage(peer->hwnd(), WM_PEER_MAKE_AT_ONCE));
+    ASSERT_EQ(SendNumber(atOnce, 1), 77);
+    ASSERT_EQ(SendNumber(atOnce, 2), 77);
+    peer->Kill();
+    EXPECT_EQ(SendNumber(atOnce, 3), -1);
+    EXPECT_FALSE(IsWindow(atOnce));
 }
 
 TEST(CrossProcess, ClosedWindowIsGoneForOthers)
