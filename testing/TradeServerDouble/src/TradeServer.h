@@ -30,6 +30,7 @@ public:
         bool echoRaw = false;   // also print every received frame as hex
         quint32 seed = 1;       // of the steps that walking pushes take
         quint16 bulkPort = 0;   // where bulk downloads are served
+        int pushRate = 0;       // records a second of a busy market over the traded codes
     };
 
     TradeServer(const Settings& settings, Fixtures fixtures);
@@ -84,6 +85,9 @@ private:
     LivePushes m_live;
     TradingDesk m_desk;
     QList<QTimer*> m_marketTimers;
+    // The records of the busy market's moves are counted, not printed one by one.
+    bool m_countPushes = false;
+    int m_counted = 0;
     QTcpServer m_servers[3];
     QTcpServer m_bulkServer;
     QList<Connection*> m_connections;

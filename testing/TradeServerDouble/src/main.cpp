@@ -38,7 +38,11 @@ int main(int argc, char** argv)
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the walking pushes' steps."),
                                   QStringLiteral("number"), QStringLiteral("1"));
     const QCommandLineOption echoRaw(QStringLiteral("echo-frames"), QStringLiteral("Print every received frame."));
-    parser.addOptions({host, loginPort, requestPort, realTimePort, bulkPort, fixtures, privateKey, sessionKeys, seed, echoRaw});
+    const QCommandLineOption pushRate(QStringLiteral("push-rate"),
+                                      QStringLiteral("A busy market: records a second over the traded codes."),
+                                      QStringLiteral("records"), QStringLiteral("0"));
+    parser.addOptions(
+        {host, loginPort, requestPort, realTimePort, bulkPort, fixtures, privateKey, sessionKeys, seed, echoRaw, pushRate});
     parser.process(app);
 
     Fixtures scripts;
@@ -63,6 +67,12 @@ int main(int argc, char** argv)
     settings.sessionKeys = parser.value(sessionKeys).toLatin1();
     settings.echoRaw = parser.isSet(echoRaw);
     settings.seed = parser.value(seed).toUInt();
+    bool rateOk = false;
+    settings.pushRate = parser.value(pushRate).toInt(&rateOk);
+    if (!rateOk || settings.pushRate < 0) {
+        Emit(QStringLiteral("ERROR --push-rate takes a number of records a second"));
+        return 2;
+    }
     if (!settings.sessionKeys.isEmpty() && settings.sessionKeys.size() != 96) {
         Emit(QStringLiteral("ERROR --session-keys takes 96 characters"));
         return 2;

@@ -41,13 +41,15 @@ QByteArray Field(const QString& text, int width)
 
 } // namespace
 
-bool TradingSession::Start()
+bool TradingSession::Start(const QStringList& arguments)
 {
     QFile fixtures(m_folder.filePath(QStringLiteral("fixtures.txt")));
     if (!fixtures.open(QIODevice::WriteOnly) || fixtures.write(kTradingFixtures) != kTradingFixtures.size())
         return false;
     fixtures.close();
-    return m_double.Start({QStringLiteral("--fixtures"), fixtures.fileName(), QStringLiteral("--seed"), QStringLiteral("3")})
+    return m_double.Start(QStringList{QStringLiteral("--fixtures"), fixtures.fileName(), QStringLiteral("--seed"),
+                                      QStringLiteral("3")}
+                          + arguments)
         && m_request->Connect(quint16(m_double.Port(QStringLiteral("request"))))
         && m_realTime.Connect(quint16(m_double.Port(QStringLiteral("realtime"))))
         && m_double.WaitForLine(QStringLiteral("CONNECTED request")) && m_double.WaitForLine(QStringLiteral("CONNECTED realtime"));

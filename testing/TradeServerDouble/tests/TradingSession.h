@@ -19,7 +19,7 @@ public:
     static constexpr const char* kStockAccount = "000198765401";
     static constexpr const char* kFuturesAccount = "0001987654";
 
-    bool Start();
+    bool Start(const QStringList& arguments = {});
     // A second request connection after the first was closed.
     bool Reconnect();
 
