@@ -115,7 +115,8 @@ public:
             ProgramFile(QStringLiteral("TradeServerDouble")),
             QStringList{QStringLiteral("--login-port"), QString::number(loginPort), QStringLiteral("--request-port"),
                         QString::number(request), QStringLiteral("--realtime-port"), QString::number(realTime),
-                        QStringLiteral("--fixtures"), install.path(QStringLiteral("fixtures.txt"))},
+                        QStringLiteral("--fixtures"), install.path(QStringLiteral("fixtures.txt"))}
+                + serverArguments,
             "quit\n");
         if (!server->WaitForLine(QStringLiteral("LISTENING"))) {
             ADD_FAILURE() << "the trading-server double does not listen";
@@ -157,6 +158,8 @@ public:
     }
 
     TestInstall install;
+    // More words for the double (before Start), such as a push rate.
+    QStringList serverArguments;
     std::unique_ptr<Child> server;
     QStringList serverLines;
 };

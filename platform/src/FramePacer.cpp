@@ -16,8 +16,8 @@
 namespace {
 
 // A repaint that Qt deferred (after QWidget::update) comes as a posted event, which lives on
-// the heap; QWidget::repaint sends its request from the caller's stack and must be painted
-// before repaint returns. The stack of the calling thread tells the two apart.
+// the heap; QWidget::repaint sends its request from the caller's stack and is painted before
+// repaint returns. The stack of the calling thread tells the two apart.
 bool OnThisThreadsStack(const void* address)
 {
     thread_local const auto bounds = [] {
@@ -38,11 +38,30 @@ bool OnThisThreadsStack(const void* address)
     return at >= bounds.first && at < bounds.second;
 }
 
+thread_local int t_pacedDepth = 0;
+
 } // namespace
+
+CPacedRepaints::CPacedRepaints()
+{
+    ++t_pacedDepth;
+}
+
+CPacedRepaints::~CPacedRepaints()
+{
+    --t_pacedDepth;
+}
+
+bool CPacedRepaints::Active()
+{
+    return t_pacedDepth > 0;
+}
 
 struct CFramePacer::Window {
     qint64 lastNs = -1;  // when it was last let through
     bool waiting = false; // a repaint is held for its next frame
+    int passed = 0;
+    int atOnce = 0;
 };
 
 struct CFramePacer::State {
@@ -50,6 +69,7 @@ struct CFramePacer::State {
     QElapsedTimer clock;
     QHash<QWidget*, Window> windows;
     int passed = 0;
+    int atOnce = 0;
     int held = 0;
 };
 
@@ -74,9 +94,20 @@ CFramePacer::~CFramePacer()
     }
 }
 
-int CFramePacer::Passed() const
+int CFramePacer::Passed(const QWidget* window) const
 {
-    return m_state->passed;
+    if (!window)
+        return m_state->passed;
+    const auto found = m_state->windows.constFind(const_cast<QWidget*>(window));
+    return found == m_state->windows.cend() ? 0 : found.value().passed;
+}
+
+int CFramePacer::PassedAtOnce(const QWidget* window) const
+{
+    if (!window)
+        return m_state->atOnce;
+    const auto found = m_state->windows.constFind(const_cast<QWidget*>(window));
+    return found == m_state->windows.cend() ? 0 : found.value().atOnce;
 }
 
 int CFramePacer::Held() const
@@ -99,9 +130,13 @@ bool CFramePacer::eventFilter(QObject* watched, QEvent* event)
     Window& state = found.value();
     const qint64 now = m_state->clock.nsecsElapsed();
     const qint64 due = state.lastNs < 0 ? now : state.lastNs + m_state->frameNs;
-    if (now >= due || OnThisThreadsStack(event)) {
+    const bool inFrame = now < due;
+    if (!inFrame || (OnThisThreadsStack(event) && !CPacedRepaints::Active())) {
         state.lastNs = now;
+        ++state.passed;
         ++m_state->passed;
+        state.atOnce += inFrame ? 1 : 0;
+        m_state->atOnce += inFrame ? 1 : 0;
         return false;
     }
     // Qt asks no more while this request is outstanding; everything changed meanwhile is
