@@ -202,7 +202,7 @@ void PathRun::Idle(double seconds, double* middlePercent, double* endPercent)
 {
     Push(1000, 0.2);
     // Whatever the push left to do is done well within this.
-    QThread::msleep(500);
+    QThread::msleep(2000);
     const std::uint64_t middleBefore = ProcessCpuNs(m_middle->Pid());
     const std::uint64_t endBefore = ProcessCpuNs(m_end->Pid());
     QThread::msleep((unsigned long)(seconds * 1000));
