@@ -392,7 +392,8 @@ std::unordered_map<HWND, AtOnceWindow> g_atOnce;
 // they were sent. Refusals of copy-data come back on it (notes).
 struct Stream {
     int fd = -1;
-    bool busy = false; // a request of the thread waits for its answer on it
+    bool busy = false;          // a request of the thread waits for its answer on it
+    bool closeWhenFree = false; // the owner was forgotten meanwhile (by a nested message)
     QByteArray notes;
 };
 struct ThreadStreams {
@@ -407,11 +408,16 @@ struct ThreadStreams {
 };
 thread_local ThreadStreams t_streams;
 
-void closeStream(pid_t pid)
+// A stream a request still waits on is closed when that request is done with it.
+void closeStream(pid_t pid, bool evenIfBusy = false)
 {
     auto found = t_streams.byPid.find(pid);
     if (found == t_streams.byPid.end())
         return;
+    if (found->second.busy && !evenIfBusy) {
+        found->second.closeWhenFree = true;
+        return;
+    }
     if (found->second.fd >= 0)
         ::close(found->second.fd);
     t_streams.byPid.erase(found);
@@ -573,6 +579,8 @@ void giveBack(pid_t pid, int fd, Stream* stream)
 {
     if (stream) {
         stream->busy = false;
+        if (stream->closeWhenFree)
+            closeStream(pid);
         return;
     }
     std::lock_guard lock(g_poolMutex);
@@ -639,7 +647,7 @@ Outcome request(const Owner& owner, HWND hWnd, const QByteArray& frame, int time
         if (outcome == ThreadQueue::WaitResult::Timeout) {
             // The answer may still come later on this connection: it cannot be reused.
             if (stream)
-                closeStream(owner.pid);
+                closeStream(owner.pid, true);
             else
                 ::close(fd);
             return Outcome::Failed;
@@ -658,7 +666,7 @@ Outcome request(const Owner& owner, HWND hWnd, const QByteArray& frame, int time
     if (broken) {
         // The owner ended while it handled the request (it may have acted on it).
         if (stream)
-            closeStream(owner.pid);
+            closeStream(owner.pid, true);
         else
             ::close(fd);
         forgetOwner(owner.pid);
