@@ -300,13 +300,16 @@ TEST(CrossProcess, CopyDataTakenAtOnceArrivesWholeAndInOrderAtAnyRate)
     EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 1), kCount);
     EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 2), 0);
 
-    // From another thread at the same time, in its own order.
+    // From another thread: in its own order, before that thread's next message.
+    LRESULT takenThen = 0;
     std::thread other([&] {
         for (long number = kCount + 1; number <= kCount + 1000; ++number)
             SendNumber(atOnce, number);
+        takenThen = SendMessage(peer.hwnd(), WM_PEER_TAKEN, 0);
     });
     other.join();
-    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 0), kCount + 1000);
+    EXPECT_EQ(takenThen, kCount + 1000);
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 2), 0);
 }
 
 TEST(CrossProcess, CopyDataToAWindowThatStoppedTakingItAtOnceFails)
