@@ -364,7 +364,7 @@ bool request(pid_t pid, const QByteArray& frame, int timeoutMs, Reply* reply)
         return false;
     bool answered = false;
     bool broken = false;
-    ThreadQueue* self = ThreadQueue::current();
+    const auto self = ThreadQueue::current();
     for (;;) {
         const auto outcome = self->wait([&] { return answered || broken; }, fd, timeoutMs);
         if (outcome == ThreadQueue::WaitResult::Done)
