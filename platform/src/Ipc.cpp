@@ -639,7 +639,7 @@ Outcome request(const Owner& owner, HWND hWnd, const QByteArray& frame, int time
         return Outcome::Unreachable;
     bool answered = false;
     bool broken = false;
-    ThreadQueue* self = ThreadQueue::current();
+    const auto self = ThreadQueue::current();
     for (;;) {
         const auto outcome = self->wait([&] { return answered || broken; }, fd, timeoutMs);
         if (outcome == ThreadQueue::WaitResult::Done)

@@ -290,8 +290,8 @@ BOOL sendMessageFrom(DWORD senderPid, HWND hWnd, UINT message, WPARAM wParam, LP
             *result = value;
         return TRUE;
     }
-    ThreadQueue* target = ThreadQueue::forThread(ownerThread);
-    ThreadQueue* self = ThreadQueue::current();
+    const auto target = ThreadQueue::forThread(ownerThread);
+    const auto self = ThreadQueue::current();
     auto sent = std::make_shared<SentMessage>();
     sent->hWnd = hWnd;
     sent->message = message;

@@ -193,8 +193,10 @@ int FakeScript::CallFunctionArgs(const QString& function, const QString& selfNam
     return callAnswer;
 }
 
-int FakeScript::WrapObject(ITypeImpl* object, int, void*& result)
+int FakeScript::WrapObject(ITypeImpl* object, int owns, void*& result)
 {
+    if (owns)
+        m_owned.emplace_back(object);
     result = NewOwnedValue(QVariant::fromValue(static_cast<void*>(object)));
     m_wrapped.insert(static_cast<const QVariant*>(result), object);
     return 1;

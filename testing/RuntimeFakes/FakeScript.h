@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonKit/ITypeImpl.h"
 #include "RuntimeInterfaces/IScript.h"
 
 #include <QHash>
@@ -8,6 +9,8 @@
 #include <QVariantList>
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 // A script engine without a language. An argument pack is a QVariantList (texts as
 // QString, integers as int, floating values as double); a script value is a QVariant
@@ -84,4 +87,6 @@ private:
 
     std::deque<QVariant> m_values;
     QHash<const QVariant*, ITypeImpl*> m_wrapped;
+    // Objects wrapped with owns set: values live as long as the script, so do these.
+    std::vector<std::unique_ptr<ITypeImpl>> m_owned;
 };
