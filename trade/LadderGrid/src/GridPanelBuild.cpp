@@ -264,17 +264,46 @@ void CGridPanelBase::MergeColumnCells(int column, int fromRow, int toRow, int me
 
 void CGridPanelBase::SetColumnWidth(int column, int width)
 {
-    for (QVector<CDNCell_Base*>& row : m_rows) {
+    const bool batched = m_nColumnWidthBatch > 0;
+    if (batched && m_pendingShifts.size() < m_rows.size())
+        m_pendingShifts.resize(m_rows.size());
+    for (int r = 0; r < m_rows.size(); ++r) {
+        QVector<CDNCell_Base*>& row = m_rows[r];
         if (column < 0 || column >= row.size())
             continue;
         const int delta = width - row[column]->Width();
+        if (delta == 0)
+            continue;
         row[column]->SetWidth(width);
-        row[column]->OnMoved();
-        for (int c = column + 1; c < row.size(); ++c) {
+        if (batched) {
+            QVector<int>& shifts = m_pendingShifts[r];
+            if (shifts.size() < row.size())
+                shifts.resize(row.size());
+            shifts[column] += delta;
+            continue;
+        }
+        for (int c = column + 1; c < row.size(); ++c)
             row[c]->Offset(delta, 0);
-            row[c]->OnMoved();
+    }
+}
+
+void CGridPanelBase::EndColumnWidths()
+{
+    if (m_nColumnWidthBatch == 0 || --m_nColumnWidthBatch > 0)
+        return;
+    // Each cell moves by the width changes of the cells before it in its row.
+    for (int r = 0; r < m_pendingShifts.size() && r < m_rows.size(); ++r) {
+        const QVector<int>& shifts = m_pendingShifts[r];
+        QVector<CDNCell_Base*>& row = m_rows[r];
+        int shift = 0;
+        for (int c = 0; c < row.size(); ++c) {
+            if (shift != 0)
+                row[c]->Offset(shift, 0);
+            if (c < shifts.size())
+                shift += shifts[c];
         }
     }
+    m_pendingShifts.clear();
 }
 
 void CGridPanelBase::SetRowHeight(int row, int height)

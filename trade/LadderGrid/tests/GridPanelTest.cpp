@@ -201,6 +201,40 @@ TEST(Panel, WidthsHeightsColoursAndAttributes)
     EXPECT_EQ(p->CellOf(30, 1)->GetAttr(6), 0);
 }
 
+// Widths set in a batch (nested, through the grid's guard) place every cell where the same
+// widths set one by one place it, also in a row whose cells are merged.
+TEST(Panel, BatchedColumnWidthsPlaceCellsAsWidthsSetOneByOne)
+{
+    const QList<std::pair<int, int>> widths = {{1, 70}, {3, 10}, {0, 25}, {1, 50}, {5, 33}, {2, 60}, {4, 0}};
+    GridFixture single;
+    GridFixture batched;
+    for (GridFixture* f : {&single, &batched})
+        f->Panel(2)->MergeRowCells(7, 1, 3, 1);
+    for (const auto& [column, width] : widths)
+        for (int index : {0, 2, 4})
+            single.Panel(index)->SetColumnWidth(column, width);
+    {
+        const CHOGridBase::ColumnWidthBatch outer(&batched.grid);
+        {
+            const CHOGridBase::ColumnWidthBatch inner(&batched.grid);
+            for (const auto& [column, width] : widths.first(3))
+                batched.grid.SetGridColumnWidth(column, width);
+        }
+        for (const auto& [column, width] : widths.mid(3))
+            batched.grid.SetGridColumnWidth(column, width);
+        // Until the outer batch ends the widths hold, the later cells have not moved yet.
+        EXPECT_EQ(batched.Panel(2)->GetTotalWidth(), single.Panel(2)->GetTotalWidth());
+    }
+    for (int index : {0, 2, 4}) {
+        const CGridPanelBase* expected = single.Panel(index);
+        const CGridPanelBase* actual = batched.Panel(index);
+        for (int row = 0; row < expected->GetRowCount(); ++row)
+            for (int column = 0; column < 6; ++column)
+                EXPECT_EQ(RectOf(actual, row, column), RectOf(expected, row, column)) << index << " " << row << " " << column;
+    }
+    EXPECT_EQ(RectOf(batched.Panel(2), 10, 5), CRect(145, 200, 178, 220));
+}
+
 TEST(Panel, ScrollingClampsAndReportsTheVisibleRange)
 {
     GridFixture f;
