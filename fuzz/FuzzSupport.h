@@ -39,7 +39,20 @@ FUZZ_NO_COVERAGE inline bool FuzzZeroOrSame(const void* mine, const void* theirs
 {
     const auto* a = static_cast<const unsigned char*>(mine);
     const auto* b = static_cast<const unsigned char*>(theirs);
-    for (std::size_t i = 0; i < size; ++i)
+    std::size_t i = 0;
+    // Eight bytes at a time where they are all zero or all the same, byte by byte elsewhere.
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x == 0 || x == y)
+            continue;
+        for (std::size_t j = i; j < i + 8; ++j)
+            if (a[j] != 0 && a[j] != b[j])
+                return false;
+    }
+    for (; i < size; ++i)
         if (a[i] != 0 && a[i] != b[i])
             return false;
     return true;
