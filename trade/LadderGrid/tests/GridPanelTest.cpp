@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 CRect RectOf(const CGridPanelBase* panel, int row, int col)
@@ -19,6 +21,20 @@ CRect RectOf(const CGridPanelBase* panel, int row, int col)
     const CDNCell_Base* cell = panel->CellOf(row, col);
     return cell ? cell->GetRect() : CRect(-1, -1, -1, -1);
 }
+
+// A cell that counts how often it is told that it moved (a combo cell places its editor
+// then).
+class MoveCountingCell : public CDNCell_Base {
+public:
+    static const CDNCellClass* Class()
+    {
+        static const CDNCellClass cls("MoveCountingCell", [] { return static_cast<CDNCell_Base*>(new MoveCountingCell); });
+        return &cls;
+    }
+    const CDNCellClass* GetClass() const override { return Class(); }
+    void OnMoved() override { ++moves; }
+    int moves = 0;
+};
 
 // A cell whose extras paint a 6-pixel square over the left edge of its right neighbour.
 class OverhangCell : public CDNCell_Base {
@@ -233,6 +249,23 @@ TEST(Panel, BatchedColumnWidthsPlaceCellsAsWidthsSetOneByOne)
                 EXPECT_EQ(RectOf(actual, row, column), RectOf(expected, row, column)) << index << " " << row << " " << column;
     }
     EXPECT_EQ(RectOf(batched.Panel(2), 10, 5), CRect(145, 200, 178, 220));
+
+    // Every cell from the first column set on is told that it moved, also where no width
+    // changed, as when the widths are set one by one; the cells before it are not.
+    CGridPanelBase* prices = batched.Panel(2);
+    std::vector<MoveCountingCell*> cells;
+    for (int column = 0; column < 6; ++column)
+        cells.push_back(static_cast<MoveCountingCell*>(prices->ReplaceCell(4, column, MoveCountingCell::Class())));
+    for (MoveCountingCell* cell : cells)
+        cell->moves = 0;
+    {
+        const CHOGridBase::ColumnWidthBatch batch(&batched.grid);
+        batched.grid.SetGridColumnWidth(4, prices->CellOf(4, 4)->Width() + 5);
+        batched.grid.SetGridColumnWidth(2, prices->CellOf(4, 2)->Width());
+    }
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(cells[size_t(column)]->moves > 0, column >= 2) << column;
+    EXPECT_EQ(RectOf(prices, 4, 5).left, RectOf(prices, 4, 4).right);
 }
 
 TEST(Panel, ScrollingClampsAndReportsTheVisibleRange)

@@ -181,9 +181,10 @@ protected:
     int m_nLastRow = 0;
     QVector<QVector<CDNCell_Base*>> m_rows;
     // While widths are batched: per row, the width change of each column that the later
-    // cells of the row have yet to follow.
+    // cells of the row have yet to follow, and the first column set (-1: none).
     int m_nColumnWidthBatch = 0;
     QVector<QVector<int>> m_pendingShifts;
+    QVector<int> m_pendingFirst;
     int m_nPanel = -1;
     CHOGridBase* m_pGrid = nullptr;
     IGridWindowManager* m_pGridMan = nullptr;
