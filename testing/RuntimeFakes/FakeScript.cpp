@@ -8,6 +8,13 @@ void* FakeScript::NewOwnedValue(const QVariant& value)
     return &m_values.back();
 }
 
+void FakeScript::Forget()
+{
+    calls.clear();
+    m_values.clear();
+    m_wrapped.clear();
+}
+
 QVariant FakeScript::ValueOf(void* value)
 {
     return value ? *static_cast<const QVariant*>(value) : QVariant();

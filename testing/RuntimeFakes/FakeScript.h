@@ -39,6 +39,9 @@ public:
 
     // A value the engine owns, for tests that read a result.
     void* NewOwnedValue(const QVariant& value);
+    // Drops the calls recorded and the values handed out, for an engine kept from one run to
+    // the next (a fuzz target's): between two runs, when no value is in use.
+    void Forget();
     static QVariant ValueOf(void* value);
 
     int AddObject(const QString& name, ITypeImpl* object, int flag) override;
