@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Export.h"
+#include "platform/GdiFont.h"
+
+// The chart's default font and its size steps.
+
+// Every field 0 but weight 400, character set 1 and the face "굴림".
+KAVRA_EXPORT LOGFONT SetDefaultLogFont();
+// -(points * dpi / 72) and back, rounded to the nearest, with the screen's vertical pixels
+// per inch.
+KAVRA_EXPORT int GetFontHeightFromPoint(int points);
+KAVRA_EXPORT int GetFontPointFromHeight(int height);
+// The font size of labels inside a bar of that width, and the size of a signal mark.
+KAVRA_EXPORT int GetFontSizeOfItemWidth(double barWidth);
+KAVRA_EXPORT int GetSignalSizeOfItemWidth(double barWidth);
