@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 
@@ -31,4 +32,11 @@ inline void SetImageDpi(QImage& image, int dpi)
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
+}
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

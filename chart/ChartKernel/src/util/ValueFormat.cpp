@@ -9,7 +9,7 @@ using chart_text::FormatNumber;
 
 namespace {
 
-const QString kNotAvailable = QStringLiteral("N/A");
+using chart_text::kNotAvailable;
 // The longest text a formatter writes: its work area holds 29 characters.
 constexpr qsizetype kLongestText = 29;
 constexpr double kLargestShown = 1e18;
