@@ -3,6 +3,7 @@
 #include "ChartKernel/AnalGeometry.h"
 #include "ChartKernel/ColorUtil.h"
 #include "ChartKernel/FontSizes.h"
+#include "GdiTestSupport.h"
 #include "TestText.h"
 
 #include "platform/GdiColor.h"

@@ -335,6 +335,7 @@ TEST(GlobalMemDC, SelectionBookkeepingFollowsEachCallSequence)
 TEST(GlobalMemDC, BrushesAndFontsKeepTheSameBooksAndThePainterFollows)
 {
     MessageBoxSpy boxes;
+    GetStockObject(WHITE_PEN); // the stock objects live for the process
     const int before = CGdiObject::GetLiveCount();
     {
         CGlobalMemDC mem(nullptr, CRect(0, 0, 8, 8));

@@ -1,12 +1,13 @@
 #include "ChartKernel/GlobalMemDC.h"
 
+#include "ChartKernel/FontSizes.h"
+
 #include "platform/MessageBox.h"
 #include "platform/SystemMetrics.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include <cmath>
 
 namespace {
 
@@ -83,11 +84,7 @@ void CGlobalMemDC::makeDefaults(int points)
 
 int CGlobalMemDC::FontHeightOfPoints(int points) const
 {
-    QPainter* dc = m_pDibDC ? m_pDibDC->GetDibCDC() : nullptr;
-    int height = FontHeightFromPoints(points, dc);
-    if (GetDeviceCaps(dc, LOGPIXELSX) == 120)
-        height -= int(std::trunc(height * 0.25));
-    return height;
+    return GetChartFontHeight(points, m_pDibDC ? m_pDibDC->GetDibCDC() : nullptr);
 }
 
 // ---- copies out

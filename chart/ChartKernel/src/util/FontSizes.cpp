@@ -1,5 +1,7 @@
 #include "ChartKernel/FontSizes.h"
 
+#include <cmath>
+
 LOGFONT SetDefaultLogFont()
 {
     LOGFONT font{};
@@ -17,6 +19,14 @@ int GetFontHeightFromPoint(int points)
 int GetFontPointFromHeight(int height)
 {
     return -MulDiv(height, 72, GetDeviceCaps(nullptr, LOGPIXELSY));
+}
+
+int GetChartFontHeight(int points, QPainter* dc)
+{
+    int height = FontHeightFromPoints(points, dc);
+    if (GetDeviceCaps(dc, LOGPIXELSX) == 120)
+        height -= int(std::trunc(height * 0.25));
+    return height;
 }
 
 int GetFontSizeOfItemWidth(double barWidth)
