@@ -6,6 +6,7 @@
 #include "GdiTestSupport.h"
 #include "RecordingWindow.h"
 
+#include "platform/GdiColor.h"
 #include "platform/Registry.h"
 
 #include <gtest/gtest.h>
@@ -175,13 +176,24 @@ TEST_F(OutlookBar, AFolderClickSlidesTheFolderInAndPostsAnOwnedCopyOfItsName)
     EXPECT_TRUE(bar->IsAnimating());
     QTRY_VERIFY_WITH_TIMEOUT(!bar->IsAnimating(), 30000);
     EXPECT_EQ(bar->m_nAnimationSteps, OutlookAnimationSteps(bar->m_rcItemsArea.bottom).size());
+    // A change without the slide-in ends one still running.
+    Click(bar, Centre(bar->GetFolder(0)->m_rcButton));
+    EXPECT_TRUE(bar->IsAnimating());
+    bar->SetCurFolder(2, false);
+    EXPECT_FALSE(bar->IsAnimating());
     bar->SetAnimationDelay(0);
     Click(bar, Centre(bar->GetFolder(2)->m_rcButton)); // the current folder: nothing
+
+    // What the layout leaves (the pixel between the items and the buttons) is the erased
+    // background, whatever the buffer held.
+    const QImage picture = bar->grab().toImage();
+    const CRect lowest = bar->GetFolder(0)->m_rcButton;
+    EXPECT_EQ(picture.pixel(10, lowest.top - 1) & 0xFFFFFF, ColorFromRef(GetSysColor(COLOR_BTNFACE)).rgb() & 0xFFFFFF);
 
     // The notices arrive after the bar is gone: each carries its own text.
     delete bar;
     bar = nullptr;
-    QTRY_COMPARE_WITH_TIMEOUT(control.Count(WM_OUTLOOK_FOLDER_CHANGED), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(control.Count(WM_OUTLOOK_FOLDER_CHANGED), 4, 30000);
     QStringList names;
     for (const RecordingWindow::Message& m : control.messages) {
         if (m.message != WM_OUTLOOK_FOLDER_CHANGED)
@@ -189,7 +201,7 @@ TEST_F(OutlookBar, AFolderClickSlidesTheFolderInAndPostsAnOwnedCopyOfItsName)
         EXPECT_EQ(LOWORD(m.wParam), 2206);
         names << QStringLiteral("%1 %2").arg(HIWORD(m.wParam)).arg(TakePostedText(m.lParam));
     }
-    EXPECT_EQ(names, (QStringList{"1 Folder 1", "2 Folder 2"}));
+    EXPECT_EQ(names, (QStringList{"1 Folder 1", "2 Folder 2", "0 Folder 0", "2 Folder 2"}));
 }
 
 TEST_F(OutlookBar, EntriesSendTheirCommandsByKindAndState)

@@ -6,6 +6,7 @@
 #include "ChartKernel/PostedText.h"
 #include "controls/TrackerOverlay.h"
 
+#include "platform/GdiColor.h"
 #include "platform/InputMessages.h"
 #include "platform/WinStyles.h"
 
@@ -72,6 +73,9 @@ void COutlookTLCtrl::SetCurFolder(int folder, bool animate)
         }
     }
     if (folder != m_nCurFolder) {
+        // A slide-in still running belongs to the folder being left.
+        m_pAnimationTimer->stop();
+        m_bAnimating = false;
         if (animate) {
             AnimateToFolder(folder);
         } else {
@@ -102,6 +106,7 @@ void COutlookTLCtrl::AnimateToFolder(int folder)
     // The new picture, composed exactly as painting composes it.
     m_imgAnimNew = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
     m_imgAnimNew.setDevicePixelRatio(devicePixelRatioF());
+    m_imgAnimNew.fill(ColorFromRef(GetSysColor(COLOR_BTNFACE)));
     QPainter painter(&m_imgAnimNew);
     paintBar(&painter, CRect(rect()));
     painter.end();

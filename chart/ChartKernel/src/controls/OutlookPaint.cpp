@@ -12,6 +12,7 @@
 #include "platform/GdiShapes.h"
 #include "platform/GdiText.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -22,7 +23,10 @@ const QString kFace = QStringLiteral("굴림");
 // The entry drawn with a triangle instead of a round bullet.
 const QString kTriangleEntry = QStringLiteral("가격/중복지표");
 
-constexpr UINT kLineText = DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX;
+// Not clipped to the row: the installed face's lines are a few pixels taller than the rows
+// made for the face the bar was drawn with, and clipping would cut descenders and the hot
+// entry's underline. The ellipsis still keeps the text to the row's width.
+constexpr UINT kLineText = DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP;
 
 void FillPair(COutlookTLCtrl& bar, QPainter* dc, const CRect& rect, COLORREF top, COLORREF bottom)
 {
@@ -122,6 +126,7 @@ void COutlookTLCtrl::paintEvent(QPaintEvent*)
         // Composed off screen first, and kept: the picture a slide-in starts from.
         m_imgAnimOld = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
         m_imgAnimOld.setDevicePixelRatio(devicePixelRatioF());
+        m_imgAnimOld.fill(ColorFromRef(GetSysColor(COLOR_BTNFACE))); // the erased background
         QPainter buffer(&m_imgAnimOld);
         paintBar(&buffer, CRect(rect()));
         buffer.end();
@@ -163,9 +168,17 @@ void COutlookTLCtrl::drawCaption(QPainter* dc, CRect& rc)
     DrawGradientRect(dc, band, RGB(173, 216, 230), RGB(70, 130, 180), 1);
     dc->setFont(barFont(m_captionFont, 16, 600, false, dc));
     SetTextColor(dc, RGB(255, 255, 255));
-    CRect text = band;
-    text.OffsetRect(4, 0);
-    DrawText(dc, m_strCurFolderName, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    // Centred in the band 4 pixels to the right, single line, cut with an ellipsis. The
+    // letters themselves are centred in the caption: the installed face's lines are taller
+    // than those of the face the caption was made for, and centring the line would cut
+    // the letters off at the band.
+    const CRect text(band.left + 4, caption.top, band.right + 4, caption.bottom);
+    const QFontMetrics metrics(dc->font(), dc->device());
+    const QString shown = metrics.elidedText(m_strCurFolderName, Qt::ElideRight, std::max(0, text.Width()));
+    const QRect letters = metrics.tightBoundingRect(shown);
+    const int x = text.left + (text.Width() - metrics.horizontalAdvance(shown)) / 2;
+    const int baseline = caption.top + (caption.Height() - letters.height()) / 2 - letters.top();
+    dc->drawText(x, baseline, shown);
     if (m_bResizing) {
         FillSolidRect(dc, CRect(rc.right - 4, band.top, rc.right, rc.bottom), GetSysColor(COLOR_BTNFACE));
         rc.right -= 4; // the splitter strip
