@@ -30,6 +30,9 @@ bool CCaptureWndToFile::EncodeGIF(QIODevice* file)
         m_strLastError = QStringLiteral("GIF Images must be 8 bit or less");
         return false;
     }
+    // A GIF's sizes are 16 bits.
+    if (m_header.biWidth > 0xFFFF || m_header.biHeight > 0xFFFF)
+        return false;
     m_bWriteFailed = false;
     m_nGifWidth = int(m_header.biWidth);
     m_nGifHeight = int(m_header.biHeight);
