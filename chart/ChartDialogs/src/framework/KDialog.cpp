@@ -39,6 +39,15 @@ int edge(int value, int size)
     return value < 0 ? size + value : value;
 }
 
+// A one-pixel outline on the rectangle's outermost pixels.
+void outline(QPainter& painter, const QRect& r, const QColor& colour)
+{
+    painter.fillRect(QRect(r.topLeft(), QPoint(r.right(), r.top())), colour);
+    painter.fillRect(QRect(QPoint(r.left(), r.bottom()), r.bottomRight()), colour);
+    painter.fillRect(QRect(r.topLeft(), QPoint(r.left(), r.bottom())), colour);
+    painter.fillRect(QRect(QPoint(r.right(), r.top()), r.bottomRight()), colour);
+}
+
 } // namespace
 
 CKDialog::CKDialog(UINT templateId, QWidget* parent) : CDialog(templateId, parent) {}
@@ -145,16 +154,14 @@ void CKDialog::paintFrame(QPainter& painter) const
     painter.setPen(Qt::white);
     const QRect box = CloseBoxRect();
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, QString(QChar(0x2169)));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(-1, -1, 0, 0));
+    outline(painter, box.adjusted(-1, -1, 1, 1), Qt::white);
     painter.drawText(QRect(QPoint(6, 4), QPoint(w - 20 - 1, 20 - 1)),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_strCaption);
     // The band between the drawn frame and the client area.
     QRect band(QPoint(3, 23), QPoint(w - 3 - 1, h - 3 - 1));
     const int n = ((w - 6) - ClientRect().width()) / 2;
-    painter.setPen(ColorFromRef(kBackground));
     for (int i = 0; i < n; ++i) {
-        painter.drawRect(band.adjusted(0, 0, -1, -1));
+        outline(painter, band, ColorFromRef(kBackground));
         band.adjust(1, 1, -1, -1);
     }
 }
