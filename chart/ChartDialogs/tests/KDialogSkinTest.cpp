@@ -26,7 +26,7 @@ constexpr UINT kCaptionOnly = 9102;
 constexpr UINT kChild = 9103;
 constexpr UINT kPopup = 9104;
 
-void AddTemplates()
+void AddSkinTemplates()
 {
     const QList<ControlTemplate> controls = {
         {1, QStringLiteral("Static"), QStringLiteral("Label"), QRect(4, 4, 40, 8)},
@@ -50,7 +50,7 @@ void AddTemplates()
 }
 
 struct Fixture : ::testing::Test {
-    void SetUp() override { AddTemplates(); }
+    void SetUp() override { AddSkinTemplates(); }
 };
 
 using KDialogSkin = Fixture;
@@ -176,8 +176,9 @@ TEST_F(KDialogSkin, TheCloseBoxClosesOnlyWhenPressAndReleaseAreInside)
         const QPoint box = dialog.CloseBoxRect().topLeft();
         EXPECT_EQ(dialog.CloseBoxRect(), QRect(QPoint(dialog.width() - 19, 4), QPoint(dialog.width() - 5, 19)));
         dialog_tests::SendMouse(&dialog, QEvent::MouseButtonPress, box + c.press, Qt::LeftButton);
-        if (dialog.CloseBoxRect().contains(box + c.press))
+        if (dialog.CloseBoxRect().contains(box + c.press)) {
             EXPECT_EQ(dialog.CloseBoxState(), 3);
+        }
         dialog_tests::SendMouse(&dialog, QEvent::MouseMove, box + c.release, Qt::LeftButton);
         dialog_tests::SendMouse(&dialog, QEvent::MouseButtonRelease, box + c.release, Qt::NoButton);
         EXPECT_EQ(dialog.CloseBoxState() & 1, 0);
