@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 using chart_dialogs::ControlTemplate;
 using chart_dialogs::DialogTemplate;
@@ -212,4 +213,27 @@ TEST_F(KDialogSkin, DraggingTheTitleBandMovesTheDialog)
     // A press in the client area moves nothing.
     dialog_tests::Click(&dialog, dialog.ClientRect().center(), dialog.ClientRect().center() + QPoint(10, 10));
     EXPECT_EQ(dialog.pos(), start + QPoint(40, 30));
+}
+
+TEST_F(KDialogSkin, APopupWithoutCaptionKeepsTheFrameWhenModalOnly)
+{
+    QWidget parent;
+    CKDialog modal(kPopup, &parent);
+    bool framed = false;
+    QString caption = QStringLiteral("unset");
+    QTimer::singleShot(0, &modal, [&] {
+        framed = modal.HasSkinFrame();
+        caption = modal.Caption();
+        modal.EndDialog(IDOK);
+    });
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    EXPECT_TRUE(framed);
+    EXPECT_EQ(caption, QString());
+    EXPECT_FALSE(modal.CloseBoxRect().isEmpty());
+
+    // A modeless window that cannot be made keeps the frame rule of a popup.
+    CKDialog missing(9199, &parent);
+    EXPECT_FALSE(missing.Create(9199, &parent));
+    EXPECT_TRUE(missing.HasSkinFrame());
+    EXPECT_EQ(missing.DoModal(), -1);
 }
