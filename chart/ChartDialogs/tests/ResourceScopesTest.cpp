@@ -3,6 +3,8 @@
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
 
+#include "platform/Modules.h"
+
 #include <gtest/gtest.h>
 
 using namespace chart_dialogs;
@@ -65,4 +67,14 @@ TEST(ResourceScopes, TheInitExportJoinsTheChainAgainHarmlessly)
     EXPECT_EQ(ResourceChainCount(&ChartDialogsResources()), once + 2);
     EXPECT_EQ(GetModuleResources(QStringLiteral("ChartDialogs.dll")), &ChartDialogsResources());
     EXPECT_NE(FindDialogTemplate(IDD_STATUS_PROGRESS_DLG), nullptr);
+
+    // A host finds the export by its plain name in the loaded library.
+    QString error;
+    HMODULE library = LoadLibrary(QStringLiteral("ChartDialogs.dll"), 0, &error);
+    ASSERT_NE(library, nullptr) << error.toStdString();
+    auto init = reinterpret_cast<void (*)()>(GetProcAddress(library, "InitMovrentaExtDLL"));
+    ASSERT_NE(init, nullptr);
+    init();
+    EXPECT_EQ(ResourceChainCount(&ChartDialogsResources()), once + 3);
+    FreeLibrary(library);
 }
