@@ -22,7 +22,7 @@ cmake --build "$build" -j "$(nproc)"
 reports="$PWD/$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$reports/asan"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_exe_name=1:log_path=$reports/asan"
 export PYTHONMALLOC=malloc
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:suppressions=$PWD/scripts/ubsan.supp"
 export QT_QPA_PLATFORM=offscreen
