@@ -2,7 +2,8 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
 # test. Fails when a test fails or when any program reported, the programs the tests start
 # (LinkManager, the trading-server double) included: every report is written to a file of
-# the build's sanitizer-reports folder and printed at the end.
+# the build's sanitizer-reports folder named after its program and process
+# (asan.<program>.<pid>) and printed at the end.
 #   bash scripts/sanitize.sh [ctest arguments, e.g. -R '^Platform\.']
 # Leaks are checked when each program ends. Python runs on the plain allocator
 # (PYTHONMALLOC=malloc), so that the check sees its objects and what they point to.
