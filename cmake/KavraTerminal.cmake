@@ -10,6 +10,8 @@ set(kavra_terminal_programs ScreenShell LinkManager TradeServerDouble)
 # Loaded by the programs themselves by a name their code holds: the form dialogs, the
 # network data source and the real-time libraries.
 set(kavra_terminal_loaded FormDialogs QuorixNetDataSource QuorixNetChannel LiveUpdates LiveOrders)
+# Started by the terminal beside itself: the world clock.
+list(APPEND kavra_terminal_loaded ZoneClock)
 
 file(GLOB_RECURSE kavra_sample_files CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/sample/*.xml" "${CMAKE_SOURCE_DIR}/sample/*.ini" "${CMAKE_SOURCE_DIR}/sample/*.cfg")

@@ -11,16 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -45,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(log.last().startsWith(u'1'));
         return 0;
     }
-    const QByteArray bytes = ReadAll(output);
+    const QByteArray bytes = FuzzFileBytes(output);
     QFile::remove(output);
     if (toHeader) {
         FUZZ_CHECK(bytes.endsWith("\r\n};\r\n"));

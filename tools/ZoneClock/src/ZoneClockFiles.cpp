@@ -55,6 +55,9 @@ QRect ParseRect(const QString& text)
 {
     QList<int> n = Numbers(text);
     n.resize(4);
+    // Far beyond any screen, and no overflow when the edges are turned into a QRect's.
+    for (int& value : n)
+        value = std::clamp(value, -(1 << 24), 1 << 24);
     return QRect(QPoint(n[0], n[1]), QPoint(n[2] - 1, n[3] - 1));
 }
 
