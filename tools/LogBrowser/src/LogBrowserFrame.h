@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMainWindow>
+
+class CLogBrowserView;
+class QAction;
+class QMdiArea;
+
+// The log viewer's main window: tabbed documents, each a log view, with the File, View,
+// Window and Help menus; raw mode ("Normal Text"), the filter list ("Filter Text") and the
+// filter ("Filter 적용") belong to the active view.
+class CLogBrowserFrame : public QMainWindow {
+public:
+    CLogBrowserFrame();
+
+    // A new document, empty or with the file loaded; null when the file was refused.
+    CLogBrowserView* OpenDocument(const QString& path = {});
+    CLogBrowserView* ActiveView() const;
+    QMdiArea* Area() const { return m_area; }
+
+    void OnOpen();
+    void OnSave(bool choosePath);
+    void OnRawMode();
+    void OnFilterText();
+    void OnFilterOn();
+
+private:
+    void UpdateChecks();
+
+    QMdiArea* m_area;
+    QAction* m_rawMode = nullptr;
+    QAction* m_filterOn = nullptr;
+};
