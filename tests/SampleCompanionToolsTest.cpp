@@ -53,14 +53,14 @@ TEST(SheetRtd, TheLinksScreensValuesReachASpreadsheetTopic)
 
 TEST(ZoneClock, StartsFromTheWorldTimePopupAndEndsWithTheTerminal)
 {
-    auto terminal = std::make_unique<SampleTerminal>();
-    ASSERT_TRUE(terminal->Start());
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
     const QString user = CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("USERID"), QString());
-    const QString userFile = terminal->sample.install.path(QStringLiteral("UserData/%1/LastWorldTime.xml").arg(user));
+    const QString userFile = terminal.sample.install.path(QStringLiteral("UserData/%1/LastWorldTime.xml").arg(user));
     QFile::remove(userFile);
 
-    SendMessage(terminal->frame->GetSafeHwnd(), WM_COMMAND, ID_VIEW_WORLD_TIME, 0);
-    CWorldTime* popup = terminal->frame->GetWorldTimePopup();
+    SendMessage(terminal.frame->GetSafeHwnd(), WM_COMMAND, ID_VIEW_WORLD_TIME, 0);
+    CWorldTime* popup = terminal.frame->GetWorldTimePopup();
     ASSERT_TRUE(popup && popup->isVisible());
     // The first row is the stand-alone clock.
     QTest::mouseClick(popup, Qt::LeftButton, {}, CWorldTime::RowRect(0).ToQRect().center());
@@ -70,12 +70,13 @@ TEST(ZoneClock, StartsFromTheWorldTimePopupAndEndsWithTheTerminal)
     DWORD pid = 0;
     GetWindowThreadProcessId(clock, &pid);
     ASSERT_NE(pid, 0u);
-    EXPECT_TRUE(terminal->frame->IsZoneClockRunning());
+    EXPECT_TRUE(terminal.frame->IsZoneClockRunning());
 
     // A clock for a city of the list, by copy-data as the terminal sends it.
-    terminal->frame->ZoneClockCommand(QStringLiteral("add"), QStringLiteral("SEOUL"));
-    // The terminal goes; the clock saves the user's clocks and ends.
-    terminal.reset();
+    terminal.frame->ZoneClockCommand(QStringLiteral("add"), QStringLiteral("SEOUL"));
+    // The terminal's window goes (its installation stays); the clock saves the user's
+    // clocks and ends.
+    terminal.frame.reset();
     const bool ended = WaitUntil([&] { return !IsWindow(clock) && ::kill(pid_t(pid), 0) != 0; }, 20000);
     if (!ended)
         ::kill(pid_t(pid), SIGKILL);

@@ -44,6 +44,8 @@ CXmlBuilderDlg::CXmlBuilderDlg(QWidget* parent)
     m_fieldsOnly = new QCheckBox(QStringLiteral("필드만"), this);
     m_log = new QListWidget(this);
     m_log->setObjectName(QStringLiteral("log"));
+    // One line of text each: the list need not measure every row it holds.
+    m_log->setUniformItemSizes(true);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Input :"), this), 0, 0);

@@ -62,8 +62,10 @@ TEST(XmlBuilderDlg, ConvertLogsInColourAndTheLogIsEmptiedWhenFull)
     EXPECT_TRUE(text.contains(QLatin1String("<field name=\"code\"")));
     EXPECT_FALSE(text.contains(QLatin1String("<record")));
 
-    for (int i = log->count(); i < 5000; ++i)
-        dialog.AddLog(0, QStringLiteral("line %1").arg(i));
+    // Filled up to the limit directly: each logged line lets the dialog repaint.
+    for (int i = log->count(); i < 4999; ++i)
+        log->addItem(QStringLiteral("line %1").arg(i));
+    dialog.AddLog(0, QStringLiteral("line 4999"));
     EXPECT_EQ(log->count(), 5000);
     dialog.AddLog(4, QStringLiteral("after"));
     ASSERT_EQ(log->count(), 1);
