@@ -6,6 +6,10 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSettings>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -18,6 +22,14 @@
 namespace {
 
 const QString kLogFilter = QStringLiteral("Log Files (*.log);;All Files (*.*) (*)");
+const QString kCompany = QStringLiteral("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
+const QString kRecentKey = QStringLiteral("Recent File List");
+constexpr int kRecentCount = 16;
+
+QSettings Settings()
+{
+    return QSettings(kCompany, QStringLiteral("LogBrowser"));
+}
 
 } // namespace
 
@@ -42,7 +54,25 @@ CLogBrowserFrame::CLogBrowserFrame()
     file->addAction(QStringLiteral("저장(&S)"), QKeySequence::Save, this, [this] { OnSave(false); });
     file->addAction(QStringLiteral("다른 이름으로 저장(&A)..."), this, [this] { OnSave(true); });
     file->addSeparator();
+    m_recent = file->addMenu(QStringLiteral("최근에 사용한 파일"));
+    connect(m_recent, &QMenu::aboutToShow, this, &CLogBrowserFrame::FillRecentMenu);
+    file->addSeparator();
     file->addAction(QStringLiteral("끝내기(&X)"), this, &QWidget::close);
+
+    // The edit commands of the active view.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("편집(&E)"));
+    const auto onView = [this](void (QPlainTextEdit::*command)()) {
+        return [this, command] {
+            if (CLogBrowserView* view = ActiveView())
+                (view->*command)();
+        };
+    };
+    edit->addAction(QStringLiteral("실행 취소(&U)"), QKeySequence::Undo, this, onView(&QPlainTextEdit::undo));
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("잘라내기(&T)"), QKeySequence::Cut, this, onView(&QPlainTextEdit::cut));
+    edit->addAction(QStringLiteral("복사(&C)"), QKeySequence::Copy, this, onView(&QPlainTextEdit::copy));
+    edit->addAction(QStringLiteral("붙여넣기(&P)"), QKeySequence::Paste, this, onView(&QPlainTextEdit::paste));
+    edit->addAction(QStringLiteral("모두 선택(&A)"), QKeySequence::SelectAll, this, onView(&QPlainTextEdit::selectAll));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("보기(&V)"));
     m_rawMode = view->addAction(QStringLiteral("Normal Text"), this, &CLogBrowserFrame::OnRawMode);
@@ -69,12 +99,13 @@ CLogBrowserFrame::CLogBrowserFrame()
     bar->addAction(file->actions().at(3));
 
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { UpdateChecks(); });
+    setAcceptDrops(true);
     resize(900, 600);
 }
 
 CLogBrowserView* CLogBrowserFrame::ActiveView() const
 {
-    QMdiSubWindow* window = m_area->activeSubWindow();
+    QMdiSubWindow* window = m_area->currentSubWindow();
     return window ? static_cast<CLogBrowserView*>(window->widget()) : nullptr;
 }
 
@@ -89,6 +120,7 @@ CLogBrowserView* CLogBrowserFrame::OpenDocument(const QString& path)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(path.isEmpty() ? QStringLiteral("LogBrowser1") : QFileInfo(path).fileName());
     window->showMaximized();
+    m_area->setActiveSubWindow(window);
     UpdateChecks();
     return view;
 }
@@ -96,15 +128,61 @@ CLogBrowserView* CLogBrowserFrame::OpenDocument(const QString& path)
 void CLogBrowserFrame::OnOpen()
 {
     const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral("*.log"), kLogFilter);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenInView(path);
+}
+
+bool CLogBrowserFrame::OpenInView(const QString& path)
+{
     CLogBrowserView* view = ActiveView();
     if (!view) {
-        OpenDocument(path);
-        return;
+        if (!OpenDocument(path))
+            return false;
+    } else if (view->LoadFile(path)) {
+        m_area->currentSubWindow()->setWindowTitle(QFileInfo(path).fileName());
+    } else {
+        return false;
     }
-    if (view->LoadFile(path))
-        m_area->activeSubWindow()->setWindowTitle(QFileInfo(path).fileName());
+    RememberFile(path);
+    return true;
+}
+
+QStringList CLogBrowserFrame::RecentFiles() const
+{
+    return Settings().value(kRecentKey).toStringList();
+}
+
+void CLogBrowserFrame::RememberFile(const QString& path)
+{
+    QStringList files = RecentFiles();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    files.removeAll(full);
+    files.prepend(full);
+    QSettings settings = Settings();
+    settings.setValue(kRecentKey, files.mid(0, kRecentCount));
+}
+
+void CLogBrowserFrame::FillRecentMenu()
+{
+    m_recent->clear();
+    const QStringList files = RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        m_recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), this, [this, path] { OpenInView(path); });
+    }
+}
+
+void CLogBrowserFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CLogBrowserFrame::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile() && OpenDocument(url.toLocalFile()))
+            RememberFile(url.toLocalFile());
 }
 
 void CLogBrowserFrame::OnSave(bool choosePath)

@@ -4,6 +4,7 @@
 
 class CLogBrowserView;
 class QAction;
+class QMenu;
 class QMdiArea;
 
 // The log viewer's main window: tabbed documents, each a log view, with the File, View,
@@ -23,11 +24,22 @@ public:
     void OnRawMode();
     void OnFilterText();
     void OnFilterOn();
+    // Loads a file into the active view (a new one when there is none) and lists it first
+    // among the recent files.
+    bool OpenInView(const QString& path);
+    QStringList RecentFiles() const;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void UpdateChecks();
+    void RememberFile(const QString& path);
+    void FillRecentMenu();
 
     QMdiArea* m_area;
     QAction* m_rawMode = nullptr;
     QAction* m_filterOn = nullptr;
+    QMenu* m_recent = nullptr;
 };
