@@ -10,6 +10,10 @@ set(kavra_terminal_programs ScreenShell LinkManager TradeServerDouble)
 # Loaded by the programs themselves by a name their code holds: the form dialogs, the
 # network data source and the real-time libraries.
 set(kavra_terminal_loaded FormDialogs QuorixNetDataSource QuorixNetChannel LiveUpdates LiveOrders)
+# Started by the terminal beside itself: the world clock; and the companion programs and
+# libraries that work beside the terminal from its program folder: the log viewer, the
+# request layout converter, the spreadsheet server, the option and passbook libraries.
+list(APPEND kavra_terminal_loaded ZoneClock LogBrowser XmlBuilder SheetRtd OptionMath PassbookDriver)
 
 file(GLOB_RECURSE kavra_sample_files CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/sample/*.xml" "${CMAKE_SOURCE_DIR}/sample/*.ini" "${CMAKE_SOURCE_DIR}/sample/*.cfg")

@@ -58,6 +58,13 @@ FUZZ_NO_COVERAGE inline bool FuzzZeroOrSame(const void* mine, const void* theirs
     return true;
 }
 
+// The bytes of a file a target wrote, or none when it cannot be read.
+inline QByteArray FuzzFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The input without a copy; valid during the call.
 inline QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size)
 {

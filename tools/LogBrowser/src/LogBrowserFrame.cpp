@@ -1,0 +1,231 @@
+#include "LogBrowserFrame.h"
+
+#include "FilterDlg.h"
+#include "LogBrowserView.h"
+
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSettings>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+const QString kLogFilter = QStringLiteral("Log Files (*.log);;All Files (*.*) (*)");
+const QString kCompany = QStringLiteral("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
+const QString kRecentKey = QStringLiteral("Recent File List");
+constexpr int kRecentCount = 16;
+
+QSettings Settings()
+{
+    return QSettings(kCompany, QStringLiteral("LogBrowser"));
+}
+
+} // namespace
+
+CLogBrowserFrame::CLogBrowserFrame()
+    : m_area(new QMdiArea(this))
+{
+    setWindowTitle(QStringLiteral("LogBrowser"));
+    m_area->setViewMode(QMdiArea::TabbedView);
+    m_area->setTabsClosable(true);
+    setCentralWidget(m_area);
+    statusBar();
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("파일(&F)"));
+    file->addAction(QStringLiteral("새로 만들기(&N)"), QKeySequence::New, this, [this] {
+        if (ActiveView())
+            OnOpen();
+        else
+            OpenDocument();
+    });
+    file->addAction(QStringLiteral("열기(&O)..."), QKeySequence::Open, this, &CLogBrowserFrame::OnOpen);
+    file->addAction(QStringLiteral("닫기(&C)"), this, [this] { m_area->closeActiveSubWindow(); });
+    file->addAction(QStringLiteral("저장(&S)"), QKeySequence::Save, this, [this] { OnSave(false); });
+    file->addAction(QStringLiteral("다른 이름으로 저장(&A)..."), this, [this] { OnSave(true); });
+    file->addSeparator();
+    m_recent = file->addMenu(QStringLiteral("최근에 사용한 파일"));
+    connect(m_recent, &QMenu::aboutToShow, this, &CLogBrowserFrame::FillRecentMenu);
+    file->addSeparator();
+    file->addAction(QStringLiteral("끝내기(&X)"), this, &QWidget::close);
+
+    // The edit commands of the active view.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("편집(&E)"));
+    const auto onView = [this](void (QPlainTextEdit::*command)()) {
+        return [this, command] {
+            if (CLogBrowserView* view = ActiveView())
+                (view->*command)();
+        };
+    };
+    edit->addAction(QStringLiteral("실행 취소(&U)"), QKeySequence::Undo, this, onView(&QPlainTextEdit::undo));
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("잘라내기(&T)"), QKeySequence::Cut, this, onView(&QPlainTextEdit::cut));
+    edit->addAction(QStringLiteral("복사(&C)"), QKeySequence::Copy, this, onView(&QPlainTextEdit::copy));
+    edit->addAction(QStringLiteral("붙여넣기(&P)"), QKeySequence::Paste, this, onView(&QPlainTextEdit::paste));
+    edit->addAction(QStringLiteral("모두 선택(&A)"), QKeySequence::SelectAll, this, onView(&QPlainTextEdit::selectAll));
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("보기(&V)"));
+    m_rawMode = view->addAction(QStringLiteral("Normal Text"), this, &CLogBrowserFrame::OnRawMode);
+    m_rawMode->setCheckable(true);
+    view->addAction(QStringLiteral("Filter Text"), this, &CLogBrowserFrame::OnFilterText);
+    m_filterOn = view->addAction(QStringLiteral("Filter 적용"), this, &CLogBrowserFrame::OnFilterOn);
+    m_filterOn->setCheckable(true);
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("창(&W)"));
+    window->addAction(QStringLiteral("다음 창"), QKeySequence(Qt::Key_F6), m_area, &QMdiArea::activateNextSubWindow);
+    window->addAction(QStringLiteral("이전 창"), QKeySequence(Qt::SHIFT | Qt::Key_F6), m_area,
+                      &QMdiArea::activatePreviousSubWindow);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("도움말(&H)"));
+    help->addAction(QStringLiteral("LogBrowser 정보(&A)..."), this, [this] {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("LogBrowser 정보"), QStringLiteral("LogBrowser, 버전 1.0"),
+                        QMessageBox::NoButton, this);
+        box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole);
+        box.exec();
+    });
+
+    QToolBar* bar = addToolBar(QStringLiteral("표준"));
+    bar->addActions(file->actions().mid(0, 2));
+    bar->addAction(file->actions().at(3));
+
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { UpdateChecks(); });
+    setAcceptDrops(true);
+    resize(900, 600);
+}
+
+CLogBrowserView* CLogBrowserFrame::ActiveView() const
+{
+    QMdiSubWindow* window = m_area->currentSubWindow();
+    return window ? static_cast<CLogBrowserView*>(window->widget()) : nullptr;
+}
+
+CLogBrowserView* CLogBrowserFrame::OpenDocument(const QString& path)
+{
+    auto* view = new CLogBrowserView;
+    if (!path.isEmpty() && !view->LoadFile(path)) {
+        delete view;
+        return nullptr;
+    }
+    QMdiSubWindow* window = m_area->addSubWindow(view);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(path.isEmpty() ? QStringLiteral("LogBrowser1") : QFileInfo(path).fileName());
+    window->showMaximized();
+    m_area->setActiveSubWindow(window);
+    UpdateChecks();
+    return view;
+}
+
+void CLogBrowserFrame::OnOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral("*.log"), kLogFilter);
+    if (!path.isEmpty())
+        OpenInView(path);
+}
+
+bool CLogBrowserFrame::OpenInView(const QString& path)
+{
+    CLogBrowserView* view = ActiveView();
+    if (!view) {
+        if (!OpenDocument(path))
+            return false;
+    } else if (view->LoadFile(path)) {
+        m_area->currentSubWindow()->setWindowTitle(QFileInfo(path).fileName());
+    } else {
+        return false;
+    }
+    RememberFile(path);
+    return true;
+}
+
+QStringList CLogBrowserFrame::RecentFiles() const
+{
+    return Settings().value(kRecentKey).toStringList();
+}
+
+void CLogBrowserFrame::RememberFile(const QString& path)
+{
+    QStringList files = RecentFiles();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    files.removeAll(full);
+    files.prepend(full);
+    QSettings settings = Settings();
+    settings.setValue(kRecentKey, files.mid(0, kRecentCount));
+}
+
+void CLogBrowserFrame::FillRecentMenu()
+{
+    m_recent->clear();
+    const QStringList files = RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        m_recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), this, [this, path] { OpenInView(path); });
+    }
+}
+
+void CLogBrowserFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CLogBrowserFrame::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile() && OpenDocument(url.toLocalFile()))
+            RememberFile(url.toLocalFile());
+}
+
+void CLogBrowserFrame::OnSave(bool choosePath)
+{
+    CLogBrowserView* view = ActiveView();
+    if (!view)
+        return;
+    QString path = view->Path();
+    if (choosePath || path.isEmpty())
+        path = QFileDialog::getSaveFileName(this, QString(), path, kLogFilter);
+    if (!path.isEmpty() && !view->SaveFile(path))
+        MessageBox(this, QStringLiteral("%1 cannot be written.").arg(path), QStringLiteral("LogBrowser"), MB_OK);
+}
+
+void CLogBrowserFrame::OnRawMode()
+{
+    if (CLogBrowserView* view = ActiveView())
+        view->SetRawMode(!view->RawMode());
+    UpdateChecks();
+}
+
+void CLogBrowserFrame::OnFilterText()
+{
+    CLogBrowserView* view = ActiveView();
+    if (!view)
+        return;
+    CFilterDlg dialog(view->FilterTexts(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        view->SetFilterTexts(dialog.Filters());
+}
+
+void CLogBrowserFrame::OnFilterOn()
+{
+    if (CLogBrowserView* view = ActiveView())
+        view->SetFilterOn(!view->FilterOn());
+    UpdateChecks();
+}
+
+void CLogBrowserFrame::UpdateChecks()
+{
+    const CLogBrowserView* view = ActiveView();
+    m_rawMode->setChecked(view && view->RawMode());
+    m_filterOn->setChecked(view && view->FilterOn());
+    m_rawMode->setEnabled(view);
+    m_filterOn->setEnabled(view);
+}

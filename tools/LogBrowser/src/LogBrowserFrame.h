@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMainWindow>
+
+class CLogBrowserView;
+class QAction;
+class QMenu;
+class QMdiArea;
+
+// The log viewer's main window: tabbed documents, each a log view, with the File, View,
+// Window and Help menus; raw mode ("Normal Text"), the filter list ("Filter Text") and the
+// filter ("Filter 적용") belong to the active view.
+class CLogBrowserFrame : public QMainWindow {
+public:
+    CLogBrowserFrame();
+
+    // A new document, empty or with the file loaded; null when the file was refused.
+    CLogBrowserView* OpenDocument(const QString& path = {});
+    CLogBrowserView* ActiveView() const;
+    QMdiArea* Area() const { return m_area; }
+
+    void OnOpen();
+    void OnSave(bool choosePath);
+    void OnRawMode();
+    void OnFilterText();
+    void OnFilterOn();
+    // Loads a file into the active view (a new one when there is none) and lists it first
+    // among the recent files.
+    bool OpenInView(const QString& path);
+    QStringList RecentFiles() const;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void UpdateChecks();
+    void RememberFile(const QString& path);
+    void FillRecentMenu();
+
+    QMdiArea* m_area;
+    QAction* m_rawMode = nullptr;
+    QAction* m_filterOn = nullptr;
+    QMenu* m_recent = nullptr;
+};

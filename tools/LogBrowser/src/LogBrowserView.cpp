@@ -1,0 +1,93 @@
+#include "LogBrowserView.h"
+
+#include "LogText.h"
+
+#include "platform/MessageBox.h"
+
+#include <QFile>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kTailMs = 100;
+
+} // namespace
+
+CLogBrowserView::CLogBrowserView(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setFont(QFont(QStringLiteral("굴림체"), 10));
+    m_tail.setInterval(kTailMs);
+    connect(&m_tail, &QTimer::timeout, this, &CLogBrowserView::Tail);
+}
+
+bool CLogBrowserView::LoadFile(const QString& path)
+{
+    m_tail.stop();
+    QFile file(path);
+    if (file.size() > kMaxFileSize) {
+        MessageBox(this, QStringLiteral("File too large"), QStringLiteral("LogBrowser"), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageBox(this, QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString()),
+                   QStringLiteral("LogBrowser"), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const qsizetype complete = logbrowser::CompleteLength(bytes);
+    m_path = path;
+    m_readPosition = quint64(complete);
+    clear();
+    m_shownAny = false;
+    Append(bytes.left(complete));
+    m_tail.start();
+    return true;
+}
+
+void CLogBrowserView::Tail()
+{
+    if (m_path.isEmpty())
+        return;
+    QFile file(m_path);
+    // A file that shrank is left alone until it grows past what was read.
+    if (!file.open(QIODevice::ReadOnly) || quint64(file.size()) <= m_readPosition)
+        return;
+    if (!file.seek(qint64(m_readPosition)))
+        return;
+    const QByteArray bytes = file.readAll();
+    const qsizetype complete = logbrowser::CompleteLength(bytes);
+    if (complete == 0)
+        return;
+    m_readPosition += quint64(complete);
+    Append(bytes.left(complete));
+}
+
+void CLogBrowserView::Append(const QByteArray& bytes)
+{
+    QByteArray shown = logbrowser::ShownBytes(bytes, m_rawMode, m_filterOn, m_filters);
+    if (shown.isEmpty())
+        return;
+    // The edit holds one line per paragraph: the last CR LF is the end of the text.
+    if (shown.endsWith("\r\n"))
+        shown.chop(2);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (m_shownAny)
+        cursor.insertText(QStringLiteral("\n"));
+    m_shownAny = true;
+    cursor.insertText(QString::fromUtf8(shown).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+bool CLogBrowserView::SaveFile(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QString text = toPlainText().replace(u'\n', QLatin1String("\r\n"));
+    if (!text.isEmpty())
+        text += QLatin1String("\r\n");
+    return file.write(text.toUtf8()) >= 0;
+}

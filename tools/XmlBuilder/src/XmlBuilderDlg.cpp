@@ -1,0 +1,119 @@
+#include "XmlBuilderDlg.h"
+
+#include "Memory/MemoryImpl.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kMaxLogLines = 5000;
+
+QColor LevelColor(int level)
+{
+    switch (level) {
+    case 1: return Qt::red;
+    case 3: return Qt::blue;
+    case 4: return Qt::magenta;
+    default: return Qt::black;
+    }
+}
+
+} // namespace
+
+CXmlBuilderDlg::CXmlBuilderDlg(QWidget* parent)
+    : QDialog(parent)
+    , m_converter([this](int level, const QString& text) { AddLog(level, text); })
+{
+    setWindowTitle(QStringLiteral("XML, Header Maker(2017.02.23)"));
+    m_input = new QLineEdit(this);
+    auto* browse = new QPushButton(QStringLiteral("..."), this);
+    auto* convert = new QPushButton(QStringLiteral("Convert"), this);
+    convert->setDefault(true);
+    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+    m_fieldsOnly = new QCheckBox(QStringLiteral("필드만"), this);
+    m_log = new QListWidget(this);
+    m_log->setObjectName(QStringLiteral("log"));
+    // One line of text each: the list need not measure every row it holds.
+    m_log->setUniformItemSizes(true);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Input :"), this), 0, 0);
+    layout->addWidget(m_input, 0, 1);
+    layout->addWidget(browse, 0, 2);
+    layout->addWidget(m_fieldsOnly, 1, 0);
+    layout->addWidget(convert, 1, 2);
+    layout->addWidget(m_log, 2, 0, 1, 3);
+    layout->addWidget(exit, 3, 2);
+    resize(560, 360);
+
+    connect(browse, &QPushButton::clicked, this, &CXmlBuilderDlg::OnBrowse);
+    connect(convert, &QPushButton::clicked, this, &CXmlBuilderDlg::OnConvert);
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void CXmlBuilderDlg::SetInputPath(const QString& path)
+{
+    m_input->setText(path);
+}
+
+void CXmlBuilderDlg::OnBrowse()
+{
+    m_requestName.clear();
+    const QString start = m_input->text().isEmpty() ? CMemoryImpl::GetValue(QStringLiteral("Directory"), QStringLiteral("Request"))
+                                                    : m_input->text();
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QStringLiteral("File Open As..."), start,
+        QStringLiteral("XML Files(*.xml), HEADER Files(*h, *.txt) (*.xml *.h *.txt);;All Files(*.*) (*)"), nullptr,
+        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
+        return;
+    const QString name = QFileInfo(chosen).fileName();
+    m_requestName = name.section(u'.', 0, 0);
+    m_input->setText(chosen);
+}
+
+void CXmlBuilderDlg::OnConvert()
+{
+    m_converter.SetRequestName(m_requestName);
+    m_converter.SetFieldsOnly(m_fieldsOnly->isChecked());
+    m_converter.Convert(m_input->text());
+}
+
+void CXmlBuilderDlg::AddLog(int level, const QString& text)
+{
+    if (m_log->count() >= kMaxLogLines)
+        m_log->clear();
+    if (level != 0 || m_showAllMessages) {
+        auto* item = new QListWidgetItem(text, m_log);
+        item->setForeground(LevelColor(level));
+        m_log->scrollToItem(item);
+    }
+    // A long conversion runs on this thread: let the dialog repaint between lines.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CXmlBuilderDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("XmlBuilder 정보(&A)..."), this, &CXmlBuilderDlg::ShowAbout);
+    menu.exec(event->globalPos());
+}
+
+void CXmlBuilderDlg::ShowAbout()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("XmlBuilder 정보"), QStringLiteral("XmlBuilder 1.0"),
+                    QMessageBox::NoButton, this);
+    box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole);
+    box.exec();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "LayoutConverter.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+
+// The converter's dialog: the input path with its browse button, the fields-only switch,
+// Convert and Exit, and the coloured log of the conversions.
+class CXmlBuilderDlg : public QDialog {
+public:
+    explicit CXmlBuilderDlg(QWidget* parent = nullptr);
+
+    void SetInputPath(const QString& path);
+    QListWidget* LogList() const { return m_log; }
+    CLayoutConverter& Converter() { return m_converter; }
+
+    void OnBrowse();
+    void OnConvert();
+    // One log line in the colour of its level; the list is emptied at 5000 lines.
+    void AddLog(int level, const QString& text);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ShowAbout();
+
+    QLineEdit* m_input = nullptr;
+    QCheckBox* m_fieldsOnly = nullptr;
+    QListWidget* m_log = nullptr;
+    QString m_requestName;
+    bool m_showAllMessages = true;
+    CLayoutConverter m_converter;
+};

@@ -1,0 +1,103 @@
+// The clock host in the test's process: clocks from the user file and by copy-data, the
+// items' texts and clicks, and the save at WM_CLOSE.
+#include "OneClock.h"
+#include "ZoneClockDlg.h"
+
+#include "BuildPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void PutFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ZoneClockHost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile layout(RootFile(QStringLiteral("sample/Data/ZoneClock.xml")));
+        ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+        PutFile(root.filePath(QStringLiteral("Data/ZoneClock.xml")), layout.readAll());
+        PutFile(root.filePath(QStringLiteral("Data/config.xml")),
+              "<Config><WorldTime><CITY0>HANOI</CITY0><GMT0>7:00</GMT0><CITY1>ST JOHN'S</CITY1><GMT1>-3:30</GMT1>"
+              "<CITY2>VIETNAM</CITY2><GMT2>7:00</GMT2></WorldTime></Config>");
+    }
+    QString UserFile() const { return root.filePath(QStringLiteral("UserData/kim/LastWorldTime.xml")); }
+    static LRESULT AddCity(HWND host, const QString& city)
+    {
+        COPYDATASTRUCT data{1, DWORD(city.size() * 2 + 2), const_cast<void*>(static_cast<const void*>(city.utf16()))};
+        return SendMessage(host, WM_COPYDATA, 0, LPARAM(&data));
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(ZoneClockHost, SavedClocksOpenAndCopyDataAddsOnlyListedCities)
+{
+    PutFile(UserFile(), "<WorldTime><Item rect=\"40,50,45,55\" zone=\"1\" ampm=\"0\"/><Item zone=\"7\"/></WorldTime>");
+    CZoneClockDlg host(root.path(), QStringLiteral("kim"));
+    host.Start();
+    EXPECT_EQ(FindWindow(QString(), QStringLiteral("ZoneClock")), host.Window());
+    ASSERT_EQ(host.ClockCount(), 2);
+    COneClock* clock = host.Clock(0);
+    // The saved corner with the layout's size.
+    EXPECT_EQ(clock->Property().rect.topLeft(), QPoint(40, 50));
+    EXPECT_EQ(clock->Property().rect.size(), host.MainItem()->rect.size());
+    EXPECT_EQ(host.Clock(1)->Property().zone, 0);
+
+    const auto item = [&](const char* name) {
+        for (const CClockItem& i : host.Items())
+            if (i.name == QLatin1String(name))
+                return i;
+        return CClockItem();
+    };
+    EXPECT_EQ(clock->ItemText(item("Zone")), QStringLiteral("ST JOHN'S (GMT-3:30)"));
+    EXPECT_EQ(clock->ItemText(item("24/12")), QStringLiteral("24 Time"));
+    EXPECT_TRUE(clock->ItemText(item("AMPM")).isEmpty());
+    EXPECT_EQ(clock->ItemText(item("Time")).size(), 8);
+    clock->Click(QStringLiteral("24/12"));
+    EXPECT_EQ(clock->ItemText(item("24/12")), QStringLiteral("AM/PM"));
+    EXPECT_FALSE(clock->ItemText(item("AMPM")).isEmpty());
+    const CClockItem* hit = clock->ItemAt(item("Close").rect.center());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name, QStringLiteral("Close"));
+    EXPECT_EQ(clock->ItemAt(QPoint(-50, -50)), nullptr);
+
+    EXPECT_EQ(AddCity(host.Window(), QStringLiteral("NOWHERE")), 1);
+    EXPECT_EQ(host.ClockCount(), 2);
+    EXPECT_EQ(AddCity(host.Window(), QStringLiteral("VIETNAM")), 1);
+    ASSERT_EQ(host.ClockCount(), 3);
+    EXPECT_EQ(host.Clock(2)->Property().zone, 2);
+
+    SendMessage(host.Window(), WM_CLOSE);
+    QList<CClockProperty> saved;
+    ASSERT_TRUE(zoneclock::ReadUserFile(UserFile(), 3, &saved));
+    ASSERT_EQ(saved.size(), 3);
+    EXPECT_EQ(saved[0].zone, 1);
+    EXPECT_TRUE(saved[0].twelveHour);
+    EXPECT_EQ(saved[2].zone, 2);
+}
+
+TEST_F(ZoneClockHost, WithoutAUserFileOneClockOpensOnVietnamAndTheLastCloseSavesNothing)
+{
+    CZoneClockDlg host(root.path(), QStringLiteral("kim"));
+    host.Start();
+    ASSERT_EQ(host.ClockCount(), 1);
+    EXPECT_EQ(host.Clock(0)->Property().zone, 2);
+    host.Clock(0)->Click(QStringLiteral("Close"));
+    EXPECT_EQ(host.ClockCount(), 0);
+    SendMessage(host.Window(), WM_CLOSE);
+    EXPECT_FALSE(QFile::exists(UserFile()));
+}
+
+} // namespace
