@@ -6,6 +6,7 @@
 // needs its row.
 #include "SampleScreens.h"
 
+#include "FormControls/PushBtnCtrl.h"
 #include "GridKit/UGCtrl.h"
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/NButton.h"
@@ -30,7 +31,7 @@ const SampleScreenRow kRows[] = {
     {"Market", "0102", "Code Lookup", {"^Vietnam Dairy Products$"}, {}},
     {"Market", "1510", "Price Watch", {"^inserted KR4101$"}, {}},
     {"Market", "1520", "Condition Watch", {"^71,\\d00$"}, {}},
-    {"Market", "1530", "Watch List", {"^Samsung$", "^SK Hynix$", "^VN30 Dec$"}, {900, 190}},
+    {"Market", "1530", "Watch List", {"^Samsung$", "^SK Hynix$", "^VN30 Dec$"}, {1200, 190}},
     {"Market", "1540", "Quote Board", {"^FPT$", "^VN30F2412$"}, {}},
     {"Market", "1550", "Mini Chart", {"42000[14] : Successfully processed"}, {}},
     {"Market", "1560", "Futures Board", {"pibo1001d : Successfully processed"}, {}},
@@ -152,6 +153,114 @@ QStringList GridFaults(CUGCtrl* grid)
     return faults;
 }
 
+// The texts of a grid's shown cells that do not fit their cell (a join counts as one
+// cell): wider than the cell less its margins, or with more lines than its height holds.
+// Cells scrolled partly out of sight do not count.
+QStringList ClippedCells(CUGCtrl* grid)
+{
+    QStringList clipped;
+    const int margin = grid->GetMargin();
+    const int shownWidth = grid->GetDataWindow()->width();
+    const long lastRow = qMin(grid->GetBottomRow(), long(grid->GetNumberRows() - 1));
+    for (long row = -grid->GetTH_NumberRows(); row <= lastRow; ++row) {
+        if (row >= 0 && row < grid->GetTopRow())
+            continue;
+        for (int col = 0; col < grid->GetNumberCols(); ++col) {
+            int startCol = col;
+            long startRow = row;
+            if (grid->GetJoinStartCell(&startCol, &startRow) == UG_SUCCESS && (startCol != col || startRow != row))
+                continue;
+            const QString text = grid->QuickGetText(col, row).trimmed();
+            QRect rect;
+            if (grid->GetColWidth(col) <= 0 || text.isEmpty() || grid->GetCellRect(col, row, &rect) != UG_SUCCESS
+                || rect.left() < 0 || rect.right() >= shownWidth)
+                continue;
+            CUGCell cell;
+            grid->GetCell(col, row, &cell);
+            const QFontMetrics metrics(cell.IsSet(UGCELL_FONT_SET) ? cell.GetFont() : grid->GetDefFont());
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = qMax(widest, metrics.horizontalAdvance(line));
+            if (widest + 2 * margin + 1 > rect.width() || int(lines.size()) * metrics.height() > rect.height() + 2)
+                clipped << QStringLiteral("\"%1\" at %2,%3 (%4 x %5 for %6 x %7)")
+                               .arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')))
+                               .arg(col)
+                               .arg(row)
+                               .arg(widest + 2 * margin + 1)
+                               .arg(int(lines.size()) * metrics.height())
+                               .arg(rect.width())
+                               .arg(rect.height());
+        }
+    }
+    return clipped;
+}
+
+// The controls of the screen's forms that are drawn mostly in black, the colour of a
+// palette number that the theme does not have.
+QStringList BlackControls(CShellChildFrame* screen)
+{
+    QStringList black;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            QWidget* window = control->GetCtrlWindow();
+            if (!window || window->size().isEmpty())
+                continue;
+            const QImage image = window->grab().toImage();
+            const double share = ColourShare(image, image.rect(), qRgb(0, 0, 0));
+            if (share > 0.5)
+                black << QStringLiteral("%1 (%2% black)").arg(PropertyOf(control, "Name")).arg(int(share * 100));
+        }
+    }
+    return black;
+}
+
+// The buttons of the screen's push-button bars that run past their bar.
+QStringList ButtonsPastTheirBar(CShellChildFrame* screen)
+{
+    QStringList past;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            auto* bar = dynamic_cast<CPushBtnCtrl*>(control);
+            QWidget* window = bar ? bar->GetCtrlWindow() : nullptr;
+            if (!window)
+                continue;
+            for (int index = 0; index < bar->m_arrRect.size() && index < bar->m_arrText.size(); ++index) {
+                const QRect button = bar->m_arrRect.at(index).GetRect().ToQRect();
+                if (!window->rect().contains(button))
+                    past << QStringLiteral("%1 button %2 at %3,%4 %5 x %6 in a bar of %7 x %8")
+                                .arg(PropertyOf(bar, "Name"))
+                                .arg(index)
+                                .arg(button.x())
+                                .arg(button.y())
+                                .arg(button.width())
+                                .arg(button.height())
+                                .arg(window->width())
+                                .arg(window->height());
+            }
+        }
+    }
+    return past;
+}
+
+// The terminal's windows that lie over its menu bar.
+QStringList WindowsOverTheMenuBar(CMainFrame& frame)
+{
+    QStringList over;
+    const QWidget* menu = frame.menuWidget();
+    if (!menu || !menu->isVisible())
+        return over;
+    const QRect bar(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &frame || !window->isVisible() || qobject_cast<QMenu*>(window)
+            || window->windowType() == Qt::ToolTip)
+            continue;
+        if (window->frameGeometry().intersects(bar))
+            over << QStringLiteral("\"%1\" (%2)").arg(window->windowTitle(), QString::fromLatin1(window->metaObject()->className()));
+    }
+    return over;
+}
+
 // What is wrong with the value axes of a graph: labels beside an axis without data, none
 // beside an axis with data, or labels outside the data's range.
 QStringList AxisFaults(C2DLineGraph* graph)
@@ -237,6 +346,26 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
     EXPECT_GE(shown->height(), body.height()) << "frame " << screen->width() << " x " << screen->height();
     EXPECT_GE(screen->widget()->height(), body.height());
 
+    // Once the answers are in, no status line still waits for one.
+    const auto loading = [&] {
+        QStringList waiting;
+        for (const QString& text : VisibleTexts(screen))
+            if (text.endsWith(QLatin1String("Loading...")))
+                waiting << text;
+        return waiting;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return loading().isEmpty(); }, 10000)) << loading().join(u'|').toStdString();
+
+    // Nothing of the terminal covers its menu bar.
+    EXPECT_TRUE(WindowsOverTheMenuBar(*terminal.frame).isEmpty())
+        << WindowsOverTheMenuBar(*terminal.frame).join(QStringLiteral(", ")).toStdString();
+
+    // No control is drawn in the black of a colour the theme lacks, and no bar cuts its
+    // buttons.
+    EXPECT_TRUE(BlackControls(screen).isEmpty()) << BlackControls(screen).join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(ButtonsPastTheirBar(screen).isEmpty())
+        << ButtonsPastTheirBar(screen).join(QStringLiteral("; ")).toStdString();
+
     // No text is a resource key that was left untranslated.
     const QStringList texts = VisibleTexts(screen);
     EXPECT_TRUE(ResourceKeysIn(texts).isEmpty()) << ResourceKeysIn(texts).join(QStringLiteral(", ")).toStdString();
@@ -247,6 +376,8 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
             continue;
         EXPECT_TRUE(GridFaults(grid).isEmpty()) << "grid " << grid->x() << "," << grid->y() << ": "
                                                 << GridFaults(grid).join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(ClippedCells(grid).isEmpty()) << "grid " << grid->x() << "," << grid->y() << " clips "
+                                                  << ClippedCells(grid).join(QStringLiteral("; ")).toStdString();
     }
 
     // The value axes of graphs are labelled within the data they show.
