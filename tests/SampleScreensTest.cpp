@@ -7,6 +7,7 @@
 #include "SampleScreens.h"
 
 #include "FormControls/PushBtnCtrl.h"
+#include "FormControls/StdSimplePrint.h"
 #include "GridKit/UGCtrl.h"
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/NButton.h"
@@ -19,9 +20,11 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -243,6 +246,47 @@ QStringList ButtonsPastTheirBar(CShellChildFrame* screen)
     return past;
 }
 
+// The simple prints of the screen whose window cuts the first page they show: the page's
+// heads and rows drawn without bounds reach past the window.
+QStringList CutSlips(CShellChildFrame* screen)
+{
+    QStringList cut;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            auto* slip = dynamic_cast<CStdSimplePrint*>(control);
+            QWidget* window = slip ? slip->GetPrintWindow() : nullptr;
+            if (!window)
+                continue;
+            QImage page(2000, 2000, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            {
+                // Without the page number, which a page puts below the rows the window
+                // holds, on paper only.
+                const QList<CPrintObj> tail = std::exchange(slip->m_arrTail, {});
+                QPainter painter(&page);
+                painter.setFont(window->font());
+                slip->DrawPage(&painter, 0, qMax(1, window->height() / slip->UsedRowHeight()), 1.0);
+                slip->m_arrTail = tail;
+            }
+            QRect drawn;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    if ((page.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                        drawn |= QRect(x, y, 1, 1);
+            if (!window->rect().contains(drawn))
+                cut << QStringLiteral("%1 draws %2,%3 %4 x %5 in %6 x %7")
+                           .arg(PropertyOf(slip, "Name"))
+                           .arg(drawn.x())
+                           .arg(drawn.y())
+                           .arg(drawn.width())
+                           .arg(drawn.height())
+                           .arg(window->width())
+                           .arg(window->height());
+        }
+    }
+    return cut;
+}
+
 // The terminal's windows that lie over its menu bar.
 QStringList WindowsOverTheMenuBar(CMainFrame& frame)
 {
@@ -360,11 +404,12 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
     EXPECT_TRUE(WindowsOverTheMenuBar(*terminal.frame).isEmpty())
         << WindowsOverTheMenuBar(*terminal.frame).join(QStringLiteral(", ")).toStdString();
 
-    // No control is drawn in the black of a colour the theme lacks, and no bar cuts its
-    // buttons.
+    // No control is drawn in the black of a colour the theme lacks, no bar cuts its
+    // buttons and no slip its page.
     EXPECT_TRUE(BlackControls(screen).isEmpty()) << BlackControls(screen).join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(ButtonsPastTheirBar(screen).isEmpty())
         << ButtonsPastTheirBar(screen).join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(CutSlips(screen).isEmpty()) << CutSlips(screen).join(QStringLiteral("; ")).toStdString();
 
     // No text is a resource key that was left untranslated.
     const QStringList texts = VisibleTexts(screen);
