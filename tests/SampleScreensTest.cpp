@@ -218,6 +218,26 @@ QStringList BlackControls(CShellChildFrame* screen)
     return black;
 }
 
+// The windowless controls of the screen that show a text but leave their place on their
+// window blank (drawn by nobody).
+QStringList UndrawnTexts(CShellChildFrame* screen)
+{
+    QStringList undrawn;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            QWidget* host = (control->GetControlType() & CTL_TYPE_WINDOWLESS) ? CCtrlBase::WidgetOf(control->m_hParentWnd)
+                                                                                : nullptr;
+            if (!host || !host->isVisible() || PropertyOf(control, "Text").trimmed().isEmpty())
+                continue;
+            const QImage image = host->grab().toImage();
+            const QRect place = control->m_rcReal.GetRect().ToQRect().intersected(image.rect());
+            if (!place.isEmpty() && LargestColourShare(image, place) >= 1.0)
+                undrawn << QStringLiteral("%1 \"%2\"").arg(PropertyOf(control, "Name"), PropertyOf(control, "Text"));
+        }
+    }
+    return undrawn;
+}
+
 // The buttons of the screen's push-button bars that run past their bar.
 QStringList ButtonsPastTheirBar(CShellChildFrame* screen)
 {
@@ -405,11 +425,12 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
         << WindowsOverTheMenuBar(*terminal.frame).join(QStringLiteral(", ")).toStdString();
 
     // No control is drawn in the black of a colour the theme lacks, no bar cuts its
-    // buttons and no slip its page.
+    // buttons, no slip its page, and every label's text is drawn.
     EXPECT_TRUE(BlackControls(screen).isEmpty()) << BlackControls(screen).join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(ButtonsPastTheirBar(screen).isEmpty())
         << ButtonsPastTheirBar(screen).join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(CutSlips(screen).isEmpty()) << CutSlips(screen).join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(UndrawnTexts(screen).isEmpty()) << UndrawnTexts(screen).join(QStringLiteral(", ")).toStdString();
 
     // No text is a resource key that was left untranslated.
     const QStringList texts = VisibleTexts(screen);
