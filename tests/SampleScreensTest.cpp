@@ -325,8 +325,8 @@ QStringList WindowsOverTheMenuBar(CMainFrame& frame)
     return over;
 }
 
-// What is wrong with the value axes of a graph: labels beside an axis without data, none
-// beside an axis with data, or labels outside the data's range.
+// What is wrong with the axes of a graph: labels beside an axis without data, none beside
+// an axis with data, labels outside the data's range, or segment labels the graph cuts.
 QStringList AxisFaults(C2DLineGraph* graph)
 {
     QStringList faults;
@@ -351,6 +351,16 @@ QStringList AxisFaults(C2DLineGraph* graph)
         for (const QString& label : labels)
             if (label.toDouble() < low - 0.005 || label.toDouble() > high + 0.005)
                 faults << QStringLiteral("%1 label %2 outside %3 to %4").arg(side, label).arg(low).arg(high);
+    }
+    // The segment labels stand below the horizontal axis, a hundredth of the height lower;
+    // the graph's bottom edge must not cut them.
+    if (graph->Segments().size() >= 2) {
+        const int top = graph->GetGeometry().bottom + int(0.01 * graph->Height());
+        const int needed = QFontMetrics(graph->m_ZoomSegmentFont.GetFont()).height();
+        if (top + needed > graph->Height())
+            faults << QStringLiteral("segment labels cut: %1 pixels below the axis for labels %2 high")
+                          .arg(graph->Height() - top)
+                          .arg(needed);
     }
     return faults;
 }
