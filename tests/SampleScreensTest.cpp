@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -387,6 +388,7 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
     const bool first = number == u"0102";
     ASSERT_TRUE(Open(QStringLiteral("Market"), first ? QStringLiteral("0101") : QStringLiteral("0102"),
                      first ? QStringLiteral("Quote") : QStringLiteral("Code Lookup")));
+    const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
     CShellChildFrame* screen = Open(QString::fromLatin1(row.menu), number, QString::fromLatin1(row.name));
     ASSERT_TRUE(screen);
 
@@ -463,6 +465,21 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
         EXPECT_TRUE(AxisFaults(graph->Engine()).isEmpty())
             << AxisFaults(graph->Engine()).join(QStringLiteral("; ")).toStdString();
     }
+
+    // Closed, the screen takes the windows it opened that nobody owns (the terminal's own
+    // notices belong to the main window).
+    const QPointer<CShellChildFrame> closing(screen);
+    screen->close();
+    ASSERT_TRUE(WaitUntil([&] { return closing.isNull() || !closing->isVisible(); }));
+    const auto orphans = [&] {
+        QStringList left;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !window->parentWidget() && !windowsBefore.contains(window)
+                && !qobject_cast<QMenu*>(window) && window->windowType() != Qt::ToolTip)
+                left << QStringLiteral("\"%1\" (%2)").arg(window->windowTitle(), QString::fromLatin1(window->metaObject()->className()));
+        return left;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return orphans().isEmpty(); }, 5000)) << orphans().join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, SampleScreens, ::testing::ValuesIn(kRows), RowName());

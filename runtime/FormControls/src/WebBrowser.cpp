@@ -56,17 +56,20 @@ protected:
     }
 };
 
-void ShowFailureBox(const QString& text)
+// Not modal: the failure is found while the screen is still being built. The box has no
+// owner, but it goes with the host that reported it, so that it never outlives the screen.
+void ShowFailureBox(const QString& text, QWidget* host)
 {
-    // Not modal: the failure is found while the screen is still being built.
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Failure"), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(host, &QObject::destroyed, box, &QWidget::close);
     box->open();
 }
 
+// A test's box in place of the message box; empty for the message box.
 CWebBrowser::FailureBox& FailureBoxHook()
 {
-    static CWebBrowser::FailureBox box = ShowFailureBox;
+    static CWebBrowser::FailureBox box;
     return box;
 }
 
@@ -126,7 +129,7 @@ void PrintWithDialog(QWebEngineView* view)
 CWebBrowser::FailureBox CWebBrowser::SetFailureBox(FailureBox box)
 {
     FailureBox previous = FailureBoxHook();
-    FailureBoxHook() = box ? std::move(box) : FailureBox(ShowFailureBox);
+    FailureBoxHook() = std::move(box);
     return previous;
 }
 
@@ -263,7 +266,10 @@ void CWebBrowser::ReportFailure(const QString& message, unsigned code, const QSt
     CLog::Log("%s", text);
     CLog::SetInfo(__LINE__, kWebBrowserLogSource, CLog::LOG_ERROR);
     CLog::Log("%s", reason);
-    FailureBoxHook()(text);
+    if (FailureBoxHook())
+        FailureBoxHook()(text);
+    else
+        ShowFailureBox(text, this);
 }
 
 void CWebBrowser::PostToUiThread(BrowserEvent event)

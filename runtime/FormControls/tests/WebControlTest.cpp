@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -19,6 +20,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <memory>
 #include <optional>
 
 #include <unistd.h>
@@ -440,6 +442,26 @@ TEST_F(WebControlHostTest, WithoutAWebViewTheControlSaysWhyAndOpensTheAddressInT
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     CWebBrowser::SetFailureBox(previous);
     EXPECT_EQ(boxes.size(), 2) << "each start failure is reported";
+}
+
+TEST_F(WebControlHostTest, TheFailureBoxGoesWithTheControlThatReportedIt)
+{
+    BlockUserFolder();
+    const auto boxes = [] {
+        QList<QMessageBox*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                shown << box;
+        return shown;
+    };
+    auto web = std::make_unique<CStdNewWebCtrl>();
+    Create(*web);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().first()->text(), QStringLiteral("Cannot create the webview environment. (0x80004005)"));
+    EXPECT_EQ(boxes().first()->parentWidget(), nullptr) << "the box has no owner";
+    // The screen closes: its box goes too.
+    web.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes().isEmpty(); }, 5000));
 }
 
 TEST_F(WebControlHostTest, AsRootWithTheSandboxOnTheControlShowsTheAddressAndTheTerminalRuns)

@@ -28,7 +28,8 @@ public:
     enum BrowserEvent : int { Ready = 0, NavigationDone = 1, TitleChanged = 2 };
     using Callable = std::function<void()>;
     // Shows a failure that kept the web view from starting; tests put their own in place
-    // of the box. The text is the whole box text, message and code.
+    // of the box (an empty one brings the box back), and get the previous one. The text
+    // is the whole box text, message and code. The box closes with the host.
     using FailureBox = std::function<void(const QString& text)>;
     static FailureBox SetFailureBox(FailureBox box);
 
