@@ -24,6 +24,40 @@
         }                                                                                                  \
     } while (false)
 
+// A target's own loops over large blocks (a struct compared byte for byte) are its check, not
+// code under test: outside the coverage instrumentation, which would trace every byte and
+// take most of an input's time.
+#if defined(__clang__)
+#define FUZZ_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define FUZZ_NO_COVERAGE
+#endif
+
+// True when every byte of `mine` is zero or equal to the byte of `theirs` at its place: what
+// a decoder filled from part of a record is what it fills from the whole.
+FUZZ_NO_COVERAGE inline bool FuzzZeroOrSame(const void* mine, const void* theirs, std::size_t size)
+{
+    const auto* a = static_cast<const unsigned char*>(mine);
+    const auto* b = static_cast<const unsigned char*>(theirs);
+    std::size_t i = 0;
+    // Eight bytes at a time where they are all zero or all the same, byte by byte elsewhere.
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x == 0 || x == y)
+            continue;
+        for (std::size_t j = i; j < i + 8; ++j)
+            if (a[j] != 0 && a[j] != b[j])
+                return false;
+    }
+    for (; i < size; ++i)
+        if (a[i] != 0 && a[i] != b[i])
+            return false;
+    return true;
+}
+
 // The input without a copy; valid during the call.
 inline QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size)
 {

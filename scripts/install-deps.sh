@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache mold pkg-config
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools qt6-webengine-dev qt6-multimedia-dev libgl-dev
+  qt6-l10n-tools qt6-webengine-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
   # the system's own libraries
   libbz2-dev zlib1g-dev liblzo2-dev libpcre2-dev libpugixml-dev libsqlite3-dev
   python3.11 python3.11-dev libpython3.11-dev libssh2-1-dev libhpdf-dev libssl-dev
@@ -18,7 +18,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # tools the tests compare against, and a display for the terminal
-  bzip2 lzop sqlite3 openssl libxml2-utils poppler-utils python3-lzo python3-numpy
+  bzip2 lzop sqlite3 openssl libxml2-utils poppler-utils python3-lzo python3-numpy python3-pil
   fonts-noto-cjk xvfb xauth
 )
 

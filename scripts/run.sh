@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds the terminal and starts it against the trading-server
 # double with the sample installation: the LinkManager, the login and the quote screen.
-#   bash scripts/run.sh            the full run (KAVRA_NO_SERVER_DOUBLE=1 leaves the double out)
+#   bash scripts/run.sh            the full run (KAVRA_NO_SERVER_DOUBLE=1 leaves the double out;
+#                                  KAVRA_PUSH_RATE=10000 makes it a market of 10,000 records a second)
 #   bash scripts/run.sh -offline   the terminal alone, offline, without a server
 #   bash scripts/run.sh -screenshots DIR [MS]
 #                                  opens every screen of the menu in turn on the current
@@ -36,7 +37,8 @@ fi
 # resting orders fill when the walk reaches their price.
 if [ -z "${KAVRA_NO_SERVER_DOUBLE:-}" ]; then
   "$build/bin/TradeServerDouble" --login-port 8000 --request-port 8001 --realtime-port 8002 \
-    --fixtures "$install_root/fixtures.txt" --cross-fills < /dev/null > "$build/TradeServerDouble.log" 2>&1 &
+    --fixtures "$install_root/fixtures.txt" --cross-fills ${KAVRA_PUSH_RATE:+--push-rate "$KAVRA_PUSH_RATE"} \
+    < /dev/null > "$build/TradeServerDouble.log" 2>&1 &
   double=$!
   trap 'kill "$double" 2>/dev/null || true' EXIT
 fi

@@ -4,12 +4,14 @@
 # (LinkManager, the trading-server double) included: every report is written to a file of
 # the build's sanitizer-reports folder and printed at the end.
 #   bash scripts/sanitize.sh [ctest arguments, e.g. -R '^Platform\.']
-# Leaks are not checked: Qt, fontconfig and the embedded Python keep allocations for the
-# life of the process.
+# Leaks are checked when each program ends. Python runs on the plain allocator
+# (PYTHONMALLOC=malloc), so that the check sees its objects and what they point to.
 # Reports in other projects' code are dropped by name only: scripts/ubsan.supp (the
 # sanitizer's own suppressions) and scripts/asan.supp (kinds the allocator reports, which
-# its suppressions cannot name; such a report lets the program go on, so that the filter
-# decides, while a bad read or write the compiled checks find stops it at once).
+# its suppressions cannot name, and leaks made wholly inside Qt WebEngine, fontconfig and
+# the embedded Python, which keep them for the life of the process; such a report lets the
+# program go on, so that the filter decides, while a bad read or write the compiled checks
+# find stops it at once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,7 +22,8 @@ cmake --build "$build" -j "$(nproc)"
 reports="$PWD/$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="detect_leaks=0:halt_on_error=0:log_path=$reports/asan"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$reports/asan"
+export PYTHONMALLOC=malloc
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:suppressions=$PWD/scripts/ubsan.supp"
 export QT_QPA_PLATFORM=offscreen
 status=0

@@ -1,7 +1,8 @@
 // The order notices screen follows the user's orders: the screen subscribes its account's
 // notices as it opens, Send sends an order to the double, which answers and then pushes
 // the order's notice; the order control writes it as the newest order row, and the
-// screen shows its number, code, quantity, order type and status.
+// screen shows its number, code, quantity, order type and status. A match notice the
+// double pushes for the order shows in the screen's match row.
 #include "SampleRunSupport.h"
 
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -9,33 +10,47 @@
 
 namespace {
 
+// Screen 0204 opened from its menu; null (with the reason as a failure) when it did not open.
+IFormCtrl* OpenOrderScreen(SampleTerminal& terminal)
+{
+    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0204"),
+                                                     QStringLiteral("Order Notices"));
+    IFormCtrl* form = screen ? screen->GetActiveForm() : nullptr;
+    if (!form)
+        ADD_FAILURE() << "the order notices screen did not open";
+    return form;
+}
+
+// Clicks Send and waits until the order's notice is shown.
+bool SendTheOrder(IFormCtrl* form)
+{
+    CCtrlBase* send = form->FindControl(QStringLiteral("send"));
+    QWidget* button = send ? send->GetCtrlWindow() : nullptr;
+    if (!button || !button->isVisible())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 12));
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    return WaitUntil([&] { return TextOf(status).startsWith(QStringLiteral("notice A")); });
+}
+
 TEST(LiveOrder, TheOrderScreenShowsThePushedNotice)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0204"),
-                                                     QStringLiteral("Order Notices"));
-    ASSERT_TRUE(screen) << "the order notices screen did not open";
-    IFormCtrl* form = screen->GetActiveForm();
+    IFormCtrl* form = OpenOrderScreen(terminal);
     ASSERT_TRUE(form);
     ASSERT_TRUE(form->FindControl(QStringLiteral("notices"))) << "the screen has no order control";
-    CCtrlBase* send = form->FindControl(QStringLiteral("send"));
     CCtrlBase* status = form->FindControl(QStringLiteral("status"));
     CCtrlBase* orderNo = form->FindControl(QStringLiteral("orderNo"));
     CCtrlBase* code = form->FindControl(QStringLiteral("noticeCode"));
     CCtrlBase* quantity = form->FindControl(QStringLiteral("quantity"));
     CCtrlBase* orderType = form->FindControl(QStringLiteral("orderType"));
     CCtrlBase* orderStatus = form->FindControl(QStringLiteral("orderStatus"));
-    ASSERT_TRUE(send && status && orderNo && code && quantity && orderType && orderStatus) << "not the order screen";
+    ASSERT_TRUE(status && orderNo && code && quantity && orderType && orderStatus) << "not the order screen";
     EXPECT_TRUE(TextOf(orderNo).trimmed().isEmpty()) << "a notice before any order";
 
-    QWidget* button = send->GetCtrlWindow();
-    ASSERT_TRUE(button && button->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 12));
-
     // The order goes to the double as TR 100201, and its notice comes back.
-    EXPECT_TRUE(WaitUntil([&] { return TextOf(status).startsWith(QStringLiteral("notice A")); }))
-        << "the screen shows " << TextOf(status).toStdString();
+    EXPECT_TRUE(SendTheOrder(form)) << "the screen shows " << TextOf(status).toStdString();
     terminal.sample.TakeServerLines();
     EXPECT_EQ(terminal.sample.serverLines.filter(QStringLiteral("REQUEST request tr=100201")).size(), 1)
         << terminal.sample.serverLines.join(QLatin1Char('\n')).toStdString();
@@ -45,6 +60,34 @@ TEST(LiveOrder, TheOrderScreenShowsThePushedNotice)
     EXPECT_EQ(TextOf(quantity).trimmed(), QStringLiteral("0000000010"));
     EXPECT_EQ(TextOf(orderType).trimmed(), QStringLiteral("LO"));
     EXPECT_EQ(TextOf(orderStatus).trimmed(), QStringLiteral("ReceiptConfirm"));
+}
+
+TEST(LiveOrder, TheOrderScreenShowsTheMatchOfItsOrder)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    IFormCtrl* form = OpenOrderScreen(terminal);
+    ASSERT_TRUE(form);
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    CCtrlBase* orderNo = form->FindControl(QStringLiteral("matchOrderNo"));
+    CCtrlBase* quantity = form->FindControl(QStringLiteral("matchQuantity"));
+    CCtrlBase* price = form->FindControl(QStringLiteral("matchPrice"));
+    CCtrlBase* side = form->FindControl(QStringLiteral("matchSide"));
+    ASSERT_TRUE(status && orderNo && quantity && price && side) << "the screen has no match row";
+    ASSERT_TRUE(SendTheOrder(form)) << TextOf(status).toStdString();
+    EXPECT_TRUE(TextOf(orderNo).trimmed().isEmpty()) << "a match before any";
+
+    // The double fills 4 of the order's 10 at 71000: the match notice reaches the screen's
+    // match control under the account it carries, and its view reads the order number,
+    // this match's quantity, the price and the side.
+    terminal.sample.server->process().write("push match-notice\n");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status).startsWith(QStringLiteral("notice M")); }))
+        << "the screen shows " << TextOf(status).toStdString();
+    EXPECT_EQ(TextOf(orderNo).trimmed(), QStringLiteral("0000000001"));
+    EXPECT_EQ(TextOf(quantity).trimmed().toInt(), 4) << TextOf(quantity).toStdString();
+    EXPECT_EQ(TextOf(price).trimmed(), QStringLiteral("71000"));
+    EXPECT_EQ(TextOf(side).trimmed(), QStringLiteral("Buy"));
+    EXPECT_EQ(TextOf(status), QStringLiteral("notice M Buy"));
 }
 
 } // namespace

@@ -190,6 +190,14 @@ TEST(SampleTicker, PushedIndexMessageNewsAndOrderNoticeReachTheTickers)
         EXPECT_TRUE(WaitUntil([&] { return !played.isEmpty(); }));
         ASSERT_FALSE(played.isEmpty());
         EXPECT_TRUE(played.first().endsWith(QStringLiteral("/Sound/en/orderreceipt.wav"))) << played.first().toStdString();
+
+        // The order's match notice is filed as "Matched" with its price, quantity, account,
+        // order number, order type, code, side and time, each read where the layout has it.
+        terminal.sample.server->process().write("push match-notice\n");
+        EXPECT_TRUE(WaitUntil([&] { return !orderTexts().filter(QStringLiteral("Matched")).isEmpty(); }, 15000))
+            << orderTexts().join(u'\n').toStdString();
+        EXPECT_EQ(orderTexts().value(0).simplified(),
+                  QStringLiteral("Matched 71,000 4 000-1-234567 0000000001 LO 005930 BUY 09:00:05"));
     }
     COrderSnd::SetPlayer(previous);
 }

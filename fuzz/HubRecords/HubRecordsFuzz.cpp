@@ -6,9 +6,9 @@
 
 #include "FuzzSupport.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -30,22 +30,22 @@ void checkDecoder(COpenDataRecords::RecordResult (*parse)(T*, const char*, long)
     auto decoded = cleared<T>();
     const COpenDataRecords::RecordResult result = parse(decoded.get(), alone.get(), long(size));
 
-    // The same bytes followed by more: zeros, then a pattern that makes every count large.
-    std::vector<char> longer(size + 4096, char(0x7F));
+    // The same bytes followed by more: zeros, then a pattern that makes every count large;
+    // as many more as the input has (at least 128, at most 4 kB), so that an input's work
+    // stays in proportion to its size and every field cut at the input's end is whole.
+    const std::size_t more = std::clamp<std::size_t>(size, 128, 4096);
+    std::unique_ptr<char[]> longer(new char[size + more]);
     if (size)
-        std::memcpy(longer.data(), data, size);
-    std::memset(longer.data() + size, 0, 64);
+        std::memcpy(longer.get(), data, size);
+    std::memset(longer.get() + size, 0, 64);
+    std::memset(longer.get() + size + 64, 0x7F, more - 64);
     auto extended = cleared<T>();
-    parse(extended.get(), longer.data(), long(longer.size()));
+    parse(extended.get(), longer.get(), long(size + more));
 
-    const auto* mine = reinterpret_cast<const unsigned char*>(decoded.get());
-    const auto* theirs = reinterpret_cast<const unsigned char*>(extended.get());
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        if (result == COpenDataRecords::RecordComplete)
-            FUZZ_CHECK(mine[i] == theirs[i]);
-        else
-            FUZZ_CHECK(mine[i] == 0 || mine[i] == theirs[i]);
-    }
+    if (result == COpenDataRecords::RecordComplete)
+        FUZZ_CHECK(std::memcmp(decoded.get(), extended.get(), sizeof(T)) == 0);
+    else
+        FUZZ_CHECK(FuzzZeroOrSame(decoded.get(), extended.get(), sizeof(T)));
 }
 
 } // namespace

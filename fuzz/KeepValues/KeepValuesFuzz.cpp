@@ -90,6 +90,9 @@ QByteArray keptFile(CStdFormContainer* form)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Environment& env = environment();
+    // The engine records the events the form raises: forgotten, so that nothing grows from one
+    // input to the next.
+    env.engine.Forget();
     CStdFormContainer* form = env.form;
     CCtrlBase* edit = form->GetControlByName(QStringLiteral("edit1"));
     FUZZ_CHECK(edit);

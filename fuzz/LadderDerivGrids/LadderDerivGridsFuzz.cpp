@@ -70,10 +70,10 @@ void Build(CGridManJM& grid)
     grid.LayoutColumns();
 }
 
-// Three series, on body rows made anew.
+// Three series, on body rows made anew, coloured once they are placed (colouring the rows
+// about to go as well only doubled the work: the header rows take the same colours twice).
 void Reset(CGridManJM& grid)
 {
-    grid.ApplyPanelColors(5, 0);
     grid.ResetSeriesRows(3);
     const char* codes[][2] = {{"10100000", "K10100000"}, {"201V3255", "ES_C_6000"}, {"301V3255", "CLF25"}};
     for (int r = 0; r < 3; ++r) {

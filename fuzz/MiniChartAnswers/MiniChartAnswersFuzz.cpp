@@ -12,16 +12,20 @@
 
 namespace {
 
+// The store's columns entry by entry: the target's check, outside the coverage tracing.
+template <class Column>
+FUZZ_NO_COVERAGE bool same(const Column& x, const Column& y)
+{
+    for (size_t i = 0; i < x.size(); ++i) {
+        // NaN rates compare by their text.
+        if (!(x[i] == y[i]) && QString::number(x[i]) != QString::number(y[i]))
+            return false;
+    }
+    return true;
+}
+
 bool SameStore(const minichart::CandleStore& a, const minichart::CandleStore& b)
 {
-    auto same = [](const auto& x, const auto& y) {
-        for (size_t i = 0; i < x.size(); ++i) {
-            // NaN rates compare by their text.
-            if (!(x[i] == y[i]) && QString::number(x[i]) != QString::number(y[i]))
-                return false;
-        }
-        return true;
-    };
     return a.loaded == b.loaded && a.date == b.date && same(a.open, b.open) && same(a.high, b.high)
            && same(a.low, b.low) && same(a.close, b.close) && same(a.change, b.change) && same(a.rate, b.rate)
            && a.volume == b.volume;

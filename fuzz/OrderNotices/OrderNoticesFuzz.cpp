@@ -196,6 +196,9 @@ Terminal& TheTerminal()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Terminal& terminal = TheTerminal();
+    // The engine records every event the controls raise: forgotten, so that nothing an input
+    // left grows from one input to the next.
+    terminal.script.Forget();
     FuzzInput in(data, size);
     const std::uint8_t setup = in.byte();
     const QStringList tradeFilters = {QString(), QStringLiteral("1"), QStringLiteral("2")};

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -29,10 +30,17 @@ void CheckSnapshot(const QByteArray& record, Parse parse, qsizetype rowRoom)
     const auto result = parse(first.get(), record.constData(), long(record.size()));
     FUZZ_CHECK(parse(second.get(), record.constData(), long(record.size())) == result);
     FUZZ_CHECK(first->count <= rowRoom);
+    // The values are those of the row's bytes: a row the same as the one before (the
+    // zero rows past what the bytes hold, under a count of up to 150) has the values
+    // already checked, and a row read the same twice the values already compared.
+    QStringList values;
     for (int i = 0; i < first->count; ++i) {
-        const QStringList values = sheetlink::ValuesOf(first->rec[i]);
-        CheckValues(values, 13);
-        FUZZ_CHECK(sheetlink::ValuesOf(second->rec[i]) == values);
+        if (i == 0 || std::memcmp(&first->rec[i], &first->rec[i - 1], sizeof first->rec[i]) != 0) {
+            values = sheetlink::ValuesOf(first->rec[i]);
+            CheckValues(values, 13);
+        }
+        if (std::memcmp(&second->rec[i], &first->rec[i], sizeof first->rec[i]) != 0)
+            FUZZ_CHECK(sheetlink::ValuesOf(second->rec[i]) == values);
     }
 }
 

@@ -21,6 +21,11 @@ bool remoteIsWindow(HWND hWnd);
 // True when the handle belongs to a window of this process (implemented with the registry).
 bool isLocalWindow(HWND hWnd);
 
+// Hands copy-data that another process sent to the window's receiver (CopyDataReceiver.h)
+// on the calling thread; false when the window is none of this process or has no receiver.
+// *answer: the window's answer to copy-data.
+bool receiveCopyDataAtOnce(DWORD senderPid, HWND hWnd, WPARAM sender, const COPYDATASTRUCT* data, LRESULT* answer);
+
 // SendMessageTimeout and PostMessage to a window of this process on behalf of another
 // process: the window procedure sees senderPid as the sending process.
 BOOL sendMessageFrom(DWORD senderPid, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs,

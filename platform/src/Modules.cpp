@@ -8,14 +8,40 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
+#include <unordered_map>
+
 Q_LOGGING_CATEGORY(lcModules, "kavra.platform.modules")
 
-// Every handle holds its own reference of the dynamic loader, which counts them: a module
-// stays mapped until the last handle to it is freed, whoever loaded it under which name.
+// Every load holds its own reference of the dynamic loader, which counts them: a module
+// stays mapped until the last load of it is freed, whoever loaded it under which name.
+// As on Windows, every load of one module gets the same handle, counted as often as it was
+// loaded: code that keeps a module for the process by never freeing its handle (controls
+// whose windows outlive their owner, a journal kept by a test library) costs one handle per
+// module, however often it loads it.
 struct ModuleHandle {
     void* handle = nullptr;
     QString fileName;
+    int loads = 0;
 };
+
+namespace {
+
+std::mutex g_modulesMutex;
+// By the dynamic loader's handle; never destroyed, as modules kept to the end stay in it.
+auto& g_modules = *new std::unordered_map<void*, ModuleHandle*>;
+
+HMODULE countLoad(void* handle, const QString& path)
+{
+    std::lock_guard lock(g_modulesMutex);
+    ModuleHandle*& module = g_modules[handle];
+    if (!module)
+        module = new ModuleHandle{handle, path};
+    ++module->loads;
+    return module;
+}
+
+} // namespace
 
 QString ResolveModulePath(const QString& configuredName)
 {
@@ -33,7 +59,7 @@ HMODULE LoadLibrary(const QString& configuredName, DWORD flags, QString* errorTe
         const int mode = RTLD_LAZY | ((flags & LOAD_WITH_GLOBAL_SYMBOLS) ? RTLD_GLOBAL : RTLD_LOCAL);
         dlerror();
         if (void* handle = dlopen(QFile::encodeName(path).constData(), mode))
-            return new ModuleHandle{handle, path};
+            return countLoad(handle, path);
         const char* reason = dlerror();
         error = QStringLiteral("Cannot load module %1: %2")
                     .arg(configuredName, reason ? QString::fromLocal8Bit(reason) : QStringLiteral("unknown error"));
@@ -66,8 +92,15 @@ BOOL FreeLibrary(HMODULE module)
 {
     if (!module)
         return FALSE;
-    dlclose(module->handle);
-    delete module;
+    void* handle = module->handle;
+    {
+        std::lock_guard lock(g_modulesMutex);
+        if (--module->loads == 0) {
+            g_modules.erase(handle);
+            delete module;
+        }
+    }
+    dlclose(handle);
     return TRUE;
 }
 

@@ -105,8 +105,11 @@ bool ProfileDocument::load(const QString& path, QString* errorText)
 
     // Split at line feeds (for UTF-16 at the code unit 0x000A); a carriage return before
     // the line feed belongs to the line end.
-    auto unitAt = [&](qsizetype i) {
-        return unit == 2 ? char16_t(uchar(bytes[i]) | (uchar(bytes[i + 1]) << 8)) : char16_t(uchar(bytes[i]));
+    // Read through a const pointer: the array's operator[] would check for a shared copy
+    // at every byte.
+    const char* data = bytes.constData();
+    auto unitAt = [data, unit](qsizetype i) {
+        return unit == 2 ? char16_t(uchar(data[i]) | (uchar(data[i + 1]) << 8)) : char16_t(uchar(data[i]));
     };
     qsizetype start = 0;
     qsizetype i = 0;

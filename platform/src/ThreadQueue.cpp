@@ -17,7 +17,9 @@ namespace kavra::platform::detail {
 namespace {
 
 std::mutex g_queuesMutex;
-std::unordered_map<QThread*, ThreadQueue*> g_queues;
+// Made once and never destroyed: the main thread's queue lives to the very end of the
+// process, and a QThread destroyed during exit still finds the map to drop its queue from.
+auto& g_queues = *new std::unordered_map<QThread*, std::shared_ptr<ThreadQueue>>;
 // The message from another thread whose procedure runs on this thread now.
 thread_local SentMessage* t_currentSent = nullptr;
 
@@ -29,8 +31,8 @@ void SentMessage::complete(LRESULT value)
     done.store(true, std::memory_order_release);
     if (onDone)
         onDone(value);
-    if (waiter)
-        waiter->wake();
+    if (auto queue = waiter.lock())
+        queue->wake();
 }
 
 bool replyCurrent(LRESULT result)
@@ -51,16 +53,18 @@ ThreadQueue::ThreadQueue(QThread* thread)
 
 ThreadQueue::~ThreadQueue()
 {
+    QObject::disconnect(m_onFinished);
+    QObject::disconnect(m_onDestroyed);
     if (m_eventFd >= 0)
         ::close(m_eventFd);
 }
 
-ThreadQueue* ThreadQueue::current()
+std::shared_ptr<ThreadQueue> ThreadQueue::current()
 {
     return forThread(QThread::currentThread());
 }
 
-ThreadQueue* ThreadQueue::forThread(QThread* thread)
+std::shared_ptr<ThreadQueue> ThreadQueue::forThread(QThread* thread)
 {
     if (!thread)
         return nullptr;
@@ -68,36 +72,57 @@ ThreadQueue* ThreadQueue::forThread(QThread* thread)
     auto it = g_queues.find(thread);
     if (it != g_queues.end())
         return it->second;
-    auto* queue = new ThreadQueue(thread);
+    std::shared_ptr<ThreadQueue> queue(new ThreadQueue(thread));
     g_queues.emplace(thread, queue);
-    // The queue goes with its thread. Messages still queued are answered with 0.
-    QObject::connect(thread, &QObject::destroyed, [thread] {
-        ThreadQueue* gone = nullptr;
-        {
-            std::lock_guard lock(g_queuesMutex);
-            auto found = g_queues.find(thread);
-            if (found == g_queues.end())
-                return;
-            gone = found->second;
-            g_queues.erase(found);
-        }
-        std::deque<std::shared_ptr<SentMessage>> pending;
-        {
-            std::lock_guard lock(gone->m_mutex);
-            pending.swap(gone->m_queue);
-        }
-        for (auto& message : pending)
-            message->complete(0);
-        delete gone->m_pump;
-        delete gone;
-    });
+    // The queue goes when its thread ends: a thread started with std::thread (whose QThread
+    // Qt makes on first use) only finishes, and its QThread outlives it while a QObject of
+    // that thread, the queue's pump, is left. Both signals come on the thread that ends or
+    // destroys it, so the connections are direct.
+    queue->m_onFinished = QObject::connect(thread, &QThread::finished, [thread] { release(thread); });
+    queue->m_onDestroyed = QObject::connect(thread, &QObject::destroyed, [thread] { release(thread); });
     return queue;
+}
+
+void ThreadQueue::release(QThread* thread)
+{
+    std::shared_ptr<ThreadQueue> gone;
+    {
+        std::lock_guard lock(g_queuesMutex);
+        auto found = g_queues.find(thread);
+        if (found == g_queues.end())
+            return;
+        gone = std::move(found->second);
+        g_queues.erase(found);
+    }
+    gone->close();
+}
+
+void ThreadQueue::close()
+{
+    QObject::disconnect(m_onFinished);
+    QObject::disconnect(m_onDestroyed);
+    std::deque<std::shared_ptr<SentMessage>> pending;
+    std::unique_ptr<QObject> pump;
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+        pending.swap(m_queue);
+        pump = std::move(m_pump);
+    }
+    // Messages still queued, and any a sender holding the queue puts in later, are answered with 0.
+    for (auto& message : pending)
+        message->complete(0);
 }
 
 void ThreadQueue::enqueue(std::shared_ptr<SentMessage> message)
 {
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        if (m_closed) {
+            lock.unlock();
+            message->complete(0);
+            return;
+        }
         m_queue.push_back(std::move(message));
     }
     wake();
@@ -106,20 +131,19 @@ void ThreadQueue::enqueue(std::shared_ptr<SentMessage> message)
 
 void ThreadQueue::postDrain()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_drainPosted)
-            return;
-        m_drainPosted = true;
-        if (!m_pump) {
-            // The pump object lives in the queue's thread so that its event loop drains.
-            m_pump = new QObject;
-            if (m_pump->thread() != m_thread)
-                m_pump->moveToThread(m_thread);
-        }
+    // Posted under the lock: close() on the queue's own thread may free the pump meanwhile.
+    std::lock_guard lock(m_mutex);
+    if (m_drainPosted || m_closed)
+        return;
+    m_drainPosted = true;
+    if (!m_pump) {
+        // The pump object lives in the queue's thread so that its event loop drains.
+        m_pump = std::make_unique<QObject>();
+        if (m_pump->thread() != m_thread)
+            m_pump->moveToThread(m_thread);
     }
     QMetaObject::invokeMethod(
-        m_pump,
+        m_pump.get(),
         [this] {
             {
                 std::lock_guard lock(m_mutex);

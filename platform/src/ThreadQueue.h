@@ -30,8 +30,9 @@ struct SentMessage {
     // procedure is then dropped.
     bool replied = false;
     // Woken when the message is done (the queue of the thread waiting for it), or
-    // called instead (for messages that came from another process).
-    ThreadQueue* waiter = nullptr;
+    // called instead (for messages that came from another process). Weak: a sender that
+    // gave up may have ended, its queue with it, before the message is handled.
+    std::weak_ptr<ThreadQueue> waiter;
     std::function<void(LRESULT)> onDone;
 
     void complete(LRESULT value);
@@ -40,11 +41,14 @@ struct SentMessage {
 // The sent-message queue of one thread. Other threads put messages for the thread's
 // windows here; the thread handles them from its event loop, or while it waits for a
 // message of its own (so that two threads sending to each other never deadlock).
+// A queue is freed when its thread finishes or its QThread is destroyed (a connection
+// or worker thread ends long before the process); a sender still holding it then gets
+// its message answered with 0.
 class ThreadQueue {
 public:
     // The queue of the calling thread / of a given thread (made on first use).
-    static ThreadQueue* current();
-    static ThreadQueue* forThread(QThread* thread);
+    static std::shared_ptr<ThreadQueue> current();
+    static std::shared_ptr<ThreadQueue> forThread(QThread* thread);
 
     void enqueue(std::shared_ptr<SentMessage> message);
     // Handles every queued message on the calling thread (which must own the queue).
@@ -63,13 +67,19 @@ public:
 private:
     explicit ThreadQueue(QThread* thread);
     void postDrain();
+    // Drops the queue of a thread that ended: answers what is queued, frees the pump.
+    static void release(QThread* thread);
+    void close();
 
     QThread* m_thread;
-    QObject* m_pump = nullptr;
+    std::unique_ptr<QObject> m_pump;
+    QMetaObject::Connection m_onFinished;
+    QMetaObject::Connection m_onDestroyed;
     int m_eventFd = -1;
     std::mutex m_mutex;
     std::deque<std::shared_ptr<SentMessage>> m_queue;
     bool m_drainPosted = false;
+    bool m_closed = false;
 };
 
 // Answers the message from another thread that this thread is handling now, before its

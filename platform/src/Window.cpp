@@ -4,11 +4,11 @@
 #include "RuntimeDir.h"
 #include "ThreadQueue.h"
 #include "WindowTree.h"
+#include "platform/CopyDataReceiver.h"
 #include "platform/WinStyles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLoggingCategory>
@@ -18,9 +18,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <dirent.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -30,6 +33,11 @@ using namespace kavra::platform::detail;
 
 namespace {
 
+struct CopyDataSink {
+    LRESULT answer = 0;
+    CopyDataReceiver receive;
+};
+
 struct LocalWindow {
     QObject* owner = nullptr;
     IWindowProc* proc = nullptr;
@@ -37,6 +45,8 @@ struct LocalWindow {
     QString className;
     bool published = false;
     QMetaObject::Connection destroyedConnection;
+    // Copy-data from other threads, taken on theirs (CopyDataReceiver.h).
+    std::shared_ptr<const CopyDataSink> copyDataSink;
 };
 
 struct TimerEntry {
@@ -151,11 +161,25 @@ bool matches(const QString& className, const QString& title, const QString& want
     return true;
 }
 
-QObject* ownerOf(HWND hWnd)
+QObject* ownerOf(HWND hWnd, std::shared_ptr<const CopyDataSink>* sink = nullptr)
 {
     std::lock_guard lock(g_mutex);
     auto it = g_windows.find(hWnd);
-    return it == g_windows.end() ? nullptr : it->second.owner;
+    if (it == g_windows.end())
+        return nullptr;
+    if (sink)
+        *sink = it->second.copyDataSink;
+    return it->second.owner;
+}
+
+// Copy-data to a window that takes it at once, on the calling thread.
+LRESULT receiveAtOnce(const CopyDataSink& sink, DWORD senderPid, WPARAM sender, const COPYDATASTRUCT* data)
+{
+    const DWORD outerSender = t_messageSender;
+    t_messageSender = senderPid;
+    sink.receive(HWND(sender), data);
+    t_messageSender = outerSender;
+    return sink.answer;
 }
 
 void killTimersOf(HWND hWnd)
@@ -190,6 +214,15 @@ bool isLocalWindow(HWND hWnd)
 {
     std::lock_guard lock(g_mutex);
     return g_windows.count(hWnd) != 0;
+}
+
+bool receiveCopyDataAtOnce(DWORD senderPid, HWND hWnd, WPARAM sender, const COPYDATASTRUCT* data, LRESULT* answer)
+{
+    std::shared_ptr<const CopyDataSink> sink;
+    if (!ownerOf(hWnd, &sink) || !sink)
+        return false;
+    *answer = receiveAtOnce(*sink, senderPid, sender, data);
+    return true;
 }
 
 std::vector<LocalHandle> localHandles()
@@ -229,7 +262,8 @@ BOOL sendMessageFrom(DWORD senderPid, HWND hWnd, UINT message, WPARAM wParam, LP
     if (result)
         *result = 0;
     const int timeout = timeoutMs == UINT(-1) ? -1 : int(std::min<UINT>(timeoutMs, INT32_MAX));
-    QObject* owner = ownerOf(hWnd);
+    std::shared_ptr<const CopyDataSink> sink;
+    QObject* owner = ownerOf(hWnd, message == WM_COPYDATA ? &sink : nullptr);
     if (!owner) {
         {
             std::lock_guard lock(g_mutex);
@@ -250,8 +284,14 @@ BOOL sendMessageFrom(DWORD senderPid, HWND hWnd, UINT message, WPARAM wParam, LP
             *result = value;
         return TRUE;
     }
-    ThreadQueue* target = ThreadQueue::forThread(ownerThread);
-    ThreadQueue* self = ThreadQueue::current();
+    if (sink) {
+        const LRESULT value = receiveAtOnce(*sink, senderPid, wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        if (result)
+            *result = value;
+        return TRUE;
+    }
+    const auto target = ThreadQueue::forThread(ownerThread);
+    const auto self = ThreadQueue::current();
     auto sent = std::make_shared<SentMessage>();
     sent->hWnd = hWnd;
     sent->message = message;
@@ -330,6 +370,17 @@ void UnregisterWindow(HWND hWnd)
     if (it->second.published)
         QFile::remove(windowFile(hWnd));
     g_windows.erase(it);
+}
+
+BOOL SetCopyDataReceiver(HWND hWnd, LRESULT answer, CopyDataReceiver receiver)
+{
+    std::lock_guard lock(g_mutex);
+    auto it = g_windows.find(hWnd);
+    if (it == g_windows.end())
+        return FALSE;
+    it->second.copyDataSink =
+        receiver ? std::make_shared<const CopyDataSink>(CopyDataSink{answer, std::move(receiver)}) : nullptr;
+    return TRUE;
 }
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -548,15 +599,24 @@ HWND FindWindow(const QString& className, const QString& title)
     const QString dir = runtimeDir();
     if (dir.isEmpty())
         return 0;
-    const QStringList names = QDir(dir + QStringLiteral("/windows")).entryList(QDir::Files, QDir::Name);
+    // The names are the handles: only the files of other processes' windows are read.
+    DIR* windows = ::opendir(QFile::encodeName(dir + QStringLiteral("/windows")).constData());
+    if (!windows)
+        return 0;
+    std::vector<HWND> remote;
+    while (const dirent* entry = ::readdir(windows)) {
+        char* end = nullptr;
+        const unsigned long number = std::strtoul(entry->d_name, &end, 10);
+        if (end && *end == '\0' && number > 0 && number <= UINT32_MAX)
+            remote.push_back(HWND(number));
+    }
+    ::closedir(windows);
     HWND best = 0;
-    for (const QString& name : names) {
-        const HWND hWnd = name.toUInt();
-        if (!hWnd || ownerOf(hWnd))
+    for (const HWND hWnd : remote) {
+        if (ownerOf(hWnd) || (best && hWnd > best))
             continue;
         PublishedWindow published;
-        if (readPublished(hWnd, &published) && matches(published.className, published.title, className, title)
-            && (!best || hWnd < best))
+        if (readPublished(hWnd, &published) && matches(published.className, published.title, className, title))
             best = hWnd;
     }
     return best;

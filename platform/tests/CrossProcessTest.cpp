@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -64,6 +65,9 @@ constexpr UINT WM_PEER_POST_BACK = WM_USER + 11;
 constexpr UINT WM_PEER_POSTED = WM_USER + 12;
 constexpr UINT WM_PEER_SLEEP = WM_USER + 13;
 constexpr UINT WM_PEER_PING = WM_USER + 14;
+constexpr UINT WM_PEER_MAKE_AT_ONCE = WM_USER + 15;
+constexpr UINT WM_PEER_TAKEN = WM_USER + 16;
+constexpr UINT WM_PEER_DROP_AT_ONCE = WM_USER + 17;
 
 TEST(CrossProcess, FindSendAndPostToWindowOfAnotherProcess)
 {
@@ -212,6 +216,131 @@ TEST(CrossProcess, DeadPeerFailsPromptlyAndLeavesNoStaleWindow)
     EXPECT_EQ(SendMessage(hwnd, WM_PEER_ADD, 1, 2), 0);
     EXPECT_FALSE(PostMessage(hwnd, WM_PEER_ADD, 1, 2));
     EXPECT_TRUE(GetWindowText(hwnd).isEmpty());
+}
+
+// The file in the shared runtime folder that names the owner of a handle's block.
+QString BlockFile(HWND hwnd)
+{
+    return QString::fromLocal8Bit(qgetenv("KAVRA_RUNTIME_DIR")) + QStringLiteral("/blocks/%1").arg(hwnd >> 12);
+}
+
+TEST(CrossProcess, OwnerKnownFromItsConnectionIsNotReadAgainForEveryMessage)
+{
+    Peer peer(QStringLiteral("owner peer"));
+    ASSERT_NE(peer.hwnd(), 0u);
+    ASSERT_EQ(SendMessage(peer.hwnd(), WM_PEER_ADD, 2, 3), 5);
+    // With the block's file gone, only the connection tells who owns the window.
+    QFile block(BlockFile(peer.hwnd()));
+    const QByteArray owner = block.open(QIODevice::ReadOnly) ? block.readAll() : QByteArray();
+    block.close();
+    ASSERT_FALSE(owner.isEmpty());
+    ASSERT_TRUE(block.remove());
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(SendMessage(peer.hwnd(), WM_PEER_ADD, WPARAM(i), 1), i + 1);
+    EXPECT_TRUE(IsWindow(peer.hwnd()));
+    std::vector<WPARAM> posted;
+    CMessageWindow self([&](UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        if (msg == WM_PEER_POSTED)
+            posted.push_back(w);
+        return 0;
+    });
+    EXPECT_TRUE(PostMessage(peer.hwnd(), WM_PEER_POST_BACK, self.GetSafeHwnd(), 9));
+    QTRY_COMPARE_WITH_TIMEOUT(posted.size(), size_t(1), 5000);
+    // Put back, so that the peer's end finds what it leaves.
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.write(owner);
+}
+
+TEST(CrossProcess, WindowOfAnEndedOwnerIsDeadAndItsBlockReachesTheNewOwner)
+{
+    auto first = std::make_unique<Peer>(QStringLiteral("first owner"));
+    const HWND hwnd = first->hwnd();
+    ASSERT_NE(hwnd, 0u);
+    ASSERT_EQ(SendMessage(hwnd, WM_PEER_ADD, 1, 1), 2);
+    ASSERT_TRUE(IsWindow(hwnd));
+    // Killed: its block file stays behind, naming a process that is gone.
+    first->Kill();
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(SendMessage(hwnd, WM_PEER_ADD, 1, 1), 0);
+    EXPECT_FALSE(PostMessage(hwnd, WM_PEER_ADD, 1, 1));
+
+    // The next process is given the dead process's block, and with it the same handle.
+    QFile next(QString::fromLocal8Bit(qgetenv("KAVRA_RUNTIME_DIR")) + QStringLiteral("/blocks.next"));
+    ASSERT_TRUE(next.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    next.write(QByteArray::number(hwnd >> 12));
+    next.close();
+    Peer second(QStringLiteral("second owner"));
+    ASSERT_EQ(second.hwnd(), hwnd);
+    EXPECT_TRUE(IsWindow(hwnd));
+    EXPECT_EQ(SendMessage(hwnd, WM_PEER_ADD, 20, 1), 21);
+    EXPECT_EQ(GetWindowText(hwnd), QStringLiteral("second owner"));
+}
+
+LRESULT SendNumber(HWND hwnd, long number)
+{
+    QByteArray text = QByteArray::number(qlonglong(number));
+    COPYDATASTRUCT cds{1, DWORD(text.size()), text.data()};
+    LRESULT answer = -1;
+    return SendMessageTimeout(hwnd, WM_COPYDATA, 0, LPARAM(&cds), UINT(-1), &answer) ? answer : -1;
+}
+
+TEST(CrossProcess, CopyDataTakenAtOnceArrivesWholeAndInOrderAtAnyRate)
+{
+    Peer peer(QStringLiteral("at-once peer"));
+    ASSERT_NE(peer.hwnd(), 0u);
+    const HWND atOnce = HWND(SendMessage(peer.hwnd(), WM_PEER_MAKE_AT_ONCE));
+    ASSERT_NE(atOnce, 0u);
+    // As fast as this thread can send: every one is answered with the window's answer, the
+    // first after the window took it, the others as soon as they are written.
+    constexpr long kCount = 20000;
+    for (long number = 1; number <= kCount; ++number)
+        ASSERT_EQ(SendNumber(atOnce, number), 77) << number;
+    // Other messages of this thread come after them: by then the window took them all.
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 0), kCount);
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 1), kCount);
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 2), 0);
+
+    // From another thread: in its own order, before that thread's next message.
+    LRESULT takenThen = 0;
+    std::thread other([&] {
+        for (long number = kCount + 1; number <= kCount + 1000; ++number)
+            SendNumber(atOnce, number);
+        takenThen = SendMessage(peer.hwnd(), WM_PEER_TAKEN, 0);
+    });
+    other.join();
+    EXPECT_EQ(takenThen, kCount + 1000);
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_TAKEN, 2), 0);
+}
+
+TEST(CrossProcess, CopyDataToAWindowThatStoppedTakingItAtOnceFails)
+{
+    Peer peer(QStringLiteral("at-once peer going"));
+    ASSERT_NE(peer.hwnd(), 0u);
+    const HWND atOnce = HWND(SendMessage(peer.hwnd(), WM_PEER_MAKE_AT_ONCE));
+    ASSERT_EQ(SendNumber(atOnce, 1), 77);
+    ASSERT_EQ(SendNumber(atOnce, 2), 77);
+    ASSERT_EQ(SendMessage(peer.hwnd(), WM_PEER_DROP_AT_ONCE), 1);
+    // What went out before the sender heard of it is lost with the window; then the sends fail,
+    // as sends to a window that is gone do.
+    bool failed = false;
+    for (int i = 0; i < 1000 && !failed; ++i)
+        failed = SendNumber(atOnce, 3 + i) == -1;
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(SendNumber(atOnce, 5000), -1);
+    EXPECT_FALSE(IsWindow(atOnce));
+    EXPECT_EQ(SendMessage(peer.hwnd(), WM_PEER_ADD, 2, 2), 4);
+}
+
+TEST(CrossProcess, CopyDataTakenAtOnceStopsWithItsProcess)
+{
+    auto peer = std::make_unique<Peer>(QStringLiteral("at-once peer killed"));
+    ASSERT_NE(peer->hwnd(), 0u);
+    const HWND atOnce = HWND(SendMessage(peer->hwnd(), WM_PEER_MAKE_AT_ONCE));
+    ASSERT_EQ(SendNumber(atOnce, 1), 77);
+    ASSERT_EQ(SendNumber(atOnce, 2), 77);
+    peer->Kill();
+    EXPECT_EQ(SendNumber(atOnce, 3), -1);
+    EXPECT_FALSE(IsWindow(atOnce));
 }
 
 TEST(CrossProcess, ClosedWindowIsGoneForOthers)

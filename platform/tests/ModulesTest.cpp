@@ -60,6 +60,10 @@ TEST_F(Modules, EveryLoadIsCountedUntilItsOwnFree)
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(third, nullptr);
+    // One handle for the module, as on Windows: code that keeps a module by never freeing
+    // its loads does not make a new handle each time.
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(third, first);
     const QByteArray path = QFile::encodeName(builtProbe());
     const auto mapped = [&path] {
         void* handle = dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD);

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <atomic>
+#include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -142,6 +144,59 @@ TEST(WindowMessages, ReplyMessageLetsTheSenderGoOnBeforeTheProcedureEnds)
     // On the sender's own thread there is nobody to let go.
     CMessageWindow local([](UINT, WPARAM, LPARAM) -> LRESULT { return ReplyMessage(5) ? 1 : 2; });
     EXPECT_EQ(SendMessage(local.GetSafeHwnd(), WM_TEST_ADD), 2);
+}
+
+// Each thread's sent-message queue holds an eventfd: the count of open ones shows the
+// queues that are alive.
+int openEventFds()
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error))
+        count += std::filesystem::read_symlink(fd.path(), error).string().find("eventfd") != std::string::npos;
+    return count;
+}
+
+TEST(WindowMessages, AThreadsQueueIsFreedWhenTheThreadEnds)
+{
+    CMessageWindow mainWindow([](UINT msg, WPARAM w, LPARAM) -> LRESULT { return msg == WM_TEST_ADD ? LRESULT(w) : 0; });
+    const HWND mainHwnd = mainWindow.GetSafeHwnd();
+    std::atomic<bool> busy{false};
+    std::atomic<bool> letGo{false};
+    std::atomic<int> added{0};
+    WorkerWindow worker([&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (msg == WM_TEST_SLEEP) {
+            busy = true;
+            QDeadlineTimer deadline(10000);
+            while (!letGo && !deadline.hasExpired())
+                QThread::msleep(1);
+        }
+        added += msg == WM_TEST_ADD;
+        return 0;
+    });
+    // Sent once so that the main thread's and the worker's queues exist before counting.
+    SendMessage(worker.hwnd(), WM_TEST_ADD);
+    const int before = openEventFds();
+
+    // Threads that are not QThreads (connection and worker threads) each get a queue for
+    // their sends; it goes when the thread ends.
+    for (int i = 1; i <= 5; ++i) {
+        std::atomic<LRESULT> answer{0};
+        std::thread sender([&] { answer = SendMessage(mainHwnd, WM_TEST_ADD, WPARAM(i), 0); });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.load() == i, 10000);
+        sender.join();
+        EXPECT_EQ(openEventFds(), before) << "after sender " << i;
+    }
+
+    // A sender that gave up and ended before its message was handled: the message is
+    // still answered, with nobody left to wake.
+    PostMessage(worker.hwnd(), WM_TEST_SLEEP);
+    QTRY_VERIFY_WITH_TIMEOUT(busy.load(), 10000);
+    std::thread impatient([&] { EXPECT_FALSE(SendMessageTimeout(worker.hwnd(), WM_TEST_ADD, 0, 0, 20, nullptr)); });
+    impatient.join();
+    letGo = true;
+    QTRY_VERIFY_WITH_TIMEOUT(added.load() == 2, 10000);
+    EXPECT_EQ(openEventFds(), before);
 }
 
 TEST(WindowMessages, PostQueuesOnOwnerThreadInOrder)

@@ -8,6 +8,13 @@ void* FakeScript::NewOwnedValue(const QVariant& value)
     return &m_values.back();
 }
 
+void FakeScript::Forget()
+{
+    calls.clear();
+    m_values.clear();
+    m_wrapped.clear();
+}
+
 QVariant FakeScript::ValueOf(void* value)
 {
     return value ? *static_cast<const QVariant*>(value) : QVariant();
@@ -193,8 +200,10 @@ int FakeScript::CallFunctionArgs(const QString& function, const QString& selfNam
     return callAnswer;
 }
 
-int FakeScript::WrapObject(ITypeImpl* object, int, void*& result)
+int FakeScript::WrapObject(ITypeImpl* object, int owns, void*& result)
 {
+    if (owns)
+        m_owned.emplace_back(object);
     result = NewOwnedValue(QVariant::fromValue(static_cast<void*>(object)));
     m_wrapped.insert(static_cast<const QVariant*>(result), object);
     return 1;

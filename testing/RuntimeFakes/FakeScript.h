@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonKit/ITypeImpl.h"
 #include "RuntimeInterfaces/IScript.h"
 
 #include <QHash>
@@ -8,6 +9,8 @@
 #include <QVariantList>
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 // A script engine without a language. An argument pack is a QVariantList (texts as
 // QString, integers as int, floating values as double); a script value is a QVariant
@@ -36,6 +39,9 @@ public:
 
     // A value the engine owns, for tests that read a result.
     void* NewOwnedValue(const QVariant& value);
+    // Drops the calls recorded and the values handed out, for an engine kept from one run to
+    // the next (a fuzz target's): between two runs, when no value is in use.
+    void Forget();
     static QVariant ValueOf(void* value);
 
     int AddObject(const QString& name, ITypeImpl* object, int flag) override;
@@ -84,4 +90,6 @@ private:
 
     std::deque<QVariant> m_values;
     QHash<const QVariant*, ITypeImpl*> m_wrapped;
+    // Objects wrapped with owns set: values live as long as the script, so do these.
+    std::vector<std::unique_ptr<ITypeImpl>> m_owned;
 };

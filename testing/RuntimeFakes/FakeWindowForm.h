@@ -4,52 +4,13 @@
 // forms. Header only: a test that includes it links FormControls (for CCtrlBase).
 
 #include "FakeFormCtrl.h"
+#include "RecordingWindow.h"
 #include "FormControls/CtrlBase.h"
 #include "RuntimeInterfaces/IFormView.h"
-#include "platform/Window.h"
 
-#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
-
-// A window with a handle that records the messages it gets and answers with a fixed
-// value.
-class RecordingWindow : public QWidget, public IWindowProc {
-public:
-    struct Message {
-        UINT message = 0;
-        WPARAM wParam = 0;
-        LPARAM lParam = 0;
-    };
-
-    explicit RecordingWindow(QWidget* parent = nullptr) : QWidget(parent) { hwnd = RegisterWindow(this, this); }
-
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        messages.append({message, wParam, lParam});
-        return answer;
-    }
-    int Count(UINT message) const
-    {
-        int n = 0;
-        for (const Message& m : messages)
-            n += m.message == message;
-        return n;
-    }
-    const Message* Last(UINT message) const
-    {
-        for (qsizetype i = messages.size() - 1; i >= 0; --i) {
-            if (messages[i].message == message)
-                return &messages[i];
-        }
-        return nullptr;
-    }
-
-    HWND hwnd = 0;
-    LRESULT answer = 0;
-    QList<Message> messages;
-};
 
 // The main frame's view that holds a form.
 class TestView : public RecordingWindow, public IFormView {

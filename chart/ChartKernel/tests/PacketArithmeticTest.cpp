@@ -153,6 +153,11 @@ TEST(PacketArithmetic, AccumPacket)
     EXPECT_EQ(ValuesOf(sums), (Values{0, 1, 3, 6}));
     EXPECT_EQ(sums.AccumPacket(&sums), 1);
     EXPECT_EQ(ValuesOf(sums), (Values{0, 0, 1, 4}));
+
+    // An empty value adds nothing to the running sum.
+    const CPacket gaps = AppendedSeries({1, E, 2, 3});
+    EXPECT_EQ(sums.AccumPacket(&gaps), 1);
+    EXPECT_EQ(ValuesOf(sums), (Values{0, 1, 1, 3}));
 }
 
 TEST(PacketArithmetic, Searches)
@@ -179,6 +184,9 @@ TEST(PacketArithmetic, Searches)
     EXPECT_EQ(p.FindIndexBetweenValues(1, E), -1);
     EXPECT_EQ(p.FindIndexOverValue(2), 1);
     EXPECT_EQ(p.FindIndexOverValue(E), -1);
+    // An empty position is never the answer.
+    EXPECT_EQ(MakeSeries({1, E, 3}).FindIndexOverValue(2), 2);
+    EXPECT_EQ(MakeSeries({1, E}).FindIndexOverValue(2), -1);
     EXPECT_EQ(p.FindValuePos(2, 1), 1);
     EXPECT_EQ(p.FindValuePos(2, 0), 3);
     EXPECT_EQ(p.FindValuePos(9, 1), -1);

@@ -25,10 +25,10 @@ TEST(PacketEdit, AddLastAvail)
     EXPECT_EQ(p.AddLastAvail(9), 5);
     EXPECT_EQ(ValuesOf(p), (Values{1, 2, 9, E, E}));
     EXPECT_EQ(p.GetEndIndex(), 4);
-    // When the last value is available, the new last position holds the empty value.
+    // When the last value is available, the value goes into the new last position.
     CPacket q = AppendedSeries({1, 2});
     q.AddLastAvail(9);
-    EXPECT_EQ(ValuesOf(q), (Values{1, 2, E}));
+    EXPECT_EQ(ValuesOf(q), (Values{1, 2, 9}));
     // No available value: written after the end index.
     CPacket r = AppendedSeries({E, E});
     r.AddLastAvail(9);

@@ -236,6 +236,43 @@ TEST(PacketMemory, RemoveBars)
     EXPECT_EQ(column.Remove(PDT_VOLUME, 0, 1), 0);
 }
 
+TEST(PacketMemory, RemovingBarsFromAFullStoreMovesTheDateAndTimeColumnsToo)
+{
+    // In a store of all nine columns a removed bar takes its date and time with it, so that
+    // every later bar keeps its own date and time.
+    const auto fullStore = [] {
+        CPacketMemory store;
+        store.ResetPacket(PST_ALL);
+        for (int i = 0; i < 5; ++i) {
+            tagPacketCoreDataExtra bar;
+            for (int c = 0; c < PACKET_COLUMN_COUNT; ++c)
+                bar.field(c) = 100 * c + i;
+            store.AddExtra(bar);
+        }
+        return store;
+    };
+    const struct {
+        const char* name;
+        int (*remove)(CPacketMemory&);
+        Values bars;
+    } cases[] = {
+        {"one bar", [](CPacketMemory& s) { return s.RemoveBasic(1); }, {0, 2, 3, 4}},
+        {"a block", [](CPacketMemory& s) { return s.RemoveBasic(1, 2); }, {0, 3, 4}},
+        {"from the left", [](CPacketMemory& s) { return s.RemoveLeftBasic(2); }, {2, 3, 4}},
+        {"from the right", [](CPacketMemory& s) { return s.RemoveRightBasic(2); }, {0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        CPacketMemory store = fullStore();
+        c.remove(store);
+        for (int column = 0; column < PACKET_COLUMN_COUNT; ++column) {
+            Values expected;
+            for (double bar : c.bars)
+                expected.push_back(100 * column + bar);
+            EXPECT_EQ(Column(store, static_cast<ENPacketDataType>(column)), expected) << c.name << " column " << column;
+        }
+    }
+}
+
 TEST(PacketMemory, CopyAndFillTakeTheDestinationStructure)
 {
     CPacketMemory source = StoreOf(PST_ALL, 3);
@@ -297,6 +334,16 @@ TEST(PacketMemory, AddAccumCloneCopyValues)
     EXPECT_EQ(sums.AccumPacket(&closes), 1);
     EXPECT_EQ(Column(sums, PDT_CLOSE), (Values{0, 10}));
     EXPECT_EQ(sums.GetValue(PDT_DATETIME, 0), E);
+
+    // An empty value adds nothing to the running sum of its column.
+    CPacketMemory gaps;
+    gaps.ResetPacket(PST_CLOSE);
+    for (double close : {1.0, E, 2.0, 3.0})
+        gaps.Add(PDT_CLOSE, close, 1);
+    CPacketMemory gapSums;
+    gapSums.ResetPacket(PST_CLOSE);
+    EXPECT_EQ(gapSums.AccumPacket(&gaps), 1);
+    EXPECT_EQ(Column(gapSums, PDT_CLOSE), (Values{0, 1, 1, 3}));
 
     EXPECT_EQ(store.ClonePacket(PDT_OPEN, PDT_CLOSE), 1);
     EXPECT_EQ(Column(store, PDT_OPEN), Column(store, PDT_CLOSE));
@@ -453,6 +500,13 @@ TEST(PacketMemory, ColumnReadersAndUpdates)
     EXPECT_EQ(last, 3);
     EXPECT_EQ(store.FindValuePos(PDT_LOW, 10, 0), 2);
     EXPECT_EQ(store.FindIndexOverValue(PDT_OPEN, 11), 2);
+    // An empty position is no value above any other.
+    CPacketMemory gaps;
+    gaps.ResetPacket(PST_CLOSE);
+    for (double close : {1.0, E, 5.0})
+        gaps.Add(PDT_CLOSE, close, 1);
+    EXPECT_EQ(gaps.FindIndexOverValue(PDT_CLOSE, 2), 2);
+    EXPECT_EQ(gaps.FindIndexOverValue(PDT_CLOSE, 6), -1);
     EXPECT_EQ(store.FindIndexBetweenValues(PDT_OPEN, 9.5, 10.5), 1);
     EXPECT_EQ(store.FindIndexClosestValues(PDT_OPEN, 10.5), 1);
 
@@ -468,6 +522,15 @@ TEST(PacketMemory, ColumnReadersAndUpdates)
     EXPECT_EQ(store.GetLastAvailIndex(PDT_CLOSE), 3);
     store.SetEndIndex(4);
     EXPECT_EQ(store.GetLastAvailIndex(PDT_CLOSE), -1);
+    // A column whose last value is available takes the new value in the new bar.
+    CPacketMemory full = StoreOf(PST_DATETIME_CLOSE, 2);
+    full.AddLastAvail(PDT_CLOSE, 9, 1);
+    EXPECT_EQ(Column(full, PDT_CLOSE), (Values{10, 11, 9}));
+    CPacketMemory records = StoreOf(PST_DATETIME_CLOSE, 2);
+    records.AddLastAvailBasic(Bar(7, 70));
+    EXPECT_EQ(Column(records, PDT_CLOSE), (Values{10, 11, 70}));
+    EXPECT_EQ(Column(records, PDT_DATETIME), (Values{20240101, 20240102, 7}));
+
     store.AddLastAvail(PDT_CLOSE, 70, 1); // writes no further than the new bar
     EXPECT_EQ(store.GetPacketSize(), 5);
     EXPECT_EQ(store.GetLastValue(PDT_CLOSE), 70);

@@ -163,12 +163,10 @@ void ApplyRandomSeriesStep(Random& r, CPacket& p, SeriesModel& m)
         const int e = std::max(m.scanEnd(), -1);
         p.AddLastAvail(x);
         m.v.push_back(E);
-        if (lastAvail >= 0) {
-            m.v[lastAvail + 1] = x;
-            m.v[e + 1] = E;
-        } else {
-            m.v[e + 1] = x;
-        }
+        // The value after the last available one (or after the end); the position after
+        // the end is empty unless the value went there.
+        m.v[e + 1] = E;
+        m.v[(lastAvail >= 0 ? lastAvail : e) + 1] = x;
         m.end = size;
         break;
     }

@@ -104,6 +104,13 @@ TEST(ValueFormat, ValuesInTheirDecimalScale)
         {-101.5, 75, 0, "-101`16"},
         {-0.5, 65, 0, "-0`1"},
         {-99.25, 76, 0, "-99`08.0"},
+        // A count of fractional units that rounds up to the denominator carries into the
+        // whole number.
+        {101.99, 75, 0, "102`00"},
+        {-101.99, 75, 0, "-102`00"},
+        {101.999, 65, 0, "102`0"},
+        {999.99, 75, 1, "1,000`00"},
+        {-0.999, 66, 0, "-1`0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(s(GetYPacketStringOfFormat(c.value, c.decimalScale, c.comma)), c.text)
@@ -191,7 +198,7 @@ TEST(ValueFormat, ThousandsSeparators)
         unsigned int group;
         const char* after;
     } cases[] = {
-        {"+1234", 3, "+1,234"},   {"123", 3, "123"},         {".5", 3, ""},
+        {"+1234", 3, "+1,234"},   {"123", 3, "123"},         {".5", 3, ".5"},
         {"-1234567.50", 3, "-1,234,567.50"}, {"-123", 3, "-123"}, {"-1234", 3, "-1,234"},
         {"1,2,34", 3, "1,234"},   {" 1234 ", 3, "1,234"},    {"12345678", 4, "1234,5678"},
         {"12345", 0, "12345"},    {"", 3, ""},
@@ -205,7 +212,8 @@ TEST(ValueFormat, ThousandsSeparators)
     const struct {
         const char* before;
         const char* after;
-    } spaced[] = {{"   1234.50", "   1,234.50"}, {"1234  ", "1,234  "}, {"   ", ""}, {" -1234567", " -1,234,567"}};
+    } spaced[] = {{"   1234.50", "   1,234.50"}, {"1234  ", "1,234  "}, {"   ", ""}, {" -1234567", " -1,234,567"},
+                  {" .5", " .5"}};
     for (const auto& c : spaced) {
         QString text = QString::fromUtf8(c.before);
         InsertCommaWithSpace(text, 3);

@@ -84,6 +84,9 @@ TEST_F(HubTest, FolderWithoutOrderLibraryIsReportedAndTheRestWorks)
     // Order notices need the missing control: not even the bookkeeping changes.
     hub->DoRegisterOrder(window.hwnd(), "A", "*", 1);
     EXPECT_FALSE(hub->DelRealHandle(window.hwnd(), QStringLiteral("A"), QStringLiteral("*")));
+    // The hub goes while its folder is still there: the libraries it loaded from there
+    // find their destroy functions and free the controls they made.
+    hub.reset();
 }
 
 TEST_F(HubTest, ItsLibrariesStayForTheirOtherOwners)

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "FakeField.h"
 #include "LiveTestSupport.h"
 #include "LiveOrders/OrderGridViews.h"
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMap>
+#include <QXmlStreamReader>
 
 #include <memory>
 #include <vector>
@@ -326,4 +329,111 @@ TEST_F(SellableView, StockPositionsCountWaitingQuantitiesAndSellOrders)
     Apply("A", cancel);
     Apply("A", buy);
     EXPECT_EQ(grid.Column("SellAbleQty"), QStringList({"100"}));
+}
+
+namespace {
+
+// A notice as the trading server sends it, read through one of the sample's layouts
+// (Data/Request): field i of the record is the i-th field of the file, cut from the bytes by
+// the widths and bound by the file's binding names.
+class SampleNotice {
+public:
+    SampleNotice(const QString& layout, const QList<std::pair<int, QString>>& texts)
+    {
+        QFile file(RootFile(QStringLiteral("sample/Data/Request/") + layout));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << layout.toStdString();
+        QXmlStreamReader xml(&file);
+        struct Layout {
+            int width;
+            QString binding;
+        };
+        QList<Layout> fields;
+        int length = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("field"))
+                continue;
+            fields.append({xml.attributes().value(QLatin1String("size")).toInt(),
+                           xml.attributes().value(QLatin1String("bindname")).toString()});
+            length += fields.last().width;
+        }
+        QByteArray bytes(length, ' ');
+        for (const auto& [at, text] : texts)
+            bytes.replace(at, int(text.size()), text.toLatin1());
+        QMap<int, QString> values;
+        QMap<int, QString> bindings;
+        int at = 0;
+        for (int i = 0; i < int(fields.size()); ++i) {
+            values.insert(i, QString::fromLatin1(bytes.mid(at, fields[i].width)));
+            bindings.insert(i, fields[i].binding);
+            at += fields[i].width;
+        }
+        m_record = std::make_unique<NoticeRecord>(int(fields.size()), values, bindings);
+    }
+    QList<CRecordInfo*>* Records() { return &m_record->records; }
+
+private:
+    std::unique_ptr<NoticeRecord> m_record;
+};
+
+// The acceptance of order 1001 for 10 VIC at 42000, a buy.
+SampleNotice Accepted()
+{
+    return SampleNotice(QStringLiteral("order_notice.xml"),
+                        {{0, "000198765401"}, {12, "1001"}, {32, "VIC"}, {152, "3"}, {253, "000000000000010"},
+                         {268, "42000"}, {283, "0"}, {284, "01"}, {286, "4"}, {302, "09:00:00"}, {310, "1"}});
+}
+
+// A match of order 1001: this one's quantity and the total so far, bytes where the double
+// writes them.
+SampleNotice Matched(int quantity, int total, const QString& side = "4")
+{
+    const auto digits = [](int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); };
+    return SampleNotice(QStringLiteral("match_notice.xml"),
+                        {{0, "1001"}, {40, digits(10, 10)}, {50, digits(10 - total, 10)}, {60, "42000"},
+                         {75, digits(quantity, 15)}, {90, digits(total, 10)}, {100, "0"}, {101, side},
+                         {102, "000198765401"}, {129, "09:00:05"}, {137, "VIC"}, {167, "1"}});
+}
+
+QStringList Trimmed(const QStringList& texts)
+{
+    QStringList out;
+    for (const QString& text : texts)
+        out << text.trimmed();
+    return out;
+}
+
+} // namespace
+
+TEST_F(OrderViews, TheSampleLayoutsGiveEveryViewTheFieldsItReads)
+{
+    // Unmatched orders: the match leaves 6 of the order open, the second closes it.
+    views.m_nBindCtrlType = COrderGridViews::UnMatched;
+    views.ApplyNotice(QStringLiteral("A"), Accepted().Records());
+    ASSERT_EQ(Trimmed(grid.Column("OrderNumber")), QStringList({"1001"}));
+    views.ApplyNotice(QStringLiteral("M"), Matched(4, 4).Records());
+    EXPECT_EQ(grid.Column("UnmatchQty"), QStringList({"6"}));
+    EXPECT_EQ(Trimmed(grid.Column("MatchQty")), QStringList({"000000000000004"}));
+    views.ApplyNotice(QStringLiteral("M"), Matched(6, 10).Records());
+    EXPECT_EQ(grid.Rows(), 0);
+
+    // Matches: one row with the order number, this match's quantity and price, what is
+    // left, the side and the order type as texts.
+    views.m_nBindCtrlType = COrderGridViews::Matched;
+    views.ApplyNotice(QStringLiteral("M"), Matched(4, 4).Records());
+    ASSERT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(Trimmed(grid.Column("OrderNumber")), QStringList({"1001"}));
+    EXPECT_EQ(Trimmed(grid.Column("Code")), QStringList({"VIC"}));
+    EXPECT_EQ(Trimmed(grid.Column("MatchedPrice")), QStringList({"42000"}));
+    EXPECT_EQ(Trimmed(grid.Column("OrderQuantity")), QStringList({"0000000010"}));
+    EXPECT_EQ(grid.Column("UnmatchQty"), QStringList({"6"}));
+    EXPECT_EQ(grid.Column("TradeType"), QStringList({"{{0000FF00}}Buy"}));
+    EXPECT_EQ(grid.Column("StockOrderType"), QStringList({"LO"}));
+    views.ApplyNotice(QStringLiteral("M"), Matched(2, 6, "8").Records());
+    EXPECT_EQ(grid.Column("TradeType").first(), QStringLiteral("{{FF000000}}Sell"));
+
+    // The code and market filters read the code and the market where the layout has them.
+    views.SetFilterValue(QStringLiteral("VIC"), QStringLiteral("0"), QString());
+    EXPECT_EQ(views.ApplyNotice(QStringLiteral("M"), Matched(1, 7).Records()), 1);
+    views.SetFilterValue(QStringLiteral("FPT"), QString(), QString());
+    EXPECT_EQ(views.ApplyNotice(QStringLiteral("M"), Matched(1, 8).Records()), 0);
 }

@@ -1,12 +1,16 @@
 #include "LiveUpdates/LiveUpdatesManager.h"
 
 #include "LiveUpdatesLog.h"
+#include "RealPacketQueue.h"
 #include "LiveUpdates/RealManagerSlot.h"
 #include "LiveUpdates/RealSubscriber.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/DataSourceMessages.h"
 #include "WireProtocol/LinkManagerMessages.h"
+#include "platform/CopyDataReceiver.h"
+#include "platform/FramePacer.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 
 #include <cerrno>
@@ -15,6 +19,23 @@
 namespace {
 
 CRealManagerSlot<CLiveUpdatesManager> g_manager;
+
+// How long the window's thread hands on pushes before its event loop gets a turn.
+constexpr qint64 kTakeSliceNs = 8000000;
+
+// The data lives only during the send: a copy goes through the manager's queue, so the
+// channel's thread never waits for parsing or screen updates. The queue's notice is a
+// WM_DS_PACKET without a block.
+void QueuePacket(HWND window, CRealPacketQueue& queue, const COPYDATASTRUCT* copyData)
+{
+    if (!copyData)
+        return;
+    const int length = int(copyData->cbData);
+    QByteArray packet = length > 0 && copyData->lpData ? QByteArray(static_cast<const char*>(copyData->lpData), length)
+                                                       : QByteArray();
+    if (queue.Push(std::move(packet)))
+        PostMessage(window, WM_DS_PACKET, 0, 0);
+}
 
 } // namespace
 
@@ -39,6 +60,7 @@ CRealManagerProfile CRealManagerProfile::LiveUpdates()
 CLiveUpdatesManager::CLiveUpdatesManager(CRealManagerProfile profile)
     : m_profile(std::move(profile))
     , m_pTicks(std::make_unique<CPeriodicTickSource>())
+    , m_packets(std::make_shared<CRealPacketQueue>())
 {
     m_types.SetSource(m_profile.tableNameSpace, m_profile.tableFile, m_profile.moneyField);
 }
@@ -91,6 +113,11 @@ BOOL CLiveUpdatesManager::Init()
         return FALSE;
     }
     m_hWnd = hWnd;
+    // Pushes from the LinkManager are queued on the thread that brings them, as the window
+    // would queue them, without waiting until this thread is free to take the message.
+    SetCopyDataReceiver(hWnd, 0, [hWnd, queue = m_packets](HWND, const COPYDATASTRUCT* copyData) {
+        QueuePacket(hWnd, *queue, copyData);
+    });
     m_types.Clear();
     m_types.LoadRealTypes();
     OpenLoadCheck();
@@ -156,6 +183,21 @@ void CLiveUpdatesManager::OnTimerTick(UINT timerId)
     }
 }
 
+void CLiveUpdatesManager::TakePackets()
+{
+    QElapsedTimer slice;
+    slice.start();
+    QByteArray packet;
+    while (m_packets->Take(&packet)) {
+        OnRealPacket(packet.constData(), int(packet.size()));
+        if (slice.nsecsElapsed() >= kTakeSliceNs) {
+            // The rest waits for the next turn; the notice stays pending meanwhile.
+            PostMessage(GetSafeHwnd(), WM_DS_PACKET, 0, 0);
+            return;
+        }
+    }
+}
+
 HWND CLiveUpdatesManager::FindLinkManager() const
 {
     const QString title =
@@ -199,6 +241,7 @@ void CLiveUpdatesManager::OnCheckChannel()
 
 void CLiveUpdatesManager::OnRefresh()
 {
+    const CPacedRepaints paced;
     std::lock_guard lock(m_lock);
     for (auto& [name, list] : m_mapSubscriptions) {
         // A control may subscribe or release from its refresh: the size is read each step.
@@ -210,22 +253,17 @@ void CLiveUpdatesManager::OnRefresh()
 LRESULT CLiveUpdatesManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COPYDATA: {
-        // The data lives only during the send: a copy goes through the window's queue, so
-        // the channel's thread never waits for parsing or screen updates.
-        const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        if (!copyData)
-            break;
-        const int length = int(copyData->cbData);
-        char* block = new char[length > 0 ? length : 1];
-        if (length > 0 && copyData->lpData)
-            std::memcpy(block, copyData->lpData, size_t(length));
-        if (!PostMessage(GetSafeHwnd(), WM_DS_PACKET, WPARAM(length), reinterpret_cast<LPARAM>(block)))
-            delete[] block;
+    case WM_COPYDATA:
+        QueuePacket(GetSafeHwnd(), *m_packets, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         break;
-    }
     case WM_DS_PACKET: {
+        // The screens that records change repaint once a frame, not once a record.
+        const CPacedRepaints paced;
         char* block = reinterpret_cast<char*>(lParam);
+        if (!block) {
+            TakePackets();
+            return 0;
+        }
         OnRealPacket(block, int(wParam));
         delete[] block;
         return 0;

@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -237,6 +242,65 @@ TEST_F(Manager, PushesReachTheKeyThenTheStar)
     DeliverPush(manager->GetSafeHwnd(), RealPush(7, kChannel, "005930", "1"));
     DeliverPush(manager->GetSafeHwnd(), RealPush(0xF9, kChannel, "005930", "1"));
     EXPECT_EQ(journal, QStringList({"code 07.005930 [K]", "code -7.005930 [K]"}));
+}
+
+// Counts the records of its key and the prices (second field) that did not rise.
+class PriceCounter : public IRealSubscriber {
+public:
+    int ProcessRealRecord(const QString&, const QString&, const QString&, QList<CRecordInfo*>* records, const char*,
+                          int) override
+    {
+        const int price = records->first()->GetField(1)->GetAtStr(0).trimmed().toInt();
+        if (price <= last)
+            ++notRising;
+        last = price;
+        ++count;
+        return 1;
+    }
+    void OnRealTimerTick() override {}
+    IParser* GetRealParser() override { return nullptr; }
+    int count = 0;
+    int last = 0;
+    int notRising = 0;
+};
+
+TEST_F(Manager, HighRateStreamArrivesCompleteAndInOrderWithoutHoldingTheSender)
+{
+    Start();
+    PriceCounter counter;
+    ASSERT_EQ(manager->AddRegRealTime("17", "005930", &counter, 1), 1);
+    // The channel's thread sends record after record while this thread does not look at its
+    // messages: the sends are taken at once, and queued for this thread in their order.
+    constexpr int kRecords = 20000;
+    const HWND window = manager->GetSafeHwnd();
+    std::promise<int> sent;
+    std::future<int> finished = sent.get_future();
+    std::thread channel([&] {
+        int delivered = 0;
+        for (int price = 1; price <= kRecords; ++price) {
+            const QByteArray bytes = RealPush(17, kChannel, "005930", QString::number(price));
+            COPYDATASTRUCT copyData{PKT_KIND_UNPACKED_REAL, DWORD(bytes.size()), const_cast<char*>(bytes.constData())};
+            LRESULT answer = -1;
+            delivered += SendMessageTimeout(window, WM_COPYDATA, 0, LPARAM(&copyData), UINT(-1), &answer) ? 1 : 0;
+        }
+        sent.set_value(delivered);
+    });
+    const bool unheld = finished.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    EXPECT_TRUE(unheld) << "the sender waited for this thread";
+    // Let a held sender go, so that the test ends either way.
+    while (finished.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    channel.join();
+    EXPECT_EQ(finished.get(), kRecords);
+    EXPECT_EQ(counter.count, 0) << "records are handled on this thread only";
+
+    QDeadlineTimer deadline(60000);
+    while (counter.count < kRecords && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    EXPECT_EQ(counter.count, kRecords);
+    EXPECT_EQ(counter.last, kRecords);
+    EXPECT_EQ(counter.notRising, 0);
+    manager->AddRegRealTime("17", "005930", &counter, 0);
 }
 
 TEST_F(Manager, AFixedKeyTypeDispatchesUnderItsWord)

@@ -2,6 +2,7 @@
 // user drive it: rows from the manager's items, quote cells lit on change, the header
 // check box and the status and delete buttons under real mouse clicks.
 #include "CSListFixture.h"
+#include "RuntimeInterfaces/MainWindowMessages.h"
 
 #include <QTest>
 
@@ -212,6 +213,17 @@ TEST_F(CSConditionList, StartingAConditionThatHoldsFiresItAtOnce)
     EXPECT_EQ(Call("RunAllData", {1}), 1);
     EXPECT_EQ(Grid()->CellText(ColumnStatus, 0), QStringLiteral("Off")) << "fired and stopped";
     EXPECT_EQ(Grid()->CellText(ColumnFireTime, 0).size(), 8);
+    // The popup goes to the frame holding the manager, which frees its texts, as the main
+    // frame does.
+    QCoreApplication::processEvents();
+    const RecordingWindow::Message* popup = holder.Last(WM_CONDITION_POPUP);
+    ASSERT_NE(popup, nullptr);
+    auto* id = reinterpret_cast<char16_t*>(popup->wParam);
+    auto* contents = reinterpret_cast<char16_t*>(popup->lParam);
+    EXPECT_EQ(QString::fromUtf16(id), QStringLiteral("00001"));
+    EXPECT_EQ(QString::fromUtf16(contents), QStringLiteral("70,000 <= Price"));
+    delete[] id;
+    delete[] contents;
 }
 
 } // namespace

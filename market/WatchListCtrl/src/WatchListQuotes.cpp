@@ -31,6 +31,13 @@ QString RecordCode(const char* field, int width)
     return FromAnsi(QByteArray(field, width)).trimmed();
 }
 
+// The item a record's code names: a blank code names none, not the blank rows that part
+// the list (their item has the empty code).
+CItem* ItemOfCode(const QMap<QString, CItem*>& items, const QString& code)
+{
+    return code.isEmpty() ? nullptr : items.value(code);
+}
+
 QChar SignOf(char16_t sign)
 {
     return sign ? QChar(sign) : QLatin1Char('3');
@@ -146,7 +153,7 @@ void CWatchListCtrl::ParseSnapshot(const QByteArray& buffer, bool futures)
     const watchlist::SnapshotRecords read = watchlist::ReadSnapshot(buffer, futures);
     QStringList found;
     for (const CItem& record : read.records) {
-        CItem* item = m_items.value(record.code);
+        CItem* item = ItemOfCode(m_items, record.code);
         if (!item) {
             // Told in the log: a modal box inside the data delivery would stop the
             // terminal's real-time flow.
@@ -179,7 +186,7 @@ LRESULT CWatchListCtrl::OnRecvRealData(WPARAM wParam, LPARAM lParam)
     CItem* item = nullptr;
     if (type == QLatin1String("17")) {
         SISE_17 rec {};
-        if (ParseSise17(&rec, reader) && (item = m_items.value(RecordCode(rec.code, sizeof(rec.code))))) {
+        if (ParseSise17(&rec, reader) && (item = ItemOfCode(m_items, RecordCode(rec.code, sizeof(rec.code))))) {
             item->recordText = FromAnsi(QByteArray(rec.text1, sizeof(rec.text1)));
             StoreChanged(item->open, rec.value5Sign, rec.value5);
             StoreChanged(item->high, rec.value6Sign, rec.value6);
@@ -195,14 +202,14 @@ LRESULT CWatchListCtrl::OnRecvRealData(WPARAM wParam, LPARAM lParam)
         }
     } else if (type == QLatin1String("18")) {
         SISE_18 rec {};
-        if (ParseSise18(&rec, reader) && (item = m_items.value(RecordCode(rec.code, sizeof(rec.code))))) {
+        if (ParseSise18(&rec, reader) && (item = ItemOfCode(m_items, RecordCode(rec.code, sizeof(rec.code))))) {
             UpdateLevels(*item, rec.level);
             item->recordText = FromAnsi(QByteArray(rec.text1, sizeof(rec.text1)));
             UpdateOrderStatus(*item, rec.value20, rec.value21, rec.value22, rec.value23);
         }
     } else if (type == QLatin1String("40")) {
         SISE_40 rec {};
-        if (ParseSise40(&rec, reader) && (item = m_items.value(RecordCode(rec.code, sizeof(rec.code))))) {
+        if (ParseSise40(&rec, reader) && (item = ItemOfCode(m_items, RecordCode(rec.code, sizeof(rec.code))))) {
             item->recordText = FromAnsi(QByteArray(rec.text1, sizeof(rec.text1)));
             StoreChanged(item->open, rec.value3Sign, rec.value3);
             StoreChanged(item->high, rec.value4Sign, rec.value4);
@@ -219,7 +226,7 @@ LRESULT CWatchListCtrl::OnRecvRealData(WPARAM wParam, LPARAM lParam)
         }
     } else if (type == QLatin1String("41")) {
         SISE_41F rec {};
-        if (ParseSise41F(&rec, reader) && (item = m_items.value(RecordCode(rec.code, sizeof(rec.code))))) {
+        if (ParseSise41F(&rec, reader) && (item = ItemOfCode(m_items, RecordCode(rec.code, sizeof(rec.code))))) {
             UpdateLevels(*item, rec.level);
             item->recordText = FromAnsi(QByteArray(rec.text1, sizeof(rec.text1)));
             UpdateOrderStatus(*item, rec.value20, rec.value21, rec.value22, rec.value23);

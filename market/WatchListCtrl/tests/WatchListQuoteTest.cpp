@@ -197,4 +197,21 @@ TEST_F(Quotes, ATradeFlashesTheChangedCellsForASecond)
     EXPECT_EQ(page->FlashCount(), 0);
 }
 
+// A blank row parts the list: a real-time record whose code is blank (spaces, control
+// characters) fills no row, least of all the blank one, whose item has the empty code.
+TEST_F(Quotes, RecordsWithABlankCodeFillNoRow)
+{
+    Call("SetItems", {3, QStringLiteral("AAA||BBB")});
+    Respond(QStringLiteral("100012"), records["stocks"]);
+    ASSERT_TRUE(ctrl->GetPage(0)->IsRowEmpty(1));
+    for (const char blank : {' ', '\x0c', '\0'}) {
+        QByteArray trade = records["trade"];
+        trade.replace(0, 12, QByteArray(12, blank));
+        Push(QStringLiteral("17"), trade);
+        EXPECT_TRUE(ctrl->GetPage(0)->IsRowEmpty(1)) << int(blank);
+        EXPECT_EQ(ctrl->GetPage(0)->FlashCount(), 0) << int(blank);
+    }
+    EXPECT_EQ(Cell(0, 1, 2), QStringLiteral("47,000")) << "the rows of the codes keep their quotes";
+}
+
 } // namespace

@@ -201,8 +201,10 @@ void CKavraSocket::ReleaseThreads()
 void CKavraSocket::SetStop(bool on)
 {
     m_stop = on ? 1 : 0;
-    if (on)
+    if (on) {
         m_ring.WakeAll();
+        m_connection.Interrupt();
+    }
 }
 
 void CKavraSocket::SetRealDump(bool on)

@@ -7,7 +7,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 bool CReceiveRing::Resize(int kilobytes, const QString& counterName)
@@ -130,14 +129,17 @@ void CReceiveRing::CommitLocked(int count)
     m_arrived.notify_all();
 }
 
-bool CReceiveRing::WaitForMore(int count, int waitMs)
+bool CReceiveRing::WaitForMore(int count, const std::function<bool()>& stop)
 {
     std::unique_lock lock(m_mutex);
-    return m_arrived.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return m_write - m_read > count; });
+    m_arrived.wait(lock, [&] { return m_write - m_read > count || stop(); });
+    return m_write - m_read > count;
 }
 
 void CReceiveRing::WakeAll()
 {
+    // Taking the lock orders this after a waiter's test of its stop condition.
+    { std::lock_guard lock(m_mutex); }
     m_arrived.notify_all();
 }
 

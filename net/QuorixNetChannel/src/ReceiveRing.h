@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <limits>
+#include <functional>
 #include <mutex>
 
 // The receive buffer of one socket: received bytes wait here until the work thread cuts
@@ -54,8 +55,10 @@ public:
         return got;
     }
 
-    // Waits until more than `count` bytes wait or waitMs pass; true when they do.
-    bool WaitForMore(int count, int waitMs);
+    // Waits until more than `count` bytes wait or stop() holds; true when the bytes wait.
+    // stop() is read under the ring's lock, so a WakeAll after it turned true is never
+    // missed, and an idle ring costs no wake-ups.
+    bool WaitForMore(int count, const std::function<bool()>& stop);
     // Wakes every waiter (used when the socket stops).
     void WakeAll();
 

@@ -14,12 +14,6 @@
 
 #include <optional>
 
-namespace {
-
-constexpr int kPollMs = 5;
-
-} // namespace
-
 void CKavraSocket::RecvProc()
 {
     bool normalEnd = true;
@@ -31,9 +25,11 @@ void CKavraSocket::RecvProc()
             normalEnd = false;
             break;
         }
+        // Woken by bytes, by the end of the connection or by the stop flag, never by a clock:
+        // an idle connection costs nothing.
         int error = 0;
-        const int readable = m_connection.WaitReadable(kPollMs, &error);
-        if (readable == 0)
+        const int readable = m_connection.WaitReadable(-1, &error);
+        if (readable == 0 || Stopping())
             continue;
         int got = -1;
         if (readable > 0) {
@@ -99,7 +95,7 @@ void CKavraSocket::WorkProc()
 
 void CKavraSocket::WaitForMore(int count)
 {
-    m_ring.WaitForMore(count, kPollMs);
+    m_ring.WaitForMore(count, [this] { return Stopping(); });
 }
 
 void CKavraSocket::LengthRead(quint32 length)
@@ -239,11 +235,12 @@ void CKavraSocket::SendToList(QList<HWND>* list, DeliveryBuffer* buffer)
         windows = *list;
     }
     for (HWND window : windows) {
-        if (IsWindow(window)) {
-            COPYDATASTRUCT data = buffer->copyData();
-            SendMessage(window, WM_COPYDATA, 0, LPARAM(&data));
-        }
-        if (!IsWindow(window)) {
+        // A window that took the record was a window; only one that did not take it is asked
+        // whether it still is (a send to a window that is gone delivers nothing), so a record
+        // costs one message to each window.
+        COPYDATASTRUCT data = buffer->copyData();
+        LRESULT ignored = 0;
+        if (!SendMessageTimeout(window, WM_COPYDATA, 0, LPARAM(&data), UINT(-1), &ignored) && !IsWindow(window)) {
             std::lock_guard lock(m_windowLock);
             list->removeAll(window);
         }

@@ -6,12 +6,14 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -57,6 +59,18 @@ bool IsConnectionLostError(int error)
     default:
         return false;
     }
+}
+
+CTcpConnection::CTcpConnection()
+    : m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+}
+
+CTcpConnection::~CTcpConnection()
+{
+    Close();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
 int CTcpConnection::Connect(const QString& host, int port, int timeoutSeconds)
@@ -139,11 +153,19 @@ int CTcpConnection::WaitReadable(int waitMs, int* error)
         *error = ENOTSOCK;
         return -1;
     }
-    pollfd p{fd, POLLIN, 0};
-    const int ready = ::poll(&p, 1, waitMs);
+    pollfd p[2] = {{fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+    const int ready = ::poll(p, m_wakeFd >= 0 ? 2 : 1, waitMs);
     if (ready <= 0) {
         *error = ready < 0 ? errno : 0;
         return 0;
+    }
+    if (m_wakeFd >= 0 && (p[1].revents & POLLIN)) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t taken = ::read(m_wakeFd, &count, sizeof count);
+        if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+            *error = 0;
+            return 0;
+        }
     }
     int available = 0;
     if (::ioctl(fd, FIONREAD, &available) != 0) {
@@ -152,6 +174,13 @@ int CTcpConnection::WaitReadable(int waitMs, int* error)
     }
     // Readable with nothing to read: the peer has closed (the receive says so).
     return available > 0 ? available : 1;
+}
+
+void CTcpConnection::Interrupt()
+{
+    const std::uint64_t one = 1;
+    if (m_wakeFd >= 0)
+        [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
 }
 
 int CTcpConnection::Receive(char* buffer, int size, int* error)

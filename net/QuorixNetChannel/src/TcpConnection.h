@@ -10,8 +10,8 @@
 // ends the connection and wakes every thread blocked on it.
 class CTcpConnection {
 public:
-    CTcpConnection() = default;
-    ~CTcpConnection() { Close(); }
+    CTcpConnection();
+    ~CTcpConnection();
     CTcpConnection(const CTcpConnection&) = delete;
     CTcpConnection& operator=(const CTcpConnection&) = delete;
 
@@ -28,9 +28,12 @@ public:
     int RemotePort() const { return m_remotePort; }
     QString RemoteAddress() const { return m_remoteAddress; }
 
-    // Bytes that can be read at once; waits up to waitMs for some to arrive. -1 when the
-    // peer has closed the connection or it failed (error in *error).
+    // Bytes that can be read at once; waits up to waitMs (< 0: without limit) for some to
+    // arrive, and returns 0 at once when Interrupt is called meanwhile or was called since
+    // the last wait. -1 when the peer has closed the connection or it failed (error in *error).
     int WaitReadable(int waitMs, int* error);
+    // Ends the current or next WaitReadable.
+    void Interrupt();
     // Reads up to size bytes without blocking: > 0 bytes read, 0 the peer closed, -1 an
     // error (in *error).
     int Receive(char* buffer, int size, int* error);
@@ -42,6 +45,7 @@ public:
 private:
     std::atomic<int> m_fd{-1};
     std::atomic<bool> m_shutdown{false};
+    int m_wakeFd = -1;
     int m_remotePort = 0;
     QString m_remoteAddress;
 };

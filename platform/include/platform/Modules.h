@@ -20,12 +20,13 @@ constexpr DWORD LOAD_WITH_GLOBAL_SYMBOLS = 0x1;
 
 // The file a configured name stands for; empty when there is none.
 KAVRA_EXPORT QString ResolveModulePath(const QString& configuredName);
-// Loads a module; null on failure, with the reason in *errorText when given.
+// Loads a module; null on failure, with the reason in *errorText when given. Every load of
+// one module gives the same handle, which counts the loads.
 KAVRA_EXPORT HMODULE LoadLibrary(const QString& configuredName, DWORD flags = 0, QString* errorText = nullptr);
 // An exported function or variable by name; null when the module has no such export. As on
 // Windows, only the module's own exports count, not those of the libraries it links.
 KAVRA_EXPORT FARPROC GetProcAddress(HMODULE module, const char* name);
-// Releases a handle; the module is unloaded when no handle to it is left.
+// Releases one load; the module is unloaded when no load of it is left.
 KAVRA_EXPORT BOOL FreeLibrary(HMODULE module);
 // The full path of a loaded module.
 KAVRA_EXPORT QString GetModuleFileName(HMODULE module);

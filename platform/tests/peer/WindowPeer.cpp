@@ -10,9 +10,16 @@
 //                sends message 1225 (wParam 42) to the sender window in wParam and adds
 //                what that returned times 1000000
 //   WM_USER+14: replies with WM_COPYDATA to the window in wParam carrying "pong"
+//   WM_USER+15: makes a window that takes copy-data at once (answer 77) and returns its
+//               handle; it counts the copy-data it takes, each a decimal number, and the
+//               numbers that did not rise
+//   WM_USER+16: with wParam 0 the count, 1 the last number, 2 the numbers that did not rise
+//   WM_USER+17: destroys that window
 //   WM_CLOSE:   quits
 #include "platform/SharedMemory.h"
 #include "platform/Window.h"
+
+#include "platform/CopyDataReceiver.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +28,9 @@
 #include <csignal>
 
 #include <cstdio>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 int main(int argc, char** argv)
@@ -37,9 +46,27 @@ int main(int argc, char** argv)
             return 3;
         std::snprintf(static_cast<char*>(shm.Data()), 256, "%s", argv[4]);
     }
+    // What the at-once window took, on the threads that brought it.
+    std::atomic<long> takenCount{0}, takenLast{0}, notRising{0};
+    std::unique_ptr<CMessageWindow> atOnce;
     CMessageWindow window;
     window.SetHandler([&](UINT msg, WPARAM w, LPARAM l) -> LRESULT {
         switch (msg) {
+        case WM_USER + 15:
+            atOnce = std::make_unique<CMessageWindow>();
+            SetCopyDataReceiver(atOnce->GetSafeHwnd(), 77, [&](HWND, const COPYDATASTRUCT* cds) {
+                const long number = QByteArray(static_cast<const char*>(cds->lpData), int(cds->cbData)).toLong();
+                if (number <= takenLast.load())
+                    ++notRising;
+                takenLast = number;
+                ++takenCount;
+            });
+            return LRESULT(atOnce->GetSafeHwnd());
+        case WM_USER + 16:
+            return w == 0 ? takenCount.load() : w == 1 ? takenLast.load() : notRising.load();
+        case WM_USER + 17:
+            atOnce.reset();
+            return 1;
         case WM_USER + 10:
             return LRESULT(w) + l;
         case WM_USER + 11:

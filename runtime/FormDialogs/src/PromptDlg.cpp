@@ -41,6 +41,10 @@ BOOL CPromptDlg::OnInitDialog()
 
 void CPromptDlg::BuildControls()
 {
+    // A dialog run again keeps the controls of its first run: a second set would pile up
+    // under the first, its layout refused by the dialog that has one, and never be freed.
+    if (m_staticLabel && m_editValue)
+        return;
     m_staticLabel = new QLabel(QStringLiteral("Static"), this);
     m_staticLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_editValue = new QLineEdit(this);

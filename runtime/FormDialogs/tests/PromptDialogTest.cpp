@@ -153,6 +153,8 @@ TEST_F(PromptDialog, CancelKeepsTheValueSetBeforeTheRun)
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(Value(), QStringLiteral("Before"));
     }
+    // Run twice, the dialog still holds one set of controls.
+    EXPECT_EQ(dialog->AsCDialog()->findChildren<QLineEdit*>().size(), 1);
 }
 
 } // namespace

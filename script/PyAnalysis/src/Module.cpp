@@ -27,6 +27,29 @@ void ForgetModule()
     ForgetChartDataType();
 }
 
+// The module's own references go while the interpreter still runs: Python calls its atexit
+// functions first when it ends. Left to the end, they would keep the module, its series and
+// their values alive past the interpreter, unreachable.
+PyObject* ReleaseAtExit(PyObject*, PyObject*)
+{
+    exitPyAnalysis();
+    Py_RETURN_NONE;
+}
+
+PyMethodDef g_releaseAtExit = {"_release_at_exit", ReleaseAtExit, METH_NOARGS, nullptr};
+
+void RegisterReleaseAtExit()
+{
+    PyObject* atexit = PyImport_ImportModule("atexit");
+    PyObject* release = atexit ? PyCFunction_New(&g_releaseAtExit, nullptr) : nullptr;
+    PyObject* registered = release ? PyObject_CallMethod(atexit, "register", "O", release) : nullptr;
+    if (!registered)
+        PyErr_Clear();
+    Py_XDECREF(registered);
+    Py_XDECREF(release);
+    Py_XDECREF(atexit);
+}
+
 PyObject* Array(PyObject* self, PyObject* args)
 {
     return ChartDataObj__new(self, args);
@@ -113,6 +136,7 @@ PyObject* CreateModule()
     std::copy(std::begin(entries), std::end(entries), std::begin(g_entries));
     if (!g_exitHooked)
         g_exitHooked = Py_AtExit(ForgetModule) == 0;
+    RegisterReleaseAtExit();
     g_module = Py_NewRef(module);
     return module;
 }

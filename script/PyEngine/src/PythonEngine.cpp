@@ -7,6 +7,12 @@
 
 #include "LogService/Log.h"
 
+// Frees the interpreter library's global path configuration (program name, module search
+// path), which Py_FinalizeEx keeps for a later start in the same process. This library
+// finalizes the interpreter only when it is unloaded, and the interpreter's library goes
+// with it: kept, those texts would be lost with the library's memory.
+extern "C" void _PyPathConfig_ClearGlobal(void);
+
 namespace {
 
 CPythonEngine* g_engine = nullptr;
@@ -95,6 +101,7 @@ CPythonEngine::~CPythonEngine()
             PyEval_RestoreThread(m_mainThread);
         cleanUp();
         Py_FinalizeEx();
+        _PyPathConfig_ClearGlobal();
     } else {
         pyengine::PyGil gil;
         cleanUp();

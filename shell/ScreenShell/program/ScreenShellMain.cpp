@@ -3,6 +3,7 @@
 #include "ScreenShell/CrashReport.h"
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ShellGlobals.h"
+#include "platform/FramePacer.h"
 
 #include <QApplication>
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // However fast the market moves, a screen repaints at most once a display frame.
+    CFramePacer pacer;
     // The application object is made before the shell's own and destroyed after it.
     CApplicationGlobal application;
     int result = 1;

@@ -11,7 +11,8 @@ QByteArray ToAnsiText(const QString& text)
 
 QString FromAnsiText(const char* bytes, int length)
 {
-    return FromAnsi(QByteArray(bytes, length), CP_ACP);
+    // Read in place: the decoder reads the bytes during the call only.
+    return FromAnsi(QByteArray::fromRawData(bytes, length), CP_ACP);
 }
 
 } // namespace commonkit

@@ -185,14 +185,18 @@ QString CPacketData::GetString(long n)
 {
     if (n <= 0)
         return {};
-    // Never allocate more than the record holds: n may come from the peer.
+    // Never read more than the record holds: n may come from the peer. The text is decoded
+    // where it lies, up to its first NUL: records hold many short texts, and a copy of each
+    // took as long as decoding it.
     long available = n;
-    if (m_nReadLimit >= 0)
+    if (!m_pBuffer)
+        available = 0;
+    else if (m_nReadLimit >= 0)
         available = std::clamp(m_nReadLimit - m_nCursor, 0L, n);
-    QByteArray bytes(int(available), '\0');
-    Read(bytes.data(), available);
+    const char* text = available > 0 ? m_pBuffer + m_nCursor : "";
+    m_nCursor += available;
     if (available < n)
         m_bPastEnd = true;
-    const int end = bytes.indexOf('\0');
-    return commonkit::FromAnsiText(bytes.constData(), end < 0 ? int(bytes.size()) : end);
+    const void* end = std::memchr(text, 0, size_t(available));
+    return commonkit::FromAnsiText(text, end ? int(static_cast<const char*>(end) - text) : int(available));
 }

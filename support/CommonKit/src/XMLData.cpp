@@ -11,10 +11,14 @@ bool WriteUtf16(QIODevice& file, const QString& text)
     if (text.isEmpty())
         return true;
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    // Through raw pointers: the arrays' operator[] would check for a shared copy at every
+    // byte, the larger part of saving a form's values.
+    const QChar* units = text.constData();
+    char* out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        bytes[2 * i] = char(c & 0xFF);
-        bytes[2 * i + 1] = char(c >> 8);
+        const char16_t c = units[i].unicode();
+        out[2 * i] = char(c & 0xFF);
+        out[2 * i + 1] = char(c >> 8);
     }
     return file.write(bytes) == bytes.size();
 }

@@ -49,14 +49,19 @@ QByteArray Execution(const OrderEntry& order, const QString& priceText, int qty)
 {
     QByteArray record(kFillLength, ' ');
     Put(record, 0, 10, QString::number(order.number));
-    Put(record, 10, 12, order.account);
-    Put(record, 22, 20, order.code);
-    Put(record, 42, 15, priceText);
-    Put(record, 57, 15, Digits(qty, 15));
-    record[72] = order.side == 1 ? '4' : '1';
-    Put(record, 73, 8, order.time);
+    Put(record, 40, 10, Digits(order.qty, 10));
+    Put(record, 50, 10, Digits(order.qty - order.filled, 10));
+    Put(record, 60, 15, priceText);
+    Put(record, 75, 15, Digits(qty, 15));
     Put(record, 90, 10, Digits(order.filled, 10));
-    return record.leftJustified(kFillWireLength, ' ');
+    record[100] = '0';
+    record[101] = order.side == 1 ? '4' : '8';
+    Put(record, 102, 12, order.account);
+    Put(record, 114, 15, order.tr);
+    Put(record, 129, 8, order.time);
+    Put(record, 137, 20, order.code);
+    record[167] = order.priceType == 2 ? '2' : '1';
+    return record;
 }
 
 QByteArray Body(char kind, const QString& account, const QByteArray& record)

@@ -11,16 +11,17 @@
 // status 152, quantity 253-267, price 268-282, processing 283 ("0" new, "1" amended, "3"
 // cancelled), price-type code 284-285, side 286 ("4" buy, "1" sell), routing key 287-301,
 // time 302-309, "0" at 310.
-// "M" (100 bytes): order number 0-9, account 10-21, code 22-41, fill price 42-56, fill
-// quantity 57-71, side 72, time 73-80, filled quantity so far 90-99.
+// "M" (178 bytes, the sample's match-notice layout): order number 0-9, order quantity
+// 40-49, quantity left 50-59, fill price 60-74, this fill's quantity 75-89, filled quantity
+// so far 90-99, market "0" at 100, side 101 ("4" buy, "8" sell), account 102-113, routing
+// key 114-128, time 129-136, code 137-156, order type 167 ("1" limit, "2" market); the
+// other bytes blank.
 namespace OrderNotices {
 
 constexpr int kAcceptLength = 311;
-constexpr int kFillLength = 100;
-// An execution notice goes out blank-padded to the 141 bytes of the sample's match-notice
-// layout: the terminal's notice library reads every "M" notice with that layout and drops a
-// shorter record; the ladder reads the first 100.
-constexpr int kFillWireLength = 141;
+// The terminal's notice library reads every "M" notice with the sample's layout and drops a
+// shorter record; the ladder reads the order number and the filled quantity.
+constexpr int kFillLength = 178;
 
 // An acceptance notice of the order: number at 12, refNumber at 22.
 QByteArray Acceptance(const OrderEntry& order, int number, int refNumber, int qty, char processing, char status);

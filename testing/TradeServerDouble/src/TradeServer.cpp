@@ -2,6 +2,7 @@
 
 #include "AnswerHeader.h"
 #include "FileService.h"
+#include "PushRate.h"
 #include "SeriesService.h"
 #include "ServerCodec.h"
 
@@ -46,6 +47,28 @@ TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
         connect(timer, &QTimer::timeout, this, [this, moving] { m_desk.Move(moving); });
         timer->start(ms);
         m_marketTimers.append(timer);
+    }
+    if (settings.pushRate > 0) {
+        const auto registered = [this] {
+            QStringList codes;
+            for (const QString& code : m_desk.TradedCodes()) {
+                for (int realType : {17, 18, 40, 41}) {
+                    if (m_live.Keys(realType).contains(code)) {
+                        codes.append(code);
+                        break;
+                    }
+                }
+            }
+            return codes;
+        };
+        const auto move = [this](const QString& code) {
+            m_countPushes = true;
+            m_counted = 0;
+            m_desk.Move(code);
+            m_countPushes = false;
+            return m_counted;
+        };
+        new PushRate(settings.pushRate, registered, move, this);
     }
     for (int kind : {Login, Request, RealTime})
         connect(&m_servers[kind], &QTcpServer::newConnection, this, [this, kind] { Accept(Kind(kind)); });
@@ -348,7 +371,11 @@ void TradeServer::PushMarket(int realType, const QString& code, const QByteArray
     frame.body = QByteArray(LivePushes::kRealTypeOffset, '\0') + char(realType)
         + code.toLatin1().leftJustified(LivePushes::kKeyWidth, ' ', true) + record
         + QByteArray(m_settings.spareBytes, '\0');
-    if (SendFrame(Latest(RealTime), QByteArray(WireHeader::kSize, '\0'), frame))
+    if (!SendFrame(Latest(RealTime), QByteArray(WireHeader::kSize, '\0'), frame))
+        return;
+    if (m_countPushes)
+        ++m_counted;
+    else
         Emit(QStringLiteral("PUSHED market-%1 %2").arg(realType).arg(code));
 }
 

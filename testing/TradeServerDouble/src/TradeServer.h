@@ -34,6 +34,7 @@ public:
         // layout's length sends none).
         int spareBytes = LivePushes::kSpareBytes;
         bool crossFills = false; // resting orders fill when the market's walk reaches them
+        int pushRate = 0;       // records a second of a busy market over the traded codes
     };
 
     TradeServer(const Settings& settings, Fixtures fixtures);
@@ -88,6 +89,9 @@ private:
     LivePushes m_live;
     TradingDesk m_desk;
     QList<QTimer*> m_marketTimers;
+    // The records of the busy market's moves are counted, not printed one by one.
+    bool m_countPushes = false;
+    int m_counted = 0;
     QTcpServer m_servers[3];
     QTcpServer m_bulkServer;
     QList<Connection*> m_connections;

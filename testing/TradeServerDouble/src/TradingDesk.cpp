@@ -57,6 +57,14 @@ std::map<QString, int> TradingDesk::MovingCodes() const
     return m_moveMs;
 }
 
+QStringList TradingDesk::TradedCodes() const
+{
+    QStringList codes;
+    for (const auto& entry : m_books)
+        codes.append(entry.first);
+    return codes;
+}
+
 void TradingDesk::Flush()
 {
     const QList<std::function<void()>> pending = std::exchange(m_pending, {});

@@ -33,6 +33,7 @@ public:
     ~TradingDesk();
 
     bool Trades(const QString& code) const { return m_books.count(code) != 0; }
+    QStringList TradedCodes() const;
     // The codes whose markets move by themselves, with their periods.
     std::map<QString, int> MovingCodes() const;
 

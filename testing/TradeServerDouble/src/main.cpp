@@ -43,8 +43,11 @@ int main(int argc, char** argv)
                                         QStringLiteral("count"), QString::number(LivePushes::kSpareBytes));
     const QCommandLineOption crossFills(QStringLiteral("cross-fills"),
                                         QStringLiteral("Resting orders fill when the market's walk reaches their price."));
+    const QCommandLineOption pushRate(QStringLiteral("push-rate"),
+                                      QStringLiteral("A busy market: records a second over the traded codes."),
+                                      QStringLiteral("records"), QStringLiteral("0"));
     parser.addOptions({host, loginPort, requestPort, realTimePort, bulkPort, fixtures, privateKey, sessionKeys, seed, echoRaw,
-                       spareBytes, crossFills});
+                       spareBytes, crossFills, pushRate});
     parser.process(app);
 
     Fixtures scripts;
@@ -74,6 +77,12 @@ int main(int argc, char** argv)
     settings.crossFills = parser.isSet(crossFills);
     if (!spareOk || settings.spareBytes < 0 || settings.spareBytes > 16) {
         Emit(QStringLiteral("ERROR --spare-bytes takes 0 to 16"));
+        return 2;
+    }
+    bool rateOk = false;
+    settings.pushRate = parser.value(pushRate).toInt(&rateOk);
+    if (!rateOk || settings.pushRate < 0) {
+        Emit(QStringLiteral("ERROR --push-rate takes a number of records a second"));
         return 2;
     }
     if (!settings.sessionKeys.isEmpty() && settings.sessionKeys.size() != 96) {

@@ -97,7 +97,7 @@ TEST(DoubleRunOptions, WithCrossFillsTheWalkFillsTheRestingOrdersItReaches)
         const bool bought = number == buyNumber;
         // All of it, at the order's own price.
         EXPECT_EQ(Field(fill, 90, 10).toInt(), bought ? buy.qty : sell.qty);
-        EXPECT_EQ(Field(fill, 42, 15), bought ? buy.price : sell.price);
+        EXPECT_EQ(Field(fill, 60, 15), bought ? buy.price : sell.price);
         EXPECT_TRUE(fillLine->startsWith(QStringLiteral("FILL %1 qty=%2 ").arg(number).arg(bought ? buy.qty : sell.qty)))
             << fillLine->toStdString();
         EXPECT_TRUE(s.NoNotice());

@@ -3,11 +3,14 @@
 // notices at their positions, fills, refusals, amendments and cancellations.
 #include "TradingSession.h"
 
+#include "BuildPaths.h"
 #include "MarketRecords/RecordDecoders.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <cstring>
 #include <memory>
@@ -61,6 +64,29 @@ QString Member(const char (&member)[N])
 QString At(const QByteArray& record, int at, int width)
 {
     return QString::fromLatin1(record.mid(at, width)).trimmed();
+}
+
+// A record cut into its fields by the widths of a sample layout file, as the terminal's
+// notice library reads it: field i is the i-th field of the file, trimmed. Empty when the
+// record is shorter than the layout.
+QStringList LayoutFields(const QByteArray& record, const QString& layout)
+{
+    QFile file(RootFile(QStringLiteral("sample/Data/Request/") + layout));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QStringList fields;
+    int at = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("field"))
+            continue;
+        const int width = xml.attributes().value(QLatin1String("size")).toInt();
+        if (at + width > record.size())
+            return {};
+        fields << At(record, at, width);
+        at += width;
+    }
+    return fields;
 }
 
 // The 301010 request body as the ladder sends it: the code counted, then the board.
@@ -214,11 +240,22 @@ TEST_F(TradingTest, ALimitThatCrossesTheBookFillsAndMovesTheMarket)
     EXPECT_EQ(accepted.at(283), '0');
     const auto [fillKind, fill] = s.Notice();
     ASSERT_EQ(fillKind, 'M');
-    // The 100 bytes of the ladder's layout, blank-padded to the sample's match-notice layout.
-    ASSERT_EQ(fill.size(), 141);
-    EXPECT_EQ(fill.mid(100).trimmed(), QByteArray());
+    // The ladder reads the order number and the quantity filled so far.
     EXPECT_EQ(At(fill, 0, 10), number);
     EXPECT_EQ(At(fill, 90, 10).toInt(), order.qty);
+    // The order controls read the sample's layout by field, and drop a shorter record.
+    const QStringList fields = LayoutFields(fill, QStringLiteral("match_notice.xml"));
+    ASSERT_GE(fields.size(), 18) << fill.constData();
+    EXPECT_EQ(fields[0], number);
+    EXPECT_EQ(fields[4].toInt(), order.qty);
+    EXPECT_EQ(fields[5].toInt(), 0); // nothing left
+    EXPECT_EQ(fields[6], order.price);
+    EXPECT_EQ(fields[7].toInt(), order.qty);
+    EXPECT_EQ(fields[8].toInt(), order.qty);
+    EXPECT_EQ(fields[10], QStringLiteral("4")); // a buy
+    EXPECT_EQ(fields[11], QString::fromLatin1(TradingSession::kStockAccount));
+    EXPECT_EQ(fields[14], QStringLiteral("MWG"));
+    EXPECT_EQ(fields[16], QStringLiteral("1")); // a limit order, "LO"
 
     // The trade record shows the fill's price as the last price; the quote moved with it.
     const auto [tradeType, trade] = s.Market();
@@ -243,6 +280,10 @@ TEST_F(TradingTest, ALimitThatCrossesTheBookFillsAndMovesTheMarket)
     ASSERT_EQ(kind, 'M');
     EXPECT_EQ(At(marketFill, 0, 10), sold);
     EXPECT_EQ(At(marketFill, 90, 10).toInt(), 7);
+    const QStringList sale = LayoutFields(marketFill, QStringLiteral("match_notice.xml"));
+    ASSERT_GE(sale.size(), 18);
+    EXPECT_EQ(sale[10], QStringLiteral("8")); // a sell
+    EXPECT_EQ(sale[16], QStringLiteral("2")); // a market order, "MP"
 }
 
 TEST_F(TradingTest, FillCommandGivesCumulativeExecutionNotices)
@@ -264,16 +305,23 @@ TEST_F(TradingTest, FillCommandGivesCumulativeExecutionNotices)
     EXPECT_NE(accepted.at(152), 'X');
 
     QList<int> cumulative;
+    QList<int> left;
     for (int part : {30, 40, 30}) {
         s.m_double.Command(QStringLiteral("fill %1 %2").arg(number).arg(part));
         ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK fill %1 %2").arg(number).arg(part)));
         const auto [fillKind, fill] = s.Notice();
         ASSERT_EQ(fillKind, 'M');
         EXPECT_EQ(At(fill, 0, 10), number);
-        EXPECT_EQ(At(fill, 57, 15).toInt(), part);
+        const QStringList fields = LayoutFields(fill, QStringLiteral("match_notice.xml"));
+        ASSERT_GE(fields.size(), 18);
+        EXPECT_EQ(fields[0], number);
+        EXPECT_EQ(fields[7].toInt(), part);
+        EXPECT_EQ(fields[8].toInt(), At(fill, 90, 10).toInt());
+        left << fields[5].toInt();
         cumulative << At(fill, 90, 10).toInt();
     }
     EXPECT_EQ(cumulative, (QList<int>{30, 70, 100}));
+    EXPECT_EQ(left, (QList<int>{70, 30, 0}));
 
     // Filled whole: no longer open, no more fills.
     const QString account = QString::fromLatin1(TradingSession::kStockAccount);

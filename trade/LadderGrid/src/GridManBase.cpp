@@ -84,6 +84,7 @@ void CGridManBase::RecalcPanels()
 
 void CGridManBase::ApplyColumns()
 {
+    const CHOGridBase::ColumnWidthBatch batch(m_pGrid);
     for (int kind = 0; kind < KINDS; ++kind)
         ShowColumn(kind, m_nColVisible[kind]);
     CGridPanelBase* body = GetPanel(2);

@@ -48,6 +48,7 @@ void CGridManDerivBase::SetRowHeights(int height)
 
 void CGridManDerivBase::ReapplyColumnWidths()
 {
+    const CHOGridBase::ColumnWidthBatch batch(GetGrid());
     for (int kind = 0; kind < KINDS; ++kind)
         ShowColumn(kind, IsColVisible(kind));
 }

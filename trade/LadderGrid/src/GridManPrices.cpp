@@ -16,6 +16,9 @@ void CGridManBase::ClearTickBands()
     m_arrTickLower.clear();
     m_arrTickUpper.clear();
     m_arrTick.clear();
+    m_tickLowerValues.clear();
+    m_tickUpperValues.clear();
+    m_tickValues.clear();
 }
 
 void CGridManBase::AddTickBand(const QString& lower, const QString& upper, const QString& tick)
@@ -23,13 +26,16 @@ void CGridManBase::AddTickBand(const QString& lower, const QString& upper, const
     m_arrTickLower.append(lower);
     m_arrTickUpper.append(upper);
     m_arrTick.append(tick);
+    m_tickLowerValues.append(lower.trimmed().toDouble());
+    m_tickUpperValues.append(upper.trimmed().toDouble());
+    m_tickValues.append(tick.trimmed().toDouble());
 }
 
 int CGridManBase::GetBaseTick(double* out) const
 {
-    if (m_arrTick.isEmpty())
+    if (m_tickValues.isEmpty())
         return 0;
-    const double tick = m_arrTick.first().trimmed().toDouble();
+    const double tick = m_tickValues.first();
     if (!(tick >= kEpsilon))
         return 0;
     if (out)
@@ -42,13 +48,13 @@ namespace {
 // Which band covers a price: upward lower <= p < upper, downward lower < p <= upper;
 // -1 when none does. Prices compare in whole base ticks (the integer part of
 // price / tick + 5e-9), so 0.1 + 0.2 and 0.3 are the same price.
-int CoveringBand(const QStringList& lower, const QStringList& upper, double price, double baseTick, bool up)
+int CoveringBand(const QVector<double>& lower, const QVector<double>& upper, double price, double baseTick, bool up)
 {
     const auto units = [baseTick](double v) { return std::trunc(v / baseTick + CGridManBase::kEpsilon); };
     const double p = units(price);
     for (int i = 0; i < lower.size() && i < upper.size(); ++i) {
-        const double lo = units(lower[i].trimmed().toDouble());
-        const double hi = units(upper[i].trimmed().toDouble());
+        const double lo = units(lower[i]);
+        const double hi = units(upper[i]);
         if (up ? (lo <= p && p < hi) : (lo < p && p <= hi))
             return i;
     }
@@ -62,8 +68,8 @@ double CGridManBase::GetTickAt(double price) const
     double base = 0.0;
     if (!GetBaseTick(&base))
         return 0.0;
-    const int band = CoveringBand(m_arrTickLower, m_arrTickUpper, price, base, true);
-    return band < 0 ? 0.0 : m_arrTick.value(band).trimmed().toDouble();
+    const int band = CoveringBand(m_tickLowerValues, m_tickUpperValues, price, base, true);
+    return band < 0 ? 0.0 : m_tickValues.value(band);
 }
 
 double CGridManBase::StepPrice(double price, int up) const
@@ -71,10 +77,10 @@ double CGridManBase::StepPrice(double price, int up) const
     double base = 0.0;
     if (!GetBaseTick(&base))
         return 0.0;
-    const int band = CoveringBand(m_arrTickLower, m_arrTickUpper, price, base, up != 0);
+    const int band = CoveringBand(m_tickLowerValues, m_tickUpperValues, price, base, up != 0);
     if (band < 0)
         return 0.0;
-    const double tick = m_arrTick.value(band).trimmed().toDouble();
+    const double tick = m_tickValues.value(band);
     return up ? price + tick : price - tick;
 }
 
@@ -110,7 +116,8 @@ QString CGridManBase::FormatPrice(double price, int decimals)
 {
     QString text = QString::asprintf("%0.*f", qBound(0, decimals, 15), price);
     text.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (text.toDouble() == 0.0)
+    // "-0.00" loses its sign; only a text with one is read back to see whether it is zero.
+    if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
         text.remove(QLatin1Char('-'));
     return text;
 }

@@ -130,13 +130,16 @@ void CGridManBase::ApplyProperties(CParseProperty* bag)
         SetOption(13, number("_SHOWCOL_JANGO_"));
         SetOption(14, number("_SHOWCOL_X_"));
         SetOption(15, number("_SHOWCOL_RATE_"));
-        ShowColumns(16, 15, GetOption(8));
-        ShowColumns(10, 9, GetOption(10));
-        ShowColumns(4, 3, GetOption(11));
-        ShowColumns(20, -1, GetOption(15));
-        ShowColumns(2, 1, 0);
-        ShowColumns(18, 17, GetOption(13));
-        ShowColumns(14, 13, GetOption(14));
+        {
+            const CHOGridBase::ColumnWidthBatch batch(m_pGrid);
+            ShowColumns(16, 15, GetOption(8));
+            ShowColumns(10, 9, GetOption(10));
+            ShowColumns(4, 3, GetOption(11));
+            ShowColumns(20, -1, GetOption(15));
+            ShowColumns(2, 1, 0);
+            ShowColumns(18, 17, GetOption(13));
+            ShowColumns(14, 13, GetOption(14));
+        }
         // Layouts that show the depth bands show them again after this.
         SetOption(16, 0);
         for (int index : {1, 3})

@@ -264,17 +264,55 @@ void CGridPanelBase::MergeColumnCells(int column, int fromRow, int toRow, int me
 
 void CGridPanelBase::SetColumnWidth(int column, int width)
 {
-    for (QVector<CDNCell_Base*>& row : m_rows) {
+    const bool batched = m_nColumnWidthBatch > 0;
+    if (batched && m_pendingShifts.size() < m_rows.size()) {
+        m_pendingShifts.resize(m_rows.size());
+        m_pendingFirst.resize(m_rows.size(), -1);
+    }
+    for (int r = 0; r < m_rows.size(); ++r) {
+        QVector<CDNCell_Base*>& row = m_rows[r];
         if (column < 0 || column >= row.size())
             continue;
         const int delta = width - row[column]->Width();
         row[column]->SetWidth(width);
-        row[column]->OnMoved();
-        for (int c = column + 1; c < row.size(); ++c) {
+        if (batched) {
+            QVector<int>& shifts = m_pendingShifts[r];
+            if (shifts.size() < row.size())
+                shifts.resize(row.size());
+            shifts[column] += delta;
+            int& first = m_pendingFirst[r];
+            first = first < 0 ? column : std::min(first, column);
+            continue;
+        }
+        for (int c = column + 1; c < row.size(); ++c)
             row[c]->Offset(delta, 0);
-            row[c]->OnMoved();
+    }
+}
+
+void CGridPanelBase::EndColumnWidths()
+{
+    if (m_nColumnWidthBatch == 0 || --m_nColumnWidthBatch > 0)
+        return;
+    // Each cell moves by the width changes of the cells before it in its row; every cell
+    // from the first one set on is told once that it moved.
+    for (int r = 0; r < m_pendingShifts.size() && r < m_rows.size(); ++r) {
+        const int first = m_pendingFirst.value(r, -1);
+        if (first < 0)
+            continue;
+        const QVector<int>& shifts = m_pendingShifts[r];
+        QVector<CDNCell_Base*>& row = m_rows[r];
+        int shift = 0;
+        for (int c = 0; c < row.size(); ++c) {
+            if (shift != 0)
+                row[c]->Offset(shift, 0);
+            else if (c >= first)
+                row[c]->OnMoved();
+            if (c < shifts.size())
+                shift += shifts[c];
         }
     }
+    m_pendingShifts.clear();
+    m_pendingFirst.clear();
 }
 
 void CGridPanelBase::SetRowHeight(int row, int height)

@@ -158,6 +158,24 @@ void CHOGridBase::SetGridColumnWidth(int column, int width)
             panel->SetColumnWidth(column, width);
 }
 
+CHOGridBase::ColumnWidthBatch::ColumnWidthBatch(CHOGridBase* grid)
+    : m_grid(grid)
+{
+    if (m_grid)
+        for (CGridPanelBase* panel : m_grid->m_pPanels)
+            if (panel)
+                panel->BeginColumnWidths();
+}
+
+// A panel made meanwhile began no batch and ends none.
+CHOGridBase::ColumnWidthBatch::~ColumnWidthBatch()
+{
+    if (m_grid)
+        for (CGridPanelBase* panel : m_grid->m_pPanels)
+            if (panel)
+                panel->EndColumnWidths();
+}
+
 // ---- blinking and edits
 
 void CHOGridBase::StartBlink(CDNCell_Base* cell)

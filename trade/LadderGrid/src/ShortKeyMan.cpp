@@ -19,8 +19,9 @@ const QSet<QString>& unmatchedActions()
     return names;
 }
 
+// The name as a view of its literal: its length is known once, not counted at every lookup.
 struct KeyName {
-    const char16_t* name;
+    QStringView name;
     int code;
 };
 
@@ -42,7 +43,7 @@ template <std::size_t N>
 bool lookUpKeyName(const KeyName (&table)[N], const QString& keyName, int& code)
 {
     for (const KeyName& entry : table) {
-        if (keyName == QStringView(entry.name)) {
+        if (keyName == entry.name) {
             code = entry.code;
             return true;
         }

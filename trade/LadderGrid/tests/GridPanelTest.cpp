@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 CRect RectOf(const CGridPanelBase* panel, int row, int col)
@@ -19,6 +21,20 @@ CRect RectOf(const CGridPanelBase* panel, int row, int col)
     const CDNCell_Base* cell = panel->CellOf(row, col);
     return cell ? cell->GetRect() : CRect(-1, -1, -1, -1);
 }
+
+// A cell that counts how often it is told that it moved (a combo cell places its editor
+// then).
+class MoveCountingCell : public CDNCell_Base {
+public:
+    static const CDNCellClass* Class()
+    {
+        static const CDNCellClass cls("MoveCountingCell", [] { return static_cast<CDNCell_Base*>(new MoveCountingCell); });
+        return &cls;
+    }
+    const CDNCellClass* GetClass() const override { return Class(); }
+    void OnMoved() override { ++moves; }
+    int moves = 0;
+};
 
 // A cell whose extras paint a 6-pixel square over the left edge of its right neighbour.
 class OverhangCell : public CDNCell_Base {
@@ -199,6 +215,57 @@ TEST(Panel, WidthsHeightsColoursAndAttributes)
     p->SetColumnAttr(99, 6, 3);
     EXPECT_EQ(p->CellOf(30, 2)->GetAttr(6), 2);
     EXPECT_EQ(p->CellOf(30, 1)->GetAttr(6), 0);
+}
+
+// Widths set in a batch (nested, through the grid's guard) place every cell where the same
+// widths set one by one place it, also in a row whose cells are merged.
+TEST(Panel, BatchedColumnWidthsPlaceCellsAsWidthsSetOneByOne)
+{
+    const QList<std::pair<int, int>> widths = {{1, 70}, {3, 10}, {0, 25}, {1, 50}, {5, 33}, {2, 60}, {4, 0}};
+    GridFixture single;
+    GridFixture batched;
+    for (GridFixture* f : {&single, &batched})
+        f->Panel(2)->MergeRowCells(7, 1, 3, 1);
+    for (const auto& [column, width] : widths)
+        for (int index : {0, 2, 4})
+            single.Panel(index)->SetColumnWidth(column, width);
+    {
+        const CHOGridBase::ColumnWidthBatch outer(&batched.grid);
+        {
+            const CHOGridBase::ColumnWidthBatch inner(&batched.grid);
+            for (const auto& [column, width] : widths.first(3))
+                batched.grid.SetGridColumnWidth(column, width);
+        }
+        for (const auto& [column, width] : widths.mid(3))
+            batched.grid.SetGridColumnWidth(column, width);
+        // Until the outer batch ends the widths hold, the later cells have not moved yet.
+        EXPECT_EQ(batched.Panel(2)->GetTotalWidth(), single.Panel(2)->GetTotalWidth());
+    }
+    for (int index : {0, 2, 4}) {
+        const CGridPanelBase* expected = single.Panel(index);
+        const CGridPanelBase* actual = batched.Panel(index);
+        for (int row = 0; row < expected->GetRowCount(); ++row)
+            for (int column = 0; column < 6; ++column)
+                EXPECT_EQ(RectOf(actual, row, column), RectOf(expected, row, column)) << index << " " << row << " " << column;
+    }
+    EXPECT_EQ(RectOf(batched.Panel(2), 10, 5), CRect(145, 200, 178, 220));
+
+    // Every cell from the first column set on is told that it moved, also where no width
+    // changed, as when the widths are set one by one; the cells before it are not.
+    CGridPanelBase* prices = batched.Panel(2);
+    std::vector<MoveCountingCell*> cells;
+    for (int column = 0; column < 6; ++column)
+        cells.push_back(static_cast<MoveCountingCell*>(prices->ReplaceCell(4, column, MoveCountingCell::Class())));
+    for (MoveCountingCell* cell : cells)
+        cell->moves = 0;
+    {
+        const CHOGridBase::ColumnWidthBatch batch(&batched.grid);
+        batched.grid.SetGridColumnWidth(4, prices->CellOf(4, 4)->Width() + 5);
+        batched.grid.SetGridColumnWidth(2, prices->CellOf(4, 2)->Width());
+    }
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(cells[size_t(column)]->moves > 0, column >= 2) << column;
+    EXPECT_EQ(RectOf(prices, 4, 5).left, RectOf(prices, 4, 4).right);
 }
 
 TEST(Panel, ScrollingClampsAndReportsTheVisibleRange)

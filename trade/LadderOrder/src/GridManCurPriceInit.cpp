@@ -308,6 +308,7 @@ void CGridManCurPrice::ApplyGridColors()
 
 void CGridManCurPrice::ApplyColumns()
 {
+    const CHOGridBase::ColumnWidthBatch batch(GetGrid());
     for (int kind = 0; kind < KINDS; ++kind)
         ShowColumn(kind, IsColVisible(kind));
     CGridPanelBase* body = GetPanel(2);

@@ -344,6 +344,7 @@ private:
     int updateLastAvailRecord(const double* fields, int count);
     // Returns 1 when bars moved, 0 when the last bars were emptied, -1 for a bad range.
     int removeRecords(int index, int count, int columns);
+    int basicRemovalColumns() const;
     void shiftRecords(int mode, int n, int count);
     int swapRecords(int i, int j, int count);
     void vshiftRecordAt(int index, double delta, int count);

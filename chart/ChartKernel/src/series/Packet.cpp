@@ -336,12 +336,7 @@ int CPacket::AddLastAvail(double value)
     growForAppend();
     double* v = values();
     v[position] = CHART_EMPTY_VALUE;
-    if (lastAvail >= 0) {
-        v[lastAvail + 1] = value;
-        v[end + 1] = CHART_EMPTY_VALUE;
-    } else {
-        v[end + 1] = value;
-    }
+    series::writeAfterLastAvail(v, lastAvail, end, value);
     m_nEndIndex = position;
     m_nPacketSize = position + 1;
     return m_nPacketSize;

@@ -179,7 +179,9 @@ int CPacket::AccumPacket(const CPacket* source)
     const int last = series::scanEnd(source->m_nEndIndex, source->m_nPacketSize);
     for (int p = 0; p <= last; ++p) {
         v[p] = sum;
-        sum += source->GetValue(p);
+        const double value = source->GetValue(p);
+        if (!IsEmptyValue(value))
+            sum += value;
     }
     copyMembersFrom(*source);
     return 1;

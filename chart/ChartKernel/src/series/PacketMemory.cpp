@@ -277,7 +277,9 @@ int CPacketMemory::AccumPacket(const CPacketMemory* source)
         double sum = 0;
         for (int p = 0; p <= last; ++p) {
             m_pPacket[c].data()[p] = sum;
-            sum += source->columnValue(c, p);
+            const double value = source->columnValue(c, p);
+            if (!IsEmptyValue(value))
+                sum += value;
         }
     }
     copyMembersFrom(*source);

@@ -65,12 +65,7 @@ int CPacketMemory::AddLastAvail(ENPacketDataType type, double value, int grow)
         return m_nPacketSize;
     double* v = column(type);
     v[position] = CHART_EMPTY_VALUE;
-    if (lastAvail >= 0) {
-        v[lastAvail + 1] = value;
-        v[end + 1] = CHART_EMPTY_VALUE;
-    } else {
-        v[end + 1] = value;
-    }
+    series::writeAfterLastAvail(v, lastAvail, end, value);
     finishColumnAppend(position, grow);
     return m_nPacketSize;
 }

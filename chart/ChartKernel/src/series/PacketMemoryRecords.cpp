@@ -171,12 +171,7 @@ void CPacketMemory::addLastAvailRecord(const double* fields, int count)
             continue;
         double* v = m_pPacket[c].data();
         v[position] = CHART_EMPTY_VALUE;
-        if (lastAvail[c] >= 0) {
-            v[lastAvail[c] + 1] = fields[c];
-            v[end + 1] = CHART_EMPTY_VALUE;
-        } else {
-            v[end + 1] = fields[c];
-        }
+        series::writeAfterLastAvail(v, lastAvail[c], end, fields[c]);
     }
     m_nEndIndex = position;
     m_nPacketSize = position + 1;
@@ -441,9 +436,15 @@ int CPacketMemory::removeRecords(int index, int count, int columns)
     return moved;
 }
 
+int CPacketMemory::basicRemovalColumns() const
+{
+    // A store of every column keeps date and time beside each bar: they move with it.
+    return m_ePacketStructType == PST_ALL ? kExtra : kBasic;
+}
+
 int CPacketMemory::RemoveBasic(int index)
 {
-    return std::max(removeRecords(index < 0 ? m_nPacketSize - 1 : index, 1, kBasic), 0);
+    return std::max(removeRecords(index < 0 ? m_nPacketSize - 1 : index, 1, basicRemovalColumns()), 0);
 }
 
 int CPacketMemory::RemoveExtra(int index)
@@ -453,7 +454,7 @@ int CPacketMemory::RemoveExtra(int index)
 
 int CPacketMemory::RemoveBasic(int index, int count)
 {
-    return removeRecords(index, count, kBasic) < 0 ? 0 : m_nPacketSize;
+    return removeRecords(index, count, basicRemovalColumns()) < 0 ? 0 : m_nPacketSize;
 }
 
 int CPacketMemory::RemoveExtra(int index, int count)

@@ -97,7 +97,8 @@ int findBetween(const double* values, int from, int size, double low, double hig
 int findOver(const double* values, int from, int size, double value)
 {
     for (int p = from; p < size; ++p) {
-        if (values[p] >= value)
+        // The empty value is the largest double, but no value at all.
+        if (values[p] >= value && !IsEmptyValue(values[p]))
             return p;
     }
     return -1;
@@ -239,6 +240,14 @@ void shiftInside(double* values, int size, int mode, int n)
         std::memmove(values + n, values, moved);
         fillEmpty(values, 0, n);
     }
+}
+
+void writeAfterLastAvail(double* values, int lastAvail, int end, double value)
+{
+    // The empty position first: when the last value is available both positions are the
+    // same one, and the value must stay there.
+    values[end + 1] = CHART_EMPTY_VALUE;
+    values[(lastAvail >= 0 ? lastAvail : end) + 1] = value;
 }
 
 } // namespace series

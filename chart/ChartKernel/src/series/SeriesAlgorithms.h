@@ -70,6 +70,11 @@ void reverseRange(double* values, int size, int from, int to);
 // freed at the end keep what they held. Returns the number dropped.
 int dropEqual(double* values, int size, int from, int to, double value);
 
+// The append after the last available value: value goes after lastAvail (or after end when
+// no value is available) and the position after end becomes empty unless value went there.
+// A series ending in empty positions so takes value in its first empty position.
+void writeAfterLastAvail(double* values, int lastAvail, int end, double value);
+
 // Removes count values at index (index + count <= size): the values behind move forward.
 // When nothing follows, the block becomes empty. Returns 1 when values moved, else 0.
 int removeBlock(double* values, int size, int index, int count);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kNotAvailable = QStringLiteral("N/A");
+using chart_text::kNotAvailable;
 
 struct AxisFields {
     qint64 year = -1;

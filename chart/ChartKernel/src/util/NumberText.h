@@ -15,6 +15,9 @@ qint64 ReadLeadingInt64(QStringView text);
 // and exponent). 0 when there is none.
 double ReadLeadingDouble(QStringView text);
 
+// What a formatter writes for a value it cannot show.
+inline const QString kNotAvailable = QStringLiteral("N/A");
+
 // printf-style formatting of one number with a format such as "%.2f" or "%10.3f".
 QString FormatNumber(const QString& format, double value);
 

@@ -2,17 +2,20 @@
 
 namespace {
 
-// Separators in the whole part of a number text. False (and the text the empty whole part)
-// when there is no whole part.
+// Separators in the whole part of a number text. False when there is no whole part: a
+// fraction alone (".5") is left as it was, since emptying it lost the number; a text
+// without either becomes empty.
 bool groupWholePart(QString& text, unsigned int group)
 {
-    text.remove(u',');
-    text = text.trimmed();
-    const qsizetype point = text.indexOf(u'.');
-    const QString fraction = point >= 0 ? text.mid(point) : QString();
-    QString whole = point >= 0 ? text.left(point) : text;
+    QString number = text;
+    number.remove(u',');
+    number = number.trimmed();
+    const qsizetype point = number.indexOf(u'.');
+    const QString fraction = point >= 0 ? number.mid(point) : QString();
+    QString whole = point >= 0 ? number.left(point) : number;
     if (whole.isEmpty()) {
-        text = whole;
+        if (fraction.isEmpty())
+            text.clear();
         return false;
     }
     const bool hasSign = whole.startsWith(u'-') || whole.startsWith(u'+');
@@ -49,8 +52,8 @@ void InsertCommaWithSpace(QString& text, unsigned int group)
     QString number = text;
     if (groupWholePart(number, group))
         text = prefix + number + suffix;
-    else
-        text = number;
+    else if (number.isEmpty())
+        text.clear();
 }
 
 int GetLeftCharCount(const QString& text, const QString& key)

@@ -9,7 +9,7 @@ using chart_text::FormatNumber;
 
 namespace {
 
-const QString kNotAvailable = QStringLiteral("N/A");
+using chart_text::kNotAvailable;
 // The longest text a formatter writes: its work area holds 29 characters.
 constexpr qsizetype kLongestText = 29;
 constexpr double kLargestShown = 1e18;
@@ -159,15 +159,21 @@ QString GetYPacketStringOfFormat(double value, int decimalScale, int comma)
         return GetNotationFmt(value, scale);
     }
     const bool fractional = decimalScale >= 65;
-    QString text = formatOnUnit(value, fractional ? std::trunc(value) : value, decimalScaleFormat(decimalScale), comma);
     if (!fractional)
-        return text;
+        return formatOnUnit(value, value, decimalScaleFormat(decimalScale), comma);
     // The count of fractional units, without a sign of its own: the whole part carries it
-    // (so -101.5 in thirty-seconds is -101`16, as the fraction notation writes it).
+    // (so -101.5 in thirty-seconds is -101`16, as the fraction notation writes it). A count
+    // that rounds up to the denominator is one more whole unit (102`00, not 101`32).
+    const int denominator = GetDecimalScaleFromFloat(decimalScale);
+    double whole = std::trunc(value);
+    QString count = wholeNumber(denominator * std::fabs(value - whole));
+    if (count.toDouble() >= denominator) {
+        whole += value < 0 ? -1 : 1;
+        count = QStringLiteral("0");
+    }
+    QString text = formatOnUnit(value, whole, decimalScaleFormat(decimalScale), comma);
     if (value < 0 && !text.startsWith(u'-'))
         text.prepend(u'-');
-    const double units = GetDecimalScaleFromFloat(decimalScale) * std::fabs(value - std::trunc(value));
-    QString count = wholeNumber(units);
     if (decimalScale == 75 && count.size() < 2)
         count.prepend(u'0');
     return text + QChar(CHART_FRACTION_SEPARATOR) + count;

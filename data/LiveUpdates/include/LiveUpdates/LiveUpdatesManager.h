@@ -20,6 +20,7 @@
 #include <mutex>
 
 class CRealDataSource;
+class CRealPacketQueue;
 class IApplication;
 class CRecordInfo;
 class IParser;
@@ -116,6 +117,9 @@ public:
     // ---- delivery
     // A delivered packet: local header, wire header area and body from offset 584.
     void OnRealPacket(const char* data, int length);
+    // Hands on the pushes that wait, in their order, for a few milliseconds at most; asks for
+    // another turn when more wait, so that the thread's event loop keeps turning.
+    void TakePackets();
     void DispatchRecord(const QString& type, const QString& key, const QString& market,
                         QList<CRecordInfo*>* records, const char* body, int length);
 
@@ -151,6 +155,8 @@ private:
     std::atomic<int> m_nRefreshTicks{0};
     std::atomic<int> m_nCheckTicks{0};
     CSharedMemory m_loadCheck;
+    // Shared with the window's copy-data receiver, which may outlive the manager.
+    std::shared_ptr<CRealPacketQueue> m_packets;
 
     CRealTypeTable m_types;
     // Lists stay in the map once made; their addresses do not move.

@@ -11,12 +11,14 @@
 #include "AppImpl.h"
 #include "Application/Application.h"
 
+#include "FakeComDialog.h"
 #include "FakeFormCtrl.h"
 #include "FakeScript.h"
 
 #include "CommonKit/XmlNode.h"
 #include "DataKeeper/MenuStore.h"
 #include "Memory/MemoryImpl.h"
+#include "RuntimeInterfaces/IComDialog.h"
 #include "platform/Window.h"
 
 #include <QApplication>
@@ -83,9 +85,10 @@ void Libraries(CAppImpl* app, QWidget* main)
     app->DestroyDialogByType(QStringLiteral("Runtime.First.1"), again, 0);
     IComDialog* design = app->CreateDialogByType(QStringLiteral("Design.Palette.1"), 1, main);
     app->DestroyDialogByType(QStringLiteral("Design.Palette.1"), design, 0);
-    // Its library cannot free it; the process ends soon.
+    // Its library cannot free it (the application only logs that); the probe frees it.
     IComDialog* chart = app->CreateDialogByType(QStringLiteral("ChartBox.Setup.1"), 1, main);
     app->DestroyDialogByType(QStringLiteral("ChartBox.Setup.1"), chart, 0);
+    delete static_cast<FakeComDialog*>(chart);
     Result(app->CreateDialogByType(QStringLiteral("Unknown.Thing.1"), 1, main) != nullptr);
     Result(app->CreateDialogByType(QStringLiteral("Runtime.Refused.1"), 1, main) != nullptr);
 }
@@ -95,16 +98,26 @@ void RunDialogs(CAppImpl* app, QWidget* main)
     Window other("other");
     Say(QStringLiteral("OTHER %1").arg(other.hwnd()));
     app->GetMenu()->LoadFromText(R"(<Menu><Item screen="0101" tr="0101" name="Stock price" file="Stock\0101.xml"/></Menu>)");
-    Result(app->RunDialog(QStringLiteral("0101"), QStringLiteral("a=1"), QString(), 0, 10, 20) != nullptr);
-    Result(app->RunDialogMain(&other, QStringLiteral("Extra\\x.xml"), QString(), QString(), 0, -1, -1) != nullptr);
-    Result(app->RunDialogHandle(other.hwnd(), QStringLiteral("Extra\\x.xml"), QString(), QStringLiteral("Own title"),
-                                5, -1, -1) != nullptr);
-    Result(app->RunDialog(QStringLiteral("Extra\\x.xml"), QString(), QString(), 0, -1, -1) != nullptr);
+    // The fake dialogs have no window that would close them: the probe, their caller,
+    // destroys them at the end.
+    QList<IComDialog*> dialogs;
+    const auto ran = [&dialogs](IComDialog* dialog) {
+        if (dialog)
+            dialogs.append(dialog);
+        Result(dialog != nullptr);
+    };
+    ran(app->RunDialog(QStringLiteral("0101"), QStringLiteral("a=1"), QString(), 0, 10, 20));
+    ran(app->RunDialogMain(&other, QStringLiteral("Extra\\x.xml"), QString(), QString(), 0, -1, -1));
+    ran(app->RunDialogHandle(other.hwnd(), QStringLiteral("Extra\\x.xml"), QString(), QStringLiteral("Own title"), 5,
+                             -1, -1));
+    ran(app->RunDialog(QStringLiteral("Extra\\x.xml"), QString(), QString(), 0, -1, -1));
     // Without its dialog the form is closed again.
     qputenv("KAVRA_FAKE_REFUSE", "Runtime.FormDialog.1");
-    Result(app->RunDialog(QStringLiteral("Extra\\y.xml"), QString(), QString(), 0, -1, -1) != nullptr);
+    ran(app->RunDialog(QStringLiteral("Extra\\y.xml"), QString(), QString(), 0, -1, -1));
     qunsetenv("KAVRA_FAKE_REFUSE");
     Result(app->GetForms()->size());
+    for (IComDialog* dialog : std::as_const(dialogs))
+        app->DestroyDialogByType(kFormDialogType, dialog, 0);
     (void)main;
 }
 

@@ -333,6 +333,10 @@ protected:
     QStringList m_arrTickLower;
     QStringList m_arrTickUpper;
     QStringList m_arrTick;
+    // The bands' numbers, read once as a band is added: every price step looks them up.
+    QVector<double> m_tickLowerValues;
+    QVector<double> m_tickUpperValues;
+    QVector<double> m_tickValues;
     QString m_strSavedCode[6];
     CPoint m_ptDrag;
     int m_bLog = 0;

@@ -81,6 +81,11 @@ public:
     void MergeRowCells(int row, int fromColumn, int toColumn, int merge);
     void MergeColumnCells(int column, int fromRow, int toRow, int merge);
     void SetColumnWidth(int column, int width);
+    // Widths set between these two calls move the later cells of each row once, at the
+    // end, instead of at every width: a ladder sets every column's width over thousands of
+    // rows, which cell by cell costs rows times columns squared. Calls nest.
+    void BeginColumnWidths() { ++m_nColumnWidthBatch; }
+    void EndColumnWidths();
     void SetRowHeight(int row, int height);
     void SetRowHeights(int fromRow, int height);
 
@@ -175,6 +180,11 @@ protected:
     int m_nFirstRow = 0;
     int m_nLastRow = 0;
     QVector<QVector<CDNCell_Base*>> m_rows;
+    // While widths are batched: per row, the width change of each column that the later
+    // cells of the row have yet to follow, and the first column set (-1: none).
+    int m_nColumnWidthBatch = 0;
+    QVector<QVector<int>> m_pendingShifts;
+    QVector<int> m_pendingFirst;
     int m_nPanel = -1;
     CHOGridBase* m_pGrid = nullptr;
     IGridWindowManager* m_pGridMan = nullptr;

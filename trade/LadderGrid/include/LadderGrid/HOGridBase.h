@@ -4,6 +4,7 @@
 #include "platform/Export.h"
 #include "platform/Window.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QVector>
 #include <QWidget>
@@ -50,6 +51,17 @@ public:
     void SetFrameColors(COLORREF blink, COLORREF left, COLORREF right, COLORREF top, COLORREF bottom);
     void SetGridRowHeight(int height);
     void SetGridColumnWidth(int column, int width);
+    // Column widths of every panel set in the guard's life are laid out once, at its end.
+    class ColumnWidthBatch {
+    public:
+        explicit ColumnWidthBatch(CHOGridBase* grid);
+        ~ColumnWidthBatch();
+        ColumnWidthBatch(const ColumnWidthBatch&) = delete;
+        ColumnWidthBatch& operator=(const ColumnWidthBatch&) = delete;
+
+    private:
+        QPointer<CHOGridBase> m_grid;
+    };
 
     // ---- blinking and edits
     // Adds 3 blink ticks to the cell; an address already in the list is not added again,

@@ -1,0 +1,167 @@
+// The real-time path at market rates: a socket peer sends trade and quote records to the
+// real-time port of the network channel in the LinkManager, which hands each to the
+// terminal side's real-time controls; beside it the same bytes go through a plain relay
+// between two processes over a local socket. See bench/README.md.
+//
+//   RealTimePathBench [--seconds S] [benchmark options]   every case, timed
+//   RealTimePathBench --smoke                             every case once at 200 records a
+//                                                         second; status 1 when a record is
+//                                                         lost, out of order or not the newest
+#include "PathRun.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Settings {
+    bool smoke = false;
+    double seconds = 3;
+};
+Settings g_settings;
+int g_failures = 0;
+// The relay's CPU per record at each rate, for the ratio of the path's cases after it.
+std::map<int, double> g_relayCpuUs;
+
+void Report(benchmark::State& state, const PathFigures& figures, bool relay)
+{
+    if (!figures.error.isEmpty()) {
+        state.SkipWithError(figures.error.toStdString().c_str());
+        ++g_failures;
+        return;
+    }
+    state.counters["sent_per_s"] = figures.sentRate;
+    state.counters["lost"] = double(figures.Lost());
+    state.counters["disorder"] = double(figures.disorder);
+    state.counters["newest"] = figures.newestShown ? 1 : 0;
+    state.counters["p50_us"] = figures.p50Us;
+    state.counters["p99_us"] = figures.p99Us;
+    state.counters["max_us"] = figures.maxUs;
+    state.counters[relay ? "forwarder_us" : "linkmanager_us"] = figures.middleCpuUs;
+    state.counters[relay ? "sink_us" : "terminal_us"] = figures.endCpuUs;
+    state.counters["cpu_us"] = figures.CpuUs();
+    if (!relay) {
+        state.counters["cell_paints_per_s"] = figures.cellPaintsPerSecond;
+        const auto reference = g_relayCpuUs.find(int(state.range(1)));
+        if (reference != g_relayCpuUs.end() && reference->second > 0)
+            state.counters["x_relay"] = figures.CpuUs() / reference->second;
+    }
+    if (figures.Lost() != 0 || figures.disorder != 0 || !figures.newestShown) {
+        std::fprintf(stderr, "%s %lld at %lld a second: %lld of %lld records lost, %lld out of order, newest %s\n",
+                     relay ? "relay" : "controls", static_cast<long long>(state.range(0)),
+                     static_cast<long long>(state.range(1)),
+                     static_cast<long long>(figures.Lost()), static_cast<long long>(figures.sent),
+                     static_cast<long long>(figures.disorder), figures.newestShown ? "shown" : "not shown");
+        ++g_failures;
+    }
+}
+
+int Rate(int rate)
+{
+    return g_settings.smoke ? 200 : rate;
+}
+
+double Seconds()
+{
+    return g_settings.smoke ? 0.5 : g_settings.seconds;
+}
+
+// One push through the relay or the LinkManager path (range 0: its receivers or controls,
+// range 1: the rate).
+void PathCase(benchmark::State& state, bool relay)
+{
+    for (auto _ : state) {
+        PathRun run;
+        PathFigures figures;
+        const int receivers = int(state.range(0));
+        if (!(relay ? run.StartRelayPath(receivers) : run.StartLinkManagerPath(receivers)))
+            figures.error = run.Error();
+        else
+            figures = run.Measure(Rate(int(state.range(1))), Seconds());
+        state.SetIterationTime(Seconds());
+        if (relay)
+            g_relayCpuUs[int(state.range(1))] = figures.CpuUs();
+        Report(state, figures, relay);
+    }
+}
+
+void IdleCase(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PathRun run;
+        if (!run.StartLinkManagerPath(int(state.range(0)))) {
+            state.SkipWithError(run.Error().toStdString().c_str());
+            ++g_failures;
+            continue;
+        }
+        const double seconds = g_settings.smoke ? 0.5 : 5;
+        double linkManager = 0, terminal = 0;
+        run.Idle(seconds, &linkManager, &terminal);
+        state.SetIterationTime(seconds);
+        state.counters["linkmanager_pct"] = linkManager;
+        state.counters["terminal_pct"] = terminal;
+    }
+}
+
+void RegisterCases()
+{
+    for (int rate : {1000, 10000, 50000}) {
+        // The relay has as many receivers as the largest case has controls: the same codes.
+        benchmark::RegisterBenchmark("Relay", PathCase, true)
+            ->ArgNames({"receivers", "rate"})
+            ->Args({1000, rate})
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        for (int controls : {1, 100, 1000}) {
+            benchmark::RegisterBenchmark("LinkManager", PathCase, false)
+                ->ArgNames({"controls", "rate"})
+                ->Args({controls, rate})
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RegisterBenchmark("Idle", IdleCase)
+        ->ArgNames({"controls"})
+        ->Arg(100)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0)
+            g_settings.smoke = true;
+        else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
+            g_settings.seconds = std::max(0.5, std::atof(argv[++i]));
+        else
+            arguments.push_back(argv[i]);
+    }
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    QCoreApplication application(count, arguments.data());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 2;
+    RegisterCases();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_failures > 0) {
+        std::fprintf(stderr, "%d case(s) failed\n", g_failures);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+// The chart gallery run as a user runs it, offscreen: a click on a folder button of the
+// outlook-style bar reaches the host as the folder-change notice with the folder's name, a
+// drag of an indicator entry onto the chart as the drop notice with its drag text, and the
+// window saves itself as a BMP and a GIF that Python's imaging library reads.
+#include "BuildPaths.h"
+#include "ExternalTool.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+TEST(ChartGallery, FolderClickAndDragReachTheHostAndTheWindowSavesAsBmpAndGif)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The bar keeps its width in the profile: a folder of the test's own.
+    const QByteArray oldConfig = qgetenv("KAVRA_CONFIG_DIR");
+    qputenv("KAVRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    const QString bmp = dir.filePath(QStringLiteral("gallery.bmp"));
+    const QString gif = dir.filePath(QStringLiteral("gallery.gif"));
+    const ToolRun run = runExternalTool(ProgramFile(QStringLiteral("ChartGallery")),
+                                        {QStringLiteral("--click-folder"), QStringLiteral("1"),
+                                         QStringLiteral("--drag-entry"), QStringLiteral("MACD"),
+                                         QStringLiteral("--save-picture"), bmp, QStringLiteral("--save-picture"), gif},
+                                        {}, 60000);
+    qputenv("KAVRA_CONFIG_DIR", oldConfig);
+    ASSERT_TRUE(run.ok()) << run.out.toStdString() << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), QStringLiteral("FOLDER 1 Tasks")) << run.out.toStdString();
+    // The drag starts in the indicators' folder, which the bar switches back to.
+    EXPECT_TRUE(lines.contains(QStringLiteral("FOLDER 0 Indicators")));
+    const QStringList drops = lines.filter(QRegularExpression(QStringLiteral("^DROP ")));
+    ASSERT_EQ(drops.size(), 1) << run.out.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^DROP chart -?\\d+,-?\\d+ \\[Indica\\]MACD@7$")).match(drops[0]).hasMatch())
+        << drops[0].toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("SAVED ") + bmp));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SAVED ") + gif));
+
+    QFile picture(bmp);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    const QByteArray header = picture.read(54);
+    EXPECT_EQ(header.left(2), QByteArray("BM"));
+    EXPECT_EQ(quint8(header[28]), 24) << "a capture is 24 bits";
+    const QString script = QStringLiteral(
+        "import sys\nfrom PIL import Image\n"
+        "for path in sys.argv[1:]:\n"
+        "    im = Image.open(path)\n"
+        "    print(im.format, im.size[0], im.size[1])\n");
+    const ToolRun decoded = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, bmp, gif});
+    ASSERT_TRUE(decoded.ok()) << decoded.err.toStdString();
+    const QStringList formats = QString::fromUtf8(decoded.out).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(formats, (QStringList{"BMP 860 560", "GIF 860 560"}));
+}
