@@ -403,6 +403,8 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
                                                << (area->activeSubWindow() ? area->activeSubWindow()->windowTitle().toStdString() : "none");
     EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), screen) << "the screen is not in front";
     EXPECT_FALSE(screen->isMinimized());
+    // Its caption shows the terminal's icon (without one the toolkit draws its own).
+    EXPECT_FALSE(screen->windowIcon().isNull()) << "the frame has no icon";
     // It lies inside the area of the screens, as far as its size lets it.
     const QRect client = area->viewport()->rect();
     EXPECT_GE(screen->x(), 0);
