@@ -7,6 +7,7 @@
 #include "SampleScreens.h"
 
 #include "FormControls/PushBtnCtrl.h"
+#include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdSimplePrint.h"
 #include "GridKit/UGCtrl.h"
 #include "ScreenShell/BarScreen.h"
@@ -20,11 +21,13 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -217,6 +220,26 @@ QStringList BlackControls(CShellChildFrame* screen)
         }
     }
     return black;
+}
+
+// The plain one-line edits of the screen whose window shows less than the control's text
+// (a limit of typing cutting a text the form or the script put in). The edits derived from
+// it show their texts formatted.
+QStringList CutEdits(CShellChildFrame* screen)
+{
+    QStringList cut;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            auto* edit = typeid(*control) == typeid(CStdEditCtrl) ? static_cast<CStdEditCtrl*>(control) : nullptr;
+            auto* line = edit ? qobject_cast<QLineEdit*>(edit->GetEditWindow()) : nullptr;
+            if (!line || line->echoMode() != QLineEdit::Normal)
+                continue;
+            const QString text = PropertyOf(edit, "Text");
+            if (line->text() != text)
+                cut << QStringLiteral("%1 shows \"%2\" of \"%3\"").arg(PropertyOf(edit, "Name"), line->text(), text);
+        }
+    }
+    return cut;
 }
 
 // The windowless controls of the screen that show a text but leave their place on their
@@ -439,12 +462,14 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
         << WindowsOverTheMenuBar(*terminal.frame).join(QStringLiteral(", ")).toStdString();
 
     // No control is drawn in the black of a colour the theme lacks, no bar cuts its
-    // buttons, no slip its page, and every label's text is drawn.
+    // buttons, no slip its page, every label's text is drawn and every edit shows its
+    // whole text.
     EXPECT_TRUE(BlackControls(screen).isEmpty()) << BlackControls(screen).join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(ButtonsPastTheirBar(screen).isEmpty())
         << ButtonsPastTheirBar(screen).join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(CutSlips(screen).isEmpty()) << CutSlips(screen).join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(UndrawnTexts(screen).isEmpty()) << UndrawnTexts(screen).join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(CutEdits(screen).isEmpty()) << CutEdits(screen).join(QStringLiteral(", ")).toStdString();
 
     // No text is a resource key that was left untranslated.
     const QStringList texts = VisibleTexts(screen);
