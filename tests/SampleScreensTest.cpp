@@ -561,6 +561,24 @@ TEST_F(SampleScreens, TheScreenBarListsThePagesPastItsWidthBehindItsPageButton)
     })) << "the chosen screen did not come forward";
 }
 
+TEST_F(SampleScreens, TheFramesBarButtonsShowTheirPicturesOrNames)
+{
+    // The buttons of the top menu bar, the screen bar and the code history bar: a button
+    // whose theme picture is missing and whose name does not fit is one flat face.
+    QStringList blank;
+    int shown = 0;
+    for (CNButton* button : WindowsOf<CNButton>(terminal.frame.get())) {
+        if (!button->isVisibleTo(terminal.frame.get()) || button->width() < 8 || button->height() < 8)
+            continue;
+        ++shown;
+        const QImage face = button->grab().toImage();
+        if (LargestColourShare(face, face.rect().adjusted(3, 3, -3, -3)) >= 0.99)
+            blank << QStringLiteral("\"%1\" (%2 x %3)").arg(button->accessibleName()).arg(button->width()).arg(button->height());
+    }
+    EXPECT_GE(shown, 4);
+    EXPECT_TRUE(blank.isEmpty()) << "blank: " << blank.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(SampleScreens, TheScreenshotRunSavesAPictureOfEveryScreenOfTheMenu)
 {
     QTemporaryDir folder;
