@@ -11,13 +11,18 @@
 #include "FormControls/StdSimplePrint.h"
 #include "GridKit/UGCtrl.h"
 #include "ScreenShell/BarScreen.h"
+#include "ScreenShell/IndexTicker.h"
 #include "ScreenShell/NButton.h"
 #include "ScreenShell/ScreenShots.h"
+#include "ScreenShell/TickerBar.h"
+#include "ScreenShell/WatchListTicker.h"
 #include "TradeControls/CommonGraph.h"
 #include "TradeControls/LineGraph.h"
 
 #include "DataKeeper/MenuItemData.h"
 #include "DataKeeper/MenuStore.h"
+#include "RuntimeInterfaces/IDataSource.h"
+#include "RuntimeInterfaces/IField.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -577,6 +582,63 @@ TEST_F(SampleScreens, TheFramesBarButtonsShowTheirPicturesOrNames)
     }
     EXPECT_GE(shown, 4);
     EXPECT_TRUE(blank.isEmpty()) << "blank: " << blank.join(QStringLiteral(", ")).toStdString();
+}
+
+// The items of a ticker's content that run into the next one: the last pixels of each
+// item's place, which the gap between items keeps blank, hold text.
+QStringList ItemsRunTogether(const CTickerBase& ticker, int itemWidth)
+{
+    QStringList together;
+    const QImage& content = ticker.m_bmpContent;
+    if (content.isNull() || itemWidth <= 8)
+        return {QStringLiteral("no content")};
+    const QRgb back = content.pixel(0, 0);
+    for (int right = itemWidth; right <= content.width(); right += itemWidth)
+        if (ColourShare(content, QRect(right - 8, 0, 8, content.height()), back) < 1.0)
+            together << QStringLiteral("the item ending at %1 of %2").arg(right).arg(content.width());
+    return together;
+}
+
+TEST_F(SampleScreens, TheTickersItemsStandApart)
+{
+    auto* bar = terminal.frame->findChild<CTickerBar*>(QStringLiteral("TckerBar"));
+    ASSERT_TRUE(bar);
+    // The bar is rebuilt once the interest groups arrive: the tickers are looked up afresh.
+    const auto ticker = [&](int kind) -> CTickerBase* {
+        for (const auto& line : bar->DataCell().GetLines())
+            for (CTickerBase* each : line)
+                if (each->GetKind() == kind)
+                    return each;
+        return nullptr;
+    };
+    const auto index = [&] { return dynamic_cast<CIndexTicker*>(ticker(CTickerBase::KindIndex)); };
+    const auto watch = [&] { return dynamic_cast<CWatchListTicker*>(ticker(CTickerBase::KindWatch)); };
+    // Drawn with the double's answers: every item holds text.
+    const auto drawn = [&](CTickerBase* each, int itemWidth) {
+        if (!each || each->m_bmpContent.isNull() || itemWidth <= 0)
+            return false;
+        const QImage& content = each->m_bmpContent;
+        for (int left = 0; left + itemWidth <= content.width(); left += itemWidth)
+            if (ColourShare(content, QRect(left, 0, itemWidth, content.height()), content.pixel(0, 0)) >= 1.0)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return index() && drawn(index(), index()->m_nItemWidth); }, 20000))
+        << "the index ticker shows no indices";
+    // With the double's pushed index records, whose volumes are longer than the answer's
+    // (1,250.75 in the answer, 1,250.50 and on in the records), drawn.
+    const auto pushed = [&] {
+        IDataSource* source = index() ? CTickerBase::DataSourceOf(index()->m_pSource1) : nullptr;
+        IField* last = source ? source->GetField(QStringLiteral("dsquorix1.Occurs_list.last")) : nullptr;
+        return last && last->GetCount() > 0 && qAbs(last->GetAtFloat(0) - 1250.75) > 1e-3 && !index()->IsDirty();
+    };
+    ASSERT_TRUE(WaitUntil(pushed, 20000)) << "no index record arrived";
+    ASSERT_TRUE(WaitUntil([&] { return watch() && drawn(watch(), watch()->m_nItemWidth); }, 20000))
+        << "the watch-list ticker shows no codes";
+    EXPECT_TRUE(ItemsRunTogether(*index(), index()->m_nItemWidth).isEmpty())
+        << "index: " << ItemsRunTogether(*index(), index()->m_nItemWidth).join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(ItemsRunTogether(*watch(), watch()->m_nItemWidth).isEmpty())
+        << "watch list: " << ItemsRunTogether(*watch(), watch()->m_nItemWidth).join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(SampleScreens, TheScreenshotRunSavesAPictureOfEveryScreenOfTheMenu)
