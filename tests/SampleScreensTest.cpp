@@ -10,6 +10,7 @@
 #include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdSimplePrint.h"
 #include "GridKit/UGCtrl.h"
+#include "LadderGrid/XeScrollBar.h"
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/IndexTicker.h"
 #include "ScreenShell/NButton.h"
@@ -488,6 +489,17 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
                                                 << GridFaults(grid).join(QStringLiteral("; ")).toStdString();
         EXPECT_TRUE(ClippedCells(grid).isEmpty()) << "grid " << grid->x() << "," << grid->y() << " clips "
                                                   << ClippedCells(grid).join(QStringLiteral("; ")).toStdString();
+    }
+
+    // The ladders' own scroll bars show their arrows, channel and thumb (a bar without its
+    // theme pictures is one flat face).
+    for (CXeScrollBar* bar : WindowsOf<CXeScrollBar>(screen)) {
+        if (!bar->isVisibleTo(screen) || bar->width() < 4 || bar->height() < 4)
+            continue;
+        const QImage face = bar->grab().toImage();
+        EXPECT_LT(LargestColourShare(face, face.rect()), 0.95)
+            << "a scroll bar of " << bar->width() << " x " << bar->height() << " at " << bar->x() << "," << bar->y()
+            << " shows no picture";
     }
 
     // The value axes of graphs are labelled within the data they show.
