@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -462,6 +463,10 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
         return waiting;
     };
     EXPECT_TRUE(WaitUntil([&] { return loading().isEmpty(); }, 10000)) << loading().join(u'|').toStdString();
+
+    // The main window's status bar reads as a sentence, not as a request code and a colon.
+    const QString statusText = terminal.frame->statusBar()->currentMessage();
+    EXPECT_FALSE(statusText.trimmed().endsWith(u':')) << statusText.toStdString();
 
     // Nothing of the terminal covers its menu bar.
     EXPECT_TRUE(WindowsOverTheMenuBar(*terminal.frame).isEmpty())
