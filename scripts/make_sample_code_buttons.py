@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_sample_side_toolbar import write_bmp  # noqa: E402
+from make_sample_side_toolbar import glyph_strip, write_bmp  # noqa: E402
 
 CELL_W, CELL_H = 17, 21
 # Cell backgrounds and glyph colours (R, G, B).
@@ -34,20 +34,10 @@ def list_arrow(x, y):
 PICTURES = [("CodeButton_Search.bmp", magnifier), ("CodeButton_History.bmp", list_arrow)]
 
 
-def picture(glyph):
-    width = CELL_W * 4
-    pixels = [[(0, 0, 0)] * width for _ in range(CELL_H)]
-    for cell, (back, ink) in enumerate(FACES):
-        for y in range(CELL_H):
-            for x in range(CELL_W):
-                pixels[y][cell * CELL_W + x] = ink if glyph(x, y) else back
-    return width, pixels
-
-
 def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else "sample/Data/I18N/vi")
     for name, glyph in PICTURES:
-        width, pixels = picture(glyph)
+        width, pixels = glyph_strip(CELL_W, CELL_H, FACES, glyph)
         write_bmp(folder / name, width, pixels)
 
 

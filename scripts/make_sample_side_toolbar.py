@@ -65,6 +65,17 @@ def write_bmp(path, width, pixels):
     path.write_bytes(header + info + body)
 
 
+def glyph_strip(cell_w, cell_h, faces, glyph):
+    """A strip of one cell per face (background, ink): glyph(x, y) tells the ink pixels."""
+    width = cell_w * len(faces)
+    pixels = [[(0, 0, 0)] * width for _ in range(cell_h)]
+    for cell, (back, ink) in enumerate(faces):
+        for y in range(cell_h):
+            for x in range(cell_w):
+                pixels[y][cell * cell_w + x] = ink if glyph(x, y) else back
+    return width, pixels
+
+
 def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else "sample/Data/I18N/vi")
     for name, label in PICTURES:

@@ -59,7 +59,9 @@ TEST(SampleNotice, TheEmergencyPopupShowsTheNoticeAndClosesWithTheFrame)
     EXPECT_EQ(title, QStringLiteral("Emergency Notice"));
     IFormCtrl* form = popup->GetFormCtrl();
     ASSERT_TRUE(form);
-    EXPECT_TRUE(WaitUntil([&] { return TextOf(form->FindControl(QStringLiteral("message"))).contains(u"Sample emergency notice"); }))
+    // The headline once, without the separator between headline and text (the double's
+    // notice has one text for both).
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(form->FindControl(QStringLiteral("message"))) == u"Sample emergency notice"; }))
         << TextOf(form->FindControl(QStringLiteral("message"))).toStdString();
 
     const QPointer<QDialog> window = popup->AsCDialog();

@@ -75,6 +75,15 @@ QList<IFormCtrl*> ShownForms(CShellChildFrame* screen)
     return forms;
 }
 
+QList<CCtrlBase*> ShownControls(IFormCtrl* form)
+{
+    QList<CCtrlBase*> shown;
+    for (CCtrlBase* control : ControlsOf(form))
+        if (Shown(control))
+            shown << control;
+    return shown;
+}
+
 QStringList VisibleTexts(CShellChildFrame* screen)
 {
     QStringList texts;
@@ -87,9 +96,7 @@ QStringList VisibleTexts(CShellChildFrame* screen)
         return texts;
     add(screen->windowTitle());
     for (IFormCtrl* form : ShownForms(screen)) {
-        for (CCtrlBase* control : ControlsOf(form)) {
-            if (!Shown(control))
-                continue;
+        for (CCtrlBase* control : ShownControls(form)) {
             for (const char* property : {"Text", "Title", "Caption"})
                 add(PropertyOf(control, property));
         }
@@ -148,4 +155,17 @@ double LargestColourShare(const QImage& image, const QRect& area)
     for (int count : std::as_const(counts))
         largest = qMax(largest, count);
     return total ? double(largest) / total : 0;
+}
+
+double ColourShare(const QImage& image, const QRect& area, QRgb colour)
+{
+    int matching = 0;
+    int total = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            matching += (image.pixel(x, y) | 0xFF000000u) == (colour | 0xFF000000u);
+            ++total;
+        }
+    return total ? double(matching) / total : 0;
 }

@@ -32,7 +32,12 @@ inline void PrintTo(const SampleScreenRow& row, std::ostream* out)
 // The terminal, started for each test, with the screens opened from its menu.
 class SampleScreens : public ::testing::TestWithParam<SampleScreenRow> {
 protected:
-    void SetUp() override { ASSERT_TRUE(terminal.Start()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(terminal.Start());
+        // The double's notice after the login is in: its popup is none of the screens'.
+        EXPECT_TRUE(WaitUntil([] { return ShownDialogOf(QStringLiteral("System/Emergency.xml")) != nullptr; }));
+    }
 
     // The screen once it is open and shown; null otherwise.
     CShellChildFrame* Open(const QString& menu, const QString& number, const QString& name)
@@ -54,9 +59,15 @@ QStringList VisibleTexts(CShellChildFrame* screen);
 // The forms the screen shows: its own and those of the screens inside it.
 QList<IFormCtrl*> ShownForms(CShellChildFrame* screen);
 
+// The controls of a form that are shown, depth first.
+QList<CCtrlBase*> ShownControls(IFormCtrl* form);
+
 // The texts that look like resource keys nobody translated ("1010_mv_symbol", "Name_1"):
 // a word with an underscore inside it.
 QStringList ResourceKeysIn(const QStringList& texts);
 
 // The share (0 to 1) of the most common colour among the pixels of an image's area.
 double LargestColourShare(const QImage& image, const QRect& area);
+
+// The share (0 to 1) of the pixels of an image's area that have the colour.
+double ColourShare(const QImage& image, const QRect& area, QRgb colour);

@@ -6,21 +6,36 @@
 // needs its row.
 #include "SampleScreens.h"
 
+#include "FormControls/PushBtnCtrl.h"
+#include "FormControls/StdEditCtrl.h"
+#include "FormControls/StdSimplePrint.h"
 #include "GridKit/UGCtrl.h"
+#include "LadderGrid/XeScrollBar.h"
 #include "ScreenShell/BarScreen.h"
+#include "ScreenShell/IndexTicker.h"
 #include "ScreenShell/NButton.h"
 #include "ScreenShell/ScreenShots.h"
+#include "ScreenShell/TickerBar.h"
+#include "ScreenShell/WatchListTicker.h"
 #include "TradeControls/CommonGraph.h"
 #include "TradeControls/LineGraph.h"
 
 #include "DataKeeper/MenuItemData.h"
 #include "DataKeeper/MenuStore.h"
+#include "RuntimeInterfaces/IDataSource.h"
+#include "RuntimeInterfaces/IField.h"
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -30,7 +45,7 @@ const SampleScreenRow kRows[] = {
     {"Market", "0102", "Code Lookup", {"^Vietnam Dairy Products$"}, {}},
     {"Market", "1510", "Price Watch", {"^inserted KR4101$"}, {}},
     {"Market", "1520", "Condition Watch", {"^71,\\d00$"}, {}},
-    {"Market", "1530", "Watch List", {"^Samsung$", "^SK Hynix$", "^VN30 Dec$"}, {900, 190}},
+    {"Market", "1530", "Watch List", {"^Samsung$", "^SK Hynix$", "^VN30 Dec$"}, {1200, 190}},
     {"Market", "1540", "Quote Board", {"^FPT$", "^VN30F2412$"}, {}},
     {"Market", "1550", "Mini Chart", {"42000[14] : Successfully processed"}, {}},
     {"Market", "1560", "Futures Board", {"pibo1001d : Successfully processed"}, {}},
@@ -152,8 +167,197 @@ QStringList GridFaults(CUGCtrl* grid)
     return faults;
 }
 
-// What is wrong with the value axes of a graph: labels beside an axis without data, none
-// beside an axis with data, or labels outside the data's range.
+// The texts of a grid's shown cells that do not fit their cell (a join counts as one
+// cell): wider than the cell less its margins, or with more lines than its height holds.
+// Cells scrolled partly out of sight do not count.
+QStringList ClippedCells(CUGCtrl* grid)
+{
+    QStringList clipped;
+    const int margin = grid->GetMargin();
+    const int shownWidth = grid->GetDataWindow()->width();
+    const long lastRow = qMin(grid->GetBottomRow(), long(grid->GetNumberRows() - 1));
+    for (long row = -grid->GetTH_NumberRows(); row <= lastRow; ++row) {
+        if (row >= 0 && row < grid->GetTopRow())
+            continue;
+        for (int col = 0; col < grid->GetNumberCols(); ++col) {
+            int startCol = col;
+            long startRow = row;
+            if (grid->GetJoinStartCell(&startCol, &startRow) == UG_SUCCESS && (startCol != col || startRow != row))
+                continue;
+            const QString text = grid->QuickGetText(col, row).trimmed();
+            QRect rect;
+            if (grid->GetColWidth(col) <= 0 || text.isEmpty() || grid->GetCellRect(col, row, &rect) != UG_SUCCESS
+                || rect.left() < 0 || rect.right() >= shownWidth)
+                continue;
+            CUGCell cell;
+            grid->GetCell(col, row, &cell);
+            const QFontMetrics metrics(cell.IsSet(UGCELL_FONT_SET) ? cell.GetFont() : grid->GetDefFont());
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = qMax(widest, metrics.horizontalAdvance(line));
+            if (widest + 2 * margin + 1 > rect.width() || int(lines.size()) * metrics.height() > rect.height() + 2)
+                clipped << QStringLiteral("\"%1\" at %2,%3 (%4 x %5 for %6 x %7)")
+                               .arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')))
+                               .arg(col)
+                               .arg(row)
+                               .arg(widest + 2 * margin + 1)
+                               .arg(int(lines.size()) * metrics.height())
+                               .arg(rect.width())
+                               .arg(rect.height());
+        }
+    }
+    return clipped;
+}
+
+// The controls of the screen's forms that are drawn mostly in black, the colour of a
+// palette number that the theme does not have.
+QStringList BlackControls(CShellChildFrame* screen)
+{
+    QStringList black;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            QWidget* window = control->GetCtrlWindow();
+            if (!window || window->size().isEmpty())
+                continue;
+            const QImage image = window->grab().toImage();
+            const double share = ColourShare(image, image.rect(), qRgb(0, 0, 0));
+            if (share > 0.5)
+                black << QStringLiteral("%1 (%2% black)").arg(PropertyOf(control, "Name")).arg(int(share * 100));
+        }
+    }
+    return black;
+}
+
+// The plain one-line edits of the screen whose window shows less than the control's text
+// (a limit of typing cutting a text the form or the script put in). The edits derived from
+// it show their texts formatted.
+QStringList CutEdits(CShellChildFrame* screen)
+{
+    QStringList cut;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            auto* edit = typeid(*control) == typeid(CStdEditCtrl) ? static_cast<CStdEditCtrl*>(control) : nullptr;
+            auto* line = edit ? qobject_cast<QLineEdit*>(edit->GetEditWindow()) : nullptr;
+            if (!line || line->echoMode() != QLineEdit::Normal)
+                continue;
+            const QString text = PropertyOf(edit, "Text");
+            if (line->text() != text)
+                cut << QStringLiteral("%1 shows \"%2\" of \"%3\"").arg(PropertyOf(edit, "Name"), line->text(), text);
+        }
+    }
+    return cut;
+}
+
+// The windowless controls of the screen that show a text but leave their place on their
+// window blank (drawn by nobody).
+QStringList UndrawnTexts(CShellChildFrame* screen)
+{
+    QStringList undrawn;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            QWidget* host = (control->GetControlType() & CTL_TYPE_WINDOWLESS) ? CCtrlBase::WidgetOf(control->m_hParentWnd)
+                                                                                : nullptr;
+            if (!host || !host->isVisible() || PropertyOf(control, "Text").trimmed().isEmpty())
+                continue;
+            const QImage image = host->grab().toImage();
+            const QRect place = control->m_rcReal.GetRect().ToQRect().intersected(image.rect());
+            if (!place.isEmpty() && LargestColourShare(image, place) >= 1.0)
+                undrawn << QStringLiteral("%1 \"%2\"").arg(PropertyOf(control, "Name"), PropertyOf(control, "Text"));
+        }
+    }
+    return undrawn;
+}
+
+// The buttons of the screen's push-button bars that run past their bar.
+QStringList ButtonsPastTheirBar(CShellChildFrame* screen)
+{
+    QStringList past;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            auto* bar = dynamic_cast<CPushBtnCtrl*>(control);
+            QWidget* window = bar ? bar->GetCtrlWindow() : nullptr;
+            if (!window)
+                continue;
+            for (int index = 0; index < bar->m_arrRect.size() && index < bar->m_arrText.size(); ++index) {
+                const QRect button = bar->m_arrRect.at(index).GetRect().ToQRect();
+                if (!window->rect().contains(button))
+                    past << QStringLiteral("%1 button %2 at %3,%4 %5 x %6 in a bar of %7 x %8")
+                                .arg(PropertyOf(bar, "Name"))
+                                .arg(index)
+                                .arg(button.x())
+                                .arg(button.y())
+                                .arg(button.width())
+                                .arg(button.height())
+                                .arg(window->width())
+                                .arg(window->height());
+            }
+        }
+    }
+    return past;
+}
+
+// The simple prints of the screen whose window cuts the first page they show: the page's
+// heads and rows drawn without bounds reach past the window.
+QStringList CutSlips(CShellChildFrame* screen)
+{
+    QStringList cut;
+    for (IFormCtrl* form : ShownForms(screen)) {
+        for (CCtrlBase* control : ShownControls(form)) {
+            auto* slip = dynamic_cast<CStdSimplePrint*>(control);
+            QWidget* window = slip ? slip->GetPrintWindow() : nullptr;
+            if (!window)
+                continue;
+            QImage page(2000, 2000, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            {
+                // Without the page number, which a page puts below the rows the window
+                // holds, on paper only.
+                const QList<CPrintObj> tail = std::exchange(slip->m_arrTail, {});
+                QPainter painter(&page);
+                painter.setFont(window->font());
+                slip->DrawPage(&painter, 0, qMax(1, window->height() / slip->UsedRowHeight()), 1.0);
+                slip->m_arrTail = tail;
+            }
+            QRect drawn;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    if ((page.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                        drawn |= QRect(x, y, 1, 1);
+            if (!window->rect().contains(drawn))
+                cut << QStringLiteral("%1 draws %2,%3 %4 x %5 in %6 x %7")
+                           .arg(PropertyOf(slip, "Name"))
+                           .arg(drawn.x())
+                           .arg(drawn.y())
+                           .arg(drawn.width())
+                           .arg(drawn.height())
+                           .arg(window->width())
+                           .arg(window->height());
+        }
+    }
+    return cut;
+}
+
+// The terminal's windows that lie over its menu bar.
+QStringList WindowsOverTheMenuBar(CMainFrame& frame)
+{
+    QStringList over;
+    const QWidget* menu = frame.menuWidget();
+    if (!menu || !menu->isVisible())
+        return over;
+    const QRect bar(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &frame || !window->isVisible() || qobject_cast<QMenu*>(window)
+            || window->windowType() == Qt::ToolTip)
+            continue;
+        if (window->frameGeometry().intersects(bar))
+            over << QStringLiteral("\"%1\" (%2)").arg(window->windowTitle(), QString::fromLatin1(window->metaObject()->className()));
+    }
+    return over;
+}
+
+// What is wrong with the axes of a graph: labels beside an axis without data, none beside
+// an axis with data, labels outside the data's range, or segment labels the graph cuts.
 QStringList AxisFaults(C2DLineGraph* graph)
 {
     QStringList faults;
@@ -178,6 +382,16 @@ QStringList AxisFaults(C2DLineGraph* graph)
         for (const QString& label : labels)
             if (label.toDouble() < low - 0.005 || label.toDouble() > high + 0.005)
                 faults << QStringLiteral("%1 label %2 outside %3 to %4").arg(side, label).arg(low).arg(high);
+    }
+    // The segment labels stand below the horizontal axis, a hundredth of the height lower;
+    // the graph's bottom edge must not cut them.
+    if (graph->Segments().size() >= 2) {
+        const int top = graph->GetGeometry().bottom + int(0.01 * graph->Height());
+        const int needed = QFontMetrics(graph->m_ZoomSegmentFont.GetFont()).height();
+        if (top + needed > graph->Height())
+            faults << QStringLiteral("segment labels cut: %1 pixels below the axis for labels %2 high")
+                          .arg(graph->Height() - top)
+                          .arg(needed);
     }
     return faults;
 }
@@ -204,6 +418,7 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
     const bool first = number == u"0102";
     ASSERT_TRUE(Open(QStringLiteral("Market"), first ? QStringLiteral("0101") : QStringLiteral("0102"),
                      first ? QStringLiteral("Quote") : QStringLiteral("Code Lookup")));
+    const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
     CShellChildFrame* screen = Open(QString::fromLatin1(row.menu), number, QString::fromLatin1(row.name));
     ASSERT_TRUE(screen);
 
@@ -218,6 +433,8 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
                                                << (area->activeSubWindow() ? area->activeSubWindow()->windowTitle().toStdString() : "none");
     EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), screen) << "the screen is not in front";
     EXPECT_FALSE(screen->isMinimized());
+    // Its caption shows the terminal's icon (without one the toolkit draws its own).
+    EXPECT_FALSE(screen->windowIcon().isNull()) << "the frame has no icon";
     // It lies inside the area of the screens, as far as its size lets it.
     const QRect client = area->viewport()->rect();
     EXPECT_GE(screen->x(), 0);
@@ -237,6 +454,34 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
     EXPECT_GE(shown->height(), body.height()) << "frame " << screen->width() << " x " << screen->height();
     EXPECT_GE(screen->widget()->height(), body.height());
 
+    // Once the answers are in, no status line still waits for one.
+    const auto loading = [&] {
+        QStringList waiting;
+        for (const QString& text : VisibleTexts(screen))
+            if (text.endsWith(QLatin1String("Loading...")))
+                waiting << text;
+        return waiting;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return loading().isEmpty(); }, 10000)) << loading().join(u'|').toStdString();
+
+    // The main window's status bar reads as a sentence, not as a request code and a colon.
+    const QString statusText = terminal.frame->statusBar()->currentMessage();
+    EXPECT_FALSE(statusText.trimmed().endsWith(u':')) << statusText.toStdString();
+
+    // Nothing of the terminal covers its menu bar.
+    EXPECT_TRUE(WindowsOverTheMenuBar(*terminal.frame).isEmpty())
+        << WindowsOverTheMenuBar(*terminal.frame).join(QStringLiteral(", ")).toStdString();
+
+    // No control is drawn in the black of a colour the theme lacks, no bar cuts its
+    // buttons, no slip its page, every label's text is drawn and every edit shows its
+    // whole text.
+    EXPECT_TRUE(BlackControls(screen).isEmpty()) << BlackControls(screen).join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(ButtonsPastTheirBar(screen).isEmpty())
+        << ButtonsPastTheirBar(screen).join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(CutSlips(screen).isEmpty()) << CutSlips(screen).join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(UndrawnTexts(screen).isEmpty()) << UndrawnTexts(screen).join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(CutEdits(screen).isEmpty()) << CutEdits(screen).join(QStringLiteral(", ")).toStdString();
+
     // No text is a resource key that was left untranslated.
     const QStringList texts = VisibleTexts(screen);
     EXPECT_TRUE(ResourceKeysIn(texts).isEmpty()) << ResourceKeysIn(texts).join(QStringLiteral(", ")).toStdString();
@@ -247,6 +492,19 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
             continue;
         EXPECT_TRUE(GridFaults(grid).isEmpty()) << "grid " << grid->x() << "," << grid->y() << ": "
                                                 << GridFaults(grid).join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(ClippedCells(grid).isEmpty()) << "grid " << grid->x() << "," << grid->y() << " clips "
+                                                  << ClippedCells(grid).join(QStringLiteral("; ")).toStdString();
+    }
+
+    // The ladders' own scroll bars show their arrows, channel and thumb (a bar without its
+    // theme pictures is one flat face).
+    for (CXeScrollBar* bar : WindowsOf<CXeScrollBar>(screen)) {
+        if (!bar->isVisibleTo(screen) || bar->width() < 4 || bar->height() < 4)
+            continue;
+        const QImage face = bar->grab().toImage();
+        EXPECT_LT(LargestColourShare(face, face.rect()), 0.95)
+            << "a scroll bar of " << bar->width() << " x " << bar->height() << " at " << bar->x() << "," << bar->y()
+            << " shows no picture";
     }
 
     // The value axes of graphs are labelled within the data they show.
@@ -256,6 +514,21 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
         EXPECT_TRUE(AxisFaults(graph->Engine()).isEmpty())
             << AxisFaults(graph->Engine()).join(QStringLiteral("; ")).toStdString();
     }
+
+    // Closed, the screen takes the windows it opened that nobody owns (the terminal's own
+    // notices belong to the main window).
+    const QPointer<CShellChildFrame> closing(screen);
+    screen->close();
+    ASSERT_TRUE(WaitUntil([&] { return closing.isNull() || !closing->isVisible(); }));
+    const auto orphans = [&] {
+        QStringList left;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !window->parentWidget() && !windowsBefore.contains(window)
+                && !qobject_cast<QMenu*>(window) && window->windowType() != Qt::ToolTip)
+                left << QStringLiteral("\"%1\" (%2)").arg(window->windowTitle(), QString::fromLatin1(window->metaObject()->className()));
+        return left;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return orphans().isEmpty(); }, 5000)) << orphans().join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, SampleScreens, ::testing::ValuesIn(kRows), RowName());
@@ -308,6 +581,81 @@ TEST_F(SampleScreens, TheScreenBarListsThePagesPastItsWidthBehindItsPageButton)
         QMdiSubWindow* active = terminal.frame->GetMDIClient()->activeSubWindow();
         return active && active->windowTitle().startsWith(chosen.left(6));
     })) << "the chosen screen did not come forward";
+}
+
+TEST_F(SampleScreens, TheFramesBarButtonsShowTheirPicturesOrNames)
+{
+    // The buttons of the top menu bar, the screen bar and the code history bar: a button
+    // whose theme picture is missing and whose name does not fit is one flat face.
+    QStringList blank;
+    int shown = 0;
+    for (CNButton* button : WindowsOf<CNButton>(terminal.frame.get())) {
+        if (!button->isVisibleTo(terminal.frame.get()) || button->width() < 8 || button->height() < 8)
+            continue;
+        ++shown;
+        const QImage face = button->grab().toImage();
+        if (LargestColourShare(face, face.rect().adjusted(3, 3, -3, -3)) >= 0.99)
+            blank << QStringLiteral("\"%1\" (%2 x %3)").arg(button->accessibleName()).arg(button->width()).arg(button->height());
+    }
+    EXPECT_GE(shown, 4);
+    EXPECT_TRUE(blank.isEmpty()) << "blank: " << blank.join(QStringLiteral(", ")).toStdString();
+}
+
+// The items of a ticker's content that run into the next one: the last pixels of each
+// item's place, which the gap between items keeps blank, hold text.
+QStringList ItemsRunTogether(const CTickerBase& ticker, int itemWidth)
+{
+    QStringList together;
+    const QImage& content = ticker.m_bmpContent;
+    if (content.isNull() || itemWidth <= 8)
+        return {QStringLiteral("no content")};
+    const QRgb back = content.pixel(0, 0);
+    for (int right = itemWidth; right <= content.width(); right += itemWidth)
+        if (ColourShare(content, QRect(right - 8, 0, 8, content.height()), back) < 1.0)
+            together << QStringLiteral("the item ending at %1 of %2").arg(right).arg(content.width());
+    return together;
+}
+
+TEST_F(SampleScreens, TheTickersItemsStandApart)
+{
+    auto* bar = terminal.frame->findChild<CTickerBar*>(QStringLiteral("TckerBar"));
+    ASSERT_TRUE(bar);
+    // The bar is rebuilt once the interest groups arrive: the tickers are looked up afresh.
+    const auto ticker = [&](int kind) -> CTickerBase* {
+        for (const auto& line : bar->DataCell().GetLines())
+            for (CTickerBase* each : line)
+                if (each->GetKind() == kind)
+                    return each;
+        return nullptr;
+    };
+    const auto index = [&] { return dynamic_cast<CIndexTicker*>(ticker(CTickerBase::KindIndex)); };
+    const auto watch = [&] { return dynamic_cast<CWatchListTicker*>(ticker(CTickerBase::KindWatch)); };
+    // Drawn with the double's answers: every item holds text.
+    const auto drawn = [&](CTickerBase* each, int itemWidth) {
+        if (!each || each->m_bmpContent.isNull() || itemWidth <= 0)
+            return false;
+        const QImage& content = each->m_bmpContent;
+        for (int left = 0; left + itemWidth <= content.width(); left += itemWidth)
+            if (ColourShare(content, QRect(left, 0, itemWidth, content.height()), content.pixel(0, 0)) >= 1.0)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return index() && drawn(index(), index()->m_nItemWidth); }, 20000))
+        << "the index ticker shows no indices";
+    // With the double's pushed index records, whose volumes are longer than the answer's
+    // (1,250.75 in the answer, 1,250.50 and on in the records), drawn.
+    const auto pushed = [&] {
+        IDataSource* source = index() ? CTickerBase::DataSourceOf(index()->m_pSource1) : nullptr;
+        IField* last = source ? source->GetField(QStringLiteral("dsquorix1.Occurs_list.last")) : nullptr;
+        return last && last->GetCount() > 0 && qAbs(last->GetAtFloat(0) - 1250.75) > 1e-3 && !index()->IsDirty();
+    };
+    ASSERT_TRUE(WaitUntil(pushed, 20000)) << "no index record arrived";
+    ASSERT_TRUE(WaitUntil([&] { return watch() && drawn(watch(), watch()->m_nItemWidth); }, 20000))
+        << "the watch-list ticker shows no codes";
+    EXPECT_TRUE(ItemsRunTogether(*index(), index()->m_nItemWidth).isEmpty())
+        << "index: " << ItemsRunTogether(*index(), index()->m_nItemWidth).join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(ItemsRunTogether(*watch(), watch()->m_nItemWidth).isEmpty())
+        << "watch list: " << ItemsRunTogether(*watch(), watch()->m_nItemWidth).join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(SampleScreens, TheScreenshotRunSavesAPictureOfEveryScreenOfTheMenu)

@@ -193,9 +193,7 @@ void CQuorixNetDataSourceImpl::OnDataPacket(BYTE* p, qsizetype n, qsizetype data
                 return;
             SetIsUpdate(0);
         }
-        IFormCtrl* form = GetFormCtrl();
-        if (IsShowLogMessage() && form)
-            form->AddLogMessage(CurrentTrCode() + QStringLiteral(" : ") + GetErrText(), BYTE(GetMsgType()));
+        ShowResult();
         ReleaseFormWaitCursor();
         m_pCustomData = nullptr;
         m_nCustomDataLength = 0;
@@ -217,15 +215,26 @@ void CQuorixNetDataSourceImpl::OnDataPacket(BYTE* p, qsizetype n, qsizetype data
     // earlier one is stale.
     const bool accepted = !m_nAsync || m_bUseSeq || m_nSeqNo - 1 == m_nRecvSeqNo ||
                           (m_nSeqNo == 0 && m_nRecvSeqNo == 128);
-    if (accepted)
+    if (accepted) {
+        // The result replaces the submit's "Loading..." before the screen's own handlers
+        // run (which may submit again).
+        ShowResult();
         OnReceived();
-    else
+    } else
         ClearOutputRecord(1);
     if (!*alive)
         return;
     ReleaseFormWaitCursor();
     if (!m_nAsync)
         SignalCompletion();
+}
+
+void CQuorixNetDataSourceImpl::ShowResult()
+{
+    // A text that ends in " : " reads "Successfully processed" in the status line.
+    IFormCtrl* form = GetFormCtrl();
+    if (IsShowLogMessage() && form)
+        form->AddLogMessage(CurrentTrCode() + QStringLiteral(" : ") + GetErrText(), BYTE(GetMsgType()));
 }
 
 void CQuorixNetDataSourceImpl::OnParseFailed()

@@ -126,6 +126,37 @@ TEST(ResponseDispatch, PacketsToResults)
     }
 }
 
+TEST(ResponseDispatch, AnAcceptedAnswerFollowsTheLoadingLineWithItsResult)
+{
+    const QByteArray error = QByteArray(2, '\0') + QByteArray(1, 5) + word(0) + word(6) + " Oops ";
+    const struct {
+        const char* name;
+        quint16 code;
+        QByteArray body;
+        bool result; // a result line follows "Loading..."
+    } rows[] = {
+        {"answer", 0x7FF8, kRecord, true},
+        {"error (its box tells)", 0x0101, error, false},
+        {"body that does not fit (its box tells)", 0x7FF8, QByteArray("Samsung"), false},
+    };
+    for (const auto& row : rows) {
+        Receiver r;
+        r.Exchange(row.code, row.body);
+        const QStringList lines = r.setup.form.logMessages;
+        ASSERT_FALSE(lines.isEmpty()) << row.name;
+        EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" : Loading..."))) << row.name;
+        const QString code = lines.first().section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(lines.size(), row.result ? 2 : 1) << row.name << ": " << lines.join(QLatin1Char('|')).toStdString();
+        if (row.result)
+            EXPECT_EQ(lines.value(1), code + QStringLiteral(" : ")) << row.name;
+    }
+    // A stale answer is no result of the request.
+    Receiver stale;
+    stale.source.SetSeqNo(5);
+    stale.Deliver(DeliveryBytes(0x7FF8, 3, kRecord));
+    EXPECT_TRUE(stale.setup.form.logMessages.isEmpty());
+}
+
 TEST(ResponseDispatch, ServerMessagesLeaveTheOutputAsItWas)
 {
     Receiver r;

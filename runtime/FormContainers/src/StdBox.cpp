@@ -1,6 +1,9 @@
 // The horizontal and vertical boxes: a splitter of two cells with a page window per pane.
 #include "FormContainers/StdBox.h"
 
+#include "FormContainers/ContainerPane.h"
+#include "FormContainers/StdTabItem.h"
+
 #include "CommonKit/UtilFunc.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
@@ -18,28 +21,6 @@ constexpr const char* kBoxLogSource = "StdBox";
 constexpr int kPaneHitMargin = 2;
 // The first pane's size follows the smaller of the form's two zoom factors.
 constexpr char kDefaultZoomMode = 's';
-
-// The page window of a pane: filled with the box's background, holding the pane's
-// children, reachable by its handle.
-class BoxPaneWindow : public QWidget, public IWindowProc {
-public:
-    BoxPaneWindow(QWidget* parent, const QColor& background) : QWidget(parent)
-    {
-        QPalette look = palette();
-        look.setColor(QPalette::Window, background);
-        setPalette(look);
-        setAutoFillBackground(true);
-        m_handle.Create(this, this, QString(), QStringLiteral("STATIC"));
-    }
-    HWND GetSafeHwnd() const { return m_handle.Get(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWindowProc(m_handle.Get(), message, wParam, lParam);
-    }
-
-private:
-    CWindowHandle m_handle;
-};
 
 } // namespace
 
@@ -154,8 +135,23 @@ int CStdBoxBase::Create(HWND parent, IFormCtrl* form, int id)
     }
     AddPane(FirstPaneName());
     AddPane(SecondPaneName());
+    BindPages();
     ApplySize(false);
     return 1;
+}
+
+void CStdBoxBase::AfterLoad()
+{
+    // Panes of other names come with the children the form file holds.
+    BindPages();
+    CCtrlContainerBase::AfterLoad();
+}
+
+void CStdBoxBase::BindPages()
+{
+    for (CContainerPane* pane : std::as_const(m_arrPane))
+        if (auto* page = dynamic_cast<CStdTabItem*>(WidgetOf(pane->m_hWnd)); page && !page->m_pPane)
+            page->SetPane(pane);
 }
 
 LRESULT CStdBoxBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -167,8 +163,12 @@ HWND CStdBoxBase::CreatePaneWindow(const QString& name)
 {
     if (!m_pSplitter)
         return 0;
-    auto* page = new BoxPaneWindow(m_pSplitter, m_BackColor.GetQColor());
+    // The page paints the box's background and the pane's windowless controls (labels
+    // among them); its pane record is made after it (BindPages).
+    auto* page = new CStdTabItem(m_pSplitter);
     page->setObjectName(name);
+    page->SetBackColor(&m_BackColor);
+    page->SetForm(m_pFormCtrl);
     PlacePage(name, page);
     return page->GetSafeHwnd();
 }
@@ -187,7 +187,7 @@ void CStdBoxBase::PlacePage(const QString& name, QWidget* page)
 
 void CStdBoxBase::DestroyPaneWindow(HWND window)
 {
-    delete dynamic_cast<BoxPaneWindow*>(WindowOwner(window));
+    delete dynamic_cast<CStdTabItem*>(WidgetOf(window));
 }
 
 QString CStdBoxBase::GetPaneNameFromPoint(POINT* point)

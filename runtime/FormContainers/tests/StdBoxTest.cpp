@@ -4,22 +4,28 @@
 
 #include "FormContainers/StdBox.h"
 #include "Memory/MemoryImpl.h"
+#include "platform/GdiColor.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 
 namespace {
 
 // An HBox 200 x 300 at (10, 10) with "TopHeight" 50: a windowed control in "Up" and a
-// VBox 180 x 200 with "LeftWidth" 60 in "Down".
+// VBox 180 x 200 with "LeftWidth" 60 in "Down", a windowless control in its "Right".
 const QString kBoxForm = QStringLiteral(R"(
 <form Name="main" Left="0" Top="0" Width="400" Height="400">
   <controls><self>
     <Standard.HBox.1 Name="hbox1" Left="10" Top="10" Width="200" Height="300" TopHeight="50">
       <controls>
         <Up><Test.Windowed.1 Name="upper" Left="5" Top="5" Width="40" Height="20"/></Up>
-        <Down><Standard.VBox.1 Name="vbox1" Left="0" Top="0" Width="180" Height="200" LeftWidth="60"/></Down>
+        <Down><Standard.VBox.1 Name="vbox1" Left="0" Top="0" Width="180" Height="200" LeftWidth="60">
+          <controls>
+            <Right><Test.Windowless.1 Name="rightLabel" Left="10" Top="10" Width="40" Height="20"/></Right>
+          </controls>
+        </Standard.VBox.1></Down>
       </controls>
     </Standard.HBox.1>
   </self></controls>
@@ -100,6 +106,15 @@ TEST_F(HBoxForm, FirstPaneKeepsItsSizeAndTheSecondTakesTheRest)
     hbox->setSize(QStringLiteral("500"));
     EXPECT_EQ(Cell(hbox, 0, 0).height(), 396);
     EXPECT_EQ(Cell(hbox, 1, 0).height(), 0);
+}
+
+TEST_F(HBoxForm, PagesPaintTheBoxBackgroundAndTheWindowlessControlsOfTheirPane)
+{
+    QWidget* right = CCtrlBase::WidgetOf(vbox->GetPane(QStringLiteral("Right"))->m_hWnd);
+    ASSERT_TRUE(right);
+    const QImage image = right->grab().toImage();
+    EXPECT_EQ(image.pixelColor(20, 20).rgb(), ColorFromRef(kWindowlessFill).rgb()) << "the control is not drawn";
+    EXPECT_EQ(image.pixelColor(80, 100).rgb(), vbox->m_BackColor.GetQColor().rgb());
 }
 
 TEST_F(HBoxForm, ZoomScalesTheFirstPaneWithTheDisplayScaleAndTheSmallerFactor)

@@ -1,5 +1,7 @@
 #include "EditWindow.h"
 
+#include "TypingLimit.h"
+
 #include "FormControls/StdEditCtrl.h"
 #include "platform/GdiColor.h"
 
@@ -58,7 +60,7 @@ public:
     void SetText(const QString& text) override
     {
         if constexpr (kSingleLine) {
-            this->setText(text);
+            SetWholeText(this, text, m_nCharLimit);
         } else {
             m_bSettingText = true;
             this->setPlainText(text);
@@ -98,8 +100,10 @@ public:
     void SetMaxChars(int count) override
     {
         // Only the line edit counts characters; the control's byte limit holds for both.
-        if constexpr (kSingleLine)
-            this->setMaxLength(count > 0 ? count : 32767);
+        if constexpr (kSingleLine) {
+            m_nCharLimit = count;
+            SetTypingLimit(this, count);
+        }
     }
 
     bool AtCharLimit() const override
@@ -266,6 +270,8 @@ private:
     CStdEditCtrl* m_pCtrl;
     CRect m_rcFormat;
     bool m_bSettingText = false;
+    // The characters the user may type into the line edit (none when 0 or less).
+    int m_nCharLimit = 0;
     // The focus came with the click now arriving.
     bool m_bClickFocus = false;
 };

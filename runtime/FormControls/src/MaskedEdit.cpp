@@ -1,5 +1,7 @@
 #include "FormControls/MaskedEdit.h"
 
+#include "TypingLimit.h"
+
 #include "platform/Window.h"
 
 #include <QApplication>
@@ -42,6 +44,8 @@ CMaskedEdit::CMaskedEdit(QWidget* parent) : QLineEdit(parent)
         // Only a free text is edited by the line edit itself.
         if (!m_mask.HasMask() && !m_bInserting) {
             m_mask.SetFreeText(text);
+            // A text longer than the limit, set by the program, may only get shorter.
+            formcontrols::SetTypingLimit(this, m_nLimit);
             OnDataChanged();
         }
     });
@@ -75,7 +79,7 @@ void CMaskedEdit::SetLimitText(int count)
 {
     m_nLimit = count;
     // A masked text is as long as its mask, whatever the limit says.
-    setMaxLength(m_mask.HasMask() || count <= 0 ? 32767 : count);
+    formcontrols::SetTypingLimit(this, m_mask.HasMask() ? 0 : count);
 }
 
 QString CMaskedEdit::CaseOf(const QString& text) const
@@ -87,7 +91,7 @@ void CMaskedEdit::Show(int caret)
 {
     const QString shown = m_mask.WindowText();
     if (text() != shown)
-        setText(shown);
+        formcontrols::SetWholeText(this, shown, m_mask.HasMask() ? 0 : m_nLimit);
     setCursorPosition(std::clamp(caret, 0, int(shown.size())));
 }
 

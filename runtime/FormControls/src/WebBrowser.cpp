@@ -25,6 +25,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 // The results shown in the failure box: the helper program is missing (file not found),
@@ -54,17 +56,20 @@ protected:
     }
 };
 
-void ShowFailureBox(const QString& text)
+// Not modal: the failure is found while the screen is still being built. The box has no
+// owner, but it goes with the host that reported it, so that it never outlives the screen.
+void ShowFailureBox(const QString& text, QWidget* host)
 {
-    // Not modal: the failure is found while the screen is still being built.
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Failure"), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(host, &QObject::destroyed, box, &QWidget::close);
     box->open();
 }
 
+// A test's box in place of the message box; empty for the message box.
 CWebBrowser::FailureBox& FailureBoxHook()
 {
-    static CWebBrowser::FailureBox box = ShowFailureBox;
+    static CWebBrowser::FailureBox box;
     return box;
 }
 
@@ -80,6 +85,17 @@ bool HelperProgramFound()
             || QFileInfo(QCoreApplication::applicationDirPath() + name).isExecutable();
     }();
     return found;
+}
+
+// The sandbox check of the engine's start in this process, as the engine reads its settings.
+bool SandboxRefusesHere()
+{
+    const bool root = ::getuid() == 0 || ::geteuid() == 0;
+    std::optional<QString> flags;
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        flags = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS");
+    return CWebBrowser::SandboxRefusesToStart(root, qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), flags,
+                                              QCoreApplication::arguments());
 }
 
 // One profile per storage folder in the process: two profiles must not share a folder.
@@ -113,7 +129,7 @@ void PrintWithDialog(QWebEngineView* view)
 CWebBrowser::FailureBox CWebBrowser::SetFailureBox(FailureBox box)
 {
     FailureBox previous = FailureBoxHook();
-    FailureBoxHook() = box ? std::move(box) : FailureBox(ShowFailureBox);
+    FailureBoxHook() = std::move(box);
     return previous;
 }
 
@@ -149,16 +165,44 @@ QString CWebBrowser::UserDataFolder()
     return CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/WebView");
 }
 
+bool CWebBrowser::SandboxRefusesToStart(bool root, bool disableSandbox, const std::optional<QString>& chromiumFlags,
+                                        const QStringList& arguments)
+{
+    if (!root || disableSandbox)
+        return false;
+    QStringList engineArguments;
+    if (chromiumFlags) {
+        engineArguments = chromiumFlags->split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    } else {
+        const qsizetype start = arguments.indexOf(QRegularExpression(QStringLiteral("^--webEngineArgs$"),
+                                                                     QRegularExpression::CaseInsensitiveOption));
+        if (start >= 0)
+            engineArguments = arguments.mid(start + 1);
+    }
+    return !engineArguments.contains(QLatin1String("--no-sandbox"));
+}
+
 void CWebBrowser::StartWebView()
 {
     ReleaseWebView();
+    m_strStartFailure.clear();
     if (!HelperProgramFound()) {
-        ReportFailure(QStringLiteral("Cannot found the WebView2 component."), kFileNotFound);
+        ReportFailure(QStringLiteral("Cannot found the WebView2 component."), kFileNotFound,
+                      QStringLiteral("The web engine is not installed."));
         return;
     }
     const QString folder = UserDataFolder();
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !QDir().mkpath(folder)) {
-        ReportFailure(QStringLiteral("Cannot create the webview environment."), kStartFailed);
+        ReportFailure(QStringLiteral("Cannot create the webview environment."), kStartFailed,
+                      QStringLiteral("The web engine cannot keep its files in %1.").arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    // Started as root with its sandbox on, the engine would end the terminal.
+    if (SandboxRefusesHere()) {
+        ReportFailure(QStringLiteral("Cannot create the webview environment."), kStartFailed,
+                      QStringLiteral("The web engine does not start as root with its sandbox on."));
+        CLog::SetInfo(__LINE__, kWebBrowserLogSource, CLog::LOG_ERROR);
+        CLog::Log("QTWEBENGINE_DISABLE_SANDBOX=1 starts it without the sandbox where that is acceptable");
         return;
     }
     auto* view = new QWebEngineView(this);
@@ -213,13 +257,19 @@ void CWebBrowser::ReleaseWebView()
     delete view;
 }
 
-void CWebBrowser::ReportFailure(const QString& message, unsigned code)
+void CWebBrowser::ReportFailure(const QString& message, unsigned code, const QString& reason)
 {
+    m_strStartFailure = reason;
     const QString hex = QStringLiteral("%1").arg(code, 8, 16, QLatin1Char('0')).toUpper();
     const QString text = QStringLiteral("%1 (0x%2)").arg(message, hex);
     CLog::SetInfo(__LINE__, kWebBrowserLogSource, CLog::LOG_ERROR);
     CLog::Log("%s", text);
-    FailureBoxHook()(text);
+    CLog::SetInfo(__LINE__, kWebBrowserLogSource, CLog::LOG_ERROR);
+    CLog::Log("%s", reason);
+    if (FailureBoxHook())
+        FailureBoxHook()(text);
+    else
+        ShowFailureBox(text, this);
 }
 
 void CWebBrowser::PostToUiThread(BrowserEvent event)

@@ -89,6 +89,8 @@ int CWebCtrlBase::Create(HWND parent, IFormCtrl* form, int id)
         m_pBrowser = browser;
         // The host's callables never outlive it, and it never outlives the control.
         browser->CreateHost(CRect(window->contentsRect()), window, 1, [this] { OnBrowserReady(); });
+        if (!browser->GetStartFailure().isEmpty())
+            ShowAddressInstead();
     } else {
         window->setText(m_strURL);
     }
@@ -117,6 +119,26 @@ LRESULT CWebCtrlBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // ---- properties
 
+void CWebCtrlBase::ShowAddressInstead()
+{
+    // The empty host would take the clicks meant for the link.
+    if (m_pBrowser)
+        m_pBrowser->hide();
+    QString text;
+    if (m_pBrowser)
+        text = QStringLiteral("<p>%1</p>").arg(m_pBrowser->GetStartFailure().toHtmlEscaped());
+    if (!m_strURL.isEmpty() && m_strURL != QLatin1String("about:blank")) {
+        const QString address = CWebBrowser::CompleteUrl(m_strURL);
+        text += QStringLiteral("<p><a href=\"%1\">Open %2 in the system browser</a></p>")
+                    .arg(address.toHtmlEscaped(), m_strURL.toHtmlEscaped());
+    }
+    m_pWindow->setTextFormat(Qt::RichText);
+    m_pWindow->setWordWrap(true);
+    m_pWindow->setOpenExternalLinks(true);
+    m_pWindow->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_pWindow->setText(text);
+}
+
 int CWebCtrlBase::getURL(QString& out)
 {
     return ReturnStr(out, m_strURL);
@@ -128,10 +150,10 @@ int CWebCtrlBase::setURL(const QString& text)
     if (!GetScript() || !m_pWindow)
         return 1;
     if (IsRunMode()) {
-        if (m_pBrowser)
+        if (m_pBrowser && m_pBrowser->GetStartFailure().isEmpty())
             NavigateToURL();
         else
-            m_pWindow->setText(m_strURL);
+            ShowAddressInstead();
     } else {
         ShowURLInDesign();
     }

@@ -127,6 +127,18 @@ TEST_F(MaskEditCtrlTest, EachTypedCharacterFiresOnChangeAndTheFullTextOnMaxLenOn
     EXPECT_EQ(ArgsOf(QStringLiteral("OnChange")), QVariantList{QStringLiteral("1234567")});
 }
 
+TEST_F(MaskEditCtrlTest, AFreeTextLongerThanMaxLenIsShownWholeButTypingStaysLimited)
+{
+    ASSERT_EQ(Get("MaxLen"), QStringLiteral("10"));
+    Set("Text", QStringLiteral("Download\\quotes.txt.gz"));
+    CreateFocused();
+    EXPECT_EQ(edit.GetEditWindow()->text(), QStringLiteral("Download\\quotes.txt.gz"));
+    Set("Text", QStringLiteral("abc"));
+    edit.GetEditWindow()->end(false);
+    Type(QStringLiteral("defghijklm"));
+    EXPECT_EQ(edit.GetEditWindow()->text(), QStringLiteral("abcdefghij"));
+}
+
 TEST_F(MaskEditCtrlTest, CaseConvertsWhatIsTypedWhatIsReportedAndWhatIsBound)
 {
     struct Row {

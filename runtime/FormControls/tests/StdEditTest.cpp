@@ -253,6 +253,30 @@ TEST_F(StdEditTest, TextOfExactlyMaxLenSetByScriptFiresOnMaxLen)
     EXPECT_EQ(Events().size(), 1) << "no events while the form loads";
 }
 
+TEST_F(StdEditTest, ATextLongerThanMaxLenFromTheFormOrAScriptIsShownWholeButTypingStaysLimited)
+{
+    // From the form file, before the window exists, and by script once it does.
+    Set("Text", QStringLiteral("Download\\quotes.txt.gz"));
+    CreateFocused();
+    EXPECT_EQ(Line()->text(), QStringLiteral("Download\\quotes.txt.gz"));
+    Set("Text", QStringLiteral("Hello from JScript"));
+    EXPECT_EQ(Line()->text(), QStringLiteral("Hello from JScript"));
+    EXPECT_EQ(Get("Text"), QStringLiteral("Hello from JScript"));
+
+    // The user adds nothing to it: the character is refused, as at the limit.
+    script.calls.clear();
+    Line()->end(false);
+    TypeCharacters(Line(), QStringLiteral("!"));
+    EXPECT_EQ(Line()->text(), QStringLiteral("Hello from JScript"));
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("OnMaxLen")});
+
+    // A short text set afterwards limits typing to MaxLen again.
+    Set("Text", QStringLiteral("abc"));
+    Line()->end(false);
+    TypeCharacters(Line(), QStringLiteral("defghijklm"));
+    EXPECT_EQ(Line()->text(), QStringLiteral("abcdefghij"));
+}
+
 TEST_F(StdEditTest, ReadOnlyEditTakesTheFocusSilentlyButReportsLosingIt)
 {
     Set("ReadOnly", QStringLiteral("1"));

@@ -7,15 +7,23 @@
 #include "Memory/MemoryImpl.h"
 #include "StdControlFixture.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +87,14 @@ protected:
             [&] { return browser->GetSourceUrl() == url && !browser->IsLoading(); }, kWebWaitMs);
         QTest::qWait(100);
         return shown;
+    }
+    // The user's folder cannot be made below a plain file: the web view cannot start.
+    void BlockUserFolder()
+    {
+        QFile blocker(dir.filePath("blocker"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("UserData"), blocker.fileName());
     }
     static bool WaitForView(CWebBrowser* browser)
     {
@@ -315,11 +331,7 @@ TEST_F(StdWebControlTest, FirstPageReportsItsAddressDataAreHtmlPreviewHasBackgro
 
 TEST_F(WebControlHostTest, AViewThatCannotStartLeavesTheHostEmptyAndLateCallablesFindNoHost)
 {
-    // The user's folder cannot be made below a plain file.
-    QFile blocker(dir.filePath("blocker"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("UserData"), blocker.fileName());
+    BlockUserFolder();
     QStringList boxes;
     const CWebBrowser::FailureBox previous = CWebBrowser::SetFailureBox([&](const QString& text) { boxes << text; });
     LogCapture log;
@@ -371,4 +383,109 @@ TEST_F(WebControlHostTest, AViewThatCannotStartLeavesTheHostEmptyAndLateCallable
     EXPECT_EQ(live.GetViewBounds(), CRect(0, 0, 120, 90));
     EXPECT_TRUE(QFileInfo(CWebBrowser::UserDataFolder()).isDir());
     EXPECT_TRUE(CWebBrowser::UserDataFolder().startsWith(dir.filePath("UserData/trader1")));
+}
+
+TEST(WebEngineSandbox, RefusesToStartOnlyAsRootWithTheSandboxOn)
+{
+    const QStringList program{QStringLiteral("ScreenShell"), QStringLiteral("-main"), QStringLiteral("-real")};
+    const struct {
+        const char* name;
+        bool root;
+        bool disableSandbox;
+        std::optional<QString> flags;
+        QStringList arguments;
+        bool refuses;
+    } rows[] = {
+        {"a user's start", false, false, std::nullopt, program, false},
+        {"root", true, false, std::nullopt, program, true},
+        {"root, sandbox switched off", true, true, std::nullopt, program, false},
+        {"root, --no-sandbox in the engine's flags", true, false, QStringLiteral("--disable-gpu --no-sandbox"), program,
+         false},
+        {"root, other flags only", true, false, QStringLiteral("--disable-gpu"), program, true},
+        {"root, --no-sandbox after --webEngineArgs", true, false, std::nullopt,
+         program + QStringList{QStringLiteral("--webEngineArgs"), QStringLiteral("--no-sandbox")}, false},
+        {"root, --no-sandbox among the program's own arguments", true, false, std::nullopt,
+         program + QStringList{QStringLiteral("--no-sandbox")}, true},
+        {"root, the flags replace the program's arguments", true, false, QStringLiteral("--disable-gpu"),
+         program + QStringList{QStringLiteral("--webEngineArgs"), QStringLiteral("--no-sandbox")}, true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(CWebBrowser::SandboxRefusesToStart(row.root, row.disableSandbox, row.flags, row.arguments), row.refuses)
+            << row.name;
+}
+
+TEST_F(WebControlHostTest, WithoutAWebViewTheControlSaysWhyAndOpensTheAddressInTheSystemBrowser)
+{
+    BlockUserFolder();
+    QStringList boxes;
+    const CWebBrowser::FailureBox previous = CWebBrowser::SetFailureBox([&](const QString& text) { boxes << text; });
+    // The system's browser, as the desktop is asked to open the address.
+    QTextBrowser systemBrowser;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &systemBrowser, "setSource");
+    for (CWebCtrlBase* web : std::initializer_list<CWebCtrlBase*>{new CStdNewWebCtrl, new CStdWebCtrl}) {
+        Create(*web);
+        QLabel* face = web->GetWebWindow();
+        ASSERT_TRUE(face);
+        EXPECT_FALSE(web->GetBrowser()->isVisible()) << "the empty host hides nothing";
+        EXPECT_TRUE(face->text().contains(QStringLiteral("cannot keep its files"))) << face->text().toStdString();
+        ASSERT_EQ(setProperty(*web, "URL", Url("two.html")), 1);
+        EXPECT_TRUE(face->text().contains(QStringLiteral("cannot keep its files")));
+        EXPECT_TRUE(face->text().contains(QStringLiteral("Open ") + Url("two.html").toHtmlEscaped()))
+            << face->text().toStdString();
+        // A click on the address hands it to the system's browser.
+        systemBrowser.setSource(QUrl());
+        for (int y = 2; y < face->height() && systemBrowser.source().isEmpty(); y += 3)
+            QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(face->width() / 2, y));
+        EXPECT_EQ(systemBrowser.source(), QUrl(Url("two.html")));
+        delete web;
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    CWebBrowser::SetFailureBox(previous);
+    EXPECT_EQ(boxes.size(), 2) << "each start failure is reported";
+}
+
+TEST_F(WebControlHostTest, TheFailureBoxGoesWithTheControlThatReportedIt)
+{
+    BlockUserFolder();
+    const auto boxes = [] {
+        QList<QMessageBox*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                shown << box;
+        return shown;
+    };
+    auto web = std::make_unique<CStdNewWebCtrl>();
+    Create(*web);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().first()->text(), QStringLiteral("Cannot create the webview environment. (0x80004005)"));
+    EXPECT_EQ(boxes().first()->parentWidget(), nullptr) << "the box has no owner";
+    // The screen closes: its box goes too.
+    web.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes().isEmpty(); }, 5000));
+}
+
+TEST_F(WebControlHostTest, AsRootWithTheSandboxOnTheControlShowsTheAddressAndTheTerminalRuns)
+{
+    if (::getuid() != 0 && ::geteuid() != 0)
+        GTEST_SKIP() << "only root's start is refused";
+    const QByteArray disable = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    QStringList boxes;
+    const CWebBrowser::FailureBox previous = CWebBrowser::SetFailureBox([&](const QString& text) { boxes << text; });
+    {
+        CStdNewWebCtrl web;
+        Create(web);
+        ASSERT_EQ(setProperty(web, "URL", Url("one.html")), 1);
+        // The engine never started: the process is still here, and the control tells why.
+        EXPECT_FALSE(web.GetBrowser()->HasWebView());
+        EXPECT_TRUE(web.GetWebWindow()->text().contains(QStringLiteral("does not start as root")))
+            << web.GetWebWindow()->text().toStdString();
+        EXPECT_TRUE(web.GetWebWindow()->text().contains(Url("one.html").toHtmlEscaped()));
+    }
+    CWebBrowser::SetFailureBox(previous);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Cannot create the webview environment. (0x80004005)")});
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", disable);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }

@@ -65,10 +65,12 @@ CComboBoxMsg::~CComboBoxMsg() = default;
 
 QString CComboBoxMsg::TimedLine(const QString& text, const QString& doneSuffix)
 {
-    QString line = QTime::currentTime().toString(QStringLiteral("[HH:mm:ss] ")) + text;
-    if (text.size() >= 2 && text.at(text.size() - 2) == u':')
-        line += doneSuffix;
-    return line;
+    return QTime::currentTime().toString(QStringLiteral("[HH:mm:ss] ")) + CompletedText(text, doneSuffix);
+}
+
+QString CComboBoxMsg::CompletedText(const QString& text, const QString& doneSuffix)
+{
+    return text.size() >= 2 && text.at(text.size() - 2) == u':' ? text + doneSuffix : text;
 }
 
 void CComboBoxMsg::AddMessage(const QString& line, char kind, bool shown)

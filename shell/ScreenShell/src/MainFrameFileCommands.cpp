@@ -13,6 +13,7 @@
 #include "ScreenShell/TMenu.h"
 
 #include "DataKeeper/MenuItemData.h"
+#include "FormDialogs/ComboBoxMsg.h"
 
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
@@ -111,10 +112,12 @@ void CMainFrame::CreateFrameStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->showMessage(I18NScreen(QStringLiteral("Ready")));
     // The texts the libraries show in the main program's status bar; they may come from
-    // any thread.
+    // any thread. A request's result without an error text ("0101 : ") reads as the
+    // screens' status lines read it.
     const QPointer<QStatusBar> shown(bar);
-    CLog::SetStatusBarHandler([shown](const QString& text) {
-        QMetaObject::invokeMethod(shown.data(), [shown, text] {
+    const QString done = I18NScreen(QStringLiteral("Successfully processed"));
+    CLog::SetStatusBarHandler([shown, done](const QString& text) {
+        QMetaObject::invokeMethod(shown.data(), [shown, text = CComboBoxMsg::CompletedText(text, done)] {
             if (shown)
                 shown->showMessage(text);
         });

@@ -1,5 +1,5 @@
-// The popups that stack down from the top of the main window: the condition watch's
-// popup and the message popup. The frame only remembers their windows to place the next
+// The popups that stack down from the top of the main window's area of the screens: the
+// condition watch's popup and the message popup. The frame only remembers their windows to place the next
 // one below the lowest; they close by themselves.
 #include "ScreenShell/MainFrame.h"
 
@@ -11,6 +11,7 @@
 #include "RuntimeInterfaces/IComDialog.h"
 #include "ScreenShell/ShellGlobals.h"
 
+#include <QMdiArea>
 #include <QWidget>
 
 #include <memory>
@@ -32,11 +33,20 @@ const QWidget* PopupWidget(HWND window)
 
 } // namespace
 
+QRect CMainFrame::PopupStackArea() const
+{
+    // Over the menu bar a popup would hide the menus and the screen search for its time.
+    const QWidget* area = m_wndMDIClient ? m_wndMDIClient->viewport() : nullptr;
+    if (!area || !area->isVisible())
+        return frameGeometry();
+    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+}
+
 int CMainFrame::NextPopupTop(bool wrap)
 {
-    const QRect frameRect = frameGeometry();
-    const int frameBottom = frameRect.y() + frameRect.height();
-    int top = frameRect.top();
+    const QRect area = PopupStackArea();
+    const int areaBottom = area.y() + area.height();
+    int top = area.top();
     for (int i = int(m_arrPopupWindows.size()) - 1; i >= 0; --i) {
         const QWidget* popup = PopupWidget(m_arrPopupWindows.at(i));
         if (!popup) {
@@ -45,8 +55,8 @@ int CMainFrame::NextPopupTop(bool wrap)
         }
         const QRect rect = popup->frameGeometry();
         const int bottom = rect.y() + rect.height();
-        if (wrap && bottom > frameBottom)
-            top = frameRect.top();
+        if (wrap && bottom > areaBottom)
+            top = area.top();
         else
             top = qMax(top, bottom);
     }
@@ -59,7 +69,7 @@ void CMainFrame::ShowStackingPopup(IComDialog* dialog, int top)
     dialog->SetValueLong(QStringLiteral("SpotWin"), 1);
     dialog->SetValueLong(QStringLiteral("Position"), 0);
     dialog->ShowCaptionSystemButton(0);
-    dialog->SetValueLong(QStringLiteral("Left"), frameGeometry().left());
+    dialog->SetValueLong(QStringLiteral("Left"), PopupStackArea().left());
     dialog->SetValueLong(QStringLiteral("Top"), top);
     dialog->DoModelessDlg(g_pApplication->GetMainWnd(), nullptr, nullptr, 1, 0);
     if (HWND window = dialog->GetHwnd())

@@ -111,6 +111,10 @@ TEST_F(FrameFileCommands, ToolBarAndStatusBarCommandsHideAndShowTheirBars)
     // The libraries' status texts reach it.
     CLog::SetStatusBar(QStringLiteral("Left : 1, Top : 2"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return status->currentMessage() == u"Left : 1, Top : 2"; }));
+    // A request's result without an error text reads as the screens' status lines read it.
+    CLog::SetStatusBar(QStringLiteral("0101 : "));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status->currentMessage() == u"0101 : Successfully processed"; }))
+        << status->currentMessage().toStdString();
 
     for (const UINT id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
         SCOPED_TRACE(id);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTime>
 #include <QToolBar>
@@ -157,6 +158,12 @@ protected:
         CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QString::fromLatin1(section), QString::fromLatin1(key),
                                value);
     }
+    // The main window's area of the screens, in screen coordinates.
+    QRect screensArea() const
+    {
+        const QWidget* area = frame->GetMDIClient()->viewport();
+        return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    }
     LRESULT conditionPopup(const QString& id)
     {
         return SendMessage(frame->GetSafeHwnd(), WM_CONDITION_POPUP, heapText(id), 0);
@@ -284,9 +291,13 @@ TEST_F(PopupTest, EmergencyPopupsCloseWithTheMainWindow)
     EXPECT_TRUE(popups.last().isNull()) << "the emergency popup outlived the main window";
 }
 
-TEST_F(PopupTest, ConditionPopupsStackDownFromTheFrameTop)
+TEST_F(PopupTest, ConditionPopupsStackDownFromTheTopOfTheScreensArea)
 {
-    const QRect frameRect = frame->frameGeometry();
+    const QRect area = screensArea();
+    // Below the menu bar: the menus and the screen search stay in reach.
+    const QWidget* menu = frame->menuWidget();
+    ASSERT_TRUE(menu && menu->isVisible());
+    EXPECT_GE(area.top(), menu->mapToGlobal(QPoint(0, menu->height())).y());
     // An item the manager does not know shows nothing.
     EXPECT_EQ(conditionPopup(QStringLiteral("X1")), 1);
     EXPECT_TRUE(app.made.empty());
@@ -295,8 +306,8 @@ TEST_F(PopupTest, ConditionPopupsStackDownFromTheFrameTop)
         ASSERT_EQ(conditionPopup(QString::fromLatin1(id)), 1);
     const QList<IComDialog*> popups = app.dialogsOf(QStringLiteral("ConditionWatch_Msg.xml"));
     ASSERT_EQ(popups.size(), 3);
-    EXPECT_EQ(valueLong(popups[0], "Left"), frameRect.left());
-    EXPECT_EQ(valueLong(popups[0], "Top"), frameRect.top());
+    EXPECT_EQ(valueLong(popups[0], "Left"), area.left());
+    EXPECT_EQ(valueLong(popups[0], "Top"), area.top());
     for (int i = 1; i < 3; ++i) {
         EXPECT_EQ(valueLong(popups[i], "Top"), bottomOf(popups[i - 1]->AsCDialog())) << i;
         EXPECT_GT(valueLong(popups[i], "Top"), valueLong(popups[i - 1], "Top")) << i;
@@ -322,7 +333,7 @@ TEST_F(PopupTest, ConditionPopupsStackDownFromTheFrameTop)
     EXPECT_EQ(conditionPopup(QStringLiteral("C6")), -1);
 }
 
-TEST_F(PopupTest, MessagePopupStartsAgainAtTheTopEdgeBelowTheFrame)
+TEST_F(PopupTest, MessagePopupStartsAgainAtTheTopEdgeBelowTheScreensArea)
 {
     const QString argument = QStringLiteral("title=News|bodytext=Rates cut|bottomtext=|timersec=15|type=ok");
     // Without NewsPopup the message popup is off.
@@ -332,7 +343,7 @@ TEST_F(PopupTest, MessagePopupStartsAgainAtTheTopEdgeBelowTheFrame)
 
     setConfig("ScreenConfig", "NewsPopup", QStringLiteral("1"));
     setConfig("ScreenConfig", "NewsPopup.Time", QStringLiteral("9"));
-    const QRect frameRect = frame->frameGeometry();
+    const QRect area = screensArea();
     ASSERT_EQ(conditionPopup(QStringLiteral("C1")), 1);
     ASSERT_EQ(messagePopup(argument), 1);
     QList<IComDialog*> messages = app.dialogsOf(QStringLiteral("Message_Msg.xml"));
@@ -342,16 +353,16 @@ TEST_F(PopupTest, MessagePopupStartsAgainAtTheTopEdgeBelowTheFrame)
     EXPECT_EQ(valueString(messages[0], "Args"), argument);
     EXPECT_EQ(valueString(messages[0], "Title"), QStringLiteral("Message"));
 
-    // The popups reach below the frame's bottom edge: the next message starts at the top.
+    // The popups reach below the area's bottom edge: the next message starts at the top.
     QWidget* last = messages[0]->AsCDialog();
-    const int frameBottom = frameRect.y() + frameRect.height();
-    condition->move(condition->x(), frameBottom - 20);
-    last->move(last->x(), frameBottom - 10);
-    ASSERT_GT(bottomOf(condition), frameBottom);
+    const int areaBottom = area.y() + area.height();
+    condition->move(condition->x(), areaBottom - 20);
+    last->move(last->x(), areaBottom - 10);
+    ASSERT_GT(bottomOf(condition), areaBottom);
     ASSERT_GT(bottomOf(last), bottomOf(condition));
     ASSERT_EQ(messagePopup(argument), 1);
     messages = app.dialogsOf(QStringLiteral("Message_Msg.xml"));
-    EXPECT_EQ(valueLong(messages.last(), "Top"), frameRect.top());
+    EXPECT_EQ(valueLong(messages.last(), "Top"), area.top());
     // A condition popup does not wrap: it goes below the lowest one.
     ASSERT_EQ(conditionPopup(QStringLiteral("C2")), 1);
     EXPECT_EQ(valueLong(app.dialogsOf(QStringLiteral("ConditionWatch_Msg.xml")).last(), "Top"), bottomOf(last));

@@ -252,6 +252,8 @@ protected:
     void EndServerMessage(BYTE* p, const QString& text);
     // The packet cannot be decoded: output cleared, the parse error and OnError.
     void OnParseFailed();
+    // The last result in the form's status line, behind the TR code.
+    void ShowResult();
     void ReleaseFormWaitCursor();
     // The next page asked for through WM_DS_NEXT_SUBMIT.
     void OnNextSubmit();

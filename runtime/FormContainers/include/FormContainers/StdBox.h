@@ -32,6 +32,7 @@ public:
     // coordinates; without a form, those of the box's holding window); else empty.
     QString GetPaneNameFromPoint(POINT* point) override;
     void OnParentZoom(CZoomRate& zoom) override;
+    void AfterLoad() override;
     int ReDraw() override;
     // The element "hbox" (for both boxes) around the kept values of the children; nothing
     // with KeepValue off.
@@ -68,6 +69,8 @@ private:
     void DeleteSplitter();
     // Puts a pane's page window on the splitter, in the cell of the pane.
     void PlacePage(const QString& name, QWidget* page);
+    // Gives each page window the pane it shows, once the pane record exists.
+    void BindPages();
 
     QPointer<SplitterCtrl> m_pSplitter;
 };

@@ -5,11 +5,13 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class QWebEngineView;
 
@@ -26,7 +28,8 @@ public:
     enum BrowserEvent : int { Ready = 0, NavigationDone = 1, TitleChanged = 2 };
     using Callable = std::function<void()>;
     // Shows a failure that kept the web view from starting; tests put their own in place
-    // of the box. The text is the whole box text, message and code.
+    // of the box (an empty one brings the box back), and get the previous one. The text
+    // is the whole box text, message and code. The box closes with the host.
     using FailureBox = std::function<void(const QString& text)>;
     static FailureBox SetFailureBox(FailureBox box);
 
@@ -73,6 +76,17 @@ public:
     static QString CompleteUrl(const QString& url);
     // Where the profile of the user logged in now keeps its files.
     static QString UserDataFolder();
+    // Whether the web engine's sandbox keeps it from starting: Chromium ends the whole
+    // process when it starts as root with its sandbox on. The sandbox is off when
+    // `disableSandbox` (QTWEBENGINE_DISABLE_SANDBOX is set) or the engine's command line
+    // holds "--no-sandbox": the `chromiumFlags` (QTWEBENGINE_CHROMIUM_FLAGS) when they are
+    // set, otherwise the program's arguments after "--webEngineArgs".
+    static bool SandboxRefusesToStart(bool root, bool disableSandbox, const std::optional<QString>& chromiumFlags,
+                                      const QStringList& arguments);
+
+    // Why the web view could not start (shown to the user in place of the page); empty
+    // while the view starts or runs.
+    QString GetStartFailure() const { return m_strStartFailure; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -83,7 +97,8 @@ private:
     void FitToClient();
     // Runs a copy of the moment's callable later on the user-interface thread.
     void PostToUiThread(BrowserEvent event);
-    void ReportFailure(const QString& message, unsigned code);
+    // The failure box with the message and code; `reason` tells the user why.
+    void ReportFailure(const QString& message, unsigned code, const QString& reason);
 
     std::map<int, Callable> m_mapHandlers;
     // The view made by StartWebView; the operations act on it once its owner was told.
@@ -92,4 +107,5 @@ private:
     bool m_bNavigating = false;
     QString m_strTitle;
     bool m_bScriptDialogs = true;
+    QString m_strStartFailure;
 };

@@ -70,6 +70,9 @@ protected:
 
 private:
     void DeleteWindow();
+    // In run mode without a web view (the engine could not start): why, and the address
+    // as a link that opens in the system browser.
+    void ShowAddressInstead();
 
     QPointer<QLabel> m_pWindow;
     QPointer<CWebBrowser> m_pBrowser;

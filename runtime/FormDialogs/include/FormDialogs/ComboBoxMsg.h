@@ -24,6 +24,9 @@ public:
     // A status line: the local time as "[HH:MM:SS] " before the text, and the suffix after
     // a text whose second-to-last character is ':' (one that ends in ": ").
     static QString TimedLine(const QString& text, const QString& doneSuffix);
+    // The text with the suffix after it when its second-to-last character is ':' (a request's
+    // "<TR> : " without an error text), as the status lines and the main status bar show it.
+    static QString CompletedText(const QString& text, const QString& doneSuffix);
     // Puts a line on top (the oldest beyond kMaxLines goes), selects it and shows it in
     // the colour of its kind. A shown combo is hidden while it changes.
     void AddMessage(const QString& line, char kind, bool shown);

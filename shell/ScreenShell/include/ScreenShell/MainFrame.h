@@ -523,10 +523,13 @@ private:
     // The form of the form folder in a dialog; null when missing, which EnsureFormFile
     // reports unless the popup is optional (report false).
     IComDialog* OpenPopupDialog(const QString& relativePath, QWidget* parent, bool report = true);
-    // Top of the next stacking popup; with wrap, a popup reaching below the frame starts
-    // the walk again at the frame's top edge. Dead windows leave the list.
+    // Where the stacking popups go, in screen coordinates: the area of the screens, below
+    // the menu bar and the bars (the whole frame before it has that area).
+    QRect PopupStackArea() const;
+    // Top of the next stacking popup; with wrap, a popup reaching below the area starts
+    // the walk again at its top edge. Dead windows leave the list.
     int NextPopupTop(bool wrap);
-    // Shows a stacking popup at the frame's left edge and remembers its window.
+    // Shows a stacking popup at the area's left edge and remembers its window.
     void ShowStackingPopup(IComDialog* dialog, int top);
     bool PopupsSuppressed() const;
 
