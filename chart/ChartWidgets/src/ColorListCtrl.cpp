@@ -17,18 +17,6 @@ const COLORREF kDefaultGroup[CColorListCtrl::kGroupColours] = {
     RGB(0, 0, 94),    RGB(128, 128, 0),   RGB(189, 183, 107), RGB(255, 165, 0),   RGB(169, 169, 169),
 };
 
-UINT AlignFlags(int format)
-{
-    switch (format & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT:
-        return DT_RIGHT;
-    case LVCFMT_CENTER:
-        return DT_CENTER;
-    default:
-        return DT_LEFT;
-    }
-}
-
 } // namespace
 
 CColorListCtrl::CColorListCtrl(QWidget* parent) : CReportListCtrl(parent)
@@ -88,24 +76,8 @@ void CColorListCtrl::DrawItem(LPDRAWITEMSTRUCT item)
     const CRect icon = GetItemRect(row, LVIR_ICON);
     const int offset = 2 * GetTextExtent(dc, QStringLiteral(" ")).cx;
 
-    CRect focus = label;
+    const CRect focus = HighlightRect(dc, row, m_nHighlight);
     const QString text0 = GetItemText(row, 0);
-    switch (m_nHighlight) {
-    case HIGHLIGHT_NORMAL: {
-        const int end = label.left + GetTextExtent(dc, text0).cx + offset;
-        if (end < focus.right)
-            focus.right = end;
-        break;
-    }
-    case HIGHLIGHT_ALLCOLUMNS:
-        focus = CRect(label.left, bounds.top, bounds.right, bounds.bottom);
-        break;
-    case HIGHLIGHT_ROW:
-        focus = CRect(label.left, bounds.top, viewport()->width() + 200, bounds.bottom);
-        break;
-    default:
-        break;
-    }
 
     COLORREF background = GetSysColor(COLOR_WINDOW);
     if (highlighted) {
@@ -142,7 +114,7 @@ void CColorListCtrl::DrawItem(LPDRAWITEMSTRUCT item)
         span.left += offset / 2;
         span.right -= offset;
         SetTextColor(dc, CellTextColour(column, cell));
-        DrawText(dc, cell, &span, format | AlignFlags(GetColumnFormat(column)));
+        DrawText(dc, cell, &span, format | DrawTextAlignment(GetColumnFormat(column)));
     }
     if ((item->itemState & ODS_FOCUS) && HasFocusWithin())
         DrawFocusRect(dc, focus);

@@ -3,6 +3,8 @@
 #include "ChartWidgets/ListNotify.h"
 #include "Notify.h"
 
+#include "platform/GdiText.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -343,4 +345,38 @@ int CReportListCtrl::DrawRowImage(QPainter* dc, int row, const QPoint& topLeft, 
     dc->drawPixmap(topLeft, m_smallImages[image]);
     dc->restore();
     return m_smallImages[image].width();
+}
+
+CRect CReportListCtrl::HighlightRect(QPainter* dc, int row, int type) const
+{
+    const CRect bounds = GetItemRect(row, LVIR_BOUNDS);
+    CRect rect = GetItemRect(row, LVIR_LABEL);
+    switch (type) {
+    case 0: {
+        const int end = rect.left + GetTextExtent(dc, GetItemText(row, 0)).cx + 2 * GetTextExtent(dc, QStringLiteral(" ")).cx;
+        rect.right = std::min(rect.right, end);
+        break;
+    }
+    case 1:
+        rect = CRect(rect.left, bounds.top, bounds.right, bounds.bottom);
+        break;
+    case 2:
+        rect = CRect(rect.left, bounds.top, viewport()->width() + 200, bounds.bottom);
+        break;
+    default:
+        break;
+    }
+    return rect;
+}
+
+UINT CReportListCtrl::DrawTextAlignment(int format)
+{
+    switch (format & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_RIGHT:
+        return DT_RIGHT;
+    case LVCFMT_CENTER:
+        return DT_CENTER;
+    default:
+        return DT_LEFT;
+    }
 }

@@ -80,6 +80,12 @@ protected:
     bool IsRowHighlighted(int row) const;
     // The small image of the row at the point, blended when highlighted; its width or 0.
     int DrawRowImage(QPainter* dc, int row, const QPoint& topLeft, bool highlighted) const;
+    // The rectangle a row's highlight and focus frame cover: type 0 the label text (plus
+    // two blanks, at most the label), 1 every column, 2 the row to 200 pixels past the
+    // client's right edge, any other type the label rectangle.
+    CRect HighlightRect(QPainter* dc, int row, int type) const;
+    // DT_LEFT, DT_RIGHT or DT_CENTER for a column format.
+    static UINT DrawTextAlignment(int format);
 
 private:
     CWindowHandle m_hWnd;
