@@ -71,7 +71,11 @@ DWORD_PTR CFlatComboBox::GetItemData(int index) const
 
 int CFlatComboBox::AddItemWithData(const QString& text, DWORD_PTR data)
 {
+    // A drop-down list selects nothing until it is told to: Qt would select the first item.
+    const int current = currentIndex();
     addItem(text, QVariant::fromValue(qlonglong(data)));
+    if (current < 0)
+        setCurrentIndex(-1);
     return count() - 1;
 }
 
