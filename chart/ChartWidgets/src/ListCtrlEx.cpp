@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 namespace {
 
@@ -143,24 +142,11 @@ int CListCtrlEx::HitTestEx(const QPoint& point, int* column) const
 {
     if (column)
         *column = 0;
-    const int count = GetItemCount();
-    const int top = GetTopIndex();
-    const int last = std::min(count, top + GetCountPerPage() + 1);
-    for (int row = top; row < last; ++row) {
-        const CRect bounds = GetItemRect(row, LVIR_BOUNDS);
-        if (!bounds.PtInRect(CPoint(point.x(), point.y())))
-            continue;
-        int left = bounds.left;
-        for (int c = 0; c < GetColumnCount(); ++c) {
-            const int width = GetColumnWidth(c);
-            if (point.x() >= left && point.x() <= left + width) {
-                if (column)
-                    *column = c;
-                return row;
-            }
-            left += width;
-        }
-        return -1;
+    for (int row = GetTopIndex(); row < GetItemCount(); ++row) {
+        if (GetItemRect(row, LVIR_BOUNDS).PtInRect(CPoint(point.x(), point.y())))
+            return HitTestCell(point, column);
+        if (row > GetTopIndex() + GetCountPerPage())
+            break;
     }
     // Below the rows: the position in row heights from row 0.
     CRect probe = GetItemRect(0, LVIR_BOUNDS);
@@ -234,35 +220,13 @@ void CListCtrlEx::DoEditColumn(const QPoint& point)
     EditSubItem(RowForEditing(row), column);
 }
 
-// Scrolls the row into view and the column to the left edge when it lies outside; the
-// column's left edge in viewport coordinates, (-1, -1) when the cell cannot be edited.
-QPoint CListCtrlEx::ColumnStart(int row, int column, int* width)
-{
-    if (!EnsureVisible(row, TRUE) && !EnsureVisible(row, TRUE))
-        return QPoint(-1, -1);
-    if (column < 0 || column >= GetColumnCount())
-        return QPoint(-1, -1);
-    *width = GetColumnWidth(column);
-    int offset = 0;
-    for (int c = 0; c < column; ++c)
-        offset += GetColumnWidth(c);
-    CRect bounds = GetItemRect(row, LVIR_BOUNDS);
-    if (bounds.left + offset < 0 || bounds.left + offset > viewport()->width()) {
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + bounds.left + offset);
-        bounds = GetItemRect(row, LVIR_BOUNDS);
-    }
-    return QPoint(bounds.left + offset, bounds.top);
-}
-
 CListCtrlEx_SubEdit* CListCtrlEx::EditSubItem(int row, int column)
 {
     if (m_nListStatus == LISTSTATUS_FIXED_NAMES && column == 0)
         return nullptr;
     int width = 0;
-    const QPoint start = ColumnStart(row, column, &width);
-    if (start.x() == -1 && start.y() == -1)
-        return nullptr;
-    if (width < kMinEditWidth)
+    QPoint start;
+    if (!ScrollCellIntoView(row, column, start, width) || width < kMinEditWidth)
         return nullptr;
     const CRect bounds = GetItemRect(row, LVIR_BOUNDS);
     const int right = std::min(viewport()->width(), start.x() + width + 1);
@@ -278,8 +242,8 @@ CListCtrlEx_SubEdit* CListCtrlEx::EditSubItem(int row, int column)
 CListCtrlEx_SubCombo* CListCtrlEx::ShowInPlaceList(int row, int column, const QStringList& texts, int selection)
 {
     int width = 0;
-    const QPoint start = ColumnStart(row, column, &width);
-    if ((start.x() == -1 && start.y() == -1) || width < kMinListWidth)
+    QPoint start;
+    if (!ScrollCellIntoView(row, column, start, width) || width < kMinListWidth)
         return nullptr;
     const int right = std::min(viewport()->width(), start.x() + width + 1);
     auto* list = new CListCtrlEx_SubCombo(this, row, column, texts, selection);
@@ -299,19 +263,16 @@ LRESULT CListCtrlEx::OnEndLabelEdit(const NMLVDISPINFO* info)
     return 0;
 }
 
-void CListCtrlEx::EndInPlaceEdit(int controlId, int row, int column, const QString* text)
+LRESULT CListCtrlEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    NMLVDISPINFO info;
-    info.hdr.hwndFrom = GetSafeHwnd();
-    info.hdr.idFrom = UINT_PTR(controlId);
-    info.hdr.code = LVN_ENDLABELEDITW;
-    info.item.mask = LVIF_TEXT;
-    info.item.iItem = row;
-    info.item.iSubItem = column;
-    info.item.pszText = text ? reinterpret_cast<const char16_t*>(text->utf16()) : nullptr;
-    info.item.cchTextMax = text ? int(text->size()) : 0;
-    OnEndLabelEdit(&info);
-    NotifyParent(WM_NOTIFY, WPARAM(GetDlgCtrlID(this)), LPARAM(&info));
+    // The end of an in-place edit, as the parent would reflect it.
+    if (message == WM_NOTIFY && lParam) {
+        const auto* info = reinterpret_cast<const NMLVDISPINFO*>(lParam);
+        if (info->hdr.hwndFrom == GetSafeHwnd() && info->hdr.code == LVN_ENDLABELEDITW
+            && (info->hdr.idFrom == kEditBoxId || info->hdr.idFrom == kDropListId))
+            return OnEndLabelEdit(info);
+    }
+    return CReportListCtrl::WindowProc(message, wParam, lParam);
 }
 
 QWidget* CListCtrlEx::OpenEditor() const

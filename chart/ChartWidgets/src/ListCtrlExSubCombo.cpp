@@ -1,5 +1,6 @@
 #include "ChartWidgets/ListCtrlExSubCombo.h"
 
+#include "ChartWidgets/InListEdit.h"
 #include "ChartWidgets/ListCtrlEx.h"
 
 #include "platform/DlgCtrlId.h"
@@ -81,8 +82,7 @@ void CListCtrlEx_SubCombo::Finish()
         return;
     m_bEnded = true;
     const QString current = currentText();
-    if (m_pListCtrl)
-        m_pListCtrl->EndInPlaceEdit(CListCtrlEx::kDropListId, m_nRow, m_nColumn, m_bESC ? nullptr : &current);
+    CInListEdit::SendEndLabelEdit(m_pListCtrl, CListCtrlEx::kDropListId, m_nRow, m_nColumn, m_bESC ? nullptr : &current);
     hide();
     deleteLater();
 }

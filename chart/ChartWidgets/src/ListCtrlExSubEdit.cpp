@@ -11,18 +11,20 @@
 #include <QKeyEvent>
 
 CListCtrlEx_SubEdit::CListCtrlEx_SubEdit(CListCtrlEx* list, int row, int column, const QString& text)
-    : QLineEdit(list->viewport()), m_pListCtrl(list), m_nRow(row), m_nColumn(column), m_strInitText(text)
+    : CInListEdit(list, row, column, text, CListCtrlEx::kEditBoxId)
 {
-    SetDlgCtrlID(this, CListCtrlEx::kEditBoxId);
-    setFont(list->font());
-    setFrame(true);
-    setText(text);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& current) {
-        if (m_pListCtrl && m_pListCtrl->m_hChangeListener && IsWindow(m_pListCtrl->m_hChangeListener)) {
+        CListCtrlEx* owner = ListCtrl();
+        if (owner && owner->m_hChangeListener && IsWindow(owner->m_hChangeListener)) {
             QString copy = current;
-            SendMessage(m_pListCtrl->m_hChangeListener, WM_LISTCTRLEX_EDITCHANGE, 0, LPARAM(&copy));
+            SendMessage(owner->m_hChangeListener, WM_LISTCTRLEX_EDITCHANGE, 0, LPARAM(&copy));
         }
     });
+}
+
+CListCtrlEx* CListCtrlEx_SubEdit::ListCtrl() const
+{
+    return static_cast<CListCtrlEx*>(List());
 }
 
 CListCtrlEx_SubEdit::~CListCtrlEx_SubEdit() = default;
@@ -42,7 +44,7 @@ bool CListCtrlEx_SubEdit::event(QEvent* event)
 
 void CListCtrlEx_SubEdit::MoveTo(int row, int column)
 {
-    QPointer<CListCtrlEx> list = m_pListCtrl;
+    QPointer<CListCtrlEx> list = ListCtrl();
     if (!list)
         return;
     list->setFocus(Qt::OtherFocusReason); // ends this edit
@@ -51,50 +53,50 @@ void CListCtrlEx_SubEdit::MoveTo(int row, int column)
 
 void CListCtrlEx_SubEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_pListCtrl) {
-        QLineEdit::keyPressEvent(event);
+    CListCtrlEx* owner = ListCtrl();
+    if (!owner) {
+        CInListEdit::keyPressEvent(event);
         return;
     }
-    const int columns = m_pListCtrl->header() ? m_pListCtrl->GetColumnCount() : 2;
-    const int rows = m_pListCtrl->GetItemCount();
+    const int columns = owner->header() ? owner->GetColumnCount() : 2;
+    const int rows = owner->GetItemCount();
     const bool control = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
-        m_bESC = true;
-        m_pListCtrl->setFocus(Qt::OtherFocusReason);
+        CInListEdit::keyPressEvent(event);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        MoveTo(m_nRow + 1, 0);
+        MoveTo(Row() + 1, 0);
         return;
     case Qt::Key_Tab:
-        if (m_nColumn + 1 < columns)
-            MoveTo(m_nRow, m_nColumn + 1);
+        if (Column() + 1 < columns)
+            MoveTo(Row(), Column() + 1);
         else
-            MoveTo(m_nRow + 1, 0);
+            MoveTo(Row() + 1, 0);
         return;
     case Qt::Key_Backtab:
-        if (m_nColumn > 0)
-            MoveTo(m_nRow, m_nColumn - 1);
-        else if (m_nRow > 0)
-            MoveTo(m_nRow - 1, 2);
+        if (Column() > 0)
+            MoveTo(Row(), Column() - 1);
+        else if (Row() > 0)
+            MoveTo(Row() - 1, 2);
         return;
     case Qt::Key_Up:
-        if (m_nRow > 0)
-            MoveTo(m_nRow - 1, m_nColumn);
+        if (Row() > 0)
+            MoveTo(Row() - 1, Column());
         return;
     case Qt::Key_Down:
-        MoveTo(m_nRow + 1, m_nColumn);
+        MoveTo(Row() + 1, Column());
         return;
     case Qt::Key_Home:
         if (control) {
-            MoveTo(0, m_nColumn);
+            MoveTo(0, Column());
             return;
         }
         break;
     case Qt::Key_End:
         if (control) {
-            MoveTo(rows - 1, m_nColumn);
+            MoveTo(rows - 1, Column());
             return;
         }
         break;
@@ -104,44 +106,18 @@ void CListCtrlEx_SubEdit::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    QLineEdit::keyPressEvent(event);
-    if (!event->text().isEmpty())
-        WidenToText();
+    CInListEdit::keyPressEvent(event);
 }
 
 void CListCtrlEx_SubEdit::keyReleaseEvent(QKeyEvent* event)
 {
-    if (m_pListCtrl && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
-        const int page = m_pListCtrl->GetCountPerPage();
-        const int last = m_pListCtrl->GetItemCount() - 1;
-        const int row = event->key() == Qt::Key_PageUp ? std::max(0, m_nRow - page) : std::min(last, m_nRow + page);
-        MoveTo(row, m_nColumn);
+    CListCtrlEx* owner = ListCtrl();
+    if (owner && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+        const int page = owner->GetCountPerPage();
+        const int last = owner->GetItemCount() - 1;
+        const int row = event->key() == Qt::Key_PageUp ? std::max(0, Row() - page) : std::min(last, Row() + page);
+        MoveTo(row, Column());
         return;
     }
     QLineEdit::keyReleaseEvent(event);
-}
-
-// A text longer than the box widens it, up to the list's width.
-void CListCtrlEx_SubEdit::WidenToText()
-{
-    if (!m_pListCtrl)
-        return;
-    const int needed = QFontMetrics(m_pListCtrl->font()).horizontalAdvance(text()) + 5;
-    if (needed <= width())
-        return;
-    const int room = m_pListCtrl->viewport()->width() - x();
-    resize(std::min(needed, room), height());
-}
-
-void CListCtrlEx_SubEdit::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (m_bEnded)
-        return;
-    m_bEnded = true;
-    const QString current = text();
-    if (m_pListCtrl)
-        m_pListCtrl->EndInPlaceEdit(CListCtrlEx::kEditBoxId, m_nRow, m_nColumn, m_bESC ? nullptr : &current);
-    hide();
-    deleteLater();
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 
@@ -379,4 +380,46 @@ UINT CReportListCtrl::DrawTextAlignment(int format)
     default:
         return DT_LEFT;
     }
+}
+
+int CReportListCtrl::HitTestCell(const QPoint& point, int* column) const
+{
+    const int top = GetTopIndex();
+    const int last = std::min(GetItemCount(), top + GetCountPerPage() + 1);
+    for (int row = top; row < last; ++row) {
+        const CRect bounds = GetItemRect(row, LVIR_BOUNDS);
+        if (!bounds.PtInRect(CPoint(point.x(), point.y())))
+            continue;
+        int left = bounds.left;
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            const int width = GetColumnWidth(c);
+            if (point.x() >= left && point.x() <= left + width) {
+                if (column)
+                    *column = c;
+                return row;
+            }
+            left += width;
+        }
+        return -1;
+    }
+    return -1;
+}
+
+bool CReportListCtrl::ScrollCellIntoView(int row, int column, QPoint& start, int& width)
+{
+    if (!EnsureVisible(row, TRUE) && !EnsureVisible(row, TRUE))
+        return false;
+    if (column < 0 || column >= GetColumnCount())
+        return false;
+    width = GetColumnWidth(column);
+    int offset = 0;
+    for (int c = 0; c < column; ++c)
+        offset += GetColumnWidth(c);
+    CRect bounds = GetItemRect(row, LVIR_BOUNDS);
+    if (bounds.left + offset < 0 || bounds.left + offset > viewport()->width()) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + bounds.left + offset);
+        bounds = GetItemRect(row, LVIR_BOUNDS);
+    }
+    start = QPoint(bounds.left + offset, bounds.top);
+    return true;
 }

@@ -60,15 +60,13 @@ public:
     CListCtrlEx_SubCombo* ShowInPlaceList(int row, int column, const QStringList& texts, int selection);
     // The end of an in-place edit: a text (not null) goes into the cell; answers 0.
     LRESULT OnEndLabelEdit(const NMLVDISPINFO* info);
-    // What an editor does when it ends: the list answers the end-of-edit notification
-    // (the cell takes a text that is not null), then its parent gets it as WM_NOTIFY.
-    void EndInPlaceEdit(int controlId, int row, int column, const QString* text);
     // The column of the variable type (the last one for -1).
     int TypeColumn() const;
     // The editor open now, or null.
     QWidget* OpenEditor() const;
 
     void DrawItem(LPDRAWITEMSTRUCT item) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     QString m_strName;
     QStringList m_saMAType;    // the moving-average choices, filled by the owner
@@ -94,7 +92,6 @@ private:
     void SizeValueColumn();
     int RowForEditing(int row) const;
     bool HasCellList(int row) const;
-    QPoint ColumnStart(int row, int column, int* width);
 
     BOOL m_bEditLabels = FALSE;
 };

@@ -1,38 +1,26 @@
 #pragma once
 
-#include "platform/Export.h"
-
-#include <QLineEdit>
-#include <QPointer>
+#include "ChartWidgets/InListEdit.h"
 
 class CListCtrlEx;
 
-// The in-place edit box of the variable list (control id 1001): Enter, Tab, the arrows and
-// the page keys move to another cell, Escape gives up; the edit ends when it loses the
-// focus and the box deletes itself.
-class KAVRA_EXPORT CListCtrlEx_SubEdit : public QLineEdit {
+// The in-place edit box of the variable list (control id 1001): besides the cell edit's
+// Enter and Escape, Enter, Tab, the arrows and the page keys move to another cell, and
+// every change of its text goes to the list's change listener.
+class KAVRA_EXPORT CListCtrlEx_SubEdit : public CInListEdit {
 public:
     CListCtrlEx_SubEdit(CListCtrlEx* list, int row, int column, const QString& text);
     ~CListCtrlEx_SubEdit() override;
 
-    int Row() const { return m_nRow; }
-    int Column() const { return m_nColumn; }
-    bool IsCancelled() const { return m_bESC; }
+    int Row() const { return Item(); }
+    int Column() const { return SubItem(); }
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void MoveTo(int row, int column);
-    void WidenToText();
-
-    QPointer<CListCtrlEx> m_pListCtrl;
-    int m_nRow;
-    int m_nColumn;
-    QString m_strInitText;
-    bool m_bESC = false;
-    bool m_bEnded = false;
+    CListCtrlEx* ListCtrl() const;
 };

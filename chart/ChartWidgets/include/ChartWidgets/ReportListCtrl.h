@@ -86,6 +86,13 @@ protected:
     CRect HighlightRect(QPainter* dc, int row, int type) const;
     // DT_LEFT, DT_RIGHT or DT_CENTER for a column format.
     static UINT DrawTextAlignment(int format);
+    // The visible row whose bounds hold the point and the column whose span (both ends
+    // included) holds its x; -1 when none.
+    int HitTestCell(const QPoint& point, int* column) const;
+    // Scrolls the row into view, and the column to the left edge when its start lies
+    // outside the client area; the cell's left and top and the column's width, or false
+    // when there is no such cell.
+    bool ScrollCellIntoView(int row, int column, QPoint& start, int& width);
 
 private:
     CWindowHandle m_hWnd;
