@@ -9,12 +9,17 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 constexpr COLORREF kNoBackground = 0xFFFFFFFF;
 constexpr double kHimetricPerMetre = 100000.0;
+// The largest side a screen bitmap may have: a file claiming a tiny resolution would
+// otherwise ask for a bitmap of millions of pixels a side.
+constexpr double kMaxScreenSide = 32767.0;
 
 QString ResourcePath(const QString& name, const QString& type)
 {
@@ -22,11 +27,18 @@ QString ResourcePath(const QString& name, const QString& type)
 }
 
 // A picture's HIMETRIC extent from its pixels and its resolution (96 pixels per inch
-// when the file gives none).
-int Himetric(int pixels, int dotsPerMetre)
+// when the file gives none), as a double: a large extent is refused, not overflowed.
+double Himetric(int pixels, int dotsPerMetre)
 {
     const double perMetre = dotsPerMetre > 0 ? dotsPerMetre : 96 / 0.0254;
-    return int(pixels / perMetre * kHimetricPerMetre + 0.5);
+    return std::floor(pixels / perMetre * kHimetricPerMetre + 0.5);
+}
+
+// The screen pixels of a HIMETRIC extent (MulDiv's rounding), or -1 past the largest side.
+int ScreenPixels(double himetric, int logicalPerInch)
+{
+    const double pixels = std::floor(himetric * logicalPerInch / 2540.0 + 0.5);
+    return pixels > kMaxScreenSide ? -1 : int(pixels);
 }
 
 } // namespace
@@ -48,7 +60,14 @@ BOOL CScreenBitmap::LoadImageW(const QString& path, COLORREF background)
     if (!file.open(QIODevice::ReadOnly))
         return FALSE;
     const QByteArray bytes = file.readAll();
-    return Attach(LoadFromBuffer(reinterpret_cast<const BYTE*>(bytes.constData()), int(bytes.size())), background);
+    if (bytes.size() > std::numeric_limits<int>::max())
+        return FALSE;
+    return LoadFromMemory(reinterpret_cast<const BYTE*>(bytes.constData()), int(bytes.size()), background);
+}
+
+BOOL CScreenBitmap::LoadFromMemory(const BYTE* data, int size, COLORREF background)
+{
+    return Attach(LoadFromBuffer(data, size), background);
 }
 
 BOOL CScreenBitmap::GetResource(const QString& name, const QString& type, void* buffer, int& size)
@@ -75,7 +94,7 @@ BOOL CScreenBitmap::LoadImageW(const QString& name, const QString& type, COLORRE
     QByteArray bytes(size, '\0');
     if (!GetResource(name, type, bytes.data(), size))
         return FALSE;
-    return Attach(LoadFromBuffer(reinterpret_cast<const BYTE*>(bytes.constData()), size), background);
+    return LoadFromMemory(reinterpret_cast<const BYTE*>(bytes.constData()), size, background);
 }
 
 BOOL CScreenBitmap::Attach(const QImage& picture, COLORREF background)
@@ -84,8 +103,8 @@ BOOL CScreenBitmap::Attach(const QImage& picture, COLORREF background)
         return FALSE;
     const int logX = GetDeviceCaps(nullptr, LOGPIXELSX);
     const int logY = GetDeviceCaps(nullptr, LOGPIXELSY);
-    const int width = MulDiv(Himetric(picture.width(), picture.dotsPerMeterX()), logX, 2540);
-    const int height = MulDiv(Himetric(picture.height(), picture.dotsPerMeterY()), logY, 2540);
+    const int width = ScreenPixels(Himetric(picture.width(), picture.dotsPerMeterX()), logX);
+    const int height = ScreenPixels(Himetric(picture.height(), picture.dotsPerMeterY()), logY);
     if (width <= 0 || height <= 0)
         return FALSE;
     QImage bitmap(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -157,6 +157,17 @@ TEST(ScreenBitmap, AnInchOfPictureIsNinetySixPixels)
     EXPECT_EQ(bitmap.GetBitmap().width(), 96);
     EXPECT_EQ(bitmap.GetBitmap().height(), 48);
     EXPECT_FALSE(bitmap.LoadImageW(dir.filePath(QStringLiteral("missing.png")), 0));
+    // A file claiming one dot per metre would be 300 m wide: refused, the bitmap kept.
+    QImage tiny(300, 10, QImage::Format_RGB32);
+    tiny.fill(Qt::red);
+    tiny.setDotsPerMeterX(1);
+    tiny.setDotsPerMeterY(1);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(tiny.save(&buffer, "PNG"));
+    EXPECT_FALSE(bitmap.LoadFromMemory(reinterpret_cast<const BYTE*>(png.constData()), int(png.size()), 0));
+    EXPECT_EQ(bitmap.GetBitmap().width(), 96);
     const QByteArray junk("not a picture");
     EXPECT_TRUE(CScreenBitmap::LoadFromBuffer(reinterpret_cast<const BYTE*>(junk.data()), int(junk.size())).isNull());
 }

@@ -20,6 +20,9 @@ public:
     static BOOL GetResource(const QString& name, const QString& type, void* buffer, int& size);
     // The decoded picture, null on failure.
     static QImage LoadFromBuffer(const BYTE* data, int size);
+    // Decodes and renders the bytes of a picture file; a picture whose screen size would be
+    // wider or higher than 32767 pixels is refused. On failure the bitmap stays as it was.
+    BOOL LoadFromMemory(const BYTE* data, int size, COLORREF background);
 
     const QPixmap& GetBitmap() const { return m_bitmap; }
     bool IsLoaded() const { return !m_bitmap.isNull(); }
