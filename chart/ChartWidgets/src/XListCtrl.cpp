@@ -21,7 +21,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QTreeWidgetItem>
+#include <QHelpEvent>
 
 namespace {
 
@@ -988,6 +990,23 @@ void CXListCtrl::EndEdit(bool accepted)
     if (accepted)
         SetItemText(row, column, text);
     NotifyList(XListMessages().endLabelEdit, row, column, accepted ? LPARAM(&text) : 0);
+}
+
+bool CXListCtrl::viewportEvent(QEvent* event)
+{
+    // A cell's tool tip shows over its label: the cell under the pointer, when it has text.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        int row = -1;
+        int column = -1;
+        const QString tip = CellAt(help->pos(), row, column) ? GetItemToolTipText(row, column) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip.left(79), viewport());
+        return true;
+    }
+    return CReportListCtrl::viewportEvent(event);
 }
 
 bool CXListCtrl::eventFilter(QObject* watched, QEvent* event)

@@ -7,12 +7,16 @@
 #include "ChartWidgets/ListNotify.h"
 #include "ChartWidgets/RGBButton.h"
 #include "ChartWidgets/ScreenBitmap.h"
+#include "ChartWidgets/ScrollHelper.h"
 #include "WidgetTestSupport.h"
 
 #include "platform/GdiColor.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -170,6 +174,79 @@ TEST(ScreenBitmap, AnInchOfPictureIsNinetySixPixels)
     EXPECT_EQ(bitmap.GetBitmap().width(), 96);
     const QByteArray junk("not a picture");
     EXPECT_TRUE(CScreenBitmap::LoadFromBuffer(reinterpret_cast<const BYTE*>(junk.data()), int(junk.size())).isNull());
+}
+
+TEST(ScrollHelper, PagesPositionsAndWheelSteps)
+{
+    QScrollArea area;
+    area.setFrameShape(QFrame::NoFrame);
+    area.resize(400, 300);
+    area.show();
+    CScrollHelper helper;
+    helper.AttachWnd(&area);
+    helper.SetDisplaySize(1000, 800);
+    EXPECT_EQ(helper.GetPageSize(), CSize(400, 300));
+    EXPECT_EQ(area.horizontalScrollBar()->maximum(), 600);
+    EXPECT_EQ(area.horizontalScrollBar()->pageStep(), 400);
+
+    helper.OnHScroll(CScrollHelper::SB_THUMBTRACK, 5000, nullptr);
+    EXPECT_EQ(helper.GetScrollPos().cx, 600); // display - page by scroll messages
+    helper.OnSize(0, 400, 300);
+    EXPECT_EQ(helper.GetScrollPos().cx, 599); // display - page - 1 after a resize
+    helper.OnVScroll(CScrollHelper::SB_LINEDOWN, 0, nullptr);
+    EXPECT_EQ(helper.GetScrollPos().cy, 60);
+    helper.OnVScroll(CScrollHelper::SB_PAGEDOWN, 0, nullptr);
+    EXPECT_EQ(helper.GetScrollPos().cy, 360);
+
+    struct Case {
+        int linesPerNotch;
+        short delta;
+        int moved;
+    };
+    for (const Case c : {Case{3, -120, 60}, Case{5, -240, 180}, Case{3, 120, -60}}) {
+        helper.ScrollToOrigin(true, true);
+        helper.OnVScroll(CScrollHelper::SB_THUMBPOSITION, 240, nullptr);
+        QApplication::setWheelScrollLines(c.linesPerNotch);
+        const int before = helper.GetScrollPos().cy;
+        EXPECT_TRUE(helper.OnMouseWheel(0, c.delta, CPoint(0, 0)));
+        EXPECT_EQ(helper.GetScrollPos().cy - before, c.moved) << c.linesPerNotch << " " << c.delta;
+    }
+    QApplication::setWheelScrollLines(3);
+    helper.ScrollToOrigin(true, true);
+    EXPECT_EQ(helper.GetScrollPos(), CSize(0, 0));
+    helper.DetachWnd();
+    EXPECT_FALSE(helper.OnMouseWheel(0, 120, CPoint(0, 0)));
+}
+
+TEST(LinePatternEditor, DraggingAPointStopsAtTheTopLevel)
+{
+    QWidget host;
+    auto* editor = new CLinePTCtrl(&host);
+    editor->setGeometry(0, 0, 240, 120);
+    editor->SetLineNum(3, 0);
+    ShowActive(&host);
+    // Point 1 lies at x = 2 * width / 4, level 8.
+    const double rh = 120 / 6.0;
+    const QPoint start(120, int(120 - rh / 2 - 8 * rh / 4));
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, editor->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(editor, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    ASSERT_TRUE(editor->IsDragging());
+    send(QEvent::MouseMove, start - QPoint(0, int(2 * rh / 4) + 1), Qt::LeftButton);
+    EXPECT_EQ(editor->GetLineData(1), 10);
+    send(QEvent::MouseMove, QPoint(120, -500), Qt::LeftButton);
+    EXPECT_EQ(editor->GetLineData(1), 19);
+    send(QEvent::MouseMove, QPoint(120, -900), Qt::LeftButton);
+    EXPECT_EQ(editor->GetLineData(1), 19);
+    send(QEvent::MouseButtonRelease, QPoint(120, -900), Qt::NoButton);
+    EXPECT_FALSE(editor->IsDragging());
+
+    editor->EnableMode(FALSE);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    EXPECT_FALSE(editor->IsDragging());
 }
 
 } // namespace

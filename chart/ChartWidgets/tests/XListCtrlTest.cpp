@@ -15,7 +15,9 @@
 
 #include <QFocusEvent>
 #include <QImage>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -374,6 +376,19 @@ TEST_F(XListCtrl, ThicknessCellsDrawTheirLinesAndAnEmptyListItsText)
     QTest::mouseClick(list->GetHeaderCtrl()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(list->GetHeaderCtrl()->sectionViewportPosition(kThickColumn) + 10, 5));
     EXPECT_EQ(list->GetDropList(), nullptr);
+}
+
+TEST_F(XListCtrl, CellToolTipsShowTheirText)
+{
+    EXPECT_TRUE(list->SetItemToolTipText(1, kValue, QStringLiteral("기간")));
+    EXPECT_FALSE(list->SetItemToolTipText(7, kValue, QStringLiteral("x")));
+    const QPoint at = CellPoint(1, kValue);
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("기간"));
+    list->DeleteAllToolTips();
+    EXPECT_EQ(list->GetItemToolTipText(1, kValue), QString());
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -108,6 +108,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     // Enter ends the cell edit with its text, Escape without, the focus loss with it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
