@@ -852,13 +852,18 @@ void CXListCtrl::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     UnpressComboButton();
+    // The release of a double click is no click: the second press changed nothing either.
+    if (m_bDoubleClicked) {
+        m_bDoubleClicked = FALSE;
+        return;
+    }
     ButtonUp(event->position().toPoint());
 }
 
 void CXListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // A second press is a press like the first for the cells.
-    mousePressEvent(event);
+    // The cells answer the first press only: a check box toggles once.
+    m_bDoubleClicked = event->button() == Qt::LeftButton;
 }
 
 void CXListCtrl::ButtonUp(const QPoint& point)

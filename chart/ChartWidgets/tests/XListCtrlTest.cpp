@@ -108,6 +108,15 @@ TEST_F(XListCtrl, CheckBoxPressesReportRowAndColumn)
     }
     EXPECT_EQ(XListCell(3, 2), WPARAM(0x00020003));
 
+    // A double click (press, release, double press, release) toggles once, as its first
+    // press does.
+    parent.messages.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, kName));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, kName));
+    EXPECT_EQ(Seen(x.checkboxClicked).size(), 1);
+    EXPECT_EQ(list->GetCheckbox(0, kName), 0);
+    list->SetCheckbox(0, kName, 1);
+
     // A column without a header box keeps state 0.
     list->SetCheckbox(0, kValue, 0);
     Click(0, kValue);

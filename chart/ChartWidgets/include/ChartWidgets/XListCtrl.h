@@ -159,6 +159,7 @@ private:
     QString m_strInitialString;
     BOOL m_bHeaderIsSubclassed = FALSE;
     BOOL m_bHeaderList = FALSE;
+    BOOL m_bDoubleClicked = FALSE;
     CSubEdit* m_pEdit = nullptr;
     int m_nEditItem = 0;
     int m_nEditSubItem = 0;
