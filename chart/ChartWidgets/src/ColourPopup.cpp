@@ -317,17 +317,19 @@ void CColourPopup::keyPressEvent(QKeyEvent* event)
     const int pastEnd = hasCustom ? kCustomBox : hasDefault ? kDefaultBox : 0;
     // Where a move before the cells lands: the automatic box, the other-colour box or 39.
     const int beforeStart = hasDefault ? kDefaultBox : hasCustom ? kCustomBox : last;
+    // Down and Right: from the automatic box to cell 0, from the other-colour box to the
+    // automatic box (or cell 0), from a cell by the step, past the last cell to pastEnd.
+    const auto forward = [&](int step) {
+        if (current == kCustomBox)
+            return hasDefault ? int(kDefaultBox) : 0;
+        if (current < 0)
+            return 0;
+        return current + step > last ? pastEnd : current + step;
+    };
     int next = current;
     switch (event->key()) {
     case Qt::Key_Down:
-        if (current == kDefaultBox)
-            next = 0;
-        else if (current == kCustomBox)
-            next = hasDefault ? kDefaultBox : 0;
-        else if (current < 0)
-            next = 0;
-        else
-            next = current + m_nNumColumns > last ? pastEnd : current + m_nNumColumns;
+        next = forward(m_nNumColumns);
         break;
     case Qt::Key_Up:
         if (current >= m_nNumColumns)
@@ -340,14 +342,7 @@ void CColourPopup::keyPressEvent(QKeyEvent* event)
             next = last;
         break;
     case Qt::Key_Right:
-        if (current == kDefaultBox)
-            next = 0;
-        else if (current == kCustomBox)
-            next = hasDefault ? kDefaultBox : 0;
-        else if (current < 0)
-            next = 0;
-        else
-            next = current + 1 > last ? pastEnd : current + 1;
+        next = forward(1);
         break;
     case Qt::Key_Left:
         if (current > 0)

@@ -39,22 +39,25 @@ void CInListEdit::SendEndLabelEdit(CReportListCtrl* list, int controlId, int ite
     SendToParent(list, WM_NOTIFY, listId, LPARAM(&info));
 }
 
+bool CInListEdit::EndsWithKey(const QKeyEvent* event, QWidget* list, bool& cancelled)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (key == Qt::Key_Escape)
+        cancelled = true;
+    if (list)
+        list->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void CInListEdit::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        m_bESC = true;
-        [[fallthrough]];
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_pList)
-            m_pList->setFocus(Qt::OtherFocusReason);
+    if (EndsWithKey(event, m_pList, m_bESC))
         return;
-    default:
-        QLineEdit::keyPressEvent(event);
-        if (!event->text().isEmpty())
-            WidenToText();
-    }
+    QLineEdit::keyPressEvent(event);
+    if (!event->text().isEmpty())
+        WidenToText();
 }
 
 // A text longer than the box widens it, up to the list's right edge.

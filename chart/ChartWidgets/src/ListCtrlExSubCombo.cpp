@@ -53,18 +53,8 @@ void CListCtrlEx_SubCombo::hidePopup()
 
 void CListCtrlEx_SubCombo::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        m_bESC = true;
-        [[fallthrough]];
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_pListCtrl)
-            m_pListCtrl->setFocus(Qt::OtherFocusReason);
-        return;
-    default:
+    if (!CInListEdit::EndsWithKey(event, m_pListCtrl, m_bESC))
         QComboBox::keyPressEvent(event);
-    }
 }
 
 void CListCtrlEx_SubCombo::focusOutEvent(QFocusEvent* event)

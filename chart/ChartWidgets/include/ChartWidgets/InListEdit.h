@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class CReportListCtrl;
+class QKeyEvent;
 
 // The in-place edit box of one report-list cell. Escape gives up, Enter ends the edit; a
 // typed text widens the box up to the list's right edge. When it loses the focus it sends
@@ -21,6 +22,9 @@ public:
     int SubItem() const { return m_iSubItem; }
     bool IsCancelled() const { return m_bESC; }
 
+    // Escape (which sets cancelled) and Enter give the focus back to the list, which ends a
+    // cell editor; true when the key was one of them.
+    static bool EndsWithKey(const QKeyEvent* event, QWidget* list, bool& cancelled);
     // The end-of-edit notification of a cell editor, to the list and then its parent.
     static void SendEndLabelEdit(CReportListCtrl* list, int controlId, int item, int subItem, const QString* text);
 
