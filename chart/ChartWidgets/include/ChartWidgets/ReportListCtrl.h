@@ -30,10 +30,11 @@ public:
     int GetColumnFormat(int column) const;
 
     int GetItemCount() const;
-    // The new row's index, or -1 for a negative index.
-    int InsertItem(int row, const QString& text);
-    BOOL DeleteItem(int row);
-    BOOL DeleteAllItems();
+    // The new row's index, or -1 for a negative index. Virtual: lists that keep their
+    // own records per row make and free them here.
+    virtual int InsertItem(int row, const QString& text);
+    virtual BOOL DeleteItem(int row);
+    virtual BOOL DeleteAllItems();
     BOOL SetItemText(int row, int column, const QString& text);
     QString GetItemText(int row, int column) const;
     // LVIS_SELECTED, LVIS_FOCUSED and LVIS_DROPHILITED; the overlay and state-image bits are

@@ -47,10 +47,10 @@ public:
     explicit CXListCtrl(QWidget* parent = nullptr);
     ~CXListCtrl() override;
 
-    int InsertItem(int row, const QString& text);
+    int InsertItem(int row, const QString& text) override;
     int InsertItem(int row, const QString& text, COLORREF textColour, COLORREF background);
-    BOOL DeleteItem(int row);
-    BOOL DeleteAllItems();
+    BOOL DeleteItem(int row) override;
+    BOOL DeleteAllItems() override;
     int GetColumns() const;
     BOOL SetItemText(int row, int column, const QString& text);
     // A null text keeps the text; -1 for a colour is the list's default.
