@@ -53,3 +53,26 @@ TEST(ChartGallery, FolderClickAndDragReachTheHostAndTheWindowSavesAsBmpAndGif)
     const QStringList formats = QString::fromUtf8(decoded.out).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(formats, (QStringList{"BMP 860 560", "GIF 860 560"}));
 }
+
+// The chart widgets page: a colour chosen in the popup of an extended-list cell reaches the
+// page as the list's colour-change message and stays in the list's cell.
+TEST(ChartGallery, ColourChosenInAWidgetsPageListCellReachesTheList)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray oldConfig = qgetenv("KAVRA_CONFIG_DIR");
+    qputenv("KAVRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    const QString png = dir.filePath(QStringLiteral("widgets.png"));
+    const ToolRun run = runExternalTool(ProgramFile(QStringLiteral("ChartGallery")),
+                                        {QStringLiteral("--widgets-page"), QStringLiteral("--pick-list-colour"),
+                                         QStringLiteral("0"), QStringLiteral("13"), QStringLiteral("--save-widgets"), png},
+                                        {}, 60000);
+    qputenv("KAVRA_CONFIG_DIR", oldConfig);
+    ASSERT_TRUE(run.ok()) << run.out.toStdString() << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    // Cell 13 of the popup is blue; row 0 was red.
+    EXPECT_TRUE(lines.contains(QStringLiteral("COLOUR 0 2 0000ff"))) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("CELL 0 0000ff"))) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("SAVED ") + png));
+    EXPECT_TRUE(QFile::exists(png));
+}

@@ -2,6 +2,10 @@
 
 #include "ChartPane.h"
 #include "GalleryWindow.h"
+#include "WidgetsPage.h"
+
+#include "ChartWidgets/XListCtrl.h"
+#include "platform/GdiColor.h"
 #include "WorkspacePage.h"
 
 #include "ChartKernel/OutlookTLCtrl.h"
@@ -103,6 +107,24 @@ bool DragEntry(CGalleryWindow& gallery, const QString& name, QStringList& notice
     return false;
 }
 
+// Chooses the popup's cell for the colour cell of the row on the widgets page, then tells
+// what the list holds: "CELL <row> <rrggbb>".
+bool PickColour(CGalleryWindow& gallery, const QString& row, const QString& cell, QStringList& notices)
+{
+    CWidgetsPage* page = gallery.OpenWidgetsPage();
+    QApplication::processEvents();
+    const qsizetype seen = notices.size();
+    if (!PickListColour(*page, row.toInt(), cell.toInt()) || !WaitForNotice(notices, QStringLiteral("COLOUR "), seen))
+        return false;
+    const COLORREF colour = page->VariableList()->GetComboColor(row.toInt(), 2);
+    Say(QStringLiteral("CELL %1 %2%3%4")
+            .arg(row)
+            .arg(GetRValue(colour), 2, 16, QLatin1Char('0'))
+            .arg(GetGValue(colour), 2, 16, QLatin1Char('0'))
+            .arg(GetBValue(colour), 2, 16, QLatin1Char('0')));
+    return true;
+}
+
 void TypeKeys(QWidget* widget, const QString& text)
 {
     // Everything the field held goes first, as Ctrl+A and typing over it would.
@@ -160,6 +182,17 @@ bool RunGalleryActions(CGalleryWindow& gallery, const QStringList& actions)
             ++i;
         } else if (action == QLatin1String("--drag-entry")) {
             done = DragEntry(gallery, argument, notices);
+            ++i;
+        } else if (action == QLatin1String("--widgets-page")) {
+            done = gallery.OpenWidgetsPage() != nullptr;
+            QApplication::processEvents();
+        } else if (action == QLatin1String("--pick-list-colour")) {
+            done = PickColour(gallery, argument, actions.value(i + 2), notices);
+            i += 2;
+        } else if (action == QLatin1String("--save-widgets")) {
+            QApplication::processEvents();
+            done = gallery.OpenWidgetsPage()->grab().save(argument);
+            Say((done ? QStringLiteral("SAVED ") : QStringLiteral("SAVE FAILED ")) + argument);
             ++i;
         } else if (action == QLatin1String("--workspace")) {
             done = EditWorkspace(gallery, actions.mid(i + 1, 3), notices);

@@ -1,6 +1,7 @@
 #include "GalleryWindow.h"
 
 #include "ChartPane.h"
+#include "WidgetsPage.h"
 #include "WorkspacePage.h"
 
 #include "ChartKernel/CaptureWndToFile.h"
@@ -30,7 +31,8 @@ enum Command : UINT {
     ButtonsBelow = 504,
     ButtonsAround = 505,
     SwapSides = 506,
-    OpenWorkspaceFile = 507,
+    OpenWidgets = 507,
+    OpenWorkspaceFile = 508,
 };
 
 constexpr int kSplitterHeight = 4;
@@ -122,6 +124,17 @@ CGalleryWindow::~CGalleryWindow()
     delete m_pBar;
 }
 
+CWidgetsPage* CGalleryWindow::OpenWidgetsPage()
+{
+    if (!m_pWidgetsPage) {
+        m_pWidgetsPage = std::make_unique<CWidgetsPage>();
+        m_pWidgetsPage->SetNoticeHandler([this](const QString& line) { notice(line); });
+    }
+    m_pWidgetsPage->show();
+    m_pWidgetsPage->raise();
+    return m_pWidgetsPage.get();
+}
+
 void CGalleryWindow::fillBar()
 {
     COutlookTLCtrl& bar = *m_pBar;
@@ -166,6 +179,8 @@ void CGalleryWindow::fillBar()
     bar.AddSubItem(QStringLiteral("Buttons at the bottom"), QIcon(), OLTL_RADIO, row++, 0, 0, ButtonsBelow);
     bar.AddSubItem(QStringLiteral("Buttons around the folder"), QIcon(), OLTL_RADIO, row++, 0, 0, ButtonsAround);
     bar.AddSubItem(QStringLiteral("Swap sides"), QIcon(), OLTL_LINK, row++, 0, 0, SwapSides);
+    bar.AddFolderItem(QStringLiteral("Widgets"), row++, 0);
+    bar.AddSubItem(QStringLiteral("Chart widgets page"), QIcon(), OLTL_LINK, row++, 0, 0, OpenWidgets);
     bar.AddFolderItem(QStringLiteral("Chart dialogs"), row++, 0);
     bar.AddSubItem(QStringLiteral("Open a workspace"), QIcon(), OLTL_BULLET, row++, 0, 0, OpenWorkspaceFile);
 
@@ -257,6 +272,9 @@ void CGalleryWindow::onCommand(UINT id)
     case SwapSides:
         m_bBarOnRight = !m_bBarOnRight;
         layoutSides();
+        break;
+    case OpenWidgets:
+        OpenWidgetsPage();
         break;
     case OpenWorkspaceFile: {
         const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a workspace"), QString(),

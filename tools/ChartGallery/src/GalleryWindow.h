@@ -10,6 +10,7 @@
 class CChartPane;
 class COutlookTLCtrl;
 class CSplitterBar;
+class CWidgetsPage;
 class CWorkspacePage;
 class QPlainTextEdit;
 
@@ -50,6 +51,8 @@ public:
     void SetNoticeHandler(std::function<void(const QString&)> handler) { m_notice = std::move(handler); }
     // The window's client area as a BMP, or as a GIF by way of a BMP; false when it failed.
     bool SavePicture(const QString& path);
+    // Opens the chart widgets page (once) and shows it; its notices go the gallery's way.
+    CWidgetsPage* OpenWidgetsPage();
     // Opens a workspace file into the chart dialogs' page; null when it cannot be opened.
     CWorkspacePage* OpenWorkspace(const QString& path);
 
@@ -70,5 +73,6 @@ private:
     CGalleryPanel* m_pPanel = nullptr;
     bool m_bBarOnRight = false;
     std::function<void(const QString&)> m_notice;
+    std::unique_ptr<CWidgetsPage> m_pWidgetsPage;
     std::unique_ptr<CWorkspacePage> m_pWorkspace;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/WinGeometry.h"
+
+#include <Qt>
+
+class QPainter;
+
+// What the picture pickers' samples share: the geometry of an item's picture and the
+// candles drawn under the region samples.
+struct SampleGeometry {
+    explicit SampleGeometry(const CRect& item)
+        : x0(item.left + 3), s((item.right - item.left - 6) / 6), mid((item.top + item.bottom) / 2), h(s / 2)
+    {
+    }
+    int x0;
+    int s;
+    int mid;
+    int h;
+};
+
+// Six candles, red, blue, red, across the item.
+void DrawCandlePicture(QPainter* dc, const CRect& item);
+// The Qt brush pattern of a hatch style 0-5 (horizontal, vertical, forward and backward
+// diagonal, cross, diagonal cross); a solid brush for anything else.
+Qt::BrushStyle HatchPattern(int hatch);
