@@ -54,7 +54,7 @@ CYLayer::~CYLayer() = default;
 void CYLayer::SetMemDC(CGlobalMemDC* memDC)
 {
     m_pMemDC = memDC;
-    m_pDC = memDC ? memDC->GetDibCDC() : nullptr;
+    m_pDC = AxisDC::DrawingDC(memDC, m_pDrawOverride);
 }
 
 void CYLayer::SetLayerRect(int left, int top, int right, int bottom)
@@ -260,7 +260,7 @@ bool CYLayer::CalcScale(BYTE blockIndex, int gridOnly, YScale& s)
     const int height = s.bottom - s.top;
 
     // Font, label count and divisions.
-    m_pMemDC->SetMemDCFont(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0, 0);
+    Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);
     s.textHeight = GetTextHeight(m_pDC, QStringLiteral("Y축"));
     s.labelCount = s.textHeight > 0 ? height / (4 * s.textHeight) : 2;
     s.labelCount = std::clamp(s.labelCount, 2, 10);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AxisDC.h"
+
 #include "ChartPaint/Drawing.h"
 
 #include <QString>
@@ -69,6 +71,8 @@ public:
 
     CGlobalMemDC* m_pMemDC = nullptr;
     QPainter* m_pDC = nullptr;
+    // Draws on this DC instead of the memory DC's own when set (a recording device in tests).
+    QPainter* m_pDrawOverride = nullptr;
     AxisPane* m_pPane = nullptr;
     CRect m_rcLayer;
     int m_nFontWeight = 400;
@@ -94,8 +98,9 @@ public:
     int m_bAutoDivisions = 1;
     int m_nDivisionCount = 10;
 
-private:
     QString LabelText(const YScale& scale, double value, int k, int exponent) const;
+private:
+    AxisDC Objects() const { return AxisDC(m_pMemDC, m_pDC); }
     void DrawLabels(YScale& scale, int gridOnly);
     void DrawLastValueMarks(const YScale& scale);
     int DrawCaption(const YScale& scale, int exponent, int sizeDelta);

@@ -21,7 +21,7 @@ void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
     m_nLabelCount = 0;
     if (m_rcLayer.IsRectEmpty() && !gridOnly)
         return;
-    m_pDC = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
+    m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
     if (!m_pDC || !m_pPane)
         return;
     m_nBlockIndex = blockIndex;
@@ -92,11 +92,11 @@ int CYLayer::DrawCaption(const YScale& s, int exponent, int sizeDelta)
     const QString caption = GetUnitCaption(s.currency, exponent, s.priceObject ? 1 : 0);
     if (caption.isEmpty())
         return 0;
-    m_pMemDC->SetMemDCFont(m_strFontName, m_nFontSize + sizeDelta, 700, 0, 0);
+    Objects().Font(m_strFontName, m_nFontSize + sizeDelta, 700, 0, 0);
     const int height = GetTextHeight(m_pDC, QStringLiteral("Y축"));
     CRect rect(m_rcLayer.left + 1, m_rcLayer.bottom - height, m_rcLayer.right, m_rcLayer.bottom);
     DrawTextW(m_pDC, caption, rect, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
-    m_pMemDC->SetMemDCFont(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0, 0);
+    Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);
     return height;
 }
 
@@ -184,10 +184,10 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
         }
         if (s.showGrid == 1 && (placed || gridOnly) && y <= s.bottom - 2 && labelTop > s.top) {
             if (drawsGrid) {
-                m_pMemDC->SetMemDCPen(m_nGridStyle, m_nGridWidth, m_clrGrid);
+                Objects().Pen(m_nGridStyle, m_nGridWidth, m_clrGrid);
                 Line(dc, region.left, y, region.right, y);
             }
-            m_pMemDC->SetMemDCPen(PS_SOLID, 1, m_clrText);
+            Objects().Pen(PS_SOLID, 1, m_clrText);
             if (m_nSide == 1 && !gridOnly)
                 Line(dc, region.right, y, region.right + 4, y);
             else if (m_nSide == 0)
@@ -210,13 +210,9 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
         }
         if (bands) {
             if (k % 2 == 1) {
-                const QBrush previous = dc->brush();
-                const QPen pen = dc->pen();
-                dc->setPen(Qt::NoPen);
-                dc->setBrush(MakeBrush(pane.GetBlockHBandColor()));
+                Objects().NullPen();
+                Objects().Brush(pane.GetBlockHBandColor());
                 Rectangle(dc, region.left, bandTop, region.right, y + 2);
-                dc->setBrush(previous);
-                dc->setPen(pen);
             } else {
                 bandTop = y;
             }

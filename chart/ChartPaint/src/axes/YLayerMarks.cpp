@@ -139,7 +139,7 @@ void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, co
                                 int direction, int firstKind, COLORREF fill, int outline)
 {
     QPainter* dc = m_pDC;
-    if (!dc || !m_pMemDC)
+    if (!dc)
         return;
     QStringList texts;
     for (const QString& text : {value, percent, change})
@@ -195,8 +195,8 @@ void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, co
         textColor = m_clrBack;
         break;
     }
-    m_pMemDC->SetMemDCPen(PS_SOLID, 1, outline ? m_clrText : outlineColor);
-    m_pMemDC->SetMemDCBrush(fill);
+    Objects().Pen(PS_SOLID, 1, outline ? m_clrText : outlineColor);
+    Objects().Brush(fill);
     const CRect body(left + 4, top - 2, right, bottom + 1);
     const AxisPane* pane = m_pPane;
     if (pane && pane->IsYLastGradation() == 1 && pane->GetPacketViewSize() < pane->GetFastModeViewSize()) {
@@ -228,7 +228,7 @@ void CYLayer::DrawLayerFrame(QPainter* dc)
         FillSolidRect(m_pDC, CRect(r.left, r.top, r.right, r.bottom + 1), m_clrBack);
     auto vertical = [&](int x, COLORREF color) {
         if (m_pMemDC && !dc)
-            m_pMemDC->SetMemDCPen(PS_SOLID, 1, color);
+            Objects().Pen(PS_SOLID, 1, color);
         else
             m_pDC->setPen(MakePen(PS_SOLID, 1, color));
         Line(m_pDC, x, r.top, x, r.bottom);
