@@ -113,6 +113,19 @@ public:
     double forecast = DBL_MAX;
     mutable QStringList messages;
 
+    // Bars of the date-times, all visible, with a date change where the date changes.
+    void SetBars(const QList<double>& bars, double width)
+    {
+        dateTimes = bars;
+        start = 0;
+        end = int(bars.size()) - 1;
+        barWidth = width;
+        dateChanges.clear();
+        for (int i = 1; i < bars.size(); ++i)
+            if (std::trunc(bars[i] / 1000000) != std::trunc(bars[i - 1] / 1000000))
+                dateChanges << i;
+    }
+
     int IsAnalysisChart() const override { return analysis; }
     int IsBlockOverlap() const override { return overlap; }
     int GetBlockCount() const override { return blockCount; }

@@ -1,8 +1,7 @@
 // The time axis: its step functions, label texts by format, and what it draws for the
 // usual charts (three months of days, a day of minutes, two days of minutes and of ticks,
 // a single bar), read from a recording device.
-#include "AxisTestSupport.h"
-#include "axes/XLayer.h"
+#include "TimeAxisSupport.h"
 
 #include "platform/GdiFont.h"
 
@@ -10,42 +9,9 @@
 
 #include <QDate>
 
-#include <ctime>
 
 namespace {
 
-struct XAxis : AxisCanvas {
-    explicit XAxis(int width = 400)
-    {
-        // Dates and times are calendar values; the machine's zone must not matter.
-        qputenv("TZ", "UTC");
-        tzset();
-        axis.m_pDrawOverride = &painter;
-        axis.SetMemDC(&memDC);
-        axis.m_pPane = &pane;
-        axis.m_strFontName = FixedMetricsFontFamily();
-        axis.m_rcLayer = CRect(0, 300, width, 320);
-        pane.region = CRect(0, 0, width, 300);
-    }
-    // Bars of the dates, or of the date-times.
-    void SetBars(const QList<double>& dateTimes, double barWidth)
-    {
-        pane.dateTimes = dateTimes;
-        pane.start = 0;
-        pane.end = int(dateTimes.size()) - 1;
-        pane.barWidth = barWidth;
-        pane.dateChanges.clear();
-        for (int i = 1; i < dateTimes.size(); ++i)
-            if (int(dateTimes[i] / 1000000) != int(dateTimes[i - 1] / 1000000))
-                pane.dateChanges << i;
-    }
-    QStringList Draw()
-    {
-        axis.DrawXLayer(axis.m_rcLayer);
-        return Done().Texts();
-    }
-    CXLayer axis;
-};
 
 // Weekdays from one date to another, as YYYYMMDD.
 QList<double> Weekdays(QDate from, QDate to)
@@ -233,7 +199,7 @@ TEST(TimeAxis, ThreeMonthsOfDays)
 {
     XAxis x;
     x.pane.period = 4;
-    x.SetBars(Weekdays(QDate(2024, 1, 2), QDate(2024, 3, 29)), 5.0);
+    x.pane.SetBars(Weekdays(QDate(2024, 1, 2), QDate(2024, 3, 29)), 5.0);
     EXPECT_EQ(x.Draw(), (QStringList{"2024/01/02", "02", "03", "2024/03/29"}));
     int weekTicks = 0, gridLines = 0;
     for (const PaintRecord& line : x.device.Of(PaintRecord::Line)) {
@@ -253,14 +219,14 @@ TEST(TimeAxis, OneDayOfMinutes)
 {
     XAxis x(600);
     x.pane.period = 2;
-    x.SetBars(Intraday({20240102}, 900, 1529, 1), 600.0 / 390);
+    x.pane.SetBars(Intraday({20240102}, 900, 1529, 1), 600.0 / 390);
     EXPECT_EQ(x.Draw(), (QStringList{"01/02", "10", "11", "12", "13", "14", "15"}));
 
     // Bars too narrow for an hour's label: days instead.
     XAxis narrow(600);
     narrow.pane.period = 2;
     narrow.pane.freq = 1;
-    narrow.SetBars(Intraday({20240102}, 900, 1529, 1), 0.4);
+    narrow.pane.SetBars(Intraday({20240102}, 900, 1529, 1), 0.4);
     EXPECT_EQ(narrow.Draw().first(), "01/02");
     EXPECT_FALSE(narrow.device.Texts().contains("10"));
 }
@@ -269,7 +235,7 @@ TEST(TimeAxis, TwoDaysOfMinutesLeaveOutTheCloseAtHalfPastThree)
 {
     XAxis x(3200);
     x.pane.period = 2;
-    x.SetBars(Intraday({20240102, 20240103}, 900, 1530, 1), 4.0);
+    x.pane.SetBars(Intraday({20240102, 20240103}, 900, 1530, 1), 4.0);
     const QStringList texts = x.Draw();
     EXPECT_TRUE(texts.contains("09:30"));
     EXPECT_TRUE(texts.contains("15"));
@@ -281,7 +247,7 @@ TEST(TimeAxis, TwoDaysOfTicksKeepOnlyTheLastFifteenOClock)
 {
     XAxis x(1000);
     x.pane.period = 0;
-    x.SetBars(Intraday({20240102, 20240103}, 900, 1530, 10), 10.0);
+    x.pane.SetBars(Intraday({20240102, 20240103}, 900, 1530, 10), 10.0);
     const QStringList texts = x.Draw();
     EXPECT_EQ(texts.count("15"), 1) << texts.join(" ").toStdString();
     EXPECT_TRUE(texts.contains("14"));
@@ -297,7 +263,7 @@ TEST(TimeAxis, ASingleBar)
 {
     XAxis x;
     x.pane.period = 4;
-    x.SetBars({20240102}, 5.0);
+    x.pane.SetBars({20240102}, 5.0);
     EXPECT_EQ(x.Draw(), (QStringList{"2024/01/02", "2024/01/02"}));
     const QList<PaintRecord> texts = x.device.Of(PaintRecord::Text);
     EXPECT_EQ(texts[0].rect.left(), 1);
@@ -309,7 +275,7 @@ TEST(TimeAxis, ASingleBar)
     XAxis left;
     left.pane.period = 4;
     left.pane.yLayerExist = 1;
-    left.SetBars({20240102}, 5.0);
+    left.pane.SetBars({20240102}, 5.0);
     EXPECT_EQ(left.Draw(), QStringList{"2024/01/02"});
 }
 
@@ -318,7 +284,7 @@ TEST(TimeAxis, NoGridAndNoEmphasisOnBackgroundEleven)
     XAxis x;
     x.pane.period = 4;
     x.pane.backgroundType = 11;
-    x.SetBars(Weekdays(QDate(2023, 11, 1), QDate(2024, 2, 29)), 4.0);
+    x.pane.SetBars(Weekdays(QDate(2023, 11, 1), QDate(2024, 2, 29)), 4.0);
     x.Draw();
     for (const PaintRecord& line : x.device.Of(PaintRecord::Line))
         EXPECT_NE(line.points[0].y(), 1) << "a grid line";
@@ -327,7 +293,7 @@ TEST(TimeAxis, NoGridAndNoEmphasisOnBackgroundEleven)
 
     XAxis emphasised;
     emphasised.pane.period = 4;
-    emphasised.SetBars(Weekdays(QDate(2023, 11, 1), QDate(2024, 2, 29)), 4.0);
+    emphasised.pane.SetBars(Weekdays(QDate(2023, 11, 1), QDate(2024, 2, 29)), 4.0);
     emphasised.Draw();
     bool bold = false;
     for (const PaintRecord& text : emphasised.device.Of(PaintRecord::Text))

@@ -1,22 +1,12 @@
 // The axes of panes without dates: user texts under the bars and a numeric value axis.
-#include "AxisTestSupport.h"
-#include "axes/XLayer.h"
+#include "TimeAxisSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ValueX : AxisCanvas {
-    ValueX()
-    {
-        axis.m_pDrawOverride = &painter;
-        axis.SetMemDC(&memDC);
-        axis.m_pPane = &pane;
-        axis.m_strFontName = FixedMetricsFontFamily();
-        axis.m_rcLayer = CRect(0, 300, 300, 320);
-        pane.region = CRect(0, 0, 300, 300);
-    }
-    CXLayer axis;
+struct ValueX : XAxis {
+    ValueX() : XAxis(300) {}
 };
 
 } // namespace
@@ -72,13 +62,20 @@ TEST(ValueAxis, VerticalValueAxisOfANarrowPaneStillEnds)
     x.axis.DrawXLayer(x.axis.m_rcLayer);
     EXPECT_TRUE(x.pane.messages.isEmpty()) << "the step search found its step";
     EXPECT_FALSE(x.Done().Texts().isEmpty());
+}
 
-    // A step lost below the values' precision ends the walk at once.
+TEST(ValueAxis, AHorizontalWalkThatCannotAdvanceEnds)
+{
+    // A step of 50 below the values' precision (128 at 1e18) cannot move the walk on: it
+    // ends at once instead of drawing the same line fifty times.
     ValueX tiny;
     tiny.pane.priceType = 15;
-    tiny.pane.volumes = {1e17, 1e17 + 64};
+    tiny.pane.volumes = {1e18, 1e18 + 256};
     tiny.pane.dateTimes = {1, 2};
     tiny.pane.end = 1;
     tiny.axis.DrawXLayer(tiny.axis.m_rcLayer);
-    EXPECT_LE(tiny.Done().Texts().size(), 6);
+    int gridLines = 0;
+    for (const PaintRecord& line : tiny.Done().Of(PaintRecord::Line))
+        gridLines += line.points[0].y() == 1;
+    EXPECT_LE(gridLines, 2);
 }

@@ -132,6 +132,15 @@ TEST(ValueAxis, LabelsCloserThanTheTextHeightAreDroppedWithTheirGridLine)
     EXPECT_GT(y.axis.m_nLabelCount, texts.size()) << "every value is stored, drawn or not";
 }
 
+TEST(ValueAxis, AStepBelowTheValuesPrecisionEndsTheRun)
+{
+    YAxis y;
+    // A step of 5 at 1e17, where doubles lie 16 apart: the next label would be the same.
+    y.block.SetRange(1e17, 1e17 - 32);
+    y.axis.DrawYLayer(0, 0);
+    EXPECT_LE(y.axis.m_nLabelCount, 2);
+}
+
 TEST(ValueAxis, LabelTextsAndOrientation)
 {
     YAxis y;

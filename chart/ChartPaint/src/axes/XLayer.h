@@ -28,6 +28,8 @@ public:
 
     QString GetScaleString(double dateTime, int period, int format, int unit, int first, int last, int showWeek);
     QString GetLastScaleString(double dateTime, int first, int closing, int last);
+    // The label of a special chart's column against the column before it; remembers nothing.
+    QString GetCalcScaleString(double previous, double dateTime, int first, int closing, int last);
     QString GetSampleScaleText(int period) const;
     int CalcVerticalHeight(int format);
     static int MakeVerticalText(QString& text);
@@ -76,12 +78,20 @@ public:
 private:
     struct Prepared;
     AxisDC Objects() const { return AxisDC(m_pMemDC, m_pDC); }
+    // The label of one bar by the format tables. The components compared with are the last
+    // label's (reference null) or the given ones; adjust applies the first- and last-label
+    // formats, remember stores the bar's components as the last label's.
     QString FormatText(double dateTime, int period, int format, int unit, int first, int last, int closing,
-                       int showWeek, bool emphasis, bool lastForm);
-    void DrawDateScale(CRect r, Routine routine);
+                       int showWeek, bool emphasis, bool lastForm, const int* reference = nullptr, bool adjust = true,
+                       bool remember = true);
+    void DrawCalcIntradayScale(CRect r, Routine routine);
+    // The ordinary routines; special makes them the daily and hour routines of a special
+    // chart (its own data, evenly spaced point-and-figure columns, its candidates).
+    void DrawDateScale(CRect r, Routine routine, bool special = false);
     void DrawUserXLayer(CRect r);
     void DrawValueXLayer();
     void Prepare(CRect r, Routine routine, Prepared& p);
+    void PrepareSpecial(Prepared& p);
     void DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first);
     void LabelFont(int weight);
 };

@@ -2,6 +2,7 @@
 // ordinary pane (tick, second and minute, hour, day and longer).
 #include "AxisPane.h"
 #include "XLayer.h"
+#include "XLayerPrepared.h"
 
 #include "ChartKernel/ColorUtil.h"
 #include "ChartKernel/TimeValues.h"
@@ -30,26 +31,8 @@ int UnitValue(int unit, double dateTime)
     }
 }
 
-int DateOf(double dateTime)
-{
-    return dateTime > 1e8 ? TruncateToInt32(dateTime / 1000000.0) : TruncateToInt32(dateTime);
-}
-
 } // namespace
 
-struct CXLayer::Prepared {
-    CRect region;
-    double w = 0;
-    bool equal = false;
-    int x0 = 0;
-    int textTop = 0;
-    bool emphasis = false, grid = false, bands = false;
-    int n = 0;
-    int sample = 0;
-    int start = 0, end = -1;
-    int memoryType = 0;
-    int weight = -1;
-};
 
 void CXLayer::LabelFont(int weight)
 {
@@ -82,6 +65,15 @@ void CXLayer::DrawXLayer(CRect rect)
         return;
     }
     const int period = pane.GetPacketPeriodType();
+    if (pane.IsAnalysisChart() == 1 && priceType != 18) {
+        if (period > 3)
+            DrawDateScale(rect, Daily, true);
+        else if (period == 3)
+            DrawDateScale(rect, Hour, true);
+        else
+            DrawCalcIntradayScale(rect, period == 0 ? Tick : Minute);
+        return;
+    }
     if (period > 3)
         DrawDateScale(rect, Daily);
     else if (period == 0)
@@ -128,6 +120,7 @@ void CXLayer::Prepare(CRect r, Routine routine, Prepared& p)
     p.weight = m_nFontWeight;
     LabelFont(p.weight);
 
+    p.left = r.left;
     const CRect graph = pane.GetGraphRect();
     p.region = pane.GetBasicBlockRegion(CPoint((r.left + r.right) / 2, (graph.top + graph.bottom) / 2));
     p.start = pane.GetStartIndex();
@@ -156,6 +149,25 @@ void CXLayer::Prepare(CRect r, Routine routine, Prepared& p)
     p.sample = GetTextWidth(m_pDC, GetSampleScaleText(pane.GetPacketPeriodType()));
 }
 
+void CXLayer::PrepareSpecial(Prepared& p)
+{
+    const AxisPane& pane = *m_pPane;
+    p.memoryType = 7;
+    p.priceKind = pane.GetObjPriceType();
+    // A cycle chart's columns are not years apart.
+    if (p.priceKind == 17)
+        p.emphasis = false;
+    // Point-and-figure columns of 2 pixels or more are always spaced evenly.
+    if (p.priceKind == 11 && p.w >= 2.0)
+        p.equal = true;
+    p.x0 = pane.CalcXPos(0) + p.left;
+    int lastRow = pane.GetPacketTotSize() - 1;
+    double last = DBL_MAX;
+    for (; lastRow >= 0 && last == DBL_MAX; --lastRow)
+        last = pane.GetPacketValue(7, 0, lastRow);
+    m_nLastDataDate = last == DBL_MAX ? -1 : DateOf(last);
+}
+
 void CXLayer::DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first)
 {
     if (m_bVertical) {
@@ -176,12 +188,17 @@ void CXLayer::DrawLabel(const Prepared& p, CRect r, int x, QString text, int wid
     DrawTextW(m_pDC, text, box, DT_SINGLELINE | DT_VCENTER);
 }
 
-void CXLayer::DrawDateScale(CRect r, Routine routine)
+void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
 {
     const AxisPane& pane = *m_pPane;
     Prepared p;
     Prepare(r, routine, p);
     const int period = pane.GetPacketPeriodType();
+    if (special) {
+        PrepareSpecial(p);
+        if (routine == Hour && period == 6)
+            p.emphasis = false;
+    }
     const double f = pane.GetPacketFreqValue();
     const double w = p.w;
     const int n = p.n;
@@ -204,6 +221,8 @@ void CXLayer::DrawDateScale(CRect r, Routine routine)
             set(YearUnit, YearUnit);
         else
             set(MonthUnit, YearUnit);
+    } else if (routine == Hour && special) {
+        set(DayUnit, MonthUnit);
     } else if (routine == Hour) {
         if (f >= 3)
             n < 15 ? set(DayUnit, DayUnit) : (n < 30 ? set(DayUnit, MonthUnit) : set(MonthUnit, YearUnit));
@@ -258,6 +277,8 @@ void CXLayer::DrawDateScale(CRect r, Routine routine)
     }
     // The unit whose change is emphasised.
     auto emphasisChanged = [&](double a, double b) {
+        if (special)
+            return GetYear(a) != GetYear(b);
         switch (routine) {
         case Daily: return GetYear(a) != GetYear(b);
         case Tick: return DateOf(a) != DateOf(b);
@@ -272,6 +293,8 @@ void CXLayer::DrawDateScale(CRect r, Routine routine)
     const bool fast = pane.GetFastModeViewSize() <= pane.GetPacketViewSize();
 
     int overlap = -1, width = -1, drawn = 0, bandLeft = -1;
+    double previousLabel = DBL_MAX;
+    int previousLabelX = 0;
     int fifteens = 0, halfPast = 0;
     double previous = DBL_MAX, previousBar = DBL_MAX;
     int previousMinor = -1, previousMajor = -1;
@@ -315,6 +338,8 @@ void CXLayer::DrawDateScale(CRect r, Routine routine)
                     candidate = p.sample + 4 <= 4 * w ? minorChanged : majorChanged;
                 else
                     candidate = true;
+            } else if (special) {
+                candidate = GetMonth(dt) != GetMonth(previous == DBL_MAX ? initial : previous) || previous == DBL_MAX;
             } else {
                 candidate = minorChanged || majorChanged;
                 if (routine == Tick && minorValue == 88)
@@ -353,7 +378,18 @@ void CXLayer::DrawDateScale(CRect r, Routine routine)
             }
         }
 
+        // A special chart's daily columns: a label that would reach a new month under the
+        // previous one's text moves on to that month instead.
+        if (special && routine == Daily && pane.GetDateChangeSize() > 0 && previousLabel != DBL_MAX) {
+            const double ahead = dateTimeAt(p.start + pane.CalcXIdx(previousLabelX - int(r.left) + width));
+            if (ahead != DBL_MAX && TruncateToInt32(ahead / 10000) != TruncateToInt32(previousLabel / 10000)) {
+                previousLabel = ahead;
+                continue;
+            }
+        }
         int unitCode = routine == Daily ? dailyUnit : (majorChanged ? major : minor);
+        if (special && routine == Hour)
+            unitCode = DayUnit;
         if (routine == Tick && majorChanged)
             unitCode = DayUnit;
         QString text = GetScaleString(dt, period, format, unitCode, i == p.start, 0,
@@ -386,6 +422,8 @@ void CXLayer::DrawDateScale(CRect r, Routine routine)
                 DrawLabel(p, r, x, text, width, i == p.start);
                 if (!m_bVertical)
                     ++drawn;
+                previousLabel = dt;
+                previousLabelX = x;
                 const int at = m_bVertical ? (x > r.left ? x - width / 2 + 1 : x) : x;
                 overlap = i == p.start ? width : at + width;
             }

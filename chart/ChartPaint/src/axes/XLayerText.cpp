@@ -80,12 +80,13 @@ QString CXLayer::GetLastScaleString(double dateTime, int first, int closing, int
 }
 
 QString CXLayer::FormatText(double dateTime, int period, int format, int unit, int first, int last, int closing,
-                            int showWeek, bool emphasis, bool lastForm)
+                            int showWeek, bool emphasis, bool lastForm, const int* reference, bool adjust,
+                            bool remember)
 {
     if (dateTime == DBL_MAX)
         return QString();
     const bool intraday = period < 4;
-    if (!m_bVertical && format != 5 && format != 7 && (first || last)) {
+    if (adjust && !m_bVertical && format != 5 && format != 7 && (first || last)) {
         if (intraday) {
             if (last)
                 format = 16;
@@ -95,7 +96,7 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
             format = 18;
         }
     }
-    if (intraday && format == 18 && m_pPane && m_pPane->GetChartFrameType() == 4) {
+    if (adjust && intraday && format == 18 && m_pPane && m_pPane->GetChartFrameType() == 4) {
         format = last ? 10 : 15;
         emphasis = true;
     }
@@ -103,7 +104,7 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
     Parts p = PartsOf(dateTime);
     if (format == 8 && !intraday && showWeek == 1)
         p.v[PartWeek] = GetWeekOfYear(dateTime);
-    const int* was = m_nLast;
+    const int* was = reference ? reference : m_nLast;
     auto changed = [&](Component c) { return p.v[c] != was[c]; };
     const int Y = p.v[PartYear], Mo = p.v[PartMonth], D = p.v[PartDay], H = p.v[PartHour], Mi = p.v[PartMinute], S = p.v[PartSecond];
     const double w = m_dBarWidth;
@@ -274,7 +275,107 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
             break;
         }
     }
-    for (int c = 0; c < 7; ++c)
-        m_nLast[c] = p.v[c];
+    if (remember)
+        for (int c = 0; c < 7; ++c)
+            m_nLast[c] = p.v[c];
     return text;
+}
+
+QString CXLayer::GetCalcScaleString(double previous, double dateTime, int first, int closing, int last)
+{
+    if (!m_pPane || dateTime == DBL_MAX || (previous == DBL_MAX && !first))
+        return QString();
+    const AxisPane& pane = *m_pPane;
+    const int period = pane.GetPacketPeriodType();
+    const bool intraday = period < 4;
+    const double w = m_dBarWidth;
+    int format = intraday ? m_nIntraFormat : m_nDailyFormat;
+    bool fromSeventeen = false;
+    if (!intraday && format == 8) {
+        if (period == 4)
+            format = (w >= 1.0 || pane.GetPacketViewSize() > 400) ? 1 : 2;
+        else if (period == 5)
+            format = (w > 10 && !pane.IsAnalysisChart()) ? 1 : 2;
+        else if (period == 6 || period == 8)
+            format = 2;
+    } else if (intraday && format == 17) {
+        fromSeventeen = true;
+        const double multiple = pane.GetPacketFreqValue();
+        auto longer = [&]() {
+            if (multiple >= 31)
+                return w >= 30 ? 12 : 11;
+            if (w >= 20)
+                return 9;
+            if (w >= 12)
+                return 12;
+            return w >= 4 ? 11 : 17;
+        };
+        auto sixToTen = [&]() { return w < 10 ? (w >= 3.75 ? 12 : 10) : 9; };
+        if (period == 3) {
+            format = multiple >= 11 ? longer() : (multiple >= 6 ? sixToTen() : 12);
+        } else if (period == 2) {
+            if (multiple >= 11)
+                format = longer();
+            else if (multiple >= 6)
+                format = sixToTen();
+            else if (multiple >= 3)
+                format = w >= 10 ? 9 : (w >= 4.0 ? 12 : 10);
+            else
+                format = (multiple == 2 && w <= 6.0) ? 12 : 9;
+        } else if (period == 0) {
+            format = (pane.IsAnalysisChart() && w < 10) ? 12 : 9;
+        } else {
+            format = 9;
+        }
+    }
+    if (intraday && m_bReserved == 1)
+        format = 10;
+    bool emphasis = false;
+    if (!m_bVertical && format != 5 && format != 7 && (first || last)) {
+        if (last)
+            format = 18;
+        else
+            format = intraday ? 10 : ((w < 1.0 && pane.GetPacketViewSize() >= 400) ? 2 : 18);
+    }
+    if (intraday && format == 18 && pane.GetChartFrameType() == 4) {
+        format = last ? 10 : 15;
+        emphasis = true;
+    }
+
+    const Parts was = previous == DBL_MAX ? Parts() : PartsOf(previous);
+    if (!intraday || format == 10 || format == 11 || format == 12 || format == 18)
+        return FormatText(dateTime, period, format, -1, first, last, 0, 0, emphasis, false, was.v, false, false);
+    const Parts p = PartsOf(dateTime);
+    auto changed = [&](Component c) { return p.v[c] != was.v[c]; };
+    const int Mo = p.v[PartMonth], D = p.v[PartDay], H = p.v[PartHour], Mi = p.v[PartMinute], S = p.v[PartSecond];
+    const QString hourMinute = Two(H) + QLatin1Char(':') + Two(Mi);
+    switch (format) {
+    case 6:
+        return changed(PartMonth) || first ? Two(Mo) + QLatin1Char('/') + Two(D) : QString();
+    case 13:
+        return changed(PartHour) || first ? Two(D) + QLatin1Char('-') + Two(H) : QString();
+    case 14:
+        return changed(PartHour) || first ? Two(H) : QString();
+    case 15:
+        return changed(PartHour) || first || emphasis ? hourMinute : QString();
+    case 16:
+        return changed(PartHour) || first ? hourMinute + QLatin1Char(':') + Two(S) : QString();
+    case 9: {
+        if (changed(PartDay) || first)
+            return m_bVertical ? Two(D) : Two(D) + QLatin1Char('-') + hourMinute;
+        // The callers pass -1 for the closing flag, which counts as set.
+        const bool sameHour = !changed(PartHour) || (closing && H == 15);
+        if (!sameHour)
+            return w >= 2.0 ? hourMinute : Two(H);
+        const bool lastDateTest = m_nLastDataDate <= p.date || !changed(PartHour) || H != 15;
+        if (!(w >= 2.0 && lastDateTest && Mi % 10 == 0 && Mi != was.v[PartMinute]))
+            return QString();
+        if (period == 0)
+            return (Mi % 30 == 0 && w >= 6.0) || m_bShortRange ? hourMinute : QString();
+        const bool wide = w >= 6.0 && (!fromSeventeen || pane.GetPacketFreqValue() == 1);
+        return (Mi % 30 == 0 && w < 6.0) || wide ? hourMinute : QString();
+    }
+    default:
+        return QString();
+    }
 }
