@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -219,6 +220,19 @@ TEST(Drawing, FontsAreSizedInPointsAQuarterSmallerAt120Dpi)
         EXPECT_EQ(painter.font().pixelSize(), -c.height);
         drawing.SetChtDCOldFont(&painter);
         EXPECT_EQ(painter.font(), before);
+    }
+}
+
+TEST(Drawing, TheScreensKoreanFacesAreOneInstalledFont)
+{
+    for (const QString face : {QStringLiteral("굴림"), QStringLiteral("굴림체")}) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        SetImageDpi(image, 96);
+        QPainter painter(&image);
+        CDrawing drawing;
+        drawing.SetChtDCFont(&painter, face, 9, 400);
+        EXPECT_EQ(QFontInfo(painter.font()).family(), QStringLiteral("Noto Sans CJK KR")) << face.toStdString();
+        EXPECT_EQ(QFontInfo(painter.font()).pixelSize(), 12);
     }
 }
 

@@ -300,3 +300,50 @@ TEST(TimeAxis, NoGridAndNoEmphasisOnBackgroundEleven)
         bold |= text.text == "2024" && text.font.weight() == QFont::DemiBold;
     EXPECT_TRUE(bold) << "the new year in weight 600";
 }
+
+TEST(TimeAxis, LabelLengthLimits)
+{
+    XAxis dates;
+    dates.pane.period = 4;
+    dates.axis.m_bVertical = 1;
+    dates.axis.m_nDailyFormat = 18;
+    dates.axis.m_nMaxLength = 3;
+    dates.pane.SetBars(Weekdays(QDate(2024, 1, 2), QDate(2024, 2, 29)), 5.0);
+    const QStringList texts = dates.Draw();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), "/02") << "a date keeps its last characters";
+
+    XAxis user;
+    user.axis.m_nDataFormat = 100;
+    user.axis.m_bVertical = 1;
+    user.axis.m_nMaxLength = 3;
+    user.pane.userX = {QStringLiteral("ABCDEF")};
+    user.pane.SetBars({1}, 40);
+    EXPECT_EQ(user.Draw(), QStringList{"ABC"}) << "a user text keeps its first characters";
+}
+
+TEST(TimeAxis, FastModeEndLabelLosesItsSeconds)
+{
+    for (const bool fast : {false, true}) {
+        XAxis x(1000);
+        x.pane.period = 0;
+        x.pane.SetBars(Intraday({20240102, 20240103}, 900, 1530, 10), 10.0);
+        x.pane.fastModeSize = fast ? 10 : 1000;
+        const QStringList texts = x.Draw();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.last(), fast ? "15:30" : "15:30:00");
+    }
+}
+
+TEST(TimeAxis, BandsFillEveryOtherInterval)
+{
+    XAxis x;
+    x.pane.period = 4;
+    x.pane.backgroundType = 9;
+    x.pane.SetBars(Weekdays(QDate(2024, 1, 2), QDate(2024, 6, 28)), 3.0);
+    x.Draw();
+    int bands = 0;
+    for (const PaintRecord& rect : x.device.Of(PaintRecord::Rect))
+        bands += rect.brush.color() == QColor(0xEE, 0xEE, 0xEE) && rect.rect.top() == 0;
+    EXPECT_GE(bands, 2);
+}

@@ -256,3 +256,30 @@ TEST(ValueAxis, LastValueMarksOnTheRightAxis)
     one.axis.DrawYLayer(0, 0);
     EXPECT_EQ(one.Done().Describe(PaintRecord::Polygon), QStringList{"polygon (401,75) (408,67) (408,81)"});
 }
+
+TEST(ValueAxis, MinorTicksBandsAndTheForecastMark)
+{
+    YAxis y;
+    y.block.SetRange(12345, 11000);
+    y.block.price = 1;
+    y.block.objects = {{0, {{0}}}};
+    y.pane.backgroundType = 8;
+    y.pane.closes = {11500};
+    y.pane.end = 0;
+    y.pane.prevClose = 11400;
+    y.pane.forecastShown = 1;
+    y.pane.forecast = 11800;
+    y.axis.DrawYLayer(0, 0);
+    RecordingPaintDevice& device = y.Done();
+    // Labels 44 pixels apart, at least three text heights: three small ticks between two.
+    int minorTicks = 0;
+    for (const PaintRecord& line : device.Of(PaintRecord::Line))
+        minorTicks += line.points[0].x() == 400 && line.points[1].x() == 403;
+    EXPECT_GE(minorTicks, 3 * 5) << "three in each of the five full intervals";
+    int bands = 0;
+    for (const PaintRecord& rect : device.Of(PaintRecord::Rect))
+        bands += rect.brush.color() == QColor(0xEE, 0xEE, 0xEE) && rect.rect.left() == 0;
+    EXPECT_GE(bands, 2) << "every other interval";
+    EXPECT_TRUE(device.Texts().contains("예:11800"));
+    EXPECT_TRUE(device.Texts().contains("＋0.88%"));
+}

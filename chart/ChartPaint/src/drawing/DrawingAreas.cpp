@@ -58,7 +58,7 @@ void FrameWithBrush(QPainter* dc, const CRect& r, const QBrush& brush)
 int AngleTo(const CRect& r, CPoint p)
 {
     const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
-    return int(std::lround(std::atan2(-(p.y - cy), p.x - cx) * 180.0 / M_PI * 16.0));
+    return TruncateToInt32(std::round(std::atan2(-(p.y - cy), p.x - cx) * 180.0 / M_PI * 16.0));
 }
 
 // GDI draws arcs counter-clockwise from the start to the end radial.
