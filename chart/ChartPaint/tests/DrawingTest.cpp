@@ -225,7 +225,7 @@ TEST(Drawing, FontsAreSizedInPointsAQuarterSmallerAt120Dpi)
 
 TEST(Drawing, TheScreensKoreanFacesAreOneInstalledFont)
 {
-    for (const QString face : {QStringLiteral("굴림"), QStringLiteral("굴림체")}) {
+    for (const QString& face : {QStringLiteral("굴림"), QStringLiteral("굴림체")}) {
         QImage image(10, 10, QImage::Format_RGB32);
         SetImageDpi(image, 96);
         QPainter painter(&image);
