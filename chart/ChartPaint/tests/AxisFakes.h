@@ -76,6 +76,7 @@ public:
         return values.value(values.size() + row, DBL_MAX);
     }
     int GetYLastDataInfo_1() const override { return lastDataInfo; }
+    int GetHighPacketType() const override { return 4; }
     COLORREF GetCandleColor(int direction) const override { return direction > 0 ? 0x0000FF : 0xFF0000; }
 };
 
@@ -195,4 +196,26 @@ public:
     double GetForecastClose() const override { return forecast; }
     int IsYLastGradation() const override { return gradation; }
     void MessageDisplay(const QString& text, int) const override { messages << text; }
+};
+
+// A label window that keeps what it was told.
+class FakeLabelWindow : public AxisLabelWindow {
+public:
+    QString text;
+    COLORREF textColor = 0, backColor = 0, lineColor = 0;
+    CRect placed;
+    int shown = 0, resets = 0;
+    bool hasFont = false;
+
+    void SetLabelFont(const QFont&) override { hasFont = true; }
+    void SetLabelColor(COLORREF t, COLORREF b) override
+    {
+        textColor = t;
+        backColor = b;
+    }
+    void SetLineColor(COLORREF c) override { lineColor = c; }
+    void SetLabelText(const QString& t, UINT, QPainter*) override { text = t; }
+    void MoveLabelWnd(int x, int y, int w, int) override { placed = CRect(x, y, x + w, y); }
+    void ShowLabelWnd(int show, QPainter*, QPainter*, int) override { shown = show; }
+    void InitMouseLabelWnd() override { ++resets; }
 };

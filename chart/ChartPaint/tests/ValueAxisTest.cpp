@@ -283,3 +283,37 @@ TEST(ValueAxis, MinorTicksBandsAndTheForecastMark)
     EXPECT_TRUE(device.Texts().contains("예:11800"));
     EXPECT_TRUE(device.Texts().contains("＋0.88%"));
 }
+
+TEST(ValueAxis, LastValueLabelWindowJoinsItsTextsWithAt)
+{
+    YAxis y;
+    y.block.SetRange(10200, 9800);
+    y.pane.closes = {10000, 10000.4};
+    y.pane.end = 1;
+    y.pane.prevClose = 10000;
+    FakeLabelWindow first, second;
+    y.axis.m_pLabelWnds[0] = &first;
+    y.axis.m_pLabelWnds[1] = &second;
+    y.axis.m_bLastChangeMark = 1;
+    y.axis.ShowLastValueLabel(nullptr, 0, 1);
+    // Two decimals in the window where the axis's mark has three.
+    EXPECT_EQ(second.text, "10000@＋0.00%@▲0");
+    EXPECT_EQ(second.backColor, 0x0828CEu);
+    EXPECT_EQ(second.textColor, 0xFFFFFFu);
+    EXPECT_EQ(second.placed, CRect(400, 149, 460, 149));
+    EXPECT_EQ(second.shown, 1);
+    EXPECT_TRUE(second.hasFont);
+    EXPECT_TRUE(first.text.isEmpty());
+    y.axis.InitLabelWnds();
+    EXPECT_EQ(first.resets + second.resets, 2);
+
+    // The left axis and an axis without marks show nothing.
+    FakeLabelWindow left;
+    y.axis.m_pLabelWnds[0] = &left;
+    y.axis.m_nSide = 0;
+    y.axis.ShowLastValueLabel(nullptr, 0, 0);
+    y.axis.m_nSide = 1;
+    y.axis.m_bLastValueMark = y.axis.m_bLastPercentMark = y.axis.m_bLastChangeMark = 0;
+    y.axis.ShowLastValueLabel(nullptr, 0, 0);
+    EXPECT_EQ(left.shown, 0);
+}

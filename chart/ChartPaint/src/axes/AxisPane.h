@@ -3,6 +3,7 @@
 #include "platform/WinGeometry.h"
 #include "platform/WinTypes.h"
 
+#include <QFont>
 #include <QString>
 
 #include <cfloat>
@@ -47,7 +48,24 @@ public:
     virtual int GetObjectElementCount(int position) const = 0;
     virtual double GetObjElementValue(int position, int element, int row) const = 0;
     virtual int GetYLastDataInfo_1() const = 0;
+    // The price column the block draws its highs from (ENPacketDataType).
+    virtual int GetHighPacketType() const = 0;
     virtual COLORREF GetCandleColor(int direction) const = 0;
+};
+
+// The floating label a value axis shows its last value in: the chart widgets' mouse label
+// window, which the pane hands to the axis.
+class AxisLabelWindow {
+public:
+    virtual ~AxisLabelWindow() = default;
+    virtual void SetLabelFont(const QFont& font) = 0;
+    virtual void SetLabelColor(COLORREF text, COLORREF back) = 0;
+    virtual void SetLineColor(COLORREF color) = 0;
+    // Every "@" starts another line.
+    virtual void SetLabelText(const QString& text, UINT format, QPainter* dc) = 0;
+    virtual void MoveLabelWnd(int x, int y, int width, int height) = 0;
+    virtual void ShowLabelWnd(int show, QPainter* window, QPainter* memory, int mode) = 0;
+    virtual void InitMouseLabelWnd() = 0;
 };
 
 // What the axes read of their pane. The pane implements it; tests fake it.

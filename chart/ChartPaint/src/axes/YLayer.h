@@ -7,6 +7,7 @@
 #include <QString>
 
 class AxisBlock;
+class AxisLabelWindow;
 class AxisPane;
 class CGlobalMemDC;
 
@@ -43,9 +44,10 @@ public:
     void SetLayerRect(int left, int top, int right, int bottom);
     void SetGridLine(COLORREF color, int style, int width);
     void GetGridLine(int* color, int* style, int* width) const;
-    // The floating labels of the last values belong to the chart widgets' label window,
-    // which the pane hands in; nothing to reset until it does.
-    void InitLabelWnds() {}
+    // Empties both label windows, so that the next show draws afresh.
+    void InitLabelWnds();
+    // The block's last price in label window 0 or 1 (right axis only).
+    void ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector);
 
     void DrawYLayer(BYTE blockIndex, int gridOnly);
     void DrawLayerFrame(QPainter* dc);
@@ -97,6 +99,8 @@ public:
     double m_dLabelValues[50];
     int m_bAutoDivisions = 1;
     int m_nDivisionCount = 10;
+    // The two floating labels of the last values (the pane's label windows; none until set).
+    AxisLabelWindow* m_pLabelWnds[2] = {nullptr, nullptr};
 
     QString LabelText(const YScale& scale, double value, int k, int exponent) const;
 private:

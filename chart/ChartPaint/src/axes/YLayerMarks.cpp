@@ -243,3 +243,57 @@ void CYLayer::DrawLayerFrame(QPainter* dc)
     if (pane.GetFrameMargin() != 0 || pane.GetBlockArrange() != 0)
         vertical(m_nSide == 1 ? r.right : r.left, pane.GetBlockTextColor());
 }
+
+void CYLayer::InitLabelWnds()
+{
+    for (AxisLabelWindow* window : m_pLabelWnds)
+        if (window)
+            window->InitMouseLabelWnd();
+}
+
+void CYLayer::ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector)
+{
+    if (m_nSide != 1 || !m_pPane || selector < 0 || selector > 1 || !m_pLabelWnds[selector])
+        return;
+    const int valueFlag = m_bLastValueMark, percentFlag = m_bLastPercentMark, changeFlag = m_bLastChangeMark;
+    if (!valueFlag && !percentFlag && !changeFlag)
+        return;
+    const AxisPane& pane = *m_pPane;
+    const AxisBlock* block = pane.IsAnalysisChart() ? pane.GetCalcBlock(0) : pane.GetDrawBlock(blockIndex);
+    if (!block)
+        return;
+    m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
+    double max, min;
+    int decimals = block->GetFirstFloatPoint();
+    if (block->IsCompareRateScale()) {
+        block->GetYRange(3, max, min);
+        decimals = 2;
+    } else {
+        block->GetYRange(0, max, min);
+    }
+    if (max == DBL_MAX || min == DBL_MAX || max == -1.0000000150474662e30 || max == min)
+        return;
+    const double last = pane.GetPacketValue(0, block->GetHighPacketType(), pane.GetEndIndex());
+    const int y = block->CalcYPosInRange(last, max, min, 0);
+    const MarkTexts marks = MakeMarkTexts(last, pane.GetPrevCloseValue(-1), decimals, block->IsCommaValue(),
+                                          percentFlag, changeFlag, pane.GetChartFrameType(), true);
+    QStringList texts;
+    if (valueFlag)
+        texts << (last == DBL_MAX ? QStringLiteral("N/A")
+                                  : GetYPacketStringOfFormat(GetDepressedValue(last, block->GetUnitExponent()),
+                                                             decimals, block->IsCommaValue()));
+    for (const QString& text : {marks.percent, marks.change})
+        if (!text.isEmpty())
+            texts << text;
+    if (texts.isEmpty() || y < m_rcLayer.top || y > m_rcLayer.bottom || !m_pMemDC)
+        return;
+    Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);
+    AxisLabelWindow& label = *m_pLabelWnds[selector];
+    if (const CFont* font = m_pMemDC->GetMemDCFont())
+        label.SetLabelFont(font->GetFont());
+    label.SetLabelColor(0xFFFFFF, marks.color);
+    label.SetLineColor(0xFFFFFF);
+    label.SetLabelText(texts.join(QLatin1Char('@')), DT_CENTER | DT_SINGLELINE | DT_VCENTER, m_pDC);
+    label.MoveLabelWnd(m_rcLayer.left, y, m_rcLayer.Width(), 0);
+    label.ShowLabelWnd(1, window, m_pMemDC->GetDibCDC(), 0);
+}
