@@ -60,11 +60,10 @@ public:
         PaintRecord record = Start(PaintRecord::Text);
         record.text = item.text();
         record.font = item.font();
-        const QPoint origin = Map(p);
-        record.points << origin;
+        record.points << Map(p);
+        // The text's box as the painter turns it.
         const QFontMetrics metrics(item.font(), m_device);
-        record.rect = QRect(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(record.text),
-                            metrics.height());
+        record.rect = Map(QRectF(p.x(), p.y() - metrics.ascent(), metrics.horizontalAdvance(record.text), metrics.height()));
         m_device->records << record;
     }
     void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { DrawImage(r); }

@@ -347,3 +347,34 @@ TEST(TimeAxis, BandsFillEveryOtherInterval)
         bands += rect.brush.color() == QColor(0xEE, 0xEE, 0xEE) && rect.rect.top() == 0;
     EXPECT_GE(bands, 2);
 }
+
+TEST(TimeAxis, AVerticalAxisTurnsItsLabels)
+{
+    XAxis x;
+    x.pane.period = 4;
+    x.axis.m_bVertical = 1;
+    x.axis.m_nDailyFormat = 18;
+    x.pane.SetBars({20240102}, 5.0);
+    x.Draw();
+    const QList<PaintRecord> texts = x.device.Of(PaintRecord::Text);
+    ASSERT_FALSE(texts.isEmpty());
+    // Right-aligned and turned by 90 degrees at (x + 1, top + 6): the ten characters run
+    // down from there.
+    EXPECT_EQ(texts[0].text, "2024/01/02");
+    EXPECT_EQ(texts[0].rect.top(), 306);
+    EXPECT_EQ(texts[0].rect.height(), 60);
+    EXPECT_EQ(texts[0].rect.width(), 12);
+
+    // Stacked characters stay upright, one a line.
+    XAxis stacked;
+    stacked.pane.period = 4;
+    stacked.axis.m_bVertical = 1;
+    stacked.axis.m_bStacked = 1;
+    stacked.axis.m_nDailyFormat = 18;
+    stacked.pane.SetBars({20240102}, 5.0);
+    stacked.Draw();
+    const QList<PaintRecord> upright = stacked.device.Of(PaintRecord::Text);
+    ASSERT_FALSE(upright.isEmpty());
+    EXPECT_EQ(upright[0].text, "2");
+    EXPECT_EQ(upright[0].rect.width(), 6);
+}

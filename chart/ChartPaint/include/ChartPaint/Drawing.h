@@ -77,6 +77,9 @@ public:
                         int fill);
     void DrawTranspText(QPainter* dc, const QString& text, CRect& rect, COLORREF textColor);
     UINT SetTextAlign(QPainter* dc, UINT align);
+    // The escapement (tenths of a degree) of the font just selected into the DC another way
+    // than SetChtDCFont (the memory DC's font): TextOutW turns its text by it.
+    void SetTextEscapement(QPainter* dc, int tenths);
     COLORREF SetTextColor(QPainter* dc, COLORREF color);
     COLORREF SetBkColor(QPainter* dc, COLORREF color);
     int SetBkMode(QPainter* dc, int mode);

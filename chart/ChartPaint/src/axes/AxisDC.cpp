@@ -57,4 +57,5 @@ void AxisDC::Font(const QString& face, int points, int weight, int italic, int a
     m_memDC->SetMemDCFont(face, points, weight, italic, angle, 0);
     if (mirrored() && m_memDC->GetMemDCFont())
         m_dc->setFont(m_memDC->GetMemDCFont()->GetFont());
+
 }

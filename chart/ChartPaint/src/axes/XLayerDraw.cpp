@@ -36,7 +36,9 @@ int UnitValue(int unit, double dateTime)
 
 void CXLayer::LabelFont(int weight)
 {
-    Objects().Font(m_strFontName, m_nFontSize, weight, m_bFontItalic, m_bVertical && !m_bStacked ? 90 : 0);
+    const int angle = m_bVertical && !m_bStacked ? 90 : 0;
+    Objects().Font(m_strFontName, m_nFontSize, weight, m_bFontItalic, angle);
+    SetTextEscapement(m_pDC, angle * 10);
 }
 
 void CXLayer::DrawXLayer(CRect rect)
@@ -489,5 +491,6 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
     if (m_bVertical) {
         SetTextAlign(m_pDC, 0);
         Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);
+        SetTextEscapement(m_pDC, 0);
     }
 }

@@ -93,6 +93,7 @@ void CXLayer::DrawUserXLayer(CRect r)
     if (m_bVertical) {
         SetTextAlign(m_pDC, 0);
         Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);
+        SetTextEscapement(m_pDC, 0);
     }
 }
 
@@ -226,4 +227,8 @@ void CXLayer::DrawValueXLayer()
         Rectangle(m_pDC, bandLeft, graph.top, graph.right, graph.bottom);
     }
     SetTextAlign(m_pDC, 0);
+    if (m_bVertical) {
+        Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);
+        SetTextEscapement(m_pDC, 0);
+    }
 }

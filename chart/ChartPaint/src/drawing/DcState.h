@@ -14,6 +14,9 @@ struct DcState {
     UINT textAlign = 0;
     bool hasTextColor = false;
     COLORREF textColor = 0;
+    // The selected font's escapement, tenths of a degree counter-clockwise: TextOutW turns
+    // its text by it (a QFont does not turn).
+    int escapement = 0;
     int mapMode = 1;
     CPoint windowOrg;
     CPoint viewportOrg;

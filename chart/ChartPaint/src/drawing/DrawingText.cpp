@@ -78,14 +78,17 @@ void CDrawing::SetChtDCFont(QPainter* dc, const QString& face, int size, int wei
     if (!m_oldFont)
         m_oldFont = dc->font();
     dc->setFont(m_font.GetFont());
+    StateOf(dc).escapement = font.lfEscapement;
 }
 
 void CDrawing::SetChtDCOldFont(QPainter* dc)
 {
     if (!m_oldFont)
         return;
-    if (dc)
+    if (dc) {
         dc->setFont(*m_oldFont);
+        StateOf(dc).escapement = 0;
+    }
     m_font.DeleteObject();
     m_oldFont.reset();
 }
@@ -134,9 +137,22 @@ BOOL CDrawing::TextOutW(QPainter* dc, int x, int y, const QString& text)
 {
     if (!Usable(dc))
         return FALSE;
-    const UINT align = StateOf(dc).textAlign;
+    const DcState& state = StateOf(dc);
+    const UINT align = state.textAlign;
     const QFontMetrics metrics(dc->font(), dc->device());
     const int width = metrics.horizontalAdvance(text);
+    if (state.escapement != 0) {
+        // Turned text: the alignment applies along its own baseline, from (x, y).
+        const int ox = (align & TA_CENTER) == TA_CENTER ? -width / 2 : ((align & TA_RIGHT) ? -width : 0);
+        const int oy = (align & TA_BASELINE) == TA_BASELINE ? -metrics.ascent() : ((align & TA_BOTTOM) ? -metrics.height() : 0);
+        dc->save();
+        dc->translate(x, y);
+        dc->rotate(-state.escapement / 10.0);
+        TextColorScope colour(dc);
+        const BOOL done = ::ExtTextOut(dc, ox, oy, 0, nullptr, text, nullptr);
+        dc->restore();
+        return done;
+    }
     if ((align & TA_CENTER) == TA_CENTER)
         x -= width / 2;
     else if (align & TA_RIGHT)
@@ -198,6 +214,12 @@ UINT CDrawing::SetTextAlign(QPainter* dc, UINT align)
     const UINT previous = state.textAlign;
     state.textAlign = align;
     return previous;
+}
+
+void CDrawing::SetTextEscapement(QPainter* dc, int tenths)
+{
+    if (dc)
+        StateOf(dc).escapement = tenths;
 }
 
 COLORREF CDrawing::SetTextColor(QPainter* dc, COLORREF color)
