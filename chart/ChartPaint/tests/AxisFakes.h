@@ -113,6 +113,9 @@ public:
     int drawEmpty = 0, forecastShown = 0, gradation = 0;
     double forecast = DBL_MAX;
     mutable QStringList messages;
+    int depth3D = 0, ratioMode = 0, depthPixels = 0, yFill = 0, xFill = 0;
+    double depthRatio = 0;
+    COLORREF yFillColor = 0xC0C0C0, xFillColor = 0xC0C0C0;
 
     // Bars of the date-times, all visible, with a date change where the date changes.
     void SetBars(const QList<double>& bars, double width)
@@ -195,6 +198,15 @@ public:
     int IsDspForecastClose() const override { return forecastShown; }
     double GetForecastClose() const override { return forecast; }
     int IsYLastGradation() const override { return gradation; }
+    int Is3DGraphDraw() const override { return depth3D; }
+    double Get3DDepthRatio() const override { return depthRatio; }
+    int Is3DDepthRatio_Pixel() const override { return ratioMode; }
+    int Get3DDepthYAxisPixel() const override { return depthPixels; }
+    int Get3DDepthXAxisPixel() const override { return depthPixels; }
+    int Is3DYAxisBkFill() const override { return yFill; }
+    COLORREF Get3DYAxisBkColor() const override { return yFillColor; }
+    int Is3DXAxisBkFill() const override { return xFill; }
+    COLORREF Get3DXAxisBkColor() const override { return xFillColor; }
     void MessageDisplay(const QString& text, int) const override { messages << text; }
 };
 

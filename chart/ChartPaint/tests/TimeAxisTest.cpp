@@ -378,3 +378,33 @@ TEST(TimeAxis, AVerticalAxisTurnsItsLabels)
     EXPECT_EQ(upright[0].text, "2");
     EXPECT_EQ(upright[0].rect.width(), 6);
 }
+
+TEST(TimeAxis, ThreeDimensionalFrame)
+{
+    XAxis x;
+    x.pane.period = 4;
+    x.pane.depth3D = 1;
+    x.pane.depthPixels = 5;
+    x.pane.xFill = 1;
+    x.pane.SetBars({20240102}, 5.0);
+    x.Draw();
+    QStringList light;
+    for (const PaintRecord& line : x.device.Of(PaintRecord::Line))
+        if (line.pen.color() == QColor(0xD3, 0xD3, 0xD3))
+            light << line.Describe();
+    EXPECT_EQ(light, (QStringList{"line (0,300)-(5,295)", "line (5,295)-(405,295)"}));
+    EXPECT_EQ(x.device.Describe(PaintRecord::Polygon), QStringList{"polygon (0,300) (5,295) (400,295) (400,300)"});
+
+    // Ratio mode: a tenth of the 300-pixel graph.
+    XAxis ratio;
+    ratio.pane.period = 4;
+    ratio.pane.depth3D = 1;
+    ratio.pane.ratioMode = 1;
+    ratio.pane.depthRatio = 0.1;
+    ratio.pane.SetBars({20240102}, 5.0);
+    ratio.Draw();
+    bool found = false;
+    for (const PaintRecord& line : ratio.device.Of(PaintRecord::Line))
+        found |= line.Describe() == "line (0,300)-(30,270)";
+    EXPECT_TRUE(found);
+}

@@ -317,3 +317,26 @@ TEST(ValueAxis, LastValueLabelWindowJoinsItsTextsWithAt)
     y.axis.ShowLastValueLabel(nullptr, 0, 0);
     EXPECT_EQ(left.shown, 0);
 }
+
+TEST(ValueAxis, ThreeDimensionalDepthLinesAndFrame)
+{
+    YAxis y;
+    y.block.SetRange(12345, 11000);
+    y.pane.depth3D = 1;
+    y.pane.depthRatio = 0.5;
+    y.pane.depthPixels = 6;
+    y.pane.yFill = 1;
+    y.axis.DrawYLayer(0, 0);
+    RecordingPaintDevice& device = y.Done();
+    int depthLines = 0;
+    bool frame = false;
+    for (const PaintRecord& line : device.Of(PaintRecord::Line)) {
+        // The frame's own diagonals start at the axis's foot.
+        depthLines += line.points[0].x() == 0 && line.points[1].x() == 6 &&
+                      line.points[1].y() == line.points[0].y() - 6 && line.points[0].y() != 300;
+        frame |= line.Describe() == "line (-1,300)-(5,294)";
+    }
+    EXPECT_EQ(depthLines, y.axis.m_nLabelCount) << "one for each label value";
+    EXPECT_TRUE(frame);
+    EXPECT_EQ(device.Describe(PaintRecord::Polygon), QStringList{"polygon (0,300) (5,294) (5,0) (0,0)"});
+}

@@ -144,6 +144,18 @@ public:
     virtual double GetForecastClose() const = 0;
     virtual int IsYLastGradation() const = 0;
 
+    // Drawing in 3-D: the depth as a share of the graph's height (ratio mode) or in pixels,
+    // and the fills of the axes' sides.
+    virtual int Is3DGraphDraw() const = 0;
+    virtual double Get3DDepthRatio() const = 0;
+    virtual int Is3DDepthRatio_Pixel() const = 0;
+    virtual int Get3DDepthYAxisPixel() const = 0;
+    virtual int Get3DDepthXAxisPixel() const = 0;
+    virtual int Is3DYAxisBkFill() const = 0;
+    virtual COLORREF Get3DYAxisBkColor() const = 0;
+    virtual int Is3DXAxisBkFill() const = 0;
+    virtual COLORREF Get3DXAxisBkColor() const = 0;
+
     // A message shown to the user for that many milliseconds.
     virtual void MessageDisplay(const QString& text, int time) const = 0;
 };

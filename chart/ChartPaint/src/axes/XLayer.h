@@ -94,4 +94,6 @@ private:
     void PrepareSpecial(Prepared& p);
     void DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first);
     void LabelFont(int weight);
+    // The 3-D depth of the pane in pixels; 0 when it draws flat.
+    int Depth3D() const;
 };

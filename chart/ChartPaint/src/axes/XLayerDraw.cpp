@@ -103,6 +103,36 @@ void CXLayer::DrawLayerFrame(CRect rect)
     Objects().Brush(m_clrBack);
     Objects().Pen(PS_SOLID, 1, InvertColor(m_clrBack));
     Rectangle(m_pDC, CRect(rect.left - 1, rect.top, rect.right + 1, rect.bottom + 1));
+    const int d = Depth3D();
+    if (d <= 0)
+        return;
+    const int left = m_pPane->GetGraphRect().left;
+    const COLORREF colors[] = {0xD3D3D3, 0x7F7F7F};
+    for (int shift = 0; shift < 2; ++shift) {
+        Objects().Pen(PS_SOLID, 1, colors[shift]);
+        const int top = rect.top + shift;
+        Line(m_pDC, left, top, left + d, top - d);
+        Line(m_pDC, left + d, top - d, rect.right + d, top - d);
+    }
+    if (m_pPane->Is3DXAxisBkFill() == 1) {
+        Objects().Pen(PS_SOLID, 1, m_pPane->Get3DXAxisBkColor());
+        Objects().Brush(m_pPane->Get3DXAxisBkColor());
+        POINT side[] = {{left, rect.top}, {left + d, rect.top - d}, {rect.right, rect.top - d}, {rect.right, rect.top}};
+        Polygon(m_pDC, side, 4, 0);
+    }
+}
+
+int CXLayer::Depth3D() const
+{
+    const AxisPane& pane = *m_pPane;
+    if (pane.Is3DGraphDraw() != 1)
+        return 0;
+    if (pane.Is3DDepthRatio_Pixel() == 0)
+        return pane.Get3DDepthXAxisPixel() >= 1 ? pane.Get3DDepthXAxisPixel() : 0;
+    if (!(pane.Get3DDepthRatio() > 0))
+        return 0;
+    const CRect graph = pane.GetGraphRect();
+    return TruncateToInt32((graph.bottom - graph.top) * pane.Get3DDepthRatio());
 }
 
 void CXLayer::Prepare(CRect r, Routine routine, Prepared& p)

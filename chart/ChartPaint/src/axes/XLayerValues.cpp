@@ -42,6 +42,7 @@ void CXLayer::DrawUserXLayer(CRect r)
         if (width > TruncateToInt32(w) + 1)
             width = TruncateToInt32(width * 1.8);
     }
+    const int depth = Depth3D();
     int overlap = -1;
     int x = x0;
     for (int i = start; i <= end; ++i) {
@@ -89,6 +90,10 @@ void CXLayer::DrawUserXLayer(CRect r)
             DrawTextW(m_pDC, text, box, DT_SINGLELINE | DT_VCENTER);
         }
         overlap = x + width;
+        if (depth > 0 && pane.Get3DDepthRatio() > 0) {
+            Objects().Pen(int(m_nGridStyle), int(m_nGridWeight), m_clrGrid);
+            Line(m_pDC, x, region.top + 1, x + depth, region.top - depth + 1);
+        }
     }
     if (m_bVertical) {
         SetTextAlign(m_pDC, 0);

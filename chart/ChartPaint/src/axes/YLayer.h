@@ -108,4 +108,6 @@ private:
     void DrawLabels(YScale& scale, int gridOnly);
     void DrawLastValueMarks(const YScale& scale);
     int DrawCaption(const YScale& scale, int exponent, int sizeDelta);
+    // The 3-D depth of the pane in pixels over a region's height; 0 when the pane draws flat.
+    int Depth3D(const CRect& region) const;
 };

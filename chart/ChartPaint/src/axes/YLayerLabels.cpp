@@ -71,6 +71,16 @@ QString CYLayer::GetUnitCaption(int currency, int exponent, int showCurrency) co
     return QString();
 }
 
+int CYLayer::Depth3D(const CRect& region) const
+{
+    const AxisPane& pane = *m_pPane;
+    if (pane.Is3DGraphDraw() != 1 || !(pane.Get3DDepthRatio() > 0))
+        return 0;
+    if (pane.Is3DDepthRatio_Pixel() == 1)
+        return TruncateToInt32((region.bottom - region.top) * pane.Get3DDepthRatio());
+    return pane.Get3DDepthYAxisPixel();
+}
+
 QString CYLayer::LabelText(const YScale& s, double value, int k, int exponent) const
 {
     if (s.userTexts)
@@ -144,6 +154,7 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
     const bool drawsGrid = m_nSide == 1 ? (s.rightExists || (!s.leftExists && gridOnly)) : !s.rightExists;
     const bool bands = m_nSide == 1 && !gridOnly && (pane.GetBackGroundType() == 8 || pane.GetBackGroundType() == 10);
     const bool tinyStep = s.step == 0.0 || s.step < 1e-6;
+    const int depth = Depth3D(region);
 
     double v = s.first;
     int edge = -1;
@@ -192,6 +203,10 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
                 Line(dc, region.right, y, region.right + 4, y);
             else if (m_nSide == 0)
                 Line(dc, region.left - 4, y, region.left, y);
+        }
+        if (depth > 0) {
+            Objects().Pen(m_nGridStyle, m_nGridWidth, m_clrGrid);
+            Line(dc, region.left, y, region.left + depth, y - depth);
         }
         if (!gridOnly && m_bShowMinorTicks == 1 && k >= 1) {
             if (k == 1)

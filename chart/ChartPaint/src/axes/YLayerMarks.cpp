@@ -240,6 +240,23 @@ void CYLayer::DrawLayerFrame(QPainter* dc)
         vertical(r.right, 0xD3D3D3);
         vertical(r.right - 1, 0x7F7F7F);
     }
+    const CRect region = pane.GetBasicBlockRegion(CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    if (const int depth = Depth3D(region)) {
+        const int edge = m_nSide == 1 ? region.left : r.right;
+        const COLORREF colors[] = {0xD3D3D3, 0x7F7F7F};
+        for (int shift = 0; shift < 2; ++shift) {
+            Objects().Pen(PS_SOLID, 1, colors[shift]);
+            const int x = edge - 1 + shift;
+            Line(m_pDC, x, r.bottom, x + depth, r.bottom - depth);
+            Line(m_pDC, x + depth, r.top, x + depth, r.bottom - depth);
+        }
+        if (pane.Is3DYAxisBkFill() == 1) {
+            Objects().Pen(PS_SOLID, 1, pane.Get3DYAxisBkColor());
+            Objects().Brush(pane.Get3DYAxisBkColor());
+            POINT side[] = {{edge, r.bottom}, {edge - 1 + depth, r.bottom - depth}, {edge - 1 + depth, r.top}, {edge, r.top}};
+            Polygon(m_pDC, side, 4, 0);
+        }
+    }
     if (pane.GetFrameMargin() != 0 || pane.GetBlockArrange() != 0)
         vertical(m_nSide == 1 ? r.right : r.left, pane.GetBlockTextColor());
 }
