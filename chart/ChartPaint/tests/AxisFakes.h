@@ -22,6 +22,8 @@ public:
     int compareRate = 0, compareMode = 0, zeroBase = 0;
     double ranges[4][2] = {{DBL_MAX, DBL_MAX}, {DBL_MAX, DBL_MAX}, {DBL_MAX, DBL_MAX}, {DBL_MAX, DBL_MAX}};
     int lastDataInfo = 1;
+    double cycle[3] = {DBL_MAX, DBL_MAX, DBL_MAX};
+    int rateFlag = 0, profileRowMode = 0;
     // Objects: kind and, per element, its values from the oldest.
     struct Object {
         int kind;
@@ -77,6 +79,14 @@ public:
     }
     int GetYLastDataInfo_1() const override { return lastDataInfo; }
     int GetHighPacketType() const override { return 4; }
+    void GetCycleRange(double& max, double& min, double& base) const override
+    {
+        max = cycle[0];
+        min = cycle[1];
+        base = cycle[2];
+    }
+    int GetRateFlag() const override { return rateFlag; }
+    int GetProfileRowMode() const override { return profileRowMode; }
     COLORREF GetCandleColor(int direction) const override { return direction > 0 ? 0x0000FF : 0xFF0000; }
 };
 
@@ -101,6 +111,8 @@ public:
     QStringList userY, userX;
     // Date-times and closes and volumes of the bars (memory types 0 and 7 read the same).
     QList<double> dateTimes, closes, volumes;
+    // The market profile's rows (memory type 4): high, low and close by row.
+    QList<double> profileHighs, profileLows, profileCloses;
     int start = 0, end = -1, fastModeSize = 1000;
     QList<int> dateChanges;
     double barWidth = 5.0;
@@ -161,9 +173,11 @@ public:
     int GetUserYDTCount() const override { return int(userY.size()); }
     QString GetUserYDTString(int index) const override { return userY.value(index); }
     QString GetUserXDTString(int index) const override { return userX.value(index); }
-    double GetPacketValue(int, int dataType, int row) const override
+    double GetPacketValue(int memoryType, int dataType, int row) const override
     {
-        const QList<double>& column = dataType == 0 ? dateTimes : (dataType == 5 ? volumes : closes);
+        const QList<double>& column = memoryType == 4
+                                          ? (dataType == 2 ? profileHighs : (dataType == 3 ? profileLows : profileCloses))
+                                          : (dataType == 0 ? dateTimes : (dataType == 5 ? volumes : closes));
         return row >= 0 && row < column.size() ? column[row] : DBL_MAX;
     }
     int GetPacketTotSize() const override { return int(dateTimes.size()); }

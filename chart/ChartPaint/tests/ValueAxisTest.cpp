@@ -340,3 +340,41 @@ TEST(ValueAxis, ThreeDimensionalDepthLinesAndFrame)
     EXPECT_TRUE(frame);
     EXPECT_EQ(device.Describe(PaintRecord::Polygon), QStringList{"polygon (0,300) (5,294) (5,0) (0,0)"});
 }
+
+TEST(ValueAxis, CycleAndMarketProfileChartsOnTheLeftAxis)
+{
+    YAxis cycle;
+    cycle.axis.m_nSide = 0;
+    cycle.axis.SetLayerRect(0, 0, 60, 300);
+    cycle.pane.analysis = 1;
+    cycle.pane.yLayerExist = 0;
+    cycle.block.priceKind = 17;
+    cycle.block.cycle[0] = 11000;
+    cycle.block.cycle[1] = 9000;
+    cycle.block.cycle[2] = 10000;
+    cycle.block.SetRange(20, -10, 3);
+    cycle.axis.DrawYLayer(0, 0);
+    int top = -1;
+    for (const PaintRecord& text : cycle.Done().Of(PaintRecord::Text))
+        if (text.text == "10000")
+            top = text.rect.top();
+    // 10000 is the base: 0 % on the rate range 20..-10, two thirds down the block.
+    EXPECT_EQ(top, 195);
+
+    YAxis profile;
+    profile.axis.m_nSide = 0;
+    profile.axis.SetLayerRect(0, 0, 60, 300);
+    profile.pane.analysis = 1;
+    profile.block.priceKind = 18;
+    profile.block.SetRange(115, 95);
+    // Rows from the top.
+    profile.pane.profileCloses = {110, 105, 100, 0};
+    profile.pane.profileHighs = {112, 107, 102, 1};
+    profile.pane.profileLows = {108, 103, 98, -1};
+    profile.axis.DrawYLayer(0, 0);
+    RecordingPaintDevice& device = profile.Done();
+    EXPECT_EQ(device.Texts(), (QStringList{"110", "105", "100"})) << "a row of 0 gets no label";
+    EXPECT_EQ(device.Of(PaintRecord::Text)[0].rect.top(), 70) << "in the middle of its row";
+    for (const PaintRecord& line : device.Of(PaintRecord::Line))
+        EXPECT_NE(line.points[1].x() - line.points[0].x(), -3) << "no minor ticks";
+}

@@ -48,6 +48,11 @@ public:
     virtual int GetObjectElementCount(int position) const = 0;
     virtual double GetObjElementValue(int position, int element, int row) const = 0;
     virtual int GetYLastDataInfo_1() const = 0;
+    // Special charts: a cycle chart's range with its base value, its rate flag (0: values
+    // shown as rates on the rate range), and the market profile's row mode.
+    virtual void GetCycleRange(double& max, double& min, double& base) const = 0;
+    virtual int GetRateFlag() const = 0;
+    virtual int GetProfileRowMode() const = 0;
     // The price column the block draws its highs from (ENPacketDataType).
     virtual int GetHighPacketType() const = 0;
     virtual COLORREF GetCandleColor(int direction) const = 0;

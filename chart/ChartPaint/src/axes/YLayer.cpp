@@ -175,7 +175,19 @@ bool CYLayer::CalcScale(BYTE blockIndex, int gridOnly, YScale& s)
     }
     double& M = s.max;
     double& m = s.min;
-    if (special) {
+    const int priceKind = block.GetPriceKind();
+    if (special && priceKind == 17 && m_nSide == 0) {
+        block.GetCycleRange(M, m, s.cycleBase);
+        if (block.GetRateFlag() == 0 && s.cycleBase != DBL_MAX && s.cycleBase != 0.0) {
+            s.cycleRates = 1;
+            block.GetYRange(3, s.rateMax, s.rateMin);
+        }
+    } else if (special && priceKind == 17 && block.GetFirstObjKind() == 0 && block.GetRateFlag() == 0) {
+        block.GetYRange(3, M, m);
+        s.decimals = 2;
+        s.unit = double(0.01f);
+    } else if (special) {
+        s.profileRows = priceKind == 18 && m_nSide == 0;
         if (type == 1) {
             block.GetYRange(1, M, m);
             s.volumeScale = 1;

@@ -25,6 +25,11 @@ struct YScale {
     int market = 0, global = 0;
     int userTexts = 0;
     int rightExists = 0, leftExists = 0;
+    // A cycle chart's left axis shows (value - base) / |base| x 100 on the rate range.
+    int cycleRates = 0;
+    double cycleBase = 0, rateMax = 0, rateMin = 0;
+    // The left axis of a market profile labels the profile's rows.
+    int profileRows = 0;
     int priceObject = 0, volumeObject = 0;
     int comma = 0, exponent = 0, currency = 0;
     int showGrid = 0;

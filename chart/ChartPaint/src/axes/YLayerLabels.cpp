@@ -164,8 +164,22 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
     bool extra = false;
     const int limit = s.userTexts ? s.userTexts : 50;
     for (int k = 0; k < limit; ++k) {
-        const int y = tinyStep ? (blockRect.top + blockRect.bottom) / 2
-                               : block.CalcYPosInRange(v, s.max, s.min, s.volumeScale);
+        int y;
+        if (s.profileRows) {
+            // The profile's rows in place of the scale's values.
+            v = pane.GetPacketValue(4, 4, k);
+            if (v == DBL_MAX)
+                break;
+            const double high = pane.GetPacketValue(4, 2, k), low = pane.GetPacketValue(4, 3, k);
+            const double at = block.GetProfileRowMode() == 1 ? v - s.step / 2 : high - (high - low) / 2;
+            y = block.CalcYPosInRange(at, s.max, s.min, s.volumeScale);
+        } else if (tinyStep) {
+            y = (blockRect.top + blockRect.bottom) / 2;
+        } else if (s.cycleRates) {
+            y = block.CalcYPosInRange((v - s.cycleBase) / std::fabs(s.cycleBase) * 100.0, s.rateMax, s.rateMin, 0);
+        } else {
+            y = block.CalcYPosInRange(v, s.max, s.min, s.volumeScale);
+        }
         if (!s.inverted && std::abs(y - s.bottom) < 2)
             break;
         if (s.inverted && std::abs(y - s.top) < 2)
@@ -188,7 +202,7 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
             if (m_nSide == 1) {
                 if (labelTop >= s.top + h * 0.5)
                     DrawTextW(dc, label, at, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
-            } else {
+            } else if (!(s.profileRows && label == QLatin1String("0"))) {
                 DrawTextW(dc, label, at, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
             }
             edge = s.inverted ? labelTop - h - 1 : labelTop + h;
@@ -201,14 +215,14 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
             Objects().Pen(PS_SOLID, 1, m_clrText);
             if (m_nSide == 1 && !gridOnly)
                 Line(dc, region.right, y, region.right + 4, y);
-            else if (m_nSide == 0)
+            else if (m_nSide == 0 && !(s.profileRows && label == QLatin1String("0")))
                 Line(dc, region.left - 4, y, region.left, y);
         }
         if (depth > 0) {
             Objects().Pen(m_nGridStyle, m_nGridWidth, m_clrGrid);
             Line(dc, region.left, y, region.left + depth, y - depth);
         }
-        if (!gridOnly && m_bShowMinorTicks == 1 && k >= 1) {
+        if (!gridOnly && m_bShowMinorTicks == 1 && k >= 1 && !s.profileRows) {
             if (k == 1)
                 wide = std::abs(y - previousY) >= 3 * h;
             const int edgeX = m_nSide == 1 ? region.right : region.left;
@@ -235,6 +249,8 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
         if (m_nLabelCount < 50)
             m_dLabelValues[m_nLabelCount++] = v;
         previousY = y;
+        if (s.profileRows)
+            continue;
         if (extra)
             break;
         if (!s.inverted && y >= s.bottom - 2)
