@@ -125,6 +125,11 @@ public:
     int drawEmpty = 0, forecastShown = 0, gradation = 0;
     double forecast = DBL_MAX;
     mutable QStringList messages;
+    int zeroCentre = 0, riseFallType = -1;
+    double baseLine = DBL_MAX;
+    int fxBuySell = 0, fxType = 0, lastRatioType = 0;
+    double prevCloseBuy = DBL_MAX, prevCloseSell = DBL_MAX;
+    QList<double> highs, lows;
     int depth3D = 0, ratioMode = 0, depthPixels = 0, yFill = 0, xFill = 0;
     double depthRatio = 0;
     COLORREF yFillColor = 0xC0C0C0, xFillColor = 0xC0C0C0;
@@ -177,7 +182,11 @@ public:
     {
         const QList<double>& column = memoryType == 4
                                           ? (dataType == 2 ? profileHighs : (dataType == 3 ? profileLows : profileCloses))
-                                          : (dataType == 0 ? dateTimes : (dataType == 5 ? volumes : closes));
+                                          : (dataType == 0   ? dateTimes
+                                             : dataType == 5 ? volumes
+                                             : dataType == 2 ? (highs.isEmpty() ? closes : highs)
+                                             : dataType == 3 ? (lows.isEmpty() ? closes : lows)
+                                                             : closes);
         return row >= 0 && row < column.size() ? column[row] : DBL_MAX;
     }
     int GetPacketTotSize() const override { return int(dateTimes.size()); }
@@ -212,6 +221,14 @@ public:
     int IsDspForecastClose() const override { return forecastShown; }
     double GetForecastClose() const override { return forecast; }
     int IsYLastGradation() const override { return gradation; }
+    int IsZeroPosCenter() const override { return zeroCentre; }
+    int GetRiseFallBaseType() const override { return riseFallType; }
+    double GetBaseLineValue(int, int) const override { return baseLine; }
+    int IsFX1TickBuySellType() const override { return fxBuySell; }
+    int GetFXBuySellType() const override { return fxType; }
+    double GetPrevClose() const override { return prevCloseBuy; }
+    double GetPrevClose_Sell() const override { return prevCloseSell; }
+    int GetYLastRatioType() const override { return lastRatioType; }
     int Is3DGraphDraw() const override { return depth3D; }
     double Get3DDepthRatio() const override { return depthRatio; }
     int Is3DDepthRatio_Pixel() const override { return ratioMode; }

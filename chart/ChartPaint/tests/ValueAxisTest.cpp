@@ -1,6 +1,7 @@
 // The value axis: round steps, the scale of a range, labels with their collision rule,
 // captions and last-value marks.
 #include "AxisTestSupport.h"
+#include "axes/XLayer.h"
 #include "axes/YLayer.h"
 
 #include "platform/GdiFont.h"
@@ -377,4 +378,59 @@ TEST(ValueAxis, CycleAndMarketProfileChartsOnTheLeftAxis)
     EXPECT_EQ(device.Of(PaintRecord::Text)[0].rect.top(), 70) << "in the middle of its row";
     for (const PaintRecord& line : device.Of(PaintRecord::Line))
         EXPECT_NE(line.points[1].x() - line.points[0].x(), -3) << "no minor ticks";
+}
+
+TEST(ValueAxis, ForeignExchangeBuyAndSellMarks)
+{
+    YAxis y;
+    y.pane.market = QStringLiteral("1193");
+    y.block.SetRange(1300, 1200);
+    y.block.price = 1;
+    y.block.decimals = 1;
+    y.block.objects = {{0, {{0}, {0}}}};
+    y.pane.highs = {1250.5};
+    y.pane.lows = {1249.5};
+    y.pane.closes = {1250};
+    y.pane.end = 0;
+    y.pane.fxBuySell = 1;
+    y.pane.prevCloseBuy = 1240;
+    y.pane.prevCloseSell = 1260;
+    y.axis.m_bShowLabels = 0;
+    y.axis.m_bShowGrid = 0;
+    y.axis.DrawYLayer(0, 0);
+    EXPECT_EQ(y.Done().Texts(), (QStringList{"1250.5", "＋0.85%", "1249.5", "－0.83%"}));
+}
+
+TEST(ValueAxis, ZeroCentredHorizontalValueAxis)
+{
+    FakeBlock block;
+    FakePane pane;
+    pane.block = &block;
+    pane.priceType = 33;
+    pane.zeroCentre = 1;
+    pane.region = CRect(0, 0, 300, 300);
+    pane.volumes = {-400, 100};
+    pane.dateTimes = {1, 2};
+    pane.end = 1;
+    CGlobalMemDC memDC(nullptr, CRect(0, 0, 320, 340));
+    RecordingPaintDevice device(QSize(320, 340));
+    QPainter painter(&device);
+    CXLayer x;
+    x.m_pDrawOverride = &painter;
+    x.SetMemDC(&memDC);
+    x.m_pPane = &pane;
+    x.m_strFontName = FixedMetricsFontFamily();
+    x.m_rcLayer = CRect(0, 300, 300, 320);
+    x.m_nDataFormat = 200;
+    x.DrawXLayer(x.m_rcLayer);
+    painter.end();
+    const QStringList texts = device.Texts();
+    // The range is made symmetric, -400..400, and the walk goes on past the minimum.
+    EXPECT_TRUE(texts.contains("400"));
+    EXPECT_TRUE(texts.contains("-400"));
+    int zero = -1;
+    for (const PaintRecord& text : device.Of(PaintRecord::Text))
+        if (text.text == "0")
+            zero = text.rect.left();
+    EXPECT_EQ(zero, 151) << "zero in the middle";
 }

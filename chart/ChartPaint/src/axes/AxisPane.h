@@ -139,11 +139,22 @@ public:
     virtual double GetPriceXMaxValue() const = 0;
     virtual double GetPriceXMinValue() const = 0;
     virtual int GetRightSpacePixelSize() const = 0;
+    // Horizontal value axes with zero in the middle (price kinds 33 and 34), and the base line
+    // whose value keeps its place there.
+    virtual int IsZeroPosCenter() const = 0;
+    virtual int GetRiseFallBaseType() const = 0;
+    virtual double GetBaseLineValue(int type, int index) const = 0;
 
     // Last-value marks.
     virtual int IsFirstRealFastDraw() const = 0;
     virtual int GetCurrentPriceIndex() const = 0;
     virtual double GetPrevCloseValue(int record) const = 0;
+    // Foreign-exchange panes that show a buy and a sell price: each has its previous close.
+    virtual int IsFX1TickBuySellType() const = 0;
+    virtual int GetFXBuySellType() const = 0;
+    virtual double GetPrevClose() const = 0;
+    virtual double GetPrevClose_Sell() const = 0;
+    virtual int GetYLastRatioType() const = 0;
     virtual int IsDrawEmptyData() const = 0;
     virtual int IsDspForecastClose() const = 0;
     virtual double GetForecastClose() const = 0;

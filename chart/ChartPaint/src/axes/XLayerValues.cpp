@@ -155,8 +155,19 @@ void CXLayer::DrawValueXLayer()
         if (pane.GetPriceXMinValue() != DBL_MAX)
             min = std::min(min, pane.GetPriceXMinValue());
     }
+    const bool zeroCentre = (priceType == 33 || priceType == 34) && pane.IsZeroPosCenter();
+    if (zeroCentre && max != -1e30 && min != DBL_MAX) {
+        max = std::max(max, std::fabs(min));
+        min = -max;
+    }
     if (max == -1e30 || min == DBL_MAX)
         return;
+    double baseValue = 0.0;
+    if (pane.GetRiseFallBaseType() != -1) {
+        baseValue = pane.GetBaseLineValue(pane.GetRiseFallBaseType(), 0);
+        if (baseValue == DBL_MAX)
+            baseValue = 0.0;
+    }
     const double s = (max - min) / count;
     if (!(s > 0.0))
         return;
@@ -175,8 +186,10 @@ void CXLayer::DrawValueXLayer()
     bool drewLabel = false, atMinimum = false;
     for (int stepIndex = 0; stepIndex < 50; ++stepIndex) {
         int x = pane.CalcXPos(v, max, min);
-        if (priceType >= 32 && priceType <= 35)
-            x = graph.right - x + graph.left;
+        if (priceType >= 32 && priceType <= 35) {
+            if (!(zeroCentre && v == baseValue))
+                x = graph.right - x + graph.left;
+        }
         else
             x = (graph.right - rightSpace) - x + graph.left;
         const double shown = scale != 0 ? GetDepressedValue(v, scale) : v;

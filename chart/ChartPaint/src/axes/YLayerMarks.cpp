@@ -88,10 +88,18 @@ void CYLayer::DrawLastValueMarks(const YScale& s)
             const bool price = kind == 0 && pane.GetCurrentPriceIndex() == 0;
             if (price) {
                 reference = pane.GetPrevCloseValue(-1);
+                int column = 4;
+                // A buy and a sell price: each element against its own previous close.
+                if (s.market == 1193 && firstKind == 0 && pane.IsFX1TickBuySellType() == 1 &&
+                    pane.GetFXBuySellType() == 0) {
+                    if (pane.GetYLastRatioType() != 1)
+                        reference = e == 0 ? pane.GetPrevClose() : pane.GetPrevClose_Sell();
+                    column = e == 0 ? 2 : 3;
+                }
                 const int end = pane.GetEndIndex();
-                last = pane.GetPacketValue(0, 4, end);
+                last = pane.GetPacketValue(0, column, end);
                 for (int row = end - 1; last == DBL_MAX && pane.IsDrawEmptyData() && row >= 0; --row)
-                    last = pane.GetPacketValue(0, 4, row);
+                    last = pane.GetPacketValue(0, column, row);
                 if (s.currency == 8 && last != DBL_MAX && pane.GetUserCurrencyValue() != 0.0)
                     last /= pane.GetUserCurrencyValue();
             } else if (kind == 1) {
