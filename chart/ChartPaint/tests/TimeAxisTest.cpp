@@ -408,3 +408,19 @@ TEST(TimeAxis, ThreeDimensionalFrame)
         found |= line.Describe() == "line (0,300)-(30,270)";
     EXPECT_TRUE(found);
 }
+
+TEST(TimeAxis, WeekDatesShownOnADailyChart)
+{
+    XAxis x(600);
+    x.pane.period = 4;
+    x.pane.showWeekDate = 1;
+    x.pane.SetBars(Weekdays(QDate(2024, 1, 2), QDate(2024, 2, 9)), 12.0);
+    const QStringList texts = x.Draw();
+    // The weeks' first dates between the months' labels (01/08 lies under the first label).
+    EXPECT_EQ(texts, (QStringList{"2024/01/02", "01/15", "01/22", "01/29", "02", "02/05", "2024/02/09"}));
+
+    XAxis without(600);
+    without.pane.period = 4;
+    without.pane.SetBars(Weekdays(QDate(2024, 1, 2), QDate(2024, 2, 9)), 12.0);
+    EXPECT_EQ(without.Draw(), (QStringList{"2024/01/02", "02", "2024/02/09"}));
+}

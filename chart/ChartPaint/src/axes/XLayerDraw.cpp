@@ -348,6 +348,7 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
                 return pane.CalcXCenter_EquiItem(index) + int(r.left);
             return pane.CalcXPos(offset) + int(r.left);
         };
+        bool weekEnd = false;
         if (routine == Daily && period == 4 && !pane.IsAnalysisChart() && pane.GetChartFrameType() != 6 &&
             m_bWeekShow && TruncateToInt32(w) > 4 && i < p.end) {
             const double next = dateTimeAt(i + 1);
@@ -355,17 +356,19 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
                 const int tx = xOf(i + 1, k + 1);
                 Objects().Pen(PS_SOLID, 1, m_clrText);
                 Line(m_pDC, tx, r.top + 1, tx, r.top + 4);
+                weekEnd = pane.IsShowWeekDate() != 0;
             }
         }
         const int minorValue = UnitValue(minor, dt);
-        const int majorValue = UnitValue(major, dt);
+        // The last bar of a week shown with its date is a candidate, and so is the bar after.
+        const int majorValue = weekEnd ? -1 : UnitValue(major, dt);
         const bool majorChanged = majorValue != previousMajor;
         const bool minorChanged = minorValue != previousMinor;
         if (i != p.start) {
             bool candidate;
             if (routine == Daily) {
                 if (period == 4 || period == 6 || (period == 5 && w < 1.0))
-                    candidate = majorChanged;
+                    candidate = majorChanged || weekEnd;
                 else if (period == 5)
                     candidate = p.sample + 4 <= 4 * w ? minorChanged : majorChanged;
                 else
