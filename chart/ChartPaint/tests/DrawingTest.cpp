@@ -348,3 +348,27 @@ TEST(Drawing, MemoryDCFormsKeepTheirPenAndMixMode)
     EXPECT_EQ(painter.pen().style(), Qt::DotLine);
     EXPECT_EQ(painter.brush().style(), Qt::NoBrush);
 }
+
+TEST(Drawing, RecordedClipRasterOperationAndArcs)
+{
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    const RECT frame{10, 10, 50, 40};
+    Drawing().DrawHalftoneRect(&painter, &frame, SIZE{2, 2});
+    Drawing().Arc(&painter, CRect(0, 0, 21, 21), CPoint(20, 10), CPoint(10, 0));
+    painter.end();
+    const QList<PaintRecord> fills = device.Of(PaintRecord::Rect);
+    ASSERT_EQ(fills.size(), 1);
+    EXPECT_TRUE(fills[0].clipped);
+    EXPECT_TRUE(fills[0].clip.contains(QPoint(10, 10)));
+    EXPECT_FALSE(fills[0].clip.contains(QPoint(30, 25))) << "the inside is not painted";
+    EXPECT_EQ(fills[0].mode, QPainter::RasterOp_SourceXorDestination);
+    EXPECT_FALSE(device.records.last().clipped) << "the clip is removed again";
+    // A quarter arc, counter-clockwise from 3 to 12 o'clock: its box is the upper right quarter.
+    const PaintRecord arc = device.records.last();
+    EXPECT_EQ(arc.kind, PaintRecord::Path);
+    EXPECT_GE(arc.rect.left(), 9);
+    EXPECT_LE(arc.rect.bottom(), 10);
+    EXPECT_LE(arc.rect.top(), 1);
+    EXPECT_GE(arc.rect.right(), 18);
+}
