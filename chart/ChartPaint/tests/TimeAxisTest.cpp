@@ -424,3 +424,12 @@ TEST(TimeAxis, WeekDatesShownOnADailyChart)
     without.pane.SetBars(Weekdays(QDate(2024, 1, 2), QDate(2024, 2, 9)), 12.0);
     EXPECT_EQ(without.Draw(), (QStringList{"2024/01/02", "02", "2024/02/09"}));
 }
+
+TEST(TimeAxis, HourlyBarsOverAWeek)
+{
+    XAxis x;
+    x.pane.period = 3;
+    x.pane.SetBars(Intraday({20240102, 20240103, 20240104, 20240105}, 900, 1500, 60), 8.0);
+    // A day a label: the first as month/day, then the days, and the last bar's clock.
+    EXPECT_EQ(x.Draw(), (QStringList{"01/02", "03", "04", "05", "15:00:00"}));
+}
