@@ -1,0 +1,118 @@
+#pragma once
+
+#include "AxisDC.h"
+
+#include "ChartPaint/Drawing.h"
+
+#include <QString>
+
+class AxisBlock;
+class AxisLabelWindow;
+class AxisPane;
+class CGlobalMemDC;
+
+// The scale a value axis works out at a paint: range, decimals, unit, first label and step.
+struct YScale {
+    AxisBlock* block = nullptr;
+    double max = 0, min = 0;
+    int decimals = 0;
+    double unit = 1.0;
+    double first = 0, step = 0;
+    int labelCount = 0, divisions = 0;
+    int textHeight = 0;
+    int top = 0, bottom = 0;
+    int inverted = 0, volumeScale = 0, rateSuffix = 0;
+    int market = 0, global = 0;
+    int userTexts = 0;
+    int rightExists = 0, leftExists = 0;
+    // A cycle chart's left axis shows (value - base) / |base| x 100 on the rate range.
+    int cycleRates = 0;
+    double cycleBase = 0, rateMax = 0, rateMin = 0;
+    // The left axis of a market profile labels the profile's rows.
+    int profileRows = 0;
+    int priceObject = 0, volumeObject = 0;
+    int comma = 0, exponent = 0, currency = 0;
+    int showGrid = 0;
+    QString format;
+};
+
+// One value axis of a block: works out round label values from its block's range at
+// every paint and draws labels, grid lines, ticks, a unit caption and marks of the last
+// values. The left axis (side 0) follows the selected object, the right one (side 1) the
+// block as a whole.
+class CYLayer : public CDrawing {
+public:
+    CYLayer();
+    ~CYLayer() override;
+
+    void SetMemDC(CGlobalMemDC* memDC);
+    void SetLayerRect(int left, int top, int right, int bottom);
+    void SetGridLine(COLORREF color, int style, int width);
+    void GetGridLine(int* color, int* style, int* width) const;
+    // Empties both label windows, so that the next show draws afresh.
+    void InitLabelWnds();
+    // The block's last price in label window 0 or 1 (right axis only).
+    void ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector);
+
+    void DrawYLayer(BYTE blockIndex, int gridOnly);
+    void DrawLayerFrame(QPainter* dc);
+    QString GetUnitCaption(int currency, int exponent, int showCurrency) const;
+    void DrawLastValueMark(const QString& value, const QString& percent, const QString& change, int y, int direction,
+                           int firstKind, COLORREF fill, int outline);
+
+    // The scale of a paint (steps that fix range, count, first label and step); false when
+    // nothing is to be drawn. Sets the label font of the memory DC.
+    bool CalcScale(BYTE blockIndex, int gridOnly, YScale& scale);
+
+    static double GetNiceStep(double x, int labelCount);
+    static double RoundToStep(double value, double step);
+
+    // The texts of a price mark against its reference.
+    struct MarkTexts {
+        QString percent, change;
+        COLORREF color = 0x3ACEFF;
+        int direction = 0;
+    };
+    static MarkTexts MakeMarkTexts(double last, double reference, int decimals, int comma, int percentFlag,
+                                   int changeFlag, int frameType, bool twoDecimals);
+
+    CGlobalMemDC* m_pMemDC = nullptr;
+    QPainter* m_pDC = nullptr;
+    // Draws on this DC instead of the memory DC's own when set (a recording device in tests).
+    QPainter* m_pDrawOverride = nullptr;
+    AxisPane* m_pPane = nullptr;
+    CRect m_rcLayer;
+    int m_nFontWeight = 400;
+    int m_nFontSize = 9;
+    QString m_strFontName = QStringLiteral("굴림");
+    int m_bFontItalic = 0;
+    COLORREF m_clrGrid = 0xD3D3D3;
+    int m_nGridStyle = 2;
+    int m_nGridWidth = 1;
+    COLORREF m_clrBack = 0xFFFFFF;
+    COLORREF m_clrText = 0x000000;
+    int m_bShowLabels = 1;
+    int m_bShowGrid = 1;
+    int m_bShowMinorTicks = 1;
+    int m_bLastValueMark = 1;
+    int m_bLastPercentMark = 1;
+    int m_bLastChangeMark = 0;
+    int m_bAutoUnit = 0;
+    BYTE m_nBlockIndex = 0;
+    int m_nSide = 1;
+    int m_nLabelCount = 0;
+    double m_dLabelValues[50];
+    int m_bAutoDivisions = 1;
+    int m_nDivisionCount = 10;
+    // The two floating labels of the last values (the pane's label windows; none until set).
+    AxisLabelWindow* m_pLabelWnds[2] = {nullptr, nullptr};
+
+    QString LabelText(const YScale& scale, double value, int k, int exponent) const;
+private:
+    AxisDC Objects() const { return AxisDC(m_pMemDC, m_pDC); }
+    void DrawLabels(YScale& scale, int gridOnly);
+    void DrawLastValueMarks(const YScale& scale);
+    int DrawCaption(const YScale& scale, int exponent, int sizeDelta);
+    // The 3-D depth of the pane in pixels over a region's height; 0 when the pane draws flat.
+    int Depth3D(const CRect& region) const;
+};

@@ -1,0 +1,269 @@
+// The value axis's paint: unit caption, labels with their collision rule, grid lines,
+// ticks and bands.
+#include "AxisPane.h"
+#include "YLayer.h"
+
+#include "ChartKernel/ColorUtil.h"
+#include "ChartKernel/GlobalMemDC.h"
+#include "ChartKernel/ValueFormat.h"
+#include "ChartKernel/ValueRules.h"
+
+#include "platform/GdiColor.h"
+#include "platform/GdiPen.h"
+#include "platform/GdiText.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
+{
+    m_nLabelCount = 0;
+    if (m_rcLayer.IsRectEmpty() && !gridOnly)
+        return;
+    m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
+    if (!m_pDC || !m_pPane)
+        return;
+    m_nBlockIndex = blockIndex;
+    const AxisPane& pane = *m_pPane;
+    if (!gridOnly) {
+        const int blocks = pane.GetBlockCount();
+        if (pane.IsAnalysisChart() || (!pane.IsBlockOverlap() && blocks >= 1) || (pane.IsBlockOverlap() && blocks == 1))
+            DrawLayerFrame(nullptr);
+    }
+    YScale scale;
+    if (!CalcScale(blockIndex, gridOnly, scale))
+        return;
+    DrawLabels(scale, gridOnly);
+    if (!gridOnly && m_nSide == 1 && !pane.IsFirstRealFastDraw())
+        DrawLastValueMarks(scale);
+}
+
+QString CYLayer::GetUnitCaption(int currency, int exponent, int showCurrency) const
+{
+    QString money;
+    if (showCurrency == 1) {
+        switch (currency) {
+        case 1: money = QStringLiteral("＄"); break;
+        case 2: money = QStringLiteral("￥"); break;
+        case 3: money = QStringLiteral("€"); break;
+        case 4: money = QStringLiteral("元"); break;
+        case 5: money = QStringLiteral("￡"); break;
+        case 6: money = QStringLiteral("HK＄"); break;
+        case 7: money = QStringLiteral("S＄"); break;
+        case 8:
+            if (m_pPane)
+                money = m_nSide == 0 ? QString::asprintf("%.f", m_pPane->GetUserCurrencyValue())
+                                     : m_pPane->GetUserCurrencyName();
+            break;
+        default: break;
+        }
+    }
+    static const char* const kUnits[] = {"/1M", "/100K", "/10K", "/1K", "/100", "/10", "",
+                                         "x10", "x100", "x1K", "x10K", "x100K", "x1M", "x10M", "x100M"};
+    const QString unit = (exponent >= -6 && exponent <= 8) ? QString::fromLatin1(kUnits[exponent + 6]) : QString();
+    if (!money.isEmpty() && !unit.isEmpty())
+        return QStringLiteral("[%1,%2]").arg(money, unit);
+    if (!money.isEmpty())
+        return QStringLiteral("[환율:%1]").arg(money);
+    if (!unit.isEmpty())
+        return QStringLiteral("[%1]").arg(unit);
+    return QString();
+}
+
+int CYLayer::Depth3D(const CRect& region) const
+{
+    const AxisPane& pane = *m_pPane;
+    if (pane.Is3DGraphDraw() != 1 || !(pane.Get3DDepthRatio() > 0))
+        return 0;
+    if (pane.Is3DDepthRatio_Pixel() == 1)
+        return TruncateToInt32((region.bottom - region.top) * pane.Get3DDepthRatio());
+    return pane.Get3DDepthYAxisPixel();
+}
+
+QString CYLayer::LabelText(const YScale& s, double value, int k, int exponent) const
+{
+    if (s.userTexts)
+        return m_pPane->GetUserYDTString(k);
+    if (s.market == 111 || s.market == 112)
+        return s.decimals < 'A' ? GetYPacketStringOfFormat(value, s.decimals, s.comma)
+                                : GetYPacketStringOfFormat(value, s.decimals, 0);
+    QString text = QString::asprintf(s.format.toLatin1().constData(), GetDepressedValue(value, exponent));
+    if (s.comma == 1)
+        InsertComma(text, 3);
+    if (s.rateSuffix)
+        text += QLatin1Char('%');
+    return text;
+}
+
+// The caption at the foot of the axis, in bold; its height, 0 when there is none.
+int CYLayer::DrawCaption(const YScale& s, int exponent, int sizeDelta)
+{
+    const QString caption = GetUnitCaption(s.currency, exponent, s.priceObject ? 1 : 0);
+    if (caption.isEmpty())
+        return 0;
+    Objects().Font(m_strFontName, m_nFontSize + sizeDelta, 700, 0, 0);
+    const int height = GetTextHeight(m_pDC, QStringLiteral("Y축"));
+    CRect rect(m_rcLayer.left + 1, m_rcLayer.bottom - height, m_rcLayer.right, m_rcLayer.bottom);
+    DrawTextW(m_pDC, caption, rect, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);
+    return height;
+}
+
+void CYLayer::DrawLabels(YScale& s, int gridOnly)
+{
+    const AxisPane& pane = *m_pPane;
+    const AxisBlock& block = *s.block;
+    QPainter* dc = m_pDC;
+    const int h = s.textHeight;
+
+    SetBkColor(dc, m_clrBack);
+    COLORREF text = m_clrText;
+    if (text == m_clrBack && pane.GetBackGroundType() == 0)
+        text = InvertColor(text);
+    SetTextColor(dc, text);
+    SetBkMode(dc, TRANSPARENT);
+
+    CRect labelRect = m_rcLayer;
+    if (m_nSide == 1)
+        labelRect.left += 4;
+    else
+        labelRect.right -= 5;
+
+    int exponent = s.exponent;
+    bool captionDrawn = false;
+    if (!gridOnly && !s.userTexts && m_bAutoUnit == 1) {
+        // Labels shortened by powers of ten until the first one fits.
+        QString first = LabelText(s, s.first, 0, 0);
+        int taken = 0;
+        while (!first.isEmpty() && GetTextWidth(dc, first) > labelRect.Width()) {
+            first.chop(1);
+            ++taken;
+        }
+        exponent = taken;
+        captionDrawn = DrawCaption(s, exponent, 1) > 0;
+    } else if (!gridOnly && ((s.currency != -1 && s.currency != 0) || s.exponent != 0)) {
+        captionDrawn = DrawCaption(s, s.exponent, 0) > 0;
+    }
+
+    const CRect blockRect = block.GetBlockRect();
+    const CRect region = (pane.GetBlockArrange() != 0 && !pane.IsAnalysisChart())
+                             ? blockRect
+                             : pane.GetBasicBlockRegion(CPoint((blockRect.left + blockRect.right) / 2,
+                                                               (blockRect.top + blockRect.bottom) / 2));
+    const bool drawsGrid = m_nSide == 1 ? (s.rightExists || (!s.leftExists && gridOnly)) : !s.rightExists;
+    const bool bands = m_nSide == 1 && !gridOnly && (pane.GetBackGroundType() == 8 || pane.GetBackGroundType() == 10);
+    const bool tinyStep = s.step == 0.0 || s.step < 1e-6;
+    const int depth = Depth3D(region);
+
+    double v = s.first;
+    int edge = -1;
+    int previousY = 0;
+    int bandTop = 0;
+    bool wide = false;
+    bool extra = false;
+    const int limit = s.userTexts ? s.userTexts : 50;
+    for (int k = 0; k < limit; ++k) {
+        int y;
+        if (s.profileRows) {
+            // The profile's rows in place of the scale's values.
+            v = pane.GetPacketValue(4, 4, k);
+            if (v == DBL_MAX)
+                break;
+            const double high = pane.GetPacketValue(4, 2, k), low = pane.GetPacketValue(4, 3, k);
+            const double at = block.GetProfileRowMode() == 1 ? v - s.step / 2 : high - (high - low) / 2;
+            y = block.CalcYPosInRange(at, s.max, s.min, s.volumeScale);
+        } else if (tinyStep) {
+            y = (blockRect.top + blockRect.bottom) / 2;
+        } else if (s.cycleRates) {
+            y = block.CalcYPosInRange((v - s.cycleBase) / std::fabs(s.cycleBase) * 100.0, s.rateMax, s.rateMin, 0);
+        } else {
+            y = block.CalcYPosInRange(v, s.max, s.min, s.volumeScale);
+        }
+        if (!s.inverted && std::abs(y - s.bottom) < 2)
+            break;
+        if (s.inverted && std::abs(y - s.top) < 2)
+            break;
+
+        const QString label = LabelText(s, v, k, exponent);
+        const int labelTop = TruncateToInt32(y - h * 0.5) + 1;
+        bool placeable;
+        if (!s.inverted) {
+            placeable = labelTop > edge && labelTop > s.top + 2;
+        } else {
+            if (k == 0)
+                edge = labelTop;
+            placeable = labelTop <= edge;
+        }
+        bool placed = false;
+        if (placeable && m_bShowLabels == 1 && !gridOnly && (!extra || !captionDrawn)) {
+            placed = true;
+            CRect at(labelRect.left, labelTop, labelRect.right, labelTop + h);
+            if (m_nSide == 1) {
+                if (labelTop >= s.top + h * 0.5)
+                    DrawTextW(dc, label, at, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+            } else if (!(s.profileRows && label == QLatin1String("0"))) {
+                DrawTextW(dc, label, at, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+            }
+            edge = s.inverted ? labelTop - h - 1 : labelTop + h;
+        }
+        if (s.showGrid == 1 && (placed || gridOnly) && y <= s.bottom - 2 && labelTop > s.top) {
+            if (drawsGrid) {
+                Objects().Pen(m_nGridStyle, m_nGridWidth, m_clrGrid);
+                Line(dc, region.left, y, region.right, y);
+            }
+            Objects().Pen(PS_SOLID, 1, m_clrText);
+            if (m_nSide == 1 && !gridOnly)
+                Line(dc, region.right, y, region.right + 4, y);
+            else if (m_nSide == 0 && !(s.profileRows && label == QLatin1String("0")))
+                Line(dc, region.left - 4, y, region.left, y);
+        }
+        if (depth > 0) {
+            Objects().Pen(m_nGridStyle, m_nGridWidth, m_clrGrid);
+            Line(dc, region.left, y, region.left + depth, y - depth);
+        }
+        if (!gridOnly && m_bShowMinorTicks == 1 && k >= 1 && !s.profileRows) {
+            if (k == 1)
+                wide = std::abs(y - previousY) >= 3 * h;
+            const int edgeX = m_nSide == 1 ? region.right : region.left;
+            const int dx = m_nSide == 1 ? 3 : -3;
+            const double quarters[] = {0.25, 0.5, 0.75};
+            for (double q : quarters) {
+                if (!wide && q != 0.5)
+                    continue;
+                const int ty = TruncateToInt32(y - (y - previousY) * q);
+                if (ty <= s.top)
+                    break;
+                Line(dc, edgeX, ty, edgeX + dx, ty);
+            }
+        }
+        if (bands) {
+            if (k % 2 == 1) {
+                Objects().NullPen();
+                Objects().Brush(pane.GetBlockHBandColor());
+                Rectangle(dc, region.left, bandTop, region.right, y + 2);
+            } else {
+                bandTop = y;
+            }
+        }
+        if (m_nLabelCount < 50)
+            m_dLabelValues[m_nLabelCount++] = v;
+        previousY = y;
+        if (s.profileRows)
+            continue;
+        if (extra)
+            break;
+        if (!s.inverted && y >= s.bottom - 2)
+            break;
+        if (s.inverted && y <= s.top + 2)
+            break;
+        const double next = v - std::fabs(s.step);
+        // A step that cannot move the value on (zero, not a number, lost below the
+        // value's precision) ends the run instead of repeating the same label.
+        if (!std::isfinite(next) || next == v)
+            break;
+        v = next;
+        if (v <= s.min)
+            extra = true;
+    }
+}

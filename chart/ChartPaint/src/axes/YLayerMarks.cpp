@@ -1,0 +1,324 @@
+// The value axis's marks of the last values, the forecast close and its frame.
+#include "AxisPane.h"
+#include "YLayer.h"
+
+#include "ChartKernel/ColorUtil.h"
+#include "ChartKernel/GlobalMemDC.h"
+#include "ChartKernel/ValueFormat.h"
+#include "ChartKernel/ValueRules.h"
+
+#include "platform/GdiPen.h"
+#include "platform/GdiRect.h"
+#include "platform/GdiText.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr COLORREF kUpColor = 0x0828CE;
+constexpr COLORREF kDownColor = 0xE87030;
+constexpr COLORREF kNeutralColor = 0x3ACEFF;
+
+QString Percent(double value, bool twoDecimals)
+{
+    return QString::asprintf(twoDecimals || value >= 0.01 ? "%.2f" : "%.3f", value);
+}
+
+} // namespace
+
+CYLayer::MarkTexts CYLayer::MakeMarkTexts(double last, double reference, int decimals, int comma, int percentFlag,
+                                          int changeFlag, int frameType, bool twoDecimals)
+{
+    MarkTexts t;
+    if (reference == DBL_MAX) {
+        if (percentFlag && frameType == 0)
+            t.percent = QStringLiteral("N/A%");
+        if (changeFlag)
+            t.change = QStringLiteral("N/A");
+        return t;
+    }
+    const double difference = std::fabs(last - reference);
+    const double percent = reference != 0.0 ? difference / std::fabs(reference) * 100.0 : 0.0;
+    if (last < reference || last > reference) {
+        const bool up = last > reference;
+        if (percentFlag)
+            t.percent = (up ? QStringLiteral("＋%1%") : QStringLiteral("－%1%")).arg(Percent(percent, twoDecimals));
+        if (changeFlag)
+            t.change = (up ? QStringLiteral("▲") : QStringLiteral("▼")) +
+                       GetYPacketStringOfFormat(difference, decimals, comma);
+        t.color = up ? kUpColor : kDownColor;
+        t.direction = up ? 1 : -1;
+        return t;
+    }
+    if (percentFlag)
+        t.percent = QStringLiteral("0.00%");
+    if (changeFlag)
+        t.change = QStringLiteral("0.0");
+    return t;
+}
+
+void CYLayer::DrawLastValueMarks(const YScale& s)
+{
+    const AxisPane& pane = *m_pPane;
+    const AxisBlock& block = *s.block;
+    const int valueFlag = block.GetYLastDataInfo_1();
+    const bool anyFlag = valueFlag || m_bLastPercentMark || m_bLastChangeMark;
+    const int firstKind = block.GetFirstObjKind();
+    const int h = s.textHeight;
+    auto yOf = [&](double value) {
+        if (s.max == s.min)
+            return (m_rcLayer.top + m_rcLayer.bottom) / 2;
+        return block.CalcYPosInRange(value, s.max, s.min, s.volumeScale);
+    };
+    auto valueText = [&](double value) {
+        return value == DBL_MAX ? QStringLiteral("N/A")
+                                : GetYPacketStringOfFormat(GetDepressedValue(value, s.exponent), s.decimals, s.comma);
+    };
+
+    double lastReference = DBL_MAX;
+    bool outside = false;
+    for (int i = 0; i < block.GetObjectCount() && !outside; ++i) {
+        const int kind = block.GetObjectKind(i);
+        if (kind >= 7 || (kind == 0 && !anyFlag))
+            continue;
+        for (int e = 0; e < block.GetObjectElementCount(i); ++e) {
+            double last, reference;
+            const bool price = kind == 0 && pane.GetCurrentPriceIndex() == 0;
+            if (price) {
+                reference = pane.GetPrevCloseValue(-1);
+                int column = 4;
+                // A buy and a sell price: each element against its own previous close.
+                if (s.market == 1193 && firstKind == 0 && pane.IsFX1TickBuySellType() == 1 &&
+                    pane.GetFXBuySellType() == 0) {
+                    if (pane.GetYLastRatioType() != 1)
+                        reference = e == 0 ? pane.GetPrevClose() : pane.GetPrevClose_Sell();
+                    column = e == 0 ? 2 : 3;
+                }
+                const int end = pane.GetEndIndex();
+                last = pane.GetPacketValue(0, column, end);
+                for (int row = end - 1; last == DBL_MAX && pane.IsDrawEmptyData() && row >= 0; --row)
+                    last = pane.GetPacketValue(0, column, row);
+                if (s.currency == 8 && last != DBL_MAX && pane.GetUserCurrencyValue() != 0.0)
+                    last /= pane.GetUserCurrencyValue();
+            } else if (kind == 1) {
+                last = pane.GetPacketValue(0, 5, pane.GetEndIndex());
+                reference = pane.GetPacketValue(0, 5, pane.GetEndIndex() - 1);
+            } else {
+                last = block.GetObjElementValue(i, e, -1);
+                reference = block.GetObjElementValue(i, e, -2);
+            }
+            const int y = yOf(last);
+            if (y < m_rcLayer.top || y > m_rcLayer.bottom) {
+                // Marks past the axis end the marking of this paint.
+                outside = true;
+                break;
+            }
+            MarkTexts texts;
+            QString value = valueText(last);
+            if (price) {
+                texts = MakeMarkTexts(last, reference, s.decimals, s.comma, m_bLastPercentMark, m_bLastChangeMark,
+                                      pane.GetChartFrameType(), false);
+                if (!valueFlag)
+                    value.clear();
+                lastReference = reference;
+            } else if (last != DBL_MAX && reference != DBL_MAX) {
+                texts.direction = last > reference ? 1 : (last < reference ? -1 : 0);
+                texts.color = texts.direction > 0 ? kUpColor : (texts.direction < 0 ? kDownColor : kNeutralColor);
+            }
+            DrawLastValueMark(value, texts.percent, texts.change, y, texts.direction, firstKind, texts.color, 0);
+        }
+    }
+    if (outside || !s.priceObject || pane.IsDspForecastClose() != 1 || pane.GetForecastClose() == DBL_MAX)
+        return;
+    const double forecast = pane.GetForecastClose();
+    int y = yOf(forecast);
+    y = std::max(y, int(m_rcLayer.top) + h);
+    y = std::min(y, int(m_rcLayer.bottom) - h);
+    int direction = 0;
+    if (lastReference != DBL_MAX && lastReference != 0.0)
+        direction = forecast > lastReference ? 1 : (forecast < lastReference ? -1 : 0);
+    DrawLastValueMark(QStringLiteral("예:%1").arg(valueText(forecast)), QString(), QString(), y, direction, firstKind,
+                      block.GetCandleColor(direction), 1);
+}
+
+void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, const QString& change, int y,
+                                int direction, int firstKind, COLORREF fill, int outline)
+{
+    QPainter* dc = m_pDC;
+    if (!dc)
+        return;
+    QStringList texts;
+    for (const QString& text : {value, percent, change})
+        if (!text.isEmpty())
+            texts << text;
+    const int h = GetTextHeight(dc, QStringLiteral("Y축"));
+    int top, bottom;
+    if (firstKind == 0) {
+        if (texts.isEmpty())
+            return;
+        const int half = TruncateToInt32(0.5 * texts.size() * h);
+        top = y - half;
+        bottom = y + half;
+    } else {
+        top = y - h / 2;
+        bottom = y + h / 2;
+    }
+    if (top < m_rcLayer.top) {
+        bottom += m_rcLayer.top - top;
+        top = m_rcLayer.top;
+    } else if (bottom > m_rcLayer.bottom) {
+        top -= bottom - m_rcLayer.bottom;
+        bottom = m_rcLayer.bottom;
+    }
+    const int left = m_rcLayer.left + 4, right = m_rcLayer.right;
+
+    COLORREF outlineColor = fill, textColor = 0xFFFFFF, gradientEnd;
+    switch (direction) {
+    case 0:
+        if (fill == m_clrBack)
+            fill = m_clrText;
+        outlineColor = fill;
+        textColor = m_clrText;
+        gradientEnd = 0xE0FFFF;
+        break;
+    case 1:
+        gradientEnd = fill == 0x0000FF ? 0x000093 : DarkenColor(fill, 0.7);
+        break;
+    case -1:
+        gradientEnd = fill == 0xFF0000 ? 0x930000 : DarkenColor(fill, 0.7);
+        break;
+    default:
+        outlineColor = fill == m_clrBack ? InvertColor(m_clrBack) : fill;
+        gradientEnd = InvertColor(m_clrBack);
+        if (gradientEnd == fill) {
+            if (outlineColor == 0)
+                gradientEnd = 0xA9A9A9;
+            else if (outlineColor == 0xFFFFFF)
+                gradientEnd = 0xD3D3D3;
+        } else if (m_clrBack == 0) {
+            gradientEnd = 0xA9A9A9;
+        }
+        textColor = m_clrBack;
+        break;
+    }
+    Objects().Pen(PS_SOLID, 1, outline ? m_clrText : outlineColor);
+    Objects().Brush(fill);
+    const CRect body(left + 4, top - 2, right, bottom + 1);
+    const AxisPane* pane = m_pPane;
+    if (pane && pane->IsYLastGradation() == 1 && pane->GetPacketViewSize() < pane->GetFastModeViewSize()) {
+        const COLORREF colors[] = {fill, gradientEnd};
+        FillGradientRect(dc, 1, body, colors);
+    } else {
+        Rectangle(dc, body);
+    }
+    POINT pointer[] = {{left - 3, (top + bottom) / 2}, {left + 4, top - 2}, {left + 4, bottom}};
+    Polygon(dc, pointer, 3, 0);
+    SetTextColor(dc, textColor);
+    SetBkMode(dc, TRANSPARENT);
+    for (int row = 0; row < texts.size(); ++row) {
+        CRect line(left, top + row * h, right, top + (row + 1) * h);
+        DrawTextW(dc, texts[row], line, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    }
+}
+
+void CYLayer::DrawLayerFrame(QPainter* dc)
+{
+    if (dc)
+        m_pDC = dc;
+    if (!m_pDC || !m_pPane || m_rcLayer.IsRectEmpty())
+        return;
+    const AxisPane& pane = *m_pPane;
+    const CRect r = m_rcLayer;
+    const int background = pane.GetBackGroundType();
+    if (background != 7 && background != 2)
+        FillSolidRect(m_pDC, CRect(r.left, r.top, r.right, r.bottom + 1), m_clrBack);
+    auto vertical = [&](int x, COLORREF color) {
+        if (m_pMemDC && !dc)
+            Objects().Pen(PS_SOLID, 1, color);
+        else
+            m_pDC->setPen(MakePen(PS_SOLID, 1, color));
+        Line(m_pDC, x, r.top, x, r.bottom);
+    };
+    if (m_nSide == 1) {
+        vertical(r.left - 1, 0xD3D3D3);
+        vertical(r.left, 0x7F7F7F);
+    } else {
+        vertical(r.right, 0xD3D3D3);
+        vertical(r.right - 1, 0x7F7F7F);
+    }
+    const CRect region = pane.GetBasicBlockRegion(CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    if (const int depth = Depth3D(region)) {
+        const int edge = m_nSide == 1 ? region.left : r.right;
+        const COLORREF colors[] = {0xD3D3D3, 0x7F7F7F};
+        for (int shift = 0; shift < 2; ++shift) {
+            Objects().Pen(PS_SOLID, 1, colors[shift]);
+            const int x = edge - 1 + shift;
+            Line(m_pDC, x, r.bottom, x + depth, r.bottom - depth);
+            Line(m_pDC, x + depth, r.top, x + depth, r.bottom - depth);
+        }
+        if (pane.Is3DYAxisBkFill() == 1) {
+            Objects().Pen(PS_SOLID, 1, pane.Get3DYAxisBkColor());
+            Objects().Brush(pane.Get3DYAxisBkColor());
+            POINT side[] = {{edge, r.bottom}, {edge - 1 + depth, r.bottom - depth}, {edge - 1 + depth, r.top}, {edge, r.top}};
+            Polygon(m_pDC, side, 4, 0);
+        }
+    }
+    if (pane.GetFrameMargin() != 0 || pane.GetBlockArrange() != 0)
+        vertical(m_nSide == 1 ? r.right : r.left, pane.GetBlockTextColor());
+}
+
+void CYLayer::InitLabelWnds()
+{
+    for (AxisLabelWindow* window : m_pLabelWnds)
+        if (window)
+            window->InitMouseLabelWnd();
+}
+
+void CYLayer::ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector)
+{
+    if (m_nSide != 1 || !m_pPane || selector < 0 || selector > 1 || !m_pLabelWnds[selector])
+        return;
+    const int valueFlag = m_bLastValueMark, percentFlag = m_bLastPercentMark, changeFlag = m_bLastChangeMark;
+    if (!valueFlag && !percentFlag && !changeFlag)
+        return;
+    const AxisPane& pane = *m_pPane;
+    const AxisBlock* block = pane.IsAnalysisChart() ? pane.GetCalcBlock(0) : pane.GetDrawBlock(blockIndex);
+    if (!block)
+        return;
+    m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
+    double max, min;
+    int decimals = block->GetFirstFloatPoint();
+    if (block->IsCompareRateScale()) {
+        block->GetYRange(3, max, min);
+        decimals = 2;
+    } else {
+        block->GetYRange(0, max, min);
+    }
+    if (max == DBL_MAX || min == DBL_MAX || max == -1.0000000150474662e30 || max == min)
+        return;
+    const double last = pane.GetPacketValue(0, block->GetHighPacketType(), pane.GetEndIndex());
+    const int y = block->CalcYPosInRange(last, max, min, 0);
+    const MarkTexts marks = MakeMarkTexts(last, pane.GetPrevCloseValue(-1), decimals, block->IsCommaValue(),
+                                          percentFlag, changeFlag, pane.GetChartFrameType(), true);
+    QStringList texts;
+    if (valueFlag)
+        texts << (last == DBL_MAX ? QStringLiteral("N/A")
+                                  : GetYPacketStringOfFormat(GetDepressedValue(last, block->GetUnitExponent()),
+                                                             decimals, block->IsCommaValue()));
+    for (const QString& text : {marks.percent, marks.change})
+        if (!text.isEmpty())
+            texts << text;
+    if (texts.isEmpty() || y < m_rcLayer.top || y > m_rcLayer.bottom || !m_pMemDC)
+        return;
+    Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);
+    AxisLabelWindow& label = *m_pLabelWnds[selector];
+    if (const CFont* font = m_pMemDC->GetMemDCFont())
+        label.SetLabelFont(font->GetFont());
+    label.SetLabelColor(0xFFFFFF, marks.color);
+    label.SetLineColor(0xFFFFFF);
+    label.SetLabelText(texts.join(QLatin1Char('@')), DT_CENTER | DT_SINGLELINE | DT_VCENTER, m_pDC);
+    label.MoveLabelWnd(m_rcLayer.left, y, m_rcLayer.Width(), 0);
+    label.ShowLabelWnd(1, window, m_pMemDC->GetDibCDC(), 0);
+}
