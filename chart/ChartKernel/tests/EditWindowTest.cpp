@@ -18,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 
 namespace {
 
@@ -380,6 +381,23 @@ TEST(EditWindow, DropsUnicodeText)
     EXPECT_TRUE(w.DoDropText(&copy, CPoint(end.x + 1, end.y + 2)));
     w.EndOwnDrag(Qt::CopyAction);
     EXPECT_EQ(s(w.GetEditText()), " MAbetaalpha MA");
+
+    // The drop caret shows at the text position under the point and hides again; near the
+    // bottom edge of a long text the window scrolls one line.
+    const CPoint at = w.TextToClient(CPoint(6, 0));
+    w.ShowDropIndicator(CPoint(at.x + 1, at.y + 2));
+    EXPECT_TRUE(w.IsDropIndicatorShown());
+    EXPECT_EQ(w.GetDropPos(), CPoint(6, 0));
+    w.HideDropIndicator();
+    EXPECT_FALSE(w.IsDropIndicatorShown());
+    QString lines;
+    for (int i = 0; i < 60; ++i)
+        lines += QStringLiteral("line %1\n").arg(i);
+    w.SetEditText(lines, 1);
+    const int top = w.verticalScrollBar()->value();
+    EXPECT_TRUE(w.DoDragScroll(CPoint(50, w.viewport()->height() - 2)));
+    EXPECT_EQ(w.verticalScrollBar()->value(), top + 1);
+    EXPECT_FALSE(w.DoDragScroll(CPoint(50, w.viewport()->height() / 2)));
 
     // A read-only window takes no drop.
     w.SetEditable(FALSE);

@@ -269,6 +269,21 @@ TEST(ScriptEditCompletion, F2TipOpensAndClosesByItsRules)
     edit.SetCursorPos(CPoint(0, 1));
     EXPECT_FALSE(edit.IsTipActive());
 
+    // Home and Up close it, other movement keys when the text left of the caret does not
+    // hold the tip's text; Esc moves nothing, so the tip stays until its time runs out.
+    const struct {
+        Qt::Key key;
+        bool stays;
+    } keys[] = {{Qt::Key_Escape, true}, {Qt::Key_Home, false}, {Qt::Key_Up, false}, {Qt::Key_Left, false}};
+    for (const auto& k : keys) {
+        edit.SetEditText(QStringLiteral("w\nx=MACD("), 1);
+        edit.SetCursorPos(CPoint(7, 1));
+        QTest::keyClick(&edit, Qt::Key_F2);
+        ASSERT_TRUE(edit.IsTipActive());
+        QTest::keyClick(&edit, k.key);
+        EXPECT_EQ(edit.IsTipActive(), k.stays) << k.key;
+    }
+
     // An unknown name opens nothing; a click closes both popups.
     edit.SetEditText(QStringLiteral("foo("), 1);
     edit.SetCursorPos(CPoint(4, 0));

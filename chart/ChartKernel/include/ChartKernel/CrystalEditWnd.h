@@ -139,6 +139,9 @@ public:
     bool IsDropIndicatorShown() const { return m_bDropIndicator; }
     CPoint GetDropPos() const { return m_ptDropPos; }
     BOOL DoDropText(const QMimeData* data, CPoint point);
+    // While dragging: a point within 5 pixels of an edge of the text area scrolls one step
+    // that way (the drop caret hidden during the scroll); TRUE when it scrolled.
+    BOOL DoDragScroll(CPoint point);
     void SetDisableDragAndDrop(bool disable) { m_bDisableDragAndDrop = disable; }
 
     // The colouring: the blocks of a line from the state at the end of the line before;

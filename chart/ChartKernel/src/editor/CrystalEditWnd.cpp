@@ -947,6 +947,10 @@ void CCrystalEditWnd::contextMenuEvent(QContextMenuEvent* event)
 
 void CCrystalEditWnd::mousePressEvent(QMouseEvent* event)
 {
+    // The middle button's paste of the selection would change the text outside the
+    // window's undo groups.
+    if (event->button() == Qt::MiddleButton)
+        return;
     if (event->button() == Qt::LeftButton && IsSelection() && !m_bDisableDragAndDrop) {
         const int at = cursorForPosition(event->position().toPoint()).position();
         const QTextCursor selection = textCursor();
@@ -978,6 +982,8 @@ void CCrystalEditWnd::mouseMoveEvent(QMouseEvent* event)
 
 void CCrystalEditWnd::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton)
+        return;
     if (m_bDragPending) {
         m_bDragPending = false;
         setTextCursor(cursorForPosition(event->position().toPoint()));
@@ -1046,6 +1052,27 @@ BOOL CCrystalEditWnd::DoDropText(const QMimeData* data, CPoint point)
     return TRUE;
 }
 
+BOOL CCrystalEditWnd::DoDragScroll(CPoint point)
+{
+    const QRect area = viewport()->rect();
+    const int dy = point.y < area.top() + 5 ? -1 : point.y >= area.bottom() - 5 ? 1 : 0;
+    const int dx = point.x < area.left() + 5 ? -1 : point.x >= area.right() - 5 ? 1 : 0;
+    QScrollBar* vertical = verticalScrollBar();
+    QScrollBar* horizontal = horizontalScrollBar();
+    const bool canScroll = (dy < 0 && vertical->value() > vertical->minimum()) || (dy > 0 && vertical->value() < vertical->maximum())
+                           || (dx < 0 && horizontal->value() > horizontal->minimum())
+                           || (dx > 0 && horizontal->value() < horizontal->maximum());
+    if (!canScroll)
+        return FALSE;
+    const bool shown = m_bDropIndicator;
+    HideDropIndicator();
+    vertical->setValue(vertical->value() + dy);
+    horizontal->setValue(horizontal->value() + dx * fontMetrics().horizontalAdvance(QLatin1Char('x')));
+    if (shown)
+        ShowDropIndicator(point);
+    return TRUE;
+}
+
 void CCrystalEditWnd::dragEnterEvent(QDragEnterEvent* event)
 {
     dragMoveEvent(event);
@@ -1055,6 +1082,8 @@ void CCrystalEditWnd::dragMoveEvent(QDragMoveEvent* event)
 {
     if (event->mimeData()->hasText() && QueryEditable() && !m_bDisableDragAndDrop) {
         ShowDropIndicator(CPoint(event->position().toPoint()));
+        if (event->type() == QEvent::DragMove)
+            DoDragScroll(CPoint(event->position().toPoint()));
         event->setDropAction((event->modifiers() & Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
         event->accept();
         return;
