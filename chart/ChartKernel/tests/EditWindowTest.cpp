@@ -232,6 +232,48 @@ TEST(EditWindow, KeysEditTheText)
     w.FindDialog()->close();
 }
 
+TEST(EditWindow, ControlCharactersAreCommandsWhileCtrlIsHeld)
+{
+    EditFixture e;
+    CCrystalEditWnd& w = e.window;
+    w.SetEditText(QStringLiteral("abc def"), 1);
+    CPoint from, to;
+    PressKey(&w, Qt::Key_A, Qt::ControlModifier);
+    w.GetSelection(from, to);
+    EXPECT_EQ(from, CPoint(0, 0));
+    EXPECT_EQ(to, CPoint(7, 0));
+    PressKey(&w, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(s(QGuiApplication::clipboard()->text()), "abc def");
+    w.SetSelection(CPoint(0, 0), CPoint(3, 0));
+    PressKey(&w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(s(w.GetEditText()), " def");
+    EXPECT_EQ(s(QGuiApplication::clipboard()->text()), "abc");
+    PressKey(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s(w.GetEditText()), "abc def");
+    PressKey(&w, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(s(w.GetEditText()), " def");
+    PressKey(&w, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(w.FindDialog(), nullptr);
+    w.FindDialog()->close();
+    // Without Ctrl held (Shift pressed and let go alone) the same codes are neither
+    // commands nor text.
+    PressKey(&w, Qt::Key_Shift);
+    w.SetCursorPos(CPoint(0, 0));
+    w.OnChar(0x01, 0x001E0001);
+    w.OnChar(0x1A, 0x002C0001);
+    EXPECT_EQ(s(w.GetEditText()), " def");
+    EXPECT_FALSE(w.IsSelection());
+    // The editing commands by number.
+    w.OnCmdMsg(ID_EDIT_DELETE);
+    EXPECT_EQ(s(w.GetEditText()), "def");
+    w.SetCursorPos(CPoint(3, 0));
+    w.OnCmdMsg(ID_EDIT_DELETE_BACK);
+    EXPECT_EQ(s(w.GetEditText()), "de");
+    w.OnCmdMsg(ID_EDIT_TAB);
+    EXPECT_EQ(s(w.GetEditText()), "de\t");
+    EXPECT_FALSE(w.OnCmdMsg(12345));
+}
+
 TEST(EditWindow, ContextMenuCommandsAndReplaceSettings)
 {
     EditFixture e;

@@ -526,11 +526,11 @@ bool CCrystalEditWnd::RouteKeyPress(QKeyEvent* event)
 
 void CCrystalEditWnd::keyPressEvent(QKeyEvent* event)
 {
-    // Ctrl held down before the key: the window remembers it from the key-down of Ctrl.
+    // Ctrl is remembered while it is held: a key-up of Ctrl that went to another window
+    // does not leave it remembered.
     const UINT key = VirtualKeyOf(event->key());
     const LPARAM data = KeyMessageData(event);
-    if (event->modifiers() & Qt::ControlModifier)
-        m_nRememberedKey = int(VK_CONTROL);
+    m_nRememberedKey = (event->modifiers() & Qt::ControlModifier) ? int(VK_CONTROL) : -1;
     if (RouteKeyPress(event))
         return;
     OnKeyDown(key, data);
