@@ -153,6 +153,9 @@ TEST(CandlePatternEditor, MouseShapesTheSelectedCandle)
     PressLeftAt(&control, {100, 150});
     EXPECT_EQ(control.m_nHitPart, CCandlePTCtrl::HIT_CLOSE);
     EXPECT_EQ(control.m_nSelectBong, 0);
+    // The part's own cursor, a bundled image.
+    EXPECT_EQ(control.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(control.cursor().pixmap().size(), QSize(32, 32));
     EXPECT_TRUE(control.m_bMovePart);
     DragLeftTo(&control, {100, 135});
     EXPECT_TRUE(same(control.GetBongData(0), {-1, 8, 15, 4, 15})) << text(control.GetBongData(0));
@@ -186,6 +189,9 @@ TEST(CandlePatternEditor, MouseShapesTheSelectedCandle)
     ReleaseLeftAt(&control, {60, 98});
     HoverWithoutButtonTo(&control, {60, 130});
     EXPECT_EQ(control.GetBongData(0).nOpen, 17);
+
+    HoverWithoutButtonTo(&control, {60, 120}); // over a body
+    EXPECT_EQ(control.cursor().shape(), Qt::SizeAllCursor);
 
     // Without editing mode a press grabs nothing.
     control.SetUserCandle(0);

@@ -12,8 +12,8 @@ class QPainter;
 //
 // The cursors of the candle editors, by their resource numbers: 26005 high, 26006 open,
 // 26007 close, 26008 low (an arrow with the part's initial) and 20001 the drag cursor (an
-// arrow with a small boxed plus). Drawn by the program itself; any other number gives the
-// arrow.
+// arrow with a small boxed plus), images bundled with the library; any other number gives
+// the arrow.
 QCursor PartCursor(int resourceId);
 // Over a body and while a whole candle moves.
 QCursor MoveCursor();
