@@ -148,6 +148,18 @@ TEST(CandleCtrl, PaintsTheBarLabelsAndPreviousClose)
     EXPECT_EQ(image.pixelColor(20, 99), QColor(255, 255, 255));
     EXPECT_EQ(image.pixelColor(20, 101), QColor(255, 255, 255));
 
+    // A body one pixel tall is two lines: its bottom row is drawn too, which a fill of the
+    // body rectangle would leave out.
+    bar.dClose = 100.1;
+    c.control.SetCandleValue(bar);
+    const int yOpen = c.control.CalcYPos(100);
+    const int yClose = c.control.CalcYPos(100.1);
+    ASSERT_EQ(yOpen - yClose, 1);
+    image = c.control.grab().toImage();
+    EXPECT_EQ(image.pixelColor(20, yClose), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(20, yOpen), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(20, yOpen + 1), QColor(255, 255, 255));
+
     // A tiny interval still gives labels, and a tall control at most 50 of them.
     c.control.SetMaxValue(1.0005);
     c.control.SetMinValue(1.0);

@@ -143,6 +143,21 @@ TEST(CandlePatternEditor, PaintsCandlesInTheirColours)
     EXPECT_EQ(image.pixelColor(30, 30), QColor(255, 255, 255));
     control.EnableMode(0);
     EXPECT_EQ(control.grab().toImage().pixelColor(30, 30), QColor(0xD3, 0xD3, 0xD3));
+
+    // The percentage labels stand right of the grid only when the control is taller than
+    // 100 pixels.
+    const auto labelInk = [&control](int height) {
+        control.resize(300, height);
+        const QImage picture = control.grab().toImage();
+        int dark = 0;
+        for (int y = 1; y < height - 1; ++y) {
+            for (int x = 252; x < 299; ++x)
+                dark += picture.pixelColor(x, y).lightness() < 100;
+        }
+        return dark;
+    };
+    EXPECT_GT(labelInk(220), 20);
+    EXPECT_EQ(labelInk(100), 0);
 }
 
 TEST(CandlePatternEditor, MouseShapesTheSelectedCandle)
