@@ -76,3 +76,34 @@ TEST(ChartGallery, ColourChosenInAWidgetsPageListCellReachesTheList)
     EXPECT_TRUE(lines.contains(QStringLiteral("SAVED ") + png));
     EXPECT_TRUE(QFile::exists(png));
 }
+
+
+// The gallery's formula page as a user types into it, offscreen: the typed text lands at the
+// caret, F1 opens the completion list at the word before the caret with the first matching
+// name selected, Enter puts that name in place of the word, and F2 shows a core function's
+// call form and comment read from the sample function folder.
+TEST(ChartGallery, FormulaPageTakesTypedTextAndCompletion)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray oldConfig = qgetenv("KAVRA_CONFIG_DIR");
+    qputenv("KAVRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    const ToolRun run = runExternalTool(
+        ProgramFile(QStringLiteral("ChartGallery")),
+        {QStringLiteral("--show-page"), QStringLiteral("formula"), QStringLiteral("--caret-end"),
+         QStringLiteral("--type"), QStringLiteral("x=cro"), QStringLiteral("--key"), QStringLiteral("F1"),
+         QStringLiteral("--print-formula"), QStringLiteral("--key"), QStringLiteral("Return"),
+         QStringLiteral("--type"), QStringLiteral("(c,o)+MACD("), QStringLiteral("--key"), QStringLiteral("F2"),
+         QStringLiteral("--print-formula")},
+        {}, 60000);
+    qputenv("KAVRA_CONFIG_DIR", oldConfig);
+    ASSERT_TRUE(run.ok()) << run.out.toStdString() << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList formulas = lines.filter(QRegularExpression(QStringLiteral("^FORMULA ")));
+    ASSERT_EQ(formulas.size(), 2) << run.out.toStdString();
+    EXPECT_TRUE(formulas[0].endsWith(QStringLiteral("\\nx=cro"))) << formulas[0].toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("COMPLETION crossdn"))) << run.out.toStdString();
+    EXPECT_TRUE(formulas[1].endsWith(QStringLiteral("\\nx=crossdn(c,o)+MACD("))) << formulas[1].toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("TIP MACD(short,long)\\ndifference of two moving averages")))
+        << run.out.toStdString();
+}

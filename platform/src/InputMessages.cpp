@@ -59,6 +59,58 @@ UINT VirtualKeyOf(int key)
     }
 }
 
+UINT ScanCodeOf(UINT virtualKey)
+{
+    // The rows of the keyboard, left to right, from their first scan code.
+    static constexpr struct {
+        const char* keys;
+        UINT first;
+    } kRows[] = {{"1234567890", 0x02}, {"QWERTYUIOP", 0x10}, {"ASDFGHJKL", 0x1E}, {"ZXCVBNM", 0x2C}};
+    for (const auto& row : kRows) {
+        for (UINT i = 0; row.keys[i]; ++i) {
+            if (UINT(row.keys[i]) == virtualKey)
+                return row.first + i;
+        }
+    }
+    if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 10)
+        return 0x3B + (virtualKey - VK_F1);
+    switch (virtualKey) {
+    case VK_F1 + 10: return 0x57;
+    case VK_F1 + 11: return 0x58;
+    case VK_ESCAPE: return 0x01;
+    case VK_BACK: return 0x0E;
+    case VK_TAB: return 0x0F;
+    case VK_RETURN: return 0x1C;
+    case VK_CONTROL: return 0x1D;
+    case VK_SHIFT: return 0x2A;
+    case VK_MENU: return 0x38;
+    case VK_SPACE: return 0x39;
+    case VK_HOME: return 0x47;
+    case VK_UP: return 0x48;
+    case VK_PRIOR: return 0x49;
+    case VK_LEFT: return 0x4B;
+    case VK_RIGHT: return 0x4D;
+    case VK_END: return 0x4F;
+    case VK_DOWN: return 0x50;
+    case VK_NEXT: return 0x51;
+    case VK_INSERT: return 0x52;
+    case VK_DELETE: return 0x53;
+    default: return 0;
+    }
+}
+
+LPARAM KeyMessageData(const QKeyEvent* event)
+{
+    const UINT key = VirtualKeyOf(event->key());
+    LPARAM data = 1 | LPARAM(ScanCodeOf(key)) << 16;
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (!keypad && ((key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE))
+        data |= LPARAM(1) << 24;
+    if (event->isAutoRepeat())
+        data |= LPARAM(1) << 30;
+    return data;
+}
+
 namespace {
 
 constexpr UINT kWmMButtonDblClk = 0x0209;

@@ -60,8 +60,8 @@ inline void PrintTo(const CPoint& p, std::ostream* out)
 
 // A mouse event at the point of the widget, as a user's would arrive.
 inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button,
-                      Qt::MouseButtons buttons)
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QMouseEvent event(type, point, widget->mapToGlobal(point), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, point, widget->mapToGlobal(point), button, buttons, modifiers);
     QApplication::sendEvent(widget, &event);
 }

@@ -12,6 +12,7 @@ inline constexpr const char16_t* kUnknownKeyword = u"[Syntax Error] Unknown Keyw
 inline constexpr const char16_t* kFunctionDefinition = u"[Syntax Error] 함수정의 오류";
 inline constexpr const char16_t* kNeedParen = u"[Syntax Error] need ')'";
 inline constexpr const char16_t* kFunctionNeedParen = u"[Syntax Error]%1 need ')'";
+inline constexpr const char16_t* kMissingArgument = u"[Syntax Error]%1 argument missing before ')'";
 inline constexpr const char16_t* kNotAFunction = u"[Syntax Error] %1는 함수가 아닙니다.ex>%2(5),%3";
 inline constexpr const char16_t* kAssign = u"[Assign Error]%1명은 할당변수로 사용할수 없습니다";
 inline constexpr const char16_t* kArgumentCount = u"[Parameter Error] %1 함수의 변수 갯수를 확인하세요";

@@ -15,8 +15,8 @@ TEST(Compression, CalendarUnitsAndCounts)
     EXPECT_EQ(Computed(days.Run("종가압축(일)")), (Values{9, 19, 27}));
     EXPECT_EQ(Computed(days.Run("CompressO(DAY)")), (Values{10, 20, 30}));
     EXPECT_EQ(Computed(days.Run("compressd(day)")), (Values{20240102090300, 20240103090200, 20240104090300}));
-    // Any other word means the hour: all bars stand in the 9 o'clock hour.
-    EXPECT_EQ(Computed(days.Run("compressc(week)")), (Values{27}));
+    // Any other word means the hour: every day's 9 o'clock hour is a period of its own.
+    EXPECT_EQ(Computed(days.Run("compressc(week)")), (Values{9, 19, 27}));
     EXPECT_EQ(Computed(days.Run("compressl(month)")), (Values{8}));
 
     // Each bar gets the close of its day; a period series that starts later starts the
@@ -92,7 +92,7 @@ rows = np.array([[float(v) for v in line.split()] for line in sys.stdin if line.
 n = len(rows)
 dt = rows[:, 0].astype(np.int64)
 date = dt // 1000000
-keys = {'hour': (dt // 10000) % 100, 'day': date % 100, 'month': (date // 100) % 100,
+keys = {'hour': dt // 10000, 'day': date % 100, 'month': (date // 100) % 100,
         'year': date // 10000, '7': np.arange(n) // 7}
 folds = {'o': lambda g: g[0], 'h': np.max, 'l': np.min, 'c': lambda g: g[-1], 'v': np.sum, 'd': lambda g: g[-1]}
 columns = {'d': 0, 'o': 1, 'h': 2, 'l': 3, 'c': 4, 'v': 5}
@@ -126,4 +126,17 @@ for unit, key in keys.items():
         EXPECT_EQ(result.GetStartIndex(), 0) << unit;
         EXPECT_EQ(Computed(result), Values(back.begin() + 1, back.end())) << unit;
     }
+}
+
+// The same hour of two days is two candles, also when no bar lies between them.
+TEST(Compression, HourOfTwoDaysIsTwoCandles)
+{
+    CalculatorOnBars hours({{20240102150000, 1, 5, 1, 2, 10},
+                            {20240103150000, 2, 7, 2, 3, 20},
+                            {20240103152000, 3, 6, 3, 4, 30},
+                            {20250103150000, 4, 4, 1, 5, 40}},
+                           PPT_MINUTE);
+    EXPECT_EQ(Computed(hours.Run("compressv(hour)")), (Values{10, 50, 40}));
+    EXPECT_EQ(Computed(hours.Run("compressd(시)")), (Values{20240102150000, 20240103152000, 20250103150000}));
+    EXPECT_EQ(Computed(hours.Run("decompress(compressc(hour),compressd(hour))")), (Values{2, 4, 4, 5}));
 }

@@ -88,3 +88,18 @@ TEST(SeriesArithmetic, RecursiveDefinitions)
     ExpectErrors(run, {{"Rec(A(0))+Close", "Rec함수의 기간이 0이면 무한 루프가 됩니다"},
                        {"A = Rec(A(1))", "Rec함수와 연산할 값이 존재하지 않습니다<EX>A = (Rec(A(1))+Close)/2"}});
 }
+
+// A call closed before all its arguments were given is a syntax error: the expression after
+// its ')' is no argument of it, also when an enclosing ')' follows that expression.
+TEST(SeriesArithmetic, MissingArgumentBeforeTheParenthesis)
+{
+    CalculatorOnBars run(DailyRows());
+    const char* formulas[] = {"Ref(C)+1", "(Ref(C)+1)", "(shift(c)-1)*2", "max((vshift(c) + 3), 1)", "(ValueWhen(1,c>o)+1)"};
+    for (const char* formula : formulas) {
+        EXPECT_EQ(run.Run(QString::fromUtf8(formula)).GetStartIndex(), CCalculator::kNoValidStart) << formula;
+        EXPECT_EQ(ErrorText(run.calculator).rfind("[Syntax Error]", 0), 0u) << formula << ": " << ErrorText(run.calculator);
+    }
+    // Given in full, the same calls compute.
+    EXPECT_EQ(Computed(run.Run("Ref(C,1)+1")), (Values{14, 15, 13, 16, 18}));
+    EXPECT_EQ(ErrorText(run.calculator), "");
+}

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class QEvent;
+class QKeyEvent;
 class QSinglePointEvent;
 class QWidget;
 
@@ -14,6 +15,13 @@ class QWidget;
 
 // The Windows virtual key of a Qt key, or 0 for keys without one.
 KAVRA_EXPORT UINT VirtualKeyOf(int qtKey);
+// The scan code a PC keyboard sends for a virtual key (set 1: F1 0x3B, H 0x23), or 0.
+KAVRA_EXPORT UINT ScanCodeOf(UINT virtualKey);
+// The key data (lParam) of the WM_KEYDOWN and WM_CHAR of a key press: repeat count 1, the
+// scan code in bits 16 to 23, bit 24 for the grey navigation keys, bit 30 for an
+// auto-repeated press. Made from the virtual key, so that it does not depend on the
+// keyboard the window system reports.
+KAVRA_EXPORT LPARAM KeyMessageData(const QKeyEvent* event);
 // The mouse message of a button or wheel event (client coordinates in lParam, or screen
 // coordinates for the wheel, as Windows has them; the key state in wParam); false for
 // other events.

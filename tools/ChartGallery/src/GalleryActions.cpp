@@ -1,6 +1,7 @@
 #include "GalleryActions.h"
 
 #include "ChartPane.h"
+#include "EditorPages.h"
 #include "GalleryWindow.h"
 #include "WidgetsPage.h"
 
@@ -9,6 +10,7 @@
 #include "WorkspacePage.h"
 
 #include "ChartKernel/OutlookTLCtrl.h"
+#include "ChartKernel/ScriptEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -164,6 +166,73 @@ bool EditWorkspace(CGalleryWindow& gallery, const QStringList& arguments, QStrin
            WaitForNotice(notices, QStringLiteral("MESSAGE END"), seen);
 }
 
+bool ShowPage(CGalleryWindow& gallery, const QString& name)
+{
+    static const QStringList names{QStringLiteral("chart"), QStringLiteral("formula"), QStringLiteral("patterns"),
+                                   QStringLiteral("candle")};
+    const int index = int(names.indexOf(name));
+    if (index < 0)
+        return false;
+    gallery.Panel()->ShowPage(CGalleryPanel::Page(index));
+    QApplication::processEvents();
+    Say(QStringLiteral("PAGE ") + name);
+    return true;
+}
+
+void PressKey(QWidget* widget, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+    QApplication::processEvents();
+}
+
+// Types the text into the formula editor, key by key, at its caret.
+bool TypeText(CGalleryWindow& gallery, const QString& text)
+{
+    CScriptEdit* edit = gallery.Panel()->Formula()->Editor();
+    edit->setFocus();
+    for (const QChar c : text) {
+        int key = 0;
+        if (c.isLetter() && c.unicode() < 0x80)
+            key = Qt::Key_A + (c.toUpper().unicode() - u'A');
+        else if (c.isDigit())
+            key = Qt::Key_0 + (c.unicode() - u'0');
+        else if (c.unicode() < 0x80)
+            key = c.unicode();
+        PressKey(edit, key, QString(c));
+    }
+    return true;
+}
+
+bool PressNamedKey(CGalleryWindow& gallery, const QString& name)
+{
+    static const QHash<QString, int> keys{
+        {QStringLiteral("F1"), Qt::Key_F1},         {QStringLiteral("F2"), Qt::Key_F2},
+        {QStringLiteral("Down"), Qt::Key_Down},     {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
+        {QStringLiteral("End"), Qt::Key_End},       {QStringLiteral("Home"), Qt::Key_Home},
+    };
+    const auto found = keys.find(name);
+    if (found == keys.end())
+        return false;
+    PressKey(gallery.Panel()->Formula()->Editor(), *found, QString());
+    return true;
+}
+
+// The formula editor's text on one line (line breaks as "\n"), and what the completion
+// list holds selected while it is open.
+void PrintFormula(CGalleryWindow& gallery)
+{
+    CScriptEdit* edit = gallery.Panel()->Formula()->Editor();
+    Say(QStringLiteral("FORMULA ") + edit->GetEditText().replace(QLatin1String("\r\n"), QLatin1String("\\n")));
+    if (edit->IsListActive())
+        Say(QStringLiteral("COMPLETION ") + edit->List().GetSelectedText());
+    if (edit->IsTipActive())
+        Say(QStringLiteral("TIP ") + edit->Tip().GetFunction().replace(u'\n', QLatin1String("\\n")));
+}
+
 } // namespace
 
 bool RunGalleryActions(CGalleryWindow& gallery, const QStringList& actions)
@@ -197,6 +266,23 @@ bool RunGalleryActions(CGalleryWindow& gallery, const QStringList& actions)
         } else if (action == QLatin1String("--workspace")) {
             done = EditWorkspace(gallery, actions.mid(i + 1, 3), notices);
             i += 3;
+        } else if (action == QLatin1String("--show-page")) {
+            done = ShowPage(gallery, argument);
+            ++i;
+        } else if (action == QLatin1String("--type")) {
+            done = TypeText(gallery, argument);
+            ++i;
+        } else if (action == QLatin1String("--key")) {
+            done = PressNamedKey(gallery, argument);
+            ++i;
+        } else if (action == QLatin1String("--caret-end")) {
+            CScriptEdit* edit = gallery.Panel()->Formula()->Editor();
+            const int last = edit->GetLineCount() - 1;
+            edit->SetCursorPos(CPoint(edit->GetLineLength(last), last));
+            done = true;
+        } else if (action == QLatin1String("--print-formula")) {
+            PrintFormula(gallery);
+            done = true;
         } else if (action == QLatin1String("--save-picture")) {
             QApplication::processEvents();
             done = gallery.SavePicture(argument);

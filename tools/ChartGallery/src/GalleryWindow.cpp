@@ -3,6 +3,7 @@
 #include "ChartPane.h"
 #include "WidgetsPage.h"
 #include "WorkspacePage.h"
+#include "EditorPages.h"
 
 #include "ChartKernel/CaptureWndToFile.h"
 #include "ChartKernel/ChartMessages.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -33,6 +35,10 @@ enum Command : UINT {
     SwapSides = 506,
     OpenWidgets = 507,
     OpenWorkspaceFile = 508,
+    ShowChart = 510,
+    ShowFormula = 511,
+    ShowPatterns = 512,
+    ShowCandle = 513,
 };
 
 constexpr int kSplitterHeight = 4;
@@ -63,12 +69,23 @@ QWidget* MakeSettingsPage()
 CGalleryPanel::CGalleryPanel(QWidget* parent) : QWidget(parent)
 {
     m_hWnd.Create(this, this);
-    m_pChart = new CChartPane(this);
+    m_pPages = new QStackedWidget(this);
+    m_pChart = new CChartPane(m_pPages);
+    m_pFormula = new CFormulaPage(m_pPages);
+    m_pPages->addWidget(m_pChart);
+    m_pPages->addWidget(m_pFormula);
+    m_pPages->addWidget(MakePatternPage(m_pPages));
+    m_pPages->addWidget(MakeCandlePage(m_pPages));
     m_pLog = new QPlainTextEdit(this);
     m_pLog->setReadOnly(true);
     m_pLog->setPlaceholderText(QStringLiteral("Messages of the bar appear here."));
     m_pSplitter = new CSplitterBar;
     m_pSplitter->Create(0, RECT{0, 0, 10, kSplitterHeight}, this, 2001, 1);
+}
+
+void CGalleryPanel::ShowPage(Page page)
+{
+    m_pPages->setCurrentIndex(page);
 }
 
 void CGalleryPanel::Log(const QString& line)
@@ -86,9 +103,9 @@ void CGalleryPanel::resizeEvent(QResizeEvent* event)
 
 void CGalleryPanel::layoutPanes()
 {
-    m_pChart->setGeometry(0, 0, width(), m_nSplit);
+    m_pPages->setGeometry(0, 0, width(), m_nSplit);
     m_pLog->setGeometry(0, m_nSplit, width(), height() - m_nSplit);
-    m_pSplitter->SetPanes(m_pChart, m_pLog);
+    m_pSplitter->SetPanes(m_pPages, m_pLog);
     // A press anywhere on the bar may start a drag.
     m_pSplitter->SetFullChartRegion(CRect(-width(), -height(), 2 * width(), 2 * height()));
 }
@@ -191,6 +208,14 @@ void CGalleryWindow::fillBar()
     page->hide();
     bar.AddSubItem(page, 0, true);
 
+    bar.AddFolder(QStringLiteral("Editors"), closed, open, 3);
+    row = 0;
+    bar.AddFolderItem(QStringLiteral("Show"), row++, 0);
+    bar.AddSubItem(QStringLiteral("Chart"), QIcon(), OLTL_LINK, row++, 0, 0, ShowChart);
+    bar.AddSubItem(QStringLiteral("Formula editor"), QIcon(), OLTL_LINK, row++, 0, 0, ShowFormula);
+    bar.AddSubItem(QStringLiteral("Candle patterns"), QIcon(), OLTL_LINK, row++, 0, 0, ShowPatterns);
+    bar.AddSubItem(QStringLiteral("Candle bar"), QIcon(), OLTL_LINK, row++, 0, 0, ShowCandle);
+
     bar.CalcMaxItemIndex();
 }
 
@@ -283,6 +308,12 @@ void CGalleryWindow::onCommand(UINT id)
             OpenWorkspace(path);
         break;
     }
+    case ShowChart:
+    case ShowFormula:
+    case ShowPatterns:
+    case ShowCandle:
+        m_pPanel->ShowPage(CGalleryPanel::Page(id - ShowChart));
+        break;
     default:
         return;
     }

@@ -12,14 +12,20 @@ class COutlookTLCtrl;
 class CSplitterBar;
 class CWidgetsPage;
 class CWorkspacePage;
+class CFormulaPage;
 class QPlainTextEdit;
+class QStackedWidget;
 
-// The right side: the chart above, the message log below, a splitter between them.
+// The right side: the chart (or an editor page) above, the message log below, a splitter
+// between them.
 class CGalleryPanel : public QWidget, public IWindowProc {
 public:
+    enum Page { ChartPage, FormulaPage, PatternPage, CandlePage };
     explicit CGalleryPanel(QWidget* parent);
 
     CChartPane* Chart() const { return m_pChart; }
+    CFormulaPage* Formula() const { return m_pFormula; }
+    void ShowPage(Page page);
     CSplitterBar* Splitter() const { return m_pSplitter; }
     void Log(const QString& line);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -32,6 +38,8 @@ private:
 
     CWindowHandle m_hWnd;
     CChartPane* m_pChart = nullptr;
+    CFormulaPage* m_pFormula = nullptr;
+    QStackedWidget* m_pPages = nullptr;
     QPlainTextEdit* m_pLog = nullptr;
     CSplitterBar* m_pSplitter = nullptr;
     int m_nSplit = 0; // the splitter's top, from the panel's top

@@ -3,11 +3,11 @@
 #include "ChartKernel/OutlookTLCtrl.h"
 
 #include "controls/TrackerOverlay.h"
+#include "util/AppProfile.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/Registry.h"
 
-#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -33,11 +33,9 @@ QIcon LoadIcon(UINT id)
     return id != 0 && IconLoader() ? IconLoader()(id) : QIcon();
 }
 
-// The application profile's section, as an application's own registry key.
 QString SettingsKey()
 {
-    const QString application = QCoreApplication::applicationName();
-    return QStringLiteral("Software\\Kavra\\%1\\Settings").arg(application.isEmpty() ? QStringLiteral("Kavra") : application);
+    return AppProfileKey(QStringLiteral("Settings"));
 }
 
 int ReadBarWidth()

@@ -20,12 +20,19 @@ namespace formula {
 class FamilyCall {
 public:
     FamilyCall(CCalculator& calculator, QStringView name) : calc(calculator), name(name) {}
+    // A call that asked for an argument after its ')' and recorded no error of its own is a
+    // syntax error.
+    ~FamilyCall();
+    FamilyCall(const FamilyCall&) = delete;
+    FamilyCall& operator=(const FamilyCall&) = delete;
 
     CCalculator& calc;
     QStringView name;
 
     // Evaluates one argument expression; the current token is then the delimiter after it.
-    CPacket Read() { return calc.ParserFormular(); }
+    // An argument asked for after the call's ')' is missing: it has no values, instead of
+    // being the expression after the call.
+    CPacket Read();
     EnTokenTable Token() const { return calc.m_eToken; }
     bool TokenIs(EnTokenTable token) const { return calc.m_eToken == token; }
     // The calculation has failed (an error was recorded or the parse stopped).
@@ -36,6 +43,9 @@ public:
     int Bars() const { return std::max(calc.m_nDataCount, 0); }
     // The chart's data store; without one, "[Packet Error] <name> Is NULL " is recorded.
     const CPacketMemory* Store();
+
+private:
+    bool m_bArgumentMissing = false;
 };
 
 // The value at the first position of an argument truncated toward zero (INT_MIN when it has

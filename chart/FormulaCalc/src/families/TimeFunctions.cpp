@@ -30,16 +30,26 @@ const NameTable& AggregateNames()
     return names;
 }
 
+// The keys of the calendar units: bars with the same key stand in the same period. An hour
+// is the hour of its own day, so that the same hour of two days opens two periods.
+long long HourKey(double dateTime)
+{
+    return static_cast<long long>(GetYearMonthDay(dateTime)) * 100 + GetHour(dateTime);
+}
+long long DateKey(double dateTime) { return GetDate(dateTime); }
+long long MonthKey(double dateTime) { return GetMonth(dateTime); }
+long long YearKey(double dateTime) { return GetYear(dateTime); }
+
 // The calendar unit of a period, by name; any other word means the hour.
-int (*UnitOf(QStringView word))(double)
+long long (*UnitOf(QStringView word))(double)
 {
     static const NameTable units{{u"hour", 0}, {u"시", 0}, {u"day", 1},  {u"일", 1},
                                  {u"month", 2}, {u"월", 2}, {u"year", 3}, {u"년", 3}};
     switch (units.find(word)) {
-    case 1: return &GetDate;
-    case 2: return &GetMonth;
-    case 3: return &GetYear;
-    default: return &GetHour;
+    case 1: return &DateKey;
+    case 2: return &MonthKey;
+    case 3: return &YearKey;
+    default: return &HourKey;
     }
 }
 

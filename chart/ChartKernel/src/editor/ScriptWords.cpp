@@ -1,0 +1,121 @@
+// The word functions of the formula editor: the identifier at, before or around a position
+// of a line, as completion and the function tip look for them.
+#include "ChartKernel/ScriptSyntax.h"
+
+#include "ChartKernel/CoreFunctionNames.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isIdentifierChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+}
+
+bool isExpressionChar(QChar c)
+{
+    return isIdentifierChar(c) || c == u'.' || c == u'(' || c == u')' || c == u' ';
+}
+
+// A line ending in '(' is taken without its trailing '(' and the position one less.
+bool trimTrailingParen(QString& line, int& pos)
+{
+    if (!line.endsWith(u'('))
+        return true;
+    while (line.endsWith(u'('))
+        line.chop(1);
+    --pos;
+    return pos >= 1;
+}
+
+// The run of word characters that ends at pos, after the blanks before pos; pos becomes
+// its start. False when nothing but blanks stands before pos or the character before the
+// run's end is no single-byte character.
+bool wordBefore(const QString& line, int& pos, bool (*isWordChar)(QChar), QString* word)
+{
+    int end = std::min<int>(pos, int(line.size()));
+    while (end > 0 && line[end - 1].isSpace())
+        --end;
+    if (end == 0 || line[end - 1].unicode() > 256)
+        return false;
+    int start = end;
+    while (start > 0 && isWordChar(line[start - 1]))
+        --start;
+    *word = line.mid(start, end - start);
+    pos = start;
+    return true;
+}
+
+} // namespace
+
+QString CScriptSyntax::GetNextWord(const QString& line, int& pos)
+{
+    if (pos < 0 || pos >= line.size() || line[pos].unicode() > 256)
+        return QString();
+    int end = pos;
+    while (end < line.size() && isIdentifierChar(line[end]))
+        ++end;
+    if (end == pos)
+        return line;
+    const QString word = line.mid(pos, end - pos);
+    pos = end;
+    return word;
+}
+
+QString CScriptSyntax::GetPrevWord(const QString& line, int& pos)
+{
+    if (pos < 1)
+        return QString();
+    QString word;
+    int at = pos;
+    if (!wordBefore(line, at, &isExpressionChar, &word))
+        return QString();
+    pos = at;
+    return word;
+}
+
+QString CScriptSyntax::GetPrevWord1(const QString& line, int& pos)
+{
+    if (pos < 1)
+        return QString();
+    QString working = line;
+    int at = pos;
+    if (!trimTrailingParen(working, at))
+        return QString();
+    QString word;
+    if (!wordBefore(working, at, &isIdentifierChar, &word))
+        return QString();
+    pos = at;
+    return word;
+}
+
+QString CScriptSyntax::GetPrevWord2(const QString& line, int& pos) const
+{
+    if (pos < 1)
+        return QString();
+    QString working = line;
+    int at = pos;
+    if (!trimTrailingParen(working, at) || at > working.size())
+        return QString();
+    // Inside a word: from the end of the word under the caret.
+    if (at < working.size() && working[at] != u'(' && working[at] != u' ') {
+        while (at < working.size() && isIdentifierChar(working[at]))
+            ++at;
+    }
+    QString word;
+    if (!wordBefore(working, at, &isIdentifierChar, &word))
+        return QString();
+    pos = at;
+    const QString lower = word.toLower();
+    if (lower.isEmpty())
+        return QString();
+    if (m_loweredFunctionNames.contains(lower))
+        return lower;
+    for (int i = 0; i < kCoreFunctionNameCount && kCoreFunctionNames[i][0] != u'\0'; ++i) {
+        if (QString::fromUtf16(kCoreFunctionNames[i]).toLower() == lower)
+            return lower;
+    }
+    return QString();
+}

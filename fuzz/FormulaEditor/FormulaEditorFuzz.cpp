@@ -1,0 +1,90 @@
+// What users type into the formula editor and the function folder's "New_Function.dat":
+// the colouring of every line from any state, the word functions at every position of a
+// line, and the name list read from any bytes. The first byte picks the data kind and the
+// state the first line starts in; the rest is the text (UTF-8) and the list file. Seeds:
+// lines and lists of the editor's tests.
+#include "FuzzSupport.h"
+
+#include "ChartKernel/NameListFile.h"
+#include "ChartKernel/ScriptSyntax.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void checkLine(const CScriptSyntax& syntax, const QString& line, DWORD cookie)
+{
+    QList<TEXTBLOCK> blocks;
+    const DWORD out = syntax.ParseLine(cookie, line, &blocks);
+    // Without blocks the state is the same; only the five state bits are used.
+    FUZZ_CHECK(syntax.ParseLine(cookie, line, nullptr) == out);
+    FUZZ_CHECK((out & ~DWORD(31)) == 0);
+    FUZZ_CHECK(!line.isEmpty() || out == (cookie & COOKIE_EXT_COMMENT));
+    if (line.isEmpty())
+        return;
+    FUZZ_CHECK(!blocks.isEmpty() && blocks.first().m_nCharPos == 0);
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        FUZZ_CHECK(blocks[i].m_nCharPos >= 0 && blocks[i].m_nCharPos <= line.size());
+        FUZZ_CHECK(i == 0 || blocks[i - 1].m_nCharPos <= blocks[i].m_nCharPos);
+    }
+}
+
+void checkWords(const CScriptSyntax& syntax, const QString& line)
+{
+    for (int start = -1; start <= int(line.size()) + 1; ++start) {
+        int pos = start;
+        const QString next = CScriptSyntax::GetNextWord(line, pos);
+        FUZZ_CHECK(next.isEmpty() ? pos == start : (next == line ? pos == start : line.mid(start, pos - start) == next));
+        using Before = QString (*)(const QString&, int&);
+        for (const Before before : {Before(&CScriptSyntax::GetPrevWord), Before(&CScriptSyntax::GetPrevWord1)}) {
+            pos = start;
+            const QString word = before(line, pos);
+            FUZZ_CHECK(word.isEmpty() || (pos >= 0 && pos + word.size() <= line.size() && line.mid(pos, word.size()) == word));
+        }
+        pos = start;
+        const QString known = syntax.GetPrevWord2(line, pos);
+        FUZZ_CHECK(known == known.toLower());
+        FUZZ_CHECK(known.isEmpty() || (pos >= 0 && pos <= line.size()));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int kind = int(data[0] % 4) - 1;
+    DWORD cookie = (data[0] >> 2) & 31;
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+    static QTemporaryDir folder;
+    FUZZ_CHECK(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("New_Function.dat"));
+    {
+        QFile file(path);
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(bytes) == bytes.size());
+    }
+    for (const auto emptyName : {NameListOptions::EndsSection, NameListOptions::Skipped}) {
+        NameListOptions options;
+        options.emptyName = emptyName;
+        const QStringList names = ReadNameList(path, options);
+        for (const QString& name : names)
+            FUZZ_CHECK(!name.isEmpty() && name.size() <= 99);
+        FUZZ_CHECK(ReadNameList(path, options) == names);
+    }
+
+    CScriptSyntax syntax;
+    syntax.SetDataKind(kind);
+    syntax.SetFunctionNames(ReadNameList(path));
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    for (const QString& line : lines) {
+        checkLine(syntax, line, cookie);
+        cookie = syntax.ParseLine(cookie, line, nullptr);
+        if (line.size() <= 200)
+            checkWords(syntax, line);
+    }
+    return 0;
+}
