@@ -204,7 +204,7 @@ TEST_F(ListCtrlEx, EditEndsInTheCellAndReachesTheParentAndTheListener)
 
     struct Seen {
         int id;
-        int code;
+        UINT code;
         int row;
         int column;
         bool text;

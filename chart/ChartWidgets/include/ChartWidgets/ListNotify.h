@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WinNotify.h"
 #include "platform/WinTypes.h"
 
 // The report lists' column formats, item states and rectangles, and the end-of-edit
@@ -29,13 +30,7 @@ enum : int {
 };
 
 constexpr UINT LVIF_TEXT = 0x0001;
-constexpr int LVN_ENDLABELEDITW = -176;
-
-struct NMHDR {
-    HWND hwndFrom = 0;
-    UINT_PTR idFrom = 0;
-    int code = 0;
-};
+constexpr UINT LVN_ENDLABELEDITW = UINT(-176);
 
 struct LVITEM {
     UINT mask = 0;
