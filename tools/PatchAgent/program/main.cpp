@@ -1,0 +1,27 @@
+#include "PatchAgentDlg.h"
+#include "PatchAgentWords.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+// The updater: started by the Launcher, it brings the installation ($KAVRA_ROOT) up to the
+// release on the update server of "AutoUpdate.xml" and starts the terminal.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("PatchAgent"));
+    const PatchAgentWords words = ReadPatchAgentWords(app.arguments().mid(1));
+    if (!words.run) {
+        std::fprintf(stderr, "PatchAgent box: %s\n", qUtf8Printable(words.refusal));
+        MessageBox(static_cast<QWidget*>(nullptr), words.refusal, QStringLiteral("PatchAgent"), MB_OK);
+        return 1;
+    }
+    CPatchAgentDlg dialog(InstallRoot(), words);
+    dialog.show();
+    app.exec();
+    return dialog.Result();
+}
