@@ -6,12 +6,16 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 
 // The updater: started by the Launcher, it brings the installation ($KAVRA_ROOT) up to the
 // release on the update server of "AutoUpdate.xml" and starts the terminal.
 int main(int argc, char** argv)
 {
+    // The Launcher ends as soon as this program runs; when it was started with its output
+    // on a pipe, the pipe is gone then, and a status line must not end the update.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("PatchAgent"));
     const PatchAgentWords words = ReadPatchAgentWords(app.arguments().mid(1));

@@ -36,6 +36,13 @@ QString Slashed(QString path)
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
+// A row's key as a place below the installation: a file of the installation folder itself
+// (an empty PATH) has the key "\NAME".
+QString InstallationPath(const QString& key)
+{
+    return key.startsWith(QLatin1Char('\\')) ? key.mid(1) : key;
+}
+
 // Copies source over target by a complete copy beside it and a rename.
 bool CopyByRename(const QString& source, const QString& target)
 {
@@ -285,7 +292,7 @@ int CPatchAgentImpl::BuildDownloadList()
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
         const QString& key = it.key();
         const QString name = key.mid(key.lastIndexOf(QLatin1Char('\\')) + 1);
-        QString relative = key;
+        QString relative = InstallationPath(key);
         if (EndsWith(relative, ".bz"))
             relative.chop(3);
         const QString local = InstalledFilePath(m_root, relative);
@@ -368,7 +375,7 @@ int CPatchAgentImpl::UpdateGroup(bool alwaysCheck)
 
 int CPatchAgentImpl::DownloadFile(const PendingFile& file, QString* downloaded)
 {
-    const QString relative = Slashed(file.relativePath);
+    const QString relative = Slashed(InstallationPath(file.relativePath));
     *downloaded = m_temp + QLatin1Char('/') + relative;
     QDir().mkpath(QFileInfo(*downloaded).path());
     if (m_ftpMode)
@@ -391,7 +398,7 @@ int CPatchAgentImpl::DownloadFile(const PendingFile& file, QString* downloaded)
 
 bool CPatchAgentImpl::InstallFile(const PendingFile& file, const QString& downloaded)
 {
-    QString relative = file.relativePath;
+    QString relative = InstallationPath(file.relativePath);
     QString unpacked = downloaded;
     if (EndsWith(relative, ".bz")) {
         relative.chop(3);

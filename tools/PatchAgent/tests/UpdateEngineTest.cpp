@@ -96,6 +96,8 @@ TEST_P(UpdateEngineFixture, FreshInstallThenNothingToDo)
 {
     m_release.AddFile(QStringLiteral("System.xml"), QStringLiteral("Bin10"), QStringLiteral("ScreenShell.exe"), "shell v1");
     m_release.AddFile(QStringLiteral("Map.xml"), QStringLiteral("Data"), QStringLiteral("Map.xml"), "<Map/>");
+    // A file of the installation folder itself: its row has an empty PATH.
+    m_release.AddFile(QStringLiteral("System.xml"), QString(), QStringLiteral("Launcher.ini"), "[Launcher]");
     m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("FormDialogs.dll"), "module");
     m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("ScreenComposer.exe"), "designer");
     m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("BundleMaker.exe"), "builder");
@@ -110,6 +112,7 @@ TEST_P(UpdateEngineFixture, FreshInstallThenNothingToDo)
     EXPECT_EQ(Installed(QStringLiteral("Bin10/ScreenShell")), QStringLiteral("shell v1"));
     EXPECT_TRUE(QFileInfo(m_release.Install() + QStringLiteral("/Bin10/ScreenShell")).isExecutable());
     EXPECT_EQ(Installed(QStringLiteral("Data/Map.xml")), QStringLiteral("<Map/>"));
+    EXPECT_EQ(Installed(QStringLiteral("Launcher.ini")), QStringLiteral("[Launcher]"));
     EXPECT_EQ(Installed(QStringLiteral("Bin10/FormDialogs.so")), QStringLiteral("module"));
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Bin10/ScreenComposer"))) << "not installed here";
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Bin10/BundleMaker")));
