@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     }
     ReleaseFolder::Report(QStringLiteral("LISTENING http=%1 ftp=%2").arg(http.Port()).arg(ftp.Port()));
 
-    // Commands on standard input; its end ends the double too.
+    // Commands on standard input; after its end (a run in the background) the double goes on.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {

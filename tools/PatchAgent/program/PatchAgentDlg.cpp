@@ -214,7 +214,7 @@ void CPatchAgentDlg::StartUpdate()
             Box(QStringLiteral("The versioning program has been changed.\n\nPlease run Program again."),
                 QStringLiteral("PatchAgent"));
         // Started with the rights of this user: nothing here asks for more.
-        const QString launcher = InstalledFilePath(m_root, m_servers.launcher);
+        const QString launcher = m_servers.launcher.isEmpty() ? QString() : InstalledProgramPath(m_servers.launcher);
         if (!m_servers.launcher.isEmpty() && !launcher.isEmpty() && QFileInfo(launcher).isFile())
             m_result = StartProgram(launcher, {}) ? 0 : 1;
         Finish();
