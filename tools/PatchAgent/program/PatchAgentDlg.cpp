@@ -1,6 +1,7 @@
 #include "PatchAgentDlg.h"
 
 #include "ReleaseTables/ReleasePaths.h"
+#include "ReleaseTables/UpdateUrl.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -53,7 +54,11 @@ CPatchAgentDlg::CPatchAgentDlg(const QString& rootFolder, PatchAgentWords words)
 
     m_status = new QListWidget(this);
     m_status->setGeometry(10, 90, kWidth - 20, 60);
-    m_status->setStyleSheet(QStringLiteral("QListWidget { background: rgb(128,128,128); color: white; border: none; }"));
+    // Every line white on grey, the current one too.
+    m_status->setStyleSheet(QStringLiteral("QListWidget { background: rgb(128,128,128); color: white; border: none; }"
+                                           " QListWidget::item:selected { background: rgb(128,128,128); color: white; }"));
+    m_status->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_status->setTextElideMode(Qt::ElideRight);
     QFont listFont = f;
     listFont.setPixelSize(12);
     m_status->setFont(listFont);
@@ -189,7 +194,7 @@ void CPatchAgentDlg::StartUpdate()
         AddStatusLine(QStringLiteral("No server address."));
         return;
     }
-    AddStatusLine(QStringLiteral("download server : ") + server->name + QStringLiteral(" : ") + server->address);
+    AddStatusLine(QStringLiteral("download server : ") + server->name + QStringLiteral(" : ") + UrlForLog(server->address));
     m_engine.SetServer(server->address, server->id, server->password, server->root, server->port);
     QDir::setCurrent(m_root);
     if (TerminalRunning()) {
@@ -283,9 +288,11 @@ void CPatchAgentDlg::paintEvent(QPaintEvent*)
     painter.drawText(groupText, Qt::AlignRight | Qt::AlignVCenter,
                      m_groupCount != 0 ? QString::asprintf("Upgrade Group: %d/%d", m_currentGroup, m_groupCount)
                                        : QString::asprintf("Checking:  %d", m_currentGroup));
+    // A long path gives way at its start, so that the file's name and the count stay seen.
+    const QString fileLine = m_fileCount != 0 ? QString::asprintf("%s: %d/%d", qUtf8Printable(m_currentFile), m_fileProgress, m_fileCount)
+                                              : QString::asprintf("Checking:  %d", m_fileProgress);
     painter.drawText(fileText, Qt::AlignRight | Qt::AlignVCenter,
-                     m_fileCount != 0 ? QString::asprintf("%s: %d/%d", qUtf8Printable(m_currentFile), m_fileProgress, m_fileCount)
-                                      : QString::asprintf("Checking:  %d", m_fileProgress));
+                     painter.fontMetrics().elidedText(fileLine, Qt::ElideLeft, fileText.width()));
     painter.fillRect(groupBar, Qt::black);
     painter.fillRect(fileBar, Qt::black);
     if (m_fileCount > 0 && m_groupCount > 0)

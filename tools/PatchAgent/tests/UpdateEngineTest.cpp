@@ -22,12 +22,15 @@ struct RecordingOwner : IPatchAgentOwner {
     QList<bool> retryAnswers;
     QList<int> retryCodes;
     QString cancelAtFile;
+    QString cancelWhileFetching; // cancel from the window's events during this file's transfer
+    QString currentFile;
     bool cancel = false;
 
     void AddStatusLine(const QString& text) override { status << text; }
     void SetFileCount(int) override {}
     void SetCurrentFile(const QString& relativePath) override
     {
+        currentFile = relativePath;
         if (!cancelAtFile.isEmpty() && relativePath.endsWith(cancelAtFile))
             cancel = true;
     }
@@ -40,7 +43,11 @@ struct RecordingOwner : IPatchAgentOwner {
         return retryAnswers.isEmpty() ? false : retryAnswers.takeFirst();
     }
     void ShowMessage(const QString& text) override { messages << text; }
-    void DispatchEvents() override {}
+    void DispatchEvents() override
+    {
+        if (!cancelWhileFetching.isEmpty() && currentFile.endsWith(cancelWhileFetching))
+            cancel = true;
+    }
 };
 
 class UpdateEngineFixture : public ::testing::TestWithParam<const char*> {
@@ -196,6 +203,19 @@ TEST_P(UpdateEngineFixture, RowsOutsideTheInstallationAndCancelling)
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Bin10/B.so"))) << "cancelled before it";
     EXPECT_FALSE(Fetched().contains(QStringLiteral("B.dll.bz")));
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Modules.xml")));
+}
+
+TEST_P(UpdateEngineFixture, StalledDownloadIsCancelledFromTheWindow)
+{
+    m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("Slow.dll"), "slow");
+    StartServer();
+    m_double.Command(QStringLiteral("stall Slow.dll.bz"));
+    RecordingOwner owner;
+    owner.cancelWhileFetching = QStringLiteral("Slow.dll.bz");
+    EXPECT_EQ(Run(owner), 0);
+    EXPECT_TRUE(owner.status.contains(QStringLiteral("User Cancel : bin10\\Slow.dll.bz"))) << owner.status.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(owner.retryCodes.isEmpty()) << "a cancelled transfer asks nothing";
+    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Bin10/Slow.so")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, UpdateEngineFixture, ::testing::Values("http", "ftp"),
