@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -136,9 +137,17 @@ QString CPasswordCipher::ReadPassword(const QString& text)
 {
     if (text.isEmpty())
         return text;
+    // Text of an older file deciphered under the user's key is noise whose padding may
+    // still look right (about one time in 256). Noise nearly always holds control
+    // characters, which no typed password does, or bytes that are no text of the code page
+    // and so do not encipher back to the same text.
     const QByteArray key = UserKey();
+    const auto typed = [&](const QString& password) {
+        return std::none_of(password.cbegin(), password.cend(), [](QChar c) { return c.unicode() < 0x20; })
+               && Encipher(password, key) == text;
+    };
     if (!key.isEmpty()) {
-        if (const auto password = TryDecipher(text, key))
+        if (const auto password = TryDecipher(text, key); password && typed(*password))
             return *password;
     }
     return Decipher(text, BuiltInKey());

@@ -74,6 +74,15 @@ TEST_F(EnvironmentFixture, NewFilesUseTheUsersKeyFileAndOldFilesStayReadable)
     EXPECT_EQ(m_cipher.ReadPassword(written), QStringLiteral("pw1"));
     // A file of an older copy, under the shared key.
     EXPECT_EQ(m_cipher.ReadPassword(OpensslText("old", CPasswordCipher::BuiltInKey())), QStringLiteral("old"));
+    // Older files stay readable whatever their passwords: text under the shared key that
+    // happens to decipher under the user's key with a padding that looks right is not
+    // taken for the password.
+    int misread = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const QString password = QStringLiteral("pw%1").arg(i * 7919);
+        misread += m_cipher.ReadPassword(CPasswordCipher::Encipher(password, CPasswordCipher::BuiltInKey())) != password;
+    }
+    EXPECT_EQ(misread, 0);
     // The same key again from the file.
     CPasswordCipher again(m_dir.filePath(QStringLiteral("keys/BundleMaker.key")));
     EXPECT_EQ(again.UserKey(), userKey);
