@@ -53,7 +53,8 @@ if [ "${1:-}" = "-update" ]; then
   "$build/bin/BundleMakerBuild" sample "$release" > "$build/BundleMakerBuild.log"
   "$build/bin/UpdateServerDouble" "$release" --http-port 8010 < /dev/null > "$build/UpdateServerDouble.log" 2>&1 &
   update_double=$!
-  trap 'kill "$update_double" ${double:+"$double"} 2>/dev/null || true' EXIT
+  # The server list names the update double, which this run alone starts: it goes with it.
+  trap 'kill "$update_double" ${double:+"$double"} 2>/dev/null || true; rm -f "$install_root/Data/AutoUpdate.xml"' EXIT
   for _ in $(seq 100); do grep -q LISTENING "$build/UpdateServerDouble.log" && break; sleep 0.1; done
   cat > "$install_root/Data/AutoUpdate.xml" <<'XML'
 <AutoUpdate>

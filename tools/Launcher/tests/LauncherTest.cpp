@@ -163,8 +163,8 @@ TEST_F(LauncherFixture, RunningTerminalOfThisFolderStopsTheStart)
     otherShell.waitForFinished();
 }
 
-// A window in this process stands for a leftover LinkManager: the Launcher closes it.
-TEST_F(LauncherFixture, LeftoverLinkManagerIsClosed)
+// Windows in this process stand for a leftover LinkManager and updater: the Launcher closes them.
+TEST_F(LauncherFixture, LeftoverLinkManagerAndUpdaterAreClosed)
 {
     struct Window : QObject, IWindowProc {
         bool closed = false;
@@ -177,7 +177,8 @@ TEST_F(LauncherFixture, LeftoverLinkManagerIsClosed)
             return 0;
         }
         HWND hWnd = 0;
-    } window;
+    } window, updater;
+    updater.hWnd = RegisterWindow(&updater, &updater, QStringLiteral("PatchAgent"));
     // The main program the Launcher checks; the title it looks for has no blanks.
     ASSERT_TRUE(m_install.writeFile(QStringLiteral("Bin10/ScreenShell"), "#!/bin/sh\n"));
     const QString main = QFileInfo(Path("Bin10/ScreenShell")).canonicalFilePath();
@@ -192,6 +193,7 @@ TEST_F(LauncherFixture, LeftoverLinkManagerIsClosed)
         launcher.waitForFinished(20);
     }
     EXPECT_TRUE(window.closed);
+    EXPECT_TRUE(updater.closed);
     EXPECT_EQ(launcher.exitCode(), 0);
     EXPECT_TRUE(launcher.readAllStandardError().contains("\"LinkManager\" The program is already running. Force shutdown."));
     EXPECT_TRUE(UpdaterWords());

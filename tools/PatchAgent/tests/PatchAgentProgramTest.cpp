@@ -157,3 +157,27 @@ TEST_F(PatchAgentProgramFixture, RunningTerminalOrNoServerStartsNothing)
         << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("downloading remote crc file")));
 }
+
+TEST_F(PatchAgentProgramFixture, FailedUpdateStartsTheLauncherAgain)
+{
+    // A file of a group without the always-check flag is missing on the server.
+    m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("Gone.dll"), "gone");
+    m_release.Publish();
+    QFile::remove(m_release.Server() + QStringLiteral("/bin10/Gone.dll.bz"));
+    ASSERT_TRUE(m_double.Start(m_release.Server()));
+    ASSERT_TRUE(ReleaseFixture::Write(Path("Launcher"), "#!/bin/sh\ntouch \"$KAVRA_ROOT/launcher-ran\"\n"));
+    QFile(Path("Launcher")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    WriteServerList(QStringLiteral("<serverhttp name=\"Real\" main=\"Bin10\\ScreenShell.exe\" launcher=\"Launcher.exe\" "
+                                   "delfile=\"keep.txt\">http://127.0.0.1:%1/</serverhttp>")
+                        .arg(m_double.HttpPort()));
+    ASSERT_TRUE(ReleaseFixture::Write(Path("keep.txt"), "x"));
+    const QString err = Run({QStringLiteral("-main"), QStringLiteral("-run")});
+    EXPECT_TRUE(err.contains(QStringLiteral("PatchAgent box: Update program must be restarted."))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("The versioning program has been changed."))) << "the engine asked already";
+    QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(Path("launcher-ran")) && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_TRUE(QFileInfo::exists(Path("launcher-ran")));
+    EXPECT_FALSE(ShellWords(100));
+    EXPECT_TRUE(QFileInfo::exists(Path("keep.txt"))) << "nothing is deleted after a failed update";
+}

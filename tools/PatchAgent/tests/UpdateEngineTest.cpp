@@ -162,10 +162,16 @@ TEST_P(UpdateEngineFixture, ChangedMissingAndBrokenFilesKeepTheOldOnes)
     // A packed file that is no bzip2 stream.
     ASSERT_TRUE(ReleaseFixture::Write(m_release.Server() + QStringLiteral("/image/Logo.bmp.bz"), "BZh9 broken"));
 
+    ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/Old.crc"), "x"));
+    ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/Temp/Old.crc"), "x"));
     RecordingOwner owner;
     owner.retryAnswers = {true, false}; // Retry once, then Skip
     EXPECT_EQ(Run(owner), 0);
     EXPECT_TRUE(m_restart) << "a failed group without the always-check flag asks for a restart";
+    EXPECT_EQ(owner.messages.value(0), QStringLiteral("Update program must be restarted.\nIf this happens repeatedly, "
+                                                      "please contact the call center."));
+    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Old.crc")));
+    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Temp/Old.crc")));
     EXPECT_EQ(Installed(QStringLiteral("Request/Quote.dat")), QStringLiteral("new quote"));
     EXPECT_EQ(Installed(QStringLiteral("Request/Zone.dat")), QStringLiteral("old zone"));
     EXPECT_EQ(Installed(QStringLiteral("image/Logo.bmp")), QStringLiteral("old logo"));
@@ -203,6 +209,21 @@ TEST_P(UpdateEngineFixture, RowsOutsideTheInstallationAndCancelling)
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Bin10/B.so"))) << "cancelled before it";
     EXPECT_FALSE(Fetched().contains(QStringLiteral("B.dll.bz")));
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Modules.xml")));
+}
+
+TEST_P(UpdateEngineFixture, MissingTableRetriedThenVersioningSkipped)
+{
+    m_release.AddFile(QStringLiteral("Map.xml"), QStringLiteral("Data"), QStringLiteral("Map.xml"), "<Map/>");
+    StartServer();
+    QFile::remove(m_release.Server() + QStringLiteral("/System.xml"));
+    RecordingOwner owner;
+    owner.retryAnswers = {true}; // Retry, then Skip
+    EXPECT_EQ(Run(owner), 1) << "Skip starts the terminal with what is installed";
+    EXPECT_EQ(owner.retryCodes.size(), 2);
+    EXPECT_EQ(owner.status.count(QStringLiteral("can not get version file from server")), 2);
+    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Data/Map.xml")));
+    if (Http())
+        EXPECT_EQ(Fetched(), (QStringList{QStringLiteral("System.xml"), QStringLiteral("System.xml")}));
 }
 
 TEST_P(UpdateEngineFixture, StalledDownloadIsCancelledFromTheWindow)
