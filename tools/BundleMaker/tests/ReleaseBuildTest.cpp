@@ -153,3 +153,31 @@ TEST_F(ReleaseBuildFixture, BuildWithoutChangesReportsItAndRefusesBadVersions)
     EXPECT_EQ(m_log.lines.last(), QStringLiteral("1 변경된 파일이 없습니다. 버전 처리하지 않습니다."));
     EXPECT_TRUE(QFileInfo::exists(CReleaseBuild::DoneFolder(m_work, m_first) + QStringLiteral("/Config.xml")));
 }
+
+TEST_F(ReleaseBuildFixture, FolderRowsDeletionAndSaveKeepTheList)
+{
+    CReleaseBuild build(&m_log);
+    build.AddFolder(m_work, m_work + QStringLiteral("/form"));
+    build.AddFolder(m_work, m_work + QStringLiteral("/form")); // listed once
+    QStringList keys;
+    for (const CMainVerInfo& entry : build.Entries())
+        keys << entry.Key();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("form\\menu.esx"), QStringLiteral("form\\screen.XML")}));
+
+    build.AddFiles(m_work, {m_work + QStringLiteral("/bin10/a.DLL")});
+    build.DeleteRows({0});
+    ASSERT_EQ(build.Entries().size(), 2);
+    build.AddFiles(m_work, {m_work + QStringLiteral("/bin10/a.DLL")}); // still listed: not added again
+    ASSERT_EQ(build.Entries().size(), 2);
+
+    ASSERT_TRUE(build.SaveGroupTable(m_work, QStringLiteral("Request.xml"), m_first));
+    CReleaseBuild loaded(&m_log);
+    ASSERT_TRUE(loaded.LoadGroupTable(m_work, QStringLiteral("Request.xml")));
+    ASSERT_EQ(loaded.Entries().size(), build.Entries().size());
+    for (qsizetype i = 0; i < loaded.Entries().size(); ++i) {
+        EXPECT_EQ(loaded.Entries()[i].name, build.Entries()[i].name);
+        EXPECT_EQ(loaded.Entries()[i].path, build.Entries()[i].path.toLower());
+        EXPECT_EQ(loaded.Entries()[i].crc, QStringLiteral("0"));
+    }
+}

@@ -226,6 +226,19 @@ TEST_P(UpdateEngineFixture, MissingTableRetriedThenVersioningSkipped)
         EXPECT_EQ(Fetched(), (QStringList{QStringLiteral("System.xml"), QStringLiteral("System.xml")}));
 }
 
+TEST_P(UpdateEngineFixture, WaitingDataCommunicationProgramReplacesItOnce)
+{
+    StartServer();
+    ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/OrvaneDataComm"), "old program"));
+    ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/Launcher/OrvaneDataComm.bin"), "new program"));
+    RecordingOwner owner;
+    EXPECT_EQ(Run(owner), 0) << "the updater is run again so that the new program runs";
+    EXPECT_FALSE(m_restart);
+    EXPECT_EQ(Installed(QStringLiteral("OrvaneDataComm")), QStringLiteral("new program"));
+    RecordingOwner again;
+    EXPECT_EQ(Run(again), 1);
+}
+
 TEST_P(UpdateEngineFixture, StalledDownloadIsCancelledFromTheWindow)
 {
     m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("Slow.dll"), "slow");
