@@ -3,12 +3,19 @@
 #include "BundleMaker/BundleLog.h"
 #include "BundleMaker/PasswordCipher.h"
 
+#include "Memory/MemoryImpl.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 CBundleSettings::CBundleSettings(QString folder, CPasswordCipher* cipher, CBundleLog* log)
     : m_folder(std::move(folder)), m_cipher(cipher), m_log(log)
 {
+}
+
+QString CBundleSettings::EnvironmentFolder()
+{
+    return CMemoryImpl::GetTempDir();
 }
 
 bool CBundleSettings::Load(const QString& fileName, const QDate& today)

@@ -16,6 +16,9 @@ class CBundleSettings {
 public:
     CBundleSettings(QString folder, CPasswordCipher* cipher, CBundleLog* log);
 
+    // Where the builder keeps its environment files: Memory's temporary folder.
+    static QString EnvironmentFolder();
+
     QString Folder() const { return m_folder; }
     QStringList EnvironmentFiles() const { return ListEnvironmentFiles(m_folder); }
 
