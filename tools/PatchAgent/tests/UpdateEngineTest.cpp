@@ -176,14 +176,16 @@ TEST_P(UpdateEngineFixture, ChangedMissingAndBrokenFilesKeepTheOldOnes)
     EXPECT_EQ(Installed(QStringLiteral("Request/Zone.dat")), QStringLiteral("old zone"));
     EXPECT_EQ(Installed(QStringLiteral("image/Logo.bmp")), QStringLiteral("old logo"));
     ASSERT_EQ(owner.retryCodes.size(), 2);
-    if (Http())
+    if (Http()) {
         EXPECT_EQ(owner.retryCodes[0], 404);
+    }
     EXPECT_EQ(QFileInfo::exists(m_release.Install() + QStringLiteral("/Request.xml")), false)
         << "a table whose files did not all land is not kept";
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Config.xml")));
     EXPECT_TRUE(owner.status.contains(QStringLiteral("Uncompress File Error : image\\Logo.bmp.bz")));
-    if (Http())
+    if (Http()) {
         EXPECT_EQ(Fetched().count(QStringLiteral("Zone.dat.bz")), 2) << "asked for, then again on Retry";
+    }
 }
 
 TEST_P(UpdateEngineFixture, RowsOutsideTheInstallationAndCancelling)
@@ -222,8 +224,9 @@ TEST_P(UpdateEngineFixture, MissingTableRetriedThenVersioningSkipped)
     EXPECT_EQ(owner.retryCodes.size(), 2);
     EXPECT_EQ(owner.status.count(QStringLiteral("can not get version file from server")), 2);
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Data/Map.xml")));
-    if (Http())
+    if (Http()) {
         EXPECT_EQ(Fetched(), (QStringList{QStringLiteral("System.xml"), QStringLiteral("System.xml")}));
+    }
 }
 
 TEST_P(UpdateEngineFixture, WaitingDataCommunicationProgramReplacesItOnce)
