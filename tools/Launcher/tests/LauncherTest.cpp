@@ -90,8 +90,9 @@ TEST_F(LauncherFixture, CloseRecordDecidesOverTheCachedTables)
                  {"[CloseInfo]\nNormalClose=yes\n", false}, {nullptr, false}};
     for (const auto& c : cases) {
         QFile::remove(Path("LastCloseInfo.ini"));
-        if (c.record)
+        if (c.record) {
             ASSERT_TRUE(m_install.writeFile(QStringLiteral("LastCloseInfo.ini"), c.record));
+        }
         for (const QString& table : kTables)
             ASSERT_TRUE(m_install.writeFile(table, "<MAINVERTBL/>"));
         ASSERT_TRUE(Launch().ok());
@@ -197,4 +198,19 @@ TEST_F(LauncherFixture, LeftoverLinkManagerAndUpdaterAreClosed)
     EXPECT_EQ(launcher.exitCode(), 0);
     EXPECT_TRUE(launcher.readAllStandardError().contains("\"LinkManager\" The program is already running. Force shutdown."));
     EXPECT_TRUE(UpdaterWords());
+}
+
+TEST_F(LauncherFixture, RunningDesignerStopsTheStart)
+{
+    struct Window : QObject, IWindowProc {
+        LRESULT WindowProc(UINT, WPARAM, LPARAM) override { return 0; }
+    } designer;
+    const HWND hWnd = RegisterWindow(&designer, &designer, QStringLiteral("Designer"), QStringLiteral("Kavra.ScreenComposer.1"));
+    const ToolRun run = Launch();
+    UnregisterWindow(hWnd);
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 255) << "exit -1";
+    EXPECT_TRUE(run.err.contains("Launcher box: Designer program is already running, please close it and rerun"));
+    EXPECT_TRUE(run.err.contains("Launcher box: \"Z-Nova\" is not closing. The program ends."));
+    EXPECT_FALSE(UpdaterWords(200).has_value());
 }

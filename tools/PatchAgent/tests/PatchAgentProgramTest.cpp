@@ -181,3 +181,18 @@ TEST_F(PatchAgentProgramFixture, FailedUpdateStartsTheLauncherAgain)
     EXPECT_FALSE(ShellWords(100));
     EXPECT_TRUE(QFileInfo::exists(Path("keep.txt"))) << "nothing is deleted after a failed update";
 }
+
+TEST_F(PatchAgentProgramFixture, DesignerModeStartsTheDesignerWithoutTheRestartWord)
+{
+    m_release.Publish();
+    ASSERT_TRUE(m_double.Start(m_release.Server()));
+    // The designer stands in for itself the same way the terminal does.
+    ASSERT_TRUE(QFile::copy(Path("Bin10/ScreenShell"), Path("Bin10/ScreenComposer")));
+    QFile::remove(Path("Bin10/ScreenShell"));
+    WriteServerList(QStringLiteral("<serverhttp name=\"Real\" main=\"Bin10\\ScreenShell.exe\">http://127.0.0.1:%1/</serverhttp>")
+                        .arg(m_double.HttpPort()));
+    Start({QStringLiteral("-formde"), QStringLiteral("-run"), QStringLiteral("-restart:1")});
+    ASSERT_TRUE(m_process.waitForFinished(60000));
+    EXPECT_EQ(m_process.exitCode(), 0) << m_process.readAllStandardError().toStdString();
+    EXPECT_EQ(ShellWords(), (QStringList{"-main", "-Real"}));
+}
