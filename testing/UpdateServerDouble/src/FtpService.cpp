@@ -14,6 +14,9 @@ public:
     FtpSession(QTcpSocket* control, ReleaseFolder* folder, const QString& user, const QString& password)
         : QObject(control), m_control(control), m_folder(folder), m_user(user), m_password(password)
     {
+        // Replies are small and come in pairs ("150", then "226"): sent at once, not held
+        // back until the client acknowledges the first.
+        control->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(control, &QTcpSocket::readyRead, this, &FtpSession::Read);
         connect(control, &QTcpSocket::disconnected, control, &QObject::deleteLater);
         Reply("220 UpdateServerDouble ready");
