@@ -4,6 +4,9 @@
 #   bash scripts/run.sh            the full run (KAVRA_NO_SERVER_DOUBLE=1 leaves the double out;
 #                                  KAVRA_PUSH_RATE=10000 makes it a market of 10,000 records a second)
 #   bash scripts/run.sh -offline   the terminal alone, offline, without a server
+#   bash scripts/run.sh -update    the start a user makes: the Launcher, the updater bringing
+#                                  build/sample up to a release built from sample/ (served by
+#                                  the update double on port 8010), then the terminal
 #   bash scripts/run.sh -screenshots DIR [MS]
 #                                  opens every screen of the menu in turn on the current
 #                                  display, saves DIR/<screen>.png of each (MS milliseconds
@@ -41,5 +44,31 @@ if [ -z "${KAVRA_NO_SERVER_DOUBLE:-}" ]; then
     < /dev/null > "$build/TradeServerDouble.log" 2>&1 &
   double=$!
   trap 'kill "$double" 2>/dev/null || true' EXIT
+fi
+if [ "${1:-}" = "-update" ]; then
+  echo "== build the Launcher, the updater, the update double and the release builder"
+  cmake --build "$build" --target Launcher PatchAgent UpdateServerDouble BundleMakerBuild
+  release="$build/sample-release"
+  rm -rf "$release"
+  "$build/bin/BundleMakerBuild" sample "$release" > "$build/BundleMakerBuild.log"
+  "$build/bin/UpdateServerDouble" "$release" --http-port 8010 < /dev/null > "$build/UpdateServerDouble.log" 2>&1 &
+  update_double=$!
+  # The server list names the update double, which this run alone starts: it goes with it.
+  trap 'kill "$update_double" ${double:+"$double"} 2>/dev/null || true; rm -f "$install_root/Data/AutoUpdate.xml"' EXIT
+  for _ in $(seq 100); do grep -q LISTENING "$build/UpdateServerDouble.log" && break; sleep 0.1; done
+  cat > "$install_root/Data/AutoUpdate.xml" <<'XML'
+<AutoUpdate>
+  <serverhttp name="real" main="Bin10\ScreenShell.exe" launcher="Launcher.exe">http://127.0.0.1:8010/</serverhttp>
+</AutoUpdate>
+XML
+  echo "== start $build/bin/Launcher (release $(tail -1 "$build/BundleMakerBuild.log"))"
+  "$build/bin/Launcher"
+  # The Launcher ends once the updater runs, and the updater once the terminal runs: this
+  # run lasts as long as that terminal (its program file, as the updater started it).
+  shell="$(readlink -f "$build/bin/ScreenShell")"
+  running() { for exe in /proc/[0-9]*/exe; do [ "$(readlink "$exe" 2>/dev/null)" = "$shell" ] && return 0; done; return 1; }
+  for _ in $(seq 600); do running && break; sleep 0.1; done
+  while running; do sleep 1; done
+  exit 0
 fi
 "$build/bin/ScreenShell" -main -real "$@"

@@ -1,6 +1,7 @@
 // The application's side of the LinkManager: naming its window, starting the program when
 // the window is missing, the connection commands and the close at exit.
 #include "AppImpl.h"
+#include "Application/LinkManagerTitle.h"
 
 #include "AppLog.h"
 #include "Memory/MemoryImpl.h"
@@ -155,4 +156,9 @@ BOOL CAppImpl::SetServerPort(int requestPort, int realTimePort)
     const PortChange ports{LONG(requestPort), LONG(realTimePort)};
     const QByteArray data(reinterpret_cast<const char*>(&ports), sizeof ports);
     return SendLinkManagerCommand(DEF_PORTINFO_CHANGE, data) != 0 ? TRUE : FALSE;
+}
+
+QString LinkManagerWindowTitle(const QString& programPath)
+{
+    return CAppImpl::LinkManagerTitle(programPath);
 }

@@ -1,6 +1,7 @@
 #include "FormDownloadDlg.h"
 
 #include "Memory/MemoryImpl.h"
+#include "PackCodec/CCompressImpl.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/WinStyles.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <zlib.h>
 
 namespace {
 
@@ -89,18 +89,7 @@ QString CFormDownloadDlg::FormKey(const QString& relativePath)
 
 quint32 CFormDownloadDlg::FileCrc32(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    uLong crc = crc32(0L, Z_NULL, 0);
-    char block[4096];
-    for (;;) {
-        const qint64 got = file.read(block, sizeof block);
-        if (got <= 0)
-            break;
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(block), uInt(got));
-    }
-    return quint32(crc);
+    return quint32(CCompressImpl().GetCRC(QFile::encodeName(path).constData()));
 }
 
 QString CFormDownloadDlg::LocalPath(const QString& relativePath) const

@@ -1,5 +1,7 @@
 #include "FormDownloadDlg.h"
 
+#include "ReleaseTables/UpdateUrl.h"
+
 #include <QSaveFile>
 
 #include <curl/curl.h>
@@ -14,13 +16,6 @@ namespace {
 constexpr qsizetype kUrlBufferSize = 2048;
 // The body is copied in blocks of at most this size.
 constexpr long kTransferBufferSize = 10240;
-
-bool NeedsEscape(unsigned char c)
-{
-    if (c < 32 || c > 126)
-        return true;
-    return QByteArrayView(" \"`@#$%&+,;<=>?[\\]^{|}").contains(char(c));
-}
 
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
@@ -79,21 +74,7 @@ CurlPtr<CURLU> ParseUrl(const QByteArray& url)
 
 QByteArray CFormDownloadDlg::EscapeUrl(const QString& url)
 {
-    static const char kHex[] = "0123456789abcdef";
-    QByteArray escaped;
-    for (const char byte : url.toUtf8()) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (NeedsEscape(c)) {
-            escaped += '%';
-            escaped += kHex[c >> 4];
-            escaped += kHex[c & 0x0F];
-        } else {
-            escaped += char(c);
-        }
-        if (escaped.size() >= kUrlBufferSize)
-            return QByteArray();
-    }
-    return escaped;
+    return EscapeUpdateUrl(url, kUrlBufferSize - 1);
 }
 
 bool CFormDownloadDlg::AcceptDownload(const QString& relativePath, const QString& savePath, quint32 crc,

@@ -2,48 +2,34 @@
 
 #include "CommonKit/XmlParser.h"
 #include "Memory/MemoryImpl.h"
+#include "ReleaseTables/UpdateServerList.h"
+#include "ReleaseTables/VersionTable.h"
 #include "platform/Profile.h"
 
 namespace {
 
-bool NameIs(const QString& name, const char* wanted)
+void StoreVersion(const QString& version)
 {
-    return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
+    CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("VERSION"), version);
+    WritePrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), version,
+                              CMemoryImpl::GetMainDir() + QStringLiteral("/Version.ini"));
 }
 
-// The element's own text, without that of the entries inside it.
-QString OwnText(const CXmlNode& element)
+// The form rows of "Map.xml" and, recursively, the form rows inside them.
+void ReadVersions(const CXmlNode& root, QHash<QString, quint32>& versions)
 {
-    QString text;
-    for (const CXmlNode& child : element.GetChildNodes()) {
-        if (child.IsText())
-            text += child.GetText();
-    }
-    return text.trimmed();
-}
-
-// One element of "Map.xml" and, recursively, the form entries below it.
-void ReadVersions(const CXmlNode& element, QHash<QString, quint32>& versions)
-{
-    for (const auto& [name, value] : element.GetAttributes()) {
-        if (!NameIs(name, "VERSION"))
-            continue;
-        CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("VERSION"), value);
-        WritePrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), value,
-                                  CMemoryImpl::GetMainDir() + QStringLiteral("/Version.ini"));
-    }
-    for (const CXmlNode& child : element.GetChildNodes()) {
-        if (!child.IsElement() || !NameIs(child.GetNodeName(), "MAINVER"))
-            continue;
-        const QString name = child.GetAttribute(QStringLiteral("NAME"), {}, Qt::CaseInsensitive);
-        const QString path = child.GetAttribute(QStringLiteral("PATH"), {}, Qt::CaseInsensitive);
-        if (path.size() < 4 || !path.startsWith(QLatin1String("Form"), Qt::CaseInsensitive))
-            continue;
+    if (root.HasAttribute(QStringLiteral("VERSION"), Qt::CaseInsensitive))
+        StoreVersion(root.GetAttribute(QStringLiteral("VERSION"), {}, Qt::CaseInsensitive));
+    VisitVersionRows(root, [&](const CVersionRow& row) {
+        if (row.path.size() < 4 || !row.path.startsWith(QLatin1String("Form"), Qt::CaseInsensitive))
+            return false;
         bool ok = false;
-        const quint32 crc = OwnText(child).toUInt(&ok, 16);
-        versions.insert(CFormDownloadDlg::FormKey(path + QLatin1Char('/') + name), ok ? crc : 0);
-        ReadVersions(child, versions);
-    }
+        const quint32 crc = row.crc.toUInt(&ok, 16);
+        versions.insert(CFormDownloadDlg::FormKey(row.path + QLatin1Char('/') + row.name), ok ? crc : 0);
+        if (!row.version.isEmpty())
+            StoreVersion(row.version);
+        return true;
+    });
 }
 
 } // namespace
@@ -56,34 +42,21 @@ FormDownloadTables& FormDownloadTables::Get()
 
 void FormDownloadTables::LoadServers()
 {
-    CXmlParser parser;
-    if (!parser.Open(CMemoryImpl::GetDataDir() + QStringLiteral("/AutoUpdate.xml")))
+    const std::optional<CUpdateServerList> list =
+        ReadUpdateServerList(CMemoryImpl::GetDataDir() + QStringLiteral("/AutoUpdate.xml"));
+    if (!list)
         return;
-    for (const CXmlNode& element : parser.GetRoot().GetChildNodes()) {
-        if (!element.IsElement())
-            continue;
-        const QString tag = element.GetNodeName();
-        if (!NameIs(tag, "server") && !NameIs(tag, "serverhttp"))
+    for (const CUpdateServer& server : list->servers) {
+        if (server.name.isEmpty())
             continue;
         CFormDownloadDlg::CDownloadServer record;
-        record.server = element.GetText();
-        QString key;
-        for (const auto& [name, value] : element.GetAttributes()) {
-            if (NameIs(name, "name"))
-                key = value;
-            else if (NameIs(name, "root"))
-                record.root = value;
-            else if (NameIs(name, "id"))
-                record.id = value;
-            else if (NameIs(name, "password"))
-                record.password = value;
-            else if (NameIs(name, "port"))
-                record.port = value.trimmed().toInt();
-        }
-        if (key.isEmpty())
-            continue;
-        servers.insert(key, record);
-        serverNames.append(key);
+        record.server = server.address;
+        record.root = server.root;
+        record.id = server.id;
+        record.password = server.password;
+        record.port = server.port;
+        servers.insert(server.name, record);
+        serverNames.append(server.name);
     }
 }
 

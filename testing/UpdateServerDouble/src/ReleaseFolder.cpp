@@ -1,0 +1,35 @@
+#include "ReleaseFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+QString ReleaseFolder::Resolve(const QString& requestPath) const
+{
+    const QStringList parts = requestPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (part == QLatin1String("..") || part.contains(QLatin1Char('\\')) || part.contains(QChar(0)))
+            return {};
+    }
+    return QDir::cleanPath(m_root + QLatin1Char('/') + parts.join(QLatin1Char('/')));
+}
+
+QString ReleaseFolder::FileOf(const QString& requestPath) const
+{
+    const QString path = Resolve(requestPath);
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+bool ReleaseFolder::IsFolder(const QString& requestPath) const
+{
+    const QString path = Resolve(requestPath);
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+void ReleaseFolder::Report(const QString& line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}

@@ -1,0 +1,77 @@
+// A user's start through the Launcher: the Launcher starts the updater, the updater brings
+// an empty installation up to a release built from the sample installation, served by the
+// update double over HTTP, and starts the terminal (here a stand-in that writes the words
+// it was started with).
+#include "BuildPaths.h"
+#include "ExternalTool.h"
+#include "TestInstall.h"
+#include "UpdateDoubleProcess.h"
+
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST(SampleUpdate, LauncherUpdatesAnEmptyInstallationAndStartsTheTerminal)
+{
+    QTemporaryDir releaseDir;
+    const QString release = releaseDir.filePath(QStringLiteral("release"));
+    const ToolRun built = runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")),
+                                          {RootFile(QStringLiteral("sample")), release, QStringLiteral("2026121901")});
+    ASSERT_TRUE(built.ok()) << built.err.toStdString();
+    UpdateDoubleProcess server;
+    ASSERT_TRUE(server.Start(release));
+
+    TestInstall install;
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Bin10/ScreenShell"),
+                                  "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$KAVRA_ROOT/shell-args.tmp\"\n"
+                                  "mv \"$KAVRA_ROOT/shell-args.tmp\" \"$KAVRA_ROOT/shell-args.txt\"\n"));
+    QFile(install.path(QStringLiteral("Bin10/ScreenShell")))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/AutoUpdate.xml"),
+                                  QStringLiteral("<AutoUpdate><serverhttp name=\"real\" main=\"Bin10\\ScreenShell.exe\">"
+                                                 "http://127.0.0.1:%1/</serverhttp></AutoUpdate>")
+                                      .arg(server.HttpPort())
+                                      .toUtf8()));
+
+    const ToolRun launched = runExternalTool(ProgramFile(QStringLiteral("Launcher")), {});
+    ASSERT_TRUE(launched.ok()) << launched.err.toStdString();
+    const QString argsFile = install.root() + QStringLiteral("/shell-args.txt");
+    QDeadlineTimer deadline(60000);
+    while (!QFileInfo::exists(argsFile) && !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_TRUE(QFileInfo::exists(argsFile)) << server.Lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadAll(argsFile), QByteArray("-main\n-real\n"));
+
+    // The sample's files arrived unpacked where the sample has them.
+    for (const char* file : {"Form/Quote.xml", "Data/config.xml", "Data/Request/WATCHDOM.xml"}) {
+        const QString sample = RootFile(QStringLiteral("sample/") + QLatin1String(file));
+        ASSERT_TRUE(QFileInfo::exists(sample)) << file;
+        // The tables name folders in lower case; existing folders are matched without regard to case.
+        const QString installed = ResolvePath(install.root() + QLatin1Char('/') + QLatin1String(file));
+        EXPECT_EQ(ReadAll(installed), ReadAll(sample)) << file;
+    }
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), {},
+                                      install.root() + QStringLiteral("/Version.ini")),
+              QStringLiteral("2026121901"));
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("CloseInfo"), QStringLiteral("NormalClose"), {},
+                                      install.root() + QStringLiteral("/LastCloseInfo.ini")),
+              QStringLiteral("0"));
+}

@@ -1,0 +1,314 @@
+#include "BundleMaker/ReleaseBuild.h"
+
+#include "BundleMaker/BundleLog.h"
+
+#include "PackCodec/CCompressImpl.h"
+#include "ReleaseTables/ReleaseGroups.h"
+#include "ReleaseTables/ReleasePaths.h"
+#include "ReleaseTables/VersionTable.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+bool EndsWith(const QString& name, const char* suffix)
+{
+    return name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+// A row path ("\"-separated) as a place on disk below a folder.
+QString OnDisk(const QString& folder, const QString& path, const QString& name = {})
+{
+    QString place = folder;
+    if (!path.isEmpty())
+        place += QLatin1Char('/') + QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!name.isEmpty())
+        place += QLatin1Char('/') + name;
+    return place;
+}
+
+// Replaces target by a copy of source; the old target stays until the copy is complete.
+bool CopyOver(const QString& source, const QString& target)
+{
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(source, partial))
+        return false;
+    if (QFile::rename(partial, target))
+        return true;
+    QFile::remove(target);
+    return QFile::rename(partial, target);
+}
+
+// Moves source to target, replacing it.
+bool MoveOver(const QString& source, const QString& target)
+{
+    QFile::remove(target);
+    return QFile::rename(source, target);
+}
+
+// The row path of a file below the work folder ("\"-separated, empty for the folder
+// itself); nothing when it lies outside.
+std::optional<QString> RowPathOf(const QString& workFolder, const QString& folder)
+{
+    const QString relative = QDir(QDir::cleanPath(workFolder)).relativeFilePath(QDir::cleanPath(folder));
+    if (relative == QLatin1String("."))
+        return QString();
+    if (!IsInsideRelativePath(relative) || QDir::isAbsolutePath(relative))
+        return std::nullopt;
+    return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+} // namespace
+
+QString CMainVerInfo::Key() const
+{
+    return path.isEmpty() ? name : path + QLatin1Char('\\') + name;
+}
+
+QString CReleaseBuild::DoneFolder(const QString& workFolder, const CVersionNumber& version)
+{
+    return workFolder + QStringLiteral("/_DONE/") + version.Text();
+}
+
+QString CReleaseBuild::DelFolder(const QString& workFolder, const CVersionNumber& version)
+{
+    return workFolder + QStringLiteral("/_DEL/") + version.Text();
+}
+
+void CReleaseBuild::Log(int level, const QString& text)
+{
+    if (m_log)
+        m_log->AddLog(level, text);
+}
+
+void CReleaseBuild::Append(const CMainVerInfo& entry)
+{
+    m_index.insert(entry.Key(), int(m_entries.size()));
+    m_entries.append(entry);
+}
+
+void CReleaseBuild::Reindex()
+{
+    m_index.clear();
+    for (int row = 0; row < m_entries.size(); ++row)
+        m_index.insert(m_entries[row].Key(), row);
+}
+
+bool CReleaseBuild::LoadGroupTable(const QString& workFolder, const QString& tableName, QString* error)
+{
+    m_entries.clear();
+    m_index.clear();
+    m_changed = 0;
+    const auto table = ReadVersionTable(workFolder + QLatin1Char('/') + tableName, false);
+    if (!table) {
+        if (error)
+            *error = tableName + QStringLiteral(" Cannot find");
+        return false;
+    }
+    for (const CVersionRow& row : table->rows) {
+        if (row.path == VersionRowPath())
+            continue;
+        CMainVerInfo entry;
+        entry.name = row.name;
+        entry.path = row.path.toLower();
+        entry.rerun = row.rerun;
+        entry.crc = row.crc;
+        Append(entry);
+    }
+    return true;
+}
+
+void CReleaseBuild::AddFiles(const QString& workFolder, const QStringList& files)
+{
+    for (const QString& file : files) {
+        const QFileInfo info(file);
+        const auto path = RowPathOf(workFolder, info.absolutePath());
+        if (!path)
+            continue;
+        CMainVerInfo entry;
+        entry.name = info.fileName();
+        if (!EndsWith(entry.name, ".esx") && !EndsWith(entry.name, ".xml") && !EndsWith(entry.name, ".bz"))
+            entry.name += QStringLiteral(".bz");
+        entry.path = *path;
+        entry.rerun = QStringLiteral("0");
+        entry.crc = QStringLiteral("0");
+        if (!m_index.contains(entry.Key()))
+            Append(entry);
+    }
+}
+
+void CReleaseBuild::AddFolder(const QString& workFolder, const QString& folder)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const auto path = RowPathOf(workFolder, info.absolutePath());
+        if (!path)
+            continue;
+        CMainVerInfo entry;
+        entry.name = info.fileName();
+        entry.path = path->toLower();
+        entry.rerun = QStringLiteral("0");
+        entry.crc = QStringLiteral("0");
+        if (!m_index.contains(entry.Key()))
+            Append(entry);
+    }
+}
+
+void CReleaseBuild::DeleteRows(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int row : rows) {
+        if (row >= 0 && row < m_entries.size())
+            m_entries.removeAt(row);
+    }
+    Reindex();
+}
+
+bool CReleaseBuild::SaveGroupTable(const QString& workFolder, const QString& tableName, const CVersionNumber& version,
+                                   QString* error)
+{
+    QList<CVersionRow> rows;
+    for (const CMainVerInfo& entry : m_entries)
+        rows.append({entry.name, entry.path, entry.rerun, entry.crc, {}});
+    return WriteVersionTable(workFolder + QLatin1Char('/') + tableName, version.Text(), rows, false, error);
+}
+
+bool CReleaseBuild::BuildEntry(const QString& workFolder, const CVersionNumber& version, const QString& path,
+                               const QString& name, int row)
+{
+    QString stored = name;
+    if (EndsWith(name, ".xml"))
+        stored = name.chopped(4) + QStringLiteral(".xml");
+    else if (!EndsWith(name, ".esx") && !EndsWith(name, ".bz"))
+        stored = name + QStringLiteral(".bz");
+
+    CMainVerInfo built;
+    built.name = stored;
+    built.path = path.toLower();
+    const int previousRow = m_index.value(built.Key(), -1);
+
+    const QString done = DoneFolder(workFolder, version);
+    const QString archive = DelFolder(workFolder, version);
+    if (!QDir().mkpath(OnDisk(done, path))) {
+        Log(1, QStringLiteral("Error: Can't make directory for %1").arg(path));
+        return false;
+    }
+    const QString source = OnDisk(workFolder, path, name);
+    const QString target = OnDisk(done, path, stored);
+    CCompressImpl compress;
+    const QByteArray sourceName = QFile::encodeName(source);
+    built.crc = CrcText(quint32(compress.GetCRC(sourceName.constData())));
+    if (row < m_entries.size())
+        m_entries[row].newCrc = built.crc;
+
+    const auto archiveSource = [&] {
+        QDir().mkpath(OnDisk(archive, path));
+        MoveOver(source, OnDisk(archive, path, name));
+    };
+    if (EndsWith(name, ".esx")) {
+        // Copied: the staged file stays where the next build finds it.
+        if (!CopyOver(source, target))
+            return false;
+    } else if (EndsWith(name, ".xml")) {
+        if (!CopyOver(source, target))
+            return false;
+        archiveSource();
+    } else if (!EndsWith(name, ".bz")) {
+        if (compress.CompressGZFile(QFile::encodeName(target).constData(), sourceName.constData()) != 1) {
+            QFile::remove(target);
+            return false;
+        }
+        archiveSource();
+    }
+    const QFileInfo landed(target);
+    if (!landed.isFile())
+        return false;
+
+    built.name = landed.fileName();
+    built.rerun = QStringLiteral("0");
+    built.newCrc = built.crc;
+    const bool fileBuilt = built.crc != QLatin1String("0");
+    if (previousRow >= 0) {
+        const CMainVerInfo& previous = m_entries[previousRow];
+        if (previous.crc != built.crc) {
+            if (fileBuilt) {
+                built.upload = true;
+                Log(3, QString::asprintf("%-30s NEW CRC %s", qUtf8Printable(built.name), qUtf8Printable(built.crc)));
+            } else {
+                Log(3, QString::asprintf("%-30s CRC가 0 입니다. 버전 처리하지 않습니다.", qUtf8Printable(built.name)));
+            }
+        } else {
+            QFile::remove(target);
+            Log(3, QString::asprintf("%-30s Skip Same CRC", qUtf8Printable(previous.name)));
+        }
+    } else {
+        built.upload = fileBuilt;
+    }
+    if (built.upload)
+        ++m_changed;
+    if (row < m_entries.size())
+        m_entries[row] = built;
+    Reindex();
+    return true;
+}
+
+int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableName, const CVersionNumber& version)
+{
+    if (m_log)
+        m_log->ClearLog();
+    if (!IsVersionNumber(version)) {
+        Log(1, QStringLiteral("The version number %1 is not usable.").arg(version.Text()));
+        return -1;
+    }
+    QDir().mkpath(workFolder);
+    QDir().mkpath(workFolder + QStringLiteral("/_DONE"));
+    QDir().mkpath(workFolder + QStringLiteral("/_DEL"));
+    Log(3, QStringLiteral("Setting CAT version information......"));
+
+    const QString table = workFolder + QLatin1Char('/') + tableName;
+    const QString archive = DelFolder(workFolder, version);
+    QDir().mkpath(archive);
+    CopyOver(table, archive + QLatin1Char('/') + tableName);
+
+    m_changed = 0;
+    for (auto& entry : m_entries)
+        entry.upload = false;
+    for (int row = 0; row < m_entries.size(); ++row) {
+        const QString path = m_entries[row].path;
+        QString name = m_entries[row].name;
+        if (name.isEmpty())
+            continue;
+        if (EndsWith(name, ".bz"))
+            name.chop(3);
+        if (BuildEntry(workFolder, version, path, name, row))
+            Log(0, QStringLiteral("Set form version information for %1\\%2").arg(path, name));
+    }
+
+    QList<CVersionRow> rows;
+    for (const CMainVerInfo& entry : m_entries)
+        rows.append({entry.name, entry.path, entry.rerun, entry.crc, {}});
+    QString error;
+    if (!WriteVersionTable(table, version.Text(), rows, true, &error))
+        Log(1, QStringLiteral("Can't write %1: %2").arg(table, error));
+
+    const QString done = DoneFolder(workFolder, version);
+    QDir().mkpath(done);
+    const QString doneTable = done + QLatin1Char('/') + tableName;
+    if (!MoveOver(table, doneTable))
+        Log(1, QStringLiteral("Can't move %1 to %2\nMove manaually.").arg(table, doneTable));
+    Log(3, QStringLiteral("Setting Main version information completed."));
+
+    QFile::remove(workFolder + QLatin1Char('/') + VersionStampName());
+    WriteVersionStamp(done + QLatin1Char('/') + VersionStampName(), version.Text());
+    if (m_changed == 0)
+        Log(1, QStringLiteral("변경된 파일이 없습니다. 버전 처리하지 않습니다."));
+    return m_changed;
+}

@@ -1,0 +1,183 @@
+#include "RecordingBundleLog.h"
+#include "BundleMaker/ReleaseBuild.h"
+
+#include "ExternalTool.h"
+#include "ReleaseTables/VersionTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+// Python's view of a built file: "<bz2 unpacked CRC-32 in %X>" or the plain file's CRC.
+QString PythonCrc(const QString& path, bool packed)
+{
+    const QString script = QStringLiteral("import bz2, sys, zlib\n"
+                                          "data = open(sys.argv[1], 'rb').read()\n"
+                                          "print('%X' % zlib.crc32(bz2.decompress(data) if sys.argv[2] == '1' else data))\n");
+    const ToolRun run = runExternalTool(QStringLiteral("python3"),
+                                        {QStringLiteral("-c"), script, path, packed ? QStringLiteral("1") : QStringLiteral("0")});
+    EXPECT_TRUE(run.ok()) << run.err.toStdString();
+    return QString::fromLatin1(run.out.trimmed());
+}
+
+class ReleaseBuildFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_work = m_dir.filePath(QStringLiteral("work"));
+        Stage(QStringLiteral("bin10/a.DLL"), QByteArray(5000, 'a') + "end");
+        Stage(QStringLiteral("form/screen.XML"), "<Form/>");
+        Stage(QStringLiteral("form/menu.esx"), "esx bytes");
+        Stage(QStringLiteral("empty.txt"), QByteArray());
+        Stage(QStringLiteral("R&D.ini"), "[x]");
+    }
+    void Stage(const QString& relative, const QByteArray& bytes)
+    {
+        const QString path = m_work + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QStringList Staged() const
+    {
+        return {m_work + QStringLiteral("/bin10/a.DLL"), m_work + QStringLiteral("/form/screen.XML"),
+                m_work + QStringLiteral("/form/menu.esx"), m_work + QStringLiteral("/empty.txt"),
+                m_work + QStringLiteral("/R&D.ini")};
+    }
+
+    QTemporaryDir m_dir;
+    QString m_work;
+    RecordingBundleLog m_log;
+    const CVersionNumber m_first{QStringLiteral("20261219"), QStringLiteral("01")};
+    const CVersionNumber m_second{QStringLiteral("20261219"), QStringLiteral("02")};
+};
+
+} // namespace
+
+TEST_F(ReleaseBuildFixture, BuildPacksMarksAndWritesTheTable)
+{
+    CReleaseBuild build(&m_log);
+    build.AddFiles(m_work, Staged());
+    build.AddFiles(m_work, {m_work + QStringLiteral("/bin10/a.DLL")}); // listed once
+    build.AddFiles(m_work, {m_dir.filePath(QStringLiteral("outside.dll"))}); // not below the work folder
+    QStringList names;
+    for (const CMainVerInfo& entry : build.Entries())
+        names << entry.Key();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("bin10\\a.DLL.bz"), QStringLiteral("form\\screen.XML"),
+                                  QStringLiteral("form\\menu.esx"), QStringLiteral("empty.txt.bz"),
+                                  QStringLiteral("R&D.ini.bz")}));
+
+    EXPECT_EQ(build.SetVersion(m_work, QStringLiteral("System.xml"), m_first), 4);
+    const QString done = CReleaseBuild::DoneFolder(m_work, m_first);
+    const QString del = CReleaseBuild::DelFolder(m_work, m_first);
+
+    // Packed with bzip2 -9, unpacked by others to the CRC the table lists.
+    const QString packed = done + QStringLiteral("/bin10/a.DLL.bz");
+    EXPECT_TRUE(runExternalTool(QStringLiteral("bzip2"), {QStringLiteral("-t"), packed}).ok());
+    const auto table = ReadVersionTable(done + QStringLiteral("/System.xml"), false);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->version, QStringLiteral("2026121901"));
+    QStringList rows;
+    for (const CVersionRow& row : table->rows)
+        rows << row.name + QLatin1Char('|') + row.path + QLatin1Char('|') + row.crc;
+    ASSERT_EQ(rows.size(), 6) << rows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(rows[0], QStringLiteral("|data\\pc_file|2026121901"));
+    EXPECT_EQ(rows[1], QStringLiteral("a.DLL.bz|bin10|") + PythonCrc(packed, true));
+    EXPECT_EQ(rows[2], QStringLiteral("screen.xml|form|") + PythonCrc(done + QStringLiteral("/form/screen.xml"), false));
+    EXPECT_EQ(rows[3], QStringLiteral("menu.esx|form|") + PythonCrc(done + QStringLiteral("/form/menu.esx"), false));
+    EXPECT_EQ(rows[4], QStringLiteral("empty.txt.bz||0"));
+    EXPECT_EQ(rows[5], QStringLiteral("R&D.ini.bz||") + PythonCrc(done + QStringLiteral("/R&D.ini.bz"), true));
+
+    // Sources went to the archive; the .esx stays staged; the stamp is ten bytes.
+    EXPECT_TRUE(QFileInfo::exists(del + QStringLiteral("/bin10/a.DLL")));
+    EXPECT_FALSE(QFileInfo::exists(m_work + QStringLiteral("/bin10/a.DLL")));
+    EXPECT_TRUE(QFileInfo::exists(del + QStringLiteral("/form/screen.XML")));
+    EXPECT_TRUE(QFileInfo::exists(m_work + QStringLiteral("/form/menu.esx")));
+    QFile stamp(done + QStringLiteral("/MainVer.dat"));
+    ASSERT_TRUE(stamp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stamp.readAll(), QByteArray("2026121901"));
+    EXPECT_FALSE(QFileInfo::exists(m_work + QStringLiteral("/System.xml"))) << "the table moved to the output";
+    EXPECT_TRUE(m_log.lines.contains(QStringLiteral("3 Setting CAT version information......")));
+    EXPECT_TRUE(m_log.lines.contains(QStringLiteral("3 Setting Main version information completed.")));
+    int marked = 0;
+    for (const CMainVerInfo& entry : build.Entries())
+        marked += entry.upload ? 1 : 0;
+    EXPECT_EQ(marked, 4);
+    EXPECT_FALSE(build.Entries()[3].upload) << "an empty file is never marked";
+}
+
+TEST_F(ReleaseBuildFixture, RebuildOfUnchangedFilesSkipsThem)
+{
+    CReleaseBuild build(&m_log);
+    build.AddFiles(m_work, Staged());
+    ASSERT_EQ(build.SetVersion(m_work, QStringLiteral("Map.xml"), m_first), 4);
+    // The table comes back to the work folder (as a download would bring it); the same
+    // files are staged again, one of them changed.
+    ASSERT_TRUE(QFile::copy(CReleaseBuild::DoneFolder(m_work, m_first) + QStringLiteral("/Map.xml"),
+                            m_work + QStringLiteral("/Map.xml")));
+    Stage(QStringLiteral("bin10/a.DLL"), QByteArray(5000, 'a') + "end");
+    Stage(QStringLiteral("form/screen.xml"), "<Form changed/>");
+    Stage(QStringLiteral("R&D.ini"), "[x]");
+
+    CReleaseBuild again(&m_log);
+    QString error;
+    ASSERT_TRUE(again.LoadGroupTable(m_work, QStringLiteral("Map.xml"), &error));
+    ASSERT_EQ(again.Entries().size(), 5) << "the version row is dropped";
+    EXPECT_EQ(again.SetVersion(m_work, QStringLiteral("Map.xml"), m_second), 1);
+    const QString done = CReleaseBuild::DoneFolder(m_work, m_second);
+    EXPECT_FALSE(QFileInfo::exists(done + QStringLiteral("/bin10/a.DLL.bz"))) << "same CRC: no packed copy";
+    EXPECT_FALSE(QFileInfo::exists(done + QStringLiteral("/R&D.ini.bz"))) << "same CRC in the work folder's root";
+    EXPECT_TRUE(QFileInfo::exists(done + QStringLiteral("/form/screen.xml")));
+    EXPECT_TRUE(m_log.lines.contains(QString::asprintf("3 %-30s Skip Same CRC", "a.DLL.bz")));
+    EXPECT_TRUE(again.Entries()[1].upload);
+    EXPECT_FALSE(again.Entries()[0].upload);
+
+    // A table that cannot be read leaves the list empty.
+    EXPECT_FALSE(again.LoadGroupTable(m_work, QStringLiteral("Config.xml"), &error));
+    EXPECT_EQ(error, QStringLiteral("Config.xml Cannot find"));
+    EXPECT_TRUE(again.Entries().isEmpty());
+}
+
+TEST_F(ReleaseBuildFixture, BuildWithoutChangesReportsItAndRefusesBadVersions)
+{
+    CReleaseBuild build(&m_log);
+    EXPECT_EQ(build.SetVersion(m_work, QStringLiteral("Config.xml"), {QStringLiteral("20261219"), QStringLiteral("100")}), -1);
+    EXPECT_EQ(build.SetVersion(m_work, QStringLiteral("Config.xml"), m_first), 0);
+    EXPECT_EQ(m_log.lines.last(), QStringLiteral("1 변경된 파일이 없습니다. 버전 처리하지 않습니다."));
+    EXPECT_TRUE(QFileInfo::exists(CReleaseBuild::DoneFolder(m_work, m_first) + QStringLiteral("/Config.xml")));
+}
+
+TEST_F(ReleaseBuildFixture, FolderRowsDeletionAndSaveKeepTheList)
+{
+    CReleaseBuild build(&m_log);
+    build.AddFolder(m_work, m_work + QStringLiteral("/form"));
+    build.AddFolder(m_work, m_work + QStringLiteral("/form")); // listed once
+    QStringList keys;
+    for (const CMainVerInfo& entry : build.Entries())
+        keys << entry.Key();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("form\\menu.esx"), QStringLiteral("form\\screen.XML")}));
+
+    build.AddFiles(m_work, {m_work + QStringLiteral("/bin10/a.DLL")});
+    build.DeleteRows({0});
+    ASSERT_EQ(build.Entries().size(), 2);
+    build.AddFiles(m_work, {m_work + QStringLiteral("/bin10/a.DLL")}); // still listed: not added again
+    ASSERT_EQ(build.Entries().size(), 2);
+
+    ASSERT_TRUE(build.SaveGroupTable(m_work, QStringLiteral("Request.xml"), m_first));
+    CReleaseBuild loaded(&m_log);
+    ASSERT_TRUE(loaded.LoadGroupTable(m_work, QStringLiteral("Request.xml")));
+    ASSERT_EQ(loaded.Entries().size(), build.Entries().size());
+    for (qsizetype i = 0; i < loaded.Entries().size(); ++i) {
+        EXPECT_EQ(loaded.Entries()[i].name, build.Entries()[i].name);
+        EXPECT_EQ(loaded.Entries()[i].path, build.Entries()[i].path.toLower());
+        EXPECT_EQ(loaded.Entries()[i].crc, QStringLiteral("0"));
+    }
+}
