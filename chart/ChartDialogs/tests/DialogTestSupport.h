@@ -2,8 +2,12 @@
 
 #include "ChartDialogs/DialogResources.h"
 
+#include "platform/Profile.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QWidget>
 
 // What the dialog tests share: templates of the test program's own, and real mouse events.
@@ -13,6 +17,27 @@ namespace dialog_tests {
 inline void AddProgramTemplate(UINT id, const chart_dialogs::DialogTemplate& dialog)
 {
     chart_dialogs::ProgramResources().AddDialog(id, dialog);
+}
+
+// A small template of the program's own under a library's template id, which the
+// library's own must win over inside its scope.
+inline void AddHostTemplate(UINT id)
+{
+    chart_dialogs::DialogTemplate host;
+    host.units = QSize(20, 20);
+    AddProgramTemplate(id, host);
+}
+
+// A user's folder in dir whose "MainProperty.inf" has that [Transparent] "Ratio"; with
+// none, the folder has no such file. Empty when the file could not be written.
+inline QString UserFolderWithRatio(const QTemporaryDir& dir, const char* ratio)
+{
+    const QString folder = dir.filePath(QString::fromLatin1(ratio ? ratio : "none"));
+    QDir().mkpath(folder);
+    if (ratio && !WritePrivateProfileString(QStringLiteral("Transparent"), QStringLiteral("Ratio"),
+                                            QString::fromLatin1(ratio), folder + QStringLiteral("/MainProperty.inf")))
+        return QString();
+    return folder;
 }
 
 inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)

@@ -6,11 +6,9 @@
 
 #include "ChartKernel/ChartMessages.h"
 
-#include "platform/Profile.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
@@ -51,9 +49,7 @@ struct Owner : RecordingWindow {
 
 TEST(MessageDlg, IsBuiltFromItsOwnTemplateWhateverTheHostHolds)
 {
-    chart_dialogs::DialogTemplate host;
-    host.units = QSize(20, 20);
-    dialog_tests::AddProgramTemplate(IDD_MESSAGE_DLG, host);
+    dialog_tests::AddHostTemplate(IDD_MESSAGE_DLG);
     Owner owner;
     CMessageDlg dialog(&owner);
     ASSERT_TRUE(dialog.CreateMessageDlg(&owner));
@@ -167,12 +163,8 @@ TEST(MessageDlg, TheUsersRatioBelowAHundredMakesTheWindowTranslucent)
     };
     for (const Case c : {Case{nullptr, 1.0}, Case{"100", 1.0}, Case{"120", 1.0}, Case{"60", 0.6}}) {
         SCOPED_TRACE(c.ratio ? c.ratio : "none");
-        const QString folder = dir.filePath(QString::fromLatin1(c.ratio ? c.ratio : "none"));
-        QDir().mkpath(folder);
-        if (c.ratio) {
-            ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Transparent"), QStringLiteral("Ratio"),
-                                                  QString::fromLatin1(c.ratio), folder + QStringLiteral("/MainProperty.inf")));
-        }
+        const QString folder = dialog_tests::UserFolderWithRatio(dir, c.ratio);
+        ASSERT_FALSE(folder.isEmpty());
         Owner owner;
         CMessageDlg dialog(&owner);
         dialog.SetPathChtInfo(folder);

@@ -34,6 +34,19 @@ public:
     bool IsCreated() const { return m_created; }
     UINT GetTemplateId() const { return m_templateId; }
     QWidget* GetDlgItem(UINT id) const;
+    // Puts a control of the dialog's own class in the stead of the template's control id
+    // (its place, id, window class, style, visibility and stacking), deleting the template's
+    // one, as a dialog binds a member control to a template control; null when the dialog
+    // has no such control.
+    template <class Control> Control* BindDlgItem(UINT id)
+    {
+        auto* control = new Control(this);
+        if (!bindDlgItem(id, control)) {
+            delete control;
+            return nullptr;
+        }
+        return control;
+    }
     HWND GetSafeHwnd() const { return m_hWnd; }
     // The template's window style, changed by ModifyStyle.
     DWORD GetStyle() const { return m_style; }
@@ -50,6 +63,7 @@ protected:
 
 private:
     bool build(QWidget* parent);
+    bool bindDlgItem(UINT id, QWidget* control);
 
     UINT m_templateId;
     DWORD m_style = 0;

@@ -176,6 +176,21 @@ QWidget* CDialog::GetDlgItem(UINT id) const
     return nullptr;
 }
 
+bool CDialog::bindDlgItem(UINT id, QWidget* control)
+{
+    QWidget* placeholder = GetDlgItem(id);
+    if (!placeholder || placeholder == control)
+        return false;
+    control->setProperty(kClassProperty, placeholder->property(kClassProperty));
+    control->setProperty(kStyleProperty, placeholder->property(kStyleProperty));
+    control->setGeometry(placeholder->geometry());
+    control->stackUnder(placeholder);
+    control->setVisible(!placeholder->isHidden());
+    delete placeholder;
+    SetDlgCtrlID(control, int(id));
+    return true;
+}
+
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND) {

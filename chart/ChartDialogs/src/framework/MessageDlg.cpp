@@ -2,14 +2,12 @@
 
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
+#include "framework/UserOpacity.h"
 
 #include "ChartKernel/ChartMessages.h"
-#include "ChartKernel/ChartPaths.h"
-#include "ChartKernel/ColorUtil.h"
 
 #include "platform/GdiColor.h"
 #include "platform/MessageBox.h"
-#include "platform/Profile.h"
 #include "platform/WinMessages.h"
 
 #include <QFontMetrics>
@@ -52,10 +50,7 @@ BOOL CMessageDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_pLabel = qobject_cast<QLabel*>(GetDlgItem(IDC_MESSAGE_LABEL));
     m_pStopButton = qobject_cast<QPushButton*>(GetDlgItem(IDC_MESSAGE_STOP));
-    const QString settings = GetPath_Local(m_strPathChtInfo, m_strChtTRNumber) + QStringLiteral("MainProperty.inf");
-    const int ratio = GetPrivateProfileInt(QStringLiteral("Transparent"), QStringLiteral("Ratio"), 100, settings);
-    if (ratio < 100)
-        SetTransparentWnd(GetSafeHwnd(), ratio);
+    chart_dialogs::ApplyUserOpacity(*this, m_strPathChtInfo, m_strChtTRNumber);
     if (m_pLabel) {
         QFont bold = font();
         bold.setFamily(QStringLiteral("굴림"));

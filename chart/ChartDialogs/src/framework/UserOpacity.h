@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class CDialog;
+
+namespace chart_dialogs {
+
+// Makes the dialog that many per cent opaque when the "Ratio" of [Transparent] in the
+// user's "MainProperty.inf" (found from the chart's info path and TR number) is below 100;
+// a missing file or value leaves it opaque.
+void ApplyUserOpacity(CDialog& dialog, const QString& chartInfoPath, const QString& trNumber);
+
+} // namespace chart_dialogs
