@@ -1,9 +1,9 @@
 // A workspace file as the chart window writes it, opened in the chart gallery's chart
 // dialogs page as a user works it, offscreen: the stacked dialog shows the chart's text on
 // its first page and the price layer's label count on the next; both are typed over with
-// real key events, OK applies the pages and stores the workspace, and the message window
-// tells the gallery when it ends. The stored file is byte for byte the one the Python
-// script writes for the new values.
+// real key events, OK applies the pages and stores the workspace while the progress window
+// counts the steps, and the message window tells the gallery when it ends. The stored file
+// is byte for byte the one the Python script writes for the new values.
 #include "BuildPaths.h"
 #include "ExternalTool.h"
 
@@ -50,7 +50,17 @@ TEST(ChartWorkspace, AFieldTypedOnEachPageIsAppliedAndStoredAsTheScriptWritesIt)
     EXPECT_TRUE(lines.contains(QStringLiteral("PAGE 9502")));
     // The axis page asks the chart to redo what a new label count needs.
     EXPECT_TRUE(lines.contains(QStringLiteral("AFTER 9502 1"))) << run.out.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("WORKSPACE STORED ") + path)) << run.out.toStdString();
+    // The progress window counted the two pages and the store, in order, before the store
+    // was reported.
+    const qsizetype storedLine = lines.indexOf(QStringLiteral("WORKSPACE STORED ") + path);
+    EXPECT_GE(storedLine, 0) << run.out.toStdString();
+    QStringList progress;
+    for (qsizetype i = 0; i < storedLine; ++i) {
+        if (lines[i].startsWith(QStringLiteral("PROGRESS ")))
+            progress << lines[i];
+    }
+    EXPECT_EQ(progress, (QStringList{"PROGRESS 0/3", "PROGRESS 1/3", "PROGRESS 2/3", "PROGRESS 3/3"}))
+        << run.out.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("MESSAGE END 20 ALL"))) << run.out.toStdString();
 
     QFile stored(path);

@@ -3,11 +3,15 @@
 #include "ChartDialogs/ChartFiles.h"
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
+#include "ChartDialogs/StatusProgressDlg.h"
 
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
 
+#include <QLabel>
 #include <QLineEdit>
+
+#include <iterator>
 
 namespace {
 
@@ -161,16 +165,39 @@ void CWorkspacePage::OnCommand(UINT id)
 
 void CWorkspacePage::OnOK()
 {
-    for (const UINT id : {kChartPageId, kAxisPageId}) {
+    const UINT pages[] = {kChartPageId, kAxisPageId};
+    // The progress window over the gallery counts the pages applied and the store, and is
+    // gone before the message window shows.
+    CStatusProgressDlg progress(m_pOwner);
+    progress.SetRangeMinMax(int(std::size(pages)) + 1, 0);
+    const bool counting = progress.CreateModaless(m_pOwner) != 0;
+    int step = 0;
+    const auto tellProgress = [&] {
+        progress.repaint();
+        if (const QLabel* count = progress.CountLabel())
+            m_notice(QStringLiteral("PROGRESS ") + count->text());
+    };
+    const auto advance = [&] {
+        if (!counting)
+            return;
+        progress.SetRangePos(++step);
+        tellProgress();
+    };
+    if (counting) {
+        progress.StartDlg();
+        tellProgress();
+    }
+
+    for (const UINT id : pages) {
         TStackedPageHelper* entry = GetPage(id);
-        if (!entry || !entry->GetPage())
-            continue;
-        TStackedPage* page = entry->GetPage();
-        page->SavePropertyInfo(0);
-        const EnPropertyAfterType after = page->GetPropertyAfterEvent();
-        if (after != enPropertyAfterNone)
-            m_notice(QStringLiteral("AFTER %1 %2").arg(id).arg(int(after)));
-        page->SetPropertyAfterEvent(enPropertyAfterNone);
+        if (TStackedPage* page = entry ? entry->GetPage() : nullptr) {
+            page->SavePropertyInfo(0);
+            const EnPropertyAfterType after = page->GetPropertyAfterEvent();
+            if (after != enPropertyAfterNone)
+                m_notice(QStringLiteral("AFTER %1 %2").arg(id).arg(int(after)));
+            page->SetPropertyAfterEvent(enPropertyAfterNone);
+        }
+        advance();
     }
     const bool changed = m_chart.CompareProperty(&m_workspace.m_charts[0], 1, 1, 1) != 0 ||
                          m_chart.m_chartText != m_workspace.m_charts[0].m_chartText;
@@ -178,8 +205,10 @@ void CWorkspacePage::OnOK()
     m_workspace.m_charts[0].CopyProperty(&m_chart, 0, 1);
     QString error;
     const bool stored = StoreChartWorkspace(m_strPath, m_workspace, &error);
+    advance();
     m_notice(stored ? QStringLiteral("WORKSPACE STORED %1%2").arg(m_strPath, changed ? QString() : QStringLiteral(" unchanged"))
                     : QStringLiteral("WORKSPACE FAILED ") + error);
+    progress.DestroyWindow();
     EndDialog(IDOK);
 
     // The message window tells that it was stored, over the gallery, and ends by itself.

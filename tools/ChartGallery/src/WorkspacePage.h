@@ -16,8 +16,8 @@ class QLineEdit;
 // The gallery's page of the chart dialogs: a workspace file opened into a stacked dialog
 // with two small pages on its first chart ("Chart": the chart's text; "Axis": the price
 // layer's label count), a "Next page" button between them, OK applying the pages to the
-// chart and storing the workspace back, and the message window telling that it was stored
-// (its end reaches the owner, the gallery).
+// chart and storing the workspace back, the progress window counting those steps, and the
+// message window telling that it was stored (its end reaches the owner, the gallery).
 class CWorkspacePage : public TStackedDialog {
 public:
     static constexpr UINT kTemplateId = 9500;
