@@ -22,6 +22,8 @@ namespace {
 constexpr int kAesBase64 = 3;
 constexpr int kKeyBytes = 16;
 constexpr int kKeyCharacters = kKeyBytes - 1;
+// The first character of a password written under the user's key (no Base64 character).
+constexpr QChar kUserKeyMark = u'*';
 
 // The key string as the cipher's 16 key bytes: its characters, then zero bytes.
 QByteArray KeyBytes(const QByteArray& key)
@@ -137,17 +139,11 @@ QString CPasswordCipher::ReadPassword(const QString& text)
 {
     if (text.isEmpty())
         return text;
-    // Text of an older file deciphered under the user's key is noise whose padding may
-    // still look right (about one time in 256). Noise nearly always holds control
-    // characters, which no typed password does, or bytes that are no text of the code page
-    // and so do not encipher back to the same text.
-    const QByteArray key = UserKey();
-    const auto typed = [&](const QString& password) {
-        return std::none_of(password.cbegin(), password.cend(), [](QChar c) { return c.unicode() < 0x20; })
-               && Encipher(password, key) == text;
-    };
-    if (!key.isEmpty()) {
-        if (const auto password = TryDecipher(text, key); password && typed(*password))
+    // Text written under the user's key carries a mark that no Base64 text has: text of an
+    // older file deciphered under the user's key would be noise whose padding still looks
+    // right about one time in 256, so the two keys must never be tried on the same text.
+    if (text.startsWith(kUserKeyMark)) {
+        if (const auto password = TryDecipher(text.mid(1), UserKey()))
             return *password;
     }
     return Decipher(text, BuiltInKey());
@@ -155,5 +151,6 @@ QString CPasswordCipher::ReadPassword(const QString& text)
 
 QString CPasswordCipher::WritePassword(const QString& password)
 {
-    return Encipher(password, UserKey());
+    const QString text = Encipher(password, UserKey());
+    return text.isEmpty() ? text : kUserKeyMark + text;
 }

@@ -69,7 +69,7 @@ TEST_F(EnvironmentFixture, NewFilesUseTheUsersKeyFileAndOldFilesStayReadable)
                                 | QFileDevice::WriteOther));
     EXPECT_NE(userKey, CPasswordCipher::BuiltInKey());
     const QString written = m_cipher.WritePassword(QStringLiteral("pw1"));
-    EXPECT_EQ(written, OpensslText("pw1", userKey));
+    EXPECT_EQ(written, QStringLiteral("*") + OpensslText("pw1", userKey));
     EXPECT_EQ(CPasswordCipher::Decipher(written, CPasswordCipher::BuiltInKey()), written);
     EXPECT_EQ(m_cipher.ReadPassword(written), QStringLiteral("pw1"));
     // A file of an older copy, under the shared key.

@@ -36,10 +36,11 @@ public:
     // blocks under it or its padding is wrong.
     static std::optional<QString> TryDecipher(const QString& text, const QByteArray& key);
 
-    // The password of a stored attribute: under the user's key, else under the built-in
-    // key of older files, else the text as stored.
+    // The password of a stored attribute: under the user's key when the text carries its
+    // mark, else under the built-in key of older files, else the text as stored.
     QString ReadPassword(const QString& text);
-    // The attribute text for a password, under the user's key; empty when there is none.
+    // The attribute text for a password: "*" and the text under the user's key; empty when
+    // there is no key.
     QString WritePassword(const QString& password);
 
 private:
