@@ -2,10 +2,14 @@
 
 #include "platform/GdiColor.h"
 
+#include "GdiLinePixels.h"
+
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +35,80 @@ bool Usable(QPainter* dc)
     return dc && dc->isActive();
 }
 
+// One-pixel pens on an unscaled painter on pixels (images, pixmaps, windows) are drawn from
+// the line's own pixels, which keep the start point and leave out the end point in every
+// direction; the painter's own line drawing leaves out the end with the larger coordinate
+// instead. Wide pens, scaled painters and devices without pixels (printers, recorders) get
+// the painter's line.
+bool DrawsPixelByPixel(const QPainter& dc)
+{
+    const QPen& pen = dc.pen();
+    const QPaintEngine* engine = dc.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster && pen.style() != Qt::NoPen && pen.widthF() <= 1.0 &&
+           dc.transform().type() <= QTransform::TxTranslate;
+}
+
+// The pixels of a line, with the pen's dashes walked pixel by pixel from the first point
+// (and on through the following lines of a polyline), filled in rows or columns of
+// neighbouring pixels with the pen's brush, so raster operations and clipping apply.
+class PixelRuns {
+public:
+    explicit PixelRuns(QPainter* dc) : m_dc(dc), m_brush(dc->pen().brush())
+    {
+        if (dc->pen().style() != Qt::SolidLine) {
+            for (const qreal length : dc->pen().dashPattern())
+                m_dashes << std::max(1, int(std::lround(length)));
+        }
+    }
+    ~PixelRuns() { Flush(); }
+
+    void Add(const QPoint& pixel)
+    {
+        if (!DashOn())
+            return Flush();
+        if (m_run.isEmpty()) {
+            m_run = QRect(pixel, QSize(1, 1));
+            return;
+        }
+        const QRect grown = m_run.united(QRect(pixel, QSize(1, 1)));
+        const bool neighbour = grown.width() * grown.height() == m_run.width() * m_run.height() + 1 &&
+                               (grown.width() == 1 || grown.height() == 1);
+        if (neighbour) {
+            m_run = grown;
+            return;
+        }
+        Flush();
+        m_run = QRect(pixel, QSize(1, 1));
+    }
+
+private:
+    // Whether the next pixel falls on a dash (always for a solid pen); moves along the pattern.
+    bool DashOn()
+    {
+        if (m_dashes.isEmpty())
+            return true;
+        const bool on = m_dash % 2 == 0;
+        if (++m_done >= m_dashes[m_dash]) {
+            m_done = 0;
+            m_dash = (m_dash + 1) % m_dashes.size();
+        }
+        return on;
+    }
+    void Flush()
+    {
+        if (!m_run.isEmpty())
+            m_dc->fillRect(m_run, m_brush);
+        m_run = QRect();
+    }
+
+    QPainter* m_dc;
+    QBrush m_brush;
+    QVector<int> m_dashes;
+    int m_dash = 0;
+    int m_done = 0;
+    QRect m_run;
+};
+
 // A RECT as the QRect that QPainter's outline drawing covers exactly: a one-pixel pen
 // draws on both edges of a QRect, one pixel further than GDI's exclusive right and bottom.
 QRect ShapeRect(const RECT& rect)
@@ -44,6 +122,15 @@ void Polyline(QPainter* dc, const POINT* points, int count)
 {
     if (!Usable(dc) || !points || count < 2)
         return;
+    if (DrawsPixelByPixel(*dc)) {
+        PixelRuns runs(dc);
+        for (int i = 1; i < count; ++i) {
+            const QPoint from(points[i - 1].x, points[i - 1].y);
+            for (const QPoint& pixel : LinePixels(from, QPoint(points[i].x, points[i].y)))
+                runs.Add(pixel);
+        }
+        return;
+    }
     FlatCapPen flat(dc);
     for (int i = 1; i < count; ++i)
         dc->drawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);

@@ -7,8 +7,12 @@
 
 // Lines and shapes with GDI's pixel rules, drawn with the painter's pen and brush.
 
-// Lines from point to point; each leaves out its last pixel, so the final point is not
-// drawn (GDI's MoveTo and LineTo, Polyline). The pen's cap is made flat for it.
+// Lines from point to point (GDI's MoveTo and LineTo, Polyline): each draws its first point
+// and leaves out its last, whichever way it runs, so a zero-length line draws nothing and a
+// line drawn both ways differs only at its two ends. One-pixel pens step one pixel along the
+// longer axis and take the nearest pixel across it (a tie goes to the smaller coordinate);
+// their dashes start at the first point and run on through a polyline's corners. Wide pens
+// are drawn with a flat cap, which covers the same pixels in either direction.
 KAVRA_EXPORT void Polyline(QPainter* dc, const POINT* points, int count);
 KAVRA_EXPORT void LineSegment(QPainter* dc, int x1, int y1, int x2, int y2);
 

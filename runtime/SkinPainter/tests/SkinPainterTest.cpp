@@ -226,9 +226,10 @@ TEST_F(SkinPainter, PanelTabsAndHeads)
         painter->DrawTabEx(&c.painter, r, kFace, kBorder, 0, 1);
         EXPECT_EQ(c.Row(0, kBorder), "##########");
         EXPECT_EQ(c.Row(1, kBorder), "##########");
-        EXPECT_EQ(c.Row(9, kBorder), "..........") << "open at the bottom; the right side lies outside";
+        EXPECT_EQ(c.Row(9, kBorder), "#.........")
+            << "open at the bottom; the left side starts on the last row, the right side lies outside";
         EXPECT_EQ(c.At(0, 8), kBorder);
-        EXPECT_EQ(c.At(0, 9), kFace);
+        EXPECT_EQ(c.At(1, 9), kFace);
     }
     {
         PixelCanvas c(10, 12);
