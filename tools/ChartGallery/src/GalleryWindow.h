@@ -11,6 +11,7 @@ class CChartPane;
 class COutlookTLCtrl;
 class CSplitterBar;
 class CWidgetsPage;
+class CWorkspacePage;
 class QPlainTextEdit;
 
 // The right side: the chart above, the message log below, a splitter between them.
@@ -52,6 +53,8 @@ public:
     bool SavePicture(const QString& path);
     // Opens the chart widgets page (once) and shows it; its notices go the gallery's way.
     CWidgetsPage* OpenWidgetsPage();
+    // Opens a workspace file into the chart dialogs' page; null when it cannot be opened.
+    CWorkspacePage* OpenWorkspace(const QString& path);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -71,4 +74,5 @@ private:
     bool m_bBarOnRight = false;
     std::function<void(const QString&)> m_notice;
     std::unique_ptr<CWidgetsPage> m_pWidgetsPage;
+    std::unique_ptr<CWorkspacePage> m_pWorkspace;
 };
