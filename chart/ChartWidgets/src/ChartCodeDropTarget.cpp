@@ -16,18 +16,10 @@ namespace {
 
 const QString kChartCodePrefix = QStringLiteral("[ChartCode] : ");
 
+// Only the Control key matters to a drop on a chart.
 DWORD KeyStateOfDrag(const QDropEvent& event)
 {
-    DWORD state = 0;
-    if (event.buttons() & Qt::LeftButton)
-        state |= MK_LBUTTON;
-    if (event.buttons() & Qt::RightButton)
-        state |= MK_RBUTTON;
-    if (event.modifiers() & Qt::ShiftModifier)
-        state |= MK_SHIFT;
-    if (event.modifiers() & Qt::ControlModifier)
-        state |= MK_CONTROL;
-    return state;
+    return (event.modifiers() & Qt::ControlModifier) ? DWORD(MK_CONTROL) : 0;
 }
 
 Qt::DropAction ActionOf(DWORD effect)
