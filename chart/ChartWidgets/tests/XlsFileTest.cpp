@@ -68,8 +68,9 @@ TEST(XlsFile, NumbersOnlyWhenTheWholeTextIsOne)
     for (const Case& c : cases) {
         double value = -1.0;
         EXPECT_EQ(CXLSFile::ParseNumber(c.text, &value), c.number) << c.text;
-        if (c.number)
+        if (c.number) {
             EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
     }
 }
 
