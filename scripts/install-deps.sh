@@ -18,7 +18,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # tools the tests compare against, and a display for the terminal
-  bzip2 lzop sqlite3 openssl libxml2-utils poppler-utils python3-lzo python3-numpy python3-pil python3-scipy
+  bzip2 lzop sqlite3 openssl libxml2-utils poppler-utils python3-lzo python3-numpy python3-pil python3-scipy python3-xlrd
   fonts-noto-cjk xvfb xauth
 )
 
