@@ -2,7 +2,8 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
 # test. Fails when a test fails or when any program reported, the programs the tests start
 # (LinkManager, the trading-server double) included: every report is written to a file of
-# the build's sanitizer-reports folder and printed at the end.
+# the build's sanitizer-reports folder named after its program and process
+# (asan.<program>.<pid>) and printed at the end.
 #   bash scripts/sanitize.sh [ctest arguments, e.g. -R '^Platform\.']
 # Leaks are checked when each program ends. Python runs on the plain allocator
 # (PYTHONMALLOC=malloc), so that the check sees its objects and what they point to.
@@ -22,7 +23,7 @@ cmake --build "$build" -j "$(nproc)"
 reports="$PWD/$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$reports/asan"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_exe_name=1:log_path=$reports/asan"
 export PYTHONMALLOC=malloc
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:suppressions=$PWD/scripts/ubsan.supp"
 export QT_QPA_PLATFORM=offscreen

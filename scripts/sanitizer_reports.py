@@ -9,8 +9,11 @@ suppression file names its kind and the library of its first stack frame below t
 sanitizer's own frames. A leak report ("ERROR: LeakSanitizer") lists its leaks, each with
 its own stack: a leak is dropped when a "leak <library>" line names the library of its
 first frame and no frame of the stack lies in the build's own programs (the folder above
-the report folder); the report goes when no leak is left. Exits with 1 when any report is
-left, else 0.
+the report folder); the report goes when no leak is left. The leak check's note that it
+could not read a thread's registers is no report: it is written when the thread went away
+while the check ran (a test kills a helper program it started that is still on its way
+out); leaks found all the same are reported as ever. Exits with 1 when any report is left,
+else 0.
 """
 import pathlib
 import re
@@ -20,6 +23,8 @@ KIND = re.compile(r"ERROR: AddressSanitizer: (\S+)")
 LEAKS = re.compile(r"ERROR: LeakSanitizer:")
 LEAK = re.compile(r"^(Direct|Indirect) leak of ")
 FRAME = re.compile(r"^\s*#\d+ 0x[0-9a-f]+ ")
+# The leak check's note on a thread that went away under it ("==<program>==" with log_exe_name).
+THREAD_GONE = re.compile(r"^(==[^=]*)?==\d+==Unable to get registers from thread \d+\.$")
 # Frames of the sanitizer runtime itself (operator delete, the interceptors).
 SANITIZER_FRAME = re.compile(r"libsanitizer|/asan/|libasan\.so|libclang_rt\.asan")
 
@@ -60,6 +65,11 @@ def suppressed(block, rules):
         return False
     frame = first_own_frame(block)
     return any(kind == k and library in frame for k, library in rules)
+
+
+def thread_gone_note(block):
+    lines = [line for line in block if line.strip()]
+    return bool(lines) and all(THREAD_GONE.match(line) for line in lines)
 
 
 def leak_entries(block):
@@ -103,6 +113,7 @@ def main():
     own = str(pathlib.Path(folder).resolve().parent) + "/"
     left = 0
     dropped = 0
+    notes = 0
     for report in sorted(pathlib.Path(folder).glob("*")):
         kept = []
         for block in reports(report.read_text(errors="replace")):
@@ -113,6 +124,8 @@ def main():
                     kept.append(lines)
             elif suppressed(block, rules):
                 dropped += 1
+            elif thread_gone_note(block):
+                notes += 1
             else:
                 kept.append(block)
         if not any(any(line.strip() for line in block) for block in kept):
@@ -123,6 +136,8 @@ def main():
             print("\n".join(block[:200]))
     if dropped:
         print(f"sanitize: {dropped} report(s) dropped as {supp} names them")
+    if notes:
+        print(f"sanitize: {notes} leak check(s) lost a thread that went away meanwhile (no report)")
     return 1 if left else 0
 
 

@@ -483,7 +483,9 @@ TEST(SampleLadderLayouts, TheWalkFillsARestingOrderWhichLeavesTheUnfilledLadderO
         },
         15000))
         << sample.ServerText().toStdString();
-    EXPECT_TRUE(sample.ServerText().contains(QStringLiteral("PUSHED notice M")));
+    // The double logs the fill before its notice goes out.
+    EXPECT_TRUE(WaitUntil([&] { return sample.ServerText().contains(QStringLiteral("PUSHED notice M")); }, 15000))
+        << sample.ServerText().toStdString();
     // The execution notice took the whole order out of the ladder's open orders and its marker
     // off the grid.
     EXPECT_TRUE(WaitUntil(

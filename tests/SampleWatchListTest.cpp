@@ -71,7 +71,9 @@ TEST(SampleWatchList, TheListFillsFromTheSnapshotsAndAPushedTradeFlashesItsCell)
 
     // A pushed trade moves SK Hynix's last price; the changed cell shows the update colour
     // while its name cell, unchanged, keeps the normal one.
-    EXPECT_EQ(first->QuickGetText(1, 1), QStringLiteral("120,000"));
+    // The snapshot's price shows until the first push, which may already have come.
+    const QString before = first->QuickGetText(1, 1);
+    EXPECT_TRUE(before == QStringLiteral("120,000") || before.startsWith(QStringLiteral("71,"))) << before.toStdString();
     EXPECT_TRUE(WaitUntil(
         [&] {
             const QString now = first->QuickGetText(1, 1);

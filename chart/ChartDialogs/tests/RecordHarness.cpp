@@ -15,9 +15,14 @@ namespace {
 const QMap<QByteArray, QByteArray>& images()
 {
     static const QMap<QByteArray, QByteArray> cases = [] {
-        QByteArray error;
-        const auto map = runReferenceScript(SourceFile(QStringLiteral("property_images.py")), &error);
-        EXPECT_FALSE(map.isEmpty()) << error.toStdString();
+        QMap<QByteArray, QByteArray> map;
+        // The records' own images, and the charts and workspaces made of them.
+        for (const char* script : {"property_images.py", "chart_images.py"}) {
+            QByteArray error;
+            const auto written = runReferenceScript(SourceFile(QString::fromLatin1(script)), &error);
+            EXPECT_FALSE(written.isEmpty()) << script << ": " << error.toStdString();
+            map.insert(written);
+        }
         return map;
     }();
     return cases;

@@ -2,11 +2,14 @@
 
 #include "ChartPane.h"
 #include "GalleryWindow.h"
+#include "WorkspacePage.h"
 
 #include "ChartKernel/OutlookTLCtrl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <cstdio>
@@ -100,6 +103,45 @@ bool DragEntry(CGalleryWindow& gallery, const QString& name, QStringList& notice
     return false;
 }
 
+void TypeKeys(QWidget* widget, const QString& text)
+{
+    // Everything the field held goes first, as Ctrl+A and typing over it would.
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(widget, &selectAll);
+    for (const QChar c : text) {
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void ClickButton(QWidget* button)
+{
+    const QPoint at = button->rect().center();
+    SendMouse(button, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(button, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Opens the workspace into the chart dialogs' page, types the chart's text on the first
+// page and the label count on the next, presses OK and waits for the message window's end.
+bool EditWorkspace(CGalleryWindow& gallery, const QStringList& arguments, QStringList& notices)
+{
+    const qsizetype seen = notices.size();
+    CWorkspacePage* page = gallery.OpenWorkspace(arguments.value(0));
+    if (!page || !page->PageEdit())
+        return false;
+    TypeKeys(page->PageEdit(), arguments.value(1));
+    ClickButton(page->NextPageButton());
+    if (!page->PageEdit())
+        return false;
+    TypeKeys(page->PageEdit(), arguments.value(2));
+    ClickButton(page->OkButton());
+    return WaitForNotice(notices, QStringLiteral("WORKSPACE STORED"), seen) &&
+           WaitForNotice(notices, QStringLiteral("MESSAGE END"), seen);
+}
+
 } // namespace
 
 bool RunGalleryActions(CGalleryWindow& gallery, const QStringList& actions)
@@ -119,6 +161,9 @@ bool RunGalleryActions(CGalleryWindow& gallery, const QStringList& actions)
         } else if (action == QLatin1String("--drag-entry")) {
             done = DragEntry(gallery, argument, notices);
             ++i;
+        } else if (action == QLatin1String("--workspace")) {
+            done = EditWorkspace(gallery, actions.mid(i + 1, 3), notices);
+            i += 3;
         } else if (action == QLatin1String("--save-picture")) {
             QApplication::processEvents();
             done = gallery.SavePicture(argument);

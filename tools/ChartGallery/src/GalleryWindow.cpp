@@ -1,8 +1,10 @@
 #include "GalleryWindow.h"
 
 #include "ChartPane.h"
+#include "WorkspacePage.h"
 
 #include "ChartKernel/CaptureWndToFile.h"
+#include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartKernel/OutsidePrograms.h"
 #include "ChartKernel/PostedText.h"
@@ -28,6 +30,7 @@ enum Command : UINT {
     ButtonsBelow = 504,
     ButtonsAround = 505,
     SwapSides = 506,
+    OpenWorkspaceFile = 507,
 };
 
 constexpr int kSplitterHeight = 4;
@@ -163,6 +166,8 @@ void CGalleryWindow::fillBar()
     bar.AddSubItem(QStringLiteral("Buttons at the bottom"), QIcon(), OLTL_RADIO, row++, 0, 0, ButtonsBelow);
     bar.AddSubItem(QStringLiteral("Buttons around the folder"), QIcon(), OLTL_RADIO, row++, 0, 0, ButtonsAround);
     bar.AddSubItem(QStringLiteral("Swap sides"), QIcon(), OLTL_LINK, row++, 0, 0, SwapSides);
+    bar.AddFolderItem(QStringLiteral("Chart dialogs"), row++, 0);
+    bar.AddSubItem(QStringLiteral("Open a workspace"), QIcon(), OLTL_BULLET, row++, 0, 0, OpenWorkspaceFile);
 
     bar.AddFolder(QStringLiteral("Pages"), closed, open, 2);
     bar.AddFolderItem(QStringLiteral("@"), 0, 0);
@@ -198,6 +203,9 @@ void CGalleryWindow::notice(const QString& line)
 LRESULT CGalleryWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CHART_MESSAGE_DLG_END:
+        notice(QStringLiteral("MESSAGE END %1 %2").arg(wParam).arg(QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam))));
+        return 0;
     case WM_OUTLOOK_FOLDER_CHANGED:
         notice(QStringLiteral("FOLDER %1 %2").arg(HIWORD(wParam)).arg(TakePostedText(lParam)));
         return 0;
@@ -250,6 +258,13 @@ void CGalleryWindow::onCommand(UINT id)
         m_bBarOnRight = !m_bBarOnRight;
         layoutSides();
         break;
+    case OpenWorkspaceFile: {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a workspace"), QString(),
+                                                          QStringLiteral("Workspace (*.lcw)"));
+        if (!path.isEmpty())
+            OpenWorkspace(path);
+        break;
+    }
     default:
         return;
     }
@@ -262,6 +277,17 @@ void CGalleryWindow::askAndSave(const QString& filter)
     if (path.isEmpty())
         return;
     notice((SavePicture(path) ? QStringLiteral("SAVED ") : QStringLiteral("SAVE FAILED ")) + path);
+}
+
+CWorkspacePage* CGalleryWindow::OpenWorkspace(const QString& path)
+{
+    m_pWorkspace = std::make_unique<CWorkspacePage>(this, [this](const QString& line) { notice(line); });
+    if (!m_pWorkspace->Open(path)) {
+        m_pWorkspace.reset();
+        return nullptr;
+    }
+    m_pWorkspace->show();
+    return m_pWorkspace.get();
 }
 
 bool CGalleryWindow::SavePicture(const QString& path)

@@ -5,10 +5,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CChartPane;
 class COutlookTLCtrl;
 class CSplitterBar;
+class CWorkspacePage;
 class QPlainTextEdit;
 
 // The right side: the chart above, the message log below, a splitter between them.
@@ -48,6 +50,8 @@ public:
     void SetNoticeHandler(std::function<void(const QString&)> handler) { m_notice = std::move(handler); }
     // The window's client area as a BMP, or as a GIF by way of a BMP; false when it failed.
     bool SavePicture(const QString& path);
+    // Opens a workspace file into the chart dialogs' page; null when it cannot be opened.
+    CWorkspacePage* OpenWorkspace(const QString& path);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -66,4 +70,5 @@ private:
     CGalleryPanel* m_pPanel = nullptr;
     bool m_bBarOnRight = false;
     std::function<void(const QString&)> m_notice;
+    std::unique_ptr<CWorkspacePage> m_pWorkspace;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/OutlookLayout.h"
 #include "ChartKernel/OutlookRecords.h"
 
@@ -20,16 +21,7 @@ class QScrollBar;
 class QTimer;
 class CTrackerOverlay;
 
-// What the bar tells the windows around it (WM_USER + n).
-constexpr UINT WM_OUTLOOK_NOTIFY = WM_USER + 1000;       // (17, bar width) to the parent task on
-                                                         // the context command; (1, width) and
-                                                         // (1, 4) after the splitter strip
-constexpr UINT WM_OUTLOOK_DROP = WM_USER + 1071;         // a dragged entry dropped: wParam the
-                                                         // screen point MAKELONG(x, y), lParam
-                                                         // the drag text (TakePostedText)
-constexpr UINT WM_OUTLOOK_FOLDER_CHANGED = WM_USER + 1180; // wParam MAKELONG(2206, folder), lParam
-                                                           // the folder's name (TakePostedText)
-constexpr WORD OUTLOOK_FOLDER_CHANGE_CODE = 2206;
+// What the bar tells the windows around it: ChartMessages.h.
 constexpr UINT OUTLOOK_CMD_SWAP_SIDE = 30000; // the context menu's one entry
 
 // The outlook-style bar: folder buttons, the current folder's items with their sub-items

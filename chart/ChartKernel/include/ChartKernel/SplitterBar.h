@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartKernel/ChartMessages.h"
+
 #include "platform/Export.h"
 #include "platform/WinGeometry.h"
 #include "platform/WinMessages.h"
@@ -8,10 +10,6 @@
 #include <QWidget>
 
 class CTrackerOverlay;
-
-// The notice of a moved splitter to its parent panel: wParam MAKELONG(orientation, the
-// control id of the bar's parent window), lParam the distance moved.
-constexpr UINT WM_SPLITTER_MOVED = WM_USER + 1200;
 
 // A thin bar on the border between two panes of a panel that moves that border with the
 // mouse: orientation 0 is a vertical bar moved left and right, 1 a horizontal bar moved up

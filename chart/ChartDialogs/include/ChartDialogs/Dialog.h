@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Export.h"
+#include "platform/WinTypes.h"
+#include "platform/Window.h"
+
+#include <QColor>
+#include <QDialog>
+
+// The dialog every chart dialog derives from: a QDialog built from a dialog template of
+// the resource chain (DialogResources.h) with its controls at their dialog-unit places,
+// a window handle for messages, and the dialog's steps: OnInitDialog once the controls
+// exist, OnOK and OnCancel for the IDOK and IDCANCEL commands (Enter and Escape too),
+// EndDialog to end it. Create makes a modeless window, hidden unless shown; DoModal runs
+// it modally.
+class KAVRA_EXPORT CDialog : public QDialog, public IWindowProc {
+public:
+    explicit CDialog(UINT templateId, QWidget* parent = nullptr);
+    ~CDialog() override;
+
+    // Builds the window from the template; FALSE when no module of the chain has it.
+    virtual BOOL Create(UINT templateId, QWidget* parent);
+    virtual int DoModal();
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    // A command of a control (a button's click, IDOK, IDCANCEL).
+    virtual void OnCommand(UINT id);
+    void EndDialog(int result);
+    // Ends the window: OnDestroy, then it is hidden and counts as not created.
+    virtual BOOL DestroyWindow();
+    virtual void OnDestroy() {}
+
+    bool IsCreated() const { return m_created; }
+    UINT GetTemplateId() const { return m_templateId; }
+    QWidget* GetDlgItem(UINT id) const;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    // The template's window style, changed by ModifyStyle.
+    DWORD GetStyle() const { return m_style; }
+    void ModifyStyle(DWORD remove, DWORD add) { m_style = (m_style & ~remove) | add; }
+    // A rectangle in dialog units of the dialog's font, in pixels.
+    QRect MapDialogRect(const QRect& units) const;
+
+    // WM_COMMAND runs OnCommand; WM_CLOSE ends the dialog as Cancel.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void accept() override { OnOK(); }
+    void reject() override { OnCancel(); }
+
+private:
+    bool build(QWidget* parent);
+
+    UINT m_templateId;
+    DWORD m_style = 0;
+    bool m_created = false;
+    CWindowHandle m_hWnd;
+};
+
+namespace chart_dialogs {
+
+// The window class a control stands for ("Static", "Button", "Edit" ...).
+KAVRA_EXPORT QString WindowClassName(const QWidget* widget);
+// A button's type (the low four style bits): 0 a plain push button, 1 a default push
+// button, 3 a check box, 7 a group box, 9 a radio button.
+KAVRA_EXPORT DWORD ButtonType(const QWidget* widget);
+// The background a dialog gives itself, its static texts and its buttons other than plain
+// push buttons (matching the class names with the given case rule); invalid for any other
+// control, which keeps its own.
+KAVRA_EXPORT QColor ControlBackground(const QWidget* dialog, const QWidget* widget, COLORREF background,
+                                      Qt::CaseSensitivity classCase);
+// Gives each direct child of the dialog the background ControlBackground names for it.
+KAVRA_EXPORT void ApplyControlBackgrounds(QWidget* dialog, COLORREF background, Qt::CaseSensitivity classCase);
+
+} // namespace chart_dialogs

@@ -1,0 +1,253 @@
+#include "ChartDialogs/Dialog.h"
+
+#include "ChartDialogs/DialogIds.h"
+#include "ChartDialogs/DialogResources.h"
+
+#include "platform/DlgCtrlId.h"
+#include "platform/GdiColor.h"
+#include "platform/MessageBox.h"
+#include "platform/WinMessages.h"
+#include "platform/WinStyles.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const char* const kClassProperty = "kavraWindowClass";
+const char* const kStyleProperty = "kavraWindowStyle";
+
+Qt::Alignment staticAlignment(DWORD style)
+{
+    Qt::Alignment alignment = (style & SS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
+    return alignment | ((style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+QWidget* makeControl(const chart_dialogs::ControlTemplate& control, CDialog* dialog)
+{
+    QWidget* widget = nullptr;
+    if (control.className == QLatin1String("Static")) {
+        auto* label = new QLabel(control.text, dialog);
+        label->setAlignment(staticAlignment(control.style));
+        widget = label;
+    } else if (control.className == QLatin1String("Button")) {
+        const DWORD type = control.style & BS_TYPEMASK;
+        QAbstractButton* button = nullptr;
+        if (type == BS_AUTOCHECKBOX || type == 2)
+            button = new QCheckBox(control.text, dialog);
+        else if (type == BS_AUTORADIOBUTTON || type == 4)
+            button = new QRadioButton(control.text, dialog);
+        if (type == BS_GROUPBOX) {
+            widget = new QGroupBox(control.text, dialog);
+        } else {
+            if (!button) {
+                auto* push = new QPushButton(control.text, dialog);
+                push->setAutoDefault(false);
+                push->setDefault(type == BS_DEFPUSHBUTTON);
+                button = push;
+            }
+            const UINT id = control.id;
+            QObject::connect(button, &QAbstractButton::clicked, dialog, [dialog, id] { dialog->OnCommand(id); });
+            widget = button;
+        }
+    } else if (control.className == QLatin1String("Edit")) {
+        widget = new QLineEdit(control.text, dialog);
+    } else if (control.className == QLatin1String("msctls_progress32")) {
+        auto* bar = new QProgressBar(dialog);
+        bar->setTextVisible(false);
+        widget = bar;
+    } else {
+        widget = new QWidget(dialog);
+    }
+    widget->setProperty(kClassProperty, control.className);
+    widget->setProperty(kStyleProperty, uint(control.style));
+    SetDlgCtrlID(widget, int(control.id));
+    widget->setGeometry(dialog->MapDialogRect(control.units));
+    widget->setVisible(control.visible);
+    return widget;
+}
+
+} // namespace
+
+CDialog::CDialog(UINT templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId)
+{
+    m_hWnd.Create(this, this);
+}
+
+CDialog::~CDialog() = default;
+
+QRect CDialog::MapDialogRect(const QRect& units) const
+{
+    // The dialog base units of the font: its average character width and its height.
+    const QFontMetrics metrics(font());
+    const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int baseX = qMax(1, (width / 26 + 1) / 2);
+    const int baseY = qMax(1, metrics.height());
+    return QRect(units.x() * baseX / 4, units.y() * baseY / 8, units.width() * baseX / 4, units.height() * baseY / 8);
+}
+
+bool CDialog::build(QWidget* parent)
+{
+    const chart_dialogs::DialogTemplate* dialog = chart_dialogs::FindDialogTemplate(m_templateId);
+    if (!dialog)
+        return false;
+    m_style = dialog->style;
+    if (m_style & WS_CHILD) {
+        setParent(parent, Qt::Widget);
+    } else {
+        setParent(parent, windowFlags() | Qt::Dialog);
+    }
+    setFont(QFont(dialog->fontFace, dialog->pointSize));
+    setWindowTitle(dialog->caption);
+    for (const chart_dialogs::ControlTemplate& control : dialog->controls)
+        makeControl(control, this);
+    const QRect client = MapDialogRect(QRect(QPoint(0, 0), dialog->units));
+    resize(client.size());
+    m_created = true;
+    OnInitDialog();
+    return true;
+}
+
+BOOL CDialog::Create(UINT templateId, QWidget* parent)
+{
+    if (m_created)
+        return FALSE;
+    m_templateId = templateId;
+    return build(parent) ? TRUE : FALSE;
+}
+
+int CDialog::DoModal()
+{
+    if (!m_created && !build(parentWidget()))
+        return -1;
+    return exec();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnCommand(UINT id)
+{
+    if (id == UINT(IDOK))
+        OnOK();
+    else if (id == UINT(IDCANCEL))
+        OnCancel();
+}
+
+void CDialog::EndDialog(int result)
+{
+    done(result);
+}
+
+BOOL CDialog::DestroyWindow()
+{
+    if (!m_created)
+        return FALSE;
+    OnDestroy();
+    m_created = false;
+    hide();
+    return TRUE;
+}
+
+QWidget* CDialog::GetDlgItem(UINT id) const
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (GetDlgCtrlID(child) == int(id))
+            return child;
+    }
+    return nullptr;
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND) {
+        OnCommand(UINT(wParam & 0xFFFF));
+        return 0;
+    }
+    if (message == WM_CLOSE) {
+        OnCancel();
+        return 0;
+    }
+    return DefWindowProc(m_hWnd, message, wParam, lParam);
+}
+
+namespace chart_dialogs {
+
+QString WindowClassName(const QWidget* widget)
+{
+    if (!widget)
+        return QString();
+    const QVariant stored = widget->property(kClassProperty);
+    if (stored.isValid())
+        return stored.toString();
+    if (qobject_cast<const QLabel*>(widget))
+        return QStringLiteral("Static");
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget))
+        return QStringLiteral("Button");
+    if (qobject_cast<const QLineEdit*>(widget))
+        return QStringLiteral("Edit");
+    return QString::fromLatin1(widget->metaObject()->className());
+}
+
+DWORD ButtonType(const QWidget* widget)
+{
+    if (const auto* push = qobject_cast<const QPushButton*>(widget))
+        return push->isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if (qobject_cast<const QCheckBox*>(widget))
+        return BS_AUTOCHECKBOX;
+    if (qobject_cast<const QRadioButton*>(widget))
+        return BS_AUTORADIOBUTTON;
+    if (qobject_cast<const QGroupBox*>(widget))
+        return BS_GROUPBOX;
+    return widget ? DWORD(widget->property(kStyleProperty).toUInt()) & BS_TYPEMASK : 0;
+}
+
+} // namespace chart_dialogs
+
+namespace chart_dialogs {
+
+QColor ControlBackground(const QWidget* dialog, const QWidget* widget, COLORREF background,
+                         Qt::CaseSensitivity classCase)
+{
+    if (widget == dialog)
+        return ColorFromRef(background);
+    const QString className = WindowClassName(widget);
+    if (className.compare(QLatin1String("Static"), classCase) == 0 ||
+        (className.compare(QLatin1String("Button"), classCase) == 0 && ButtonType(widget) != BS_PUSHBUTTON))
+        return ColorFromRef(background);
+    return QColor();
+}
+
+void ApplyControlBackgrounds(QWidget* dialog, COLORREF background, Qt::CaseSensitivity classCase)
+{
+    for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QColor colour = ControlBackground(dialog, child, background, classCase);
+        if (!colour.isValid())
+            continue;
+        QPalette palette = child->palette();
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Button, colour);
+        child->setPalette(palette);
+        child->setAutoFillBackground(true);
+    }
+}
+
+} // namespace chart_dialogs

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/WinMessages.h"
+#include "platform/WinTypes.h"
+
+// The message numbers the chart libraries send one another and their hosts, in one place
+// so that no two of them share a number.
+
+// The outlook-style bar (WM_USER + n).
+constexpr UINT WM_OUTLOOK_NOTIFY = WM_USER + 1000;         // (17, bar width) to the parent task on
+                                                           // the context command; (1, width) and
+                                                           // (1, 4) after the splitter strip
+constexpr UINT WM_OUTLOOK_DROP = WM_USER + 1071;           // a dragged entry dropped: wParam the
+                                                           // screen point MAKELONG(x, y), lParam
+                                                           // the drag text (TakePostedText)
+constexpr UINT WM_OUTLOOK_FOLDER_CHANGED = WM_USER + 1180; // wParam MAKELONG(2206, folder), lParam
+                                                           // the folder's name (TakePostedText)
+constexpr WORD OUTLOOK_FOLDER_CHANGE_CODE = 2206;
+
+// A moved splitter to its parent panel: wParam MAKELONG(orientation, the control id of the
+// bar's parent window), lParam the distance moved.
+constexpr UINT WM_SPLITTER_MOVED = WM_USER + 1200;
+
+// The timed message window's end to its owner in its stop-button mode (the stop button or
+// the time running out): wParam 20, lParam the wide string "ALL".
+constexpr UINT WM_CHART_MESSAGE_DLG_END = WM_USER + 1151; // 0x87F
+constexpr WPARAM CHART_MESSAGE_DLG_END_CODE = 20;
+
+// An analysis tool's price alert asking for an order (wParam 35, lParam the order record).
+constexpr UINT WM_CHART_ANAL_ORDER_REQUEST = 0x829;
+// An order line's alert.
+constexpr UINT WM_CHART_ORDER_LINE_ALERT = 0x7F3;
