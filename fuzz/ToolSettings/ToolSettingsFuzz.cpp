@@ -32,8 +32,8 @@ bool SameSettings(const CANALToolSettings& a, const CANALToolSettings& b)
            && std::memcmp(&a.m_dValueInterval, &b.m_dValueInterval, sizeof(double)) == 0
            && a.m_crTextColor == b.m_crTextColor && a.m_crBackColor == b.m_crBackColor
            && a.m_crBorderColor == b.m_crBorderColor && a.m_nBorderShow == b.m_nBorderShow
-           && a.m_font.strFontName == b.m_font.strFontName && a.m_font.nFontSize == b.m_font.nFontSize
-           && a.m_font.nFontWeight == b.m_font.nFontWeight && a.m_font.nFontItalic == b.m_font.nFontItalic
+           && a.m_textFont.strFontName == b.m_textFont.strFontName && a.m_textFont.nFontSize == b.m_textFont.nFontSize
+           && a.m_textFont.nFontWeight == b.m_textFont.nFontWeight && a.m_textFont.nFontItalic == b.m_textFont.nFontItalic
            && a.m_nTextMemo == b.m_nTextMemo && a.m_nPositionFix == b.m_nPositionFix
            && std::memcmp(a.m_nSnapType, b.m_nSnapType, sizeof(a.m_nSnapType)) == 0;
 }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(first.m_nElementCount >= 0 && first.m_nElementCount <= ANAL_LINE_COUNT_MAX);
         if (kind == ANAL_TOOL_CANDLE_DRAW)
             FUZZ_CHECK(first.m_nElementCount >= 2);
-        FUZZ_CHECK(first.m_font.strFontName.size() <= 30);
+        FUZZ_CHECK(first.m_textFont.strFontName.size() <= 30);
         second.LoadANALTool(ENANALToolType(kind), environment);
         FUZZ_CHECK(SameSettings(first, second));
     }

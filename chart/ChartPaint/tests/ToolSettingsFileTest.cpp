@@ -66,7 +66,7 @@ TEST_F(ToolSettingsFileTest, AnEmptyUserSectionFallsBackToTheSystemFile)
     EXPECT_EQ(trend.m_nIndexInterval, 0) << "\"IndexInterval\" comes after \"OrderType\"";
     EXPECT_EQ(trend.m_nDrawAngleType, 1);
     EXPECT_EQ(trend.m_nFullMoving, 0);
-    EXPECT_EQ(trend.m_font.strFontName, QStringLiteral("바탕체"));
+    EXPECT_EQ(trend.m_textFont.strFontName, QStringLiteral("바탕체"));
     EXPECT_EQ(trend.m_dValueInterval, 12.5);
     EXPECT_EQ(trend.m_nSnapType[0], 4);
     EXPECT_EQ(trend.m_nSnapType[1], -1);
@@ -128,7 +128,7 @@ TEST_F(ToolSettingsFileTest, KindGroupsWithFixedDefaults)
     EXPECT_EQ(changeOn1193.m_nLeftExtend, 1);
 
     const CANALToolSettings text = Loaded(ANAL_TOOL_TEXT, folders.Environment());
-    EXPECT_EQ(text.m_font.strFontName.size(), 30);
+    EXPECT_EQ(text.m_textFont.strFontName.size(), 30);
     EXPECT_EQ(text.m_nTextMemo, 1);
     EXPECT_EQ(text.m_crBackColor, 16777215u);
 }

@@ -42,7 +42,7 @@ struct KAVRA_EXPORT CANALToolSettings {
     COLORREF m_crBackColor = 16777215;
     COLORREF m_crBorderColor = 0;
     int m_nBorderShow = 0;
-    tagANALFontInfo m_font;
+    tagANALFontInfo m_textFont;
     int m_nTextMemo = 0;
     int m_nPositionFix = 0;
     QString m_strItemName = QStringLiteral("기준종목");

@@ -100,7 +100,7 @@ void raiseToZero(int& slot)
 
 void loadOrder(CANALToolSettings& s, const SectionReader& in)
 {
-    in.font(s.m_font);
+    in.font(s.m_textFont);
     in.color("TextColor", s.m_crTextColor, 0);
     in.current("LeftRatio", s.m_nLeftRatio);
     in.current("RightValue", s.m_nRightValue);
@@ -115,7 +115,7 @@ void loadOrder(CANALToolSettings& s, const SectionReader& in)
 
 void loadSignal(CANALToolSettings& s, const SectionReader& in)
 {
-    in.font(s.m_font);
+    in.font(s.m_textFont);
     in.color("TextColor", s.m_crTextColor, 0);
     in.color("SignalColor", s.m_crBackColor, 255);
     in.integer("SignalType", s.m_nFillRegion, 0);
@@ -130,7 +130,7 @@ void loadSignal(CANALToolSettings& s, const SectionReader& in)
 // The colours and box of the information tools.
 void loadInfoBox(CANALToolSettings& s, const SectionReader& in)
 {
-    in.font(s.m_font);
+    in.font(s.m_textFont);
     in.color("TextColor", s.m_crTextColor, 0);
     in.color("BackColor", s.m_crBackColor, 11206655);
     in.color("BorderColor", s.m_crBorderColor, 0);
@@ -176,7 +176,7 @@ void loadPointsInfo(CANALToolSettings& s, const SectionReader& in)
 
 void loadTextOrSymbol(CANALToolSettings& s, const SectionReader& in, bool text)
 {
-    in.font(s.m_font);
+    in.font(s.m_textFont);
     in.color("TextColor", s.m_crTextColor, 0);
     in.color("BackColor", s.m_crBackColor, 16777215);
     in.color("BorderColor", s.m_crBorderColor, 0);
@@ -239,7 +239,7 @@ void loadOnePointLine(CANALToolSettings& s, const SectionReader& in, int kind)
     in.current("LeftRatio", s.m_nLeftRatio);
     in.current("RightValue", s.m_nRightValue);
     if (kind == ANAL_TOOL_HORZ_LINE) {
-        in.font(s.m_font);
+        in.font(s.m_textFont);
         in.integer("OrderType", s.m_nIndexInterval, 0);
         in.integer("OrderPos", s.m_nDrawAngleType, 0);
         in.integer("OrderEvent", s.m_nFullMoving, 0);
@@ -261,7 +261,7 @@ void loadMeasuring(CANALToolSettings& s, const SectionReader& in, int kind, int 
         if (baseMarket != ANAL_MARKET_WITHOUT_EXTENSIONS)
             in.current("FullExt", s.m_nFullRegExtend);
     }
-    in.font(s.m_font);
+    in.font(s.m_textFont);
     in.snaps(s.m_nSnapType, 2);
 }
 
@@ -307,7 +307,7 @@ void loadLineTable(CANALToolSettings& s, const SectionReader& in, int kind)
         raiseToZero(s.m_nFullRegExtend);
         raiseToZero(s.m_nLeftRatio);
         raiseToZero(s.m_nRightValue);
-        in.font(s.m_font);
+        in.font(s.m_textFont);
         in.integer("OrderType", s.m_nIndexInterval, 0);
         in.integer("OrderPos", s.m_nDrawAngleType, 0);
         in.integer("OrderEvent", s.m_nFullMoving, 0);
