@@ -19,6 +19,17 @@ constexpr int ANAL_DRAW_NOT_XOR = 10;
 // The part of a tool the last stored hit test found; -1 nothing.
 enum ENANALSelectType : int {
     ANAL_SELECT_NONE = -1,
+    ANAL_SELECT_START = 0,    // the first anchor; a one-point line itself
+    ANAL_SELECT_END = 1,
+    ANAL_SELECT_THIRD = 2,    // also the anchor of a memo text box or position box
+    ANAL_SELECT_BODY = 4,     // dragging moves the whole tool
+    ANAL_SELECT_SIDE_31 = 5,  // a triangle's side from the third to the first point
+    ANAL_SELECT_SIDE_23 = 7,  // from the second to the third
+    ANAL_SELECT_LINE = 10,    // a line of a three-point tool
+    ANAL_SELECT_HORZ = 12,    // a mostly horizontal line of the cross and stop tools
+    ANAL_SELECT_VERT = 13,    // a mostly vertical one
+    ANAL_SELECT_SEGMENT = 14, // a segment of a many-point tool
+    ANAL_SELECT_BOX = 16,     // a box, or the order line's label or hide box
 };
 
 // One drawing tool on a chart pane, of any kind: its anchor points, its settings (per-kind
@@ -74,6 +85,14 @@ public:
     static int GetCycleDirect(const QString& path);
     QString GetCyclePhase(const QString& path) const;
     double GetCycleRatio(const QString& path) const;
+
+    // The part of the tool under pt, from the anchors and the geometry of the last
+    // drawing; with store 1 also kept in m_eANALSelectType.
+    ENANALSelectType CheckSelectANALPos(CPoint pt, int store);
+    // 16 on the order line's label or hide box; sets the selectable and hide-selected flags.
+    ENANALSelectType CheckSelectANALOrderRegion(CPoint pt, int store);
+    // 4 on a line or an arc of the angle line.
+    ENANALSelectType CheckANALAnglePos(CPoint p1, CPoint p2, CPoint pt) const;
 
     CAnalysisElement* GetANALElement() const { return m_pANALElement.get(); }
     ANALToolPane* GetParentBlock() const { return m_pParentBlock; }
