@@ -3,6 +3,7 @@
 #include "ChartPaint/ANALToolPane.h"
 #include "ChartPaint/AnalysisElement.h"
 #include "ChartPaint/Drawing.h"
+#include "ChartPaint/PriceAlert.h"
 #include "ChartPaint/ToolSettings.h"
 
 #include <QString>
@@ -93,6 +94,12 @@ public:
     ENANALSelectType CheckSelectANALOrderRegion(CPoint pt, int store);
     // 4 on a line or an arc of the angle line.
     ENANALSelectType CheckANALAnglePos(CPoint p1, CPoint p2, CPoint pt) const;
+
+    // The line's price alert at a close that moved from previous to current, with the
+    // line's value at the newest bar: when armed and met, the action runs (1 message and
+    // beep, 2 or more an order request at that value) and the alert is disarmed. True
+    // when it fired.
+    bool FireANALPriceAlert(double previous, double current, double lineValue, ANALAlertHost& host);
 
     CAnalysisElement* GetANALElement() const { return m_pANALElement.get(); }
     ANALToolPane* GetParentBlock() const { return m_pParentBlock; }
