@@ -81,8 +81,9 @@ TEST(ToolAlert, ConditionsAndActionsFireOnce)
         const QString message = QString::fromUtf8(row.message);
         EXPECT_EQ(window.messages, message.isEmpty() ? QStringList() : QStringList{message}) << row.name;
         EXPECT_EQ(beeps.BeepCount(), message.isEmpty() ? 0 : 1) << row.name;
-        if (!beeps.Requests().isEmpty())
+        if (!beeps.Requests().isEmpty()) {
             EXPECT_EQ(beeps.Requests().first().beepType, 0xFFFFFFFFu) << row.name;
+        }
         ASSERT_EQ(window.order.has_value(), row.order) << row.name;
         if (row.order) {
             EXPECT_EQ(window.order->dPrice, 100.0) << row.name << ": the value compared";
@@ -94,8 +95,9 @@ TEST(ToolAlert, ConditionsAndActionsFireOnce)
         }
         EXPECT_EQ(line.m_dValueInterval, row.fired ? 0.0 : 12.9) << row.name << ": disarmed once fired";
         // Fired or not, the same move does not fire a disarmed alert.
-        if (row.fired)
+        if (row.fired) {
             EXPECT_FALSE(line.FireANALPriceAlert(row.previous, row.current, row.value, window)) << row.name;
+        }
         EXPECT_LE(window.received, 1) << row.name;
     }
 }

@@ -91,8 +91,9 @@ TEST(ToolHitTest, PartsUnderTheCursorPerKind)
             row.geometry(placed.tool);
         placed.tool.m_eANALSelectType = ANAL_SELECT_BODY;
         EXPECT_EQ(placed.tool.CheckSelectANALPos(row.pt, 1), row.expected) << row.name;
-        if (!placed.tool.m_bANALHide)
+        if (!placed.tool.m_bANALHide) {
             EXPECT_EQ(placed.tool.m_eANALSelectType, row.expected) << row.name << ": stored, misses included";
+        }
     }
 }
 

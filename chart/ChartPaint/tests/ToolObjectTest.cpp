@@ -1,6 +1,7 @@
 // The drawing tool object: defaults then saved defaults, copies with and without the
 // offset, the colour rule of its pens, its text box and the Elliott-wave operations.
 #include "ChartPaint/ANALDraw.h"
+#include "ToolPaneFake.h"
 #include "ToolSettingsFiles.h"
 
 #include "ChartKernel/ColorUtil.h"
@@ -13,19 +14,6 @@
 #include <cfloat>
 
 namespace {
-
-class FakeToolPane : public ANALToolPane {
-public:
-    int GetBackGroundType() const override { return backgroundType; }
-    double Get1StepYValue(int blockIndex) const override { return blockIndex == 1 ? 0.5 : 100.0; }
-    QString GetPathChtUser() const override { return environment.userFolder; }
-    QString GetPathChtSys() const override { return environment.systemFolder; }
-    int GetBaseMarket() const override { return environment.baseMarket; }
-    int Get1TickBSImpType() const override { return 2; }
-
-    int backgroundType = 0;
-    ANALToolEnvironment environment;
-};
 
 // Opens the colour rule to the tests.
 class ColorProbe : public CANALDraw {

@@ -33,6 +33,16 @@ enum ENANALSelectType : int {
     ANAL_SELECT_BOX = 16,     // a box, or the order line's label or hide box
 };
 
+class CANALDraw;
+// Draws one kind of tool on a DC; the tool pen is selected for the first-pass kinds.
+using ANALRenderer = void (*)(CANALDraw& tool, QPainter* dc);
+// Sets the renderer of a kind (4-70); the line tools come built in.
+KAVRA_EXPORT void RegisterANALRenderer(int kind, ANALRenderer renderer);
+
+// The angle label of a line from its left to its right point: "%.1f˚", 0 to 360
+// anticlockwise on the screen.
+KAVRA_EXPORT QString GetANALAngleText(CPoint left, CPoint right);
+
 // One drawing tool on a chart pane, of any kind: its anchor points, its settings (per-kind
 // defaults, then the user's saved ones) and the geometry its last drawing produced. The
 // order password is kept for the order requests only: it is copied with the tool and
@@ -95,6 +105,12 @@ public:
     // 4 on a line or an arc of the angle line.
     ENANALSelectType CheckANALAnglePos(CPoint p1, CPoint p2, CPoint pt) const;
 
+    // Draws the tool in a raster operation (13 copy, 10 not-XOR: drawn twice, it is gone)
+    // on dc, or on the pane's memory DC when dc is null, by the renderer of its kind.
+    void DrawANALTool(int drawMode, QPainter* dc);
+    // The trend line: the segment or its extensions, the angle and value labels.
+    void DrawLineTrend(QPainter* dc);
+
     // The line's price alert at a close that moved from previous to current, with the
     // line's value at the newest bar: when armed and met, the action runs (1 message and
     // beep, 2 or more an order request at that value) and the alert is disarmed. True
@@ -141,6 +157,8 @@ protected:
 
 private:
     ANALToolEnvironment environment() const;
+    // A label beside a point: XOR-blitted in mode 10, so that a second drawing erases it.
+    void drawLabel(QPainter* dc, CRect rect, QString text, UINT format);
 
     std::unique_ptr<CAnalysisElement> m_pANALElement;
     CGlobalMemDC* m_pMemDC = nullptr;

@@ -21,4 +21,12 @@ public:
     virtual int GetBaseMarket() const = 0;
     // The buy or sell side a new order line takes.
     virtual int Get1TickBSImpType() const = 0;
+
+    // The pane's font, colours and a Y block's decimals, for the tools' labels.
+    virtual QString GetBlockFontName() const = 0;
+    virtual int GetBlockFontSize() const = 0;
+    virtual int GetBlockFontWeight() const = 0;
+    virtual COLORREF GetBlockBGColor() const = 0;
+    virtual COLORREF GetBlockTextColor() const = 0;
+    virtual int GetBlockFirstFloatPoint(int blockIndex) const = 0;
 };

@@ -1,24 +1,15 @@
 // Which part of a tool lies under the cursor, from its anchors and from the geometry its
 // last drawing recorded, so that what can be grabbed is what was drawn.
 #include "ChartPaint/ANALDraw.h"
+#include "KindSets.h"
 
 #include "ChartKernel/AnalGeometry.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace {
 
 constexpr int kAnchorTolerance = 4;
-
-bool isOneOf(int kind, std::initializer_list<int> kinds)
-{
-    for (int k : kinds) {
-        if (k == kind)
-            return true;
-    }
-    return false;
-}
 
 bool nearPoint(CPoint anchor, CPoint pt)
 {
@@ -84,7 +75,7 @@ ENANALSelectType CANALDraw::CheckSelectANALPos(CPoint pt, int store)
             result = onSegment(p0, p1, pt) ? ANAL_SELECT_START : ANAL_SELECT_NONE;
         } else if (kind == ANAL_TOOL_ORDER_LINE) {
             result = onSegment(p0, CPoint(m_rcANALRegion.right, p0.y), pt) ? ANAL_SELECT_BODY : ANAL_SELECT_NONE;
-        } else if (isOneOf(kind, {7, 46, 47, 70})) {
+        } else if (IsANALKindOneOf(kind, {7, 46, 47, 70})) {
             if (nearPoint(p0, pt)) {
                 result = ANAL_SELECT_START;
                 break;
@@ -108,7 +99,7 @@ ENANALSelectType CANALDraw::CheckSelectANALPos(CPoint pt, int store)
                 result = ANAL_SELECT_START;
             else if (const CANALToolElement* e = geometry.GetToolElement(0))
                 result = onSegment(e->m_ptPoint[0], e->m_ptPoint[1], pt) ? ANAL_SELECT_BODY : ANAL_SELECT_NONE;
-        } else if (isOneOf(kind, {38, 39, 53, 56, 65, 66, 67, 68})) {
+        } else if (IsANALKindOneOf(kind, {38, 39, 53, 56, 65, 66, 67, 68})) {
             const bool memo = kind == ANAL_TOOL_TEXT && m_nTextMemo == 1;
             if (inGrownRect(m_rcText_Sym_Rect, pt))
                 result = ANAL_SELECT_BOX;
@@ -134,7 +125,7 @@ ENANALSelectType CANALDraw::CheckSelectANALPos(CPoint pt, int store)
             result = ANAL_SELECT_END;
         } else if ((kind == ANAL_TOOL_DOUBLE_TREND || kind == ANAL_TOOL_DOUBLE_BAND) && nearPoint(p2, pt)) {
             result = ANAL_SELECT_THIRD;
-        } else if (!isOneOf(kind, {14, 15, 16, 22, 23, 28, 30, 32, 33, 34, 35, 36, 48, 49, 57, 58, 59})
+        } else if (!IsANALKindOneOf(kind, {14, 15, 16, 22, 23, 28, 30, 32, 33, 34, 35, 36, 48, 49, 57, 58, 59})
                    && onSegment(p0, p1, pt)) {
             result = ANAL_SELECT_BODY;
         } else if (kind == ANAL_TOOL_ANGLE_LINE) {
@@ -162,7 +153,7 @@ ENANALSelectType CANALDraw::CheckSelectANALPos(CPoint pt, int store)
                 result = ANAL_SELECT_SIDE_23;
             else if (onSegment(p2, p0, pt))
                 result = ANAL_SELECT_SIDE_31;
-        } else if (isOneOf(kind, {25, 26, 41, 60, 61, 62, 63}) && anySegmentHit(geometry, pt)) {
+        } else if (IsANALKindOneOf(kind, {25, 26, 41, 60, 61, 62, 63}) && anySegmentHit(geometry, pt)) {
             result = ANAL_SELECT_LINE;
         }
         break;

@@ -1,0 +1,163 @@
+// Drawing the line tools: what the trend line leaves on an offscreen picture and in its
+// hit geometry, and that drawing it twice in not-XOR mode restores the picture.
+#include "ChartPaint/ANALDraw.h"
+#include "ToolPaneFake.h"
+
+#include "platform/GdiRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cfloat>
+#include <memory>
+
+namespace {
+
+struct TrendCase {
+    const char* name;
+    CPoint first, second;
+    int leftExtend, rightExtend, angle, value, change;
+    double firstValue, secondValue;
+};
+
+// A trend line on the pane, placed as the row gives it.
+std::unique_ptr<CANALDraw> MakeTrend(FakeToolPane& pane, const TrendCase& row)
+{
+    auto made = std::make_unique<CANALDraw>(&pane, nullptr, ANAL_TOOL_TREND_LINE, 1);
+    CANALDraw& tool = *made;
+    tool.m_eANALPointType = ANAL_NPOINT_TWO;
+    tool.m_rcANALRegion = CRect(0, 0, 300, 200);
+    tool.SetDataPoint(0, row.first);
+    tool.SetDataPoint(1, row.second);
+    tool.SetDataYValue(0, row.firstValue);
+    tool.SetDataYValue(1, row.secondValue);
+    tool.m_nLeftExtend = row.leftExtend;
+    tool.m_nRightExtend = row.rightExtend;
+    tool.m_nLeftRatio = row.angle;
+    tool.m_nRightValue = row.value;
+    tool.m_nFullRegExtend = row.change;
+    return made;
+}
+
+QImage Canvas()
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+TEST(ToolLineDrawing, TrendLineTwiceInNotXorModeLeavesThePicture)
+{
+    const TrendCase rows[] = {
+        {"plain", {50, 150}, {200, 60}, 0, 0, 0, 0, 0, 100, 110},
+        {"labels", {50, 150}, {200, 60}, 0, 0, 1, 1, 1, 100, 110},
+        {"extended both ways", {50, 150}, {200, 60}, 1, 1, 1, 0, 0, 100, 110},
+        {"extended right, falling, zero base", {40, 40}, {120, 90}, 0, 1, 1, 1, 1, 0, 110},
+    };
+    for (const TrendCase& row : rows) {
+        FakeToolPane pane;
+        const auto made = MakeTrend(pane, row);
+        CANALDraw& tool = *made;
+        const QImage before = Canvas();
+        QImage image = before;
+        {
+            QPainter dc(&image);
+            tool.DrawANALTool(ANAL_DRAW_NOT_XOR, &dc);
+        }
+        EXPECT_NE(image, before) << row.name << ": drawn once, it shows";
+        {
+            QPainter dc(&image);
+            tool.DrawANALTool(ANAL_DRAW_NOT_XOR, &dc);
+        }
+        EXPECT_EQ(image, before) << row.name << ": drawn twice, it is gone";
+    }
+}
+
+TEST(ToolLineDrawing, TrendLineGeometryAndColours)
+{
+    FakeToolPane pane;
+    // Coinciding points draw nothing and leave no geometry.
+    const auto point = MakeTrend(pane, {"point", {60, 60}, {60, 60}, 1, 1, 1, 1, 1, 1, 1});
+    QImage image = Canvas();
+    {
+        QPainter dc(&image);
+        point->DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    EXPECT_EQ(image, Canvas());
+    EXPECT_EQ(point->GetANALElement()->GetToolElementCount(), 0);
+
+    // Without extensions no element: the hit test takes the segment itself.
+    const auto plain = MakeTrend(pane, {"plain", {50, 100}, {150, 100}, 0, 0, 0, 0, 0, 1, 1});
+    plain->GetANALElement()->AddToolElement(POINT{0, 0}, POINT{1, 1}, 1, 0, 0); // stale geometry
+    {
+        QPainter dc(&image);
+        plain->DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    EXPECT_EQ(plain->GetANALElement()->GetToolElementCount(), 0) << "emptied before each drawing";
+    EXPECT_EQ(image.pixel(100, 100), QColor(255, 128, 0).rgb()) << "the tool's orange";
+    EXPECT_EQ(plain->CheckSelectANALPos(CPoint(100, 103), 0), ANAL_SELECT_BODY);
+
+    // Extended to the right: the stored segment follows the drawn extension.
+    const auto right = MakeTrend(pane, {"right", {150, 100}, {50, 100}, 0, 1, 0, 0, 0, 1, 1});
+    {
+        QPainter dc(&image);
+        right->DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    ASSERT_EQ(right->GetANALElement()->GetToolElementCount(), 1);
+    const CANALToolElement* segment = right->GetANALElement()->GetToolElement(0);
+    EXPECT_EQ(segment->m_ptPoint[0].x, 50) << "from the left point";
+    EXPECT_EQ(segment->m_ptPoint[1].x, 10150);
+    EXPECT_EQ(right->CheckSelectANALPos(CPoint(290, 101), 0), ANAL_SELECT_BODY);
+
+    // A black tool on a black pane is drawn white.
+    pane.background = 0;
+    QImage black(300, 200, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    plain->SetANALElmProperty(0, 1, DBL_MAX, 0, 0, 1);
+    {
+        QPainter dc(&black);
+        plain->DrawANALTool(ANAL_DRAW_COPY, &dc);
+        EXPECT_EQ(GetROP2(&dc), R2_COPYPEN) << "the raster operation restored";
+    }
+    EXPECT_EQ(black.pixel(100, 100), QColor(Qt::white).rgb());
+
+    const struct {
+        CPoint left, right;
+        const char* text;
+    } angles[] = {{{0, 0}, {50, 0}, "0.0˚"},      {{0, 50}, {0, 0}, "90.0˚"},   {{0, 0}, {0, 50}, "270.0˚"},
+                  {{0, 45}, {45, 0}, "45.0˚"},    {{0, 0}, {45, 45}, "315.0˚"}, {{0, 100}, {100, 42}, "30.1˚"}};
+    for (const auto& row : angles)
+        EXPECT_EQ(GetANALAngleText(row.left, row.right), QString::fromUtf8(row.text)) << row.text;
+}
+
+TEST(ToolLineDrawing, KindsWithoutARendererDrawNothing)
+{
+    FakeToolPane pane;
+    for (int kind : {0, 3, 52}) {
+        CANALDraw tool(&pane, nullptr, ENANALToolType(kind), 1);
+        tool.SetDataPoint(0, CPoint(10, 10));
+        tool.SetDataPoint(1, CPoint(100, 100));
+        tool.GetANALElement()->AddToolElement(POINT{0, 0}, POINT{1, 1}, 1, 0, 0);
+        QImage image = Canvas();
+        {
+            QPainter dc(&image);
+            tool.DrawANALTool(ANAL_DRAW_COPY, &dc);
+        }
+        EXPECT_EQ(image, Canvas()) << kind;
+        EXPECT_EQ(tool.GetANALElement()->GetToolElementCount(), 0) << kind;
+    }
+    CANALDraw hidden(&pane, nullptr, ANAL_TOOL_TREND_LINE, 1);
+    hidden.m_bANALHide = 1;
+    hidden.SetDataPoint(0, CPoint(10, 10));
+    hidden.SetDataPoint(1, CPoint(100, 100));
+    QImage image = Canvas();
+    {
+        QPainter dc(&image);
+        hidden.DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    EXPECT_EQ(image, Canvas());
+}
