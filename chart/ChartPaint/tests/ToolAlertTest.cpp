@@ -1,6 +1,7 @@
 // The price alert of trend and horizontal lines: condition, action, once; the order
 // request goes to the chart window with the value the alert compared.
 #include "ChartPaint/ANALDraw.h"
+#include "ToolPaneFake.h"
 
 #include "ChartKernel/ChartMessages.h"
 #include "platform/Sound.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QObject>
+#include <QPainter>
 
 #include <cfloat>
 #include <optional>
@@ -129,4 +132,50 @@ TEST(ToolAlert, DisarmedWhileDraggedOrWithoutQuantityAndOrderTexts)
     for (const auto& row : texts)
         EXPECT_EQ(GetANALOrderText(row.kind, row.quantity), QString::fromUtf8(row.text)) << row.kind;
     EXPECT_TRUE(GetANALAlertMessage(3, 1.0).isEmpty());
+}
+
+TEST(ToolAlert, TrendLineTestsItsAlertOnlyInACopyPaintAtTheNewestBar)
+{
+    const struct {
+        const char* name;
+        int mode;
+        int scrollLast;
+        int anchorIndex; // of the second anchor
+        bool fires;
+    } rows[] = {
+        {"copy paint, newest bar in view", ANAL_DRAW_COPY, 1, 10, true},
+        {"while dragged", ANAL_DRAW_NOT_XOR, 1, 10, false},
+        {"newest bar out of view", ANAL_DRAW_COPY, 0, 10, false},
+        {"out of view, an anchor on the last bar", ANAL_DRAW_COPY, 0, 29, true},
+    };
+    for (const auto& row : rows) {
+        CSoundRecorder beeps;
+        FakeToolPane pane;
+        pane.scrollLast = row.scrollLast;
+        pane.previousClose = 99.0;
+        pane.newestClose = 101.0;
+        CANALDraw line(&pane, nullptr, ANAL_TOOL_TREND_LINE, 1);
+        line.m_eANALPointType = ANAL_NPOINT_TWO;
+        line.m_rcANALRegion = CRect(0, 0, 300, 200);
+        // A level line at the pixel of 100.
+        line.SetDataPoint(0, CPoint(0, 100));
+        line.SetDataPoint(1, CPoint(100, 100));
+        line.SetDataXIndex(0, 0);
+        line.SetDataXIndex(1, row.anchorIndex);
+        line.SetDataYValue(0, 100.0);
+        line.SetDataYValue(1, 100.0);
+        line.m_dValueInterval = 10;
+        line.m_nDrawAngleType = ANAL_ALERT_CROSS_UP;
+        line.m_nFullMoving = 1;
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter dc(&image);
+            line.DrawANALTool(row.mode, &dc);
+        }
+        EXPECT_EQ(pane.messages, row.fires ? QStringList{QStringLiteral("100.000000 값 상향돌파")} : QStringList())
+            << row.name;
+        EXPECT_EQ(beeps.BeepCount(), row.fires ? 1 : 0) << row.name;
+        EXPECT_EQ(line.m_dValueInterval, row.fires ? 0.0 : 10.0) << row.name;
+    }
 }

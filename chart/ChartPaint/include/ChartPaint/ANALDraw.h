@@ -159,6 +159,8 @@ private:
     ANALToolEnvironment environment() const;
     // A label beside a point: XOR-blitted in mode 10, so that a second drawing erases it.
     void drawLabel(QPainter* dc, CRect rect, QString text, UINT format);
+    // The trend line's order text under or over its right point, and its alert.
+    void drawTrendOrder(QPainter* dc, CPoint left, CPoint right, int valueLabelHeight);
 
     std::unique_ptr<CAnalysisElement> m_pANALElement;
     CGlobalMemDC* m_pMemDC = nullptr;

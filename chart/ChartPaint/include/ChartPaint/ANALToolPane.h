@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ChartPaint/PriceAlert.h"
+
+#include "platform/WinGeometry.h"
 #include "platform/WinTypes.h"
 
 #include <QString>
 
 // What a drawing tool reads of the pane that owns it. The pane implements it; tests fake
 // it.
-class ANALToolPane {
+class ANALToolPane : public ANALAlertHost {
 public:
     virtual ~ANALToolPane() = default;
 
@@ -29,4 +32,16 @@ public:
     virtual COLORREF GetBlockBGColor() const = 0;
     virtual COLORREF GetBlockTextColor() const = 0;
     virtual int GetBlockFirstFloatPoint(int blockIndex) const = 0;
+
+    // What a line's price alert reads: whether a point lies in the price block, the bars
+    // (their count, the newest in view, the last shown), pixels to values, and the
+    // previous real-time close and the newest close (CHART_EMPTY_VALUE when none).
+    virtual int IsExistPriceRegion(CPoint point) const = 0;
+    virtual int GetPacketTotSize() const = 0;
+    virtual int IsScrollLastPos() const = 0;
+    virtual int GetEndIndex() const = 0;
+    virtual int CalcXCenter_EquiItem(int index) const = 0;
+    virtual double CalcYVal(double y, int blockIndex) const = 0;
+    virtual double GetLastRealClose() const = 0;
+    virtual double GetLastClose() const = 0;
 };

@@ -2,6 +2,7 @@
 // its left end and the value or change at its right end.
 #include "ChartPaint/ANALDraw.h"
 
+#include "ChartKernel/AnalGeometry.h"
 #include "ChartKernel/ValueFormat.h"
 #include "platform/GdiText.h"
 
@@ -63,6 +64,7 @@ void CANALDraw::DrawLineTrend(QPainter* dc)
         drawLabel(dc, labelRect(left.x, top, size), text, DT_LEFT);
     }
 
+    int valueLabelHeight = 0;
     if (m_nRightValue == 1 || m_nFullRegExtend == 1) {
         const int decimals = m_pParentBlock ? m_pParentBlock->GetBlockFirstFloatPoint(m_nBlockIndex) : 0;
         const QString value = GetYPacketStringOfFormat(rightValue, decimals, 1);
@@ -80,5 +82,66 @@ void CANALDraw::DrawLineTrend(QPainter* dc)
         const CSize size = GetTextExtent(dc, text);
         const int top = rising ? right.y - size.cy - 1 : right.y + 2;
         drawLabel(dc, labelRect(right.x, top, size), text, DT_RIGHT);
+        valueLabelHeight = size.cy;
     }
+    drawTrendOrder(dc, left, right, valueLabelHeight);
+}
+
+void CANALDraw::drawTrendOrder(QPainter* dc, CPoint left, CPoint right, int valueLabelHeight)
+{
+    ANALToolPane* pane = m_pParentBlock;
+    if (!pane || !pane->IsExistPriceRegion(m_ptDataPoint[0]) || m_nDrawMode == ANAL_DRAW_NOT_XOR
+        || !(m_dValueInterval > 0.0))
+        return;
+    const int last = pane->GetPacketTotSize() - 1;
+    const bool onLastBar = m_nDataXIndex[0] == last || m_nDataXIndex[1] == last;
+    if (!pane->IsScrollLastPos() && !onLastBar)
+        return;
+
+    const QString order = GetANALOrderText(m_nIndexInterval, m_dValueInterval);
+    const QString text = m_nBorderShow == 1 ? QStringLiteral("%1\n%2").arg(order, m_strUserComment) : order;
+    SetChtDCFont(dc, m_textFont.strFontName, m_textFont.nFontSize, m_textFont.nFontWeight, m_textFont.nFontItalic);
+    const COLORREF previousText = SetTextColor(dc, m_crTextColor);
+    int h = GetTextHeight(dc, text);
+    int w = 0;
+    if (text.contains(QLatin1Char('\n'))) {
+        const CRect box = GetTextRect(dc, text);
+        w = box.Width();
+        h = box.Height();
+    } else {
+        w = GetTextWidth(dc, text);
+    }
+    CRect rect;
+    rect.left = right.x - w / 2 + 1;
+    rect.right = rect.left + w + 1;
+    if (right.y < left.y) {
+        rect.bottom = right.y;
+        rect.top = right.y - h - valueLabelHeight - 1;
+    } else {
+        rect.top = valueLabelHeight > 0 ? right.y + valueLabelHeight + 2 : right.y + 3;
+        rect.bottom = rect.top + h;
+    }
+    if (rect.left < m_rcANALRegion.left) {
+        rect.left = m_rcANALRegion.left + 2;
+        rect.right = rect.left + w;
+    } else if (rect.right > m_rcANALRegion.right) {
+        rect.right = m_rcANALRegion.right - 2;
+        rect.left = rect.right - w;
+    }
+    DrawTextW(dc, text, &rect, DT_CENTER);
+
+    // The line's value at the newest bar; an anchor on the last bar gives its own value.
+    double value = CHART_EMPTY_VALUE;
+    if (onLastBar) {
+        value = m_nDataXIndex[0] == last ? m_dDataYValue[0] : m_dDataYValue[1];
+    } else if (left.x != right.x) {
+        const double slope = GetLineSlope(left, right);
+        const double intercept = left.y - left.x * slope;
+        const double x = pane->CalcXCenter_EquiItem(pane->GetEndIndex());
+        value = pane->CalcYVal(slope * x + intercept, m_nBlockIndex);
+    }
+    if (value != CHART_EMPTY_VALUE)
+        FireANALPriceAlert(pane->GetLastRealClose(), pane->GetLastClose(), value, *pane);
+    SetTextColor(dc, previousText);
+    SetChtDCOldFont(dc);
 }
