@@ -4,6 +4,7 @@
 #include "ToolPaneFake.h"
 
 #include "platform/GdiRaster.h"
+#include "platform/Sound.h"
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,81 @@ TEST(ToolLineDrawing, KindsWithoutARendererDrawNothing)
         hidden.DrawANALTool(ANAL_DRAW_COPY, &dc);
     }
     EXPECT_EQ(image, Canvas());
+}
+
+TEST(ToolLineDrawing, HorizontalAndVerticalLinesTwiceInNotXorModeLeaveThePicture)
+{
+    const struct {
+        const char* name;
+        int kind;
+        CPoint first, second;
+        double firstValue, secondValue;
+    } rows[] = {
+        {"horizontal, change and value", 5, {80, 60}, {300, 60}, 101.5, 100.0},
+        {"horizontal, own value on the left", 5, {80, 60}, {300, 60}, 101.5, DBL_MAX},
+        {"vertical with its date", 6, {120, 0}, {120, 200}, 1, 1},
+        {"vertical near the right edge", 6, {295, 0}, {295, 200}, 1, 1},
+    };
+    for (const auto& row : rows) {
+        FakeToolPane pane;
+        CANALDraw tool(&pane, nullptr, ENANALToolType(row.kind), 1);
+        tool.m_eANALPointType = ANAL_NPOINT_ONE;
+        tool.m_rcANALRegion = CRect(0, 0, 300, 200);
+        tool.SetDataPoint(0, row.first);
+        tool.SetDataPoint(1, row.second);
+        tool.SetDataYValue(0, row.firstValue);
+        tool.SetDataYValue(1, row.secondValue);
+        tool.SetDataXIndex(0, 4);
+        tool.m_nLeftRatio = 1;
+        tool.m_nRightValue = 1;
+        const QImage before = Canvas();
+        QImage image = before;
+        {
+            QPainter dc(&image);
+            tool.DrawANALTool(ANAL_DRAW_NOT_XOR, &dc);
+        }
+        EXPECT_NE(image, before) << row.name;
+        {
+            QPainter dc(&image);
+            tool.DrawANALTool(ANAL_DRAW_NOT_XOR, &dc);
+        }
+        EXPECT_EQ(image, before) << row.name;
+        EXPECT_EQ(tool.GetANALElement()->GetToolElementCount(), 0) << row.name << ": the hit test takes the line";
+    }
+}
+
+TEST(ToolLineDrawing, HorizontalLineAboveItsBlockDrawsNothingAndTestsNoAlert)
+{
+    CSoundRecorder beeps;
+    FakeToolPane pane;
+    pane.previousClose = 99;
+    pane.newestClose = 101;
+    CANALDraw line(&pane, nullptr, ANAL_TOOL_HORZ_LINE, 1);
+    line.m_eANALPointType = ANAL_NPOINT_ONE;
+    line.m_rcANALRegion = CRect(0, 20, 300, 200);
+    line.SetDataPoint(0, CPoint(0, 10));
+    line.SetDataPoint(1, CPoint(300, 10));
+    line.SetDataYValue(0, 100);
+    line.m_nLeftRatio = 1;
+    line.m_dValueInterval = 3;
+    line.m_nDrawAngleType = ANAL_ALERT_CROSS_UP;
+    line.m_nFullMoving = 1;
+    QImage image = Canvas();
+    {
+        QPainter dc(&image);
+        line.DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    EXPECT_EQ(image, Canvas());
+    EXPECT_TRUE(pane.messages.isEmpty());
+
+    // In its block, the alert compares the line's own price.
+    line.SetDataPoint(0, CPoint(0, 100));
+    line.SetDataPoint(1, CPoint(300, 100));
+    {
+        QPainter dc(&image);
+        line.DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    EXPECT_EQ(pane.messages, QStringList{QStringLiteral("100.000000 값 상향돌파")});
+    EXPECT_EQ(beeps.BeepCount(), 1);
+    EXPECT_EQ(image.pixel(150, 100), QColor(255, 128, 0).rgb());
 }

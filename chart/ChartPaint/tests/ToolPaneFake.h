@@ -20,6 +20,7 @@ public:
     COLORREF GetBlockBGColor() const override { return background; }
     COLORREF GetBlockTextColor() const override { return 0; }
     int GetBlockFirstFloatPoint(int) const override { return 2; }
+    QString GetXDateString(int index) const override { return QStringLiteral("2026/12/%1").arg(index + 1); }
     int IsExistPriceRegion(CPoint point) const override { return point.y >= 0 && point.y < 200; }
     int GetPacketTotSize() const override { return 30; }
     int IsScrollLastPos() const override { return scrollLast; }

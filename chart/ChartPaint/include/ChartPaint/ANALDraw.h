@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CGlobalMemDC;
@@ -110,6 +111,10 @@ public:
     void DrawANALTool(int drawMode, QPainter* dc);
     // The trend line: the segment or its extensions, the angle and value labels.
     void DrawLineTrend(QPainter* dc);
+    // The horizontal line with its change and value labels and its alert; the vertical
+    // line with its date.
+    void DrawLineHorz(QPainter* dc);
+    void DrawLineVert(QPainter* dc);
 
     // The line's price alert at a close that moved from previous to current, with the
     // line's value at the newest bar: when armed and met, the action runs (1 message and
@@ -161,6 +166,12 @@ private:
     void drawLabel(QPainter* dc, CRect rect, QString text, UINT format);
     // The trend line's order text under or over its right point, and its alert.
     void drawTrendOrder(QPainter* dc, CPoint left, CPoint right, int valueLabelHeight);
+    // Whether the line's alert is tested in this paint: in the price block, in a copy paint,
+    // armed, and with the newest bar in view or an anchor on it (onLastBar).
+    bool orderAlertArmed(bool& onLastBar) const;
+    // The order text in the tool's font, in the box place gives for its size, kept inside
+    // the pane horizontally.
+    void drawOrderText(QPainter* dc, const std::function<CRect(CSize)>& place);
 
     std::unique_ptr<CAnalysisElement> m_pANALElement;
     CGlobalMemDC* m_pMemDC = nullptr;

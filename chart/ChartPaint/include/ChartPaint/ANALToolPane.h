@@ -32,6 +32,8 @@ public:
     virtual COLORREF GetBlockBGColor() const = 0;
     virtual COLORREF GetBlockTextColor() const = 0;
     virtual int GetBlockFirstFloatPoint(int blockIndex) const = 0;
+    // The date text of a bar, for date labels.
+    virtual QString GetXDateString(int index) const = 0;
 
     // What a line's price alert reads: whether a point lies in the price block, the bars
     // (their count, the newest in view, the last shown), pixels to values, and the

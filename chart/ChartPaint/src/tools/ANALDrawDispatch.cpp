@@ -19,6 +19,8 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
     static std::array<ANALRenderer, ANAL_TOOL_LAST + 1> table = [] {
         std::array<ANALRenderer, ANAL_TOOL_LAST + 1> built{};
         built[ANAL_TOOL_TREND_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineTrend(dc); };
+        built[ANAL_TOOL_HORZ_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineHorz(dc); };
+        built[ANAL_TOOL_VERT_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineVert(dc); };
         return built;
     }();
     return table;

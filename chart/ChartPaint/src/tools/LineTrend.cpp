@@ -89,48 +89,26 @@ void CANALDraw::DrawLineTrend(QPainter* dc)
 
 void CANALDraw::drawTrendOrder(QPainter* dc, CPoint left, CPoint right, int valueLabelHeight)
 {
-    ANALToolPane* pane = m_pParentBlock;
-    if (!pane || !pane->IsExistPriceRegion(m_ptDataPoint[0]) || m_nDrawMode == ANAL_DRAW_NOT_XOR
-        || !(m_dValueInterval > 0.0))
+    bool onLastBar = false;
+    if (!orderAlertArmed(onLastBar))
         return;
-    const int last = pane->GetPacketTotSize() - 1;
-    const bool onLastBar = m_nDataXIndex[0] == last || m_nDataXIndex[1] == last;
-    if (!pane->IsScrollLastPos() && !onLastBar)
-        return;
-
-    const QString order = GetANALOrderText(m_nIndexInterval, m_dValueInterval);
-    const QString text = m_nBorderShow == 1 ? QStringLiteral("%1\n%2").arg(order, m_strUserComment) : order;
-    SetChtDCFont(dc, m_textFont.strFontName, m_textFont.nFontSize, m_textFont.nFontWeight, m_textFont.nFontItalic);
-    const COLORREF previousText = SetTextColor(dc, m_crTextColor);
-    int h = GetTextHeight(dc, text);
-    int w = 0;
-    if (text.contains(QLatin1Char('\n'))) {
-        const CRect box = GetTextRect(dc, text);
-        w = box.Width();
-        h = box.Height();
-    } else {
-        w = GetTextWidth(dc, text);
-    }
-    CRect rect;
-    rect.left = right.x - w / 2 + 1;
-    rect.right = rect.left + w + 1;
-    if (right.y < left.y) {
-        rect.bottom = right.y;
-        rect.top = right.y - h - valueLabelHeight - 1;
-    } else {
-        rect.top = valueLabelHeight > 0 ? right.y + valueLabelHeight + 2 : right.y + 3;
-        rect.bottom = rect.top + h;
-    }
-    if (rect.left < m_rcANALRegion.left) {
-        rect.left = m_rcANALRegion.left + 2;
-        rect.right = rect.left + w;
-    } else if (rect.right > m_rcANALRegion.right) {
-        rect.right = m_rcANALRegion.right - 2;
-        rect.left = rect.right - w;
-    }
-    DrawTextW(dc, text, &rect, DT_CENTER);
+    drawOrderText(dc, [&](CSize size) {
+        CRect rect;
+        rect.left = right.x - size.cx / 2 + 1;
+        rect.right = rect.left + size.cx + 1;
+        if (right.y < left.y) {
+            rect.bottom = right.y;
+            rect.top = right.y - size.cy - valueLabelHeight - 1;
+        } else {
+            rect.top = valueLabelHeight > 0 ? right.y + valueLabelHeight + 2 : right.y + 3;
+            rect.bottom = rect.top + size.cy;
+        }
+        return rect;
+    });
 
     // The line's value at the newest bar; an anchor on the last bar gives its own value.
+    ANALToolPane* pane = m_pParentBlock;
+    const int last = pane->GetPacketTotSize() - 1;
     double value = CHART_EMPTY_VALUE;
     if (onLastBar) {
         value = m_nDataXIndex[0] == last ? m_dDataYValue[0] : m_dDataYValue[1];
@@ -142,6 +120,4 @@ void CANALDraw::drawTrendOrder(QPainter* dc, CPoint left, CPoint right, int valu
     }
     if (value != CHART_EMPTY_VALUE)
         FireANALPriceAlert(pane->GetLastRealClose(), pane->GetLastClose(), value, *pane);
-    SetTextColor(dc, previousText);
-    SetChtDCOldFont(dc);
 }
