@@ -239,3 +239,79 @@ TEST(ToolLineDrawing, HorizontalLineAboveItsBlockDrawsNothingAndTestsNoAlert)
     EXPECT_EQ(beeps.BeepCount(), 1);
     EXPECT_EQ(image.pixel(150, 100), QColor(255, 128, 0).rgb());
 }
+
+TEST(ToolLineDrawing, LevelFreeAndDiagonalLines)
+{
+    FakeToolPane pane;
+    const auto place = [&](int kind, CPoint first, CPoint second) {
+        auto tool = std::make_unique<CANALDraw>(&pane, nullptr, ENANALToolType(kind), 1);
+        tool->m_eANALPointType = GetANALPointClass(kind);
+        tool->m_rcANALRegion = CRect(0, 0, 300, 200);
+        tool->SetDataPoint(0, first);
+        tool->SetDataPoint(1, second);
+        tool->SetDataYValue(0, 123.45);
+        return tool;
+    };
+    const auto drawTwiceLeavesThePicture = [](CANALDraw& tool, const char* name) {
+        const QImage before = Canvas();
+        QImage image = before;
+        for (int i = 0; i < 2; ++i) {
+            QPainter dc(&image);
+            tool.DrawANALTool(ANAL_DRAW_NOT_XOR, &dc);
+            if (i == 0) {
+                EXPECT_NE(image, before) << name;
+            }
+        }
+        EXPECT_EQ(image, before) << name;
+    };
+
+    // The level line ends at the point with LeftRatio 0 and starts at it with 1.
+    for (int leftRatio : {0, 1}) {
+        auto level = place(ANAL_TOOL_LEVEL_LINE, {100, 80}, {250, 80});
+        level->m_nLeftRatio = leftRatio;
+        level->m_nRightValue = 1;
+        drawTwiceLeavesThePicture(*level, leftRatio ? "level from the point" : "level to the point");
+        const CANALToolElement* segment = level->GetANALElement()->GetToolElement(0);
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->m_ptPoint[0].x, leftRatio ? 100 : 0);
+        EXPECT_EQ(segment->m_ptPoint[1].x, leftRatio ? 300 : 100);
+    }
+
+    // A free line of one point draws nothing; dragged, its newest segment cancels out.
+    auto free = place(ANAL_TOOL_FREE_LINE, {0, 0}, {0, 0});
+    free->GetANALElement()->AddTurnElement(20, 20, 0, 1, 0, 0, ANAL_TURN_MODE_FREE_LINE);
+    QImage image = Canvas();
+    {
+        QPainter dc(&image);
+        free->DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    EXPECT_EQ(image, Canvas());
+    free->GetANALElement()->AddTurnElement(120, 20, 0, 2, 0, 0, ANAL_TURN_MODE_FREE_LINE);
+    free->GetANALElement()->AddTurnElement(120, 120, 0, 3, 0, 0, ANAL_TURN_MODE_FREE_LINE);
+    {
+        QPainter dc(&image);
+        free->DrawANALTool(ANAL_DRAW_NOT_XOR, &dc);
+    }
+    EXPECT_NE(image.pixel(70, 20), QColor(Qt::white).rgb()) << "the first segment shows";
+    EXPECT_EQ(image.pixel(120, 70), QColor(Qt::white).rgb()) << "the newest one was drawn twice";
+
+    // The diagonal: direction 1 is 100 right and 100 up; a direction past the table draws
+    // nothing.
+    auto diagonal = place(ANAL_TOOL_DIAGONAL_LINE, {50, 150}, {0, 0});
+    diagonal->m_nDrawAngleType = 1;
+    diagonal->m_nLeftRatio = 1;
+    drawTwiceLeavesThePicture(*diagonal, "diagonal with its label");
+    EXPECT_EQ(diagonal->GetDataPoint(1), CPoint(150, 50));
+    EXPECT_EQ(diagonal->CheckSelectANALPos(CPoint(200, 1), 0), ANAL_SELECT_BODY) << "hit along its extension";
+    for (int type : {6, -1, 100}) {
+        auto outside = place(ANAL_TOOL_DIAGONAL_LINE, {50, 150}, {0, 0});
+        outside->m_nDrawAngleType = type;
+        QImage untouched = Canvas();
+        {
+            QPainter dc(&untouched);
+            outside->DrawANALTool(ANAL_DRAW_COPY, &dc);
+        }
+        EXPECT_EQ(untouched, Canvas()) << type;
+        EXPECT_EQ(outside->GetDataPoint(1), CPoint(0, 0)) << type;
+    }
+}

@@ -115,6 +115,11 @@ public:
     // line with its date.
     void DrawLineHorz(QPainter* dc);
     void DrawLineVert(QPainter* dc);
+    // The level line to or from the point, the free line through its turning points, and
+    // the diagonal ray at one of six fixed slopes (another direction draws nothing).
+    void DrawLevelLine(QPainter* dc);
+    void DrawLineFree(QPainter* dc);
+    void DrawLineDiagonal(QPainter* dc);
 
     // The line's price alert at a close that moved from previous to current, with the
     // line's value at the newest bar: when armed and met, the action runs (1 message and
@@ -172,6 +177,8 @@ private:
     // The order text in the tool's font, in the box place gives for its size, kept inside
     // the pane horizontally.
     void drawOrderText(QPainter* dc, const std::function<CRect(CSize)>& place);
+    // The line through a and b and its mirror about a's level, both extended. Answers 1.
+    int DrawPairLine(QPainter* dc, const CPoint& a, const CPoint& b);
 
     std::unique_ptr<CAnalysisElement> m_pANALElement;
     CGlobalMemDC* m_pMemDC = nullptr;

@@ -21,6 +21,9 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
         built[ANAL_TOOL_TREND_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineTrend(dc); };
         built[ANAL_TOOL_HORZ_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineHorz(dc); };
         built[ANAL_TOOL_VERT_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineVert(dc); };
+        built[ANAL_TOOL_LEVEL_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLevelLine(dc); };
+        built[ANAL_TOOL_FREE_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineFree(dc); };
+        built[ANAL_TOOL_DIAGONAL_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineDiagonal(dc); };
         return built;
     }();
     return table;
