@@ -315,3 +315,43 @@ TEST(ToolLineDrawing, LevelFreeAndDiagonalLines)
         EXPECT_EQ(outside->GetDataPoint(1), CPoint(0, 0)) << type;
     }
 }
+
+TEST(ToolLineDrawing, SelectionHandlesAtTheAnchors)
+{
+    FakeToolPane pane;
+    const struct {
+        const char* name;
+        int kind;
+        ENANALNPointType points;
+        CPoint first, second;
+        bool secondHandle;
+    } rows[] = {
+        {"trend line", 4, ANAL_NPOINT_TWO, {50, 50}, {150, 120}, true},
+        {"horizontal line", 5, ANAL_NPOINT_ONE, {50, 50}, {150, 120}, true},
+        {"horizontal line, one point", 5, ANAL_NPOINT_ONE, {50, 50}, {50, 50}, false},
+        {"cross line", 7, ANAL_NPOINT_ONE, {50, 50}, {150, 120}, false},
+    };
+    for (const auto& row : rows) {
+        CANALDraw tool(&pane, nullptr, ENANALToolType(row.kind), 1);
+        tool.m_eANALPointType = row.points;
+        tool.SetDataPoint(0, row.first);
+        tool.SetDataPoint(1, row.second);
+        QImage image = Canvas();
+        {
+            QPainter dc(&image);
+            tool.DrawANALSelected(ANAL_DRAW_COPY, &dc);
+        }
+        EXPECT_EQ(image.pixel(row.first.x - 3, row.first.y), QColor(Qt::black).rgb()) << row.name << ": the frame";
+        EXPECT_EQ(image.pixel(row.first.x, row.first.y), QColor(0x7F, 0x7F, 0x7F).rgb()) << row.name << ": grey inside";
+        if (!(row.second == row.first)) {
+            EXPECT_EQ(image.pixel(row.second.x, row.second.y) != QColor(Qt::white).rgb(), row.secondHandle) << row.name;
+        }
+        // Drawn twice in not-XOR mode, the handles are gone.
+        QImage xored = Canvas();
+        for (int i = 0; i < 2; ++i) {
+            QPainter dc(&xored);
+            tool.DrawANALSelected(ANAL_DRAW_NOT_XOR, &dc);
+        }
+        EXPECT_EQ(xored, Canvas()) << row.name;
+    }
+}

@@ -109,6 +109,9 @@ public:
     // Draws the tool in a raster operation (13 copy, 10 not-XOR: drawn twice, it is gone)
     // on dc, or on the pane's memory DC when dc is null, by the renderer of its kind.
     void DrawANALTool(int drawMode, QPainter* dc);
+    // The selection handles of the tool (the outline of a box tool), on dc or the pane's
+    // memory DC when dc is null.
+    void DrawANALSelected(int drawMode, QPainter* dc);
     // The trend line: the segment or its extensions, the angle and value labels.
     void DrawLineTrend(QPainter* dc);
     // The horizontal line with its change and value labels and its alert; the vertical
