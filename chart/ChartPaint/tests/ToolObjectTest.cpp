@@ -145,6 +145,11 @@ TEST(ToolObject, TextBoxAndWavePaths)
     const int height = std::max(2 * int(letters.cy) + 2, int(sample.cy) + 2) + 2;
     EXPECT_EQ(two, CRect(2, 2, letters.cx + sample.cx + 3, height)) << "two lines: the letters and an empty one";
 
+    // A line ended by a bare line feed keeps its last letter.
+    const CSize wide = GetTextExtent(&dc, QStringLiteral("WW"));
+    const CRect bare = CANALDraw::GetTextRect(&dc, QStringLiteral("WW\ni"));
+    EXPECT_EQ(bare.right, wide.cx + sample.cx + 3);
+
     CANALDraw elliott;
     elliott.InitANALTool(ENANALToolType(40));
     EXPECT_EQ(CANALDraw::GetCycleDirect(QStringLiteral("37")), -1);
