@@ -1,0 +1,190 @@
+#pragma once
+
+#include "ChartPaint/ANALToolPane.h"
+#include "ChartPaint/AnalysisElement.h"
+#include "ChartPaint/Drawing.h"
+#include "ChartPaint/PriceAlert.h"
+#include "ChartPaint/ToolSettings.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CGlobalMemDC;
+
+// The raster operations a tool is drawn with: copy for painting, not-XOR while the tool
+// is created or dragged, so that drawing it again removes it.
+constexpr int ANAL_DRAW_COPY = 13;
+constexpr int ANAL_DRAW_NOT_XOR = 10;
+
+// The part of a tool the last stored hit test found; -1 nothing.
+enum ENANALSelectType : int {
+    ANAL_SELECT_NONE = -1,
+    ANAL_SELECT_START = 0,    // the first anchor; a one-point line itself
+    ANAL_SELECT_END = 1,
+    ANAL_SELECT_THIRD = 2,    // also the anchor of a memo text box or position box
+    ANAL_SELECT_BODY = 4,     // dragging moves the whole tool
+    ANAL_SELECT_SIDE_31 = 5,  // a triangle's side from the third to the first point
+    ANAL_SELECT_SIDE_23 = 7,  // from the second to the third
+    ANAL_SELECT_LINE = 10,    // a line of a three-point tool
+    ANAL_SELECT_HORZ = 12,    // a mostly horizontal line of the cross and stop tools
+    ANAL_SELECT_VERT = 13,    // a mostly vertical one
+    ANAL_SELECT_SEGMENT = 14, // a segment of a many-point tool
+    ANAL_SELECT_BOX = 16,     // a box, or the order line's label or hide box
+};
+
+class CANALDraw;
+// Draws one kind of tool on a DC; the tool pen is selected for the first-pass kinds.
+using ANALRenderer = void (*)(CANALDraw& tool, QPainter* dc);
+// Sets the renderer of a kind (4-70); the line tools come built in.
+KAVRA_EXPORT void RegisterANALRenderer(int kind, ANALRenderer renderer);
+
+// The angle label of a line from its left to its right point: "%.1f˚", 0 to 360
+// anticlockwise on the screen.
+KAVRA_EXPORT QString GetANALAngleText(CPoint left, CPoint right);
+
+// One drawing tool on a chart pane, of any kind: its anchor points, its settings (per-kind
+// defaults, then the user's saved ones) and the geometry its last drawing produced. The
+// order password is kept for the order requests only: it is copied with the tool and
+// never written, logged or shown.
+class KAVRA_EXPORT CANALDraw : public CDrawing, public CANALToolSettings {
+public:
+    enum ENDataOrderName : int { START = 0, END = 1, THIRD = 2, FOURTH = 3 };
+
+    // A copy target only: no pane, no memory DC, kind -1.
+    CANALDraw();
+    // noLoad non-zero: a tool rebuilt from a stored record takes no saved defaults.
+    CANALDraw(ANALToolPane* pane, CGlobalMemDC* memDC, ENANALToolType kind, int noLoad);
+    ~CANALDraw() override;
+
+    // The defaults of a kind, and the user's saved ones, for this tool's pane.
+    void InitANALTool(ENANALToolType kind);
+    void LoadANALTool(ENANALToolType kind);
+
+    // Makes this tool a copy of source; with offset 1 the copy sits 10 pixels and ten value
+    // steps lower. Hide, compare-base and continue flags and the hide box stay this tool's.
+    CANALDraw* CopyANALDraw(const CANALDraw* source, int offset);
+
+    // Anchor points by ENDataOrderName; another order reads -1 or the largest double and
+    // is ignored on writes.
+    CPoint GetDataPoint(int order) const;
+    void SetDataPoint(int order, CPoint point);
+    int GetDataPoint_X(int order) const;
+    int GetDataPoint_Y(int order) const;
+    void SetDataPoint_X(int order, int x);
+    void SetDataPoint_Y(int order, int y);
+    int GetDataXIndex(int order) const;
+    void SetDataXIndex(int order, int index);
+    double GetDataXValue(int order) const;
+    void SetDataXValue(int order, double value);
+    double GetDataYValue(int order) const;
+    void SetDataYValue(int order, double value);
+    ENANALSnapType GetDataSnapType(int order) const { return ENANALSnapType(m_nSnapType[order]); }
+    void SetDataSnapType(int order, ENANALSnapType type) { m_nSnapType[order] = type; }
+
+    tagANALElementProperty GetANALElmProperty(int i) const { return m_elements[i]; }
+    void SetANALElmProperty(int i, int show, double ratio, COLORREF color, int style, int width);
+    void SetTextFontInfo(const QString& name, int size, int weight, int italic);
+
+    static CPoint GetNextPoint(CPoint p, int n) { return CPoint(p.x + 2 * n, p.y); }
+    // The mirror of b about the horizontal line through a.
+    static CPoint GetSymmetryPoint(CPoint a, CPoint b) { return CPoint(b.x, 2 * a.y - b.y); }
+    // The box of a text of several lines in the DC's font, with a character's margin.
+    static CRect GetTextRect(QPainter* dc, const QString& text);
+
+    // The Elliott-wave operations over a path of wave digits 0-8.
+    static int GetCycleDirect(const QString& path);
+    QString GetCyclePhase(const QString& path) const;
+    double GetCycleRatio(const QString& path) const;
+
+    // The part of the tool under pt, from the anchors and the geometry of the last
+    // drawing; with store 1 also kept in m_eANALSelectType.
+    ENANALSelectType CheckSelectANALPos(CPoint pt, int store);
+    // 16 on the order line's label or hide box; sets the selectable and hide-selected flags.
+    ENANALSelectType CheckSelectANALOrderRegion(CPoint pt, int store);
+    // 4 on a line or an arc of the angle line.
+    ENANALSelectType CheckANALAnglePos(CPoint p1, CPoint p2, CPoint pt) const;
+
+    // Draws the tool in a raster operation (13 copy, 10 not-XOR: drawn twice, it is gone)
+    // on dc, or on the pane's memory DC when dc is null, by the renderer of its kind.
+    void DrawANALTool(int drawMode, QPainter* dc);
+    // The selection handles of the tool (the outline of a box tool), on dc or the pane's
+    // memory DC when dc is null.
+    void DrawANALSelected(int drawMode, QPainter* dc);
+    // The trend line: the segment or its extensions, the angle and value labels.
+    void DrawLineTrend(QPainter* dc);
+    // The horizontal line with its change and value labels and its alert; the vertical
+    // line with its date.
+    void DrawLineHorz(QPainter* dc);
+    void DrawLineVert(QPainter* dc);
+    // The level line to or from the point, the free line through its turning points, and
+    // the diagonal ray at one of six fixed slopes (another direction draws nothing).
+    void DrawLevelLine(QPainter* dc);
+    void DrawLineFree(QPainter* dc);
+    void DrawLineDiagonal(QPainter* dc);
+
+    // The line's price alert at a close that moved from previous to current, with the
+    // line's value at the newest bar: when armed and met, the action runs (1 message and
+    // beep, 2 or more an order request at that value) and the alert is disarmed. True
+    // when it fired.
+    bool FireANALPriceAlert(double previous, double current, double lineValue, ANALAlertHost& host);
+
+    CAnalysisElement* GetANALElement() const { return m_pANALElement.get(); }
+    ANALToolPane* GetParentBlock() const { return m_pParentBlock; }
+    QPainter* GetDibCDC() const { return m_pDibCDC; }
+
+    CRect m_rcANALRegion;
+    int m_nDrawMode = ANAL_DRAW_COPY;
+    ENANALToolType m_eANALToolType = ANAL_TOOL_NONE;
+    ENANALNPointType m_eANALPointType = ANAL_NPOINT_NONE;
+    ENANALSelectType m_eANALSelectType = ANAL_SELECT_NONE;
+    int m_nBlockIndex = -1;
+    int m_bANALSelectable = 0;
+    int m_bANALSelected = 0;
+    int m_bOrderHideSelected = 0;
+    int m_bANALCompareBase = 0;
+    int m_bContinueInfoPoints = 1;
+    int m_bANALHide = 0;
+    int m_nDataXIndex[4] = {-1, -1, -1, -1};
+    double m_dDataYValue[4] = {CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, CHART_EMPTY_VALUE};
+    double m_dDataXValue[4] = {CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, CHART_EMPTY_VALUE};
+    CPoint m_ptDataPoint[4] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
+    QString m_strTextString;
+    CRect m_rcText_Sym_Rect;
+    QString m_strUserComment;
+    CPoint m_ptMousePoint{-1, -1};
+    int m_nOrderChegyulKind = -1;
+    QString m_strOrderKey;
+    QString m_strReOrderKey;
+    QString m_strOrderAcceptKey;
+    QString m_strOrderAccount;
+    QString m_strOrderPassword;
+    CRect m_rcOrderSignalHideRegion;
+
+protected:
+    // The colour a renderer draws colour with on a pane of background bg in the current
+    // draw mode: in not-XOR mode a pen that shows colour itself; in copy mode never the
+    // background's own colour (with flag 1 no colour on black).
+    COLORREF ChangeANALColor(COLORREF color, COLORREF bg, int flag) const;
+
+private:
+    ANALToolEnvironment environment() const;
+    // A label beside a point: XOR-blitted in mode 10, so that a second drawing erases it.
+    void drawLabel(QPainter* dc, CRect rect, QString text, UINT format);
+    // The trend line's order text under or over its right point, and its alert.
+    void drawTrendOrder(QPainter* dc, CPoint left, CPoint right, int valueLabelHeight);
+    // Whether the line's alert is tested in this paint: in the price block, in a copy paint,
+    // armed, and with the newest bar in view or an anchor on it (onLastBar).
+    bool orderAlertArmed(bool& onLastBar) const;
+    // The order text in the tool's font, in the box place gives for its size, kept inside
+    // the pane horizontally.
+    void drawOrderText(QPainter* dc, const std::function<CRect(CSize)>& place);
+    // The line through a and b and its mirror about a's level, both extended. Answers 1.
+    int DrawPairLine(QPainter* dc, const CPoint& a, const CPoint& b);
+
+    std::unique_ptr<CAnalysisElement> m_pANALElement;
+    CGlobalMemDC* m_pMemDC = nullptr;
+    QPainter* m_pDibCDC = nullptr;
+    ANALToolPane* m_pParentBlock = nullptr;
+};
