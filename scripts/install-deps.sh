@@ -19,6 +19,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # tools the tests compare against, and a display for the terminal
   bzip2 lzop sqlite3 openssl libxml2-utils poppler-utils python3-lzo python3-numpy python3-pil python3-scipy
+  # a throw-away SSH server for the release builder's SFTP tests, and ssh-keygen for its keys
+  openssh-server openssh-client
   fonts-noto-cjk xvfb xauth
 )
 
