@@ -1,13 +1,20 @@
 #include "LocalSshd.h"
 #include "RecordingBundleLog.h"
 
+#include "BundleMakerDlg.h"
 #include "BundleMaker/ReleaseTransfer.h"
+#include "BundleMaker/XListBox.h"
 #include "BundleMaker/SFtpMgr.h"
 
 #include "ExternalTool.h"
 #include "ReleaseTables/ReleaseGroups.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 
@@ -214,6 +221,81 @@ TEST_F(SftpUpload, AFileThatCannotBeSentStopsTheUpload)
     EXPECT_EQ(m_log.lines.count(QStringLiteral("3 Connecting to 127.0.0.1......")), 1);
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/Modules.xml")));
     EXPECT_FALSE(m_sftp.IsConnected());
+}
+
+// The window's transfers: on its worker thread, every control that starts an operation
+// disabled until the job ends, the lines reaching the message list.
+TEST_F(SftpTransfer, TheWindowDownloadsBuildsAndUploadsOnItsWorker)
+{
+    const QString staged = m_work + QStringLiteral("/bin10/a.txt");
+    ASSERT_TRUE(PlaceFile(staged, "a staged file"));
+    RecordingBundleLog tableLog;
+    CReleaseBuild table(&tableLog);
+    table.AddFiles(m_work, {staged});
+    ASSERT_TRUE(table.SaveGroupTable(m_root, QStringLiteral("System.xml"), {QStringLiteral("20000101"), QStringLiteral("01")}));
+
+    const QString envFolder = s_sshd->Folder() + QStringLiteral("/env");
+    const QString keyFile = s_sshd->Folder() + QStringLiteral("/BundleMaker.key");
+    QDir().mkpath(envFolder);
+    CBundleEnvironment environment;
+    environment.workFolder = m_work;
+    environment.download = Server();
+    CSvrInfoSftp upload = Server();
+    upload.path = m_root + QStringLiteral("/up");
+    environment.uploads = {upload};
+    CPasswordCipher cipher(keyFile);
+    ASSERT_TRUE(WriteEnvironmentFile(envFolder + QStringLiteral("/SftpBundleMakerEnv.xml"), environment, cipher));
+
+    CBundleMakerDlg dialog(envFolder, keyFile);
+    dialog.SFtp().SetPort(s_sshd->Port());
+    dialog.SFtp().SetKnownHostsFile(s_sshd->KnownHosts());
+    dialog.SFtp().SetKeyFiles(s_sshd->PublicKey(), s_sshd->PrivateKey());
+    dialog.findChild<QComboBox*>(QStringLiteral("EnvFileName"))->setCurrentIndex(0);
+    dialog.OnSelectEnvironment();
+
+    const auto button = [&dialog](const QString& caption) {
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == caption)
+                return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    const auto finish = [&dialog] {
+        const QDeadlineTimer deadline(60000);
+        while (dialog.JobRunning() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QApplication::processEvents();
+        return !dialog.JobRunning();
+    };
+    const auto messages = [&dialog] {
+        QStringList lines;
+        for (int i = 0; i < dialog.MessageList()->count(); ++i)
+            lines << dialog.MessageList()->item(i)->text();
+        return lines;
+    };
+
+    button(QStringLiteral("Download"))->click();
+    EXPECT_TRUE(dialog.JobRunning());
+    EXPECT_FALSE(button(QStringLiteral("Download"))->isEnabled());
+    EXPECT_FALSE(button(QStringLiteral("Set Version"))->isEnabled());
+    EXPECT_FALSE(button(QStringLiteral("Upload"))->isEnabled());
+    ASSERT_TRUE(finish());
+    EXPECT_TRUE(button(QStringLiteral("Download"))->isEnabled());
+    EXPECT_TRUE(QFile::exists(m_work + QStringLiteral("/System.xml")));
+    EXPECT_EQ(messages().last(), QStringLiteral("Downloading completed."));
+
+    auto* groups = dialog.findChild<QComboBox*>(QStringLiteral("CRC File:"));
+    groups->setCurrentIndex(0);
+    dialog.OnSelectGroup();
+    button(QStringLiteral("Set Version"))->click();
+    ASSERT_TRUE(button(QStringLiteral("Upload"))->isEnabled());
+    dialog.findChild<QCheckBox*>(QStringLiteral("allServers"))->click();
+    button(QStringLiteral("Upload"))->click();
+    EXPECT_FALSE(button(QStringLiteral("Upload"))->isEnabled());
+    ASSERT_TRUE(finish());
+    EXPECT_TRUE(button(QStringLiteral("Upload"))->isEnabled());
+    EXPECT_EQ(messages().last(), QStringLiteral("Sent files successfully."));
+    EXPECT_EQ(Bzip2("a staged file"), FileBytes(m_root + QStringLiteral("/up/bin10/a.txt.bz")));
+    EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/System.xml")));
 }
 
 } // namespace
