@@ -138,6 +138,12 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
     ButtonOf(dialog, QStringLiteral("Clear File Info"))->click();
     EXPECT_EQ(dialog.MessageList()->count(), lines);
 
+    // No server chosen and "All Server" off: nothing is sent.
+    AnswerNextBox(QStringLiteral("OK"), &seen);
+    ButtonOf(dialog, QStringLiteral("Upload"))->click();
+    EXPECT_EQ(seen, QStringLiteral("BundleMaker|Select the deployment server to which you want to transfer the files."));
+    EXPECT_FALSE(dialog.JobRunning());
+
     ButtonOf(dialog, QStringLiteral("Exit"))->click();
     EXPECT_FALSE(dialog.isVisible());
     CPasswordCipher cipher(m_keyFile);

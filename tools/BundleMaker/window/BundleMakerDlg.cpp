@@ -405,6 +405,9 @@ void CBundleMakerDlg::StartJob(std::function<void()> job)
 
 void CBundleMakerDlg::JobFinished()
 {
+    // Closing may have ended the job before its queued end arrives.
+    if (!m_worker || m_worker->isRunning())
+        return;
     m_worker->wait();
     delete m_worker;
     m_worker = nullptr;
