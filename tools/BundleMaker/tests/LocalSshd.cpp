@@ -10,6 +10,9 @@
 #include <QTcpSocket>
 
 #include <pwd.h>
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -110,6 +113,8 @@ bool LocalSshd::Start()
 
     m_sshd = std::make_unique<QProcess>();
     m_sshd->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server ends with the test program, even when that does not end normally.
+    m_sshd->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_sshd->start(sshd, {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config.fileName()});
     if (!m_sshd->waitForStarted()) {
         m_problem = QStringLiteral("sshd did not start");
