@@ -20,6 +20,8 @@ packages=(
   # tools the tests compare against, and a display for the terminal
   bzip2 lzop sqlite3 openssl libxml2-utils poppler-utils python3-lzo python3-numpy python3-pil python3-scipy python3-xlrd
   fonts-noto-cjk xvfb xauth
+  # a throw-away SSH server for the release builder's SFTP tests, and ssh-keygen for its keys
+  openssh-server openssh-client
 )
 
 missing=()

@@ -14,7 +14,8 @@ void CMessageListLog::AddLog(int level, const QString& text)
         m_list->SetNextLevel(level);
         m_list->AddLine(text);
     }
-    QCoreApplication::processEvents();
+    if (m_dispatchEvents)
+        QCoreApplication::processEvents();
 }
 
 void CMessageListLog::ClearLog()

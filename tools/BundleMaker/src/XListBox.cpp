@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // The list's lines: one line of text, no decoration, coloured by the list's levels.
@@ -39,8 +41,11 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // Every line as wide as the widest so far: the list may then take all lines for
+        // the same size and need not measure each again whenever one is added.
         const QFontMetrics metrics(option.font);
-        return {metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()), metrics.height()};
+        return {std::max(m_list->Widest(), metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString())),
+                metrics.height()};
     }
 
 private:
@@ -52,7 +57,7 @@ private:
 CXListBox::CXListBox(QWidget* parent) : QListWidget(parent)
 {
     setItemDelegate(new LevelDelegate(this));
-    setUniformItemSizes(false);
+    setUniformItemSizes(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
@@ -79,8 +84,11 @@ int CXListBox::AddLine(const QString& text)
     addItem(text);
     const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int width = fontMetrics().horizontalAdvance(text) + 3 * border;
-    if (width > m_widest)
+    if (width > m_widest) {
         m_widest = width;
+        // The common line size grows with the widest line, and the scroll range with it.
+        scheduleDelayedItemsLayout();
+    }
     scrollToBottom();
     return count() - 1;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,12 @@ TEST(BundleMakerMessageList, LevelsColoursAndTheLimit)
 
     // A wide line widens the scroll range; clearing resets it.
     list.SetNextLevel(0);
+    list.resize(200, 100);
     list.AddLine(QString(400, QLatin1Char('W')));
     EXPECT_GT(list.Widest(), 400);
+    // The scroll range reaches the widest line.
+    QApplication::processEvents();
+    EXPECT_GT(list.horizontalScrollBar()->maximum(), list.Widest() - 250);
     list.ClearLines();
     EXPECT_EQ(list.Widest(), 0);
     EXPECT_EQ(list.LevelOf(0), -1);

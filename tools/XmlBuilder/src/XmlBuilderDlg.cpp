@@ -1,5 +1,6 @@
 #include "XmlBuilderDlg.h"
 
+#include "BundleMaker/XListBox.h"
 #include "Memory/MemoryImpl.h"
 
 #include <QCheckBox>
@@ -10,26 +11,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-
-namespace {
-
-constexpr int kMaxLogLines = 5000;
-
-QColor LevelColor(int level)
-{
-    switch (level) {
-    case 1: return Qt::red;
-    case 3: return Qt::blue;
-    case 4: return Qt::magenta;
-    default: return Qt::black;
-    }
-}
-
-} // namespace
 
 CXmlBuilderDlg::CXmlBuilderDlg(QWidget* parent)
     : QDialog(parent)
@@ -42,10 +26,9 @@ CXmlBuilderDlg::CXmlBuilderDlg(QWidget* parent)
     convert->setDefault(true);
     auto* exit = new QPushButton(QStringLiteral("Exit"), this);
     m_fieldsOnly = new QCheckBox(QStringLiteral("필드만"), this);
-    m_log = new QListWidget(this);
+    m_log = new CXListBox(this);
     m_log->setObjectName(QStringLiteral("log"));
-    // One line of text each: the list need not measure every row it holds.
-    m_log->setUniformItemSizes(true);
+    m_messageLog = CMessageListLog(m_log);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Input :"), this), 0, 0);
@@ -92,15 +75,8 @@ void CXmlBuilderDlg::OnConvert()
 
 void CXmlBuilderDlg::AddLog(int level, const QString& text)
 {
-    if (m_log->count() >= kMaxLogLines)
-        m_log->clear();
-    if (level != 0 || m_showAllMessages) {
-        auto* item = new QListWidgetItem(text, m_log);
-        item->setForeground(LevelColor(level));
-        m_log->scrollToItem(item);
-    }
-    // A long conversion runs on this thread: let the dialog repaint between lines.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A long conversion runs on this thread: the log lets the dialog repaint between lines.
+    m_messageLog.AddLog(level, text);
 }
 
 void CXmlBuilderDlg::contextMenuEvent(QContextMenuEvent* event)

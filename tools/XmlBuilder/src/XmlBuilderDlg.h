@@ -2,11 +2,13 @@
 
 #include "LayoutConverter.h"
 
+#include "BundleMaker/MessageListLog.h"
+
 #include <QDialog>
 
 class QCheckBox;
 class QLineEdit;
-class QListWidget;
+class CXListBox;
 
 // The converter's dialog: the input path with its browse button, the fields-only switch,
 // Convert and Exit, and the coloured log of the conversions.
@@ -15,7 +17,7 @@ public:
     explicit CXmlBuilderDlg(QWidget* parent = nullptr);
 
     void SetInputPath(const QString& path);
-    QListWidget* LogList() const { return m_log; }
+    CXListBox* LogList() const { return m_log; }
     CLayoutConverter& Converter() { return m_converter; }
 
     void OnBrowse();
@@ -31,8 +33,8 @@ private:
 
     QLineEdit* m_input = nullptr;
     QCheckBox* m_fieldsOnly = nullptr;
-    QListWidget* m_log = nullptr;
+    CXListBox* m_log = nullptr;
+    CMessageListLog m_messageLog {nullptr};
     QString m_requestName;
-    bool m_showAllMessages = true;
     CLayoutConverter m_converter;
 };

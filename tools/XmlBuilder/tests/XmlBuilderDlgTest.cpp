@@ -1,6 +1,7 @@
 // The dialog: Convert runs the converter on the typed path with the fields-only switch, and
 // the log shows each line in its level's colour, emptied when it is full.
 #include "XmlBuilderDlg.h"
+#include "BundleMaker/XListBox.h"
 
 #include "BuildPaths.h"
 
@@ -8,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -38,7 +38,7 @@ TEST(XmlBuilderDlg, ConvertLogsInColourAndTheLogIsEmptiedWhenFull)
     dialog.SetInputPath(dir.filePath(QStringLiteral("layout.doc")));
     Button(dialog, QStringLiteral("Convert"))->click();
 
-    QListWidget* log = dialog.LogList();
+    CXListBox* log = dialog.LogList();
     const QString output = dir.filePath(QStringLiteral("pyramid_20240102030405.xml"));
     const struct {
         QString text;
@@ -52,7 +52,7 @@ TEST(XmlBuilderDlg, ConvertLogsInColourAndTheLogIsEmptiedWhenFull)
     ASSERT_EQ(log->count(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(log->item(i)->text(), lines[i].text);
-        EXPECT_EQ(log->item(i)->foreground().color(), lines[i].colour);
+        EXPECT_EQ(CXListBox::LevelColor(log->LevelOf(i)), lines[i].colour);
     }
     QFile written(output);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -63,13 +63,15 @@ TEST(XmlBuilderDlg, ConvertLogsInColourAndTheLogIsEmptiedWhenFull)
     EXPECT_FALSE(text.contains(QLatin1String("<record")));
 
     // Filled up to the limit directly: each logged line lets the dialog repaint.
-    for (int i = log->count(); i < 4999; ++i)
-        log->addItem(QStringLiteral("line %1").arg(i));
+    for (int i = log->count(); i < 4999; ++i) {
+        log->SetNextLevel(0);
+        log->AddLine(QStringLiteral("line %1").arg(i));
+    }
     dialog.AddLog(0, QStringLiteral("line 4999"));
     EXPECT_EQ(log->count(), 5000);
     dialog.AddLog(4, QStringLiteral("after"));
     ASSERT_EQ(log->count(), 1);
-    EXPECT_EQ(log->item(0)->foreground().color(), QColor(Qt::magenta));
+    EXPECT_EQ(CXListBox::LevelColor(log->LevelOf(0)), QColor(Qt::magenta));
 }
 
 } // namespace

@@ -15,6 +15,9 @@ public:
 
     void SetAllMessages(bool on) { m_allMessages = on; }
     bool AllMessages() const { return m_allMessages; }
+    // Off for lines that arrive queued from a worker thread: the window's own event loop
+    // is running then, and handling events inside each line would nest the next lines.
+    void SetDispatchEvents(bool on) { m_dispatchEvents = on; }
 
     void AddLog(int level, const QString& text) override;
     void ClearLog() override;
@@ -22,4 +25,5 @@ public:
 private:
     CXListBox* m_list;
     bool m_allMessages = true;
+    bool m_dispatchEvents = true;
 };

@@ -1,0 +1,197 @@
+#include "RecordingBundleLog.h"
+
+#include "BundleMakerDlg.h"
+#include "BundleMaker/EnvironmentFile.h"
+#include "BundleMaker/XListBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPushButton* ButtonOf(QWidget& window, const QString& caption, int nth = 0)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == caption && nth-- == 0)
+            return button;
+    return nullptr;
+}
+
+// Answers the next modal message box with the button whose text holds `answer` and
+// notes "<caption>|<text>" of the box.
+void AnswerNextBox(const QString& answer, QString* seen)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *seen = box->windowTitle() + QLatin1Char('|') + box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text().remove(QLatin1Char('&')).contains(answer))
+                button->click();
+        timer->deleteLater();
+    });
+    timer->start(10);
+}
+
+QStringList Lines(const CXListBox* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+class BundleMakerWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_envFolder = m_dir.filePath(QStringLiteral("env"));
+        m_work = m_dir.filePath(QStringLiteral("work"));
+        m_keyFile = m_dir.filePath(QStringLiteral("BundleMaker.key"));
+        QDir().mkpath(m_envFolder);
+        QDir().mkpath(m_work + QStringLiteral("/bin10"));
+        QFile staged(m_work + QStringLiteral("/bin10/a.txt"));
+        ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
+        staged.write("a staged file");
+        staged.close();
+        // The group's table as a download would have left it: one file not built yet.
+        RecordingBundleLog log;
+        CReleaseBuild table(&log);
+        table.AddFiles(m_work, {staged.fileName()});
+        ASSERT_TRUE(table.SaveGroupTable(m_work, QStringLiteral("System.xml"), {QStringLiteral("20000101"), QStringLiteral("05")}));
+
+        CBundleEnvironment environment;
+        environment.workFolder = m_work;
+        environment.download = CSvrInfoSftp {QStringLiteral("127.0.0.1"), QStringLiteral("/srv/rel"), QStringLiteral("rel"), QStringLiteral("down pw")};
+        environment.version = {QStringLiteral("20000101"), QStringLiteral("05")};
+        environment.uploads = {{QStringLiteral("10.0.0.7"), QStringLiteral("/srv/up"), QStringLiteral("deploy"), QStringLiteral("s3cret")}};
+        CPasswordCipher cipher(m_keyFile);
+        ASSERT_TRUE(WriteEnvironmentFile(EnvironmentPath(), environment, cipher));
+    }
+    QString EnvironmentPath() const { return m_envFolder + QStringLiteral("/ReleaseBundleMakerEnv.xml"); }
+
+    QTemporaryDir m_dir;
+    QString m_envFolder;
+    QString m_work;
+    QString m_keyFile;
+};
+
+TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
+{
+    CBundleMakerDlg dialog(m_envFolder, m_keyFile);
+    auto* environments = dialog.findChild<QComboBox*>(QStringLiteral("EnvFileName"));
+    auto* groups = dialog.findChild<QComboBox*>(QStringLiteral("CRC File:"));
+    ASSERT_TRUE(environments && groups);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("BundleMaker"));
+    ASSERT_EQ(environments->count(), 1);
+    EXPECT_EQ(environments->currentIndex(), -1);
+    EXPECT_FALSE(ButtonOf(dialog, QStringLiteral("Set Version"))->isEnabled());
+    EXPECT_FALSE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
+    EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Download"))->isDefault());
+
+    environments->setCurrentIndex(0);
+    dialog.OnSelectEnvironment();
+    // A new day: the number starts again at 01; the password is shown only masked.
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    EXPECT_EQ(dialog.Settings().Environment().version.Text(), today + QStringLiteral("01"));
+    EXPECT_EQ(Lines(dialog.UploadServerList()), QStringList {QStringLiteral("deploy::****@10.0.0.7\\/srv/up")});
+    ASSERT_EQ(groups->count(), 6);
+
+    groups->setCurrentIndex(0);
+    dialog.OnSelectGroup();
+    ASSERT_EQ(dialog.FileList()->rowCount(), 1);
+    EXPECT_EQ(dialog.FileList()->item(0, 0)->text(), QStringLiteral("a.txt.bz"));
+    EXPECT_EQ(dialog.FileList()->item(0, 1)->text(), QStringLiteral("bin10"));
+    EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Set Version"))->isEnabled());
+    EXPECT_FALSE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
+
+    ButtonOf(dialog, QStringLiteral("Set Version"))->click();
+    EXPECT_EQ(dialog.FileList()->item(0, 5)->text(), QStringLiteral("Y"));
+    EXPECT_FALSE(dialog.FileList()->item(0, 4)->text().isEmpty());
+    EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
+    EXPECT_TRUE(Lines(dialog.MessageList()).contains(QStringLiteral("Setting Main version information completed.")));
+    EXPECT_TRUE(QFile::exists(m_work + QStringLiteral("/_DONE/") + today + QStringLiteral("01/bin10/a.txt.bz")));
+
+    // Clear File Info asks first; on Yes it only says so.
+    QString seen;
+    AnswerNextBox(QStringLiteral("Yes"), &seen);
+    ButtonOf(dialog, QStringLiteral("Clear File Info"))->click();
+    EXPECT_EQ(seen, QStringLiteral("Alert|It is not recommended. R U sure?"));
+    EXPECT_EQ(Lines(dialog.MessageList()).last(), QStringLiteral("Information of all files is deleted."));
+    EXPECT_EQ(dialog.FileList()->rowCount(), 1);
+    AnswerNextBox(QStringLiteral("No"), &seen);
+    const int lines = dialog.MessageList()->count();
+    ButtonOf(dialog, QStringLiteral("Clear File Info"))->click();
+    EXPECT_EQ(dialog.MessageList()->count(), lines);
+
+    // No server chosen and "All Server" off: nothing is sent.
+    AnswerNextBox(QStringLiteral("OK"), &seen);
+    ButtonOf(dialog, QStringLiteral("Upload"))->click();
+    EXPECT_EQ(seen, QStringLiteral("BundleMaker|Select the deployment server to which you want to transfer the files."));
+    EXPECT_FALSE(dialog.JobRunning());
+
+    ButtonOf(dialog, QStringLiteral("Exit"))->click();
+    EXPECT_FALSE(dialog.isVisible());
+    CPasswordCipher cipher(m_keyFile);
+    const auto saved = ReadEnvironmentFile(EnvironmentPath(), cipher);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->version.Text(), today + QStringLiteral("01"));
+    ASSERT_EQ(saved->uploads.size(), 1);
+    EXPECT_EQ(saved->uploads[0].password, QStringLiteral("s3cret"));
+    ASSERT_TRUE(saved->download);
+    EXPECT_EQ(saved->download->password, QStringLiteral("down pw"));
+    // No password in the clear on disk.
+    QFile file(EnvironmentPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(file.readAll().constData() + 2),
+                                            (file.size() - 2) / 2);
+    EXPECT_FALSE(text.contains(QStringLiteral("s3cret")));
+    EXPECT_FALSE(text.contains(QStringLiteral("down pw")));
+}
+
+TEST_F(BundleMakerWindow, ClosingWithoutAnEnvironmentSavesNothingAndAboutIsInTheHelpMenu)
+{
+    const QByteArray before = [this] {
+        QFile file(EnvironmentPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    CBundleMakerDlg dialog(m_envFolder, m_keyFile);
+
+    QAction* about = nullptr;
+    for (QAction* action : dialog.findChild<QMenuBar*>()->actions())
+        for (QAction* item : action->menu() ? action->menu()->actions() : QList<QAction*> {})
+            if (item->text() == QStringLiteral("BundleMaker 정보(&A)..."))
+                about = item;
+    ASSERT_NE(about, nullptr);
+    QString seen;
+    AnswerNextBox(QStringLiteral("확인"), &seen);
+    about->trigger();
+    EXPECT_EQ(seen, QStringLiteral("BundleMaker 정보|BundleMaker 1.0"));
+
+    // A server with an empty field is refused.
+    ButtonOf(dialog, QStringLiteral("Add"))->click();
+    EXPECT_EQ(Lines(dialog.MessageList()), QStringList {QStringLiteral("Check Upload Server Infomation.")});
+    EXPECT_EQ(dialog.UploadServerList()->count(), 0);
+
+    dialog.reject();
+    QFile file(EnvironmentPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(m_envFolder).entryList(QDir::Files).size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "BundleMaker/BundleSettings.h"
+#include "BundleMaker/MessageListLog.h"
+#include "BundleMaker/PasswordCipher.h"
+#include "BundleMaker/ReleaseBuild.h"
+#include "BundleMaker/SFtpMgr.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class CQueuedBundleLog;
+class CXListBox;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QThread;
+
+// The release builder's window: the environment files and their servers, the version
+// number, the chosen group's file list and its build, and the SFTP download of the group
+// tables and upload of a built release, which run on a worker thread.
+class CBundleMakerDlg : public QDialog {
+public:
+    explicit CBundleMakerDlg(QString environmentFolder = CBundleSettings::EnvironmentFolder(),
+                             QString keyFile = CPasswordCipher::DefaultKeyFile(), QWidget* parent = nullptr);
+    ~CBundleMakerDlg() override;
+
+    CSFtpMgr& SFtp() { return m_sftp; }
+    CXListBox* MessageList() const { return m_messages; }
+    CXListBox* UploadServerList() const { return m_uploadServers; }
+    QTableWidget* FileList() const { return m_files; }
+    const CBundleSettings& Settings() const { return m_settings; }
+    bool JobRunning() const { return m_worker != nullptr; }
+
+    void OnSelectEnvironment();
+    void OnBrowseWorkFolder();
+    void OnDownload();
+    void OnSetVersion();
+    void OnAddUploadServer();
+    void OnDeleteUploadServer();
+    void OnAllServers();
+    void OnUpload();
+    void OnClearFileInfo();
+    void OnSelectGroup();
+    void OnAddFiles();
+    void OnAddFolder();
+    void OnDeleteFiles();
+    void OnSaveGroupTable();
+    // Enables or disables the controls that start an operation ("Upload", "Exit" and
+    // "EnvFileName" are left alone).
+    void EnableControls(bool enable);
+
+    // Closing: waits for a running transfer, saves the chosen environment, disconnects.
+    void reject() override;
+
+private:
+    QPushButton* Button(const QString& caption, const std::function<void()>& onClick);
+    void TakeFields();
+    void ShowSettings();
+    void ShowUploadServers();
+    void ShowFiles();
+    QString TableName() const;
+    void StartJob(std::function<void()> job);
+    void JobFinished();
+    // A line of the worker thread, on the window's thread.
+    void AddWorkerLine(int level, const QString& text);
+    void ShowAbout();
+
+    CXListBox* m_messages = nullptr;
+    CXListBox* m_uploadServers = nullptr;
+    QTableWidget* m_files = nullptr;
+    QComboBox* m_environments = nullptr;
+    QComboBox* m_groups = nullptr;
+    QLineEdit* m_workFolder = nullptr;
+    QLineEdit* m_downAddress = nullptr;
+    QLineEdit* m_downPath = nullptr;
+    QLineEdit* m_downUser = nullptr;
+    QLineEdit* m_downPassword = nullptr;
+    QLineEdit* m_major = nullptr;
+    QLineEdit* m_minor = nullptr;
+    QLineEdit* m_serverVersion = nullptr;
+    QLineEdit* m_upAddress = nullptr;
+    QLineEdit* m_upPath = nullptr;
+    QLineEdit* m_upUser = nullptr;
+    QLineEdit* m_upPassword = nullptr;
+    QCheckBox* m_allServers = nullptr;
+    QCheckBox* m_allMessages = nullptr;
+    QPushButton* m_download = nullptr;
+    QPushButton* m_setVersion = nullptr;
+    QPushButton* m_upload = nullptr;
+    QList<QWidget*> m_jobControls;
+
+    CMessageListLog m_messageLog;
+    CPasswordCipher m_cipher;
+    CBundleSettings m_settings;
+    CReleaseBuild m_build;
+    std::unique_ptr<CQueuedBundleLog> m_workerLog;
+    CSFtpMgr m_sftp;
+    QThread* m_worker = nullptr;
+    bool m_uploadWasEnabled = false;
+};
