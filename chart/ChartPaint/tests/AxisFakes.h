@@ -241,24 +241,3 @@ public:
     void MessageDisplay(const QString& text, int) const override { messages << text; }
 };
 
-// A label window that keeps what it was told.
-class FakeLabelWindow : public AxisLabelWindow {
-public:
-    QString text;
-    COLORREF textColor = 0, backColor = 0, lineColor = 0;
-    CRect placed;
-    int shown = 0, resets = 0;
-    bool hasFont = false;
-
-    void SetLabelFont(const QFont&) override { hasFont = true; }
-    void SetLabelColor(COLORREF t, COLORREF b) override
-    {
-        textColor = t;
-        backColor = b;
-    }
-    void SetLineColor(COLORREF c) override { lineColor = c; }
-    void SetLabelText(const QString& t, UINT, QPainter*) override { text = t; }
-    void MoveLabelWnd(int x, int y, int w, int) override { placed = CRect(x, y, x + w, y); }
-    void ShowLabelWnd(int show, QPainter*, QPainter*, int) override { shown = show; }
-    void InitMouseLabelWnd() override { ++resets; }
-};

@@ -4,9 +4,13 @@
 #include "axes/XLayer.h"
 #include "axes/YLayer.h"
 
+#include "ChartWidgets/MouseWnd.h"
 #include "platform/GdiFont.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -292,31 +296,44 @@ TEST(ValueAxis, LastValueLabelWindowJoinsItsTextsWithAt)
     y.pane.closes = {10000, 10000.4};
     y.pane.end = 1;
     y.pane.prevClose = 10000;
-    FakeLabelWindow first, second;
+    CMouseWnd first, second;
+    first.CreateLabelWnd(LABELWND_RIGHT, 0, 0);
+    second.CreateLabelWnd(LABELWND_RIGHT, 0, 0);
     y.axis.m_pLabelWnds[0] = &first;
     y.axis.m_pLabelWnds[1] = &second;
     y.axis.m_bLastChangeMark = 1;
-    y.axis.ShowLastValueLabel(nullptr, 0, 1);
+    QImage screen(460, 300, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter window(&screen);
+        y.axis.ShowLastValueLabel(&window, 0, 1);
+    }
     // Two decimals in the window where the axis's mark has three.
-    EXPECT_EQ(second.text, "10000@＋0.00%@▲0");
-    EXPECT_EQ(second.backColor, 0x0828CEu);
-    EXPECT_EQ(second.textColor, 0xFFFFFFu);
-    EXPECT_EQ(second.placed, CRect(400, 149, 460, 149));
-    EXPECT_EQ(second.shown, 1);
-    EXPECT_TRUE(second.hasFont);
-    EXPECT_TRUE(first.text.isEmpty());
+    EXPECT_EQ(second.GetLabelText(), "10000@＋0.00%@▲0");
+    EXPECT_GT(second.GetTextSize().cy, 0) << "measured in the axis's font";
+    const CRect label = second.GetLabelRect();
+    EXPECT_EQ(label.left, 400);
+    EXPECT_EQ(label.right, 460);
+    EXPECT_EQ((label.top + label.bottom) / 2, 149);
+    EXPECT_EQ(second.GetDrawnRect(), label) << "shown";
+    // Drawn framed, on the rise colour, inside the frame.
+    EXPECT_EQ(screen.pixel(label.left + 1, label.top + 1), qRgb(0xCE, 0x28, 0x08));
+    EXPECT_TRUE(first.GetLabelText().isEmpty());
     y.axis.InitLabelWnds();
-    EXPECT_EQ(first.resets + second.resets, 2);
+    EXPECT_TRUE(second.GetDrawnRect().IsRectEmpty()) << "a full repaint restores nothing";
 
     // The left axis and an axis without marks show nothing.
-    FakeLabelWindow left;
+    CMouseWnd left;
+    left.CreateLabelWnd(LABELWND_RIGHT, 0, 0);
     y.axis.m_pLabelWnds[0] = &left;
+    QPainter window(&screen);
     y.axis.m_nSide = 0;
-    y.axis.ShowLastValueLabel(nullptr, 0, 0);
+    y.axis.ShowLastValueLabel(&window, 0, 0);
     y.axis.m_nSide = 1;
     y.axis.m_bLastValueMark = y.axis.m_bLastPercentMark = y.axis.m_bLastChangeMark = 0;
-    y.axis.ShowLastValueLabel(nullptr, 0, 0);
-    EXPECT_EQ(left.shown, 0);
+    y.axis.ShowLastValueLabel(&window, 0, 0);
+    EXPECT_TRUE(left.GetLabelText().isEmpty());
+    EXPECT_TRUE(left.GetDrawnRect().IsRectEmpty());
 }
 
 TEST(ValueAxis, ThreeDimensionalDepthLinesAndFrame)

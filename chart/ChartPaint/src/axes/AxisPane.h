@@ -58,21 +58,6 @@ public:
     virtual COLORREF GetCandleColor(int direction) const = 0;
 };
 
-// The floating label a value axis shows its last value in: the chart widgets' mouse label
-// window, which the pane hands to the axis.
-class AxisLabelWindow {
-public:
-    virtual ~AxisLabelWindow() = default;
-    virtual void SetLabelFont(const QFont& font) = 0;
-    virtual void SetLabelColor(COLORREF text, COLORREF back) = 0;
-    virtual void SetLineColor(COLORREF color) = 0;
-    // Every "@" starts another line.
-    virtual void SetLabelText(const QString& text, UINT format, QPainter* dc) = 0;
-    virtual void MoveLabelWnd(int x, int y, int width, int height) = 0;
-    virtual void ShowLabelWnd(int show, QPainter* window, QPainter* memory, int mode) = 0;
-    virtual void InitMouseLabelWnd() = 0;
-};
-
 // What the axes read of their pane. The pane implements it; tests fake it.
 class AxisPane {
 public:

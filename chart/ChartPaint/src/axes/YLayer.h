@@ -7,7 +7,7 @@
 #include <QString>
 
 class AxisBlock;
-class AxisLabelWindow;
+class CMouseWnd;
 class AxisPane;
 class CGlobalMemDC;
 
@@ -105,7 +105,7 @@ public:
     int m_bAutoDivisions = 1;
     int m_nDivisionCount = 10;
     // The two floating labels of the last values (the pane's label windows; none until set).
-    AxisLabelWindow* m_pLabelWnds[2] = {nullptr, nullptr};
+    CMouseWnd* m_pLabelWnds[2] = {nullptr, nullptr};
 
     QString LabelText(const YScale& scale, double value, int k, int exponent) const;
 private:

@@ -6,6 +6,7 @@
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/ValueFormat.h"
 #include "ChartKernel/ValueRules.h"
+#include "ChartWidgets/MouseWnd.h"
 
 #include "platform/GdiPen.h"
 #include "platform/GdiRect.h"
@@ -271,7 +272,7 @@ void CYLayer::DrawLayerFrame(QPainter* dc)
 
 void CYLayer::InitLabelWnds()
 {
-    for (AxisLabelWindow* window : m_pLabelWnds)
+    for (CMouseWnd* window : m_pLabelWnds)
         if (window)
             window->InitMouseLabelWnd();
 }
@@ -313,9 +314,9 @@ void CYLayer::ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector
     if (texts.isEmpty() || y < m_rcLayer.top || y > m_rcLayer.bottom || !m_pMemDC)
         return;
     Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);
-    AxisLabelWindow& label = *m_pLabelWnds[selector];
-    if (const CFont* font = m_pMemDC->GetMemDCFont())
-        label.SetLabelFont(font->GetFont());
+    CMouseWnd& label = *m_pLabelWnds[selector];
+    // The memory DC's font stays selected while the label is measured and drawn below.
+    label.SetLabelFont(m_pMemDC->GetMemDCFont());
     label.SetLabelColor(0xFFFFFF, marks.color);
     label.SetLineColor(0xFFFFFF);
     label.SetLabelText(texts.join(QLatin1Char('@')), DT_CENTER | DT_SINGLELINE | DT_VCENTER, m_pDC);
