@@ -1,12 +1,14 @@
 // The watch list of the sample, end to end: the screen's script hands over its codes, the
 // list fills from the double's snapshots (stocks and a future), registers the codes'
 // records, and a pushed trade rewrites SK Hynix's last price (the double pushes every
-// stock at 71,000 and up) and lights the cell up.
+// stock around 71,000) and lights the cell up.
 #include "SampleRunSupport.h"
 
 #include "GridKit/UGCtrl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -65,19 +67,22 @@ TEST(SampleWatchList, TheListFillsFromTheSnapshotsAndAPushedTradeFlashesItsCell)
     EXPECT_TRUE(WaitUntil([&] {
         sample.TakeServerLines();
         const QString registered = sample.serverLines.filter(QStringLiteral("REGISTER")).join(QLatin1Char('\n'));
-        return registered.contains(QStringLiteral("type=17 keys=000660"))
-            && registered.contains(QStringLiteral("type=40 keys=VN30F2412"));
+        // Codes of one type may go in one registration ("keys=005930,000660").
+        const QRegularExpression stock(QStringLiteral("type=17 keys=([0-9,]*,)?000660\\b"));
+        return registered.contains(stock) && registered.contains(QStringLiteral("type=40 keys=VN30F2412"));
     })) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
 
     // A pushed trade moves SK Hynix's last price; the changed cell shows the update colour
     // while its name cell, unchanged, keeps the normal one.
-    // The snapshot's price shows until the first push, which may already have come.
+    // The snapshot's price shows until the first push, which may already have come: the
+    // double's trades are priced around 71,000.
+    const QRegularExpression pushed(QStringLiteral("^(70|71|72),[0-9]{3}$"));
     const QString before = first->QuickGetText(1, 1);
-    EXPECT_TRUE(before == QStringLiteral("120,000") || before.startsWith(QStringLiteral("71,"))) << before.toStdString();
+    EXPECT_TRUE(before == QStringLiteral("120,000") || pushed.match(before).hasMatch()) << before.toStdString();
     EXPECT_TRUE(WaitUntil(
         [&] {
             const QString now = first->QuickGetText(1, 1);
-            return now.startsWith(QStringLiteral("71,")) && ShownBack(first, 1, 1) != ShownBack(first, 0, 1);
+            return pushed.match(now).hasMatch() && ShownBack(first, 1, 1) != ShownBack(first, 0, 1);
         },
         15000))
         << "the last price stayed " << first->QuickGetText(1, 1).toStdString();
