@@ -127,18 +127,28 @@ bool PickColour(CGalleryWindow& gallery, const QString& row, const QString& cell
     return true;
 }
 
+void PressKey(QWidget* widget, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+    QApplication::processEvents();
+}
+
+// Types the text into the widget key by key; a character outside ASCII has no key code.
 void TypeKeys(QWidget* widget, const QString& text)
 {
-    // Everything the field held goes first, as Ctrl+A and typing over it would.
+    for (const QChar c : text)
+        PressKey(widget, c.unicode() < 0x80 ? c.toUpper().unicode() : 0, QString(c));
+}
+
+// Types over everything the field held, as Ctrl+A and typing would.
+void TypeOver(QWidget* widget, const QString& text)
+{
     QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     QApplication::sendEvent(widget, &selectAll);
-    for (const QChar c : text) {
-        const int key = c.toUpper().unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
+    TypeKeys(widget, text);
 }
 
 void ClickButton(QWidget* button)
@@ -156,11 +166,11 @@ bool EditWorkspace(CGalleryWindow& gallery, const QStringList& arguments, QStrin
     CWorkspacePage* page = gallery.OpenWorkspace(arguments.value(0));
     if (!page || !page->PageEdit())
         return false;
-    TypeKeys(page->PageEdit(), arguments.value(1));
+    TypeOver(page->PageEdit(), arguments.value(1));
     ClickButton(page->NextPageButton());
     if (!page->PageEdit())
         return false;
-    TypeKeys(page->PageEdit(), arguments.value(2));
+    TypeOver(page->PageEdit(), arguments.value(2));
     ClickButton(page->OkButton());
     return WaitForNotice(notices, QStringLiteral("WORKSPACE STORED"), seen) &&
            WaitForNotice(notices, QStringLiteral("MESSAGE END"), seen);
@@ -179,30 +189,12 @@ bool ShowPage(CGalleryWindow& gallery, const QString& name)
     return true;
 }
 
-void PressKey(QWidget* widget, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
-    QApplication::processEvents();
-}
-
 // Types the text into the formula editor, key by key, at its caret.
 bool TypeText(CGalleryWindow& gallery, const QString& text)
 {
     CScriptEdit* edit = gallery.Panel()->Formula()->Editor();
     edit->setFocus();
-    for (const QChar c : text) {
-        int key = 0;
-        if (c.isLetter() && c.unicode() < 0x80)
-            key = Qt::Key_A + (c.toUpper().unicode() - u'A');
-        else if (c.isDigit())
-            key = Qt::Key_0 + (c.unicode() - u'0');
-        else if (c.unicode() < 0x80)
-            key = c.unicode();
-        PressKey(edit, key, QString(c));
-    }
+    TypeKeys(edit, text);
     return true;
 }
 
