@@ -124,6 +124,17 @@ public:
     void DrawLineFree(QPainter* dc);
     void DrawLineDiagonal(QPainter* dc);
 
+    // The cross, extended cross, angle and connected lines.
+
+    // The retracement, Fibonacci, speed, target and time-zone tools.
+
+    // The Gann, pitchfork, time-cycle, candle, swing and projection tools.
+
+    // The measuring, information, trade-signal and order-line tools.
+
+    // The same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
+
+
     // The line's price alert at a close that moved from previous to current, with the
     // line's value at the newest bar: when armed and met, the action runs (1 message and
     // beep, 2 or more an order request at that value) and the alert is disarmed. True
@@ -172,6 +183,18 @@ private:
     ANALToolEnvironment environment() const;
     // A label beside a point: XOR-blitted in mode 10, so that a second drawing erases it.
     void drawLabel(QPainter* dc, CRect rect, QString text, UINT format);
+
+    // Helpers of the line tools.
+
+    // Helpers of the retracement, Fibonacci, speed, target and time-zone tools.
+
+    // Helpers of the Gann, pitchfork, time-cycle, candle, swing and projection tools.
+
+    // Helpers of the measuring, information, trade-signal and order-line tools.
+
+    // Helpers of the same-distance, shape, regression, stop-loss, Elliott-wave, text and
+    // symbol tools.
+
     // The trend line's order text under or over its right point, and its alert.
     void drawTrendOrder(QPainter* dc, CPoint left, CPoint right, int valueLabelHeight);
     // Whether the line's alert is tested in this paint: in the price block, in a copy paint,

@@ -24,6 +24,17 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
         built[ANAL_TOOL_LEVEL_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLevelLine(dc); };
         built[ANAL_TOOL_FREE_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineFree(dc); };
         built[ANAL_TOOL_DIAGONAL_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineDiagonal(dc); };
+
+        // Cross, extended cross, angle and connected lines.
+
+        // Retracement, Fibonacci, speed, target and time-zone tools.
+
+        // Gann, pitchfork, time-cycle, candle, swing and projection tools.
+
+        // Measuring, information, trade-signal and order-line tools.
+
+        // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
+
         return built;
     }();
     return table;
