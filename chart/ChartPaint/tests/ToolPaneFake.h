@@ -33,6 +33,17 @@ public:
     void MessageDisplay(const QString& text, int) override { messages << text; }
     HWND GetChartWindow() const override { return 0; }
 
+    // Cross, extended cross, angle and connected lines.
+
+    // Retracement, Fibonacci, speed, target and time-zone tools.
+
+    // Gann, pitchfork, time-cycle, candle, swing and projection tools.
+
+    // Measuring, information, trade-signal and order-line tools.
+
+    // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
+
+
     int backgroundType = 0;
     COLORREF background = 0xFFFFFF;
     ANALToolEnvironment environment;

@@ -46,4 +46,19 @@ public:
     virtual double CalcYVal(double y, int blockIndex) const = 0;
     virtual double GetLastRealClose() const = 0;
     virtual double GetLastClose() const = 0;
+
+    // What the families of tools read beyond the line tools. These answer "nothing" here
+    // (an empty series, no value) so that a pane which does not have a query yet still
+    // builds; the pane overrides them.
+
+    // Cross, extended cross, angle and connected lines.
+
+    // Retracement, Fibonacci, speed, target and time-zone tools.
+
+    // Gann, pitchfork, time-cycle, candle, swing and projection tools.
+
+    // Measuring, information, trade-signal and order-line tools.
+
+    // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
+
 };
