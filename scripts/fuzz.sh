@@ -8,10 +8,12 @@
 # after each run (only inputs that add coverage stay). An input that makes a target fail is
 # minimised and saved to fuzz/<Target>/crashes/, where the test suite replays it from then
 # on. The script ends with the list of what it found.
-# With -replay it builds the same programs in the same folder and runs each target once over
-# every saved input (corpus/ and crashes/), without fuzzing: the check CI makes that every
-# target builds with clang and that no saved input fails under the sanitizers. It fails
-# naming the target and the input.
+# With -replay it builds the same programs at -O0 in a folder of their own (build-fuzz-replay)
+# and runs each target once over every saved input (corpus/ and crashes/), without fuzzing:
+# the check CI makes that every target builds with clang and that no saved input fails under
+# the sanitizers. It fails naming the target and the input. -O0 compiles in about half the
+# time of -O1, and one pass over the saved inputs barely runs slower; fuzzing needs -O1's
+# speed.
 # KAVRA_JOBS limits the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,9 +39,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-build=${KAVRA_FUZZ_BUILD_DIR:-build-fuzz}
+if [ $replay -eq 1 ]; then
+  build=${KAVRA_FUZZ_BUILD_DIR:-build-fuzz-replay}
+  optimise=-O0
+else
+  build=${KAVRA_FUZZ_BUILD_DIR:-build-fuzz}
+  optimise=-O1
+fi
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Instrumented -DKAVRA_BUILD_TESTS=OFF \
-  -DKAVRA_BUILD_BENCH=OFF -DKAVRA_FUZZ=ON -DKAVRA_SANITIZE=address,undefined,fuzzer-no-link
+  -DKAVRA_BUILD_BENCH=OFF -DKAVRA_FUZZ=ON -DKAVRA_SANITIZE=address,undefined,fuzzer-no-link \
+  -DCMAKE_C_FLAGS_INSTRUMENTED="$optimise" -DCMAKE_CXX_FLAGS_INSTRUMENTED="$optimise"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for folder in fuzz/*/; do
