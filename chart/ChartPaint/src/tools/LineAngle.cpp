@@ -3,6 +3,7 @@
 // with the angle anticlockwise from the base line.
 #include "ChartPaint/ANALDraw.h"
 
+#include "ChartKernel/ValueRules.h"
 #include "platform/GdiText.h"
 
 #include <cmath>
@@ -15,13 +16,13 @@ constexpr int kAngleArcShape = 7;
 
 // The angle of second seen from first, through the offsets (dx, dy) of a point on the line
 // between them.
-QString angleLineText(CPoint first, CPoint second, int dx, int dy)
+QString angleLineText(CPoint first, CPoint second, double dx, double dy)
 {
     if (second.x == first.x)
         return second.y > first.y ? QStringLiteral("270.0˚") : QStringLiteral("90.0˚");
     if (second.y == first.y)
         return second.x > first.x ? QStringLiteral("0.0˚") : QStringLiteral("180.0˚");
-    const double a = std::atan(std::abs(double(dy)) / std::abs(double(dx))) * kAngleLineDegreesPerRadian;
+    const double a = std::atan(std::abs(dy) / std::abs(dx)) * kAngleLineDegreesPerRadian;
     const bool above = second.y < first.y;
     const bool right = second.x > first.x;
     const double angle = above ? (right ? a : 180.0 - a) : (right ? 360.0 - a : a + 180.0);
@@ -34,9 +35,10 @@ void CANALDraw::DrawLineAngle(QPainter* dc)
 {
     const CPoint first = m_ptDataPoint[0];
     const CPoint second = m_ptDataPoint[1];
-    const int dx = second.x - first.x;
-    const int dy = second.y - first.y;
-    const int r = int(std::sqrt(double(dx) * dx + double(dy) * dy));
+    // In 64 bits: anchors far outside the pane must not overflow the offsets.
+    const long long dx = static_cast<long long>(second.x) - first.x;
+    const long long dy = static_cast<long long>(second.y) - first.y;
+    const int r = TruncateToInt32(std::sqrt(double(dx) * double(dx) + double(dy) * double(dy)));
     if (r <= 1)
         return;
     Line(dc, first, second);
@@ -47,18 +49,19 @@ void CANALDraw::DrawLineAngle(QPainter* dc)
 
     const int arcs = m_nFullRegExtend == 1 ? 4 : 1;
     for (int i = 1; i <= arcs; ++i) {
-        const int q = r * i / 4;
+        const int q = int(static_cast<long long>(r) * i / 4);
         // Integer division truncates toward zero: the end lies i quarters of the way to
         // the second point.
-        const CPoint end(first.x + dx * i / 4, first.y + dy * i / 4);
+        const CPoint end(int(first.x + dx * i / 4), int(first.y + dy * i / 4));
         Arc(dc, CRect(first.x - q, first.y - q, first.x + q, first.y + q), CPoint(first.x + q, first.y), end);
         m_pANALElement->AddToolElement(first, end, 1, kAngleArcShape, ANAL_EXTEND_NONE);
         if (i != 1 || m_nLeftRatio != 1)
             continue;
         // A short line's first arc can end on the first point; its direction is the line's.
         const bool endOnCentre = end == first;
-        const QString text =
-            angleLineText(first, second, endOnCentre ? dx : end.x - first.x, endOnCentre ? dy : end.y - first.y);
+        const double offsetX = endOnCentre ? double(dx) : double(end.x - first.x);
+        const double offsetY = endOnCentre ? double(dy) : double(end.y - first.y);
+        const QString text = angleLineText(first, second, offsetX, offsetY);
         const CSize size = GetTextExtent(dc, text);
         drawLabel(dc, CRect(first.x + 1, first.y + 1, first.x + size.cx + 1, first.y + size.cy + 1), text, DT_LEFT);
     }
