@@ -132,7 +132,7 @@ void CANALDraw::DrawLineCross_EX(QPainter* dc)
                                          ? QString()
                                          : GetYPacketStringOfFormat(std::abs(secondValue - firstValue), decimals, 1);
             const QString text = QStringLiteral(" #%1 / %2 / %3")
-                                     .arg(std::abs(m_nDataXIndex[0] - m_nDataXIndex[1]))
+                                     .arg(std::llabs(static_cast<long long>(m_nDataXIndex[0]) - m_nDataXIndex[1]))
                                      .arg(distance, GetYPacketStringOfFormat(secondValue, decimals, 1));
             const CSize size = GetTextExtent(dc, text);
             drawCrossLabel(dc, CRect(second.x + 1, second.y - size.cy - 1, second.x + 1 + size.cx, second.y - 1), text,
