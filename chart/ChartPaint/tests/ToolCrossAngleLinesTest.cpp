@@ -339,6 +339,8 @@ TEST(ToolCrossAngleLines, ConnectedLinesBoxPlaces)
         {"next near the bottom: up by its height", {100, 190}, false, {50, 100}, {80, 161, 120, 191}},
         {"near the top: its top a pixel inside, then a pixel up", {100, 30}, false, {50, 60}, {80, 20, 120, 50}},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(CANALDraw::PlacePointsInfoBox(row.point, size, row.first, row.neighbour, region), row.box) << row.name;
+    for (const auto& row : rows) {
+        EXPECT_EQ(CANALDraw::PlacePointsInfoBox(row.point, size, row.first, row.neighbour, region), row.box)
+            << row.name;
+    }
 }

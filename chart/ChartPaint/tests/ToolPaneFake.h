@@ -39,7 +39,13 @@ public:
     QString GetTurnPointsInfo(int, int index, int previousIndex, int date, int close, int compare,
                               int volume) const override
     {
-        return QStringLiteral("#%1 from %2 (%3%4%5%6)").arg(index).arg(previousIndex).arg(date).arg(close).arg(compare).arg(volume);
+        return QStringLiteral("#%1 from %2 (%3%4%5%6)")
+            .arg(index)
+            .arg(previousIndex)
+            .arg(date)
+            .arg(close)
+            .arg(compare)
+            .arg(volume);
     }
 
     // Retracement, Fibonacci, speed, target and time-zone tools.

@@ -89,9 +89,9 @@ void CANALDraw::DrawLineCross(QPainter* dc)
         return;
     const QString change = changeText(first, second);
     const CSize changeSize = GetTextExtent(dc, change);
-    drawCrossLabel(dc,
-                   CRect(m_rcANALRegion.left + 1, point.y - changeSize.cy - 1, point.x + 1 + changeSize.cx, point.y + 1),
-                   change, DT_LEFT);
+    const CRect changeRect(m_rcANALRegion.left + 1, point.y - changeSize.cy - 1, point.x + 1 + changeSize.cx,
+                           point.y + 1);
+    drawCrossLabel(dc, changeRect, change, DT_LEFT);
     const QString value = GetYPacketStringOfFormat(first, m_pParentBlock->GetBlockFirstFloatPoint(m_nBlockIndex), 1);
     const CSize valueSize = GetTextExtent(dc, value);
     drawCrossLabel(dc,

@@ -119,9 +119,9 @@ void CANALDraw::DrawLinePoints(QPainter* dc)
                 Line(dc, previous, point);
             }
             if (i < boxed) {
-                const QString text = m_pParentBlock->GetTurnPointsInfo(m_nBlockIndex, turn->m_nPointNumber, previousIndex,
-                                                                       m_nLeftRatio, m_nRightValue, m_nFullRegExtend,
-                                                                       m_nLeftExtend);
+                const QString text =
+                    m_pParentBlock->GetTurnPointsInfo(m_nBlockIndex, turn->m_nPointNumber, previousIndex, m_nLeftRatio,
+                                                      m_nRightValue, m_nFullRegExtend, m_nLeftExtend);
                 const CSize size = GetTextRect(dc, text).Size();
                 const CPoint neighbour = i == 0 ? pointsTurnPoint(turns.GetTurnElement(1)) : previous;
                 const CRect box = PlacePointsInfoBox(point, size, i == 0, neighbour, m_rcANALRegion);
