@@ -34,6 +34,19 @@ public:
     HWND GetChartWindow() const override { return 0; }
 
     // Cross, extended cross, angle and connected lines.
+    // Points below y 100 lie in block 1.
+    int GetChtBlockIndex(CPoint point, int) const override { return point.y >= 100 ? 1 : 0; }
+    QString GetTurnPointsInfo(int, int index, int previousIndex, int date, int close, int compare,
+                              int volume) const override
+    {
+        return QStringLiteral("#%1 from %2 (%3%4%5%6)")
+            .arg(index)
+            .arg(previousIndex)
+            .arg(date)
+            .arg(close)
+            .arg(compare)
+            .arg(volume);
+    }
 
     // Retracement, Fibonacci, speed, target and time-zone tools.
 

@@ -125,6 +125,24 @@ public:
     void DrawLineDiagonal(QPainter* dc);
 
     // The cross, extended cross, angle and connected lines.
+    // The cross through the first point, with its date, change and value labels; the
+    // extended cross, also joined to a small cross at its second point and labelled with
+    // the distance in bars and in value.
+    void DrawLineCross(QPainter* dc);
+    void DrawLineCross_EX(QPainter* dc);
+    // The line from the first to the second point with a base line and one or four arcs
+    // between them, and its angle.
+    void DrawLineAngle(QPainter* dc);
+    // The polyline through the turning points, with an information box at each.
+    void DrawLinePoints(QPainter* dc);
+    // Where a connected-lines box of size goes at point, horizontally centred on it. The
+    // first box looks at the next point (below the point when the line leaves it upward),
+    // the others at the previous drawn one (above the point when the line rises into it).
+    // A box is kept inside region vertically, then moved a pixel along the line there:
+    // down when the line goes down, up otherwise.
+    static CRect PlacePointsInfoBox(CPoint point, CSize size, bool firstBox, CPoint neighbour, const CRect& region);
+    // The outline of a box tool (and its connector) while it is dragged.
+    void DrawANALMovingRect(int drawMode, QPainter* dc);
 
     // The retracement, Fibonacci, speed, target and time-zone tools.
 
@@ -185,6 +203,21 @@ private:
     void drawLabel(QPainter* dc, CRect rect, QString text, UINT format);
 
     // Helpers of the line tools.
+    // The pane's background colour; white without a pane.
+    COLORREF paneBackground() const;
+    // "+1.23%" when first lies above second, "-1.23%" below, of second; "N/A%" over zero.
+    static QString changeText(double first, double second);
+    // A label XOR-blitted whatever the draw mode, so that a second drawing erases it.
+    void drawXorLabel(QPainter* dc, CRect rect, QString text, UINT format);
+    // A cross's label: XOR-blitted also in a copy paint while the cross is selected.
+    void drawCrossLabel(QPainter* dc, CRect rect, const QString& text, UINT format);
+    // The cross's horizontal and vertical lines through the first point, with their hit
+    // geometry; true when the horizontal one was drawn (not in another block with the
+    // whole-height option).
+    bool drawCrossLines(QPainter* dc);
+    // A connected-lines information box: filled or bordered as the tool asks, its text in
+    // the tool's colour.
+    void drawPointsInfoBox(QPainter* dc, CRect box, const QString& text);
 
     // Helpers of the retracement, Fibonacci, speed, target and time-zone tools.
 

@@ -52,6 +52,16 @@ public:
     // builds; the pane overrides them.
 
     // Cross, extended cross, angle and connected lines.
+    // The Y block a point lies in; -1 when the pane does not tell, which counts as the
+    // tool's own block.
+    virtual int GetChtBlockIndex(CPoint, int) const { return -1; }
+    // The text of a connected-lines box at bar index (one line each for the date, the
+    // value, the change since previousIndex and the volume, as the flags ask).
+    virtual QString GetTurnPointsInfo(int /*blockIndex*/, int /*index*/, int /*previousIndex*/, int /*date*/,
+                                      int /*close*/, int /*compare*/, int /*volume*/) const
+    {
+        return QString();
+    }
 
     // Retracement, Fibonacci, speed, target and time-zone tools.
 

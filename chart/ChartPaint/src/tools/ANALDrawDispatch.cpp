@@ -26,6 +26,10 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
         built[ANAL_TOOL_DIAGONAL_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineDiagonal(dc); };
 
         // Cross, extended cross, angle and connected lines.
+        built[ANAL_TOOL_CROSS_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineCross(dc); };
+        built[ANAL_TOOL_EXT_CROSS_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineCross_EX(dc); };
+        built[ANAL_TOOL_ANGLE_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLineAngle(dc); };
+        built[ANAL_TOOL_POINTS_INFO] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLinePoints(dc); };
 
         // Retracement, Fibonacci, speed, target and time-zone tools.
 

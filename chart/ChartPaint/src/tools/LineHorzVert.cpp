@@ -5,23 +5,6 @@
 #include "ChartKernel/ValueFormat.h"
 #include "platform/GdiText.h"
 
-#include <cmath>
-
-namespace {
-
-// "+1.23%" when the first value lies above the second, "-1.23%" below, of the second.
-QString changeText(double first, double second)
-{
-    if (first == second)
-        return QStringLiteral("0.00%");
-    if (second == 0.0)
-        return QStringLiteral("N/A%");
-    const double percent = std::abs(first - second) / second * 100.0;
-    return QString::asprintf(first > second ? "+%.2f%%" : "-%.2f%%", percent);
-}
-
-} // namespace
-
 void CANALDraw::DrawLineHorz(QPainter* dc)
 {
     const CPoint first = m_ptDataPoint[0];
