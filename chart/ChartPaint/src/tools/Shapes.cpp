@@ -38,7 +38,8 @@ void CANALDraw::DrawShapeRect(QPainter* dc)
     if (p0 == p1)
         return;
     drawShape(dc, [&] {
-        Rectangle(dc, p0, p1);
+        // Corners on one row or column still draw a flat figure.
+        Rectangle(dc, p0.x, p0.y, p1.x, p1.y);
         const int shape = m_nFillRegion == 1 ? ANAL_SHAPE_RECT : ANAL_SHAPE_RECT2;
         m_pANALElement->AddToolElement(p0, p1, 1, shape, ANAL_EXTEND_NONE);
     });
@@ -51,7 +52,7 @@ void CANALDraw::DrawShapeEllipse(QPainter* dc)
     if (p0 == p1)
         return;
     drawShape(dc, [&] {
-        Ellipse(dc, p0, p1);
+        Ellipse(dc, p0.x, p0.y, p1.x, p1.y);
         m_pANALElement->AddToolElement(p0, p1, 1, ANAL_SHAPE_ELLIPSE, ANAL_EXTEND_NONE);
     });
 }
