@@ -177,3 +177,27 @@ TEST(ToolSameDistance, HorizontalIntervalLabelsTheChangeToTheLatestValue)
                                                 QStringLiteral("0,61-300,141 s1 e0")}));
     EXPECT_EQ(banded.pixel(150, 100), QColor(0, 0, 255).rgb()) << "entry 1's colour fills the band";
 }
+
+TEST(ToolSameDistance, KindDefaults)
+{
+    const struct {
+        int kind, lineCount, leftExtend, rightExtend, fullRegExtend, fillRegion, leftRatio, rightValue;
+    } rows[] = {
+        {13, 2, 0, 0, -1, -1, -1, -1},
+        {14, 2, -1, -1, -1, 1, 1, 1},
+        {15, 2, -1, -1, 0, 1, 1, -1},
+        {16, 2, 0, 0, -1, -1, 1, 1},
+    };
+    for (const auto& row : rows) {
+        FakeToolPane pane;
+        const CANALDraw tool(&pane, nullptr, ENANALToolType(row.kind), 1);
+        EXPECT_EQ(tool.m_nElementCount, row.lineCount) << row.kind;
+        EXPECT_EQ(tool.m_nLeftExtend, row.leftExtend) << row.kind;
+        EXPECT_EQ(tool.m_nRightExtend, row.rightExtend) << row.kind;
+        EXPECT_EQ(tool.m_nFullRegExtend, row.fullRegExtend) << row.kind;
+        EXPECT_EQ(tool.m_nFillRegion, row.fillRegion) << row.kind;
+        EXPECT_EQ(tool.m_nFillStyle, -1) << row.kind << ": a solid fill";
+        EXPECT_EQ(tool.m_nLeftRatio, row.leftRatio) << row.kind;
+        EXPECT_EQ(tool.m_nRightValue, row.rightValue) << row.kind;
+    }
+}
