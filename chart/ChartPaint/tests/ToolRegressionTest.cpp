@@ -41,6 +41,7 @@ TEST(ToolRegression, ChannelsDrawTheInjectedFit)
         {"two bars: the user's line, not fitted", 45, 6, 7, kRisingFit,
          {"60,100-70,100 s0 e0"},
          {"+0.00%", "+0.00"}},
+        {"one bar: nothing to draw", 43, 6, 6, kRisingFit, {}, {}},
         {"no series to fit", 43, 6, 24, std::nullopt, {"60,100-240,100 s0 e0"}, {"+0.00%", "+0.00"}},
         {"a zero value has no percentage", 43, 6, 24, Fit{0, 30, 100, 70, 6, 20},
          {"60,100-240,70 s0 e0", "60,120-240,90 s0 e0", "60,80-240,50 s0 e0"},
