@@ -27,3 +27,11 @@ QBrush MakeBrush(COLORREF color)
 {
     return QBrush(ColorFromRef(color));
 }
+
+QBrush MakeHatchBrush(int hatch, COLORREF color)
+{
+    static const Qt::BrushStyle patterns[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                              Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    const Qt::BrushStyle style = hatch >= 0 && hatch <= 5 ? patterns[hatch] : Qt::SolidPattern;
+    return QBrush(ColorFromRef(color), style);
+}

@@ -132,6 +132,7 @@ TEST(ToolCrossAngleLines, CrossLabelsAndHits)
     EXPECT_EQ(TextsInCopyMode(*cross).value(1), QStringLiteral("0.00%"));
 
     // Over the whole height in another block: only the vertical line and the date.
+    pane.blockBottom = 100;
     const auto other = PlaceCrossAngleTool(pane, 7, {100, 150}, {100, 150});
     other->m_nLeftRatio = 1;
     other->m_nRightValue = 1;

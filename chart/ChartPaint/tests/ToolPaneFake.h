@@ -4,7 +4,10 @@
 #include "ChartPaint/ANALToolPane.h"
 #include "ChartPaint/ToolSettings.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 
 class FakeToolPane : public ANALToolPane {
 public:
@@ -34,8 +37,6 @@ public:
     HWND GetChartWindow() const override { return 0; }
 
     // Cross, extended cross, angle and connected lines.
-    // Points below y 100 lie in block 1.
-    int GetChtBlockIndex(CPoint point, int) const override { return point.y >= 100 ? 1 : 0; }
     QString GetTurnPointsInfo(int, int index, int previousIndex, int date, int close, int compare,
                               int volume) const override
     {
@@ -55,6 +56,23 @@ public:
     // Measuring, information, trade-signal and order-line tools.
 
     // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
+    // Block 0 above the row blockBottom, block 1 from it down.
+    int GetChtBlockIndex(CPoint point, int) const override { return point.y < blockBottom ? 0 : 1; }
+    int GetBlockFloatPoint(CPoint) const override { return floatPointAtPoint; }
+    // The injected fit; the range asked for is kept.
+    bool GetANALRegressionFit(int, int kind, int fullRegExtend, int leftIndex, int rightIndex,
+                              ANALRegressionFit& fit) const override
+    {
+        fitRequests << QList<int>{kind, fullRegExtend, leftIndex, rightIndex};
+        if (!regressionFit)
+            return false;
+        fit = *regressionFit;
+        return true;
+    }
+    int blockBottom = 1 << 30;
+    int floatPointAtPoint = -1;
+    std::optional<ANALRegressionFit> regressionFit;
+    mutable QList<QList<int>> fitRequests;
 
 
     int backgroundType = 0;

@@ -68,6 +68,6 @@ void CRectStyleComboBox::DrawRect(LPDRAWITEMSTRUCT item, int)
     // The hatch of 0-5; any other value keeps the item's background brush, so 100 is an
     // empty box.
     if (isEnabled() && style >= 0 && style <= 5)
-        dc->setBrush(QBrush(ColorFromRef(m_crText), HatchPattern(style)));
+        dc->setBrush(MakeHatchBrush(style, m_crText));
     Rectangle(dc, CRect(r.left + 5, r.top + 1, r.right - 5, r.bottom - 1));
 }

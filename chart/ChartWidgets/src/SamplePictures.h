@@ -21,6 +21,3 @@ struct SampleGeometry {
 
 // Six candles, red, blue, red, across the item.
 void DrawCandlePicture(QPainter* dc, const CRect& item);
-// The Qt brush pattern of a hatch style 0-5 (horizontal, vertical, forward and backward
-// diagonal, cross, diagonal cross); a solid brush for anything else.
-Qt::BrushStyle HatchPattern(int hatch);

@@ -23,3 +23,7 @@ enum : int {
 KAVRA_EXPORT QPen MakePen(int style, int width, COLORREF color);
 // A solid brush of the colour.
 KAVRA_EXPORT QBrush MakeBrush(COLORREF color);
+// A hatch brush as GDI's CreateHatchBrush makes it: styles 0-5 (horizontal, vertical,
+// forward and backward diagonal, cross, diagonal cross) in the colour; the gaps show the
+// background colour only in OPAQUE background mode. Another style gives a solid brush.
+KAVRA_EXPORT QBrush MakeHatchBrush(int hatch, COLORREF color);

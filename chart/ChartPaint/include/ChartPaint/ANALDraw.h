@@ -151,6 +151,37 @@ public:
     // The measuring, information, trade-signal and order-line tools.
 
     // The same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
+    // The double trend line and its copy centred on the third point; the two horizontal
+    // and the two vertical lines of an interval, filled between or not, with their labels;
+    // the double interval's marks and their copy.
+    void DrawSameTrend(QPainter* dc);
+    void DrawSameHorz(QPainter* dc);
+    void DrawSameVert(QPainter* dc);
+    void DrawSameEquiv(QPainter* dc);
+    // The rectangle, ellipse, circle around the first point and triangle, empty, solid
+    // (not-XOR) or hatched.
+    void DrawShapeRect(QPainter* dc);
+    void DrawShapeEllipse(QPainter* dc);
+    void DrawShapeCircle(QPainter* dc);
+    void DrawShapeTriangle(QPainter* dc);
+    // The regression line, and the centre line of a channel with its parallels W pixels
+    // above and below, from the fit the pane gives for the range.
+    void DrawStatLinear(QPainter* dc);
+    void DrawStatChannel(QPainter* dc);
+    // Stores the block's fit of the range in the anchors, the half-width in DataYValue[2]
+    // and its pixels in DataXIndex[2]; a range of fewer than three bars keeps the user's
+    // line with no half-width.
+    void ApplyANALRegressionFit();
+    // The target-return and stop-loss levels around the close of the clicked bar.
+    void DrawStatTarget(QPainter* dc);
+    void DrawStatStopLoss(QPainter* dc);
+    // The Elliott waves following the first wave (fixed ratios, or the wave count across
+    // the pane in cycle mode), and the three-point variant repeating its two legs.
+    void DrawStatisElliot(QPainter* dc);
+    void DrawStatisElliot_EX(QPainter* dc);
+    // The text box (with its memo line and shadow) and the symbol centred under its point.
+    void DrawTextString(QPainter* dc);
+    void DrawTextSymbol(QPainter* dc);
 
 
     // The line's price alert at a close that moved from previous to current, with the
@@ -227,6 +258,27 @@ private:
 
     // Helpers of the same-distance, shape, regression, stop-loss, Elliott-wave, text and
     // symbol tools.
+    // The pen of line entry i in the pane's colours.
+    QPen entryPen(int entry) const;
+    // The dotted pen of the construction lines and range marks.
+    QPen constructionPen() const;
+    // Whether construction lines show: while created or dragged, or selected.
+    bool showsConstruction() const;
+    // The tool's segment from a to b, drawn by the extension switches (both 0 a segment,
+    // both 1 both ways, one of them beyond that end); false when the switches draw nothing.
+    bool drawExtendedLine(QPainter* dc, CPoint a, CPoint b, int extendStart, int extendEnd);
+    // A horizontal-interval label: white on black, XORed in every mode.
+    void drawInvertedLabel(QPainter* dc, CRect rect, QString text);
+    // A value in the block's decimals.
+    QString valueText(double value) const;
+    // A label centred on a point's row, ending a pixel left of it or starting a pixel right.
+    void drawLabelBeside(QPainter* dc, CPoint point, const QString& text, bool onTheLeft);
+    // Both regression renderers; only a channel has parallels and percentages.
+    void drawRegression(QPainter* dc, bool channel);
+    // Both stop-loss renderers; kind 46 XORs its change label in every mode.
+    void drawStopLevels(QPainter* dc, bool target);
+    // The shape renderers' common steps around drawing the figure.
+    void drawShape(QPainter* dc, const std::function<void()>& figure);
 
     // The trend line's order text under or over its right point, and its alert.
     void drawTrendOrder(QPainter* dc, CPoint left, CPoint right, int valueLabelHeight);

@@ -2,6 +2,8 @@
 
 #include "ChartPaint/PriceAlert.h"
 
+#include "ChartKernel/ChartTypes.h"
+
 #include "platform/WinGeometry.h"
 #include "platform/WinTypes.h"
 
@@ -70,5 +72,29 @@ public:
     // Measuring, information, trade-signal and order-line tools.
 
     // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
+
+    // The decimals of the scale at a point; -1 when the pane does not tell, which takes
+    // the tool's block's decimals.
+    virtual int GetBlockFloatPoint(CPoint) const { return -1; }
+    // The straight line a block fits by least squares to its series over a regression
+    // tool's bars: the fitted values at the range's left and right bars and their pixel
+    // rows, and for a channel its half-width in values (CHART_EMPTY_VALUE when not
+    // computed) and in pixels.
+    struct ANALRegressionFit {
+        double leftValue = CHART_EMPTY_VALUE;
+        double rightValue = CHART_EMPTY_VALUE;
+        int leftY = 0;
+        int rightY = 0;
+        double halfWidth = 0.0;
+        int halfWidthPixels = 0;
+    };
+    // The fit of a kind 42-45 tool over bars leftIndex to rightIndex (the 99 % factor of
+    // the standard-error channel when fullRegExtend is 1); false when the block has no
+    // series to fit, and the tool keeps the user's own line.
+    virtual bool GetANALRegressionFit(int /*blockIndex*/, int /*kind*/, int /*fullRegExtend*/, int /*leftIndex*/,
+                                      int /*rightIndex*/, ANALRegressionFit& /*fit*/) const
+    {
+        return false;
+    }
 
 };

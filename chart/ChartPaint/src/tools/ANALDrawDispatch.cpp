@@ -38,6 +38,23 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
         // Measuring, information, trade-signal and order-line tools.
 
         // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
+        built[13] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameTrend(dc); };
+        built[14] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameHorz(dc); };
+        built[15] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameVert(dc); };
+        built[16] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameEquiv(dc); };
+        built[34] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeRect(dc); };
+        built[35] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeEllipse(dc); };
+        built[36] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeCircle(dc); };
+        built[37] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeTriangle(dc); };
+        built[38] = [](CANALDraw& tool, QPainter* dc) { tool.DrawTextString(dc); };
+        built[39] = [](CANALDraw& tool, QPainter* dc) { tool.DrawTextSymbol(dc); };
+        built[40] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatisElliot(dc); };
+        built[41] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatisElliot_EX(dc); };
+        built[42] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatLinear(dc); };
+        for (int channel : {43, 44, 45})
+            built[size_t(channel)] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatChannel(dc); };
+        built[46] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatTarget(dc); };
+        built[47] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatStopLoss(dc); };
 
         return built;
     }();

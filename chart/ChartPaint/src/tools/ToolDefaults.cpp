@@ -42,7 +42,7 @@ const std::vector<KindDefaults>& defaultsTable()
         {.kinds = {13}, .le = 0, .re = 0, .lineCount = 2},
         {.kinds = {14}, .fr = 1, .l = 1, .r = 1, .lineCount = 2},
         {.kinds = {15}, .fe = 0, .fr = 1, .l = 1, .lineCount = 2},
-        {.kinds = {16}, .lineCount = 2},
+        {.kinds = {16}, .le = 0, .re = 0, .l = 1, .r = 1, .lineCount = 2},
         {.kinds = {17, 18}, .l = 1, .r = 1},
         {.kinds = {19}, .le = 0, .re = 0, .fe = 0, .l = 1, .r = 0},
         {.kinds = {20}, .fe = 0, .l = 1, .lineCount = 9, .ratios = kFiboA},
