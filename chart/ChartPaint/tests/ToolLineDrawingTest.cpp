@@ -121,8 +121,14 @@ TEST(ToolLineDrawing, TrendLineGeometryAndColours)
     plain->SetANALElmProperty(0, 1, DBL_MAX, 0, 0, 1);
     {
         QPainter dc(&black);
+        SetTextColor(&dc, 0x123456);
+        SetBkColor(&dc, 0x654321);
+        SetBkMode(&dc, OPAQUE);
         plain->DrawANALTool(ANAL_DRAW_COPY, &dc);
         EXPECT_EQ(GetROP2(&dc), R2_COPYPEN) << "the raster operation restored";
+        EXPECT_EQ(GetBkMode(&dc), OPAQUE) << "the background mode restored";
+        EXPECT_EQ(SetTextColor(&dc, 0), COLORREF(0x123456)) << "the text colour restored";
+        EXPECT_EQ(SetBkColor(&dc, 0), COLORREF(0x654321)) << "the background colour restored";
     }
     EXPECT_EQ(black.pixel(100, 100), QColor(Qt::white).rgb());
 

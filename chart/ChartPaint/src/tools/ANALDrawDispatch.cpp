@@ -103,10 +103,16 @@ void CANALDraw::DrawANALTool(int drawMode, QPainter* dc)
     const tagANALElementProperty& pen = m_elements[0];
     const QPen previousPen = dc->pen();
     dc->setPen(MakePen(pen.nStyle, pen.nWidth, ChangeANALColor(pen.crColor, background, 0)));
-    if (m_nDrawMode != ANAL_DRAW_NOT_XOR && m_pParentBlock) {
-        SetTextColor(dc, m_pParentBlock->GetBlockTextColor());
-        SetBkColor(dc, background);
-        SetBkMode(dc, TRANSPARENT);
+    // The label colours of a copy paint, put back at the end with the pen and the raster
+    // operation, so that the pane's DC is left as the tool found it.
+    const bool labelColours = m_nDrawMode != ANAL_DRAW_NOT_XOR && m_pParentBlock;
+    COLORREF previousText = 0;
+    COLORREF previousBack = 0;
+    int previousBkMode = 0;
+    if (labelColours) {
+        previousText = SetTextColor(dc, m_pParentBlock->GetBlockTextColor());
+        previousBack = SetBkColor(dc, background);
+        previousBkMode = SetBkMode(dc, TRANSPARENT);
     }
 
     const int kind = m_eANALToolType;
@@ -117,6 +123,11 @@ void CANALDraw::DrawANALTool(int drawMode, QPainter* dc)
     if (renderer && isSecondPass(kind))
         renderer(*this, dc);
 
+    if (labelColours) {
+        SetTextColor(dc, previousText);
+        SetBkColor(dc, previousBack);
+        SetBkMode(dc, previousBkMode);
+    }
     SetROP2(dc, previousRop);
     if (fontSelected && m_pParentBlock)
         SetChtDCOldFont(dc);
