@@ -38,23 +38,3 @@ void DrawCandlePicture(QPainter* dc, const CRect& item)
     Candle(dc, red, CRect(x0 + 4 * s + 1, mid + 5, x0 + 5 * s, mid - 6), x0 + 4 * s + h, mid - 6, mid + 5);
     FlatCandle(dc, red, x0 + 5 * s + h, mid - 6, mid + 2, mid - 3, x0 + 5 * s + 1, x0 + 6 * s);
 }
-
-Qt::BrushStyle HatchPattern(int hatch)
-{
-    switch (hatch) {
-    case 0:
-        return Qt::HorPattern;
-    case 1:
-        return Qt::VerPattern;
-    case 2:
-        return Qt::FDiagPattern;
-    case 3:
-        return Qt::BDiagPattern;
-    case 4:
-        return Qt::CrossPattern;
-    case 5:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::SolidPattern;
-    }
-}

@@ -2,8 +2,6 @@
 
 #include "platform/WinGeometry.h"
 
-#include <Qt>
-
 class QPainter;
 
 // What the picture pickers' samples share: the geometry of an item's picture and the
@@ -21,6 +19,3 @@ struct SampleGeometry {
 
 // Six candles, red, blue, red, across the item.
 void DrawCandlePicture(QPainter* dc, const CRect& item);
-// The Qt brush pattern of a hatch style 0-5 (horizontal, vertical, forward and backward
-// diagonal, cross, diagonal cross); a solid brush for anything else.
-Qt::BrushStyle HatchPattern(int hatch);
