@@ -182,6 +182,19 @@ TEST(ToolGoldenRule, FiveLevelsAlongTheFortyFiveDegreePath)
     EXPECT_EQ(PlacedTexts(*device), QStringList({"110.00%@7,194", "110.00@459,194", "161.80%@7,132", "116.18@459,132",
                                                  "33.33%@13,186", "110.79@459,186", "38.20%@13,94", "120.00@459,94"}));
 
+    // On a logarithmic scale the heights are those of the levels' logarithms.
+    FixedFontPane logPane;
+    logPane.logScale = true;
+    logPane.yOfZero = 2400.5;
+    logPane.pixelsPerValue = 1000;
+    auto onLog = PlaceTool(logPane, kGoldenRule, {{50, 400}}, {100});
+    onLog->SetANALElmProperty(0, 1, 1.1, 0x0080FF, 0, 2);
+    Record(*onLog);
+    EXPECT_EQ(Segments(*onLog), QStringList({"(50,400)-(115,335)", "(115,335)-(136,356)", "(136,356)-(171,321)",
+                                             "(171,321)-(173,323)", "(173,323)-(209,359)", "(50,359)-(209,359)",
+                                             "(50,335)-(209,335)", "(50,356)-(209,356)", "(50,321)-(209,321)",
+                                             "(50,323)-(209,323)"}));
+
     // The last leg runs on; a level not shown has neither line nor texts, the path keeps it.
     tool->m_nRightExtend = 1;
     tool->SetANALElmProperty(2, 0, 1.0 / 3, 0x0080FF, 0, 2);
