@@ -15,7 +15,7 @@ constexpr COLORREF kRisingRed = RGB(255, 0, 0);
 constexpr COLORREF kFallingBlue = RGB(0, 0, 255);
 
 // Whether every pixel of a row (or column) inside the body has one colour.
-bool Uniform(PixelCanvas& canvas, int from, int to, int fixed, bool row)
+bool HatchLineUniform(PixelCanvas& canvas, int from, int to, int fixed, bool row)
 {
     const COLORREF first = row ? canvas.At(from, fixed) : canvas.At(fixed, from);
     for (int i = from; i <= to; ++i) {
@@ -37,10 +37,12 @@ TEST(ToolCandleRect, BodyColourAndLabelsFollowTheDirection)
         QStringList texts;
     } rows[] = {
         // Drawn down from the open to the close: a falling candle, open above, close below.
-        {"falling", {100, 100}, {140, 200}, kFallingBlue, {"(100,100)-(140,200):s1"}, {"101.50@102,87", "95.25@105,201"}},
+        {"falling", {100, 100}, {140, 200}, kFallingBlue, {"(100,100)-(140,200):s1"},
+         {"101.50@102,87", "95.25@105,201"}},
         // Drawn up: a rising one, open below, close above.
         {"rising", {100, 200}, {140, 100}, kRisingRed, {"(100,200)-(140,100):s1"}, {"101.50@102,199", "95.25@105,89"}},
-        {"drawn right to left", {140, 100}, {100, 200}, kFallingBlue, {"(140,100)-(100,200):s1"}, {"101.50@102,87", "95.25@105,201"}},
+        {"drawn right to left", {140, 100}, {100, 200}, kFallingBlue, {"(140,100)-(100,200):s1"},
+         {"101.50@102,87", "95.25@105,201"}},
     };
     for (const auto& row : rows) {
         FixedFontPane pane;
@@ -75,7 +77,7 @@ TEST(ToolCandleRect, FillsAndThinBodies)
         const bool rows = hatch == HS_HORIZONTAL;
         int lines = 0;
         for (int i = 110; i < 150; ++i) {
-            EXPECT_TRUE(Uniform(canvas, 110, rows ? 150 : 190, i, rows)) << hatch << " at " << i;
+            EXPECT_TRUE(HatchLineUniform(canvas, 110, rows ? 150 : 190, i, rows)) << hatch << " at " << i;
             lines += (rows ? canvas.At(130, i) : canvas.At(i, 150)) == kFallingBlue;
         }
         EXPECT_GT(lines, 0) << hatch;

@@ -21,7 +21,7 @@ QList<int> VerticalsOf(const CANALDraw& tool)
     return xs;
 }
 
-QList<int> Every30(int from, int to)
+QList<int> EveryCycleLine(int from, int to)
 {
     QList<int> xs;
     for (int x = from; x <= to; x += 30)
@@ -45,7 +45,7 @@ QList<int> CircleIntervals(const RecordingPaintDevice& device)
     return lefts;
 }
 
-QList<int> Intervals(int from, int to, int step)
+QList<int> CycleIntervals(int from, int to, int step)
 {
     QList<int> lefts;
     for (int u = from; u <= to; u += step)
@@ -100,19 +100,19 @@ TEST(ToolTimeCycle, LinesEveryIntervalAndCirclesOnEveryOtherOne)
     FakeToolPane pane;
     auto cycle = PlaceTool(pane, kTimeCycle, {{100, 50}, {130, 80}});
     const auto device = Record(*cycle);
-    EXPECT_EQ(VerticalsOf(*cycle), Every30(-1190, 1180));
+    EXPECT_EQ(VerticalsOf(*cycle), EveryCycleLine(-1190, 1180));
     // Circles in 130-160, 190-220 ... and in 70-100, 10-40 ...; none between the anchors.
-    EXPECT_EQ(CircleIntervals(*device), Intervals(-1190, 70, 60) + Intervals(130, 1150, 60));
+    EXPECT_EQ(CircleIntervals(*device), CycleIntervals(-1190, 70, 60) + CycleIntervals(130, 1150, 60));
 
     // Drawn right to left the lines are the same; the interval starting at the first
     // anchor is the empty one, the one ending there carries a circle.
     auto reversed = PlaceTool(pane, kTimeCycle, {{130, 80}, {100, 50}});
     const auto reversedDevice = Record(*reversed);
-    EXPECT_EQ(VerticalsOf(*reversed), Every30(-1190, 1180));
+    EXPECT_EQ(VerticalsOf(*reversed), EveryCycleLine(-1190, 1180));
     const QList<int> circles = CircleIntervals(*reversedDevice);
     EXPECT_TRUE(circles.contains(100));
     EXPECT_FALSE(circles.contains(130));
-    EXPECT_EQ(circles, Intervals(-1160, 100, 60) + Intervals(160, 1120, 60));
+    EXPECT_EQ(circles, CycleIntervals(-1160, 100, 60) + CycleIntervals(160, 1120, 60));
 
     // Anchors a pixel apart draw nothing.
     auto narrow = PlaceTool(pane, kTimeCycle, {{100, 50}, {101, 80}});

@@ -19,7 +19,7 @@ constexpr int kGoldenRule = 70;
 
 // A swing up from A (100, 300) to B (200, 200) and a pullback to C (250, 250), with the
 // values 100, 200 and 150, clicked in the order given (0 A, 1 B, 2 C).
-std::unique_ptr<CANALDraw> PlaceSwing(FakeToolPane& pane, int kind, std::array<int, 3> clicks = {0, 1, 2},
+std::unique_ptr<CANALDraw> PlaceThreePoints(FakeToolPane& pane, int kind, std::array<int, 3> clicks = {0, 1, 2},
                                       std::array<CPoint, 3> points = {CPoint(100, 300), CPoint(200, 200),
                                                                       CPoint(250, 250)})
 {
@@ -49,7 +49,7 @@ TEST(ToolDoubling, LevelsBeyondCWhateverTheClickOrder)
     std::array<int, 3> clicks = {0, 1, 2};
     do {
         FixedFontPane pane;
-        auto tool = PlaceSwing(pane, kDoubling, clicks);
+        auto tool = PlaceThreePoints(pane, kDoubling, clicks);
         const auto device = Record(*tool);
         EXPECT_EQ(Segments(*tool), segments) << clicks[0] << clicks[1] << clicks[2];
         EXPECT_EQ(PlacedTexts(*device), texts) << clicks[0] << clicks[1] << clicks[2];
@@ -60,34 +60,36 @@ TEST(ToolDoubling, DegenerateSwingsAndLevelTables)
 {
     FixedFontPane pane;
     // A and B within a pixel of each other: nothing, whatever C is.
-    auto flat = PlaceSwing(pane, kDoubling, {0, 1, 2}, {CPoint(100, 100), CPoint(101, 101), CPoint(200, 50)});
+    auto flat = PlaceThreePoints(pane, kDoubling, {0, 1, 2}, {CPoint(100, 100), CPoint(101, 101), CPoint(200, 50)});
     EXPECT_TRUE(Record(*flat)->records.isEmpty());
 
     // Two points at one x: the second click comes before the first.
-    auto tie = PlaceSwing(pane, kDoubling, {0, 1, 2}, {CPoint(100, 300), CPoint(100, 200), CPoint(250, 250)});
+    auto tie = PlaceThreePoints(pane, kDoubling, {0, 1, 2}, {CPoint(100, 300), CPoint(100, 200), CPoint(250, 250)});
     Record(*tie);
     EXPECT_EQ(Segments(*tie).value(0), "(100,200)-(100,300)");
 
     // B and C at one height: the ray points down while the levels are laid upward.
-    auto level = PlaceSwing(pane, kDoubling, {0, 1, 2}, {CPoint(100, 300), CPoint(200, 200), CPoint(250, 200)});
+    auto level = PlaceThreePoints(pane, kDoubling, {0, 1, 2}, {CPoint(100, 300), CPoint(200, 200), CPoint(250, 200)});
     Record(*level);
     EXPECT_EQ(Segments(*level).mid(2, 2), QStringList({Ray({250, 200}, {350, 300}), "(250,100)-(450,100)"}));
 
     // One entry: the legs and the ray; three entries: the levels of entries 1 and 2.
     for (int count : {1, 3}) {
-        auto tool = PlaceSwing(pane, kDoubling);
+        auto tool = PlaceThreePoints(pane, kDoubling);
         tool->m_nElementCount = count;
         Record(*tool);
         EXPECT_EQ(Segments(*tool).size(), 3 + count - 1) << count;
     }
 
     // A ratio without a value has no height: no level, and the other levels stay.
-    auto missing = PlaceSwing(pane, kDoubling);
+    auto missing = PlaceThreePoints(pane, kDoubling);
     missing->SetANALElmProperty(2, 1, DBL_MAX, 0x0080FF, 0, 2);
-    const auto missingDevice = Record(*missing);
-    EXPECT_EQ(Segments(*missing).mid(3), QStringList({"(250,150)-(450,150)", "(250,89)-(450,89)", "(250,50)-(450,50)"}));
+    Record(*missing);
+    EXPECT_EQ(Segments(*missing).mid(3),
+              QStringList({"(250,150)-(450,150)", "(250,89)-(450,89)", "(250,50)-(450,50)"}));
     // Over a flat first swing it has one, and its text says it has no ratio.
-    auto overFlat = PlaceSwing(pane, kDoubling, {0, 1, 2}, {CPoint(100, 200), CPoint(200, 200), CPoint(250, 150)});
+    auto overFlat =
+        PlaceThreePoints(pane, kDoubling, {0, 1, 2}, {CPoint(100, 200), CPoint(200, 200), CPoint(250, 150)});
     overFlat->SetANALElmProperty(1, 1, DBL_MAX, 0x0080FF, 0, 2);
     const auto overFlatDevice = Record(*overFlat);
     EXPECT_EQ(Segments(*overFlat).value(3), "(250,150)-(450,150)") << "its end left out of the levels' reach";
@@ -97,7 +99,7 @@ TEST(ToolDoubling, DegenerateSwingsAndLevelTables)
 TEST(ToolSilverRule, LevelsWhereTheSecondLegReachesMultiplesOfTheFirstSwing)
 {
     FixedFontPane pane;
-    auto tool = PlaceSwing(pane, kSilverRule);
+    auto tool = PlaceThreePoints(pane, kSilverRule);
     const auto device = Record(*tool);
     // The second leg runs on from B through C; the levels run down from B at 110, 160, 250
     // and 330 % of the first swing, each up to where the leg reaches it.
@@ -109,7 +111,7 @@ TEST(ToolSilverRule, LevelsWhereTheSecondLegReachesMultiplesOfTheFirstSwing)
 
     // A flat or a vertical second leg: the legs and the ray, no levels.
     for (CPoint c : {CPoint(250, 200), CPoint(200, 250)}) {
-        auto noLevels = PlaceSwing(pane, kSilverRule, {0, 1, 2}, {CPoint(100, 300), CPoint(200, 200), c});
+        auto noLevels = PlaceThreePoints(pane, kSilverRule, {0, 1, 2}, {CPoint(100, 300), CPoint(200, 200), c});
         Record(*noLevels);
         EXPECT_EQ(Segments(*noLevels).size(), 2) << c.x << "," << c.y;
     }
@@ -118,7 +120,7 @@ TEST(ToolSilverRule, LevelsWhereTheSecondLegReachesMultiplesOfTheFirstSwing)
 TEST(ToolWaveTarget, ENAndVTargetsOfARisingSwing)
 {
     FixedFontPane pane;
-    auto tool = PlaceSwing(pane, kTargetENV);
+    auto tool = PlaceThreePoints(pane, kTargetENV);
     const auto device = Record(*tool);
     // E = 200 + 100 at B's height less the swing, N = 150 + 100 at C's height less the
     // swing, V = 200 + 50 at B's height less the pullback; out to C's x plus two swings.
@@ -129,7 +131,8 @@ TEST(ToolWaveTarget, ENAndVTargetsOfARisingSwing)
 
     // Where C's value text would not fit right of the levels, the value goes into the name.
     tool->m_rcANALRegion.right = 480;
-    EXPECT_EQ(PlacedTexts(*Record(*tool)).mid(3), QStringList({"E(300.00)@195,94", "N(250.00)@195,144", "V(250.00)@195,144"}));
+    EXPECT_EQ(PlacedTexts(*Record(*tool)).mid(3),
+              QStringList({"E(300.00)@195,94", "N(250.00)@195,144", "V(250.00)@195,144"}));
 
     // Two entries draw E only, one the legs and the ray.
     for (int count : {2, 1}) {
@@ -139,7 +142,7 @@ TEST(ToolWaveTarget, ENAndVTargetsOfARisingSwing)
     }
 
     // B and C at one height: the ray points down, the targets lie above.
-    auto level = PlaceSwing(pane, kTargetENV, {0, 1, 2}, {CPoint(100, 300), CPoint(200, 200), CPoint(250, 200)});
+    auto level = PlaceThreePoints(pane, kTargetENV, {0, 1, 2}, {CPoint(100, 300), CPoint(200, 200), CPoint(250, 200)});
     Record(*level);
     EXPECT_EQ(Segments(*level).mid(2), QStringList({Ray({250, 200}, {350, 300}), "(250,100)-(450,100)",
                                                     "(250,100)-(450,100)", "(250,200)-(450,200)"}));
@@ -148,7 +151,7 @@ TEST(ToolWaveTarget, ENAndVTargetsOfARisingSwing)
 TEST(ToolWaveTarget, NTRepeatsTheDistanceFromAToCFromC)
 {
     FixedFontPane pane;
-    auto tool = PlaceSwing(pane, kTargetNT);
+    auto tool = PlaceThreePoints(pane, kTargetNT);
     const auto device = Record(*tool);
     // NT = 150 + 50 at C's height less the 50 pixels from A to C: the end of the ray.
     EXPECT_EQ(Segments(*tool), QStringList({"(100,300)-(200,200)", "(200,200)-(250,250)", Ray({250, 250}, {350, 200}),
@@ -217,7 +220,7 @@ TEST(ToolGoldenRule, ProjectionToolsDrawnTwiceInNotXorModeLeaveThePicture)
 {
     for (int kind : {kSilverRule, kDoubling, kTargetENV, kTargetNT}) {
         FakeToolPane pane;
-        auto tool = PlaceSwing(pane, kind);
+        auto tool = PlaceThreePoints(pane, kind);
         ExpectNotXorTwiceRestores(*tool, QString::number(kind).toUtf8().constData());
     }
     FakeToolPane pane;

@@ -13,19 +13,19 @@ using Swing = FakeToolPane::SwingPoint;
 
 // From the first anchor bar to the second: the start point, three peaks and three troughs
 // in turn, and the end point at the second anchor (carrying the running extreme's bar).
-const std::vector<Swing> kSwings = {
+const std::vector<Swing> kSwingPoints = {
     {50, 200, 0, 0, 95},    {100, 100, 1, 5, 110},  {150, 250, -1, 10, 40}, {200, 120, 1, 15, 120},
     {250, 270, -1, 20, 30}, {300, 90, 1, 25, 130},  {350, 300, -1, 30, 20}, {450, 220, 1, 44, 75},
 };
 
-CPoint At(int i)
+CPoint SwingAt(int i)
 {
-    return CPoint(kSwings[size_t(i)].x, kSwings[size_t(i)].y);
+    return CPoint(kSwingPoints[size_t(i)].x, kSwingPoints[size_t(i)].y);
 }
 
 // A swing tool between the bars at x 50 and 450 whose pane finds the given swing points;
 // an auto trend line with red peaks and blue troughs.
-std::unique_ptr<CANALDraw> PlaceSwingTool(FakeToolPane& pane, int kind, std::vector<Swing> swings = kSwings)
+std::unique_ptr<CANALDraw> PlaceSwingTool(FakeToolPane& pane, int kind, std::vector<Swing> swings = kSwingPoints)
 {
     pane.swingsFound = true;
     pane.swingPoints = std::move(swings);
@@ -54,11 +54,11 @@ TEST(ToolAutoTrend, PeaksAndTroughsArePairedSeparately)
     } rows[] = {
         // The last four inner points: one line through the last two peaks, one through the
         // last two troughs.
-        {"last four", 0, 0, {Segment(At(3), At(5)), Segment(At(4), At(6))}},
-        {"last four, running on", 0, 1, {Ray(At(3), At(5)), Ray(At(4), At(6))}},
+        {"last four", 0, 0, {Segment(SwingAt(3), SwingAt(5)), Segment(SwingAt(4), SwingAt(6))}},
+        {"last four, running on", 0, 1, {Ray(SwingAt(3), SwingAt(5)), Ray(SwingAt(4), SwingAt(6))}},
         // All of them: peak 1 to peak 2 and trough 1 to trough 2; the third peak and trough
         // are left alone, never joined to the second.
-        {"all", 1, 0, {Segment(At(1), At(3)), Segment(At(2), At(4))}},
+        {"all", 1, 0, {Segment(SwingAt(1), SwingAt(3)), Segment(SwingAt(2), SwingAt(4))}},
         {"none", -1, 0, {}},
     };
     for (const auto& row : rows) {
@@ -75,8 +75,8 @@ TEST(ToolAutoTrend, PeaksAndTroughsArePairedSeparately)
         const QList<PaintRecord> dots = device->Of(PaintRecord::Ellipse);
         ASSERT_EQ(dots.size(), 6) << row.name;
         for (int i = 0; i < 6; ++i) {
-            const Swing& s = kSwings[size_t(i + 1)];
-            EXPECT_EQ(dots[i].rect.topLeft(), QPoint(s.x - 5, s.y - 5)) << row.name << i << ": 5 pixels on 8-pixel bars";
+            const Swing& s = kSwingPoints[size_t(i + 1)];
+            EXPECT_EQ(dots[i].rect.topLeft(), QPoint(s.x - 5, s.y - 5)) << row.name << i << ": 5 pixels, bars 8 wide";
             EXPECT_EQ(dots[i].brush.color(), s.type == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255)) << row.name << i;
         }
     }
@@ -116,7 +116,7 @@ TEST(ToolAutoTrend, LabelsGuidesAndDegenerateAnchors)
     EXPECT_EQ(lines[1].points[0].x(), 450);
 
     // Only a start and an end point: the guides alone.
-    auto two = PlaceSwingTool(pane, ANAL_TOOL_AUTO_TREND, {kSwings.front(), kSwings.back()});
+    auto two = PlaceSwingTool(pane, ANAL_TOOL_AUTO_TREND, {kSwingPoints.front(), kSwingPoints.back()});
     const auto guides = Record(*two);
     EXPECT_EQ(guides->Of(PaintRecord::Line).size(), 2);
     EXPECT_EQ(guides->Of(PaintRecord::Ellipse).size(), 0);
@@ -143,7 +143,7 @@ TEST(ToolTurnLine, ZigZagThroughEveryTurnPointWithLabelsButOnTheStart)
     const auto device = Record(*tool);
     QStringList zigzag;
     for (int i = 1; i < 8; ++i)
-        zigzag << Segment(At(i - 1), At(i));
+        zigzag << Segment(SwingAt(i - 1), SwingAt(i));
     EXPECT_EQ(SegmentsAfterGuides(*tool), zigzag);
     // The turn point's own value and its bar's date; the end point carries the running
     // extreme's bar and value at the last anchor.
@@ -156,7 +156,7 @@ TEST(ToolTurnLine, ZigZagThroughEveryTurnPointWithLabelsButOnTheStart)
     tool->m_nLeftRatio = -1;
     EXPECT_EQ(PlacedTexts(*Record(*tool)).first(), "110.00@101,94");
     // One turn point: only the guides.
-    auto one = PlaceSwingTool(pane, ANAL_TOOL_TURN_LINE, {kSwings.front()});
+    auto one = PlaceSwingTool(pane, ANAL_TOOL_TURN_LINE, {kSwingPoints.front()});
     EXPECT_EQ(Record(*one)->Of(PaintRecord::Line).size(), 2);
 }
 
@@ -164,7 +164,7 @@ TEST(ToolTurnFan, RaysFromTheThirdLastSwingPointThroughRatiosOfTheLastSwing)
 {
     // A = the fourth inner point, B and C the last two: the fan's rays run from A through
     // the point the fraction 1 - r of the way from B to C, rounded up to whole pixels.
-    const CPoint a = At(4), b = At(5), c = At(6);
+    const CPoint a = SwingAt(4), b = SwingAt(5), c = SwingAt(6);
     const struct {
         const char* name;
         double ratio;
@@ -197,7 +197,7 @@ TEST(ToolTurnFan, RaysFromTheThirdLastSwingPointThroughRatiosOfTheLastSwing)
 
     // Drawn from right to left the swing points run right to left: A, B and C are the
     // third, second and first turn points.
-    std::vector<Swing> mirrored = kSwings;
+    std::vector<Swing> mirrored = kSwingPoints;
     for (Swing& s : mirrored)
         s.x = 500 - s.x;
     auto reversed = PlaceSwingTool(pane, ANAL_TOOL_TURN_FAN, mirrored);
@@ -209,7 +209,8 @@ TEST(ToolTurnFan, RaysFromTheThirdLastSwingPointThroughRatiosOfTheLastSwing)
     EXPECT_EQ(Segments(*reversed).mid(2 + 7), QStringList({Ray({300, 120}, {325, 175})}));
 
     // Five turn points: the zig-zag and its labels, no fan.
-    auto few = PlaceSwingTool(pane, ANAL_TOOL_TURN_FAN, std::vector<Swing>(kSwings.begin(), kSwings.begin() + 5));
+    const std::vector<Swing> five(kSwingPoints.begin(), kSwingPoints.begin() + 5);
+    auto few = PlaceSwingTool(pane, ANAL_TOOL_TURN_FAN, five);
     few->m_nRightValue = 1;
     few->m_nLeftRatio = 0;
     const auto fewDevice = Record(*few);

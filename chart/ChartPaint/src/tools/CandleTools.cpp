@@ -18,7 +18,7 @@ namespace {
 constexpr COLORREF kCandleGradientEnd = RGB(169, 169, 169);
 
 // A label box from left to right between two heights given in either order.
-CRect between(int left, int right, int y1, int y2)
+CRect candleLabelBox(int left, int right, int y1, int y2)
 {
     return CRect(left, std::min(y1, y2), right, std::max(y1, y2));
 }
@@ -81,11 +81,12 @@ void CANALDraw::DrawCandleRect(QPainter* dc)
     // The open value beyond the open corner, the close value beyond the close corner.
     const QString openText = GetYPacketStringOfFormat(m_dDataYValue[0], decimals, 1);
     const CSize openSize = GetTextExtent(dc, openText);
-    drawLabel(dc, between(middle - openSize.cx / 2, middle + openSize.cx / 2, open.y - dir * openSize.cy - 1, open.y - 1),
-              openText, DT_LEFT);
+    const int openEdge = open.y - dir * openSize.cy - 1;
+    drawLabel(dc, candleLabelBox(middle - openSize.cx / 2, middle + openSize.cx / 2, openEdge, open.y - 1), openText,
+              DT_LEFT);
     const QString closeText = GetYPacketStringOfFormat(m_dDataYValue[1], decimals, 1);
     const CSize closeSize = GetTextExtent(dc, closeText);
-    drawLabel(dc,
-              between(middle - closeSize.cx / 2, middle + closeSize.cx / 2, close.y + 1, close.y + 1 + dir * closeSize.cy),
+    const int closeEdge = close.y + 1 + dir * closeSize.cy;
+    drawLabel(dc, candleLabelBox(middle - closeSize.cx / 2, middle + closeSize.cx / 2, close.y + 1, closeEdge),
               closeText, DT_LEFT);
 }

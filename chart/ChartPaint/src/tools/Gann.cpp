@@ -31,12 +31,12 @@ bool usableFanRatio(double ratio)
 }
 
 // A box of the text's size centred on a point.
-CRect centredOn(CPoint p, CSize size)
+CRect fanLabelBox(CPoint p, CSize size)
 {
     return CRect(p.x - size.cx / 2, p.y - size.cy / 2, p.x + 1 + size.cx / 2, p.y + size.cy / 2);
 }
 
-bool inInt32(int64_t v)
+bool fitsInt32Pixel(int64_t v)
 {
     return v > INT_MIN && v <= INT_MAX;
 }
@@ -107,8 +107,8 @@ void CANALDraw::DrawGannFan(QPainter* dc)
             dc->setPen(previousPen);
         }
         if (m_nLeftRatio == 1) {
-            drawLabel(dc, centredOn(steep, GetTextExtent(dc, steepText)), steepText, DT_LEFT);
-            drawLabel(dc, centredOn(flat, GetTextExtent(dc, flatText)), flatText, DT_LEFT);
+            drawLabel(dc, fanLabelBox(steep, GetTextExtent(dc, steepText)), steepText, DT_LEFT);
+            drawLabel(dc, fanLabelBox(flat, GetTextExtent(dc, flatText)), flatText, DT_LEFT);
         }
     }
     dc->setPen(previousPen);
@@ -146,7 +146,7 @@ void CANALDraw::DrawGannGrid(QPainter* dc)
             const int64_t ay = p1.y + sign * k * h;
             const int64_t by = p2.y + sign * k * h;
             // Beyond 32-bit pixels no line of the lattice can reach the pane any more.
-            if (!inInt32(ax) || !inInt32(bx))
+            if (!fitsInt32Pixel(ax) || !fitsInt32Pixel(bx))
                 return;
             DrawPairLine(dc, CPoint(int(ax), p1.y), CPoint(int(bx), p2.y));
             const bool beyond = sign > 0 ? std::min(ax, bx) > xRight && std::min(ay, by) > yBottom

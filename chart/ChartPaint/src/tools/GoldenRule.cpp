@@ -109,8 +109,7 @@ void CANALDraw::DrawCoreGoldenRule(QPainter* dc)
                                        ANAL_EXTEND_NONE);
         dc->setPen(previousPen);
 
-        const QString ratioText =
-            entry.dRatio == CHART_EMPTY_VALUE ? QStringLiteral("N/A%") : QString::asprintf("%.2f%%", entry.dRatio * 100.0);
+        const QString ratioText = RatioLabelText(entry.dRatio);
         const CRect ratioBox = LabelBoxLeftOf(anchor.x, levelY, GetTextExtent(dc, ratioText));
         if (crowded(ratioDrawn, ratioMiddle, ratioBox))
             continue;

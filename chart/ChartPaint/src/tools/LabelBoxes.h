@@ -1,8 +1,17 @@
 #pragma once
 
-// The boxes the swing and projection tools lay their texts in, centred on a row (the half
-// height rounded toward zero).
+// The texts of the swing and projection tools' labels and the boxes they lay them in,
+// centred on a row (the half height rounded toward zero).
+#include "ChartKernel/ChartTypes.h"
 #include "platform/WinGeometry.h"
+
+#include <QString>
+
+// A level's ratio as a percentage, "N/A%" for a ratio of no value.
+inline QString RatioLabelText(double ratio)
+{
+    return ratio == CHART_EMPTY_VALUE ? QStringLiteral("N/A%") : QString::asprintf("%.2f%%", ratio * 100.0);
+}
 
 // Ending a pixel left of x.
 inline CRect LabelBoxLeftOf(int x, int y, CSize size)

@@ -98,9 +98,7 @@ void CANALDraw::drawProjectionLevel(QPainter* dc, int entry, int y, int left, in
     const auto clear = [&](bool drawn, int edge, const CRect& rect) {
         return !drawn || (downward ? edge <= rect.top : edge >= rect.bottom);
     };
-    const double ratio = m_elements[entry].dRatio;
-    const QString ratioText =
-        ratio == CHART_EMPTY_VALUE ? QStringLiteral("N/A%") : QString::asprintf("%.2f%%", ratio * 100.0);
+    const QString ratioText = RatioLabelText(m_elements[entry].dRatio);
     const CRect ratioRect = LabelBoxLeftOf(left, y, GetTextExtent(dc, ratioText));
     if (!clear(memory.ratioDrawn, memory.ratioEdge, ratioRect))
         return;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kPeak = 1;
 
-CPoint pointOf(const CANALTurnElement* turn)
+CPoint turnPointOf(const CANALTurnElement* turn)
 {
     return CPoint(turn->m_nX, turn->m_nY);
 }
@@ -62,9 +62,9 @@ void CANALDraw::drawTurnZigZag(QPainter* dc, const std::function<QString(int, co
     const QPen previousPen = dc->pen();
     dc->setPen(entryPen(0, false));
     for (int i = 1; i < turns.GetTurnElementCount(); ++i) {
-        const CPoint p = pointOf(turns.GetTurnElement(i - 1));
+        const CPoint p = turnPointOf(turns.GetTurnElement(i - 1));
         const CANALTurnElement* turn = turns.GetTurnElement(i);
-        const CPoint q = pointOf(turn);
+        const CPoint q = turnPointOf(turn);
         m_pANALElement->AddToolElement(p, q, 1, ANAL_SHAPE_POLYLINE, ANAL_EXTEND_NONE);
         Line(dc, p, q);
         const QString text = label(i, *turn);
@@ -95,7 +95,7 @@ void CANALDraw::DrawCoreAutoTrend(QPainter* dc)
     const CANALTurnElement* openTrough = nullptr;
     for (int i = 1; i <= n - 2; ++i) {
         const CANALTurnElement* turn = turns.GetTurnElement(i);
-        const CPoint p = pointOf(turn);
+        const CPoint p = turnPointOf(turn);
         if (turn->m_nFlag == kPeak) {
             dc->setPen(peakPen);
             dc->setBrush(peakBrush);
@@ -107,11 +107,12 @@ void CANALDraw::DrawCoreAutoTrend(QPainter* dc)
 
         if (m_nLeftRatio == 1 || m_nRightValue == 1) {
             // The value at the dot's own height, with the date in parentheses.
-            const QString date = m_nLeftRatio == 1 && m_pParentBlock ? m_pParentBlock->GetXDateString(turn->m_nPointNumber)
-                                                                     : QString();
-            const QString value = m_nRightValue == 1 && m_pParentBlock
-                                      ? GetYPacketStringOfFormat(m_pParentBlock->CalcYVal(p.y, m_nBlockIndex), decimals, 1)
-                                      : QString();
+            const bool withDate = m_nLeftRatio == 1 && m_pParentBlock;
+            const bool withValue = m_nRightValue == 1 && m_pParentBlock;
+            const QString date = withDate ? m_pParentBlock->GetXDateString(turn->m_nPointNumber) : QString();
+            const QString value =
+                withValue ? GetYPacketStringOfFormat(m_pParentBlock->CalcYVal(p.y, m_nBlockIndex), decimals, 1)
+                          : QString();
             const QString text = joinedLabel(m_nRightValue == 1, value, m_nLeftRatio == 1, date);
             if (!text.isEmpty())
                 drawLabel(dc, LabelBoxRightOf(p.x, p.y, GetTextExtent(dc, text)), text, DT_LEFT);
@@ -126,7 +127,7 @@ void CANALDraw::DrawCoreAutoTrend(QPainter* dc)
             open = turn;
             continue;
         }
-        const CPoint from = pointOf(open);
+        const CPoint from = turnPointOf(open);
         if (m_nRightExtend == 1) {
             LineExtEnd(dc, from, p);
             m_pANALElement->AddToolElement(from, p, 1, ANAL_SHAPE_POLYLINE, ANAL_EXTEND_SECOND);
@@ -174,7 +175,7 @@ void CANALDraw::DrawCoreTurnFan(QPainter* dc)
     CPoint a, b, c;
     drawTurnZigZag(dc, [&](int i, const CANALTurnElement& turn) {
         // The fan stands on the last three swing points before the end, in time order.
-        const CPoint q = pointOf(&turn);
+        const CPoint q = turnPointOf(&turn);
         if (withFan && i == (forward ? n - 4 : 3))
             a = q;
         else if (withFan && i == (forward ? n - 3 : 2))
