@@ -47,7 +47,7 @@ public:
     // Gann, pitchfork, time-cycle, candle, swing and projection tools.
     // A value's height: yOfZero less pixelsPerValue per unit, or per power of ten with
     // logScale (no height for a value of 0 or below there).
-    int CalcYPos(double value, int) const override
+    int CalcYPos(int, double value) const override
     {
         if (logScale && value <= 0)
             return INT_MIN;

@@ -62,7 +62,7 @@ public:
     // Gann, pitchfork, time-cycle, candle, swing and projection tools.
     // The pixel height of a value in a Y block on the block's scale, linear or logarithmic;
     // INT_MIN when the value has no height.
-    virtual int CalcYPos(double /*value*/, int /*blockIndex*/) const { return INT_MIN; }
+    virtual int CalcYPos(int /*blockIndex*/, double /*value*/) const { return INT_MIN; }
     // The width of a bar in pixels.
     virtual double CalcXWidth(int /*index*/) const { return 0.0; }
     // Rebuilds a swing tool's turn points (kinds 57-59) from the block's main series between

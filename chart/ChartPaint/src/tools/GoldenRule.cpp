@@ -53,7 +53,7 @@ void CANALDraw::DrawCoreGoldenRule(QPainter* dc)
     for (int k = 0; k < kGoldenLevels; ++k) {
         if (!std::isfinite(levels[size_t(k)]) || levels[size_t(k)] == CHART_EMPTY_VALUE)
             return;
-        y[size_t(k)] = m_pParentBlock->CalcYPos(levels[size_t(k)], m_nBlockIndex);
+        y[size_t(k)] = m_pParentBlock->CalcYPos(m_nBlockIndex, levels[size_t(k)]);
         if (y[size_t(k)] == kNoPixel)
             return;
     }
