@@ -7,10 +7,14 @@
 
 #include <QString>
 
-// A level's ratio as a percentage, "N/A%" for a ratio of no value.
+#include <cmath>
+
+// A level's ratio as a percentage, "N/A%" for a ratio of no value (or not a number).
 inline QString RatioLabelText(double ratio)
 {
-    return ratio == CHART_EMPTY_VALUE ? QStringLiteral("N/A%") : QString::asprintf("%.2f%%", ratio * 100.0);
+    if (ratio == CHART_EMPTY_VALUE || !std::isfinite(ratio))
+        return QStringLiteral("N/A%");
+    return QString::asprintf("%.2f%%", ratio * 100.0);
 }
 
 // Ending a pixel left of x.
