@@ -28,10 +28,20 @@ QBrush MakeBrush(COLORREF color)
     return QBrush(ColorFromRef(color));
 }
 
+Qt::BrushStyle HatchPattern(int hatch)
+{
+    switch (hatch) {
+    case HS_HORIZONTAL: return Qt::HorPattern;
+    case HS_VERTICAL: return Qt::VerPattern;
+    case HS_FDIAGONAL: return Qt::FDiagPattern;
+    case HS_BDIAGONAL: return Qt::BDiagPattern;
+    case HS_CROSS: return Qt::CrossPattern;
+    case HS_DIAGCROSS: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
+    }
+}
+
 QBrush MakeHatchBrush(int hatch, COLORREF color)
 {
-    static const Qt::BrushStyle patterns[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                              Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    const Qt::BrushStyle style = hatch >= 0 && hatch <= 5 ? patterns[hatch] : Qt::SolidPattern;
-    return QBrush(ColorFromRef(color), style);
+    return QBrush(ColorFromRef(color), HatchPattern(hatch));
 }

@@ -1,13 +1,19 @@
 #pragma once
 
 // A pane for the drawing-tool tests: white background, black text, folders as given.
+#include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/ANALToolPane.h"
 #include "ChartPaint/ToolSettings.h"
+
+#include "ChartKernel/ValueRules.h"
 
 #include <QList>
 #include <QStringList>
 
+#include <climits>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 class FakeToolPane : public ANALToolPane {
 public:
@@ -52,6 +58,37 @@ public:
     // Retracement, Fibonacci, speed, target and time-zone tools.
 
     // Gann, pitchfork, time-cycle, candle, swing and projection tools.
+    // A value's height: yOfZero less pixelsPerValue per unit, or per power of ten with
+    // logScale (no height for a value of 0 or below there).
+    int CalcYPos(int, double value) const override
+    {
+        if (logScale && value <= 0)
+            return INT_MIN;
+        return TruncateToInt32(yOfZero - pixelsPerValue * (logScale ? std::log10(value) : value));
+    }
+    double CalcXWidth(int) const override { return barWidth; }
+    // The swing points the block would find, when given, become the tool's turn points.
+    struct SwingPoint {
+        int x, y, type, index;
+        double value;
+    };
+    int CalcANALSwingPoints(CANALDraw& tool) override
+    {
+        ++swingCalls;
+        if (!swingsFound)
+            return 0;
+        tool.GetANALElement()->RemoveAllTurnElements();
+        for (const SwingPoint& p : swingPoints)
+            tool.GetANALElement()->AddTurnElement(p.x, p.y, p.type, p.index, p.value, 0.0, 0);
+        return 1;
+    }
+    bool logScale = false;
+    double yOfZero = 200.0;
+    double pixelsPerValue = 1.0;
+    double barWidth = 8.0;
+    bool swingsFound = false;
+    std::vector<SwingPoint> swingPoints;
+    int swingCalls = 0;
 
     // Measuring, information, trade-signal and order-line tools.
 

@@ -2,8 +2,6 @@
 
 #include "platform/WinGeometry.h"
 
-#include <Qt>
-
 class QPainter;
 
 // What the picture pickers' samples share: the geometry of an item's picture and the

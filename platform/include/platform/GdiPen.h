@@ -23,7 +23,18 @@ enum : int {
 KAVRA_EXPORT QPen MakePen(int style, int width, COLORREF color);
 // A solid brush of the colour.
 KAVRA_EXPORT QBrush MakeBrush(COLORREF color);
-// A hatch brush as GDI's CreateHatchBrush makes it: styles 0-5 (horizontal, vertical,
-// forward and backward diagonal, cross, diagonal cross) in the colour; the gaps show the
-// background colour only in OPAQUE background mode. Another style gives a solid brush.
+
+// Hatch styles, by their Windows numbers.
+enum : int {
+    HS_HORIZONTAL = 0,
+    HS_VERTICAL = 1,
+    HS_FDIAGONAL = 2,
+    HS_BDIAGONAL = 3,
+    HS_CROSS = 4,
+    HS_DIAGCROSS = 5,
+};
+
+// The Qt pattern of a hatch style; another number gives a solid pattern.
+KAVRA_EXPORT Qt::BrushStyle HatchPattern(int hatch);
+// A brush of the hatch style in the colour, as CreateHatchBrush makes it.
 KAVRA_EXPORT QBrush MakeHatchBrush(int hatch, COLORREF color);

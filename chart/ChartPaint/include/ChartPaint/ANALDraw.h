@@ -147,6 +147,30 @@ public:
     // The retracement, Fibonacci, speed, target and time-zone tools.
 
     // The Gann, pitchfork, time-cycle, candle, swing and projection tools.
+    // The Gann line (a ray with its angle), the Gann angles (a lattice of crossing pairs
+    // repeated across the pane) and the Gann fan (1x1 and its steep and flat rays).
+    void DrawGannLine(QPainter* dc);
+    void DrawGannGrid(QPainter* dc);
+    void DrawGannFan(QPainter* dc);
+    // The pitchfork (median from the handle through the pivots' midpoint, tines through the
+    // pivots) and the time cycle (verticals every interval, circles on alternate ones).
+    void DrawAndrewPitch(QPainter* dc);
+    void DrawTimeCycle(QPainter* dc);
+    // The candle line with its value, and a candle body drawn by hand.
+    void DrawCandleLine(QPainter* dc);
+    void DrawCandleRect(QPainter* dc);
+    // The swing tools over the turn points the pane supplies: the auto trend line (dots,
+    // peak and trough lines), the turn line (the zig-zag) and the turn fan.
+    void DrawCoreAutoTrend(QPainter* dc);
+    void DrawCoreTurnLine(QPainter* dc);
+    void DrawCoreTurnFan(QPainter* dc);
+    // The three-point projections of a first swing: the doubling method, the silver rule,
+    // the E, N and V targets and the NT target; the golden rule's five levels.
+    void DrawCoreDoubleRule(QPainter* dc);
+    void DrawCoreSilverRule(QPainter* dc);
+    void DrawCoreTarget_ENV(QPainter* dc);
+    void DrawCoreTarget_NT(QPainter* dc);
+    void DrawCoreGoldenRule(QPainter* dc);
 
     // The measuring, information, trade-signal and order-line tools.
 
@@ -253,6 +277,38 @@ private:
     // Helpers of the retracement, Fibonacci, speed, target and time-zone tools.
 
     // Helpers of the Gann, pitchfork, time-cycle, candle, swing and projection tools.
+    // The three anchors of a projection tool ordered left to right, each with its value, the
+    // first swing in pixels, the value decimals and the width of the value text at c.
+    struct ProjectionAnchors {
+        CPoint a, b, c;
+        double va = 0, vb = 0, vc = 0;
+        int dX = 0, dY = 0, decimals = 0, cTextWidth = -1;
+    };
+    // The last ratio and value texts the levels of a projection drew, for their crowding.
+    struct LevelTextMemory {
+        bool ratioDrawn = false, valueDrawn = false;
+        int ratioEdge = 0, valueEdge = 0;
+    };
+    // The pen of a line entry, its colour made visible on the pane when adjusted.
+    QPen entryPen(int entry, bool adjusted) const;
+    // Takes the swing tools' turn points from the pane and draws the dotted verticals at
+    // the two anchor bars. The number of turn points; 0 (nothing drawn) when the anchors
+    // coincide.
+    int drawSwingGuides(QPainter* dc);
+    // The zig-zag through the turn points in entry 0's pen, each point after the start
+    // labelled with what label gives for it (nothing when empty).
+    void drawTurnZigZag(QPainter* dc, const std::function<QString(int, const CANALTurnElement&)>& label);
+    // The opening the projection tools share: the anchors ordered, the legs and their value
+    // texts (the second leg a ray with rayFromB). False when the first swing is at most a
+    // pixel each way: nothing is drawn.
+    bool drawProjectionOpening(QPainter* dc, bool rayFromB, ProjectionAnchors& anchors);
+    // A level of the doubling method or the silver rule from left to right at y, with its
+    // ratio and value texts unless they crowd the previous ones.
+    void drawProjectionLevel(QPainter* dc, int entry, int y, int left, int right, bool downward,
+                             const ProjectionAnchors& anchors, LevelTextMemory& memory);
+    // A wave target's level with its name and value texts.
+    void drawTargetLevel(QPainter* dc, int entry, const QString& name, double target, int y, int left, int right,
+                         const ProjectionAnchors& anchors);
 
     // Helpers of the measuring, information, trade-signal and order-line tools.
 

@@ -9,6 +9,10 @@
 
 #include <QString>
 
+#include <climits>
+
+class CANALDraw;
+
 // What a drawing tool reads of the pane that owns it. The pane implements it; tests fake
 // it.
 class ANALToolPane : public ANALAlertHost {
@@ -68,6 +72,14 @@ public:
     // Retracement, Fibonacci, speed, target and time-zone tools.
 
     // Gann, pitchfork, time-cycle, candle, swing and projection tools.
+    // The pixel height of a value in a Y block on the block's scale, linear or logarithmic;
+    // INT_MIN when the value has no height.
+    virtual int CalcYPos(int /*blockIndex*/, double /*value*/) const { return INT_MIN; }
+    // The width of a bar in pixels.
+    virtual double CalcXWidth(int /*index*/) const { return 0.0; }
+    // Rebuilds a swing tool's turn points (kinds 57-59) from the block's main series between
+    // its anchor bars: 1 when rebuilt, 0 when they were left as they were.
+    virtual int CalcANALSwingPoints(CANALDraw& /*tool*/) { return 0; }
 
     // Measuring, information, trade-signal and order-line tools.
 

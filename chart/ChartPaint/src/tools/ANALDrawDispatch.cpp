@@ -34,6 +34,21 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
         // Retracement, Fibonacci, speed, target and time-zone tools.
 
         // Gann, pitchfork, time-cycle, candle, swing and projection tools.
+        built[26] = [](CANALDraw& tool, QPainter* dc) { tool.DrawAndrewPitch(dc); };
+        built[27] = [](CANALDraw& tool, QPainter* dc) { tool.DrawTimeCycle(dc); };
+        built[28] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannLine(dc); };
+        built[29] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannGrid(dc); };
+        built[30] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannFan(dc); };
+        built[50] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCandleLine(dc); };
+        built[ANAL_TOOL_CANDLE_DRAW] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCandleRect(dc); };
+        built[ANAL_TOOL_AUTO_TREND] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreAutoTrend(dc); };
+        built[ANAL_TOOL_TURN_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTurnLine(dc); };
+        built[ANAL_TOOL_TURN_FAN] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTurnFan(dc); };
+        built[60] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreSilverRule(dc); };
+        built[61] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreDoubleRule(dc); };
+        built[62] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTarget_ENV(dc); };
+        built[63] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTarget_NT(dc); };
+        built[ANAL_TOOL_LAST] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreGoldenRule(dc); };
 
         // Measuring, information, trade-signal and order-line tools.
 
