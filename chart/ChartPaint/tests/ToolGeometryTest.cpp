@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 
 namespace {
 
@@ -30,6 +31,8 @@ TEST(ToolGeometry, SegmentsAreExtendedAsTheyAreAdded)
         {{1, 1}, {4, 2}, 2, {1, 1}, {10004, 3335}}, // 2 + 3333.33 truncated
         // Coinciding ends have no direction: the segment stays as it is.
         {{7, 7}, {7, 7}, 3, {7, 7}, {7, 7}},
+        // An end pushed past the 32-bit range has no pixel.
+        {{INT_MAX - 5, 0}, {INT_MAX, 0}, 2, {INT_MAX - 5, 0}, {INT_MIN, 0}},
     };
     for (const auto& row : rows) {
         CAnalysisElement element;

@@ -1,6 +1,7 @@
 #include "ChartPaint/AnalysisElement.h"
 
 #include "ChartKernel/ChartTypes.h"
+#include "ChartKernel/ValueRules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,7 +47,9 @@ void CANALToolElement::Extend()
     if (longer == 0.0)
         return;
     const double k = ANAL_EXTENSION_LENGTH / longer;
-    const auto moved = [](LONG c, double d) { return LONG(double(c) + d); };
+    // A point far outside the pane (or without a pixel) moves to no pixel rather than
+    // past the 32-bit range.
+    const auto moved = [](LONG c, double d) { return LONG(TruncateToInt32(double(c) + d)); };
     switch (m_nExtension) {
     case ANAL_EXTEND_FIRST:
         first = POINT{moved(first.x, -dx * k), moved(first.y, -dy * k)};
