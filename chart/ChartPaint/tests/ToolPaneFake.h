@@ -4,7 +4,11 @@
 #include "ChartPaint/ANALToolPane.h"
 #include "ChartPaint/ToolSettings.h"
 
+#include "ChartKernel/ValueRules.h"
+
 #include <QStringList>
+
+#include <cmath>
 
 class FakeToolPane : public ANALToolPane {
 public:
@@ -36,6 +40,13 @@ public:
     // Cross, extended cross, angle and connected lines.
 
     // Retracement, Fibonacci, speed, target and time-zone tools.
+    // With logScale 1, values 1 to 10000 span the pixels 200 to 0 by their logarithm.
+    int IsBlockScaleLog(int) const override { return logScale; }
+    int CalcYPos(int, double value) const override
+    {
+        return logScale ? TruncateToInt32(200.0 - 50.0 * std::log10(value)) : TruncateToInt32(200.0 - value);
+    }
+    int logScale = 0;
 
     // Gann, pitchfork, time-cycle, candle, swing and projection tools.
 

@@ -54,6 +54,10 @@ public:
     // Cross, extended cross, angle and connected lines.
 
     // Retracement, Fibonacci, speed, target and time-zone tools.
+    // 1 when a Y block's scale is logarithmic; the pixel y of a value in a Y block by its
+    // scale.
+    virtual int IsBlockScaleLog(int /*blockIndex*/) const { return 0; }
+    virtual int CalcYPos(int /*blockIndex*/, double /*value*/) const { return 0; }
 
     // Gann, pitchfork, time-cycle, candle, swing and projection tools.
 
