@@ -27,6 +27,19 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
     *out << '{' << list.join(QStringLiteral(" | ")).toStdString() << '}';
 }
 
+// The kinds of the level tools.
+constexpr int kLevelFiboArc = 20;
+constexpr int kLevelFiboFan = 21;
+constexpr int kLevelFiboRetrace = 22;
+constexpr int kLevelFiboVRetrace = 23;
+constexpr int kLevelFiboTimeZone = 24;
+constexpr int kLevelGannRetrace = 31;
+constexpr int kLevelSpeedArc = 32;
+constexpr int kLevelSpeedFan = 33;
+constexpr int kLevelQuarters = 48;
+constexpr int kLevelThirds = 49;
+constexpr int kLevelIlmokTimeZone = 64;
+
 // A 9-point font at 96 pixels per inch is 12 pixels high: characters 6 wide, labels 12 high.
 class LevelToolPane : public FakeToolPane {
 public:
@@ -132,4 +145,15 @@ inline QStringList PlacedTexts(const QList<PaintRecord>& records)
             out << QStringLiteral("%1 (%2,%3)").arg(record.text).arg(record.rect.x()).arg(record.rect.y());
     }
     return out;
+}
+
+// The texts drawn, in order.
+inline QStringList DrawnTexts(const QList<PaintRecord>& records)
+{
+    QStringList texts;
+    for (const PaintRecord& record : records) {
+        if (record.kind == PaintRecord::Text)
+            texts << record.text;
+    }
+    return texts;
 }

@@ -7,16 +7,6 @@
 #include <cfloat>
 #include <cmath>
 
-namespace {
-
-constexpr int kFiboRetrace = 22;
-constexpr int kFiboVRetrace = 23;
-constexpr int kGannRetrace = 31;
-constexpr int kQuarters = 48;
-constexpr int kThirds = 49;
-
-} // namespace
-
 TEST(ToolRetracement, LevelTablesPerKind)
 {
     const struct {
@@ -26,24 +16,24 @@ TEST(ToolRetracement, LevelTablesPerKind)
         QStringList rows;
     } cases[] = {
         {"Fibonacci from a low P1 to a high P2: 0% at P2, 100% at P1, extensions beyond P1",
-         kFiboRetrace,
+         kLevelFiboRetrace,
          {{100, 250}, 50.0},
          {{200, 50}, 250.0},
          {"50 0.00% 250.00", "97 23.60% 202.80", "126 38.20% 173.60", "150 50.00% 150.00", "173 61.80% 126.40",
           "250 100.00% 50.00", "373 161.80% -73.60", "573 261.80% -273.60", "897 423.60% -597.20",
           "1420 685.40% -1,120.80"}},
         {"quarters from a high P1 to a low P2",
-         kQuarters,
+         kLevelQuarters,
          {{100, 50}, 300.0},
          {{200, 250}, 100.0},
          {"250 0.00% 100.00", "200 25.00% 150.00", "150 50.00% 200.00", "100 75.00% 250.00", "50 100.00% 300.00"}},
         {"thirds",
-         kThirds,
+         kLevelThirds,
          {{100, 250}, 10.0},
          {{200, 100}, 40.0},
          {"100 0.00% 40.00", "150 33.33% 30.00", "200 66.67% 20.00", "250 100.00% 10.00"}},
         {"Gann eighths, values measured from P2",
-         kGannRetrace,
+         kLevelGannRetrace,
          {{100, 60}, 180.0},
          {{200, 260}, 20.0},
          {"260 0.00% 20.00", "235 12.50% 40.00", "210 25.00% 60.00", "185 37.50% 80.00", "160 50.00% 100.00",
@@ -63,7 +53,7 @@ TEST(ToolRetracement, LevelTablesPerKind)
     // The labels sit left of the leftmost and right of the rightmost anchor, centred on the
     // line: 12 pixels high, 6 a character.
     LevelToolPane pane;
-    auto tool = MakeLevelTool(pane, kThirds, {{{200, 250}, 10.0}, {{100, 100}, 40.0}});
+    auto tool = MakeLevelTool(pane, kLevelThirds, {{{200, 250}, 10.0}, {{100, 100}, 40.0}});
     EXPECT_EQ(PlacedTexts(RecordLevelTool(*tool)).mid(0, 2), (QStringList{"0.00% (69,94)", "40.00 (201,94)"}));
 }
 
@@ -75,7 +65,7 @@ TEST(ToolRetracement, LabelOverlapMemories)
                                 "250 100.00% 0.00", "280 161.80% -30.90", "330 261.80% -80.90",
                                 "411 423.60% -161.80", "542 685.40% -292.70"};
     LevelToolPane pane;
-    auto tool = MakeLevelTool(pane, kFiboRetrace, {{{100, 250}, 0.0}, {{200, 200}, 50.0}});
+    auto tool = MakeLevelTool(pane, kLevelFiboRetrace, {{{100, 250}, 0.0}, {{200, 200}, 50.0}});
     EXPECT_EQ(LevelRows(RecordLevelTool(*tool)), levels);
 
     // Without ratio labels the value labels keep their own memory.
@@ -92,7 +82,7 @@ TEST(ToolRetracement, LabelOverlapMemories)
               (QStringList{"211 23.60% 38.20", "219", "225 50.00% 25.00", "230", "250 100.00% 0.00"}));
 
     // Levels running up the screen are guarded from the other side.
-    auto up = MakeLevelTool(pane, kFiboRetrace, {{{100, 200}, 50.0}, {{200, 250}, 0.0}});
+    auto up = MakeLevelTool(pane, kLevelFiboRetrace, {{{100, 200}, 50.0}, {{200, 250}, 0.0}});
     EXPECT_EQ(LevelRows(RecordLevelTool(*up)).mid(0, 6),
               (QStringList{"250 0.00% 0.00", "239", "231 38.20% 19.10", "225", "220", "200 100.00% 50.00"}));
 }
@@ -103,11 +93,11 @@ TEST(ToolRetracement, LogScaleExtensionsAndTheTrendLine)
     // 50); values at or below zero have no place. The Gann retracement keeps equal spacing.
     LevelToolPane pane;
     pane.logScale = 1;
-    auto fibo = MakeLevelTool(pane, kFiboRetrace, {{{100, 150}, 10.0}, {{200, 50}, 1000.0}});
+    auto fibo = MakeLevelTool(pane, kLevelFiboRetrace, {{{100, 150}, 10.0}, {{200, 50}, 1000.0}});
     fibo->m_nRightValue = 0;
     EXPECT_EQ(LevelRows(RecordLevelTool(*fibo)),
               (QStringList{"50 0.00%", "55", "60", "64 50.00%", "70", "150 100.00%"}));
-    auto gann = MakeLevelTool(pane, kGannRetrace, {{{100, 150}, 10.0}, {{200, 50}, 1000.0}});
+    auto gann = MakeLevelTool(pane, kLevelGannRetrace, {{{100, 150}, 10.0}, {{200, 50}, 1000.0}});
     gann->m_nLeftRatio = 0;
     gann->m_nRightValue = 0;
     EXPECT_EQ(LevelRows(RecordLevelTool(*gann)),
@@ -128,7 +118,7 @@ TEST(ToolRetracement, LogScaleExtensionsAndTheTrendLine)
         {-1, 0, "", "text '0.00%' at (69,254)"},
     };
     for (const auto& e : extensions) {
-        auto tool = MakeLevelTool(pane, kQuarters, {{{200, 50}, 300.0}, {{100, 250}, 100.0}});
+        auto tool = MakeLevelTool(pane, kLevelQuarters, {{{200, 50}, 300.0}, {{100, 250}, 100.0}});
         tool->m_nLeftExtend = e.left;
         tool->m_nRightExtend = e.right;
         const QList<PaintRecord> records = RecordLevelTool(*tool);
@@ -141,7 +131,7 @@ TEST(ToolRetracement, LogScaleExtensionsAndTheTrendLine)
     }
 
     // The trend line P1-P2 shows, and is hit, only while selected or moved.
-    auto trend = MakeLevelTool(pane, kFiboRetrace, {{{100, 250}, 50.0}, {{200, 50}, 250.0}});
+    auto trend = MakeLevelTool(pane, kLevelFiboRetrace, {{{100, 250}, 50.0}, {{200, 50}, 250.0}});
     RecordLevelTool(*trend);
     EXPECT_EQ(trend->GetANALElement()->GetToolElementCount(), 10);
     EXPECT_EQ(trend->CheckSelectANALPos(CPoint(150, 151), 0), ANAL_SELECT_BODY) << "the 50% level";
@@ -159,7 +149,7 @@ TEST(ToolRetracement, VerticalRetracement)
     // Ratio 0 at P1, ratio 1 at P2; the labels at the pane's bottom, centred on their
     // lines; a label touching the last one drawn is left out.
     LevelToolPane pane;
-    auto tool = MakeLevelTool(pane, kFiboVRetrace, {{{100, 100}, 1.0}, {{300, 200}, 2.0}});
+    auto tool = MakeLevelTool(pane, kLevelFiboVRetrace, {{{100, 100}, 1.0}, {{300, 200}, 2.0}});
     QList<PaintRecord> records = RecordLevelTool(*tool);
     EXPECT_EQ(LevelRows(records, true), (QStringList{"100 0.00%", "147 23.60%", "176", "200 50.00%", "223",
                                                      "300 100.00%", "423 161.80%", "623 261.80%", "947 423.60%",
@@ -168,12 +158,12 @@ TEST(ToolRetracement, VerticalRetracement)
     EXPECT_EQ(Segments(*tool).value(1), "(147,10100)-(147,-9800) 0 3");
 
     // Drawn right to left, the lines and the memory run leftwards.
-    auto back = MakeLevelTool(pane, kFiboVRetrace, {{{300, 100}, 1.0}, {{100, 200}, 2.0}});
+    auto back = MakeLevelTool(pane, kLevelFiboVRetrace, {{{300, 100}, 1.0}, {{100, 200}, 2.0}});
     EXPECT_EQ(LevelRows(RecordLevelTool(*back), true).mid(0, 6),
               (QStringList{"300 0.00%", "253 23.60%", "224", "200 50.00%", "177", "100 100.00%"}));
 
     // Both anchors on one row: labels only.
-    auto flat = MakeLevelTool(pane, kFiboVRetrace, {{{100, 150}, 1.0}, {{300, 150}, 2.0}});
+    auto flat = MakeLevelTool(pane, kLevelFiboVRetrace, {{{100, 150}, 1.0}, {{300, 150}, 2.0}});
     records = RecordLevelTool(*flat);
     EXPECT_TRUE(Describe(records, PaintRecord::Line).isEmpty());
     EXPECT_EQ(PlacedTexts(records).value(1), "23.60% (128,287)");
@@ -189,10 +179,10 @@ TEST(ToolRetracement, DegenerateAnchors)
         int lines;
         int texts;
     } cases[] = {
-        {kFiboRetrace, {200, 101}, 0, 0}, {kQuarters, {200, 101}, 0, 0},  {kThirds, {200, 101}, 0, 0},
-        {kGannRetrace, {200, 101}, 0, 0}, {kFiboVRetrace, {200, 101}, 10, 7},
-        {kFiboRetrace, {101, 200}, 0, 0}, {kQuarters, {101, 200}, 0, 0},  {kThirds, {101, 200}, 0, 0},
-        {kFiboVRetrace, {101, 200}, 0, 0}, {kGannRetrace, {101, 200}, 9, 18},
+        {kLevelFiboRetrace, {200, 101}, 0, 0}, {kLevelQuarters, {200, 101}, 0, 0},  {kLevelThirds, {200, 101}, 0, 0},
+        {kLevelGannRetrace, {200, 101}, 0, 0}, {kLevelFiboVRetrace, {200, 101}, 10, 7},
+        {kLevelFiboRetrace, {101, 200}, 0, 0}, {kLevelQuarters, {101, 200}, 0, 0},  {kLevelThirds, {101, 200}, 0, 0},
+        {kLevelFiboVRetrace, {101, 200}, 0, 0}, {kLevelGannRetrace, {101, 200}, 9, 18},
     };
     for (const auto& c : cases) {
         LevelToolPane pane;
