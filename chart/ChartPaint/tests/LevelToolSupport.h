@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QStringList>
 
-#include <initializer_list>
+#include <vector>
 #include <memory>
 #include <ostream>
 
@@ -52,7 +52,7 @@ struct LevelAnchor {
 };
 
 // A tool of a kind with its defaults, on a 400 x 300 pane, with up to three anchors.
-inline std::unique_ptr<CANALDraw> MakeLevelTool(ANALToolPane& pane, int kind, std::initializer_list<LevelAnchor> anchors)
+inline std::unique_ptr<CANALDraw> MakeLevelTool(ANALToolPane& pane, int kind, const std::vector<LevelAnchor>& anchors)
 {
     auto tool = std::make_unique<CANALDraw>(&pane, nullptr, ENANALToolType(kind), 1);
     tool->m_eANALPointType = GetANALPointClass(kind);

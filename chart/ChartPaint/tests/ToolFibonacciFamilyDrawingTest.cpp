@@ -18,7 +18,7 @@ namespace {
 struct FamilyCase {
     const char* name;
     int kind;
-    std::initializer_list<LevelAnchor> anchors;
+    std::vector<LevelAnchor> anchors;
     int bar; // the anchor bar of a time zone
 };
 
