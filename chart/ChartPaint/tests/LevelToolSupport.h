@@ -4,28 +4,17 @@
 // zones): a pane whose font has fixed metrics, a two- or three-point tool placed on it, and
 // what a drawing left on a recording device or in the tool's hit geometry.
 #include "ChartPaint/ANALDraw.h"
+#include "PaintSupport.h"
 #include "ToolPaneFake.h"
 
 #include "FixedMetricsFont.h"
 #include "PaintRecorder.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QStringList>
 
-#include <vector>
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << '{' << list.join(QStringLiteral(" | ")).toStdString() << '}';
-}
+#include <vector>
 
 // The kinds of the level tools.
 constexpr int kLevelFiboArc = 20;
@@ -77,7 +66,7 @@ inline QList<PaintRecord> RecordLevelTool(CANALDraw& tool, int mode = ANAL_DRAW_
     return device.records;
 }
 
-inline QStringList Describe(const QList<PaintRecord>& records, PaintRecord::Kind kind)
+inline QStringList LevelRecords(const QList<PaintRecord>& records, PaintRecord::Kind kind)
 {
     QStringList out;
     for (const PaintRecord& record : records) {
@@ -88,7 +77,7 @@ inline QStringList Describe(const QList<PaintRecord>& records, PaintRecord::Kind
 }
 
 // The hit segments of the last drawing, "(x1,y1)-(x2,y2) s e" each.
-inline QStringList Segments(const CANALDraw& tool)
+inline QStringList LevelSegments(const CANALDraw& tool)
 {
     QStringList out;
     const CAnalysisElement& elements = *tool.GetANALElement();
@@ -103,23 +92,6 @@ inline QStringList Segments(const CANALDraw& tool)
                    .arg(e->m_nExtension);
     }
     return out;
-}
-
-// Drawing the tool twice in not-XOR mode on a white picture leaves the picture; drawn
-// once, it shows.
-inline bool DrawnTwiceLeavesThePicture(CANALDraw& tool, bool& shown)
-{
-    QImage before(400, 300, QImage::Format_RGB32);
-    before.fill(Qt::white);
-    QImage image = before;
-    for (int i = 0; i < 2; ++i) {
-        QPainter dc(&image);
-        tool.DrawANALTool(ANAL_DRAW_NOT_XOR, &dc);
-        dc.end();
-        if (i == 0)
-            shown = image != before;
-    }
-    return image == before;
 }
 
 // One row per line drawn: its y (its x when vertical) and the texts drawn after it until
@@ -137,7 +109,7 @@ inline QStringList LevelRows(const QList<PaintRecord>& records, bool vertical = 
 }
 
 // The texts drawn, with the top left corner of each text's box: "23.60% (63,91)".
-inline QStringList PlacedTexts(const QList<PaintRecord>& records)
+inline QStringList LevelPlacedTexts(const QList<PaintRecord>& records)
 {
     QStringList out;
     for (const PaintRecord& record : records) {
@@ -148,7 +120,7 @@ inline QStringList PlacedTexts(const QList<PaintRecord>& records)
 }
 
 // The texts drawn, in order.
-inline QStringList DrawnTexts(const QList<PaintRecord>& records)
+inline QStringList LevelTexts(const QList<PaintRecord>& records)
 {
     QStringList texts;
     for (const PaintRecord& record : records) {

@@ -36,7 +36,7 @@ TEST(ToolFibonacciArc, CentreSidesRadiiAndLabels)
                 return out;
             }();
             ASSERT_EQ(arcs.size(), 9) << c.name;
-            const QStringList texts = PlacedTexts(records);
+            const QStringList texts = LevelPlacedTexts(records);
             for (int i = 0; i < 9; ++i) {
                 const QRect box = arcs[i].rect;
                 const int r = radii[i];
@@ -89,13 +89,13 @@ TEST(ToolFibonacciFan, RaysThroughTheRatioHeightsOnP2sVertical)
     auto tool = MakeLevelTool(pane, kLevelFiboFan, {{{100, 250}, 0.0}, {{200, 150}, 0.0}});
     const QList<PaintRecord> records = RecordLevelTool(*tool);
     // Ratio 0 would lie at P1's height, 1 at P2's; each label under its crossing.
-    EXPECT_EQ(PlacedTexts(records),
+    EXPECT_EQ(LevelPlacedTexts(records),
               (QStringList{"23.60% (181,226)", "38.20% (181,211)", "50.00% (181,200)", "61.80% (181,188)",
                            "100.00% (178,150)", "161.80% (178,89)", "261.80% (178,-11)", "423.60% (178,-173)",
                            "685.40% (178,-435)"}));
     // Every ray starts at P1 and runs on past its point: ratio 1 through P2, 10000 pixels
     // along its major axis.
-    const QStringList segments = Segments(*tool);
+    const QStringList segments = LevelSegments(*tool);
     ASSERT_EQ(segments.size(), 9);
     EXPECT_EQ(segments[4], "(100,250)-(10200,-9850) 0 2");
     for (const PaintRecord& line : records) {

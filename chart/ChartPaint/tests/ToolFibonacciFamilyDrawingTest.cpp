@@ -116,18 +116,18 @@ TEST(ToolFibonacciFamilyDrawing, RatiosThatAreNoNumberDrawNoLevel)
         const QList<PaintRecord> without = RecordLevelTool(*hidden);
         // The same lines and circles as with those entries hidden, and the same hit geometry.
         for (const PaintRecord::Kind kind : {PaintRecord::Line, PaintRecord::Path, PaintRecord::Rect})
-            EXPECT_EQ(Describe(records, kind), Describe(without, kind)) << c.name;
-        EXPECT_EQ(Segments(*tool), Segments(*hidden)) << c.name;
+            EXPECT_EQ(LevelRecords(records, kind), LevelRecords(without, kind)) << c.name;
+        EXPECT_EQ(LevelSegments(*tool), LevelSegments(*hidden)) << c.name;
         // The first such entry is labelled "N/A%" where ratio 0 would be.
         bool labelled = false;
-        for (const QString& text : DrawnTexts(records))
+        for (const QString& text : LevelTexts(records))
             labelled = labelled || text.contains("N/A%");
-        EXPECT_TRUE(labelled) << c.name << ": " << DrawnTexts(records).join(' ').toStdString();
+        EXPECT_TRUE(labelled) << c.name << ": " << LevelTexts(records).join(' ').toStdString();
     }
 
     // The no-value marker reads "N/A%" on the Fibonacci retracement's first level, at P2.
     LevelToolPane pane;
     auto tool = MakeLevelTool(pane, kLevelFiboRetrace, {{{100, 250}, 50.0}, {{200, 50}, 250.0}});
     tool->SetANALElmProperty(0, 1, DBL_MAX, ANAL_TOOL_DEFAULT_COLOR, 0, 2);
-    EXPECT_EQ(PlacedTexts(RecordLevelTool(*tool)).value(0), "N/A% (75,44)");
+    EXPECT_EQ(LevelPlacedTexts(RecordLevelTool(*tool)).value(0), "N/A% (75,44)");
 }

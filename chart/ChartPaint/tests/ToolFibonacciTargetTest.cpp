@@ -40,10 +40,10 @@ TEST(ToolFibonacciTarget, LevelsFromTheThirdPointInAnyClickOrder)
         auto tool = MakeTarget(pane, c.anchors);
         const QList<PaintRecord> records = RecordLevelTool(*tool);
         EXPECT_EQ(LevelRows(records), c.rows) << c.name;
-        EXPECT_EQ(PlacedTexts(records).value(0), c.rows[3].section(QLatin1Char(' '), 1) + " (203,"
+        EXPECT_EQ(LevelPlacedTexts(records).value(0), c.rows[3].section(QLatin1Char(' '), 1) + " (203,"
                                                      + QString::number(c.anchors[2].point.y - 13) + ")")
             << c.name << ": above the line, 3 pixels right of the third point";
-        const QStringList leftToRight = Segments(*tool);
+        const QStringList leftToRight = LevelSegments(*tool);
         ASSERT_EQ(leftToRight.size(), 12) << c.name;
 
         // Every click order draws the same figure.
@@ -51,7 +51,7 @@ TEST(ToolFibonacciTarget, LevelsFromTheThirdPointInAnyClickOrder)
         while (std::next_permutation(order.begin(), order.end())) {
             auto clicked = MakeTarget(pane, {c.anchors[order[0]], c.anchors[order[1]], c.anchors[order[2]]});
             EXPECT_EQ(LevelRows(RecordLevelTool(*clicked)), c.rows) << c.name << order[0] << order[1] << order[2];
-            EXPECT_EQ(Segments(*clicked), leftToRight) << c.name << order[0] << order[1] << order[2];
+            EXPECT_EQ(LevelSegments(*clicked), leftToRight) << c.name << order[0] << order[1] << order[2];
         }
 
         // Entry 0 is the polyline's pen, never a level, whatever its ratio.
@@ -68,19 +68,26 @@ TEST(ToolFibonacciTarget, PointLabelsExtensionAndDegenerateAnchors)
     tool->m_nRightExtend = 1;
     const QList<PaintRecord> records = RecordLevelTool(*tool);
     // The second point's value, the first's, then the third's, left of their points.
-    EXPECT_EQ(PlacedTexts(records).mid(0, 3), (QStringList{"20.00 (119,144)", "10.00 (69,244)", "15.00 (169,194)"}));
+    EXPECT_EQ(LevelPlacedTexts(records).mid(0, 3), (QStringList{"20.00 (119,144)", "10.00 (69,244)", "15.00 (169,194)"}));
     // The projection is dotted in the stored colour; the levels run on to the right.
-    const QStringList segments = Segments(*tool);
+    const QStringList segments = LevelSegments(*tool);
     EXPECT_EQ(segments.value(2), "(200,0)-(200,200) 0 0");
     EXPECT_EQ(segments.value(3), "(200,200)-(10300,200) 0 2");
     const PaintRecord projection = records.value(5);
     EXPECT_EQ(projection.Describe(), "line (200,0)-(200,200)");
     EXPECT_EQ(projection.pen.color(), QColor(255, 128, 0));
     EXPECT_NE(projection.pen.style(), Qt::SolidLine);
-    EXPECT_TRUE(Describe(RecordLevelTool(*tool, ANAL_DRAW_NOT_XOR), PaintRecord::Line).contains("line (200,0)-(200,200)"));
+    EXPECT_TRUE(LevelRecords(RecordLevelTool(*tool, ANAL_DRAW_NOT_XOR), PaintRecord::Line).contains("line (200,0)-(200,200)"));
+
+    // On a log scale each level sits at its value's pixel: 15 at 141, 20 at 134, 21.18 at
+    // 133, 25 at 130; the crowded labels above the first are left out.
+    pane.logScale = 1;
+    auto log = MakeTarget(pane, {{{{100, 250}, 10.0}, {{150, 150}, 20.0}, {{200, 200}, 15.0}}});
+    EXPECT_EQ(LevelRows(RecordLevelTool(*log)).mid(3, 4), (QStringList{"141 15.00(0.00%)", "134", "133", "130"}));
+    pane.logScale = 0;
 
     // Within a pixel across and a pixel high between the first two: the polyline alone.
     auto narrow = MakeTarget(pane, {{{{100, 100}, 10.0}, {{101, 101}, 20.0}, {{101, 180}, 15.0}}});
     EXPECT_EQ(LevelRows(RecordLevelTool(*narrow)), (QStringList{"100", "101"}));
-    EXPECT_EQ(Segments(*narrow).size(), 2);
+    EXPECT_EQ(LevelSegments(*narrow).size(), 2);
 }

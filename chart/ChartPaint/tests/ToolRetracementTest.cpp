@@ -54,7 +54,7 @@ TEST(ToolRetracement, LevelTablesPerKind)
     // line: 12 pixels high, 6 a character.
     LevelToolPane pane;
     auto tool = MakeLevelTool(pane, kLevelThirds, {{{200, 250}, 10.0}, {{100, 100}, 40.0}});
-    EXPECT_EQ(PlacedTexts(RecordLevelTool(*tool)).mid(0, 2), (QStringList{"0.00% (69,94)", "40.00 (201,94)"}));
+    EXPECT_EQ(LevelPlacedTexts(RecordLevelTool(*tool)).mid(0, 2), (QStringList{"0.00% (69,94)", "40.00 (201,94)"}));
 }
 
 TEST(ToolRetracement, LabelOverlapMemories)
@@ -122,10 +122,10 @@ TEST(ToolRetracement, LogScaleExtensionsAndTheTrendLine)
         tool->m_nLeftExtend = e.left;
         tool->m_nRightExtend = e.right;
         const QList<PaintRecord> records = RecordLevelTool(*tool);
-        const QStringList segments = Segments(*tool);
+        const QStringList segments = LevelSegments(*tool);
         EXPECT_EQ(segments.value(0), e.segment) << e.left << e.right;
         EXPECT_EQ(records.value(0).Describe(), e.firstRecord) << e.left << e.right;
-        const QStringList texts = PlacedTexts(records);
+        const QStringList texts = LevelPlacedTexts(records);
         EXPECT_EQ(texts.value(0), e.left == 1 ? "0.00% (69,237)" : "0.00% (69,244)") << e.left << e.right;
         EXPECT_EQ(texts.value(1), e.right == 1 ? "100.00 (201,237)" : "100.00 (201,244)") << e.left << e.right;
     }
@@ -141,7 +141,7 @@ TEST(ToolRetracement, LogScaleExtensionsAndTheTrendLine)
     EXPECT_EQ(trend->CheckSelectANALPos(CPoint(125, 200), 0), ANAL_SELECT_BODY);
     trend->m_bANALSelected = 0;
     RecordLevelTool(*trend, ANAL_DRAW_NOT_XOR);
-    EXPECT_EQ(Segments(*trend).value(0), "(100,250)-(200,50) 0 0");
+    EXPECT_EQ(LevelSegments(*trend).value(0), "(100,250)-(200,50) 0 0");
 }
 
 TEST(ToolRetracement, VerticalRetracement)
@@ -154,8 +154,8 @@ TEST(ToolRetracement, VerticalRetracement)
     EXPECT_EQ(LevelRows(records, true), (QStringList{"100 0.00%", "147 23.60%", "176", "200 50.00%", "223",
                                                      "300 100.00%", "423 161.80%", "623 261.80%", "947 423.60%",
                                                      "1470 685.40%"}));
-    EXPECT_EQ(PlacedTexts(records).value(0), "0.00% (84,287)");
-    EXPECT_EQ(Segments(*tool).value(1), "(147,10100)-(147,-9800) 0 3");
+    EXPECT_EQ(LevelPlacedTexts(records).value(0), "0.00% (84,287)");
+    EXPECT_EQ(LevelSegments(*tool).value(1), "(147,10100)-(147,-9800) 0 3");
 
     // Drawn right to left, the lines and the memory run leftwards.
     auto back = MakeLevelTool(pane, kLevelFiboVRetrace, {{{300, 100}, 1.0}, {{100, 200}, 2.0}});
@@ -165,8 +165,8 @@ TEST(ToolRetracement, VerticalRetracement)
     // Both anchors on one row: labels only.
     auto flat = MakeLevelTool(pane, kLevelFiboVRetrace, {{{100, 150}, 1.0}, {{300, 150}, 2.0}});
     records = RecordLevelTool(*flat);
-    EXPECT_TRUE(Describe(records, PaintRecord::Line).isEmpty());
-    EXPECT_EQ(PlacedTexts(records).value(1), "23.60% (128,287)");
+    EXPECT_TRUE(LevelRecords(records, PaintRecord::Line).isEmpty());
+    EXPECT_EQ(LevelPlacedTexts(records).value(1), "23.60% (128,287)");
     EXPECT_EQ(flat->GetANALElement()->GetToolElementCount(), 0);
 }
 
@@ -188,8 +188,8 @@ TEST(ToolRetracement, DegenerateAnchors)
         LevelToolPane pane;
         auto tool = MakeLevelTool(pane, c.kind, {{{100, 100}, 10.0}, {c.p2, 20.0}});
         const QList<PaintRecord> records = RecordLevelTool(*tool);
-        EXPECT_EQ(Describe(records, PaintRecord::Line).size(), c.lines) << c.kind << " to " << c.p2.x;
-        EXPECT_EQ(Describe(records, PaintRecord::Text).size(), c.texts) << c.kind << " to " << c.p2.x;
+        EXPECT_EQ(LevelRecords(records, PaintRecord::Line).size(), c.lines) << c.kind << " to " << c.p2.x;
+        EXPECT_EQ(LevelRecords(records, PaintRecord::Text).size(), c.texts) << c.kind << " to " << c.p2.x;
         EXPECT_EQ(tool->GetANALElement()->GetToolElementCount(), c.lines) << c.kind << " to " << c.p2.x;
     }
 }

@@ -44,16 +44,16 @@ TEST(ToolTimeZone, FibonacciTimeZoneOnBar100)
     EXPECT_EQ(Bars(*tool, 10), (QList<int>{100,  101,  102,  103,  105,   108,   113,   121,   134,
                                            155,  189,  244,  333,  477,   710,   1087,  1697,  2684,
                                            4281, 6865, 11046, 17811, 28757, 46468, 75125, 121493}));
-    EXPECT_TRUE(DrawnTexts(records).isEmpty()) << "no labels by default";
+    EXPECT_TRUE(LevelTexts(records).isEmpty()) << "no labels by default";
 
     // Labels right of their lines; 1% and 3% would touch the label before and are left out.
     tool->m_nLeftRatio = 1;
     records = RecordLevelTool(*tool);
-    EXPECT_EQ(DrawnTexts(records), (QStringList{"0%",     "2%",     "5%",     "8%",     "13%",    "21%",
+    EXPECT_EQ(LevelTexts(records), (QStringList{"0%",     "2%",     "5%",     "8%",     "13%",    "21%",
                                            "34%",    "55%",    "89%",    "144%",   "233%",   "377%",
                                            "610%",   "987%",   "1597%",  "2584%",  "4181%",  "6765%",
                                            "10946%", "17711%", "28657%", "46368%", "75025%", "121393%"}));
-    EXPECT_EQ(PlacedTexts(records).value(0), "0% (1001,287)");
+    EXPECT_EQ(LevelPlacedTexts(records).value(0), "0% (1001,287)");
     EXPECT_EQ(tool->GetANALElement()->GetToolElementCount(), 26);
 }
 
@@ -67,18 +67,18 @@ TEST(ToolTimeZone, IlmokTimeZoneOnBar100)
     QList<PaintRecord> records = RecordLevelTool(*tool);
     // Forward the anchor bar counts as 1; backward from 9 on, at bars before the data too.
     EXPECT_EQ(Bars(*tool, 10), forward + backward);
-    EXPECT_EQ(DrawnTexts(records), forwardLabels + forwardLabels.mid(1));
-    const QStringList placed = PlacedTexts(records);
+    EXPECT_EQ(LevelTexts(records), forwardLabels + forwardLabels.mid(1));
+    const QStringList placed = LevelPlacedTexts(records);
     EXPECT_EQ(placed.value(0), "1 (1001,287)") << "right of the line";
     EXPECT_EQ(placed.value(13), "9 (913,287)") << "left of the line";
 
     // Plus signs forward only; no backward lines without RightValue.
     tool->m_nFullRegExtend = 1;
-    EXPECT_EQ(DrawnTexts(RecordLevelTool(*tool)).mid(11, 4), (QStringList{"+172", "+226", "9", "13"}));
+    EXPECT_EQ(LevelTexts(RecordLevelTool(*tool)).mid(11, 4), (QStringList{"+172", "+226", "9", "13"}));
     tool->m_nRightValue = 0;
     records = RecordLevelTool(*tool);
     EXPECT_EQ(Bars(*tool, 10), forward);
-    EXPECT_EQ(DrawnTexts(records).size(), 13);
+    EXPECT_EQ(LevelTexts(records).size(), 13);
 
     // Bars two pixels apart: "17" would touch its neighbour in both runs and is left out;
     // its lines stay.
@@ -88,5 +88,5 @@ TEST(ToolTimeZone, IlmokTimeZoneOnBar100)
     EXPECT_EQ(Bars(*crowded, 2), forward + backward);
     QStringList without17 = forwardLabels;
     without17.removeOne("17");
-    EXPECT_EQ(DrawnTexts(records), without17 + without17.mid(1));
+    EXPECT_EQ(LevelTexts(records), without17 + without17.mid(1));
 }
