@@ -42,11 +42,7 @@ void CANALDraw::DrawFiboArc(QPainter* dc)
         Line(dc, p1, p2);
     }
 
-    for (int i = 0; i < m_nElementCount; ++i) {
-        const tagANALElementProperty& entry = m_elements[i];
-        if (!entry.nShow)
-            continue;
-        const double r = entry.dRatio;
+    ForEachShownANALLevel(*this, 0, [&](int i, double r) {
         // A ratio that is no number has no circle: its "N/A%" label stands at the centre.
         CRect box(centre.x, centre.y, centre.x, centre.y);
         if (IsANALLevelRatio(r)) {
@@ -54,19 +50,19 @@ void CANALDraw::DrawFiboArc(QPainter* dc)
             const std::optional<int> qx = ANALOffsetPixel(centre.x, r * dx);
             const std::optional<int> qy = ANALOffsetPixel(centre.y, -(r * dy));
             if (!circle || !qx || !qy)
-                continue;
+                return;
             box = *circle;
             const ANALPenScope pen(dc, levelPen(i));
             drawLevelCircle(dc, box, centre, CPoint(*qx, *qy), centre.y < other.y);
         }
         if (m_nLeftRatio != 1)
-            continue;
+            return;
         const QString text = ANALRatioText(r);
         const CSize size = GetTextExtent(dc, text);
         const int midX = (box.left + box.right) / 2;
         const int y0 = other.y < centre.y ? box.top : box.bottom;
         drawLabel(dc, CRect(midX - size.cx / 2 + 1, y0, midX + size.cx / 2 + 1, y0 + size.cy), text, 0);
-    }
+    });
 }
 
 void CANALDraw::DrawFiboFan(QPainter* dc)
@@ -76,27 +72,23 @@ void CANALDraw::DrawFiboFan(QPainter* dc)
     const int dy = p2.y - p1.y;
     if (std::abs(dy) <= 1)
         return;
-    for (int i = 0; i < m_nElementCount; ++i) {
-        const tagANALElementProperty& entry = m_elements[i];
-        if (!entry.nShow)
-            continue;
-        const double r = entry.dRatio;
+    ForEachShownANALLevel(*this, 0, [&](int i, double r) {
         // Ratio 0 lies at P1's height, ratio 1 at P2's; a ratio that is no number has no
         // ray and is labelled "N/A%" at ratio 0's place.
         int yr = p1.y;
         if (IsANALLevelRatio(r)) {
             const std::optional<int> y = ANALOffsetPixel(p2.y, (r - 1.0) * dy);
             if (!y)
-                continue;
+                return;
             yr = *y;
             const ANALPenScope pen(dc, levelPen(i));
             LineExtEnd(dc, p1, CPoint(p2.x, yr));
             m_pANALElement->AddToolElement(p1, CPoint(p2.x, yr), 1, ANAL_SHAPE_POLYLINE, ANAL_EXTEND_SECOND);
         }
         if (m_nLeftRatio != 1)
-            continue;
+            return;
         const QString text = ANALRatioText(r);
         const CSize size = GetTextExtent(dc, text);
         drawLabel(dc, CRect(p2.x - size.cx / 2 - 1, yr, p2.x + size.cx / 2 - 1, yr + size.cy), text, 0);
-    }
+    });
 }

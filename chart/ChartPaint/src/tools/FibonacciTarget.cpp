@@ -80,11 +80,7 @@ void CANALDraw::DrawFiboTarget(QPainter* dc)
     ANALLabelRun run(s2.y > s3.y, false);
     const std::optional<int> right = ANALOffsetPixel(s3.x, w);
     // Entry 0 is the pen of the polyline, never a level.
-    for (int i = 1; i < m_nElementCount; ++i) {
-        const tagANALElementProperty& entry = m_elements[i];
-        if (!entry.nShow)
-            continue;
-        const double r = entry.dRatio;
+    ForEachShownANALLevel(*this, 1, [&](int i, double r) {
         const double value = w3 + r * (w2 - w1);
         // A ratio that is no number has no level: its label stands at S3's height.
         std::optional<int> level;
@@ -94,7 +90,7 @@ void CANALDraw::DrawFiboTarget(QPainter* dc)
             else if (std::isfinite(value)) // a value the scale cannot place comes back far out
                 level = ANALOffsetPixel(pane->CalcYPos(m_nBlockIndex, value), 0.0);
             if (!level || !right)
-                continue;
+                return;
         }
         const int y = level ? *level : s3.y;
         if (level) {
@@ -109,12 +105,12 @@ void CANALDraw::DrawFiboTarget(QPainter* dc)
             }
         }
         if (m_nRightValue != 1)
-            continue;
+            return;
         const QString valueText = GetYPacketStringOfFormat(level ? value : CHART_EMPTY_VALUE, decimals, 1);
         const QString text = QStringLiteral("%1(%2)").arg(valueText, ANALRatioText(r));
         const CSize size = GetTextExtent(dc, text);
         const CRect rect(s3.x + 3, y - size.cy - 1, s3.x + 3 + size.cx, y - 1);
         if (run.Admit(rect.top, rect.bottom))
             drawLabel(dc, rect, text, 0);
-    }
+    });
 }

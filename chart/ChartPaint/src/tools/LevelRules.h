@@ -1,8 +1,10 @@
 #pragma once
 
 // Rules the level tools (retracements, Fibonacci, speed lines, targets, time zones) share:
-// the ratio label, a level's pixel from a ratio, and the memory that keeps a run of
-// labels from overlapping.
+// the walk over the shown entries, the ratio label, a level's pixel from a ratio, and the
+// memory that keeps a run of labels from overlapping.
+#include "ChartPaint/ToolSettings.h"
+
 #include "ChartKernel/ValueRules.h"
 #include "platform/WinGeometry.h"
 
@@ -10,6 +12,7 @@
 #include <QPen>
 #include <QString>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -104,3 +107,15 @@ private:
     QPainter* m_dc;
     QPen m_previous;
 };
+
+// Calls level(i, ratio) for each shown entry of a tool's line table from first on, in
+// table order.
+template <typename Level>
+void ForEachShownANALLevel(const CANALToolSettings& settings, int first, Level&& level)
+{
+    const int count = std::min(settings.m_nElementCount, int(ANAL_LINE_COUNT_MAX));
+    for (int i = first; i < count; ++i) {
+        if (settings.m_elements[i].nShow)
+            level(i, settings.m_elements[i].dRatio);
+    }
+}

@@ -63,11 +63,7 @@ void CANALDraw::drawHorzRetrace(QPainter* dc, bool gann)
     ANALLabelRun ratioRun(downward, true);
     ANALLabelRun valueRun(downward, true);
 
-    for (int i = 0; i < m_nElementCount; ++i) {
-        const tagANALElementProperty& entry = m_elements[i];
-        if (!entry.nShow)
-            continue;
-        const double r = entry.dRatio;
+    ForEachShownANALLevel(*this, 0, [&](int i, double r) {
         const bool hasRatio = IsANALLevelRatio(r);
         const double value = gann ? v2 + r * (v1 - v2) : (v1 > v2 ? v2 + r * range : v2 - r * range);
         // A ratio that is no number has no level: its "N/A%" label stands where ratio 0
@@ -79,7 +75,7 @@ void CANALDraw::drawHorzRetrace(QPainter* dc, bool gann)
             else if (std::isfinite(value)) // a value the scale cannot place comes back far out
                 level = ANALOffsetPixel(pane->CalcYPos(m_nBlockIndex, value), 0.0);
             if (!level)
-                continue;
+                return;
         }
         const int y = level ? *level : p2.y;
 
@@ -111,7 +107,7 @@ void CANALDraw::drawHorzRetrace(QPainter* dc, bool gann)
                                    : CRect(minX - size.cx - 1, y - size.cy / 2, minX - 1, y + size.cy / 2);
             // A level whose ratio label is left out loses its value label as well.
             if (!ratioRun.Admit(rect.top, rect.bottom))
-                continue;
+                return;
             drawLabel(dc, rect, text, 0);
         }
         if (m_nRightValue == 1 && level && std::isfinite(value)) {
@@ -123,7 +119,7 @@ void CANALDraw::drawHorzRetrace(QPainter* dc, bool gann)
             if (valueRun.Admit(rect.top, rect.bottom))
                 drawLabel(dc, rect, text, 0);
         }
-    }
+    });
 }
 
 void CANALDraw::DrawFiboVRetrace(QPainter* dc)
@@ -137,17 +133,13 @@ void CANALDraw::DrawFiboVRetrace(QPainter* dc)
 
     // Ratio 0 stands at P1 and ratio 1 at P2; the labels follow the lines.
     ANALLabelRun run(p1.x <= p2.x, false);
-    for (int i = 0; i < m_nElementCount; ++i) {
-        const tagANALElementProperty& entry = m_elements[i];
-        if (!entry.nShow)
-            continue;
-        const double r = entry.dRatio;
+    ForEachShownANALLevel(*this, 0, [&](int i, double r) {
         const bool hasRatio = IsANALLevelRatio(r);
         std::optional<int> level;
         if (hasRatio) {
             level = ANALOffsetPixel(p1.x, dx * r);
             if (!level)
-                continue;
+                return;
         }
         const int x = level ? *level : p1.x;
         if (level && p1.y != p2.y) {
@@ -156,12 +148,12 @@ void CANALDraw::DrawFiboVRetrace(QPainter* dc)
             m_pANALElement->AddToolElement(CPoint(x, p1.y), CPoint(x, p2.y), 1, ANAL_SHAPE_POLYLINE, ANAL_EXTEND_BOTH);
         }
         if (m_nLeftRatio != 1)
-            continue;
+            return;
         const QString text = ANALRatioText(r);
         const CSize size = GetTextExtent(dc, text);
         const int bottom = m_rcANALRegion.bottom;
         const CRect rect(x - size.cx / 2 - 1, bottom - size.cy - 1, x - 1 + size.cx / 2, bottom - 1);
         if (run.Admit(rect.left, rect.right))
             drawLabel(dc, rect, text, 0);
-    }
+    });
 }

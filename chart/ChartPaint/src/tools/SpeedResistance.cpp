@@ -89,17 +89,13 @@ void CANALDraw::DrawSpeedFan(QPainter* dc)
         LineExtEnd(dc, p1, p2);
         m_pANALElement->AddToolElement(p1, p2, 1, ANAL_SHAPE_POLYLINE, ANAL_EXTEND_SECOND);
     }
-    for (int i = 0; i < m_nElementCount; ++i) {
-        const tagANALElementProperty& entry = m_elements[i];
-        if (!entry.nShow)
-            continue;
-        const double r = entry.dRatio;
+    ForEachShownANALLevel(*this, 0, [&](int i, double r) {
         // A ratio that is no number has no rays: its "N/A%" label stands at P1's height.
         SpeedLevel level{p1.x, p1.y};
         if (IsANALLevelRatio(r)) {
             const std::optional<SpeedLevel> at = SpeedLevelOf(p1, p2, r);
             if (!at)
-                continue;
+                return;
             level = *at;
             const ANALPenScope pen(dc, levelPen(i));
             LineExtEnd(dc, p1, CPoint(p2.x, level.yr));
@@ -108,7 +104,7 @@ void CANALDraw::DrawSpeedFan(QPainter* dc)
             m_pANALElement->AddToolElement(p1, CPoint(level.xr, p2.y), 1, ANAL_SHAPE_POLYLINE, ANAL_EXTEND_SECOND);
         }
         drawSpeedGuides(dc, dotted, level.xr, level.yr, r);
-    }
+    });
 }
 
 void CANALDraw::DrawSpeedArc(QPainter* dc)
@@ -121,23 +117,19 @@ void CANALDraw::DrawSpeedArc(QPainter* dc)
     const QPen dotted = speedDottedPen();
     drawSpeedBox(dc, dotted);
     drawRetraceTrend(dc);
-    for (int i = 0; i < m_nElementCount; ++i) {
-        const tagANALElementProperty& entry = m_elements[i];
-        if (!entry.nShow)
-            continue;
-        const double r = entry.dRatio;
+    ForEachShownANALLevel(*this, 0, [&](int i, double r) {
         SpeedLevel level{p1.x, p1.y};
         if (IsANALLevelRatio(r)) {
             const std::optional<SpeedLevel> at = SpeedLevelOf(p1, p2, r);
             const std::optional<CRect> box = ANALCircleBox(p1, r * d);
             if (!at || !box)
-                continue;
+                return;
             level = *at;
             const ANALPenScope pen(dc, levelPen(i));
             drawLevelCircle(dc, *box, p1, CPoint(level.xr, level.yr), p1.y < p2.y);
         }
         drawSpeedGuides(dc, dotted, level.xr, level.yr, r);
-    }
+    });
 }
 
 QPen CANALDraw::speedDottedPen() const
