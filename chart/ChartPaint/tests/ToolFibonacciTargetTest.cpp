@@ -91,3 +91,27 @@ TEST(ToolFibonacciTarget, PointLabelsExtensionAndDegenerateAnchors)
     EXPECT_EQ(LevelRows(RecordLevelTool(*narrow)), (QStringList{"100", "101"}));
     EXPECT_EQ(LevelSegments(*narrow).size(), 2);
 }
+
+TEST(ToolFibonacciTarget, AnchorsOnOneColumnKeepTheOrderOfTheTable)
+{
+    // P1, P2 and P3 at the heights 100, 150 and 200; the legs the tool joins.
+    const struct {
+        int x1, x2, x3;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {100, 100, 200, "(100,150)-(100,100) 0 0", "(100,100)-(200,200) 0 0"}, // P2, P1, P3
+        {100, 200, 100, "(100,200)-(100,100) 0 0", "(100,100)-(200,150) 0 0"}, // P3, P1, P2
+        {100, 200, 200, "(100,100)-(200,150) 0 0", "(200,150)-(200,200) 0 0"}, // P1, P2, P3
+        {100, 100, 100, "(100,150)-(100,200) 0 0", "(100,200)-(100,100) 0 0"}, // P2, P3, P1
+        {200, 100, 150, "(100,150)-(150,200) 0 0", "(150,200)-(200,100) 0 0"}, // P2, P3, P1
+    };
+    for (const auto& c : cases) {
+        LevelToolPane pane;
+        auto tool = MakeTarget(pane, {{{{c.x1, 100}, 1.0}, {{c.x2, 150}, 2.0}, {{c.x3, 200}, 3.0}}});
+        RecordLevelTool(*tool);
+        const QStringList segments = LevelSegments(*tool);
+        EXPECT_EQ(segments.value(0), c.first) << c.x1 << " " << c.x2 << " " << c.x3;
+        EXPECT_EQ(segments.value(1), c.second) << c.x1 << " " << c.x2 << " " << c.x3;
+    }
+}
