@@ -3,6 +3,8 @@
 #include "platform/WinGeometry.h"
 
 #include <QImage>
+#include <QString>
+#include <QStringList>
 
 #include <ostream>
 
@@ -17,4 +19,14 @@ inline void SetImageDpi(QImage& image, int dpi)
 inline void PrintTo(const CRect& r, std::ostream* out)
 {
     *out << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
+}
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '{' << list.join(QStringLiteral(" | ")).toStdString() << '}';
 }

@@ -56,6 +56,7 @@ public:
     }
 
     // Retracement, Fibonacci, speed, target and time-zone tools.
+    int IsBlockScaleLog(int) const override { return logScale ? 1 : 0; }
 
     // Gann, pitchfork, time-cycle, candle, swing and projection tools.
     // A value's height: yOfZero less pixelsPerValue per unit, or per power of ten with

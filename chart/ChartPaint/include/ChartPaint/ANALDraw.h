@@ -145,6 +145,24 @@ public:
     void DrawANALMovingRect(int drawMode, QPainter* dc);
 
     // The retracement, Fibonacci, speed, target and time-zone tools.
+    // Level lines at fractions of the move between the two anchors: the Fibonacci, quarter
+    // and third retracements, the Gann retracement (equal pixel spacing on any scale) and
+    // the vertical Fibonacci retracement.
+    void DrawFiboHRetrace(QPainter* dc);
+    void DrawGannRetrace(QPainter* dc);
+    void DrawFiboVRetrace(QPainter* dc);
+    // Fibonacci circles about the right-hand anchor, and rays from the first anchor.
+    void DrawFiboArc(QPainter* dc);
+    void DrawFiboFan(QPainter* dc);
+    // The speed resistance circles about the first anchor and its rays, with the dotted
+    // box and guides of the move.
+    void DrawSpeedArc(QPainter* dc);
+    void DrawSpeedFan(QPainter* dc);
+    // Targets at multiples of the first leg of three anchors, measured from the third.
+    void DrawFiboTarget(QPainter* dc);
+    // Full-height lines at Fibonacci and Ilmok bar counts from the anchor bar.
+    void DrawFiboTimeZone(QPainter* dc);
+    void DrawIlmokTimeZone(QPainter* dc);
 
     // The Gann, pitchfork, time-cycle, candle, swing and projection tools.
     // The Gann line (a ray with its angle), the Gann angles (a lattice of crossing pairs
@@ -275,6 +293,23 @@ private:
     void drawPointsInfoBox(QPainter* dc, CRect box, const QString& text);
 
     // Helpers of the retracement, Fibonacci, speed, target and time-zone tools.
+    // The pen of a level entry: its style and width, its colour as the draw mode shows it.
+    QPen levelPen(int entry) const;
+    // The horizontal levels of the Fibonacci (gann false) or Gann retracement.
+    void drawHorzRetrace(QPainter* dc, bool gann);
+    // The trend line between the anchors, in the moving pass or while selected.
+    void drawRetraceTrend(QPainter* dc);
+    // A level's whole circle, or its half on the lower or upper side, in box; the hit
+    // element runs from the centre to radiusPoint.
+    void drawLevelCircle(QPainter* dc, const CRect& box, CPoint centre, CPoint radiusPoint, bool lower);
+    // The dotted pen of the speed tools, their box with its hit elements, and a level's
+    // guides and labels at (xr, yr) for ratio.
+    QPen speedDottedPen() const;
+    void drawSpeedBox(QPainter* dc, const QPen& dotted);
+    void drawSpeedGuides(QPainter* dc, const QPen& dotted, int xr, int yr, double ratio);
+    // The line of a time zone at a bar, and a label beside it at the pane's bottom.
+    int drawTimeLine(QPainter* dc, int index);
+    CRect timeLabelRect(QPainter* dc, int x, const QString& text, bool right);
 
     // Helpers of the Gann, pitchfork, time-cycle, candle, swing and projection tools.
     // The three anchors of a projection tool ordered left to right, each with its value, the

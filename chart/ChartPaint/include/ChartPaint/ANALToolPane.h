@@ -70,6 +70,8 @@ public:
     }
 
     // Retracement, Fibonacci, speed, target and time-zone tools.
+    // 1 when a Y block's scale is logarithmic.
+    virtual int IsBlockScaleLog(int /*blockIndex*/) const { return 0; }
 
     // Gann, pitchfork, time-cycle, candle, swing and projection tools.
     // The pixel height of a value in a Y block on the block's scale, linear or logarithmic;

@@ -32,6 +32,18 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
         built[ANAL_TOOL_POINTS_INFO] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLinePoints(dc); };
 
         // Retracement, Fibonacci, speed, target and time-zone tools.
+        built[20] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboArc(dc); };
+        built[21] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboFan(dc); };
+        built[22] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboHRetrace(dc); };
+        built[23] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboVRetrace(dc); };
+        built[24] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboTimeZone(dc); };
+        built[ANAL_TOOL_FIBO_TARGET] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboTarget(dc); };
+        built[31] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannRetrace(dc); };
+        built[32] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSpeedArc(dc); };
+        built[33] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSpeedFan(dc); };
+        built[48] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboHRetrace(dc); }; // quarter lines
+        built[49] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboHRetrace(dc); }; // third lines
+        built[64] = [](CANALDraw& tool, QPainter* dc) { tool.DrawIlmokTimeZone(dc); };
 
         // Gann, pitchfork, time-cycle, candle, swing and projection tools.
         built[26] = [](CANALDraw& tool, QPainter* dc) { tool.DrawAndrewPitch(dc); };
