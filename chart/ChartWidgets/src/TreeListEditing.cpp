@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <limits>
 
 using namespace TreeListTables;
 
@@ -92,7 +93,11 @@ bool CTreeListCtrl::appendEntry(const tagOUTBARTREEINFO* root, const QString& na
 {
     const QString path = GetNodeIniPath(root);
     const QString section = sectionOf(root->nSection);
-    const int n = GetPrivateProfileInt(section, QStringLiteral("Count"), 0, path);
+    // A count below 0 in a damaged file is an empty list; one at the largest number can take
+    // no more entries.
+    const int n = std::max(0, GetPrivateProfileInt(section, QStringLiteral("Count"), 0, path));
+    if (n == std::numeric_limits<int>::max())
+        return false;
     WritePrivateProfileString(section, QStringLiteral("Count"), QString::number(n + 1), path);
     if (!WritePrivateProfileString(section, nameKey(n), name, path))
         return false;

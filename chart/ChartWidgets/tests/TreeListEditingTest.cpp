@@ -355,3 +355,33 @@ TEST(TreeList, LabelEditsAndKeysActOnUserItemsOnly)
 }
 
 } // namespace
+
+namespace {
+
+// A damaged "Count": below 0 it is an empty list that the add starts again; at the largest
+// number no entry fits, and the add says that the name could not be written.
+TEST(TreeList, AddToAListWithADamagedCountKeepsTheListReadable)
+{
+    struct Case {
+        const char* count;
+        int result;
+        IniKeys after;
+    };
+    const Case cases[] = {
+        {"-5", 0, {{"Count", "1"}, {"Name0", "Added"}}},
+        {"2147483647", 5, {{"Count", "2147483647"}}},
+    };
+    for (const Case& c : cases) {
+        TreeLibrary library;
+        const QString path = library.userFile("New_signal.dat");
+        WriteListFile(path, {"[User]", QStringLiteral("Count=") + c.count}, ListEncoding::Cp949);
+        CTreeListCtrl list;
+        list.AddTree(QStringLiteral("시그널"), library.system(), library.user(), 9, -1, 0);
+        list.InitializeOutBar();
+        EXPECT_EQ(list.AddNode(0, QStringLiteral("Added"), 1, 9, 0, 0), c.result) << c.count;
+        const IniTable after = ReadWithConfigparser(path, ListEncoding::Cp949);
+        EXPECT_EQ(after, (IniTable{{"User", c.after}})) << c.count << " " << Describe(after);
+    }
+}
+
+} // namespace
