@@ -112,7 +112,10 @@ bool CTreeListCtrl::onTreeKey(QTreeWidget* tree, int key)
     if (m_bLabelEditing || tree != GetTreeCtrl(m_nCurFolder))
         return false;
     if (key == Qt::Key_Delete) {
-        DeleteNode(GetCurNodeInfo());
+        // The key deletes user items only; the system library changes through the host.
+        tagOUTBARTREEINFO* record = GetCurNodeInfo();
+        if (record && record->nSection == 1)
+            DeleteNode(record);
     } else if (key == Qt::Key_F2) {
         if (GetPosTreeInfo(tree->currentItem()))
             EditLabel(tree->currentItem());

@@ -292,12 +292,16 @@ TEST(TreeList, LabelEditsAndKeysActOnUserItemsOnly)
     const IniTable system = twins.System();
     const IniTable user = twins.User();
 
-    // A system item: F2 opens nothing, a root cannot be deleted.
+    // A system item: F2 opens nothing, Delete deletes nothing, a root cannot be deleted.
     twins.tree->setCurrentItem(ItemNamed(twins.tree, "모멘텀지표", "RSI"));
     PressKey(twins.tree, Qt::Key_F2);
     EXPECT_FALSE(twins.list->IsLabelEditing());
     EXPECT_FALSE(twins.tree->findChild<QLineEdit*>());
+    PressKey(twins.tree, Qt::Key_Delete);
+    EXPECT_TRUE(ItemNamed(twins.tree, "모멘텀지표", "RSI"));
+    EXPECT_EQ(twins.System(), system);
     EXPECT_EQ(twins.list->DeleteNode(twins.list->GetPosTreeInfo(RootNamed(twins.tree, "User"))), 0);
+    EXPECT_TRUE(twins.host.Of(TREELIST_NOTIFY_DELETE).isEmpty());
 
     // Delete while an edit is open deletes nothing; Escape ends it without a notice.
     twins.tree->setCurrentItem(ItemNamed(twins.tree, "User", "RSI"));
