@@ -47,7 +47,12 @@ tagOUTBARTREEINFO* CTreeListCtrl::GetPosTreeInfo(const QString& name) const
 
 tagOUTBARTREEINFO* CTreeListCtrl::GetPosTreeInfo(HTREEITEM item) const
 {
-    const QList<tagOUTBARTREEINFO*>* records = openFolderRecords();
+    return recordOfNode(m_nCurFolder, item);
+}
+
+tagOUTBARTREEINFO* CTreeListCtrl::recordOfNode(int folder, HTREEITEM item) const
+{
+    const QList<tagOUTBARTREEINFO*>* records = folderRecords(folder);
     if (!item || !records)
         return nullptr;
     for (tagOUTBARTREEINFO* record : *records) {
@@ -78,7 +83,8 @@ tagOUTBARTREEINFO* CTreeListCtrl::GetFirstNodeInfo() const
 
 tagOUTBARTREEINFO* CTreeListCtrl::GetParentNodeInfo(const tagOUTBARTREEINFO* record) const
 {
-    return record && record->hParentItem ? GetPosTreeInfo(record->hParentItem) : nullptr;
+    // The record's own folder: an edit of another folder's item finds its root there.
+    return record && record->hParentItem ? recordOfNode(record->nFolder, record->hParentItem) : nullptr;
 }
 
 tagOUTBARTREEINFO* CTreeListCtrl::GetParentSectionInfo(int folder, int section, const QString& scale) const
@@ -119,7 +125,7 @@ HTREEITEM CTreeListCtrl::CheckExist(int folder, const QString& name) const
         const QTreeWidgetItem* root = tree->topLevelItem(r);
         for (int c = 0; c < root->childCount(); ++c) {
             HTREEITEM child = root->child(c);
-            const tagOUTBARTREEINFO* record = GetPosTreeInfo(child);
+            const tagOUTBARTREEINFO* record = recordOfNode(folder, child);
             if (!record)
                 break;
             if (record->hParentItem && child->text(0).compare(name, Qt::CaseInsensitive) == 0)

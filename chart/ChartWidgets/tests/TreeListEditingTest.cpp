@@ -389,3 +389,31 @@ TEST(TreeList, AddToAListWithADamagedCountKeepsTheListReadable)
 }
 
 } // namespace
+
+namespace {
+
+// The host edits an item of a folder that is not open: the copy is numbered against that
+// folder's items, and the delete finds the item's root there.
+TEST(TreeList, EditsOfAnItemInAFolderNotOpenUseThatFoldersRecords)
+{
+    TreeLibrary library;
+    WriteListFile(library.userFile("New_indica.dat"), {"[User]", "Count=1", "Name0=X", "Scale0=10"},
+                  ListEncoding::Utf16);
+    CTreeListCtrl list;
+    list.AddTree(QStringLiteral("지표"), library.system(), library.user(), 2, -1, 1);
+    list.AddTree(QStringLiteral("시그널"), library.system(), library.user(), 9, -1, 1);
+    list.InitializeOutBar();
+    tagOUTBARTREEINFO* x = RecordOf(list, "User", "X");
+    ASSERT_TRUE(x);
+    list.SetCurFolder(1);
+    EXPECT_EQ(list.CopyNode(x), QStringLiteral("NEW_X"));
+    EXPECT_EQ(list.CopyNode(x), QStringLiteral("NEW_X(2)"));
+    EXPECT_EQ(list.DeleteNode(x), 1);
+    EXPECT_EQ(ChildTexts(RootNamed(list.GetTreeCtrl(0), "User")), (QStringList{"NEW_X", "NEW_X(2)"}));
+    const IniTable user = ReadWithConfigparser(library.userFile("New_indica.dat"), ListEncoding::Utf16);
+    EXPECT_EQ(user, (IniTable{{"User", {{"Count", "2"}, {"Name0", "NEW_X"}, {"Scale0", "10"}, {"Name1", "NEW_X(2)"},
+                                        {"Scale1", "10"}}}}))
+        << Describe(user);
+}
+
+} // namespace

@@ -163,6 +163,8 @@ private:
     void layoutFolders(int folder);
     QList<tagOUTBARTREEINFO*>* recordsOfKind(int kind);
     const QList<tagOUTBARTREEINFO*>* openFolderRecords() const;
+    // The record of a node of that folder's tree, in the folder's record list.
+    tagOUTBARTREEINFO* recordOfNode(int folder, HTREEITEM item) const;
     const QList<tagOUTBARTREEINFO*>* folderRecords(int folder) const;
     bool isFolder(int folder) const { return folder >= 0 && folder < m_nFolderCount; }
     tagOUTBARTREEINFO* addRecord(int kind, HTREEITEM item, HTREEITEM parent, int folder, int section, int scale,
