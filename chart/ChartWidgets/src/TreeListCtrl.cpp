@@ -82,11 +82,13 @@ int CTreeListCtrl::AddTree(const QString& caption, const QString& systemPath, co
 
     auto* button = new CNEWXTButton(caption, m_pClient);
     SetDlgCtrlID(button, kButtonId);
+    // The keys belong to the open tree; a focused caption would look open too (hot skin).
+    button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(0, 0, 0, 0);
     button->SetXButtonStyle(30, TRUE);
     folder.button = button;
 
-    auto* tree = new QTreeWidget(m_pClient);
+    auto* tree = new CTreeListTree(m_pClient);
     SetDlgCtrlID(tree, kTreeId);
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
@@ -139,9 +141,12 @@ void CTreeListCtrl::layoutFolders(int folder)
     const int width = m_pClient->width();
     const int height = m_pClient->height();
     const int count = m_nFolderCount;
+    bool hadFocus = false;
     for (int i = 0; i < count; ++i) {
-        if (i != folder && m_folders[i].tree)
+        if (i != folder && m_folders[i].tree) {
+            hadFocus = hadFocus || m_folders[i].tree->hasFocus();
             m_folders[i].tree->hide();
+        }
     }
     for (int i = 0; i < count; ++i) {
         CNEWXTButton* button = m_folders[i].button;
@@ -156,6 +161,9 @@ void CTreeListCtrl::layoutFolders(int folder)
     if (QTreeWidget* tree = m_folders[folder].tree) {
         tree->setGeometry(-2, kButtonHeight * (folder + 1), width + 4, height - kButtonHeight * count);
         tree->show();
+        // The keys stay with the open folder's tree.
+        if (hadFocus)
+            tree->setFocus();
     }
 }
 

@@ -28,6 +28,17 @@ bool CTreeListNode::operator<(const QTreeWidgetItem& other) const
     return text(0).compare(other.text(0), Qt::CaseInsensitive) < 0;
 }
 
+void CTreeListTree::focusInEvent(QFocusEvent* event)
+{
+    if (currentItem()) {
+        QTreeWidget::focusInEvent(event);
+        return;
+    }
+    // The view would make its first node current here.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
 CTreeListCtrl::LabelDelegate::LabelDelegate(CTreeListCtrl* owner, QObject* parent)
     : QStyledItemDelegate(parent), m_pOwner(owner)
 {

@@ -3,6 +3,7 @@
 #include "ChartWidgets/TreeListCtrl.h"
 
 #include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 // A node of the tree list's trees: its text, the numbers of its image and selected image in
@@ -14,6 +15,16 @@ public:
 
     CTreeListNode(const QString& text, int image, int selectedImage, int data);
     bool operator<(const QTreeWidgetItem& other) const override;
+};
+
+// A tree of the tree list: taking the focus selects nothing by itself, so that the host
+// hears of a selection only when the user or the control makes one.
+class CTreeListTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // Label editing of the tree list's trees: the editor's text goes to the control, which

@@ -71,9 +71,16 @@ TEST(TreeList, SevenFoldersAtMostLaidOutAroundTheOpenTreeAndOpenedByTheirCaption
     EXPECT_EQ(list->SetCurFolder(1), 1);
     EXPECT_EQ(host.Of(TREELIST_NOTIFY_FOLDER).size(), 2) << "the open folder again: no notice";
 
+    // Taking the focus selects nothing; the focus stays with the open folder's tree.
+    list->GetTreeCtrl(1)->setFocus();
+    EXPECT_TRUE(list->GetTreeCtrl(1)->hasFocus());
+    EXPECT_TRUE(host.Of(TREELIST_NOTIFY_SELCHANGE).isEmpty());
+
     // A click on a caption opens its folder through the button's own message.
     QTest::mouseClick(list->GetFolderButton(2), Qt::LeftButton, {}, QPoint(100, 10));
     EXPECT_EQ(list->GetCurFolder(), 2);
+    EXPECT_TRUE(list->GetTreeCtrl(2)->hasFocus());
+    EXPECT_TRUE(host.Of(TREELIST_NOTIFY_SELCHANGE).isEmpty());
     EXPECT_EQ(host.Of(TREELIST_NOTIFY_FOLDER).last().lParam, 2);
     EXPECT_EQ(list->GetFolderButton(1)->geometry(), QRect(0, 20, 200, 20));
     EXPECT_EQ(list->GetFolderButton(2)->geometry(), QRect(0, 40, 200, 20));
