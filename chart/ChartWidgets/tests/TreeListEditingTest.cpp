@@ -6,6 +6,7 @@
 #include "TreeListTestSupport.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <functional>
 
@@ -219,6 +220,18 @@ void PressKey(QWidget* widget, Qt::Key key)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A double click as it arrives: press, release, double click, release.
+void DoubleClick(QWidget* widget, QPoint at)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
 // A system MACD and a user MACD, a system RSI and a user RSI.
 struct TwinLists {
     TwinLists()
@@ -281,6 +294,15 @@ TEST(TreeList, UserItemNamedLikeASystemItemIsDeletedAndRenamedInTheUsersOwnFile)
     EXPECT_EQ(twins.System(), system);
     EXPECT_TRUE(ItemNamed(twins.tree, "모멘텀지표", "RSI"));
     EXPECT_TRUE(ItemNamed(twins.tree, "User", "MyRSI"));
+
+    // A double click on an item tells the host which one; on a root it tells nothing.
+    QWidget* viewport = twins.tree->viewport();
+    DoubleClick(viewport, twins.tree->visualItemRect(ItemNamed(twins.tree, "User", "MyRSI")).center());
+    ASSERT_EQ(twins.host.Of(TREELIST_NOTIFY_DBLCLICK).size(), 1);
+    EXPECT_EQ(twins.host.Of(TREELIST_NOTIFY_DBLCLICK)[0].name, QStringLiteral("MyRSI"));
+    EXPECT_EQ(twins.host.Of(TREELIST_NOTIFY_DBLCLICK)[0].section, 1);
+    DoubleClick(viewport, twins.tree->visualItemRect(RootNamed(twins.tree, "User")).center());
+    EXPECT_EQ(twins.host.Of(TREELIST_NOTIFY_DBLCLICK).size(), 1);
 }
 
 TEST(TreeList, LabelEditsAndKeysActOnUserItemsOnly)
