@@ -107,3 +107,47 @@ TEST(ChartGallery, FormulaPageTakesTypedTextAndCompletion)
     EXPECT_TRUE(lines.contains(QStringLiteral("TIP MACD(short,long)\\ndifference of two moving averages")))
         << run.out.toStdString();
 }
+
+// The gallery's indicator tree page as a user works it, offscreen: the user indicator of
+// the sample formula library is found, "Copy" adds "NEW_" and its name to the user's list
+// file (its count raised, its scale kept), which Python's configparser reads back; the
+// system list is untouched.
+TEST(ChartGallery, TreeListPageCopyAddsTheNewNameToTheUserList)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray oldConfig = qgetenv("KAVRA_CONFIG_DIR");
+    qputenv("KAVRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    const QString library = dir.filePath(QStringLiteral("library"));
+    const QString picture = dir.filePath(QStringLiteral("tree.png"));
+    const ToolRun run = runExternalTool(ProgramFile(QStringLiteral("ChartGallery")),
+                                        {QStringLiteral("--tree-page"), library, QStringLiteral("--tree-copy"),
+                                         QStringLiteral("MyMACD"), QStringLiteral("--tree-folder"), QStringLiteral("6"),
+                                         QStringLiteral("--save-tree"), picture},
+                                        {}, 60000);
+    qputenv("KAVRA_CONFIG_DIR", oldConfig);
+    ASSERT_TRUE(run.ok()) << run.out.toStdString() << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QStringLiteral("COPIED NEW_MyMACD"))) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("TREE SELECT NEW_MyMACD"))) << "the copy is selected";
+    EXPECT_TRUE(lines.contains(QStringLiteral("TREE FOLDER 6"))) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("SAVED ") + picture));
+
+    const QString script = QStringLiteral(
+        "import configparser, sys\n"
+        "for path, section in ((sys.argv[1], 'User'), (sys.argv[2], 'System')):\n"
+        "    cp = configparser.ConfigParser(interpolation=None)\n"
+        "    cp.optionxform = str\n"
+        "    with open(path, encoding='cp949') as f:\n"
+        "        cp.read_file(f)\n"
+        "    print(section, ' '.join(k + '=' + v for k, v in cp.items(section)))\n");
+    const ToolRun read = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
+                                         {QStringLiteral("-c"), script, library + QStringLiteral("/User/New_indica.dat"),
+                                          library + QStringLiteral("/System/New_indica.dat")});
+    ASSERT_TRUE(read.ok()) << read.err.toStdString();
+    const QStringList lists = QString::fromUtf8(read.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lists.size(), 2) << read.out.toStdString();
+    EXPECT_EQ(lists[0], QStringLiteral("User Count=2 Name0=MyMACD Scale0=10 Name1=NEW_MyMACD Scale1=10"));
+    EXPECT_TRUE(lists[1].startsWith(QStringLiteral("System Count=9 Name0=가격이동평균 Scale0=0 Name1=MACD Scale1=4,7")))
+        << lists[1].toStdString();
+}

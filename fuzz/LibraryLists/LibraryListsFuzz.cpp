@@ -1,14 +1,38 @@
-// Texts dropped onto a chart window from another program, read as UTF-16 units and as
-// UTF-8, through the drop target's conversion. Checked: no tab is left, every line ends
-// with "\r\n" and no line break stands alone, the lines are the dropped lines with their
-// tabs as commas, and converting the result again changes nothing.
-// Seeds: the drop target tests' texts (code lists with tabs, CR LF and bare LF lines).
+// The formula library's lists from outside: texts dropped onto a chart window from another
+// program, and "New_*.dat" item lists loaded into the indicator tree list.
+// Dropped texts, read as UTF-16 units and as UTF-8, through the drop target's conversion:
+// no tab is left, every line ends with "\r\n" and no line break stands alone, the lines are
+// the dropped lines with their tabs as commas, and converting the result again changes
+// nothing.
+// Item lists: the same bytes are the system and the user list of one kind (the first byte
+// picks it, the second the order-chart mode), loaded into the tree: every record's node is
+// in the tree with the record's name, never empty nor over 99 characters, and the user items
+// are the names the list reader finds. An added user item raises "Count" by one and is its
+// last name; a reload shows it; deleting it lowers "Count" again and leaves the other names
+// as they were; a reload shows the names the reader finds.
+// Seeds: the drop target tests' texts (code lists with tabs, CR LF and bare LF lines) and
+// the tree list tests' lists (both encodings, empty names, lists of codes).
 #include "FuzzSupport.h"
 
 #include "ChartWidgets/ChartCodeDropTarget.h"
+#include "ChartWidgets/TreeListCtrl.h"
 
+#include "ChartKernel/NameListFile.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -40,12 +64,144 @@ void checkConversion(const QString& dropped)
     FUZZ_CHECK(CDropTarget::ConvertDroppedText(delivered) == delivered);
 }
 
+struct ListKind {
+    int kind;
+    const char16_t* caption;
+};
+// The analysis task page's folders first (their kinds reload as folder + 9), then the rest.
+const ListKind kListKinds[] = {{9, u"시그널"}, {10, u"캔들패턴"}, {11, u"강세/약세"}, {12, u"채움"},
+                               {2, u"지표"},   {8, u"시스템트레이딩"}, {13, u"기본함수"}};
+const QString kAdded = QStringLiteral("FuzzAddedItem");
+
+struct TreeLists {
+    QTemporaryDir dir;
+    QString system() const { return dir.path() + QStringLiteral("/S/"); }
+    QString user() const { return dir.path() + QStringLiteral("/U/"); }
+};
+
+std::unique_ptr<CTreeListCtrl> loadTree(const TreeLists& lists, int pick, int fxOrderChart)
+{
+    auto list = std::make_unique<CTreeListCtrl>();
+    list->SetFX_Order_Chart(fxOrderChart);
+    const int folders = pick < 4 ? 4 : 1;
+    for (int f = 0; f < folders; ++f) {
+        const ListKind& kind = kListKinds[pick < 4 ? f : pick];
+        FUZZ_CHECK(list->AddTree(QString::fromUtf16(kind.caption), lists.system(), lists.user(), kind.kind, -1, 1) == 1);
+    }
+    list->InitializeOutBar();
+    list->SetCurFolder(pick < 4 ? pick : 0);
+    return list;
+}
+
+// The user items the list reader finds (the filters may leave some of them out of the tree).
+QStringList userNames(const QString& path)
+{
+    NameListOptions options;
+    options.sections = {QStringLiteral("User")};
+    options.emptyName = NameListOptions::Skipped;
+    return ReadNameList(path, options);
+}
+
+// The records of the open folder's kind hold live nodes of its tree with their names.
+QStringList checkRecords(const CTreeListCtrl& list, int kind, int section)
+{
+    const QTreeWidget* tree = list.GetTreeCtrl(list.GetCurFolder());
+    QStringList names;
+    for (const tagOUTBARTREEINFO* record : *list.RecordsOfKind(kind)) {
+        if (record->nFolder != list.GetCurFolder())
+            continue;
+        FUZZ_CHECK(record->hItem && record->hItem->treeWidget() == tree);
+        FUZZ_CHECK(record->hItem->text(0) == record->strName);
+        FUZZ_CHECK(record->hParentItem == record->hItem->parent());
+        for (const HTREEITEM other : record->otherItems)
+            FUZZ_CHECK(other && other->treeWidget() == tree && other->text(0) == record->strName);
+        if (!record->hParentItem)
+            continue;
+        FUZZ_CHECK(!record->strName.isEmpty() && record->strName.size() <= 99);
+        if (record->nSection == section)
+            names << record->strName;
+    }
+    return names;
+}
+
+void checkLists(const QByteArray& bytes, int pick, int fxOrderChart)
+{
+    const int kind = kListKinds[pick].kind;
+    TreeLists lists;
+    FUZZ_CHECK(lists.dir.isValid() && QDir().mkpath(lists.system()) && QDir().mkpath(lists.user()));
+    const QString file = CTreeListCtrl::GetIniFileName(kind);
+    const QString userPath = lists.user() + file;
+    for (const QString& path : {lists.system() + file, userPath}) {
+        QFile out(path);
+        FUZZ_CHECK(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    std::unique_ptr<CTreeListCtrl> list = loadTree(lists, pick, fxOrderChart);
+    checkRecords(*list, kind, 0);
+    const QStringList before = userNames(userPath);
+    const QStringList shown = checkRecords(*list, kind, 1);
+    FUZZ_CHECK(shown.size() <= before.size());
+    const auto count = [&userPath] { return GetPrivateProfileInt(QStringLiteral("User"), QStringLiteral("Count"), 0, userPath); };
+    const int n = std::max(0, count());
+    if (n == std::numeric_limits<int>::max())
+        return;
+    const int scale = kind == 10 || kind == 12 ? 0 : -1;
+    const int added = kind == 2 ? list->AddNodeIndica(list->GetCurFolder(), kAdded, 1, kind, QStringLiteral("1"), 0)
+                                : list->AddNode(list->GetCurFolder(), kAdded, 1, kind, scale, 0);
+    FUZZ_CHECK(added == 0);
+    FUZZ_CHECK(count() == n + 1);
+    FUZZ_CHECK(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Name%1").arg(n), QString(), userPath) ==
+               kAdded);
+
+    // A reload from the files shows the added item as its own record.
+    if (pick < 4) {
+        FUZZ_CHECK(list->ReloadTree(pick) == 1);
+    } else {
+        list.reset();
+        list = loadTree(lists, pick, fxOrderChart);
+    }
+    QStringList names = checkRecords(*list, kind, 1);
+    FUZZ_CHECK(names.contains(kAdded));
+    tagOUTBARTREEINFO* record = nullptr;
+    for (tagOUTBARTREEINFO* candidate : *list->RecordsOfKind(kind)) {
+        if (candidate->nSection == 1 && candidate->strName == kAdded && candidate->nFolder == list->GetCurFolder())
+            record = candidate;
+    }
+    FUZZ_CHECK(record);
+    const bool earlierTwin = before.contains(kAdded, Qt::CaseInsensitive);
+    FUZZ_CHECK(list->DeleteNode(record) == 1);
+    FUZZ_CHECK(count() == n);
+    if (!earlierTwin) {
+        // The added entry was the last: nothing else moved.
+        FUZZ_CHECK(userNames(userPath) == before);
+    }
+    FUZZ_CHECK(!list->RecordsOfKind(kind)->contains(record));
+
+    if (pick < 4) {
+        FUZZ_CHECK(list->ReloadTree(pick) == 1);
+    } else {
+        list.reset();
+        list = loadTree(lists, pick, fxOrderChart);
+    }
+    names = checkRecords(*list, kind, 1);
+    const QStringList after = userNames(userPath);
+    FUZZ_CHECK(names.size() <= after.size());
+    for (const QString& name : names)
+        FUZZ_CHECK(after.contains(name));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    FuzzApplication<QApplication>();
+    // Refusals answer their message box at once.
+    static const MessageBoxHook previous = SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
+    Q_UNUSED(previous);
     const QByteArray bytes = FuzzBytes(data, size);
     checkConversion(QString::fromUtf8(bytes));
     checkConversion(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2));
+    const int pick = size > 0 ? data[0] % 7 : 0;
+    const int fxOrderChart = size > 1 ? int(data[1] % 3) - 1 : -1;
+    checkLists(bytes, pick, fxOrderChart);
     return 0;
 }

@@ -3,8 +3,11 @@
 #include "ChartPane.h"
 #include "EditorPages.h"
 #include "GalleryWindow.h"
+#include "TreeListPage.h"
 #include "WidgetsPage.h"
 
+#include "ChartWidgets/NEWXTButton.h"
+#include "ChartWidgets/TreeListCtrl.h"
 #include "ChartWidgets/XListCtrl.h"
 #include "platform/GdiColor.h"
 #include "WorkspacePage.h"
@@ -225,6 +228,28 @@ void PrintFormula(CGalleryWindow& gallery)
         Say(QStringLiteral("TIP ") + edit->Tip().GetFunction().replace(u'\n', QLatin1String("\\n")));
 }
 
+// Selects the named item in the tree page's open folder and presses "Copy".
+bool CopyTreeItem(CGalleryWindow& gallery, const QString& name, QStringList& notices)
+{
+    CTreeListPage* page = gallery.OpenTreeListPage();
+    if (!page->TreeList()->FindTreeItemPos(name))
+        return false;
+    const qsizetype seen = notices.size();
+    ClickButton(page->CopyButton());
+    return WaitForNotice(notices, QStringLiteral("COPIED "), seen);
+}
+
+// Clicks the caption of the tree page's n-th folder.
+bool ClickTreeFolder(CGalleryWindow& gallery, const QString& argument, QStringList& notices)
+{
+    CNEWXTButton* button = gallery.OpenTreeListPage()->TreeList()->GetFolderButton(argument.toInt());
+    if (!button)
+        return false;
+    const qsizetype seen = notices.size();
+    ClickButton(button);
+    return WaitForNotice(notices, QStringLiteral("TREE FOLDER "), seen);
+}
+
 } // namespace
 
 bool RunGalleryActions(CGalleryWindow& gallery, const QStringList& actions)
@@ -253,6 +278,21 @@ bool RunGalleryActions(CGalleryWindow& gallery, const QStringList& actions)
         } else if (action == QLatin1String("--save-widgets")) {
             QApplication::processEvents();
             done = gallery.OpenWidgetsPage()->grab().save(argument);
+            Say((done ? QStringLiteral("SAVED ") : QStringLiteral("SAVE FAILED ")) + argument);
+            ++i;
+        } else if (action == QLatin1String("--tree-page")) {
+            done = gallery.OpenTreeListPage(argument == QLatin1String("-") ? QString() : argument) != nullptr;
+            QApplication::processEvents();
+            ++i;
+        } else if (action == QLatin1String("--tree-copy")) {
+            done = CopyTreeItem(gallery, argument, notices);
+            ++i;
+        } else if (action == QLatin1String("--tree-folder")) {
+            done = ClickTreeFolder(gallery, argument, notices);
+            ++i;
+        } else if (action == QLatin1String("--save-tree")) {
+            QApplication::processEvents();
+            done = gallery.OpenTreeListPage()->grab().save(argument);
             Say((done ? QStringLiteral("SAVED ") : QStringLiteral("SAVE FAILED ")) + argument);
             ++i;
         } else if (action == QLatin1String("--workspace")) {

@@ -1,6 +1,7 @@
 #include "GalleryWindow.h"
 
 #include "ChartPane.h"
+#include "TreeListPage.h"
 #include "WidgetsPage.h"
 #include "WorkspacePage.h"
 #include "EditorPages.h"
@@ -35,6 +36,7 @@ enum Command : UINT {
     SwapSides = 506,
     OpenWidgets = 507,
     OpenWorkspaceFile = 508,
+    OpenTreeList = 509,
     ShowChart = 510,
     ShowFormula = 511,
     ShowPatterns = 512,
@@ -152,6 +154,17 @@ CWidgetsPage* CGalleryWindow::OpenWidgetsPage()
     return m_pWidgetsPage.get();
 }
 
+CTreeListPage* CGalleryWindow::OpenTreeListPage(const QString& libraryFolder)
+{
+    if (!m_pTreeListPage) {
+        m_pTreeListPage = std::make_unique<CTreeListPage>(libraryFolder);
+        m_pTreeListPage->SetNoticeHandler([this](const QString& line) { notice(line); });
+    }
+    m_pTreeListPage->show();
+    m_pTreeListPage->raise();
+    return m_pTreeListPage.get();
+}
+
 void CGalleryWindow::fillBar()
 {
     COutlookTLCtrl& bar = *m_pBar;
@@ -198,6 +211,7 @@ void CGalleryWindow::fillBar()
     bar.AddSubItem(QStringLiteral("Swap sides"), QIcon(), OLTL_LINK, row++, 0, 0, SwapSides);
     bar.AddFolderItem(QStringLiteral("Widgets"), row++, 0);
     bar.AddSubItem(QStringLiteral("Chart widgets page"), QIcon(), OLTL_LINK, row++, 0, 0, OpenWidgets);
+    bar.AddSubItem(QStringLiteral("Indicator tree page"), QIcon(), OLTL_LINK, row++, 0, 0, OpenTreeList);
     bar.AddFolderItem(QStringLiteral("Chart dialogs"), row++, 0);
     bar.AddSubItem(QStringLiteral("Open a workspace"), QIcon(), OLTL_BULLET, row++, 0, 0, OpenWorkspaceFile);
 
@@ -300,6 +314,9 @@ void CGalleryWindow::onCommand(UINT id)
         break;
     case OpenWidgets:
         OpenWidgetsPage();
+        break;
+    case OpenTreeList:
+        OpenTreeListPage();
         break;
     case OpenWorkspaceFile: {
         const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a workspace"), QString(),

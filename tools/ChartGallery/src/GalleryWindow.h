@@ -11,6 +11,7 @@ class CChartPane;
 class COutlookTLCtrl;
 class CSplitterBar;
 class CWidgetsPage;
+class CTreeListPage;
 class CWorkspacePage;
 class CFormulaPage;
 class QPlainTextEdit;
@@ -61,6 +62,9 @@ public:
     bool SavePicture(const QString& path);
     // Opens the chart widgets page (once) and shows it; its notices go the gallery's way.
     CWidgetsPage* OpenWidgetsPage();
+    // Opens the indicator tree page (once) over the library in that folder (empty: a sample
+    // library of its own) and shows it; its notices go the gallery's way.
+    CTreeListPage* OpenTreeListPage(const QString& libraryFolder = QString());
     // Opens a workspace file into the chart dialogs' page; null when it cannot be opened.
     CWorkspacePage* OpenWorkspace(const QString& path);
 
@@ -82,5 +86,6 @@ private:
     bool m_bBarOnRight = false;
     std::function<void(const QString&)> m_notice;
     std::unique_ptr<CWidgetsPage> m_pWidgetsPage;
+    std::unique_ptr<CTreeListPage> m_pTreeListPage;
     std::unique_ptr<CWorkspacePage> m_pWorkspace;
 };

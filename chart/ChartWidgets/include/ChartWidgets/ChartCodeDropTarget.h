@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartWidgets/DropEffects.h"
+
 #include "platform/Export.h"
 #include "platform/WinGeometry.h"
 
@@ -18,11 +20,6 @@ class QWidget;
 // A chart window asks its owner to load what this message carries: wParam 0, lParam the
 // dropped text as a NUL-terminated UTF-16 string (const char16_t*), valid during the call.
 constexpr UINT WM_CHART_DROPTEXT = 2095;
-
-// Drop effects answered to a drag.
-constexpr DWORD DROPEFFECT_NONE = 0;
-constexpr DWORD DROPEFFECT_COPY = 1;
-constexpr DWORD DROPEFFECT_MOVE = 2;
 
 // The chart library's drop target is kept apart from the generic drop registration of
 // the common kit, which has the same class name: the inline namespace gives its symbols

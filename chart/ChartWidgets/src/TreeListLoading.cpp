@@ -1,0 +1,214 @@
+// Loading a section of a folder from its kind's list file.
+#include "ChartWidgets/TreeListCtrl.h"
+
+#include "TreeListNode.h"
+#include "TreeListTables.h"
+
+#include "ChartKernel/MarketCodes.h"
+#include "ChartKernel/NameListFile.h"
+
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+
+#include <QFileInfo>
+#include <QTreeWidget>
+
+using namespace TreeListTables;
+
+namespace {
+
+struct PlacedRoot {
+    QString name;
+    int scale;
+    HTREEITEM item;
+};
+
+// The kinds whose "Scale%d" the record keeps as text.
+bool keepsScaleText(int kind)
+{
+    return kind == Indicators || kind == Strategies || kind == Signals || kind == Patterns || kind == Functions;
+}
+
+// The kinds whose system items carry the data value -1.
+bool systemItemsMarked(int kind)
+{
+    return kind == Indicators || kind == Strategies || kind == Signals || kind == Patterns || kind == Functions;
+}
+
+const PlacedRoot* rootNamed(const QList<PlacedRoot>& roots, const QString& name)
+{
+    for (const PlacedRoot& root : roots) {
+        if (root.name == name)
+            return &root;
+    }
+    return nullptr;
+}
+
+const PlacedRoot* rootScaled(const QList<PlacedRoot>& roots, int scale)
+{
+    for (const PlacedRoot& root : roots) {
+        if (root.scale == scale)
+            return &root;
+    }
+    return nullptr;
+}
+
+// The roots a system entry of the kind goes under, one per node, by its "Scale%d" value.
+QList<const PlacedRoot*> systemPlaces(int kind, const QList<PlacedRoot>& roots, const QString& value)
+{
+    QList<const PlacedRoot*> places;
+    const auto add = [&places](const PlacedRoot* root) {
+        if (root)
+            places.append(root);
+    };
+    switch (kind) {
+    case Indicators:
+        for (const int code : ScaleCodes(value)) {
+            const QString group = IndicatorGroupName(code);
+            add(group.isEmpty() ? nullptr : rootNamed(roots, group));
+        }
+        break;
+    case Patterns:
+        for (const int code : ScaleCodes(value))
+            add(code >= 0 && code <= 6 ? rootScaled(roots, code) : nullptr);
+        break;
+    case Signals:
+        for (const int code : ScaleCodes(value))
+            add(code == 0 || code == 1 ? &roots[code] : nullptr);
+        break;
+    case Strategies:
+    case Functions:
+        for (qsizetype i = ScaleCodes(value).size(); i > 0; --i)
+            add(&roots.first());
+        break;
+    case Fills: {
+        const int code = CodeOf(value);
+        add(code == 0 || code == 1 || code == 4 ? rootScaled(roots, code) : nullptr);
+        break;
+    }
+    case Regions:
+        add(&roots.first());
+        break;
+    default:
+        break;
+    }
+    return places;
+}
+
+} // namespace
+
+int CTreeListCtrl::AddNodeFromIniFile2(int folder, const QString& path, int section, int kind, int rootScale,
+                                       int listMode)
+{
+    switch (kind) {
+    case Indicators:
+        return AddIndicaList(folder, path, section, kind, rootScale, listMode);
+    case Strategies:
+        return AddTradeList(folder, path, section, kind, rootScale, 0);
+    case Signals:
+        return AddSignalList(folder, path, section, kind, rootScale);
+    case Patterns:
+        return AddPatternList(folder, path, section, kind, rootScale);
+    case Regions:
+        return AddRegionList(folder, path, section, kind, rootScale);
+    case Fills:
+        return AddFillList(folder, path, section, kind, rootScale);
+    case Functions:
+        return AddFunctionList(folder, path, section, kind, rootScale);
+    default:
+        return 1;
+    }
+}
+
+// The loaders take their file from GetNodeIniPath, not from the path they are given.
+int CTreeListCtrl::AddIndicaList(int folder, const QString&, int section, int kind, int rootScale, int listMode)
+{
+    return loadSection(folder, section, kind, rootScale, listMode);
+}
+
+int CTreeListCtrl::AddTradeList(int folder, const QString&, int section, int kind, int rootScale, int listMode)
+{
+    return loadSection(folder, section, kind, rootScale, listMode);
+}
+
+int CTreeListCtrl::AddSignalList(int folder, const QString&, int section, int kind, int rootScale)
+{
+    return loadSection(folder, section, kind, rootScale, 0);
+}
+
+int CTreeListCtrl::AddPatternList(int folder, const QString&, int section, int kind, int rootScale)
+{
+    return loadSection(folder, section, kind, rootScale, 0);
+}
+
+int CTreeListCtrl::AddRegionList(int folder, const QString&, int section, int kind, int rootScale)
+{
+    return loadSection(folder, section, kind, rootScale, 0);
+}
+
+int CTreeListCtrl::AddFillList(int folder, const QString&, int section, int kind, int rootScale)
+{
+    return loadSection(folder, section, kind, rootScale, 0);
+}
+
+int CTreeListCtrl::AddFunctionList(int folder, const QString&, int section, int kind, int rootScale)
+{
+    return loadSection(folder, section, kind, rootScale, 0);
+}
+
+int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale, int listMode)
+{
+    if (!KindOf(kind) || !GetTreeCtrl(folder))
+        return 0;
+    const QString sectionName = section == 1 ? QStringLiteral("User") : QStringLiteral("System");
+    const QString path = GetNodeIniPath(folder, section, kind);
+    if (section == 1 && !QFileInfo::exists(ResolvePath(path)))
+        WritePrivateProfileString(sectionName, QStringLiteral("Count"), QStringLiteral("0"), path);
+
+    const bool globalScreen = IsGlobalDUVScreen(m_strChtTRNumber.toInt()) != 0;
+    QList<PlacedRoot> roots;
+    const QList<Root> rootTable =
+        section == 0 ? SystemRoots(kind, globalScreen, m_nFXOrderChart) : QList<Root>{{UserRootName(kind), -1}};
+    const int rootImage = section == 0 ? 0 : 2;
+    for (const Root& root : rootTable) {
+        const int scale = root.scale == -1 ? rootScale : root.scale;
+        HTREEITEM item = insertNode(folder, nullptr, root.name, rootImage, rootImage + 1, 0);
+        addRecord(kind, item, nullptr, folder, section, scale, root.name);
+        roots.append({root.name, root.scale, item});
+    }
+
+    if (GetPrivateProfileInt(sectionName, QStringLiteral("Count"), 0, path) < 1)
+        return 0;
+    NameListOptions options;
+    options.sections = {sectionName};
+    if (kind != Regions)
+        options.furtherKeys = {QStringLiteral("Scale%d")};
+    options.emptyName = section == 0 ? NameListOptions::EndsSection : NameListOptions::Skipped;
+    const int data = section == 0 && systemItemsMarked(kind) ? -1 : 0;
+    for (const NameListEntry& entry : ReadNameListFile(path, options)) {
+        if (IsFiltered(kind, section, entry.name, listMode, m_nFXOrderChart, globalScreen))
+            continue;
+        const QString value = entry.values.value(0);
+        QList<HTREEITEM> placed;
+        if (section == 1) {
+            placed.append(insertNode(folder, roots.first().item, entry.name, 2, 3, 0));
+        } else {
+            for (const PlacedRoot* root : systemPlaces(kind, roots, value))
+                placed.append(insertNode(folder, root->item, entry.name, 0, 1, data));
+        }
+        if (placed.isEmpty())
+            continue;
+        const int scale = section == 0 && kind == Fills ? CodeOf(value) : -1;
+        tagOUTBARTREEINFO* record =
+            addRecord(kind, placed.last(), placed.last()->parent(), folder, section, scale, entry.name);
+        if (!record)
+            continue;
+        placed.removeLast();
+        record->otherItems = placed;
+        if (keepsScaleText(kind))
+            record->strScale = value;
+    }
+    for (const PlacedRoot& root : roots)
+        sortChildren(root.item);
+    return 1;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ChartWidgets/TreeListCtrl.h"
+
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+// A node of the tree list's trees: its text, the numbers of its image and selected image in
+// whatever image list the host gives the tree, and its data value. Children sort by their
+// text without regard to case, keeping the order of equal texts.
+class CTreeListNode : public QTreeWidgetItem {
+public:
+    enum Role { ImageRole = Qt::UserRole + 1, SelectedImageRole, DataRole };
+
+    CTreeListNode(const QString& text, int image, int selectedImage, int data);
+    bool operator<(const QTreeWidgetItem& other) const override;
+};
+
+// A tree of the tree list: taking the focus selects nothing by itself, so that the host
+// hears of a selection only when the user or the control makes one.
+class CTreeListTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// Label editing of the tree list's trees: the editor's text goes to the control, which
+// renames through the list file; the tree never takes the text by itself.
+class CTreeListCtrl::LabelDelegate : public QStyledItemDelegate {
+public:
+    LabelDelegate(CTreeListCtrl* owner, QObject* parent);
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    CTreeListCtrl* m_pOwner;
+};
