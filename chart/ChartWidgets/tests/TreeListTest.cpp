@@ -309,8 +309,9 @@ TEST(TreeList, FiltersLeaveOutItemsByListModeOrderChartAndScreen)
                 shown << record->strName;
         }
         EXPECT_EQ(shown, c.shown) << c.what;
-        if (c.kind == 2)
+        if (c.kind == 2) {
             EXPECT_EQ(RootTexts(list.GetTreeCtrl(0)), c.roots) << c.what;
+        }
     }
 }
 
