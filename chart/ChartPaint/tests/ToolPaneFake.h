@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <array>
+#include <vector>
+
 class FakeToolPane : public ANALToolPane {
 public:
     int GetBackGroundType() const override { return backgroundType; }
@@ -40,6 +43,29 @@ public:
     // Gann, pitchfork, time-cycle, candle, swing and projection tools.
 
     // Measuring, information, trade-signal and order-line tools.
+    int GetBlockFloatPoint(CPoint) const override { return pointDecimals; }
+    int CalcXIdx(int x) const override { return x / 10; }
+    int GetStartIndex() const override { return startIndex; }
+    double CalcXWidth(int) const override { return barWidth; }
+    double GetYPosValue(int, int index) const override { return PacketValue(4, index); }
+    double GetPacketValue(int column, int index) const override { return PacketValue(column, index); }
+    double GetPacketLastValue(int column) const override { return PacketValue(column, int(bars.size()) - 1); }
+    QString GetBaseCodeName() const override { return codeName; }
+    COLORREF GetPriceCandleColor(const QString&, int) const override { return candleColor; }
+    COLORREF GetPriceCandlePosColor(const QString&, int) const override { return candleColor; }
+    int IsFX1TickBuySellType() const override { return fxBuySell; }
+    int GetFXBuySellType() const override { return fxBuySellType; }
+    int GetOrderSignalTopHide() const override { return topHidden; }
+    int GetOrderSignalBottomHide() const override { return bottomHidden; }
+    void IncOrderSignalTopHide() override { ++topHidden; }
+    void IncOrderSignalBottomHide() override { ++bottomHidden; }
+    // Columns 1 open, 2 high, 3 low, 4 close, 5 volume of a bar; none outside the bars.
+    double PacketValue(int column, int index) const
+    {
+        if (index < 0 || index >= int(bars.size()) || column < 1 || column > 5)
+            return CHART_EMPTY_VALUE;
+        return bars[size_t(index)][size_t(column - 1)];
+    }
 
     // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
 
@@ -52,4 +78,14 @@ public:
     double previousClose = CHART_EMPTY_VALUE;
     double newestClose = CHART_EMPTY_VALUE;
     QStringList messages;
+    int pointDecimals = 2;
+    int startIndex = 0;
+    double barWidth = 8.0;
+    std::vector<std::array<double, 5>> bars; // open, high, low, close, volume
+    QString codeName;
+    COLORREF candleColor = 0x0000FF;
+    int fxBuySell = 0;
+    int fxBuySellType = 0;
+    int topHidden = 0;
+    int bottomHidden = 0;
 };
