@@ -25,6 +25,13 @@
 constexpr COLORREF kMeasureRed = 0x0000FF;
 constexpr COLORREF kMeasureBlue = 0xFF0000;
 
+// A pane whose chart window is a given one, for the alerts' messages.
+class ChartWindowPane : public FakeToolPane {
+public:
+    HWND GetChartWindow() const override { return chartWindow; }
+    HWND chartWindow = 0;
+};
+
 // A tool of a kind on the pane's drawing rectangle 0,0-300,200, its labels in the font of
 // fixed metrics (6 pixels a character, 12 high, no pixels drawn).
 inline std::unique_ptr<CANALDraw> MakeMeasuredTool(FakeToolPane& pane, int kind)

@@ -33,12 +33,6 @@ private:
     HWND m_hwnd;
 };
 
-class SignalPane : public FakeToolPane {
-public:
-    HWND GetChartWindow() const override { return chartWindow; }
-    HWND chartWindow = 0;
-};
-
 // A buy signal at (150, 100) over the price region, its bar 15 ("2026/12/16"), with no
 // text lines, no quantity and no alert.
 std::unique_ptr<CANALDraw> MakeSignal(FakeToolPane& pane, CPoint point = CPoint(150, 100))
@@ -204,7 +198,7 @@ TEST(ToolTradeSignal, AlertOverThePriceRegionFiresOnce)
     for (const auto& row : rows) {
         CSoundRecorder beeps;
         SignalChartWindow window;
-        SignalPane pane;
+        ChartWindowPane pane;
         pane.chartWindow = window.Handle();
         pane.previousClose = row.previous;
         pane.newestClose = row.current;
