@@ -2,27 +2,30 @@
 // labels over small fixtures, their legs and arrowheads, and the not-XOR round trip.
 #include "ToolMeasureSupport.h"
 
+#include "platform/GdiRaster.h"
+#include "platform/GdiText.h"
+
 #include <cfloat>
 
 namespace {
 
-CPoint End(const CANALToolElement* element, int i)
+CPoint MeasuredEnd(const CANALToolElement* element, int i)
 {
     return CPoint(element->m_ptPoint[i].x, element->m_ptPoint[i].y);
 }
 
-QList<CPoint> Segments(const CANALDraw& tool)
+QList<CPoint> MeasuredSegments(const CANALDraw& tool)
 {
     QList<CPoint> ends;
     for (int i = 0; i < tool.GetANALElement()->GetToolElementCount(); ++i) {
         const CANALToolElement* element = tool.GetANALElement()->GetToolElement(i);
-        ends << End(element, 0) << End(element, 1);
+        ends << MeasuredEnd(element, 0) << MeasuredEnd(element, 1);
     }
     return ends;
 }
 
 // The first three points of each polygon drawn: the arrowheads.
-QList<QList<CPoint>> Heads(const QList<PaintRecord>& records)
+QList<QList<CPoint>> MeasuredHeads(const QList<PaintRecord>& records)
 {
     QList<QList<CPoint>> heads;
     for (const PaintRecord& record : records) {
@@ -35,7 +38,7 @@ QList<QList<CPoint>> Heads(const QList<PaintRecord>& records)
 }
 
 // Bars 0-9: open 100 + i, high 105 + i, low 95 + i, close 100 + 2i, volume 100 (i + 1).
-void FillBars(FakeToolPane& pane)
+void FillMeasuredBars(FakeToolPane& pane)
 {
     for (int i = 0; i < 10; ++i)
         pane.bars.push_back({100.0 + i, 105.0 + i, 95.0 + i, 100.0 + 2 * i, 100.0 * (i + 1)});
@@ -101,21 +104,21 @@ TEST(ToolMeasure, PriceRangeLegsArrowheadsAndProjection)
     tool->m_nLeftRatio = 0;
     tool->m_nRightValue = 1;
     const QList<PaintRecord> records = DrawnRecords(*tool);
-    EXPECT_EQ(Segments(*tool), (QList<CPoint>{{50, 150}, {120, 150}, {120, 150}, {120, 60}, {120, 150}, {190, 150}}))
+    EXPECT_EQ(MeasuredSegments(*tool), (QList<CPoint>{{50, 150}, {120, 150}, {120, 150}, {120, 60}, {120, 150}, {190, 150}}))
         << "the legs, then the span once more beyond the second point";
-    EXPECT_EQ(Heads(records), (QList<QList<CPoint>>{{{54, 147}, {54, 153}, {50, 150}},
+    EXPECT_EQ(MeasuredHeads(records), (QList<QList<CPoint>>{{{54, 147}, {54, 153}, {50, 150}},
                                                     {{117, 64}, {123, 64}, {120, 60}},
                                                     {{186, 147}, {186, 153}, {190, 150}}}));
 
     // A wider pen widens the heads: base w + 3 from the tip, h + 3 to each side.
     tool->SetANALElmProperty(0, 1, DBL_MAX, 0, 0, 4);
-    EXPECT_EQ(Heads(DrawnRecords(*tool)).value(0), (QList<CPoint>{{57, 145}, {57, 155}, {50, 150}}));
+    EXPECT_EQ(MeasuredHeads(DrawnRecords(*tool)).value(0), (QList<CPoint>{{57, 145}, {57, 155}, {50, 150}}));
 
     // Both points on one bar: the leg has no length and its head still opens to the right.
     tool->SetANALElmProperty(0, 1, DBL_MAX, 0, 0, 1);
     tool->SetDataPoint(1, CPoint(50, 60));
     tool->SetDataXIndex(1, 5);
-    EXPECT_EQ(Heads(DrawnRecords(*tool)).value(0), (QList<CPoint>{{54, 147}, {54, 153}, {50, 150}}));
+    EXPECT_EQ(MeasuredHeads(DrawnRecords(*tool)).value(0), (QList<CPoint>{{54, 147}, {54, 153}, {50, 150}}));
 
     // Equal points draw nothing and leave no hit geometry.
     tool->SetDataPoint(1, CPoint(50, 150));
@@ -178,20 +181,20 @@ TEST(ToolMeasure, PriceDiffLegsProjectionAndZeroLengthLegs)
     tool->m_nLeftRatio = 0;
     tool->m_nRightValue = 1;
     QList<PaintRecord> records = DrawnRecords(*tool);
-    EXPECT_EQ(Segments(*tool), (QList<CPoint>{{160, 50}, {160, 120}, {160, 50}, {200, 50}, {160, 120}, {220, 120},
+    EXPECT_EQ(MeasuredSegments(*tool), (QList<CPoint>{{160, 50}, {160, 120}, {160, 50}, {200, 50}, {160, 120}, {220, 120},
                                                {160, 120}, {160, 190}, {160, 190}, {220, 190}}))
         << "span, legs, then the fall once more below with its leg";
-    EXPECT_EQ(Heads(records).value(0), (QList<CPoint>{{196, 47}, {196, 53}, {200, 50}})) << "pointing away from the span";
+    EXPECT_EQ(MeasuredHeads(records).value(0), (QList<CPoint>{{196, 47}, {196, 53}, {200, 50}})) << "pointing away from the span";
 
     // A leg of no length gets a vertical head at the height the block gave, pointing down
     // when the leg's bar is not left of the first point.
     tool->SetDataPoint(2, CPoint(160, 50));
     tool->m_nRightValue = 0;
     records = DrawnRecords(*tool);
-    EXPECT_EQ(Heads(records).value(0), (QList<CPoint>{{157, 46}, {163, 46}, {160, 50}}));
+    EXPECT_EQ(MeasuredHeads(records).value(0), (QList<CPoint>{{157, 46}, {163, 46}, {160, 50}}));
     tool->SetDataPoint(2, CPoint(160, 40));
     tool->SetDataPoint(0, CPoint(170, 50));
-    EXPECT_EQ(Heads(DrawnRecords(*tool)).value(0), (QList<CPoint>{{157, 44}, {163, 44}, {160, 40}})) << "pointing up";
+    EXPECT_EQ(MeasuredHeads(DrawnRecords(*tool)).value(0), (QList<CPoint>{{157, 44}, {163, 44}, {160, 40}})) << "pointing up";
 
     // Both points right of the pane: nothing.
     tool->SetDataPoint(0, CPoint(301, 50));
@@ -222,7 +225,7 @@ TEST(ToolMeasure, PriceChangeLabelsTheSameWhicheverWayDrawn)
     };
     for (const auto& row : rows) {
         FakeToolPane pane;
-        FillBars(pane);
+        FillMeasuredBars(pane);
         const auto tool = MakeMeasuredTool(pane, ANAL_TOOL_PRICE_CHANGE);
         tool->SetDataPoint(0, row.first);
         tool->SetDataPoint(1, row.second);
@@ -240,7 +243,7 @@ TEST(ToolMeasure, PriceChangeLabelsTheSameWhicheverWayDrawn)
 
     // A zero start close has no percentage.
     FakeToolPane pane;
-    FillBars(pane);
+    FillMeasuredBars(pane);
     pane.bars[2][3] = 0.0;
     const auto tool = MakeMeasuredTool(pane, ANAL_TOOL_PRICE_CHANGE);
     tool->SetDataPoint(0, CPoint(20, 150));
@@ -255,7 +258,7 @@ TEST(ToolMeasure, PriceChangeLabelsTheSameWhicheverWayDrawn)
 TEST(ToolMeasure, PriceChangeStacksByTheFirstPointsHalfAndProjectsRight)
 {
     FakeToolPane pane;
-    FillBars(pane);
+    FillMeasuredBars(pane);
     const auto tool = MakeMeasuredTool(pane, ANAL_TOOL_PRICE_CHANGE);
     tool->SetDataPoint(0, CPoint(60, 150));
     tool->SetDataPoint(1, CPoint(20, 40));
@@ -274,7 +277,7 @@ TEST(ToolMeasure, PriceChangeStacksByTheFirstPointsHalfAndProjectsRight)
     EXPECT_EQ(drawn[1].rect.left(), 40 - 45 + 1) << "centred between the points";
     // Drawn right to left: the first point's leg (to DataPoint 2) stays at the right end,
     // and the projection of four bars continues right of the span with the left leg's height.
-    EXPECT_EQ(Segments(*tool), (QList<CPoint>{{20, 40}, {60, 40}, {20, 40}, {20, 35}, {60, 40}, {60, 145}, {60, 40},
+    EXPECT_EQ(MeasuredSegments(*tool), (QList<CPoint>{{20, 40}, {60, 40}, {20, 40}, {20, 35}, {60, 40}, {60, 145}, {60, 40},
                                                {100, 40}, {100, 40}, {100, 35}}));
 
     // In the upper half they stack up from the point, with no gap.
@@ -288,7 +291,7 @@ TEST(ToolMeasure, PriceChangeStacksByTheFirstPointsHalfAndProjectsRight)
 TEST(ToolMeasure, MeasuresTwiceInNotXorModeLeaveThePicture)
 {
     FakeToolPane pane;
-    FillBars(pane);
+    FillMeasuredBars(pane);
     for (int kind : {17, 18, 19}) {
         for (COLORREF fill : {kWhite, RGB(0, 0, 0)}) {
             pane.background = fill;
@@ -313,6 +316,55 @@ TEST(ToolMeasure, MeasuresTwiceInNotXorModeLeaveThePicture)
                 return tool;
             };
             ExpectTwiceInNotXorLeavesThePicture(make, QString::number(kind).toUtf8().constData(), fill);
+        }
+    }
+}
+
+TEST(ToolMeasure, EveryRendererLeavesTheDcAsItFoundIt)
+{
+    FakeToolPane pane;
+    FillMeasuredBars(pane);
+    for (int kind : {17, 18, 19, 53, 54, 56, 65, 66, 67, 68, 69}) {
+        for (int mode : {ANAL_DRAW_COPY, ANAL_DRAW_NOT_XOR}) {
+            auto tool = std::make_unique<CANALDraw>(&pane, nullptr, ENANALToolType(kind), 1);
+            tool->m_eANALPointType = GetANALPointClass(kind);
+            tool->m_rcANALRegion = CRect(0, 0, 300, 200);
+            tool->SetDataPoint(0, CPoint(150, 150));
+            tool->SetDataPoint(1, CPoint(60, 40));
+            tool->SetDataPoint(2, CPoint(150, 150));
+            tool->SetDataPoint(3, CPoint(60, 160));
+            tool->SetDataXIndex(0, 6);
+            tool->SetDataXIndex(1, 2);
+            tool->SetDataYValue(0, 110);
+            tool->SetDataYValue(1, 100);
+            tool->SetDataYValue(2, 110);
+            tool->m_strTextString = QStringLiteral("a\nb");
+            tool->m_nOrderChegyulKind = 1;
+            PixelCanvas canvas(300, 200);
+            QPainter* dc = &canvas.painter;
+            CDrawing& drawing = *GetDefaultDrawing();
+            const QPen pen(QColor(1, 2, 3), 3);
+            const QBrush brush(QColor(4, 5, 6), Qt::Dense4Pattern);
+            QFont font(QStringLiteral("Sans"));
+            font.setPixelSize(17);
+            dc->setPen(pen);
+            dc->setBrush(brush);
+            dc->setFont(font);
+            drawing.SetTextColor(dc, 0x010203);
+            drawing.SetBkColor(dc, 0x040506);
+            drawing.SetBkMode(dc, OPAQUE);
+            tool->DrawANALTool(mode, dc);
+            const QString name = QStringLiteral("kind %1 mode %2").arg(kind).arg(mode);
+            EXPECT_EQ(dc->pen(), pen) << qPrintable(name);
+            EXPECT_EQ(dc->brush(), brush) << qPrintable(name);
+            EXPECT_EQ(dc->font(), font) << qPrintable(name);
+            EXPECT_EQ(GetROP2(dc), R2_COPYPEN) << qPrintable(name);
+            // A copy paint sets the pane's text colours for the labels; a not-XOR one none.
+            if (mode == ANAL_DRAW_NOT_XOR) {
+                EXPECT_EQ(drawing.SetTextColor(dc, 0), 0x010203u) << qPrintable(name);
+                EXPECT_EQ(drawing.SetBkColor(dc, 0), 0x040506u) << qPrintable(name);
+                EXPECT_EQ(drawing.SetBkMode(dc, TRANSPARENT), OPAQUE) << qPrintable(name);
+            }
         }
     }
 }

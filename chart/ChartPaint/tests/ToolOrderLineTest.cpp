@@ -39,7 +39,7 @@ std::unique_ptr<CANALDraw> MakeOrderLine(FakeToolPane& pane, int y = 100)
 }
 
 // Delivers what was posted to windows of this thread.
-void DeliverPosted()
+void DeliverOrderLinePosts()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -222,7 +222,7 @@ TEST(ToolOrderLine, TrialTriggerPostsOnceWithTheFullPrice)
         for (int round = 0; round < 2; ++round) {
             PixelCanvas canvas(300, 200);
             tool->DrawANALTool(ANAL_DRAW_COPY, &canvas.painter);
-            DeliverPosted();
+            DeliverOrderLinePosts();
         }
         ASSERT_EQ(window.Count(WM_CHART_ORDER_LINE_ALERT), row.event >= 0 ? 1 : 0) << row.name << ": once";
         EXPECT_EQ(beeps.BeepCount(), row.event >= 0 ? 1 : 0) << row.name;
@@ -260,7 +260,7 @@ TEST(ToolOrderLine, TrialTriggerOnABuySellTickPaneWatchesItsSide)
         tool->SetDataYValue(3, row.previous);
         PixelCanvas canvas(300, 200);
         tool->DrawANALTool(ANAL_DRAW_COPY, &canvas.painter);
-        DeliverPosted();
+        DeliverOrderLinePosts();
         EXPECT_EQ(window.Count(WM_CHART_ORDER_LINE_ALERT), row.events) << row.side << " " << row.low;
     }
 }

@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr COLORREF kShadowColor = 0x7F7F7F;
-constexpr int kWideCandle = 20;
+constexpr COLORREF kInfoShadowColor = 0x7F7F7F;
+constexpr int kInfoWideCandle = 20;
 
-bool oneLine(const QString& text)
+bool isOneLineInfo(const QString& text)
 {
     return GetCharCount(text, QStringLiteral("\n")) == 0;
 }
@@ -48,7 +48,7 @@ void CANALDraw::drawInfoBox(QPainter* dc, const CRect& box, const QPen& frame, b
         Rectangle(dc, grown);
         SetBkColor(dc, m_crBackColor);
         SetBkMode(dc, TRANSPARENT);
-        dc->setPen(MakePen(PS_SOLID, 1, kShadowColor));
+        dc->setPen(MakePen(PS_SOLID, 1, kInfoShadowColor));
         Line(dc, grown.left + 1, grown.bottom, grown.right + 1, grown.bottom);
         Line(dc, grown.right, grown.top + 1, grown.right, grown.bottom);
     } else if (framed) {
@@ -100,7 +100,7 @@ void CANALDraw::DrawInfoValue(QPainter* dc)
     const int lineHeight = GetTextHeight(dc, text);
     const int slack = tb.Height() - lineHeight;
     const bool priceLines = m_nFullMoving == 1 || m_nRightValue == 1 || m_nFullRegExtend == 1;
-    if (oneLine(text) && slack > 0) {
+    if (isOneLineInfo(text) && slack > 0) {
         if (priceLines)
             SetTextColor(dc, pane->GetPriceCandleColor(m_strItemName, m_nLeftExtend));
         tb.top += slack / 2;
@@ -177,7 +177,7 @@ void CANALDraw::DrawInfoRegion(QPainter* dc)
     SetTextColor(dc, m_crTextColor);
     CRect tb = box;
     const int slack = tb.Height() - GetTextHeight(dc, m_strTextString);
-    if (oneLine(m_strTextString) && slack > 0) {
+    if (isOneLineInfo(m_strTextString) && slack > 0) {
         tb.top += slack / 2;
         tb.bottom -= slack / 2;
     } else {
@@ -192,7 +192,7 @@ void CANALDraw::DrawInfoRegion(QPainter* dc)
     const CRect candle(std::min(first.x, second.x), std::min(m_ptDataPoint[2].y, m_ptDataPoint[3].y),
                        std::max(first.x, second.x), std::max(m_ptDataPoint[2].y, m_ptDataPoint[3].y));
     const COLORREF color = m_dDataYValue[2] > m_dDataYValue[3] ? ANAL_FALL_COLOR : ANAL_RISE_COLOR;
-    dc->setPen(MakePen(PS_SOLID, candle.Width() > kWideCandle ? 3 : 2, color));
+    dc->setPen(MakePen(PS_SOLID, candle.Width() > kInfoWideCandle ? 3 : 2, color));
     dc->setBrush(QBrush(ColorFromRef(color), Qt::DiagCrossPattern));
     if (candle.Height() >= 2)
         Rectangle(dc, candle);

@@ -21,13 +21,13 @@
 namespace {
 
 constexpr UINT kOrderLineBeep = 0xFFFFFFFF;
-constexpr double kAlertPriceScale = 100000.0;
+constexpr double kOrderLineAlertScale = 100000.0;
 
 enum OrderLineEvent : int { ORDER_LINE_NO_EVENT = -1, ORDER_LINE_UP = 0, ORDER_LINE_DOWN = 1, ORDER_LINE_TOUCHED = 2 };
 
 // "[미체결]지정가매수" ...: the state of an unfilled order by type and side, or of an open
 // position by side; empty for another combination.
-QString stateText(int filled, int orderType, int side)
+QString orderLineStateText(int filled, int orderType, int side)
 {
     if (filled != 0) {
         if (side == 1 || side == 4)
@@ -45,9 +45,9 @@ QString stateText(int filled, int orderType, int side)
 
 // The alert's price as the chart window reads it: the price times 100000, rounded to a
 // pointer-sized integer, so that prices from 21,474.84 up keep their value.
-LPARAM alertPriceParam(double price)
+LPARAM orderLineAlertParam(double price)
 {
-    const double scaled = std::round(price * kAlertPriceScale);
+    const double scaled = std::round(price * kOrderLineAlertScale);
     constexpr double limit = 9.2e18;
     if (scaled >= limit)
         return std::numeric_limits<LPARAM>::max();
@@ -120,7 +120,7 @@ void CANALDraw::runOrderTrial()
     if (event == ORDER_LINE_NO_EVENT)
         return;
     MessageBeep(kOrderLineBeep);
-    PostMessage(pane->GetChartWindow(), WM_CHART_ORDER_LINE_ALERT, WPARAM(event), alertPriceParam(price));
+    PostMessage(pane->GetChartWindow(), WM_CHART_ORDER_LINE_ALERT, WPARAM(event), orderLineAlertParam(price));
     // Signalled once: the quantity goes, and with it the trigger and the label's quantity.
     m_nFullRegExtend = 0;
 }
@@ -183,7 +183,7 @@ void CANALDraw::DrawOrderSignal(QPainter* dc)
     SetChtDCFont(dc, m_textFont.strFontName, m_textFont.nFontSize, m_textFont.nFontWeight, m_textFont.nFontItalic);
     const QString quantity = m_nFullRegExtend > 0 ? QStringLiteral("%1주").arg(m_nFullRegExtend) : QString();
     QString text = QStringLiteral("%1/%2/%3")
-                       .arg(stateText(m_nOrderChegyulKind, m_nFillStyle, m_nRightExtend), priceText, quantity);
+                       .arg(orderLineStateText(m_nOrderChegyulKind, m_nFillStyle, m_nRightExtend), priceText, quantity);
     if (m_nIndexInterval == 1)
         text += QStringLiteral("\n") + m_strUserComment;
     if (m_nFullMoving == 0)

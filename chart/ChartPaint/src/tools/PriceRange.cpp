@@ -14,7 +14,7 @@
 namespace {
 
 // A point one pixel from p along one axis: where an arrowhead's base lies.
-CPoint toward(CPoint p, int dx, int dy)
+CPoint arrowBaseSide(CPoint p, int dx, int dy)
 {
     return CPoint(p.x + dx, p.y + dy);
 }
@@ -29,9 +29,9 @@ void CANALDraw::DrawDiffCross(QPainter* dc)
         return;
     const CPoint corner(second.x, first.y);
     drawMeasureSegment(dc, first, corner);
-    drawMeasureArrow(dc, first, toward(first, second.x >= first.x ? 1 : -1, 0));
+    drawMeasureArrow(dc, first, arrowBaseSide(first, second.x >= first.x ? 1 : -1, 0));
     drawMeasureSegment(dc, corner, second);
-    drawMeasureArrow(dc, second, toward(second, 0, second.y < first.y ? 1 : -1));
+    drawMeasureArrow(dc, second, arrowBaseSide(second, 0, second.y < first.y ? 1 : -1));
 
     if (m_nRightValue == 1 && m_pParentBlock) {
         const int n = std::abs(m_nDataXIndex[0] - m_nDataXIndex[1]);
@@ -39,7 +39,7 @@ void CANALDraw::DrawDiffCross(QPainter* dc)
         const CPoint a(m_pParentBlock->CalcXCenter_EquiItem(m_nDataXIndex[0] + d), first.y);
         const CPoint b(m_pParentBlock->CalcXCenter_EquiItem(m_nDataXIndex[1] + d), first.y);
         drawMeasureSegment(dc, a, b);
-        drawMeasureArrow(dc, b, toward(b, b.x < a.x ? 1 : -1, 0));
+        drawMeasureArrow(dc, b, arrowBaseSide(b, b.x < a.x ? 1 : -1, 0));
     }
 
     if (m_nLeftRatio != 1 || !m_pParentBlock)
@@ -92,9 +92,9 @@ void CANALDraw::DrawDiffValue(QPainter* dc)
     // a vertical one at the height the block gave.
     const auto legArrow = [&](int end, int y, CPoint placed, int reference) {
         if (end != x)
-            drawMeasureArrow(dc, CPoint(end, y), toward(CPoint(end, y), end < x ? 1 : -1, 0));
+            drawMeasureArrow(dc, CPoint(end, y), arrowBaseSide(CPoint(end, y), end < x ? 1 : -1, 0));
         else
-            drawMeasureArrow(dc, CPoint(x, placed.y), toward(CPoint(x, placed.y), 0, placed.x < reference ? 1 : -1));
+            drawMeasureArrow(dc, CPoint(x, placed.y), arrowBaseSide(CPoint(x, placed.y), 0, placed.x < reference ? 1 : -1));
     };
     drawMeasureSegment(dc, CPoint(x, top), CPoint(x, bottom));
     legArrow(topEnd, top, m_ptDataPoint[2], first.x);

@@ -18,7 +18,7 @@
 namespace {
 
 // Within the pane's drawing rectangle grown by a pixel on each side.
-bool nearPane(const CRect& region, CPoint point)
+bool isNearSignalPane(const CRect& region, CPoint point)
 {
     return point.x >= region.left - 1 && point.x <= region.right + 1 && point.y >= region.top - 1
            && point.y <= region.bottom + 1;
@@ -98,7 +98,7 @@ void CANALDraw::DrawInfoSignal(QPainter* dc)
 {
     ANALToolPane* pane = m_pParentBlock;
     const CPoint point = m_ptDataPoint[0];
-    if (!pane || !nearPane(m_rcANALRegion, point))
+    if (!pane || !isNearSignalPane(m_rcANALRegion, point))
         return;
     const ToolDcScope scope(*this, dc);
     const COLORREF mark = selectMarkColor(dc, m_crBackColor);
@@ -156,7 +156,7 @@ void CANALDraw::DrawInfoArrow(QPainter* dc)
 {
     ANALToolPane* pane = m_pParentBlock;
     const CPoint point = m_ptDataPoint[0];
-    if (!pane || !nearPane(m_rcANALRegion, point))
+    if (!pane || !isNearSignalPane(m_rcANALRegion, point))
         return;
     const ToolDcScope scope(*this, dc);
     selectMarkColor(dc, m_crTextColor);
