@@ -37,6 +37,25 @@ QList<QList<CPoint>> MeasuredHeads(const QList<PaintRecord>& records)
     return heads;
 }
 
+// A tool of any of the kinds from (150, 150) on bar 6 at 110 to (60, 40) on bar 2 at 100,
+// the block's third and fourth points at (150, 150) and (60, 160), in the pane's fonts.
+std::unique_ptr<CANALDraw> MakeDrawnTool(FakeToolPane& pane, int kind)
+{
+    auto tool = std::make_unique<CANALDraw>(&pane, nullptr, ENANALToolType(kind), 1);
+    tool->m_eANALPointType = GetANALPointClass(kind);
+    tool->m_rcANALRegion = CRect(0, 0, 300, 200);
+    tool->SetDataPoint(0, CPoint(150, 150));
+    tool->SetDataPoint(1, CPoint(60, 40));
+    tool->SetDataPoint(2, CPoint(150, 150));
+    tool->SetDataPoint(3, CPoint(60, 160));
+    tool->SetDataXIndex(0, 6);
+    tool->SetDataXIndex(1, 2);
+    tool->SetDataYValue(0, 110);
+    tool->SetDataYValue(1, 100);
+    tool->SetDataYValue(2, 110);
+    return tool;
+}
+
 // Bars 0-9: open 100 + i, high 105 + i, low 95 + i, close 100 + 2i, volume 100 (i + 1).
 void FillMeasuredBars(FakeToolPane& pane)
 {
@@ -296,17 +315,8 @@ TEST(ToolMeasure, MeasuresTwiceInNotXorModeLeaveThePicture)
         for (COLORREF fill : {kWhite, RGB(0, 0, 0)}) {
             pane.background = fill;
             const auto make = [&] {
-                auto tool = std::make_unique<CANALDraw>(&pane, nullptr, ENANALToolType(kind), 1);
-                tool->m_eANALPointType = ANAL_NPOINT_TWO;
-                tool->m_rcANALRegion = CRect(0, 0, 300, 200);
-                tool->SetDataPoint(0, CPoint(150, 150));
-                tool->SetDataPoint(1, CPoint(60, 40));
+                auto tool = MakeDrawnTool(pane, kind);
                 tool->SetDataPoint(2, CPoint(40, 40));
-                tool->SetDataPoint(3, CPoint(60, 160));
-                tool->SetDataXIndex(0, 6);
-                tool->SetDataXIndex(1, 2);
-                tool->SetDataYValue(0, 110);
-                tool->SetDataYValue(1, 100);
                 tool->SetDataYValue(2, 105);
                 tool->m_nLeftRatio = 1;
                 tool->m_nLeftExtend = 1;
@@ -326,18 +336,7 @@ TEST(ToolMeasure, EveryRendererLeavesTheDcAsItFoundIt)
     FillMeasuredBars(pane);
     for (int kind : {17, 18, 19, 53, 54, 56, 65, 66, 67, 68, 69}) {
         for (int mode : {ANAL_DRAW_COPY, ANAL_DRAW_NOT_XOR}) {
-            auto tool = std::make_unique<CANALDraw>(&pane, nullptr, ENANALToolType(kind), 1);
-            tool->m_eANALPointType = GetANALPointClass(kind);
-            tool->m_rcANALRegion = CRect(0, 0, 300, 200);
-            tool->SetDataPoint(0, CPoint(150, 150));
-            tool->SetDataPoint(1, CPoint(60, 40));
-            tool->SetDataPoint(2, CPoint(150, 150));
-            tool->SetDataPoint(3, CPoint(60, 160));
-            tool->SetDataXIndex(0, 6);
-            tool->SetDataXIndex(1, 2);
-            tool->SetDataYValue(0, 110);
-            tool->SetDataYValue(1, 100);
-            tool->SetDataYValue(2, 110);
+            const auto tool = MakeDrawnTool(pane, kind);
             tool->m_strTextString = QStringLiteral("a\nb");
             tool->m_nOrderChegyulKind = 1;
             PixelCanvas canvas(300, 200);
