@@ -5,6 +5,7 @@
 
 #include "ChartKernel/ColorUtil.h"
 #include "platform/GdiPen.h"
+#include "platform/GdiText.h"
 
 #include <QPainter>
 
