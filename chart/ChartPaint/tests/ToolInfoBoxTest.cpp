@@ -116,6 +116,13 @@ TEST(ToolInfoBox, PositionBoxOfOneLine)
         EXPECT_EQ(tool->m_crTextColor, row.kept) << row.name;
     }
 
+    // No text and no box yet: nothing at all.
+    {
+        FakeToolPane empty;
+        const auto none = MakePositionBox(empty, QString());
+        EXPECT_TRUE(DrawnRecords(*none).isEmpty());
+    }
+
     // A set box keeps its place and size when the text changes, until the block empties it.
     FakeToolPane pane;
     const auto tool = MakePositionBox(pane, QStringLiteral("No Data"));

@@ -75,10 +75,14 @@ void CANALDraw::DrawInfoValue(QPainter* dc)
                                   centre.y + r.Height() / 2);
     }
     const CRect box = m_rcText_Sym_Rect;
+    // Nothing to show (no text and no box yet): no frame in the pane's corner either.
+    if (box.IsRectEmpty()) {
+        SetChtDCOldFont(dc);
+        return;
+    }
     const ToolDcScope scope(*this, dc);
-    const QPen previousPen = dc->pen();
 
-    if ((m_nTextMemo == 1 || m_bANALSelected == 1) && !box.IsRectEmpty()) {
+    if (m_nTextMemo == 1 || m_bANALSelected == 1) {
         const QPen dotted = MakePen(PS_DOT, 1, m_crTextColor);
         CPoint from(box.left + box.Width() / 2, box.top + box.Height() / 2);
         if (m_nFillRegion == 0) {
@@ -89,7 +93,7 @@ void CANALDraw::DrawInfoValue(QPainter* dc)
         dc->setPen(dotted);
         Line(dc, from, m_ptDataPoint[2]);
         m_pANALElement->AddToolElement(from, m_ptDataPoint[2], 0, ANAL_SHAPE_POLYLINE, ANAL_EXTEND_NONE);
-        dc->setPen(previousPen);
+        dc->setPen(scope.Pen());
     }
     drawInfoBox(dc, box, MakePen(PS_SOLID, 1, m_crBorderColor), m_nFillRegion == 1, m_nBorderShow == 1);
     if (m_nFillRegion != 1)
