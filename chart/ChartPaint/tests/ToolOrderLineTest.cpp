@@ -199,6 +199,7 @@ TEST(ToolOrderLine, TrialTriggerPostsOnceWithTheFullPrice)
         {"moved, not crossed", 98, 99, 100, -1, 0, 10, 0, 10},
         {"leaving the price", 100, 101, 100, -1, 0, 10, 0, 10},
         {"no market price", 99, none, 100, -1, 0, 10, 0, 10},
+        {"no market price and no order price: not a touch", 99, none, none, -1, 0, 10, 0, 10},
         {"a price beyond 32 bits of 1/100000", 29999, 30001, 30000.5, 0, 0, 10, 0, 10},
         {"not in trial mode", 99, 101, 100, -1, 1, 10, 0, 10},
         {"no quantity", 99, 101, 100, -1, 0, 0, 0, 10},
