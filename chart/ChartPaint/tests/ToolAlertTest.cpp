@@ -128,7 +128,8 @@ TEST(ToolAlert, DisarmedWhileDraggedOrWithoutQuantityAndOrderTexts)
         double quantity;
         const char* text;
     } texts[] = {{0, 10.7, "지정가매수(10주)"}, {1, 1, "지정가매도(1주)"}, {2, 3, "시장가매수(3주)"},
-                 {3, 4, "시장가매도(4주)"},    {4, 5, ""},               {-1, 5, ""}};
+                 {3, 4, "시장가매도(4주)"},    {4, 5, ""},               {-1, 5, ""},
+                 {0, 0, "지정가매수"}};
     for (const auto& row : texts)
         EXPECT_EQ(GetANALOrderText(row.kind, row.quantity), QString::fromUtf8(row.text)) << row.kind;
     EXPECT_TRUE(GetANALAlertMessage(3, 1.0).isEmpty());

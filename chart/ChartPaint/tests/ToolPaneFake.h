@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -92,11 +93,33 @@ public:
     int swingCalls = 0;
 
     // Measuring, information, trade-signal and order-line tools.
+    int CalcXIdx(int x) const override { return x / 10; }
+    int GetStartIndex() const override { return startIndex; }
+    double GetYPosValue(int, int index) const override { return PacketValue(4, index); }
+    double GetPacketValue(int column, int index) const override { return PacketValue(column, index); }
+    double GetPacketLastValue(int column) const override { return PacketValue(column, int(bars.size()) - 1); }
+    QString GetBaseCodeName() const override { return codeName; }
+    COLORREF GetPriceCandleColor(const QString&, int) const override { return candleColor; }
+    COLORREF GetPriceCandlePosColor(const QString&, int) const override { return candleColor; }
+    int IsFX1TickBuySellType() const override { return fxBuySell; }
+    int GetFXBuySellType() const override { return fxBuySellType; }
+    int GetOrderSignalTopHide() const override { return topHidden; }
+    int GetOrderSignalBottomHide() const override { return bottomHidden; }
+    void IncOrderSignalTopHide() override { ++topHidden; }
+    void IncOrderSignalBottomHide() override { ++bottomHidden; }
+    // Columns 1 open, 2 high, 3 low, 4 close, 5 volume of a bar; none outside the bars.
+    double PacketValue(int column, int index) const
+    {
+        if (index < 0 || index >= int(bars.size()) || column < 1 || column > 5)
+            return CHART_EMPTY_VALUE;
+        return bars[size_t(index)][size_t(column - 1)];
+    }
 
     // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
     // Block 0 above the row blockBottom, block 1 from it down.
     int GetChtBlockIndex(CPoint point, int) const override { return point.y < blockBottom ? 0 : 1; }
-    int GetBlockFloatPoint(CPoint) const override { return floatPointAtPoint; }
+    // The decimals at a point; -1 takes the block's.
+    int GetBlockFloatPoint(CPoint) const override { return pointDecimals; }
     // The injected fit; the range asked for is kept.
     bool GetANALRegressionFit(int, int kind, int fullRegExtend, int leftIndex, int rightIndex,
                               ANALRegressionFit& fit) const override
@@ -108,7 +131,7 @@ public:
         return true;
     }
     int blockBottom = 1 << 30;
-    int floatPointAtPoint = -1;
+    int pointDecimals = -1;
     std::optional<ANALRegressionFit> regressionFit;
     mutable QList<QList<int>> fitRequests;
 
@@ -121,4 +144,12 @@ public:
     double previousClose = CHART_EMPTY_VALUE;
     double newestClose = CHART_EMPTY_VALUE;
     QStringList messages;
+    int startIndex = 0;
+    std::vector<std::array<double, 5>> bars; // open, high, low, close, volume
+    QString codeName;
+    COLORREF candleColor = 0x0000FF;
+    int fxBuySell = 0;
+    int fxBuySellType = 0;
+    int topHidden = 0;
+    int bottomHidden = 0;
 };

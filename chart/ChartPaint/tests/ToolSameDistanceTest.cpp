@@ -141,7 +141,7 @@ TEST(ToolSameDistance, HorizontalIntervalLabelsTheChangeToTheLatestValue)
     };
     for (const auto& row : rows) {
         FakeToolPane pane;
-        pane.floatPointAtPoint = row.pointDecimals;
+        pane.pointDecimals = row.pointDecimals;
         const auto tool = SameDistanceTool(pane, {"", 14, {40, 60}, {160, 140}, {0, 0}, -1, -1, 0, 0, -1});
         tool->SetDataYValue(0, row.first);
         tool->SetDataYValue(1, row.second);

@@ -191,6 +191,25 @@ public:
     void DrawCoreGoldenRule(QPainter* dc);
 
     // The measuring, information, trade-signal and order-line tools.
+    // The price range (an L of two arrows, average, change and bar count), the price
+    // difference (a span between two levels with its rise and fall) and the price change
+    // line (a span between two bars with its count, dates, close change, high-low range
+    // and summed volume).
+    void DrawDiffCross(QPainter* dc);
+    void DrawDiffValue(QPainter* dc);
+    void DrawDiffTime(QPainter* dc);
+    // The position information box (the block composes its text) and the range
+    // information box with its range rectangle and hatched range candle.
+    void DrawInfoValue(QPainter* dc);
+    void DrawInfoRegion(QPainter* dc);
+    // The trade signal (nine marks, its order text, value line and price alert) and the
+    // four arrow marks.
+    void DrawInfoSignal(QPainter* dc);
+    void DrawInfoArrow(QPainter* dc);
+    // The order line: its line, label box, percentage and price labels, off-pane triangle
+    // and trial trigger; while dragged, the line alone with the DC's pen.
+    void DrawOrderSignal(QPainter* dc);
+    void DrawOrderSignalSelect(QPainter* dc);
 
     // The same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
     // The double trend line and its copy centred on the third point; the two horizontal
@@ -346,6 +365,38 @@ private:
                          const ProjectionAnchors& anchors);
 
     // Helpers of the measuring, information, trade-signal and order-line tools.
+    // A label in colour: drawn plain, or XOR-blitted in xorColor (white on a black pane) so
+    // that a second drawing erases it.
+    void drawColorLabel(QPainter* dc, CRect rect, const QString& text, UINT format, COLORREF color,
+                        COLORREF xorColor, bool plain);
+    // A measuring label: plain in a copy paint of an unselected tool, otherwise XOR-blitted
+    // so that it still shows in colour over the background.
+    void drawMeasureLabel(QPainter* dc, CRect rect, const QString& text, UINT format, COLORREF color);
+    // A filled arrowhead with its tip at tip and its base toward from along the leg.
+    void drawMeasureArrow(QPainter* dc, CPoint tip, CPoint from);
+    // A segment drawn with the current pen and kept as a plain hit segment.
+    void drawMeasureSegment(QPainter* dc, CPoint a, CPoint b);
+    // The text colour rule of boxes: a text colour equal to a plain background becomes
+    // its complement.
+    void keepTextVisible();
+    // The filled box with its grey shadow, or the framed one, of the information boxes
+    // and the order line's label.
+    void drawInfoBox(QPainter* dc, const CRect& box, const QPen& frame, bool filled, bool framed);
+    // A text in the tool's font and text colour, centred in the box place gives for its
+    // size and kept inside the pane horizontally (the order texts of the lines and the
+    // trade signal).
+    void drawPlacedText(QPainter* dc, const QString& text, const std::function<CRect(CSize)>& place);
+    // A mark's colour after the text colour rule, selected as a one-pixel pen and a solid
+    // brush.
+    COLORREF selectMarkColor(QPainter* dc, COLORREF color);
+    // The trade signal's mark of its shape at the point; its box, empty for no shape.
+    CRect drawSignalMark(QPainter* dc, CPoint point);
+    // The trade signal's alert at the pane's newest close, as the line alerts run it.
+    void runSignalAlert();
+    // The order line's trial trigger at the newest price of its side.
+    void runOrderTrial();
+    // The order line's triangle at the pane's top or bottom edge.
+    void drawOrderHidden(QPainter* dc, COLORREF color);
 
     // Helpers of the same-distance, shape, regression, stop-loss, Elliott-wave, text and
     // symbol tools.

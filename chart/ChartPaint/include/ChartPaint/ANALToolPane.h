@@ -84,6 +84,29 @@ public:
     virtual int CalcANALSwingPoints(CANALDraw& /*tool*/) { return 0; }
 
     // Measuring, information, trade-signal and order-line tools.
+    // The bar under a pixel column, counted from the first bar in view (GetStartIndex).
+    virtual int CalcXIdx(int) const { return 0; }
+    virtual int GetStartIndex() const { return 0; }
+    // The value of a Y block's first object at a bar (the close on the price block).
+    virtual double GetYPosValue(int, int) const { return CHART_EMPTY_VALUE; }
+    // A column of the pane's price data (2 high, 3 low, 4 close, 5 volume) at a bar, and
+    // its newest value.
+    virtual double GetPacketValue(int, int) const { return CHART_EMPTY_VALUE; }
+    virtual double GetPacketLastValue(int) const { return CHART_EMPTY_VALUE; }
+    // The name of the pane's item, and the rising or falling colour of an item's candle
+    // at its last bar (last 1) or at a bar.
+    virtual QString GetBaseCodeName() const { return QString(); }
+    virtual COLORREF GetPriceCandleColor(const QString&, int) const { return GetBlockTextColor(); }
+    virtual COLORREF GetPriceCandlePosColor(const QString&, int) const { return GetBlockTextColor(); }
+    // A foreign-exchange pane showing buy and sell ticks, and which side it shows.
+    virtual int IsFX1TickBuySellType() const { return 0; }
+    virtual int GetFXBuySellType() const { return 0; }
+    // The order lines' off-pane triangles drawn so far in this paint at the top and at the
+    // bottom; the pane resets both when a paint starts.
+    virtual int GetOrderSignalTopHide() const { return 0; }
+    virtual int GetOrderSignalBottomHide() const { return 0; }
+    virtual void IncOrderSignalTopHide() {}
+    virtual void IncOrderSignalBottomHide() {}
 
     // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
 

@@ -36,9 +36,24 @@ public:
     virtual HWND GetChartWindow() const = 0;
 };
 
-// "지정가매수(10주)" ...: the order kind's text with the quantity; empty for another kind.
+// "지정가매수(10주)" ...: the order kind's text with the quantity ("지정가매수" for none,
+// 0 or less); empty for another kind.
 KAVRA_EXPORT QString GetANALOrderText(int orderKind, double quantity);
 // "%f 값 상향돌파" ... of the condition with the line's value; empty for another condition.
 KAVRA_EXPORT QString GetANALAlertMessage(int condition, double value);
 // Whether the close moving from previous to current meets the condition at value.
 KAVRA_EXPORT bool IsANALAlertMet(int condition, double previous, double current, double value);
+
+// An armed price alert: its condition, action (1 message and beep, 2 or more an order
+// request, 0 or less nothing), quantity and order kind.
+struct ANALAlertRule {
+    int condition = -1;
+    int action = 0;
+    double quantity = 0.0;
+    int orderKind = -1;
+};
+// Runs the rule for a close that moved from previous to current at value: true when it
+// fired (the caller disarms it), false on the first update (no previous close), an
+// unchanged close or a condition not met.
+KAVRA_EXPORT bool RunANALPriceAlert(const ANALAlertRule& rule, double previous, double current, double value,
+                                    ANALAlertHost& host);

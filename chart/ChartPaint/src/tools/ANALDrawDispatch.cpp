@@ -63,6 +63,15 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
         built[ANAL_TOOL_LAST] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreGoldenRule(dc); };
 
         // Measuring, information, trade-signal and order-line tools.
+        built[17] = [](CANALDraw& tool, QPainter* dc) { tool.DrawDiffCross(dc); };
+        built[18] = [](CANALDraw& tool, QPainter* dc) { tool.DrawDiffValue(dc); };
+        built[ANAL_TOOL_PRICE_CHANGE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawDiffTime(dc); };
+        built[ANAL_TOOL_POSITION_INFO] = [](CANALDraw& tool, QPainter* dc) { tool.DrawInfoValue(dc); };
+        built[ANAL_TOOL_REGION_INFO] = [](CANALDraw& tool, QPainter* dc) { tool.DrawInfoRegion(dc); };
+        built[ANAL_TOOL_SIGNAL] = [](CANALDraw& tool, QPainter* dc) { tool.DrawInfoSignal(dc); };
+        for (int kind = ANAL_TOOL_ARROW_UP; kind <= ANAL_TOOL_ARROW_RIGHT; ++kind)
+            built[size_t(kind)] = [](CANALDraw& tool, QPainter* dc) { tool.DrawInfoArrow(dc); };
+        built[ANAL_TOOL_ORDER_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawOrderSignal(dc); };
 
         // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
         built[13] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameTrend(dc); };
@@ -163,15 +172,6 @@ void CANALDraw::DrawANALTool(int drawMode, QPainter* dc)
 void CANALDraw::drawLabel(QPainter* dc, CRect rect, QString text, UINT format)
 {
     const COLORREF background = m_pParentBlock ? m_pParentBlock->GetBlockBGColor() : 0xFFFFFF;
-    if (m_nDrawMode == ANAL_DRAW_NOT_XOR) {
-        DrawTranspText(dc, rect, text, format, background == 0 ? 0xFFFFFF : background, background, 0);
-        return;
-    }
-    const COLORREF previousText = SetTextColor(dc, m_pParentBlock ? m_pParentBlock->GetBlockTextColor() : 0);
-    const COLORREF previousBack = SetBkColor(dc, background);
-    const int previousMode = SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, text, &rect, format);
-    SetTextColor(dc, previousText);
-    SetBkColor(dc, previousBack);
-    SetBkMode(dc, previousMode);
+    const COLORREF textColor = m_pParentBlock ? m_pParentBlock->GetBlockTextColor() : 0;
+    drawColorLabel(dc, rect, text, format, textColor, background, m_nDrawMode != ANAL_DRAW_NOT_XOR);
 }

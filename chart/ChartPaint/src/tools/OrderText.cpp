@@ -17,7 +17,11 @@ bool CANALDraw::orderAlertArmed(bool& onLastBar) const
 void CANALDraw::drawOrderText(QPainter* dc, const std::function<CRect(CSize)>& place)
 {
     const QString order = GetANALOrderText(m_nIndexInterval, m_dValueInterval);
-    const QString text = m_nBorderShow == 1 ? QStringLiteral("%1\n%2").arg(order, m_strUserComment) : order;
+    drawPlacedText(dc, m_nBorderShow == 1 ? QStringLiteral("%1\n%2").arg(order, m_strUserComment) : order, place);
+}
+
+void CANALDraw::drawPlacedText(QPainter* dc, const QString& text, const std::function<CRect(CSize)>& place)
+{
     SetChtDCFont(dc, m_textFont.strFontName, m_textFont.nFontSize, m_textFont.nFontWeight, m_textFont.nFontItalic);
     const COLORREF previousText = SetTextColor(dc, m_crTextColor);
     CSize size(GetTextWidth(dc, text), GetTextHeight(dc, text));

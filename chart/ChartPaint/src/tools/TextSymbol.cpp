@@ -22,14 +22,6 @@ CRect grown(CRect rect)
     return rect;
 }
 
-// Text of the pane's own colour on a plain background would not show: the tool keeps the
-// inverse colour instead.
-void keepTextVisible(COLORREF& textColor, const ANALToolPane* pane)
-{
-    if (pane && textColor == pane->GetBlockBGColor() && pane->GetBackGroundType() == 0)
-        textColor = InvertColor(textColor);
-}
-
 } // namespace
 
 void CANALDraw::DrawTextString(QPainter* dc)
@@ -79,7 +71,7 @@ void CANALDraw::DrawTextString(QPainter* dc)
             dc->setBrush(Qt::NoBrush);
             Rectangle(dc, grown(box));
         }
-        keepTextVisible(m_crTextColor, m_pParentBlock);
+        keepTextVisible();
     }
     SetTextColor(dc, m_crTextColor);
 
@@ -123,7 +115,7 @@ void CANALDraw::DrawTextSymbol(QPainter* dc)
         const int middle = (frame.left + frame.right) / 2;
         Line(dc, middle, m_rcANALRegion.top, middle, m_rcANALRegion.bottom);
     } else {
-        keepTextVisible(m_crTextColor, m_pParentBlock);
+        keepTextVisible();
     }
     SetTextColor(dc, m_crTextColor);
 
