@@ -113,6 +113,22 @@ TEST(ToolMovingOutline, OutlineEdgesAndColours)
         EXPECT_EQ(image.pixel(60, row.bottom + 1), white) << row.kind;
     }
 
+    // A dragged order line also marks its price from the order point to the pane's right.
+    {
+        FakeToolPane pane;
+        const auto order = PlaceBoxTool(pane, 69);
+        order->m_rcANALRegion = CRect(0, 0, 300, 200);
+        order->m_ptDataPoint[0] = CPoint(100, 120);
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter dc(&image);
+            order->DrawANALMovingRect(ANAL_DRAW_COPY, &dc);
+        }
+        EXPECT_EQ(image.pixel(200, 120), QColor(Qt::black).rgb()) << "the order price marked";
+        EXPECT_EQ(image.pixel(99, 120), QColor(Qt::white).rgb()) << "from the order point";
+    }
+
     // The complement of a plain pane; on a black pane black while dragged, white when
     // painted; on a picture the background colour itself.
     const struct {

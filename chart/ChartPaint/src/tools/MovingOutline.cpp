@@ -60,6 +60,8 @@ void CANALDraw::DrawANALMovingRect(int drawMode, QPainter* dc)
         dc->setPen(outlinePen);
     }
     Rectangle(dc, outline);
+    if (kind == ANAL_TOOL_ORDER_LINE)
+        DrawOrderSignalSelect(dc);
 
     dc->setPen(previousPen);
     dc->setBrush(previousBrush);
