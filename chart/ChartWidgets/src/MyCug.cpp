@@ -186,7 +186,7 @@ int MyCug::CellTypeOf(int col, long row) const
     return GetCell(col, row, &cell) == UG_SUCCESS ? cell.GetCellType() : -1;
 }
 
-template <typename Change> void MyCug::ChangeOwnCell(int col, long row, Change change)
+void MyCug::ChangeOwnCell(int col, long row, const std::function<void(CUGCell&)>& change)
 {
     CUGCell cell;
     if (GetOwnCell(col, row, &cell) != UG_SUCCESS)
