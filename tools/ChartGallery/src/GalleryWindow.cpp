@@ -1,6 +1,7 @@
 #include "GalleryWindow.h"
 
 #include "ChartPane.h"
+#include "ControlsPage.h"
 #include "WidgetsPage.h"
 #include "WorkspacePage.h"
 #include "EditorPages.h"
@@ -35,6 +36,7 @@ enum Command : UINT {
     SwapSides = 506,
     OpenWidgets = 507,
     OpenWorkspaceFile = 508,
+    OpenControls = 509,
     ShowChart = 510,
     ShowFormula = 511,
     ShowPatterns = 512,
@@ -141,6 +143,17 @@ CGalleryWindow::~CGalleryWindow()
     delete m_pBar;
 }
 
+CControlsPage* CGalleryWindow::OpenControlsPage()
+{
+    if (!m_pControlsPage) {
+        m_pControlsPage = std::make_unique<CControlsPage>();
+        m_pControlsPage->SetNoticeHandler([this](const QString& line) { notice(line); });
+    }
+    m_pControlsPage->show();
+    m_pControlsPage->raise();
+    return m_pControlsPage.get();
+}
+
 CWidgetsPage* CGalleryWindow::OpenWidgetsPage()
 {
     if (!m_pWidgetsPage) {
@@ -198,6 +211,7 @@ void CGalleryWindow::fillBar()
     bar.AddSubItem(QStringLiteral("Swap sides"), QIcon(), OLTL_LINK, row++, 0, 0, SwapSides);
     bar.AddFolderItem(QStringLiteral("Widgets"), row++, 0);
     bar.AddSubItem(QStringLiteral("Chart widgets page"), QIcon(), OLTL_LINK, row++, 0, 0, OpenWidgets);
+    bar.AddSubItem(QStringLiteral("Tips, buttons and grid"), QIcon(), OLTL_LINK, row++, 0, 0, OpenControls);
     bar.AddFolderItem(QStringLiteral("Chart dialogs"), row++, 0);
     bar.AddSubItem(QStringLiteral("Open a workspace"), QIcon(), OLTL_BULLET, row++, 0, 0, OpenWorkspaceFile);
 
@@ -300,6 +314,9 @@ void CGalleryWindow::onCommand(UINT id)
         break;
     case OpenWidgets:
         OpenWidgetsPage();
+        break;
+    case OpenControls:
+        OpenControlsPage();
         break;
     case OpenWorkspaceFile: {
         const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a workspace"), QString(),

@@ -11,6 +11,7 @@ class CChartPane;
 class COutlookTLCtrl;
 class CSplitterBar;
 class CWidgetsPage;
+class CControlsPage;
 class CWorkspacePage;
 class CFormulaPage;
 class QPlainTextEdit;
@@ -61,6 +62,8 @@ public:
     bool SavePicture(const QString& path);
     // Opens the chart widgets page (once) and shows it; its notices go the gallery's way.
     CWidgetsPage* OpenWidgetsPage();
+    // Opens the second widgets page (tips, buttons, grid, export, printing) once and shows it.
+    CControlsPage* OpenControlsPage();
     // Opens a workspace file into the chart dialogs' page; null when it cannot be opened.
     CWorkspacePage* OpenWorkspace(const QString& path);
 
@@ -82,5 +85,6 @@ private:
     bool m_bBarOnRight = false;
     std::function<void(const QString&)> m_notice;
     std::unique_ptr<CWidgetsPage> m_pWidgetsPage;
+    std::unique_ptr<CControlsPage> m_pControlsPage;
     std::unique_ptr<CWorkspacePage> m_pWorkspace;
 };
