@@ -29,7 +29,8 @@ void MyCug::OnLClicked(int col, long row, int updn, const QRect&, const QPoint&,
             RedrawCell(col, row);
         } else if (reported) {
             NotifyParent(WM_MYCUG_CELL_CLICKED, 1, CellParam(col, row));
-            setFocus(Qt::MouseFocusReason);
+            // The data rows' view is what takes the keys.
+            GetDataWindow()->parentWidget()->setFocus(Qt::MouseFocusReason);
         } else if (!cell.GetReadOnly()) {
             // Check boxes and the other drawn kinds answer the click themselves.
             if (type == UGCT_NORMAL || type == UGCT_NORMALMULTILINE || type == UGCT_NORMALELLIPSIS ||
