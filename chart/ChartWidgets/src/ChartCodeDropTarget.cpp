@@ -105,7 +105,7 @@ DWORD CDropTarget::OnDragEnter(QWidget* window, const QMimeData* data, DWORD key
 {
     // Only a chart code (a text with the code prefix) is shown while dragged.
     if (data && data->hasText() && !m_dragLabel && data->text().contains(kChartCodePrefix)) {
-        const QString text = data->text().mid(15);
+        const QString text = DraggedCode(data->text());
         if (!text.isEmpty() && MakeDragImage(text) && window) {
             m_dragLabel = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
             m_dragLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -134,6 +134,13 @@ BOOL CDropTarget::OnDrop(QWidget*, const QMimeData* data, DWORD, CPoint)
     if (!data || !data->hasText())
         return FALSE;
     return OnDragReadData(ConvertDroppedText(data->text()), 1);
+}
+
+QString CDropTarget::DraggedCode(const QString& text)
+{
+    // The prefix is 14 characters: cutting one more would drop the code's first character.
+    const qsizetype prefix = text.indexOf(kChartCodePrefix);
+    return prefix < 0 ? QString() : text.mid(prefix + kChartCodePrefix.size());
 }
 
 QString CDropTarget::ConvertDroppedText(const QString& text)

@@ -13,6 +13,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+
+#include <utility>
 
 namespace {
 
@@ -34,6 +37,34 @@ COLORREF DefaultXPPressedFill()
     auto blend = [](int a, int b) { return (a * 3 + b * 7) / 10; };
     return RGB(blend(GetRValue(selection), GetRValue(window)), blend(GetGValue(selection), GetGValue(window)),
                blend(GetBValue(selection), GetBValue(window)));
+}
+
+// The monochrome form of a picture: dark pixels black, the others white.
+QImage Monochrome(const QImage& picture)
+{
+    QImage mono = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < mono.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mono.scanLine(y));
+        for (int x = 0; x < mono.width(); ++x)
+            line[x] = qGray(line[x]) < 128 ? 0xFF000000u : 0xFFFFFFFFu;
+    }
+    return mono;
+}
+
+// A disabled image: its dark pixels in the grey text colour, embossed with the highlight
+// colour one pixel right and down; light pixels are left out.
+void DrawDisabled(QPainter* dc, const QPoint& at, const QImage& mono)
+{
+    for (const auto& [offset, colour] : {std::pair{QPoint(1, 1), GetSysColor(COLOR_3DHILIGHT)},
+                                         std::pair{QPoint(0, 0), GetSysColor(COLOR_GRAYTEXT)}}) {
+        QImage shape(mono.size(), QImage::Format_ARGB32);
+        shape.fill(Qt::transparent);
+        for (int y = 0; y < mono.height(); ++y)
+            for (int x = 0; x < mono.width(); ++x)
+                if (qGray(mono.pixel(x, y)) < 128)
+                    shape.setPixel(x, y, ColorFromRef(colour).rgb());
+        dc->drawImage(at + offset, shape);
+    }
 }
 
 } // namespace
@@ -138,6 +169,96 @@ void CNEWXTButton::SetTextAndImagePos(CPoint text, CPoint image, BOOL redraw)
         update();
 }
 
+BOOL CNEWXTButton::SetIcon(CSize size, const QString& icon, const QString& secondIcon, BOOL redraw)
+{
+    CleanUpGDI();
+    const QPixmap first(icon);
+    const QPixmap second = secondIcon.isEmpty() ? QPixmap() : QPixmap(secondIcon);
+    if (first.isNull() || (!secondIcon.isEmpty() && second.isNull())) {
+        update();
+        return FALSE;
+    }
+    return SetIcon(size, QIcon(first), second.isNull() ? QIcon() : QIcon(second), redraw);
+}
+
+BOOL CNEWXTButton::SetIcon(CSize size, const QIcon& icon, const QIcon& secondIcon, BOOL redraw)
+{
+    CleanUpGDI();
+    m_icon = icon;
+    m_secondIcon = secondIcon;
+    m_imageSize = size;
+    if (redraw)
+        update();
+    return !icon.isNull();
+}
+
+BOOL CNEWXTButton::SetBitmap(CSize size, const QString& path, BOOL redraw)
+{
+    CleanUpGDI();
+    const QImage picture(path);
+    if (picture.isNull())
+        return FALSE;
+    m_bitmap = picture.convertToFormat(QImage::Format_RGB32);
+    m_disabledBitmap = Monochrome(m_bitmap);
+    m_imageSize = size;
+    if (redraw)
+        update();
+    return TRUE;
+}
+
+void CNEWXTButton::CleanUpGDI()
+{
+    m_icon = QIcon();
+    m_secondIcon = QIcon();
+    m_bitmap = QImage();
+    m_disabledBitmap = QImage();
+}
+
+CRect CNEWXTButton::CalculateImagePosition(QPainter* dc, const CRect& rect, bool pressed) const
+{
+    const int width = m_imageSize.cx, height = m_imageSize.cy;
+    CPoint at;
+    if (m_bUserPositions) {
+        at = m_ptImage;
+    } else {
+        at.y = rect.top + (rect.Height() - height) / 2;
+        at.x = rect.left + m_nBorderGap;
+        if (m_dwStyle & STYLE_CENTERED) {
+            at.x = rect.left + (rect.Width() - width) / 2;
+            if (!text().isEmpty())
+                at.y -= m_nImageGap / 2 + GetTextExtent(dc, GetButtonText(TRUE)).cy / 2;
+        }
+    }
+    if (pressed)
+        at = CPoint(at.x + 1, at.y + 1);
+    return CRect(at.x, at.y, at.x + width, at.y + height);
+}
+
+void CNEWXTButton::DrawButtonIcon(QPainter* dc, const CRect& rect, bool pressed)
+{
+    const QIcon& icon = m_secondIcon.isNull() ? m_icon : m_secondIcon;
+    if (icon.isNull())
+        return;
+    const CRect place = CalculateImagePosition(dc, rect, pressed);
+    const QSize size(m_imageSize.cx, m_imageSize.cy);
+    QImage picture = icon.pixmap(size, isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+    if (isEnabled() && pressed && m_bMonoSelect)
+        picture = picture.convertToFormat(QImage::Format_Grayscale8);
+    dc->drawImage(QRect(place.left, place.top, size.width(), size.height()), picture);
+}
+
+void CNEWXTButton::DrawButtonBitmap(QPainter* dc, const CRect& rect, bool pressed)
+{
+    if (m_bitmap.isNull())
+        return;
+    const CRect place = CalculateImagePosition(dc, rect, pressed);
+    const QSize size(m_imageSize.cx, m_imageSize.cy);
+    if (isEnabled())
+        dc->drawImage(QRect(place.left, place.top, size.width(), size.height()), m_bitmap);
+    else
+        DrawDisabled(dc, QPoint(place.left, place.top), m_disabledBitmap.scaled(size));
+}
+
 QString CNEWXTButton::GetButtonText(BOOL removeMnemonics) const
 {
     const QString caption = text();
@@ -221,14 +342,19 @@ void CNEWXTButton::DrawButtonText(QPainter* dc, const CRect& rect, bool pressed)
     SetTextColor(dc, CaptionColor());
     const CSize extent = GetTextExtent(dc, GetButtonText(TRUE));
     CPoint at;
+    const bool image = HasImage();
     if (m_bUserPositions) {
         at = m_ptText;
     } else {
         at.y = rect.top + (rect.Height() - extent.cy) / 2;
-        if (m_dwStyle & STYLE_CENTERED)
+        if (m_dwStyle & STYLE_CENTERED) {
             at.x = rect.left + (rect.Width() - extent.cx) / 2;
-        else
-            at.x = rect.left + m_nBorderGap;
+            // Under the image: the two are centred together with the image gap between.
+            if (image)
+                at.y += m_imageSize.cy / 2 + m_nImageGap / 2;
+        } else {
+            at.x = rect.left + m_nBorderGap + (image ? m_imageSize.cx + m_nImageGap : 0);
+        }
     }
     if (pressed)
         at = CPoint(at.x + 1, at.y + 1);
@@ -249,6 +375,8 @@ void CNEWXTButton::paintEvent(QPaintEvent*)
     }
     drawBorder(&dc, rect, pressed);
     DrawButtonText(&dc, rect, pressed);
+    DrawButtonIcon(&dc, rect, pressed);
+    DrawButtonBitmap(&dc, rect, pressed);
     if ((m_dwStyle & STYLE_FOCUSRECT) && hasFocus()) {
         CRect focus = rect;
         focus.DeflateRect(2, 2);

@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr COLORREF kDisabledFace = 0xDEDFDE;
@@ -55,6 +57,38 @@ void CNeoButton::SetSkin(const QString& normal, const QString& down, const QStri
     m_nDrawMode = drawMode;
     m_nBorder = border;
     update();
+}
+
+void CNeoButton::SetSkin(const QImage* normal, const QImage* down, const QImage* hover, const QImage* disabled,
+                         const QImage* mask, short drawMode, short border, short)
+{
+    auto picture = [](const QImage* given) { return given ? *given : QImage(); };
+    m_nSkinKind = 0;
+    m_normal = picture(normal);
+    m_down = picture(down);
+    m_hover = picture(hover);
+    m_disabled = picture(disabled);
+    m_mask = picture(mask);
+    m_nDrawMode = drawMode;
+    m_nBorder = border;
+    update();
+}
+
+QImage CNeoButton::MaskedPicture(const QImage& background, const QImage& picture, const QImage& mask)
+{
+    QImage shown = background.convertToFormat(QImage::Format_RGB32);
+    const QImage face = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage cut = mask.convertToFormat(QImage::Format_RGB32);
+    const int width = std::min({shown.width(), face.width(), cut.width()});
+    const int height = std::min({shown.height(), face.height(), cut.height()});
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(face.constScanLine(y));
+        const auto* keep = reinterpret_cast<const QRgb*>(cut.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = 0xFF000000u | ((((out[x] ^ in[x]) & keep[x]) ^ in[x]) & 0xFFFFFFu);
+    }
+    return shown;
 }
 
 void CNeoButton::SetSkin(COLORREF start, COLORREF end, int direction)
@@ -110,6 +144,19 @@ void CNeoButton::DrawButtonText(QPainter* dc, const CRect& rect, const QString& 
 
 void CNeoButton::drawPicture(QPainter* dc, const CRect& rect, const QImage& picture)
 {
+    if (!m_mask.isNull() && (m_nDrawMode == 0 || m_nDrawMode == 1)) {
+        // The background under the button is its parent's colour: the picture shows only
+        // where the mask is dark.
+        const QSize size(rect.Width(), rect.Height());
+        QImage background(size, QImage::Format_RGB32);
+        const QWidget* under = parentWidget() ? parentWidget() : this;
+        background.fill(under->palette().color(under->backgroundRole()));
+        const bool stretch = m_nDrawMode == 1;
+        const QImage face = stretch ? picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation) : picture;
+        const QImage cut = stretch ? m_mask.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation) : m_mask;
+        dc->drawImage(QPoint(rect.left, rect.top), MaskedPicture(background, face, cut));
+        return;
+    }
     if (m_nDrawMode == 0) {
         BitBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), picture, 0, 0, SRCCOPY);
     } else if (m_nDrawMode == 1) {

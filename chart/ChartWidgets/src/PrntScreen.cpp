@@ -1,5 +1,7 @@
 #include "ChartWidgets/PrntScreen.h"
 
+#include "ScreenGrab.h"
+
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -35,35 +37,21 @@ void CPrntScreen::showError() const
     MessageBox(static_cast<QWidget*>(nullptr), m_strError, m_strDocument, MB_ICONHAND);
 }
 
-namespace {
-
-// Wayland gives no client the screen's pixels, and the offscreen and minimal platforms have
-// no screen to read: a grab there would print an empty or black page.
-bool ScreenGrabsAllowed()
-{
-    const QString platform = QGuiApplication::platformName();
-    return !platform.startsWith(QLatin1String("wayland")) && platform != QLatin1String("offscreen")
-        && platform != QLatin1String("minimal");
-}
-
-} // namespace
 
 QImage CPrntScreen::Capture(QWidget* wnd, int area) const
 {
     if ((area == 0 || area == 2) && !ScreenGrabsAllowed())
         return QImage();
     switch (area) {
-    case 0: {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        return screen ? screen->grabWindow(0).toImage() : QImage();
-    }
+    case 0:
+        return GrabScreen(QRect());
     case 2: {
         QWidget* active = QApplication::activeWindow();
         QScreen* screen = active ? active->screen() : nullptr;
         if (!screen)
             return QImage();
         const QRect client = QRect(active->mapToGlobal(QPoint(0, 0)), active->size()) & screen->geometry();
-        return screen->grabWindow(0, client.x(), client.y(), client.width(), client.height()).toImage();
+        return client.isEmpty() ? QImage() : GrabScreen(client, screen);
     }
     case 1:
         return wnd ? wnd->grab().toImage() : QImage();

@@ -78,6 +78,31 @@ TEST(DropTarget, ADropIsConfirmedAndSentToTheWindow)
     EXPECT_EQ(window.texts.size(), 1);
 }
 
+TEST(DropTarget, ThePictureShowsTheWholeCodeAfterThePrefix)
+{
+    const struct {
+        QString dragged;
+        QString pictured;
+    } cases[] = {
+        {QStringLiteral("[ChartCode] : 005930\t삼성전자"), QStringLiteral("005930\t삼성전자")},
+        {QStringLiteral("[ChartCode] : A"), QStringLiteral("A")},
+        {QStringLiteral("[ChartCode] : "), QString()},
+        {QStringLiteral("005930"), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDropTarget::DraggedCode(c.dragged), c.pictured) << c.dragged.toStdString();
+
+    // A code of one character still gets its picture.
+    DropRecorder window;
+    window.resize(200, 120);
+    CDropTarget target;
+    target.Register(&window);
+    QMimeData code;
+    code.setText(QStringLiteral("[ChartCode] : A"));
+    target.OnDragEnter(&window, &code, 0, CPoint(10, 10));
+    EXPECT_TRUE(target.IsDragImageShown());
+}
+
 TEST(DropTarget, EffectsAndThePictureOfADraggedCode)
 {
     DropRecorder window;

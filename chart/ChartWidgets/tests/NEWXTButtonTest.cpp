@@ -8,6 +8,7 @@
 #include "platform/GdiColor.h"
 
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -111,6 +112,72 @@ TEST(NEWXTButton, StylesAndCaptionAnswers)
     button.SetStateX(0);
     button.SetXButtonStyle(CNEWXTButton::STYLE_FLAT, FALSE);
     EXPECT_EQ(XTPixel(button, 0, 5), ColorFromRef(0xCE966D).rgb());
+}
+
+QImage Filled(QColor colour)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// The first column, from the left, that holds a pixel of the colour (-1: none).
+int FirstColumnOf(const QImage& face, QRgb colour)
+{
+    for (int x = 0; x < face.width(); ++x)
+        for (int y = 0; y < face.height(); ++y)
+            if ((face.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return x;
+    return -1;
+}
+
+TEST(NEWXTButton, IconsAndBitmapsStandBeforeTheCaptionAndFadeWhenDisabled)
+{
+    CNEWXTButton button(QStringLiteral("MACD"));
+    button.resize(120, 24);
+    button.SetXButtonStyle(CNEWXTButton::STYLE_FLAT, FALSE);
+    const int captionAlone = FirstColumnOf(button.grab().toImage(), 0xFFFFFF);
+    ASSERT_GE(captionAlone, 4);
+
+    const QIcon red(QPixmap::fromImage(Filled(Qt::red)));
+    const QIcon blue(QPixmap::fromImage(Filled(Qt::blue)));
+    EXPECT_TRUE(button.SetIcon(CSize(16, 16), red, QIcon(), TRUE));
+    QImage face = button.grab().toImage();
+    EXPECT_EQ(FirstColumnOf(face, 0xFF0000), 4); // at the border gap, centred vertically
+    EXPECT_EQ(face.pixel(10, 4) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(face.pixel(10, 3), ColorFromRef(0xCE966D).rgb());
+    EXPECT_EQ(FirstColumnOf(face, 0xFFFFFF), captionAlone + 16 + 8) << "the caption follows the image gap";
+
+    // The second icon is drawn instead of the first; centred, the image stands above.
+    button.SetIcon(CSize(16, 16), red, blue, TRUE);
+    face = button.grab().toImage();
+    EXPECT_EQ(FirstColumnOf(face, 0xFF0000), -1);
+    EXPECT_EQ(FirstColumnOf(face, 0x0000FF), 4);
+    button.SetXButtonStyle(CNEWXTButton::STYLE_FLAT | CNEWXTButton::STYLE_CENTERED, TRUE);
+    EXPECT_EQ(FirstColumnOf(button.grab().toImage(), 0x0000FF), (120 - 16) / 2);
+
+    // Files: a missing one is refused and leaves no image.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("green.png"));
+    ASSERT_TRUE(Filled(Qt::green).save(path));
+    EXPECT_FALSE(button.SetIcon(CSize(16, 16), folder.filePath(QStringLiteral("none.png")), QString(), TRUE));
+    EXPECT_FALSE(button.HasImage());
+    EXPECT_FALSE(button.SetIcon(CSize(16, 16), path, folder.filePath(QStringLiteral("none.png")), TRUE));
+    EXPECT_TRUE(button.SetIcon(CSize(16, 16), path, QString(), TRUE));
+    EXPECT_FALSE(button.SetBitmap(CSize(16, 16), folder.filePath(QStringLiteral("none.bmp")), TRUE));
+    EXPECT_FALSE(button.HasImage()) << "setting an image releases the one held";
+
+    // A bitmap in colour while enabled, its monochrome form in grey while disabled.
+    ASSERT_TRUE(Filled(QColor(0, 0, 0x80)).save(path));
+    button.SetXButtonStyle(CNEWXTButton::STYLE_FLAT, FALSE);
+    ASSERT_TRUE(button.SetBitmap(CSize(16, 16), path, TRUE));
+    EXPECT_EQ(FirstColumnOf(button.grab().toImage(), 0x000080), 4);
+    button.setEnabled(false);
+    face = button.grab().toImage();
+    EXPECT_EQ(FirstColumnOf(face, 0x000080), -1);
+    EXPECT_EQ(face.pixel(10, 8) & 0xFFFFFF, ColorFromRef(GetSysColor(COLOR_GRAYTEXT)).rgb() & 0xFFFFFF);
+    button.CleanUpGDI();
+    EXPECT_FALSE(button.HasImage());
 }
 
 } // namespace

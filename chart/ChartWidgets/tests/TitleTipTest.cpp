@@ -4,6 +4,8 @@
 #include "ChartWidgets/TitleTipEx.h"
 #include "WidgetTestSupport.h"
 
+#include "platform/GdiText.h"
+
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>

@@ -24,8 +24,9 @@ TEST(DesignerDialogsEntry, MakesTheDialogsByTheirExactIds)
         IComDialog* first = CreateComDialog(c.id, nullptr);
         IComDialog* second = CreateComDialog(c.id, nullptr);
         EXPECT_EQ(first != nullptr, c.made) << QString::fromUtf16(c.id).toStdString();
-        if (first)
+        if (first) {
             EXPECT_NE(first, second) << "a fresh dialog each time";
+        }
         DestroyComDialog(c.id, first);
         DestroyComDialog(c.id, second);
     }

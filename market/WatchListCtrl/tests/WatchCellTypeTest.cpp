@@ -40,8 +40,9 @@ TEST(CellTypes, SymbolMarkerBoxAndNamePlaces)
         EXPECT_EQ(layout.name, QString::fromLatin1(c.name)) << c.text;
         EXPECT_EQ(!layout.markerRect.isEmpty(), c.box) << c.text;
         EXPECT_EQ(layout.nameRect.left(), c.nameLeft) << c.text;
-        if (c.box)
+        if (c.box) {
             EXPECT_EQ(layout.markerRect, QRect(margin, 0, u, 20)) << c.text;
+        }
     }
 }
 

@@ -26,7 +26,7 @@ void CUGButtonType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, C
     CUGCell shown = *cell;
     shown.SetAlignment(UG_ALIGNCENTER | UG_ALIGNVCENTER);
     DrawText(dc, face, down ? 1 : 0, &shown, text);
-    DrawBorder(dc, rect);
+    DrawBorder(dc, rect, cell);
 }
 
 bool CUGButtonType::OnLClicked(int col, long row, int updn, const QRect&, const QPoint&)
@@ -68,7 +68,7 @@ void CUGDropListType::OnDraw(QPainter* dc, const QRect& rect, int col, long row,
     dc->setBrush(text);
     dc->drawPolygon(QPolygon({QPoint(c.x() - 3, c.y() - 1), QPoint(c.x() + 3, c.y() - 1), QPoint(c.x(), c.y() + 2)}));
     dc->setBrush(Qt::NoBrush);
-    DrawBorder(dc, rect);
+    DrawBorder(dc, rect, cell);
 }
 
 bool CUGDropListType::OnLClicked(int col, long row, int updn, const QRect& rect, const QPoint&)
@@ -104,5 +104,5 @@ void CUGArrowType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CU
     dc->drawPolygon(QPolygon({QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 2, c.y()), QPoint(c.x() - 2, c.y() + 4)}));
     dc->setBrush(Qt::NoBrush);
     DrawText(dc, rect, 10, cell, text);
-    DrawBorder(dc, rect);
+    DrawBorder(dc, rect, cell);
 }

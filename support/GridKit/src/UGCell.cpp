@@ -32,6 +32,14 @@ void CUGCell::AddCellInfo(const CUGCell& from)
         m_labelText = from.m_labelText;
     if (f & UGCELL_PARAM_SET)
         m_param = from.m_param;
+    if (f & UGCELL_DATATYPE_SET)
+        m_dataType = from.m_dataType;
+    if (f & UGCELL_BORDER_SET)
+        m_border = from.m_border;
+    if (f & UGCELL_BORDERCOLOR_SET)
+        m_borderPen = from.m_borderPen;
+    if (f & UGCELL_PROPERTIES_SET)
+        m_properties.insert(from.m_properties);
     m_flags |= f;
 }
 
@@ -117,4 +125,33 @@ void CUGCell::SetParam(long long param)
 {
     m_param = param;
     m_flags |= UGCELL_PARAM_SET;
+}
+
+void CUGCell::SetDataType(short type)
+{
+    m_dataType = type;
+    m_flags |= UGCELL_DATATYPE_SET;
+}
+
+void CUGCell::SetBorder(short border)
+{
+    m_border = border;
+    m_flags |= UGCELL_BORDER_SET;
+}
+
+void CUGCell::SetBorderColor(const QPen& pen)
+{
+    m_borderPen = pen;
+    m_flags |= UGCELL_BORDERCOLOR_SET;
+}
+
+void CUGCell::SetProperty(int key, long long value)
+{
+    m_properties.insert(key, value);
+    m_flags |= UGCELL_PROPERTIES_SET;
+}
+
+void CUGCell::ClearProperty(int key)
+{
+    m_properties.remove(key);
 }

@@ -34,8 +34,23 @@ QColor CUGCellType::DrawCellBackground(QPainter* dc, const QRect& rect, int col,
     return text;
 }
 
-void CUGCellType::DrawBorder(QPainter* dc, const QRect& rect)
+void CUGCellType::DrawBorder(QPainter* dc, const QRect& rect, const CUGCell* cell)
 {
+    if (cell && cell->IsSet(UGCELL_BORDER_SET)) {
+        const short border = cell->GetBorder();
+        QPen pen = cell->GetBorderColor();
+        pen.setWidth(1);
+        dc->setPen(pen);
+        if (border & UG_BDR_LTHIN)
+            dc->drawLine(rect.topLeft(), rect.bottomLeft());
+        if (border & UG_BDR_TTHIN)
+            dc->drawLine(rect.topLeft(), rect.topRight());
+        if (border & UG_BDR_RTHIN)
+            dc->drawLine(rect.topRight(), rect.bottomRight());
+        if (border & UG_BDR_BTHIN)
+            dc->drawLine(rect.bottomLeft(), rect.bottomRight());
+        return;
+    }
     const QColor line = m_ctrl ? m_ctrl->GetGridLineColor() : QColor(192, 192, 192);
     dc->setPen(line);
     dc->drawLine(rect.topRight(), rect.bottomRight());
@@ -71,7 +86,7 @@ void CUGCellType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUG
 {
     const QColor text = DrawCellBackground(dc, rect, col, row, cell, selected);
     DrawText(dc, rect, 0, cell, text);
-    DrawBorder(dc, rect);
+    DrawBorder(dc, rect, cell);
 }
 
 bool CUGCellType::OnLClicked(int, long, int, const QRect&, const QPoint&)
@@ -116,5 +131,5 @@ void CUGTextType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUG
         shown.SetText(dc->fontMetrics().elidedText(cell->GetText(), Qt::ElideRight, rect.width() - 2 * margin - 1));
         DrawText(dc, rect, 0, &shown, text);
     }
-    DrawBorder(dc, rect);
+    DrawBorder(dc, rect, cell);
 }

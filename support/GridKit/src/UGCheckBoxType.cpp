@@ -43,7 +43,7 @@ void CUGCheckBoxType::OnDraw(QPainter* dc, const QRect& rect, int col, long row,
         dc->drawLine(a, b);
         dc->drawLine(b, c);
     }
-    DrawBorder(dc, rect);
+    DrawBorder(dc, rect, cell);
 }
 
 bool CUGCheckBoxType::OnLClicked(int col, long row, int updn, const QRect&, const QPoint&)

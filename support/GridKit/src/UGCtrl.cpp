@@ -424,6 +424,17 @@ int CUGCtrl::SetCell(int col, long row, const CUGCell* cell)
     return UG_SUCCESS;
 }
 
+int CUGCtrl::GetOwnCell(int col, long row, CUGCell* cell) const
+{
+    const CUGCell* own = OwnCell(col, row);
+    if (!own) {
+        cell->ClearAll();
+        return UG_ERROR;
+    }
+    *cell = *own;
+    return UG_SUCCESS;
+}
+
 int CUGCtrl::GetColDefault(int col, CUGCell* cell) const
 {
     if (col < 0 || col >= m_cols)
@@ -547,14 +558,24 @@ int CUGCtrl::SortBy(int col, int flag)
     if (col < 0 || col >= m_cols)
         return UG_ERROR;
     const bool ascending = flag != UG_SORT_DESCENDING;
-    auto key = [col](const Row& row) { return row[size_t(col)].GetText(); };
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
-        const QString ta = key(a), tb = key(b);
-        bool na = false, nb = false;
-        const double da = ta.trimmed().toDouble(&na), db = tb.trimmed().toDouble(&nb);
-        int order = (na && nb) ? (da < db ? -1 : (da > db ? 1 : 0)) : ta.compare(tb);
-        return ascending ? order < 0 : order > 0;
-    });
+    const int flags = ascending ? UG_SORT_ASCENDING : UG_SORT_DESCENDING;
+    // Each row's cell of the column with the defaults under it, so that the hook sees whole
+    // cells (data type included); the rows then move once, in the order found.
+    CUGCell base = m_gridDefault;
+    base.AddCellInfo(m_colDefaults[size_t(col)]);
+    std::vector<CUGCell> cells(m_rows.size(), base);
+    std::vector<size_t> order(m_rows.size());
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        cells[row].AddCellInfo(m_rows[row][size_t(col)]);
+        order[row] = row;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return OnSortEvaluate(&cells[a], &cells[b], flags) < 0; });
+    std::vector<Row> rows;
+    rows.reserve(m_rows.size());
+    for (size_t from : order)
+        rows.push_back(std::move(m_rows[from]));
+    m_rows = std::move(rows);
     m_sortCol = col;
     m_sortAscending = ascending;
     m_liveCells.clear();
@@ -565,4 +586,15 @@ int CUGCtrl::SortBy(int col, int flag)
     ApplyRowHeights();
     RedrawAll();
     return UG_SUCCESS;
+}
+
+int CUGCtrl::OnSortEvaluate(CUGCell* cell1, CUGCell* cell2, int flags)
+{
+    if (!cell1 || !cell2)
+        return cell1 ? -1 : (cell2 ? 1 : 0);
+    const QString ta = cell1->GetText(), tb = cell2->GetText();
+    bool na = false, nb = false;
+    const double da = ta.trimmed().toDouble(&na), db = tb.trimmed().toDouble(&nb);
+    const int order = (na && nb) ? (da < db ? -1 : (da > db ? 1 : 0)) : ta.compare(tb);
+    return (flags & UG_SORT_DESCENDING) ? -order : order;
 }

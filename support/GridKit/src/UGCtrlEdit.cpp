@@ -43,6 +43,11 @@ private:
 
 int CUGCtrl::StartEdit(int col, long row)
 {
+    return StartEdit(col, row, QString());
+}
+
+int CUGCtrl::StartEdit(int col, long row, const QString& typed)
+{
     EndEdit(false);
     CUGCell cell;
     if (GetCell(col, row, &cell) != UG_SUCCESS || cell.GetReadOnly())
@@ -58,8 +63,12 @@ int CUGCtrl::StartEdit(int col, long row)
     m_edit->setFrame(false);
     m_edit->setFont(cell.IsSet(UGCELL_FONT_SET) ? cell.GetFont() : m_defFont);
     m_edit->setGeometry(rect.adjusted(0, 0, -1, -1));
-    m_edit->setText(cell.GetText());
-    m_edit->selectAll();
+    if (typed.isEmpty()) {
+        m_edit->setText(cell.GetText());
+        m_edit->selectAll();
+    } else {
+        m_edit->setText(typed);
+    }
     m_edit->show();
     m_edit->setFocus(Qt::OtherFocusReason);
     return UG_SUCCESS;

@@ -2,9 +2,12 @@
 
 #include "UGView.h"
 
+#include "platform/WinStyles.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegion>
@@ -99,7 +102,8 @@ void CUGCtrl::SetDefColorSet(const ColorSet& ids)
 
 QColor CUGCtrl::GetBackgroundColor() const
 {
-    return m_colorSet[0] > 0 ? m_backColor.GetQColor() : palette().color(QPalette::Base);
+    const QColor own = OnGetDefBackColor(UG_GRID);
+    return own.isValid() ? own : palette().color(QPalette::Base);
 }
 
 int CUGCtrl::SetLeftMargin(int pixels)
@@ -112,9 +116,9 @@ int CUGCtrl::SetLeftMargin(int pixels)
 void CUGCtrl::ApplyBackground()
 {
     // A theme colour is read again at every redraw, so a theme change reaches it.
-    if (m_colorSet[0] <= 0)
+    const QColor back = OnGetDefBackColor(UG_GRID);
+    if (!back.isValid())
         return;
-    const QColor back = m_backColor.GetQColor();
     for (QWidget* area : {static_cast<QWidget*>(this), m_headView->viewport(), m_bodyView->viewport()}) {
         QPalette colours = area->palette();
         colours.setColor(QPalette::Base, back);
@@ -247,11 +251,8 @@ void CUGCtrl::PaintCell(QPainter* dc, const QRect& rect, int col, long row)
     const int current = (col == m_currentCol && row == m_currentRow && row >= 0) ? 1 : 0;
     GetCellType(cell.GetCellType())->OnDraw(dc, rect, col, row, &cell, selected, current);
     if (current && (m_currentCellMode & 1) && !m_fullRowSelect && !m_highlightRow) {
-        QPen pen(QColor(0, 0, 0));
-        pen.setStyle(Qt::DotLine);
-        dc->setPen(pen);
-        dc->setBrush(Qt::NoBrush);
-        dc->drawRect(rect.adjusted(0, 0, -2, -2));
+        QRect frame = rect.adjusted(0, 0, -2, -2);
+        OnDrawFocusRect(dc, &frame);
     }
 }
 
@@ -419,7 +420,8 @@ bool CUGCtrl::MoveByKey(int key)
 
 // ---- mouse
 
-void CUGCtrl::MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Qt::MouseButton button)
+void CUGCtrl::MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Qt::MouseButton button,
+                         Qt::MouseButtons buttons)
 {
     const bool heading = view->IsHeading();
     const QPoint point = heading ? QPoint(viewportPoint.x(), viewportPoint.y() - m_headView->height()) : viewportPoint;
@@ -434,13 +436,31 @@ void CUGCtrl::MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Q
         GetCell(col, row, &cell);
     CUGCellType* type = onCell ? GetCellType(cell.GetCellType()) : nullptr;
 
-    if (button == Qt::RightButton) {
-        if (kind == CUGView::Press || kind == CUGView::Release)
-            OnRClicked(col, row, kind == CUGView::Press ? 1 : 0, rect, point, 0);
+    if (kind == CUGView::Move) {
+        if (!heading) {
+            UINT flags = 0;
+            flags |= (buttons & Qt::LeftButton) ? MK_LBUTTON : 0;
+            flags |= (buttons & Qt::RightButton) ? MK_RBUTTON : 0;
+            flags |= (buttons & Qt::MiddleButton) ? MK_MBUTTON : 0;
+            QPoint moved = point;
+            OnMouseMove(col, row, &moved, flags, 0);
+        }
+        if (!(buttons & Qt::LeftButton))
+            return;
+    } else if (button == Qt::RightButton) {
+        if (kind == CUGView::Press || kind == CUGView::Release) {
+            const int updn = kind == CUGView::Press ? 1 : 0;
+            if (heading)
+                OnTH_RClicked(col, row, updn, rect, point, 0);
+            else
+                OnRClicked(col, row, updn, rect, point, 0);
+            if (kind == CUGView::Release)
+                ShowMenu(view, col, row, viewportPoint);
+        }
+        return;
+    } else if (button != Qt::LeftButton) {
         return;
     }
-    if (button != Qt::LeftButton)
-        return;
 
     switch (kind) {
     case CUGView::Press: {
@@ -479,7 +499,10 @@ void CUGCtrl::MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Q
         m_pressRow = row;
         m_pressPoint = point;
         const int processed = type && type->OnDClicked(col, row, rect, point) ? 1 : 0;
-        OnDClicked(col, row, rect, point, processed);
+        if (heading)
+            OnTH_DClicked(col, row, rect, point, processed);
+        else
+            OnDClicked(col, row, rect, point, processed);
         if (!processed && m_dblClickEdit && onCell && cell.GetCellType() == UGCT_NORMAL)
             StartEdit(col, row);
         break;
@@ -495,6 +518,55 @@ void CUGCtrl::MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Q
     }
 }
 
+// ---- pop-up menu and hints
+
+int CUGCtrl::AddMenuItem(int id, const QString& text)
+{
+    m_menuItems.emplace_back(id, text);
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::EmptyMenu()
+{
+    m_menuItems.clear();
+    return UG_SUCCESS;
+}
+
+void CUGCtrl::ShowMenu(CUGView* view, int col, long row, const QPoint& viewportPoint)
+{
+    const int section = view->IsHeading() ? UG_TOPHEADING : UG_GRID;
+    if (m_menuItems.empty() || !OnMenuStart(col, row, section))
+        return;
+    QMenu menu(this);
+    for (const auto& item : m_menuItems)
+        menu.addAction(item.second)->setData(item.first);
+    const QAction* chosen = menu.exec(view->viewport()->mapToGlobal(viewportPoint));
+    if (chosen)
+        OnMenuCommand(col, row, section, chosen->data().toInt());
+}
+
+int CUGCtrl::UseHints(BOOL state)
+{
+    m_useHints = state != 0;
+    return UG_SUCCESS;
+}
+
+QString CUGCtrl::HintAt(CUGView* view, const QPoint& viewportPoint)
+{
+    if (!m_useHints)
+        return {};
+    const bool heading = view->IsHeading();
+    const QPoint point = heading ? QPoint(viewportPoint.x(), viewportPoint.y() - m_headView->height()) : viewportPoint;
+    int col = -1;
+    long row = -1;
+    if (GetCellFromPoint(point.x(), point.y(), &col, &row) != UG_SUCCESS)
+        return {};
+    QString text;
+    if (!OnHint(col, row, heading ? UG_TOPHEADING : UG_GRID, &text))
+        return {};
+    return text;
+}
+
 // ---- notifications: the defaults do nothing or allow
 
 void CUGCtrl::OnSetup() {}
@@ -502,6 +574,46 @@ void CUGCtrl::OnLClicked(int, long, int, const QRect&, const QPoint&, int) {}
 void CUGCtrl::OnRClicked(int, long, int, const QRect&, const QPoint&, int) {}
 void CUGCtrl::OnDClicked(int, long, const QRect&, const QPoint&, int) {}
 void CUGCtrl::OnTH_LClicked(int, long, int, const QRect&, const QPoint&, int) {}
+
+void CUGCtrl::OnTH_DClicked(int col, long row, const QRect& rect, const QPoint& point, int processed)
+{
+    OnDClicked(col, row, rect, point, processed);
+}
+
+void CUGCtrl::OnTH_RClicked(int col, long row, int updn, const QRect& rect, const QPoint& point, int processed)
+{
+    OnRClicked(col, row, updn, rect, point, processed);
+}
+
+void CUGCtrl::OnMouseMove(int, long, QPoint*, UINT, int) {}
+void CUGCtrl::OnKeyDown(int*, int) {}
+void CUGCtrl::OnCharDown(int*, int) {}
+
+int CUGCtrl::OnMenuStart(int, long, int)
+{
+    return TRUE;
+}
+
+void CUGCtrl::OnMenuCommand(int, long, int, int) {}
+
+int CUGCtrl::OnHint(int, long, int, QString*)
+{
+    return FALSE;
+}
+
+void CUGCtrl::OnDrawFocusRect(QPainter* dc, QRect* rect)
+{
+    QPen pen(QColor(0, 0, 0));
+    pen.setStyle(Qt::DotLine);
+    dc->setPen(pen);
+    dc->setBrush(Qt::NoBrush);
+    dc->drawRect(*rect);
+}
+
+QColor CUGCtrl::OnGetDefBackColor(int) const
+{
+    return m_colorSet[0] > 0 ? m_backColor.GetQColor() : QColor();
+}
 
 int CUGCtrl::OnCellTypeNotify(int, int, long, long, long long)
 {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 int CUGModel::rowCount(const QModelIndex& parent) const
 {
@@ -61,8 +62,38 @@ CUGView::CUGView(CUGCtrl* grid, bool heading, QWidget* parent) : QTableView(pare
 
 void CUGView::keyPressEvent(QKeyEvent* event)
 {
-    if (m_heading || !m_grid->MoveByKey(event->key()))
-        QTableView::keyPressEvent(event);
+    int key = event->key();
+    m_grid->OnKeyDown(&key, 0);
+    if (key == 0) {
+        event->accept();
+        return;
+    }
+    if (!m_heading && m_grid->MoveByKey(key))
+        return;
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint()) {
+        int typed = text.at(0).unicode();
+        m_grid->OnCharDown(&typed, 0);
+        if (typed == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool CUGView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && m_grid->GetUseHints()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString hint = m_grid->HintAt(this, help->pos());
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, viewport());
+        return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void CUGView::mousePressEvent(QMouseEvent* event)
@@ -83,8 +114,8 @@ void CUGView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CUGView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
-        m_grid->MouseEvent(this, Move, event->position().toPoint(), Qt::LeftButton);
+    m_grid->MouseEvent(this, Move, event->position().toPoint(),
+                       (event->buttons() & Qt::LeftButton) ? Qt::LeftButton : Qt::NoButton, event->buttons());
 }
 
 void CUGView::dragEnterEvent(QDragEnterEvent* event)

@@ -1,6 +1,7 @@
 #include "GalleryActions.h"
 
 #include "ChartPane.h"
+#include "ControlsActions.h"
 #include "EditorPages.h"
 #include "GalleryWindow.h"
 #include "TreeListPage.h"
@@ -263,7 +264,11 @@ bool RunGalleryActions(CGalleryWindow& gallery, const QStringList& actions)
         const QString action = actions[i];
         const QString argument = actions.value(i + 1);
         bool done = false;
-        if (action == QLatin1String("--click-folder")) {
+        qsizetype taken = 0;
+        if (const int result = RunControlsAction(gallery, actions, i, &taken, Say); result >= 0) {
+            done = result == 1;
+            i += taken;
+        } else if (action == QLatin1String("--click-folder")) {
             done = ClickFolder(gallery, argument, notices);
             ++i;
         } else if (action == QLatin1String("--drag-entry")) {

@@ -2,6 +2,7 @@
 
 #include "ChartPane.h"
 #include "TreeListPage.h"
+#include "ControlsPage.h"
 #include "WidgetsPage.h"
 #include "WorkspacePage.h"
 #include "EditorPages.h"
@@ -41,6 +42,7 @@ enum Command : UINT {
     ShowFormula = 511,
     ShowPatterns = 512,
     ShowCandle = 513,
+    OpenControls = 514,
 };
 
 constexpr int kSplitterHeight = 4;
@@ -143,6 +145,17 @@ CGalleryWindow::~CGalleryWindow()
     delete m_pBar;
 }
 
+CControlsPage* CGalleryWindow::OpenControlsPage()
+{
+    if (!m_pControlsPage) {
+        m_pControlsPage = std::make_unique<CControlsPage>();
+        m_pControlsPage->SetNoticeHandler([this](const QString& line) { notice(line); });
+    }
+    m_pControlsPage->show();
+    m_pControlsPage->raise();
+    return m_pControlsPage.get();
+}
+
 CWidgetsPage* CGalleryWindow::OpenWidgetsPage()
 {
     if (!m_pWidgetsPage) {
@@ -212,6 +225,7 @@ void CGalleryWindow::fillBar()
     bar.AddFolderItem(QStringLiteral("Widgets"), row++, 0);
     bar.AddSubItem(QStringLiteral("Chart widgets page"), QIcon(), OLTL_LINK, row++, 0, 0, OpenWidgets);
     bar.AddSubItem(QStringLiteral("Indicator tree page"), QIcon(), OLTL_LINK, row++, 0, 0, OpenTreeList);
+    bar.AddSubItem(QStringLiteral("Tips, buttons and grid"), QIcon(), OLTL_LINK, row++, 0, 0, OpenControls);
     bar.AddFolderItem(QStringLiteral("Chart dialogs"), row++, 0);
     bar.AddSubItem(QStringLiteral("Open a workspace"), QIcon(), OLTL_BULLET, row++, 0, 0, OpenWorkspaceFile);
 
@@ -317,6 +331,9 @@ void CGalleryWindow::onCommand(UINT id)
         break;
     case OpenTreeList:
         OpenTreeListPage();
+        break;
+    case OpenControls:
+        OpenControlsPage();
         break;
     case OpenWorkspaceFile: {
         const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a workspace"), QString(),

@@ -12,6 +12,7 @@ class COutlookTLCtrl;
 class CSplitterBar;
 class CWidgetsPage;
 class CTreeListPage;
+class CControlsPage;
 class CWorkspacePage;
 class CFormulaPage;
 class QPlainTextEdit;
@@ -65,6 +66,8 @@ public:
     // Opens the indicator tree page (once) over the library in that folder (empty: a sample
     // library of its own) and shows it; its notices go the gallery's way.
     CTreeListPage* OpenTreeListPage(const QString& libraryFolder = QString());
+    // Opens the second widgets page (tips, buttons, grid, export, printing) once and shows it.
+    CControlsPage* OpenControlsPage();
     // Opens a workspace file into the chart dialogs' page; null when it cannot be opened.
     CWorkspacePage* OpenWorkspace(const QString& path);
 
@@ -87,5 +90,6 @@ private:
     std::function<void(const QString&)> m_notice;
     std::unique_ptr<CWidgetsPage> m_pWidgetsPage;
     std::unique_ptr<CTreeListPage> m_pTreeListPage;
+    std::unique_ptr<CControlsPage> m_pControlsPage;
     std::unique_ptr<CWorkspacePage> m_pWorkspace;
 };

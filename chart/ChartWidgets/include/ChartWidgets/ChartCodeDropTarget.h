@@ -46,6 +46,9 @@ public:
     // Asks the user and, on OK, sends the text to the window.
     virtual BOOL OnDragReadData(const QString& text, int unicode);
 
+    // What the picture of a dragged chart code shows: the text after the code prefix
+    // "[ChartCode] : " (empty without the prefix).
+    static QString DraggedCode(const QString& text);
     // The dropped text as it is delivered: its lines with tabs as "," and "\r\n" after each.
     static QString ConvertDroppedText(const QString& text);
     // The picture shown while a code is dragged over the window (null when none).

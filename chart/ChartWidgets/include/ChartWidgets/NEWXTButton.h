@@ -3,6 +3,8 @@
 #include "platform/Export.h"
 #include "platform/WinGeometry.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 
 // A button whose face is a vertical two-colour gradient taken from a normal or a hot skin,
@@ -47,6 +49,20 @@ public:
     virtual void SetColorText(COLORREF colour) { m_crText = colour; }
     virtual void SetXPFlatColors(COLORREF border, COLORREF hotFill, COLORREF pressedFill);
     virtual void SetTextAndImagePos(CPoint text, CPoint image, BOOL redraw);
+    // The image beside the caption, drawn at `size`: icons from files (or Qt resources),
+    // FALSE when the first or a requested second one does not load; the second, when
+    // given, is drawn instead of the first. Each call releases the images held before.
+    virtual BOOL SetIcon(CSize size, const QString& icon, const QString& secondIcon, BOOL redraw);
+    virtual BOOL SetIcon(CSize size, const QIcon& icon, const QIcon& secondIcon, BOOL redraw);
+    // A picture from a file, kept in colour and in a monochrome form drawn while the
+    // button is disabled; FALSE when it does not load.
+    virtual BOOL SetBitmap(CSize size, const QString& path, BOOL redraw);
+    virtual void CleanUpGDI();
+    bool HasImage() const { return !m_icon.isNull() || !m_bitmap.isNull(); }
+    // Where the image is drawn in rect: the fixed image position, or centred vertically at
+    // the border gap, or (centred style) centred and raised above the caption; one pixel
+    // right and down while pressed.
+    virtual CRect CalculateImagePosition(QPainter* dc, const CRect& rect, bool pressed) const;
     // The caption; with removeMnemonics every single "&" is dropped and "&&" becomes "&".
     virtual QString GetButtonText(BOOL removeMnemonics) const;
     void SetToolTip(const QString& text) { setToolTip(text); }
@@ -59,6 +75,8 @@ public:
 
 protected:
     virtual void DrawButtonText(QPainter* dc, const CRect& rect, bool pressed);
+    virtual void DrawButtonIcon(QPainter* dc, const CRect& rect, bool pressed);
+    virtual void DrawButtonBitmap(QPainter* dc, const CRect& rect, bool pressed);
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -93,4 +111,9 @@ private:
     COLORREF m_crNormalTop = 0xCE966D;
     COLORREF m_crNormalBottom = 0xCE966D;
     COLORREF m_crNormalText = 0xFFFFFF;
+    QIcon m_icon;
+    QIcon m_secondIcon;
+    QImage m_bitmap;
+    QImage m_disabledBitmap;
+    CSize m_imageSize;
 };

@@ -19,6 +19,9 @@ public:
     // drawMode 0 copies, 1 stretches, other values tile.
     void SetSkin(const QString& normal, const QString& down, const QString& hover, const QString& disabled,
                  const QString& mask, short drawMode, short border, short unused = 0);
+    // The picture skin from pictures the caller has (a null pointer leaves a slot empty).
+    void SetSkin(const QImage* normal, const QImage* down, const QImage* hover, const QImage* disabled,
+                 const QImage* mask, short drawMode, short border, short unused = 0);
     // The gradient skin: direction 0 left to right, 1 top to bottom.
     void SetSkin(COLORREF start, COLORREF end, int direction);
     // 0 pictures, 1 gradient; any other kind draws nothing.
@@ -32,6 +35,10 @@ public:
     // The caption's lines: at most 4 characters each (3 when one or three of the first
     // four are below 0x80), at most two lines.
     static QStringList CaptionLines(const QString& caption);
+    // A skin picture drawn through its mask over the background: where the mask is white
+    // the background stays, where it is black the picture shows (per colour bit: the
+    // background and the picture exclusive-or'ed, masked, and exclusive-or'ed again).
+    static QImage MaskedPicture(const QImage& background, const QImage& picture, const QImage& mask);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,8 @@
 #include "platform/Export.h"
 
 #include <QFont>
+#include <QHash>
+#include <QPen>
 #include <QString>
 
 // The properties of one cell. A cell holds only what was set on it (GetPropertyFlags); the
@@ -52,6 +54,21 @@ public:
     void SetParam(long long param);
     long long GetParam() const { return m_param; }
 
+    // What the text holds (UGCELLDATA_*); UGCELLDATA_STRING unless set.
+    void SetDataType(short type);
+    short GetDataType() const { return m_dataType; }
+    // The cell's own border lines (UG_BDR_* flags) and their pen.
+    void SetBorder(short border);
+    short GetBorder() const { return m_border; }
+    void SetBorderColor(const QPen& pen);
+    const QPen& GetBorderColor() const { return m_borderPen; }
+    // Properties a cell type keeps on the cell (marks, states, colours), by the type's own
+    // keys; they travel with the cell when rows are sorted. `fallback` when not set.
+    void SetProperty(int key, long long value);
+    long long GetProperty(int key, long long fallback = 0) const { return m_properties.value(key, fallback); }
+    bool HasProperty(int key) const { return m_properties.contains(key); }
+    void ClearProperty(int key);
+
     // Check-box state: the text as a number, non-zero meaning checked.
     bool IsChecked() const { return GetNumber() != 0; }
 
@@ -69,4 +86,8 @@ private:
     QFont m_font;
     QString m_labelText;
     long long m_param = 0;
+    short m_dataType = UGCELLDATA_STRING;
+    short m_border = 0;
+    QPen m_borderPen;
+    QHash<int, long long> m_properties;
 };

@@ -50,8 +50,9 @@ protected:
     void DrawBackground(QPainter* dc, const QRect& rect, const QColor& back);
     // Fills the cell with its background colour and gives its text colour.
     QColor DrawCellBackground(QPainter* dc, const QRect& rect, int col, long row, CUGCell* cell, int selected);
-    // The grid lines on the right and bottom edges.
-    void DrawBorder(QPainter* dc, const QRect& rect);
+    // The grid lines on the right and bottom edges, or the cell's own border lines where
+    // it has them.
+    void DrawBorder(QPainter* dc, const QRect& rect, const CUGCell* cell = nullptr);
     // The text in the cell's alignment, inside the grid's margin; offset moves it right.
     void DrawText(QPainter* dc, const QRect& rect, int offset, CUGCell* cell, const QColor& color, int flags = 0);
     // The cell as shown; false when the type has no grid or the cell is read-only.

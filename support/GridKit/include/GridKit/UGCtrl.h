@@ -8,6 +8,7 @@
 #include "platform/Export.h"
 #include "platform/WinTypes.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QList>
@@ -29,6 +30,12 @@ class QPainter;
 enum : int {
     UG_SORT_ASCENDING = 1,
     UG_SORT_DESCENDING = 2,
+};
+
+// The parts of the grid a menu or a hint is asked for.
+enum : int {
+    UG_GRID = 1,
+    UG_TOPHEADING = 2,
 };
 
 // The grid: columns and rows of cells drawn by their cell types, with heading rows above
@@ -89,6 +96,9 @@ public:
     int GetCell(int col, long row, CUGCell* cell) const;
     // Replaces the cell's own properties.
     int SetCell(int col, long row, const CUGCell* cell);
+    // Only what was set on the cell itself (no defaults, no OnGetCell): read, change one
+    // property and store it back with SetCell.
+    int GetOwnCell(int col, long row, CUGCell* cell) const;
     int GetColDefault(int col, CUGCell* cell) const;
     int SetColDefault(int col, const CUGCell* cell);
     int GetGridDefault(CUGCell* cell) const;
@@ -163,13 +173,25 @@ public:
     // ---- in-place editing: an edit box over the cell; Enter or leaving it keeps the
     // text (unless OnEditFinish refuses it), Escape drops it. Read-only cells refuse.
     int StartEdit(int col, long row);
+    // The same, the edit box starting with the typed key's text in place of the cell's.
+    int StartEdit(int col, long row, const QString& typed);
     bool IsEditing() const { return m_editCol >= 0; }
     QLineEdit* GetEditBox() const { return m_edit; }
     // Ends an edit in progress (cancel: drop the text).
     void EndEdit(bool cancel);
 
-    // ---- sorting
+    // ---- sorting: the rows are ordered by OnSortEvaluate on the column's cells
     int SortBy(int col, int flag = UG_SORT_ASCENDING);
+
+    // ---- pop-up menu: the items shown on a right click (none: no menu); a chosen item
+    // goes to OnMenuCommand
+    int AddMenuItem(int id, const QString& text);
+    int EmptyMenu();
+    int GetMenuItemCount() const { return int(m_menuItems.size()); }
+
+    // ---- hints: while on, a cell whose OnHint answers TRUE shows that text as its tip
+    int UseHints(BOOL state);
+    bool GetUseHints() const { return m_useHints; }
 
     // ---- geometry
     int GetCellFromPoint(int x, int y, int* col, long* row) const;
@@ -222,6 +244,33 @@ public:
     virtual void OnRClicked(int col, long row, int updn, const QRect& rect, const QPoint& point, int processed);
     virtual void OnDClicked(int col, long row, const QRect& rect, const QPoint& point, int processed);
     virtual void OnTH_LClicked(int col, long row, int updn, const QRect& rect, const QPoint& point, int processed);
+    // Double and right clicks on the heading rows; the defaults pass them to OnDClicked and
+    // OnRClicked (rows below 0).
+    virtual void OnTH_DClicked(int col, long row, const QRect& rect, const QPoint& point, int processed);
+    virtual void OnTH_RClicked(int col, long row, int updn, const QRect& rect, const QPoint& point, int processed);
+    // A move over the data rows (col -1 off the cells); flags: MK_LBUTTON and the other
+    // button flags. Moves without a button come only while the data window tracks the mouse.
+    virtual void OnMouseMove(int col, long row, QPoint* point, UINT flags, int processed);
+    // A key pressed on the grid's windows, before the grid handles it; setting *vcKey to 0
+    // keeps the grid from seeing it.
+    virtual void OnKeyDown(int* vcKey, int processed);
+    // A key that types a character (*vcKey its first character's code), after OnKeyDown
+    // let it through and the grid did not move with it.
+    virtual void OnCharDown(int* vcKey, int processed);
+    // Where rows are ordered: negative when cell1 goes first, positive when cell2 does,
+    // 0 for equal (the rows keep their order); flags holds UG_SORT_DESCENDING for a
+    // descending sort. The default compares the texts as numbers when both are numbers,
+    // else as texts. A null cell stands for a cell that is not there.
+    virtual int OnSortEvaluate(CUGCell* cell1, CUGCell* cell2, int flags);
+    // Whether the pop-up menu opens on a right click (the default: yes).
+    virtual int OnMenuStart(int col, long row, int section);
+    virtual void OnMenuCommand(int col, long row, int section, int item);
+    // The tip of a cell while hints are on; FALSE shows none (the default).
+    virtual int OnHint(int col, long row, int section, QString* string);
+    // Draws the current cell's focus frame inside rect.
+    virtual void OnDrawFocusRect(QPainter* dc, QRect* rect);
+    // The background where there are no cells; an invalid colour keeps the window's own.
+    virtual QColor OnGetDefBackColor(int section) const;
     virtual int OnCellTypeNotify(int id, int col, long row, long msg, long long param);
     // Last word on a cell before it is shown.
     virtual void OnGetCell(int col, long row, CUGCell* cell) const;
@@ -248,7 +297,10 @@ public:
     int DataRowToModel(long row, bool heading) const { return heading ? int(row + GetTH_NumberRows()) : int(row); }
     long ModelRowToGrid(int modelRow, bool heading) const { return heading ? modelRow - GetTH_NumberRows() : modelRow; }
     void PaintCell(QPainter* dc, const QRect& rect, int col, long row);
-    void MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Qt::MouseButton button);
+    void MouseEvent(CUGView* view, int kind, const QPoint& viewportPoint, Qt::MouseButton button,
+                    Qt::MouseButtons buttons = Qt::NoButton);
+    // The tip of the cell at the view's point (empty: none).
+    QString HintAt(CUGView* view, const QPoint& viewportPoint);
     // Arrow, page, Home and End keys move the current cell (as OnCanMove allows); false
     // for other keys.
     bool MoveByKey(int key);
@@ -284,6 +336,7 @@ private:
     void LayoutViews();
     void ApplyBackground();
     void resizeEvent(QResizeEvent* event) override;
+    void ShowMenu(CUGView* view, int col, long row, const QPoint& viewportPoint);
     QRect ViewportRect(int col, long row) const;
 
     UINT m_id = 0;
@@ -332,6 +385,8 @@ private:
     CColorRes m_liveColor;
     CColorRes m_lineColor;
     QSet<QPair<int, long>> m_liveCells;
+    std::vector<std::pair<int, QString>> m_menuItems;
+    bool m_useHints = false;
     bool m_hintsScheduled = false;
     bool m_updating = true;
 

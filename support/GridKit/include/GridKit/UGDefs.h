@@ -53,4 +53,27 @@ enum : unsigned {
     UGCELL_LABELTEXT_SET = 0x4000,
     UGCELL_CELLTYPEEX_SET = 64 << 16, // kept apart from the flag 64 of the extended type
     UGCELL_PARAM_SET = 0x8000,
+    UGCELL_DATATYPE_SET = 0x10000,
+    UGCELL_BORDER_SET = 0x20000,
+    UGCELL_BORDERCOLOR_SET = 0x40000,
+    UGCELL_PROPERTIES_SET = 0x80000, // the cell type's own properties (SetProperty)
+};
+
+// What a cell's text holds, for sorting and for the owners' own use.
+enum : short {
+    UGCELLDATA_STRING = 1,
+    UGCELLDATA_NUMBER = 2,
+    UGCELLDATA_BOOL = 3,
+    UGCELLDATA_TIME = 4,
+    UGCELLDATA_CURRENCY = 5,
+    UGCELLDATA_PERCENT = 6, // a number written with "%" and thousands separators
+};
+
+// The lines of a cell's own border (CUGCell::SetBorder), each one pixel wide in the
+// cell's border colour; a cell without a border of its own draws the grid lines.
+enum : short {
+    UG_BDR_LTHIN = 1,
+    UG_BDR_TTHIN = 2,
+    UG_BDR_RTHIN = 4,
+    UG_BDR_BTHIN = 8,
 };
