@@ -6,8 +6,8 @@ Q_LOGGING_CATEGORY(lcChartDataStore, "kavra.chart.datastore")
 
 CObjectIndex::CObjectIndex() = default;
 
-CObjectIndex::CObjectIndex(ENObjectKindType kind, ENObjectYScaleType yScale, const QString& logicName)
-    : m_ObjectKindType(kind), m_ObjYScaleType(yScale), m_ObjLogicName(logicName)
+CObjectIndex::CObjectIndex(ENObjectKindType kind, int yScale, const QString& logicName)
+    : m_ObjectKindType(kind), m_ObjYScaleType(ENObjectYScaleType(yScale)), m_ObjLogicName(logicName)
 {
 }
 

@@ -31,7 +31,7 @@ class CDBSubSIGNAL;
 class KAVRA_EXPORT CObjectIndex {
 public:
     CObjectIndex();
-    CObjectIndex(ENObjectKindType kind, ENObjectYScaleType yScale, const QString& logicName);
+    CObjectIndex(ENObjectKindType kind, int yScale, const QString& logicName);
     virtual ~CObjectIndex();
     CObjectIndex(const CObjectIndex&) = delete;
     CObjectIndex& operator=(const CObjectIndex&) = delete;
@@ -44,7 +44,7 @@ public:
     KAVRA_FIELD(ENCandleDataType, ObjCandleDataType, 0)
     KAVRA_FIELD(ENUSABarDataType, ObjUBarDataType, 0)
     KAVRA_FIELD(ENLineDataType, ObjLineDataType, 0)
-    KAVRA_FIELD(ENObjectYScaleType, ObjYScaleType, -1)
+    KAVRA_FIELD(ENObjectYScaleType, ObjYScaleType, YSCALE_ANY)
     KAVRA_FIELD(ENPatternCateType, ObjPatternType, -1)
     KAVRA_FIELD(ENTitleObjDspType, TitleObjDspType, 0)
     KAVRA_FIELD(EnNADataFillType, ObjFillDataType, 0)

@@ -16,7 +16,6 @@ using ENObjectIndicaType = int;
 using ENCandleDataType = int;
 using ENUSABarDataType = int;
 using ENLineDataType = int;
-using ENObjectYScaleType = int;  // 0 price ... 15; 7 the news notices
 using ENPatternCateType = int;
 using ENTitleObjDspType = int;
 using EnNADataFillType = int;
@@ -41,7 +40,17 @@ constexpr ENObjectKindType OBJECT_KIND_REGION = 11;
 constexpr ENObjectKindType OBJECT_KIND_FILL = 12;
 constexpr ENObjectKindType OBJECT_KIND_ISSUE = 14;
 
-constexpr ENObjectYScaleType YSCALE_NEWS_NOTICE = 7;
+// The value scale an object is drawn on (0-15, whose names are the sections of the
+// indicator settings files); -1 none, or any scale where an operation searches. A type of
+// its own, so that the overloads taking a scale and those taking block and object
+// indexes stay apart.
+enum ENObjectYScaleType : int {
+    YSCALE_ANY = -1,
+    YSCALE_PRICE = 0,
+    YSCALE_VOLUME = 1,
+    YSCALE_LOGIC = 2,
+    YSCALE_NEWS_NOTICE = 7,
+};
 
 // The start value of every running maximum: a range whose maximum is this is unset.
 constexpr double CHART_UNSET_MAXIMUM = static_cast<double>(-1e30f);

@@ -78,11 +78,11 @@ int CBasicBlock::GetChartKindObjCount(ENObjectKindType kind, int priceBlockOnly)
         return 0;
     if (priceBlockOnly == 1) {
         const CDrawBlock* price = GetPriceChtBlock(0);
-        return price && m_PriceKind == 3 ? price->GetKindObjCount(kind, -1) : 0;
+        return price && m_PriceKind == 3 ? price->GetKindObjCount(kind, YSCALE_ANY) : 0;
     }
     int count = 0;
     for (const CDrawBlock* block : m_DrawBlocks)
-        count += block->GetKindObjCount(kind, -1);
+        count += block->GetKindObjCount(kind, YSCALE_ANY);
     return count;
 }
 

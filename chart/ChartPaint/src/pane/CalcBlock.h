@@ -41,7 +41,7 @@ public:
     void ClearAllCalcData();
     void DeleteObjectsExceptKind(ENObjectKindType kind);
     int GetKindObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const;
-    int HasPriceObject() const { return GetKindObjCount(OBJECT_KIND_PRICE, -1) > 0; }
+    int HasPriceObject() const { return GetKindObjCount(OBJECT_KIND_PRICE, YSCALE_ANY) > 0; }
     int AddChartObject(CObjectIndex* object);
     CObjectIndex* GetIndexObject(int position) const { return m_arrObject.value(position); }
 

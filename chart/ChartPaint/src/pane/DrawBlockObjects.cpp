@@ -147,7 +147,7 @@ int CDrawBlock::GetYScaleCount() const
 
 int CDrawBlock::IsEnableSkipDrawing() const
 {
-    if (GetKindObjCount(OBJECT_KIND_COMPARE, -1) == 0)
+    if (GetKindObjCount(OBJECT_KIND_COMPARE, YSCALE_ANY) == 0)
         return 1;
     for (const CANALDraw* tool : m_arrTool)
         if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO && tool->m_nLeftExtend == 1)
