@@ -50,6 +50,54 @@ TEST(PaneQueries, MissValuesAndCounts)
     EXPECT_EQ(series, 0);
 }
 
+TEST(PaneQueries, ElementsPropertiesAndTheSelection)
+{
+    PaneFixture f(2);
+    DWORD colour = 7;
+    int style = 7;
+    int weight = 7;
+    PaneFixture none;
+    EXPECT_EQ(none.pane.GetObjectProperty(5, QStringLiteral("x"), colour, style, weight), 1);
+    EXPECT_EQ(colour, 7u); // searched, nothing read
+    EXPECT_EQ(none.pane.GetObjectProperty(0, QString(), colour, style, weight), 0);
+
+    CObjectIndex* macd = f.Add(1, OBJECT_KIND_INDICATOR, 2, QStringLiteral("MACD"));
+    for (int lineStyle : {0, LINE_STYLE_HIDDEN, 0})
+        macd->AddObjElement(QStringLiteral("line%1").arg(macd->GetObjElementCount()), PST_CLOSE)->SetLineStyle(lineStyle);
+    int element = 9;
+    EXPECT_EQ(f.pane.GetFMIndicaElmName(QStringLiteral("MACD"), 1, element, 0), QStringLiteral("line2"));
+    EXPECT_EQ(element, 2);
+    EXPECT_EQ(f.pane.GetFMIndicaElmSize(QStringLiteral("MACD"), 0), 2);
+    EXPECT_EQ(f.pane.GetFMIndicaElmSize(QStringLiteral("MACD"), 1), 3);
+    EXPECT_EQ(f.pane.GetFMIndicaElmName(QStringLiteral("MACD"), 1, element, 1), QStringLiteral("line1"));
+    EXPECT_EQ(element, -1);
+    EXPECT_EQ(f.pane.GetFMIndicaElmSize(QStringLiteral("없음"), 0), -1);
+
+    CObjectIndex* rsi = f.Add(0, OBJECT_KIND_INDICATOR, 2, QStringLiteral("RSI"));
+    rsi->AddObjElement(QStringLiteral("RSI"), PST_CLOSE);
+    rsi->AddObjSigElement(0xFF);
+    EXPECT_EQ(f.pane.GetFMIndicaElmName(QStringLiteral("RSI"), 1, element, 0), QStringLiteral("Signal"));
+    EXPECT_EQ(f.pane.GetFMIndicaElmSize(QStringLiteral("RSI"), 1), 2);
+
+    f.Add(0, OBJECT_KIND_MARKET, 5, QStringLiteral("외국인"))->SetPrice_ObjPropertyInfo(10, 0x00FF00);
+    f.Add(0, OBJECT_KIND_MARKET, 5, QStringLiteral("기관"));
+    EXPECT_EQ(f.pane.GetObjectProperty(OBJECT_KIND_MARKET, QStringLiteral("없음"), colour, style, weight), 1);
+    EXPECT_EQ(colour, 7u);
+    EXPECT_EQ(f.pane.GetObjectProperty(OBJECT_KIND_MARKET, QStringLiteral("외국인"), colour, style, weight), 1);
+    EXPECT_EQ(colour, 0x00FF00u);
+
+    EXPECT_EQ(f.pane.GetObjectSelectedKind(), -1);
+    f.Block(1).m_nSelObject = 0;
+    EXPECT_EQ(f.pane.GetObjectSelectedBlock(), 1);
+    EXPECT_EQ(f.pane.GetObjectSelectedKind(), OBJECT_KIND_INDICATOR);
+    EXPECT_EQ(f.pane.GetObjectSelectedName(), QStringLiteral("MACD"));
+    f.Block(1).m_nSelObject = -1;
+    f.Block(0).m_bShowSwing = f.Block(0).m_bSwingSelected = 1;
+    EXPECT_EQ(f.pane.GetObjectSelectedKind(), OBJECT_KIND_SWING);
+    EXPECT_EQ(f.pane.GetYLayerFontName(0), QStringLiteral("굴림"));
+    EXPECT_EQ(f.pane.GetYLayerFontSize(7), 9);
+}
+
 TEST(PaneQueries, MarketSeriesKeysByPeriod)
 {
     PaneFixture f;

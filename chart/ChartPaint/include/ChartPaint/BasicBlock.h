@@ -473,6 +473,28 @@ public:
     int GetEnableSkipDrawing();
     int GetSelectedObjBlockIndex() const;
 
+    // Object attributes and the selection (BasicBlockObjectQueries.cpp).
+    QString GetCompareSubCode(int n) const;
+    QString GetCompareSubName(int n) const;
+    QString GetMarketSubName(int n) const { return GetCompareSubName(n); }
+    double GetCompareSubData(int n, ENPacketDataType column, int index) const;
+    int GetBlockObjectCount(int block, ENObjectKindType kind) const;
+    ENObjectKindType GetFirstObjKindType(int block) const;
+    int GetObjectSelectedBlock() const;
+    int GetObjectSelectedIndex() const;
+    ENObjectKindType GetObjectSelectedKind() const;
+    QString GetObjectSelectedName() const;
+    QString GetObjectSelectedCode() const;
+    int GetObjectProperty(ENObjectKindType kind, const QString& name, DWORD& colour, int& style, int& weight) const;
+    QString GetFMIndicaElmName(const QString& name, int n, int& elementIndex, int byPosition) const;
+    int GetFMIndicaElmSize(const QString& name, int byPosition) const;
+    ENObjectKindType GetUserDataPacket(const QString& name, int& block, int& position) const;
+    int GetObjPacketTotSize(const QString& name, int element, ENPacketDataType column) const;
+    QString GetYLayerFontName(int block) const;
+    int GetYLayerFontSize(int block) const;
+    int GetYLayerFontWeight(int block) const;
+    COLORREF GetBlockBGColor_Invert() const;
+
     // Positions and regions (BasicBlockPositions.cpp).
     int GetBoundaryIndex(CPoint point) const;
     CDrawBlock* GetChartPosBlock(CPoint point) const;

@@ -40,7 +40,7 @@ void CDrawBlock::DeleteAllANAL(int keepOrders)
         bool hasOrder = false;
         for (const CANALDraw* tool : std::as_const(m_arrTool))
             hasOrder = hasOrder || tool->m_eANALToolType == ANAL_TOOL_ORDER_LINE;
-        if (keepOrders == 1 && m_bHasPrice + (GetPriceObjIndex() >= 0 ? 1 : 0) > 0 && hasOrder) {
+        if (keepOrders == 1 && (m_bHasPrice || GetPriceObjIndex() >= 0) && hasOrder) {
             for (int i = int(m_arrTool.size()) - 1; i >= 0; --i)
                 if (m_arrTool.at(i)->m_eANALToolType != ANAL_TOOL_ORDER_LINE)
                     delete m_arrTool.takeAt(i);
