@@ -63,22 +63,26 @@ TEST(PaneReference, PreviousCloseByScreenAndPeriod)
     pane.SetPrevClose(9);
     struct Case {
         const char* name;
-        int night, end, index;
+        int night, screen, end, index;
         double expected;
     };
     const Case cases[] = {
-        {"daily, at the last record: the close before", 0, 3, -1, 12},
-        {"daily, scrolled back", 0, 2, -1, 11},
-        {"night screen at the last record: the stored close", 1, 3, -1, 9},
-        {"night screen scrolled back", 1, 2, -1, 11},
-        {"a bar given", 0, 3, 1, 10},
+        {"daily, at the last record: the close before", 0, 0, 3, -1, 12},
+        {"daily, scrolled back", 0, 0, 2, -1, 11},
+        {"night screen at the last record: the stored close", 1, 0, 3, -1, 9},
+        {"night screen scrolled back", 1, 0, 2, -1, 11},
+        {"futures-exchange screen at the last record", 0, 1412, 3, -1, 9},
+        {"another screen", 0, 3401, 3, -1, 12},
+        {"a bar given", 0, 0, 3, 1, 10},
     };
     for (const Case& c : cases) {
         pane.SetFormNightMarket(c.night);
+        pane.SetChartScreenNumber(c.screen);
         pane.SetEndIndex(c.end);
         EXPECT_EQ(pane.GetPrevCloseValue(c.index), c.expected) << c.name;
     }
     pane.SetFormNightMarket(0);
+    pane.SetChartScreenNumber(0);
     pane.SetEndIndex(3);
     pane.SetPacketPeriodType(2);
     EXPECT_EQ(pane.GetPrevCloseValue(-1), 9.0); // intraday: the stored previous close
@@ -95,6 +99,24 @@ TEST(PaneReference, PreviousCloseByScreenAndPeriod)
     pane.SetUserCurrencyValue(1300.0);
     EXPECT_EQ(pane.GetCurrencyLastValue(0), 1300.0);
     EXPECT_EQ(pane.GetCurrencyLastValue(1), 1.0);
+}
+
+TEST(PaneReference, AnIntradayBarOfAnEarlierDayTakesThatDaysPreviousClose)
+{
+    PaneFixture f(1);
+    f.Bars({20240102090000.0, 20240102100000.0, 20240103090000.0}, {61, 62, 71});
+    f.pane.SetPacketPeriodType(2);
+    f.pane.SetPrevClose(60);
+    CPacketMemory* daily = f.pane.CreatePacketType(6, PST_OHLCV_EXTRA);
+    for (const auto& [date, close] : {std::pair{20240101.0, 50.0}, std::pair{20240102.0, 60.0}}) {
+        tagPacketCoreData bar;
+        bar.dDateTime = date;
+        bar.dClose = close;
+        daily->AddBasic(bar);
+    }
+    EXPECT_EQ(f.pane.GetPrevCloseValue(0), 50.0); // 2 January: the close of 1 January
+    EXPECT_EQ(f.pane.GetPrevCloseValue(2), 60.0); // the last day: the stored close
+    EXPECT_EQ(f.pane.GetPrevCloseValue(-1), 60.0);
 }
 
 TEST(PaneReference, TheSearchRegionTakesTwoHundredBarsAtMost)

@@ -16,6 +16,12 @@ bool HasValue(double v)
     return v != DBL_MAX;
 }
 
+// YYYYMMDD of a date or a date-time.
+int DayOf(double v)
+{
+    return v < 100000000.0 ? int(v) : GetYearMonthDay(v);
+}
+
 } // namespace
 
 int CBasicBlock::IsOneTickChart() const
@@ -91,10 +97,10 @@ double CBasicBlock::GetPrevCloseValue(int index) const
         result = m_PrevClose;
         const CPacketMemory* daily = m_PacketMemory[6];
         if (daily && daily->GetPacketSize() > 0 && at >= 0) {
-            const int barDay = GetDate(packet->GetValue(PDT_DATETIME, at));
-            if (GetDate(packet->GetValue(PDT_DATETIME, lastRecord)) != barDay) {
+            const int barDay = DayOf(packet->GetValue(PDT_DATETIME, at));
+            if (DayOf(packet->GetValue(PDT_DATETIME, lastRecord)) != barDay) {
                 for (int d = 0; d < daily->GetPacketSize(); ++d)
-                    if (GetDate(daily->GetValue(PDT_DATETIME, d)) == barDay) {
+                    if (DayOf(daily->GetValue(PDT_DATETIME, d)) == barDay) {
                         result = d == 0 ? daily->GetValue(PDT_CLOSE, 0) : daily->GetValue(PDT_CLOSE, d - 1);
                         break;
                     }
