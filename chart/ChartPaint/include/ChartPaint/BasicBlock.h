@@ -421,6 +421,9 @@ public:
     void CalculateVolCandle();
     void Calculate();
     void CalculateReal(ENDataParsingType type, int first, int second);
+    void CalculateEventReal(ENDataParsingType type, int first);
+    int CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second);
+    int CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag);
     KAVRA_FLAG(MouseOnYLayer, 0)
 
     // Lookups (BasicBlockLookups.cpp).
@@ -430,6 +433,9 @@ public:
     ENObjectKindType FindFmChartObj(const QString& name, int& block, int& object) const;
     ENObjectKindType FindMkChartObj(const QString& name, int frequency, int& block, int& object) const;
     ENObjectKindType FindChartObj(const QString& code, int& block, int& object) const;
+    ENObjectKindType FindChartObj(const QString& code, int flag, int& block, int& object) const;
+    ENObjectKindType FindChartObj(const QString& code, QChar market, const QString& task, const QString& division,
+                                  int timeSeries, int& block, int& object) const;
     ENObjectKindType FindChartObjRealKey(const QString& key, int& block, int& object) const;
     ENObjectKindType FindFmChartObjFromBlock(const QString& name, int firstBlock, int& block) const;
     int FindFmChartObj(const QString& name, ENObjectYScaleType yScale, int priceBlockOnly) const;
@@ -495,6 +501,51 @@ public:
     int GetYLayerFontWeight(int block) const;
     COLORREF GetBlockBGColor_Invert() const;
 
+    // The pane's own lists and the attributes of one object (BasicBlockListQueries.cpp).
+    void* GetBlockObjectPoint(int block, int position) const;
+    int GetBlockTypeSize(int block, ENObjectKindType kind) const;
+    int GetYScaleTypeObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const;
+    int GetCalcObj_Type(int block, int position) const;
+    int GetCalcObjI_Info(int block, int position) const;
+    double GetCalcObjD_Info(int block, int position) const;
+    int GetCompStartTime(int block, int position) const;
+    int GetCompEndTime(int block, int position) const;
+    int GetFMIndicaFloatPoint(int block, int position) const;
+    int GetObjectCommInfo(int block, int position, QString& name, QString& code, int& market, int& gubun) const;
+    int GetDataBindingCount(ENObjectKindType kind, int block, int position) const;
+    tagDataBindingInfo GetDataBindingInfo(int n, ENObjectKindType kind, int block, int position) const;
+    void AddDataBinding(ENObjectKindType kind, const tagDataBindingInfo& info);
+    double GetObjPacketNewTimerDT(int block, int position) const;
+    int GetObjPacketTotSize(int block, int position, int element, ENPacketDataType column) const;
+    double GetUserDataValue(int block, int position, int element, ENPacketDataType column, int index, int byAvail) const;
+    int GetPacketTotSize(ENPacketMemoryType type, ENPacketDataType column) const;
+    int GetPacketIndex(ENPacketMemoryType type, ENPacketDataType column, double value) const;
+    int GetAdjustPriceCount() const { return int(m_AdjustPrices.size()); }
+    tagRATEModifyInfo GetAdjustPriceContent(int i) const;
+    void AddAdjustPriceContent(const tagRATEModifyInfo& info) { m_AdjustPrices.append(info); }
+    int GetConcernBuySellCount() const { return int(m_ConcernBuySell.size()); }
+    tagConcernBuySell GetConcernBuySell(int n) const;
+    void AddConcernBuySell(const tagConcernBuySell& entry);
+    int GetDataGridEventCount() const { return int(m_ValueIndexMap.size()); }
+    int GetDataGridEvent(double dateTime) const { return m_ValueIndexMap.value(dateTime, -1); }
+    void AddDataGridEvent(double dateTime, int event) { m_ValueIndexMap.insert(dateTime, event); }
+    int GetDateChangeIndex(double dateTime) const;
+    int GetHourChangeSize() const { return int(m_HourChanges.size()); }
+    int GetDisableChartEventSize() const { return int(m_DisabledEvents.size()); }
+    int GetEventHistorySize() const { return int(m_EventHistory.size()); }
+    void AddEventHistory(const tagEventHistoryInfo& entry) { m_EventHistory.append(entry); }
+    tagEventHistoryInfo GetEventHistoryData(int i) const;
+    int GetEventHistoryCOMSize() const;
+    tagEventHistoryInfo GetEventHistoryCOMData(int n) const;
+    int GetEventHistoryFMSize() const;
+    tagEventHistoryInfo GetEventHistoryFMData(int n) const;
+    void AddNewsContent(const tagNEWSContentInfo& news) { m_NewsContents.append(news); }
+    QString GetNewsDateContent(double dateTime, int n) const;
+    int GetPNFPacketDTValueCount() const { return int(m_PNFDateTimes.size()); }
+    tagPNFPacketDateTime GetPNFPacketDTValue(int column) const { return m_PNFDateTimes.value(column); }
+    void AddPNFPacketDTValue(int column, const tagPNFPacketDateTime& dates) { m_PNFDateTimes.insert(column, dates); }
+    tagMarketMapInfo GetMarketMapInfo(int i) const;
+
     // Positions and regions (BasicBlockPositions.cpp).
     int GetBoundaryIndex(CPoint point) const;
     CDrawBlock* GetChartPosBlock(CPoint point) const;
@@ -504,6 +555,13 @@ public:
     CRect GetBasicBlockRegion(CPoint point) const;
     CRect GetBasicBlockRegion(int block) const;
     int GetLastChartTopPos() const;
+    CCalcBlock* GetGraphPosBlock(CPoint point) const;
+    int GetGrpBlockOfPos(CPoint point, int band) const;
+    CRect GetCellBlockRegion(int, int) const { return m_BasicBlockRegion; }
+    CRect GetColumnBlockRegion(int) const { return m_BasicBlockRegion; }
+    CRect GetRowBlockRegion(int) const { return m_BasicBlockRegion; }
+    int GetBlockFloatPoint(CPoint point) const;
+    int GetBlockFirstFloatPoint(int block) const;
     int IsBlockArrangeHorz() const;
 
     // Reference prices and data extracts (BasicBlockReference.cpp).

@@ -222,3 +222,27 @@ void CBasicBlock::CalculateReal(ENDataParsingType type, int first, int second)
     for (CDrawBlock* block : std::as_const(m_DrawBlocks))
         block->CalculateReal(type, first, second);
 }
+
+void CBasicBlock::CalculateEventReal(ENDataParsingType type, int first)
+{
+    if (m_AnalysisChart)
+        return;
+    if (CDrawBlock* price = GetPriceChtBlock(0))
+        price->CalculateReal(type, first, 0);
+}
+
+int CBasicBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)
+{
+    m_PNFLastDateTime = dateTime;
+    const int result = m_CalcBlocks[0] ? m_CalcBlocks[0]->CalculateNPReal(type, dateTime, first, second) : 0;
+    m_CurrentDataIndex = -1;
+    return result;
+}
+
+int CBasicBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag)
+{
+    m_PNFLastDateTime = bar.dDateTime;
+    const int result = m_CalcBlocks[0] ? m_CalcBlocks[0]->CalculateNPReal(type, bar, flag) : 0;
+    m_CurrentDataIndex = -1;
+    return result;
+}

@@ -107,6 +107,35 @@ ENObjectKindType CBasicBlock::FindChartObj(const QString& code, int& block, int&
     return m_DrawBlocks.at(block)->m_arrObject.at(object)->GetObjectKindType();
 }
 
+ENObjectKindType CBasicBlock::FindChartObj(const QString& code, int flag, int& block, int& object) const
+{
+    block = object = -1;
+    for (int b = 0; b < m_DrawBlocks.size(); ++b) {
+        const int found = m_DrawBlocks.at(b)->FindCompareCode(code, flag);
+        if (found >= 0) {
+            block = b;
+            object = found;
+            return m_DrawBlocks.at(b)->m_arrObject.at(found)->GetObjectKindType();
+        }
+    }
+    return -1;
+}
+
+ENObjectKindType CBasicBlock::FindChartObj(const QString& code, QChar market, const QString& task,
+                                           const QString& division, int timeSeries, int& block, int& object) const
+{
+    block = object = -1;
+    for (int b = 0; b < m_DrawBlocks.size(); ++b) {
+        const int found = m_DrawBlocks.at(b)->FindCompareObject(code, market, task, division, timeSeries);
+        if (found >= 0) {
+            block = b;
+            object = found;
+            return m_DrawBlocks.at(b)->m_arrObject.at(found)->GetObjectKindType();
+        }
+    }
+    return -1;
+}
+
 ENObjectKindType CBasicBlock::FindChartObjRealKey(const QString& key, int& block, int& object) const
 {
     if (!FindObject(m_DrawBlocks, false, [&](const CObjectIndex& o) { return o.GetObjRealKey() == key; }, block, object))

@@ -1,6 +1,7 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "CalcBlock.h"
+#include "BlockAxisLink.h"
 #include "DrawBlock.h"
 
 #include <cstdlib>
@@ -141,4 +142,45 @@ int CBasicBlock::GetLastChartTopPos() const
     if (m_AnalysisChart)
         return m_CalcBlocks[0] ? m_CalcBlocks[0]->m_rcBlock.top : -1;
     return m_DrawBlocks.isEmpty() ? -1 : m_DrawBlocks.last()->m_rcBlock.top;
+}
+
+CCalcBlock* CBasicBlock::GetGraphPosBlock(CPoint point) const
+{
+    for (int i = 0; i < m_CalcBlockCount && i < 2; ++i) {
+        CCalcBlock* special = m_CalcBlocks[i];
+        if (!special)
+            continue;
+        CRect widened = special->m_rcBlock;
+        widened.left -= 1;
+        widened.right += 1;
+        if (widened.PtInRect(point))
+            return special;
+    }
+    return nullptr;
+}
+
+int CBasicBlock::GetGrpBlockOfPos(CPoint point, int band) const
+{
+    for (int i = 0; i < m_CalcBlockCount && i < 2; ++i) {
+        const CCalcBlock* special = m_CalcBlocks[i];
+        if (!special)
+            continue;
+        const CRect& r = special->m_rcBlock;
+        if (band == 1 ? (r.top <= point.y && point.y <= r.bottom) : r.PtInRect(point))
+            return i;
+    }
+    return -1;
+}
+
+int CBasicBlock::GetBlockFloatPoint(CPoint point) const
+{
+    const CDrawBlock* block = GetChtBlockOfPos(point, 0);
+    return block && block->m_nForcedDecimals >= 0 ? block->m_nForcedDecimals : m_PacketFloatingPoint;
+}
+
+int CBasicBlock::GetBlockFirstFloatPoint(int block) const
+{
+    const CDrawBlock* target = GetDrawBlock(block);
+    const int decimals = target ? target->GetAxisLink()->GetFirstFloatPoint() : -1;
+    return decimals >= 0 ? decimals : m_PacketFloatingPoint;
 }

@@ -159,6 +159,10 @@ public:
     int GetFirstObjYScaleType() const;
     int IsLineTypeStyle() const;
     int FindCompareCode(const QString& code, int flag) const;
+    // The first object of the code, the market's first character, market task and division
+    // (and, for a compared item, its time-series flag); -1 none.
+    int FindCompareObject(const QString& code, QChar market, const QString& task, const QString& division,
+                          int timeSeries) const;
     // Appends an object the block owns from now on; its position.
     int AddChartObject(CObjectIndex* object);
     void ChangePriceKindType(ENPriceKindType kind) { m_nPriceKind = kind; }

@@ -85,6 +85,21 @@ int CDrawBlock::FindCompareCode(const QString& code, int flag) const
     return -1;
 }
 
+int CDrawBlock::FindCompareObject(const QString& code, QChar market, const QString& task, const QString& division,
+                                  int timeSeries) const
+{
+    for (int i = 0; i < m_arrObject.size(); ++i) {
+        const CObjectIndex* object = m_arrObject.at(i);
+        if (object->GetObjCompCode() != code || object->GetObjCompMarket().left(1) != QString(market)
+            || object->GetObjCompMkTask() != task || object->GetObjCompGubun() != division)
+            continue;
+        if (object->GetObjectKindType() == OBJECT_KIND_COMPARE && object->GetObjCompTimeSeries() != timeSeries)
+            continue;
+        return i;
+    }
+    return -1;
+}
+
 int CDrawBlock::AddChartObject(CObjectIndex* object)
 {
     m_arrObject.append(object);
