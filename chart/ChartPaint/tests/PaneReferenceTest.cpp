@@ -144,3 +144,43 @@ TEST(PaneReference, TheSearchRegionTakesTwoHundredBarsAtMost)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaneReference, RegionRangeAndThePriceTextColour)
+{
+    PaneFixture f(1);
+    f.Bars({20240102, 20240103, 20240104, 20240105}, {10, 14, 9, 12});
+    double max = 0;
+    double min = 0;
+    EXPECT_EQ(f.pane.GetRegionMaxMinValue(0, 3, 1, max, min), 14.0 - 9.0);
+    EXPECT_EQ(max, 14.0);
+    EXPECT_EQ(f.pane.GetRegionMaxMinValue(0, -1, 2, max, min), DBL_MAX);
+    EXPECT_EQ(f.pane.GetRegionMaxMinValue(3, 0, 2, max, min), DBL_MAX);
+
+    f.pane.SetBlockTextColor(0x111111);
+    EXPECT_EQ(f.pane.GetPriceCandleColor(QString(), 1), 0x111111u); // no price block yet
+    CObjectIndex* price = f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+    CObjectElement* pen = price->AddObjElement(QStringLiteral("캔들"), PST_OHLCV);
+    pen->SetUpOutSideColor(0x0000AA);
+    pen->SetDnOutSideColor(0xAA0000);
+    struct Case {
+        const char* name;
+        int index;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"higher than the close before", 1, 0x0000AA},
+        {"lower", 2, 0xAA0000},
+        {"the last record, higher", -1, 0x0000AA},
+        {"the first bar has no close before", 0, 0x111111},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.pane.GetPriceCandlePosColor(QString(), c.index), c.expected) << c.name;
+
+    PaneFixture none;
+    EXPECT_EQ(none.pane.GetXLayerFontName(), QStringLiteral("굴림"));
+    EXPECT_EQ(none.pane.GetXLayerGridWeight(), 1u);
+}
+
+} // namespace

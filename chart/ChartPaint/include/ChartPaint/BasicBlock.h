@@ -500,6 +500,16 @@ public:
     int GetYLayerFontSize(int block) const;
     int GetYLayerFontWeight(int block) const;
     COLORREF GetBlockBGColor_Invert() const;
+    // The time axis' settings; the defaults without an axis.
+    COLORREF GetXLayerBGColor() const;
+    COLORREF GetXLayerTextColor() const;
+    COLORREF GetXLayerCateColor() const;
+    COLORREF GetXLayerGridColor() const;
+    QString GetXLayerFontName() const;
+    int GetXLayerFontSize() const;
+    int GetXLayerFontWeight() const;
+    unsigned GetXLayerGridStyle() const;
+    unsigned GetXLayerGridWeight() const;
 
     // The pane's own lists and the attributes of one object (BasicBlockListQueries.cpp).
     void* GetBlockObjectPoint(int block, int position) const;
@@ -572,6 +582,12 @@ public:
     double GetCurrencyLastValue(int raw) const;
     double Get1StepYValue(int block) const;
     tagSIRegionData GetSIRegionData() const;
+    // The highest and lowest price between two bars; max - min, DBL_MAX without a value.
+    double GetRegionMaxMinValue(int block, int from, int to, double& max, double& min) const;
+    // The colour of the price text for the current bar (the last record with last 1) or for
+    // a bar: the up or down colour against the reference close, else the text colour.
+    COLORREF GetPriceCandleColor(const QString& name, int last) const;
+    COLORREF GetPriceCandlePosColor(const QString& name, int index) const;
     int IsOneTickChart() const;
 
     // Messages and the volume-candle table (BasicBlockMessages.cpp).

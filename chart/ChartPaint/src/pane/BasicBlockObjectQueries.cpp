@@ -3,6 +3,7 @@
 #include "DrawBlock.h"
 #include "PaneLog.h"
 
+#include "axes/XLayer.h"
 #include "axes/YLayer.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -231,4 +232,60 @@ int CBasicBlock::GetYLayerFontWeight(int block) const
 COLORREF CBasicBlock::GetBlockBGColor_Invert() const
 {
     return InvertColor(m_BlockBGColor);
+}
+
+namespace {
+
+// The time axis' settings as a fresh axis holds them, for a pane without one.
+const CXLayer& DefaultXLayer()
+{
+    static const CXLayer axis;
+    return axis;
+}
+
+} // namespace
+
+COLORREF CBasicBlock::GetXLayerBGColor() const
+{
+    return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_clrBack;
+}
+
+COLORREF CBasicBlock::GetXLayerTextColor() const
+{
+    return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_clrText;
+}
+
+COLORREF CBasicBlock::GetXLayerCateColor() const
+{
+    return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_clrCate;
+}
+
+COLORREF CBasicBlock::GetXLayerGridColor() const
+{
+    return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_clrGrid;
+}
+
+QString CBasicBlock::GetXLayerFontName() const
+{
+    return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_strFontName;
+}
+
+int CBasicBlock::GetXLayerFontSize() const
+{
+    return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_nFontSize;
+}
+
+int CBasicBlock::GetXLayerFontWeight() const
+{
+    return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_nFontWeight;
+}
+
+unsigned CBasicBlock::GetXLayerGridStyle() const
+{
+    return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_nGridStyle;
+}
+
+unsigned CBasicBlock::GetXLayerGridWeight() const
+{
+    return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_nGridWeight;
 }

@@ -2,6 +2,7 @@
 
 #include "DrawBlock.h"
 
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/MarketCodes.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TimeValues.h"
@@ -187,4 +188,59 @@ tagSIRegionData CBasicBlock::GetSIRegionData() const
     for (int t = 0; t < 6; ++t)
         data.strTexts[t + 1] = texts[t];
     return data;
+}
+
+double CBasicBlock::GetRegionMaxMinValue(int block, int from, int to, double& max, double& min) const
+{
+    max = CHART_UNSET_MAXIMUM;
+    min = DBL_MAX;
+    const CPacketMemory* packet = m_PacketMemory[0];
+    if (!GetDrawBlock(block) || !packet || from < 0 || to < 0 || m_EndIndex < m_StartIndex || m_StartIndex < 0)
+        return DBL_MAX;
+    for (int i = std::min(from, to); i <= std::max(from, to) && i < packet->GetPacketSize(); ++i) {
+        const double high = packet->GetValue(PDT_HIGH, i);
+        const double low = packet->GetValue(PDT_LOW, i);
+        if (HasValue(high))
+            max = std::max(max, high);
+        if (HasValue(low))
+            min = std::min(min, low);
+    }
+    if (max == CHART_UNSET_MAXIMUM || !HasValue(min))
+        return DBL_MAX;
+    return max - min;
+}
+
+COLORREF CBasicBlock::GetPriceCandleColor(const QString& name, int last) const
+{
+    const CPacketMemory* packet = m_PacketMemory[0];
+    const int index = last == 1 && packet ? packet->GetPacketSize() - 1 : m_EndIndex;
+    return GetPriceCandlePosColor(name, index);
+}
+
+COLORREF CBasicBlock::GetPriceCandlePosColor(const QString& name, int index) const
+{
+    const CDrawBlock* price = GetPriceChtBlock(0);
+    const CPacketMemory* packet = m_PacketMemory[0];
+    if (m_AnalysisChart || !price || !packet)
+        return m_BlockTextColor;
+    if (index < 0)
+        index = packet->GetPacketSize() - 1;
+    double close = packet->GetValue(PDT_CLOSE, index);
+    double reference = GetPrevCloseValue(index);
+    if (price->m_nPriceKind == 3 && name != QStringLiteral("기준종목")) {
+        int block = -1;
+        int object = -1;
+        const CObjectIndex* compared = FindFmChartObj(name, block, object) == OBJECT_KIND_COMPARE
+                                           ? m_DrawBlocks.at(block)->GetIndexObject(object)
+                                           : nullptr;
+        close = compared && compared->GetObjElementCount() > 0 ? compared->GetObjLogicData(0, PDT_CLOSE, index) : DBL_MAX;
+        reference = compared ? compared->GetObjCompPrevClose() : DBL_MAX;
+    }
+    if (!HasValue(close) || !HasValue(reference) || close == reference)
+        return m_BlockTextColor;
+    const CObjectIndex* priceObject = price->GetPriceObject();
+    const CObjectElement* pen = priceObject ? priceObject->GetObjElement(0) : nullptr;
+    if (close > reference)
+        return pen ? pen->GetUpOutSideColor() : 0x0000FF;
+    return pen ? pen->GetDnOutSideColor() : 0xFF0000;
 }
