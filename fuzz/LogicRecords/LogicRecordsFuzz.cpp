@@ -3,12 +3,15 @@
 // file leaves the record as it was (it saves to the same bytes as before) with a reason; a
 // loaded record is of the current version, saves to bytes that load again completely and
 // save to the same bytes, and those bytes without their last one are refused. A password
-// read in clear text, as older files hold it, still matches itself.
+// read in clear text, as older files hold it, still matches itself. Each loaded record but
+// the function's is also laid into a chart-object descriptor: its parameter, base-line and
+// pattern counts stay within the descriptor's room, and the lines become its elements.
 // Seeds: the record files of the ChartKernel tests' golden files (each version of each
 // class, written by the record writers or by hand for the old versions), and a function
 // file with a clear-text password and one with a stored hash (made with Python).
 #include "FuzzSupport.h"
 
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/DBSubFILL.h"
 #include "ChartKernel/DBSubFUNCT.h"
 #include "ChartKernel/DBSubINDICA.h"
@@ -18,6 +21,9 @@
 #include "ChartKernel/DBSubSIGNAL.h"
 
 #include <QtEndian>
+
+#include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -47,6 +53,26 @@ bool isStoredHash(const QString& password)
     return password.startsWith(QLatin1String("$pbkdf2-sha256$"));
 }
 
+// The record laid into a descriptor: every list cut to its room, nothing past it read.
+template <class Record> void checkDescriptor(const Record& record)
+{
+    CObjectIndex object(OBJECT_KIND_INDICATOR, 2, record.m_name);
+    FUZZ_CHECK(object.LoadLogicRecord(record) == 1);
+    FUZZ_CHECK(object.GetLogicVarCount() == std::min<int>(int(record.m_variables.size()), LOGIC_PARAM_ROOM));
+    for (int i = 0; i < object.GetLogicVarCount(); ++i)
+        FUZZ_CHECK(object.GetLogicFuncParam(i).strName == record.m_variables.at(i).m_name);
+    FUZZ_CHECK(object.GetLogicBaseCount() >= 0 && object.GetLogicBaseCount() <= LOGIC_BASE_ROOM);
+    FUZZ_CHECK(object.GetLogicPatternCount() >= 0 && object.GetLogicPatternCount() <= LOGIC_PATTERN_ROOM);
+    if constexpr (std::is_same_v<Record, CDBSubINDICA>) {
+        FUZZ_CHECK(object.GetObjElementCount() == record.m_lines.size());
+        FUZZ_CHECK(object.GetLogicBaseCount() == std::min<int>(int(record.m_baseLines.size()), LOGIC_BASE_ROOM));
+    }
+    if constexpr (std::is_same_v<Record, CDBSubPATTERN>)
+        FUZZ_CHECK(object.GetLogicPatternCount() == std::min<int>(int(record.m_candles.size()), LOGIC_PATTERN_ROOM));
+    for (int element = 0; element < object.GetObjElementCount(); ++element)
+        FUZZ_CHECK(object.GetObjLogicData(element, -1) == DBL_MAX);
+}
+
 template <class Record> void checkRecord(const QByteArray& input)
 {
     // A record with values of its own, so that a refused file shows if it changed any.
@@ -64,6 +90,8 @@ template <class Record> void checkRecord(const QByteArray& input)
         return;
     }
     FUZZ_CHECK(record.m_version == Record::kCurrentVersion);
+    if constexpr (!std::is_same_v<Record, CDBSubFUNCT>)
+        checkDescriptor(record);
     if (record.HasPassword() && !isStoredHash(record.m_password)) {
         FUZZ_CHECK(record.CheckPassword(record.m_password));
         record.m_password = storedPassword();

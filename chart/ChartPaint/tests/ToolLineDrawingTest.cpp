@@ -4,6 +4,7 @@
 #include "ToolPaneFake.h"
 
 #include "platform/GdiRaster.h"
+#include "platform/GdiText.h"
 #include "platform/Sound.h"
 
 #include <gtest/gtest.h>

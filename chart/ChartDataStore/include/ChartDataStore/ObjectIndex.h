@@ -1,0 +1,282 @@
+#pragma once
+
+#include "ChartDataStore/DescriptorFields.h"
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectRecords.h"
+#include "ChartDataStore/ObjectTypes.h"
+
+#include "ChartKernel/ChartTypes.h"
+#include "ChartKernel/PacketMemory.h"
+#include "FormulaCalc/CalculatorTypes.h"
+#include "FormulaCalc/OptimizeRecords.h"
+#include "platform/Export.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class CDBSubFILL;
+class CDBSubINDICA;
+class CDBSubOPTIMIZE;
+class CDBSubPATTERN;
+class CDBSubREGION;
+class CDBSubSIGNAL;
+
+// The descriptor of one chart object: its settings (one field per accessor pair, in the
+// order every caller relies on), its elements with their data, its formula parameters,
+// candle patterns and base lines, its data bindings, price adjustments and strategy records.
+// A miss (no element, an index outside a list or its room) answers the empty value (DBL_MAX,
+// -1, a default record) and leaves the descriptor as it was.
+class KAVRA_EXPORT CObjectIndex {
+public:
+    CObjectIndex();
+    CObjectIndex(ENObjectKindType kind, int yScale, const QString& logicName);
+    virtual ~CObjectIndex();
+    CObjectIndex(const CObjectIndex&) = delete;
+    CObjectIndex& operator=(const CObjectIndex&) = delete;
+
+    KAVRA_FIELD(ENObjectKindType, ObjectKindType, -1)
+    KAVRA_FIELD(ENPriceKindType, ObjPriceType, 0)
+    KAVRA_FIELD(ENObjectVolumeType, ObjVolumeType, 0)
+    KAVRA_FIELD(ENVolBarColorType, ObjectVolBarType, 0)
+    KAVRA_FIELD(ENObjectIndicaType, ObjIndicaType, 0)
+    KAVRA_FIELD(ENCandleDataType, ObjCandleDataType, 0)
+    KAVRA_FIELD(ENUSABarDataType, ObjUBarDataType, 0)
+    KAVRA_FIELD(ENLineDataType, ObjLineDataType, 0)
+    KAVRA_FIELD(ENObjectYScaleType, ObjYScaleType, YSCALE_ANY)
+    KAVRA_FIELD(ENPatternCateType, ObjPatternType, -1)
+    KAVRA_FIELD(ENTitleObjDspType, TitleObjDspType, 0)
+    KAVRA_FIELD(EnNADataFillType, ObjFillDataType, 0)
+    KAVRA_FLAG(ShowMaxMinData, 0)
+    KAVRA_FLAG(ShowTitleName, 1)
+    KAVRA_FLAG(IchimokuFiilBand, 0)
+    KAVRA_FIELD(CRect, ObjTitleRect, {})
+
+    // One field, two views: the selected element's index, and "selected" for any index but 0.
+private:
+    int m_ElmSelectedIndex = -1;
+
+public:
+    int GetElmSelectedIndex() const { return m_ElmSelectedIndex; }
+    void SetElmSelectedIndex(int index) { m_ElmSelectedIndex = index; }
+    int IsSigElmSelected() const { return m_ElmSelectedIndex; }
+    void SetSigElmSelected(int index) { m_ElmSelectedIndex = index; }
+
+    KAVRA_FIELD(int, ObjSignalCount, 0)
+
+private:
+    int m_ObjFloatingPoint = -1;
+
+public:
+    int GetObjFloatingPoint() const { return m_ObjFloatingPoint; }
+    void SetObjFloatPoint(int decimals) { m_ObjFloatingPoint = decimals; }
+
+    KAVRA_FIELD(int, MergyYScaleType, -1)
+    KAVRA_FIELD(QString, MergyYScaleName, {})
+    KAVRA_FIELD(int, MergySameIndex, -1)
+    KAVRA_FIELD(double, LeftObjMaxValue, CHART_UNSET_MAXIMUM)
+    KAVRA_FIELD(double, LeftObjMinValue, DBL_MAX)
+    KAVRA_FIELD(double, SigOscMaxValue, CHART_UNSET_MAXIMUM)
+    KAVRA_FIELD(double, SigOscMinValue, DBL_MAX)
+    KAVRA_FIELD(double, ObjMaxValue, CHART_UNSET_MAXIMUM)
+    KAVRA_FIELD(double, ObjMinValue, DBL_MAX)
+    KAVRA_FIELD(int, ObjMaxIndex, -1)
+    KAVRA_FIELD(int, ObjMinIndex, -1)
+    KAVRA_FIELD(double, MergyMaxValue, CHART_UNSET_MAXIMUM)
+    KAVRA_FIELD(double, MergyMinValue, DBL_MAX)
+    KAVRA_FIELD(QString, ObjTypeName, {})
+    KAVRA_FIELD(QString, ObjLogicName, {})
+    KAVRA_FIELD(int, CalcObj_Type, 0)
+    KAVRA_FIELD(int, CalcObjI_Info, 0)
+    KAVRA_FIELD(double, CalcObjD_Info, 0.0)
+    KAVRA_FIELD(double, CalcObj_Value, DBL_MAX)
+    KAVRA_FLAG(AutoVolBand, 1)
+    KAVRA_FLAG(VolBandDrawMax, 0)
+    KAVRA_FIELD(int, VolBandSize, 10)
+    KAVRA_FIELD(QString, PathChtSys, {})
+    KAVRA_FIELD(QString, PathChtUser, {})
+
+    // The counts are plain numbers (the accessors check nothing); the list operations below
+    // keep to the room.
+    KAVRA_FIELD(int, LogicVarCount, 0)
+private:
+    std::array<tagFuctionParam, LOGIC_PARAM_ROOM> m_LogicFuncParams{};
+
+public:
+    KAVRA_FIELD(int, LogicPatternCount, 0)
+private:
+    std::array<tagCANDLEPTINFO, LOGIC_PATTERN_ROOM> m_LogicCandlePTs{};
+
+public:
+    KAVRA_FIELD(int, LogicBaseCount, 0)
+private:
+    std::array<tagBaseParam, LOGIC_BASE_ROOM> m_LogicBaseParams{};
+
+public:
+    KAVRA_FIELD(double, BaseRatioValue, DBL_MAX)
+    KAVRA_FLAG(ObjectKagiDraw, 0)
+    KAVRA_FIELD(EnObjectDataType, ObjDataKindType, 0)
+    KAVRA_FIELD(QString, ObjCompCode, {})
+    KAVRA_FIELD(QString, ObjCompMarket, {})
+    KAVRA_FIELD(QString, ObjCompMkTask, {})
+    KAVRA_FIELD(QString, ObjCompGubun, {})
+    KAVRA_FIELD(int, ObjCompTimeSeries, 0)
+    KAVRA_FIELD(QString, ObjRealKey, {})
+    KAVRA_FIELD(double, ObjCompPrevClose, DBL_MAX)
+    KAVRA_FIELD(double, ObjCompPrevClose_Sell, DBL_MAX)
+    KAVRA_FIELD(int, ObjFrequncy, -1)
+    KAVRA_FIELD(int, ObjFrqValue, 1)
+    KAVRA_FLAG(N_MAPeriodSignal, 0)
+    KAVRA_FLAG(N_MAPriceRatio, 0)
+    KAVRA_FLAG(SwingPointObject, 0)
+    KAVRA_FLAG(IssueInfoObject, 0)
+    KAVRA_FIELD(int, CompareStartTime, -1)
+    KAVRA_FIELD(int, CompareEndTime, -1)
+    KAVRA_FLAG(ZiaZagFormular, 0)
+
+private:
+    double m_ObjPacketNewTimerDT = DBL_MAX;
+
+public:
+    double GetObjPacketNewTimerDT() const { return m_ObjPacketNewTimerDT; }
+    void SetObjLogicNewTimerDT(double dateTime) { m_ObjPacketNewTimerDT = dateTime; }
+
+    KAVRA_FIELD(EnFXBuySellType, 1TickBSImpType, FXBS_NONE)
+    KAVRA_FIELD(int, SPIndicaObject, 0)
+    KAVRA_FLAG(ObserveIndex, 0)
+    KAVRA_FIELD(COLORREF, IChimokuUpCloud, 0x5BADFF)
+    KAVRA_FIELD(COLORREF, IChimokuDnCloud, 0xC09E7D)
+    KAVRA_FIELD(int, LabelTextDirect, 0)
+    KAVRA_FIELD(int, MARegionBox, 0)
+    KAVRA_FLAG(OptEnterExitLine, 1)
+    KAVRA_FIELD(COLORREF, OptProfitLineColor, 0x0000FF)
+    KAVRA_FIELD(COLORREF, OptLossLineColor, 0xFF0000)
+    KAVRA_FIELD(int, OptEnterExitLineStyle, 0)
+    KAVRA_FIELD(int, OptEnterExitLineWeight, 1)
+
+private:
+    int m_DSPUnpaidPL = 1;
+
+public:
+    int IstDSPUnpaidPL() const { return m_DSPUnpaidPL; }
+    void SetOptDSPUnpaidPL(int show) { m_DSPUnpaidPL = show; }
+
+    // Elements and their data (ObjectIndexData.cpp). The first int is the element (0 the
+    // main series); the column an ENPacketDataType; index -1 the last value.
+    CObjectElement* AddObjElement(const QString& name, ENPacketStructType structType);
+    CObjectElement* AddObjEmptyElement();
+    CObjectElement* AddObjSigElement(COLORREF colour);
+    int GetObjElementCount() const { return int(m_arrElement.size()); }
+    CObjectElement* GetObjElement(int element) const;
+    CObjectElement* GetObjSigElement() const { return m_pSigElement; }
+    int GetObjElmNameIndex(const QString& name, int byOriginalName) const;
+    QString GetElmLineName(int element) const;
+    QString GetObjLogicFormular(int element) const;
+    void DeleteObjectIndex();
+    void DeleteAllObjectIndex(int withParams);
+    void ClearAllObjPacket();
+
+    int AddObjLogicData(int element, double value);
+    int AddObjLogicData(int element, ENPacketDataType column, double value);
+    int AddObjLogicBasicData(int element, const tagPacketCoreData& bar);
+    int InsertObjLogicData(int element, int index, double value);
+    int InsertObjLogicBasicData(int element, int index, const tagPacketCoreData& bar);
+    int UpdateObjLogicData(int element, double value);
+    int UpdateObjLogicData(int element, ENPacketDataType column, int index, double value);
+    int UpdateObjLogicBasicData(int element, const tagPacketCoreData& bar);
+    int AddShiftObjLogicData(int element, double value);
+    int AddShiftObjLogicBasicData(int element, const tagPacketCoreData& bar);
+    int AddObjLogicSameLastData(int element);
+    int AddObjLogicSameLastBasic(int element);
+    int AddObjLogicLastAvailData(int element, double value);
+    int UpdateObjLogicLastAvailData(int element, double value);
+    int AddObjLogicTimerSameBasic(int element, double dateTime);
+    int AddObjLogicTimerFillValue(int element, double dateTime, double value);
+    double GetObjLogicData(int element, int index) const;
+    double GetObjLogicData(int element, ENPacketDataType column, int index) const;
+    tagPacketCoreData GetObjLogicBasicData(int element, int index) const;
+    int GetObjPacketCount(int element, ENPacketDataType column) const;
+    int GetObjLogicAvailIndex(int element, ENPacketDataType column) const;
+    int CopyObjLogicData(int element, const CPacketMemory* source);
+
+    int AddObjSigLogicData(double value);
+    int UpdateObjSigLogicData(double value);
+    int AddShiftObjSigLogicData(double value);
+    double GetObjSigLogicData(int index) const;
+    void SetObjSigValidStart(int index);
+
+    int GetObjValidStart(int element) const;
+    void SetObjValidStart(int element, int index);
+    int GetObjValidEnd(int element) const;
+    void SetObjValidEnd(int element, int index);
+    int GetObjShiftXSize(int element) const;
+    void SetObjShiftXSize(int element, int bars);
+    // The largest forward shift of the elements, 0 without elements.
+    int CalcObjShiftXSize() const;
+
+    // Formula lists (ObjectIndexLists.cpp): by position within the room; outside it the
+    // default record and nothing stored.
+    tagFuctionParam GetLogicFuncParam(int i) const;
+    void SetLogicFuncParam(int i, const tagFuctionParam& param);
+    tagCANDLEPTINFO GetLogicCandlePT(int i) const;
+    void SetLogicCandlePT(int i, const tagCANDLEPTINFO& candle);
+    tagBaseParam GetLogicBaseParam(int i) const;
+    void SetLogicBaseParam(int i, const tagBaseParam& base);
+
+    // Integer property slots of the price and the volume object (0-31).
+    void SetPrice_ObjPropertyInfo(int slot, int value);
+    int GetPrice_ObjPropertyInfo(int slot) const;
+    void SetVolume_ObjPropertyInfo(int slot, int value);
+    int GetVolume_ObjPropertyInfo(int slot) const;
+
+    void AddDataBinding(int first, int second, const QString& firstText, const QString& secondText, int third);
+    int GetDataBindingCount() const { return int(m_arrDataBinding.size()); }
+    tagDataBindingInfo GetDataBindingInfo(int n) const;
+    void ClearDataBindingInfo() { m_arrDataBinding.clear(); }
+
+    void AddAdjustPriceContent(const tagRATEModifyInfo& info);
+    int InsertAdjustPriceContent(int i, const tagRATEModifyInfo& info);
+    tagRATEModifyInfo GetAdjustPriceContent(int i) const;
+    int SetAdjustPriceContent(int i, const tagRATEModifyInfo& info);
+    int GetAdjustPriceCount() const { return int(m_arrAdjustPrice.size()); }
+    void ClearAdjustPriceContent() { m_arrAdjustPrice.clear(); }
+
+    void SetOptimizeLogic(const tagOptimizeLogic& logic) { m_OptimizeLogic = logic; }
+    tagOptimizeLogic GetOptimizeLogic() const { return m_OptimizeLogic; }
+    void SetOptimizeConfig(tagOptimizeSetup setup) { m_OptimizeSetup = setup; }
+    tagOptimizeSetup GetOptimizeConfig() const { return m_OptimizeSetup; }
+    void SetOptimizeStopLoss(tagOptimizePayoff payoff) { m_OptimizePayoff = payoff; }
+    tagOptimizePayoff GetOptimizeStopLoss() const { return m_OptimizePayoff; }
+
+    // Stored logic (ObjectIndexLoaders.cpp). LoadNewObjLogicDB finds the logic file of the
+    // object's name and kind under the user's and the system's chart folders (the user's
+    // "New_" copy first) and loads it; non-zero when found and read.
+    int LoadNewObjLogicDB(int load, int userFlag, int loadOption);
+    int LoadNewObjLogicProperty(int element, int loadOption);
+    int LoadObjIndicaParamCount(int loadOption);
+    tagFuctionParam LoadObjIndicaParam(int i, int loadOption);
+    // The path of the logic file LoadNewObjLogicDB reads, empty when none exists.
+    QString FindObjLogicFile() const;
+    // A record read from a logic file, laid into the descriptor: elements, parameters, base
+    // lines, patterns and draw settings, each list cut to its room. 1 done.
+    int LoadLogicRecord(const CDBSubINDICA& record);
+    int LoadLogicRecord(const CDBSubSIGNAL& record);
+    int LoadLogicRecord(const CDBSubREGION& record);
+    int LoadLogicRecord(const CDBSubFILL& record);
+    int LoadLogicRecord(const CDBSubPATTERN& record);
+    int LoadLogicRecord(const CDBSubOPTIMIZE& record);
+
+private:
+    CPacketMemory* ElementPacket(int element, const char* operation) const;
+
+    QList<CObjectElement*> m_arrElement;
+    CObjectElement* m_pSigElement = nullptr;
+    std::array<int, 32> m_arrPriceProperty{};
+    std::array<int, 32> m_arrVolumeProperty{};
+    QList<tagDataBindingInfo> m_arrDataBinding;
+    QList<tagRATEModifyInfo> m_arrAdjustPrice;
+    tagOptimizeLogic m_OptimizeLogic;
+    tagOptimizeSetup m_OptimizeSetup;
+    tagOptimizePayoff m_OptimizePayoff;
+};

@@ -1,0 +1,72 @@
+#include "ChartDataStore/ObjectElement.h"
+
+#include "ChartKernel/PacketMemory.h"
+
+CObjectElement::CObjectElement() = default;
+
+CObjectElement::~CObjectElement()
+{
+    DeleteElementPacket();
+}
+
+void CObjectElement::SetElmTitleRect(int left, int top, int right, int bottom)
+{
+    m_ElmTitleRect = CRect(left, top, right, bottom);
+}
+
+CPacketMemory* CObjectElement::CreateElementPacket(ENPacketStructType structType)
+{
+    DeleteElementPacket();
+    m_pPacket = new CPacketMemory();
+    m_pPacket->ResetPacket(structType);
+    return m_pPacket;
+}
+
+void CObjectElement::ClearElementPacket()
+{
+    // Emptied, the series keeps its columns: it reads as empty, not as missing.
+    if (m_pPacket) {
+        m_pPacket->ClearPacket();
+        m_pPacket->AllocPacketFirst();
+    }
+    m_mapSignal.clear();
+}
+
+void CObjectElement::DeleteElementPacket()
+{
+    delete m_pPacket;
+    m_pPacket = nullptr;
+}
+
+void CObjectElement::SetSignal(int index, const CRect& mark)
+{
+    m_mapSignal.insert(index, mark);
+}
+
+int CObjectElement::LookupSignal(CPoint point) const
+{
+    for (auto it = m_mapSignal.cbegin(); it != m_mapSignal.cend(); ++it)
+        if (it.value().PtInRect(point))
+            return it.key();
+    return -1;
+}
+
+void CObjectElement::SetPatternLine(int line, const QList<int>& bars)
+{
+    m_mapPatternLine.insert(line, bars);
+}
+
+QList<int> CObjectElement::GetPatternLine(int line) const
+{
+    return m_mapPatternLine.value(line);
+}
+
+void CObjectElement::AddIssueSubContent(int index, const QString& text)
+{
+    m_mapIssueContent[index].append(text);
+}
+
+QStringList CObjectElement::GetIssueSubContent(int index) const
+{
+    return m_mapIssueContent.value(index);
+}

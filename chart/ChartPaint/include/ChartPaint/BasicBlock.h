@@ -1,0 +1,721 @@
+#pragma once
+
+#include "ChartPaint/Drawing.h"
+#include "ChartPaint/PaneRecords.h"
+
+#include "ChartDataStore/DescriptorFields.h"
+#include "ChartDataStore/ObjectTypes.h"
+#include "ChartWidgets/MouseWnd.h"
+#include "platform/Export.h"
+#include "platform/WinGeometry.h"
+#include "platform/WinTypes.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class CANALDraw;
+class CBlockChain;
+class CCalcBlock;
+class CDrawBlock;
+class CGlobalMemDC;
+class CObjectIndex;
+class COptimizer;
+class CPacketMemory;
+class CXLayer;
+class PaneAxisLink;
+class PaneToolLink;
+
+using ENYLayerExistType = int;     // 0 both axes, 1 left, 2 right, 3 right and an automatic left
+using ENYLayerPosType = int;       // 0 left, 1 right
+using ENBlockDeleteType = int;     // 0, 100, 1, 2, 3, -1
+using ENPacketMemoryType = int;    // the ten stores: 0 main, 5 volume candles, 7 special charts, 9 currency
+using ENBaseLineType = int;
+using ENLogicVarPriceType = int;
+
+constexpr int PACKET_MEMORY_COUNT = 10;
+// A pane holds at most this many chart-object blocks: indices 0-99 address blocks.
+constexpr int MAX_DRAW_BLOCK_COUNT = 100;
+
+// Messages of a pane to its parent windows.
+constexpr UINT WM_CHART_USER_MESSAGE = 0x7F2;  // wParam the duration in ms, lParam the wide text
+constexpr UINT WM_CHART_HOST_EVENT = 0x827;    // wParam (control id << 16) | code, lParam a wide text
+constexpr UINT WM_CHART_DATATIP_EVENT = 0x880; // wParam 11 a compared item deleted, lParam "ALL"
+constexpr WPARAM CHART_HOST_MARKET_DELETED = 52;
+constexpr WPARAM CHART_DATATIP_COMPARE_DELETED = 11;
+
+// How long the chart window shows a pane's message: 1 ms or less stands for 1.5 seconds.
+constexpr int ChartMessageShowTime(int duration)
+{
+    return duration <= 1 ? 1500 : duration;
+}
+
+// One pane of the chart area: the data series of one item, the chart-object blocks (or the
+// two special-chart blocks) that draw them, the time axis, the pane-wide settings and the
+// item's market values. The fields keep their order; the operations are declared by concern
+// and defined in one BasicBlock<Concern>.cpp each. A block index that addresses no block is
+// logged and answered with the operation's "nothing done" value.
+class KAVRA_EXPORT CBasicBlock : public CDrawing {
+    friend class CDrawBlock;
+
+public:
+    CBasicBlock(CBlockChain* blockChain, CGlobalMemDC* memDC);
+    ~CBasicBlock() override;
+    CBasicBlock(const CBasicBlock&) = delete;
+    CBasicBlock& operator=(const CBasicBlock&) = delete;
+
+    // Links and owned parts.
+    CGlobalMemDC* GetMemDC() const { return m_pMemDC; }
+    CBlockChain* GetBlockChain() const { return m_pBlockChain; }
+    KAVRA_FIELD(HWND, ParentWnd, 0)
+    KAVRA_FIELD(HWND, ParentCtrl, 0)
+    KAVRA_FIELD(HWND, ParentMger, 0)
+
+    CCalcBlock* GetCalcBlock(int i) const;
+    CDrawBlock* GetDrawBlock(int i) const;
+    KAVRA_FLAG(AnalysisChart, 0)
+    int GetBlockCount() const;
+    ENYLayerExistType GetYLayerExist() const;
+    int GetYLayerWidth(ENYLayerPosType side) const;
+
+    // Regions and colours.
+    KAVRA_READ_FIELD(CRect, BlockRegion, {})
+    CRect GetBasicBlockRegion() const { return m_BasicBlockRegion; }
+    KAVRA_READ_FIELD(CRect, NowBasicBlock, {})
+    KAVRA_READ_FIELD(int, RowBlockCount, 1)
+    KAVRA_READ_FIELD(int, ColumnBlockCount, 1)
+    KAVRA_FIELD(COLORREF, BlockBGColor, 0xFFFFFF)
+    KAVRA_FIELD(COLORREF, BlockTextColor, 0x000000)
+    KAVRA_FLAG(MouseTraceDrawStart, 1)
+    KAVRA_READ_FIELD(CPoint, OldMouseTracePos, CPoint(-1, -1))
+    KAVRA_READ_FIELD(CPoint, OldMouseRegionPos, CPoint(-1, -1))
+
+    // Bar width, title and period.
+    KAVRA_FIELD(double, EquiXWidthSize, -1.0)
+    KAVRA_FIELD(int, EquiWidthType, -1)
+    KAVRA_FIELD(int, TitleChgType, 2)
+    KAVRA_FIELD(int, TitleDspType, 4)
+    KAVRA_FIELD(int, TitleDirectType, 1)
+    KAVRA_FLAG(RealPacketTitleChg, 0)
+    KAVRA_FIELD(int, CurrentDataIndex, -1)
+    KAVRA_FIELD(int, EmptyFillDataType, 1)
+    KAVRA_FIELD(int, PacketFloatingPoint, 0)
+    KAVRA_FIELD(int, XLayerFloatingPoint, 0)
+    KAVRA_FIELD(int, PacketPeriodType, 4)
+    int GetPacketFreqValues(int period) const;
+    void SetPacketFreqValues(int period, int value);
+    CPacketMemory* GetPacket(ENPacketMemoryType type) const;
+    // A new store of the structure type in a slot (the old one goes); null outside the ten.
+    CPacketMemory* CreatePacketType(ENPacketMemoryType type, ENPacketStructType structType);
+    void AddUserXDTString(const QString& text) { m_UserXDTStrings.append(text); }
+    void AddUserYDTString(const QString& text) { m_UserYDTStrings.append(text); }
+    int GetUserXDTCount() const { return int(m_UserXDTStrings.size()); }
+    int GetUserYDTCount() const { return int(m_UserYDTStrings.size()); }
+    QString GetUserXDTString(int i) const { return m_UserXDTStrings.value(i); }
+    QString GetUserYDTString(int i) const { return m_UserYDTStrings.value(i); }
+    int GetUserXDTString(const QString& text) const { return int(m_UserXDTStrings.indexOf(text)); }
+    int GetUserYDTString(const QString& text) const { return int(m_UserYDTStrings.indexOf(text)); }
+    double GetPriceMaxValue() const { return m_PriceMaxValue; }
+    double GetPriceMinValue() const { return m_PriceMinValue; }
+    void SetPriceMaxMinValue(double max, double min);
+    double GetPriceXMaxValue() const { return m_PriceXMaxValue; }
+    double GetPriceXMinValue() const { return m_PriceXMinValue; }
+    void SetPriceXMaxMinValue(double max, double min);
+    KAVRA_FLAG(PriceTopMost, 0)
+    KAVRA_FLAG(PriceDependYScale, 0)
+    KAVRA_FLAG(IndicaBaseScale, 1)
+    KAVRA_FLAG(ExistVolumeData, 1)
+    KAVRA_FLAG(ExistNews, 0)
+
+    // View window.
+    int GetPacketTotSize() const { return m_PacketTotSize; }
+    void SetPacketFullSize(int size) { m_PacketTotSize = size; }
+    KAVRA_FIELD(int, PacketViewSize, 0)
+    KAVRA_FIELD(int, SpaceViewSize, 5)
+    KAVRA_FIELD(int, ForceSpaceSize, 0)
+    KAVRA_FIELD(int, SpacePixelSize, 10)
+    KAVRA_FIELD(int, RightSpacePixelSize, 0)
+    KAVRA_FIELD(int, RightSpaceType, 1)
+    KAVRA_FIELD(int, ExtrDataSize, 0)
+    KAVRA_FIELD(int, ShiftXSize, 0)
+    KAVRA_FIELD(int, WeightSize, 0)
+    KAVRA_FIELD(int, WeightDataSize, 0)
+    KAVRA_FIELD(int, StartIndex, -1)
+    KAVRA_FIELD(int, EndIndex, -1)
+    KAVRA_FLAG(FullSizeStatus, 0)
+    KAVRA_FIELD(int, NewsDTIndex, -1)
+
+    // Layout, item and fonts.
+    KAVRA_FLAG(BlockOverlap, 0)
+    KAVRA_FLAG(BlockDivLine, 1)
+    KAVRA_READ_FIELD(int, LBtnBlockIndex, -1)
+    int IsLButtonDownStatus() const { return m_LButtonDownStatus; }
+    KAVRA_FLAG(ShowBlockExBtn, 1)
+    KAVRA_FLAG(ExpandExButton, 0)
+    KAVRA_FLAG(FocusChart, 0)
+    KAVRA_FLAG(ShowTitleBar, 1)
+    KAVRA_FLAG(ShowTitleCodeName, 0)
+    KAVRA_FLAG(ShowTitlePeriod, 0)
+    KAVRA_FIELD(QString, BaseCode, {})
+    KAVRA_FIELD(QString, BaseCodeName, {})
+    KAVRA_FIELD(QString, BaseCodeMarket, {})
+    KAVRA_FIELD(QString, BaseCodeMkTask, {})
+    KAVRA_FIELD(QString, BaseCodeGubun, {})
+    // The system's and the user's chart folders, given to the objects and tools of the pane.
+    KAVRA_FIELD(QString, PathChtSys, {})
+    KAVRA_FIELD(QString, PathChtUser, {})
+    KAVRA_FIELD(int, BlockFontWeight, 400)
+    KAVRA_FIELD(int, BlockFontSize, 9)
+    KAVRA_FIELD(QString, BlockFontName, QStringLiteral("굴림"))
+    KAVRA_FLAG(BlockFontItalic, 0)
+    KAVRA_FLAG(ShowXLayer, 1)
+    KAVRA_FIELD(int, XLayerSize, 20)
+    void SetYLayerLeftWidth(int width) { m_YLayerLeftWidth = width; }
+    void SetYLayerRightWidth(int width) { m_YLayerRightWidth = width; }
+    KAVRA_READ_FIELD(int, RBlockCursor, 0)
+    KAVRA_FIELD(int, CloseSignType, -1)
+    KAVRA_FIELD(int, BlockArrange, 0)
+    KAVRA_FIELD(int, BlockArrangeImp, 0)
+    // The screen number of the chart's frame (the futures-exchange screens close differently).
+    KAVRA_FIELD(int, ChartScreenNumber, 0)
+
+    // Market values.
+    KAVRA_FIELD(double, TodayHighest, DBL_MAX)
+    KAVRA_FIELD(double, TodayLowest, DBL_MAX)
+    // The pivot and Demark levels in base-line slot order 1-8: centre, support 1, support 2,
+    // resistance 2, resistance 1, Demark base, low, high.
+    double GetPivotDemark(int slot) const;
+    void SetPivotDemark(int slot, double value);
+    KAVRA_FIELD(double, TodayOpen_Sell, DBL_MAX)
+    KAVRA_FIELD(double, TodayHigh_Sell, DBL_MAX)
+    KAVRA_FIELD(double, TodayLow_Sell, DBL_MAX)
+    KAVRA_FIELD(double, PrevOpen_Sell, DBL_MAX)
+    KAVRA_FIELD(double, PrevHigh_Sell, DBL_MAX)
+    KAVRA_FIELD(double, PrevLow_Sell, DBL_MAX)
+    KAVRA_FIELD(double, PrevClose_Sell, DBL_MAX)
+    KAVRA_FIELD(double, TodayOpen, DBL_MAX)
+    KAVRA_FIELD(double, TodayHigh, DBL_MAX)
+    KAVRA_FIELD(double, TodayLow, DBL_MAX)
+    KAVRA_FIELD(double, PrevOpen, DBL_MAX)
+    KAVRA_FIELD(double, PrevHigh, DBL_MAX)
+    KAVRA_FIELD(double, PrevLow, DBL_MAX)
+    KAVRA_FIELD(double, PrevClose, DBL_MAX)
+    double GetLastRealClose() const { return m_LastRealClose; }
+    void SetLastRealPrice(double price) { m_LastRealClose = price; }
+    KAVRA_FLAG(ShowLastPrevLine, 0)
+    KAVRA_FLAG(ShowDateTimeLine, 0)
+    KAVRA_FIELD(int, YLastRatioType, 0)
+    KAVRA_FIELD(EnFXBuySellType, FXBuySellType, FXBS_NONE)
+    EnFXBuySellType Get1TickBSImpType() const { return m_OneTickBSImpType; }
+    void Set1TickBSImpType(EnFXBuySellType side) { m_OneTickBSImpType = side; }
+    KAVRA_FIELD(EnFXBuySellType, OrderPosImpType, FXBS_NONE)
+    KAVRA_FIELD(int, CurrencyScaleType, 0)
+    KAVRA_FIELD(double, UserCurrencyValue, 1.0)
+    void SetCurrencyLastValue(double value) { m_CurrencyLastValue = value; }
+    KAVRA_FIELD(QString, UserCurrencyName, {})
+    KAVRA_FIELD(int, RatioScaleType, -1)
+    KAVRA_FIELD(int, CurrencyApplyType, 1)
+
+    // Background.
+    KAVRA_FIELD(int, BackGroundType, 0)
+    KAVRA_FIELD(int, FrameMargin, 0)
+    KAVRA_FIELD(int, XAxisDataFormat, 0)
+    KAVRA_FLAG(VolumeCandle, 0)
+
+    // Fast mode, comparison, selection and point and figure.
+    KAVRA_FIELD(int, FastModeViewSize, 1000)
+    KAVRA_FLAG(FirstRealFastDraw, 0)
+    KAVRA_FIELD(int, TitlePriceLines, 1)
+    KAVRA_FIELD(int, TitleBlockLines, 1)
+    KAVRA_FIELD(int, CompareBaseIndex, -1)
+    int GetCompareScale() const { return m_CompareScale; }
+    int GetCompareScaleType() const { return m_CompareScale; }
+    void SetCompareScale(int scale) { m_CompareScale = scale; }
+    KAVRA_FIELD(int, ComparePosition, 0)
+    KAVRA_FIELD(int, CyclePeriodCount, 2)
+    int GetChartSELKind() const { return m_ChartSELKind; }
+    int GetChartSELedYIndex() const { return m_ChartSELedYIndex; }
+    int GetChartSELedObjIndex() const { return m_ChartSELedObjIndex; }
+    void SetChartSELKind(int kind, int yIndex, int objIndex);
+    KAVRA_FLAG(PNFAngleSquare, 0)
+    KAVRA_READ_FIELD(double, PNFLastDateTime, DBL_MAX)
+    KAVRA_FLAG(ShowPNFDTChange, 1)
+    void SetChartWorkspacePropMode(int mode) { m_ChartWorkspacePropMode = mode; }
+    ENPriceKindType GetPriceKind() const { return m_PriceKind; }
+    void ChangePriceKindType(ENPriceKindType kind) { m_PriceKind = kind; }
+    tagBaseLineInfo GetBaseLineInfo() const { return m_BaseLineInfo; }
+    void SetBaseLineInfo(const tagBaseLineInfo& info, int count);
+    int GetBaseLineCount() const { return m_BaseLineCount; }
+    KAVRA_FLAG(MKProfie_PriceLine, 1)
+    KAVRA_FIELD(int, ImportEventType, 2)
+    KAVRA_FLAG(DataImportSelect, 1)
+    KAVRA_FIELD(int, ChartFrameType, 0)
+    KAVRA_FLAG(OnlyCloseExist, 0)
+    KAVRA_FIELD(int, ANALPeriodChange, 0)
+
+    // Display options, orders, events and pattern search.
+    KAVRA_FLAG(YLayerLeft_Auto, 0)
+    KAVRA_FLAG(YLastGradation, 1)
+    KAVRA_FIELD(int, LineEffectType, -1)
+    KAVRA_FIELD(COLORREF, LineEffectColor, 0xA9A9A9)
+    KAVRA_FLAG(ShowScrollQuote, 0)
+    KAVRA_FLAG(ExistScrollQuote, 0)
+    KAVRA_FIELD(ENPriceKindType, CalcPriceKind, -1)
+    KAVRA_FLAG(DspLockInfo, 1)
+    KAVRA_FLAG(DspForecastClose, 1)
+    KAVRA_FIELD(double, ForecastClose, DBL_MAX)
+    KAVRA_FLAG(EmptyFillChart, 0)
+    KAVRA_FLAG(DrawEmptyData, 1)
+    KAVRA_FLAG(ScrollPosForceRedraw, 0)
+    KAVRA_FIELD(QString, OrderAccount, {})
+    KAVRA_FIELD(QString, OrderPassword, {})
+    KAVRA_READ_FIELD(double, OrderHogaPrice, DBL_MAX)
+    KAVRA_READ_FIELD(double, HogaPriceUnit, DBL_MAX)
+    KAVRA_FIELD(unsigned char, OrderPosition, 0)
+    KAVRA_FIELD(double, CurrentBuy, DBL_MAX)
+    KAVRA_FIELD(double, CurrentSell, DBL_MAX)
+    KAVRA_FIELD(int, OrderSignalTopHide, 0)
+    KAVRA_FIELD(int, OrderSignalBottomHide, 0)
+    KAVRA_READ_FIELD(int, CheckingExStatus, -1)
+    KAVRA_READ_FIELD(int, CheckingANALExStatus, -1)
+    KAVRA_FIELD(int, EventHistoryOrder, -1)
+    KAVRA_READ_FIELD(int, EventHistoryTimeS, -1)
+    KAVRA_READ_FIELD(int, EventHistoryTimeE, -1)
+    void SetEventTimeStatus(int status) { m_EventTimeStatus = status; }
+    KAVRA_FIELD(double, ServeDateTime, DBL_MAX)
+    KAVRA_FIELD(int, SI_NeedDragRegion, 0)
+    KAVRA_READ_FIELD(COLORREF, SI_RegionColor, 0xD8D8D8)
+    KAVRA_READ_FIELD(int, SI_RegionStyle, -1)
+    KAVRA_READ_FIELD(COLORREF, SI_LineColor, 0xD8D8D8)
+    KAVRA_READ_FIELD(int, SI_LineStyle, 2)
+    KAVRA_READ_FIELD(int, SI_LineWeight, 1)
+    KAVRA_READ_FIELD(int, SI_StartIndex, -1)
+    KAVRA_READ_FIELD(int, SI_EndIndex, -1)
+    KAVRA_READ_FIELD(int, SI_PositionIndex, -1)
+    KAVRA_FIELD(int, RiseFallBaseType, -1)
+    KAVRA_FIELD(int, FirstYScaleObj, -1)
+    KAVRA_FIELD(int, LastYScaleObj, -1)
+    KAVRA_FIELD(int, CurrentPriceIndex, 0)
+    KAVRA_READ_FIELD(double, HorzBaseYValue, DBL_MAX)
+    KAVRA_READ_FIELD(COLORREF, HorzBaseColor, 0x000000)
+    KAVRA_READ_FIELD(int, HorzBaseLineStyle, 2)
+    KAVRA_READ_FIELD(int, HorzBaseLineWeight, 1)
+    KAVRA_READ_FIELD(double, VertBaseXValue, DBL_MAX)
+    KAVRA_READ_FIELD(COLORREF, VertBaseColor, 0x000000)
+    KAVRA_READ_FIELD(int, VertBaseLineStyle, 2)
+    KAVRA_READ_FIELD(int, VertBaseLineWeight, 1)
+    int IsVertBaseLineExpand() const { return m_VertBaseLineExpand; }
+    KAVRA_FIELD(int, PriceSelectEvent, 0)
+    KAVRA_FLAG(ChartDesignMode, 0)
+    KAVRA_FIELD(int, FormNightMarket, 0)
+    KAVRA_FLAG(ChartTimeFractal, 0)
+    int GetMultiPeriodInfo(int period) const;
+    void SetMultiPeriodInfo(int period, int value);
+    int GetNowMultiPeriodInfo() const { return GetMultiPeriodInfo(m_PacketPeriodType); }
+    KAVRA_FLAG(MAPriceBoxHighLow, 1)
+    KAVRA_FLAG(MultiPeriodHighLow, 1)
+    KAVRA_FLAG(ShowSTVolume, 1)
+    double GetSameTimeVolume() const { return m_SameTimeVolume; }
+    void SetSTVolume(double volume) { m_SameTimeVolume = volume; }
+    KAVRA_FIELD(double, STVolumeRatio, DBL_MAX)
+    KAVRA_FIELD(QString, PriceCloseTitle, QStringLiteral("종가"))
+    KAVRA_FIELD(QString, VolumeObjTitle, QStringLiteral("거래량"))
+
+    // Group, scatter, pie and 3-D charts; user lines; trades. The per-series accessors
+    // ignore a series outside 0-9 (a reader then answers the first entry's default).
+    KAVRA_FIELD(int, GroupDataCount, -1)
+    KAVRA_FLAG(ShowRatioRadar, 0)
+    KAVRA_FLAG(ShowCircleRadar, 0)
+    KAVRA_FLAG(ShowLabelText, 0)
+    KAVRA_FLAG(ShowSubLabelText, 0)
+    KAVRA_FLAG(LineDotDraw, 0)
+    KAVRA_FIELD(int, GradientType, 2)
+    COLORREF GetGroupLineColor(int i) const;
+    void SetGroupLineColor(COLORREF colour, int i);
+    int IsGroupBodyFill(int i) const;
+    void SetGroupBodyFill(int fill, int i);
+    COLORREF GetGroupBodyColor(int i) const;
+    void SetGroupBodyColor(COLORREF colour, int i);
+    COLORREF GetGradient_To(int i) const;
+    void SetGradient_To(COLORREF colour, int i);
+    int GetGradient_ToPos(int i) const;
+    void SetGradient_ToPos(int position, int i);
+    COLORREF GetGroupTextColor(int i) const;
+    void SetGroupTextColor(COLORREF colour, int i);
+    void SetGroupDataInfo(int i, COLORREF line, int fill, COLORREF body);
+    KAVRA_FLAG(ShowScatterLastPos, 1)
+    KAVRA_FLAG(ShowScatterLinearLine, 0)
+    KAVRA_FIELD(int, YAxisDataFormat, 0)
+    KAVRA_FIELD(int, PieSliceIndex, -1)
+    KAVRA_FIELD(int, PieSliceRadius, 1)
+    KAVRA_FLAG(PieRadarFixCircle, 0)
+    KAVRA_FLAG(PieTextFix, 0)
+    KAVRA_FLAG(3DGraphDraw, 0)
+    KAVRA_FIELD(double, 3DDepthRatio, 0.0)
+    KAVRA_FLAG(3DDepthRatio_Pixel, 1)
+    KAVRA_FIELD(int, 3DDepthXAxisPixel, 0)
+    KAVRA_FIELD(int, 3DDepthYAxisPixel, 0)
+    KAVRA_FLAG(3DHorzDepthUpDn, 1)
+    KAVRA_FIELD(COLORREF, 3DYAxisBkColor, 0xFFFFFF)
+    KAVRA_FIELD(COLORREF, 3DXAxisBkColor, 0xFFFFFF)
+    KAVRA_FLAG(3DXAxisBkFill, 0)
+    KAVRA_FLAG(3DYAxisBkFill, 0)
+    KAVRA_FLAG(ZeroPosCenter, 0)
+    KAVRA_FLAG(ZeroPosBottom, 0)
+    KAVRA_FIELD(int, CompareEventType, -1)
+    QString GetToolTipXTitle() const { return m_ToolTipXTitle; }
+    QString GetToolTipYTitle() const { return m_ToolTipYTitle; }
+    void SetToolTipTitle(const QString& x, const QString& y);
+    int GetUserLineInfoCount() const { return int(m_UserLines.size()); }
+    // The line of that id gets the settings, a new one is added; the name is cut to 14
+    // characters.
+    void SetUserLineInfo(int id, const QString& name, double value, COLORREF colour, int style, int weight, int flag);
+    void SetDelUserLineMode(int mode) { m_DelUserLineMode = mode; }
+    void SetMouseValueToForm(int mode) { m_MouseValueToForm = mode; }
+    KAVRA_FLAG(MMWeightRegion, 1)
+    void AddMarketMapInfo(const tagMarketMapInfo& info) { m_MarketMap.append(info); }
+    void AddTradeItem(int list, const CTradeItem& item);
+    int GetTradeItemCount(int list) const;
+    void InitTradeArray(int list);
+
+    // Set-up and layout (BasicBlockLifecycle.cpp).
+    void InitBasicBlock(HWND parent);
+    void SetBlockRegion(const CRect& pane, const CRect& plotting);
+
+    // Blocks (BasicBlockBlocks.cpp).
+    CDrawBlock* CreateDrawBlock(int index, ENYLayerExistType axes);
+    CCalcBlock* CreateCalcBlock(int slot, ENYLayerExistType axes);
+    int CopyBlockInfo(CDrawBlock* target, CDrawBlock* source);
+    int CopyYLayerInfo(CDrawBlock* target, CDrawBlock* source);
+    void ClearAllMainData(int toolMode);
+    void ClearAllBlockData(int toolMode, int eventMode);
+    void ClearBlockData(int blockFlag, int block, int position, int mode);
+    void ClearHeadQueryData();
+    void ClearCurrencyQueryData();
+    void DeleteBasicBlock(int index, int notify);
+    void DeleteBasicBlockAll(ENBlockDeleteType type, int notify);
+    void DeletePacketAllList();
+    void InitEventHistoryData() { m_EventHistory.clear(); }
+    // The tool history: a copy of a tool that was added (0) or deleted (1), by its block.
+    void EventANALTool(int event, CANALDraw* tool, int block);
+    int GetANALHistoryCount(int special) const;
+    int GetSpecialBlockCount() const { return m_CalcBlockCount; }
+    int IsXLayerExist() const { return m_pXLayer != nullptr; }
+
+    // Coordinates and calculation entry points (BasicBlockCoordinates.cpp).
+    int CalcXPos(int relativeIndex) const;
+    int CalcXPos(double value, double max, double min) const;
+    double CalcXWidth(int relativeIndex) const;
+    int CalcXCenter_EquiItem(int dataIndex) const;
+    int CalcXIdx(int x) const;
+    int CalcYPos(int block, double value) const;
+    double CalcYVal(CPoint point, int rowOnly) const;
+    double CalcLeftYVal(CPoint point) const;
+    void CalcShiftXSize();
+    void AllocVolumeCandle(int count);
+    void CalculateVolCandle();
+    void Calculate();
+    void CalculateReal(ENDataParsingType type, int first, int second);
+    void CalculateEventReal(ENDataParsingType type, int first);
+    int CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second);
+    int CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag);
+    KAVRA_FLAG(MouseOnYLayer, 0)
+
+    // Lookups (BasicBlockLookups.cpp).
+    int FindChartKindObj(ENObjectKindType kind, int& block, int& object) const;
+    int FindChartKindYScaleObj(ENObjectKindType kind, ENObjectYScaleType yScale, int& block, int& object) const;
+    ENObjectKindType FindNewsObj(int& block, int& object) const;
+    ENObjectKindType FindFmChartObj(const QString& name, int& block, int& object) const;
+    ENObjectKindType FindMkChartObj(const QString& name, int frequency, int& block, int& object) const;
+    ENObjectKindType FindChartObj(const QString& code, int& block, int& object) const;
+    ENObjectKindType FindChartObj(const QString& code, int flag, int& block, int& object) const;
+    ENObjectKindType FindChartObj(const QString& code, QChar market, const QString& task, const QString& division,
+                                  int timeSeries, int& block, int& object) const;
+    ENObjectKindType FindChartObjRealKey(const QString& key, int& block, int& object) const;
+    ENObjectKindType FindFmChartObjFromBlock(const QString& name, int firstBlock, int& block) const;
+    int FindFmChartObj(const QString& name, ENObjectYScaleType yScale, int priceBlockOnly) const;
+    int FindMarketChartObj(const QString& code, QChar market, const QString& name) const;
+    tagMarketMapInfo FindMarketMapInfo(const QString& key) const;
+    int FindDateTimeIndex(double dateTime, int start, int mode, int backward) const;
+
+    // Queries (BasicBlockQueries.cpp).
+    int GetPriceBlockIndex() const;
+    CDrawBlock* GetPriceChtBlock(int unused) const;
+    int GetVolumeBlockIndex() const;
+    CDrawBlock* GetVolumeChtBlock() const;
+    int GetNewsBlockIndex() const;
+    CObjectIndex* GetObjectIndex(int block, int position) const;
+    CObjectIndex* GetAllIndexObject(int n) const;
+    int GetChartKindObjCount(ENObjectKindType kind, int priceBlockOnly) const;
+    CObjectIndex* GetChartKindObject(ENObjectKindType kind, int n) const;
+    QString GetChartKindObjName(ENObjectKindType kind, int n) const;
+    int GetFmChartObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const;
+    int GetObjBlockIndex(ENObjectKindType kind, ENObjectYScaleType yScale) const;
+    int GetObjPriceType() const;
+    int GetCompareObjCount(int priceBlockOnly) const { return GetChartKindObjCount(OBJECT_KIND_COMPARE, priceBlockOnly); }
+    CObjectIndex* GetCompareSubObject(int n) const { return GetChartKindObject(OBJECT_KIND_COMPARE, n); }
+    int GetCompareQueryInfo(int n, QString& code, QString& market, QString& mkTask, QString& gubun, int& timeSeries) const;
+    int GetMarketObjCount() const;
+    CObjectIndex* GetMarketSubObject(int n) const { return GetChartKindObject(OBJECT_KIND_MARKET, n); }
+    QString GetMarketQueryDSO(const QString& values, const QString& periods) const;
+    int GetMarketMapSize() const { return int(m_MarketMap.size()); }
+    tagMarketMapInfo GetMarketMapParentInfo(const QString& key) const;
+    tagPacketCoreData GetObjPacketBasic(int block, int position, int index) const;
+    double GetObjPacketData(int block, int position, ENPacketDataType column, int index) const;
+    int GetPacketSize(ENPacketMemoryType type) const;
+    int GetDateChangeSize() const { return int(m_DateChanges.size()); }
+    int GetDateChangeIndex(int i) const { return i >= 0 && i < m_DateChanges.size() ? m_DateChanges.at(i).nIndex : -1; }
+    void AddDateChange(int index, double dateTime) { m_DateChanges.append(tagDATEChangeInfo{index, dateTime, 0.0}); }
+    tagUserLineInfo GetUserLineIndexInfo(int i) const;
+    tagUserLineInfo GetUserLineInfo(int id) const;
+    int GetDisableChartEvent(int i) const;
+    void AddDisableChartEvent(int event) { m_DisabledEvents.append(event); }
+    int GetNewsSelectedDTIndex() const;
+    int GetEnableSkipDrawing();
+    int GetSelectedObjBlockIndex() const;
+
+    // Object attributes and the selection (BasicBlockObjectQueries.cpp).
+    QString GetCompareSubCode(int n) const;
+    QString GetCompareSubName(int n) const;
+    QString GetMarketSubName(int n) const { return GetCompareSubName(n); }
+    double GetCompareSubData(int n, ENPacketDataType column, int index) const;
+    int GetBlockObjectCount(int block, ENObjectKindType kind) const;
+    ENObjectKindType GetFirstObjKindType(int block) const;
+    int GetObjectSelectedBlock() const;
+    int GetObjectSelectedIndex() const;
+    ENObjectKindType GetObjectSelectedKind() const;
+    QString GetObjectSelectedName() const;
+    QString GetObjectSelectedCode() const;
+    int GetObjectProperty(ENObjectKindType kind, const QString& name, DWORD& colour, int& style, int& weight) const;
+    QString GetFMIndicaElmName(const QString& name, int n, int& elementIndex, int byPosition) const;
+    int GetFMIndicaElmSize(const QString& name, int byPosition) const;
+    ENObjectKindType GetUserDataPacket(const QString& name, int& block, int& position) const;
+    int GetObjPacketTotSize(const QString& name, int element, ENPacketDataType column) const;
+    QString GetYLayerFontName(int block) const;
+    int GetYLayerFontSize(int block) const;
+    int GetYLayerFontWeight(int block) const;
+    COLORREF GetBlockBGColor_Invert() const;
+    // The time axis' settings; the defaults without an axis.
+    COLORREF GetXLayerBGColor() const;
+    COLORREF GetXLayerTextColor() const;
+    COLORREF GetXLayerCateColor() const;
+    COLORREF GetXLayerGridColor() const;
+    QString GetXLayerFontName() const;
+    int GetXLayerFontSize() const;
+    int GetXLayerFontWeight() const;
+    unsigned GetXLayerGridStyle() const;
+    unsigned GetXLayerGridWeight() const;
+
+    // The pane's own lists and the attributes of one object (BasicBlockListQueries.cpp).
+    void* GetBlockObjectPoint(int block, int position) const;
+    int GetBlockTypeSize(int block, ENObjectKindType kind) const;
+    int GetYScaleTypeObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const;
+    int GetCalcObj_Type(int block, int position) const;
+    int GetCalcObjI_Info(int block, int position) const;
+    double GetCalcObjD_Info(int block, int position) const;
+    int GetCompStartTime(int block, int position) const;
+    int GetCompEndTime(int block, int position) const;
+    int GetFMIndicaFloatPoint(int block, int position) const;
+    int GetObjectCommInfo(int block, int position, QString& name, QString& code, int& market, int& gubun) const;
+    int GetDataBindingCount(ENObjectKindType kind, int block, int position) const;
+    tagDataBindingInfo GetDataBindingInfo(int n, ENObjectKindType kind, int block, int position) const;
+    void AddDataBinding(ENObjectKindType kind, const tagDataBindingInfo& info);
+    double GetObjPacketNewTimerDT(int block, int position) const;
+    int GetObjPacketTotSize(int block, int position, int element, ENPacketDataType column) const;
+    double GetUserDataValue(int block, int position, int element, ENPacketDataType column, int index, int byAvail) const;
+    int GetPacketTotSize(ENPacketMemoryType type, ENPacketDataType column) const;
+    int GetPacketIndex(ENPacketMemoryType type, ENPacketDataType column, double value) const;
+    int GetAdjustPriceCount() const { return int(m_AdjustPrices.size()); }
+    tagRATEModifyInfo GetAdjustPriceContent(int i) const;
+    void AddAdjustPriceContent(const tagRATEModifyInfo& info) { m_AdjustPrices.append(info); }
+    int GetConcernBuySellCount() const { return int(m_ConcernBuySell.size()); }
+    tagConcernBuySell GetConcernBuySell(int n) const;
+    void AddConcernBuySell(const tagConcernBuySell& entry);
+    int GetDataGridEventCount() const { return int(m_ValueIndexMap.size()); }
+    int GetDataGridEvent(double dateTime) const { return m_ValueIndexMap.value(dateTime, -1); }
+    void AddDataGridEvent(double dateTime, int event) { m_ValueIndexMap.insert(dateTime, event); }
+    int GetDateChangeIndex(double dateTime) const;
+    int GetHourChangeSize() const { return int(m_HourChanges.size()); }
+    int GetDisableChartEventSize() const { return int(m_DisabledEvents.size()); }
+    int GetEventHistorySize() const { return int(m_EventHistory.size()); }
+    void AddEventHistory(const tagEventHistoryInfo& entry) { m_EventHistory.append(entry); }
+    tagEventHistoryInfo GetEventHistoryData(int i) const;
+    int GetEventHistoryCOMSize() const;
+    tagEventHistoryInfo GetEventHistoryCOMData(int n) const;
+    int GetEventHistoryFMSize() const;
+    tagEventHistoryInfo GetEventHistoryFMData(int n) const;
+    void AddNewsContent(const tagNEWSContentInfo& news) { m_NewsContents.append(news); }
+    QString GetNewsDateContent(double dateTime, int n) const;
+    int GetPNFPacketDTValueCount() const { return int(m_PNFDateTimes.size()); }
+    tagPNFPacketDateTime GetPNFPacketDTValue(int column) const { return m_PNFDateTimes.value(column); }
+    void AddPNFPacketDTValue(int column, const tagPNFPacketDateTime& dates) { m_PNFDateTimes.insert(column, dates); }
+    tagMarketMapInfo GetMarketMapInfo(int i) const;
+
+    // Positions and regions (BasicBlockPositions.cpp).
+    int GetBoundaryIndex(CPoint point) const;
+    CDrawBlock* GetChartPosBlock(CPoint point) const;
+    CDrawBlock* GetChtBlockOfPos(CPoint point, int band) const;
+    int GetChtBlockIndex(CPoint point, int band) const;
+    int GetCurrentPosIndex(CPoint point, int fromEnd) const;
+    CRect GetBasicBlockRegion(CPoint point) const;
+    CRect GetBasicBlockRegion(int block) const;
+    int GetLastChartTopPos() const;
+    CCalcBlock* GetGraphPosBlock(CPoint point) const;
+    int GetGrpBlockOfPos(CPoint point, int band) const;
+    CRect GetCellBlockRegion(int, int) const { return m_BasicBlockRegion; }
+    CRect GetColumnBlockRegion(int) const { return m_BasicBlockRegion; }
+    CRect GetRowBlockRegion(int) const { return m_BasicBlockRegion; }
+    int GetBlockFloatPoint(CPoint point) const;
+    int GetBlockFirstFloatPoint(int block) const;
+    int IsBlockArrangeHorz() const;
+
+    // Reference prices and data extracts (BasicBlockReference.cpp).
+    ENPacketDataType Get1TickBSPacket(ENPacketDataType column, EnFXBuySellType side) const;
+    double GetBaseLineValue(ENBaseLineType type, int fromHeadQuery) const;
+    double GetPrevCloseValue(int index) const;
+    double GetFMEventPriceValue(ENLogicVarPriceType type, int index) const;
+    double GetCurrencyLastValue(int raw) const;
+    double Get1StepYValue(int block) const;
+    tagSIRegionData GetSIRegionData() const;
+    // The highest and lowest price between two bars; max - min, DBL_MAX without a value.
+    double GetRegionMaxMinValue(int block, int from, int to, double& max, double& min) const;
+    // The colour of the price text for the current bar (the last record with last 1) or for
+    // a bar: the up or down colour against the reference close, else the text colour.
+    COLORREF GetPriceCandleColor(const QString& name, int last) const;
+    COLORREF GetPriceCandlePosColor(const QString& name, int index) const;
+    int IsOneTickChart() const;
+
+    // Messages and the volume-candle table (BasicBlockMessages.cpp).
+    void MessageDisplay(const QString& text, int duration) const;
+    void ResetVolCandle(int count);
+    void SetVolumeCandle(int index, const CRect& rect) { m_VolumeCandles.insert(index, rect); }
+    CRect GetVolumeCandle(int index) const { return m_VolumeCandles.value(index); }
+    void RemoveAllVolCandle() { m_VolumeCandles.clear(); }
+    int LookupVolumeCandle(int index, CPoint point, int xOnly) const;
+    int LookupVolumeCandle(CPoint point, int xOnly) const;
+
+    // What the axes and the drawing tools read of the pane.
+    PaneAxisLink* GetAxisLink() const { return m_pAxisLink.get(); }
+    PaneToolLink* GetToolLink() const { return m_pToolLink.get(); }
+    // Whether the chart area is being destroyed with its host (messages are not sent then).
+    void SetChartCtrlDestroy(int destroying) { m_bChartCtrlDestroy = destroying; }
+
+private:
+    // A block index outside the list: logged (the caller slipped) and refused.
+    bool CheckBlockIndex(int index, const char* operation) const;
+    void DeleteCalcBlockSlot(int slot);
+    void RemoveToolHistoryOf(int special, int block);
+    void EmptyPaneLists();
+    void EmptyStores();
+    template <class Visit> bool ForEachObject(bool lastBlockFirst, Visit visit) const;
+
+    CGlobalMemDC* m_pMemDC;
+    QPainter* m_pDibDC;
+    CBlockChain* m_pBlockChain;
+    CXLayer* m_pXLayer = nullptr;
+    std::array<CCalcBlock*, 2> m_CalcBlocks{nullptr, nullptr};
+    QList<CDrawBlock*> m_DrawBlocks;
+    std::array<CDrawBlock*, 2> m_ParkedBlocks{nullptr, nullptr};
+    int m_DrawBlockCount = 0;
+    int m_CalcBlockCount = 1;
+    CRect m_BasicBlockRegion;
+    int m_nPrivateRegion = -1;
+    CRect m_TraceRect;
+    std::array<int, 2> m_nPrivateTrace{-1, -1};
+    int m_nPrivateTitle = 0;
+    double m_dPrivateTitleValue = DBL_MAX;
+    int m_nAlignMark = 0;
+    std::array<int, 9> m_PacketFreqValues{1, 10, 1, 1, 1, 1, 1, 1, 1};
+    std::array<CPacketMemory*, PACKET_MEMORY_COUNT> m_PacketMemory{};
+    QStringList m_UserXDTStrings;
+    QStringList m_UserYDTStrings;
+    QMap<long, tagPNFPacketDateTime> m_PNFDateTimes;
+    QMap<long, tagConcernBuySell> m_ConcernBuySell;
+    QMap<double, int> m_ValueIndexMap;
+    double m_PriceMaxValue = DBL_MAX;
+    double m_PriceMinValue = DBL_MAX;
+    double m_PriceXMaxValue = DBL_MAX;
+    double m_PriceXMinValue = DBL_MAX;
+    QList<tagNEWSContentInfo> m_NewsContents;
+    int m_PacketTotSize = 0;
+    int m_nPrivatePacketCount = 0;
+    std::array<int, 3> m_nPrivateView{-1, -1, -1};
+    int m_nPrivateViewFlag = 0;
+    int m_LButtonDownStatus = 0;
+    int m_nPrivateItem = 0;
+    int m_nPrivateXLayer = 0;
+    int m_XLayerResizing = 0;
+    int m_XLayerResizeStartY = -1;
+    int m_nPrivateYLayer = 0;
+    int m_YLayerLeftWidth = 58;
+    int m_YLayerRightWidth = 58;
+    std::array<int, 3> m_nPrivateYLayerState{-1, -1, -1};
+    int m_nPrivateYLayerFlag = 0;
+    std::array<double, 8> m_PivotDemark{DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX};
+    double m_LastRealClose = DBL_MAX;
+    std::array<double, 9> m_dPrivateMarket{DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX};
+    EnFXBuySellType m_OneTickBSImpType = FXBS_NONE;
+    double m_CurrencyLastValue = DBL_MAX;
+    QList<tagRATEModifyInfo> m_AdjustPrices;
+    double m_dPrivateFastRatio = 1.0;
+    int m_CompareScale = -1;
+    int m_ChartSELKind = -1;
+    int m_ChartSELedYIndex = -1;
+    int m_ChartSELedObjIndex = -1;
+    int m_ChartWorkspacePropMode = 0;
+    QList<tagDATEChangeInfo> m_HourChanges;
+    QList<tagDATEChangeInfo> m_DateChanges;
+    ENPriceKindType m_PriceKind = 0;
+    tagBaseLineInfo m_BaseLineInfo;
+    int m_BaseLineCount = -1;
+    std::unique_ptr<COptimizer> m_pOptimizer;
+    std::array<int, 2> m_nPrivateDisplay{-1, -1};
+    int m_nPrivateEmpty = 0;
+    int m_EventTimeStatus = -1;
+    QList<tagEventHistoryInfo> m_EventHistory;
+    QString m_SI_StartText;
+    QString m_SI_EndText;
+    double m_SI_StartDateTime = DBL_MAX;
+    double m_SI_EndDateTime = DBL_MAX;
+    int m_VertBaseLineExpand = 0;
+    QList<int> m_DisabledEvents;
+    QList<tagDataBindingInfo> m_PriceBindings;
+    QList<tagDataBindingInfo> m_VolumeBindings;
+    HWND m_QuoteWnd = 0;
+    int m_nPrivateDesign = 0;
+    std::array<int, 9> m_MultiPeriodInfo{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    double m_SameTimeVolume = DBL_MAX;
+    std::array<COLORREF, 10> m_GroupLineColor{};
+    std::array<int, 10> m_GroupBodyFill{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<COLORREF, 10> m_GroupBodyColor{};
+    std::array<COLORREF, 10> m_Gradient_To{};
+    std::array<int, 10> m_Gradient_ToPos{};
+    std::array<COLORREF, 10> m_GroupTextColor{};
+    QString m_ToolTipXTitle;
+    QString m_ToolTipYTitle;
+    QList<tagUserLineInfo> m_UserLines;
+    int m_DelUserLineMode = 1;
+    int m_MouseValueToForm = 0;
+    std::array<QList<CTradeItem>, 2> m_TradeLists;
+    int m_TileColumnCount = 1;
+    QList<tagMarketMapInfo> m_MarketMap;
+
+    // The tool history, one pair for chart-object blocks and one for special-chart blocks:
+    // the saved copies and their event codes.
+    std::array<QList<CANALDraw*>, 2> m_ToolHistory;
+    std::array<QList<int>, 2> m_ToolHistoryEvents;
+    QHash<int, CRect> m_VolumeCandles;
+    int m_nSkipLastX = -1;
+    int m_nSkipRepeat = 0;
+    int m_bChartCtrlDestroy = 0;
+    std::unique_ptr<PaneAxisLink> m_pAxisLink;
+    std::unique_ptr<PaneToolLink> m_pToolLink;
+    CMouseWnd m_LeftValueLabel;
+    CMouseWnd m_RightValueLabel;
+    CMouseWnd m_TimeLabel;
+};

@@ -1,0 +1,305 @@
+#pragma once
+
+#include "ChartDataStore/ObjectRecords.h"
+#include "ChartKernel/PacketMemory.h"
+#include "FormulaCalc/CalculatorTypes.h"
+#include "FormulaCalc/OptimizeRecords.h"
+#include "platform/Export.h"
+#include "platform/WinTypes.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+// The records a pane exchanges with its host, its dialogs and its blocks. Each is copied
+// member by member (texts and lists by value), and its assignment hands back a copy of the
+// assigned record, not a reference, as every caller of these records expects. The one-bar
+// record is ChartKernel's tagPacketCoreData, the base line, data binding and price
+// adjustment records are the descriptor library's, the formula parameter and the strategy
+// records the formula calculator's.
+
+// Copy construction and an assignment that returns the record by value.
+#define KAVRA_RECORD_BY_VALUE(Type)                                                              \
+    Type() = default;                                                                            \
+    Type(const Type&) = default;                                                                 \
+    Type operator=(const Type& other)                                                            \
+    {                                                                                            \
+        if (this != &other) {                                                                    \
+            std::destroy_at(this);                                                               \
+            std::construct_at(this, other);                                                      \
+        }                                                                                        \
+        return *this;                                                                            \
+    }
+
+// The fixed-size wide text of a record: at most Room - 1 characters and the terminator.
+template <int Room> struct tagFixedText {
+    std::array<char16_t, Room> szText{};
+
+    QString Text() const { return QString::fromUtf16(szText.data()); }
+    // A longer text is cut to the room.
+    void SetText(const QString& text)
+    {
+        szText.fill(u'\0');
+        const int count = std::min<int>(int(text.size()), Room - 1);
+        for (int i = 0; i < count; ++i)
+            szText[i] = text.at(i).unicode();
+    }
+};
+
+// One entry of a pane's trade lists.
+struct CTradeItem {
+    KAVRA_RECORD_BY_VALUE(CTradeItem)
+    int nSide = 0; // 1 and -1 select the two sides
+    int nIndex = -1;
+    double dDateTime = DBL_MAX;
+    QString strText;
+    double dAmount = 0.0;
+    int nFlag = 0;
+};
+
+// One user line of a pane.
+struct tagUserLineInfo {
+    KAVRA_RECORD_BY_VALUE(tagUserLineInfo)
+    int nLineID = -1;
+    tagFixedText<15> strName; // 14 characters at most
+    COLORREF crColor = 0;
+    int nStyle = 0;
+    int nWeight = 1;
+    double dValue = DBL_MAX;
+    int nFlag = 1;
+};
+
+// One base line of the pane's base-line settings, entry k for kind k.
+struct tagBaseLineEntry {
+    KAVRA_RECORD_BY_VALUE(tagBaseLineEntry)
+    int nKind = -1; // ENBaseLineType
+    int nOn = 0;
+    COLORREF crColor = 0;
+    int nWidth = 0; // 0: a dotted pen one pixel wide
+    tagFixedText<10> strText;
+    double dValue = DBL_MAX;
+    int nPercent = 0;
+    int nLabel = 1;
+};
+
+constexpr int BASE_LINE_KIND_COUNT = 24;
+
+// The twelve base-line colours: the group palette, then two more.
+KAVRA_EXPORT COLORREF BaseLinePaletteColor(int i);
+// The ten colours of group charts, entry i.
+KAVRA_EXPORT COLORREF GroupPaletteColor(int i);
+// The name a base line of a kind shows ("전일 시가" ... "User4"); empty for another kind.
+KAVRA_EXPORT QString BaseLineKindName(int kind);
+
+// The pane's base lines.
+struct KAVRA_EXPORT tagBaseLineInfo {
+    tagBaseLineInfo();
+    tagBaseLineInfo(const tagBaseLineInfo&) = default;
+    tagBaseLineInfo operator=(const tagBaseLineInfo& other);
+
+    QString strName;
+    int nFirst = -1;
+    int nShow = 1;
+    int nLabelPos = -1; // -1 no labels, 0 left, 1 right, 2 centred
+    int nCrossNotice = 0;
+    std::array<tagBaseLineEntry, BASE_LINE_KIND_COUNT> lines;
+};
+
+// One event-history entry of the chart's watch rules.
+struct tagEventHistoryInfo {
+    KAVRA_RECORD_BY_VALUE(tagEventHistoryInfo)
+    int nSelect = -1;
+    int nSetting1 = 0;
+    int nSetting2 = 0;
+    QString strResult;
+    int nEventType = -1;
+    int nObjectKind = -1;
+    QString strObjectName;
+    int nLineAIndex = -1;
+    QString strLineAName;
+    int nLineBIndex = -1;
+    QString strLineBName;
+    int nOption = -1;
+    double dObjectValue = DBL_MAX;
+    double dConditionValue = DBL_MAX;
+    double dSecondValue = DBL_MAX;
+};
+
+// Issue-mark settings, named after their keys in "IssueInfos.inf"; the groups of three are
+// the issue kinds 0, 1 and 2.
+struct tagIssueInfo {
+    KAVRA_RECORD_BY_VALUE(tagIssueInfo)
+    int Title = 1;
+    int DateTime = 0;
+    int MaxMin = 1;
+    int StringSize = 10;
+    std::array<int, 3> Show{1, 1, 1};
+    std::array<COLORREF, 3> BACK_Color{0xB8F18D, 0xFFFF95, 0x007DFF};
+    std::array<COLORREF, 3> TEXT_Color{0, 0, 0};
+    std::array<int, 3> Fill{1, 1, 1};
+    std::array<int, 3> DrawYPos{0, 1, 2};
+    QString FontName = QStringLiteral("굴림");
+    int FontSize = 9;
+    int FontWeight = 400;
+    int FontItalic = 0;
+};
+
+// Swing-point settings, named after their keys in "SwingPoints.inf".
+struct tagSwingPointInfo {
+    KAVRA_RECORD_BY_VALUE(tagSwingPointInfo)
+    int CalcType = 0;
+    int SwingTitle = 1;
+    double SwingValue = DBL_MAX;
+    COLORREF SwingColor1 = 0x0000FF;
+    COLORREF SwingColor2 = 0xFF0000;
+    int SwingDraw1 = 7;
+    int SwingDraw2 = 3;
+    int Value = 0;
+    int Ratio = 0;
+    int AutoTrend = 0;
+    COLORREF LineColor1 = 0x00A5FF;
+    COLORREF LineColor2 = 0x8B8B00;
+    int LineStyle1 = 0;
+    int LineStyle2 = 0;
+    int SwingPeriod = 5; // bars on each side of a turning point
+    int UserPeriod = -1;
+    int Trend = 1;
+    int HighLow = 1;
+};
+
+// One market-map entry; FindMarketMapInfo looks it up by its key.
+struct tagMarketMapInfo {
+    KAVRA_RECORD_BY_VALUE(tagMarketMapInfo)
+    QString strKey;
+    int nIndex = -1;
+    QString strText2;
+    QString strText3;
+    std::array<double, 3> dValues{DBL_MAX, DBL_MAX, DBL_MAX};
+    std::array<double, 4> dPairs{0.0, 0.0, 0.0, 0.0};
+    COLORREF crColor = 0xFFFFFF;
+    std::array<double, 6> dFurther{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+};
+
+// One market object.
+struct tagMarketObjInfo {
+    KAVRA_RECORD_BY_VALUE(tagMarketObjInfo)
+    QString strName;
+    int nKind = 6;
+    QString strText1;
+    QString strText2;
+    QString strText3;
+    std::array<int, 3> nSettings{0, 0, 0};
+    int nIndex1 = -1;
+    int nSetting = 0;
+    int nIndex2 = -1;
+};
+
+// An order notice from the trading side.
+struct tagOrderLinkInfo {
+    KAVRA_RECORD_BY_VALUE(tagOrderLinkInfo)
+    int nKind = 0;
+    QString strAccount;
+    std::array<int, 3> nValues{0, 0, 0};
+    std::array<QString, 5> strTexts;
+    std::array<double, 2> dPrices{0.0, 0.0};
+    int nQuantity = 0;
+    std::array<quint8, 3> byFlags{0, 0, 0};
+    QString strText;
+};
+
+// The date-times of one point-and-figure column.
+struct tagPNFPacketDateTime {
+    KAVRA_RECORD_BY_VALUE(tagPNFPacketDateTime)
+    QList<double> arrFirst;
+    QList<double> arrSecond;
+};
+
+// One entry of the hour-change and date-change lists; the add operations set all three.
+struct tagDATEChangeInfo {
+    int nIndex;
+    double dDateTime;
+    double dValue;
+};
+
+struct tagNEWSContentInfo {
+    KAVRA_RECORD_BY_VALUE(tagNEWSContentInfo)
+    double dDateTime = DBL_MAX;
+    int nIndex = -1;
+    QString strText;
+};
+
+struct tagConcernBuySell {
+    KAVRA_RECORD_BY_VALUE(tagConcernBuySell)
+    int nKind = 0;
+    double dPrice1 = DBL_MAX;
+    double dPrice2 = DBL_MAX;
+    int nIndex = -1;
+};
+
+// The pattern-search region handed to the host.
+struct tagSIRegionData {
+    KAVRA_RECORD_BY_VALUE(tagSIRegionData)
+    double dStartX = DBL_MAX;
+    double dEndX = DBL_MAX;
+    std::array<QString, 7> strTexts;
+};
+
+// A user chart object.
+struct tagUserIndicaDB {
+    KAVRA_RECORD_BY_VALUE(tagUserIndicaDB)
+    QString strName;
+    std::array<int, 17> nSettings{};
+    QList<tagDataBindingInfo> arrBinding;
+    QList<tagBaseParam> arrBase;
+};
+
+// One line of an indicator's logic record.
+struct tagLogicIndicaLine {
+    KAVRA_RECORD_BY_VALUE(tagLogicIndicaLine)
+    QString strName;
+    COLORREF crColor = 0;
+    int nStyle = 5;
+    int nWidth = 1;
+    int nDrawType = 0;
+    std::array<int, 5> nSubValues{0, 0, 0, 0, 0};
+    int nOSCBase = 1;
+    int nBARBase = 0;
+    int nFurther = 0;
+};
+
+// An indicator's logic record as the pane reads it from its settings file.
+struct tagLogicIndicaDB {
+    KAVRA_RECORD_BY_VALUE(tagLogicIndicaDB)
+    QString strName;
+    std::array<int, 30> nSettings{-1, -1, 1, 0, 0, 0x0000FF, 0xFF0000, 1, 0, 0, -1, 9, 50, 2, 5,
+                                  2,  0,  0, 0, 1, 0, 0x0000FF, 0xFF0000, 0, 0x0000FF, 0xFF0000, 1, 0, 0, 0};
+    std::array<tagLogicIndicaLine, 25> lines;
+    int nLineCount = 0;
+    std::array<tagFuctionParam, 10> params;
+    int nParamCount = 0;
+    std::array<tagBaseParam, 20> bases;
+    QString strFormula;
+};
+
+// A strategy's three records together.
+struct tagOptimizeTradeInfo {
+    tagOptimizeLogic logic;
+    tagOptimizePayoff payoff;
+    tagOptimizeSetup setup;
+};
+
+// The order signal of a strategy.
+struct tagStrategyOrderInfo {
+    KAVRA_RECORD_BY_VALUE(tagStrategyOrderInfo)
+    int nSignal = -1;
+    double dPrice = DBL_MAX;
+    std::array<QString, 5> strTexts;
+    int nValue1 = -1;
+    int nValue2 = -1;
+    QString strText;
+    int nQuantity = 1;
+    double dValue = DBL_MAX;
+    int nValue3 = -1;
+};

@@ -1,0 +1,183 @@
+#include "BlockAxisLink.h"
+
+#include "DrawBlock.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+
+CRect BlockAxisLink::GetBlockRect() const
+{
+    return m_block.m_rcBlock;
+}
+
+int BlockAxisLink::IsInvertYAxis() const
+{
+    return m_block.m_bInvertScale;
+}
+
+int BlockAxisLink::HasPriceObject() const
+{
+    return m_block.GetPriceObjIndex() >= 0 ? 1 : 0;
+}
+
+int BlockAxisLink::HasVolumeObject() const
+{
+    return m_block.GetVolumeObjIndex() >= 0 ? 1 : 0;
+}
+
+int BlockAxisLink::GetFirstFloatPoint() const
+{
+    if (m_block.m_nForcedDecimals >= 0)
+        return m_block.m_nForcedDecimals;
+    const CObjectIndex* first = m_block.GetIndexObject(0);
+    return first && first->GetObjFloatingPoint() >= 0 ? first->GetObjFloatingPoint() : m_block.m_pBasicBlock->GetPacketFloatingPoint();
+}
+
+double BlockAxisLink::GetFirstFloatingValue() const
+{
+    return 1.0;
+}
+
+int BlockAxisLink::GetSelObjFloatPoint() const
+{
+    const CObjectIndex* selected = m_block.GetIndexObject(m_block.m_nSelObject);
+    return selected && selected->GetObjFloatingPoint() >= 0 ? selected->GetObjFloatingPoint() : GetFirstFloatPoint();
+}
+
+double BlockAxisLink::GetSelObjFloatingValue() const
+{
+    return 1.0;
+}
+
+int BlockAxisLink::IsCommaValue() const
+{
+    return 1;
+}
+
+int BlockAxisLink::GetUnitExponent() const
+{
+    return m_block.m_nDepressUnit;
+}
+
+int BlockAxisLink::GetFirstObjYScaleType() const
+{
+    return m_block.GetFirstObjYScaleType();
+}
+
+int BlockAxisLink::GetFirstObjKind() const
+{
+    const CObjectIndex* first = m_block.GetIndexObject(0);
+    return first ? first->GetObjectKindType() : -1;
+}
+
+int BlockAxisLink::GetPriceKind() const
+{
+    return m_block.m_nPriceKind;
+}
+
+int BlockAxisLink::IsCompareRateScale() const
+{
+    return 0;
+}
+
+int BlockAxisLink::GetCompareMode() const
+{
+    return m_block.m_CompareBase[0];
+}
+
+int BlockAxisLink::IsZeroBaseScale() const
+{
+    return m_block.IsBottomAlign();
+}
+
+void BlockAxisLink::GetYRange(int which, double& max, double& min) const
+{
+    switch (which) {
+    case 0: max = m_block.m_dPriceYMax; min = m_block.m_dPriceYMin; break;
+    case 1: max = m_block.m_dVolYMax; min = m_block.m_dVolYMin; break;
+    case 2: max = m_block.m_dEtcYMax; min = m_block.m_dEtcYMin; break;
+    default: max = m_block.m_dLeftYMax; min = m_block.m_dLeftYMin; break;
+    }
+}
+
+double BlockAxisLink::GetObjYMaxValue(int position) const
+{
+    const CObjectIndex* object = m_block.GetIndexObject(position);
+    return object ? object->GetObjMaxValue() : CHART_UNSET_MAXIMUM;
+}
+
+double BlockAxisLink::GetObjYMinValue(int position) const
+{
+    const CObjectIndex* object = m_block.GetIndexObject(position);
+    return object ? object->GetObjMinValue() : DBL_MAX;
+}
+
+void BlockAxisLink::GetSelObjYMaxMin(double& max, double& min) const
+{
+    m_block.GetObjYScaleMaxMin(m_block.GetIndexObject(m_block.m_nSelObject), max, min);
+}
+
+int BlockAxisLink::GetSelObjYScaleType() const
+{
+    const CObjectIndex* selected = m_block.GetIndexObject(m_block.m_nSelObject);
+    return selected ? selected->GetObjYScaleType() : GetFirstObjYScaleType();
+}
+
+int BlockAxisLink::CalcYPosInRange(double value, double max, double min, int volumeScale) const
+{
+    return m_block.CalcYPosInRange(value, max, min, volumeScale);
+}
+
+int BlockAxisLink::GetObjectCount() const
+{
+    return int(m_block.m_arrObject.size());
+}
+
+int BlockAxisLink::GetObjectKind(int position) const
+{
+    const CObjectIndex* object = m_block.GetIndexObject(position);
+    return object ? object->GetObjectKindType() : -1;
+}
+
+int BlockAxisLink::GetObjectElementCount(int position) const
+{
+    const CObjectIndex* object = m_block.GetIndexObject(position);
+    return object ? object->GetObjElementCount() : 0;
+}
+
+double BlockAxisLink::GetObjElementValue(int position, int element, int row) const
+{
+    const CObjectIndex* object = m_block.GetIndexObject(position);
+    return object && element >= 0 && element < object->GetObjElementCount() ? object->GetObjLogicData(element, row) : DBL_MAX;
+}
+
+int BlockAxisLink::GetYLastDataInfo_1() const
+{
+    return 0;
+}
+
+void BlockAxisLink::GetCycleRange(double& max, double& min, double& base) const
+{
+    max = CHART_UNSET_MAXIMUM;
+    min = DBL_MAX;
+    base = DBL_MAX;
+}
+
+int BlockAxisLink::GetRateFlag() const
+{
+    return 1;
+}
+
+int BlockAxisLink::GetProfileRowMode() const
+{
+    return 0;
+}
+
+int BlockAxisLink::GetHighPacketType() const
+{
+    return PDT_HIGH;
+}
+
+COLORREF BlockAxisLink::GetCandleColor(int direction) const
+{
+    return direction > 0 ? 0x0000FF : direction < 0 ? 0xFF0000 : m_block.m_pBasicBlock->GetBlockTextColor();
+}

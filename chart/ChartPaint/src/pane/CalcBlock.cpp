@@ -1,0 +1,125 @@
+#include "CalcBlock.h"
+
+#include "axes/YLayer.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartPaint/ANALDraw.h"
+
+CCalcBlock::CCalcBlock(CBasicBlock* pane, CGlobalMemDC* memDC, int slot)
+    : m_pMemDC(memDC), m_pBasicBlock(pane), m_nSlot(slot)
+{
+}
+
+CCalcBlock::~CCalcBlock()
+{
+    DeleteYLayer();
+    DeleteAllANAL(0);
+    qDeleteAll(m_arrObject);
+}
+
+int CCalcBlock::CalcXPos(int rel, int noVolume) const
+{
+    return -1;
+}
+
+int CCalcBlock::CalcXPosOfValue(double value, double max, double min) const
+{
+    return -1;
+}
+
+double CCalcBlock::CalcXWidth(int rel) const
+{
+    return DBL_MAX;
+}
+
+int CCalcBlock::CalcXCenter(int dataIndex) const
+{
+    return -1;
+}
+
+int CCalcBlock::CalcXIdx(int x) const
+{
+    return -1;
+}
+
+int CCalcBlock::CalcYPos(double value) const
+{
+    return -1;
+}
+
+double CCalcBlock::CalcYVal(int y) const
+{
+    return DBL_MAX;
+}
+
+double CCalcBlock::CalcLeftYVal(int y) const
+{
+    return DBL_MAX;
+}
+
+int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)
+{
+    return 0;
+}
+
+int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag)
+{
+    return 0;
+}
+
+void CCalcBlock::CreateYLayer(int axisType)
+{
+    m_nYLayerExist = axisType;
+    DeleteYLayer();
+    m_pLeftYLayer = new CYLayer();
+    m_pLeftYLayer->m_nSide = 0;
+    m_pLeftYLayer->SetMemDC(m_pMemDC);
+    m_pRightYLayer = new CYLayer();
+    m_pRightYLayer->m_nSide = 1;
+    m_pRightYLayer->SetMemDC(m_pMemDC);
+}
+
+void CCalcBlock::DeleteYLayer()
+{
+    delete m_pLeftYLayer;
+    m_pLeftYLayer = nullptr;
+    delete m_pRightYLayer;
+    m_pRightYLayer = nullptr;
+}
+
+void CCalcBlock::DeleteAllANAL(int keepOrders)
+{
+    for (int i = int(m_arrTool.size()) - 1; i >= 0; --i) {
+        if (keepOrders && m_arrTool.at(i)->m_eANALToolType == ANAL_TOOL_ORDER_LINE)
+            continue;
+        delete m_arrTool.takeAt(i);
+    }
+}
+
+void CCalcBlock::ClearAllCalcData()
+{
+    for (CObjectIndex* object : std::as_const(m_arrObject))
+        object->ClearAllObjPacket();
+}
+
+void CCalcBlock::DeleteObjectsExceptKind(ENObjectKindType kind)
+{
+    for (int i = int(m_arrObject.size()) - 1; i >= 0; --i)
+        if (m_arrObject.at(i)->GetObjectKindType() != kind)
+            delete m_arrObject.takeAt(i);
+}
+
+int CCalcBlock::GetKindObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const
+{
+    int count = 0;
+    for (const CObjectIndex* object : m_arrObject)
+        if ((kind == -1 || object->GetObjectKindType() == kind) && (yScale == -1 || object->GetObjYScaleType() == yScale))
+            ++count;
+    return count;
+}
+
+int CCalcBlock::AddChartObject(CObjectIndex* object)
+{
+    m_arrObject.append(object);
+    return int(m_arrObject.size()) - 1;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/Drawing.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+
+#include <QList>
+
+class CANALDraw;
+class CObjectIndex;
+class CYLayer;
+
+// A special-chart block of a pane (point and figure, three-line break, cycle, market
+// profile ...). This is the shell the pane holds and calls; the special charts fill in its
+// scale and drawing. Until they do, it answers as a block without data: no position (-1),
+// no width or value (DBL_MAX).
+class CCalcBlock : public CDrawing {
+public:
+    CCalcBlock(CBasicBlock* pane, CGlobalMemDC* memDC, int slot);
+    ~CCalcBlock() override;
+    CCalcBlock(const CCalcBlock&) = delete;
+    CCalcBlock& operator=(const CCalcBlock&) = delete;
+
+    int CalcXPos(int rel, int noVolume) const;
+    int CalcXPosOfValue(double value, double max, double min) const;
+    double CalcXWidth(int rel) const;
+    int CalcXCenter(int dataIndex) const;
+    int CalcXIdx(int x) const;
+    int CalcYPos(double value) const;
+    double CalcYVal(int y) const;
+    double CalcLeftYVal(int y) const;
+    int CalcShiftXSize() const { return 0; }
+    void Calculate() {}
+    int CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second);
+    int CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag);
+
+    void CreateYLayer(int axisType);
+    void DeleteYLayer();
+    void DeleteAllANAL(int keepOrders);
+    void ClearAllCalcData();
+    void DeleteObjectsExceptKind(ENObjectKindType kind);
+    int GetKindObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const;
+    int HasPriceObject() const { return GetKindObjCount(OBJECT_KIND_PRICE, YSCALE_ANY) > 0; }
+    int AddChartObject(CObjectIndex* object);
+    CObjectIndex* GetIndexObject(int position) const { return m_arrObject.value(position); }
+
+    CGlobalMemDC* m_pMemDC;
+    CBasicBlock* m_pBasicBlock;
+    HWND m_pParentWnd = 0;
+    int m_nSlot;
+    CRect m_rcBlock;
+    int m_nYLayerExist = 0;
+    int m_nPNFBoxSize = 0;        // the point-and-figure box in pixels
+    double m_dPNFReference = DBL_MAX;
+    ENPriceKindType m_nPriceKind = 0;
+    double m_dLastValue = DBL_MAX;
+    QList<CObjectIndex*> m_arrObject;
+    QList<CANALDraw*> m_arrTool;
+    CYLayer* m_pLeftYLayer = nullptr;
+    CYLayer* m_pRightYLayer = nullptr;
+};

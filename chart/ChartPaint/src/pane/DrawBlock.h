@@ -1,0 +1,248 @@
+#pragma once
+
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/Drawing.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/ReplySignal.h"
+#include "ChartWidgets/MouseWnd.h"
+
+#include <QList>
+#include <QMap>
+
+#include <array>
+
+class CANALDraw;
+class CObjectIndex;
+class CYLayer;
+class BlockAxisLink;
+
+// The compare-chart base of a block: the ten int settings, the base bar and its date-time.
+struct tagCOMPAREBaseInfo {
+    int nScaleType = -1; // 0 moves the base to the middle of the visible bars
+    int nSecond = 0;
+    int nBaseIndex = -1;
+    std::array<int, 8> nSettings{0, 1, 1, 0, 0, 0, 0, 1};
+    double dDateTime = DBL_MAX;
+};
+
+// A candle of a higher period drawn over the price chart.
+struct tagMultiPeriodCandle {
+    int nStart = -1;
+    int nEnd = -1;
+    tagPacketCoreData bar;
+};
+
+// The object positions of the two built-in mark objects of every block.
+constexpr int SWING_OBJECT_POSITION = 1000;
+constexpr int ISSUE_OBJECT_POSITION = 2000;
+
+// One chart-object block of a pane: the chart objects drawn against one value scale, the
+// drawing tools over them, the block's two value axes and the state its renderers, hit tests
+// and calculations share. Internal to the engine: only the pane creates, reaches and deletes
+// blocks. The fields keep their order; the operations are declared by concern and defined in
+// DrawBlock<Concern>.cpp.
+class CDrawBlock : public CDrawing {
+public:
+    CDrawBlock(CBasicBlock* pane, CGlobalMemDC* memDC, int index);
+    ~CDrawBlock() override;
+    CDrawBlock(const CDrawBlock&) = delete;
+    CDrawBlock& operator=(const CDrawBlock&) = delete;
+
+    CGlobalMemDC* m_pMemDC;
+    QPainter* m_pDC;
+    HWND m_pParentWnd = 0;
+    CBasicBlock* m_pBasicBlock;
+    CRect m_rcBlock;
+    BYTE m_byBlockIndex;
+    int m_nTitleExtra = 0;
+    double m_dFillRatio = static_cast<double>(0.9f);
+    int m_bLogScale = 0;
+    int m_bInvertScale = 0;
+    int m_bSwapUpDown = 0;
+    int m_nUpDownBasis = 1;
+    QList<CObjectIndex*> m_arrObject;
+    CObjectIndex m_SwingObject;
+    CObjectIndex m_IssueObject;
+    QList<CObjectIndex*> m_arrObserveObject;
+    int m_nYLayerExist = 0;
+    int m_bHasPrice = 0;
+    int m_bHasVolume = 0;
+    int m_bExpanded = 0;
+    int m_bDrawSwitch = 1;
+    CRect m_rcButton1, m_rcButton0, m_rcButton2, m_rcButton3, m_rcButton4, m_rcButton5;
+    int m_nHotButton = -1;
+    double m_dStartRatio = DBL_MAX;
+    double m_dEndRatio = DBL_MAX;
+    double m_dUserYMax = CHART_UNSET_MAXIMUM, m_dUserYMin = DBL_MAX;
+    double m_dPriceYMax = CHART_UNSET_MAXIMUM, m_dPriceYMin = DBL_MAX;
+    double m_dPriceVolMax = CHART_UNSET_MAXIMUM, m_dPriceVolMin = DBL_MAX;
+    double m_dHighValue = DBL_MAX, m_dLowValue = DBL_MAX;
+    int m_nHighIndex = -1, m_nLowIndex = -1;
+    double m_dHighValue2 = DBL_MAX, m_dLowValue2 = DBL_MAX;
+    int m_nHighIndex2 = -1, m_nLowIndex2 = -1;
+    double m_dVolYMax = CHART_UNSET_MAXIMUM, m_dVolYMin = DBL_MAX;
+    double m_dVolHigh = DBL_MAX, m_dVolLow = DBL_MAX;
+    int m_nVolHighIndex = -1, m_nVolLowIndex = -1;
+    double m_dLeftYMax = CHART_UNSET_MAXIMUM, m_dLeftYMin = DBL_MAX;
+    double m_dEtcYMax = CHART_UNSET_MAXIMUM, m_dEtcYMin = DBL_MAX;
+    double m_dEtcHigh = DBL_MAX, m_dEtcLow = DBL_MAX;
+    int m_nEtcHighIndex = -1, m_nEtcLowIndex = -1;
+    double m_dLeftValMax = CHART_UNSET_MAXIMUM, m_dLeftValMin = DBL_MAX;
+    double m_dUnitPixelValue = DBL_MAX;
+    double m_dRangeExtra = 0.0;
+    int m_nCompareBaseIndex = -1;
+    double m_dCompareBaseValue = DBL_MAX;
+    std::array<int, 10> m_CompareBase{-1, 0, 0, 1, 1, 0, 0, 0, 0, 1};
+    CANALDraw* m_pCompareBaseLine = nullptr;
+    int m_nSelObject = -1;
+    int m_bSwingSelected = 0, m_bIssueSelected = 0;
+    int m_nIchimokuFill = 0;
+    int m_nDrawState = 0;
+    int m_nYScaleMode = 0;
+    int m_nValueFormat = 1;
+    int m_nDepressUnit = 0;
+    int m_nForcedDecimals = -1;
+    int m_nPriceOption = -1;
+    int m_bShowHighLow = 0;
+    CRect m_rcHighLow;
+    int m_bShowHL1 = 1, m_bShowHL2 = 1, m_bShowHL3 = 1;
+    int m_nPriceOption2 = 0;
+    ENPriceKindType m_nPriceKind = 0;
+    int m_nSelToolPart = -1;
+    int m_nToolReserved = -1;
+    int m_nSelTool = -1;
+    int m_nEnteredPoints = 0;
+    QWidget* m_pTextEdit = nullptr;
+    std::array<int, 3> m_arrEnteredIndex{-1, -1, -1};
+    std::array<double, 3> m_arrEnteredX{DBL_MAX, DBL_MAX, DBL_MAX};
+    std::array<double, 3> m_arrEnteredY{DBL_MAX, DBL_MAX, DBL_MAX};
+    CPoint m_ptOrderSignal{-1, -1};
+    CPoint m_ptDown{-1, -1};
+    CPoint m_ptLastMove{-1, -1};
+    QList<CANALDraw*> m_arrTool;
+    int m_bLButtonDown = 0, m_bDragStarted = 0;
+    CANALDraw* m_pMovingTool = nullptr;
+    CANALDraw* m_pOrderEventTool = nullptr;
+    int m_bMovingTool = 0, m_bToolHitAtDown = 0;
+    int m_nTitleHeight = 0;
+    int m_bShowSwing = 0, m_bShowIssue = 0;
+    int m_bWideBar = 0;
+    int m_bVolumeCandle = 0;
+    double m_dBarWidth = DBL_MAX;
+    double m_dReserved = DBL_MAX;
+    CMouseWnd m_MouseWnd;
+    CRect m_rcTitle;
+    CRect m_rcFXLabel1, m_rcFXLabel2;
+    int m_nMarkFirst1 = -1, m_nMarkCount1 = 10000, m_nMarkFirst2 = -1, m_nMarkCount2 = 10000, m_nMarkLast = -1;
+    int m_bLineMode = 0;
+    int m_bFX1Tick = 0;
+    double m_dDownValue = DBL_MAX;
+    int m_nDownIndex = -1;
+    int m_nVolBandState = -1;
+    int m_nFirstYScale = -1;
+    int m_bDrawFlag1 = 0, m_bDrawFlag2 = 0;
+    QMap<int, CReplySignal> m_mapReplySignal;
+    QList<tagMultiPeriodCandle> m_arrMultiCandle;
+    int m_nLeftBlankBars = 0, m_nRightBlankBars = 0;
+    CYLayer* m_pLeftYLayer = nullptr;
+    CYLayer* m_pRightYLayer = nullptr;
+
+    // Objects (DrawBlockObjects.cpp). A position is an index into m_arrObject, or 1000 for
+    // the swing object, 2000 for the issue object.
+    CObjectIndex* GetIndexObject(int position) const;
+    int GetKindObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const;
+    int GetPriceObjIndex() const;
+    int GetVolumeObjIndex() const;
+    int GetNewsObjIndex() const;
+    CObjectIndex* GetPriceObject() const;
+    int GetFirstObjYScaleType() const;
+    int IsLineTypeStyle() const;
+    int FindCompareCode(const QString& code, int flag) const;
+    // The first object of the code, the market's first character, market task and division
+    // (and, for a compared item, its time-series flag); -1 none.
+    int FindCompareObject(const QString& code, QChar market, const QString& task, const QString& division,
+                          int timeSeries) const;
+    // Appends an object the block owns from now on; its position.
+    int AddChartObject(CObjectIndex* object);
+    void ChangePriceKindType(ENPriceKindType kind) { m_nPriceKind = kind; }
+    tagCOMPAREBaseInfo GetCompareBaseInfo() const;
+    void SetCompareBaseInfo(const tagCOMPAREBaseInfo& info, int recalc);
+    // The scale bounds of an object (null: the first) by its value-scale type.
+    void GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
+    // Bottom-aligned: the first object draws on the volume scale (from zero up).
+    int IsBottomAlign() const;
+    int GetYScaleCount() const;
+    int IsEnableSkipDrawing() const;
+
+    // Coordinates (DrawBlockCoordinates.cpp).
+    double CalcXWidth(int rel) const;
+    int CalcXPos(int rel, int noVolume) const;
+    int CalcXCenterPos(int rel, int noVolume) const;
+    int CalcXCenter(int dataIndex) const;
+    int CalcXDataPos(int dataIndex) const;
+    int CalcXIdx(int x) const;
+    int CalcXDataIdx(int x) const;
+    int CalcValueXPos(double value, double max, double min) const;
+    int CalcValueRatio(double value, double max, double min) const { return CalcValueXPos(value, max, min); }
+    double CalcXVal(int x) const;
+    int CalcYPosInRange(double value, double max, double min, int bottom) const;
+    int CalcYPos(double value, const CObjectIndex* object) const;
+    double CalcYVal(int y, int flag) const;
+    static double CalcLogValue(double v);
+    static double CalcExpValue(double t);
+    // The position ratio of v on the scale max..min: 0 at the maximum, 1 at the minimum.
+    double ScalePosition(double v, double max, double min) const;
+    // The value offset pixels below the top of a filled extent of u pixels on max..min,
+    // linear or logarithmic; the maximum when u is 0.
+    double ValueAtOffset(double max, double min, int u, int offset) const;
+
+    // Scale calculations (DrawBlockScale.cpp).
+    int CalcShiftXSize() const;
+    double CalcLeftYVal(int y) const;
+    void CalcVolumeCandle();
+
+    // Calculation entry points (DrawBlockCalc.cpp): the block's objects are calculated by the
+    // formula Parts that follow; these keep the state the pane's fan-out relies on.
+    void Calculate();
+    void CalculateReal(ENDataParsingType type, int first, int second);
+    void ClearAllObjectData() { ClearAllBlockData(); }
+    double m_dLastValue = DBL_MAX;
+
+    // Removing objects, tools and axes (DrawBlockRemoval.cpp).
+    int DeleteChartObj(int index, int destroy, int relayout, int hideSignal);
+    void DeleteKindObj(ENObjectKindType kind, ENObjectYScaleType yScale);
+    int DelFMKindObj(ENObjectKindType kind, int n, int destroy, int relayout);
+    void DeleteAllChartObj(int destroy, int notify, int quiet);
+    void DeleteChartObjAll(int destroy, int notify, int quiet) { DeleteAllChartObj(destroy, notify, quiet); }
+    void DeleteExceptKindObj(ENObjectKindType kind);
+    void DeleteObjectsExceptKind(ENObjectKindType kind) { DeleteExceptKindObj(kind); }
+    int DeleteSelElement();
+    void DeleteAllObserveObj();
+    void ClearAllBlockData();
+    void ClearAdjustObjData(int index);
+
+    // Tools (DrawBlockTools.cpp).
+    int AddANALTool(CANALDraw* tool);
+    int DeleteANALTool(int index, int quiet);
+    int DeleteLastANALTool(int quiet);
+    void DeleteAllANAL(int keepOrders);
+    int DeleteANALObjectList(QList<CANALDraw*>* list);
+    int CopyANALSELTool();
+    int CloneANALTool(CANALDraw* tool, int append);
+    void InitANALToolDraw();
+
+    // Value axes (DrawBlockAxes.cpp).
+    void CreateYLayer(int axisType);
+    void DeleteYLayer();
+    void DeleteBlockData();
+    BlockAxisLink* GetAxisLink() const { return m_pAxisLink; }
+
+private:
+    // When the axis type is 3 with the automatic left axis on and the number of value
+    // scales changed, the pane lays itself out again.
+    void CheckRelayout(int scalesBefore);
+    void AnnounceMarketObject(const CObjectIndex& object) const;
+
+    BlockAxisLink* m_pAxisLink = nullptr;
+};

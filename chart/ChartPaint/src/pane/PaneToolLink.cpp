@@ -1,0 +1,126 @@
+#include "PaneToolLink.h"
+
+#include "DrawBlock.h"
+
+#include "ChartKernel/PacketMemory.h"
+
+void PaneToolLink::MessageDisplay(const QString& message, int kind)
+{
+    m_pane.MessageDisplay(message, kind);
+}
+
+HWND PaneToolLink::GetChartWindow() const
+{
+    return m_pane.GetParentWnd();
+}
+
+int PaneToolLink::GetBackGroundType() const
+{
+    return m_pane.GetBackGroundType();
+}
+
+double PaneToolLink::Get1StepYValue(int blockIndex) const
+{
+    return m_pane.Get1StepYValue(blockIndex);
+}
+
+QString PaneToolLink::GetPathChtUser() const
+{
+    return m_pane.GetPathChtUser();
+}
+
+QString PaneToolLink::GetPathChtSys() const
+{
+    return m_pane.GetPathChtSys();
+}
+
+int PaneToolLink::GetBaseMarket() const
+{
+    return m_pane.GetBaseCodeMarket().toInt();
+}
+
+int PaneToolLink::Get1TickBSImpType() const
+{
+    return m_pane.Get1TickBSImpType();
+}
+
+QString PaneToolLink::GetBlockFontName() const
+{
+    return m_pane.GetBlockFontName();
+}
+
+int PaneToolLink::GetBlockFontSize() const
+{
+    return m_pane.GetBlockFontSize();
+}
+
+int PaneToolLink::GetBlockFontWeight() const
+{
+    return m_pane.GetBlockFontWeight();
+}
+
+COLORREF PaneToolLink::GetBlockBGColor() const
+{
+    return m_pane.GetBlockBGColor();
+}
+
+COLORREF PaneToolLink::GetBlockTextColor() const
+{
+    return m_pane.GetBlockTextColor();
+}
+
+int PaneToolLink::GetBlockFirstFloatPoint(int blockIndex) const
+{
+    const CDrawBlock* block = m_pane.GetDrawBlock(blockIndex);
+    return block && block->m_nForcedDecimals >= 0 ? block->m_nForcedDecimals : m_pane.GetPacketFloatingPoint();
+}
+
+QString PaneToolLink::GetXDateString(int index) const
+{
+    const CPacketMemory* main = m_pane.GetPacket(0);
+    const double dateTime = main ? main->GetValue(PDT_DATETIME, index) : DBL_MAX;
+    return dateTime == DBL_MAX ? QString() : QString::asprintf("%.f", dateTime);
+}
+
+int PaneToolLink::IsExistPriceRegion(CPoint point) const
+{
+    const CDrawBlock* price = m_pane.GetPriceChtBlock(0);
+    return price && price->m_rcBlock.PtInRect(point) ? 1 : 0;
+}
+
+int PaneToolLink::GetPacketTotSize() const
+{
+    return m_pane.GetPacketTotSize();
+}
+
+int PaneToolLink::IsScrollLastPos() const
+{
+    return m_pane.GetEndIndex() >= m_pane.GetPacketTotSize() - 1 ? 1 : 0;
+}
+
+int PaneToolLink::GetEndIndex() const
+{
+    return m_pane.GetEndIndex();
+}
+
+int PaneToolLink::CalcXCenter_EquiItem(int index) const
+{
+    return m_pane.CalcXCenter_EquiItem(index);
+}
+
+double PaneToolLink::CalcYVal(double y, int blockIndex) const
+{
+    const CDrawBlock* block = m_pane.GetDrawBlock(blockIndex);
+    return block ? block->CalcYVal(int(y) - block->m_rcBlock.top, 0) : DBL_MAX;
+}
+
+double PaneToolLink::GetLastRealClose() const
+{
+    return m_pane.GetLastRealClose();
+}
+
+double PaneToolLink::GetLastClose() const
+{
+    const CPacketMemory* main = m_pane.GetPacket(0);
+    return main ? main->GetLastValue(PDT_CLOSE) : DBL_MAX;
+}

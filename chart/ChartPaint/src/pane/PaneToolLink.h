@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ChartPaint/ANALToolPane.h"
+
+class CBasicBlock;
+
+// What the drawing tools read of their pane, answered by the pane.
+class PaneToolLink : public ANALToolPane {
+public:
+    explicit PaneToolLink(CBasicBlock& pane) : m_pane(pane) {}
+
+    void MessageDisplay(const QString& message, int kind) override;
+    HWND GetChartWindow() const override;
+    int GetBackGroundType() const override;
+    double Get1StepYValue(int blockIndex) const override;
+    QString GetPathChtUser() const override;
+    QString GetPathChtSys() const override;
+    int GetBaseMarket() const override;
+    int Get1TickBSImpType() const override;
+    QString GetBlockFontName() const override;
+    int GetBlockFontSize() const override;
+    int GetBlockFontWeight() const override;
+    COLORREF GetBlockBGColor() const override;
+    COLORREF GetBlockTextColor() const override;
+    int GetBlockFirstFloatPoint(int blockIndex) const override;
+    QString GetXDateString(int index) const override;
+    int IsExistPriceRegion(CPoint point) const override;
+    int GetPacketTotSize() const override;
+    int IsScrollLastPos() const override;
+    int GetEndIndex() const override;
+    int CalcXCenter_EquiItem(int index) const override;
+    double CalcYVal(double y, int blockIndex) const override;
+    double GetLastRealClose() const override;
+    double GetLastClose() const override;
+
+private:
+    CBasicBlock& m_pane;
+};

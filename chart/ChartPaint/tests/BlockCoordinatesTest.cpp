@@ -1,0 +1,196 @@
+// Bars, values and pixels of a chart-object block and of its pane.
+#include "PaneFixture.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One block 100 pixels wide from x = 50 and 200 high from y = 20, ten bars in view.
+struct TenBars : PaneFixture {
+    TenBars() : PaneFixture(1)
+    {
+        Bars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        Block(0).m_rcBlock = CRect(50, 20, 150, 220);
+        pane.SetRightSpacePixelSize(0);
+        pane.SetExtrDataSize(0);
+    }
+};
+
+TEST(BlockCoordinates, TheWorkedExamples)
+{
+    TenBars f;
+    CDrawBlock& block = f.Block(0);
+    f.pane.SetEquiWidthType(0);
+    EXPECT_EQ(block.CalcXWidth(0), 9.0); // (10 + 1) x 10 > 100: room for a gap
+    EXPECT_EQ(block.CalcXCenter(3), 50 + 35);
+    EXPECT_EQ(block.CalcXPos(4, 0), 90);
+    EXPECT_EQ(block.CalcXIdx(50 + 35), 3);
+
+    // Fixed-width bars of 4.6 pixels: a whole 4 and the gap.
+    f.pane.SetEquiWidthType(1);
+    f.pane.SetEquiXWidthSize(5.6);
+    block.m_bWideBar = 1;
+    const int left = block.CalcXPos(0, 0);
+    for (int rel : {0, 1, 5})
+        EXPECT_EQ(block.CalcXCenter(rel), left + 2 + 5 * rel) << rel;
+    EXPECT_EQ(block.CalcXDataIdx(left + 9), 1);
+
+    struct Case {
+        const char* name;
+        double value, max, min;
+        int bottom;
+        int expected;
+    };
+    const Case cases[] = {
+        {"centred range, the middle value", 105, 110, 100, 0, 20 + 100},
+        {"bottom-aligned", 105, 110, 100, 1, 20 + 110},
+        {"the maximum, 5 % in", 110, 110, 100, 0, 20 + 10},
+        {"no value", DBL_MAX, 110, 100, 0, -1},
+        {"maximum below the minimum", 105, 100, 110, 0, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(block.CalcYPosInRange(c.value, c.max, c.min, c.bottom), c.expected) << c.name;
+}
+
+TEST(BlockCoordinates, ValuesComeBackFromTheirPixels)
+{
+    TenBars f;
+    CDrawBlock& block = f.Block(0);
+    f.Add(0, OBJECT_KIND_INDICATOR, 2, QStringLiteral("지표"));
+    block.m_dEtcYMax = 100.0;
+    block.m_dEtcYMin = 0.5;
+    block.m_nFirstYScale = 2;
+    for (int log : {0, 1}) {
+        block.m_bLogScale = log;
+        const double step = log ? 100.0 * 0.05 : (100.0 - 0.5) / 180;
+        for (double v : {0.8, 3.0, 42.0, 99.0}) {
+            const int y = block.CalcYPos(v, nullptr);
+            EXPECT_NEAR(block.CalcYVal(y - block.m_rcBlock.top, 0), v, log ? v * 0.05 : step) << log << " " << v;
+        }
+    }
+    for (double v : {-50.0, -0.5, 0.0, 1e-5, 0.25, 1.0, 7.0, 1e6})
+        EXPECT_NEAR(CDrawBlock::CalcExpValue(CDrawBlock::CalcLogValue(v)), v, std::fabs(v) * 1e-9 + 1e-12) << v;
+
+    // Reversed, the maximum is drawn at the bottom.
+    block.m_bLogScale = 0;
+    block.m_bInvertScale = 1;
+    EXPECT_GT(block.CalcYPos(100.0, nullptr), block.CalcYPos(0.5, nullptr));
+    // A range that cannot scale draws in the middle, an empty block nowhere.
+    block.m_dEtcYMax = block.m_dEtcYMin = 5.0;
+    EXPECT_EQ(block.CalcYPos(5.0, nullptr), (20 + 220) / 2);
+    EXPECT_EQ(f.Block(0).CalcXVal(60) != DBL_MAX, true);
+    PaneFixture empty(1);
+    EXPECT_EQ(empty.Block(0).CalcYPos(1.0, nullptr), -1);
+    EXPECT_EQ(empty.Block(0).CalcYVal(10, 0), DBL_MAX);
+    EXPECT_EQ(empty.Block(0).CalcXVal(10), DBL_MAX);
+    EXPECT_EQ(empty.Block(0).CalcXWidth(0), DBL_MAX); // no bars in view
+    EXPECT_EQ(empty.Block(0).CalcXPos(0, 0), -1);
+}
+
+TEST(BlockCoordinates, ThePaneChoosesTheScaleAndItsShortcuts)
+{
+    TenBars f;
+    f.pane.SetEquiWidthType(1);
+    f.pane.SetEquiXWidthSize(8.6); // bars of 7.6 pixels
+    const int left = f.pane.CalcXPos(0);
+    EXPECT_EQ(f.pane.CalcXWidth(0), 8.6 - 1.0);
+    EXPECT_EQ(f.pane.CalcXIdx(left + 17), 2); // 17 / (7 + 1)
+    // The candle-volume kind never takes the fixed-width shortcut.
+    f.pane.ChangePriceKindType(5);
+    EXPECT_EQ(f.pane.CalcXIdx(left + 17), 1);
+
+    // Point and figure with square boxes of 9 pixels: a column is 10 pixels.
+    PaneFixture pnf;
+    pnf.pane.CreateCalcBlock(0, 0);
+    pnf.pane.SetAnalysisChart(1);
+    pnf.pane.SetPNFAngleSquare(1);
+    pnf.pane.ChangePriceKindType(11);
+    CCalcBlock* special = pnf.pane.GetCalcBlock(0);
+    special->m_nPNFBoxSize = 9;
+    special->m_rcBlock = CRect(30, 0, 300, 200);
+    EXPECT_EQ(pnf.pane.CalcXIdx(30 + 25), 2);
+    EXPECT_EQ(pnf.pane.CalcXWidth(0), 9.0);
+
+    // Without a block there is no position, width or value.
+    PaneFixture none;
+    EXPECT_EQ(none.pane.CalcXPos(0), -1);
+    EXPECT_EQ(none.pane.CalcXIdx(10), -1);
+    EXPECT_EQ(none.pane.CalcXWidth(0), DBL_MAX);
+    EXPECT_EQ(none.pane.CalcYVal(CPoint(10, 10), 0), DBL_MAX);
+}
+
+TEST(BlockCoordinates, VolumeCandlesShareTheWidthByVolume)
+{
+    PaneFixture f(1);
+    f.Bars({1, 2, 3}, {10, 11, 12}, {10, 0, 30});
+    f.pane.CalculateVolCandle();
+    const CPacketMemory* candles = f.pane.GetPacket(5);
+    ASSERT_NE(candles, nullptr);
+    ASSERT_EQ(candles->GetPacketSize(), 3);
+    const double expected[3][2] = {{0.25, 0.0}, {0.0, 0.25}, {0.75, 0.25}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(candles->GetValue(PDT_CLOSE, k), expected[k][0]) << k;
+        EXPECT_EQ(candles->GetValue(PDT_VOLUME, k), expected[k][1]) << k;
+        EXPECT_EQ(candles->GetValue(PDT_EXTRA, k), 1.0) << k;
+    }
+
+    // The block lays its bars out by the shares and stores their spans in the pane.
+    CDrawBlock& block = f.Block(0);
+    block.m_rcBlock = CRect(0, 0, 100, 100);
+    block.m_bVolumeCandle = 1;
+    f.pane.SetBlockRegion(CRect(0, 0, 100, 120), CRect(0, 0, 100, 100));
+    EXPECT_EQ(block.CalcXPos(2, 0), 25);
+    EXPECT_EQ(block.CalcXWidth(2), 75.0);
+    block.CalcVolumeCandle();
+    EXPECT_EQ(f.pane.GetVolumeCandle(2), CRect(25, 0, 100, 120));
+    EXPECT_EQ(f.pane.GetVolumeCandle(1), CRect(25, 0, 25, 120)); // narrower than 2 pixels
+    EXPECT_EQ(block.CalcXIdx(60), 2);
+
+    // No volume in view: no candles, and no position for them.
+    PaneFixture flat(1);
+    flat.Bars({1, 2}, {10, 11}, {0, 0});
+    flat.pane.CalculateVolCandle();
+    EXPECT_EQ(flat.pane.GetPacketSize(5), 0);
+    flat.Block(0).m_bVolumeCandle = 1;
+    flat.Block(0).m_rcBlock = CRect(0, 0, 100, 100);
+    EXPECT_EQ(flat.Block(0).CalcXPos(0, 0), -1);
+}
+
+TEST(BlockCoordinates, ShiftSizeAndTheLeftAxisValue)
+{
+    PaneFixture f(2);
+    f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+    f.Add(0, OBJECT_KIND_VOLUME, 1, QStringLiteral("거래량"));
+    CObjectIndex* lead = f.Add(1, OBJECT_KIND_INDICATOR, 2, QStringLiteral("일목균형"));
+    lead->AddObjElement(QStringLiteral("선행스팬"), PST_CLOSE);
+    lead->SetObjShiftXSize(0, 5);
+    CObjectIndex* back = f.Add(0, OBJECT_KIND_INDICATOR, 2, QStringLiteral("후행"));
+    back->AddObjElement(QStringLiteral("후행스팬"), PST_CLOSE);
+    back->SetObjShiftXSize(0, -26);
+    EXPECT_EQ(f.Block(0).CalcShiftXSize(), 0);
+    EXPECT_EQ(f.Block(1).CalcShiftXSize(), 5);
+    f.pane.CalcShiftXSize();
+    EXPECT_EQ(f.pane.GetShiftXSize(), 5);
+
+    // The price block's left axis: unset before the first draw, then its own range with
+    // a centred margin.
+    CDrawBlock& price = f.Block(0);
+    price.m_rcBlock = CRect(0, 0, 100, 200);
+    EXPECT_EQ(price.CalcLeftYVal(100), DBL_MAX);
+    price.m_dLeftValMax = 110;
+    price.m_dLeftValMin = 100;
+    // 179 filled pixels of 200 (0.9 in single precision), 10 above them.
+    EXPECT_DOUBLE_EQ(price.CalcLeftYVal(100), 110.0 - 10.0 / 179 * (100 - 10));
+    // A block with one indicator answers its ordinary value.
+    CDrawBlock& indicator = f.Block(1);
+    indicator.m_rcBlock = CRect(0, 200, 100, 300);
+    indicator.m_dEtcYMax = 80;
+    indicator.m_dEtcYMin = 20;
+    for (int y : {5, 50, 95})
+        EXPECT_EQ(indicator.CalcLeftYVal(y), indicator.CalcYVal(y, 0)) << y;
+    EXPECT_EQ(f.pane.CalcLeftYVal(CPoint(50, 250)), indicator.CalcYVal(50, 0));
+}
+
+} // namespace

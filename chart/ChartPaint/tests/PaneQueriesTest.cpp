@@ -1,0 +1,223 @@
+// A pane's queries: fixed miss values, the market-series keys and the skip of a redraw.
+#include "PaneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PaneQueries, MissValuesAndCounts)
+{
+    PaneFixture f(2);
+    const tagUserLineInfo miss = f.pane.GetUserLineInfo(7);
+    EXPECT_EQ(miss.nLineID, -1);
+    EXPECT_TRUE(miss.strName.Text().isEmpty());
+    EXPECT_EQ(miss.crColor, 0u);
+    EXPECT_EQ(miss.nStyle, 0);
+    EXPECT_EQ(miss.nWeight, 1);
+    EXPECT_EQ(miss.dValue, DBL_MAX);
+    EXPECT_EQ(miss.nFlag, 1);
+    EXPECT_EQ(f.pane.GetAllIndexObject(0), nullptr);
+    EXPECT_EQ(f.pane.GetPriceBlockIndex(), -1);
+    EXPECT_EQ(f.pane.GetObjPriceType(), -1);
+    EXPECT_EQ(f.pane.GetDisableChartEvent(0), -1);
+    EXPECT_EQ(f.pane.GetObjPacketData(5, 0, PDT_CLOSE, 0), DBL_MAX);
+    EXPECT_EQ(f.pane.GetObjPacketData(-1, 0, PDT_CLOSE, 0), DBL_MAX);
+    EXPECT_EQ(f.pane.GetObjPacketBasic(0, 3, 0).dExtra, 1.0);
+    EXPECT_EQ(f.pane.GetObjectIndex(9, 0), nullptr);
+
+    f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+    f.Add(0, OBJECT_KIND_COMPARE, 4, QStringLiteral("삼성"))->SetObjCompCode(QStringLiteral("005930"));
+    f.Add(1, OBJECT_KIND_MARKET, 5, QStringLiteral("외국인"));
+    f.Add(1, OBJECT_KIND_MARKET, 5, QStringLiteral("기관"));
+    CObjectIndex* last = f.Add(1, OBJECT_KIND_INDICATOR, YSCALE_NEWS_NOTICE, QStringLiteral("뉴스"));
+    EXPECT_EQ(f.pane.GetAllIndexObject(5), last); // past the end: the last object
+    EXPECT_EQ(f.pane.GetChartKindObjCount(OBJECT_KIND_COMPARE, 1), 0);
+    EXPECT_EQ(f.pane.GetChartKindObjCount(OBJECT_KIND_COMPARE, 0), 1);
+    f.pane.ChangePriceKindType(3);
+    EXPECT_EQ(f.pane.GetChartKindObjCount(OBJECT_KIND_COMPARE, 1), 1);
+    EXPECT_EQ(f.pane.GetMarketObjCount(), 3);
+    EXPECT_EQ(f.pane.GetMarketSubObject(2), nullptr);
+    EXPECT_EQ(f.pane.GetChartKindObjName(OBJECT_KIND_MARKET, 1), QStringLiteral("기관"));
+    EXPECT_EQ(f.pane.GetObjBlockIndex(OBJECT_KIND_MARKET, ENObjectYScaleType(5)), 1);
+    EXPECT_EQ(f.pane.GetFmChartObjCount(OBJECT_KIND_MARKET, YSCALE_ANY), 2);
+
+    QString code, market, task, gubun;
+    int series = 9;
+    EXPECT_EQ(f.pane.GetCompareQueryInfo(0, code, market, task, gubun, series), 1);
+    EXPECT_EQ(code, QStringLiteral("005930"));
+    EXPECT_EQ(f.pane.GetCompareQueryInfo(1, code, market, task, gubun, series), 0);
+    EXPECT_TRUE(code.isEmpty());
+    EXPECT_EQ(series, 0);
+}
+
+TEST(PaneQueries, ElementsPropertiesAndTheSelection)
+{
+    PaneFixture f(2);
+    DWORD colour = 7;
+    int style = 7;
+    int weight = 7;
+    PaneFixture none;
+    EXPECT_EQ(none.pane.GetObjectProperty(5, QStringLiteral("x"), colour, style, weight), 1);
+    EXPECT_EQ(colour, 7u); // searched, nothing read
+    EXPECT_EQ(none.pane.GetObjectProperty(0, QString(), colour, style, weight), 0);
+
+    CObjectIndex* macd = f.Add(1, OBJECT_KIND_INDICATOR, 2, QStringLiteral("MACD"));
+    for (int lineStyle : {0, LINE_STYLE_HIDDEN, 0})
+        macd->AddObjElement(QStringLiteral("line%1").arg(macd->GetObjElementCount()), PST_CLOSE)->SetLineStyle(lineStyle);
+    int element = 9;
+    EXPECT_EQ(f.pane.GetFMIndicaElmName(QStringLiteral("MACD"), 1, element, 0), QStringLiteral("line2"));
+    EXPECT_EQ(element, 2);
+    EXPECT_EQ(f.pane.GetFMIndicaElmSize(QStringLiteral("MACD"), 0), 2);
+    EXPECT_EQ(f.pane.GetFMIndicaElmSize(QStringLiteral("MACD"), 1), 3);
+    EXPECT_EQ(f.pane.GetFMIndicaElmName(QStringLiteral("MACD"), 1, element, 1), QStringLiteral("line1"));
+    EXPECT_EQ(element, -1);
+    EXPECT_EQ(f.pane.GetFMIndicaElmSize(QStringLiteral("없음"), 0), -1);
+
+    CObjectIndex* rsi = f.Add(0, OBJECT_KIND_INDICATOR, 2, QStringLiteral("RSI"));
+    rsi->AddObjElement(QStringLiteral("RSI"), PST_CLOSE);
+    rsi->AddObjSigElement(0xFF);
+    EXPECT_EQ(f.pane.GetFMIndicaElmName(QStringLiteral("RSI"), 1, element, 0), QStringLiteral("Signal"));
+    EXPECT_EQ(f.pane.GetFMIndicaElmSize(QStringLiteral("RSI"), 1), 2);
+
+    f.Add(0, OBJECT_KIND_MARKET, 5, QStringLiteral("외국인"))->SetPrice_ObjPropertyInfo(10, 0x00FF00);
+    f.Add(0, OBJECT_KIND_MARKET, 5, QStringLiteral("기관"));
+    EXPECT_EQ(f.pane.GetObjectProperty(OBJECT_KIND_MARKET, QStringLiteral("없음"), colour, style, weight), 1);
+    EXPECT_EQ(colour, 7u);
+    EXPECT_EQ(f.pane.GetObjectProperty(OBJECT_KIND_MARKET, QStringLiteral("외국인"), colour, style, weight), 1);
+    EXPECT_EQ(colour, 0x00FF00u);
+
+    EXPECT_EQ(f.pane.GetObjectSelectedKind(), -1);
+    f.Block(1).m_nSelObject = 0;
+    EXPECT_EQ(f.pane.GetObjectSelectedBlock(), 1);
+    EXPECT_EQ(f.pane.GetObjectSelectedKind(), OBJECT_KIND_INDICATOR);
+    EXPECT_EQ(f.pane.GetObjectSelectedName(), QStringLiteral("MACD"));
+    f.Block(1).m_nSelObject = -1;
+    f.Block(0).m_bShowSwing = f.Block(0).m_bSwingSelected = 1;
+    EXPECT_EQ(f.pane.GetObjectSelectedKind(), OBJECT_KIND_SWING);
+    EXPECT_EQ(f.pane.GetYLayerFontName(0), QStringLiteral("굴림"));
+    EXPECT_EQ(f.pane.GetYLayerFontSize(7), 9);
+}
+
+TEST(PaneQueries, MarketSeriesKeysByPeriod)
+{
+    PaneFixture f;
+    struct Case {
+        const char* name;
+        int period;
+        const char* values;
+        const char* periods;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"daily: the second item", 4, "P@Q@R", "2@4@6", "Q"},
+        {"monthly: the third item", 6, "P@Q@R", "2@4@6", "R"},
+        {"weekly: no position, the whole text", 5, "P@Q@R", "2@4@6", "P@Q@R"},
+        {"one value item", 4, "P", "2@4@6", "P"},
+        {"periods without separator", 4, "P@Q", "4", "P@Q"},
+        {"fewer value items than the position", 4, "P@Q", "1@2@4", "Q"},
+    };
+    for (const Case& c : cases) {
+        f.pane.SetPacketPeriodType(c.period);
+        EXPECT_EQ(f.pane.GetMarketQueryDSO(QString::fromUtf8(c.values), QString::fromUtf8(c.periods)),
+                  QString::fromUtf8(c.expected))
+            << c.name;
+    }
+
+    tagMarketMapInfo root;
+    root.strKey = QStringLiteral("A");
+    root.nIndex = 1;
+    tagMarketMapInfo child;
+    child.strKey = QStringLiteral("A@B");
+    child.nIndex = 2;
+    f.pane.AddMarketMapInfo(root);
+    f.pane.AddMarketMapInfo(child);
+    EXPECT_EQ(f.pane.GetMarketMapParentInfo(QStringLiteral("A@B@C")).nIndex, 2);
+    EXPECT_EQ(f.pane.GetMarketMapParentInfo(QStringLiteral("A@B")).nIndex, 1);
+    EXPECT_EQ(f.pane.GetMarketMapParentInfo(QStringLiteral("A")).nIndex, -1);
+    EXPECT_EQ(f.pane.GetMarketMapParentInfo(QStringLiteral("A@B@C@D")).nIndex, -1);
+}
+
+TEST(PaneQueries, ARealTimeTickSkipsTheRedrawOfADenseChart)
+{
+    // 501 daily bars on a price block 150 pixels wide: 0.3 pixels a bar.
+    PaneFixture f(1);
+    CPacketMemory* main = f.pane.CreatePacketType(0, PST_OHLCV_EXTRA);
+    for (int i = 0; i < 500; ++i) {
+        tagPacketCoreData bar;
+        bar.dDateTime = 20200101 + i;
+        bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100 + i % 7;
+        bar.dVolume = 10;
+        main->AddBasic(bar);
+    }
+    f.pane.SetPacketFullSize(500);
+    f.pane.SetStartIndex(0);
+    f.pane.SetEndIndex(499);
+    f.pane.SetPacketViewSize(500);
+    f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+    f.Block(0).m_rcBlock = CRect(0, 0, 150, 200);
+    f.Block(0).m_dPriceYMax = 200;
+    f.Block(0).m_dPriceYMin = 50;
+    f.pane.SetEquiWidthType(2);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0); // a new pixel column
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), -1); // drawn straight (0.3)
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);  // 0.6 exceeds half a pixel
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), -1); // the counter started again
+
+    // Wider bars always redraw; so does a close outside the drawn range.
+    f.Block(0).m_rcBlock = CRect(0, 0, 600, 200);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0); // 1.2 pixels a bar
+    f.Block(0).m_rcBlock = CRect(0, 0, 150, 200);
+    f.Block(0).m_dPriceYMax = 90;
+    f.pane.GetEnableSkipDrawing();
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
+
+    // A minute chart whose last two records fall in different minutes redraws.
+    f.Block(0).m_dPriceYMax = 200;
+    f.pane.SetPacketPeriodType(2);
+    main->SetValue(PDT_DATETIME, 498, 20240102090100.0);
+    main->SetValue(PDT_DATETIME, 499, 20240102090200.0);
+    f.pane.GetEnableSkipDrawing();
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
+}
+
+TEST(PaneQueries, BordersAndBlocksUnderAPoint)
+{
+    PaneFixture f(2);
+    f.pane.InitBasicBlock(0); // the time axis, and two more blocks
+    f.pane.DeleteBasicBlock(3, 0);
+    f.pane.DeleteBasicBlock(2, 0);
+    f.pane.SetBlockRegion(CRect(0, 0, 400, 320), CRect(58, 0, 342, 300));
+    f.Block(0).m_rcBlock = CRect(58, 0, 342, 150);
+    f.Block(1).m_rcBlock = CRect(58, 150, 342, 300);
+    struct Case {
+        const char* name;
+        CPoint point;
+        int expected;
+    };
+    const Case cases[] = {
+        {"2 pixels below the first block's bottom", CPoint(200, 152), 0},
+        {"4 pixels below", CPoint(200, 154), -1},
+        {"on the right axis border", CPoint(343, 80), 1000},
+        {"on the left axis border", CPoint(56, 80), 1000},
+        {"on the time axis border", CPoint(200, 301), 2000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.pane.GetBoundaryIndex(c.point), c.expected) << c.name;
+    f.pane.SetShowXLayer(0);
+    EXPECT_EQ(f.pane.GetBoundaryIndex(CPoint(200, 303)), -1);
+
+    EXPECT_EQ(f.pane.GetChtBlockIndex(CPoint(200, 200), 0), 1);
+    EXPECT_EQ(f.pane.GetChtBlockIndex(CPoint(5, 500), 0), 0); // outside every block: 0
+    EXPECT_EQ(f.pane.GetChartPosBlock(CPoint(57, 10)), &f.Block(0));
+    EXPECT_EQ(f.pane.GetChartPosBlock(CPoint(56, 10)), nullptr);
+    EXPECT_EQ(f.pane.GetLastChartTopPos(), 150);
+
+    f.Bars({1, 2, 3, 4});
+    f.pane.SetExtrDataSize(0);
+    f.pane.SetEquiWidthType(2);
+    EXPECT_EQ(f.pane.GetCurrentPosIndex(CPoint(341, 10), 1), 0); // the last bar, from the end
+    EXPECT_EQ(f.pane.GetCurrentPosIndex(CPoint(60, 10), 0), 0);
+}
+
+} // namespace
