@@ -5,6 +5,7 @@
 // what a drawing left on a recording device or in the tool's hit geometry.
 #include "ChartPaint/ANALDraw.h"
 #include "PaintSupport.h"
+#include "ToolDrawingSupport.h"
 #include "ToolPaneFake.h"
 
 #include "FixedMetricsFont.h"
@@ -79,19 +80,7 @@ inline QStringList LevelRecords(const QList<PaintRecord>& records, PaintRecord::
 // The hit segments of the last drawing, "(x1,y1)-(x2,y2) s e" each.
 inline QStringList LevelSegments(const CANALDraw& tool)
 {
-    QStringList out;
-    const CAnalysisElement& elements = *tool.GetANALElement();
-    for (int i = 0; i < elements.GetToolElementCount(); ++i) {
-        const CANALToolElement* e = elements.GetToolElement(i);
-        out << QStringLiteral("(%1,%2)-(%3,%4) %5 %6")
-                   .arg(e->m_ptPoint[0].x)
-                   .arg(e->m_ptPoint[0].y)
-                   .arg(e->m_ptPoint[1].x)
-                   .arg(e->m_ptPoint[1].y)
-                   .arg(e->m_nShape)
-                   .arg(e->m_nExtension);
-    }
-    return out;
+    return ToolSegments(tool, QStringLiteral("(%1,%2)-(%3,%4) %5 %6"));
 }
 
 // One row per line drawn: its y (its x when vertical) and the texts drawn after it until

@@ -93,14 +93,15 @@ inline std::unique_ptr<CANALDraw> ToolOnFakePane(FakeToolPane& pane, int kind, s
     return tool;
 }
 
-// The ends and the extension code of the tool's stored segments.
-inline QStringList ToolSegments(const CANALDraw& tool)
+// The ends, shape and extension code of the tool's stored segments, in the pattern's
+// order (x1, y1, x2, y2, shape, extension).
+inline QStringList ToolSegments(const CANALDraw& tool, const QString& pattern = QStringLiteral("%1,%2-%3,%4 s%5 e%6"))
 {
     QStringList segments;
     const CAnalysisElement& geometry = *tool.GetANALElement();
     for (int i = 0; i < geometry.GetToolElementCount(); ++i) {
         const CANALToolElement* e = geometry.GetToolElement(i);
-        segments << QStringLiteral("%1,%2-%3,%4 s%5 e%6")
+        segments << QString(pattern)
                         .arg(e->m_ptPoint[0].x)
                         .arg(e->m_ptPoint[0].y)
                         .arg(e->m_ptPoint[1].x)
