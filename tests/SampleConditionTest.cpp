@@ -10,6 +10,7 @@
 #include "ScreenShell/ShellChildFrame.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -72,6 +73,35 @@ TEST(SampleCondition, AConditionAddedByTheScreenFiresOnThePushedTradeAndThePopup
     const QString userFile = sample.install.path(QStringLiteral("UserData/testid/SCDictEnc.dat"));
     EXPECT_TRUE(WaitUntil([&] { return QFileInfo(userFile).size() > 0; })) << userFile.toStdString();
     EXPECT_FALSE(QFileInfo::exists(sample.install.path(QStringLiteral("UserData/Guest/SCDictEnc.dat"))));
+}
+
+// The user's condition list lasts between opens: the screen adds its sample condition the
+// first time only, so opening it again leaves the condition file as it was.
+TEST(SampleCondition, OpeningTheScreenAgainAddsNoSecondSampleCondition)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    const auto open = [&] {
+        CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1520"),
+                                                         QStringLiteral("Condition Watch"));
+        IFormCtrl* form = screen ? screen->GetActiveForm() : nullptr;
+        EXPECT_TRUE(form && WaitUntil([&] {
+            return TextOf(form->FindControl(QStringLiteral("status"))) == QStringLiteral("watching 005930");
+        })) << "the condition watch screen did not open";
+        return screen;
+    };
+    const QString userFile = terminal.sample.install.path(QStringLiteral("UserData/testid/SCDictEnc.dat"));
+    QPointer<CShellChildFrame> first(open());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo(userFile).size() > 0; })) << userFile.toStdString();
+    const QByteArray saved = FileText(userFile);
+    first->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 10000)) << "the screen did not close";
+
+    // The screen's script adds before it shows its status: the file is final once it does.
+    ASSERT_TRUE(open());
+    EXPECT_EQ(FileText(userFile), saved) << "the second open changed the condition file";
+    EXPECT_TRUE(QFileInfo::exists(terminal.sample.install.path(QStringLiteral("UserData/testid/ConditionWatch.xml"))));
 }
 
 } // namespace
