@@ -7,6 +7,7 @@
 #include "CommonKit/TypeInfo.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "RuntimeInterfaces/MainWindowMessages.h"
 #include "ScreenShell/ShellChildFrame.h"
 
 #include <QFileInfo>
@@ -102,6 +103,39 @@ TEST(SampleCondition, OpeningTheScreenAgainAddsNoSecondSampleCondition)
     ASSERT_TRUE(open());
     EXPECT_EQ(FileText(userFile), saved) << "the second open changed the condition file";
     EXPECT_TRUE(QFileInfo::exists(terminal.sample.install.path(QStringLiteral("UserData/testid/ConditionWatch.xml"))));
+}
+
+// Popups that open together stack below each other once they have slid in: none covers
+// another.
+TEST(SampleCondition, PopupsOpenedTogetherDoNotOverlap)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    ASSERT_TRUE(terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1520"), QStringLiteral("Condition Watch")));
+    QList<IComDialog*> popups;
+    ASSERT_TRUE(WaitUntil([&] { return !(popups = ShownConditionPopups()).isEmpty(); }, 20000));
+    // The watch's own condition is the user's first.
+    for (int i = 0; i < 2; ++i) {
+        const QString id = QStringLiteral("00001");
+        auto* copy = new char16_t[id.size() + 1];
+        std::copy(id.utf16(), id.utf16() + id.size(), copy);
+        copy[id.size()] = 0;
+        SendMessage(terminal.frame->GetSafeHwnd(), WM_CONDITION_POPUP, WPARAM(copy), 0);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return (popups = ShownConditionPopups()).size() == 3; }));
+    const auto settled = [&] {
+        for (IComDialog* popup : popups)
+            if (popup->AsCDialog()->height() != popups.first()->AsCDialog()->height())
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(WaitUntil(settled, 10000));
+    for (int i = 1; i < popups.size(); ++i) {
+        const QRect previous = popups[i - 1]->AsCDialog()->frameGeometry();
+        const QRect next = popups[i]->AsCDialog()->frameGeometry();
+        EXPECT_FALSE(previous.intersects(next)) << i << ": " << previous.y() << "+" << previous.height() << " and "
+                                                << next.y() << "+" << next.height();
+    }
 }
 
 } // namespace
