@@ -7,9 +7,11 @@
 #include "CommonKit/TypeInfo.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "RuntimeInterfaces/MainWindowMessages.h"
 #include "ScreenShell/ShellChildFrame.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -72,6 +74,68 @@ TEST(SampleCondition, AConditionAddedByTheScreenFiresOnThePushedTradeAndThePopup
     const QString userFile = sample.install.path(QStringLiteral("UserData/testid/SCDictEnc.dat"));
     EXPECT_TRUE(WaitUntil([&] { return QFileInfo(userFile).size() > 0; })) << userFile.toStdString();
     EXPECT_FALSE(QFileInfo::exists(sample.install.path(QStringLiteral("UserData/Guest/SCDictEnc.dat"))));
+}
+
+// The user's condition list lasts between opens: the screen adds its sample condition the
+// first time only, so opening it again leaves the condition file as it was.
+TEST(SampleCondition, OpeningTheScreenAgainAddsNoSecondSampleCondition)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    const auto open = [&] {
+        CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1520"),
+                                                         QStringLiteral("Condition Watch"));
+        IFormCtrl* form = screen ? screen->GetActiveForm() : nullptr;
+        EXPECT_TRUE(form && WaitUntil([&] {
+            return TextOf(form->FindControl(QStringLiteral("status"))) == QStringLiteral("watching 005930");
+        })) << "the condition watch screen did not open";
+        return screen;
+    };
+    const QString userFile = terminal.sample.install.path(QStringLiteral("UserData/testid/SCDictEnc.dat"));
+    QPointer<CShellChildFrame> first(open());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo(userFile).size() > 0; })) << userFile.toStdString();
+    const QByteArray saved = FileText(userFile);
+    first->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 10000)) << "the screen did not close";
+
+    // The screen's script adds before it shows its status: the file is final once it does.
+    ASSERT_TRUE(open());
+    EXPECT_EQ(FileText(userFile), saved) << "the second open changed the condition file";
+    EXPECT_TRUE(QFileInfo::exists(terminal.sample.install.path(QStringLiteral("UserData/testid/ConditionWatch.xml"))));
+}
+
+// Popups that open together stack below each other once they have slid in: none covers
+// another.
+TEST(SampleCondition, PopupsOpenedTogetherDoNotOverlap)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    ASSERT_TRUE(terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1520"), QStringLiteral("Condition Watch")));
+    QList<IComDialog*> popups;
+    ASSERT_TRUE(WaitUntil([&] { return !(popups = ShownConditionPopups()).isEmpty(); }, 20000));
+    // The watch's own condition is the user's first.
+    for (int i = 0; i < 2; ++i) {
+        const QString id = QStringLiteral("00001");
+        auto* copy = new char16_t[id.size() + 1];
+        std::copy(id.utf16(), id.utf16() + id.size(), copy);
+        copy[id.size()] = 0;
+        SendMessage(terminal.frame->GetSafeHwnd(), WM_CONDITION_POPUP, WPARAM(copy), 0);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return (popups = ShownConditionPopups()).size() == 3; }));
+    const auto settled = [&] {
+        for (IComDialog* popup : popups)
+            if (popup->AsCDialog()->height() != popups.first()->AsCDialog()->height())
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(WaitUntil(settled, 10000));
+    for (int i = 1; i < popups.size(); ++i) {
+        const QRect previous = popups[i - 1]->AsCDialog()->frameGeometry();
+        const QRect next = popups[i]->AsCDialog()->frameGeometry();
+        EXPECT_FALSE(previous.intersects(next)) << i << ": " << previous.y() << "+" << previous.height() << " and "
+                                                << next.y() << "+" << next.height();
+    }
 }
 
 } // namespace

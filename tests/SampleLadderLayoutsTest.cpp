@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -169,6 +170,41 @@ private:
     MessageBoxHook m_previousHook;
     qsizetype m_seenLines = 0;
 };
+
+// The quote ladder and the futures ladder name their item in the header's cell above the
+// prices, whole: the text with the cell's margins fits the cell's width.
+TEST(SampleLadderLayouts, TheItemsNameFitsTheHeaderCellAboveThePrices)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const struct {
+        const char* number;
+        const char* name;
+        const char* itemName;
+    } screens[] = {{"0206", "Quote Ladder", "Vingroup"}, {"0216", "Futures Ladder", "KOSPI200 Futures Mar 2025"}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.number);
+        const LayoutScreen screen = sample.Open(QString::fromLatin1(s.number), QString::fromLatin1(s.name));
+        ASSERT_TRUE(screen.Grid());
+        CGridManBase* grid = screen.Grid();
+        const CDNCell_Base* cell = nullptr;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                cell = grid->GetCellAt(0, 1, grid->GetColIndex(kPriceKind));
+                return cell && cell->GetText() == QString::fromUtf8(s.itemName);
+            },
+            15000))
+            << (cell ? cell->GetText().toStdString() : "no name cell");
+        const QFont* font = cell->GetCellFont(cell->GetAttr(3), cell->GetAttr(4));
+        ASSERT_TRUE(font);
+        // A text within the cell less 8 pixels is drawn whole; a wider one is squeezed and cut.
+        EXPECT_LE(QFontMetrics(*font).horizontalAdvance(cell->GetText()), cell->Width() - 8)
+            << "cell width " << cell->Width();
+        const QPointer<CShellChildFrame> closing(screen.frame);
+        screen.frame->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 10000)) << "the screen did not close";
+    }
+}
 
 TEST(SampleLadderLayouts, TheBalanceAndUnfilledLaddersShowTheDepthAtItsPriceRows)
 {

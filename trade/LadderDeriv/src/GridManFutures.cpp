@@ -87,29 +87,6 @@ void CGridManJMFut::ApplyColumnWidths()
     FitSpareWidth(COL_CODE, true);
 }
 
-void CGridManJMFut::FitSpareWidth(int kind, bool widenLast)
-{
-    ReapplyColumnWidths();
-    CGridPanelBase* body = GetPanel(2);
-    if (!body || body->GetRowCount() == 0 || !m_pGrid)
-        return;
-    const int total = body->GetTotalWidth();
-    const int column = GetColIndex(kind);
-    if (total > 0 && column >= 0) {
-        const int spare = body->GetRect().Width() - total - body->GetScrollBarWidth();
-        const CDNCell_Base* cell = body->GetCell(0, column);
-        m_pGrid->SetGridColumnWidth(column, (cell ? cell->Width() : 0) + spare);
-    }
-    if (!widenLast)
-        return;
-    for (int index : {0, 4}) {
-        CGridPanelBase* panel = GetPanel(index);
-        const int last = panel && panel->GetRowCount() > 0 ? panel->GetLastUsedColumn() : -1;
-        if (const CDNCell_Base* cell = last >= 0 ? panel->GetCell(0, last) : nullptr)
-            panel->SetColumnWidth(last, cell->Width() + SCROLL_WIDTH);
-    }
-}
-
 void CGridManJMFut::OnCellClick(const CCellXY& cell)
 {
     if (cell.m_nPanel != 2)

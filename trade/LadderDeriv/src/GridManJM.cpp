@@ -76,6 +76,29 @@ void CGridManJM::ApplyColumnWidths()
     ReapplyColumnWidths();
 }
 
+void CGridManJM::FitSpareWidth(int kind, bool widenLast)
+{
+    ReapplyColumnWidths();
+    CGridPanelBase* body = GetPanel(2);
+    if (!body || body->GetRowCount() == 0 || !m_pGrid)
+        return;
+    const int total = body->GetTotalWidth();
+    const int column = GetColIndex(kind);
+    if (total > 0 && column >= 0) {
+        const int spare = body->GetRect().Width() - total - body->GetScrollBarWidth();
+        const CDNCell_Base* cell = body->GetCell(0, column);
+        m_pGrid->SetGridColumnWidth(column, (cell ? cell->Width() : 0) + spare);
+    }
+    if (!widenLast)
+        return;
+    for (int index : {0, 4}) {
+        CGridPanelBase* panel = GetPanel(index);
+        const int last = panel && panel->GetRowCount() > 0 ? panel->GetLastUsedColumn() : -1;
+        if (const CDNCell_Base* cell = last >= 0 ? panel->GetCell(0, last) : nullptr)
+            panel->SetColumnWidth(last, cell->Width() + SCROLL_WIDTH);
+    }
+}
+
 void CGridManJM::ClearOrderCells()
 {
     CGridPanelBase* body = GetPanel(2);

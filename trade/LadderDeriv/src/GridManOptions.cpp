@@ -72,6 +72,11 @@ void CGridManJMOpt::BuildLayout(int reapply)
     BuildBody(CDNCell_JM::Class(), 10, true);
 }
 
+void CGridManJMOpt::ApplyColumnWidths()
+{
+    FitSpareWidth(COL_STRIKE, true);
+}
+
 void CGridManJMOpt::ApplyPanelColors(int index, int)
 {
     if (index == 5) {

@@ -75,8 +75,15 @@ TEST(BoardLayout, OptionHeaderSidesAndAtmButton)
     board.grid->ApplyColumnWidths();
     EXPECT_EQ(board.Body(0, 25)->Width(), 0);
     EXPECT_GT(board.Body(0, 30)->Width(), board.Body(0, 29)->Width());
+    // The body's columns end at its scroll bar, which the last put column is not under;
+    // the header's last column reaches over the scroll bar to the grid's edge.
     CGridPanelBase* body = board.grid->GetPanel(2);
-    EXPECT_EQ(body->GetTotalWidth(), board.grid->GetGrid()->width());
+    CGridPanelBase* header = board.grid->GetPanel(0);
+    ASSERT_GT(body->GetScrollBarWidth(), 0);
+    EXPECT_EQ(body->GetRect().Width(), board.grid->GetGrid()->width());
+    EXPECT_EQ(body->GetTotalWidth(), body->GetRect().Width() - body->GetScrollBarWidth());
+    EXPECT_EQ(header->GetTotalWidth(), body->GetRect().Width());
+    EXPECT_GT(board.Body(0, 46)->Width(), 0);
 }
 
 TEST(BoardLayout, ValueBoardHeadersAreRedOverTheCallsAndBlueOverThePuts)

@@ -33,9 +33,6 @@ public:
 protected:
     // Colours one panel (not 5) and sets its row height.
     void ColorPanel(int panel);
-    // The spare body width goes to the column of the kind; with widenLast the last
-    // visible column of panels 0 and 4 takes the scroll bar's width too.
-    void FitSpareWidth(int kind, bool widenLast);
     // The cells a selection colours in the series' row (or group), with the colour.
     virtual void PaintSelection(int value, COLORREF color);
 };

@@ -125,6 +125,10 @@ protected:
     // Every cell but the strike column's: body background, and the normal text colour
     // unless it shows a rise or fall.
     void PaintPlainCells(CGridPanelBase* panel);
+    // Re-applies the widths, then the spare body width (less the body's scroll bar) goes to
+    // the column of the kind; with widenLast the last visible column of panels 0 and 4
+    // reaches over the scroll bar.
+    void FitSpareWidth(int kind, bool widenLast);
     // The price converted by the owner's price converter when the notation is set.
     QString ConvertPrice(const QString& price, const QString& notation1, const QString& notation2) const;
     // Writes a text into a body cell (with the change highlight); false without a cell.

@@ -22,6 +22,9 @@ public:
 
     void BuildLayout(int reapply) override;
     void ApplyPanelColors(int panel, int arg) override;
+    // The strike column gives up the room of the body's scroll bar, so that the last put
+    // column is not under it.
+    void ApplyColumnWidths() override;
     void OnCellClick(const CCellXY& cell) override;
 
     void SetSeriesQuote(const QString& code, const QString& price, const QString& change, int bFlash) override;
