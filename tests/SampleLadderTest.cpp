@@ -18,6 +18,8 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "SampleTickers.h"
+#include "ScreenShell/OrderTicker.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "platform/MessageBox.h"
 
@@ -356,6 +358,62 @@ TEST(SampleLadder, AFillLeavesTheRestOfTheOrderWorking)
                 ? screen.wrapper->GetLadder()->GetOpenOrders().at(number)->m_strUnmatchQty.toStdString()
                 : std::string("(none)"));
 
+}
+
+TEST(SampleLadder, ASellIsNoticedAsASellOfItsOrderTypeOnTheLadderAndTheOrderTicker)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    auto* bar = screen.terminal.frame->findChild<CTickerBar*>(QStringLiteral("TckerBar"));
+    ASSERT_TRUE(bar);
+    // The order ticker's line of the order's acceptance, and its side.
+    const auto accepted = [&](const QString& number, int* side) {
+        auto* ticker = dynamic_cast<COrderTicker*>(TickerOfKind(bar, CTickerBase::KindOrder));
+        for (int i = 0; ticker && i < ticker->GetNoticeCount(); ++i) {
+            const QString text = ticker->GetNoticeText(i).simplified();
+            if (text.startsWith(QStringLiteral("Accepted ")) && text.contains(u' ' + number + u' ')) {
+                *side = ticker->GetNoticeSide(i);
+                return text;
+            }
+        }
+        return QString();
+    };
+    const struct {
+        const char* name;
+        double price;
+        int atMarket;
+        const char* orderType;
+    } cases[] = {
+        {"a limit sell that rests", grid->GetItemInfo()->m_dSellPrice[2], 0, "LO"},
+        {"a market sell", 0, 1, "MP"},
+    };
+    QStringList numbers;
+    for (const auto& c : cases) {
+        screen.NewOrderLines();
+        grid->PlaceOrderAtPrice(c.price, 2, c.atMarket);
+        ASSERT_EQ(grid->SendOrders(), 1) << c.name;
+        QStringList lines;
+        ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+            << c.name << screen.ServerText().toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral(" side=sell "))) << lines[0].toStdString();
+        const QString number = LadderScreen::OrderNumberOf(lines[0]);
+        ASSERT_FALSE(number.isEmpty()) << lines[0].toStdString();
+        numbers << number;
+        int side = 0;
+        EXPECT_TRUE(WaitUntil([&] { return !accepted(number, &side).isEmpty(); }, 15000)) << c.name;
+        const QString line = accepted(number, &side);
+        EXPECT_TRUE(line.contains(QStringLiteral(" %1 VIC SELL ").arg(QLatin1String(c.orderType))))
+            << c.name << ": " << line.toStdString();
+        EXPECT_EQ(side, 2) << c.name << ": " << line.toStdString();
+    }
+    // The resting sell stands in the ladder's sell column as an accepted sell.
+    const QString rests = numbers.first();
+    ASSERT_TRUE(screen.WaitForMarker(rests, true));
+    const auto& held = screen.wrapper->GetLadder()->GetOpenOrders();
+    ASSERT_EQ(held.count(rests), 1u);
+    EXPECT_EQ(held.at(rests)->m_strSide, QStringLiteral("2"));
+    EXPECT_EQ(held.at(rests)->m_strPriceType, QStringLiteral("01"));
 }
 
 TEST(SampleLadder, AZeroQuantityIsRefusedAndALargeOrderGoesInTwoParts)

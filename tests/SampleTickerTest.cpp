@@ -2,6 +2,7 @@
 // and order notices; messages and news). The index ticker asks the double for the sample's
 // indices 001 and 002 and holds their values.
 #include "SampleRunSupport.h"
+#include "SampleTickers.h"
 
 #include "RuntimeInterfaces/IDataSource.h"
 #include "RuntimeInterfaces/IField.h"
@@ -105,17 +106,6 @@ TEST(SampleTicker, TheBarShowsTwoLinesAndTheIndexTickerTheDoublesIndices)
 } // namespace
 
 namespace {
-
-// The ticker of the kind on the bar's lines as they stand now (the bar is rebuilt after
-// the login), or null.
-CTickerBase* TickerOfKind(CTickerBar* bar, int kind)
-{
-    for (const auto& line : bar->DataCell().GetLines())
-        for (CTickerBase* ticker : line)
-            if (ticker->GetKind() == kind)
-                return ticker;
-    return nullptr;
-}
 
 TEST(SampleTicker, PushedIndexMessageNewsAndOrderNoticeReachTheTickers)
 {

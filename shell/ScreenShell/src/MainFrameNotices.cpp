@@ -46,6 +46,7 @@ constexpr DWORD kNoticeClass = kNoticeRecord + 4;
 constexpr DWORD kNoticeSecondText = kNoticeRecord + 16;
 constexpr DWORD kNoticeHeadline = kNoticeRecord + 28;
 constexpr DWORD kNoticeBody = kNoticeRecord + 140;
+constexpr DWORD kPlainNoticeText = LocalPacketHeader::kSize;
 // The texts before the headline and the body end where the next field begins.
 constexpr int kSecondTextWidth = 12;
 constexpr int kHeadlineWidth = 112;
@@ -111,7 +112,11 @@ LRESULT CMainFrame::OnRealNotice(WPARAM, LPARAM lParam)
         break;
     }
     default: {
-        const QString text = NoticeCopy::AnsiText(copy.bytes, copy.size, kNoticeRecord);
+        // A plain notice's text starts at the delivery's frame head (byte 568). The
+        // channel's frames begin there with their length, its real-time deliveries with
+        // zeros, so a record of real type 120 that is neither an alarm nor an emergency
+        // notice, such as a headline for the news ticker, raises no box.
+        const QString text = NoticeCopy::AnsiText(copy.bytes, copy.size, kPlainNoticeText);
         if (!text.isEmpty())
             MessageBox(this, text, QStringLiteral("Unknown Message"), MB_OK);
         break;

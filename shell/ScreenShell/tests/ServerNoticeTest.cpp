@@ -121,9 +121,17 @@ TEST_F(ServerNoticeTest, RealNoticesShowTheirPopupByKind)
          {"3", "Cut", "Cut"}, {}},
         {"plain text notice", [] {
              QByteArray bytes(700, '\0');
-             bytes.replace(kRecord, 12, "Hello world!");
+             bytes.replace(568, 12, "Hello world!");
              return bytes;
          }(), {}, {}, QStringLiteral("Unknown Message|Hello world!")},
+        // A news headline as the real-time socket delivers it: the frame head zero, the
+        // record's date where an alarm has its kind.
+        {"news headline", [] {
+             QByteArray bytes(700, '\0');
+             const QByteArray headline = "1202612180915000A       VNX     0VN-Index opens higher on bank shares";
+             bytes.replace(kRecord, headline.size(), headline);
+             return bytes;
+         }(), {}, {}, {}},
         {"empty plain notice", QByteArray(700, '\0'), {}, {}, {}},
     };
     for (const auto& c : cases) {

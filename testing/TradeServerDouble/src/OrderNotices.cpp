@@ -26,6 +26,14 @@ QString PriceTypeCode(const OrderEntry& order)
     return order.priceType == 2 ? QStringLiteral("2") : QStringLiteral("1");
 }
 
+QString NoticePriceTypeCode(const OrderEntry& order)
+{
+    // The order controls, the order ticker and the ladder read a stock order's type in its
+    // two-digit form ("01" LO, "02" MP), as the ladder sends it; a derivative's code has no
+    // such form and stays as the derivative ladder reads it back.
+    return order.derivative ? PriceTypeCode(order) : PriceTypeCode(order).rightJustified(2, QLatin1Char('0'));
+}
+
 QByteArray Acceptance(const OrderEntry& order, int number, int refNumber, int qty, char processing, char status)
 {
     QByteArray record(kAcceptLength, ' ');
@@ -37,15 +45,15 @@ QByteArray Acceptance(const OrderEntry& order, int number, int refNumber, int qt
     Put(record, 253, 15, Digits(qty, 15));
     Put(record, 268, 15, order.priceText);
     record[283] = processing;
-    Put(record, 284, 2, PriceTypeCode(order));
-    record[286] = order.side == 1 ? '4' : '1';
+    Put(record, 284, 2, NoticePriceTypeCode(order));
+    record[286] = order.side == 1 ? '4' : '8';
     Put(record, 287, 15, order.tr);
     Put(record, 302, 8, order.time);
     record[310] = '0';
     return record;
 }
 
-QByteArray Execution(const OrderEntry& order, const QString& priceText, int qty)
+QByteArray Execution(const OrderEntry& order, const QString& priceText, int qty, const QString& time)
 {
     QByteArray record(kFillLength, ' ');
     Put(record, 0, 10, QString::number(order.number));
@@ -58,7 +66,7 @@ QByteArray Execution(const OrderEntry& order, const QString& priceText, int qty)
     record[101] = order.side == 1 ? '4' : '8';
     Put(record, 102, 12, order.account);
     Put(record, 114, 15, order.tr);
-    Put(record, 129, 8, order.time);
+    Put(record, 129, 8, time);
     Put(record, 137, 20, order.code);
     record[167] = order.priceType == 2 ? '2' : '1';
     return record;

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The status of an order the double took (accepted, amended or cancelled); "X" refuses.
+constexpr char kAccepted = '3';
+
 QString Now()
 {
     return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
@@ -273,7 +276,7 @@ QString TradingDesk::Amend(const OrderRequest& request, MarketBook& book, OrderE
 
 QString TradingDesk::Enter(OrderEntry& order, char processing, MarketBook& book)
 {
-    const QByteArray record = OrderNotices::Acceptance(order, order.number, order.refNumber, order.qty, processing, '0');
+    const QByteArray record = OrderNotices::Acceptance(order, order.number, order.refNumber, order.qty, processing, kAccepted);
     const QByteArray body = OrderNotices::Body('A', order.account, record);
     m_pending.append([this, body] { m_out.notice(body); });
     // A market order fills at once; a limit order takes what the book offers at its price.
@@ -294,7 +297,7 @@ QString TradingDesk::Cancel(OrderEntry& ref)
     ref.open = false;
     OrderEntry notice = ref;
     notice.time = Now();
-    const QByteArray record = OrderNotices::Acceptance(notice, number, ref.number, cancelled, '3', '0');
+    const QByteArray record = OrderNotices::Acceptance(notice, number, ref.number, cancelled, '3', kAccepted);
     const QByteArray body = OrderNotices::Body('A', ref.account, record);
     m_pending.append([this, body] { m_out.notice(body); });
     return QString::number(number);
@@ -303,7 +306,7 @@ QString TradingDesk::Cancel(OrderEntry& ref)
 void TradingDesk::Filled(OrderEntry& order, MarketBook& book, qint64 price, int qty)
 {
     order.filled += qty;
-    const QByteArray record = OrderNotices::Execution(order, book.PriceText(price), qty);
+    const QByteArray record = OrderNotices::Execution(order, book.PriceText(price), qty, Now());
     const QByteArray body = OrderNotices::Body('M', order.account, record);
     m_pending.append([this, body] { m_out.notice(body); });
     m_out.log(QStringLiteral("FILL %1 qty=%2 price=%3 filled=%4").arg(order.number).arg(qty).arg(book.PriceText(price)).arg(order.filled));

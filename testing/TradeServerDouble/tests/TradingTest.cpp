@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
+#include <QThread>
+#include <QTime>
 #include <QXmlStreamReader>
 
 #include <cstring>
@@ -300,8 +303,8 @@ TEST_F(TradingTest, FillCommandGivesCumulativeExecutionNotices)
     EXPECT_EQ(At(accepted, 32, 20), QStringLiteral("MWG"));
     EXPECT_EQ(At(accepted, 253, 15).toInt(), 100);
     EXPECT_EQ(At(accepted, 268, 15), order.price);
-    EXPECT_EQ(At(accepted, 284, 2), QStringLiteral("1")); // limit, as the ladder reads it back
-    EXPECT_EQ(accepted.at(286), '4');                     // a buy
+    EXPECT_EQ(At(accepted, 284, 2), QStringLiteral("01")); // limit, in the two-digit form
+    EXPECT_EQ(accepted.at(286), '4');                      // a buy
     EXPECT_NE(accepted.at(152), 'X');
 
     QList<int> cumulative;
@@ -328,6 +331,101 @@ TEST_F(TradingTest, FillCommandGivesCumulativeExecutionNotices)
     EXPECT_EQ(DecodePage(Parse602041, s.Ask(QStringLiteral("602041"), StockListRequest(account, QStringLiteral("1234"), QStringLiteral("MWG")))).out->count, 0);
     s.m_double.Command(QStringLiteral("fill %1 1").arg(number));
     EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ERROR fill: no open order %1").arg(number)));
+}
+
+TEST_F(TradingTest, AcceptanceNoticesGiveTheOrderViewsTheirCodes)
+{
+    // Each notice cut by the sample's order-notice layout, as the order controls and the
+    // order ticker read it: account, order number, status "3" (accepted: "ReceiptConfirm")
+    // or "X", processing, the two-digit order type ("LO", "MP") and the side, "4" or "8".
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+    struct Case {
+        const char* name;
+        const char* tab;
+        const char* priceType;
+        qint64 price;
+        const char* orderType;
+        const char* side;
+    };
+    const Case cases[] = {
+        {"a limit buy that rests", "0", "01", book.bid[3], "01", "4"},
+        {"a limit sell that rests", "1", "01", book.ask[3], "01", "8"},
+        {"a market sell", "1", "02", 0, "02", "8"},
+    };
+    for (const Case& c : cases) {
+        TradingSession::StockOrder order;
+        order.tab = QString::fromLatin1(c.tab);
+        order.priceType = QString::fromLatin1(c.priceType);
+        order.price = c.price ? QString::number(c.price) : QString();
+        order.qty = 5;
+        const QString number = s.Order(order);
+        const auto [kind, accepted] = s.Notice();
+        ASSERT_EQ(kind, 'A') << c.name;
+        const QStringList fields = LayoutFields(accepted, QStringLiteral("order_notice.xml"));
+        ASSERT_GE(fields.size(), 15) << c.name; // the views read fields 0 to 14
+        EXPECT_EQ(fields[0], QString::fromLatin1(TradingSession::kStockAccount)) << c.name;
+        EXPECT_EQ(fields[1], number) << c.name;
+        EXPECT_EQ(fields[3], QStringLiteral("MWG")) << c.name;
+        EXPECT_EQ(fields[5], QStringLiteral("3")) << c.name;
+        EXPECT_EQ(fields[9], QStringLiteral("0")) << c.name;
+        EXPECT_EQ(fields[10], QString::fromLatin1(c.orderType)) << c.name;
+        EXPECT_EQ(fields[11], QString::fromLatin1(c.side)) << c.name;
+        if (QString::fromLatin1(c.priceType) == QLatin1String("02")) {
+            ASSERT_EQ(s.Notice().first, 'M') << c.name; // filled at once
+        }
+    }
+
+    // An amendment and a cancellation are taken too: status "3" beside processing "1"/"3".
+    TradingSession::StockOrder order;
+    order.price = QString::number(book.bid[4]);
+    const int first = s.Order(order).toInt();
+    ASSERT_EQ(s.Notice().first, 'A');
+    TradingSession::StockOrder amend = order;
+    amend.tab = QStringLiteral("2");
+    amend.refNumber = first;
+    const int second = s.Order(amend).toInt();
+    const QStringList amended = LayoutFields(s.Notice().second, QStringLiteral("order_notice.xml"));
+    ASSERT_GE(amended.size(), 15);
+    EXPECT_EQ(amended[5], QStringLiteral("3"));
+    EXPECT_EQ(amended[9], QStringLiteral("1"));
+    TradingSession::StockOrder cancel = order;
+    cancel.tab = QStringLiteral("3");
+    cancel.refNumber = second;
+    s.Order(cancel);
+    const QStringList cancelled = LayoutFields(s.Notice().second, QStringLiteral("order_notice.xml"));
+    ASSERT_GE(cancelled.size(), 15);
+    EXPECT_EQ(cancelled[5], QStringLiteral("3"));
+    EXPECT_EQ(cancelled[9], QStringLiteral("3"));
+}
+
+TEST_F(TradingTest, ExecutionNoticesCarryTheTimeOfTheFill)
+{
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+    TradingSession::StockOrder order;
+    order.price = QString::number(book.bid[3]);
+    const QString number = s.Order(order);
+    const auto [kind, accepted] = s.Notice();
+    ASSERT_EQ(kind, 'A');
+    const QString ordered = At(accepted, 302, 8);
+    // Wait (bounded) until the clock has left the second of the order.
+    const auto now = [] { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); };
+    QElapsedTimer waited;
+    waited.start();
+    while (now() == ordered && waited.elapsed() < 5000)
+        QThread::msleep(10);
+    ASSERT_NE(now(), ordered);
+
+    const QString before = now();
+    s.m_double.Command(QStringLiteral("fill %1 4").arg(number));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK fill %1 4").arg(number)));
+    const QString after = now();
+    const auto [fillKind, fill] = s.Notice();
+    ASSERT_EQ(fillKind, 'M');
+    const QStringList fields = LayoutFields(fill, QStringLiteral("match_notice.xml"));
+    ASSERT_GE(fields.size(), 18);
+    EXPECT_EQ(fields[13], At(fill, 129, 8));
+    EXPECT_NE(fields[13], ordered);
+    EXPECT_TRUE(fields[13] == before || fields[13] == after) << fields[13].toStdString();
 }
 
 TEST_F(TradingTest, RefusedNewOrdersGetTheReasonAndARejectNotice)
@@ -468,7 +566,7 @@ TEST_F(TradingTest, DerivativeOrdersAndTheirList)
     ASSERT_EQ(kind, 'A');
     EXPECT_EQ(At(accepted, 12, 10), number);
     EXPECT_EQ(At(accepted, 284, 2), QStringLiteral("2")); // a derivative limit, as read back
-    EXPECT_EQ(accepted.at(286), '1');                     // a sell
+    EXPECT_EQ(accepted.at(286), '8');                     // a sell
     EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ORDER request tr=GSBB000201 account=0001987654 code=VN30F2503 side=sell qty=3")));
 
     const QByteArray request = TradingSession::Text(QString::fromLatin1(TradingSession::kFuturesAccount))

@@ -73,6 +73,15 @@ void addListFilter(CPacketData& body, bool stock, IApplication* app, const QStri
     body.AddLong(40);
 }
 
+// A stock order's acceptance notice carries its type in the two-digit form the ladder sends
+// ("01" limit, "02" market), the open-order list in one digit: the grid reads one digit.
+QString stockPriceTypeCode(int market, const QString& code)
+{
+    if (market == 1 && code.size() == 2 && code.at(0) == QLatin1Char('0'))
+        return code.mid(1);
+    return code;
+}
+
 } // namespace
 
 BOOL CLadderOrderBase::RequestOpenOrders()
@@ -238,7 +247,7 @@ std::unique_ptr<CSet_Order> CLadderOrderBase::MakeGridOrder(const ST_ORDERDATA& 
     order->m_nPriceType = 1;
     order->m_strAccount = GridAccount(record.m_strAccount);
     order->SetSideFromCode(1, record.m_strSide);
-    order->SetPriceTypeFromCode(1, record.m_strPriceType);
+    order->SetPriceTypeFromCode(1, stockPriceTypeCode(order->m_nMarket, record.m_strPriceType));
     order->m_nOmsKind = 0;
     order->m_bIfd = 0;
     return order;

@@ -2,7 +2,10 @@
 // amendment, cancellation and rejection.
 #include "LadderHarness.h"
 
+#include "LadderGrid/DNCellBase.h"
 #include "LadderGrid/GridManBase.h"
+#include "LadderGrid/InShowerMan.h"
+#include "LadderGrid/ShowerBase.h"
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +70,29 @@ TEST(LadderNotice, RecordsOfTheAcceptedOrder)
     EXPECT_EQ(r.m_strPriceType, QStringLiteral("1"));
     // The amended order sits at its new price.
     EXPECT_NE(h.Grid()->GetCellAtPrice(2, 5060, 5), nullptr);
+}
+
+TEST(LadderNotice, TwoDigitOrderTypesOfAStockGrid)
+{
+    // A limit order's marker sits at its price (panel 2), a market order's in the market
+    // row (panel 0); both sells.
+    const struct {
+        const char* record;
+        const char* number;
+        int panel;
+    } cases[] = {{"accept_lo", "7010", 2}, {"accept_mp", "7011", 0}};
+    for (const auto& c : cases) {
+        LadderHarness h;
+        h.LoadStock();
+        h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference(c.record));
+        const auto& held = h.ladder->GetOpenOrders();
+        ASSERT_EQ(held.count(QLatin1String(c.number)), 1u) << c.record;
+        EXPECT_EQ(held.at(QLatin1String(c.number))->m_strSide, QStringLiteral("2")) << c.record;
+        const CShowerBase* marker = h.Grid()->GetShowerMan()->FindMarker(QLatin1String(c.number), 1);
+        ASSERT_NE(marker, nullptr) << c.record;
+        ASSERT_NE(marker->GetCell(), nullptr) << c.record;
+        EXPECT_EQ(marker->GetCell()->GetAddress().m_nPanel, c.panel) << c.record;
+    }
 }
 
 TEST(LadderNotice, CutNoticesAreDroppedAndLoggedWithoutThePassword)

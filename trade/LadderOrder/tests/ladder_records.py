@@ -162,7 +162,7 @@ def list_page(first, count, key):
     return list_rows([(n, 100, 4900 + 10 * (n % 20)) for n in range(first, first + count)], key)
 
 
-def accept(order_no, ref_no, processing, status, qty, price, side="4", account="000123456701"):
+def accept(order_no, ref_no, processing, status, qty, price, side="4", account="000123456701", price_type="1"):
     r = bytearray(b" " * 311)
 
     def put(pos, width, text):
@@ -176,7 +176,7 @@ def accept(order_no, ref_no, processing, status, qty, price, side="4", account="
     put(253, 15, str(qty))
     put(268, 15, str(price))
     put(283, 1, processing)
-    put(284, 2, "1")
+    put(284, 2, price_type)
     put(286, 1, side)
     put(302, 8, "09:20:00")
     return bytes(r)
@@ -231,6 +231,9 @@ cases = {
     "amend_unknown": accept(7006, 6999, "1", "0", 10, 5000),
     "accept_9": accept(7009, 0, "0", "0", 10, 5000),
     "reject_ref": accept(7008, 7009, "0", "X", 10, 5000),
+    # A server's notices: status "3", side "8" for a sell, the order type in two digits.
+    "accept_lo": accept(7010, 0, "0", "3", 10, 5000, side="8", price_type="01"),
+    "accept_mp": accept(7011, 0, "0", "3", 10, 0, side="8", price_type="02"),
 }
 
 for name, data in cases.items():
