@@ -58,10 +58,10 @@ TEST(MessageDlg, IsBuiltFromItsOwnTemplateWhateverTheHostHolds)
     EXPECT_EQ(dialog.MessageLabel()->text(), QStringLiteral("서버 조회 중입니다."));
     EXPECT_EQ(dialog.StopButton()->text(), QStringLiteral("취\n소"));
     EXPECT_FALSE(dialog.StopButton()->isVisibleTo(&dialog));
-    // The template's area is the client area, inside the frame.
+    // The template's area is the client area; the window is that and its frame.
     const QSize frame(2 * CMessageDlg::kFrame, 2 * CMessageDlg::kFrame);
     EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 181, 23)).size() + frame);
-    EXPECT_EQ(dialog.MessageLabel()->pos(), QPoint(CMessageDlg::kFrame, CMessageDlg::kFrame));
+    EXPECT_EQ(dialog.ClientRect().size(), dialog.MapDialogRect(QRect(0, 0, 181, 23)).size());
     EXPECT_EQ(dialog.MessageLabel()->font().pixelSize(), 13);
     EXPECT_EQ(dialog.MessageLabel()->font().weight(), QFont::Bold);
     EXPECT_EQ(dialog.GetDisplayTime(), 1500);
@@ -98,8 +98,9 @@ TEST(MessageDlg, SizesItselfToTheTextAndCentresOnTheRectangle)
             EXPECT_FALSE(dialog.IsTimerRunning());
         }
         EXPECT_EQ(dialog.MessageLabel()->text(), text);
-        EXPECT_EQ(dialog.MessageLabel()->width(), dialog.width() - 10 - (c.mode == 1 ? 20 : 0));
-        EXPECT_EQ(dialog.MessageLabel()->height(), clientHeight);
+        // The label covers the window but the stop button's strip: the text is not clipped.
+        EXPECT_EQ(dialog.MessageLabel()->geometry(), QRect(0, 0, dialog.width() - (c.mode == 1 ? 20 : 0), dialog.height()));
+        EXPECT_GE(dialog.MessageLabel()->width(), textWidth);
         // Without a rectangle it centres on the owner.
         dialog.StartMessageDlg(text, QRect(), -1);
         EXPECT_NEAR(dialog.geometry().center().x(), owner.frameGeometry().center().x(), 1);

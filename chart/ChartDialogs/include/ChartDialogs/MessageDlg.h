@@ -17,14 +17,15 @@ class QPushButton;
 // "MainProperty.inf" [Transparent] makes it that many per cent opaque.
 //
 // Rectangles are screen rectangles with the right and bottom edges outside, as the
-// chart windows pass them. The window draws its dialog frame inside itself (kFrame a
-// side): the sizes a start gives are window sizes, and the client area it measures is what
-// the frame leaves, so that showing it again keeps its height.
+// chart windows pass them. The sizes a start gives are window sizes, the client area and a
+// dialog frame of kFrame a side around it; the window draws no frame of its own (the label
+// covers it), but a start measures the client area inside that frame, so that showing the
+// window again keeps its height.
 class KAVRA_EXPORT CMessageDlg : public CDialog {
 public:
     static constexpr int kDefaultDisplayTime = 1500;
     static constexpr UINT_PTR kTimerId = 1;
-    // The popup's dialog frame around the client area, a side.
+    // The popup's dialog frame around the client area, a side, in the window's sizes.
     static constexpr int kFrame = 5;
 
     explicit CMessageDlg(QWidget* owner = nullptr);
@@ -59,7 +60,7 @@ public:
     const QString& GetMessage() const { return m_strMessage; }
     QLabel* MessageLabel() const { return m_pLabel; }
     QPushButton* StopButton() const { return m_pStopButton; }
-    // The window less its frame.
+    // The window less its frame: the area a start measures.
     QRect ClientRect() const;
 
     BOOL OnInitDialog() override;

@@ -50,7 +50,7 @@ BOOL CMessageDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_pLabel = qobject_cast<QLabel*>(GetDlgItem(IDC_MESSAGE_LABEL));
     m_pStopButton = qobject_cast<QPushButton*>(GetDlgItem(IDC_MESSAGE_STOP));
-    // The template's area is the client area, inside the frame a popup with a dialog frame has.
+    // The template's area is the client area; the window is that and the frame around it.
     resize(size() + QSize(2 * kFrame, 2 * kFrame));
     chart_dialogs::ApplyUserOpacity(*this, m_strPathChtInfo, m_strChtTRNumber);
     if (m_pLabel) {
@@ -258,14 +258,13 @@ void CMessageDlg::layoutControls()
 {
     if (!m_pLabel)
         return;
-    const QRect client = ClientRect().translated(kFrame, kFrame);
-    const int cx = client.width();
-    const int cy = client.height();
+    const int cx = width();
+    const int cy = height();
     if (m_nMessageMode == 1) {
-        m_pLabel->setGeometry(client.x(), client.y(), qMax(0, cx - 20), cy);
+        m_pLabel->setGeometry(0, 0, cx - 20, cy);
         if (m_pStopButton)
-            m_pStopButton->setGeometry(client.x() + cx - 20, client.y(), 20, cy + 1);
+            m_pStopButton->setGeometry(cx - 20, 0, 20, cy + 1);
     } else {
-        m_pLabel->setGeometry(client.x(), client.y(), cx, cy);
+        m_pLabel->setGeometry(0, 0, cx, cy);
     }
 }
