@@ -58,7 +58,10 @@ TEST(MessageDlg, IsBuiltFromItsOwnTemplateWhateverTheHostHolds)
     EXPECT_EQ(dialog.MessageLabel()->text(), QStringLiteral("서버 조회 중입니다."));
     EXPECT_EQ(dialog.StopButton()->text(), QStringLiteral("취\n소"));
     EXPECT_FALSE(dialog.StopButton()->isVisibleTo(&dialog));
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 181, 23)).size());
+    // The template's area is the client area; the window is that and its frame.
+    const QSize frame(2 * CMessageDlg::kFrame, 2 * CMessageDlg::kFrame);
+    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 181, 23)).size() + frame);
+    EXPECT_EQ(dialog.ClientRect().size(), dialog.MapDialogRect(QRect(0, 0, 181, 23)).size());
     EXPECT_EQ(dialog.MessageLabel()->font().pixelSize(), 13);
     EXPECT_EQ(dialog.MessageLabel()->font().weight(), QFont::Bold);
     EXPECT_EQ(dialog.GetDisplayTime(), 1500);
@@ -82,24 +85,44 @@ TEST(MessageDlg, SizesItselfToTheTextAndCentresOnTheRectangle)
         dialog.SetMessageDlgMode(c.mode);
         const QString text = QStringLiteral("차트 데이터를 조회 중입니다");
         const int textWidth = QFontMetrics(dialog.MessageLabel()->font()).horizontalAdvance(text);
-        const int clientHeight = dialog.height();
+        const int clientHeight = dialog.MapDialogRect(QRect(0, 0, 181, 23)).height();
         const QRect reference(300, 200, 400, 100);
-        dialog.StartMessageDlg(text, reference, -1);
-        EXPECT_EQ(dialog.width(), textWidth + c.extra);
-        EXPECT_EQ(dialog.height(), clientHeight + 10);
-        EXPECT_EQ(dialog.x(), (300 + 700) / 2 - dialog.width() / 2);
-        EXPECT_EQ(dialog.y(), (200 + 300) / 2 - dialog.height() / 2);
-        EXPECT_FALSE(dialog.IsTimerRunning());
-        // Each start takes the last client height plus 10.
-        dialog.StartMessageDlg(text, reference, -1);
-        EXPECT_EQ(dialog.height(), clientHeight + 20);
+        // The window is the client area plus its frame, however often it starts.
+        for (int start = 0; start < 3; ++start) {
+            SCOPED_TRACE(start);
+            dialog.StartMessageDlg(text, reference, -1);
+            EXPECT_EQ(dialog.width(), textWidth + c.extra);
+            EXPECT_EQ(dialog.height(), clientHeight + 10);
+            EXPECT_EQ(dialog.x(), (300 + 700) / 2 - dialog.width() / 2);
+            EXPECT_EQ(dialog.y(), (200 + 300) / 2 - dialog.height() / 2);
+            EXPECT_FALSE(dialog.IsTimerRunning());
+        }
         EXPECT_EQ(dialog.MessageLabel()->text(), text);
-        EXPECT_EQ(dialog.MessageLabel()->width(), dialog.width() - (c.mode == 1 ? 20 : 0));
+        // The label covers the window but the stop button's strip: the text is not clipped.
+        EXPECT_EQ(dialog.MessageLabel()->geometry(), QRect(0, 0, dialog.width() - (c.mode == 1 ? 20 : 0), dialog.height()));
+        EXPECT_GE(dialog.MessageLabel()->width(), textWidth);
         // Without a rectangle it centres on the owner.
         dialog.StartMessageDlg(text, QRect(), -1);
         EXPECT_NEAR(dialog.geometry().center().x(), owner.frameGeometry().center().x(), 1);
         EXPECT_NEAR(dialog.geometry().center().y(), owner.frameGeometry().center().y(), 1);
     }
+}
+
+TEST(MessageDlg, ShowingTheStoredMessageAgainKeepsTheSize)
+{
+    Owner owner;
+    CMessageDlg dialog(&owner);
+    ASSERT_TRUE(dialog.CreateMessageDlg(&owner));
+    dialog.StartMessageDlg(QStringLiteral("조회 중"), QRect(), -1);
+    const QSize placed = dialog.size();
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        dialog.StartMessageDlg(60000);
+        EXPECT_EQ(dialog.size(), placed);
+        EXPECT_NEAR(dialog.geometry().center().x(), owner.frameGeometry().center().x(), 1);
+        EXPECT_NEAR(dialog.geometry().center().y(), owner.frameGeometry().center().y(), 1);
+    }
+    dialog.StopMessageDlg(1);
 }
 
 TEST(MessageDlg, TheOwnerHearsTheEndInStopButtonModeOnly)

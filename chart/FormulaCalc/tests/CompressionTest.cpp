@@ -92,7 +92,7 @@ rows = np.array([[float(v) for v in line.split()] for line in sys.stdin if line.
 n = len(rows)
 dt = rows[:, 0].astype(np.int64)
 date = dt // 1000000
-keys = {'hour': dt // 10000, 'day': date % 100, 'month': (date // 100) % 100,
+keys = {'hour': dt // 10000, 'day': date, 'month': date // 100,
         'year': date // 10000, '7': np.arange(n) // 7}
 folds = {'o': lambda g: g[0], 'h': np.max, 'l': np.min, 'c': lambda g: g[-1], 'v': np.sum, 'd': lambda g: g[-1]}
 columns = {'d': 0, 'o': 1, 'h': 2, 'l': 3, 'c': 4, 'v': 5}
@@ -139,4 +139,29 @@ TEST(Compression, HourOfTwoDaysIsTwoCandles)
     EXPECT_EQ(Computed(hours.Run("compressv(hour)")), (Values{10, 50, 40}));
     EXPECT_EQ(Computed(hours.Run("compressd(시)")), (Values{20240102150000, 20240103152000, 20250103150000}));
     EXPECT_EQ(Computed(hours.Run("decompress(compressc(hour),compressd(hour))")), (Values{2, 4, 4, 5}));
+}
+
+// A day is the day of its own month and a month the month of its own year: bars of the same
+// day of two months, or the same month of two years, are two candles, also when no bar lies
+// between them.
+TEST(Compression, DayAndMonthOfTwoPeriodsAreTwoCandles)
+{
+    struct Case {
+        const char* formula;
+        Values expected;
+    };
+    CalculatorOnBars days({{20240115090000, 1, 5, 1, 2, 10},
+                           {20240215090000, 2, 7, 2, 3, 20},
+                           {20240215093000, 3, 6, 3, 4, 30},
+                           {20250215090000, 4, 4, 1, 5, 40}},
+                          PPT_MINUTE);
+    for (const Case& c : {Case{"compressv(day)", {10, 50, 40}},
+                          Case{"compressd(일)", {20240115090000, 20240215093000, 20250215090000}},
+                          Case{"decompress(compressc(day),compressd(day))", {2, 4, 4, 5}},
+                          Case{"compressv(month)", {10, 50, 40}},
+                          Case{"compresso(월)", {1, 2, 4}},
+                          Case{"compressv(year)", {60, 40}}}) {
+        SCOPED_TRACE(c.formula);
+        EXPECT_EQ(Computed(days.Run(c.formula)), c.expected);
+    }
 }

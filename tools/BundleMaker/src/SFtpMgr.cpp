@@ -13,7 +13,12 @@
 #include <libssh2.h>
 #include <libssh2_sftp.h>
 
+#include <QDeadlineTimer>
+
+#include <cerrno>
+#include <fcntl.h>
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,6 +57,28 @@ int KnownHostKeyType(int sessionType)
     case LIBSSH2_HOSTKEY_TYPE_ED25519: return LIBSSH2_KNOWNHOST_KEY_ED25519;
     default: return 0;
     }
+}
+
+// Connects the socket to the address before the deadline; timedOut tells a connection that
+// was still pending then from one refused. The socket is blocking again afterwards.
+bool ConnectBefore(int fd, const addrinfo& address, const QDeadlineTimer& deadline, bool& timedOut)
+{
+    const int flags = ::fcntl(fd, F_GETFL, 0);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0)
+        return false;
+    bool connected = ::connect(fd, address.ai_addr, address.ai_addrlen) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        pollfd waiting {fd, POLLOUT, 0};
+        int ready = 0;
+        do {
+            ready = ::poll(&waiting, 1, static_cast<int>(deadline.remainingTime()));
+        } while (ready < 0 && errno == EINTR);
+        int error = 0;
+        socklen_t length = sizeof error;
+        timedOut = ready == 0;
+        connected = ready > 0 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+    return ::fcntl(fd, F_SETFL, flags) == 0 && connected;
 }
 
 } // namespace
@@ -102,9 +129,12 @@ bool CSFtpMgr::Connect(const CSvrInfoSftp& server)
         Diag(QStringLiteral("failed to connect!"));
     } else {
         m_session = libssh2_session_init();
-        const int handshake = m_session ? (libssh2_session_set_blocking(m_session, 1),
-                                           libssh2_session_handshake(m_session, m_socket))
-                                        : -1;
+        if (m_session) {
+            libssh2_session_set_blocking(m_session, 1);
+            // Every blocking call of the session waits this long for the server at most.
+            libssh2_session_set_timeout(m_session, m_timeoutMs);
+        }
+        const int handshake = m_session ? libssh2_session_handshake(m_session, m_socket) : -1;
         if (handshake != 0) {
             Diag(QStringLiteral("Failure establishing SSH session: %1").arg(handshake));
             ok = false;
@@ -120,9 +150,20 @@ bool CSFtpMgr::Connect(const CSvrInfoSftp& server)
             Diag(QStringLiteral("libssh2_sftp_init()!"));
         }
     }
+    if (!ok && TimedOut()) {
+        const QString text = QStringLiteral("Error: %1 did not answer within %2 seconds.")
+                                 .arg(host, QString::number(m_timeoutMs / 1000.0));
+        Diag(text);
+        Log(1, text);
+    }
     if (!ok)
         CloseSession();
     return ok;
+}
+
+bool CSFtpMgr::TimedOut() const
+{
+    return m_connectTimedOut || (m_session && libssh2_session_last_errno(m_session) == LIBSSH2_ERROR_TIMEOUT);
 }
 
 bool CSFtpMgr::OpenSocket(const QString& host)
@@ -132,13 +173,20 @@ bool CSFtpMgr::OpenSocket(const QString& host)
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     const QByteArray port = QByteArray::number(m_port);
+    m_connectTimedOut = false;
     if (host.isEmpty() || getaddrinfo(host.toUtf8().constData(), port.constData(), &hints, &found) != 0)
         return false;
+    // One time-out for the whole attempt, whatever number of addresses the name has.
+    const QDeadlineTimer deadline(m_timeoutMs);
     for (addrinfo* at = found; at; at = at->ai_next) {
         const int fd = ::socket(at->ai_family, at->ai_socktype | SOCK_CLOEXEC, at->ai_protocol);
         if (fd < 0)
             continue;
-        if (::connect(fd, at->ai_addr, at->ai_addrlen) == 0) {
+        bool timedOut = false;
+        const bool connected = ConnectBefore(fd, *at, deadline, timedOut);
+        m_connectTimedOut = m_connectTimedOut || timedOut;
+        if (connected) {
+            m_connectTimedOut = false;
             m_socket = fd;
             break;
         }

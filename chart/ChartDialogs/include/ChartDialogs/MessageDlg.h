@@ -17,11 +17,16 @@ class QPushButton;
 // "MainProperty.inf" [Transparent] makes it that many per cent opaque.
 //
 // Rectangles are screen rectangles with the right and bottom edges outside, as the
-// chart windows pass them.
+// chart windows pass them. The sizes a start gives are window sizes, the client area and a
+// dialog frame of kFrame a side around it; the window draws no frame of its own (the label
+// covers it), but a start measures the client area inside that frame, so that showing the
+// window again keeps its height.
 class KAVRA_EXPORT CMessageDlg : public CDialog {
 public:
     static constexpr int kDefaultDisplayTime = 1500;
     static constexpr UINT_PTR kTimerId = 1;
+    // The popup's dialog frame around the client area, a side, in the window's sizes.
+    static constexpr int kFrame = 5;
 
     explicit CMessageDlg(QWidget* owner = nullptr);
     ~CMessageDlg() override;
@@ -55,6 +60,8 @@ public:
     const QString& GetMessage() const { return m_strMessage; }
     QLabel* MessageLabel() const { return m_pLabel; }
     QPushButton* StopButton() const { return m_pStopButton; }
+    // The window less its frame: the area a start measures.
+    QRect ClientRect() const;
 
     BOOL OnInitDialog() override;
     void OnCommand(UINT id) override;

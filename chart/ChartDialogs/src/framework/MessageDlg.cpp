@@ -50,6 +50,8 @@ BOOL CMessageDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_pLabel = qobject_cast<QLabel*>(GetDlgItem(IDC_MESSAGE_LABEL));
     m_pStopButton = qobject_cast<QPushButton*>(GetDlgItem(IDC_MESSAGE_STOP));
+    // The template's area is the client area; the window is that and the frame around it.
+    resize(size() + QSize(2 * kFrame, 2 * kFrame));
     chart_dialogs::ApplyUserOpacity(*this, m_strPathChtInfo, m_strChtTRNumber);
     if (m_pLabel) {
         QFont bold = font();
@@ -62,6 +64,7 @@ BOOL CMessageDlg::OnInitDialog()
     m_crText = 0x000000;
     m_crBack = 0xFFFFFF;
     applyLabel();
+    layoutControls();
     return TRUE;
 }
 
@@ -97,6 +100,11 @@ int CMessageDlg::textWidth(const QString& text) const
     return QFontMetrics(m_pLabel->font()).horizontalAdvance(text);
 }
 
+QRect CMessageDlg::ClientRect() const
+{
+    return QRect(0, 0, qMax(0, width() - 2 * kFrame), qMax(0, height() - 2 * kFrame));
+}
+
 QRect CMessageDlg::referenceRect(QWidget* reference, const QRect& rect) const
 {
     if (reference && rect.isEmpty())
@@ -107,7 +115,7 @@ QRect CMessageDlg::referenceRect(QWidget* reference, const QRect& rect) const
 QRect CMessageDlg::placeFor(const QString& text, QWidget* reference, const QRect& rect) const
 {
     const Edges r(referenceRect(reference, rect));
-    const int clientHeight = height();
+    const int clientHeight = ClientRect().height();
     const int w = textWidth(text);
     const int left = (r.left + r.right) / 2 - w / 2;
     const int top = (r.top + r.bottom) / 2 - clientHeight / 2;
@@ -120,7 +128,7 @@ void CMessageDlg::start(const QString& text, QWidget* reference, const QRect& re
     if (m_bTimerRunning)
         StopTimer();
     const QRect r = referenceRect(reference, rect);
-    const QRect k = this->rect();
+    const QRect k = ClientRect();
     if (m_pLabel)
         m_pLabel->setText(m_strMessage);
     applyLabel();
@@ -149,7 +157,7 @@ void CMessageDlg::StartMessageDlg(int time)
     if (m_bTimerRunning)
         StopTimer();
     const QRect r = m_pOwner ? QRect(m_pOwner->mapToGlobal(QPoint(0, 0)), m_pOwner->size()) : QRect();
-    const QRect k = rect();
+    const QRect k = ClientRect();
     const int left = r.x() + r.width() / 2 - k.width() / 2;
     const int top = r.y() + r.height() / 2 - k.height() / 2;
     setGeometry(left, top, k.width() + (m_nMessageMode == 1 ? 30 : 10), k.height() + 10);
@@ -174,7 +182,7 @@ QRect CMessageDlg::GetMessageRCPos(const QString& text, const QRect& rect) const
 {
     const QRect r = referenceRect(m_pOwner, rect);
     const QRect placed = placeFor(text, m_pOwner, rect);
-    if (this->rect().isEmpty() || r.isEmpty() || !m_pOwner)
+    if (ClientRect().isEmpty() || r.isEmpty() || !m_pOwner)
         return rect;
     const Edges o(rect.isEmpty() ? m_pOwner->frameGeometry() : rect);
     const QSize v = frameGeometry().size();

@@ -31,13 +31,15 @@ const NameTable& AggregateNames()
 }
 
 // The keys of the calendar units: bars with the same key stand in the same period. An hour
-// is the hour of its own day, so that the same hour of two days opens two periods.
+// is the hour of its own day, a day the day of its own month and a month the month of its own
+// year, so that the same hour of two days, day of two months or month of two years opens two
+// periods.
 long long HourKey(double dateTime)
 {
     return static_cast<long long>(GetYearMonthDay(dateTime)) * 100 + GetHour(dateTime);
 }
-long long DateKey(double dateTime) { return GetDate(dateTime); }
-long long MonthKey(double dateTime) { return GetMonth(dateTime); }
+long long DateKey(double dateTime) { return GetYearMonthDay(dateTime); }
+long long MonthKey(double dateTime) { return static_cast<long long>(GetYear(dateTime)) * 100 + GetMonth(dateTime); }
 long long YearKey(double dateTime) { return GetYear(dateTime); }
 
 // The calendar unit of a period, by name; any other word means the hour.

@@ -20,10 +20,16 @@ struct _LIBSSH2_SFTP;
 // Diagnostic lines go to the standard error stream, progress lines to the log; neither
 // ever holds the password.
 //
+// A server that does not take the connection, or takes it and stops answering, holds no
+// step longer than the time-out (20 s unless told otherwise): the TCP connection, the SSH
+// handshake, the sign-in and every SFTP call then fail, and a connection attempt that timed
+// out writes "Error: <address> did not answer within <n> seconds." to the log.
+//
 // One job uses the connection at a time; it is not shared between threads at once.
 class CSFtpMgr {
 public:
     static constexpr int kDefaultPort = 22;
+    static constexpr int kDefaultTimeoutMs = 20000;
 
     explicit CSFtpMgr(CBundleLog* log);
     ~CSFtpMgr();
@@ -33,6 +39,8 @@ public:
     static QString DefaultKnownHostsFile();
 
     void SetPort(int port) { m_port = port; }
+    // The longest wait for the server in any step, in milliseconds (at least 1).
+    void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds > 0 ? milliseconds : 1; }
     void SetKnownHostsFile(const QString& path) { m_knownHosts = path; }
     // The key pair for public-key authentication (default "~/.ssh/id_rsa" and ".pub").
     void SetKeyFiles(const QString& publicKey, const QString& privateKey);
@@ -64,6 +72,8 @@ public:
 
 private:
     bool OpenSocket(const QString& host);
+    // Whether the failed attempt ran out of time: the TCP connection or a session call.
+    bool TimedOut() const;
     bool CheckHostKey(const QString& host);
     bool Authenticate();
     void CloseSession();
@@ -71,6 +81,8 @@ private:
 
     CBundleLog* m_log;
     int m_port = kDefaultPort;
+    int m_timeoutMs = kDefaultTimeoutMs;
+    bool m_connectTimedOut = false;
     QString m_knownHosts;
     QString m_publicKey;
     QString m_privateKey;
