@@ -89,7 +89,7 @@ endfunction()
 
 # kavra_test_code_options(<target>)
 # A test or replay program's own code (fixtures, drivers, checks) runs once a test: it is
-# compiled at -O1, which builds in about half the time of -O3, while the product code it
+# compiled at -O1, which builds in about half the time of -O3 and less than -O2, while the product code it
 # tests is linked from the libraries as users run it.
 function(kavra_test_code_options target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)

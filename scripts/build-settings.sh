@@ -1,7 +1,7 @@
 # The build that scripts/run.sh and scripts/test.sh share (sourced by both): one folder,
 # one build type, so that the terminal a user starts is the code the tests ran.
 #   KAVRA_BUILD_DIR      the build folder (default build)
-#   KAVRA_BUILD_TYPE     the build type (default Release: -O3, what the benchmarks measure)
+#   KAVRA_BUILD_TYPE     the build type (default Release: -O2, what the benchmarks measure)
 #   KAVRA_FILE_BY_FILE=1 compile file by file instead of in batches: a clean build takes
 #                        about three times as long, but a rebuild after a change to one
 #                        file recompiles that file alone (for developers editing and rebuilding)
