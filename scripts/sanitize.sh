@@ -13,12 +13,14 @@
 # the embedded Python, which keep them for the life of the process; such a report lets the
 # program go on, so that the filter decides, while a bad read or write the compiled checks
 # find stops it at once).
+# KAVRA_JOBS limits the parallel jobs of the build and of the tests (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${KAVRA_BUILD_DIR:-build-sanitize}
 cmake -S . -B "$build" -G Ninja -DKAVRA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Instrumented -DKAVRA_SANITIZE=address,undefined
-cmake --build "$build" -j "$(nproc)"
+jobs=${KAVRA_JOBS:-$(nproc)}
+cmake --build "$build" -j "$jobs"
 
 reports="$PWD/$build/sanitizer-reports"
 rm -rf "$reports"
@@ -28,7 +30,7 @@ export PYTHONMALLOC=malloc
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:suppressions=$PWD/scripts/ubsan.supp"
 export QT_QPA_PLATFORM=offscreen
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600 "$@" || status=$?
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 "$@" || status=$?
 if ! python3 scripts/sanitizer_reports.py "$reports" scripts/asan.supp; then
   echo "sanitize: the programs above reported"
   status=1

@@ -19,6 +19,9 @@ public:
     };
 
     explicit RecordingWindow(QWidget* parent = nullptr) : QWidget(parent) { hwnd = RegisterWindow(this, this); }
+    // The handle goes before the record does: a child destroyed with the window (an editor
+    // that reports losing the focus) may still send to it.
+    ~RecordingWindow() override { UnregisterWindow(hwnd); }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {

@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 // What the property record tests share: the reference images of property_images.py, and
 // the records' field tables walked field by field, so that one set of checks covers every
@@ -117,6 +119,14 @@ private:
             m_leaves.append({name, false, archived, [&value] { value += QLatin1Char('x'); }});
         } else if constexpr (std::is_same_v<T, double>) {
             m_leaves.append({name, false, archived, [&value] { value = value == 1.5 ? 2.5 : 1.5; }});
+        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            // A field that starts at its type's largest value (an unset size) steps down.
+            m_leaves.append({name, false, archived, [&value] {
+                if (value == std::numeric_limits<T>::max())
+                    value -= 1;
+                else
+                    value += 1;
+            }});
         } else {
             m_leaves.append({name, false, archived, [&value] { value += 1; }});
         }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -337,6 +338,28 @@ TEST(EditWindow, ContextMenuCommandsAndReplaceSettings)
     w.GetSelection(from, to);
     EXPECT_EQ(from, CPoint(4, 0));
     find->close();
+}
+
+// The find dialog leaves no widget behind, the replace field it hides included.
+TEST(EditWindow, TheFindAndReplaceDialogsTakeEveryFieldWithThem)
+{
+    EditFixture e;
+    CCrystalEditWnd& w = e.window;
+    w.SetEditText(QStringLiteral("abc"), 1);
+    const struct {
+        const char* name;
+        UINT command;
+    } rows[] = {
+        {"find", ID_EDIT_FIND},
+        {"replace", ID_EDIT_REPLACE},
+    };
+    for (const auto& row : rows) {
+        const qsizetype before = QApplication::allWidgets().size();
+        w.OnCmdMsg(row.command);
+        ASSERT_NE(w.FindDialog(), nullptr) << row.name;
+        delete w.FindDialog();
+        EXPECT_EQ(QApplication::allWidgets().size(), before) << row.name;
+    }
 }
 
 TEST(EditWindow, InputMethodComposesInPlace)

@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -80,6 +81,8 @@ TEST(ToolGeometry, TurnPointsListsAndCopies)
     EXPECT_TRUE(Same(copy.GetToolElement(0)->m_ptPoint[1], POINT{3, 4}));
 
     CANALTurnElement kept;
+    // The element replaced is the caller's to free.
+    const std::unique_ptr<CANALTurnElement> copied(copy.GetLastTurnElement());
     copy.SetLastTurnElement(&kept);
     EXPECT_EQ(copy.GetLastTurnElement(), &kept);
     copy.SetLastTurnElement(new CANALTurnElement);

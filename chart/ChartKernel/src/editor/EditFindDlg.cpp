@@ -36,7 +36,7 @@ QString CEditFindDlg::ProfileSection()
 }
 
 CEditFindDlg::CEditFindDlg(CCrystalEditWnd* window, bool replace)
-    : QDialog(window), m_pWindow(window), m_findWhat(new QLineEdit), m_replaceWith(new QLineEdit),
+    : QDialog(window), m_pWindow(window), m_findWhat(new QLineEdit), m_replaceWith(new QLineEdit(this)),
       m_matchCase(new QCheckBox(QString::fromUtf16(u"대/소문자 구분"))),
       m_wholeWord(new QCheckBox(QString::fromUtf16(u"단어 단위로"))),
       m_inSelection(new QCheckBox(QString::fromUtf16(u"선택 영역에서")))
@@ -48,7 +48,7 @@ CEditFindDlg::CEditFindDlg(CCrystalEditWnd* window, bool replace)
     if (replace)
         form->addRow(QString::fromUtf16(u"바꿀 내용:"), m_replaceWith);
     else
-        m_replaceWith->hide();
+        m_replaceWith->hide(); // still the dialog's, so that it goes with it
     form->addRow(m_matchCase);
     form->addRow(m_wholeWord);
     form->addRow(m_inSelection);
