@@ -235,4 +235,25 @@ TEST(PaneReference, KeptCloseValueStepAndLabelOptionsOfThePriceBlock)
     EXPECT_EQ(special.pane.GetFirstFloatingValue(3), 1.0);
 }
 
+TEST(PaneReference, AComparedSeriesTextIsColouredAgainstItsOwnPreviousClose)
+{
+    PaneFixture f(1);
+    f.Bars({20240102, 20240103, 20240104}, {50, 50, 50});
+    f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+    CObjectIndex* samsung = f.Add(0, OBJECT_KIND_COMPARE, 0, QStringLiteral("삼성"));
+    samsung->AddObjElement(QStringLiteral("종가"), PST_OHLCV);
+    for (double close : {100.0, 110.0, 99.0}) {
+        tagPacketCoreData bar;
+        bar.dClose = close;
+        samsung->AddObjLogicBasicData(0, bar);
+    }
+    samsung->SetObjCompPrevClose(95.0);
+    f.Block(0).ChangePriceKindType(3);
+    // Daily: each bar against the close before it, not the stored one.
+    EXPECT_EQ(f.pane.GetPriceCandlePosColor(QStringLiteral("삼성"), 1), 0x0000FFu);
+    EXPECT_EQ(f.pane.GetPriceCandlePosColor(QStringLiteral("삼성"), 2), 0xFF0000u);
+    f.pane.SetPacketPeriodType(2); // intraday: the stored close
+    EXPECT_EQ(f.pane.GetPriceCandlePosColor(QStringLiteral("삼성"), 2), 0x0000FFu);
+}
+
 } // namespace

@@ -262,7 +262,8 @@ COLORREF CBasicBlock::GetPriceCandlePosColor(const QString& name, int index) con
                                            ? m_DrawBlocks.at(block)->GetIndexObject(object)
                                            : nullptr;
         close = compared && compared->GetObjElementCount() > 0 ? compared->GetObjLogicData(0, PDT_CLOSE, index) : DBL_MAX;
-        reference = compared ? compared->GetObjCompPrevClose() : DBL_MAX;
+        reference = compared ? compared->GetObjCompPrevClose(ENPacketPeriodType(m_PacketPeriodType), index, m_YLastRatioType)
+                             : DBL_MAX;
     }
     if (!HasValue(close) || !HasValue(reference) || close == reference)
         return m_BlockTextColor;
