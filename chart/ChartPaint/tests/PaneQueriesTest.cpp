@@ -213,6 +213,9 @@ TEST(PaneQueries, ASkippedTickIsDrawnStraightIntoThePicture)
     DenseChart f;
     const QImage* picture = f.memDC.GetMemDCHBitmap();
     ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(f.pane.GetParentWndDC(), f.memDC.GetDibCDC());
+    CBasicBlock detached(nullptr, nullptr);
+    EXPECT_EQ(detached.GetParentWndDC(), nullptr);
     CObjectElement* line = f.price->AddObjElement(QStringLiteral("종가"), PST_CLOSE);
     line->SetLineWeight(1);
     // The renderer kept the newest segment's rows 20 and 40; the last close rises.
@@ -253,8 +256,24 @@ TEST(PaneQueries, AOneTickExchangeChartDrawsItsBuyAndSellLines)
     EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
     EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 1); // highs and lows as before
     f.pane.GetEnableSkipDrawing();
+    // The buy price rose: element 0's line runs from it down to the kept upper row; the
+    // sell price stayed on its lower segment's rows and draws nothing.
+    f.price->AddObjElement(QStringLiteral("매수"), PST_CLOSE)->SetLineColor(0x00FF00);
+    f.price->AddObjElement(QStringLiteral("매도"), PST_CLOSE)->SetLineColor(0xFF0000);
+    f.main->SetValue(PDT_CLOSE, 500, f.main->GetValue(PDT_CLOSE, 499)); // neither up nor down
+    const int x = f.Block(0).CalcXPos(500, 0);
+    const int high = f.Block(0).CalcYPos(180, nullptr);
+    const int low = f.Block(0).CalcYPos(110, nullptr);
+    f.Block(0).m_nMarkFirst1 = high - 30;
+    f.Block(0).m_nMarkCount1 = high + 30;
+    f.Block(0).m_nMarkFirst2 = low;
+    f.Block(0).m_nMarkCount2 = low + 1;
+    const QImage* picture = f.memDC.GetMemDCHBitmap();
+    const QRgb background = picture->pixel(x, low);
     f.main->SetValue(PDT_HIGH, 500, 180);
     EXPECT_EQ(f.pane.GetEnableSkipDrawing(), -1);
+    EXPECT_EQ(QColor(picture->pixel(x, high + 15)).green(), 255);
+    EXPECT_EQ(picture->pixel(x, low), background);
 }
 
 TEST(PaneQueries, BordersAndBlocksUnderAPoint)
