@@ -166,6 +166,29 @@ int CObjectIndex::GetObjLogicAvailIndex(int element, ENPacketDataType column) co
     return packet ? packet->GetLastAvailIndex(column) : -1;
 }
 
+void CObjectIndex::SetBaseRatioValue(int element, int index, ENPacketDataType column)
+{
+    m_BaseRatioValue = GetObjLogicData(element, column, index);
+}
+
+double CObjectIndex::GetObjCompPrevClose(ENPacketPeriodType period, int index, int ratioType) const
+{
+    const CPacketMemory* packet = ElementPacket(0, "GetObjCompPrevClose");
+    if (!packet || (ratioType != 0 && ratioType != 1))
+        return DBL_MAX;
+    const int last = packet->GetPacketSize() - 1;
+    const int bar = index < 0 || index > last ? last : index;
+    const double before = bar >= 1 ? packet->GetValue(PDT_CLOSE, bar - 1) : DBL_MAX;
+    if (ratioType == 1)
+        return before;
+    if (period < PPT_DAY)
+        return m_ObjCompPrevClose;
+    // A longer period's last bar is still open: it is measured from the stored close.
+    if (period > PPT_DAY && bar == last)
+        return m_ObjCompPrevClose;
+    return before != DBL_MAX ? before : m_ObjCompPrevClose;
+}
+
 int CObjectIndex::CopyObjLogicData(int element, const CPacketMemory* source)
 {
     CPacketMemory* packet = ElementPacket(element, "CopyObjLogicData");

@@ -167,3 +167,51 @@ TEST(Descriptor, ListsKeepToTheirRoom)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Descriptor, TheCompareBaseAndTheComparedSeriesPreviousClose)
+{
+    CObjectIndex series(OBJECT_KIND_COMPARE, 0, QStringLiteral("삼성"));
+    EXPECT_EQ(series.GetObjCompPrevClose(PPT_DAY, -1, 0), DBL_MAX); // no series
+    series.SetBaseRatioValue(0, 0, PDT_CLOSE);
+    EXPECT_EQ(series.GetBaseRatioValue(), DBL_MAX);
+    series.AddObjElement(QStringLiteral("종가"), PST_OHLCV);
+    for (double close : {100.0, 110.0, 99.0}) {
+        tagPacketCoreData bar;
+        bar.dClose = close;
+        bar.dHigh = close + 1;
+        series.AddObjLogicBasicData(0, bar);
+    }
+    series.SetObjCompPrevClose(95.0);
+
+    series.SetBaseRatioValue(0, 1, PDT_CLOSE);
+    EXPECT_EQ(series.GetBaseRatioValue(), 110.0);
+    series.SetBaseRatioValue(0, -1, PDT_HIGH);
+    EXPECT_EQ(series.GetBaseRatioValue(), 100.0);
+    series.SetBaseRatioValue(3, 1, PDT_CLOSE); // no such element: logged, no value
+    EXPECT_EQ(series.GetBaseRatioValue(), DBL_MAX);
+
+    struct Case {
+        const char* name;
+        ENPacketPeriodType period;
+        int index;
+        int ratioType;
+        double expected;
+    };
+    const Case cases[] = {
+        {"against the bar before", PPT_MINUTE, 2, 1, 110.0},
+        {"the last bar's predecessor", PPT_DAY, -1, 1, 110.0},
+        {"the first bar has none before it", PPT_DAY, 0, 1, DBL_MAX},
+        {"intraday: the stored close", PPT_MINUTE, 2, 0, 95.0},
+        {"daily: the close before", PPT_DAY, -1, 0, 110.0},
+        {"daily first bar: the stored close", PPT_DAY, 0, 0, 95.0},
+        {"weekly last bar: the stored close", PPT_WEEK, -1, 0, 95.0},
+        {"weekly earlier bar: the close before", PPT_WEEK, 1, 0, 100.0},
+        {"another ratio type", PPT_DAY, 2, 2, DBL_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(series.GetObjCompPrevClose(c.period, c.index, c.ratioType), c.expected) << c.name;
+}
+
+} // namespace

@@ -193,4 +193,38 @@ TEST(BlockCoordinates, ShiftSizeAndTheLeftAxisValue)
     EXPECT_EQ(f.pane.CalcLeftYVal(CPoint(50, 250)), indicator.CalcYVal(50, 0));
 }
 
+TEST(BlockCoordinates, ACompareChartOnItsRateScaleReadsItsOwnValues)
+{
+    PaneFixture f(1);
+    CDrawBlock& block = f.Block(0);
+    f.Add(0, OBJECT_KIND_PRICE, 5, QStringLiteral("가격"));
+    f.Add(0, OBJECT_KIND_COMPARE, 5, QStringLiteral("삼성"));
+    block.m_rcBlock = CRect(0, 0, 100, 200);
+    block.m_dEtcYMax = 30;
+    block.m_dEtcYMin = -10;
+    block.m_dLeftValMax = 110;
+    block.m_dLeftValMin = 100;
+    const double leftAxis = 110.0 - 10.0 / 179 * (100 - 10);
+    struct Case {
+        const char* name;
+        int priceKind;
+        int compareScale;
+        bool ownValue;
+    };
+    const Case cases[] = {
+        {"a compare chart on the rate scale", 3, 0, true},
+        {"another compare scale", 3, 1, false},
+        {"not a compare chart", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        block.ChangePriceKindType(c.priceKind);
+        f.pane.SetCompareScale(c.compareScale);
+        EXPECT_EQ(block.IsRateScaleObject(nullptr), c.ownValue ? 1 : 0) << c.name;
+        if (c.ownValue)
+            EXPECT_EQ(block.CalcLeftYVal(100), block.CalcYVal(100, 0)) << c.name;
+        else
+            EXPECT_DOUBLE_EQ(block.CalcLeftYVal(100), leftAxis) << c.name;
+    }
+}
+
 } // namespace

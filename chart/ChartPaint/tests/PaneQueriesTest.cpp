@@ -1,6 +1,11 @@
 // A pane's queries: fixed miss values, the market-series keys and the skip of a redraw.
 #include "PaneFixture.h"
 
+#include "ChartDataStore/ObjectElement.h"
+
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,27 +142,38 @@ TEST(PaneQueries, MarketSeriesKeysByPeriod)
     EXPECT_EQ(f.pane.GetMarketMapParentInfo(QStringLiteral("A@B@C@D")).nIndex, -1);
 }
 
+// 501 daily bars (the fewest the chart area skips a redraw for) on a price block 150
+// pixels wide: 0.3 pixels a bar.
+struct DenseChart : PaneFixture {
+    explicit DenseChart(int bars = 501)
+        : PaneFixture(1)
+    {
+        main = pane.CreatePacketType(0, PST_OHLCV_EXTRA);
+        for (int i = 0; i < bars; ++i) {
+            tagPacketCoreData bar;
+            bar.dDateTime = 20200101 + i;
+            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100 + i % 7;
+            bar.dVolume = 10;
+            main->AddBasic(bar);
+        }
+        pane.SetPacketFullSize(bars);
+        pane.SetStartIndex(0);
+        pane.SetEndIndex(bars - 1);
+        pane.SetPacketViewSize(bars);
+        price = Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+        Block(0).m_rcBlock = CRect(0, 0, 150, 200);
+        Block(0).m_dPriceYMax = 200;
+        Block(0).m_dPriceYMin = 50;
+        pane.SetEquiWidthType(2);
+    }
+
+    CPacketMemory* main = nullptr;
+    CObjectIndex* price = nullptr;
+};
+
 TEST(PaneQueries, ARealTimeTickSkipsTheRedrawOfADenseChart)
 {
-    // 501 daily bars on a price block 150 pixels wide: 0.3 pixels a bar.
-    PaneFixture f(1);
-    CPacketMemory* main = f.pane.CreatePacketType(0, PST_OHLCV_EXTRA);
-    for (int i = 0; i < 500; ++i) {
-        tagPacketCoreData bar;
-        bar.dDateTime = 20200101 + i;
-        bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100 + i % 7;
-        bar.dVolume = 10;
-        main->AddBasic(bar);
-    }
-    f.pane.SetPacketFullSize(500);
-    f.pane.SetStartIndex(0);
-    f.pane.SetEndIndex(499);
-    f.pane.SetPacketViewSize(500);
-    f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
-    f.Block(0).m_rcBlock = CRect(0, 0, 150, 200);
-    f.Block(0).m_dPriceYMax = 200;
-    f.Block(0).m_dPriceYMin = 50;
-    f.pane.SetEquiWidthType(2);
+    DenseChart f;
     EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0); // a new pixel column
     EXPECT_EQ(f.pane.GetEnableSkipDrawing(), -1); // drawn straight (0.3)
     EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);  // 0.6 exceeds half a pixel
@@ -175,10 +191,89 @@ TEST(PaneQueries, ARealTimeTickSkipsTheRedrawOfADenseChart)
     // A minute chart whose last two records fall in different minutes redraws.
     f.Block(0).m_dPriceYMax = 200;
     f.pane.SetPacketPeriodType(2);
-    main->SetValue(PDT_DATETIME, 498, 20240102090100.0);
-    main->SetValue(PDT_DATETIME, 499, 20240102090200.0);
+    f.main->SetValue(PDT_DATETIME, 499, 20240102090100.0);
+    f.main->SetValue(PDT_DATETIME, 500, 20240102090200.0);
     f.pane.GetEnableSkipDrawing();
     EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
+}
+
+TEST(PaneQueries, SkippingNeedsFiveHundredAndOneBarsAndAnOrdinaryPane)
+{
+    DenseChart few(500);
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(few.pane.GetEnableSkipDrawing(), 0) << call;
+    DenseChart special;
+    special.pane.SetAnalysisChart(1);
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(special.pane.GetEnableSkipDrawing(), 0) << call;
+}
+
+TEST(PaneQueries, ASkippedTickIsDrawnStraightIntoThePicture)
+{
+    DenseChart f;
+    const QImage* picture = f.memDC.GetMemDCHBitmap();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(f.pane.GetParentWndDC(), f.memDC.GetDibCDC());
+    CBasicBlock detached(nullptr, nullptr);
+    EXPECT_EQ(detached.GetParentWndDC(), nullptr);
+    CObjectElement* line = f.price->AddObjElement(QStringLiteral("종가"), PST_CLOSE);
+    line->SetLineWeight(1);
+    // The renderer kept the newest segment's rows 20 and 40; the last close rises.
+    f.Block(0).m_nMarkFirst1 = 20;
+    f.Block(0).m_nMarkCount1 = 40;
+    f.main->SetValue(PDT_CLOSE, 499, 100);
+    f.main->SetValue(PDT_CLOSE, 500, 150);
+    const int x = f.Block(0).CalcXPos(500, 0);
+    const int y = f.Block(0).CalcYPos(150, nullptr);
+    ASSERT_GT(y - 20, 1);
+    const QRgb before = picture->pixel(x, (y + 40) / 2);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), -1);
+    // From the close down to the segment's second row, in the element's up colour.
+    EXPECT_NE(picture->pixel(x, (y + 40) / 2), before);
+    EXPECT_EQ(QColor(picture->pixel(x, (y + 40) / 2)).red(), 255);
+    EXPECT_EQ(picture->pixel(x, 35), picture->pixel(x + 3, 35)); // nothing beyond the row
+
+    // No segment kept: nothing to draw, still no redraw. The same close: nothing at all.
+    // (Every other call restarts the counter: 0.6 exceeds half a pixel.)
+    f.Block(0).m_nMarkCount1 = 10000;
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), -1);
+    f.pane.CheckFastRealSameClose(1);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 1);
+}
+
+TEST(PaneQueries, AOneTickExchangeChartDrawsItsBuyAndSellLines)
+{
+    DenseChart f;
+    f.pane.SetBaseCodeMarket(QStringLiteral("1193"));
+    f.pane.SetFXBuySellType(EnFXBuySellType(0));
+    for (int bar : {499, 500}) {
+        f.main->SetValue(PDT_HIGH, bar, 120);
+        f.main->SetValue(PDT_LOW, bar, 110);
+    }
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 1); // highs and lows as before
+    f.pane.GetEnableSkipDrawing();
+    // The buy price rose: element 0's line runs from it down to the kept upper row; the
+    // sell price stayed on its lower segment's rows and draws nothing.
+    f.price->AddObjElement(QStringLiteral("매수"), PST_CLOSE)->SetLineColor(0x00FF00);
+    f.price->AddObjElement(QStringLiteral("매도"), PST_CLOSE)->SetLineColor(0xFF0000);
+    f.main->SetValue(PDT_CLOSE, 500, f.main->GetValue(PDT_CLOSE, 499)); // neither up nor down
+    const int x = f.Block(0).CalcXPos(500, 0);
+    const int high = f.Block(0).CalcYPos(180, nullptr);
+    const int low = f.Block(0).CalcYPos(110, nullptr);
+    f.Block(0).m_nMarkFirst1 = high - 30;
+    f.Block(0).m_nMarkCount1 = high + 30;
+    f.Block(0).m_nMarkFirst2 = low;
+    f.Block(0).m_nMarkCount2 = low + 1;
+    const QImage* picture = f.memDC.GetMemDCHBitmap();
+    const QRgb background = picture->pixel(x, low);
+    f.main->SetValue(PDT_HIGH, 500, 180);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), -1);
+    EXPECT_EQ(QColor(picture->pixel(x, high + 15)).green(), 255);
+    EXPECT_EQ(picture->pixel(x, low), background);
 }
 
 TEST(PaneQueries, BordersAndBlocksUnderAPoint)

@@ -184,3 +184,76 @@ TEST(PaneReference, RegionRangeAndThePriceTextColour)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaneReference, KeptCloseValueStepAndLabelOptionsOfThePriceBlock)
+{
+    PaneFixture f(2);
+    int value = -1;
+    int percent = -1;
+    int change = -1;
+    f.pane.GetYLastDataInfo(value, percent, change);
+    EXPECT_EQ(value, -1); // no price block: untouched
+    EXPECT_EQ(f.pane.GetBasePrevLastClose(), DBL_MAX);
+    EXPECT_EQ(f.pane.GetFirstFloatingValue(0), 1.0); // an empty block
+    EXPECT_EQ(f.pane.GetFirstFloatingValue(7), 1.0);
+
+    f.Add(1, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"))->SetObjFloatPoint(2);
+    f.Block(1).m_dBasePrevLastClose = 512.5;
+    EXPECT_EQ(f.pane.GetBasePrevLastClose(), 512.5);
+    f.pane.GetYLastDataInfo(value, percent, change);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(percent, 1);
+    EXPECT_EQ(change, 0);
+    struct Case {
+        const char* name;
+        int forced;
+        int objectDecimals;
+        int paneDecimals;
+        double step;
+    };
+    const Case cases[] = {
+        {"the first object's decimals", -1, 2, 0, 0.01},
+        {"forced decimals first", 3, 2, 0, 0.001},
+        {"the pane's for an object without", -1, -1, 1, 0.1},
+        {"none", -1, 0, 0, 1.0},
+        {"a notation code", -1, 'A', 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        f.Block(1).m_nForcedDecimals = c.forced;
+        f.Block(1).GetIndexObject(0)->SetObjFloatPoint(c.objectDecimals);
+        f.pane.SetPacketFloatingPoint(c.paneDecimals);
+        EXPECT_DOUBLE_EQ(f.pane.GetFirstFloatingValue(1), c.step) << c.name;
+    }
+
+    PaneFixture special;
+    special.pane.SetAnalysisChart(1);
+    EXPECT_EQ(special.pane.GetBasePrevLastClose(), DBL_MAX);
+    special.pane.CreateCalcBlock(0, 0)->m_dBasePrevLastClose = 7.0;
+    EXPECT_EQ(special.pane.GetBasePrevLastClose(), 7.0);
+    EXPECT_EQ(special.pane.GetFirstFloatingValue(3), 1.0);
+}
+
+TEST(PaneReference, AComparedSeriesTextIsColouredAgainstItsOwnPreviousClose)
+{
+    PaneFixture f(1);
+    f.Bars({20240102, 20240103, 20240104}, {50, 50, 50});
+    f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+    CObjectIndex* samsung = f.Add(0, OBJECT_KIND_COMPARE, 0, QStringLiteral("삼성"));
+    samsung->AddObjElement(QStringLiteral("종가"), PST_OHLCV);
+    for (double close : {100.0, 110.0, 99.0}) {
+        tagPacketCoreData bar;
+        bar.dClose = close;
+        samsung->AddObjLogicBasicData(0, bar);
+    }
+    samsung->SetObjCompPrevClose(95.0);
+    f.Block(0).ChangePriceKindType(3);
+    // Daily: each bar against the close before it, not the stored one.
+    EXPECT_EQ(f.pane.GetPriceCandlePosColor(QStringLiteral("삼성"), 1), 0x0000FFu);
+    EXPECT_EQ(f.pane.GetPriceCandlePosColor(QStringLiteral("삼성"), 2), 0xFF0000u);
+    f.pane.SetPacketPeriodType(2); // intraday: the stored close
+    EXPECT_EQ(f.pane.GetPriceCandlePosColor(QStringLiteral("삼성"), 2), 0x0000FFu);
+}
+
+} // namespace

@@ -198,6 +198,14 @@ public:
     tagPacketCoreData GetObjLogicBasicData(int element, int index) const;
     int GetObjPacketCount(int element, ENPacketDataType column) const;
     int GetObjLogicAvailIndex(int element, ENPacketDataType column) const;
+    // The base a compare analysis relates to: the element's value of the column at the bar
+    // (-1 the last), stored as the base ratio value (no value when the bar has none).
+    void SetBaseRatioValue(int element, int index, ENPacketDataType column);
+    // The close a compared series' change is measured from at the bar (-1 the last): ratio
+    // type 1 the close before it; ratio type 0 the stored previous close on intraday
+    // periods, on daily periods (and longer ones before their last bar) the close before
+    // it, the stored one when there is none. No value for another ratio type.
+    double GetObjCompPrevClose(ENPacketPeriodType period, int index, int ratioType) const;
     int CopyObjLogicData(int element, const CPacketMemory* source);
 
     int AddObjSigLogicData(double value);

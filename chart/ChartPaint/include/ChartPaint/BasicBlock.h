@@ -476,8 +476,52 @@ public:
     int GetDisableChartEvent(int i) const;
     void AddDisableChartEvent(int event) { m_DisabledEvents.append(event); }
     int GetNewsSelectedDTIndex() const;
-    int GetEnableSkipDrawing();
     int GetSelectedObjBlockIndex() const;
+
+    // The redraw of a real-time tick (BasicBlockSkipDrawing.cpp): 1 nothing to draw, -1 the
+    // change was drawn straight into the chart window's picture, 0 a full redraw. Only a
+    // pane of 501 visible bars or more skips its redraw.
+    int GetEnableSkipDrawing();
+    // The flag that the last real-time tick kept the close (1).
+    int CheckFastRealSameClose() const { return m_nFastRealSameClose; }
+    void CheckFastRealSameClose(int same) { m_nFastRealSameClose = same; }
+    // The DC the pane draws into outside its paint: the picture the chart window shows
+    // (the memory DC's); null without one. The caller does not delete it.
+    QPainter* GetParentWndDC() const;
+
+    // Compared and market series (BasicBlockMarketQueries.cpp).
+    QString GetCompareObjLineStyle(int n) const;
+    int GetCompareSubMarket(int block, int position) const;
+    int GetCompareQueryInfo(int n, QString& code, QString& market, QString& gubun) const;
+    int GetCompareQueryInfo(int n, QString& code, QString& market) const;
+    tagCOMPAREBaseInfo GetCompareBaseInfo() const;
+    tagMarketObjInfo GetMarketObjInfo(int n) const;
+    tagMarketObjInfo GetMarketObjInfo(int block, int position) const;
+    tagMarketMapInfo GetMarketMapSelectInfo() const;
+    tagMarketMapConfigInfo GetMMConfigProperty() const;
+
+    // One object's information, the selection's details and the special-chart block's
+    // price object (BasicBlockObjectInfo.cpp).
+    int GetBlockObjectInfo(int block, int position, QString& name, ENObjectKindType& kind, int& yScale,
+                           int& system) const;
+    int GetObjectIndexProperty(int block, int position, DWORD& colour, int& style, int& weight) const;
+    int GetFMObjectPropertyIndex(int unused, const QString& name, int calcType, DWORD& colour, int& style, int& weight,
+                                 int& paramCount, tagFuctionParam* params) const;
+    tagPacketCoreData GetUserDataBasic(int block, int position, int element, int index, int byAvail) const;
+    int GetBlockTypeIndex(int block, const QString& name, ENObjectKindType kind, int n) const;
+    int GetBlockTypeTotIndex(int block, const QString& name, ENObjectKindType kind, int n) const;
+    int GetObjectSelectedElmIndex() const;
+    int GetObjectSelectedYScale() const;
+    QString GetObjectSelectedGubun() const;
+    QString GetObjectSelectedMarket() const;
+    int GetKindSelectedIndex() const;
+    int GetCalcObj_Type() const;
+    int GetCalcObjI_Info() const;
+    double GetCalcObjD_Info() const;
+    double GetCalcObjD_Value() const;
+    int GetCalcObj_Scatter() const;
+    tagSwingPointInfo GetSwingPointInfo(int& shown) const;
+    tagIssueInfo GetPriceIssueInfo(int& shown) const;
 
     // Object attributes and the selection (BasicBlockObjectQueries.cpp).
     QString GetCompareSubCode(int n) const;
@@ -582,6 +626,12 @@ public:
     double GetCurrencyLastValue(int raw) const;
     double Get1StepYValue(int block) const;
     tagSIRegionData GetSIRegionData() const;
+    // The previous-last close the price block (a special chart: its block) keeps.
+    double GetBasePrevLastClose() const;
+    // The block's smallest value step; 1.0 without the block.
+    double GetFirstFloatingValue(int block) const;
+    // The price block's (a special chart: its block's) last-value label options.
+    void GetYLastDataInfo(int& value, int& percent, int& change) const;
     // The highest and lowest price between two bars; max - min, DBL_MAX without a value.
     double GetRegionMaxMinValue(int block, int from, int to, double& max, double& min) const;
     // The colour of the price text for the current bar (the last record with last 1) or for
@@ -712,6 +762,7 @@ private:
     QHash<int, CRect> m_VolumeCandles;
     int m_nSkipLastX = -1;
     int m_nSkipRepeat = 0;
+    int m_nFastRealSameClose = 0;
     int m_bChartCtrlDestroy = 0;
     std::unique_ptr<PaneAxisLink> m_pAxisLink;
     std::unique_ptr<PaneToolLink> m_pToolLink;

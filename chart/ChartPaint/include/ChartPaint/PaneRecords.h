@@ -196,6 +196,31 @@ struct tagMarketObjInfo {
     int nIndex2 = -1;
 };
 
+// The compare-chart base of a block: the ten int settings, the base bar and its date-time.
+struct tagCOMPAREBaseInfo {
+    int nScaleType = -1; // 0 moves the base to the middle of the visible bars
+    int nSecond = 0;
+    int nBaseIndex = -1;
+    std::array<int, 8> nSettings{0, 1, 1, 0, 0, 0, 0, 1};
+    double dDateTime = DBL_MAX;
+};
+
+// The market map's drawing settings, fifteen ints in this order: the selection outline
+// switch, the group-name mode, ellipse tiles, the outline colours, widths and styles of
+// levels 0-2, and the selection pen's colour, width and style.
+struct tagMarketMapConfigInfo {
+    KAVRA_RECORD_BY_VALUE(tagMarketMapConfigInfo)
+    int nSelectOutline = 1;
+    int nGroupNameMode = 0;
+    int nEllipse = 0;
+    std::array<COLORREF, 3> crLevelColor{0xFFFF, 0xD3D3D3, 0x8EE695};
+    std::array<int, 3> nLevelWidth{2, 1, 1};
+    std::array<int, 3> nLevelStyle{0, 0, 0};
+    COLORREF crSelectColor = 0;
+    int nSelectWidth = 2;
+    int nSelectStyle = 0;
+};
+
 // An order notice from the trading side.
 struct tagOrderLinkInfo {
     KAVRA_RECORD_BY_VALUE(tagOrderLinkInfo)

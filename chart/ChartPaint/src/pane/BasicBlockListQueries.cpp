@@ -1,20 +1,13 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "DrawBlock.h"
+#include "LeadingNumber.h"
 #include "PaneLog.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
 
 namespace {
-
-int LeadingNumber(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i).isDigit())
-        ++i;
-    return text.left(i).toInt();
-}
 
 // The n-th entry of the event history whose kind is (26 or more) or (below 26).
 template <class Pick> const tagEventHistoryInfo* NthEvent(const QList<tagEventHistoryInfo>& history, int n, Pick pick)

@@ -289,3 +289,33 @@ unsigned CBasicBlock::GetXLayerGridWeight() const
 {
     return (m_pXLayer ? *m_pXLayer : DefaultXLayer()).m_nGridWeight;
 }
+
+int CBasicBlock::GetObjectIndexProperty(int block, int position, DWORD& colour, int& style, int& weight) const
+{
+    if (block == -1)
+        block = GetPriceBlockIndex();
+    if (!CheckBlockIndex(block, "GetObjectIndexProperty"))
+        return 0;
+    const CObjectIndex* object = m_DrawBlocks.at(block)->GetIndexObject(position);
+    if (!object)
+        return 0;
+    ReadPen(*object, colour, style, weight);
+    return 1;
+}
+
+int CBasicBlock::GetFMObjectPropertyIndex(int, const QString& name, int calcType, DWORD& colour, int& style,
+                                          int& weight, int& paramCount, tagFuctionParam* params) const
+{
+    for (const CDrawBlock* block : m_DrawBlocks)
+        for (const CObjectIndex* object : block->m_arrObject) {
+            if (object->GetObjLogicName() != name || object->GetCalcObj_Type() != calcType)
+                continue;
+            ReadPen(*object, colour, style, weight);
+            paramCount = object->GetLogicVarCount();
+            // The list holds ten parameters; a larger count reads no further.
+            for (int i = 0; params && i < paramCount && i < LOGIC_PARAM_ROOM; ++i)
+                params[i] = object->GetLogicFuncParam(i);
+            return 1;
+        }
+    return 0;
+}

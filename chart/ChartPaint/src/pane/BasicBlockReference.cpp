@@ -1,5 +1,6 @@
 #include "ChartPaint/BasicBlock.h"
 
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -167,6 +168,33 @@ double CBasicBlock::Get1StepYValue(int block) const
     return target && target->m_dUnitPixelValue != DBL_MAX ? target->m_dUnitPixelValue : 0.0;
 }
 
+double CBasicBlock::GetBasePrevLastClose() const
+{
+    if (m_AnalysisChart)
+        return m_CalcBlocks[0] ? m_CalcBlocks[0]->GetBasePrevLastClose() : DBL_MAX;
+    const CDrawBlock* price = GetPriceChtBlock(0);
+    return price ? price->GetBasePrevLastClose() : DBL_MAX;
+}
+
+double CBasicBlock::GetFirstFloatingValue(int block) const
+{
+    if (m_AnalysisChart)
+        return m_CalcBlocks[0] ? m_CalcBlocks[0]->GetFirstFloatingValue() : 1.0;
+    const CDrawBlock* target = GetDrawBlock(block);
+    return target ? target->GetFirstFloatingValue() : 1.0;
+}
+
+void CBasicBlock::GetYLastDataInfo(int& value, int& percent, int& change) const
+{
+    if (m_AnalysisChart) {
+        if (m_CalcBlocks[0])
+            m_CalcBlocks[0]->GetYLastDataInfo(value, percent, change);
+        return;
+    }
+    if (const CDrawBlock* price = GetPriceChtBlock(0))
+        price->GetYLastDataInfo(value, percent, change);
+}
+
 tagSIRegionData CBasicBlock::GetSIRegionData() const
 {
     tagSIRegionData data;
@@ -234,7 +262,8 @@ COLORREF CBasicBlock::GetPriceCandlePosColor(const QString& name, int index) con
                                            ? m_DrawBlocks.at(block)->GetIndexObject(object)
                                            : nullptr;
         close = compared && compared->GetObjElementCount() > 0 ? compared->GetObjLogicData(0, PDT_CLOSE, index) : DBL_MAX;
-        reference = compared ? compared->GetObjCompPrevClose() : DBL_MAX;
+        reference = compared ? compared->GetObjCompPrevClose(ENPacketPeriodType(m_PacketPeriodType), index, m_YLastRatioType)
+                             : DBL_MAX;
     }
     if (!HasValue(close) || !HasValue(reference) || close == reference)
         return m_BlockTextColor;

@@ -44,6 +44,20 @@ public:
     int HasPriceObject() const { return GetKindObjCount(OBJECT_KIND_PRICE, YSCALE_ANY) > 0; }
     int AddChartObject(CObjectIndex* object);
     CObjectIndex* GetIndexObject(int position) const { return m_arrObject.value(position); }
+    CObjectIndex* GetPriceObject() const;
+    int GetFirstObjYScaleType() const;
+    CObjectIndex* GetSelectedObject() const { return m_nSelObject >= 0 ? m_arrObject.value(m_nSelObject) : nullptr; }
+    ENObjectKindType GetObjectSelectedKind() const;
+    int GetObjectSelectedElmIndex() const;
+    int GetObjectSelectedYScale() const;
+    int GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const;
+    int GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const;
+    // The reference values the special charts keep; no value (or the defaults) until they
+    // compute them.
+    double GetBasePrevLastClose() const { return m_dBasePrevLastClose; }
+    double GetFirstFloatingValue() const { return 1.0; }
+    void GetYLastDataInfo(int& value, int& percent, int& change) const;
+    tagMarketMapConfigInfo GetMMConfigProperty() const { return m_MMConfig; }
 
     CGlobalMemDC* m_pMemDC;
     CBasicBlock* m_pBasicBlock;
@@ -57,6 +71,10 @@ public:
     double m_dLastValue = DBL_MAX;
     QList<CObjectIndex*> m_arrObject;
     QList<CANALDraw*> m_arrTool;
+    int m_nSelObject = -1;        // the selected position, -1 none
+    double m_dBasePrevLastClose = DBL_MAX;
+    int m_nMarketMapSel = -1;     // the market-map item under the mouse, -1 none
+    tagMarketMapConfigInfo m_MMConfig;
     CYLayer* m_pLeftYLayer = nullptr;
     CYLayer* m_pRightYLayer = nullptr;
 };

@@ -17,15 +17,6 @@ class CObjectIndex;
 class CYLayer;
 class BlockAxisLink;
 
-// The compare-chart base of a block: the ten int settings, the base bar and its date-time.
-struct tagCOMPAREBaseInfo {
-    int nScaleType = -1; // 0 moves the base to the middle of the visible bars
-    int nSecond = 0;
-    int nBaseIndex = -1;
-    std::array<int, 8> nSettings{0, 1, 1, 0, 0, 0, 0, 1};
-    double dDateTime = DBL_MAX;
-};
-
 // A candle of a higher period drawn over the price chart.
 struct tagMultiPeriodCandle {
     int nStart = -1;
@@ -147,6 +138,7 @@ public:
     int m_nLeftBlankBars = 0, m_nRightBlankBars = 0;
     CYLayer* m_pLeftYLayer = nullptr;
     CYLayer* m_pRightYLayer = nullptr;
+    double m_dBasePrevLastClose = DBL_MAX;
 
     // Objects (DrawBlockObjects.cpp). A position is an index into m_arrObject, or 1000 for
     // the swing object, 2000 for the issue object.
@@ -174,6 +166,41 @@ public:
     int IsBottomAlign() const;
     int GetYScaleCount() const;
     int IsEnableSkipDrawing() const;
+
+    // The selection and named positions (DrawBlockSelection.cpp).
+    CObjectIndex* GetSelectedObject() const;
+    int GetObjectSelectedElmIndex() const;
+    int GetObjectSelectedYScale() const;
+    // The number of the block's objects in the selected object's kind group; -1 none.
+    int GetKindSelectedIndex() const;
+    // The n-th object of the kind named name (case ignored): its position among the
+    // objects of the kind (kinds 2, 3, 4 and 6 counted together), else the matches found.
+    int GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const;
+    // The list position of the n-th object of the kind when it is named name, else the
+    // number of objects of the kind.
+    int GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const;
+    // The swing-point and issue-mark settings: the defaults until the mark settings files
+    // are read into the block.
+    tagSwingPointInfo GetSwingPointInfo() const { return {}; }
+    tagIssueInfo GetPriceIssueInfo() const { return {}; }
+
+    // Reference values and the direct real-time line (DrawBlockReference.cpp).
+    // The previous-last close the price renderer keeps; no value until it draws.
+    double GetBasePrevLastClose() const { return m_dBasePrevLastClose; }
+    // The smallest value step: 10 to the minus decimals (forced, else the first object's,
+    // else the pane's); 1.0 for an empty block or a notation code.
+    double GetFirstFloatingValue() const;
+    // The three last-value label options of the block's axis (value, percent, change).
+    void GetYLastDataInfo(int& value, int& percent, int& change) const;
+    double GetYMaxValue() const;
+    double GetYMinValue() const;
+    // Whether the object (null: the price object) is drawn on a compare chart's rate scale.
+    int IsRateScaleObject(const CObjectIndex* object) const;
+    // The value scale the block's value axis follows: its first object's.
+    int GetAxisYScaleType() const { return GetFirstObjYScaleType(); }
+    // A vertical line at x from y to row in the pen of the price object's element, coloured
+    // by the newest close against the previous one; drawn in copy-pen mode.
+    void DrawSkipRealLine(QPainter* dc, int x, int y, int row, int element);
 
     // Coordinates (DrawBlockCoordinates.cpp).
     double CalcXWidth(int rel) const;

@@ -23,6 +23,9 @@ double CDrawBlock::CalcLeftYVal(int y) const
             const CObjectIndex* first = m_arrObject.first();
             leftAxis = first->GetObjectKindType() == OBJECT_KIND_MARKET && first->GetCalcObjI_Info() == 1;
         }
+    } else if (m_nPriceKind == 3 && IsRateScaleObject(nullptr) == 1 && GetAxisYScaleType() == 5) {
+        // A compare chart whose axis follows the rate scale reads its own values.
+        leftAxis = false;
     }
     if (!leftAxis)
         return CalcYVal(y, 0);

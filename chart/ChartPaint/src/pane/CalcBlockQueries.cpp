@@ -1,0 +1,49 @@
+#include "CalcBlock.h"
+#include "ObjectListQueries.h"
+
+CObjectIndex* CCalcBlock::GetPriceObject() const
+{
+    for (CObjectIndex* object : m_arrObject)
+        if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
+            return object;
+    return nullptr;
+}
+
+int CCalcBlock::GetFirstObjYScaleType() const
+{
+    const CObjectIndex* first = m_arrObject.value(0);
+    return first ? first->GetObjYScaleType() : -1;
+}
+
+ENObjectKindType CCalcBlock::GetObjectSelectedKind() const
+{
+    const CObjectIndex* selected = GetSelectedObject();
+    return selected ? selected->GetObjectKindType() : -1;
+}
+
+int CCalcBlock::GetObjectSelectedElmIndex() const
+{
+    return ObjectListQueries::SelectedElmIndex(GetSelectedObject());
+}
+
+int CCalcBlock::GetObjectSelectedYScale() const
+{
+    return ObjectListQueries::SelectedYScale(GetSelectedObject());
+}
+
+int CCalcBlock::GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const
+{
+    return ObjectListQueries::BlockTypeIndex(m_arrObject, name, kind, n);
+}
+
+int CCalcBlock::GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const
+{
+    return ObjectListQueries::BlockTypeTotIndex(m_arrObject, name, kind, n);
+}
+
+void CCalcBlock::GetYLastDataInfo(int& value, int& percent, int& change) const
+{
+    value = 1;
+    percent = 1;
+    change = 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ChartDataStore/ObjectTypes.h"
+
+#include <QList>
+#include <QString>
+
+class CObjectIndex;
+
+// The named-position and selection counts a chart-object block and a special-chart block
+// answer alike over their object lists.
+namespace ObjectListQueries {
+
+// The selected object's element and value scale; -1 without a selection.
+int SelectedElmIndex(const CObjectIndex* selected);
+int SelectedYScale(const CObjectIndex* selected);
+// The number of objects in the selected object's kind group ({0}, {1}, {2-6}, {8}, {9},
+// {10}, {11}, {12}); -1 without a selection or for a kind outside the groups.
+int KindSelectedIndex(const QList<CObjectIndex*>& objects, const CObjectIndex* selected);
+// The n-th object of the kind named name (case ignored): its position among the objects
+// of the kind (kinds 2, 3, 4 and 6 counted together), else the number of matches.
+int BlockTypeIndex(const QList<CObjectIndex*>& objects, const QString& name, ENObjectKindType kind, int n);
+// The list position of the n-th object of the kind when it is named name, else the
+// number of objects of the kind.
+int BlockTypeTotIndex(const QList<CObjectIndex*>& objects, const QString& name, ENObjectKindType kind, int n);
+
+} // namespace ObjectListQueries
