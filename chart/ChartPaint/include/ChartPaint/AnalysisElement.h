@@ -87,8 +87,7 @@ public:
     CANALToolElement* GetToolElement(int index) const;
     CANALTurnElement* GetTurnElement(int index) const;
     CANALTurnElement* GetLastTurnElement() const;
-    // Puts element in the last place. The element there before is deleted when the list
-    // made it (added or copied), and given back when a caller put it there.
+    // Puts element in the last place; the element there before is the caller's.
     void SetLastTurnElement(CANALTurnElement* element);
 
     int RemoveLastTurnElement();
@@ -102,8 +101,6 @@ public:
 private:
     std::vector<std::unique_ptr<CANALToolElement>> m_toolElements;
     std::vector<std::unique_ptr<CANALTurnElement>> m_turnElements;
-    // The last-place element a caller handed in, while it is in the list.
-    const CANALTurnElement* m_pHandedInTurn = nullptr;
 };
 
 // Hit tests of the tools' shapes: 1 for a hit, 0 otherwise.

@@ -120,29 +120,22 @@ CANALTurnElement* CAnalysisElement::GetLastTurnElement() const
 
 void CAnalysisElement::SetLastTurnElement(CANALTurnElement* element)
 {
-    if (m_turnElements.empty() || m_turnElements.back().get() == element)
+    if (m_turnElements.empty())
         return;
-    // An element a caller put in the last place goes back to that caller; one the list
-    // made itself (added or copied) is the list's and would be lost if only let go.
-    if (m_turnElements.back().get() == m_pHandedInTurn)
-        (void)m_turnElements.back().release();
+    (void)m_turnElements.back().release();
     m_turnElements.back().reset(element);
-    m_pHandedInTurn = element;
 }
 
 int CAnalysisElement::RemoveLastTurnElement()
 {
     if (m_turnElements.empty())
         return 0;
-    if (m_turnElements.back().get() == m_pHandedInTurn)
-        m_pHandedInTurn = nullptr;
     m_turnElements.pop_back();
     return 1;
 }
 
 void CAnalysisElement::RemoveAllTurnElements()
 {
-    m_pHandedInTurn = nullptr;
     m_turnElements.clear();
     m_turnElements.shrink_to_fit();
 }
