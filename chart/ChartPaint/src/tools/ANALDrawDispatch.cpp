@@ -32,39 +32,39 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
         built[ANAL_TOOL_POINTS_INFO] = [](CANALDraw& tool, QPainter* dc) { tool.DrawLinePoints(dc); };
 
         // Retracement, Fibonacci, speed, target and time-zone tools.
-        built[20] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboArc(dc); };
-        built[21] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboFan(dc); };
-        built[22] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboHRetrace(dc); };
-        built[23] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboVRetrace(dc); };
-        built[24] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboTimeZone(dc); };
+        built[ANAL_TOOL_FIBO_ARC] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboArc(dc); };
+        built[ANAL_TOOL_FIBO_FAN] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboFan(dc); };
+        built[ANAL_TOOL_FIBO_HRETRACE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboHRetrace(dc); };
+        built[ANAL_TOOL_FIBO_VRETRACE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboVRetrace(dc); };
+        built[ANAL_TOOL_FIBO_TIME_ZONE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboTimeZone(dc); };
         built[ANAL_TOOL_FIBO_TARGET] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboTarget(dc); };
-        built[31] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannRetrace(dc); };
-        built[32] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSpeedArc(dc); };
-        built[33] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSpeedFan(dc); };
-        built[48] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboHRetrace(dc); }; // quarter lines
-        built[49] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboHRetrace(dc); }; // third lines
-        built[64] = [](CANALDraw& tool, QPainter* dc) { tool.DrawIlmokTimeZone(dc); };
+        built[ANAL_TOOL_GANN_RETRACE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannRetrace(dc); };
+        built[ANAL_TOOL_SPEED_ARC] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSpeedArc(dc); };
+        built[ANAL_TOOL_SPEED_FAN] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSpeedFan(dc); };
+        built[ANAL_TOOL_QUARTER_LINES] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboHRetrace(dc); };
+        built[ANAL_TOOL_THIRD_LINES] = [](CANALDraw& tool, QPainter* dc) { tool.DrawFiboHRetrace(dc); };
+        built[ANAL_TOOL_ILMOK_TIME_ZONE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawIlmokTimeZone(dc); };
 
         // Gann, pitchfork, time-cycle, candle, swing and projection tools.
-        built[26] = [](CANALDraw& tool, QPainter* dc) { tool.DrawAndrewPitch(dc); };
-        built[27] = [](CANALDraw& tool, QPainter* dc) { tool.DrawTimeCycle(dc); };
-        built[28] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannLine(dc); };
-        built[29] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannGrid(dc); };
-        built[30] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannFan(dc); };
-        built[50] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCandleLine(dc); };
+        built[ANAL_TOOL_ANDREW_PITCHFORK] = [](CANALDraw& tool, QPainter* dc) { tool.DrawAndrewPitch(dc); };
+        built[ANAL_TOOL_TIME_CYCLE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawTimeCycle(dc); };
+        built[ANAL_TOOL_GANN_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannLine(dc); };
+        built[ANAL_TOOL_GANN_GRID] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannGrid(dc); };
+        built[ANAL_TOOL_GANN_FAN] = [](CANALDraw& tool, QPainter* dc) { tool.DrawGannFan(dc); };
+        built[ANAL_TOOL_CANDLE_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCandleLine(dc); };
         built[ANAL_TOOL_CANDLE_DRAW] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCandleRect(dc); };
         built[ANAL_TOOL_AUTO_TREND] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreAutoTrend(dc); };
         built[ANAL_TOOL_TURN_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTurnLine(dc); };
         built[ANAL_TOOL_TURN_FAN] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTurnFan(dc); };
-        built[60] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreSilverRule(dc); };
-        built[61] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreDoubleRule(dc); };
-        built[62] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTarget_ENV(dc); };
-        built[63] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTarget_NT(dc); };
-        built[ANAL_TOOL_LAST] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreGoldenRule(dc); };
+        built[ANAL_TOOL_SILVER_RULE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreSilverRule(dc); };
+        built[ANAL_TOOL_DOUBLING_RULE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreDoubleRule(dc); };
+        built[ANAL_TOOL_TARGET_ENV] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTarget_ENV(dc); };
+        built[ANAL_TOOL_TARGET_NT] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreTarget_NT(dc); };
+        built[ANAL_TOOL_GOLDEN_RULE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawCoreGoldenRule(dc); };
 
         // Measuring, information, trade-signal and order-line tools.
-        built[17] = [](CANALDraw& tool, QPainter* dc) { tool.DrawDiffCross(dc); };
-        built[18] = [](CANALDraw& tool, QPainter* dc) { tool.DrawDiffValue(dc); };
+        built[ANAL_TOOL_PRICE_RANGE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawDiffCross(dc); };
+        built[ANAL_TOOL_PRICE_DIFF] = [](CANALDraw& tool, QPainter* dc) { tool.DrawDiffValue(dc); };
         built[ANAL_TOOL_PRICE_CHANGE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawDiffTime(dc); };
         built[ANAL_TOOL_POSITION_INFO] = [](CANALDraw& tool, QPainter* dc) { tool.DrawInfoValue(dc); };
         built[ANAL_TOOL_REGION_INFO] = [](CANALDraw& tool, QPainter* dc) { tool.DrawInfoRegion(dc); };
@@ -74,23 +74,23 @@ std::array<ANALRenderer, ANAL_TOOL_LAST + 1>& renderers()
         built[ANAL_TOOL_ORDER_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawOrderSignal(dc); };
 
         // Same-distance, shape, regression, stop-loss, Elliott-wave, text and symbol tools.
-        built[13] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameTrend(dc); };
-        built[14] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameHorz(dc); };
-        built[15] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameVert(dc); };
-        built[16] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameEquiv(dc); };
-        built[34] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeRect(dc); };
-        built[35] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeEllipse(dc); };
-        built[36] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeCircle(dc); };
-        built[37] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeTriangle(dc); };
-        built[38] = [](CANALDraw& tool, QPainter* dc) { tool.DrawTextString(dc); };
-        built[39] = [](CANALDraw& tool, QPainter* dc) { tool.DrawTextSymbol(dc); };
-        built[40] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatisElliot(dc); };
-        built[41] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatisElliot_EX(dc); };
-        built[42] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatLinear(dc); };
-        for (int channel : {43, 44, 45})
+        built[ANAL_TOOL_DOUBLE_TREND] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameTrend(dc); };
+        built[ANAL_TOOL_HORZ_BAND] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameHorz(dc); };
+        built[ANAL_TOOL_VERT_BAND] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameVert(dc); };
+        built[ANAL_TOOL_DOUBLE_BAND] = [](CANALDraw& tool, QPainter* dc) { tool.DrawSameEquiv(dc); };
+        built[ANAL_TOOL_SHAPE_RECT] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeRect(dc); };
+        built[ANAL_TOOL_SHAPE_ELLIPSE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeEllipse(dc); };
+        built[ANAL_TOOL_SHAPE_CIRCLE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeCircle(dc); };
+        built[ANAL_TOOL_SHAPE_TRIANGLE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawShapeTriangle(dc); };
+        built[ANAL_TOOL_TEXT] = [](CANALDraw& tool, QPainter* dc) { tool.DrawTextString(dc); };
+        built[ANAL_TOOL_SYMBOL] = [](CANALDraw& tool, QPainter* dc) { tool.DrawTextSymbol(dc); };
+        built[ANAL_TOOL_ELLIOTT_TWO] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatisElliot(dc); };
+        built[ANAL_TOOL_ELLIOTT_THREE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatisElliot_EX(dc); };
+        built[ANAL_TOOL_REGRESSION_LINE] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatLinear(dc); };
+        for (int channel : {ANAL_TOOL_REGRESSION_CHANNEL, ANAL_TOOL_STD_DEVIATION, ANAL_TOOL_STD_ERROR})
             built[size_t(channel)] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatChannel(dc); };
-        built[46] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatTarget(dc); };
-        built[47] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatStopLoss(dc); };
+        built[ANAL_TOOL_TARGET_RETURN] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatTarget(dc); };
+        built[ANAL_TOOL_STOP_LOSS] = [](CANALDraw& tool, QPainter* dc) { tool.DrawStatStopLoss(dc); };
 
         return built;
     }();
