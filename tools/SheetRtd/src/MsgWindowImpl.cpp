@@ -2,6 +2,7 @@
 // the link's window.
 #include "KavraRTD.h"
 
+#include "platform/CopyDataText.h"
 #include "platform/WindowTree.h"
 
 #include <QCoreApplication>
@@ -14,19 +15,6 @@ constexpr UINT kRefreshMs = 50;
 constexpr UINT_PTR kTimerEvent = 0;
 
 enum : ULONG_PTR { kCodeValues = 1, kCodeStartTimer = 4, kCodeStopTimer = 5 };
-
-// The text of a received copy-data: UTF-16 up to its first zero, never past cbData.
-QString ReceivedText(const COPYDATASTRUCT* data)
-{
-    if (!data || !data->lpData)
-        return {};
-    const auto* chars = static_cast<const char16_t*>(data->lpData);
-    const qsizetype limit = qsizetype(data->cbData / 2);
-    qsizetype length = 0;
-    while (length < limit && chars[length])
-        ++length;
-    return QString::fromUtf16(chars, length);
-}
 
 } // namespace
 
@@ -108,7 +96,7 @@ LRESULT CMsgWindowImpl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     switch (data ? data->dwData : ~ULONG_PTR(0)) {
     case kCodeValues:
-        m_pServer->TakeValues(ReceivedText(data));
+        m_pServer->TakeValues(CopyDataText(data));
         // The link never asks for the timer (code 4): values start it, code 5 stops it.
         StartTimer();
         return 1;

@@ -3,6 +3,7 @@
 #include "OneClock.h"
 #include "WorldTimeList.h"
 
+#include "platform/CopyDataText.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -18,17 +19,6 @@ const QString kTerminalClass = QStringLiteral("ZORA.ScreenHost.1");
 const QString kDefaultCity = QStringLiteral("VIETNAM");
 constexpr ULONG_PTR kAddClock = 1;
 constexpr int kWatchMs = 100;
-
-QString ReceivedText(const COPYDATASTRUCT* data)
-{
-    if (!data || !data->lpData)
-        return {};
-    const auto* chars = static_cast<const char16_t*>(data->lpData);
-    qsizetype length = 0;
-    while (length < qsizetype(data->cbData / 2) && chars[length])
-        ++length;
-    return QString::fromUtf16(chars, length);
-}
 
 } // namespace
 
@@ -188,7 +178,7 @@ LRESULT CZoneClockDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_COPYDATA) {
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         if (data && data->dwData == kAddClock)
-            AddClockForCity(ReceivedText(data));
+            AddClockForCity(CopyDataText(data));
         return 1;
     }
     return DefWindowProc(m_window.GetSafeHwnd(), message, wParam, lParam);

@@ -1,19 +1,13 @@
 #include "LinkCopyData.h"
 
+#include "platform/CopyDataText.h"
 #include "platform/Window.h"
 
 namespace linkcopy {
 
 QString ReadText(const COPYDATASTRUCT* data)
 {
-    if (!data || !data->lpData || data->cbData < 2)
-        return {};
-    const auto* chars = static_cast<const char16_t*>(data->lpData);
-    const qsizetype limit = qsizetype(data->cbData / 2);
-    qsizetype length = 0;
-    while (length < limit && chars[length] != 0)
-        ++length;
-    return QString::fromUtf16(chars, length);
+    return CopyDataText(data);
 }
 
 LRESULT SendText(HWND to, HWND from, ULONG_PTR code, const QString& text)

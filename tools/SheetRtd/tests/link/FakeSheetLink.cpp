@@ -4,6 +4,7 @@
 // prints "DATA <code> <text>" and is answered 1. Commands on standard input, one a line:
 //   send HWND CODE TEXT   WM_COPYDATA from the link to HWND ("REPLY <code> <result>")
 // It prints "READY <link hwnd>" when it runs and ends when standard input closes.
+#include "platform/CopyDataText.h"
 #include "platform/Window.h"
 
 #include <QCoreApplication>
@@ -38,11 +39,7 @@ int main(int argc, char** argv)
         if (message != WM_COPYDATA)
             return DefWindowProc(link.GetSafeHwnd(), message, wParam, lParam);
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        const auto* chars = static_cast<const char16_t*>(data->lpData);
-        qsizetype length = 0;
-        while (chars && length < qsizetype(data->cbData / 2) && chars[length])
-            ++length;
-        Print(QStringLiteral("DATA %1 %2").arg(qulonglong(data->dwData)).arg(QString::fromUtf16(chars, length)));
+        Print(QStringLiteral("DATA %1 %2").arg(qulonglong(data->dwData)).arg(CopyDataText(data)));
         return 1;
     });
 

@@ -9,6 +9,7 @@
 //   hwnd                       prints "HWND <own window> <other window>"
 // Every WM_COPYDATA it receives prints "DATA <code> <sender> <text>" (text as received).
 // It prints "READY <hwnd>" when it runs and ends when standard input closes.
+#include "platform/CopyDataText.h"
 #include "platform/Window.h"
 #include "platform/WindowTree.h"
 
@@ -29,17 +30,6 @@ void Print(const QString& line)
     std::fflush(stdout);
 }
 
-QString ReceivedText(const COPYDATASTRUCT* data)
-{
-    if (!data || !data->lpData)
-        return {};
-    const auto* chars = static_cast<const char16_t*>(data->lpData);
-    qsizetype length = 0;
-    while (length < qsizetype(data->cbData / 2) && chars[length])
-        ++length;
-    return QString::fromUtf16(chars, length);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,7 +42,7 @@ int main(int argc, char** argv)
         if (message != WM_COPYDATA)
             return DefWindowProc(window.GetSafeHwnd(), message, wParam, lParam);
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        Print(QStringLiteral("DATA %1 %2 %3").arg(qulonglong(data->dwData)).arg(wParam).arg(ReceivedText(data)));
+        Print(QStringLiteral("DATA %1 %2 %3").arg(qulonglong(data->dwData)).arg(wParam).arg(CopyDataText(data)));
         return 1;
     });
     HWND link = 0;
