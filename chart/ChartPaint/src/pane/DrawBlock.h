@@ -214,6 +214,7 @@ public:
     int CalcValueRatio(double value, double max, double min) const { return CalcValueXPos(value, max, min); }
     double CalcXVal(int x) const;
     int CalcYPosInRange(double value, double max, double min, int bottom) const;
+    bool StartsAtZero(const CObjectIndex* object, int bottom, double min) const;
     int CalcYPos(double value, const CObjectIndex* object) const;
     double CalcYVal(int y, int flag) const;
     static double CalcLogValue(double v);

@@ -238,11 +238,17 @@ int CDrawBlock::CalcYPos(double value, const CObjectIndex* object) const
     if (max == DBL_MAX || min == DBL_MAX || max == min)
         return (m_rcBlock.bottom + m_rcBlock.top) / 2;
     const int bottom = IsBottomAlign();
-    // Trading-value bars start at zero.
-    if (bottom && object->GetObjLogicName() == QStringLiteral("거래대금") && object->GetObjDataKindType() == 0
-        && m_nYScaleMode != 2 && m_nYScaleMode != 3 && min >= 0)
+    if (StartsAtZero(object, bottom, min))
         min = 0;
     return CalcYPosInRange(value, max, min, bottom);
+}
+
+// Trading-value bars of a bottom-aligned block start at zero, unless the scale mode (2, 3)
+// keeps its own range; the name is compared last, as this runs for every point drawn.
+bool CDrawBlock::StartsAtZero(const CObjectIndex* object, int bottom, double min) const
+{
+    return bottom && m_nYScaleMode != 2 && m_nYScaleMode != 3 && min >= 0 && object->GetObjDataKindType() == 0
+           && object->GetObjLogicName() == QStringLiteral("거래대금");
 }
 
 double CDrawBlock::CalcYVal(int y, int flag) const
@@ -265,8 +271,7 @@ double CDrawBlock::CalcYVal(int y, int flag) const
     int m = (h - u) / 2;
     if (!(flag == 0 && m_bHasPrice == 1)) {
         const int bottom = IsBottomAlign();
-        if (bottom && object->GetObjLogicName() == QStringLiteral("거래대금") && object->GetObjDataKindType() == 0
-            && m_nYScaleMode != 2 && m_nYScaleMode != 3 && min >= 0)
+        if (StartsAtZero(object, bottom, min))
             min = 0;
         if (m_nFirstYScale != 0 && (bottom || m_nFirstYScale == YSCALE_NEWS_NOTICE)) {
             m = h - u;
