@@ -295,11 +295,14 @@ int CPatchAgentImpl::BuildDownloadList()
         QString relative = InstallationPath(key);
         if (EndsWith(relative, ".bz"))
             relative.chop(3);
+        // A row whose CRC is "0" is never compared: its file is not read.
+        if (it.value() == QLatin1String("0"))
+            continue;
         const QString local = InstalledFilePath(m_root, relative);
         const QString crc = local.isEmpty() ? QStringLiteral("0") : Crc32Text(local);
         const bool designerFile = name.compare(QLatin1String("ScreenComposer.exe.bz"), Qt::CaseInsensitive) == 0
                                   || name.compare(QLatin1String("DesignerDialogs.dll.bz"), Qt::CaseInsensitive) == 0;
-        if (it.value() == QLatin1String("0") || crc == it.value())
+        if (crc == it.value())
             continue;
         if (crc == QLatin1String("0") && designerFile)
             continue; // the designer's files are refreshed only where it is installed
