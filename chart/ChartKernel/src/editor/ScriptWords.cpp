@@ -2,7 +2,7 @@
 // of a line, as completion and the function tip look for them.
 #include "ChartKernel/ScriptSyntax.h"
 
-#include "ChartKernel/CoreFunctionNames.h"
+#include "ScriptNameTables.h"
 
 #include <algorithm>
 
@@ -111,11 +111,7 @@ QString CScriptSyntax::GetPrevWord2(const QString& line, int& pos) const
     const QString lower = word.toLower();
     if (lower.isEmpty())
         return QString();
-    if (m_loweredFunctionNames.contains(lower))
+    if (m_loweredFunctionNames.contains(lower) || names::CoreFunctions().contains(lower))
         return lower;
-    for (int i = 0; i < kCoreFunctionNameCount && kCoreFunctionNames[i][0] != u'\0'; ++i) {
-        if (QString::fromUtf16(kCoreFunctionNames[i]).toLower() == lower)
-            return lower;
-    }
     return QString();
 }
