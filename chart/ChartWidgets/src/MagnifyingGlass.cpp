@@ -155,11 +155,6 @@ void CMagnifyingGlass::EndCapture()
 {
     SetTransparentStyle(1);
     m_bCapturing = 0;
-    if (!m_canvas.isNull() && !m_rcLens.IsRectEmpty()) {
-        QPainter dc(&m_canvas);
-        dc.setClipRegion(LensRegion(m_rcLens));
-        dc.drawImage(QPoint(0, 0), m_screenshot);
-    }
     m_rcLens = CRect();
     m_rcPrevLens = CRect();
     DestroyScreenshot();

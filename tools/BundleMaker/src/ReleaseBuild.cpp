@@ -59,7 +59,7 @@ std::optional<QString> RowPathOf(const QString& workFolder, const QString& folde
     const QString relative = QDir(QDir::cleanPath(workFolder)).relativeFilePath(QDir::cleanPath(folder));
     if (relative == QLatin1String("."))
         return QString();
-    if (!IsInsideRelativePath(relative) || QDir::isAbsolutePath(relative))
+    if (!IsInsideRelativePath(relative))
         return std::nullopt;
     return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }

@@ -91,16 +91,14 @@ void CANALDraw::DrawLinePoints(QPainter* dc)
     }
     if (turns.GetTurnElement(0)->m_nPointNumber < 0)
         return;
-    const COLORREF background = paneBackground();
     const bool fill = m_nFillRegion == 1;
     COLORREF previousBack = 0;
     int previousMode = 0;
     if (fill) {
         previousBack = SetBkColor(dc, m_crBackColor);
         previousMode = SetBkMode(dc, TRANSPARENT);
-    } else if (m_crTextColor == background && m_pParentBlock && m_pParentBlock->GetBackGroundType() == 0) {
-        // Text in the pane's own colour would not show.
-        m_crTextColor = InvertColor(m_crTextColor);
+    } else {
+        keepTextVisible();
     }
     if (m_nDrawMode == ANAL_DRAW_NOT_XOR || !m_pParentBlock) {
         drawSegments();
