@@ -649,6 +649,22 @@ public:
     int LookupVolumeCandle(int index, CPoint point, int xOnly) const;
     int LookupVolumeCandle(CPoint point, int xOnly) const;
 
+    // Feeding price data into the pane (BasicBlockFeed.cpp).
+
+    // Adding chart objects (BasicBlockAddObjects.cpp).
+
+    // Initialisation of the blocks (BasicBlockInit.cpp).
+
+    // Layout of the blocks (BasicBlockLayout.cpp).
+
+    // Price, volume, compare and cycle property files (BasicBlockPriceProperty.cpp).
+
+    // Setters and property codes (BasicBlockSetters.cpp, BasicBlockPropertyCodes.cpp).
+
+    // Image export (BasicBlockImageExport.cpp).
+
+    // Drawing the pane (BasicBlockDrawing.cpp).
+
     // What the axes and the drawing tools read of the pane.
     PaneAxisLink* GetAxisLink() const { return m_pAxisLink.get(); }
     PaneToolLink* GetToolLink() const { return m_pToolLink.get(); }

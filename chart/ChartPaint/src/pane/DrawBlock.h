@@ -266,6 +266,44 @@ public:
     void DeleteBlockData();
     BlockAxisLink* GetAxisLink() const { return m_pAxisLink; }
 
+    // Y scale of the block (DrawBlockYScale.cpp).
+
+    // Value range of the block and its objects (DrawBlockRange.cpp).
+
+    // Price bar columns, bar values and candle colours (DrawBlockPriceBars.cpp).
+    // The column of the upper and of the lower end of a price bar; -1 none.
+    int GetHighPacketType(int a, int b) const;
+    int GetLowPacketType(int a) const;
+
+    // Decimals and value steps (DrawBlockDecimals.cpp).
+
+    // Value-axis settings, axis data and the compare base (DrawBlockAxisSettings.cpp).
+
+    // Signal and trade marks, small tool and label services, placing the block
+    // (DrawBlockMarks.cpp, DrawBlockServices.cpp, DrawBlockPlacing.cpp).
+
+    // Compare analyses (DrawBlockCompareAnalysis.cpp).
+
+    // Swing points and issue marks (DrawBlockSwingIssue.cpp).
+    // Sets up the two embedded mark objects: names, kinds, elements and object flags.
+    void InitIssueSwingObject();
+
+    // Logic records applied to the block's objects (DrawBlockLogicRecords.cpp).
+
+    // The renderers' common frame and the selection marks (DrawBlockRendererFrame.cpp,
+    // DrawBlockSelectMarks.cpp).
+
+    // Caption buttons, frame lines, base lines and high-low labels (DrawBlockButtons.cpp,
+    // DrawBlockBaseLines.cpp).
+
+    // Candle, open-close, OHLC and triangle renderers (DrawCandleChart.cpp, DrawOHLCBarChart.cpp).
+
+    // Volume bars, multi-period candles, the tooltip pointer and block extras
+    // (DrawVolumeBarChart.cpp, DrawBlockExtras.cpp).
+
+    // The drawing pass and the price-style dispatch (DrawBlockPass.cpp, DrawBlockPriceStyle.cpp).
+
+
 private:
     // When the axis type is 3 with the automatic left axis on and the number of value
     // scales changed, the pane lays itself out again.
