@@ -11,6 +11,8 @@
 #include <QMap>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class CANALDraw;
 class CObjectIndex;
@@ -292,9 +294,95 @@ public:
 
     // The renderers' common frame and the selection marks (DrawBlockRendererFrame.cpp,
     // DrawBlockSelectMarks.cpp).
+    // The value range an object is drawn against and whether its values are shown as
+    // percentages of the compare base.
+    struct RendererRange {
+        double max = CHART_UNSET_MAXIMUM;
+        double min = DBL_MAX;
+        int percent = 0;
+        bool IsDrawable() const { return IsDrawableRange(max, min); }
+    };
+    // A range can be drawn when neither end is empty and the maximum is set.
+    static bool IsDrawableRange(double max, double min);
+    // The range of the object's scale, unset until the scale has one.
+    RendererRange GetRendererRange(const CObjectIndex* object) const;
+    // v as a percentage of base; unchanged for an empty v or a base of 0 or empty.
+    static double ToPercentOfBase(double v, double base);
+    // A value as drawn: a percentage of the block's compare base when percent is set.
+    double ToRendererValue(double v, int percent) const;
+    // The y of v on the range; -1 for an empty value, the block's middle on a flat range.
+    int RendererYPos(double v, double max, double min, int bottom) const;
+    int BlockMiddleY() const { return (m_rcBlock.top + m_rcBlock.bottom) / 2; }
+    // Bars step at a whole-pixel pitch (the bar width cut plus a one-pixel gap): fixed width
+    // outside the volume-candle layout.
+    int IsFixedBarStep() const { return m_bWideBar == 1 && m_bVolumeCandle != 1 ? 1 : 0; }
+    // The centre of the bar at rel + 1 of the visible range, x being the centre at rel.
+    int NextBarCenter(int x, int rel) const;
+    // A colour that is the pane's background on a plain background, inverted.
+    COLORREF AvoidBackground(COLORREF color) const;
+    // Fills over a plain background are painted exclusive-or so what lies beneath shows.
+    int IsXORFillBackground() const;
+    COLORREF XORFillColor(COLORREF color) const;
+
+    // The pens and brushes one renderer call makes, selected into the block's DC (and
+    // mirrored into m_pDC when that is another DC): made once, deleted when the call ends,
+    // the DC's former pen and brush selected again and copy mode restored.
+    class RendererDC {
+    public:
+        explicit RendererDC(CDrawBlock& block);
+        ~RendererDC();
+        RendererDC(const RendererDC&) = delete;
+        RendererDC& operator=(const RendererDC&) = delete;
+
+        CPen* MakePen(int style, int width, COLORREF color);
+        CBrush* MakeBrush(COLORREF color);
+        void Select(CPen* pen);
+        void Select(CBrush* brush);
+        void NullPen();
+        void HollowBrush();
+        // Exclusive-or drawing (R2_XORPEN) until the call ends or Copy.
+        void XOR();
+        void Copy();
+        QPainter* DC() const { return m_dc; }
+
+    private:
+        void selectStock(int index);
+        bool mirrored() const;
+
+        CDrawBlock& m_block;
+        QPainter* m_dc;
+        CGdiObject* m_oldPen = nullptr;
+        CGdiObject* m_oldBrush = nullptr;
+        QPen m_dcPen;
+        QBrush m_dcBrush;
+        std::vector<std::unique_ptr<CGdiObject>> m_made;
+    };
+
+    // Selection squares of a selected price (bPrice 1, the column of the price store) or
+    // volume series (bPrice 0): white squares drawn exclusive-or on every n-th visible bar.
+    void DrawSelectMarks(int column, double max, double min, double barWidth, int bPrice);
+    // Every how many visible bars a square goes, and the half size for a bar width.
+    static int SelectMarkStep(int visibleBars);
+    static int SelectMarkHalfSize(double barWidth);
 
     // Caption buttons, frame lines, base lines and high-low labels (DrawBlockButtons.cpp,
     // DrawBlockBaseLines.cpp).
+    // The caption buttons the drawing pass ends with: maximise and close when the pane shows
+    // them and holds more than one block, the scale buttons in frame type 0.
+    void DrawCaptionButtons();
+    void DrawBlockBtnWindow();
+    void DrawBlockBtnScale();
+    // Kind 0 maximise, 1 close, 2 log scale, 3 invert scale.
+    void DrawBlockButton(int left, int top, int right, int bottom, int kind);
+    void DrawFrameLine(int bCurrent);
+    // The pane's horizontal and vertical base lines, each left out when on an edge.
+    void DrawBaseHVLines();
+    void DrawHorzBaseLine(double value, COLORREF color, int style, int weight);
+    void DrawVertBaseLine(double value, COLORREF color, int style, int weight, int expand);
+    // The HC, LC and LH ratio labels of the price object.
+    void DrawHighLowRatio(CObjectIndex* price);
+    // The three label texts for high, low and close (close empty: not available).
+    static QStringList HighLowRatioTexts(double high, double low, double close);
 
     // Candle, open-close, OHLC and triangle renderers (DrawCandleChart.cpp, DrawOHLCBarChart.cpp).
 
