@@ -272,10 +272,43 @@ public:
 
     // Value range of the block and its objects (DrawBlockRange.cpp).
 
-    // Price bar columns, bar values and candle colours (DrawBlockPriceBars.cpp).
-    // The column of the upper and of the lower end of a price bar; -1 none.
+    // Price bar columns, bar values and candle colours (DrawBlockPriceBars.cpp,
+    // DrawBlockCandleColors.cpp). The price object they read is the block's own, else the
+    // pane's price block's. The block's own flags: m_bLineMode draws the price as a line
+    // whatever its kind, m_bFX1Tick is the two-price (buy and sell) mode, m_bSwapUpDown swaps
+    // the up and down colours, m_nUpDownBasis is what a bar is compared with (1 its close
+    // with the previous close, 0 its open with it).
+    // The value the drawing pass keeps in m_bLineMode.
+    int CheckLineStyle() const;
+    // 1 when the first object is drawn from zero up (the scale is aligned to the bottom).
+    int IsZeroBaseBlock() const;
+    // The column of the upper and of the lower end of a price bar; -1 none. a picks the side
+    // of a two-price line (0 the buy, 1 the sell column), b 1 the close as a bar's upper end.
     int GetHighPacketType(int a, int b) const;
     int GetLowPacketType(int a) const;
+    // The first object's value at a bar; position 0 close, 1 middle, 2 high, 3 low, 4 open.
+    double GetYPosValue(int dataIndex, int position) const;
+    // A value clamped into the bar: mode 0 the price bar, 1 the volume (no clamp), 4 the
+    // closes of the first object's elements; DBL_MAX when there is nothing to clamp into.
+    double GetSnapYValue(int mode, int dataIndex, double value) const;
+    // The first visible bar after start (forward) or from start back whose span holds the
+    // value; -1 none.
+    int FindValueBarIndex(int start, double value, int forward) const;
+    // The Y pixel of the upper (1) or lower end of the price bar; -1 without one.
+    int CalcBarEdgeYPos(int dataIndex, const CObjectIndex* object, int upper) const;
+    // The direction of the price bar for the volume bars: 2 up, 1 falling body after a rise,
+    // -1 rising body after a fall, -2 down, 0 flat, -100 no bar.
+    int GetBarUpDownState(int dataIndex) const;
+    // The price element's colour by code: 1 up, 2 down-up, -1 down, -2 up-down, else same.
+    COLORREF GetCandleColor(int code) const;
+    // The colour the candle at the bar is drawn in; 0 without a price element.
+    COLORREF GetCandlePosColor(int dataIndex) const;
+    COLORREF GetPriceElmLineColor(int element) const;
+    // The pane's or this block's price object; null none.
+    CObjectIndex* GetReferencePriceObject() const;
+    // Whether the price object is drawn on the percent scale, and a value on that scale.
+    bool IsPercentPriceScale() const;
+    double ToPercentOfBase(double value) const;
 
     // Decimals and value steps (DrawBlockDecimals.cpp).
 
@@ -396,6 +429,8 @@ private:
     // When the axis type is 3 with the automatic left axis on and the number of value
     // scales changed, the pane lays itself out again.
     void CheckRelayout(int scalesBefore);
+    // The column of the upper or the lower end of a price bar (GetHighPacketType).
+    int PriceBarColumn(bool upper, int a, int b) const;
     void AnnounceMarketObject(const CObjectIndex& object) const;
 
     BlockAxisLink* m_pAxisLink = nullptr;
