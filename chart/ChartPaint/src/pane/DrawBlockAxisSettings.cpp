@@ -11,8 +11,8 @@
 namespace {
 
 // A setting of the left axis, else of the right one, else the default.
-template <class Read>
-auto ReadAxis(const CYLayer* left, const CYLayer* right, decltype(std::declval<Read>()(CYLayer())) fallback, Read read)
+template <class T, class Read>
+T ReadAxis(const CYLayer* left, const CYLayer* right, T fallback, Read read)
 {
     if (left)
         return read(*left);
@@ -24,16 +24,17 @@ auto ReadAxis(const CYLayer* left, const CYLayer* right, decltype(std::declval<R
 } // namespace
 
 // Both axes carry every setting, so that showing a hidden one finds it as it was.
-#define KAVRA_AXIS_SETTING(Type, Getter, Setter, Field, Fallback)                                  \
-    Type CDrawBlock::Getter() const                                                               \
-    {                                                                                             \
-        return ReadAxis(m_pLeftYLayer, m_pRightYLayer, Type(Fallback), [](const CYLayer& a) { return Type(a.Field); }); \
-    }                                                                                             \
-    void CDrawBlock::Setter(Type value)                                                           \
-    {                                                                                             \
-        for (CYLayer* axis : {m_pLeftYLayer, m_pRightYLayer})                                     \
-            if (axis)                                                                             \
-                axis->Field = value;                                                              \
+#define KAVRA_AXIS_SETTING(Type, Getter, Setter, Field, Fallback)                                \
+    Type CDrawBlock::Getter() const                                                             \
+    {                                                                                           \
+        return ReadAxis(m_pLeftYLayer, m_pRightYLayer, Type(Fallback),                          \
+                        [](const CYLayer& axis) { return Type(axis.Field); });                  \
+    }                                                                                           \
+    void CDrawBlock::Setter(Type value)                                                         \
+    {                                                                                           \
+        for (CYLayer* axis : {m_pLeftYLayer, m_pRightYLayer})                                   \
+            if (axis)                                                                           \
+                axis->Field = value;                                                            \
     }
 
 KAVRA_AXIS_SETTING(int, GetYLayerShowGrid, SetYLayerShowGrid, m_bShowGrid, 1)
