@@ -218,7 +218,8 @@ TEST(PaneReference, KeptCloseValueStepAndLabelOptionsOfThePriceBlock)
         {"forced decimals first", 3, 2, 0, 0.001},
         {"the pane's for an object without", -1, -1, 1, 0.1},
         {"none", -1, 0, 0, 1.0},
-        {"a notation code", -1, 'A', 0, 1.0},
+        {"a notation code", -1, 'F', 0, 1.0},
+        {"a notation in tenths", -1, 'A', 0, static_cast<double>(0.1f)},
     };
     for (const Case& c : cases) {
         f.Block(1).m_nForcedDecimals = c.forced;

@@ -87,10 +87,14 @@ public:
     void SetSignal(int index, const CRect& mark);
     int LookupSignal(CPoint point) const;
     void ClearSignal() { m_mapSignal.clear(); }
+    // The marks by their running number k from 0 (an empty rectangle for none).
+    int GetSignalSize() const { return int(m_mapSignal.size()); }
+    CRect GetSignal(int k) const { return m_mapSignal.value(k); }
 
     // Pattern lines: the bars of the points of line n.
     void SetPatternLine(int line, const QList<int>& bars);
     QList<int> GetPatternLine(int line) const;
+    int GetPatternLineSize() const { return int(m_mapPatternLine.size()); }
 
     // Issue notes of a bar.
     void AddIssueSubContent(int index, const QString& text);

@@ -181,6 +181,6 @@ int CBasicBlock::GetBlockFloatPoint(CPoint point) const
 int CBasicBlock::GetBlockFirstFloatPoint(int block) const
 {
     const CDrawBlock* target = GetDrawBlock(block);
-    const int decimals = target ? target->GetAxisLink()->GetFirstFloatPoint() : -1;
+    const int decimals = target ? target->GetFirstFloatPoint() : -1;
     return decimals >= 0 ? decimals : m_PacketFloatingPoint;
 }

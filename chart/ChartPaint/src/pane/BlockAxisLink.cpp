@@ -26,26 +26,22 @@ int BlockAxisLink::HasVolumeObject() const
 
 int BlockAxisLink::GetFirstFloatPoint() const
 {
-    if (m_block.m_nForcedDecimals >= 0)
-        return m_block.m_nForcedDecimals;
-    const CObjectIndex* first = m_block.GetIndexObject(0);
-    return first && first->GetObjFloatingPoint() >= 0 ? first->GetObjFloatingPoint() : m_block.m_pBasicBlock->GetPacketFloatingPoint();
+    return m_block.GetFirstFloatPoint();
 }
 
 double BlockAxisLink::GetFirstFloatingValue() const
 {
-    return 1.0;
+    return m_block.GetFirstFloatingValue();
 }
 
 int BlockAxisLink::GetSelObjFloatPoint() const
 {
-    const CObjectIndex* selected = m_block.GetIndexObject(m_block.m_nSelObject);
-    return selected && selected->GetObjFloatingPoint() >= 0 ? selected->GetObjFloatingPoint() : GetFirstFloatPoint();
+    return m_block.GetSelObjFloatPoint();
 }
 
 double BlockAxisLink::GetSelObjFloatingValue() const
 {
-    return 1.0;
+    return m_block.GetSelObjFloatingValue();
 }
 
 int BlockAxisLink::IsCommaValue() const
@@ -152,7 +148,7 @@ double BlockAxisLink::GetObjElementValue(int position, int element, int row) con
 
 int BlockAxisLink::GetYLastDataInfo_1() const
 {
-    return 0;
+    return m_block.GetYLastDataInfo_1();
 }
 
 void BlockAxisLink::GetCycleRange(double& max, double& min, double& base) const

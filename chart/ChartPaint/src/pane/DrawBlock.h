@@ -145,32 +145,78 @@ public:
     // Objects (DrawBlockObjects.cpp). A position is an index into m_arrObject, or 1000 for
     // the swing object, 2000 for the issue object.
     CObjectIndex* GetIndexObject(int position) const;
+    // The n-th object of the kind in list order; null when fewer.
+    CObjectIndex* GetKindObject(ENObjectKindType kind, int n) const;
+    // Kind -1: the list size. A compare analysis on the compare scale counts for kind 6
+    // whatever scale is asked.
     int GetKindObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const;
+    // Searching backwards: in the object list, or with fromSub 1 in the second list.
+    CObjectIndex* GetLastKindObject(ENObjectKindType kind, int fromSub) const;
+    // Scale objects are those of kinds 0-6; logic objects those neither price nor volume.
+    int GetScaleObjCount() const;
+    int GetLogicObjCount() const;
+    // The kind of the object at scale slot n; -1 when the list ends first.
+    int GetScaleObjKindType(int n) const;
     int GetPriceObjIndex() const;
     int GetVolumeObjIndex() const;
+    CObjectIndex* GetVolumeObject() const;
     int GetNewsObjIndex() const;
+    int GetIssueObjIndex() const;
+    // The first price object; else the pane's price block's; else the last object here.
     CObjectIndex* GetPriceObject() const;
+    int GetFirstObjKindType() const;
     int GetFirstObjYScaleType() const;
+    QString GetFirstObjLogicName() const;
+    int GetLastObjKindType() const;
+    int GetLastObjYScaleType() const;
+    // Walking backwards, the first object that owns a scale (or measures its second
+    // series); the first object when all are marks.
+    CObjectIndex* GetLastScaleObject() const;
+    // Walking backwards over objects that own a scale, the first with a visible element.
+    int GetLastVisibleObjIndex() const;
+    // The value scale of the block's main object: the selected one of kinds 0-4, else the
+    // last of those kinds, else the last object.
+    int GetMainObjYScaleType() const;
+    // The kind of the first object matching and its position; -1 and -1 when none.
+    ENObjectKindType FindChartObj(const QString& code, int& position) const;
+    ENObjectKindType FindChartObj(const QString& code, QChar market, const QString& task, const QString& division,
+                                  int timeSeries, int& position) const;
+    ENObjectKindType FindChartObj(const QString& code, int market, int& position) const;
+    ENObjectKindType FindChartObjRealKey(const QString& key, int& position) const;
+    int FindLogicObjIndex(const QString& name) const;
+    // Whether other shares the scale of object (the four tests of the range widening).
+    bool IsSharedScaleObj(const CObjectIndex* object, const CObjectIndex* other) const;
+    // The position of the first other object sharing the object's scale; -1 none.
+    int FindMergyScaleObj(const CObjectIndex* object) const;
+    // The number of value scales the block's objects need, for the pane's layout.
+    int GetYScaleGroupCount() const;
+    void SetObjFloatPoint(int position, int decimals);
+    void SetLogicObjDrawType(const QString& name, int element, ENObjectIndicaType type);
+    // The list position of scale slot n: a slot counts the scale objects before it.
+    int ScaleSlotPosition(int n) const;
     int IsLineTypeStyle() const;
     int FindCompareCode(const QString& code, int flag) const;
-    // The first object of the code, the market's first character, market task and division
-    // (and, for a compared item, its time-series flag); -1 none.
+    // The position FindChartObj finds by code, market, task, division and time series.
     int FindCompareObject(const QString& code, QChar market, const QString& task, const QString& division,
                           int timeSeries) const;
     // Appends an object the block owns from now on; its position.
     int AddChartObject(CObjectIndex* object);
     void ChangePriceKindType(ENPriceKindType kind) { m_nPriceKind = kind; }
-    tagCOMPAREBaseInfo GetCompareBaseInfo() const;
-    void SetCompareBaseInfo(const tagCOMPAREBaseInfo& info, int recalc);
     // The scale bounds of an object (null: the first) by its value-scale type.
     void GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // Bottom-aligned: the first object draws on the volume scale (from zero up).
     int IsBottomAlign() const;
     int GetYScaleCount() const;
+    // The skip test of a compare chart's tick: 1 without compared items, else the block's.
     int IsEnableSkipDrawing() const;
 
     // The selection and named positions (DrawBlockSelection.cpp).
     CObjectIndex* GetSelectedObject() const;
+    // Deselecting (a negative position) first clears the old object's selected element.
+    void SetSelectedObject(int position);
+    // The selected object's kind; without one 7 or 14 for a shown and selected mark object.
+    int GetObjectSelectedKind() const;
+    int GetSelObjVisibleElmCount() const;
     int GetObjectSelectedElmIndex() const;
     int GetObjectSelectedYScale() const;
     // The number of the block's objects in the selected object's kind group; -1 none.
@@ -189,9 +235,6 @@ public:
     // Reference values and the direct real-time line (DrawBlockReference.cpp).
     // The previous-last close the price renderer keeps; no value until it draws.
     double GetBasePrevLastClose() const { return m_dBasePrevLastClose; }
-    // The smallest value step: 10 to the minus decimals (forced, else the first object's,
-    // else the pane's); 1.0 for an empty block or a notation code.
-    double GetFirstFloatingValue() const;
     // The three last-value label options of the block's axis (value, percent, change).
     void GetYLastDataInfo(int& value, int& percent, int& change) const;
     double GetYMaxValue() const;
@@ -310,12 +353,93 @@ public:
     bool IsPercentPriceScale() const;
     double ToPercentOfBase(double value) const;
 
-    // Decimals and value steps (DrawBlockDecimals.cpp).
+    // Decimals and value steps (DrawBlockDecimals.cpp). A decimals code is 0-7 places, -1
+    // the pane's default, 8 and up a notation of the kernel; m_nForcedDecimals forces the
+    // block's when not negative.
+    static double GetFloatingValue(int code);
+    double GetBlockFloatingValue() const;
+    int GetFirstFloatPoint() const;
+    double GetFirstFloatingValue() const;
+    int GetObjFloatPoint(const CObjectIndex* object) const;
+    int GetIndexFloatPoint(int position) const;
+    double GetIndexFloatingValue(int position) const;
+    // The decimals and step of the data window: of the selected object, else the last.
+    int GetSelObjFloatPoint() const;
+    double GetSelObjFloatingValue() const;
 
     // Value-axis settings, axis data and the compare base (DrawBlockAxisSettings.cpp).
+    // A getter reads the left axis, else the right one, else answers the default; a setter
+    // writes both axes.
+    int GetYLayerShowGrid() const;
+    void SetYLayerShowGrid(int show);
+    COLORREF GetYLayerGridColor() const;
+    void SetYLayerGridColor(COLORREF colour);
+    int GetYLayerGridStyle() const;
+    void SetYLayerGridStyle(int style);
+    int GetYLayerGridWeight() const;
+    void SetYLayerGridWeight(int weight);
+    COLORREF GetYLayerTickColor() const;
+    void SetYLayerTickColor(COLORREF colour);
+    COLORREF GetYLayerBkColor() const;
+    void SetYLayerBkColor(COLORREF colour);
+    int GetYLayerSubTick() const;
+    void SetYLayerSubTick(int show);
+    // 0 both axes shown, 1 the left only, 2 the right only, -1 none (an absent axis counts
+    // as shown).
+    int GetYLayerExistType() const;
+    void SetYLayerExistType(int type);
+    int GetYLayerAutoUnit() const;
+    void SetYLayerAutoUnit(int automatic);
+    int GetYLayerAutoDivide() const;
+    void SetYLayerAutoDivide(int automatic);
+    int GetYLayerDivideCount() const;
+    void SetYLayerDivideCount(int count);
+    int GetYLastDataInfo_1() const;
+    void SetYLastDataInfo_1(int show);
+    int GetYLastDataInfo_2() const;
+    void SetYLastDataInfo_2(int show);
+    int GetYLastDataInfo_3() const;
+    void SetYLastDataInfo_3(int show);
+    tagCOMPAREBaseInfo GetCompareBaseInfo() const;
+    // Every field but the base date-time and index; redraw 1 redraws the chart area.
+    void SetCompareBaseInfo(const tagCOMPAREBaseInfo& info, int redraw);
+    void SetCompareBasePos(int dataIndex);
+    // Scale type 0 puts the base at the middle of the visible bars.
+    void SetCompareBaseScale(int scaleType);
+    void MoveCompareBaseTool(int dataIndex);
+    // Values the axis reads; a data index of -1 is the last visible bar, -2 the one before.
+    double GetObjElmValue(int position, int element, int dataIndex) const;
+    double GetObjElmValueLow(int position, int element, int dataIndex) const;
+    double GetFirstObjValue(int element, int dataIndex) const;
+    int GetLastValueElmCount(int slot) const;
+    double GetLastValueElmValue(int slot, int marker, int dataIndex) const;
+    double GetBaseRatioValue(int firstObject) const;
 
-    // Signal and trade marks, small tool and label services, placing the block
-    // (DrawBlockMarks.cpp, DrawBlockServices.cpp, DrawBlockPlacing.cpp).
+    // Signal and trade marks (DrawBlockMarks.cpp).
+    // The mark under the point among the elements whose value at the bar is exactly 1.0.
+    void GetSignalMarkRect(CRect& rect, const CObjectIndex* object, int unused, int dataIndex, int x, int y) const;
+    int FindNextPatternIndex(const CObjectElement* element, int dataIndex, int unused, int& signal) const;
+    int FindPrevPatternIndex(const CObjectElement* element, int dataIndex, int unused, int& signal) const;
+    void SetReplySignal(int key, int tradeIndex, int listCode, const CRect& rect);
+    int GetReplySignalCount() const { return int(m_mapReplySignal.size()); }
+    CReplySignal GetReplySignal(int key) const { return m_mapReplySignal.value(key); }
+    int IsReplySignalAt(int key, int x, int y, int xOnly) const;
+    int FindReplySignal(int x, int y, int xOnly) const;
+    void RemoveAllReplySignal();
+    void InitReplySignal(int expected);
+
+    // Small tool and label services (DrawBlockServices.cpp).
+    // 0 while a value tool extends to the left, which a skipped redraw would leave stale.
+    int GetEnableSkipDrawing() const;
+    int IsOrderSignalHideSelected() const;
+    // The last tool (last 1) or the selected one takes the price at points 0 and 2.
+    void SetHogaOrderPrice(int last, double price);
+    void SetSelANALTool(int index);
+    void InitMouseLabel();
+    void ClearMultiPeriodCandles();
+
+    // Placing the block and its value axes in a band (DrawBlockPlacing.cpp).
+    void SetBlockRect(const CRect& band);
 
     // Compare analyses (DrawBlockCompareAnalysis.cpp).
 

@@ -101,10 +101,11 @@ const CObjectElement* FirstShownElement(const CObjectIndex& object)
 
 CObjectIndex* CDrawBlock::GetReferencePriceObject() const
 {
-    if (CObjectIndex* own = GetPriceObject())
+    // The block's own kind-0 object, else the price block's; never another kind of object.
+    if (CObjectIndex* own = m_arrObject.value(GetPriceObjIndex()))
         return own;
     const CDrawBlock* price = m_pBasicBlock ? m_pBasicBlock->GetPriceChtBlock(0) : nullptr;
-    return price ? price->GetPriceObject() : nullptr;
+    return price ? price->m_arrObject.value(price->GetPriceObjIndex()) : nullptr;
 }
 
 bool CDrawBlock::IsPercentPriceScale() const

@@ -8,30 +8,6 @@
 
 #include <QPainter>
 
-#include <cmath>
-
-double CDrawBlock::GetFirstFloatingValue() const
-{
-    int decimals = m_nForcedDecimals;
-    if (decimals < 0) {
-        const CObjectIndex* first = m_arrObject.value(0);
-        if (!first)
-            return 1.0;
-        decimals = first->GetObjFloatingPoint() >= 0 ? first->GetObjFloatingPoint()
-                                                     : m_pBasicBlock->GetPacketFloatingPoint();
-    }
-    // Decimals 0-7 give their step; a notation code (from 'A') steps in whole units here.
-    return decimals >= 0 && decimals <= 7 ? std::pow(10.0, -decimals) : 1.0;
-}
-
-void CDrawBlock::GetYLastDataInfo(int& value, int& percent, int& change) const
-{
-    // The axis options' defaults: the last value and its percent change shown, no amount.
-    value = 1;
-    percent = 1;
-    change = 0;
-}
-
 double CDrawBlock::GetYMaxValue() const
 {
     double max = DBL_MAX;

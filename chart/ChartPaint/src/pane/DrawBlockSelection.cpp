@@ -1,9 +1,44 @@
 #include "DrawBlock.h"
 #include "ObjectListQueries.h"
 
+#include "ChartDataStore/ObjectIndex.h"
+
 CObjectIndex* CDrawBlock::GetSelectedObject() const
 {
     return m_nSelObject >= 0 ? m_arrObject.value(m_nSelObject) : nullptr;
+}
+
+void CDrawBlock::SetSelectedObject(int position)
+{
+    if (position < 0)
+        if (CObjectIndex* old = GetSelectedObject())
+            old->SetElmSelectedIndex(-1);
+    m_nSelObject = position;
+}
+
+int CDrawBlock::GetObjectSelectedKind() const
+{
+    if (m_nSelObject < 0) {
+        if (m_bShowSwing && m_bSwingSelected)
+            return OBJECT_KIND_SWING;
+        if (m_bShowIssue && m_bIssueSelected)
+            return OBJECT_KIND_ISSUE;
+        return -1;
+    }
+    const CObjectIndex* selected = GetSelectedObject();
+    return selected ? selected->GetObjectKindType() : -1;
+}
+
+int CDrawBlock::GetSelObjVisibleElmCount() const
+{
+    const CObjectIndex* selected = GetSelectedObject();
+    if (!selected)
+        return -1;
+    int count = 0;
+    for (int e = 0; e < selected->GetObjElementCount(); ++e)
+        if (selected->GetObjElement(e)->GetLineStyle() != LINE_STYLE_HIDDEN)
+            ++count;
+    return count;
 }
 
 int CDrawBlock::GetObjectSelectedElmIndex() const

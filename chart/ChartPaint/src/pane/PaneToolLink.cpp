@@ -71,8 +71,7 @@ COLORREF PaneToolLink::GetBlockTextColor() const
 
 int PaneToolLink::GetBlockFirstFloatPoint(int blockIndex) const
 {
-    const CDrawBlock* block = m_pane.GetDrawBlock(blockIndex);
-    return block && block->m_nForcedDecimals >= 0 ? block->m_nForcedDecimals : m_pane.GetPacketFloatingPoint();
+    return m_pane.GetBlockFirstFloatPoint(blockIndex);
 }
 
 QString PaneToolLink::GetXDateString(int index) const

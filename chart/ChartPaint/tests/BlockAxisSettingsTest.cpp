@@ -1,0 +1,208 @@
+// The value-axis settings a block keeps in its two axes, the axis data it answers and the
+// compare base record.
+#include "PaneFixture.h"
+
+#include "axes/YLayer.h"
+#include "pane/BlockAxisLink.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BlockAxisSettings, DefaultsWithoutAndWithAxes)
+{
+    PaneFixture f(1);
+    CDrawBlock& block = f.Block(0);
+    ASSERT_NE(block.m_pLeftYLayer, nullptr);
+    struct Case {
+        const char* name;
+        long long none, fresh;
+        long long (*get)(const CDrawBlock&);
+    };
+    const Case cases[] = {
+        {"grid shown", 1, 1, [](const CDrawBlock& b) -> long long { return b.GetYLayerShowGrid(); }},
+        {"grid colour", 0x7F7F7F, 0xD3D3D3, [](const CDrawBlock& b) -> long long { return b.GetYLayerGridColor(); }},
+        {"grid style", 2, 2, [](const CDrawBlock& b) -> long long { return b.GetYLayerGridStyle(); }},
+        {"grid width", 1, 1, [](const CDrawBlock& b) -> long long { return b.GetYLayerGridWeight(); }},
+        {"tick colour", 0, 0, [](const CDrawBlock& b) -> long long { return b.GetYLayerTickColor(); }},
+        {"background", 0xFFFFFF, 0xFFFFFF, [](const CDrawBlock& b) -> long long { return b.GetYLayerBkColor(); }},
+        {"minor ticks", 1, 1, [](const CDrawBlock& b) -> long long { return b.GetYLayerSubTick(); }},
+        {"shown axes", 0, 0, [](const CDrawBlock& b) -> long long { return b.GetYLayerExistType(); }},
+        {"automatic unit", 0, 0, [](const CDrawBlock& b) -> long long { return b.GetYLayerAutoUnit(); }},
+        {"automatic divisions", 1, 1, [](const CDrawBlock& b) -> long long { return b.GetYLayerAutoDivide(); }},
+        {"divisions", 10, 10, [](const CDrawBlock& b) -> long long { return b.GetYLayerDivideCount(); }},
+        {"last value", 1, 1, [](const CDrawBlock& b) -> long long { return b.GetYLastDataInfo_1(); }},
+        {"last percent", 1, 1, [](const CDrawBlock& b) -> long long { return b.GetYLastDataInfo_2(); }},
+        {"last amount", 0, 0, [](const CDrawBlock& b) -> long long { return b.GetYLastDataInfo_3(); }},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.get(block), c.fresh) << c.name;
+    block.DeleteYLayer();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.get(block), c.none) << c.name;
+    block.SetYLayerGridColor(0x123456); // no axis: nothing to write, nothing breaks
+    EXPECT_EQ(block.GetYLayerGridColor(), 0x7F7F7FU);
+}
+
+TEST(BlockAxisSettings, SettersWriteBothAxesAndTheShownAxes)
+{
+    PaneFixture f(1);
+    CDrawBlock& block = f.Block(0);
+    CYLayer& left = *block.m_pLeftYLayer;
+    CYLayer& right = *block.m_pRightYLayer;
+    block.SetYLayerGridColor(0x112233);
+    block.SetYLayerDivideCount(4);
+    block.SetYLayerTickColor(0x00FF00);
+    block.SetYLastDataInfo_3(1);
+    EXPECT_EQ(left.m_clrGrid, 0x112233U);
+    EXPECT_EQ(right.m_clrGrid, 0x112233U);
+    EXPECT_EQ(right.m_nDivisionCount, 4);
+    EXPECT_EQ(left.m_clrText, 0x00FF00U);
+    EXPECT_EQ(right.m_bLastChangeMark, 1);
+    // The getters read the left axis; the tick colour the right one.
+    left.m_nDivisionCount = 6;
+    right.m_clrText = 0x0000FF;
+    EXPECT_EQ(block.GetYLayerDivideCount(), 6);
+    EXPECT_EQ(block.GetYLayerTickColor(), 0x0000FFU);
+
+    struct Case {
+        int code, expected;
+        int left, right;
+    };
+    const Case cases[] = {{1, 1, 1, 0}, {2, 2, 0, 1}, {-1, -1, 0, 0}, {0, 0, 1, 1}, {5, 0, 1, 1}};
+    for (const Case& c : cases) {
+        block.SetYLayerExistType(c.code);
+        EXPECT_EQ(block.GetYLayerExistType(), c.expected) << c.code;
+        EXPECT_EQ(left.m_bShowLabels, c.left) << c.code;
+        EXPECT_EQ(right.m_bShowLabels, c.right) << c.code;
+    }
+    // Hiding the left axis keeps its settings.
+    block.SetYLayerExistType(2);
+    EXPECT_EQ(left.m_clrGrid, 0x112233U);
+    // With only a right axis, shown, the absent left counts as shown.
+    block.SetYLayerExistType(0);
+    delete block.m_pLeftYLayer;
+    block.m_pLeftYLayer = nullptr;
+    EXPECT_EQ(block.GetYLayerExistType(), 0);
+    EXPECT_EQ(block.GetYLayerDivideCount(), 4); // now the right axis answers
+
+    int value = -1, percent = -1, change = -1;
+    block.GetYLastDataInfo(value, percent, change);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(percent, 1);
+    EXPECT_EQ(change, 1);
+    EXPECT_EQ(block.GetAxisLink()->GetYLastDataInfo_1(), 1);
+}
+
+TEST(BlockAxisSettings, CompareBase)
+{
+    PaneFixture f(1);
+    f.Bars({});
+    CPacketMemory* main = f.pane.GetPacket(0);
+    for (int i = 0; i < 200; ++i) {
+        tagPacketCoreData bar;
+        bar.dDateTime = 20240000.0 + i;
+        bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100.0 + i;
+        main->AddBasic(bar);
+    }
+    f.pane.SetPacketFullSize(200);
+    f.pane.SetStartIndex(100);
+    f.pane.SetEndIndex(149);
+    f.pane.SetPacketViewSize(50);
+    CDrawBlock& block = f.Block(0);
+    ASSERT_NE(block.m_pCompareBaseLine, nullptr);
+
+    EXPECT_EQ(block.GetCompareBaseInfo().nScaleType, -1);
+    block.SetCompareBaseScale(0); // the middle of bars 100-149
+    EXPECT_EQ(block.m_nCompareBaseIndex, 125);
+    EXPECT_EQ(f.pane.GetCompareBaseIndex(), 125);
+    EXPECT_EQ(block.m_pCompareBaseLine->GetDataXIndex(0), 125);
+    EXPECT_EQ(block.GetCompareBaseInfo().dDateTime, 20240125.0);
+    block.SetCompareBasePos(130);
+    block.SetCompareBaseScale(0); // unchanged: the base stays
+    EXPECT_EQ(block.m_nCompareBaseIndex, 130);
+    block.SetCompareBaseScale(1);
+    EXPECT_EQ(block.m_nCompareBaseIndex, 130);
+
+    tagCOMPAREBaseInfo info;
+    info.nScaleType = 2;
+    info.nSecond = 2;
+    info.nBaseIndex = 7;
+    info.nSettings = {1, 0, 0, 2, 3, 0xFF, 2, 3};
+    block.SetCompareBaseInfo(info, 0);
+    const tagCOMPAREBaseInfo back = block.GetCompareBaseInfo();
+    EXPECT_EQ(back.nScaleType, 2);
+    EXPECT_EQ(back.nSecond, 2);
+    EXPECT_EQ(back.nBaseIndex, 130); // the record does not move the base
+    EXPECT_EQ(back.nSettings, info.nSettings);
+
+    block.MoveCompareBaseTool(140);
+    EXPECT_EQ(block.m_pCompareBaseLine->GetDataXIndex(0), 140);
+    // A chosen base on the percent scale stays where it is.
+    f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격"));
+    block.ChangePriceKindType(3);
+    f.pane.SetCompareScale(0);
+    block.MoveCompareBaseTool(145);
+    EXPECT_EQ(block.m_pCompareBaseLine->GetDataXIndex(0), 140);
+}
+
+TEST(BlockAxisSettings, AxisDataOfSlotsAndElements)
+{
+    PaneFixture f(1);
+    f.Bars({20240101, 20240102, 20240103, 20240104});
+    f.pane.SetEndIndex(2); // the last visible bar is 2
+    CDrawBlock& block = f.Block(0);
+    EXPECT_EQ(block.GetObjElmValue(0, 0, 0), DBL_MAX);
+    EXPECT_EQ(block.GetObjElmValueLow(0, 0, 0), CHART_UNSET_MAXIMUM);
+    EXPECT_EQ(block.GetLastValueElmCount(0), -1);
+    EXPECT_EQ(block.GetBaseRatioValue(0), DBL_MAX);
+
+    CObjectIndex* price = f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격"));
+    price->AddObjElement(QStringLiteral("가격"), PST_CLOSE)->SetShowLastValue(0);
+    CObjectIndex* macd = f.Add(0, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("MACD"));
+    macd->AddObjElement(QStringLiteral("MACD"), PST_CLOSE);
+    macd->AddObjSigElement(0xFF);
+    for (double v : {1.0, 2.0, 3.0, 4.0}) {
+        price->AddObjLogicData(0, v * 100);
+        macd->AddObjLogicData(0, v);
+        macd->AddObjSigLogicData(v * 10);
+    }
+    CObjectIndex* bands = f.Add(0, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("BB"));
+    for (int e = 0; e < 3; ++e)
+        bands->AddObjElement(QStringLiteral("b"), PST_CLOSE)->SetShowLastValue(e != 1);
+    for (double v : {5.0, 6.0, 7.0, 8.0}) {
+        bands->AddObjLogicData(0, v);
+        bands->AddObjLogicData(2, -v);
+    }
+
+    EXPECT_EQ(block.GetObjElmValue(1, 0, -1), 3.0); // the last visible bar
+    EXPECT_EQ(block.GetObjElmValue(1, 0, -2), 2.0); // the one before
+    EXPECT_EQ(block.GetFirstObjValue(0, 3), 400.0);
+    EXPECT_EQ(block.GetObjElmValue(1, 5, 0), DBL_MAX); // no such element
+    struct Case {
+        const char* name;
+        int slot;
+        int count;
+        double marker0, marker1;
+    };
+    const Case cases[] = {
+        {"a price shows one mark", 0, 1, DBL_MAX, DBL_MAX},
+        {"one element and its signal", 1, 2, 3.0, 30.0},
+        {"the shown elements in order", 2, 2, 7.0, -7.0},
+        {"no such slot", 3, -1, DBL_MAX, DBL_MAX},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(block.GetLastValueElmCount(c.slot), c.count) << c.name;
+        EXPECT_EQ(block.GetLastValueElmValue(c.slot, 0, -1), c.marker0) << c.name;
+        EXPECT_EQ(block.GetLastValueElmValue(c.slot, 1, -1), c.marker1) << c.name;
+    }
+    EXPECT_EQ(block.GetLastValueElmValue(1, 2, -1), DBL_MAX);
+
+    price->SetBaseRatioValue(0, 1, PDT_CLOSE);
+    EXPECT_EQ(block.GetBaseRatioValue(1), 200.0);
+    EXPECT_EQ(block.GetBaseRatioValue(0), DBL_MAX); // no compared item
+    f.Add(0, OBJECT_KIND_COMPARE, 4, QStringLiteral("삼성"))->SetBaseRatioValue(55.0);
+    EXPECT_EQ(block.GetBaseRatioValue(0), 55.0);
+}
+
+} // namespace
