@@ -109,9 +109,9 @@ void CBasicBlock::InitMiniScaleObjLists(int type)
 {
     if (type == -1)
         type = m_CompareScale;
+    bool priceSeen = false;
     for (int b = int(m_DrawBlocks.size()) - 1; b >= 0; --b) {
         CDrawBlock* block = m_DrawBlocks.at(b);
-        bool priceSeen = false;
         for (int i = 0; i < block->GetKindObjCount(-1, YSCALE_ANY); ++i) {
             CObjectIndex* object = block->GetIndexObject(i);
             CObjectElement* first = object ? object->GetObjElement(0) : nullptr;
