@@ -740,6 +740,10 @@ public:
     void RecalcEquiViewSize();
     void ResizeEquiViewSize(int resize);
     int GetTileColumnCount() const { return m_TileColumnCount; }
+    // Hides (1) or shows the line of an object (object 1) or of the price object (0) under
+    // the small compare scale (BasicBlockLineHide.cpp): 1 done or nothing to do, 0 no such
+    // block or object.
+    int SetLineHideProperty(long object, long block, long position, int hide);
 
     // Price, volume, compare and cycle property files (BasicBlockPriceProperty.cpp).
 
