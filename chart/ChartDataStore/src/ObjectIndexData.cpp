@@ -75,6 +75,15 @@ int CObjectIndex::AddShiftObjLogicData(int element, double value)
     return packet->GetPacketSize();
 }
 
+int CObjectIndex::AddShiftObjLogicData(int element, ENPacketDataType column, double value)
+{
+    CPacketMemory* packet = ElementPacket(element, "AddShiftObjLogicData");
+    if (!packet)
+        return -1;
+    packet->AddShift(column, value, 1);
+    return packet->GetPacketSize();
+}
+
 int CObjectIndex::AddShiftObjLogicBasicData(int element, const tagPacketCoreData& bar)
 {
     CPacketMemory* packet = ElementPacket(element, "AddShiftObjLogicBasicData");

@@ -1,7 +1,7 @@
 // Removing a block's objects, tools and axes, and whom it tells.
 #include "PaneFixture.h"
 
-#include "RecordingWindow.h"
+#include "TextRecordingWindow.h"
 
 #include "platform/DlgCtrlId.h"
 
@@ -13,10 +13,6 @@
 
 namespace {
 
-QString WideText(LPARAM lParam)
-{
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam));
-}
 
 TEST(BlockRemoval, ObjectsByPositionKindAndCount)
 {
@@ -68,17 +64,6 @@ TEST(BlockRemoval, ObjectsByPositionKindAndCount)
     EXPECT_EQ(block.DeleteChartObj(1, 1, 0, 1), 0); // already hidden
     EXPECT_EQ(block.m_arrObject.size(), 2);
 }
-
-// A window that also keeps the wide text of each message, valid only during the call.
-struct TextRecordingWindow : RecordingWindow {
-    using RecordingWindow::RecordingWindow;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        texts.append(lParam ? WideText(lParam) : QString());
-        return RecordingWindow::WindowProc(message, wParam, lParam);
-    }
-    QStringList texts;
-};
 
 // A host window with the chart control as its child, the chart manager with its id, and
 // the chart window: what a pane's notices reach.

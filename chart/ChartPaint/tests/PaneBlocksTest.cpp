@@ -60,11 +60,11 @@ struct ThreeBlocks : PaneFixture {
         Add(0, OBJECT_KIND_INDICATOR, 0, QStringLiteral("이동평균"));
         Add(1, OBJECT_KIND_INDICATOR, 2, QStringLiteral("MACD"));
         Add(2, OBJECT_KIND_VOLUME, 1, QStringLiteral("거래량"));
-        pane.InitBasicBlock(0); // adds the time axis, two blocks more and a special block
+        // Adds the time axis, two blocks more and a special block with its price object.
+        pane.InitBasicBlock(0);
         pane.DeleteBasicBlock(4, 0);
         pane.DeleteBasicBlock(3, 0);
         pane.CreateCalcBlock(1, 0);
-        pane.GetCalcBlock(0)->AddChartObject(new CObjectIndex(OBJECT_KIND_PRICE, 0, QStringLiteral("P&F")));
         pane.GetCalcBlock(0)->AddChartObject(new CObjectIndex(OBJECT_KIND_INDICATOR, 2, QStringLiteral("x")));
     }
 };

@@ -1,24 +1,15 @@
 // A pane's messages to its chart window and its table of volume candles.
 #include "PaneFixture.h"
 
-#include "RecordingWindow.h"
+#include "TextRecordingWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TextWindow : RecordingWindow {
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        texts.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)));
-        return RecordingWindow::WindowProc(message, wParam, lParam);
-    }
-    QStringList texts;
-};
-
 TEST(PaneMessages, AMessageGoesToTheChartWindowWithItsTime)
 {
-    TextWindow window;
+    TextRecordingWindow window;
     PaneFixture f;
     f.pane.MessageDisplay(QStringLiteral("no window yet"), 0); // no parent: nothing sent
     f.pane.SetParentWnd(window.hwnd);

@@ -186,6 +186,7 @@ public:
     int UpdateObjLogicData(int element, ENPacketDataType column, int index, double value);
     int UpdateObjLogicBasicData(int element, const tagPacketCoreData& bar);
     int AddShiftObjLogicData(int element, double value);
+    int AddShiftObjLogicData(int element, ENPacketDataType column, double value);
     int AddShiftObjLogicBasicData(int element, const tagPacketCoreData& bar);
     int AddObjLogicSameLastData(int element);
     int AddObjLogicSameLastBasic(int element);

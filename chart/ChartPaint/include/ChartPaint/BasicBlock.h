@@ -404,7 +404,7 @@ public:
     void DeleteBasicBlock(int index, int notify);
     void DeleteBasicBlockAll(ENBlockDeleteType type, int notify);
     void DeletePacketAllList();
-    void InitEventHistoryData() { m_EventHistory.clear(); }
+    void InitEventHistoryData();
     // The tool history: a copy of a tool that was added (0) or deleted (1), by its block.
     void EventANALTool(int event, CANALDraw* tool, int block);
     int GetANALHistoryCount(int special) const;
@@ -653,13 +653,101 @@ public:
     int LookupVolumeCandle(int index, CPoint point, int xOnly) const;
     int LookupVolumeCandle(CPoint point, int xOnly) const;
 
-    // Feeding price data into the pane (BasicBlockFeed.cpp).
+    // Feeding price data into the pane (BasicBlockFeed.cpp). The store of a slot must exist
+    // for the appends; object appends take block index and object position.
+    void CreatePacketAllList();
+    void ClearPacketType(ENPacketMemoryType type);
+    // Empties the store; with reset 1 also the sizes and the view indexes.
+    void ClearBasicData(ENPacketMemoryType type, int reset);
+    void DeletePacketType(ENPacketMemoryType type);
+    void AddPacket(ENPacketMemoryType type, const tagPacketCoreData& bar);
+    void AddPacket(ENPacketMemoryType type, ENPacketDataType column, double value, int grow);
+    void AddPacketExtra(ENPacketMemoryType type, const tagPacketCoreDataExtra& bar);
+    void AddPacketReverse(ENPacketMemoryType type, const tagPacketCoreData& bar, int position);
+    void AddPacketReverseExtra(ENPacketMemoryType type, const tagPacketCoreDataExtra& bar, int position);
+    void AddShiftPacket(ENPacketMemoryType type, const tagPacketCoreData& bar);
+    void AddShiftPacket(ENPacketMemoryType type, ENPacketDataType column, double value);
+    void AddShiftPacketExtra(ENPacketMemoryType type, const tagPacketCoreDataExtra& bar);
+    int AddObjPacketData(int block, int position, const tagPacketCoreData& bar);
+    int AddObjPacketData(int block, int position, ENPacketDataType column, double value, int grow);
+    int AddObjPacketDataReverse(int block, int position, const tagPacketCoreData& bar, int at);
+    int AddObjPacketSameLastData(int block, int position, ENPacketDataType column, int grow);
+    int AddShiftObjPacketData(int block, int position, const tagPacketCoreData& bar);
+    int AddShiftObjPacketData(int block, int position, ENPacketDataType column, double value);
+    int AddShiftObjPacketSameLastData(int block, int position, ENPacketDataType column);
+    // The bar goes to the first compared or market object of these keys; 0 (-1 on a
+    // special-chart pane).
+    int AddObjPacketData(const QString& code, QChar market, const QString& task, const QString& division,
+                         int timeSeries, const tagPacketCoreData& bar);
+    int AddShiftObjPacketData(const QString& code, QChar market, const QString& task, const QString& division,
+                              int timeSeries, const tagPacketCoreData& bar);
+    // The main trading window as HHMM; bars of the timer outside it are blanked. Equal
+    // bounds blank nothing.
+    void SetMainStartEndTime(int start, int end);
+    // A timer bar: replaces the last bar of the same date-time or is appended, then the
+    // compared, market and compare-analysis objects are filled up to the store's count.
+    int AddTimerPacket(ENPacketMemoryType type, const tagPacketCoreData& bar, int shift);
+    // A tick of the main item (mode 1) or of one compared object; the compared and market
+    // objects follow the store.
+    int AddTickCOMARKETPacket(int block, int position, ENPacketMemoryType type, const tagPacketCoreData& bar,
+                              int mode, int shift);
+    // The six values of the bar go to the market object's first six elements, skipping
+    // empty ones; with adjust 1 the object is matched to the main series.
+    int AddMarketDataBasic(int block, int position, int unused, const tagPacketCoreData& bar, int reverse, int at,
+                           int adjust);
+    void AddPNFPacketDTValue(int column, double first, double second);
 
     // Adding chart objects (BasicBlockAddObjects.cpp).
 
-    // Initialisation of the blocks (BasicBlockInit.cpp).
+    // Initialisation of the blocks (BasicBlockInit.cpp): InitBasicBlock above, the
+    // watermark settings of the system's "MainProperty.inf" and the resets.
+    int GetAlphaBlendAlpha() const { return m_AlphaBlendAlpha; }
+    double GetAlphaBlendWidth() const { return m_AlphaBlendWidth; }
+    double GetAlphaBlendHeight() const { return m_AlphaBlendHeight; }
+    void IncOrderSignalTopHide() { ++m_OrderSignalTopHide; }
+    void IncOrderSignalBottomHide() { ++m_OrderSignalBottomHide; }
+    void InitANALAllSelStatus();
+    void InitANALSelected();
+    void InitANALToolDraw();
+    void InitBaseLineInfo();
+    void InitConcernBuySell() { m_ConcernBuySell.clear(); }
+    void InitContinueDateChangeInfo();
+    void InitDisableChartEvent() { m_DisabledEvents.clear(); }
+    // Hides (type 0) or shows again the solid indicator lines under the small compare scale;
+    // -1 the pane's compare scale type.
+    void InitMiniScaleObjLists(int type);
+    void InitMultiPeriodInfo(int all);
+    void InitNewsContentData();
+    void InitOldMouseTracePos() { m_OldMouseTracePos = CPoint(-1, -1); }
+    void InitPNFPacketDTValue() { m_PNFDateTimes.clear(); }
+    static void InitPacketMemory(tagPacketCoreData& bar);
+    void InitPacketSize(int size);
+    // The bands of a pane whose news block sits below the others.
+    void InitRealNewsBlock();
+    void InitSystemTrading();
+    void InitUserLineInfo() { m_UserLines.clear(); }
 
-    // Layout of the blocks (BasicBlockLayout.cpp).
+    // Layout of the blocks (BasicBlockLayout.cpp). Modes: 0 keep the ratios, 1 divide anew,
+    // 2 blocks added, 3 blocks removed, 4 one unset block takes the rest, 100 keep the shares
+    // and stack them again. An empty rectangle keeps the current one.
+    void ResizeBasicBlock(const CRect& rect, int mode);
+    void ResizeBlockHorzDisplay(int mode);
+    int ResizeBlockVertDisplay(int mode);
+    int ResizeBlockTileDisplay(int mode);
+    CRect ResizeXLayerBlock(CRect rect);
+    void ResizeExBasicBlock();
+    void ResizeRealNewsBlock(int show, int resize);
+    void ResetBlockRatio();
+    int InsertBlock(int source, float position);
+    int SwapBlock(int source, float position);
+    void RecalcEquiXWidthSize();
+    void RecalcEquiViewSize();
+    void ResizeEquiViewSize(int resize);
+    int GetTileColumnCount() const { return m_TileColumnCount; }
+    // Hides (1) or shows the line of an object (object 1) or of the price object (0) under
+    // the small compare scale (BasicBlockLineHide.cpp): 1 done or nothing to do, 0 no such
+    // block or object.
+    int SetLineHideProperty(long object, long block, long position, int hide);
 
     // Price, volume, compare and cycle property files (BasicBlockPriceProperty.cpp).
 
@@ -789,4 +877,25 @@ private:
     CMouseWnd m_LeftValueLabel;
     CMouseWnd m_RightValueLabel;
     CMouseWnd m_TimeLabel;
+
+    // Feeding: the main trading window (HHMM) the timer bars are checked against.
+    int m_MainStartTime = -1;
+    int m_MainEndTime = -1;
+    // The object at a position of a block, null (logged) for a block that is not there.
+    CObjectIndex* FeedObject(int block, int position, const char* operation) const;
+
+    // Initialisation: the watermark.
+    int m_AlphaBlendAlpha = 50;
+    double m_AlphaBlendWidth = 0.25;
+    double m_AlphaBlendHeight = 0.125;
+
+    // Layout: the equal-width mode's saved view and width, and the placing steps.
+    int m_EquiSavedStart = -1;
+    int m_EquiSavedEnd = -1;
+    int m_EquiLastWidth = -1;
+    void ResizeSpecialHorzDisplay(const CRect& area);
+    void ResizeExHorzBlock();
+    void ResizeExVertBlock();
+    void ResizeExTileBlock();
+    int EquiReservedCount(bool special);
 };

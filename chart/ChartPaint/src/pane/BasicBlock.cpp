@@ -66,22 +66,6 @@ CBasicBlock::~CBasicBlock()
     PlaySound(QString(), nullptr, 0);
 }
 
-void CBasicBlock::InitBasicBlock(HWND parent)
-{
-    m_ParentWnd = parent;
-    delete m_pXLayer;
-    m_pXLayer = new CXLayer();
-    m_pXLayer->m_pPane = m_pAxisLink.get();
-    m_pXLayer->SetMemDC(m_pMemDC);
-    CreateDrawBlock(int(m_DrawBlocks.size()), 0);
-    CreateDrawBlock(int(m_DrawBlocks.size()), 0);
-    if (!m_CalcBlocks[0])
-        CreateCalcBlock(0, 0);
-    m_CalcBlockCount = 1;
-    if (!m_AnalysisChart)
-        m_DrawBlockCount = int(m_DrawBlocks.size());
-}
-
 void CBasicBlock::SetBlockRegion(const CRect& pane, const CRect& plotting)
 {
     m_BlockRegion = pane;

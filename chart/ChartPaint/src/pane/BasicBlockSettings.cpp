@@ -39,14 +39,6 @@ CPacketMemory* CBasicBlock::CreatePacketType(ENPacketMemoryType type, ENPacketSt
     return m_PacketMemory[type];
 }
 
-void CBasicBlock::DeletePacketAllList()
-{
-    for (CPacketMemory*& store : m_PacketMemory) {
-        delete store;
-        store = nullptr;
-    }
-}
-
 void CBasicBlock::SetPriceMaxMinValue(double max, double min)
 {
     m_PriceMaxValue = max;
@@ -215,4 +207,7 @@ void CBasicBlock::InitTradeArray(int list)
 {
     if (list == 0 || list == 1)
         m_TradeLists[list].clear();
+    else if (list == 100)
+        for (QList<CTradeItem>& trades : m_TradeLists)
+            trades.clear();
 }

@@ -77,4 +77,9 @@ public:
     tagMarketMapConfigInfo m_MMConfig;
     CYLayer* m_pLeftYLayer = nullptr;
     CYLayer* m_pRightYLayer = nullptr;
+
+    // Layout: the band's share of the pane's height and the expanded flag.
+    double m_dStartRatio = DBL_MAX;
+    double m_dEndRatio = DBL_MAX;
+    int m_bExpanded = 0;
 };

@@ -26,6 +26,10 @@ struct tagMultiPeriodCandle {
     tagPacketCoreData bar;
 };
 
+// The type name a descriptor of the kind carries ("PriceObject" ... "FillObject", kinds 0-12);
+// empty for another kind.
+QString ChartObjectTypeName(ENObjectKindType kind);
+
 // The object positions of the two built-in mark objects of every block.
 constexpr int SWING_OBJECT_POSITION = 1000;
 constexpr int ISSUE_OBJECT_POSITION = 2000;
@@ -548,6 +552,36 @@ public:
 
     // The drawing pass and the price-style dispatch (DrawBlockPass.cpp, DrawBlockPriceStyle.cpp).
 
+    // Adding chart objects (DrawBlockAddObjects.cpp). New descriptors are appended to the
+    // object list with the pane's chart folders; 1 added, 0 refused.
+    void AddBasicChartObj(ENObjectKindType kind);
+    int AddCompareChartObj(const QString& code, const QString& name, const QString& market, const QString& task,
+                           const QString& division, int timeSeries);
+    int AddCompareANALObj(int sourceBlock, ENObjectYScaleType type, const QString& name, COLORREF colour,
+                          int decimals);
+    int AddMarketChartObj(ENObjectYScaleType type, const QString& name);
+    int AddMarketChartObj(ENObjectYScaleType type, const QString& name, ENObjectIndicaType drawType,
+                          COLORREF colour, int style, int weight);
+    int AddNewsChartObj(ENObjectYScaleType type, const QString& name);
+    int AddUserChartObj(const QString& name, ENObjectKindType kind, ENObjectYScaleType type,
+                        ENObjectIndicaType drawType, COLORREF colour, int style, int weight, int decimals);
+    void AddUserChartCompare(const QString& title, const QString& name);
+    void AddUserChartIndica(const QString& title, const QString& name, int withDates);
+    void AddUserDataObj(const QString& title, const QString& separator);
+    int AddUserObjectElement(const QString& name, ENObjectKindType kind, int position, int addToExisting,
+                             const QString& elementName, ENObjectIndicaType drawType, int colour1, int colour2,
+                             int style, int weight, int decimals);
+    // Moves a descriptor the caller made into the block; with ask 1 the user may choose a
+    // scale to share.
+    int AddObjectIndex(CObjectIndex* object, int ask);
+    CObjectElement* AddLogicElement(CObjectIndex* object, const QString& name, ENPacketStructType structType);
+    void AddLogicElement(const QString& logicName, const QString& elementName, ENPacketStructType structType);
+    void AddLogicSigElement(ENObjectKindType kind, const QString& logicName);
+
+private:
+    // Adding chart objects: a descriptor of the kind with the pane's chart folders.
+    CObjectIndex* NewChartObject(ENObjectKindType kind, const QString& typeName, const QString& logicName,
+                                 int yScale, int dataKind) const;
 
 private:
     // When the axis type is 3 with the automatic left axis on and the number of value

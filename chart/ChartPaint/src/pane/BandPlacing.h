@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/WinGeometry.h"
+
+#include <algorithm>
+#include <cfloat>
+
+// The start edge plus the part of a length, truncated toward zero.
+inline int BandEdge(int start, int length, double ratio)
+{
+    return start + int(length * ratio);
+}
+
+// The rectangle with left <= right and top <= bottom.
+inline CRect NormalizedRect(const CRect& rect)
+{
+    return CRect(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                 std::max(rect.top, rect.bottom));
+}
+
+// A block's band, normalised: a chart-object block lays its value axes out within it; a
+// block without axes of its own draws over the whole band.
+template <class Block>
+void PlaceBand(Block& block, const CRect& band)
+{
+    if constexpr (requires { block.SetBlockRect(band); })
+        block.SetBlockRect(NormalizedRect(band));
+    else
+        block.m_rcBlock = NormalizedRect(band);
+}
+
+// A block's share of the pane's height: each bound is stored only when it is a value.
+template <class Block>
+void StoreBandRatio(Block& block, double start, double end)
+{
+    if (start != DBL_MAX)
+        block.m_dStartRatio = start;
+    if (end != DBL_MAX)
+        block.m_dEndRatio = end;
+}
