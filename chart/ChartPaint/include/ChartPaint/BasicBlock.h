@@ -27,6 +27,7 @@ class CGlobalMemDC;
 class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
+class CProperty_BASE;
 class CXLayer;
 class PaneAxisLink;
 class PaneToolLink;
@@ -658,6 +659,26 @@ public:
     // Layout of the blocks (BasicBlockLayout.cpp).
 
     // Price, volume, compare and cycle property files (BasicBlockPriceProperty.cpp).
+    // "PriceProperty.inf" in GetPath_Local(user folder, screen number): the price style of
+    // each price kind, the calculated kinds' parameters by market, the compare and cycle
+    // bases. Each operation sets an empty base type code to "-1" first.
+    KAVRA_FIELD(QString, ChtTRNumber, {})
+    QString GetPricePropertyFile() const;
+    // The kind's section read into the price object (kinds 10 and above: the special-chart
+    // block's); nothing without one.
+    void LoadObjBasicInfo_Price(ENPriceKindType kind);
+    // The kind's keys written from the record's price part; unset values (2147483647,
+    // DBL_MAX) leave the file's. Always 1.
+    int SaveObjBasicInfo_Price(ENPriceKindType kind, const CProperty_BASE* record);
+    // The calculation parameters alone, of the pane's calculated kind (10, 11, 13, 14, 16).
+    void LoadObjBasicInfo_PriceRatio();
+    int SaveObjBasicInfo_PriceRatio();
+    // The volume chart keeps no file: 1, nothing written.
+    int SaveObjBasicInfo_Volume(ENObjectVolumeType type, const CProperty_BASE* record);
+    tagCOMPAREBaseInfo LoadCompareBaseInfo();
+    tagCOMPAREBaseInfo LoadCycleBaseInfo();
+    void SaveCompareBaseInfo(const tagCOMPAREBaseInfo* info);
+    void SaveCycleBaseInfo(const tagCOMPAREBaseInfo* info);
 
     // Setters and property codes (BasicBlockSetters.cpp, BasicBlockPropertyCodes.cpp).
 
