@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CANALDraw;
@@ -683,6 +684,22 @@ public:
     // Setters and property codes (BasicBlockSetters.cpp, BasicBlockPropertyCodes.cpp).
 
     // Image export (BasicBlockImageExport.cpp).
+    // The captured chart (a BMP file) saved as a picture: the user names the file in the save
+    // dialog and its extension picks the format (BMP, GIF, TGA, TIFF, PNG or JPEG at quality
+    // 80); the saved file is then shown in the desktop's image viewer. 1 when saved; 0 when
+    // the source cannot be read, the user cancelled or the file cannot be written (the user
+    // is told so).
+    int SaveChartToImageFile(const QString& source);
+    void ShowImageMSPaint(const QString& path);
+    // The save dialog: (initial file name, filter, default extension) -> the chosen path,
+    // empty when cancelled. Hosts and tests may set their own; returns the one replaced (an
+    // empty function restores the desktop's dialog).
+    using ImageSaveDialog = std::function<QString(const QString& initialName, const QString& filter,
+                                                  const QString& defaultExtension)>;
+    static ImageSaveDialog SetImageSaveDialog(ImageSaveDialog dialog);
+    // What shows a saved picture; the desktop's opener when empty.
+    using ImageViewer = std::function<void(const QString& path)>;
+    static ImageViewer SetImageViewer(ImageViewer viewer);
 
     // Drawing the pane (BasicBlockDrawing.cpp).
 
