@@ -212,7 +212,10 @@ public:
     KAVRA_FLAG(ShowLastPrevLine, 0)
     KAVRA_FLAG(ShowDateTimeLine, 0)
     KAVRA_FIELD(int, YLastRatioType, 0)
-    KAVRA_FIELD(EnFXBuySellType, FXBuySellType, FXBS_NONE)
+    KAVRA_READ_FIELD(EnFXBuySellType, FXBuySellType, FXBS_NONE)
+    // Type 0 shows the one-tick buy/sell sides (every block's one-tick flag on a one-tick
+    // chart); any other type turns the flags off.
+    void SetFXBuySellType(EnFXBuySellType type);
     EnFXBuySellType Get1TickBSImpType() const { return m_OneTickBSImpType; }
     void Set1TickBSImpType(EnFXBuySellType side) { m_OneTickBSImpType = side; }
     KAVRA_FIELD(EnFXBuySellType, OrderPosImpType, FXBS_NONE)
@@ -256,7 +259,9 @@ public:
     KAVRA_FLAG(MKProfie_PriceLine, 1)
     KAVRA_FIELD(int, ImportEventType, 2)
     KAVRA_FLAG(DataImportSelect, 1)
-    KAVRA_FIELD(int, ChartFrameType, 0)
+    KAVRA_READ_FIELD(int, ChartFrameType, 0)
+    // Frame types 4 and 5 hide the volume's maximum and minimum, 5 the price's too.
+    void SetChartFrameType(int type);
     KAVRA_FLAG(OnlyCloseExist, 0)
     KAVRA_FIELD(int, ANALPeriodChange, 0)
 
@@ -682,6 +687,100 @@ public:
     void SaveCycleBaseInfo(const tagCOMPAREBaseInfo* info);
 
     // Setters and property codes (BasicBlockSetters.cpp, BasicBlockPropertyCodes.cpp).
+    // The time axis' settings (every initialised pane has the axis).
+    void SetXLayerFontWeight(int weight);
+    void SetXLayerFontSize(int size);
+    void SetXLayerFontName(const QString& name);
+    void SetXLayerFontItalic(int italic);
+    void SetXLayerGridColor(COLORREF colour);
+    void SetXLayerGridStyle(unsigned style);
+    void SetXLayerGridWeight(unsigned weight);
+    void SetXLayerGridShow(int show);
+    void SetXLayerBGColor(COLORREF colour);
+    void SetXLayerTextColor(COLORREF colour);
+    void SetXLayerCateColor(COLORREF colour);
+    void SetXLayerCateShow(int show);
+    void SetXLayerWeekShow(int show);
+    void SetXGridDspPos(int position);
+    void SetVerticalXLayer(int vertical);
+    void SetXAxisDspType(int vertical, int stacked, int maxLength);
+    // The section type of periods of a day and longer (period 4 or more), else of intraday.
+    void SetXLayerSectType(int type, ENPacketPeriodType period);
+    int IsVerticalXLayer() const;
+    int IsXLayerCateShow() const;
+    int IsXLayerFontItalic() const;
+    int IsXLayerGridShow() const;
+    int IsXLayerWeekShow() const;
+    // The value axes of a block, or of every block for a negative index.
+    void SetYLayerFontWeight(int weight, int block);
+    void SetYLayerFontSize(int size, int block);
+    void SetYLayerFontItalic(int italic, int block);
+    void SetYLayerFontName(const QString& name, int block);
+    void SetYLayerGridColor(COLORREF colour, int block);
+    void SetYLayerBGColor(COLORREF colour, int block);
+    void SetYLayerTextColor(COLORREF colour, int block);
+    int IsYLayerFontItalic(int block) const;
+    int IsBlockScaleLog(int block) const;
+    // The price object and its block (a pane of special charts: the first special-chart block).
+    void SetPriceGradation(int gradation);
+    void SetPriceUpFill(int fill);
+    void SetComparePrcLineStyle(int style);
+    // Pen style 5 (hidden) or 0 for the price object (bObject 0) or the object (block, obj):
+    // 1 without effect for a negative index, 0 for a block beyond the list or no object.
+    int SetLineHideProperty(long bObject, long block, long obj, int hide);
+    void SetPriceLogYScale(int logScale);
+    void SetShowPriceMaxMin(int show);
+    void SetShowMaxMin(long kind, long block, long obj, short show);
+    void SetShowPriceUpperLower(int show);
+    void SetShowTitleName(int show);
+    int IsShowPriceMaxMin() const;
+    int IsShowPriceUpperLower() const;
+    // The comparison settings.
+    void SetCompareObjLineStyle(int obj, int style);
+    QString SetCompareSubCode(int i, const QString& code);
+    QString SetCompareSubName(int i, const QString& name);
+    void SetCompPrevCloseValue(int block, int obj, double close);
+    void SetCompPrevCloseValue_Sell(int block, int obj, double close);
+    void SetCompStartEndTime(int block, int obj, int start, int end);
+    // Today's open, high and low of a comparison; the empty value is ignored.
+    void SetCompareTodayOpen(double open);
+    void SetCompareTodayHigh(double high);
+    void SetCompareTodayLow(double low);
+    // The special-chart price object.
+    void SetCalcObj_Type(int type);
+    void SetCalcObjI_Info(int info);
+    void SetCalcObjD_Info(double info);
+    void SetCalcObjD_Value(double value);
+    void SetCalcObj_KagiSwing(int kagi);
+    int IsCalcObj_KagiSwing() const;
+    void SetCalcObj_Scatter(int scatter);
+    // Chart objects by block and position, or by name.
+    void SetPacketFloatingPoint(int block, int obj, int decimals);
+    void SetObjLabelTextPos(const QString& name, int position);
+    void SetObjRealTRKey(int block, int obj, const QString& key);
+    void SetMarketSubCode(int n, const QString& code);
+    // The close of the first element at the bar of that date-time, searched upward from
+    // the bar from; the bar, or -1.
+    int SetNewsData(int block, int obj, double dateTime, double value, int from);
+    // Pane state.
+    void SetBlockCount(unsigned char count);
+    void SetBlockRegionEmpty() { m_BlockRegion = CRect(); }
+    // The bar of the date-time becomes the first (last) visible one; the bar or -1.
+    int SetStartDTIndex(double dateTime);
+    int SetEndDTIndex(double dateTime);
+    // Queries.
+    int IsDisableChartEvent(int type) const;
+    int IsExistUserDataIndica() const;
+    int IsExistVolumeChart() const;
+    int IsFX1TickBuySellType() const;
+    int IsScrollLastPos() const;
+    // A property by its code: a block's value axes and scale (1 when the pane needs a new
+    // layout), the price object, the volume object and its block, an indicator and its lines.
+    int SetYLayer_PropertyInfo(int block, int code, double value);
+    void SetPrice_PropertyInfo(int code, int value);
+    int SetVolume_PropertyInfo(int code, int value);
+    void SetObject_PropertyInfo(int block, int obj, int elem, int code, int value);
+    void SetObject_PropertyInfo(const QString& name, int elem, int code, int value);
 
     // Image export (BasicBlockImageExport.cpp).
     // The captured chart (a BMP file) saved as a picture: the user names the file in the save
