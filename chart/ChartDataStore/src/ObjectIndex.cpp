@@ -111,6 +111,21 @@ int CObjectIndex::GetPrice_ObjPropertyInfo(int slot) const
     return slot >= 0 && slot < int(m_arrPriceProperty.size()) ? m_arrPriceProperty[slot] : -1;
 }
 
+void CObjectIndex::SetPrice_ObjPropertyInfo(int slot, int value, int side)
+{
+    if (side != 1)
+        SetPrice_ObjPropertyInfo(slot, value);
+    else if (slot >= 0 && slot < int(m_arrPricePropertySell.size()))
+        m_arrPricePropertySell[slot] = value;
+}
+
+int CObjectIndex::GetPrice_ObjPropertyInfo(int slot, int side) const
+{
+    if (side != 1)
+        return GetPrice_ObjPropertyInfo(slot);
+    return slot >= 0 && slot < int(m_arrPricePropertySell.size()) ? m_arrPricePropertySell[slot] : -1;
+}
+
 void CObjectIndex::SetVolume_ObjPropertyInfo(int slot, int value)
 {
     if (slot >= 0 && slot < int(m_arrVolumeProperty.size()))

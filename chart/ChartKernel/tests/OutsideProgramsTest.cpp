@@ -86,7 +86,7 @@ TEST(OutsidePrograms, RunOpensTheFileWithTheOpenerOnPathAsOneArgument)
         const char* name;
         int (*run)(const QString&);
     } runs[] = {{"RunExcelFile", RunExcelFile}, {"RunHtmlFile", RunHtmlFile}, {"RunPDFFile", RunPDFFile},
-                {"RunTextFile", RunTextFile}};
+                {"RunTextFile", RunTextFile}, {"RunImageFile", RunImageFile}};
     for (const auto& r : runs) {
         EXPECT_EQ(r.run(awkward), 1) << r.name;
         EXPECT_EQ(opener.WaitForArguments(), (QStringList{QStringLiteral("1"), awkward})) << r.name;

@@ -236,6 +236,9 @@ public:
     // Integer property slots of the price and the volume object (0-31).
     void SetPrice_ObjPropertyInfo(int slot, int value);
     int GetPrice_ObjPropertyInfo(int slot) const;
+    // By side: 0 the set above, 1 the sell side's set of a one-tick FX chart.
+    void SetPrice_ObjPropertyInfo(int slot, int value, int side);
+    int GetPrice_ObjPropertyInfo(int slot, int side) const;
     void SetVolume_ObjPropertyInfo(int slot, int value);
     int GetVolume_ObjPropertyInfo(int slot) const;
 
@@ -283,6 +286,7 @@ private:
     CObjectElement* m_pSigElement = nullptr;
     std::array<int, 32> m_arrPriceProperty{};
     std::array<int, 32> m_arrVolumeProperty{};
+    std::array<int, 32> m_arrPricePropertySell{};
     QList<tagDataBindingInfo> m_arrDataBinding;
     QList<tagRATEModifyInfo> m_arrAdjustPrice;
     tagOptimizeLogic m_OptimizeLogic;

@@ -82,13 +82,13 @@ QByteArray TgaBytes(const QImage& image)
     return bytes;
 }
 
-bool WriteWithQt(const QImage& image, const QString& path, const QByteArray& format)
+bool WriteWithQt(const QImage& image, const QString& path, const QByteArray& format, int quality)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, format);
-    writer.setQuality(-1);
+    writer.setQuality(quality);
     if (!writer.write(image)) {
         file.cancelWriting();
         return false;
@@ -108,6 +108,14 @@ int SaveImageFileToNewFile(const QString& source, const QString& target)
     const QImage image = reader.read();
     if (image.isNull())
         return 0;
+    return SaveImageToFile(image, target, -1);
+}
+
+int SaveImageToFile(const QImage& image, const QString& target, int jpegQuality)
+{
+    const QString to = ExtensionOf(target);
+    if (image.isNull() || !kWritable.contains(to))
+        return 0;
     const QString path = ResolvePath(target);
     if (to == QLatin1String("gif") || to == QLatin1String("tga")) {
         const QByteArray bytes = to == QLatin1String("gif") ? GifBytes(image) : TgaBytes(image);
@@ -116,5 +124,6 @@ int SaveImageFileToNewFile(const QString& source, const QString& target)
                    ? 1
                    : 0;
     }
-    return WriteWithQt(image, path, QtFormatOf(to)) ? 1 : 0;
+    const bool jpeg = to == QLatin1String("jpg") || to == QLatin1String("jpeg");
+    return WriteWithQt(image, path, QtFormatOf(to), jpeg ? jpegQuality : -1) ? 1 : 0;
 }

@@ -55,6 +55,11 @@ int RunExcelFile(const QString& file)
     return OpenWithDesktop(file);
 }
 
+int RunImageFile(const QString& file)
+{
+    return OpenWithDesktop(file);
+}
+
 int RunHtmlFile(const QString& file)
 {
     return OpenWithDesktop(file);

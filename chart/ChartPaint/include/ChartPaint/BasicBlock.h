@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CANALDraw;
@@ -27,6 +28,7 @@ class CGlobalMemDC;
 class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
+class CProperty_BASE;
 class CXLayer;
 class PaneAxisLink;
 class PaneToolLink;
@@ -210,7 +212,10 @@ public:
     KAVRA_FLAG(ShowLastPrevLine, 0)
     KAVRA_FLAG(ShowDateTimeLine, 0)
     KAVRA_FIELD(int, YLastRatioType, 0)
-    KAVRA_FIELD(EnFXBuySellType, FXBuySellType, FXBS_NONE)
+    KAVRA_READ_FIELD(EnFXBuySellType, FXBuySellType, FXBS_NONE)
+    // Type 0 shows the one-tick buy/sell sides (every block's one-tick flag on a one-tick
+    // chart); any other type turns the flags off.
+    void SetFXBuySellType(EnFXBuySellType type);
     EnFXBuySellType Get1TickBSImpType() const { return m_OneTickBSImpType; }
     void Set1TickBSImpType(EnFXBuySellType side) { m_OneTickBSImpType = side; }
     KAVRA_FIELD(EnFXBuySellType, OrderPosImpType, FXBS_NONE)
@@ -254,7 +259,9 @@ public:
     KAVRA_FLAG(MKProfie_PriceLine, 1)
     KAVRA_FIELD(int, ImportEventType, 2)
     KAVRA_FLAG(DataImportSelect, 1)
-    KAVRA_FIELD(int, ChartFrameType, 0)
+    KAVRA_READ_FIELD(int, ChartFrameType, 0)
+    // Frame types 4 and 5 hide the volume's maximum and minimum, 5 the price's too.
+    void SetChartFrameType(int type);
     KAVRA_FLAG(OnlyCloseExist, 0)
     KAVRA_FIELD(int, ANALPeriodChange, 0)
 
@@ -744,16 +751,142 @@ public:
     void RecalcEquiViewSize();
     void ResizeEquiViewSize(int resize);
     int GetTileColumnCount() const { return m_TileColumnCount; }
-    // Hides (1) or shows the line of an object (object 1) or of the price object (0) under
-    // the small compare scale (BasicBlockLineHide.cpp): 1 done or nothing to do, 0 no such
-    // block or object.
-    int SetLineHideProperty(long object, long block, long position, int hide);
 
     // Price, volume, compare and cycle property files (BasicBlockPriceProperty.cpp).
+    // "PriceProperty.inf" in GetPath_Local(user folder, screen number): the price style of
+    // each price kind, the calculated kinds' parameters by market, the compare and cycle
+    // bases. Each operation sets an empty base type code to "-1" first.
+    KAVRA_FIELD(QString, ChtTRNumber, {})
+    QString GetPricePropertyFile() const;
+    // The kind's section read into the price object (kinds 10 and above: the special-chart
+    // block's); nothing without one.
+    void LoadObjBasicInfo_Price(ENPriceKindType kind);
+    // The kind's keys written from the record's price part; unset values (2147483647,
+    // DBL_MAX) leave the file's. Always 1.
+    int SaveObjBasicInfo_Price(ENPriceKindType kind, const CProperty_BASE* record);
+    // The calculation parameters alone, of the pane's calculated kind (10, 11, 13, 14, 16).
+    void LoadObjBasicInfo_PriceRatio();
+    int SaveObjBasicInfo_PriceRatio();
+    // The volume chart keeps no file: 1, nothing written.
+    int SaveObjBasicInfo_Volume(ENObjectVolumeType type, const CProperty_BASE* record);
+    tagCOMPAREBaseInfo LoadCompareBaseInfo();
+    tagCOMPAREBaseInfo LoadCycleBaseInfo();
+    void SaveCompareBaseInfo(const tagCOMPAREBaseInfo* info);
+    void SaveCycleBaseInfo(const tagCOMPAREBaseInfo* info);
 
     // Setters and property codes (BasicBlockSetters.cpp, BasicBlockPropertyCodes.cpp).
+    // The time axis' settings (every initialised pane has the axis).
+    void SetXLayerFontWeight(int weight);
+    void SetXLayerFontSize(int size);
+    void SetXLayerFontName(const QString& name);
+    void SetXLayerFontItalic(int italic);
+    void SetXLayerGridColor(COLORREF colour);
+    void SetXLayerGridStyle(unsigned style);
+    void SetXLayerGridWeight(unsigned weight);
+    void SetXLayerGridShow(int show);
+    void SetXLayerBGColor(COLORREF colour);
+    void SetXLayerTextColor(COLORREF colour);
+    void SetXLayerCateColor(COLORREF colour);
+    void SetXLayerCateShow(int show);
+    void SetXLayerWeekShow(int show);
+    void SetXGridDspPos(int position);
+    void SetVerticalXLayer(int vertical);
+    void SetXAxisDspType(int vertical, int stacked, int maxLength);
+    // The section type of periods of a day and longer (period 4 or more), else of intraday.
+    void SetXLayerSectType(int type, ENPacketPeriodType period);
+    int IsVerticalXLayer() const;
+    int IsXLayerCateShow() const;
+    int IsXLayerFontItalic() const;
+    int IsXLayerGridShow() const;
+    int IsXLayerWeekShow() const;
+    // The value axes of a block, or of every block for a negative index.
+    void SetYLayerFontWeight(int weight, int block);
+    void SetYLayerFontSize(int size, int block);
+    void SetYLayerFontItalic(int italic, int block);
+    void SetYLayerFontName(const QString& name, int block);
+    void SetYLayerGridColor(COLORREF colour, int block);
+    void SetYLayerBGColor(COLORREF colour, int block);
+    void SetYLayerTextColor(COLORREF colour, int block);
+    int IsYLayerFontItalic(int block) const;
+    int IsBlockScaleLog(int block) const;
+    // The price object and its block (a pane of special charts: the first special-chart block).
+    void SetPriceGradation(int gradation);
+    void SetPriceUpFill(int fill);
+    void SetComparePrcLineStyle(int style);
+    // Pen style 5 (hidden) or 0 for the price object (bObject 0) or the object (block, obj):
+    // 1 without effect for a negative index, 0 for a block beyond the list or no object.
+    int SetLineHideProperty(long bObject, long block, long obj, int hide);
+    void SetPriceLogYScale(int logScale);
+    void SetShowPriceMaxMin(int show);
+    void SetShowMaxMin(long kind, long block, long obj, short show);
+    void SetShowPriceUpperLower(int show);
+    void SetShowTitleName(int show);
+    int IsShowPriceMaxMin() const;
+    int IsShowPriceUpperLower() const;
+    // The comparison settings.
+    void SetCompareObjLineStyle(int obj, int style);
+    QString SetCompareSubCode(int i, const QString& code);
+    QString SetCompareSubName(int i, const QString& name);
+    void SetCompPrevCloseValue(int block, int obj, double close);
+    void SetCompPrevCloseValue_Sell(int block, int obj, double close);
+    void SetCompStartEndTime(int block, int obj, int start, int end);
+    // Today's open, high and low of a comparison; the empty value is ignored.
+    void SetCompareTodayOpen(double open);
+    void SetCompareTodayHigh(double high);
+    void SetCompareTodayLow(double low);
+    // The special-chart price object.
+    void SetCalcObj_Type(int type);
+    void SetCalcObjI_Info(int info);
+    void SetCalcObjD_Info(double info);
+    void SetCalcObjD_Value(double value);
+    void SetCalcObj_KagiSwing(int kagi);
+    int IsCalcObj_KagiSwing() const;
+    void SetCalcObj_Scatter(int scatter);
+    // Chart objects by block and position, or by name.
+    void SetPacketFloatingPoint(int block, int obj, int decimals);
+    void SetObjLabelTextPos(const QString& name, int position);
+    void SetObjRealTRKey(int block, int obj, const QString& key);
+    void SetMarketSubCode(int n, const QString& code);
+    // The close of the first element at the bar of that date-time, searched upward from
+    // the bar from; the bar, or -1.
+    int SetNewsData(int block, int obj, double dateTime, double value, int from);
+    // Pane state.
+    void SetBlockCount(unsigned char count);
+    void SetBlockRegionEmpty() { m_BlockRegion = CRect(); }
+    // The bar of the date-time becomes the first (last) visible one; the bar or -1.
+    int SetStartDTIndex(double dateTime);
+    int SetEndDTIndex(double dateTime);
+    // Queries.
+    int IsDisableChartEvent(int type) const;
+    int IsExistUserDataIndica() const;
+    int IsExistVolumeChart() const;
+    int IsFX1TickBuySellType() const;
+    int IsScrollLastPos() const;
+    // A property by its code: a block's value axes and scale (1 when the pane needs a new
+    // layout), the price object, the volume object and its block, an indicator and its lines.
+    int SetYLayer_PropertyInfo(int block, int code, double value);
+    void SetPrice_PropertyInfo(int code, int value);
+    int SetVolume_PropertyInfo(int code, int value);
+    void SetObject_PropertyInfo(int block, int obj, int elem, int code, int value);
+    void SetObject_PropertyInfo(const QString& name, int elem, int code, int value);
 
     // Image export (BasicBlockImageExport.cpp).
+    // The captured chart (a BMP file) saved as a picture: the user names the file in the save
+    // dialog and its extension picks the format (BMP, GIF, TGA, TIFF, PNG or JPEG at quality
+    // 80); the saved file is then shown in the desktop's image viewer. 1 when saved; 0 when
+    // the source cannot be read, the user cancelled or the file cannot be written (the user
+    // is told so).
+    int SaveChartToImageFile(const QString& source);
+    void ShowImageMSPaint(const QString& path);
+    // The save dialog: (initial file name, filter, default extension) -> the chosen path,
+    // empty when cancelled. Hosts and tests may set their own; returns the one replaced (an
+    // empty function restores the desktop's dialog).
+    using ImageSaveDialog = std::function<QString(const QString& initialName, const QString& filter,
+                                                  const QString& defaultExtension)>;
+    static ImageSaveDialog SetImageSaveDialog(ImageSaveDialog dialog);
+    // What shows a saved picture; the desktop's opener when empty.
+    using ImageViewer = std::function<void(const QString& path)>;
+    static ImageViewer SetImageViewer(ImageViewer viewer);
 
     // Drawing the pane (BasicBlockDrawing.cpp).
 

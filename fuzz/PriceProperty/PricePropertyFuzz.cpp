@@ -1,0 +1,163 @@
+// A "PriceProperty.inf" of any bytes, as a user may edit it: every price kind reads its
+// settings (or its defaults) into the price object; written back from what was read and
+// read again, the settings stay the same, and so do the compare and cycle bases. Seeds:
+// the tests' files in code page 949 (made with iconv) and UTF-16LE.
+#include "FuzzSupport.h"
+
+#include "pane/CalcBlock.h"
+#include "pane/DrawBlock.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/PropertyBASE.h"
+#include "ChartKernel/GlobalMemDC.h"
+#include "ChartPaint/BasicBlock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kLastKind = 19;
+
+struct Settings {
+    int propertySlots[21];
+    int candleType, barType, lineType, autoBand, bandSize, bandMax, kagi, calcType, calcSize;
+    double calcRatio;
+    int angleSquare, priceLine;
+};
+
+// A pane of screen "0101" over the folder, with a price object in block 0 and in the
+// special-chart slot, set as the bytes ask.
+class Pane {
+public:
+    Pane(const QString& folder, int period, int frame, const tagCOMPAREBaseInfo& base)
+    {
+        pane.SetPathChtUser(folder);
+        pane.SetChtTRNumber(QStringLiteral("0101"));
+        pane.SetBaseCodeMarket(QStringLiteral("34"));
+        pane.SetPacketPeriodType(period);
+        pane.SetChartFrameType(frame);
+        price = new CObjectIndex(OBJECT_KIND_PRICE, 0, QStringLiteral("가격차트"));
+        pane.CreateDrawBlock(0, 0)->AddChartObject(price);
+        pane.GetDrawBlock(0)->SetCompareBaseInfo(base, 0);
+        special = new CObjectIndex(OBJECT_KIND_PRICE, 0, QStringLiteral("가격차트"));
+        pane.CreateCalcBlock(0, 0)->AddChartObject(special);
+    }
+
+    Settings Read(int kind)
+    {
+        pane.LoadObjBasicInfo_Price(kind);
+        const CObjectIndex& o = kind < 10 ? *price : *special;
+        Settings s{};
+        for (int i = 0; i < 21; ++i)
+            s.propertySlots[i] = o.GetPrice_ObjPropertyInfo(i);
+        s.candleType = o.GetObjCandleDataType();
+        s.barType = o.GetObjUBarDataType();
+        s.lineType = o.GetObjLineDataType();
+        s.autoBand = o.IsAutoVolBand();
+        s.bandSize = o.GetVolBandSize();
+        s.bandMax = o.IsVolBandDrawMax();
+        s.kagi = o.IsObjectKagiDraw();
+        s.calcType = o.GetCalcObj_Type();
+        s.calcSize = o.GetCalcObjI_Info();
+        s.calcRatio = o.GetCalcObjD_Info();
+        s.angleSquare = pane.IsPNFAngleSquare();
+        s.priceLine = pane.IsMKProfie_PriceLine();
+        return s;
+    }
+
+    // The chart record the settings give, written as the pane writes a kind.
+    void Write(int kind, const Settings& s)
+    {
+        CProperty_BASE record;
+        CProperty_PRICE& p = record.m_price;
+        const int* v = s.propertySlots;
+        p.m_upOutColor = COLORREF(v[0]), p.m_upInColor = COLORREF(v[1]), p.m_upFill = v[2];
+        p.m_dnOutColor = COLORREF(v[3]), p.m_dnInColor = COLORREF(v[4]), p.m_dnFill = v[5];
+        p.m_offOutColor = COLORREF(v[6]), p.m_offInColor = COLORREF(v[7]), p.m_offFill = v[8];
+        p.m_lineColor = COLORREF(v[10]), p.m_lineStyle = v[11], p.m_lineWeight = v[12];
+        p.m_gradation = v[13], p.m_scatterDraw = v[14];
+        p.m_upDnOutColor = COLORREF(v[15]), p.m_upDnInColor = COLORREF(v[16]), p.m_upDnFill = v[17];
+        p.m_dnUpOutColor = COLORREF(v[18]), p.m_dnUpInColor = COLORREF(v[19]), p.m_dnUpFill = v[20];
+        p.m_dataType = kind == 2 ? s.barType : (kind == 0 || kind == 4 || kind == 5 || kind == 6) ? s.candleType : s.lineType;
+        p.m_autoBand = s.autoBand, p.m_bandSize = s.bandSize, p.m_maxBand = s.bandMax, p.m_valueShow = s.kagi;
+        p.m_calcType = s.calcType, p.m_calcSize = s.calcSize, p.m_calcRatio = s.calcRatio;
+        p.m_angleSquare = s.angleSquare, p.m_profileTickChart = s.priceLine;
+        FUZZ_CHECK(pane.SaveObjBasicInfo_Price(kind, &record) == 1);
+    }
+
+    CGlobalMemDC memDC{nullptr, CRect(0, 0, 200, 100)};
+    CBasicBlock pane{nullptr, &memDC};
+    CObjectIndex* price = nullptr;
+    CObjectIndex* special = nullptr;
+};
+
+bool Same(const Settings& a, const Settings& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SameBase(const tagCOMPAREBaseInfo& a, const tagCOMPAREBaseInfo& b)
+{
+    return a.nScaleType == b.nScaleType && a.nSecond == b.nSecond && a.nBaseIndex == b.nBaseIndex
+           && a.nSettings == b.nSettings && std::memcmp(&a.dDateTime, &b.dDateTime, sizeof(double)) == 0;
+}
+
+// A user folder with an empty local folder of the screen.
+QString FreshFolder(QTemporaryDir& root, const char* name)
+{
+    const QString folder = root.filePath(QLatin1String(name));
+    QDir(folder).removeRecursively();
+    FUZZ_CHECK(QDir().mkpath(folder + QStringLiteral("/Local0101")));
+    return folder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static QTemporaryDir root;
+    FUZZ_CHECK(root.isValid());
+    const QString input = FreshFolder(root, "input");
+    {
+        QFile file(input + QStringLiteral("/Local0101/PriceProperty.inf"));
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
+    }
+    const int period = int(size % 9);
+    const int frame = size % 5 == 0 ? 3 : 0;
+
+    // The bases: what the file holds, saved and loaded again, is what a second save keeps.
+    Pane first(input, period, frame, tagCOMPAREBaseInfo());
+    const tagCOMPAREBaseInfo compare = first.pane.LoadCompareBaseInfo();
+    const tagCOMPAREBaseInfo cycle = first.pane.LoadCycleBaseInfo();
+    FUZZ_CHECK(cycle.nBaseIndex == -1 && cycle.nSettings[1] == 0 && cycle.nSettings[3] == 0);
+    const QString second = FreshFolder(root, "second");
+    const QString third = FreshFolder(root, "third");
+    Pane b(second, period, frame, compare), c(third, period, frame, compare);
+    b.pane.SaveCompareBaseInfo(&compare);
+    b.pane.SaveCycleBaseInfo(&cycle);
+    const tagCOMPAREBaseInfo compareB = b.pane.LoadCompareBaseInfo();
+    const tagCOMPAREBaseInfo cycleB = b.pane.LoadCycleBaseInfo();
+    c.pane.SaveCompareBaseInfo(&compareB);
+    c.pane.SaveCycleBaseInfo(&cycleB);
+    FUZZ_CHECK(SameBase(compareB, c.pane.LoadCompareBaseInfo()));
+    FUZZ_CHECK(SameBase(cycleB, c.pane.LoadCycleBaseInfo()));
+
+    // Each kind, as the compare chart's candle flag of the file has it.
+    for (int kind = 0; kind <= kLastKind; ++kind) {
+        Pane a(input, period, frame, compare);
+        const Settings read = a.Read(kind);
+        FUZZ_CHECK(a.pane.GetBaseCodeGubun() == QStringLiteral("-1"));
+        Pane written(second, period, frame, compare);
+        written.Write(kind, read);
+        const Settings again = Pane(second, period, frame, compare).Read(kind);
+        Pane rewritten(third, period, frame, compare);
+        rewritten.Write(kind, again);
+        FUZZ_CHECK(Same(again, Pane(third, period, frame, compare).Read(kind)));
+    }
+    return 0;
+}
