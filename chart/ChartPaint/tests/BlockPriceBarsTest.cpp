@@ -64,8 +64,9 @@ TEST(BlockLookupPriceBars, TheBarColumnsByKindDataLineStyleTwoPriceAndFrame)
         f.price->SetObjCandleDataType(c.candleData);
         f.price->SetObjUBarDataType(c.barData);
         block.m_bLineMode = c.line;
-        block.m_bFX1Tick = c.twoPrice;
+        // The pane's choice sets every block's two-price flag; the case's flag comes after it.
         f.pane.SetFXBuySellType(EnFXBuySellType(c.choice));
+        block.m_bFX1Tick = c.twoPrice;
         f.pane.SetChartFrameType(c.frame);
         EXPECT_EQ(block.GetHighPacketType(c.a, c.b), c.high) << c.name;
         EXPECT_EQ(block.GetLowPacketType(c.a), c.low) << c.name;
