@@ -143,7 +143,11 @@ TEST(DrawPassEmpty, AnEmptyRectangleDrawsNothingAndAnEmptyBlockOnlyItsFrame)
     const Case cases[] = {
         {"no data", [](PassFixture& f) { f.pane.SetPacketFullSize(0); }},
         {"no visible bars", [](PassFixture& f) { f.pane.SetPacketViewSize(0); }},
-        {"no objects", [](PassFixture& f) { qDeleteAll(f.Block(0).m_arrObject), f.Block(0).m_arrObject.clear(); }},
+        {"no objects",
+         [](PassFixture& f) {
+             qDeleteAll(f.Block(0).m_arrObject);
+             f.Block(0).m_arrObject.clear();
+         }},
     };
     for (const Case& c : cases) {
         PassFixture f(2);
