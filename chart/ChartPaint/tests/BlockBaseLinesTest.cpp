@@ -13,8 +13,8 @@ constexpr COLORREF kLineRed = 0x0000FF;
 
 // A price block whose range 100..110 fills it wholly: 100 maps to the bottom edge, 110 to
 // the top one.
-struct PriceBlock : BlockOnCanvas {
-    PriceBlock()
+struct RangedPriceBlock : BlockOnCanvas {
+    RangedPriceBlock()
     {
         Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("Price"))->AddObjElement(QStringLiteral("Price"), PST_OHLCV_EXTRA);
         Block(0).m_dFillRatio = 1.0;
@@ -37,7 +37,7 @@ TEST(DrawPassBaseLines, HorizontalLineInsideTheBlockOnly)
         {"no value", DBL_MAX, -1},
     };
     for (const auto& c : cases) {
-        PriceBlock f;
+        RangedPriceBlock f;
         f.Block(0).DrawHorzBaseLine(c.value, kLineRed, PS_SOLID, 1);
         const int drawn = f.canvas.Count(kLineRed);
         if (c.row < 0) {
@@ -48,7 +48,7 @@ TEST(DrawPassBaseLines, HorizontalLineInsideTheBlockOnly)
         }
     }
 
-    PriceBlock flat;
+    RangedPriceBlock flat;
     flat.Block(0).m_dPriceYMin = 110;
     flat.Block(0).DrawHorzBaseLine(110, kLineRed, PS_SOLID, 1);
     EXPECT_EQ(flat.canvas.Count(kLineRed), 0) << "no line on a flat range";
@@ -56,7 +56,7 @@ TEST(DrawPassBaseLines, HorizontalLineInsideTheBlockOnly)
 
 TEST(DrawPassBaseLines, OnAPercentScaleTheValueIsPlacedAtItsPercentage)
 {
-    PriceBlock f;
+    RangedPriceBlock f;
     CDrawBlock& block = f.Block(0);
     block.m_nPriceKind = 3;
     f.pane.SetCompareScale(0);
@@ -80,7 +80,7 @@ TEST(DrawPassBaseLines, VerticalLineOnTheValueRangeInsideTheBlockOnly)
         {"the maximum, on the right edge", 10, -1},
     };
     for (const auto& c : cases) {
-        PriceBlock f;
+        RangedPriceBlock f;
         f.Block(0).m_dPriceVolMax = 10;
         f.Block(0).m_dPriceVolMin = 0;
         f.Block(0).DrawVertBaseLine(c.value, kLineRed, PS_SOLID, 1, 0);
@@ -118,7 +118,7 @@ TEST(DrawPassHighLowRatio, OrderAndPlaceOfTheLabels)
         {"close 109 below the middle", 130, 100, true},
     };
     for (const auto& c : cases) {
-        PriceBlock f;
+        RangedPriceBlock f;
         RecordingPaintDevice device(QSize(200, 260));
         QPainter painter(&device);
         CDrawBlock& block = f.Block(0);
@@ -144,7 +144,7 @@ TEST(DrawPassHighLowRatio, OrderAndPlaceOfTheLabels)
             EXPECT_GT(texts[0].rect.top(), 220 - 30) << c.name;
     }
 
-    PriceBlock unset;
+    RangedPriceBlock unset;
     RecordingPaintDevice device;
     QPainter painter(&device);
     unset.Block(0).m_pDC = &painter;
@@ -152,7 +152,7 @@ TEST(DrawPassHighLowRatio, OrderAndPlaceOfTheLabels)
     painter.end();
     EXPECT_TRUE(device.Texts().isEmpty()) << "no labels before the high and low are measured";
 
-    PriceBlock noElement;
+    RangedPriceBlock noElement;
     noElement.Block(0).m_dHighValue = 110;
     noElement.Block(0).m_dLowValue = 100;
     CObjectIndex bare(OBJECT_KIND_PRICE, 0, QStringLiteral("Price"));

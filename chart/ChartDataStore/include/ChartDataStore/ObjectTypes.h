@@ -49,6 +49,8 @@ enum ENObjectYScaleType : int {
     YSCALE_PRICE = 0,
     YSCALE_VOLUME = 1,
     YSCALE_LOGIC = 2,
+    // Compared series and compare analyses.
+    YSCALE_COMPARE = 4,
     YSCALE_NEWS_NOTICE = 7,
 };
 

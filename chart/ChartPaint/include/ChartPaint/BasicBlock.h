@@ -896,6 +896,10 @@ public:
     // Whether the chart area is being destroyed with its host (messages are not sent then).
     void SetChartCtrlDestroy(int destroying) { m_bChartCtrlDestroy = destroying; }
 
+    // What the block drawing pass reads of the pane beside its settings: the bar under the
+    // tooltip of frame type 5, -1 none.
+    KAVRA_FIELD(int, CurrentToolTipIdx, -1)
+
 private:
     // A block index outside the list: logged (the caller slipped) and refused.
     bool CheckBlockIndex(int index, const char* operation) const;

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include <functional>
 
 class CANALDraw;
 class CObjectIndex;
@@ -33,6 +34,9 @@ QString ChartObjectTypeName(ENObjectKindType kind);
 // The object positions of the two built-in mark objects of every block.
 constexpr int SWING_OBJECT_POSITION = 1000;
 constexpr int ISSUE_OBJECT_POSITION = 2000;
+// Where the block's copy of the compare settings (m_CompareBase) keeps the switch that draws
+// a compare chart as candles.
+constexpr int COMPARE_DRAW_CANDLE = 4;
 
 // One chart-object block of a pane: the chart objects drawn against one value scale, the
 // drawing tools over them, the block's two value axes and the state its renderers, hit tests
@@ -145,6 +149,18 @@ public:
     CYLayer* m_pLeftYLayer = nullptr;
     CYLayer* m_pRightYLayer = nullptr;
     double m_dBasePrevLastClose = DBL_MAX;
+
+    // The drawing pass (DrawBlockPass.cpp): what it works out for the renderers every pass,
+    // and the price extras switched on by the pane.
+    int m_bPivotDemarkBase = 0;
+    int m_nRatioScaleType = -1;
+    int m_n3DDepthX = 0, m_n3DDepthY = 0;
+    int m_bShowUpperLower = 0;
+    int m_bShowMaxMinLine = 0;
+    // Test seam: told of every renderer the drawing pass and the price dispatch call, as
+    // "Name(arguments)", with " clip" added while the DC clips to the block. Unset in the
+    // product, where nothing is formatted.
+    std::function<void(const QString&)> m_fnDrawTrace;
 
     // Objects (DrawBlockObjects.cpp). A position is an index into m_arrObject, or 1000 for
     // the swing object, 2000 for the issue object.
@@ -318,6 +334,8 @@ public:
     // Y scale of the block (DrawBlockYScale.cpp).
 
     // Value range of the block and its objects (DrawBlockRange.cpp).
+    // Measures the block before a drawing pass: the compare base and every value range.
+    void CalcBlockMaxMin();
 
     // Price bar columns, bar values and candle colours (DrawBlockPriceBars.cpp,
     // DrawBlockCandleColors.cpp). The price object they read is the block's own, else the
@@ -529,7 +547,8 @@ public:
     // Caption buttons, frame lines, base lines and high-low labels (DrawBlockButtons.cpp,
     // DrawBlockBaseLines.cpp).
     // The caption buttons the drawing pass ends with: maximise and close when the pane shows
-    // them and holds more than one block, the scale buttons in frame type 0.
+    // them and holds more than one block, the scale buttons in frame type 0; this form
+    // empties the four hit rectangles first and counts the pane's blocks.
     void DrawCaptionButtons();
     void DrawBlockBtnWindow();
     void DrawBlockBtnScale();
@@ -546,11 +565,129 @@ public:
     static QStringList HighLowRatioTexts(double high, double low, double close);
 
     // Candle, open-close, OHLC and triangle renderers (DrawCandleChart.cpp, DrawOHLCBarChart.cpp).
+    void DrawCandleChart(CObjectIndex* pObj, int bSelected);
+    void DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawOHLCBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
 
     // Volume bars, multi-period candles, the tooltip pointer and block extras
     // (DrawVolumeBarChart.cpp, DrawBlockExtras.cpp).
+    void DrawMultiPeriodCandle(CObjectIndex* pObj);
+    void DrawToolTipPointer(CObjectIndex* pObj);
+    void DrawSameTimeVolumeRate(int y);
+    void DrawYLayerFrames(QPainter* pDC);
 
     // The drawing pass and the price-style dispatch (DrawBlockPass.cpp, DrawBlockPriceStyle.cpp).
+    // Paints the block into the pane's memory DC: its axes, its objects in their layers,
+    // the title row, the caption buttons and the pane's base lines. Keeps the title height,
+    // the bar width and the fixed-width flag for the mouse and the fast redraw. An
+    // exception of a renderer ends the pass with a log line; it never leaves the paint.
+    void DrawGraphBlock(BYTE nBlockIndex);
+    // Draws the price object in the block's chart style, with the base lines, marks and
+    // overlays that belong to the price; nothing while the price range is unset.
+    void DrawFMPrice(CObjectIndex* pPriceObj, int bSelected);
+
+private:
+    using ObjectRenderer = void (CDrawBlock::*)(CObjectIndex*, int);
+    using OrdinalRenderer = void (CDrawBlock::*)(CObjectIndex*, int, int);
+    using MaxMinRenderer = void (CDrawBlock::*)(double, double, double, double, int, int, CObjectIndex*);
+    void RunDrawPass(BYTE blockIndex);
+    void KeepBarWidth();
+    int CalcTitleHeight();
+    void DrawBlockAxes();
+    void DrawAxis(CYLayer* axis, const char* side, int gridOnly);
+    void DrawAxisFrame(CYLayer* axis, const char* side);
+    void DrawPaneBaseLines();
+    void DrawCaptionButtons(int blocks);
+    void DrawIchimokuBands();
+    void Calc3DDepth();
+    void DrawTitleRow();
+    int LastTitleIndex() const;
+    void ClipToBlock();
+    void Unclip();
+    int IsSelectedObject(const CObjectIndex* object) const;
+    // The object layers (DrawBlockPassObjects.cpp).
+    void DrawBlockObjects();
+    void DrawObjectOfList(int position, int topMost, int drawnBeneath, int priceDepend, int& labels,
+                          std::array<int, 3>& ordinals);
+    void DrawPriceExtras(CObjectIndex* price, int withLimits);
+    void DrawVolumeExtremes(CObjectIndex* volume);
+    void DrawIndicaExtremes(CObjectIndex* object, int& labels);
+    void CallMaxMin(const char* name, MaxMinRenderer renderer, double max, double min, double high, double low,
+                    int highIndex, int lowIndex, CObjectIndex* object);
+    // The price styles (DrawBlockPriceStyle.cpp).
+    void DrawPriceInStyle(CObjectIndex* price, int selected);
+    void DrawPriceStyle(CObjectIndex* price, int selected);
+    void DrawPriceAsLine(CObjectIndex* price, int selected);
+    void DrawToolTipMarkOf(CObjectIndex* price);
+    void DrawLineSide(CObjectIndex* price, int selected, int side);
+    void DrawTickSide(CObjectIndex* price, int side, int selected);
+    void CallRenderer(const char* name, ObjectRenderer renderer, CObjectIndex* object, int selected);
+    void CallRenderer(const char* name, OrdinalRenderer renderer, CObjectIndex* object, int selected, int ordinal);
+    // Reports a step to the test seam; the arguments are formatted only while it listens.
+    template <class Arguments>
+    void TraceDraw(const char* step, Arguments&& arguments) const
+    {
+        if (m_fnDrawTrace)
+            EmitDrawTrace(step, arguments());
+    }
+    void TraceDraw(const char* step) const
+    {
+        if (m_fnDrawTrace)
+            EmitDrawTrace(step, {});
+    }
+    void EmitDrawTrace(const char* step, const QString& arguments) const;
+    QString TraceObject(const CObjectIndex* object) const;
+
+public:
+    // Renderers and services of the drawing pass still to come with their own work; they
+    // draw nothing until they land (DrawBlockPendingRenderers.cpp).
+    void DrawFMVolume(CObjectIndex* obj, int bSelected);
+    void DrawFMIndica(CObjectIndex* obj, int bSelected);
+    void DrawFMCompare(CObjectIndex* obj, int bSelected);
+    void DrawFMRegion(CObjectIndex* obj, int bSelected);
+    void DrawFMFill(CObjectIndex* obj, int bSelected);
+    void DrawFMOptimize(CObjectIndex* obj, int bSelected, int nOrdinal);
+    void DrawFMSignal(CObjectIndex* obj, int bSelected, int nOrdinal);
+    void DrawFMPattern(CObjectIndex* obj, int bSelected, int nOrdinal);
+    void DrawIchimokuCloud(CObjectIndex* obj, int bSelected);
+    void DrawVolBand(CObjectIndex* pObj, int bSelected);
+    void DrawDataGridEvents(CObjectIndex* pObj);
+    void DrawUserLines();
+    void DrawUpperLowerLimit();
+    void DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+                        CObjectIndex* pObj);
+    void DrawMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+                        CObjectIndex* pObj);
+    void DrawLockInfo(CObjectIndex* pObj);
+    void DrawBlockTitle(QPainter* pDC, int nDataIndex);
+    void DrawBaseLines();
+    void DrawSwingPoint();
+    void DrawIssueInfo();
+    void DrawTradePosition();
+    void DrawExCalcChart(CObjectIndex* pPriceObj);
+    void CalcMultiPeriodCandles(int periodType, int setting);
+    void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
+    void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
+    void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
+    void DrawFlowChart(CObjectIndex* pObj, int bSelected);
+    void DrawMountainChart(CObjectIndex* pObj, int bSelected);
+    void DrawStepChart(CObjectIndex* pObj, int bSelected);
+    void DrawDotChart(CObjectIndex* pObj, int bSelected);
+    void DrawUpDownLineChart(CObjectIndex* pObj, int bSelected);
+    void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawStickBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawTwoSideBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawGroupBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawStackBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawLineDotChart(CObjectIndex* pObj, int bSelected);
+    void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzMountainChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzStickBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzOSCBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzTwoSideBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzStackBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
 
     // Adding chart objects (DrawBlockAddObjects.cpp). New descriptors are appended to the
     // object list with the pane's chart folders; 1 added, 0 refused.

@@ -29,12 +29,7 @@ void CDrawBlock::DrawCaptionButtons()
     m_rcButton0.SetRectEmpty();
     m_rcButton2.SetRectEmpty();
     m_rcButton3.SetRectEmpty();
-    if (!m_pBasicBlock->IsShowBlockExBtn())
-        return;
-    if (m_pBasicBlock->GetBlockCount() > 1)
-        DrawBlockBtnWindow();
-    if (m_pBasicBlock->GetChartFrameType() == 0)
-        DrawBlockBtnScale();
+    DrawCaptionButtons(m_pBasicBlock->GetBlockCount());
 }
 
 // The first button's rectangle and the second's beside it: rightwards from the anchor with a

@@ -20,8 +20,6 @@ namespace {
 
 // Kinds 0-6 own a value scale; the marks of kinds 7 and up are drawn over another's.
 constexpr int FIRST_MARK_KIND = 7;
-// The scale of compared series and compare analyses.
-constexpr int YSCALE_COMPARE = 4;
 constexpr int YSCALE_ISSUE = 8;
 // An object of two series measured by its second element.
 constexpr int YSCALE_SECOND_SERIES = 16;

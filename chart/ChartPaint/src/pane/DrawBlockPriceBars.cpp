@@ -10,8 +10,6 @@
 
 namespace {
 
-// The compare candle switch in the block's copy of the compare settings.
-constexpr int COMPARE_DRAW_CANDLE = 4;
 // The chart frame types that draw the special two-sided bar and close-only kinds apart.
 constexpr int FRAME_TYPE_SPECIAL = 3;
 constexpr int FRAME_TYPE_GRAPH = 6;
