@@ -126,26 +126,6 @@ void CDrawBlock::SetCompareBaseInfo(const tagCOMPAREBaseInfo& info, int recalc)
     m_nCompareBaseIndex = info.nBaseIndex;
 }
 
-void CDrawBlock::GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const
-{
-    if (!object)
-        object = m_arrObject.value(0);
-    const int scale = object ? object->GetObjYScaleType() : -1;
-    if (m_nYScaleMode == 2) {
-        max = m_dUserYMax;
-        min = m_dUserYMin;
-    } else if (scale == 0) {
-        max = m_dPriceYMax;
-        min = m_dPriceYMin;
-    } else if (scale == 1) {
-        max = m_dVolYMax;
-        min = m_dVolYMin;
-    } else {
-        max = m_dEtcYMax;
-        min = m_dEtcYMin;
-    }
-}
-
 int CDrawBlock::IsBottomAlign() const
 {
     return !m_bInvertScale && GetFirstObjYScaleType() == 1 ? 1 : 0;
