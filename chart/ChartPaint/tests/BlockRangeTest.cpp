@@ -195,6 +195,29 @@ TEST(BlockRange, IndicatorBlocksAndThePanesOwnStores)
     }
 }
 
+TEST(BlockRange, ASignalLinesOscillatorRange)
+{
+    RangeFixture f(12);
+    CDrawBlock& block = f.Block(0);
+    CObjectIndex* macd = f.Add(0, OBJECT_KIND_INDICATOR, 2, QStringLiteral("MACD"));
+    RangeFixture::AddSeries(macd, {1, 2, 3, 4, CHART_EMPTY_VALUE, 6, 7, 8, 9, 10, 11, 12});
+    CObjectElement* signal = macd->AddObjSigElement(0x0000FF);
+    signal->SetElmIndicaType(9);
+    for (double v : {0.0, 0.5, 1.0, 7.0, 1.0, 1.0, CHART_EMPTY_VALUE, 2.0, 2.0, 2.0, 2.0, 2.0})
+        macd->AddObjSigLogicData(v);
+    double max = 0, min = 0;
+    // Differences 1, 1.5, 2, -3, (gap), 5, (gap), 6: bars with a missing side are skipped.
+    EXPECT_EQ(block.CalcSigOscMaxMin(macd, -1, 7, max, min, 0), 9.0);
+    EXPECT_EQ(max, 6.0);
+    EXPECT_EQ(min, -3.0);
+    EXPECT_EQ(Bits(macd->GetSigOscMaxValue()), Bits(kUnsetMaximum)) << "not stored";
+    // The pass stores the oscillator range over the bars in view.
+    f.View(0, 5);
+    block.CalcBlockMaxMin();
+    EXPECT_EQ(macd->GetSigOscMaxValue(), 5.0);
+    EXPECT_EQ(macd->GetSigOscMinValue(), -3.0);
+}
+
 TEST(BlockRange, CompareBaseAndThePercentScale)
 {
     RangeFixture f(30);

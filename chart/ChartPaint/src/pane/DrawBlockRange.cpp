@@ -229,7 +229,7 @@ int CDrawBlock::GetCompareFirstIndex(int start, int end, int) const
 double CDrawBlock::CalcSigOscMaxMin(CObjectIndex* object, int a, int b, double& max, double& min, int store) const
 {
     ValueRange range;
-    for (int i = a; object && i <= b; ++i) {
+    for (int i = std::max(a, 0); object && i <= b; ++i) {
         const double value = object->GetObjLogicData(0, i);
         const double signal = object->GetObjSigLogicData(i);
         if (value != CHART_EMPTY_VALUE && signal != CHART_EMPTY_VALUE)
