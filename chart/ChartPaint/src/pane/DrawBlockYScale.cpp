@@ -28,7 +28,7 @@ double MinimumOrUnset(double value)
     return value == CHART_NO_MAXIMUM || value == CHART_EMPTY_VALUE ? CHART_EMPTY_VALUE : value;
 }
 
-bool IsUnset(double max, double min)
+bool IsUnsetRange(double max, double min)
 {
     return max == CHART_NO_MAXIMUM || min == CHART_EMPTY_VALUE;
 }
@@ -251,7 +251,7 @@ double CDrawBlock::GetYLayerMaxMin(double& max, double& min)
         const CObjectElement* second = axis->GetObjElement(1);
         if (const CPacketMemory* series = second ? second->GetElementPacket() : nullptr)
             series->GetMaxMinValue(PDT_CLOSE, max, min, 0);
-    } else if (IsScaleMode(m_nYScaleMode) && !IsUnset(m_dEtcYMax, m_dEtcYMin)) {
+    } else if (IsScaleMode(m_nYScaleMode) && !IsUnsetRange(m_dEtcYMax, m_dEtcYMin)) {
         max = m_dEtcYMax;
         min = m_dEtcYMin;
     } else {
@@ -270,7 +270,7 @@ void CDrawBlock::CalcYValuePerPixel()
     const int height = m_rcBlock.bottom - m_nTitleHeight - m_rcBlock.top;
     const double max = GetYMaxValue();
     const double min = GetYMinValue();
-    m_dUnitPixelValue = height == 0 || IsUnset(max, min) ? CHART_EMPTY_VALUE : (max - min) / height;
+    m_dUnitPixelValue = height == 0 || IsUnsetRange(max, min) ? CHART_EMPTY_VALUE : (max - min) / height;
 }
 
 double CDrawBlock::Get1StepYValue() const
@@ -280,7 +280,7 @@ double CDrawBlock::Get1StepYValue() const
     double max = CHART_NO_MAXIMUM;
     double min = CHART_EMPTY_VALUE;
     GetObjYScaleMaxMin(m_arrObject.first(), max, min);
-    if (max == min || IsUnset(max, min))
+    if (max == min || IsUnsetRange(max, min))
         return 0.0;
     const int height = m_rcBlock.bottom - m_nTitleHeight - m_rcBlock.top;
     return std::fabs(max - min) / (height * m_dFillRatio);
