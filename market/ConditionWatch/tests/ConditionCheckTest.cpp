@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,13 @@ private:
     HWND m_hWnd = 0;
 };
 
+// A condition list file of the test's own: the default one in the build folder's user data
+// is shared by every test program that runs at the same time and outlives the run.
+struct OwnDictFile {
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("SCDictEnc.dat")); }
+};
+
 struct CheckCase {
     const char* name;
     const char* itemType;
@@ -97,7 +105,8 @@ TEST(ConditionCheck, FiresWhenTheTargetLiesWithinItsBounds)
         PopupWindow main;
         FakeApplication app;
         app.mainWnd = &main.widget;
-        ManagerFixture f({}, &app);
+        OwnDictFile dict;
+        ManagerFixture f(dict.path(), &app);
         ASSERT_TRUE(f.add(QStringLiteral("{'Code':'C1','ItemType':'%1','TargetIndex':'%2','LComparison':'%3',"
                                          "'MinValue':'%4','RComparison':'%5','MaxValue':'%6'}")
                               .arg(QLatin1String(c.itemType))
@@ -124,7 +133,8 @@ TEST(ConditionCheck, FiresOnceUntilStartedAgain)
     PopupWindow main;
     FakeApplication app;
     app.mainWnd = &main.widget;
-    ManagerFixture f({}, &app);
+    OwnDictFile dict;
+    ManagerFixture f(dict.path(), &app);
     ListWindow list;
     f.manager->RegistCSCtrl(0, 0, list.hwnd());
     ASSERT_TRUE(f.add(QStringLiteral("{'Code':'005930','ItemType':'S','TargetIndex':'0','LComparison':'2',"
@@ -157,7 +167,8 @@ TEST(ConditionCheck, PopupTextsOutliveTheRemovedItem)
     PopupWindow main;
     FakeApplication app;
     app.mainWnd = &main.widget;
-    ManagerFixture f({}, &app);
+    OwnDictFile dict;
+    ManagerFixture f(dict.path(), &app);
     ASSERT_TRUE(f.add(QStringLiteral("{'Code':'X','ItemType':'S','TargetIndex':'0','LComparison':'0',"
                                      "'RComparison':'2','MaxValue':'5','TargetIndex__Disp':'Price',"
                                      "'RComparison__Disp':'<='}")));
