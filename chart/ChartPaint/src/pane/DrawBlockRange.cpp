@@ -15,12 +15,6 @@ bool CountsAsIndicatorGroup(const CObjectIndex& object)
            || object.GetObjYScaleType() == blockscale::SecondElement;
 }
 
-// A percent of the base: (v - base) / |base| x 100.
-double PercentOfBase(double value, double base)
-{
-    return (value - base) / std::fabs(base) * 100.0;
-}
-
 bool IsUsableBase(double base)
 {
     return base != CHART_EMPTY_VALUE && base != 0.0;
@@ -180,7 +174,7 @@ void CDrawBlock::ApplyPercentStep(CObjectIndex* object, const RangePass& pass)
     if ((kind == OBJECT_KIND_PRICE || kind == OBJECT_KIND_COMPARE || ratioType != -1) && r.IsSet()
         && IsUsableBase(base)) {
         const ScaleRef ratio{m_dLeftYMax, m_dLeftYMin};
-        ratio.Widen(ValueRange{PercentOfBase(r.max, base), PercentOfBase(r.min, base)});
+        ratio.Widen(ValueRange{ToPercentOfBase(r.max, base), ToPercentOfBase(r.min, base)});
     }
 }
 
@@ -287,7 +281,7 @@ void CDrawBlock::GetRegionMaxMinValue(int a, int b, double& max, double& min) co
     if (IsBaseRatioScale(first) == 1 && (kind == OBJECT_KIND_PRICE || kind == OBJECT_KIND_COMPARE)) {
         const double base = kind == OBJECT_KIND_COMPARE ? first->GetBaseRatioValue() : m_dCompareBaseValue;
         if (IsUsableBase(base) && range.IsSet())
-            range = ValueRange{PercentOfBase(range.max, base), PercentOfBase(range.min, base)};
+            range = ValueRange{ToPercentOfBase(range.max, base), ToPercentOfBase(range.min, base)};
     }
     max = range.max;
     min = range.min;
