@@ -58,9 +58,10 @@ TEST(BlockCoordinates, ValuesComeBackFromTheirPixels)
 {
     TenBars f;
     CDrawBlock& block = f.Block(0);
-    f.Add(0, OBJECT_KIND_INDICATOR, 2, QStringLiteral("지표"));
-    block.m_dEtcYMax = 100.0;
-    block.m_dEtcYMin = 0.5;
+    // An indicator on its own scale is drawn against its own range.
+    CObjectIndex* indicator = f.Add(0, OBJECT_KIND_INDICATOR, 2, QStringLiteral("지표"));
+    indicator->SetObjMaxValue(100.0);
+    indicator->SetObjMinValue(0.5);
     block.m_nFirstYScale = 2;
     for (int log : {0, 1}) {
         block.m_bLogScale = log;
@@ -78,7 +79,8 @@ TEST(BlockCoordinates, ValuesComeBackFromTheirPixels)
     block.m_bInvertScale = 1;
     EXPECT_GT(block.CalcYPos(100.0, nullptr), block.CalcYPos(0.5, nullptr));
     // A range that cannot scale draws in the middle, an empty block nowhere.
-    block.m_dEtcYMax = block.m_dEtcYMin = 5.0;
+    indicator->SetObjMaxValue(5.0);
+    indicator->SetObjMinValue(5.0);
     EXPECT_EQ(block.CalcYPos(5.0, nullptr), (20 + 220) / 2);
     EXPECT_EQ(f.Block(0).CalcXVal(60) != DBL_MAX, true);
     PaneFixture empty(1);
@@ -186,10 +188,12 @@ TEST(BlockCoordinates, ShiftSizeAndTheLeftAxisValue)
     // A block with one indicator answers its ordinary value.
     CDrawBlock& indicator = f.Block(1);
     indicator.m_rcBlock = CRect(0, 200, 100, 300);
-    indicator.m_dEtcYMax = 80;
-    indicator.m_dEtcYMin = 20;
-    for (int y : {5, 50, 95})
+    lead->SetObjMaxValue(80);
+    lead->SetObjMinValue(20);
+    for (int y : {5, 50, 95}) {
+        EXPECT_NE(indicator.CalcYVal(y, 0), DBL_MAX) << y;
         EXPECT_EQ(indicator.CalcLeftYVal(y), indicator.CalcYVal(y, 0)) << y;
+    }
     EXPECT_EQ(f.pane.CalcLeftYVal(CPoint(50, 250)), indicator.CalcYVal(50, 0));
 }
 
@@ -197,11 +201,12 @@ TEST(BlockCoordinates, ACompareChartOnItsRateScaleReadsItsOwnValues)
 {
     PaneFixture f(1);
     CDrawBlock& block = f.Block(0);
-    f.Add(0, OBJECT_KIND_PRICE, 5, QStringLiteral("가격"));
+    CObjectIndex* price = f.Add(0, OBJECT_KIND_PRICE, 5, QStringLiteral("가격"));
     f.Add(0, OBJECT_KIND_COMPARE, 5, QStringLiteral("삼성"));
     block.m_rcBlock = CRect(0, 0, 100, 200);
-    block.m_dEtcYMax = 30;
-    block.m_dEtcYMin = -10;
+    // The price object on the derived scale is drawn against its own range.
+    price->SetObjMaxValue(30);
+    price->SetObjMinValue(-10);
     block.m_dLeftValMax = 110;
     block.m_dLeftValMin = 100;
     const double leftAxis = 110.0 - 10.0 / 179 * (100 - 10);
@@ -220,6 +225,7 @@ TEST(BlockCoordinates, ACompareChartOnItsRateScaleReadsItsOwnValues)
         block.ChangePriceKindType(c.priceKind);
         f.pane.SetCompareScale(c.compareScale);
         EXPECT_EQ(block.IsRateScaleObject(nullptr), c.ownValue ? 1 : 0) << c.name;
+        EXPECT_NE(block.CalcYVal(100, 0), DBL_MAX) << c.name;
         if (c.ownValue)
             EXPECT_EQ(block.CalcLeftYVal(100), block.CalcYVal(100, 0)) << c.name;
         else

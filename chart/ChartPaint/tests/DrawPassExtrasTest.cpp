@@ -23,14 +23,16 @@ void KeepRanges(CDrawBlock& block)
     block.m_dVolYMin = 100;
 }
 
+// An indicator over the ten bars whose pass measures these extremes at these bars: its
+// other values lie between them; without a maximum, a minimum or a bar it has no values.
 CObjectIndex* Indicator(PassFixture& f, int yScale, double max, double min, int maxIndex = 2, int minIndex = 5)
 {
     CObjectIndex* object = f.Add(0, OBJECT_KIND_INDICATOR, yScale, "indicator");
     object->SetShowMaxMinData(1);
-    object->SetObjMaxValue(max);
-    object->SetObjMinValue(min);
-    object->SetObjMaxIndex(maxIndex);
-    object->SetObjMinIndex(minIndex);
+    object->AddObjElement(QStringLiteral("line"), PST_CLOSE);
+    const bool values = max != CHART_UNSET_MAXIMUM && min != DBL_MAX && maxIndex >= 0 && minIndex >= 0;
+    for (int i = 0; i < 10; ++i)
+        object->AddObjLogicData(0, !values ? DBL_MAX : i == maxIndex ? max : i == minIndex ? min : (max + min) / 2);
     return object;
 }
 
@@ -96,8 +98,10 @@ TEST(DrawPassExtremes, ThePriceExtrasInTheirOrder)
     CObjectIndex* price = f.Add(0, OBJECT_KIND_PRICE, 0, "price");
     price->SetShowMaxMinData(1);
     KeepRanges(block);
-    block.m_dHighValue = 118, block.m_dLowValue = 82, block.m_nHighIndex = 3, block.m_nLowIndex = 7;
-    block.m_dHighValue2 = 117, block.m_dLowValue2 = 81, block.m_nHighIndex2 = 4, block.m_nLowIndex2 = 6;
+    // The pass measures the bars' extremes: the high 118 at bar 3, the low 82 at bar 7.
+    f.Candles({{100, 100, 100, 100}, {101, 101, 101, 101}, {102, 102, 102, 102}, {110, 118, 105, 112},
+               {104, 104, 104, 104}, {105, 105, 105, 105}, {106, 106, 106, 106}, {90, 95, 82, 88},
+               {108, 108, 108, 108}, {109, 109, 109, 109}});
     block.m_bShowUpperLower = 1;
     block.m_bShowMaxMinLine = 1;
     f.pane.AddAdjustPriceContent(tagRATEModifyInfo());
@@ -111,16 +115,18 @@ TEST(DrawPassExtremes, ThePriceExtrasInTheirOrder)
                               "DrawMaxMinLine(120,80,118,82,3,7,#0)"};
     EXPECT_EQ(Only(f.Pass(), extras), oneLine);
 
-    // A one-tick buy/sell chart has the sell line's extremes too.
+    // A one-tick buy/sell chart has the sell line's extremes too: the buy line runs along
+    // the highs (118 at bar 3 to 95 at bar 7), the sell line along the lows (109 at bar 9 to
+    // 82 at bar 7).
     f.pane.SetPacketPeriodType(0);
     f.pane.SetFXBuySellType(EnFXBuySellType(0));
     const QStringList twoLines{"DrawUpperLowerLimit()",
                                "DrawHighLowRatio(#0)",
                                "DrawLockInfo(#0)",
-                               "DrawMaxMinData(120,80,118,82,3,7,#0)",
-                               "DrawMaxMinData(120,80,117,81,4,6,#0)",
-                               "DrawMaxMinLine(120,80,118,82,3,7,#0)",
-                               "DrawMaxMinLine(120,80,117,81,4,6,#0)"};
+                               "DrawMaxMinData(120,80,118,95,3,7,#0)",
+                               "DrawMaxMinData(120,80,109,82,9,7,#0)",
+                               "DrawMaxMinLine(120,80,118,95,3,7,#0)",
+                               "DrawMaxMinLine(120,80,109,82,9,7,#0)"};
     EXPECT_EQ(Only(f.Pass(), extras), twoLines);
 
     // Lines at the extremes without their labels; neither on a flat price range.
@@ -128,6 +134,8 @@ TEST(DrawPassExtremes, ThePriceExtrasInTheirOrder)
     block.m_bShowHL1 = block.m_bShowHL2 = block.m_bShowHL3 = 0;
     f.pane.SetDspLockInfo(0);
     EXPECT_EQ(Only(f.Pass(), extras).mid(1), twoLines.mid(5));
+    // The kept range made flat (one line, whose measurement leaves a set range alone).
+    f.pane.SetFXBuySellType(EnFXBuySellType(1));
     block.m_dPriceYMin = 120;
     EXPECT_EQ(Only(f.Pass(), extras), QStringList{"DrawUpperLowerLimit()"});
 }
@@ -141,12 +149,15 @@ TEST(DrawPassExtremes, TheVolumeAndCompareExtras)
     CObjectIndex* compare = f.Add(0, OBJECT_KIND_COMPARE, 0, "compare");
     volume->SetShowMaxMinData(1);
     compare->AddAdjustPriceContent(tagRATEModifyInfo());
-    block.m_dVolHigh = 850, block.m_dVolLow = 150, block.m_nVolHighIndex = 1, block.m_nVolLowIndex = 8;
+    // The pass measures the volumes' extremes: 850 at bar 1, 150 at bar 8.
+    f.Bars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, {400, 850, 400, 400, 400, 400, 400, 400, 150, 400});
     const QStringList expected{"DrawFMVolume(#0,0) clip", "DrawMaxMinData(900,100,850,150,1,8,#0)",
                                "DrawFMCompare(#1,0)", "DrawLockInfo(#1)"};
     EXPECT_EQ(ObjectSteps(f.Pass()), expected);
 
-    block.m_nVolLowIndex = -1;
+    // Without volumes there are no extremes to label.
+    f.Bars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {},
+           {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX});
     f.pane.SetDspLockInfo(0);
     EXPECT_EQ(Only(f.Pass(), {"DrawMaxMinData", "DrawLockInfo"}), QStringList());
 }
@@ -199,8 +210,14 @@ TEST(DrawPassLayers, FilledIchimokuCloudsAreCountedAndLieBeneathEverything)
     special->SetSPIndicaObject(2);
     special->SetIchimokuFiilBand(1);
     f.Block(0).m_nSelObject = 3;
-    const QStringList expected{"DrawIchimokuCloud(#1,0) clip", "DrawIchimokuCloud(#3,1) clip", "DrawFMPrice(#0,0)",
-                               "DrawHighLowRatio(#0)",         "DrawFMIndica(#1,0)",           "DrawFMIndica(#2,0)",
+    const QStringList expected{"DrawIchimokuCloud(#1,0) clip",
+                               "DrawIchimokuCloud(#3,1) clip",
+                               "DrawFMPrice(#0,0)",
+                               "DrawCandleChart(#0,0)",
+                               "DrawBaseLines()",
+                               "DrawHighLowRatio(#0)",
+                               "DrawFMIndica(#1,0)",
+                               "DrawFMIndica(#2,0)",
                                "DrawFMIndica(#3,1)"};
     EXPECT_EQ(ObjectSteps(f.Pass()), expected);
     EXPECT_EQ(f.Block(0).m_nIchimokuFill, 2);

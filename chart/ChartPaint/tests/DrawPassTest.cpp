@@ -34,6 +34,8 @@ TEST(DrawPassOrder, EveryKindInListOrderWithItsClipAndOrdinal)
         "DrawYLayer(left,0)",
         "DrawYLayer(right,0)",
         "DrawFMPrice(#0,0)",
+        "DrawCandleChart(#0,0)",
+        "DrawBaseLines()",
         "DrawHighLowRatio(#0)",
         "DrawFMVolume(#1,0) clip",
         "DrawFMCompare(#2,0)",
@@ -92,7 +94,8 @@ TEST(DrawPassLayering, ThePriceOnTopKeepsItsExtrasInsideTheClip)
     f.Block(0).m_bShowUpperLower = 1;
     const QStringList steps = ObjectSteps(f.Pass());
     const QStringList expected{"DrawFMCompare(#1,0)", "DrawFMIndica(#2,0)",      "DrawFMVolume(#3,0) clip",
-                               "DrawUpperLowerLimit()", "DrawFMPrice(#0,0) clip", "DrawHighLowRatio(#0) clip"};
+                               "DrawUpperLowerLimit()", "DrawFMPrice(#0,0) clip", "DrawBaseLines() clip",
+                               "DrawCandleChart(#0,0) clip", "DrawHighLowRatio(#0) clip"};
     EXPECT_EQ(steps, expected);
 
     f.pane.SetChartFrameType(6); // the optimizer's preview: the price alone
@@ -119,10 +122,11 @@ TEST(DrawPassModes, KeptRangesDrawEveryObjectWithThePriceInTheList)
         const QStringList expected{"DrawFMPrice(#0,0)", "DrawFMCompare(#1,0)", "DrawFMIndica(#2,0)",
                                    "DrawFMVolume(#3,0) clip"};
         EXPECT_EQ(Only(steps, OBJECT_RENDERERS), expected) << c.name;
-        // The user's range stays, and the price is drawn against it.
-        EXPECT_EQ(block.m_dPriceYMax, c.kept ? 120 : CHART_UNSET_MAXIMUM) << c.name;
-        EXPECT_EQ(block.m_dVolYMin, c.kept ? 0 : DBL_MAX) << c.name;
-        EXPECT_EQ(steps.contains("DrawCandleChart(#0,0)"), c.kept) << c.name;
+        // The user's range stays (the automatic modes measure the bars, 100 to 109), and the
+        // price is drawn against it.
+        EXPECT_EQ(block.m_dPriceYMax, c.kept ? 120 : 109) << c.name;
+        EXPECT_EQ(block.m_dVolYMin, 0) << c.name;
+        EXPECT_TRUE(steps.contains("DrawCandleChart(#0,0)")) << c.name;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 
 class CANALDraw;
+struct ValueRange;
 class CObjectIndex;
 class CYLayer;
 class BlockAxisLink;
@@ -149,6 +150,8 @@ public:
     CYLayer* m_pLeftYLayer = nullptr;
     CYLayer* m_pRightYLayer = nullptr;
     double m_dBasePrevLastClose = DBL_MAX;
+    // Y scale: the range last handed to the value axis.
+    double m_dAxisYMax = CHART_NO_MAXIMUM, m_dAxisYMin = CHART_EMPTY_VALUE;
 
     // The drawing pass (DrawBlockPass.cpp): what it works out for the renderers every pass,
     // and the price extras switched on by the pane.
@@ -204,9 +207,8 @@ public:
     ENObjectKindType FindChartObj(const QString& code, int market, int& position) const;
     ENObjectKindType FindChartObjRealKey(const QString& key, int& position) const;
     int FindLogicObjIndex(const QString& name) const;
-    // Whether other shares the scale of object (the four tests of the range widening).
-    bool IsSharedScaleObj(const CObjectIndex* object, const CObjectIndex* other) const;
-    // The position of the first other object sharing the object's scale; -1 none.
+    // The position of the first other object sharing the object's scale (IsMergyScaleObj
+    // without the range widening's rule); -1 none.
     int FindMergyScaleObj(const CObjectIndex* object) const;
     // The number of value scales the block's objects need, for the pane's layout.
     int GetYScaleGroupCount() const;
@@ -222,8 +224,6 @@ public:
     // Appends an object the block owns from now on; its position.
     int AddChartObject(CObjectIndex* object);
     void ChangePriceKindType(ENPriceKindType kind) { m_nPriceKind = kind; }
-    // The scale bounds of an object (null: the first) by its value-scale type.
-    void GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // Bottom-aligned: the first object draws on the volume scale (from zero up).
     int IsBottomAlign() const;
     int GetYScaleCount() const;
@@ -257,8 +257,6 @@ public:
     double GetBasePrevLastClose() const { return m_dBasePrevLastClose; }
     // The three last-value label options of the block's axis (value, percent, change).
     void GetYLastDataInfo(int& value, int& percent, int& change) const;
-    double GetYMaxValue() const;
-    double GetYMinValue() const;
     // Whether the object (null: the price object) is drawn on a compare chart's rate scale.
     int IsRateScaleObject(const CObjectIndex* object) const;
     // The value scale the block's value axis follows: its first object's.
@@ -331,11 +329,76 @@ public:
     void DeleteBlockData();
     BlockAxisLink* GetAxisLink() const { return m_pAxisLink; }
 
-    // Y scale of the block (DrawBlockYScale.cpp).
+    // Y scale of the block (DrawBlockYScale.cpp). The block's scales: the current one
+    // (m_dUserYMax/Min, what the pass leaves or the user sets), the price (m_dPriceYMax/Min),
+    // volume (m_dVolYMax/Min), indicator (m_dEtcYMax/Min) and percent (m_dLeftYMax/Min)
+    // scales, and the range last handed to the value axis (m_dAxisYMax/Min). An unset
+    // maximum is CHART_NO_MAXIMUM, an unset minimum CHART_EMPTY_VALUE, compared exactly.
+    // The range the object (null: the first) is drawn against; 1 when it is the percent scale.
+    int GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
+    // 1 when the object (null: the price object) is drawn in percent of the compare base.
+    int IsBaseRatioScale(const CObjectIndex* object) const;
+    // The ends of the scale of the first object's value-scale type.
+    double GetYMaxValue() const;
+    double GetYMinValue() const;
+    void SetYMaxValue(double value);
+    void SetYMinValue(double value);
+    // Mode 2 freezes the current range as the user's.
+    void SetYScaleMode(int mode);
+    // The block's top and bottom as fractions of the pane; DBL_MAX keeps that side.
+    void SetBlockRatio(double top, double bottom);
+    double GetObjYScaleMax(int position) const;
+    double GetObjYScaleMin(int position) const;
+    // The range the value axis shows (stored as the axis range); the base value of a
+    // percent axis, else DBL_MAX.
+    double GetYLayerMaxMin(double& max, double& min);
+    // Whether p shares o's scale; rangeRule asks p's logic name to be non-empty where the
+    // logic name of p is matched against o's merged-scale name.
+    int IsMergyScaleObj(const CObjectIndex* p, const CObjectIndex* o, int rangeRule) const;
+    // Widens the range by the objects sharing the object's scale.
+    void GetMergyYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
+    // Widens the range by the object's base lines; 1 when it changed.
+    int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
+    void CalcYValuePerPixel();
+    double Get1StepYValue() const;
+    void GetChartRect(CRect& rect) const;
+    void SetBlockMargins(int mode, int a, int b, int c, int d);
 
-    // Value range of the block and its objects (DrawBlockRange.cpp).
-    // Measures the block before a drawing pass: the compare base and every value range.
+    // Value range of the block and its objects (DrawBlockRange.cpp, the measurement of
+    // one object in DrawBlockObjectRange.cpp and DrawBlockPriceRange.cpp). In view: high
+    // and low m_dHighValue/m_dLowValue, the second price line m_dHighValue2/m_dLowValue2,
+    // the volume m_dVolHigh/m_dVolLow, the X-value range m_dPriceVolMax/Min; the drag
+    // offset of the value axis m_dRangeExtra.
+    // Measures every object over the bars in view and fills the block's scales; once per
+    // drawing pass, before anything is drawn.
     void CalcBlockMaxMin();
+    // The range of the first object between two bars; unset when a equals b.
+    void GetRegionMaxMinValue(int a, int b, double& max, double& min) const;
+    int GetCompareBaseToolIndex();
+    int GetCompareFirstIndex(int start, int end, int mode) const;
+    // Over bars a to b the range of the first series minus the extra element; max - min.
+    double CalcSigOscMaxMin(CObjectIndex* object, int a, int b, double& max, double& min, int store) const;
+    void CalcSigOscRange(CObjectIndex* object, int a, int b, int store) const;
+
+private:
+    struct RangePass;
+    void CalcCompareBase(const RangePass& pass);
+    // The measurement of one object; false when the object is skipped altogether.
+    bool MeasureObject(CObjectIndex* object, RangePass& pass);
+    void MeasurePriceObject(CObjectIndex* object, RangePass& pass);
+    void MeasureStackedPrice(RangePass& pass);
+    void MeasurePriceLine(RangePass& pass);
+    // The upper and lower ends of the price bars from..to (a line: the upper column alone).
+    ValueRange PriceBarRange(int from, int to, int store) const;
+    bool MeasurePriceIndicator(CObjectIndex* object, RangePass& pass);
+    void MeasureCompareObject(CObjectIndex* object, RangePass& pass);
+    void MeasureVolumeScaleObject(CObjectIndex* object, RangePass& pass);
+    void MeasureIndicatorGroup(CObjectIndex* object, RangePass& pass);
+    void MergeObjectRange(CObjectIndex* object, RangePass& pass);
+    void ApplyPercentStep(CObjectIndex* object, const RangePass& pass);
+    void ApplySymmetricRange();
+
+public:
 
     // Price bar columns, bar values and candle colours (DrawBlockPriceBars.cpp,
     // DrawBlockCandleColors.cpp). The price object they read is the block's own, else the

@@ -276,23 +276,11 @@ int CDrawBlock::FindLogicObjIndex(const QString& name) const
     return FirstMatch(m_arrObject, [&](const CObjectIndex& o) { return o.GetObjLogicName() == name; });
 }
 
-bool CDrawBlock::IsSharedScaleObj(const CObjectIndex* object, const CObjectIndex* other) const
-{
-    if (!object || !other || object == other)
-        return false;
-    const QString name = object->GetObjLogicName();
-    const QString merged = object->GetMergyYScaleName();
-    return other->GetObjLogicName() == name || other->GetMergyYScaleName() == name
-           || (!other->GetObjLogicName().isEmpty() && other->GetObjLogicName() == merged)
-           || (other->GetMergyYScaleName() == merged && other->GetMergyYScaleType() == 1
-               && FindLogicObjIndex(merged) != -1);
-}
-
 int CDrawBlock::FindMergyScaleObj(const CObjectIndex* object) const
 {
     if (m_arrObject.size() < 2)
         return -1;
-    return FirstMatch(m_arrObject, [&](const CObjectIndex& o) { return IsSharedScaleObj(object, &o); });
+    return FirstMatch(m_arrObject, [&](const CObjectIndex& o) { return IsMergyScaleObj(&o, object, 0) == 1; });
 }
 
 int CDrawBlock::GetYScaleGroupCount() const
@@ -382,26 +370,6 @@ int CDrawBlock::AddChartObject(CObjectIndex* object)
 {
     m_arrObject.append(object);
     return int(m_arrObject.size()) - 1;
-}
-
-void CDrawBlock::GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const
-{
-    if (!object)
-        object = m_arrObject.value(0);
-    const int scale = object ? object->GetObjYScaleType() : -1;
-    if (m_nYScaleMode == 2) {
-        max = m_dUserYMax;
-        min = m_dUserYMin;
-    } else if (scale == 0) {
-        max = m_dPriceYMax;
-        min = m_dPriceYMin;
-    } else if (scale == 1) {
-        max = m_dVolYMax;
-        min = m_dVolYMin;
-    } else {
-        max = m_dEtcYMax;
-        min = m_dEtcYMin;
-    }
 }
 
 int CDrawBlock::IsBottomAlign() const

@@ -2,7 +2,6 @@
 // does, they draw (and measure) nothing.
 #include "DrawBlock.h"
 
-void CDrawBlock::CalcBlockMaxMin() {}
 void CDrawBlock::DrawCandleChart(CObjectIndex*, int) {}
 void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex*, int) {}
 void CDrawBlock::DrawOHLCBarChart(CObjectIndex*, int) {}

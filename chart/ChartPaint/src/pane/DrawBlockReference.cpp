@@ -8,22 +8,6 @@
 
 #include <QPainter>
 
-double CDrawBlock::GetYMaxValue() const
-{
-    double max = DBL_MAX;
-    double min = DBL_MAX;
-    GetObjYScaleMaxMin(GetPriceObject(), max, min);
-    return max;
-}
-
-double CDrawBlock::GetYMinValue() const
-{
-    double max = DBL_MAX;
-    double min = DBL_MAX;
-    GetObjYScaleMaxMin(GetPriceObject(), max, min);
-    return min;
-}
-
 int CDrawBlock::IsRateScaleObject(const CObjectIndex* object) const
 {
     if (!object)
