@@ -282,7 +282,17 @@ public:
     // Signal and trade marks, small tool and label services, placing the block
     // (DrawBlockMarks.cpp, DrawBlockServices.cpp, DrawBlockPlacing.cpp).
 
-    // Compare analyses (DrawBlockCompareAnalysis.cpp).
+    // Compare analyses (DrawBlockCompareAnalysis.cpp). The target's value-scale type picks
+    // the series: 9, 14 and 15 combine the pane's and the source's closes by the target's
+    // operator and weights, 10-13 are moving statistics of the two. The result goes into
+    // column 4 of the target's first element.
+    // All bars: 1 done; 0 when an object has no element series, the pane no bars or the
+    // source no values. A target of another length than the pane's data is rebuilt.
+    int ReloadCompareANAL(CObjectIndex* source, CObjectIndex* target, int rebuild);
+    // Real-time: with append 1 the count newest bars are appended oldest first (shifted in
+    // with shift 1), else the last bar is written in place; 0 when an object has no element
+    // series, else 1.
+    int ReloadCompareANAL_Real(CObjectIndex* source, CObjectIndex* target, int append, int count, int shift);
 
     // Swing points and issue marks (DrawBlockSwingIssue.cpp).
     // Sets up the two embedded mark objects: names, kinds, elements and object flags.
