@@ -665,6 +665,10 @@ public:
 
     // Drawing the pane (BasicBlockDrawing.cpp).
 
+    // The chart screen's TR number, which names its local settings folder (the swing-point
+    // and issue-mark settings files).
+    KAVRA_FIELD(QString, ChtTRNumber, {})
+
     // What the axes and the drawing tools read of the pane.
     PaneAxisLink* GetAxisLink() const { return m_pAxisLink.get(); }
     PaneToolLink* GetToolLink() const { return m_pToolLink.get(); }

@@ -179,10 +179,6 @@ public:
     // The list position of the n-th object of the kind when it is named name, else the
     // number of objects of the kind.
     int GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const;
-    // The swing-point and issue-mark settings: the defaults until the mark settings files
-    // are read into the block.
-    tagSwingPointInfo GetSwingPointInfo() const { return {}; }
-    tagIssueInfo GetPriceIssueInfo() const { return {}; }
 
     // Reference values and the direct real-time line (DrawBlockReference.cpp).
     // The previous-last close the price renderer keeps; no value until it draws.
@@ -295,8 +291,24 @@ public:
     int ReloadCompareANAL_Real(CObjectIndex* source, CObjectIndex* target, int append, int count, int shift);
 
     // Swing points and issue marks (DrawBlockSwingIssue.cpp).
-    // Sets up the two embedded mark objects: names, kinds, elements and object flags.
+    // Sets up the two embedded mark objects: names, kinds, object flags and, when they have
+    // none, their elements ("하락전환" the peaks, "상승전환" the troughs; "공통이슈",
+    // "개인이슈", "종목이슈").
     void InitIssueSwingObject();
+    // The settings: from the object while it is shown and has elements, from the settings
+    // file while it is not shown, else the record's defaults.
+    tagSwingPointInfo GetSwingPointInfo() const;
+    tagIssueInfo GetPriceIssueInfo() const;
+    // Shows the object with these settings: 0 without bars (swing points) or a record.
+    int ChangeLogicSwingPoint(const tagSwingPointInfo* info);
+    int ChangeLogicIssueDB(const tagIssueInfo* info);
+    // Empties the issue object's elements and loads the three note files into them.
+    void CalcIssueInfo();
+    // Adds the notes of one file to an element, each on the bar of its day.
+    void LoadIssueFile(CObjectElement* element, const QString& file, const QString& section);
+    // The chart screen's local folder that holds the two settings files; empty without a
+    // user chart folder.
+    QString GetMarkSettingsFolder() const;
 
     // Logic records applied to the block's objects (DrawBlockLogicRecords.cpp).
 
