@@ -311,6 +311,26 @@ public:
     QString GetMarkSettingsFolder() const;
 
     // Logic records applied to the block's objects (DrawBlockLogicRecords.cpp).
+    // Each applies a property dialog's record to the object at index (-1: the selected one):
+    // 1 done, 0 without a record, without such an object or, for the indicator and market
+    // records, when the object's name is another. A record line without an element is
+    // skipped. The indicator, signal, region and strategy records empty the object for its
+    // next calculation when a parameter value (or a line or signal setting that feeds the
+    // calculation) changed; equal values leave it as it was.
+    int ChangeLogicIndicaDB(const tagLogicIndicaDB* record, int index);
+    // A cycle object's new period is told to the chart window (0x880, wParam 3).
+    int ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record, int index);
+    int ChangeLogicNewsDB(const tagNewsNoticeInfo* record, int index);
+    int ChangeLogicPatternDB(const tagPatternInfo* record, int index);
+    int ChangeLogicSignalDB(const tagSignalInfo* record, int index);
+    int ChangeLogicRegionDB(const tagRegionInfo* record, int index);
+    int ChangeLogicOptimizeDB(const tagOptimizeLogic* record, int index);
+    // The nth object (from 0) of the kind takes the user object's settings; 0 when none.
+    int SetUserChartObj(ENObjectKindType kind, int nth, tagUserIndicaDB record);
+    // Clears the strategy objects' system-trading order links, saying so once.
+    void InitSystemTrading();
+    CObjectIndex* GetLogicRecordTarget(int index) const;
+    int RecalcLogicObject(CObjectIndex* object);
 
     // The renderers' common frame and the selection marks (DrawBlockRendererFrame.cpp,
     // DrawBlockSelectMarks.cpp).
