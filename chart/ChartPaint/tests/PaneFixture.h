@@ -9,6 +9,8 @@
 #include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/BasicBlock.h"
 
+#include <QList>
+
 #include <initializer_list>
 
 // A pane on a memory DC with chart-object blocks laid out side by side in height, objects
@@ -33,7 +35,7 @@ struct PaneFixture {
     void Bars(std::initializer_list<double> dateTimes, std::initializer_list<double> closes = {},
               std::initializer_list<double> volumes = {})
     {
-        CPacketMemory* main = pane.CreatePacketType(0, PST_OHLCV_EXTRA);
+        QList<tagPacketCoreData> bars;
         auto close = closes.begin();
         auto volume = volumes.begin();
         for (double dateTime : dateTimes) {
@@ -42,8 +44,37 @@ struct PaneFixture {
             bar.dClose = close != closes.end() ? *close++ : 100.0;
             bar.dOpen = bar.dHigh = bar.dLow = bar.dClose;
             bar.dVolume = volume != volumes.end() ? *volume++ : 100.0;
-            main->AddBasic(bar);
+            bars.append(bar);
         }
+        Store(bars);
+    }
+
+    // Bars of open, high, low and close, dated 1, 2, ... with volume 100.
+    struct Ohlc {
+        double open, high, low, close;
+    };
+    void Candles(std::initializer_list<Ohlc> candles)
+    {
+        QList<tagPacketCoreData> bars;
+        for (const Ohlc& c : candles) {
+            tagPacketCoreData bar;
+            bar.dDateTime = bars.size() + 1.0;
+            bar.dOpen = c.open;
+            bar.dHigh = c.high;
+            bar.dLow = c.low;
+            bar.dClose = c.close;
+            bar.dVolume = 100.0;
+            bars.append(bar);
+        }
+        Store(bars);
+    }
+
+    // The main series, every bar in view.
+    void Store(const QList<tagPacketCoreData>& bars)
+    {
+        CPacketMemory* main = pane.CreatePacketType(0, PST_OHLCV_EXTRA);
+        for (const tagPacketCoreData& bar : bars)
+            main->AddBasic(bar);
         pane.SetPacketFullSize(main->GetPacketSize());
         pane.SetStartIndex(0);
         pane.SetEndIndex(main->GetPacketSize() - 1);

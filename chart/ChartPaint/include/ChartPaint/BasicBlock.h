@@ -383,6 +383,10 @@ public:
     int GetTradeItemCount(int list) const;
     void InitTradeArray(int list);
 
+    // Price bar colours: how a bar whose open equals its close is coloured (1 by the
+    // previous close, 2 in its own colour, other values no colour of its own).
+    KAVRA_FIELD(int, PrcSameColorType, 0)
+
     // Set-up and layout (BasicBlockLifecycle.cpp).
     void InitBasicBlock(HWND parent);
     void SetBlockRegion(const CRect& pane, const CRect& plotting);

@@ -174,10 +174,10 @@ int BlockAxisLink::GetProfileRowMode() const
 
 int BlockAxisLink::GetHighPacketType() const
 {
-    return PDT_HIGH;
+    return m_block.GetHighPacketType(0, 0);
 }
 
 COLORREF BlockAxisLink::GetCandleColor(int direction) const
 {
-    return direction > 0 ? 0x0000FF : direction < 0 ? 0xFF0000 : m_block.m_pBasicBlock->GetBlockTextColor();
+    return m_block.GetCandleColor(direction);
 }

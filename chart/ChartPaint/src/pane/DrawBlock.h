@@ -11,6 +11,8 @@
 #include <QMap>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class CANALDraw;
 class CObjectIndex;
@@ -266,10 +268,43 @@ public:
 
     // Value range of the block and its objects (DrawBlockRange.cpp).
 
-    // Price bar columns, bar values and candle colours (DrawBlockPriceBars.cpp).
-    // The column of the upper and of the lower end of a price bar; -1 none.
+    // Price bar columns, bar values and candle colours (DrawBlockPriceBars.cpp,
+    // DrawBlockCandleColors.cpp). The price object they read is the block's own, else the
+    // pane's price block's. The block's own flags: m_bLineMode draws the price as a line
+    // whatever its kind, m_bFX1Tick is the two-price (buy and sell) mode, m_bSwapUpDown swaps
+    // the up and down colours, m_nUpDownBasis is what a bar is compared with (1 its close
+    // with the previous close, 0 its open with it).
+    // The value the drawing pass keeps in m_bLineMode.
+    int CheckLineStyle() const;
+    // 1 when the first object is drawn from zero up (the scale is aligned to the bottom).
+    int IsZeroBaseBlock() const;
+    // The column of the upper and of the lower end of a price bar; -1 none. a picks the side
+    // of a two-price line (0 the buy, 1 the sell column), b 1 the close as a bar's upper end.
     int GetHighPacketType(int a, int b) const;
     int GetLowPacketType(int a) const;
+    // The first object's value at a bar; position 0 close, 1 middle, 2 high, 3 low, 4 open.
+    double GetYPosValue(int dataIndex, int position) const;
+    // A value clamped into the bar: mode 0 the price bar, 1 the volume (no clamp), 4 the
+    // closes of the first object's elements; DBL_MAX when there is nothing to clamp into.
+    double GetSnapYValue(int mode, int dataIndex, double value) const;
+    // The first visible bar after start (forward) or from start back whose span holds the
+    // value; -1 none.
+    int FindValueBarIndex(int start, double value, int forward) const;
+    // The Y pixel of the upper (1) or lower end of the price bar; -1 without one.
+    int CalcBarEdgeYPos(int dataIndex, const CObjectIndex* object, int upper) const;
+    // The direction of the price bar for the volume bars: 2 up, 1 falling body after a rise,
+    // -1 rising body after a fall, -2 down, 0 flat, -100 no bar.
+    int GetBarUpDownState(int dataIndex) const;
+    // The price element's colour by code: 1 up, 2 down-up, -1 down, -2 up-down, else same.
+    COLORREF GetCandleColor(int code) const;
+    // The colour the candle at the bar is drawn in; 0 without a price element.
+    COLORREF GetCandlePosColor(int dataIndex) const;
+    COLORREF GetPriceElmLineColor(int element) const;
+    // The pane's or this block's price object; null none.
+    CObjectIndex* GetReferencePriceObject() const;
+    // Whether the price object is drawn on the percent scale, and a value on that scale.
+    bool IsPercentPriceScale() const;
+    double ToPercentOfBase(double value) const;
 
     // Decimals and value steps (DrawBlockDecimals.cpp).
 
@@ -334,9 +369,95 @@ public:
 
     // The renderers' common frame and the selection marks (DrawBlockRendererFrame.cpp,
     // DrawBlockSelectMarks.cpp).
+    // The value range an object is drawn against and whether its values are shown as
+    // percentages of the compare base.
+    struct RendererRange {
+        double max = CHART_UNSET_MAXIMUM;
+        double min = DBL_MAX;
+        int percent = 0;
+        bool IsDrawable() const { return IsDrawableRange(max, min); }
+    };
+    // A range can be drawn when neither end is empty and the maximum is set.
+    static bool IsDrawableRange(double max, double min);
+    // The range of the object's scale, unset until the scale has one.
+    RendererRange GetRendererRange(const CObjectIndex* object) const;
+    // v as a percentage of base; unchanged for an empty v or a base of 0 or empty.
+    static double ToPercentOfBase(double v, double base);
+    // A value as drawn: a percentage of the block's compare base when percent is set.
+    double ToRendererValue(double v, int percent) const;
+    // The y of v on the range; -1 for an empty value, the block's middle on a flat range.
+    int RendererYPos(double v, double max, double min, int bottom) const;
+    int BlockMiddleY() const { return (m_rcBlock.top + m_rcBlock.bottom) / 2; }
+    // Bars step at a whole-pixel pitch (the bar width cut plus a one-pixel gap): fixed width
+    // outside the volume-candle layout.
+    int IsFixedBarStep() const { return m_bWideBar == 1 && m_bVolumeCandle != 1 ? 1 : 0; }
+    // The centre of the bar at rel + 1 of the visible range, x being the centre at rel.
+    int NextBarCenter(int x, int rel) const;
+    // A colour that is the pane's background on a plain background, inverted.
+    COLORREF AvoidBackground(COLORREF color) const;
+    // Fills over a plain background are painted exclusive-or so what lies beneath shows.
+    int IsXORFillBackground() const;
+    COLORREF XORFillColor(COLORREF color) const;
+
+    // The pens and brushes one renderer call makes, selected into the block's DC (and
+    // mirrored into m_pDC when that is another DC): made once, deleted when the call ends,
+    // the DC's former pen and brush selected again and copy mode restored.
+    class RendererDC {
+    public:
+        explicit RendererDC(CDrawBlock& block);
+        ~RendererDC();
+        RendererDC(const RendererDC&) = delete;
+        RendererDC& operator=(const RendererDC&) = delete;
+
+        CPen* MakePen(int style, int width, COLORREF color);
+        CBrush* MakeBrush(COLORREF color);
+        void Select(CPen* pen);
+        void Select(CBrush* brush);
+        void NullPen();
+        void HollowBrush();
+        // Exclusive-or drawing (R2_XORPEN) until the call ends or Copy.
+        void XOR();
+        void Copy();
+        QPainter* DC() const { return m_dc; }
+
+    private:
+        void selectStock(int index);
+        bool mirrored() const;
+
+        CDrawBlock& m_block;
+        QPainter* m_dc;
+        CGdiObject* m_oldPen = nullptr;
+        CGdiObject* m_oldBrush = nullptr;
+        QPen m_dcPen;
+        QBrush m_dcBrush;
+        std::vector<std::unique_ptr<CGdiObject>> m_made;
+    };
+
+    // Selection squares of a selected price (bPrice 1, the column of the price store) or
+    // volume series (bPrice 0): white squares drawn exclusive-or on every n-th visible bar.
+    void DrawSelectMarks(int column, double max, double min, double barWidth, int bPrice);
+    // Every how many visible bars a square goes, and the half size for a bar width.
+    static int SelectMarkStep(int visibleBars);
+    static int SelectMarkHalfSize(double barWidth);
 
     // Caption buttons, frame lines, base lines and high-low labels (DrawBlockButtons.cpp,
     // DrawBlockBaseLines.cpp).
+    // The caption buttons the drawing pass ends with: maximise and close when the pane shows
+    // them and holds more than one block, the scale buttons in frame type 0.
+    void DrawCaptionButtons();
+    void DrawBlockBtnWindow();
+    void DrawBlockBtnScale();
+    // Kind 0 maximise, 1 close, 2 log scale, 3 invert scale.
+    void DrawBlockButton(int left, int top, int right, int bottom, int kind);
+    void DrawFrameLine(int bCurrent);
+    // The pane's horizontal and vertical base lines, each left out when on an edge.
+    void DrawBaseHVLines();
+    void DrawHorzBaseLine(double value, COLORREF color, int style, int weight);
+    void DrawVertBaseLine(double value, COLORREF color, int style, int weight, int expand);
+    // The HC, LC and LH ratio labels of the price object.
+    void DrawHighLowRatio(CObjectIndex* price);
+    // The three label texts for high, low and close (close empty: not available).
+    static QStringList HighLowRatioTexts(double high, double low, double close);
 
     // Candle, open-close, OHLC and triangle renderers (DrawCandleChart.cpp, DrawOHLCBarChart.cpp).
 
@@ -350,6 +471,8 @@ private:
     // When the axis type is 3 with the automatic left axis on and the number of value
     // scales changed, the pane lays itself out again.
     void CheckRelayout(int scalesBefore);
+    // The column of the upper or the lower end of a price bar (GetHighPacketType).
+    int PriceBarColumn(bool upper, int a, int b) const;
     void AnnounceMarketObject(const CObjectIndex& object) const;
 
     BlockAxisLink* m_pAxisLink = nullptr;

@@ -61,19 +61,6 @@ int CDrawBlock::GetFirstObjYScaleType() const
     return m_arrObject.isEmpty() ? -1 : m_arrObject.first()->GetObjYScaleType();
 }
 
-int CDrawBlock::IsLineTypeStyle() const
-{
-    const CObjectIndex* price = GetPriceObject();
-    if (!price)
-        return 0;
-    switch (m_nPriceKind) {
-    case 1: case 3: case 7: case 8: case 9: case 16:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 int CDrawBlock::FindCompareCode(const QString& code, int flag) const
 {
     for (int i = 0; i < m_arrObject.size(); ++i) {
@@ -148,7 +135,7 @@ void CDrawBlock::GetObjYScaleMaxMin(const CObjectIndex* object, double& max, dou
 
 int CDrawBlock::IsBottomAlign() const
 {
-    return !m_bInvertScale && GetFirstObjYScaleType() == 1 ? 1 : 0;
+    return IsZeroBaseBlock();
 }
 
 int CDrawBlock::GetYScaleCount() const

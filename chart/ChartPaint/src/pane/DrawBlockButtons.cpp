@@ -1,0 +1,180 @@
+// The caption buttons in the block's top corner (maximise, close, log scale, invert scale)
+// and the frame lines that set a block off from its neighbours.
+#include "DrawBlock.h"
+
+#include "platform/GdiColor.h"
+#include "platform/GdiPen.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kButtonSize = 11;
+constexpr COLORREF kRaisedFace = 0xF5F5F5;
+constexpr COLORREF kFrameGrey = 0x7F7F7F;
+constexpr COLORREF kDividerLight = 0xD3D3D3;
+
+} // namespace
+
+// The rectangle the buttons and frame lines are laid out on.
+// ... the block widened over its value axes comes with the block's Y scale.
+static CRect chartRect(const CDrawBlock& block)
+{
+    return block.m_rcBlock;
+}
+
+void CDrawBlock::DrawCaptionButtons()
+{
+    m_rcButton1.SetRectEmpty();
+    m_rcButton0.SetRectEmpty();
+    m_rcButton2.SetRectEmpty();
+    m_rcButton3.SetRectEmpty();
+    if (!m_pBasicBlock->IsShowBlockExBtn())
+        return;
+    if (m_pBasicBlock->GetBlockCount() > 1)
+        DrawBlockBtnWindow();
+    if (m_pBasicBlock->GetChartFrameType() == 0)
+        DrawBlockBtnScale();
+}
+
+// The first button's rectangle and the second's beside it: rightwards from the anchor with a
+// one-pixel gap, or with only a left axis leftwards of the first.
+static void layOutPair(const CDrawBlock& block, int shift, CRect& first, CRect& second)
+{
+    const CRect chart = chartRect(block);
+    const bool left = block.m_nYLayerExist == 1;
+    const int top = block.m_rcBlock.top + (block.m_byBlockIndex == 0 ? 1 : 2);
+    const int bottom = top + kButtonSize;
+    if (left) {
+        const int x = chart.left + 12 + shift;
+        first.SetRect(x, top, x + kButtonSize, bottom);
+        second.SetRect(first.left - kButtonSize, top, first.left, bottom);
+    } else {
+        const int right = block.m_nYLayerExist == -1 ? block.m_rcBlock.right : chart.right;
+        const int x = right - 15 - shift;
+        first.SetRect(x - kButtonSize, top, x, bottom);
+        second.SetRect(first.right + 1, top, first.right + 1 + kButtonSize, bottom);
+    }
+}
+
+void CDrawBlock::DrawBlockBtnWindow()
+{
+    layOutPair(*this, 0, m_rcButton1, m_rcButton0);
+    DrawBlockButton(m_rcButton1.left, m_rcButton1.top, m_rcButton1.right, m_rcButton1.bottom, 0);
+    DrawBlockButton(m_rcButton0.left, m_rcButton0.top, m_rcButton0.right, m_rcButton0.bottom, 1);
+}
+
+void CDrawBlock::DrawBlockBtnScale()
+{
+    layOutPair(*this, m_rcButton0.IsRectEmpty() ? 0 : 24, m_rcButton2, m_rcButton3);
+    if (m_rcButton2.top > m_rcBlock.bottom)
+        return;
+    DrawBlockButton(m_rcButton2.left, m_rcButton2.top, m_rcButton2.right, m_rcButton2.bottom, 2);
+    DrawBlockButton(m_rcButton3.left, m_rcButton3.top, m_rcButton3.right, m_rcButton3.bottom, 3);
+}
+
+void CDrawBlock::DrawBlockButton(int l, int t, int r, int b, int kind)
+{
+    if (!m_pDC)
+        return;
+    bool pressed = false;
+    if (kind == 0 || kind == 1)
+        pressed = m_pBasicBlock->IsLButtonDownStatus() == 1 && m_nHotButton == (kind == 0 ? 1 : 0);
+    else if (kind == 2)
+        pressed = m_nHotButton == 2 || m_bLogScale == 1;
+    else if (kind == 3)
+        pressed = m_nHotButton == 3 || m_bInvertScale == 1;
+
+    RendererDC dc(*this);
+    CPen* black = dc.MakePen(PS_SOLID, 1, 0x000000);
+    CPen* shadow = dc.MakePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    if (pressed) {
+        dc.Select(black);
+        dc.Select(dc.MakeBrush(GetSysColor(COLOR_BTNFACE)));
+        Rectangle(m_pDC, l, t, r, b);
+        dc.Select(shadow);
+        Line(m_pDC, l + 1, b - 3, l + 1, t + 1);
+        Line(m_pDC, l + 1, t + 1, r - 2, t + 1);
+        dc.Select(dc.MakePen(PS_SOLID, 1, 0xFFFFFF));
+        Line(m_pDC, l + 1, b - 1, r - 1, b - 1);
+        Line(m_pDC, r - 1, b - 1, r - 1, t);
+        dc.Select(black);
+    } else {
+        dc.Select(dc.MakeBrush(kRaisedFace));
+        dc.Select(dc.MakePen(PS_SOLID, 1, m_pBasicBlock->GetBlockTextColor()));
+        const RECT face{l, t, r, b};
+        const COLORREF colors[2] = {GetSysColor(COLOR_BTNFACE), kRaisedFace};
+        FillGradientRect(m_pDC, 1, &face, colors);
+        dc.Select(shadow);
+        Line(m_pDC, l + 1, b - 1, r - 1, b - 1);
+        Line(m_pDC, r - 1, b - 1, r - 1, t);
+        dc.Select(black);
+        Line(m_pDC, l, b, r, b);
+        Line(m_pDC, r, b, r, t - 1);
+    }
+
+    // The glyph moves one pixel right and down when pressed.
+    const int p = pressed ? 1 : 0;
+    dc.HollowBrush();
+    const auto window = [&](int x1, int y1, int x2, int y2) {
+        Rectangle(m_pDC, x1, y1, x2, y2);
+        Line(m_pDC, x1, y1 + 1, x2, y1 + 1);
+    };
+    if (kind == 0) {
+        if (m_bExpanded != 1) {
+            window(l + 2 + p, t + 2 + p, r - 2 + p, b - 2 + p);
+        } else {
+            window(l + 4 + p, t + 2 + p, r - 2 + p, b - 4 + p);
+            window(l + 2, t + 5, r - 4, b - 1);
+        }
+    } else if (kind == 1) {
+        const int x1 = l + 3 + p, y1 = t + 2 + p, x2 = r - 3 + p, y2 = b - 3 + p;
+        // A price block cannot be closed: its cross is drawn disabled.
+        if (GetPriceObjIndex() >= 0) {
+            dc.Select(dc.MakePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
+            Line(m_pDC, x2 + 1, y1 + 1, x1 - 1, y2 + 2);
+            dc.Select(shadow);
+        }
+        Line(m_pDC, x1, y1, x2 + 1, y2 + 1);
+        Line(m_pDC, x1, y1 + 1, x2 + 1, y2);
+        Line(m_pDC, x2, y1, x1 - 1, y2 + 1);
+        Line(m_pDC, x2, y1 + 1, x1 - 1, y2);
+    } else if (kind == 2) {
+        Line(m_pDC, l + 3 + p, t + 1 + p, l + 3 + p, b - 3 + p);
+        Line(m_pDC, l + 3 + p, b - 3 + p, r - 2 + p, b - 3 + p);
+    } else if (kind == 3) {
+        Line(m_pDC, l + 4 + p, t + 2 + p, l + 4 + p, b - 2 + p);
+        Line(m_pDC, l + 5 + p, t + 2 + p, l + 5 + p, b - 2 + p);
+    }
+}
+
+void CDrawBlock::DrawFrameLine(int bCurrent)
+{
+    if (!m_pDC)
+        return;
+    const CRect chart = chartRect(*this);
+    const CBasicBlock& pane = *m_pBasicBlock;
+    RendererDC dc(*this);
+    CPen* text = dc.MakePen(PS_SOLID, 1, pane.GetBlockTextColor());
+    const auto topLine = [&] {
+        dc.Select(text);
+        Line(m_pDC, chart.left, m_rcBlock.top - 1, chart.right + 1, m_rcBlock.top - 1);
+    };
+    if (bCurrent == 1) {
+        dc.Select(dc.MakePen(PS_SOLID, 2, kFrameGrey));
+        dc.HollowBrush();
+        Rectangle(m_pDC, chart.left + 1, m_rcBlock.top + 1, chart.right - 1, m_rcBlock.bottom);
+    } else if (m_bExpanded == 1 && pane.GetFrameMargin() != 0) {
+        topLine();
+    } else if (!pane.IsBlockOverlap() && pane.IsBlockDivLine()) {
+        const bool first = m_byBlockIndex == 0;
+        if ((chart.top == pane.GetFrameMargin() || (first && pane.GetFrameMargin() != 0)) && m_rcBlock.top > 0)
+            topLine();
+        if (m_byBlockIndex != pane.GetBlockCount() - 1) {
+            dc.Select(dc.MakePen(PS_SOLID, 1, kFrameGrey));
+            Line(m_pDC, chart.left, m_rcBlock.bottom, chart.right + 1, m_rcBlock.bottom);
+            dc.Select(dc.MakePen(PS_SOLID, 1, kDividerLight));
+            Line(m_pDC, chart.left, m_rcBlock.bottom + 1, chart.right + 1, m_rcBlock.bottom + 1);
+        }
+    }
+}

@@ -1,0 +1,172 @@
+// What every renderer of the block shares: the range it draws against, values turned into
+// pixels, the bar stepping, the background rules for colours and fills, and the pens and
+// brushes of one call.
+#include "DrawBlock.h"
+
+#include "ChartKernel/ColorUtil.h"
+#include "ChartKernel/DibDC.h"
+#include "ChartKernel/GlobalMemDC.h"
+#include "platform/GdiRaster.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+bool CDrawBlock::IsDrawableRange(double max, double min)
+{
+    return max != DBL_MAX && min != DBL_MAX && max != CHART_UNSET_MAXIMUM;
+}
+
+CDrawBlock::RendererRange CDrawBlock::GetRendererRange(const CObjectIndex* object) const
+{
+    RendererRange range;
+    GetObjYScaleMaxMin(object, range.max, range.min);
+    // The scale's own percent answer comes with the block's Y scale; until then the
+    // compare chart's rate scale is the percent scale.
+    range.percent = IsRateScaleObject(object);
+    return range;
+}
+
+double CDrawBlock::ToPercentOfBase(double v, double base)
+{
+    if (v == DBL_MAX || base == 0.0 || base == DBL_MAX)
+        return v;
+    return (v - base) / std::fabs(base) * 100.0;
+}
+
+double CDrawBlock::ToRendererValue(double v, int percent) const
+{
+    return percent == 1 ? ToPercentOfBase(v, m_dCompareBaseValue) : v;
+}
+
+int CDrawBlock::RendererYPos(double v, double max, double min, int bottom) const
+{
+    if (v == DBL_MAX)
+        return -1;
+    if (max == min)
+        return BlockMiddleY();
+    return CalcYPosInRange(v, max, min, bottom);
+}
+
+int CDrawBlock::NextBarCenter(int x, int rel) const
+{
+    if (IsFixedBarStep())
+        return x + int(m_dBarWidth) + 1;
+    return CalcXCenterPos(rel + 1, 0);
+}
+
+COLORREF CDrawBlock::AvoidBackground(COLORREF color) const
+{
+    if (m_pBasicBlock->GetBackGroundType() == 0 && color == m_pBasicBlock->GetBlockBGColor())
+        return InvertColor(color);
+    return color;
+}
+
+int CDrawBlock::IsXORFillBackground() const
+{
+    const int type = m_pBasicBlock->GetBackGroundType();
+    return type != 1 && type != 2 ? 1 : 0;
+}
+
+COLORREF CDrawBlock::XORFillColor(COLORREF color) const
+{
+    return ChangeXORColor(color, m_pBasicBlock->GetBlockBGColor());
+}
+
+// ---- the pens and brushes of one call
+
+CDrawBlock::RendererDC::RendererDC(CDrawBlock& block) : m_block(block), m_dc(block.m_pDC)
+{
+    if (CDibDC* dib = block.m_pMemDC ? block.m_pMemDC->GetDib() : nullptr) {
+        m_oldPen = dib->GetCurrentObject(OBJ_PEN);
+        m_oldBrush = dib->GetCurrentObject(OBJ_BRUSH);
+    }
+    if (m_dc) {
+        m_dcPen = m_dc->pen();
+        m_dcBrush = m_dc->brush();
+        m_block.SetPenMode(m_dc, R2_COPYPEN);
+    }
+}
+
+CDrawBlock::RendererDC::~RendererDC()
+{
+    // The DC lets go of this call's objects before they are deleted.
+    if (CDibDC* dib = m_block.m_pMemDC ? m_block.m_pMemDC->GetDib() : nullptr) {
+        if (m_oldPen)
+            dib->SelectObject(m_oldPen);
+        if (m_oldBrush)
+            dib->SelectObject(m_oldBrush);
+    }
+    if (m_dc) {
+        m_block.SetPenMode(m_dc, R2_COPYPEN);
+        m_dc->setPen(m_dcPen);
+        m_dc->setBrush(m_dcBrush);
+    }
+}
+
+bool CDrawBlock::RendererDC::mirrored() const
+{
+    return m_dc && (!m_block.m_pMemDC || m_block.m_pMemDC->GetDibCDC() != m_dc);
+}
+
+CPen* CDrawBlock::RendererDC::MakePen(int style, int width, COLORREF color)
+{
+    auto* pen = new CPen(style, width, color);
+    m_made.emplace_back(pen);
+    return pen;
+}
+
+CBrush* CDrawBlock::RendererDC::MakeBrush(COLORREF color)
+{
+    auto* brush = new CBrush(color);
+    m_made.emplace_back(brush);
+    return brush;
+}
+
+void CDrawBlock::RendererDC::Select(CPen* pen)
+{
+    if (CDibDC* dib = m_block.m_pMemDC ? m_block.m_pMemDC->GetDib() : nullptr)
+        dib->SelectObject(pen);
+    if (mirrored())
+        m_dc->setPen(pen->GetPen());
+}
+
+void CDrawBlock::RendererDC::Select(CBrush* brush)
+{
+    if (CDibDC* dib = m_block.m_pMemDC ? m_block.m_pMemDC->GetDib() : nullptr)
+        dib->SelectObject(brush);
+    if (mirrored())
+        m_dc->setBrush(brush->GetBrush());
+}
+
+void CDrawBlock::RendererDC::selectStock(int index)
+{
+    if (m_block.m_pMemDC)
+        m_block.m_pMemDC->SelectMemDCStockObject(index);
+}
+
+void CDrawBlock::RendererDC::NullPen()
+{
+    selectStock(NULL_PEN);
+    if (mirrored())
+        m_dc->setPen(Qt::NoPen);
+}
+
+void CDrawBlock::RendererDC::HollowBrush()
+{
+    selectStock(HOLLOW_BRUSH);
+    if (mirrored())
+        m_dc->setBrush(Qt::NoBrush);
+}
+
+void CDrawBlock::RendererDC::XOR()
+{
+    if (m_dc)
+        m_block.SetPenMode(m_dc, R2_XORPEN);
+}
+
+void CDrawBlock::RendererDC::Copy()
+{
+    if (m_dc)
+        m_block.SetPenMode(m_dc, R2_COPYPEN);
+}

@@ -1,0 +1,111 @@
+// The caption buttons and frame lines of a block.
+#include "BlockPaintFixture.h"
+
+#include "platform/GdiColor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+TEST(BlockButtons, WhereTheButtonsGo)
+{
+    const struct {
+        const char* name;
+        int blocks, block, axes;
+        CRect max, close, log, invert;
+    } cases[] = {
+        // Right axis, chart right R = 150: log, invert, maximise
+        // close; the first block's buttons one pixel higher.
+        {"two blocks, the first", 2, 0, 2, CRect(124, 21, 135, 32), CRect(136, 21, 147, 32),
+         CRect(100, 21, 111, 32), CRect(112, 21, 123, 32)},
+        {"two blocks, the second", 2, 1, 2, CRect(124, 222, 135, 233), CRect(136, 222, 147, 233),
+         CRect(100, 222, 111, 233), CRect(112, 222, 123, 233)},
+        {"only a left axis: mirrored", 2, 1, 1, CRect(62, 222, 73, 233), CRect(51, 222, 62, 233),
+         CRect(86, 222, 97, 233), CRect(75, 222, 86, 233)},
+        {"one block: no window buttons", 1, 0, 2, CRect(), CRect(), CRect(124, 21, 135, 32),
+         CRect(136, 21, 147, 32)},
+    };
+    for (const auto& c : cases) {
+        BlockOnCanvas f(c.blocks);
+        CDrawBlock& block = f.Block(c.block);
+        block.m_nYLayerExist = c.axes;
+        block.DrawCaptionButtons();
+        EXPECT_EQ(block.m_rcButton1, c.max) << c.name;
+        EXPECT_EQ(block.m_rcButton0, c.close) << c.name;
+        EXPECT_EQ(block.m_rcButton2, c.log) << c.name;
+        EXPECT_EQ(block.m_rcButton3, c.invert) << c.name;
+    }
+
+    BlockOnCanvas f(2);
+    f.pane.SetChartFrameType(1);
+    f.Block(0).DrawCaptionButtons();
+    EXPECT_TRUE(f.Block(0).m_rcButton2.IsRectEmpty()) << "scale buttons only in frame type 0";
+    f.pane.SetShowBlockExBtn(0);
+    f.Block(0).DrawCaptionButtons();
+    EXPECT_TRUE(f.Block(0).m_rcButton1.IsRectEmpty()) << "buttons switched off";
+}
+
+// The face of a button: the 3-D face colour when pressed, the raised gradient otherwise.
+COLORREF faceOf(BlockOnCanvas& f, const CRect& r)
+{
+    return f.canvas.At(r.right - 3, r.top + 4);
+}
+
+TEST(BlockButtons, TheLogButtonStaysPressedWhileTheLogScaleIsOn)
+{
+    const COLORREF pressedFace = GetSysColor(COLOR_BTNFACE);
+    const struct {
+        const char* name;
+        int logScale, hot, buttonDown;
+        bool pressed;
+    } cases[] = {
+        {"log scale off", 0, -1, 0, false},
+        {"log scale on", 1, -1, 0, true},
+        {"pressed by the mouse", 0, 2, 0, true},
+    };
+    for (const auto& c : cases) {
+        BlockOnCanvas f;
+        CDrawBlock& block = f.Block(0);
+        block.m_bLogScale = c.logScale;
+        block.m_nHotButton = c.hot;
+        block.DrawCaptionButtons();
+        EXPECT_EQ(faceOf(f, block.m_rcButton2) == pressedFace, c.pressed) << c.name;
+        EXPECT_NE(faceOf(f, block.m_rcButton3), pressedFace) << c.name << ": the invert button is up";
+    }
+}
+
+TEST(BlockButtons, APriceBlocksCloseButtonLooksDisabled)
+{
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    for (bool price : {false, true}) {
+        BlockOnCanvas f(2);
+        CDrawBlock& block = f.Block(1);
+        if (price)
+            f.Add(1, OBJECT_KIND_PRICE, 0, QStringLiteral("Price"));
+        block.DrawCaptionButtons();
+        const CRect close = block.m_rcButton0;
+        // The cross starts at (left + 3, top + 2).
+        EXPECT_EQ(f.canvas.At(close.left + 3, close.top + 2), price ? shadow : kInkBlack) << price;
+    }
+}
+
+TEST(BlockButtons, FrameLinesOfTheCurrentAndTheOtherBlocks)
+{
+    BlockOnCanvas f(2);
+    f.Block(0).DrawFrameLine(0);
+    f.Block(1).DrawFrameLine(0);
+    // Below the first block a grey and a light line; the last block gets none.
+    EXPECT_EQ(f.canvas.At(100, 220), COLORREF(0x7F7F7F));
+    EXPECT_EQ(f.canvas.At(100, 221), COLORREF(0xD3D3D3));
+    EXPECT_EQ(f.canvas.At(100, 420), kWhite);
+
+    BlockOnCanvas current(2);
+    current.Block(1).DrawFrameLine(1);
+    // A 2-pixel grey outline, no dividers.
+    EXPECT_EQ(current.canvas.At(51, 300), COLORREF(0x7F7F7F));
+    EXPECT_EQ(current.canvas.At(100, 421), kWhite);
+    EXPECT_EQ(current.canvas.At(100, 300), kWhite);
+}
+
+} // namespace
