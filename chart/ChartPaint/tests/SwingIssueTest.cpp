@@ -130,6 +130,11 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     block.m_bShowSwing = 0;
     EXPECT_EQ(block.GetSwingPointInfo().UserPeriod, 12);
     EXPECT_EQ(block.GetPriceIssueInfo().StringSize, 20);
+    // Not shown in a pane without chart folders: the defaults of a missing file.
+    PaneFixture bare(1);
+    EXPECT_EQ(bare.Block(0).GetSwingPointInfo().UserPeriod, 5);
+    EXPECT_EQ(bare.Block(0).GetSwingPointInfo().Trend, 0);
+    EXPECT_EQ(bare.Block(0).GetPriceIssueInfo().TEXT_Color[1], 16777215u);
 
     block.InitIssueSwingObject();
     block.InitIssueSwingObject();

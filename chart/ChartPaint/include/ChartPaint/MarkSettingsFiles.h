@@ -11,7 +11,7 @@
 // the chart screen's local folder, which the chart area writes when the user applies the
 // settings, and the three issue-note files the issue dialog writes. All are INI files read
 // with the platform's profile functions (code page 949 or UTF-16LE); a missing file or key
-// gives the file defaults, a missing note file no notes.
+// gives the file defaults, a missing note file no notes. An empty path names no file.
 
 // "SwingPoints.inf", section "SWINGPOINT", and "IssueInfos.inf", section "ISSUEINFO".
 KAVRA_EXPORT QString SwingPointSettingsFile(const QString& localFolder);

@@ -166,9 +166,10 @@ QString CDrawBlock::GetMarkSettingsFolder() const
 
 tagSwingPointInfo CDrawBlock::GetSwingPointInfo() const
 {
+    // Without a user chart folder there is no file: its defaults.
     if (!m_bShowSwing) {
         const QString folder = GetMarkSettingsFolder();
-        return folder.isEmpty() ? tagSwingPointInfo() : ReadSwingPointSettings(SwingPointSettingsFile(folder));
+        return ReadSwingPointSettings(folder.isEmpty() ? QString() : SwingPointSettingsFile(folder));
     }
     if (m_SwingObject.GetObjElementCount() > 0)
         return ReadSwingFromObject(m_SwingObject);
@@ -179,7 +180,7 @@ tagIssueInfo CDrawBlock::GetPriceIssueInfo() const
 {
     if (!m_bShowIssue) {
         const QString folder = GetMarkSettingsFolder();
-        return folder.isEmpty() ? tagIssueInfo() : ReadIssueSettings(IssueSettingsFile(folder));
+        return ReadIssueSettings(folder.isEmpty() ? QString() : IssueSettingsFile(folder));
     }
     if (m_IssueObject.GetObjElementCount() > 0)
         return ReadIssueFromObject(m_IssueObject);
@@ -224,6 +225,8 @@ void CDrawBlock::CalcIssueInfo()
         if (!element)
             continue;
         const QString folder = kind == 0 ? m_pBasicBlock->GetPathChtSys() : m_pBasicBlock->GetPathChtUser();
+        if (folder.isEmpty())
+            continue; // no chart folder, no notes
         const QString file = IssueNoteFile(kind, folder, m_pBasicBlock->GetBaseCode());
         if (file.isEmpty()) {
             qCWarning(lcChartPane) << "issue notes: item code refused as a file name:" << m_pBasicBlock->GetBaseCode();
