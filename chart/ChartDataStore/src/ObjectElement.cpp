@@ -61,12 +61,15 @@ QList<int> CObjectElement::GetPatternLine(int line) const
     return m_mapPatternLine.value(line);
 }
 
-void CObjectElement::AddIssueSubContent(int index, const QString& text)
+void CObjectElement::AddIssueSubContent(int index, int check, double date, const QString& text)
 {
-    m_mapIssueContent[index].append(text);
+    m_mapIssueContent[index].append(tagIssueSubContent{check, date, text});
 }
 
 QStringList CObjectElement::GetIssueSubContent(int index) const
 {
-    return m_mapIssueContent.value(index);
+    QStringList texts;
+    for (const tagIssueSubContent& note : m_mapIssueContent.value(index))
+        texts << note.strText;
+    return texts;
 }

@@ -15,6 +15,13 @@
 
 class CPacketMemory;
 
+// One issue note placed on a bar: its check state, its date (YYYYMMDD) and its text.
+struct tagIssueSubContent {
+    int nCheck = 1;
+    double dDate = 0.0;
+    QString strText;
+};
+
 // One drawn series or line of a chart object: its name, formula, colours and pen, and its
 // own data (a CPacketMemory made for a structure type), with the signal marks, pattern
 // lines and issue notes the renderers keep on it.
@@ -96,9 +103,14 @@ public:
     QList<int> GetPatternLine(int line) const;
     int GetPatternLineSize() const { return int(m_mapPatternLine.size()); }
 
-    // Issue notes of a bar.
-    void AddIssueSubContent(int index, const QString& text);
+    // Issue notes by bar, in the order they were added.
+    void AddIssueSubContent(int index, int check, double date, const QString& text);
+    // The texts of a bar's notes.
     QStringList GetIssueSubContent(int index) const;
+    QList<tagIssueSubContent> GetIssueSubInfo(int index) const { return m_mapIssueContent.value(index); }
+    // The bars that hold notes, ascending.
+    QList<int> GetIssueSubIndexes() const { return m_mapIssueContent.keys(); }
+    void ClearAllIssueSubContent() { m_mapIssueContent.clear(); }
 
 private:
     CPacketMemory* m_pPacket = nullptr;
@@ -107,5 +119,5 @@ private:
     int m_nShiftXSize = 0;
     QMap<int, CRect> m_mapSignal;
     QMap<int, QList<int>> m_mapPatternLine;
-    QMap<int, QStringList> m_mapIssueContent;
+    QMap<int, QList<tagIssueSubContent>> m_mapIssueContent;
 };

@@ -755,7 +755,8 @@ public:
     // Price, volume, compare and cycle property files (BasicBlockPriceProperty.cpp).
     // "PriceProperty.inf" in GetPath_Local(user folder, screen number): the price style of
     // each price kind, the calculated kinds' parameters by market, the compare and cycle
-    // bases. Each operation sets an empty base type code to "-1" first.
+    // bases. Each operation sets an empty base type code to "-1" first. The chart screen's
+    // TR number names the local settings folder (of these and of the mark settings files).
     KAVRA_FIELD(QString, ChtTRNumber, {})
     QString GetPricePropertyFile() const;
     // The kind's section read into the price object (kinds 10 and above: the special-chart

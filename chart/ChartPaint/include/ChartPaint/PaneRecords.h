@@ -271,6 +271,22 @@ struct tagSIRegionData {
     std::array<QString, 7> strTexts;
 };
 
+// The positions in tagUserIndicaDB::nSettings.
+enum UserIndicaSetting : int {
+    UIS_YSCALE_TYPE = 1,
+    UIS_DECIMALS = 2,
+    UIS_SHOW_TITLE = 3,
+    UIS_TITLE_MODE = 4,
+    UIS_LAST_VALUE = 5,
+    UIS_COLOR = 6,
+    UIS_STYLE = 7,
+    UIS_WEIGHT = 8,
+    UIS_DRAW_TYPE = 9,
+    UIS_OSC_BASE = 10,
+    UIS_BAR_BASE = 11,
+    UIS_SUB_INFO1 = 12, // to UIS_SUB_INFO1 + 4
+};
+
 // A user chart object.
 struct tagUserIndicaDB {
     KAVRA_RECORD_BY_VALUE(tagUserIndicaDB)
@@ -294,6 +310,30 @@ struct tagLogicIndicaLine {
     int nFurther = 0;
 };
 
+// The positions in tagLogicIndicaDB::nSettings of the settings a block applies to its
+// object; the others are carried for the dialogs.
+enum LogicIndicaSetting : int {
+    LIS_YSCALE_TYPE = 0,
+    LIS_DECIMALS = 1,
+    LIS_SHOW_TITLE = 2,
+    LIS_TITLE_MODE = 3,
+    LIS_FILL_BAND = 4,
+    LIS_UP_CLOUD = 5,
+    LIS_DOWN_CLOUD = 6,
+    LIS_PERIOD_SIGNAL = 8,
+    LIS_SIGNAL_PERIOD = 14,
+    LIS_SIGNAL_CALC = 15,
+    LIS_SIGNAL_DRAW_TYPE = 16,
+    LIS_SIGNAL_COLOR = 17,
+    LIS_SIGNAL_STYLE = 18,
+    LIS_SIGNAL_WIDTH = 19,
+    LIS_SIGNAL_BUY_SELL = 20,
+    LIS_SIGNAL_SUB_INFO1 = 21, // to LIS_SIGNAL_SUB_INFO1 + 4
+    LIS_SIGNAL_OSC_BASE = 26,
+    LIS_SIGNAL_BAR_BASE = 27,
+    LIS_SIGNAL_LAST_VALUE = 28,
+};
+
 // An indicator's logic record as the pane reads it from its settings file.
 struct tagLogicIndicaDB {
     KAVRA_RECORD_BY_VALUE(tagLogicIndicaDB)
@@ -304,8 +344,80 @@ struct tagLogicIndicaDB {
     int nLineCount = 0;
     std::array<tagFuctionParam, 10> params;
     int nParamCount = 0;
+    int nBaseCount = 0;
     std::array<tagBaseParam, 20> bases;
     QString strFormula;
+};
+
+// A market-data indicator's record (comparison, industry, spread, statistic series).
+struct tagLogicIndicaMarketDB {
+    KAVRA_RECORD_BY_VALUE(tagLogicIndicaMarketDB)
+    QString strName;
+    int nYScaleType = -1;
+    int nDecimal = -1;
+    int bShowTitle = 1;
+    int nTitleMode = 4;
+    int nLineCount = 0;
+    std::array<tagLogicIndicaLine, 5> lines;
+    int nBaseCount = 0;
+    std::array<tagBaseParam, 20> bases;
+    double dSpread1 = 1.0;   // the compared item's weight, or a statistic's period value
+    int nMarketOption = 1;   // a spread's operator (0 +, 1 -, 2 x, 3 /); a cycle's period
+    double dSpread2 = 1.0;   // the pane's weight
+    QString strExtra;
+};
+
+// The news-notice object's record.
+struct tagNewsNoticeInfo {
+    KAVRA_RECORD_BY_VALUE(tagNewsNoticeInfo)
+    QString strName;
+    int bShowTitle = 1;
+    int bShowCount = 0;
+    int bFill = 1;
+    COLORREF crColor = 0x008000;
+    int nDrawType = 0;
+};
+
+// A candle-pattern object's record.
+struct tagPatternInfo {
+    KAVRA_RECORD_BY_VALUE(tagPatternInfo)
+    QString strName;
+    int bShowTitle = 1;
+    COLORREF crColor = 255;
+    int nMark = 3;      // the mark symbol's index
+    int nPosition = 0;  // 0 above, 1 below, 2 at the bottom
+    int bShowName = 0;
+    QString strExtra;
+};
+
+// A signal object's record.
+struct tagSignalInfo {
+    KAVRA_RECORD_BY_VALUE(tagSignalInfo)
+    QString strName;
+    int bShowTitle = 1;
+    COLORREF crColor = 255;
+    int nSignalStyle = 3;
+    int nPosition = 0;
+    int bShowName = 0;
+    int nVarCount = 0;
+    std::array<tagFuctionParam, 10> Vars;
+    QString strExtra;
+};
+
+// A region object's record.
+struct tagRegionInfo {
+    KAVRA_RECORD_BY_VALUE(tagRegionInfo)
+    QString strName;
+    int bShowTitle = 1;
+    COLORREF crColor = 255;
+    int nDrawType = 0;
+    int nRectStyle = 0;
+    int nLineStyle = 0;
+    int nLineWidth = 1;
+    int bShowName = 0;
+    int nVarCount = 0;
+    std::array<tagFuctionParam, 10> Vars;
+    QString strExtra;
 };
 
 // A strategy's three records together.

@@ -247,10 +247,6 @@ public:
     // The list position of the n-th object of the kind when it is named name, else the
     // number of objects of the kind.
     int GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const;
-    // The swing-point and issue-mark settings: the defaults until the mark settings files
-    // are read into the block.
-    tagSwingPointInfo GetSwingPointInfo() const { return {}; }
-    tagIssueInfo GetPriceIssueInfo() const { return {}; }
 
     // Reference values and the direct real-time line (DrawBlockReference.cpp).
     // The previous-last close the price renderer keeps; no value until it draws.
@@ -526,13 +522,59 @@ public:
     // Placing the block and its value axes in a band (DrawBlockPlacing.cpp).
     void SetBlockRect(const CRect& band);
 
-    // Compare analyses (DrawBlockCompareAnalysis.cpp).
+    // Compare analyses (DrawBlockCompareAnalysis.cpp). The target's value-scale type picks
+    // the series: 9, 14 and 15 combine the pane's and the source's closes by the target's
+    // operator and weights, 10-13 are moving statistics of the two. The result goes into
+    // column 4 of the target's first element.
+    // All bars: 1 done; 0 when an object has no element series, the pane no bars or the
+    // source no values. A target of another length than the pane's data is rebuilt.
+    int ReloadCompareANAL(CObjectIndex* source, CObjectIndex* target, int rebuild);
+    // Real-time: with append 1 the count newest bars are appended oldest first (shifted in
+    // with shift 1), else the last bar is written in place; 0 when an object has no element
+    // series, else 1.
+    int ReloadCompareANAL_Real(CObjectIndex* source, CObjectIndex* target, int append, int count, int shift);
 
     // Swing points and issue marks (DrawBlockSwingIssue.cpp).
-    // Sets up the two embedded mark objects: names, kinds, elements and object flags.
+    // Sets up the two embedded mark objects: names, kinds, object flags and, when they have
+    // none, their elements ("하락전환" the peaks, "상승전환" the troughs; "공통이슈",
+    // "개인이슈", "종목이슈").
     void InitIssueSwingObject();
+    // The settings: from the object while it is shown and has elements, from the settings
+    // file while it is not shown, else the record's defaults.
+    tagSwingPointInfo GetSwingPointInfo() const;
+    tagIssueInfo GetPriceIssueInfo() const;
+    // Shows the object with these settings: 0 without bars (swing points) or a record.
+    int ChangeLogicSwingPoint(const tagSwingPointInfo* info);
+    int ChangeLogicIssueDB(const tagIssueInfo* info);
+    // Empties the issue object's elements and loads the three note files into them.
+    void CalcIssueInfo();
+    // Adds the notes of one file to an element, each on the bar of its day.
+    void LoadIssueFile(CObjectElement* element, const QString& file, const QString& section);
+    // The chart screen's local folder that holds the two settings files; empty without a
+    // user chart folder.
+    QString GetMarkSettingsFolder() const;
 
     // Logic records applied to the block's objects (DrawBlockLogicRecords.cpp).
+    // Each applies a property dialog's record to the object at index (-1: the selected one):
+    // 1 done, 0 without a record, without such an object or, for the indicator and market
+    // records, when the object's name is another. A record line without an element is
+    // skipped. The indicator, signal, region and strategy records empty the object for its
+    // next calculation when a parameter value (or a line or signal setting that feeds the
+    // calculation) changed; equal values leave it as it was.
+    int ChangeLogicIndicaDB(const tagLogicIndicaDB* record, int index);
+    // A cycle object's new period is told to the chart window (0x880, wParam 3).
+    int ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record, int index);
+    int ChangeLogicNewsDB(const tagNewsNoticeInfo* record, int index);
+    int ChangeLogicPatternDB(const tagPatternInfo* record, int index);
+    int ChangeLogicSignalDB(const tagSignalInfo* record, int index);
+    int ChangeLogicRegionDB(const tagRegionInfo* record, int index);
+    int ChangeLogicOptimizeDB(const tagOptimizeLogic* record, int index);
+    // The nth object (from 0) of the kind takes the user object's settings; 0 when none.
+    int SetUserChartObj(ENObjectKindType kind, int nth, tagUserIndicaDB record);
+    // Clears the strategy objects' system-trading order links, saying so once.
+    void InitSystemTrading();
+    CObjectIndex* GetLogicRecordTarget(int index) const;
+    int RecalcLogicObject(CObjectIndex* object);
 
     // The renderers' common frame and the selection marks (DrawBlockRendererFrame.cpp,
     // DrawBlockSelectMarks.cpp).

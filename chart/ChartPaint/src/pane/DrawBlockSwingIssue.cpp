@@ -1,6 +1,248 @@
+// The block's two embedded mark objects: the swing points (turns of the price, peaks in
+// element 0 and troughs in element 1) and the issue marks (dated notes in three series),
+// their settings records and the note files.
 #include "DrawBlock.h"
 
-// The embedded swing-point and issue objects are set up with their settings records.
+#include "PaneLog.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/ChartPaths.h"
+#include "ChartPaint/MarkSettingsFiles.h"
+
+namespace {
+
+constexpr ENPacketStructType kMarkElementStruct = PST_DATETIME_CLOSE_VOLUME;
+
+void AddElementsWhenNone(CObjectIndex& object, std::initializer_list<const char16_t*> names)
+{
+    if (object.GetObjElementCount() > 0)
+        return;
+    for (const char16_t* name : names)
+        object.AddObjElement(QString::fromUtf16(name), kMarkElementStruct);
+}
+
+void NameSwingObject(CObjectIndex& object)
+{
+    object.SetObjLogicName(QStringLiteral("전환점"));
+    object.SetObjectKindType(OBJECT_KIND_SWING);
+    object.SetSwingPointObject(1);
+    AddElementsWhenNone(object, {u"하락전환", u"상승전환"});
+}
+
+void NameIssueObject(CObjectIndex& object)
+{
+    object.SetObjLogicName(QStringLiteral("이슈"));
+    object.SetObjectKindType(OBJECT_KIND_ISSUE);
+    object.SetIssueInfoObject(1);
+    AddElementsWhenNone(object, {u"공통이슈", u"개인이슈", u"종목이슈"});
+}
+
+// The swing-point settings kept in the object's own fields and in its two elements (the
+// fields ending in 1 in element 0, those ending in 2 in element 1).
+void StoreSwingSettings(CObjectIndex& object, const tagSwingPointInfo& info)
+{
+    object.SetShowMaxMinData(info.CalcType);
+    object.SetShowTitleName(info.SwingTitle);
+    object.SetCalcObj_Value(info.SwingValue);
+    object.SetAutoVolBand(info.Value);
+    object.SetVolBandDrawMax(info.Ratio);
+    object.SetN_MAPeriodSignal(info.AutoTrend);
+    object.SetCalcObjI_Info(info.SwingPeriod);
+    object.SetCalcObj_Type(info.UserPeriod);
+    object.SetIchimokuFiilBand(info.Trend);
+    object.SetObjectKagiDraw(info.HighLow);
+    const struct {
+        int draw;
+        COLORREF colour;
+        int style;
+        COLORREF line;
+    } series[2] = {{info.SwingDraw1, info.SwingColor1, info.LineStyle1, info.LineColor1},
+                   {info.SwingDraw2, info.SwingColor2, info.LineStyle2, info.LineColor2}};
+    for (int k = 0; k < 2; ++k) {
+        CObjectElement* element = object.GetObjElement(k);
+        if (!element)
+            continue;
+        element->SetSubInfo1(series[k].draw);
+        element->SetLineColor(series[k].colour);
+        element->SetLineStyle(series[k].style);
+        element->SetSameLineColor(series[k].line);
+    }
+}
+
+tagSwingPointInfo ReadSwingFromObject(const CObjectIndex& object)
+{
+    tagSwingPointInfo info;
+    info.CalcType = object.IsShowMaxMinData();
+    info.SwingTitle = object.IsShowTitleName();
+    info.SwingValue = object.GetCalcObj_Value();
+    info.Value = object.IsAutoVolBand();
+    info.Ratio = object.IsVolBandDrawMax();
+    info.AutoTrend = object.IsN_MAPeriodSignal();
+    info.SwingPeriod = object.GetCalcObjI_Info();
+    info.UserPeriod = object.GetCalcObj_Type();
+    info.Trend = object.IsIchimokuFiilBand();
+    info.HighLow = object.IsObjectKagiDraw();
+    if (const CObjectElement* peaks = object.GetObjElement(0)) {
+        info.SwingDraw1 = peaks->GetSubInfo1();
+        info.SwingColor1 = peaks->GetLineColor();
+        info.LineStyle1 = peaks->GetLineStyle();
+        info.LineColor1 = peaks->GetSameLineColor();
+    }
+    if (const CObjectElement* troughs = object.GetObjElement(1)) {
+        info.SwingDraw2 = troughs->GetSubInfo1();
+        info.SwingColor2 = troughs->GetLineColor();
+        info.LineStyle2 = troughs->GetLineStyle();
+        info.LineColor2 = troughs->GetSameLineColor();
+    }
+    return info;
+}
+
+// An issue kind's settings ride in one base parameter of the object: the show flag as its
+// index, the text colour in its calculation slot, the back colour as its colour, the fill
+// flag as its style and the row as its weight; its value stays empty.
+tagBaseParam IssueKindParam(const tagIssueInfo& info, int i)
+{
+    tagBaseParam param;
+    param.nIndex = info.Show[i];
+    param.dValue = DBL_MAX;
+    param.nCalc = int(info.TEXT_Color[i]);
+    param.crColor = info.BACK_Color[i];
+    param.nStyle = info.Fill[i];
+    param.nWeight = info.DrawYPos[i];
+    return param;
+}
+
+void StoreIssueSettings(CObjectIndex& object, const tagIssueInfo& info)
+{
+    object.SetShowTitleName(info.Title);
+    object.SetIchimokuFiilBand(info.DateTime);
+    object.SetAutoVolBand(info.MaxMin);
+    object.SetVolBandSize(info.StringSize);
+    object.SetObjFrequncy(info.FontWeight);
+    object.SetObjFrqValue(info.FontSize);
+    object.SetObjCompCode(info.FontName);
+    for (int i = 0; i < ISSUE_KIND_COUNT; ++i)
+        object.SetLogicBaseParam(i, IssueKindParam(info, i));
+    object.SetLogicBaseCount(ISSUE_KIND_COUNT);
+}
+
+// The object keeps no italic flag: read back, the font is upright.
+tagIssueInfo ReadIssueFromObject(const CObjectIndex& object)
+{
+    tagIssueInfo info;
+    info.Title = object.IsShowTitleName();
+    info.DateTime = object.IsIchimokuFiilBand();
+    info.MaxMin = object.IsAutoVolBand();
+    info.StringSize = object.GetVolBandSize();
+    info.FontWeight = object.GetObjFrequncy();
+    info.FontSize = object.GetObjFrqValue();
+    info.FontName = object.GetObjCompCode();
+    info.FontItalic = 0;
+    for (int i = 0; i < ISSUE_KIND_COUNT; ++i) {
+        const tagBaseParam param = object.GetLogicBaseParam(i);
+        info.Show[i] = param.nIndex;
+        info.TEXT_Color[i] = COLORREF(param.nCalc);
+        info.BACK_Color[i] = param.crColor;
+        info.Fill[i] = param.nStyle;
+        info.DrawYPos[i] = param.nWeight;
+    }
+    return info;
+}
+
+} // namespace
+
 void CDrawBlock::InitIssueSwingObject()
 {
+    NameSwingObject(m_SwingObject);
+    NameIssueObject(m_IssueObject);
+}
+
+QString CDrawBlock::GetMarkSettingsFolder() const
+{
+    if (m_pBasicBlock->GetPathChtUser().isEmpty())
+        return QString();
+    return GetPath_Local(m_pBasicBlock->GetPathChtUser(), m_pBasicBlock->GetChtTRNumber());
+}
+
+tagSwingPointInfo CDrawBlock::GetSwingPointInfo() const
+{
+    // Without a user chart folder there is no file: its defaults.
+    if (!m_bShowSwing) {
+        const QString folder = GetMarkSettingsFolder();
+        return ReadSwingPointSettings(folder.isEmpty() ? QString() : SwingPointSettingsFile(folder));
+    }
+    if (m_SwingObject.GetObjElementCount() > 0)
+        return ReadSwingFromObject(m_SwingObject);
+    return {};
+}
+
+tagIssueInfo CDrawBlock::GetPriceIssueInfo() const
+{
+    if (!m_bShowIssue) {
+        const QString folder = GetMarkSettingsFolder();
+        return ReadIssueSettings(folder.isEmpty() ? QString() : IssueSettingsFile(folder));
+    }
+    if (m_IssueObject.GetObjElementCount() > 0)
+        return ReadIssueFromObject(m_IssueObject);
+    return {};
+}
+
+int CDrawBlock::ChangeLogicSwingPoint(const tagSwingPointInfo* info)
+{
+    if (!info)
+        return 0;
+    m_bShowSwing = 1;
+    m_SwingObject.ClearAllObjPacket();
+    NameSwingObject(m_SwingObject);
+    StoreSwingSettings(m_SwingObject, *info);
+    if (m_pBasicBlock->GetPacketTotSize() < 1)
+        return 0;
+    // ... the turn points are calculated (by percent for CalcType 0, as extremes within
+    // SwingValue bars otherwise) with the object calculations.
+    return 1;
+}
+
+int CDrawBlock::ChangeLogicIssueDB(const tagIssueInfo* info)
+{
+    if (!info)
+        return 0;
+    m_bShowIssue = 1;
+    m_IssueObject.ClearAllObjPacket();
+    NameIssueObject(m_IssueObject);
+    StoreIssueSettings(m_IssueObject, *info);
+    CalcIssueInfo();
+    return 1;
+}
+
+void CDrawBlock::CalcIssueInfo()
+{
+    m_IssueObject.ClearAllObjPacket();
+    for (int kind = 0; kind < ISSUE_KIND_COUNT; ++kind)
+        if (CObjectElement* element = m_IssueObject.GetObjElement(kind))
+            element->ClearAllIssueSubContent();
+    for (int kind = 0; kind < ISSUE_KIND_COUNT; ++kind) {
+        CObjectElement* element = m_IssueObject.GetObjElement(kind);
+        if (!element)
+            continue;
+        const QString folder = kind == 0 ? m_pBasicBlock->GetPathChtSys() : m_pBasicBlock->GetPathChtUser();
+        if (folder.isEmpty())
+            continue; // no chart folder, no notes
+        const QString file = IssueNoteFile(kind, folder, m_pBasicBlock->GetBaseCode());
+        if (file.isEmpty()) {
+            qCWarning(lcChartPane) << "issue notes: item code refused as a file name:" << m_pBasicBlock->GetBaseCode();
+            continue;
+        }
+        LoadIssueFile(element, file, IssueNoteSection(kind));
+    }
+}
+
+void CDrawBlock::LoadIssueFile(CObjectElement* element, const QString& file, const QString& section)
+{
+    if (!element)
+        return;
+    for (const tagIssueNote& note : ReadIssueNotes(file, section)) {
+        // The note belongs to the bar of its day at midnight (YYYYMMDDhhmmss).
+        const int index = m_pBasicBlock->FindDateTimeIndex(note.dDate * 1000000.0, 0, 0, 0);
+        element->AddIssueSubContent(index, note.nCheck, note.dDate, note.strText);
+    }
 }

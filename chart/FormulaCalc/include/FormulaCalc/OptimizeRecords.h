@@ -12,7 +12,8 @@
 // held here, in record order; the dialogs keep the rest (colours, alarms, orders).
 
 // One formula of a strategy: its text and three values the dialogs keep with it (colour,
-// mark style, position), which the back test does not read.
+// mark style, position), which the back test does not read; the strategy object draws its
+// signal line k with them.
 struct tagOptimizeFormula {
     QString strFormula;
     int nSubInfo1 = 0x0000FF;
@@ -29,6 +30,18 @@ struct tagOptimizeLogic {
     int nReserved = 0;
     // 1: the parts of a combined strategy are joined with AND, anything else with OR.
     int nUseAndOr = 1;
+    // The strategy object's display settings, which the back test does not read: the title,
+    // the signal names (kept in the object's band-fill flag), the entry and exit lines,
+    // the rising and falling colours, the line pen, the open profit, one more option.
+    int nShowTitle = 1;
+    int nShowSignalName = 0;
+    int nShowEnterExit = 1;
+    int crRiseColor = 0x0000FF;
+    int crFallColor = 0xFF0000;
+    int nLineStyle = 0;
+    int nLineWidth = 1;
+    int nShowOpenProfit = 1;
+    int nThirdOption = -1;
     tagOptimizeFormula Formula[4]; // long entry, long exit, short entry, short exit
     int nParamCount = 0;
     tagFuctionParam FuncParam[10];

@@ -1,0 +1,180 @@
+#include "ChartPaint/MarkSettingsFiles.h"
+
+#include "ChartKernel/ChartPaths.h"
+#include "ChartPaint/ToolSettings.h"
+#include "platform/Profile.h"
+
+#include <set>
+
+namespace {
+
+// The settings files read strings into buffers of 30 characters, the note files into 256.
+constexpr int kSettingTextMax = 29;
+constexpr int kNoteTextMax = 255;
+
+class ProfileSection {
+public:
+    ProfileSection(QString section, QString path) : m_section(std::move(section)), m_path(std::move(path)) {}
+
+    // Without a file every key has its default.
+    int Int(const QString& key, int defaultValue) const
+    {
+        if (m_path.isEmpty())
+            return defaultValue;
+        return GetPrivateProfileInt(m_section, key, defaultValue, m_path);
+    }
+    int Int(const char* key, int defaultValue) const { return Int(QLatin1String(key), defaultValue); }
+    int Int(const char* format, int i, int defaultValue) const { return Int(QString::asprintf(format, i), defaultValue); }
+    COLORREF Colour(const char* key, COLORREF defaultValue) const { return COLORREF(Int(key, int(defaultValue))); }
+    COLORREF Colour(const char* format, int i, COLORREF defaultValue) const
+    {
+        return COLORREF(Int(format, i, int(defaultValue)));
+    }
+    QString Text(const QString& key, const QString& defaultValue, int maxLength) const
+    {
+        if (m_path.isEmpty())
+            return defaultValue.left(maxLength);
+        return GetPrivateProfileString(m_section, key, defaultValue, m_path).left(maxLength);
+    }
+    bool Has(const char* key) const
+    {
+        return !Text(QLatin1String(key), QString(), kNoteTextMax).isEmpty();
+    }
+    QStringList Lines() const { return m_path.isEmpty() ? QStringList() : GetPrivateProfileSection(m_section, m_path); }
+
+private:
+    QString m_section;
+    QString m_path;
+};
+
+// The item numbers below count that the section holds a key of, spelled as "%s%d" makes
+// them ("Date_01" is another key).
+std::set<int> HeldItems(const ProfileSection& in, int count)
+{
+    static const QLatin1String prefixes[] = {QLatin1String("date_"), QLatin1String("text_"),
+                                             QLatin1String("check_")};
+    std::set<int> items;
+    for (const QString& line : in.Lines()) {
+        const QString key = line.section(u'=', 0, 0).trimmed().toLower();
+        for (const QLatin1String& prefix : prefixes) {
+            if (!key.startsWith(prefix))
+                continue;
+            const QString digits = key.mid(prefix.size());
+            bool ok = false;
+            const int item = digits.toInt(&ok);
+            if (ok && item >= 0 && item < count && QString::number(item) == digits)
+                items.insert(item);
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+QString SwingPointSettingsFile(const QString& localFolder)
+{
+    return localFolder + QStringLiteral("SwingPoints.inf");
+}
+
+QString IssueSettingsFile(const QString& localFolder)
+{
+    return localFolder + QStringLiteral("IssueInfos.inf");
+}
+
+tagSwingPointInfo ReadSwingPointSettings(const QString& path)
+{
+    const ProfileSection in(QStringLiteral("SWINGPOINT"), path);
+    tagSwingPointInfo info;
+    info.SwingValue = ParseANALNumber(in.Text(QStringLiteral("SwingValue"), QStringLiteral("5"), kSettingTextMax));
+    // The settings writer stores the calculation type as "CalcType"; files of the older
+    // reader's spelling carry "bCalcType".
+    info.CalcType = in.Has("CalcType") ? in.Int("CalcType", 0) : in.Int("bCalcType", 0);
+    info.SwingTitle = in.Int("SwingTitle", 1);
+    info.SwingColor1 = in.Colour("SwingColor1", 255);
+    info.SwingColor2 = in.Colour("SwingColor2", 16711680);
+    info.SwingDraw1 = in.Int("SwingDraw1", 7);
+    info.SwingDraw2 = in.Int("SwingDraw2", 3);
+    info.AutoTrend = in.Int("AutoTrend", 0);
+    info.Value = in.Int("Value", 0);
+    info.Ratio = in.Int("Ratio", 0);
+    info.LineColor1 = in.Colour("LineColor1", 42495);
+    info.LineColor2 = in.Colour("LineColor2", 9145088);
+    info.LineStyle1 = in.Int("LineStyle1", 0);
+    info.LineStyle2 = in.Int("LineStyle2", 0);
+    info.SwingPeriod = in.Int("SwingPeriod", 1);
+    info.UserPeriod = in.Int("UserPeriod", 5);
+    info.Trend = in.Int("Trend", 0);
+    info.HighLow = in.Int("HighLow", 1);
+    return info;
+}
+
+tagIssueInfo ReadIssueSettings(const QString& path)
+{
+    static const COLORREF backColours[ISSUE_KIND_COUNT] = {10652958, 15492763, 32255};
+    const ProfileSection in(QStringLiteral("ISSUEINFO"), path);
+    tagIssueInfo info;
+    info.Title = in.Int("Title", 0);
+    info.DateTime = in.Int("DateTime", 0);
+    info.MaxMin = in.Int("MaxMin", 1);
+    info.StringSize = in.Int("StringSize", 10);
+    info.FontName = in.Text(QStringLiteral("FontName"), QStringLiteral("굴림"), kSettingTextMax);
+    info.FontSize = in.Int("FontSize", 9);
+    info.FontWeight = in.Int("FontWeight", 400);
+    info.FontItalic = in.Int("FontItalic", 0);
+    for (int i = 0; i < ISSUE_KIND_COUNT; ++i) {
+        info.Show[i] = in.Int("Show%d", i, 1);
+        info.BACK_Color[i] = in.Colour("BACK_Color%d", i, backColours[i]);
+        info.TEXT_Color[i] = in.Colour("TEXT_Color%d", i, 16777215);
+        info.Fill[i] = in.Int("Fill%d", i, 1);
+        info.DrawYPos[i] = in.Int("DrawYPos%d", i, i);
+    }
+    return info;
+}
+
+bool IsIssueItemCodeAllowed(const QString& itemCode)
+{
+    return !itemCode.contains(QLatin1Char('/')) && !itemCode.contains(QLatin1Char('\\'))
+           && !itemCode.contains(QStringLiteral(".."));
+}
+
+QString IssueNoteFile(int kind, const QString& folder, const QString& itemCode)
+{
+    switch (kind) {
+    case 0:
+        return GetPath(folder) + QStringLiteral("CommonIssue.ini");
+    case 1:
+        return GetPath(folder) + QStringLiteral("UserIssue.ini");
+    case 2:
+        if (!IsIssueItemCodeAllowed(itemCode))
+            return QString();
+        return GetPath(folder) + itemCode + QStringLiteral("_CodeIssue.ini");
+    default:
+        return QString();
+    }
+}
+
+QString IssueNoteSection(int kind)
+{
+    static const char* const sections[ISSUE_KIND_COUNT] = {"CommonIssue", "UserIssue", "CodeIssue"};
+    return kind >= 0 && kind < ISSUE_KIND_COUNT ? QLatin1String(sections[kind]) : QString();
+}
+
+QList<tagIssueNote> ReadIssueNotes(const QString& path, const QString& section)
+{
+    QList<tagIssueNote> notes;
+    const ProfileSection in(section, path);
+    const int count = in.Int("ItemCount", 0);
+    if (count < 1)
+        return notes;
+    for (const int item : HeldItems(in, count)) {
+        tagIssueNote note;
+        note.nItem = item;
+        QString date = in.Text(QStringLiteral("Date_%1").arg(item), QString(), kNoteTextMax);
+        date.remove(QLatin1Char('-'));
+        note.dDate = ParseANALNumber(date);
+        note.strText = in.Text(QStringLiteral("Text_%1").arg(item), QString(), kNoteTextMax);
+        note.nCheck = in.Int("Check_%d", item, 1);
+        notes.append(note);
+    }
+    return notes;
+}
