@@ -889,6 +889,21 @@ public:
     using ImageViewer = std::function<void(const QString& path)>;
     static ImageViewer SetImageViewer(ImageViewer viewer);
 
+    // Indicator and logic objects: definition files, adders, file names and scales
+    // (BasicBlockIndicators.cpp, BasicBlockLogicObjects.cpp, BasicBlockLogicFiles.cpp).
+
+    // Chart objects from property records and formula objects added by name
+    // (BasicBlockObjectRecords.cpp, BasicBlockObjectsByName.cpp).
+
+    // Calculating formula objects, their real-time recalculation, pivot and Demark lines,
+    // multi-period candles (BasicBlockCalculation.cpp, BasicBlockRealTimeCalc.cpp,
+    // BasicBlockPivotDemark.cpp, BasicBlockMultiPeriod.cpp).
+    // Calculates one formula object over dataCount bars (negative: all bars and the
+    // weights); 0 when there is nothing to calculate.
+    int CalcFMObjectPrepare(CObjectIndex* object, int dataCount);
+
+    // Strategy results, settings and trade marks (BasicBlockStrategies.cpp).
+
     // Drawing the pane (BasicBlockDrawing.cpp).
 
     // What the axes and the drawing tools read of the pane.
