@@ -533,6 +533,10 @@ public:
     int GetCalcObj_Scatter() const;
     tagSwingPointInfo GetSwingPointInfo(int& shown) const;
     tagIssueInfo GetPriceIssueInfo(int& shown) const;
+    // The box text of a turn point of the line-points tool, from the block (negative: the
+    // price block); empty without the block, for a negative bar and on a special-chart pane.
+    QString GetTurnPointsInfo(int block, int index, int prevIndex, int showDate, int showValue, int showChange,
+                              int showVolume) const;
 
     // Object attributes and the selection (BasicBlockObjectQueries.cpp).
     QString GetCompareSubCode(int n) const;

@@ -553,6 +553,11 @@ public:
     // The chart screen's local folder that holds the two settings files; empty without a
     // user chart folder.
     QString GetMarkSettingsFolder() const;
+    // The box text of a turn point at bar index: the lines the flags ask for (date, value,
+    // change from the bar prevIndex when it is not negative, volume), without a final line
+    // feed; empty for a negative index or a pane without bars.
+    QString GetTurnPointsInfo(int index, int prevIndex, int showDate, int showValue, int showChange,
+                              int showVolume) const;
 
     // Logic records applied to the block's objects (DrawBlockLogicRecords.cpp).
     // Each applies a property dialog's record to the object at index (-1: the selected one):
