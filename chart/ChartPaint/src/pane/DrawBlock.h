@@ -197,6 +197,9 @@ public:
     CObjectIndex* GetLastScaleObject() const;
     // Walking backwards over objects that own a scale, the first with a visible element.
     int GetLastVisibleObjIndex() const;
+    // Marks (kinds 7-11 and 14, and news notices) draw over another object's scale and own
+    // no value axis.
+    static bool IsMarkTypeObject(const CObjectIndex* object);
     // The value scale of the block's main object: the selected one of kinds 0-4, else the
     // last of those kinds, else the last object.
     int GetMainObjYScaleType() const;
