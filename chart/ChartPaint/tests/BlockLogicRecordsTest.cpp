@@ -43,6 +43,15 @@ struct IndicatorBlock {
     // Whether the object still holds its calculated data (it was not emptied).
     bool Kept() const { return object->GetObjPacketCount(0, PDT_CLOSE) > 0; }
     int Apply() { return f.Block(0).ChangeLogicIndicaDB(&record, -1); }
+    // A changed object is emptied and calculated again, and the record's result is the
+    // calculation's: applied, the object is empty and the result is what the pane's
+    // calculation answers for it.
+    void ExpectRecalculated(const char* what)
+    {
+        const int applied = Apply();
+        EXPECT_FALSE(Kept()) << what;
+        EXPECT_EQ(applied, f.pane.CalcFMObjectPrepare(object, -1)) << what;
+    }
 
     PaneFixture f{1};
     CObjectIndex* object = nullptr;
@@ -76,8 +85,7 @@ TEST(BlockLogicRecords, IndicatorRecordSetsTheObjectAndRecalculatesOnlyOnChange)
 
     // A changed value takes the record's whole parameter and empties the object.
     b.record.params[1] = Param("Signal", 12);
-    ASSERT_EQ(b.Apply(), 1);
-    EXPECT_FALSE(b.Kept());
+    b.ExpectRecalculated("a changed parameter value");
     EXPECT_EQ(b.object->GetLogicFuncParam(1).strName, QStringLiteral("Signal"));
     EXPECT_EQ(b.object->GetLogicFuncParam(1).dValue, 12.0);
 
@@ -85,16 +93,14 @@ TEST(BlockLogicRecords, IndicatorRecordSetsTheObjectAndRecalculatesOnlyOnChange)
     b.Fill();
     b.record.nSettings[LIS_SIGNAL_STYLE] = 0;
     b.record.nSettings[LIS_SIGNAL_PERIOD] = 7;
-    ASSERT_EQ(b.Apply(), 1);
+    b.ExpectRecalculated("a new signal line");
     ASSERT_NE(b.object->GetObjSigElement(), nullptr);
     EXPECT_EQ(b.object->GetObjSigElement()->GetSignalPeriod(), 7);
-    EXPECT_FALSE(b.Kept());
     b.Fill();
     ASSERT_EQ(b.Apply(), 1);
     EXPECT_TRUE(b.Kept()) << "the same signal again";
     b.record.nSettings[LIS_SIGNAL_PERIOD] = 8;
-    ASSERT_EQ(b.Apply(), 1);
-    EXPECT_FALSE(b.Kept()) << "another signal period";
+    b.ExpectRecalculated("another signal period");
 
     // Another name, or nothing selected: nothing changes.
     b.Fill();
@@ -141,7 +147,8 @@ TEST(BlockLogicRecords, RecordsThatDoNotFitTheObjectAreSkippedWhereTheyDoNot)
     indicator.strName = bare->GetObjLogicName();
     indicator.nLineCount = 25;
     indicator.nSettings[LIS_SIGNAL_STYLE] = 0;
-    EXPECT_EQ(f.Block(0).ChangeLogicIndicaDB(&indicator, -1), 1);
+    EXPECT_EQ(f.Block(0).ChangeLogicIndicaDB(&indicator, -1), f.pane.CalcFMObjectPrepare(bare, -1))
+        << "its parameters changed: calculated again";
     EXPECT_EQ(bare->GetObjElementCount(), 0);
 }
 
@@ -151,23 +158,21 @@ TEST(BlockLogicRecords, MovingAverageRibbonRebuildsItsLines)
     b.record.nLineCount = 6;
     for (int i = 0; i < 6; ++i)
         b.record.lines[size_t(i)].strName = QString::number(5 + 5 * i);
-    ASSERT_EQ(b.Apply(), 1);
+    b.ExpectRecalculated("rebuilt lines");
     ASSERT_EQ(b.object->GetObjElementCount(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(b.object->GetObjElement(i)->GetElmLogicName(), QString::number(5 + 5 * i));
     EXPECT_EQ(b.object->GetLogicVarCount(), 2) << "the parameters stay";
     EXPECT_EQ(b.object->GetLogicFuncParam(0).dValue, 14.0);
     EXPECT_EQ(b.object->GetObjSigElement(), nullptr);
-    EXPECT_FALSE(b.Kept());
 
     // The same lines again: nothing to calculate; a renamed line is.
     b.Fill();
     ASSERT_EQ(b.Apply(), 1);
     EXPECT_TRUE(b.Kept());
     b.record.lines[3].strName = QStringLiteral("120");
-    ASSERT_EQ(b.Apply(), 1);
+    b.ExpectRecalculated("a renamed line");
     EXPECT_EQ(b.object->GetObjElement(3)->GetElmLogicName(), QStringLiteral("120"));
-    EXPECT_FALSE(b.Kept());
 }
 
 TEST(BlockLogicRecords, MarketRecordTellsTheChartWindowOfANewCyclePeriod)
@@ -244,8 +249,9 @@ TEST(BlockLogicRecords, MarkRecordsUserObjectsAndTheSystemTradingReset)
     EXPECT_EQ(line->GetLineWeight(), 2);
     EXPECT_EQ(region->GetObjPacketCount(0, PDT_CLOSE), 1) << "equal parameter values";
     record.Vars[0].dValue = 30;
-    ASSERT_EQ(block.ChangeLogicRegionDB(&record, 0), 1);
+    const int applied = block.ChangeLogicRegionDB(&record, 0);
     EXPECT_EQ(region->GetObjPacketCount(0, PDT_CLOSE), 0);
+    EXPECT_EQ(applied, f.pane.CalcFMObjectPrepare(region, -1)) << "calculated again";
 
     CObjectIndex* strategy1 = f.Add(0, OBJECT_KIND_STRATEGY, 0, QStringLiteral("전략1"));
     CObjectIndex* strategy2 = f.Add(0, OBJECT_KIND_STRATEGY, 0, QStringLiteral("전략2"));

@@ -566,9 +566,9 @@ public:
     // Each applies a property dialog's record to the object at index (-1: the selected one):
     // 1 done, 0 without a record, without such an object or, for the indicator and market
     // records, when the object's name is another. A record line without an element is
-    // skipped. The indicator, signal, region and strategy records empty the object for its
-    // next calculation when a parameter value (or a line or signal setting that feeds the
-    // calculation) changed; equal values leave it as it was.
+    // skipped. The indicator, signal, region and strategy records empty the object and
+    // calculate it again (the result is the calculation's) when a parameter value (or a line
+    // or signal setting that feeds the calculation) changed; equal values leave it as it was.
     int ChangeLogicIndicaDB(const tagLogicIndicaDB* record, int index);
     // A cycle object's new period is told to the chart window (0x880, wParam 3).
     int ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record, int index);
