@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 namespace {
 
 tagFuctionParam Param(const char* name, double value)
@@ -305,6 +308,47 @@ TEST(BlockLogicRecords, MarkRecordsUserObjectsAndTheSystemTradingReset)
     EXPECT_EQ(user1->GetObjLogicName(), QStringLiteral("사용자1"));
     EXPECT_EQ(block.SetUserChartObj(OBJECT_KIND_INDICATOR, 2, user), 0);
     EXPECT_EQ(block.SetUserChartObj(OBJECT_KIND_INDICATOR, -1, user), 0);
+}
+
+// The pane hands each record to the first block with a selected object, with index -1.
+TEST(BlockLogicRecords, ThePaneAppliesARecordToTheBlockWithTheSelection)
+{
+    PaneFixture f(3);
+    for (int block = 0; block < 3; ++block) {
+        CObjectIndex* object = f.Add(block, OBJECT_KIND_SIGNAL, 2, QStringLiteral("신호"));
+        object->AddObjElement(QStringLiteral("신호"), PST_CLOSE);
+        for (int k = 1; k < 4; ++k)
+            object->AddObjElement(QStringLiteral("신호%1").arg(k), PST_CLOSE);
+    }
+    tagLogicIndicaDB indicator;
+    indicator.strName = QStringLiteral("신호");
+    indicator.nSettings[LIS_SIGNAL_STYLE] = LINE_STYLE_HIDDEN;
+    indicator.nSettings[LIS_DECIMALS] = 4;
+    tagLogicIndicaMarketDB market;
+    market.strName = QStringLiteral("신호");
+    market.nDecimal = 4;
+    tagNewsNoticeInfo news;
+    tagPatternInfo pattern;
+    tagSignalInfo signal;
+    tagRegionInfo region;
+    tagOptimizeLogic strategy;
+    const std::function<int()> forwards[] = {
+        [&] { return f.pane.ChangeLogicIndicaDB(&indicator); }, [&] { return f.pane.ChangeLogicMarketDB(&market); },
+        [&] { return f.pane.ChangeLogicNewsDB(&news); },         [&] { return f.pane.ChangeLogicPatternDB(&pattern); },
+        [&] { return f.pane.ChangeLogicSignalDB(&signal); },     [&] { return f.pane.ChangeLogicRegionDB(&region); },
+        [&] { return f.pane.ChangeLogicOptimizeDB(&strategy); },
+    };
+    for (size_t i = 0; i < std::size(forwards); ++i)
+        EXPECT_EQ(forwards[i](), 0) << "nothing selected: record " << i;
+    f.Block(2).m_nSelObject = 0;
+    f.Block(1).m_nSelObject = 0;
+    for (size_t i = 0; i < std::size(forwards); ++i)
+        EXPECT_EQ(forwards[i](), 1) << "record " << i;
+    EXPECT_EQ(f.Block(1).GetIndexObject(0)->GetObjFloatingPoint(), 4) << "the first block with a selection";
+    EXPECT_NE(f.Block(2).GetIndexObject(0)->GetObjFloatingPoint(), 4);
+    EXPECT_NE(f.Block(0).GetIndexObject(0)->GetObjFloatingPoint(), 4);
+    indicator.strName = QStringLiteral("다른");
+    EXPECT_EQ(f.pane.ChangeLogicIndicaDB(&indicator), 0) << "the block's answer";
 }
 
 } // namespace

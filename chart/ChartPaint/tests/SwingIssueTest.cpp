@@ -345,4 +345,55 @@ TEST(SwingIssue, TurnPointTextShowsTheLinesAskedFor)
     EXPECT_TRUE(f.pane.GetTurnPointsInfo(7, 1, 0, 0, 1, 0, 0).isEmpty());
 }
 
+// The pane switches its price block's marks: on applies the settings, off clears the flags
+// and removes the elements, also in a block whose object list is empty.
+TEST(SwingIssue, ThePaneSwitchesThePriceBlocksMarksOnAndOff)
+{
+    PaneFixture f(2);
+    f.Bars({20240102, 20240103, 20240104});
+    f.Add(1, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"))->AddObjEmptyElement();
+    CDrawBlock& other = f.Block(0);
+    CDrawBlock& price = f.Block(1);
+    other.InitIssueSwingObject();
+    const tagSwingPointInfo swing;
+    const tagIssueInfo issue;
+
+    EXPECT_EQ(f.pane.ChangeLogicSwingPoint(&swing, 1), 1);
+    EXPECT_EQ(f.pane.ChangeLogicIssueDB(&issue, 1), 1);
+    EXPECT_EQ(price.m_bShowSwing, 1);
+    EXPECT_EQ(price.m_bShowIssue, 1);
+    EXPECT_EQ(price.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 2);
+    EXPECT_EQ(price.GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjElementCount(), 3);
+    EXPECT_EQ(other.m_bShowSwing, 0) << "only the price block";
+
+    price.m_bSwingSelected = 1;
+    price.m_bIssueSelected = 1;
+    EXPECT_EQ(f.pane.ChangeLogicSwingPoint(&swing, 0), 1);
+    EXPECT_EQ(f.pane.ChangeLogicIssueDB(&issue, 0), 1);
+    EXPECT_EQ(price.m_bShowSwing, 0);
+    EXPECT_EQ(price.m_bSwingSelected, 0);
+    EXPECT_EQ(price.m_bShowIssue, 0);
+    EXPECT_EQ(price.m_bIssueSelected, 0);
+    EXPECT_EQ(price.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 0);
+    EXPECT_EQ(price.GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjElementCount(), 0);
+    EXPECT_EQ(other.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 2);
+    EXPECT_EQ(price.m_arrObject.size(), 1) << "the list objects stay";
+    // Switched on again, the elements are made anew.
+    EXPECT_EQ(f.pane.ChangeLogicSwingPoint(&swing, 1), 1);
+    EXPECT_EQ(price.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 2);
+
+    // A block without list objects empties its marks as well.
+    ASSERT_TRUE(other.m_arrObject.isEmpty());
+    other.DeleteKindObj(OBJECT_KIND_SWING, YSCALE_ANY);
+    other.DeleteKindObj(OBJECT_KIND_ISSUE, YSCALE_ANY);
+    EXPECT_EQ(other.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 0);
+    EXPECT_EQ(other.GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjElementCount(), 0);
+
+    // Without a price block nothing is switched.
+    PaneFixture bare(1);
+    EXPECT_EQ(bare.pane.ChangeLogicSwingPoint(&swing, 1), 0);
+    EXPECT_EQ(bare.pane.ChangeLogicIssueDB(&issue, 0), 0);
+    EXPECT_EQ(bare.Block(0).m_bShowSwing, 0);
+}
+
 } // namespace

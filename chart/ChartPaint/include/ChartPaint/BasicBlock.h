@@ -893,6 +893,22 @@ public:
     using ImageViewer = std::function<void(const QString& path)>;
     static ImageViewer SetImageViewer(ImageViewer viewer);
 
+    // The property dialogs' records applied to the selected object (BasicBlockLogicRecords.cpp):
+    // the first block with a selected object takes the record (the object index -1); the
+    // block's result, 0 when no block has a selection.
+    int ChangeLogicIndicaDB(const tagLogicIndicaDB* record);
+    int ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record);
+    int ChangeLogicNewsDB(const tagNewsNoticeInfo* record);
+    int ChangeLogicPatternDB(const tagPatternInfo* record);
+    int ChangeLogicSignalDB(const tagSignalInfo* record);
+    int ChangeLogicRegionDB(const tagRegionInfo* record);
+    int ChangeLogicOptimizeDB(const tagOptimizeLogic* record);
+    // The price block's swing points and issue marks: show 1 applies the settings (the
+    // block's result), 0 switches them off (their shown and selected flags cleared, their
+    // elements removed; 1). 0 without a price block.
+    int ChangeLogicSwingPoint(const tagSwingPointInfo* info, int show);
+    int ChangeLogicIssueDB(const tagIssueInfo* info, int show);
+
     // Indicator and logic objects: definition files, adders, file names and scales
     // (BasicBlockIndicators.cpp, BasicBlockLogicObjects.cpp, BasicBlockLogicFiles.cpp).
 
