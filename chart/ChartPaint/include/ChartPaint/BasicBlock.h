@@ -814,6 +814,12 @@ public:
     void SetYLayerTextColor(COLORREF colour, int block);
     int IsYLayerFontItalic(int block) const;
     int IsBlockScaleLog(int block) const;
+    // Every block gets the axes the type shows where it has none, and the type.
+    void SetYLayerExist(ENYLayerExistType type);
+    // The price block's last-value marker: the value, its change in percent and as an amount.
+    void SetYLastDataInfo(int value, int percent, int change);
+    // The dragged range of a block in Y-scale mode 3; other modes keep theirs.
+    void SetYScaleUserMaxMin(double max, double min, int block);
     // The price object and its block (a pane of special charts: the first special-chart block).
     void SetPriceGradation(int gradation);
     void SetPriceUpFill(int fill);
@@ -828,7 +834,23 @@ public:
     void SetShowTitleName(int show);
     int IsShowPriceMaxMin() const;
     int IsShowPriceUpperLower() const;
+    void SetShowPriceMaxMinLine(int show);
+    int IsShowPriceMaxMinLine() const;
+    // The price block's order line (the last tool with which 1, else the selected one) moves
+    // to the price; the pane keeps the price and its unit.
+    void SetHogaOrderPrice(int which, double price, double unit);
+    int IsExistPivotDemarkBase() const;
     // The comparison settings.
+    // The base position type of the pane and the price block; a date other than DBL_MAX
+    // (YYYYMMDD or YYYYMMDDhhmmss) puts the base on its bar.
+    void SetCompareBasePos(int positionType, double dateTime);
+    // A new compare scale type for the pane and the price block; with resize 1 a pane of
+    // axis type 3 is laid out anew when the type goes into or out of 2.
+    void SetCompareBaseScale(int scaleType, int resize);
+    void SetCompareDrawCandle(int candle);
+    void SetCompareZeroLine(int zeroLine);
+    int IsCompareDrawCandle() const;
+    int IsCompareZeroLine() const;
     void SetCompareObjLineStyle(int obj, int style);
     QString SetCompareSubCode(int i, const QString& code);
     QString SetCompareSubName(int i, const QString& name);
@@ -852,6 +874,9 @@ public:
     void SetObjLabelTextPos(const QString& name, int position);
     void SetObjRealTRKey(int block, int obj, const QString& key);
     void SetMarketSubCode(int n, const QString& code);
+    // Kind 0 (1): the price (volume) data bindings, the price also taking the record's name;
+    // another kind: the block's obj-th object of the kind.
+    void SetUserChartObj(ENObjectKindType kind, int block, int obj, const tagUserIndicaDB& record);
     // The close of the first element at the bar of that date-time, searched upward from
     // the bar from; the bar, or -1.
     int SetNewsData(int block, int obj, double dateTime, double value, int from);

@@ -38,6 +38,8 @@ constexpr int ISSUE_OBJECT_POSITION = 2000;
 // Where the block's copy of the compare settings (m_CompareBase) keeps the switch that draws
 // a compare chart as candles.
 constexpr int COMPARE_DRAW_CANDLE = 4;
+// ... and the switch of its zero line.
+constexpr int COMPARE_ZERO_LINE = 2;
 
 // One chart-object block of a pane: the chart objects drawn against one value scale, the
 // drawing tools over them, the block's two value axes and the state its renderers, hit tests
@@ -327,6 +329,9 @@ public:
     void DeleteYLayer();
     void DeleteBlockData();
     BlockAxisLink* GetAxisLink() const { return m_pAxisLink; }
+    // Adds the axes the type shows (left: 0, 1; right: 0, 2, 3) where the block has none,
+    // a new one sharing the other's label windows, and takes the type.
+    void AddMissingYLayers(int axisType);
 
     // Y scale of the block (DrawBlockYScale.cpp). The block's scales: the current one
     // (m_dUserYMax/Min, what the pass leaves or the user sets), the price (m_dPriceYMax/Min),
