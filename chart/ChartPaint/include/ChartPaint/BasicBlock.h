@@ -746,6 +746,10 @@ public:
     int ResizeBlockVertDisplay(int mode);
     int ResizeBlockTileDisplay(int mode);
     CRect ResizeXLayerBlock(CRect rect);
+    // Every block's left (side 0) or right (side 1) value axis takes the pane's width for
+    // that side, measured in from the block's chart rectangle; the second argument is not
+    // used.
+    void ResizeYLayerWidth(ENYLayerPosType side, int unused);
     void ResizeExBasicBlock();
     void ResizeRealNewsBlock(int show, int resize);
     void ResetBlockRatio();

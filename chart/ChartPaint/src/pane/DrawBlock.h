@@ -812,7 +812,8 @@ public:
     void AddBasicChartObj(ENObjectKindType kind);
     int AddCompareChartObj(const QString& code, const QString& name, const QString& market, const QString& task,
                            const QString& division, int timeSeries);
-    int AddCompareANALObj(int sourceBlock, ENObjectYScaleType type, const QString& name, COLORREF colour,
+    // A compare analysis of the compared item's object source (null: built later).
+    int AddCompareANALObj(CObjectIndex* source, ENObjectYScaleType type, const QString& name, COLORREF colour,
                           int decimals);
     int AddMarketChartObj(ENObjectYScaleType type, const QString& name);
     int AddMarketChartObj(ENObjectYScaleType type, const QString& name, ENObjectIndicaType drawType,
