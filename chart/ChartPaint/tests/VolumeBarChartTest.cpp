@@ -76,6 +76,20 @@ struct VolumeBars : BlockOnCanvas {
         pane.SetPacketViewSize(pane.GetEndIndex() - firstVisible + 1);
     }
 
+    // Bars of price 1 with these volumes, all in view.
+    void Volumes(const QList<double>& volumes)
+    {
+        QList<tagPacketCoreData> data;
+        for (double v : volumes) {
+            tagPacketCoreData bar;
+            bar.dDateTime = data.size() + 1.0;
+            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 1;
+            bar.dVolume = v;
+            data.append(bar);
+        }
+        Store(data);
+    }
+
     void Draw(int colouring, int selected = 0)
     {
         volume->SetObjectVolBarType(colouring);
@@ -216,15 +230,10 @@ TEST(VolumeBarShapes, RectanglesLinesAndColumns)
         // 150 bars on 100 pixels (w = 0.67): one column a pixel. A zero volume in the column
         // of the bar before is left out: column 50 holds an empty bar and such a zero one.
         VolumeBars f;
-        QList<tagPacketCoreData> bars;
-        for (int i = 0; i < 150; ++i) {
-            tagPacketCoreData bar;
-            bar.dDateTime = i + 1;
-            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 1;
-            bar.dVolume = i == 0 ? DBL_MAX : i == 1 ? 0 : 150;
-            bars.append(bar);
-        }
-        f.Store(bars);
+        QList<double> volumes(150, 150.0);
+        volumes[0] = DBL_MAX;
+        volumes[1] = 0;
+        f.Volumes(volumes);
         CDrawBlock& block = f.Block(1);
         ASSERT_LT(block.CalcXWidth(0), 1.0);
         ASSERT_EQ(block.CalcXPos(1, 0), 50);
@@ -265,21 +274,10 @@ TEST(VolumeBarShapes, GradientsNeedThreePixelsAndAFilledSet)
         {"without the flag", 0, 1, kWhite, Plain},
         {"hollow bodies stay hollow", 1, 0, kWhite, Plain},
     };
-    const auto bars = [](VolumeBars& f, int count) {
-        QList<tagPacketCoreData> list;
-        for (int i = 0; i < count; ++i) {
-            tagPacketCoreData bar;
-            bar.dDateTime = i + 1;
-            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 1;
-            bar.dVolume = 150;
-            list.append(bar);
-        }
-        f.Store(list);
-    };
     for (const Case& c : cases) {
         VolumeBars f;
         f.pane.SetBlockBGColor(c.background);
-        bars(f, 10);
+        f.Volumes(QList<double>(10, 150.0));
         f.element->SetShowGradient(c.gradient);
         f.element->SetOffInSideFill(c.fill);
         f.Draw(0);
@@ -295,7 +293,7 @@ TEST(VolumeBarShapes, GradientsNeedThreePixelsAndAFilledSet)
     }
     // 2.5-pixel bars are rectangles in the outline colour even with gradients on.
     VolumeBars f;
-    bars(f, 40);
+    f.Volumes(QList<double>(40, 150.0));
     f.element->SetShowGradient(1);
     ASSERT_EQ(f.Block(1).CalcXWidth(0), 2.5);
     f.Draw(0);
