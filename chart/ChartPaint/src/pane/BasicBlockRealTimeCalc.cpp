@@ -321,6 +321,9 @@ int CBasicBlock::CalcFMGeneralResultReal(CObjectIndex* object, CCalculator* calc
                 else if (was == 1.0 && v != 1.0 && ones > 0)
                     --ones;
             } else {
+                // The oldest bar leaves the series, and its mark the count.
+                if (type == DPT_APPENDED_DROPPED && object->GetObjLogicData(i, 0) == 1.0 && ones > 0)
+                    --ones;
                 WriteFollowing(*object, i, type, v);
                 if (v == 1.0)
                     ++ones;
@@ -379,8 +382,11 @@ int CBasicBlock::CalcFMPatternResultReal(CObjectIndex* object, CCalculator* calc
                                                        : calc->CalculatePattern(type, n, 0);
         // The new bars start unmarked; the bars a candle pattern may still end on are looked
         // at again, the new ones with them.
-        for (int s = 0; s < n && type != DPT_LAST_BAR; ++s)
+        for (int s = 0; s < n && type != DPT_LAST_BAR; ++s) {
+            if (type == DPT_APPENDED_DROPPED && object->GetObjLogicData(i, 0) == 1.0 && ones > 0)
+                --ones;
             WriteFollowing(*object, i, type, 0.0);
+        }
         const int offset = dataCount - object->GetObjPacketCount(i, PDT_CLOSE);
         const int first = std::max(0, dataCount - (type == DPT_LAST_BAR ? std::max(candles, 1) : candles + n));
         for (int b = first; b < dataCount; ++b) {
