@@ -128,3 +128,95 @@ TEST(RealTimeCalc, OneStepOfEachChangeMatchesTheWholeCalculation)
 }
 
 } // namespace
+
+namespace {
+
+// The lines of the two indicators from the bar before the new one, on a daily pane; an
+// intraday pane repeats the day's lines; a change of the last bar in place changes nothing.
+TEST(RealTimeCalc, PivotAndDemarkLinesFollowTheBarBeforeTheNewOne)
+{
+    struct Case {
+        const char* name;
+        FormulaObjectFixture::Ohlc previous;
+        std::vector<double> expected;
+    } cases[] = {
+        {"Pivot", {100, 115, 95, 110}, {126.67, 118.33, 106.67, 98.33, 86.67}},
+        {"demark", {100, 115, 95, 110}, {122.5, 107.5, 102.5}},
+        {"Demark", {110, 115, 95, 100}, {107.5, 102.5, 87.5}},
+        {"Demark", {105, 115, 95, 105}, {115, 105, 95}},
+    };
+    for (const Case& c : cases) {
+        FormulaObjectFixture fx;
+        fx.Candles({{1, 2, 0, 1}, c.previous});
+        CObjectIndex* object = fx.Object(OBJECT_KIND_INDICATOR, c.name, {});
+        for (size_t e = 0; e < c.expected.size(); ++e)
+            object->AddObjElement(QString::number(e), PST_CLOSE)->SetLogicFormular("C");
+        fx.pane.Calculate();
+        fx.pane.GetPacket(0)->AddBasic(FormulaObjectFixture::SampleBar(3));
+        fx.pane.SetPacketFullSize(3);
+        fx.pane.CalculateReal(DPT_APPENDED, 1, 0);
+        for (size_t e = 0; e < c.expected.size(); ++e) {
+            ASSERT_EQ(object->GetObjPacketCount(int(e), PDT_CLOSE), 3) << c.name;
+            EXPECT_NEAR(object->GetObjLogicData(int(e), 2), c.expected[e], 0.005) << c.name << " line " << e;
+        }
+        fx.pane.CalculateReal(DPT_LAST_BAR, 1, 0);
+        EXPECT_NEAR(object->GetObjLogicData(0, -1), c.expected[0], 0.005) << c.name << ": in place";
+    }
+
+    FormulaObjectFixture intraday;
+    intraday.Candles({{1, 2, 0, 1}, {100, 115, 95, 110}});
+    intraday.pane.SetPacketPeriodType(PPT_MINUTE);
+    intraday.pane.CreatePacketType(6, PST_OHLCV_EXTRA)->AddBasic(FormulaObjectFixture::SampleBar(0));
+    CObjectIndex* pivot = intraday.Object(OBJECT_KIND_INDICATOR, "Pivot", {{"0", "7"}});
+    intraday.pane.Calculate();
+    intraday.pane.GetPacket(0)->AddBasic(FormulaObjectFixture::SampleBar(3));
+    intraday.pane.GetPacket(0)->AddBasic(FormulaObjectFixture::SampleBar(4));
+    intraday.pane.SetPacketFullSize(4);
+    intraday.pane.CalculateReal(DPT_APPENDED, 2, 0);
+    EXPECT_EQ(FormulaObjectFixture::Series(pivot, 0), (std::vector<double>{7, 7, 7, 7}));
+}
+
+// With the flag 1 a change in place recalculates only the volume averages.
+TEST(RealTimeCalc, TheFlagLimitsAnInPlaceChangeToTheVolumeAverages)
+{
+    FormulaObjectFixture fx;
+    fx.Bars({1, 2, 3}, {2, 4, 6}, {10, 20, 30});
+    CObjectIndex* price = fx.Object(OBJECT_KIND_INDICATOR, QStringLiteral("가격이동평균"), {{"2", ""}}, 0);
+    CObjectIndex* volume = fx.Object(OBJECT_KIND_INDICATOR, QStringLiteral("거래량이동평균"), {{"2", ""}}, 1);
+    FormulaObjectFixture::Param(price, 2, MACT_SIMPLE);
+    FormulaObjectFixture::Param(volume, 2, MACT_SIMPLE);
+    fx.pane.Calculate();
+    tagPacketCoreData last = fx.pane.GetPacket(0)->GetBasic(2);
+    last.dClose = 10;
+    last.dVolume = 50;
+    fx.pane.GetPacket(0)->UpdateBasic(2, last);
+
+    fx.pane.CalculateReal(DPT_LAST_BAR, 1, 1);
+    EXPECT_EQ(FormulaObjectFixture::Series(price, 0), (std::vector<double>{E, 3, 5}));
+    EXPECT_EQ(FormulaObjectFixture::Series(volume, 0), (std::vector<double>{E, 15, 35}));
+    fx.pane.CalculateReal(DPT_LAST_BAR, 1, 0);
+    EXPECT_EQ(FormulaObjectFixture::Series(price, 0), (std::vector<double>{E, 3, 7}));
+}
+
+// A region whose last bar turns true and false again within the bar keeps its count.
+TEST(RealTimeCalc, ARegionTurningBackWithinTheBarKeepsItsCount)
+{
+    FormulaObjectFixture fx;
+    fx.Candles({{1, 3, 0, 2}, {3, 4, 1, 2}, {3, 5, 2, 2}});
+    CObjectIndex* region = fx.Object(OBJECT_KIND_REGION, "Up", {{"a", "C > O"}});
+    fx.pane.Calculate();
+    ASSERT_EQ(region->GetObjSignalCount(), 1);
+    CPacketMemory* main = fx.pane.GetPacket(0);
+    const int counts[] = {2, 1, 1};
+    const double closes[] = {4, 2, 1};
+    for (int step = 0; step < 3; ++step) {
+        tagPacketCoreData bar = main->GetBasic(2);
+        bar.dClose = closes[step];
+        main->UpdateBasic(2, bar);
+        fx.pane.CalculateReal(DPT_LAST_BAR, 1, 0);
+        EXPECT_EQ(region->GetObjSignalCount(), counts[step]) << step;
+        EXPECT_EQ(region->GetObjPacketCount(0, PDT_CLOSE), 3) << step;
+    }
+}
+
+} // namespace
