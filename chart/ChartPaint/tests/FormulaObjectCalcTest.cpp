@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double E = DBL_MAX;
-
 TEST(FormulaObjectCalc, KindsWithoutCalculationAndAPaneWithoutBarsGiveNothing)
 {
     FormulaObjectFixture fx;
@@ -36,7 +34,7 @@ TEST(FormulaObjectCalc, ResultsAreAlignedToTheLastBar)
         // A constant fills every bar.
         {"50", {50, 50, 50, 50, 50}},
         // A moving average has no value before its period.
-        {"sma(C, 3)", {E, E, 3, 4, 5}},
+        {"sma(C, 3)", {kNone, kNone, 3, 4, 5}},
     };
     for (const Case& c : cases) {
         CObjectIndex* object = fx.Object(OBJECT_KIND_INDICATOR, "Test", {{"line", c.formula}});
@@ -54,7 +52,7 @@ TEST(FormulaObjectCalc, ShorterResultsArePaddedInFrontAndLongerOnesKept)
     struct Case {
         int calcBars;
         std::vector<double> expected;
-    } cases[] = {{2, {E, E, 2, 3}}, {4, {2, 3, 4, 5}}, {5, {2, 3, 4, 5, E}}};
+    } cases[] = {{2, {kNone, kNone, 2, 3}}, {4, {2, 3, 4, 5}}, {5, {2, 3, 4, 5, kNone}}};
     for (const Case& c : cases) {
         CObjectIndex* object = fx.Object(OBJECT_KIND_INDICATOR, "Test", {{"a", "C"}, {"b", "C + 1"}});
         CPacketMemory padded;
@@ -65,7 +63,7 @@ TEST(FormulaObjectCalc, ShorterResultsArePaddedInFrontAndLongerOnesKept)
         EXPECT_EQ(FormulaObjectFixture::Series(object, 0), c.expected) << c.calcBars;
         std::vector<double> plusOne = c.expected;
         for (double& v : plusOne)
-            v = v == E ? E : v + 1;
+            v = v == kNone ? kNone : v + 1;
         EXPECT_EQ(FormulaObjectFixture::Series(object, 1), plusOne) << c.calcBars;
     }
 }
@@ -88,7 +86,7 @@ TEST(FormulaObjectCalc, HiddenLinesAreCalculatedOnlyForTheSignalLine)
     std::vector<double> line;
     for (int k = 0; k < 5; ++k)
         line.push_back(hidden->GetObjSigLogicData(k));
-    EXPECT_EQ(line, (std::vector<double>{E, E, 4, 6, 8}));
+    EXPECT_EQ(line, (std::vector<double>{kNone, kNone, 4, 6, 8}));
 }
 
 TEST(FormulaObjectCalc, TheBoxIndicatorRepeatsEachBoxOverItsBars)
@@ -121,8 +119,8 @@ TEST(FormulaObjectCalc, MovingAveragesTakeTheirPeriodFromTheLineName)
         int yScale;
         std::vector<double> three;
     } cases[] = {
-        {"가격이동평균", 0, {E, E, 3, 4, 5}},
-        {"거래량이동평균", 1, {E, E, 20, 30, 40}},
+        {"가격이동평균", 0, {kNone, kNone, 3, 4, 5}},
+        {"거래량이동평균", 1, {kNone, kNone, 20, 30, 40}},
     };
     for (const Case& c : cases) {
         CObjectIndex* object = fx.Object(OBJECT_KIND_INDICATOR, QString::fromUtf8(c.name),

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <vector>
 
+// No value, in the expected series.
+inline constexpr double kNone = DBL_MAX;
+
 // Formula objects made by hand on a pane fixture, and the series they hold.
 struct FormulaObjectFixture : PaneFixture {
     FormulaObjectFixture()

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double E = DBL_MAX;
-
 // The objects every fixture of the comparison holds, in the same order.
 void AddSampleObjects(FormulaObjectFixture& fx, bool withBox)
 {
@@ -48,7 +46,7 @@ QStringList Snapshot(const CDrawBlock& block, int tail = 0)
             for (int k = from(packet->GetPacketSize()); k < packet->GetPacketSize(); ++k) {
                 const tagPacketCoreData bar = packet->GetBasic(k);
                 for (int c = 0; c < 6; ++c)
-                    values << (bar.field(c) == E ? QStringLiteral("-") : QString::number(bar.field(c), 'g', 12));
+                    values << (bar.field(c) == kNone ? QStringLiteral("-") : QString::number(bar.field(c), 'g', 12));
             }
             out << QStringLiteral("  %1: %2").arg(e).arg(values.join(' '));
         }
@@ -56,7 +54,7 @@ QStringList Snapshot(const CDrawBlock& block, int tail = 0)
             QStringList values;
             for (int k = from(signal->GetElementPacket()->GetPacketSize()); k < signal->GetElementPacket()->GetPacketSize(); ++k) {
                 const double v = object->GetObjSigLogicData(k);
-                values << (v == E ? QStringLiteral("-") : QString::number(v, 'g', 12));
+                values << (v == kNone ? QStringLiteral("-") : QString::number(v, 'g', 12));
             }
             out << QStringLiteral("  signal: %1").arg(values.join(' '));
         }
@@ -192,10 +190,10 @@ TEST(RealTimeCalc, TheFlagLimitsAnInPlaceChangeToTheVolumeAverages)
     fx.pane.GetPacket(0)->UpdateBasic(2, last);
 
     fx.pane.CalculateReal(DPT_LAST_BAR, 1, 1);
-    EXPECT_EQ(FormulaObjectFixture::Series(price, 0), (std::vector<double>{E, 3, 5}));
-    EXPECT_EQ(FormulaObjectFixture::Series(volume, 0), (std::vector<double>{E, 15, 35}));
+    EXPECT_EQ(FormulaObjectFixture::Series(price, 0), (std::vector<double>{kNone, 3, 5}));
+    EXPECT_EQ(FormulaObjectFixture::Series(volume, 0), (std::vector<double>{kNone, 15, 35}));
     fx.pane.CalculateReal(DPT_LAST_BAR, 1, 0);
-    EXPECT_EQ(FormulaObjectFixture::Series(price, 0), (std::vector<double>{E, 3, 7}));
+    EXPECT_EQ(FormulaObjectFixture::Series(price, 0), (std::vector<double>{kNone, 3, 7}));
 }
 
 // A region whose last bar turns true and false again within the bar keeps its count.
