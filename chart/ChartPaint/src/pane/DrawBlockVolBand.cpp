@@ -5,6 +5,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 
+#include <algorithm>
 #include <utility>
 
 int CDrawBlock::CalculateVolBand(int autoBand, int, int count)
@@ -17,7 +18,13 @@ int CDrawBlock::CalculateVolBand(int autoBand, int, int count)
         return 0;
     double max = CHART_UNSET_MAXIMUM;
     double min = DBL_MAX;
-    main->GetMaxMinValue(PDT_CLOSE, max, min, 0);
+    for (int bar = 0; bar < main->GetPacketSize(); ++bar) {
+        const double close = main->GetValue(PDT_CLOSE, bar);
+        if (close == DBL_MAX)
+            continue;
+        max = std::max(max, close);
+        min = std::min(min, close);
+    }
     const CYLayer* axis = m_pRightYLayer ? m_pRightYLayer : m_pLeftYLayer;
     if (autoBand == 1) {
         if (!axis)
