@@ -108,9 +108,10 @@ int CBasicBlock::CalcFMOptimaResult(CObjectIndex* object, CCalculator*, int data
     COptimizer optimizer;
     if (!RunStrategy(*object, optimizer, dataCount, false))
         return 1;
-    if (optimizer.GetTradeColumn(0, COptimizer::TC_CODE).GetPacketSize() > 0)
-        MarkStrategySide(*object, optimizer, 0);
-    if (optimizer.GetTradeColumn(1, COptimizer::TC_CODE).GetPacketSize() > 0 && object->GetObjElementCount() > 2)
+    // A side without trades is marked too: its series hold a 0.0 a bar, as long as the data,
+    // for the real-time marks to follow.
+    MarkStrategySide(*object, optimizer, 0);
+    if (object->GetObjElementCount() > 2)
         MarkStrategySide(*object, optimizer, 1);
     return 1;
 }
@@ -221,8 +222,9 @@ void CBasicBlock::FollowStrategySide(CObjectIndex& object, const COptimizer& opt
     if (!entryMarks || !exitMarks || !main)
         return;
     const CPacket& kinds = optimizer.GetTradeColumn(side, COptimizer::TC_CODE);
+    // The last trade; a side without one only takes unmarked bars.
     const int t = kinds.GetPacketSize() - 1;
-    const int exitKind = int(kinds.GetValue(t));
+    const int exitKind = t >= 0 ? int(kinds.GetValue(t)) : 0;
     const bool conditional = exitKind >= 10;
     const double enterDate = optimizer.GetTradeColumn(side, COptimizer::TC_ENTER_DATE).GetValue(t);
     const double enterPrice = optimizer.GetTradeColumn(side, COptimizer::TC_ENTER_PRICE).GetValue(t);
@@ -285,9 +287,8 @@ int CBasicBlock::CalcFMOptimaResultReal(CObjectIndex* object, ENDataParsingType 
     const CObjectElement* first = object->GetObjElement(0);
     const bool alert = first && first->GetElementPacket() && first->GetElementPacket()->GetPacketSize() > 0;
     tagStrategyOrderInfo order;
-    if (optimizer.GetTradeColumn(0, COptimizer::TC_CODE).GetPacketSize() > 0)
-        FollowStrategySide(*object, optimizer, 0, type, n, dataCount, alert, order);
-    if (optimizer.GetTradeColumn(1, COptimizer::TC_CODE).GetPacketSize() > 0 && object->GetObjElementCount() > 2)
+    FollowStrategySide(*object, optimizer, 0, type, n, dataCount, alert, order);
+    if (object->GetObjElementCount() > 2)
         FollowStrategySide(*object, optimizer, 1, type, n, dataCount, alert, order);
     return 1;
 }
