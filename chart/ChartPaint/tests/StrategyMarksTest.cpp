@@ -141,3 +141,52 @@ TEST(StrategyAlerts, ANewEntryIsToldByMessageSoundAndOrderSignal)
 }
 
 } // namespace
+
+namespace {
+
+CTradeItem Mark(int side, int index, const char* text)
+{
+    CTradeItem item;
+    item.nSide = side;
+    item.nIndex = index;
+    item.strText = text;
+    return item;
+}
+
+TEST(StrategyTradeMarks, MarksOnABarBySide)
+{
+    PaneFixture fx;
+    fx.pane.AddTradeItem(0, Mark(1, 4, "buy"));
+    fx.pane.AddTradeItem(0, Mark(-1, 5, "sell elsewhere"));
+    fx.pane.AddTradeItem(1, Mark(0, 4, "both"));
+    fx.pane.AddTradeItem(1, Mark(-1, 4, "sell"));
+    struct Case {
+        int parity;
+        QStringList texts;
+        QString countText;
+    } cases[] = {
+        {0, {"buy", "both"}, "x2"},
+        {2, {"buy", "both"}, "x2"},
+        {1, {"both", "sell"}, "x2"},
+        {-1, {}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fx.pane.GetTradePosIndexCount(c.parity, 4), c.texts.size()) << c.parity;
+        for (int n = 0; n < c.texts.size(); ++n)
+            EXPECT_EQ(fx.pane.GetTradePosItem(c.parity, 4, n).strText, c.texts[n]) << c.parity;
+        EXPECT_EQ(fx.pane.GetTradePosCountInfo(c.parity, 4), c.countText) << c.parity;
+    }
+    EXPECT_EQ(fx.pane.GetTradePosCountInfo(1, 5), QString()) << "one mark has no count text";
+    const CTradeItem past = fx.pane.GetTradePosItem(0, 4, 2);
+    EXPECT_EQ(past.nIndex, -1);
+    EXPECT_EQ(past.dDateTime, DBL_MAX);
+
+    QList<CTradeItem> out{Mark(1, 9, "kept")};
+    EXPECT_EQ(fx.pane.GetTradeArray(2, out), 1);
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0].strText, QStringLiteral("kept"));
+    EXPECT_EQ(fx.pane.GetTradeArray(1, out), 1);
+    EXPECT_EQ(out.size(), 2);
+}
+
+} // namespace

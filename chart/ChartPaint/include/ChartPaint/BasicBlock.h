@@ -945,6 +945,14 @@ public:
     // of an object marked before is told by message, sound and, on the stock, futures and
     // global markets with an order mode, an order signal to the host (0x827, code 53).
     int CalcFMOptimaResultReal(CObjectIndex* object, ENDataParsingType type, int count, int dataCount, int unused);
+    // The trade marks of list 0 or 1 copied into out (another list leaves it); always 1.
+    int GetTradeArray(int list, QList<CTradeItem>& out) const;
+    // The marks standing on a bar, list 0 first: an even parity takes the marks that are not
+    // sells, an odd one those that are not buys. The n-th is a default item past the count;
+    // the count text is "x<count>" from two marks on.
+    int GetTradePosIndexCount(int parity, int dataIndex) const;
+    CTradeItem GetTradePosItem(int parity, int dataIndex, int n) const;
+    QString GetTradePosCountInfo(int parity, int dataIndex) const;
 
     // Drawing the pane (BasicBlockDrawing.cpp).
 
@@ -1129,6 +1137,7 @@ private:
     // when the optimizer had nothing to evaluate) and the marks of one side (0 buy, 1 sell).
     bool RunStrategy(const CObjectIndex& object, COptimizer& optimizer, int dataCount, bool real) const;
     void MarkStrategySide(CObjectIndex& object, const COptimizer& optimizer, int side) const;
+    QList<CTradeItem> TradeMarksAt(int parity, int dataIndex) const;
     // The last trade of a side followed over the change; alerts only with alert 1.
     void FollowStrategySide(CObjectIndex& object, const COptimizer& optimizer, int side, ENDataParsingType type, int n,
                             int dataCount, bool alert, tagStrategyOrderInfo& order);

@@ -292,3 +292,46 @@ int CBasicBlock::CalcFMOptimaResultReal(CObjectIndex* object, ENDataParsingType 
         FollowStrategySide(*object, optimizer, 1, type, n, dataCount, alert, order);
     return 1;
 }
+
+int CBasicBlock::GetTradeArray(int list, QList<CTradeItem>& out) const
+{
+    if (list == 0 || list == 1)
+        out = m_TradeLists[list];
+    return 1;
+}
+
+QList<CTradeItem> CBasicBlock::TradeMarksAt(int parity, int dataIndex) const
+{
+    // Four passes, two a list: a buy takes part in the even ones, a sell in the odd ones, a
+    // mark of both sides in all four.
+    QList<CTradeItem> found;
+    // The remainder keeps its sign: a negative odd parity matches no pass.
+    const int wanted = parity % 2;
+    for (int pass = 0; pass < 4; ++pass) {
+        if (pass % 2 != wanted)
+            continue;
+        for (const CTradeItem& item : m_TradeLists[pass / 2]) {
+            const bool takesPart = item.nSide == 1 ? pass % 2 == 0 : item.nSide == -1 ? pass % 2 == 1 : true;
+            if (takesPart && item.nIndex == dataIndex)
+                found.append(item);
+        }
+    }
+    return found;
+}
+
+int CBasicBlock::GetTradePosIndexCount(int parity, int dataIndex) const
+{
+    return int(TradeMarksAt(parity, dataIndex).size());
+}
+
+CTradeItem CBasicBlock::GetTradePosItem(int parity, int dataIndex, int n) const
+{
+    const QList<CTradeItem> found = TradeMarksAt(parity, dataIndex);
+    return n >= 0 && n < found.size() ? found.at(n) : CTradeItem();
+}
+
+QString CBasicBlock::GetTradePosCountInfo(int parity, int dataIndex) const
+{
+    const int count = GetTradePosIndexCount(parity, dataIndex);
+    return count >= 2 ? QStringLiteral("x%1").arg(count) : QString();
+}
