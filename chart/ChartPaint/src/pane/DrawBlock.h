@@ -301,10 +301,21 @@ public:
     double CalcLeftYVal(int y) const;
     void CalcVolumeCandle();
 
-    // Calculation entry points (DrawBlockCalc.cpp): the block's objects are calculated by the
-    // formula Parts that follow; these keep the state the pane's fan-out relies on.
+    // Calculating formula objects (DrawBlockCalc.cpp, DrawBlockVolBand.cpp,
+    // DrawBlockMultiPeriod.cpp). One calculator over the pane's stores serves every object of
+    // a call. The whole calculation empties and recalculates every calculable object of both
+    // lists; the one-object form calculates one; the real-time forms bring the ends of the
+    // series up to date (count bars of the change, arg handed to the indicators).
     void Calculate();
-    void CalculateReal(ENDataParsingType type, int first, int second);
+    void Calculate(CObjectIndex* object);
+    void CalculateReal(ENDataParsingType type, int count, int arg);
+    void CalculateEventReal(ENDataParsingType type, int arg);
+    // Rules 1-5: objects whose values are received, bound or not calculated here are left.
+    // eventRules checks only the industry-column and trading-amount rules.
+    static bool IsCalculableObject(const CObjectIndex& object, bool eventRules);
+    // The volume-by-price bands in the pane's store 4, from the axis grid (autoBand 1) or
+    // count equal bands over the close range; 1 built, 0 no band (fewer than two bounds).
+    int CalculateVolBand(int autoBand, int unused, int count);
     void ClearAllObjectData() { ClearAllBlockData(); }
     double m_dLastValue = DBL_MAX;
 
@@ -809,7 +820,6 @@ public:
     void DrawIssueInfo();
     void DrawTradePosition();
     void DrawExCalcChart(CObjectIndex* pPriceObj);
-    void CalcMultiPeriodCandles(int periodType, int setting);
     void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
     void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
     void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
@@ -831,6 +841,11 @@ public:
     void DrawHorzTwoSideBarChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzStackBarChart(CObjectIndex* pObj, int bSelected);
     void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
+
+    // Multi-period candles (DrawBlockMultiPeriod.cpp): the candles of the higher period of
+    // the setting over the main series, latest first, into m_arrMultiCandle; nothing for the
+    // hour, quarter and year periods.
+    void CalcMultiPeriodCandles(int periodType, int setting);
 
     // Adding chart objects (DrawBlockAddObjects.cpp). New descriptors are appended to the
     // object list with the pane's chart folders; 1 added, 0 refused.

@@ -27,7 +27,6 @@ void CDrawBlock::DrawSwingPoint() {}
 void CDrawBlock::DrawIssueInfo() {}
 void CDrawBlock::DrawTradePosition() {}
 void CDrawBlock::DrawExCalcChart(CObjectIndex*) {}
-void CDrawBlock::CalcMultiPeriodCandles(int, int) {}
 void CDrawBlock::DrawCloseLineChart(CObjectIndex*, int) {}
 void CDrawBlock::DrawLineChart(CObjectIndex*, int, int) {}
 void CDrawBlock::DrawTickLineChart(CObjectIndex*, int, int) {}
