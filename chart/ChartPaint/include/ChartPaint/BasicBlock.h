@@ -916,6 +916,9 @@ public:
     // tooltip of frame type 5, -1 none.
     KAVRA_FIELD(int, CurrentToolTipIdx, -1)
 
+    // What the bar renderers read of the pane: the gap kept between wide bars, in pixels.
+    KAVRA_FIELD(int, BongMargin, 1)
+
 private:
     // A block index outside the list: logged (the caller slipped) and refused.
     bool CheckBlockIndex(int index, const char* operation) const;
