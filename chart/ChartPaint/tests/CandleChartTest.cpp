@@ -222,6 +222,11 @@ TEST(CandleChart, GapsBetweenBodiesAndEmptySlots)
     margin.pane.SetBongMargin(3);
     margin.block().DrawCandleChart(margin.price, 0);
     EXPECT_EQ(bodyRow(margin).mid(10, 30), QStringLiteral("##########...#######...#######"));
+    // Bodies of 3 pixels take no margin.
+    BarBlock narrowMargin(bars, 3.0);
+    narrowMargin.pane.SetBongMargin(3);
+    narrowMargin.block().DrawCandleChart(narrowMargin.price, 0);
+    EXPECT_EQ(bodyRow(narrowMargin).mid(10, 9), QStringLiteral("###.##.##"));
 
     // Whole-pixel bars: a doji between two candles moves nothing.
     BarBlock fixed({{40, 80, 20, 60}, {50, 50, 50, 50}, {40, 80, 20, 60}});

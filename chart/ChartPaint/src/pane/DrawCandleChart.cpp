@@ -71,7 +71,7 @@ private:
 // rows differ by one), else a rectangle that includes its lower row, as a gradient when
 // asked. The rectangle the body covers.
 CRect DrawBarBody(CDrawBlock& block, int left, int right, int yOpen, int yClose, bool flat, bool gradient,
-                         const COLORREF* pair, bool keepColumnZero)
+                  const COLORREF* pair, bool keepColumnZero)
 {
     QPainter* dc = block.m_pDC;
     if (flat || std::abs(yOpen - yClose) <= 1) {
@@ -81,7 +81,7 @@ CRect DrawBarBody(CDrawBlock& block, int left, int right, int yOpen, int yClose,
         return CRect(left, flat ? yOpen : yClose, right, flat ? yOpen : yClose);
     }
     CRect body(left, std::min(yOpen, yClose), right, std::max(yOpen, yClose) + 1);
-    // GDI leaves the first column of the picture to the frame.
+    // A candle body never starts on the picture's first column.
     if (body.left == 0 && !keepColumnZero)
         body.left = 1;
     if (gradient) {
