@@ -3,6 +3,8 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/Drawing.h"
 
+#include "BarColourSets.h"
+
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/ReplySignal.h"
 #include "ChartWidgets/MouseWnd.h"
@@ -38,8 +40,11 @@ constexpr int ISSUE_OBJECT_POSITION = 2000;
 // Where the block's copy of the compare settings (m_CompareBase) keeps the switch that draws
 // a compare chart as candles.
 constexpr int COMPARE_DRAW_CANDLE = 4;
-// ... and the switch of its zero line.
+// ... and the 0 % line of the percent scale: its switch and its pen's colour, style and width.
 constexpr int COMPARE_ZERO_LINE = 2;
+constexpr int COMPARE_LINE_COLOUR = 7;
+constexpr int COMPARE_LINE_STYLE = 8;
+constexpr int COMPARE_LINE_WIDTH = 9;
 
 // One chart-object block of a pane: the chart objects drawn against one value scale, the
 // drawing tools over them, the block's two value axes and the state its renderers, hit tests
@@ -641,10 +646,11 @@ public:
 
     // The pens and brushes one renderer call makes, selected into the block's DC (and
     // mirrored into m_pDC when that is another DC): made once, deleted when the call ends,
-    // the DC's former pen and brush selected again and copy mode restored.
+    // the DC's former pen and brush selected again and copy mode restored. A renderer that
+    // paints in the mix mode the DC already has passes copyMode false: the mode is left alone.
     class RendererDC {
     public:
-        explicit RendererDC(CDrawBlock& block);
+        explicit RendererDC(CDrawBlock& block, bool copyMode = true);
         ~RendererDC();
         RendererDC(const RendererDC&) = delete;
         RendererDC& operator=(const RendererDC&) = delete;
@@ -667,6 +673,7 @@ public:
 
         CDrawBlock& m_block;
         QPainter* m_dc;
+        bool m_copyMode;
         CGdiObject* m_oldPen = nullptr;
         CGdiObject* m_oldBrush = nullptr;
         QPen m_dcPen;
@@ -701,11 +708,37 @@ public:
     // The three label texts for high, low and close (close empty: not available).
     static QStringList HighLowRatioTexts(double high, double low, double close);
 
-    // Candle, open-close, OHLC and triangle renderers (DrawCandleChart.cpp, DrawOHLCBarChart.cpp).
+    // Candle, open-close, OHLC and triangle renderers (DrawCandleChart.cpp, DrawOHLCBarChart.cpp,
+    // DrawTriangleBarChart.cpp; the colour-set choice of a bar in BarColourSets.cpp). Bars
+    // take the Up, Dn, UpDn, DnUp and Same sets of the price object's first element by their
+    // body and their change against the bar before (m_nUpDownBasis); bars too narrow for a
+    // body are one vertical line, whose ends the real-time redraw reads (m_nMarkFirst1 and
+    // m_nMarkCount1).
     void DrawCandleChart(CObjectIndex* pObj, int bSelected);
     void DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected);
     void DrawOHLCBarChart(CObjectIndex* pObj, int bSelected);
     void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
+    // The 0 % line of the percent scale in the compare line pen, when switched on and inside
+    // the block.
+    void DrawCompareZeroLine(double max, double min);
+    // What a price-bar renderer draws from: the object's range, its first element, the price
+    // store and the bars in view. Nothing to draw (IsEmpty) without a drawable range, an
+    // element, a store or a bar in view.
+    struct PriceBarSource {
+        const CDrawBlock* block = nullptr;
+        RendererRange range;
+        const CObjectElement* element = nullptr;
+        const CPacketMemory* series = nullptr;
+        int first = 0;
+        int last = -1;
+        bool IsEmpty() const { return !element; }
+        // Bar i's value of the column (empty outside the store), a percentage on the percent
+        // scale.
+        double Value(ENPacketDataType column, int i) const;
+    };
+    PriceBarSource GetPriceBarSource(const CObjectIndex* pObj) const;
+    // The element's colour sets; the Same outline turned from the background (AvoidBackground).
+    BarColours GetBarColours(const CObjectElement& element) const;
 
     // Volume bars, multi-period candles, the tooltip pointer and block extras
     // (DrawVolumeBarChart.cpp, DrawMultiPeriodCandle.cpp, DrawBlockExtras.cpp).
