@@ -891,6 +891,26 @@ public:
 
     // Indicator and logic objects: definition files, adders, file names and scales
     // (BasicBlockIndicators.cpp, BasicBlockLogicObjects.cpp, BasicBlockLogicFiles.cpp).
+    // Reads the indicator's settings of one value scale from its ".ind" file (the user's
+    // "New_" copy first, else the system's): counts above the record's room (25 lines, 10
+    // variables, 20 base lines) are cut to it. Without a file, a logic name that is no file
+    // name or a scale outside 0-15, the message "<name>의 DB를 찾을수 없습니다!" and an empty
+    // record.
+    tagLogicIndicaDB LoadFmIndicaObj(const QString& name, ENObjectYScaleType yScale) const;
+    // The file name a kind's list ("New_indica.dat" ...) gives a database name; the name
+    // itself when the list has none.
+    QString GetObjFileNameFromDBName(ENObjectKindType kind, const QString& name) const;
+    // "category_item" to "file category_file name" by "New_Markets.dat".
+    QString GetObjMarkFileNameFromDBName(const QString& name) const;
+    // 1 when the user chart folder holds the kind's definition file of that name.
+    int GetSystemChartObj(ENObjectKindType kind, const QString& fileName) const;
+    // The value scale an indicator (fill) definition of the system (user 0) or user (1)
+    // folder asks for; -1 without the file.
+    int GetObjYScaleFromName(const QString& fileName, int user) const;
+    int GetFillYScaleFromName(const QString& fileName, int user) const;
+    // The system definition's scale, else the user definition's, else -1.
+    ENObjectYScaleType GetIndicaYScaleType(const QString& fileName) const;
+    ENObjectYScaleType GetFillYScaleType(const QString& fileName) const;
 
     // Chart objects from property records and formula objects added by name
     // (BasicBlockObjectRecords.cpp, BasicBlockObjectsByName.cpp).
