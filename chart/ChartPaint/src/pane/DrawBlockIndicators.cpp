@@ -80,13 +80,14 @@ bool PrepareAverageObject(CObjectIndex& object, const CProperty_INDICA& record)
     return true;
 }
 
-// Whether the saved element list still fits the definition the descriptor loaded.
+// Whether the saved element list still fits the definition the descriptor loaded: the
+// definition's line names (as loaded, before any title) in the saved order.
 bool ElementsFit(const CObjectIndex& object, const CProperty_INDICA& record)
 {
     if (object.GetObjElementCount() != record.m_lines.size())
         return false;
     for (int i = 0; i < record.m_lines.size(); ++i)
-        if (object.GetObjElmNameIndex(record.m_lines.at(i).m_lineName, i) != i)
+        if (object.GetObjElmNameIndex(record.m_lines.at(i).m_lineName, 1) != i)
             return false;
     return true;
 }
@@ -172,16 +173,16 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
     const bool userData = r.m_dataKind == DATA_KIND_USER;
     if (average) {
         if (!PrepareAverageObject(*object, r)) {
-            LoadLogicDefinition(*object, 0);
+            LoadLogicDefinition(*object);
             AddChartObject(object);
             return;
         }
     } else if (!userData) {
-        LoadLogicDefinition(*object, 0);
+        LoadLogicDefinition(*object);
         if (object->GetObjElementCount() > 0 && !ElementsFit(*object, r)) {
             // The formula changed since the chart was saved: it is shown as now defined.
             object->DeleteAllObjectIndex(1);
-            LoadLogicDefinition(*object, 1);
+            LoadLogicDefinition(*object);
             AddChartObject(object);
             return;
         }

@@ -85,7 +85,7 @@ CObjectIndex* CDrawBlock::NewLogicObject(ENObjectKindType kind, const QString& n
     object->SetObjPatternType(pattern);
     side = PaneOneTickSide(m_pBasicBlock, side);
     object->Set1TickBSImpType(EnFXBuySellType(side));
-    LoadLogicDefinition(*object, 0);
+    LoadLogicDefinition(*object);
     object->SetShowTitleName(showTitle);
     object->SetIchimokuFiilBand(fillBand);
     return object;

@@ -37,10 +37,10 @@ EnFXBuySellType PaneOneTickSide(const CBasicBlock* pane, int recordSide)
     return pane ? pane->Get1TickBSImpType() : EnFXBuySellType(recordSide);
 }
 
-int LoadLogicDefinition(CObjectIndex& object, int first)
+int LoadLogicDefinition(CObjectIndex& object)
 {
-    const int loaded = object.LoadNewObjLogicDB(first, 0, 0);
-    return loaded ? loaded : object.LoadNewObjLogicDB(first, 1, 0);
+    const int loaded = object.LoadNewObjLogicDB(1, 0, 0);
+    return loaded ? loaded : object.LoadNewObjLogicDB(1, 1, 0);
 }
 
 QString FormatElementTitle(const QString& name, const CObjectIndex& object, const QList<LogicParamValue>& values)

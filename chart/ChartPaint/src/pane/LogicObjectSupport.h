@@ -22,9 +22,10 @@ QString MovingAverageMethodName(int index);
 // A record's one-tick side: its own when 1 or 2, else the pane's.
 EnFXBuySellType PaneOneTickSide(const CBasicBlock* pane, int recordSide);
 
-// Loads the descriptor's definition: LoadNewObjLogicDB(first, 0, 0), and when that finds
-// nothing LoadNewObjLogicDB(first, 1, 0).
-int LoadLogicDefinition(CObjectIndex& object, int first);
+// Loads the descriptor's definition into it: LoadNewObjLogicDB(1, 0, 0), and when that finds
+// nothing LoadNewObjLogicDB(1, 1, 0). The store lays a definition into the descriptor only
+// with its first argument 1 (0 asks whether one exists), so records always load with 1.
+int LoadLogicDefinition(CObjectIndex& object);
 
 // An element name whose "%name%" tokens are replaced by the values of the parameters of
 // those names (the record's value, by the record parameter's type: a method name, a whole
