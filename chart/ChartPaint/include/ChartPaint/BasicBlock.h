@@ -29,6 +29,12 @@ class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
 class CProperty_BASE;
+class CProperty_FILL;
+class CProperty_INDICA;
+class CProperty_OPTIMIZE;
+class CProperty_PATTERN;
+class CProperty_REGION;
+class CProperty_SIGNAL;
 class CXLayer;
 class PaneAxisLink;
 class PaneToolLink;
@@ -914,6 +920,26 @@ public:
 
     // Chart objects from property records and formula objects added by name
     // (BasicBlockObjectRecords.cpp, BasicBlockObjectsByName.cpp).
+    // A block index of a record: below 0 the price block, 0-99 an existing block, 100 or
+    // more a new block after the last (made like the first). A formula object's logic file
+    // must exist (the user's "New_" copy, the system's, the user's plain one): else the
+    // message "<name>의 DB를 찾을수 없습니다!" and 0. An index without a block is refused
+    // with 0 and nothing changed. The adds return the first calculation's result.
+    int AddIndicaObjToBlock(int block, CProperty_INDICA* record);
+    int AddFillObjToBlock(int block, CProperty_FILL* record);
+    int AddOptimizeObjToBlock(int block, CProperty_OPTIMIZE* record);
+    int AddPatternObjToBlock(int block, CProperty_PATTERN* record);
+    int AddRegionObjToBlock(int block, CProperty_REGION* record);
+    int AddSignalObjToBlock(int block, CProperty_SIGNAL* record);
+    int AddIndicaChartObj(CProperty_INDICA* record, int block);
+    int AddFillChartObj(CProperty_FILL* record, int block);
+    int AddOptimizeChartObj(CProperty_OPTIMIZE* record, int block);
+    int AddPatternChartObj(CProperty_PATTERN* record);
+    int AddRegionChartObj(CProperty_REGION* record);
+    int AddSignalChartObj(CProperty_SIGNAL* record);
+    // 1 when one of the three logic files of the kind and name exists; a name that is no
+    // file name exists nowhere.
+    int CheckRecordLogicFile(ENObjectKindType kind, const QString& name) const;
 
     // Calculating formula objects, their real-time recalculation, pivot and Demark lines,
     // multi-period candles (BasicBlockCalculation.cpp, BasicBlockRealTimeCalc.cpp,
@@ -1071,4 +1097,11 @@ private:
     void ResizeExVertBlock();
     void ResizeExTileBlock();
     int EquiReservedCount(bool special);
+
+    // Objects from property records: the block a record's index names (created: a new block
+    // the caller appends with AppendRecordBlock once the object is in it), null when none.
+    CDrawBlock* RecordTargetBlock(int index, bool copyBlockSettings, bool& created);
+    void AppendRecordBlock(CDrawBlock* block);
+    // The first calculation of the block's last object of the kind; 0 without one.
+    int CalcLastKindObject(CDrawBlock* block, ENObjectKindType kind);
 };

@@ -1,7 +1,7 @@
 // The indicator definition reader: one value scale's settings of an indicator's ".ind" file.
 #include "ChartPaint/BasicBlock.h"
 
-#include "IndicatorSettingsFile.h"
+#include "LogicFilePaths.h"
 #include "MovingAverageNames.h"
 
 #include "platform/Profile.h"

@@ -2,7 +2,7 @@
 // its file name, the definitions a user folder holds, and the value scale a definition asks for.
 #include "ChartPaint/BasicBlock.h"
 
-#include "IndicatorSettingsFile.h"
+#include "LogicFilePaths.h"
 
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubFILL.h"
@@ -14,25 +14,6 @@ namespace {
 
 // List values are read into buffers of this many characters.
 constexpr int kListText = 99;
-
-struct LogicKindFiles {
-    QString (*folder)(const QString&);
-    const char* list;      // in the system folder's logic folder of the kind
-    const char* extension; // of a definition file
-};
-
-bool FilesOfKind(ENObjectKindType kind, LogicKindFiles& out)
-{
-    switch (kind) {
-    case OBJECT_KIND_INDICATOR: out = {GetPath_Logic_Indica, "New_indica.dat", ".ind"}; return true;
-    case OBJECT_KIND_STRATEGY: out = {GetPath_Logic_Optimize, "New_optimize.dat", ".opt"}; return true;
-    case OBJECT_KIND_SIGNAL: out = {GetPath_Logic_Signal, "New_signal.dat", ".sgl"}; return true;
-    case OBJECT_KIND_PATTERN: out = {GetPath_Logic_Pattern, "New_pattern.dat", ".ptn"}; return true;
-    case OBJECT_KIND_REGION: out = {GetPath_Logic_Region, "New_region.dat", ".rgn"}; return true;
-    case OBJECT_KIND_FILL: out = {GetPath_Logic_Fill, "New_fill.dat", ".fll"}; return true;
-    default: return false;
-    }
-}
 
 QString ListText(const QString& section, const QString& key, const QString& file)
 {
@@ -78,7 +59,7 @@ QString DefinitionPath(QString (*folder)(const QString&), const QString& root, c
 QString CBasicBlock::GetObjFileNameFromDBName(ENObjectKindType kind, const QString& name) const
 {
     LogicKindFiles files;
-    if (!FilesOfKind(kind, files))
+    if (!FilesOfLogicKind(kind, files))
         return name;
     const QString list = files.folder(m_PathChtSys) + QLatin1String(files.list);
     const QString fileName = FileNameInSection(QStringLiteral("System"), name, list);
@@ -113,7 +94,7 @@ QString CBasicBlock::GetObjMarkFileNameFromDBName(const QString& name) const
 int CBasicBlock::GetSystemChartObj(ENObjectKindType kind, const QString& fileName) const
 {
     LogicKindFiles files;
-    if (!FilesOfKind(kind, files))
+    if (!FilesOfLogicKind(kind, files))
         return 0;
     const QString path = DefinitionPath(files.folder, m_PathChtUser, fileName, files.extension);
     return !path.isEmpty() && LogicFileExists(path) ? 1 : 0;

@@ -3,7 +3,7 @@
 // whose display settings come from its ".ind" file.
 #include "DrawBlock.h"
 
-#include "IndicatorSettingsFile.h"
+#include "LogicFilePaths.h"
 #include "LogicObjectSupport.h"
 #include "MovingAverageNames.h"
 #include "PaneLog.h"

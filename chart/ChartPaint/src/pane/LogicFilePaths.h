@@ -1,8 +1,21 @@
 #pragma once
 
+#include "ChartDataStore/ObjectTypes.h"
+
 #include <QString>
 
-// The ".ind" settings files of indicators: INI files whose sections are named by value scale.
+// Where the logic objects' definition files and lists lie, and the ".ind" settings files of
+// indicators (INI files whose sections are named by value scale).
+
+// A kind's logic folder below a chart folder, its list file and definition extension.
+struct LogicKindFiles {
+    QString (*folder)(const QString&) = nullptr;
+    const char* list = nullptr;
+    const char* extension = nullptr;
+};
+// False for a kind without logic files (those of indicators, strategies, signals, patterns,
+// regions and fills).
+bool FilesOfLogicKind(ENObjectKindType kind, LogicKindFiles& out);
 
 // The section of a value scale ("PRICE_YSCALE" ... "CROSSRATE_YSCALE"); empty outside 0-15.
 QString YScaleSectionName(int yScale);

@@ -1,4 +1,4 @@
-#include "IndicatorSettingsFile.h"
+#include "LogicFilePaths.h"
 
 #include "ChartKernel/ChartPaths.h"
 #include "platform/Paths.h"
@@ -16,6 +16,19 @@ const std::array<const char*, 16> kYScaleSections = {
 };
 
 } // namespace
+
+bool FilesOfLogicKind(ENObjectKindType kind, LogicKindFiles& out)
+{
+    switch (kind) {
+    case OBJECT_KIND_INDICATOR: out = {GetPath_Logic_Indica, "New_indica.dat", ".ind"}; return true;
+    case OBJECT_KIND_STRATEGY: out = {GetPath_Logic_Optimize, "New_optimize.dat", ".opt"}; return true;
+    case OBJECT_KIND_SIGNAL: out = {GetPath_Logic_Signal, "New_signal.dat", ".sgl"}; return true;
+    case OBJECT_KIND_PATTERN: out = {GetPath_Logic_Pattern, "New_pattern.dat", ".ptn"}; return true;
+    case OBJECT_KIND_REGION: out = {GetPath_Logic_Region, "New_region.dat", ".rgn"}; return true;
+    case OBJECT_KIND_FILL: out = {GetPath_Logic_Fill, "New_fill.dat", ".fll"}; return true;
+    default: return false;
+    }
+}
 
 QString YScaleSectionName(int yScale)
 {
