@@ -141,3 +141,36 @@ TEST_F(LogicObjectRecords, MissingFilesAddNothingAndUserDataNeedsNone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LogicObjectRecords, TheStrategyUpdateReachesOnlyASelectedStrategy)
+{
+    WriteIni(sys.path() + "/Logic/Optimize/Cross.opt", {});
+    f.Bars({1, 2, 3});
+    CObjectIndex* indicator = f.Add(0, OBJECT_KIND_INDICATOR, 2, QStringLiteral("RSI"));
+    indicator->AddObjElement(QString(), PST_CLOSE);
+    CObjectIndex* strategy = f.Add(0, OBJECT_KIND_STRATEGY, -1, QStringLiteral("Cross"));
+    strategy->AddObjElement(QString(), PST_CLOSE);
+    tagOptimizeTradeInfo trade;
+    trade.setup.TradePosition = 2;
+    trade.logic.strLogicName = QStringLiteral("Cross");
+
+    f.Block(0).SetSelectedObject(0); // the indicator
+    f.pane.ChangeFMOptimiObj(QStringLiteral("Cross"), &trade);
+    EXPECT_EQ(indicator->GetOptimizeConfig().TradePosition, 0);
+    EXPECT_TRUE(indicator->GetOptimizeLogic().strLogicName.isEmpty());
+
+    f.Block(0).SetSelectedObject(1);
+    f.pane.ChangeFMOptimiObj(QStringLiteral("Cross"), &trade);
+    EXPECT_EQ(strategy->GetOptimizeConfig().TradePosition, 2);
+    EXPECT_EQ(strategy->GetOptimizeLogic().strLogicName, QStringLiteral("Cross"));
+
+    // Without the strategy's logic file nothing is handed over.
+    trade.setup.TradePosition = 1;
+    EXPECT_EQ(f.pane.ChangeFMOptimiObj(QStringLiteral("Gone"), &trade), 0);
+    EXPECT_EQ(strategy->GetOptimizeConfig().TradePosition, 2);
+    EXPECT_EQ(window.Count(WM_CHART_USER_MESSAGE), 1);
+}
+
+} // namespace

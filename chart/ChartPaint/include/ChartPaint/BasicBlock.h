@@ -940,6 +940,10 @@ public:
     // 1 when one of the three logic files of the kind and name exists; a name that is no
     // file name exists nowhere.
     int CheckRecordLogicFile(ENObjectKindType kind, const QString& name) const;
+    // Hands a strategy's settings to the selected strategy object (kind 8; a selected object
+    // of another kind is left alone) and calculates it; 0 without one, without data or
+    // without the strategy's logic file.
+    int ChangeFMOptimiObj(const QString& name, const tagOptimizeTradeInfo* trade);
 
     // Calculating formula objects, their real-time recalculation, pivot and Demark lines,
     // multi-period candles (BasicBlockCalculation.cpp, BasicBlockRealTimeCalc.cpp,
