@@ -944,6 +944,10 @@ public:
     // of another kind is left alone) and calculates it; 0 without one, without data or
     // without the strategy's logic file.
     int ChangeFMOptimiObj(const QString& name, const tagOptimizeTradeInfo* trade);
+    // Removes the indicators (kind 2 only) of that scale and exact name: from every block, a
+    // block of nothing else going with them, or with priceBlockOnly from the price block. 1
+    // when a whole block went; nothing is laid out or drawn here.
+    int DelFMChartObj(ENObjectKindType kind, ENObjectYScaleType yScale, const QString& name, int priceBlockOnly);
 
     // Calculating formula objects, their real-time recalculation, pivot and Demark lines,
     // multi-period candles (BasicBlockCalculation.cpp, BasicBlockRealTimeCalc.cpp,

@@ -4,6 +4,7 @@
 
 #include "DrawBlock.h"
 #include "LogicFilePaths.h"
+#include "LogicObjectSupport.h"
 #include "PaneLog.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -18,8 +19,6 @@ namespace {
 
 // Indices from here on ask for a new block.
 constexpr int NEW_BLOCK_INDEX = 100;
-// User data objects carry their own series: no logic file, no calculation.
-constexpr int DATA_KIND_USER = 6;
 constexpr int NEWSNOTICE_Y_SCALE = 7;
 
 } // namespace

@@ -17,11 +17,9 @@
 
 namespace {
 
-// User data objects carry their own series and load no definition.
-constexpr int DATA_KIND_USER = 6;
 constexpr int PARAM_TYPE_AVERAGE_SELECTOR = 3;
 
-bool IsSet(double value)
+bool IsSetValue(double value)
 {
     return value != DBL_MAX;
 }
@@ -40,13 +38,13 @@ bool MergeAverageParams(CObjectIndex& object, const RecordParams& params, tagFuc
     for (int i = 0; i < count; ++i) {
         tagFuctionParam param = object.LoadObjIndicaParam(i, d < r ? 1 : 0);
         if (d == r) {
-            if (IsSet(params.at(i).m_value))
+            if (IsSetValue(params.at(i).m_value))
                 param.dValue = params.at(i).m_value;
             selectorMet = selectorMet || param.nType == PARAM_TYPE_AVERAGE_SELECTOR;
         } else {
             // The last record parameter of the loaded one's type wins.
             for (int j = 0; j < std::min(d, r); ++j) {
-                if (params.at(j).m_data != param.nType || !IsSet(params.at(j).m_value))
+                if (params.at(j).m_data != param.nType || !IsSetValue(params.at(j).m_value))
                     continue;
                 param.dValue = params.at(j).m_value;
                 selectorMet = selectorMet || param.nType == PARAM_TYPE_AVERAGE_SELECTOR;
@@ -141,7 +139,7 @@ void MergeParams(CObjectIndex& object, const CProperty_INDICA& record)
         if (i < r) {
             const auto& saved = record.m_params.at(i);
             if (d > r || param.nType == saved.m_data) {
-                if (IsSet(saved.m_value))
+                if (IsSetValue(saved.m_value))
                     param.dValue = saved.m_value;
             } else {
                 param = object.LoadObjIndicaParam(i, 1);

@@ -322,7 +322,7 @@ void CDrawBlock::AddLogicOptimizeObj(const QString& name, const tagOptimizeSymbo
                                   mode == 1 ? PROFIT_Y_SCALE : STRATEGY_Y_SCALE, 0);
     const int elements = mode == 1 ? 2 : 4;
     for (int i = 0; i < elements; ++i)
-        object->AddObjElement(QString(), PST_DATETIME_CLOSE);
+        object->AddObjElement(QString(), PST_DATETIME_CLOSE_VOLUME);
     const int params = std::clamp(result->nParamCount, 0, LOGIC_PARAM_ROOM);
     object->SetLogicVarCount(params);
     for (int i = 0; i < params; ++i)

@@ -10,6 +10,9 @@ class CObjectIndex;
 
 // What indicator and logic objects share when they are made from records.
 
+// User data objects carry their own series: no definition, no logic file, no calculation.
+constexpr int DATA_KIND_USER = 6;
+
 // A saved record's parameter: its type and value (DBL_MAX: not set).
 struct LogicParamValue {
     int nType = 0;
