@@ -42,8 +42,7 @@ bool LogicFolderOf(ENObjectKindType kind, LogicFolder& out)
 // A logic name comes from chart files: one that could leave its folder is not a file name.
 bool IsPlainFileName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/'))
-           && !name.contains(QLatin1String(".."));
+    return IsLogicFileName(name);
 }
 
 bool Exists(const QString& windowsPath)

@@ -56,6 +56,10 @@ KAVRA_EXPORT int CopyDirectory(const QString& sourcePattern, const QString& targ
 // its name) stays in the source folder, which then stays too, and the result is 0.
 KAVRA_EXPORT int RenameDirectory(const QString& source, const QString& target);
 
+// A logic name that is put into a logic file's path (records, the host and workspaces name
+// them): false when empty or when it could leave its folder ("\", "/", ".." or a drive
+// prefix such as "C:").
+KAVRA_EXPORT bool IsLogicFileName(const QString& name);
 // A name made fit for a file name: spaces trimmed, each of : / * ? \ | < > replaced.
 KAVRA_EXPORT QString ChangeVariableFileName(const QString& name, const QString& replacement);
 // "Documents and Settings" or else "Program Files" in their short forms.

@@ -237,6 +237,13 @@ int RenameDirectory(const QString& source, const QString& target)
     return allMoved ? 1 : 0;
 }
 
+bool IsLogicFileName(const QString& name)
+{
+    const bool drive = name.size() >= 2 && name.at(1) == QLatin1Char(':');
+    return !name.isEmpty() && !drive && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/'))
+           && !name.contains(QLatin1String(".."));
+}
+
 QString ChangeVariableFileName(const QString& name, const QString& replacement)
 {
     QString result = name.trimmed();

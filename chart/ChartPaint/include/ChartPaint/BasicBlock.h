@@ -32,6 +32,12 @@ class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
 class CProperty_BASE;
+class CProperty_FILL;
+class CProperty_INDICA;
+class CProperty_OPTIMIZE;
+class CProperty_PATTERN;
+class CProperty_REGION;
+class CProperty_SIGNAL;
 class CXLayer;
 class PaneAxisLink;
 class PaneToolLink;
@@ -945,9 +951,57 @@ public:
 
     // Indicator and logic objects: definition files, adders, file names and scales
     // (BasicBlockIndicators.cpp, BasicBlockLogicObjects.cpp, BasicBlockLogicFiles.cpp).
+    // Reads the indicator's settings of one value scale from its ".ind" file (the user's
+    // "New_" copy first, else the system's): counts above the record's room (25 lines, 10
+    // variables, 20 base lines) are cut to it. Without a file, a logic name that is no file
+    // name or a scale outside 0-15, the message "<name>의 DB를 찾을수 없습니다!" and an empty
+    // record.
+    tagLogicIndicaDB LoadFmIndicaObj(const QString& name, ENObjectYScaleType yScale) const;
+    // The file name a kind's list ("New_indica.dat" ...) gives a database name; the name
+    // itself when the list has none.
+    QString GetObjFileNameFromDBName(ENObjectKindType kind, const QString& name) const;
+    // "category_item" to "file category_file name" by "New_Markets.dat".
+    QString GetObjMarkFileNameFromDBName(const QString& name) const;
+    // 1 when the user chart folder holds the kind's definition file of that name.
+    int GetSystemChartObj(ENObjectKindType kind, const QString& fileName) const;
+    // The value scale an indicator (fill) definition of the system (user 0) or user (1)
+    // folder asks for; -1 without the file.
+    int GetObjYScaleFromName(const QString& fileName, int user) const;
+    int GetFillYScaleFromName(const QString& fileName, int user) const;
+    // The system definition's scale, else the user definition's, else -1.
+    ENObjectYScaleType GetIndicaYScaleType(const QString& fileName) const;
+    ENObjectYScaleType GetFillYScaleType(const QString& fileName) const;
 
     // Chart objects from property records and formula objects added by name
     // (BasicBlockObjectRecords.cpp, BasicBlockObjectsByName.cpp).
+    // A block index of a record: below 0 the price block, 0-99 an existing block, 100 or
+    // more a new block after the last (made like the first). A formula object's logic file
+    // must exist (the user's "New_" copy, the system's, the user's plain one): else the
+    // message "<name>의 DB를 찾을수 없습니다!" and 0. An index without a block is refused
+    // with 0 and nothing changed. The adds return the first calculation's result.
+    int AddIndicaObjToBlock(int block, CProperty_INDICA* record);
+    int AddFillObjToBlock(int block, CProperty_FILL* record);
+    int AddOptimizeObjToBlock(int block, CProperty_OPTIMIZE* record);
+    int AddPatternObjToBlock(int block, CProperty_PATTERN* record);
+    int AddRegionObjToBlock(int block, CProperty_REGION* record);
+    int AddSignalObjToBlock(int block, CProperty_SIGNAL* record);
+    int AddIndicaChartObj(CProperty_INDICA* record, int block);
+    int AddFillChartObj(CProperty_FILL* record, int block);
+    int AddOptimizeChartObj(CProperty_OPTIMIZE* record, int block);
+    int AddPatternChartObj(CProperty_PATTERN* record);
+    int AddRegionChartObj(CProperty_REGION* record);
+    int AddSignalChartObj(CProperty_SIGNAL* record);
+    // 1 when one of the three logic files of the kind and name exists; a name that is no
+    // file name exists nowhere.
+    int CheckRecordLogicFile(ENObjectKindType kind, const QString& name) const;
+    // Hands a strategy's settings to the selected strategy object (kind 8; a selected object
+    // of another kind is left alone) and calculates it; 0 without one, without data or
+    // without the strategy's logic file.
+    int ChangeFMOptimiObj(const QString& name, const tagOptimizeTradeInfo* trade);
+    // Removes the indicators (kind 2 only) of that scale and exact name: from every block, a
+    // block of nothing else going with them, or with priceBlockOnly from the price block. 1
+    // when a whole block went; nothing is laid out or drawn here.
+    int DelFMChartObj(ENObjectKindType kind, ENObjectYScaleType yScale, const QString& name, int priceBlockOnly);
 
     // Calculating formula objects, their real-time recalculation, pivot and Demark lines,
     // multi-period candles (BasicBlockCalculation.cpp, BasicBlockRealTimeCalc.cpp,
@@ -1196,4 +1250,10 @@ private:
     // conditional exit (exit kind 10 or more) has its own texts.
     void StrategyAlert(const CObjectIndex& object, int action, bool conditional, double signalTime, double price,
                        tagStrategyOrderInfo& order);
+    // Objects from property records: the block a record's index names (created: a new block
+    // the caller appends with AppendRecordBlock once the object is in it), null when none.
+    CDrawBlock* RecordTargetBlock(int index, bool copyBlockSettings, bool& created);
+    void AppendRecordBlock(CDrawBlock* block);
+    // The first calculation of the block's last object of the kind; 0 without one.
+    int CalcLastKindObject(CDrawBlock* block, ENObjectKindType kind);
 };

@@ -321,6 +321,8 @@ enum LogicIndicaSetting : int {
     LIS_UP_CLOUD = 5,
     LIS_DOWN_CLOUD = 6,
     LIS_PERIOD_SIGNAL = 8,
+    LIS_PRICE_RATIO = 9,
+    LIS_REGION_BOX = 10,
     LIS_SIGNAL_PERIOD = 14,
     LIS_SIGNAL_CALC = 15,
     LIS_SIGNAL_DRAW_TYPE = 16,

@@ -18,6 +18,13 @@
 #include <functional>
 
 class CANALDraw;
+class CProperty_FILL;
+class CProperty_INDICA;
+class CProperty_OPTIMIZE;
+class CProperty_PATTERN;
+class CProperty_REGION;
+class CProperty_SIGNAL;
+struct tagOptimizeSymbolInd;
 struct ValueRange;
 class CObjectIndex;
 class CYLayer;
@@ -907,7 +914,40 @@ public:
     void AddLogicElement(const QString& logicName, const QString& elementName, ENPacketStructType structType);
     void AddLogicSigElement(ENObjectKindType kind, const QString& logicName);
 
+    // Indicator and logic objects (DrawBlockIndicators.cpp, DrawBlockLogicObjects.cpp). The
+    // saved record's choices are merged into the formula's definition; parameter and base-line
+    // counts never pass the descriptor's room. A record line without a descriptor element is
+    // skipped.
+    void AddIndicaChartObj(CProperty_INDICA* record);
+    // The issue indicator: its display settings come from the indicator's ".ind" file.
+    void AddIndicaChartIssue(ENObjectYScaleType type, const QString& name);
+    int AddFillChartObj(CProperty_FILL* record);
+    int AddRegionChartObj(CProperty_REGION* record);
+    int AddSignalChartObj(CProperty_SIGNAL* record);
+    int AddPatternChartObj(CProperty_PATTERN* record);
+    int AddOptimizeChartObj(CProperty_OPTIMIZE* record);
+    // The formula manager's objects: loaded with load 1, observed ones go to the second list.
+    void AddLogicObj(ENObjectKindType kind, const QString& name, int load, int option, int observed, int option2);
+    void AddLogicObj(ENObjectKindType kind, ENObjectYScaleType yScale, const QString& name, int load, int option,
+                     int observed, int option2);
+    void AddLogicObj(ENObjectKindType kind, ENPatternCateType pattern, const QString& name, int load, int option,
+                     int observed);
+    // 0 when the definition gives no element to style.
+    int AddFMChartObjectIndex(const QString& name, ENObjectKindType kind, int calcType, ENObjectYScaleType yScale,
+                              ENObjectIndicaType drawType, COLORREF colour, int style, int weight, int decimals,
+                              int count, const tagFuctionParam* params);
+    // A back-test result as a strategy object (mode 0, replacing the block's strategies) or
+    // its profit lines (mode 1), calculated at once.
+    void AddLogicOptimizeObj(const QString& name, const tagOptimizeSymbolInd* result, int mode);
+
 private:
+    // Logic objects: a descriptor of the kind with its definition loaded, the one-tick side
+    // (written back to the record's side), title and fill-band flags.
+    CObjectIndex* NewLogicObject(ENObjectKindType kind, const QString& name, int yScale, int pattern, int& side,
+                                 int showTitle, int fillBand);
+    void AddFormulaManagerObject(ENObjectKindType kind, ENObjectYScaleType yScale, ENPatternCateType pattern,
+                                 const QString& name, int load, int option, int observed, int option2);
+
     // Adding chart objects: a descriptor of the kind with the pane's chart folders.
     CObjectIndex* NewChartObject(ENObjectKindType kind, const QString& typeName, const QString& logicName,
                                  int yScale, int dataKind) const;

@@ -2,6 +2,7 @@
 // record sets and whether the object must be calculated again.
 #include "DrawBlock.h"
 
+#include "MovingAverageNames.h"
 #include "PaneLog.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -13,16 +14,6 @@ namespace {
 
 // wParam of the chart window's notice that a cycle object's period changed.
 constexpr WPARAM CHART_DATATIP_CYCLE_PERIOD = 3;
-
-const QString kPriceAverage = QStringLiteral("가격이동평균");
-const QString kVolumeAverage = QStringLiteral("거래량이동평균");
-const QString kAverageRibbon = QStringLiteral("이평그물지표");
-
-// The moving-average families, whose number of lines is the user's.
-bool IsAverageFamily(const QString& name)
-{
-    return name == kPriceAverage || name == kVolumeAverage || name == kAverageRibbon;
-}
 
 bool SameParamValues(const tagFuctionParam& a, const tagFuctionParam& b)
 {

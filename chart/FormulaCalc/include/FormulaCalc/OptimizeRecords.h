@@ -99,6 +99,14 @@ struct tagOptimizePayoff {
     int TodayPayOffType = 0;
 };
 
+// A chosen back-test result handed to the chart: the strategy (its variables set to the
+// result's values), the run setup it ran with (its TradePosition the trade side) and the
+// exit rules.
+struct tagOptimizeSymbolInd : tagOptimizeLogic {
+    tagOptimizeSetup Setup;
+    tagOptimizePayoff Payoff;
+};
+
 // The result records the optimizer appends to its files. Every pair holds the long value
 // first and the short value second. The file images are little-endian with the name as
 // UTF-16 in 100 units (at most 99 characters and a terminating zero).

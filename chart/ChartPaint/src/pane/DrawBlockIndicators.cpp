@@ -1,0 +1,292 @@
+// Indicator objects: an indicator record merged with its formula's definition (elements,
+// parameters, titles built from parameter values, the signal line), and the issue indicator
+// whose display settings come from its ".ind" file.
+#include "DrawBlock.h"
+
+#include "LogicFilePaths.h"
+#include "LogicObjectSupport.h"
+#include "MovingAverageNames.h"
+#include "PaneLog.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/PropertyINDICA.h"
+#include "platform/Profile.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int PARAM_TYPE_AVERAGE_SELECTOR = 3;
+
+bool IsSetValue(double value)
+{
+    return value != DBL_MAX;
+}
+
+using RecordParams = QList<CProperty_INDICA::CProperty_INDICA_Param>;
+
+// The parameters of a moving-average object: the definition's, with the record's values
+// matched by type. True when a price-field selector (type 3) was met.
+bool MergeAverageParams(CObjectIndex& object, const RecordParams& params, tagFuctionParam& last)
+{
+    const int d = object.LoadObjIndicaParamCount(1);
+    const int r = int(params.size());
+    bool selectorMet = false;
+    const int count = std::min(std::max(d, r), LOGIC_PARAM_ROOM);
+    object.SetLogicVarCount(count);
+    for (int i = 0; i < count; ++i) {
+        tagFuctionParam param = object.LoadObjIndicaParam(i, d < r ? 1 : 0);
+        if (d == r) {
+            if (IsSetValue(params.at(i).m_value))
+                param.dValue = params.at(i).m_value;
+            selectorMet = selectorMet || param.nType == PARAM_TYPE_AVERAGE_SELECTOR;
+        } else {
+            // The last record parameter of the loaded one's type wins.
+            for (int j = 0; j < std::min(d, r); ++j) {
+                if (params.at(j).m_data != param.nType || !IsSetValue(params.at(j).m_value))
+                    continue;
+                param.dValue = params.at(j).m_value;
+                selectorMet = selectorMet || param.nType == PARAM_TYPE_AVERAGE_SELECTOR;
+            }
+        }
+        object.SetLogicFuncParam(i, param);
+        last = param;
+    }
+    return selectorMet;
+}
+
+// Elements and parameters of the special moving-average objects; false when the object was
+// appended (or dropped) as the definition left it.
+bool PrepareAverageObject(CObjectIndex& object, const CProperty_INDICA& record)
+{
+    if (record.m_lines.isEmpty())
+        return false;
+    for (int i = 0; i < record.m_lines.size(); ++i)
+        object.AddObjElement(QString(), PST_CLOSE);
+    tagFuctionParam last;
+    const bool selectorMet = MergeAverageParams(object, record.m_params, last);
+    // Moving averages of prices expect the price-field selector first.
+    if (record.m_logicName != VolumeAverageName() && record.m_params.size() <= 1 && !selectorMet) {
+        object.SetLogicFuncParam(1, last);
+        object.SetLogicVarCount(2);
+        tagFuctionParam selector = last;
+        selector.nType = PARAM_TYPE_AVERAGE_SELECTOR;
+        selector.dValue = 0.0;
+        object.SetLogicFuncParam(0, selector);
+    }
+    return true;
+}
+
+// Whether the saved element list still fits the definition the descriptor loaded: the
+// definition's line names (as loaded, before any title) in the saved order.
+bool ElementsFit(const CObjectIndex& object, const CProperty_INDICA& record)
+{
+    if (object.GetObjElementCount() != record.m_lines.size())
+        return false;
+    for (int i = 0; i < record.m_lines.size(); ++i)
+        if (object.GetObjElmNameIndex(record.m_lines.at(i).m_lineName, 1) != i)
+            return false;
+    return true;
+}
+
+void StyleElement(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line)
+{
+    element.SetLineColor(line.m_color);
+    element.SetLineStyle(line.m_style);
+    element.SetLineWeight(line.m_weight);
+    element.SetElmIndicaType(line.m_drawType);
+    element.SetSubInfo1(line.m_subType);
+    element.SetSubInfo2(line.m_subType2);
+    element.SetSubInfo3(line.m_subType3);
+    element.SetSubInfo4(line.m_subType4);
+    element.SetSubInfo5(line.m_subType5);
+    element.SetElmOSCBaseType(line.m_lineValue1);
+    element.SetElmBARBaseType(line.m_lineValue2);
+    element.SetShowLastValue(line.m_lineValue3);
+}
+
+void StyleSignal(CObjectElement& signal, const CProperty_INDICA& record)
+{
+    signal.SetLineStyle(record.m_signalStyle);
+    signal.SetLineWeight(record.m_signalWeight);
+    signal.SetSignalPeriod(record.m_signalPeriod);
+    signal.SetLineColor(record.m_signalColor);
+    signal.SetSignalCalcType(ENMovingAvgCalcType(record.m_signalMAType));
+    signal.SetSignalBuySell(record.m_signalBuySell);
+    signal.SetElmIndicaType(record.m_signalDrawType);
+    signal.SetSubInfo1(record.m_signalSetting8);
+    signal.SetSubInfo2(record.m_signalSetting9);
+    signal.SetSubInfo3(record.m_signalSetting10);
+    signal.SetSubInfo4(record.m_signalSetting11);
+    signal.SetSubInfo5(record.m_signalSetting12);
+    signal.SetElmOSCBaseType(record.m_signalSetting13);
+    signal.SetElmBARBaseType(record.m_signalSetting14);
+    signal.SetShowLastValue(record.m_signalSetting15);
+}
+
+// The record's values over the definition's parameters, by position.
+void MergeParams(CObjectIndex& object, const CProperty_INDICA& record)
+{
+    const int d = record.m_dataKind == DATA_KIND_USER ? 0 : object.LoadObjIndicaParamCount(1);
+    const int r = int(record.m_params.size());
+    if (d < r)
+        return;
+    const int count = std::min(d, LOGIC_PARAM_ROOM);
+    object.SetLogicVarCount(count);
+    for (int i = 0; i < count; ++i) {
+        tagFuctionParam param = object.LoadObjIndicaParam(i, 0);
+        if (i < r) {
+            const auto& saved = record.m_params.at(i);
+            if (d > r || param.nType == saved.m_data) {
+                if (IsSetValue(saved.m_value))
+                    param.dValue = saved.m_value;
+            } else {
+                param = object.LoadObjIndicaParam(i, 1);
+            }
+        }
+        object.SetLogicFuncParam(i, param);
+    }
+}
+
+} // namespace
+
+void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
+{
+    if (!record)
+        return;
+    const CProperty_INDICA& r = *record;
+    auto* object = NewChartObject(r.m_objectKind, ChartObjectTypeName(r.m_objectKind), r.m_logicName,
+                                  r.m_yScaleType, r.m_dataKind);
+    if (r.m_listPosition < 0 && m_pBasicBlock)
+        object->SetObjYScaleType(m_pBasicBlock->GetIndicaYScaleType(r.m_logicName));
+    record->m_fxBuySellType = PaneOneTickSide(m_pBasicBlock, r.m_fxBuySellType);
+    object->Set1TickBSImpType(EnFXBuySellType(r.m_fxBuySellType));
+    object->SetMergyYScaleType(r.m_mergeYScaleType);
+    object->SetMergyYScaleName(r.m_mergeYScaleName);
+    object->SetMergySameIndex(r.m_mergeSameIndex);
+    object->SetSPIndicaObject(r.m_specialIndicator);
+
+    const bool average = IsAverageFamily(r.m_logicName);
+    const bool userData = r.m_dataKind == DATA_KIND_USER;
+    if (average) {
+        if (!PrepareAverageObject(*object, r)) {
+            LoadLogicDefinition(*object);
+            AddChartObject(object);
+            return;
+        }
+    } else if (!userData) {
+        LoadLogicDefinition(*object);
+        if (object->GetObjElementCount() > 0 && !ElementsFit(*object, r)) {
+            // The formula changed since the chart was saved: it is shown as now defined.
+            object->DeleteAllObjectIndex(1);
+            LoadLogicDefinition(*object);
+            AddChartObject(object);
+            return;
+        }
+        if (object->GetObjElementCount() == 0 && r.m_lines.isEmpty()) {
+            qCDebug(lcChartPane) << "indicator" << r.m_logicName << "has no definition";
+            delete object;
+            return;
+        }
+    }
+
+    object->SetObjCompCode(r.m_compareCode);
+    object->SetObjLogicName(r.m_logicName);
+    object->SetObjCompMarket(r.m_compareMarket);
+    object->SetObjCompMkTask(r.m_compareMarketTask);
+    object->SetObjFrequncy(r.m_frequency);
+    object->SetObjFrqValue(r.m_frequencyValue);
+    object->SetObjFloatPoint(r.m_floatingPoint);
+    object->SetShowTitleName(r.m_showTitle);
+    object->SetTitleObjDspType(r.m_titleDisplayType);
+    object->SetIchimokuFiilBand(r.m_ichimokuBandFill);
+    object->SetIChimokuUpCloud(r.m_ichimokuUpColor);
+    object->SetIChimokuDnCloud(r.m_ichimokuDownColor);
+    object->SetAutoVolBand(r.m_autoVolumeBand);
+    object->SetN_MAPeriodSignal(r.m_nmaPeriodSignal);
+    object->SetN_MAPriceRatio(r.m_nmaPriceRatio);
+    object->SetMARegionBox(r.m_maRegionBox);
+
+    const int frameType = m_pBasicBlock ? m_pBasicBlock->GetChartFrameType() : 0;
+    for (int i = 0; i < r.m_lines.size(); ++i) {
+        const auto& line = r.m_lines.at(i);
+        CObjectElement* element = nullptr;
+        if (userData) {
+            element = object->AddObjEmptyElement();
+            element->CreateElementPacket(frameType != 0 ? PST_DATETIME_CLOSE : PST_CLOSE);
+        } else {
+            element = object->GetObjElement(i);
+        }
+        if (!element) {
+            qCWarning(lcChartPane) << "indicator" << r.m_logicName << ": line" << i << "has no element";
+            continue;
+        }
+        element->SetElmLogicName(line.m_lineName);
+        if (!average && !userData) {
+            QList<LogicParamValue> values;
+            for (const auto& param : r.m_params)
+                values.append({param.m_data, param.m_value});
+            element->SetElmLogicName(FormatElementTitle(line.m_lineName, *object, values));
+        }
+        StyleElement(*element, line);
+    }
+    if (r.m_lines.size() == 1 && !userData)
+        StyleSignal(*object->AddObjSigElement(r.m_signalColor), r);
+    if (!average)
+        MergeParams(*object, r);
+
+    object->SetCalcObj_Type(r.m_calculationType);
+    object->SetCalcObjI_Info(r.m_calculationInfo);
+    object->SetCalcObjD_Info(r.m_calculationValue1);
+    object->SetCalcObj_Value(r.m_calculationValue2);
+    const int bases = std::min<int>(int(r.m_baseLines.size()), LOGIC_BASE_ROOM);
+    object->SetLogicBaseCount(bases);
+    for (int i = 0; i < bases; ++i) {
+        const auto& b = r.m_baseLines.at(i);
+        object->SetLogicBaseParam(i, tagBaseParam{b.m_type, b.m_value, b.m_calculation, b.m_color, b.m_style,
+                                                  b.m_weight});
+    }
+    object->ClearDataBindingInfo();
+    for (const auto& binding : r.m_bindings)
+        object->AddDataBinding(binding.m_value1, binding.m_value2, binding.m_text1, binding.m_text2, binding.m_value3);
+    AddChartObject(object);
+}
+
+void CDrawBlock::AddIndicaChartIssue(ENObjectYScaleType type, const QString& name)
+{
+    auto* object = NewChartObject(OBJECT_KIND_INDICATOR, ChartObjectTypeName(OBJECT_KIND_INDICATOR), name, type, 4);
+    object->AddObjElement(QString(), PST_CLOSE)->SetElmIndicaType(8);
+
+    // A name that is no file name, or a scale without a section, reads every default.
+    const QString file = m_pBasicBlock
+                             ? IndicatorSettingsFile(m_pBasicBlock->GetPathChtSys(), m_pBasicBlock->GetPathChtUser(), name)
+                             : QString();
+    const QString section = YScaleSectionName(type);
+    const bool readable = !file.isEmpty() && !section.isEmpty();
+    const auto value = [&](const QString& key, int defaultValue) {
+        return readable ? GetPrivateProfileInt(section, key, defaultValue, file) : defaultValue;
+    };
+    object->SetShowTitleName(value(QStringLiteral("Title"), 1));
+    object->SetIchimokuFiilBand(value(QStringLiteral("DateTime"), 0));
+    object->SetAutoVolBand(value(QStringLiteral("MaxMin"), 1));
+    object->SetVolBandSize(value(QStringLiteral("StringSize"), 10));
+    object->SetSwingPointObject(value(QStringLiteral("FontItalic"), 0));
+    object->SetObjFrequncy(value(QStringLiteral("FontWeight"), 400));
+    object->SetObjFrqValue(value(QStringLiteral("FontSize"), 9));
+    const QString font = QStringLiteral("굴림");
+    object->SetObjCompCode(readable ? GetPrivateProfileString(section, QStringLiteral("FontName"), font, file).left(29)
+                                    : font);
+    object->SetLogicBaseCount(3);
+    for (int i = 1; i <= 3; ++i) {
+        tagBaseParam base;
+        base.nIndex = value(QStringLiteral("Show%1").arg(i), 1);
+        base.dValue = DBL_MAX;
+        base.nCalc = value(QStringLiteral("TEXT_Color%1").arg(i), 0xFFFFFF);
+        base.crColor = COLORREF(value(QStringLiteral("BACK_Color%1").arg(i), 0));
+        base.nStyle = value(QStringLiteral("Fill%1").arg(i), 1);
+        base.nWeight = 1;
+        object->SetLogicBaseParam(i - 1, base);
+    }
+    AddChartObject(object);
+}

@@ -1,0 +1,89 @@
+#include "LogicObjectSupport.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartPaint/BasicBlock.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int PARAM_TYPE_WHOLE = 0;
+constexpr int PARAM_TYPE_REAL = 1;
+constexpr int PARAM_TYPE_METHOD = 2;
+
+const std::array<const char*, 11> kMethodNames = {
+    "지수이평", "최소자승", "단순이평", "가중이평", "WELLES이평", "삼각이평",
+    "변동이평", "지체지수이평", "기하이평", "조화이평", "적합이평",
+};
+
+// The whole part of a value as an int; 0 for a value outside the int range (the empty value).
+int WholePart(double value)
+{
+    return std::fabs(value) < 2147483647.0 ? int(value) : 0;
+}
+
+} // namespace
+
+QString MovingAverageMethodName(int index)
+{
+    return index >= 0 && index < int(kMethodNames.size()) ? QString::fromUtf8(kMethodNames[index]) : QString();
+}
+
+EnFXBuySellType PaneOneTickSide(const CBasicBlock* pane, int recordSide)
+{
+    if (recordSide == 1 || recordSide == 2)
+        return EnFXBuySellType(recordSide);
+    return pane ? pane->Get1TickBSImpType() : EnFXBuySellType(recordSide);
+}
+
+int LoadLogicDefinition(CObjectIndex& object)
+{
+    const int loaded = object.LoadNewObjLogicDB(1, 0, 0);
+    return loaded ? loaded : object.LoadNewObjLogicDB(1, 1, 0);
+}
+
+QString FormatElementTitle(const QString& name, const CObjectIndex& object, const QList<LogicParamValue>& values)
+{
+    const int signs = int(name.count(QLatin1Char('%')));
+    if (name.size() < 2 || signs == 0 || signs % 2 != 0)
+        return name;
+    QString result = name;
+    QString text;
+    bool replaced = false;
+    int from = 0;
+    for (int pair = 0; pair < signs / 2; ++pair) {
+        const int open = int(name.indexOf(QLatin1Char('%'), from));
+        const int close = int(name.indexOf(QLatin1Char('%'), open + 1));
+        from = close + 1;
+        const QString token = name.mid(open + 1, close - open - 1);
+        int match = -1;
+        for (int i = 0; i < values.size() && match < 0; ++i)
+            if (object.GetLogicFuncParam(i).strName.compare(token, Qt::CaseInsensitive) == 0)
+                match = i;
+        if (match < 0) {
+            if (token.isEmpty())
+                result.replace(QStringLiteral("%%"), QStringLiteral("%"));
+            continue;
+        }
+        const LogicParamValue& value = values.at(match);
+        if (value.nType == PARAM_TYPE_METHOD)
+            text = MovingAverageMethodName(WholePart(value.dValue));
+        else if (value.nType == PARAM_TYPE_WHOLE)
+            text = QString::number(WholePart(value.dValue));
+        else if (value.nType == PARAM_TYPE_REAL)
+            text = QString::number(value.dValue, 'f', 2);
+        // Another type shows the text formatted last.
+        result.replace(QLatin1Char('%') + token + QLatin1Char('%'), text);
+        replaced = true;
+    }
+    return replaced ? result : name;
+}
+
+double CheckedMethodValue(int type, double value)
+{
+    if (type != PARAM_TYPE_METHOD)
+        return value;
+    const double method = std::trunc(value);
+    return method < 0.0 || method > 9.0 ? 2.0 : value;
+}
