@@ -56,13 +56,17 @@ TEST(DrawPassBaseLines, HorizontalLineInsideTheBlockOnly)
 
 TEST(DrawPassBaseLines, OnAPercentScaleTheValueIsPlacedAtItsPercentage)
 {
+    // A compare chart on its percent scale (block compare scale type 0, base 100): the
+    // price scale is off the line's value, the percent scale 0..10 % holds it.
     RangedPriceBlock f;
     CDrawBlock& block = f.Block(0);
     block.m_nPriceKind = 3;
-    f.pane.SetCompareScale(0);
+    block.m_CompareBase[0] = 0;
     block.m_dCompareBaseValue = 100;
     block.m_dPriceYMax = 10;
     block.m_dPriceYMin = 0;
+    block.m_dLeftYMax = 10;
+    block.m_dLeftYMin = 0;
     // 105 is 5 % above the base: the middle of 0..10 %.
     block.DrawHorzBaseLine(105, kLineRed, PS_SOLID, 1);
     EXPECT_EQ(f.canvas.Row(120, kLineRed).count(QLatin1Char('#')), 100);

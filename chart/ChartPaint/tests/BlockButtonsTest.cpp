@@ -7,6 +7,19 @@
 
 namespace {
 
+// A block placed in its band with value axes of the mode: the buttons and frame lines follow
+// the chart rectangle, the band 50..150 here, whichever side the axes take.
+void Place(CDrawBlock& block, int axes = 2)
+{
+    block.m_nYLayerExist = axes;
+    block.SetBlockRect(CRect(50, 20 + 200 * block.m_byBlockIndex, 150, 220 + 200 * block.m_byBlockIndex));
+}
+
+void PlaceAll(BlockOnCanvas& f)
+{
+    for (int i = 0; i < f.pane.GetBlockCount(); ++i)
+        Place(f.Block(i));
+}
 
 TEST(BlockButtons, WhereTheButtonsGo)
 {
@@ -29,7 +42,8 @@ TEST(BlockButtons, WhereTheButtonsGo)
     for (const auto& c : cases) {
         BlockOnCanvas f(c.blocks);
         CDrawBlock& block = f.Block(c.block);
-        block.m_nYLayerExist = c.axes;
+        Place(block, c.axes);
+        ASSERT_NE(block.m_rcBlock.Width(), 100) << c.name << ": the axis takes part of the band";
         block.DrawCaptionButtons();
         EXPECT_EQ(block.m_rcButton1, c.max) << c.name;
         EXPECT_EQ(block.m_rcButton0, c.close) << c.name;
@@ -37,7 +51,16 @@ TEST(BlockButtons, WhereTheButtonsGo)
         EXPECT_EQ(block.m_rcButton3, c.invert) << c.name;
     }
 
+    // Both axes in a band 0..200: the buttons anchor at the right axis's right edge.
+    BlockOnCanvas wide(2);
+    wide.Block(1).m_nYLayerExist = 0;
+    wide.Block(1).SetBlockRect(CRect(0, 220, 200, 420));
+    wide.Block(1).DrawCaptionButtons();
+    EXPECT_EQ(wide.Block(1).m_rcButton0, CRect(186, 222, 197, 233));
+    EXPECT_EQ(wide.Block(1).m_rcButton2, CRect(150, 222, 161, 233));
+
     BlockOnCanvas f(2);
+    PlaceAll(f);
     f.pane.SetChartFrameType(1);
     f.Block(0).DrawCaptionButtons();
     EXPECT_TRUE(f.Block(0).m_rcButton2.IsRectEmpty()) << "scale buttons only in frame type 0";
@@ -67,6 +90,7 @@ TEST(BlockButtons, TheLogButtonStaysPressedWhileTheLogScaleIsOn)
     for (const auto& c : cases) {
         BlockOnCanvas f;
         CDrawBlock& block = f.Block(0);
+        Place(block);
         block.m_bLogScale = c.logScale;
         block.m_nHotButton = c.hot;
         block.DrawCaptionButtons();
@@ -81,6 +105,7 @@ TEST(BlockButtons, APriceBlocksCloseButtonLooksDisabled)
     for (bool price : {false, true}) {
         BlockOnCanvas f(2);
         CDrawBlock& block = f.Block(1);
+        Place(block);
         if (price)
             f.Add(1, OBJECT_KIND_PRICE, 0, QStringLiteral("Price"));
         block.DrawCaptionButtons();
@@ -93,6 +118,7 @@ TEST(BlockButtons, APriceBlocksCloseButtonLooksDisabled)
 TEST(BlockButtons, FrameLinesOfTheCurrentAndTheOtherBlocks)
 {
     BlockOnCanvas f(2);
+    PlaceAll(f);
     f.Block(0).DrawFrameLine(0);
     f.Block(1).DrawFrameLine(0);
     // Below the first block a grey and a light line; the last block gets none.
@@ -100,7 +126,12 @@ TEST(BlockButtons, FrameLinesOfTheCurrentAndTheOtherBlocks)
     EXPECT_EQ(f.canvas.At(100, 221), COLORREF(0xD3D3D3));
     EXPECT_EQ(f.canvas.At(100, 420), kWhite);
 
+    // The lines span the chart rectangle, over the value axis too.
+    EXPECT_EQ(f.canvas.At(140, 220), COLORREF(0x7F7F7F));
+    ASSERT_LT(f.Block(0).m_rcBlock.right, 140);
+
     BlockOnCanvas current(2);
+    PlaceAll(current);
     current.Block(1).DrawFrameLine(1);
     // A 2-pixel grey outline, no dividers.
     EXPECT_EQ(current.canvas.At(51, 300), COLORREF(0x7F7F7F));

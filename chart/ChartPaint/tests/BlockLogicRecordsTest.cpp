@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 namespace {
 
 tagFuctionParam Param(const char* name, double value)
@@ -43,6 +46,15 @@ struct IndicatorBlock {
     // Whether the object still holds its calculated data (it was not emptied).
     bool Kept() const { return object->GetObjPacketCount(0, PDT_CLOSE) > 0; }
     int Apply() { return f.Block(0).ChangeLogicIndicaDB(&record, -1); }
+    // A changed object is emptied and calculated again, and the record's result is the
+    // calculation's: applied, the object is empty and the result is what the pane's
+    // calculation answers for it.
+    void ExpectRecalculated(const char* what)
+    {
+        const int applied = Apply();
+        EXPECT_FALSE(Kept()) << what;
+        EXPECT_EQ(applied, f.pane.CalcFMObjectPrepare(object, -1)) << what;
+    }
 
     PaneFixture f{1};
     CObjectIndex* object = nullptr;
@@ -76,8 +88,7 @@ TEST(BlockLogicRecords, IndicatorRecordSetsTheObjectAndRecalculatesOnlyOnChange)
 
     // A changed value takes the record's whole parameter and empties the object.
     b.record.params[1] = Param("Signal", 12);
-    ASSERT_EQ(b.Apply(), 1);
-    EXPECT_FALSE(b.Kept());
+    b.ExpectRecalculated("a changed parameter value");
     EXPECT_EQ(b.object->GetLogicFuncParam(1).strName, QStringLiteral("Signal"));
     EXPECT_EQ(b.object->GetLogicFuncParam(1).dValue, 12.0);
 
@@ -85,16 +96,14 @@ TEST(BlockLogicRecords, IndicatorRecordSetsTheObjectAndRecalculatesOnlyOnChange)
     b.Fill();
     b.record.nSettings[LIS_SIGNAL_STYLE] = 0;
     b.record.nSettings[LIS_SIGNAL_PERIOD] = 7;
-    ASSERT_EQ(b.Apply(), 1);
+    b.ExpectRecalculated("a new signal line");
     ASSERT_NE(b.object->GetObjSigElement(), nullptr);
     EXPECT_EQ(b.object->GetObjSigElement()->GetSignalPeriod(), 7);
-    EXPECT_FALSE(b.Kept());
     b.Fill();
     ASSERT_EQ(b.Apply(), 1);
     EXPECT_TRUE(b.Kept()) << "the same signal again";
     b.record.nSettings[LIS_SIGNAL_PERIOD] = 8;
-    ASSERT_EQ(b.Apply(), 1);
-    EXPECT_FALSE(b.Kept()) << "another signal period";
+    b.ExpectRecalculated("another signal period");
 
     // Another name, or nothing selected: nothing changes.
     b.Fill();
@@ -141,7 +150,8 @@ TEST(BlockLogicRecords, RecordsThatDoNotFitTheObjectAreSkippedWhereTheyDoNot)
     indicator.strName = bare->GetObjLogicName();
     indicator.nLineCount = 25;
     indicator.nSettings[LIS_SIGNAL_STYLE] = 0;
-    EXPECT_EQ(f.Block(0).ChangeLogicIndicaDB(&indicator, -1), 1);
+    EXPECT_EQ(f.Block(0).ChangeLogicIndicaDB(&indicator, -1), f.pane.CalcFMObjectPrepare(bare, -1))
+        << "its parameters changed: calculated again";
     EXPECT_EQ(bare->GetObjElementCount(), 0);
 }
 
@@ -151,23 +161,21 @@ TEST(BlockLogicRecords, MovingAverageRibbonRebuildsItsLines)
     b.record.nLineCount = 6;
     for (int i = 0; i < 6; ++i)
         b.record.lines[size_t(i)].strName = QString::number(5 + 5 * i);
-    ASSERT_EQ(b.Apply(), 1);
+    b.ExpectRecalculated("rebuilt lines");
     ASSERT_EQ(b.object->GetObjElementCount(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(b.object->GetObjElement(i)->GetElmLogicName(), QString::number(5 + 5 * i));
     EXPECT_EQ(b.object->GetLogicVarCount(), 2) << "the parameters stay";
     EXPECT_EQ(b.object->GetLogicFuncParam(0).dValue, 14.0);
     EXPECT_EQ(b.object->GetObjSigElement(), nullptr);
-    EXPECT_FALSE(b.Kept());
 
     // The same lines again: nothing to calculate; a renamed line is.
     b.Fill();
     ASSERT_EQ(b.Apply(), 1);
     EXPECT_TRUE(b.Kept());
     b.record.lines[3].strName = QStringLiteral("120");
-    ASSERT_EQ(b.Apply(), 1);
+    b.ExpectRecalculated("a renamed line");
     EXPECT_EQ(b.object->GetObjElement(3)->GetElmLogicName(), QStringLiteral("120"));
-    EXPECT_FALSE(b.Kept());
 }
 
 TEST(BlockLogicRecords, MarketRecordTellsTheChartWindowOfANewCyclePeriod)
@@ -244,8 +252,9 @@ TEST(BlockLogicRecords, MarkRecordsUserObjectsAndTheSystemTradingReset)
     EXPECT_EQ(line->GetLineWeight(), 2);
     EXPECT_EQ(region->GetObjPacketCount(0, PDT_CLOSE), 1) << "equal parameter values";
     record.Vars[0].dValue = 30;
-    ASSERT_EQ(block.ChangeLogicRegionDB(&record, 0), 1);
+    const int applied = block.ChangeLogicRegionDB(&record, 0);
     EXPECT_EQ(region->GetObjPacketCount(0, PDT_CLOSE), 0);
+    EXPECT_EQ(applied, f.pane.CalcFMObjectPrepare(region, -1)) << "calculated again";
 
     CObjectIndex* strategy1 = f.Add(0, OBJECT_KIND_STRATEGY, 0, QStringLiteral("전략1"));
     CObjectIndex* strategy2 = f.Add(0, OBJECT_KIND_STRATEGY, 0, QStringLiteral("전략2"));
@@ -299,6 +308,47 @@ TEST(BlockLogicRecords, MarkRecordsUserObjectsAndTheSystemTradingReset)
     EXPECT_EQ(user1->GetObjLogicName(), QStringLiteral("사용자1"));
     EXPECT_EQ(block.SetUserChartObj(OBJECT_KIND_INDICATOR, 2, user), 0);
     EXPECT_EQ(block.SetUserChartObj(OBJECT_KIND_INDICATOR, -1, user), 0);
+}
+
+// The pane hands each record to the first block with a selected object, with index -1.
+TEST(BlockLogicRecords, ThePaneAppliesARecordToTheBlockWithTheSelection)
+{
+    PaneFixture f(3);
+    for (int block = 0; block < 3; ++block) {
+        CObjectIndex* object = f.Add(block, OBJECT_KIND_SIGNAL, 2, QStringLiteral("신호"));
+        object->AddObjElement(QStringLiteral("신호"), PST_CLOSE);
+        for (int k = 1; k < 4; ++k)
+            object->AddObjElement(QStringLiteral("신호%1").arg(k), PST_CLOSE);
+    }
+    tagLogicIndicaDB indicator;
+    indicator.strName = QStringLiteral("신호");
+    indicator.nSettings[LIS_SIGNAL_STYLE] = LINE_STYLE_HIDDEN;
+    indicator.nSettings[LIS_DECIMALS] = 4;
+    tagLogicIndicaMarketDB market;
+    market.strName = QStringLiteral("신호");
+    market.nDecimal = 4;
+    tagNewsNoticeInfo news;
+    tagPatternInfo pattern;
+    tagSignalInfo signal;
+    tagRegionInfo region;
+    tagOptimizeLogic strategy;
+    const std::function<int()> forwards[] = {
+        [&] { return f.pane.ChangeLogicIndicaDB(&indicator); }, [&] { return f.pane.ChangeLogicMarketDB(&market); },
+        [&] { return f.pane.ChangeLogicNewsDB(&news); },         [&] { return f.pane.ChangeLogicPatternDB(&pattern); },
+        [&] { return f.pane.ChangeLogicSignalDB(&signal); },     [&] { return f.pane.ChangeLogicRegionDB(&region); },
+        [&] { return f.pane.ChangeLogicOptimizeDB(&strategy); },
+    };
+    for (size_t i = 0; i < std::size(forwards); ++i)
+        EXPECT_EQ(forwards[i](), 0) << "nothing selected: record " << i;
+    f.Block(2).m_nSelObject = 0;
+    f.Block(1).m_nSelObject = 0;
+    for (size_t i = 0; i < std::size(forwards); ++i)
+        EXPECT_EQ(forwards[i](), 1) << "record " << i;
+    EXPECT_EQ(f.Block(1).GetIndexObject(0)->GetObjFloatingPoint(), 4) << "the first block with a selection";
+    EXPECT_NE(f.Block(2).GetIndexObject(0)->GetObjFloatingPoint(), 4);
+    EXPECT_NE(f.Block(0).GetIndexObject(0)->GetObjFloatingPoint(), 4);
+    indicator.strName = QStringLiteral("다른");
+    EXPECT_EQ(f.pane.ChangeLogicIndicaDB(&indicator), 0) << "the block's answer";
 }
 
 } // namespace

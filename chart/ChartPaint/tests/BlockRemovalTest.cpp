@@ -48,8 +48,8 @@ TEST(BlockRemoval, ObjectsByPositionKindAndCount)
     EXPECT_EQ(f.Block(1).GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjectKindType(), OBJECT_KIND_ISSUE);
     EXPECT_EQ(f.Block(1).GetIndexObject(0), nullptr);
     f.Block(1).m_SwingObject.AddObjElement(QStringLiteral("swing"), PST_CLOSE);
-    f.Block(1).DeleteKindObj(OBJECT_KIND_SWING, YSCALE_ANY); // an empty block: the marks stay
-    EXPECT_EQ(f.Block(1).m_SwingObject.GetObjElementCount(), 1);
+    f.Block(1).DeleteKindObj(OBJECT_KIND_SWING, YSCALE_ANY); // an empty list: the marks go too
+    EXPECT_EQ(f.Block(1).m_SwingObject.GetObjElementCount(), 0);
 
     // A selected element is hidden, not removed.
     CObjectIndex* macd = f.Add(0, OBJECT_KIND_INDICATOR, 2, QStringLiteral("MACD"));

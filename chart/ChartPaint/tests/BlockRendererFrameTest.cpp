@@ -40,6 +40,38 @@ TEST(DrawPassFrame, RangesThatCanBeDrawn)
     EXPECT_EQ(range.percent, 0);
 }
 
+TEST(DrawPassFrame, PercentExactlyOnThePercentScale)
+{
+    // A compare chart whose block measures in percent of its base: the percent scale.
+    BlockOnCanvas f;
+    CDrawBlock& block = f.Block(0);
+    f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("Price"));
+    block.m_nPriceKind = 3;
+    block.m_CompareBase[0] = 0;
+    block.m_dCompareBaseValue = 100;
+    block.m_dPriceYMax = 110;
+    block.m_dPriceYMin = 100;
+    block.m_dLeftYMax = 10;
+    block.m_dLeftYMin = -5;
+    f.pane.SetCompareScale(0);
+    CDrawBlock::RendererRange range = block.GetRendererRange(nullptr);
+    EXPECT_EQ(range.percent, 1);
+    EXPECT_EQ(range.max, 10);
+    EXPECT_EQ(range.min, -5);
+    // The user's range holds for every object in prices, even on a percent chart.
+    block.m_nYScaleMode = 2;
+    block.m_nFirstYScale = YSCALE_PRICE;
+    range = block.GetRendererRange(nullptr);
+    EXPECT_EQ(range.percent, 0);
+    EXPECT_EQ(range.max, 110);
+    // Without a usable base there is no percent scale.
+    block.m_nYScaleMode = 0;
+    block.m_dCompareBaseValue = 0;
+    range = block.GetRendererRange(nullptr);
+    EXPECT_EQ(range.percent, 0);
+    EXPECT_EQ(range.max, 110);
+}
+
 TEST(DrawPassFrame, PercentOnlyWithAUsableBase)
 {
     const struct {

@@ -290,4 +290,48 @@ TEST(BlockScale, TheAxisShowsTheSelectedOrLastObject)
     EXPECT_EQ(Bits(block.m_dAxisYMin), Bits(DBL_MAX));
 }
 
+TEST(BlockScale, AMarkOrAHiddenIndicatorHandsTheAxisOn)
+{
+    RangeFixture f;
+    CDrawBlock& block = f.Block(0);
+    auto indicator = [&](const char* name, double max, double min, int style) {
+        CObjectIndex* object = f.Add(0, OBJECT_KIND_INDICATOR, 4, QString::fromUtf8(name));
+        object->AddObjElement(QString::fromUtf8(name), PST_CLOSE)->SetLineStyle(style);
+        object->SetObjMaxValue(max);
+        object->SetObjMinValue(min);
+        return object;
+    };
+    indicator("RSI", 80.0, 20.0, 0);
+    CObjectIndex* hidden = indicator("CCI", 150.0, -150.0, LINE_STYLE_HIDDEN);
+    CObjectIndex* signal = f.Add(0, OBJECT_KIND_SIGNAL, 4, QStringLiteral("신호"));
+    signal->SetObjMaxValue(1.0);
+    signal->SetObjMinValue(0.0);
+    double max = 0, min = 0;
+
+    // The last object is a signal mark: the axis shows the last object owning a scale.
+    block.GetYLayerMaxMin(max, min);
+    EXPECT_EQ(max, 150.0);
+    EXPECT_EQ(min, -150.0);
+    block.m_nSelObject = 2;
+    block.GetYLayerMaxMin(max, min);
+    EXPECT_EQ(max, 150.0) << "a selected mark as well";
+
+    // On a multi-frame pane an indicator whose lines are all hidden hands the axis to the
+    // last visible one; a selected indicator keeps it, and other frames do not look.
+    block.m_nSelObject = -1;
+    block.m_arrObject.removeOne(signal);
+    delete signal;
+    ASSERT_EQ(block.m_arrObject.last(), hidden);
+    for (const int frame : {7, 8, 0}) {
+        f.pane.SetChartFrameType(frame);
+        block.GetYLayerMaxMin(max, min);
+        EXPECT_EQ(max, frame == 0 ? 150.0 : 80.0) << frame;
+        EXPECT_EQ(min, frame == 0 ? -150.0 : 20.0) << frame;
+    }
+    f.pane.SetChartFrameType(7);
+    block.m_nSelObject = 1;
+    block.GetYLayerMaxMin(max, min);
+    EXPECT_EQ(max, 150.0);
+}
+
 } // namespace

@@ -154,6 +154,34 @@ TEST(CompareAnalysis, SpreadInPercentFromTheCompareBaseBarNeverDividesByZero)
     ExpectSeries(AnalysisPane::Values(pane.target), {-50, -50, -55}, "plain closes");
 }
 
+TEST(CompareAnalysis, PercentSpreadStartsAtTheFirstBarBothSeriesShare)
+{
+    const double E = DBL_MAX;
+    struct Case {
+        int positionType;
+        std::vector<double> expected;
+    };
+    // The compared item starts at bar 2; the view at bar 3. Position type 0 measures from
+    // the first shared bar of all data (2: closes 110 and 50), type 1 from the first shared
+    // visible bar (3: closes 120 and 60).
+    const Case cases[] = {
+        {0, {E, E, 0, 20.0 - 1000.0 / 110.0, -10, 32.0 - 1600.0 / 110.0}},
+        {1, {E, E, -50.0 / 3.0 + 25.0 / 3.0, 0, -25.0 / 3.0 - 10.0, 5}},
+    };
+    for (const Case& c : cases) {
+        AnalysisPane pane({100, 105, 110, 120, 132, 126}, {E, E, 50, 60, 55, 66}, 9);
+        pane.fixture.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격차트"))->AddObjEmptyElement();
+        pane.Block().ChangePriceKindType(3);
+        pane.fixture.pane.SetCompareScale(0);
+        pane.fixture.pane.SetStartIndex(3);
+        pane.fixture.pane.SetEndIndex(5);
+        pane.Block().m_CompareBase[1] = c.positionType;
+        pane.target->SetCalcObjI_Info(1);
+        ASSERT_EQ(pane.Block().ReloadCompareANAL(pane.source, pane.target, 1), 1);
+        ExpectSeries(AnalysisPane::Values(pane.target), c.expected, c.positionType == 0 ? "all data" : "in view");
+    }
+}
+
 TEST(CompareAnalysis, MissingPiecesAndLengthsThatDiffer)
 {
     AnalysisPane pane({10, 20, 30}, {1, 2, 3}, 14);

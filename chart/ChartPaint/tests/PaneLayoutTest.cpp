@@ -103,19 +103,45 @@ TEST(PaneLayout, HorizontalBands)
     EXPECT_EQ(stored, QList<double>({0.0, 0.5, 0.5, 0.75, 0.75, 1.0}));
 }
 
-TEST(PaneLayout, EachBandHoldsItsValueAxesBesideTheValueArea)
+// Two bands in 400 x 300: both axes (40 and 60 wide) on block 0, the right one on block 1.
+void LayOutWithAxes(PaneFixture& f)
 {
-    PaneFixture f(2);
     f.pane.SetShowXLayer(0);
     f.pane.SetYLayerLeftWidth(40);
     f.pane.SetYLayerRightWidth(60);
     f.Block(1).m_nYLayerExist = 2;
     f.pane.ResizeBasicBlock(CRect(0, 0, 400, 300), 1);
+}
+
+TEST(PaneLayout, EachBandHoldsItsValueAxesBesideTheValueArea)
+{
+    PaneFixture f(2);
+    LayOutWithAxes(f);
     EXPECT_EQ(f.Block(0).m_rcBlock.ToQRect(), QRect(QPoint(40, 0), QPoint(339, 199)));
     EXPECT_EQ(f.Block(0).m_pLeftYLayer->m_rcLayer.ToQRect(), QRect(QPoint(0, 0), QPoint(39, 199)));
     EXPECT_EQ(f.Block(0).m_pRightYLayer->m_rcLayer.ToQRect(), QRect(QPoint(340, 0), QPoint(399, 199)));
     // A block with only its right axis draws from the band's left edge.
     EXPECT_EQ(f.Block(1).m_rcBlock.ToQRect(), QRect(QPoint(0, 200), QPoint(339, 299)));
+}
+
+TEST(PaneLayout, AxisWidthsMoveTheInnerEdgesOfEveryBlock)
+{
+    PaneFixture f(2);
+    LayOutWithAxes(f);
+    f.pane.SetYLayerLeftWidth(70);
+    f.pane.ResizeYLayerWidth(0, -1);
+    EXPECT_EQ(f.Block(0).m_pLeftYLayer->m_rcLayer.ToQRect(), QRect(QPoint(0, 0), QPoint(69, 199)));
+    EXPECT_EQ(f.Block(0).m_rcBlock.left, 70);
+    EXPECT_EQ(f.pane.GetBasicBlockRegion().left, 70) << "block 0's edge";
+    f.pane.SetYLayerRightWidth(30);
+    f.pane.ResizeYLayerWidth(1, 12345);
+    EXPECT_EQ(f.Block(0).m_pRightYLayer->m_rcLayer.ToQRect(), QRect(QPoint(370, 0), QPoint(399, 199)));
+    EXPECT_EQ(f.Block(0).m_rcBlock.right, 370);
+    EXPECT_EQ(f.Block(1).m_rcBlock.right, 370);
+    EXPECT_EQ(f.Block(1).m_pRightYLayer->m_rcLayer.right, 400);
+    EXPECT_EQ(f.pane.GetBasicBlockRegion().right, 370);
+    f.pane.ResizeYLayerWidth(2, 0); // no such side
+    EXPECT_EQ(f.Block(0).m_rcBlock.ToQRect(), QRect(QPoint(70, 0), QPoint(369, 199)));
 }
 
 TEST(PaneLayout, FrameMarginAndTheTimeAxisStrip)

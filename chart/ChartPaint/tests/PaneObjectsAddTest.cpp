@@ -35,6 +35,7 @@ TEST(PaneObjectsAdd, PriceAndVolumeObjects)
         f.pane.SetBaseCodeMarket(QString::fromLatin1(c.market));
         f.Block(0).m_nPriceKind = 7;
         f.Block(0).AddBasicChartObj(OBJECT_KIND_PRICE);
+        f.Block(1).SetYLastDataInfo_1(0);
         f.Block(1).AddBasicChartObj(OBJECT_KIND_VOLUME);
         const CObjectIndex* price = f.Block(0).GetIndexObject(0);
         const CObjectIndex* volume = f.Block(1).GetIndexObject(0);
@@ -48,6 +49,7 @@ TEST(PaneObjectsAdd, PriceAndVolumeObjects)
         EXPECT_EQ(volume->GetObjTypeName(), QStringLiteral("VolumeObject")) << c.name;
         EXPECT_EQ(volume->GetObjYScaleType(), YSCALE_VOLUME) << c.name;
         EXPECT_EQ(volume->GetObjFloatingPoint(), 0) << c.name;
+        EXPECT_EQ(f.Block(1).GetYLastDataInfo_1(), 1) << c.name << ": the block's last-value marker on";
         ASSERT_EQ(price->GetObjElementCount(), c.elements) << c.name;
         ASSERT_EQ(volume->GetObjElementCount(), c.elements) << c.name;
         if (c.elements == 2) {
@@ -134,7 +136,7 @@ TEST(PaneObjectsAdd, CompareAnalysesMarketNewsAndUserObjects)
         double doubleInfo;
     };
     for (const Analysis& a : {Analysis{9, 1, 1.0}, Analysis{14, 0, 0.5}, Analysis{15, 3, 1.0}}) {
-        ASSERT_EQ(block.AddCompareANALObj(0, ENObjectYScaleType(a.type), QStringLiteral("스프레드"), 0x00FF00, 3), 1);
+        ASSERT_EQ(block.AddCompareANALObj(nullptr, ENObjectYScaleType(a.type), QStringLiteral("스프레드"), 0x00FF00, 3), 1);
         const CObjectIndex* object = block.m_arrObject.last();
         EXPECT_EQ(object->GetObjectKindType(), OBJECT_KIND_COMPARE_ANALYSIS) << a.type;
         EXPECT_EQ(object->GetObjTypeName(), QStringLiteral("CompareAnalysis")) << a.type;
@@ -170,6 +172,29 @@ TEST(PaneObjectsAdd, CompareAnalysesMarketNewsAndUserObjects)
     block.AddUserChartIndica(QStringLiteral("제목"), QStringLiteral("key"), 0);
     EXPECT_EQ(block.m_arrObject.last()->GetObjLogicName(), QStringLiteral("제목"));
     EXPECT_EQ(block.m_arrObject.last()->GetObjTypeName(), QStringLiteral("IndicatorObject"));
+}
+
+TEST(PaneObjectsAdd, ACompareAnalysisIsBuiltFromItsItemOnceThereIsData)
+{
+    PaneFixture f(2);
+    f.Bars({20240102, 20240103, 20240104}, {100, 110, 120});
+    CObjectIndex* item = f.Add(0, OBJECT_KIND_COMPARE, 5, QStringLiteral("비교"));
+    CPacketMemory* closes = item->AddObjElement(QStringLiteral("비교"), PST_OHLCV)->GetElementPacket();
+    for (double close : {50.0, 70.0, 90.0}) {
+        tagPacketCoreData bar;
+        bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = close;
+        closes->AddBasic(bar);
+    }
+    // The mid series (type 14): half of each close.
+    ASSERT_EQ(f.Block(1).AddCompareANALObj(item, ENObjectYScaleType(14), QStringLiteral("비교_중간값"), 0xFF, -1), 1);
+    const CPacketMemory* series = f.Block(1).m_arrObject.last()->GetObjElement(0)->GetElementPacket();
+    ASSERT_EQ(series->GetPacketSize(), 3);
+    EXPECT_EQ(series->GetValue(PDT_CLOSE, 0), 75.0);
+    EXPECT_EQ(series->GetValue(PDT_CLOSE, 2), 105.0);
+    // Without data nothing is built yet.
+    PaneFixture empty(1);
+    ASSERT_EQ(empty.Block(0).AddCompareANALObj(item, ENObjectYScaleType(14), QStringLiteral("비교_중간값"), 0xFF, -1), 1);
+    EXPECT_EQ(empty.Block(0).m_arrObject.last()->GetObjElement(0)->GetElementPacket()->GetPacketSize(), 0);
 }
 
 TEST(PaneObjectsAdd, UserElementColoursFromThePalette)

@@ -5,6 +5,8 @@
 
 #include "axes/YLayer.h"
 
+#include "ChartPaint/ANALDraw.h"
+
 #include "ChartDataStore/ObjectElement.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,46 @@ TEST(PaneSetterCodes, VolumeCodesAndHidingTheVolumeBlock)
     EXPECT_EQ(f.pane.GetBlockCount(), 1);
     EXPECT_EQ(f.pane.IsExistVolumeChart(), 0);
     EXPECT_EQ(f.pane.SetVolume_PropertyInfo(0, 3), 0);
+
+    // Shown again: a new last block like block 0 with a volume object and its marker on.
+    f.Block(0).SetYLayerGridColor(0x123456);
+    EXPECT_EQ(f.pane.SetVolume_PropertyInfo(20, 1), 1);
+    ASSERT_EQ(f.pane.GetBlockCount(), 2);
+    CDrawBlock& shown = f.Block(1);
+    EXPECT_GE(shown.GetVolumeObjIndex(), 0);
+    EXPECT_EQ(f.pane.IsExistVolumeChart(), 1);
+    EXPECT_EQ(shown.m_nYLayerExist, f.Block(0).m_nYLayerExist);
+    EXPECT_EQ(shown.GetYLayerGridColor(), 0x123456u) << "block 0's axis settings";
+    EXPECT_EQ(shown.GetYLastDataInfo_1(), 1);
+    f.pane.SetVolume_PropertyInfo(19, 0);
+    EXPECT_EQ(shown.GetYLastDataInfo_1(), 0) << "code 19: the block's first last-value marker";
+}
+
+TEST(PaneSetterCodes, ScaleModeAndTheDraggedRange)
+{
+    SetterPane f;
+    CDrawBlock& block = f.Block(0);
+    block.m_dPriceYMax = 120.0;
+    block.m_dPriceYMin = 80.0;
+    // The ends are set only while the range is dragged (mode 3).
+    EXPECT_EQ(f.pane.SetYLayer_PropertyInfo(0, 22, 150.5), 0);
+    EXPECT_EQ(block.m_dPriceYMax, 120.0);
+    f.pane.SetYScaleUserMaxMin(140.0, 60.0, 0);
+    EXPECT_EQ(block.m_dPriceYMax, 120.0);
+    EXPECT_EQ(f.pane.SetYLayer_PropertyInfo(0, 7, 3.9), 0);
+    EXPECT_EQ(block.m_nYScaleMode, 3);
+    f.pane.SetYLayer_PropertyInfo(0, 22, 150.5);
+    f.pane.SetYLayer_PropertyInfo(0, 23, 70.25);
+    EXPECT_EQ(block.m_dPriceYMax, 150.5) << "not truncated";
+    EXPECT_EQ(block.m_dPriceYMin, 70.25);
+    f.pane.SetYScaleUserMaxMin(140.0, 60.0, 0);
+    EXPECT_EQ(block.GetYMaxValue(), 140.0);
+    EXPECT_EQ(block.GetYMinValue(), 60.0);
+    // Mode 2 freezes the range in place.
+    f.pane.SetYLayer_PropertyInfo(-1, 7, 2);
+    EXPECT_EQ(block.m_nYScaleMode, 2);
+    EXPECT_EQ(f.Block(1).m_nYScaleMode, 2);
+    EXPECT_EQ(block.m_dUserYMax, 140.0);
 }
 
 TEST(PaneSetterCodes, ObjectCodesChangeIndicatorsOnly)
@@ -178,4 +220,92 @@ TEST(PaneSetters, ComparisonAndViewSettings)
     EXPECT_EQ(f.price->IsShowTitleName(), 0);
     f.pane.SetYLayerFontItalic(1, -1);
     EXPECT_EQ(f.pane.IsYLayerFontItalic(1), 1);
+}
+
+TEST(PaneSetters, AxesMarkersAndThePriceBlocksSwitches)
+{
+    SetterPane f;
+    // Right axes only: type 0 adds the left ones and keeps the right ones.
+    for (int i = 0; i < 2; ++i) {
+        f.Block(i).CreateYLayer(2);
+        delete f.Block(i).m_pLeftYLayer;
+        f.Block(i).m_pLeftYLayer = nullptr;
+    }
+    CYLayer* right = f.Block(1).m_pRightYLayer;
+    f.pane.SetYLayerExist(0);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(f.Block(i).m_pLeftYLayer, nullptr);
+        EXPECT_EQ(f.Block(i).m_pLeftYLayer->m_nSide, 0);
+        EXPECT_EQ(f.Block(i).m_pLeftYLayer->m_nBlockIndex, i);
+        EXPECT_EQ(f.Block(i).m_nYLayerExist, 0);
+    }
+    EXPECT_EQ(f.Block(1).m_pRightYLayer, right);
+    EXPECT_EQ(f.Block(1).m_pLeftYLayer->m_pLabelWnds[0], right->m_pLabelWnds[0]);
+
+    f.pane.SetYLastDataInfo(1, 0, 1);
+    EXPECT_EQ(f.Block(0).GetYLastDataInfo_1(), 1);
+    EXPECT_EQ(f.Block(0).GetYLastDataInfo_2(), 0);
+    EXPECT_EQ(f.Block(0).GetYLastDataInfo_3(), 1);
+
+    f.pane.SetShowPriceMaxMinLine(1);
+    EXPECT_EQ(f.Block(0).m_bShowMaxMinLine, 1);
+    EXPECT_EQ(f.pane.IsShowPriceMaxMinLine(), 1);
+    EXPECT_EQ(f.pane.IsExistPivotDemarkBase(), 0);
+    f.Block(0).m_bPivotDemarkBase = 1;
+    EXPECT_EQ(f.pane.IsExistPivotDemarkBase(), 1);
+
+    // The order line moves to the price; the pane keeps price and unit.
+    auto* order = new CANALDraw();
+    order->SetDataYValue(0, 10.0);
+    order->SetDataYValue(2, 10.0);
+    f.Block(0).AddANALTool(order);
+    f.pane.SetHogaOrderPrice(1, 123.5, 0.5);
+    EXPECT_EQ(order->GetDataYValue(0), 123.5);
+    EXPECT_EQ(order->GetDataYValue(2), 123.5);
+    EXPECT_EQ(f.pane.GetOrderHogaPrice(), 123.5);
+    EXPECT_EQ(f.pane.GetHogaPriceUnit(), 0.5);
+}
+
+TEST(PaneSetters, CompareBaseScaleAndUserObjects)
+{
+    SetterPane f;
+    f.Bars({20240102, 20240103, 20240104, 20240105, 20240108, 20240109});
+    CDrawBlock& price = f.Block(0);
+    f.pane.SetCompareBasePos(2, 20240104);
+    EXPECT_EQ(f.pane.GetComparePosition(), 2);
+    EXPECT_EQ(price.m_CompareBase[1], 2);
+    EXPECT_EQ(f.pane.GetCompareBaseIndex(), 2) << "a date is its day at midnight";
+    EXPECT_EQ(price.m_nCompareBaseIndex, 2);
+    f.pane.SetCompareBasePos(1, DBL_MAX);
+    EXPECT_EQ(price.m_CompareBase[1], 1);
+    EXPECT_EQ(f.pane.GetCompareBaseIndex(), 2) << "no date: the base stays";
+
+    // Scale type 0 puts the base in the middle of the view (4 of 0-5 ... 6 bars: 0 + 6 / 2).
+    f.pane.SetCompareBaseScale(0, 0);
+    EXPECT_EQ(f.pane.GetCompareScale(), 0);
+    EXPECT_EQ(price.m_CompareBase[0], 0);
+    EXPECT_EQ(f.pane.GetCompareBaseIndex(), 3);
+    price.m_CompareBase[0] = 7;
+    f.pane.SetCompareBaseScale(0, 0);
+    EXPECT_EQ(price.m_CompareBase[0], 7) << "the same type again changes nothing";
+
+    f.pane.SetCompareDrawCandle(0);
+    f.pane.SetCompareZeroLine(1);
+    EXPECT_EQ(f.pane.IsCompareDrawCandle(), 0);
+    EXPECT_EQ(f.pane.IsCompareZeroLine(), 1);
+    EXPECT_EQ(price.GetCompareBaseInfo().nSettings[0], 1) << "the zero line of the block's compare record";
+
+    // Kind 0: the price bindings and the item's name; another kind: the block's object.
+    tagUserIndicaDB record;
+    record.strName = QStringLiteral("외부종목");
+    record.arrBinding.append(tagDataBindingInfo{1, 2, QStringLiteral("a"), QStringLiteral("b"), 3});
+    f.pane.SetUserChartObj(OBJECT_KIND_PRICE, 0, 0, record);
+    EXPECT_EQ(f.pane.GetBaseCodeName(), QStringLiteral("외부종목"));
+    EXPECT_EQ(f.price->GetObjLogicName(), QStringLiteral("외부종목"));
+    record.strName = QStringLiteral("외부지표");
+    f.pane.SetUserChartObj(OBJECT_KIND_VOLUME, 0, 0, record);
+    EXPECT_EQ(f.volume->GetObjLogicName(), QStringLiteral("거래량")) << "the volume keeps its name";
+    f.pane.SetUserChartObj(OBJECT_KIND_INDICATOR, 0, 0, record);
+    EXPECT_EQ(f.indicator->GetObjLogicName(), QStringLiteral("외부지표"));
+    f.pane.SetUserChartObj(OBJECT_KIND_INDICATOR, 5, 0, record); // no such block: refused
 }

@@ -4,7 +4,9 @@
 #include "PaneFixture.h"
 
 #include "BuildPaths.h"
+#include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/MarkSettingsFiles.h"
+#include "pane/PaneToolLink.h"
 
 #include <QDir>
 #include <QFile>
@@ -279,6 +281,119 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
     block.GetIndexObject(ISSUE_OBJECT_POSITION)->DeleteAllObjectIndex(1);
     block.CalcIssueInfo();
     EXPECT_EQ(block.GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjElementCount(), 0);
+}
+
+// The text of a turn point's box: the lines asked for, the change against the previous
+// boxed bar, and the value each kind of block shows.
+TEST(SwingIssue, TurnPointTextShowsTheLinesAskedFor)
+{
+    PaneFixture f(3);
+    f.Bars({20240102, 20240103, 20240104, 20240105}, {1000, 1210, 1210, 1089}, {500, 2500, 700, 0});
+    f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"))->AddObjEmptyElement();
+    f.Block(0).GetIndexObject(0)->SetObjFloatPoint(0);
+    const QString date = GetXPacketStringOfFormat(20240103, 18, 0, 0);
+    ASSERT_FALSE(date.isEmpty());
+
+    struct Case {
+        int index, previous, showDate, showValue, showChange, showVolume;
+        QString text;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 1, 1, 1, date + QStringLiteral("\n값:1,210\n▲210 ＋21.00%\nVolume:2,500")},
+        {3, 2, 0, 0, 1, 0, QStringLiteral("▼121 －10.00%")},
+        {2, 1, 0, 1, 1, 0, QStringLiteral("값:1,210\n0.0 0.00%")},
+        {1, -1, 0, 0, 1, 0, QString()},
+        {-1, 0, 1, 1, 1, 1, QString()},
+        {0, 0, 0, 0, 0, 0, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.Block(0).GetTurnPointsInfo(c.index, c.previous, c.showDate, c.showValue, c.showChange,
+                                                c.showVolume),
+                  c.text)
+            << c.index << " after " << c.previous;
+    // The number format without separators, and decimals from the block.
+    f.Block(0).m_nValueFormat = 0;
+    f.Block(0).m_nForcedDecimals = 2;
+    EXPECT_EQ(f.Block(0).GetTurnPointsInfo(1, 0, 0, 1, 1, 0), QStringLiteral("값:1210.00\n▲210.00 ＋21.00%"));
+    f.Block(0).m_nForcedDecimals = -1;
+
+    // A volume block shows the volume; against a volume of 0 there is no change.
+    f.Add(1, OBJECT_KIND_VOLUME, YSCALE_VOLUME, QStringLiteral("거래량"))->AddObjEmptyElement();
+    f.Block(1).GetIndexObject(0)->SetObjFloatPoint(0);
+    EXPECT_EQ(f.Block(1).GetTurnPointsInfo(2, 1, 0, 1, 1, 0), QStringLiteral("값:700\n▼1,800 －72.00%"));
+    EXPECT_EQ(f.Block(1).GetTurnPointsInfo(2, 3, 0, 0, 1, 0), QStringLiteral("0.0 0.00%"));
+
+    // An indicator block: the first object with a shown first line; trading value from the
+    // pane's store 1.
+    CObjectIndex* hidden = f.Add(2, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("RSI"));
+    hidden->AddObjElement(QStringLiteral("RSI"), PST_CLOSE)->SetLineStyle(LINE_STYLE_HIDDEN);
+    CObjectIndex* value = f.Add(2, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("거래대금"));
+    value->AddObjElement(QStringLiteral("거래대금"), PST_CLOSE);
+    hidden->SetObjFloatPoint(1);
+    CPacketMemory* tradingValue = f.pane.CreatePacketType(1, PST_CLOSE);
+    for (double v : {3.0, 4.5, 6.0, 9.0})
+        tradingValue->Add(PDT_CLOSE, v, 1);
+    EXPECT_EQ(f.Block(2).GetTurnPointsInfo(3, 1, 0, 1, 1, 0), QStringLiteral("값:9.0\n▲4.5 ＋100.00%"));
+    // Otherwise the object's own line.
+    value->SetObjLogicName(QStringLiteral("OBV"));
+    value->GetObjElement(0)->GetElementPacket()->Add(PDT_CLOSE, 42.0, 1);
+    EXPECT_EQ(f.Block(2).GetTurnPointsInfo(0, -1, 0, 1, 0, 0), QStringLiteral("값:42.0"));
+
+    // Through the pane and the drawing tools' view of it: block -1 is the price block.
+    EXPECT_EQ(f.pane.GetTurnPointsInfo(-1, 3, 2, 0, 0, 1, 0), QStringLiteral("▼121 －10.00%"));
+    EXPECT_EQ(f.pane.GetToolLink()->GetTurnPointsInfo(1, 2, -1, 0, 1, 0, 0), QStringLiteral("값:700"));
+    EXPECT_TRUE(f.pane.GetTurnPointsInfo(7, 1, 0, 0, 1, 0, 0).isEmpty());
+}
+
+// The pane switches its price block's marks: on applies the settings, off clears the flags
+// and removes the elements, also in a block whose object list is empty.
+TEST(SwingIssue, ThePaneSwitchesThePriceBlocksMarksOnAndOff)
+{
+    PaneFixture f(2);
+    f.Bars({20240102, 20240103, 20240104});
+    f.Add(1, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"))->AddObjEmptyElement();
+    CDrawBlock& other = f.Block(0);
+    CDrawBlock& price = f.Block(1);
+    other.InitIssueSwingObject();
+    const tagSwingPointInfo swing;
+    const tagIssueInfo issue;
+
+    EXPECT_EQ(f.pane.ChangeLogicSwingPoint(&swing, 1), 1);
+    EXPECT_EQ(f.pane.ChangeLogicIssueDB(&issue, 1), 1);
+    EXPECT_EQ(price.m_bShowSwing, 1);
+    EXPECT_EQ(price.m_bShowIssue, 1);
+    EXPECT_EQ(price.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 2);
+    EXPECT_EQ(price.GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjElementCount(), 3);
+    EXPECT_EQ(other.m_bShowSwing, 0) << "only the price block";
+
+    price.m_bSwingSelected = 1;
+    price.m_bIssueSelected = 1;
+    EXPECT_EQ(f.pane.ChangeLogicSwingPoint(&swing, 0), 1);
+    EXPECT_EQ(f.pane.ChangeLogicIssueDB(&issue, 0), 1);
+    EXPECT_EQ(price.m_bShowSwing, 0);
+    EXPECT_EQ(price.m_bSwingSelected, 0);
+    EXPECT_EQ(price.m_bShowIssue, 0);
+    EXPECT_EQ(price.m_bIssueSelected, 0);
+    EXPECT_EQ(price.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 0);
+    EXPECT_EQ(price.GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjElementCount(), 0);
+    EXPECT_EQ(other.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 2);
+    EXPECT_EQ(price.m_arrObject.size(), 1) << "the list objects stay";
+    // Switched on again, the elements are made anew.
+    EXPECT_EQ(f.pane.ChangeLogicSwingPoint(&swing, 1), 1);
+    EXPECT_EQ(price.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 2);
+
+    // A block without list objects empties its marks as well.
+    ASSERT_TRUE(other.m_arrObject.isEmpty());
+    other.DeleteKindObj(OBJECT_KIND_SWING, YSCALE_ANY);
+    other.DeleteKindObj(OBJECT_KIND_ISSUE, YSCALE_ANY);
+    EXPECT_EQ(other.GetIndexObject(SWING_OBJECT_POSITION)->GetObjElementCount(), 0);
+    EXPECT_EQ(other.GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjElementCount(), 0);
+
+    // Without a price block nothing is switched.
+    PaneFixture bare(1);
+    EXPECT_EQ(bare.pane.ChangeLogicSwingPoint(&swing, 1), 0);
+    EXPECT_EQ(bare.pane.ChangeLogicIssueDB(&issue, 0), 0);
+    EXPECT_EQ(bare.Block(0).m_bShowSwing, 0);
 }
 
 } // namespace

@@ -533,6 +533,10 @@ public:
     int GetCalcObj_Scatter() const;
     tagSwingPointInfo GetSwingPointInfo(int& shown) const;
     tagIssueInfo GetPriceIssueInfo(int& shown) const;
+    // The box text of a turn point of the line-points tool, from the block (negative: the
+    // price block); empty without the block, for a negative bar and on a special-chart pane.
+    QString GetTurnPointsInfo(int block, int index, int prevIndex, int showDate, int showValue, int showChange,
+                              int showVolume) const;
 
     // Object attributes and the selection (BasicBlockObjectQueries.cpp).
     QString GetCompareSubCode(int n) const;
@@ -742,6 +746,10 @@ public:
     int ResizeBlockVertDisplay(int mode);
     int ResizeBlockTileDisplay(int mode);
     CRect ResizeXLayerBlock(CRect rect);
+    // Every block's left (side 0) or right (side 1) value axis takes the pane's width for
+    // that side, measured in from the block's chart rectangle; the second argument is not
+    // used.
+    void ResizeYLayerWidth(ENYLayerPosType side, int unused);
     void ResizeExBasicBlock();
     void ResizeRealNewsBlock(int show, int resize);
     void ResetBlockRatio();
@@ -810,6 +818,12 @@ public:
     void SetYLayerTextColor(COLORREF colour, int block);
     int IsYLayerFontItalic(int block) const;
     int IsBlockScaleLog(int block) const;
+    // Every block gets the axes the type shows where it has none, and the type.
+    void SetYLayerExist(ENYLayerExistType type);
+    // The price block's last-value marker: the value, its change in percent and as an amount.
+    void SetYLastDataInfo(int value, int percent, int change);
+    // The dragged range of a block in Y-scale mode 3; other modes keep theirs.
+    void SetYScaleUserMaxMin(double max, double min, int block);
     // The price object and its block (a pane of special charts: the first special-chart block).
     void SetPriceGradation(int gradation);
     void SetPriceUpFill(int fill);
@@ -824,7 +838,23 @@ public:
     void SetShowTitleName(int show);
     int IsShowPriceMaxMin() const;
     int IsShowPriceUpperLower() const;
+    void SetShowPriceMaxMinLine(int show);
+    int IsShowPriceMaxMinLine() const;
+    // The price block's order line (the last tool with which 1, else the selected one) moves
+    // to the price; the pane keeps the price and its unit.
+    void SetHogaOrderPrice(int which, double price, double unit);
+    int IsExistPivotDemarkBase() const;
     // The comparison settings.
+    // The base position type of the pane and the price block; a date other than DBL_MAX
+    // (YYYYMMDD or YYYYMMDDhhmmss) puts the base on its bar.
+    void SetCompareBasePos(int positionType, double dateTime);
+    // A new compare scale type for the pane and the price block; with resize 1 a pane of
+    // axis type 3 is laid out anew when the type goes into or out of 2.
+    void SetCompareBaseScale(int scaleType, int resize);
+    void SetCompareDrawCandle(int candle);
+    void SetCompareZeroLine(int zeroLine);
+    int IsCompareDrawCandle() const;
+    int IsCompareZeroLine() const;
     void SetCompareObjLineStyle(int obj, int style);
     QString SetCompareSubCode(int i, const QString& code);
     QString SetCompareSubName(int i, const QString& name);
@@ -848,6 +878,9 @@ public:
     void SetObjLabelTextPos(const QString& name, int position);
     void SetObjRealTRKey(int block, int obj, const QString& key);
     void SetMarketSubCode(int n, const QString& code);
+    // Kind 0 (1): the price (volume) data bindings, the price also taking the record's name;
+    // another kind: the block's obj-th object of the kind.
+    void SetUserChartObj(ENObjectKindType kind, int block, int obj, const tagUserIndicaDB& record);
     // The close of the first element at the bar of that date-time, searched upward from
     // the bar from; the bar, or -1.
     int SetNewsData(int block, int obj, double dateTime, double value, int from);
@@ -888,6 +921,22 @@ public:
     // What shows a saved picture; the desktop's opener when empty.
     using ImageViewer = std::function<void(const QString& path)>;
     static ImageViewer SetImageViewer(ImageViewer viewer);
+
+    // The property dialogs' records applied to the selected object (BasicBlockLogicRecords.cpp):
+    // the first block with a selected object takes the record (the object index -1); the
+    // block's result, 0 when no block has a selection.
+    int ChangeLogicIndicaDB(const tagLogicIndicaDB* record);
+    int ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record);
+    int ChangeLogicNewsDB(const tagNewsNoticeInfo* record);
+    int ChangeLogicPatternDB(const tagPatternInfo* record);
+    int ChangeLogicSignalDB(const tagSignalInfo* record);
+    int ChangeLogicRegionDB(const tagRegionInfo* record);
+    int ChangeLogicOptimizeDB(const tagOptimizeLogic* record);
+    // The price block's swing points and issue marks: show 1 applies the settings (the
+    // block's result), 0 switches them off (their shown and selected flags cleared, their
+    // elements removed; 1). 0 without a price block.
+    int ChangeLogicSwingPoint(const tagSwingPointInfo* info, int show);
+    int ChangeLogicIssueDB(const tagIssueInfo* info, int show);
 
     // Indicator and logic objects: definition files, adders, file names and scales
     // (BasicBlockIndicators.cpp, BasicBlockLogicObjects.cpp, BasicBlockLogicFiles.cpp).

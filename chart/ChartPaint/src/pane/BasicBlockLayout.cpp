@@ -655,3 +655,29 @@ void CBasicBlock::ResizeEquiViewSize(int resize)
     m_EquiSavedEnd = m_EndIndex;
     m_EquiLastWidth = w;
 }
+
+void CBasicBlock::ResizeYLayerWidth(ENYLayerPosType side, int)
+{
+    if (side != 0 && side != 1)
+        return;
+    // The special-chart blocks' axes follow with the special charts.
+    if (m_AnalysisChart)
+        return;
+    const int width = GetYLayerWidth(side);
+    for (int i = 0; i < m_DrawBlocks.size(); ++i) {
+        CDrawBlock* block = m_DrawBlocks.at(i);
+        CRect chart;
+        block->GetChartRect(chart);
+        const int edge = side == 0 ? chart.left + width : chart.right - width;
+        if (side == 0)
+            block->SetBlockMargins(0, -1, -1, edge, -1);
+        else
+            block->SetBlockMargins(1, edge, -1, -1, -1);
+        if (i == 0) {
+            if (side == 0)
+                m_BasicBlockRegion.left = edge;
+            else
+                m_BasicBlockRegion.right = edge;
+        }
+    }
+}

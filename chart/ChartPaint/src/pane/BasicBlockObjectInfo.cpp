@@ -213,3 +213,16 @@ tagIssueInfo CBasicBlock::GetPriceIssueInfo(int& shown) const
     return ReadPriceMarks(m_AnalysisChart, GetPriceChtBlock(0), &CDrawBlock::m_bShowIssue, &CDrawBlock::GetPriceIssueInfo,
                           shown);
 }
+
+QString CBasicBlock::GetTurnPointsInfo(int block, int index, int prevIndex, int showDate, int showValue,
+                                       int showChange, int showVolume) const
+{
+    if (m_AnalysisChart)
+        return QString(); // the special-chart blocks' turn points come with the special charts
+    if (block < 0)
+        block = GetPriceBlockIndex();
+    const CDrawBlock* drawBlock = block >= 0 && block < m_DrawBlocks.size() ? m_DrawBlocks.at(block) : nullptr;
+    if (!drawBlock || index < 0)
+        return QString();
+    return drawBlock->GetTurnPointsInfo(index, prevIndex, showDate, showValue, showChange, showVolume);
+}

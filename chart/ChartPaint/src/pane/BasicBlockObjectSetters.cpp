@@ -260,3 +260,81 @@ void CBasicBlock::SetFXBuySellType(EnFXBuySellType type)
     for (CDrawBlock* block : std::as_const(m_DrawBlocks))
         block->m_bFX1Tick = oneTick;
 }
+
+void CBasicBlock::SetCompareBasePos(int positionType, double dateTime)
+{
+    m_ComparePosition = positionType;
+    CDrawBlock* block = m_AnalysisChart ? nullptr : GetPriceChtBlock(0);
+    if (block)
+        block->m_CompareBase[1] = positionType;
+    if (dateTime == DBL_MAX)
+        return;
+    // A date alone is that day at midnight.
+    const double at = dateTime < 100000000.0 ? dateTime * 1000000.0 : dateTime;
+    const int bar = FindDateTimeIndex(at, 0, 2, 0);
+    m_CompareBaseIndex = bar;
+    if (block)
+        block->SetCompareBasePos(bar);
+}
+
+void CBasicBlock::SetCompareBaseScale(int scaleType, int resize)
+{
+    if (m_AnalysisChart) {
+        m_CompareScale = scaleType; // the special-chart block takes it with the special charts
+        return;
+    }
+    const int before = m_CompareScale;
+    if (scaleType == before)
+        return;
+    m_CompareScale = scaleType;
+    if (CDrawBlock* block = GetPriceChtBlock(0))
+        block->SetCompareBaseScale(scaleType);
+    if (resize == 1 && (before == 2) != (scaleType == 2) && GetYLayerExist() == 3)
+        ResizeBasicBlock(CRect(), 1);
+    // The compare-analysis objects below the price block are reloaded with the pane's
+    // compare-analysis list.
+}
+
+void CBasicBlock::SetCompareDrawCandle(int candle)
+{
+    if (CDrawBlock* block = GetPriceChtBlock(0))
+        block->m_CompareBase[COMPARE_DRAW_CANDLE] = candle;
+}
+
+void CBasicBlock::SetCompareZeroLine(int zeroLine)
+{
+    if (CDrawBlock* block = GetPriceChtBlock(0))
+        block->m_CompareBase[COMPARE_ZERO_LINE] = zeroLine;
+}
+
+int CBasicBlock::IsCompareDrawCandle() const
+{
+    const CDrawBlock* block = GetPriceChtBlock(0);
+    return block ? block->m_CompareBase[COMPARE_DRAW_CANDLE] : 0;
+}
+
+int CBasicBlock::IsCompareZeroLine() const
+{
+    const CDrawBlock* block = GetPriceChtBlock(0);
+    return block ? block->m_CompareBase[COMPARE_ZERO_LINE] : 0;
+}
+
+void CBasicBlock::SetUserChartObj(ENObjectKindType kind, int block, int obj, const tagUserIndicaDB& record)
+{
+    if (kind == OBJECT_KIND_PRICE || kind == OBJECT_KIND_VOLUME) {
+        QList<tagDataBindingInfo>& bindings = kind == OBJECT_KIND_PRICE ? m_PriceBindings : m_VolumeBindings;
+        bindings = record.arrBinding;
+        if (kind == OBJECT_KIND_VOLUME || record.strName == m_BaseCodeName)
+            return;
+        const CDrawBlock* priceBlock = GetPriceChtBlock(0);
+        CObjectIndex* price = priceBlock ? priceBlock->m_arrObject.value(priceBlock->GetPriceObjIndex()) : nullptr;
+        if (!price)
+            return;
+        m_BaseCodeName = record.strName;
+        price->SetObjLogicName(record.strName);
+        return;
+    }
+    if (!CheckBlockIndex(block, "SetUserChartObj"))
+        return;
+    m_DrawBlocks.at(block)->SetUserChartObj(kind, obj, record);
+}

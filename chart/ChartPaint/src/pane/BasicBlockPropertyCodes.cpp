@@ -58,6 +58,7 @@ int SetBlockCode(CDrawBlock& block, int code, double value)
     const int whole = IsRealCode(code) ? 0 : int(value);
     SetAxisCode(block.m_pLeftYLayer, block.m_pRightYLayer, code, whole);
     switch (code) {
+    case 7: block.SetYScaleMode(whole); break;
     case 8: block.m_nTitleExtra = whole; break;
     case 9: block.m_dFillRatio = static_cast<double>(static_cast<float>(value / 100.0)); break;
     case 11: block.m_nValueFormat = whole; break;
@@ -76,8 +77,15 @@ int SetBlockCode(CDrawBlock& block, int code, double value)
     case 19: block.m_bLogScale = whole; break;
     case 20: block.m_bInvertScale = whole; break;
     case 21: block.m_bSwapUpDown = whole; break;
-    // The Y-scale mode (7) and the user maximum and minimum of mode 3 (22, 23) come with
-    // the block's Y-scale modes.
+    // The ends of a dragged range (mode 3) only.
+    case 22:
+        if (block.m_nYScaleMode == 3)
+            block.SetYMaxValue(value);
+        break;
+    case 23:
+        if (block.m_nYScaleMode == 3)
+            block.SetYMinValue(value);
+        break;
     default: break;
     }
     return 0;
@@ -133,11 +141,17 @@ int CBasicBlock::SetVolume_PropertyInfo(int code, int value)
         return 0; // the special-chart blocks' volume comes with the special charts
     const int index = GetVolumeBlockIndex();
     if (code == 20) {
-        // Showing a volume chart needs a new block with a volume object, which comes with the
-        // layout and the adding of objects; removing one that shares its block needs the
-        // selection's delete.
         if (value == 0 && index >= 0 && m_DrawBlocks.at(index)->m_arrObject.size() == 1) {
             DeleteBasicBlock(index, 0);
+            return 1;
+        }
+        // Removing a volume that shares its block comes with the pane's delete key.
+        if (value == 1 && index < 0) {
+            // A new last block like block 0, with the pane's value axes and a volume chart.
+            CDrawBlock* block = CreateDrawBlock(int(m_DrawBlocks.size()), GetYLayerExist());
+            if (!block)
+                return 0;
+            block->AddBasicChartObj(OBJECT_KIND_VOLUME);
             return 1;
         }
         return 0;
@@ -162,7 +176,8 @@ int CBasicBlock::SetVolume_PropertyInfo(int code, int value)
         block.m_bLogScale = value;
     else if (code == 18)
         volume->SetShowTitleName(value);
-    // Code 19, the first last-value marker, comes with the block's axis settings.
+    else if (code == 19)
+        block.SetYLastDataInfo_1(value);
     return 0;
 }
 

@@ -240,3 +240,61 @@ int CBasicBlock::IsShowPriceUpperLower() const
     const CDrawBlock* block = m_AnalysisChart ? nullptr : GetPriceChtBlock(0);
     return block ? block->m_bShowHighLow : 0;
 }
+
+void CBasicBlock::SetYLayerExist(ENYLayerExistType type)
+{
+    // The special-chart blocks' axes come with the special charts.
+    for (CDrawBlock* block : std::as_const(m_DrawBlocks))
+        block->AddMissingYLayers(type);
+}
+
+void CBasicBlock::SetYLastDataInfo(int value, int percent, int change)
+{
+    // A special-chart pane's calculation block keeps its own with the special charts.
+    CDrawBlock* block = m_AnalysisChart ? nullptr : GetPriceChtBlock(0);
+    if (!block)
+        return;
+    block->SetYLastDataInfo_1(value);
+    block->SetYLastDataInfo_2(percent);
+    block->SetYLastDataInfo_3(change);
+}
+
+void CBasicBlock::SetYScaleUserMaxMin(double max, double min, int block)
+{
+    if (m_AnalysisChart || !CheckBlockIndex(block, "SetYScaleUserMaxMin"))
+        return;
+    CDrawBlock& target = *m_DrawBlocks.at(block);
+    if (target.m_nYScaleMode != 3)
+        return;
+    target.SetYMaxValue(max);
+    target.SetYMinValue(min);
+}
+
+void CBasicBlock::SetShowPriceMaxMinLine(int show)
+{
+    if (CDrawBlock* block = m_AnalysisChart ? nullptr : GetPriceChtBlock(0))
+        block->m_bShowMaxMinLine = show;
+}
+
+int CBasicBlock::IsShowPriceMaxMinLine() const
+{
+    const CDrawBlock* block = m_AnalysisChart ? nullptr : GetPriceChtBlock(0);
+    return block ? block->m_bShowMaxMinLine : 0;
+}
+
+void CBasicBlock::SetHogaOrderPrice(int which, double price, double unit)
+{
+    if (m_AnalysisChart)
+        return;
+    if (CDrawBlock* block = GetPriceChtBlock(0))
+        block->SetHogaOrderPrice(which == 1 ? 1 : 0, price);
+    m_OrderHogaPrice = price;
+    m_HogaPriceUnit = unit;
+    // The chart area redraws the moved order line (its redraw comes with the chart area).
+}
+
+int CBasicBlock::IsExistPivotDemarkBase() const
+{
+    const CDrawBlock* block = m_AnalysisChart ? nullptr : GetPriceChtBlock(0);
+    return block ? block->m_bPivotDemarkBase : 0;
+}

@@ -38,6 +38,8 @@ constexpr int ISSUE_OBJECT_POSITION = 2000;
 // Where the block's copy of the compare settings (m_CompareBase) keeps the switch that draws
 // a compare chart as candles.
 constexpr int COMPARE_DRAW_CANDLE = 4;
+// ... and the switch of its zero line.
+constexpr int COMPARE_ZERO_LINE = 2;
 
 // One chart-object block of a pane: the chart objects drawn against one value scale, the
 // drawing tools over them, the block's two value axes and the state its renderers, hit tests
@@ -197,6 +199,9 @@ public:
     CObjectIndex* GetLastScaleObject() const;
     // Walking backwards over objects that own a scale, the first with a visible element.
     int GetLastVisibleObjIndex() const;
+    // Marks (kinds 7-11 and 14, and news notices) draw over another object's scale and own
+    // no value axis.
+    static bool IsMarkTypeObject(const CObjectIndex* object);
     // The value scale of the block's main object: the selected one of kinds 0-4, else the
     // last of those kinds, else the last object.
     int GetMainObjYScaleType() const;
@@ -324,6 +329,9 @@ public:
     void DeleteYLayer();
     void DeleteBlockData();
     BlockAxisLink* GetAxisLink() const { return m_pAxisLink; }
+    // Adds the axes the type shows (left: 0, 1; right: 0, 2, 3) where the block has none,
+    // a new one sharing the other's label windows, and takes the type.
+    void AddMissingYLayers(int axisType);
 
     // Y scale of the block (DrawBlockYScale.cpp). The block's scales: the current one
     // (m_dUserYMax/Min, what the pass leaves or the user sets), the price (m_dPriceYMax/Min),
@@ -553,14 +561,19 @@ public:
     // The chart screen's local folder that holds the two settings files; empty without a
     // user chart folder.
     QString GetMarkSettingsFolder() const;
+    // The box text of a turn point at bar index: the lines the flags ask for (date, value,
+    // change from the bar prevIndex when it is not negative, volume), without a final line
+    // feed; empty for a negative index or a pane without bars.
+    QString GetTurnPointsInfo(int index, int prevIndex, int showDate, int showValue, int showChange,
+                              int showVolume) const;
 
     // Logic records applied to the block's objects (DrawBlockLogicRecords.cpp).
     // Each applies a property dialog's record to the object at index (-1: the selected one):
     // 1 done, 0 without a record, without such an object or, for the indicator and market
     // records, when the object's name is another. A record line without an element is
-    // skipped. The indicator, signal, region and strategy records empty the object for its
-    // next calculation when a parameter value (or a line or signal setting that feeds the
-    // calculation) changed; equal values leave it as it was.
+    // skipped. The indicator, signal, region and strategy records empty the object and
+    // calculate it again (the result is the calculation's) when a parameter value (or a line
+    // or signal setting that feeds the calculation) changed; equal values leave it as it was.
     int ChangeLogicIndicaDB(const tagLogicIndicaDB* record, int index);
     // A cycle object's new period is told to the chart window (0x880, wParam 3).
     int ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record, int index);
@@ -799,7 +812,8 @@ public:
     void AddBasicChartObj(ENObjectKindType kind);
     int AddCompareChartObj(const QString& code, const QString& name, const QString& market, const QString& task,
                            const QString& division, int timeSeries);
-    int AddCompareANALObj(int sourceBlock, ENObjectYScaleType type, const QString& name, COLORREF colour,
+    // A compare analysis of the compared item's object source (null: built later).
+    int AddCompareANALObj(CObjectIndex* source, ENObjectYScaleType type, const QString& name, COLORREF colour,
                           int decimals);
     int AddMarketChartObj(ENObjectYScaleType type, const QString& name);
     int AddMarketChartObj(ENObjectYScaleType type, const QString& name, ENObjectIndicaType drawType,

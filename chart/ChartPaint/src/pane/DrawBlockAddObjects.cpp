@@ -89,7 +89,7 @@ void CDrawBlock::AddBasicChartObj(ENObjectKindType kind)
         element->SetShowGradient(0);
         element->SetShowLastValue(1);
         object->SetShowTitleName(1);
-        // Turning on the block's first last-value marker comes with the axis settings.
+        SetYLastDataInfo_1(1);
     }
     AddChartObject(object);
 }
@@ -149,8 +149,8 @@ int CDrawBlock::AddCompareChartObj(const QString& code, const QString& name, con
     return 1;
 }
 
-int CDrawBlock::AddCompareANALObj(int sourceBlock, ENObjectYScaleType type, const QString& name, COLORREF colour,
-                                  int decimals)
+int CDrawBlock::AddCompareANALObj(CObjectIndex* source, ENObjectYScaleType type, const QString& name,
+                                  COLORREF colour, int decimals)
 {
     auto* object = NewChartObject(OBJECT_KIND_COMPARE_ANALYSIS, ChartObjectTypeName(OBJECT_KIND_COMPARE_ANALYSIS),
                                   name, type, 5);
@@ -168,12 +168,14 @@ int CDrawBlock::AddCompareANALObj(int sourceBlock, ENObjectYScaleType type, cons
     if (m_pBasicBlock && LeadingNumber(m_pBasicBlock->GetBaseCodeMarket()) == FX_TWO_SIDED_MARKET)
         object->Set1TickBSImpType(m_pBasicBlock->Get1TickBSImpType());
     object->AddObjElement(QString(), PST_CLOSE)->SetLineColor(colour);
-    // Loading the compare-analysis settings and rebuilding the source block's tools on the
-    // object come with the compare analyses.
-    Q_UNUSED(sourceBlock);
+    // Loading the compare-analysis settings comes with the descriptor's compare-analysis
+    // loader.
     if (decimals != -1)
         object->SetObjFloatPoint(decimals);
     AddChartObject(object);
+    // With data in the pane the series is built from the compared item at once.
+    if (source && m_pBasicBlock && m_pBasicBlock->GetPacketTotSize() > 0)
+        ReloadCompareANAL(source, object, 1);
     return 1;
 }
 

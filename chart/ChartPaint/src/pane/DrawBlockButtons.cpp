@@ -16,11 +16,12 @@ constexpr COLORREF kDividerLight = 0xD3D3D3;
 
 } // namespace
 
-// The rectangle the buttons and frame lines are laid out on.
-// ... the block widened over its value axes comes with the block's Y scale.
+// The buttons and frame lines are laid out on the block widened over its shown value axes.
 static CRect chartRect(const CDrawBlock& block)
 {
-    return block.m_rcBlock;
+    CRect chart;
+    block.GetChartRect(chart);
+    return chart;
 }
 
 void CDrawBlock::DrawCaptionButtons()

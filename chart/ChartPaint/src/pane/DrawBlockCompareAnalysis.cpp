@@ -170,12 +170,16 @@ struct CompareAnalysisPass {
 // The bar the percent form measures from, by the block's compare base position type.
 int CompareAnalysisBaseBar(const CDrawBlock& block)
 {
-    // Position types 0 and 1 start at the first bar every compared series shares; that
-    // search comes with the block's value range, and until then they take the first
-    // visible bar, as they do when the search finds none.
-    if (block.m_CompareBase[1] == 0 || block.m_CompareBase[1] == 1)
-        return block.m_pBasicBlock->GetStartIndex();
-    return block.m_pBasicBlock->GetCompareBaseIndex();
+    // Position types 0 and 1 start at the first bar every compared series shares, over all
+    // data (0) or from the first visible bar (1); the first visible bar when none is found.
+    const CBasicBlock& pane = *block.m_pBasicBlock;
+    const int positionType = block.m_CompareBase[1];
+    if (positionType == 0 || positionType == 1) {
+        const int from = positionType == 0 ? 0 : pane.GetStartIndex();
+        const int first = block.GetCompareFirstIndex(from, pane.GetPacketTotSize() - 2, positionType);
+        return first >= 0 ? first : pane.GetStartIndex();
+    }
+    return pane.GetCompareBaseIndex();
 }
 
 // false when an object, its element or the pane's data is missing.

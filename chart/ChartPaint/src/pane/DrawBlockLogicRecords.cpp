@@ -148,10 +148,9 @@ CObjectIndex* CDrawBlock::GetLogicRecordTarget(int index) const
 
 int CDrawBlock::RecalcLogicObject(CObjectIndex* object)
 {
+    // Emptied and calculated again from its new settings; the calculation's result.
     object->ClearAllObjPacket();
-    // ... prepared again (CalcFMObjectPrepare) with the formula objects' calculation; until
-    // then the emptied object waits for the block's next calculation.
-    return 1;
+    return m_pBasicBlock->CalcFMObjectPrepare(object, -1);
 }
 
 int CDrawBlock::ChangeLogicIndicaDB(const tagLogicIndicaDB* record, int index)

@@ -204,6 +204,11 @@ CObjectIndex* CDrawBlock::GetLastScaleObject() const
     return m_arrObject.isEmpty() ? nullptr : m_arrObject.first();
 }
 
+bool CDrawBlock::IsMarkTypeObject(const CObjectIndex* object)
+{
+    return object && IsMarkObject(object);
+}
+
 int CDrawBlock::GetLastVisibleObjIndex() const
 {
     for (int i = int(m_arrObject.size()) - 1; i >= 0; --i)

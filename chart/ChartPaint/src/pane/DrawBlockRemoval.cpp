@@ -78,24 +78,28 @@ int CDrawBlock::DeleteChartObj(int index, int destroy, int relayout, int hideSig
 
 void CDrawBlock::DeleteKindObj(ENObjectKindType kind, ENObjectYScaleType yScale)
 {
+    // The two mark objects are the block's own, not in the list: they are emptied however
+    // many list objects the block holds.
+    if (kind == OBJECT_KIND_SWING) {
+        m_SwingObject.DeleteAllObjectIndex(1);
+        return;
+    }
+    if (kind == OBJECT_KIND_ISSUE) {
+        m_IssueObject.DeleteAllObjectIndex(1);
+        return;
+    }
     if (m_arrObject.isEmpty())
         return;
     const int scales = GetYScaleCount();
-    if (kind == OBJECT_KIND_SWING) {
-        m_SwingObject.DeleteAllObjectIndex(1);
-    } else if (kind == OBJECT_KIND_ISSUE) {
-        m_IssueObject.DeleteAllObjectIndex(1);
-    } else {
-        for (int i = int(m_arrObject.size()) - 1; i >= 0; --i) {
-            CObjectIndex* object = m_arrObject.at(i);
-            if (object->GetObjectKindType() != kind || (yScale != -1 && object->GetObjYScaleType() != yScale))
-                continue;
-            if (object->GetObjYScaleType() == YSCALE_NEWS_NOTICE && m_pBasicBlock)
-                m_pBasicBlock->SetExistNews(0);
-            delete m_arrObject.takeAt(i);
-        }
-        m_nSelObject = -1;
+    for (int i = int(m_arrObject.size()) - 1; i >= 0; --i) {
+        CObjectIndex* object = m_arrObject.at(i);
+        if (object->GetObjectKindType() != kind || (yScale != -1 && object->GetObjYScaleType() != yScale))
+            continue;
+        if (object->GetObjYScaleType() == YSCALE_NEWS_NOTICE && m_pBasicBlock)
+            m_pBasicBlock->SetExistNews(0);
+        delete m_arrObject.takeAt(i);
     }
+    m_nSelObject = -1;
     CheckRelayout(scales);
 }
 

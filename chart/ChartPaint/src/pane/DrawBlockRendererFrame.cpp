@@ -19,11 +19,9 @@ bool CDrawBlock::IsDrawableRange(double max, double min)
 
 CDrawBlock::RendererRange CDrawBlock::GetRendererRange(const CObjectIndex* object) const
 {
+    // Values are drawn as percentages exactly when the range is the percent scale.
     RendererRange range;
-    GetObjYScaleMaxMin(object, range.max, range.min);
-    // The scale's own percent answer comes with the block's Y scale; until then the
-    // compare chart's rate scale is the percent scale.
-    range.percent = IsRateScaleObject(object);
+    range.percent = GetObjYScaleMaxMin(object, range.max, range.min);
     return range;
 }
 

@@ -7,7 +7,12 @@
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/MarketCodes.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/MarkSettingsFiles.h"
+
+#include <cmath>
 
 namespace {
 
@@ -245,4 +250,77 @@ void CDrawBlock::LoadIssueFile(CObjectElement* element, const QString& file, con
         const int index = m_pBasicBlock->FindDateTimeIndex(note.dDate * 1000000.0, 0, 0, 0);
         element->AddIssueSubContent(index, note.nCheck, note.dDate, note.strText);
     }
+}
+
+namespace {
+
+double StoreValue(const CPacketMemory* store, ENPacketDataType column, int index)
+{
+    return store && index >= 0 && index < store->GetPacketSize() ? store->GetValue(column, index) : DBL_MAX;
+}
+
+// The value a turn point shows at a bar: the price bar's upper end in a price block, the
+// volume in a volume block, else the first shown line of the first object that has one.
+double TurnPointValue(const CDrawBlock& block, int index)
+{
+    const CBasicBlock& pane = *block.m_pBasicBlock;
+    const CPacketMemory* main = pane.GetPacket(0);
+    if (block.GetPriceObjIndex() >= 0)
+        return StoreValue(main, ENPacketDataType(block.GetHighPacketType(0, 0)), index);
+    if (block.GetVolumeObjIndex() >= 0 && block.GetFirstObjYScaleType() == YSCALE_VOLUME)
+        return StoreValue(main, PDT_VOLUME, index);
+    for (const CObjectIndex* object : block.m_arrObject) {
+        const CObjectElement* element = object->GetObjElement(0);
+        if (!element || element->GetLineStyle() == LINE_STYLE_HIDDEN)
+            continue;
+        const QString name = object->GetObjLogicName();
+        const int option = GetOptionPacketIndex(name);
+        if (option >= 0)
+            return StoreValue(pane.GetPacket(2), ENPacketDataType(option), index);
+        if (name == QStringLiteral("거래대금"))
+            return StoreValue(pane.GetPacket(1), PDT_CLOSE, index);
+        return StoreValue(element->GetElementPacket(), PDT_CLOSE, index);
+    }
+    return DBL_MAX;
+}
+
+} // namespace
+
+QString CDrawBlock::GetTurnPointsInfo(int index, int prevIndex, int showDate, int showValue, int showChange,
+                                      int showVolume) const
+{
+    const CPacketMemory* main = m_pBasicBlock->GetPacket(0);
+    if (index < 0 || m_pBasicBlock->GetPacketTotSize() < 1 || !main)
+        return QString();
+    const int decimals = GetFirstFloatPoint();
+    const double value = TurnPointValue(*this, index);
+    QString text;
+    if (showDate == 1)
+        text += GetXPacketStringOfFormat(StoreValue(main, PDT_DATETIME, index), 18, 0, 0) + QLatin1Char('\n');
+    if (showValue == 1)
+        text += QStringLiteral("값:%1\n").arg(GetYPacketStringOfFormat(value, decimals, m_nValueFormat));
+    if (showChange == 1 && prevIndex >= 0) {
+        const double previous = TurnPointValue(*this, prevIndex);
+        // Against a missing or zero reference, or from a missing value, there is no change.
+        const bool comparable = previous != DBL_MAX && previous != 0.0 && value != DBL_MAX;
+        const QString percent = GetYPacketStringOfFormat(std::fabs(value - previous) / previous * 100.0, 2, 0);
+        if (comparable && value > previous)
+            text += QStringLiteral("▲%1 ＋%2%\n")
+                        .arg(GetYPacketStringOfFormat(GetDiffValueOfFloat(value, previous, decimals, 0), decimals,
+                                                      m_nValueFormat),
+                             percent);
+        else if (comparable && value < previous)
+            text += QStringLiteral("▼%1 －%2%\n")
+                        .arg(GetYPacketStringOfFormat(GetDiffValueOfFloat(previous, value, decimals, 0), decimals,
+                                                      m_nValueFormat),
+                             percent);
+        else
+            text += QStringLiteral("0.0 0.00%\n");
+    }
+    if (showVolume == 1)
+        text += QStringLiteral("Volume:%1\n")
+                    .arg(GetYPacketStringOfFormat(StoreValue(main, PDT_VOLUME, index), 0, m_nValueFormat));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
 }

@@ -219,9 +219,18 @@ double CDrawBlock::GetYLayerMaxMin(double& max, double& min)
     double base = CHART_EMPTY_VALUE;
     if (m_arrObject.isEmpty() || m_nSelObject >= m_arrObject.size())
         return base;
-    // A mark object's axis follows the last object with a scale of its own, and a
-    // multi-frame indicator's the last visible object: comes with the object lookup.
+    // A mark's axis follows the last object with a scale of its own; without a selection an
+    // indicator on a multi-frame pane (frame types 7 and 8) follows the last visible object.
     const CObjectIndex* axis = m_nSelObject >= 0 ? m_arrObject.at(m_nSelObject) : m_arrObject.last();
+    if (IsMarkTypeObject(axis))
+        axis = GetLastScaleObject();
+    const int frameType = m_pBasicBlock->GetChartFrameType();
+    if (m_nSelObject < 0 && axis->GetObjectKindType() == OBJECT_KIND_INDICATOR && m_arrObject.size() > 1
+        && (frameType == 7 || frameType == 8)) {
+        const int visible = GetLastVisibleObjIndex();
+        if (visible >= 0)
+            axis = m_arrObject.at(visible);
+    }
     const int scale = axis->GetObjYScaleType();
     const int compareType = m_CompareBase[0];
     if (scale == YSCALE_PRICE && (compareType != 1 || m_bHasPrice)) {
@@ -234,7 +243,7 @@ double CDrawBlock::GetYLayerMaxMin(double& max, double& min)
             max = m_dPriceYMax;
             min = m_dPriceYMin;
         } else {
-            if (m_pBasicBlock->GetChartFrameType() == 2)
+            if (frameType == 2)
                 axis = VisibleDeriveAxisObject(m_arrObject, axis);
             max = axis->GetObjMaxValue();
             min = axis->GetObjMinValue();

@@ -123,3 +123,9 @@ double PaneToolLink::GetLastClose() const
     const CPacketMemory* main = m_pane.GetPacket(0);
     return main ? main->GetLastValue(PDT_CLOSE) : DBL_MAX;
 }
+
+QString PaneToolLink::GetTurnPointsInfo(int blockIndex, int index, int previousIndex, int date, int close,
+                                        int compare, int volume) const
+{
+    return m_pane.GetTurnPointsInfo(blockIndex, index, previousIndex, date, close, compare, volume);
+}

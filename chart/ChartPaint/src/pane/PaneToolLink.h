@@ -32,6 +32,8 @@ public:
     double CalcYVal(double y, int blockIndex) const override;
     double GetLastRealClose() const override;
     double GetLastClose() const override;
+    QString GetTurnPointsInfo(int blockIndex, int index, int previousIndex, int date, int close, int compare,
+                              int volume) const override;
 
 private:
     CBasicBlock& m_pane;

@@ -1,0 +1,88 @@
+// The property dialogs' records reach the pane, which hands each to the block whose object
+// is selected, and the price block's swing-point and issue-mark settings.
+#include "ChartPaint/BasicBlock.h"
+
+#include "DrawBlock.h"
+
+namespace {
+
+// The first block with a selected object; null when none has one.
+CDrawBlock* SelectedObjectBlock(const QList<CDrawBlock*>& blocks)
+{
+    for (CDrawBlock* block : blocks)
+        if (block && block->GetSelectedObject())
+            return block;
+    return nullptr;
+}
+
+template <class Record>
+int ApplyToSelection(const QList<CDrawBlock*>& blocks, int (CDrawBlock::*apply)(const Record*, int),
+                     const Record* record)
+{
+    CDrawBlock* block = SelectedObjectBlock(blocks);
+    // The chart area redraws after a result of 1 (its redraw comes with the chart area).
+    return block ? (block->*apply)(record, -1) : 0;
+}
+
+} // namespace
+
+int CBasicBlock::ChangeLogicIndicaDB(const tagLogicIndicaDB* record)
+{
+    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicIndicaDB, record);
+}
+
+int CBasicBlock::ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record)
+{
+    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicMarketDB, record);
+}
+
+int CBasicBlock::ChangeLogicNewsDB(const tagNewsNoticeInfo* record)
+{
+    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicNewsDB, record);
+}
+
+int CBasicBlock::ChangeLogicPatternDB(const tagPatternInfo* record)
+{
+    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicPatternDB, record);
+}
+
+int CBasicBlock::ChangeLogicSignalDB(const tagSignalInfo* record)
+{
+    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicSignalDB, record);
+}
+
+int CBasicBlock::ChangeLogicRegionDB(const tagRegionInfo* record)
+{
+    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicRegionDB, record);
+}
+
+int CBasicBlock::ChangeLogicOptimizeDB(const tagOptimizeLogic* record)
+{
+    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicOptimizeDB, record);
+}
+
+int CBasicBlock::ChangeLogicSwingPoint(const tagSwingPointInfo* info, int show)
+{
+    CDrawBlock* block = GetPriceChtBlock(0);
+    if (!block)
+        return 0;
+    if (show == 1)
+        return block->ChangeLogicSwingPoint(info);
+    block->m_bShowSwing = 0;
+    block->m_bSwingSelected = 0;
+    block->DeleteKindObj(OBJECT_KIND_SWING, YSCALE_ANY);
+    return 1;
+}
+
+int CBasicBlock::ChangeLogicIssueDB(const tagIssueInfo* info, int show)
+{
+    CDrawBlock* block = GetPriceChtBlock(0);
+    if (!block)
+        return 0;
+    if (show == 1)
+        return block->ChangeLogicIssueDB(info);
+    block->m_bShowIssue = 0;
+    block->m_bIssueSelected = 0;
+    block->DeleteKindObj(OBJECT_KIND_ISSUE, YSCALE_ANY);
+    return 1;
+}
