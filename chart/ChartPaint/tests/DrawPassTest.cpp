@@ -38,6 +38,7 @@ TEST(DrawPassOrder, EveryKindInListOrderWithItsClipAndOrdinal)
         "DrawBaseLines()",
         "DrawHighLowRatio(#0)",
         "DrawFMVolume(#1,0) clip",
+        "DrawVolumeBarChart(#1,0) clip",
         "DrawFMCompare(#2,0)",
         "DrawFMIndica(#3,1)",
         "DrawFMIndica(#4,0)",
@@ -93,9 +94,11 @@ TEST(DrawPassLayering, ThePriceOnTopKeepsItsExtrasInsideTheClip)
     f.pane.SetPriceTopMost(1);
     f.Block(0).m_bShowUpperLower = 1;
     const QStringList steps = ObjectSteps(f.Pass());
-    const QStringList expected{"DrawFMCompare(#1,0)", "DrawFMIndica(#2,0)",      "DrawFMVolume(#3,0) clip",
-                               "DrawUpperLowerLimit()", "DrawFMPrice(#0,0) clip", "DrawBaseLines() clip",
-                               "DrawCandleChart(#0,0) clip", "DrawHighLowRatio(#0) clip"};
+    const QStringList expected{"DrawFMCompare(#1,0)",         "DrawFMIndica(#2,0)",
+                               "DrawFMVolume(#3,0) clip",     "DrawVolumeBarChart(#3,0) clip",
+                               "DrawUpperLowerLimit()",       "DrawFMPrice(#0,0) clip",
+                               "DrawBaseLines() clip",        "DrawCandleChart(#0,0) clip",
+                               "DrawHighLowRatio(#0) clip"};
     EXPECT_EQ(steps, expected);
 
     f.pane.SetChartFrameType(6); // the optimizer's preview: the price alone

@@ -983,6 +983,8 @@ public:
     // What the block drawing pass reads of the pane beside its settings: the bar under the
     // tooltip of frame type 5, -1 none.
     KAVRA_FIELD(int, CurrentToolTipIdx, -1)
+    // The gap in pixels the bar renderers keep between bars wider than 3 pixels.
+    KAVRA_FIELD(int, BongMargin, 1)
 
 private:
     // A block index outside the list: logged (the caller slipped) and refused.

@@ -144,8 +144,7 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
         // Region objects lie beneath everything else of every block.
         for (int i = 0; i < blocks; ++i) {
             TracePaneDraw(QStringLiteral("RegionObjects %1").arg(i));
-            m_DrawBlocks.at(i)->m_byBlockIndex = BYTE(i);
-            // The region objects' backgrounds come with the volume renderers' work.
+            m_DrawBlocks.at(i)->DrawBackgroundRegions(i);
         }
         DrawSI_PatternRegion();
         DrawSI_PositionLine();

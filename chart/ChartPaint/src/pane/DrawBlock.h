@@ -167,6 +167,13 @@ public:
     // product, where nothing is formatted.
     std::function<void(const QString&)> m_fnDrawTrace;
 
+    // Volume bars and block extras (DrawVolumeBarChart.cpp, DrawBlockExtras.cpp): today's
+    // range bar switched on and the area its bands covered last, and whether the pane's
+    // background step drew a region of the block.
+    int m_bShowTodayRange = 0;
+    CRect m_rcTodayRange;
+    int m_bDrewBackRegion = 0;
+
     // Objects (DrawBlockObjects.cpp). A position is an index into m_arrObject, or 1000 for
     // the swing object, 2000 for the issue object.
     CObjectIndex* GetIndexObject(int position) const;
@@ -633,6 +640,7 @@ public:
 
         CPen* MakePen(int style, int width, COLORREF color);
         CBrush* MakeBrush(COLORREF color);
+        CBrush* MakeHatchBrush(int hatch, COLORREF color);
         void Select(CPen* pen);
         void Select(CBrush* brush);
         void NullPen();
@@ -689,11 +697,29 @@ public:
     void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
 
     // Volume bars, multi-period candles, the tooltip pointer and block extras
-    // (DrawVolumeBarChart.cpp, DrawBlockExtras.cpp).
+    // (DrawVolumeBarChart.cpp, DrawMultiPeriodCandle.cpp, DrawBlockExtras.cpp).
+    // The volume object by its draw type: 0 bars, 1 a line, 2 a mountain, 3 dots; nothing
+    // while the block's volume range is unset.
+    void DrawFMVolume(CObjectIndex* obj, int bSelected);
+    // Bars from the base line up to each volume, coloured by the object's colouring: one
+    // colour, the price bars' sets, or up and down against the bar before.
+    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
+    // The candles of a longer period (m_arrMultiCandle) over the price, in 2-pixel pens.
     void DrawMultiPeriodCandle(CObjectIndex* pObj);
+    // The arrow at the bar the tooltip describes (frame type 5), or a band over the block's
+    // height where the arrow has no room.
     void DrawToolTipPointer(CObjectIndex* pObj);
+    // Red from the previous close up to today's high, blue down to today's low, at the edge
+    // of the block's value axis; the area covered is kept in m_rcTodayRange.
+    void DrawTodayRangeBar();
+    // The change of the volume against the previous day's at the same time of day.
     void DrawSameTimeVolumeRate(int y);
+    // The block's solid background regions, drawn before anything else of the pane.
+    void DrawBackgroundRegions(int nBlock);
     void DrawYLayerFrames(QPainter* pDC);
+    // The two colours a filled bar body's gradient runs through: the inside colour to a
+    // lighter shade on a black pane background, else to a darker one.
+    std::array<COLORREF, 2> BodyGradient(COLORREF inside) const;
 
     // The drawing pass and the price-style dispatch (DrawBlockPass.cpp, DrawBlockPriceStyle.cpp).
     // Paints the block into the pane's memory DC: its axes, its objects in their layers,
@@ -760,7 +786,6 @@ private:
 public:
     // Renderers and services of the drawing pass still to come with their own work; they
     // draw nothing until they land (DrawBlockPendingRenderers.cpp).
-    void DrawFMVolume(CObjectIndex* obj, int bSelected);
     void DrawFMIndica(CObjectIndex* obj, int bSelected);
     void DrawFMCompare(CObjectIndex* obj, int bSelected);
     void DrawFMRegion(CObjectIndex* obj, int bSelected);

@@ -161,6 +161,10 @@ void CDrawBlock::DrawPriceExtras(CObjectIndex* price, int withLimits)
         TraceDraw("DrawUpperLowerLimit");
         DrawUpperLowerLimit();
     }
+    if (m_bShowTodayRange) {
+        TraceDraw("DrawTodayRangeBar");
+        DrawTodayRangeBar();
+    }
     if (m_bShowHL1 || m_bShowHL2 || m_bShowHL3) {
         TraceDraw("DrawHighLowRatio", [&] { return TraceObject(price); });
         DrawHighLowRatio(price);

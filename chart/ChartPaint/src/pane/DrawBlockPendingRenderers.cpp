@@ -6,11 +6,6 @@ void CDrawBlock::DrawCandleChart(CObjectIndex*, int) {}
 void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex*, int) {}
 void CDrawBlock::DrawOHLCBarChart(CObjectIndex*, int) {}
 void CDrawBlock::DrawTriangleBarChart(CObjectIndex*, int) {}
-void CDrawBlock::DrawMultiPeriodCandle(CObjectIndex*) {}
-void CDrawBlock::DrawToolTipPointer(CObjectIndex*) {}
-void CDrawBlock::DrawSameTimeVolumeRate(int) {}
-void CDrawBlock::DrawYLayerFrames(QPainter*) {}
-void CDrawBlock::DrawFMVolume(CObjectIndex*, int) {}
 void CDrawBlock::DrawFMIndica(CObjectIndex*, int) {}
 void CDrawBlock::DrawFMCompare(CObjectIndex*, int) {}
 void CDrawBlock::DrawFMRegion(CObjectIndex*, int) {}

@@ -6,6 +6,7 @@
 #include "ChartKernel/ColorUtil.h"
 #include "ChartKernel/DibDC.h"
 #include "ChartKernel/GlobalMemDC.h"
+#include "platform/GdiPen.h"
 #include "platform/GdiRaster.h"
 
 #include <QPainter>
@@ -117,6 +118,14 @@ CPen* CDrawBlock::RendererDC::MakePen(int style, int width, COLORREF color)
 CBrush* CDrawBlock::RendererDC::MakeBrush(COLORREF color)
 {
     auto* brush = new CBrush(color);
+    m_made.emplace_back(brush);
+    return brush;
+}
+
+CBrush* CDrawBlock::RendererDC::MakeHatchBrush(int hatch, COLORREF color)
+{
+    auto* brush = new CBrush;
+    brush->CreateFromQBrush(::MakeHatchBrush(hatch, color));
     m_made.emplace_back(brush);
     return brush;
 }
