@@ -12,6 +12,7 @@
 #include <QList>
 
 #include <initializer_list>
+#include <vector>
 
 // A pane on a memory DC with chart-object blocks laid out side by side in height, objects
 // added by kind, and a main series of bars.
@@ -53,7 +54,7 @@ struct PaneFixture {
     struct Ohlc {
         double open, high, low, close;
     };
-    void Candles(std::initializer_list<Ohlc> candles)
+    void Candles(const std::vector<Ohlc>& candles)
     {
         QList<tagPacketCoreData> bars;
         for (const Ohlc& c : candles) {

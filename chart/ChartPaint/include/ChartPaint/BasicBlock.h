@@ -19,10 +19,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CANALDraw;
 class CBlockChain;
 class CCalcBlock;
+class CCalculator;
+class CPacket;
 class CDrawBlock;
 class CGlobalMemDC;
 class CObjectIndex;
@@ -49,6 +52,8 @@ constexpr UINT WM_CHART_USER_MESSAGE = 0x7F2;  // wParam the duration in ms, lPa
 constexpr UINT WM_CHART_HOST_EVENT = 0x827;    // wParam (control id << 16) | code, lParam a wide text
 constexpr UINT WM_CHART_DATATIP_EVENT = 0x880; // wParam 11 a compared item deleted, lParam "ALL"
 constexpr WPARAM CHART_HOST_MARKET_DELETED = 52;
+// A strategy's order signal; lParam a tagStrategyOrderInfo*, valid during the call.
+constexpr WPARAM CHART_HOST_STRATEGY_ORDER = 53;
 constexpr WPARAM CHART_DATATIP_COMPARE_DELETED = 11;
 
 // How long the chart window shows a pane's message: 1 ms or less stands for 1.5 seconds.
@@ -950,8 +955,53 @@ public:
     // Calculates one formula object over dataCount bars (negative: all bars and the
     // weights); 0 when there is nothing to calculate.
     int CalcFMObjectPrepare(CObjectIndex* object, int dataCount);
+    // Every object of every block named logicName (case counts) emptied and calculated again;
+    // 1 when one was found.
+    int CalcFMObjectPrepareFmName(const QString& logicName, int dataCount);
+    // The results of one kind over dataCount bars with a prepared calculator; the object's
+    // series were emptied before, the results are appended. 0 when nothing was calculated.
+    int CalcFMIndicaResult(CObjectIndex* object, CCalculator* calc, int dataCount);
+    int CalcFMFillResult(CObjectIndex* object, CCalculator* calc, int dataCount);
+    int CalcFMRegionResult(CObjectIndex* object, CCalculator* calc, int dataCount);
+    int CalcFMSignalResult(CObjectIndex* object, CCalculator* calc, int dataCount);
+    int CalcFMPatternResult(CObjectIndex* object, CCalculator* calc, int dataCount);
+    // Binds the pane's stores and settings to a calculator: slot 5 (the one-tick sell side)
+    // only with withSellSide, a pane with weight bars reads a padded copy of the main store
+    // that the caller keeps in padded. A block's calculation (forBlock 1) reads the open
+    // interest of every market but the global ones and never the special chart's store.
+    void PrepareCalculator(CCalculator& calc, CPacketMemory& padded, int withSellSide, int forBlock) const;
+    // The real-time forms: only the ends of the series follow the change of the given type
+    // over count bars (type 1: the last bar in place).
+    int CalcFMIndicaResultReal(CObjectIndex* object, CCalculator* calc, ENDataParsingType type, int count,
+                               int dataCount, int flag);
+    int CalcFMGeneralResultReal(CObjectIndex* object, CCalculator* calc, ENDataParsingType type, int count,
+                                int dataCount, int flag);
+    int CalcFMPatternResultReal(CObjectIndex* object, CCalculator* calc, ENDataParsingType type, int count,
+                                int dataCount, int flag);
+    // The pivot and Demark levels from the two indicators' lines on the price block; force 0
+    // only while the centre has no value; redraw 1 redraws the chart area.
+    void CalcBaseLinePivotDemark(int force, int redraw);
+    // The lines of "Pivot" (p + range, 2p - low, p, 2p - high, p - range with p the mean of
+    // high, low and close) or "Demark" (the high target, the base, the low target) from the
+    // previous bar.
+    static std::vector<double> PivotDemarkLevels(const QString& logicName, const tagPacketCoreData& bar);
 
     // Strategy results, settings and trade marks (BasicBlockStrategies.cpp).
+    // The trades of the optimizer's back-test marked on the strategy's four elements (buy
+    // entry, buy exit, sell entry, sell exit); the calculator is not used. Always 1.
+    int CalcFMOptimaResult(CObjectIndex* object, CCalculator* calc, int dataCount);
+    // The marks of the last trade of each side brought up to the change; a new entry or exit
+    // of an object marked before is told by message, sound and, on the stock, futures and
+    // global markets with an order mode, an order signal to the host (0x827, code 53).
+    int CalcFMOptimaResultReal(CObjectIndex* object, ENDataParsingType type, int count, int dataCount, int unused);
+    // The trade marks of list 0 or 1 copied into out (another list leaves it); always 1.
+    int GetTradeArray(int list, QList<CTradeItem>& out) const;
+    // The marks standing on a bar, list 0 first: an even parity takes the marks that are not
+    // sells, an odd one those that are not buys. The n-th is a default item past the count;
+    // the count text is "x<count>" from two marks on.
+    int GetTradePosIndexCount(int parity, int dataIndex) const;
+    CTradeItem GetTradePosItem(int parity, int dataIndex, int n) const;
+    QString GetTradePosCountInfo(int parity, int dataIndex) const;
 
     // Drawing the pane (BasicBlockDrawing.cpp).
     // The full draw into the memory DC's picture: the background, the right margin and the
@@ -1151,4 +1201,48 @@ private:
     // The search region's bars resolved from its bounds when they are not set yet; false
     // when a bound has no bar.
     bool ResolveSIRegion();
+
+    // Calculating formula objects: the moving-average family's field and averaging, the
+    // shared copy of the region, signal and fill results, and the pattern set-up.
+    struct MovingAverageSetup {
+        int type = -1;
+        int selector = -1;
+        int field = PDT_CLOSE;
+    };
+    MovingAverageSetup GetMovingAverageSetup(const CObjectIndex& object) const;
+    // The result code of the average of the period into out; previousCode for a selector
+    // that computes nothing.
+    int CalcMovingAverage(CCalculator& calc, const MovingAverageSetup& setup, int period, CPacket& out,
+                          int previousCode) const;
+    int CalcMovingAverageFamily(CObjectIndex& object, CCalculator& calc);
+    int CalcGeneralResult(CObjectIndex& object, CCalculator& calc, int dataCount, bool constants, bool countOnes);
+    void PreparePatternCalc(const CObjectIndex& object, CCalculator& calc) const;
+    // Mode 0 the pattern, 1 the formula's 1.0, else both 1.0.
+    static double CombinePatternValue(int mode, double pattern, double formula);
+    // Real time: the data count of a call (negative: all bars and the weights; -1 without
+    // bars) and the forms of the names the pane calculates itself.
+    int RealDataCount(int dataCount) const;
+    int CalcPivotDemarkReal(CObjectIndex& object, ENDataParsingType type, int n, int dataCount);
+    int CalcBoxIndicatorReal(CObjectIndex& object, CCalculator& calc, ENDataParsingType type, int n, int dataCount);
+    int CalcMovingAverageReal(CObjectIndex& object, CCalculator& calc, ENDataParsingType type, int n, int dataCount,
+                              int flag);
+    void FollowZigZag(CObjectIndex& object, int element, const CPacket& result, ENDataParsingType type, int n,
+                      int dataCount);
+    void FollowSignalLine(CObjectIndex& object, CCalculator& calc, ENDataParsingType type, int dataCount);
+    // Values a formula turned again, written backwards from the last bar to the mark that
+    // opened the leg; bars at dataCount or beyond are emptied.
+    void RewriteTurnedTail(CObjectIndex& object, int element, const CPacket& series, int dataCount) const;
+
+    // Strategy results: the back-test of the object's strategy over the pane's data (false
+    // when the optimizer had nothing to evaluate) and the marks of one side (0 buy, 1 sell).
+    bool RunStrategy(const CObjectIndex& object, COptimizer& optimizer, int dataCount, bool real) const;
+    void MarkStrategySide(CObjectIndex& object, const COptimizer& optimizer, int side) const;
+    QList<CTradeItem> TradeMarksAt(int parity, int dataIndex) const;
+    // The last trade of a side followed over the change; alerts only with alert 1.
+    void FollowStrategySide(CObjectIndex& object, const COptimizer& optimizer, int side, ENDataParsingType type, int n,
+                            int dataCount, bool alert, tagStrategyOrderInfo& order);
+    // One strategy alert: action 0 buy entry, 1 buy exit, 2 sell entry, 3 sell exit; a
+    // conditional exit (exit kind 10 or more) has its own texts.
+    void StrategyAlert(const CObjectIndex& object, int action, bool conditional, double signalTime, double price,
+                       tagStrategyOrderInfo& order);
 };

@@ -228,7 +228,7 @@ void CBasicBlock::CalculateEventReal(ENDataParsingType type, int first)
     if (m_AnalysisChart)
         return;
     if (CDrawBlock* price = GetPriceChtBlock(0))
-        price->CalculateReal(type, first, 0);
+        price->CalculateEventReal(type, first);
 }
 
 int CBasicBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)

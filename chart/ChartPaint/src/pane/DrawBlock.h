@@ -3,6 +3,8 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/Drawing.h"
 
+#include "BarColourSets.h"
+
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/ReplySignal.h"
 #include "ChartWidgets/MouseWnd.h"
@@ -38,8 +40,11 @@ constexpr int ISSUE_OBJECT_POSITION = 2000;
 // Where the block's copy of the compare settings (m_CompareBase) keeps the switch that draws
 // a compare chart as candles.
 constexpr int COMPARE_DRAW_CANDLE = 4;
-// ... and the switch of its zero line.
+// ... and the 0 % line of the percent scale: its switch and its pen's colour, style and width.
 constexpr int COMPARE_ZERO_LINE = 2;
+constexpr int COMPARE_LINE_COLOUR = 7;
+constexpr int COMPARE_LINE_STYLE = 8;
+constexpr int COMPARE_LINE_WIDTH = 9;
 
 // One chart-object block of a pane: the chart objects drawn against one value scale, the
 // drawing tools over them, the block's two value axes and the state its renderers, hit tests
@@ -301,10 +306,21 @@ public:
     double CalcLeftYVal(int y) const;
     void CalcVolumeCandle();
 
-    // Calculation entry points (DrawBlockCalc.cpp): the block's objects are calculated by the
-    // formula Parts that follow; these keep the state the pane's fan-out relies on.
+    // Calculating formula objects (DrawBlockCalc.cpp, DrawBlockVolBand.cpp,
+    // DrawBlockMultiPeriod.cpp). One calculator over the pane's stores serves every object of
+    // a call. The whole calculation empties and recalculates every calculable object of both
+    // lists; the one-object form calculates one; the real-time forms bring the ends of the
+    // series up to date (count bars of the change, arg handed to the indicators).
     void Calculate();
-    void CalculateReal(ENDataParsingType type, int first, int second);
+    void Calculate(CObjectIndex* object);
+    void CalculateReal(ENDataParsingType type, int count, int arg);
+    void CalculateEventReal(ENDataParsingType type, int arg);
+    // Rules 1-5: objects whose values are received, bound or not calculated here are left.
+    // eventRules checks only the industry-column and trading-amount rules.
+    static bool IsCalculableObject(const CObjectIndex& object, bool eventRules);
+    // The volume-by-price bands in the pane's store 4, from the axis grid (autoBand 1) or
+    // count equal bands over the close range; 1 built, 0 no band (fewer than two bounds).
+    int CalculateVolBand(int autoBand, int unused, int count);
     void ClearAllObjectData() { ClearAllBlockData(); }
     double m_dLastValue = DBL_MAX;
 
@@ -630,10 +646,11 @@ public:
 
     // The pens and brushes one renderer call makes, selected into the block's DC (and
     // mirrored into m_pDC when that is another DC): made once, deleted when the call ends,
-    // the DC's former pen and brush selected again and copy mode restored.
+    // the DC's former pen and brush selected again and copy mode restored. A renderer that
+    // paints in the mix mode the DC already has passes copyMode false: the mode is left alone.
     class RendererDC {
     public:
-        explicit RendererDC(CDrawBlock& block);
+        explicit RendererDC(CDrawBlock& block, bool copyMode = true);
         ~RendererDC();
         RendererDC(const RendererDC&) = delete;
         RendererDC& operator=(const RendererDC&) = delete;
@@ -656,6 +673,7 @@ public:
 
         CDrawBlock& m_block;
         QPainter* m_dc;
+        bool m_copyMode;
         CGdiObject* m_oldPen = nullptr;
         CGdiObject* m_oldBrush = nullptr;
         QPen m_dcPen;
@@ -690,11 +708,37 @@ public:
     // The three label texts for high, low and close (close empty: not available).
     static QStringList HighLowRatioTexts(double high, double low, double close);
 
-    // Candle, open-close, OHLC and triangle renderers (DrawCandleChart.cpp, DrawOHLCBarChart.cpp).
+    // Candle, open-close, OHLC and triangle renderers (DrawCandleChart.cpp, DrawOHLCBarChart.cpp,
+    // DrawTriangleBarChart.cpp; the colour-set choice of a bar in BarColourSets.cpp). Bars
+    // take the Up, Dn, UpDn, DnUp and Same sets of the price object's first element by their
+    // body and their change against the bar before (m_nUpDownBasis); bars too narrow for a
+    // body are one vertical line, whose ends the real-time redraw reads (m_nMarkFirst1 and
+    // m_nMarkCount1).
     void DrawCandleChart(CObjectIndex* pObj, int bSelected);
     void DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected);
     void DrawOHLCBarChart(CObjectIndex* pObj, int bSelected);
     void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
+    // The 0 % line of the percent scale in the compare line pen, when switched on and inside
+    // the block.
+    void DrawCompareZeroLine(double max, double min);
+    // What a price-bar renderer draws from: the object's range, its first element, the price
+    // store and the bars in view. Nothing to draw (IsEmpty) without a drawable range, an
+    // element, a store or a bar in view.
+    struct PriceBarSource {
+        const CDrawBlock* block = nullptr;
+        RendererRange range;
+        const CObjectElement* element = nullptr;
+        const CPacketMemory* series = nullptr;
+        int first = 0;
+        int last = -1;
+        bool IsEmpty() const { return !element; }
+        // Bar i's value of the column (empty outside the store), a percentage on the percent
+        // scale.
+        double Value(ENPacketDataType column, int i) const;
+    };
+    PriceBarSource GetPriceBarSource(const CObjectIndex* pObj) const;
+    // The element's colour sets; the Same outline turned from the background (AvoidBackground).
+    BarColours GetBarColours(const CObjectElement& element) const;
 
     // Volume bars, multi-period candles, the tooltip pointer and block extras
     // (DrawVolumeBarChart.cpp, DrawMultiPeriodCandle.cpp, DrawBlockExtras.cpp).
@@ -809,7 +853,6 @@ public:
     void DrawIssueInfo();
     void DrawTradePosition();
     void DrawExCalcChart(CObjectIndex* pPriceObj);
-    void CalcMultiPeriodCandles(int periodType, int setting);
     void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
     void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
     void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
@@ -831,6 +874,11 @@ public:
     void DrawHorzTwoSideBarChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzStackBarChart(CObjectIndex* pObj, int bSelected);
     void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
+
+    // Multi-period candles (DrawBlockMultiPeriod.cpp): the candles of the higher period of
+    // the setting over the main series, latest first, into m_arrMultiCandle; nothing for the
+    // hour, quarter and year periods.
+    void CalcMultiPeriodCandles(int periodType, int setting);
 
     // Adding chart objects (DrawBlockAddObjects.cpp). New descriptors are appended to the
     // object list with the pane's chart folders; 1 added, 0 refused.

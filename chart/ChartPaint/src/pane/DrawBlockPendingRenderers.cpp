@@ -2,10 +2,6 @@
 // does, they draw (and measure) nothing.
 #include "DrawBlock.h"
 
-void CDrawBlock::DrawCandleChart(CObjectIndex*, int) {}
-void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex*, int) {}
-void CDrawBlock::DrawOHLCBarChart(CObjectIndex*, int) {}
-void CDrawBlock::DrawTriangleBarChart(CObjectIndex*, int) {}
 void CDrawBlock::DrawFMIndica(CObjectIndex*, int) {}
 void CDrawBlock::DrawFMCompare(CObjectIndex*, int) {}
 void CDrawBlock::DrawFMRegion(CObjectIndex*, int) {}
@@ -27,7 +23,6 @@ void CDrawBlock::DrawSwingPoint() {}
 void CDrawBlock::DrawIssueInfo() {}
 void CDrawBlock::DrawTradePosition() {}
 void CDrawBlock::DrawExCalcChart(CObjectIndex*) {}
-void CDrawBlock::CalcMultiPeriodCandles(int, int) {}
 void CDrawBlock::DrawCloseLineChart(CObjectIndex*, int) {}
 void CDrawBlock::DrawLineChart(CObjectIndex*, int, int) {}
 void CDrawBlock::DrawTickLineChart(CObjectIndex*, int, int) {}

@@ -74,7 +74,8 @@ COLORREF CDrawBlock::XORFillColor(COLORREF color) const
 
 // ---- the pens and brushes of one call
 
-CDrawBlock::RendererDC::RendererDC(CDrawBlock& block) : m_block(block), m_dc(block.m_pDC)
+CDrawBlock::RendererDC::RendererDC(CDrawBlock& block, bool copyMode)
+    : m_block(block), m_dc(block.m_pDC), m_copyMode(copyMode)
 {
     if (CDibDC* dib = block.m_pMemDC ? block.m_pMemDC->GetDib() : nullptr) {
         m_oldPen = dib->GetCurrentObject(OBJ_PEN);
@@ -83,7 +84,8 @@ CDrawBlock::RendererDC::RendererDC(CDrawBlock& block) : m_block(block), m_dc(blo
     if (m_dc) {
         m_dcPen = m_dc->pen();
         m_dcBrush = m_dc->brush();
-        m_block.SetPenMode(m_dc, R2_COPYPEN);
+        if (m_copyMode)
+            m_block.SetPenMode(m_dc, R2_COPYPEN);
     }
 }
 
@@ -97,7 +99,8 @@ CDrawBlock::RendererDC::~RendererDC()
             dib->SelectObject(m_oldBrush);
     }
     if (m_dc) {
-        m_block.SetPenMode(m_dc, R2_COPYPEN);
+        if (m_copyMode)
+            m_block.SetPenMode(m_dc, R2_COPYPEN);
         m_dc->setPen(m_dcPen);
         m_dc->setBrush(m_dcBrush);
     }

@@ -44,12 +44,12 @@ constexpr int SAME_OWN_COLOUR = 2;
 
 enum ColourSet { SET_UP, SET_DOWN, SET_UP_DOWN, SET_DOWN_UP, SET_SAME, SET_COUNT, SET_KEEP = -1 };
 
-struct BarColours {
+struct VolumeSetColours {
     COLORREF outline;
     COLORREF inside;
     int fill;
 };
-using ColourSets = std::array<BarColours, SET_COUNT>;
+using ColourSets = std::array<VolumeSetColours, SET_COUNT>;
 
 // The volume element's own sets; the Off set is the single colour and the Same set.
 ColourSets VolumeSets(const CObjectElement& e)
@@ -237,7 +237,7 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
         if (s == current)
             return;
         current = s;
-        const BarColours& colours = sets[size_t(s)];
+        const VolumeSetColours& colours = sets[size_t(s)];
         dc.Select(pens[size_t(s)]);
         if (int(w) > 1 || m_bVolumeCandle == 1) {
             if (colours.fill == 1)

@@ -1,0 +1,313 @@
+// Candles and open-close bars of the price object, and the 0 % line of the percent scale.
+#include "DrawBlock.h"
+
+#include "BarColourSets.h"
+#include "DrawPassRules.h"
+
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/ColorUtil.h"
+#include "ChartKernel/PacketMemory.h"
+#include "platform/GdiPen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Candle data type whose CandleVolume bodies span the whole range from low to high.
+constexpr int CANDLE_DATA_FULL_RANGE = 4;
+constexpr COLORREF BLACK = 0x000000;
+
+// The pens and brushes of the colour sets and what is selected now: the set, its gradient
+// pair and its fill flag. A new set changes the selection only when it differs.
+class BarSetSelection {
+public:
+    BarSetSelection(CDrawBlock::RendererDC& dc, const BarColours& colours, COLORREF background, int sets)
+        : m_dc(dc), m_colours(colours), m_background(background)
+    {
+        for (int s = 0; s < BAR_COLOUR_SETS; ++s)
+            if (s < sets || s == SetIndex(BarColourSet::Same))
+                m_pens[size_t(s)] = dc.MakePen(PS_SOLID, 1, colours.outline[size_t(s)]);
+        for (int s = 0; s < std::min(sets, BAR_BODY_SETS); ++s)
+            m_brushes[size_t(s)] = dc.MakeBrush(colours.body[size_t(s)]);
+    }
+
+    // withBody: the brush, the gradient pair and the fill flag follow the set too.
+    void Choose(BarColourSet set, bool withBody)
+    {
+        if (set == BarColourSet::None || set == m_set)
+            return;
+        m_set = set;
+        const auto s = size_t(SetIndex(set));
+        m_dc.Select(m_pens[s]);
+        if (set == BarColourSet::Same || !withBody)
+            return;
+        const COLORREF body = m_colours.body[s];
+        m_gradient[0] = body;
+        m_gradient[1] = m_background == BLACK ? LightenColor(body, 0.7) : DarkenColor(body, 0.6);
+        if (m_colours.fill[s] == 1)
+            m_dc.Select(m_brushes[s]);
+        else
+            m_dc.HollowBrush();
+        m_fill = m_colours.fill[s];
+    }
+
+    int Fill() const { return m_fill; }
+    const COLORREF* Gradient() const { return m_gradient; }
+
+private:
+    CDrawBlock::RendererDC& m_dc;
+    const BarColours& m_colours;
+    COLORREF m_background;
+    std::array<CPen*, BAR_COLOUR_SETS> m_pens{};
+    std::array<CBrush*, BAR_BODY_SETS> m_brushes{};
+    BarColourSet m_set = BarColourSet::None;
+    COLORREF m_gradient[2] = {0, 0};
+    int m_fill = 0;
+};
+
+// The body of a wide bar from left to right (exclusive) between the open's and the close's
+// rows: one line for a body of equal open and close or one pixel high (two lines when the
+// rows differ by one), else a rectangle that includes its lower row, as a gradient when
+// asked. The rectangle the body covers.
+CRect DrawBarBody(CDrawBlock& block, int left, int right, int yOpen, int yClose, bool flat, bool gradient,
+                  const COLORREF* pair, bool keepColumnZero)
+{
+    QPainter* dc = block.m_pDC;
+    if (flat || std::abs(yOpen - yClose) <= 1) {
+        block.Line(dc, left, yClose, right, yClose);
+        if (!flat && std::abs(yOpen - yClose) == 1)
+            block.Line(dc, left, yOpen, right, yOpen);
+        return CRect(left, flat ? yOpen : yClose, right, flat ? yOpen : yClose);
+    }
+    CRect body(left, std::min(yOpen, yClose), right, std::max(yOpen, yClose) + 1);
+    // A candle body never starts on the picture's first column.
+    if (body.left == 0 && !keepColumnZero)
+        body.left = 1;
+    if (gradient) {
+        const RECT r = body;
+        block.FillGradientRect(dc, 1, &r, pair);
+    } else {
+        block.Rectangle(dc, body);
+    }
+    return body;
+}
+
+} // namespace
+
+double CDrawBlock::PriceBarSource::Value(ENPacketDataType column, int i) const
+{
+    const double v = series && i >= 0 && i < series->GetPacketSize() ? series->GetValue(column, i) : DBL_MAX;
+    return block->ToRendererValue(v, range.percent);
+}
+
+CDrawBlock::PriceBarSource CDrawBlock::GetPriceBarSource(const CObjectIndex* pObj) const
+{
+    PriceBarSource source;
+    source.block = this;
+    if (!pObj || !m_pBasicBlock || !m_pDC)
+        return source;
+    source.range = GetRendererRange(pObj);
+    source.series = m_pBasicBlock->GetPacket(0);
+    source.first = m_pBasicBlock->GetStartIndex();
+    source.last = m_pBasicBlock->GetEndIndex();
+    if (source.range.IsDrawable() && source.series && source.first >= 0 && source.first <= source.last)
+        source.element = pObj->GetObjElement(0);
+    return source;
+}
+
+BarColours CDrawBlock::GetBarColours(const CObjectElement& element) const
+{
+    BarColours colours = BarColours::Of(element);
+    auto& same = colours.outline[size_t(SetIndex(BarColourSet::Same))];
+    same = AvoidBackground(same);
+    return colours;
+}
+
+void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
+{
+    const PriceBarSource source = GetPriceBarSource(pObj);
+    if (source.IsEmpty())
+        return;
+    const RendererRange& range = source.range;
+    const CObjectElement* element = source.element;
+    const CPacketMemory* series = source.series;
+    CBasicBlock& pane = *m_pBasicBlock;
+    double w = CalcXWidth(0);
+    const BarColours colours = GetBarColours(*element);
+    const bool bodiesOnly = pane.GetChartFrameType() == CHART_FRAME_OPTIMIZER_PREVIEW;
+    const int upper = bodiesOnly ? -1 : GetHighPacketType(0, 0);
+    const int lower = bodiesOnly ? -1 : GetLowPacketType(1);
+    const bool upperWick = upper == PDT_HIGH;
+    const bool lowerWick = lower == PDT_LOW;
+    const bool volumeCandle = m_bVolumeCandle == 1;
+    const bool fullRange = volumeCandle && pObj->GetObjCandleDataType() == CANDLE_DATA_FULL_RANGE;
+    const bool flatScale = range.max == range.min;
+    const int gradientFlag = element->IsShowGradient();
+    const int margin = pane.GetBongMargin();
+    auto value = [&](ENPacketDataType column, int i) { return source.Value(column, i); };
+    auto y = [&](double v) { return RendererYPos(v, range.max, range.min, 0); };
+
+    {
+        RendererDC dc(*this);
+        BarSetSelection selection(dc, colours, pane.GetBlockBGColor(), BAR_BODY_SETS);
+        CandleSetChooser chooser(*series, m_nUpDownBasis, pane.GetPrcSameColorType());
+        if (volumeCandle)
+            pane.ResetVolCandle(pane.GetPacketViewSize());
+        int x = CalcXPos(0, 0);
+        int gap = 0;
+        int right = 0;
+        for (int i = source.first; i <= source.last; ++i) {
+            const int k = i - source.first;
+            double open = value(PDT_OPEN, i);
+            double close = value(PDT_CLOSE, i);
+            double high = bodiesOnly ? 0.0 : value(PDT_HIGH, i);
+            double low = bodiesOnly ? 0.0 : value(PDT_LOW, i);
+            const bool drawn = open != DBL_MAX && close != DBL_MAX && high != DBL_MAX && low != DBL_MAX;
+            CRect bar;
+            if (drawn) {
+                if (!chooser.HasReference() && i > 0)
+                    chooser.SetReference(value(PDT_CLOSE, i - 1));
+                const BarColourSet set = chooser.Choose(i, open, close);
+                if (volumeCandle) {
+                    if (fullRange && !bodiesOnly) {
+                        const bool rising = close >= open;
+                        open = rising ? low : high;
+                        close = rising ? high : low;
+                    }
+                    w = CalcXWidth(k);
+                }
+                selection.Choose(set, int(w) > 1 || volumeCandle);
+                const double top = upperWick ? high : std::max(open, close);
+                const double bottom = lowerWick ? low : std::min(open, close);
+                if (w < 2.0) {
+                    const int yTop = y(top);
+                    const int yBottom = y(bottom);
+                    if (yTop != yBottom || x != right) {
+                        Line(m_pDC, x, yTop, x, yBottom);
+                        m_nMarkFirst1 = yTop;
+                        m_nMarkCount1 = yBottom;
+                    }
+                    bar = CRect(x, yTop, x, yBottom);
+                } else {
+                    right = x + int(w);
+                    const int wickX = x + gap / 2 + int(w / 2);
+                    auto wick = [&](double from, double to) {
+                        const int y1 = y(from), y2 = y(to);
+                        if (y1 != y2)
+                            Line(m_pDC, wickX, y1, wickX, y2);
+                    };
+                    if (selection.Fill() == 1) {
+                        const bool whole = upperWick && lowerWick && std::fabs(open - close) == std::fabs(high - low);
+                        if ((upperWick || lowerWick) && !whole)
+                            wick(top, bottom);
+                    } else {
+                        if (upperWick)
+                            wick(high, std::max(open, close));
+                        if (lowerWick && !flatScale)
+                            wick(low, std::min(open, close));
+                    }
+                    const bool gradient = gradientFlag == 1 && w >= 3.0 && selection.Fill() == 1;
+                    bar = DrawBarBody(*this, x + gap, right, y(open), y(close), open == close, gradient,
+                                      selection.Gradient(), false);
+                }
+                if (volumeCandle)
+                    pane.SetVolumeCandle(k, bar);
+            }
+
+            gap = 0;
+            if (IsFixedBarStep()) {
+                x += int(w) + 1;
+            } else {
+                x = CalcXPos(k + 1, 0);
+                if (right == x)
+                    gap = 1;
+            }
+            if (int(w) > 3)
+                gap += margin - 1;
+            if (drawn)
+                chooser.Passed(open, close);
+        }
+    }
+    if (range.percent == 1)
+        DrawCompareZeroLine(range.max, range.min);
+    if (bSelected == 1)
+        DrawSelectMarks(PDT_CLOSE, range.max, range.min, w, 1);
+}
+
+void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected)
+{
+    const PriceBarSource source = GetPriceBarSource(pObj);
+    if (source.IsEmpty())
+        return;
+    const RendererRange& range = source.range;
+    const CObjectElement* element = source.element;
+    CBasicBlock& pane = *m_pBasicBlock;
+    const double w = CalcXWidth(0);
+    const BarColours colours = GetBarColours(*element);
+    const bool volumeCandle = m_bVolumeCandle == 1;
+    const int gradientFlag = element->IsShowGradient();
+    const int margin = pane.GetBongMargin();
+    auto value = [&](ENPacketDataType column, int i) { return source.Value(column, i); };
+    auto y = [&](double v) { return RendererYPos(v, range.max, range.min, 0); };
+
+    {
+        RendererDC dc(*this);
+        // Up and Dn with their bodies, Same with its outline.
+        BarSetSelection selection(dc, colours, pane.GetBlockBGColor(), 2);
+        int x = CalcXPos(0, 0);
+        int gap = 0;
+        int right = 0;
+        for (int i = source.first; i <= source.last; ++i) {
+            const int k = i - source.first;
+            const double open = value(PDT_OPEN, i);
+            const double close = value(PDT_CLOSE, i);
+            if (open != DBL_MAX && close != DBL_MAX) {
+                const BarColourSet set = close > open   ? BarColourSet::Up
+                                         : close < open ? BarColourSet::Dn
+                                                        : BarColourSet::Same;
+                selection.Choose(set, int(w) > 1 || volumeCandle);
+                if (w < 2.0) {
+                    const int yTop = y(std::max(open, close));
+                    const int yBottom = y(std::min(open, close));
+                    if (yTop != yBottom || x != right)
+                        Line(m_pDC, x, yTop, x, yBottom);
+                } else {
+                    right = x + int(w);
+                    const bool gradient = gradientFlag == 1 && w >= 3.0 && selection.Fill() == 1;
+                    DrawBarBody(*this, x + gap, right, y(open), y(close), open == close, gradient,
+                                selection.Gradient(), true);
+                }
+            }
+            gap = 0;
+            if (IsFixedBarStep()) {
+                x += int(w) + 1;
+            } else {
+                x = CalcXPos(k + 1, 0);
+                if (right == x)
+                    gap = 1;
+            }
+            if (int(w) > 3 && margin > 1)
+                gap += margin - 1;
+        }
+    }
+    if (bSelected == 1)
+        DrawSelectMarks(PDT_CLOSE, range.max, range.min, w, 1);
+}
+
+void CDrawBlock::DrawCompareZeroLine(double max, double min)
+{
+    if (m_CompareBase[COMPARE_ZERO_LINE] != 1 || !m_pDC || !m_pBasicBlock)
+        return;
+    const int y0 = CalcYPosInRange(0.0, max, min, 0);
+    if (y0 <= m_rcBlock.top || y0 >= m_rcBlock.bottom)
+        return;
+    COLORREF colour = COLORREF(m_CompareBase[COMPARE_LINE_COLOUR]);
+    // Inverted on any background: a 0 % line in the background colour would not show.
+    if (colour == m_pBasicBlock->GetBlockBGColor())
+        colour = InvertColor(colour);
+    RendererDC dc(*this);
+    dc.Select(dc.MakePen(m_CompareBase[COMPARE_LINE_STYLE], m_CompareBase[COMPARE_LINE_WIDTH], colour));
+    Line(m_pDC, m_rcBlock.left, y0, m_rcBlock.right, y0);
+}

@@ -1,0 +1,114 @@
+// The pane's pivot and Demark levels: the two indicators calculated on the price block from
+// their saved logic, each level read by the name of its line.
+#include "FormulaObjectSupport.h"
+
+#include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/DBSubINDICA.h"
+#include "platform/Archive.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PivotDemarkFixture : FormulaObjectFixture {
+    PivotDemarkFixture()
+    {
+        QDir().mkpath(system.path() + "/Logic/Indica");
+        pane.SetPathChtSys(system.path());
+        pane.SetPathChtUser(user.path());
+        Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+        Candles({{1, 3, 0, 2}, {100, 115, 95, 110}});
+    }
+    // A logic of lines (name, formula) in the given order.
+    void Logic(const QString& name, std::initializer_list<std::pair<const char*, const char*>> lines)
+    {
+        CDBSubINDICA record;
+        record.m_name = name;
+        for (const auto& [line, formula] : lines) {
+            CDBSubINDICA_ELM element;
+            element.m_lineName = QString::fromUtf8(line);
+            element.m_formula = QString::fromUtf8(formula);
+            record.m_lines.append(element);
+        }
+        ASSERT_TRUE(WriteArchiveFile(GetPath_Logic_Indica(system.path()) + name + ".ind", record));
+    }
+    std::vector<double> Levels() const
+    {
+        std::vector<double> out;
+        for (int slot = 1; slot <= 8; ++slot)
+            out.push_back(pane.GetPivotDemark(slot));
+        return out;
+    }
+    QTemporaryDir system;
+    QTemporaryDir user;
+};
+
+TEST(PivotDemarkBaseLines, LevelsAreReadByLineName)
+{
+    PivotDemarkFixture fx;
+    // The lines stand in another order than the levels.
+    fx.Logic("Pivot", {{"1차저항선", "H + 1"}, {"2차저항선", "H + 2"}, {"중심선", "C"}, {"2차지지선", "L - 2"},
+                       {"1차지지선", "L - 1"}});
+    fx.Logic("Demark", {{"목표고가", "H"}, {"목표저가", "L"}, {"목표기준가", "(H + L) / 2"}});
+
+    fx.pane.CalcBaseLinePivotDemark(1, 0);
+    EXPECT_EQ(fx.Levels(), std::vector<double>(8, kNone)) << "no base lines";
+
+    fx.pane.SetBaseLineInfo(tagBaseLineInfo(), 1);
+    fx.pane.CalcBaseLinePivotDemark(0, 0);
+    EXPECT_EQ(fx.Levels(), (std::vector<double>{110, 94, 93, 117, 116, 105, 95, 115}));
+
+    // Without force the levels stay once the centre has one; with force they follow the data.
+    tagPacketCoreData last = fx.pane.GetPacket(0)->GetBasic(1);
+    last.dClose = 111;
+    fx.pane.GetPacket(0)->UpdateBasic(1, last);
+    fx.pane.CalcBaseLinePivotDemark(0, 0);
+    EXPECT_EQ(fx.pane.GetPivotDemark(1), 110);
+    fx.pane.CalcBaseLinePivotDemark(1, 0);
+    EXPECT_EQ(fx.pane.GetPivotDemark(1), 111);
+}
+
+TEST(PivotDemarkBaseLines, MissingLogicOrDailySeriesLeaveTheLevelsEmpty)
+{
+    PivotDemarkFixture fx;
+    fx.pane.SetBaseLineInfo(tagBaseLineInfo(), 1);
+    fx.Logic("Pivot", {{"중심선", "C"}, {"기타", "C + 1"}});
+    fx.pane.SetPivotDemark(6, 1.0);
+    fx.pane.CalcBaseLinePivotDemark(1, 0);
+    EXPECT_EQ(fx.Levels(), (std::vector<double>{110, kNone, kNone, kNone, kNone, kNone, kNone, kNone})) << "no Demark logic, an unknown line";
+
+    fx.pane.SetPacketPeriodType(PPT_MINUTE);
+    fx.pane.CalcBaseLinePivotDemark(1, 0);
+    EXPECT_EQ(fx.Levels(), std::vector<double>(8, kNone)) << "an intraday pane without its daily series";
+}
+
+// The hand tables of the two indicators' lines.
+TEST(PivotDemarkBaseLines, TheLevelsOfOneBar)
+{
+    struct Case {
+        const char* name;
+        double open, high, low, close;
+        std::vector<double> expected;
+    } cases[] = {
+        {"Pivot", 100, 115, 95, 110, {126.67, 118.33, 106.67, 98.33, 86.67}},
+        {"Demark", 100, 115, 95, 110, {122.5, 107.5, 102.5}},
+        {"Demark", 110, 115, 95, 100, {107.5, 102.5, 87.5}},
+        {"Demark", 105, 115, 95, 105, {115, 105, 95}},
+    };
+    for (const Case& c : cases) {
+        tagPacketCoreData bar;
+        bar.dOpen = c.open;
+        bar.dHigh = c.high;
+        bar.dLow = c.low;
+        bar.dClose = c.close;
+        const std::vector<double> levels = CBasicBlock::PivotDemarkLevels(c.name, bar);
+        ASSERT_EQ(levels.size(), c.expected.size()) << c.name;
+        for (size_t i = 0; i < levels.size(); ++i)
+            EXPECT_NEAR(levels[i], c.expected[i], 0.005) << c.name << " " << i;
+    }
+}
+
+} // namespace
