@@ -154,3 +154,47 @@ TEST_F(PanePicture, BandsAxesAndBackground)
     EXPECT_GT(ShareOf(picture, Block(0).m_rcBlock, white), 0.5);
     EXPECT_LT(ShareOf(picture, CRect(0, 0, 640, 400), qRgb(0, 0, 0)), 0.02);
 }
+
+TEST_F(PanePicture, RisingBodiesRedFallingBlueVolumesInTheirRatios)
+{
+    CDrawBlock& price = Block(0);
+    const CObjectIndex* priceObject = price.GetPriceObject();
+    int rising = 0, falling = 0;
+    for (int i = 1; i < kBars; ++i) {
+        const tagPacketCoreData& bar = bars.at(i);
+        const int top = price.CalcYPos(std::max(bar.dOpen, bar.dClose), priceObject);
+        const int bottom = price.CalcYPos(std::min(bar.dOpen, bar.dClose), priceObject);
+        if (bottom - top < 4)
+            continue; // a body too thin to probe its inside
+        const QColor seen(picture.pixel(price.CalcXCenter(i), (top + bottom) / 2));
+        if (bar.dClose > bar.dOpen) {
+            ++rising;
+            EXPECT_TRUE(seen.red() > 180 && seen.blue() < 100 && seen.green() < 100) << "bar " << i << " " << seen.name().toStdString();
+        } else {
+            ++falling;
+            EXPECT_TRUE(seen.blue() > 180 && seen.red() < 100 && seen.green() < 100) << "bar " << i << " " << seen.name().toStdString();
+        }
+    }
+    EXPECT_GT(rising, 10);
+    EXPECT_GT(falling, 10);
+
+    // Each volume bar rises from the band's bottom; the heights keep the volumes' ratios.
+    CDrawBlock& volume = Block(1);
+    const QRgb white = PictureRgb(0xFFFFFF);
+    const int base = volume.m_rcBlock.bottom - 1;
+    QList<int> heights;
+    for (int i = 0; i < kBars; ++i) {
+        const int x = volume.CalcXCenter(i);
+        int y = base;
+        while (y > volume.m_rcBlock.top && picture.pixel(x, y) != white)
+            --y;
+        heights.append(base - y);
+    }
+    const int tallest = *std::max_element(heights.begin(), heights.end());
+    double most = 0.0;
+    for (const tagPacketCoreData& bar : bars)
+        most = std::max(most, bar.dVolume);
+    ASSERT_GT(tallest, 50);
+    for (int i = 0; i < kBars; ++i)
+        EXPECT_NEAR(heights.at(i), tallest * bars.at(i).dVolume / most, 2.5) << "bar " << i;
+}
