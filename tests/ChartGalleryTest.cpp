@@ -151,3 +151,38 @@ TEST(ChartGallery, TreeListPageCopyAddsTheNewNameToTheUserList)
     EXPECT_TRUE(lists[1].startsWith(QStringLiteral("System Count=9 Name0=가격이동평균 Scale0=0 Name1=MACD Scale1=4,7")))
         << lists[1].toStdString();
 }
+
+// The gallery's pane page: the chart engine's pane over the seeded bars exported through its
+// save dialog (answered by the action) as a PNG of the page's size, with the price and volume
+// bands, their axes and the time axis drawn; the viewer would have shown the saved file.
+TEST(ChartGallery, PanePageExportsItsPictureThroughTheSaveDialog)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray oldConfig = qgetenv("KAVRA_CONFIG_DIR");
+    qputenv("KAVRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    const QString exported = dir.filePath(QStringLiteral("pane.png"));
+    const ToolRun run = runExternalTool(ProgramFile(QStringLiteral("ChartGallery")),
+                                        {QStringLiteral("--show-page"), QStringLiteral("pane"),
+                                         QStringLiteral("--export-pane"), exported},
+                                        {}, 60000);
+    qputenv("KAVRA_CONFIG_DIR", oldConfig);
+    ASSERT_TRUE(run.ok()) << run.out.toStdString() << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("PAGE pane"), QStringLiteral("VIEW ") + exported,
+                                  QStringLiteral("SAVED ") + exported}));
+
+    // The picture as Python's imaging library reads it: its format, and how much of its top
+    // half (price), its lower middle (volume) and its bottom strip (time axis) is not white.
+    const QString script = QStringLiteral(
+        "import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nrgb = im.convert('RGB')\n"
+        "w, h = rgb.size\n"
+        "def ink(top, bottom):\n"
+        "    px = [rgb.getpixel((x, y)) for y in range(top, bottom) for x in range(w)]\n"
+        "    return sum(p != (255, 255, 255) for p in px) / len(px)\n"
+        "print(im.format, w > 500, h > 300, ink(0, h // 2) > 0.01, ink(h * 3 // 4, h * 7 // 8) > 0.01,"
+        " ink(h - 12, h) > 0.03, ink(0, h) < 0.6)\n");
+    const ToolRun decoded = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, exported});
+    ASSERT_TRUE(decoded.ok()) << decoded.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(decoded.out).trimmed(), QStringLiteral("PNG True True True True True True"));
+}

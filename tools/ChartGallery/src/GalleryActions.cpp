@@ -3,6 +3,7 @@
 #include "ChartPane.h"
 #include "ControlsActions.h"
 #include "EditorPages.h"
+#include "PanePage.h"
 #include "GalleryWindow.h"
 #include "TreeListPage.h"
 #include "WidgetsPage.h"
@@ -15,6 +16,7 @@
 
 #include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartKernel/ScriptEdit.h"
+#include "ChartPaint/BasicBlock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -183,7 +185,7 @@ bool EditWorkspace(CGalleryWindow& gallery, const QStringList& arguments, QStrin
 bool ShowPage(CGalleryWindow& gallery, const QString& name)
 {
     static const QStringList names{QStringLiteral("chart"), QStringLiteral("formula"), QStringLiteral("patterns"),
-                                   QStringLiteral("candle")};
+                                   QStringLiteral("candle"), QStringLiteral("pane")};
     const int index = int(names.indexOf(name));
     if (index < 0)
         return false;
@@ -191,6 +193,21 @@ bool ShowPage(CGalleryWindow& gallery, const QString& name)
     QApplication::processEvents();
     Say(QStringLiteral("PAGE ") + name);
     return true;
+}
+
+// The pane page's picture exported to the path, the save dialog answered with it; the viewer
+// that would show the file is told instead ("VIEW <path>").
+bool ExportPanePicture(CGalleryWindow& gallery, const QString& path)
+{
+    gallery.Panel()->ShowPage(CGalleryPanel::PanePage);
+    QApplication::processEvents();
+    const auto dialog = CBasicBlock::SetImageSaveDialog([&path](const QString&, const QString&, const QString&) { return path; });
+    const auto viewer = CBasicBlock::SetImageViewer([](const QString& shown) { Say(QStringLiteral("VIEW ") + shown); });
+    const bool done = gallery.Panel()->Pane()->ExportPicture();
+    CBasicBlock::SetImageSaveDialog(dialog);
+    CBasicBlock::SetImageViewer(viewer);
+    Say((done ? QStringLiteral("SAVED ") : QStringLiteral("SAVE FAILED ")) + path);
+    return done;
 }
 
 // Types the text into the formula editor, key by key, at its caret.
@@ -305,6 +322,9 @@ bool RunGalleryActions(CGalleryWindow& gallery, const QStringList& actions)
             i += 3;
         } else if (action == QLatin1String("--show-page")) {
             done = ShowPage(gallery, argument);
+            ++i;
+        } else if (action == QLatin1String("--export-pane")) {
+            done = ExportPanePicture(gallery, argument);
             ++i;
         } else if (action == QLatin1String("--type")) {
             done = TypeText(gallery, argument);

@@ -6,6 +6,7 @@
 #include "WidgetsPage.h"
 #include "WorkspacePage.h"
 #include "EditorPages.h"
+#include "PanePage.h"
 
 #include "ChartKernel/CaptureWndToFile.h"
 #include "ChartKernel/ChartMessages.h"
@@ -43,6 +44,8 @@ enum Command : UINT {
     ShowPatterns = 512,
     ShowCandle = 513,
     OpenControls = 514,
+    ShowPane = 515,
+    ExportPane = 516,
 };
 
 constexpr int kSplitterHeight = 4;
@@ -80,6 +83,8 @@ CGalleryPanel::CGalleryPanel(QWidget* parent) : QWidget(parent)
     m_pPages->addWidget(m_pFormula);
     m_pPages->addWidget(MakePatternPage(m_pPages));
     m_pPages->addWidget(MakeCandlePage(m_pPages));
+    m_pPane = new CPanePage(m_pPages);
+    m_pPages->addWidget(m_pPane);
     m_pLog = new QPlainTextEdit(this);
     m_pLog->setReadOnly(true);
     m_pLog->setPlaceholderText(QStringLiteral("Messages of the bar appear here."));
@@ -217,6 +222,7 @@ void CGalleryWindow::fillBar()
     bar.AddFolderItem(QStringLiteral("Picture"), row++, 0);
     bar.AddSubItem(QStringLiteral("Save picture as BMP"), QIcon(), OLTL_BULLET, row++, 0, 0, SaveBmp);
     bar.AddSubItem(QStringLiteral("Save picture as GIF"), QIcon(), OLTL_BULLET, row++, 0, 0, SaveGif);
+    bar.AddSubItem(QStringLiteral("Export the pane's picture"), QIcon(), OLTL_BULLET, row++, 0, 0, ExportPane);
     bar.AddFolderItem(QStringLiteral("Bar"), row++, 0);
     bar.AddSubItem(QStringLiteral("Animate folders"), QIcon(), OLTL_CHECK, row++, 0, 0, Animate);
     bar.AddSubItem(QStringLiteral("Buttons at the bottom"), QIcon(), OLTL_RADIO, row++, 0, 0, ButtonsBelow);
@@ -243,6 +249,7 @@ void CGalleryWindow::fillBar()
     bar.AddSubItem(QStringLiteral("Formula editor"), QIcon(), OLTL_LINK, row++, 0, 0, ShowFormula);
     bar.AddSubItem(QStringLiteral("Candle patterns"), QIcon(), OLTL_LINK, row++, 0, 0, ShowPatterns);
     bar.AddSubItem(QStringLiteral("Candle bar"), QIcon(), OLTL_LINK, row++, 0, 0, ShowCandle);
+    bar.AddSubItem(QStringLiteral("Price and volume pane"), QIcon(), OLTL_LINK, row++, 0, 0, ShowPane);
 
     bar.CalcMaxItemIndex();
 }
@@ -347,6 +354,13 @@ void CGalleryWindow::onCommand(UINT id)
     case ShowPatterns:
     case ShowCandle:
         m_pPanel->ShowPage(CGalleryPanel::Page(id - ShowChart));
+        break;
+    case ShowPane:
+        m_pPanel->ShowPage(CGalleryPanel::PanePage);
+        break;
+    case ExportPane:
+        m_pPanel->ShowPage(CGalleryPanel::PanePage);
+        m_pPanel->Pane()->ExportPicture();
         break;
     default:
         return;

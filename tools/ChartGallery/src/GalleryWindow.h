@@ -15,6 +15,7 @@ class CTreeListPage;
 class CControlsPage;
 class CWorkspacePage;
 class CFormulaPage;
+class CPanePage;
 class QPlainTextEdit;
 class QStackedWidget;
 
@@ -22,11 +23,12 @@ class QStackedWidget;
 // between them.
 class CGalleryPanel : public QWidget, public IWindowProc {
 public:
-    enum Page { ChartPage, FormulaPage, PatternPage, CandlePage };
+    enum Page { ChartPage, FormulaPage, PatternPage, CandlePage, PanePage };
     explicit CGalleryPanel(QWidget* parent);
 
     CChartPane* Chart() const { return m_pChart; }
     CFormulaPage* Formula() const { return m_pFormula; }
+    CPanePage* Pane() const { return m_pPane; }
     void ShowPage(Page page);
     CSplitterBar* Splitter() const { return m_pSplitter; }
     void Log(const QString& line);
@@ -41,6 +43,7 @@ private:
     CWindowHandle m_hWnd;
     CChartPane* m_pChart = nullptr;
     CFormulaPage* m_pFormula = nullptr;
+    CPanePage* m_pPane = nullptr;
     QStackedWidget* m_pPages = nullptr;
     QPlainTextEdit* m_pLog = nullptr;
     CSplitterBar* m_pSplitter = nullptr;

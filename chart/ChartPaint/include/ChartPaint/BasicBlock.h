@@ -1058,6 +1058,25 @@ public:
     QString GetTradePosCountInfo(int parity, int dataIndex) const;
 
     // Drawing the pane (BasicBlockDrawing.cpp).
+    // The full draw into the memory DC's picture: the background, the right margin and the
+    // view extension, the region objects, the search marks, the time axis (in columns for
+    // side-by-side and tiled blocks), every block's drawing pass and frame, the frames of a
+    // multi-chart screen and the blended logo. A pane with an empty plotting area gets its
+    // background and nothing else.
+    void DrawBasicBlock(ENDataParsingType parsing);
+    // The background painters: the wallpaper image by the background type (3 tiled, 4
+    // centred, 6 over the plotting area, 7 over the pane), the grid of tiles (spacings in
+    // pixels or percent of the plotting area; a spacing of no pixel draws no lines in its
+    // direction) and the image blended over the plotting area.
+    void DrawWallPaperScreen();
+    void DrawGridTileScreen();
+    void DrawAlphaBlendScreen();
+    // The pattern search's region of bars with its "검색 영역(%d봉)" label, and its position line.
+    void DrawSI_PatternRegion();
+    void DrawSI_PositionLine();
+    // Test seam: told of the full draw's steps ("Background", "RegionObjects 0",
+    // "XLayer l,r", "Block 1" ...). Unset in the product.
+    void SetPaneDrawTrace(std::function<void(const QString&)> trace) { m_fnPaneDrawTrace = std::move(trace); }
 
     // What the axes and the drawing tools read of the pane.
     PaneAxisLink* GetAxisLink() const { return m_pAxisLink.get(); }
@@ -1206,6 +1225,36 @@ private:
     void ResizeExVertBlock();
     void ResizeExTileBlock();
     int EquiReservedCount(bool special);
+
+    // Drawing the pane: the background's settings, the multi-chart frame, the test seam.
+    KAVRA_FIELD(int, FillGradationType, 3)
+    KAVRA_FIELD(int, GridTileIntervalWidth, 5)
+    KAVRA_FIELD(int, GridTileIntervalHeight, 5)
+    KAVRA_FIELD(int, GridTileUnitWidth, 0)
+    KAVRA_FIELD(int, GridTileUnitHeight, 0)
+    KAVRA_FIELD(QString, WallPaperPath, {})
+    KAVRA_FIELD(COLORREF, TileGridColor, 0x7F7F7F)
+    KAVRA_FIELD(COLORREF, BlockSGradColor, 0xFFFFFF)
+    KAVRA_FIELD(COLORREF, BlockEGradColor, 0x32CD8B)
+    KAVRA_FLAG(LogoWallPaper, 0)
+    KAVRA_FIELD(int, FrameChartIndex, 0)
+    KAVRA_FIELD(int, FrameChartCount, 1)
+    void SetLogoPathWallPaper(const QString& path) { m_LogoPathWallPaper = path; }
+
+private:
+    QString m_LogoPathWallPaper;
+    std::function<void(const QString&)> m_fnPaneDrawTrace;
+    void TracePaneDraw(const QString& step) const
+    {
+        if (m_fnPaneDrawTrace)
+            m_fnPaneDrawTrace(step);
+    }
+    void RefreshDibDC();
+    void DrawTimeAxis();
+    void DrawMultiChartFrame(const CRect& region);
+    // The search region's bars resolved from its bounds when they are not set yet; false
+    // when a bound has no bar.
+    bool ResolveSIRegion();
 
     // Calculating formula objects: the moving-average family's field and averaging, the
     // shared copy of the region, signal and fill results, and the pattern set-up.

@@ -11,6 +11,26 @@ inline int BandEdge(int start, int length, double ratio)
     return start + int(length * ratio);
 }
 
+// The tile grid's columns for n blocks (fewer than four stand side by side).
+inline int TileColumns(int n)
+{
+    if (n < 4)
+        return n;
+    if (n <= 8)
+        return 2;
+    if (n <= 15)
+        return 3;
+    if (n <= 24)
+        return 4;
+    if (n <= 35)
+        return 5;
+    if (n <= 48)
+        return 6;
+    if (n <= 63)
+        return 7;
+    return 8;
+}
+
 // The rectangle with left <= right and top <= bottom.
 inline CRect NormalizedRect(const CRect& rect)
 {

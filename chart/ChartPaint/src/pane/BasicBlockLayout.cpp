@@ -34,26 +34,6 @@ bool NeedsAutoLeftAxis(const QList<CDrawBlock*>& blocks)
     return std::any_of(blocks.begin(), blocks.end(), [](const CDrawBlock* block) { return block->GetYScaleCount() > 1; });
 }
 
-// The tile grid's columns for n blocks.
-int TileColumns(int n)
-{
-    if (n < 4)
-        return n;
-    if (n <= 8)
-        return 2;
-    if (n <= 15)
-        return 3;
-    if (n <= 24)
-        return 4;
-    if (n <= 35)
-        return 5;
-    if (n <= 48)
-        return 6;
-    if (n <= 63)
-        return 7;
-    return 8;
-}
-
 // The shares the blocks keep after blocks came (2), went (3), one was left unset (4) or
 // the bands are stacked again (100).
 QList<double> RebalancedShares(const QList<CDrawBlock*>& blocks, int mode)
