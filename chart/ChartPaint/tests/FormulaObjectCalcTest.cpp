@@ -157,8 +157,9 @@ TEST(FormulaObjectCalc, RegionAndSignalCountsAddUp)
         EXPECT_EQ(fx.pane.CalcFMObjectPrepare(object, -1), 1);
         EXPECT_EQ(object->GetObjSignalCount(), c.count) << c.formulas.size();
         EXPECT_EQ(FormulaObjectFixture::Series(object, 0), (std::vector<double>{1, 0, 1, 1, 0}));
-        if (c.formulas.back().isEmpty())
+        if (c.formulas.back().isEmpty()) {
             EXPECT_TRUE(FormulaObjectFixture::Series(object, 1).empty());
+        }
     }
 }
 

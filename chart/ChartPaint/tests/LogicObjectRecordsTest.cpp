@@ -59,8 +59,9 @@ TEST_F(LogicObjectRecords, TheLogicFileIsLookedForInThreePlaces)
         EXPECT_EQ(f.pane.CheckRecordLogicFile(c.kind, QString::fromUtf8(c.name)), c.found) << c.name;
         misses += 1 - c.found;
         ASSERT_EQ(window.Count(WM_CHART_USER_MESSAGE), misses) << c.name;
-        if (!c.found)
+        if (!c.found) {
             EXPECT_EQ(window.texts.last(), QStringLiteral("%1의 DB를 찾을수 없습니다!").arg(QString::fromUtf8(c.name)));
+        }
     }
 }
 

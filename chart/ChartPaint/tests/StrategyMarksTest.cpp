@@ -117,12 +117,14 @@ TEST(StrategyAlerts, ANewEntryIsToldByMessageSoundAndOrderSignal)
         EXPECT_EQ(fx.pane.CalcFMOptimaResultReal(fx.strategy, DPT_APPENDED, 1, -1, 0), 1) << c.what;
 
         EXPECT_EQ(windows.chartWindow.Count(WM_CHART_USER_MESSAGE), c.messages) << c.what;
-        if (c.messages)
+        if (c.messages) {
             EXPECT_EQ(windows.chartWindow.texts.last(), QStringLiteral("Swing-매수 진입 신호발생")) << c.what;
+        }
         EXPECT_EQ(sounds.PlayedSounds().size(), c.sounds) << c.what;
         EXPECT_EQ(windows.host.Count(WM_CHART_HOST_EVENT), c.orders) << c.what;
-        if (c.calculated)
+        if (c.calculated) {
             EXPECT_EQ(FormulaObjectFixture::Series(fx.strategy, 0), (std::vector<double>{0, 0, 0, 1})) << c.what;
+        }
         if (c.orders) {
             const RecordingWindow::Message* order = windows.host.Last(WM_CHART_HOST_EVENT);
             EXPECT_EQ(order->wParam, (WPARAM(0x21) << 16) | 53) << c.what;

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kBlue = 0xFF0000;
+constexpr COLORREF kRatioRed = 0x0000FF;
+constexpr COLORREF kRatioBlue = 0xFF0000;
 
 } // namespace
 
@@ -101,8 +101,8 @@ void CDrawBlock::DrawHighLowRatio(CObjectIndex* price)
         COLORREF color;
     };
     const Label labels[3] = {{m_bShowHL1, texts.at(2), m_pBasicBlock->GetBlockTextColor()},
-                             {m_bShowHL2, texts.at(1), kRed},
-                             {m_bShowHL3, texts.at(0), kBlue}};
+                             {m_bShowHL2, texts.at(1), kRatioRed},
+                             {m_bShowHL3, texts.at(0), kRatioBlue}};
     int right = m_rcBlock.right - 1;
     for (const Label& label : labels) {
         if (label.shown != 1)
