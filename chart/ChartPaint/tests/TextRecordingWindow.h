@@ -2,6 +2,8 @@
 
 #include "RecordingWindow.h"
 
+#include "ChartPaint/BasicBlock.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +18,10 @@ struct TextRecordingWindow : RecordingWindow {
     using RecordingWindow::RecordingWindow;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        texts.append(lParam ? WideText(lParam) : QString());
+        // The data windows' refresh notices carry a flag, not a text.
+        const bool notice = message == WM_CHART_DATAGRID_UPDATE || message == WM_CHART_DATATRACE_UPDATE
+                            || message == WM_CHART_DATAWATCH_UPDATE;
+        texts.append(lParam && !notice ? WideText(lParam) : QString());
         return RecordingWindow::WindowProc(message, wParam, lParam);
     }
     QStringList texts;

@@ -57,6 +57,11 @@ constexpr int MAX_DRAW_BLOCK_COUNT = 100;
 constexpr UINT WM_CHART_USER_MESSAGE = 0x7F2;  // wParam the duration in ms, lParam the wide text
 constexpr UINT WM_CHART_HOST_EVENT = 0x827;    // wParam (control id << 16) | code, lParam a wide text
 constexpr UINT WM_CHART_DATATIP_EVENT = 0x880; // wParam 11 a compared item deleted, lParam "ALL"
+// The data-grid, data-trace and data-watch windows refresh after the object list changed;
+// wParam 1, lParam 1.
+constexpr UINT WM_CHART_DATAGRID_UPDATE = 0x7EF;
+constexpr UINT WM_CHART_DATATRACE_UPDATE = 0x7F1;
+constexpr UINT WM_CHART_DATAWATCH_UPDATE = 0x7F6;
 constexpr WPARAM CHART_HOST_MARKET_DELETED = 52;
 // A strategy's order signal; lParam a tagStrategyOrderInfo*, valid during the call.
 constexpr WPARAM CHART_HOST_STRATEGY_ORDER = 53;
@@ -1002,6 +1007,31 @@ public:
     // block of nothing else going with them, or with priceBlockOnly from the price block. 1
     // when a whole block went; nothing is laid out or drawn here.
     int DelFMChartObj(ENObjectKindType kind, ENObjectYScaleType yScale, const QString& name, int priceBlockOnly);
+    // A formula object added by the name of its logic (user 1: the user's own logic). The
+    // logic file is the user's "New_" copy or the plain file in the user's (user 1) or the
+    // system's folder (user 0); a pattern has no "New_" copy. After a result of 1 the data
+    // windows are told to refresh (0x7EF, 0x7F1, 0x7F6 with 1, 1); any other result posts
+    // nothing. second: the value scale (indicators, fills) or the pattern category.
+    void AddFMChartObj(ENObjectKindType kind, int second, const QString& name, int block, int user,
+                       const tagOptimizeTradeInfo* trade, int redraw);
+    // The per-kind adds; observe 1 puts the object on the observation list and skips the
+    // market admission. 0 nothing added (or no object afterwards), -1 (all but indicators)
+    // added without data or elements, else the first calculation's result. A block index
+    // of 0 or more must name a block; below 0 the value scale chooses it (0 the price block,
+    // 1 the volume block or a new one, 2-4 a new block).
+    int AddFMIndicaObj(ENObjectYScaleType yScale, const QString& name, int block, int user, int observe,
+                       int loadOption);
+    int AddFMFillObj(ENObjectYScaleType yScale, const QString& name, int block, int user, int observe);
+    int AddFMOptimiObj(const QString& name, int user, const tagOptimizeTradeInfo* trade, int observe);
+    int AddFMPatternObj(ENPatternCateType category, const QString& name, int user, int observe);
+    int AddFMRegionObj(const QString& name, int user, int observe);
+    int AddFMSignalObj(const QString& name, int user, int observe);
+    // An object the event system observes: on the observation list, the user flag from
+    // where its logic lies; strategies and other kinds are not observed.
+    void AddFMEventObj(ENObjectKindType kind, const QString& name, int loadOption);
+    // 1 when the named logic's file exists (the candidates above), else the message
+    // "<name>의 DB를 찾을수 없습니다!" and 0.
+    int CheckNamedLogicFile(ENObjectKindType kind, const QString& name, int user) const;
 
     // Calculating formula objects, their real-time recalculation, pivot and Demark lines,
     // multi-period candles (BasicBlockCalculation.cpp, BasicBlockRealTimeCalc.cpp,
@@ -1305,4 +1335,11 @@ private:
     void AppendRecordBlock(CDrawBlock* block);
     // The first calculation of the block's last object of the kind; 0 without one.
     int CalcLastKindObject(CDrawBlock* block, ENObjectKindType kind);
+    // Formula objects by name: the block a value scale and index choose (created as for
+    // records), and the result of the block's last object of the kind in the list observe
+    // chooses (noData when the pane has no data or the object no element).
+    CDrawBlock* NamedTargetBlock(ENObjectYScaleType yScale, int index, bool& created);
+    int CalcNamedObject(CDrawBlock* block, ENObjectKindType kind, int observe, int noData);
+    // A region or signal by name: always on the price block.
+    int AddFMPriceLogicObj(ENObjectKindType kind, const QString& name, int user, int observe);
 };
