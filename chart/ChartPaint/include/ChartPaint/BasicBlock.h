@@ -1087,6 +1087,16 @@ public:
     CTradeItem GetTradePosItem(int parity, int dataIndex, int n) const;
     QString GetTradePosCountInfo(int parity, int dataIndex) const;
 
+    // User, comparison, market and news objects, their admission, bindings and removal, the
+    // date-time lists, user data, adjustments and marks (BasicBlockUserObjects.cpp,
+    // BasicBlockCompareObjects.cpp, BasicBlockDateLists.cpp, BasicBlockUserData.cpp,
+    // BasicBlockAdjustments.cpp).
+
+    // Charts from text and imports, dates beyond the data, rate matching, real-time store
+    // updates, the compare reload and the alignment of compared series (BasicBlockChartText.cpp,
+    // BasicBlockImport.cpp, BasicBlockCalendar.cpp, BasicBlockRates.cpp,
+    // BasicBlockRealTimeStores.cpp, BasicBlockAlignment.cpp).
+
     // Drawing the pane (BasicBlockDrawing.cpp).
     // The full draw into the memory DC's picture: the background, the right margin and the
     // view extension, the region objects, the search marks, the time axis (in columns for
@@ -1342,4 +1352,7 @@ private:
     int CalcNamedObject(CDrawBlock* block, ENObjectKindType kind, int observe, int noData);
     // A region or signal by name: always on the price block.
     int AddFMPriceLogicObj(ENObjectKindType kind, const QString& name, int user, int observe);
+    // User, comparison and market objects: their private steps.
+
+    // Imports, calendar, rates, real-time stores and alignment: their private steps.
 };

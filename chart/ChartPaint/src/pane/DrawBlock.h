@@ -837,16 +837,11 @@ private:
 public:
     // Renderers and services of the drawing pass still to come with their own work; they
     // draw nothing until they land (DrawBlockPendingRenderers.cpp).
-    void DrawFMIndica(CObjectIndex* obj, int bSelected);
-    void DrawFMCompare(CObjectIndex* obj, int bSelected);
     void DrawFMRegion(CObjectIndex* obj, int bSelected);
     void DrawFMFill(CObjectIndex* obj, int bSelected);
     void DrawFMOptimize(CObjectIndex* obj, int bSelected, int nOrdinal);
     void DrawFMSignal(CObjectIndex* obj, int bSelected, int nOrdinal);
     void DrawFMPattern(CObjectIndex* obj, int bSelected, int nOrdinal);
-    void DrawIchimokuCloud(CObjectIndex* obj, int bSelected);
-    void DrawVolBand(CObjectIndex* pObj, int bSelected);
-    void DrawDataGridEvents(CObjectIndex* pObj);
     void DrawUserLines();
     void DrawUpperLowerLimit();
     void DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
@@ -860,27 +855,78 @@ public:
     void DrawIssueInfo();
     void DrawTradePosition();
     void DrawExCalcChart(CObjectIndex* pPriceObj);
+
+    // Line styles and the compare object's renderers (DrawCloseLineChart.cpp,
+    // DrawLineChart.cpp, DrawTickLineChart.cpp, DrawCompareRenderers.cpp): the close line
+    // coloured by its side of the previous close, the line renderer with its effects, the
+    // tick line and its one-segment real-time extension, compare lines and candles.
+    void DrawFMCompare(CObjectIndex* obj, int bSelected);
     void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
     void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
     void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
+
+    // Area, dot and step styles (DrawMountainChart.cpp, DrawDotChart.cpp, DrawStepChart.cpp,
+    // DrawUpDownLineChart.cpp, DrawStackMountainChart.cpp): mountain and flow, dots and
+    // line-dots, steps, the up/down line, stacked and horizontal mountains.
     void DrawFlowChart(CObjectIndex* pObj, int bSelected);
     void DrawMountainChart(CObjectIndex* pObj, int bSelected);
     void DrawStepChart(CObjectIndex* pObj, int bSelected);
     void DrawDotChart(CObjectIndex* pObj, int bSelected);
     void DrawUpDownLineChart(CObjectIndex* pObj, int bSelected);
-    void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawStickBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawTwoSideBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawGroupBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawStackBarChart(CObjectIndex* pObj, int bSelected);
     void DrawLineDotChart(CObjectIndex* pObj, int bSelected);
     void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzMountainChart(CObjectIndex* pObj, int bSelected);
-    void DrawHorzStickBarChart(CObjectIndex* pObj, int bSelected);
+
+    // Bar graph styles (DrawStickBarChart.cpp, DrawTwoSideBarChart.cpp, DrawGroupBarChart.cpp,
+    // DrawUpDownBarChart.cpp): stick, two-side, group and up/down bars and the horizontal
+    // oscillator bars.
+    void DrawStickBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawTwoSideBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawGroupBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzOSCBarChart(CObjectIndex* pObj, int bSelected);
+
+    // Horizontal, stacked and waterfall bars, the volume-at-price bands and the data-grid
+    // highlight (DrawHorzBarCharts.cpp, DrawStackBarChart.cpp, DrawWaterfallChart.cpp,
+    // DrawVolBand.cpp, DrawDataGridEvents.cpp).
+    void DrawHorzStickBarChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzTwoSideBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawStackBarChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzStackBarChart(CObjectIndex* pObj, int bSelected);
     void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
+    void DrawVolBand(CObjectIndex* pObj, int bSelected);
+    void DrawDataGridEvents(CObjectIndex* pObj);
+
+    // Indicator dispatch and renderers (DrawFMIndica.cpp, DrawIndicaLine.cpp, DrawIndicaBar.cpp,
+    // DrawIndicaCandle.cpp, DrawIchimokuCloud.cpp, DrawIndicaSelectMarks.cpp): every element
+    // of a formula object in the style of its draw type; lines and line-dots, bars, period
+    // candles, the Ichimoku cloud and the selection marks all of them end with.
+    void DrawFMIndica(CObjectIndex* obj, int bSelected);
+    void DrawIchimokuCloud(CObjectIndex* obj, int bSelected);
+    void DrawIndicaSelectMarks(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dBarWidth,
+                               int bSecondary);
+
+    // Indicator oscillator bars, dots, mountains, steps and news bars, base lines, the signal
+    // histogram and arrows, and the moving-average decorations (DrawIndicaOSCBar.cpp,
+    // DrawIndicaDot.cpp, DrawIndicaMountainStep.cpp, DrawIndicaNewsBar.cpp,
+    // DrawIndicaBaseLine.cpp, DrawSignalMarks.cpp, DrawMADecorations.cpp).
+    void DrawIndicaOSCBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaNewsBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawSignalOscBar(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected);
+    void DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore);
+    void DrawSignalBuySell(CObjectIndex* pObj);
+    void DrawMAPeriodSignal(CObjectIndex* pObj);
+    void DrawMAPriceRatio(CObjectIndex* pObj);
+    void DrawMARegionBox(CObjectIndex* pObj);
+
+    // Comparison, market, news and user objects and their removal, admission and bindings
+    // (DrawBlockCompareObjects.cpp, DrawBlockUserObjects.cpp).
+
+    // Imports, the chart from text, alignment of compared series, rate matching and the
+    // real-time store updates (DrawBlockAlignment.cpp, DrawBlockImport.cpp).
 
     // Multi-period candles (DrawBlockMultiPeriod.cpp): the candles of the higher period of
     // the setting over the main series, latest first, into m_arrMultiCandle; nothing for the
