@@ -515,6 +515,9 @@ public:
     // The DC the pane draws into outside its paint: the picture the chart window shows
     // (the memory DC's); null without one. The caller does not delete it.
     QPainter* GetParentWndDC() const;
+    // The last values of a real-time tick refreshed without a full redraw (BasicBlockFastRedraw.cpp):
+    // the price block's title and right-axis labels, drawn into the chart window's picture.
+    void DrawFastBasicBlock();
 
     // Compared and market series (BasicBlockMarketQueries.cpp).
     QString GetCompareObjLineStyle(int n) const;

@@ -4,6 +4,7 @@
 #include "ChartPaint/Drawing.h"
 
 #include "BarColourSets.h"
+#include "TitlePieces.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/ReplySignal.h"
@@ -849,7 +850,6 @@ public:
     void DrawMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                         CObjectIndex* pObj);
     void DrawLockInfo(CObjectIndex* pObj);
-    void DrawBlockTitle(QPainter* pDC, int nDataIndex);
     void DrawBaseLines();
     void DrawSwingPoint();
     void DrawIssueInfo();
@@ -986,6 +986,58 @@ public:
     // its profit lines (mode 1), calculated at once.
     void AddLogicOptimizeObj(const QString& name, const tagOptimizeSymbolInd* result, int mode);
 
+    // Titles (DrawBlockTitles.cpp, DrawBlockTitlePieces.cpp). The title row of the block over
+    // its objects at a bar (negative: the pane's end index), each title a marker and the
+    // legend's pieces; DrawObjectTitle draws one and returns the cursor after it (right -1:
+    // the next title starts a new row); GetObjTitleWidth measures a title from the same pieces
+    // (one pixel less than the cursor moves). The price title keeps its place in
+    // m_rcPriceTitle.
+    void DrawBlockTitle(QPainter* pDC, int nDataIndex);
+    CRect DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int nDataIdx, int* pnNextWidth, BOOL bSwingObj,
+                          BOOL bIssueObj);
+    int GetObjTitleWidth(QPainter* pDC, int position, int index);
+    // The pieces of the object's legend at the bar; withTail (when given) 0 for a legend that
+    // ends without measuring the next one.
+    TitlePieces MakeObjectTitle(const CObjectIndex& object, int dataIndex, bool* withTail) const;
+    // The formula's parameters as a title shows them; strategyTypes prints types 4 and 5 as 0
+    // and 1, shortAverages drops "이평" from the average names.
+    QString MakeLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages) const;
+    // The fast redraw of the last values (DrawBlockFastTitle.cpp): the price title in the
+    // block's label window over where the last full pass drew it, and the right axis' last-value
+    // labels, straight onto the window's DC.
+    void DrawGraphBlockFast(QPainter* pWndDC);
+    // The price title's text at the last bar the fast redraw shows; false when it shows
+    // nothing at all (the short form of a title code other than 0).
+    bool FastPriceTitleText(const CObjectIndex& price, QString& text) const;
+    CRect m_rcPriceTitle;
+    int m_bTitleListMode = 0;
+
+private:
+    COLORREF TitleTextColor() const;
+    QString TitleValueText(double value, int decimals) const;
+    QString TitleObjectName(const CObjectIndex& object) const;
+    QString TitlePeriodText() const;
+    bool IsShiftedTitleValue() const;
+    bool AppendPriceTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendVolumeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendSignalLineTitle(TitlePieces& pieces, const CObjectIndex& object, int valueIndex, bool boldBefore) const;
+    void AppendCompareTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendAnalysisTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendOptimizeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendLogicObjTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void AppendPatternTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void AppendSwingPointTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void AppendIssueObjTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void SetTitleFont(QPainter* dc, bool selected);
+    void ApplyTitleFont(QPainter* dc, TitlePiece::FontSwitch font);
+    void DrawTitleMarker(const CObjectIndex& object, const CRect& cursor);
+    CRect DrawOneTickTitle(QPainter* dc, const CObjectIndex& object, CRect cursor, int start, int side);
+    void NextTitleRow(CRect& layout, const CRect& returned, int lineHeight) const;
+    void DrawMarkObjectTitle(QPainter* pDC, CObjectIndex& object, bool swing, int selected, int index, CRect& layout,
+                             int lineHeight, bool& lastBold);
+
+public:
     // Changing chart objects from records (DrawBlockChangeObjects.cpp). The record's settings
     // go to an object the block holds: the n-th (from 0) of the kinds the record is for, which
     // must carry the record's logic name (case counts), or for a compare chart the first with
