@@ -8,6 +8,7 @@
 #include "PaintSupport.h"
 
 #include "ChartKernel/PacketMemory.h"
+#include "platform/GdiRaster.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ std::vector<Ohlc> Closes(std::initializer_list<double> closes)
 struct GraphStylesBarsBlock : BarBlock {
     explicit GraphStylesBarsBlock(const std::vector<Ohlc>& bars, double pitch = 10.0) : BarBlock(bars, pitch)
     {
+        // The stick bars' style: the close is the bars' value.
+        block().m_nPriceKind = 23;
         element->SetOffOutSideColor(kOutline);
         element->SetOffInSideColor(kBody);
         element->SetOffInSideFill(1);
@@ -659,6 +662,83 @@ TEST(GraphStylesBarsHorzOSC, WithoutAValueAxisBarsScaleByTheLargestClose)
         const QStringList rects = f.Drawn(PaintRecord::Rect);
         ASSERT_EQ(rects.size(), 2);
         EXPECT_TRUE(rects[1].startsWith(QStringLiteral("(-32767,"))) << rects[1].toStdString();
+    }
+}
+
+// ---- the styles' pictures
+
+// Each style over twelve bars with an empty one, without labels, on a white block; gradients
+// and faces are compared with a tolerance, one-pixel pens exactly.
+TEST(GraphStylesBarsGolden, EachStyleLooksLikeItsPicture)
+{
+    const std::vector<Ohlc> bars{{30, 70, -40, 45}, {-20, 40, -20, 60}, {55, 85, -60, -30}, {10, 30, -10, 20},
+                                 {-45, 60, -80, 75}, {40, 20, -30, -55}, {0, 0, 0, DBL_MAX}, {25, 90, -5, 35},
+                                 {-10, 50, -50, -15}, {60, 65, -25, 85}, {15, 10, -70, 5}, {35, 80, -35, 50}};
+    const struct {
+        const char* file;
+        ENPriceKindType kind;
+        double pitch;
+        int tolerance;
+        void (*setUp)(StyleBars&);
+        void (CDrawBlock::*draw)(CObjectIndex*, int);
+    } styles[] = {
+        {"golden/GraphStylesBarsStick.png", 23, 9.0, 8,
+         [](StyleBars& f) {
+             Scale(f, 100, -100);
+             f.element->SetShowGradient(1);
+             f.pane.SetGradientType(1);
+             f.block().m_n3DDepthX = 3;
+             f.block().m_n3DDepthY = 3;
+             f.pane.SetBongMargin(2);
+         },
+         &CDrawBlock::DrawStickBarChart},
+        {"golden/GraphStylesBarsTwoSide.png", 26, 9.0, 8,
+         [](StyleBars& f) {
+             Scale(f, 100, -100);
+             f.element->SetShowGradient(1);
+             f.pane.SetGradientType(3);
+             f.pane.SetGradient_To(0xE0E0FF, 0);
+             f.pane.SetGradient_To(0xFFE0E0, 1);
+             f.pane.SetGradient_ToPos(1, 1);
+         },
+         &CDrawBlock::DrawTwoSideBarChart},
+        {"golden/GraphStylesBarsGroup.png", 27, 14.0, 0,
+         [](StyleBars& f) {
+             Scale(f, 100, -100);
+             f.pane.SetGroupDataCount(3);
+             f.pane.SetBongMargin(2);
+             f.element->SetDnInSideFill(0);
+         },
+         &CDrawBlock::DrawGroupBarChart},
+        {"golden/GraphStylesBarsUpDown.png", 22, 9.0, 0,
+         [](StyleBars& f) {
+             Scale(f, 100, -100);
+             f.pane.SetRiseFallBaseType(3);
+             f.pane.SetPrevClose(10);
+             f.element->SetDnInSideFill(0);
+         },
+         &CDrawBlock::DrawUpDownBarChart},
+        {"golden/GraphStylesBarsHorzOSC.png", 33, 9.0, 0,
+         [](StyleBars& f) {
+             CPacketMemory* store = f.pane.GetPacket(0);
+             double max = 0, min = 0;
+             store->GetMaxMinValue(0, store->GetPacketSize() - 1, PDT_CLOSE, max, min, 1, 0);
+             for (int i = 0; i < store->GetPacketSize(); ++i)
+                 store->SetValue(PDT_VOLUME, i, store->GetValue(PDT_OPEN, i));
+             f.pane.SetXAxisDataFormat(200);
+             f.block().m_dPriceVolMax = 100;
+             f.block().m_dPriceVolMin = -100;
+         },
+         &CDrawBlock::DrawHorzOSCBarChart},
+    };
+    for (const auto& style : styles) {
+        StyleBars f(bars, style.pitch);
+        f.block().m_nPriceKind = style.kind;
+        style.setUp(f);
+        (f.block().*style.draw)(f.price, 0);
+        EXPECT_EQ(GoldenMismatch(f.canvas.Done(), SourceFile(QString::fromLatin1(style.file)), style.tolerance),
+                  QString())
+            << style.file;
     }
 }
 
