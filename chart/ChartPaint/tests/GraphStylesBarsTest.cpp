@@ -591,6 +591,13 @@ TEST(GraphStylesBarsHorzOSC, RowsAndSidesOnTheValueAxis)
     EXPECT_EQ(g.Drawn(PaintRecord::Rect).first(), StyleBars::Rect(63, 11, 65, 59));
     EXPECT_EQ(RefFromColor(bars[0].pen.color()), kUpColour);
 
+    // A record without a volume has no bar; the rows after it do.
+    HorzRows v({40, DBL_MAX, 30, 30});
+    v.Record();
+    v.block().DrawHorzOSCBarChart(v.price, 0);
+    EXPECT_EQ(v.Drawn(PaintRecord::Rect).size(), 3);
+    EXPECT_TRUE(v.Drawn(PaintRecord::Line).isEmpty());
+
     // The first record without a close ends the rows.
     HorzRows h({40, -40, 30, 30});
     h.Empty(2, PDT_CLOSE);
