@@ -885,6 +885,90 @@ public:
     void DrawGroupBarChart(CObjectIndex* pObj, int bSelected);
     void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzOSCBarChart(CObjectIndex* pObj, int bSelected);
+    // What the bar styles share (DrawBarStyleSupport.cpp), for every bar renderer to use.
+    // The gradient pair a bar style starts from: white to dark grey.
+    static constexpr COLORREF BAR_GRADIENT_FROM = RGB(255, 255, 255);
+    static constexpr COLORREF BAR_GRADIENT_TO = RGB(169, 169, 169);
+    // The base of the bars: the pane's rise/fall base line, 0 without one or while it has no
+    // value; with middleInFrame, no base line and the pane's frame type 3 the middle of the
+    // range max..min.
+    double GetBarStyleBase(double max, double min, bool middleInFrame) const;
+    // The range an object is drawn against, starting from the block's own range, which the
+    // range call leaves as it is in some scale modes; percent as GetRendererRange gives it.
+    RendererRange GetBlockStartedRange(const CObjectIndex* object) const;
+    // What a bar style draws from: the object's first element, the price store, the bars in
+    // view and the range (started from the block's own with blockRange). Nothing to draw
+    // (IsEmpty) without an element, a store, a DC, a bar in view or a drawable range.
+    struct BarStyleSource {
+        const CObjectElement* element = nullptr;
+        CPacketMemory* store = nullptr;
+        int first = 0;
+        int last = -1;
+        RendererRange range;
+        bool IsEmpty() const { return !element; }
+        bool IsFlat() const { return range.max == range.min; }
+    };
+    BarStyleSource GetBarStyleSource(const CObjectIndex* object, bool blockRange) const;
+    // A computed pixel position held inside the range a device coordinate can take, so that
+    // a far-off value never overflows the int it becomes.
+    static int ClampPixel(double position);
+    // Puts the gradient colour to at end 0 or 1 of a bar's gradient pair and the body colour
+    // at the other end; another end leaves the pair as it is.
+    static void PlaceGradient(std::array<COLORREF, 2>& pair, int end, COLORREF to, COLORREF body);
+    // The pens and brushes of a three-dimensional bar's faces: every channel of the outline
+    // and the body colour 35 lower for the dark face, 35 higher for the light one.
+    struct BarFaces {
+        CPen* darkPen = nullptr;
+        CBrush* darkBrush = nullptr;
+        CPen* lightPen = nullptr;
+        CBrush* lightBrush = nullptr;
+    };
+    static BarFaces MakeBarFaces(RendererDC& dc, int style, int weight, COLORREF outline, COLORREF body);
+    // The place of the vertical bars of a bar style in view: the left edge x and width w of
+    // the current bar and the inset of its body, which keeps the pane's bar margin and never
+    // lets a body share the last drawn bar's right column in the proportional layout.
+    class BarWalk {
+    public:
+        explicit BarWalk(CDrawBlock& block);
+        int Left() const { return x + inset; }
+        int Right() const { return x + int(w); }
+        // The bar just placed was drawn (its right edge is the one the next body keeps off).
+        void Drawn() { m_lastRight = Right(); }
+        void Drawn(int right) { m_lastRight = right; }
+        // On to the bar after the one at rel of the visible range; newWidth: in the
+        // volume-candle layout it takes its own width.
+        void Next(int rel, bool newWidth = true);
+
+        double w;
+        int x;
+        int inset;
+
+    private:
+        int marginPart() const;
+        CDrawBlock& m_block;
+        int m_margin;
+        int m_lastRight;
+    };
+    // One vertical bar from row y to row base, left to right: narrower than two pixels a line
+    // in the right column, on a flat range a line at y, at most a pixel high one line at y
+    // and one at base when they differ, else a rectangle, or a gradient fill of the pane's
+    // gradient type when gradient is given. The bar's rectangle (its label goes against it)
+    // and whether it was drawn as a body.
+    struct StyleBar {
+        CRect rect;
+        bool body = false;
+    };
+    StyleBar DrawStyleBar(int left, int right, int y, int base, double w, bool flat, const COLORREF* gradient);
+    // A bar's value label in the pane's number format, centred on the bar, just above it or
+    // two pixels below it, in the DC's font and text colour.
+    void DrawBarLabel(const CRect& bar, double value, int textHeight, bool below);
+    // The box of a horizontal bar's label, centred on the bar's height: inside the bar's end
+    // when the text fits between that end and baseX, else beside the end outside the bar.
+    static CRect HorzBarLabelBox(const CRect& bar, int textWidth, int textHeight, int baseX, bool runsRight,
+                                 bool& outside);
+    // Writes it right-aligned and vertically centred in the pane's text colour; an outside
+    // label in the inverted colour when the text colour is the background's.
+    void DrawHorzBarLabel(const QString& text, CRect box, bool outside);
 
     // Horizontal, stacked and waterfall bars, the volume-at-price bands and the data-grid
     // highlight (DrawHorzBarCharts.cpp, DrawStackBarChart.cpp, DrawWaterfallChart.cpp,
