@@ -92,15 +92,7 @@ bool ElementsFit(const CObjectIndex& object, const CProperty_INDICA& record)
 
 void StyleElement(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line)
 {
-    element.SetLineColor(line.m_color);
-    element.SetLineStyle(line.m_style);
-    element.SetLineWeight(line.m_weight);
-    element.SetElmIndicaType(line.m_drawType);
-    element.SetSubInfo1(line.m_subType);
-    element.SetSubInfo2(line.m_subType2);
-    element.SetSubInfo3(line.m_subType3);
-    element.SetSubInfo4(line.m_subType4);
-    element.SetSubInfo5(line.m_subType5);
+    StyleRecordLine(element, line);
     element.SetElmOSCBaseType(line.m_lineValue1);
     element.SetElmBARBaseType(line.m_lineValue2);
     element.SetShowLastValue(line.m_lineValue3);
@@ -240,16 +232,8 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
     object->SetCalcObjI_Info(r.m_calculationInfo);
     object->SetCalcObjD_Info(r.m_calculationValue1);
     object->SetCalcObj_Value(r.m_calculationValue2);
-    const int bases = std::min<int>(int(r.m_baseLines.size()), LOGIC_BASE_ROOM);
-    object->SetLogicBaseCount(bases);
-    for (int i = 0; i < bases; ++i) {
-        const auto& b = r.m_baseLines.at(i);
-        object->SetLogicBaseParam(i, tagBaseParam{b.m_type, b.m_value, b.m_calculation, b.m_color, b.m_style,
-                                                  b.m_weight});
-    }
-    object->ClearDataBindingInfo();
-    for (const auto& binding : r.m_bindings)
-        object->AddDataBinding(binding.m_value1, binding.m_value2, binding.m_text1, binding.m_text2, binding.m_value3);
+    CopyRecordBaseLines(*object, r);
+    CopyRecordBindings(*object, r);
     AddChartObject(object);
 }
 

@@ -1,8 +1,10 @@
 #include "LogicObjectSupport.h"
 
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartPaint/PaneRecords.h"
 #include "ChartPaint/BasicBlock.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -86,4 +88,58 @@ double CheckedMethodValue(int type, double value)
         return value;
     const double method = std::trunc(value);
     return method < 0.0 || method > 9.0 ? 2.0 : value;
+}
+
+void ApplyBaseParams(CObjectIndex& object, const tagBaseParam* bases, int count)
+{
+    const int n = std::clamp(count, 0, LOGIC_BASE_ROOM);
+    object.SetLogicBaseCount(n);
+    for (int i = 0; i < n; ++i)
+        object.SetLogicBaseParam(i, bases[i]);
+}
+
+void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line)
+{
+    element.SetLineColor(line.crColor);
+    element.SetLineStyle(line.nStyle);
+    element.SetLineWeight(line.nWidth);
+    element.SetElmIndicaType(line.nDrawType);
+    element.SetSubInfo1(line.nSubValues[0]);
+    element.SetSubInfo2(line.nSubValues[1]);
+    element.SetSubInfo3(line.nSubValues[2]);
+    element.SetSubInfo4(line.nSubValues[3]);
+    element.SetSubInfo5(line.nSubValues[4]);
+    element.SetElmOSCBaseType(line.nOSCBase);
+    element.SetElmBARBaseType(line.nBARBase);
+}
+
+void StyleRecordLine(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line)
+{
+    element.SetLineColor(line.m_color);
+    element.SetLineStyle(line.m_style);
+    element.SetLineWeight(line.m_weight);
+    element.SetElmIndicaType(line.m_drawType);
+    element.SetSubInfo1(line.m_subType);
+    element.SetSubInfo2(line.m_subType2);
+    element.SetSubInfo3(line.m_subType3);
+    element.SetSubInfo4(line.m_subType4);
+    element.SetSubInfo5(line.m_subType5);
+}
+
+void CopyRecordBaseLines(CObjectIndex& object, const CProperty_INDICA& record)
+{
+    const int bases = std::min<int>(int(record.m_baseLines.size()), LOGIC_BASE_ROOM);
+    object.SetLogicBaseCount(bases);
+    for (int i = 0; i < bases; ++i) {
+        const auto& b = record.m_baseLines.at(i);
+        object.SetLogicBaseParam(i, tagBaseParam{b.m_type, b.m_value, b.m_calculation, b.m_color, b.m_style,
+                                                 b.m_weight});
+    }
+}
+
+void CopyRecordBindings(CObjectIndex& object, const CProperty_INDICA& record)
+{
+    object.ClearDataBindingInfo();
+    for (const auto& b : record.m_bindings)
+        object.AddDataBinding(b.m_value1, b.m_value2, b.m_text1, b.m_text2, b.m_value3);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "ChartDataStore/ObjectTypes.h"
+#include "ChartDialogs/PropertyINDICA.h"
 
 #include <QList>
 #include <QString>
 
 class CBasicBlock;
+class CObjectElement;
 class CObjectIndex;
+struct tagBaseParam;
+struct tagLogicIndicaLine;
 
 // What indicator and logic objects share when they are made from records.
 
@@ -38,3 +42,15 @@ QString FormatElementTitle(const QString& name, const CObjectIndex& object, cons
 
 // A moving-average method (type 2) outside 0-9 is the simple average (2).
 double CheckedMethodValue(int type, double value);
+
+// The first count base lines (at most the descriptor's room) become the object's.
+void ApplyBaseParams(CObjectIndex& object, const tagBaseParam* bases, int count);
+// An element drawn as a settings record's line says: colour, pen, draw type, the five
+// sub-values and the two base types.
+void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line);
+// The same from a saved record's line: draw type, the five sub-values and the pen.
+void StyleRecordLine(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line);
+// A saved record's base lines (at most the descriptor's room) and data bindings become the
+// object's, its earlier bindings cleared.
+void CopyRecordBaseLines(CObjectIndex& object, const CProperty_INDICA& record);
+void CopyRecordBindings(CObjectIndex& object, const CProperty_INDICA& record);
