@@ -5,6 +5,7 @@
 
 #include "LogicObjectSupport.h"
 #include "PaneLog.h"
+#include "RecordObjectCopy.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/PropertyINDICA.h"
@@ -123,8 +124,8 @@ int CDrawBlock::AddCompareChartObjFromRecord(CProperty_INDICA* record)
         m_nPriceKind = COMPARE_PRICE_KIND;
     CObjectElement* element = object->AddObjElement(QString(), PST_OHLCV);
     if (!r.m_lines.isEmpty())
-        StyleRecordLine(*element, r.m_lines.first());
-    CopyRecordBindings(*object, r);
+        StyleIndicaElement(*element, r.m_lines.first());
+    CopyDataBindings(*object, r.m_bindings);
     AddChartObject(object);
     return 1;
 }
@@ -152,7 +153,7 @@ int CDrawBlock::AddCompareANALObjFromRecord(CProperty_INDICA* record)
     CopyMerge(*object, r);
     // Loading the compare-analysis settings comes with the descriptor's compare-analysis
     // loader.
-    StyleRecordLine(*object->AddObjElement(r.m_lines.first().m_lineName, PST_CLOSE), r.m_lines.first());
+    StyleIndicaElement(*object->AddObjElement(r.m_lines.first().m_lineName, PST_CLOSE), r.m_lines.first());
     if (!CarriesOwnSettings(r.m_yScaleType)) {
         const int params = std::min<int>(int(r.m_params.size()), LOGIC_PARAM_ROOM);
         for (int i = 0; i < params; ++i) {
@@ -162,8 +163,8 @@ int CDrawBlock::AddCompareANALObjFromRecord(CProperty_INDICA* record)
             object->SetLogicFuncParam(i, param);
         }
     }
-    CopyRecordBaseLines(*object, r);
-    CopyRecordBindings(*object, r);
+    CopyIndicaBaseLines(*object, r.m_baseLines);
+    CopyDataBindings(*object, r.m_bindings);
     AddChartObject(object);
     return 1;
 }
@@ -209,12 +210,10 @@ int CDrawBlock::AddMarketChartObjFromRecord(CProperty_INDICA* record)
                                                                             : PST_DATETIME_CLOSE;
     for (const auto& line : r.m_lines) {
         CObjectElement* element = object->AddObjElement(line.m_lineName, structure);
-        StyleRecordLine(*element, line);
-        element->SetElmOSCBaseType(line.m_lineValue1);
-        element->SetElmBARBaseType(line.m_lineValue2);
+        StyleIndicaElement(*element, line);
     }
-    CopyRecordBaseLines(*object, r);
-    CopyRecordBindings(*object, r);
+    CopyIndicaBaseLines(*object, r.m_baseLines);
+    CopyDataBindings(*object, r.m_bindings);
     AddChartObject(object);
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "LogicObjectSupport.h"
 #include "MovingAverageNames.h"
 #include "PaneLog.h"
+#include "RecordObjectCopy.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/PropertyINDICA.h"
@@ -90,33 +91,6 @@ bool ElementsFit(const CObjectIndex& object, const CProperty_INDICA& record)
     return true;
 }
 
-void StyleElement(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line)
-{
-    StyleRecordLine(element, line);
-    element.SetElmOSCBaseType(line.m_lineValue1);
-    element.SetElmBARBaseType(line.m_lineValue2);
-    element.SetShowLastValue(line.m_lineValue3);
-}
-
-void StyleSignal(CObjectElement& signal, const CProperty_INDICA& record)
-{
-    signal.SetLineStyle(record.m_signalStyle);
-    signal.SetLineWeight(record.m_signalWeight);
-    signal.SetSignalPeriod(record.m_signalPeriod);
-    signal.SetLineColor(record.m_signalColor);
-    signal.SetSignalCalcType(ENMovingAvgCalcType(record.m_signalMAType));
-    signal.SetSignalBuySell(record.m_signalBuySell);
-    signal.SetElmIndicaType(record.m_signalDrawType);
-    signal.SetSubInfo1(record.m_signalSetting8);
-    signal.SetSubInfo2(record.m_signalSetting9);
-    signal.SetSubInfo3(record.m_signalSetting10);
-    signal.SetSubInfo4(record.m_signalSetting11);
-    signal.SetSubInfo5(record.m_signalSetting12);
-    signal.SetElmOSCBaseType(record.m_signalSetting13);
-    signal.SetElmBARBaseType(record.m_signalSetting14);
-    signal.SetShowLastValue(record.m_signalSetting15);
-}
-
 // The record's values over the definition's parameters, by position.
 void MergeParams(CObjectIndex& object, const CProperty_INDICA& record)
 {
@@ -189,16 +163,7 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
     object->SetObjCompMkTask(r.m_compareMarketTask);
     object->SetObjFrequncy(r.m_frequency);
     object->SetObjFrqValue(r.m_frequencyValue);
-    object->SetObjFloatPoint(r.m_floatingPoint);
-    object->SetShowTitleName(r.m_showTitle);
-    object->SetTitleObjDspType(r.m_titleDisplayType);
-    object->SetIchimokuFiilBand(r.m_ichimokuBandFill);
-    object->SetIChimokuUpCloud(r.m_ichimokuUpColor);
-    object->SetIChimokuDnCloud(r.m_ichimokuDownColor);
-    object->SetAutoVolBand(r.m_autoVolumeBand);
-    object->SetN_MAPeriodSignal(r.m_nmaPeriodSignal);
-    object->SetN_MAPriceRatio(r.m_nmaPriceRatio);
-    object->SetMARegionBox(r.m_maRegionBox);
+    CopyIndicaDisplay(*object, r);
 
     const int frameType = m_pBasicBlock ? m_pBasicBlock->GetChartFrameType() : 0;
     for (int i = 0; i < r.m_lines.size(); ++i) {
@@ -221,10 +186,10 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
                 values.append({param.m_data, param.m_value});
             element->SetElmLogicName(FormatElementTitle(line.m_lineName, *object, values));
         }
-        StyleElement(*element, line);
+        StyleIndicaElement(*element, line);
     }
     if (r.m_lines.size() == 1 && !userData)
-        StyleSignal(*object->AddObjSigElement(r.m_signalColor), r);
+        StyleIndicaSignal(*object->AddObjSigElement(r.m_signalColor), r, true);
     if (!average)
         MergeParams(*object, r);
 
@@ -232,8 +197,8 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
     object->SetCalcObjI_Info(r.m_calculationInfo);
     object->SetCalcObjD_Info(r.m_calculationValue1);
     object->SetCalcObj_Value(r.m_calculationValue2);
-    CopyRecordBaseLines(*object, r);
-    CopyRecordBindings(*object, r);
+    CopyIndicaBaseLines(*object, r.m_baseLines);
+    CopyDataBindings(*object, r.m_bindings);
     AddChartObject(object);
 }
 

@@ -112,34 +112,3 @@ void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line)
     element.SetElmOSCBaseType(line.nOSCBase);
     element.SetElmBARBaseType(line.nBARBase);
 }
-
-void StyleRecordLine(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line)
-{
-    element.SetLineColor(line.m_color);
-    element.SetLineStyle(line.m_style);
-    element.SetLineWeight(line.m_weight);
-    element.SetElmIndicaType(line.m_drawType);
-    element.SetSubInfo1(line.m_subType);
-    element.SetSubInfo2(line.m_subType2);
-    element.SetSubInfo3(line.m_subType3);
-    element.SetSubInfo4(line.m_subType4);
-    element.SetSubInfo5(line.m_subType5);
-}
-
-void CopyRecordBaseLines(CObjectIndex& object, const CProperty_INDICA& record)
-{
-    const int bases = std::min<int>(int(record.m_baseLines.size()), LOGIC_BASE_ROOM);
-    object.SetLogicBaseCount(bases);
-    for (int i = 0; i < bases; ++i) {
-        const auto& b = record.m_baseLines.at(i);
-        object.SetLogicBaseParam(i, tagBaseParam{b.m_type, b.m_value, b.m_calculation, b.m_color, b.m_style,
-                                                 b.m_weight});
-    }
-}
-
-void CopyRecordBindings(CObjectIndex& object, const CProperty_INDICA& record)
-{
-    object.ClearDataBindingInfo();
-    for (const auto& b : record.m_bindings)
-        object.AddDataBinding(b.m_value1, b.m_value2, b.m_text1, b.m_text2, b.m_value3);
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ChartDataStore/ObjectTypes.h"
-#include "ChartDialogs/PropertyINDICA.h"
 
 #include <QList>
 #include <QString>
@@ -48,9 +47,3 @@ void ApplyBaseParams(CObjectIndex& object, const tagBaseParam* bases, int count)
 // An element drawn as a settings record's line says: colour, pen, draw type, the five
 // sub-values and the two base types.
 void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line);
-// The same from a saved record's line: draw type, the five sub-values and the pen.
-void StyleRecordLine(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line);
-// A saved record's base lines (at most the descriptor's room) and data bindings become the
-// object's, its earlier bindings cleared.
-void CopyRecordBaseLines(CObjectIndex& object, const CProperty_INDICA& record);
-void CopyRecordBindings(CObjectIndex& object, const CProperty_INDICA& record);
