@@ -6,6 +6,10 @@
 #include "ChartKernel/DBSubINDICA.h"
 #include "platform/Sound.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 class UserData : public LogicFolderFixture {
@@ -190,6 +194,53 @@ TEST_F(UserData, UserSeriesLinesAndTexts)
     EXPECT_EQ(f.pane.GetDateChangeIndex(0), 53);
     EXPECT_EQ(f.pane.GetDateChangeIndex(1), 60);
     EXPECT_EQ(f.pane.GetDateChangeIndex(2), 0) << "a change at row 0 stays";
+}
+
+// The special price kinds' calculation settings: the point-and-figure section of the two
+// texts and the given period, the others' kind section with the pane's period.
+TEST(UserDataSpecialSettings, PricePropertyEntriesOrTheKindsDefaults)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Local0101"))));
+    PaneFixture p;
+    p.pane.SetPathChtUser(dir.path());
+    p.pane.SetChtTRNumber(QStringLiteral("0101"));
+    auto* special = new CObjectIndex(OBJECT_KIND_PRICE, 0, QStringLiteral("가격차트"));
+    p.pane.CreateCalcBlock(0, 0)->AddChartObject(special);
+    p.pane.SetPacketPeriodType(4);
+
+    p.pane.ChangePriceKindType(13);
+    p.pane.AdjustCalcObjD_Info({}, {}, ENPacketPeriodType(4));
+    EXPECT_EQ(special->GetCalcObjI_Info(), 1) << "daily Renko without entries";
+    EXPECT_DOUBLE_EQ(special->GetCalcObjD_Info(), 0.015);
+    p.pane.SetPacketPeriodType(2);
+    p.pane.AdjustCalcObjD_Info({}, {}, ENPacketPeriodType(4));
+    EXPECT_DOUBLE_EQ(special->GetCalcObjD_Info(), 0.001);
+
+    const QString file = dir.filePath(QStringLiteral("Local0101/PriceProperty.inf"));
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    const QString text = QStringLiteral("[P&&F차트_A_B]\r\nCalcType_5=4\r\nCalcSize_5=2\r\nCalcRatio_5=2.5\r\n"
+                                        "CalcRatio_6=0.5\r\n[역시계곡선]\r\nCalcPeriod_4=30\r\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    ini.write(bytes);
+    ini.close();
+
+    p.pane.SetPacketPeriodType(4);
+    p.pane.ChangePriceKindType(11);
+    p.pane.AdjustCalcObjD_Info(QStringLiteral("A"), QStringLiteral("B"), ENPacketPeriodType(5));
+    EXPECT_EQ(special->GetCalcObj_Type(), 4);
+    EXPECT_EQ(special->GetCalcObjI_Info(), 2);
+    EXPECT_DOUBLE_EQ(special->GetCalcObjD_Info(), 2.5);
+    p.pane.AdjustCalcObjD_Info(QStringLiteral("A"), QStringLiteral("B"), ENPacketPeriodType(6));
+    EXPECT_EQ(special->GetCalcObj_Type(), 6) << "a box below 1.0 switches the daily type to 6";
+    EXPECT_EQ(special->GetCalcObjI_Info(), 3);
+
+    p.pane.ChangePriceKindType(12);
+    p.pane.AdjustCalcObjD_Info({}, {}, ENPacketPeriodType(0));
+    EXPECT_EQ(special->GetCalcObjI_Info(), 30) << "the pane's period names the key";
+    EXPECT_EQ(special->GetCalcObj_Type(), 2);
 }
 
 } // namespace

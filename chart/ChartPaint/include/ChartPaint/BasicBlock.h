@@ -1175,6 +1175,11 @@ public:
     void ClearHourChange() { m_HourChanges.clear(); }
     tagDATEChangeInfo GetDateChangeInfo(int i) const { return m_DateChanges.value(i); }
     tagDATEChangeInfo GetHourChangeInfo(int i) const { return m_HourChanges.value(i); }
+    // The calculation settings of the pane's special price kind read from "PriceProperty.inf"
+    // into the special-chart block's price object: point and figure from the section
+    // "P&&F차트_<first>_<second>" with the keys of the given period, the others from the kind's
+    // section with the pane's period. Nothing without that object.
+    void AdjustCalcObjD_Info(const QString& first, const QString& second, ENPacketPeriodType period);
 
     // User series, user lines and label texts (BasicBlockUserData.cpp). Objects are found
     // by their exact logic name (case counts); -1 when none has it.

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int PERIOD_DAY = 4;
+constexpr int ADJUST_DAILY_PERIOD = 4;
 constexpr int ISSUE_SCALE = 8;
 
 // Whether two rows of the main series fall on one calendar day (the date-time's part
@@ -32,7 +32,7 @@ int CBasicBlock::AddAdjustPriceContent(int row, const QString& text, double valu
                                        unsigned long setting, double ratio)
 {
     // Intraday, one adjustment per calendar day: a later one of the same day is not added.
-    if (m_PacketPeriodType < PERIOD_DAY && !m_AdjustPrices.isEmpty()
+    if (m_PacketPeriodType < ADJUST_DAILY_PERIOD && !m_AdjustPrices.isEmpty()
         && SameDay(GetPacket(0), m_PacketTotSize, m_AdjustPrices.last().nIndex, row))
         return int(m_AdjustPrices.size());
     m_AdjustPrices.append(tagRATEModifyInfo{row, value, ratio, setting, text, kind});
@@ -46,7 +46,7 @@ int CBasicBlock::AddAdjustPriceContent(int block, int position, int row, const Q
     if (!object)
         return 0;
     const int count = object->GetAdjustPriceCount();
-    if (m_PacketPeriodType < PERIOD_DAY && count > 0
+    if (m_PacketPeriodType < ADJUST_DAILY_PERIOD && count > 0
         && SameDay(GetPacket(0), m_PacketTotSize, object->GetAdjustPriceContent(count - 1).nIndex, row))
         return count;
     object->AddAdjustPriceContent(tagRATEModifyInfo{row, value, ratio, setting, text, kind});

@@ -17,7 +17,7 @@ namespace {
 constexpr int kKeyText = 29;
 constexpr int MARKET_OPTIONS = 34;
 constexpr int MARKET_INDEX_OPTIONS = 4;
-constexpr int PERIOD_DAY = 4;
+constexpr int ADMISSION_DAILY_PERIOD = 4;
 
 // An integer text as the definitions hold it: leading blanks, then digits; 0 without.
 int IntOf(const QString& text)
@@ -51,7 +51,7 @@ int CBasicBlock::CheckEnableAddObject(ENObjectYScaleType yScale, const QString& 
     if (!HasDataForMarket(request, useKind, market, IntOf(m_ChtTRNumber)))
         return -1;
     if (IsProgramTrading(name)) {
-        if (m_PacketPeriodType >= PERIOD_DAY)
+        if (m_PacketPeriodType >= ADMISSION_DAILY_PERIOD)
             return 0;
     } else if (!HasDataForCompression(request, m_PacketPeriodType)) {
         return 0;
@@ -59,7 +59,7 @@ int CBasicBlock::CheckEnableAddObject(ENObjectYScaleType yScale, const QString& 
     if (name == QStringLiteral("파생분석_내재변동성")) {
         if (market != MARKET_OPTIONS && market != MARKET_INDEX_OPTIONS)
             return -1;
-        return m_PacketPeriodType == PERIOD_DAY ? 1 : 0;
+        return m_PacketPeriodType == ADMISSION_DAILY_PERIOD ? 1 : 0;
     }
     return 1;
 }

@@ -20,7 +20,7 @@ constexpr int PRICE_SCALE = 0;
 constexpr int NO_PEN = 5;
 
 // The first object of that name and key; its block and position.
-CObjectIndex* FindKeyedObject(const QList<CDrawBlock*>& blocks, const QString& name, int key, int& block,
+CObjectIndex* FindHostObject(const QList<CDrawBlock*>& blocks, const QString& name, int key, int& block,
                               int& position)
 {
     for (int b = 0; b < blocks.size(); ++b) {
@@ -36,7 +36,7 @@ CObjectIndex* FindKeyedObject(const QList<CDrawBlock*>& blocks, const QString& n
     return nullptr;
 }
 
-void StyleSignal(CObjectElement& signal, const tagLogicIndicaDB& record)
+void StyleRecordSignal(CObjectElement& signal, const tagLogicIndicaDB& record)
 {
     const auto& v = record.nSettings;
     signal.SetLineColor(COLORREF(v[LIS_SIGNAL_COLOR]));
@@ -83,7 +83,7 @@ int CBasicBlock::ChangeFMObjectPropertyIndex(int, const QString& name, int key, 
 {
     int block = -1;
     int position = -1;
-    CObjectIndex* object = FindKeyedObject(m_DrawBlocks, name, key, block, position);
+    CObjectIndex* object = FindHostObject(m_DrawBlocks, name, key, block, position);
     if (!object)
         return 0;
     object->SetPrice_ObjPropertyInfo(10, int(colour), 0);
@@ -129,7 +129,7 @@ void CBasicBlock::AddFMUserChartObj(ENObjectKindType, const tagLogicIndicaDB* re
             if (record->nSettings[LIS_SIGNAL_STYLE] != NO_PEN)
                 object->AddObjSigElement(0);
         } else {
-            StyleSignal(*object->GetObjSigElement(), *record);
+            StyleRecordSignal(*object->GetObjSigElement(), *record);
         }
     }
     const int params = std::clamp(record->nParamCount, 0, std::min(LOGIC_PARAM_ROOM, int(record->params.size())));
@@ -209,7 +209,7 @@ void CBasicBlock::DelFMChartObjectIndex(const QString& name, ENObjectKindType ki
 {
     int block = -1;
     int position = -1;
-    if (!FindKeyedObject(m_DrawBlocks, name, key, block, position))
+    if (!FindHostObject(m_DrawBlocks, name, key, block, position))
         return;
     int ordinal = 0;
     const QList<CObjectIndex*>& objects = m_DrawBlocks.at(block)->m_arrObject;

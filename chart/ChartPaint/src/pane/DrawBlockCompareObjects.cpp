@@ -21,7 +21,7 @@ constexpr int DATA_KIND_MARKET = 2;
 constexpr int DATA_KIND_NEWS = 3;
 constexpr int DATA_KIND_ANALYSIS = 5;
 constexpr int COMPARE_SCALE = 5;
-constexpr int COMPARE_PRICE_KIND = 3;
+constexpr int RECORD_COMPARE_PRICE_KIND = 3;
 
 bool CarriesOwnSettings(int type)
 {
@@ -121,7 +121,7 @@ int CDrawBlock::AddCompareChartObjFromRecord(CProperty_INDICA* record)
     object->Set1TickBSImpType(EnFXBuySellType(r.m_fxBuySellType));
     CopyMerge(*object, r);
     if (m_arrObject.isEmpty())
-        m_nPriceKind = COMPARE_PRICE_KIND;
+        m_nPriceKind = RECORD_COMPARE_PRICE_KIND;
     CObjectElement* element = object->AddObjElement(QString(), PST_OHLCV);
     if (!r.m_lines.isEmpty())
         StyleIndicaElement(*element, r.m_lines.first());
