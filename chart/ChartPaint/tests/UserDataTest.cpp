@@ -115,6 +115,18 @@ TEST_F(UserData, AnIndicatorFromItsSettingsRecord)
     f.pane.AddFMUserChartObj(0, &other, 0, 0);
     EXPECT_EQ(Objects(0), 3);
     EXPECT_EQ(f.pane.GetBlockCount(), 2) << "scale 6 adds nothing";
+
+    // A settings record with nothing selected adds its indicator: a moving-average family
+    // from the record's own lines.
+    for (int b = 0; b < f.pane.GetBlockCount(); ++b)
+        f.Block(b).SetSelectedObject(-1);
+    tagLogicIndicaDB ribbon = Record(4, 2, 5);
+    ribbon.strName = QStringLiteral("이평그물지표");
+    f.pane.ChangeLogicIndicaDB(&ribbon);
+    ASSERT_EQ(f.pane.GetBlockCount(), 3);
+    const CObjectIndex* added = f.Block(2).GetIndexObject(0);
+    EXPECT_EQ(added->GetObjLogicName(), QStringLiteral("이평그물지표"));
+    EXPECT_EQ(added->GetObjElementCount(), 2);
 }
 
 TEST_F(UserData, RemovalsByKindOrdinalAndName)
