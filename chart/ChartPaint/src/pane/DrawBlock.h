@@ -25,6 +25,7 @@ class CProperty_OPTIMIZE;
 class CProperty_PATTERN;
 class CProperty_REGION;
 class CProperty_SIGNAL;
+class CProperty_VOLUME;
 struct tagOptimizeSymbolInd;
 struct ValueRange;
 class CObjectIndex;
@@ -1008,6 +1009,21 @@ public:
 
     // Comparison, market, news and user objects and their removal, admission and bindings
     // (DrawBlockCompareObjects.cpp, DrawBlockUserObjects.cpp).
+    // Objects from the records of saved charts; 1 added, 0 refused (a duplicate compared
+    // item: "이미 존재 하는 종목입니다").
+    int AddCompareChartObjFromRecord(CProperty_INDICA* record);
+    int AddCompareANALObjFromRecord(CProperty_INDICA* record);
+    int AddMarketChartObjFromRecord(CProperty_INDICA* record);
+    void AddVolumeChartObj(CProperty_VOLUME* record);
+    // The block's volume object takes the record's settings; nothing without one.
+    void ChangeVolumeChartObj(CProperty_VOLUME* record);
+    int AddUserChartObjFromRecord(const tagUserIndicaDB& record);
+    // The block's price object becomes the market series of that name, drawn so; 1.
+    int ChangeMarketPriceObj(ENObjectYScaleType type, const QString& name, ENObjectIndicaType drawType,
+                             COLORREF colour, int style, int weight);
+    // The compared item of these keys (market compared whole); null when none.
+    CObjectIndex* FindCompareItem(const QString& code, const QString& market, const QString& task,
+                                  const QString& division, int timeSeries) const;
 
     // Imports, the chart from text, alignment of compared series, rate matching and the
     // real-time store updates (DrawBlockAlignment.cpp, DrawBlockImport.cpp).
