@@ -12,6 +12,7 @@
 #include "ChartKernel/ValueFormat.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 #include <memory>
