@@ -81,7 +81,8 @@ TEST(AreaStylesLineDot, DotsOnEveryValueAndLinesOnlyBetweenTwo)
         LineDotBlock f({10, E, 30, E, 50, 60}, width);
         f.block().m_dBarWidth = width;
         const auto records = f.Record([&] { f.block().DrawLineDotChart(f.price, 0); });
-        const auto x = [&](int k) { return f.block().CalcXCenterPos(0, 0) + k * int(width); };
+        const int pitch = int(width);
+        const auto x = [&](int k) { return f.block().CalcXCenterPos(0, 0) + k * pitch; };
         EXPECT_EQ(AreaBlock::Boxes(records, PaintRecord::Ellipse),
                   QStringList({BoxAround(x(0), 100, radius), BoxAround(x(2), 80, radius), BoxAround(x(4), 60, radius),
                                BoxAround(x(5), 50, radius)}))
