@@ -9,6 +9,9 @@
 #include <functional>
 
 // The colours of the area styles' sets, each its own.
+// An empty value in a test series.
+constexpr double kAreaNoValue = DBL_MAX;
+
 constexpr COLORREF kAreaOutline = 0x204080;
 constexpr COLORREF kAreaInside = 0x40C0FF;
 constexpr COLORREF kMarkOutline = 0x008000;

@@ -7,19 +7,18 @@
 
 namespace {
 
-constexpr double E = DBL_MAX;
-constexpr COLORREF kStepUp = 0x0000FF;
-constexpr COLORREF kStepDown = 0xFF0000;
+constexpr COLORREF kAreaStepUp = 0x0000FF;
+constexpr COLORREF kAreaStepDown = 0xFF0000;
 
 // A box of half size r around (x, y), as AreaBlock::Box writes it.
-QString BoxAround(int x, int y, int r)
+QString AreaBoxAround(int x, int y, int r)
 {
     return QStringLiteral("%1,%2,%3,%4").arg(x - r).arg(y - r).arg(x + r).arg(y + r);
 }
 
 // The line-dot chart is a style of graph panes, where the price object's value is its close.
-struct LineDotBlock : AreaBlock {
-    explicit LineDotBlock(const std::vector<double>& closes, double pitch = 10.0) : AreaBlock(Closes(closes), pitch)
+struct AreaLineDotBlock : AreaBlock {
+    explicit AreaLineDotBlock(const std::vector<double>& closes, double pitch = 10.0) : AreaBlock(Closes(closes), pitch)
     {
         pane.SetChartFrameType(6);
         block().m_nPriceKind = 29;
@@ -38,7 +37,7 @@ TEST(AreaStylesDot, MarksAreNeverSmallerThanFivePixels)
         const auto records = f.Record([&] { f.block().DrawDotChart(f.price, 0); });
         const int x0 = f.block().CalcXCenterPos(0, 0);
         const int x1 = f.block().CalcXCenterPos(1, 0);
-        EXPECT_EQ(AreaBlock::Boxes(records, PaintRecord::Ellipse), QStringList({BoxAround(x0, 60, half), BoxAround(x1, 60, half)}))
+        EXPECT_EQ(AreaBlock::Boxes(records, PaintRecord::Ellipse), QStringList({AreaBoxAround(x0, 60, half), AreaBoxAround(x1, 60, half)}))
             << width;
     }
 }
@@ -52,7 +51,7 @@ TEST(AreaStylesDot, ShapesAndEmptyValues)
     } shapes[] = {{0, PaintRecord::Ellipse, 1}, {1, PaintRecord::Rect, 1}, {2, PaintRecord::Line, 2},
                   {3, PaintRecord::Line, 2},    {4, PaintRecord::Polygon, 1}, {5, PaintRecord::Rect, 0}};
     for (const auto& s : shapes) {
-        AreaBlock f(AreaBlock::Closes({20, E, 40}));
+        AreaBlock f(AreaBlock::Closes({20, kAreaNoValue, 40}));
         f.element->SetSubInfo1(s.shape);
         const auto records = f.Record([&] { f.block().DrawDotChart(f.price, 0); });
         EXPECT_EQ(records.size(), 2 * s.perMark) << s.shape;
@@ -78,14 +77,14 @@ TEST(AreaStylesLineDot, DotsOnEveryValueAndLinesOnlyBetweenTwo)
 {
     const std::pair<double, int> radii[] = {{3.0, 1}, {6.0, 1}, {16.0, 2}, {40.0, 5}};
     for (auto [width, radius] : radii) {
-        LineDotBlock f({10, E, 30, E, 50, 60}, width);
+        AreaLineDotBlock f({10, kAreaNoValue, 30, kAreaNoValue, 50, 60}, width);
         f.block().m_dBarWidth = width;
         const auto records = f.Record([&] { f.block().DrawLineDotChart(f.price, 0); });
         const int pitch = int(width);
         const auto x = [&](int k) { return f.block().CalcXCenterPos(0, 0) + k * pitch; };
         EXPECT_EQ(AreaBlock::Boxes(records, PaintRecord::Ellipse),
-                  QStringList({BoxAround(x(0), 100, radius), BoxAround(x(2), 80, radius), BoxAround(x(4), 60, radius),
-                               BoxAround(x(5), 50, radius)}))
+                  QStringList({AreaBoxAround(x(0), 100, radius), AreaBoxAround(x(2), 80, radius), AreaBoxAround(x(4), 60, radius),
+                               AreaBoxAround(x(5), 50, radius)}))
             << width;
         QStringList segments;
         for (const PaintRecord& r : records)
@@ -100,7 +99,7 @@ TEST(AreaStylesLineDot, DotsOnEveryValueAndLinesOnlyBetweenTwo)
 TEST(AreaStylesLineDot, LabelsAboveOrBelowTheDots)
 {
     for (int direction : {0, 1, 7}) {
-        LineDotBlock f({40, 60});
+        AreaLineDotBlock f({40, 60});
         f.block().m_dBarWidth = 16.0;
         f.pane.SetShowLabelText(1);
         f.price->SetLabelTextDirect(direction);
@@ -125,7 +124,7 @@ TEST(AreaStylesLineDot, LabelsAboveOrBelowTheDots)
 
 TEST(AreaStylesLineDot, TheSelectedObjectIsOnePixelWiderAndMarked)
 {
-    LineDotBlock f({40, 60, 50});
+    AreaLineDotBlock f({40, 60, 50});
     f.element->SetLineWeight(2);
     const auto records = f.Record([&] { f.block().DrawLineDotChart(f.price, 1); });
     int xorMarks = 0;
@@ -143,13 +142,13 @@ TEST(AreaStylesLineDot, TheSelectedObjectIsOnePixelWiderAndMarked)
 TEST(AreaStylesStep, TreadsRisersAndTheirColours)
 {
     AreaBlock f(AreaBlock::Closes({50, 60, 40, 40, 70}));
-    f.element->SetUpOutSideColor(kStepUp);
-    f.element->SetDnOutSideColor(kStepDown);
+    f.element->SetUpOutSideColor(kAreaStepUp);
+    f.element->SetDnOutSideColor(kAreaStepDown);
     f.pane.SetWeightDataSize(2);
     const auto records = f.Record([&] { f.block().DrawStepChart(f.price, 0); });
     QStringList lines;
     for (const PaintRecord& r : records)
-        lines << QStringLiteral("%1 %2,%3").arg(RefFromColor(r.pen.color()) == kStepUp ? "up" : "down")
+        lines << QStringLiteral("%1 %2,%3").arg(RefFromColor(r.pen.color()) == kAreaStepUp ? "up" : "down")
                      .arg(r.points[0].x())
                      .arg(r.points[0].y());
     EXPECT_EQ(lines, QStringList({"up 15,60", "up 25,60", "up 25,50", "up 35,50", "down 35,70", "down 45,70",
@@ -167,7 +166,7 @@ TEST(AreaStylesStep, MarkersLabelsAndFlatRanges)
     auto records = one.Record([&] { one.block().DrawStepChart(one.price, 0); });
     EXPECT_TRUE(AreaBlock::Describe(records, PaintRecord::Line).isEmpty());
     // Signal size 7 for 10 pixels, over 4: radius 1.
-    EXPECT_EQ(AreaBlock::Boxes(records, PaintRecord::Ellipse), QStringList({BoxAround(15, 60, 1)}));
+    EXPECT_EQ(AreaBlock::Boxes(records, PaintRecord::Ellipse), QStringList({AreaBoxAround(15, 60, 1)}));
     QList<PaintRecord> texts;
     for (const PaintRecord& r : records)
         if (r.kind == PaintRecord::Text)

@@ -9,12 +9,11 @@
 
 namespace {
 
-constexpr double E = DBL_MAX;
 using Ohlc = PaneFixture::Ohlc;
 
 TEST(AreaStylesMountain, QuadranglesDownToTheBottomWithTheirEdgeRules)
 {
-    AreaBlock f(AreaBlock::Closes({50, 50, 80, 0, E, 40}));
+    AreaBlock f(AreaBlock::Closes({50, 50, 80, 0, kAreaNoValue, 40}));
     f.element->SetOffInSideFill(0);
     const auto records = f.Record([&] { f.block().DrawMountainChart(f.price, 0); });
     // A flat pair spreads one pixel up and one down; a point on the bottom row is lifted by
@@ -123,7 +122,7 @@ TEST(AreaStylesMountain, CirclesAndLabelsOnThePoints)
         }
     }
     // After a gap the first pair drawn is past: its start point is not labelled again.
-    AreaBlock f(AreaBlock::Closes({20, 40, E, 30, 50}));
+    AreaBlock f(AreaBlock::Closes({20, 40, kAreaNoValue, 30, 50}));
     f.pane.SetShowLabelText(1);
     const auto records = f.Record([&] { f.block().DrawMountainChart(f.price, 0); });
     QStringList texts;

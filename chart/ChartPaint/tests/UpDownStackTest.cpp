@@ -7,21 +7,20 @@
 
 namespace {
 
-constexpr double E = DBL_MAX;
 using Ohlc = PaneFixture::Ohlc;
-constexpr COLORREF kLineUp = 0x0000FF;
-constexpr COLORREF kLineDown = 0xFF0000;
-constexpr COLORREF kBaseGrey = RGB(127, 127, 127);
+constexpr COLORREF kAreaLineUp = 0x0000FF;
+constexpr COLORREF kAreaLineDown = 0xFF0000;
+constexpr COLORREF kAreaBaseGrey = RGB(127, 127, 127);
 
-struct UpDownBlock : AreaBlock {
-    UpDownBlock(const std::vector<double>& closes, double max, double min) : AreaBlock(Closes(closes))
+struct AreaUpDownBlock : AreaBlock {
+    AreaUpDownBlock(const std::vector<double>& closes, double max, double min) : AreaBlock(Closes(closes))
     {
         block().m_dPriceYMax = max;
         block().m_dPriceYMin = min;
-        element->SetUpOutSideColor(kLineUp);
-        element->SetDnOutSideColor(kLineDown);
-        element->SetUpInSideColor(kLineUp);
-        element->SetDnInSideColor(kLineDown);
+        element->SetUpOutSideColor(kAreaLineUp);
+        element->SetDnOutSideColor(kAreaLineDown);
+        element->SetUpInSideColor(kAreaLineUp);
+        element->SetDnInSideColor(kAreaLineDown);
         element->SetUpInSideFill(0);
         element->SetDnInSideFill(0);
     }
@@ -39,15 +38,15 @@ TEST(AreaStylesUpDown, TheBaseAndTheClipAtItsRow)
         double prevClose;
         int yBase;
     } cases[] = {
-        {"positive: the minimum", 100, 20, 0, -1, E, 110},
-        {"across zero: zero", 30, -20, 0, -1, E, 70},
-        {"negative: the maximum", -10, -30, 0, -1, E, 10},
-        {"frame type 3: the middle", 100, 20, 3, -1, E, 60},
+        {"positive: the minimum", 100, 20, 0, -1, kAreaNoValue, 110},
+        {"across zero: zero", 30, -20, 0, -1, kAreaNoValue, 70},
+        {"negative: the maximum", -10, -30, 0, -1, kAreaNoValue, 10},
+        {"frame type 3: the middle", 100, 20, 3, -1, kAreaNoValue, 60},
         {"the previous close as base", 100, 0, 0, 3, 40, 70},
-        {"a base line without a value: zero", 30, -20, 0, 3, E, 70},
+        {"a base line without a value: zero", 30, -20, 0, 3, kAreaNoValue, 70},
     };
     for (const auto& c : cases) {
-        UpDownBlock f({c.max, c.min, c.max}, c.max, c.min);
+        AreaUpDownBlock f({c.max, c.min, c.max}, c.max, c.min);
         f.pane.SetChartFrameType(c.frame);
         f.pane.SetRiseFallBaseType(c.baseType);
         f.pane.SetPrevClose(c.prevClose);
@@ -56,7 +55,7 @@ TEST(AreaStylesUpDown, TheBaseAndTheClipAtItsRow)
         int greys = 0;
         for (const PaintRecord& r : records) {
             const COLORREF colour = RefFromColor(r.pen.color());
-            if (colour == kBaseGrey) {
+            if (colour == kAreaBaseGrey) {
                 ++greys;
                 EXPECT_EQ(r.points[0].y(), c.yBase) << c.name;
                 EXPECT_FALSE(r.clipped) << c.name << ": the base line is not clipped";
@@ -66,7 +65,7 @@ TEST(AreaStylesUpDown, TheBaseAndTheClipAtItsRow)
             ASSERT_TRUE(r.clipped) << c.name;
             const QRect side = r.clip.boundingRect();
             // A side of no height (the base on the block's edge) clips everything away.
-            const int row = colour == kLineUp ? (side.isEmpty() ? 10 : side.bottom() + 1) : (side.isEmpty() ? 110 : side.top());
+            const int row = colour == kAreaLineUp ? (side.isEmpty() ? 10 : side.bottom() + 1) : (side.isEmpty() ? 110 : side.top());
             EXPECT_EQ(row, c.yBase) << c.name;
         }
         EXPECT_GT(lines, 0) << c.name;
@@ -89,15 +88,15 @@ TEST(AreaStylesUpDown, ColoursSwitchExactlyAtTheBaseLine)
         {"below the base, upside down", {-5, -8}, 1, true, false, false, false},
     };
     for (const auto& c : cases) {
-        UpDownBlock f(c.closes, 10, -10);
+        AreaUpDownBlock f(c.closes, 10, -10);
         f.block().m_bInvertScale = c.reversed;
         f.block().DrawUpDownLineChart(f.price, 0);
         bool upAbove = false, downAbove = false, upBelow = false, downBelow = false;
         for (int y = 10; y < 110; ++y)
             for (int x = 10; x < 30; ++x) {
                 const COLORREF p = f.canvas.At(x, y);
-                (y < 60 ? upAbove : upBelow) |= p == kLineUp;
-                (y < 60 ? downAbove : downBelow) |= p == kLineDown;
+                (y < 60 ? upAbove : upBelow) |= p == kAreaLineUp;
+                (y < 60 ? downAbove : downBelow) |= p == kAreaLineDown;
             }
         EXPECT_EQ(upAbove, c.upAbove) << c.name;
         EXPECT_EQ(downAbove, c.downAbove) << c.name;
@@ -108,7 +107,7 @@ TEST(AreaStylesUpDown, ColoursSwitchExactlyAtTheBaseLine)
 
 TEST(AreaStylesUpDown, FillsReachOnePixelBeyondTheLineAndGapsAreBridged)
 {
-    UpDownBlock filled({5, -5}, 10, -10);
+    AreaUpDownBlock filled({5, -5}, 10, -10);
     filled.element->SetUpInSideFill(1);
     filled.element->SetDnInSideFill(1);
     auto records = filled.Record([&] { filled.block().DrawUpDownLineChart(filled.price, 0); });
@@ -117,19 +116,19 @@ TEST(AreaStylesUpDown, FillsReachOnePixelBeyondTheLineAndGapsAreBridged)
     EXPECT_TRUE(AreaBlock::Describe(records, PaintRecord::Line).isEmpty()) << "no line with both fills";
 
     // An empty value inside a stretch: the line runs on from the last point before the gap.
-    UpDownBlock gap({10, 20, E, 40, 50}, 100, 0);
+    AreaUpDownBlock gap({10, 20, kAreaNoValue, 40, 50}, 100, 0);
     records = gap.Record([&] { gap.block().DrawUpDownLineChart(gap.price, 0); });
     QStringList segments;
     for (const PaintRecord& r : records)
-        if (RefFromColor(r.pen.color()) == kLineUp)
+        if (RefFromColor(r.pen.color()) == kAreaLineUp)
             segments << QStringLiteral("%1,%2>%3,%4").arg(r.points[0].x()).arg(r.points[0].y()).arg(r.points[1].x()).arg(r.points[1].y());
     ASSERT_EQ(segments.size(), 2);
     EXPECT_TRUE(segments[0].startsWith(QStringLiteral("15,100>"))) << segments[0].toStdString();
     EXPECT_TRUE(segments[1].startsWith(QStringLiteral("25,90>"))) << segments[1].toStdString();
 }
 
-struct StackBlock : AreaBlock {
-    explicit StackBlock(const std::vector<Ohlc>& bars, double pitch = 10.0) : AreaBlock(bars, pitch)
+struct AreaStackBlock : AreaBlock {
+    explicit AreaStackBlock(const std::vector<Ohlc>& bars, double pitch = 10.0) : AreaBlock(bars, pitch)
     {
         pane.SetChartFrameType(6);
         block().m_nPriceKind = 30;
@@ -144,7 +143,7 @@ struct StackBlock : AreaBlock {
 // the first bar, 10-40 at the second.
 TEST(AreaStylesStacked, BandsStackFromTheBottom)
 {
-    StackBlock f({{10, 20, 0, 0}, {10, 30, 0, 0}});
+    AreaStackBlock f({{10, 20, 0, 0}, {10, 30, 0, 0}});
     auto records = f.Record([&] { f.block().DrawStackMountainChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (15,99) (25,101) (25,110) (15,110)", "polygon (15,80) (25,70) (25,101) (15,99)"}));
@@ -167,7 +166,7 @@ TEST(AreaStylesStacked, BandsStackFromTheBottom)
 TEST(AreaStylesStacked, SeriesCountsAboveTheStoreAreBounded)
 {
     const auto draw = [](int count) {
-        StackBlock f({{10, 20, 5, 15}, {12, 22, 6, 16}, {14, 24, 7, 17}}, 60.0);
+        AreaStackBlock f({{10, 20, 5, 15}, {12, 22, 6, 16}, {14, 24, 7, 17}}, 60.0);
         f.pane.SetGroupDataCount(count);
         f.pane.SetShowLabelText(1);
         f.pane.SetBlockTextColor(0x000000);
@@ -190,7 +189,7 @@ TEST(AreaStylesStacked, SeriesCountsAboveTheStoreAreBounded)
 TEST(AreaStylesStacked, LabelsNeedRoomAndStandByTheirBars)
 {
     // Five-pixel bars leave no room for a two-digit value.
-    StackBlock narrow({{10, 20, 0, 0}, {10, 30, 0, 0}}, 5.0);
+    AreaStackBlock narrow({{10, 20, 0, 0}, {10, 30, 0, 0}}, 5.0);
     narrow.pane.SetShowLabelText(1);
     narrow.pane.SetShowSubLabelText(1);
     auto records = narrow.Record([&] { narrow.block().DrawStackMountainChart(narrow.price, 0); });
@@ -198,7 +197,7 @@ TEST(AreaStylesStacked, LabelsNeedRoomAndStandByTheirBars)
 
     // Wide bars: the first bar's band labels end at its centre, the last pair's stand right
     // of the last centre; the totals over the stack.
-    StackBlock wide({{40, 30, 0, 0}, {40, 30, 0, 0}}, 50.0);
+    AreaStackBlock wide({{40, 30, 0, 0}, {40, 30, 0, 0}}, 50.0);
     wide.pane.SetShowLabelText(1);
     wide.pane.SetShowSubLabelText(1);
     records = wide.Record([&] { wide.block().DrawStackMountainChart(wide.price, 0); });
@@ -219,8 +218,8 @@ TEST(AreaStylesStacked, LabelsNeedRoomAndStandByTheirBars)
     EXPECT_EQ(texts, QStringList({"40", "40", "30", "30", "70", "70"}));
 }
 
-struct HorzBlock : AreaBlock {
-    explicit HorzBlock(const std::vector<Ohlc>& bars) : AreaBlock(bars)
+struct AreaHorzBlock : AreaBlock {
+    explicit AreaHorzBlock(const std::vector<Ohlc>& bars) : AreaBlock(bars)
     {
         pane.SetXAxisDataFormat(200);
         block().m_nPriceKind = 31;
@@ -232,7 +231,7 @@ struct HorzBlock : AreaBlock {
 TEST(AreaStylesHorz, RecordsJoinedFromTheLeftEdge)
 {
     // One record: no pair, nothing at all.
-    HorzBlock one({{40, 40, 40, 40}});
+    AreaHorzBlock one({{40, 40, 40, 40}});
     one.block().m_dPriceVolMax = 300;
     one.block().m_dPriceVolMin = 100;
     one.pane.SetLineDotDraw(1);
@@ -241,7 +240,7 @@ TEST(AreaStylesHorz, RecordsJoinedFromTheLeftEdge)
 
     // Volumes at the ends of the value scale: a wedge from the left edge at the first
     // record's row (close 40 - 0.5) to the far end at the second's (60 - 0.5).
-    HorzBlock f({{40, 40, 40, 40}, {60, 60, 60, 60}});
+    AreaHorzBlock f({{40, 40, 40, 40}, {60, 60, 60, 60}});
     f.pane.GetPacket(0)->SetValue(PDT_VOLUME, 0, 100);
     f.pane.GetPacket(0)->SetValue(PDT_VOLUME, 1, 300);
     f.block().m_dPriceVolMax = 300;

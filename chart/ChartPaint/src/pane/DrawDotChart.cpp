@@ -10,14 +10,14 @@
 namespace {
 
 // The mark shapes of the dot chart.
-constexpr int DOT_CIRCLE = 0;
-constexpr int DOT_SQUARE = 1;
-constexpr int DOT_CROSS = 2;
-constexpr int DOT_PLUS = 3;
-constexpr int DOT_DIAMOND = 4;
+constexpr int DOT_SHAPE_CIRCLE = 0;
+constexpr int DOT_SHAPE_SQUARE = 1;
+constexpr int DOT_SHAPE_CROSS = 2;
+constexpr int DOT_SHAPE_PLUS = 3;
+constexpr int DOT_SHAPE_DIAMOND = 4;
 
 // Where the line-dot chart writes its values: below the dots; anything else above.
-constexpr int LABEL_BELOW = 1;
+constexpr int LINE_DOT_LABEL_BELOW = 1;
 
 } // namespace
 
@@ -53,17 +53,17 @@ void CDrawBlock::DrawDotChart(CObjectIndex* pObj, int bSelected)
             const int midX = (box.left + box.right) / 2;
             const int midY = (box.top + box.bottom) / 2;
             switch (shape) {
-            case DOT_CIRCLE: Ellipse(m_pDC, box); break;
-            case DOT_SQUARE: Rectangle(m_pDC, box); break;
-            case DOT_CROSS:
+            case DOT_SHAPE_CIRCLE: Ellipse(m_pDC, box); break;
+            case DOT_SHAPE_SQUARE: Rectangle(m_pDC, box); break;
+            case DOT_SHAPE_CROSS:
                 Line(m_pDC, box.left, box.top, box.right, box.bottom);
                 Line(m_pDC, box.right, box.top, box.left, box.bottom);
                 break;
-            case DOT_PLUS:
+            case DOT_SHAPE_PLUS:
                 Line(m_pDC, midX, box.top, midX, box.bottom);
                 Line(m_pDC, box.left, midY, box.right, midY);
                 break;
-            case DOT_DIAMOND: {
+            case DOT_SHAPE_DIAMOND: {
                 POINT points[5] = {{midX, box.top}, {box.left, midY}, {midX, box.bottom}, {box.right, midY},
                                    {midX, box.top}};
                 Polygon(m_pDC, points, 5, 1);
@@ -101,7 +101,7 @@ void CDrawBlock::DrawLineDotChart(CObjectIndex* pObj, int bSelected)
     const int r = PointMarkRadius(m_dBarWidth);
     const int th = GetTextHeight(m_pDC, QStringLiteral("악"));
     const int labels = pane.IsShowLabelText();
-    const bool below = pObj->GetLabelTextDirect() == LABEL_BELOW;
+    const bool below = pObj->GetLabelTextDirect() == LINE_DOT_LABEL_BELOW;
 
     const int x0 = CalcXCenterPos(0, 0);
     const int pitch = int(m_dBarWidth) + 1;

@@ -15,7 +15,7 @@
 namespace {
 
 // The sample the label height is measured on.
-const QString kLabelSample = QString(QChar(0xC545));
+const QString kAreaLabelSample = QString(QChar(0xC545));
 
 // Two ends of a flat top are spread one pixel up and one down, so the edge shows.
 void SpreadFlatTop(int& y0, int& y1)
@@ -89,7 +89,7 @@ void CDrawBlock::DrawMountainChart(CObjectIndex* pObj, int bSelected)
     const int labels = pane.IsShowLabelText();
     const int circles = pane.IsLineDotDraw();
     if (labels == 1 || circles == 1) {
-        const int th = GetTextHeight(m_pDC, kLabelSample);
+        const int th = GetTextHeight(m_pDC, kAreaLabelSample);
         const int r = PointMarkRadius(m_dBarWidth);
         if (circles == 1)
             SelectPointMarks(dc, element);
@@ -190,7 +190,7 @@ void CDrawBlock::DrawFlowChart(CObjectIndex* pObj, int bSelected)
     const int labels = pane.IsShowLabelText();
     const int circles = pane.IsLineDotDraw();
     if (labels == 1 || circles == 1) {
-        const int th = GetTextHeight(m_pDC, kLabelSample);
+        const int th = GetTextHeight(m_pDC, kAreaLabelSample);
         const int r = PointMarkRadius(m_dBarWidth);
         if (circles == 1)
             SelectPointMarks(dc, element);

@@ -17,10 +17,10 @@
 namespace {
 
 // The price store keeps a graph pane's series in columns 1 to 8.
-constexpr int STACK_FIRST_COLUMN = 1;
-constexpr int STACK_MAX_SERIES = 8;
+constexpr int STACK_MOUNTAIN_FIRST_COLUMN = 1;
+constexpr int STACK_MOUNTAIN_MAX_SERIES = 8;
 // The X-axis format of a value scale, the horizontal mountain's own range.
-constexpr int X_FORMAT_VALUE_SCALE = 200;
+constexpr int HORZ_MOUNTAIN_VALUE_FORMAT = 200;
 
 } // namespace
 
@@ -37,7 +37,7 @@ void CDrawBlock::DrawStackMountainChart(CObjectIndex* pObj, int)
     const int end = source.last;
     RendererDC dc(*this);
     // The store has room for eight series whatever count the pane's settings name.
-    const int series = std::clamp(pane.GetGroupDataCount(), 0, STACK_MAX_SERIES);
+    const int series = std::clamp(pane.GetGroupDataCount(), 0, STACK_MOUNTAIN_MAX_SERIES);
     std::vector<CPen*> pens;
     std::vector<CBrush*> brushes;
     for (int k = 0; k < series; ++k) {
@@ -80,7 +80,7 @@ void CDrawBlock::DrawStackMountainChart(CObjectIndex* pObj, int)
             } else {
                 dc.HollowBrush();
             }
-            const int column = STACK_FIRST_COLUMN + k;
+            const int column = STACK_MOUNTAIN_FIRST_COLUMN + k;
             // Past the last bar every series holds its last value.
             const double a = store.GetValue(ENPacketDataType(column), i <= end - 1 ? i : end);
             const double b = i <= end - 1 ? store.GetValue(ENPacketDataType(column), i + 1) : a;
@@ -149,7 +149,7 @@ void CDrawBlock::DrawHorzMountainChart(CObjectIndex* pObj, int)
     double priceMin = DBL_MAX;
     if (store->GetMaxMinValue(0, -1, PDT_CLOSE, priceMax, priceMin, 0, 0) == CHART_EMPTY_VALUE)
         return;
-    if (pane.GetXAxisDataFormat() == X_FORMAT_VALUE_SCALE
+    if (pane.GetXAxisDataFormat() == HORZ_MOUNTAIN_VALUE_FORMAT
         && (m_dPriceVolMax == CHART_UNSET_MAXIMUM || m_dPriceVolMax == DBL_MAX || m_dPriceVolMin == DBL_MAX))
         return;
 

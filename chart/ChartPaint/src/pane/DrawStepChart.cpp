@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int LABEL_ABOVE = 0;
-constexpr int LABEL_BELOW = 1;
+constexpr int STEP_LABEL_ABOVE = 0;
+constexpr int STEP_LABEL_BELOW = 1;
 
 } // namespace
 
@@ -98,9 +98,9 @@ void CDrawBlock::DrawStepChart(CObjectIndex* pObj, int bSelected)
                 const int py = y(ToRendererValue(stored, range.percent));
                 if (circles == 1)
                     Ellipse(m_pDC, x - r, py - r, x + r, py + r);
-                if (labels == 1 && direction == LABEL_ABOVE)
+                if (labels == 1 && direction == STEP_LABEL_ABOVE)
                     DrawPointLabel(stored, x, py - r - th - 1, py - r - 1);
-                else if (labels == 1 && direction == LABEL_BELOW)
+                else if (labels == 1 && direction == STEP_LABEL_BELOW)
                     DrawPointLabel(stored, x, py + r + 1, py + r + th + 1);
             }
             x = next(x, i - start);

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int NO_BASE_LINE = -1;
+constexpr int UP_DOWN_NO_BASE_LINE = -1;
 // The frame type whose panes centre an unset base between the range's ends.
-constexpr int FRAME_CENTRED_BASE = 3;
-constexpr COLORREF BASE_LINE_GREY = RGB(127, 127, 127);
+constexpr int UP_DOWN_FRAME_CENTRED = 3;
+constexpr COLORREF UP_DOWN_BASE_GREY = RGB(127, 127, 127);
 
 } // namespace
 
@@ -37,8 +37,8 @@ void CDrawBlock::DrawUpDownLineChart(CObjectIndex* pObj, int bSelected)
     // end for negative data, zero for data on both sides (the middle in centred frames).
     const int baseType = pane.GetRiseFallBaseType();
     double base = 0.0;
-    if (baseType == NO_BASE_LINE) {
-        if (pane.GetChartFrameType() == FRAME_CENTRED_BASE)
+    if (baseType == UP_DOWN_NO_BASE_LINE) {
+        if (pane.GetChartFrameType() == UP_DOWN_FRAME_CENTRED)
             base = (range.max + range.min) * 0.5;
         else if (range.max > 0 && range.min > 0)
             base = range.min;
@@ -116,8 +116,8 @@ void CDrawBlock::DrawUpDownLineChart(CObjectIndex* pObj, int bSelected)
     SelectClipRgn(m_pDC, hadClip ? &callerClip : nullptr);
     dc.Copy();
 
-    if (baseType != NO_BASE_LINE) {
-        dc.Select(dc.MakePen(PS_SOLID, 1, BASE_LINE_GREY));
+    if (baseType != UP_DOWN_NO_BASE_LINE) {
+        dc.Select(dc.MakePen(PS_SOLID, 1, UP_DOWN_BASE_GREY));
         Line(m_pDC, m_rcBlock.left, yBase, m_rcBlock.right, yBase);
     }
     if (bSelected == 1)
