@@ -878,6 +878,31 @@ public:
     void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzMountainChart(CObjectIndex* pObj, int bSelected);
 
+private:
+    // The divisor of a point mark's size for the bar width: 2 below 4 pixels, 3 up to 8
+    // pixels, 4 above.
+    static int PointMarkDivisor(double barWidth);
+    // The radius of the circle on a point of an area, line-dot or step chart: the signal size
+    // of the bar width over that divisor.
+    static int PointMarkRadius(double barWidth);
+    // A value's label (the pane's decimals, thousands separators) centred on x in the rows
+    // top to bottom, in the DC's font and colours.
+    void DrawPointLabel(double value, int x, int top, int bottom);
+    // The range of the object's scale for the styles that start from the block's own range.
+    RendererRange GetBlockRendererRange(const CObjectIndex* object) const;
+    // What an area, dot or step style draws from, as for the price bars; the range started
+    // from the block's own with blockRange.
+    PriceBarSource GetStyleSource(const CObjectIndex* pObj, bool blockRange) const;
+    // Selects the pen and brush of an area in the element's Off colours, turned into their
+    // exclusive-or colours with xorColours: a fill without outline over a plain background,
+    // else outlined and filled; outlined alone without the fill flag.
+    void SelectOffArea(RendererDC& dc, const CObjectElement& element, bool xorColours);
+    // Selects the circles' pen (one pixel, the Up outline) and, when the Up set is filled,
+    // their brush; unfilled circles keep the brush selected before.
+    void SelectPointMarks(RendererDC& dc, const CObjectElement& element);
+
+public:
+
     // Bar graph styles (DrawStickBarChart.cpp, DrawTwoSideBarChart.cpp, DrawGroupBarChart.cpp,
     // DrawUpDownBarChart.cpp): stick, two-side, group and up/down bars and the horizontal
     // oscillator bars.
