@@ -1,0 +1,385 @@
+// Stacked bars, upward per visible bar and rightward per record, the horizontal stick and
+// two-side bars and the waterfall: where their rectangles go, what is left out, the labels
+// that fit, and one picture of each.
+#include "StackStylesFixture.h"
+
+#include "BuildPaths.h"
+#include "GoldenImage.h"
+#include "PaintSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The pixel row of value v on the fixture's 0..100 scale.
+int Row(double v)
+{
+    return 110 - int(v);
+}
+
+QString Span(int left, int top, int right, int bottom)
+{
+    return QStringLiteral("%1,%2-%3,%4").arg(left).arg(top).arg(right).arg(bottom);
+}
+
+TEST(GraphStylesStacksVertical, ItemsStackFromTheBottomUpToTheirSum)
+{
+    struct Case {
+        const char* name;
+        StyleBlock::Row items;
+        QStringList spans; // rows of the segments, bottom first
+        const char* sum;
+    };
+    const Case cases[] = {
+        {"10, 20 and 5 reach 10, 30 and 35",
+         {10, 20, 5, 0},
+         {Span(10, Row(10), 40, Row(0)), Span(10, Row(30), 40, Row(10)), Span(10, Row(35), 40, Row(30))},
+         "35"},
+        {"an empty item adds nothing and ends nothing",
+         {10, DBL_MAX, 5, 0},
+         {Span(10, Row(10), 40, Row(0)), Span(10, Row(15), 40, Row(10))},
+         "15"},
+        {"a sum leaving the block: the segment above it is left out, the sum label stays on the last drawn",
+         {60, 30, 40, 0},
+         {Span(10, Row(60), 40, Row(0)), Span(10, Row(90), 40, Row(60))},
+         "130"},
+    };
+    for (const Case& c : cases) {
+        StyleBlock f({c.items}, 30);
+        f.pane.SetShowLabelText(1);
+        f.Record();
+        ASSERT_EQ(f.block().CalcXWidth(0), 30.0);
+        f.block().DrawStackBarChart(f.price, 0);
+        EXPECT_EQ(f.Rects(), c.spans) << c.name;
+        EXPECT_EQ(f.Texts(), QStringList{QString::fromLatin1(c.sum)}) << c.name;
+        // The sum label stands just above the top segment drawn.
+        const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
+        ASSERT_EQ(texts.size(), 1) << c.name;
+        const int topDrawn = f.device.Of(PaintRecord::Rect).last().rect.top();
+        EXPECT_LE(texts[0].rect.bottom(), topDrawn) << c.name;
+        EXPECT_GE(texts[0].rect.bottom(), topDrawn - 3) << c.name;
+    }
+}
+
+TEST(GraphStylesStacksVertical, ItemLabelsOnlyWhereTheyFitAndEachItemInItsColours)
+{
+    // 40-pixel bars: the 50 of the first item fits inside its segment, the 2 of the second
+    // (two pixels high) does not.
+    {
+        StyleBlock f({{50, 2, DBL_MAX, 0}}, 40);
+        f.pane.SetShowSubLabelText(1);
+        f.Record();
+        f.block().DrawStackBarChart(f.price, 0);
+        EXPECT_EQ(f.Texts(), QStringList{QStringLiteral("50")});
+    }
+    // One-pixel bars: no item label at all.
+    {
+        std::vector<StyleBlock::Row> rows(100, StyleBlock::Row{50, 20, 10, 0});
+        StyleBlock f(rows, 1);
+        f.pane.SetShowSubLabelText(1);
+        f.Record();
+        f.block().DrawStackBarChart(f.price, 0);
+        EXPECT_TRUE(f.Texts().isEmpty());
+    }
+    // Every segment in its item's colours.
+    StyleBlock f({{30, 20, 10, 0}});
+    f.block().DrawStackBarChart(f.price, 0);
+    EXPECT_EQ(f.canvas.At(20, Row(15)), kItemColours[0]);
+    EXPECT_EQ(f.canvas.At(20, Row(40)), kItemColours[1]);
+    EXPECT_EQ(f.canvas.At(20, Row(55)), kItemColours[2]);
+    EXPECT_EQ(f.canvas.At(20, Row(65)), kWhite);
+}
+
+TEST(GraphStylesStacksHorizontal, RowsStackRightwardAndTinyItemsVanish)
+{
+    // Two records share the block's height from the top: rows 10..60 and 60..110, less the
+    // margin of 1; 100 pixels stand for the maximum 100.
+    StyleBlock f({{10, 0.0009, 20, 0}, {50, 25, DBL_MAX, 0}}, 50);
+    f.pane.SetShowLabelText(1);
+    f.Record();
+    f.block().DrawHorzStackBarChart(f.price, 0);
+    EXPECT_EQ(f.Rects(), (QStringList{Span(10, 11, 20, 59), Span(20, 11, 40, 59), Span(10, 61, 60, 109),
+                                      Span(60, 61, 85, 109)}))
+        << "0.0009 draws nothing and the next item starts where the 10 ended";
+    EXPECT_EQ(f.Texts(), (QStringList{QStringLiteral("30 "), QStringLiteral("75 ")}));
+}
+
+TEST(GraphStylesStacksHorizontal, AMaximumOfZeroDrawsNothing)
+{
+    // Lengths are shares of the range's maximum: a maximum of 0 gives no length to draw.
+    StyleBlock f({{-10, -20, -5, 0}}, 50);
+    f.block().m_dPriceYMax = 0;
+    f.block().m_dPriceYMin = -50;
+    f.Record();
+    f.block().DrawHorzStackBarChart(f.price, 0);
+    EXPECT_TRUE(f.Records().isEmpty()) << f.Rects().join(QStringLiteral("; ")).toStdString();
+}
+
+TEST(GraphStylesStacksHorizontal, ItemLabelsInsideOrBesideTheirSegment)
+{
+    // A wide 60 keeps its label inside, right-aligned two pixels from its end; a narrow 5
+    // is too small for one.
+    StyleBlock f({{60, 5, DBL_MAX, 0}}, 100);
+    f.pane.SetShowSubLabelText(1);
+    f.Record();
+    f.block().DrawHorzStackBarChart(f.price, 0);
+    const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].text, QStringLiteral("60 "));
+    EXPECT_LE(texts[0].rect.right(), 10 + 60 - 2);
+}
+
+// Four records: closes 10, 20, 40, 20 on a band range 10..40, so each band is a quarter of
+// the block; the longest close spans the block's 100 pixels.
+TEST(GraphStylesStacksHorzStick, OneBandPerRecordFromTheLeftEdge)
+{
+    const std::vector<StyleBlock::Row> rows{{0, 0, 0, 10}, {0, 0, 0, 20}, {0, 0, 0, 40}, {0, 0, 0, 20}};
+    {
+        StyleBlock f(rows, 25);
+        f.element->SetOffInSideFill(1);
+        f.pane.SetBongMargin(2);
+        f.Record();
+        f.block().DrawHorzStickBarChart(f.price, 0);
+        EXPECT_EQ(f.Rects(), (QStringList{Span(12, 12, 35, 33), Span(12, 37, 60, 58), Span(12, 62, 110, 83),
+                                          Span(12, 87, 60, 108)}))
+            << "record 0 at the top, each bar its band less 2 pixels above and below";
+    }
+    {
+        // Bottom up: record 0 takes the lowest band; after a missing close nothing more.
+        StyleBlock f({{0, 0, 0, 10}, {0, 0, 0, 20}, {0, 0, 0, DBL_MAX}, {0, 0, 0, 40}}, 25);
+        f.pane.Set3DHorzDepthUpDn(0);
+        f.pane.SetBongMargin(2);
+        f.Record();
+        f.block().DrawHorzStickBarChart(f.price, 0);
+        EXPECT_EQ(f.Rects(), (QStringList{Span(12, 87, 35, 108), Span(12, 62, 60, 83)}));
+    }
+    {
+        // Without a close above zero the lengths have no measure: nothing is drawn.
+        StyleBlock f({{0, 0, 0, -10}, {0, 0, 0, 0}}, 25);
+        f.Record();
+        f.block().DrawHorzStickBarChart(f.price, 0);
+        EXPECT_TRUE(f.Records().isEmpty()) << f.Rects().join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+TEST(GraphStylesStacksHorzStick, ThinBarsAreLinesAndFacesOnlyOnTallBars)
+{
+    {
+        // 25 records on 100 pixels: bands of 4 pixels, 2 pixels high with the margin of 1:
+        // every bar is its top and bottom line.
+        std::vector<StyleBlock::Row> rows;
+        for (int i = 0; i < 25; ++i)
+            rows.push_back({0, 0, 0, 10.0 + i});
+        StyleBlock f(rows, 4);
+        f.Record();
+        f.block().DrawHorzStickBarChart(f.price, 0);
+        EXPECT_TRUE(f.Rects().isEmpty());
+        EXPECT_EQ(f.Lines().size(), 50);
+    }
+    {
+        // Faces (4, 3) hanging below: bars 21 pixels high get a side and an end face; bars of
+        // 5 pixels (12 records, margin 2... rows of 8 and 9 pixels less 4) get none.
+        for (auto [records, faces] : {std::pair{4, 8}, {12, 0}}) {
+            std::vector<StyleBlock::Row> rows;
+            for (int i = 0; i < records; ++i)
+                rows.push_back({0, 0, 0, 10.0 + i});
+            StyleBlock f(rows, 100 / records);
+            f.pane.Set3DHorzDepthUpDn(0);
+            f.pane.SetBongMargin(2);
+            f.block().m_n3DDepthX = 4;
+            f.block().m_n3DDepthY = 3;
+            f.Record();
+            f.block().DrawHorzStickBarChart(f.price, 0);
+            EXPECT_EQ(f.device.Of(PaintRecord::Polygon).size(), faces) << records;
+        }
+    }
+}
+
+TEST(GraphStylesStacksHorzStick, LabelsMoveOutsideWhenTheyDoNotFit)
+{
+    StyleBlock f({{0, 0, 0, 100}, {0, 0, 0, 2}}, 50);
+    f.pane.SetShowLabelText(1);
+    f.Record();
+    f.block().DrawHorzStickBarChart(f.price, 0);
+    const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0].text, QStringLiteral("100 "));
+    EXPECT_LT(texts[0].rect.right(), 110) << "inside the long bar, right-aligned";
+    EXPECT_EQ(texts[1].text, QStringLiteral("2 "));
+    EXPECT_GE(texts[1].rect.left(), 10 + 2 + 2) << "right of the short bar";
+}
+
+TEST(GraphStylesStacksHorzTwoSide, HighsRightAndLowsLeftOfTheBase)
+{
+    // The base 0 in the block's middle (x 60); the largest high and the lowest low reach
+    // half the block each way.
+    StyleBlock f({{0, 40, -20, 0}, {0, 20, -40, 0}}, 50);
+    f.block().m_dPriceYMax = 40;
+    f.block().m_dPriceYMin = -40;
+    f.Record();
+    f.block().DrawHorzTwoSideBarChart(f.price, 0);
+    EXPECT_EQ(f.Rects(), (QStringList{Span(60, 11, 110, 59), Span(60, 61, 85, 109), Span(35, 11, 60, 59),
+                                      Span(10, 61, 60, 109)}));
+
+    // Highs none above the base: that side has no extent and is left out, the lows stay.
+    StyleBlock g({{0, -5, -20, 0}, {0, -2, -40, 0}}, 50);
+    g.block().m_dPriceYMax = 40;
+    g.block().m_dPriceYMin = -40;
+    g.Record();
+    g.block().DrawHorzTwoSideBarChart(g.price, 0);
+    EXPECT_EQ(g.Rects(), (QStringList{Span(35, 11, 60, 59), Span(10, 61, 60, 109)}));
+}
+
+TEST(GraphStylesStacksWaterfall, LevelsFallFromTotalToTotal)
+{
+    struct Case {
+        const char* name;
+        std::array<double, 4> values;
+        QStringList spans;
+    };
+    const Case cases[] = {
+        {"100, 30, 20 and the total 50",
+         {100, 30, 20, 50},
+         {Span(10, Row(100), 35, Row(0)), Span(36, Row(100), 60, Row(70)), Span(61, Row(70), 85, Row(50)),
+          Span(86, Row(50), 110, Row(0))}},
+        {"a negative value lowers the level by its size",
+         {100, -30, 20, 50},
+         {Span(10, Row(100), 35, Row(0)), Span(36, Row(100), 60, Row(70)), Span(61, Row(70), 85, Row(50)),
+          Span(86, Row(50), 110, Row(0))}},
+    };
+    for (const Case& c : cases) {
+        StyleBlock f({{c.values[0], 0, 0, 0}, {c.values[1], 0, 0, 0}, {c.values[2], 0, 0, 0}, {c.values[3], 0, 0, 0}},
+                     25);
+        f.pane.SetGroupDataCount(1);
+        for (const char* x : {"A", "B", "C", "Total"})
+            f.pane.AddUserXDTString(QString::fromLatin1(x));
+        f.pane.AddUserYDTString(QStringLiteral("Total"));
+        f.Record();
+        f.block().DrawWaterfallChart(f.price, 0);
+        EXPECT_EQ(f.Rects(), c.spans) << c.name;
+    }
+
+    // A level below the scale: that bar is left out, and so is the total rising from it; the
+    // level moves on all the same, so the last bar falls from the total's 50.
+    StyleBlock f({{100, 0, 0, 0}, {130, 0, 0, 0}, {50, 0, 0, 0}, {20, 0, 0, 0}}, 25);
+    f.pane.SetGroupDataCount(1);
+    for (const char* x : {"A", "B", "Total", "C"})
+        f.pane.AddUserXDTString(QString::fromLatin1(x));
+    f.pane.AddUserYDTString(QStringLiteral("Total"));
+    f.Record();
+    f.block().DrawWaterfallChart(f.price, 0);
+    EXPECT_EQ(f.Rects(), (QStringList{Span(10, Row(100), 35, Row(0)), Span(86, Row(50), 110, Row(30))}));
+}
+
+TEST(GraphStylesStacksWaterfall, FurtherSeriesNarrowerAndCentredWithoutLabels)
+{
+    // Two series at the ratio 0.4 of 25-pixel bars: the second loses 10 pixels and moves 5.
+    StyleBlock f({{100, 80, 0, 0}, {30, 20, 0, 0}}, 25);
+    f.pane.SetGroupDataCount(2);
+    f.pane.SetBongSubMarginRatio(0.4);
+    f.pane.SetShowLabelText(1);
+    f.pane.SetShowSubLabelText(1);
+    f.Record();
+    f.block().DrawWaterfallChart(f.price, 0);
+    EXPECT_EQ(f.Rects(), (QStringList{Span(10, Row(100), 35, Row(0)), Span(36, Row(100), 60, Row(70)),
+                                      Span(15, Row(80), 30, Row(0)), Span(40, Row(80), 55, Row(60))}));
+    EXPECT_TRUE(f.Texts().isEmpty()) << "two series carry no labels";
+
+    // One series: the value inside each bar but the totals (the first bar is none) and the
+    // level above every bar, but a label wider than the bar is left out.
+    StyleBlock one({{100, 0, 0, 0}, {30, 0, 0, 0}}, 25);
+    one.pane.SetGroupDataCount(1);
+    one.pane.SetShowLabelText(1);
+    one.pane.SetShowSubLabelText(1);
+    one.Record();
+    one.block().DrawWaterfallChart(one.price, 0);
+    EXPECT_EQ(one.Texts(),
+              (QStringList{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("70")}));
+    StyleBlock narrow({{100000, 0, 0, 0}, {30000, 0, 0, 0}}, 25);
+    narrow.block().m_dPriceYMax = 100000;
+    narrow.pane.SetGroupDataCount(1);
+    narrow.pane.SetShowLabelText(1);
+    narrow.Record();
+    narrow.block().DrawWaterfallChart(narrow.price, 0);
+    EXPECT_TRUE(narrow.Texts().isEmpty()) << narrow.Texts().join(QStringLiteral("|")).toStdString();
+}
+
+// One picture per style, without text: stacks with gradients, horizontal stacks, horizontal
+// sticks with 3D faces, horizontal two-side bars and a waterfall with a subtotal.
+TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
+{
+    struct Case {
+        const char* file;
+        std::vector<StyleBlock::Row> rows;
+        int pitch;
+        void (CDrawBlock::*draw)(CObjectIndex*, int);
+        int tolerance; // gradients and faces may differ by a shade
+        std::function<void(StyleBlock&)> setup;
+    };
+    const Case cases[] = {
+        {"golden/StackBars.png",
+         {{20, 30, 10, 0}, {40, 10, 25, 0}, {5, 50, 30, 0}, {30, 30, 30, 0}},
+         15,
+         &CDrawBlock::DrawStackBarChart,
+         8,
+         [](StyleBlock& f) {
+             f.element->SetShowGradient(1);
+             f.pane.SetGradientType(1);
+             for (int i = 0; i < 3; ++i) {
+                 f.pane.SetGradient_ToPos(0, i);
+                 f.pane.SetGradient_To(0xFFFFFF, i);
+             }
+         }},
+        {"golden/HorzStackBars.png",
+         {{20, 30, 10, 0}, {40, 10, 25, 0}, {5, 50, 30, 0}},
+         30,
+         &CDrawBlock::DrawHorzStackBarChart,
+         0,
+         [](StyleBlock&) {}},
+        {"golden/HorzStickBars.png",
+         {{0, 0, 0, 30}, {0, 0, 0, 80}, {0, 0, 0, 55}},
+         30,
+         &CDrawBlock::DrawHorzStickBarChart,
+         8,
+         [](StyleBlock& f) {
+             f.element->SetOffOutSideColor(0x404040);
+             f.element->SetOffInSideColor(0x2080E0);
+             f.element->SetOffInSideFill(1);
+             f.pane.Set3DHorzDepthUpDn(0);
+             f.block().m_n3DDepthX = 4;
+             f.block().m_n3DDepthY = 3;
+         }},
+        {"golden/HorzTwoSideBars.png",
+         {{0, 40, -20, 0}, {0, 25, -40, 0}, {0, 10, -5, 0}},
+         30,
+         &CDrawBlock::DrawHorzTwoSideBarChart,
+         0,
+         [](StyleBlock& f) {
+             f.block().m_dPriceYMax = 40;
+             f.block().m_dPriceYMin = -40;
+         }},
+        {"golden/Waterfall.png",
+         {{100, 0, 0, 0}, {30, 0, 0, 0}, {25, 0, 0, 0}, {45, 0, 0, 0}, {20, 0, 0, 0}},
+         18,
+         &CDrawBlock::DrawWaterfallChart,
+         0,
+         [](StyleBlock& f) {
+             f.pane.SetGroupDataCount(1);
+             for (const char* x : {"A", "B", "C", "Sub", "D"})
+                 f.pane.AddUserXDTString(QString::fromLatin1(x));
+             f.pane.AddUserYDTString(QStringLiteral("Sub"));
+         }},
+    };
+    for (const Case& c : cases) {
+        StyleBlock f(c.rows, c.pitch);
+        f.pane.SetBongMargin(2);
+        c.setup(f);
+        (f.block().*c.draw)(f.price, 0);
+        EXPECT_EQ(GoldenMismatch(f.canvas.Done(), SourceFile(QString::fromLatin1(c.file)), c.tolerance), QString())
+            << c.file;
+    }
+}
+
+} // namespace
