@@ -106,15 +106,24 @@ TEST(GraphStylesStacksHorizontal, RowsStackRightwardAndTinyItemsVanish)
     EXPECT_EQ(f.Texts(), (QStringList{QStringLiteral("30 "), QStringLiteral("75 ")}));
 }
 
-TEST(GraphStylesStacksHorizontal, AMaximumOfZeroDrawsNothing)
+TEST(GraphStylesStacksHorizontal, LengthsWithoutAMeasureOrFarBeyondIt)
 {
     // Lengths are shares of the range's maximum: a maximum of 0 gives no length to draw.
-    StyleBlock f({{-10, -20, -5, 0}}, 50);
+    StyleBlock f({{10, 20, 5, 0}}, 50);
     f.block().m_dPriceYMax = 0;
     f.block().m_dPriceYMin = -50;
     f.Record();
     f.block().DrawHorzStackBarChart(f.price, 0);
     EXPECT_TRUE(f.Records().isEmpty()) << f.Rects().join(QStringLiteral("; ")).toStdString();
+
+    // An item ten billion times the maximum runs far out to the right, still from the left edge.
+    StyleBlock far({{1e12, DBL_MAX, DBL_MAX, 0}}, 50);
+    far.Record();
+    far.block().DrawHorzStackBarChart(far.price, 0);
+    const QList<PaintRecord> rects = far.device.Of(PaintRecord::Rect);
+    ASSERT_EQ(rects.size(), 1);
+    EXPECT_EQ(rects[0].rect.left(), 10);
+    EXPECT_GT(rects[0].rect.right(), 110);
 }
 
 TEST(GraphStylesStacksHorizontal, ItemLabelsInsideOrBesideTheirSegment)
@@ -167,20 +176,25 @@ TEST(GraphStylesStacksHorzStick, OneBandPerRecordFromTheLeftEdge)
 TEST(GraphStylesStacksHorzStick, ThinBarsAreLinesAndFacesOnlyOnTallBars)
 {
     {
-        // 25 records on 100 pixels: bands of 4 pixels, 2 pixels high with the margin of 1:
-        // every bar is its top and bottom line.
-        std::vector<StyleBlock::Row> rows;
-        for (int i = 0; i < 25; ++i)
-            rows.push_back({0, 0, 0, 10.0 + i});
-        StyleBlock f(rows, 4);
-        f.Record();
-        f.block().DrawHorzStickBarChart(f.price, 0);
-        EXPECT_TRUE(f.Rects().isEmpty());
-        EXPECT_EQ(f.Lines().size(), 50);
+        // Closes 10, 20, 30 and 50: bands of a quarter of the block's height, 25 pixels, or 24
+        // in a block 96 high; the margin takes what is left of a bar.
+        struct Case {
+            int height, margin;
+            int rects, lines;
+        };
+        for (const Case& c : {Case{100, 11, 4, 0}, Case{96, 11, 0, 8}, Case{100, 12, 0, 8}, Case{96, 12, 0, 4}}) {
+            StyleBlock f({{0, 0, 0, 10}, {0, 0, 0, 20}, {0, 0, 0, 30}, {0, 0, 0, 50}}, 25);
+            f.block().m_rcBlock.bottom = 10 + c.height;
+            f.pane.SetBongMargin(c.margin);
+            f.Record();
+            f.block().DrawHorzStickBarChart(f.price, 0);
+            EXPECT_EQ(f.Rects().size(), c.rects) << c.height << " " << c.margin;
+            EXPECT_EQ(f.Lines().size(), c.lines) << c.height << " " << c.margin;
+        }
     }
     {
         // Faces (4, 3) hanging below: bars 21 pixels high get a side and an end face; bars of
-        // 5 pixels (12 records, margin 2... rows of 8 and 9 pixels less 4) get none.
+        // at most 5 pixels (12 records: bands of 8 or 9 pixels less the margins) get none.
         for (auto [records, faces] : {std::pair{4, 8}, {12, 0}}) {
             std::vector<StyleBlock::Row> rows;
             for (int i = 0; i < records; ++i)
@@ -230,6 +244,14 @@ TEST(GraphStylesStacksHorzTwoSide, HighsRightAndLowsLeftOfTheBase)
     g.Record();
     g.block().DrawHorzTwoSideBarChart(g.price, 0);
     EXPECT_EQ(g.Rects(), (QStringList{Span(35, 11, 60, 59), Span(10, 61, 60, 109)}));
+
+    // No high to scale by: the lows have no measure either and nothing is drawn.
+    StyleBlock h({{0, 0, -20, 0}, {0, DBL_MAX, -40, 0}}, 50);
+    h.block().m_dPriceYMax = 40;
+    h.block().m_dPriceYMin = -40;
+    h.Record();
+    h.block().DrawHorzTwoSideBarChart(h.price, 0);
+    EXPECT_TRUE(h.Records().isEmpty()) << h.Lines().join(QStringLiteral("; ")).toStdString();
 }
 
 TEST(GraphStylesStacksWaterfall, LevelsFallFromTotalToTotal)

@@ -12,6 +12,15 @@
 #include <array>
 #include <vector>
 
+// The pane's range pass keeps the closes' extremes in the store; the fixtures do it at once.
+inline void StoreCloseExtremes(CBasicBlock& pane)
+{
+    CPacketMemory* main = pane.GetPacket(0);
+    double max = DBL_MAX;
+    double min = DBL_MAX;
+    main->GetMaxMinValue(0, main->GetPacketSize() - 1, PDT_CLOSE, max, min, 1, 0);
+}
+
 // The colours of three group items, outline and body alike.
 constexpr std::array<COLORREF, 3> kItemColours{0x0000C0, 0x00A000, 0xC00000};
 
@@ -37,6 +46,7 @@ struct StyleBlock : PaneFixture {
             bars.append(bar);
         }
         Store(bars);
+        StoreCloseExtremes(pane);
         pane.SetRightSpacePixelSize(0);
         pane.SetExtrDataSize(0);
         pane.SetGroupDataCount(3);
