@@ -91,13 +91,13 @@ void CDrawBlock::DrawStackBarChart(CObjectIndex* pObj, int)
 
     double w = CalcXWidth(0);
     int x = CalcXPos(0, 0);
-    int inset = int(w) > 3 && margin > 1 ? margin - 1 : 0;
+    int inset = ClampedPixel(w) > 3 && margin > 1 ? margin - 1 : 0;
     int lastPresentRight = INT_MIN;
     for (int i = start; i <= end; ++i) {
         const int k = i - start;
         double sum = 0.0;
         int lower = m_rcBlock.bottom;
-        const int right = x + int(w);
+        const int right = x + ClampedPixel(w);
         CRect top;
         bool drawn = false;
         bool present = false;
@@ -152,7 +152,7 @@ void CDrawBlock::DrawStackBarChart(CObjectIndex* pObj, int)
                 w = CalcXWidth(k + 1);
             inset = x == lastPresentRight ? 1 : 0;
         }
-        if (int(w) > 3 && margin > 1)
+        if (ClampedPixel(w) > 3 && margin > 1)
             inset += margin - 1;
     }
 }

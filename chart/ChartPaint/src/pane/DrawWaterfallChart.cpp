@@ -97,7 +97,7 @@ void CDrawBlock::DrawWaterfallChart(CObjectIndex* pObj, int)
 
         double level = 0.0;
         int previous = zero;
-        int inset = int(w) > 3 && margin > 1 ? margin - 1 : 0;
+        int inset = ws > 3 && margin > 1 ? margin - 1 : 0;
         for (int i = start; i <= end; ++i) {
             const int rel = i - start;
             const int right = x + width;
