@@ -107,6 +107,26 @@ TEST(VolumeAtPriceBands, RectanglesByShareAndAnEmptyMarkUnderATenthOfAPercent)
     }
 }
 
+TEST(VolumeAtPriceBands, TheClosesRangeEvenWhenTheStoreKeepsNone)
+{
+    // The range pass of the candles keeps the highs' and lows' extremes, not the closes':
+    // the bands are cut at the highest close all the same.
+    BandBlock kept;
+    kept.block().m_bDrewBackRegion = 1;
+    kept.block().DrawVolBand(kept.price, 0);
+    BandBlock f;
+    f.pane.GetPacket(0)->ClearPacket();
+    f.Bars({1, 2, 3, 4, 5}, {10, 12, 19, 16, 14}, {100, 200, 1, 400, 300});
+    f.block().m_bDrewBackRegion = 1;
+    double max = 0;
+    double min = 0;
+    f.pane.GetPacket(0)->GetMaxMinValue(PDT_CLOSE, max, min, 0);
+    ASSERT_EQ(max, CHART_NO_MAXIMUM) << "no extremes kept";
+    f.block().DrawVolBand(f.price, 0);
+    EXPECT_EQ(f.Marks(), kept.Marks());
+    EXPECT_EQ(f.element->GetSignal(2).top, BandBlock::Row(19) + 1);
+}
+
 TEST(VolumeAtPriceBands, TheLastCloseBandInTheSecondColourAndLabelsThatFit)
 {
     // Copy mode (a background region lies beneath): every body in the body colour.

@@ -3,6 +3,7 @@
 #include "DrawBlock.h"
 
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/PacketMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,4 +100,16 @@ CRect CDrawBlock::LabelAtBarEnd(const CRect& bar, int tw, int textHeight) const
         label.right = bar.right - 2;
     }
     return label;
+}
+
+void CDrawBlock::StoredCloseExtremes(double& max, double& min) const
+{
+    max = DBL_MAX;
+    min = DBL_MAX;
+    CPacketMemory* store = m_pBasicBlock->GetPacket(0);
+    if (!store)
+        return;
+    store->GetMaxMinValue(PDT_CLOSE, max, min, 0);
+    if (!IsDrawableRange(max, min) && store->GetPacketSize() > 0)
+        store->GetMaxMinValue(0, store->GetPacketSize() - 1, PDT_CLOSE, max, min, 0, 0);
 }

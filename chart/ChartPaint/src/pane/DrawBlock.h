@@ -924,6 +924,9 @@ private:
     bool BeginStyleFrame(const CObjectIndex* pObj, bool perRecord, StyleFrame& frame) const;
     // The pane's text and background colours set on the DC; the sample's height in its font.
     int SetStyleTextColours(const QString& sample);
+    // The closes' extremes kept in the price store; while it keeps none (the range pass of
+    // the bar styles keeps the highs' and lows'), those of the whole close column.
+    void StoredCloseExtremes(double& max, double& min) const;
     // A label tw wide at a bar's right end, centred on the bar: inside it, ending 2 pixels
     // before the end, or right of the end when inside it would start left of the block.
     CRect LabelAtBarEnd(const CRect& bar, int tw, int textHeight) const;

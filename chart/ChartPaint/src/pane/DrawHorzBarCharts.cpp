@@ -51,7 +51,7 @@ void CDrawBlock::DrawHorzStickBarChart(CObjectIndex* pObj, int)
         return;
     double bandMax = DBL_MAX;
     double bandMin = DBL_MAX;
-    store->GetMaxMinValue(PDT_CLOSE, bandMax, bandMin, 0);
+    StoredCloseExtremes(bandMax, bandMin);
     double largest = 0.0;
     for (int i = 0; i < records; ++i) {
         const double close = store->GetValue(PDT_CLOSE, i);

@@ -53,7 +53,7 @@ void CDrawBlock::DrawVolBand(CObjectIndex* pObj, int)
     COLORREF lastColour = bodyColour;
     double max = DBL_MAX;
     double min = DBL_MAX;
-    store->GetMaxMinValue(PDT_CLOSE, max, min, 0);
+    StoredCloseExtremes(max, min);
     const bool percent = IsBaseRatioScale(nullptr) == 1;
     if (percent) {
         max = ToPercentOfBase(max, m_dCompareBaseValue);
