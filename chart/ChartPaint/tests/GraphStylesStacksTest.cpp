@@ -14,12 +14,12 @@
 namespace {
 
 // The pixel row of value v on the fixture's 0..100 scale.
-int Row(double v)
+int ValueRow(double v)
 {
     return 110 - int(v);
 }
 
-QString Span(int left, int top, int right, int bottom)
+QString GdiSpan(int left, int top, int right, int bottom)
 {
     return QStringLiteral("%1,%2-%3,%4").arg(left).arg(top).arg(right).arg(bottom);
 }
@@ -28,26 +28,26 @@ TEST(GraphStylesStacksVertical, ItemsStackFromTheBottomUpToTheirSum)
 {
     struct Case {
         const char* name;
-        StyleBlock::Row items;
+        StackStyleBlock::Row items;
         QStringList spans; // rows of the segments, bottom first
         const char* sum;
     };
     const Case cases[] = {
         {"10, 20 and 5 reach 10, 30 and 35",
          {10, 20, 5, 0},
-         {Span(10, Row(10), 40, Row(0)), Span(10, Row(30), 40, Row(10)), Span(10, Row(35), 40, Row(30))},
+         {GdiSpan(10, ValueRow(10), 40, ValueRow(0)), GdiSpan(10, ValueRow(30), 40, ValueRow(10)), GdiSpan(10, ValueRow(35), 40, ValueRow(30))},
          "35"},
         {"an empty item adds nothing and ends nothing",
          {10, DBL_MAX, 5, 0},
-         {Span(10, Row(10), 40, Row(0)), Span(10, Row(15), 40, Row(10))},
+         {GdiSpan(10, ValueRow(10), 40, ValueRow(0)), GdiSpan(10, ValueRow(15), 40, ValueRow(10))},
          "15"},
         {"a sum leaving the block: the segment above it is left out, the sum label stays on the last drawn",
          {60, 30, 40, 0},
-         {Span(10, Row(60), 40, Row(0)), Span(10, Row(90), 40, Row(60))},
+         {GdiSpan(10, ValueRow(60), 40, ValueRow(0)), GdiSpan(10, ValueRow(90), 40, ValueRow(60))},
          "130"},
     };
     for (const Case& c : cases) {
-        StyleBlock f({c.items}, 30);
+        StackStyleBlock f({c.items}, 30);
         f.pane.SetShowLabelText(1);
         f.Record();
         ASSERT_EQ(f.block().CalcXWidth(0), 30.0);
@@ -68,7 +68,7 @@ TEST(GraphStylesStacksVertical, ItemLabelsOnlyWhereTheyFitAndEachItemInItsColour
     // 40-pixel bars: the 50 of the first item fits inside its segment, the 2 of the second
     // (two pixels high) does not.
     {
-        StyleBlock f({{50, 2, DBL_MAX, 0}}, 40);
+        StackStyleBlock f({{50, 2, DBL_MAX, 0}}, 40);
         f.pane.SetShowSubLabelText(1);
         f.Record();
         f.block().DrawStackBarChart(f.price, 0);
@@ -76,32 +76,32 @@ TEST(GraphStylesStacksVertical, ItemLabelsOnlyWhereTheyFitAndEachItemInItsColour
     }
     // One-pixel bars: no item label at all.
     {
-        std::vector<StyleBlock::Row> rows(100, StyleBlock::Row{50, 20, 10, 0});
-        StyleBlock f(rows, 1);
+        std::vector<StackStyleBlock::Row> rows(100, StackStyleBlock::Row{50, 20, 10, 0});
+        StackStyleBlock f(rows, 1);
         f.pane.SetShowSubLabelText(1);
         f.Record();
         f.block().DrawStackBarChart(f.price, 0);
         EXPECT_TRUE(f.Texts().isEmpty());
     }
     // Every segment in its item's colours.
-    StyleBlock f({{30, 20, 10, 0}});
+    StackStyleBlock f({{30, 20, 10, 0}});
     f.block().DrawStackBarChart(f.price, 0);
-    EXPECT_EQ(f.canvas.At(20, Row(15)), kItemColours[0]);
-    EXPECT_EQ(f.canvas.At(20, Row(40)), kItemColours[1]);
-    EXPECT_EQ(f.canvas.At(20, Row(55)), kItemColours[2]);
-    EXPECT_EQ(f.canvas.At(20, Row(65)), kWhite);
+    EXPECT_EQ(f.canvas.At(20, ValueRow(15)), kStackItemColours[0]);
+    EXPECT_EQ(f.canvas.At(20, ValueRow(40)), kStackItemColours[1]);
+    EXPECT_EQ(f.canvas.At(20, ValueRow(55)), kStackItemColours[2]);
+    EXPECT_EQ(f.canvas.At(20, ValueRow(65)), kWhite);
 }
 
 TEST(GraphStylesStacksHorizontal, RowsStackRightwardAndTinyItemsVanish)
 {
     // Two records share the block's height from the top: rows 10..60 and 60..110, less the
     // margin of 1; 100 pixels stand for the maximum 100.
-    StyleBlock f({{10, 0.0009, 20, 0}, {50, 25, DBL_MAX, 0}}, 50);
+    StackStyleBlock f({{10, 0.0009, 20, 0}, {50, 25, DBL_MAX, 0}}, 50);
     f.pane.SetShowLabelText(1);
     f.Record();
     f.block().DrawHorzStackBarChart(f.price, 0);
-    EXPECT_EQ(f.Rects(), (QStringList{Span(10, 11, 20, 59), Span(20, 11, 40, 59), Span(10, 61, 60, 109),
-                                      Span(60, 61, 85, 109)}))
+    EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(10, 11, 20, 59), GdiSpan(20, 11, 40, 59), GdiSpan(10, 61, 60, 109),
+                                      GdiSpan(60, 61, 85, 109)}))
         << "0.0009 draws nothing and the next item starts where the 10 ended";
     EXPECT_EQ(f.Texts(), (QStringList{QStringLiteral("30 "), QStringLiteral("75 ")}));
 }
@@ -109,7 +109,7 @@ TEST(GraphStylesStacksHorizontal, RowsStackRightwardAndTinyItemsVanish)
 TEST(GraphStylesStacksHorizontal, LengthsWithoutAMeasureOrFarBeyondIt)
 {
     // Lengths are shares of the range's maximum: a maximum of 0 gives no length to draw.
-    StyleBlock f({{10, 20, 5, 0}}, 50);
+    StackStyleBlock f({{10, 20, 5, 0}}, 50);
     f.block().m_dPriceYMax = 0;
     f.block().m_dPriceYMin = -50;
     f.Record();
@@ -117,7 +117,7 @@ TEST(GraphStylesStacksHorizontal, LengthsWithoutAMeasureOrFarBeyondIt)
     EXPECT_TRUE(f.Records().isEmpty()) << f.Rects().join(QStringLiteral("; ")).toStdString();
 
     // An item ten billion times the maximum runs far out to the right, still from the left edge.
-    StyleBlock far({{1e12, DBL_MAX, DBL_MAX, 0}}, 50);
+    StackStyleBlock far({{1e12, DBL_MAX, DBL_MAX, 0}}, 50);
     far.Record();
     far.block().DrawHorzStackBarChart(far.price, 0);
     const QList<PaintRecord> rects = far.device.Of(PaintRecord::Rect);
@@ -130,7 +130,7 @@ TEST(GraphStylesStacksHorizontal, ItemLabelsInsideOrBesideTheirSegment)
 {
     // A wide 60 keeps its label inside, right-aligned two pixels from its end; a narrow 5
     // is too small for one.
-    StyleBlock f({{60, 5, DBL_MAX, 0}}, 100);
+    StackStyleBlock f({{60, 5, DBL_MAX, 0}}, 100);
     f.pane.SetShowSubLabelText(1);
     f.Record();
     f.block().DrawHorzStackBarChart(f.price, 0);
@@ -144,29 +144,29 @@ TEST(GraphStylesStacksHorizontal, ItemLabelsInsideOrBesideTheirSegment)
 // the block; the longest close spans the block's 100 pixels.
 TEST(GraphStylesStacksHorzStick, OneBandPerRecordFromTheLeftEdge)
 {
-    const std::vector<StyleBlock::Row> rows{{0, 0, 0, 10}, {0, 0, 0, 20}, {0, 0, 0, 40}, {0, 0, 0, 20}};
+    const std::vector<StackStyleBlock::Row> rows{{0, 0, 0, 10}, {0, 0, 0, 20}, {0, 0, 0, 40}, {0, 0, 0, 20}};
     {
-        StyleBlock f(rows, 25);
+        StackStyleBlock f(rows, 25);
         f.element->SetOffInSideFill(1);
         f.pane.SetBongMargin(2);
         f.Record();
         f.block().DrawHorzStickBarChart(f.price, 0);
-        EXPECT_EQ(f.Rects(), (QStringList{Span(12, 12, 35, 33), Span(12, 37, 60, 58), Span(12, 62, 110, 83),
-                                          Span(12, 87, 60, 108)}))
+        EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(12, 12, 35, 33), GdiSpan(12, 37, 60, 58), GdiSpan(12, 62, 110, 83),
+                                          GdiSpan(12, 87, 60, 108)}))
             << "record 0 at the top, each bar its band less 2 pixels above and below";
     }
     {
         // Bottom up: record 0 takes the lowest band; after a missing close nothing more.
-        StyleBlock f({{0, 0, 0, 10}, {0, 0, 0, 20}, {0, 0, 0, DBL_MAX}, {0, 0, 0, 40}}, 25);
+        StackStyleBlock f({{0, 0, 0, 10}, {0, 0, 0, 20}, {0, 0, 0, DBL_MAX}, {0, 0, 0, 40}}, 25);
         f.pane.Set3DHorzDepthUpDn(0);
         f.pane.SetBongMargin(2);
         f.Record();
         f.block().DrawHorzStickBarChart(f.price, 0);
-        EXPECT_EQ(f.Rects(), (QStringList{Span(12, 87, 35, 108), Span(12, 62, 60, 83)}));
+        EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(12, 87, 35, 108), GdiSpan(12, 62, 60, 83)}));
     }
     {
         // Without a close above zero the lengths have no measure: nothing is drawn.
-        StyleBlock f({{0, 0, 0, -10}, {0, 0, 0, 0}}, 25);
+        StackStyleBlock f({{0, 0, 0, -10}, {0, 0, 0, 0}}, 25);
         f.Record();
         f.block().DrawHorzStickBarChart(f.price, 0);
         EXPECT_TRUE(f.Records().isEmpty()) << f.Rects().join(QStringLiteral("; ")).toStdString();
@@ -183,7 +183,7 @@ TEST(GraphStylesStacksHorzStick, ThinBarsAreLinesAndFacesOnlyOnTallBars)
             int rects, lines;
         };
         for (const Case& c : {Case{100, 11, 4, 0}, Case{96, 11, 0, 8}, Case{100, 12, 0, 8}, Case{96, 12, 0, 4}}) {
-            StyleBlock f({{0, 0, 0, 10}, {0, 0, 0, 20}, {0, 0, 0, 30}, {0, 0, 0, 50}}, 25);
+            StackStyleBlock f({{0, 0, 0, 10}, {0, 0, 0, 20}, {0, 0, 0, 30}, {0, 0, 0, 50}}, 25);
             f.block().m_rcBlock.bottom = 10 + c.height;
             f.pane.SetBongMargin(c.margin);
             f.Record();
@@ -196,10 +196,10 @@ TEST(GraphStylesStacksHorzStick, ThinBarsAreLinesAndFacesOnlyOnTallBars)
         // Faces (4, 3) hanging below: bars 21 pixels high get a side and an end face; bars of
         // at most 5 pixels (12 records: bands of 8 or 9 pixels less the margins) get none.
         for (auto [records, faces] : {std::pair{4, 8}, {12, 0}}) {
-            std::vector<StyleBlock::Row> rows;
+            std::vector<StackStyleBlock::Row> rows;
             for (int i = 0; i < records; ++i)
                 rows.push_back({0, 0, 0, 10.0 + i});
-            StyleBlock f(rows, 100 / records);
+            StackStyleBlock f(rows, 100 / records);
             f.pane.Set3DHorzDepthUpDn(0);
             f.pane.SetBongMargin(2);
             f.block().m_n3DDepthX = 4;
@@ -213,7 +213,7 @@ TEST(GraphStylesStacksHorzStick, ThinBarsAreLinesAndFacesOnlyOnTallBars)
 
 TEST(GraphStylesStacksHorzStick, LabelsMoveOutsideWhenTheyDoNotFit)
 {
-    StyleBlock f({{0, 0, 0, 100}, {0, 0, 0, 2}}, 50);
+    StackStyleBlock f({{0, 0, 0, 100}, {0, 0, 0, 2}}, 50);
     f.pane.SetShowLabelText(1);
     f.Record();
     f.block().DrawHorzStickBarChart(f.price, 0);
@@ -229,24 +229,24 @@ TEST(GraphStylesStacksHorzTwoSide, HighsRightAndLowsLeftOfTheBase)
 {
     // The base 0 in the block's middle (x 60); the largest high and the lowest low reach
     // half the block each way.
-    StyleBlock f({{0, 40, -20, 0}, {0, 20, -40, 0}}, 50);
+    StackStyleBlock f({{0, 40, -20, 0}, {0, 20, -40, 0}}, 50);
     f.block().m_dPriceYMax = 40;
     f.block().m_dPriceYMin = -40;
     f.Record();
     f.block().DrawHorzTwoSideBarChart(f.price, 0);
-    EXPECT_EQ(f.Rects(), (QStringList{Span(60, 11, 110, 59), Span(60, 61, 85, 109), Span(35, 11, 60, 59),
-                                      Span(10, 61, 60, 109)}));
+    EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(60, 11, 110, 59), GdiSpan(60, 61, 85, 109), GdiSpan(35, 11, 60, 59),
+                                      GdiSpan(10, 61, 60, 109)}));
 
     // Highs none above the base: that side has no extent and is left out, the lows stay.
-    StyleBlock g({{0, -5, -20, 0}, {0, -2, -40, 0}}, 50);
+    StackStyleBlock g({{0, -5, -20, 0}, {0, -2, -40, 0}}, 50);
     g.block().m_dPriceYMax = 40;
     g.block().m_dPriceYMin = -40;
     g.Record();
     g.block().DrawHorzTwoSideBarChart(g.price, 0);
-    EXPECT_EQ(g.Rects(), (QStringList{Span(35, 11, 60, 59), Span(10, 61, 60, 109)}));
+    EXPECT_EQ(g.Rects(), (QStringList{GdiSpan(35, 11, 60, 59), GdiSpan(10, 61, 60, 109)}));
 
     // No high to scale by: the lows have no measure either and nothing is drawn.
-    StyleBlock h({{0, 0, -20, 0}, {0, DBL_MAX, -40, 0}}, 50);
+    StackStyleBlock h({{0, 0, -20, 0}, {0, DBL_MAX, -40, 0}}, 50);
     h.block().m_dPriceYMax = 40;
     h.block().m_dPriceYMin = -40;
     h.Record();
@@ -264,15 +264,15 @@ TEST(GraphStylesStacksWaterfall, LevelsFallFromTotalToTotal)
     const Case cases[] = {
         {"100, 30, 20 and the total 50",
          {100, 30, 20, 50},
-         {Span(10, Row(100), 35, Row(0)), Span(36, Row(100), 60, Row(70)), Span(61, Row(70), 85, Row(50)),
-          Span(86, Row(50), 110, Row(0))}},
+         {GdiSpan(10, ValueRow(100), 35, ValueRow(0)), GdiSpan(36, ValueRow(100), 60, ValueRow(70)), GdiSpan(61, ValueRow(70), 85, ValueRow(50)),
+          GdiSpan(86, ValueRow(50), 110, ValueRow(0))}},
         {"a negative value lowers the level by its size",
          {100, -30, 20, 50},
-         {Span(10, Row(100), 35, Row(0)), Span(36, Row(100), 60, Row(70)), Span(61, Row(70), 85, Row(50)),
-          Span(86, Row(50), 110, Row(0))}},
+         {GdiSpan(10, ValueRow(100), 35, ValueRow(0)), GdiSpan(36, ValueRow(100), 60, ValueRow(70)), GdiSpan(61, ValueRow(70), 85, ValueRow(50)),
+          GdiSpan(86, ValueRow(50), 110, ValueRow(0))}},
     };
     for (const Case& c : cases) {
-        StyleBlock f({{c.values[0], 0, 0, 0}, {c.values[1], 0, 0, 0}, {c.values[2], 0, 0, 0}, {c.values[3], 0, 0, 0}},
+        StackStyleBlock f({{c.values[0], 0, 0, 0}, {c.values[1], 0, 0, 0}, {c.values[2], 0, 0, 0}, {c.values[3], 0, 0, 0}},
                      25);
         f.pane.SetGroupDataCount(1);
         for (const char* x : {"A", "B", "C", "Total"})
@@ -285,33 +285,33 @@ TEST(GraphStylesStacksWaterfall, LevelsFallFromTotalToTotal)
 
     // A level below the scale: that bar is left out, and so is the total rising from it; the
     // level moves on all the same, so the last bar falls from the total's 50.
-    StyleBlock f({{100, 0, 0, 0}, {130, 0, 0, 0}, {50, 0, 0, 0}, {20, 0, 0, 0}}, 25);
+    StackStyleBlock f({{100, 0, 0, 0}, {130, 0, 0, 0}, {50, 0, 0, 0}, {20, 0, 0, 0}}, 25);
     f.pane.SetGroupDataCount(1);
     for (const char* x : {"A", "B", "Total", "C"})
         f.pane.AddUserXDTString(QString::fromLatin1(x));
     f.pane.AddUserYDTString(QStringLiteral("Total"));
     f.Record();
     f.block().DrawWaterfallChart(f.price, 0);
-    EXPECT_EQ(f.Rects(), (QStringList{Span(10, Row(100), 35, Row(0)), Span(86, Row(50), 110, Row(30))}));
+    EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(10, ValueRow(100), 35, ValueRow(0)), GdiSpan(86, ValueRow(50), 110, ValueRow(30))}));
 }
 
 TEST(GraphStylesStacksWaterfall, FurtherSeriesNarrowerAndCentredWithoutLabels)
 {
     // Two series at the ratio 0.4 of 25-pixel bars: the second loses 10 pixels and moves 5.
-    StyleBlock f({{100, 80, 0, 0}, {30, 20, 0, 0}}, 25);
+    StackStyleBlock f({{100, 80, 0, 0}, {30, 20, 0, 0}}, 25);
     f.pane.SetGroupDataCount(2);
     f.pane.SetBongSubMarginRatio(0.4);
     f.pane.SetShowLabelText(1);
     f.pane.SetShowSubLabelText(1);
     f.Record();
     f.block().DrawWaterfallChart(f.price, 0);
-    EXPECT_EQ(f.Rects(), (QStringList{Span(10, Row(100), 35, Row(0)), Span(36, Row(100), 60, Row(70)),
-                                      Span(15, Row(80), 30, Row(0)), Span(40, Row(80), 55, Row(60))}));
+    EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(10, ValueRow(100), 35, ValueRow(0)), GdiSpan(36, ValueRow(100), 60, ValueRow(70)),
+                                      GdiSpan(15, ValueRow(80), 30, ValueRow(0)), GdiSpan(40, ValueRow(80), 55, ValueRow(60))}));
     EXPECT_TRUE(f.Texts().isEmpty()) << "two series carry no labels";
 
     // One series: the value inside each bar but the totals (the first bar is none) and the
     // level above every bar, but a label wider than the bar is left out.
-    StyleBlock one({{100, 0, 0, 0}, {30, 0, 0, 0}}, 25);
+    StackStyleBlock one({{100, 0, 0, 0}, {30, 0, 0, 0}}, 25);
     one.pane.SetGroupDataCount(1);
     one.pane.SetShowLabelText(1);
     one.pane.SetShowSubLabelText(1);
@@ -319,7 +319,7 @@ TEST(GraphStylesStacksWaterfall, FurtherSeriesNarrowerAndCentredWithoutLabels)
     one.block().DrawWaterfallChart(one.price, 0);
     EXPECT_EQ(one.Texts(),
               (QStringList{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("70")}));
-    StyleBlock narrow({{100000, 0, 0, 0}, {30000, 0, 0, 0}}, 25);
+    StackStyleBlock narrow({{100000, 0, 0, 0}, {30000, 0, 0, 0}}, 25);
     narrow.block().m_dPriceYMax = 100000;
     narrow.pane.SetGroupDataCount(1);
     narrow.pane.SetShowLabelText(1);
@@ -334,11 +334,11 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
 {
     struct Case {
         const char* file;
-        std::vector<StyleBlock::Row> rows;
+        std::vector<StackStyleBlock::Row> rows;
         int pitch;
         void (CDrawBlock::*draw)(CObjectIndex*, int);
         int tolerance; // gradients and faces may differ by a shade
-        std::function<void(StyleBlock&)> setup;
+        std::function<void(StackStyleBlock&)> setup;
     };
     const Case cases[] = {
         {"golden/StackBars.png",
@@ -346,7 +346,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
          15,
          &CDrawBlock::DrawStackBarChart,
          8,
-         [](StyleBlock& f) {
+         [](StackStyleBlock& f) {
              f.element->SetShowGradient(1);
              f.pane.SetGradientType(1);
              for (int i = 0; i < 3; ++i) {
@@ -359,13 +359,13 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
          30,
          &CDrawBlock::DrawHorzStackBarChart,
          0,
-         [](StyleBlock&) {}},
+         [](StackStyleBlock&) {}},
         {"golden/HorzStickBars.png",
          {{0, 0, 0, 30}, {0, 0, 0, 80}, {0, 0, 0, 55}},
          30,
          &CDrawBlock::DrawHorzStickBarChart,
          8,
-         [](StyleBlock& f) {
+         [](StackStyleBlock& f) {
              f.element->SetOffOutSideColor(0x404040);
              f.element->SetOffInSideColor(0x2080E0);
              f.element->SetOffInSideFill(1);
@@ -378,7 +378,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
          30,
          &CDrawBlock::DrawHorzTwoSideBarChart,
          0,
-         [](StyleBlock& f) {
+         [](StackStyleBlock& f) {
              f.block().m_dPriceYMax = 40;
              f.block().m_dPriceYMin = -40;
          }},
@@ -387,7 +387,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
          18,
          &CDrawBlock::DrawWaterfallChart,
          0,
-         [](StyleBlock& f) {
+         [](StackStyleBlock& f) {
              f.pane.SetGroupDataCount(1);
              for (const char* x : {"A", "B", "C", "Sub", "D"})
                  f.pane.AddUserXDTString(QString::fromLatin1(x));
@@ -395,7 +395,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
          }},
     };
     for (const Case& c : cases) {
-        StyleBlock f(c.rows, c.pitch);
+        StackStyleBlock f(c.rows, c.pitch);
         f.pane.SetBongMargin(2);
         c.setup(f);
         (f.block().*c.draw)(f.price, 0);

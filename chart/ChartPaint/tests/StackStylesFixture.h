@@ -22,16 +22,16 @@ inline void StoreCloseExtremes(CBasicBlock& pane)
 }
 
 // The colours of three group items, outline and body alike.
-constexpr std::array<COLORREF, 3> kItemColours{0x0000C0, 0x00A000, 0xC00000};
+constexpr std::array<COLORREF, 3> kStackItemColours{0x0000C0, 0x00A000, 0xC00000};
 
 // Records of four values (open, high, low and close: the first four group items) on one
 // block from (10, 10), 100 pixels high, pitch pixels a record, against the range 0..100, so
 // that a value v lies on row 110 - v. The block paints onto a canvas or, once Record is
 // called, onto a recording device.
-struct StyleBlock : PaneFixture {
+struct StackStyleBlock : PaneFixture {
     using Row = std::array<double, 4>;
 
-    explicit StyleBlock(const std::vector<Row>& rows, int pitch = 20)
+    explicit StackStyleBlock(const std::vector<Row>& rows, int pitch = 20)
         : PaneFixture(1), canvas(int(rows.size()) * pitch + 30, 130)
     {
         QList<tagPacketCoreData> bars;
@@ -51,7 +51,7 @@ struct StyleBlock : PaneFixture {
         pane.SetExtrDataSize(0);
         pane.SetGroupDataCount(3);
         for (int i = 0; i < 3; ++i)
-            pane.SetGroupDataInfo(i, kItemColours[size_t(i)], 1, kItemColours[size_t(i)]);
+            pane.SetGroupDataInfo(i, kStackItemColours[size_t(i)], 1, kStackItemColours[size_t(i)]);
         price = Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("Price"));
         element = price->AddObjEmptyElement();
         CDrawBlock& b = Block(0);

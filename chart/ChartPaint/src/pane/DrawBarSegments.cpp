@@ -14,6 +14,9 @@ namespace {
 // two pixels stay valid ints.
 constexpr double kPixelLimit = 1.0e7;
 
+// The X axis data format of a value scale.
+constexpr int kValueXAxisFormat = 200;
+
 // The pane keeps the settings of this many group series.
 constexpr int kGroupSeriesSlots = 10;
 
@@ -112,4 +115,9 @@ void CDrawBlock::StoredCloseExtremes(double& max, double& min) const
     store->GetMaxMinValue(PDT_CLOSE, max, min, 0);
     if (!IsDrawableRange(max, min) && store->GetPacketSize() > 0)
         store->GetMaxMinValue(0, store->GetPacketSize() - 1, PDT_CLOSE, max, min, 0, 0);
+}
+
+bool CDrawBlock::IsValueXAxis() const
+{
+    return m_pBasicBlock->GetXAxisDataFormat() == kValueXAxisFormat;
 }

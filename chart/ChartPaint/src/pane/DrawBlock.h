@@ -924,6 +924,9 @@ private:
     bool BeginStyleFrame(const CObjectIndex* pObj, bool perRecord, StyleFrame& frame) const;
     // The pane's text and background colours set on the DC; the sample's height in its font.
     int SetStyleTextColours(const QString& sample);
+    // The pane's X axis is a value scale (data format 200): bar lengths follow the block's
+    // horizontal value range.
+    bool IsValueXAxis() const;
     // The closes' extremes kept in the price store; while it keeps none (the range pass of
     // the bar styles keeps the highs' and lows'), those of the whole close column.
     void StoredCloseExtremes(double& max, double& min) const;

@@ -17,8 +17,6 @@
 
 namespace {
 
-// The X axis is a value scale: bar lengths come from the block's horizontal value range.
-constexpr int kValueAxisFormat = 200;
 // The faces of 3D bars are this much darker or lighter per component.
 constexpr int kFaceShade = 35;
 constexpr COLORREF kGradientWhite = 0xFFFFFF;
@@ -46,7 +44,7 @@ void CDrawBlock::DrawHorzStickBarChart(CObjectIndex* pObj, int)
     const int records = pane.GetPacketTotSize();
     if (!element || !store || !m_pDC || records <= 0)
         return;
-    const bool valueAxis = pane.GetXAxisDataFormat() == kValueAxisFormat;
+    const bool valueAxis = IsValueXAxis();
     if (valueAxis && !IsDrawableRange(m_dPriceVolMax, m_dPriceVolMin))
         return;
     double bandMax = DBL_MAX;
@@ -159,7 +157,7 @@ void CDrawBlock::DrawHorzTwoSideBarChart(CObjectIndex* pObj, int)
     const int records = pane.GetPacketTotSize();
     const auto& [element, store, max, min] = frame;
 
-    const bool valueAxis = pane.GetXAxisDataFormat() == kValueAxisFormat;
+    const bool valueAxis = IsValueXAxis();
     double base = 0.0;
     if (pane.GetRiseFallBaseType() != -1) {
         base = pane.GetBaseLineValue(ENBaseLineType(pane.GetRiseFallBaseType()), 0);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kValueAxisFormat = 200;
 // Items smaller than the single-precision 0.1 % are not drawn in the horizontal stacks.
 constexpr double kSmallestShare = static_cast<double>(0.1f);
 
@@ -165,7 +164,7 @@ void CDrawBlock::DrawHorzStackBarChart(CObjectIndex* pObj, int)
         return;
     const int records = pane.GetPacketTotSize();
     const auto& [element, store, max, min] = frame;
-    const bool valueAxis = pane.GetXAxisDataFormat() == kValueAxisFormat;
+    const bool valueAxis = IsValueXAxis();
     // Outside the value axis the lengths are shares of the maximum, which must not be 0.
     if (!valueAxis && max == 0.0)
         return;
