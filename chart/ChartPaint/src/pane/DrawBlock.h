@@ -1007,6 +1007,44 @@ public:
     void DrawVolBand(CObjectIndex* pObj, int bSelected);
     void DrawDataGridEvents(CObjectIndex* pObj);
 
+private:
+    // What these styles share (DrawBarSegments.cpp). A bar under 2 pixels wide or high is a
+    // line along its top, and along its bottom too when a side is exactly 1 pixel; a bar
+    // exactly 2 pixels high is its top and bottom lines. False when the bar is a rectangle
+    // left for the caller to paint.
+    bool DrawThinBarAsLines(const CRect& bar);
+    // The top and bottom rows of band `band` of `count` equal bands splitting max..min from
+    // the top of the block; on a flat range the block's height is split instead.
+    std::pair<int, int> RecordBandRows(int band, int count, double max, double min) const;
+    // A pixel from a double: NaN and far values clamped so that the int stays valid.
+    static int ClampedPixel(double v);
+    // Each red, green and blue component moved by delta, kept within 0..255.
+    static COLORREF ShiftColour(COLORREF colour, int delta);
+    // The pane's group series count, at most the ten series whose settings it keeps.
+    int GroupSeriesCount() const;
+    // What these styles start from: element 0, the price store and the range drawn against
+    // (from the block's own); false, nothing to draw, without an element, a store or a DC,
+    // without a stored record (perRecord) or a visible bar, or when the range cannot be drawn.
+    struct StyleFrame {
+        const CObjectElement* element = nullptr;
+        const CPacketMemory* store = nullptr;
+        double max = DBL_MAX;
+        double min = DBL_MAX;
+    };
+    bool BeginStyleFrame(const CObjectIndex* pObj, bool perRecord, StyleFrame& frame) const;
+    // The pane's text and background colours set on the DC; the sample's height in its font.
+    int SetStyleTextColours(const QString& sample);
+    // The pane's X axis is a value scale (data format 200): bar lengths follow the block's
+    // horizontal value range.
+    bool IsValueXAxis() const;
+    // The closes' extremes kept in the price store; while it keeps none (the range pass of
+    // the bar styles keeps the highs' and lows'), those of the whole close column.
+    void StoredCloseExtremes(double& max, double& min) const;
+    // A label tw wide at a bar's right end, centred on the bar: inside it, ending 2 pixels
+    // before the end, or right of the end when inside it would start left of the block.
+    CRect LabelAtBarEnd(const CRect& bar, int tw, int textHeight) const;
+public:
+
     // Indicator dispatch and renderers (DrawFMIndica.cpp, DrawIndicaLine.cpp, DrawIndicaBar.cpp,
     // DrawIndicaCandle.cpp, DrawIchimokuCloud.cpp, DrawIndicaSelectMarks.cpp): every element
     // of a formula object in the style of its draw type; lines and line-dots, bars, period
