@@ -83,8 +83,9 @@ TEST(GridHighlightRuns, BlackHatchingStaysBlackRedTurnsLight)
         f.Block(0).DrawDataGridEvents(f.price);
         const COLORREF expected = colour == 0 ? 0x000000 : LightenColor(colour, 0.6);
         EXPECT_GT(f.canvas.Count(expected), 20) << colour;
-        if (colour != 0)
+        if (colour != 0) {
             EXPECT_EQ(f.canvas.Count(colour), 0) << "no pure red";
+        }
     }
 }
 
