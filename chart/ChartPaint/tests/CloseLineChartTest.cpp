@@ -133,8 +133,9 @@ TEST(CloseLine, KeepsTheLastSegmentRunsOnLevelAndDrawsOneBarAsADash)
     one.block().DrawCloseLineChart(one.price, 0);
     const int middle = (10 + 110) / 2;
     const int dash = int(one.block().CalcXWidth(0));
-    EXPECT_EQ(one.canvas.Row(middle, kLineColour), QString(10, QLatin1Char('.')) + QString(dash, QLatin1Char('#'))
-                                                       + QString(one.canvas.image.width() - 10 - dash, QLatin1Char('.')));
+    const QString dashRow = QString(10, QLatin1Char('.')) + QString(dash, QLatin1Char('#'))
+                            + QString(one.canvas.image.width() - 10 - dash, QLatin1Char('.'));
+    EXPECT_EQ(one.canvas.Row(middle, kLineColour), dashRow);
     EXPECT_EQ(one.block().m_nMarkFirst1, middle);
     EXPECT_EQ(one.block().m_nMarkCount1, middle);
 

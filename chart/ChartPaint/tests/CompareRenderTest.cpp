@@ -97,7 +97,8 @@ TEST(CompareRender, LineDrawsTheFirstElementOnItsScale)
     const QList<PaintRecord> lines = run.SolidLines();
     auto row = [&](double v) { return own.block().CalcYPosInRange(v, 30, 10, 0); };
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].Describe(), QStringLiteral("line (%1,%2)-(%3,%4)").arg(own.Centre(0)).arg(row(10)).arg(own.Centre(1)).arg(row(20)));
+    EXPECT_EQ(lines[0].Describe(),
+              QStringLiteral("line (%1,%2)-(%3,%4)").arg(own.Centre(0)).arg(row(10)).arg(own.Centre(1)).arg(row(20)));
     EXPECT_EQ(lines[1].points[0], QPoint(own.Centre(3), row(25)));
     EXPECT_EQ(PenColour(lines[0]), kLineColour) << "the first element's pen";
 

@@ -26,7 +26,11 @@ TEST(CloseLine, LineRendererEffectPassesBeneathTheLine)
         int type, weight, selected;
         std::vector<Pass> passes; // the effect passes, then the line's own
     } cases[] = {
-        {"halo on a 4-pixel pen", 0, 4, 0, {{10, RGB(127, 127, 127), {}}, {6, kEffectColour, {}}, {4, kLineColour, {}}}},
+        {"halo on a 4-pixel pen",
+         0,
+         4,
+         0,
+         {{10, RGB(127, 127, 127), {}}, {6, kEffectColour, {}}, {4, kLineColour, {}}}},
         {"shadow of a selected weight 3", 1, 3, 1, {{4, kEffectColour, {2, 4}}, {4, kLineColour, {}}}},
         {"outline", 5, 4, 0, {{6, kEffectColour, {}}, {4, kLineColour, {}}}},
         {"weight 2 unselected: none", 0, 2, 0, {{2, kLineColour, {}}}},

@@ -90,8 +90,9 @@ void CDrawBlock::DrawCloseLineChart(CObjectIndex* pObj, int bSelected)
             const int x = k == 1 || !fixedPitch ? CalcXCenterPos(k, 0) : xPrev + pitch;
             const int i = start + k - 1;
             const bool extension = i > end - 1;
-            visit(k, i, CPoint(xPrev, 0), x, extension ? values[end] : values[i], extension ? values[end] : values[i + 1],
-                  extension);
+            const double p = extension ? values[end] : values[i];
+            const double q = extension ? values[end] : values[i + 1];
+            visit(k, i, CPoint(xPrev, 0), x, p, q, extension);
             xPrev = x;
         }
     };

@@ -97,7 +97,9 @@ void CDrawBlock::DrawCompareLine(CObjectIndex* pObj, int bSelected, int nSide)
         return;
     const CBasicBlock& pane = *m_pBasicBlock;
     const bool twoPrice = m_bFX1Tick == 1;
-    const auto column = ENPacketDataType(!twoPrice ? int(PDT_CLOSE) : nSide == 0 ? GetHighPacketType(0, 0) : GetLowPacketType(1));
+    const auto column = ENPacketDataType(!twoPrice   ? int(PDT_CLOSE)
+                                         : nSide == 0 ? GetHighPacketType(0, 0)
+                                                      : GetLowPacketType(1));
     double ownMax = pObj->GetObjMaxValue();
     double ownMin = pObj->GetObjMinValue();
     if (!twoPrice)

@@ -65,7 +65,9 @@ void CDrawBlock::DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement)
     auto y = [&](double v) { return RendererYPos(v, range.max, range.min, bottom); };
     auto volumeX = [&](int n) {
         const double volume = store->GetValue(PDT_VOLUME, n);
-        return volume == DBL_MAX ? -1 : m_rcBlock.left + m_rcBlock.right - CalcValueRatio(volume, m_dPriceVolMax, m_dPriceVolMin);
+        if (volume == DBL_MAX)
+            return -1;
+        return m_rcBlock.left + m_rcBlock.right - CalcValueRatio(volume, m_dPriceVolMax, m_dPriceVolMin);
     };
 
     // Walks the segments of the line: a gap (an empty value) draws nothing and holds the

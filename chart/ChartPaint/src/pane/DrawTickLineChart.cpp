@@ -99,7 +99,9 @@ void CDrawBlock::DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected)
             redSelected = EndsAboveLevel(values[start], values[start + 1], prevClose);
             dc.Select(redSelected ? red : blue);
         } else {
-            COLORREF colour = mode == TickLineMode::Above ? TICK_LINE_RED : mode == TickLineMode::Below ? TICK_LINE_BLUE : element->GetLineColor();
+            COLORREF colour = mode == TickLineMode::Above   ? TICK_LINE_RED
+                              : mode == TickLineMode::Below ? TICK_LINE_BLUE
+                                                            : element->GetLineColor();
             // Inverted on any background: a line in the background colour would not show.
             if (mode == TickLineMode::Own && colour == pane.GetBlockBGColor())
                 colour = InvertColor(colour);
