@@ -214,11 +214,12 @@ TEST(CompareRender, CandlesFollowTheCandleColourRules)
     EXPECT_EQ(gap.canvas.At(35, LineBlock::Row(85)), kWhite);
     EXPECT_EQ(gap.canvas.At(55, LineBlock::Row(85)), kCompareUp);
     // A bar with only some of its values: left out rather than drawn to an empty value.
-    CompareBlock partial({{80, 100, 75, 95}});
-    partial.series->SetValue(PDT_CLOSE, 0, DBL_MAX);
-    Recording partialRun(partial.block());
+    CompareBlock partial({{80, 100, 75, 95}, {80, 100, 75, 95}});
+    partial.series->SetValue(PDT_CLOSE, 1, DBL_MAX);
     partial.block().DrawCompareCandle(partial.compare, 0);
-    EXPECT_TRUE(partialRun.device.records.isEmpty());
+    EXPECT_EQ(partial.canvas.At(15, LineBlock::Row(85)), kCompareUp);
+    for (int y = 0; y < 120; ++y)
+        EXPECT_EQ(partial.canvas.At(40, y), kWhite) << y;
 }
 
 } // namespace
