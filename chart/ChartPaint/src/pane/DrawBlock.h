@@ -861,10 +861,38 @@ public:
     // DrawLineChart.cpp, DrawTickLineChart.cpp, DrawCompareRenderers.cpp): the close line
     // coloured by its side of the previous close, the line renderer with its effects, the
     // tick line and its one-segment real-time extension, compare lines and candles.
+    // The segment caches these renderers leave for the real-time extension are the last-bar
+    // rows: m_nMarkFirst1/m_nMarkCount1 the start and end Y of the last segment of the line
+    // (m_nMarkFirst2/m_nMarkCount2 for the second quote side), -1 and 10000 for none.
     void DrawFMCompare(CObjectIndex* obj, int bSelected);
     void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
     void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
     void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
+    // One vertical segment at x from yFrom to yNew on pDC (the chart window's surface, which
+    // the caller fetches and refreshes) in the pen the tick line gives its last bar; nothing
+    // from a cached row of "no segment".
+    void DrawTickLineUpdate(QPainter* pDC, int x, int yNew, int yFrom, int nSide);
+    // A compare object's first element: one side of its line (nSide matters in two-price
+    // mode only), or its candles.
+    void DrawCompareLine(CObjectIndex* pObj, int bSelected, int nSide);
+    void DrawCompareCandle(CObjectIndex* pObj, int bSelected);
+
+    // The halo a line effect of type 0 lays beneath a price line.
+    static constexpr COLORREF LINE_EFFECT_GREY = RGB(127, 127, 127);
+
+private:
+    // How a tick line is coloured: in its own colour, all red (every visible value above the
+    // previous close), all blue (all below), or split red above and blue below it.
+    enum class TickLineMode { Own, Above, Below, Split };
+    TickLineMode GetTickLineMode(double prevClose) const;
+    // Whether a line from first to second is coloured as above the level: second above it,
+    // or on it coming from above or from it.
+    static bool EndsAboveLevel(double first, double second, double level);
+    // The range a compare object's series is drawn against, given its own range, and in
+    // percent whether its values are shown as percentages of its own base.
+    RendererRange GetCompareRange(const CObjectIndex& object, double ownMax, double ownMin) const;
+
+public:
 
     // Area, dot and step styles (DrawMountainChart.cpp, DrawDotChart.cpp, DrawStepChart.cpp,
     // DrawUpDownLineChart.cpp, DrawStackMountainChart.cpp): mountain and flow, dots and
