@@ -10,7 +10,22 @@
 #include <QList>
 
 #include <cmath>
+#include <string>
 #include <vector>
+
+// Paint records as text, for failure messages.
+inline QStringList DescribeIndicaRecords(const QList<PaintRecord>& records)
+{
+    QStringList lines;
+    for (const PaintRecord& r : records)
+        lines << r.Describe();
+    return lines;
+}
+
+inline std::string JoinedIndicaLines(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("; ")).toStdString();
+}
 
 // One indicator object on the scale 0..100 in a block 100 pixels high from y = 10, so that a
 // value v lies on row 110 - v; the block starts at x = 10, each bar takes pitch pixels in the

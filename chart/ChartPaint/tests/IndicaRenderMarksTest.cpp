@@ -6,19 +6,6 @@
 
 namespace {
 
-QStringList Describe(const QList<PaintRecord>& records)
-{
-    QStringList lines;
-    for (const PaintRecord& r : records)
-        lines << r.Describe();
-    return lines;
-}
-
-std::string Joined(const QStringList& lines)
-{
-    return lines.join(QStringLiteral("; ")).toStdString();
-}
-
 TEST(IndicaRenderMarksDots, ShapesAndHalfSizesByBarWidth)
 {
     // Bars of 3, 6 and 12 pixels give marks of half size 2 (raised from 1), 2 and 3.
@@ -58,9 +45,9 @@ TEST(IndicaRenderMarksDots, ShapesAndHalfSizesByBarWidth)
         f.Record();
         f.block().DrawIndicaDot(f.object, dots, 0);
         const QList<PaintRecord> records = f.Records();
-        EXPECT_EQ(f.device.Of(s.kind).size(), s.count) << s.shape << ": " << Joined(Describe(records));
+        EXPECT_EQ(f.device.Of(s.kind).size(), s.count) << s.shape << ": " << JoinedIndicaLines(DescribeIndicaRecords(records));
         if (s.shape == 7)
-            EXPECT_TRUE(records.isEmpty()) << Joined(Describe(records));
+            EXPECT_TRUE(records.isEmpty()) << JoinedIndicaLines(DescribeIndicaRecords(records));
     }
 
     // X: the two diagonals of the square around the centre (13, 60) of a 6-pixel bar; the
@@ -116,7 +103,7 @@ TEST(IndicaRenderMarksMountain, OutlinedWithoutTheFillFlag)
     f.Record();
     f.block().DrawIndicaMountain(f.object, area, 0);
     const QList<PaintRecord> polygons = f.device.Of(PaintRecord::Polygon);
-    ASSERT_EQ(polygons.size(), 1) << Joined(Describe(f.Records()));
+    ASSERT_EQ(polygons.size(), 1) << JoinedIndicaLines(DescribeIndicaRecords(f.Records()));
     const QPolygon& p = polygons[0].points;
     EXPECT_EQ(p[0].y(), IndicaMarksBlock::Row(50) - 1);
     EXPECT_EQ(p[1].y(), IndicaMarksBlock::Row(50) + 1);
@@ -135,7 +122,7 @@ TEST(IndicaRenderMarksStep, TreadsRisersAndTheLastTread)
     QStringList lines = f.device.Describe(PaintRecord::Line);
     const QStringList fixed{"line (10,100)-(20,100)", "line (20,100)-(20,80)", "line (20,80)-(30,80)",
                             "line (30,80)-(30,90)", "line (30,90)-(40,90)"};
-    EXPECT_EQ(lines, fixed) << Joined(lines);
+    EXPECT_EQ(lines, fixed) << JoinedIndicaLines(lines);
 
     // In the free layout at the bars' centres.
     IndicaMarksBlock free(3);
@@ -144,8 +131,8 @@ TEST(IndicaRenderMarksStep, TreadsRisersAndTheLastTread)
     free.Record();
     free.block().DrawIndicaStep(free.object, centred, 0);
     lines = free.device.Describe(PaintRecord::Line);
-    ASSERT_EQ(lines.size(), 5) << Joined(lines);
-    EXPECT_EQ(lines[1], QStringLiteral("line (25,100)-(25,80)")) << Joined(lines);
+    ASSERT_EQ(lines.size(), 5) << JoinedIndicaLines(lines);
+    EXPECT_EQ(lines[1], QStringLiteral("line (25,100)-(25,80)")) << JoinedIndicaLines(lines);
 
     // An empty value breaks the steps: the pair across it is not joined.
     IndicaMarksBlock gap(4);
@@ -153,7 +140,7 @@ TEST(IndicaRenderMarksStep, TreadsRisersAndTheLastTread)
     gap.Record();
     gap.block().DrawIndicaStep(gap.object, broken, 0);
     lines = gap.device.Describe(PaintRecord::Line);
-    EXPECT_EQ(lines.first(), QStringLiteral("line (30,80)-(40,80)")) << Joined(lines);
+    EXPECT_EQ(lines.first(), QStringLiteral("line (30,80)-(40,80)")) << JoinedIndicaLines(lines);
 }
 
 TEST(IndicaRenderMarksStep, NarrowBarsDrawOneLinePerPixelColumn)
@@ -193,12 +180,12 @@ TEST(IndicaRenderMarksNewsBars, FullHeightBarsWithTheirCountsDownTheBar)
 {
     NewsCounts f(10);
     const QStringList bars = f.device.Describe(PaintRecord::Rect);
-    ASSERT_EQ(bars.size(), 2) << Joined(bars);
+    ASSERT_EQ(bars.size(), 2) << JoinedIndicaLines(bars);
     EXPECT_EQ(f.device.Of(PaintRecord::Rect)[0].rect.top(), 10);
     // The outline's last row lies just inside the block's bottom edge.
     EXPECT_NEAR(f.device.Of(PaintRecord::Rect)[0].rect.bottom(), 109, 1);
     QStringList texts = f.device.Texts();
-    EXPECT_EQ(texts, QStringList({"3", "1", "2"})) << Joined(texts);
+    EXPECT_EQ(texts, QStringList({"3", "1", "2"})) << JoinedIndicaLines(texts);
     const QList<PaintRecord> digits = f.device.Of(PaintRecord::Text);
     ASSERT_EQ(digits.size(), 3);
     EXPECT_LT(digits[1].points[0].y(), digits[2].points[0].y()) << "1 over 2";
@@ -249,7 +236,7 @@ TEST(IndicaRenderMarksOscBars, ColourRulesAndTheBaseLine)
     previous.Record();
     previous.block().DrawIndicaOSCBar(previous.object, against, 0);
     const QList<PaintRecord> records = previous.Records();
-    ASSERT_EQ(records.size(), 3) << Joined(Describe(records));
+    ASSERT_EQ(records.size(), 3) << JoinedIndicaLines(DescribeIndicaRecords(records));
     EXPECT_EQ(records[0].pen.color(), ColorFromRef(up));
     EXPECT_EQ(records[1].pen.color(), ColorFromRef(text));
     EXPECT_EQ(records[2].pen.color(), ColorFromRef(down));
@@ -264,7 +251,7 @@ TEST(IndicaRenderMarksOscBars, ThinAndLowBars)
     tiny->SetElmOSCBaseType(0);
     low.Record();
     low.block().DrawIndicaOSCBar(low.object, tiny, 0);
-    EXPECT_EQ(low.device.Describe(PaintRecord::Line).size(), 3) << Joined(low.device.Describe(PaintRecord::Line));
+    EXPECT_EQ(low.device.Describe(PaintRecord::Line).size(), 3) << JoinedIndicaLines(low.device.Describe(PaintRecord::Line));
     EXPECT_TRUE(low.device.Of(PaintRecord::Rect).isEmpty());
 
     IndicaMarksBlock thin(2, 2, 100, 0);
@@ -273,7 +260,7 @@ TEST(IndicaRenderMarksOscBars, ThinAndLowBars)
     thin.Record();
     thin.block().DrawIndicaOSCBar(thin.object, sticks, 0);
     const QList<PaintRecord> lines = thin.device.Of(PaintRecord::Line);
-    ASSERT_EQ(lines.size(), 2) << Joined(thin.device.Describe(PaintRecord::Line));
+    ASSERT_EQ(lines.size(), 2) << JoinedIndicaLines(thin.device.Describe(PaintRecord::Line));
     EXPECT_EQ(lines[0].points[0].x(), lines[0].points[1].x());
 }
 
