@@ -46,7 +46,7 @@ void CDrawBlock::DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore)
     bool ownRange = false;
     double base = DBL_MAX;
     if (m_bHasPrice == 1) {
-        base = IndicaPercentBase(pObj);
+        base = ElmPercentBase(pObj);
         const int compareScale = m_pBasicBlock->GetCompareScaleType();
         ownRange = compareScale == 1 || (compareScale == 0 && (base == DBL_MAX || base == 0));
     }
@@ -56,7 +56,7 @@ void CDrawBlock::DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore)
         range = GetRendererRange(pObj);
     if (range.max == range.min || !range.IsDrawable())
         return;
-    base = IndicaPercentBase(pObj);
+    base = ElmPercentBase(pObj);
     int bottom = 0;
     if ((IsBottomAlign() == 1 && pObj->GetObjYScaleType() == YSCALE_VOLUME)
         || (IsTradingAmountObject(pObj)
@@ -165,8 +165,8 @@ void CDrawBlock::DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore)
                 double c = (*store)[i + 1];
                 if (a == DBL_MAX || c == DBL_MAX)
                     continue;
-                a = IndicaShown(a, range.percent, base);
-                c = IndicaShown(c, range.percent, base);
+                a = ElmShownValue(a, range.percent, base);
+                c = ElmShownValue(c, range.percent, base);
                 const bool beyond = kind == BASE_RECORD_FILL_ABOVE ? (a >= level || c >= level) : (a <= level || c <= level);
                 if (!beyond)
                     continue;

@@ -38,10 +38,10 @@ void CDrawBlock::DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSe
     const COLORREF colour = AvoidBackground(pElm->GetLineColor());
     dc.Select(dc.MakePen(pElm->GetLineStyle(), pElm->GetLineWeight(), colour));
     dc.Select(dc.MakeBrush(colour));
-    const IndicaSource source = GetIndicaSource(pObj, pElm, 1);
-    const double base = IndicaPercentBase(pObj);
+    const ElmValueSource source = GetElmValueSource(pObj, pElm, 1);
+    const double base = ElmPercentBase(pObj);
     const int shape = pElm->GetSubInfo1();
-    const int last = IndicaLastIndex(*store);
+    const int last = ElmLastIndex(*store);
     const bool freeLayout = m_bVolumeCandle == 1 || m_bWideBar == 0;
 
     int x = CalcXCenterPos(0, 0);
@@ -50,7 +50,7 @@ void CDrawBlock::DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSe
     for (int i = start, k = 1; i <= last; ++i, ++k) {
         const double v = source.At(i);
         if (v != DBL_MAX) {
-            const int y = IndicaYPos(v, range, base, 0);
+            const int y = ElmYPos(v, range, base, 0);
             const int l = x - h, t = y - h, r = x + h, b = y + h;
             const int cx = (l + r) / 2, cy = (t + b) / 2;
             switch (shape) {

@@ -23,7 +23,7 @@ void CDrawBlock::DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, in
         pObj->GetObjYScaleType() == YSCALE_COMPARE && IsTradingAmountObject(pObj) && pObj->GetObjDataKindType() == 0
             ? 1
             : 0;
-    const double base = IndicaPercentBase(pObj);
+    const double base = ElmPercentBase(pObj);
 
     // The filled area is painted exclusive-or whatever the background, so that the grid and
     // what lies beneath show through it, and painting it again takes it away.
@@ -45,7 +45,7 @@ void CDrawBlock::DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, in
     const int floor = CalcYPosInRange(range.min, range.max, range.min, bottom);
     IndicaPairWalk walk;
     walk.first = start;
-    walk.last = IndicaLastIndex(*store);
+    walk.last = ElmLastIndex(*store);
     walk.firstX = CalcXCenterPos(0, 0);
     walk.width = CalcXWidth(0);
     walk.pair = [&](int, int x1, int x2, double left, double right) {
@@ -53,7 +53,7 @@ void CDrawBlock::DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, in
             Line(m_pDC, x1, BlockMiddleY(), x2, BlockMiddleY());
             return;
         }
-        int y1 = IndicaYPos(left, range, base, bottom), y2 = IndicaYPos(right, range, base, bottom);
+        int y1 = ElmYPos(left, range, base, bottom), y2 = ElmYPos(right, range, base, bottom);
         // A flat piece keeps a visible top.
         if (std::abs(y2 - y1) <= 1) {
             y1 -= 1;
@@ -62,7 +62,7 @@ void CDrawBlock::DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, in
         POINT points[4] = {{x1, y1}, {x2, y2}, {x2, floor}, {x1, floor}};
         Polygon(m_pDC, points, 4, 1);
     };
-    WalkIndicaPairs(walk, GetIndicaSource(pObj, pElm, 1));
+    WalkIndicaPairs(walk, GetElmValueSource(pObj, pElm, 1));
     SetPenMode(m_pDC, savedMode);
     if (bSelected == 1)
         DrawIndicaSelectMarks(pObj, pElm, range.max, range.min, CalcXWidth(0), 0);
@@ -78,8 +78,8 @@ void CDrawBlock::DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bS
     if (!range.IsDrawable())
         return;
     const int bottom = IsBottomAlign() == 1 && pObj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
-    const double base = IndicaPercentBase(pObj);
-    const auto yOf = [&](double v) { return IndicaYPos(v, range, base, bottom); };
+    const double base = ElmPercentBase(pObj);
+    const auto yOf = [&](double v) { return ElmYPos(v, range, base, bottom); };
 
     RendererDC dc(*this);
     dc.Select(dc.MakePen(pElm->GetLineStyle(), pElm->GetLineWeight(), AvoidBackground(pElm->GetLineColor())));
@@ -90,7 +90,7 @@ void CDrawBlock::DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bS
     int previousY = -1;
     IndicaPairWalk walk;
     walk.first = start;
-    walk.last = IndicaLastIndex(*store);
+    walk.last = ElmLastIndex(*store);
     walk.firstX = CalcXPos(0, 0);
     walk.width = m_dBarWidth;
     walk.gap = [&] { previousY = -1; };
@@ -119,7 +119,7 @@ void CDrawBlock::DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bS
             Line(m_pDC, x2, y2, x3, y2);
         }
     };
-    WalkIndicaPairs(walk, GetIndicaSource(pObj, pElm, 0));
+    WalkIndicaPairs(walk, GetElmValueSource(pObj, pElm, 0));
     if (bSelected == 1)
         DrawIndicaSelectMarks(pObj, pElm, range.max, range.min, m_dBarWidth, 0);
 }

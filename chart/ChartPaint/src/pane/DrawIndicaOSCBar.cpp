@@ -125,14 +125,14 @@ void CDrawBlock::DrawIndicaOSCBar(CObjectIndex* pObj, CObjectElement* pElm, int 
     if (rule == OSC_RULE_ONE_COLOUR)
         selectDirection(OSC_RISING, CalcXWidth(0));
 
-    const IndicaSource source = GetIndicaSource(pObj, pElm, 1);
+    const ElmValueSource source = GetElmValueSource(pObj, pElm, 1);
     OscBarPass pass;
     pass.first = first;
-    pass.last = IndicaLastIndex(*store);
+    pass.last = ElmLastIndex(*store);
     pass.max = range.max;
     pass.min = range.min;
     pass.percent = range.percent;
-    pass.base = IndicaPercentBase(pObj);
+    pass.base = ElmPercentBase(pObj);
     if (range.max == range.min)
         pass.y0 = BlockMiddleY();
     else if (range.max > 0 && range.min > 0)
@@ -235,11 +235,11 @@ void CDrawBlock::DrawSignalOscBar(CObjectIndex* pObj, CObjectElement* pSignal, i
     };
     OscBarPass pass;
     pass.first = first;
-    pass.last = IndicaLastIndex(*signalStore);
+    pass.last = ElmLastIndex(*signalStore);
     pass.max = max;
     pass.min = min;
     pass.percent = IsBaseRatioScale(nullptr);
-    pass.base = IndicaPercentBase(pObj);
+    pass.base = ElmPercentBase(pObj);
     pass.y0 = max == min ? BlockMiddleY() : CalcYPosInRange(0, max, min, 0);
     pass.value = difference;
 

@@ -32,7 +32,7 @@ bool IsShownAverageLine(const CObjectElement* element)
 
 } // namespace
 
-bool CDrawBlock::IsIchimokuObject(const CObjectIndex* object)
+bool CDrawBlock::IsIchimokuKindObject(const CObjectIndex* object)
 {
     return object->GetObjLogicName() == kMAIchimokuName || object->GetSPIndicaObject() == MA_SP_ICHIMOKU;
 }
@@ -41,7 +41,7 @@ std::vector<int> CDrawBlock::MAPeriods(const CObjectIndex* object)
 {
     const int count = object->GetObjElementCount();
     std::vector<int> periods(size_t(std::max(count, 0)), 0);
-    if (!IsIchimokuObject(object)) {
+    if (!IsIchimokuKindObject(object)) {
         for (int j = 0; j < count; ++j)
             if (const CObjectElement* element = object->GetObjElement(j))
                 periods[size_t(j)] = element->GetElmLogicName().toInt();
@@ -78,8 +78,8 @@ void CDrawBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
     const RendererRange range = GetRendererRange(pObj);
     if (!range.IsDrawable())
         return;
-    const double base = IndicaPercentBase(pObj);
-    const bool ichimoku = IsIchimokuObject(pObj);
+    const double base = ElmPercentBase(pObj);
+    const bool ichimoku = IsIchimokuKindObject(pObj);
     const int size = GetSignalSizeOfItemWidth(CalcXWidth(start));
     const int stem = int(size / 3.0);
     const int x0 = CalcXCenterPos(0, 0);
@@ -113,7 +113,7 @@ void CDrawBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
         if (pObj->GetObjYScaleType() == YSCALE_PRICE) {
             double close = price ? price->GetValue(PDT_CLOSE, idx) : DBL_MAX;
             if (!ichimoku)
-                close = IndicaShown(close, range.percent, base);
+                close = ElmShownValue(close, range.percent, base);
             side = close > middle ? 1 : -1;
         }
         if (ichimoku) {
@@ -131,7 +131,7 @@ void CDrawBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
         dc.Select(dc.MakeBrush(element->GetLineColor()));
         const int rel = idx - start;
         const int x = m_bWideBar == 1 ? x0 + (iw + 1) * rel : CalcXCenterPos(rel, 0);
-        const int y = IndicaYPos(v, range, base, 0);
+        const int y = ElmYPos(v, range, base, 0);
         if (m_bInvertScale == 1)
             side = -side;
         const QString label = ichimoku ? QString::number(period) : QString();

@@ -20,7 +20,7 @@ void CDrawBlock::DrawSignalBuySell(CObjectIndex* pObj)
     const RendererRange range = GetRendererRange(pObj);
     if (range.max == range.min || !range.IsDrawable())
         return;
-    const double base = IndicaPercentBase(pObj);
+    const double base = ElmPercentBase(pObj);
     const int size = GetSignalSizeOfItemWidth(CalcXWidth(start));
     const int x0 = CalcXCenterPos(0, 0);
     const int iw = int(CalcXWidth(0));
@@ -56,7 +56,7 @@ void CDrawBlock::DrawSignalBuySell(CObjectIndex* pObj)
         const int x = m_bWideBar == 1 ? x0 + (iw + 1) * k : CalcXCenterPos(k, 0);
         // Upside down, a rising arrow points down at the signal line and a falling one up.
         const bool under = rising != (m_bInvertScale == 1);
-        const double at = IndicaShown(under ? m : g, range.percent, base);
+        const double at = ElmShownValue(under ? m : g, range.percent, base);
         DrawSignalArrow(x, CalcYPosInRange(at, range.max, range.min, 0), size, under ? 1 : 0);
     }
 }

@@ -21,7 +21,7 @@ const QString kIndicaTradingAmount = QStringLiteral("거래대금");
 
 } // namespace
 
-double CDrawBlock::IndicaPercentBase(const CObjectIndex* object) const
+double CDrawBlock::ElmPercentBase(const CObjectIndex* object) const
 {
     double base = object->GetBaseRatioValue();
     if (m_bHasPrice == 1 && object->GetObjYScaleType() == YSCALE_PRICE && base == DBL_MAX)
@@ -34,12 +34,12 @@ bool CDrawBlock::IsTradingAmountObject(const CObjectIndex* object)
     return object->GetObjLogicName() == kIndicaTradingAmount;
 }
 
-double CDrawBlock::IndicaShown(double v, int percent, double base)
+double CDrawBlock::ElmShownValue(double v, int percent, double base)
 {
     return percent == 1 ? ToPercentOfBase(v, base) : v;
 }
 
-double CDrawBlock::IndicaSource::At(int i) const
+double CDrawBlock::ElmValueSource::At(int i) const
 {
     if (!store)
         return DBL_MAX;
@@ -48,10 +48,10 @@ double CDrawBlock::IndicaSource::At(int i) const
     return (*store)[i];
 }
 
-CDrawBlock::IndicaSource CDrawBlock::GetIndicaSource(const CObjectIndex* object, const CObjectElement* element,
+CDrawBlock::ElmValueSource CDrawBlock::GetElmValueSource(const CObjectIndex* object, const CObjectElement* element,
                                                      int amountRule) const
 {
-    IndicaSource source;
+    ElmValueSource source;
     source.store = element->GetElementPacket();
     const QString name = object->GetObjLogicName();
     const int scale = object->GetObjYScaleType();
@@ -67,7 +67,7 @@ CDrawBlock::IndicaSource CDrawBlock::GetIndicaSource(const CObjectIndex* object,
     return source;
 }
 
-int CDrawBlock::IndicaLastIndex(const CPacketMemory& store) const
+int CDrawBlock::ElmLastIndex(const CPacketMemory& store) const
 {
     return m_pBasicBlock->GetEndIndex() + store.GetShiftXSize() + m_pBasicBlock->GetWeightDataSize();
 }
@@ -106,7 +106,7 @@ double CDrawBlock::PaintOscBars(const OscBarPass& pass)
             continue;
         }
         pass.select(pass.direction(i, v), w);
-        const int y = flat ? BlockMiddleY() : CalcYPosInRange(IndicaShown(v, pass.percent, pass.base), pass.max,
+        const int y = flat ? BlockMiddleY() : CalcYPosInRange(ElmShownValue(v, pass.percent, pass.base), pass.max,
                                                                pass.min, 0);
         const int right = x + int(w);
         if (w < 2.0) {
@@ -136,14 +136,14 @@ double CDrawBlock::PaintOscBars(const OscBarPass& pass)
     return w;
 }
 
-int CDrawBlock::IndicaYPos(double v, const RendererRange& range, double base, int bottom) const
+int CDrawBlock::ElmYPos(double v, const RendererRange& range, double base, int bottom) const
 {
     if (range.max == range.min)
         return BlockMiddleY();
-    return CalcYPosInRange(IndicaShown(v, range.percent, base), range.max, range.min, bottom);
+    return CalcYPosInRange(ElmShownValue(v, range.percent, base), range.max, range.min, bottom);
 }
 
-void CDrawBlock::WalkIndicaPairs(const IndicaPairWalk& walk, const IndicaSource& source)
+void CDrawBlock::WalkIndicaPairs(const IndicaPairWalk& walk, const ElmValueSource& source)
 {
     const bool freeLayout = m_bVolumeCandle == 1 || m_bWideBar == 0;
     const int iw = int(walk.width);
