@@ -18,9 +18,8 @@ constexpr int BASE_RECORD_LINE = 0;
 constexpr int BASE_RECORD_FILL_ABOVE = 1;
 constexpr int BASE_RECORD_FILL_BELOW = 2;
 
-// How a record's value gives its level: the value itself, a percentage of the object's own
-// range, a percentage of the range of all its data.
-constexpr int BASE_LEVEL_VALUE = 0;
+// How a record's value gives its level: a percentage of the object's own range, a
+// percentage of the range of all its data; any other mode (0) the value itself.
 constexpr int BASE_LEVEL_OBJECT_RANGE = 1;
 constexpr int BASE_LEVEL_DATA_RANGE = 2;
 

@@ -5,6 +5,7 @@
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
+#include "platform/GdiRaster.h"
 
 #include <algorithm>
 

@@ -74,6 +74,7 @@ struct OscPriceRule {
             c.value = OscPriceColumn(price, PDT_CLOSE, i);
             c.reference = OscPriceColumn(price, PDT_OPEN, i);
             break;
+        case OSC_RULE_MEDIAN:
         default:
             c.value = OscPriceColumn(price, PDT_CLOSE, i);
             c.reference = OscMedianBefore(price, i);

@@ -7,6 +7,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/FontSizes.h"
 #include "ChartKernel/PacketMemory.h"
+#include "platform/GdiColor.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiText.h"
 
