@@ -244,6 +244,20 @@ TEST(IndicaRenderMarksOscBars, ColourRulesAndTheBaseLine)
 
 TEST(IndicaRenderMarksOscBars, ThinAndLowBars)
 {
+    // A bar margin of 3 between bars 6 pixels wide: the bars after the first start 2 pixels
+    // into their slots.
+    IndicaMarksBlock margin(3, 7, 100, 0);
+    margin.pane.SetBongMargin(3);
+    CObjectElement* spaced = margin.Line({50, 50, 50});
+    spaced->SetElmOSCBaseType(0);
+    margin.Record();
+    margin.block().DrawIndicaOSCBar(margin.object, spaced, 0);
+    const QList<PaintRecord> bodies = margin.device.Of(PaintRecord::Rect);
+    ASSERT_EQ(bodies.size(), 3);
+    EXPECT_EQ(bodies[0].rect.left(), 10);
+    EXPECT_EQ(bodies[1].rect.left(), 17 + 2);
+    EXPECT_EQ(bodies[2].rect.left(), 24 + 2);
+
     // Bars 1 pixel high are two lines, 0 pixels high one line; narrower than 2 pixels a
     // vertical line at the bar's right edge.
     IndicaMarksBlock low(2, 10, 100, 0);
