@@ -1098,6 +1098,68 @@ public:
     void DrawMAPriceRatio(CObjectIndex* pObj);
     void DrawMARegionBox(CObjectIndex* pObj);
 
+private:
+    // What these renderers share (IndicaRendererSupport.cpp).
+    // The base an object's values are shown in percent of: its own, else the block's compare
+    // base for a price-scale object in a block that holds the price.
+    double ElmPercentBase(const CObjectIndex* object) const;
+    // The trading amount ("거래대금"), whose values may live in the pane's own store.
+    static bool IsTradingAmountObject(const CObjectIndex* object);
+    // A value as drawn: in percent of the base when the range is the percent scale.
+    static double ElmShownValue(double v, int percent, double base);
+    // Where an element's values come from: its own store, the pane's trading-amount store for
+    // "거래대금" of the compare scale (amountRule 1 only for data kind 0), or the option column
+    // of the pane's option store for an option-scale object.
+    struct ElmValueSource {
+        const CPacketMemory* store = nullptr;
+        int option = -1;
+        double At(int i) const;
+    };
+    ElmValueSource GetElmValueSource(const CObjectIndex* object, const CObjectElement* element, int amountRule) const;
+    // The last data index an element is drawn to: the last visible bar, the element's shift
+    // and the pane's weighting bars.
+    int ElmLastIndex(const CPacketMemory& store) const;
+    // A signal arrow with its tip at (x, y): under the line pointing up (below 1), or over it
+    // pointing down, a stem of half-width trunc(size / 3) behind the head.
+    void DrawSignalArrow(int x, int y, int size, int below);
+    // The bars of the oscillator renderers standing on the base line y0: the value of each
+    // index and its direction (1 rising, -1 falling, 0 unchanged, 2 keeps the last), the
+    // pens chosen by select(direction). The bar width last used.
+    struct OscBarPass {
+        int first = 0;
+        int last = -1;
+        double max = 0;
+        double min = 0;
+        int percent = 0;
+        double base = DBL_MAX;
+        int y0 = 0;
+        std::function<double(int)> value;
+        std::function<int(int, double)> direction;
+        std::function<void(int, double)> select;
+    };
+    double PaintOscBars(const OscBarPass& pass);
+    // The y of a value of an element on its range: the block's middle on a flat range.
+    int ElmYPos(double v, const RendererRange& range, double base, int bottom) const;
+    // The walk of the renderers that join each value to the next: pair(i, x1, x2, left,
+    // right) for every two neighbours i, i + 1 from first to last with values, gap() where
+    // one is empty, the ends placed afresh after a gap. Bars step by trunc(width) + 1 from
+    // firstX in the fixed layout, from centre to centre otherwise.
+    struct IndicaPairWalk {
+        int first = 0;
+        int last = -1;
+        int firstX = 0;
+        double width = 0;
+        std::function<void()> gap;
+        std::function<void(int, int, int, double, double)> pair;
+    };
+    void WalkIndicaPairs(const IndicaPairWalk& walk, const ElmValueSource& source);
+    // The moving-average period of an element: its name as a number, or for the cloud the
+    // formula's parameters.
+    static bool IsIchimokuKindObject(const CObjectIndex* object);
+    static std::vector<int> MAPeriods(const CObjectIndex* object);
+
+public:
+
     // Comparison, market, news and user objects and their removal, admission and bindings
     // (DrawBlockCompareObjects.cpp, DrawBlockUserObjects.cpp).
     // Objects from the records of saved charts; 1 added, 0 refused (a duplicate compared
