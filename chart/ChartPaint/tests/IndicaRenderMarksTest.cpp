@@ -46,8 +46,9 @@ TEST(IndicaRenderMarksDots, ShapesAndHalfSizesByBarWidth)
         f.block().DrawIndicaDot(f.object, dots, 0);
         const QList<PaintRecord> records = f.Records();
         EXPECT_EQ(f.device.Of(s.kind).size(), s.count) << s.shape << ": " << JoinedIndicaLines(DescribeIndicaRecords(records));
-        if (s.shape == 7)
+        if (s.shape == 7) {
             EXPECT_TRUE(records.isEmpty()) << JoinedIndicaLines(DescribeIndicaRecords(records));
+        }
     }
 
     // X: the two diagonals of the square around the centre (13, 60) of a 6-pixel bar; the
