@@ -1,6 +1,8 @@
-// The indicator dispatch, cloud and selection marks: draw nothing until their own work lands.
+// The indicator element renderers still to be built: draw nothing until they land.
 #include "DrawBlock.h"
 
-void CDrawBlock::DrawFMIndica(CObjectIndex*, int) {}
 void CDrawBlock::DrawIchimokuCloud(CObjectIndex*, int) {}
-void CDrawBlock::DrawIndicaSelectMarks(CObjectIndex*, CObjectElement*, double, double, double, int) {}
+void CDrawBlock::DrawIndicaLine(CObjectIndex*, CObjectElement*, int, int) {}
+void CDrawBlock::DrawIndicaLineDot(CObjectIndex*, CObjectElement*, int) {}
+void CDrawBlock::DrawIndicaBar(CObjectIndex*, CObjectElement*, int) {}
+void CDrawBlock::DrawIndicaCandle(CObjectIndex*, CObjectElement*, int) {}
