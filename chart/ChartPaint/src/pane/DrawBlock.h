@@ -957,6 +957,8 @@ public:
         double Value(int i) const;
     };
     IndicaSource GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm, bool tradingValue) const;
+    // The object's formula parameter i cut to a whole number; 0 when it has no value.
+    static int IndicaParamInt(const CObjectIndex& obj, int i);
 
 private:
     // The dispatch's steps (DrawFMIndica.cpp): an element to the renderer of its draw type

@@ -2,7 +2,6 @@
 #include "DrawBlock.h"
 
 void CDrawBlock::DrawIchimokuCloud(CObjectIndex*, int) {}
-void CDrawBlock::DrawIndicaLine(CObjectIndex*, CObjectElement*, int, int) {}
 void CDrawBlock::DrawIndicaLineDot(CObjectIndex*, CObjectElement*, int) {}
 void CDrawBlock::DrawIndicaBar(CObjectIndex*, CObjectElement*, int) {}
 void CDrawBlock::DrawIndicaCandle(CObjectIndex*, CObjectElement*, int) {}

@@ -10,6 +10,8 @@
 #include "ChartKernel/PacketMemory.h"
 #include "platform/GdiPen.h"
 
+#include <climits>
+
 bool CDrawBlock::IsIchimokuObject(const CObjectIndex& obj)
 {
     return obj.GetObjLogicName() == indica::IchimokuName || obj.GetSPIndicaObject() == indica::IchimokuSpecial;
@@ -98,4 +100,13 @@ CDrawBlock::IndicaSource CDrawBlock::GetIndicaSource(const CObjectIndex& obj, co
     }
     source.series = elm.GetElementPacket();
     return source;
+}
+
+int CDrawBlock::IndicaParamInt(const CObjectIndex& obj, int i)
+{
+    const double value = obj.GetLogicFuncParam(i).dValue;
+    // An empty parameter, or one no int holds, counts as none.
+    if (!(value > double(INT_MIN) && value < double(INT_MAX)))
+        return 0;
+    return int(value);
 }
