@@ -3,5 +3,4 @@
 
 void CDrawBlock::DrawIchimokuCloud(CObjectIndex*, int) {}
 void CDrawBlock::DrawIndicaLineDot(CObjectIndex*, CObjectElement*, int) {}
-void CDrawBlock::DrawIndicaBar(CObjectIndex*, CObjectElement*, int) {}
 void CDrawBlock::DrawIndicaCandle(CObjectIndex*, CObjectElement*, int) {}
