@@ -3,4 +3,3 @@
 
 void CDrawBlock::DrawIchimokuCloud(CObjectIndex*, int) {}
 void CDrawBlock::DrawIndicaLineDot(CObjectIndex*, CObjectElement*, int) {}
-void CDrawBlock::DrawIndicaCandle(CObjectIndex*, CObjectElement*, int) {}

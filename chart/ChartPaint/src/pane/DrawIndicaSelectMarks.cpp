@@ -7,6 +7,7 @@
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
+#include "platform/GdiRaster.h"
 
 int CDrawBlock::IndicaSelectMarkStep(int visibleBars)
 {
