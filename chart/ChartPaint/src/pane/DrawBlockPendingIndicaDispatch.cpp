@@ -1,5 +1,4 @@
 // The indicator element renderers still to be built: draw nothing until they land.
 #include "DrawBlock.h"
 
-void CDrawBlock::DrawIchimokuCloud(CObjectIndex*, int) {}
 void CDrawBlock::DrawIndicaLineDot(CObjectIndex*, CObjectElement*, int) {}
