@@ -52,15 +52,16 @@ TEST(IndicaRenderLines, ShiftedSeriesAndTheLaggingSpanEnd)
         int params;
         double last;
         int segments;
-    } cases[] = {{1, 3, 7}, {2, 26, 0}, {0, 0, 10}};
+    } cases[] = {{1, 3, 7}, {2, 26, 0}, {0, 0, 10}, {1000, kNone, 10}};
     for (const auto& c : cases) {
         IndicaBlock ichimoku(10);
         ichimoku.object->SetObjLogicName(QStringLiteral("일목균형지표"));
         CObjectElement* other = ichimoku.Element(std::vector<double>(10, 40));
         CObjectElement* lagging = ichimoku.Element(std::vector<double>(12, 50));
         lagging->SetLogicFormular(QStringLiteral("IchimokuChikou(close, 26)"));
+        // A count past the parameter list reads no parameter: the span ends as without one.
         ichimoku.object->SetLogicVarCount(c.params);
-        if (c.params > 0) {
+        if (c.params > 0 && c.last != kNone) {
             tagFuctionParam param;
             param.dValue = c.last;
             ichimoku.object->SetLogicFuncParam(c.params - 1, param);
