@@ -16,7 +16,12 @@ QString IndicaBarPens(const IndicaBlock& f)
     QString colours;
     for (const PaintRecord& r : f.device.records) {
         const QColor c = r.pen.color();
-        colours += c == QColor(255, 0, 0) ? u'U' : c == QColor(0, 0, 255) ? u'D' : c == QColor(0, 160, 0) ? u'L' : u'?';
+        if (c == QColor(255, 0, 0))
+            colours += u'U';
+        else if (c == QColor(0, 0, 255))
+            colours += u'D';
+        else
+            colours += c == QColor(0, 160, 0) ? u'L' : u'?';
     }
     return colours;
 }
@@ -84,7 +89,8 @@ TEST(IndicaRenderLinesBars, ShapesFromTheBaseLine)
     f.block().DrawIndicaBar(f.object, BarElement(f, {50, 1, 0}, 0), 0);
     // (A rectangle from (0,60) to (10,110) covers the pixels 0-9 and 60-109.)
     EXPECT_EQ(f.device.Describe(PaintRecord::Rect), QStringList({QStringLiteral("rect (0,60 9x49)")}));
-    EXPECT_EQ(f.Lines(), QStringList({QStringLiteral("line (11,109)-(20,109)"), QStringLiteral("line (11,110)-(20,110)"),
+    EXPECT_EQ(f.Lines(), QStringList({QStringLiteral("line (11,109)-(20,109)"),
+                                      QStringLiteral("line (11,110)-(20,110)"),
                                       QStringLiteral("line (21,110)-(30,110)")}));
 
     // Under two pixels a bar is one vertical line at its right edge.

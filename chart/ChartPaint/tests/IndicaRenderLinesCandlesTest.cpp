@@ -107,7 +107,8 @@ TEST(IndicaRenderLinesCandles, DojiColoursByTheSameColourMode)
         f.Draw();
         ASSERT_FALSE(f.device.records.isEmpty());
         EXPECT_EQ(f.device.records.last().pen.color(), c.doji) << "mode " << c.mode;
-        EXPECT_EQ(f.device.records.last().Describe(), QStringLiteral("line (11,60)-(20,60)")) << "a doji body is one line";
+        EXPECT_EQ(f.device.records.last().Describe(), QStringLiteral("line (11,60)-(20,60)"))
+            << "a doji body is one line";
     }
 
     // The first candle has no close before it: a first doji falls in mode 1.

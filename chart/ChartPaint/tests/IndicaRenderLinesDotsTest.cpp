@@ -18,7 +18,8 @@ TEST(IndicaRenderLinesDots, EveryValueHasADotTheFirstOfARunItsLabel)
         f.object->SetObjFloatPoint(0);
         CObjectElement* elm = f.Element({kNone, kNone, kNone, 30, 40, 50, kNone, kNone}, 10);
         f.block().DrawIndicaLineDot(f.object, elm, 0);
-        EXPECT_EQ(f.Lines(), QStringList({QStringLiteral("line (35,80)-(45,70)"), QStringLiteral("line (45,70)-(55,60)")}));
+        EXPECT_EQ(f.Lines(),
+                  QStringList({QStringLiteral("line (35,80)-(45,70)"), QStringLiteral("line (45,70)-(55,60)")}));
         const QList<PaintRecord> dots = f.device.Of(PaintRecord::Ellipse);
         ASSERT_EQ(dots.size(), 3);
         EXPECT_EQ(dots[2].rect.left() - dots[0].rect.left(), 20) << "dots on bars 3 and 5";

@@ -30,12 +30,16 @@ TEST(IndicaRenderLinesSelectMarks, StepsByTheBarsInView)
 TEST(IndicaRenderLinesSelectMarks, SizeAndPlaceOfTheSquares)
 {
     // Half sizes 3 up to a width of 5, 7 from 12: 1 + clamp(trunc(w), 4, 12) / 2.
-    for (const auto& [width, half] : {std::pair{0.5, 3}, {4.0, 3}, {5.0, 3}, {30.0, 7}}) {
+    const struct {
+        double width;
+        int half;
+    } sizes[] = {{0.5, 3}, {4.0, 3}, {5.0, 3}, {30.0, 7}};
+    for (const auto& c : sizes) {
         IndicaBlock f(3);
         CObjectElement* elm = f.Element({50, 50, 50});
-        f.block().DrawIndicaSelectMarks(f.object, elm, 100, 0, width, 0);
+        f.block().DrawIndicaSelectMarks(f.object, elm, 100, 0, c.width, 0);
         ASSERT_FALSE(f.device.Of(PaintRecord::Rect).isEmpty());
-        EXPECT_EQ(f.device.Of(PaintRecord::Rect).first().rect.width(), 2 * half) << width;
+        EXPECT_EQ(f.device.Of(PaintRecord::Rect).first().rect.width(), 2 * c.half) << c.width;
     }
 
     // A flat range puts every square on the middle; empty values have none.
