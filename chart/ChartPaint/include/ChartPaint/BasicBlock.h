@@ -999,6 +999,34 @@ public:
     // 1 when one of the three logic files of the kind and name exists; a name that is no
     // file name exists nowhere.
     int CheckRecordLogicFile(ENObjectKindType kind, const QString& name) const;
+    // Objects changed from property records (BasicBlockObjectChanges.cpp): the block that holds
+    // the object applies the record (its n-th object of the record's kinds, named by the
+    // record); nothing is calculated or redrawn here. A block index that names no block is
+    // refused (logged) with 0 before anything changes; the strategy, pattern, region and signal
+    // members act on the price block, the strategy's and a compare chart's with index -1 too.
+    // A pane of special charts changes none of them yet: the wrappers answer -1 there, the
+    // members 0.
+    void ChangeIndicaObjToBlock(int block, int position, CProperty_INDICA* record, ENPropertyChgType change);
+    int ChangeFillObjToBlock(int block, int position, CProperty_FILL* record);
+    int ChangeOptimizeObjToBlock(int block, int position, CProperty_OPTIMIZE* record);
+    int ChangePatternObjToBlock(int block, int position, CProperty_PATTERN* record);
+    int ChangeRegionObjToBlock(int block, int position, CProperty_REGION* record);
+    int ChangeSignalObjToBlock(int block, int position, CProperty_SIGNAL* record);
+    int ChangeIndicaChartObj(CProperty_INDICA* record, int block, int position, ENPropertyChgType change);
+    int ChangeMarketChartObj(CProperty_INDICA* record, int block, int position, ENPropertyChgType change);
+    int ChangeCompareChartObj(CProperty_INDICA* record, int block, int position, ENPropertyChgType change);
+    // Always 1 once the block exists.
+    int ChangeCompareANALObj(CProperty_INDICA* record, int block, int position);
+    int ChangeFillChartObj(CProperty_FILL* record, int block, int position);
+    int ChangeOptimizeChartObj(CProperty_OPTIMIZE* record, int block, int position);
+    int ChangePatternChartObj(CProperty_PATTERN* record, int position);
+    int ChangeRegionChartObj(CProperty_REGION* record, int position);
+    int ChangeSignalChartObj(CProperty_SIGNAL* record, int position);
+    // Removes the volume object with the first block that holds one (kind 0: nothing, a pane
+    // keeps its price); in a pane of special charts the second special-chart block's first
+    // object. The caller lays the pane out.
+    void DeleteBasicChartObj(ENObjectKindType kind);
+
     // Hands a strategy's settings to the selected strategy object (kind 8; a selected object
     // of another kind is left alone) and calculates it; 0 without one, without data or
     // without the strategy's logic file.
@@ -1078,6 +1106,11 @@ public:
     // of an object marked before is told by message, sound and, on the stock, futures and
     // global markets with an order mode, an order signal to the host (0x827, code 53).
     int CalcFMOptimaResultReal(CObjectIndex* object, ENDataParsingType type, int count, int dataCount, int unused);
+    // The settings of a strategy object (null: the selected object of the first block that has
+    // one) as the settings dialog edits them: its display flags, lines, parameters and trade
+    // side, its run setup, and the exit rules its first six base lines hold; the default
+    // record without an object.
+    tagOptimizeTradeInfo GetOptimizeTradeInfo(CObjectIndex* object) const;
     // The trade marks of list 0 or 1 copied into out (another list leaves it); always 1.
     int GetTradeArray(int list, QList<CTradeItem>& out) const;
     // The marks standing on a bar, list 0 first: an even parity takes the marks that are not

@@ -1056,6 +1056,27 @@ public:
     // its profit lines (mode 1), calculated at once.
     void AddLogicOptimizeObj(const QString& name, const tagOptimizeSymbolInd* result, int mode);
 
+    // Changing chart objects from records (DrawBlockChangeObjects.cpp). The record's settings
+    // go to an object the block holds: the n-th (from 0) of the kinds the record is for, which
+    // must carry the record's logic name (case counts), or for a compare chart the first with
+    // the record's item code. 1 applied; 0 without such an object (nothing changed). Nothing
+    // is calculated or redrawn here: the callers do that. A mode of
+    // PROPERTY_CHANGE_KEEP_BINDINGS keeps the object's data bindings.
+    int ChangeIndicaChartObj(int n, const CProperty_INDICA* record, ENPropertyChgType mode);
+    int ChangeCompareANALObj(int n, const CProperty_INDICA* record);
+    int ChangeCompareChartObj(int unused, const CProperty_INDICA* record, ENPropertyChgType mode);
+    int ChangeMarketChartObj(int n, const CProperty_INDICA* record, ENPropertyChgType mode);
+    int ChangeFillChartObj(int n, const CProperty_FILL* record);
+    int ChangeOptimizeChartObj(int n, const CProperty_OPTIMIZE* record);
+    int ChangePatternChartObj(int n, const CProperty_PATTERN* record);
+    int ChangeRegionChartObj(int n, const CProperty_REGION* record);
+    int ChangeSignalChartObj(int n, const CProperty_SIGNAL* record);
+
+private:
+    // The n-th object of the kinds the test accepts, when it carries the logic name.
+    template <class KindTest> CObjectIndex* FindChangeTarget(int n, const QString& logicName, KindTest accepts) const;
+
+public:
 private:
     // Logic objects: a descriptor of the kind with its definition loaded, the one-tick side
     // (written back to the record's side), title and fill-band flags.
