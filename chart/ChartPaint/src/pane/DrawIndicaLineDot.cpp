@@ -9,6 +9,8 @@
 #include "ChartKernel/ValueFormat.h"
 #include "platform/GdiPen.h"
 
+#include <utility>
+
 namespace {
 
 // A label is as high as this sample in the DC's font.
@@ -46,8 +48,19 @@ void CDrawBlock::DrawIndicaLineDot(CObjectIndex* obj, CObjectElement* elm, int b
     const double base = IndicaPercentBase(*obj);
     const auto shown = [&](double v) { return range.percent == 1 ? ToPercentOfBase(v, base) : v; };
     const auto yOf = [&](double v) { return RendererYPos(shown(v), range.max, range.min, anchor); };
-    const auto xOf = [&](int i) { return IndicaXCenter(i - span.first); };
     const double w = IndicaBarWidth();
+    // The x of bar i and of bar i + 1 for the segment from i: data-bar centres up to the bar
+    // before the last but one, then from the first bar's centre at the bar width; in the
+    // fixed layout at the whole-pixel pitch.
+    const int x0 = CalcXCenterPos(0, 0);
+    const auto xPair = [&](int i) {
+        const int rel = i - span.first;
+        if (IsFixedBarStep())
+            return std::pair{x0 + rel * (int(w) + 1), x0 + (rel + 1) * (int(w) + 1)};
+        if (i < span.last - 1)
+            return std::pair{CalcXCenterPos(rel, 0), CalcXCenterPos(rel + 1, 0)};
+        return std::pair{x0 + int(rel * w), x0 + int((rel + 1) * w)};
+    };
 
     RendererDC dc(*this);
     dc.Select(MakeIndicaPen(dc, *elm, bSelected));
@@ -59,14 +72,15 @@ void CDrawBlock::DrawIndicaLineDot(CObjectIndex* obj, CObjectElement* elm, int b
     for (int i = span.first; i <= span.end; ++i) {
         const double v = source.Value(i);
         const double next = source.Value(i + 1);
-        if (v != DBL_MAX && next != DBL_MAX)
-            Line(m_pDC, xOf(i), yOf(v), xOf(i + 1), yOf(next));
+        if (v != DBL_MAX && next != DBL_MAX) {
+            const auto [x1, x2] = xPair(i);
+            Line(m_pDC, x1, yOf(v), x2, yOf(next));
+        }
     }
 
     dc.Select(dc.MakePen(PS_SOLID, elm->GetLineWeight() + (bSelected == 1 ? 1 : 0), elm->GetOffOutSideColor()));
     const int decimals = obj->GetObjFloatingPoint();
-    const auto dot = [&](int i, double v, bool label) {
-        const int x = xOf(i);
+    const auto dot = [&](int x, double v, bool label) {
         const int y = yOf(v);
         Ellipse(m_pDC, x - radius, y - radius, x + radius, y + radius);
         if (!label)
@@ -90,11 +104,12 @@ void CDrawBlock::DrawIndicaLineDot(CObjectIndex* obj, CObjectElement* elm, int b
         const double v = source.Value(i);
         if (v == DBL_MAX)
             continue;
+        const std::pair<int, int> x = xPair(i);
         if (i == span.first || source.Value(i - 1) == DBL_MAX)
-            dot(i, v, true);
+            dot(x.first, v, true);
         const double next = source.Value(i + 1);
         if (next != DBL_MAX)
-            dot(i + 1, next, subLabels);
+            dot(x.second, next, subLabels);
     }
     if (bSelected == 1)
         DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, 0);
