@@ -12,7 +12,7 @@
 #include <vector>
 
 // The empty value of a series in the test tables.
-constexpr double kNone = DBL_MAX;
+constexpr double kNoValue = DBL_MAX;
 
 // An indicator object in a block 100 pixels high from y = 10 on a scale 0..100, so that a
 // value v lies on row 110 - v; bars of width pitch from x = 0, the centre of bar k at

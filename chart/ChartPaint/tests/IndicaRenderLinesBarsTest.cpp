@@ -150,7 +150,7 @@ TEST(IndicaRenderLinesBars, NewsCountsFromZeroAndTradingValueFromTheBottom)
     CPacketMemory* store = trading.pane.CreatePacketType(1, PST_CLOSE);
     store->Add(PDT_CLOSE, 50, 1);
     store->Add(PDT_CLOSE, 100, 1);
-    trading.block().DrawIndicaBar(trading.object, BarElement(trading, {kNone, kNone}, 0), 0);
+    trading.block().DrawIndicaBar(trading.object, BarElement(trading, {kNoValue, kNoValue}, 0), 0);
     EXPECT_EQ(trading.device.Describe(PaintRecord::Rect),
               QStringList({QStringLiteral("rect (0,60 9x49)"), QStringLiteral("rect (11,10 8x99)")}));
 }

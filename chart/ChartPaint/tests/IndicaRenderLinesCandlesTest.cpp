@@ -9,7 +9,7 @@ constexpr COLORREF kCandleUp = 0x0000FF;
 constexpr COLORREF kCandleDown = 0xFF0000;
 constexpr COLORREF kCandleDoji = 0x00A000;
 
-struct Candle {
+struct PeriodCandle {
     double open, high, low, close;
 };
 
@@ -22,7 +22,7 @@ struct CandleBlock : IndicaBlock {
         pane.SetPacketViewSize(count - first);
         pane.SetEquiWidthType(2);
         block().m_rcBlock = CRect(0, 10, 10 * (count - first), 110);
-        element = object->AddObjElement(QStringLiteral("Candle"), PST_OHLC);
+        element = object->AddObjElement(QStringLiteral("PeriodCandle"), PST_OHLC);
         element->SetElmIndicaType(ENObjectIndicaType(6));
         element->SetSubInfo1(int(kCandleUp));
         element->SetSubInfo2(int(kCandleDown));
@@ -33,7 +33,7 @@ struct CandleBlock : IndicaBlock {
         param.dValue = period;
         object->SetLogicFuncParam(0, param);
     }
-    void Set(int i, const Candle& c)
+    void Set(int i, const PeriodCandle& c)
     {
         CPacketMemory* series = element->GetElementPacket();
         tagPacketCoreData bar;
@@ -72,7 +72,7 @@ TEST(IndicaRenderLinesCandles, PeriodsStartOnMultiplesOfTheirLength)
     EXPECT_EQ(whole.Rects().size(), 3) << "a first bar on a multiple of P begins a whole candle";
 
     CandleBlock gap(25, 12, 5);
-    gap.Set(15, {kNone, 70, 20, 60});
+    gap.Set(15, {kNoValue, 70, 20, 60});
     gap.Draw();
     EXPECT_EQ(gap.Rects(), QStringList({QStringLiteral("rect (1,50 28x20)"), QStringLiteral("rect (81,50 48x20)")}));
 }
@@ -80,7 +80,7 @@ TEST(IndicaRenderLinesCandles, PeriodsStartOnMultiplesOfTheirLength)
 // A period under one bar would never move on: nothing is drawn (and the call ends).
 TEST(IndicaRenderLinesCandles, PeriodsUnderOneBarDrawNothing)
 {
-    for (double period : {0.0, -3.0, 0.5, kNone}) {
+    for (double period : {0.0, -3.0, 0.5, kNoValue}) {
         CandleBlock f(10, 0, 1);
         tagFuctionParam param;
         param.dValue = period;

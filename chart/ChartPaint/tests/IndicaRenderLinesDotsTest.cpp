@@ -16,7 +16,7 @@ TEST(IndicaRenderLinesDots, EveryValueHasADotTheFirstOfARunItsLabel)
         IndicaBlock f(8);
         f.pane.SetShowSubLabelText(c.subLabels);
         f.object->SetObjFloatPoint(0);
-        CObjectElement* elm = f.Element({kNone, kNone, kNone, 30, 40, 50, kNone, kNone}, 10);
+        CObjectElement* elm = f.Element({kNoValue, kNoValue, kNoValue, 30, 40, 50, kNoValue, kNoValue}, 10);
         f.block().DrawIndicaLineDot(f.object, elm, 0);
         EXPECT_EQ(f.Lines(),
                   QStringList({QStringLiteral("line (35,80)-(45,70)"), QStringLiteral("line (45,70)-(55,60)")}));
@@ -31,7 +31,7 @@ TEST(IndicaRenderLinesDots, EveryValueHasADotTheFirstOfARunItsLabel)
         IndicaBlock f(5);
         f.object->SetObjFloatPoint(0);
         f.object->SetLabelTextDirect(below);
-        CObjectElement* elm = f.Element({60, 60, kNone, 40, 40}, 10);
+        CObjectElement* elm = f.Element({60, 60, kNoValue, 40, 40}, 10);
         f.block().DrawIndicaLineDot(f.object, elm, 0);
         const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
         ASSERT_EQ(texts.size(), 2) << below;

@@ -44,7 +44,7 @@ TEST(IndicaRenderLinesSelectMarks, SizeAndPlaceOfTheSquares)
 
     // A flat range puts every square on the middle; empty values have none.
     IndicaBlock flat(3);
-    CObjectElement* elm = flat.Element({10, 90, kNone});
+    CObjectElement* elm = flat.Element({10, 90, kNoValue});
     flat.block().DrawIndicaSelectMarks(flat.object, elm, 50, 50, 10.0, 0);
     QStringList centres;
     for (const PaintRecord& r : flat.device.Of(PaintRecord::Rect))
@@ -67,7 +67,7 @@ TEST(IndicaRenderLinesSelectMarks, SizeAndPlaceOfTheSquares)
 
     // A signal line of a one-line indicator is marked only where the main line has a value.
     IndicaBlock signal(5);
-    signal.Element({kNone, kNone, 50, 50, 50});
+    signal.Element({kNoValue, kNoValue, 50, 50, 50});
     CObjectElement* sig = signal.object->AddObjSigElement(0x00FF00);
     IndicaBlock::Fill(sig, {40, 40, 40, 40, 40});
     signal.block().DrawIndicaSelectMarks(signal.object, sig, 100, 0, 10.0, 0);

@@ -5,7 +5,7 @@
 
 namespace {
 
-QStringList Segments(std::initializer_list<QLine> lines)
+QStringList LineSegments(std::initializer_list<QLine> lines)
 {
     QStringList list;
     for (const QLine& l : lines)
@@ -18,9 +18,9 @@ QStringList Segments(std::initializer_list<QLine> lines)
 TEST(IndicaRenderLines, BreaksAtEmptyValuesAndRunsFlatThroughTheMiddle)
 {
     IndicaBlock f(5);
-    CObjectElement* elm = f.Element({50, 60, kNone, 70, 80});
+    CObjectElement* elm = f.Element({50, 60, kNoValue, 70, 80});
     f.block().DrawIndicaLine(f.object, elm, 0, 0);
-    EXPECT_EQ(f.Lines(), Segments({{5, 60, 15, 50}, {35, 40, 45, 30}}));
+    EXPECT_EQ(f.Lines(), LineSegments({{5, 60, 15, 50}, {35, 40, 45, 30}}));
 
     // Equal values after the first segment keep the row; a flat range lies on the middle.
     IndicaBlock flat(4);
@@ -28,7 +28,7 @@ TEST(IndicaRenderLines, BreaksAtEmptyValuesAndRunsFlatThroughTheMiddle)
     flat.object->SetObjMinValue(50);
     CObjectElement* level = flat.Element({50, 50, 50, 50});
     flat.block().DrawIndicaLine(flat.object, level, 0, 0);
-    EXPECT_EQ(flat.Lines(), Segments({{5, 60, 15, 60}, {15, 60, 25, 60}, {25, 60, 35, 60}}));
+    EXPECT_EQ(flat.Lines(), LineSegments({{5, 60, 15, 60}, {15, 60, 25, 60}, {25, 60, 35, 60}}));
 
     // An unset range or a missing series draws nothing.
     IndicaBlock unset(3);
@@ -46,13 +46,13 @@ TEST(IndicaRenderLines, ShiftedSeriesAndTheLaggingSpanEnd)
     elm->GetElementPacket()->SetShiftXSize(2);
     f.block().DrawIndicaLine(f.object, elm, 0, 0);
     ASSERT_EQ(f.Lines().size(), 5);
-    EXPECT_EQ(f.Lines().last(), Segments({{45, 60, 55, 50}}).first()) << "bar 5 lies at 5 + 5 * 10";
+    EXPECT_EQ(f.Lines().last(), LineSegments({{45, 60, 55, 50}}).first()) << "bar 5 lies at 5 + 5 * 10";
 
     const struct {
         int params;
         double last;
         int segments;
-    } cases[] = {{1, 3, 7}, {2, 26, 0}, {0, 0, 10}, {1000, kNone, 10}};
+    } cases[] = {{1, 3, 7}, {2, 26, 0}, {0, 0, 10}, {1000, kNoValue, 10}};
     for (const auto& c : cases) {
         IndicaBlock ichimoku(10);
         ichimoku.object->SetObjLogicName(QStringLiteral("일목균형지표"));
@@ -61,7 +61,7 @@ TEST(IndicaRenderLines, ShiftedSeriesAndTheLaggingSpanEnd)
         lagging->SetLogicFormular(QStringLiteral("IchimokuChikou(close, 26)"));
         // A count past the parameter list reads no parameter: the span ends as without one.
         ichimoku.object->SetLogicVarCount(c.params);
-        if (c.params > 0 && c.last != kNone) {
+        if (c.params > 0 && c.last != kNoValue) {
             tagFuctionParam param;
             param.dValue = c.last;
             ichimoku.object->SetLogicFuncParam(c.params - 1, param);
@@ -86,7 +86,7 @@ TEST(IndicaRenderLines, DenseBarsDrawOnlyStepsThatShow)
     f.block().DrawIndicaLine(f.object, elm, 0, 0);
     // 51 back to 50 stays on the column; 50 to 52 and back are two-pixel steps; the line
     // moves on to the next column at bar 20.
-    EXPECT_EQ(f.Lines(), Segments({{0, 60, 0, 59}, {0, 59, 0, 58}, {0, 58, 0, 60}, {0, 60, 1, 60}}));
+    EXPECT_EQ(f.Lines(), LineSegments({{0, 60, 0, 59}, {0, 59, 0, 58}, {0, 58, 0, 60}, {0, 60, 1, 60}}));
 }
 
 // In the XY layout a bar is placed by its volume; a bar without one is passed over with the
@@ -99,14 +99,14 @@ TEST(IndicaRenderLines, XYLayoutByVolumeKeepsThePenDownOverBarsWithoutOne)
     f.block().m_dPriceVolMax = 50;
     f.block().m_dPriceVolMin = 0;
     CPacketMemory* main = f.pane.GetPacket(0);
-    const double volumes[] = {10, 20, kNone, 30, 40};
+    const double volumes[] = {10, 20, kNoValue, 30, 40};
     for (int i = 0; i < 5; ++i)
         main->SetValue(PDT_VOLUME, i, volumes[i]);
     CObjectElement* elm = f.Element({10, 20, 30, 40, 50});
     f.block().DrawIndicaLine(f.object, elm, 1, 0);
     // Block 50 pixels wide: volume v lies at x = v. Bar 3 has no segment of its own (the one
     // from bar 2 has no volume at its start), so the line runs from bar 1 to bar 4.
-    EXPECT_EQ(f.Lines(), Segments({{10, 100, 20, 90}, {20, 90, 40, 60}}));
+    EXPECT_EQ(f.Lines(), LineSegments({{10, 100, 20, 90}, {20, 90, 40, 60}}));
     EXPECT_TRUE(f.Rects().isEmpty()) << "never drawn selected";
 }
 
