@@ -1,10 +1,14 @@
 // The indicator dispatch: which renderer draws each element and the signal element, in what
 // order, selected or not, told through the block's trace seam.
 #include "DrawPassSupport.h"
+#include "IndicaPaintFixture.h"
 
 #include "ChartDataStore/ObjectElement.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +198,41 @@ TEST(IndicaDispatch, NamesHiddenElementsAndTheBoxIndicator)
         f.object->SetMARegionBox(-1);
         EXPECT_EQ(Only(f.Draw(), {QStringLiteral("DrawMAPeriodSignal")}).size(), n.marks ? 1 : 0) << n.name;
     }
+}
+
+// The drawing pass hands a price moving average to the dispatch, which draws its line on
+// the price scale over the candles.
+TEST(IndicaDispatch, ThePassDrawsAPriceMovingAverageThroughTheDispatch)
+{
+    PaneFixture f(1);
+    f.memDC.ResizeBitCount(32);
+    f.Bars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109});
+    f.pane.SetRightSpacePixelSize(0);
+    f.pane.SetExtrDataSize(0);
+    f.Block(0).m_rcBlock = CRect(0, 0, 500, 300);
+    f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("Price"))
+        ->AddObjElement(QStringLiteral("Price"), PST_OHLCV_EXTRA);
+    CObjectIndex* average = f.Add(0, OBJECT_KIND_INDICATOR, YSCALE_PRICE, QStringLiteral("가격이동평균"));
+    average->SetMARegionBox(-1);
+    CObjectElement* line = average->AddObjElement(QStringLiteral("3"), PST_CLOSE);
+    line->SetLineColor(0x00C000);
+    line->SetLineWeight(2);
+    for (double v : {kNoValue, kNoValue, 101.0, 102.0, 103.0, 104.0, 105.0, 106.0, 107.0, 108.0})
+        line->GetElementPacket()->Add(PDT_CLOSE, v, 1);
+    QStringList steps;
+    f.Block(0).m_fnDrawTrace = [&](const QString& step) { steps << step; };
+    f.Block(0).DrawGraphBlock(0);
+    EXPECT_TRUE(steps.contains(QStringLiteral("DrawIndicaLine(#1,0,0,0) clip"))) << steps.join(u'\n').toStdString();
+
+    const QImage picture = f.memDC.GetMemDCHBitmap()->convertToFormat(QImage::Format_RGB32);
+    int green = 0;
+    int firstColumn = picture.width();
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 500; ++x)
+            if (picture.pixel(x, y) == qRgb(0, 0xC0, 0)) {
+                ++green;
+                firstColumn = std::min(firstColumn, x);
+            }
+    EXPECT_GT(green, 2 * 300) << "a two-pixel line over seven bars";
+    EXPECT_GE(firstColumn, 2 * 50) << "nothing before the first value at bar 2";
 }
