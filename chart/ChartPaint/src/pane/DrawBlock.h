@@ -1079,8 +1079,78 @@ public:
     // candles, the Ichimoku cloud and the selection marks all of them end with.
     void DrawFMIndica(CObjectIndex* obj, int bSelected);
     void DrawIchimokuCloud(CObjectIndex* obj, int bSelected);
+    // A line through the element's values, broken at empty ones; nScaleMode 0 against the
+    // object's own scale, 1 against its left scale.
+    void DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSelected, int nScaleMode);
+    // The line with a dot on every value and value labels.
+    void DrawIndicaLineDot(CObjectIndex* obj, CObjectElement* elm, int bSelected);
+    // One bar per data bar from the base up (or down) to the value, in two colours by the
+    // element's bar-base rule.
+    void DrawIndicaBar(CObjectIndex* obj, CObjectElement* elm, int bSelected);
+    // One hollow candle per period of P bars, P the object's first parameter.
+    void DrawIndicaCandle(CObjectIndex* obj, CObjectElement* elm, int bSelected);
     void DrawIndicaSelectMarks(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dBarWidth,
                                int bSecondary);
+
+    // The rules every indicator element renderer shares (DrawIndicaRules.cpp).
+    // An Ichimoku object: named "일목균형지표" or marked as the special indicator 2.
+    static bool IsIchimokuObject(const CObjectIndex& obj);
+    // An element in the null pen style is hidden; so is a missing one.
+    static bool IsHiddenElement(const CObjectElement* elm);
+    // A trading-value object: the compare scale's "거래대금".
+    static bool IsTradingValueObject(const CObjectIndex& obj);
+    // The bars an element is drawn over: from the pane's first visible bar (first) to end,
+    // the last visible bar (last) plus the series' forward shift, plus the pane's weight
+    // bars withWeight. The line, bar and candle renderers draw up to end.
+    struct IndicaSpan {
+        int first = 0;
+        int last = -1;
+        int end = -1;
+    };
+    IndicaSpan GetIndicaSpan(const CObjectElement& elm, bool withWeight) const;
+    // The width of one bar as the block laid the bars out (m_dBarWidth; before the first
+    // pass has measured it, the width of the first bar).
+    double IndicaBarWidth() const;
+    // The centre of the bar rel places right of the first visible bar: the data bar's
+    // centre; past the last visible bar x0 + trunc(rel * w); in the fixed layout
+    // x0 + rel * (trunc(w) + 1), x0 being the first bar's centre.
+    int IndicaXCenter(int rel) const;
+    // The base an object's values are shown in percent of: its own base ratio value, in a
+    // block with a price object the compare base for price-scale objects without one;
+    // DBL_MAX when it has none.
+    double IndicaPercentBase(const CObjectIndex& obj) const;
+    // The element's pen: its line colour turned from the background, its width plus one
+    // when drawn selected, its style.
+    CPen* MakeIndicaPen(RendererDC& dc, const CObjectElement& elm, int bSelected) const;
+    // Where an element's values are read: its own series; for an industry-scale object named
+    // after an option column the pane's option store (store 2) at that column; with
+    // tradingValue, for a trading-value object, the pane's store 1.
+    struct IndicaSource {
+        const CPacketMemory* series = nullptr;
+        int optionColumn = -1;
+        bool IsEmpty() const { return !series; }
+        // Bar i's value; empty outside the series.
+        double Value(int i) const;
+    };
+    IndicaSource GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm, bool tradingValue) const;
+    // The object's formula parameter i cut to a whole number; 0 when it has no value.
+    static int IndicaParamInt(const CObjectIndex& obj, int i);
+
+private:
+    // The dispatch's steps (DrawFMIndica.cpp): an element to the renderer of its draw type
+    // (signal: as the signal element), each call told to the trace seam as
+    // "Name(#object,element,selected)", the signal element named "sig".
+    using ElementRenderer = void (CDrawBlock::*)(CObjectIndex*, CObjectElement*, int);
+    void DrawIndicaElement(CObjectIndex* obj, CObjectElement* elm, int selected, bool signal);
+    void CallElementRenderer(const char* name, ElementRenderer renderer, CObjectIndex* obj, CObjectElement* elm,
+                             int selected);
+    void CallIndicaLine(CObjectIndex* obj, CObjectElement* elm, int selected, int scaleMode);
+    void DrawIndicaMAExtras(CObjectIndex* obj);
+    QString TraceElement(const CObjectIndex* obj, const CObjectElement* elm) const;
+    // Every how many visible bars an indicator's selection square goes (DrawIndicaSelectMarks.cpp).
+    static int IndicaSelectMarkStep(int visibleBars);
+
+public:
 
     // Indicator oscillator bars, dots, mountains, steps and news bars, base lines, the signal
     // histogram and arrows, and the moving-average decorations (DrawIndicaOSCBar.cpp,

@@ -15,9 +15,6 @@
 
 namespace {
 
-const QString kMAIchimokuName = QStringLiteral("일목균형지표");
-constexpr int MA_SP_ICHIMOKU = 2;
-
 // Price ratios are written only in blocks higher than this.
 constexpr int MA_RATIO_MIN_BLOCK_HEIGHT = 200;
 // A box edge beyond the view is drawn this far outside the block, so the box shows open.
@@ -35,7 +32,7 @@ bool IsShownAverageLine(const CObjectElement* element)
 
 bool CDrawBlock::IsIchimokuKindObject(const CObjectIndex* object)
 {
-    return object->GetObjLogicName() == kMAIchimokuName || object->GetSPIndicaObject() == MA_SP_ICHIMOKU;
+    return object && IsIchimokuObject(*object);
 }
 
 std::vector<int> CDrawBlock::MAPeriods(const CObjectIndex* object)

@@ -4,18 +4,11 @@
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
-#include "ChartKernel/MarketCodes.h"
 #include "ChartKernel/PacketMemory.h"
 
 #include <cstdlib>
 
 namespace {
-
-// The scale of option series, whose values live in the pane's option store.
-constexpr int INDICA_OPTION_SCALE = 3;
-// The pane's stores of the trading amount and of the option series.
-constexpr int INDICA_STORE_TRADING_AMOUNT = 1;
-constexpr int INDICA_STORE_OPTION = 2;
 
 const QString kIndicaTradingAmount = QStringLiteral("거래대금");
 
@@ -23,10 +16,7 @@ const QString kIndicaTradingAmount = QStringLiteral("거래대금");
 
 double CDrawBlock::ElmPercentBase(const CObjectIndex* object) const
 {
-    double base = object->GetBaseRatioValue();
-    if (m_bHasPrice == 1 && object->GetObjYScaleType() == YSCALE_PRICE && base == DBL_MAX)
-        base = m_dCompareBaseValue;
-    return base;
+    return IndicaPercentBase(*object);
 }
 
 bool CDrawBlock::IsTradingAmountObject(const CObjectIndex* object)
@@ -41,29 +31,22 @@ double CDrawBlock::ElmShownValue(double v, int percent, double base)
 
 double CDrawBlock::ElmValueSource::At(int i) const
 {
-    if (!store)
-        return DBL_MAX;
-    if (option >= 0)
-        return store->GetValue(ENPacketOptionType(option), i);
-    return (*store)[i];
+    IndicaSource source;
+    source.series = store;
+    source.optionColumn = option;
+    return source.Value(i);
 }
 
 CDrawBlock::ElmValueSource CDrawBlock::GetElmValueSource(const CObjectIndex* object, const CObjectElement* element,
                                                      int amountRule) const
 {
+    // The indicator renderers' shared value source; amount rule 1 takes the trading amount
+    // only for data kind 0.
+    const bool tradingAmount = amountRule == 0 || object->GetObjDataKindType() == 0;
+    const IndicaSource shared = GetIndicaSource(*object, *element, tradingAmount);
     ElmValueSource source;
-    source.store = element->GetElementPacket();
-    const QString name = object->GetObjLogicName();
-    const int scale = object->GetObjYScaleType();
-    if (scale == YSCALE_COMPARE && IsTradingAmountObject(object) && (amountRule == 0 || object->GetObjDataKindType() == 0)) {
-        source.store = m_pBasicBlock->GetPacket(INDICA_STORE_TRADING_AMOUNT);
-    } else if (scale == INDICA_OPTION_SCALE) {
-        const int option = GetOptionPacketIndex(name);
-        if (option != -1) {
-            source.store = m_pBasicBlock->GetPacket(INDICA_STORE_OPTION);
-            source.option = option;
-        }
-    }
+    source.store = shared.series;
+    source.option = shared.optionColumn;
     return source;
 }
 
