@@ -1180,4 +1180,26 @@ private:
     void AnnounceMarketObject(const CObjectIndex& object) const;
 
     BlockAxisLink* m_pAxisLink = nullptr;
+
+public:
+    // Swing points (DrawBlockSwingPoints.cpp): the turns of the main series into the
+    // swing-point object, peaks in element 0 and troughs in element 1, one row each {bar
+    // index, close the value, volume the change in percent from the element's previous
+    // point}. The callers empty the object before the two full forms. Every scan stops past
+    // bar 10000 with one warning per call.
+    // Window method: a bar is a peak (trough) when none of the bars from N before it to N - 1
+    // after it lies above (below) it; N the object's value, at least 3. From the closes, or
+    // the highs and lows when the object's high-low flag is set.
+    void CalcSwingPoint();
+    // The window method extending each element after its newest point.
+    void CalcSwingPointReal();
+    // Percentage method: a reversal of the object's value in percent from the running extreme
+    // turns the run; then the trend points into base parameters 0-3 (newer and older peak,
+    // newer and older trough; index -1 and the empty value when not found).
+    void CalcSwingPointRate();
+    // Empties the swing-point object and finds its points by its method.
+    void RecalcSwingPoints();
+    // After a real-time calculation: the percentage method again unless bars were appended,
+    // the window method extended unless only the last bar changed; nothing while not shown.
+    void CalcSwingPointsReal(ENDataParsingType type);
 };
