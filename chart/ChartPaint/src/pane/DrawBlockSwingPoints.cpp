@@ -5,6 +5,7 @@
 #include "DrawBlock.h"
 
 #include "PaneLog.h"
+#include "ReversalWalk.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -237,40 +238,22 @@ void CDrawBlock::CalcSwingPointRate()
     const double p = m_SwingObject.GetCalcObj_Value() / 100.0;
     const int total = std::min(m_pBasicBlock->GetPacketTotSize(), main->GetPacketSize());
     ScanGuard guard;
-    // The run's state: rising (1), falling (-1) or not yet known, with its extreme so far.
-    int state = 0;
-    double extreme = 0.0;
-    int extremeIndex = 0;
+    ReversalWalk walk(p);
     double prev = main->GetValue(PDT_CLOSE, 0);
     double change = 0.0;
+    const auto turn = [&](int index, double extreme, int type) {
+        // A peak's change is measured against the point before it, a trough's against the
+        // larger of the two.
+        const double divisor = type == 1 ? prev : std::max(prev, extreme);
+        AppendSwingRow(type == 1 ? *peaks : *troughs, index, extreme, ChangePercent(extreme, prev, divisor, change));
+        prev = extreme;
+    };
     for (int i = 0; i < total; ++i) {
         if (guard.Stops(i))
             break;
         const double v = main->GetValue(PDT_CLOSE, i);
-        if (v == DBL_MAX)
-            continue; // a bar without a close turns nothing
-        if (v >= (1.0 + p) * extreme) {
-            if (state == -1) {
-                AppendSwingRow(*troughs, extremeIndex, extreme,
-                               ChangePercent(extreme, prev, std::max(prev, extreme), change));
-                prev = extreme;
-            }
-            state = 1;
-        }
-        if (v <= (1.0 - p) * extreme) {
-            if (state == 1) {
-                AppendSwingRow(*peaks, extremeIndex, extreme, ChangePercent(extreme, prev, prev, change));
-                prev = extreme;
-            }
-            state = -1;
-            if (v < extreme) {
-                extreme = v;
-                extremeIndex = i;
-            }
-        } else if ((state == 1 && v > extreme) || (state == -1 && v < extreme)) {
-            extreme = v;
-            extremeIndex = i;
-        }
+        if (v != DBL_MAX) // a bar without a close turns nothing
+            walk.Step(i, v, turn);
     }
     PickTrendPoints(m_SwingObject, 0, 0, 1, total);
     PickTrendPoints(m_SwingObject, 1, 2, -1, total);
