@@ -1202,4 +1202,31 @@ public:
     // After a real-time calculation: the percentage method again unless bars were appended,
     // the window method extended unless only the last bar changed; nothing while not shown.
     void CalcSwingPointsReal(ENDataParsingType type);
+
+    // Tool values (DrawBlockToolValues.cpp): the points a tool of m_arrTool takes from the
+    // bars between its two placed points; 0 for a tool index the block does not hold. A
+    // bar's value is by the first object's scale: the price (the style's one column for a
+    // line style, else the close), the volume, or the mean close of a compare object's lines.
+    // The difference cross: point 2's value the mean over the bars of its range.
+    int CalcANALDiffCross(int tool);
+    // The difference of time: points 2 and 3 five pixels beyond the bars of point 0 and of
+    // (index, value), at the left and the right placed point's column.
+    int CalcANALDiffTime(int tool, int index, double value);
+    // The difference of value: points 2 and 3 at the bars where point 0's value and value
+    // are reached from index, in the top and the bottom placed point's row.
+    int CalcANALDiffValue(int tool, int index, double value);
+    // The least-squares line over the range into the placed points, the channel width
+    // (largest distance, standard deviation, or z times the residuals' standard error) into
+    // point 2's value; 0.0 when the points are less than 2 bars apart.
+    double CalcANALStatistics(int tool);
+    // The automatic trend tools' turning points by the tool's reversal threshold; 0 when the
+    // points are less than 3 bars apart.
+    int CalcANALAutoTrend(int tool);
+
+private:
+    CANALDraw* ToolForValues(int tool) const;
+    double ToolBarValue(int index) const;
+    int ToolCrossingBar(int index, double value) const;
+
+public:
 };
