@@ -31,7 +31,9 @@ struct PriceBlock {
             bars.push_back({c, c, c, c});
         f.Candles(bars);
         f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"))->AddObjEmptyElement();
+        // What the drawing pass keeps of the block's objects.
         f.Block(0).m_nFirstYScale = YSCALE_PRICE;
+        f.Block(0).m_bHasPrice = 1;
     }
     CDrawBlock& Block() { return f.Block(0); }
     PaneFixture f{1};
@@ -97,6 +99,19 @@ TEST(ToolValues, StatisticsFitTheLineAndTheChannelWidths)
         EXPECT_EQ(tool->GetDataXIndex(CANALDraw::THIRD), 0) << c.kind;
         EXPECT_NEAR(tool->GetDataYValue(CANALDraw::THIRD), c.width, 1e-9) << c.kind;
     }
+
+    // On the percent scale of a compare chart: the line and the largest distance in percent
+    // of the compare base.
+    price.Block().DeleteAllANAL(1);
+    price.Block().m_nPriceKind = 3;
+    price.f.pane.SetCompareScale(0);
+    price.Block().m_dCompareBaseValue = 4.0;
+    ASSERT_TRUE(price.Block().IsPercentPriceScale());
+    CANALDraw* percent = PlaceTool(price.Block(), ANAL_TOOL_REGRESSION_CHANNEL, 10, 15);
+    EXPECT_EQ(price.Block().CalcANALStatistics(0), 1.0);
+    EXPECT_NEAR(percent->GetDataYValue(CANALDraw::START), (5.095238095238096 - 4.0) / 4.0 * 100.0, 1e-9);
+    EXPECT_NEAR(percent->GetDataYValue(CANALDraw::END), (10.238095238095237 - 4.0) / 4.0 * 100.0, 1e-9);
+    EXPECT_NEAR(percent->GetDataYValue(CANALDraw::THIRD), 1.2095238095238088 / 4.0 * 100.0, 1e-9);
 
     PriceBlock straight({0, 1, 2, 3});
     CANALDraw* line = PlaceTool(straight.Block(), ANAL_TOOL_REGRESSION_CHANNEL, 1, 3);
