@@ -1403,4 +1403,53 @@ private:
     void AnnounceMarketObject(const CObjectIndex& object) const;
 
     BlockAxisLink* m_pAxisLink = nullptr;
+
+public:
+    // Swing points (DrawBlockSwingPoints.cpp): the turns of the main series into the
+    // swing-point object, peaks in element 0 and troughs in element 1, one row each {bar
+    // index, close the value, volume the change in percent from the element's previous
+    // point}. The callers empty the object before the two full forms. Every scan stops past
+    // bar 10000 with one warning per call.
+    // Window method: a bar is a peak (trough) when none of the bars from N before it to N - 1
+    // after it lies above (below) it; N the object's value, at least 3. From the closes, or
+    // the highs and lows when the object's high-low flag is set.
+    void CalcSwingPoint();
+    // The window method extending each element after its newest point.
+    void CalcSwingPointReal();
+    // Percentage method: a reversal of the object's value in percent from the running extreme
+    // turns the run; then the trend points into base parameters 0-3 (newer and older peak,
+    // newer and older trough; index -1 and the empty value when not found).
+    void CalcSwingPointRate();
+    // Empties the swing-point object and finds its points by its method.
+    void RecalcSwingPoints();
+    // After a real-time calculation: the percentage method again unless bars were appended,
+    // the window method extended unless only the last bar changed; nothing while not shown.
+    void CalcSwingPointsReal(ENDataParsingType type);
+
+    // Tool values (DrawBlockToolValues.cpp): the points a tool of m_arrTool takes from the
+    // bars between its two placed points; 0 for a tool index the block does not hold. A
+    // bar's value is by the first object's scale: the price (the style's one column for a
+    // line style, else the close), the volume, or the mean close of a compare object's lines.
+    // The difference cross: point 2's value the mean over the bars of its range.
+    int CalcANALDiffCross(int tool);
+    // The difference of time: points 2 and 3 five pixels beyond the bars of point 0 and of
+    // (index, value), at the left and the right placed point's column.
+    int CalcANALDiffTime(int tool, int index, double value);
+    // The difference of value: points 2 and 3 at the bars where point 0's value and value
+    // are reached from index, in the top and the bottom placed point's row.
+    int CalcANALDiffValue(int tool, int index, double value);
+    // The least-squares line over the range into the placed points, the channel width
+    // (largest distance, standard deviation, or z times the residuals' standard error) into
+    // point 2's value; 0.0 when the points are less than 2 bars apart.
+    double CalcANALStatistics(int tool);
+    // The automatic trend tools' turning points by the tool's reversal threshold; 0 when the
+    // points are less than 3 bars apart.
+    int CalcANALAutoTrend(int tool);
+
+private:
+    CANALDraw* ToolForValues(int tool) const;
+    double ToolBarValue(int index) const;
+    int ToolCrossingBar(int index, double value) const;
+
+public:
 };
