@@ -1096,6 +1096,13 @@ public:
     // updates, the compare reload and the alignment of compared series (BasicBlockChartText.cpp,
     // BasicBlockImport.cpp, BasicBlockCalendar.cpp, BasicBlockRates.cpp,
     // BasicBlockRealTimeStores.cpp, BasicBlockAlignment.cpp).
+    // The alignment walks themselves are the block's (CDrawBlock::AdjustDTList and its
+    // passes); the pane holds what they read.
+    // Whether the pane carries derivative extra data in store 2 (kept in step by the
+    // compare pass that inserts into the main series).
+    KAVRA_FLAG(ExistDeriveExtra, 0)
+    // 1 once imported compared data was aligned with the main series.
+    KAVRA_FLAG(CompareAligned, 0)
 
     // Drawing the pane (BasicBlockDrawing.cpp).
     // The full draw into the memory DC's picture: the background, the right margin and the
