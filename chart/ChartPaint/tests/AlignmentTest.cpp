@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr double E = DBL_MAX;
+constexpr double NO = DBL_MAX;
 
 struct Row {
     double date, close, volume;
 };
 
-tagPacketCoreData Bar(double date, double close, double volume = 100.0)
+tagPacketCoreData AlignBar(double date, double close, double volume = 100.0)
 {
     tagPacketCoreData bar;
     bar.dDateTime = date;
@@ -29,7 +29,7 @@ void MainDates(PaneFixture& f, std::initializer_list<double> dates)
     QList<tagPacketCoreData> bars;
     double close = 10.0;
     for (double date : dates) {
-        bars.append(Bar(date, close));
+        bars.append(AlignBar(date, close));
         close += 10.0;
     }
     f.Store(bars);
@@ -43,7 +43,7 @@ CObjectIndex* Series(PaneFixture& f, ENObjectKindType kind, std::initializer_lis
     object->AddObjElement(QStringLiteral("close"), PST_OHLCV_EXTRA);
     double close = 1.0;
     for (double date : dates)
-        object->AddObjLogicBasicData(0, Bar(date, close++));
+        object->AddObjLogicBasicData(0, AlignBar(date, close++));
     return object;
 }
 
@@ -73,7 +73,7 @@ TEST(Alignment, CompareIntoMainInsertsTheComparedDatesTheMainSeriesLacks)
     };
     const Case cases[] = {
         {"a date before the first: empty prices", 4, {20240102, 20240103}, {20240101, 20240102, 20240103},
-         {20240101, 20240102, 20240103}, {E, 10, 20}, 1},
+         {20240101, 20240102, 20240103}, {NO, 10, 20}, 1},
         {"a date inside: the close before it", 4, {20240101, 20240103, 20240104},
          {20240101, 20240102, 20240103, 20240104}, {20240101, 20240102, 20240103, 20240104}, {10, 10, 20, 30}, 1},
         {"met at the main series' last row: nothing", 4, {20240101, 20240103}, {20240101, 20240102, 20240103},
@@ -91,13 +91,13 @@ TEST(Alignment, CompareIntoMainInsertsTheComparedDatesTheMainSeriesLacks)
         QList<tagPacketCoreData> bars;
         double close = 10.0;
         for (double date : c.main) {
-            bars.append(Bar(date, close));
+            bars.append(AlignBar(date, close));
             close += 10.0;
         }
         f.Store(bars);
         CObjectIndex* compared = Series(f, OBJECT_KIND_COMPARE, {});
         for (double date : c.compared)
-            compared->AddObjLogicBasicData(0, Bar(date, 5.0));
+            compared->AddObjLogicBasicData(0, AlignBar(date, 5.0));
         EXPECT_EQ(f.Block(0).AdjustDTList_CompareIntoMain(compared), c.result) << c.name;
         EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_DATETIME), c.dates) << c.name;
         EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_CLOSE), c.closes) << c.name;
@@ -110,16 +110,16 @@ TEST(Alignment, CompareIntoMainKeepsStoreOneInStepAndInsertsEmptyVolumeZero)
     PaneFixture f(1);
     MainDates(f, {20240102, 20240103});
     CPacketMemory* one = f.pane.CreatePacketType(1, PST_OHLCV_EXTRA);
-    one->AddBasic(Bar(20240102, 7.0));
-    one->AddBasic(Bar(20240103, 8.0));
+    one->AddBasic(AlignBar(20240102, 7.0));
+    one->AddBasic(AlignBar(20240103, 8.0));
     CObjectIndex* compared = Series(f, OBJECT_KIND_COMPARE, {20240101, 20240102, 20240103});
     ASSERT_EQ(f.Block(0).AdjustDTList_CompareIntoMain(compared), 1);
     const tagPacketCoreData first = f.pane.GetPacket(0)->GetBasic(0);
     EXPECT_EQ(first.dDateTime, 20240101);
-    EXPECT_EQ(first.dOpen, E);
+    EXPECT_EQ(first.dOpen, NO);
     EXPECT_EQ(first.dVolume, 0.0);
     EXPECT_EQ(Column(*one, PDT_DATETIME), (std::vector<double>{20240101, 20240102, 20240103}));
-    EXPECT_EQ(Column(*one, PDT_CLOSE), (std::vector<double>{E, 7, 8}));
+    EXPECT_EQ(Column(*one, PDT_CLOSE), (std::vector<double>{NO, 7, 8}));
 }
 
 TEST(Alignment, MainIntoCompareFillsTheComparedSeriesWithTheCloseAfterTheGap)
@@ -136,7 +136,7 @@ TEST(Alignment, MainIntoCompareFillsTheComparedSeriesWithTheCloseAfterTheGap)
     MainDates(g, {20240101, 20240102, 20240103});
     CObjectIndex* late = Series(g, OBJECT_KIND_COMPARE, {20240102, 20240103});
     EXPECT_EQ(g.Block(0).AdjustDTList_MainIntoCompare(late), 1);
-    EXPECT_EQ(Column(late, PDT_CLOSE), (std::vector<double>{E, 1, 2}));
+    EXPECT_EQ(Column(late, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
 }
 
 TEST(Alignment, DailyUnionRebuildFillsEverySeriesByThePaneFillType)
@@ -147,9 +147,9 @@ TEST(Alignment, DailyUnionRebuildFillsEverySeriesByThePaneFillType)
         std::vector<double> mainCloses, objectCloses;
     };
     const Case cases[] = {
-        {"fill type 1 repeats the running close", 1, {10, 20, 20, 30}, {E, 1, 2, 2}},
+        {"fill type 1 repeats the running close", 1, {10, 20, 20, 30}, {NO, 1, 2, 2}},
         {"fill type 0 fills zeros", 0, {10, 20, 0, 30}, {0, 1, 2, 0}},
-        {"fill type 2 leaves them empty", 2, {10, 20, E, 30}, {E, 1, 2, E}},
+        {"fill type 2 leaves them empty", 2, {10, 20, NO, 30}, {NO, 1, 2, NO}},
     };
     for (const Case& c : cases) {
         PaneFixture f(1);
@@ -181,7 +181,7 @@ TEST(Alignment, UnionRebuildKeepsACompareObjectAtPositionZero)
     EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_DATETIME), dates);
     EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_CLOSE), (std::vector<double>{10, 10, 20}));
     EXPECT_EQ(Column(compared, PDT_DATETIME), dates);
-    EXPECT_EQ(Column(compared, PDT_CLOSE), (std::vector<double>{E, 1, 2}));
+    EXPECT_EQ(Column(compared, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
     EXPECT_EQ(Column(market, PDT_CLOSE), (std::vector<double>{1, 1, 1}));
 }
 
@@ -195,7 +195,7 @@ TEST(Alignment, UnionRebuildTakesMoreParticipantsThanTheOldTables)
         objects.append(Series(f, OBJECT_KIND_MARKET, {20240102, 20240103}));
     ASSERT_EQ(f.Block(0).AdjustDTList_UnionDaily(), 1);
     for (CObjectIndex* object : objects)
-        EXPECT_EQ(Column(object, PDT_CLOSE), (std::vector<double>{E, 1, 2}));
+        EXPECT_EQ(Column(object, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
     EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_CLOSE), (std::vector<double>{10, 20, 20}));
 }
 
@@ -204,7 +204,7 @@ TEST(Alignment, IntradayUnionNumbersTheRepeatsOfOneTime)
     const double t = 20240102093000;
     PaneFixture f(1);
     f.pane.SetPacketPeriodType(0);
-    f.Store({Bar(t, 10.0), Bar(t, 11.0)});
+    f.Store({AlignBar(t, 10.0), AlignBar(t, 11.0)});
     CObjectIndex* compared = Series(f, OBJECT_KIND_COMPARE, {t});
     ASSERT_EQ(f.Block(0).AdjustDTList_UnionIntraday(), 1);
     EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_CLOSE), (std::vector<double>{10, 11}));
@@ -226,14 +226,14 @@ TEST(Alignment, ElementAlignmentFillsRemovesAndKeepsRowsByObject)
     };
     const std::vector<double> five{20240101, 20240102, 20240103, 20240104, 20240105};
     const Case cases[] = {
-        {"market fill 2: empty", OBJECT_KIND_MARKET, 2, five, {20240101, 20240104, 20240105}, five, {1, E, E, 2, 3}},
+        {"market fill 2: empty", OBJECT_KIND_MARKET, 2, five, {20240101, 20240104, 20240105}, five, {1, NO, NO, 2, 3}},
         {"market fill 1: the close after the gap", OBJECT_KIND_MARKET, 1, five, {20240101, 20240104, 20240105}, five,
          {1, 2, 2, 2, 3}},
         {"market fill 0: zeros", OBJECT_KIND_MARKET, 0, five, {20240101, 20240104, 20240105}, five, {1, 0, 0, 2, 3}},
         {"not market-like: the close after the gap", OBJECT_KIND_INDICATOR, 2, five, {20240101, 20240104, 20240105},
          five, {1, 2, 2, 2, 3}},
         {"a missing first row is empty", OBJECT_KIND_MARKET, 1, {20240101, 20240102, 20240103},
-         {20240102, 20240103}, {20240101, 20240102, 20240103}, {E, 1, 2}},
+         {20240102, 20240103}, {20240101, 20240102, 20240103}, {NO, 1, 2}},
         {"earlier rows removed", OBJECT_KIND_MARKET, 1, {20240103, 20240104},
          {20240101, 20240102, 20240103, 20240104}, {20240103, 20240104}, {3, 4}},
         {"the last row of equal counts kept", OBJECT_KIND_MARKET, 1, {20240101, 20240102, 20240104},
@@ -245,12 +245,12 @@ TEST(Alignment, ElementAlignmentFillsRemovesAndKeepsRowsByObject)
         PaneFixture f(1);
         QList<tagPacketCoreData> bars;
         for (double date : c.main)
-            bars.append(Bar(date, 10.0));
+            bars.append(AlignBar(date, 10.0));
         f.Store(bars);
         CObjectIndex* object = Series(f, c.kind, {});
         object->SetObjFillDataType(c.fillType);
         for (double date : c.element)
-            object->AddObjLogicBasicData(0, Bar(date, object->GetObjPacketCount(0, PDT_CLOSE) + 1.0));
+            object->AddObjLogicBasicData(0, AlignBar(date, object->GetObjPacketCount(0, PDT_CLOSE) + 1.0));
         EXPECT_EQ(f.Block(0).AdjustMarketDTList(object, 0, 0), 1) << c.name;
         EXPECT_EQ(Column(object, PDT_DATETIME), c.dates) << c.name;
         EXPECT_EQ(Column(object, PDT_CLOSE), c.closes) << c.name;
@@ -266,14 +266,14 @@ TEST(Alignment, AllElementAlignmentMovesEveryElementWithTheFirst)
     for (int e = 1; e < 12; ++e) {
         // Twelve elements: more than the ten the fill tables once held.
         object->AddObjElement(QStringLiteral("e%1").arg(e), PST_OHLCV_EXTRA);
-        tagPacketCoreData row = Bar(E, 100.0 * e);
+        tagPacketCoreData row = AlignBar(NO, 100.0 * e);
         object->AddObjLogicBasicData(e, row);
         row.dClose = 100.0 * e + 1;
         object->AddObjLogicBasicData(e, row);
     }
     ASSERT_EQ(f.Block(0).AdjustDTList(f.Block(0).m_arrObject.indexOf(object)), 1);
     EXPECT_EQ(Column(object, PDT_CLOSE, 0), (std::vector<double>{1, 2, 2, 2}));
-    EXPECT_EQ(Column(object, PDT_DATETIME, 11), (std::vector<double>{E, 20240102, E, 20240104}));
+    EXPECT_EQ(Column(object, PDT_DATETIME, 11), (std::vector<double>{NO, 20240102, NO, 20240104}));
     EXPECT_EQ(Column(object, PDT_CLOSE, 11), (std::vector<double>{1100, 1101, 1101, 1101}));
 }
 
@@ -286,7 +286,7 @@ TEST(Alignment, CountAdjustmentPadsOrTrimsWithoutDates)
         std::vector<double> dates, closes;
     };
     const Case cases[] = {
-        {"front 1 pads the start", 5, 3, 1, 1, {1, 2, 101, 102, 103}, {E, E, 1, 2, 3}},
+        {"front 1 pads the start", 5, 3, 1, 1, {1, 2, 101, 102, 103}, {NO, NO, 1, 2, 3}},
         {"front 0 pads the end with the last available close", 5, 3, 0, 1, {101, 102, 103, 4, 5}, {1, 2, 3, 3, 3}},
         {"front 0 trims the start", 2, 4, 0, 1, {103, 104}, {3, 4}},
         {"front 1 trims the end", 2, 4, 1, 1, {101, 102}, {1, 2}},
@@ -296,11 +296,11 @@ TEST(Alignment, CountAdjustmentPadsOrTrimsWithoutDates)
         PaneFixture f(1);
         QList<tagPacketCoreData> bars;
         for (int i = 1; i <= c.mainRows; ++i)
-            bars.append(Bar(i, 10.0));
+            bars.append(AlignBar(i, 10.0));
         f.Store(bars);
         CObjectIndex* object = Series(f, OBJECT_KIND_INDICATOR, {});
         for (int i = 1; i <= c.elementRows; ++i)
-            object->AddObjLogicBasicData(0, Bar(100 + i, i));
+            object->AddObjLogicBasicData(0, AlignBar(100 + i, i));
         EXPECT_EQ(f.Block(0).Adjust_DataList_Count(object, c.front), c.result) << c.name;
         EXPECT_EQ(Column(object, PDT_DATETIME), c.dates) << c.name;
         EXPECT_EQ(Column(object, PDT_CLOSE), c.closes) << c.name;

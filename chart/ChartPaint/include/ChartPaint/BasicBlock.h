@@ -1104,6 +1104,71 @@ public:
     // 1 once imported compared data was aligned with the main series.
     KAVRA_FLAG(CompareAligned, 0)
 
+    // Real-time store updates (BasicBlockRealTimeStores.cpp). Each store operation works on
+    // the store of the slot (a slot without a store is logged and answers 0, or the empty
+    // value for the sums); an index below 0 means the last record.
+    int InsertPacket(ENPacketMemoryType type, int index, const tagPacketCoreData& bar);
+    int InsertPacketExtra(ENPacketMemoryType type, int index, const tagPacketCoreDataExtra& bar);
+    int UpdatePacket(ENPacketMemoryType type, const tagPacketCoreData& bar);
+    int UpdatePacket(ENPacketMemoryType type, const tagPacketCoreData& bar, int index);
+    int UpdatePacket(ENPacketMemoryType type, ENPacketDataType column, double value);
+    int UpdatePacket(ENPacketMemoryType type, ENPacketDataType column, double value, int index);
+    int UpdatePacketExtra(ENPacketMemoryType type, const tagPacketCoreDataExtra& bar);
+    int UpdatePacketExtra(ENPacketMemoryType type, const tagPacketCoreDataExtra& bar, int index);
+    int UpdatePrevPacket(ENPacketMemoryType type, const tagPacketCoreData& bar);
+    int UpdatePrevPacket(ENPacketMemoryType type, ENPacketDataType column, double value);
+    int UpdatePrevPacketExtra(ENPacketMemoryType type, const tagPacketCoreDataExtra& bar);
+    // The running sums: the new value, the empty value without such a record.
+    double UpdateSumLastPacket(ENPacketMemoryType type, ENPacketDataType column, double value);
+    double UpdateSumPacket(ENPacketMemoryType type, ENPacketDataType column, double value, int index);
+    double UpdateSumPrevPacket(ENPacketMemoryType type, ENPacketDataType column, double value);
+    int RemovePacket(ENPacketMemoryType type, int index);
+    int RemovePacketExtra(ENPacketMemoryType type, int index);
+    int ReversePacket(ENPacketMemoryType type);
+    int ReversePacket(ENPacketMemoryType type, ENPacketDataType column);
+    // A one-tick FX chart shows the buy side (1: the high column) or the sell side (the low
+    // column) as its close.
+    void Set1TickCloseClone(EnFXBuySellType side);
+    // Object series: element 0 of the object at a position of a block.
+    int InsertObjPacket(int block, int obj, int index, const tagPacketCoreData& bar);
+    int InsertObjPacketData(int block, int obj, ENPacketDataType column, int index, double value, int grow);
+    void UpdateObjPacketData(int block, int obj, ENPacketDataType column, double value, int index);
+    void UpdateAddObjPacketData(int block, int obj, ENPacketDataType column, double value, int index);
+    int ReverseObjPacketData(int block, int obj, int element);
+    int ReverseObjPacketData(int block, int obj, ENPacketDataType column);
+    // A market record: each field that holds a value goes, as the close, into its own
+    // element (open 0 ... extra 5). With calc 1 on a pane with bars the object is aligned
+    // again and the result is the close count of element countElement.
+    int InsertMarketDataBasic(int block, int obj, int countElement, int index, const tagPacketCoreData& bar, int calc);
+    void UpdateMarketDataBasic(int block, int obj, int unused, const tagPacketCoreData& bar, int index);
+    // User series by position or by logic name (case counts; -1 when no object has it).
+    int InsertUserDataBasic(int block, int obj, int element, int index, const tagPacketCoreData& bar, int calc);
+    int InsertUserDataBasic(const QString& name, int element, int index, const tagPacketCoreData& bar, int calc);
+    int InsertUserDataValue(const QString& name, int element, int index, double value, int calc);
+    void UpdateUserDataBasic(int block, int obj, int element, const tagPacketCoreData& bar, int index);
+    void UpdateUserDataBasic(const QString& name, int element, const tagPacketCoreData& bar, int index);
+    void UpdateUserDataValue(int block, int obj, int element, double value, ENPacketDataType column, int index);
+    void UpdateUserDataValue(const QString& name, int element, double value, ENPacketDataType column, int index);
+    void SetObjLogicNewTimerDT(int block, int obj, double dateTime);
+    void SetObjPacketNewTimerDT(int block, int obj, double dateTime);
+    void SetCompareSubNewTimerDT(int compareIndex, double dateTime);
+    // Every adjustment record of the object (or of the pane) one bar earlier, after the
+    // oldest bar was dropped.
+    void RemoveAdjustIndex(int block, int obj);
+    void RemoveAdjustIndex();
+    // Adjustment events: intraday, an event of a day that already has one replaces it.
+    int InsertAdjustPriceContent(int pos, int index, double date, const QString& text, double value,
+                                 ENRateModifyType type, unsigned long setting, double ratio);
+    int InsertAdjustPriceContentObj(int block, int obj, int pos, int index, double date, const QString& text,
+                                    double value, ENRateModifyType type, unsigned long setting, double ratio);
+    int InsertAdjustPriceContentObj(int block, int obj, int pos, double dateTime, const QString& text, double value,
+                                    ENRateModifyType type, unsigned long setting, double ratio);
+    // A date change at a bar; a date-time already listed only takes the new bar.
+    void InsertDateChangeInfo(int pos, int index, double dateTime);
+    // 1 replaced, -1 for an index past the labels.
+    int UpdateUserXDTString(const QString& text, int index);
+    int UpdateUserYDTString(const QString& text, int index);
+
     // Drawing the pane (BasicBlockDrawing.cpp).
     // The full draw into the memory DC's picture: the background, the right margin and the
     // view extension, the region objects, the search marks, the time axis (in columns for
@@ -1362,4 +1427,13 @@ private:
     // User, comparison and market objects: their private steps.
 
     // Imports, calendar, rates, real-time stores and alignment: their private steps.
+    // The store of a slot for an update, logged when there is none.
+    CPacketMemory* UpdatedStore(ENPacketMemoryType type, const char* operation) const;
+    // The rows of an element of the object at a position (null, logged, when missing).
+    CPacketMemory* ObjectElementRows(int block, int obj, int element, const char* operation) const;
+    CObjectIndex* NamedUserObject(const QString& name) const;
+    // After an insert with calc 1: the object aligned again, the close count of the element.
+    int RealignAfterInsert(int block, CObjectIndex* object, int element, int result, int calc);
+    // The first bar of store 0 on the YYYYMMDD of date; -1 none.
+    int FirstBarOfDay(double date) const;
 };
