@@ -1104,6 +1104,44 @@ public:
     // 1 once imported compared data was aligned with the main series.
     KAVRA_FLAG(CompareAligned, 0)
 
+    // Charts from text (BasicBlockChartText.cpp). A frame text holds one header per block
+    // ("[일시]" a price object, "[거래량]" a volume object, "<name>..." user series); a data
+    // line is one bar whose fields the separator splits ("NA" and "N/A" read as no value).
+    // The first string of CreateChartData and CreateIndicaData is not read.
+    int CreateChartFrame(const QString& text, const QString& separators);
+    void CreateUserDrawBlock(int index, const QString& header, const QString& separators);
+    int CreateChartData(const QString& unused, const QString& line, const QString& separator, int front, int dateCol,
+                        int timeCol, int openCol, int highCol, int lowCol, int closeCol, int changeCol, int ratioCol,
+                        int volumeCol, int notation);
+    int CreateIndicaData(const QString& unused, const QString& line, const QString& objectName,
+                         const QString& separator, int valueCol, int dateCol, int timeCol, int fillFrom);
+    // A new block at the end with a user indicator (named name, else second); 0 without blocks.
+    int CreateChartIndica(const QString& name, const QString& second, int withDates);
+    // A compared user series on the price block unless an object of that name exists.
+    int CreateChartCompare(const QString& code, const QString& name);
+
+    // How the chart area got the table: 0 a file (separator ","), 1 and 3 the text itself,
+    // 2 a file (separator tab); the pane's imports take it unread.
+    using ENDataImportType = int;
+    // Importing user tables (BasicBlockImport.cpp): rows end with "\r\n" (the text form
+    // reads no row after the last one), the first row names the columns. The main series
+    // import returns 1 once a row was handed over; the compare and indicator imports 1 when
+    // their object took the rows.
+    int MakeUserDataChart(const QString& text, ENDataImportType type, int limit, const QString& separator);
+    int MakeUserDataChart(const QStringList& rows, ENDataImportType type, int limit, const QString& separator);
+    int MakeUserDataCompare(const QString& source, const QString& text, ENDataImportType type, int rowCount,
+                            int newestFirst, const QString& name, const QString& valueKey, const QString& separator,
+                            const QString& dateKey, const QString& timeKey);
+    int MakeUserDataCompare(const QString& source, const QStringList& rows, ENDataImportType type, int rowCount,
+                            int newestFirst, const QString& name, const QString& valueKey, const QString& separator,
+                            const QString& dateKey, const QString& timeKey);
+    int MakeUserDataIndica(const QString& source, const QString& text, ENDataImportType type, int rowCount,
+                           int newestFirst, const QString& name, const QString& valueKey, const QString& separator,
+                           const QString& dateKey, const QString& timeKey);
+    int MakeUserDataIndica(const QString& source, const QStringList& rows, ENDataImportType type, int rowCount,
+                           int newestFirst, const QString& name, const QString& valueKey, const QString& separator,
+                           const QString& dateKey, const QString& timeKey);
+
     // Real-time store updates (BasicBlockRealTimeStores.cpp). Each store operation works on
     // the store of the slot (a slot without a store is logged and answers 0, or the empty
     // value for the sums); an index below 0 means the last record.
@@ -1436,4 +1474,14 @@ private:
     int RealignAfterInsert(int block, CObjectIndex* object, int element, int result, int calc);
     // The first bar of store 0 on the YYYYMMDD of date; -1 none.
     int FirstBarOfDay(double date) const;
+    // Imports: the rows of a text (each ended by "\r\n"), the main series from rows with
+    // the text form's extra header rules or not, and the single-series imports.
+    static QStringList ImportRows(const QString& text);
+    int ImportChartRows(const QStringList& rows, int limit, const QString& separator, bool textForm);
+    int ImportSeriesRows(const QStringList& rows, int rowCount, const QString& name, const QString& valueKey,
+                         const QString& separator, const QString& dateKey, const QString& timeKey, bool indicator);
+    // A row of a user series appended to the first element of the object of that name.
+    void AppendNamedUserRow(const QString& name, const tagPacketCoreData& row);
+    // A field of a data line handed to the user series of a line number.
+    void HandUserSeriesValue(int line, double value, int front);
 };
