@@ -10,10 +10,6 @@ namespace {
 
 constexpr double NO = DBL_MAX;
 
-struct Row {
-    double date, close, volume;
-};
-
 tagPacketCoreData AlignBar(double date, double close, double volume = 100.0)
 {
     tagPacketCoreData bar;
@@ -36,7 +32,7 @@ void MainDates(PaneFixture& f, std::initializer_list<double> dates)
 }
 
 // An object whose first element holds closes 1, 2, 3, ... at these dates.
-CObjectIndex* Series(PaneFixture& f, ENObjectKindType kind, std::initializer_list<double> dates, int yScale = 4)
+CObjectIndex* AlignedSeries(PaneFixture& f, ENObjectKindType kind, std::initializer_list<double> dates, int yScale = 4)
 {
     CObjectIndex* object = f.Add(0, kind, yScale, QStringLiteral("series"));
     object->SetObjCompMarket(QStringLiteral("1"));
@@ -47,7 +43,7 @@ CObjectIndex* Series(PaneFixture& f, ENObjectKindType kind, std::initializer_lis
     return object;
 }
 
-std::vector<double> Column(const CPacketMemory& rows, ENPacketDataType column)
+std::vector<double> AlignedColumn(const CPacketMemory& rows, ENPacketDataType column)
 {
     std::vector<double> values;
     for (int i = 0; i < rows.GetPacketSize(); ++i)
@@ -55,9 +51,9 @@ std::vector<double> Column(const CPacketMemory& rows, ENPacketDataType column)
     return values;
 }
 
-std::vector<double> Column(const CObjectIndex* object, ENPacketDataType column, int element = 0)
+std::vector<double> AlignedColumn(const CObjectIndex* object, ENPacketDataType column, int element = 0)
 {
-    return Column(*object->GetObjElement(element)->GetElementPacket(), column);
+    return AlignedColumn(*object->GetObjElement(element)->GetElementPacket(), column);
 }
 
 } // namespace
@@ -95,12 +91,12 @@ TEST(Alignment, CompareIntoMainInsertsTheComparedDatesTheMainSeriesLacks)
             close += 10.0;
         }
         f.Store(bars);
-        CObjectIndex* compared = Series(f, OBJECT_KIND_COMPARE, {});
+        CObjectIndex* compared = AlignedSeries(f, OBJECT_KIND_COMPARE, {});
         for (double date : c.compared)
             compared->AddObjLogicBasicData(0, AlignBar(date, 5.0));
         EXPECT_EQ(f.Block(0).AdjustDTList_CompareIntoMain(compared), c.result) << c.name;
-        EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_DATETIME), c.dates) << c.name;
-        EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_CLOSE), c.closes) << c.name;
+        EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_DATETIME), c.dates) << c.name;
+        EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_CLOSE), c.closes) << c.name;
         EXPECT_EQ(f.pane.GetPacketTotSize(), int(c.main.size())) << c.name << ": the total size is not written";
     }
 }
@@ -112,31 +108,31 @@ TEST(Alignment, CompareIntoMainKeepsStoreOneInStepAndInsertsEmptyVolumeZero)
     CPacketMemory* one = f.pane.CreatePacketType(1, PST_OHLCV_EXTRA);
     one->AddBasic(AlignBar(20240102, 7.0));
     one->AddBasic(AlignBar(20240103, 8.0));
-    CObjectIndex* compared = Series(f, OBJECT_KIND_COMPARE, {20240101, 20240102, 20240103});
+    CObjectIndex* compared = AlignedSeries(f, OBJECT_KIND_COMPARE, {20240101, 20240102, 20240103});
     ASSERT_EQ(f.Block(0).AdjustDTList_CompareIntoMain(compared), 1);
     const tagPacketCoreData first = f.pane.GetPacket(0)->GetBasic(0);
     EXPECT_EQ(first.dDateTime, 20240101);
     EXPECT_EQ(first.dOpen, NO);
     EXPECT_EQ(first.dVolume, 0.0);
-    EXPECT_EQ(Column(*one, PDT_DATETIME), (std::vector<double>{20240101, 20240102, 20240103}));
-    EXPECT_EQ(Column(*one, PDT_CLOSE), (std::vector<double>{NO, 7, 8}));
+    EXPECT_EQ(AlignedColumn(*one, PDT_DATETIME), (std::vector<double>{20240101, 20240102, 20240103}));
+    EXPECT_EQ(AlignedColumn(*one, PDT_CLOSE), (std::vector<double>{NO, 7, 8}));
 }
 
 TEST(Alignment, MainIntoCompareFillsTheComparedSeriesWithTheCloseAfterTheGap)
 {
     PaneFixture f(1);
     MainDates(f, {20240101, 20240102, 20240103, 20240104, 20240105});
-    CObjectIndex* compared = Series(f, OBJECT_KIND_COMPARE, {20240101, 20240104, 20240105});
+    CObjectIndex* compared = AlignedSeries(f, OBJECT_KIND_COMPARE, {20240101, 20240104, 20240105});
     EXPECT_EQ(f.Block(0).AdjustDTList_MainIntoCompare(compared), 1);
-    EXPECT_EQ(Column(compared, PDT_DATETIME), (std::vector<double>{20240101, 20240102, 20240103, 20240104, 20240105}));
-    EXPECT_EQ(Column(compared, PDT_CLOSE), (std::vector<double>{1, 2, 2, 2, 3}));
+    EXPECT_EQ(AlignedColumn(compared, PDT_DATETIME), (std::vector<double>{20240101, 20240102, 20240103, 20240104, 20240105}));
+    EXPECT_EQ(AlignedColumn(compared, PDT_CLOSE), (std::vector<double>{1, 2, 2, 2, 3}));
 
     // At the walk's start the rows before the first compared date stay empty.
     PaneFixture g(1);
     MainDates(g, {20240101, 20240102, 20240103});
-    CObjectIndex* late = Series(g, OBJECT_KIND_COMPARE, {20240102, 20240103});
+    CObjectIndex* late = AlignedSeries(g, OBJECT_KIND_COMPARE, {20240102, 20240103});
     EXPECT_EQ(g.Block(0).AdjustDTList_MainIntoCompare(late), 1);
-    EXPECT_EQ(Column(late, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
+    EXPECT_EQ(AlignedColumn(late, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
 }
 
 TEST(Alignment, DailyUnionRebuildFillsEverySeriesByThePaneFillType)
@@ -156,14 +152,14 @@ TEST(Alignment, DailyUnionRebuildFillsEverySeriesByThePaneFillType)
         f.pane.SetEmptyFillDataType(c.fillType);
         MainDates(f, {20240101, 20240102, 20240104});
         f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("price"));
-        CObjectIndex* market = Series(f, OBJECT_KIND_MARKET, {20240102, 20240103});
+        CObjectIndex* market = AlignedSeries(f, OBJECT_KIND_MARKET, {20240102, 20240103});
         EXPECT_EQ(f.Block(0).AdjustDTList_UnionDaily(), 1);
         const std::vector<double> dates{20240101, 20240102, 20240103, 20240104};
-        EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_DATETIME), dates) << c.name;
-        EXPECT_EQ(Column(market, PDT_DATETIME), dates) << c.name;
-        EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_CLOSE), c.mainCloses) << c.name;
-        EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_HIGH), c.mainCloses) << c.name;
-        EXPECT_EQ(Column(market, PDT_CLOSE), c.objectCloses) << c.name;
+        EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_DATETIME), dates) << c.name;
+        EXPECT_EQ(AlignedColumn(market, PDT_DATETIME), dates) << c.name;
+        EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_CLOSE), c.mainCloses) << c.name;
+        EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_HIGH), c.mainCloses) << c.name;
+        EXPECT_EQ(AlignedColumn(market, PDT_CLOSE), c.objectCloses) << c.name;
         EXPECT_EQ(f.pane.GetPacket(0)->GetValue(PDT_VOLUME, 2), 0.0) << c.name;
     }
 }
@@ -173,16 +169,16 @@ TEST(Alignment, UnionRebuildKeepsACompareObjectAtPositionZero)
     // The object at position 0 shares no slot with the main series: both are rebuilt.
     PaneFixture f(1);
     MainDates(f, {20240101, 20240103});
-    CObjectIndex* compared = Series(f, OBJECT_KIND_COMPARE, {20240102, 20240103});
-    CObjectIndex* market = Series(f, OBJECT_KIND_MARKET, {20240101});
+    CObjectIndex* compared = AlignedSeries(f, OBJECT_KIND_COMPARE, {20240102, 20240103});
+    CObjectIndex* market = AlignedSeries(f, OBJECT_KIND_MARKET, {20240101});
     ASSERT_EQ(f.Block(0).m_arrObject.indexOf(compared), 0);
     ASSERT_EQ(f.Block(0).AdjustDTList_UnionDaily(), 1);
     const std::vector<double> dates{20240101, 20240102, 20240103};
-    EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_DATETIME), dates);
-    EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_CLOSE), (std::vector<double>{10, 10, 20}));
-    EXPECT_EQ(Column(compared, PDT_DATETIME), dates);
-    EXPECT_EQ(Column(compared, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
-    EXPECT_EQ(Column(market, PDT_CLOSE), (std::vector<double>{1, 1, 1}));
+    EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_DATETIME), dates);
+    EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_CLOSE), (std::vector<double>{10, 10, 20}));
+    EXPECT_EQ(AlignedColumn(compared, PDT_DATETIME), dates);
+    EXPECT_EQ(AlignedColumn(compared, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
+    EXPECT_EQ(AlignedColumn(market, PDT_CLOSE), (std::vector<double>{1, 1, 1}));
 }
 
 TEST(Alignment, UnionRebuildTakesMoreParticipantsThanTheOldTables)
@@ -192,11 +188,11 @@ TEST(Alignment, UnionRebuildTakesMoreParticipantsThanTheOldTables)
     MainDates(f, {20240101, 20240102});
     QList<CObjectIndex*> objects;
     for (int i = 0; i < 30; ++i)
-        objects.append(Series(f, OBJECT_KIND_MARKET, {20240102, 20240103}));
+        objects.append(AlignedSeries(f, OBJECT_KIND_MARKET, {20240102, 20240103}));
     ASSERT_EQ(f.Block(0).AdjustDTList_UnionDaily(), 1);
     for (CObjectIndex* object : objects)
-        EXPECT_EQ(Column(object, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
-    EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_CLOSE), (std::vector<double>{10, 20, 20}));
+        EXPECT_EQ(AlignedColumn(object, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
+    EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_CLOSE), (std::vector<double>{10, 20, 20}));
 }
 
 TEST(Alignment, IntradayUnionNumbersTheRepeatsOfOneTime)
@@ -205,14 +201,14 @@ TEST(Alignment, IntradayUnionNumbersTheRepeatsOfOneTime)
     PaneFixture f(1);
     f.pane.SetPacketPeriodType(0);
     f.Store({AlignBar(t, 10.0), AlignBar(t, 11.0)});
-    CObjectIndex* compared = Series(f, OBJECT_KIND_COMPARE, {t});
+    CObjectIndex* compared = AlignedSeries(f, OBJECT_KIND_COMPARE, {t});
     ASSERT_EQ(f.Block(0).AdjustDTList_UnionIntraday(), 1);
-    EXPECT_EQ(Column(*f.pane.GetPacket(0), PDT_CLOSE), (std::vector<double>{10, 11}));
-    const std::vector<double> dates = Column(compared, PDT_DATETIME);
+    EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_CLOSE), (std::vector<double>{10, 11}));
+    const std::vector<double> dates = AlignedColumn(compared, PDT_DATETIME);
     ASSERT_EQ(dates.size(), 2u);
     EXPECT_EQ(dates[0], t);
     EXPECT_EQ(dates[1], (t * 100 + 1) / 100) << "the fill row of the second key is dated t + 0.01";
-    EXPECT_EQ(Column(compared, PDT_CLOSE), (std::vector<double>{1, 1}));
+    EXPECT_EQ(AlignedColumn(compared, PDT_CLOSE), (std::vector<double>{1, 1}));
 }
 
 TEST(Alignment, ElementAlignmentFillsRemovesAndKeepsRowsByObject)
@@ -247,13 +243,13 @@ TEST(Alignment, ElementAlignmentFillsRemovesAndKeepsRowsByObject)
         for (double date : c.main)
             bars.append(AlignBar(date, 10.0));
         f.Store(bars);
-        CObjectIndex* object = Series(f, c.kind, {});
+        CObjectIndex* object = AlignedSeries(f, c.kind, {});
         object->SetObjFillDataType(c.fillType);
         for (double date : c.element)
             object->AddObjLogicBasicData(0, AlignBar(date, object->GetObjPacketCount(0, PDT_CLOSE) + 1.0));
         EXPECT_EQ(f.Block(0).AdjustMarketDTList(object, 0, 0), 1) << c.name;
-        EXPECT_EQ(Column(object, PDT_DATETIME), c.dates) << c.name;
-        EXPECT_EQ(Column(object, PDT_CLOSE), c.closes) << c.name;
+        EXPECT_EQ(AlignedColumn(object, PDT_DATETIME), c.dates) << c.name;
+        EXPECT_EQ(AlignedColumn(object, PDT_CLOSE), c.closes) << c.name;
     }
 }
 
@@ -261,7 +257,7 @@ TEST(Alignment, AllElementAlignmentMovesEveryElementWithTheFirst)
 {
     PaneFixture f(1);
     MainDates(f, {20240101, 20240102, 20240103, 20240104});
-    CObjectIndex* object = Series(f, OBJECT_KIND_MARKET, {20240101, 20240103});
+    CObjectIndex* object = AlignedSeries(f, OBJECT_KIND_MARKET, {20240101, 20240103});
     object->SetObjFillDataType(1);
     for (int e = 1; e < 12; ++e) {
         // Twelve elements: more than the ten the fill tables once held.
@@ -272,9 +268,9 @@ TEST(Alignment, AllElementAlignmentMovesEveryElementWithTheFirst)
         object->AddObjLogicBasicData(e, row);
     }
     ASSERT_EQ(f.Block(0).AdjustDTList(f.Block(0).m_arrObject.indexOf(object)), 1);
-    EXPECT_EQ(Column(object, PDT_CLOSE, 0), (std::vector<double>{1, 2, 2, 2}));
-    EXPECT_EQ(Column(object, PDT_DATETIME, 11), (std::vector<double>{NO, 20240102, NO, 20240104}));
-    EXPECT_EQ(Column(object, PDT_CLOSE, 11), (std::vector<double>{1100, 1101, 1101, 1101}));
+    EXPECT_EQ(AlignedColumn(object, PDT_CLOSE, 0), (std::vector<double>{1, 2, 2, 2}));
+    EXPECT_EQ(AlignedColumn(object, PDT_DATETIME, 11), (std::vector<double>{NO, 20240102, NO, 20240104}));
+    EXPECT_EQ(AlignedColumn(object, PDT_CLOSE, 11), (std::vector<double>{1100, 1101, 1101, 1101}));
 }
 
 TEST(Alignment, CountAdjustmentPadsOrTrimsWithoutDates)
@@ -298,11 +294,11 @@ TEST(Alignment, CountAdjustmentPadsOrTrimsWithoutDates)
         for (int i = 1; i <= c.mainRows; ++i)
             bars.append(AlignBar(i, 10.0));
         f.Store(bars);
-        CObjectIndex* object = Series(f, OBJECT_KIND_INDICATOR, {});
+        CObjectIndex* object = AlignedSeries(f, OBJECT_KIND_INDICATOR, {});
         for (int i = 1; i <= c.elementRows; ++i)
             object->AddObjLogicBasicData(0, AlignBar(100 + i, i));
         EXPECT_EQ(f.Block(0).Adjust_DataList_Count(object, c.front), c.result) << c.name;
-        EXPECT_EQ(Column(object, PDT_DATETIME), c.dates) << c.name;
-        EXPECT_EQ(Column(object, PDT_CLOSE), c.closes) << c.name;
+        EXPECT_EQ(AlignedColumn(object, PDT_DATETIME), c.dates) << c.name;
+        EXPECT_EQ(AlignedColumn(object, PDT_CLOSE), c.closes) << c.name;
     }
 }

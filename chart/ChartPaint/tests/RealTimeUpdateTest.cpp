@@ -20,7 +20,7 @@ tagPacketCoreData RecordBar(double date, double open, double high, double low, d
     return bar;
 }
 
-CObjectIndex* MarketObject(PaneFixture& f, int elements, const QString& name = QStringLiteral("market"))
+CObjectIndex* RecordedMarket(PaneFixture& f, int elements, const QString& name = QStringLiteral("market"))
 {
     CObjectIndex* object = f.Add(0, OBJECT_KIND_MARKET, 4, name);
     for (int e = 0; e < elements; ++e)
@@ -76,7 +76,7 @@ TEST(RealTimeUpdate, MarketRecordsGoFieldByFieldIntoTheirElements)
 {
     PaneFixture f(1);
     f.Bars({20240101, 20240102, 20240103});
-    CObjectIndex* market = MarketObject(f, 6);
+    CObjectIndex* market = RecordedMarket(f, 6);
     const int position = f.Block(0).m_arrObject.indexOf(market);
 
     tagPacketCoreData onlyExtra = RecordBar(20240101, NONE, NONE, NONE, NONE, NONE);
@@ -97,7 +97,7 @@ TEST(RealTimeUpdate, MarketRecordsGoFieldByFieldIntoTheirElements)
     EXPECT_EQ(market->GetObjLogicData(0, PDT_CLOSE, 0), 3.0);
 
     // calc 1: the object is aligned to the three bars and the count of element 3 returned.
-    CObjectIndex* full = MarketObject(f, 6, QStringLiteral("full"));
+    CObjectIndex* full = RecordedMarket(f, 6, QStringLiteral("full"));
     const int fullPosition = f.Block(0).m_arrObject.indexOf(full);
     EXPECT_EQ(f.pane.InsertMarketDataBasic(0, fullPosition, 3, 0, RecordBar(20240102, 1, 1, 1, 2, 1), 0), 1);
     EXPECT_EQ(f.pane.InsertMarketDataBasic(0, fullPosition, 3, 0, RecordBar(20240101, 1, 1, 1, 3, 1), 1), 3);
@@ -110,7 +110,7 @@ TEST(RealTimeUpdate, MarketRecordsGoFieldByFieldIntoTheirElements)
 TEST(RealTimeUpdate, UserSeriesAreFoundByTheirExactName)
 {
     PaneFixture f(1);
-    CObjectIndex* user = MarketObject(f, 1, QStringLiteral("MyData"));
+    CObjectIndex* user = RecordedMarket(f, 1, QStringLiteral("MyData"));
     EXPECT_EQ(f.pane.InsertUserDataValue(QStringLiteral("mydata"), 0, 0, 5.0, 0), -1) << "case counts";
     EXPECT_EQ(f.pane.InsertUserDataValue(QStringLiteral("MyData"), 0, 0, 5.0, 0), 1);
     f.pane.UpdateUserDataValue(QStringLiteral("MyData"), 0, 6.0, PDT_CLOSE, 0);

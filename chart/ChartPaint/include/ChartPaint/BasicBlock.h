@@ -1142,6 +1142,27 @@ public:
                            int newestFirst, const QString& name, const QString& valueKey, const QString& separator,
                            const QString& dateKey, const QString& timeKey);
 
+    // Rate matching of the main series (BasicBlockRates.cpp); keepLast above 0 leaves that
+    // many last rows alone. Currency: each row divided by the rate of its date (store 9),
+    // a rate of 0 or a result that is no finite number stores no value. Gaps: with apply 1
+    // each trading day moves by the gaps after it, apply 0 moves it back. Adjustments: the
+    // rows before each event multiplied by its factors.
+    void MatchCurrencyRates(int recalc, int keepReferences, int unused1, int redraw, int unused2);
+    void MatchGapDatas(int apply, int recalc, int keepLast);
+    void MatchModifyRates(int keepLast, int combine, int recalc);
+    void MatchSubModifyRates(int block, int obj, int keepLast, int combine);
+
+    // Dates beyond the data (BasicBlockCalendar.cpp): calendar steps of the period from the
+    // last visible bar on or from the first bar back; -1 where no bar index is found.
+    double GetPostSpanDateTime(int index) const;
+    int GetPostSpanDateTimeIndex(double dateTime) const;
+    int GetPreSpanDateTimeIndex(double dateTime) const;
+    // The days of the month of a date or date-time (leap years counted).
+    int GetMonthDateCount(double date) const;
+    // The time axis label of a bar after the bar before it; empty when nothing changed
+    // enough (force 1 labels a change of day or hour all the same).
+    QString GetPeriodDifference(double prevDateTime, double curDateTime, int force) const;
+
     // Real-time store updates (BasicBlockRealTimeStores.cpp). Each store operation works on
     // the store of the slot (a slot without a store is logged and answers 0, or the empty
     // value for the sums); an index below 0 means the last record.

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double EMPTY = CHART_EMPTY_VALUE;
 // The grave accent between the whole part and the 32nds of a price.
 constexpr QChar THIRTY_SECONDS_MARK = QLatin1Char('`');
 
@@ -50,7 +49,7 @@ double DecimalValue(const QString& cleaned)
 {
     bool ok = false;
     const double value = cleaned.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : EMPTY;
+    return ok && std::isfinite(value) ? value : CHART_EMPTY_VALUE;
 }
 
 // The 32nds notation code of a price field: 75 whole 32nds, 76 and 77 with one or two
@@ -67,8 +66,8 @@ int ThirtySecondsCode(const QString& field)
 // Date YYYYMMDD and time HHMMSS (HHMM below 10000) as YYYYMMDDhhmmss.
 double JoinDateTime(double date, double time)
 {
-    if (date == EMPTY || time == EMPTY)
-        return EMPTY;
+    if (date == CHART_EMPTY_VALUE || time == CHART_EMPTY_VALUE)
+        return CHART_EMPTY_VALUE;
     return date * 1000000.0 + (time < 10000.0 ? time * 100.0 : time);
 }
 
@@ -156,7 +155,7 @@ int CBasicBlock::CreateChartData(const QString&, const QString& line, const QStr
     bool pricesComplete = false;
     bool dateTimeRead = false;
     bool notationFixed = false;
-    double date = EMPTY;
+    double date = CHART_EMPTY_VALUE;
     // A compared item with its own bars collects four fields: open, high, low and close.
     tagPacketCoreData comparedBar;
     int comparedFields = 0;
@@ -173,7 +172,7 @@ int CBasicBlock::CreateChartData(const QString&, const QString& line, const QStr
             if (const int code = ThirtySecondsCode(field))
                 SetPacketFloatingPoint(code);
         }
-        double value = EMPTY;
+        double value = CHART_EMPTY_VALUE;
         // The last field also reads "Err" as no value; it is handed over once, by its role.
         if (!IsNoValue(raw, isLast)) {
             const bool priceField = priceCounter > 0
@@ -201,7 +200,7 @@ int CBasicBlock::CreateChartData(const QString&, const QString& line, const QStr
         }
         if (pricesDue) {
             if (closeOnly) {
-                const double price = value == EMPTY ? main->GetLastValue(PDT_CLOSE) : value;
+                const double price = value == CHART_EMPTY_VALUE ? main->GetLastValue(PDT_CLOSE) : value;
                 bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = price;
                 pricesComplete = true;
             } else if (highLowOnly) {
@@ -282,11 +281,11 @@ int CBasicBlock::CreateIndicaData(const QString&, const QString& line, const QSt
     if (!separator.isEmpty() && !line.contains(separator))
         return 1;
     const QStringList fields = separator.isEmpty() ? QStringList{line} : line.split(separator);
-    double dateTime = EMPTY;
-    double date = EMPTY;
+    double dateTime = CHART_EMPTY_VALUE;
+    double date = CHART_EMPTY_VALUE;
     for (int c = 0; c < fields.size(); ++c) {
         const bool dateField = c == dateCol || (timeCol >= 0 && c == dateCol + 1);
-        const double value = IsNoValue(fields.at(c), true) ? EMPTY : DecimalValue(CleanField(fields.at(c), dateField));
+        const double value = IsNoValue(fields.at(c), true) ? CHART_EMPTY_VALUE : DecimalValue(CleanField(fields.at(c), dateField));
         if (c == dateCol && timeCol < 0)
             dateTime = value;
         else if (timeCol >= 0 && c == dateCol)
@@ -295,7 +294,7 @@ int CBasicBlock::CreateIndicaData(const QString&, const QString& line, const QSt
             dateTime = JoinDateTime(date, value);
         if (c != valueCol)
             continue;
-        if (dateTime == EMPTY && fillFrom >= 0 && fillFrom < m_PacketTotSize) {
+        if (dateTime == CHART_EMPTY_VALUE && fillFrom >= 0 && fillFrom < m_PacketTotSize) {
             // A series without dates ends on the main series' last bar.
             for (int i = 0; i < m_PacketTotSize - fillFrom + 1; ++i)
                 AppendNamedUserRow(objectName, tagPacketCoreData());

@@ -17,21 +17,20 @@
 
 namespace {
 
-constexpr double EMPTY = CHART_EMPTY_VALUE;
 // Each inner loop of a walk may take this many steps beyond the main row count.
 constexpr int LOOP_GUARD_MARGIN = 1000;
 
 // The key a date is compared by: with month keys YYYYMM (a half rounds up), else the date.
 double DateKey(double date, bool monthKeys)
 {
-    if (date == EMPTY)
-        return EMPTY;
+    if (date == CHART_EMPTY_VALUE)
+        return CHART_EMPTY_VALUE;
     return monthKeys ? std::floor(date / 100.0 + 0.5) : date;
 }
 
 double DateAt(const CPacketMemory* rows, int index)
 {
-    return rows ? rows->GetValue(PDT_DATETIME, index) : EMPTY;
+    return rows ? rows->GetValue(PDT_DATETIME, index) : CHART_EMPTY_VALUE;
 }
 
 tagPacketCoreData RowOf(double date, double price, double volume, double extra)
@@ -61,7 +60,7 @@ int ScanToKey(const CPacketMemory* rows, int from, int end, double target, doubl
     for (; row < end; ++row) {
         const double date = DateAt(rows, row);
         const double key = DateKey(date, monthKeys);
-        if (date == EMPTY || (key >= target && before < target))
+        if (date == CHART_EMPTY_VALUE || (key >= target && before < target))
             break;
         before = key;
         if (++steps > bound) {
@@ -136,7 +135,7 @@ int CDrawBlock::AdjustDTList(int position)
                 result |= AdjustDTList_MainIntoCompare(each);
         return result;
     }
-    if (obj->GetObjElementCount() > 1 && obj->GetObjLogicData(1, PDT_DATETIME, 0) == EMPTY)
+    if (obj->GetObjElementCount() > 1 && obj->GetObjLogicData(1, PDT_DATETIME, 0) == CHART_EMPTY_VALUE)
         return AdjustMarketDTList(obj, 0);
     int result = 0;
     for (int element = 0; element < obj->GetObjElementCount(); ++element)
@@ -169,7 +168,7 @@ int CDrawBlock::AdjustDTList_CompareIntoMain(CObjectIndex* obj)
     CPacketMemory* newsRows = FirstElementRows(news);
 
     int n = main->GetPacketSize();
-    double prev = EMPTY;
+    double prev = CHART_EMPTY_VALUE;
     double extra = 1.0;
     AlignmentWalk w;
     while (w.i < n) {
@@ -179,10 +178,10 @@ int CDrawBlock::AdjustDTList_CompareIntoMain(CObjectIndex* obj)
         double ck = DateKey(c, monthKeys);
         if (w.i == n - 1) {
             // The tail: comparison rows past the main series' last row are appended.
-            if (m == c || m == EMPTY || c == EMPTY || mk == ck)
+            if (m == c || m == CHART_EMPTY_VALUE || c == CHART_EMPTY_VALUE || mk == ck)
                 break;
             const double last = main->GetValue(PDT_CLOSE, w.i);
-            for (; (c = DateAt(other, w.k)) != EMPTY; ++w.k) {
+            for (; (c = DateAt(other, w.k)) != CHART_EMPTY_VALUE; ++w.k) {
                 ck = DateKey(c, monthKeys);
                 if (ck > mk) {
                     main->AddBasic(RowOf(c, last, 0.0, 1.0));
@@ -197,7 +196,7 @@ int CDrawBlock::AdjustDTList_CompareIntoMain(CObjectIndex* obj)
             }
             break;
         }
-        if (m == c || m == EMPTY || c == EMPTY) {
+        if (m == c || m == CHART_EMPTY_VALUE || c == CHART_EMPTY_VALUE) {
             w.Advance();
             continue;
         }
@@ -224,7 +223,7 @@ int CDrawBlock::AdjustDTList_CompareIntoMain(CObjectIndex* obj)
                 }
                 ++w.k;
                 c = DateAt(other, w.k);
-                if (c == EMPTY)
+                if (c == CHART_EMPTY_VALUE)
                     break;
                 if (AlignmentLoopGuard(steps, bound))
                     break;
@@ -275,18 +274,18 @@ int CDrawBlock::AdjustDTList_MainIntoCompare(CObjectIndex* obj)
         double mk = DateKey(m, monthKeys);
         const double ck = DateKey(c, monthKeys);
         if (w.i == n - 1) {
-            if (m == c || m == EMPTY || c == EMPTY || mk == ck)
+            if (m == c || m == CHART_EMPTY_VALUE || c == CHART_EMPTY_VALUE || mk == ck)
                 break;
             if (mk > ck) {
-                const double close = w.atStart ? EMPTY : other->GetValue(PDT_CLOSE, w.k);
-                tagPacketCoreData row = RowOf(m, EMPTY, 0.0, 1.0);
+                const double close = w.atStart ? CHART_EMPTY_VALUE : other->GetValue(PDT_CLOSE, w.k);
+                tagPacketCoreData row = RowOf(m, CHART_EMPTY_VALUE, 0.0, 1.0);
                 row.dClose = close;
                 if (other->AddBasic(row))
                     ++count;
             }
             break;
         }
-        if (m == c || m == EMPTY || c == EMPTY) {
+        if (m == c || m == CHART_EMPTY_VALUE || c == CHART_EMPTY_VALUE) {
             w.Advance();
             continue;
         }
@@ -295,15 +294,15 @@ int CDrawBlock::AdjustDTList_MainIntoCompare(CObjectIndex* obj)
             const double fill = w.k <= 0 ? other->GetFirstAvailValue(PDT_CLOSE) : other->GetValue(PDT_CLOSE, w.k);
             int steps = 0;
             while (ck > mk) {
-                tagPacketCoreData row = RowOf(m, EMPTY, EMPTY, 1.0);
-                row.dClose = w.atStart ? EMPTY : fill;
+                tagPacketCoreData row = RowOf(m, CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, 1.0);
+                row.dClose = w.atStart ? CHART_EMPTY_VALUE : fill;
                 if (other->InsertBasic(w.k, row, 0)) {
                     ++count;
                     ++w.k;
                 }
                 ++w.i;
                 m = DateAt(main, w.i);
-                if (m == EMPTY)
+                if (m == CHART_EMPTY_VALUE)
                     break;
                 if (AlignmentLoopGuard(steps, n + LOOP_GUARD_MARGIN))
                     break;
@@ -347,12 +346,12 @@ namespace {
 QList<double> RowKeys(const CPacketMemory& rows, bool intraday)
 {
     QList<double> keys;
-    double runKey = EMPTY;
+    double runKey = CHART_EMPTY_VALUE;
     int repeats = 0;
     for (int r = 0; r < rows.GetPacketSize(); ++r) {
         const double date = rows.GetValue(PDT_DATETIME, r);
-        if (date == EMPTY) {
-            keys.append(EMPTY);
+        if (date == CHART_EMPTY_VALUE) {
+            keys.append(CHART_EMPTY_VALUE);
             continue;
         }
         if (!intraday) {
@@ -360,7 +359,7 @@ QList<double> RowKeys(const CPacketMemory& rows, bool intraday)
             continue;
         }
         const double base = date * 100.0;
-        if (runKey != EMPTY && std::fabs(base - runKey) < 100.0) {
+        if (runKey != CHART_EMPTY_VALUE && std::fabs(base - runKey) < 100.0) {
             keys.append(base + ++repeats);
         } else {
             runKey = base;
@@ -405,7 +404,7 @@ int CDrawBlock::RebuildOnUnion(bool intraday)
     for (qsizetype s = 0; s < series.size(); ++s) {
         const QList<double> rowKeys = RowKeys(*series.at(s), intraday);
         for (qsizetype r = 0; r < rowKeys.size(); ++r) {
-            if (rowKeys.at(r) == EMPTY)
+            if (rowKeys.at(r) == CHART_EMPTY_VALUE)
                 continue;
             keys.insert(rowKeys.at(r));
             filed[size_t(s)].emplace(rowKeys.at(r), series.at(s)->GetBasic(int(r)));
@@ -416,7 +415,7 @@ int CDrawBlock::RebuildOnUnion(bool intraday)
 
     const int fillType = m_pBasicBlock->GetEmptyFillDataType();
     const bool emptyPrices = !intraday && m_pBasicBlock->GetChartFrameType() == 2;
-    std::vector<tagPacketCoreData> running(size_t(series.size()), RowOf(EMPTY, EMPTY, EMPTY, 1.0));
+    std::vector<tagPacketCoreData> running(size_t(series.size()), RowOf(CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, 1.0));
     for (const double key : keys) {
         for (qsizetype s = 0; s < series.size(); ++s) {
             tagPacketCoreData& run = running[size_t(s)];
@@ -425,7 +424,7 @@ int CDrawBlock::RebuildOnUnion(bool intraday)
                 run = found->second;
             } else {
                 const double date = intraday && key >= 1e14 ? key / 100.0 : key;
-                tagPacketCoreData fill = RowOf(date, EMPTY, 0.0, run.dExtra);
+                tagPacketCoreData fill = RowOf(date, CHART_EMPTY_VALUE, 0.0, run.dExtra);
                 if (!emptyPrices && fillType == 1) {
                     if (intraday && m_bFX1Tick) {
                         fill.dOpen = run.dOpen;
@@ -482,14 +481,14 @@ int CDrawBlock::AlignElements(CObjectIndex* obj, const QList<CPacketMemory*>& se
     const int fillType = !marketLike ? 1 : (frameType == 7 || frameType == 8) ? 1 : obj->GetObjFillDataType();
     const bool carry = marketLike && obj->GetCalcObjI_Info() == 1;
     // The fill close and the carried volume of each element.
-    std::vector<double> fill(size_t(series.size()), EMPTY);
+    std::vector<double> fill(size_t(series.size()), CHART_EMPTY_VALUE);
     std::vector<double> volume(size_t(series.size()), 0.0);
-    double lastVolume = EMPTY;
+    double lastVolume = CHART_EMPTY_VALUE;
 
     const auto filled = [&](double value) {
         if (!marketLike)
             return value;
-        return fillType == 0 ? 0.0 : fillType == 1 ? value : EMPTY;
+        return fillType == 0 ? 0.0 : fillType == 1 ? value : CHART_EMPTY_VALUE;
     };
     // One row into (or, at the end, onto) every element; stops when one has no series.
     const auto place = [&](int at, double date, const std::vector<double>& closes, bool withVolume) {
@@ -497,7 +496,7 @@ int CDrawBlock::AlignElements(CObjectIndex* obj, const QList<CPacketMemory*>& se
             CPacketMemory* rows = series.at(e);
             if (!rows)
                 return false;
-            tagPacketCoreData row = RowOf(date, EMPTY, EMPTY, 1.0);
+            tagPacketCoreData row = RowOf(date, CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, 1.0);
             row.dClose = closes[size_t(e)];
             if (carry && withVolume)
                 row.dVolume = volume[size_t(e)];
@@ -512,7 +511,7 @@ int CDrawBlock::AlignElements(CObjectIndex* obj, const QList<CPacketMemory*>& se
     const auto closesOf = [&](auto pick) {
         std::vector<double> closes(size_t(series.size()));
         for (qsizetype e = 0; e < series.size(); ++e)
-            closes[size_t(e)] = series.at(e) ? pick(*series.at(e), size_t(e)) : EMPTY;
+            closes[size_t(e)] = series.at(e) ? pick(*series.at(e), size_t(e)) : CHART_EMPTY_VALUE;
         return closes;
     };
 
@@ -522,7 +521,7 @@ int CDrawBlock::AlignElements(CObjectIndex* obj, const QList<CPacketMemory*>& se
         const double c = DateAt(lead, w.k);
         double mk = DateKey(m, monthKeys);
         const double ck = DateKey(c, monthKeys);
-        if (c == EMPTY) {
+        if (c == CHART_EMPTY_VALUE) {
             // The element ends before the main series: the rest is filled.
             if (w.i == n - 1) {
                 for (qsizetype e = 0; e < series.size(); ++e)
@@ -543,7 +542,7 @@ int CDrawBlock::AlignElements(CObjectIndex* obj, const QList<CPacketMemory*>& se
                     volume[size_t(e)] = series.at(e)->GetValue(PDT_VOLUME, w.k - 1);
             }
             int steps = 0;
-            for (int r = w.i; r < n && DateAt(main, r) != EMPTY; ++r) {
+            for (int r = w.i; r < n && DateAt(main, r) != CHART_EMPTY_VALUE; ++r) {
                 const std::vector<double> closes = closesOf([&](const CPacketMemory&, size_t e) {
                     return filled(fill[e]);
                 });
@@ -574,13 +573,13 @@ int CDrawBlock::AlignElements(CObjectIndex* obj, const QList<CPacketMemory*>& se
             while (mk < ck) {
                 const bool atStart = w.atStart;
                 const std::vector<double> closes = closesOf([&](const CPacketMemory&, size_t e) {
-                    return atStart ? EMPTY : filled(fill[e]);
+                    return atStart ? CHART_EMPTY_VALUE : filled(fill[e]);
                 });
                 place(p, m, closes, !atStart);
                 ++p;
                 ++w.i;
                 m = DateAt(main, w.i);
-                if (m == EMPTY)
+                if (m == CHART_EMPTY_VALUE)
                     break;
                 if (AlignmentLoopGuard(steps, n + LOOP_GUARD_MARGIN))
                     break;
@@ -594,8 +593,8 @@ int CDrawBlock::AlignElements(CObjectIndex* obj, const QList<CPacketMemory*>& se
         int steps = 0;
         for (;;) {
             const double date = DateAt(lead, w.k);
-            if (date == EMPTY) {
-                if (m != EMPTY) {
+            if (date == CHART_EMPTY_VALUE) {
+                if (m != CHART_EMPTY_VALUE) {
                     w.k = n - 1;
                     const std::vector<double> closes = closesOf([&](const CPacketMemory& rows, size_t e) {
                         if (marketLike)
@@ -626,7 +625,7 @@ int CDrawBlock::AlignElements(CObjectIndex* obj, const QList<CPacketMemory*>& se
                 break;
             const double last = filled(rows->GetLastValue(PDT_CLOSE));
             for (int r = reached; r < n; ++r) {
-                tagPacketCoreData row = RowOf(DateAt(main, r), EMPTY, lastVolume, 1.0);
+                tagPacketCoreData row = RowOf(DateAt(main, r), CHART_EMPTY_VALUE, lastVolume, 1.0);
                 row.dClose = last;
                 rows->AddBasic(row);
             }
@@ -650,7 +649,7 @@ int CDrawBlock::Adjust_DataList_Count(CObjectIndex* obj, int front)
     if (n > e) {
         const double last = rows->GetLastAvailValue(PDT_CLOSE);
         for (int j = 0; j < n - e; ++j) {
-            tagPacketCoreData row = RowOf(EMPTY, EMPTY, EMPTY, 1.0);
+            tagPacketCoreData row = RowOf(CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, CHART_EMPTY_VALUE, 1.0);
             if (front == 1) {
                 row.dDateTime = DateAt(main, j);
                 rows->InsertBasic(j, row, 0);
