@@ -42,6 +42,21 @@ bool EventRow(int eventIndex, int row, int period)
     return period <= 4 ? eventIndex == row + 1 : eventIndex == row;
 }
 
+// The factors of one adjustment event while a walk goes down the rows from the last.
+struct EventFactors {
+    double price = 1.0;
+    double volume = 1.0;
+    // Takes up the event's factors at its row; true when row r is to be adjusted.
+    bool AtRow(const tagRATEModifyInfo& event, int r, int period, int combine, int count, int keepLast)
+    {
+        if (EventRow(event.nIndex, r, period)) {
+            price = combine == 1 ? price * event.dValue : event.dValue;
+            volume = combine == 1 ? volume * event.dRatio : event.dRatio;
+        }
+        return price != 1.0 && !Kept(r, count, keepLast);
+    }
+};
+
 } // namespace
 
 void CBasicBlock::MatchCurrencyRates(int recalc, int keepReferences, int, int redraw, int)
@@ -134,19 +149,13 @@ void CBasicBlock::MatchModifyRates(int keepLast, int combine, int recalc)
         return;
     const int n = main->GetPacketSize();
     for (qsizetype k = m_AdjustPrices.size() - 1; k >= 0; --k) {
-        const tagRATEModifyInfo& event = m_AdjustPrices.at(k);
-        double price = 1.0;
-        double volume = 1.0;
+        EventFactors factors;
         for (int r = n - 1; r >= 0; --r) {
-            if (EventRow(event.nIndex, r, m_PacketPeriodType)) {
-                price = combine == 1 ? price * event.dValue : event.dValue;
-                volume = combine == 1 ? volume * event.dRatio : event.dRatio;
-            }
-            if (price == 1.0 || Kept(r, n, keepLast))
+            if (!factors.AtRow(m_AdjustPrices.at(k), r, m_PacketPeriodType, combine, n, keepLast))
                 continue;
             for (const ENPacketDataType column : {PDT_OPEN, PDT_HIGH, PDT_LOW, PDT_CLOSE})
-                main->VShiftRatio(r, column, price);
-            main->VShiftRatio(r, PDT_VOLUME, volume);
+                main->VShiftRatio(r, column, factors.price);
+            main->VShiftRatio(r, PDT_VOLUME, factors.volume);
         }
     }
     if (recalc == 1)
@@ -164,15 +173,12 @@ void CBasicBlock::MatchSubModifyRates(int block, int obj, int keepLast, int comb
         const tagRATEModifyInfo event = object->GetAdjustPriceContent(k);
         // A volume factor acts only back to the event before it.
         const int previous = k > 0 ? object->GetAdjustPriceContent(k - 1).nIndex : -1;
-        double price = 1.0;
-        double volume = 1.0;
+        EventFactors factors;
         for (int r = n - 1; r >= 0; --r) {
-            if (EventRow(event.nIndex, r, m_PacketPeriodType)) {
-                price = combine == 1 ? price * event.dValue : event.dValue;
-                volume = combine == 1 ? volume * event.dRatio : event.dRatio;
-            }
-            if (price == 1.0 || Kept(r, n, keepLast))
+            if (!factors.AtRow(event, r, m_PacketPeriodType, combine, n, keepLast))
                 continue;
+            const double price = factors.price;
+            const double volume = factors.volume;
             const tagPacketCoreData own = object->GetObjLogicBasicData(0, r);
             for (const ENPacketDataType column : {PDT_OPEN, PDT_HIGH, PDT_LOW, PDT_CLOSE}) {
                 main->VShiftRatio(r, column, price);
