@@ -1,6 +1,7 @@
 // Compared, market and user series brought onto the main series' dates: the compare passes,
 // the union rebuilds, the element alignment and the count adjustment.
 #include "PaneFixture.h"
+#include "TextRecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -301,4 +302,20 @@ TEST(Alignment, CountAdjustmentPadsOrTrimsWithoutDates)
         EXPECT_EQ(AlignedColumn(object, PDT_DATETIME), c.dates) << c.name;
         EXPECT_EQ(AlignedColumn(object, PDT_CLOSE), c.closes) << c.name;
     }
+}
+
+TEST(Alignment, ALoopBeyondItsBoundIsReportedAndLeft)
+{
+    // One main row after 1,500 earlier element rows: removing them runs past the bound of
+    // the main row count plus 1,000 steps.
+    PaneFixture f(1);
+    TextRecordingWindow window;
+    f.pane.SetParentWnd(window.hwnd);
+    f.Store({AlignBar(5000, 10.0)});
+    CObjectIndex* object = AlignedSeries(f, OBJECT_KIND_MARKET, {});
+    for (int date = 1; date <= 1500; ++date)
+        object->AddObjLogicBasicData(0, AlignBar(date, 1.0));
+    EXPECT_EQ(f.Block(0).AdjustMarketDTList(object, 0, 0), 1);
+    EXPECT_EQ(window.texts, QStringList{QStringLiteral("비교차트 X값 조정 무한루핑")});
+    EXPECT_GT(object->GetObjPacketCount(0, PDT_CLOSE), 0) << "the walk left the loop";
 }

@@ -214,7 +214,7 @@ int CDrawBlock::AdjustDTList_CompareIntoMain(CObjectIndex* obj)
                         store->InsertBasic(w.i, copy, 0);
                         extra = copy.dExtra;
                     }
-                    // The issue marks' bar indexes follow with the issue marks.
+                    // Shifting the issue marks' bar indexes (InsertAdjustIndex) comes with the issue marks.
                     if (newsRows)
                         newsRows->Insert(PDT_CLOSE, w.i, 0.0, 1);
                     ++n;
