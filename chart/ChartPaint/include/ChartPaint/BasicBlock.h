@@ -38,6 +38,7 @@ class CProperty_OPTIMIZE;
 class CProperty_PATTERN;
 class CProperty_REGION;
 class CProperty_SIGNAL;
+class CProperty_VOLUME;
 class CXLayer;
 class PaneAxisLink;
 class PaneToolLink;
@@ -515,6 +516,9 @@ public:
     // The DC the pane draws into outside its paint: the picture the chart window shows
     // (the memory DC's); null without one. The caller does not delete it.
     QPainter* GetParentWndDC() const;
+    // The last values of a real-time tick refreshed without a full redraw (BasicBlockFastRedraw.cpp):
+    // the price block's title and right-axis labels, drawn into the chart window's picture.
+    void DrawFastBasicBlock();
 
     // Compared and market series (BasicBlockMarketQueries.cpp).
     QString GetCompareObjLineStyle(int n) const;
@@ -999,6 +1003,34 @@ public:
     // 1 when one of the three logic files of the kind and name exists; a name that is no
     // file name exists nowhere.
     int CheckRecordLogicFile(ENObjectKindType kind, const QString& name) const;
+    // Objects changed from property records (BasicBlockObjectChanges.cpp): the block that holds
+    // the object applies the record (its n-th object of the record's kinds, named by the
+    // record); nothing is calculated or redrawn here. A block index that names no block is
+    // refused (logged) with 0 before anything changes; the strategy, pattern, region and signal
+    // members act on the price block, the strategy's and a compare chart's with index -1 too.
+    // A pane of special charts changes none of them yet: the wrappers answer -1 there, the
+    // members 0.
+    void ChangeIndicaObjToBlock(int block, int position, CProperty_INDICA* record, ENPropertyChgType change);
+    int ChangeFillObjToBlock(int block, int position, CProperty_FILL* record);
+    int ChangeOptimizeObjToBlock(int block, int position, CProperty_OPTIMIZE* record);
+    int ChangePatternObjToBlock(int block, int position, CProperty_PATTERN* record);
+    int ChangeRegionObjToBlock(int block, int position, CProperty_REGION* record);
+    int ChangeSignalObjToBlock(int block, int position, CProperty_SIGNAL* record);
+    int ChangeIndicaChartObj(CProperty_INDICA* record, int block, int position, ENPropertyChgType change);
+    int ChangeMarketChartObj(CProperty_INDICA* record, int block, int position, ENPropertyChgType change);
+    int ChangeCompareChartObj(CProperty_INDICA* record, int block, int position, ENPropertyChgType change);
+    // Always 1 once the block exists.
+    int ChangeCompareANALObj(CProperty_INDICA* record, int block, int position);
+    int ChangeFillChartObj(CProperty_FILL* record, int block, int position);
+    int ChangeOptimizeChartObj(CProperty_OPTIMIZE* record, int block, int position);
+    int ChangePatternChartObj(CProperty_PATTERN* record, int position);
+    int ChangeRegionChartObj(CProperty_REGION* record, int position);
+    int ChangeSignalChartObj(CProperty_SIGNAL* record, int position);
+    // Removes the volume object with the first block that holds one (kind 0: nothing, a pane
+    // keeps its price); in a pane of special charts the second special-chart block's first
+    // object. The caller lays the pane out.
+    void DeleteBasicChartObj(ENObjectKindType kind);
+
     // Hands a strategy's settings to the selected strategy object (kind 8; a selected object
     // of another kind is left alone) and calculates it; 0 without one, without data or
     // without the strategy's logic file.
@@ -1078,6 +1110,11 @@ public:
     // of an object marked before is told by message, sound and, on the stock, futures and
     // global markets with an order mode, an order signal to the host (0x827, code 53).
     int CalcFMOptimaResultReal(CObjectIndex* object, ENDataParsingType type, int count, int dataCount, int unused);
+    // The settings of a strategy object (null: the selected object of the first block that has
+    // one) as the settings dialog edits them: its display flags, lines, parameters and trade
+    // side, its run setup, and the exit rules its first six base lines hold; the default
+    // record without an object.
+    tagOptimizeTradeInfo GetOptimizeTradeInfo(CObjectIndex* object) const;
     // The trade marks of list 0 or 1 copied into out (another list leaves it); always 1.
     int GetTradeArray(int list, QList<CTradeItem>& out) const;
     // The marks standing on a bar, list 0 first: an even parity takes the marks that are not
@@ -1091,6 +1128,163 @@ public:
     // date-time lists, user data, adjustments and marks (BasicBlockUserObjects.cpp,
     // BasicBlockCompareObjects.cpp, BasicBlockDateLists.cpp, BasicBlockUserData.cpp,
     // BasicBlockAdjustments.cpp).
+    // A special-chart pane refuses the user and formula objects of the host with the beep and
+    // "현재 차트에서 사용자 지표는 지원되지 않습니다!". The block of an add follows the
+    // record rule (below 0 the price block, 0-99 an existing block, 100 or more a new block).
+    // A formula object of the host with its logic loaded, found again by its key.
+    void AddFMChartObjectIndex(const QString& name, ENObjectKindType kind, ENObjectYScaleType yScale, int block,
+                               int key, ENObjectIndicaType drawType, COLORREF colour, int style, int weight,
+                               int decimals, int count, const tagFuctionParam* params);
+    // The first object of that name and key takes the line settings and parameters; 1, 0
+    // when none has them. Nothing is recalculated.
+    int ChangeFMObjectPropertyIndex(int unused, const QString& name, int key, COLORREF colour, int style, int weight,
+                                    int count, const tagFuctionParam* params);
+    // An indicator built from the settings record alone (no logic is loaded): the record's
+    // scale picks the block (0 the price block, 1 the volume block or a new one, 3 and 4 a
+    // new block, others nothing); calculate 1 calculates it, select 1 selects it.
+    void AddFMUserChartObj(ENObjectKindType unused, const tagLogicIndicaDB* record, int calculate, int select);
+    // A user data object (no logic file) the host fills later.
+    void AddUserChartObj(const QString& name, ENObjectKindType kind, ENObjectYScaleType yScale, int block,
+                         ENObjectIndicaType drawType, COLORREF colour, int style, int weight, int decimals);
+    void AddUserChartObj(int block, tagUserIndicaDB record);
+    // Removals: a negative block is the price block; 0 for a block that is not there.
+    int DelFMChartObj(int block, int position, int recalculate);
+    // The ordinal-th object of the kind (a negative ordinal: every object but the price
+    // objects); a block whose only object is of the kind goes with it.
+    int DelFMKindObj(ENObjectKindType kind, int block, int ordinal, int relayout);
+    void DelFMChartObjectIndex(const QString& name, ENObjectKindType kind, int key, int unused);
+    void DelUserChartObj(const QString& name, ENObjectKindType unused, int relayout);
+
+    // Market-data admission and data bindings (BasicBlockMarketAdmission.cpp).
+    // Whether the market-data series of that name can be had here: its definition file (the
+    // user's "New_" copy, else the system's) names the request code per period; 1 allowed, 0
+    // not for this period, -1 not for this market or no definition (also for a name that is
+    // no file name).
+    int CheckEnableAddObject(ENObjectYScaleType yScale, const QString& name) const;
+    // Kind 0 (1): appended to the price (volume) bindings, the list's new length; another
+    // kind: the object at block and position takes it (-1 without one).
+    int AddDataBinding(ENObjectKindType kind, int first, int second, const QString& firstText,
+                       const QString& secondText, int third, int block, int position);
+    void ClearDataBindingInfo(ENObjectKindType kind, int block, int position);
+
+    // Date-change lists (BasicBlockDateLists.cpp). The alignment entry points (AdjustDTList
+    // and its siblings) come with the alignment of compared series.
+    // A negative row is the row the next bar of the main store takes.
+    void AddDateChangeInfo(int row, double dateTime);
+    void AddHourChangeInfo(int row, double dateTime);
+    // Moves every date change after row 0 by the offset.
+    void AddContinueDateChangeInfo(int offset);
+    void ClearDateChange() { m_DateChanges.clear(); }
+    void ClearHourChange() { m_HourChanges.clear(); }
+    tagDATEChangeInfo GetDateChangeInfo(int i) const { return m_DateChanges.value(i); }
+    tagDATEChangeInfo GetHourChangeInfo(int i) const { return m_HourChanges.value(i); }
+    // The calculation settings of the pane's special price kind read from "PriceProperty.inf"
+    // into the special-chart block's price object: point and figure from the section
+    // "P&&F차트_<first>_<second>" with the keys of the given period, the others from the kind's
+    // section with the pane's period. Nothing without that object.
+    void AdjustCalcObjD_Info(const QString& first, const QString& second, ENPacketPeriodType period);
+
+    // User series, user lines and label texts (BasicBlockUserData.cpp). Objects are found
+    // by their exact logic name (case counts); -1 when none has it.
+    int AddUserDataBasic(int block, int position, int element, const tagPacketCoreData& bar, int reverse, int at,
+                         int adjust);
+    int AddUserDataBasic(const QString& name, int element, const tagPacketCoreData& bar, int reverse, int at,
+                         int adjust);
+    int AddUserDataBasicShift(int block, int position, int element, const tagPacketCoreData& bar);
+    int AddUserDataBasicShift(const QString& name, int element, const tagPacketCoreData& bar);
+    int AddUserDataValue(const QString& name, int element, double value, int reverse, int at, int adjust);
+    void ClearUserDataPacket(const QString& name);
+    void AddUserObjectBasic(const QString& name, const tagPacketCoreData& bar);
+    // The line number counts one per price or volume object and one per element of the
+    // others, over the blocks in order; a price or volume line takes nothing.
+    void AddUserObjectData(int line, double value, int front, int grow);
+    void AddUserObjectElement(const QString& name, ENObjectKindType kind, int block, int position, int addToExisting,
+                              const QString& elementName, ENObjectIndicaType drawType, int colour1, int colour2,
+                              int style, int weight, int decimals);
+    // A new line of a free id (0 for a negative or taken id), its name cut to 14 characters.
+    int AddUserSubLine(int id, const QString& name, double value, COLORREF colour, int style, int weight, int flag);
+    int DelUserLineInfo(int id);
+    // With front set the text goes first and the new count is returned, else its position.
+    int AddUserXDTString(const QString& text, int front);
+    int AddUserYDTString(const QString& text, int front);
+
+    // Price adjustments, news, the market map, trades and marks (BasicBlockAdjustments.cpp).
+    // On intraday panes a second adjustment of one calendar day is not added; the count.
+    int AddAdjustPriceContent(int row, const QString& text, double value, ENRateModifyType kind,
+                              unsigned long setting, double ratio);
+    int AddAdjustPriceContent(int block, int position, int row, const QString& text, double value,
+                              ENRateModifyType kind, unsigned long setting, double ratio);
+    int AddAdjustPriceContent(int block, int position, double dateTime, const QString& text, double value,
+                              ENRateModifyType kind, unsigned long setting, double ratio);
+    // Moves every adjustment's row by the offset; -1 for an offset of 0.
+    int AddContinueAdjustProceContent(int offset);
+    int AddContinueAdjustProceContent(int block, int position, int offset);
+    void ClearAdjustPriceContent() { m_AdjustPrices.clear(); }
+    void ClearAdjustPriceContent(int block, int position);
+    // A news item on the bar of its date-time, counted in the news object's close; its
+    // position in the news list, -1 when the date-time is no bar.
+    int AddNewsContentData(double dateTime, const QString& text);
+    // Mode 1 one 0.0 per bar of the main series, else a single 0.0 (shifted in with shift).
+    void AddNewsEmptyData(int block, int position, int mode, int shift);
+    void ClearObjNewsData();
+    void ClearObjIssueData();
+    void AddMarketMapInfo(const QString& first, const QString& second, double firstValue, double secondValue);
+    void ClearMarketMap() { m_MarketMap.clear(); }
+    // The trade on the bar of its date-time, the last bar for a trade after it.
+    void AddTradeItem(const CTradeItem& trade, int list);
+    void AddConcernBuySell(unsigned int kind, double price1, double price2, int index);
+    // The order signal at a clicked point comes with the order events.
+    void AddOldMouseTracePos(int dy) { m_OldMouseTracePos.y += dy; }
+
+    // Comparison, market-data, news and issue objects (BasicBlockCompareObjects.cpp).
+    // 1 whenever a block took the item (a duplicate is refused by the block with "이미 존재
+    // 하는 종목입니다"), 0 without a block or on a special-chart pane.
+    int AddCompareChartObj(const QString& code, const QString& name, const QString& market, const QString& task,
+                           const QString& division, int timeSeries, int block);
+    int ChangeChartCompareObject(int block, int n, const QString& name, const QString& code, int market,
+                                 int division);
+    void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* info);
+    // Removes every compared item and compare analysis; 1 when there were any.
+    int DeleteCompareSubList();
+    // One analysis of the scale type (9-15) per compared item, each in a new block; 1.
+    int AddCompareANALObj(ENObjectYScaleType type);
+    // The analyses of the compared item name (all: every analysis); 1 when a block went.
+    int DelCompareANALObj(const QString& name, int all);
+    // Market data: refused on special-chart panes and, unless forced, by the admission
+    // check (with the beep and the message; the four-argument form silently without the
+    // chart manager's window).
+    int AddMarketChartObj(ENObjectYScaleType type, const QString& name, int block, int force);
+    int AddMarketChartObj(ENObjectYScaleType type, const QString& name, int block, ENObjectIndicaType drawType,
+                          COLORREF colour, int style, int weight, int force);
+    int ChangeMarketPriceObj(ENObjectYScaleType type, const QString& name, int block, ENObjectIndicaType drawType,
+                             COLORREF colour, int style, int weight, int force);
+    void ChangeMarketChartObject(int block, int position, const QString& division, int timeSeries);
+    int AddNewsChartObj(ENObjectYScaleType type, const QString& name);
+    int AddIssueChartObj(ENObjectYScaleType type, const QString& name);
+    // The name of a compare analysis of the item for the scale type (9-15); empty outside.
+    static QString CompareAnalysisName(const QString& item, int type);
+    // The compared item's name of a compare analysis: every "_<suffix>" taken out.
+    static QString CompareAnalysisBaseName(const QString& analysis);
+
+    // Comparison, market and volume records (BasicBlockCompareRecords.cpp): the record rule
+    // with the value-axis settings only; 1 after the block's add, 0 without a block.
+    int AddCompareChartObj(CProperty_INDICA* record, int block);
+    int AddCompareANALObj(CProperty_INDICA* record, int block);
+    int AddMarketChartObj(CProperty_INDICA* record, int block);
+    // The block's volume object from the record; the volume bindings become the record's.
+    void AddVolumeChartObj(int block, CProperty_VOLUME* record);
+    void ChangeVolumeChartObj(int block, CProperty_VOLUME* record);
+
+    // The compare-analysis reload (BasicBlockCompareReload.cpp). An analysis belongs to the
+    // compared item whose name is its whole base name (its name without "_<suffix>"): "XY_Spread"
+    // is not rebuilt for "X". Moving the compare lists between blocks (ReposCompareLists)
+    // comes with the moving of objects between blocks.
+    void ReloadCompareANAL(int block, int position);
+    void ReloadCompareANAL(const QString& code, unsigned short market, const QString& task, const QString& division,
+                           int timeSeries);
+    void ReloadCompareANALList(ENObjectYScaleType unused, int rebuild);
+    void ReloadCompareANAL_Real(int append, int count, int block, int position, int shift);
+    void ReloadCompareANALList_Real(int append, int count, int unused1, int unused2, int shift);
 
     // Charts from text and imports, dates beyond the data, rate matching, real-time store
     // updates, the compare reload and the alignment of compared series (BasicBlockChartText.cpp,
@@ -1260,6 +1454,9 @@ public:
     KAVRA_FIELD(int, CurrentToolTipIdx, -1)
     // The gap in pixels the bar renderers keep between bars wider than 3 pixels.
     KAVRA_FIELD(int, BongMargin, 1)
+    // What each further series of a waterfall loses of the bar width, as a ratio of it;
+    // DBL_MAX: every series as wide as the first.
+    KAVRA_FIELD(double, BongSubMarginRatio, DBL_MAX)
 
 private:
     // A block index outside the list: logged (the caller slipped) and refused.
@@ -1484,6 +1681,30 @@ private:
     // A region or signal by name: always on the price block.
     int AddFMPriceLogicObj(ENObjectKindType kind, const QString& name, int user, int observe);
     // User, comparison and market objects: their private steps.
+    // The add run on the block the record rule gives (copying the block settings to a new
+    // block or only the value-axis settings): a new block is appended when the add gave a
+    // result other than 0, else dropped. -1 without a block, else the add's result.
+    int AddToRuleBlock(int block, bool copyBlockSettings, const std::function<int(CDrawBlock&)>& add);
+    // The refusal of a special-chart pane, with the beep.
+    void RefuseUserIndicator() const;
+    // The block of a market-data add: refusals shown (with the beep) unless quiet; false
+    // when refused.
+    bool AdmitMarketData(ENObjectYScaleType type, const QString& name, int force, bool quietWithoutManager) const;
+    // The block at an index where a negative index is the price block; null when none.
+    CDrawBlock* PriceOrIndexedBlock(int block, const char* operation) const;
+    // The object of that exact name over all blocks; null when none.
+    CObjectIndex* FindUserDataObject(const QString& name, CDrawBlock** block = nullptr) const;
+    // The user-data step after a bar went in: the object matched to the main series and the
+    // element's count, else the add's result.
+    int AfterUserData(CDrawBlock* block, CObjectIndex* object, int element, int result, int adjust);
+    // The block of a market add with drawing settings (created for 100 and more); null when
+    // refused, with result the operation's 0.
+    CDrawBlock* MarketSettingsBlock(int block, bool& created);
+    // The reload of every analysis whose base name is the item's.
+    void ReloadAnalysesOf(CObjectIndex* item, int realTime, int append, int count, int shift);
+    void ReloadAnalysisList(int realTime, int rebuild, int append, int count, int shift);
+    // The three data-window refresh notices.
+    void PostDataWindowNotices() const;
 
     // Imports, calendar, rates, real-time stores and alignment: their private steps.
     // The store of a slot for an update, logged when there is none.

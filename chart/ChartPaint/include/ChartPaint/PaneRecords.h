@@ -20,6 +20,13 @@
 // adjustment records are the descriptor library's, the formula parameter and the strategy
 // records the formula calculator's.
 
+// Which part of a chart's property record a caller exchanges: -1 everything, 0 the frame,
+// 1 drawing, 2 events, 3 the price, 4 and 6 value axes and objects, 5 the time axis, 7 value
+// axes and objects when an item's analysis tools are saved, 8 order lines only.
+using ENPropertyChgType = int;
+// Applying an object's record with this mode keeps the object's data bindings.
+constexpr ENPropertyChgType PROPERTY_CHANGE_KEEP_BINDINGS = 11;
+
 // Copy construction and an assignment that returns the record by value.
 #define KAVRA_RECORD_BY_VALUE(Type)                                                              \
     Type() = default;                                                                            \

@@ -3,6 +3,7 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "DrawBlock.h"
+#include "MovingAverageNames.h"
 
 namespace {
 
@@ -28,7 +29,20 @@ int ApplyToSelection(const QList<CDrawBlock*>& blocks, int (CDrawBlock::*apply)(
 
 int CBasicBlock::ChangeLogicIndicaDB(const tagLogicIndicaDB* record)
 {
-    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicIndicaDB, record);
+    if (!record)
+        return 0;
+    if (m_AnalysisChart || SelectedObjectBlock(m_DrawBlocks)) {
+        // The special-chart blocks' records come with the special charts.
+        return m_AnalysisChart ? 0 : ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicIndicaDB, record);
+    }
+    // Nothing selected: the record adds its indicator, a moving average from the record's
+    // own lines, any other from its saved logic.
+    if (IsAverageFamily(record->strName))
+        AddFMUserChartObj(OBJECT_KIND_INDICATOR, record, 1, 0);
+    else
+        AddFMChartObj(OBJECT_KIND_INDICATOR, record->nSettings[LIS_YSCALE_TYPE], record->strName, -1, 0, nullptr, 1);
+    Calculate();
+    return 0;
 }
 
 int CBasicBlock::ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record)

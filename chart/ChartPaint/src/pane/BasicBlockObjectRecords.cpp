@@ -86,10 +86,14 @@ int CBasicBlock::AddIndicaObjToBlock(int block, CProperty_INDICA* record)
         m_DrawBlocks.at(block)->AddBasicChartObj(kind);
         return 0;
     }
-    if (kind == OBJECT_KIND_INDICATOR && record->m_yScaleType != NEWSNOTICE_Y_SCALE)
+    if (kind == OBJECT_KIND_COMPARE)
+        return AddCompareChartObj(record, block);
+    if (kind == OBJECT_KIND_MARKET || record->m_yScaleType == NEWSNOTICE_Y_SCALE)
+        return AddMarketChartObj(record, block);
+    if (kind == OBJECT_KIND_INDICATOR)
         return AddIndicaChartObj(record, block);
-    // Compared items, market data and compare analyses from records come with those objects'
-    // record adders.
+    if (kind == OBJECT_KIND_COMPARE_ANALYSIS)
+        return AddCompareANALObj(record, block);
     return 0;
 }
 
@@ -195,4 +199,18 @@ int CBasicBlock::AddSignalObjToBlock(int block, CProperty_SIGNAL* record)
         return 0;
     AddSignalChartObj(record);
     return CalcLastKindObject(GetPriceChtBlock(0), OBJECT_KIND_SIGNAL);
+}
+
+int CBasicBlock::AddToRuleBlock(int block, bool copyBlockSettings, const std::function<int(CDrawBlock&)>& add)
+{
+    bool created = false;
+    CDrawBlock* target = RecordTargetBlock(block, copyBlockSettings, created);
+    if (!target)
+        return -1;
+    const int result = add(*target);
+    if (created && result != 0)
+        AppendRecordBlock(target);
+    else if (created)
+        delete target; // nothing went into it: no empty block is left behind
+    return result;
 }

@@ -123,3 +123,16 @@ int CCalcBlock::AddChartObject(CObjectIndex* object)
     m_arrObject.append(object);
     return int(m_arrObject.size()) - 1;
 }
+
+void CCalcBlock::DeleteChartObj(int index, int destroy)
+{
+    if (index < 0 || index >= m_arrObject.size())
+        return;
+    CObjectIndex* object = m_arrObject.takeAt(index);
+    if (m_nSelObject == index)
+        m_nSelObject = -1;
+    else if (m_nSelObject > index)
+        --m_nSelObject;
+    if (destroy)
+        delete object;
+}

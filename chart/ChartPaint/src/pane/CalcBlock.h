@@ -43,6 +43,9 @@ public:
     int GetKindObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const;
     int HasPriceObject() const { return GetKindObjCount(OBJECT_KIND_PRICE, YSCALE_ANY) > 0; }
     int AddChartObject(CObjectIndex* object);
+    // Takes the object at the position out of the list (destroy 1 deletes it); the selection
+    // follows the objects after it.
+    void DeleteChartObj(int index, int destroy);
     CObjectIndex* GetIndexObject(int position) const { return m_arrObject.value(position); }
     CObjectIndex* GetPriceObject() const;
     int GetFirstObjYScaleType() const;

@@ -4,6 +4,7 @@
 #include "ChartPaint/Drawing.h"
 
 #include "BarColourSets.h"
+#include "TitlePieces.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/ReplySignal.h"
@@ -24,6 +25,7 @@ class CProperty_OPTIMIZE;
 class CProperty_PATTERN;
 class CProperty_REGION;
 class CProperty_SIGNAL;
+class CProperty_VOLUME;
 struct tagOptimizeSymbolInd;
 struct ValueRange;
 class CObjectIndex;
@@ -849,7 +851,6 @@ public:
     void DrawMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                         CObjectIndex* pObj);
     void DrawLockInfo(CObjectIndex* pObj);
-    void DrawBlockTitle(QPainter* pDC, int nDataIndex);
     void DrawBaseLines();
     void DrawSwingPoint();
     void DrawIssueInfo();
@@ -860,10 +861,38 @@ public:
     // DrawLineChart.cpp, DrawTickLineChart.cpp, DrawCompareRenderers.cpp): the close line
     // coloured by its side of the previous close, the line renderer with its effects, the
     // tick line and its one-segment real-time extension, compare lines and candles.
+    // The segment caches these renderers leave for the real-time extension are the last-bar
+    // rows: m_nMarkFirst1/m_nMarkCount1 the start and end Y of the last segment of the line
+    // (m_nMarkFirst2/m_nMarkCount2 for the second quote side), -1 and 10000 for none.
     void DrawFMCompare(CObjectIndex* obj, int bSelected);
     void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
     void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
     void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
+    // One vertical segment at x from yFrom to yNew on pDC (the chart window's surface, which
+    // the caller fetches and refreshes) in the pen the tick line gives its last bar; nothing
+    // from a cached row of "no segment".
+    void DrawTickLineUpdate(QPainter* pDC, int x, int yNew, int yFrom, int nSide);
+    // A compare object's first element: one side of its line (nSide matters in two-price
+    // mode only), or its candles.
+    void DrawCompareLine(CObjectIndex* pObj, int bSelected, int nSide);
+    void DrawCompareCandle(CObjectIndex* pObj, int bSelected);
+
+    // The halo a line effect of type 0 lays beneath a price line.
+    static constexpr COLORREF LINE_EFFECT_GREY = RGB(127, 127, 127);
+
+private:
+    // How a tick line is coloured: in its own colour, all red (every visible value above the
+    // previous close), all blue (all below), or split red above and blue below it.
+    enum class TickLineMode { Own, Above, Below, Split };
+    TickLineMode GetTickLineMode(double prevClose) const;
+    // Whether a line from first to second is coloured as above the level: second above it,
+    // or on it coming from above or from it.
+    static bool EndsAboveLevel(double first, double second, double level);
+    // The range a compare object's series is drawn against, given its own range, and in
+    // percent whether its values are shown as percentages of its own base.
+    RendererRange GetCompareRange(const CObjectIndex& object, double ownMax, double ownMin) const;
+
+public:
 
     // Area, dot and step styles (DrawMountainChart.cpp, DrawDotChart.cpp, DrawStepChart.cpp,
     // DrawUpDownLineChart.cpp, DrawStackMountainChart.cpp): mountain and flow, dots and
@@ -877,6 +906,31 @@ public:
     void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzMountainChart(CObjectIndex* pObj, int bSelected);
 
+private:
+    // The divisor of a point mark's size for the bar width: 2 below 4 pixels, 3 up to 8
+    // pixels, 4 above.
+    static int PointMarkDivisor(double barWidth);
+    // The radius of the circle on a point of an area, line-dot or step chart: the signal size
+    // of the bar width over that divisor.
+    static int PointMarkRadius(double barWidth);
+    // A value's label (the pane's decimals, thousands separators) centred on x in the rows
+    // top to bottom, in the DC's font and colours.
+    void DrawPointLabel(double value, int x, int top, int bottom);
+    // The range of the object's scale for the styles that start from the block's own range.
+    RendererRange GetBlockRendererRange(const CObjectIndex* object) const;
+    // What an area, dot or step style draws from, as for the price bars; the range started
+    // from the block's own with blockRange.
+    PriceBarSource GetStyleSource(const CObjectIndex* pObj, bool blockRange) const;
+    // Selects the pen and brush of an area in the element's Off colours, turned into their
+    // exclusive-or colours with xorColours: a fill without outline over a plain background,
+    // else outlined and filled; outlined alone without the fill flag.
+    void SelectOffArea(RendererDC& dc, const CObjectElement& element, bool xorColours);
+    // Selects the circles' pen (one pixel, the Up outline) and, when the Up set is filled,
+    // their brush; unfilled circles keep the brush selected before.
+    void SelectPointMarks(RendererDC& dc, const CObjectElement& element);
+
+public:
+
     // Bar graph styles (DrawStickBarChart.cpp, DrawTwoSideBarChart.cpp, DrawGroupBarChart.cpp,
     // DrawUpDownBarChart.cpp): stick, two-side, group and up/down bars and the horizontal
     // oscillator bars.
@@ -885,6 +939,90 @@ public:
     void DrawGroupBarChart(CObjectIndex* pObj, int bSelected);
     void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzOSCBarChart(CObjectIndex* pObj, int bSelected);
+    // What the bar styles share (DrawBarStyleSupport.cpp), for every bar renderer to use.
+    // The gradient pair a bar style starts from: white to dark grey.
+    static constexpr COLORREF BAR_GRADIENT_FROM = RGB(255, 255, 255);
+    static constexpr COLORREF BAR_GRADIENT_TO = RGB(169, 169, 169);
+    // The base of the bars: the pane's rise/fall base line, 0 without one or while it has no
+    // value; with middleInFrame, no base line and the pane's frame type 3 the middle of the
+    // range max..min.
+    double GetBarStyleBase(double max, double min, bool middleInFrame) const;
+    // The range an object is drawn against, starting from the block's own range, which the
+    // range call leaves as it is in some scale modes; percent as GetRendererRange gives it.
+    RendererRange GetBlockStartedRange(const CObjectIndex* object) const;
+    // What a bar style draws from: the object's first element, the price store, the bars in
+    // view and the range (started from the block's own with blockRange). Nothing to draw
+    // (IsEmpty) without an element, a store, a DC, a bar in view or a drawable range.
+    struct BarStyleSource {
+        const CObjectElement* element = nullptr;
+        CPacketMemory* store = nullptr;
+        int first = 0;
+        int last = -1;
+        RendererRange range;
+        bool IsEmpty() const { return !element; }
+        bool IsFlat() const { return range.max == range.min; }
+    };
+    BarStyleSource GetBarStyleSource(const CObjectIndex* object, bool blockRange) const;
+    // A computed pixel position held inside the range a device coordinate can take, so that
+    // a far-off value never overflows the int it becomes.
+    static int ClampPixel(double position);
+    // Puts the gradient colour to at end 0 or 1 of a bar's gradient pair and the body colour
+    // at the other end; another end leaves the pair as it is.
+    static void PlaceGradient(std::array<COLORREF, 2>& pair, int end, COLORREF to, COLORREF body);
+    // The pens and brushes of a three-dimensional bar's faces: every channel of the outline
+    // and the body colour 35 lower for the dark face, 35 higher for the light one.
+    struct BarFaces {
+        CPen* darkPen = nullptr;
+        CBrush* darkBrush = nullptr;
+        CPen* lightPen = nullptr;
+        CBrush* lightBrush = nullptr;
+    };
+    static BarFaces MakeBarFaces(RendererDC& dc, int style, int weight, COLORREF outline, COLORREF body);
+    // The place of the vertical bars of a bar style in view: the left edge x and width w of
+    // the current bar and the inset of its body, which keeps the pane's bar margin and never
+    // lets a body share the last drawn bar's right column in the proportional layout.
+    class BarWalk {
+    public:
+        explicit BarWalk(CDrawBlock& block);
+        int Left() const { return x + inset; }
+        int Right() const { return x + int(w); }
+        // The bar just placed was drawn (its right edge is the one the next body keeps off).
+        void Drawn() { m_lastRight = Right(); }
+        void Drawn(int right) { m_lastRight = right; }
+        // On to the bar after the one at rel of the visible range; newWidth: in the
+        // volume-candle layout it takes its own width.
+        void Next(int rel, bool newWidth = true);
+
+        double w;
+        int x;
+        int inset;
+
+    private:
+        int marginPart() const;
+        CDrawBlock& m_block;
+        int m_margin;
+        int m_lastRight;
+    };
+    // One vertical bar from row y to row base, left to right: narrower than two pixels a line
+    // in the right column, on a flat range a line at y, at most a pixel high one line at y
+    // and one at base when they differ, else a rectangle, or a gradient fill of the pane's
+    // gradient type when gradient is given. The bar's rectangle (its label goes against it)
+    // and whether it was drawn as a body.
+    struct StyleBar {
+        CRect rect;
+        bool body = false;
+    };
+    StyleBar DrawStyleBar(int left, int right, int y, int base, double w, bool flat, const COLORREF* gradient);
+    // A bar's value label in the pane's number format, centred on the bar, just above it or
+    // two pixels below it, in the DC's font and text colour.
+    void DrawBarLabel(const CRect& bar, double value, int textHeight, bool below);
+    // The box of a horizontal bar's label, centred on the bar's height: inside the bar's end
+    // when the text fits between that end and baseX, else beside the end outside the bar.
+    static CRect HorzBarLabelBox(const CRect& bar, int textWidth, int textHeight, int baseX, bool runsRight,
+                                 bool& outside);
+    // Writes it right-aligned and vertically centred in the pane's text colour; an outside
+    // label in the inverted colour when the text colour is the background's.
+    void DrawHorzBarLabel(const QString& text, CRect box, bool outside);
 
     // Horizontal, stacked and waterfall bars, the volume-at-price bands and the data-grid
     // highlight (DrawHorzBarCharts.cpp, DrawStackBarChart.cpp, DrawWaterfallChart.cpp,
@@ -896,6 +1034,44 @@ public:
     void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
     void DrawVolBand(CObjectIndex* pObj, int bSelected);
     void DrawDataGridEvents(CObjectIndex* pObj);
+
+private:
+    // What these styles share (DrawBarSegments.cpp). A bar under 2 pixels wide or high is a
+    // line along its top, and along its bottom too when a side is exactly 1 pixel; a bar
+    // exactly 2 pixels high is its top and bottom lines. False when the bar is a rectangle
+    // left for the caller to paint.
+    bool DrawThinBarAsLines(const CRect& bar);
+    // The top and bottom rows of band `band` of `count` equal bands splitting max..min from
+    // the top of the block; on a flat range the block's height is split instead.
+    std::pair<int, int> RecordBandRows(int band, int count, double max, double min) const;
+    // A pixel from a double: NaN and far values clamped so that the int stays valid.
+    static int ClampedPixel(double v);
+    // Each red, green and blue component moved by delta, kept within 0..255.
+    static COLORREF ShiftColour(COLORREF colour, int delta);
+    // The pane's group series count, at most the ten series whose settings it keeps.
+    int GroupSeriesCount() const;
+    // What these styles start from: element 0, the price store and the range drawn against
+    // (from the block's own); false, nothing to draw, without an element, a store or a DC,
+    // without a stored record (perRecord) or a visible bar, or when the range cannot be drawn.
+    struct StyleFrame {
+        const CObjectElement* element = nullptr;
+        const CPacketMemory* store = nullptr;
+        double max = DBL_MAX;
+        double min = DBL_MAX;
+    };
+    bool BeginStyleFrame(const CObjectIndex* pObj, bool perRecord, StyleFrame& frame) const;
+    // The pane's text and background colours set on the DC; the sample's height in its font.
+    int SetStyleTextColours(const QString& sample);
+    // The pane's X axis is a value scale (data format 200): bar lengths follow the block's
+    // horizontal value range.
+    bool IsValueXAxis() const;
+    // The closes' extremes kept in the price store; while it keeps none (the range pass of
+    // the bar styles keeps the highs' and lows'), those of the whole close column.
+    void StoredCloseExtremes(double& max, double& min) const;
+    // A label tw wide at a bar's right end, centred on the bar: inside it, ending 2 pixels
+    // before the end, or right of the end when inside it would start left of the block.
+    CRect LabelAtBarEnd(const CRect& bar, int tw, int textHeight) const;
+public:
 
     // Indicator dispatch and renderers (DrawFMIndica.cpp, DrawIndicaLine.cpp, DrawIndicaBar.cpp,
     // DrawIndicaCandle.cpp, DrawIchimokuCloud.cpp, DrawIndicaSelectMarks.cpp): every element
@@ -924,6 +1100,21 @@ public:
 
     // Comparison, market, news and user objects and their removal, admission and bindings
     // (DrawBlockCompareObjects.cpp, DrawBlockUserObjects.cpp).
+    // Objects from the records of saved charts; 1 added, 0 refused (a duplicate compared
+    // item: "이미 존재 하는 종목입니다").
+    int AddCompareChartObjFromRecord(CProperty_INDICA* record);
+    int AddCompareANALObjFromRecord(CProperty_INDICA* record);
+    int AddMarketChartObjFromRecord(CProperty_INDICA* record);
+    void AddVolumeChartObj(CProperty_VOLUME* record);
+    // The block's volume object takes the record's settings; nothing without one.
+    void ChangeVolumeChartObj(CProperty_VOLUME* record);
+    int AddUserChartObjFromRecord(const tagUserIndicaDB& record);
+    // The block's price object becomes the market series of that name, drawn so; 1.
+    int ChangeMarketPriceObj(ENObjectYScaleType type, const QString& name, ENObjectIndicaType drawType,
+                             COLORREF colour, int style, int weight);
+    // The compared item of these keys (market compared whole); null when none.
+    CObjectIndex* FindCompareItem(const QString& code, const QString& market, const QString& task,
+                                  const QString& division, int timeSeries) const;
 
     // Imports, the chart from text, alignment of compared series, rate matching and the
     // real-time store updates (DrawBlockAlignment.cpp, DrawBlockImport.cpp).
@@ -1020,6 +1211,79 @@ public:
     // its profit lines (mode 1), calculated at once.
     void AddLogicOptimizeObj(const QString& name, const tagOptimizeSymbolInd* result, int mode);
 
+    // Titles (DrawBlockTitles.cpp, DrawBlockTitlePieces.cpp). The title row of the block over
+    // its objects at a bar (negative: the pane's end index), each title a marker and the
+    // legend's pieces; DrawObjectTitle draws one and returns the cursor after it (right -1:
+    // the next title starts a new row); GetObjTitleWidth measures a title from the same pieces
+    // (one pixel less than the cursor moves). The price title keeps its place in
+    // m_rcPriceTitle.
+    void DrawBlockTitle(QPainter* pDC, int nDataIndex);
+    CRect DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int nDataIdx, int* pnNextWidth, BOOL bSwingObj,
+                          BOOL bIssueObj);
+    int GetObjTitleWidth(QPainter* pDC, int position, int index);
+    // The pieces of the object's legend at the bar; withTail (when given) 0 for a legend that
+    // ends without measuring the next one.
+    TitlePieces MakeObjectTitle(const CObjectIndex& object, int dataIndex, bool* withTail) const;
+    // The formula's parameters as a title shows them; strategyTypes prints types 4 and 5 as 0
+    // and 1, shortAverages drops "이평" from the average names.
+    QString MakeLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages) const;
+    // The fast redraw of the last values (DrawBlockFastTitle.cpp): the price title in the
+    // block's label window over where the last full pass drew it, and the right axis' last-value
+    // labels, straight onto the window's DC.
+    void DrawGraphBlockFast(QPainter* pWndDC);
+    // The price title's text at the last bar the fast redraw shows; false when it shows
+    // nothing at all (the short form of a title code other than 0).
+    bool FastPriceTitleText(const CObjectIndex& price, QString& text) const;
+    CRect m_rcPriceTitle;
+    int m_bTitleListMode = 0;
+
+private:
+    COLORREF TitleTextColor() const;
+    QString TitleValueText(double value, int decimals) const;
+    QString TitleObjectName(const CObjectIndex& object) const;
+    QString TitlePeriodText() const;
+    bool IsShiftedTitleValue() const;
+    bool AppendPriceTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendVolumeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendSignalLineTitle(TitlePieces& pieces, const CObjectIndex& object, int valueIndex, bool boldBefore) const;
+    void AppendCompareTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendAnalysisTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendOptimizeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void AppendLogicObjTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void AppendPatternTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void AppendSwingPointTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void AppendIssueObjTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void SetTitleFont(QPainter* dc, bool selected);
+    void ApplyTitleFont(QPainter* dc, TitlePiece::FontSwitch font);
+    void DrawTitleMarker(const CObjectIndex& object, const CRect& cursor);
+    CRect DrawOneTickTitle(QPainter* dc, const CObjectIndex& object, CRect cursor, int start, int side);
+    void NextTitleRow(CRect& layout, const CRect& returned, int lineHeight) const;
+    void DrawMarkObjectTitle(QPainter* pDC, CObjectIndex& object, bool swing, int selected, int index, CRect& layout,
+                             int lineHeight, bool& lastBold);
+
+public:
+    // Changing chart objects from records (DrawBlockChangeObjects.cpp). The record's settings
+    // go to an object the block holds: the n-th (from 0) of the kinds the record is for, which
+    // must carry the record's logic name (case counts), or for a compare chart the first with
+    // the record's item code. 1 applied; 0 without such an object (nothing changed). Nothing
+    // is calculated or redrawn here: the callers do that. A mode of
+    // PROPERTY_CHANGE_KEEP_BINDINGS keeps the object's data bindings.
+    int ChangeIndicaChartObj(int n, const CProperty_INDICA* record, ENPropertyChgType mode);
+    int ChangeCompareANALObj(int n, const CProperty_INDICA* record);
+    int ChangeCompareChartObj(int unused, const CProperty_INDICA* record, ENPropertyChgType mode);
+    int ChangeMarketChartObj(int n, const CProperty_INDICA* record, ENPropertyChgType mode);
+    int ChangeFillChartObj(int n, const CProperty_FILL* record);
+    int ChangeOptimizeChartObj(int n, const CProperty_OPTIMIZE* record);
+    int ChangePatternChartObj(int n, const CProperty_PATTERN* record);
+    int ChangeRegionChartObj(int n, const CProperty_REGION* record);
+    int ChangeSignalChartObj(int n, const CProperty_SIGNAL* record);
+
+private:
+    // The n-th object of the kinds the test accepts, when it carries the logic name.
+    template <class KindTest> CObjectIndex* FindChangeTarget(int n, const QString& logicName, KindTest accepts) const;
+
+public:
 private:
     // Logic objects: a descriptor of the kind with its definition loaded, the one-tick side
     // (written back to the record's side), title and fill-band flags.

@@ -97,14 +97,10 @@ void CDrawBlock::AddBasicChartObj(ENObjectKindType kind)
 int CDrawBlock::AddCompareChartObj(const QString& code, const QString& name, const QString& market,
                                    const QString& task, const QString& division, int timeSeries)
 {
-    for (const CObjectIndex* object : std::as_const(m_arrObject)) {
-        if (object->GetObjectKindType() == OBJECT_KIND_COMPARE && object->GetObjCompCode() == code
-            && object->GetObjCompMarket() == market && object->GetObjCompMkTask() == task
-            && object->GetObjCompGubun() == division && object->GetObjCompTimeSeries() == timeSeries) {
-            if (m_pBasicBlock)
-                m_pBasicBlock->MessageDisplay(QStringLiteral("이미 존재 하는 종목입니다"), 0);
-            return 0;
-        }
+    if (FindCompareItem(code, market, task, division, timeSeries)) {
+        if (m_pBasicBlock)
+            m_pBasicBlock->MessageDisplay(QStringLiteral("이미 존재 하는 종목입니다"), 0);
+        return 0;
     }
     auto* object = NewChartObject(OBJECT_KIND_COMPARE, ChartObjectTypeName(OBJECT_KIND_COMPARE), name, 5, 1);
     object->SetObjCompCode(code);

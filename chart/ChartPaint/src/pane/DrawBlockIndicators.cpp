@@ -7,6 +7,7 @@
 #include "LogicObjectSupport.h"
 #include "MovingAverageNames.h"
 #include "PaneLog.h"
+#include "RecordObjectCopy.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/PropertyINDICA.h"
@@ -90,41 +91,6 @@ bool ElementsFit(const CObjectIndex& object, const CProperty_INDICA& record)
     return true;
 }
 
-void StyleElement(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line)
-{
-    element.SetLineColor(line.m_color);
-    element.SetLineStyle(line.m_style);
-    element.SetLineWeight(line.m_weight);
-    element.SetElmIndicaType(line.m_drawType);
-    element.SetSubInfo1(line.m_subType);
-    element.SetSubInfo2(line.m_subType2);
-    element.SetSubInfo3(line.m_subType3);
-    element.SetSubInfo4(line.m_subType4);
-    element.SetSubInfo5(line.m_subType5);
-    element.SetElmOSCBaseType(line.m_lineValue1);
-    element.SetElmBARBaseType(line.m_lineValue2);
-    element.SetShowLastValue(line.m_lineValue3);
-}
-
-void StyleSignal(CObjectElement& signal, const CProperty_INDICA& record)
-{
-    signal.SetLineStyle(record.m_signalStyle);
-    signal.SetLineWeight(record.m_signalWeight);
-    signal.SetSignalPeriod(record.m_signalPeriod);
-    signal.SetLineColor(record.m_signalColor);
-    signal.SetSignalCalcType(ENMovingAvgCalcType(record.m_signalMAType));
-    signal.SetSignalBuySell(record.m_signalBuySell);
-    signal.SetElmIndicaType(record.m_signalDrawType);
-    signal.SetSubInfo1(record.m_signalSetting8);
-    signal.SetSubInfo2(record.m_signalSetting9);
-    signal.SetSubInfo3(record.m_signalSetting10);
-    signal.SetSubInfo4(record.m_signalSetting11);
-    signal.SetSubInfo5(record.m_signalSetting12);
-    signal.SetElmOSCBaseType(record.m_signalSetting13);
-    signal.SetElmBARBaseType(record.m_signalSetting14);
-    signal.SetShowLastValue(record.m_signalSetting15);
-}
-
 // The record's values over the definition's parameters, by position.
 void MergeParams(CObjectIndex& object, const CProperty_INDICA& record)
 {
@@ -197,16 +163,7 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
     object->SetObjCompMkTask(r.m_compareMarketTask);
     object->SetObjFrequncy(r.m_frequency);
     object->SetObjFrqValue(r.m_frequencyValue);
-    object->SetObjFloatPoint(r.m_floatingPoint);
-    object->SetShowTitleName(r.m_showTitle);
-    object->SetTitleObjDspType(r.m_titleDisplayType);
-    object->SetIchimokuFiilBand(r.m_ichimokuBandFill);
-    object->SetIChimokuUpCloud(r.m_ichimokuUpColor);
-    object->SetIChimokuDnCloud(r.m_ichimokuDownColor);
-    object->SetAutoVolBand(r.m_autoVolumeBand);
-    object->SetN_MAPeriodSignal(r.m_nmaPeriodSignal);
-    object->SetN_MAPriceRatio(r.m_nmaPriceRatio);
-    object->SetMARegionBox(r.m_maRegionBox);
+    CopyIndicaDisplay(*object, r);
 
     const int frameType = m_pBasicBlock ? m_pBasicBlock->GetChartFrameType() : 0;
     for (int i = 0; i < r.m_lines.size(); ++i) {
@@ -229,10 +186,10 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
                 values.append({param.m_data, param.m_value});
             element->SetElmLogicName(FormatElementTitle(line.m_lineName, *object, values));
         }
-        StyleElement(*element, line);
+        StyleIndicaElement(*element, line);
     }
     if (r.m_lines.size() == 1 && !userData)
-        StyleSignal(*object->AddObjSigElement(r.m_signalColor), r);
+        StyleIndicaSignal(*object->AddObjSigElement(r.m_signalColor), r, true);
     if (!average)
         MergeParams(*object, r);
 
@@ -240,16 +197,8 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
     object->SetCalcObjI_Info(r.m_calculationInfo);
     object->SetCalcObjD_Info(r.m_calculationValue1);
     object->SetCalcObj_Value(r.m_calculationValue2);
-    const int bases = std::min<int>(int(r.m_baseLines.size()), LOGIC_BASE_ROOM);
-    object->SetLogicBaseCount(bases);
-    for (int i = 0; i < bases; ++i) {
-        const auto& b = r.m_baseLines.at(i);
-        object->SetLogicBaseParam(i, tagBaseParam{b.m_type, b.m_value, b.m_calculation, b.m_color, b.m_style,
-                                                  b.m_weight});
-    }
-    object->ClearDataBindingInfo();
-    for (const auto& binding : r.m_bindings)
-        object->AddDataBinding(binding.m_value1, binding.m_value2, binding.m_text1, binding.m_text2, binding.m_value3);
+    CopyIndicaBaseLines(*object, r.m_baseLines);
+    CopyDataBindings(*object, r.m_bindings);
     AddChartObject(object);
 }
 

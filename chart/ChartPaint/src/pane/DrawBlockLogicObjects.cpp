@@ -4,6 +4,7 @@
 
 #include "LogicObjectSupport.h"
 #include "PaneLog.h"
+#include "RecordObjectCopy.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/PropertyFILL.h"
@@ -18,18 +19,10 @@
 
 namespace {
 
-// A hidden element is drawn with no pen.
-constexpr int kHiddenLineStyle = 5;
 constexpr int STRATEGY_Y_SCALE = -1;
 constexpr int PROFIT_Y_SCALE = 16;
 
 const std::array<const char*, 4> kStrategyElements = {"매수진입", "매수청산", "매도진입", "매도청산"};
-
-// A strategy of trade side 0 hides its short lines (2 and 3), of side 1 its long lines.
-bool HiddenBySide(int side, int line)
-{
-    return (side == 0 && line >= 2) || (side == 1 && (line == 0 || line == 1));
-}
 
 // The element a record styles: the definition's first, or an empty one when it gave none.
 CObjectElement& FirstElement(CObjectIndex& object)
@@ -143,13 +136,7 @@ int CDrawBlock::AddPatternChartObj(CProperty_PATTERN* record)
     object->SetObjCompTimeSeries(record->m_compareTimeSeries);
     if (record->m_listPosition >= 0) {
         StyleFirstElement(*object, *record, true);
-        const int candles = std::min<int>(int(record->m_candles.size()), LOGIC_PATTERN_ROOM);
-        object->SetLogicPatternCount(candles);
-        for (int i = 0; i < candles; ++i) {
-            const auto& c = record->m_candles.at(i);
-            object->SetLogicCandlePT(i, tagCANDLEPTINFO{i, c.m_candleValue1, c.m_candleValue2, c.m_candleValue3,
-                                                        c.m_candleValue4});
-        }
+        CopyCandlePatterns(*object, *record);
         const int params = std::min<int>(int(record->m_params.size()), LOGIC_PARAM_ROOM);
         object->SetLogicVarCount(params);
         for (int i = 0; i < params; ++i) {
@@ -171,55 +158,14 @@ int CDrawBlock::AddOptimizeChartObj(CProperty_OPTIMIZE* record)
     const CProperty_OPTIMIZE& r = *record;
     CObjectIndex* object = NewLogicObject(OBJECT_KIND_STRATEGY, r.m_logicName, STRATEGY_Y_SCALE, -1,
                                           record->m_fxBuySellType, r.m_showTitle, r.m_strategyOption1);
-    object->SetOptEnterExitLine(r.m_entryExitLines);
-    object->SetOptProfitLineColor(r.m_profitLineColor);
-    object->SetOptLossLineColor(r.m_lossLineColor);
-    object->SetOptEnterExitLineStyle(r.m_entryExitLineStyle);
-    object->SetOptEnterExitLineWeight(r.m_entryExitLineWeight);
-    object->SetOptDSPUnpaidPL(r.m_showUnpaidProfitLoss);
+    CopyStrategyDisplay(*object, r);
     if (r.m_strategyOption3 < 0) {
         AddChartObject(object);
         return 1;
     }
 
-    const int side = r.m_frequency;
-    object->SetObjFrequncy(side);
-    object->SetObjFrqValue(r.m_frequencyValue);
-    object->SetN_MAPeriodSignal(r.m_strategyOption4);
-    object->SetMergyYScaleName(r.m_mergeYScaleName);
-    object->SetMergyYScaleType(r.m_mergeYScaleType);
-    object->SetBaseRatioValue(double(r.m_baseRatio));
-    object->SetMergySameIndex(r.m_mergeSameIndex);
-    object->SetCalcObj_Type(r.m_calculationType);
-    object->SetCalcObjI_Info(r.m_calculationInfo);
-    object->SetLeftObjMaxValue(r.m_strategyValue1);
-    object->SetLeftObjMinValue(r.m_strategyValue2);
-    object->SetObjFloatPoint(r.m_floatingPoint);
-    object->SetCompareStartTime(r.m_startValue);
-    object->SetCompareEndTime(r.m_endValue);
-    object->SetSPIndicaObject(r.m_specialIndicator);
-    object->SetObjTypeName(r.m_typeName);
-    object->SetObjRealKey(r.m_realKey);
-    object->SetObjCompTimeSeries(r.m_compareTimeSeries);
-    object->SetCalcObjD_Info(double(unsigned(r.m_calculationValue1)));
-    object->SetCalcObj_Value(double(unsigned(r.m_calculationValue2)));
-    object->SetObjCompCode(r.m_compareCode);
-    object->SetObjCompMarket(r.m_compareMarket);
-    object->SetObjCompMkTask(r.m_compareMarketTask);
-    object->SetObjCompGubun(r.m_compareClass);
-
-    for (int i = 0; i < r.m_lines.size(); ++i) {
-        CObjectElement* element = object->GetObjElement(i);
-        if (!element) {
-            qCWarning(lcChartPane) << "strategy" << r.m_logicName << ": line" << i << "has no element";
-            continue;
-        }
-        if (HiddenBySide(side, i))
-            element->SetLineStyle(kHiddenLineStyle);
-        element->SetLineColor(r.m_lines.at(i).m_color);
-        element->SetSubInfo1(r.m_lines.at(i).m_subType);
-        element->SetSubInfo2(r.m_lines.at(i).m_subType2);
-    }
+    CopyStrategySettings(*object, r);
+    CopyStrategyLines(*object, r);
     MergeNamedParams(*object, r.m_params, [](tagFuctionParam& param, const auto& saved) {
         param.dValue = saved.m_value;
         param.dStart = saved.m_furtherValue1;
@@ -227,24 +173,7 @@ int CDrawBlock::AddOptimizeChartObj(CProperty_OPTIMIZE* record)
         param.dIncrement = saved.m_furtherValue3;
     });
 
-    // The record's payoff entries are the base lines: a value chosen of two by the selector;
-    // lines 4 and 5 keep their own weight, later lines repeat line 5's.
-    const int bases = std::min<int>(int(r.m_payoffs.size()), LOGIC_BASE_ROOM);
-    object->SetLogicBaseCount(bases);
-    int weight = 1;
-    for (int i = 0; i < bases; ++i) {
-        const auto& p = r.m_payoffs.at(i == 2 ? 1 : i);
-        if (i == 4 || i == 5)
-            weight = r.m_payoffs.at(i).m_option2;
-        tagBaseParam base;
-        base.nIndex = p.m_kind;
-        base.nCalc = r.m_payoffs.at(i).m_option1;
-        base.dValue = base.nCalc == 1 ? r.m_payoffs.at(i).m_value2 : r.m_payoffs.at(i).m_value1;
-        base.crColor = COLORREF(p.m_option3);
-        base.nStyle = p.m_option4;
-        base.nWeight = weight;
-        object->SetLogicBaseParam(i, base);
-    }
+    CopyStrategyBaseLines(*object, r);
     AddChartObject(object);
     return 1;
 }
@@ -344,8 +273,8 @@ void CDrawBlock::AddLogicOptimizeObj(const QString& name, const tagOptimizeSymbo
         const tagOptimizeFormula& line = result->Formula[i];
         element->SetElmLogicName(mode == 1 ? QString::fromUtf8(i % 2 == 0 ? "누적손익" : "거래손익")
                                            : QString::fromUtf8(kStrategyElements[i]));
-        if (HiddenBySide(side, i))
-            element->SetLineStyle(kHiddenLineStyle);
+        if (IsHiddenByTradeSide(side, i))
+            element->SetLineStyle(HIDDEN_LINE_STYLE);
         element->SetLogicFormular(line.strFormula);
         element->SetLineColor(COLORREF(line.nSubInfo1));
         element->SetSubInfo1(line.nSubInfo2);

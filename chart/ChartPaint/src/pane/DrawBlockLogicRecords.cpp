@@ -1,6 +1,7 @@
 // The records of the object property dialogs applied to a block's objects: what each
 // record sets and whether the object must be calculated again.
 #include "DrawBlock.h"
+#include "LogicObjectSupport.h"
 
 #include "MovingAverageNames.h"
 #include "PaneLog.h"
@@ -32,29 +33,6 @@ bool ApplyParams(CObjectIndex& object, const tagFuctionParam* params, int count)
         changed = true;
     }
     return changed;
-}
-
-void ApplyBaseParams(CObjectIndex& object, const tagBaseParam* bases, int count)
-{
-    const int n = std::clamp(count, 0, LOGIC_BASE_ROOM);
-    object.SetLogicBaseCount(n);
-    for (int i = 0; i < n; ++i)
-        object.SetLogicBaseParam(i, bases[i]);
-}
-
-void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line)
-{
-    element.SetLineColor(line.crColor);
-    element.SetLineStyle(line.nStyle);
-    element.SetLineWeight(line.nWidth);
-    element.SetElmIndicaType(line.nDrawType);
-    element.SetSubInfo1(line.nSubValues[0]);
-    element.SetSubInfo2(line.nSubValues[1]);
-    element.SetSubInfo3(line.nSubValues[2]);
-    element.SetSubInfo4(line.nSubValues[3]);
-    element.SetSubInfo5(line.nSubValues[4]);
-    element.SetElmOSCBaseType(line.nOSCBase);
-    element.SetElmBARBaseType(line.nBARBase);
 }
 
 // Each record line sets the element of its position; a line without an element is skipped.

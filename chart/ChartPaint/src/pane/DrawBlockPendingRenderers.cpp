@@ -12,7 +12,6 @@ void CDrawBlock::DrawUpperLowerLimit() {}
 void CDrawBlock::DrawMaxMinData(double, double, double, double, int, int, CObjectIndex*) {}
 void CDrawBlock::DrawMaxMinLine(double, double, double, double, int, int, CObjectIndex*) {}
 void CDrawBlock::DrawLockInfo(CObjectIndex*) {}
-void CDrawBlock::DrawBlockTitle(QPainter*, int) {}
 void CDrawBlock::DrawBaseLines() {}
 void CDrawBlock::DrawSwingPoint() {}
 void CDrawBlock::DrawIssueInfo() {}

@@ -43,10 +43,16 @@ bool LogicFileExists(const QString& path)
 
 QString IndicatorSettingsFile(const QString& sysFolder, const QString& userFolder, const QString& name)
 {
+    return SettingsFileIn(&GetPath_Logic_Indica, sysFolder, userFolder, name);
+}
+
+QString SettingsFileIn(QString (*folder)(const QString&), const QString& sysFolder, const QString& userFolder,
+                       const QString& name)
+{
     if (!IsLogicFileName(name))
         return {};
-    const QString user = GetPath_Logic_Indica(userFolder) + QStringLiteral("New_") + name + QStringLiteral(".ind");
+    const QString user = folder(userFolder) + QStringLiteral("New_") + name + QStringLiteral(".ind");
     if (LogicFileExists(user))
         return user;
-    return GetPath_Logic_Indica(sysFolder) + name + QStringLiteral(".ind");
+    return folder(sysFolder) + name + QStringLiteral(".ind");
 }

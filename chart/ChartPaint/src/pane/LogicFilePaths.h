@@ -24,6 +24,9 @@ QString YScaleSectionName(int yScale);
 // system's "<name>.ind" (which may not exist). Empty when the name is no file name, so that
 // a name from a record or the host never reads outside the logic folders.
 QString IndicatorSettingsFile(const QString& sysFolder, const QString& userFolder, const QString& name);
+// The same in the logic folder that folder gives (the market definitions' among them).
+QString SettingsFileIn(QString (*folder)(const QString&), const QString& sysFolder, const QString& userFolder,
+                       const QString& name);
 
 // Whether a Windows-form path names an existing file (names matched without regard to case).
 bool LogicFileExists(const QString& path);

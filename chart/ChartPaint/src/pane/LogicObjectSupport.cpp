@@ -1,8 +1,10 @@
 #include "LogicObjectSupport.h"
 
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartPaint/PaneRecords.h"
 #include "ChartPaint/BasicBlock.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -86,4 +88,27 @@ double CheckedMethodValue(int type, double value)
         return value;
     const double method = std::trunc(value);
     return method < 0.0 || method > 9.0 ? 2.0 : value;
+}
+
+void ApplyBaseParams(CObjectIndex& object, const tagBaseParam* bases, int count)
+{
+    const int n = std::clamp(count, 0, LOGIC_BASE_ROOM);
+    object.SetLogicBaseCount(n);
+    for (int i = 0; i < n; ++i)
+        object.SetLogicBaseParam(i, bases[i]);
+}
+
+void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line)
+{
+    element.SetLineColor(line.crColor);
+    element.SetLineStyle(line.nStyle);
+    element.SetLineWeight(line.nWidth);
+    element.SetElmIndicaType(line.nDrawType);
+    element.SetSubInfo1(line.nSubValues[0]);
+    element.SetSubInfo2(line.nSubValues[1]);
+    element.SetSubInfo3(line.nSubValues[2]);
+    element.SetSubInfo4(line.nSubValues[3]);
+    element.SetSubInfo5(line.nSubValues[4]);
+    element.SetElmOSCBaseType(line.nOSCBase);
+    element.SetElmBARBaseType(line.nBARBase);
 }

@@ -6,7 +6,10 @@
 #include <QString>
 
 class CBasicBlock;
+class CObjectElement;
 class CObjectIndex;
+struct tagBaseParam;
+struct tagLogicIndicaLine;
 
 // What indicator and logic objects share when they are made from records.
 
@@ -38,3 +41,9 @@ QString FormatElementTitle(const QString& name, const CObjectIndex& object, cons
 
 // A moving-average method (type 2) outside 0-9 is the simple average (2).
 double CheckedMethodValue(int type, double value);
+
+// The first count base lines (at most the descriptor's room) become the object's.
+void ApplyBaseParams(CObjectIndex& object, const tagBaseParam* bases, int count);
+// An element drawn as a settings record's line says: colour, pen, draw type, the five
+// sub-values and the two base types.
+void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line);

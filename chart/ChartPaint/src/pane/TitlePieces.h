@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+#include <vector>
+
+// One run of text of an object's legend, as the legend draws it and its width twin measures
+// it: its colour, the font switch before it, and the element whose title rectangle it sets.
+struct TitlePiece {
+    // What the piece does to its element's title rectangle.
+    enum RectRule { NoRect, SetRect, ExtendRight };
+    // The font switch before the piece: none, the block font bold and underlined (a selected
+    // element), the block font again.
+    enum FontSwitch { KeepFont, SelectedFont, BlockFont };
+
+    QString text;
+    COLORREF colour = 0;
+    int element = -1; // TITLE_SIGNAL_ELEMENT: the signal element
+    RectRule rect = NoRect;
+    FontSwitch font = KeepFont;
+    // The object's own title (its name): the width twin counts it from 8 pixels in.
+    bool name = false;
+    // Drawn, not measured: the legend's own additions (trade details, counts, profits).
+    bool drawOnly = false;
+};
+
+using TitlePieces = std::vector<TitlePiece>;
+
+constexpr int TITLE_SIGNAL_ELEMENT = 100;
+// The market whose items are shown with a buy and a sell side.
+constexpr int TITLE_ONE_TICK_MARKET = 1193;
+
+// The change of a close against the previous one: "▲%s ＋%s%%" rising, "▼%s －%s%%" falling
+// (the difference in the decimals, the percentage with two), "0.0 0.00%" without a usable
+// previous close; direction 1, -1 or 0.
+QString TitleChangeText(double close, double previous, int decimals, int comma, int* direction);
+
+// A number of a legend with its trailing zeros cut: "%.4f" keeps one decimal ("3.0", "0.02");
+// "%.2f" (percent) also loses a final "." ("5", "2.5").
+QString TitleParamNumber(double value);
+QString TitlePercentNumber(double value);
