@@ -319,3 +319,32 @@ TEST(Alignment, ALoopBeyondItsBoundIsReportedAndLeft)
     EXPECT_EQ(window.texts, QStringList{QStringLiteral("비교차트 X값 조정 무한루핑")});
     EXPECT_GT(object->GetObjPacketCount(0, PDT_CLOSE), 0) << "the walk left the loop";
 }
+
+TEST(Alignment, PaneEntryPointsAlignTheBlocksTheyName)
+{
+    PaneFixture f(1);
+    MainDates(f, {20240101, 20240102});
+    f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("price"));
+    CObjectIndex* market = AlignedSeries(f, OBJECT_KIND_MARKET, {20240102, 20240103});
+    EXPECT_EQ(f.pane.AdjustAllDTList(1), 1) << "the price rows are a second series";
+    EXPECT_EQ(AlignedColumn(*f.pane.GetPacket(0), PDT_DATETIME), (std::vector<double>{20240101, 20240102, 20240103}));
+    EXPECT_EQ(AlignedColumn(market, PDT_CLOSE), (std::vector<double>{NO, 1, 2}));
+
+    PaneFixture alone(1);
+    alone.pane.CreatePacketType(0, PST_OHLCV_EXTRA);
+    AlignedSeries(alone, OBJECT_KIND_MARKET, {20240102});
+    EXPECT_EQ(alone.pane.AdjustAllDTList(0), 0) << "only the asking object has rows";
+
+    PaneFixture counted(1);
+    MainDates(counted, {1, 2, 3, 4});
+    CObjectIndex* user = AlignedSeries(counted, OBJECT_KIND_INDICATOR, {7, 8});
+    EXPECT_EQ(counted.pane.Adjust_DataList_Count(0, 0), 1);
+    EXPECT_EQ(AlignedColumn(user, PDT_DATETIME), (std::vector<double>{1, 2, 7, 8})) << "padded at the start";
+    EXPECT_EQ(counted.pane.Adjust_DataList_Count(3, 0), 0) << "no such block";
+
+    PaneFixture markets(1);
+    MainDates(markets, {20240101, 20240102, 20240103});
+    CObjectIndex* late = AlignedSeries(markets, OBJECT_KIND_MARKET, {20240102, 20240103});
+    EXPECT_EQ(markets.pane.AdjustMarketDTList(), 1);
+    EXPECT_EQ(AlignedColumn(late, PDT_DATETIME), (std::vector<double>{20240101, 20240102, 20240103}));
+}

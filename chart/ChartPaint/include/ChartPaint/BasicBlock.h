@@ -1168,7 +1168,7 @@ public:
     void ClearDataBindingInfo(ENObjectKindType kind, int block, int position);
 
     // Date-change lists (BasicBlockDateLists.cpp). The alignment entry points (AdjustDTList
-    // and its siblings) come with the alignment of compared series.
+    // and its siblings) stand with the alignment of compared series.
     // A negative row is the row the next bar of the main store takes.
     void AddDateChangeInfo(int row, double dateTime);
     void AddHourChangeInfo(int row, double dateTime);
@@ -1297,6 +1297,22 @@ public:
     KAVRA_FLAG(ExistDeriveExtra, 0)
     // 1 once imported compared data was aligned with the main series.
     KAVRA_FLAG(CompareAligned, 0)
+    // The pane's alignment entry points (BasicBlockAlignment.cpp): a whole block goes by the
+    // period (below 4 the intraday union, else the daily one), one object by its own walk.
+    // Each AdjustDTList sets the alignment mark. The price block once a second series there
+    // has rows (the asking object's own rows do not count); 0 when nothing was aligned.
+    int AdjustAllDTList(int position);
+    int AdjustDTList(int block, int position, int oneObject);
+    // The first block holding the compared item of these keys, aligned whole; 0 none.
+    int AdjustDTList(const QString& code, QChar market, const QString& task, const QString& division,
+                     int timeSeries);
+    // The first block with the compared code: whole when it holds a price object and
+    // oneObject is 0, else only that object; 0 none.
+    int AdjustDTList(const QString& code, int flag, int oneObject);
+    // Every market object of every block matched to the main series; 1.
+    int AdjustMarketDTList();
+    // The object's first element padded at its start or trimmed to the main row count.
+    int Adjust_DataList_Count(int block, int position);
 
     // Charts from text (BasicBlockChartText.cpp). A frame text holds one header per block
     // ("[일시]" a price object, "[거래량]" a volume object, "<name>..." user series); a data
@@ -1711,19 +1727,17 @@ private:
     CPacketMemory* UpdatedStore(ENPacketMemoryType type, const char* operation) const;
     // The rows of an element of the object at a position (null, logged, when missing).
     CPacketMemory* ObjectElementRows(int block, int obj, int element, const char* operation) const;
-    CObjectIndex* NamedUserObject(const QString& name) const;
-    // After an insert with calc 1: the object aligned again, the close count of the element.
-    int RealignAfterInsert(int block, CObjectIndex* object, int element, int result, int calc);
+    // After an insert with calc 1 on a pane with bars: the object aligned with the main
+    // series, then the user-data step's count.
+    int AlignedAfterInsert(int block, CObjectIndex* object, int element, int result, int calc);
     // The first bar of store 0 on the YYYYMMDD of date; -1 none.
     int FirstBarOfDay(double date) const;
+    // A whole block aligned by the pane's period.
+    int AlignBlockByPeriod(CDrawBlock* block);
     // Imports: the rows of a text (each ended by "\r\n"), the main series from rows with
     // the text form's extra header rules or not, and the single-series imports.
     static QStringList ImportRows(const QString& text);
     int ImportChartRows(const QStringList& rows, int limit, const QString& separator, bool textForm);
     int ImportSeriesRows(const QStringList& rows, int rowCount, const QString& name, const QString& valueKey,
                          const QString& separator, const QString& dateKey, const QString& timeKey, bool indicator);
-    // A row of a user series appended to the first element of the object of that name.
-    void AppendNamedUserRow(const QString& name, const tagPacketCoreData& row);
-    // A field of a data line handed to the user series of a line number.
-    void HandUserSeriesValue(int line, double value, int front);
 };

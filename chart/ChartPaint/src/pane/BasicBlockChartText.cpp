@@ -249,30 +249,10 @@ int CBasicBlock::CreateChartData(const QString&, const QString& line, const QStr
             }
             continue;
         }
-        HandUserSeriesValue(lineCounter, value, front);
+        AddUserObjectData(lineCounter, value, front, 1);
         ++lineCounter;
     }
     return 1;
-}
-
-void CBasicBlock::HandUserSeriesValue(int, double, int)
-{
-    // The value reaches the element of that line number through AddUserObjectData, which
-    // comes with the user data of the pane.
-}
-
-void CBasicBlock::AppendNamedUserRow(const QString& name, const tagPacketCoreData& row)
-{
-    int block = -1;
-    int position = -1;
-    if (GetUserDataPacket(name, block, position) == -1)
-        return;
-    CObjectIndex* object = m_DrawBlocks.at(block)->GetIndexObject(position);
-    if (object->GetObjElementCount() == 0) {
-        qCWarning(lcChartPane) << "user series" << name << "without elements";
-        return;
-    }
-    object->AddObjLogicBasicData(0, row);
 }
 
 int CBasicBlock::CreateIndicaData(const QString&, const QString& line, const QString& objectName,
@@ -297,12 +277,12 @@ int CBasicBlock::CreateIndicaData(const QString&, const QString& line, const QSt
         if (dateTime == CHART_EMPTY_VALUE && fillFrom >= 0 && fillFrom < m_PacketTotSize) {
             // A series without dates ends on the main series' last bar.
             for (int i = 0; i < m_PacketTotSize - fillFrom + 1; ++i)
-                AppendNamedUserRow(objectName, tagPacketCoreData());
+                AddUserObjectBasic(objectName, tagPacketCoreData());
         }
         tagPacketCoreData row;
         row.dDateTime = dateTime;
         row.dClose = value;
-        AppendNamedUserRow(objectName, row);
+        AddUserObjectBasic(objectName, row);
         break;
     }
     return 1;

@@ -187,12 +187,11 @@ int CBasicBlock::ReverseObjPacketData(int block, int obj, ENPacketDataType colum
     return rows ? rows->ReversePacket(column) : 0;
 }
 
-int CBasicBlock::RealignAfterInsert(int block, CObjectIndex* object, int element, int result, int calc)
+int CBasicBlock::AlignedAfterInsert(int block, CObjectIndex* object, int element, int result, int calc)
 {
-    if (calc != 1 || m_PacketTotSize < 1)
-        return result;
-    m_DrawBlocks.at(block)->AdjustMarketDTList(object, 0);
-    return object->GetObjPacketCount(element, PDT_CLOSE);
+    if (calc == 1 && m_PacketTotSize >= 1)
+        m_DrawBlocks.at(block)->AdjustMarketDTList(object, 0);
+    return AfterUserData(m_DrawBlocks.at(block), object, element, result, calc);
 }
 
 namespace {
@@ -222,7 +221,7 @@ int CBasicBlock::InsertMarketDataBasic(int block, int obj, int countElement, int
         if (value != CHART_EMPTY_VALUE)
             result = object->InsertObjLogicBasicData(field, index, MarketFieldRow(bar.dDateTime, value));
     }
-    return RealignAfterInsert(block, object, countElement, result, calc);
+    return AlignedAfterInsert(block, object, countElement, result, calc);
 }
 
 void CBasicBlock::UpdateMarketDataBasic(int block, int obj, int, const tagPacketCoreData& bar, int index)
@@ -246,22 +245,14 @@ void CBasicBlock::UpdateMarketDataBasic(int block, int obj, int, const tagPacket
     }
 }
 
-CObjectIndex* CBasicBlock::NamedUserObject(const QString& name) const
-{
-    int block = -1;
-    int position = -1;
-    if (GetUserDataPacket(name, block, position) == -1)
-        return nullptr;
-    return m_DrawBlocks.at(block)->GetIndexObject(position);
-}
-
 int CBasicBlock::InsertUserDataBasic(int block, int obj, int element, int index, const tagPacketCoreData& bar,
                                      int calc)
 {
     CObjectIndex* object = FeedObject(block, obj, __func__);
     if (!object)
         return -1;
-    return RealignAfterInsert(block, object, element, object->InsertObjLogicBasicData(element, index, bar), calc);
+    const int inserted = object->InsertObjLogicBasicData(element, index, bar);
+    return AlignedAfterInsert(block, object, element, inserted, calc);
 }
 
 int CBasicBlock::InsertUserDataBasic(const QString& name, int element, int index, const tagPacketCoreData& bar,
@@ -283,7 +274,7 @@ int CBasicBlock::InsertUserDataValue(const QString& name, int element, int index
     CObjectIndex* object = m_DrawBlocks.at(block)->GetIndexObject(position);
     CPacketMemory* rows = ObjectElementRows(block, position, element, __func__);
     const int inserted = rows ? rows->Insert(PDT_CLOSE, index, value, 1) : 0;
-    return RealignAfterInsert(block, object, element, inserted, calc);
+    return AlignedAfterInsert(block, object, element, inserted, calc);
 }
 
 void CBasicBlock::UpdateUserDataBasic(int block, int obj, int element, const tagPacketCoreData& bar, int index)
@@ -319,7 +310,7 @@ void CBasicBlock::UpdateUserDataValue(int block, int obj, int element, double va
 void CBasicBlock::UpdateUserDataValue(const QString& name, int element, double value, ENPacketDataType column,
                                       int index)
 {
-    if (CObjectIndex* object = NamedUserObject(name))
+    if (CObjectIndex* object = FindUserDataObject(name))
         object->UpdateObjLogicData(element, column, index, value);
 }
 
