@@ -1168,7 +1168,7 @@ public:
     void ClearDataBindingInfo(ENObjectKindType kind, int block, int position);
 
     // Date-change lists (BasicBlockDateLists.cpp). The alignment entry points (AdjustDTList
-    // and its siblings) come with the alignment of compared series.
+    // and its siblings) stand with the alignment of compared series.
     // A negative row is the row the next bar of the main store takes.
     void AddDateChangeInfo(int row, double dateTime);
     void AddHourChangeInfo(int row, double dateTime);
@@ -1290,6 +1290,153 @@ public:
     // updates, the compare reload and the alignment of compared series (BasicBlockChartText.cpp,
     // BasicBlockImport.cpp, BasicBlockCalendar.cpp, BasicBlockRates.cpp,
     // BasicBlockRealTimeStores.cpp, BasicBlockAlignment.cpp).
+    // The alignment walks themselves are the block's (CDrawBlock::AdjustDTList and its
+    // passes); the pane holds what they read.
+    // Whether the pane carries derivative extra data in store 2 (kept in step by the
+    // compare pass that inserts into the main series).
+    KAVRA_FLAG(ExistDeriveExtra, 0)
+    // 1 once imported compared data was aligned with the main series.
+    KAVRA_FLAG(CompareAligned, 0)
+    // The pane's alignment entry points (BasicBlockAlignment.cpp): a whole block goes by the
+    // period (below 4 the intraday union, else the daily one), one object by its own walk.
+    // Each AdjustDTList sets the alignment mark. The price block once a second series there
+    // has rows (the asking object's own rows do not count); 0 when nothing was aligned.
+    int AdjustAllDTList(int position);
+    int AdjustDTList(int block, int position, int oneObject);
+    // The first block holding the compared item of these keys, aligned whole; 0 none.
+    int AdjustDTList(const QString& code, QChar market, const QString& task, const QString& division,
+                     int timeSeries);
+    // The first block with the compared code: whole when it holds a price object and
+    // oneObject is 0, else only that object; 0 none.
+    int AdjustDTList(const QString& code, int flag, int oneObject);
+    // Every market object of every block matched to the main series; 1.
+    int AdjustMarketDTList();
+    // The object's first element padded at its start or trimmed to the main row count.
+    int Adjust_DataList_Count(int block, int position);
+
+    // Charts from text (BasicBlockChartText.cpp). A frame text holds one header per block
+    // ("[일시]" a price object, "[거래량]" a volume object, "<name>..." user series); a data
+    // line is one bar whose fields the separator splits ("NA" and "N/A" read as no value).
+    // The first string of CreateChartData and CreateIndicaData is not read.
+    int CreateChartFrame(const QString& text, const QString& separators);
+    void CreateUserDrawBlock(int index, const QString& header, const QString& separators);
+    int CreateChartData(const QString& unused, const QString& line, const QString& separator, int front, int dateCol,
+                        int timeCol, int openCol, int highCol, int lowCol, int closeCol, int changeCol, int ratioCol,
+                        int volumeCol, int notation);
+    int CreateIndicaData(const QString& unused, const QString& line, const QString& objectName,
+                         const QString& separator, int valueCol, int dateCol, int timeCol, int fillFrom);
+    // A new block at the end with a user indicator (named name, else second); 0 without blocks.
+    int CreateChartIndica(const QString& name, const QString& second, int withDates);
+    // A compared user series on the price block unless an object of that name exists.
+    int CreateChartCompare(const QString& code, const QString& name);
+
+    // How the chart area got the table: 0 a file (separator ","), 1 and 3 the text itself,
+    // 2 a file (separator tab); the pane's imports take it unread.
+    using ENDataImportType = int;
+    // Importing user tables (BasicBlockImport.cpp): rows end with "\r\n" (the text form
+    // reads no row after the last one), the first row names the columns. The main series
+    // import returns 1 once a row was handed over; the compare and indicator imports 1 when
+    // their object took the rows.
+    int MakeUserDataChart(const QString& text, ENDataImportType type, int limit, const QString& separator);
+    int MakeUserDataChart(const QStringList& rows, ENDataImportType type, int limit, const QString& separator);
+    int MakeUserDataCompare(const QString& source, const QString& text, ENDataImportType type, int rowCount,
+                            int newestFirst, const QString& name, const QString& valueKey, const QString& separator,
+                            const QString& dateKey, const QString& timeKey);
+    int MakeUserDataCompare(const QString& source, const QStringList& rows, ENDataImportType type, int rowCount,
+                            int newestFirst, const QString& name, const QString& valueKey, const QString& separator,
+                            const QString& dateKey, const QString& timeKey);
+    int MakeUserDataIndica(const QString& source, const QString& text, ENDataImportType type, int rowCount,
+                           int newestFirst, const QString& name, const QString& valueKey, const QString& separator,
+                           const QString& dateKey, const QString& timeKey);
+    int MakeUserDataIndica(const QString& source, const QStringList& rows, ENDataImportType type, int rowCount,
+                           int newestFirst, const QString& name, const QString& valueKey, const QString& separator,
+                           const QString& dateKey, const QString& timeKey);
+
+    // Rate matching of the main series (BasicBlockRates.cpp); keepLast above 0 leaves that
+    // many last rows alone. Currency: each row divided by the rate of its date (store 9),
+    // a rate of 0 or a result that is no finite number stores no value. Gaps: with apply 1
+    // each trading day moves by the gaps after it, apply 0 moves it back. Adjustments: the
+    // rows before each event multiplied by its factors.
+    void MatchCurrencyRates(int recalc, int keepReferences, int unused1, int redraw, int unused2);
+    void MatchGapDatas(int apply, int recalc, int keepLast);
+    void MatchModifyRates(int keepLast, int combine, int recalc);
+    void MatchSubModifyRates(int block, int obj, int keepLast, int combine);
+
+    // Dates beyond the data (BasicBlockCalendar.cpp): calendar steps of the period from the
+    // last visible bar on or from the first bar back; -1 where no bar index is found.
+    double GetPostSpanDateTime(int index) const;
+    int GetPostSpanDateTimeIndex(double dateTime) const;
+    int GetPreSpanDateTimeIndex(double dateTime) const;
+    // The days of the month of a date or date-time (leap years counted).
+    int GetMonthDateCount(double date) const;
+    // The time axis label of a bar after the bar before it; empty when nothing changed
+    // enough (force 1 labels a change of day or hour all the same).
+    QString GetPeriodDifference(double prevDateTime, double curDateTime, int force) const;
+
+    // Real-time store updates (BasicBlockRealTimeStores.cpp). Each store operation works on
+    // the store of the slot (a slot without a store is logged and answers 0, or the empty
+    // value for the sums); an index below 0 means the last record.
+    int InsertPacket(ENPacketMemoryType type, int index, const tagPacketCoreData& bar);
+    int InsertPacketExtra(ENPacketMemoryType type, int index, const tagPacketCoreDataExtra& bar);
+    int UpdatePacket(ENPacketMemoryType type, const tagPacketCoreData& bar);
+    int UpdatePacket(ENPacketMemoryType type, const tagPacketCoreData& bar, int index);
+    int UpdatePacket(ENPacketMemoryType type, ENPacketDataType column, double value);
+    int UpdatePacket(ENPacketMemoryType type, ENPacketDataType column, double value, int index);
+    int UpdatePacketExtra(ENPacketMemoryType type, const tagPacketCoreDataExtra& bar);
+    int UpdatePacketExtra(ENPacketMemoryType type, const tagPacketCoreDataExtra& bar, int index);
+    int UpdatePrevPacket(ENPacketMemoryType type, const tagPacketCoreData& bar);
+    int UpdatePrevPacket(ENPacketMemoryType type, ENPacketDataType column, double value);
+    int UpdatePrevPacketExtra(ENPacketMemoryType type, const tagPacketCoreDataExtra& bar);
+    // The running sums: the new value, the empty value without such a record.
+    double UpdateSumLastPacket(ENPacketMemoryType type, ENPacketDataType column, double value);
+    double UpdateSumPacket(ENPacketMemoryType type, ENPacketDataType column, double value, int index);
+    double UpdateSumPrevPacket(ENPacketMemoryType type, ENPacketDataType column, double value);
+    int RemovePacket(ENPacketMemoryType type, int index);
+    int RemovePacketExtra(ENPacketMemoryType type, int index);
+    int ReversePacket(ENPacketMemoryType type);
+    int ReversePacket(ENPacketMemoryType type, ENPacketDataType column);
+    // A one-tick FX chart shows the buy side (1: the high column) or the sell side (the low
+    // column) as its close.
+    void Set1TickCloseClone(EnFXBuySellType side);
+    // Object series: element 0 of the object at a position of a block.
+    int InsertObjPacket(int block, int obj, int index, const tagPacketCoreData& bar);
+    int InsertObjPacketData(int block, int obj, ENPacketDataType column, int index, double value, int grow);
+    void UpdateObjPacketData(int block, int obj, ENPacketDataType column, double value, int index);
+    void UpdateAddObjPacketData(int block, int obj, ENPacketDataType column, double value, int index);
+    int ReverseObjPacketData(int block, int obj, int element);
+    int ReverseObjPacketData(int block, int obj, ENPacketDataType column);
+    // A market record: each field that holds a value goes, as the close, into its own
+    // element (open 0 ... extra 5). With calc 1 on a pane with bars the object is aligned
+    // again and the result is the close count of element countElement.
+    int InsertMarketDataBasic(int block, int obj, int countElement, int index, const tagPacketCoreData& bar, int calc);
+    void UpdateMarketDataBasic(int block, int obj, int unused, const tagPacketCoreData& bar, int index);
+    // User series by position or by logic name (case counts; -1 when no object has it).
+    int InsertUserDataBasic(int block, int obj, int element, int index, const tagPacketCoreData& bar, int calc);
+    int InsertUserDataBasic(const QString& name, int element, int index, const tagPacketCoreData& bar, int calc);
+    int InsertUserDataValue(const QString& name, int element, int index, double value, int calc);
+    void UpdateUserDataBasic(int block, int obj, int element, const tagPacketCoreData& bar, int index);
+    void UpdateUserDataBasic(const QString& name, int element, const tagPacketCoreData& bar, int index);
+    void UpdateUserDataValue(int block, int obj, int element, double value, ENPacketDataType column, int index);
+    void UpdateUserDataValue(const QString& name, int element, double value, ENPacketDataType column, int index);
+    void SetObjLogicNewTimerDT(int block, int obj, double dateTime);
+    void SetObjPacketNewTimerDT(int block, int obj, double dateTime);
+    void SetCompareSubNewTimerDT(int compareIndex, double dateTime);
+    // Every adjustment record of the object (or of the pane) one bar earlier, after the
+    // oldest bar was dropped.
+    void RemoveAdjustIndex(int block, int obj);
+    void RemoveAdjustIndex();
+    // Adjustment events: intraday, an event of a day that already has one replaces it.
+    int InsertAdjustPriceContent(int pos, int index, double date, const QString& text, double value,
+                                 ENRateModifyType type, unsigned long setting, double ratio);
+    int InsertAdjustPriceContentObj(int block, int obj, int pos, int index, double date, const QString& text,
+                                    double value, ENRateModifyType type, unsigned long setting, double ratio);
+    int InsertAdjustPriceContentObj(int block, int obj, int pos, double dateTime, const QString& text, double value,
+                                    ENRateModifyType type, unsigned long setting, double ratio);
+    // A date change at a bar; a date-time already listed only takes the new bar.
+    void InsertDateChangeInfo(int pos, int index, double dateTime);
+    // 1 replaced, -1 for an index past the labels.
+    int UpdateUserXDTString(const QString& text, int index);
+    int UpdateUserYDTString(const QString& text, int index);
 
     // Drawing the pane (BasicBlockDrawing.cpp).
     // The full draw into the memory DC's picture: the background, the right margin and the
@@ -1576,4 +1723,21 @@ private:
     void PostDataWindowNotices() const;
 
     // Imports, calendar, rates, real-time stores and alignment: their private steps.
+    // The store of a slot for an update, logged when there is none.
+    CPacketMemory* UpdatedStore(ENPacketMemoryType type, const char* operation) const;
+    // The rows of an element of the object at a position (null, logged, when missing).
+    CPacketMemory* ObjectElementRows(int block, int obj, int element, const char* operation) const;
+    // After an insert with calc 1 on a pane with bars: the object aligned with the main
+    // series, then the user-data step's count.
+    int AlignedAfterInsert(int block, CObjectIndex* object, int element, int result, int calc);
+    // The first bar of store 0 on the YYYYMMDD of date; -1 none.
+    int FirstBarOfDay(double date) const;
+    // A whole block aligned by the pane's period.
+    int AlignBlockByPeriod(CDrawBlock* block);
+    // Imports: the rows of a text (each ended by "\r\n"), the main series from rows with
+    // the text form's extra header rules or not, and the single-series imports.
+    static QStringList ImportRows(const QString& text);
+    int ImportChartRows(const QStringList& rows, int limit, const QString& separator, bool textForm);
+    int ImportSeriesRows(const QStringList& rows, int rowCount, const QString& name, const QString& valueKey,
+                         const QString& separator, const QString& dateKey, const QString& timeKey, bool indicator);
 };

@@ -511,10 +511,11 @@ int CBasicBlock::AddMarketDataBasic(int block, int position, int, const tagPacke
             result = object->AddObjLogicBasicData(element, one);
         }
     }
-    // Matching the object's date-times to the main series comes with the alignment of
-    // compared series; the result is the object's row count as after it.
-    if (adjust == 1 && m_PacketTotSize > 0)
+    // The object's date-times matched to the main series; the result is its row count then.
+    if (adjust == 1 && m_PacketTotSize > 0) {
+        m_DrawBlocks.at(block)->AdjustMarketDTList(object, 0);
         result = object->GetObjPacketCount(0, PDT_CLOSE);
+    }
     return result;
 }
 

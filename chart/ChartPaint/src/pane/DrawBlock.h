@@ -1250,6 +1250,40 @@ public:
 
     // Imports, the chart from text, alignment of compared series, rate matching and the
     // real-time store updates (DrawBlockAlignment.cpp, DrawBlockImport.cpp).
+    // Bringing the dates of compared, market and user series into line with the main
+    // series (the pane's store 0). Every walk leaves the pane's total size alone.
+    // The chosen alignment of the object at the position: compared items of another
+    // market than "8" run both compare passes over every compared item of the block.
+    int AdjustDTList(int position);
+    // Pass 1: the compared item's dates the main series lacks are inserted into it (and
+    // into the stores kept in step); 1 when the main row count now differs from the total.
+    int AdjustDTList_CompareIntoMain(CObjectIndex* obj);
+    // Pass 2: the main dates the compared item lacks are inserted into its first element;
+    // 1 when that element's row count changed.
+    int AdjustDTList_MainIntoCompare(CObjectIndex* obj);
+    // The main series and every compared and market series of the block rebuilt on the
+    // union of their dates (intraday: of their keys, repeats of one time numbered); 1.
+    int AdjustDTList_UnionDaily();
+    int AdjustDTList_UnionIntraday();
+    // Element alignment: every element led by element 0, or one element alone; 1.
+    int AdjustMarketDTList(CObjectIndex* obj, int useLast);
+    int AdjustMarketDTList(CObjectIndex* obj, int element, int useLast);
+    // The first element padded (front 1: at its start) or trimmed to the main row count
+    // without looking at dates; 0 when the counts were equal.
+    int Adjust_DataList_Count(CObjectIndex* obj, int front);
+
+private:
+    struct AlignmentWalk;
+    // The union rebuild of both variants over the given participants.
+    int RebuildOnUnion(bool intraday);
+    // The element walk over these series, the first leading; topUp brings every series to
+    // the main row count afterwards.
+    int AlignElements(CObjectIndex* obj, const QList<CPacketMemory*>& series, int useLast, bool topUp);
+    // Counts a step of an inner loop; beyond bound the loop-guard message and true.
+    bool AlignmentLoopGuard(int& steps, int bound) const;
+    void AlignmentLoopMessage() const;
+
+public:
 
     // Multi-period candles (DrawBlockMultiPeriod.cpp): the candles of the higher period of
     // the setting over the main series, latest first, into m_arrMultiCandle; nothing for the

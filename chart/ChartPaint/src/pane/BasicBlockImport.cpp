@@ -1,0 +1,198 @@
+// A user's own table loaded into the chart: as the main series, as a compared series over
+// the price block or as an indicator in a block of its own.
+#include "ChartPaint/BasicBlock.h"
+
+#include "DrawBlock.h"
+#include "PaneLog.h"
+
+#include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/TextUtil.h"
+#include "platform/Sound.h"
+
+namespace {
+
+const QString ROW_END = QStringLiteral("\r\n");
+
+double FieldNumber(const QString& row, const QString& separator, int column, int removeMinus)
+{
+    return GetKeyStringValue(row, separator, column, removeMinus).toDouble();
+}
+
+// The row order of the table from its first two data rows: 0 oldest first (a later second
+// row), 1 newest first, also when nothing tells them apart.
+int DetectRowOrder(const QString& first, const QString& second, const QString& separator, int dateCol, int timeCol,
+                   int dateMinus)
+{
+    const auto compare = [&](int column, int removeMinus) {
+        const double a = FieldNumber(first, separator, column, removeMinus);
+        const double b = FieldNumber(second, separator, column, removeMinus);
+        return b > a ? 0 : a > b ? 1 : -1;
+    };
+    if (dateCol >= 0) {
+        const int byDate = compare(dateCol, dateMinus);
+        if (byDate >= 0)
+            return byDate;
+        return timeCol >= 0 && compare(timeCol, 0) == 0 ? 0 : 1;
+    }
+    if (timeCol >= 0)
+        return compare(timeCol, 0) == 0 ? 0 : 1;
+    return 1;
+}
+
+struct ChartColumns {
+    int date, time, open, high, low, close, change, ratio, volume;
+};
+
+ChartColumns FindChartColumns(const QString& header, const QString& separator)
+{
+    const auto at = [&](const char16_t* key) { return GetKeyStringIndex(header, QString::fromUtf16(key), separator, 0); };
+    return {at(u"일시"), at(u"시간"), at(u"시가"), at(u"고가"), at(u"저가"), at(u"종가"), at(u"대비"), at(u"대비율"),
+            at(u"거래량")};
+}
+
+} // namespace
+
+QStringList CBasicBlock::ImportRows(const QString& text)
+{
+    QStringList rows = text.split(ROW_END);
+    rows.removeLast(); // the text after the last line break is no row
+    return rows;
+}
+
+int CBasicBlock::MakeUserDataChart(const QString& text, ENDataImportType, int limit, const QString& separator)
+{
+    if (!text.contains(ROW_END))
+        return 0;
+    return ImportChartRows(ImportRows(text), limit, separator, true);
+}
+
+int CBasicBlock::MakeUserDataChart(const QStringList& rows, ENDataImportType, int, const QString& separator)
+{
+    if (rows.isEmpty())
+        return 0;
+    return ImportChartRows(rows, int(rows.size()), separator, false);
+}
+
+int CBasicBlock::ImportChartRows(const QStringList& rows, int limit, const QString& separator, bool textForm)
+{
+    const QString& header = rows.first();
+    if (GetImportEventType() == 1 && CreateChartFrame(header, separator) == 0)
+        return 0;
+    ChartColumns col = FindChartColumns(header, separator);
+    bool headerRules = textForm;
+    if (textForm && GetImportEventType() == 0 && col.date < 0 && col.time < 0 && col.open < 0 && col.high < 0
+        && col.low < 0) {
+        if (col.close >= 0) {
+            headerRules = false; // straight on to the close-line check
+        } else if (col.change < 0 && col.ratio < 0 && col.volume < 0) {
+            MessageBeep(UINT(-1));
+            MessageDisplay(QStringLiteral("기본 차트구성을 위한 어떤 필드명도 확인할수가 없습니다"), 0);
+            return 0;
+        }
+    }
+    if (headerRules && col.close < 0 && col.high < 0 && col.low < 0) {
+        // A quote table: the bid and ask columns stand for high and low.
+        col.high = GetKeyStringIndex(header, QStringLiteral("매수"), separator, 0);
+        if (col.high >= 0) {
+            col.low = GetKeyStringIndex(header, QStringLiteral("매도"), separator, 0);
+            col.change = GetKeyStringIndex(header, QStringLiteral("대비"), separator, 1);
+            col.ratio = GetKeyStringIndex(header, QStringLiteral("대비율"), separator, 1);
+        }
+    }
+    if (textForm && col.close >= 0 && col.change >= 0 && col.high < 0 && col.low < 0)
+        ChangePriceKindType(1);
+
+    // Missing sample rows read as empty rows.
+    const int order = DetectRowOrder(rows.value(1), rows.value(2), separator, col.date, col.time, textForm ? 1 : 0);
+    SetCloseSignType(-1);
+    SetPrevClose(DBL_MAX);
+    int handed = 0;
+    for (int r = 1; r < rows.size() && handed < limit; ++r) {
+        const int firstRow = textForm && r == 1 ? 1 : 0;
+        ++handed;
+        if (CreateChartData(header, rows.at(r), separator, order, col.date, col.time, col.open, col.high, col.low,
+                            col.close, col.change, col.ratio, col.volume, firstRow)
+            == 0)
+            break;
+    }
+    const CPacketMemory* main = GetPacket(0);
+    if (col.change >= 0 && main && main->GetPacketSize() > 0 && rows.size() > 1)
+        SetPrevClose(main->GetLastValue(PDT_CLOSE) - FieldNumber(rows.at(1), separator, col.change, 0));
+    return handed > 0 ? 1 : 0;
+}
+
+int CBasicBlock::MakeUserDataCompare(const QString&, const QString& text, ENDataImportType, int rowCount, int,
+                                     const QString& name, const QString& valueKey, const QString& separator,
+                                     const QString& dateKey, const QString& timeKey)
+{
+    if (!text.contains(ROW_END))
+        return 0;
+    return ImportSeriesRows(ImportRows(text), rowCount, name, valueKey, separator, dateKey, timeKey, false);
+}
+
+int CBasicBlock::MakeUserDataCompare(const QString&, const QStringList& rows, ENDataImportType, int rowCount, int,
+                                     const QString& name, const QString& valueKey, const QString& separator,
+                                     const QString& dateKey, const QString& timeKey)
+{
+    return ImportSeriesRows(rows, rowCount, name, valueKey, separator, dateKey, timeKey, false);
+}
+
+int CBasicBlock::MakeUserDataIndica(const QString&, const QString& text, ENDataImportType, int rowCount, int,
+                                    const QString& name, const QString& valueKey, const QString& separator,
+                                    const QString& dateKey, const QString& timeKey)
+{
+    if (!text.contains(ROW_END))
+        return 0;
+    return ImportSeriesRows(ImportRows(text), rowCount, name, valueKey, separator, dateKey, timeKey, true);
+}
+
+int CBasicBlock::MakeUserDataIndica(const QString&, const QStringList& rows, ENDataImportType, int rowCount, int,
+                                    const QString& name, const QString& valueKey, const QString& separator,
+                                    const QString& dateKey, const QString& timeKey)
+{
+    return ImportSeriesRows(rows, rowCount, name, valueKey, separator, dateKey, timeKey, true);
+}
+
+int CBasicBlock::ImportSeriesRows(const QStringList& rows, int rowCount, const QString& name, const QString& valueKey,
+                                  const QString& separator, const QString& dateKey, const QString& timeKey,
+                                  bool indicator)
+{
+    if (rows.isEmpty() || rows.first().isEmpty())
+        return 0;
+    // The import wizard (pane setting DataImportSelect 0) comes with the data dialogs; the
+    // caller's name, value column and separator stand as given.
+    if (!indicator && separator.isEmpty())
+        return 0;
+    const QString& header = rows.first();
+    const int created = indicator ? CreateChartIndica(name, valueKey, separator.isEmpty() ? 0 : 1)
+                                  : CreateChartCompare(name, valueKey);
+    if (created == 0)
+        return 0;
+    int valueCol = 0;
+    int dateCol = -1;
+    int timeCol = -1;
+    if (!separator.isEmpty()) {
+        valueCol = GetKeyStringIndex(header, valueKey, separator, 0);
+        if (valueCol < 0)
+            return 0;
+        dateCol = GetKeyStringIndex(header, dateKey, separator, 0);
+        timeCol = GetKeyStringIndex(header, timeKey, separator, 0);
+    }
+    for (int r = 1; r < rows.size(); ++r)
+        if (CreateIndicaData(header, rows.at(r), name, separator, valueCol, dateCol, timeCol, r == 1 ? rowCount : -1)
+            == 0)
+            break;
+
+    CDrawBlock* last = m_DrawBlocks.isEmpty() ? nullptr : m_DrawBlocks.last();
+    if (!indicator) {
+        SetCompareAligned(1);
+        if (!last)
+            return 0;
+        return m_PacketPeriodType >= 4 ? last->AdjustDTList_UnionDaily() : last->AdjustDTList_UnionIntraday();
+    }
+    const bool dated = m_PacketPeriodType >= 4 ? dateCol >= 0 : timeCol >= 0;
+    if (last && dated)
+        if (CObjectIndex* object = last->GetLastKindObject(OBJECT_KIND_INDICATOR, 0))
+            last->AdjustMarketDTList(object, 1);
+    return 1;
+}
