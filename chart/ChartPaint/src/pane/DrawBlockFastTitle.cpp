@@ -71,11 +71,15 @@ bool CDrawBlock::FastPriceTitleText(const CObjectIndex& price, QString& text) co
         text = name + u' ';
         return true;
     }
-    // A bar past the data shows its projected date once the pane projects dates; until then it
-    // reads as a bar without a date.
-    text = (date != DBL_MAX ? QStringLiteral("%1%2 종:%3(").arg(name, dateText, closeText)
-                            : QStringLiteral("%1N/A 종:%2(").arg(name, closeText))
-           + tail();
+    // A bar past the data shows the date the pane projects for it.
+    if (date != DBL_MAX)
+        text = QStringLiteral("%1%2 종:%3(").arg(name, dateText, closeText);
+    else if (pane.GetShiftXSize() != 0 && n > pane.GetEndIndex())
+        text = QStringLiteral("%1%2 종:%3(")
+                   .arg(name, GetXPacketStringOfFormat(pane.GetPostSpanDateTime(n), sect, noSeconds, 0), closeText);
+    else
+        text = QStringLiteral("%1N/A 종:%2(").arg(name, closeText);
+    text += tail();
     return true;
 }
 

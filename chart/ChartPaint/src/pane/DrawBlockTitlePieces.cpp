@@ -813,9 +813,11 @@ bool CDrawBlock::AppendPriceTitle(TitlePieces& pieces, const CObjectIndex& objec
     } else if (date != DBL_MAX) {
         first1 = frame == 4 && period < 4 ? QStringLiteral("%1 종:%2(").arg(GetXPacketTimeString(date, 0), closeText)
                                           : QStringLiteral("%1 종:%2(").arg(dateText, closeText);
+    } else if (pane.GetShiftXSize() != 0 && idx > pane.GetEndIndex()) {
+        // A bar past the data shows the date the pane projects for it.
+        first1 = QStringLiteral("%1 종:%2(").arg(GetXPacketStringOfFormat(pane.GetPostSpanDateTime(idx), sect, noSeconds, 0),
+                                               closeText);
     } else {
-        // A bar past the last one shows its projected date once the pane projects dates
-        // beyond its data; until then it reads as a bar without a date.
         first1 = QStringLiteral("N/A 종:%1(").arg(closeText);
     }
     if (m_bFX1Tick == 1)
