@@ -1180,4 +1180,36 @@ private:
     void AnnounceMarketObject(const CObjectIndex& object) const;
 
     BlockAxisLink* m_pAxisLink = nullptr;
+
+public:
+    // Data texts (DrawBlockDataTexts*.cpp). The data grid's column titles of the block's
+    // objects, one line per object, and the cells of one bar in the same order: every item a
+    // text and "@", the k-th cell under the k-th title. An object's titles carry its name in
+    // square brackets when it is first in the block (position 0), else in angle brackets.
+    QString GetBlockObjNameList() const;
+    QString GetBlockObjValueList(int dataIndex) const;
+    QString GetObjNameList(const CObjectIndex* object, int position) const;
+    QString GetObjValueList(const CObjectIndex* object, int dataIndex) const;
+    // The one-line price text of the bar: "date 종:close(change) " and, for bar styles,
+    // "시:open 고:high 저:low " after the change.
+    QString GetMousePosPrcDatas(int dataIndex) const;
+
+private:
+    // One column of the grid: its title and its cell at the bar, each ending in "@".
+    struct GridItem {
+        QString title;
+        QString cell;
+    };
+    using GridItems = std::vector<GridItem>;
+    // The titles and cells of one object come from this one list.
+    GridItems ObjectGridItems(const CObjectIndex& object, int position, int dataIndex) const;
+    static void AddGridItem(GridItems& items, const QString& title, const QString& cell);
+    void AddGridChangeItems(GridItems& items, double value, double reference, int decimals) const;
+    void AddPriceGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;
+    void AddSeriesGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;
+    void AddFormulaGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;
+    bool IsGridCandleBlock() const;
+    bool IsGridLineBlock() const;
+
+public:
 };

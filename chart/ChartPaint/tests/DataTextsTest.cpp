@@ -1,0 +1,256 @@
+// The data grid's titles and cells of a block's objects, and the one-line price text of a bar.
+#include "PaneFixture.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace {
+
+// Three days of candles; the second rises 10.5 on the first close, the third falls 15.
+class DataTexts : public ::testing::Test {
+protected:
+    DataTexts()
+    {
+        QList<tagPacketCoreData> bars;
+        const double rows[][6] = {
+            {20261201, 100, 110, 90, 105, 1500},
+            {20261202, 105, 120, 100, 115.5, 2500},
+            {20261203, 115, 118, 99, 100.5, 1200},
+        };
+        for (const auto& r : rows) {
+            tagPacketCoreData bar;
+            bar.dDateTime = r[0];
+            bar.dOpen = r[1];
+            bar.dHigh = r[2];
+            bar.dLow = r[3];
+            bar.dClose = r[4];
+            bar.dVolume = r[5];
+            bars.append(bar);
+        }
+        f.Store(bars);
+        f.pane.SetYLastRatioType(1); // the change against the close before
+        f.pane.SetPacketFloatingPoint(1);
+        f.pane.SetBaseCodeName(QStringLiteral("삼성전자"));
+    }
+    CDrawBlock& block() { return f.Block(0); }
+    CObjectIndex* Price()
+    {
+        block().AddBasicChartObj(OBJECT_KIND_PRICE);
+        CObjectIndex* price = block().m_arrObject.last();
+        price->SetObjLineDataType(3); // a line of closes
+        return price;
+    }
+    CObjectIndex* Volume()
+    {
+        block().AddBasicChartObj(OBJECT_KIND_VOLUME);
+        return block().m_arrObject.last();
+    }
+    // An object whose lines hold the values given at every bar; a name of "" leaves a line
+    // unnamed, a style of 5 hides it.
+    CObjectIndex* Object(ENObjectKindType kind, const char* name,
+                         std::initializer_list<std::tuple<const char*, double, int>> lines, int decimals = 2)
+    {
+        CObjectIndex* object = f.Add(0, kind, 2, QString::fromUtf8(name));
+        object->SetObjFloatPoint(decimals);
+        for (const auto& [line, value, style] : lines) {
+            CObjectElement* element = object->AddObjElement(QString::fromUtf8(line), PST_OHLCV_EXTRA);
+            element->SetLineStyle(style);
+            for (int i = 0; i < 3; ++i) {
+                tagPacketCoreData bar;
+                bar.dOpen = value - 1;
+                bar.dHigh = value + 2;
+                bar.dLow = value - 2;
+                bar.dClose = value;
+                bar.dVolume = value * 10;
+                element->GetElementPacket()->AddBasic(bar);
+            }
+        }
+        return object;
+    }
+    QStringList Names() { return block().GetBlockObjNameList().split(u'\n'); }
+    QString Cells(int index) { return block().GetBlockObjValueList(index); }
+    // Every title of the block and every cell of the bar, in order.
+    static int Items(const QString& text) { return int(text.count(u'@')); }
+
+    PaneFixture f{1};
+};
+
+TEST_F(DataTexts, PriceColumnsByChartStyle)
+{
+    CObjectIndex* price = Price();
+    struct Case {
+        int priceKind, lineMode, lineData, compareCandles, twoPrice;
+        const char* names;
+        const char* cells; // at bar 1
+    };
+    const Case cases[] = {
+        {0, 0, 4, 0, 0, "[일시]삼성전자@시가@고가@저가@종가@대비@대비율@",
+         "2026/12/02@105.0@120.0@100.0@115.5@▲10.5@＋10.00%@"},
+        {2, 0, 4, 0, 0, "[일시]삼성전자@시가@고가@저가@종가@대비@대비율@",
+         "2026/12/02@105.0@120.0@100.0@115.5@▲10.5@＋10.00%@"},
+        {1, 0, 4, 0, 0, "[일시]삼성전자@종가@대비@대비율@", "2026/12/02@115.5@▲10.5@＋10.00%@"},
+        // A line of highs: the high and its change against the close before.
+        {1, 0, 1, 0, 0, "[일시]삼성전자@고가@대비@대비율@", "2026/12/02@120.0@▲15.0@＋14.29%@"},
+        {7, 0, 0, 0, 0, "[일시]삼성전자@시가@대비@대비율@", "2026/12/02@105.0@0.0@0.00%@"},
+        {8, 0, 2, 0, 0, "[일시]삼성전자@저가@대비@대비율@", "2026/12/02@100.0@▼5.0@－4.76%@"},
+        // The line switch shows the close whatever the line data.
+        {0, 1, 1, 0, 0, "[일시]삼성전자@종가@대비@대비율@", "2026/12/02@115.5@▲10.5@＋10.00%@"},
+        // A compare block: candles or its close line.
+        {3, 0, 4, 1, 0, "[일시]삼성전자@시가@고가@저가@종가@대비@대비율@",
+         "2026/12/02@105.0@120.0@100.0@115.5@▲10.5@＋10.00%@"},
+        {3, 0, 1, 0, 0, "[일시]삼성전자@고가@대비@대비율@", "2026/12/02@120.0@▲15.0@＋14.29%@"},
+        // Kinds without a value column keep the date and the change.
+        {10, 0, 4, 0, 0, "[일시]삼성전자@대비@대비율@", "2026/12/02@▲10.5@＋10.00%@"},
+        {17, 0, 4, 0, 0, "[일시]삼성전자@대비@대비율@", "2026/12/02@▲10.5@＋10.00%@"},
+        // Two-price lines: buy (high) and sell (low), each against its own column before.
+        {1, 1, 4, 0, 1, "[일시]삼성전자@매수@대비@대비율@매도@대비@대비율@",
+         "2026/12/02@120.0@▲10.0@＋9.09%@100.0@▲10.0@＋11.11%@"},
+    };
+    for (const Case& c : cases) {
+        block().ChangePriceKindType(c.priceKind);
+        block().m_bLineMode = c.lineMode;
+        block().m_bFX1Tick = c.twoPrice;
+        block().m_CompareBase[COMPARE_DRAW_CANDLE] = c.compareCandles;
+        price->SetObjLineDataType(c.lineData);
+        const std::string label = "kind " + std::to_string(c.priceKind) + " line " + std::to_string(c.lineMode) + " data "
+                                  + std::to_string(c.lineData) + " two " + std::to_string(c.twoPrice);
+        EXPECT_EQ(block().GetBlockObjNameList(), QString::fromUtf8(c.names) + u'\n') << label;
+        EXPECT_EQ(Cells(1), QString::fromUtf8(c.cells)) << label;
+    }
+}
+
+TEST_F(DataTexts, ChangeCellsAgainstTheReference)
+{
+    Price();
+    block().ChangePriceKindType(1);
+    // The first bar has no close before it; a missing close has a difference of "N/A".
+    EXPECT_EQ(Cells(0), QStringLiteral("2026/12/01@105.0@0.0@0.00%@"));
+    EXPECT_EQ(Cells(2), QStringLiteral("2026/12/03@100.5@▼15.0@－12.99%@"));
+    EXPECT_EQ(Cells(3), QStringLiteral("N/A@N/A@▲N/A@＋N/A%@"));
+    // Stored previous closes: 0 and none give no change.
+    f.pane.SetYLastRatioType(0);
+    f.pane.SetPacketPeriodType(2);
+    f.pane.SetPrevClose(0.0);
+    EXPECT_EQ(Cells(1), QStringLiteral("2026/12/02@115.5@0.0@0.00%@"));
+    f.pane.SetPrevClose(DBL_MAX);
+    EXPECT_EQ(Cells(1), QStringLiteral("2026/12/02@115.5@0.0@0.00%@"));
+    // Separators in both the difference and the percentage; the display unit scales the
+    // value but not the change.
+    f.pane.SetPrevClose(1.0);
+    block().m_nValueFormat = 1;
+    EXPECT_EQ(Cells(1), QStringLiteral("2026/12/02@115.5@▲114.5@＋11,450.00%@"));
+    block().m_nDepressUnit = -1;
+    EXPECT_EQ(Cells(1), QStringLiteral("2026/12/02@1,155.0@▲114.5@＋11,450.00%@"));
+}
+
+TEST_F(DataTexts, ObjectTitlesAndCellsByKind)
+{
+    Price();
+    CObjectIndex* volume = Volume();
+    Object(OBJECT_KIND_INDICATOR, "MACD", {{"MACD", 1.25, 0}, {"", 9, 0}, {"Hidden", 3, 5}, {"Osc", -0.5, 0}});
+    CObjectIndex* signal = Object(OBJECT_KIND_SIGNAL, "Cross", {{"Buy", 1, 0}, {"Sell", 2, 0}});
+    Object(OBJECT_KIND_COMPARE, "KOSPI", {{"종가", 2512.346, 0}});
+    Object(OBJECT_KIND_CYCLE, "Cycle", {{"C", 4, 0}})->SetCalcObjI_Info(1);
+    CObjectIndex* issue = Object(OBJECT_KIND_INDICATOR, "Issue", {{"I", 1, 0}});
+    issue->SetObjYScaleType(ENObjectYScaleType(8));
+    Object(OBJECT_KIND_MARKET, "Market", {{"M", 1, 0}});
+    signal->AddObjSigElement(0); // a signal line only counts on formula objects
+    f.pane.SetVolumeObjTitle(QString());
+    block().ChangePriceKindType(1);
+
+    const QStringList names = Names();
+    const QStringList expected = {
+        QStringLiteral("[일시]삼성전자@종가@대비@대비율@"),
+        QStringLiteral("<거래량>@"), // the volume's own name without the pane's title
+        QStringLiteral("<MACD>MACD@Osc@"),
+        QStringLiteral("<Cross>Buy@Sell@"),
+        QStringLiteral("<KOSPI>종가@"),
+        QStringLiteral("<Cycle>C@누적@"),
+        QString(), // the issue scale: an empty line
+        QString(), // a market object has no column
+        QString(),
+    };
+    EXPECT_EQ(names, expected);
+    // The volume without forced decimals prints none; marks print their codes whole.
+    EXPECT_EQ(Cells(1), QStringLiteral("2026/12/02@115.5@▲10.5@＋10.00%@2,500@1.25@-0.50@1@2@2,512.35@4.00@40.00@"));
+    block().m_nForcedDecimals = 1;
+    EXPECT_TRUE(Cells(1).contains(QStringLiteral("@2,500.0@"))) << Cells(1).toStdString();
+
+    // The pane's volume title; first in the block in square brackets, the price further down
+    // with a plain date title.
+    f.pane.SetVolumeObjTitle(QStringLiteral("체결량"));
+    block().m_arrObject.move(1, 0);
+    EXPECT_EQ(Names().mid(0, 2), (QStringList{QStringLiteral("[체결량]@"), QStringLiteral("일시@종가@대비@대비율@")}));
+    EXPECT_EQ(block().GetObjNameList(volume, 3), QStringLiteral("<체결량>@"));
+    EXPECT_EQ(block().GetObjValueList(volume, 0), QStringLiteral("1,500.0@"));
+}
+
+TEST_F(DataTexts, EveryCellStandsUnderItsTitle)
+{
+    // The objects whose cells would outnumber their titles (or fall short) in a plain walk.
+    Object(OBJECT_KIND_INDICATOR, "AllHidden", {{"A", 1, 5}});
+    Object(OBJECT_KIND_COMPARE, "Candles", {{"First", 10, 0}, {"Second", 20, 0}})->GetObjElement(1)->SetElmIndicaType(6);
+    Object(OBJECT_KIND_CYCLE, "Empty", {})->SetCalcObjI_Info(1);
+    Object(OBJECT_KIND_INDICATOR, "Unnamed", {{"", 7, 0}, {"B", 8, 0}});
+    CObjectIndex* sides = Object(OBJECT_KIND_COMPARE, "Sides", {{"S1", 30, 0}, {"S2", 40, 0}});
+
+    const QStringList names = Names();
+    EXPECT_EQ(names.mid(0, 4), (QStringList{QStringLiteral("[AllHidden]@"),
+                                            QStringLiteral("<Candles>First@Second(시가)@고가@저가@종가@"),
+                                            QStringLiteral("누적@"),
+                                            QStringLiteral("<Unnamed>B@")}));
+    EXPECT_EQ(Cells(0), QStringLiteral("N/A@10.00@19.00@22.00@18.00@20.00@N/A@8.00@30.00@40.00@"));
+    EXPECT_EQ(Items(block().GetBlockObjNameList()), Items(Cells(0)));
+
+    // Both quote sides of a compared item come from its own series, every line with both
+    // titles.
+    f.pane.SetBaseCodeMarket(QStringLiteral("1193"));
+    block().m_bFX1Tick = 1;
+    EXPECT_EQ(block().GetObjNameList(sides, 4), QStringLiteral("[Sides]매수@매도@S2매수@매도@"));
+    EXPECT_EQ(block().GetObjValueList(sides, 2), QStringLiteral("32.00@28.00@42.00@38.00@"));
+    EXPECT_EQ(Items(block().GetBlockObjNameList()), Items(Cells(1)));
+    // An empty block adds nothing.
+    PaneFixture empty{1};
+    EXPECT_EQ(empty.Block(0).GetBlockObjNameList(), QString());
+    EXPECT_EQ(empty.Block(0).GetBlockObjValueList(0), QString());
+}
+
+TEST_F(DataTexts, MousePriceTextOfABar)
+{
+    Price();
+    struct Case {
+        int period, dateChanges, priceKind, lineMode, index;
+        double dateTime;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4, 0, 0, 0, 1, 20261202, "2026/12/02 종:115.5(▲10.5 ＋10.00%) 시:105.0 고:120.0 저:100.0 "},
+        {4, 0, 0, 0, 2, 20261203, "2026/12/03 종:100.5(▼15.0 －12.99%) 시:115.0 고:118.0 저:99.0 "},
+        {4, 0, 1, 0, 0, 20261201, "2026/12/01 종:105.0(0.0 0.00%) "},
+        {4, 0, 0, 1, 1, 20261202, "2026/12/02 종:115.5(▲10.5 ＋10.00%) "},
+        // Intraday bars of one day: the time of day alone.
+        {0, 0, 1, 0, 1, 20261202093015, "09:30:15 종:115.5(▲10.5 ＋10.00%) "},
+        {2, 0, 1, 0, 1, 20261202093015, "09:30:15 종:115.5(▲10.5 ＋10.00%) "},
+        // Across days the date and time, minutes and hours without seconds.
+        {2, 1, 1, 0, 1, 20261202093015, "2026/12/02-09:30 종:115.5(▲10.5 ＋10.00%) "},
+        {1, 1, 1, 0, 1, 20261202093015, "2026/12/02-09:30:15 종:115.5(▲10.5 ＋10.00%) "},
+        // Past the data: no date, no values.
+        {4, 0, 0, 0, 5, 0, "N/A 종:N/A(0.0 0.00%) 시:N/A 고:N/A 저:N/A "},
+    };
+    for (const Case& c : cases) {
+        f.pane.SetPacketPeriodType(c.period);
+        block().ChangePriceKindType(c.priceKind);
+        block().m_bLineMode = c.lineMode;
+        if (c.dateTime != 0)
+            f.pane.GetPacket(0)->SetValue(PDT_DATETIME, c.index, c.dateTime);
+        f.pane.ClearDateChange();
+        for (int i = 0; i < c.dateChanges; ++i)
+            f.pane.AddDateChange(1, 20261202);
+        EXPECT_EQ(block().GetMousePosPrcDatas(c.index), QString::fromUtf8(c.text)) << "period " << c.period << " bar " << c.index;
+    }
+}
+
+} // namespace
