@@ -253,4 +253,44 @@ TEST_F(DataTexts, MousePriceTextOfABar)
     }
 }
 
+TEST_F(DataTexts, StrategyExitReasonTexts)
+{
+    CObjectIndex* strategy = Object(OBJECT_KIND_STRATEGY, "Strategy", {{"Trades", 0, 0}});
+    const auto rule = [&](int line, double value, int unit, int whole = 0) {
+        tagBaseParam base;
+        base.dValue = value;
+        base.nCalc = unit;
+        base.nWeight = whole;
+        strategy->SetLogicBaseParam(line, base);
+    };
+    f.pane.SetPacketFloatingPoint(0);
+    rule(0, 3.5, 0);
+    rule(1, 10, 0);
+    rule(2, 2.25, 0);
+    rule(3, 12345, 1);
+    rule(4, 1.126, 0, 20);
+    rule(5, 4, 0, 905);
+    struct Case {
+        int reason;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "최대허용손실3.50%발생"},
+        {1, "목표수익10.00%발생후 허용손실2.25%발생"},
+        {2, "목표수익12,345발생"}, // a price with the pane's decimals and separators
+        {3, "허용기간20내 손익1.13%발생"},
+        {4, "허용시간(9:5)이후 손익4.00%발생"}, // 905 is 9:05, printed as plain numbers
+        {5, ""},
+        {-1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(block().GetOptimizeExitText(strategy, c.reason), QString::fromUtf8(c.text)) << "reason " << c.reason;
+    // A price loss after a percentage target; a rule without a threshold gives no text.
+    rule(2, 1500, 1);
+    EXPECT_EQ(block().GetOptimizeExitText(strategy, 1), QStringLiteral("목표수익10.00%발생후 허용손실1,500발생"));
+    rule(2, DBL_MAX, 0);
+    EXPECT_EQ(block().GetOptimizeExitText(strategy, 1), QString());
+    EXPECT_EQ(block().GetOptimizeExitText(nullptr, 0), QString());
+}
+
 } // namespace

@@ -1193,6 +1193,9 @@ public:
     // The one-line price text of the bar: "date 종:close(change) " and, for bar styles,
     // "시:open 고:high 저:low " after the change.
     QString GetMousePosPrcDatas(int dataIndex) const;
+    // The text of a strategy's exit reason 0-4 (from its base lines 0-5); empty for another
+    // reason or a rule without a threshold.
+    QString GetOptimizeExitText(const CObjectIndex* object, int reason) const;
 
 private:
     // One column of the grid: its title and its cell at the bar, each ending in "@".
