@@ -293,4 +293,77 @@ TEST_F(DataTexts, StrategyExitReasonTexts)
     EXPECT_EQ(block().GetOptimizeExitText(nullptr, 0), QString());
 }
 
+TEST_F(DataTexts, PriceAndVolumeLinesUnderTheMouse)
+{
+    CObjectIndex* price = Price();
+    struct Case {
+        int priceKind, lineMode, index, selector, hit, compact, objects;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 10000, -1, 0, 1,
+         "시가:105.0 (0.00%)\n고가:120.0 (＋14.29%)\n저가:100.0 (－4.76%)\n종가:115.5 (＋10.00%)\n대비:▲10.5\n대비율:＋10.00%\n"},
+        // A tooltip among two objects: the close points at the hit price, the volume follows.
+        {0, 0, 1, 200, 0, 0, 2,
+         "시가:105.0 (0.00%)\n고가:120.0 (＋14.29%)\n저가:100.0 (－4.76%)\n종가:115.5 (＋10.00%) ◀\n대비:▲10.5\n"
+         "대비율:＋10.00%\n거래량:2,500 (＋66.67%)\n"},
+        {0, 0, 1, 200, -1, 1, 2, "시:105.0\n고:120.0\n저:100.0\n종:115.5\n"},
+        {1, 0, 2, 10000, -1, 0, 1, "종가:100.5\n대비:▼15.0\n대비율:－12.99%\n"},
+        // No close before the first bar: the prices alone and no change.
+        {2, 0, 0, 10000, -1, 0, 1, "시가:100.0\n고가:110.0\n저가:90.0\n종가:105.0\n대비:0.0\n대비율:0.00%\n"},
+        // Other styles show the change alone.
+        {10, 0, 2, 10000, -1, 0, 1, "대비:▼15.0\n대비율:－12.99%\n"},
+    };
+    CObjectIndex* volume = nullptr;
+    for (const Case& c : cases) {
+        if (c.objects == 2 && !volume)
+            volume = Volume();
+        if (c.objects == 1 && volume) {
+            block().m_arrObject.removeOne(volume);
+            delete volume;
+            volume = nullptr;
+        }
+        block().ChangePriceKindType(c.priceKind);
+        block().m_bLineMode = c.lineMode;
+        CDrawBlock::MouseTextRequest request;
+        request.dataIndex = c.index;
+        request.selector = c.selector;
+        request.hitElement = c.hit;
+        request.compact = c.compact;
+        EXPECT_TRUE(block().AppendPriceMouseLines(request, *price));
+        EXPECT_EQ(request.text, QString::fromUtf8(c.text)) << "kind " << c.priceKind << " bar " << c.index;
+    }
+
+    // The volume against the bar before: "N/A" against a volume of 0.
+    volume = Volume();
+    CDrawBlock::MouseTextRequest request;
+    request.dataIndex = 2;
+    request.selector = 200;
+    request.hitElement = 1000;
+    block().AppendVolumeMouseLines(request, *volume);
+    EXPECT_EQ(request.text, QStringLiteral("값:1,200 (－52.00%) ◀\n"));
+    f.pane.GetPacket(0)->SetValue(PDT_VOLUME, 1, 0.0);
+    request.text.clear();
+    request.compact = 1;
+    block().AppendVolumeMouseLines(request, *volume);
+    EXPECT_EQ(request.text, QStringLiteral("값:1,200\n"));
+    request.text.clear();
+    request.compact = 0;
+    request.hitElement = -1;
+    block().AppendVolumeMouseLines(request, *volume);
+    EXPECT_EQ(request.text, QStringLiteral("값:1,200 (＋N/A%)\n"));
+}
+
+TEST_F(DataTexts, TradeEventsOfTheReportChart)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "매수진입:\n"}, {1, "매수청산:\n"}, {2, "매도진입:\n"}, {3, "매도청산:\n"}, {5, ""}, {-1, ""},
+        {110, "매수손절매:\n"}, {114, "매수시간청산:\n"}, {210, "매도손절매:\n"}, {211, "매도최대손익:\n"},
+        // Unknown exits give no line rather than a side word without its end.
+        {150, ""}, {230, ""}, {DBL_MAX, ""},
+    };
+    for (const auto& [code, line] : cases)
+        EXPECT_EQ(CDrawBlock::MouseTradeEventLine(code), QString::fromUtf8(line)) << code;
+}
+
 } // namespace

@@ -1197,6 +1197,29 @@ public:
     // reason or a rule without a threshold.
     QString GetOptimizeExitText(const CObjectIndex* object, int reason) const;
 
+    // One request of the data window's or a tooltip's text of an object at a bar: the element
+    // selector (10000 the data window, 1000 one object, 200 one among the block's objects),
+    // the volume-at-price band flag (the data index is then the band), the mark under the
+    // mouse, the element hit (100 the signal, 1000 the whole object), the compact form of the
+    // hosting screen; the text built so far and the width of its widest line (-1 none).
+    struct MouseTextRequest {
+        int dataIndex = -1;
+        int selector = 10000;
+        int bandFlag = 0;
+        int markIndex = -1;
+        int hitElement = -1;
+        int compact = 0;
+        QString text;
+        int width = -1;
+    };
+    // The price object's lines at the request's bar; false when the text ends here, without
+    // the closing replacement of the volume's name.
+    bool AppendPriceMouseLines(MouseTextRequest& request, const CObjectIndex& price);
+    void AppendVolumeMouseLines(MouseTextRequest& request, const CObjectIndex& volume);
+    // The line of a trade of the strategy report chart from its code; empty for no trade or an
+    // unknown exit.
+    static QString MouseTradeEventLine(double code);
+
 private:
     // One column of the grid: its title and its cell at the bar, each ending in "@".
     struct GridItem {
@@ -1213,6 +1236,13 @@ private:
     void AddFormulaGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;
     bool IsGridCandleBlock() const;
     bool IsGridLineBlock() const;
+    // A bar in the future area past the view's end while the view is scrolled back.
+    bool IsMouseIndexHidden(const CObjectIndex& object, int dataIndex) const;
+    // Appends a line and widens the request to it (the data window measures nothing).
+    void AddMouseTextLine(MouseTextRequest& request, const QString& line);
+    // "label:value\n", with " (＋p%)", " (－p%)" or " (p%)" against a present base unless
+    // compact; "N/A" as the percentage of a base of 0.
+    QString MouseChangeLine(const QString& label, const QString& valueText, double value, double base, int compact) const;
 
 public:
 };

@@ -2,6 +2,8 @@
 // both taken from one item list per object so that every cell stands under its own title.
 #include "DrawBlock.h"
 
+#include "DataTextsSupport.h"
+
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/MarketCodes.h"
 #include "ChartKernel/PacketMemory.h"
@@ -18,19 +20,9 @@ constexpr int ISSUE_Y_SCALE = 8;
 // Candles: an element of this draw type shows open, high, low and close.
 constexpr int CANDLE_DRAW_TYPE = 6;
 
-bool IsOneOf(int value, std::initializer_list<int> set)
-{
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
 bool IsHiddenElement(const CObjectElement* element)
 {
     return !element || element->GetLineStyle() == LINE_STYLE_HIDDEN;
-}
-
-double StoreValue(const CPacketMemory* store, ENPacketDataType column, int index)
-{
-    return store && index >= 0 && index < store->GetPacketSize() ? store->GetValue(column, index) : DBL_MAX;
 }
 
 QString Item(const QString& text)
@@ -75,12 +67,12 @@ bool CDrawBlock::IsGridCandleBlock() const
 {
     if (m_nPriceKind == 3)
         return m_CompareBase[COMPARE_DRAW_CANDLE] == 1;
-    return m_bLineMode == 0 && IsOneOf(m_nPriceKind, {0, 2, 4, 5, 6, 19});
+    return m_bLineMode == 0 && IsDataTextKind(m_nPriceKind, {0, 2, 4, 5, 6, 19});
 }
 
 bool CDrawBlock::IsGridLineBlock() const
 {
-    return m_bLineMode == 1 || IsOneOf(m_nPriceKind, {1, 7, 8, 9, 20})
+    return m_bLineMode == 1 || IsDataTextKind(m_nPriceKind, {1, 7, 8, 9, 20})
            || (m_nPriceKind == 3 && m_CompareBase[COMPARE_DRAW_CANDLE] == 0);
 }
 
@@ -88,7 +80,7 @@ void CDrawBlock::AddPriceGridItems(GridItems& items, const CObjectIndex& object,
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* prices = pane.GetPacket(0);
-    const auto at = [&](ENPacketDataType column, int index) { return StoreValue(prices, column, index); };
+    const auto at = [&](ENPacketDataType column, int index) { return DataTextValue(prices, column, index); };
     const int decimals = m_nForcedDecimals >= 0 ? m_nForcedDecimals : pane.GetPacketFloatingPoint();
 
     // A bar past the data inside the future bars shows its projected date once the pane
@@ -160,7 +152,7 @@ void CDrawBlock::AddPriceGridItems(GridItems& items, const CObjectIndex& object,
 void CDrawBlock::AddSeriesGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const
 {
     const ENObjectKindType kind = object.GetObjectKindType();
-    const bool marks = IsOneOf(kind, {OBJECT_KIND_STRATEGY, OBJECT_KIND_SIGNAL, OBJECT_KIND_PATTERN, OBJECT_KIND_REGION});
+    const bool marks = IsDataTextKind(kind, {OBJECT_KIND_STRATEGY, OBJECT_KIND_SIGNAL, OBJECT_KIND_PATTERN, OBJECT_KIND_REGION});
     const int decimals = GetObjFloatPoint(&object);
     // Marks print their codes whole, unscaled and without separators.
     const auto cell = [&](double value) {
@@ -173,7 +165,7 @@ void CDrawBlock::AddSeriesGridItems(GridItems& items, const CObjectIndex& object
         if (IsHiddenElement(element))
             continue;
         const CPacketMemory* store = element->GetElementPacket();
-        const auto at = [&](ENPacketDataType column) { return StoreValue(store, column, dataIndex); };
+        const auto at = [&](ENPacketDataType column) { return DataTextValue(store, column, dataIndex); };
         const bool first = !walked;
         walked = true;
         if (element->GetElmIndicaType() == CANDLE_DRAW_TYPE) {
@@ -197,7 +189,7 @@ void CDrawBlock::AddSeriesGridItems(GridItems& items, const CObjectIndex& object
     if (kind == OBJECT_KIND_CYCLE && object.GetCalcObjI_Info() == 1) {
         const CObjectElement* element = object.GetObjElementCount() > 0 ? object.GetObjElement(0) : nullptr;
         AddGridItem(items, QStringLiteral("누적"),
-                    TitleValueText(StoreValue(element ? element->GetElementPacket() : nullptr, PDT_VOLUME, dataIndex), decimals));
+                    TitleValueText(DataTextValue(element ? element->GetElementPacket() : nullptr, PDT_VOLUME, dataIndex), decimals));
     }
 }
 
@@ -209,10 +201,10 @@ void CDrawBlock::AddFormulaGridItems(GridItems& items, const CObjectIndex& objec
     const int option = GetOptionPacketIndex(name);
     const auto value = [&](const CObjectElement& element) {
         if (option >= 0)
-            return StoreValue(pane.GetPacket(2), ENPacketDataType(option), dataIndex);
+            return DataTextValue(pane.GetPacket(2), ENPacketDataType(option), dataIndex);
         if (name == QStringLiteral("거래대금"))
-            return StoreValue(pane.GetPacket(1), PDT_CLOSE, dataIndex);
-        return StoreValue(element.GetElementPacket(), PDT_CLOSE, dataIndex);
+            return DataTextValue(pane.GetPacket(1), PDT_CLOSE, dataIndex);
+        return DataTextValue(element.GetElementPacket(), PDT_CLOSE, dataIndex);
     };
     bool walked = false;
     for (int i = 0; i < object.GetObjElementCount(); ++i) {
@@ -230,7 +222,7 @@ void CDrawBlock::AddFormulaGridItems(GridItems& items, const CObjectIndex& objec
     const CObjectElement* signal = object.GetObjSigElement();
     if (!IsHiddenElement(signal))
         AddGridItem(items, QStringLiteral("Signal"),
-                    TitleValueText(StoreValue(signal->GetElementPacket(), PDT_CLOSE, dataIndex), decimals));
+                    TitleValueText(DataTextValue(signal->GetElementPacket(), PDT_CLOSE, dataIndex), decimals));
 }
 
 CDrawBlock::GridItems CDrawBlock::ObjectGridItems(const CObjectIndex& object, int position, int dataIndex) const
@@ -248,7 +240,7 @@ CDrawBlock::GridItems CDrawBlock::ObjectGridItems(const CObjectIndex& object, in
             title = object.GetObjLogicName();
         // The volume keeps the forced decimals as they are: none while not forced.
         AddGridItem(items, Bracketed(title, position == 0),
-                    TitleValueText(StoreValue(m_pBasicBlock->GetPacket(0), PDT_VOLUME, dataIndex), m_nForcedDecimals));
+                    TitleValueText(DataTextValue(m_pBasicBlock->GetPacket(0), PDT_VOLUME, dataIndex), m_nForcedDecimals));
         break;
     }
     case OBJECT_KIND_COMPARE:
