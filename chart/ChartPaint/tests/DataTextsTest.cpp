@@ -366,4 +366,56 @@ TEST_F(DataTexts, TradeEventsOfTheReportChart)
         EXPECT_EQ(CDrawBlock::MouseTradeEventLine(code), QString::fromUtf8(line)) << code;
 }
 
+TEST_F(DataTexts, BothQuoteSidesInPipsAndAVolumeAtPriceBand)
+{
+    CObjectIndex* price = Price();
+    CPacketMemory* prices = f.pane.GetPacket(0);
+    const double quotes[][2] = {{1.23450, 1.23452}, {1.23462, 1.23440}}; // buy (high), sell (low)
+    for (int i = 0; i < 2; ++i) {
+        prices->SetValue(PDT_HIGH, i, quotes[i][0]);
+        prices->SetValue(PDT_LOW, i, quotes[i][1]);
+    }
+    f.pane.SetPacketFloatingPoint(5);
+    f.pane.SetBaseCodeMarket(QStringLiteral("1193"));
+    f.pane.SetFXBuySellType(EnFXBuySellType(0)); // both sides shown
+    block().ChangePriceKindType(1);
+    block().m_bLineMode = 1;
+    block().m_bFX1Tick = 1;
+    CDrawBlock::MouseTextRequest request;
+    request.dataIndex = 1;
+    EXPECT_TRUE(block().AppendPriceMouseLines(request, *price));
+    // Each side against its own quote before, the amount in pips in a field of four; no volume.
+    EXPECT_EQ(request.text, QStringLiteral("매수:1.23462\n대비:▲ 1.2\n대비율:＋0.01%\n매도:1.23440\n대비:▼ 1.2\n대비율:－0.01%\n"));
+
+    // A band of the volume-at-price chart: share, top, bottom and volume of each band.
+    f.pane.SetPacketFloatingPoint(1);
+    block().ChangePriceKindType(4);
+    block().m_bLineMode = 0;
+    block().m_bFX1Tick = 0;
+    CPacketMemory* bands = f.pane.CreatePacketType(4, PST_OHLCV_EXTRA);
+    const double rows[][4] = {{0.1, 110, 100, 100}, {0.3, 120, 110, 300}, {0.6, 130, 120, 600}};
+    for (const auto& row : rows) {
+        tagPacketCoreData band;
+        band.dOpen = row[0];
+        band.dHigh = row[1];
+        band.dLow = row[2];
+        band.dClose = row[3];
+        bands->AddBasic(band);
+    }
+    for (int b = 0; b <= 3; ++b)
+        price->GetObjElement(0)->SetSignal(b, CRect(0, b * 10, 10, b * 10 + 10));
+    CDrawBlock::MouseTextRequest band;
+    band.dataIndex = 1;
+    band.selector = 1000;
+    band.bandFlag = 1;
+    EXPECT_TRUE(block().AppendPriceMouseLines(band, *price));
+    EXPECT_EQ(band.text, QStringLiteral("상위매물대:120.0\n하위매물대:110.0\n현재매물량:300.0\n현재매물대비율:30.00%\n"
+                                        "총매물량:1,000.0\n대기매물량:600.0\n대기매물율:60.00%\n"));
+    for (int b = 0; b < 3; ++b)
+        bands->SetValue(PDT_CLOSE, b, 0.0);
+    band.text.clear();
+    EXPECT_TRUE(block().AppendPriceMouseLines(band, *price));
+    EXPECT_TRUE(band.text.endsWith(QStringLiteral("대기매물율:N/A%\n"))) << band.text.toStdString();
+}
+
 } // namespace
