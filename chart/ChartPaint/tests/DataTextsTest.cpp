@@ -418,4 +418,81 @@ TEST_F(DataTexts, BothQuoteSidesInPipsAndAVolumeAtPriceBand)
     EXPECT_TRUE(band.text.endsWith(QStringLiteral("대기매물율:N/A%\n"))) << band.text.toStdString();
 }
 
+TEST_F(DataTexts, MarkLinesOfNewsStrategiesIssuesAndSwingPoints)
+{
+    const auto ask = [](int index, int selector, int mark, int hit) {
+        CDrawBlock::MouseTextRequest request;
+        request.dataIndex = index;
+        request.selector = selector;
+        request.markIndex = mark;
+        request.hitElement = hit;
+        return request;
+    };
+
+    // A swing point: its symbol, date, turn ratio without trailing zeros and the close.
+    CObjectIndex* swing = Object(OBJECT_KIND_SWING, "Swing", {{"Down", 0, 0}, {"Up", 0, 0}});
+    swing->GetObjElement(0)->SetSubInfo1(25);
+    swing->SetCalcObj_Value(10.0);
+    CDrawBlock::MouseTextRequest r = ask(1, 200, 1, 0);
+    EXPECT_TRUE(block().AppendSwingMouseLines(r, *swing));
+    EXPECT_EQ(r.text, QStringLiteral("하락전환:▼\n일시:2026/12/02\n전환비율:10%\n전환값:115.50\n"));
+    swing->SetCalcObj_Value(2.5);
+    r = ask(1, 200, 1, 1);
+    EXPECT_TRUE(block().AppendSwingMouseLines(r, *swing));
+    EXPECT_TRUE(r.text.startsWith(QStringLiteral("상승전환:←\n"))) << r.text.toStdString();
+    EXPECT_TRUE(r.text.contains(QStringLiteral("전환비율:2.5%\n")));
+    r = ask(1, 200, 1, 3);
+    r.text = QStringLiteral("before\n");
+    EXPECT_FALSE(block().AppendSwingMouseLines(r, *swing)); // ends the text as it stands
+    EXPECT_EQ(r.text, QStringLiteral("before\n"));
+
+    // An issue: its title by the element hit, the date and the notes of the bar.
+    CObjectIndex* issue = Object(OBJECT_KIND_ISSUE, "Issue", {{"c", 0, 0}, {"u", 0, 0}, {"i", 0, 0}});
+    issue->GetObjElement(1)->AddIssueSubContent(2, 0, 20261203, QStringLiteral("실적 발표"));
+    r = ask(2, 200, 2, 1);
+    EXPECT_TRUE(block().AppendIssueMouseLines(r, *issue));
+    EXPECT_EQ(r.text, QStringLiteral("사용자 이슈$\n일시:2026/12/03\n실적 발표\n"));
+    r = ask(2, 200, 2, 3);
+    EXPECT_FALSE(block().AppendIssueMouseLines(r, *issue));
+    EXPECT_EQ(r.text, QString());
+    r = ask(2, 200, -1, 1);
+    EXPECT_TRUE(block().AppendIssueMouseLines(r, *issue));
+    EXPECT_EQ(r.text, QString());
+
+    // News: one line per item of the bar; none for a count of 0.
+    CObjectIndex* news = Object(OBJECT_KIND_INDICATOR, "News", {{"n", 2, 0}});
+    for (const char* text : {"first", "second"}) {
+        tagNEWSContentInfo item;
+        item.dDateTime = 20261202;
+        item.strText = QString::fromUtf8(text);
+        f.pane.AddNewsContent(item);
+    }
+    r = ask(1, 200, -1, -1);
+    block().AppendNewsMouseLines(r, *news, 20261202);
+    EXPECT_EQ(r.text, QStringLiteral("first\nsecond\n"));
+    news->GetObjElement(0)->GetElementPacket()->SetValue(PDT_CLOSE, 1, 0.0);
+    r = ask(1, 200, -1, -1);
+    block().AppendNewsMouseLines(r, *news, 20261202);
+    EXPECT_EQ(r.text, QString());
+
+    // A strategy's positions and exits: state 13 is an exit of reason 3, 9 a position alone.
+    CObjectIndex* strategy = Object(OBJECT_KIND_STRATEGY, "S", {{"Long", 7, 0}, {"Short", 3, 0}});
+    strategy->GetObjElement(0)->GetElementPacket()->SetValue(PDT_DATETIME, 1, 13);
+    strategy->GetObjElement(1)->GetElementPacket()->SetValue(PDT_DATETIME, 1, 9);
+    tagBaseParam within;
+    within.dValue = 2.5;
+    within.nWeight = 20;
+    strategy->SetLogicBaseParam(4, within);
+    r = ask(1, 1000, -1, -1);
+    block().AppendOptimizeMouseLines(r, *strategy);
+    EXPECT_EQ(r.text, QStringLiteral("위치:Long\n허용기간20내 손익2.50%발생\n위치:Short\n"));
+    r = ask(1, 0, -1, -1);
+    block().AppendOptimizeMouseLines(r, *strategy);
+    EXPECT_EQ(r.text, QStringLiteral("값:7.00\n"));
+    strategy->SetObjYScaleType(ENObjectYScaleType(16));
+    r = ask(1, 1, -1, -1);
+    block().AppendOptimizeMouseLines(r, *strategy);
+    EXPECT_EQ(r.text, QStringLiteral("Long\n허용기간20내 손익2.50%발생\n값:7.00\nShort\n값:3.00\n"));
+}
+
 } // namespace

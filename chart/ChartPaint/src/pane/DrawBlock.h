@@ -1219,6 +1219,15 @@ public:
     // The line of a trade of the strategy report chart from its code; empty for no trade or an
     // unknown exit.
     static QString MouseTradeEventLine(double code);
+    // The news of the bar (its date-time as the date line read it): one line per item.
+    void AppendNewsMouseLines(MouseTextRequest& request, const CObjectIndex& news, double dateTime);
+    // A strategy asked as a whole (selector 1000) or for one line: its positions and exits;
+    // on the trades scale every line with its exit and value.
+    void AppendOptimizeMouseLines(MouseTextRequest& request, const CObjectIndex& strategy);
+    // The issue or swing point under the mouse (the request's mark); false when the hit
+    // element is none of the object's, and the text ends here.
+    bool AppendIssueMouseLines(MouseTextRequest& request, const CObjectIndex& issues);
+    bool AppendSwingMouseLines(MouseTextRequest& request, const CObjectIndex& swing);
 
 private:
     // One column of the grid: its title and its cell at the bar, each ending in "@".
@@ -1243,6 +1252,7 @@ private:
     // "label:value\n", with " (＋p%)", " (－p%)" or " (p%)" against a present base unless
     // compact; "N/A" as the percentage of a base of 0.
     QString MouseChangeLine(const QString& label, const QString& valueText, double value, double base, int compact) const;
+    void AddMarkDateLine(MouseTextRequest& request);
 
 public:
 };
