@@ -205,7 +205,7 @@ TEST(DrawPassLayers, FilledIchimokuCloudsAreCountedAndLieBeneathEverything)
     PassFixture f;
     f.Add(0, OBJECT_KIND_PRICE, 0, "price");
     f.Add(0, OBJECT_KIND_INDICATOR, 0, "일목균형지표")->SetIchimokuFiilBand(1);
-    f.Add(0, OBJECT_KIND_INDICATOR, 0, "일목균형지표"); // lines only
+    f.Add(0, OBJECT_KIND_INDICATOR, 0, "일목균형지표"); // hatched: its dispatch draws the cloud
     CObjectIndex* special = f.Add(0, OBJECT_KIND_INDICATOR, 0, "cloud");
     special->SetSPIndicaObject(2);
     special->SetIchimokuFiilBand(1);
@@ -218,6 +218,7 @@ TEST(DrawPassLayers, FilledIchimokuCloudsAreCountedAndLieBeneathEverything)
                                "DrawHighLowRatio(#0)",
                                "DrawFMIndica(#1,0)",
                                "DrawFMIndica(#2,0)",
+                               "DrawIchimokuCloud(#2,0) clip",
                                "DrawFMIndica(#3,1)"};
     EXPECT_EQ(ObjectSteps(f.Pass()), expected);
     EXPECT_EQ(f.Block(0).m_nIchimokuFill, 2);

@@ -1323,6 +1323,9 @@ public:
     KAVRA_FIELD(int, CurrentToolTipIdx, -1)
     // The gap in pixels the bar renderers keep between bars wider than 3 pixels.
     KAVRA_FIELD(int, BongMargin, 1)
+    // What each further series of a waterfall loses of the bar width, as a ratio of it;
+    // DBL_MAX: every series as wide as the first.
+    KAVRA_FIELD(double, BongSubMarginRatio, DBL_MAX)
 
 private:
     // A block index outside the list: logged (the caller slipped) and refused.

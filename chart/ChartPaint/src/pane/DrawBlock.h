@@ -861,10 +861,38 @@ public:
     // DrawLineChart.cpp, DrawTickLineChart.cpp, DrawCompareRenderers.cpp): the close line
     // coloured by its side of the previous close, the line renderer with its effects, the
     // tick line and its one-segment real-time extension, compare lines and candles.
+    // The segment caches these renderers leave for the real-time extension are the last-bar
+    // rows: m_nMarkFirst1/m_nMarkCount1 the start and end Y of the last segment of the line
+    // (m_nMarkFirst2/m_nMarkCount2 for the second quote side), -1 and 10000 for none.
     void DrawFMCompare(CObjectIndex* obj, int bSelected);
     void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
     void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
     void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
+    // One vertical segment at x from yFrom to yNew on pDC (the chart window's surface, which
+    // the caller fetches and refreshes) in the pen the tick line gives its last bar; nothing
+    // from a cached row of "no segment".
+    void DrawTickLineUpdate(QPainter* pDC, int x, int yNew, int yFrom, int nSide);
+    // A compare object's first element: one side of its line (nSide matters in two-price
+    // mode only), or its candles.
+    void DrawCompareLine(CObjectIndex* pObj, int bSelected, int nSide);
+    void DrawCompareCandle(CObjectIndex* pObj, int bSelected);
+
+    // The halo a line effect of type 0 lays beneath a price line.
+    static constexpr COLORREF LINE_EFFECT_GREY = RGB(127, 127, 127);
+
+private:
+    // How a tick line is coloured: in its own colour, all red (every visible value above the
+    // previous close), all blue (all below), or split red above and blue below it.
+    enum class TickLineMode { Own, Above, Below, Split };
+    TickLineMode GetTickLineMode(double prevClose) const;
+    // Whether a line from first to second is coloured as above the level: second above it,
+    // or on it coming from above or from it.
+    static bool EndsAboveLevel(double first, double second, double level);
+    // The range a compare object's series is drawn against, given its own range, and in
+    // percent whether its values are shown as percentages of its own base.
+    RendererRange GetCompareRange(const CObjectIndex& object, double ownMax, double ownMin) const;
+
+public:
 
     // Area, dot and step styles (DrawMountainChart.cpp, DrawDotChart.cpp, DrawStepChart.cpp,
     // DrawUpDownLineChart.cpp, DrawStackMountainChart.cpp): mountain and flow, dots and
@@ -877,6 +905,31 @@ public:
     void DrawLineDotChart(CObjectIndex* pObj, int bSelected);
     void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzMountainChart(CObjectIndex* pObj, int bSelected);
+
+private:
+    // The divisor of a point mark's size for the bar width: 2 below 4 pixels, 3 up to 8
+    // pixels, 4 above.
+    static int PointMarkDivisor(double barWidth);
+    // The radius of the circle on a point of an area, line-dot or step chart: the signal size
+    // of the bar width over that divisor.
+    static int PointMarkRadius(double barWidth);
+    // A value's label (the pane's decimals, thousands separators) centred on x in the rows
+    // top to bottom, in the DC's font and colours.
+    void DrawPointLabel(double value, int x, int top, int bottom);
+    // The range of the object's scale for the styles that start from the block's own range.
+    RendererRange GetBlockRendererRange(const CObjectIndex* object) const;
+    // What an area, dot or step style draws from, as for the price bars; the range started
+    // from the block's own with blockRange.
+    PriceBarSource GetStyleSource(const CObjectIndex* pObj, bool blockRange) const;
+    // Selects the pen and brush of an area in the element's Off colours, turned into their
+    // exclusive-or colours with xorColours: a fill without outline over a plain background,
+    // else outlined and filled; outlined alone without the fill flag.
+    void SelectOffArea(RendererDC& dc, const CObjectElement& element, bool xorColours);
+    // Selects the circles' pen (one pixel, the Up outline) and, when the Up set is filled,
+    // their brush; unfilled circles keep the brush selected before.
+    void SelectPointMarks(RendererDC& dc, const CObjectElement& element);
+
+public:
 
     // Bar graph styles (DrawStickBarChart.cpp, DrawTwoSideBarChart.cpp, DrawGroupBarChart.cpp,
     // DrawUpDownBarChart.cpp): stick, two-side, group and up/down bars and the horizontal
@@ -982,14 +1035,122 @@ public:
     void DrawVolBand(CObjectIndex* pObj, int bSelected);
     void DrawDataGridEvents(CObjectIndex* pObj);
 
+private:
+    // What these styles share (DrawBarSegments.cpp). A bar under 2 pixels wide or high is a
+    // line along its top, and along its bottom too when a side is exactly 1 pixel; a bar
+    // exactly 2 pixels high is its top and bottom lines. False when the bar is a rectangle
+    // left for the caller to paint.
+    bool DrawThinBarAsLines(const CRect& bar);
+    // The top and bottom rows of band `band` of `count` equal bands splitting max..min from
+    // the top of the block; on a flat range the block's height is split instead.
+    std::pair<int, int> RecordBandRows(int band, int count, double max, double min) const;
+    // A pixel from a double: NaN and far values clamped so that the int stays valid.
+    static int ClampedPixel(double v);
+    // Each red, green and blue component moved by delta, kept within 0..255.
+    static COLORREF ShiftColour(COLORREF colour, int delta);
+    // The pane's group series count, at most the ten series whose settings it keeps.
+    int GroupSeriesCount() const;
+    // What these styles start from: element 0, the price store and the range drawn against
+    // (from the block's own); false, nothing to draw, without an element, a store or a DC,
+    // without a stored record (perRecord) or a visible bar, or when the range cannot be drawn.
+    struct StyleFrame {
+        const CObjectElement* element = nullptr;
+        const CPacketMemory* store = nullptr;
+        double max = DBL_MAX;
+        double min = DBL_MAX;
+    };
+    bool BeginStyleFrame(const CObjectIndex* pObj, bool perRecord, StyleFrame& frame) const;
+    // The pane's text and background colours set on the DC; the sample's height in its font.
+    int SetStyleTextColours(const QString& sample);
+    // The pane's X axis is a value scale (data format 200): bar lengths follow the block's
+    // horizontal value range.
+    bool IsValueXAxis() const;
+    // The closes' extremes kept in the price store; while it keeps none (the range pass of
+    // the bar styles keeps the highs' and lows'), those of the whole close column.
+    void StoredCloseExtremes(double& max, double& min) const;
+    // A label tw wide at a bar's right end, centred on the bar: inside it, ending 2 pixels
+    // before the end, or right of the end when inside it would start left of the block.
+    CRect LabelAtBarEnd(const CRect& bar, int tw, int textHeight) const;
+public:
+
     // Indicator dispatch and renderers (DrawFMIndica.cpp, DrawIndicaLine.cpp, DrawIndicaBar.cpp,
     // DrawIndicaCandle.cpp, DrawIchimokuCloud.cpp, DrawIndicaSelectMarks.cpp): every element
     // of a formula object in the style of its draw type; lines and line-dots, bars, period
     // candles, the Ichimoku cloud and the selection marks all of them end with.
     void DrawFMIndica(CObjectIndex* obj, int bSelected);
     void DrawIchimokuCloud(CObjectIndex* obj, int bSelected);
+    // A line through the element's values, broken at empty ones; nScaleMode 0 against the
+    // object's own scale, 1 against its left scale.
+    void DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSelected, int nScaleMode);
+    // The line with a dot on every value and value labels.
+    void DrawIndicaLineDot(CObjectIndex* obj, CObjectElement* elm, int bSelected);
+    // One bar per data bar from the base up (or down) to the value, in two colours by the
+    // element's bar-base rule.
+    void DrawIndicaBar(CObjectIndex* obj, CObjectElement* elm, int bSelected);
+    // One hollow candle per period of P bars, P the object's first parameter.
+    void DrawIndicaCandle(CObjectIndex* obj, CObjectElement* elm, int bSelected);
     void DrawIndicaSelectMarks(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dBarWidth,
                                int bSecondary);
+
+    // The rules every indicator element renderer shares (DrawIndicaRules.cpp).
+    // An Ichimoku object: named "일목균형지표" or marked as the special indicator 2.
+    static bool IsIchimokuObject(const CObjectIndex& obj);
+    // An element in the null pen style is hidden; so is a missing one.
+    static bool IsHiddenElement(const CObjectElement* elm);
+    // A trading-value object: the compare scale's "거래대금".
+    static bool IsTradingValueObject(const CObjectIndex& obj);
+    // The bars an element is drawn over: from the pane's first visible bar (first) to end,
+    // the last visible bar (last) plus the series' forward shift, plus the pane's weight
+    // bars withWeight. The line, bar and candle renderers draw up to end.
+    struct IndicaSpan {
+        int first = 0;
+        int last = -1;
+        int end = -1;
+    };
+    IndicaSpan GetIndicaSpan(const CObjectElement& elm, bool withWeight) const;
+    // The width of one bar as the block laid the bars out (m_dBarWidth; before the first
+    // pass has measured it, the width of the first bar).
+    double IndicaBarWidth() const;
+    // The centre of the bar rel places right of the first visible bar: the data bar's
+    // centre; past the last visible bar x0 + trunc(rel * w); in the fixed layout
+    // x0 + rel * (trunc(w) + 1), x0 being the first bar's centre.
+    int IndicaXCenter(int rel) const;
+    // The base an object's values are shown in percent of: its own base ratio value, in a
+    // block with a price object the compare base for price-scale objects without one;
+    // DBL_MAX when it has none.
+    double IndicaPercentBase(const CObjectIndex& obj) const;
+    // The element's pen: its line colour turned from the background, its width plus one
+    // when drawn selected, its style.
+    CPen* MakeIndicaPen(RendererDC& dc, const CObjectElement& elm, int bSelected) const;
+    // Where an element's values are read: its own series; for an industry-scale object named
+    // after an option column the pane's option store (store 2) at that column; with
+    // tradingValue, for a trading-value object, the pane's store 1.
+    struct IndicaSource {
+        const CPacketMemory* series = nullptr;
+        int optionColumn = -1;
+        bool IsEmpty() const { return !series; }
+        // Bar i's value; empty outside the series.
+        double Value(int i) const;
+    };
+    IndicaSource GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm, bool tradingValue) const;
+    // The object's formula parameter i cut to a whole number; 0 when it has no value.
+    static int IndicaParamInt(const CObjectIndex& obj, int i);
+
+private:
+    // The dispatch's steps (DrawFMIndica.cpp): an element to the renderer of its draw type
+    // (signal: as the signal element), each call told to the trace seam as
+    // "Name(#object,element,selected)", the signal element named "sig".
+    using ElementRenderer = void (CDrawBlock::*)(CObjectIndex*, CObjectElement*, int);
+    void DrawIndicaElement(CObjectIndex* obj, CObjectElement* elm, int selected, bool signal);
+    void CallElementRenderer(const char* name, ElementRenderer renderer, CObjectIndex* obj, CObjectElement* elm,
+                             int selected);
+    void CallIndicaLine(CObjectIndex* obj, CObjectElement* elm, int selected, int scaleMode);
+    void DrawIndicaMAExtras(CObjectIndex* obj);
+    QString TraceElement(const CObjectIndex* obj, const CObjectElement* elm) const;
+    // Every how many visible bars an indicator's selection square goes (DrawIndicaSelectMarks.cpp).
+    static int IndicaSelectMarkStep(int visibleBars);
+
+public:
 
     // Indicator oscillator bars, dots, mountains, steps and news bars, base lines, the signal
     // histogram and arrows, and the moving-average decorations (DrawIndicaOSCBar.cpp,
@@ -1006,6 +1167,68 @@ public:
     void DrawMAPeriodSignal(CObjectIndex* pObj);
     void DrawMAPriceRatio(CObjectIndex* pObj);
     void DrawMARegionBox(CObjectIndex* pObj);
+
+private:
+    // What these renderers share (IndicaRendererSupport.cpp).
+    // The base an object's values are shown in percent of: its own, else the block's compare
+    // base for a price-scale object in a block that holds the price.
+    double ElmPercentBase(const CObjectIndex* object) const;
+    // The trading amount ("거래대금"), whose values may live in the pane's own store.
+    static bool IsTradingAmountObject(const CObjectIndex* object);
+    // A value as drawn: in percent of the base when the range is the percent scale.
+    static double ElmShownValue(double v, int percent, double base);
+    // Where an element's values come from: its own store, the pane's trading-amount store for
+    // "거래대금" of the compare scale (amountRule 1 only for data kind 0), or the option column
+    // of the pane's option store for an option-scale object.
+    struct ElmValueSource {
+        const CPacketMemory* store = nullptr;
+        int option = -1;
+        double At(int i) const;
+    };
+    ElmValueSource GetElmValueSource(const CObjectIndex* object, const CObjectElement* element, int amountRule) const;
+    // The last data index an element is drawn to: the last visible bar, the element's shift
+    // and the pane's weighting bars.
+    int ElmLastIndex(const CPacketMemory& store) const;
+    // A signal arrow with its tip at (x, y): under the line pointing up (below 1), or over it
+    // pointing down, a stem of half-width trunc(size / 3) behind the head.
+    void DrawSignalArrow(int x, int y, int size, int below);
+    // The bars of the oscillator renderers standing on the base line y0: the value of each
+    // index and its direction (1 rising, -1 falling, 0 unchanged, 2 keeps the last), the
+    // pens chosen by select(direction). The bar width last used.
+    struct OscBarPass {
+        int first = 0;
+        int last = -1;
+        double max = 0;
+        double min = 0;
+        int percent = 0;
+        double base = DBL_MAX;
+        int y0 = 0;
+        std::function<double(int)> value;
+        std::function<int(int, double)> direction;
+        std::function<void(int, double)> select;
+    };
+    double PaintOscBars(const OscBarPass& pass);
+    // The y of a value of an element on its range: the block's middle on a flat range.
+    int ElmYPos(double v, const RendererRange& range, double base, int bottom) const;
+    // The walk of the renderers that join each value to the next: pair(i, x1, x2, left,
+    // right) for every two neighbours i, i + 1 from first to last with values, gap() where
+    // one is empty, the ends placed afresh after a gap. Bars step by trunc(width) + 1 from
+    // firstX in the fixed layout, from centre to centre otherwise.
+    struct IndicaPairWalk {
+        int first = 0;
+        int last = -1;
+        int firstX = 0;
+        double width = 0;
+        std::function<void()> gap;
+        std::function<void(int, int, int, double, double)> pair;
+    };
+    void WalkIndicaPairs(const IndicaPairWalk& walk, const ElmValueSource& source);
+    // The moving-average period of an element: its name as a number, or for the cloud the
+    // formula's parameters.
+    static bool IsIchimokuKindObject(const CObjectIndex* object);
+    static std::vector<int> MAPeriods(const CObjectIndex* object);
+
+public:
 
     // Comparison, market, news and user objects and their removal, admission and bindings
     // (DrawBlockCompareObjects.cpp, DrawBlockUserObjects.cpp).
@@ -1253,6 +1476,53 @@ private:
     // compact; "N/A" as the percentage of a base of 0.
     QString MouseChangeLine(const QString& label, const QString& valueText, double value, double base, int compact) const;
     void AddMarkDateLine(MouseTextRequest& request);
+
+public:
+    // Swing points (DrawBlockSwingPoints.cpp): the turns of the main series into the
+    // swing-point object, peaks in element 0 and troughs in element 1, one row each {bar
+    // index, close the value, volume the change in percent from the element's previous
+    // point}. The callers empty the object before the two full forms. Every scan stops past
+    // bar 10000 with one warning per call.
+    // Window method: a bar is a peak (trough) when none of the bars from N before it to N - 1
+    // after it lies above (below) it; N the object's value, at least 3. From the closes, or
+    // the highs and lows when the object's high-low flag is set.
+    void CalcSwingPoint();
+    // The window method extending each element after its newest point.
+    void CalcSwingPointReal();
+    // Percentage method: a reversal of the object's value in percent from the running extreme
+    // turns the run; then the trend points into base parameters 0-3 (newer and older peak,
+    // newer and older trough; index -1 and the empty value when not found).
+    void CalcSwingPointRate();
+    // Empties the swing-point object and finds its points by its method.
+    void RecalcSwingPoints();
+    // After a real-time calculation: the percentage method again unless bars were appended,
+    // the window method extended unless only the last bar changed; nothing while not shown.
+    void CalcSwingPointsReal(ENDataParsingType type);
+
+    // Tool values (DrawBlockToolValues.cpp): the points a tool of m_arrTool takes from the
+    // bars between its two placed points; 0 for a tool index the block does not hold. A
+    // bar's value is by the first object's scale: the price (the style's one column for a
+    // line style, else the close), the volume, or the mean close of a compare object's lines.
+    // The difference cross: point 2's value the mean over the bars of its range.
+    int CalcANALDiffCross(int tool);
+    // The difference of time: points 2 and 3 five pixels beyond the bars of point 0 and of
+    // (index, value), at the left and the right placed point's column.
+    int CalcANALDiffTime(int tool, int index, double value);
+    // The difference of value: points 2 and 3 at the bars where point 0's value and value
+    // are reached from index, in the top and the bottom placed point's row.
+    int CalcANALDiffValue(int tool, int index, double value);
+    // The least-squares line over the range into the placed points, the channel width
+    // (largest distance, standard deviation, or z times the residuals' standard error) into
+    // point 2's value; 0.0 when the points are less than 2 bars apart.
+    double CalcANALStatistics(int tool);
+    // The automatic trend tools' turning points by the tool's reversal threshold; 0 when the
+    // points are less than 3 bars apart.
+    int CalcANALAutoTrend(int tool);
+
+private:
+    CANALDraw* ToolForValues(int tool) const;
+    double ToolBarValue(int index) const;
+    int ToolCrossingBar(int index, double value) const;
 
 public:
 };

@@ -118,7 +118,8 @@ void CDrawBlock::Calculate()
             DispatchWhole(pane, object, &calc, total);
         }
     }
-    // The swing points are recalculated with their own concern.
+    if (m_bShowSwing == 1)
+        RecalcSwingPoints();
     if (m_bShowIssue == 1 && pane.GetPacketPeriodType() == PPT_DAY)
         CalcIssueInfo();
 }
@@ -162,6 +163,7 @@ void CDrawBlock::CalculateReal(ENDataParsingType type, int count, int arg)
         calc.Set1TickBuySell(object->Get1TickBSImpType());
         DispatchReal(pane, object, &calc, type, count, total, arg);
     }
+    CalcSwingPointsReal(type);
 }
 
 void CDrawBlock::CalculateEventReal(ENDataParsingType type, int arg)

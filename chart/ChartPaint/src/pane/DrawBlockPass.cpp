@@ -22,14 +22,12 @@ namespace {
 
 // One title line is as high as this sample in the block font.
 const QString TITLE_SAMPLE = QStringLiteral("타이틀영역");
-const QString ICHIMOKU_LOGIC = QStringLiteral("일목균형지표");
 // Where m_CompareBase keeps the compare scale type.
 constexpr int COMPARE_SCALE_TYPE = 0;
 
 bool IsFilledIchimoku(const CObjectIndex& object)
 {
-    return (object.GetObjLogicName() == ICHIMOKU_LOGIC || object.GetSPIndicaObject() == 2)
-        && object.IsIchimokuFiilBand() == 1;
+    return CDrawBlock::IsIchimokuObject(object) && object.IsIchimokuFiilBand() == 1;
 }
 
 } // namespace

@@ -202,8 +202,7 @@ int CDrawBlock::ChangeLogicSwingPoint(const tagSwingPointInfo* info)
     StoreSwingSettings(m_SwingObject, *info);
     if (m_pBasicBlock->GetPacketTotSize() < 1)
         return 0;
-    // ... the turn points are calculated (by percent for CalcType 0, as extremes within
-    // SwingValue bars otherwise) with the object calculations.
+    RecalcSwingPoints();
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // Candles and open-close bars of the price object, and the 0 % line of the percent scale.
 #include "DrawBlock.h"
 
+#include "BarBody.h"
 #include "BarColourSets.h"
 #include "DrawPassRules.h"
 
@@ -67,10 +68,8 @@ private:
     int m_fill = 0;
 };
 
-// The body of a wide bar from left to right (exclusive) between the open's and the close's
-// rows: one line for a body of equal open and close or one pixel high (two lines when the
-// rows differ by one), else a rectangle that includes its lower row, as a gradient when
-// asked. The rectangle the body covers.
+} // namespace
+
 CRect DrawBarBody(CDrawBlock& block, int left, int right, int yOpen, int yClose, bool flat, bool gradient,
                   const COLORREF* pair, bool keepColumnZero)
 {
@@ -93,8 +92,6 @@ CRect DrawBarBody(CDrawBlock& block, int left, int right, int yOpen, int yClose,
     }
     return body;
 }
-
-} // namespace
 
 double CDrawBlock::PriceBarSource::Value(ENPacketDataType column, int i) const
 {

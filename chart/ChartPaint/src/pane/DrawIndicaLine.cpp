@@ -1,0 +1,147 @@
+// An indicator element as a line through its values: broken at empty values, the Ichimoku
+// lagging span ending early, and in the XY layout placed by each bar's volume.
+#include "DrawBlock.h"
+
+#include "IndicaNames.h"
+
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/PacketMemory.h"
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// The X axis is a value axis (the bars' volumes) in this data format.
+constexpr int XY_AXIS_FORMAT = 200;
+// Below this range a line is flat, drawn through the block's middle.
+constexpr double FLAT_RANGE = 1e-6;
+// Bars thinner than this share pixel columns: steps of a pixel there are not drawn.
+constexpr double DENSE_BAR_WIDTH = 0.1;
+const QString LAGGING_SPAN_FORMULA = QStringLiteral("ichimokuchikou");
+
+} // namespace
+
+void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSelected, int nScaleMode)
+{
+    if (!obj || !elm || !elm->GetElementPacket() || !m_pDC)
+        return;
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const int first = pane.GetStartIndex();
+    int end = GetIndicaSpan(*elm, true).end;
+
+    // The lagging span is drawn back by its period: it ends p - 1 bars before the others.
+    if (IsIchimokuObject(*obj)) {
+        for (int k = 0; k < obj->GetObjElementCount(); ++k) {
+            const CObjectElement* candidate = obj->GetObjElement(k);
+            if (!candidate || !candidate->GetLogicFormular().toLower().contains(LAGGING_SPAN_FORMULA))
+                continue;
+            if (candidate == elm) {
+                const int params = obj->GetLogicVarCount();
+                end += 1 - (params > 0 ? IndicaParamInt(*obj, params - 1) : 0);
+            }
+            break;
+        }
+    }
+
+    // The XY layout places bars by their volume on the price block's X-value range.
+    const bool xy = pane.GetXAxisDataFormat() == XY_AXIS_FORMAT;
+    double xMax = CHART_UNSET_MAXIMUM;
+    double xMin = DBL_MAX;
+    const CPacketMemory* main = pane.GetPacket(0);
+    if (xy) {
+        const CDrawBlock* priceBlock = m_bHasPrice ? this : pane.GetPriceChtBlock(0);
+        if (priceBlock) {
+            xMax = priceBlock->m_dPriceVolMax;
+            xMin = priceBlock->m_dPriceVolMin;
+        }
+        if (!IsDrawableRange(xMax, xMin) || !main)
+            return;
+        bSelected = 0;
+    }
+
+    RendererRange range;
+    int anchor = 0;
+    IndicaSource source;
+    if (nScaleMode == 1) {
+        range.max = obj->GetLeftObjMaxValue();
+        range.min = obj->GetLeftObjMinValue();
+        source.series = elm->GetElementPacket();
+    } else {
+        range = GetRendererRange(obj);
+        anchor = IsZeroBaseBlock() == 1 && obj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
+        source = GetIndicaSource(*obj, *elm, true);
+    }
+    if (!range.IsDrawable() || source.IsEmpty())
+        return;
+    const double base = IndicaPercentBase(*obj);
+    const auto shown = [&](double v) { return range.percent == 1 ? ToPercentOfBase(v, base) : v; };
+    const auto yOf = [&](double v) { return CalcYPosInRange(shown(v), range.max, range.min, anchor); };
+    const bool flat = range.max - range.min < FLAT_RANGE;
+    const double w = IndicaBarWidth();
+
+    RendererDC dc(*this);
+    dc.Select(MakeIndicaPen(dc, *elm, bSelected));
+    const auto volumeX = [&](int i) {
+        const double volume = main->GetValue(PDT_VOLUME, i);
+        return volume == DBL_MAX ? INT_MIN : m_rcBlock.left + m_rcBlock.right - CalcValueRatio(volume, xMax, xMin);
+    };
+    int previousY = -1;
+    int x1 = 0;
+    int x2 = 0;
+    bool placeX = true;
+    // Draws on to the next point when it moves at all; on dense bars only when it leaves the
+    // pixel column or moves more than a pixel.
+    const auto lineOn = [&](int newY) {
+        const bool moves = x2 != x1 || newY != previousY;
+        if (moves && (w > DENSE_BAR_WIDTH || x2 != x1 || std::abs(newY - previousY) > 1))
+            LineToLine(m_pDC, x2, newY);
+    };
+    for (int i = first; i < end; ++i) {
+        const double v1 = source.Value(i);
+        const double v2 = source.Value(i + 1);
+        if (v1 == DBL_MAX || v2 == DBL_MAX) {
+            previousY = -1;
+            placeX = true;
+            continue;
+        }
+        if (xy) {
+            x1 = volumeX(i);
+            x2 = volumeX(i + 1);
+            if (x1 == INT_MIN || x2 == INT_MIN) {
+                // The pen stays down: the line runs on to the next bar with a volume.
+                placeX = true;
+                continue;
+            }
+        } else if (placeX) {
+            x1 = IndicaXCenter(i - first);
+            x2 = IndicaXCenter(i + 1 - first);
+            placeX = false;
+        }
+        int newY = previousY;
+        if (flat) {
+            if (previousY == -1) {
+                previousY = newY = BlockMiddleY();
+                LineToMove(m_pDC, x1, previousY);
+            }
+            lineOn(newY);
+        } else if (previousY == -1) {
+            const int y1 = yOf(v1);
+            LineToMove(m_pDC, x1, y1);
+            newY = yOf(v2);
+            if (x1 != x2 || y1 != newY)
+                LineToLine(m_pDC, x2, newY);
+        } else {
+            newY = v2 == v1 ? previousY : yOf(v2);
+            lineOn(newY);
+        }
+        if (!xy) {
+            x1 = x2;
+            x2 = IndicaXCenter(i + 2 - first);
+        }
+        previousY = newY;
+    }
+    if (bSelected == 1)
+        DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, nScaleMode);
+}

@@ -1,0 +1,112 @@
+// What the renderers of indicator elements share: which bars an element spans, where a bar
+// lies, the base of the percent scale, the element's pen and the series its values come from.
+#include "DrawBlock.h"
+
+#include "IndicaNames.h"
+
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/MarketCodes.h"
+#include "ChartKernel/PacketMemory.h"
+#include "platform/GdiPen.h"
+
+#include <climits>
+
+bool CDrawBlock::IsIchimokuObject(const CObjectIndex& obj)
+{
+    return obj.GetObjLogicName() == indica::IchimokuName || obj.GetSPIndicaObject() == indica::IchimokuSpecial;
+}
+
+bool CDrawBlock::IsHiddenElement(const CObjectElement* elm)
+{
+    return !elm || elm->GetLineStyle() == LINE_STYLE_HIDDEN;
+}
+
+bool CDrawBlock::IsTradingValueObject(const CObjectIndex& obj)
+{
+    return obj.GetObjYScaleType() == YSCALE_COMPARE && obj.GetObjLogicName() == indica::TradingValueName;
+}
+
+CDrawBlock::IndicaSpan CDrawBlock::GetIndicaSpan(const CObjectElement& elm, bool withWeight) const
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    IndicaSpan span;
+    span.first = pane.GetStartIndex();
+    span.last = pane.GetEndIndex();
+    const CPacketMemory* series = elm.GetElementPacket();
+    span.end = span.last + (series ? series->GetShiftXSize() : 0) + (withWeight ? pane.GetWeightDataSize() : 0);
+    return span;
+}
+
+double CDrawBlock::IndicaBarWidth() const
+{
+    return m_dBarWidth != DBL_MAX ? m_dBarWidth : CalcXWidth(0);
+}
+
+int CDrawBlock::IndicaXCenter(int rel) const
+{
+    const int x0 = CalcXCenterPos(0, 0);
+    const double w = IndicaBarWidth();
+    if (w == DBL_MAX)
+        return x0;
+    if (IsFixedBarStep())
+        return x0 + rel * (int(w) + 1);
+    const CBasicBlock& pane = *m_pBasicBlock;
+    // Past the last bar there is no data bar to centre on: the bars go on at the bar width.
+    if (pane.GetStartIndex() + rel > pane.GetEndIndex())
+        return x0 + int(rel * w);
+    return CalcXCenterPos(rel, 0);
+}
+
+double CDrawBlock::IndicaPercentBase(const CObjectIndex& obj) const
+{
+    const double own = obj.GetBaseRatioValue();
+    if (own == DBL_MAX && m_bHasPrice && obj.GetObjYScaleType() == YSCALE_PRICE)
+        return m_dCompareBaseValue;
+    return own;
+}
+
+CPen* CDrawBlock::MakeIndicaPen(RendererDC& dc, const CObjectElement& elm, int bSelected) const
+{
+    const int width = elm.GetLineWeight() + (bSelected == 1 ? 1 : 0);
+    return dc.MakePen(elm.GetLineStyle(), width, AvoidBackground(elm.GetLineColor()));
+}
+
+double CDrawBlock::IndicaSource::Value(int i) const
+{
+    if (!series)
+        return DBL_MAX;
+    if (optionColumn >= 0)
+        return series->GetValue(ENPacketOptionType(optionColumn), i);
+    return (*series)[i];
+}
+
+CDrawBlock::IndicaSource CDrawBlock::GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm,
+                                                     bool tradingValue) const
+{
+    IndicaSource source;
+    const CBasicBlock& pane = *m_pBasicBlock;
+    if (tradingValue && IsTradingValueObject(obj)) {
+        source.series = pane.GetPacket(indica::TradingValueStore);
+        return source;
+    }
+    if (obj.GetObjYScaleType() == indica::IndustryScale) {
+        const int column = GetOptionPacketIndex(obj.GetObjLogicName());
+        if (column != -1) {
+            source.series = pane.GetPacket(indica::OptionStore);
+            source.optionColumn = column;
+            return source;
+        }
+    }
+    source.series = elm.GetElementPacket();
+    return source;
+}
+
+int CDrawBlock::IndicaParamInt(const CObjectIndex& obj, int i)
+{
+    const double value = obj.GetLogicFuncParam(i).dValue;
+    // An empty parameter, or one no int holds, counts as none.
+    if (!(value > double(INT_MIN) && value < double(INT_MAX)))
+        return 0;
+    return int(value);
+}

@@ -1,0 +1,258 @@
+// The decorations of moving averages: an arrow at the bar each line lets go of next, the
+// last close's distance from each line in percent, and a box around the last period of one
+// line.
+#include "DrawBlock.h"
+
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/FontSizes.h"
+#include "ChartKernel/PacketMemory.h"
+#include "platform/GdiColor.h"
+#include "platform/GdiPen.h"
+#include "platform/GdiText.h"
+
+#include <algorithm>
+
+namespace {
+
+// Price ratios are written only in blocks higher than this.
+constexpr int MA_RATIO_MIN_BLOCK_HEIGHT = 200;
+// A box edge beyond the view is drawn this far outside the block, so the box shows open.
+constexpr int MA_BOX_OPEN_EDGE = 10;
+
+constexpr COLORREF kMARatioAbove = RGB(255, 0, 0);
+constexpr COLORREF kMARatioBelow = RGB(0, 0, 255);
+
+bool IsShownAverageLine(const CObjectElement* element)
+{
+    return element && element->GetLineStyle() != LINE_STYLE_HIDDEN;
+}
+
+} // namespace
+
+bool CDrawBlock::IsIchimokuKindObject(const CObjectIndex* object)
+{
+    return object && IsIchimokuObject(*object);
+}
+
+std::vector<int> CDrawBlock::MAPeriods(const CObjectIndex* object)
+{
+    const int count = object->GetObjElementCount();
+    std::vector<int> periods(size_t(std::max(count, 0)), 0);
+    if (!IsIchimokuKindObject(object)) {
+        for (int j = 0; j < count; ++j)
+            if (const CObjectElement* element = object->GetObjElement(j))
+                periods[size_t(j)] = element->GetElmLogicName().toInt();
+        return periods;
+    }
+    // The cloud's lines take their periods from the formula: the conversion and base lines,
+    // the leading span shifted by the longer of the two, and the two other spans.
+    const int params = std::clamp(object->GetLogicVarCount(), 0, LOGIC_PARAM_ROOM);
+    const auto param = [&](int n) {
+        if (n >= params)
+            return 0;
+        const double value = object->GetLogicFuncParam(n).dValue;
+        return value == DBL_MAX ? 0 : int(value);
+    };
+    for (int j = 0; j < count; ++j) {
+        switch (j) {
+        case 0: periods[0] = param(0); break;
+        case 1: periods[1] = param(1); break;
+        case 2: periods[2] = param(1) + std::max(param(0), param(1)); break;
+        case 3: periods[3] = param(2); break;
+        case 4: periods[4] = param(3); break;
+        default: periods[size_t(j)] = periods[size_t(j - 1)]; break;
+        }
+    }
+    return periods;
+}
+
+void CDrawBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
+{
+    const int start = m_pBasicBlock->GetStartIndex();
+    const int end = m_pBasicBlock->GetEndIndex();
+    if (!pObj || !m_pDC || start < 0 || start > end)
+        return;
+    const RendererRange range = GetRendererRange(pObj);
+    if (!range.IsDrawable())
+        return;
+    const double base = ElmPercentBase(pObj);
+    const bool ichimoku = IsIchimokuKindObject(pObj);
+    const int size = GetSignalSizeOfItemWidth(CalcXWidth(start));
+    const int stem = int(size / 3.0);
+    const int x0 = CalcXCenterPos(0, 0);
+    const int iw = int(CalcXWidth(0));
+    const int th = GetTextHeight(m_pDC, QString(QChar(0xC545)));
+    SetTextColor(m_pDC, m_pBasicBlock->GetBlockTextColor());
+    SetBkColor(m_pDC, m_pBasicBlock->GetBlockBGColor());
+    const CPacketMemory* price = m_pBasicBlock->GetPacket(0);
+    const double middle = (range.max + range.min) * 0.5;
+
+    // The period and side each line was marked with, for the cloud's lines that share one.
+    const std::vector<int> periods = MAPeriods(pObj);
+    std::vector<int> markedPeriod(periods.size(), -1);
+    std::vector<int> markedSide(periods.size(), 0);
+    RendererDC dc(*this);
+    for (int j = 0; j < pObj->GetObjElementCount(); ++j) {
+        const CObjectElement* element = pObj->GetObjElement(j);
+        if (!IsShownAverageLine(element) || element->GetElmLogicName().isEmpty())
+            break;
+        const int period = periods[size_t(j)];
+        const CPacketMemory* store = element->GetElementPacket();
+        const int idx = end - period + 1;
+        if (!store || period <= 0 || period >= m_pBasicBlock->GetPacketTotSize() || idx < start)
+            continue;
+        const double v = (*store)[idx];
+        if (v == DBL_MAX)
+            continue;
+        // On the price scale the arrow keeps clear of the price: under the line when the
+        // close at the marked bar lies in the upper half of the range, else over it.
+        int side = -1;
+        if (pObj->GetObjYScaleType() == YSCALE_PRICE) {
+            double close = price ? price->GetValue(PDT_CLOSE, idx) : DBL_MAX;
+            if (!ichimoku)
+                close = ElmShownValue(close, range.percent, base);
+            side = close > middle ? 1 : -1;
+        }
+        if (ichimoku) {
+            for (int earlier = 0; earlier < j; ++earlier) {
+                if (markedPeriod[size_t(earlier)] == period && markedSide[size_t(earlier)] == side) {
+                    side = -side;
+                    break;
+                }
+            }
+            markedPeriod[size_t(j)] = period;
+            markedSide[size_t(j)] = side;
+        }
+
+        dc.Select(dc.MakePen(PS_SOLID, 1, element->GetLineColor()));
+        dc.Select(dc.MakeBrush(element->GetLineColor()));
+        const int rel = idx - start;
+        const int x = m_bWideBar == 1 ? x0 + (iw + 1) * rel : CalcXCenterPos(rel, 0);
+        const int y = ElmYPos(v, range, base, 0);
+        if (m_bInvertScale == 1)
+            side = -side;
+        const QString label = ichimoku ? QString::number(period) : QString();
+        const int tw = GetTextWidth(m_pDC, label);
+        CRect box;
+        box.left = x - stem + 1 - tw / 2;
+        box.right = box.left + 1 + tw;
+        if (side == 1) {
+            DrawSignalArrow(x, y, size, 1);
+            box.top = y + size + th;
+            box.bottom = y + size + 2 * th;
+        } else {
+            DrawSignalArrow(x, y, size, 0);
+            box.bottom = y - 5 * size / 2;
+            box.top = box.bottom - th;
+        }
+        if (!label.isEmpty())
+            DrawTextW(m_pDC, label, &box, 0);
+    }
+}
+
+void CDrawBlock::DrawMAPriceRatio(CObjectIndex* pObj)
+{
+    const CPacketMemory* price = m_pBasicBlock->GetPacket(0);
+    if (!pObj || !m_pDC || !price || m_rcBlock.Height() <= MA_RATIO_MIN_BLOCK_HEIGHT
+        || !IsDrawableRange(m_dHighValue, m_dLowValue))
+        return;
+    const int th = GetTextHeight(m_pDC, QStringLiteral("차트영역"));
+    const int e = m_pBasicBlock->GetEndIndex();
+    const int xc = CalcXCenter(e);
+    const double close = price->GetValue(PDT_CLOSE, e);
+    const int count = pObj->GetObjElementCount();
+    int shown = 0;
+    for (int j = 0; j < count; ++j)
+        shown += IsShownAverageLine(pObj->GetObjElement(j)) ? 1 : 0;
+    // The lines keep clear of the last close: at the top when it lies in the lower half of
+    // the view, else at the bottom.
+    int top = close < (m_dHighValue + m_dLowValue) * 0.5 ? m_rcBlock.top + 2 : m_rcBlock.bottom - (th + 1) * shown;
+    const COLORREF textColour = m_pBasicBlock->GetBlockTextColor();
+    for (int j = 0; j < count; ++j) {
+        const CObjectElement* element = pObj->GetObjElement(j);
+        if (!IsShownAverageLine(element))
+            continue;
+        const CPacketMemory* store = element->GetElementPacket();
+        const double average = store ? store->GetValue(PDT_CLOSE, e) : DBL_MAX;
+        QString text = QStringLiteral("N/A");
+        COLORREF colour = textColour;
+        if (average != DBL_MAX && average != 0 && close != DBL_MAX) {
+            const double ratio = (close - average) / average * 100.0;
+            if (ratio > 0) {
+                text = QStringLiteral("+%1%").arg(ratio, 0, 'f', 2);
+                colour = kMARatioAbove;
+            } else if (ratio < 0) {
+                text = QStringLiteral("-%1%").arg(-ratio, 0, 'f', 2);
+                colour = kMARatioBelow;
+            }
+        }
+        SetTextColor(m_pDC, colour);
+        CRect valueBox(m_rcBlock.left, top, xc - 1, top + th);
+        DrawTextW(m_pDC, text, &valueBox, DT_RIGHT);
+        const int tw = GetTextWidth(m_pDC, text);
+        SetTextColor(m_pDC, element->GetLineColor());
+        CRect nameBox(m_rcBlock.left, top, xc - tw - 1, top + th);
+        DrawTextW(m_pDC, element->GetElmLogicName() + QStringLiteral(": "), &nameBox, DT_RIGHT);
+        top += th + 1;
+    }
+    RendererDC dc(*this);
+    dc.Select(dc.MakePen(PS_DOT, 1, textColour));
+    Line(m_pDC, xc, m_rcBlock.top, xc, m_rcBlock.bottom);
+}
+
+void CDrawBlock::DrawMARegionBox(CObjectIndex* pObj)
+{
+    const int total = m_pBasicBlock->GetPacketTotSize();
+    const int start = m_pBasicBlock->GetStartIndex();
+    if (!pObj || !m_pDC || total <= 0 || start < 0 || pObj->GetMARegionBox() < 0)
+        return;
+    const int setting = pObj->GetMARegionBox();
+    int k = setting / 2;
+    const int kind = setting % 2;
+    // A setting past the lines is repaired, so the next paint boxes the first line at once.
+    if (k >= pObj->GetObjElementCount()) {
+        k = 0;
+        pObj->SetMARegionBox(0);
+    }
+    const CObjectElement* element = pObj->GetObjElement(k);
+    if (!element)
+        return;
+    const int period = element->GetElmLogicName().toInt();
+    if (period <= 0 || period >= total)
+        return;
+    double max = m_dUserYMax, min = m_dUserYMin;
+    GetObjYScaleMaxMin(pObj, max, min);
+    if (!IsDrawableRange(max, min))
+        return;
+    const int first = total - period - 1;
+    const int last = total - 1;
+    if (first >= m_pBasicBlock->GetEndIndex())
+        return;
+
+    double hi = CHART_UNSET_MAXIMUM, lo = DBL_MAX;
+    if (kind == 0) {
+        GetRegionMaxMinValue(first, last, hi, lo);
+    } else if (CPacketMemory* price = m_pBasicBlock->GetPacket(0)) {
+        price->GetMaxMinValue(first, last, PDT_CLOSE, hi, lo, 0, 0);
+    }
+    if (!IsDrawableRange(hi, lo))
+        return;
+    RendererDC dc(*this);
+    dc.Select(dc.MakePen(element->GetLineStyle(), element->GetLineWeight() + 1, element->GetLineColor()));
+    dc.HollowBrush();
+    const int x0 = CalcXPos(0, 0);
+    const int iw = int(CalcXWidth(0));
+    const auto leftEdge = [&](int rel) { return m_bWideBar == 1 ? x0 + (iw + 1) * rel : CalcXPos(rel, 0); };
+    const int left = first < start ? -1 : leftEdge(first - start);
+    const int right = leftEdge(last - start + 1);
+    const int top = hi <= max ? CalcYPosInRange(hi, max, min, 0) : m_rcBlock.top - MA_BOX_OPEN_EDGE;
+    const int bottom = lo >= min ? CalcYPosInRange(lo, max, min, 0) : m_rcBlock.bottom + MA_BOX_OPEN_EDGE;
+    Rectangle(m_pDC, left, top, right, bottom);
+    const double mid = (hi + lo) * 0.5;
+    if (mid >= min && mid <= max) {
+        dc.Select(dc.MakePen(PS_SOLID, 2, element->GetLineColor()));
+        const int y = CalcYPosInRange(mid, max, min, 0);
+        Line(m_pDC, left, y, right, y);
+    }
+}
