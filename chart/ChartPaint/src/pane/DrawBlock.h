@@ -1439,6 +1439,79 @@ private:
     BlockAxisLink* m_pAxisLink = nullptr;
 
 public:
+    // Data texts (DrawBlockDataTexts*.cpp). The data grid's column titles of the block's
+    // objects, one line per object, and the cells of one bar in the same order: every item a
+    // text and "@", the k-th cell under the k-th title. An object's titles carry its name in
+    // square brackets when it is first in the block (position 0), else in angle brackets.
+    QString GetBlockObjNameList() const;
+    QString GetBlockObjValueList(int dataIndex) const;
+    QString GetObjNameList(const CObjectIndex* object, int position) const;
+    QString GetObjValueList(const CObjectIndex* object, int dataIndex) const;
+    // The one-line price text of the bar: "date 종:close(change) " and, for bar styles,
+    // "시:open 고:high 저:low " after the change.
+    QString GetMousePosPrcDatas(int dataIndex) const;
+    // The text of a strategy's exit reason 0-4 (from its base lines 0-5); empty for another
+    // reason or a rule without a threshold.
+    QString GetOptimizeExitText(const CObjectIndex* object, int reason) const;
+
+    // One request of the data window's or a tooltip's text of an object at a bar: the element
+    // selector (10000 the data window, 1000 one object, 200 one among the block's objects),
+    // the volume-at-price band flag (the data index is then the band), the mark under the
+    // mouse, the element hit (100 the signal, 1000 the whole object), the compact form of the
+    // hosting screen; the text built so far and the width of its widest line (-1 none).
+    struct MouseTextRequest {
+        int dataIndex = -1;
+        int selector = 10000;
+        int bandFlag = 0;
+        int markIndex = -1;
+        int hitElement = -1;
+        int compact = 0;
+        QString text;
+        int width = -1;
+    };
+    // The price object's lines at the request's bar; false when the text ends here, without
+    // the closing replacement of the volume's name.
+    bool AppendPriceMouseLines(MouseTextRequest& request, const CObjectIndex& price);
+    void AppendVolumeMouseLines(MouseTextRequest& request, const CObjectIndex& volume);
+    // The line of a trade of the strategy report chart from its code; empty for no trade or an
+    // unknown exit.
+    static QString MouseTradeEventLine(double code);
+    // The news of the bar (its date-time as the date line read it): one line per item.
+    void AppendNewsMouseLines(MouseTextRequest& request, const CObjectIndex& news, double dateTime);
+    // A strategy asked as a whole (selector 1000) or for one line: its positions and exits;
+    // on the trades scale every line with its exit and value.
+    void AppendOptimizeMouseLines(MouseTextRequest& request, const CObjectIndex& strategy);
+    // The issue or swing point under the mouse (the request's mark); false when the hit
+    // element is none of the object's, and the text ends here.
+    bool AppendIssueMouseLines(MouseTextRequest& request, const CObjectIndex& issues);
+    bool AppendSwingMouseLines(MouseTextRequest& request, const CObjectIndex& swing);
+
+private:
+    // One column of the grid: its title and its cell at the bar, each ending in "@".
+    struct GridItem {
+        QString title;
+        QString cell;
+    };
+    using GridItems = std::vector<GridItem>;
+    // The titles and cells of one object come from this one list.
+    GridItems ObjectGridItems(const CObjectIndex& object, int position, int dataIndex) const;
+    static void AddGridItem(GridItems& items, const QString& title, const QString& cell);
+    void AddGridChangeItems(GridItems& items, double value, double reference, int decimals) const;
+    void AddPriceGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;
+    void AddSeriesGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;
+    void AddFormulaGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;
+    bool IsGridCandleBlock() const;
+    bool IsGridLineBlock() const;
+    // A bar in the future area past the view's end while the view is scrolled back.
+    bool IsMouseIndexHidden(const CObjectIndex& object, int dataIndex) const;
+    // Appends a line and widens the request to it (the data window measures nothing).
+    void AddMouseTextLine(MouseTextRequest& request, const QString& line);
+    // "label:value\n", with " (＋p%)", " (－p%)" or " (p%)" against a present base unless
+    // compact; "N/A" as the percentage of a base of 0.
+    QString MouseChangeLine(const QString& label, const QString& valueText, double value, double base, int compact) const;
+    void AddMarkDateLine(MouseTextRequest& request);
+
+public:
     // Swing points (DrawBlockSwingPoints.cpp): the turns of the main series into the
     // swing-point object, peaks in element 0 and troughs in element 1, one row each {bar
     // index, close the value, volume the change in percent from the element's previous

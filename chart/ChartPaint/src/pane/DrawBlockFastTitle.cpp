@@ -24,38 +24,20 @@ constexpr UINT FAST_TITLE_FORMAT = 0x24;
 
 } // namespace
 
-bool CDrawBlock::FastPriceTitleText(const CObjectIndex& price, QString& text) const
+// The price text reads the block's price object itself.
+bool CDrawBlock::FastPriceTitleText(const CObjectIndex& /*price*/, QString& text) const
 {
     const CBasicBlock& pane = *m_pBasicBlock;
-    const CPacketMemory* prices = pane.GetPacket(0);
-    const int n = pane.GetPacketTotSize() - 1;
-    const int period = pane.GetPacketPeriodType();
-    const int sect = period < 4 && pane.GetDateChangeSize() <= 0 ? 16 : 18;
-    const int noSeconds = period == 2 || period == 3 ? 1 : 0;
-    const int decimals = GetObjFloatPoint(&price);
-    const auto at = [&](ENPacketDataType column) { return prices && n >= 0 ? prices->GetValue(column, n) : DBL_MAX; };
-    const double close = at(PDT_CLOSE);
-    const double date = at(PDT_DATETIME);
     const int T = pane.GetTitleDspType();
-    const QString closeText = TitleValueText(close, decimals);
-    const QString dateText = date != DBL_MAX ? GetXPacketStringOfFormat(date, sect, noSeconds, 0) : QString();
-    const auto tail = [&] {
-        const QString last = IsLineTypeStyle() == 1
-                                 ? QStringLiteral(") ")
-                                 : QStringLiteral(") 시:%1 고:%2 저:%3 ")
-                                       .arg(TitleValueText(at(PDT_OPEN), decimals), TitleValueText(at(PDT_HIGH), decimals),
-                                            TitleValueText(at(PDT_LOW), decimals));
-        return TitleChangeText(close, pane.GetPrevCloseValue(n), decimals, m_nValueFormat, nullptr) + last;
-    };
+    // The price text of the last bar, as the mouse shows it.
+    const auto priceText = [&] { return GetMousePosPrcDatas(pane.GetPacketTotSize() - 1); };
 
     const bool shortForm = pane.IsShowTitleBar() == 1 && !pane.IsShowTitleCodeName() && !pane.IsShowTitlePeriod()
                            && m_nPriceKind != 3;
     if (shortForm) {
         if (T != 0)
             return false;
-        text = (date != DBL_MAX ? QStringLiteral("%1 종:%2(").arg(dateText, closeText)
-                                : QStringLiteral("N/A 종:%1(").arg(closeText))
-               + tail();
+        text = priceText();
         return true;
     }
     const QString periodText = pane.IsShowTitlePeriod() ? TitlePeriodText() : QString();
@@ -71,15 +53,7 @@ bool CDrawBlock::FastPriceTitleText(const CObjectIndex& price, QString& text) co
         text = name + u' ';
         return true;
     }
-    // A bar past the data shows the date the pane projects for it.
-    if (date != DBL_MAX)
-        text = QStringLiteral("%1%2 종:%3(").arg(name, dateText, closeText);
-    else if (pane.GetShiftXSize() != 0 && n > pane.GetEndIndex())
-        text = QStringLiteral("%1%2 종:%3(")
-                   .arg(name, GetXPacketStringOfFormat(pane.GetPostSpanDateTime(n), sect, noSeconds, 0), closeText);
-    else
-        text = QStringLiteral("%1N/A 종:%2(").arg(name, closeText);
-    text += tail();
+    text = name + priceText();
     return true;
 }
 

@@ -294,11 +294,6 @@ TitlePiece NamePiece(QString text, COLORREF colour, int element = -1, TitlePiece
     return piece;
 }
 
-bool IsHidden(const CObjectElement* element)
-{
-    return !element || element->GetLineStyle() == LINE_STYLE_HIDDEN;
-}
-
 } // namespace
 
 void CDrawBlock::AppendVolumeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
@@ -352,7 +347,7 @@ void CDrawBlock::AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& o
         const bool cloud = logicName == QStringLiteral("일목균형지표") || object.GetSPIndicaObject() == 2;
         for (int i = 0; i < n; ++i) {
             const CObjectElement* element = object.GetObjElement(i);
-            if (IsHidden(element))
+            if (IsHiddenElement(element))
                 continue;
             const CPacketMemory* store = element->GetElementPacket();
             if (!store)
@@ -403,7 +398,7 @@ void CDrawBlock::AppendSignalLineTitle(TitlePieces& pieces, const CObjectIndex& 
                                        bool boldBefore) const
 {
     const CObjectElement* signal = object.GetObjSigElement();
-    if (IsHidden(signal))
+    if (IsHiddenElement(signal))
         return;
     const Codes c{m_pBasicBlock->GetTitleDspType(), object.GetTitleObjDspType()};
     const int n = object.GetObjElementCount();
@@ -538,7 +533,7 @@ void CDrawBlock::AppendAnalysisTitle(TitlePieces& pieces, const CObjectIndex& ob
     SelectionFont font{object.GetElmSelectedIndex()};
     for (int i = 0; i < n; ++i) {
         const CObjectElement* element = object.GetObjElement(i);
-        if (IsHidden(element))
+        if (IsHiddenElement(element))
             continue;
         if (n > 1)
             current = AvoidBackground(element->GetLineColor());
@@ -581,7 +576,7 @@ void CDrawBlock::AppendOptimizeTitle(TitlePieces& pieces, const CObjectIndex& ob
     SelectionFont font{object.GetElmSelectedIndex()};
     for (int i = 0; i < std::min(object.GetObjElementCount(), 4); ++i) {
         const CObjectElement* element = object.GetObjElement(i);
-        if (IsHidden(element))
+        if (IsHiddenElement(element))
             continue;
         const CPacketMemory* store = element->GetElementPacket();
         signalBar[i] = store ? store->FindValuePos(PDT_CLOSE, 1.0, 0) : -1;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ChartKernel/PacketMemory.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <initializer_list>
+
+// Shared by the data texts' builders (DrawBlockDataTexts*.cpp).
+
+inline bool IsDataTextKind(int value, std::initializer_list<int> set)
+{
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+// A series' value at a bar; the empty value outside the series or without one.
+inline double DataTextValue(const CPacketMemory* store, int column, int index)
+{
+    return store && index >= 0 && index < store->GetPacketSize() ? store->GetValue(ENPacketDataType(column), index)
+                                                                 : DBL_MAX;
+}

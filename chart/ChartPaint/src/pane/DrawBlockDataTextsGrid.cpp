@@ -1,0 +1,292 @@
+// The data grid's texts of a block: the column titles of its objects and the cells of one bar,
+// both taken from one item list per object so that every cell stands under its own title.
+#include "DrawBlock.h"
+
+#include "DataTextsSupport.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/MarketCodes.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ValueFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// The issue scale: its objects have no column in the grid.
+constexpr int ISSUE_Y_SCALE = 8;
+// Candles: an element of this draw type shows open, high, low and close.
+constexpr int CANDLE_DRAW_TYPE = 6;
+
+QString Item(const QString& text)
+{
+    return text + u'@';
+}
+
+// The object's own title: square brackets for the first object of the block, angle
+// brackets for the others.
+QString Bracketed(const QString& name, bool first)
+{
+    return first ? QStringLiteral("[%1]").arg(name) : QStringLiteral("<%1>").arg(name);
+}
+
+} // namespace
+
+void CDrawBlock::AddGridItem(GridItems& items, const QString& title, const QString& cell)
+{
+    items.push_back({Item(title), Item(cell)});
+}
+
+// The change of a value against its reference, both as stored: the difference and its
+// percentage, or "0.0" and "0.00%" without a usable reference.
+void CDrawBlock::AddGridChangeItems(GridItems& items, double value, double reference, int decimals) const
+{
+    const QString change = QStringLiteral("대비");
+    const QString ratio = QStringLiteral("대비율");
+    if (reference == DBL_MAX || reference == 0.0 || value == reference) {
+        AddGridItem(items, change, QStringLiteral("0.0"));
+        AddGridItem(items, ratio, QStringLiteral("0.00%"));
+        return;
+    }
+    const bool rise = value > reference;
+    const double diff = rise ? GetDiffValueOfFloat(value, reference, decimals, 0) : GetDiffValueOfFloat(reference, value, decimals, 0);
+    const QString percent = GetYPacketStringOfFormat(std::fabs(value - reference) / reference * 100.0, 2, m_nValueFormat);
+    const QString amount = GetYPacketStringOfFormat(diff, decimals, m_nValueFormat);
+    AddGridItem(items, change, (rise ? QStringLiteral("▲") : QStringLiteral("▼")) + amount);
+    AddGridItem(items, ratio, (rise ? QStringLiteral("＋") : QStringLiteral("－")) + percent + u'%');
+}
+
+bool CDrawBlock::IsGridCandleBlock() const
+{
+    if (m_nPriceKind == 3)
+        return m_CompareBase[COMPARE_DRAW_CANDLE] == 1;
+    return m_bLineMode == 0 && IsDataTextKind(m_nPriceKind, {0, 2, 4, 5, 6, 19});
+}
+
+bool CDrawBlock::IsGridLineBlock() const
+{
+    return m_bLineMode == 1 || IsDataTextKind(m_nPriceKind, {1, 7, 8, 9, 20})
+           || (m_nPriceKind == 3 && m_CompareBase[COMPARE_DRAW_CANDLE] == 0);
+}
+
+void CDrawBlock::AddPriceGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const CPacketMemory* prices = pane.GetPacket(0);
+    const auto at = [&](ENPacketDataType column, int index) { return DataTextValue(prices, column, index); };
+    const int decimals = m_nForcedDecimals >= 0 ? m_nForcedDecimals : pane.GetPacketFloatingPoint();
+
+    // A bar past the data inside the future bars shows its projected date once the pane
+    // projects dates; until then it reads as a bar without a date.
+    const double date = at(PDT_DATETIME, dataIndex);
+    AddGridItem(items, position == 0 ? QStringLiteral("[일시]") + pane.GetBaseCodeName() : QStringLiteral("일시"),
+                date != DBL_MAX ? GetXPacketStringOfFormat(date, 18, 0, 0) : QStringLiteral("N/A"));
+
+    const double previous = pane.GetPrevCloseValue(dataIndex);
+    if (IsGridCandleBlock()) {
+        AddGridItem(items, QStringLiteral("시가"), TitleValueText(at(PDT_OPEN, dataIndex), decimals));
+        AddGridItem(items, QStringLiteral("고가"), TitleValueText(at(PDT_HIGH, dataIndex), decimals));
+        AddGridItem(items, QStringLiteral("저가"), TitleValueText(at(PDT_LOW, dataIndex), decimals));
+        AddGridItem(items, QStringLiteral("종가"), TitleValueText(at(PDT_CLOSE, dataIndex), decimals));
+        AddGridChangeItems(items, at(PDT_CLOSE, dataIndex), previous, decimals);
+        return;
+    }
+    if (!IsGridLineBlock()) {
+        AddGridChangeItems(items, at(PDT_CLOSE, dataIndex), previous, decimals);
+        return;
+    }
+
+    const bool compareCandles = m_nPriceKind == 3 && m_CompareBase[COMPARE_DRAW_CANDLE] != 0;
+    if (m_bLineMode == 1 && m_bFX1Tick == 1 && !compareCandles) {
+        // Both quote sides, always from the high (buy) and low (sell) columns.
+        double buyReference = pane.GetPrevClose();
+        double sellReference = pane.GetPrevClose_Sell();
+        if (pane.GetYLastRatioType() != 0) {
+            const int before = std::max(dataIndex - 1, 0);
+            buyReference = at(PDT_HIGH, before);
+            sellReference = at(PDT_LOW, before);
+        }
+        const double buy = at(PDT_HIGH, dataIndex);
+        const double sell = at(PDT_LOW, dataIndex);
+        AddGridItem(items, QStringLiteral("매수"), TitleValueText(buy, decimals));
+        AddGridChangeItems(items, buy, buyReference, decimals);
+        AddGridItem(items, QStringLiteral("매도"), TitleValueText(sell, decimals));
+        AddGridChangeItems(items, sell, sellReference, decimals);
+        return;
+    }
+
+    QString title = pane.GetPriceCloseTitle();
+    if (title.isEmpty())
+        title = QStringLiteral("종가");
+    ENPacketDataType column = PDT_CLOSE;
+    if (m_bLineMode == 0 && !compareCandles) {
+        switch (object.GetObjLineDataType()) {
+        case 0:
+            column = PDT_OPEN;
+            title = QStringLiteral("시가");
+            break;
+        case 1:
+            column = PDT_HIGH;
+            title = QStringLiteral("고가");
+            break;
+        case 2:
+            column = PDT_LOW;
+            title = QStringLiteral("저가");
+            break;
+        default:
+            break;
+        }
+    }
+    const double value = at(column, dataIndex);
+    AddGridItem(items, title, TitleValueText(value, decimals));
+    AddGridChangeItems(items, value, previous, decimals);
+}
+
+void CDrawBlock::AddSeriesGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const
+{
+    const ENObjectKindType kind = object.GetObjectKindType();
+    const bool marks = IsDataTextKind(kind, {OBJECT_KIND_STRATEGY, OBJECT_KIND_SIGNAL, OBJECT_KIND_PATTERN, OBJECT_KIND_REGION});
+    const int decimals = GetObjFloatPoint(&object);
+    // Marks print their codes whole, unscaled and without separators.
+    const auto cell = [&](double value) {
+        return marks ? GetYPacketStringOfFormat(value, 0, 0) : TitleValueText(value, decimals);
+    };
+    const QString name = object.GetObjLogicName();
+    bool walked = false;
+    for (int i = 0; i < object.GetObjElementCount(); ++i) {
+        const CObjectElement* element = object.GetObjElement(i);
+        if (IsHiddenElement(element))
+            continue;
+        const CPacketMemory* store = element->GetElementPacket();
+        const auto at = [&](ENPacketDataType column) { return DataTextValue(store, column, dataIndex); };
+        const bool first = !walked;
+        walked = true;
+        if (element->GetElmIndicaType() == CANDLE_DRAW_TYPE) {
+            // A later candle element names its own open, so that its four cells keep titles.
+            const QString open = QStringLiteral("%1(시가)").arg(first ? name : element->GetElmLogicName());
+            AddGridItem(items, first ? Bracketed(open, position == 0) : open,
+                        TitleValueText(at(PDT_OPEN), decimals));
+            AddGridItem(items, QStringLiteral("고가"), TitleValueText(at(PDT_HIGH), decimals));
+            AddGridItem(items, QStringLiteral("저가"), TitleValueText(at(PDT_LOW), decimals));
+            AddGridItem(items, QStringLiteral("종가"), TitleValueText(at(PDT_CLOSE), decimals));
+        } else if (m_bFX1Tick == 1) {
+            // Both quote sides of the object's own series, each element with both titles.
+            AddGridItem(items, (first ? QStringLiteral("[%1]").arg(name) : element->GetElmLogicName()) + QStringLiteral("매수"),
+                        cell(at(PDT_HIGH)));
+            AddGridItem(items, QStringLiteral("매도"), cell(at(PDT_LOW)));
+        } else {
+            AddGridItem(items, first ? Bracketed(name, position == 0) + element->GetElmLogicName() : element->GetElmLogicName(),
+                        cell(at(PDT_CLOSE)));
+        }
+    }
+    if (kind == OBJECT_KIND_CYCLE && object.GetCalcObjI_Info() == 1) {
+        const CObjectElement* element = object.GetObjElementCount() > 0 ? object.GetObjElement(0) : nullptr;
+        AddGridItem(items, QStringLiteral("누적"),
+                    TitleValueText(DataTextValue(element ? element->GetElementPacket() : nullptr, PDT_VOLUME, dataIndex), decimals));
+    }
+}
+
+void CDrawBlock::AddFormulaGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const QString name = object.GetObjLogicName();
+    const int decimals = GetObjFloatPoint(&object);
+    const int option = GetOptionPacketIndex(name);
+    const auto value = [&](const CObjectElement& element) {
+        if (option >= 0)
+            return DataTextValue(pane.GetPacket(2), ENPacketDataType(option), dataIndex);
+        if (name == QStringLiteral("거래대금"))
+            return DataTextValue(pane.GetPacket(1), PDT_CLOSE, dataIndex);
+        return DataTextValue(element.GetElementPacket(), PDT_CLOSE, dataIndex);
+    };
+    bool walked = false;
+    for (int i = 0; i < object.GetObjElementCount(); ++i) {
+        const CObjectElement* element = object.GetObjElement(i);
+        // A line without a name has no column to stand in.
+        if (IsHiddenElement(element) || element->GetElmLogicName().isEmpty())
+            continue;
+        AddGridItem(items, walked ? element->GetElmLogicName() : Bracketed(name, position == 0) + element->GetElmLogicName(),
+                    TitleValueText(value(*element), decimals));
+        walked = true;
+    }
+    // Without a shown line the object's own column stays, empty.
+    if (!walked)
+        AddGridItem(items, Bracketed(name, position == 0), QStringLiteral("N/A"));
+    const CObjectElement* signal = object.GetObjSigElement();
+    if (!IsHiddenElement(signal))
+        AddGridItem(items, QStringLiteral("Signal"),
+                    TitleValueText(DataTextValue(signal->GetElementPacket(), PDT_CLOSE, dataIndex), decimals));
+}
+
+CDrawBlock::GridItems CDrawBlock::ObjectGridItems(const CObjectIndex& object, int position, int dataIndex) const
+{
+    GridItems items;
+    if (!m_pBasicBlock || int(object.GetObjYScaleType()) == ISSUE_Y_SCALE)
+        return items;
+    switch (object.GetObjectKindType()) {
+    case OBJECT_KIND_PRICE:
+        AddPriceGridItems(items, object, position, dataIndex);
+        break;
+    case OBJECT_KIND_VOLUME: {
+        QString title = m_pBasicBlock->GetVolumeObjTitle();
+        if (title.isEmpty())
+            title = object.GetObjLogicName();
+        // The volume keeps the forced decimals as they are: none while not forced.
+        AddGridItem(items, Bracketed(title, position == 0),
+                    TitleValueText(DataTextValue(m_pBasicBlock->GetPacket(0), PDT_VOLUME, dataIndex), m_nForcedDecimals));
+        break;
+    }
+    case OBJECT_KIND_COMPARE:
+    case OBJECT_KIND_CYCLE:
+    case OBJECT_KIND_STRATEGY:
+    case OBJECT_KIND_SIGNAL:
+    case OBJECT_KIND_PATTERN:
+    case OBJECT_KIND_REGION:
+        AddSeriesGridItems(items, object, position, dataIndex);
+        break;
+    case OBJECT_KIND_INDICATOR:
+    case OBJECT_KIND_COMPARE_ANALYSIS:
+    case OBJECT_KIND_FILL:
+        AddFormulaGridItems(items, object, position, dataIndex);
+        break;
+    default:
+        break;
+    }
+    return items;
+}
+
+QString CDrawBlock::GetObjNameList(const CObjectIndex* object, int position) const
+{
+    QString names;
+    if (object)
+        for (const GridItem& item : ObjectGridItems(*object, position, -1))
+            names += item.title;
+    return names;
+}
+
+QString CDrawBlock::GetObjValueList(const CObjectIndex* object, int dataIndex) const
+{
+    QString cells;
+    if (object)
+        for (const GridItem& item : ObjectGridItems(*object, m_arrObject.indexOf(object), dataIndex))
+            cells += item.cell;
+    return cells;
+}
+
+QString CDrawBlock::GetBlockObjNameList() const
+{
+    QString names;
+    for (int i = 0; i < m_arrObject.size(); ++i)
+        names += GetObjNameList(m_arrObject.at(i), i) + u'\n';
+    return names;
+}
+
+QString CDrawBlock::GetBlockObjValueList(int dataIndex) const
+{
+    QString cells;
+    for (const CObjectIndex* object : m_arrObject)
+        cells += GetObjValueList(object, dataIndex);
+    return cells;
+}
