@@ -1559,4 +1559,26 @@ private:
     int ToolCrossingBar(int index, double value) const;
 
 public:
+
+public:
+    // Fill, strategy, pattern and region objects (DrawFMFill.cpp, DrawFMOptimize.cpp,
+    // DrawFMPattern.cpp, DrawFMRegion.cpp): the routing of their elements to the mark
+    // renderers and the region bands.
+
+    // Signal objects and candle-pattern marks (DrawFMSignal.cpp, DrawPatternMarks.cpp).
+    void DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
+    void DrawPatternLines(CObjectIndex* pObj, CObjectElement* pElem, int bSelected);
+
+    // Strategy trade marks and entry-exit lines (DrawOptSignal.cpp, DrawOptEnterExitLine.cpp).
+    void DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal);
+    void DrawOptEnterExitLine(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit);
+
+    // Trade positions, price adjustments and highest and lowest values (DrawTradePosition.cpp,
+    // DrawLockInfo.cpp, DrawMaxMinMarks.cpp).
+
+    // Issue marks and user lines (DrawIssueInfo.cpp, DrawUserLines.cpp).
+
+    // The pane's base lines and their breakout alerts (DrawBaseLines.cpp).
+
+    // Swing-point marks, trend lines and the zigzag (DrawSwingPointMarks.cpp).
 };
