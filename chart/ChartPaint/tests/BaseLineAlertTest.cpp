@@ -289,4 +289,25 @@ TEST(BaseLineAlert, WhichMovesOfTheCloseAreBreakouts)
     EXPECT_EQ(percent.DrawCloses({49, 51}), QStringList{QStringLiteral("삼성전자 50%위치 User2 상향돌파")});
 }
 
+TEST(BaseLineAlert, NewDataStartsWithoutACloseToCompare)
+{
+    // The close of the data before is no crossing of the lines of the data that follows.
+    const struct {
+        const char* what;
+        void (*clear)(CBasicBlock&);
+    } clears[] = {
+        {"the main data cleared", [](CBasicBlock& pane) { pane.ClearAllMainData(0); }},
+        {"every block's data cleared", [](CBasicBlock& pane) { pane.ClearAllBlockData(0, 0); }},
+    };
+    for (const auto& c : clears) {
+        AlertingBlock f;
+        f.Entry(20, 20, 100);
+        f.DrawCloses({99});
+        c.clear(f.pane);
+        f.Bars({1, 2, 3}, {101, 101, 101});
+        EXPECT_TRUE(f.DrawCloses({101}).isEmpty()) << c.what;
+        EXPECT_EQ(f.DrawCloses({99}).size(), 1) << c.what << ": the next move is compared again";
+    }
+}
+
 } // namespace
