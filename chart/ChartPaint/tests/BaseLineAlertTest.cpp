@@ -175,8 +175,9 @@ TEST(BaseLineAlert, LinesTheirPensAndWhatIsLeftOut)
         f.Draw();
         const QList<PaintRecord> drawn = f.device.Of(PaintRecord::Line);
         ASSERT_EQ(drawn.size(), c.row < 0 ? 0 : 1) << c.what;
-        if (c.row >= 0)
+        if (c.row >= 0) {
             EXPECT_EQ(drawn[0].points[0].y(), c.row) << c.what;
+        }
     }
 
     BaseLineBlock off;
