@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr COLORREF kFillRouteRed = 0x0000FF;
+constexpr COLORREF kFillRouteBlank = 0xFFFFFF;
+
 // An object of the kind on the fixture's scale 0..100 whose elements take these values.
 struct RouteBlock : IndicaMarksBlock {
     explicit RouteBlock(int bars, int pitch = 10) : IndicaMarksBlock(bars, pitch)
@@ -126,9 +129,24 @@ TEST(MarkRenderRouteRegion, FillsMarketMapColumnsAndPriceShapes)
     shapes.Record();
     shapes.block().DrawFMRegion(ellipse, 0);
     ASSERT_EQ(shapes.device.Of(PaintRecord::Ellipse).size(), 1);
+    EXPECT_LT(shapes.device.Of(PaintRecord::Ellipse)[0].pen.width(), 2) << "outline pens keep their width";
     EXPECT_EQ(StoredSignals(*ring),
               QList<CRect>{CRect(shapes.RegionLeft(1), IndicaMarksBlock::Row(50) - 5, shapes.RegionLeft(3),
                                  IndicaMarksBlock::Row(50) + 5)});
+
+    // A solid ellipse's one-pixel solid pen is widened to 2.
+    RouteBlock solid(4);
+    solid.block().m_dPriceYMax = 100;
+    solid.block().m_dPriceYMin = 0;
+    CObjectIndex* filled = solid.Object(OBJECT_KIND_REGION, QStringLiteral("ellipse"));
+    filled->SetObjSignalCount(1);
+    CObjectElement* disc = RouteBlock::Series(filled, {0, 1, 1, 0});
+    disc->SetSubInfo1(1);
+    disc->SetSubInfo2(-1);
+    solid.Record();
+    solid.block().DrawFMRegion(filled, 0);
+    ASSERT_EQ(solid.device.Of(PaintRecord::Ellipse).size(), 1);
+    EXPECT_EQ(solid.device.Of(PaintRecord::Ellipse)[0].pen.width(), 2);
 }
 
 TEST(MarkRenderRouteRegion, LabelsSkipOverlapsAndStayInsideTheBlock)
@@ -198,6 +216,26 @@ TEST(MarkRenderRouteFill, CrossingsSplitIntoTrianglesByBarWidth)
             EXPECT_EQ(polygons[0].points[1].y(), IndicaMarksBlock::Row(50));
         }
     }
+}
+
+TEST(MarkRenderRouteFill, TrianglesPaintTheBandOnBothSidesOfTheCrossing)
+{
+    // Bars 20 pixels apart: the series cross at 50 midway; the band is wide at the bars and
+    // narrows to nothing at the crossing.
+    RouteBlock f(2, 20);
+    CObjectIndex* fill = f.Object(OBJECT_KIND_FILL, QStringLiteral("fill"));
+    RouteBlock::Series(fill, {20, 80}, kFillRouteRed)->SetSubInfo2(-1);
+    RouteBlock::Series(fill, {80, 20});
+    f.block().DrawFMFill(fill, 0);
+    const int x0 = f.block().IndicaXCenter(0);
+    const int x1 = f.block().IndicaXCenter(1);
+    const int middle = (x0 + x1) / 2;
+    EXPECT_EQ(f.canvas.At(x0 + 1, IndicaMarksBlock::Row(50)), kFillRouteRed);
+    EXPECT_EQ(f.canvas.At(x1 - 1, IndicaMarksBlock::Row(50)), kFillRouteRed);
+    EXPECT_EQ(f.canvas.At(x0 + 1, IndicaMarksBlock::Row(70)), kFillRouteRed);
+    // Beside the crossing, above and below, nothing is filled.
+    EXPECT_EQ(f.canvas.At(middle, IndicaMarksBlock::Row(75)), kFillRouteBlank);
+    EXPECT_EQ(f.canvas.At(middle, IndicaMarksBlock::Row(25)), kFillRouteBlank);
 }
 
 TEST(MarkRenderRouteFill, GapsAtEmptyValuesAndTheShiftedEnd)
@@ -275,6 +313,18 @@ TEST(MarkRenderRouteOptimize, ElementsAndEntryExitPairsByFrequency)
     own.block().m_fnDrawTrace = [&steps](const QString& step) { steps << step; };
     own.block().DrawFMOptimize(scaled, 0, 0);
     EXPECT_EQ(steps, (QStringList{"DrawIndicaLine(#1,0,0,0)", "DrawIndicaOSCBar(#1,1,0)"}));
+
+    // A strategy with one pair of elements draws only the pair it has.
+    RouteBlock pairOnly(3);
+    CObjectIndex* two = pairOnly.Object(OBJECT_KIND_STRATEGY, QStringLiteral("strategy"), YSCALE_ANY);
+    two->SetObjFrequncy(2);
+    RouteBlock::Series(two, {1, 0, 1});
+    RouteBlock::Series(two, {0, 1, 0});
+    QStringList pairSteps;
+    pairOnly.block().m_fnDrawTrace = [&pairSteps](const QString& step) { pairSteps << step; };
+    pairOnly.block().DrawFMOptimize(two, 0, 0);
+    EXPECT_EQ(pairSteps, (QStringList{"DrawOptSignal(#1,0,0,0)", "DrawOptSignal(#1,1,0,0)",
+                                      "DrawOptEnterExitLine(#1,0,1)"}));
 
     // Without data nothing is routed.
     steps.clear();
