@@ -36,6 +36,19 @@ struct RouteBlock : IndicaMarksBlock {
             o->AddObjLogicData(e, v);
         return element;
     }
+    // A region object on the price range 0..100 with this condition, draw type and fill.
+    CObjectIndex* Region(const std::vector<double>& condition, int drawType, int fill,
+                         const QString& name = QStringLiteral("region"))
+    {
+        block().m_dPriceYMax = 100;
+        block().m_dPriceYMin = 0;
+        CObjectIndex* region = Object(OBJECT_KIND_REGION, name);
+        region->SetObjSignalCount(1);
+        CObjectElement* first = Series(region, condition);
+        first->SetSubInfo1(drawType);
+        first->SetSubInfo2(fill);
+        return region;
+    }
     // The left edge of bar i as regions place it in the fixed layout.
     int RegionLeft(int i) { return block().CalcXCenterPos(0, 0) + i * (int(block().m_dBarWidth) + 1); }
 };
@@ -62,11 +75,8 @@ TEST(MarkRenderRouteRegion, BandsOfExactlyOneOverThePaneHeight)
     };
     for (const Case& c : cases) {
         RouteBlock f(int(c.condition.size()));
-        CObjectIndex* region = f.Object(OBJECT_KIND_REGION, QStringLiteral("region"));
-        region->SetObjSignalCount(1);
-        CObjectElement* first = RouteBlock::Series(region, c.condition);
-        first->SetSubInfo1(0);
-        first->SetSubInfo2(100);
+        CObjectIndex* region = f.Region(c.condition, 0, 100);
+        CObjectElement* first = region->GetObjElement(0);
         f.Record();
         f.block().DrawFMRegion(region, 0);
         const int last = int(c.condition.size()) - 1;
@@ -88,11 +98,7 @@ TEST(MarkRenderRouteRegion, FillsMarketMapColumnsAndPriceShapes)
         {100, Qt::NoBrush}, {-1, Qt::SolidPattern}, {HS_FDIAGONAL, Qt::FDiagPattern}};
     for (const auto& [fill, style] : fills) {
         RouteBlock f(4);
-        CObjectIndex* region = f.Object(OBJECT_KIND_REGION, QStringLiteral("region"));
-        region->SetObjSignalCount(1);
-        CObjectElement* first = RouteBlock::Series(region, {0, 1, 0, 0});
-        first->SetSubInfo1(0);
-        first->SetSubInfo2(fill);
+        CObjectIndex* region = f.Region({0, 1, 0, 0}, 0, fill);
         f.Record();
         f.block().DrawFMRegion(region, 0);
         const QList<PaintRecord> rects = f.device.Of(PaintRecord::Rect);
@@ -104,10 +110,8 @@ TEST(MarkRenderRouteRegion, FillsMarketMapColumnsAndPriceShapes)
     RouteBlock columns(4);
     for (int k = 0; k < 3; ++k)
         columns.pane.AddMarketMapInfo(tagMarketMapInfo{});
-    CObjectIndex* band = columns.Object(OBJECT_KIND_REGION, QStringLiteral("band"));
-    band->SetObjSignalCount(1);
-    CObjectElement* bandElement = RouteBlock::Series(band, {0, 1, 0, 0});
-    bandElement->SetSubInfo2(100);
+    CObjectIndex* band = columns.Region({0, 1, 0, 0}, 0, 100);
+    CObjectElement* bandElement = band->GetObjElement(0);
     columns.Record();
     columns.block().DrawFMRegion(band, 0);
     const QList<PaintRecord> repeated = columns.device.Of(PaintRecord::Rect);
@@ -119,13 +123,8 @@ TEST(MarkRenderRouteRegion, FillsMarketMapColumnsAndPriceShapes)
     // An ellipse around the prices (all 50 on the price range 0..100: row 60), 5 pixels
     // beyond them.
     RouteBlock shapes(4);
-    shapes.block().m_dPriceYMax = 100;
-    shapes.block().m_dPriceYMin = 0;
-    CObjectIndex* ellipse = shapes.Object(OBJECT_KIND_REGION, QStringLiteral("ellipse"));
-    ellipse->SetObjSignalCount(1);
-    CObjectElement* ring = RouteBlock::Series(ellipse, {0, 1, 1, 0});
-    ring->SetSubInfo1(1);
-    ring->SetSubInfo2(100);
+    CObjectIndex* ellipse = shapes.Region({0, 1, 1, 0}, 1, 100);
+    CObjectElement* ring = ellipse->GetObjElement(0);
     shapes.Record();
     shapes.block().DrawFMRegion(ellipse, 0);
     ASSERT_EQ(shapes.device.Of(PaintRecord::Ellipse).size(), 1);
@@ -136,13 +135,7 @@ TEST(MarkRenderRouteRegion, FillsMarketMapColumnsAndPriceShapes)
 
     // A solid ellipse's one-pixel solid pen is widened to 2.
     RouteBlock solid(4);
-    solid.block().m_dPriceYMax = 100;
-    solid.block().m_dPriceYMin = 0;
-    CObjectIndex* filled = solid.Object(OBJECT_KIND_REGION, QStringLiteral("ellipse"));
-    filled->SetObjSignalCount(1);
-    CObjectElement* disc = RouteBlock::Series(filled, {0, 1, 1, 0});
-    disc->SetSubInfo1(1);
-    disc->SetSubInfo2(-1);
+    CObjectIndex* filled = solid.Region({0, 1, 1, 0}, 1, -1);
     solid.Record();
     solid.block().DrawFMRegion(filled, 0);
     ASSERT_EQ(solid.device.Of(PaintRecord::Ellipse).size(), 1);
@@ -152,14 +145,11 @@ TEST(MarkRenderRouteRegion, FillsMarketMapColumnsAndPriceShapes)
 TEST(MarkRenderRouteRegion, LabelsSkipOverlapsAndStayInsideTheBlock)
 {
     RouteBlock f(16);
-    CObjectIndex* region = f.Object(OBJECT_KIND_REGION, QStringLiteral("Long region"));
-    region->SetObjSignalCount(1);
-    region->SetIchimokuFiilBand(1);
     // Regions at bars 0 and 2 (the second under the first label) and at the last bar.
     std::vector<double> condition(16, 0.0);
     condition[0] = condition[2] = condition[15] = 1;
-    CObjectElement* first = RouteBlock::Series(region, condition);
-    first->SetSubInfo2(100);
+    CObjectIndex* region = f.Region(condition, 0, 100, QStringLiteral("Long region"));
+    region->SetIchimokuFiilBand(1);
     f.Record();
     f.block().DrawFMRegion(region, 1);
     const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
