@@ -1564,6 +1564,15 @@ public:
     // Fill, strategy, pattern and region objects (DrawFMFill.cpp, DrawFMOptimize.cpp,
     // DrawFMPattern.cpp, DrawFMRegion.cpp): the routing of their elements to the mark
     // renderers and the region bands.
+private:
+    // The region bands, ellipses or rectangles of bars whose condition is 1.0, each stored
+    // in the first element's signal list under a running number.
+    void DrawRegionShapes(const CObjectIndex& obj, CObjectElement& first, const RendererRange& range);
+    // The object's name over (or in) each stored region not overlapping the label before,
+    // with selection squares when selected.
+    void DrawRegionLabels(const CObjectIndex& obj, const CObjectElement& first, int bSelected);
+
+public:
 
     // Signal objects and candle-pattern marks (DrawFMSignal.cpp, DrawPatternMarks.cpp).
     void DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
