@@ -340,8 +340,9 @@ TEST(SwingPointRender, ZigzagPointLists)
         EXPECT_EQ(path, c.path) << c.what;
         EXPECT_EQ(z.high.x, c.highX) << c.what;
         EXPECT_EQ(z.low.x, c.lowX) << c.what;
-        if (std::string(c.what) == "one of each")
+        if (std::string(c.what) == "one of each") {
             EXPECT_TRUE(SwingFanLines(z).empty()) << "each list's only entry is its extreme";
+        }
     }
 }
 

@@ -136,7 +136,10 @@ void CDrawBlock::DrawSwingPoint()
     CObjectElement* peaks = m_SwingObject.GetObjElement(0);
     CObjectElement* troughs = m_SwingObject.GetObjElement(1);
     peaks->ClearSignal();
-    const RendererRange range = GetBlockRendererRange(GetPriceObject());
+    const CObjectIndex* price = GetPriceObject();
+    if (!price)
+        return;
+    const RendererRange range = GetBlockRendererRange(price);
     if (range.max == range.min || !range.IsDrawable())
         return;
     if (!troughs) {
