@@ -30,6 +30,7 @@ struct tagOptimizeSymbolInd;
 struct ValueRange;
 class CObjectIndex;
 class CYLayer;
+class SwingScanGuard;
 class BlockAxisLink;
 
 // A candle of a higher period drawn over the price chart.
@@ -1611,5 +1612,30 @@ private:
 
 public:
 
-    // Swing-point marks, trend lines and the zigzag (DrawSwingPointMarks.cpp).
+    // Swing-point marks, trend lines and the zigzag (DrawSwingPointMarks.cpp,
+    // DrawSwingPointLines.cpp; the zigzag's geometry in SwingZigzag.h). DrawSwingPoint marks
+    // the visible turns of m_SwingObject with their glyph and value or change labels (hit
+    // rectangles into the elements' signals), then draws the automatic trend lines and, for
+    // the data-count method with its trend setting, the zigzag, its fan lines and the two
+    // dash-dot-dot verticals through its highest peak and lowest trough.
+private:
+    // What the phases of one DrawSwingPoint call share.
+    struct SwingPaint {
+        int percent = 0;
+        int textHeight = 0;
+        int calcType = 0, trend = 0, value = 0, ratio = 0, autoTrend = 0;
+        // The visible peaks and troughs in pixels, gathered for the zigzag.
+        std::vector<CPoint> peaks, troughs;
+    };
+    // The pixel column of a data index and the row of a price value in this overlay.
+    int SwingPointX(int dataIndex) const;
+    int SwingPointY(double value, int percent) const;
+    // The labels of one element (0 the peaks above their bars, 1 the troughs below).
+    void DrawSwingLabels(SwingPaint& paint, RendererDC& dc, int element);
+    QString SwingLabelText(const SwingPaint& paint, int element, const QString& glyph, double close,
+                           double change) const;
+    void DrawSwingTrendLines(const SwingPaint& paint, RendererDC& dc);
+    void DrawSwingZigzag(const SwingPaint& paint, RendererDC& dc, SwingScanGuard& guard);
+
+public:
 };
