@@ -1575,6 +1575,18 @@ public:
 
     // Trade positions, price adjustments and highest and lowest values (DrawTradePosition.cpp,
     // DrawLockInfo.cpp, DrawMaxMinMarks.cpp).
+    // One drawn trade mark: the item's index in its list, the pass that drew it (0..3: buys and
+    // sells of list 0, then of list 1) and the mark's rectangle, for the pane's hover over trades.
+    struct TradeMarkRect {
+        int nItem = -1;
+        int nPass = -1;
+        CRect rect;
+    };
+    // The label of a price adjustment: its name and 100 / rate - 100 in percent, the name
+    // alone without a rate (0 or empty).
+    static QString LockInfoText(const tagRATEModifyInfo& info);
+    // The trade marks of the last drawing, in drawing order; rebuilt by every DrawTradePosition.
+    QList<TradeMarkRect> m_arTradeMarkRect;
 
     // Issue marks and user lines (DrawIssueInfo.cpp, DrawUserLines.cpp).
 
