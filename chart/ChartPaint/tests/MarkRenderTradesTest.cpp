@@ -9,9 +9,6 @@
 
 namespace {
 
-const QColor kRed = ColorFromRef(0x0000FF);
-const QColor kBlue = ColorFromRef(0xFF0000);
-
 void Trade(TradeMarksBlock& f, int list, int bar, int side)
 {
     CTradeItem item;
@@ -38,15 +35,15 @@ TEST(MarkRenderTradesPositions, BuysUnderSellsOverOneMarkABarWithTheCount)
     const int xb = f.X(2);
     const int yb = TradeMarksBlock::Row(40) + 2;
     EXPECT_EQ(shapes[0].points.mid(0, 3), QPolygon({{xb - s, yb + s}, {xb, yb}, {xb + s, yb + s}}));
-    EXPECT_EQ(shapes[0].brush.color(), kRed);
+    EXPECT_EQ(shapes[0].brush.color(), kTradeRed);
     // The sell arrow over the high (60 on row 50), pointing down.
     const int xs = f.X(5);
     const int ys = TradeMarksBlock::Row(60) - 2;
     EXPECT_EQ(shapes[1].points.mid(0, 3), QPolygon({{xs - s, ys - s}, {xs, ys}, {xs + s, ys - s}}));
-    EXPECT_EQ(shapes[1].brush.color(), kBlue);
+    EXPECT_EQ(shapes[1].brush.color(), kTradeBlue);
     // The buy of list 1 as a red diamond under the same low.
     EXPECT_EQ(shapes[2].points.mid(0, 4), QPolygon({{xb, yb}, {xb - s, yb + s}, {xb, yb + 2 * s}, {xb + s, yb + s}}));
-    EXPECT_EQ(shapes[2].brush.color(), kRed);
+    EXPECT_EQ(shapes[2].brush.color(), kTradeRed);
 
     // One mark a bar and side; the four buys of bar 2 in both lists counted beside both marks.
     const QList<PaintRecord> texts = f.Of(PaintRecord::Text);
@@ -83,7 +80,7 @@ TEST(MarkRenderTradesPositions, UpsideDownFlatRangeAndBarsOutOfView)
         ASSERT_LT(y, 60) << "the low is in the upper half";
         const int s = GetSignalSizeOfItemWidth(f.block().CalcXWidth(0));
         EXPECT_EQ(shapes[0].points.mid(0, 3), QPolygon({{f.X(2) - s, y - s}, {f.X(2), y}, {f.X(2) + s, y - s}}));
-        EXPECT_EQ(shapes[0].brush.color(), kRed);
+        EXPECT_EQ(shapes[0].brush.color(), kTradeRed);
     }
     {
         // A flat range draws no trade marks at all.

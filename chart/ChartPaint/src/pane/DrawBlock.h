@@ -1587,6 +1587,21 @@ public:
     static QString LockInfoText(const tagRATEModifyInfo& info);
     // The trade marks of the last drawing, in drawing order; rebuilt by every DrawTradePosition.
     QList<TradeMarkRect> m_arTradeMarkRect;
+    // The vertical zoom of the block's scale (1.0: the full height); above 0.9 the highest and
+    // lowest values are pointed at by a dotted line through the whole block.
+    double m_dYZoomRatio = 1.0;
+    // Values in the highest and lowest labels with thousands separators.
+    int m_bUseComma = 1;
+
+private:
+    // The highest and lowest labels: the percent base of an object on the percent scale (empty
+    // otherwise), a value's y, the label's text and the pointer at the value.
+    double MaxMinPercentBase(const CObjectIndex* object) const;
+    int MaxMinYPos(double v, double max, double min, const CObjectIndex* object, int bottom) const;
+    QString MaxMinText(double v, int dataIndex, const CObjectIndex* object, bool narrow) const;
+    void DrawMaxMinPointer(int xc, int y, int toward, bool labelLeft, bool fullHeight);
+
+public:
 
     // Issue marks and user lines (DrawIssueInfo.cpp, DrawUserLines.cpp).
 
