@@ -1585,6 +1585,33 @@ public:
 
     // Trade positions, price adjustments and highest and lowest values (DrawTradePosition.cpp,
     // DrawLockInfo.cpp, DrawMaxMinMarks.cpp).
+    // One drawn trade mark: the item's index in its list, the pass that drew it (0..3: buys and
+    // sells of list 0, then of list 1) and the mark's rectangle, for the pane's hover over trades.
+    struct TradeMarkRect {
+        int nItem = -1;
+        int nPass = -1;
+        CRect rect;
+    };
+    // The label of a price adjustment: its name and 100 / rate - 100 in percent, the name
+    // alone without a rate (0 or empty).
+    static QString LockInfoText(const tagRATEModifyInfo& info);
+    // The trade marks of the last drawing, in drawing order; rebuilt by every DrawTradePosition.
+    QList<TradeMarkRect> m_arTradeMarkRect;
+    // The vertical zoom of the block's scale (1.0: the full height); above 0.9 the highest and
+    // lowest values are pointed at by a dotted line through the whole block.
+    double m_dYZoomRatio = 1.0;
+    // Values in the highest and lowest labels with thousands separators.
+    int m_bUseComma = 1;
+
+private:
+    // The highest and lowest labels: the percent base of an object on the percent scale (empty
+    // otherwise), a value's y, the label's text and the pointer at the value.
+    double MaxMinPercentBase(const CObjectIndex* object) const;
+    int MaxMinYPos(double v, double max, double min, const CObjectIndex* object, int bottom) const;
+    QString MaxMinText(double v, int dataIndex, const CObjectIndex* object, bool narrow) const;
+    void DrawMaxMinPointer(int xc, int y, int toward, bool labelLeft, bool fullHeight);
+
+public:
 
     // Issue marks and user lines (DrawIssueInfo.cpp, DrawUserLines.cpp).
 

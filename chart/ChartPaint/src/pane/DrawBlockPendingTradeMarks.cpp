@@ -1,7 +1,0 @@
-// Trade positions, price adjustments and highest and lowest values: draw nothing until their own work lands.
-#include "DrawBlock.h"
-
-void CDrawBlock::DrawTradePosition() {}
-void CDrawBlock::DrawLockInfo(CObjectIndex*) {}
-void CDrawBlock::DrawMaxMinData(double, double, double, double, int, int, CObjectIndex*) {}
-void CDrawBlock::DrawMaxMinLine(double, double, double, double, int, int, CObjectIndex*) {}
