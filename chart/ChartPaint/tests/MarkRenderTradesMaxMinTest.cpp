@@ -143,10 +143,12 @@ TEST(MarkRenderTradesMaxMin, LinesAcrossTheBlockForEachSideInRange)
         const QList<PaintRecord> blue = LinesIn(f.Records(), kTradeBlue);
         ASSERT_EQ(red.size(), c.reds) << c.high << ": " << f.Described();
         ASSERT_EQ(blue.size(), c.blues) << c.low;
-        if (c.reds)
+        if (c.reds) {
             EXPECT_TRUE(HasLine(red, {10, 30}, {110, 30}));
-        if (c.blues)
+        }
+        if (c.blues) {
             EXPECT_TRUE(HasLine(blue, {10, 90}, {110, 90}));
+        }
     }
 }
 

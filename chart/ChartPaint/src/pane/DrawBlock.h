@@ -1600,8 +1600,6 @@ public:
     // The vertical zoom of the block's scale (1.0: the full height); above 0.9 the highest and
     // lowest values are pointed at by a dotted line through the whole block.
     double m_dYZoomRatio = 1.0;
-    // Values in the highest and lowest labels with thousands separators.
-    int m_bUseComma = 1;
 
 private:
     // The highest and lowest labels: the percent base of an object on the percent scale (empty

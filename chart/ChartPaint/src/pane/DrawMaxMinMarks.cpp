@@ -39,7 +39,7 @@ QString CDrawBlock::MaxMinText(double v, int dataIndex, const CObjectIndex* obje
     double shown = v;
     if (shown != DBL_MAX && m_nDepressUnit != 0)
         shown = GetDepressedValue(shown, m_nDepressUnit);
-    const QString value = GetYPacketStringOfFormat(shown, GetObjFloatPoint(object), m_bUseComma);
+    const QString value = GetYPacketStringOfFormat(shown, GetObjFloatPoint(object), m_nValueFormat);
     if (narrow)
         return value;
     // Below daily data the time is shown too, the year left out when the dates change little.
