@@ -14,6 +14,14 @@
 #include <QFont>
 #include <QPainter>
 
+#include <string>
+
+// Paint descriptions as one text, for failure messages.
+inline std::string IssueRecordsText(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("; ")).toStdString();
+}
+
 // Daily bars (open 50, high 60, low 40, close 55) on a price scale 0..200 that fills a
 // block 200 pixels high from y = 10, so that a value v lies on row 210 - v; the block
 // starts at x = 10 and each bar takes 10 pixels. Text is in the fixed-metrics font (12

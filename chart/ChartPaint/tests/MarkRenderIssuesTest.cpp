@@ -7,11 +7,6 @@
 
 namespace {
 
-std::string Joined(const QStringList& lines)
-{
-    return lines.join(QStringLiteral("; ")).toStdString();
-}
-
 // Bars 10 pixels wide give arrows of size s = 7, stems of half width t = 2 and 5s/2 = 17.
 constexpr int kS = 7;
 
@@ -45,7 +40,7 @@ TEST(MarkRenderIssuesBoxes, ArrowsStemsAndBoxesInTheirThreePlaces)
         f.block().DrawIssueInfo();
         f.Records();
         const QList<PaintRecord> arrows = f.device.Of(PaintRecord::Polygon);
-        ASSERT_EQ(arrows.size(), 1) << c.place << ": " << Joined(f.Describe());
+        ASSERT_EQ(arrows.size(), 1) << c.place << ": " << IssueRecordsText(f.Describe());
         EXPECT_EQ(arrows[0].points.value(0), c.corner) << c.place;
         EXPECT_EQ(arrows[0].points.value(1), c.tip) << c.place;
         EXPECT_EQ(f.Kind(1)->GetSignalSize(), 1) << c.place;
@@ -57,9 +52,9 @@ TEST(MarkRenderIssuesBoxes, ArrowsStemsAndBoxesInTheirThreePlaces)
             if (r.pen.style() == Qt::DotLine && r.pen.color() == QColor(0x7F, 0x7F, 0x7F))
                 dotted << r.Describe();
         if (c.place == 2)
-            EXPECT_EQ(dotted, QStringList{QStringLiteral("line (45,171)-(45,174)")}) << Joined(f.Describe());
+            EXPECT_EQ(dotted, QStringList{QStringLiteral("line (45,171)-(45,174)")}) << IssueRecordsText(f.Describe());
         else
-            EXPECT_TRUE(dotted.isEmpty()) << c.place << ": " << Joined(dotted);
+            EXPECT_TRUE(dotted.isEmpty()) << c.place << ": " << IssueRecordsText(dotted);
     }
 }
 
@@ -113,8 +108,8 @@ TEST(MarkRenderIssuesBoxes, LabelsEndAtTheBlocksRightEdge)
     const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
     ASSERT_EQ(texts.size(), 1);
     // The text is clipped to its label, which ends at the edge.
-    EXPECT_TRUE(texts[0].clipped) << Joined(f.Describe());
-    EXPECT_LE(texts[0].clip.boundingRect().right(), 330 - 1) << Joined(f.Describe());
+    EXPECT_TRUE(texts[0].clipped) << IssueRecordsText(f.Describe());
+    EXPECT_LE(texts[0].clip.boundingRect().right(), 330 - 1) << IssueRecordsText(f.Describe());
 }
 
 TEST(MarkRenderIssuesBoxes, OnlyShownNotesOfVisibleBarsOfShownKindsGetBoxes)
@@ -146,7 +141,7 @@ TEST(MarkRenderIssuesBoxes, OnlyShownNotesOfVisibleBarsOfShownKindsGetBoxes)
     f.device.Clear();
     f.painter.begin(&f.device);
     f.block().DrawIssueInfo();
-    EXPECT_TRUE(f.Records().isEmpty()) << Joined(f.Describe());
+    EXPECT_TRUE(f.Records().isEmpty()) << IssueRecordsText(f.Describe());
     EXPECT_EQ(f.Kind(2)->GetSignalSize(), 0);
 
     // A flat range draws nothing and leaves the boxes as they were.
@@ -193,7 +188,7 @@ TEST(MarkRenderIssuesBoxes, SelectedBoxesGetHandles)
     for (const PaintRecord& r : f.device.Of(PaintRecord::Rect))
         if (r.pen.color() == QColor(0x56, 0x34, 0x12))
             handles << r.rect;
-    ASSERT_EQ(handles.size(), 3) << Joined(f.Describe());
+    ASSERT_EQ(handles.size(), 3) << IssueRecordsText(f.Describe());
     const int cy = (wide.top + wide.bottom) / 2;
     EXPECT_EQ(handles[0].left(), wide.left - 4);
     EXPECT_EQ(handles[0].top(), cy - 4);
