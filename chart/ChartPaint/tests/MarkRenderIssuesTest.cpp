@@ -222,4 +222,27 @@ TEST(MarkRenderIssuesPixels, FilledBoxesMaskWhatLiesUnderThem)
     EXPECT_EQ(hollow.canvas.At(50, 189), COLORREF(0x00FFFF)) << "the outline in the category's colour";
 }
 
+TEST(MarkRenderIssuesBoxes, DrawnWithThePriceOfDailyDataInBlocksWiderThan300Pixels)
+{
+    struct Case {
+        const char* name;
+        int bars;
+        int period;
+        int boxes;
+    };
+    // 32 bars of 10 pixels make a block 320 wide, 30 bars exactly 300.
+    const Case cases[] = {{"daily, 320 wide", 32, 4, 1}, {"daily, 300 wide", 30, 4, 0}, {"minutes", 32, 2, 0}};
+    for (const Case& c : cases) {
+        MarkRenderIssuesBlock f(c.bars);
+        f.pane.SetPacketPeriodType(c.period);
+        f.issues.Show = {1, 0, 0};
+        f.Notes({{0, 3, QStringLiteral("note")}});
+        f.Record();
+        f.block().DrawFMPrice(f.price, 0);
+        f.Records();
+        EXPECT_EQ(f.Kind(0)->GetSignalSize(), c.boxes) << c.name;
+        EXPECT_EQ(f.device.Texts().count(QStringLiteral("note")), c.boxes) << c.name;
+    }
+}
+
 } // namespace
