@@ -1612,6 +1612,16 @@ private:
 public:
 
     // Issue marks and user lines (DrawIssueInfo.cpp, DrawUserLines.cpp).
+private:
+    // The text of an issue's box: shortened to the settings' length without the whole text,
+    // else with the bar's date in front when the settings ask for it.
+    QString IssueMarkText(const tagIssueInfo& info, const QString& text, int index) const;
+    // One issue's arrow at (x, y) (side -1 above the bar pointing down, else below pointing
+    // up), its stem and its text box of arrow size s and text height h; the box drawn.
+    CRect DrawIssueMark(const tagIssueInfo& info, const QString& text, int x, int y, int side, int s, int h);
+    // A user line's label: its name directly followed by its value (depressed by the unit).
+    QString UserLineLabel(const tagUserLineInfo& line) const;
+public:
 
     // The pane's base lines and their breakout alerts (DrawBaseLines.cpp): each shown entry
     // of the pane's base-line settings a line across the block (width 0: one dotted pixel),
