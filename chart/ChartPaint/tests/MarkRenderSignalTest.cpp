@@ -7,11 +7,6 @@
 
 namespace {
 
-std::string Joined(const QStringList& lines)
-{
-    return lines.join(QStringLiteral("; ")).toStdString();
-}
-
 TEST(MarkRenderSignalShapes, BoxesAndPiecesByShapeAndPosition)
 {
     // 7-pixel bars: marks of size 5 (stem half-width 1, gap 1) on the bar centred on x = 14,
@@ -39,7 +34,7 @@ TEST(MarkRenderSignalShapes, BoxesAndPiecesByShapeAndPosition)
         CObjectElement* element = f.Marks(OBJECT_KIND_SIGNAL, {1.0}, c.shape, c.position);
         f.Record();
         f.block().DrawFMSignal(f.objects[0], 0, 0);
-        const std::string drawn = Joined(f.Drawn());
+        const std::string drawn = JoinedMarks(f.Drawn());
         ASSERT_EQ(KeptBoxes(*element), std::vector<CRect>{c.box}) << c.shape << "/" << c.position << ": " << drawn;
         EXPECT_EQ(f.device.Of(PaintRecord::Polygon).size(), c.polygons) << c.shape << ": " << drawn;
         EXPECT_EQ(f.device.Of(PaintRecord::Rect).size(), c.rects) << c.shape << ": " << drawn;
@@ -167,7 +162,7 @@ TEST(MarkRenderSignalLabels, NamesBesideTheMarksKeptInsideTheBlock)
     f.Record();
     f.block().DrawFMSignal(f.objects[0], 0, 0);
     const QList<PaintRecord> texts = f.Records(PaintRecord::Text);
-    ASSERT_EQ(texts.size(), 2) << Joined(f.Drawn());
+    ASSERT_EQ(texts.size(), 2) << JoinedMarks(f.Drawn());
     EXPECT_EQ(texts[0].text, QStringLiteral("Sig"));
     EXPECT_EQ(texts[0].rect.left(), 12);
     EXPECT_EQ(texts[0].rect.top(), 34 - 12);
@@ -187,7 +182,7 @@ TEST(MarkRenderSignalLabels, NamesBesideTheMarksKeptInsideTheBlock)
         g.block().DrawFMSignal(g.objects[0], 0, 0);
         const QList<PaintRecord> labels = g.Records(PaintRecord::Text);
         ASSERT_EQ(labels.size(), 1) << c.position;
-        EXPECT_EQ(labels[0].rect.topLeft(), c.topLeft) << c.position << ": " << Joined(g.Drawn());
+        EXPECT_EQ(labels[0].rect.topLeft(), c.topLeft) << c.position << ": " << JoinedMarks(g.Drawn());
     }
 }
 

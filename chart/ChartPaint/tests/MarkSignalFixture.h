@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 constexpr COLORREF kMarkColour = 0x0000FF;
@@ -78,4 +79,10 @@ inline std::vector<CRect> KeptBoxes(const CObjectElement& element)
     for (int k = 0; k < element.GetSignalSize(); ++k)
         boxes.push_back(element.GetSignal(k));
     return boxes;
+}
+
+// What was drawn, for failure messages.
+inline std::string JoinedMarks(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("; ")).toStdString();
 }
