@@ -92,6 +92,18 @@ TEST(MarkRenderSignalShapes, SizeByBarWidthOnlyExactlyOneAndTheFlatRange)
         EXPECT_EQ(arrow->GetSignal(0).Height(), 2 * c.m + 1) << c.pitch;
     }
 
+    // Five bars in 43 pixels (8.6 a bar, 7.6 wide): bar 4 is centred on 48, but in the fixed
+    // layout bars step by the cut width plus one from bar 0's centre 14, to 46.
+    for (int fixed : {0, 1}) {
+        MarkSignalBlock g(5);
+        g.block().m_rcBlock.right = 10 + 43;
+        g.block().m_bWideBar = fixed;
+        CObjectElement* last = g.Marks(OBJECT_KIND_SIGNAL, {0, 0, 0, 0, 1.0}, 6, 0);
+        g.block().DrawFMSignal(g.objects[0], 0, 0);
+        ASSERT_EQ(last->GetSignalSize(), 1);
+        EXPECT_EQ(last->GetSignal(0).left, (fixed ? 46 : 48) - 5) << fixed;
+    }
+
     // Only a condition of exactly 1.0 marks its bar.
     MarkSignalBlock f(4);
     CObjectElement* element = f.Marks(OBJECT_KIND_SIGNAL, {1.0, 2.0, 0.9999999, 1.0}, 6, 0);

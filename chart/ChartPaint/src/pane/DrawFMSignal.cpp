@@ -9,6 +9,8 @@
 #include "ChartKernel/PacketMemory.h"
 #include "platform/GdiPen.h"
 
+#include <algorithm>
+
 CDrawBlock::MarkTextState CDrawBlock::BeginMarkText(COLORREF textColour)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
