@@ -197,8 +197,8 @@ void CDrawBlock::DrawFMSignal(CObjectIndex* obj, int bSelected, int nOrdinal)
     RendererDC dc(*this, false);
     const COLORREF colour = AvoidBackground(element->GetLineColor());
     dc.Select(dc.MakePen(PS_SOLID, 1, colour));
-    CBrush* brush = dc.MakeBrush(colour);
-    dc.Select(brush);
+    // The selected frame is drawn with this brush too.
+    dc.Select(dc.MakeBrush(colour));
 
     const double width = CalcXWidth(0);
     const int size = GetSignalSizeOfItemWidth(width);
