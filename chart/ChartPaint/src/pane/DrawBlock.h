@@ -1575,9 +1575,73 @@ private:
 
 public:
 
-    // Signal objects and candle-pattern marks (DrawFMSignal.cpp, DrawPatternMarks.cpp).
+    // Signal objects and candle-pattern marks (DrawFMSignal.cpp, DrawPatternMarks.cpp,
+    // DrawPatternLines.cpp). A signal object's mark (DrawFMSignal) and a pattern's symbol
+    // stand above, below or at the bottom of every bar whose condition is exactly 1.0, stacked
+    // over the marks earlier objects of the kind drew on that bar; the boxes are kept in the
+    // element for hit tests and for those later objects. Category-6 patterns draw the close
+    // path over the pattern's length from every match instead.
     void DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
     void DrawPatternLines(CObjectIndex* pObj, CObjectElement* pElem, int bSelected);
+
+private:
+    // One signal mark: its shape 0-8 and position (0 above, 1 below the bar, 2 at the block's
+    // bottom), the size m, the stem half-width h = trunc(m / 3) and the gap a; y is the base
+    // after the shape's shift, box what is stored, probe the rectangle whose centre finds the
+    // mark of an earlier object on the bar.
+    struct SignalMark {
+        int shape = -1;
+        int x = 0;
+        int y = 0;
+        int m = 0;
+        int h = 0;
+        int a = 1;
+        CRect box;
+        CRect probe;
+    };
+    static bool IsSignalShape(int shape) { return shape >= 0 && shape <= 8; }
+    static SignalMark PlaceSignalMark(int shape, int position, int x, int baseY, int size);
+    // Fills the mark's triangles, stem, square, circle or diamond with the selected pen and brush.
+    void PaintSignalMark(const SignalMark& mark);
+    // The name beside a signal mark, kept 2 pixels inside the block.
+    void DrawSignalMarkName(const SignalMark& mark, int position, const QString& name, int textHeight);
+    // The centre of the bar at rel of the visible range: the whole-pixel pitch from x0 in the
+    // fixed layout, else CalcXCenterPos.
+    int MarkBarX(int rel, int x0, double width) const;
+    // The block font and the colours the marks' texts are written in, selected for one call;
+    // EndMarkText puts back what was there. textHeight is one syllable of the block font.
+    struct MarkTextState {
+        COLORREF oldText = 0;
+        COLORREF oldBack = 0;
+        int textHeight = 0;
+    };
+    MarkTextState BeginMarkText(COLORREF textColour);
+    void EndMarkText(const MarkTextState& state);
+    // The centre of a mark's box, in integer halves.
+    static CPoint MarkCentre(const CRect& r);
+    // The box of a pattern symbol's text on the bar at x whose anchor is y, and the text: the
+    // symbol alone without a name, else "symbol(name)", flipped to "(name)" and the symbol
+    // when it would pass the block's right edge.
+    struct PatternMarkBox {
+        CRect box;
+        QString text;
+    };
+    PatternMarkBox PlacePatternMark(const QString& symbol, const QString* name, int x, int y, int position,
+                                    int textHeight) const;
+    // What both pattern renderers start from; empty range (IsDrawable false) draws nothing.
+    struct PatternPass {
+        RendererRange range;
+        const CPacketMemory* prices = nullptr;
+        int first = 0;
+        int last = -1;
+        int x0 = 0;
+        double width = 0;
+    };
+    bool StartPatternPass(const CObjectIndex* pObj, const CObjectElement* pElem, PatternPass& pass) const;
+    // The pass's bar value of a column, a percentage on the percent scale.
+    double PatternValue(const PatternPass& pass, ENPacketDataType column, int n) const;
+
+public:
 
     // Strategy trade marks and entry-exit lines (DrawOptSignal.cpp, DrawOptEnterExitLine.cpp).
     void DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal);
