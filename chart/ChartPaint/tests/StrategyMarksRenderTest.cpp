@@ -243,6 +243,13 @@ TEST(StrategyMarksRenderLabels, ExitRulesAndFormulaSignals)
         ASSERT_FALSE(labels.isEmpty());
         const bool ruleMark = c.type >= 10;
         EXPECT_EQ(labels[0].pen.color().rgb() & 0xFFFFFF, ruleMark ? 0x00A000u : 0xFF0000u) << c.text;
+        // An exit's rule mark takes the rule's shape (a down arrow, style 1: its point at the
+        // bottom) and colour instead of the element's up arrow.
+        const QList<PaintRecord> heads = f.device.Of(PaintRecord::Polygon);
+        ASSERT_EQ(heads.size(), 1) << c.text;
+        const bool ruleShape = ruleMark && c.element % 2 == 1;
+        EXPECT_EQ(heads[0].brush.color().rgb() & 0xFFFFFF, ruleShape ? 0x00A000u : 0xFF0000u) << c.text;
+        EXPECT_EQ(heads[0].points[1].y() > heads[0].points[0].y(), ruleShape) << c.text;
     }
 }
 
