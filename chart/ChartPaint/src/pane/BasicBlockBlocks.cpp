@@ -135,6 +135,8 @@ void CBasicBlock::ClearAllMainData(int toolMode)
             if (deleteTools)
                 block->DeleteAllANAL(0);
             block->m_dLastValue = DBL_MAX;
+            // The first draw of the new data has no close of its own to compare lines with.
+            block->m_dBasePrevLastClose = DBL_MAX;
         }
     }
     EmptyPaneLists();
@@ -153,6 +155,7 @@ void CBasicBlock::ClearAllBlockData(int toolMode, int eventMode)
         if (!special)
             block->ClearAllObjectData();
         block->m_dLastValue = DBL_MAX;
+        block->m_dBasePrevLastClose = DBL_MAX;
         if (deleteTools)
             block->DeleteAllANAL(0);
     }

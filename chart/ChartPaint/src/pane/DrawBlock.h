@@ -30,6 +30,7 @@ struct tagOptimizeSymbolInd;
 struct ValueRange;
 class CObjectIndex;
 class CYLayer;
+class SwingScanGuard;
 class BlockAxisLink;
 
 // A candle of a higher period drawn over the price chart.
@@ -1564,6 +1565,15 @@ public:
     // Fill, strategy, pattern and region objects (DrawFMFill.cpp, DrawFMOptimize.cpp,
     // DrawFMPattern.cpp, DrawFMRegion.cpp): the routing of their elements to the mark
     // renderers and the region bands.
+private:
+    // The region bands, ellipses or rectangles of bars whose condition is 1.0, each stored
+    // in the first element's signal list under a running number.
+    void DrawRegionShapes(const CObjectIndex& obj, CObjectElement& first, const RendererRange& range);
+    // The object's name over (or in) each stored region not overlapping the label before,
+    // with selection squares when selected.
+    void DrawRegionLabels(const CObjectIndex& obj, const CObjectElement& first, int bSelected);
+
+public:
 
     // Signal objects and candle-pattern marks (DrawFMSignal.cpp, DrawPatternMarks.cpp).
     void DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
@@ -1597,7 +1607,54 @@ public:
 
     // Issue marks and user lines (DrawIssueInfo.cpp, DrawUserLines.cpp).
 
-    // The pane's base lines and their breakout alerts (DrawBaseLines.cpp).
+    // The pane's base lines and their breakout alerts (DrawBaseLines.cpp): each shown entry
+    // of the pane's base-line settings a line across the block (width 0: one dotted pixel),
+    // left out on the block's edges, with its "[name]value" label when the settings place
+    // labels; a close crossing a line since the previous draw is told once, by a message to
+    // the chart window and a beep (never for entry 7, the close line itself).
+    // The row of a value strictly inside the block, -1 on or beyond its edges
+    // (DrawBlockBaseLines.cpp, shared with the pane's horizontal base line).
+    int HorzBaseLineRow(double value, double max, double min) const;
+    // A line of the pen across the block at row y.
+    void DrawHorzLineAcross(int y, int style, int weight, COLORREF color);
+    // An entry's label for its value text: "[name]value" with its kind's name, a user line's
+    // own name or the value alone when it has none, "%" added for a percent user line.
+    static QString BaseLineLabel(const tagBaseLineEntry& entry, const QString& valueText);
+    // The text of a breakout of the pane's item across a line: upward or downward.
+    static QString BaseLineBreakoutText(const QString& code, const QString& valueText, const QString& name,
+                                        bool upward);
 
-    // Swing-point marks, trend lines and the zigzag (DrawSwingPointMarks.cpp).
+private:
+    // The decimals of the labels: the block's forced ones, else the pane's.
+    int BaseLineDecimals() const;
+    void AlertBaseLineBreakout(const tagBaseLineEntry& entry, double value, double last);
+
+public:
+
+    // Swing-point marks, trend lines and the zigzag (DrawSwingPointMarks.cpp,
+    // DrawSwingPointLines.cpp; the zigzag's geometry in SwingZigzag.h). DrawSwingPoint marks
+    // the visible turns of m_SwingObject with their glyph and value or change labels (hit
+    // rectangles into the elements' signals), then draws the automatic trend lines and, for
+    // the data-count method with its trend setting, the zigzag, its fan lines and the two
+    // dash-dot-dot verticals through its highest peak and lowest trough.
+private:
+    // What the phases of one DrawSwingPoint call share.
+    struct SwingPaint {
+        int percent = 0;
+        int textHeight = 0;
+        int calcType = 0, trend = 0, value = 0, ratio = 0, autoTrend = 0;
+        // The visible peaks and troughs in pixels, gathered for the zigzag.
+        std::vector<CPoint> peaks, troughs;
+    };
+    // The pixel column of a data index and the row of a price value in this overlay.
+    int SwingPointX(int dataIndex) const;
+    int SwingPointY(double value, int percent) const;
+    // The labels of one element (0 the peaks above their bars, 1 the troughs below).
+    void DrawSwingLabels(SwingPaint& paint, RendererDC& dc, int element);
+    QString SwingLabelText(const SwingPaint& paint, int element, const QString& glyph, double close,
+                           double change) const;
+    void DrawSwingTrendLines(const SwingPaint& paint, RendererDC& dc);
+    void DrawSwingZigzag(const SwingPaint& paint, RendererDC& dc, SwingScanGuard& guard);
+
+public:
 };

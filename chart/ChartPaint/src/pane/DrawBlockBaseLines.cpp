@@ -34,9 +34,19 @@ void CDrawBlock::DrawHorzBaseLine(double value, COLORREF color, int style, int w
     const RendererRange range = GetRendererRange(price);
     if (!range.IsDrawable() || range.max == range.min)
         return;
-    const int y = CalcYPosInRange(ToRendererValue(value, range.percent), range.max, range.min, 0);
-    if (y <= m_rcBlock.top || y >= m_rcBlock.bottom)
-        return;
+    const int y = HorzBaseLineRow(ToRendererValue(value, range.percent), range.max, range.min);
+    if (y >= 0)
+        DrawHorzLineAcross(y, style, weight, color);
+}
+
+int CDrawBlock::HorzBaseLineRow(double value, double max, double min) const
+{
+    const int y = CalcYPosInRange(value, max, min, 0);
+    return y > m_rcBlock.top && y < m_rcBlock.bottom ? y : -1;
+}
+
+void CDrawBlock::DrawHorzLineAcross(int y, int style, int weight, COLORREF color)
+{
     RendererDC dc(*this);
     dc.Select(dc.MakePen(style, weight, color));
     Line(m_pDC, m_rcBlock.left, y, m_rcBlock.right, y);

@@ -6,6 +6,7 @@
 
 #include "PaneLog.h"
 #include "ReversalWalk.h"
+#include "SwingScanGuard.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -17,28 +18,7 @@
 
 namespace {
 
-// A scan that runs this far into the bars stops: the swing points are drawn over the
-// newest bars and a runaway loop must not hold up the user-interface thread.
-constexpr int kSwingScanLimit = 10000;
-
 constexpr COLORREF kTrendPointColour = 0x7F7F7F;
-
-// Stops a scan past the limit, with one warning per calculation.
-class ScanGuard {
-public:
-    bool Stops(int index)
-    {
-        if (index <= kSwingScanLimit)
-            return false;
-        if (!m_warned)
-            qCWarning(lcChartPane) << "swing points: the scan stops past bar" << kSwingScanLimit;
-        m_warned = true;
-        return true;
-    }
-
-private:
-    bool m_warned = false;
-};
 
 // The change from the reference in percent; against a zero reference the last change stays.
 double ChangePercent(double value, double reference, double divisor, double& last)
@@ -81,7 +61,7 @@ struct WindowPass {
         return true;
     }
 
-    void Run(CObjectElement& element, int from, double prev, int skip, ScanGuard& guard) const
+    void Run(CObjectElement& element, int from, double prev, int skip, SwingScanGuard& guard) const
     {
         double change = 0.0;
         for (int i = std::max(from, n); i < total - n;) {
@@ -204,7 +184,7 @@ void PickTrendPoints(CObjectIndex& object, int element, int firstParam, int dire
 
 void CDrawBlock::CalcSwingPoint()
 {
-    ScanGuard guard;
+    SwingScanGuard guard;
     if (const std::optional<WindowScan> scan = PrepareWindowScan(m_SwingObject, *m_pBasicBlock))
         for (int k = 0; k < 2; ++k)
             scan->passes[k].Run(*scan->elements[k], scan->passes[k].n, scan->passes[k].FirstValue(),
@@ -213,7 +193,7 @@ void CDrawBlock::CalcSwingPoint()
 
 void CDrawBlock::CalcSwingPointReal()
 {
-    ScanGuard guard;
+    SwingScanGuard guard;
     const std::optional<WindowScan> scan = PrepareWindowScan(m_SwingObject, *m_pBasicBlock);
     if (!scan)
         return;
@@ -237,7 +217,7 @@ void CDrawBlock::CalcSwingPointRate()
         return;
     const double p = m_SwingObject.GetCalcObj_Value() / 100.0;
     const int total = std::min(m_pBasicBlock->GetPacketTotSize(), main->GetPacketSize());
-    ScanGuard guard;
+    SwingScanGuard guard;
     ReversalWalk walk(p);
     double prev = main->GetValue(PDT_CLOSE, 0);
     double change = 0.0;

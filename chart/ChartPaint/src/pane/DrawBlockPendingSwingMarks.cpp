@@ -1,4 +1,0 @@
-// Swing-point marks, trend lines and the zigzag: draw nothing until their own work lands.
-#include "DrawBlock.h"
-
-void CDrawBlock::DrawSwingPoint() {}
