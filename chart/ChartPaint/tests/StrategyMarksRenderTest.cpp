@@ -374,4 +374,40 @@ TEST(StrategyMarksRenderEnterExit, PartnersOutOfView)
     EXPECT_TRUE(g.device.Of(PaintRecord::Line).isEmpty()) << JoinedIndicaLines(LinesWithColours(g.device.Of(PaintRecord::Line)));
 }
 
+TEST(StrategyMarksRenderEnterExit, TwoStrategiesThroughTheirDrawer)
+{
+    // Two long-only strategies entering on bar 2 below the bar and exiting on bar 5, drawn by
+    // the block's strategy drawer one after the other: the second one's entry stands 2 pixels
+    // below the first one's and its line (in the profit pen) starts from its own entry mark.
+    StrategyBlock f;
+    f.SetPrices({50, 50, 40, 50, 50, 60});
+    f.object->SetObjYScaleType(YSCALE_ANY);
+    f.object->SetObjFrequncy(0);
+    CObjectIndex* second = f.AddStrategy(QStringLiteral("Beta"));
+    second->SetObjYScaleType(YSCALE_ANY);
+    second->SetObjFrequncy(0);
+    CObjectElement* marks[2][2];
+    CObjectIndex* objects[2] = {f.object, second};
+    for (int o = 0; o < 2; ++o) {
+        marks[o][0] = StrategyBlock::Signals(objects[o], {2}, 0, 1, 0, 0x808080);
+        marks[o][1] = StrategyBlock::Signals(objects[o], {5}, 1, 0, 0, 0x808080);
+    }
+    f.Record();
+    f.block().DrawFMOptimize(f.object, 0, 0);
+    f.block().DrawFMOptimize(second, 0, 1);
+    ASSERT_EQ(marks[1][0]->GetSignalSize(), 1);
+    EXPECT_EQ(marks[1][0]->GetSignal(0).top, marks[0][0]->GetSignal(0).bottom + 2);
+    QStringList joins;
+    for (const PaintRecord& r : f.Records())
+        if (r.kind == PaintRecord::Line && r.pen.color().rgb() == QColor(Qt::red).rgb())
+            joins << r.Describe();
+    ASSERT_EQ(joins.size(), 2) << JoinedIndicaLines(joins);
+    for (int o = 0; o < 2; ++o) {
+        const CPoint from = Centre(marks[o][0]->GetSignal(0));
+        const CPoint to = Centre(marks[o][1]->GetSignal(0));
+        EXPECT_TRUE(joins[o].contains(QStringLiteral("(%1,%2)-(%3,%4)").arg(from.x).arg(from.y).arg(to.x).arg(to.y)))
+            << JoinedIndicaLines(joins);
+    }
+}
+
 } // namespace
