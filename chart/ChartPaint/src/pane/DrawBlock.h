@@ -1646,6 +1646,25 @@ public:
     // Strategy trade marks and entry-exit lines (DrawOptSignal.cpp, DrawOptEnterExitLine.cpp).
     void DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal);
     void DrawOptEnterExitLine(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit);
+    // The bar of the element's first recorded mark at or after index (its number in mark),
+    // else the first signal bar from index on beyond the recorded marks (mark -1); -1 none.
+    int FindNextSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const;
+
+private:
+    // The price column a strategy mark of this place stands on; -1 for the bottom edge.
+    int StrategyAnchorColumn(const CObjectIndex& object, int place) const;
+    // The y a strategy mark of this place is anchored at before its shape's offsets: the
+    // block's bottom less 2 for place 2, else 5 pixels above (place 0) or below the value;
+    // false when the value is empty.
+    bool StrategyAnchorY(const CObjectIndex& object, const RendererRange& range, int place, int index, int& y) const;
+    // The centre of the bar at rel from the first visible one (negative: left of the block).
+    int StrategyBarX(int rel) const;
+    // The label of a strategy mark of an element for a signal of type, empty for none.
+    QString StrategySignalLabel(const CObjectIndex& object, int element, double type) const;
+    // The setting of exit rule (10 to 14) as its label shows it.
+    QString StrategyRuleSetting(const CObjectIndex& object, int rule) const;
+
+public:
 
     // Trade positions, price adjustments and highest and lowest values (DrawTradePosition.cpp,
     // DrawLockInfo.cpp, DrawMaxMinMarks.cpp).
