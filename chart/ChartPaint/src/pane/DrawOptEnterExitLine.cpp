@@ -10,11 +10,6 @@
 
 namespace {
 
-CPoint MarkCentre(const CRect& r)
-{
-    return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
 int MarkBar(const CObjectElement& element, int k)
 {
     return element.GetPatternLine(k).value(0, -1);
