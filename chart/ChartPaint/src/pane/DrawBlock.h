@@ -1232,7 +1232,7 @@ private:
 public:
 
     // Comparison, market, news and user objects and their removal, admission and bindings
-    // (DrawBlockCompareObjects.cpp, DrawBlockUserObjects.cpp).
+    // (DrawBlockCompareObjects.cpp).
     // Objects from the records of saved charts; 1 added, 0 refused (a duplicate compared
     // item: "이미 존재 하는 종목입니다").
     int AddCompareChartObjFromRecord(CProperty_INDICA* record);
@@ -1249,8 +1249,7 @@ public:
     CObjectIndex* FindCompareItem(const QString& code, const QString& market, const QString& task,
                                   const QString& division, int timeSeries) const;
 
-    // Imports, the chart from text, alignment of compared series, rate matching and the
-    // real-time store updates (DrawBlockAlignment.cpp, DrawBlockImport.cpp).
+    // Alignment of compared series (DrawBlockAlignment.cpp).
     // Bringing the dates of compared, market and user series into line with the main
     // series (the pane's store 0). Every walk leaves the pane's total size alone.
     // The chosen alignment of the object at the position: compared items of another
@@ -1562,8 +1561,8 @@ private:
 public:
 
 public:
-    // Fill, strategy, pattern and region objects (DrawFMFill.cpp, DrawFMOptimize.cpp,
-    // DrawFMPattern.cpp, DrawFMRegion.cpp): the routing of their elements to the mark
+    // Fill, strategy, pattern and region objects (DrawFMFill.cpp, DrawFMOptimizePattern.cpp,
+    // DrawFMRegion.cpp): the routing of their elements to the mark
     // renderers and the region bands.
 private:
     // The region bands, ellipses or rectangles of bars whose condition is 1.0, each stored
