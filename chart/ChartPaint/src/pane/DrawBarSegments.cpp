@@ -10,10 +10,6 @@
 
 namespace {
 
-// Far enough outside any block that a clamped bar still leaves it, near enough that sums of
-// two pixels stay valid ints.
-constexpr double kPixelLimit = 1.0e7;
-
 // The X axis data format of a value scale.
 constexpr int kValueXAxisFormat = 200;
 
@@ -49,13 +45,6 @@ std::pair<int, int> CDrawBlock::RecordBandRows(int band, int count, double max, 
     }
     const double step = (max - min) / count;
     return {CalcYPosInRange(max - band * step, max, min, 0), CalcYPosInRange(max - (band + 1) * step, max, min, 0)};
-}
-
-int CDrawBlock::ClampedPixel(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    return int(std::clamp(v, -kPixelLimit, kPixelLimit));
 }
 
 COLORREF CDrawBlock::ShiftColour(COLORREF colour, int delta)

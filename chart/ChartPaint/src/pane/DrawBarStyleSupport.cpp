@@ -18,8 +18,6 @@
 
 namespace {
 
-// Device coordinates stay within 16 bits.
-constexpr double BAR_PIXEL_LIMIT = 32767.0;
 // How much darker and lighter a bar's faces are, per channel.
 constexpr int BAR_FACE_SHIFT = 35;
 // The frame type that puts the base in the middle of the range when no base line is chosen.
@@ -66,13 +64,6 @@ double CDrawBlock::GetBarStyleBase(double max, double min, bool middleInFrame) c
         return middleInFrame && pane.GetChartFrameType() == FRAME_BASE_IN_MIDDLE ? (max + min) / 2 : 0.0;
     const double base = pane.GetBaseLineValue(ENBaseLineType(type), 0);
     return base == DBL_MAX ? 0.0 : base;
-}
-
-int CDrawBlock::ClampPixel(double position)
-{
-    if (std::isnan(position))
-        return 0;
-    return int(std::clamp(position, -BAR_PIXEL_LIMIT, BAR_PIXEL_LIMIT));
 }
 
 void CDrawBlock::PlaceGradient(std::array<COLORREF, 2>& pair, int end, COLORREF to, COLORREF body)

@@ -4,6 +4,7 @@
 #include "ChartPaint/Drawing.h"
 
 #include "BarColourSets.h"
+#include "PixelClamp.h"
 #include "TitlePieces.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -964,9 +965,6 @@ public:
         bool IsFlat() const { return range.max == range.min; }
     };
     BarStyleSource GetBarStyleSource(const CObjectIndex* object, bool blockRange) const;
-    // A computed pixel position held inside the range a device coordinate can take, so that
-    // a far-off value never overflows the int it becomes.
-    static int ClampPixel(double position);
     // Puts the gradient colour to at end 0 or 1 of a bar's gradient pair and the body colour
     // at the other end; another end leaves the pair as it is.
     static void PlaceGradient(std::array<COLORREF, 2>& pair, int end, COLORREF to, COLORREF body);
@@ -1045,8 +1043,6 @@ private:
     // The top and bottom rows of band `band` of `count` equal bands splitting max..min from
     // the top of the block; on a flat range the block's height is split instead.
     std::pair<int, int> RecordBandRows(int band, int count, double max, double min) const;
-    // A pixel from a double: NaN and far values clamped so that the int stays valid.
-    static int ClampedPixel(double v);
     // Each red, green and blue component moved by delta, kept within 0..255.
     static COLORREF ShiftColour(COLORREF colour, int delta);
     // The pane's group series count, at most the ten series whose settings it keeps.

@@ -32,7 +32,7 @@ void CDrawBlock::DrawDataGridEvents(CObjectIndex* pObj)
     const auto leftEdge = [&](int k) {
         if (m_bVolumeCandle == 1 || m_bWideBar == 0)
             return CalcXPos(k, 0);
-        return m_rcBlock.left + (ClampedPixel(w) + 1) * k;
+        return m_rcBlock.left + (ClampPixel(w) + 1) * k;
     };
     const auto isMarked = [&](int i) { return pane.GetDataGridEvent(store->GetValue(PDT_DATETIME, i)) != -1; };
     const CRect region = pane.GetBasicBlockRegion();

@@ -110,7 +110,7 @@ void CDrawBlock::DrawHorzStickBarChart(CObjectIndex* pObj, int)
                 continue;
             right = m_rcBlock.left + m_rcBlock.right - CalcValueRatio(value, m_dPriceVolMax, m_dPriceVolMin);
         } else {
-            right = m_rcBlock.left + ClampedPixel(width * close / largest);
+            right = m_rcBlock.left + ClampPixel(width * close / largest);
         }
         const CRect bar =
             NormalizedRect(CRect(m_rcBlock.left + 2, std::min(y1, y2) + margin, right, std::max(y1, y2) - margin));
@@ -221,9 +221,9 @@ void CDrawBlock::DrawHorzTwoSideBarChart(CObjectIndex* pObj, int)
             if (valueAxis)
                 end = m_rcBlock.left + m_rcBlock.right - CalcValueRatio(v, max, min);
             else if (side.upper)
-                end = middle + ClampedPixel(half * (v - base) / extent);
+                end = middle + ClampPixel(half * (v - base) / extent);
             else
-                end = middle - ClampedPixel(half * (base - v) / extent);
+                end = middle - ClampPixel(half * (base - v) / extent);
             const auto [y1, y2] = RecordBandRows(i, records, max, min);
             const CRect bar = NormalizedRect(CRect(baseX, std::min(y1, y2) + margin, end, std::max(y1, y2) - margin));
             if (!DrawThinBarAsLines(bar)) {

@@ -90,13 +90,13 @@ void CDrawBlock::DrawStackBarChart(CObjectIndex* pObj, int)
 
     double w = CalcXWidth(0);
     int x = CalcXPos(0, 0);
-    int inset = ClampedPixel(w) > 3 && margin > 1 ? margin - 1 : 0;
+    int inset = ClampPixel(w) > 3 && margin > 1 ? margin - 1 : 0;
     int lastPresentRight = INT_MIN;
     for (int i = start; i <= end; ++i) {
         const int k = i - start;
         double sum = 0.0;
         int lower = m_rcBlock.bottom;
-        const int right = x + ClampedPixel(w);
+        const int right = x + ClampPixel(w);
         CRect top;
         bool drawn = false;
         bool present = false;
@@ -151,7 +151,7 @@ void CDrawBlock::DrawStackBarChart(CObjectIndex* pObj, int)
                 w = CalcXWidth(k + 1);
             inset = x == lastPresentRight ? 1 : 0;
         }
-        if (ClampedPixel(w) > 3 && margin > 1)
+        if (ClampPixel(w) > 3 && margin > 1)
             inset += margin - 1;
     }
 }
@@ -193,7 +193,7 @@ void CDrawBlock::DrawHorzStackBarChart(CObjectIndex* pObj, int)
                 continue;
             sum += v;
             const int next = valueAxis ? m_rcBlock.left + m_rcBlock.right - CalcValueRatio(sum, max, min)
-                                       : m_rcBlock.left + ClampedPixel(width * sum / max);
+                                       : m_rcBlock.left + ClampPixel(width * sum / max);
             const CRect rect = NormalizedRect(CRect(running, std::min(yA, yB) + margin, next, std::max(yA, yB) - margin));
             running = next;
             paint.Select(j);

@@ -127,7 +127,7 @@ void CDrawBlock::DrawVolBand(CObjectIndex* pObj, int)
         const int yU = keptIn(CalcYPos(upper, nullptr));
         const int yL = keptIn(CalcYPos(lower, nullptr));
         const CRect band = NormalizedRect(CRect(m_rcBlock.left + 2, std::min(yU, yL) + edge,
-                                                m_rcBlock.left + ClampedPixel(width * share / scale),
+                                                m_rcBlock.left + ClampPixel(width * share / scale),
                                                 std::max(yU, yL) - edge));
         if (band.Width() < 2) {
             Line(m_pDC, band.left, band.top, band.left, band.bottom);

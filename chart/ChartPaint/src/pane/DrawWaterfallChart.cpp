@@ -54,7 +54,7 @@ void CDrawBlock::DrawWaterfallChart(CObjectIndex* pObj, int)
     RendererDC dc(*this);
     const int textHeight = SetStyleTextColours(QStringLiteral("악"));
     const double w = CalcXWidth(0);
-    const int ws = ClampedPixel(w);
+    const int ws = ClampPixel(w);
     const bool flat = max == min;
     const int bottomFlag = pane.IsZeroPosBottom();
     const auto yOf = [&](double v) { return flat ? BlockMiddleY() : CalcYPosInRange(v, max, min, bottomFlag); };
@@ -74,7 +74,7 @@ void CDrawBlock::DrawWaterfallChart(CObjectIndex* pObj, int)
     const bool labels = series == 1;
 
     for (int k = 0; k < series; ++k) {
-        const int d = ratio != DBL_MAX ? ClampedPixel(std::trunc(k * w * ratio)) : 0;
+        const int d = ratio != DBL_MAX ? ClampPixel(std::trunc(k * w * ratio)) : 0;
         int width = ws - d;
         int x = CalcXPos(0, 0) + d / 2;
         dc.Select(dc.MakePen(PS_SOLID, 1, pane.GetGroupLineColor(k)));
@@ -158,7 +158,7 @@ void CDrawBlock::DrawWaterfallChart(CObjectIndex* pObj, int)
                 x = CalcXPos(rel + 1, 0) + d / 2;
                 inset = x == right ? 1 : 0;
                 if (m_bVolumeCandle == 1)
-                    width = ClampedPixel(std::trunc(CalcXWidth(rel + 1)));
+                    width = ClampPixel(std::trunc(CalcXWidth(rel + 1)));
             }
             if (width > 3 && margin > 1)
                 inset += margin - 1;

@@ -1,6 +1,7 @@
 // The zigzag through the swing points on screen and the fan lines from its extremes.
 #include "SwingZigzag.h"
 
+#include "PixelClamp.h"
 #include "SwingScanGuard.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@
 namespace {
 
 constexpr double kDegreesPerRadian = 57.2957795130823;
-// A fan line's end row is kept this far from the block at most, so that a steep slope
-// never overflows the int it is drawn with.
-constexpr double kFanPixelLimit = 1 << 20;
 
 using Points = std::vector<CPoint>;
 
@@ -130,12 +128,7 @@ private:
 int FanRise(int dx, CPoint extreme, CPoint partner)
 {
     const double t = std::trunc(double(dx) * (partner.y - extreme.y) / double(partner.x - extreme.x));
-    return int(std::clamp(t, -kFanPixelLimit, kFanPixelLimit));
-}
-
-int ClampedRow(double y)
-{
-    return int(std::clamp(y, -kFanPixelLimit, kFanPixelLimit));
+    return ClampPixel(t);
 }
 
 // The partners of one extreme among its kind's joined points: on each side the one whose
@@ -188,7 +181,7 @@ std::vector<SwingFanLine> SwingFanLines(const SwingZigzag& z)
         [](double r) { return 180.0 - r * kDegreesPerRadian; }, [](double a, double best) { return a > best; });
     // The partner on the lowest trough's side gives the segment that ends at its x.
     const auto toTrough = [&](CPoint p) {
-        lines.push_back({h, CPoint(l.x, ClampedRow(double(h.y) + FanRise(dx, h, p))), false});
+        lines.push_back({h, CPoint(l.x, ClampPixel(double(h.y) + FanRise(dx, h, p))), false});
     };
     if (h.x > l.x) {
         if (up.left)
@@ -207,7 +200,7 @@ std::vector<SwingFanLine> SwingFanLines(const SwingZigzag& z)
         z.joinedTroughs, l, z.lowIndex, z.highIndex, h.x, DBL_MAX, [](double r) { return r * kDegreesPerRadian; },
         [](double a, double best) { return a < best; });
     const auto toPeak = [&](CPoint p) {
-        lines.push_back({l, CPoint(h.x, ClampedRow(double(l.y) - FanRise(dx, l, p))), false});
+        lines.push_back({l, CPoint(h.x, ClampPixel(double(l.y) - FanRise(dx, l, p))), false});
     };
     if (h.x > l.x) {
         if (down.left)
