@@ -801,6 +801,9 @@ private:
     void DrawIchimokuBands();
     void Calc3DDepth();
     void DrawTitleRow();
+    // The same-time volume text: a volume block of a stock on a daily or minute chart that
+    // shows it.
+    bool IsSameTimeVolumeShown() const;
     int LastTitleIndex() const;
     void ClipToBlock();
     void Unclip();

@@ -3,6 +3,7 @@
 // bar's change and volume, the trades of the strategy report chart and one band of a
 // volume-at-price chart.
 #include "DrawBlock.h"
+#include "LeadingNumber.h"
 
 #include "DataTextsSupport.h"
 
@@ -136,7 +137,7 @@ bool CDrawBlock::AppendPriceMouseLines(MouseTextRequest& r, const CObjectIndex& 
     const bool oneValue = m_bLineMode == 1 || IsDataTextKind(m_nPriceKind, {1, 7, 8, 9, 20, 22, 23})
                           || (m_nPriceKind == 3 && m_CompareBase[COMPARE_DRAW_CANDLE] == 0);
     const bool twoPrice = !fourPrices && oneValue && m_bLineMode == 1 && m_bFX1Tick == 1 && !compareCandles;
-    const bool pips = twoPrice && pane.GetBaseCodeMarket().trimmed().toInt() == TITLE_ONE_TICK_MARKET;
+    const bool pips = twoPrice && LeadingNumber(pane.GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET;
     int column = PDT_CLOSE;
     double base = previous;
 

@@ -1,6 +1,7 @@
 // The fast redraw of a real-time tick's last values: the price title shown in the block's label
 // window over the title of the last full pass, and the right axis' last-value labels.
 #include "DrawBlock.h"
+#include "LeadingNumber.h"
 
 #include "TitlePieces.h"
 #include "axes/YLayer.h"
@@ -108,7 +109,7 @@ void CDrawBlock::DrawGraphBlockFast(QPainter* pWndDC)
     }
     if (m_pRightYLayer && (m_nYLayerExist == 0 || m_nYLayerExist == 2 || m_nYLayerExist == 3)) {
         m_pRightYLayer->ShowLastValueLabel(pWndDC, m_byBlockIndex, 0);
-        if (pane.GetBaseCodeMarket().trimmed().toInt() == TITLE_ONE_TICK_MARKET && pane.IsFX1TickBuySellType() == 1
+        if (LeadingNumber(pane.GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET && pane.IsFX1TickBuySellType() == 1
             && pane.GetFXBuySellType() == 0)
             m_pRightYLayer->ShowLastValueLabel(pWndDC, m_byBlockIndex, 1);
     }

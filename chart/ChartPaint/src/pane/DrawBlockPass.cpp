@@ -257,13 +257,19 @@ void CDrawBlock::DrawTitleRow()
         DrawBlockTitle(m_pDC, index);
         return;
     }
-    const int period = pane.GetPacketPeriodType();
-    if (m_bHasVolume && pane.IsShowSTVolume() && (period == 4 || period == 2)
-        && IsStockCodeMarket(LeadingNumber(pane.GetBaseCodeMarket()))) {
+    if (IsSameTimeVolumeShown()) {
         const int y = m_rcBlock.top + 1;
         TraceDraw("DrawSameTimeVolumeRate", [&] { return QString::number(y); });
         DrawSameTimeVolumeRate(y);
     }
+}
+
+bool CDrawBlock::IsSameTimeVolumeShown() const
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const int period = pane.GetPacketPeriodType();
+    return m_bHasVolume && pane.IsShowSTVolume() && (period == 4 || period == 2)
+           && IsStockCodeMarket(LeadingNumber(pane.GetBaseCodeMarket()));
 }
 
 int CDrawBlock::LastTitleIndex() const

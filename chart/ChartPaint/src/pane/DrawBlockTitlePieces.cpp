@@ -1,6 +1,7 @@
 // The pieces of an object's legend: the texts of every object kind as the title row draws
 // them and the width twin measures them, in their colours, with the element each one names.
 #include "DrawBlock.h"
+#include "LeadingNumber.h"
 
 #include "LogicObjectSupport.h"
 #include "MovingAverageNames.h"
@@ -43,11 +44,6 @@ QString CutZeros(QString text, bool keepOneDecimal)
             text.chop(1);
     }
     return text;
-}
-
-int MarketNumber(const QString& market)
-{
-    return market.trimmed().toInt();
 }
 
 // The parts of the title the pane and the object choose: P the pane's code, O the object's
@@ -140,7 +136,7 @@ QString CDrawBlock::TitleValueText(double value, int decimals) const
 QString CDrawBlock::TitleObjectName(const CObjectIndex& object) const
 {
     QString name = object.GetObjLogicName();
-    if (m_pBasicBlock && MarketNumber(m_pBasicBlock->GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET && m_bFX1Tick == 1) {
+    if (m_pBasicBlock && LeadingNumber(m_pBasicBlock->GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET && m_bFX1Tick == 1) {
         if (object.Get1TickBSImpType() == 1)
             name += QStringLiteral("<매수>");
         else if (object.Get1TickBSImpType() == 2)
@@ -460,7 +456,7 @@ void CDrawBlock::AppendCompareTitle(TitlePieces& pieces, const CObjectIndex& obj
     const int idx = LastWithData(store, PDT_CLOSE, dataIndex);
     double close = ValueAt(store, PDT_CLOSE, idx);
     double previous = DBL_MAX;
-    const int market = MarketNumber(m_pBasicBlock->GetBaseCodeMarket());
+    const int market = LeadingNumber(m_pBasicBlock->GetBaseCodeMarket());
     const int ratioType = m_pBasicBlock->GetYLastRatioType();
     const auto changePiece = [&](const ChangePiece& change) {
         const COLORREF colour = change.direction > 0   ? GetCandleColor(1)
@@ -850,7 +846,7 @@ bool CDrawBlock::AppendPriceTitle(TitlePieces& pieces, const CObjectIndex& objec
                                                                   : ValueAt(prices, lo, std::max(idx - 1, 0));
         pieces.push_back(Piece(QStringLiteral("매도:%1(").arg(TitleValueText(sell, decimals)), block));
         const ChangePiece side = SideChange(sell, previousSell, decimals, m_nValueFormat,
-                                            MarketNumber(pane.GetBaseCodeMarket()), pane.GetPacketFloatingPoint());
+                                            LeadingNumber(pane.GetBaseCodeMarket()), pane.GetPacketFloatingPoint());
         pieces.push_back(Piece(side.text, side.direction > 0   ? first->GetUpOutSideColor()
                                           : side.direction < 0 ? first->GetDnOutSideColor()
                                                                : block));

@@ -2,6 +2,7 @@
 // element rectangles the mouse finds lines by, the wrap decided by the next title's width,
 // and that width measured from the same pieces.
 #include "DrawBlock.h"
+#include "LeadingNumber.h"
 
 #include "TitlePieces.h"
 
@@ -96,7 +97,7 @@ CRect CDrawBlock::DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int n
     SetBkColor(pDC, pane.GetBlockBGColor());
 
     const bool price = object->GetObjectKindType() == OBJECT_KIND_PRICE;
-    if (price && pane.GetBaseCodeMarket().trimmed().toInt() == TITLE_ONE_TICK_MARKET
+    if (price && LeadingNumber(pane.GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET
         && (nDataIdx == ONE_TICK_BUY_INDEX || nDataIdx == ONE_TICK_SELL_INDEX))
         return DrawOneTickTitle(pDC, *object, rcCursor, start, nDataIdx);
 
@@ -238,7 +239,7 @@ void CDrawBlock::DrawBlockTitle(QPainter* pDC, int nDataIndex)
         SetTitleFont(pDC, false);
     int lineHeight = GetTextHeight(pDC, kLineSample);
     const int frame = pane.GetChartFrameType();
-    const bool oneTickMarket = pane.GetBaseCodeMarket().trimmed().toInt() == TITLE_ONE_TICK_MARKET;
+    const bool oneTickMarket = LeadingNumber(pane.GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET;
     bool lastBold = false;
     const int count = int(m_arrObject.size());
     for (int i = 0; i < count; ++i) {
@@ -293,9 +294,7 @@ void CDrawBlock::DrawBlockTitle(QPainter* pDC, int nDataIndex)
         NextTitleRow(layout, returned, lineHeight);
     }
 
-    const int period = pane.GetPacketPeriodType();
-    if (m_bHasVolume && pane.IsShowSTVolume() && (period == 4 || period == 2)
-        && IsStockCodeMarket(pane.GetBaseCodeMarket().trimmed().toInt()))
+    if (IsSameTimeVolumeShown())
         DrawSameTimeVolumeRate(layout.bottom + 1);
     if (m_bShowSwing == 1 && m_SwingObject.IsShowTitleName() == 1)
         DrawMarkObjectTitle(pDC, m_SwingObject, true, m_bSwingSelected, index, layout, lineHeight, lastBold);
