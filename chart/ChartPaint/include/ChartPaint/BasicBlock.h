@@ -2,6 +2,7 @@
 
 #include "ChartPaint/Drawing.h"
 #include "ChartPaint/PaneRecords.h"
+#include "ChartPaint/ToolKinds.h"
 
 #include "ChartDataStore/DescriptorFields.h"
 #include "ChartDataStore/ObjectTypes.h"
@@ -1740,4 +1741,37 @@ private:
     int ImportChartRows(const QStringList& rows, int limit, const QString& separator, bool textForm);
     int ImportSeriesRows(const QStringList& rows, int rowCount, const QString& name, const QString& valueKey,
                          const QString& separator, const QString& dateKey, const QString& timeKey, bool indicator);
+
+public:
+    // ===== Order lines, order events and property dialogs (branch t6-orders)
+    // (suggested files BasicBlockOrderLines.cpp, BasicBlockPropertyDialogs.cpp).
+
+public:
+    // ===== Event history and alerts, reference lines and chart marks (branch t6-events)
+    // (suggested files BasicBlockEventHistory.cpp, BasicBlockReferenceLines.cpp).
+
+public:
+    // ===== Pane to property records (branch t6-values)
+    // (suggested file BasicBlockToRecords.cpp).
+
+public:
+    // ===== Analysis-tool queries (branch t6-toolrec)
+    // (suggested file BasicBlockToolQueries.cpp).
+    // The point class of a tool type (0 one point, 1 two, ... -1 none).
+    static ENANALNPointType GetANALPointCount(ENANALToolType type);
+
+public:
+    // ===== Tool anchors over changing data (branch t6-toolpass).
+
+public:
+    // ===== Cross-hair and data texts, hover feedback (branch t6-texts)
+    // (suggested files BasicBlockDataTexts.cpp, BasicBlockHover.cpp).
+
+public:
+    // ===== Cross-hair, value labels, region selection, selection hit testing (branch t6-hit)
+    // (suggested files BasicBlockCrossHair.cpp, BasicBlockHitTest.cpp).
+
+public:
+    // ===== Property and chart-type changes, layout and display switches (branch t6-props)
+    // (suggested files BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp).
 };

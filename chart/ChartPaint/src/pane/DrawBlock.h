@@ -2,6 +2,7 @@
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/Drawing.h"
+#include "ChartPaint/ToolRecords.h"
 
 #include "BarColourSets.h"
 #include "PixelClamp.h"
@@ -1752,6 +1753,66 @@ private:
                            double change) const;
     void DrawSwingTrendLines(const SwingPaint& paint, RendererDC& dc);
     void DrawSwingZigzag(const SwingPaint& paint, RendererDC& dc, SwingScanGuard& guard);
+
+public:
+
+    // ===== Order lines, order events and property dialogs (branch t6-orders): adding tools
+    // and order lines, the order events, the property dialogs through the dialog factory
+    // (suggested files DrawBlockAddTools.cpp, DrawBlockOrderEvents.cpp, DrawBlockPropertyDialogs.cpp).
+    // The dialog of an order record; 1 on OK. Until the factory is installed: 0.
+    int CallOrderDlg(tagANALOrderInfo* info);
+    // The selected tool's and the selected object's property dialogs; 1 when handled.
+    int CallANALProperty();
+    int CallLogicProperty();
+
+public:
+    // ===== Event rules and reference marks (branch t6-events): the block's formula-object
+    // checks of the event history, reference lines and chart marks
+    // (suggested files DrawBlockEventChecks.cpp).
+
+public:
+    // ===== Tool value texts and one tool drawn alone (branch t6-values)
+    // (suggested files DrawBlockToolTexts.cpp, DrawBlockToolOne.cpp).
+    // One tool of m_arrTool (or the compare base line when compareBase is not 0) drawn with
+    // the raster operation (13 copy, 10 not-XOR); a null dc is the block's memory DC.
+    void DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase);
+
+public:
+    // ===== Tool records of a block, hit test and snapping (branch t6-toolrec)
+    // (suggested files DrawBlockToolRecords.cpp, DrawBlockToolHitTest.cpp).
+    // The tool under the point or -1 (order lines first).
+    int CheckSelectANALIndex(CPoint point, int select);
+    // The value a tool's point snaps to at a bar; the tool's anchored values snapped again.
+    double SetANALSnapYValue(CANALDraw* tool, int point, int index, double value);
+    void SetANALSnapValues(CANALDraw* tool);
+    // The snapped angle in radians (DBL_MAX none), its degrees out.
+    double GetAngleSnap(int quarter, double sine, double* degrees);
+    // The value as percent of the compare base in base-ratio scale, else unchanged.
+    double ReCalcPercentValue(double value);
+
+public:
+    // ===== Order-line records, hover texts, re-anchoring and the tool pass (branch t6-toolpass)
+    // (suggested files DrawBlockOrderRecords.cpp, DrawBlockToolAnchors.cpp, DrawBlockToolPass.cpp).
+    // The order record of the tool at a position (negative: a new line at m_ptOrderSignal),
+    // the side overridden unless -1.
+    tagANALOrderInfo GetANALOrderInfo(int position, int side);
+    // Every tool's pixels rebuilt from its anchors and drawn; the drawing pass calls it.
+    void DrawANALTools(int parsingType);
+
+public:
+    // ===== Data window and tooltip texts (branch t6-texts)
+    // (suggested files DrawBlockDataWindow.cpp, DrawBlockToolTips.cpp).
+
+public:
+    // ===== Object hit testing (branch t6-hit)
+    // (suggested file DrawBlockHitTest.cpp).
+    // 1 when something was hit at (x, y), position and part filled (-1 first); act 1 records
+    // the selection.
+    int CheckSelectObject(int x, int y, int* position, int* part, int act);
+
+public:
+    // ===== Changing chart objects (branch t6-props)
+    // (suggested file DrawBlockChangeObject.cpp).
 
 public:
 };
