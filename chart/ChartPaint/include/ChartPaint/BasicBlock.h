@@ -412,7 +412,7 @@ public:
     // previous close, 2 in its own colour, other values no colour of its own).
     KAVRA_FIELD(int, PrcSameColorType, 0)
 
-    // Set-up and layout (BasicBlockLifecycle.cpp).
+    // Set-up and layout (BasicBlock.cpp).
     void InitBasicBlock(HWND parent);
     void SetBlockRegion(const CRect& pane, const CRect& plotting);
 
@@ -729,8 +729,6 @@ public:
                            int adjust);
     void AddPNFPacketDTValue(int column, double first, double second);
 
-    // Adding chart objects (BasicBlockAddObjects.cpp).
-
     // Initialisation of the blocks (BasicBlockInit.cpp): InitBasicBlock above, the
     // watermark settings of the system's "MainProperty.inf" and the resets.
     int GetAlphaBlendAlpha() const { return m_AlphaBlendAlpha; }
@@ -960,7 +958,7 @@ public:
     int ChangeLogicIssueDB(const tagIssueInfo* info, int show);
 
     // Indicator and logic objects: definition files, adders, file names and scales
-    // (BasicBlockIndicators.cpp, BasicBlockLogicObjects.cpp, BasicBlockLogicFiles.cpp).
+    // (BasicBlockIndicators.cpp, BasicBlockLogicFiles.cpp).
     // Reads the indicator's settings of one value scale from its ".ind" file (the user's
     // "New_" copy first, else the system's): counts above the record's room (25 lines, 10
     // variables, 20 base lines) are cut to it. Without a file, a logic name that is no file
