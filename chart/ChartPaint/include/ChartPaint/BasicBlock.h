@@ -514,9 +514,11 @@ public:
     // The flag that the last real-time tick kept the close (1).
     int CheckFastRealSameClose() const { return m_nFastRealSameClose; }
     void CheckFastRealSameClose(int same) { m_nFastRealSameClose = same; }
-    // The DC the pane draws into outside its paint: the picture the chart window shows
-    // (the memory DC's); null without one. The caller does not delete it.
+    // The DC the pane draws into outside its paint: the chart area's DC for its window (the
+    // picture the window shows), or the memory DC's for a pane without a chart area; null
+    // without either. Given back with ReleaseParentWndDC, never deleted.
     QPainter* GetParentWndDC() const;
+    void ReleaseParentWndDC(QPainter* dc) const;
     // The last values of a real-time tick refreshed without a full redraw (BasicBlockFastRedraw.cpp):
     // the price block's title and right-axis labels, drawn into the chart window's picture.
     void DrawFastBasicBlock();
@@ -1772,4 +1774,14 @@ public:
 public:
     // ===== Property and chart-type changes, layout and display switches (branch t6-props)
     // (suggested files BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp).
+
+public:
+    // ===== Selection, tool state and screen refresh (the next round; stubs in
+    // BasicBlockPendingSelection.cpp until it lands). The chart area calls these.
+    // 1 while a region drag is not in progress (0 during one).
+    KAVRA_FLAG(MouseRegionMoveStart, 1)
+    // Whether a stored tool is selected.
+    int IsANALSelected() const;
+    // Puts the transient marks (cross-hair, region band) back after a full redraw.
+    void ReDrawScreenDC();
 };
