@@ -1784,4 +1784,6 @@ public:
     int IsANALSelected() const;
     // Puts the transient marks (cross-hair, region band) back after a full redraw.
     void ReDrawScreenDC();
+    // Empties the zoom history (the mouse-region positions).
+    void InitMouseRegionPos();
 };

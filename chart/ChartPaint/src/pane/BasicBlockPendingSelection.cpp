@@ -4,3 +4,4 @@
 
 int CBasicBlock::IsANALSelected() const { return 0; }
 void CBasicBlock::ReDrawScreenDC() {}
+void CBasicBlock::InitMouseRegionPos() {}
