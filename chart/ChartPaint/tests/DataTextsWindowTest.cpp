@@ -208,6 +208,39 @@ TEST_F(DataTextsWindow, FormulaAndElementLines)
               Text("가격이동평균\n일시:2026/12/01\nMA5:1050 (＋N/A%)\n"));
 }
 
+TEST_F(DataTextsWindow, NewsAndStrategiesByRequest)
+{
+    // News on the news scale: a tooltip lists the bar's news and nothing of its kind, the data
+    // window its lines.
+    CObjectIndex* news = Object(OBJECT_KIND_INDICATOR, "뉴스", {{"건수", 2, 0}});
+    news->SetObjYScaleType(ENObjectYScaleType(7));
+    for (const char* text : {"실적 발표", "신제품"}) {
+        tagNEWSContentInfo item;
+        item.dDateTime = 20261202;
+        item.strText = QString::fromUtf8(text);
+        f.pane.AddNewsContent(item);
+    }
+    // A strategy among all objects lists its lines' marks; asked as a whole, its positions.
+    CObjectIndex* strategy = Object(OBJECT_KIND_STRATEGY, "전략", {{"Long", 7, 0}, {"Short", 0, 0}});
+    strategy->GetObjElement(0)->GetElementPacket()->SetValue(PDT_DATETIME, 1, 1);
+    struct Case {
+        CObjectIndex* object;
+        int selector;
+        const char* text;
+    };
+    const Case cases[] = {
+        {news, 200, "뉴스$\n일시:2026/12/02\n실적 발표\n신제품\n"},
+        {news, 10000, "뉴스\n@건수:2.00\n"},
+        {strategy, 200, "전략$\nLong:7 ◀\n"},
+        {strategy, 10000, "전략\nLong:7\nShort:0\n"},
+        {strategy, 1000, "전략\n일시:2026/12/02\n위치:Long\n"},
+    };
+    for (const Case& c : cases) {
+        int width = 0;
+        EXPECT_EQ(block().GetObjMousePosDatas(1, c.object, c.selector, &width, 0, -1, 1000, 0), Text(c.text)) << c.selector;
+    }
+}
+
 TEST_F(DataTextsWindow, TwoPriceComparedItemReadsItsOwnSeries)
 {
     // The pane's own quotes differ from the compared item's: both sides come from the item.
