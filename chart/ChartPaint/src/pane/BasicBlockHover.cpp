@@ -88,12 +88,10 @@ void CBasicBlock::HoverObjectToolTip(CPoint point)
     // come with those blocks.
     if (IsAnalysisChart() || GetObjPriceType() == MARKET_MAP)
         return;
-    if (GetPacketViewSize() <= 0 || !GetBlockRegion().PtInRect(point))
-        return;
     CDrawBlock* block = nullptr;
     int position = -1;
     int element = -1;
-    const bool hit = HoverHitTest(point, &block, &position, &element);
+    bool hit = GetPacketViewSize() > 0 && GetBlockRegion().PtInRect(point) && HoverHitTest(point, &block, &position, &element);
     // A trade mark's tooltip, whatever the tooltip mode, comes with the block's lookup of
     // the trade mark under the point (ShowTradeToolTip shows it).
     const CObjectIndex* object = hit ? block->GetIndexObject(position) : nullptr;
@@ -101,15 +99,14 @@ void CBasicBlock::HoverObjectToolTip(CPoint point)
         if (element == VOLUME_BAND_ELEMENT)
             SetSelectableVolBand(1);
         if (GetToolTipEx() >= 1 && element != -1) {
-            bool shown = true;
             if (object->GetObjectKindType() == OBJECT_KIND_PRICE) {
                 // A price line drawn in the hidden style is not there to hover.
                 const CObjectElement* line = object->GetObjElementCount() > 0 ? object->GetObjElement(0) : nullptr;
-                shown = !(block->IsLineTypeStyle() == 1 && line && line->GetLineStyle() == LINE_STYLE_HIDDEN);
-                if (shown)
+                hit = !(block->IsLineTypeStyle() == 1 && line && line->GetLineStyle() == LINE_STYLE_HIDDEN);
+                if (hit)
                     SetSelectablePrice(1);
             }
-            if (shown && int(object->GetObjYScaleType()) != NEWS_Y_SCALE)
+            if (hit && int(object->GetObjYScaleType()) != NEWS_Y_SCALE)
                 block->GetMouseToolTipEx(point.x, point.y, position, element, 0);
         }
     }

@@ -13,8 +13,6 @@ namespace {
 constexpr int DATA_WINDOW = 10000;
 constexpr int WHOLE_OBJECT = 1000;
 constexpr int AMONG_OBJECTS = 200;
-constexpr int SWING_POSITION = 1000;
-constexpr int ISSUE_POSITION = 2000;
 constexpr int VOLUME_AT_PRICE = 4;
 
 } // namespace
@@ -82,8 +80,8 @@ QString CDrawBlock::GetMouseToolTipEx(int x, int y, int position, int hitElement
         return text;
     }
 
-    if (position == SWING_POSITION || position == ISSUE_POSITION) {
-        CObjectIndex& marks = position == SWING_POSITION ? m_SwingObject : m_IssueObject;
+    if (position == SWING_OBJECT_POSITION || position == ISSUE_OBJECT_POSITION) {
+        CObjectIndex& marks = position == SWING_OBJECT_POSITION ? m_SwingObject : m_IssueObject;
         const CObjectElement* element =
             hitElement >= 0 && hitElement < marks.GetObjElementCount() ? marks.GetObjElement(hitElement) : nullptr;
         if (!element)
