@@ -201,6 +201,12 @@ TEST_F(DataTextsWindow, FormulaAndElementLines)
         EXPECT_EQ(block().GetObjMousePosDatas(c.index, c.object, c.selector, &width, 0, -1, c.hit, 0), Text(c.text)) << c.name;
     }
 
+    // The pane's Y title names an unnamed line of a tooltip among all objects.
+    f.pane.SetToolTipTitle(QString(), QStringLiteral("차이"));
+    int named = 0;
+    EXPECT_EQ(block().GetObjMousePosDatas(1, macd, 200, &named, 0, -1, -1, 0),
+              Text("MACD$\nMACD:12.00\n차이:3.00\nSignal:10.00\n괴리폭:2.00\n"));
+
     // An average over a close of 0: no percentage to show.
     f.pane.GetPacket(0)->SetValue(PDT_CLOSE, 0, 0);
     int width = 0;

@@ -288,12 +288,10 @@ void CDrawBlock::AppendElementMouseLines(MouseTextRequest& r, const CObjectIndex
         return marks ? GetYPacketStringOfFormat(value, 0, 0) : GetYPacketStringOfFormat(MouseScaled(value), decimals, m_nValueFormat);
     };
 
-    const CObjectElement* last = nullptr;
     for (int e = 0; e < object.GetObjElementCount(); ++e) {
         const CObjectElement* element = object.GetObjElement(e);
         if (IsHiddenElement(element) || !element->GetElementPacket())
             continue;
-        last = element;
         const CPacketMemory* series = element->GetElementPacket();
         if (hidden)
             continue;
@@ -334,9 +332,11 @@ void CDrawBlock::AppendElementMouseLines(MouseTextRequest& r, const CObjectIndex
         AddMouseTextLine(r, pointed ? Pointed(line) : line);
     }
 
-    if (kind != OBJECT_KIND_CYCLE || object.GetCalcObjI_Info() != 1 || !last || hidden)
+    // The running total of a cycle object stands in its last line's volume column.
+    const int count = object.GetObjElementCount();
+    if (kind != OBJECT_KIND_CYCLE || object.GetCalcObjI_Info() != 1 || count == 0 || hidden)
         return;
-    const double total = DataTextValue(last->GetElementPacket(), PDT_VOLUME, r.dataIndex);
+    const double total = DataTextValue(object.GetObjElement(count - 1)->GetElementPacket(), PDT_VOLUME, r.dataIndex);
     if (total != DBL_MAX)
         AddMouseTextLine(r, QStringLiteral("누적:%1\n").arg(GetYPacketStringOfFormat(MouseScaled(total), m_nForcedDecimals,
                                                                                     m_nValueFormat)));
