@@ -33,6 +33,7 @@ class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
 class CProperty_BASE;
+class CQuoteWnd;
 class CProperty_FILL;
 class CProperty_INDICA;
 class CProperty_OPTIMIZE;
@@ -1766,6 +1767,65 @@ public:
 public:
     // ===== Cross-hair and data texts, hover feedback (branch t6-texts)
     // (suggested files BasicBlockDataTexts.cpp, BasicBlockHover.cpp).
+    // The data texts of every block at the bar under the point; empty while the bar is the
+    // one reported last, unless forced. Force 1 with a negative x: the newest bar.
+    QString GetMousePosDatas(CPoint point, int force);
+    // The value at the last mouse position, formatted with the pane's decimals.
+    QString GetMousePosDatas() const;
+    double GetMousePosValues() const;
+    // The price block's one-line price text of the bar under the point.
+    QString GetMousePosPrcDatas(CPoint point, int force) const;
+    // The value at pixel row y of a block (DBL_MAX none) and its text (empty none).
+    double GetYPosValue(int block, int y) const;
+    QString GetYValueString(int block, int y) const;
+    // The full date and time of a bar; past the view the date the pane projects.
+    QString GetXDateString(int index) const;
+    // The tooltip of the block under the point.
+    QString GetBlockTotToolTipIndex(CPoint point, int flag);
+    // The data grid's column titles of every block and the cells of one bar.
+    QString GetBlockObjNameList() const;
+    QString GetBlockObjValueList(int index) const;
+    // The tooltip text and rectangle emptied, the selectable flags and the remembered tooltip
+    // bar cleared.
+    void InitToolTipEx();
+    void SetQuoteWnd(CQuoteWnd* quote) { m_pHoverQuoteWnd = quote; }
+
+    // Hover feedback of one mouse move, in the order the move runs it: the values under the
+    // mouse to the host (0x827 code 57, once a bar) and to the quote window (0x82D (1, 0) on
+    // every move while a scroll quote exists); the tooltip of the object under the mouse
+    // (trade marks included), then cleared when the bar changed since the last one.
+    void HoverMouseValues(CPoint point);
+    void HoverObjectToolTip(CPoint point);
+    // The tooltip of a trade mark: the item of the trade list of its kind (0, 1 the first
+    // list, 2, 3 the second), titled by the object kind the mark belongs to.
+    void ShowTradeToolTip(CPoint point, int item, int tradeKind, ENObjectKindType objectKind);
+
+private:
+    // The bar under the point as the data texts read it; -1 none.
+    int MouseTextIndex(CPoint point, int force) const;
+    // The chart region's blocks hit-tested in order; false when none is hit.
+    bool HoverHitTest(CPoint point, CDrawBlock** block, int* position, int* element) const;
+
+    // The bar of the data text reported last and that text.
+    int m_nLastTextIndex = -1;
+    QString m_strLastText;
+    // Bars of the last values sent to the host and to the quote window, and of the last
+    // object tooltip.
+    int m_nLastValueIndex = -1;
+    int m_nLastQuoteIndex = -1;
+    int m_nLastToolTipBar = -1;
+    CQuoteWnd* m_pHoverQuoteWnd = nullptr;
+
+public:
+    // The extended tooltip the chart area shows (mode 0: none composed), and whether the mouse
+    // rests on the price object or its volume band.
+    KAVRA_FIELD(int, ToolTipEx, 1)
+    KAVRA_FIELD(QString, ToolTipExText, QString())
+    KAVRA_FIELD(CRect, ToolTipExRect, CRect())
+    KAVRA_FLAG(SelectablePrice, 0)
+    KAVRA_FLAG(SelectableVolBand, 0)
+    // The last mouse position the pane's mouse handling recorded.
+    KAVRA_FIELD(CPoint, LastMousePos, CPoint(-1, -1))
 
 public:
     // ===== Cross-hair, value labels, region selection, selection hit testing (branch t6-hit)

@@ -1802,6 +1802,46 @@ public:
 public:
     // ===== Data window and tooltip texts (branch t6-texts)
     // (suggested files DrawBlockDataWindow.cpp, DrawBlockToolTips.cpp).
+    // The text of one object at a bar (the data index; for a volume-at-price band tooltip the
+    // band): selector 10000 the data window, 1000 the object as a whole, 200 one among the
+    // block's objects, 100 its signal, 0-99 one element; the width of the widest line out
+    // (-1 none measured); the band flag, the mark under the mouse, the element hit (100 the
+    // signal, 1000 the whole object) and the compact form of the hosting screen.
+    QString GetObjMousePosDatas(int dataIndex, CObjectIndex* object, int selector, int* width, int bandFlag,
+                                int markIndex, int hitElement, int compact);
+    // The block's part of the data window at a bar.
+    QString GetMousePosDatas(int dataIndex);
+    // The tooltip at the mouse: the object at a position (1000 the swing points, 2000 the
+    // issues) points at the hit element; the rectangle is stored in the pane, the text too
+    // unless compact (mark objects: always).
+    QString GetMouseToolTipEx(int x, int y, int position, int hitElement, int compact);
+    // The tooltip of every object after the block's hit test at the point (a negative data
+    // index: the bar under x); text and rectangle stored.
+    QString GetBlockTotToolTipIndex(int x, int y, int dataIndex);
+    // The tooltip of one object; text and rectangle stored. Always 1.
+    int GetObjToolTipEx(int x, int y, int dataIndex, CObjectIndex* object, int selector, int bandFlag, int markIndex);
+    // The tooltip of every object at a bar, the object at the position pointing at the hit
+    // element; the rectangle stored at the point, the text too when asked.
+    QString BlockToolTipAt(int x, int y, int dataIndex, int position, int hitElement, int compact, bool storeText);
+
+private:
+    // False when the text ends without the closing replacement of the volume's name.
+    bool BuildObjMouseText(MouseTextRequest& request, CObjectIndex& object);
+    // The title in the form ("%1$\n" or "%1\n") with the base item's name for the price
+    // chart's and the quote side of two-price mode.
+    QString MouseObjectTitle(const CObjectIndex& object, const QString& form) const;
+    // The date or X line of the bar; the date-time it read (DBL_MAX none).
+    double AddMouseDateLine(MouseTextRequest& request, const CObjectIndex& object);
+    void AppendFormulaMouseLines(MouseTextRequest& request, const CObjectIndex& object);
+    void AppendFormulaElementMouseLine(MouseTextRequest& request, const CObjectIndex& object);
+    void AppendElementMouseLines(MouseTextRequest& request, const CObjectIndex& object);
+    // A value in the block's display unit.
+    double MouseScaled(double value) const;
+    // A block whose only object is the volume while the pane shows no volume chart.
+    bool IsLoneHiddenVolume() const;
+    void StoreToolTipEx(int x, int y, const QString& text, int width, bool storeText);
+
+public:
 
 public:
     // ===== Object hit testing (branch t6-hit)
