@@ -418,3 +418,68 @@ TEST(BlockToolRecordsPane, SelectionAcrossTheBlocks)
     EXPECT_EQ(f.Block(0).m_nSelObject, -1);
     EXPECT_EQ(f.pane.GetSelectedANALChtBlock(), &f.Block(2));
 }
+
+TEST(BlockToolRecordsPane, APaneOfSpecialChartsAnswersFromItsSpecialBlock)
+{
+    PaneFixture f;
+    CCalcBlock* special = f.pane.CreateCalcBlock(0, 0);
+    f.pane.SetAnalysisChart(1);
+    auto* text = new CANALDraw(nullptr, nullptr, ANAL_TOOL_TEXT, 1);
+    text->m_strTextString = QStringLiteral("P&F");
+    special->m_arrTool.append(text);
+    special->m_arrTool.append(new CANALDraw(nullptr, nullptr, ANAL_TOOL_ORDER_LINE, 1));
+
+    EXPECT_EQ(f.pane.GetANALTextInfo(5, 0).strText, QStringLiteral("P&F")) << "whatever the block index";
+    EXPECT_EQ(f.pane.GetANALToolType(5, 1), ANAL_TOOL_ORDER_LINE);
+    EXPECT_EQ(f.pane.GetANALTypeCount(0, ANAL_TOOL_ORDER_LINE), 1);
+    EXPECT_EQ(f.pane.GetANALToolCount(), 2);
+    EXPECT_EQ(f.pane.GetANALOrderInfo(0, 1).nKind, tagANALOrderInfo().nKind) << "no order lines of special charts";
+}
+
+TEST(BlockToolRecords, TextEditingHidingAndCopyingIntoTheSelection)
+{
+    ToolBlockFixture f;
+    CDrawBlock& block = f.Block(0);
+    CANALDraw* trend = f.AddTool(0, ANAL_TOOL_TREND_LINE);
+    CANALDraw* text = f.AddTool(0, ANAL_TOOL_TEXT);
+
+    block.SetANALTextKillFocus(0, CRect(1, 2, 3, 4), QStringLiteral("x"));
+    EXPECT_TRUE(trend->m_strTextString.isEmpty()) << "only a text box is edited in place";
+    block.SetANALTextKillFocus(1, CRect(10, 20, 70, 45), QStringLiteral("지지선"));
+    EXPECT_EQ(text->m_strTextString, QStringLiteral("지지선"));
+    EXPECT_EQ(text->GetDataPoint(0), CPoint(10, 20));
+    EXPECT_EQ(text->GetDataPoint(1), CPoint(60, 25)) << "the editor's size";
+    EXPECT_EQ(text->m_rcText_Sym_Rect, CRect(10, 20, 70, 45));
+    block.SetANALTextKillFocus(1, CRect(10, 20, 70, 45), QString());
+    EXPECT_EQ(block.m_arrTool.size(), 1) << "an emptied new box goes";
+
+    block.SetANALHide(1, 0);
+    EXPECT_EQ(trend->m_bANALHide, 1);
+    block.SetANALHide(1, 5);
+
+    CANALDraw edited(nullptr, nullptr, ANAL_TOOL_TREND_LINE, 1);
+    edited.m_dValueInterval = 3.0;
+    block.EventANALTool(&edited);
+    EXPECT_EQ(trend->m_dValueInterval, 0.0) << "nothing selected";
+    block.m_nSelTool = 0;
+    CANALDraw other(nullptr, nullptr, ANAL_TOOL_TEXT, 1);
+    block.EventANALTool(&other);
+    EXPECT_EQ(trend->m_eANALToolType, ANAL_TOOL_TREND_LINE) << "another type";
+    block.EventANALTool(&edited);
+    EXPECT_EQ(trend->m_dValueInterval, 3.0);
+
+    // A free line keeps one point per bar.
+    CANALDraw* pencil = f.AddTool(0, ANAL_TOOL_FREE_LINE);
+    tagANALDataPoints entries[3];
+    entries[0].nXIndex[0] = 1;
+    entries[1].nXIndex[0] = 2;
+    entries[1].dYValue[0] = 20;
+    entries[2].nXIndex[0] = 2;
+    entries[2].dYValue[0] = 21;
+    tagANALFreePointInfo record;
+    record.nPointCount = 3;
+    record.pPoints = entries;
+    ASSERT_EQ(block.SetANALMPointInfo(&record, 1), 1);
+    ASSERT_EQ(pencil->GetANALElement()->GetTurnElementCount(), 2);
+    EXPECT_EQ(pencil->GetANALElement()->GetTurnElement(1)->m_dYValue, 21.0);
+}
