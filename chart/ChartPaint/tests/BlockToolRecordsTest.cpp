@@ -162,7 +162,7 @@ TEST(BlockToolRecords, RecordsReadBackWhatTheToolsHold)
     EXPECT_EQ(block.GetANALTextInfo(99).nBlock, tagANALTextInfo().nBlock) << "outside the list: the defaults";
 }
 
-TEST(BlockToolRecords, ConnectedLinesKeepTheirPlacesAndTakeTheirBarsAgain)
+TEST(BlockToolRecords, ConnectedLinesKeepTheirPlacesUnlessTheirNumberChanges)
 {
     ToolBlockFixture f;
     CDrawBlock& block = f.Block(0);
@@ -182,7 +182,7 @@ TEST(BlockToolRecords, ConnectedLinesKeepTheirPlacesAndTakeTheirBarsAgain)
     ASSERT_EQ(turns.GetTurnElementCount(), 2);
     EXPECT_EQ(turns.GetTurnElement(1)->m_nPointNumber, 3) << "as many points: the places stay";
     EXPECT_EQ(turns.GetTurnElement(1)->m_nX, 7);
-    EXPECT_EQ(turns.GetTurnElement(1)->m_dYValue, 45.0) << "the high of its own bar";
+    EXPECT_EQ(turns.GetTurnElement(1)->m_dYValue, 0.0);
     EXPECT_EQ(points->m_bContinueInfoPoints, 0);
 
     record.nPointCount = 1;

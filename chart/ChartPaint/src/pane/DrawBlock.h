@@ -1839,8 +1839,9 @@ public:
     // The trade-mark record of an id; the empty record for an id not stored.
     CReplySignal GetTradeMarkInfo(int id) const;
 
-    // The tool under the point or -1 (order lines first); select 1 takes it as the
-    // selection and keeps a copy of it in m_pMovingTool for undo.
+    // The tool under the point or -1 (order lines first; the compare base line is the one
+    // past the list); select 1 keeps the part hit in m_nSelToolPart and the tool as it was
+    // in m_pMovingTool, for undo. Sets the pane's cursor for the part.
     int CheckSelectANALIndex(CPoint point, int select);
     // The value a tool's point snaps to at a bar, its pixel row moved there; the tool's
     // snapped points given their values again.

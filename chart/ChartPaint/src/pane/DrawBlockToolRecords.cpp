@@ -130,7 +130,8 @@ int CDrawBlock::SetANALValueInfo(const tagANALValueInfo* record, int position)
         if (record->points.nSnapType[1] != ANAL_SNAP_NONE)
             tool->SetDataYValue(CANALDraw::THIRD, RecordSnapValue(record->points.nSnapType[1], index));
     }
-    // The box's text follows its points when the tool value texts draw it.
+    // The box's text is rebuilt for its points by the tool value texts
+    // (ChangeANALValuePoint, ChangeANALValuePeriod), which come with them.
     return 1;
 }
 
@@ -161,28 +162,25 @@ int CDrawBlock::SetANALPointsInfo(const tagANALPointsInfo* record, int position)
         return 0;
     CAnalysisElement& turns = *tool->GetANALElement();
     // Turning points the record does not change in number keep their places (a drag may
-    // have moved them since the record was read) and only take their snapped values again.
+    // have moved them since the record was read). Their values under the bars come with
+    // the tool value texts (ChangeANALSnapValue); until then they keep the ones they have.
     struct Turn {
         int x, y, flag, index;
-        double xValue, yValue;
+        double yValue, xValue;
     };
     QList<Turn> kept;
     if (record->nPointCount > 0 && turns.GetTurnElementCount() == record->nPointCount) {
         for (int i = 0; i < turns.GetTurnElementCount(); ++i) {
-            const CANALTurnElement* t = turns.GetTurnElement(i);
-            kept.append({t->m_nX, t->m_nY, t->m_nFlag, t->m_nPointNumber, t->m_dXValue, t->m_dYValue});
+            const CANALTurnElement& t = *turns.GetTurnElement(i);
+            kept.append({t.m_nX, t.m_nY, t.m_nFlag, t.m_nPointNumber, t.m_dYValue, t.m_dXValue});
         }
     }
     ApplyANALRecord(*tool, *record, BlockRecordSource(*this));
     tool->m_bContinueInfoPoints = 0;
     if (!kept.isEmpty()) {
         turns.RemoveAllTurnElements();
-        const int snap = tool->GetDataSnapType(0);
-        for (const Turn& t : std::as_const(kept)) {
-            const double snapped = RecordSnapValue(snap, t.index);
-            turns.AddTurnElement(t.x, t.y, t.flag, t.index, snapped != CHART_EMPTY_VALUE ? snapped : t.yValue,
-                                 t.xValue, 0);
-        }
+        for (const Turn& t : std::as_const(kept))
+            turns.AddTurnElement(t.x, t.y, t.flag, t.index, t.yValue, t.xValue, 0);
     }
     return 1;
 }
