@@ -230,6 +230,13 @@ TEST(BlockToolRecords, ListCountsTypesAndTheCompareBaseLine)
     EXPECT_FALSE(block.IsANALObsExist());
     block.m_arrTool.at(1)->m_dValueInterval = 0.5;
     EXPECT_TRUE(block.IsANALObsExist()) << "a trend line with an alert value";
+    block.m_arrTool.at(1)->m_dValueInterval = 0.0;
+    CANALDraw* signal = f.AddTool(0, ANAL_TOOL_SIGNAL);
+    signal->m_nFullRegExtend = 0;
+    EXPECT_FALSE(block.IsANALObsExist());
+    signal->m_nFullRegExtend = 1;
+    EXPECT_TRUE(block.IsANALObsExist()) << "a trade signal with its alert";
+    block.DeleteLastANALTool(1);
 
     // A comparison chart on the percent scale with a chosen base counts its base line.
     block.m_nPriceKind = 3;
