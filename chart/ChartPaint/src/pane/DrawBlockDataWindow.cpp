@@ -17,8 +17,6 @@ constexpr int DATA_WINDOW = 10000;
 constexpr int WHOLE_OBJECT = 1000;
 constexpr int AMONG_OBJECTS = 200;
 constexpr int SIGNAL_ELEMENT = 100;
-constexpr int REPORT_FRAME = 6;
-constexpr int VALUE_X_AXIS = 200;
 constexpr int NEWS_Y_SCALE = 7;
 constexpr int ISSUE_Y_SCALE = 8;
 constexpr int CANDLE_DRAW_TYPE = 6;
@@ -66,7 +64,7 @@ double CDrawBlock::AddMouseDateLine(MouseTextRequest& r, const CObjectIndex& obj
     double dateTime = DBL_MAX;
     if (xFormat == 100 || xFormat == 110) {
         line = QStringLiteral("X 값:%1\n").arg(pane.GetUserXDTString(r.dataIndex));
-    } else if (xFormat == VALUE_X_AXIS) {
+    } else if (xFormat == DATA_TEXT_VALUE_X_AXIS) {
         line = QStringLiteral("X 값:%1\n")
                    .arg(GetYPacketStringOfFormat(DataTextValue(prices, PDT_VOLUME, r.dataIndex), pane.GetXLayerFloatingPoint(),
                                                  m_nValueFormat));
@@ -74,7 +72,7 @@ double CDrawBlock::AddMouseDateLine(MouseTextRequest& r, const CObjectIndex& obj
         if (r.selector > WHOLE_OBJECT && (r.selector != DATA_WINDOW || object.GetObjectKindType() != OBJECT_KIND_PRICE))
             return DBL_MAX;
         dateTime = DataTextValue(prices, PDT_DATETIME, r.dataIndex);
-        const QString label = pane.GetChartFrameType() == REPORT_FRAME ? QStringLiteral("청산시점") : QStringLiteral("일시");
+        const QString label = pane.GetChartFrameType() == DATA_TEXT_REPORT_FRAME ? QStringLiteral("청산시점") : QStringLiteral("일시");
         if (dateTime != DBL_MAX) {
             line = QStringLiteral("%1:%2\n").arg(label, GetXPacketStringOfFormat(dateTime, 18, 0, 0));
         } else if (pane.GetShiftXSize() > 0 && r.dataIndex > pane.GetEndIndex()) {
@@ -124,7 +122,7 @@ bool CDrawBlock::BuildObjMouseText(MouseTextRequest& r, CObjectIndex& object)
 
     if (r.selector <= WHOLE_OBJECT && r.compact == 0) {
         QString title;
-        if (pane.GetChartFrameType() == REPORT_FRAME && kind == OBJECT_KIND_PRICE)
+        if (pane.GetChartFrameType() == DATA_TEXT_REPORT_FRAME && kind == OBJECT_KIND_PRICE)
             title = QStringLiteral("%1$\n").arg(pane.GetBaseCodeName());
         else if (r.selector == AMONG_OBJECTS)
             title = kind == OBJECT_KIND_ISSUE ? QString() : MouseObjectTitle(object, QStringLiteral("%1$\n"));
