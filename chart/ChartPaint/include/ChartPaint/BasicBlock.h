@@ -1890,8 +1890,8 @@ public:
     // (suggested files BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp).
 
 public:
-    // ===== Selection, tool state and screen refresh (the next round; stubs in
-    // BasicBlockPendingSelection.cpp until it lands). The chart area calls these.
+    // ===== Selection, tool state and screen refresh (branch t7-panetools; stubs in
+    // BasicBlockPendingInteraction.cpp until it lands). The chart area calls these.
     // 1 while a region drag is not in progress (0 during one).
     KAVRA_FLAG(MouseRegionMoveStart, 1)
     // Whether a stored tool is selected.
@@ -1900,4 +1900,25 @@ public:
     void ReDrawScreenDC();
     // Empties the zoom history (the mouse-region positions).
     void InitMouseRegionPos();
+    // Stores the cursor type and shows its cursor.
+    void SetRBlockCursor(int type);
+    // The chart area drawn again in full (nothing without one).
+    void RedrawBlockChain();
+
+public:
+    // ===== Pane mouse interaction (branch t7-panemouse; stubs in
+    // BasicBlockPendingInteraction.cpp until it lands). The chart area forwards the window's
+    // mouse to these; flags are the MK_* bits.
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    // 0 when the double click was used, 1 when the caller may go on with its selection check.
+    int OnLButtonDblClk(UINT flags, CPoint point);
+    void OnRButtonDblClk(UINT flags, CPoint point);
+
+public:
+    // ===== Order lines, strategy results and the Delete key; moving tools and objects
+    // (branch t7-panedelete; stubs in BasicBlockPendingInteraction.cpp until it lands).
+    // The Delete key: 2 redraw, 1 relayout, 0 the data windows told, -1 nothing done.
+    int DeleteKeyEvent();
 };

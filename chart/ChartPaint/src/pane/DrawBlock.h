@@ -1934,4 +1934,11 @@ public:
     // (suggested file DrawBlockChangeObject.cpp).
 
 public:
+
+public:
+    // ===== Mouse editing and dragging of tools (branch t7-toolmouse): pressing, moving,
+    // releasing and double-clicking over the block's tools
+    // (suggested files DrawBlockToolMouse.cpp, DrawBlockToolDrag.cpp).
+
+public:
 };
