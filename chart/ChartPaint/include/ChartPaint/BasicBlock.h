@@ -1921,4 +1921,8 @@ public:
     // (branch t7-panedelete; stubs in BasicBlockPendingInteraction.cpp until it lands).
     // The Delete key: 2 redraw, 1 relayout, 0 the data windows told, -1 nothing done.
     int DeleteKeyEvent();
+    // The selected tool moved by bars sideways (direction 0 left) or by value steps (0
+    // down); 0 when nothing moved.
+    int MoveANALXIndex(int direction, int bars);
+    int MoveANALYValue(int direction, int steps);
 };
