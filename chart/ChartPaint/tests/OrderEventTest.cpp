@@ -210,6 +210,16 @@ TEST(OrderEvent, EventsActOnlyOnTheOrderLineTheyConcern)
     EXPECT_EQ(f.Tool(0)->m_nFullRegExtend, 2);
     EXPECT_EQ(f.Price().m_dDownValue, DBL_MAX);
     EXPECT_EQ(f.Price().m_nDownIndex, -1);
+    // A failed move: the label goes back to the press point and its bar.
+    f.Price().m_ptDown = CPoint(132, 60);
+    f.Tool(0)->m_rcText_Sym_Rect = CRect(1, 2, 3, 4);
+    f.pane.DoOrderErrorEvent(7);
+    const int bar = f.Price().CalcXDataIdx(132);
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(f.Tool(0)->GetDataPoint(2), CPoint(132, 60));
+    EXPECT_EQ(f.Tool(0)->GetDataXIndex(2), bar);
+    EXPECT_EQ(f.Tool(0)->GetDataXValue(2), bar + 1.0);
+    EXPECT_TRUE(f.Tool(0)->m_rcText_Sym_Rect.IsRectEmpty());
 }
 
 // The host answers a request inside the synchronous send, before the block goes on.

@@ -53,6 +53,18 @@ struct ScriptedHost : RecordingWindow {
     std::function<void(const tagOrderLinkInfo&)> onRequest;
 };
 
+// The chart window: it keeps the texts the pane shows (the other messages carry no text).
+struct ChartWindowSpy : RecordingWindow {
+    using RecordingWindow::RecordingWindow;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CHART_USER_MESSAGE)
+            shown.append(WideText(lParam));
+        return RecordingWindow::WindowProc(message, wParam, lParam);
+    }
+    QStringList shown;
+};
+
 // The dialogs the block asks for, answered as the test says.
 struct FakeDialogFactory : IChartDialogFactory {
     FakeDialogFactory() { SetChartDialogFactory(this); }
@@ -141,14 +153,7 @@ struct OrderLineFixture : BlockOnCanvas {
         info.byOrderType = 1;
         return info;
     }
-    QStringList ShownMessages() const
-    {
-        QStringList shown;
-        for (int i = 0; i < chartWindow.messages.size(); ++i)
-            if (chartWindow.messages.at(i).message == WM_CHART_USER_MESSAGE)
-                shown << chartWindow.texts.at(i);
-        return shown;
-    }
+    QStringList ShownMessages() const { return chartWindow.shown; }
 
     static inline const QString kPassword = QStringLiteral("s3cr3t-PIN-4711");
 
@@ -156,7 +161,7 @@ struct OrderLineFixture : BlockOnCanvas {
     ScriptedHost host;
     RecordingWindow control{&host};
     RecordingWindow manager;
-    TextRecordingWindow chartWindow{&manager};
+    ChartWindowSpy chartWindow{&manager};
     FakeDialogFactory dialogs;
     CSoundRecorder sounds;
     CObjectIndex* price = nullptr;
