@@ -137,7 +137,8 @@ TEST(BlockOrderLine, OtherToolsAreAddedInAnyBlockAndOnlyDrawnOnesAreSelected)
         int pointClass;
         int selected;
     };
-    const Case cases[] = {{ANAL_TOOL_TREND_LINE, 0, 1, 0}, {ENANALToolType(25), 1, 2, 0}, {ENANALToolType(55), 0, 4, 2}};
+    const Case cases[] = {
+        {ANAL_TOOL_TREND_LINE, 0, 1, 0}, {ENANALToolType(25), 1, 2, 0}, {ENANALToolType(55), 0, 4, 2}};
     for (const Case& c : cases) {
         ASSERT_EQ(f.Price().AddANALTool(c.type, c.loaded, -1), 1) << c.type;
         const CANALDraw* tool = f.Tools().last();

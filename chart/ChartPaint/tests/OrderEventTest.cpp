@@ -38,7 +38,8 @@ TEST(OrderEvent, EdgeCasesOfTheOrderLines)
          }},
         {"an open order of side 4 finds no colour keys",
          [](OrderLineFixture& f, const char* name) {
-             const COLORREF before = CANALDraw(f.pane.GetToolLink(), nullptr, ANAL_TOOL_ORDER_LINE, 1).GetANALElmProperty(0).crColor;
+             const CANALDraw fresh(f.pane.GetToolLink(), nullptr, ANAL_TOOL_ORDER_LINE, 1);
+             const COLORREF before = fresh.GetANALElmProperty(0).crColor;
              f.pane.DoOrderAddEvent(f.HostOrder("K2", 4, 0, 3));
              const CANALDraw* line = f.Tool(0);
              EXPECT_EQ(LineColor(line), before) << name;
@@ -135,6 +136,16 @@ TEST(OrderEvent, EdgeCasesOfTheOrderLines)
              EXPECT_TRUE(f.host.requests.isEmpty()) << name;
              f.pane.DoOrderAddEvent(f.HostOrder("K12", 1, 0, 1));
              EXPECT_EQ(f.Tool(0)->m_nFullMoving, 1) << name;
+         }},
+        {"a special-chart pane has no order lines",
+         [](OrderLineFixture& f, const char* name) {
+             f.pane.DoOrderAddEvent(f.HostOrder("K13", 1, 0, 1));
+             f.pane.SetAnalysisChart(1);
+             EXPECT_EQ(f.pane.DoOrderAddEvent(f.HostOrder("K14", 1, 0, 1)), -1) << name;
+             f.pane.DoOrderAcceptReal(f.HostOrder("K13", 1, 0, 0));
+             f.pane.DoOrderDeleteEvent(1);
+             f.pane.DoOrderAcceptEvent(0, QString());
+             EXPECT_EQ(f.Tools().size(), 1) << name;
          }},
         {"error 2 without a cancelled line changes nothing",
          [](OrderLineFixture& f, const char* name) {

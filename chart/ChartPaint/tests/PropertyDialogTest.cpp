@@ -48,7 +48,8 @@ TEST(PropertyDialog, TheDialogFollowsTheObjectKindAndTheFrame)
         CObjectIndex* object = f.Add(0, c.kind, c.yScale, QString::fromUtf8(c.name));
         for (int i = 0; i < c.elements; ++i)
             object->AddObjElement(QStringLiteral("line"), PST_CLOSE);
-        const QString label = QStringLiteral("%1 kind %2 frame %3").arg(QString::fromUtf8(c.name)).arg(c.kind).arg(c.frame);
+        const QString label =
+            QStringLiteral("%1 kind %2 frame %3").arg(QString::fromUtf8(c.name)).arg(c.kind).arg(c.frame);
         f.Price().m_nSelObject = -1;
         EXPECT_EQ(f.Price().CallLogicProperty(), 0) << label.toStdString(); // nothing selected
         f.Price().m_nSelObject = 1;
@@ -63,8 +64,8 @@ TEST(PropertyDialog, TheDialogFollowsTheObjectKindAndTheFrame)
         EXPECT_EQ(request.withPriceRatio, c.priceRatio) << label.toStdString();
         // The user's files go to the user folder; the news dialog knows no other.
         EXPECT_EQ(request.userFolder, f.userDir.path()) << label.toStdString();
-        EXPECT_EQ(request.systemFolder, c.dialog == Dialog::News ? QString() : QStringLiteral("/opt/kavra/chart-system"))
-            << label.toStdString();
+        const QString system = c.dialog == Dialog::News ? QString() : QStringLiteral("/opt/kavra/chart-system");
+        EXPECT_EQ(request.systemFolder, system) << label.toStdString();
     }
 }
 

@@ -50,7 +50,8 @@ int CDrawBlock::FindOrderLine(const QString& key) const
         return -1;
     for (int i = 0; i < m_arrTool.size(); ++i) {
         const CANALDraw* tool = m_arrTool.at(i);
-        if (IsOrderLine(tool) && (tool->m_strOrderKey == key || (!tool->m_strReOrderKey.isEmpty() && tool->m_strReOrderKey == key)))
+        const bool reOrder = !tool->m_strReOrderKey.isEmpty() && tool->m_strReOrderKey == key;
+        if (IsOrderLine(tool) && (tool->m_strOrderKey == key || reOrder))
             return i;
     }
     return -1;
@@ -89,7 +90,8 @@ int CDrawBlock::DoOrderAddEvent(tagOrderLinkInfo info)
     const OrderLineSettings settings(m_pBasicBlock->GetPathChtUser(), m_pBasicBlock->GetChtTRNumber());
     const bool open = info.nFillKind == 0;
     bool found = false;
-    const tagANALPenInfo pen = open ? settings.OpenOrderPen(info.nSide, found) : settings.PositionPen(info.nSide, found);
+    const tagANALPenInfo pen =
+        open ? settings.OpenOrderPen(info.nSide, found) : settings.PositionPen(info.nSide, found);
     if (found)
         SetOrderLinePen(*line, pen);
     else

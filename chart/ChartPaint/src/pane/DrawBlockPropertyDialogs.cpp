@@ -67,7 +67,8 @@ int CDrawBlock::CallLogicProperty()
             return 1;
         }
     }
-    const CObjectIndex* object = m_nSelObject >= 0 && m_nSelObject < m_arrObject.size() ? m_arrObject.at(m_nSelObject) : nullptr;
+    const CObjectIndex* object =
+        m_nSelObject >= 0 && m_nSelObject < m_arrObject.size() ? m_arrObject.at(m_nSelObject) : nullptr;
     if (!object || !m_pBasicBlock)
         return 0;
     const int frame = m_pBasicBlock->GetChartFrameType();
@@ -175,7 +176,8 @@ int CDrawBlock::CallANALProperty()
     if (tool->m_eANALToolType != ANAL_TOOL_ORDER_LINE) {
         if (!m_pParentWnd)
             return 0;
-        const WPARAM wParam = (WPARAM(unsigned(tool->m_eANALPointType)) << 16) | (unsigned(tool->m_eANALToolType) & 0xFFFF);
+        const WPARAM wParam =
+            (WPARAM(unsigned(tool->m_eANALPointType)) << 16) | (unsigned(tool->m_eANALToolType) & 0xFFFF);
         const LPARAM lParam = LPARAM((unsigned(m_nSelTool) << 16) | unsigned(m_byBlockIndex));
         const int applied = int(SendMessage(m_pParentWnd, WM_CHART_ANAL_PROPERTY, wParam, lParam));
         if (applied == 1 && m_pMovingTool) {

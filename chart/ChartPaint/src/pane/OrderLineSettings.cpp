@@ -58,9 +58,8 @@ void OrderLineSettings::ApplyLabel(CANALDraw& line) const
 {
     line.m_nLeftRatio = Int("LeftRatio", 1);
     line.m_nRightValue = Int("RightValue", 1);
-    line.SetTextFontInfo(
-        GetPrivateProfileString(kSection, QStringLiteral("FontName"), QStringLiteral("굴림"), m_file).left(kFontNameLength),
-        Int("FontSize", 9), Int("FontWeight", 400), Int("FontItalic", 0));
+    const QString font = GetPrivateProfileString(kSection, QStringLiteral("FontName"), QStringLiteral("굴림"), m_file);
+    line.SetTextFontInfo(font.left(kFontNameLength), Int("FontSize", 9), Int("FontWeight", 400), Int("FontItalic", 0));
     line.m_crTextColor = COLORREF(Int("TextColor", 0));
 }
 
@@ -73,7 +72,7 @@ void OrderLineSettings::ApplyBox(CANALDraw& line, Box box) const
         line.m_nFillRegion = Int("FillBack", 1);
         return;
     }
-    line.m_crBackColor = COLORREF(box == Box::Position ? Int("BackColor_ACC", 0xFAFADC) : Int("BackColor_ACD", 0xFAFADC));
+    line.m_crBackColor = COLORREF(Int(box == Box::Position ? "BackColor_ACC" : "BackColor_ACD", 0xFAFADC));
     line.m_crBorderColor = COLORREF(Int("BorderColor_ACC", 0));
     line.m_nBorderShow = Int("BorderShow_ACC", 1);
     line.m_nFillRegion = Int("FillBack_ACC", 1);
