@@ -109,7 +109,9 @@ TEST(BlockOrderLine, AnOrderSignalStandsAcrossTheBlockAtTheClickedBar)
 {
     OrderLineFixture f;
     const CPoint click(95, 77);
+    f.Price().m_nSelToolPart = 2; // a tool drawing under way ends with the placed line
     ASSERT_EQ(f.pane.AddOrderSignal(click, 1, 1), 1);
+    EXPECT_EQ(f.Price().m_nSelToolPart, -1);
     const CANALDraw* line = f.Tool(0);
     const int bar = f.Price().CalcXDataIdx(click.x);
     ASSERT_GE(bar, 0);

@@ -146,8 +146,10 @@ CANALDraw* CDrawBlock::AppendANALTool(ENANALToolType type, int loaded, int side,
         tool->m_nFillStyle = record.bFillStyle;
         tool->m_strOrderAccount = record.strAccount;
         tool->m_strOrderPassword = record.strPassword;
-        // The pane's continuous drawing and tool-drawing state reset comes with the pane's
-        // tool state.
+        // The line is placed whole: the pane's tool drawing starts afresh. Ending its
+        // continuous drawing, its new-drawing flag and its current tool type comes with the
+        // pane's tool state.
+        m_pBasicBlock->InitANALToolDraw();
     }
     m_arrTool.append(tool);
     if (loaded == 0)
