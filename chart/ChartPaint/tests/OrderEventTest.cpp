@@ -221,6 +221,9 @@ TEST(OrderEvent, EventsActOnlyOnTheOrderLineTheyConcern)
     EXPECT_EQ(f.Tool(0)->m_nFullRegExtend, 2);
     EXPECT_EQ(f.Price().m_dDownValue, DBL_MAX);
     EXPECT_EQ(f.Price().m_nDownIndex, -1);
+    f.pane.DoOrderErrorEvent(1); // nothing grabbed any more: the line stays where it is
+    EXPECT_EQ(f.Tool(0)->GetDataYValue(0), 100.5);
+    EXPECT_EQ(f.Tool(0)->m_nFullRegExtend, 2);
     // A failed move: the label goes back to the press point and its bar.
     f.Price().m_ptDown = CPoint(132, 60);
     f.Tool(0)->m_rcText_Sym_Rect = CRect(1, 2, 3, 4);

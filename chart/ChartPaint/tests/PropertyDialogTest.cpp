@@ -139,11 +139,13 @@ TEST(PropertyDialog, AnOrderLinesDialogChangesTheOrderOrPutsTheLineBack)
         double linePrice; // afterwards
         int lineQuantity;
         int request;      // -1 none
+        double grabbed = 101.0; // the price the last press grabbed (DBL_MAX: none)
     };
     // The host answers the line's start with its price, 104.5, which moves the selected line
     // there before the dialog opens.
     const Case cases[] = {
         {"cancelled: back to the grabbed price", 0, 0, 106.0, 12, 1, 101.0, 4, -1},
+        {"cancelled with nothing grabbed: the line stays", 0, 0, 106.0, 12, 1, 104.5, 10, -1, DBL_MAX},
         {"a new price", 0, 1, 106.0, 10, 1, 106.0, 10, ORDER_REQUEST_MODIFY},
         {"a new quantity", 0, 1, 104.5, 12, 1, 104.5, 12, ORDER_REQUEST_MODIFY},
         {"nothing changed", 0, 1, 104.5, 10, 1, 104.5, 10, -1},
@@ -155,8 +157,8 @@ TEST(PropertyDialog, AnOrderLinesDialogChangesTheOrderOrPutsTheLineBack)
         OrderLineFixture f;
         f.pane.DoOrderAddEvent(f.HostOrder("K1", 1, c.fillKind, 10, 103.0));
         f.Price().m_nSelTool = 0;
-        f.Price().m_dDownValue = 101.0;
-        f.Price().m_nDownIndex = 4;
+        f.Price().m_dDownValue = c.grabbed;
+        f.Price().m_nDownIndex = c.grabbed == DBL_MAX ? -1 : 4;
         f.dialogs.orderAnswer = c.answer;
         f.dialogs.editOrder = [&](tagANALOrderInfo& record) {
             record.dPrice = c.price;
