@@ -4,6 +4,8 @@
 
 #include "DrawBlock.h"
 
+#include "ChartPaint/BlockChain.h"
+
 int CBasicBlock::AddOrderSignal(CPoint point, int side, int redraw)
 {
     CDrawBlock* block = m_AnalysisChart ? nullptr : GetPriceChtBlock(0);
@@ -26,7 +28,8 @@ void CBasicBlock::DoOrderAcceptReal(tagOrderLinkInfo info)
 {
     if (CDrawBlock* block = m_AnalysisChart ? nullptr : GetPriceChtBlock(0))
         block->DoOrderAcceptReal(info);
-    // The chart area's redraw comes with the chart area.
+    if (m_pBlockChain)
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
 }
 
 void CBasicBlock::DoOrderDeleteEvent(int mode)
@@ -38,7 +41,8 @@ void CBasicBlock::DoOrderDeleteEvent(int mode)
         block->DeleteKindANALTool(ANAL_TOOL_ORDER_LINE, 0);
     else
         block->DoOrderErrorEvent(0, 0); // the pending line of the last request, no other tool
-    // The chart area's redraw comes with the chart area.
+    if (m_pBlockChain)
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
 }
 
 void CBasicBlock::DoOrderErrorEvent(int code)

@@ -1832,6 +1832,8 @@ private:
     int FindOrderLine(const QString& key) const;
     // The line the last request came from while it is still in the list; -1 none.
     int OrderRequestLine() const;
+    // The chart area drawn again; nothing for a pane outside a chart area.
+    void RedrawChartArea() const;
     // Deletes the tool at index (no undo record) and keeps the selection on the same tool.
     void DropTool(int index);
     // DoOrderSendEvent for the line the request comes from (null: none left).

@@ -7,6 +7,7 @@
 
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/ANALDraw.h"
+#include "ChartPaint/BlockChain.h"
 #include "ChartPaint/OrderMessages.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
@@ -177,6 +178,12 @@ int CDrawBlock::AddANALTool(ENANALToolType type, int loaded, int side)
     return 1;
 }
 
+void CDrawBlock::RedrawChartArea() const
+{
+    if (m_pBasicBlock && m_pBasicBlock->GetBlockChain())
+        m_pBasicBlock->GetBlockChain()->DrawBlockChain(ENDataParsingType(0));
+}
+
 int CDrawBlock::AddOrderSignal(CPoint point, int side, int redraw)
 {
     m_ptOrderSignal = point;
@@ -188,7 +195,7 @@ int CDrawBlock::AddOrderSignal(CPoint point, int side, int redraw)
     // hears of its order.
     AnchorOrderLine(*tool, CalcXDataIdx(point.x), point);
     FinishANALTool(tool, record);
-    // The chart area's redraw (redraw 1) comes with the chart area.
-    (void)redraw;
+    if (redraw == 1)
+        RedrawChartArea();
     return 1;
 }

@@ -122,9 +122,10 @@ void CDrawBlock::DoOrderAcceptEvent(int code, const QString& key)
     if (code == 0 && key.isEmpty()) {
         // Not accepted: a pending line, which no order stands behind, goes; an open
         // order's line stays as its order does.
-        if (tool->m_strOrderKey.isEmpty())
+        if (tool->m_strOrderKey.isEmpty()) {
             DropTool(line);
-        // The chart area's redraw comes with the chart area.
+            RedrawChartArea();
+        }
         return;
     }
     tool->m_strOrderKey = key;
@@ -209,8 +210,8 @@ void CDrawBlock::DoOrderErrorEvent(int code, int redraw)
     default:
         break;
     }
-    // The chart area's redraw (redraw 1) comes with the chart area.
-    (void)redraw;
+    if (redraw == 1)
+        RedrawChartArea();
 }
 
 void CDrawBlock::DeleteKindANALTool(ENANALToolType type, int oneByOne)

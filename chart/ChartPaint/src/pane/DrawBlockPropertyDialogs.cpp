@@ -49,7 +49,7 @@ int CDrawBlock::RunObjectDialog(ChartObjectDialog dialog, const CObjectIndex* ob
     GiveFocusBack(m_pParentWnd);
     if (dialog != ChartObjectDialog::Swing && dialog != ChartObjectDialog::Issue) {
         m_pBasicBlock->InitOldMouseTracePos();
-        // The chart area's redraw comes with the chart area.
+        RedrawChartArea();
     }
     return 1;
 }
@@ -209,7 +209,7 @@ int CDrawBlock::CallANALProperty()
             m_dDownValue = DBL_MAX;
             m_nDownIndex = -1;
         }
-        // The chart area's redraw comes with the chart area.
+        RedrawChartArea();
         return 0;
     }
 
