@@ -1746,7 +1746,16 @@ private:
 
 public:
     // ===== Order lines, order events and property dialogs (branch t6-orders)
-    // (suggested files BasicBlockOrderLines.cpp, BasicBlockPropertyDialogs.cpp).
+    // (BasicBlockOrderLines.cpp). The host's order events and the order signal reach the
+    // price block; a special-chart pane has no order lines (0, or -1 for an added order).
+    int AddOrderSignal(CPoint point, int side, int redraw);
+    int DoOrderAddEvent(tagOrderLinkInfo info);
+    void DoOrderAcceptEvent(int code, const QString& key);
+    void DoOrderAcceptReal(tagOrderLinkInfo info);
+    // Mode 1 removes every order line, any other the line of the last request.
+    void DoOrderDeleteEvent(int mode);
+    // Codes 0, 1, 2 and 7 undo the failed request; other codes do nothing.
+    void DoOrderErrorEvent(int code);
 
 public:
     // ===== Event history and alerts, reference lines and chart marks (branch t6-events)
