@@ -1801,6 +1801,11 @@ public:
     void SetSI_DataRegion(int back, int end, unsigned long colour, int style);
     void SetSI_DataRegion(double start, double end, unsigned long colour, int style);
     void SetSI_DataRegionString(const QString& start, const QString& end, unsigned long colour, int style);
+    // The bounds of the search region kept for a bound without a bar (DBL_MAX, empty: none).
+    double GetSI_StartValue() const { return m_SI_StartDateTime; }
+    double GetSI_EndValue() const { return m_SI_EndDateTime; }
+    QString GetSI_StartText() const { return m_SI_StartText; }
+    QString GetSI_EndText() const { return m_SI_EndText; }
     // Both trade lists replaced and placed on their bars.
     void SetTradeArray(const QList<CTradeItem>& list0, const QList<CTradeItem>& list1);
     // One trade list refreshed from "from" on: mode 1 replaces it first, -1 places from the
