@@ -2,6 +2,10 @@
 // marks placed on the bars of their date-times.
 #include "PaneFixture.h"
 
+#include "ChartAreaHost.h"
+
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -325,6 +329,36 @@ TEST(ReferenceMarks, TradeListsArePlacedOnTheirBars)
     EXPECT_EQ(TradeBars(m.pane, 0), QList<int>{1});
     m.pane.SetTradeArray({}, 0, 1, 0);
     EXPECT_EQ(TradeBars(m.pane, 0), QList<int>{}) << "mode 1 empties the list first";
+}
+
+TEST(ReferenceMarks, ReplacedTradeListsRedrawTheChart)
+{
+    // Both lists replaced: the chart area draws again (announcing the data trace); one list
+    // refreshed draws nothing.
+    ChartAreaHost host;
+    host.resize(600, 400);
+    host.show();
+    QApplication::processEvents();
+    CBasicBlock& pane = host.Pane();
+    for (int i = 0; i < 20; ++i) {
+        tagPacketCoreData bar;
+        bar.dDateTime = 20240101.0 + i;
+        bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100.0 + i;
+        bar.dVolume = 1000.0;
+        pane.AddTimerPacket(0, bar, 0);
+    }
+    pane.SetPacketFullSize(20);
+    pane.SetPacketViewSize(20);
+    pane.SetStartIndex(0);
+    pane.SetEndIndex(19);
+    ChartAreaWindow& window = host.Window();
+    window.messages.clear();
+    pane.SetTradeArray({Trade(20240105)}, {});
+    EXPECT_EQ(window.Count(WM_CHART_DATATRACE_SHOW), 1);
+    EXPECT_EQ(TradeBars(pane, 0), QList<int>{4});
+    pane.SetTradeArray({Trade(20240107)}, 0, 1, 0);
+    EXPECT_EQ(window.Count(WM_CHART_DATATRACE_SHOW), 1);
+    EXPECT_EQ(TradeBars(pane, 0), QList<int>{6});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // reference values and base lines, the free horizontal and vertical lines, the search
 // marks (one bar or a region) and the trade marks, each date placed on its bar.
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
 
 #include "PaneLog.h"
 
@@ -199,7 +200,8 @@ void CBasicBlock::SetTradeArray(const QList<CTradeItem>& list0, const QList<CTra
             from = std::max(bar, 0);
         }
     }
-    // The chart area's redraw comes with the chart area.
+    if (m_pBlockChain)
+        m_pBlockChain->DrawBlockChain(DPT_WHOLE);
 }
 
 void CBasicBlock::SetTradeArray(const QList<CTradeItem>& list, double from, int mode, int which)
