@@ -505,7 +505,8 @@ public:
     tagUserLineInfo GetUserLineIndexInfo(int i) const;
     tagUserLineInfo GetUserLineInfo(int id) const;
     int GetDisableChartEvent(int i) const;
-    void AddDisableChartEvent(int event) { m_DisabledEvents.append(event); }
+    // -1 is ignored (and answered); any other value is kept in 16 bits, its index answered.
+    int AddDisableChartEvent(int event);
     int GetNewsSelectedDTIndex() const;
     int GetSelectedObjBlockIndex() const;
 
@@ -1760,6 +1761,80 @@ public:
 public:
     // ===== Event history and alerts, reference lines and chart marks (branch t6-events)
     // (suggested files BasicBlockEventHistory.cpp, BasicBlockReferenceLines.cpp).
+    // The event rules (BasicBlockEventHistory.cpp). A rule is appended after its admission:
+    // a formula-object rule (types below 26) places its object among the price block's
+    // event objects; the open-interest rules 66 and 67 need a futures or options market;
+    // 70 and 71 set the watch window. The new index, -1 when refused.
+    int AddEventHistoryData(tagEventHistoryInfo rule);
+    // 100 when an equal rule exists, else the first with the same selection, type, object
+    // kind and name, else -1.
+    int CheckEventHistoryExist(const tagEventHistoryInfo& rule) const;
+    // The first of the rules 0 .. count-1 equal to this one; -1 none.
+    int CheckSameEventHistoryExist(const tagEventHistoryInfo& rule, int count) const;
+    // 1 when a rule after index is of the same family ({60, 61} or {62, 63}) as type.
+    int CheckAfterSameEventHistoryExist(int type, int index) const;
+    // One market-data rule (types 26-71) against a tick that has not been applied yet: the
+    // alert text (also sent to the parent control), empty when the rule does not fire.
+    // storeChange 1 keeps the change against the previous close for the next tick's tests.
+    QString CheckCOMEventHistory(const tagEventHistoryInfo& rule, const tagPacketCoreData& tick, const QString& text,
+                                 double tradeAmount, double openInterest, double tickTime, int storeChange);
+    // One formula-object rule (types 0-25), tested by the price block; empty on a special
+    // chart or without a price block.
+    QString CheckFMEventHistory(const tagEventHistoryInfo& rule, ENDataParsingType parsing, double value1,
+                                double value2);
+    // The name of an event type ("$" the object's name, "@" the value); empty outside 0-71.
+    static QString GetChartEventName(int type);
+    // The alert prefix of a chart in a frame: "[name] " (or "[code-name] " with withCode when
+    // the frame has no name); empty when the pane is in no frame.
+    QString EventFramePrefix(bool withCode) const;
+    // "@index" of the pane's chart in a frame of several, else empty.
+    QString EventFrameSuffix() const;
+    // The alert of a fired rule to the parent control: (WM_CHART_OBS_EVENT, 5, the text).
+    static constexpr UINT WM_CHART_OBS_EVENT = 0x82C;
+    void SendChartEvent(const QString& text) const;
+    KAVRA_FIELD(QString, ChartFrameName, {})
+
+    // Reference lines and marks (BasicBlockReferenceLines.cpp).
+    // One reference value: the previous day's (0-3) and today's prices (4-6, side 1 the
+    // sell side), the limits (10, 11), the pivot and Demark slots (12-19), the user base
+    // lines (20-23); other types store nothing.
+    void SetBaseLineValue(ENBaseLineType type, double value, int side);
+    // One base-line entry (types 0-23): shown, colour, style; show 1 also shows the record.
+    void SetBaseSubLine(ENBaseLineType type, unsigned long colour, int style, int show, int last);
+    // A negative setting keeps the field; a colour 0-11 is a palette index.
+    void SetHorzBaseLine(double y, long colour, long style, long weight);
+    void SetVertBaseLine(double x, long colour, long style, long weight, short extend);
+    // The search mark on a bar (negative: the last bar) or on the bar of a date-time.
+    void SetSI_DataPosition(int bar, unsigned long colour, int style, int weight);
+    void SetSI_DataPosition(double dateTime, unsigned long colour, int style, int weight);
+    // The search region: the last back bars up to end (negative: the last bar), between two
+    // date-times (or axis values on a value axis), or between two user axis labels.
+    void SetSI_DataRegion(int back, int end, unsigned long colour, int style);
+    void SetSI_DataRegion(double start, double end, unsigned long colour, int style);
+    void SetSI_DataRegionString(const QString& start, const QString& end, unsigned long colour, int style);
+    // The bounds of the search region kept for a bound without a bar (DBL_MAX, empty: none).
+    double GetSI_StartValue() const { return m_SI_StartDateTime; }
+    double GetSI_EndValue() const { return m_SI_EndDateTime; }
+    QString GetSI_StartText() const { return m_SI_StartText; }
+    QString GetSI_EndText() const { return m_SI_EndText; }
+    // Both trade lists replaced and placed on their bars.
+    void SetTradeArray(const QList<CTradeItem>& list0, const QList<CTradeItem>& list1);
+    // One trade list refreshed from "from" on: mode 1 replaces it first, -1 places from the
+    // main series' last date-time and puts late trades on the last bar.
+    void SetTradeArray(const QList<CTradeItem>& list, double from, int mode, int which);
+
+private:
+    // The bar of a date-time (a date alone is its midnight), searched with rule 2 from start.
+    int ReferenceDateIndex(double dateTime, int start) const;
+    // The main series' last date-time, DBL_MAX without bars.
+    double LastMainDateTime() const;
+    // The last values the market-data rules compare a tick with (DBL_MAX none): open, high,
+    // low, close and volume of the price series, the trade amount, the open interest, and
+    // the stored absolute and percentage changes against the previous close.
+    std::array<double, 9> m_EventLastValues{DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX,
+                                            DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX};
+
+public:
 
 public:
     // ===== Pane to property records (branch t6-values)

@@ -1849,6 +1849,15 @@ public:
     // ===== Event rules and reference marks (branch t6-events): the block's formula-object
     // checks of the event history, reference lines and chart marks
     // (suggested files DrawBlockEventChecks.cpp).
+    // A formula-object rule checked on the first observed object of its kind and name
+    // (any case): the alert text, also sent to the pane's parent control; empty when there
+    // is no such object or nothing happened on the last bar. dateTime DBL_MAX: the main
+    // series' last date-time.
+    QString CheckFMEventHistory(const tagEventHistoryInfo& entry, ENDataParsingType type, double value,
+                                double dateTime);
+    QString CheckFMEventSignal(const tagEventHistoryInfo& entry, ENDataParsingType type, CObjectIndex* object,
+                               double value, double dateTime);
+
 
 public:
     // ===== Tool value texts and one tool drawn alone (branch t6-values)
