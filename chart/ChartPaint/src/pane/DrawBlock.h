@@ -1773,6 +1773,23 @@ public:
 public:
     // ===== Tool value texts and one tool drawn alone (branch t6-values)
     // (suggested files DrawBlockToolTexts.cpp, DrawBlockToolOne.cpp).
+    // The least-squares line of the tools' bar values over the bars between left and right
+    // (either order) and the channel width of a statistics tool's kind (largest distance,
+    // standard deviation, z times the residuals' standard error sqrt(SSR / (n - 2)); 0 for
+    // the plain line); percent marks a price block on its percent scale, where the widths of
+    // kind 43 are already in percent and ToolLineValue turns the line's values into percent.
+    struct ToolLineFit {
+        double slope = 0.0;
+        double intercept = 0.0;
+        double width = 0.0;
+        bool percent = false;
+        int bars = 0; // the bars of the range that have a value
+    };
+    ToolLineFit FitToolLine(int kind, int fullRegExtend, int left, int right) const;
+    double ToolLineValue(const ToolLineFit& fit, int index) const;
+    // The automatic trend turns of a tool (of this block's tool list or not), as
+    // CalcANALAutoTrend finds them.
+    int CalcANALAutoTrendTurns(CANALDraw& tool) const;
     // One tool of m_arrTool (or the compare base line when compareBase is not 0) drawn with
     // the raster operation (13 copy, 10 not-XOR); a null dc is the block's memory DC.
     void DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase);
