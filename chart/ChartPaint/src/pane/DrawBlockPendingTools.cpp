@@ -9,7 +9,6 @@
 int CDrawBlock::CallOrderDlg(tagANALOrderInfo*) { return 0; }
 int CDrawBlock::CallANALProperty() { return 0; }
 int CDrawBlock::CallLogicProperty() { return 0; }
-void CDrawBlock::DrawANALToolOne(QPainter*, int, int, int) {}
 int CDrawBlock::CheckSelectANALIndex(CPoint, int) { return -1; }
 double CDrawBlock::SetANALSnapYValue(CANALDraw*, int, int, double value) { return value; }
 void CDrawBlock::SetANALSnapValues(CANALDraw*) {}
