@@ -118,7 +118,7 @@ TEST(ToolValueFit, StandardErrorChannelDoesNotDependOnWhereTheRangeLies)
     ANALToolPane::ANALRegressionFit early, late;
     ASSERT_TRUE(link.GetANALRegressionFit(0, ANAL_TOOL_STD_ERROR, 0, 0, 5, early));
     ASSERT_TRUE(link.GetANALRegressionFit(0, ANAL_TOOL_STD_ERROR, 0, 60, 65, late));
-    // 1.96 times sqrt(SSR / (n - 2)) of the line 4.8 + 1.0286 x (Python's linear_regression).
+    // 1.96 times sqrt(SSR / (n - 2)) of the line 5.0952 + 1.0286 x (Python's linear_regression).
     EXPECT_NEAR(early.halfWidth, 2.1513282718667863, 1e-9);
     EXPECT_NEAR(late.halfWidth, early.halfWidth, 1e-9);
 
