@@ -3,6 +3,7 @@
 #include "ChartPaint/Drawing.h"
 #include "ChartPaint/PaneRecords.h"
 #include "ChartPaint/ToolKinds.h"
+#include "ChartPaint/ToolRecords.h"
 
 #include "ChartDataStore/DescriptorFields.h"
 #include "ChartDataStore/ObjectTypes.h"
@@ -1757,9 +1758,62 @@ public:
 
 public:
     // ===== Analysis-tool queries (branch t6-toolrec)
-    // (suggested file BasicBlockToolQueries.cpp).
+    // (BasicBlockToolQueries.cpp). A tool is addressed by its block and its position in
+    // the block's list; a pane of special charts answers from its first special-chart
+    // block whatever the block index. A block index that addresses no block gives the
+    // record's defaults.
+    tagANALArrowInfo GetANALArrowInfo(int block, int tool) const;
+    tagANALFreePointInfo GetANALMPointInfo(int block, int tool) const;
+    tagANALNExPointInfo GetANALNExPointInfo(int block, int tool) const;
+    tagANALNPointInfo GetANALNPointInfo(int block, int tool) const;
+    tagANALOnePointInfo GetANALOnePointInfo(int block, int tool) const;
+    // Ordinary panes only: a pane of special charts gives the default record.
+    tagANALOrderInfo GetANALOrderInfo(int block, int tool) const;
+    tagANALSignalInfo GetANALSignalInfo(int block, int tool) const;
+    // A new record the caller owns; null for a block index that addresses no block.
+    std::unique_ptr<tagANALSymbolInfo> GetANALSymbolInfo(int block, int tool) const;
+    tagANALTextInfo GetANALTextInfo(int block, int tool) const;
+    tagANALPointsInfo GetANALTurnsInfo(int block, int tool) const;
+    tagANALValueInfo GetANALValueInfo(int block, int tool) const;
+
     // The point class of a tool type (0 one point, 1 two, ... -1 none).
     static ENANALNPointType GetANALPointCount(ENANALToolType type);
+    // -1 for a block index that addresses no block.
+    int GetANALToolType(int block, int tool) const;
+    // The block's count in the block's mode (a negative index: the price block, 0 when
+    // there is none); 0 for an index that addresses no block.
+    int GetANALToolCount(int block, int mode) const;
+    // The tools of every block, order lines left out.
+    int GetANALToolCount() const;
+    // How many tools of the type a block holds (negative: every block); -1 for an index
+    // beyond the blocks.
+    int GetANALTypeCount(int block, ENANALToolType type) const;
+    // Copies of the price block's tools (the caller owns them); null when it has none.
+    QList<CANALDraw*>* GetANALNewObjectList() const;
+    // The event of the last tool change recorded; -1 before any.
+    int GetANALEventType() const;
+
+    // The type of the selected tool; -1 when none is selected or it is still being drawn.
+    int GetANALSelectedType() const;
+    // The first block with a selected tool, and that tool; null when none.
+    CDrawBlock* GetSelectedANALChtBlock() const;
+    CANALDraw* GetSelectedAnalysis() const;
+    // Clears every block's tool selection but a connected-lines tool's; every block's
+    // object selection; both.
+    void FreeAllANALSelected();
+    void FreeAllObjSelected();
+    void FreeAllSelected();
+
+    // The drawing-tool state: the kind armed for the next click (-1 none), whether one was
+    // armed for a new drawing, and whether the kind stays armed after a tool is drawn.
+    KAVRA_FIELD(int, ANALToolType, -1)
+    KAVRA_FLAG(ANALNewDraw, 0)
+    KAVRA_FLAG(ANALContinue, 1)
+
+private:
+    // The tool list a query addresses: the first special-chart block's in a pane of special
+    // charts, else the block's; null when there is no such block.
+    const QList<CANALDraw*>* ToolsOfBlock(int block) const;
 
 public:
     // ===== Tool anchors over changing data (branch t6-toolpass).
