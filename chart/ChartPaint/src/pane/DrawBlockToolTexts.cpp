@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kPoint0 = CANALDraw::START;
-constexpr int kPoint1 = CANALDraw::END;
-constexpr int kPoint2 = CANALDraw::THIRD;
-constexpr int kPoint3 = CANALDraw::FOURTH;
 // The market whose panes show no volume lines.
 constexpr int kMarketWithoutVolume = 1193;
 const QString kMainItem = QStringLiteral("기준종목");
@@ -76,8 +72,8 @@ double CDrawBlock::ToolElementValue(const CObjectIndex& object, const CObjectEle
 double CDrawBlock::ChangeANALSnapValue(CPoint* out, int index, int tool)
 {
     const CANALDraw* draw = TextTool(tool);
-    if (!draw || m_pBasicBlock->GetPacketTotSize() < 1 || index < 0 || draw->GetDataSnapType(kPoint0) == ANAL_SNAP_NONE
-        || m_arrObject.isEmpty())
+    if (!draw || m_pBasicBlock->GetPacketTotSize() < 1 || index < 0
+        || draw->GetDataSnapType(CANALDraw::START) == ANAL_SNAP_NONE || m_arrObject.isEmpty())
         return DBL_MAX;
     const CPacketMemory* main = m_pBasicBlock->GetPacket(0);
     double value = DBL_MAX;
@@ -101,8 +97,8 @@ void CDrawBlock::ChangeANALValuePeriod(int index, int tool, int end)
     if (!draw || index < 0 || m_pBasicBlock->GetPacketTotSize() < 1 || m_arrObject.isEmpty())
         return;
     CPacketMemory* main = m_pBasicBlock->GetPacket(0);
-    int p0 = draw->GetDataXIndex(kPoint0);
-    int p1 = draw->GetDataXIndex(kPoint1);
+    int p0 = draw->GetDataXIndex(CANALDraw::START);
+    int p1 = draw->GetDataXIndex(CANALDraw::END);
     if (end == 1)
         p0 = index;
     else if (end == -1)
@@ -231,21 +227,21 @@ void CDrawBlock::ChangeANALValuePeriod(int index, int tool, int end)
         text += QStringLiteral("평균값:%1\n").arg(value(n > 0 ? sum / n : DBL_MAX, decimals));
 
     if (p0 >= 0)
-        draw->SetDataPoint_X(kPoint0, CalcXCenter(p0));
-    draw->SetDataYValue(kPoint0, minimum);
-    draw->SetDataPoint_Y(kPoint0, CalcYPos(minimum, nullptr));
-    draw->SetDataXValue(kPoint0, At(main, PDT_DATETIME, lo));
-    draw->SetDataXIndex(kPoint0, p0);
+        draw->SetDataPoint_X(CANALDraw::START, CalcXCenter(p0));
+    draw->SetDataYValue(CANALDraw::START, minimum);
+    draw->SetDataPoint_Y(CANALDraw::START, CalcYPos(minimum, nullptr));
+    draw->SetDataXValue(CANALDraw::START, At(main, PDT_DATETIME, lo));
+    draw->SetDataXIndex(CANALDraw::START, p0);
     if (p1 >= 0)
-        draw->SetDataPoint_X(kPoint1, CalcXCenter(p1));
-    draw->SetDataYValue(kPoint1, maximum);
-    draw->SetDataPoint_Y(kPoint1, CalcYPos(maximum, nullptr));
-    draw->SetDataXValue(kPoint1, At(main, PDT_DATETIME, hi));
-    draw->SetDataXIndex(kPoint1, p1);
-    draw->SetDataYValue(kPoint2, first);
-    draw->SetDataPoint_Y(kPoint2, CalcYPos(first, nullptr));
-    draw->SetDataYValue(kPoint3, last);
-    draw->SetDataPoint_Y(kPoint3, CalcYPos(last, nullptr));
+        draw->SetDataPoint_X(CANALDraw::END, CalcXCenter(p1));
+    draw->SetDataYValue(CANALDraw::END, maximum);
+    draw->SetDataPoint_Y(CANALDraw::END, CalcYPos(maximum, nullptr));
+    draw->SetDataXValue(CANALDraw::END, At(main, PDT_DATETIME, hi));
+    draw->SetDataXIndex(CANALDraw::END, p1);
+    draw->SetDataYValue(CANALDraw::THIRD, first);
+    draw->SetDataPoint_Y(CANALDraw::THIRD, CalcYPos(first, nullptr));
+    draw->SetDataYValue(CANALDraw::FOURTH, last);
+    draw->SetDataPoint_Y(CANALDraw::FOURTH, CalcYPos(last, nullptr));
 
     if (draw->m_nRightExtend == 1 && volumeOK)
         text += QStringLiteral("총거래량:%1 평균거래량:%2\n")
@@ -325,7 +321,7 @@ void CDrawBlock::ChangeANALValuePoint(CPoint* out, int index, int keep, int tool
         }
         // Off the last bar a candle's label sits at the end of the bar on the side of the point.
         if (bar != lastBar && !compare && !IsLineTypeStyle()) {
-            const double y = draw->GetDataYValue(kPoint0);
+            const double y = draw->GetDataYValue(CANALDraw::START);
             if (y != DBL_MAX && close != DBL_MAX) {
                 if (y > close)
                     anchor = At(main, PDT_HIGH, bar);
@@ -365,11 +361,11 @@ void CDrawBlock::ChangeANALValuePoint(CPoint* out, int index, int keep, int tool
         anchor = At(main, PDT_VOLUME, bar);
 
     if (keep == 0) {
-        draw->SetDataXIndex(kPoint2, bar);
-        draw->SetDataXValue(kPoint2, At(main, PDT_DATETIME, bar));
-        draw->SetDataYValue(kPoint2, anchor);
+        draw->SetDataXIndex(CANALDraw::THIRD, bar);
+        draw->SetDataXValue(CANALDraw::THIRD, At(main, PDT_DATETIME, bar));
+        draw->SetDataYValue(CANALDraw::THIRD, anchor);
         const CPoint pixel(CalcXCenter(bar), CalcYPos(anchor, compare ? compareObject : nullptr));
-        draw->SetDataPoint(kPoint2, pixel);
+        draw->SetDataPoint(CANALDraw::THIRD, pixel);
         if (out)
             *out = pixel;
     }
