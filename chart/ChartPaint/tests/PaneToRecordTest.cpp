@@ -162,7 +162,13 @@ TEST(PaneToRecord, RecordToPaneToRecordRoundTripsPerMode)
     pane.f.Block(0).AddPatternChartObj(&records.pattern);
     pane.f.Block(1).AddIndicaChartObj(&records.indica);
     pane.f.Block(1).AddRegionChartObj(&records.region);
-    AddTool(pane.f.Block(0), ANAL_TOOL_TREND_LINE);
+    CANALDraw* trend = AddTool(pane.f.Block(0), ANAL_TOOL_TREND_LINE);
+    trend->SetANALElmProperty(0, 1, CHART_EMPTY_VALUE, 0x336699, 2, 3);
+    for (int p : {0, 1}) {
+        trend->SetDataXIndex(p, 1 + p);
+        trend->SetDataXValue(p, 2.0 + p);
+        trend->SetDataYValue(p, 100.5 + p);
+    }
     CANALDraw* order = AddTool(pane.f.Block(0), ANAL_TOOL_ORDER_LINE);
     order->m_strOrderPassword = QStringLiteral("pw-7391");
     order->m_strOrderAccount = QStringLiteral("acct-55");
@@ -195,6 +201,20 @@ TEST(PaneToRecord, RecordToPaneToRecordRoundTripsPerMode)
         };
         EXPECT_EQ(kinds(saved.m_price), m.priceTools) << m.mode;
         EXPECT_EQ(kinds(layer), m.layerTools) << m.mode;
+        // The tool's description: the trend line's pen and its two points; an order line's four
+        // pens.
+        const CProperty_ANAL& first = saved.m_price.m_analTools[0];
+        if (m.mode == 8) {
+            EXPECT_EQ(first.m_lines.size(), 4);
+        } else {
+            ASSERT_EQ(first.m_lines.size(), 1) << m.mode;
+            EXPECT_EQ(first.m_lines[0].m_color, 0x336699u) << m.mode;
+            EXPECT_EQ(first.m_lines[0].m_penWidth, 3) << m.mode;
+            ASSERT_EQ(first.m_snapPoints.size(), 2) << m.mode;
+            EXPECT_EQ(first.m_snapPoints[1].m_barIndex, 2) << m.mode;
+            EXPECT_EQ(first.m_snapPoints[1].m_firstValue, 3.0) << m.mode;
+            EXPECT_EQ(first.m_snapPoints[1].m_secondValue, 101.5) << m.mode;
+        }
 
         // What was added from the records comes back in them.
         ASSERT_EQ(saved.m_price.m_fills.size(), 1) << m.mode;

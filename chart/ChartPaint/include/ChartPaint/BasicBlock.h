@@ -33,6 +33,7 @@ class CGlobalMemDC;
 class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
+class CProperty_ANAL;
 class CProperty_BASE;
 class CQuoteWnd;
 class CProperty_FILL;
@@ -1783,6 +1784,8 @@ public:
 private:
     // The axis settings of a block's record: its left axis, else its right one, else defaults.
     void GetChartProperty_YLayerAxis(int index, const CDrawBlock& block, CProperty_YLAYER& layer) const;
+    // A tool's description by its family into its record (BasicBlockToolsToRecords.cpp).
+    void FillANALRecord(CProperty_ANAL& record, int block, int tool) const;
 
 public:
 

@@ -3,6 +3,7 @@
 // trade mark under the mouse, cleared again when the mouse reaches another bar.
 #include "ChartPaint/BasicBlock.h"
 
+#include "pane/DataTextsSupport.h"
 #include "pane/DrawBlock.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -28,7 +29,6 @@ constexpr UINT WM_CHART_QUOTE_INFO = 0x82D;
 // The hit test's element of a trade mark and of the price object's volume band.
 constexpr int TRADE_MARK_ELEMENT = 10000;
 constexpr int VOLUME_BAND_ELEMENT = 1000;
-constexpr int NEWS_Y_SCALE = 7;
 constexpr int MARKET_MAP = 42;
 
 } // namespace

@@ -149,7 +149,7 @@ void CBasicBlock::GetChartProperty_YLayer_ANALs(int block, int count, CProperty_
         saved.m_toolIndex = i;
         saved.m_toolKind = tool.m_eANALToolType;
         saved.m_pointKind = GetANALPointCount(tool.m_eANALToolType);
-        // ... the tool's description by family comes with the analysis-tool queries.
+        FillANALRecord(saved, block, i);
     }
 }
 

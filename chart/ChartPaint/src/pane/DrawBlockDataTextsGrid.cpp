@@ -15,10 +15,6 @@
 
 namespace {
 
-// The issue scale: its objects have no column in the grid.
-constexpr int ISSUE_Y_SCALE = 8;
-// Candles: an element of this draw type shows open, high, low and close.
-constexpr int CANDLE_DRAW_TYPE = 6;
 
 QString Item(const QString& text)
 {

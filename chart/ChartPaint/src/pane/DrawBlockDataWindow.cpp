@@ -13,13 +13,7 @@
 
 namespace {
 
-constexpr int DATA_WINDOW = 10000;
-constexpr int WHOLE_OBJECT = 1000;
-constexpr int AMONG_OBJECTS = 200;
 constexpr int SIGNAL_ELEMENT = 100;
-constexpr int NEWS_Y_SCALE = 7;
-constexpr int ISSUE_Y_SCALE = 8;
-constexpr int CANDLE_DRAW_TYPE = 6;
 // A signal drawn as an oscillator histogram: its gap from the first line is shown too.
 constexpr int SIGNAL_HISTOGRAM_TYPE = 9;
 

@@ -2,6 +2,8 @@
 // texts join, and the tooltip text and rectangle left in the pane for the chart area to show.
 #include "DrawBlock.h"
 
+#include "DataTextsSupport.h"
+
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/TextUtil.h"
@@ -10,9 +12,6 @@
 
 namespace {
 
-constexpr int DATA_WINDOW = 10000;
-constexpr int WHOLE_OBJECT = 1000;
-constexpr int AMONG_OBJECTS = 200;
 constexpr int VOLUME_AT_PRICE = 4;
 
 } // namespace
