@@ -33,6 +33,7 @@ class CGlobalMemDC;
 class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
+class CProperty_ANAL;
 class CProperty_BASE;
 class CQuoteWnd;
 class CProperty_FILL;
@@ -42,6 +43,7 @@ class CProperty_PATTERN;
 class CProperty_REGION;
 class CProperty_SIGNAL;
 class CProperty_VOLUME;
+class CProperty_YLAYER;
 class CXLayer;
 class PaneAxisLink;
 class PaneToolLink;
@@ -1839,6 +1841,37 @@ public:
 public:
     // ===== Pane to property records (branch t6-values)
     // (suggested file BasicBlockToRecords.cpp).
+    // The record's Y layers replaced by one per block in block order, the price block's in the
+    // price record (numbered from 0; a block of compare analyses alone is left out, and takes
+    // no number, when full is 0): axis settings, volume, analysis tools (mode 8 the price
+    // block's order lines alone, the other modes every tool but those) and chart objects.
+    void GetChartProperty_YLayer(CProperty_BASE* record, ENPropertyChgType mode, int full);
+    // The analysis-tool records of a block that the mode saves, at most count.
+    void GetChartProperty_YLayer_ANALs(int block, int count, CProperty_YLAYER* layer, ENPropertyChgType mode);
+    // The object records of a block by kind: indicators with compared items, market data and
+    // compare analyses (the last two kinds only with full), strategies, regions, fills, signals
+    // and patterns. Each keeps the first 100 objects of its kind; more beep and show the
+    // kind's message.
+    void GetChartProperty_YLayer_INDICAs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_OPTIMIs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_REGIONs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_FILLs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_SIGNALs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_PATTERNs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer,
+                                          int full);
+    // The volume record of the block holding the volume, and one volume setting of the pane
+    // (0 type, 1 bar colours, 2-14 the object's items, 15 max/min marks, 16 inverted, 17 log,
+    // 18 title, 19 last-value mark, 20 always 1, 21 the object's index); -1 without volume.
+    void GetChartProperty_YLayer_VOLUME(int block, CProperty_VOLUME* volume);
+    int GetVolume_PropertyInfo(int item) const;
+
+private:
+    // The axis settings of a block's record: its left axis, else its right one, else defaults.
+    void GetChartProperty_YLayerAxis(int index, const CDrawBlock& block, CProperty_YLAYER& layer) const;
+    // A tool's description by its family into its record (BasicBlockToolsToRecords.cpp).
+    void FillANALRecord(CProperty_ANAL& record, int block, int tool) const;
+
+public:
 
 public:
     // ===== Analysis-tool queries (branch t6-toolrec)

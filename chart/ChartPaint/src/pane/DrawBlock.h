@@ -1862,9 +1862,48 @@ public:
 public:
     // ===== Tool value texts and one tool drawn alone (branch t6-values)
     // (suggested files DrawBlockToolTexts.cpp, DrawBlockToolOne.cpp).
+    // The least-squares line of the tools' bar values over the bars between left and right
+    // (either order) and the channel width of a statistics tool's kind (largest distance,
+    // standard deviation, z times the residuals' standard error sqrt(SSR / (n - 2)); 0 for
+    // the plain line); percent marks a price block on its percent scale, where the widths of
+    // kind 43 are already in percent and ToolLineValue turns the line's values into percent.
+    struct ToolLineFit {
+        double slope = 0.0;
+        double intercept = 0.0;
+        double width = 0.0;
+        bool percent = false;
+        int bars = 0; // the bars of the range that have a value
+    };
+    ToolLineFit FitToolLine(int kind, int fullRegExtend, int left, int right) const;
+    double ToolLineValue(const ToolLineFit& fit, int index) const;
+    // The automatic trend turns of a tool (of this block's tool list or not), as
+    // CalcANALAutoTrend finds them.
+    int CalcANALAutoTrendTurns(CANALDraw& tool) const;
     // One tool of m_arrTool (or the compare base line when compareBase is not 0) drawn with
     // the raster operation (13 copy, 10 not-XOR); a null dc is the block's memory DC.
     void DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase);
+    // The value and period tools' texts and points, and the value under a bar, for the tool at
+    // tool (negative: the selected one); nothing without a tool, bars, objects or a bar index.
+    // The value under a bar (the price block's style column, the volume, or the first shown
+    // line of the first object) with its pixel in out; the largest double when none.
+    double ChangeANALSnapValue(CPoint* out, int index, int tool);
+    // The period tool over points 0 and 1 (end 1 moves point 0 to index, -1 point 1): its text
+    // and its extremes as points 0 and 1, first and last value as points 2 and 3.
+    void ChangeANALValuePeriod(int index, int tool, int end);
+    // The value tool at a bar: its text ("No Data" when empty) and, with keep 0, point 2 at the
+    // bar's anchor value, also into out.
+    void ChangeANALValuePoint(CPoint* out, int index, int keep, int tool);
+
+private:
+    CANALDraw* TextTool(int tool) const;
+    // The pane has volume data and its market shows volume lines.
+    bool ShowsVolumeLines() const;
+    // The first object's first line not hidden, the object into object.
+    const CObjectElement* FirstShownToolElement(const CObjectIndex** object) const;
+    // A line's value at a bar: the option column, the trading value or its own series.
+    double ToolElementValue(const CObjectIndex& object, const CObjectElement& element, int index) const;
+
+public:
 
 public:
     // ===== Tool records of a block, hit test and snapping (branch t6-toolrec)
