@@ -350,7 +350,7 @@ void StoreStamps(PaneFixture& f, const QList<double>& stamps)
 }
 
 // Stamps as whole numbers, which a failure prints in full.
-QList<qint64> Whole(const QList<double>& stamps)
+QList<qint64> WholeStamps(const QList<double>& stamps)
 {
     QList<qint64> whole;
     for (double s : stamps)
@@ -364,7 +364,7 @@ QList<qint64> Stamps(const PaneFixture& f)
     QList<double> stamps;
     for (int i = 0; i < f.pane.GetPacketTotSize(); ++i)
         stamps.append(f.pane.GetPacket(0)->GetValue(PDT_DATETIME, i));
-    return Whole(stamps);
+    return WholeStamps(stamps);
 }
 
 // The machine's zone for a while.
@@ -438,7 +438,7 @@ TEST(PropertyChange, LayoutSwitchesTimeZoneShiftIsTheSameInEveryZone)
         StoreStamps(f, stamps);
         f.pane.SetPacketPeriodType(2);
         EXPECT_EQ(f.pane.ChangeMainGMTTimeDiff(hours), 1) << zone;
-        EXPECT_EQ(Stamps(f), Whole(expected)) << zone;
+        EXPECT_EQ(Stamps(f), WholeStamps(expected)) << zone;
     }
 }
 
@@ -465,7 +465,7 @@ TEST(PropertyChange, LayoutSwitchesTimeZoneShiftAllOrNothing)
         StoreStamps(f, c.stamps);
         f.pane.SetPacketPeriodType(c.period);
         EXPECT_EQ(f.pane.ChangeMainGMTTimeDiff(c.hours), c.result) << c.name;
-        EXPECT_EQ(Stamps(f), Whole(c.after)) << c.name;
+        EXPECT_EQ(Stamps(f), WholeStamps(c.after)) << c.name;
     }
 }
 
