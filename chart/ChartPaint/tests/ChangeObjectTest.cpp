@@ -227,6 +227,25 @@ TEST(ChangeObject, CompareBaseSitsOnItsBarWithItsSymbol)
     EXPECT_EQ(second.m_pCompareBaseLine->m_strTextString, QStringLiteral("▲"));
 }
 
+TEST(ChangeObject, ThePaneGivesTheCompareBaseToEveryBlock)
+{
+    BaseLinePane p;
+    p.Add(1, OBJECT_KIND_INDICATOR, 3, QStringLiteral("MACD"));
+    const tagCOMPAREBaseInfo record = BaseLinePane::Record(0, 2, 1, 23);
+    p.pane.ChangeCompareBaseInfo(&record);
+    EXPECT_EQ(p.Block(0).m_nCompareBaseIndex, 125) << "the price block places its base";
+    EXPECT_EQ(p.Block(0).m_pCompareBaseLine->m_strTextString, QStringLiteral("▲"));
+    EXPECT_EQ(p.Block(1).GetCompareBaseInfo().nSettings, record.nSettings) << "the others keep the settings";
+    EXPECT_FALSE(p.Block(1).m_pCompareBaseLine);
+
+    // Switching to the compare chart gives the stored base (none saved: the defaults).
+    BaseLinePane q;
+    q.pane.ChangePriceKindType(3);
+    EXPECT_EQ(q.pane.GetCompareScale(), 0);
+    EXPECT_EQ(q.Block(0).m_nCompareBaseIndex, 0);
+    EXPECT_EQ(q.Block(0).m_pCompareBaseLine->m_eANALToolType, ANAL_TOOL_VERT_LINE);
+}
+
 TEST(ChangeObject, LastToolSelectedAfterDeletionsSkipsOrderLines)
 {
     struct Case {

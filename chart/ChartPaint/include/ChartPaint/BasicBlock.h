@@ -1279,8 +1279,7 @@ public:
 
     // The compare-analysis reload (BasicBlockCompareReload.cpp). An analysis belongs to the
     // compared item whose name is its whole base name (its name without "_<suffix>"): "XY_Spread"
-    // is not rebuilt for "X". Moving the compare lists between blocks (ReposCompareLists)
-    // comes with the moving of objects between blocks.
+    // is not rebuilt for "X". Moving the compare lists between blocks: ReposCompareLists.
     void ReloadCompareANAL(int block, int position);
     void ReloadCompareANAL(const QString& code, unsigned short market, const QString& task, const QString& division,
                            int timeSeries);
