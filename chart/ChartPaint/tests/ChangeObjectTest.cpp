@@ -78,6 +78,15 @@ TEST(ChangeObject, SelectedObjectMovesIntoABlockANewBlockOrSwapsBlocks)
             if (c.result >= 0 && c.result != 4)
                 EXPECT_EQ(p.Block(b).GetSelectedObject(), nullptr) << c.name << ": selection cleared in " << b;
     }
+    // Into a block of another value scale, with the automatic left axis: the scales are
+    // to rebuild (2), the source kept.
+    BlocksPane scales({{"a", "x"}, {"b"}});
+    scales.Block(0).m_nYLayerExist = 3;
+    scales.Block(1).m_arrObject.first()->SetObjYScaleType(ENObjectYScaleType(3));
+    scales.Select(0, 1);
+    EXPECT_EQ(scales.pane.ChangeObjectBlock(1.0f, 1, 0), 2);
+    EXPECT_EQ(scales.Names(), Layout({{"a"}, {"b", "x"}}));
+
     // A block refuses an object it holds, a price object or none.
     BlocksPane p({{"a"}, {"P"}});
     EXPECT_EQ(p.Block(0).MergeChartObj(p.Block(0).m_arrObject.first(), 1), 0);
