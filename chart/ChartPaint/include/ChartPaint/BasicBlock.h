@@ -1798,6 +1798,8 @@ public:
                          int gubun);
     int ChangeObjectName(int kind, int block, int object, const QString& name);
     int ChangeChtGlobalSkin(CProperty_BASE* prop);
+    // Applying the price section of a chart record (ChangeChartProperty_Price) comes with
+    // the names of the price record's options (which pane setting each carries).
 
     // Layout and display switches (BasicBlockLayoutSwitches.cpp).
     void ChangeBlockArrange(int type);
@@ -1815,9 +1817,13 @@ public:
     // (0); else 1. The shift does not depend on the machine's time zone.
     int ChangeMainGMTTimeDiff(int hours);
     void ChangeMMConfigProperty(const tagMarketMapConfigInfo* config);
+    // The moving-average price box switch (ChangeMARegionBox) comes with the data store's
+    // price-box switch of an object.
 
     // Moving objects between blocks (BasicBlockObjectMoves.cpp).
-    // Compare objects out of the price block into blocks of their own (separate) or back.
+    // Separate: every object of the price block (of block) but its first into a block of
+    // its own at the end; merge: the objects of the other blocks into it. The data windows
+    // are told; resize 1 lays the pane out again.
     void ReposCompareLists(int separate, int resize);
     void ReposCurrencyLists(int separate, int block, int resize);
 
