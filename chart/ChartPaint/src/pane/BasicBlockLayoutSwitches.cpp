@@ -2,6 +2,7 @@
 // time axis, the multiple-period view, mouse tracing and region zoom, the time-zone shift
 // of the price series and the market-map settings.
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
 
 #include "CalcBlock.h"
 #include "PaneLog.h"
@@ -118,17 +119,12 @@ void CBasicBlock::ChangeMouseTraceActive(int active, int copy)
 {
     if (active != 0 || m_MouseStartTracing != 1)
         return;
-    // Copying the screen image back over the cross-hair (copy 1) comes with the chart area.
-    Q_UNUSED(copy);
+    // The chart area's picture copied back erases the cross-hair.
+    if (copy == 1 && m_pBlockChain)
+        m_pBlockChain->CopyToMemDC();
     m_MouseStartTracing = 0;
     m_MouseTraceDrawStart = 1;
     m_OldMouseTracePos = CPoint(-1, -1);
-}
-
-void CBasicBlock::InitMouseRegionPos()
-{
-    m_MouseRegionPosX.clear();
-    m_MouseRegionPosY.clear();
 }
 
 void CBasicBlock::DoMouseRegionExpand(int on)
@@ -181,7 +177,8 @@ int CBasicBlock::ChangeMainGMTTimeDiff(int hours)
     }
     for (int i = 0; i < count; ++i)
         main->Update(i, PDT_DATETIME, shifted.at(i));
-    // The chart area redraws with the chart area.
+    if (m_pBlockChain)
+        m_pBlockChain->DrawBlockChain(DPT_WHOLE);
     return 1;
 }
 
@@ -192,5 +189,6 @@ void CBasicBlock::ChangeMMConfigProperty(const tagMarketMapConfigInfo* config)
     if (!config || !calc)
         return;
     calc->m_MMConfig = *config;
-    // The chart area redraws with the chart area.
+    if (m_pBlockChain)
+        m_pBlockChain->DrawBlockChain(DPT_WHOLE);
 }

@@ -1,6 +1,7 @@
 // Moving the selected object of a block into another block, into a new block or by swapping
 // blocks, and the compare lists moved out of the price block (separate display) or back.
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
 
 #include "DrawBlock.h"
 #include "PaneLog.h"
@@ -109,7 +110,8 @@ void CBasicBlock::AfterReposition(int resize)
     PostDataWindowNotices();
     if (resize == 1)
         ResizeBasicBlock(CRect(), 1);
-    // The chart area redraws with the chart area.
+    if (m_pBlockChain)
+        m_pBlockChain->DrawBlockChain(DPT_WHOLE);
 }
 
 void CBasicBlock::ReposCompareLists(int separate, int resize)

@@ -6,7 +6,11 @@
 #include <cfloat>
 #include <initializer_list>
 
-// Shared by the data texts' builders (DrawBlockDataTexts*.cpp).
+// Shared by the data texts' builders (DrawBlockDataTexts*.cpp, DrawBlockDataWindow.cpp).
+
+// The strategy report's preview chart (a frame type) and the value X axis (a data format).
+constexpr int REPORT_FRAME = 6;
+constexpr int VALUE_X_AXIS = 200;
 
 inline bool IsDataTextKind(int value, std::initializer_list<int> set)
 {

@@ -77,16 +77,8 @@ void CDrawBlock::ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int red
     if (m_pBasicBlock->GetChartFrameType() == 0
         && (changed || m_pBasicBlock->GetObjBlockIndex(OBJECT_KIND_COMPARE_ANALYSIS, ENObjectYScaleType(SPREAD_SCALE)) > 0))
         m_pBasicBlock->ReloadCompareANALList(ENObjectYScaleType(SPREAD_SCALE), 1);
-    // The redraw of redraw 1 comes with the chart area.
+    // The redraw of redraw 1 comes with the pane's screen refresh (RedrawBlockChain).
     Q_UNUSED(redraw);
-}
-
-int CDrawBlock::FindANALIndexExceptType(ENANALToolType type, int) const
-{
-    for (int i = int(m_arrTool.size()) - 1; i >= 0; --i)
-        if (m_arrTool.at(i) && m_arrTool.at(i)->m_eANALToolType != type)
-            return i;
-    return -1;
 }
 
 void CDrawBlock::ChangeANALSelectLast()

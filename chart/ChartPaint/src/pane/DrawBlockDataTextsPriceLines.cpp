@@ -19,10 +19,8 @@
 
 namespace {
 
-// The strategy report's preview chart and the frame whose texts stop early.
-constexpr int REPORT_FRAME = 6;
+// The frame whose texts stop early.
 constexpr int SHORT_TEXT_FRAME = 2;
-constexpr int VALUE_X_AXIS = 200;
 // The volume-at-price bands: share (open), top (high), bottom (low) and volume (close).
 constexpr int VOLUME_AT_PRICE_STORE = 4;
 
