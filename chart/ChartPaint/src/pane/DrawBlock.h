@@ -253,7 +253,8 @@ public:
                           int timeSeries) const;
     // Appends an object the block owns from now on; its position.
     int AddChartObject(CObjectIndex* object);
-    void ChangePriceKindType(ENPriceKindType kind) { m_nPriceKind = kind; }
+    // The block's and its price object's price kind; the previous kind back.
+    ENPriceKindType ChangePriceKindType(ENPriceKindType kind);
     // Bottom-aligned: the first object draws on the volume scale (from zero up).
     int IsBottomAlign() const;
     int GetYScaleCount() const;
@@ -2059,7 +2060,19 @@ public:
 
 public:
     // ===== Changing chart objects (branch t6-props)
-    // (suggested file DrawBlockChangeObject.cpp).
+    // (DrawBlockChangeObject.cpp).
+    // The compare base of the price block: scale, position and the base line's tool (made
+    // when missing) from the record; a negative scale type changes nothing. A symbol number
+    // outside the symbol table gives the base line no text. The spread analyses are
+    // reloaded when the scale switched between 0 and another or a spread block lies below
+    // the first.
+    void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int redraw);
+    // After tools were deleted: the last tool that is not an order line becomes the selected
+    // one (none: -1).
+    void ChangeANALSelectLast();
+    // Takes an object from another block (whose list the caller then drops it from); 0 for
+    // no object, one the block holds already, or a price object.
+    int MergeChartObj(CObjectIndex* object, int mustMove);
 
 public:
 
