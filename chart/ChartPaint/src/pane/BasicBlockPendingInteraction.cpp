@@ -14,7 +14,6 @@ void CBasicBlock::OnMouseMove(UINT, CPoint) {}
 void CBasicBlock::OnLButtonUp(UINT, CPoint) {}
 int CBasicBlock::OnLButtonDblClk(UINT, CPoint) { return 1; }
 void CBasicBlock::OnRButtonDblClk(UINT, CPoint) {}
-int CBasicBlock::DeleteKeyEvent() { return -1; }
 int CBasicBlock::MoveANALXIndex(int, int) { return 0; }
 int CBasicBlock::MoveANALYValue(int, int) { return 0; }
 

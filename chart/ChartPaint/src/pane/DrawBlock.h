@@ -1436,7 +1436,6 @@ private:
     void CheckRelayout(int scalesBefore);
     // The column of the upper or the lower end of a price bar (GetHighPacketType).
     int PriceBarColumn(bool upper, int a, int b) const;
-    void AnnounceMarketObject(const CObjectIndex& object) const;
 
     BlockAxisLink* m_pAxisLink = nullptr;
 
@@ -2080,6 +2079,12 @@ public:
     // ===== Mouse editing and dragging of tools (branch t7-toolmouse): pressing, moving,
     // releasing and double-clicking over the block's tools
     // (suggested files DrawBlockToolMouse.cpp, DrawBlockToolDrag.cpp).
+
+public:
+    // ===== Order lines, strategy results and the Delete key (branch t7-panedelete)
+    // The host window told that a market-data object goes (by its logic name); the pane's
+    // Delete key tells it too (DrawBlockRemoval.cpp).
+    void AnnounceMarketObject(const CObjectIndex& object) const;
 
 public:
 };
