@@ -1762,6 +1762,16 @@ public:
 
 public:
     // ===== Tool anchors over changing data (branch t6-toolpass).
+    // (BasicBlockToolAnchors.cpp). After new data every block's tools find their bars again
+    // by date (nearest 1: to the nearer bar), and undated points take the bar's date.
+    void ReSetANALLists(int nearest);
+    void InitSetANALLists(int dataIndex);
+    // Every tool of every block moved by bars (direction 0 left); 1.
+    int MoveAllANALXIndex(int direction, int bars);
+    // The selected tool of the first block with one moved by bars or by a pixel's value; 0
+    // when no block has a selected tool.
+    int MoveANALXIndex(int direction, int bars);
+    int MoveANALYValue(int direction);
 
 public:
     // ===== Cross-hair and data texts, hover feedback (branch t6-texts)

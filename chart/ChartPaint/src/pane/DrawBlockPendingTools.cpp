@@ -15,8 +15,6 @@ double CDrawBlock::SetANALSnapYValue(CANALDraw*, int, int, double value) { retur
 void CDrawBlock::SetANALSnapValues(CANALDraw*) {}
 double CDrawBlock::GetAngleSnap(int, double, double*) { return DBL_MAX; }
 double CDrawBlock::ReCalcPercentValue(double value) { return value; }
-tagANALOrderInfo CDrawBlock::GetANALOrderInfo(int, int) { return tagANALOrderInfo(); }
-void CDrawBlock::DrawANALTools(int) {}
 int CDrawBlock::CheckSelectObject(int, int, int* position, int* part, int)
 {
     if (position)
