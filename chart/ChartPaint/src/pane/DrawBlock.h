@@ -1810,7 +1810,7 @@ public:
     QString GetANALValueText(int position, int& width);
     // The hover text and its rectangle (x, y, x + width, y + line height x lines) of the
     // tool at a position, kept in m_strANALTipText and m_rcANALTipRect; 0 when the position
-    // is not in the list.
+    // holds no listed tool.
     int GetANALTipInfo(int x, int y, int position);
 
     // Tool anchors over changing data (DrawBlockToolAnchors.cpp). Every point finds its bar

@@ -238,7 +238,7 @@ QString CDrawBlock::GetANALValueText(int position, int& width)
 
 int CDrawBlock::GetANALTipInfo(int x, int y, int position)
 {
-    if (position >= m_arrTool.size())
+    if (position < 0 || position >= m_arrTool.size())
         return 0;
     int width = -1;
     m_strANALTipText = GetANALValueText(position, width);

@@ -396,7 +396,8 @@ int CDrawBlock::OnMoveANALTool(int position)
             break;
         }
         case ANAL_TOOL_REGION_INFO:
-            // The range text is rebuilt with the tool value texts.
+            // The range text is rebuilt for x0 by ChangeANALValuePeriod: comes with the tool
+            // value texts.
             break;
         case ANAL_TOOL_CANDLE_LINE:
         case ANAL_TOOL_LEVEL_LINE: {

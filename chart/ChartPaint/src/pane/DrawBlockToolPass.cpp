@@ -278,7 +278,8 @@ void CDrawBlock::PlaceANALTwoPoints(CANALDraw* tool, int position, const ANALPas
         }
         break;
     case ANAL_TOOL_REGION_INFO:
-        // Its range text is rebuilt with the tool value texts.
+        // Its range text is rebuilt for I0 by ChangeANALValuePeriod: comes with the tool
+        // value texts.
         break;
     default:
         break;
@@ -304,9 +305,10 @@ void CDrawBlock::PlaceANALTextTool(CANALDraw* tool, int parsingType, const ANALP
     if (!tool->m_rcText_Sym_Rect.IsRectEmpty()) {
         if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO && tool->m_nLeftExtend == 1)
             tool->SetDataXIndex(2, frame.total - 1);
-        // After new data (parsing types 0, 1 and 4) a position box rebuilds its text with the
-        // tool value texts; until they land, and after any other redraw, its box keeps its
-        // size at the anchor.
+        // After new data (parsing types 0, 1 and 4) a position box rebuilds its text and box
+        // by ChangeANALValuePoint, and an empty one gets its first text there: comes with the
+        // tool value texts. Until then, and after any other redraw, the box keeps its size at
+        // the anchor.
         (void)parsingType;
         const CPoint size = tool->GetDataPoint(1);
         tool->m_rcText_Sym_Rect = CRect(point.x, point.y, point.x + size.x, point.y + size.y);
