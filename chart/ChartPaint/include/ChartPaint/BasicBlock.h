@@ -412,7 +412,7 @@ public:
     // previous close, 2 in its own colour, other values no colour of its own).
     KAVRA_FIELD(int, PrcSameColorType, 0)
 
-    // Set-up and layout (BasicBlockLifecycle.cpp).
+    // Set-up and layout (BasicBlock.cpp).
     void InitBasicBlock(HWND parent);
     void SetBlockRegion(const CRect& pane, const CRect& plotting);
 
@@ -514,9 +514,11 @@ public:
     // The flag that the last real-time tick kept the close (1).
     int CheckFastRealSameClose() const { return m_nFastRealSameClose; }
     void CheckFastRealSameClose(int same) { m_nFastRealSameClose = same; }
-    // The DC the pane draws into outside its paint: the picture the chart window shows
-    // (the memory DC's); null without one. The caller does not delete it.
+    // The DC the pane draws into outside its paint: the chart area's DC for its window (the
+    // picture the window shows), or the memory DC's for a pane without a chart area; null
+    // without either. Given back with ReleaseParentWndDC, never deleted.
     QPainter* GetParentWndDC() const;
+    void ReleaseParentWndDC(QPainter* dc) const;
     // The last values of a real-time tick refreshed without a full redraw (BasicBlockFastRedraw.cpp):
     // the price block's title and right-axis labels, drawn into the chart window's picture.
     void DrawFastBasicBlock();
@@ -728,8 +730,6 @@ public:
     int AddMarketDataBasic(int block, int position, int unused, const tagPacketCoreData& bar, int reverse, int at,
                            int adjust);
     void AddPNFPacketDTValue(int column, double first, double second);
-
-    // Adding chart objects (BasicBlockAddObjects.cpp).
 
     // Initialisation of the blocks (BasicBlockInit.cpp): InitBasicBlock above, the
     // watermark settings of the system's "MainProperty.inf" and the resets.
@@ -960,7 +960,7 @@ public:
     int ChangeLogicIssueDB(const tagIssueInfo* info, int show);
 
     // Indicator and logic objects: definition files, adders, file names and scales
-    // (BasicBlockIndicators.cpp, BasicBlockLogicObjects.cpp, BasicBlockLogicFiles.cpp).
+    // (BasicBlockIndicators.cpp, BasicBlockLogicFiles.cpp).
     // Reads the indicator's settings of one value scale from its ".ind" file (the user's
     // "New_" copy first, else the system's): counts above the record's room (25 lines, 10
     // variables, 20 base lines) are cut to it. Without a file, a logic name that is no file
@@ -1784,4 +1784,14 @@ public:
 public:
     // ===== Property and chart-type changes, layout and display switches (branch t6-props)
     // (suggested files BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp).
+
+public:
+    // ===== Selection, tool state and screen refresh (the next round; stubs in
+    // BasicBlockPendingSelection.cpp until it lands). The chart area calls these.
+    // 1 while a region drag is not in progress (0 during one).
+    KAVRA_FLAG(MouseRegionMoveStart, 1)
+    // Whether a stored tool is selected.
+    int IsANALSelected() const;
+    // Puts the transient marks (cross-hair, region band) back after a full redraw.
+    void ReDrawScreenDC();
 };
