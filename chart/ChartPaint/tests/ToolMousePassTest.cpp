@@ -194,3 +194,34 @@ TEST(ToolMousePass, TextBoxesAndTheCompareBaseLineStayInView)
     f.B().DrawANALTools(0);
     EXPECT_EQ(base->GetDataXIndex(0), 1);
 }
+
+TEST(ToolMousePass, EveryFullRedrawOfThePanePlacesTheTools)
+{
+    PaneFixture f;
+    f.memDC.ResizeBitCount(32);
+    f.pane.InitBasicBlock(0);
+    f.Bars({20261201, 20261202, 20261203, 20261204, 20261207, 20261208, 20261209, 20261210, 20261211, 20261214},
+           {100, 101, 102, 103, 104, 105, 106, 107, 108, 109});
+    f.pane.ResizeBasicBlock(CRect(0, 0, 600, 400), 1);
+    CDrawBlock& price = f.Block(0);
+    auto* trend = new CANALDraw(f.pane.GetToolLink(), &f.memDC, ANAL_TOOL_TREND_LINE, 1);
+    trend->m_eANALPointType = ANAL_NPOINT_TWO;
+    trend->SetDataXIndex(0, 2);
+    trend->SetDataYValue(0, 102);
+    trend->SetDataXIndex(1, 8);
+    trend->SetDataYValue(1, 108);
+    price.AddANALTool(trend);
+
+    f.pane.DrawBasicBlock(DPT_WHOLE);
+    ASSERT_FALSE(price.m_rcBlock.IsRectEmpty());
+    EXPECT_EQ(trend->GetDataPoint(0), CPoint(price.CalcXCenter(2), price.CalcYPos(102, nullptr)));
+    EXPECT_EQ(trend->GetDataPoint(1), CPoint(price.CalcXCenter(8), price.CalcYPos(108, nullptr)));
+
+    // Scrolled by two bars, the next redraw follows the anchors.
+    const CPoint before = trend->GetDataPoint(0);
+    f.pane.SetStartIndex(2);
+    f.pane.SetPacketViewSize(8);
+    f.pane.DrawBasicBlock(DPT_WHOLE);
+    EXPECT_EQ(trend->GetDataPoint(0), CPoint(price.CalcXCenter(2), price.CalcYPos(102, nullptr)));
+    EXPECT_LT(trend->GetDataPoint_X(0), before.x);
+}
