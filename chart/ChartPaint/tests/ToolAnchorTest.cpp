@@ -192,6 +192,17 @@ TEST(ToolAnchor, MovesByBarsAndByAPixelsValue)
     f.B().m_nSelTool = -1;
     EXPECT_EQ(f.pane.MoveANALYValue(1), 0) << "no selected tool";
 
+    // Moving all tools moves each once, the selected one too.
+    CANALDraw* second = f.AddTool(ANAL_TOOL_VERT_LINE);
+    second->SetDataXIndex(0, 5);
+    f.B().m_nSelTool = 0;
+    EXPECT_EQ(f.pane.MoveAllANALXIndex(0, 2), 1);
+    EXPECT_EQ(trend->GetDataXIndex(0), 1);
+    EXPECT_EQ(second->GetDataXIndex(0), 3);
+    EXPECT_EQ(second->GetDataXValue(0), 20261204);
+    EXPECT_EQ(f.B().m_nSelTool, 0) << "the selection stays";
+    delete f.B().m_arrTool.takeLast();
+
     // The compare base line past the end widens the forced space up to 100 bars.
     f.B().m_nSelTool = 1;
     EXPECT_EQ(f.B().MoveANALYValue(1), 0) << "the base line has no value to move";

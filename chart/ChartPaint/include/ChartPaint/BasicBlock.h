@@ -1766,7 +1766,7 @@ public:
     // by date (nearest 1: to the nearer bar), and undated points take the bar's date.
     void ReSetANALLists(int nearest);
     void InitSetANALLists(int dataIndex);
-    // Every tool of every block moved by bars (direction 0 left); 1.
+    // Every tool of every block moved by bars (direction 0 left) once, a selected one too; 1.
     int MoveAllANALXIndex(int direction, int bars);
     // The selected tool of the first block with one moved by bars or by a pixel's value; 0
     // when no block has a selected tool.

@@ -13,12 +13,18 @@ void CBasicBlock::InitSetANALLists(int dataIndex)
         block->InitSetANALLists(dataIndex);
 }
 
+// Each tool moves once by its own position: a selected tool would otherwise be moved once
+// for every position. The date-time line's own move and the current data index it sets
+// come with the pane's tool moves.
 int CBasicBlock::MoveAllANALXIndex(int direction, int bars)
 {
     for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {
+        const int selected = block->m_nSelTool;
+        block->m_nSelTool = -1;
         const int count = block->ANALVisitCount();
         for (int position = 0; position < count; ++position)
             block->MoveANALXIndex(direction, bars, position);
+        block->m_nSelTool = selected;
     }
     return 1;
 }
