@@ -2,6 +2,11 @@
 
 #include "ChartPaint/BasicBlock.h"
 
+#include "ChartKernel/PacketMemory.h"
+
+#include "platform/CodePage.h"
+
+#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -83,4 +88,25 @@ ChartAreaHost::~ChartAreaHost()
 {
     m_pWindow->SetChain(nullptr);
     m_pChain.reset();
+}
+
+bool ChartAreaHost::LoadUserData(const QString& file, int view, ENPacketPeriodType period)
+{
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = FromAnsi(source.readAll());
+    CBasicBlock& pane = Pane();
+    m_pChain->ClearAllBlockData(0, 1, -1);
+    m_pChain->SetPacketPeriodType(period);
+    if (pane.MakeUserDataChart(text, 0, int(text.count(QStringLiteral("\r\n"))), QStringLiteral(",")) != 1)
+        return false;
+    const CPacketMemory* main = pane.GetPacket(ENPacketMemoryType(0));
+    const int count = main ? main->GetPacketSize() : 0;
+    if (count < 1)
+        return false;
+    m_pChain->InitPacketSize(count, 1);
+    m_pChain->OnZoomChange(2, view, -1, 0, 0);
+    m_pChain->DrawBlockChain(ENDataParsingType(0));
+    return true;
 }

@@ -55,6 +55,12 @@ public:
     QScrollBar& ScrollBar() { return *m_pScroll; }
     HWND Handle() const { return m_pWindow->Handle(); }
 
+    // A user-data file (CP949 text, CR LF lines, "," between the fields, the first line
+    // naming the columns) becomes the pane's price data of that period (4 daily, 2 minutes),
+    // shown with its last `view` bars as the chart window shows a new item: the old item's
+    // data goes first. False when nothing was read.
+    bool LoadUserData(const QString& file, int view, ENPacketPeriodType period = ENPacketPeriodType(4));
+
 private:
     ChartAreaWindow* m_pWindow = nullptr;
     QScrollBar* m_pScroll = nullptr;

@@ -2,7 +2,7 @@
 // against the last price, the record written into a line and read back, and the hover text
 // of every tool with its dates and prices and, for order lines, the order's state, type,
 // quantity and number. The order password travels in the record alone.
-#include "ToolBlockFixture.h"
+#include "ToolPassBlock.h"
 
 #include <gtest/gtest.h>
 

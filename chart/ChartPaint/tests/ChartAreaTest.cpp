@@ -11,6 +11,8 @@
 
 #include "platform/Profile.h"
 
+#include "BuildPaths.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -338,4 +340,28 @@ TEST(ChartAreaDrawing, ResizeLaysThePaneOutOverTheWindow)
     const CRect before = shown.host.Chain().GetBlockChain();
     shown.host.Chain().ResizeBlockChain(1);
     EXPECT_EQ(shown.host.Chain().GetBlockChain(), before);
+}
+
+TEST(ChartAreaData, SampleDailyDataShowsItsNewestBarsWithBothCandleColours)
+{
+    ShownHost shown(800, 500);
+    ASSERT_TRUE(shown.host.LoadUserData(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")), 120));
+    CBasicBlock& pane = shown.host.Pane();
+    EXPECT_EQ(pane.GetPacketTotSize(), 600);
+    EXPECT_EQ(pane.GetPacketViewSize(), 120);
+    EXPECT_EQ(pane.GetEndIndex(), 599);
+    EXPECT_EQ(pane.GetStartIndex(), 480);
+    EXPECT_EQ(pane.GetPacket(ENPacketMemoryType(0))->GetValue(PDT_DATETIME, 0), 20240102.0);
+    const QImage& picture = shown.host.Chain().GetWindowSurface().Image();
+    const QRect chart(0, 0, shown.host.Window().width(), shown.host.Window().height());
+    EXPECT_TRUE(HasColour(picture, chart, qRgb(0xFF, 0, 0)));
+    EXPECT_TRUE(HasColour(picture, chart, qRgb(0, 0, 0xFF)));
+    // The scroll bar shows the view: its page is the view, its position the first bar shown.
+    EXPECT_EQ(shown.host.ScrollBar().pageStep(), 120);
+    EXPECT_EQ(shown.host.ScrollBar().value(), 480);
+
+    ASSERT_TRUE(shown.host.LoadUserData(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_1Min.csv")), 200,
+                                          ENPacketPeriodType(2)));
+    EXPECT_EQ(pane.GetPacketTotSize(), 780);
+    EXPECT_EQ(pane.GetPacket(ENPacketMemoryType(0))->GetValue(PDT_DATETIME, 0), 20260105090000.0);
 }

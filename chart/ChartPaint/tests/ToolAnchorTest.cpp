@@ -1,7 +1,7 @@
 // Tools that follow changing data: each point finds its bar again from its date-time, points
 // without a date take one, and the selected tool moves by bars and by a pixel's value. The
 // calendars and the expected bars come from Python's datetime and bisect.
-#include "ToolBlockFixture.h"
+#include "ToolPassBlock.h"
 
 #include "ExternalTool.h"
 

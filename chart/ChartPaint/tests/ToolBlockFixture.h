@@ -1,30 +1,29 @@
 #pragma once
 
-#include "BlockPaintFixture.h"
+#include "PaneFixture.h"
 
 #include "pane/PaneToolLink.h"
 
 #include "ChartPaint/ToolKinds.h"
 
-// A price block of BlockOnCanvas (100 pixels wide from x = 50, 200 high from y = 20) on a
-// price scale of 0 to 200, with tools of the pane added by kind.
-struct ToolBlock : BlockOnCanvas {
-    ToolBlock()
+// A pane of price blocks over five candles (open, high, low, close: 10x+1, 10x+5, 10x-5,
+// 10x+2 for bar x = 1..5), block 0 100 pixels wide and 200 high, and tools added to a block
+// as the pane's add operations leave them.
+struct ToolBlockFixture : PaneFixture {
+    explicit ToolBlockFixture(int blocks = 1) : PaneFixture(blocks)
     {
-        Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"))->AddObjEmptyElement();
-        B().m_nFirstYScale = YSCALE_PRICE;
-        B().m_bHasPrice = 1;
-        B().m_dPriceYMax = 179;
-        B().m_dPriceYMin = 0;
+        Candles({{11, 15, 5, 12}, {21, 25, 15, 22}, {31, 35, 25, 32}, {41, 45, 35, 42}, {51, 55, 45, 52}});
+        for (int i = 0; i < blocks; ++i) {
+            Add(i, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"))->AddObjElement(QStringLiteral("가격"), PST_OHLCV_EXTRA);
+            Block(i).m_rcBlock = CRect(0, 200 * i, 100, 200 * i + 200);
+        }
     }
 
-    CDrawBlock& B() { return Block(0); }
-
-    CANALDraw* AddTool(ENANALToolType kind)
+    CANALDraw* AddTool(int block, int kind)
     {
-        auto* tool = new CANALDraw(pane.GetToolLink(), &memDC, kind, 1);
+        auto* tool = new CANALDraw(pane.GetToolLink(), &memDC, ENANALToolType(kind), 1);
         tool->m_eANALPointType = GetANALPointClass(kind);
-        B().AddANALTool(tool);
+        Block(block).AddANALTool(tool);
         return tool;
     }
 };

@@ -1,7 +1,7 @@
 // The tool drawing pass: every redraw places each tool's pixels again from its anchors (bar
 // and value), by kind; a tool being dragged is left to the drag; the percent display moves
 // no stored value; the clicked points of a tool being made are marked.
-#include "ToolBlockFixture.h"
+#include "ToolPassBlock.h"
 
 #include "ChartPaint/AnalysisElement.h"
 

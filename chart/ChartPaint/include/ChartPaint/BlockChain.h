@@ -7,6 +7,7 @@
 
 #include "platform/Export.h"
 #include "platform/WinGeometry.h"
+#include "platform/WinScroll.h"
 #include "platform/WinTypes.h"
 
 #include <QList>
@@ -19,6 +20,10 @@ class CGlobalMemDC;
 class CTitleTipEx;
 class QPainter;
 class QScrollBar;
+
+// The zoom requests of OnZoomChange and RePosHScrollBar: -1 out, 0 show all or back, 1 in,
+// 2 and 5 a view size from a start, 3 the current size from a start, 4 nothing.
+using ENZoomEventType = int;
 
 // A full draw of a frame of type 0 is done; wParam 0, lParam 0.
 constexpr UINT WM_CHART_DATATRACE_SHOW = 0x7F4;
@@ -119,12 +124,34 @@ public:
     // The off-screen picture copied onto the window's picture.
     void CopyToMemDC();
 
-    // ===== Horizontal scrolling and zoom (BlockChainScroll.cpp).
+    // ===== Horizontal scrolling and zoom (BlockChainScroll.cpp). The view window is the
+    // pane's start and end index and view size; the scroll bar (none: skipped) runs from 0
+    // to the bar count - 1 with the view size as its page and the view start as position.
+    // A scroll-bar message (SB_LINELEFT ... SB_THUMBTRACK); a relative thumb drag moves by
+    // what the thumb moved since the last message. Up to 100 empty slots follow the last bar.
+    void OnHScroll(UINT nSBCode, UINT nPos, int bRelative);
+    // One bar or one page; 1 when the view moved. They do not draw.
+    int MoveToLeft1Step(int bPage);
+    int MoveToRight1Step(int bPage);
+    // -1 zoom out and 1 in by a step that grows with the view, 0 show all (nValue 1) or
+    // give the saved view back (0), 2 and 5 a view of nValue bars from nStart (negative:
+    // the right edge stays), 3 the current size from nStart, 4 nothing. 0 when nothing can
+    // change.
+    int OnZoomChange(ENZoomEventType eType, int nValue, int nStart, int bRedraw, int bCompare);
+    void RePosHScrollBar(ENZoomEventType eType, int nView, int nStep, int nStart);
+    // Re-positions the view and the scroll bar after the data count changed: mode 1 takes
+    // the view size nParam, others follow the newest bar when the view showed it.
+    void ResizePacketScroll(int nMode, int nParam);
     // The scroll bar's range nMin..nMax - 1, its page and position (nMax - 1 for a negative
     // position).
     void SetHScrollRange(int nMin, int nMax, int nPage, int nPos);
-    // Re-positions the view and the scroll bar after the data count changed.
-    void ResizePacketScroll(int mode, int param);
+    // Inside 0 .. bar count - 1.
+    void SetHScrollPos(int nPos);
+    // Zero-filled without a scroll bar.
+    SCROLLINFO GetHScrollInfo() const;
+    int IsHScrollShowWnd() const;
+    // The bar width of an equal-width pane for a view size (below 1: the pane's).
+    void CalcEquiXWidthSize(int nView);
 
     // ===== Mouse and keyboard (BlockChainInput.cpp).
 
@@ -139,6 +166,11 @@ public:
     // ===== Y-layer and drawing-tool rebuild (BlockChainRebuild.cpp).
 
 private:
+    // The zoom step for a view size: 2 below 21 bars up to 240 from 12001.
+    int Get1ZoomCountFromViewSize(int view) const;
+    // The scroll position; -1 without a scroll bar.
+    int HScrollPos() const;
+    void SetView(int start, int end);
     // The off-screen surface, pane and tooltip of the window constructor.
     void CreateWindowParts();
     // The defaults both constructors set.

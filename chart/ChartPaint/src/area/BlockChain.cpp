@@ -188,17 +188,9 @@ void CBlockChain::InitPacketSize(int size, int calcWidth)
         return;
     if (pane.GetEquiWidthType() != 1 && pane.GetEquiWidthType() != 2)
         return;
-    int width = pane.GetBasicBlockRegion().Width();
-    if (width <= 0)
+    if (pane.GetBasicBlockRegion().Width() <= 0)
         return;
-    int barSlots = pane.GetWeightDataSize() + pane.GetShiftXSize() + pane.GetForceSpaceSize() + pane.GetPacketViewSize();
-    if (pane.GetRightSpaceType() != 1)
-        barSlots += pane.GetSpaceViewSize();
-    else
-        width -= pane.GetSpacePixelSize();
-    if (barSlots <= 0)
-        return;
-    pane.SetEquiXWidthSize(double(float(width) / float(barSlots)));
+    CalcEquiXWidthSize(pane.GetPacketViewSize());
     pane.ResizeEquiViewSize(0);
 }
 

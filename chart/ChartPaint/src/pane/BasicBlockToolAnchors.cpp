@@ -21,7 +21,7 @@ int CBasicBlock::MoveAllANALXIndex(int direction, int bars)
     for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {
         const int selected = block->m_nSelTool;
         block->m_nSelTool = -1;
-        const int count = block->ANALVisitCount();
+        const int count = block->GetANALCount(0);
         for (int position = 0; position < count; ++position)
             block->MoveANALXIndex(direction, bars, position);
         block->m_nSelTool = selected;
@@ -35,7 +35,7 @@ namespace {
 CDrawBlock* SelectedToolBlock(const QList<CDrawBlock*>& blocks)
 {
     for (CDrawBlock* block : blocks)
-        if (block->ANALVisitCount() >= 1 && block->m_nSelTool >= 0 && block->m_nSelToolPart != -1)
+        if (block->GetANALCount(0) >= 1 && block->m_nSelTool >= 0 && block->m_nSelToolPart != -1)
             return block;
     return nullptr;
 }

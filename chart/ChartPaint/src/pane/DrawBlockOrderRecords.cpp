@@ -130,7 +130,7 @@ int CDrawBlock::GetOrderPriceType(int side, double price) const
 
 int CDrawBlock::SetANALOrderInfo(const tagANALOrderInfo* info, int position)
 {
-    CANALDraw* line = info ? ANALWriteTool(position) : nullptr;
+    CANALDraw* line = info ? ToolForRecord(position) : nullptr;
     if (!line)
         return 0;
     const CBasicBlock& pane = *m_pBasicBlock;

@@ -2,19 +2,10 @@
 // landed yet: until it does, they find, snap and draw nothing.
 #include "DrawBlock.h"
 
-#include "ChartPaint/ToolKinds.h"
-
-#include <cfloat>
-
 int CDrawBlock::CallOrderDlg(tagANALOrderInfo*) { return 0; }
 int CDrawBlock::CallANALProperty() { return 0; }
 int CDrawBlock::CallLogicProperty() { return 0; }
 void CDrawBlock::DrawANALToolOne(QPainter*, int, int, int) {}
-int CDrawBlock::CheckSelectANALIndex(CPoint, int) { return -1; }
-double CDrawBlock::SetANALSnapYValue(CANALDraw*, int, int, double value) { return value; }
-void CDrawBlock::SetANALSnapValues(CANALDraw*) {}
-double CDrawBlock::GetAngleSnap(int, double, double*) { return DBL_MAX; }
-double CDrawBlock::ReCalcPercentValue(double value) { return value; }
 int CDrawBlock::CheckSelectObject(int, int, int* position, int* part, int)
 {
     if (position)
@@ -23,4 +14,4 @@ int CDrawBlock::CheckSelectObject(int, int, int* position, int* part, int)
         *part = -1;
     return 0;
 }
-ENANALNPointType CBasicBlock::GetANALPointCount(ENANALToolType type) { return GetANALPointClass(int(type)); }
+

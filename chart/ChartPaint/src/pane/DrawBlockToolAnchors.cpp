@@ -51,32 +51,11 @@ bool IsMemoText(const CANALDraw* tool)
 
 } // namespace
 
-bool CDrawBlock::CountsCompareBaseLine() const
-{
-    return m_pCompareBaseLine && m_nPriceKind == 3 && m_CompareBase[0] == 0 && m_CompareBase[1] == 2;
-}
-
-int CDrawBlock::ANALVisitCount() const
-{
-    return int(m_arrTool.size()) + (CountsCompareBaseLine() ? 1 : 0);
-}
-
 CANALDraw* CDrawBlock::ANALVisitTool(int position) const
 {
     if (position >= 0 && position < m_arrTool.size())
         return m_arrTool.at(position);
-    return position == m_arrTool.size() && CountsCompareBaseLine() ? m_pCompareBaseLine : nullptr;
-}
-
-CANALDraw* CDrawBlock::ANALWriteTool(int position) const
-{
-    if (position < 0)
-        position = m_nSelTool;
-    if (position < 0)
-        return nullptr;
-    if (position < m_arrTool.size())
-        return m_arrTool.at(position);
-    return position == m_arrTool.size() ? m_pCompareBaseLine : nullptr;
+    return position == m_arrTool.size() && IsCompareBaseToolShown() ? m_pCompareBaseLine : nullptr;
 }
 
 double CDrawBlock::ANALBarDateTime(int dataIndex) const
@@ -155,9 +134,9 @@ int CDrawBlock::MatchANALDate(double value, int point, int nearest) const
 void CDrawBlock::ReSetANALLists(int nearest)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
-    if (ANALVisitCount() == 0 || pane.GetPacketTotSize() == 0 || pane.GetPacketViewSize() == 0 || !pane.GetPacket(0))
+    if (GetANALCount(0) == 0 || pane.GetPacketTotSize() == 0 || pane.GetPacketViewSize() == 0 || !pane.GetPacket(0))
         return;
-    for (int k = 0; k < ANALVisitCount(); ++k) {
+    for (int k = 0; k < GetANALCount(0); ++k) {
         CANALDraw* tool = ANALVisitTool(k);
         if (tool->m_eANALPointType == ANAL_NPOINT_FREE)
             ReSetANALTurns(tool, nearest);
@@ -223,10 +202,10 @@ void CDrawBlock::InitSetANALLists(int dataIndex)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* main = pane.GetPacket(0);
-    if (ANALVisitCount() == 0 || pane.GetPacketTotSize() == 0 || pane.GetPacketViewSize() == 0 || !main)
+    if (GetANALCount(0) == 0 || pane.GetPacketTotSize() == 0 || pane.GetPacketViewSize() == 0 || !main)
         return;
     const double date = main->GetValue(PDT_DATETIME, dataIndex);
-    for (int k = 0; k < ANALVisitCount(); ++k) {
+    for (int k = 0; k < GetANALCount(0); ++k) {
         CANALDraw* tool = ANALVisitTool(k);
         if (tool->m_eANALPointType < ANAL_NPOINT_FREE) {
             for (int n = 0; n < 4; ++n)
