@@ -1770,6 +1770,17 @@ public:
 public:
     // ===== Cross-hair, value labels, region selection, selection hit testing (branch t6-hit)
     // (suggested files BasicBlockCrossHair.cpp, BasicBlockHitTest.cpp).
+    // Selection hit testing (BasicBlockHitTest.cpp). What a double-click at the point
+    // selected: 15 the time axis, 14 a value axis (its block as the selected Y index), 13 a
+    // drawing tool, 0-12 a chart object's kind, 7 the issue marks, 16 the swing points. The
+    // kind found is stored; without a hit the stored kind is kept. Both answer the stored one.
+    int CheckChartSELKind(CPoint point);
+    // The block whose object is selected; -1 none.
+    int GetSelObjBlockIndex() const;
+    // Where a dragged selected object would go: block i (a whole number), a new block just
+    // before or after block i (i - 0.5, i + 0.5), before the first (-0.5), after the last
+    // (100.5), or nowhere (FLT_MAX).
+    float CheckSelObjBlockIndex(CPoint point) const;
 
 public:
     // ===== Property and chart-type changes, layout and display switches (branch t6-props)
