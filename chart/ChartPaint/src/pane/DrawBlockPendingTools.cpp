@@ -17,12 +17,4 @@ double CDrawBlock::GetAngleSnap(int, double, double*) { return DBL_MAX; }
 double CDrawBlock::ReCalcPercentValue(double value) { return value; }
 tagANALOrderInfo CDrawBlock::GetANALOrderInfo(int, int) { return tagANALOrderInfo(); }
 void CDrawBlock::DrawANALTools(int) {}
-int CDrawBlock::CheckSelectObject(int, int, int* position, int* part, int)
-{
-    if (position)
-        *position = -1;
-    if (part)
-        *part = -1;
-    return 0;
-}
 ENANALNPointType CBasicBlock::GetANALPointCount(ENANALToolType type) { return GetANALPointClass(int(type)); }

@@ -1,0 +1,195 @@
+// What a block reports under the mouse: objects and their elements, titles, marks, reply
+// signals, caption buttons and value axes.
+#include "IndicaPaintFixture.h"
+
+#include "axes/YLayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Ten bars 20 pixels wide (bar k centred on x = 20k + 10) on the scale 0..100 (value v on
+// row 110 - v). Object 0 draws one line at 30; object 1, drawn over it, two lines: 60, and
+// 80 except at bar 5 where it dips onto object 0's line.
+struct TwoIndicators : IndicaBlock {
+    TwoIndicators() : IndicaBlock(10, 20.0)
+    {
+        Element(std::vector<double>(10, 30.0));
+        second = Add(0, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("Logic2"));
+        second->SetObjMaxValue(100);
+        second->SetObjMinValue(0);
+        std::vector<double> dip(10, 80.0);
+        dip[5] = 30.0;
+        AddLine(second, std::vector<double>(10, 60.0));
+        AddLine(second, dip);
+    }
+    void AddLine(CObjectIndex* target, const std::vector<double>& values)
+    {
+        CObjectElement* elm = target->AddObjElement(QStringLiteral("Line"), PST_OHLC);
+        Fill(elm, values);
+    }
+    struct Hit {
+        int result, position, part;
+        bool operator==(const Hit&) const = default;
+    };
+    Hit At(CPoint p, int act = 0)
+    {
+        Hit h{};
+        h.result = block().CheckSelectObject(p.x, p.y, &h.position, &h.part, act);
+        return h;
+    }
+    CObjectIndex* second = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const TwoIndicators::Hit& h)
+{
+    return out << "(" << h.result << ", " << h.position << ", " << h.part << ")";
+}
+
+TEST(PaneHitTest, ObjectUnderThePoint)
+{
+    const struct {
+        const char* name;
+        CPoint point;
+        TwoIndicators::Hit hit;
+    } cases[] = {
+        {"the lower object's one line: the whole object", {50, 80}, {1, 0, 1000}},
+        {"3 pixels off the line", {50, 83}, {1, 0, 1000}},
+        {"4 pixels off: the segment to the next bar", {50, 84}, {1, 0, 1000}},
+        {"5 pixels off: nothing", {50, 85}, {0, -1, -1}},
+        {"the upper object's first line", {50, 50}, {1, 1, 0}},
+        {"its second line", {50, 30}, {1, 1, 1}},
+        {"both objects on one point: the one drawn on top", {110, 80}, {1, 1, 1}},
+        {"more than 6 left of the first bar's centre", {3, 80}, {0, -1, -1}},
+        {"6 left of it", {4, 80}, {1, 0, 1000}},
+        {"3 right of the last bar's centre", {193, 80}, {1, 0, 1000}},
+        {"more than 3 right of it: no next value", {194, 80}, {0, -1, -1}},
+        {"above the block", {50, 5}, {0, -1, -1}},
+    };
+    TwoIndicators f;
+    for (const auto& c : cases)
+        EXPECT_EQ(f.At(c.point), c.hit) << c.name;
+
+    f.pane.SetXAxisDataFormat(200);
+    EXPECT_EQ(f.At({50, 80}), (TwoIndicators::Hit{0, -1, -1})) << "a value X axis has no bars to hit";
+}
+
+TEST(PaneHitTest, ClickRecordsTheSelection)
+{
+    TwoIndicators f;
+    EXPECT_EQ(f.At({50, 30}, 1), (TwoIndicators::Hit{1, 1, 1}));
+    EXPECT_EQ(f.second->GetElmSelectedIndex(), 1);
+    EXPECT_EQ(f.object->GetElmSelectedIndex(), -1);
+
+    // A single-element object is selected as a whole; the earlier selection goes.
+    EXPECT_EQ(f.At({50, 80}, 1), (TwoIndicators::Hit{1, 0, 1000}));
+    EXPECT_EQ(f.object->GetElmSelectedIndex(), 1000);
+    EXPECT_EQ(f.second->GetElmSelectedIndex(), -1);
+
+    // Hovering changes nothing.
+    EXPECT_EQ(f.At({50, 30}, 0), (TwoIndicators::Hit{1, 1, 1}));
+    EXPECT_EQ(f.object->GetElmSelectedIndex(), 1000);
+}
+
+TEST(PaneHitTest, SignalElementTitlesMarksAndReplySignals)
+{
+    TwoIndicators f;
+    // A visible signal element: the single line reports element 0, the signal line 100.
+    CObjectElement* signal = f.object->AddObjSigElement(0x00FF00);
+    for (int i = 0; i < 10; ++i)
+        signal->GetElementPacket()->Add(PDT_CLOSE, 10.0, 1);
+    EXPECT_EQ(f.At({50, 80}), (TwoIndicators::Hit{1, 0, 0}));
+    EXPECT_EQ(f.At({50, 100}, 1), (TwoIndicators::Hit{1, 0, 100}));
+    EXPECT_EQ(f.object->GetElmSelectedIndex(), 100);
+    signal->SetLineStyle(5);
+    EXPECT_EQ(f.At({50, 100}), (TwoIndicators::Hit{0, -1, -1})) << "a hidden signal line";
+
+    // Titles: the object (part -1); a click selects the whole, or the element whose title
+    // lies under the point.
+    f.object->SetObjTitleRect(CRect(0, 10, 40, 20));
+    f.second->SetObjTitleRect(CRect(40, 10, 120, 20));
+    f.second->GetObjElement(1)->SetElmTitleRect(80, 10, 120, 20);
+    EXPECT_EQ(f.At({5, 15}, 1), (TwoIndicators::Hit{1, 0, -1}));
+    EXPECT_EQ(f.object->GetElmSelectedIndex(), 1000);
+    EXPECT_EQ(f.At({50, 15}, 1), (TwoIndicators::Hit{1, 1, -1}));
+    EXPECT_EQ(f.second->GetElmSelectedIndex(), 1000);
+    EXPECT_EQ(f.At({90, 15}, 1), (TwoIndicators::Hit{1, 1, -1}));
+    EXPECT_EQ(f.second->GetElmSelectedIndex(), 1);
+    f.pane.SetTitleDspType(-1);
+    EXPECT_EQ(f.At({5, 15}), (TwoIndicators::Hit{0, -1, -1})) << "no titles shown";
+
+    // Swing marks (position 1000) under the point, when shown.
+    CDrawBlock& b = f.block();
+    b.m_SwingObject.AddObjElement(QStringLiteral("Swing"), PST_OHLC);
+    b.m_SwingObject.AddObjElement(QStringLiteral("Swing"), PST_OHLC)->SetSignal(3, CRect(60, 12, 70, 22));
+    EXPECT_EQ(f.At({65, 15}), (TwoIndicators::Hit{0, -1, -1}));
+    b.m_bShowSwing = 1;
+    EXPECT_EQ(f.At({65, 15}, 1), (TwoIndicators::Hit{1, 1000, 1}));
+    EXPECT_EQ(b.m_bSwingSelected, 1);
+    EXPECT_EQ(b.m_SwingObject.GetElmSelectedIndex(), 1000);
+
+    // A reply-signal mark, grown by a pixel, wins over the line under it.
+    CReplySignal reply;
+    reply.m_markRect = CRect(45, 75, 55, 85);
+    b.m_mapReplySignal.insert(2, reply);
+    EXPECT_EQ(f.At({55, 80}), (TwoIndicators::Hit{1, 2, 10000}));
+    EXPECT_EQ(f.At({56, 80}), (TwoIndicators::Hit{1, 0, 1000})) << "past the grown edge: the line";
+}
+
+TEST(PaneHitTest, CaptionButtons)
+{
+    IndicaBlock f;
+    CDrawBlock& b = f.block();
+    b.m_rcButton0 = CRect(0, 0, 10, 10);
+    b.m_rcButton1 = CRect(10, 0, 20, 10);
+    b.m_rcButton2 = CRect(20, 0, 30, 10);
+    b.m_rcButton3 = CRect(30, 0, 40, 10);
+    b.m_rcButton4 = CRect(40, 0, 50, 10);
+    b.m_rcButton5 = CRect(50, 0, 60, 10);
+    const struct {
+        int x, hasPrice, hover, area;
+    } cases[] = {
+        {5, 0, 0, 1},  {5, 1, -1, 1}, {15, 1, 1, 1}, {25, 0, 2, 1},  {35, 0, 3, 1},
+        {45, 1, 4, 0}, {45, 0, -1, 0}, {55, 1, 5, 0}, {60, 1, -1, 0},
+    };
+    for (const auto& c : cases) {
+        b.m_bHasPrice = c.hasPrice;
+        EXPECT_EQ(b.CheckBlockButtonHover(c.x, 5), c.hover) << c.x << " price " << c.hasPrice;
+        EXPECT_EQ(b.CheckBlockButtonArea(c.x, 5), c.area) << c.x;
+        EXPECT_EQ(b.CheckBlockButtons(c.x, 5, 1), c.hover) << c.x;
+        EXPECT_EQ(b.m_nHotButton, c.hover) << c.x;
+    }
+    // Releasing on a button carries it out and clears the hot button.
+    b.m_bHasPrice = 0;
+    EXPECT_EQ(b.CheckBlockButtons(15, 5, 0), 1);
+    EXPECT_EQ(b.CheckBlockButtons(25, 5, 0), 2);
+    EXPECT_EQ(b.CheckBlockButtons(35, 5, 0), 3);
+    EXPECT_EQ(b.m_nHotButton, -1);
+    EXPECT_EQ(b.m_bExpanded, 1);
+    EXPECT_EQ(b.m_bLogScale, 1);
+    EXPECT_EQ(b.m_bInvertScale, 1);
+    b.CheckBlockButtons(35, 5, 0);
+    EXPECT_EQ(b.m_bInvertScale, 0);
+}
+
+TEST(PaneHitTest, ValueAxesTheModeShows)
+{
+    IndicaBlock f;
+    CDrawBlock& b = f.block();
+    b.m_pLeftYLayer->m_rcLayer = CRect(0, 10, 40, 110);
+    b.m_pRightYLayer->m_rcLayer = CRect(240, 10, 280, 110);
+    const struct {
+        int mode, leftAuto, x, expected;
+    } cases[] = {
+        {0, 0, 20, 1}, {0, 0, 260, 1}, {1, 0, 20, 1},  {1, 0, 260, 0}, {2, 0, 20, 0}, {2, 0, 260, 1},
+        {3, 0, 20, 0}, {3, 1, 20, 1},  {3, 0, 260, 1}, {0, 0, 40, 1},  {0, 0, 41, 0}, {0, 0, 239, 1},
+        {0, 0, 238, 0},
+    };
+    for (const auto& c : cases) {
+        b.m_nYLayerExist = c.mode;
+        f.pane.SetYLayerLeft_Auto(c.leftAuto);
+        EXPECT_EQ(b.CheckYLayerPos(c.x, 50), c.expected) << "mode " << c.mode << " x " << c.x;
+    }
+}
+
+} // namespace
