@@ -204,7 +204,6 @@ TEST(PaneHitTest, DropTargetsOfTiledBlocks)
 TEST(PaneHitTest, NoSelectedObjectNoTarget)
 {
     StackedDrag f;
-    EXPECT_EQ(f.pane.GetSelObjBlockIndex(), -1);
     EXPECT_EQ(f.pane.CheckSelObjBlockIndex({100, 150}), kNowhere);
     EXPECT_EQ(f.pane.CheckSelObjBlockIndex({100, -5}), kNowhere);
 }

@@ -12,6 +12,7 @@
 #include "platform/WinTypes.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -1775,12 +1776,58 @@ public:
     // drawing tool, 0-12 a chart object's kind, 7 the issue marks, 16 the swing points. The
     // kind found is stored; without a hit the stored kind is kept. Both answer the stored one.
     int CheckChartSELKind(CPoint point);
-    // The block whose object is selected; -1 none.
-    int GetSelObjBlockIndex() const;
     // Where a dragged selected object would go: block i (a whole number), a new block just
     // before or after block i (i - 0.5, i + 0.5), before the first (-0.5), after the last
     // (100.5), or nowhere (FLT_MAX).
     float CheckSelObjBlockIndex(CPoint point) const;
+
+    // Cross-hair, value labels and region selection (BasicBlockCrossHair.cpp), drawn with
+    // not-XOR so that drawing a figure again removes it. The cross-hair goes onto the chart
+    // window's surface: a 32-bit image the window shows, handed over by its owner (null:
+    // nothing is drawn). The region rectangle goes onto the memory DC and is shown by a
+    // copy of the plotting area to that surface.
+    void SetChartWndSurface(QImage* surface);
+    QPainter* GetChartWndDC();
+    void ReleaseChartWndDC();
+    // The cross-hair moved to the point; keep 1 leaves a point-and-figure pane's row where it
+    // is. The labels of the point: dataIndex -1 when the caller has not fixed the bar.
+    void DrawMouseTraceLine(CPoint point, int keep);
+    void DrawMouseDataWnd(QPainter* dc, CPoint point, ENYLayerExistType axes, int dataIndex);
+    // The region selection's anchor line, and its rectangle from the anchor to the point.
+    void DrawMouseRegionBlock(CPoint point);
+    void DrawMouseTraceRegion();
+    // 0 horizontal line only, 1 vertical line only, 2 both.
+    KAVRA_FIELD(int, MouseTraceType, 2)
+    KAVRA_FLAG(MouseOverTrace, 1)
+    // The same two switches as the layout concern's (the one set goes at the merge).
+    KAVRA_FLAG(MouseStartTracing, 0)
+    KAVRA_FLAG(MouseRegionDrawStart, 1)
+    // Where the region selection began (-1 none); the mouse handling sets it.
+    KAVRA_FIELD(int, MouseRegionAnchorX, -1)
+    // 1 when the region rectangle did not move on the last mouse move.
+    int IsMouseRegionHold() const { return m_MouseRegionHold; }
+    // The cross-hair's labels: left and right value, time.
+    const CMouseWnd& GetLeftValueLabel() const { return m_LeftValueLabel; }
+    const CMouseWnd& GetRightValueLabel() const { return m_RightValueLabel; }
+    const CMouseWnd& GetTimeLabel() const { return m_TimeLabel; }
+
+private:
+    // The block of the selected object, found in the blocks; -1 none.
+    int FindSelObjBlock() const;
+    // The rectangle of the region from the anchor to x over the plotting area's height, with
+    // its copies in the other tile columns.
+    void DrawRegionRect(QPainter* dc, int x);
+    // A vertical line at x and its copies in the other tile columns.
+    void DrawTileVerticals(QPainter* dc, int x, int top, int bottom);
+    // The labels on the value axes and the one on the time axis.
+    void DrawMouseValueLabels(QPainter* dc, CPoint point);
+    void DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex);
+
+    QImage* m_pChartWndSurface = nullptr;
+    std::unique_ptr<QPainter> m_pChartWndDC;
+    int m_MouseRegionHold = 0;
+
+public:
 
 public:
     // ===== Property and chart-type changes, layout and display switches (branch t6-props)

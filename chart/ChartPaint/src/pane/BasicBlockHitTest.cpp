@@ -92,7 +92,7 @@ int CBasicBlock::CheckChartSELKind(CPoint point)
     return m_ChartSELKind;
 }
 
-int CBasicBlock::GetSelObjBlockIndex() const
+int CBasicBlock::FindSelObjBlock() const
 {
     for (int i = 0; i < int(m_DrawBlocks.size()); ++i) {
         if (m_DrawBlocks[i]->GetSelectedObject())
@@ -103,7 +103,7 @@ int CBasicBlock::GetSelObjBlockIndex() const
 
 float CBasicBlock::CheckSelObjBlockIndex(CPoint point) const
 {
-    const int source = GetSelObjBlockIndex();
+    const int source = FindSelObjBlock();
     if (source < 0)
         return NO_TARGET;
     const CDrawBlock* sourceBlock = m_DrawBlocks[source];

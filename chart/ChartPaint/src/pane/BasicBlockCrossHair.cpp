@@ -1,0 +1,256 @@
+// The cross-hair through the mouse and the region rectangle of a drag, drawn with not-XOR:
+// every move draws the new figure and the previous one again, which takes it off, so the
+// chart is never redrawn for a mouse move.
+#include "ChartPaint/BasicBlock.h"
+
+#include "CalcBlock.h"
+#include "DrawBlock.h"
+
+#include "tools/KeptPenAndBrush.h"
+
+#include "ChartKernel/GlobalMemDC.h"
+#include "platform/GdiPen.h"
+#include "platform/GdiRaster.h"
+#include "platform/GdiShapes.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF TRACE_GREEN = 0x008000;
+constexpr COLORREF REGION_RIGHT = 0xCAFBFC; // light yellow, dragging right of the anchor
+constexpr COLORREF REGION_LEFT = 0xF7F1C9;  // light blue, dragging left of it
+constexpr int REGION_NO_BRUSH = 100;
+constexpr int REGION_SOLID = -1;
+// The horizontal line reaches this far into the value axis that shows its label.
+constexpr int INTO_RIGHT_AXIS = 3;
+constexpr int INTO_LEFT_AXIS = 1;
+
+// Pen, brush and not-XOR set on a painter for one figure, the previous ones put back.
+class NotXorPen {
+public:
+    NotXorPen(QPainter* dc, const QPen& pen, const QBrush& brush = Qt::NoBrush)
+        : m_kept(dc), m_dc(dc), m_rop(SetROP2(dc, R2_NOTXORPEN))
+    {
+        dc->setPen(pen);
+        dc->setBrush(brush);
+    }
+    ~NotXorPen() { SetROP2(m_dc, m_rop); }
+    NotXorPen(const NotXorPen&) = delete;
+    NotXorPen& operator=(const NotXorPen&) = delete;
+
+private:
+    KeptPenAndBrush m_kept;
+    QPainter* m_dc;
+    int m_rop;
+};
+
+} // namespace
+
+void CBasicBlock::SetChartWndSurface(QImage* surface)
+{
+    ReleaseChartWndDC();
+    m_pChartWndSurface = surface;
+}
+
+QPainter* CBasicBlock::GetChartWndDC()
+{
+    if (!m_pChartWndSurface || m_pChartWndSurface->isNull())
+        return nullptr;
+    if (!m_pChartWndDC)
+        m_pChartWndDC = std::make_unique<QPainter>(m_pChartWndSurface);
+    return m_pChartWndDC.get();
+}
+
+void CBasicBlock::ReleaseChartWndDC()
+{
+    m_pChartWndDC.reset();
+}
+
+void CBasicBlock::DrawTileVerticals(QPainter* dc, int x, int top, int bottom)
+{
+    LineSegment(dc, x, top, x, bottom);
+    if (m_TileColumnCount <= 1)
+        return;
+    const int step = m_BlockRegion.Width() / m_TileColumnCount;
+    if (step <= 0)
+        return;
+    for (int k = 1; k < m_TileColumnCount && x - k * step >= 0; ++k)
+        LineSegment(dc, x - k * step, top, x - k * step, bottom);
+    for (int k = 1; k < m_TileColumnCount && x + k * step <= m_BlockRegion.right; ++k)
+        LineSegment(dc, x + k * step, top, x + k * step, bottom);
+}
+
+void CBasicBlock::DrawMouseTraceLine(CPoint point, int keep)
+{
+    if (m_PacketTotSize < 1 || point.x < m_BlockRegion.left || point.y < m_BlockRegion.top || m_MouseRegionHold
+        || (IsMouseOverTrace() && !IsMouseRegionDrawStart()))
+        return;
+    QPainter* dc = GetChartWndDC();
+    if (!dc)
+        return;
+
+    CRect trace = m_BasicBlockRegion;
+    ENYLayerExistType axes = 2;
+    if (m_MouseOnYLayer) {
+        int blockAxes = -2;
+        if (m_AnalysisChart) {
+            if (const CCalcBlock* special = GetGraphPosBlock(point))
+                blockAxes = special->m_nYLayerExist;
+        } else if (const CDrawBlock* block = GetChartPosBlock(point)) {
+            blockAxes = block->m_nYLayerExist;
+        }
+        if (blockAxes == -2 && IsMouseStartTracing()) {
+            if (m_AnalysisChart && m_CalcBlocks[0])
+                blockAxes = m_CalcBlocks[0]->m_nYLayerExist;
+            else if (const CDrawBlock* price = GetPriceChtBlock(0))
+                blockAxes = price->m_nYLayerExist;
+        }
+        if (blockAxes == -2) {
+            ReleaseChartWndDC();
+            return;
+        }
+        axes = blockAxes;
+    }
+    const bool tiles = m_BlockArrangeImp == 2 && m_DrawBlocks.size() > 3;
+    if (m_BlockArrangeImp == 1 || tiles)
+        trace = GetBasicBlockRegion(point);
+    if (m_MouseOnYLayer) {
+        if (axes == 0 || axes == 2 || axes == 3)
+            trace.right += INTO_RIGHT_AXIS;
+        else
+            trace.left -= INTO_LEFT_AXIS;
+    }
+
+    const CPoint old = m_OldMouseTracePos;
+    const bool eraseOld = trace.PtInRect(old) && !IsMouseTraceDrawStart();
+    int x = point.x;
+    int y = point.y;
+    int index = -1;
+    {
+        NotXorPen pen(dc, MakePen(PS_SOLID, 1, TRACE_GREEN));
+        if (m_MouseOnYLayer || m_MouseTraceType == 0 || m_MouseTraceType == 2) {
+            // A point-and-figure pane's row snaps to its box grid: that comes with the
+            // special charts' box values.
+            (void)keep;
+            if (trace.PtInRect(CPoint(x, y)))
+                LineSegment(dc, trace.left, y, trace.right, y);
+            if (eraseOld)
+                LineSegment(dc, trace.left, old.y, trace.right, old.y);
+        }
+        if (!m_MouseOnYLayer && (m_MouseTraceType == 1 || m_MouseTraceType == 2)) {
+            // A point-and-figure pane's column centre: comes with the special charts too.
+            const int top = tiles ? m_BasicBlockRegion.top : trace.top;
+            const int bottom = tiles ? m_BasicBlockRegion.bottom : trace.bottom;
+            if (trace.PtInRect(CPoint(x, y)))
+                DrawTileVerticals(dc, x, top, bottom);
+            if (eraseOld)
+                DrawTileVerticals(dc, old.x, top, bottom);
+        }
+    }
+    if (trace.PtInRect(CPoint(x, y)))
+        DrawMouseDataWnd(dc, CPoint(x, y), axes, index);
+    ReleaseChartWndDC();
+    m_OldMouseTracePos = CPoint(x, y);
+    m_MouseTraceDrawStart = 0;
+    m_TraceRect = trace;
+}
+
+void CBasicBlock::DrawMouseTraceRegion()
+{
+    QPainter* dc = GetChartWndDC();
+    if (!dc)
+        return;
+    {
+        NotXorPen pen(dc, MakePen(PS_SOLID, 1, TRACE_GREEN));
+        LineSegment(dc, m_MouseRegionAnchorX, m_BasicBlockRegion.top, m_MouseRegionAnchorX, m_BasicBlockRegion.bottom);
+    }
+    ReleaseChartWndDC();
+}
+
+void CBasicBlock::DrawRegionRect(QPainter* dc, int x)
+{
+    const int left = std::min(m_MouseRegionAnchorX, x);
+    const int right = std::max(m_MouseRegionAnchorX, x);
+    const int top = m_BasicBlockRegion.top;
+    const int bottom = m_BasicBlockRegion.bottom;
+    ::Rectangle(dc, CRect(left, top, right, bottom));
+    if (m_TileColumnCount < 2)
+        return;
+    const int step = m_BlockRegion.Width() / m_TileColumnCount;
+    if (step <= 0)
+        return;
+    for (int k = 1; k < m_TileColumnCount && left - k * step >= 0; ++k)
+        ::Rectangle(dc, CRect(left - k * step, top, right - k * step, bottom));
+    for (int k = 1; k < m_TileColumnCount && right + k * step <= m_BlockRegion.right; ++k)
+        ::Rectangle(dc, CRect(left + k * step, top, right + k * step, bottom));
+}
+
+void CBasicBlock::DrawMouseRegionBlock(CPoint point)
+{
+    m_MouseRegionHold = 0;
+    const int anchor = m_MouseRegionAnchorX;
+    const int oldX = m_OldMouseRegionPos.x;
+    if (point.x == oldX || point.x == anchor) {
+        m_MouseRegionHold = 1;
+        return;
+    }
+    if (!m_pDibDC)
+        RefreshDibDC();
+    QPainter* dc = m_pDibDC;
+    if (!dc)
+        return;
+
+    auto colourFor = [&](int x) {
+        if (m_SI_NeedDragRegion == 1)
+            return m_SI_RegionColor;
+        return x > anchor ? REGION_RIGHT : REGION_LEFT;
+    };
+    auto penAndBrush = [&](COLORREF colour, QPen& pen, QBrush& brush) {
+        if (m_BackGroundType >= 1 && m_BackGroundType <= 7) {
+            pen = MakePen(PS_SOLID, 4, m_BlockTextColor);
+            brush = Qt::NoBrush;
+            return;
+        }
+        pen = MakePen(PS_SOLID, 1, colour);
+        if (m_SI_RegionStyle == REGION_NO_BRUSH)
+            brush = Qt::NoBrush;
+        else if (m_SI_RegionStyle == REGION_SOLID)
+            brush = MakeBrush(colour);
+        else
+            brush = MakeHatchBrush(m_SI_RegionStyle, colour);
+    };
+
+    const bool crossed = !IsMouseRegionDrawStart() && oldX >= 0 && (oldX > anchor) != (point.x > anchor);
+    QPen pen;
+    QBrush brush;
+    if (crossed) {
+        // The rectangle changes colour: the chart area would redraw itself here. Until it
+        // does, the old rectangle is taken off in its own colour, which leaves the same
+        // picture.
+        penAndBrush(colourFor(oldX), pen, brush);
+        NotXorPen old(dc, pen, brush);
+        DrawRegionRect(dc, oldX);
+        SetMouseRegionDrawStart(1);
+        m_MouseRegionHold = 1;
+    }
+    penAndBrush(colourFor(point.x), pen, brush);
+    {
+        NotXorPen mode(dc, pen, brush);
+        if (!IsMouseRegionDrawStart())
+            DrawRegionRect(dc, oldX);
+        DrawRegionRect(dc, point.x);
+    }
+    // Shown: the plotting area copied to the window's surface.
+    if (QPainter* window = GetChartWndDC()) {
+        if (const QImage* picture = m_pMemDC ? m_pMemDC->GetMemDCHBitmap() : nullptr) {
+            const CRect r = m_BasicBlockRegion;
+            window->drawImage(QPoint(r.left, r.top), *picture, QRect(r.left, r.top, r.Width(), r.Height()));
+        }
+        ReleaseChartWndDC();
+    }
+    m_OldMouseRegionPos = point;
+    SetMouseRegionDrawStart(0);
+}

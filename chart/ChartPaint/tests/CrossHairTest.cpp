@@ -1,0 +1,183 @@
+// The cross-hair and its labels on the chart window's surface, and the region rectangle of
+// a drag on the memory DC: every figure drawn with not-XOR goes again without a trace.
+#include "PaneFixture.h"
+
+#include "ChartKernel/ValueFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+// An initialised pane drawn once into its 16-bit memory DC over 600 x 400, the window's
+// surface a 32-bit copy of that picture.
+struct CrossHairPane : PaneFixture {
+    explicit CrossHairPane(int blocks = 2, int arrange = 0)
+    {
+        pane.InitBasicBlock(0);
+        while (pane.GetBlockCount() < blocks)
+            pane.CreateDrawBlock(pane.GetBlockCount(), 0);
+        Bars({20261201, 20261202, 20261203, 20261204, 20261207, 20261208, 20261209, 20261210, 20261211, 20261214},
+             {100, 103, 101, 104, 102, 105, 103, 106, 104, 107});
+        pane.SetBlockArrange(arrange);
+        pane.ResizeBasicBlock(CRect(0, 0, 600, 400), 1);
+        pane.DrawBasicBlock(DPT_WHOLE);
+        surface = memDC.GetMemDCHBitmap()->convertToFormat(QImage::Format_RGB32);
+        pane.SetChartWndSurface(&surface);
+        pane.SetMouseStartTracing(1);
+    }
+    ~CrossHairPane() { pane.SetChartWndSurface(nullptr); }
+
+    QImage Dib() const { return memDC.GetMemDCHBitmap()->copy(); }
+    // The pixels of a column (or row) that differ between two pictures.
+    static int ChangedInColumn(const QImage& a, const QImage& b, int x)
+    {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+    static int ChangedInRow(const QImage& a, const QImage& b, int y)
+    {
+        int n = 0;
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+
+    QImage surface;
+};
+
+TEST(CrossHair, MovesLeaveTheSurfaceAsItWas)
+{
+    CrossHairPane f;
+    const CRect plotting = f.pane.GetBasicBlockRegion();
+    const CPoint a(plotting.left + 120, plotting.top + 60);
+    const CPoint b(plotting.left + 200, plotting.top + 140);
+    const QImage chart = f.surface.copy();
+
+    f.pane.DrawMouseTraceLine(a, 0);
+    const QImage atA = f.surface.copy();
+    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, atA, a.x), plotting.Height() / 2) << "the vertical line";
+    EXPECT_GT(CrossHairPane::ChangedInRow(chart, atA, a.y), plotting.Width() / 2) << "the horizontal line";
+    EXPECT_FALSE(f.pane.GetRightValueLabel().GetLabelText().isEmpty());
+    EXPECT_FALSE(f.pane.GetTimeLabel().GetLabelText().isEmpty());
+    EXPECT_EQ(f.pane.GetOldMouseTracePos(), a);
+    EXPECT_EQ(f.pane.IsMouseTraceDrawStart(), 0);
+
+    f.pane.DrawMouseTraceLine(b, 0);
+    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.surface, a.x - 1), CrossHairPane::ChangedInColumn(chart, f.surface, a.x))
+        << "A's vertical line is gone";
+    f.pane.DrawMouseTraceLine(a, 0);
+    EXPECT_EQ(f.surface, atA) << "back at A: bit for bit what A drew";
+
+    // Without a surface nothing is drawn and nothing changes.
+    f.pane.SetChartWndSurface(nullptr);
+    f.pane.DrawMouseTraceLine(b, 0);
+    EXPECT_EQ(f.pane.GetOldMouseTracePos(), a);
+}
+
+TEST(CrossHair, LinesByTraceTypeAndTileColumns)
+{
+    const struct {
+        int type;
+        bool vertical, horizontal;
+    } cases[] = {{0, false, true}, {1, true, false}, {2, true, true}};
+    for (const auto& c : cases) {
+        CrossHairPane f;
+        f.pane.SetMouseTraceType(c.type);
+        const CRect plotting = f.pane.GetBasicBlockRegion();
+        const CPoint p(plotting.left + 150, plotting.top + 50);
+        const QImage chart = f.surface.copy();
+        f.pane.DrawMouseTraceLine(p, 0);
+        EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.surface, p.x) > plotting.Height() / 2, c.vertical) << c.type;
+        EXPECT_EQ(CrossHairPane::ChangedInRow(chart, f.surface, p.y) > plotting.Width() / 2, c.horizontal) << c.type;
+    }
+
+    // Three blocks side by side: the vertical line in every column at the same offset.
+    CrossHairPane f(3, 1);
+    ASSERT_EQ(f.pane.GetTileColumnCount(), 3);
+    f.pane.SetMouseTraceType(1);
+    const int step = f.pane.GetBlockRegion().Width() / 3;
+    const CPoint p(f.Block(0).m_rcBlock.left + 20, f.Block(0).m_rcBlock.top + 100);
+    const QImage chart = f.surface.copy();
+    f.pane.DrawMouseTraceLine(p, 0);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_GT(CrossHairPane::ChangedInColumn(chart, f.surface, p.x + k * step), 100) << "column " << k;
+    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.surface, p.x + step / 2), 0);
+}
+
+TEST(CrossHair, TimeLabelBeyondTheLastBar)
+{
+    CrossHairPane f;
+    QPainter* dc = f.pane.GetChartWndDC();
+    ASSERT_NE(dc, nullptr);
+    const CPoint p(100, 100);
+    const int last = f.pane.GetEndIndex();
+
+    // Three bars into a right space of five: the date that bar would have, and the count.
+    f.pane.SetSpaceViewSize(5);
+    f.pane.SetMouseTraceType(1);
+    f.pane.DrawMouseDataWnd(dc, p, 2, last + 3);
+    const QString future = GetXPacketStringOfFormat(f.pane.GetPostSpanDateTime(last + 3), 18, 0, 0);
+    EXPECT_EQ(f.pane.GetTimeLabel().GetLabelText(), future + QStringLiteral("(+3)"));
+
+    // No right space: the last bar's own date-time.
+    f.pane.SetSpaceViewSize(0);
+    f.pane.SetForceSpaceSize(0);
+    f.pane.SetShiftXSize(0);
+    f.pane.DrawMouseDataWnd(dc, p, 2, last + 3);
+    EXPECT_EQ(f.pane.GetTimeLabel().GetLabelText(), GetXPacketStringOfFormat(20261214, 18, 0, 0));
+    f.pane.ReleaseChartWndDC();
+}
+
+TEST(CrossHair, RegionRectangleAcrossTheAnchor)
+{
+    CrossHairPane f;
+    const CRect plotting = f.pane.GetBasicBlockRegion();
+    const int anchor = plotting.left + 200;
+    f.pane.SetMouseRegionAnchorX(anchor);
+    const QImage chart = f.Dib();
+
+    f.pane.DrawMouseRegionBlock(CPoint(anchor + 50, 100));
+    const QImage right = f.Dib();
+    EXPECT_GT(CrossHairPane::ChangedInRow(chart, right, 100), 40);
+    EXPECT_EQ(f.surface.pixel(anchor + 25, plotting.top + 30), right.pixel(anchor + 25, plotting.top + 30))
+        << "shown on the window";
+    f.pane.DrawMouseRegionBlock(CPoint(anchor + 90, 100));
+    f.pane.DrawMouseRegionBlock(CPoint(anchor + 50, 100));
+    EXPECT_EQ(f.Dib(), right) << "back to the first edge";
+
+    // Across the anchor and back: the light-blue rectangle replaces the yellow one and back.
+    f.pane.DrawMouseRegionBlock(CPoint(anchor - 60, 100));
+    EXPECT_EQ(f.pane.IsMouseRegionHold(), 1);
+    const QImage left = f.Dib();
+    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, left, anchor + 25), 0) << "nothing left right of the anchor";
+    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, left, anchor - 30), 100);
+    EXPECT_NE(left.pixel(anchor - 30, plotting.top + 30), right.pixel(anchor + 25, plotting.top + 30));
+    f.pane.DrawMouseRegionBlock(CPoint(anchor + 50, 100));
+    EXPECT_EQ(f.Dib(), right);
+
+    // On the anchor, or where it already is: nothing drawn, the rectangle holds.
+    f.pane.DrawMouseRegionBlock(CPoint(anchor, 120));
+    EXPECT_EQ(f.pane.IsMouseRegionHold(), 1);
+    EXPECT_EQ(f.Dib(), right);
+    f.pane.DrawMouseRegionBlock(CPoint(anchor + 50, 130));
+    EXPECT_EQ(f.pane.IsMouseRegionHold(), 1);
+    EXPECT_EQ(f.Dib(), right);
+}
+
+TEST(CrossHair, AnchorLineDrawnTwiceIsGone)
+{
+    CrossHairPane f;
+    const CRect plotting = f.pane.GetBasicBlockRegion();
+    f.pane.SetMouseRegionAnchorX(plotting.left + 100);
+    const QImage chart = f.surface.copy();
+    f.pane.DrawMouseTraceRegion();
+    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, f.surface, plotting.left + 100), plotting.Height() / 2);
+    f.pane.DrawMouseTraceRegion();
+    EXPECT_EQ(f.surface, chart);
+}
+
+} // namespace
