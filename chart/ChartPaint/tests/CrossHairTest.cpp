@@ -132,6 +132,30 @@ TEST(CrossHair, TimeLabelBeyondTheLastBar)
     f.pane.ReleaseChartWndDC();
 }
 
+TEST(CrossHair, PriceLabelOnTheValueAxis)
+{
+    CrossHairPane f;
+    f.pane.SetYLastRatioType(1); // the previous close: the close before the last bar, 104
+    ASSERT_EQ(f.pane.GetPrevCloseValue(-1), 104);
+    const CRect price = f.Block(0).m_rcBlock;
+    QPainter* dc = f.pane.GetChartWndDC();
+    f.pane.DrawMouseDataWnd(dc, CPoint(price.left + 10, price.top + 5), 2, -1);
+    EXPECT_FALSE(f.pane.GetRightValueLabel().GetLabelText().contains(u'@'));
+    f.pane.SetMouseOnYLayer(1);
+    const struct {
+        int y;
+        const char* arrow;
+    } cases[] = {{price.top + 5, "@▲"}, {price.bottom - 5, "@▼"}};
+    for (const auto& c : cases) {
+        f.pane.DrawMouseDataWnd(dc, CPoint(price.right + 10, c.y), 2, -1);
+        const QString text = f.pane.GetRightValueLabel().GetLabelText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.arrow))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u'%')) << text.toStdString();
+        EXPECT_EQ(f.pane.GetLeftValueLabel().GetLabelText(), text) << "both axes show the price";
+    }
+    f.pane.ReleaseChartWndDC();
+}
+
 TEST(CrossHair, RegionRectangleAcrossTheAnchor)
 {
     CrossHairPane f;

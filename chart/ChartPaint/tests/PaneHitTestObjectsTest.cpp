@@ -70,6 +70,12 @@ TEST(PaneHitTest, ObjectUnderThePoint)
     for (const auto& c : cases)
         EXPECT_EQ(f.At(c.point), c.hit) << c.name;
 
+    // Marks drawn as dots have no segments: the band alone, 3 pixels either way.
+    f.object->GetObjElement(0)->SetElmIndicaType(3);
+    EXPECT_EQ(f.At({50, 83}), (TwoIndicators::Hit{1, 0, 1000}));
+    EXPECT_EQ(f.At({50, 84}), (TwoIndicators::Hit{0, -1, -1}));
+    EXPECT_EQ(f.At({3, 80}), (TwoIndicators::Hit{1, 0, 1000})) << "dots start at the first bar's edge";
+
     f.pane.SetXAxisDataFormat(200);
     EXPECT_EQ(f.At({50, 80}), (TwoIndicators::Hit{0, -1, -1})) << "a value X axis has no bars to hit";
 }

@@ -83,7 +83,7 @@ void CBasicBlock::DrawTileVerticals(QPainter* dc, int x, int top, int bottom)
         LineSegment(dc, x + k * step, top, x + k * step, bottom);
 }
 
-void CBasicBlock::DrawMouseTraceLine(CPoint point, int keep)
+void CBasicBlock::DrawMouseTraceLine(CPoint point, int /*keep*/)
 {
     if (m_PacketTotSize < 1 || point.x < m_BlockRegion.left || point.y < m_BlockRegion.top || m_MouseRegionHold
         || (IsMouseOverTrace() && !IsMouseRegionDrawStart()))
@@ -126,15 +126,13 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int keep)
 
     const CPoint old = m_OldMouseTracePos;
     const bool eraseOld = trace.PtInRect(old) && !IsMouseTraceDrawStart();
-    int x = point.x;
-    int y = point.y;
-    int index = -1;
+    const int x = point.x;
+    const int y = point.y;
     {
         NotXorPen pen(dc, MakePen(PS_SOLID, 1, TRACE_GREEN));
         if (m_MouseOnYLayer || m_MouseTraceType == 0 || m_MouseTraceType == 2) {
-            // A point-and-figure pane's row snaps to its box grid: that comes with the
-            // special charts' box values.
-            (void)keep;
+            // A point-and-figure pane's row snaps to its box grid (unless kept): that comes
+            // with the special charts' box values.
             if (trace.PtInRect(CPoint(x, y)))
                 LineSegment(dc, trace.left, y, trace.right, y);
             if (eraseOld)
@@ -151,7 +149,7 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int keep)
         }
     }
     if (trace.PtInRect(CPoint(x, y)))
-        DrawMouseDataWnd(dc, CPoint(x, y), axes, index);
+        DrawMouseDataWnd(dc, CPoint(x, y), axes, -1);
     ReleaseChartWndDC();
     m_OldMouseTracePos = CPoint(x, y);
     m_MouseTraceDrawStart = 0;
