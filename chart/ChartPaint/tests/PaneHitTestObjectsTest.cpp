@@ -1,5 +1,6 @@
 // What a block reports under the mouse: objects and their elements, titles, marks, reply
 // signals, caption buttons and value axes.
+#include "BlockPaintFixture.h"
 #include "IndicaPaintFixture.h"
 
 #include "axes/YLayer.h"
@@ -196,6 +197,63 @@ TEST(PaneHitTest, ValueAxesTheModeShows)
         f.pane.SetYLayerLeft_Auto(c.leftAuto);
         EXPECT_EQ(b.CheckYLayerPos(c.x, 50), c.expected) << "mode " << c.mode << " x " << c.x;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Ten bars of closes 100 to 109 in a block at x 50..150, y 20..220, priced 99..110.
+struct PriceBlock : BlockOnCanvas {
+    PriceBlock()
+    {
+        price = Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"));
+        price->AddObjEmptyElement();
+        CDrawBlock& b = Block(0);
+        b.m_bHasPrice = 1;
+        b.m_dPriceYMax = 110;
+        b.m_dPriceYMin = 99;
+    }
+    CPoint On(int bar, int dy = 0) { return {Block(0).CalcXCenter(bar), Block(0).CalcBarEdgeYPos(bar, price, 1) + dy}; }
+    TwoIndicators::Hit At(CPoint p, int act)
+    {
+        TwoIndicators::Hit h{};
+        h.result = Block(0).CheckSelectObject(p.x, p.y, &h.position, &h.part, act);
+        return h;
+    }
+    CObjectIndex* price = nullptr;
+};
+
+TEST(PaneHitTest, PriceObjectByPriceKind)
+{
+    PriceBlock f;
+    CDrawBlock& b = f.Block(0);
+    ASSERT_GT(f.On(2).y, f.On(7).y) << "rising closes rise on screen";
+    const struct {
+        const char* name;
+        int priceKind;
+        CPoint point;
+        int act;
+        TwoIndicators::Hit hit;
+    } cases[] = {
+        {"close line: on it", 1, f.On(4), 0, {1, 0, 0}},
+        {"close line: a click selects the whole price", 1, f.On(4), 1, {1, 0, 1000}},
+        {"close line: 3 below", 1, f.On(4, 3), 0, {1, 0, 0}},
+        {"candles: equal ends, 3 above", 0, f.On(4, -3), 0, {1, 0, 0}},
+        {"candles: 4 above, no segments", 0, f.On(4, -4), 0, {0, -1, -1}},
+        {"close line: far off", 1, f.On(4, -30), 0, {0, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        b.m_nPriceKind = c.priceKind;
+        EXPECT_EQ(f.At(c.point, c.act), c.hit) << c.name;
+    }
+
+    // A volume-at-price chart: its marks are found by hovering, a click selects nothing.
+    b.m_nPriceKind = 4;
+    f.price->GetObjElement(0)->SetSignal(5, CRect(100, 60, 110, 70));
+    EXPECT_EQ(f.At({105, 65}, 0), (TwoIndicators::Hit{1, 0, 1000}));
+    EXPECT_EQ(f.At({105, 65}, 1), (TwoIndicators::Hit{0, -1, -1}));
+    EXPECT_EQ(f.price->GetElmSelectedIndex(), -1);
 }
 
 } // namespace
