@@ -257,3 +257,49 @@ TEST(PaneHitTest, PriceObjectByPriceKind)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaneHitTest, ComparedCandlesOnTheirOwnScaleAndSignalMarks)
+{
+    IndicaBlock f(10, 20.0);
+    CDrawBlock& b = f.block();
+    // Bar i of the compared series: high 10 + i, low 5 + i; its own range 5..19.
+    CObjectIndex* compare = f.Add(0, OBJECT_KIND_COMPARE, YSCALE_PRICE, QStringLiteral("비교"));
+    CObjectElement* candles = compare->AddObjElement(QStringLiteral("Candle"), PST_OHLC);
+    candles->SetElmIndicaType(ENObjectIndicaType(6));
+    for (int i = 0; i < 10; ++i) {
+        tagPacketCoreData bar;
+        bar.dDateTime = i + 1.0;
+        bar.dOpen = bar.dClose = 7.0 + i;
+        bar.dHigh = 10.0 + i;
+        bar.dLow = 5.0 + i;
+        candles->GetElementPacket()->AddBasic(bar);
+    }
+    b.m_dPriceYMax = 100;
+    b.m_dPriceYMin = 0;
+    auto at = [&](int x, double value, double max, double min) {
+        int position = -1, part = -1;
+        const int y = b.CalcYPosInRange(value, max, min, 0);
+        return b.CheckSelectObject(x, y, &position, &part, 0) == 1 ? position * 10000 + part : -1;
+    };
+    const int hitCompare = 1 * 10000 + 1000;
+    b.m_CompareBase[0] = 1; // own scale
+    EXPECT_EQ(at(70, 10.0, 19, 5), hitCompare) << "inside bar 3's candle (8..13)";
+    EXPECT_EQ(at(70, 15.0, 19, 5), -1) << "above its high";
+    EXPECT_EQ(at(70, 10.0, 100, 0), -1) << "where the price scale would put it";
+    b.m_CompareBase[0] = 2; // the price scale
+    EXPECT_EQ(at(70, 10.0, 100, 0), hitCompare);
+    EXPECT_EQ(at(70, 10.0, 19, 5), -1);
+
+    // A signal object: the element whose mark lies under the point.
+    CObjectIndex* signal = f.Add(0, OBJECT_KIND_SIGNAL, YSCALE_PRICE, QStringLiteral("신호"));
+    signal->AddObjElement(QStringLiteral("Buy"), PST_OHLC);
+    signal->AddObjElement(QStringLiteral("Sell"), PST_OHLC)->SetSignal(7, CRect(145, 40, 155, 50));
+    int position = -1, part = -1;
+    EXPECT_EQ(b.CheckSelectObject(150, 45, &position, &part, 0), 1);
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(part, 1);
+}
+
+} // namespace
