@@ -192,6 +192,46 @@ TEST(CrossHair, RegionRectangleAcrossTheAnchor)
     EXPECT_EQ(f.Dib(), right);
 }
 
+TEST(CrossHair, ResizeBarsFollowTheDragWithinReach)
+{
+    CrossHairPane f;
+    const CRect plotting = f.pane.GetBasicBlockRegion();
+    const QImage chart = f.surface.copy();
+
+    // The value axis' bar: a 2-pixel line down the plotting area, taken off at the next move.
+    f.pane.DrawYLayerResizeBar(CPoint(200, 100));
+    const QImage at200 = f.surface.copy();
+    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, at200, 200), plotting.Height() / 2);
+    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, at200, 199) + CrossHairPane::ChangedInColumn(chart, at200, 201),
+              plotting.Height() / 2)
+        << "two pixels wide";
+    f.pane.DrawYLayerResizeBar(CPoint(260, 100));
+    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.surface, 200), 0);
+    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, f.surface, 260), plotting.Height() / 2);
+    f.pane.DrawYLayerResizeBar(CPoint(200, 100));
+    EXPECT_EQ(f.surface, at200) << "back at the first place: bit for bit";
+    f.pane.DrawYLayerResizeBar(CPoint(200, 100));
+    EXPECT_EQ(f.surface, at200) << "the same place again: no change";
+
+    // The time axis' bar follows the drag while it stays within 99 pixels of its start.
+    f.pane.SetMouseTraceDrawStart(1);
+    const int lastTop = f.pane.GetLastChartTopPos();
+    const int start = lastTop + 5;
+    ASSERT_LT(start + 100, f.pane.GetBlockRegion().bottom);
+    f.pane.SetXLayerResizing(1, start);
+    const QImage beforeBars = f.surface.copy();
+    const struct {
+        int y, accepted;
+    } cases[] = {{start + 99, 1}, {start + 100, 0}, {lastTop - 1, 0}, {plotting.top, 0}, {start + 20, 1}};
+    for (const auto& c : cases) {
+        const QImage before = f.surface.copy();
+        EXPECT_EQ(f.pane.DrawXLayerResizeBar(CPoint(100, c.y)), c.accepted) << c.y;
+        EXPECT_EQ(f.surface != before, c.accepted == 1) << c.y;
+    }
+    EXPECT_EQ(CrossHairPane::ChangedInRow(beforeBars, f.surface, start + 99), 0) << "the first bar went with the last move";
+    EXPECT_GT(CrossHairPane::ChangedInRow(beforeBars, f.surface, start + 20), plotting.Width() / 2);
+}
+
 TEST(CrossHair, AnchorLineDrawnTwiceIsGone)
 {
     CrossHairPane f;

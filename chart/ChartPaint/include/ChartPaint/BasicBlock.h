@@ -1796,6 +1796,17 @@ public:
     // The region selection's anchor line, and its rectangle from the anchor to the point.
     void DrawMouseRegionBlock(CPoint point);
     void DrawMouseTraceRegion();
+    // The rubber bands of a drag of the time axis' top edge (a horizontal line; 0 when the
+    // point is refused: 100 pixels or more from where the drag began, on or above the
+    // plotting area's top or above the last chart) and of a value axis' edge (vertical).
+    int DrawXLayerResizeBar(CPoint point);
+    void DrawYLayerResizeBar(CPoint point);
+    // The mouse handling grabs the time axis' edge at startY (resizing 1) and lets it go (0).
+    void SetXLayerResizing(int resizing, int startY)
+    {
+        m_XLayerResizing = resizing;
+        m_XLayerResizeStartY = startY;
+    }
     // 0 horizontal line only, 1 vertical line only, 2 both.
     KAVRA_FIELD(int, MouseTraceType, 2)
     KAVRA_FLAG(MouseOverTrace, 1)
@@ -1819,6 +1830,8 @@ private:
     void DrawRegionRect(QPainter* dc, int x);
     // A vertical line at x and its copies in the other tile columns.
     void DrawTileVerticals(QPainter* dc, int x, int top, int bottom);
+    // One rubber band at the point, the previous one taken off.
+    void DrawResizeBar(CPoint point, bool horizontal);
     // The labels on the value axes and the one on the time axis.
     void DrawMouseValueLabels(QPainter* dc, CPoint point);
     void DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex);

@@ -16,6 +16,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +28,9 @@ constexpr int REGION_SOLID = -1;
 // The horizontal line reaches this far into the value axis that shows its label.
 constexpr int INTO_RIGHT_AXIS = 3;
 constexpr int INTO_LEFT_AXIS = 1;
+constexpr COLORREF RESIZE_BAR_GREY = 0xA9A9A9;
+// The time axis' edge follows the mouse only this far from where the drag began.
+constexpr int RESIZE_BAR_REACH = 100;
 
 // Pen, brush and not-XOR set on a painter for one figure, the previous ones put back.
 class NotXorPen {
@@ -154,6 +158,50 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int /*keep*/)
     m_OldMouseTracePos = CPoint(x, y);
     m_MouseTraceDrawStart = 0;
     m_TraceRect = trace;
+}
+
+int CBasicBlock::DrawXLayerResizeBar(CPoint point)
+{
+    if (point.x < 0 || point.y < m_BlockRegion.top)
+        return 0;
+    if (m_XLayerResizing) {
+        const int distance = m_XLayerResizeStartY == -1 ? 1 : std::abs(point.y - m_XLayerResizeStartY);
+        if (distance >= RESIZE_BAR_REACH || point.y <= m_BasicBlockRegion.top || point.y < GetLastChartTopPos())
+            return 0;
+    }
+    DrawResizeBar(point, true);
+    return 1;
+}
+
+void CBasicBlock::DrawYLayerResizeBar(CPoint point)
+{
+    if (point.x < 0 || point.y < m_BlockRegion.top)
+        return;
+    DrawResizeBar(point, false);
+}
+
+void CBasicBlock::DrawResizeBar(CPoint point, bool horizontal)
+{
+    QPainter* dc = GetChartWndDC();
+    if (!dc)
+        return;
+    {
+        NotXorPen pen(dc, MakePen(PS_SOLID, 2, RESIZE_BAR_GREY));
+        const CRect& r = m_BasicBlockRegion;
+        auto bar = [&](CPoint p) {
+            if (horizontal)
+                LineSegment(dc, r.left, p.y, r.right, p.y);
+            else
+                LineSegment(dc, p.x, r.top, p.x, r.bottom);
+        };
+        if (m_BlockRegion.PtInRect(point))
+            bar(point);
+        if (m_BlockRegion.PtInRect(m_OldMouseTracePos) && !IsMouseTraceDrawStart())
+            bar(m_OldMouseTracePos);
+    }
+    ReleaseChartWndDC();
+    m_OldMouseTracePos = point;
+    m_MouseTraceDrawStart = 0;
 }
 
 void CBasicBlock::DrawMouseTraceRegion()
