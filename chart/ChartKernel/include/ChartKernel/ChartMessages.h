@@ -30,3 +30,8 @@ constexpr WPARAM CHART_MESSAGE_DLG_END_CODE = 20;
 constexpr UINT WM_CHART_ANAL_ORDER_REQUEST = 0x829;
 // An order line's alert.
 constexpr UINT WM_CHART_ORDER_LINE_ALERT = 0x7F3;
+
+// A pane to its chart control: wParam the event, lParam 0. Event 10: a drawing tool armed
+// for one drawing has been drawn, and the tool mode ends.
+constexpr UINT WM_CHART_CTRL_EVENT = 0x826;
+constexpr WPARAM CHART_CTRL_TOOL_DRAWN = 10;

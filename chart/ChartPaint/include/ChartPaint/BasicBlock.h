@@ -3,6 +3,7 @@
 #include "ChartPaint/Drawing.h"
 #include "ChartPaint/PaneRecords.h"
 #include "ChartPaint/ToolKinds.h"
+#include "ChartPaint/ToolRecords.h"
 
 #include "ChartDataStore/DescriptorFields.h"
 #include "ChartDataStore/ObjectTypes.h"
@@ -34,6 +35,7 @@ class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
 class CProperty_BASE;
+class CQuoteWnd;
 class CProperty_FILL;
 class CProperty_INDICA;
 class CProperty_OPTIMIZE;
@@ -413,7 +415,7 @@ public:
     // previous close, 2 in its own colour, other values no colour of its own).
     KAVRA_FIELD(int, PrcSameColorType, 0)
 
-    // Set-up and layout (BasicBlockLifecycle.cpp).
+    // Set-up and layout (BasicBlock.cpp).
     void InitBasicBlock(HWND parent);
     void SetBlockRegion(const CRect& pane, const CRect& plotting);
 
@@ -515,9 +517,11 @@ public:
     // The flag that the last real-time tick kept the close (1).
     int CheckFastRealSameClose() const { return m_nFastRealSameClose; }
     void CheckFastRealSameClose(int same) { m_nFastRealSameClose = same; }
-    // The DC the pane draws into outside its paint: the picture the chart window shows
-    // (the memory DC's); null without one. The caller does not delete it.
+    // The DC the pane draws into outside its paint: the chart area's DC for its window (the
+    // picture the window shows), or the memory DC's for a pane without a chart area; null
+    // without either. Given back with ReleaseParentWndDC, never deleted.
     QPainter* GetParentWndDC() const;
+    void ReleaseParentWndDC(QPainter* dc) const;
     // The last values of a real-time tick refreshed without a full redraw (BasicBlockFastRedraw.cpp):
     // the price block's title and right-axis labels, drawn into the chart window's picture.
     void DrawFastBasicBlock();
@@ -729,8 +733,6 @@ public:
     int AddMarketDataBasic(int block, int position, int unused, const tagPacketCoreData& bar, int reverse, int at,
                            int adjust);
     void AddPNFPacketDTValue(int column, double first, double second);
-
-    // Adding chart objects (BasicBlockAddObjects.cpp).
 
     // Initialisation of the blocks (BasicBlockInit.cpp): InitBasicBlock above, the
     // watermark settings of the system's "MainProperty.inf" and the resets.
@@ -961,7 +963,7 @@ public:
     int ChangeLogicIssueDB(const tagIssueInfo* info, int show);
 
     // Indicator and logic objects: definition files, adders, file names and scales
-    // (BasicBlockIndicators.cpp, BasicBlockLogicObjects.cpp, BasicBlockLogicFiles.cpp).
+    // (BasicBlockIndicators.cpp, BasicBlockLogicFiles.cpp).
     // Reads the indicator's settings of one value scale from its ".ind" file (the user's
     // "New_" copy first, else the system's): counts above the record's room (25 lines, 10
     // variables, 20 base lines) are cut to it. Without a file, a logic name that is no file
@@ -1757,9 +1759,62 @@ public:
 
 public:
     // ===== Analysis-tool queries (branch t6-toolrec)
-    // (suggested file BasicBlockToolQueries.cpp).
+    // (BasicBlockToolQueries.cpp). A tool is addressed by its block and its position in
+    // the block's list; a pane of special charts answers from its first special-chart
+    // block whatever the block index. A block index that addresses no block gives the
+    // record's defaults.
+    tagANALArrowInfo GetANALArrowInfo(int block, int tool) const;
+    tagANALFreePointInfo GetANALMPointInfo(int block, int tool) const;
+    tagANALNExPointInfo GetANALNExPointInfo(int block, int tool) const;
+    tagANALNPointInfo GetANALNPointInfo(int block, int tool) const;
+    tagANALOnePointInfo GetANALOnePointInfo(int block, int tool) const;
+    // Ordinary panes only: a pane of special charts gives the default record.
+    tagANALOrderInfo GetANALOrderInfo(int block, int tool) const;
+    tagANALSignalInfo GetANALSignalInfo(int block, int tool) const;
+    // A new record the caller owns; null for a block index that addresses no block.
+    std::unique_ptr<tagANALSymbolInfo> GetANALSymbolInfo(int block, int tool) const;
+    tagANALTextInfo GetANALTextInfo(int block, int tool) const;
+    tagANALPointsInfo GetANALTurnsInfo(int block, int tool) const;
+    tagANALValueInfo GetANALValueInfo(int block, int tool) const;
+
     // The point class of a tool type (0 one point, 1 two, ... -1 none).
     static ENANALNPointType GetANALPointCount(ENANALToolType type);
+    // -1 for a block index that addresses no block.
+    int GetANALToolType(int block, int tool) const;
+    // The block's count in the block's mode (a negative index: the price block, 0 when
+    // there is none); 0 for an index that addresses no block.
+    int GetANALToolCount(int block, int mode) const;
+    // The tools of every block, order lines left out.
+    int GetANALToolCount() const;
+    // How many tools of the type a block holds (negative: every block); -1 for an index
+    // beyond the blocks.
+    int GetANALTypeCount(int block, ENANALToolType type) const;
+    // Copies of the price block's tools (the caller owns them); null when it has none.
+    QList<CANALDraw*>* GetANALNewObjectList() const;
+    // The event of the last tool change recorded; -1 before any.
+    int GetANALEventType() const;
+
+    // The type of the selected tool; -1 when none is selected or it is still being drawn.
+    int GetANALSelectedType() const;
+    // The first block with a selected tool, and that tool; null when none.
+    CDrawBlock* GetSelectedANALChtBlock() const;
+    CANALDraw* GetSelectedAnalysis() const;
+    // Clears every block's tool selection but a connected-lines tool's; every block's
+    // object selection; both.
+    void FreeAllANALSelected();
+    void FreeAllObjSelected();
+    void FreeAllSelected();
+
+    // The drawing-tool state: the kind armed for the next click (-1 none), whether one was
+    // armed for a new drawing, and whether the kind stays armed after a tool is drawn.
+    KAVRA_FIELD(int, ANALToolType, -1)
+    KAVRA_FLAG(ANALNewDraw, 0)
+    KAVRA_FLAG(ANALContinue, 1)
+
+private:
+    // The tool list a query addresses: the first special-chart block's in a pane of special
+    // charts, else the block's; null when there is no such block.
+    const QList<CANALDraw*>* ToolsOfBlock(int block) const;
 
 public:
     // ===== Tool anchors over changing data (branch t6-toolpass).
@@ -1767,6 +1822,65 @@ public:
 public:
     // ===== Cross-hair and data texts, hover feedback (branch t6-texts)
     // (suggested files BasicBlockDataTexts.cpp, BasicBlockHover.cpp).
+    // The data texts of every block at the bar under the point; empty while the bar is the
+    // one reported last, unless forced. Force 1 with a negative x: the newest bar.
+    QString GetMousePosDatas(CPoint point, int force);
+    // The value at the last mouse position, formatted with the pane's decimals.
+    QString GetMousePosDatas() const;
+    double GetMousePosValues() const;
+    // The price block's one-line price text of the bar under the point.
+    QString GetMousePosPrcDatas(CPoint point, int force) const;
+    // The value at pixel row y of a block (DBL_MAX none) and its text (empty none).
+    double GetYPosValue(int block, int y) const;
+    QString GetYValueString(int block, int y) const;
+    // The full date and time of a bar; past the view the date the pane projects.
+    QString GetXDateString(int index) const;
+    // The tooltip of the block under the point.
+    QString GetBlockTotToolTipIndex(CPoint point, int flag);
+    // The data grid's column titles of every block and the cells of one bar.
+    QString GetBlockObjNameList() const;
+    QString GetBlockObjValueList(int index) const;
+    // The tooltip text and rectangle emptied, the selectable flags and the remembered tooltip
+    // bar cleared.
+    void InitToolTipEx();
+    void SetQuoteWnd(CQuoteWnd* quote) { m_pHoverQuoteWnd = quote; }
+
+    // Hover feedback of one mouse move, in the order the move runs it: the values under the
+    // mouse to the host (0x827 code 57, once a bar) and to the quote window (0x82D (1, 0) on
+    // every move while a scroll quote exists); the tooltip of the object under the mouse
+    // (trade marks included), then cleared when the bar changed since the last one.
+    void HoverMouseValues(CPoint point);
+    void HoverObjectToolTip(CPoint point);
+    // The tooltip of a trade mark: the item of the trade list of its kind (0, 1 the first
+    // list, 2, 3 the second), titled by the object kind the mark belongs to.
+    void ShowTradeToolTip(CPoint point, int item, int tradeKind, ENObjectKindType objectKind);
+
+private:
+    // The bar under the point as the data texts read it; -1 none.
+    int MouseTextIndex(CPoint point, int force) const;
+    // The chart region's blocks hit-tested in order; false when none is hit.
+    bool HoverHitTest(CPoint point, CDrawBlock** block, int* position, int* element) const;
+
+    // The bar of the data text reported last and that text.
+    int m_nLastTextIndex = -1;
+    QString m_strLastText;
+    // Bars of the last values sent to the host and to the quote window, and of the last
+    // object tooltip.
+    int m_nLastValueIndex = -1;
+    int m_nLastQuoteIndex = -1;
+    int m_nLastToolTipBar = -1;
+    CQuoteWnd* m_pHoverQuoteWnd = nullptr;
+
+public:
+    // The extended tooltip the chart area shows (mode 0: none composed), and whether the mouse
+    // rests on the price object or its volume band.
+    KAVRA_FIELD(int, ToolTipEx, 1)
+    KAVRA_FIELD(QString, ToolTipExText, QString())
+    KAVRA_FIELD(CRect, ToolTipExRect, CRect())
+    KAVRA_FLAG(SelectablePrice, 0)
+    KAVRA_FLAG(SelectableVolBand, 0)
+    // The last mouse position the pane's mouse handling recorded.
+    KAVRA_FIELD(CPoint, LastMousePos, CPoint(-1, -1))
 
 public:
     // ===== Cross-hair, value labels, region selection, selection hit testing (branch t6-hit)
@@ -1845,4 +1959,16 @@ public:
 public:
     // ===== Property and chart-type changes, layout and display switches (branch t6-props)
     // (suggested files BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp).
+
+public:
+    // ===== Selection, tool state and screen refresh (the next round; stubs in
+    // BasicBlockPendingSelection.cpp until it lands). The chart area calls these.
+    // 1 while a region drag is not in progress (0 during one).
+    KAVRA_FLAG(MouseRegionMoveStart, 1)
+    // Whether a stored tool is selected.
+    int IsANALSelected() const;
+    // Puts the transient marks (cross-hair, region band) back after a full redraw.
+    void ReDrawScreenDC();
+    // Empties the zoom history (the mouse-region positions).
+    void InitMouseRegionPos();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartKernel/ChartTypes.h"
+#include "ChartKernel/MarkSymbols.h"
 #include "platform/Export.h"
 #include "platform/WinTypes.h"
 
@@ -27,6 +28,9 @@ enum ENANALSnapType : int {
 };
 
 // Point i of a tool: 0 start, 1 end, 2 third, 3 fourth.
+struct tagANALDataPoints;
+// The block's and the pane's name of the same point record.
+using tagANALPointData = tagANALDataPoints;
 struct tagANALDataPoints {
     int nSnapType[4] = {ANAL_SNAP_NONE, ANAL_SNAP_NONE, ANAL_SNAP_NONE, ANAL_SNAP_NONE};
     int nXIndex[4] = {ANAL_NO_X_INDEX, ANAL_NO_X_INDEX, ANAL_NO_X_INDEX, ANAL_NO_X_INDEX};
@@ -270,8 +274,8 @@ struct tagANALSymbolInfo {
     tagANALDataPoints points;
 };
 
-constexpr int ANAL_SYMBOL_COUNT = 60;
-// The symbol of an index 0-59; empty for other indexes.
+constexpr int ANAL_SYMBOL_COUNT = CHART_MARK_SYMBOL_COUNT;
+// The symbol of an index 0-59 (the kernel's mark table); empty for other indexes.
 KAVRA_EXPORT QString GetANALSymbolText(int index);
 
 // The text box, kind 38: points entry 0 is the tool's point 0, entry 1 its point 2.

@@ -4,10 +4,12 @@
 
 void CBasicBlock::DrawFastBasicBlock()
 {
-    // The chart window's own DC comes with the chart area; until then the picture it shows.
-    QPainter* window = GetParentWndDC();
     CDrawBlock* price = GetPriceChtBlock(0);
-    if (!window || !price)
+    if (!price)
+        return;
+    QPainter* window = GetParentWndDC();
+    if (!window)
         return;
     price->DrawGraphBlockFast(window);
+    ReleaseParentWndDC(window);
 }

@@ -3,6 +3,8 @@
 #include "DrawBlock.h"
 #include "LeadingNumber.h"
 
+#include "ChartPaint/BlockChain.h"
+
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TimeValues.h"
@@ -31,7 +33,15 @@ void DrawSkipPair(CDrawBlock& block, QPainter* dc, int x, int y, int first, int 
 
 QPainter* CBasicBlock::GetParentWndDC() const
 {
+    if (m_pBlockChain)
+        return m_pBlockChain->GetChartWndDC();
     return m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
+}
+
+void CBasicBlock::ReleaseParentWndDC(QPainter* dc) const
+{
+    if (m_pBlockChain)
+        m_pBlockChain->ReleaseChartWndDC(dc);
 }
 
 int CBasicBlock::GetEnableSkipDrawing()
@@ -73,6 +83,7 @@ int CBasicBlock::GetEnableSkipDrawing()
         if (QPainter* dc = GetParentWndDC()) {
             DrawSkipPair(*price, dc, x, price->CalcYPos(high, nullptr), price->m_nMarkFirst1, price->m_nMarkCount1, 0);
             DrawSkipPair(*price, dc, x, price->CalcYPos(low, nullptr), price->m_nMarkFirst2, price->m_nMarkCount2, 1);
+            ReleaseParentWndDC(dc);
         }
         return -1;
     }
@@ -84,7 +95,9 @@ int CBasicBlock::GetEnableSkipDrawing()
     const int y = price->CalcYPos(close, nullptr);
     if (price->m_nMarkCount1 == SKIP_NO_ROW)
         return -1;
-    if (QPainter* dc = GetParentWndDC())
+    if (QPainter* dc = GetParentWndDC()) {
         DrawSkipPair(*price, dc, x, y, price->m_nMarkFirst1, price->m_nMarkCount1, 0);
+        ReleaseParentWndDC(dc);
+    }
     return -1;
 }

@@ -6,7 +6,12 @@
 #include <cfloat>
 #include <initializer_list>
 
-// Shared by the data texts' builders (DrawBlockDataTexts*.cpp).
+// Shared by the data texts' builders (DrawBlockDataTexts*.cpp, DrawBlockDataWindow.cpp).
+
+// The strategy report's preview chart, whose date line names the exit.
+constexpr int DATA_TEXT_REPORT_FRAME = 6;
+// The X format of a value axis (scatter charts): the bar's X value is its data index.
+constexpr int DATA_TEXT_VALUE_X_AXIS = 200;
 
 inline bool IsDataTextKind(int value, std::initializer_list<int> set)
 {

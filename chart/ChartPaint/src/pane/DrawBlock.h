@@ -1779,16 +1779,95 @@ public:
 
 public:
     // ===== Tool records of a block, hit test and snapping (branch t6-toolrec)
-    // (suggested files DrawBlockToolRecords.cpp, DrawBlockToolHitTest.cpp).
-    // The tool under the point or -1 (order lines first).
+    // (DrawBlockToolRecords.cpp, DrawBlockToolList.cpp, DrawBlockToolHitTest.cpp).
+    // The records of the tool at a position of m_arrTool, for its dialog and for saving;
+    // the record's defaults for a position outside the list. The point arrays of the free
+    // line and connected-lines records are the holder's to delete[].
+    tagANALArrowInfo GetANALArrowInfo(int position) const;
+    tagANALValueInfo GetANALValueInfo(int position) const;
+    tagANALFreePointInfo GetANALMPointInfo(int position) const;
+    tagANALNExPointInfo GetANALNExPointInfo(int position) const;
+    tagANALNPointInfo GetANALNPointInfo(int position) const;
+    tagANALOnePointInfo GetANALOnePointInfo(int position) const;
+    tagANALPointsInfo GetANALTurnsInfo(int position) const;
+    tagANALSignalInfo GetANALSignalInfo(int position) const;
+    // A new record the caller owns.
+    std::unique_ptr<tagANALSymbolInfo> GetANALSymbolInfo(int position) const;
+    tagANALTextInfo GetANALTextInfo(int position) const;
+    // A record written into the tool at a position (negative: the selected one). Points
+    // snapped to a bar take its price, to 5 or 6 the current scale's top or bottom. 1 when
+    // written; 0 (nothing changed) when no tool of the list is addressed.
+    int SetANALArrowInfo(const tagANALArrowInfo* record, int position);
+    int SetANALValueInfo(const tagANALValueInfo* record, int position);
+    int SetANALMPointInfo(const tagANALFreePointInfo* record, int position);
+    int SetANALNExPointInfo(const tagANALNExPointInfo* record, int position);
+    int SetANALNPointInfo(const tagANALNPointInfo* record, int position);
+    int SetANALOnePointInfo(const tagANALOnePointInfo* record, int position);
+    int SetANALPointsInfo(const tagANALPointsInfo* record, int position);
+    int SetANALSignalInfo(const tagANALSignalInfo* record, int position);
+    int SetANALSymbolInfo(const tagANALSymbolInfo* record, int position);
+    int SetANALTextInfo(const tagANALTextInfo* record, int position);
+
+    // The tool list. Mode 1 counts without the order lines; mode 0 counts the compare base
+    // line too where it stands for the tool one past the end.
+    int GetANALCount(int mode) const;
+    CANALDraw* GetANALDraw(int position) const;
+    // Negative: the selected tool (-1 when none); at or past the end: 6, the base line.
+    int GetANALToolType(int position) const;
+    int GetANALTypeCount(ENANALToolType type) const;
+    // The compare base line's bar; -1 without one.
+    int GetANALFirstXIndex() const;
+    // The last (fromFirst 1: the first) tool of another type; -1 none.
+    int FindANALIndexExceptType(ENANALToolType type, int fromFirst) const;
+    // Whether the compare base line is the selection.
+    bool IsNewANALSelected() const;
+    // Whether a trend line with a price alert or a trade signal with an alert is drawn.
+    bool IsANALObsExist() const;
+    // Copies of every tool, in list order; null without tools. The caller owns the list and
+    // the copies.
+    QList<CANALDraw*>* GetANALNewObjectList() const;
+    // Copies of the list's tools of the type (-1: all) appended. A tool with an order key
+    // is left out when the block held one with that key; with freeList 1 the list and its
+    // tools are deleted. 1.
+    int SetANALObjectLists(QList<CANALDraw*>* list, ENANALToolType type, int freeList);
+    // The given tool copied into the selected one when both are of one type.
+    void EventANALTool(const CANALDraw* tool);
+    void SetANALHide(int hidden, int position);
+    // The in-place editor of a text box closed: an empty text removes the new box, else
+    // the box takes the editor's place and text.
+    void SetANALTextKillFocus(int position, const CRect& rect, const QString& text);
+    // The trade-mark record of an id; the empty record for an id not stored.
+    CReplySignal GetTradeMarkInfo(int id) const;
+
+    // The tool under the point or -1 (order lines first; the compare base line is the one
+    // past the list); select 1 keeps the part hit in m_nSelToolPart and the tool as it was
+    // in m_pMovingTool, for undo. Sets the pane's cursor for the part.
     int CheckSelectANALIndex(CPoint point, int select);
-    // The value a tool's point snaps to at a bar; the tool's anchored values snapped again.
+    // The value a tool's point snaps to at a bar, its pixel row moved there; the tool's
+    // snapped points given their values again.
     double SetANALSnapYValue(CANALDraw* tool, int point, int index, double value);
     void SetANALSnapValues(CANALDraw* tool);
-    // The snapped angle in radians (DBL_MAX none), its degrees out.
+    // The angle, of a sine in a quarter, snapped to 3.75-degree steps from 7.5 to 82.5
+    // degrees, in radians, its degrees out; DBL_MAX (nothing out) beyond them.
     double GetAngleSnap(int quarter, double sine, double* degrees);
     // The value as percent of the compare base in base-ratio scale, else unchanged.
     double ReCalcPercentValue(double value);
+
+private:
+    // The tool a write addresses (negative: the selected one); null when none.
+    CANALDraw* ToolForRecord(int position) const;
+    // Whether the compare base line counts as the tool one past the end of the list.
+    bool IsCompareBaseToolShown() const;
+    // The price a snap type (1-4 a bar column, 5 and 6 the current scale's ends) gives at a
+    // bar; DBL_MAX for a free point or no bar.
+    double RecordSnapValue(int snapType, int index) const;
+    // Snap 1-4 at a bar for the snapping of a drawn point: the price column (two-price
+    // charts the buy or sell side for the close), else the first object's value.
+    double SnapBarValue(int snapType, int index) const;
+    // Snap 5 and 6: the highest or lowest value over the tool's points' bars.
+    double SnapRangeValue(const CANALDraw& tool, int snapType) const;
+
+public:
 
 public:
     // ===== Order-line records, hover texts, re-anchoring and the tool pass (branch t6-toolpass)
@@ -1802,6 +1881,46 @@ public:
 public:
     // ===== Data window and tooltip texts (branch t6-texts)
     // (suggested files DrawBlockDataWindow.cpp, DrawBlockToolTips.cpp).
+    // The text of one object at a bar (the data index; for a volume-at-price band tooltip the
+    // band): selector 10000 the data window, 1000 the object as a whole, 200 one among the
+    // block's objects, 100 its signal, 0-99 one element; the width of the widest line out
+    // (-1 none measured); the band flag, the mark under the mouse, the element hit (100 the
+    // signal, 1000 the whole object) and the compact form of the hosting screen.
+    QString GetObjMousePosDatas(int dataIndex, CObjectIndex* object, int selector, int* width, int bandFlag,
+                                int markIndex, int hitElement, int compact);
+    // The block's part of the data window at a bar.
+    QString GetMousePosDatas(int dataIndex);
+    // The tooltip at the mouse: the object at a position (1000 the swing points, 2000 the
+    // issues) points at the hit element; the rectangle is stored in the pane, the text too
+    // unless compact (mark objects: always).
+    QString GetMouseToolTipEx(int x, int y, int position, int hitElement, int compact);
+    // The tooltip of every object after the block's hit test at the point (a negative data
+    // index: the bar under x); text and rectangle stored.
+    QString GetBlockTotToolTipIndex(int x, int y, int dataIndex);
+    // The tooltip of one object; text and rectangle stored. Always 1.
+    int GetObjToolTipEx(int x, int y, int dataIndex, CObjectIndex* object, int selector, int bandFlag, int markIndex);
+    // The tooltip of every object at a bar, the object at the position pointing at the hit
+    // element; the rectangle stored at the point, the text too when asked.
+    QString BlockToolTipAt(int x, int y, int dataIndex, int position, int hitElement, int compact, bool storeText);
+
+private:
+    // False when the text ends without the closing replacement of the volume's name.
+    bool BuildObjMouseText(MouseTextRequest& request, CObjectIndex& object);
+    // The title in the form ("%1$\n" or "%1\n") with the base item's name for the price
+    // chart's and the quote side of two-price mode.
+    QString MouseObjectTitle(const CObjectIndex& object, const QString& form) const;
+    // The date or X line of the bar; the date-time it read (DBL_MAX none).
+    double AddMouseDateLine(MouseTextRequest& request, const CObjectIndex& object);
+    void AppendFormulaMouseLines(MouseTextRequest& request, const CObjectIndex& object);
+    void AppendFormulaElementMouseLine(MouseTextRequest& request, const CObjectIndex& object);
+    void AppendElementMouseLines(MouseTextRequest& request, const CObjectIndex& object);
+    // A value in the block's display unit.
+    double MouseScaled(double value) const;
+    // A block whose only object is the volume while the pane shows no volume chart.
+    bool IsLoneHiddenVolume() const;
+    void StoreToolTipEx(int x, int y, const QString& text, int width, bool storeText);
+
+public:
 
 public:
     // ===== Object hit testing (branch t6-hit)

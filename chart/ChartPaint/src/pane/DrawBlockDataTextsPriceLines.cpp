@@ -19,10 +19,8 @@
 
 namespace {
 
-// The strategy report's preview chart and the frame whose texts stop early.
-constexpr int REPORT_FRAME = 6;
+// The frame whose texts stop early.
 constexpr int SHORT_TEXT_FRAME = 2;
-constexpr int VALUE_X_AXIS = 200;
 // The volume-at-price bands: share (open), top (high), bottom (low) and volume (close).
 constexpr int VOLUME_AT_PRICE_STORE = 4;
 
@@ -143,7 +141,7 @@ bool CDrawBlock::AppendPriceMouseLines(MouseTextRequest& r, const CObjectIndex& 
 
     // The bar's change: skipped in compact texts, band tooltips, the report chart and user X
     // labels.
-    const bool changeLines = r.compact == 0 && frame != REPORT_FRAME && xFormat != 100 && xFormat != 110;
+    const bool changeLines = r.compact == 0 && frame != DATA_TEXT_REPORT_FRAME && xFormat != 100 && xFormat != 110;
     const auto addChangeLines = [&](double value, double reference) {
         if (value == DBL_MAX || hidden)
             return;
@@ -178,7 +176,7 @@ bool CDrawBlock::AppendPriceMouseLines(MouseTextRequest& r, const CObjectIndex& 
                 continue;
             const QString valueText = GetYPacketStringOfFormat(scaled(value), decimals, m_nValueFormat);
             QString text;
-            if (frame == REPORT_FRAME) {
+            if (frame == DATA_TEXT_REPORT_FRAME) {
                 if (line.column == PDT_OPEN)
                     text = QStringLiteral("진입가:%1\n").arg(valueText);
                 else if (line.column == PDT_CLOSE)
@@ -224,7 +222,7 @@ bool CDrawBlock::AppendPriceMouseLines(MouseTextRequest& r, const CObjectIndex& 
         }
         const double value = at(column, i);
         if (value != DBL_MAX && !hidden) {
-            if (xFormat == VALUE_X_AXIS && r.compact)
+            if (xFormat == DATA_TEXT_VALUE_X_AXIS && r.compact)
                 label = pane.GetBaseCodeName();
             if (r.selector == 200 && !pane.GetToolTipYTitle().isEmpty())
                 label = pane.GetToolTipYTitle();
@@ -233,7 +231,7 @@ bool CDrawBlock::AppendPriceMouseLines(MouseTextRequest& r, const CObjectIndex& 
                                     .arg(label, GetYPacketStringOfFormat(scaled(value), decimals, m_nValueFormat),
                                          mark ? QStringLiteral(" ◀") : QString()));
         }
-        if ((frame == SHORT_TEXT_FRAME && int(price.GetObjYScaleType()) == 6) || xFormat == VALUE_X_AXIS)
+        if ((frame == SHORT_TEXT_FRAME && int(price.GetObjYScaleType()) == 6) || xFormat == DATA_TEXT_VALUE_X_AXIS)
             return false;
     }
 

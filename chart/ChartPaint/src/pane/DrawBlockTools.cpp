@@ -4,6 +4,10 @@
 
 #include "ChartPaint/ANALDraw.h"
 
+#include "ChartKernel/ChartMessages.h"
+
+#include "platform/Window.h"
+
 #include <QWidget>
 
 int CDrawBlock::AddANALTool(CANALDraw* tool)
@@ -101,6 +105,16 @@ int CDrawBlock::CloneANALTool(CANALDraw* tool, int append)
 
 void CDrawBlock::InitANALToolDraw()
 {
+    // A tool drawn in the one-drawing mode ends the mode and tells the chart control.
+    if (m_pBasicBlock && m_nSelTool >= 0 && !m_pBasicBlock->IsANALContinue()
+        && GetANALToolType(m_nSelTool) != ANAL_TOOL_SYMBOL) {
+        if (m_pBasicBlock->IsANALNewDraw()) {
+            PostMessage(m_pBasicBlock->GetParentWnd(), WM_CHART_CTRL_EVENT, CHART_CTRL_TOOL_DRAWN, 0);
+            m_pBasicBlock->SetANALNewDraw(0);
+        }
+        m_pBasicBlock->SetANALToolType(ANAL_TOOL_NONE);
+    }
+    m_nSelTool = -1;
     m_nSelToolPart = -1;
     m_nEnteredPoints = 0;
     m_arrEnteredIndex.fill(-1);

@@ -34,6 +34,7 @@ void applyFont(CANALDraw& tool, const tagANALFontInfo& font)
 }
 
 // The turning points become one per record entry (its entry 0); a missing array gives none.
+// The free line keeps one point per bar: an entry on the bar of the one before replaces it.
 void replaceTurns(CANALDraw& tool, int count, const tagANALDataPoints* points, const ANALRecordSource& source)
 {
     CAnalysisElement& turns = *tool.GetANALElement();
@@ -42,7 +43,7 @@ void replaceTurns(CANALDraw& tool, int count, const tagANALDataPoints* points, c
         return;
     for (int i = 0; i < count; ++i)
         turns.AddTurnElement(-1, -1, 0, points[i].nXIndex[0], ResolveANALPointValue(points[i], 0, source),
-                             points[i].dXValue[0], 0);
+                             points[i].dXValue[0], tool.m_eANALToolType);
 }
 
 void applyAlert(CANALDraw& tool, const tagANALOrderAlertInfo& alert)

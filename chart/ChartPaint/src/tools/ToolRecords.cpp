@@ -1,16 +1,6 @@
 #include "ChartPaint/ToolRecords.h"
 
-#include <array>
-
-namespace {
-
-const std::array<const char*, ANAL_SYMBOL_COUNT> kSymbols = {
-    "←", "→", "↖", "↗", "↓", "↑", "↙", "↘", "↕", "↔", "①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
-    "○", "●", "△", "▲", "▽", "▼", "▷", "▶", "◁", "◀", "☞", "☜", "☆", "★", "￦", "＄", "￥", "￡", "♡", "♥",
-    "☏", "☎", "♧", "♣", "□", "■", "◇", "◆", "⊙", "▣", "◈", "◐", "◑", "♨", "？", "㈜", "㉿", "∞", "％", "℃",
-};
-
-} // namespace
+#include "ChartKernel/MarkSymbols.h"
 
 double ResolveANALPointValue(const tagANALDataPoints& points, int i, const ANALSnapSource& source)
 {
@@ -30,7 +20,5 @@ double ResolveANALPointValue(const tagANALDataPoints& points, int i, const ANALS
 
 QString GetANALSymbolText(int index)
 {
-    if (index < 0 || index >= ANAL_SYMBOL_COUNT)
-        return QString();
-    return QString::fromUtf8(kSymbols[size_t(index)]);
+    return GetChartMarkSymbol(index);
 }

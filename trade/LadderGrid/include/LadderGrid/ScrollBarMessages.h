@@ -4,25 +4,9 @@
 #include "platform/WinScroll.h"
 #include "platform/WinTypes.h"
 
-// The scroll-bar control's messages, codes and records, with their Windows values, for
-// the ladder's own scroll bar and the windows that talk to it.
-
-// ---- scroll codes (low word of WM_HSCROLL / WM_VSCROLL)
-constexpr int SB_LINEUP = 0;
-constexpr int SB_LINELEFT = 0;
-constexpr int SB_LINEDOWN = 1;
-constexpr int SB_LINERIGHT = 1;
-constexpr int SB_PAGEUP = 2;
-constexpr int SB_PAGELEFT = 2;
-constexpr int SB_PAGEDOWN = 3;
-constexpr int SB_PAGERIGHT = 3;
-constexpr int SB_THUMBPOSITION = 4;
-constexpr int SB_THUMBTRACK = 5;
-constexpr int SB_TOP = 6;
-constexpr int SB_LEFT = 6;
-constexpr int SB_BOTTOM = 7;
-constexpr int SB_RIGHT = 7;
-constexpr int SB_ENDSCROLL = 8;
+// The scroll-bar control's messages and records, with their Windows values, for the
+// ladder's own scroll bar and the windows that talk to it (the scroll codes, the
+// SCROLLINFO record and its masks come from platform/WinScroll.h).
 
 // ---- scroll-bar control messages
 constexpr UINT SBM_SETPOS = 0x00E0;
@@ -54,30 +38,10 @@ constexpr UINT ESB_DISABLE_LTUP = 0x0001;
 constexpr UINT ESB_DISABLE_RTDN = 0x0002;
 constexpr UINT ESB_DISABLE_BOTH = 0x0003;
 
-// ---- SCROLLINFO masks
-constexpr UINT SIF_RANGE = 0x0001;
-constexpr UINT SIF_PAGE = 0x0002;
-constexpr UINT SIF_POS = 0x0004;
-constexpr UINT SIF_DISABLENOSCROLL = 0x0008;
-constexpr UINT SIF_TRACKPOS = 0x0010;
-constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
-
 // ---- element states of SCROLLBARINFO
 constexpr DWORD STATE_SYSTEM_UNAVAILABLE = 0x00000001;
 constexpr DWORD STATE_SYSTEM_PRESSED = 0x00000008;
 constexpr DWORD STATE_SYSTEM_INVISIBLE = 0x00008000;
-
-// 28 bytes, as the messages check.
-struct SCROLLINFO {
-    UINT cbSize = sizeof(SCROLLINFO);
-    UINT fMask = 0;
-    int nMin = 0;
-    int nMax = 0;
-    UINT nPage = 0;
-    int nPos = 0;
-    int nTrackPos = 0;
-};
-static_assert(sizeof(SCROLLINFO) == 28);
 
 // 60 bytes. rgstate: the bar, the first arrow, the first channel, the thumb, the second
 // channel, the second arrow.

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/ChartWindowSurface.h"
+
+#include "ChartKernel/ChartTypes.h"
+
+#include "platform/Export.h"
+#include "platform/WinGeometry.h"
+#include "platform/WinScroll.h"
+#include "platform/WinTypes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CGlobalMemDC;
+class CTitleTipEx;
+class QPainter;
+class QScrollBar;
+
+// The zoom requests of OnZoomChange and RePosHScrollBar: -1 out, 0 show all or back, 1 in,
+// 2 and 5 a view size from a start, 3 the current size from a start, 4 nothing.
+using ENZoomEventType = int;
+
+// A full draw of a frame of type 0 is done; wParam 0, lParam 0.
+constexpr UINT WM_CHART_DATATRACE_SHOW = 0x7F4;
+
+// The chart area of one chart window: its one pane, the off-screen surface the pane paints
+// into, the picture the window shows, the horizontal scroll bar state, the zoom state and
+// the data tooltip. The window's events (paint, size, scroll, zoom, mouse, keys) become
+// pane operations here, and the chart's settings record goes into the pane and back.
+//
+// Hosts drive it in this order: create it on the host window, set the system folder, user
+// folder and TR number, InitBlockChain, set the parent control, manager and window, push
+// the settings, feed data (InitPacketSize or ReloadPacketData), draw on every change and
+// paint, resize on every size change, forward mouse, key and scroll events, clear before a
+// new item, delete.
+class KAVRA_EXPORT CBlockChain {
+public:
+    // A pending operation of the live sheet: a record added (0x892) or updated (0x893), its
+    // data index and the data count when it was queued.
+    struct _excel_display_msg {
+        int kind = 0;
+        int index = 0;
+        int total = 0;
+    };
+
+    // The chart area of the window: rect, or the window's client area when rect is empty.
+    // The pane, the off-screen surface and the tooltip are made here.
+    CBlockChain(HWND parent, CRect rect);
+    // The defaults alone: no pane, no surface, no tooltip, no window.
+    CBlockChain();
+    virtual ~CBlockChain();
+    CBlockChain(const CBlockChain&) = delete;
+    CBlockChain& operator=(const CBlockChain&) = delete;
+
+    CBasicBlock* GetBasicBlock() const { return m_pBasicBlock; }
+    CRect GetBlockChain() const { return m_rcBlockChain; }
+    CGlobalMemDC* GetMemDC() const { return m_pMemDC; }
+    HWND GetParentWnd() const { return m_hParentWnd; }
+    HWND GetParentCtrl() const { return m_hParentCtrl; }
+    HWND GetParentMger() const { return m_hParentMger; }
+    QString GetPathChtSys() const { return m_strPathChtSys; }
+    QString GetPathChtUser() const { return m_strPathChtUser; }
+    QString GetChtTRNumber() const { return m_strChtTRNumber; }
+    int GetShowAllStatus() const { return m_nShowAllStatus; }
+    void SetShowAllStatus(int status) { m_nShowAllStatus = status; }
+    int IsShowAllStatus() const { return m_nShowAllStatus; }
+    int IsExcelOpened() const { return m_bExcelOpened; }
+    int IsRealExcelTopDown() const { return m_bRealExcelTopDown; }
+    void SetShowToolTipDlg(int show) { m_bShowToolTipDlg = show; }
+    int GetFastModeViewSize() const { return m_nFastModeViewSize; }
+    ENPacketPeriodType GetPacketPeriodType() const { return m_ePacketPeriodType; }
+    QScrollBar* GetHScrollBar() const { return m_pHScroll; }
+    CTitleTipEx* GetTitleTip() const { return m_pTitleTip.get(); }
+    // The picture the parent window shows; its paint event shows it (ChartWindowSurface).
+    ChartWindowSurface& GetWindowSurface() { return m_WindowSurface; }
+
+    // Set-up (BlockChain.cpp). The folders and the TR number go to the pane first; set them
+    // before InitBlockChain, which copies them into the pane and reads the fast-mode size
+    // from the user's local "MainProperty.inf" [FASTMODE] "Count" (default 1000).
+    void InitBlockChain(QScrollBar* hScroll);
+    void SetParentWnd(HWND window);
+    void SetParentCtrl(HWND window);
+    void SetParentMger(HWND window);
+    void SetPathChtSys(const QString& path);
+    void SetPathChtUser(const QString& path);
+    void SetChtTRNumber(const QString& number);
+    void SetPacketPeriodType(ENPacketPeriodType type);
+    void SetFastModeViewSize(int size);
+    // The pane's value-axis placement for its ordinary and its special-chart mode alike.
+    void SetYLayerExist(ENYLayerExistType type);
+    // Shows (1) or hides (0) the volume chart; the data windows are told and the chart
+    // drawn again only when that changes anything.
+    void ChangeVolumeShow(int show);
+
+    // Data (BlockChain.cpp).
+    // The pane sized for the data, the scroll range set; with calcWidth 1 the bar width of
+    // an equal-width pane follows.
+    void InitPacketSize(int size, int calcWidth);
+    // After new data: the view and the scroll bar follow (mode 1 to the newest bar).
+    void ReloadPacketData(int mode, int param, int setCurrent);
+    // Before a new item: an open live sheet is closed first (with a beep and a notice).
+    void ClearAllBlockData(int initSize, int arg1, int arg2);
+
+    // Device contexts (BlockChain.cpp). The off-screen picture's DC; a DC for the parent
+    // window (the picture it shows), given back with ReleaseChartWndDC.
+    QPainter* GetCMemDC() const;
+    QPainter* GetChartWndDC();
+    void ReleaseChartWndDC(QPainter* dc);
+    // The characters of the text and a 0 after them; the buffer holds length + 1.
+    static void CStringToChar(const QString& text, unsigned short* buffer);
+
+    // Drawing (BlockChainDrawing.cpp). Nothing is drawn where the window's drawing reaches
+    // nothing, or (a real-time draw) where it does not reach the last two bars; from 501
+    // bars in view a real-time draw may take the pane's fast path.
+    void DrawBlockChain(ENDataParsingType parsing);
+    void ResizeBlockChain(int mode);
+    void ResizeMemDC(int cx, int cy);
+    void ResizeMemDC(int x, int y, int cx, int cy);
+    // The off-screen picture copied onto the window's picture.
+    void CopyToMemDC();
+
+    // ===== Horizontal scrolling and zoom (BlockChainScroll.cpp). The view window is the
+    // pane's start and end index and view size; the scroll bar (none: skipped) runs from 0
+    // to the bar count - 1 with the view size as its page and the view start as position.
+    // A scroll-bar message (SB_LINELEFT ... SB_THUMBTRACK); a relative thumb drag moves by
+    // what the thumb moved since the last message. Up to 100 empty slots follow the last bar.
+    void OnHScroll(UINT nSBCode, UINT nPos, int bRelative);
+    // One bar or one page; 1 when the view moved. They do not draw.
+    int MoveToLeft1Step(int bPage);
+    int MoveToRight1Step(int bPage);
+    // -1 zoom out and 1 in by a step that grows with the view, 0 show all (nValue 1) or
+    // give the saved view back (0), 2 and 5 a view of nValue bars from nStart (negative:
+    // the right edge stays), 3 the current size from nStart, 4 nothing. 0 when nothing can
+    // change.
+    int OnZoomChange(ENZoomEventType eType, int nValue, int nStart, int bRedraw, int bCompare);
+    void RePosHScrollBar(ENZoomEventType eType, int nView, int nStep, int nStart);
+    // Re-positions the view and the scroll bar after the data count changed: mode 1 takes
+    // the view size nParam, others follow the newest bar when the view showed it.
+    void ResizePacketScroll(int nMode, int nParam);
+    // The scroll bar's range nMin..nMax - 1, its page and position (nMax - 1 for a negative
+    // position).
+    void SetHScrollRange(int nMin, int nMax, int nPage, int nPos);
+    // Inside 0 .. bar count - 1.
+    void SetHScrollPos(int nPos);
+    // Zero-filled without a scroll bar.
+    SCROLLINFO GetHScrollInfo() const;
+    int IsHScrollShowWnd() const;
+    // The bar width of an equal-width pane for a view size (below 1: the pane's).
+    void CalcEquiXWidthSize(int nView);
+
+    // ===== Mouse and keyboard (BlockChainInput.cpp).
+
+    // ===== Data tooltip (BlockChainToolTip.cpp).
+
+    // ===== Live spreadsheet feed (comes with the live sheet).
+    // Closes the live sheet and its objects.
+    void CloseAllExcel();
+
+    // ===== Chart property synchronisation (BlockChainProperty.cpp).
+
+    // ===== Y-layer and drawing-tool rebuild (BlockChainRebuild.cpp).
+
+private:
+    // The zoom step for a view size: 2 below 21 bars up to 240 from 12001.
+    int Get1ZoomCountFromViewSize(int view) const;
+    // The scroll position; -1 without a scroll bar.
+    int HScrollPos() const;
+    void SetView(int start, int end);
+    // The off-screen surface, pane and tooltip of the window constructor.
+    void CreateWindowParts();
+    // The defaults both constructors set.
+    void SetDefaults();
+    // The parent window's client rectangle; empty without a widget.
+    CRect ParentClientRect() const;
+
+    int m_bRealExcelTopDown = 1;
+    int m_bExcelOpened = 0;
+    QString m_strRealExcelItemName;
+    int m_nRealExcelUpdateMode = 0;
+    int m_nRealExcelRow = 0;
+    QStringList m_arRealExcelKeys;
+    QList<_excel_display_msg> m_arExcelDisplayMsg;
+    CGlobalMemDC* m_pMemDC = nullptr;
+    CRect m_rcBlockChain;
+    HWND m_hParentWnd = 0;
+    HWND m_hParentCtrl = 0;
+    HWND m_hParentMger = 0;
+    CBasicBlock* m_pBasicBlock = nullptr;
+    QScrollBar* m_pHScroll = nullptr;
+    int m_nShowAllStatus = -1;
+    int m_nLastThumbPos = -1;
+    int m_nPrevScrollMax = -1;
+    int m_nSaveViewStart = -1;
+    int m_nSaveViewEnd = -1;
+    int m_nSaveScrollPos = -1;
+    int m_nToolTipDataIndex = -1;
+    CPoint m_ptLastMouse = CPoint(-1, -1);
+    ENPacketPeriodType m_ePacketPeriodType = ENPacketPeriodType(4);
+    int m_nReserved = 0;
+    QString m_strPathChtUser;
+    QString m_strChtTRNumber;
+    QString m_strPathChtSys;
+    std::unique_ptr<CTitleTipEx> m_pTitleTip;
+    CPoint m_ptToolTip = CPoint(-1, -1);
+    QString m_strToolTip;
+    int m_bToolTipLinked = 0;
+    int m_bShowToolTipDlg = 0;
+    int m_nFastModeViewSize = 1000;
+    // The picture the parent window shows.
+    ChartWindowSurface m_WindowSurface;
+};

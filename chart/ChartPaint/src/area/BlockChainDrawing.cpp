@@ -1,0 +1,113 @@
+#include "ChartPaint/BlockChain.h"
+
+#include "ChartKernel/GlobalMemDC.h"
+
+#include "platform/Window.h"
+
+#include <QWidget>
+
+namespace {
+
+// From this many bars in view a real-time draw may take the pane's fast path.
+constexpr int FAST_PATH_MIN_VIEW = 501;
+
+} // namespace
+
+void CBlockChain::DrawBlockChain(ENDataParsingType parsing)
+{
+    // What the window's drawing can reach: nothing (a hidden or covered window) draws
+    // nothing at all.
+    const CRect clip = m_WindowSurface.GetClipBox();
+    if (clip.Width() <= 0 || clip.Height() <= 0)
+        return;
+    if (!m_pBasicBlock)
+        return;
+    CBasicBlock& pane = *m_pBasicBlock;
+    const int view = pane.GetPacketViewSize();
+    // A real-time record changes only the last two bars: a repaint that does not reach
+    // them has nothing to do.
+    if (parsing == 1 && clip.right < m_rcBlockChain.right) {
+        const int x = pane.CalcXPos(view - 2) - 3;
+        if (x > clip.right)
+            return;
+    }
+    bool notify = true;
+    bool selection = true;
+    if (view >= FAST_PATH_MIN_VIEW && parsing != 0 && !pane.IsAnalysisChart() && view >= m_nFastModeViewSize) {
+        switch (pane.GetEnableSkipDrawing()) {
+        case 1:
+            return;
+        case -1:
+            if (pane.IsFirstRealFastDraw() != 1) {
+                pane.DrawFastBasicBlock();
+                return;
+            }
+            // The display range changed: one full draw, then the fast one.
+            notify = false;
+            selection = false;
+            break;
+        case 0:
+            break;
+        default:
+            pane.DrawFastBasicBlock();
+            return;
+        }
+    }
+    const bool fastAfter = !notify;
+    if (selection && parsing != 0 && pane.IsANALSelected() == 1)
+        pane.InitANALSelected();
+    pane.SetFirstRealFastDraw(0);
+    pane.DrawBasicBlock(ENDataParsingType(0));
+    CopyToMemDC();
+    if (!(pane.IsMouseTraceDrawStart() && pane.IsMouseRegionMoveStart()))
+        pane.ReDrawScreenDC();
+    pane.SetFirstRealFastDraw(1);
+    if (fastAfter) {
+        pane.SetFirstRealFastDraw(0);
+        pane.DrawFastBasicBlock();
+        return;
+    }
+    if (notify && pane.GetChartFrameType() == 0)
+        SendMessage(m_hParentWnd, WM_CHART_DATATRACE_SHOW, 0, 0);
+}
+
+void CBlockChain::ResizeBlockChain(int mode)
+{
+    const CRect client = ParentClientRect();
+    if (client.Width() < 1 || client.Height() < 1 || !m_pBasicBlock)
+        return;
+    if (mode == 1) {
+        if (m_pBasicBlock->GetNowBasicBlock().IsRectEmpty()) {
+            m_rcBlockChain = client;
+            m_pBasicBlock->ResizeBasicBlock(client, 1);
+        } else {
+            m_pBasicBlock->ResizeBasicBlock(CRect(), 1);
+        }
+        return;
+    }
+    m_rcBlockChain = client;
+    m_pBasicBlock->ResizeBasicBlock(client, mode);
+}
+
+void CBlockChain::ResizeMemDC(int cx, int cy)
+{
+    ResizeMemDC(0, 0, cx, cy);
+}
+
+void CBlockChain::ResizeMemDC(int x, int y, int cx, int cy)
+{
+    m_WindowSurface.Fit(x + cx, y + cy);
+    if (!m_pMemDC)
+        return;
+    m_pMemDC->m_rcRegion = CRect(x, y, x + cx, y + cy);
+    m_pMemDC->ResizeMemDC(cx, cy);
+}
+
+void CBlockChain::CopyToMemDC()
+{
+    if (!m_pMemDC)
+        return;
+    QPainter* dc = GetChartWndDC();
+    m_pMemDC->DrawDC(dc, m_rcBlockChain, 1);
+    ReleaseChartWndDC(dc);
+}

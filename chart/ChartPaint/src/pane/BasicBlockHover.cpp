@@ -1,0 +1,170 @@
+// What one mouse move over the pane tells without a drag: the values under the mouse sent to
+// the hosting screen and to the quote window once a bar, and the tooltip of the object or
+// trade mark under the mouse, cleared again when the mouse reaches another bar.
+#include "ChartPaint/BasicBlock.h"
+
+#include "pane/DrawBlock.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/GlobalMemDC.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/TextUtil.h"
+#include "ChartKernel/ValueFormat.h"
+#include "ChartWidgets/QuoteWnd.h"
+#include "platform/DlgCtrlId.h"
+#include "platform/Window.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The hosting screen's event of the values under the mouse (the compact text as lParam).
+constexpr WPARAM CHART_HOST_MOUSE_VALUES = 57;
+// Tells the chart manager to refresh its scroll-bar quote; wParam 1, lParam 0.
+constexpr UINT WM_CHART_QUOTE_INFO = 0x82D;
+// The hit test's element of a trade mark and of the price object's volume band.
+constexpr int TRADE_MARK_ELEMENT = 10000;
+constexpr int VOLUME_BAND_ELEMENT = 1000;
+constexpr int NEWS_Y_SCALE = 7;
+constexpr int MARKET_MAP = 42;
+
+} // namespace
+
+void CBasicBlock::HoverMouseValues(CPoint point)
+{
+    if (IsAnalysisChart() || GetPacketTotSize() <= 0)
+        return;
+    CDrawBlock* block = GetChartPosBlock(point);
+    const int index = block ? block->CalcXDataIdx(point.x) : -1;
+    const bool valid = index >= 0 && index < GetPacketTotSize();
+    QString values;
+    if (m_MouseValueToForm == 1 && valid && index != m_nLastValueIndex) {
+        values = block->GetMouseToolTipEx(point.x, point.y, -1, -1, 1);
+        const auto* control = qobject_cast<QWidget*>(WindowOwner(GetParentCtrl()));
+        const HWND host = control && control->parentWidget() ? WindowFromObject(control->parentWidget()) : HWND(0);
+        if (host && GetParentMger()) {
+            const int id = GetDlgCtrlID(qobject_cast<QWidget*>(WindowOwner(GetParentMger())));
+            const std::u16string text = values.toStdU16String();
+            SendMessage(host, WM_CHART_HOST_EVENT, (WPARAM(unsigned(id) & 0xFFFF) << 16) | CHART_HOST_MOUSE_VALUES,
+                        reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        m_nLastValueIndex = index;
+    }
+    if (IsExistScrollQuote() != 1)
+        return;
+    if (GetParentMger())
+        SendMessage(GetParentMger(), WM_CHART_QUOTE_INFO, 1, 0);
+    if (m_pHoverQuoteWnd && valid && index != m_nLastQuoteIndex) {
+        m_pHoverQuoteWnd->m_strText = !values.isEmpty() ? values : block->GetMouseToolTipEx(point.x, point.y, -1, -1, 1);
+        m_pHoverQuoteWnd->update();
+        m_nLastQuoteIndex = index;
+    }
+}
+
+bool CBasicBlock::HoverHitTest(CPoint point, CDrawBlock** block, int* position, int* element) const
+{
+    for (int i = 0; i < GetBlockCount(); ++i) {
+        CDrawBlock* candidate = GetDrawBlock(i);
+        if (candidate->m_rcBlock.IsRectEmpty())
+            continue;
+        int hitPosition = -1;
+        int hitElement = -1;
+        if (candidate->CheckSelectObject(point.x, point.y, &hitPosition, &hitElement, 0)) {
+            *block = candidate;
+            *position = hitPosition;
+            *element = hitElement;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CBasicBlock::HoverObjectToolTip(CPoint point)
+{
+    // The special-chart blocks and the market map answer with their own hit tests, which
+    // come with those blocks.
+    if (IsAnalysisChart() || GetObjPriceType() == MARKET_MAP)
+        return;
+    CDrawBlock* block = nullptr;
+    int position = -1;
+    int element = -1;
+    bool hit = GetPacketViewSize() > 0 && GetBlockRegion().PtInRect(point) && HoverHitTest(point, &block, &position, &element);
+    // A trade mark's tooltip, whatever the tooltip mode, comes with the block's lookup of
+    // the trade mark under the point (ShowTradeToolTip shows it).
+    const CObjectIndex* object = hit ? block->GetIndexObject(position) : nullptr;
+    if (object && element != TRADE_MARK_ELEMENT) {
+        if (element == VOLUME_BAND_ELEMENT)
+            SetSelectableVolBand(1);
+        if (GetToolTipEx() >= 1 && element != -1) {
+            if (object->GetObjectKindType() == OBJECT_KIND_PRICE) {
+                // A price line drawn in the hidden style is not there to hover.
+                const CObjectElement* line = object->GetObjElementCount() > 0 ? object->GetObjElement(0) : nullptr;
+                hit = !(block->IsLineTypeStyle() == 1 && line && line->GetLineStyle() == LINE_STYLE_HIDDEN);
+                if (hit)
+                    SetSelectablePrice(1);
+            }
+            if (hit && int(object->GetObjYScaleType()) != NEWS_Y_SCALE)
+                block->GetMouseToolTipEx(point.x, point.y, position, element, 0);
+        }
+    }
+
+    // The tooltip stays from the second move over the same bar on.
+    if (GetToolTipEx() < 1)
+        return;
+    const int bar = hit && position >= 0 && element >= 0 ? block->CalcXDataIdx(point.x) : -1;
+    if (bar != m_nLastToolTipBar) {
+        m_nLastToolTipBar = bar;
+        SetToolTipExText(QString());
+        SetToolTipExRect(CRect());
+        SetSelectableVolBand(0);
+    }
+}
+
+void CBasicBlock::ShowTradeToolTip(CPoint point, int item, int tradeKind, ENObjectKindType objectKind)
+{
+    if (tradeKind < 0 || tradeKind > 3)
+        return;
+    const QList<CTradeItem>& list = m_TradeLists[tradeKind < 2 ? 0 : 1];
+    if (item < 0 || item >= list.size())
+        return;
+    static const char* const executed[] = {"체결내역-매수$\n", "체결내역-매도$\n", "매매내역-매수$\n", "매매내역-매도$\n"};
+    static const char* const simulated[] = {"가상거래-매수$\n", "가상거래-매도$\n", "실거래-매수$\n", "실거래-매도$\n"};
+    QStringList lines{QString::fromUtf8(objectKind == OBJECT_KIND_MARKET ? executed[tradeKind] : simulated[tradeKind])};
+    const bool buy = tradeKind == 0 || tradeKind == 2;
+    const int decimals = GetPacketFloatingPoint();
+    const auto addItem = [&](const CTradeItem& trade) {
+        QString date = trade.strText;
+        if (date.isEmpty()) {
+            const CPacketMemory* main = GetPacket(0);
+            const double dateTime =
+                main && trade.nIndex >= 0 && trade.nIndex < main->GetPacketSize() ? main->GetValue(PDT_DATETIME, trade.nIndex) : DBL_MAX;
+            date = GetXPacketStringOfFormat(dateTime, 18, 0, 0);
+        }
+        lines << QStringLiteral("일시:%1\n").arg(date)
+              << (buy ? QStringLiteral("매수가:%1\n") : QStringLiteral("매도가:%1\n"))
+                     .arg(GetYPacketStringOfFormat(trade.dAmount, decimals, 1))
+              << QStringLiteral("주수:%1\n").arg(GetYPacketStringOfFormat(trade.nFlag, decimals, 1));
+    };
+    const CTradeItem& trade = list.at(item);
+    const int count = GetTradePosIndexCount(tradeKind, trade.nIndex);
+    if (count == 1) {
+        addItem(trade);
+    } else {
+        for (int n = 0; n < count; ++n) {
+            const CTradeItem other = GetTradePosItem(tradeKind, trade.nIndex, n);
+            if (other.nIndex >= 0)
+                addItem(other);
+        }
+    }
+    const QString text = lines.join(QString());
+    QPainter* dc = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
+    int width = 0;
+    for (const QString& line : std::as_const(lines))
+        width = std::max(width, dc ? GetTextWidth(dc, line) : 0);
+    const int lineHeight = dc ? GetTextHeight(dc, QStringLiteral("차트")) : 0;
+    SetToolTipExText(text);
+    SetToolTipExRect(CRect(point.x, point.y, point.x + width, point.y + lineHeight * GetCharCount(text, QStringLiteral("\n"))));
+}
