@@ -71,6 +71,14 @@ TEST(PaneHitTest, ObjectUnderThePoint)
     for (const auto& c : cases)
         EXPECT_EQ(f.At(c.point), c.hit) << c.name;
 
+    // In the price block, tool-tip modes above 1 find the object drawn first.
+    f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"));
+    f.pane.SetToolTipEx(2);
+    EXPECT_EQ(f.At({110, 80}), (TwoIndicators::Hit{1, 0, 1000})) << "both objects on one point";
+    f.pane.SetToolTipEx(1);
+    EXPECT_EQ(f.At({110, 80}), (TwoIndicators::Hit{1, 1, 1}));
+    delete f.block().m_arrObject.takeLast();
+
     // Marks drawn as dots have no segments: the band alone, 3 pixels either way.
     f.object->GetObjElement(0)->SetElmIndicaType(3);
     EXPECT_EQ(f.At({50, 83}), (TwoIndicators::Hit{1, 0, 1000}));

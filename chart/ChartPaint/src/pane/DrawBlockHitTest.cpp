@@ -235,9 +235,12 @@ int CDrawBlock::CheckSelectObject(int x, int y, int* position, int* part, int ac
     if (!m_rcBlock.PtInRect(point) || n < pane.GetStartIndex() || n > pane.GetEndIndex() + pane.GetShiftXSize())
         return report(0);
 
-    // The object drawn on top first. Tool-tip modes above 1 visit the price block's
-    // objects from the first: that mode comes with the pane's hover feedback.
-    for (int i = int(m_arrObject.size()) - 1; i >= 0 && !hit; --i) {
+    // The object drawn on top first; tool-tip modes above 1 visit the price block's objects
+    // from the first.
+    const int count = int(m_arrObject.size());
+    const bool fromFirst = pane.GetToolTipEx() > 1 && GetPriceObjIndex() >= 0;
+    for (int k = 0; k < count && !hit; ++k) {
+        const int i = fromFirst ? k : count - 1 - k;
         CObjectIndex* object = m_arrObject[i];
         if (act == 1)
             object->SetElmSelectedIndex(-1);
