@@ -1,52 +1,73 @@
 // The cross-hair and its labels on the chart window's surface, and the region rectangle of
 // a drag on the memory DC: every figure drawn with not-XOR goes again without a trace.
-#include "PaneFixture.h"
+#include "ChartAreaHost.h"
 
+#include "pane/DrawBlock.h"
+
+#include "ChartKernel/ChartTypes.h"
+#include "ChartKernel/GlobalMemDC.h"
+#include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
+#include "ChartPaint/BasicBlock.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 
 namespace {
 
-// An initialised pane drawn once into its 16-bit memory DC over 600 x 400, the window's
-// surface a 32-bit copy of that picture.
-struct CrossHairPane : PaneFixture {
+// A shown chart window 600 x 400 whose pane holds ten daily bars in blocks arranged so,
+// drawn once: the window's surface shows the chart.
+struct CrossHairPane {
     explicit CrossHairPane(int blocks = 2, int arrange = 0)
     {
-        pane.InitBasicBlock(0);
+        host.resize(600, 400);
+        host.show();
+        QApplication::processEvents();
         while (pane.GetBlockCount() < blocks)
             pane.CreateDrawBlock(pane.GetBlockCount(), 0);
-        Bars({20261201, 20261202, 20261203, 20261204, 20261207, 20261208, 20261209, 20261210, 20261211, 20261214},
-             {100, 103, 101, 104, 102, 105, 103, 106, 104, 107});
+        const double dates[] = {20261201, 20261202, 20261203, 20261204, 20261207,
+                                20261208, 20261209, 20261210, 20261211, 20261214};
+        const double closes[] = {100, 103, 101, 104, 102, 105, 103, 106, 104, 107};
+        for (int i = 0; i < 10; ++i) {
+            tagPacketCoreData bar;
+            bar.dDateTime = dates[i];
+            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = closes[i];
+            bar.dVolume = 100.0;
+            pane.AddTimerPacket(0, bar, 0);
+        }
+        pane.SetPacketFullSize(10);
+        pane.SetPacketViewSize(10);
+        pane.SetStartIndex(0);
+        pane.SetEndIndex(9);
         pane.SetBlockArrange(arrange);
-        pane.ResizeBasicBlock(CRect(0, 0, 600, 400), 1);
-        pane.DrawBasicBlock(DPT_WHOLE);
-        surface = memDC.GetMemDCHBitmap()->convertToFormat(QImage::Format_RGB32);
-        pane.SetChartWndSurface(&surface);
+        pane.ResizeBasicBlock(CRect(), 1);
+        host.Chain().DrawBlockChain(DPT_WHOLE);
         pane.SetMouseStartTracing(1);
     }
-    ~CrossHairPane() { pane.SetChartWndSurface(nullptr); }
 
-    QImage Dib() const { return memDC.GetMemDCHBitmap()->copy(); }
+    CDrawBlock& Block(int i) { return *pane.GetDrawBlock(i); }
+    QImage Surface() { return host.Chain().GetWindowSurface().Image().copy(); }
+    QImage Dib() { return host.Chain().GetMemDC()->GetMemDCHBitmap()->copy(); }
     // The pixels of a column (or row) that differ between two pictures.
     static int ChangedInColumn(const QImage& a, const QImage& b, int x)
     {
         int n = 0;
-        for (int y = 0; y < a.height(); ++y)
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
             n += a.pixel(x, y) != b.pixel(x, y);
         return n;
     }
     static int ChangedInRow(const QImage& a, const QImage& b, int y)
     {
         int n = 0;
-        for (int x = 0; x < a.width(); ++x)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
             n += a.pixel(x, y) != b.pixel(x, y);
         return n;
     }
 
-    QImage surface;
+    ChartAreaHost host;
+    CBasicBlock& pane = host.Pane();
 };
 
 TEST(CrossHair, MovesLeaveTheSurfaceAsItWas)
@@ -55,10 +76,10 @@ TEST(CrossHair, MovesLeaveTheSurfaceAsItWas)
     const CRect plotting = f.pane.GetBasicBlockRegion();
     const CPoint a(plotting.left + 120, plotting.top + 60);
     const CPoint b(plotting.left + 200, plotting.top + 140);
-    const QImage chart = f.surface.copy();
+    const QImage chart = f.Surface();
 
     f.pane.DrawMouseTraceLine(a, 0);
-    const QImage atA = f.surface.copy();
+    const QImage atA = f.Surface();
     EXPECT_GT(CrossHairPane::ChangedInColumn(chart, atA, a.x), plotting.Height() / 2) << "the vertical line";
     EXPECT_GT(CrossHairPane::ChangedInRow(chart, atA, a.y), plotting.Width() / 2) << "the horizontal line";
     EXPECT_FALSE(f.pane.GetRightValueLabel().GetLabelText().isEmpty());
@@ -67,15 +88,20 @@ TEST(CrossHair, MovesLeaveTheSurfaceAsItWas)
     EXPECT_EQ(f.pane.IsMouseTraceDrawStart(), 0);
 
     f.pane.DrawMouseTraceLine(b, 0);
-    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.surface, a.x - 1), CrossHairPane::ChangedInColumn(chart, f.surface, a.x))
+    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.Surface(), a.x - 1), CrossHairPane::ChangedInColumn(chart, f.Surface(), a.x))
         << "A's vertical line is gone";
     f.pane.DrawMouseTraceLine(a, 0);
-    EXPECT_EQ(f.surface, atA) << "back at A: bit for bit what A drew";
+    EXPECT_EQ(f.Surface(), atA) << "back at A: bit for bit what A drew";
 
-    // Without a surface nothing is drawn and nothing changes.
-    f.pane.SetChartWndSurface(nullptr);
-    f.pane.DrawMouseTraceLine(b, 0);
-    EXPECT_EQ(f.pane.GetOldMouseTracePos(), a);
+    // Without a chart area nothing is drawn and nothing changes.
+    CGlobalMemDC memDC(nullptr, CRect(0, 0, 100, 100));
+    CBasicBlock alone(nullptr, &memDC);
+    alone.SetPacketFullSize(10);
+    alone.SetBlockRegion(CRect(0, 0, 100, 100), CRect(0, 0, 100, 100));
+    EXPECT_EQ(alone.GetChartWndDC(), nullptr);
+    alone.DrawMouseTraceLine(CPoint(50, 50), 0);
+    EXPECT_EQ(alone.GetOldMouseTracePos(), CPoint(-1, -1));
+    EXPECT_EQ(alone.IsMouseTraceDrawStart(), 1);
 }
 
 TEST(CrossHair, LinesByTraceTypeAndTileColumns)
@@ -89,10 +115,10 @@ TEST(CrossHair, LinesByTraceTypeAndTileColumns)
         f.pane.SetMouseTraceType(c.type);
         const CRect plotting = f.pane.GetBasicBlockRegion();
         const CPoint p(plotting.left + 150, plotting.top + 50);
-        const QImage chart = f.surface.copy();
+        const QImage chart = f.Surface();
         f.pane.DrawMouseTraceLine(p, 0);
-        EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.surface, p.x) > plotting.Height() / 2, c.vertical) << c.type;
-        EXPECT_EQ(CrossHairPane::ChangedInRow(chart, f.surface, p.y) > plotting.Width() / 2, c.horizontal) << c.type;
+        EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.Surface(), p.x) > plotting.Height() / 2, c.vertical) << c.type;
+        EXPECT_EQ(CrossHairPane::ChangedInRow(chart, f.Surface(), p.y) > plotting.Width() / 2, c.horizontal) << c.type;
     }
 
     // Three blocks side by side: the vertical line in every column at the same offset.
@@ -101,11 +127,11 @@ TEST(CrossHair, LinesByTraceTypeAndTileColumns)
     f.pane.SetMouseTraceType(1);
     const int step = f.pane.GetBlockRegion().Width() / 3;
     const CPoint p(f.Block(0).m_rcBlock.left + 20, f.Block(0).m_rcBlock.top + 100);
-    const QImage chart = f.surface.copy();
+    const QImage chart = f.Surface();
     f.pane.DrawMouseTraceLine(p, 0);
     for (int k = 0; k < 3; ++k)
-        EXPECT_GT(CrossHairPane::ChangedInColumn(chart, f.surface, p.x + k * step), 100) << "column " << k;
-    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.surface, p.x + step / 2), 0);
+        EXPECT_GT(CrossHairPane::ChangedInColumn(chart, f.Surface(), p.x + k * step), 100) << "column " << k;
+    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.Surface(), p.x + step / 2), 0);
 }
 
 TEST(CrossHair, TimeLabelBeyondTheLastBar)
@@ -129,7 +155,7 @@ TEST(CrossHair, TimeLabelBeyondTheLastBar)
     f.pane.SetShiftXSize(0);
     f.pane.DrawMouseDataWnd(dc, p, 2, last + 3);
     EXPECT_EQ(f.pane.GetTimeLabel().GetLabelText(), GetXPacketStringOfFormat(20261214, 18, 0, 0));
-    f.pane.ReleaseChartWndDC();
+    f.pane.ReleaseChartWndDC(dc);
 }
 
 TEST(CrossHair, PriceLabelOnTheValueAxis)
@@ -153,7 +179,7 @@ TEST(CrossHair, PriceLabelOnTheValueAxis)
         EXPECT_TRUE(text.endsWith(u'%')) << text.toStdString();
         EXPECT_EQ(f.pane.GetLeftValueLabel().GetLabelText(), text) << "both axes show the price";
     }
-    f.pane.ReleaseChartWndDC();
+    f.pane.ReleaseChartWndDC(dc);
 }
 
 TEST(CrossHair, RegionRectangleAcrossTheAnchor)
@@ -167,7 +193,7 @@ TEST(CrossHair, RegionRectangleAcrossTheAnchor)
     f.pane.DrawMouseRegionBlock(CPoint(anchor + 50, 100));
     const QImage right = f.Dib();
     EXPECT_GT(CrossHairPane::ChangedInRow(chart, right, 100), 40);
-    EXPECT_EQ(f.surface.pixel(anchor + 25, plotting.top + 30), right.pixel(anchor + 25, plotting.top + 30))
+    EXPECT_EQ(f.Surface().pixel(anchor + 25, plotting.top + 30), right.pixel(anchor + 25, plotting.top + 30))
         << "shown on the window";
     f.pane.DrawMouseRegionBlock(CPoint(anchor + 90, 100));
     f.pane.DrawMouseRegionBlock(CPoint(anchor + 50, 100));
@@ -196,22 +222,22 @@ TEST(CrossHair, ResizeBarsFollowTheDragWithinReach)
 {
     CrossHairPane f;
     const CRect plotting = f.pane.GetBasicBlockRegion();
-    const QImage chart = f.surface.copy();
+    const QImage chart = f.Surface();
 
     // The value axis' bar: a 2-pixel line down the plotting area, taken off at the next move.
     f.pane.DrawYLayerResizeBar(CPoint(200, 100));
-    const QImage at200 = f.surface.copy();
+    const QImage at200 = f.Surface();
     EXPECT_GT(CrossHairPane::ChangedInColumn(chart, at200, 200), plotting.Height() / 2);
     EXPECT_GT(CrossHairPane::ChangedInColumn(chart, at200, 199) + CrossHairPane::ChangedInColumn(chart, at200, 201),
               plotting.Height() / 2)
         << "two pixels wide";
     f.pane.DrawYLayerResizeBar(CPoint(260, 100));
-    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.surface, 200), 0);
-    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, f.surface, 260), plotting.Height() / 2);
+    EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.Surface(), 200), 0);
+    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, f.Surface(), 260), plotting.Height() / 2);
     f.pane.DrawYLayerResizeBar(CPoint(200, 100));
-    EXPECT_EQ(f.surface, at200) << "back at the first place: bit for bit";
+    EXPECT_EQ(f.Surface(), at200) << "back at the first place: bit for bit";
     f.pane.DrawYLayerResizeBar(CPoint(200, 100));
-    EXPECT_EQ(f.surface, at200) << "the same place again: no change";
+    EXPECT_EQ(f.Surface(), at200) << "the same place again: no change";
 
     // The time axis' bar follows the drag while it stays within 99 pixels of its start.
     f.pane.SetMouseTraceDrawStart(1);
@@ -219,17 +245,17 @@ TEST(CrossHair, ResizeBarsFollowTheDragWithinReach)
     const int start = lastTop + 5;
     ASSERT_LT(start + 100, f.pane.GetBlockRegion().bottom);
     f.pane.SetXLayerResizing(1, start);
-    const QImage beforeBars = f.surface.copy();
+    const QImage beforeBars = f.Surface();
     const struct {
         int y, accepted;
     } cases[] = {{start + 99, 1}, {start + 100, 0}, {lastTop - 1, 0}, {plotting.top, 0}, {start + 20, 1}};
     for (const auto& c : cases) {
-        const QImage before = f.surface.copy();
+        const QImage before = f.Surface();
         EXPECT_EQ(f.pane.DrawXLayerResizeBar(CPoint(100, c.y)), c.accepted) << c.y;
-        EXPECT_EQ(f.surface != before, c.accepted == 1) << c.y;
+        EXPECT_EQ(f.Surface() != before, c.accepted == 1) << c.y;
     }
-    EXPECT_EQ(CrossHairPane::ChangedInRow(beforeBars, f.surface, start + 99), 0) << "the first bar went with the last move";
-    EXPECT_GT(CrossHairPane::ChangedInRow(beforeBars, f.surface, start + 20), plotting.Width() / 2);
+    EXPECT_EQ(CrossHairPane::ChangedInRow(beforeBars, f.Surface(), start + 99), 0) << "the first bar went with the last move";
+    EXPECT_GT(CrossHairPane::ChangedInRow(beforeBars, f.Surface(), start + 20), plotting.Width() / 2);
 }
 
 TEST(CrossHair, AnchorLineDrawnTwiceIsGone)
@@ -237,11 +263,11 @@ TEST(CrossHair, AnchorLineDrawnTwiceIsGone)
     CrossHairPane f;
     const CRect plotting = f.pane.GetBasicBlockRegion();
     f.pane.SetMouseRegionAnchorX(plotting.left + 100);
-    const QImage chart = f.surface.copy();
+    const QImage chart = f.Surface();
     f.pane.DrawMouseTraceRegion();
-    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, f.surface, plotting.left + 100), plotting.Height() / 2);
+    EXPECT_GT(CrossHairPane::ChangedInColumn(chart, f.Surface(), plotting.left + 100), plotting.Height() / 2);
     f.pane.DrawMouseTraceRegion();
-    EXPECT_EQ(f.surface, chart);
+    EXPECT_EQ(f.Surface(), chart);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "platform/WinTypes.h"
 
 #include <QHash>
-#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -1897,12 +1896,11 @@ public:
 
     // Cross-hair, value labels and region selection (BasicBlockCrossHair.cpp), drawn with
     // not-XOR so that drawing a figure again removes it. The cross-hair goes onto the chart
-    // window's surface: a 32-bit image the window shows, handed over by its owner (null:
-    // nothing is drawn). The region rectangle goes onto the memory DC and is shown by a
-    // copy of the plotting area to that surface.
-    void SetChartWndSurface(QImage* surface);
+    // window's surface (the chart area's; null without a chart area, and nothing is drawn),
+    // given back with ReleaseChartWndDC. The region rectangle goes onto the memory DC and
+    // the chart area shows it.
     QPainter* GetChartWndDC();
-    void ReleaseChartWndDC();
+    void ReleaseChartWndDC(QPainter* dc);
     // The cross-hair moved to the point; keep 1 leaves a point-and-figure pane's row where it
     // is. The labels of the point: dataIndex -1 when the caller has not fixed the bar.
     void DrawMouseTraceLine(CPoint point, int keep);
@@ -1950,8 +1948,6 @@ private:
     void DrawMouseValueLabels(QPainter* dc, CPoint point);
     void DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex);
 
-    QImage* m_pChartWndSurface = nullptr;
-    std::unique_ptr<QPainter> m_pChartWndDC;
     int m_MouseRegionHold = 0;
 
 public:

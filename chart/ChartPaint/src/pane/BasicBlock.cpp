@@ -14,8 +14,6 @@
 #include "FormulaCalc/Optimizer.h"
 #include "platform/Sound.h"
 
-#include <QPainter>
-
 Q_LOGGING_CATEGORY(lcChartPane, "kavra.chart.pane")
 
 CBasicBlock::CBasicBlock(CBlockChain* blockChain, CGlobalMemDC* memDC)

@@ -9,6 +9,7 @@
 #include "tools/KeptPenAndBrush.h"
 
 #include "ChartKernel/GlobalMemDC.h"
+#include "ChartPaint/BlockChain.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiRaster.h"
 #include "platform/GdiShapes.h"
@@ -53,24 +54,15 @@ private:
 
 } // namespace
 
-void CBasicBlock::SetChartWndSurface(QImage* surface)
-{
-    ReleaseChartWndDC();
-    m_pChartWndSurface = surface;
-}
-
 QPainter* CBasicBlock::GetChartWndDC()
 {
-    if (!m_pChartWndSurface || m_pChartWndSurface->isNull())
-        return nullptr;
-    if (!m_pChartWndDC)
-        m_pChartWndDC = std::make_unique<QPainter>(m_pChartWndSurface);
-    return m_pChartWndDC.get();
+    return m_pBlockChain ? m_pBlockChain->GetChartWndDC() : nullptr;
 }
 
-void CBasicBlock::ReleaseChartWndDC()
+void CBasicBlock::ReleaseChartWndDC(QPainter* dc)
 {
-    m_pChartWndDC.reset();
+    if (m_pBlockChain && dc)
+        m_pBlockChain->ReleaseChartWndDC(dc);
 }
 
 void CBasicBlock::DrawTileVerticals(QPainter* dc, int x, int top, int bottom)
@@ -113,7 +105,7 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int /*keep*/)
                 blockAxes = price->m_nYLayerExist;
         }
         if (blockAxes == -2) {
-            ReleaseChartWndDC();
+            ReleaseChartWndDC(dc);
             return;
         }
         axes = blockAxes;
@@ -154,7 +146,7 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int /*keep*/)
     }
     if (trace.PtInRect(CPoint(x, y)))
         DrawMouseDataWnd(dc, CPoint(x, y), axes, -1);
-    ReleaseChartWndDC();
+    ReleaseChartWndDC(dc);
     m_OldMouseTracePos = CPoint(x, y);
     m_MouseTraceDrawStart = 0;
     m_TraceRect = trace;
@@ -199,7 +191,7 @@ void CBasicBlock::DrawResizeBar(CPoint point, bool horizontal)
         if (m_BlockRegion.PtInRect(m_OldMouseTracePos) && !IsMouseTraceDrawStart())
             bar(m_OldMouseTracePos);
     }
-    ReleaseChartWndDC();
+    ReleaseChartWndDC(dc);
     m_OldMouseTracePos = point;
     m_MouseTraceDrawStart = 0;
 }
@@ -213,7 +205,7 @@ void CBasicBlock::DrawMouseTraceRegion()
         NotXorPen pen(dc, MakePen(PS_SOLID, 1, TRACE_GREEN));
         LineSegment(dc, m_MouseRegionAnchorX, m_BasicBlockRegion.top, m_MouseRegionAnchorX, m_BasicBlockRegion.bottom);
     }
-    ReleaseChartWndDC();
+    ReleaseChartWndDC(dc);
 }
 
 void CBasicBlock::DrawRegionRect(QPainter* dc, int x)
@@ -270,18 +262,20 @@ void CBasicBlock::DrawMouseRegionBlock(CPoint point)
     };
 
     const bool crossed = !IsMouseRegionDrawStart() && oldX >= 0 && (oldX > anchor) != (point.x > anchor);
-    QPen pen;
-    QBrush brush;
     if (crossed) {
-        // The rectangle changes colour: the chart area would redraw itself here. Until it
-        // does, the old rectangle is taken off in its own colour, which leaves the same
-        // picture.
-        penAndBrush(colourFor(oldX), pen, brush);
-        NotXorPen old(dc, pen, brush);
-        DrawRegionRect(dc, oldX);
+        // The rectangle changes colour: the chart is drawn again without it.
+        if (m_pBlockChain)
+            m_pBlockChain->DrawBlockChain(DPT_WHOLE);
         SetMouseRegionDrawStart(1);
         m_MouseRegionHold = 1;
     }
+    if (!m_pDibDC)
+        RefreshDibDC();
+    dc = m_pDibDC;
+    if (!dc)
+        return;
+    QPen pen;
+    QBrush brush;
     penAndBrush(colourFor(point.x), pen, brush);
     {
         NotXorPen mode(dc, pen, brush);
@@ -289,14 +283,8 @@ void CBasicBlock::DrawMouseRegionBlock(CPoint point)
             DrawRegionRect(dc, oldX);
         DrawRegionRect(dc, point.x);
     }
-    // Shown: the plotting area copied to the window's surface.
-    if (QPainter* window = GetChartWndDC()) {
-        if (const QImage* picture = m_pMemDC ? m_pMemDC->GetMemDCHBitmap() : nullptr) {
-            const CRect r = m_BasicBlockRegion;
-            window->drawImage(QPoint(r.left, r.top), *picture, QRect(r.left, r.top, r.Width(), r.Height()));
-        }
-        ReleaseChartWndDC();
-    }
+    if (m_pBlockChain)
+        m_pBlockChain->CopyToMemDC();
     m_OldMouseRegionPos = point;
     SetMouseRegionDrawStart(0);
 }
