@@ -116,6 +116,7 @@ void RunDrags(const DragCase* cases, int count)
         for (int n = 1; n < c.objects; ++n)
             f.Add(c.source, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("RSI"));
         f.Block(c.source).SetSelectedObject(0);
+        f.pane.SetSelObjBlockIndex(c.source);
         EXPECT_EQ(f.pane.CheckSelObjBlockIndex(c.point), c.expected) << c.name;
     }
 }
@@ -201,11 +202,13 @@ TEST(PaneHitTest, DropTargetsOfTiledBlocks)
     RunDrags<GridDrag>(cases, int(std::size(cases)));
 }
 
-TEST(PaneHitTest, NoSelectedObjectNoTarget)
+TEST(PaneHitTest, NoSourceBlockNoTarget)
 {
     StackedDrag f;
     EXPECT_EQ(f.pane.CheckSelObjBlockIndex({100, 150}), kNowhere);
     EXPECT_EQ(f.pane.CheckSelObjBlockIndex({100, -5}), kNowhere);
+    f.pane.SetSelObjBlockIndex(2);
+    EXPECT_EQ(f.pane.CheckSelObjBlockIndex({100, -5}), kNowhere) << "a block past the list";
 }
 
 } // namespace

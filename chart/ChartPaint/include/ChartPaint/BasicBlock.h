@@ -2039,9 +2039,6 @@ public:
     // 0 horizontal line only, 1 vertical line only, 2 both.
     KAVRA_FIELD(int, MouseTraceType, 2)
     KAVRA_FLAG(MouseOverTrace, 1)
-    // The same two switches as the layout concern's (the one set goes at the merge).
-    KAVRA_FLAG(MouseStartTracing, 0)
-    KAVRA_FLAG(MouseRegionDrawStart, 1)
     // Where the region selection began (-1 none); the mouse handling sets it.
     KAVRA_FIELD(int, MouseRegionAnchorX, -1)
     // 1 when the region rectangle did not move on the last mouse move.
@@ -2052,8 +2049,6 @@ public:
     const CMouseWnd& GetTimeLabel() const { return m_TimeLabel; }
 
 private:
-    // The block of the selected object, found in the blocks; -1 none.
-    int FindSelObjBlock() const;
     // The rectangle of the region from the anchor to x over the plotting area's height, with
     // its copies in the other tile columns.
     void DrawRegionRect(QPainter* dc, int x);

@@ -92,19 +92,10 @@ int CBasicBlock::CheckChartSELKind(CPoint point)
     return m_ChartSELKind;
 }
 
-int CBasicBlock::FindSelObjBlock() const
-{
-    for (int i = 0; i < int(m_DrawBlocks.size()); ++i) {
-        if (m_DrawBlocks[i]->GetSelectedObject())
-            return i;
-    }
-    return -1;
-}
-
 float CBasicBlock::CheckSelObjBlockIndex(CPoint point) const
 {
-    const int source = FindSelObjBlock();
-    if (source < 0)
+    const int source = GetSelObjBlockIndex();
+    if (source < 0 || source >= int(m_DrawBlocks.size()))
         return NO_TARGET;
     const CDrawBlock* sourceBlock = m_DrawBlocks[source];
     // A lone object dropped into a block of its own would only go back where it was.
