@@ -3,6 +3,7 @@
 #include "BlocksPaneFixture.h"
 
 #include "RecordingWindow.h"
+#include "ToolPassBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,63 @@ TEST(PaneMouseMoves, PreviewMovesAnObjectOrSwapsBlocks)
     axes.Block(1).m_nYLayerExist = 2;
     ASSERT_EQ(axes.pane.MoveFMChartObj(1, 1, -1, 0), 1);
     EXPECT_EQ(axes.Block(2).m_nYLayerExist, 2);
+}
+
+// Ten bars, a trend line from bar 2 to bar 4 and the date-time line at bar 5.
+struct DateTimeLinePane : ToolBlock {
+    DateTimeLinePane()
+    {
+        Bars({20261201, 20261202, 20261203, 20261204, 20261207, 20261208, 20261209, 20261210, 20261211, 20261214});
+        trend = AddTool(ANAL_TOOL_TREND_LINE);
+        trend->SetDataXIndex(0, 2);
+        trend->SetDataXIndex(1, 4);
+        line = B().m_pCompareBaseLine;
+        line->SetDataXIndex(0, 5);
+    }
+    CANALDraw* trend = nullptr;
+    CANALDraw* line = nullptr;
+};
+
+TEST(PaneMouseMoves, KeysMoveTheSelectedToolElseTheDateTimeLine)
+{
+    DateTimeLinePane f;
+    ASSERT_NE(f.line, nullptr);
+    EXPECT_EQ(f.pane.MoveANALXIndex(1, 2), 0) << "no tool selected, no date-time line shown";
+    EXPECT_EQ(f.line->GetDataXIndex(0), 5);
+
+    f.pane.SetShowDateTimeLine(1);
+    EXPECT_EQ(f.pane.MoveANALXIndex(1, 2), 1);
+    EXPECT_EQ(f.line->GetDataXIndex(0), 7);
+    EXPECT_EQ(f.pane.GetCurrentDataIndex(), 7) << "the view's bar follows the line";
+    EXPECT_EQ(f.trend->GetDataXIndex(0), 2) << "a tool nobody selected stays";
+    EXPECT_EQ(f.B().m_nSelTool, -1);
+
+    // A selected tool moves first; the line stays.
+    f.B().m_nSelTool = 0;
+    f.B().m_nSelToolPart = 4;
+    EXPECT_EQ(f.pane.MoveANALXIndex(0, 1), 1);
+    EXPECT_EQ(f.trend->GetDataXIndex(0), 1);
+    EXPECT_EQ(f.line->GetDataXIndex(0), 7);
+}
+
+TEST(PaneMouseMoves, AllToolsAndTheDateTimeLineMoveOnceWhenOldBarsDrop)
+{
+    DateTimeLinePane f;
+    f.pane.SetShowDateTimeLine(1);
+    f.B().m_nSelTool = 0;
+    f.B().m_nSelToolPart = 4;
+    EXPECT_EQ(f.pane.MoveAllANALXIndex(0, 1), 1);
+    EXPECT_EQ(f.trend->GetDataXIndex(0), 1);
+    EXPECT_EQ(f.trend->GetDataXIndex(1), 3);
+    EXPECT_EQ(f.line->GetDataXIndex(0), 4);
+    EXPECT_EQ(f.pane.GetCurrentDataIndex(), 4);
+    EXPECT_EQ(f.B().m_nSelTool, 0) << "the selection stays";
+
+    f.pane.SetShowDateTimeLine(0);
+    f.pane.SetCurrentDataIndex(-1);
+    EXPECT_EQ(f.pane.MoveAllANALXIndex(1, 2), 1);
+    EXPECT_EQ(f.line->GetDataXIndex(0), 4) << "a line not shown stays";
+    EXPECT_EQ(f.pane.GetCurrentDataIndex(), -1);
 }
 
 } // namespace

@@ -1938,10 +1938,11 @@ public:
     // by date (nearest 1: to the nearer bar), and undated points take the bar's date.
     void ReSetANALLists(int nearest);
     void InitSetANALLists(int dataIndex);
-    // Every tool of every block moved by bars (direction 0 left) once, a selected one too; 1.
+    // Every tool of every block moved by bars (direction 0 left) once, a selected one too,
+    // and the date-time line when it is shown; 1.
     int MoveAllANALXIndex(int direction, int bars);
-    // The selected tool of the first block with one moved by bars or by a pixel's value; 0
-    // when no block has a selected tool.
+    // The selected tool of the first block with one moved by bars or by a pixel's value;
+    // without one, sideways the date-time line when it is shown. 0 when nothing moved.
     int MoveANALXIndex(int direction, int bars);
     int MoveANALYValue(int direction);
 
@@ -2227,6 +2228,9 @@ private:
     // new block beside the source's other objects, -1 refused or failed. The caller has
     // selected the object in block s and checked the target.
     int PlaceObject(int s, CObjectIndex* object, float target, const std::function<bool(CDrawBlock*)>& into);
+    // The price block's date-time line moved by bars (whatever tool is selected) and the
+    // view's current bar set to it; the block's result, 0 without the line.
+    int MoveDateTimeLine(int direction, int bars);
 
 public:
 };
