@@ -33,6 +33,7 @@ class CGlobalMemDC;
 class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
+class CProperty_ANAL;
 class CProperty_BASE;
 class CQuoteWnd;
 class CProperty_FILL;
@@ -42,6 +43,7 @@ class CProperty_PATTERN;
 class CProperty_REGION;
 class CProperty_SIGNAL;
 class CProperty_VOLUME;
+class CProperty_YLAYER;
 class CXLayer;
 class PaneAxisLink;
 class PaneToolLink;
@@ -272,7 +274,8 @@ public:
     KAVRA_FLAG(ShowPNFDTChange, 1)
     void SetChartWorkspacePropMode(int mode) { m_ChartWorkspacePropMode = mode; }
     ENPriceKindType GetPriceKind() const { return m_PriceKind; }
-    void ChangePriceKindType(ENPriceKindType kind) { m_PriceKind = kind; }
+    // Switches the chart type (BasicBlockPropertyChanges.cpp).
+    void ChangePriceKindType(ENPriceKindType kind);
     tagBaseLineInfo GetBaseLineInfo() const { return m_BaseLineInfo; }
     void SetBaseLineInfo(const tagBaseLineInfo& info, int count);
     int GetBaseLineCount() const { return m_BaseLineCount; }
@@ -505,7 +508,8 @@ public:
     tagUserLineInfo GetUserLineIndexInfo(int i) const;
     tagUserLineInfo GetUserLineInfo(int id) const;
     int GetDisableChartEvent(int i) const;
-    void AddDisableChartEvent(int event) { m_DisabledEvents.append(event); }
+    // -1 is ignored (and answered); any other value is kept in 16 bits, its index answered.
+    int AddDisableChartEvent(int event);
     int GetNewsSelectedDTIndex() const;
     int GetSelectedObjBlockIndex() const;
 
@@ -1280,8 +1284,7 @@ public:
 
     // The compare-analysis reload (BasicBlockCompareReload.cpp). An analysis belongs to the
     // compared item whose name is its whole base name (its name without "_<suffix>"): "XY_Spread"
-    // is not rebuilt for "X". Moving the compare lists between blocks (ReposCompareLists)
-    // comes with the moving of objects between blocks.
+    // is not rebuilt for "X". Moving the compare lists between blocks: ReposCompareLists.
     void ReloadCompareANAL(int block, int position);
     void ReloadCompareANAL(const QString& code, unsigned short market, const QString& task, const QString& division,
                            int timeSeries);
@@ -1760,10 +1763,115 @@ public:
 public:
     // ===== Event history and alerts, reference lines and chart marks (branch t6-events)
     // (suggested files BasicBlockEventHistory.cpp, BasicBlockReferenceLines.cpp).
+    // The event rules (BasicBlockEventHistory.cpp). A rule is appended after its admission:
+    // a formula-object rule (types below 26) places its object among the price block's
+    // event objects; the open-interest rules 66 and 67 need a futures or options market;
+    // 70 and 71 set the watch window. The new index, -1 when refused.
+    int AddEventHistoryData(tagEventHistoryInfo rule);
+    // 100 when an equal rule exists, else the first with the same selection, type, object
+    // kind and name, else -1.
+    int CheckEventHistoryExist(const tagEventHistoryInfo& rule) const;
+    // The first of the rules 0 .. count-1 equal to this one; -1 none.
+    int CheckSameEventHistoryExist(const tagEventHistoryInfo& rule, int count) const;
+    // 1 when a rule after index is of the same family ({60, 61} or {62, 63}) as type.
+    int CheckAfterSameEventHistoryExist(int type, int index) const;
+    // One market-data rule (types 26-71) against a tick that has not been applied yet: the
+    // alert text (also sent to the parent control), empty when the rule does not fire.
+    // storeChange 1 keeps the change against the previous close for the next tick's tests.
+    QString CheckCOMEventHistory(const tagEventHistoryInfo& rule, const tagPacketCoreData& tick, const QString& text,
+                                 double tradeAmount, double openInterest, double tickTime, int storeChange);
+    // One formula-object rule (types 0-25), tested by the price block; empty on a special
+    // chart or without a price block.
+    QString CheckFMEventHistory(const tagEventHistoryInfo& rule, ENDataParsingType parsing, double value1,
+                                double value2);
+    // The name of an event type ("$" the object's name, "@" the value); empty outside 0-71.
+    static QString GetChartEventName(int type);
+    // The alert prefix of a chart in a frame: "[name] " (or "[code-name] " with withCode when
+    // the frame has no name); empty when the pane is in no frame.
+    QString EventFramePrefix(bool withCode) const;
+    // "@index" of the pane's chart in a frame of several, else empty.
+    QString EventFrameSuffix() const;
+    // The alert of a fired rule to the parent control: (WM_CHART_OBS_EVENT, 5, the text).
+    static constexpr UINT WM_CHART_OBS_EVENT = 0x82C;
+    void SendChartEvent(const QString& text) const;
+    KAVRA_FIELD(QString, ChartFrameName, {})
+
+    // Reference lines and marks (BasicBlockReferenceLines.cpp).
+    // One reference value: the previous day's (0-3) and today's prices (4-6, side 1 the
+    // sell side), the limits (10, 11), the pivot and Demark slots (12-19), the user base
+    // lines (20-23); other types store nothing.
+    void SetBaseLineValue(ENBaseLineType type, double value, int side);
+    // One base-line entry (types 0-23): shown, colour, style; show 1 also shows the record.
+    void SetBaseSubLine(ENBaseLineType type, unsigned long colour, int style, int show, int last);
+    // A negative setting keeps the field; a colour 0-11 is a palette index.
+    void SetHorzBaseLine(double y, long colour, long style, long weight);
+    void SetVertBaseLine(double x, long colour, long style, long weight, short extend);
+    // The search mark on a bar (negative: the last bar) or on the bar of a date-time.
+    void SetSI_DataPosition(int bar, unsigned long colour, int style, int weight);
+    void SetSI_DataPosition(double dateTime, unsigned long colour, int style, int weight);
+    // The search region: the last back bars up to end (negative: the last bar), between two
+    // date-times (or axis values on a value axis), or between two user axis labels.
+    void SetSI_DataRegion(int back, int end, unsigned long colour, int style);
+    void SetSI_DataRegion(double start, double end, unsigned long colour, int style);
+    void SetSI_DataRegionString(const QString& start, const QString& end, unsigned long colour, int style);
+    // The bounds of the search region kept for a bound without a bar (DBL_MAX, empty: none).
+    double GetSI_StartValue() const { return m_SI_StartDateTime; }
+    double GetSI_EndValue() const { return m_SI_EndDateTime; }
+    QString GetSI_StartText() const { return m_SI_StartText; }
+    QString GetSI_EndText() const { return m_SI_EndText; }
+    // Both trade lists replaced and placed on their bars.
+    void SetTradeArray(const QList<CTradeItem>& list0, const QList<CTradeItem>& list1);
+    // One trade list refreshed from "from" on: mode 1 replaces it first, -1 places from the
+    // main series' last date-time and puts late trades on the last bar.
+    void SetTradeArray(const QList<CTradeItem>& list, double from, int mode, int which);
+
+private:
+    // The bar of a date-time (a date alone is its midnight), searched with rule 2 from start.
+    int ReferenceDateIndex(double dateTime, int start) const;
+    // The main series' last date-time, DBL_MAX without bars.
+    double LastMainDateTime() const;
+    // The last values the market-data rules compare a tick with (DBL_MAX none): open, high,
+    // low, close and volume of the price series, the trade amount, the open interest, and
+    // the stored absolute and percentage changes against the previous close.
+    std::array<double, 9> m_EventLastValues{DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX,
+                                            DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX};
+
+public:
 
 public:
     // ===== Pane to property records (branch t6-values)
     // (suggested file BasicBlockToRecords.cpp).
+    // The record's Y layers replaced by one per block in block order, the price block's in the
+    // price record (numbered from 0; a block of compare analyses alone is left out, and takes
+    // no number, when full is 0): axis settings, volume, analysis tools (mode 8 the price
+    // block's order lines alone, the other modes every tool but those) and chart objects.
+    void GetChartProperty_YLayer(CProperty_BASE* record, ENPropertyChgType mode, int full);
+    // The analysis-tool records of a block that the mode saves, at most count.
+    void GetChartProperty_YLayer_ANALs(int block, int count, CProperty_YLAYER* layer, ENPropertyChgType mode);
+    // The object records of a block by kind: indicators with compared items, market data and
+    // compare analyses (the last two kinds only with full), strategies, regions, fills, signals
+    // and patterns. Each keeps the first 100 objects of its kind; more beep and show the
+    // kind's message.
+    void GetChartProperty_YLayer_INDICAs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_OPTIMIs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_REGIONs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_FILLs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_SIGNALs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_PATTERNs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer,
+                                          int full);
+    // The volume record of the block holding the volume, and one volume setting of the pane
+    // (0 type, 1 bar colours, 2-14 the object's items, 15 max/min marks, 16 inverted, 17 log,
+    // 18 title, 19 last-value mark, 20 always 1, 21 the object's index); -1 without volume.
+    void GetChartProperty_YLayer_VOLUME(int block, CProperty_VOLUME* volume);
+    int GetVolume_PropertyInfo(int item) const;
+
+private:
+    // The axis settings of a block's record: its left axis, else its right one, else defaults.
+    void GetChartProperty_YLayerAxis(int index, const CDrawBlock& block, CProperty_YLAYER& layer) const;
+    // A tool's description by its family into its record (BasicBlockToolsToRecords.cpp).
+    void FillANALRecord(CProperty_ANAL& record, int block, int tool) const;
+
+public:
 
 public:
     // ===== Analysis-tool queries (branch t6-toolrec)
@@ -1896,7 +2004,94 @@ public:
 
 public:
     // ===== Property and chart-type changes, layout and display switches (branch t6-props)
-    // (suggested files BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp).
+    // (BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp, BasicBlockObjectMoves.cpp).
+    // The object and property changes do not redraw; the callers do (and recalculate where
+    // told); the time-zone shift, the market-map settings and the repositioning redraw the
+    // chart area. Kind 0 names the price object; block and object are positions in the
+    // block list and a block's object list. A block or object that is not there is logged
+    // and answered with 0.
+    // The price kinds the special-chart block draws.
+    static bool IsSpecialPriceKind(ENPriceKindType kind);
+    // Price colour groups 0-4 of the price object (0 refused on a special pane); 100 and
+    // more the group body colour (kind - 100) mod 18 when below 10; other kinds nothing.
+    int ChangePrcProperty(long kind, unsigned long colour1, unsigned long colour2, int value);
+    // The line colour, style and width of an object by position, or of the first object of
+    // a kind by name (no match: 1, nothing changed); and the renaming by name.
+    int ChangeObjectProperty(int kind, int block, int object, unsigned long colour, int style, int width);
+    int ChangeObjectProperty(int kind, const QString& name, unsigned long colour, int style, int width);
+    int ChangeObjectProperty_NAME(int kind, const QString& name, const QString& newName);
+    // An element's draw type and the fields that draw type reads (colours below 12 from the
+    // base-line palette); kind 0 the price line's colour, style and width.
+    int ChangeElmProperty(long kind, long block, long object, long element, long drawType, unsigned long colour,
+                          long style, long width, long value1, long value2, int showLast);
+    int ChangeObjDrawType(int block, int object, int drawType, int a, int b, int c, unsigned long colour1,
+                          unsigned long colour2);
+    // The item of an object (kind 0 the pane's item too); negative positions: 1, nothing.
+    int ChangeObjectCode(int kind, int block, int object, const QString& code, const QString& name, int market,
+                         int gubun);
+    int ChangeObjectName(int kind, int block, int object, const QString& name);
+    int ChangeChtGlobalSkin(CProperty_BASE* prop);
+    // Applying the price section of a chart record (ChangeChartProperty_Price) comes with
+    // the names of the price record's options (which pane setting each carries).
+
+    // Layout and display switches (BasicBlockLayoutSwitches.cpp).
+    void ChangeBlockArrange(int type);
+    void ChangeBlockArrange();
+    void ChangeShowXLayer(int show);
+    void ChangeVerticalXLayer(int vertical);
+    // The height the time axis takes at the bottom of the pane; 0 without one.
+    int GetVerticalXLayerHeight() const;
+    void ChangeMultiPeriodInfo(int step);
+    void ChangeMouseTraceActive(int active, int copy);
+    // The zoom history is emptied too (InitMouseRegionPos).
+    void DoMouseRegionExpand(int on);
+    // Every date-time of the price series moved back by hours (intraday periods only). The
+    // whole series is checked first: a stamp that is no calendar time leaves all unchanged
+    // (0); else 1. The shift does not depend on the machine's time zone.
+    int ChangeMainGMTTimeDiff(int hours);
+    void ChangeMMConfigProperty(const tagMarketMapConfigInfo* config);
+    // The moving-average price box switch (ChangeMARegionBox) comes with the data store's
+    // price-box switch of an object.
+
+    // Moving objects between blocks (BasicBlockObjectMoves.cpp).
+    // Separate: every object of the price block (of block) but its first into a block of
+    // its own at the end; merge: the objects of the other blocks into it. The data windows
+    // are told; resize 1 lays the pane out again.
+    void ReposCompareLists(int separate, int resize);
+    void ReposCurrencyLists(int separate, int block, int resize);
+
+    KAVRA_FLAG(MouseStartTracing, 0)
+    KAVRA_FLAG(MouseRegionExpand, 0)
+    KAVRA_FLAG(MouseRegionDrawStart, 1)
+    // The block whose selected object ChangeObjectBlock moves.
+    KAVRA_FIELD(int, SelObjBlockIndex, -1)
+
+    // The selected object of block SelObjBlockIndex into block target (whole number), or
+    // into a new block between blocks (fraction; 100 and more after the last): -1 nothing
+    // moved, 0 into a block, 1 into a new block, 2 into a block with the source removed (or
+    // its value scales to rebuild), 3 into a new block with the source removed, 4 the
+    // source swapped with its neighbour. The mouse handling and the repositioning call it.
+    int ChangeObjectBlock(float target, int mustMove, int unused);
+
+private:
+    // The price object the by-name changes of kind 0 work on, named name with the pane's
+    // item; null when there is none. On frame type 2 a pane without a price block gets
+    // one (CreateNamedPriceBlock: a block with its value axes and a price object).
+    CObjectIndex* NamedPriceObject(const QString& name);
+    CObjectIndex* CreateNamedPriceBlock();
+    // The special-chart block's price object on a special pane, else the price block's.
+    CObjectIndex* PanePriceObject() const;
+    // The first object of a kind named name: kind 3 among the compare objects, 4 among the
+    // market objects, others over every block.
+    CObjectIndex* FindKindObjectNamed(int kind, const QString& name) const;
+    // Every object of every other block but keep moves into block target (blocks and their
+    // objects last first); a block emptied so goes.
+    void MergeBlocksInto(int target, int keep);
+    // Every object of block but its first into new blocks at the end (last object first).
+    void SeparateBlock(int block);
+    void AfterReposition(int resize);
+    // The time axis and the basic-block region for the current ShowXLayer.
+    void LayOutTimeAxis();
 
 public:
     // ===== Selection, tool state and screen refresh (branch t7-panetools; stubs in
@@ -1930,6 +2125,10 @@ public:
     // (branch t7-panedelete; stubs in BasicBlockPendingInteraction.cpp until it lands).
     // The Delete key: 2 redraw, 1 relayout, 0 the data windows told, -1 nothing done.
     int DeleteKeyEvent();
+    // The selected tool moved by bars sideways (direction 0 left) or by value steps (0
+    // down); 0 when nothing moved.
+    int MoveANALXIndex(int direction, int bars);
+    int MoveANALYValue(int direction, int steps);
 
 public:
     // ===== Mouse editing of tools (branch t7-toolmouse)

@@ -253,7 +253,8 @@ public:
                           int timeSeries) const;
     // Appends an object the block owns from now on; its position.
     int AddChartObject(CObjectIndex* object);
-    void ChangePriceKindType(ENPriceKindType kind) { m_nPriceKind = kind; }
+    // The block's and its price object's price kind; the previous kind back.
+    ENPriceKindType ChangePriceKindType(ENPriceKindType kind);
     // Bottom-aligned: the first object draws on the volume scale (from zero up).
     int IsBottomAlign() const;
     int GetYScaleCount() const;
@@ -1849,13 +1850,61 @@ public:
     // ===== Event rules and reference marks (branch t6-events): the block's formula-object
     // checks of the event history, reference lines and chart marks
     // (suggested files DrawBlockEventChecks.cpp).
+    // A formula-object rule checked on the first observed object of its kind and name
+    // (any case): the alert text, also sent to the pane's parent control; empty when there
+    // is no such object or nothing happened on the last bar. dateTime DBL_MAX: the main
+    // series' last date-time.
+    QString CheckFMEventHistory(const tagEventHistoryInfo& entry, ENDataParsingType type, double value,
+                                double dateTime);
+    QString CheckFMEventSignal(const tagEventHistoryInfo& entry, ENDataParsingType type, CObjectIndex* object,
+                               double value, double dateTime);
+
 
 public:
     // ===== Tool value texts and one tool drawn alone (branch t6-values)
     // (suggested files DrawBlockToolTexts.cpp, DrawBlockToolOne.cpp).
+    // The least-squares line of the tools' bar values over the bars between left and right
+    // (either order) and the channel width of a statistics tool's kind (largest distance,
+    // standard deviation, z times the residuals' standard error sqrt(SSR / (n - 2)); 0 for
+    // the plain line); percent marks a price block on its percent scale, where the widths of
+    // kind 43 are already in percent and ToolLineValue turns the line's values into percent.
+    struct ToolLineFit {
+        double slope = 0.0;
+        double intercept = 0.0;
+        double width = 0.0;
+        bool percent = false;
+        int bars = 0; // the bars of the range that have a value
+    };
+    ToolLineFit FitToolLine(int kind, int fullRegExtend, int left, int right) const;
+    double ToolLineValue(const ToolLineFit& fit, int index) const;
+    // The automatic trend turns of a tool (of this block's tool list or not), as
+    // CalcANALAutoTrend finds them.
+    int CalcANALAutoTrendTurns(CANALDraw& tool) const;
     // One tool of m_arrTool (or the compare base line when compareBase is not 0) drawn with
     // the raster operation (13 copy, 10 not-XOR); a null dc is the block's memory DC.
     void DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase);
+    // The value and period tools' texts and points, and the value under a bar, for the tool at
+    // tool (negative: the selected one); nothing without a tool, bars, objects or a bar index.
+    // The value under a bar (the price block's style column, the volume, or the first shown
+    // line of the first object) with its pixel in out; the largest double when none.
+    double ChangeANALSnapValue(CPoint* out, int index, int tool);
+    // The period tool over points 0 and 1 (end 1 moves point 0 to index, -1 point 1): its text
+    // and its extremes as points 0 and 1, first and last value as points 2 and 3.
+    void ChangeANALValuePeriod(int index, int tool, int end);
+    // The value tool at a bar: its text ("No Data" when empty) and, with keep 0, point 2 at the
+    // bar's anchor value, also into out.
+    void ChangeANALValuePoint(CPoint* out, int index, int keep, int tool);
+
+private:
+    CANALDraw* TextTool(int tool) const;
+    // The pane has volume data and its market shows volume lines.
+    bool ShowsVolumeLines() const;
+    // The first object's first line not hidden, the object into object.
+    const CObjectElement* FirstShownToolElement(const CObjectIndex** object) const;
+    // A line's value at a bar: the option column, the trading value or its own series.
+    double ToolElementValue(const CObjectIndex& object, const CObjectElement& element, int index) const;
+
+public:
 
 public:
     // ===== Tool records of a block, hit test and snapping (branch t6-toolrec)
@@ -2011,7 +2060,19 @@ public:
 
 public:
     // ===== Changing chart objects (branch t6-props)
-    // (suggested file DrawBlockChangeObject.cpp).
+    // (DrawBlockChangeObject.cpp).
+    // The compare base of the price block: scale, position and the base line's tool (made
+    // when missing) from the record; a negative scale type changes nothing. A symbol number
+    // outside the symbol table gives the base line no text. The spread analyses are
+    // reloaded when the scale switched between 0 and another or a spread block lies below
+    // the first.
+    void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int redraw);
+    // After tools were deleted: the last tool that is not an order line becomes the selected
+    // one (none: -1).
+    void ChangeANALSelectLast();
+    // Takes an object from another block (whose list the caller then drops it from); 0 for
+    // no object, one the block holds already, or a price object.
+    int MergeChartObj(CObjectIndex* object, int mustMove);
 
 public:
 

@@ -5,6 +5,7 @@
 #include "ChartPaint/ANALDraw.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "platform/Window.h"
 
 #include "platform/Window.h"
 
