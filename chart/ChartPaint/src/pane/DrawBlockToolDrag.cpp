@@ -189,7 +189,7 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
                 y = middleY;
                 tool->m_nIndexInterval = tool->GetDataXIndex(1) - index;
             } else if (kind == ANAL_TOOL_REGION_INFO) {
-                // Its range text and points come with the value and period tool texts.
+                ChangeANALValuePeriod(index, -1, 1);
                 break;
             }
         }
@@ -197,8 +197,10 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
         break;
     }
     case ANAL_SELECT_END: {
-        if (kind == ANAL_TOOL_REGION_INFO)
-            break; // its range text comes with the value and period tool texts
+        if (kind == ANAL_TOOL_REGION_INFO) {
+            ChangeANALValuePeriod(index, -1, -1);
+            break;
+        }
         if (kind == ANAL_TOOL_POINTS_INFO) {
             if (CANALTurnElement* last = tool->GetANALElement()->GetLastTurnElement()) {
                 last->m_nX = point.x;
@@ -250,7 +252,6 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
             }
             tool->SetDataYValue(2, value);
             tool->SetDataPoint(2, CPoint(CalcXCenter(index), CalcYPos(value, nullptr)));
-            // Its position text comes with the value and period tool texts.
         }
         break;
     }
@@ -289,8 +290,10 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
         }
         if (MovesThirdWithBody(*tool))
             ReanchorToolPoint(tool, 2, moved(2), true);
-        // The range information's text and the position information's text after the move
-        // come with the value and period tool texts.
+        if (kind == ANAL_TOOL_REGION_INFO)
+            ChangeANALValuePeriod(index, -1, 0);
+        else if (kind == ANAL_TOOL_POSITION_INFO)
+            ChangeANALValuePoint(nullptr, tool->GetDataXIndex(2), 1, -1);
         tool->m_ptMousePoint = point;
         break;
     }

@@ -356,10 +356,12 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
     case ANAL_TOOL_GANN_LINE:
         tool->SetDataYValue(2, DBL_MAX);
         break;
-    case ANAL_TOOL_POSITION_INFO:
+    case ANAL_TOOL_POSITION_INFO: {
         tool->SetDataYValue(0, yValue);
-        // Its position text comes with the value and period tool texts.
+        CPoint anchor = point;
+        ChangeANALValuePoint(&anchor, index, 0, -1);
         break;
+    }
     case ANAL_TOOL_TEXT:
         OpenToolTextEdit(tool, point, dc);
         break;
@@ -475,7 +477,8 @@ int CDrawBlock::OnLButtonUp(UINT, CPoint point)
         if (ReleaseGannTool(tool) == 0)
             return 0;
     } else if (kind == ANAL_TOOL_POSITION_INFO && anchorOrBody) {
-        // Its position text comes with the value and period tool texts.
+        CPoint anchor = point;
+        ChangeANALValuePoint(&anchor, -1, 0, -1);
     } else if (kind == ANAL_TOOL_TEXT && anchorOrBody) {
         const int index = CalcXDataIdx(tool->GetDataPoint_X(2));
         const double close = GetYPosValue(index, 0);
