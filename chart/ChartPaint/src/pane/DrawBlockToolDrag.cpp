@@ -69,25 +69,6 @@ private:
 
 } // namespace
 
-double CDrawBlock::DragReferenceValue() const
-{
-    auto lastOf = [&](int store, ENPacketDataType column) {
-        const CPacketMemory* packet = m_pBasicBlock->GetPacket(ENPacketMemoryType(store));
-        return packet ? packet->GetLastValue(column) : DBL_MAX;
-    };
-    const int scale = GetFirstObjYScaleType();
-    if (scale == YSCALE_PRICE)
-        return lastOf(0, PDT_CLOSE);
-    if (scale == YSCALE_VOLUME)
-        return lastOf(0, PDT_VOLUME);
-    const QString name = GetFirstObjLogicName();
-    if (name == QStringLiteral("미결제약정"))
-        return lastOf(2, PDT_CLOSE);
-    if (name == QStringLiteral("거래대금"))
-        return lastOf(1, PDT_CLOSE);
-    return m_arrObject.isEmpty() ? DBL_MAX : m_arrObject.first()->GetObjLogicData(0, -1);
-}
-
 int CDrawBlock::OnMouseMove(UINT flags, CPoint point)
 {
     if (!m_pBasicBlock || point == m_ptDown || m_nSelTool < 0)
@@ -107,7 +88,7 @@ int CDrawBlock::OnMouseMove(UINT flags, CPoint point)
     m_ptLastMove = point;
     int drawMode = ANAL_DRAW_NOT_XOR;
     const int index = kind == ANAL_TOOL_HORZ_LINE ? m_pBasicBlock->GetEndIndex() : CalcXDataIdx(point.x);
-    const double xValue = MouseXValue(index);
+    const double xValue = ANALBarDateTime(index);
     const double yValue = MouseYValue(point.y);
 
     DragDC dc(m_pBasicBlock);
@@ -163,7 +144,7 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
     auto moved = [&](int k) { return CPoint(tool->GetDataPoint_X(k) + dx, tool->GetDataPoint_Y(k) + dy); };
     auto takeBar = [&](int k, int at) {
         tool->SetDataXIndex(k, at);
-        tool->SetDataXValue(k, MouseXValue(at));
+        tool->SetDataXValue(k, ANALBarDateTime(at));
     };
 
     switch (m_nSelToolPart) {
@@ -353,7 +334,7 @@ void CDrawBlock::DragToolConstraints(CANALDraw* tool, CPoint point, int index, d
         tool->SetDataPoint(0, CPoint(m_rcBlock.left, point.y));
         tool->SetDataPoint(1, CPoint(m_rcBlock.right, point.y));
         // The line's label compares with the newest value of the block's series.
-        tool->SetDataYValue(1, DragReferenceValue());
+        tool->SetDataYValue(1, FirstSeriesLastValue());
         break;
     case ANAL_TOOL_VERT_LINE:
         tool->SetDataPoint(0, CPoint(point.x, m_rcBlock.top));
@@ -378,7 +359,7 @@ void CDrawBlock::DragToolConstraints(CANALDraw* tool, CPoint point, int index, d
         }
         tool->SetDataPoint(2, p2);
         tool->SetDataXIndex(2, at2);
-        tool->SetDataXValue(2, MouseXValue(at2));
+        tool->SetDataXValue(2, ANALBarDateTime(at2));
         const double snapped = SetANALSnapYValue(tool, 2, at2, raw);
         tool->SetDataYValue(2, snapped);
         if (snapped != raw && snapped != DBL_MAX) {
@@ -388,7 +369,7 @@ void CDrawBlock::DragToolConstraints(CANALDraw* tool, CPoint point, int index, d
         break;
     }
     case ANAL_TOOL_HORZ_BAND:
-        tool->SetDataYValue(2, DragReferenceValue());
+        tool->SetDataYValue(2, FirstSeriesLastValue());
         break;
     case ANAL_TOOL_PRICE_DIFF:
     case ANAL_TOOL_PRICE_CHANGE: {
@@ -451,7 +432,7 @@ void CDrawBlock::DragToolConstraints(CANALDraw* tool, CPoint point, int index, d
         const int at0 = CalcXDataIdx(point.x);
         tool->SetDataPoint_X(1, m_rcBlock.right);
         tool->SetDataXIndex(0, at0);
-        tool->SetDataXValue(0, MouseXValue(at0));
+        tool->SetDataXValue(0, ANALBarDateTime(at0));
         const double value = LevelSnapValue(tool, at0, yValue);
         for (int k : {0, 1}) {
             tool->SetDataYValue(k, value);

@@ -88,15 +88,6 @@ int SnapPosition(int snap)
 
 } // namespace
 
-double CDrawBlock::MouseXValue(int index) const
-{
-    const CPacketMemory* main = m_pBasicBlock->GetPacket(0);
-    double value = main && index >= 0 && index < main->GetPacketSize() ? main->GetValue(PDT_DATETIME, index) : DBL_MAX;
-    if (value == DBL_MAX && index > m_pBasicBlock->GetEndIndex())
-        value = m_pBasicBlock->GetPostSpanDateTime(index);
-    return value;
-}
-
 double CDrawBlock::MouseYValue(int y) const
 {
     double value = CalcYVal(y - m_rcBlock.top, 0);
@@ -112,7 +103,7 @@ void CDrawBlock::ReanchorToolPoint(CANALDraw* tool, int k, CPoint pixel, bool sn
     double value = MouseYValue(pixel.y);
     tool->SetDataPoint(k, pixel);
     tool->SetDataXIndex(k, index);
-    tool->SetDataXValue(k, MouseXValue(index));
+    tool->SetDataXValue(k, ANALBarDateTime(index));
     if (snap)
         value = SetANALSnapYValue(tool, k, index, value);
     tool->SetDataYValue(k, value);
@@ -161,7 +152,7 @@ int CDrawBlock::OnLButtonDown(UINT flags, CPoint point)
     int index = CalcXDataIdx(point.x);
     if (armed == ANAL_TOOL_POSITION_INFO)
         index = std::min(index, m_pBasicBlock->GetEndIndex());
-    const double xValue = MouseXValue(index);
+    const double xValue = ANALBarDateTime(index);
     const double yValue = MouseYValue(point.y);
 
     if (continuingLine) {
@@ -420,7 +411,7 @@ void CDrawBlock::OpenToolTextEdit(CANALDraw* tool, CPoint point, QPainter* dc)
     const int index = CalcXDataIdx(point.x);
     const double close = GetYPosValue(index, 0);
     tool->SetDataXIndex(2, index);
-    tool->SetDataXValue(2, MouseXValue(index));
+    tool->SetDataXValue(2, ANALBarDateTime(index));
     tool->SetDataYValue(2, close);
     tool->SetDataPoint(2, CPoint(CalcXCenter(index), CalcYPos(close, nullptr)));
 }
@@ -483,7 +474,7 @@ int CDrawBlock::OnLButtonUp(UINT, CPoint point)
         const int index = CalcXDataIdx(tool->GetDataPoint_X(2));
         const double close = GetYPosValue(index, 0);
         tool->SetDataXIndex(2, index);
-        tool->SetDataXValue(2, MouseXValue(index));
+        tool->SetDataXValue(2, ANALBarDateTime(index));
         tool->SetDataYValue(2, close);
         tool->SetDataPoint(2, CPoint(CalcXDataPos(index), CalcYPos(close, nullptr)));
     } else if (kind == ANAL_TOOL_ORDER_LINE) {
