@@ -6,10 +6,12 @@
 #include "ToolBlockFixture.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "ChartWidgets/ANALTextEdit.h"
 #include "platform/WinStyles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -307,4 +309,57 @@ TEST(ToolMouseEdit, ADoubleClickOpensTheSelectedToolsDialog)
     block.m_nSelToolPart = ANAL_SELECT_BODY;
     EXPECT_EQ(block.OnLButtonDblClk(kDrag, CPoint(50, 50)), 1);
     EXPECT_EQ(toolWindow.Count(WM_CHART_ANAL_PROPERTY), 1) << "the chart window shows the tool's settings";
+}
+
+TEST(ToolMouseEdit, GannToolsSettleAtTheRelease)
+{
+    const struct {
+        const char* name;
+        int kind;
+        CPoint release;
+        int result;
+        CPoint p1;
+        double degrees;
+    } rows[] = {
+        {"a Gann line of 39.7 degrees takes 41.25", ANAL_TOOL_GANN_LINE, {97, 86}, 1, {95, 84}, 41.25},
+        {"a Gann line steeper than the table is left as dropped", ANAL_TOOL_GANN_LINE, {22, 50}, 0, {22, 50}, DBL_MAX},
+        {"a Gann fan's second point 150 pixels along its quarter", ANAL_TOOL_GANN_FAN, {60, 100}, 1, {170, 0}, -1},
+    };
+    for (const auto& row : rows) {
+        ArmedBlock f;
+        f.Arm(row.kind);
+        f.block().OnLButtonDown(kDrag, CPoint(20, 150));
+        f.block().OnMouseMove(kDrag, row.release);
+        EXPECT_EQ(f.block().OnLButtonUp(kDrag, row.release), row.result) << row.name;
+        const CANALDraw* tool = f.tools().at(0);
+        EXPECT_EQ(tool->GetDataPoint(1), row.p1) << row.name;
+        EXPECT_EQ(tool->GetDataXIndex(1), f.block().CalcXDataIdx(row.p1.x)) << row.name;
+        if (row.degrees >= 0)
+            EXPECT_NEAR(tool->GetDataYValue(2), row.degrees, 1e-9) << row.name << ": the angle kept in point 2";
+    }
+}
+
+TEST(ToolMouseEdit, ATextBoxOpensItsEditorWhereItWasPressed)
+{
+    RecordingWindow chart; // outlives the block, which deletes the editor
+    ArmedBlock f;
+    f.block().m_pParentWnd = chart.hwnd;
+    f.Arm(ANAL_TOOL_TEXT, 1);
+    EXPECT_EQ(f.block().OnLButtonDown(kDrag, CPoint(45, 60)), 1);
+    ASSERT_EQ(f.tools().size(), 1);
+    auto* editor = dynamic_cast<CANALTextEdit*>(f.block().m_pTextEdit);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), &chart);
+    EXPECT_EQ(editor->pos(), QPoint(45, 60));
+    EXPECT_TRUE(editor->WindowText().isEmpty());
+    EXPECT_EQ(f.block().m_nSelToolPart, ANAL_SELECT_NONE) << "a text box is not dragged at its creation";
+    const CANALDraw* box = f.tools().at(0);
+    EXPECT_EQ(box->GetDataYValue(2), 32.0) << "its anchor on the close of its bar (bar 2)";
+    EXPECT_EQ(box->GetDataPoint(2), CPoint(f.block().CalcXCenter(2), f.block().CalcYPos(32.0, nullptr)));
+
+    // The next text box takes the place of the first one's editor.
+    QPointer<QWidget> first(editor);
+    f.block().OnLButtonDown(kDrag, CPoint(70, 120));
+    EXPECT_TRUE(first.isNull());
+    EXPECT_NE(f.block().m_pTextEdit, nullptr);
 }
