@@ -225,3 +225,95 @@ TEST(ToolMouseDrag, RealMouseEventsDrawATrendLineOverTheSampleChart)
     EXPECT_NE(after.copy(QRect(middle - QPoint(3, 3), QSize(7, 7))), before.copy(QRect(middle - QPoint(3, 3), QSize(7, 7))))
         << "the line shows on the chart window";
 }
+
+TEST(ToolMouseDrag, OutsideTheBlockEveryStepDrawsTheChartInFull)
+{
+    ChartAreaHost host;
+    host.resize(800, 500);
+    host.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(host.LoadUserData(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")), 120));
+    CDrawBlock* price = host.Pane().GetDrawBlock(0);
+    ASSERT_NE(price, nullptr);
+    int passSteps = 0;
+    price->m_fnDrawTrace = [&](const QString&) { ++passSteps; };
+    const CRect area = price->m_rcBlock;
+    const CPoint a(area.left + 40, area.top + 40);
+    const CPoint b(area.left + 200, area.top + 120);
+    host.Pane().SetANALToolType(ANAL_TOOL_TREND_LINE);
+    host.Pane().SetANALNewDraw(1);
+    host.Pane().SetANALContinue(0);
+    price->OnLButtonDown(kLeftDrag, a);
+    price->OnMouseMove(kLeftDrag, b);
+    price->OnLButtonUp(kLeftDrag, b);
+    ASSERT_EQ(price->m_arrTool.size(), 1);
+    ASSERT_EQ(host.Pane().GetANALToolType(), ANAL_TOOL_NONE);
+    host.Chain().DrawBlockChain(ENDataParsingType(0));
+
+    const CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+    ASSERT_EQ(price->OnLButtonDown(kLeftDrag, middle), 1) << "the line is hit";
+    const struct {
+        const char* name;
+        CPoint to;
+        bool fullRedraw;
+    } steps[] = {
+        {"the first real move", {middle.x + 3, middle.y + 3}, true},
+        {"a step inside: not-XOR only", {middle.x + 6, middle.y + 5}, false},
+        {"outside the block", {area.right + 20, middle.y}, true},
+        {"still outside", {area.right + 30, middle.y + 4}, true},
+        {"back inside", {middle.x, middle.y + 8}, false},
+    };
+    for (const auto& step : steps) {
+        const int before = passSteps;
+        EXPECT_EQ(price->OnMouseMove(kLeftDrag, step.to), 1) << step.name;
+        EXPECT_EQ(passSteps > before, step.fullRedraw) << step.name;
+        EXPECT_EQ(price->m_bMovingTool, 1) << step.name << ": the full redraws leave the dragged line out";
+    }
+    price->m_fnDrawTrace = nullptr;
+    price->OnLButtonUp(kLeftDrag, CPoint(middle.x, middle.y + 8));
+}
+
+TEST(ToolMouseDrag, AConnectedLineTakesAPointAtEveryPressAndFollowsThePointer)
+{
+    DragBlock f;
+    CDrawBlock& block = f.Block(0);
+    f.pane.SetANALToolType(ANAL_TOOL_POINTS_INFO);
+    f.pane.SetANALNewDraw(1);
+    f.pane.SetANALContinue(1);
+    EXPECT_EQ(block.OnLButtonDown(kLeftDrag, CPoint(10, 150)), 0) << "the line goes on taking points";
+    ASSERT_EQ(block.m_arrTool.size(), 1);
+    CANALDraw* line = block.m_arrTool.at(0);
+    EXPECT_EQ(line->GetANALElement()->GetTurnElementCount(), 2);
+    block.OnLButtonUp(kLeftDrag, CPoint(10, 150));
+    // Without a button the last segment follows the pointer.
+    EXPECT_EQ(block.OnMouseMove(0, CPoint(50, 60)), 1);
+    EXPECT_EQ(line->GetDataPoint(1), CPoint(50, 60));
+    EXPECT_EQ(line->GetANALElement()->GetLastTurnElement()->m_nX, 50);
+    EXPECT_EQ(line->GetANALElement()->GetLastTurnElement()->m_nPointNumber, block.CalcXDataIdx(50));
+    EXPECT_EQ(block.OnLButtonDown(kLeftDrag, CPoint(50, 60)), 0);
+    EXPECT_EQ(block.m_arrTool.size(), 1) << "the same line";
+    EXPECT_EQ(line->GetANALElement()->GetTurnElementCount(), 3);
+}
+
+TEST(ToolMouseDrag, TheReleaseRecordsTheMoveForUndo)
+{
+    const struct {
+        const char* name;
+        CPoint release;
+        int recorded;
+    } rows[] = {
+        {"moved both ways", {70, 120}, 1},
+        {"moved a pixel only", {51, 101}, 0},
+        {"moved only sideways", {80, 100}, 0},
+    };
+    for (const auto& row : rows) {
+        DragBlock f;
+        f.Placed(ANAL_TOOL_TREND_LINE, {10, 40}, {90, 160});
+        CDrawBlock& block = f.Block(0);
+        ASSERT_EQ(block.OnLButtonDown(kLeftDrag, CPoint(50, 100)), 1) << row.name;
+        block.OnMouseMove(kLeftDrag, row.release);
+        EXPECT_EQ(block.OnLButtonUp(kLeftDrag, row.release), 1) << row.name;
+        EXPECT_EQ(f.pane.GetANALHistoryCount(0), row.recorded) << row.name;
+        EXPECT_EQ(f.pane.GetANALEventType(), row.recorded ? 3 : -1) << row.name;
+    }
+}
