@@ -2197,4 +2197,10 @@ public:
     // (branch t7-panedelete; stubs in BasicBlockPendingInteraction.cpp until it lands).
     // The Delete key: 2 redraw, 1 relayout, 0 the data windows told, -1 nothing done.
     int DeleteKeyEvent();
+
+public:
+    // ===== Mouse editing of tools (branch t7-toolmouse)
+    // The value the percent-adjustment tool's clicks take: 1 the open, 2 the high, 3 the
+    // low, 4 the close of the clicked bar, -1 the value under the pointer.
+    KAVRA_FIELD(int, ANALAjustYSnap, -1)
 };
