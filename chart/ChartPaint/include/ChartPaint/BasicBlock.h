@@ -2233,4 +2233,10 @@ private:
     int MoveDateTimeLine(int direction, int bars);
 
 public:
+
+public:
+    // ===== Mouse editing of tools (branch t7-toolmouse)
+    // The value the percent-adjustment tool's clicks take: 1 the open, 2 the high, 3 the
+    // low, 4 the close of the clicked bar, -1 the value under the pointer.
+    KAVRA_FIELD(int, ANALAjustYSnap, -1)
 };
