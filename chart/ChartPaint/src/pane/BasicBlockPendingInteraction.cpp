@@ -5,10 +5,7 @@
 
 #include "ChartPaint/BlockChain.h"
 
-int CBasicBlock::IsANALSelected() const { return 0; }
 void CBasicBlock::ReDrawScreenDC() {}
-void CBasicBlock::InitMouseRegionPos() {}
-void CBasicBlock::SetRBlockCursor(int type) { m_RBlockCursor = type; }
 void CBasicBlock::OnLButtonDown(UINT, CPoint) {}
 void CBasicBlock::OnMouseMove(UINT, CPoint) {}
 void CBasicBlock::OnLButtonUp(UINT, CPoint) {}
@@ -18,8 +15,3 @@ int CBasicBlock::DeleteKeyEvent() { return -1; }
 int CBasicBlock::MoveANALXIndex(int, int) { return 0; }
 int CBasicBlock::MoveANALYValue(int, int) { return 0; }
 
-void CBasicBlock::RedrawBlockChain()
-{
-    if (m_pBlockChain)
-        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
-}
