@@ -1938,6 +1938,16 @@ private:
 
 public:
     // ===== Tool anchors over changing data (branch t6-toolpass).
+    // (BasicBlockToolAnchors.cpp). After new data every block's tools find their bars again
+    // by date (nearest 1: to the nearer bar), and undated points take the bar's date.
+    void ReSetANALLists(int nearest);
+    void InitSetANALLists(int dataIndex);
+    // Every tool of every block moved by bars (direction 0 left) once, a selected one too; 1.
+    int MoveAllANALXIndex(int direction, int bars);
+    // The selected tool of the first block with one moved by bars or by a pixel's value; 0
+    // when no block has a selected tool.
+    int MoveANALXIndex(int direction, int bars);
+    int MoveANALYValue(int direction);
 
 public:
     // ===== Cross-hair and data texts, hover feedback (branch t6-texts)
@@ -2253,8 +2263,4 @@ public:
     // (branch t7-panedelete; stubs in BasicBlockPendingInteraction.cpp until it lands).
     // The Delete key: 2 redraw, 1 relayout, 0 the data windows told, -1 nothing done.
     int DeleteKeyEvent();
-    // The selected tool moved by bars sideways (direction 0 left) or by value steps (0
-    // down); 0 when nothing moved.
-    int MoveANALXIndex(int direction, int bars);
-    int MoveANALYValue(int direction, int steps);
 };

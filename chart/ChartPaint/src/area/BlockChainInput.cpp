@@ -217,7 +217,7 @@ void CBlockChain::TranslateKeyMessage(int nVirtKey)
     case VK_SUBTRACT_KEY: {
         const bool up = nVirtKey == int(VK_UP) || nVirtKey == VK_ADD_KEY;
         if (tool && toolType != ORDER_LINE_TOOL && toolType != PERCENT_ADJUST_TOOL) {
-            if (pane.MoveANALYValue(up ? 1 : 0, 1))
+            if (pane.MoveANALYValue(up ? 1 : 0))
                 draw();
         } else {
             SendMessage(m_hParentWnd, WM_CHART_ZOOM, up ? WPARAM(1) : WPARAM(-1), 0);

@@ -12,6 +12,4 @@ void CBasicBlock::OnLButtonUp(UINT, CPoint) {}
 int CBasicBlock::OnLButtonDblClk(UINT, CPoint) { return 1; }
 void CBasicBlock::OnRButtonDblClk(UINT, CPoint) {}
 int CBasicBlock::DeleteKeyEvent() { return -1; }
-int CBasicBlock::MoveANALXIndex(int, int) { return 0; }
-int CBasicBlock::MoveANALYValue(int, int) { return 0; }
 
