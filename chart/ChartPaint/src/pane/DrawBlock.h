@@ -2150,10 +2150,4 @@ public:
     // (suggested files DrawBlockToolMouse.cpp, DrawBlockToolDrag.cpp).
 
 public:
-    // ===== Drawing tools in a pane (branch t7-panetools)
-    // An order line's record written into the tool at a position (negative: the selected
-    // one); 1 when written, 0 when no tool is addressed.
-    int SetANALOrderInfo(const tagANALOrderInfo* record, int position);
-
-public:
 };

@@ -116,11 +116,6 @@ int CDrawBlock::SetANALArrowInfo(const tagANALArrowInfo* record, int position)
     return ApplyRecordTo(ToolForRecord(position), record, *this);
 }
 
-int CDrawBlock::SetANALOrderInfo(const tagANALOrderInfo* record, int position)
-{
-    return ApplyRecordTo(ToolForRecord(position), record, *this);
-}
-
 int CDrawBlock::SetANALValueInfo(const tagANALValueInfo* record, int position)
 {
     CANALDraw* tool = ToolForRecord(position);
