@@ -2170,6 +2170,9 @@ public:
     };
 
     // Selection and tool state (BasicBlockSelection.cpp).
+    // The press's selection step: the object under the point selected in every block; 1
+    // when the selection changed (or an issue or swing mark was hit).
+    int IsObjSelectChanging(CPoint point);
     // 1 while a region drag is not in progress (0 during one).
     KAVRA_FLAG(MouseRegionMoveStart, 1)
     // Arms a tool kind; the percent adjustment (52) reads its Y snap from the user's tool
@@ -2225,8 +2228,6 @@ public:
     QList<int> m_MouseRegionEnd;
 
 private:
-    // Selects the object under the point in every block; 1 when the selection changed.
-    int IsObjSelectChanging(CPoint point);
     // Tells the host which compared item is now the current one (0x827 code 25).
     void SendCompareItemChange(CDrawBlock* block, int kind);
     // The first block with a tool and a selected tool index; null when none.

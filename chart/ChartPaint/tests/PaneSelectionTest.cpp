@@ -1,0 +1,237 @@
+// The pane's selection and tool state: the armed kind and its modes, the tool queries,
+// the cursors and what the screen refresh takes off.
+#include "PaneFixture.h"
+#include "RecordingWindow.h"
+
+#include "ChartKernel/GlobalMemDC.h"
+#include "ChartPaint/ANALDraw.h"
+#include "ChartWidgets/ANALTextEdit.h"
+#include "platform/Profile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct SelectionPane : PaneFixture {
+    SelectionPane() : PaneFixture(2)
+    {
+        Candles({{11, 15, 5, 12}, {21, 25, 15, 22}, {31, 35, 25, 32}});
+        Add(1, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"))->AddObjElement(QStringLiteral("가격"), PST_OHLCV_EXTRA);
+        Block(0).m_rcBlock = CRect(0, 0, 200, 100);
+        Block(1).m_rcBlock = CRect(0, 100, 200, 300);
+    }
+
+    CANALDraw* Tool(int block, int kind)
+    {
+        auto* tool = new CANALDraw(pane.GetToolLink(), &memDC, ENANALToolType(kind), 1);
+        tool->m_eANALPointType = GetANALPointClass(kind);
+        Block(block).AddANALTool(tool);
+        return tool;
+    }
+};
+
+} // namespace
+
+TEST(PaneSelection, PercentAdjustmentReadsItsSnapFromTheUserToolFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SelectionPane f;
+    f.pane.SetPathChtUser(folder.path());
+    f.pane.SetANALAjustYSnap(2);
+
+    // Without the file the snap stays.
+    f.pane.SetANALToolType(ANAL_TOOL_RETRACE_PERCENT);
+    EXPECT_EQ(f.pane.GetANALToolType(), ANAL_TOOL_RETRACE_PERCENT);
+    EXPECT_EQ(f.pane.GetANALAjustYSnap(), 2);
+
+    const QString file = folder.path() + QStringLiteral("\\ANALToolProperty.atp");
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("조정백분율"), QStringLiteral("YSnapPos"), QStringLiteral("4"),
+                                          file));
+    f.pane.SetANALToolType(ANAL_TOOL_TREND_LINE);
+    EXPECT_EQ(f.pane.GetANALAjustYSnap(), 2) << "only the percent adjustment reads it";
+    f.pane.SetANALToolType(ANAL_TOOL_RETRACE_PERCENT);
+    EXPECT_EQ(f.pane.GetANALAjustYSnap(), 4);
+
+    // The file without the key: the default 0.
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("조정백분율"), QStringLiteral("YSnapPos"), QString(), file));
+    f.pane.SetANALToolType(ANAL_TOOL_RETRACE_PERCENT);
+    EXPECT_EQ(f.pane.GetANALAjustYSnap(), 0);
+}
+
+TEST(PaneSelection, ContinuousDrawingOffDropsTheLastTurnOfTheConnectedLines)
+{
+    SelectionPane f;
+    CANALDraw* lines = f.Tool(1, ANAL_TOOL_POINTS_INFO);
+    for (int i = 0; i < 3; ++i)
+        lines->GetANALElement()->AddTurnElement(10 * i, 20, 0, i, 30.0, i, 0);
+    f.Block(1).m_nSelTool = 0;
+    f.Block(1).m_nSelToolPart = 0;
+
+    f.pane.SetANALContinue(1);
+    EXPECT_EQ(lines->GetANALElement()->GetTurnElementCount(), 3) << "the same value changes nothing";
+    f.pane.SetANALContinue(0);
+    EXPECT_EQ(f.pane.IsANALContinue(), 0);
+    EXPECT_EQ(lines->m_bContinueInfoPoints, 0);
+    EXPECT_EQ(lines->GetANALElement()->GetTurnElementCount(), 2);
+    f.pane.SetANALContinue(0);
+    EXPECT_EQ(lines->GetANALElement()->GetTurnElementCount(), 2);
+
+    // Another selected kind keeps its points.
+    SelectionPane other;
+    CANALDraw* trend = other.Tool(0, ANAL_TOOL_TREND_LINE);
+    trend->GetANALElement()->AddTurnElement(1, 2, 0, 0, 3.0, 0, 0);
+    other.Block(0).m_nSelTool = 0;
+    other.Block(0).m_nSelToolPart = 0;
+    other.pane.SetANALContinue(0);
+    EXPECT_EQ(trend->GetANALElement()->GetTurnElementCount(), 1);
+}
+
+TEST(PaneSelection, ToolSelectionQueries)
+{
+    SelectionPane f;
+    f.Tool(0, ANAL_TOOL_TREND_LINE);
+    f.Tool(1, ANAL_TOOL_ORDER_LINE);
+    EXPECT_EQ(f.pane.IsANALSelected(), 0);
+    f.pane.SetANALSelected(1);
+    EXPECT_EQ(f.Block(0).m_bMovingTool, 0) << "no selected tool: nothing";
+
+    f.Block(0).m_nSelTool = 0;
+    f.Block(0).m_nSelToolPart = 1;
+    EXPECT_EQ(f.pane.IsANALSelected(), 1);
+    f.pane.SetANALSelected(1);
+    EXPECT_EQ(f.Block(0).m_bMovingTool, 1);
+
+    // A tool still being drawn stands one past the list.
+    f.Block(0).m_nSelTool = 1;
+    EXPECT_EQ(f.pane.IsANALSelected(), 0);
+
+    EXPECT_EQ(f.pane.IsOrderSignalHideSelected(), 0);
+    f.Block(1).m_arrTool.at(0)->m_bOrderHideSelected = 1;
+    EXPECT_EQ(f.pane.IsOrderSignalHideSelected(), 1);
+
+    EXPECT_EQ(f.pane.IsANALObsExist(), 0);
+    f.Tool(1, ANAL_TOOL_TREND_LINE)->m_dValueInterval = 5.0;
+    EXPECT_EQ(f.pane.IsANALObsExist(), 1);
+    f.Tool(0, ANAL_TOOL_TREND_LINE)->m_dValueInterval = 5.0;
+    f.Block(1).m_arrTool.last()->m_dValueInterval = 0.0;
+    EXPECT_EQ(f.pane.IsANALObsExist(), 0) << "only the price block's tools count";
+
+    f.pane.SetAnalysisChart(1);
+    EXPECT_EQ(f.pane.IsANALSelected(), 0);
+    EXPECT_EQ(f.pane.IsOrderSignalHideSelected(), 0);
+}
+
+TEST(PaneSelection, CursorsByTypeShowOnTheChartWindow)
+{
+    RecordingWindow window;
+    SelectionPane f;
+    f.pane.SetParentWnd(window.hwnd);
+    struct Case {
+        int type;
+        Qt::CursorShape shape; // Qt::BitmapCursor: one of the chart's own
+    };
+    const Case cases[] = {{1, Qt::ForbiddenCursor}, {14, Qt::BitmapCursor}, {15, Qt::BitmapCursor},
+                          {16, Qt::BitmapCursor},   {17, Qt::BitmapCursor}, {20, Qt::BitmapCursor}};
+    for (const Case& c : cases) {
+        window.setCursor(Qt::PointingHandCursor);
+        f.pane.SetRBlockCursor(c.type);
+        EXPECT_EQ(f.pane.GetRBlockCursor(), c.type);
+        EXPECT_EQ(window.cursor().shape(), c.shape) << c.type;
+    }
+    // Other types are only stored.
+    for (int type : {0, 3, 5, 10, 21, -1}) {
+        window.setCursor(Qt::PointingHandCursor);
+        f.pane.SetRBlockCursor(type);
+        EXPECT_EQ(f.pane.GetRBlockCursor(), type);
+        EXPECT_EQ(window.cursor().shape(), Qt::PointingHandCursor) << type;
+    }
+
+    const std::pair<int, Qt::CursorShape> resources[] = {{30980, Qt::SplitHCursor}, {30981, Qt::SplitVCursor},
+                                                         {30982, Qt::ForbiddenCursor}, {30988, Qt::SizeAllCursor},
+                                                         {-1, Qt::BlankCursor},        {3002, Qt::BitmapCursor},
+                                                         {18011, Qt::BitmapCursor},    {4242, Qt::ArrowCursor}};
+    for (const auto& [id, shape] : resources)
+        EXPECT_EQ(CBasicBlock::ChartCursor(id).shape(), shape) << id;
+    EXPECT_FALSE(CBasicBlock::ChartCursor(11000).pixmap().isNull());
+    EXPECT_EQ(CBasicBlock::ChartCursor(11000).hotSpot(), QPoint(16, 16)) << "the armed tool's cross-hair";
+}
+
+TEST(PaneSelection, HighLowLabelAndPriceRegion)
+{
+    SelectionPane f;
+    CDrawBlock& price = f.Block(1);
+    price.m_rcHighLow = CRect(50, 150, 90, 165);
+    price.m_bShowHighLow = 1;
+    struct Case {
+        CPoint point;
+        int hover;
+        int expected;
+    };
+    const Case cases[] = {
+        {{49, 150}, 1, 1},  // one pixel left of the label
+        {{90, 164}, 1, 1},  // one pixel right of it
+        {{48, 150}, 1, 0},  // two pixels left
+        {{60, 149}, 1, 0},  // one pixel above
+        {{60, 155}, 0, 0},  // not hovering
+    };
+    for (const Case& c : cases) {
+        f.pane.SetHighLowLabelHover(c.hover);
+        EXPECT_EQ(f.pane.IsHighLowestDrawing(c.point), c.expected) << c.point.x << "," << c.point.y;
+    }
+    f.pane.SetHighLowLabelHover(1);
+    price.m_bShowHighLow = 0;
+    EXPECT_EQ(f.pane.IsHighLowestDrawing(CPoint(60, 155)), 0) << "no label shown";
+
+    EXPECT_EQ(f.pane.IsExistPriceRegion(CPoint(10, 200)), 1);
+    EXPECT_EQ(f.pane.IsExistPriceRegion(CPoint(10, 50)), 0);
+    EXPECT_EQ(f.pane.IsExistPriceRegion(CPoint(500, 500)), 1) << "under no block";
+}
+
+TEST(PaneSelection, LeavingTheWindowTakesTheTraceOffAndTheZoomHistoryEmpties)
+{
+    SelectionPane f;
+    f.pane.AddOldMouseTracePos(50);
+    f.pane.SetMouseTraceDrawStart(1);
+
+    // Neither hover nor trace: nothing changes.
+    f.pane.ReDrawScreenDC(0);
+    EXPECT_EQ(f.pane.IsMouseTraceDrawStart(), 1);
+
+    f.pane.SetMouseStartTracing(1);
+    f.pane.SetHighLowLabelHover(1);
+    f.pane.ReDrawScreenDC(0);
+    EXPECT_EQ(f.pane.IsMouseTraceDrawStart(), 0);
+    EXPECT_EQ(f.pane.IsHighLowLabelHover(), 0);
+    EXPECT_EQ(f.pane.GetOldMouseTracePos(), CPoint(-1, -1));
+
+    // Bar indexes past 16 bits stay whole until the history is emptied.
+    f.pane.m_MouseRegionStart = {70000, 65536};
+    f.pane.m_MouseRegionEnd = {70100, 65636};
+    EXPECT_EQ(f.pane.m_MouseRegionStart.first(), 70000);
+    f.pane.InitMouseRegionPos();
+    EXPECT_TRUE(f.pane.m_MouseRegionStart.isEmpty());
+    EXPECT_TRUE(f.pane.m_MouseRegionEnd.isEmpty());
+}
+
+TEST(PaneSelection, TextEditEndsInTheNamedBlock)
+{
+    SelectionPane f;
+    f.Tool(1, ANAL_TOOL_TEXT);
+    tagANALTextKillFocus record;
+    record.nFirst = 1;
+    record.nSecond = 0;
+    record.strText = QStringLiteral("메모");
+    record.rect = CRect(10, 120, 70, 140);
+    f.pane.SetANALTextKillFocus(&record);
+    EXPECT_EQ(f.Block(1).m_arrTool.at(0)->m_strTextString, QStringLiteral("메모"));
+    EXPECT_EQ(f.Block(1).m_arrTool.at(0)->GetDataPoint(0), CPoint(10, 120));
+
+    record.nFirst = 2;
+    EXPECT_THROW(f.pane.SetANALTextKillFocus(&record), std::invalid_argument);
+}
