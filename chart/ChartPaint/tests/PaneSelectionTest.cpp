@@ -2,6 +2,7 @@
 // the cursors and what the screen refresh takes off.
 #include "PaneFixture.h"
 #include "RecordingWindow.h"
+#include "pane/PaneToolLink.h"
 
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartPaint/ANALDraw.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-struct SelectionPane : PaneFixture {
-    SelectionPane() : PaneFixture(2)
+struct ToolStatePane : PaneFixture {
+    ToolStatePane() : PaneFixture(2)
     {
         Candles({{11, 15, 5, 12}, {21, 25, 15, 22}, {31, 35, 25, 32}});
         Add(1, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"))->AddObjElement(QStringLiteral("가격"), PST_OHLCV_EXTRA);
@@ -41,7 +42,7 @@ TEST(PaneSelection, PercentAdjustmentReadsItsSnapFromTheUserToolFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    SelectionPane f;
+    ToolStatePane f;
     f.pane.SetPathChtUser(folder.path());
     f.pane.SetANALAjustYSnap(2);
 
@@ -66,7 +67,7 @@ TEST(PaneSelection, PercentAdjustmentReadsItsSnapFromTheUserToolFile)
 
 TEST(PaneSelection, ContinuousDrawingOffDropsTheLastTurnOfTheConnectedLines)
 {
-    SelectionPane f;
+    ToolStatePane f;
     CANALDraw* lines = f.Tool(1, ANAL_TOOL_POINTS_INFO);
     for (int i = 0; i < 3; ++i)
         lines->GetANALElement()->AddTurnElement(10 * i, 20, 0, i, 30.0, i, 0);
@@ -83,7 +84,7 @@ TEST(PaneSelection, ContinuousDrawingOffDropsTheLastTurnOfTheConnectedLines)
     EXPECT_EQ(lines->GetANALElement()->GetTurnElementCount(), 2);
 
     // Another selected kind keeps its points.
-    SelectionPane other;
+    ToolStatePane other;
     CANALDraw* trend = other.Tool(0, ANAL_TOOL_TREND_LINE);
     trend->GetANALElement()->AddTurnElement(1, 2, 0, 0, 3.0, 0, 0);
     other.Block(0).m_nSelTool = 0;
@@ -94,7 +95,7 @@ TEST(PaneSelection, ContinuousDrawingOffDropsTheLastTurnOfTheConnectedLines)
 
 TEST(PaneSelection, ToolSelectionQueries)
 {
-    SelectionPane f;
+    ToolStatePane f;
     f.Tool(0, ANAL_TOOL_TREND_LINE);
     f.Tool(1, ANAL_TOOL_ORDER_LINE);
     EXPECT_EQ(f.pane.IsANALSelected(), 0);
@@ -130,7 +131,7 @@ TEST(PaneSelection, ToolSelectionQueries)
 TEST(PaneSelection, CursorsByTypeShowOnTheChartWindow)
 {
     RecordingWindow window;
-    SelectionPane f;
+    ToolStatePane f;
     f.pane.SetParentWnd(window.hwnd);
     struct Case {
         int type;
@@ -164,7 +165,7 @@ TEST(PaneSelection, CursorsByTypeShowOnTheChartWindow)
 
 TEST(PaneSelection, HighLowLabelAndPriceRegion)
 {
-    SelectionPane f;
+    ToolStatePane f;
     CDrawBlock& price = f.Block(1);
     price.m_rcHighLow = CRect(50, 150, 90, 165);
     price.m_bShowHighLow = 1;
@@ -195,7 +196,7 @@ TEST(PaneSelection, HighLowLabelAndPriceRegion)
 
 TEST(PaneSelection, LeavingTheWindowTakesTheTraceOffAndTheZoomHistoryEmpties)
 {
-    SelectionPane f;
+    ToolStatePane f;
     f.pane.AddOldMouseTracePos(50);
     f.pane.SetMouseTraceDrawStart(1);
 
@@ -221,7 +222,7 @@ TEST(PaneSelection, LeavingTheWindowTakesTheTraceOffAndTheZoomHistoryEmpties)
 
 TEST(PaneSelection, TextEditEndsInTheNamedBlock)
 {
-    SelectionPane f;
+    ToolStatePane f;
     f.Tool(1, ANAL_TOOL_TEXT);
     tagANALTextKillFocus record;
     record.nFirst = 1;

@@ -2,6 +2,7 @@
 // selected tool changed, copied and deleted, and the undo history of tool edits.
 #include "PaneFixture.h"
 #include "RecordingWindow.h"
+#include "pane/PaneToolLink.h"
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/ANALDraw.h"
