@@ -1,15 +1,22 @@
 // The pane's selection and tool state: the armed kind and its modes, the tool queries,
 // the cursors and what the screen refresh takes off.
+#include "ChartAreaHost.h"
 #include "PaneFixture.h"
 #include "RecordingWindow.h"
 #include "pane/PaneToolLink.h"
 
+#include "ChartKernel/ChartTypes.h"
 #include "ChartKernel/GlobalMemDC.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartPaint/BlockChain.h"
 #include "ChartPaint/ANALDraw.h"
 #include "ChartWidgets/ANALTextEdit.h"
 #include "platform/Profile.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,6 +41,46 @@ struct ToolStatePane : PaneFixture {
         Block(block).AddANALTool(tool);
         return tool;
     }
+};
+
+// A shown chart window with ten daily bars in its price block, drawn once.
+struct TracedChart {
+    TracedChart()
+    {
+        host.resize(600, 400);
+        host.show();
+        QApplication::processEvents();
+        while (pane.GetBlockCount() < 1)
+            pane.CreateDrawBlock(0, 0);
+        if (!pane.GetPriceChtBlock(0)) {
+            auto* price = new CObjectIndex(OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+            price->AddObjElement(QStringLiteral("가격"), PST_OHLCV_EXTRA);
+            pane.GetDrawBlock(0)->AddChartObject(price);
+        }
+        for (int i = 0; i < 10; ++i) {
+            tagPacketCoreData bar;
+            bar.dDateTime = 20261201 + i;
+            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100.0 + (i % 3) * 4;
+            bar.dVolume = 100.0;
+            pane.AddTimerPacket(0, bar, 0);
+        }
+        pane.SetPacketFullSize(10);
+        pane.SetPacketViewSize(10);
+        pane.SetStartIndex(0);
+        pane.SetEndIndex(9);
+        pane.ResizeBasicBlock(CRect(), 1);
+        host.Chain().DrawBlockChain(DPT_WHOLE);
+        pane.SetMouseStartTracing(1);
+    }
+    QImage Surface() { return host.Chain().GetWindowSurface().Image().copy(); }
+    int RowOfClose(int bar)
+    {
+        const CDrawBlock* price = pane.GetPriceChtBlock(0);
+        return price->CalcYPos(pane.GetPacket(0)->GetValue(PDT_CLOSE, bar), price->GetPriceObject());
+    }
+
+    ChartAreaHost host;
+    CBasicBlock& pane = host.Pane();
 };
 
 } // namespace
@@ -235,4 +282,43 @@ TEST(PaneSelection, TextEditEndsInTheNamedBlock)
 
     record.nFirst = 2;
     EXPECT_THROW(f.pane.SetANALTextKillFocus(&record), std::invalid_argument);
+}
+
+TEST(PaneSelection, TraceOnAChosenBarAndBackAfterAFullRedraw)
+{
+    TracedChart f;
+    EXPECT_EQ(f.pane.IsMouseTraceActive(), 0);
+    f.pane.ReposMouseTrace(0);
+    const CPoint last(f.pane.CalcXCenter_EquiItem(9), f.RowOfClose(9));
+    EXPECT_EQ(f.pane.GetOldMouseTracePos(), last) << "the last bar's close";
+    EXPECT_EQ(f.pane.IsMouseTraceActive(), 1);
+    f.pane.SetMouseTraceType(-1);
+    EXPECT_EQ(f.pane.IsMouseTraceActive(), 0);
+    f.pane.SetMouseTraceType(2);
+
+    // A bar without a close keeps the height; a bar before the first changes nothing.
+    f.pane.GetPacket(0)->SetValue(PDT_CLOSE, 7, CHART_EMPTY_VALUE);
+    f.pane.ReposMouseTrace(2);
+    EXPECT_EQ(f.pane.GetOldMouseTracePos(), CPoint(f.pane.CalcXCenter_EquiItem(7), last.y));
+    f.pane.ReposMouseTrace(10);
+    EXPECT_EQ(f.pane.GetOldMouseTracePos().x, f.pane.CalcXCenter_EquiItem(7));
+
+    // A full redraw puts the cross-hair back while the mouse is over the window.
+    f.host.Chain().DrawBlockChain(DPT_WHOLE);
+    f.pane.ReposMouseTrace(0);
+    const QImage traced = f.Surface();
+    QCursor::setPos(f.host.Window().mapToGlobal(QPoint(last.x, last.y)));
+    f.host.Chain().DrawBlockChain(DPT_WHOLE);
+    EXPECT_EQ(f.Surface(), traced);
+    EXPECT_EQ(f.pane.GetOldMouseTracePos(), last);
+
+    // The mouse left: the picture without the cross-hair, also after a redraw.
+    f.pane.ReDrawScreenDC(0);
+    EXPECT_NE(f.Surface(), traced);
+    EXPECT_EQ(f.pane.IsMouseTraceActive(), 0);
+    const QImage clean = f.Surface();
+    f.pane.ReposMouseTrace(0);
+    QCursor::setPos(f.host.Window().mapToGlobal(QPoint(-50, -50)));
+    f.host.Chain().DrawBlockChain(DPT_WHOLE);
+    EXPECT_EQ(f.Surface(), clean) << "the mouse is outside the window";
 }

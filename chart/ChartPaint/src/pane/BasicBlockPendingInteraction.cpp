@@ -5,7 +5,6 @@
 
 #include "ChartPaint/BlockChain.h"
 
-void CBasicBlock::ReDrawScreenDC() {}
 void CBasicBlock::OnLButtonDown(UINT, CPoint) {}
 void CBasicBlock::OnMouseMove(UINT, CPoint) {}
 void CBasicBlock::OnLButtonUp(UINT, CPoint) {}

@@ -6,7 +6,16 @@
 #include "CalcBlock.h"
 #include "DrawBlock.h"
 
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/ChartTypes.h"
+#include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BlockChain.h"
+#include "platform/Window.h"
+
+#include <QCursor>
+#include <QWidget>
+
+#include <cmath>
 
 void CBasicBlock::InitMouseRegionPos()
 {
@@ -29,6 +38,52 @@ void CBasicBlock::ReDrawScreenDC(int)
     InitOldMouseTracePos();
     if (m_pBlockChain)
         m_pBlockChain->CopyToMemDC();
+}
+
+void CBasicBlock::ReDrawScreenDC()
+{
+    if (m_MouseRegionDrawn != 1 && (m_HighLowLabelHover == 1 || m_MouseStartTracing == 1)) {
+        m_MouseTraceDrawStart = 1;
+        // The cross-hair comes back only while the mouse is over the chart window.
+        const auto* window = qobject_cast<QWidget*>(WindowOwner(m_ParentWnd));
+        if (window && QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(QCursor::pos()))
+            DrawMouseTraceLine(m_OldMouseTracePos, 1);
+    }
+    if (!IsMouseRegionDrawStart()) {
+        SetMouseRegionDrawStart(1);
+        DrawMouseRegionBlock(m_LastMousePos);
+    }
+}
+
+int CBasicBlock::IsMouseTraceActive() const
+{
+    return m_MouseTraceType != -1 && (m_OldMouseTracePos.x != -1 || m_OldMouseTracePos.y != -1) ? 1 : 0;
+}
+
+void CBasicBlock::ReposMouseTrace(int back)
+{
+    const int bar = m_PacketTotSize - back - 1;
+    const CPacketMemory* prices = GetPacket(0);
+    if (bar < 0 || bar >= m_PacketTotSize || !prices)
+        return;
+    if (m_pBlockChain)
+        m_pBlockChain->CopyToMemDC();
+    CPoint point(CalcXCenter_EquiItem(bar), m_OldMouseTracePos.y);
+    double close = bar < prices->GetPacketSize() ? prices->GetValue(PDT_CLOSE, bar) : CHART_EMPTY_VALUE;
+    if (close != CHART_EMPTY_VALUE) {
+        if (m_AnalysisChart == 1) {
+            if (const CCalcBlock* special = GetCalcBlock(0))
+                point.y = special->CalcYPos(close);
+        } else if (const CDrawBlock* price = GetPriceChtBlock(0)) {
+            const double base = price->m_dCompareBaseValue;
+            // A compare chart's price on the rate scale is drawn as percent of the base.
+            if (m_PriceKind == 3 && price->IsRateScaleObject(nullptr) == 1 && base != CHART_EMPTY_VALUE && base != 0.0)
+                close = (close - base) / std::fabs(base) * 100.0;
+            point.y = price->CalcYPos(close, price->GetPriceObject());
+        }
+    }
+    m_MouseTraceDrawStart = 1;
+    DrawMouseTraceLine(point, 0);
 }
 
 int CBasicBlock::IsHighLowestDrawing(CPoint point) const
