@@ -322,3 +322,91 @@ TEST(PaneSelection, TraceOnAChosenBarAndBackAfterAFullRedraw)
     f.host.Chain().DrawBlockChain(DPT_WHOLE);
     EXPECT_EQ(f.Surface(), clean) << "the mouse is outside the window";
 }
+
+namespace {
+
+// The chart control's host: keeps the compare-item record of each host event while it is
+// valid.
+class HostWindow : public RecordingWindow {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CHART_HOST_EVENT && (wParam & 0xFFFF) == CBasicBlock::CHART_HOST_COMPARE_ITEM)
+            items.append(*reinterpret_cast<const CBasicBlock::tagCompareItemChange*>(lParam));
+        return RecordingWindow::WindowProc(message, wParam, lParam);
+    }
+    QList<CBasicBlock::tagCompareItemChange> items;
+};
+
+} // namespace
+
+TEST(PaneSelection, PressSelectsTheObjectUnderThePointInEveryBlock)
+{
+    ToolStatePane f;
+    CObjectIndex* indicator = f.Add(0, OBJECT_KIND_INDICATOR, 0, QStringLiteral("MACD"));
+    indicator->SetObjTitleRect(CRect(10, 5, 60, 15));
+    f.Add(1, OBJECT_KIND_INDICATOR, 0, QStringLiteral("RSI"));
+    f.Block(0).SetSelectedObject(0);
+    f.Block(1).SetSelectedObject(1);
+
+    // Empty chart space of a block with a selection: the selection goes.
+    EXPECT_EQ(f.pane.IsObjSelectChanging(CPoint(150, 80)), 1);
+    EXPECT_EQ(f.Block(0).m_nSelObject, -1);
+    EXPECT_EQ(f.Block(1).m_nSelObject, -1);
+    EXPECT_EQ(f.pane.IsObjSelectChanging(CPoint(150, 80)), 0) << "nothing was selected";
+
+    // A title selects its object and names its block; a block without a rectangle loses
+    // its selection unvisited.
+    f.Block(1).m_rcBlock = CRect();
+    f.Block(1).SetSelectedObject(0);
+    EXPECT_EQ(f.pane.IsObjSelectChanging(CPoint(20, 10)), 1);
+    EXPECT_EQ(f.Block(0).m_nSelObject, 0);
+    EXPECT_EQ(f.Block(1).m_nSelObject, -1);
+    EXPECT_EQ(f.pane.GetSelObjBlockIndex(), 0);
+    EXPECT_EQ(f.pane.GetRBlockCursor(), 10) << "an indicator may leave its block";
+    EXPECT_EQ(f.pane.IsObjSelectChanging(CPoint(20, 10)), 0) << "the same object again";
+
+    // The issue marks' title ends the press at once: the later block keeps its selection.
+    f.Block(1).m_rcBlock = CRect(0, 100, 200, 300);
+    f.Block(1).SetSelectedObject(1);
+    f.Block(0).m_bShowIssue = 1;
+    f.Block(0).m_IssueObject.SetObjTitleRect(CRect(70, 5, 120, 15));
+    EXPECT_EQ(f.pane.IsObjSelectChanging(CPoint(80, 10)), 1);
+    EXPECT_EQ(f.Block(0).m_bIssueSelected, 1);
+    EXPECT_EQ(f.Block(1).m_nSelObject, 1) << "the later block was not looked at";
+}
+
+TEST(PaneSelection, CompareChartTellsTheHostOfTheNewCurrentItem)
+{
+    HostWindow host;
+    RecordingWindow control(&host);
+    RecordingWindow manager;
+    ToolStatePane f;
+    f.pane.SetParentCtrl(control.hwnd);
+    f.pane.SetParentMger(manager.hwnd);
+    f.pane.ChangePriceKindType(3);
+    f.pane.SetBaseCode(QStringLiteral("005930"));
+    f.pane.SetBaseCodeName(QStringLiteral("기준"));
+    f.pane.SetBaseCodeMarket(QStringLiteral("1"));
+    CObjectIndex* price = f.Block(1).GetPriceObject();
+    price->SetObjTitleRect(CRect(10, 105, 50, 115));
+    CObjectIndex* compare = f.Add(1, OBJECT_KIND_COMPARE, 0, QStringLiteral("비교"));
+    compare->SetObjCompCode(QStringLiteral("000660"));
+    compare->SetObjLogicName(QStringLiteral("비교종목"));
+    compare->SetObjCompMarket(QStringLiteral("2"));
+    compare->SetObjTitleRect(CRect(60, 105, 100, 115));
+
+    ASSERT_EQ(f.pane.IsObjSelectChanging(CPoint(70, 110)), 1);
+    ASSERT_EQ(host.items.size(), 1);
+    EXPECT_EQ(host.items.at(0).strCode, QStringLiteral("000660"));
+    EXPECT_EQ(host.items.at(0).strName, QStringLiteral("비교종목"));
+    EXPECT_EQ(host.items.at(0).nMarket, 2);
+    EXPECT_EQ(f.pane.IsObjSelectChanging(CPoint(70, 110)), 0);
+    EXPECT_EQ(host.items.size(), 1) << "the same object again sends nothing";
+
+    ASSERT_EQ(f.pane.IsObjSelectChanging(CPoint(20, 110)), 1);
+    ASSERT_EQ(host.items.size(), 2);
+    EXPECT_EQ(host.items.at(1).strCode, QStringLiteral("005930")) << "the price object: the pane's item";
+    EXPECT_EQ(host.items.at(1).nMarket, 1);
+    EXPECT_EQ(f.pane.GetRBlockCursor(), 1) << "the price stays in its block";
+}
