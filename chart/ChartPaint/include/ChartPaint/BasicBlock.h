@@ -2294,8 +2294,8 @@ private:
     void SendCompareItemChange(CDrawBlock* block, int kind);
     // The first block with a tool and a selected tool index; null when none.
     CDrawBlock* FirstBlockWithSelectedTool() const;
-    // A block made a tool of a kind from a record into block index (negative: the price
-    // block when priceFallback) and applied the record to it; null when nothing was made.
+    // The block at index (negative: the price block when priceFallback) with a new tool of
+    // the kind appended; null when nothing was made.
     CDrawBlock* AddToolToBlock(int index, bool priceFallback, ENANALToolType kind, int loaded);
     template <typename Record>
     void ChangeSelectedTool(const Record* record, int (CDrawBlock::*apply)(const Record*, int));
@@ -2310,6 +2310,7 @@ private:
     std::array<QList<int>, 2> m_ToolHistoryIndexes;
 
 public:
+
 public:
     // ===== Pane mouse interaction (branch t7-panemouse; stubs in
     // BasicBlockPendingInteraction.cpp until it lands). The chart area forwards the window's
