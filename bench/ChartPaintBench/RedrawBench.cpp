@@ -1,6 +1,7 @@
 // A full redraw of the chart area against the same primitives drawn directly: the pane's
-// draw of 10,000 candles with volume and five indicators, and what that draw painted,
-// recorded once and drawn again with QPainter on a picture of the same size.
+// draw of 10,000 candles (and of 100 and 1,000) with volume and five indicators, and what
+// that draw painted, recorded once and drawn again with QPainter on a picture of the same
+// size.
 #include "BenchOptions.h"
 #include "ChartFixture.h"
 #include "PaintReplay.h"
@@ -16,17 +17,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kVisibleBars = 10000;
+constexpr int kStoreBars = 20000;
 
-// One chart for every case: 20,000 bars, the last 10,000 shown.
-ChartFixture& PaintChart()
+// One chart for every case: 20,000 bars, the last `view` shown.
+ChartFixture& PaintChart(int view)
 {
-    return SharedChart(2 * kVisibleBars, kVisibleBars);
+    ChartFixture& chart = SharedChart(kStoreBars, 10000);
+    if (chart.Pane().GetPacketViewSize() != view)
+        chart.ShowBars(kStoreBars - view, view);
+    return chart;
 }
 
 struct Recorded {
@@ -34,23 +39,25 @@ struct Recorded {
     QImage picture; // the pane's own picture of the same draw
 };
 
-const Recorded& Recording()
+const Recorded& Recording(int view)
 {
     // Kept to the end of the process: fonts and pens may not outlive the application object.
-    static const Recorded* recorded = [] {
+    static std::map<int, const Recorded*> recordings;
+    const Recorded*& recorded = recordings[view];
+    if (!recorded) {
         auto* r = new Recorded;
-        ChartFixture& chart = PaintChart();
+        ChartFixture& chart = PaintChart(view);
         r->records = RecordPaneDraw(chart.Chain());
         chart.Pane().DrawBasicBlock(ENDataParsingType(0));
         r->picture = chart.Chain().GetMemDC()->GetMemDCHBitmap()->copy();
-        return r;
-    }();
+        recorded = r;
+    }
     return *recorded;
 }
 
 void Report(benchmark::State& state)
 {
-    ChartFixture& chart = PaintChart();
+    ChartFixture& chart = PaintChart(int(state.range(0)));
     state.counters["per_bar"] = benchmark::Counter(double(chart.Pane().GetPacketViewSize()),
                                                    benchmark::Counter::kIsIterationInvariantRate
                                                        | benchmark::Counter::kInvert);
@@ -60,7 +67,7 @@ void Report(benchmark::State& state)
 
 void FullRedraw(benchmark::State& state)
 {
-    ChartFixture& chart = PaintChart();
+    ChartFixture& chart = PaintChart(int(state.range(0)));
     for (auto _ : state)
         chart.Chain().DrawBlockChain(ENDataParsingType(0));
     Report(state);
@@ -68,7 +75,7 @@ void FullRedraw(benchmark::State& state)
 
 void RecordedPrimitives(benchmark::State& state)
 {
-    const Recorded& recorded = Recording();
+    const Recorded& recorded = Recording(int(state.range(0)));
     QImage picture(recorded.picture.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&picture);
@@ -84,8 +91,8 @@ void RecordedPrimitives(benchmark::State& state)
 // fastest redraw over the fastest direct drawing.
 void RedrawOverDirect(benchmark::State& state)
 {
-    ChartFixture& chart = PaintChart();
-    const Recorded& recorded = Recording();
+    const Recorded& recorded = Recording(int(state.range(0)));
+    ChartFixture& chart = PaintChart(int(state.range(0)));
     QImage picture(recorded.picture.size(), QImage::Format_RGB32);
     using Clock = std::chrono::steady_clock;
     double bestRedraw = 1e30, bestDirect = 1e30;
@@ -117,10 +124,10 @@ void RedrawOverDirect(benchmark::State& state)
 void RegisterRedrawBenchmarks()
 {
     const bool smoke = BenchOptions().smoke;
-    for (auto* b : {benchmark::RegisterBenchmark("Paint/FullRedraw/bars:10000", FullRedraw),
-                    benchmark::RegisterBenchmark("Paint/RecordedPrimitives/bars:10000", RecordedPrimitives),
-                    benchmark::RegisterBenchmark("Paint/RedrawOverDirect/bars:10000", RedrawOverDirect)}) {
-        b->Unit(benchmark::kMillisecond);
+    for (auto* b : {benchmark::RegisterBenchmark("Paint/FullRedraw", FullRedraw),
+                    benchmark::RegisterBenchmark("Paint/RecordedPrimitives", RecordedPrimitives),
+                    benchmark::RegisterBenchmark("Paint/RedrawOverDirect", RedrawOverDirect)}) {
+        b->ArgName("bars")->Arg(10000)->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);
         if (smoke)
             b->Iterations(1);
     }
