@@ -13,8 +13,8 @@
 #include <QDir>
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
-#include <utility>
 #include <cstdio>
 
 namespace {
@@ -34,10 +34,13 @@ struct Definition {
 
 QList<Definition> Definitions()
 {
-    const QString simple = QStringLiteral("단순이평");
     return {
-        {"가격이동평균", 0, {{"MA", "SMA(C, Period)", 0x0000FF}}, {{QStringLiteral("Period"), 0, 20.0}}},
-        {"가격이동평균2", 0, {{"MA", "SMA(C, Period)", 0x008000}}, {{QStringLiteral("Period"), 0, 60.0}}},
+        // The pane calculates the moving averages itself: each line's name is its period,
+        // the variable of type 2 the kind of average (2: simple).
+        {"가격이동평균",
+         0,
+         {{"20", "SMA(C, 20)", 0x0000FF}, {"60", "SMA(C, 60)", 0x008000}},
+         {{QStringLiteral("Method"), 2, 2.0}}},
         {"볼린저밴드",
          0,
          {{"Up", "Bollinger_Up(C, 2, Period, 단순이평)", 0x800080},
@@ -138,19 +141,19 @@ void ChartFixture::WriteDefinitions()
 
 namespace {
 
-std::map<std::pair<int, int>, std::unique_ptr<ChartFixture>>& Charts()
+std::map<int, std::unique_ptr<ChartFixture>>& Charts()
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<ChartFixture>> charts;
+    static std::map<int, std::unique_ptr<ChartFixture>> charts;
     return charts;
 }
 
 } // namespace
 
-ChartFixture& SharedChart(int bars, int view)
+ChartFixture& SharedChart(int bars)
 {
-    std::unique_ptr<ChartFixture>& chart = Charts()[{bars, view}];
+    std::unique_ptr<ChartFixture>& chart = Charts()[bars];
     if (!chart)
-        chart = std::make_unique<ChartFixture>(bars, view);
+        chart = std::make_unique<ChartFixture>(bars, std::min(bars / 2, 10000));
     return *chart;
 }
 

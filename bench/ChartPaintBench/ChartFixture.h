@@ -7,8 +7,9 @@
 #include <memory>
 
 // A chart window offscreen over seeded minute bars: candles in the price block, volume below,
-// and five indicators added by name from a system folder of their own (two moving averages
-// and Bollinger's bands on the price scale, MACD and RSI in blocks of their own).
+// and five indicators in four objects added by name from a system folder of their own (the
+// moving averages of 20 and 60 bars and Bollinger's bands on the price scale, MACD and RSI
+// in blocks of their own).
 class ChartFixture {
 public:
     // A store of `bars` bars in a window of that size, showing its last `view` bars.
@@ -23,8 +24,8 @@ public:
 
     // Shows `view` bars from the first one given (drawn).
     void ShowBars(int first, int view);
-    // The indicators that were added (five when every definition was read).
-    int Indicators() const { return m_nIndicators; }
+    // The indicator objects that were added (four when every definition was read).
+    int IndicatorObjects() const { return m_nIndicators; }
 
 private:
     void WriteDefinitions();
@@ -35,7 +36,8 @@ private:
     int m_nIndicators = 0;
 };
 
-// One chart per store size and first view, made on first use and kept for every case; the
-// charts go with ReleaseCharts, which must run before the application object goes.
-ChartFixture& SharedChart(int bars, int view);
+// One chart per store size (showing its last 10,000 bars at first), made on first use and
+// kept for every case; the charts go with ReleaseCharts, which must run before the
+// application object goes.
+ChartFixture& SharedChart(int bars);
 void ReleaseCharts();

@@ -28,7 +28,7 @@ constexpr int kStoreBars = 20000;
 // One chart for every case: 20,000 bars, the last `view` shown.
 ChartFixture& PaintChart(int view)
 {
-    ChartFixture& chart = SharedChart(kStoreBars, 10000);
+    ChartFixture& chart = SharedChart(kStoreBars);
     if (chart.Pane().GetPacketViewSize() != view)
         chart.ShowBars(kStoreBars - view, view);
     return chart;
@@ -62,7 +62,7 @@ void Report(benchmark::State& state)
                                                    benchmark::Counter::kIsIterationInvariantRate
                                                        | benchmark::Counter::kInvert);
     state.counters["bars"] = chart.Pane().GetPacketViewSize();
-    state.counters["indicators"] = chart.Indicators();
+    state.counters["indicator_objects"] = chart.IndicatorObjects();
 }
 
 void FullRedraw(benchmark::State& state)

@@ -16,42 +16,45 @@
 
 namespace {
 
-// The store: 1e6 bars, 30,000 in the smoke run.
-int StoreBars()
+// The large store: 1e6 bars, 30,000 in the smoke run; the small one is the redraw's chart.
+constexpr int kSmallStore = 20000;
+int LargeStore()
 {
     return BenchOptions().smoke ? 30000 : 1000000;
 }
 
-ChartFixture& StoreChart()
+// The chart of the case's store, its view in the middle of the store, away from both ends.
+ChartFixture& ShowMiddle(int store, int view)
 {
-    return SharedChart(StoreBars(), 1000);
+    ChartFixture& chart = SharedChart(store);
+    chart.ShowBars(store / 2 - view / 2, view);
+    return chart;
 }
 
-// The view starts in the middle of the store, away from both ends.
-void ShowMiddle(int view)
+int Store(const benchmark::State& state)
 {
-    StoreChart().ShowBars(StoreBars() / 2 - view / 2, view);
+    return state.range(1) == 0 ? kSmallStore : LargeStore();
 }
 
 void PerBar(benchmark::State& state, int view)
 {
     state.counters["per_bar"] = benchmark::Counter(double(view), benchmark::Counter::kIsIterationInvariantRate
                                                                      | benchmark::Counter::kInvert);
-    state.counters["store"] = StoreBars();
+    state.counters["store"] = Store(state);
 }
 
 // Right and left in turn, one bar each, drawn.
 void ScrollOneBar(benchmark::State& state)
 {
     const int view = int(state.range(0));
-    ShowMiddle(view);
-    CBlockChain& chain = StoreChart().Chain();
+    ChartFixture& chart = ShowMiddle(Store(state), view);
+    CBlockChain& chain = chart.Chain();
     bool right = true;
     for (auto _ : state) {
         chain.OnHScroll(right ? SB_LINERIGHT : SB_LINELEFT, 0, 0);
         right = !right;
     }
-    if (StoreChart().Pane().GetPacketViewSize() != view)
+    if (chart.Pane().GetPacketViewSize() != view)
         state.SkipWithError("the view changed while scrolling");
     PerBar(state, view);
 }
@@ -60,11 +63,12 @@ void ScrollOneBar(benchmark::State& state)
 void ZoomStep(benchmark::State& state)
 {
     const int view = int(state.range(0));
-    CBlockChain& chain = StoreChart().Chain();
+    const int store = Store(state);
+    CBlockChain& chain = SharedChart(store).Chain();
     bool in = true;
     for (auto _ : state) {
         state.PauseTiming();
-        ShowMiddle(view);
+        ShowMiddle(store, view);
         state.ResumeTiming();
         chain.OnZoomChange(in ? 1 : -1, 0, -1, 1, 0);
         in = !in;
@@ -79,7 +83,9 @@ void RegisterScrollZoomBenchmarks()
     const bool smoke = BenchOptions().smoke;
     for (auto* b : {benchmark::RegisterBenchmark("Scroll/OneBar", ScrollOneBar),
                     benchmark::RegisterBenchmark("Zoom/OneStep", ZoomStep)}) {
-        b->ArgName("view")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+        // large 1: the 1e6-bar store; large 0: 20,000 bars, to show that the store's size
+        // does not weigh.
+        b->ArgNames({"view", "large"})->ArgsProduct({{100, 1000, 10000}, {1, 0}})->Unit(benchmark::kMillisecond);
         if (smoke)
             b->Iterations(1);
     }
