@@ -2,6 +2,7 @@
 //
 //   ChartPaintBench [benchmark options]   every case, timed
 //   ChartPaintBench --smoke               every case once over a small store
+// Exit status 1 when a case found its chart not as it should be.
 #include "BenchOptions.h"
 #include "ChartFixture.h"
 
@@ -12,8 +13,22 @@
 #include <cstring>
 #include <vector>
 
+#include <cstdio>
+
 namespace {
 ChartPaintBenchOptions g_options;
+int g_failures = 0;
+} // namespace
+
+void ReportFailure(benchmark::State& state, const char* what)
+{
+    ++g_failures;
+    state.SkipWithError(what);
+}
+
+int Failures()
+{
+    return g_failures;
 }
 
 const ChartPaintBenchOptions& BenchOptions()
@@ -52,5 +67,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ReleaseCharts();
+    if (Failures() > 0) {
+        std::fprintf(stderr, "%d case(s) found their chart not as it should be\n", Failures());
+        return 1;
+    }
     return 0;
 }

@@ -65,17 +65,36 @@ void Report(benchmark::State& state)
     state.counters["indicator_objects"] = chart.IndicatorObjects();
 }
 
+// Every draw of the case a full one: each tells the window so.
+bool CheckChart(benchmark::State& state, ChartFixture& chart)
+{
+    if (chart.IndicatorObjects() != 4) {
+        ReportFailure(state, "an indicator was not added");
+        return false;
+    }
+    return true;
+}
+
 void FullRedraw(benchmark::State& state)
 {
     ChartFixture& chart = PaintChart(int(state.range(0)));
+    if (!CheckChart(state, chart))
+        return;
+    ChartAreaWindow& window = chart.Host().Window();
+    window.messages.clear();
     for (auto _ : state)
         chart.Chain().DrawBlockChain(ENDataParsingType(0));
+    if (window.Count(WM_CHART_DATATRACE_SHOW) != int(state.iterations()))
+        ReportFailure(state, "a redraw did not draw");
+    window.messages.clear();
     Report(state);
 }
 
 void RecordedPrimitives(benchmark::State& state)
 {
     const Recorded& recorded = Recording(int(state.range(0)));
+    if (!CheckChart(state, PaintChart(int(state.range(0)))))
+        return;
     QImage picture(recorded.picture.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&picture);
@@ -84,7 +103,10 @@ void RecordedPrimitives(benchmark::State& state)
     Report(state);
     state.counters["records"] = double(recorded.records.size());
     // How closely the replay shows the pane's picture (1: every pixel).
-    state.counters["equal_pixels"] = EqualPixelShare(picture, recorded.picture);
+    const double equal = EqualPixelShare(picture, recorded.picture);
+    state.counters["equal_pixels"] = equal;
+    if (recorded.records.isEmpty() || equal < 0.99)
+        ReportFailure(state, "the primitives drawn directly do not show the pane's picture");
 }
 
 // Both in turn, so that a busy spell of the machine weighs on both alike: x_direct is the

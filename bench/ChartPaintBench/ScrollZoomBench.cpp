@@ -49,13 +49,16 @@ void ScrollOneBar(benchmark::State& state)
     const int view = int(state.range(0));
     ChartFixture& chart = ShowMiddle(Store(state), view);
     CBlockChain& chain = chart.Chain();
+    const int first = chart.Pane().GetStartIndex();
     bool right = true;
     for (auto _ : state) {
         chain.OnHScroll(right ? SB_LINERIGHT : SB_LINELEFT, 0, 0);
         right = !right;
     }
-    if (chart.Pane().GetPacketViewSize() != view)
-        state.SkipWithError("the view changed while scrolling");
+    // An odd number of steps ends one bar right of where it began.
+    if (chart.Pane().GetPacketViewSize() != view
+        || chart.Pane().GetStartIndex() != first + int(state.iterations() % 2))
+        ReportFailure(state, "the scrolls did not move the view by one bar");
     PerBar(state, view);
 }
 
@@ -70,7 +73,8 @@ void ZoomStep(benchmark::State& state)
         state.PauseTiming();
         ShowMiddle(store, view);
         state.ResumeTiming();
-        chain.OnZoomChange(in ? 1 : -1, 0, -1, 1, 0);
+        if (chain.OnZoomChange(in ? 1 : -1, 0, -1, 1, 0) != 1 || SharedChart(store).Pane().GetPacketViewSize() == view)
+            ReportFailure(state, "a zoom step did not change the view");
         in = !in;
     }
     PerBar(state, view);
