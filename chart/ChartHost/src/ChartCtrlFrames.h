@@ -160,8 +160,11 @@ template <class Interface> int CChartCtrlBase<Interface>::AddChartFrame(int copy
     if (copyCurrent == 1) {
         source = GetNowChartManger();
         if (source) {
-            // The source's chart status and communication settings are written for the
-            // new frame to start from; that comes with the chart window.
+            // The new frame starts from the source's chart status (initialisation mode 0).
+            if (ChartFrameWindow* window = source->GetChartWnd()) {
+                window->SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
+                window->SaveCommProperty();
+            }
             showScrollBar = source->GetShowScrollBar();
             showTitleBar = source->GetShowTitleBar();
             if (m_arChartManager.size() == 1)
@@ -190,7 +193,13 @@ template <class Interface> int CChartCtrlBase<Interface>::AddChartFrame(int copy
         ResetFrameRatio();
         SendSize(0);
     }
-    // The source's view size goes to the new frame with the data requests.
+    if (source && source->GetChartWnd() && frame->GetChartWnd()) {
+        const int viewSize = source->GetChartWnd()->GetPacketViewSize();
+        // The request record that carries the view size to the new frame (event 13)
+        // comes with the data requests.
+        if (viewSize != frame->GetChartWnd()->GetPacketViewSize())
+            ChangeViewSize(frame->GetDlgCtrlID(), viewSize);
+    }
     return frame->GetDlgCtrlID();
 }
 

@@ -3,7 +3,8 @@
 // Operations of concerns still to come, with empty bodies until they land: the control
 // bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), the frame layout
 // (ResetFrameRatio, ChangeFrameSize), the geometry pass (OnSize), workspaces
-// (LoadTotChartProperty), timers (DeleteTimerID) and drawing tools (ChangeANALToolType).
+// (LoadTotChartProperty), timers (DeleteTimerID), drawing tools (ChangeANALToolType)
+// and view sizes (ChangeViewSize).
 // The owner of each builds it here and deletes its stub lines.
 
 #include "ChartHost/ChartCtrlBase.h"
@@ -21,3 +22,7 @@ template <class Interface> void CChartCtrlBase<Interface>::LoadTotChartProperty(
 }
 template <class Interface> void CChartCtrlBase<Interface>::DeleteTimerID(int) {}
 template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(ENANALToolType, int, int) {}
+template <class Interface> int CChartCtrlBase<Interface>::ChangeViewSize(int, int)
+{
+    return 0;
+}

@@ -326,4 +326,6 @@ TEST_F(ChartFrames, TheFrameTypeGoesToLaterFramesAndTheNamedOne)
     EXPECT_EQ(Frame(100)->maxStatus, 0);
     EXPECT_EQ(Frame(102)->showTitleBar, -1);
     EXPECT_EQ(Frame(102)->showScrollBar, 1);
+    EXPECT_EQ(Frame(100)->window.saved, QStringList({"LastChartStatus.lcs", "comm"}));
+    EXPECT_EQ(Frame(102)->initMode, 0);
 }

@@ -56,6 +56,9 @@ public:
     void SetFocus() override { ++focusTaken; }
     CBasicBlock* GetBasicBlock() override;
     void ChangeShowDataGridDlg(int show) override { dataGridShown = show; }
+    void SaveChartProperty(const QString& file) override { saved.append(file); }
+    void SaveCommProperty() override { saved.append(QStringLiteral("comm")); }
+    int GetPacketViewSize() override { return viewSize; }
 
     int fxOrder = -2;
     int frameType = -1;
@@ -68,6 +71,8 @@ public:
     int blockCount = 3;
     int focusTaken = 0;
     int dataGridShown = -1;
+    QStringList saved;
+    int viewSize = 120;
 
 private:
     FakeChartFrame* m_frame;

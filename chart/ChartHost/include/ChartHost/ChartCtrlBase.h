@@ -126,13 +126,9 @@ public:
     ENTopBarStatus GetTopBarStatus() const { return m_nTopBarStatus; }
     ENTaskBarPos GetTaskBarStatus() const { return m_nTaskBarStatus; }
     ENToolBarPos GetToolBarStatus() const { return m_nToolBarStatus; }
-    void SetLoginToDate(int date) { m_nLoginDate = date; }
-    void SetLogoWallPaper(BOOL logo) { m_bLogoWallPaper = logo; }
-    void SetLogoPathWallPaper(QString path) { m_strLogoPathWallPaper = path; }
-    void SetFX_Order_Chart(int mode) { m_nFXOrderChart = mode; }
 
     // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
-    // workspaces, timers and drawing tools. Their bodies are empty until those land
+    // workspaces, timers, drawing tools and view sizes. Their bodies are empty until those land
     // (ChartCtrlPending.h).
     void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
     void CreateDlgTabBar(int show, int relayout);
@@ -142,6 +138,7 @@ public:
     void LoadTotChartProperty(const QString& path, int mode);
     void DeleteTimerID(int frameId);
     void ChangeANALToolType(ENANALToolType kind, int param, int arg);
+    int ChangeViewSize(int frameId, int viewSize);
     void OnSize(UINT type, int cx, int cy);
 
 protected:

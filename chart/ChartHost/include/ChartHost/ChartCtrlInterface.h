@@ -40,6 +40,7 @@ public:
     virtual int GetChartIndex(int frameId) = 0;
     virtual int AddChartFrame(int copyCurrent) = 0;
     virtual void ChangeFrameSize(int layoutCode, int mode, int arg) = 0;
+    virtual int ChangeViewSize(int frameId, int viewSize) = 0;
     virtual int GetChartFrameStatus() = 0;
     virtual int SwapChartFrame(int index1, int index2, int relayout) = 0;
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;

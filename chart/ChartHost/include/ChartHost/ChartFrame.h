@@ -38,6 +38,12 @@ public:
     // The main pane; null while the window has none.
     virtual CBasicBlock* GetBasicBlock() = 0;
     virtual void ChangeShowDataGridDlg(int show) = 0;
+    // Writes the chart settings, drawings included, to that file of the screen's save folder.
+    virtual void SaveChartProperty(const QString& file) = 0;
+    // Writes the communication settings of the frame.
+    virtual void SaveCommProperty() = 0;
+    // The number of records in view.
+    virtual int GetPacketViewSize() = 0;
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally

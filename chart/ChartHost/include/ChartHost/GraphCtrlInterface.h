@@ -29,6 +29,7 @@ public:
     virtual ENChartFrameType GetChartFrameType() = 0;
     virtual void SetChartDesignMode(int design) = 0;
     virtual int LoadDesignSampleData(int kind) = 0;
+    virtual int ChangeViewSize(int frameId, int viewSize) = 0;
     virtual void InitGraphCtrl(int unused) = 0;
     virtual void InitMiniGraphCtrl(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool, int load) = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
