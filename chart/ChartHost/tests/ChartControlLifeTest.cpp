@@ -164,6 +164,41 @@ TEST_F(ChartControlLife, DestructionEndsEveryFrameOnceAndTellsOnlyWindowedPanes)
     EXPECT_EQ(frames.log, QStringList({"destroyed 1000", "deleted 1000"}));
 }
 
+TEST_F(ChartControlLife, TheTwoControlsStartAlikeButForFrameSizeAndAutoScroll)
+{
+    CChartCtrl chart;
+    CGraphCtrl graph;
+    struct Case {
+        const char* what;
+        int chartValue;
+        int graphValue;
+        int chartExpected;
+        int graphExpected;
+    };
+    for (const Case& c : {Case{"frame size", chart.m_nChartFrameSize, graph.m_nChartFrameSize, 0, 1},
+                          Case{"auto scroll", chart.m_bAutoScroll, graph.m_bAutoScroll, FALSE, TRUE},
+                          Case{"layout code", chart.m_nChartFrameStatus, graph.m_nChartFrameStatus, -1, -1},
+                          Case{"tool bar", chart.m_nToolBarStatus, graph.m_nToolBarStatus, 1, 1},
+                          Case{"task bar width", chart.m_nTaskBarWidth, graph.m_nTaskBarWidth, 160, 160},
+                          Case{"event bar height", chart.m_nEventBarHeight, graph.m_nEventBarHeight, 120, 120},
+                          Case{"scroll sync", chart.m_bScrollSync, graph.m_bScrollSync, TRUE, TRUE},
+                          Case{"navigation", chart.m_nChartNavigate, graph.m_nChartNavigate, 1, 1},
+                          Case{"login date", chart.m_nLoginDate, graph.m_nLoginDate, -1, -1},
+                          Case{"order chart", chart.m_nFXOrderChart, graph.m_nFXOrderChart, -1, -1},
+                          Case{"save and load", chart.IsForm_NeedSaveLoad(), graph.IsForm_NeedSaveLoad(), TRUE, TRUE},
+                          Case{"saved bars", chart.m_nSavedTopBarStatus, graph.m_nSavedToolBarStatus, -1, -1}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.chartValue, c.chartExpected);
+        EXPECT_EQ(c.graphValue, c.graphExpected);
+    }
+    EXPECT_EQ(chart.m_dCurrentDateTime, DBL_MAX);
+    EXPECT_EQ(chart.m_symbolInfo.crBackColor, 0xFFFFFFu);
+    EXPECT_EQ(chart.m_pParentWnd, nullptr);
+    EXPECT_EQ(chart.GetChartFrameSize(), 0);
+    EXPECT_EQ(graph.GetChartFrameSize(), 0);
+    EXPECT_EQ(chart.GetCurrentChartID(), -1);
+}
+
 TEST(ChartControlMenuImages, AStripIsCutIntoMaskedCells)
 {
     QImage strip(40, 16, QImage::Format_RGB32);

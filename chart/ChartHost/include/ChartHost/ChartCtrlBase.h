@@ -32,6 +32,7 @@ class CChartToolBar;
 class CChartEventBar;
 class CChartTabBar;
 class CEventAlaramDlg;
+class CChartStyleDlg;
 
 // The chart control and the graph control in one: a child window of the host holding the
 // chart frames, the bars around them, the workspace settings and the per-user chart
@@ -246,6 +247,7 @@ public:
     BOOL m_bForm_NeedSaveLoad = TRUE;
     BOOL m_bChangedChartProperty = FALSE;
     BOOL m_bShowChartTempl = FALSE;
+    CChartStyleDlg* m_pChartStyleDlg = nullptr; // owned
     BOOL m_bLinkFormMenu = FALSE;
     // Chart control only (the graph control has no logo).
     BOOL m_bLogoWallPaper = FALSE;
