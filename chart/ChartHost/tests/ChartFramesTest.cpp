@@ -43,6 +43,9 @@ TEST_F(ChartFrames, AddedFramesTakeTheCounterAndTheLayoutFollowsTheCount)
                 codes.append(graph->GetChartFrameStatus());
             }
             EXPECT_EQ(Frame(1001)->graphBars, 1);
+            // Counting the graph's frames hides their data grids.
+            EXPECT_EQ(graph->GetChartFrameSize(), 4);
+            EXPECT_EQ(Frame(1002)->window.dataGridShown, 0);
         } else {
             CChartCtrl* chart = MakeChart();
             chart->InitChartCtrl(0);
