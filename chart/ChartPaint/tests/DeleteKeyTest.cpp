@@ -4,6 +4,7 @@
 #include "PaneHostWindows.h"
 #include "TextRecordingWindow.h"
 
+#include "ChartPaint/ToolKinds.h"
 #include "FormulaCalc/OptimizeRecords.h"
 
 #include <memory>
@@ -83,6 +84,28 @@ TEST(DeleteKey, SelectedLineObjectOrBlockGoesThePriceChartStays)
         EXPECT_EQ(p.Names(), c.after) << c.name;
         EXPECT_EQ(p.Messages(), c.messages) << c.name;
     }
+}
+
+TEST(DeleteKey, SelectedToolGoesFirstAndTouchesNoObject)
+{
+    DeleteKeyPane p({{"P"}, {"MACD"}});
+    for (ENANALToolType kind : {ANAL_TOOL_TREND_LINE, ANAL_TOOL_VERT_LINE}) {
+        auto* tool = new CANALDraw(p.pane.GetToolLink(), &p.memDC, kind, 1);
+        tool->m_eANALPointType = GetANALPointClass(kind);
+        p.Block(1).AddANALTool(tool);
+    }
+    p.Block(1).m_nSelTool = 0;
+    p.Block(1).m_nSelToolPart = 4;
+    p.SelectElement(1, 0, kWhole);
+    EXPECT_EQ(p.pane.DeleteKeyEvent(), 2);
+    ASSERT_EQ(p.Block(1).m_arrTool.size(), 1);
+    EXPECT_EQ(p.Block(1).m_arrTool.first()->m_eANALToolType, ANAL_TOOL_VERT_LINE);
+    EXPECT_EQ(p.Names(), Layout({{"P"}, {"MACD"}})) << "the selected object stays";
+
+    // The remaining tool is selected now; once it is gone, the object's turn comes.
+    EXPECT_EQ(p.pane.DeleteKeyEvent(), 2);
+    EXPECT_EQ(p.pane.DeleteKeyEvent(), 1);
+    EXPECT_EQ(p.Names(), Layout({{"P"}}));
 }
 
 TEST(DeleteKey, HiddenLineIsHiddenOnceAndTheSelectionGoes)

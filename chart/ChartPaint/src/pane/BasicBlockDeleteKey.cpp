@@ -30,8 +30,9 @@ bool WholeObjectSelected(ENObjectKindType kind, int element, int visible)
 
 int CBasicBlock::DeleteKeyEvent()
 {
-    // A selected drawing tool goes first (result 2): comes with the pane's tool list
-    // (DeleteANALList(0, 0)).
+    // A selected drawing tool goes first, and alone.
+    if (DeleteANALList(0, 0) == 1)
+        return 2;
     return m_AnalysisChart ? DeleteSpecialSelection() : DeleteBlockSelection();
 }
 
