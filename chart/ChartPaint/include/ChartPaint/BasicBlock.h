@@ -1942,10 +1942,11 @@ public:
     // by date (nearest 1: to the nearer bar), and undated points take the bar's date.
     void ReSetANALLists(int nearest);
     void InitSetANALLists(int dataIndex);
-    // Every tool of every block moved by bars (direction 0 left) once, a selected one too; 1.
+    // Every tool of every block moved by bars (direction 0 left) once, a selected one too,
+    // and the date-time line when it is shown; 1.
     int MoveAllANALXIndex(int direction, int bars);
-    // The selected tool of the first block with one moved by bars or by a pixel's value; 0
-    // when no block has a selected tool.
+    // The selected tool of the first block with one moved by bars or by a pixel's value;
+    // without one, sideways the date-time line when it is shown. 0 when nothing moved.
     int MoveANALXIndex(int direction, int bars);
     int MoveANALYValue(int direction);
 
@@ -2324,8 +2325,43 @@ public:
 
 public:
     // ===== Order lines, strategy results and the Delete key; moving tools and objects
-    // (branch t7-panedelete; stubs in BasicBlockPendingInteraction.cpp until it lands).
-    // The Delete key: 2 redraw, 1 relayout, 0 the data windows told, -1 nothing done.
+    // (branch t7-panedelete).
+    // The Delete key (BasicBlockDeleteKey.cpp) removes what is selected: 2 a drawing tool
+    // (the caller redraws), 1 a block (it lays the pane out again), 0 an object, one of its
+    // lines or the marks (it tells the data windows), -1 nothing done.
     int DeleteKeyEvent();
+    // A back-test result on the chart (BasicBlockStrategyResults.cpp): on the price block
+    // (asIndicator 0), or as profit lines in the block that shows them already, else in a
+    // new block at the end. A special-chart pane shows none.
+    void DoOptimizeApply(const QString& name, const tagOptimizeSymbolInd* result, int asIndicator);
+    // The price block's strategy objects removed.
+    void DoOptimizeClear();
+    // Object moves by command (BasicBlockMoveCommands.cpp). The object at a position of a
+    // block into block target (integral, -1 the price block) or a new block (k + 0.5 below
+    // block k, negative above the first, 100 and more after the last); re-layout 1 lays the
+    // pane out as the move needs. 0 when the object may not move (a price, strategy,
+    // signal, pattern or region object, the target its own block), else 1.
+    int MoveChartCompareIndex(ENObjectKindType kind, int source, int object, float target, int relayout);
+    // The preview's move of an object into another block or a new one at the end; with both
+    // object positions negative the two blocks swap. 0 when nothing moved.
+    int MoveFMChartObj(int source, int object, int target, int targetObject);
+
+private:
+    // The Delete key over the chart-object blocks and over the special-chart blocks.
+    int DeleteBlockSelection();
+    int DeleteSpecialSelection();
+    // The whole selected object of block i removed (its block with it when it is the only
+    // one); 1 when a block went, else 0.
+    int DeleteSelectedObject(int i, int element);
+    // The object moves into block `into` (1) or a new block by target: 2 into a block
+    // with the axes to rebuild, 0 without, 3 a new block, 4 swapped with a neighbour, 1 a
+    // new block beside the source's other objects, -1 refused or failed. The caller has
+    // selected the object in block s and checked the target.
+    int PlaceObject(int s, CObjectIndex* object, float target, const std::function<bool(CDrawBlock*)>& into);
+    // The price block's date-time line moved by bars (whatever tool is selected) and the
+    // view's current bar set to it; the block's result, 0 without the line.
+    int MoveDateTimeLine(int direction, int bars);
+
+public:
 
 };
