@@ -9,11 +9,6 @@ int CBasicBlock::IsANALSelected() const { return 0; }
 void CBasicBlock::ReDrawScreenDC() {}
 void CBasicBlock::InitMouseRegionPos() {}
 void CBasicBlock::SetRBlockCursor(int type) { m_RBlockCursor = type; }
-void CBasicBlock::OnLButtonDown(UINT, CPoint) {}
-void CBasicBlock::OnMouseMove(UINT, CPoint) {}
-void CBasicBlock::OnLButtonUp(UINT, CPoint) {}
-int CBasicBlock::OnLButtonDblClk(UINT, CPoint) { return 1; }
-void CBasicBlock::OnRButtonDblClk(UINT, CPoint) {}
 int CBasicBlock::DeleteKeyEvent() { return -1; }
 
 void CBasicBlock::RedrawBlockChain()
