@@ -48,7 +48,9 @@ struct InputChart {
     CBasicBlock& pane() { return host.Pane(); }
     CBlockChain& chain() { return host.Chain(); }
     ChartAreaWindow& window() { return host.Window(); }
-    CPoint inside() const { return CPoint(200, 120); }
+    // Over the chart between the price block's title and the candles: the pane's hover finds
+    // no object there, so the tooltip text set above stays for the area to decide on.
+    CPoint inside() const { return CPoint(200, 24); }
     // The data tooltip notices posted so far, as (wParam, lParam).
     QList<QPair<WPARAM, LPARAM>> dialogNotices()
     {

@@ -125,19 +125,30 @@ TEST_F(PaneMouse, BlockBorderDragsWithinTheirLimits)
     }
 }
 
-TEST_F(PaneMouse, BorderCursorsWhileHoveringAndPressing)
+TEST_F(PaneMouse, PressCursors)
 {
-    f.pane.OnMouseMove(0, CPoint(200, 152));
-    EXPECT_EQ(f.pane.GetRBlockCursor(), 2);
-    f.pane.OnMouseMove(0, CPoint(200, 80));
-    EXPECT_EQ(f.pane.GetRBlockCursor(), 0);
-    f.pane.OnMouseMove(0, CPoint(57, 80));
-    EXPECT_EQ(f.pane.GetRBlockCursor(), 5);
-    // An armed tool keeps its cursor over the borders.
-    f.pane.SetANALToolType(1);
-    f.pane.OnMouseMove(0, CPoint(200, 152));
+    struct Case {
+        const char* name;
+        CPoint press;
+        int armedTool, cursor;
+    };
+    const Case cases[] = {
+        {"a block border", {200, 152}, -1, 2},
+        {"a value axis edge", {57, 80}, -1, 5},
+        {"the time axis edge", {200, 301}, -1, 2},
+        {"an armed tool keeps its cursor", {200, 152}, 1, 14},
+    };
+    for (const Case& c : cases) {
+        f.pane.SetRBlockCursor(c.armedTool == -1 ? 0 : 14);
+        f.pane.SetANALToolType(c.armedTool);
+        f.pane.OnLButtonDown(MK_LBUTTON, c.press);
+        EXPECT_EQ(f.pane.GetRBlockCursor(), c.cursor) << c.name;
+        f.pane.OnLButtonUp(0, c.press);
+    }
+    // An armed tool's cursor also keeps the border where it is.
+    f.Block(0).m_rcBlock = CRect(58, 0, 342, 150);
+    f.Block(1).m_rcBlock = CRect(58, 150, 342, 300);
     f.pane.OnLButtonDown(MK_LBUTTON, CPoint(200, 152));
-    EXPECT_EQ(f.pane.GetRBlockCursor(), 14);
     f.pane.OnMouseMove(MK_LBUTTON, CPoint(200, 100));
     EXPECT_EQ(f.Block(0).m_rcBlock.bottom, 150);
 }
@@ -355,6 +366,82 @@ TEST_F(PaneMouse, PanningMovesTheViewAndTheScaleByThresholds)
     EXPECT_EQ(f.pane.OnLButtonDblClk(MK_LBUTTON, CPoint(100, y)), 0);
     EXPECT_EQ(block.m_nYScaleMode, 0);
     EXPECT_EQ(f.pane.OnLButtonDblClk(MK_LBUTTON, CPoint(100, y)), 1);
+}
+
+TEST_F(PaneMouse, BlocksSwapByTheirValueAxes)
+{
+    struct Case {
+        const char* name;
+        CPoint release;
+        int disabledEvent, frame;
+        bool swapped;
+    };
+    const Case cases[] = {
+        {"onto the first block's axis", {20, 50}, -1, 0, true},
+        {"onto its own axis", {20, 250}, -1, 0, false},
+        {"onto no axis", {200, 50}, -1, 0, false},
+        {"with the swap disabled by the host", {20, 50}, 13, 0, false},
+        {"in a fixed frame", {20, 50}, -1, 2, false},
+    };
+    for (const Case& c : cases) {
+        f.pane.InitDisableChartEvent();
+        if (c.disabledEvent >= 0)
+            f.pane.AddDisableChartEvent(c.disabledEvent);
+        f.pane.SetChartFrameType(c.frame);
+        CDrawBlock* upper = f.pane.GetDrawBlock(0);
+        CDrawBlock* lower = f.pane.GetDrawBlock(1);
+        ASSERT_TRUE(upper->m_pLeftYLayer && lower->m_pLeftYLayer);
+        upper->m_pLeftYLayer->m_rcLayer = CRect(0, 0, 57, 150);
+        lower->m_pLeftYLayer->m_rcLayer = CRect(0, 150, 57, 300);
+        chartWindow.messages.clear();
+        f.pane.OnLButtonDown(MK_LBUTTON, CPoint(20, 200));
+        EXPECT_EQ(f.pane.GetLBtnBlockIndex(), 1) << c.name;
+        EXPECT_EQ(f.pane.GetRBlockCursor(), 7) << c.name;
+        f.pane.OnLButtonUp(0, c.release);
+        Deliver();
+        EXPECT_EQ(f.pane.GetDrawBlock(0), c.swapped ? lower : upper) << c.name;
+        EXPECT_EQ(f.pane.GetLBtnBlockIndex(), -1) << c.name;
+        const QList<UINT> updates = {WM_CHART_DATAGRID_UPDATE, WM_CHART_DATATRACE_UPDATE, WM_CHART_DATAWATCH_UPDATE};
+        QList<UINT> posted;
+        for (const RecordingWindow::Message& m : chartWindow.messages) {
+            if (updates.contains(m.message)) {
+                posted.append(m.message);
+                EXPECT_EQ(m.wParam, WPARAM(1));
+                EXPECT_EQ(m.lParam, LPARAM(1));
+            }
+        }
+        EXPECT_EQ(posted, c.swapped ? updates : QList<UINT>()) << c.name;
+        if (c.swapped)
+            f.pane.SwapBlock(0, 1.0f);
+    }
+}
+
+TEST_F(PaneMouse, CaptionButtonsActOnRelease)
+{
+    f.Add(1, OBJECT_KIND_INDICATOR, 2, QStringLiteral("MACD"));
+    CDrawBlock* lower = f.pane.GetDrawBlock(1);
+    lower->m_rcButton1 = CRect(310, 152, 320, 162);
+    lower->m_rcButton0 = CRect(325, 152, 335, 162);
+    // The press shows the button pressed; the release toggles the maximised state.
+    f.pane.OnLButtonDown(MK_LBUTTON, CPoint(315, 157));
+    EXPECT_EQ(lower->m_nHotButton, 1);
+    EXPECT_EQ(lower->m_bExpanded, 0);
+    f.pane.OnLButtonUp(0, CPoint(315, 157));
+    EXPECT_EQ(lower->m_bExpanded, 1);
+    EXPECT_EQ(f.pane.IsExpandExButton(), 1);
+    EXPECT_EQ(f.pane.GetCheckingExStatus(), 1);
+    lower->m_bExpanded = 0;
+    f.pane.SetExpandExButton(0);
+    // Close: the block goes and the data windows hear of it.
+    lower->m_rcBlock = CRect(58, 150, 342, 300);
+    lower->m_rcButton0 = CRect(325, 152, 335, 162);
+    f.pane.OnLButtonDown(MK_LBUTTON, CPoint(330, 157));
+    f.pane.OnLButtonUp(0, CPoint(330, 157));
+    Deliver();
+    EXPECT_EQ(f.pane.GetBlockCount(), 1);
+    EXPECT_EQ(chartWindow.Count(WM_CHART_DATAGRID_UPDATE), 1);
+    EXPECT_EQ(chartWindow.Count(WM_CHART_DATATRACE_UPDATE), 1);
+    EXPECT_EQ(chartWindow.Count(WM_CHART_DATAWATCH_UPDATE), 1);
 }
 
 // A small window hosting the pane: its Qt mouse events become the pane's calls with the

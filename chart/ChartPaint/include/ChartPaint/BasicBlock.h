@@ -2230,6 +2230,7 @@ private:
     // Steps of the moves with the left button.
     bool DragCatchBlock(CPoint point);
     bool DragBlockBorder(CPoint point);
+    bool DragAxisEdge(CPoint point);
     void DragMouseRegion(CPoint point);
     // Steps of the release.
     bool ReleaseYLayerResize(CPoint point);
@@ -2238,6 +2239,18 @@ private:
     void ReleaseRegionToHost(int first, int last, bool toRight);
     bool UndoZoom();
     void ApplyZoom(int first, int last, bool toRight);
+    // Gestures on whole blocks (BasicBlockMouseBlocks.cpp): the caption buttons, a block
+    // grabbed by its value axis, a selected object dragged to another block.
+    bool HasCaptionButtons() const;
+    bool PressCaptionButton(CPoint point);
+    bool PressBlockYLayer(CPoint point);
+    int SelectedObjectKind() const;
+    void DragSelectedObject(CPoint point);
+    // false when no object move was under way; *ended when the release goes no further.
+    bool ReleaseSelectedObject(CPoint point, bool* ended);
+    void ReleaseBlockYLayer(CPoint point);
+    void ReleaseCaptionButton(CPoint point);
+    void CloseBlockOfButton(int index);
     // The update messages of the data windows after the block list changed.
     void PostDataWindowUpdates() const;
     // The bar's date-time of the press (0x826 14) to the chart control.

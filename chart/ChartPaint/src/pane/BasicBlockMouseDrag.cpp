@@ -8,6 +8,7 @@
 
 #include "platform/WinStyles.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdlib>
 
@@ -38,24 +39,41 @@ void CBasicBlock::OnMouseMove(UINT flags, CPoint point)
     // Offering the move to the block under the press point (its tools' drags) comes with the
     // blocks' tool dragging.
     if (flags != MK_LBUTTON) {
-        const int border = PressBoundaryIndex(point);
-        const int cursor = m_RBlockCursor;
-        if (border != -1)
-            SetBoundaryCursor(border);
-        else if (cursor != PaneMouse::CURSOR_TOOL_ARMED && cursor != PaneMouse::CURSOR_FORBIDDEN
-                 && cursor != PaneMouse::CURSOR_HOST_FIRST && cursor != PaneMouse::CURSOR_HOST_SECOND)
-            SetRBlockCursor(PaneMouse::CURSOR_ARROW);
+        // The cursors over borders, objects and caption buttons while no button is held come
+        // with the rest of the hover feedback.
         HoverObjectToolTip(point);
         return;
     }
     if (DragCatchBlock(point))
         return;
-    if (DragBlockBorder(point))
+    if (DragBlockBorder(point) || DragAxisEdge(point))
         return;
-    // The rubber bands of the value and time axes' edges come with the cross-hair.
+    if (IsMouseOverTrace() == 0 && GetMouseTraceType() != -1 && m_SelObjBlockIndex < 0) {
+        // The cross-hair that follows clicks follows the drag inside the chart.
+        const bool inside = m_NowBasicBlock.PtInRect(point) && (m_BlockArrangeImp != 0 || point.y > m_BlockRegion.top + 2);
+        if (inside)
+            DrawMouseTraceLine(point, 0);
+        else if (m_pBlockChain)
+            m_pBlockChain->CopyToMemDC();
+    }
     DragMouseRegion(point);
-    // An object dragged towards another block shows where it would land with the
-    // selection hit test.
+    DragSelectedObject(point);
+}
+
+bool CBasicBlock::DragAxisEdge(CPoint point)
+{
+    const bool armed = m_RBlockCursor == PaneMouse::CURSOR_TOOL_ARMED;
+    if (m_BoundaryIndex == PaneMouse::BORDER_Y_LAYER && !armed) {
+        SetRBlockCursor(PaneMouse::CURSOR_SPLIT_H);
+        DrawYLayerResizeBar(point);
+    } else if (m_BoundaryIndex == PaneMouse::BORDER_X_LAYER && !armed) {
+        SetRBlockCursor(DrawXLayerResizeBar(point) ? PaneMouse::CURSOR_SPLIT_V : PaneMouse::CURSOR_FORBIDDEN);
+    } else if (m_BoundaryIndex == PaneMouse::BORDER_HIGH_LOW && GetBoundaryIndex(point) == PaneMouse::BORDER_HIGH_LOW) {
+        SetRBlockCursor(PaneMouse::CURSOR_HIDDEN);
+        DrawMouseTraceLine(point, 0);
+        return true;
+    }
+    return false;
 }
 
 bool CBasicBlock::DragCatchBlock(CPoint point)
@@ -146,5 +164,11 @@ void CBasicBlock::DragMouseRegion(CPoint point)
         return;
     if (m_SI_NeedDragRegion != 1)
         SetRBlockCursor(point.x > m_PressPoint.x ? PaneMouse::CURSOR_REGION_RIGHT : PaneMouse::CURSOR_REGION_LEFT);
-    // The rubber band from the press point comes with the cross-hair's region drawing.
+    // Side by side or in tiles the band stays in the block the drag began in.
+    CRect bounds = m_BasicBlockRegion;
+    if (m_BlockArrangeImp == 1 || (m_BlockArrangeImp == 2 && m_DrawBlocks.size() > 3)) {
+        if (const CDrawBlock* block = GetChtBlockOfPos(m_PressPoint, 0))
+            bounds = block->m_rcBlock;
+    }
+    DrawMouseRegionBlock(CPoint(std::clamp(point.x, int(bounds.left), int(bounds.right)), point.y));
 }

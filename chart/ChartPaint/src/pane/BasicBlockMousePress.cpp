@@ -90,8 +90,9 @@ void CBasicBlock::OnLButtonDown(UINT, CPoint point)
     StorePressData(point);
     FreeAllObjSelected();
     FreeAllANALSelected();
-    // Pressing a block's caption button (it shows as pressed, the release carries it out)
-    // comes with the blocks' caption-button test.
+    // A caption button shows as pressed; the release carries it out.
+    if (PressCaptionButton(point))
+        return;
 
     m_BoundaryIndex = PressBoundaryIndex(point);
     SetBoundaryCursor(m_BoundaryIndex);
@@ -121,9 +122,10 @@ void CBasicBlock::OnLButtonDown(UINT, CPoint point)
     if (m_BoundaryIndex == PaneMouse::BORDER_HIGH_LOW)
         return;
     if (m_BoundaryIndex == -1) {
-        // Offering the press to the block's own tool handling, selecting the object under
-        // the point and grabbing a block by its value axis come with the blocks' mouse
-        // editing and hit tests.
+        // Offering the press to the block's own tool handling comes with the blocks' mouse
+        // editing, selecting the object under the point with the object selection test.
+        if (PressBlockYLayer(point))
+            return;
     }
     if (m_CatchBlockMoving == 1 && m_NowBasicBlock.PtInRect(point)) {
         for (int i = 0; i < m_DrawBlocks.size(); ++i) {
@@ -137,13 +139,21 @@ void CBasicBlock::OnLButtonDown(UINT, CPoint point)
             return;
         }
     }
-    // The cross-hair that follows clicks comes with the cross-hair.
+    if (IsMouseOverTrace() == 0 && GetMouseTraceType() != -1) {
+        // The cross-hair that follows clicks.
+        m_ReleaseRedraw = 1;
+        m_MouseTraceDrawStart = 1;
+        DrawMouseTraceLine(point, 0);
+        return;
+    }
     if (m_MouseRegionExpand == 1 && m_PacketViewSize > 0 && m_NowBasicBlock.PtInRect(point) && m_BoundaryIndex < 0) {
         m_MouseRegionMoveStart = 0;
+        m_MouseRegionAnchorX = point.x;
         if (m_SI_NeedDragRegion == 1) {
             m_SI_StartIndex = m_SI_EndIndex = -1;
             RedrawBlockChain();
         }
-        // The region's rubber band starts with the cross-hair's region drawing.
+        if (GetMouseTraceType() == -1)
+            DrawMouseTraceRegion();
     }
 }

@@ -83,12 +83,18 @@ void CBasicBlock::OnLButtonUp(UINT, CPoint point)
     // mouse editing.
     if (!ReleaseYLayerResize(point) && !ReleaseXLayerResize(point))
         ReleaseMouseRegion(point, zoomCursor);
-    // Moving a selected object to another block, swapping blocks by their value axes and the
-    // caption buttons come with the selection hit tests and the blocks' caption buttons.
-    m_LButtonDownStatus = 0;
-    m_LBtnBlockIndex = -1;
+    bool ended = false;
+    if (!ReleaseSelectedObject(point, &ended)) {
+        m_LButtonDownStatus = 0;
+        ReleaseBlockYLayer(point);
+    }
+    if (ended)
+        return;
+    ReleaseCaptionButton(point);
     if (m_ReleaseRedraw == 1 || IsANALSelected())
         RedrawBlockChain();
+    else if (IsMouseOverTrace() == 1 && GetMouseTraceType() == 2 && m_pBlockChain)
+        m_pBlockChain->CopyToMemDC();
     m_ReleaseRedraw = 0;
     m_EventRedrawn = 0;
     m_BoundaryIndex = -1;

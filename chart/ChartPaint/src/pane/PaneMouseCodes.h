@@ -17,9 +17,6 @@ constexpr int CURSOR_REGION_RIGHT = 8;
 constexpr int CURSOR_REGION_LEFT = 9;
 constexpr int CURSOR_CATCH = 12;
 constexpr int CURSOR_TOOL_ARMED = 14;
-// The host's own cursors.
-constexpr int CURSOR_HOST_FIRST = 15;
-constexpr int CURSOR_HOST_SECOND = 16;
 
 constexpr int Y_SCALE_AUTO = 0;
 constexpr int Y_SCALE_PANNED = 3;
