@@ -444,6 +444,18 @@ TEST_F(PaneMouse, CaptionButtonsActOnRelease)
     EXPECT_EQ(chartWindow.Count(WM_CHART_DATAWATCH_UPDATE), 1);
 }
 
+TEST_F(PaneMouse, DoubleClickOnACaptionButtonOutsideTheChartIsUsedUp)
+{
+    f.Block(0).m_rcButton0 = CRect(345, 2, 355, 12);
+    struct Case {
+        CPoint point;
+        int result;
+    };
+    const Case cases[] = {{{350, 7}, 0}, {{350, 80}, 1}, {{200, 80}, 1}, {{390, 310}, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(f.pane.OnLButtonDblClk(MK_LBUTTON, c.point), c.result) << c.point.x << "," << c.point.y;
+}
+
 // A small window hosting the pane: its Qt mouse events become the pane's calls with the
 // window flags (Ctrl as MK_CONTROL).
 class PaneMouseWidget : public QWidget {

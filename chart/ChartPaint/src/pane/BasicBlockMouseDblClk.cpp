@@ -16,9 +16,13 @@ constexpr int DEFAULT_X_LAYER_HEIGHT = 20;
 int CBasicBlock::OnLButtonDblClk(UINT, CPoint point)
 {
     CDrawBlock* block = m_AnalysisChart ? nullptr : GetChtBlockOfPos(point, 0);
-    // The block's property dialog of its selected tool or object, and the caption buttons
-    // under a point outside every chart area, come with the blocks' mouse editing and hit
-    // tests.
+    // The block's property dialog of its selected tool or object comes with the blocks'
+    // mouse editing.
+    if (!block && !m_AnalysisChart) {
+        // Outside every chart area: a double click on a caption button is used up.
+        const CDrawBlock* outer = GetChtBlockOfPos(point, 1);
+        return outer && outer->CheckBlockButtonArea(point.x, point.y) ? 0 : 1;
+    }
     if (block && m_CatchBlockMoving == 1 && block->m_nYScaleMode == PaneMouse::Y_SCALE_PANNED) {
         block->SetYScaleMode(PaneMouse::Y_SCALE_AUTO);
         RedrawBlockChain();
