@@ -2,6 +2,7 @@
 // window flags: block borders and axis edges, panning, zoom regions with their history, the
 // region handed to the host, the release's date-time and the double-click resets; and one
 // drag with real mouse events.
+#include "ChartAreaHost.h"
 #include "PaneFixture.h"
 
 #include "RecordingWindow.h"
@@ -11,6 +12,7 @@
 #include "platform/DlgCtrlId.h"
 #include "platform/WinStyles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -517,6 +519,51 @@ TEST_F(PaneMouse, RealMouseEventsDragTheBorder)
     EXPECT_EQ(f.Block(0).m_rcBlock.bottom, 120);
     EXPECT_EQ(f.Block(1).m_rcBlock.top, 120);
     EXPECT_EQ(f.pane.GetBoundaryIndex(), -1);
+}
+
+TEST(PaneMouseChartArea, AZoomDragThroughTheChartAreaAndAClickBack)
+{
+    ChartAreaHost host;
+    host.resize(640, 400);
+    host.show();
+    QApplication::processEvents();
+    CBasicBlock& pane = host.Pane();
+    for (int i = 0; i < 80; ++i) {
+        tagPacketCoreData bar;
+        bar.dDateTime = 20250101.0 + i;
+        bar.dOpen = bar.dClose = 100.0 + i % 5;
+        bar.dHigh = 106.0;
+        bar.dLow = 98.0;
+        bar.dVolume = 1000.0;
+        pane.AddTimerPacket(0, bar, 0);
+    }
+    host.Chain().InitPacketSize(80, 0);
+    host.Chain().OnZoomChange(2, 40, -1, 0, 0);
+    // The window only records: its answer to zoom requests would move the view again.
+    host.Window().SetChain(nullptr);
+    host.Chain().DrawBlockChain(ENDataParsingType(0));
+    const int start = pane.GetStartIndex();
+    const int view = pane.GetPacketViewSize();
+    pane.SetMouseRegionExpand(1);
+    pane.SetMouseRegionReExpand(1);
+    const CRect chart = pane.GetNowBasicBlock();
+    const CPoint from(chart.left + 100, chart.top + 60);
+    const CPoint to(chart.left + 300, chart.top + 60);
+    const int first = pane.CalcXIdx(from.x) + pane.GetStartIndex();
+    const int last = pane.CalcXIdx(to.x) + pane.GetStartIndex();
+    host.Chain().OnLButtonDown(MK_LBUTTON, from);
+    host.Chain().OnMouseMove(MK_LBUTTON, CPoint(from.x + 100, from.y));
+    host.Chain().OnMouseMove(MK_LBUTTON, to);
+    host.Chain().OnLButtonUp(0, to);
+    EXPECT_EQ(pane.GetStartIndex(), first);
+    EXPECT_EQ(pane.GetEndIndex(), last);
+    EXPECT_EQ(host.ScrollBar().pageStep(), last - first + 1);
+    // A click on the chart gives the view before back.
+    host.Chain().OnLButtonDown(MK_LBUTTON, from);
+    host.Chain().OnLButtonUp(0, from);
+    EXPECT_EQ(pane.GetStartIndex(), start);
+    EXPECT_EQ(pane.GetPacketViewSize(), view);
+    EXPECT_EQ(host.ScrollBar().pageStep(), view);
 }
 
 } // namespace

@@ -2251,6 +2251,8 @@ private:
     void ReleaseBlockYLayer(CPoint point);
     void ReleaseCaptionButton(CPoint point);
     void CloseBlockOfButton(int index);
+    // The chart area's scroll bar set to the view.
+    void UpdateHScrollRange();
     // The update messages of the data windows after the block list changed.
     void PostDataWindowUpdates() const;
     // The bar's date-time of the press (0x826 14) to the chart control.

@@ -99,8 +99,7 @@ bool CBasicBlock::DragCatchBlock(CPoint point)
             // The grabbed bar stays under the mouse: the start of the grab does not move.
             m_StartIndex += d;
             m_EndIndex += d;
-            if (m_pBlockChain)
-                m_pBlockChain->SetHScrollRange(0, m_PacketTotSize, m_PacketViewSize, m_StartIndex + 1);
+            UpdateHScrollRange();
             moved = true;
         }
     }

@@ -45,6 +45,13 @@ void CBasicBlock::PostDataWindowUpdates() const
     PostMessage(m_ParentWnd, WM_CHART_DATAWATCH_UPDATE, 1, 1);
 }
 
+void CBasicBlock::UpdateHScrollRange()
+{
+    // The scroll bar's position is the view's first bar, as the chart area keeps it.
+    if (m_pBlockChain)
+        m_pBlockChain->SetHScrollRange(0, m_PacketTotSize, m_PacketViewSize, m_StartIndex);
+}
+
 void CBasicBlock::PostReleaseDateTime() const
 {
     const CPacketMemory* packet = m_PacketMemory[0];
@@ -236,8 +243,7 @@ bool CBasicBlock::UndoZoom()
     m_StartIndex = m_ZoomStartHistory.takeLast();
     m_EndIndex = m_ZoomEndHistory.takeLast();
     m_PacketViewSize = std::max(2, std::abs(m_EndIndex - m_StartIndex) + 1);
-    if (m_pBlockChain)
-        m_pBlockChain->SetHScrollRange(0, m_PacketTotSize, m_PacketViewSize, m_StartIndex + 1);
+    UpdateHScrollRange();
     RecalcEquiXWidthSize();
     return true;
 }
@@ -267,8 +273,7 @@ void CBasicBlock::ApplyZoom(int first, int last, bool toRight)
     }
     RecalcEquiXWidthSize();
     m_CurrentDataIndex = m_EndIndex;
-    if (m_pBlockChain)
-        m_pBlockChain->SetHScrollRange(0, m_PacketTotSize, m_PacketViewSize, m_StartIndex + 1);
+    UpdateHScrollRange();
     if (m_EventRedrawn == 0)
         RedrawBlockChain();
     m_EventRedrawn = 0;
