@@ -2,8 +2,8 @@
 // window flags: block borders and axis edges, panning, zoom regions with their history, the
 // region handed to the host, the release's date-time and the double-click resets; and one
 // drag with real mouse events.
-#include "ChartAreaHost.h"
 #include "PaneFixture.h"
+#include "ShownChartArea.h"
 
 #include "RecordingWindow.h"
 
@@ -12,7 +12,6 @@
 #include "platform/DlgCtrlId.h"
 #include "platform/WinStyles.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -523,22 +522,9 @@ TEST_F(PaneMouse, RealMouseEventsDragTheBorder)
 
 TEST(PaneMouseChartArea, AZoomDragThroughTheChartAreaAndAClickBack)
 {
-    ChartAreaHost host;
-    host.resize(640, 400);
-    host.show();
-    QApplication::processEvents();
+    ShownChartArea shown;
+    ChartAreaHost& host = shown.host;
     CBasicBlock& pane = host.Pane();
-    for (int i = 0; i < 80; ++i) {
-        tagPacketCoreData bar;
-        bar.dDateTime = 20250101.0 + i;
-        bar.dOpen = bar.dClose = 100.0 + i % 5;
-        bar.dHigh = 106.0;
-        bar.dLow = 98.0;
-        bar.dVolume = 1000.0;
-        pane.AddTimerPacket(0, bar, 0);
-    }
-    host.Chain().InitPacketSize(80, 0);
-    host.Chain().OnZoomChange(2, 40, -1, 0, 0);
     // The window only records: its answer to zoom requests would move the view again.
     host.Window().SetChain(nullptr);
     host.Chain().DrawBlockChain(ENDataParsingType(0));
