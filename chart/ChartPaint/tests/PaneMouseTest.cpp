@@ -4,6 +4,7 @@
 // drag with real mouse events.
 #include "PaneFixture.h"
 #include "ShownChartArea.h"
+#include "ToolBlockFixture.h"
 
 #include "RecordingWindow.h"
 
@@ -455,6 +456,27 @@ TEST_F(PaneMouse, DoubleClickOnACaptionButtonOutsideTheChartIsUsedUp)
     const Case cases[] = {{{350, 7}, 0}, {{350, 80}, 1}, {{200, 80}, 1}, {{390, 310}, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(f.pane.OnLButtonDblClk(MK_LBUTTON, c.point), c.result) << c.point.x << "," << c.point.y;
+}
+
+TEST(PaneMouseTools, AnArmedToolTakesThePressInItsBlock)
+{
+    ToolBlockFixture f(2);
+    f.pane.SetBlockRegion(CRect(0, 0, 100, 420), CRect(0, 0, 100, 400));
+    f.Block(0).m_dUserYMax = f.Block(1).m_dUserYMax = 60;
+    f.Block(0).m_dUserYMin = f.Block(1).m_dUserYMin = 0;
+    f.pane.SetANALToolType(ANAL_TOOL_TREND_LINE);
+    f.pane.SetANALNewDraw(1);
+    f.pane.SetANALContinue(0);
+    f.pane.OnLButtonDown(MK_LBUTTON, CPoint(30, 250));
+    EXPECT_EQ(f.pane.GetToolBlockIndex(), 1);
+    ASSERT_EQ(f.Block(1).m_arrTool.size(), 1);
+    EXPECT_TRUE(f.Block(0).m_arrTool.isEmpty());
+    // The drag and the release go to the block that took the press.
+    f.pane.OnMouseMove(MK_LBUTTON, CPoint(70, 300));
+    f.pane.OnLButtonUp(0, CPoint(70, 300));
+    const CANALDraw* tool = f.Block(1).m_arrTool.at(0);
+    EXPECT_NE(tool->GetDataXIndex(0), tool->GetDataXIndex(1));
+    EXPECT_EQ(f.pane.GetANALToolType(), -1);
 }
 
 // A small window hosting the pane: its Qt mouse events become the pane's calls with the

@@ -36,6 +36,8 @@ class CPacketMemory;
 class CProperty_ANAL;
 class CProperty_BASE;
 class CQuoteWnd;
+class QCursor;
+struct tagANALTextKillFocus;
 class CProperty_FILL;
 class CProperty_INDICA;
 class CProperty_OPTIMIZE;
@@ -435,8 +437,7 @@ public:
     void DeleteBasicBlockAll(ENBlockDeleteType type, int notify);
     void DeletePacketAllList();
     void InitEventHistoryData();
-    // The tool history: a copy of a tool that was added (0) or deleted (1), by its block.
-    void EventANALTool(int event, CANALDraw* tool, int block);
+    // EventANALTool: "Drawing tools in a pane".
     int GetANALHistoryCount(int special) const;
     int GetSpecialBlockCount() const { return m_CalcBlockCount; }
     int IsXLayerExist() const { return m_pXLayer != nullptr; }
@@ -1923,14 +1924,17 @@ public:
 
     // The drawing-tool state: the kind armed for the next click (-1 none), whether one was
     // armed for a new drawing, and whether the kind stays armed after a tool is drawn.
-    KAVRA_FIELD(int, ANALToolType, -1)
+    // (SetANALToolType and SetANALContinue: "Selection, tool state and screen refresh".)
+    int GetANALToolType() const { return m_ANALToolType; }
     KAVRA_FLAG(ANALNewDraw, 0)
-    KAVRA_FLAG(ANALContinue, 1)
+    int IsANALContinue() const { return m_ANALContinue; }
 
 private:
     // The tool list a query addresses: the first special-chart block's in a pane of special
     // charts, else the block's; null when there is no such block.
     const QList<CANALDraw*>* ToolsOfBlock(int block) const;
+    int m_ANALToolType = -1;
+    int m_ANALContinue = 1;
 
 public:
     // ===== Tool anchors over changing data (branch t6-toolpass).
@@ -2166,20 +2170,146 @@ private:
     void LayOutTimeAxis();
 
 public:
-    // ===== Selection, tool state and screen refresh (branch t7-panetools; stubs in
-    // BasicBlockPendingInteraction.cpp until it lands). The chart area calls these.
+    // ===== Selection, tool state and screen refresh; drawing tools in a pane
+    // (branch t7-panetools; BasicBlockToolsInPane.cpp, BasicBlockToolHistory.cpp,
+    // BasicBlockSelection.cpp, BasicBlockScreenRefresh.cpp). The chart area calls these.
+    // Drawing tools in a pane. A tool made from a record goes into the block the record
+    // names (the analysis-chart pane's special-chart tools come with the special charts):
+    // loaded 0 lays the user's saved defaults over it. A block that is not there creates
+    // nothing. The order line and the signal take the price block for a negative block.
+    void AddANALToolArrowInfo(tagANALArrowInfo record, int loaded);
+    void AddANALToolMPointInfo(tagANALFreePointInfo record, int loaded);
+    void AddANALToolNExPointInfo(tagANALNExPointInfo record, int loaded);
+    void AddANALToolNPointInfo(tagANALNPointInfo record, int loaded);
+    void AddANALToolOnePointInfo(tagANALOnePointInfo record, int loaded);
+    void AddANALToolOrderInfo(tagANALOrderInfo record, int loaded);
+    void AddANALToolSignalInfo(tagANALSignalInfo record, int loaded);
+    void AddANALToolSymbolInfo(tagANALSymbolInfo record, int loaded);
+    void AddANALToolTextInfo(tagANALTextInfo record, int loaded);
+    void AddANALToolTurnInfo(tagANALPointsInfo record, int loaded);
+    // The value tool leaves its block with no tool selected.
+    void AddANALToolValueInfo(tagANALValueInfo record, int loaded);
+    // The record applied to the selected tool of the first block that has one; the chart
+    // area redrawn when it was applied.
+    void ChangeANALArrowInfo(const tagANALArrowInfo* record);
+    void ChangeANALMPointInfo(const tagANALFreePointInfo* record);
+    void ChangeANALNExPointInfo(const tagANALNExPointInfo* record);
+    void ChangeANALNPointInfo(const tagANALNPointInfo* record);
+    void ChangeANALOnePointInfo(const tagANALOnePointInfo* record);
+    void ChangeANALPointsInfo(const tagANALPointsInfo* record);
+    void ChangeANALSignalInfo(const tagANALSignalInfo* record);
+    void ChangeANALTextInfo(const tagANALTextInfo* record);
+    void ChangeANALValueInfo(const tagANALValueInfo* record);
+    // apply 0: the record becomes the settings of the next symbol, no tool changes.
+    void ChangeANALSymbolInfo(const tagANALSymbolInfo* record, int apply);
+    tagANALSymbolInfo GetCurrentSymbolInfo() const { return m_CurrentSymbolInfo; }
+    // A copy of the selected tool ten value steps and ten pixels higher, selected and
+    // recorded as added; 0 when no tool is selected or it is an order line.
+    int CopyANALSELTool();
+    // all 1: every tool deleted (flag 1 keeps the price block's order lines) and the history
+    // emptied, 0. all 0: flag 1 the last tool that is not an order line, flag 0 the selected
+    // tool, of the first block that has one; 1 when one was deleted.
+    int DeleteANALList(int all, int flag);
+    // The same on the price block alone; with all 1 the history stays.
+    int DeleteANALList_PriceBlock(int all, int flag);
+    // Frees a tool list the pane handed out (its tools and the list); 1.
+    int DeleteANALObjectLists(QList<CANALDraw*>* list);
+    // The tool history (BasicBlockToolHistory.cpp). Events 0 added, 1 deleted, 2 about to
+    // change, 3 replaced by a move record the tool (the history owns what it is given; event
+    // 2 without a tool copies the selected one) and post WM_CHART_CTRL_EVENT (9, 1) to the
+    // parent control; 4 undoes the newest entry. Nothing is recorded or undone when the
+    // chart frame type is not 0 (a given tool is deleted). block >= 0 names the tool's block.
+    void EventANALTool(int event, CANALDraw* tool, int block);
+    static constexpr WPARAM CHART_CTRL_TOOL_EVENT = 9;
+    // The host's event of a new current item of a compare chart; lParam the
+    // tagCompareItemChange, valid during the call.
+    static constexpr WPARAM CHART_HOST_COMPARE_ITEM = 25;
+    struct tagCompareItemChange {
+        QString strCode;
+        QString strName;
+        int nMarket = 0;
+        int nGubun = 0;
+    };
+
+    // Selection and tool state (BasicBlockSelection.cpp).
+    // The press's selection step: the object under the point selected in every block; 1
+    // when the selection changed (or an issue or swing mark was hit).
+    int IsObjSelectChanging(CPoint point);
     // 1 while a region drag is not in progress (0 during one).
     KAVRA_FLAG(MouseRegionMoveStart, 1)
-    // Whether a stored tool is selected.
+    // Arms a tool kind; the percent adjustment (52) reads its Y snap from the user's tool
+    // settings file when there is one.
+    void SetANALToolType(int type);
+    // Continuous drawing; turned off, a connected-lines tool being drawn loses its last
+    // turn.
+    void SetANALContinue(int on);
+    // The tool-moving flag of the block with the selected tool.
+    void SetANALSelected(int value);
+    int SetANALObjectLists(QList<CANALDraw*>* list, ENANALToolType type, int freeList);
+    // The in-place text editor of a tool closed; a block that is not there is refused.
+    void SetANALTextKillFocus(const tagANALTextKillFocus* record);
+    int IsANALObsExist() const;
+    // Whether a stored tool (not one being drawn) is selected.
     int IsANALSelected() const;
+    int IsOrderSignalHideSelected() const;
+    // Stores the cursor type and shows its cursor on the chart window (1 and 14-20; other
+    // types are only stored).
+    void SetRBlockCursor(int type);
+    // The cursor of a resource id: the framework's split bars (30980 horizontal, 30981
+    // vertical), no-drop (30982) and four-way move (30988), -1 hidden, the chart's own ids
+    // as its drawn cursors; the arrow for an unknown id. Shown on the chart window.
+    static QCursor ChartCursor(int resourceId);
+    void ShowChartCursor(int resourceId) const;
+    // The cursor resource a cursor type shows; 0 for a type SetRBlockCursor only stores.
+    static int RBlockCursorResource(int type);
+    // The value the percent-adjustment tool's clicks take: 1 the open, 2 the high, 3 the
+    // low, 4 the close of the clicked bar, -1 the value under the pointer.
+    KAVRA_FIELD(int, ANALAjustYSnap, -1)
+    // Screen refresh (BasicBlockScreenRefresh.cpp).
+    int IsMouseTraceActive() const;
+    // The cross-hair on the bar back from the last one.
+    void ReposMouseTrace(int back);
+    // The mouse left the chart window: the transient marks erased.
+    void ReDrawScreenDC(int unused);
     // Puts the transient marks (cross-hair, region band) back after a full redraw.
     void ReDrawScreenDC();
-    // Empties the zoom history (the mouse-region positions).
-    void InitMouseRegionPos();
-    // Stores the cursor type and shows its cursor.
-    void SetRBlockCursor(int type);
     // The chart area drawn again in full (nothing without one).
     void RedrawBlockChain();
+    // Whether the point is on the price block's shown high/low label.
+    int IsHighLowestDrawing(CPoint point) const;
+    // Whether the block under the point holds the price (1 under no block).
+    int IsExistPriceRegion(CPoint point) const;
+    // Empties the zoom history (the mouse-region positions).
+    void InitMouseRegionPos();
+    // The mouse rests on the price block's high/low label (the hover sets it), and the
+    // region band was drawn by the last region drag (DrawMouseRegionBlock sets it).
+    KAVRA_FLAG(HighLowLabelHover, 0)
+    KAVRA_FLAG(MouseRegionDrawn, 0)
+    // The zoom history: the first and last bar of every zoomed view, newest last.
+    QList<int> m_MouseRegionStart;
+    QList<int> m_MouseRegionEnd;
+
+private:
+    // Tells the host which compared item is now the current one (0x827 code 25).
+    void SendCompareItemChange(CDrawBlock* block, int kind);
+    // The first block with a tool and a selected tool index; null when none.
+    CDrawBlock* FirstBlockWithSelectedTool() const;
+    // The block at index (negative: the price block when priceFallback) with a new tool of
+    // the kind appended; null when nothing was made.
+    CDrawBlock* AddToolToBlock(int index, bool priceFallback, ENANALToolType kind, int loaded);
+    template <typename Record>
+    void ChangeSelectedTool(const Record* record, int (CDrawBlock::*apply)(const Record*, int));
+    // A single deletion in one block: flag 1 its last tool that is not an order line, flag 0
+    // its selected tool; then the selection moved to its last tool. 1 when deleted.
+    int DeleteOneANALTool(CDrawBlock* block, int flag);
+    void ClearToolHistory(int special);
+    // The newest entry of a history undone on its block.
+    void UndoToolEvent(int special);
+    tagANALSymbolInfo m_CurrentSymbolInfo;
+    // The tool index in its block of the saved copy of each history entry (-1 unknown).
+    std::array<QList<int>, 2> m_ToolHistoryIndexes;
+
+public:
 
 public:
     // ===== Pane mouse interaction (branch t7-panemouse; stubs in
@@ -2211,9 +2341,9 @@ public:
     KAVRA_READ_FIELD(int, CatchBlockIndex, -1)
     KAVRA_READ_FIELD(int, CatchStartIndex, -1)
     KAVRA_READ_FIELD(int, CatchStartY, -1)
-    // Zoom undo by a click on the region (the host's switch) and the views before each zoom.
+    // Zoom undo by a click on the region (the host's switch) and how many views it holds.
     KAVRA_FLAG(MouseRegionReExpand, 0)
-    int GetZoomHistoryCount() const { return int(m_ZoomStartHistory.size()); }
+    int GetZoomHistoryCount() const { return int(m_MouseRegionStart.size()); }
     // The press redrew already (the release then does not); the release must redraw.
     KAVRA_READ_FIELD(int, EventRedrawn, 0)
     KAVRA_READ_FIELD(int, ReleaseRedraw, 0)
@@ -2227,6 +2357,10 @@ private:
     void StorePressData(CPoint point);
     // The border test with a block border named by the block below it.
     int PressBoundaryIndex(CPoint point) const;
+    // The press and the moves offered to the block's own tool handling first; true when it
+    // took them.
+    bool OfferPressToBlock(UINT flags, CPoint point);
+    bool OfferDragToBlock(UINT flags, CPoint point);
     // Steps of the moves with the left button.
     bool DragCatchBlock(CPoint point);
     bool DragBlockBorder(CPoint point);
@@ -2258,9 +2392,6 @@ private:
     // The bar's date-time of the press (0x826 14) to the chart control.
     void PostReleaseDateTime() const;
 
-    QList<int> m_ZoomStartHistory;
-    QList<int> m_ZoomEndHistory;
-
 public:
 
 public:
@@ -2268,4 +2399,5 @@ public:
     // (branch t7-panedelete; stubs in BasicBlockPendingInteraction.cpp until it lands).
     // The Delete key: 2 redraw, 1 relayout, 0 the data windows told, -1 nothing done.
     int DeleteKeyEvent();
+
 };

@@ -13,11 +13,12 @@ constexpr int DEFAULT_X_LAYER_HEIGHT = 20;
 
 } // namespace
 
-int CBasicBlock::OnLButtonDblClk(UINT, CPoint point)
+int CBasicBlock::OnLButtonDblClk(UINT flags, CPoint point)
 {
     CDrawBlock* block = m_AnalysisChart ? nullptr : GetChtBlockOfPos(point, 0);
-    // The block's property dialog of its selected tool or object comes with the blocks'
-    // mouse editing.
+    // The block opens the dialog of its selected tool or object.
+    if (block && block->OnLButtonDblClk(flags, point) == 1)
+        return 0;
     if (!block && !m_AnalysisChart) {
         // Outside every chart area: a double click on a caption button is used up.
         const CDrawBlock* outer = GetChtBlockOfPos(point, 1);

@@ -19,6 +19,8 @@ constexpr int BORDER_MIN_HEIGHT = 15;
 // A block in automatic scale starts to pan after this many rows, a panned one after these.
 constexpr int PAN_START_ROWS = 10;
 constexpr int PAN_STEP_ROWS = 2;
+// The line-points tool, drawn by moving the mouse.
+constexpr int LINE_POINTS_TOOL = 55;
 
 bool HasValue(double value)
 {
@@ -36,16 +38,16 @@ void CBasicBlock::OnMouseMove(UINT flags, CPoint point)
     RefreshNowBasicBlock(point);
     if (m_ANALToolType != -1)
         SetRBlockCursor(PaneMouse::CURSOR_TOOL_ARMED);
-    // Offering the move to the block under the press point (its tools' drags) comes with the
-    // blocks' tool dragging.
+    if (flags == MK_LBUTTON && DragCatchBlock(point))
+        return;
+    if (OfferDragToBlock(flags, point))
+        return;
     if (flags != MK_LBUTTON) {
         // The cursors over borders, objects and caption buttons while no button is held come
         // with the rest of the hover feedback.
         HoverObjectToolTip(point);
         return;
     }
-    if (DragCatchBlock(point))
-        return;
     if (DragBlockBorder(point) || DragAxisEdge(point))
         return;
     if (IsMouseOverTrace() == 0 && GetMouseTraceType() != -1 && m_SelObjBlockIndex < 0) {
@@ -74,6 +76,18 @@ bool CBasicBlock::DragAxisEdge(CPoint point)
         return true;
     }
     return false;
+}
+
+bool CBasicBlock::OfferDragToBlock(UINT flags, CPoint point)
+{
+    if (m_PacketViewSize <= 0 || m_AnalysisChart)
+        return false;
+    const bool drawingPoints = m_ANALToolType == LINE_POINTS_TOOL && m_ANALNewDraw == 1;
+    if (flags != MK_LBUTTON && flags != (MK_LBUTTON | MK_CONTROL) && !drawingPoints)
+        return false;
+    CDrawBlock* block = GetChtBlockOfPos(m_PressPoint == CPoint(-1, -1) ? point : m_PressPoint, 1);
+    // The line-points tool takes its points from the moves: nothing else follows them.
+    return block && block->OnMouseMove(flags, point) == 1 && drawingPoints;
 }
 
 bool CBasicBlock::DragCatchBlock(CPoint point)

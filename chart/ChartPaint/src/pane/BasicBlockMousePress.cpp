@@ -64,7 +64,35 @@ void CBasicBlock::StorePressData(CPoint point)
     }
 }
 
-void CBasicBlock::OnLButtonDown(UINT, CPoint point)
+bool CBasicBlock::OfferPressToBlock(UINT flags, CPoint point)
+{
+    if (m_AnalysisChart || (m_ANALNewDraw != 1 && m_ANALToolType != -1))
+        return false;
+    for (int i = 0; i < m_DrawBlocks.size(); ++i) {
+        CDrawBlock* block = m_DrawBlocks.at(i);
+        if (!block->m_rcBlock.PtInRect(point)) {
+            // A block passed over loses its tool selection.
+            block->m_nSelTool = -1;
+            block->m_nSelToolPart = -1;
+            continue;
+        }
+        m_ToolBlockIndex = -i;
+        FreeAllANALSelected();
+        const int taken = block->OnLButtonDown(flags, point);
+        FreeAllObjSelected();
+        if (taken == 1) {
+            m_ReleaseRedraw = 0;
+            m_ToolBlockIndex = i;
+            RedrawBlockChain();
+            return true;
+        }
+        m_ToolBlockIndex = -1;
+        return false;
+    }
+    return false;
+}
+
+void CBasicBlock::OnLButtonDown(UINT flags, CPoint point)
 {
     if (PaneMouse::IgnoresMouse(m_PriceKind))
         return;
@@ -122,8 +150,9 @@ void CBasicBlock::OnLButtonDown(UINT, CPoint point)
     if (m_BoundaryIndex == PaneMouse::BORDER_HIGH_LOW)
         return;
     if (m_BoundaryIndex == -1) {
-        // Offering the press to the block's own tool handling comes with the blocks' mouse
-        // editing, selecting the object under the point with the object selection test.
+        if (OfferPressToBlock(flags, point))
+            return;
+        // Selecting the object under the point comes with the object selection test.
         if (PressBlockYLayer(point))
             return;
     }

@@ -64,7 +64,7 @@ void CBasicBlock::PostReleaseDateTime() const
     PostMessage(m_ParentCtrl, WM_CHART_CTRL_EVENT, CTRL_EVENT_RELEASE_DATETIME, LPARAM(qint64(dateTime)));
 }
 
-void CBasicBlock::OnLButtonUp(UINT, CPoint point)
+void CBasicBlock::OnLButtonUp(UINT flags, CPoint point)
 {
     if (PaneMouse::IgnoresMouse(m_PriceKind))
         return;
@@ -77,8 +77,8 @@ void CBasicBlock::OnLButtonUp(UINT, CPoint point)
         return;
     m_MouseRegionDrawStart = 1;
     bool zoomCursor = false;
-    if (m_RBlockCursor == PaneMouse::CURSOR_HIDDEN && m_BoundaryIndex == 10000) {
-        // The mouse still rests on the high/low label.
+    if (IsHighLowLabelHover() == 1) {
+        SetRBlockCursor(PaneMouse::CURSOR_HIDDEN);
     } else {
         zoomCursor = m_RBlockCursor == PaneMouse::CURSOR_REGION_RIGHT || m_RBlockCursor == PaneMouse::CURSOR_REGION_LEFT;
         if (!(m_ANALContinue == 1 && m_ANALNewDraw == 1))
@@ -86,8 +86,16 @@ void CBasicBlock::OnLButtonUp(UINT, CPoint point)
         m_MouseTraceDrawStart = 1;
         m_OldMouseTracePos = m_OldMouseRegionPos = CPoint(-1, -1);
     }
-    // Moving the date-time line and ending a block's tool drawing come with the blocks'
-    // mouse editing.
+    // Moving the price block's date-time line comes with the blocks' date-time line.
+    if (!m_AnalysisChart && m_ToolBlockIndex >= 0) {
+        CDrawBlock* pressed = GetDrawBlock(m_ToolBlockIndex);
+        if (pressed && GetChtBlockIndex(point, 0) == m_ToolBlockIndex) {
+            if (pressed->OnLButtonUp(flags, point) == 0)
+                return;
+        } else if (pressed) {
+            pressed->InitANALToolDraw();
+        }
+    }
     if (!ReleaseYLayerResize(point) && !ReleaseXLayerResize(point))
         ReleaseMouseRegion(point, zoomCursor);
     bool ended = false;
@@ -238,10 +246,10 @@ void CBasicBlock::ReleaseRegionToHost(int first, int last, bool toRight)
 
 bool CBasicBlock::UndoZoom()
 {
-    if (m_ZoomStartHistory.isEmpty() || m_ZoomEndHistory.isEmpty())
+    if (m_MouseRegionStart.isEmpty() || m_MouseRegionEnd.isEmpty())
         return false;
-    m_StartIndex = m_ZoomStartHistory.takeLast();
-    m_EndIndex = m_ZoomEndHistory.takeLast();
+    m_StartIndex = m_MouseRegionStart.takeLast();
+    m_EndIndex = m_MouseRegionEnd.takeLast();
     m_PacketViewSize = std::max(2, std::abs(m_EndIndex - m_StartIndex) + 1);
     UpdateHScrollRange();
     RecalcEquiXWidthSize();
@@ -251,8 +259,8 @@ bool CBasicBlock::UndoZoom()
 void CBasicBlock::ApplyZoom(int first, int last, bool toRight)
 {
     if (m_MouseRegionReExpand == 1) {
-        m_ZoomStartHistory.append(m_StartIndex);
-        m_ZoomEndHistory.append(m_EndIndex);
+        m_MouseRegionStart.append(m_StartIndex);
+        m_MouseRegionEnd.append(m_EndIndex);
     }
     if (toRight) {
         if (m_pBlockChain)
