@@ -1,7 +1,7 @@
 // The chart area's mouse, keys and data tooltip on a shown test host: what a move decides for
 // the tooltip and what it hands to the parent's data tooltip dialog, the keys' view moves and
 // requests, and the tooltip's show, hide and re-show rules.
-#include "ChartAreaHost.h"
+#include "ShownChartArea.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -19,26 +19,10 @@ namespace {
 
 // A shown host whose pane holds 80 daily bars and shows the last 40, a tooltip text ready
 // and a cursor over the chart (what the pane's hover leaves for a move).
-struct InputChart {
+struct InputChart : ShownChartArea {
     InputChart()
     {
-        host.resize(640, 400);
-        host.show();
-        QApplication::processEvents();
         CBasicBlock& pane = host.Pane();
-        for (int i = 0; i < 80; ++i) {
-            tagPacketCoreData bar;
-            bar.dDateTime = 20250101.0 + i;
-            bar.dOpen = 100.0 + i % 5;
-            bar.dClose = 101.0 + i % 3;
-            bar.dHigh = 106.0;
-            bar.dLow = 98.0;
-            bar.dVolume = 1000.0;
-            pane.AddTimerPacket(0, bar, 0);
-        }
-        host.Chain().InitPacketSize(80, 0);
-        host.Chain().OnZoomChange(2, 40, -1, 0, 0);
-        host.Chain().DrawBlockChain(ENDataParsingType(0));
         pane.SetBaseCodeName(QStringLiteral("삼성전자"));
         pane.SetRBlockCursor(5);
         pane.SetToolTipEx(1);
@@ -48,7 +32,9 @@ struct InputChart {
     CBasicBlock& pane() { return host.Pane(); }
     CBlockChain& chain() { return host.Chain(); }
     ChartAreaWindow& window() { return host.Window(); }
-    CPoint inside() const { return CPoint(200, 120); }
+    // Over the chart between the price block's title and the candles: the pane's hover finds
+    // no object there, so the tooltip text set above stays for the area to decide on.
+    CPoint inside() const { return CPoint(200, 24); }
     // The data tooltip notices posted so far, as (wParam, lParam).
     QList<QPair<WPARAM, LPARAM>> dialogNotices()
     {
@@ -59,7 +45,6 @@ struct InputChart {
                 found.append({m.wParam, m.lParam});
         return found;
     }
-    ChartAreaHost host;
 };
 
 } // namespace

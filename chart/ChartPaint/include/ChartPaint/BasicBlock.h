@@ -2322,6 +2322,78 @@ public:
     // 0 when the double click was used, 1 when the caller may go on with its selection check.
     int OnLButtonDblClk(UINT flags, CPoint point);
     void OnRButtonDblClk(UINT flags, CPoint point);
+    // The host's data of the bars first..last (in either order, at most 200 from the lower).
+    tagSIRegionData GetSIRegionData(int first, int last) const;
+
+    // What the press found, read by the moves and the release of the same gesture: the point,
+    // the value under it, the border under it (GetBoundaryIndex: a block border as the block
+    // below it, 1000 a value axis, 2000 the time axis, 10000 the high/low label, -1 none).
+    KAVRA_READ_FIELD(CPoint, PressPoint, CPoint(-1, -1))
+    KAVRA_READ_FIELD(double, PressValue, DBL_MAX)
+    KAVRA_READ_FIELD(int, BoundaryIndex, -1)
+    // A value axis' edge grabbed: x where the left or the right one was (-1 not that side).
+    KAVRA_READ_FIELD(int, YLayerResizing, 0)
+    KAVRA_READ_FIELD(int, YLayerLeftDragX, -1)
+    KAVRA_READ_FIELD(int, YLayerRightDragX, -1)
+    // The block whose own handler took the press (negated while it runs), -1 none.
+    KAVRA_READ_FIELD(int, ToolBlockIndex, -1)
+    // Grab-and-pan (the host's switch) and the block, bar and row it grabbed.
+    KAVRA_FLAG(CatchBlockMoving, 0)
+    KAVRA_READ_FIELD(int, CatchBlockIndex, -1)
+    KAVRA_READ_FIELD(int, CatchStartIndex, -1)
+    KAVRA_READ_FIELD(int, CatchStartY, -1)
+    // Zoom undo by a click on the region (the host's switch) and how many views it holds.
+    KAVRA_FLAG(MouseRegionReExpand, 0)
+    int GetZoomHistoryCount() const { return int(m_MouseRegionStart.size()); }
+    // The press redrew already (the release then does not); the release must redraw.
+    KAVRA_READ_FIELD(int, EventRedrawn, 0)
+    KAVRA_READ_FIELD(int, ReleaseRedraw, 0)
+
+private:
+    // The chart region the gestures test: the region under the point, else the plotting area.
+    void RefreshNowBasicBlock(CPoint point);
+    // The cursor of a border under the mouse (press and hover alike).
+    void SetBoundaryCursor(int boundary);
+    // The bar and the value under the point (press and axis release).
+    void StorePressData(CPoint point);
+    // The border test with a block border named by the block below it.
+    int PressBoundaryIndex(CPoint point) const;
+    // The press and the moves offered to the block's own tool handling first; true when it
+    // took them.
+    bool OfferPressToBlock(UINT flags, CPoint point);
+    bool OfferDragToBlock(UINT flags, CPoint point);
+    // Steps of the moves with the left button.
+    bool DragCatchBlock(CPoint point);
+    bool DragBlockBorder(CPoint point);
+    bool DragAxisEdge(CPoint point);
+    void DragMouseRegion(CPoint point);
+    // Steps of the release.
+    bool ReleaseYLayerResize(CPoint point);
+    bool ReleaseXLayerResize(CPoint point);
+    bool ReleaseMouseRegion(CPoint point, bool zoomCursor);
+    void ReleaseRegionToHost(int first, int last, bool toRight);
+    bool UndoZoom();
+    void ApplyZoom(int first, int last, bool toRight);
+    // Gestures on whole blocks (BasicBlockMouseBlocks.cpp): the caption buttons, a block
+    // grabbed by its value axis, a selected object dragged to another block.
+    bool HasCaptionButtons() const;
+    bool PressCaptionButton(CPoint point);
+    bool PressBlockYLayer(CPoint point);
+    int SelectedObjectKind() const;
+    void DragSelectedObject(CPoint point);
+    // false when no object move was under way; *ended when the release goes no further.
+    bool ReleaseSelectedObject(CPoint point, bool* ended);
+    void ReleaseBlockYLayer(CPoint point);
+    void ReleaseCaptionButton(CPoint point);
+    void CloseBlockOfButton(int index);
+    // The chart area's scroll bar set to the view.
+    void UpdateHScrollRange();
+    // The update messages of the data windows after the block list changed.
+    void PostDataWindowUpdates() const;
+    // The bar's date-time of the press (0x826 14) to the chart control.
+    void PostReleaseDateTime() const;
+
+public:
 
 public:
     // ===== Order lines, strategy results and the Delete key; moving tools and objects

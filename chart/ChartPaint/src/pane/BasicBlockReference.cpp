@@ -197,12 +197,17 @@ void CBasicBlock::GetYLastDataInfo(int& value, int& percent, int& change) const
 
 tagSIRegionData CBasicBlock::GetSIRegionData() const
 {
+    return GetSIRegionData(m_StartIndex, m_EndIndex);
+}
+
+tagSIRegionData CBasicBlock::GetSIRegionData(int from, int to) const
+{
     tagSIRegionData data;
     const CPacketMemory* packet = m_PacketMemory[0];
-    if (!packet || m_StartIndex < 0 || m_EndIndex < 0)
+    if (!packet || from < 0 || to < 0 || std::max(from, to) >= packet->GetPacketSize())
         return data;
-    const int first = std::min(m_StartIndex, m_EndIndex);
-    const int last = std::min(std::max(m_StartIndex, m_EndIndex), first + 199);
+    const int first = std::min(from, to);
+    const int last = std::min(std::max(from, to), first + 199);
     QString texts[6];
     static constexpr ENPacketDataType kColumns[5] = {PDT_OPEN, PDT_HIGH, PDT_LOW, PDT_CLOSE, PDT_VOLUME};
     for (int i = first; i <= last; ++i) {

@@ -1,0 +1,187 @@
+// A mouse move over the pane: the hover feedback, and with the left button alone the drag of
+// the gesture the press began (panning, a block border, a zoom region).
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartPaint/BlockChain.h"
+#include "pane/DrawBlock.h"
+#include "pane/PaneMouseCodes.h"
+
+#include "platform/WinStyles.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cstdlib>
+
+namespace {
+
+// A dragged border keeps this far from the far edges of the two blocks it parts.
+constexpr int BORDER_MIN_HEIGHT = 15;
+// A block in automatic scale starts to pan after this many rows, a panned one after these.
+constexpr int PAN_START_ROWS = 10;
+constexpr int PAN_STEP_ROWS = 2;
+// The line-points tool, drawn by moving the mouse.
+constexpr int LINE_POINTS_TOOL = 55;
+
+bool HasValue(double value)
+{
+    return value != DBL_MAX && value != -DBL_MAX;
+}
+
+} // namespace
+
+void CBasicBlock::OnMouseMove(UINT flags, CPoint point)
+{
+    HoverMouseValues(point);
+    SetLastMousePos(point);
+    if (m_PriceKind == 24 || m_PriceKind == 25)
+        return;
+    RefreshNowBasicBlock(point);
+    if (m_ANALToolType != -1)
+        SetRBlockCursor(PaneMouse::CURSOR_TOOL_ARMED);
+    if (flags == MK_LBUTTON && DragCatchBlock(point))
+        return;
+    if (OfferDragToBlock(flags, point))
+        return;
+    if (flags != MK_LBUTTON) {
+        // The cursors over borders, objects and caption buttons while no button is held come
+        // with the rest of the hover feedback.
+        HoverObjectToolTip(point);
+        return;
+    }
+    if (DragBlockBorder(point) || DragAxisEdge(point))
+        return;
+    if (IsMouseOverTrace() == 0 && GetMouseTraceType() != -1 && m_SelObjBlockIndex < 0) {
+        // The cross-hair that follows clicks follows the drag inside the chart.
+        const bool inside = m_NowBasicBlock.PtInRect(point) && (m_BlockArrangeImp != 0 || point.y > m_BlockRegion.top + 2);
+        if (inside)
+            DrawMouseTraceLine(point, 0);
+        else if (m_pBlockChain)
+            m_pBlockChain->CopyToMemDC();
+    }
+    DragMouseRegion(point);
+    DragSelectedObject(point);
+}
+
+bool CBasicBlock::DragAxisEdge(CPoint point)
+{
+    const bool armed = m_RBlockCursor == PaneMouse::CURSOR_TOOL_ARMED;
+    if (m_BoundaryIndex == PaneMouse::BORDER_Y_LAYER && !armed) {
+        SetRBlockCursor(PaneMouse::CURSOR_SPLIT_H);
+        DrawYLayerResizeBar(point);
+    } else if (m_BoundaryIndex == PaneMouse::BORDER_X_LAYER && !armed) {
+        SetRBlockCursor(DrawXLayerResizeBar(point) ? PaneMouse::CURSOR_SPLIT_V : PaneMouse::CURSOR_FORBIDDEN);
+    } else if (m_BoundaryIndex == PaneMouse::BORDER_HIGH_LOW && GetBoundaryIndex(point) == PaneMouse::BORDER_HIGH_LOW) {
+        SetRBlockCursor(PaneMouse::CURSOR_HIDDEN);
+        DrawMouseTraceLine(point, 0);
+        return true;
+    }
+    return false;
+}
+
+bool CBasicBlock::OfferDragToBlock(UINT flags, CPoint point)
+{
+    if (m_PacketViewSize <= 0 || m_AnalysisChart)
+        return false;
+    const bool drawingPoints = m_ANALToolType == LINE_POINTS_TOOL && m_ANALNewDraw == 1;
+    if (flags != MK_LBUTTON && flags != (MK_LBUTTON | MK_CONTROL) && !drawingPoints)
+        return false;
+    CDrawBlock* block = GetChtBlockOfPos(m_PressPoint == CPoint(-1, -1) ? point : m_PressPoint, 1);
+    // The line-points tool takes its points from the moves: nothing else follows them.
+    return block && block->OnMouseMove(flags, point) == 1 && drawingPoints;
+}
+
+bool CBasicBlock::DragCatchBlock(CPoint point)
+{
+    if (m_CatchBlockMoving != 1 || m_CatchBlockIndex < 0)
+        return false;
+    CDrawBlock* block = GetDrawBlock(m_CatchBlockIndex);
+    if (!block)
+        return false;
+    const int index = CalcXIdx(point.x) + m_StartIndex;
+    const double value = GetYPosValue(m_CatchBlockIndex, point.y);
+    bool moved = false;
+    const bool showsAll = m_pBlockChain && m_pBlockChain->IsShowAllStatus() != 0;
+    if (index >= 0 && index < m_PacketTotSize && index != m_CatchStartIndex && !showsAll) {
+        int d = m_CatchStartIndex - index;
+        if (m_StartIndex >= 0 && m_EndIndex >= 0) {
+            if (m_StartIndex + d < 0)
+                d = -m_StartIndex;
+            if (m_EndIndex + d >= m_PacketTotSize)
+                d = m_PacketTotSize - m_EndIndex - 1;
+        }
+        if (d != 0) {
+            // The grabbed bar stays under the mouse: the start of the grab does not move.
+            m_StartIndex += d;
+            m_EndIndex += d;
+            UpdateHScrollRange();
+            moved = true;
+        }
+    }
+    if (HasValue(value) && HasValue(block->m_dUnitPixelValue)) {
+        const int dy = m_CatchStartY - point.y;
+        const int rows = block->m_nYScaleMode == PaneMouse::Y_SCALE_AUTO ? PAN_START_ROWS
+                         : block->m_nYScaleMode == PaneMouse::Y_SCALE_PANNED ? PAN_STEP_ROWS
+                                                                  : -1;
+        if (rows > 0 && std::abs(dy) >= rows) {
+            const double shift = dy * block->m_dUnitPixelValue;
+            const double max = block->GetYMaxValue();
+            const double min = block->GetYMinValue();
+            block->m_nYScaleMode = PaneMouse::Y_SCALE_PANNED;
+            block->SetYMaxValue(max - shift);
+            block->SetYMinValue(min - shift);
+            m_CatchStartY = point.y;
+            moved = true;
+        }
+    }
+    SetRBlockCursor(PaneMouse::CURSOR_CATCH);
+    if (moved)
+        RedrawBlockChain();
+    return true;
+}
+
+bool CBasicBlock::DragBlockBorder(CPoint point)
+{
+    const int border = m_BoundaryIndex;
+    if (m_AnalysisChart || border < 0 || border >= PaneMouse::BORDER_Y_LAYER || m_RBlockCursor == PaneMouse::CURSOR_TOOL_ARMED)
+        return false;
+    // Borders of overlapping blocks come with the border test's sides of overlapping blocks.
+    if (m_BlockOverlap || border >= m_DrawBlocks.size())
+        return false;
+    if (border == 0)
+        return true;
+    CDrawBlock* upper = m_DrawBlocks.at(border - 1);
+    CDrawBlock* lower = m_DrawBlocks.at(border);
+    const int y = point.y;
+    if (y <= upper->m_rcBlock.top + BORDER_MIN_HEIGHT || y >= lower->m_rcBlock.bottom - BORDER_MIN_HEIGHT
+        || y == lower->m_rcBlock.top)
+        return true;
+    const double ratio = m_BasicBlockRegion.bottom > 0 ? double(y) / double(m_BasicBlockRegion.bottom) : DBL_MAX;
+    upper->m_rcBlock.bottom = y;
+    upper->SetBlockRatio(DBL_MAX, ratio);
+    lower->m_rcBlock.top = y;
+    lower->SetBlockRatio(ratio, DBL_MAX);
+    SetRBlockCursor(PaneMouse::CURSOR_SPLIT_V);
+    m_MouseStartTracing = 0;
+    m_EventRedrawn = 1;
+    RedrawBlockChain();
+    return true;
+}
+
+void CBasicBlock::DragMouseRegion(CPoint point)
+{
+    if (m_MouseRegionExpand != 1 || m_MouseRegionMoveStart != 0 || point == m_PressPoint)
+        return;
+    if (m_PriceKind == 18 && m_MKProfie_PriceLine != 1)
+        return;
+    if (std::abs(point.x - m_PressPoint.x) < 2)
+        return;
+    if (m_SI_NeedDragRegion != 1)
+        SetRBlockCursor(point.x > m_PressPoint.x ? PaneMouse::CURSOR_REGION_RIGHT : PaneMouse::CURSOR_REGION_LEFT);
+    // Side by side or in tiles the band stays in the block the drag began in.
+    CRect bounds = m_BasicBlockRegion;
+    if (m_BlockArrangeImp == 1 || (m_BlockArrangeImp == 2 && m_DrawBlocks.size() > 3)) {
+        if (const CDrawBlock* block = GetChtBlockOfPos(m_PressPoint, 0))
+            bounds = block->m_rcBlock;
+    }
+    DrawMouseRegionBlock(CPoint(std::clamp(point.x, int(bounds.left), int(bounds.right)), point.y));
+}
