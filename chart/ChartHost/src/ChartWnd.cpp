@@ -1,0 +1,233 @@
+#include "ChartWnd.h"
+
+#include "ChartManager.h"
+
+#include "ChartHost/ChartHostResources.h"
+
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/PacketMemory.h"
+
+#include "platform/DlgCtrlId.h"
+#include "platform/WinMessages.h"
+#include "platform/WinStyles.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace {
+
+constexpr UINT kContinueMode = WM_USER + 1005;
+constexpr UINT kPayoffNotify = WM_USER + 1081;
+constexpr UINT kTextNotice = WM_USER + 1160;
+
+// The main pane's packets: kind and the columns each holds, in the order they are made.
+constexpr struct {
+    int kind;
+    ENPacketStructType columns;
+} kPackets[] = {
+    {0, PST_OHLCV}, {2, PST_CLOSE}, {1, PST_CLOSE},           {3, PST_OHLCV}, {5, PST_DATETIME_CLOSE_VOLUME},
+    {4, PST_OHLC},  {6, PST_OHLCV_EXTRA}, {8, PST_OHLCV_EXTRA}, {7, PST_OHLCV_EXTRA}, {9, PST_DATETIME_CLOSE},
+};
+
+} // namespace
+
+CChartWnd::CChartWnd()
+{
+    // The chart area's picture covers the whole window.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CChartWnd::~CChartWnd()
+{
+    m_pBasicBlock = nullptr;
+    m_pBlockChain.reset();
+    m_hWnd.Reset();
+}
+
+BOOL CChartWnd::Create(DWORD style, const CRect& rect, CChartManager* parent, UINT id)
+{
+    if (!CreateEx(0, style, rect, parent, id))
+        return 0;
+    m_pParentMger = parent;
+    return 1;
+}
+
+BOOL CChartWnd::CreateEx(DWORD, DWORD style, const CRect& rect, CChartManager* parent, UINT id)
+{
+    chart_host::DllInstanceSwitcher resources;
+    if (!parent || m_hWnd.Get())
+        return 0;
+    setParent(parent);
+    setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    SetDlgCtrlID(this, int(id));
+    m_hWnd.Create(this, this);
+    if (!m_hWnd.Get())
+        return 0;
+    CreateBlockChain();
+    // The context menus and their images come with the context menu.
+    if (style & WS_VISIBLE)
+        show();
+    return 1;
+}
+
+int CChartWnd::CreateBlockChain()
+{
+    if (m_pBlockChain)
+        return 0;
+    m_pBlockChain = std::make_unique<CBlockChain>(m_hWnd.Get(), CRect(0, 0, 1, 1));
+    m_pBasicBlock = m_pBlockChain->GetBasicBlock();
+    if (m_pBasicBlock) {
+        m_pBasicBlock->CreatePacketAllList();
+        for (const auto& packet : kPackets)
+            m_pBasicBlock->CreatePacketType(ENPacketMemoryType(packet.kind), packet.columns);
+    }
+    return 1;
+}
+
+void CChartWnd::SetFramePaths(const QString& system, const QString& user, const QString& number, QWidget* owner,
+                              ChartFrameOwner ownerType)
+{
+    m_strPathChtSys = system;
+    m_strPathChtUser = user;
+    m_strChtTRNumber = number;
+    m_pOwnerCtrl = owner;
+    m_eOwnerType = ownerType;
+}
+
+void CChartWnd::SetFrameCount(int count)
+{
+    // The main pane learns the count when it keeps one.
+    m_nFrameCount = count;
+}
+
+void CChartWnd::SetFrameFocus(int focus)
+{
+    m_bFrameFocus = focus;
+    if (!m_pBasicBlock)
+        return;
+    m_pBasicBlock->SetFocusChart(focus);
+    if (focus) {
+        if (HWND owner = WindowFromObject(m_pOwnerCtrl); owner && m_eOwnerType == ChartFrameOwner::Chart)
+            SendMessage(owner, WM_CHART_CTRL_EVENT, 12, m_pBasicBlock->GetPriceKind() == 3 ? 1 : 0);
+    }
+    // Freeing the selections of an unfocused frame comes with the drawing tools' selection.
+    if (!m_pBasicBlock->IsShowTitleBar() && m_pBlockChain)
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+}
+
+void CChartWnd::SetPeriodTypeValue(int type, int value)
+{
+    if (type < 0 || type > 8)
+        return;
+    m_nPeriodType = type;
+    m_arPeriodValue[type] = value;
+}
+
+int CChartWnd::GetPacketTotSize(int kind) const
+{
+    const CPacketMemory* packet = m_pBasicBlock ? m_pBasicBlock->GetPacket(ENPacketMemoryType(kind)) : nullptr;
+    return packet ? packet->GetPacketSize() : -1;
+}
+
+int CChartWnd::GetObjPriceType() const
+{
+    return m_pBasicBlock ? int(m_pBasicBlock->GetPriceKind()) : 0;
+}
+
+void CChartWnd::CalcEquiXWidthSize(int)
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->RecalcEquiXWidthSize();
+}
+
+void CChartWnd::LoadDesignSampleData(int)
+{
+    // The design-time sample data comes with its own concern.
+}
+
+int CChartWnd::GetChartBlockCount()
+{
+    return m_pBasicBlock ? m_pBasicBlock->GetBlockCount() : 0;
+}
+
+void CChartWnd::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CChartWnd::ChangeShowDataGridDlg(int show)
+{
+    // The data grid window comes with its own concern; the state is kept.
+    m_bShowDataGrid = show;
+}
+
+void CChartWnd::SaveChartProperty(const QString&)
+{
+    // Chart status files come with their own concern.
+}
+
+void CChartWnd::SaveCommProperty()
+{
+    // The request settings file comes with its own concern.
+}
+
+int CChartWnd::GetPacketViewSize()
+{
+    return m_pBasicBlock ? m_pBasicBlock->GetPacketViewSize() : 0;
+}
+
+LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 0;
+    case kContinueMode:
+        m_bContinueDraw = int(wParam);
+        return 1;
+    case kPayoffNotify:
+        m_pPayoffDlg = lParam;
+        return 1;
+    case kTextNotice:
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CChartWnd::paintEvent(QPaintEvent* event)
+{
+    if (!m_pBlockChain || !isVisible())
+        return;
+    if (m_bHoldChartPaint == 1 && m_nFrameType == 0)
+        return;
+    ChartWindowSurface& surface = m_pBlockChain->GetWindowSurface();
+    surface.BeginPaint(event->region());
+    m_pBlockChain->DrawBlockChain(ENDataParsingType(m_nPendingDrawType == -1 ? 0 : m_nPendingDrawType));
+    surface.EndPaint();
+    m_nPendingDrawType = -1;
+    ++m_nPaintCount;
+    QPainter painter(this);
+    surface.Paint(painter, event->rect());
+}
+
+void CChartWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize size = event->size();
+    if (!m_hWnd.Get() || !m_pBlockChain || size.width() <= 0 || size.height() <= 0)
+        return;
+    const int oldWidth = m_pBlockChain->GetBlockChain().Width();
+    m_pBlockChain->ResizeMemDC(size.width(), size.height());
+    m_pBlockChain->ResizeBlockChain(0);
+    if (m_pBasicBlock && m_pBlockChain->IsShowAllStatus() != 1 && m_pBasicBlock->GetPacketViewSize() > 1
+        && size.width() != oldWidth) {
+        m_pBasicBlock->RecalcEquiXWidthSize();
+        m_pBasicBlock->ResizeEquiViewSize(1);
+    }
+    m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "ChartHost/ChartFrame.h"
+
+#include "ChartPaint/BlockChain.h"
+
+#include "platform/Window.h"
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <cfloat>
+#include <memory>
+
+class CChartManager;
+class CBasicBlock;
+
+// The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
+// the main pane), keeps the frame's item, period and display state and shows the chart
+// area's picture. Mouse, keys, menus, requests and answers come with their own concerns.
+class CChartWnd : public QWidget, public IWindowProc, public ChartFrameWindow {
+public:
+    CChartWnd();
+    ~CChartWnd() override;
+
+    // The window as a child of the frame with that id; TRUE when it was made.
+    BOOL Create(DWORD style, const CRect& rect, CChartManager* parent, UINT id);
+    BOOL CreateEx(DWORD exStyle, DWORD style, const CRect& rect, CChartManager* parent, UINT id);
+    // The chart area (1 x 1) with the ten packets of the main pane; 0 when there is one.
+    int CreateBlockChain();
+    HWND GetSafeHwnd() const { return m_hWnd.Get(); }
+    CBlockChain* GetBlockChain() const { return m_pBlockChain.get(); }
+    CChartManager* GetParentMger() const { return m_pParentMger; }
+
+    // The frame's state.
+    void SetFrameIndex(int index) { m_nFrameIndex = index; }
+    int GetFrameIndex() const { return m_nFrameIndex; }
+    void SetFrameCount(int count);
+    int GetFrameCount() const { return m_nFrameCount; }
+    void SetFrameFocus(int focus);
+    int GetFrameFocus() const { return m_bFrameFocus; }
+    void SetPeriodTypeValue(int type, int value);
+    int GetPeriodType() const { return m_nPeriodType; }
+    int GetPeriodValue(int type) const { return type >= 0 && type < 9 ? m_arPeriodValue[type] : -1; }
+    // While 1 a window of frame type 0 paints nothing.
+    void HoldChartPaint(int hold) { m_bHoldChartPaint = hold; }
+    int IsHoldChartPaint() const { return m_bHoldChartPaint; }
+    int GetChartFrameType() const { return m_nFrameType; }
+    // Folders, owners and TR number from the frame (its initialisation).
+    void SetFramePaths(const QString& system, const QString& user, const QString& number, QWidget* owner,
+                       ChartFrameOwner ownerType);
+    QWidget* GetOwnerCtrl() const { return m_pOwnerCtrl; }
+    // The number of records of that packet kind (the main one by default); -1 without it.
+    int GetPacketTotSize(int kind = 0) const;
+    // The main price object's kind; 0 until the price object is reached from here.
+    int GetObjPriceType() const;
+    // The bar width of the main pane follows the view (-1: the pane's own view size).
+    void CalcEquiXWidthSize(int viewSize);
+    // Times the chart area was drawn by a paint (for the frame's own checks).
+    int PaintCount() const { return m_nPaintCount; }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // ChartFrameWindow
+    void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
+    void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
+    void SetChartDesignMode(BOOL design) override { m_bChartDesignMode = design; }
+    void LoadDesignSampleData(int kind) override;
+    void SetShowTopBar(int show) override { m_nShowTopBar = show; }
+    void SetLoginToDate(int date) override { m_nLoginDate = date; }
+    void SetLogoWallPaper(BOOL logo) override { m_bLogoWallPaper = logo; }
+    void SetLogoPathWallPaper(const QString& path) override { m_strLogoPath = path; }
+    int GetChartBlockCount() override;
+    void SetFocus() override;
+    CBasicBlock* GetBasicBlock() override { return m_pBasicBlock; }
+    void ChangeShowDataGridDlg(int show) override;
+    void SaveChartProperty(const QString& file) override;
+    void SaveCommProperty() override;
+    int GetPacketViewSize() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CWindowHandle m_hWnd;
+
+    // Frame and owners.
+    int m_nFrameIndex = 0;
+    int m_bFrameFocus = 0;
+    int m_nFrameCount = 1;
+    std::unique_ptr<CBlockChain> m_pBlockChain;
+    CBasicBlock* m_pBasicBlock = nullptr;
+    QWidget* m_pOwnerCtrl = nullptr;
+    ChartFrameOwner m_eOwnerType = ChartFrameOwner::Chart;
+    CChartManager* m_pParentMger = nullptr;
+    QString m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber;
+    int m_nFrameType = 0;
+
+    // Item, period and request state.
+    QString m_strItemCode, m_strItemName;
+    QString m_strMarketCode = QStringLiteral("-1");
+    QString m_strMarketTask, m_strCodeGubun, m_strRealKey;
+    int m_nPeriodType = 4;
+    int m_nPrevPeriodType = 4;
+    int m_arPeriodValue[9] = {1, 30, 1, 1, 1, 1, 1, 1, 1};
+    int m_arShowAllPrev[9] = {};
+    int m_nReqTotCount = -1;
+    int m_nLastViewSize = -1;
+    int m_nTickUnit = 0;
+    int m_bFirstRequest = 1;
+    int m_bReInit = 0;
+    int m_nMaxPacketCount = 100000;
+    int m_nMaxOverlap = 10;
+    int m_nIntradayCycle = 2, m_nDailyCycle = 2;
+    int m_nRealCommStatus = 1;
+    int m_nTodayDate = -1;
+    double m_dMarketOpenTime = 90000, m_dEndTime = 153000, m_dEndTimeEx = 154500;
+    int m_nPriceNotation = 10;
+    double m_dCurrencyRate = 1.0;
+    int m_nGMTIndex = -1, m_nGMTDiff = 0, m_nGMTBase = 0, m_nGMTCurrent = 0;
+    int m_nEmptyChartKind = 0;
+    double m_dEmptyStart = DBL_MAX, m_dEmptyEnd = DBL_MAX;
+    int m_bMatchGap = 0, m_bKeepZeroVolume = 1, m_bAdjustGap = 0;
+
+    // Display and dialog state.
+    int m_bHoldChartPaint = 0;
+    int m_nPendingDrawType = -1;
+    int m_bContinueDraw = 1;
+    int m_bGridNewestFirst = 1;
+    int m_bShowDataGrid = 0, m_bShowDataWatch = 0, m_bShowDataTrace = 0, m_bShowDataToolTip = 0,
+        m_bShowDataRepeat = 0;
+    int m_nSelBarIndex = -1;
+    QString m_strTraceKey, m_strWatchKey;
+    QPoint m_ptMouse{-1, -1}, m_ptRButton{-1, -1}, m_ptDrop{-1, -1};
+    int m_bRBtnANALSelected = 0, m_nSelObjKind = -1, m_nSelObjYScale = -1;
+    int m_bOpenTimeLoaded = 0;
+    int m_bMouseTracking = 0;
+    int m_bChartDesignMode = 0;
+    int m_bOnlyCloseExist = 0;
+    int m_bForceSpace = 0;
+    int m_nFXOrderChart = -1;
+    int m_bItemLink = 1;
+    LPARAM m_pPayoffDlg = 0;
+    int m_nDropRegister = -1;
+
+    // What the control hands down until the concerns that use it land.
+    int m_nShowTopBar = -1;
+    int m_nLoginDate = -1;
+    int m_bLogoWallPaper = 0;
+    QString m_strLogoPath;
+    int m_nPaintCount = 0;
+};
