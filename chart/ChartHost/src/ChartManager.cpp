@@ -105,7 +105,7 @@ void CChartManager::CreateDlgBars(QWidget* owner, int)
     if (m_nShowScrollBar == 1 && !m_pScrollBar)
         MakeScrollBar();
     if (m_nShowTitleBar == 1 && !m_pTitleBar)
-        m_pTitleBar = new CChartTitleBar(this);
+        MakeTitleBar();
 }
 
 void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
@@ -115,13 +115,20 @@ void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
     if (m_nShowScrollBar == 1 && !m_pScrollBar)
         MakeScrollBar();
     if (m_nShowTitleBar == 1 && !m_pTitleBar)
-        m_pTitleBar = new CChartTitleBar(this);
+        MakeTitleBar();
+}
+
+void CChartManager::MakeTitleBar()
+{
+    m_pTitleBar = new CChartTitleBar(this);
+    m_pTitleBar->show();
 }
 
 void CChartManager::MakeScrollBar()
 {
     // The quote window of the scroll bar comes with the scroll bar itself.
     m_pScrollBar = new CChartScrollBar(this);
+    m_pScrollBar->show();
 }
 
 void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int)

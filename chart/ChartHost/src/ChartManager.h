@@ -4,6 +4,7 @@
 
 #include "ChartHost/ChartFrame.h"
 
+#include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ constexpr int CHART_BAR_HEIGHT = 19;
 // One chart frame: a child window of the control holding a title bar, the chart window and
 // a scroll bar from top to bottom. It passes the control's folders down, lays its children
 // out and tells the host the range in view.
-class CChartManager : public QWidget, public IWindowProc, public ChartFrame {
+class KAVRA_EXPORT CChartManager : public QWidget, public IWindowProc, public ChartFrame {
 public:
     CChartManager();
     ~CChartManager() override;
@@ -86,6 +87,7 @@ protected:
 private:
     void OnSize(int cx, int cy);
     void MakeScrollBar();
+    void MakeTitleBar();
     void OnDestroy();
 
     CWindowHandle m_hWnd;
@@ -110,4 +112,4 @@ private:
 };
 
 // Makes frames with chart windows for every control (the library does it when loaded).
-void InstallChartManagerFactory();
+KAVRA_EXPORT void InstallChartManagerFactory();

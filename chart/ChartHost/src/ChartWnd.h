@@ -4,6 +4,7 @@
 
 #include "ChartPaint/BlockChain.h"
 
+#include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QPoint>
@@ -19,7 +20,7 @@ class CBasicBlock;
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
 // the main pane), keeps the frame's item, period and display state and shows the chart
 // area's picture. Mouse, keys, menus, requests and answers come with their own concerns.
-class CChartWnd : public QWidget, public IWindowProc, public ChartFrameWindow {
+class KAVRA_EXPORT CChartWnd : public QWidget, public IWindowProc, public ChartFrameWindow {
 public:
     CChartWnd();
     ~CChartWnd() override;
