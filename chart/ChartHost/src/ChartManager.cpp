@@ -145,6 +145,7 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
         chain->SetParentMger(m_hWnd.Get());
         chain->SetParentWnd(m_pChartWnd->GetSafeHwnd());
     }
+    m_pChartWnd->DragDropRegister(1);
     // The main settings, the workspace mode and the start-up property (by mode) come with
     // the settings files and the chart status.
 }

@@ -44,6 +44,7 @@ CChartWnd::CChartWnd()
 
 CChartWnd::~CChartWnd()
 {
+    DragDropRegister(0);
     m_pBasicBlock = nullptr;
     m_pBlockChain.reset();
     m_hWnd.Reset();
@@ -87,6 +88,25 @@ int CChartWnd::CreateBlockChain()
             m_pBasicBlock->CreatePacketType(ENPacketMemoryType(packet.kind), packet.columns);
     }
     return 1;
+}
+
+int CChartWnd::DragDropRegister(int registerTarget)
+{
+    if (registerTarget == 1) {
+        if (m_nDropRegister == -1) {
+            m_nDropRegister = m_DropTarget.Register(this) ? 1 : 0;
+            // One more try, as after initialising the drop machinery.
+            if (m_nDropRegister == 0)
+                m_nDropRegister = m_DropTarget.Register(this) ? 1 : 0;
+        }
+    } else if (registerTarget == 0 && m_nDropRegister != -1 && m_nFrameIndex == 0) {
+        try {
+            m_DropTarget.Revoke();
+        } catch (...) {
+        }
+        m_nDropRegister = -1;
+    }
+    return m_nDropRegister;
 }
 
 void CChartWnd::SetFramePaths(const QString& system, const QString& user, const QString& number, QWidget* owner,

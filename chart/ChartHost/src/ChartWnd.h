@@ -4,6 +4,8 @@
 
 #include "ChartPaint/BlockChain.h"
 
+#include "ChartWidgets/ChartCodeDropTarget.h"
+
 #include "platform/Export.h"
 #include "platform/Window.h"
 
@@ -33,6 +35,12 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd.Get(); }
     CBlockChain* GetBlockChain() const { return m_pBlockChain.get(); }
     CChartManager* GetParentMger() const { return m_pParentMger; }
+
+    // Registers (1) or revokes (0) the drop target; only the first frame revokes it. The
+    // registration's result: -1 not registered, 0 failed, 1 registered.
+    int DragDropRegister(int registerTarget);
+    int GetDropRegister() const { return m_nDropRegister; }
+    CDropTarget& GetDropTarget() { return m_DropTarget; }
 
     // The frame's state.
     void SetFrameIndex(int index) { m_nFrameIndex = index; }
@@ -144,6 +152,7 @@ private:
     int m_nFXOrderChart = -1;
     int m_bItemLink = 1;
     LPARAM m_pPayoffDlg = 0;
+    CDropTarget m_DropTarget;
     int m_nDropRegister = -1;
 
     // What the control hands down until the concerns that use it land.

@@ -334,3 +334,27 @@ TEST_F(ChartManager, FrameSyncIsKeptOnlyWithATitleBarButTheSyncMessageStoresIt)
 }
 
 } // namespace frame_window_tests
+
+namespace frame_window_tests {
+
+TEST_F(ChartFrameWindow, OnlyTheFirstFrameRevokesItsDropTarget)
+{
+    struct Case {
+        int index;
+        int after;
+        bool acceptsDrops;
+    };
+    for (const Case& c : {Case{0, -1, false}, Case{1, 1, true}}) {
+        SCOPED_TRACE(c.index);
+        auto frame = MakeFrame(101, ChartFrameOwner::Chart);
+        CChartWnd* window = frame->GetChartWindow();
+        // The frame's initialisation registered it.
+        ASSERT_EQ(window->GetDropRegister(), 1);
+        EXPECT_EQ(window->DragDropRegister(1), 1);
+        window->SetFrameIndex(c.index);
+        EXPECT_EQ(window->DragDropRegister(0), c.after);
+        EXPECT_EQ(window->acceptDrops(), c.acceptsDrops);
+    }
+}
+
+} // namespace frame_window_tests
