@@ -131,11 +131,17 @@ void CChartWnd::SetFrameFocus(int focus)
     if (!m_pBasicBlock)
         return;
     m_pBasicBlock->SetFocusChart(focus);
-    if (focus) {
-        if (HWND owner = WindowFromObject(m_pOwnerCtrl); owner && m_eOwnerType == ChartFrameOwner::Chart)
-            SendMessage(owner, WM_CHART_CTRL_EVENT, 12, m_pBasicBlock->GetPriceKind() == 3 ? 1 : 0);
+    if (!focus) {
+        // A frame losing the focus gives up its selected tool or object.
+        if (m_pBasicBlock->GetANALSelectedType() != -1 || m_pBasicBlock->GetObjectSelectedKind() != -1) {
+            m_pBasicBlock->FreeAllSelected();
+            if (m_pBlockChain)
+                m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+            return;
+        }
+    } else if (HWND owner = WindowFromObject(m_pOwnerCtrl); owner && m_eOwnerType == ChartFrameOwner::Chart) {
+        SendMessage(owner, WM_CHART_CTRL_EVENT, 12, m_pBasicBlock->GetPriceKind() == 3 ? 1 : 0);
     }
-    // Freeing the selections of an unfocused frame comes with the drawing tools' selection.
     if (!m_pBasicBlock->IsShowTitleBar() && m_pBlockChain)
         m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
 }

@@ -358,3 +358,40 @@ TEST_F(ChartFrameWindow, OnlyTheFirstFrameRevokesItsDropTarget)
 }
 
 } // namespace frame_window_tests
+
+namespace frame_window_tests {
+
+TEST_F(ChartFrameWindow, AFocusedChartFrameTellsItsControlWhetherItComparesItems)
+{
+    struct Case {
+        ChartFrameOwner owner;
+        int priceKind;
+        int focus;
+        int notices;
+        LPARAM comparing;
+    };
+    const Case cases[] = {
+        {ChartFrameOwner::Chart, 0, 1, 1, 0},
+        {ChartFrameOwner::Chart, 3, 1, 1, 1},
+        {ChartFrameOwner::Chart, 3, 0, 0, 0},
+        {ChartFrameOwner::Graph, 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.priceKind << " " << c.focus);
+        auto frame = MakeFrame(c.owner == ChartFrameOwner::Graph ? 1001 : 101, c.owner);
+        CChartWnd* window = frame->GetChartWindow();
+        if (c.priceKind != 0)
+            window->GetBasicBlock()->ChangePriceKindType(ENPriceKindType(c.priceKind));
+        control.messages.clear();
+        frame->SetFrameFocus(c.focus);
+        EXPECT_EQ(window->GetFrameFocus(), c.focus);
+        EXPECT_EQ(window->GetBasicBlock()->IsFocusChart(), c.focus);
+        EXPECT_EQ(control.Count(0x826), c.notices);
+        if (const RecordingWindow::Message* notice = control.Last(0x826)) {
+            EXPECT_EQ(notice->wParam, WPARAM(12));
+            EXPECT_EQ(notice->lParam, c.comparing);
+        }
+    }
+}
+
+} // namespace frame_window_tests
