@@ -1,6 +1,7 @@
 #include "ChartWnd.h"
 
 #include "ChartManager.h"
+#include "MenuImages.h"
 
 #include "ChartHost/ChartHostResources.h"
 
@@ -31,6 +32,25 @@ constexpr struct {
     {0, PST_OHLCV}, {2, PST_CLOSE}, {1, PST_CLOSE},           {3, PST_OHLCV}, {5, PST_DATETIME_CLOSE_VOLUME},
     {4, PST_OHLC},  {6, PST_OHLCV_EXTRA}, {8, PST_OHLCV_EXTRA}, {7, PST_OHLCV_EXTRA}, {9, PST_DATETIME_CLOSE},
 };
+
+constexpr int kMenuChart = 23110;
+constexpr int kMenuChartSmall = 23113;
+constexpr int kMenuMini = 23117;
+constexpr COLORREF kWindowMenuImagesMask = 0xF0F0F0;
+
+std::unique_ptr<QMenu> NamedMenu(int id)
+{
+    auto menu = std::make_unique<QMenu>();
+    if (id)
+        menu->setObjectName(QString::number(id));
+    return menu;
+}
+
+QList<QPixmap> MenuStrip(int id, QSize cell)
+{
+    return chart_host::SplitMaskedImages(QImage(QStringLiteral(":/ChartHost/bitmaps/%1.bmp").arg(id)), cell,
+                                         kWindowMenuImagesMask);
+}
 
 } // namespace
 
@@ -70,10 +90,38 @@ BOOL CChartWnd::CreateEx(DWORD, DWORD style, const CRect& rect, CChartManager* p
     if (!m_hWnd.Get())
         return 0;
     CreateBlockChain();
-    // The context menus and their images come with the context menu.
+    // The menus' items and their owner-drawn look come with the context menu.
+    m_menuChart = NamedMenu(kMenuChart);
+    m_menuChartSmall = NamedMenu(kMenuChartSmall);
+    m_menuMini = NamedMenu(kMenuMini);
+    m_menuPopup = NamedMenu(0);
+    m_imgMenu1 = MenuStrip(28438, QSize(16, 15));
+    m_imgMenu2 = MenuStrip(28039, QSize(16, 16));
+    m_imgMenu3 = MenuStrip(28042, QSize(16, 16));
     if (style & WS_VISIBLE)
         show();
     return 1;
+}
+
+QMenu* CChartWnd::GetMenu(int which) const
+{
+    switch (which) {
+    case 0:
+        return m_menuChart.get();
+    case 1:
+        return m_menuChartSmall.get();
+    case 2:
+        return m_menuMini.get();
+    case 3:
+        return m_menuPopup.get();
+    default:
+        return nullptr;
+    }
+}
+
+const QList<QPixmap>& CChartWnd::GetMenuImages(int which) const
+{
+    return which == 0 ? m_imgMenu1 : which == 1 ? m_imgMenu2 : m_imgMenu3;
 }
 
 int CChartWnd::CreateBlockChain()

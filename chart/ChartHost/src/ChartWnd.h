@@ -9,6 +9,9 @@
 #include "platform/Export.h"
 #include "platform/Window.h"
 
+#include <QList>
+#include <QMenu>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -41,6 +44,11 @@ public:
     int DragDropRegister(int registerTarget);
     int GetDropRegister() const { return m_nDropRegister; }
     CDropTarget& GetDropTarget() { return m_DropTarget; }
+
+    // The context menus (23110 full, 23113 reduced, 23117 mini; the popup filled at run time)
+    // and the menus' image lists.
+    QMenu* GetMenu(int which) const;
+    const QList<QPixmap>& GetMenuImages(int which) const;
 
     // The frame's state.
     void SetFrameIndex(int index) { m_nFrameIndex = index; }
@@ -153,6 +161,8 @@ private:
     int m_bItemLink = 1;
     LPARAM m_pPayoffDlg = 0;
     CDropTarget m_DropTarget;
+    QList<QPixmap> m_imgMenu1, m_imgMenu2, m_imgMenu3;
+    std::unique_ptr<QMenu> m_menuChart, m_menuChartSmall, m_menuMini, m_menuPopup;
     int m_nDropRegister = -1;
 
     // What the control hands down until the concerns that use it land.

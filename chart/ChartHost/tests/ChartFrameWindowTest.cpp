@@ -136,6 +136,10 @@ TEST_F(ChartFrameWindow, ASecondChartAreaIsRefusedAndTheFirstStays)
     CBlockChain* first = window->GetBlockChain();
     EXPECT_EQ(window->CreateBlockChain(), 0);
     EXPECT_EQ(window->GetBlockChain(), first);
+    // The window's menus are made with it: the three context menus and an empty popup.
+    for (int which = 0; which < 3; ++which)
+        EXPECT_EQ(window->GetMenu(which)->objectName(), QString::number(QList<int>{23110, 23113, 23117}[which]));
+    EXPECT_TRUE(window->GetMenu(3)->actions().isEmpty());
 }
 
 TEST_F(ChartFrameWindow, PaintIsHeldOnlyInAFullChartFrameWhileHeld)
