@@ -23,6 +23,7 @@ namespace {
 constexpr UINT kContinueMode = WM_USER + 1005;
 constexpr UINT kPayoffNotify = WM_USER + 1081;
 constexpr UINT kTextNotice = WM_USER + 1160;
+constexpr UINT kMarketMapApply = WM_USER + 1054;
 
 // The main pane's packets: kind and the columns each holds, in the order they are made.
 constexpr struct {
@@ -268,6 +269,10 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case kTextNotice:
         return 0;
+    case kMarketMapApply:
+        if (m_pBasicBlock)
+            m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));
+        return 1;
     default:
         return 0;
     }

@@ -63,6 +63,7 @@ public:
     // While 1 a window of frame type 0 paints nothing.
     void HoldChartPaint(int hold) { m_bHoldChartPaint = hold; }
     int IsHoldChartPaint() const { return m_bHoldChartPaint; }
+    int IsContinueDraw() const { return m_bContinueDraw; }
     int GetChartFrameType() const { return m_nFrameType; }
     // Folders, owners and TR number from the frame (its initialisation).
     void SetFramePaths(const QString& system, const QString& user, const QString& number, QWidget* owner,

@@ -187,10 +187,16 @@ TEST_F(ChartFrameWindow, WindowMessagesOfTheCoreAnswerAsTheirTable)
         LRESULT result;
     };
     for (const Case& c : {Case{WM_ERASEBKGND, 0, 0}, Case{WM_USER + 1005, 0, 1}, Case{WM_USER + 1081, 0, 1},
-                          Case{WM_USER + 1160, 0, 0}}) {
+                          Case{WM_USER + 1160, 0, 0},
+                          Case{WM_USER + 1054, 0, 1}}) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(SendMessage(window, c.message, c.wParam, 0), c.result);
     }
+    // The continuous-drawing option is the message's wParam.
+    SendMessage(window, WM_USER + 1005, 0, 0);
+    EXPECT_EQ(frame->GetChartWindow()->IsContinueDraw(), 0);
+    SendMessage(window, WM_USER + 1005, 1, 0);
+    EXPECT_EQ(frame->GetChartWindow()->IsContinueDraw(), 1);
 }
 
 TEST_F(ChartManager, BarPlacesFollowTheFrameHeightAndTheSharedScrollBar)
