@@ -265,13 +265,13 @@ void CChartManager::SetScrollBoundary(int type, int total, int view, int, int no
 {
     const bool totalUnknown = total < 0;
     if (totalUnknown && m_pChartWnd)
-        total = m_pChartWnd->GetPacketTotSize();
+        total = m_pChartWnd->GetPacketTotSize(0);
     if (m_pScrollBar)
         m_pScrollBar->SetScrollBoundary(4, total, view);
     if ((type == 5 || totalUnknown) && m_pChartWnd)
         m_pChartWnd->CalcEquiXWidthSize(-1);
     if (view < 0) {
-        view = m_pChartWnd ? m_pChartWnd->GetPacketTotSize() : 0;
+        view = m_pChartWnd ? m_pChartWnd->GetPacketTotSize(0) : 0;
         notify = 1;
     }
     if (notify != 1 || !m_pOwner)

@@ -209,7 +209,12 @@ int CChartWnd::GetPacketTotSize(int kind) const
     return packet ? packet->GetPacketSize() : -1;
 }
 
-int CChartWnd::GetObjPriceType() const
+int CChartWnd::GetPacketTotSize()
+{
+    return qMax(0, GetPacketTotSize(0));
+}
+
+int CChartWnd::GetObjPriceType()
 {
     return m_pBasicBlock ? int(m_pBasicBlock->GetPriceKind()) : 0;
 }

@@ -69,10 +69,18 @@ public:
     void SetFramePaths(const QString& system, const QString& user, const QString& number, QWidget* owner,
                        ChartFrameOwner ownerType);
     QWidget* GetOwnerCtrl() const { return m_pOwnerCtrl; }
-    // The number of records of that packet kind (the main one by default); -1 without it.
-    int GetPacketTotSize(int kind = 0) const;
-    // The main price object's kind; 0 until the price object is reached from here.
-    int GetObjPriceType() const;
+    // The number of records of that packet kind; -1 without it. Without a kind: the main
+    // series' records (0 without it). These and the cycle counts keep the signatures the
+    // frame interface gives them.
+    int GetPacketTotSize(int kind) const;
+    int GetPacketTotSize();
+    // The main price object's kind.
+    int GetObjPriceType();
+    // The cycle chart's cycles for intraday (0-3) and daily (4-8) periods; 0 or less reads 2.
+    int GetIntradayCycleCount() { return m_nIntradayCycle; }
+    void SetIntradayCycleCount(int count) { m_nIntradayCycle = count; }
+    int GetDailyCycleCount() { return m_nDailyCycle <= 0 ? 2 : m_nDailyCycle; }
+    void SetDailyCycleCount(int count) { m_nDailyCycle = count; }
     // The bar width of the main pane follows the view (-1: the pane's own view size).
     void CalcEquiXWidthSize(int viewSize);
     // Times the chart area was drawn by a paint (for the frame's own checks).
