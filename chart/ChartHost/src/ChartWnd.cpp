@@ -14,6 +14,11 @@
 #include "platform/WinMessages.h"
 #include "platform/WinStyles.h"
 
+#include "platform/InputMessages.h"
+#include "platform/WinScroll.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -274,6 +279,15 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case kTextNotice:
         return 0;
+    case WM_CHART_HSCROLL:
+        // The chart area's own keys ask for one step.
+        if (m_pBlockChain)
+            m_pBlockChain->OnHScroll(wParam == 0 ? SB_LINELEFT : SB_LINERIGHT, 0, 0);
+        return 0;
+    case WM_CHART_ZOOM:
+        if (m_pBlockChain)
+            m_pBlockChain->OnZoomChange(int(wParam) == 1 ? 1 : -1, 0, -1, 1, 0);
+        return 0;
     case kMarketMapApply:
         if (m_pBasicBlock)
             m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));
@@ -314,4 +328,65 @@ void CChartWnd::resizeEvent(QResizeEvent* event)
         m_pBasicBlock->ResizeEquiViewSize(1);
     }
     m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+}
+
+namespace {
+
+// The window message's key state (MK_* bits) and client point of a mouse event.
+UINT MouseFlags(const QMouseEvent* event)
+{
+    const Qt::MouseButtons buttons = event->buttons();
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    return (buttons & Qt::LeftButton ? MK_LBUTTON : 0) | (buttons & Qt::RightButton ? MK_RBUTTON : 0)
+           | (buttons & Qt::MiddleButton ? MK_MBUTTON : 0) | (keys & Qt::ShiftModifier ? MK_SHIFT : 0)
+           | (keys & Qt::ControlModifier ? MK_CONTROL : 0);
+}
+
+CPoint MousePoint(const QMouseEvent* event)
+{
+    return CPoint(int(event->position().x()), int(event->position().y()));
+}
+
+} // namespace
+
+void CChartWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_pBlockChain)
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_pBlockChain->OnLButtonDown(MouseFlags(event), MousePoint(event));
+    else if (event->button() == Qt::RightButton)
+        m_pBlockChain->OnRButtonDown(MouseFlags(event), MousePoint(event));
+}
+
+void CChartWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pBlockChain)
+        m_pBlockChain->OnMouseMove(MouseFlags(event), MousePoint(event));
+}
+
+void CChartWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_pBlockChain && event->button() == Qt::LeftButton)
+        m_pBlockChain->OnLButtonUp(MouseFlags(event), MousePoint(event));
+}
+
+void CChartWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!m_pBlockChain)
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_pBlockChain->OnLButtonDblClk(MouseFlags(event), MousePoint(event));
+    else if (event->button() == Qt::RightButton)
+        m_pBlockChain->OnRButtonDblClk(MouseFlags(event), MousePoint(event));
+}
+
+void CChartWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_pBlockChain)
+        return;
+    // + and - zoom from the main keys as from the keypad.
+    const int key = event->key() == Qt::Key_Plus ? 107 : event->key() == Qt::Key_Minus ? 109 : int(VirtualKeyOf(event->key()));
+    if (key != 0)
+        m_pBlockChain->TranslateKeyMessage(key);
 }

@@ -405,3 +405,39 @@ TEST_F(ChartFrameWindow, AFocusedChartFrameTellsItsControlWhetherItComparesItems
 }
 
 } // namespace frame_window_tests
+
+#include "ChartKernel/PacketMemory.h"
+
+#include <QTest>
+
+namespace frame_window_tests {
+
+TEST_F(ChartFrameWindow, TheChartAreasZoomAndScrollRequestsComeBackToIt)
+{
+    auto frame = MakeFrame(101, ChartFrameOwner::Chart);
+    frame->resize(640, 400);
+    CChartWnd* window = frame->GetChartWindow();
+    CBasicBlock* pane = window->GetBasicBlock();
+    for (int i = 0; i < 80; ++i) {
+        tagPacketCoreData bar;
+        bar.dDateTime = 20250101.0 + i;
+        bar.dOpen = 100.0;
+        bar.dClose = 101.0;
+        bar.dHigh = 106.0;
+        bar.dLow = 98.0;
+        bar.dVolume = 1000.0;
+        pane->AddTimerPacket(0, bar, 0);
+    }
+    CBlockChain* chain = window->GetBlockChain();
+    chain->InitPacketSize(80, 0);
+    chain->OnZoomChange(2, 40, -1, 0, 0);
+    ASSERT_EQ(pane->GetPacketViewSize(), 40);
+    // The keypad's + asks the window to zoom in, the window asks the chart area.
+    QTest::keyClick(window, Qt::Key_Plus);
+    const int zoomedIn = pane->GetPacketViewSize();
+    EXPECT_LT(zoomedIn, 40);
+    SendMessage(window->GetSafeHwnd(), WM_CHART_ZOOM, 0, 0);
+    EXPECT_GT(pane->GetPacketViewSize(), zoomedIn);
+}
+
+} // namespace frame_window_tests
