@@ -56,8 +56,12 @@ public:
     int GetTotal() const { return m_nTotal; }
     int GetView() const { return m_nView; }
     void RedrawControls() {}
+    // The quote window itself comes with the scroll bar; the state asked for is kept.
+    void ChangeShowQuoteWnd(int show) { m_bShowQuoteWnd = show; }
+    int IsShowQuoteWnd() const { return m_bShowQuoteWnd; }
 
 private:
+    int m_bShowQuoteWnd = 0;
     int m_nType = -1;
     int m_nTotal = -1;
     int m_nView = -1;

@@ -128,6 +128,7 @@ void CChartManager::MakeScrollBar()
 {
     // The quote window of the scroll bar comes with the scroll bar itself.
     m_pScrollBar = new CChartScrollBar(this);
+    m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
     m_pScrollBar->show();
 }
 
@@ -331,6 +332,16 @@ void CChartManager::ShowWarningStatus(const QString& text)
     m_pTitleBar->update();
 }
 
+void CChartManager::ChangeShowQuoteWnd(int show)
+{
+    if (m_bQuoteWndSwitch == 0)
+        return;
+    m_bShowQuoteWnd = show;
+    // Handing a newly made quote window to the chart window comes with the scroll bar.
+    if (m_pScrollBar)
+        m_pScrollBar->ChangeShowQuoteWnd(show);
+}
+
 LRESULT CChartManager::OnMsgBarResize(WPARAM wParam, LPARAM lParam)
 {
     const int state = int(lParam);
@@ -362,6 +373,9 @@ LRESULT CChartManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnMsgBarResize(wParam, lParam);
     case WM_CHART_FRAME_SYNC:
         m_bFrameSync = int(lParam);
+        return 1;
+    case WM_CHART_QUOTE_INFO:
+        ChangeShowQuoteWnd(int(wParam));
         return 1;
     default:
         return 0;

@@ -19,6 +19,8 @@ class CChartWnd;
 constexpr UINT WM_CHART_BAR_RESIZE = 0x7E8;
 // The title bar's sync check box: lParam the new state.
 constexpr UINT WM_CHART_FRAME_SYNC = 0x82A;
+// The quote window's state asked for (wParam).
+constexpr UINT WM_CHART_QUOTE_INFO = 0x82D;
 // The chart window's control id inside its frame.
 constexpr UINT CHART_WND_ID = 32772;
 // The height of a title bar and of a scroll bar.
@@ -77,6 +79,10 @@ public:
     // The title bar's item and period ("%d%s", the unit alone for a negative value).
     void SetCodePeriodValue(const QString& code, const QString& name, int periodType, int periodValue);
     void ShowWarningStatus(const QString& text);
+    // The quote window shown (1) or hidden (0); nothing while the quote function is off.
+    void ChangeShowQuoteWnd(int show);
+    void SetQuoteWndSwitch(int on) { m_bQuoteWndSwitch = on; }
+    int IsShowQuoteWnd() const { return m_bShowQuoteWnd; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMsgBarResize(WPARAM wParam, LPARAM lParam);

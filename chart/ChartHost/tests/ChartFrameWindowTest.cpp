@@ -441,3 +441,29 @@ TEST_F(ChartFrameWindow, TheChartAreasZoomAndScrollRequestsComeBackToIt)
 }
 
 } // namespace frame_window_tests
+
+namespace frame_window_tests {
+
+TEST_F(ChartManager, TheQuoteWindowFollowsRequestsOnlyWhileItsFunctionIsOn)
+{
+    auto frame = MakeFrame(101, ChartFrameOwner::Chart);
+    const HWND hwnd = frame->GetSafeHwnd();
+    frame->ChangeShowQuoteWnd(1);
+    EXPECT_EQ(frame->IsShowQuoteWnd(), 0);
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_QUOTE_INFO, 1, 0), 1);
+    EXPECT_EQ(frame->IsShowQuoteWnd(), 0);
+    EXPECT_EQ(frame->GetScrollBar()->IsShowQuoteWnd(), 0);
+    frame->SetQuoteWndSwitch(1);
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_QUOTE_INFO, 1, 0), 1);
+    EXPECT_EQ(frame->IsShowQuoteWnd(), 1);
+    EXPECT_EQ(frame->GetScrollBar()->IsShowQuoteWnd(), 1);
+    // A scroll bar made later starts with the state asked for.
+    auto late = MakeFrame(102, ChartFrameOwner::Chart, -1, 1);
+    late->SetQuoteWndSwitch(1);
+    late->ChangeShowQuoteWnd(1);
+    SendMessage(late->GetSafeHwnd(), WM_CHART_BAR_RESIZE, 3, 1);
+    ASSERT_NE(late->GetScrollBar(), nullptr);
+    EXPECT_EQ(late->GetScrollBar()->IsShowQuoteWnd(), 1);
+}
+
+} // namespace frame_window_tests
