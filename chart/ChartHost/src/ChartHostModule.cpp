@@ -5,6 +5,7 @@
 #include "ChartHost/ChartHostResources.h"
 #include "ChartHost/GraphCtrl.h"
 
+#include "ChartManager.h"
 #include "LiveCount.h"
 
 #include "platform/WinStyles.h"
@@ -25,6 +26,8 @@ namespace {
 // by the lookups of every library.
 const bool g_joined = [] {
     chart_dialogs::InsertIntoResourceChain(&ChartHostResources());
+    // The controls' frames are chart frames with chart windows.
+    InstallChartManagerFactory();
     return true;
 }();
 

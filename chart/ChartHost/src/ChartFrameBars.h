@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The places of a frame's title bar and scroll bar: child windows of the frame that the frame
+// lays out (19 pixels high) and that keep what the frame hands them. Their controls, their
+// drawing and their own messages come with the bars themselves.
+class CChartTitleBar : public QWidget {
+public:
+    explicit CChartTitleBar(QWidget* parent) : QWidget(parent) {}
+
+    void SetCodePeriodValue(const QString& code, const QString& name, const QString& period)
+    {
+        m_strCode = code;
+        m_strName = name;
+        m_strPeriod = period;
+    }
+    QString GetCode() const { return m_strCode; }
+    QString GetName() const { return m_strName; }
+    QString GetPeriod() const { return m_strPeriod; }
+    // -1 while the sync check box is not shown.
+    int GetFrameSyncChecked() const { return m_nFrameSyncChecked; }
+    void CheckFrameSync(int check) { m_nFrameSyncChecked = check; }
+    void SetFrameIndex(int index) { m_nFrameIndex = index; }
+    void SetFrameCount(int count) { m_nFrameCount = count; }
+    void SetFrameMaxStatus(int status) { m_nFrameMaxStatus = status; }
+    void SetFocusStatus(int focus) { m_bFocus = focus; }
+    int GetFocusStatus() const { return m_bFocus; }
+    void SetChartTitle(const QString& title) { m_strTitle = title; }
+    QString GetChartTitle() const { return m_strTitle; }
+    void SetWarningText(const QString& text) { m_strWarning = text; }
+    QString GetWarningText() const { return m_strWarning; }
+    void RedrawControls() {}
+
+private:
+    QString m_strCode, m_strName, m_strPeriod, m_strTitle, m_strWarning;
+    int m_nFrameSyncChecked = 0;
+    int m_nFrameIndex = -1;
+    int m_nFrameCount = -1;
+    int m_nFrameMaxStatus = 0;
+    int m_bFocus = 0;
+};
+
+class CChartScrollBar : public QWidget {
+public:
+    explicit CChartScrollBar(QWidget* parent) : QWidget(parent) {}
+
+    void SetScrollBoundary(int type, int total, int view)
+    {
+        m_nType = type;
+        m_nTotal = total;
+        m_nView = view;
+    }
+    int GetBoundaryType() const { return m_nType; }
+    int GetTotal() const { return m_nTotal; }
+    int GetView() const { return m_nView; }
+    void RedrawControls() {}
+    // The quote window itself comes with the scroll bar; the state asked for is kept.
+    void ChangeShowQuoteWnd(int show) { m_bShowQuoteWnd = show; }
+    int IsShowQuoteWnd() const { return m_bShowQuoteWnd; }
+
+private:
+    int m_bShowQuoteWnd = 0;
+    int m_nType = -1;
+    int m_nTotal = -1;
+    int m_nView = -1;
+};

@@ -1,0 +1,400 @@
+#include "ChartManager.h"
+
+#include "ChartHostLog.h"
+#include "ChartWnd.h"
+
+#include "ChartHost/ChartHostResources.h"
+
+#include "platform/DlgCtrlId.h"
+#include "platform/WinMessages.h"
+#include "platform/WinStyles.h"
+
+#include <QResizeEvent>
+
+namespace {
+
+// The unit names of the period types 0-8.
+const char16_t* const kPeriodUnits[] = {u"틱", u"초", u"분", u"시", u"일", u"주", u"월", u"분기", u"년"};
+
+void Place(QWidget* widget, int x, int y, int width, int height)
+{
+    if (widget)
+        widget->setGeometry(x, y, width, height);
+}
+
+} // namespace
+
+CChartManager::CChartManager() = default;
+
+CChartManager::~CChartManager()
+{
+    delete m_pTitleBar;
+    m_pTitleBar = nullptr;
+    delete m_pScrollBar;
+    m_pScrollBar = nullptr;
+    OnDestroy();
+    m_hWnd.Reset();
+}
+
+BOOL CChartManager::Create(DWORD style, const CRect& rect, QWidget* parent, UINT id, ChartFrameOwner owner)
+{
+    chart_host::DllInstanceSwitcher resources;
+    if (!parent || m_hWnd.Get())
+        return FALSE;
+    setParent(parent);
+    setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    SetDlgCtrlID(this, int(id));
+    m_hWnd.Create(this, this);
+    if (!m_hWnd.Get())
+        return FALSE;
+    m_pOwner = parent;
+    m_eOwner = owner;
+    m_pChartWnd = new CChartWnd;
+    if (!m_pChartWnd->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, CRect(0, 0, 1, 1), this,
+                             CHART_WND_ID))
+        return FALSE;
+    if (style & WS_VISIBLE)
+        show();
+    return TRUE;
+}
+
+int CChartManager::GetDlgCtrlID() const
+{
+    return ::GetDlgCtrlID(this);
+}
+
+void CChartManager::OnDestroy()
+{
+    if (!m_pChartWnd)
+        return;
+    // The chart window goes with the frame's window; the bars stay until the frame is deleted.
+    try {
+        delete m_pChartWnd;
+    } catch (...) {
+    }
+    m_pChartWnd = nullptr;
+}
+
+BOOL CChartManager::DestroyWindow()
+{
+    if (!m_hWnd.Get())
+        return FALSE;
+    OnDestroy();
+    m_hWnd.Reset();
+    hide();
+    // The control deletes the frame object itself.
+    setParent(nullptr);
+    return TRUE;
+}
+
+ChartFrameWindow* CChartManager::GetChartWnd()
+{
+    return m_pChartWnd;
+}
+
+void CChartManager::SetShowBars(int scrollBar, int titleBar)
+{
+    m_nShowScrollBar = scrollBar;
+    m_nShowTitleBar = titleBar;
+}
+
+void CChartManager::CreateDlgBars(QWidget* owner, int)
+{
+    m_pOwner = owner;
+    m_eOwner = ChartFrameOwner::Chart;
+    if (m_nShowScrollBar == 1 && !m_pScrollBar)
+        MakeScrollBar();
+    if (m_nShowTitleBar == 1 && !m_pTitleBar)
+        MakeTitleBar();
+}
+
+void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
+{
+    m_pOwner = owner;
+    m_eOwner = ChartFrameOwner::Graph;
+    if (m_nShowScrollBar == 1 && !m_pScrollBar)
+        MakeScrollBar();
+    if (m_nShowTitleBar == 1 && !m_pTitleBar)
+        MakeTitleBar();
+}
+
+void CChartManager::MakeTitleBar()
+{
+    m_pTitleBar = new CChartTitleBar(this);
+    m_pTitleBar->show();
+}
+
+void CChartManager::MakeScrollBar()
+{
+    // The quote window of the scroll bar comes with the scroll bar itself.
+    m_pScrollBar = new CChartScrollBar(this);
+    m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
+    m_pScrollBar->show();
+}
+
+void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int)
+{
+    if (!m_pChartWnd)
+        return;
+    m_pChartWnd->SetFramePaths(system, user, number, m_pOwner, m_eOwner);
+    if (CBlockChain* chain = m_pChartWnd->GetBlockChain()) {
+        chain->SetPathChtSys(system);
+        chain->SetPathChtUser(user);
+        chain->SetChtTRNumber(number);
+        chain->InitBlockChain(nullptr);
+        chain->SetParentCtrl(WindowFromObject(m_pOwner));
+        chain->SetParentMger(m_hWnd.Get());
+        chain->SetParentWnd(m_pChartWnd->GetSafeHwnd());
+    }
+    m_pChartWnd->DragDropRegister(1);
+    // The main settings, the workspace mode and the start-up property (by mode) come with
+    // the settings files and the chart status.
+}
+
+void CChartManager::SetFrameFocus(int focus)
+{
+    if (m_pChartWnd)
+        m_pChartWnd->SetFrameFocus(focus);
+    if (m_pTitleBar) {
+        m_pTitleBar->SetFocusStatus(focus);
+        m_pTitleBar->update();
+    }
+}
+
+void CChartManager::SetFrameIndex(int index)
+{
+    if (m_pTitleBar)
+        m_pTitleBar->SetFrameIndex(index);
+    if (m_pChartWnd)
+        m_pChartWnd->SetFrameIndex(index);
+}
+
+void CChartManager::SetFrameCount(int count)
+{
+    m_nFrameCount = count;
+    if (m_pTitleBar)
+        m_pTitleBar->SetFrameCount(count);
+    if (m_pChartWnd)
+        m_pChartWnd->SetFrameCount(count);
+}
+
+void CChartManager::SetFrameSync(int sync)
+{
+    if (!m_pTitleBar)
+        return;
+    m_bFrameSync = sync;
+    m_pTitleBar->CheckFrameSync(sync);
+}
+
+void CChartManager::SetFrameMaxStatus(int maximised)
+{
+    if (m_pTitleBar)
+        m_pTitleBar->SetFrameMaxStatus(maximised);
+}
+
+void CChartManager::RedrawBars(int titleBar, int scrollBar)
+{
+    if (titleBar == 1 && m_pTitleBar) {
+        m_pTitleBar->RedrawControls();
+        m_pTitleBar->update();
+    }
+    if (scrollBar == 1 && m_pScrollBar) {
+        m_pScrollBar->RedrawControls();
+        m_pScrollBar->update();
+    }
+}
+
+void CChartManager::ReShowScrollBar(int state, int recalc)
+{
+    m_nShowScrollBar = state;
+    if (recalc == 1)
+        PlaceChildWindows(CRect(0, 0, width(), height()));
+}
+
+void CChartManager::ReShowTitleBar(int state, int recalc)
+{
+    m_nShowTitleBar = state;
+    if (recalc == 1)
+        PlaceChildWindows(CRect(0, 0, width(), height()));
+}
+
+void CChartManager::HideBars()
+{
+    Place(m_pTitleBar, 0, 0, 0, 0);
+    Place(m_pScrollBar, 0, 0, 0, 0);
+}
+
+void CChartManager::PlaceChildWindows(const CRect& rect)
+{
+    if (rect.IsRectEmpty())
+        return;
+    CRect work = rect;
+    int titleBottom = 0;
+    if (m_pTitleBar) {
+        if (m_nShowTitleBar == 1) {
+            // One pixel past the frame on the left, the top and the right.
+            Place(m_pTitleBar, rect.left - 1, rect.top - 1, rect.Width() + 2, CHART_BAR_HEIGHT);
+            work.top += CHART_BAR_HEIGHT - 1;
+            titleBottom = rect.top + CHART_BAR_HEIGHT - 1;
+        } else {
+            Place(m_pTitleBar, 0, 0, 0, 0);
+        }
+    }
+    if (m_pScrollBar) {
+        const bool room = titleBottom + CHART_BAR_HEIGHT < rect.bottom;
+        const bool shared = m_bOneScrollBar == 0 || m_bScrollBarOwner == 1 || m_nFrameCount == 1;
+        const bool shown = m_nShowScrollBar == 1 || (m_bOneScrollBar == 1 && m_bScrollBarOwner == 1);
+        if (m_nShowScrollBar >= 0 && room && shared && shown) {
+            Place(m_pScrollBar, rect.left, rect.bottom - CHART_BAR_HEIGHT, rect.Width(), CHART_BAR_HEIGHT);
+            work.bottom -= CHART_BAR_HEIGHT;
+        } else {
+            Place(m_pScrollBar, 0, 0, 0, 0);
+        }
+    }
+    if (m_pChartWnd) {
+        m_pChartWnd->setGeometry(work.left, work.top, work.Width(), work.Height());
+        m_pChartWnd->update();
+    }
+}
+
+int CChartManager::GetScrollBarWidth() const
+{
+    return m_pScrollBar ? m_pScrollBar->width() : 0;
+}
+
+void CChartManager::SetScrollBoundary(int type, int total, int view, int, int notify)
+{
+    const bool totalUnknown = total < 0;
+    if (totalUnknown && m_pChartWnd)
+        total = m_pChartWnd->GetPacketTotSize(0);
+    if (m_pScrollBar)
+        m_pScrollBar->SetScrollBoundary(4, total, view);
+    if ((type == 5 || totalUnknown) && m_pChartWnd)
+        m_pChartWnd->CalcEquiXWidthSize(-1);
+    if (view < 0) {
+        view = m_pChartWnd ? m_pChartWnd->GetPacketTotSize(0) : 0;
+        notify = 1;
+    }
+    if (notify != 1 || !m_pOwner)
+        return;
+    const HWND host = WindowFromObject(m_pOwner->parentWidget());
+    if (!host)
+        return;
+    int high = 0;
+    if (m_pChartWnd && m_pChartWnd->GetObjPriceType() >= 10)
+        high = qMax(0, m_pChartWnd->GetPacketTotSize(0));
+    const LPARAM range = LPARAM((DWORD(high & 0xFFFF) << 16) | DWORD(view & 0xFFFF));
+    ::SendMessage(host, WM_CHART_HOST_NOTIFY, WPARAM((DWORD(GetDlgCtrlID()) << 16) | 12), range);
+}
+
+int CChartManager::IsFrameSync()
+{
+    if (m_pTitleBar && m_pTitleBar->GetFrameSyncChecked() >= 0 && m_pTitleBar->GetFrameSyncChecked() != m_bFrameSync)
+        m_bFrameSync = m_pTitleBar->GetFrameSyncChecked();
+    return m_bFrameSync;
+}
+
+void CChartManager::SetChartTitle(const QString& title)
+{
+    if (m_pTitleBar)
+        m_pTitleBar->SetChartTitle(title);
+}
+
+QString CChartManager::GetChartTitle() const
+{
+    return m_pTitleBar ? m_pTitleBar->GetChartTitle() : QString();
+}
+
+void CChartManager::SetCodePeriodValue(const QString& code, const QString& name, int periodType, int periodValue)
+{
+    if (!m_pTitleBar)
+        return;
+    if (periodType < 0 || periodType > 8) {
+        qCWarning(lcChartHost) << "period type out of range:" << periodType;
+        return;
+    }
+    const QString unit = QString::fromUtf16(kPeriodUnits[periodType]);
+    QString period = unit;
+    if (periodValue >= 0) {
+        period = QString::number(periodValue) + unit;
+        if (m_pChartWnd)
+            m_pChartWnd->SetPeriodTypeValue(periodType, periodValue);
+    }
+    m_pTitleBar->SetCodePeriodValue(code, name, period);
+    m_pTitleBar->update();
+}
+
+void CChartManager::ShowWarningStatus(const QString& text)
+{
+    if (!m_pTitleBar)
+        return;
+    m_pTitleBar->SetWarningText(text);
+    m_pTitleBar->update();
+}
+
+void CChartManager::ChangeShowQuoteWnd(int show)
+{
+    if (m_bQuoteWndSwitch == 0)
+        return;
+    m_bShowQuoteWnd = show;
+    // Handing a newly made quote window to the chart window comes with the scroll bar.
+    if (m_pScrollBar)
+        m_pScrollBar->ChangeShowQuoteWnd(show);
+}
+
+LRESULT CChartManager::OnMsgBarResize(WPARAM wParam, LPARAM lParam)
+{
+    const int state = int(lParam);
+    if (wParam == 6) {
+        if (state != m_nShowTitleBar && m_nShowTitleBar != -1) {
+            m_nShowTitleBar = state;
+            ::SendMessage(m_hWnd.Get(), WM_SIZE, 0, 0x10001);
+        }
+    } else if (wParam == 3) {
+        if (state != m_nShowScrollBar) {
+            if (m_nShowScrollBar == -1 && !m_pScrollBar)
+                MakeScrollBar();
+            m_nShowScrollBar = state;
+            ::SendMessage(m_hWnd.Get(), WM_SIZE, 0, 0x10001);
+        }
+    }
+    return 1;
+}
+
+LRESULT CChartManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 0;
+    case WM_SIZE:
+        OnSize(int(lParam & 0xFFFF), int((lParam >> 16) & 0xFFFF));
+        return 0;
+    case WM_CHART_BAR_RESIZE:
+        return OnMsgBarResize(wParam, lParam);
+    case WM_CHART_FRAME_SYNC:
+        m_bFrameSync = int(lParam);
+        return 1;
+    case WM_CHART_QUOTE_INFO:
+        ChangeShowQuoteWnd(int(wParam));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void CChartManager::OnSize(int cx, int cy)
+{
+    if (m_hWnd.Get() && m_pChartWnd && m_pChartWnd->GetSafeHwnd() && cx > 0 && cy > 0)
+        PlaceChildWindows(CRect(0, 0, width(), height()));
+}
+
+void CChartManager::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    OnSize(event->size().width(), event->size().height());
+}
+
+void InstallChartManagerFactory()
+{
+    SetChartFrameFactory([]() -> ChartFrame* { return new CChartManager; });
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "ChartFrameBars.h"
+
+#include "ChartHost/ChartFrame.h"
+
+#include "platform/Export.h"
+#include "platform/Window.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cfloat>
+
+class CChartWnd;
+
+// Message of the bars to their frame: wParam 6 the title bar, 3 the scroll bar; lParam the
+// state asked for.
+constexpr UINT WM_CHART_BAR_RESIZE = 0x7E8;
+// The title bar's sync check box: lParam the new state.
+constexpr UINT WM_CHART_FRAME_SYNC = 0x82A;
+// The quote window's state asked for (wParam).
+constexpr UINT WM_CHART_QUOTE_INFO = 0x82D;
+// The chart window's control id inside its frame.
+constexpr UINT CHART_WND_ID = 32772;
+// The height of a title bar and of a scroll bar.
+constexpr int CHART_BAR_HEIGHT = 19;
+
+// One chart frame: a child window of the control holding a title bar, the chart window and
+// a scroll bar from top to bottom. It passes the control's folders down, lays its children
+// out and tells the host the range in view.
+class KAVRA_EXPORT CChartManager : public QWidget, public IWindowProc, public ChartFrame {
+public:
+    CChartManager();
+    ~CChartManager() override;
+
+    // ChartFrame
+    BOOL Create(DWORD style, const CRect& rect, QWidget* parent, UINT id, ChartFrameOwner owner) override;
+    HWND GetSafeHwnd() const override { return m_hWnd.Get(); }
+    int GetDlgCtrlID() const override;
+    BOOL DestroyWindow() override;
+    ChartFrameWindow* GetChartWnd() override;
+    void SetShowBars(int scrollBar, int titleBar) override;
+    int GetShowScrollBar() const override { return m_nShowScrollBar; }
+    int GetShowTitleBar() const override { return m_nShowTitleBar; }
+    void SetPathChtSys(const QString& path) override { m_strPathChtSys = path; }
+    void SetPathChtUser(const QString& path) override { m_strPathChtUser = path; }
+    void SetChtTRNumber(const QString& number) override { m_strChtTRNumber = number; }
+    void CreateDlgBars(QWidget* owner, int unused) override;
+    void CreateGraphDlgBars(QWidget* owner, int unused) override;
+    void InitChartManager(const QString& system, const QString& user, const QString& number, int mode) override;
+    void SetFrameFocus(int focus) override;
+    void SetFrameIndex(int index) override;
+    void SetFrameCount(int count) override;
+    void SetFrameSync(int sync) override;
+    void SetFrameMaxStatus(int maximised) override;
+    void RedrawBars(int titleBar, int scrollBar) override;
+    void SetAutoScroll(int autoScroll) override { m_bOneScrollBar = autoScroll; }
+    void SetScrollBarHolder(int holder) override { m_bScrollBarOwner = holder; }
+    int IsScrollBarHolder() const override { return m_bScrollBarOwner; }
+
+    // The same for the frame's own callers.
+    CChartWnd* GetChartWindow() const { return m_pChartWnd; }
+    CChartTitleBar* GetTitleBar() const { return m_pTitleBar; }
+    CChartScrollBar* GetScrollBar() const { return m_pScrollBar; }
+    ChartFrameOwner GetOwnerType() const { return m_eOwner; }
+    QWidget* GetOwnerCtrl() const { return m_pOwner; }
+    void ReShowScrollBar(int state, int recalc);
+    void ReShowTitleBar(int state, int recalc);
+    void HideBars();
+    // Title bar at the top, scroll bar at the bottom (19 pixels each), the chart window between.
+    void PlaceChildWindows(const CRect& rect);
+    int GetScrollBarWidth() const;
+    // Tells the scroll bar (and, as asked, the host with code 12) the records in all and in view.
+    void SetScrollBoundary(int type, int total, int view, int unused, int notify);
+    int IsFrameSync();
+    void SetChartTitle(const QString& title);
+    QString GetChartTitle() const;
+    // The title bar's item and period ("%d%s", the unit alone for a negative value).
+    void SetCodePeriodValue(const QString& code, const QString& name, int periodType, int periodValue);
+    void ShowWarningStatus(const QString& text);
+    // The quote window shown (1) or hidden (0); nothing while the quote function is off.
+    void ChangeShowQuoteWnd(int show);
+    void SetQuoteWndSwitch(int on) { m_bQuoteWndSwitch = on; }
+    int IsShowQuoteWnd() const { return m_bShowQuoteWnd; }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnMsgBarResize(WPARAM wParam, LPARAM lParam);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnSize(int cx, int cy);
+    void MakeScrollBar();
+    void MakeTitleBar();
+    void OnDestroy();
+
+    CWindowHandle m_hWnd;
+    CChartScrollBar* m_pScrollBar = nullptr;
+    CChartTitleBar* m_pTitleBar = nullptr;
+    int m_bScrollBarOwner = 1;
+    int m_bOneScrollBar = 0;
+    int m_bCaptureResized = 0;
+    // The owning control and whether it is a chart or a graph control.
+    QWidget* m_pOwner = nullptr;
+    ChartFrameOwner m_eOwner = ChartFrameOwner::Chart;
+    QString m_strChtTRNumber, m_strPathChtUser, m_strPathChtSys;
+    int m_bFrameSync = 0;
+    CRect m_rcFrame;
+    int m_bShowQuoteWnd = 0;
+    int m_bQuoteWndSwitch = 0;
+    int m_nShowTitleBar = 1;
+    int m_nShowScrollBar = 1;
+    int m_nFrameCount = -1;
+    CChartWnd* m_pChartWnd = nullptr;
+    double m_dRatioLeft = DBL_MAX, m_dRatioTop = DBL_MAX, m_dRatioRight = DBL_MAX, m_dRatioBottom = DBL_MAX;
+};
+
+// Makes frames with chart windows for every control (the library does it when loaded).
+KAVRA_EXPORT void InstallChartManagerFactory();

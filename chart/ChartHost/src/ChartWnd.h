@@ -1,0 +1,190 @@
+#pragma once
+
+#include "ChartHost/ChartFrame.h"
+
+#include "ChartPaint/BlockChain.h"
+
+#include "ChartWidgets/ChartCodeDropTarget.h"
+
+#include "platform/Export.h"
+#include "platform/Window.h"
+
+#include <QList>
+#include <QMenu>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <cfloat>
+#include <memory>
+
+class CChartManager;
+class CBasicBlock;
+
+// The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
+// the main pane), keeps the frame's item, period and display state and shows the chart
+// area's picture. Mouse, keys, menus, requests and answers come with their own concerns.
+class KAVRA_EXPORT CChartWnd : public QWidget, public IWindowProc, public ChartFrameWindow {
+public:
+    CChartWnd();
+    ~CChartWnd() override;
+
+    // The window as a child of the frame with that id; TRUE when it was made.
+    BOOL Create(DWORD style, const CRect& rect, CChartManager* parent, UINT id);
+    BOOL CreateEx(DWORD exStyle, DWORD style, const CRect& rect, CChartManager* parent, UINT id);
+    // The chart area (1 x 1) with the ten packets of the main pane; 0 when there is one.
+    int CreateBlockChain();
+    HWND GetSafeHwnd() const { return m_hWnd.Get(); }
+    CBlockChain* GetBlockChain() const { return m_pBlockChain.get(); }
+    CChartManager* GetParentMger() const { return m_pParentMger; }
+
+    // Registers (1) or revokes (0) the drop target; only the first frame revokes it. The
+    // registration's result: -1 not registered, 0 failed, 1 registered.
+    int DragDropRegister(int registerTarget);
+    int GetDropRegister() const { return m_nDropRegister; }
+    CDropTarget& GetDropTarget() { return m_DropTarget; }
+
+    // The context menus (23110 full, 23113 reduced, 23117 mini; the popup filled at run time)
+    // and the menus' image lists.
+    QMenu* GetMenu(int which) const;
+    const QList<QPixmap>& GetMenuImages(int which) const;
+
+    // The frame's state.
+    void SetFrameIndex(int index) { m_nFrameIndex = index; }
+    int GetFrameIndex() const { return m_nFrameIndex; }
+    void SetFrameCount(int count);
+    int GetFrameCount() const { return m_nFrameCount; }
+    void SetFrameFocus(int focus);
+    int GetFrameFocus() const { return m_bFrameFocus; }
+    void SetPeriodTypeValue(int type, int value);
+    int GetPeriodType() const { return m_nPeriodType; }
+    int GetPeriodValue(int type) const { return type >= 0 && type < 9 ? m_arPeriodValue[type] : -1; }
+    // While 1 a window of frame type 0 paints nothing.
+    void HoldChartPaint(int hold) { m_bHoldChartPaint = hold; }
+    int IsHoldChartPaint() const { return m_bHoldChartPaint; }
+    int IsContinueDraw() const { return m_bContinueDraw; }
+    int GetChartFrameType() const { return m_nFrameType; }
+    // Folders, owners and TR number from the frame (its initialisation).
+    void SetFramePaths(const QString& system, const QString& user, const QString& number, QWidget* owner,
+                       ChartFrameOwner ownerType);
+    QWidget* GetOwnerCtrl() const { return m_pOwnerCtrl; }
+    // The number of records of that packet kind; -1 without it. Without a kind: the main
+    // series' records (0 without it). These and the cycle counts keep the signatures the
+    // frame interface gives them.
+    int GetPacketTotSize(int kind) const;
+    int GetPacketTotSize();
+    // The main price object's kind.
+    int GetObjPriceType();
+    // The cycle chart's cycles for intraday (0-3) and daily (4-8) periods; 0 or less reads 2.
+    int GetIntradayCycleCount() { return m_nIntradayCycle; }
+    void SetIntradayCycleCount(int count) { m_nIntradayCycle = count; }
+    int GetDailyCycleCount() { return m_nDailyCycle <= 0 ? 2 : m_nDailyCycle; }
+    void SetDailyCycleCount(int count) { m_nDailyCycle = count; }
+    // The bar width of the main pane follows the view (-1: the pane's own view size).
+    void CalcEquiXWidthSize(int viewSize);
+    // Times the chart area was drawn by a paint (for the frame's own checks).
+    int PaintCount() const { return m_nPaintCount; }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // ChartFrameWindow
+    void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
+    void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
+    void SetChartDesignMode(BOOL design) override { m_bChartDesignMode = design; }
+    void LoadDesignSampleData(int kind) override;
+    void SetShowTopBar(int show) override { m_nShowTopBar = show; }
+    void SetLoginToDate(int date) override { m_nLoginDate = date; }
+    void SetLogoWallPaper(BOOL logo) override { m_bLogoWallPaper = logo; }
+    void SetLogoPathWallPaper(const QString& path) override { m_strLogoPath = path; }
+    int GetChartBlockCount() override;
+    void SetFocus() override;
+    CBasicBlock* GetBasicBlock() override { return m_pBasicBlock; }
+    void ChangeShowDataGridDlg(int show) override;
+    void SaveChartProperty(const QString& file) override;
+    void SaveCommProperty() override;
+    int GetPacketViewSize() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Until the chart window's own input handling lands its mouse and keys go to the chart
+    // area as a host's window hands them on.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CWindowHandle m_hWnd;
+
+    // Frame and owners.
+    int m_nFrameIndex = 0;
+    int m_bFrameFocus = 0;
+    int m_nFrameCount = 1;
+    std::unique_ptr<CBlockChain> m_pBlockChain;
+    CBasicBlock* m_pBasicBlock = nullptr;
+    QWidget* m_pOwnerCtrl = nullptr;
+    ChartFrameOwner m_eOwnerType = ChartFrameOwner::Chart;
+    CChartManager* m_pParentMger = nullptr;
+    QString m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber;
+    int m_nFrameType = 0;
+
+    // Item, period and request state.
+    QString m_strItemCode, m_strItemName;
+    QString m_strMarketCode = QStringLiteral("-1");
+    QString m_strMarketTask, m_strCodeGubun, m_strRealKey;
+    int m_nPeriodType = 4;
+    int m_nPrevPeriodType = 4;
+    int m_arPeriodValue[9] = {1, 30, 1, 1, 1, 1, 1, 1, 1};
+    int m_arShowAllPrev[9] = {};
+    int m_nReqTotCount = -1;
+    int m_nLastViewSize = -1;
+    int m_nTickUnit = 0;
+    int m_bFirstRequest = 1;
+    int m_bReInit = 0;
+    int m_nMaxPacketCount = 100000;
+    int m_nMaxOverlap = 10;
+    int m_nIntradayCycle = 2, m_nDailyCycle = 2;
+    int m_nRealCommStatus = 1;
+    int m_nTodayDate = -1;
+    double m_dMarketOpenTime = 90000, m_dEndTime = 153000, m_dEndTimeEx = 154500;
+    int m_nPriceNotation = 10;
+    double m_dCurrencyRate = 1.0;
+    int m_nGMTIndex = -1, m_nGMTDiff = 0, m_nGMTBase = 0, m_nGMTCurrent = 0;
+    int m_nEmptyChartKind = 0;
+    double m_dEmptyStart = DBL_MAX, m_dEmptyEnd = DBL_MAX;
+    int m_bMatchGap = 0, m_bKeepZeroVolume = 1, m_bAdjustGap = 0;
+
+    // Display and dialog state.
+    int m_bHoldChartPaint = 0;
+    int m_nPendingDrawType = -1;
+    int m_bContinueDraw = 1;
+    int m_bGridNewestFirst = 1;
+    int m_bShowDataGrid = 0, m_bShowDataWatch = 0, m_bShowDataTrace = 0, m_bShowDataToolTip = 0,
+        m_bShowDataRepeat = 0;
+    int m_nSelBarIndex = -1;
+    QString m_strTraceKey, m_strWatchKey;
+    QPoint m_ptMouse{-1, -1}, m_ptRButton{-1, -1}, m_ptDrop{-1, -1};
+    int m_bRBtnANALSelected = 0, m_nSelObjKind = -1, m_nSelObjYScale = -1;
+    int m_bOpenTimeLoaded = 0;
+    int m_bMouseTracking = 0;
+    int m_bChartDesignMode = 0;
+    int m_bOnlyCloseExist = 0;
+    int m_bForceSpace = 0;
+    int m_nFXOrderChart = -1;
+    int m_bItemLink = 1;
+    LPARAM m_pPayoffDlg = 0;
+    CDropTarget m_DropTarget;
+    QList<QPixmap> m_imgMenu1, m_imgMenu2, m_imgMenu3;
+    std::unique_ptr<QMenu> m_menuChart, m_menuChartSmall, m_menuMini, m_menuPopup;
+    int m_nDropRegister = -1;
+
+    // What the control hands down until the concerns that use it land.
+    int m_nShowTopBar = -1;
+    int m_nLoginDate = -1;
+    int m_bLogoWallPaper = 0;
+    QString m_strLogoPath;
+    int m_nPaintCount = 0;
+};
