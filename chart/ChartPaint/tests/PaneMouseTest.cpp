@@ -555,8 +555,19 @@ TEST(PaneMouseChartArea, AZoomDragThroughTheChartAreaAndAClickBack)
     pane.SetMouseRegionExpand(1);
     pane.SetMouseRegionReExpand(1);
     const CRect chart = pane.GetNowBasicBlock();
-    const CPoint from(chart.left + 100, chart.top + 60);
-    const CPoint to(chart.left + 300, chart.top + 60);
+    // A press on an object selects it; the region starts from a row of the price block where
+    // no object lies under either end.
+    CDrawBlock& priceBlock = *pane.GetDrawBlock(0);
+    int row = priceBlock.m_rcBlock.top + 2;
+    for (; row < priceBlock.m_rcBlock.bottom; ++row) {
+        int position = -1, part = -1;
+        if (priceBlock.CheckSelectObject(chart.left + 100, row, &position, &part, 0) == 0
+            && priceBlock.CheckSelectObject(chart.left + 300, row, &position, &part, 0) == 0)
+            break;
+    }
+    ASSERT_LT(row, priceBlock.m_rcBlock.bottom);
+    const CPoint from(chart.left + 100, row);
+    const CPoint to(chart.left + 300, row);
     const int first = pane.CalcXIdx(from.x) + pane.GetStartIndex();
     const int last = pane.CalcXIdx(to.x) + pane.GetStartIndex();
     host.Chain().OnLButtonDown(MK_LBUTTON, from);
@@ -575,3 +586,26 @@ TEST(PaneMouseChartArea, AZoomDragThroughTheChartAreaAndAClickBack)
 }
 
 } // namespace
+
+TEST(PaneMouseChartArea, APressOnAnObjectSelectsItAndRedrawsAtOnce)
+{
+    ShownChartArea shown;
+    ChartAreaHost& host = shown.host;
+    CBasicBlock& pane = host.Pane();
+    host.Chain().DrawBlockChain(ENDataParsingType(0));
+    CDrawBlock& priceBlock = *pane.GetDrawBlock(0);
+    const int x = pane.GetNowBasicBlock().left + 200;
+    int row = priceBlock.m_rcBlock.top;
+    for (; row < priceBlock.m_rcBlock.bottom; ++row) {
+        int position = -1, part = -1;
+        if (priceBlock.CheckSelectObject(x, row, &position, &part, 0) == 1)
+            break;
+    }
+    ASSERT_LT(row, priceBlock.m_rcBlock.bottom);
+    ASSERT_EQ(int(pane.GetObjectSelectedKind()), -1);
+    host.Window().messages.clear();
+    host.Chain().OnLButtonDown(MK_LBUTTON, CPoint(x, row));
+    EXPECT_EQ(int(pane.GetObjectSelectedKind()), 0) << "the price object";
+    EXPECT_EQ(pane.GetEventRedrawn(), 1);
+    EXPECT_EQ(host.Window().Count(WM_CHART_DATATRACE_SHOW), 1) << "drawn again with the selection";
+}

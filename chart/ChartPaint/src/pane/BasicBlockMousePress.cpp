@@ -152,7 +152,18 @@ void CBasicBlock::OnLButtonDown(UINT flags, CPoint point)
     if (m_BoundaryIndex == -1) {
         if (OfferPressToBlock(flags, point))
             return;
-        // Selecting the object under the point comes with the object selection test.
+        // The object under the point is selected; a changed selection (or the object cursor)
+        // redraws at once, without the cross-hair in the picture.
+        if ((m_PacketViewSize > 0 || m_PriceKind == 42) && m_NowBasicBlock.PtInRect(point)
+            && (IsObjSelectChanging(point) == 1 || GetRBlockCursor() == 10)) {
+            m_EventRedrawn = 1;
+            const int tracing = IsMouseStartTracing();
+            SetMouseStartTracing(0);
+            RedrawBlockChain();
+            SetMouseStartTracing(tracing == 0 ? 0 : 1);
+            m_MouseTraceDrawStart = 1;
+            return;
+        }
         if (PressBlockYLayer(point))
             return;
     }
