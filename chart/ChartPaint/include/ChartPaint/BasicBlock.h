@@ -1921,4 +1921,14 @@ public:
     // (branch t7-panedelete; stubs in BasicBlockPendingInteraction.cpp until it lands).
     // The Delete key: 2 redraw, 1 relayout, 0 the data windows told, -1 nothing done.
     int DeleteKeyEvent();
+
+public:
+    // ===== What the chart area's settings exchange needs of the pane (branch t7-propsync)
+    // (BasicBlockChartSettings.cpp).
+    // The price (0) or volume (1) object added to a block; in a pane of special charts the
+    // special-chart blocks keep their objects themselves (nothing is added here).
+    void AddBasicChartObj(int block, ENObjectKindType kind);
+    // The time axis' section type for periods of a day and longer (period 4 or more), else
+    // for intraday periods; -1 without the axis.
+    int GetXLayerSectType(ENPacketPeriodType period) const;
 };
