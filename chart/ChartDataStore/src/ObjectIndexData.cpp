@@ -283,3 +283,23 @@ int CObjectIndex::CalcObjShiftXSize() const
         shift = std::max(shift, element->GetShiftXSize());
     return shift;
 }
+
+double CObjectIndex::GetElmEventPrevValues(int element, int valueType, double value, int direction) const
+{
+    for (const EventPrevValue& kept : m_arrEventPrev)
+        if (kept.element == element && kept.valueType == valueType && kept.value == value
+            && kept.direction == direction)
+            return kept.last;
+    return DBL_MAX;
+}
+
+void CObjectIndex::SetElmEventPrevValues(int element, int valueType, double value, int direction, double current)
+{
+    for (EventPrevValue& kept : m_arrEventPrev)
+        if (kept.element == element && kept.valueType == valueType && kept.value == value
+            && kept.direction == direction) {
+            kept.last = current;
+            return;
+        }
+    m_arrEventPrev.append({element, valueType, value, direction, current});
+}

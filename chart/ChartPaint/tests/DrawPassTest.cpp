@@ -224,7 +224,7 @@ TEST(DrawPassButtons, CaptionButtonsAndBaseLinesByFrameAndLayering)
         f.pane.SetChartFrameType(c.frame);
         f.pane.SetPriceTopMost(c.topMost);
         if (c.userLines)
-            f.pane.SetUserLineInfo(1, "line", 100.0, 0, 0, 1, 1);
+            f.pane.AddUserSubLine(1, "line", 100.0, 0, 0, 1, 1);
         f.Block(0).m_rcButton0 = CRect(480, 2, 490, 12);
         f.Block(0).m_rcButton1 = CRect(466, 2, 476, 12);
         EXPECT_EQ(Only(f.Pass(), shown), c.expected) << c.name;

@@ -29,7 +29,7 @@ TEST(MarkRenderIssuesUserLines, LabelsLeftRightOrCentredJustAboveTheLine)
     };
     for (const Case& c : cases) {
         MarkRenderIssuesBlock f;
-        f.pane.SetUserLineInfo(7, c.lineName, 100, kLineGreen, PS_DASH, 1, c.position);
+        f.pane.AddUserSubLine(7, c.lineName, 100, kLineGreen, PS_DASH, 1, c.position);
         f.Record();
         f.block().DrawUserLines();
         f.Records();
@@ -47,7 +47,7 @@ TEST(MarkRenderIssuesUserLines, LabelsLeftRightOrCentredJustAboveTheLine)
 
     // Without a label position only the line.
     MarkRenderIssuesBlock bare;
-    bare.pane.SetUserLineInfo(7, QStringLiteral("Res"), 100, kLineGreen, PS_SOLID, 3, -1);
+    bare.pane.AddUserSubLine(7, QStringLiteral("Res"), 100, kLineGreen, PS_SOLID, 3, -1);
     bare.Record();
     bare.block().DrawUserLines();
     bare.Records();
@@ -59,12 +59,12 @@ TEST(MarkRenderIssuesUserLines, LabelsLeftRightOrCentredJustAboveTheLine)
 TEST(MarkRenderIssuesUserLines, LinesOffTheBlockOrUnsetDrawNothing)
 {
     MarkRenderIssuesBlock f;
-    f.pane.SetUserLineInfo(1, QStringLiteral("top edge"), 200, kLineGreen, PS_SOLID, 1, 0);
-    f.pane.SetUserLineInfo(2, QStringLiteral("bottom edge"), 0, kLineGreen, PS_SOLID, 1, 0);
-    f.pane.SetUserLineInfo(3, QStringLiteral("above"), 250, kLineGreen, PS_SOLID, 1, 0);
-    f.pane.SetUserLineInfo(4, QStringLiteral("unset"), DBL_MAX, kLineGreen, PS_SOLID, 1, 0);
-    f.pane.SetUserLineInfo(-1, QStringLiteral("no index"), 100, kLineGreen, PS_SOLID, 1, 0);
-    f.pane.SetUserLineInfo(5, QStringLiteral("in"), 150, kLineGreen, PS_SOLID, 1, 0);
+    f.pane.AddUserSubLine(1, QStringLiteral("top edge"), 200, kLineGreen, PS_SOLID, 1, 0);
+    f.pane.AddUserSubLine(2, QStringLiteral("bottom edge"), 0, kLineGreen, PS_SOLID, 1, 0);
+    f.pane.AddUserSubLine(3, QStringLiteral("above"), 250, kLineGreen, PS_SOLID, 1, 0);
+    f.pane.AddUserSubLine(4, QStringLiteral("unset"), DBL_MAX, kLineGreen, PS_SOLID, 1, 0);
+    f.pane.AddUserSubLine(-1, QStringLiteral("no index"), 100, kLineGreen, PS_SOLID, 1, 0);
+    f.pane.AddUserSubLine(5, QStringLiteral("in"), 150, kLineGreen, PS_SOLID, 1, 0);
     f.Record();
     f.block().DrawUserLines();
     f.Records();
@@ -75,7 +75,7 @@ TEST(MarkRenderIssuesUserLines, LinesOffTheBlockOrUnsetDrawNothing)
     // A flat range has no rows at all.
     MarkRenderIssuesBlock flat;
     flat.block().m_dPriceYMin = 200;
-    flat.pane.SetUserLineInfo(5, QStringLiteral("in"), 200, kLineGreen, PS_SOLID, 1, 0);
+    flat.pane.AddUserSubLine(5, QStringLiteral("in"), 200, kLineGreen, PS_SOLID, 1, 0);
     flat.Record();
     flat.block().DrawUserLines();
     EXPECT_TRUE(flat.Records().isEmpty());
@@ -87,7 +87,7 @@ TEST(MarkRenderIssuesUserLines, DepressedLabelsAndPercentPlacement)
     MarkRenderIssuesBlock f;
     f.block().m_nDepressUnit = 3;
     f.block().m_nForcedDecimals = 2;
-    f.pane.SetUserLineInfo(1, QStringLiteral("K"), 150, kLineGreen, PS_SOLID, 1, 0);
+    f.pane.AddUserSubLine(1, QStringLiteral("K"), 150, kLineGreen, PS_SOLID, 1, 0);
     f.Record();
     f.block().DrawUserLines();
     f.Records();
@@ -103,7 +103,7 @@ TEST(MarkRenderIssuesUserLines, DepressedLabelsAndPercentPlacement)
     block.m_dCompareBaseValue = 10000;
     block.m_dLeftYMax = 10;
     block.m_dLeftYMin = 0;
-    percent.pane.SetUserLineInfo(1, QString(), 10500, kLineGreen, PS_SOLID, 1, 0);
+    percent.pane.AddUserSubLine(1, QString(), 10500, kLineGreen, PS_SOLID, 1, 0);
     percent.Record();
     block.DrawUserLines();
     percent.Records();
@@ -118,6 +118,7 @@ TEST(MarkRenderIssuesUserLines, LongNamesAreCutToTheirField)
     // and its label is those 14 characters followed by the value.
     const QString name = QStringLiteral("Resistance line of March");
     MarkRenderIssuesBlock f;
+    ASSERT_EQ(f.pane.AddUserSubLine(1, QStringLiteral("R"), 90, kLineGreen, PS_SOLID, 1, 0), 1);
     f.pane.SetUserLineInfo(1, name, 100, kLineGreen, PS_SOLID, 1, 0);
     ASSERT_EQ(f.pane.AddUserSubLine(2, name, 150, kLineGreen, PS_SOLID, 1, 1), 1);
     EXPECT_EQ(f.pane.GetUserLineInfo(1).strName.Text(), name.left(14));

@@ -165,7 +165,7 @@ TEST(PaneBlocks, ClearingDataKeepsOrDropsUserLinesAndTools)
         indicator->AddObjLogicData(0, 1.5);
         f.Bars({20240102, 20240103, 20240104});
         f.Block(0).AddANALTool(new CANALDraw());
-        f.pane.SetUserLineInfo(3, QStringLiteral("지지선"), 100.0, 0, 0, 1, 1);
+        f.pane.AddUserSubLine(3, QStringLiteral("지지선"), 100.0, 0, 0, 1, 1);
         f.pane.SetDelUserLineMode(mode);
         f.pane.ClearAllBlockData(1, 0);
         EXPECT_EQ(f.pane.GetUserLineInfoCount(), mode == 1 ? 0 : 1) << mode;

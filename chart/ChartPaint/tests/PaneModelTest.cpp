@@ -89,7 +89,7 @@ TEST(PaneModel, DestructionFreesTheBlocksAndStopsTheSound)
         EXPECT_TRUE(f.pane.IsXLayerExist());
         f.Add(0, OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
         f.Bars({20240102, 20240103});
-        f.pane.SetUserLineInfo(1, QStringLiteral("line"), 100.0, 0, 0, 1, 1);
+        f.pane.AddUserSubLine(1, QStringLiteral("line"), 100.0, 0, 0, 1, 1);
     }
     // The last request stops any sound: no sound, no flags.
     ASSERT_FALSE(sounds.Requests().isEmpty());

@@ -58,6 +58,8 @@ TEST(PivotDemarkBaseLines, LevelsAreReadByLineName)
     EXPECT_EQ(fx.Levels(), std::vector<double>(8, kNone)) << "no base lines";
 
     fx.pane.SetBaseLineInfo(tagBaseLineInfo(), 1);
+    EXPECT_EQ(fx.Levels(), (std::vector<double>{110, 94, 93, 117, 116, 105, 95, 115}))
+        << "setting the base lines works the levels out";
     fx.pane.CalcBaseLinePivotDemark(0, 0);
     EXPECT_EQ(fx.Levels(), (std::vector<double>{110, 94, 93, 117, 116, 105, 95, 115}));
 

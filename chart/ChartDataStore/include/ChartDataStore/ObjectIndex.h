@@ -261,6 +261,12 @@ public:
     void SetOptimizeStopLoss(tagOptimizePayoff payoff) { m_OptimizePayoff = payoff; }
     tagOptimizePayoff GetOptimizeStopLoss() const { return m_OptimizePayoff; }
 
+    // Event watch (ObjectIndexData.cpp): the value an element's series had at the last
+    // check of an event rule, kept per element, value type, watched value and direction
+    // (the rules of one object each see their own last value). DBL_MAX when none is kept.
+    double GetElmEventPrevValues(int element, int valueType, double value, int direction) const;
+    void SetElmEventPrevValues(int element, int valueType, double value, int direction, double current);
+
     // Stored logic (ObjectIndexLoaders.cpp). LoadNewObjLogicDB finds the logic file of the
     // object's name and kind under the user's and the system's chart folders (the user's
     // "New_" copy first) and loads it; non-zero when found and read.
@@ -292,4 +298,12 @@ private:
     tagOptimizeLogic m_OptimizeLogic;
     tagOptimizeSetup m_OptimizeSetup;
     tagOptimizePayoff m_OptimizePayoff;
+    struct EventPrevValue {
+        int element;
+        int valueType;
+        double value;
+        int direction;
+        double last;
+    };
+    QList<EventPrevValue> m_arrEventPrev;
 };

@@ -33,6 +33,7 @@ class CGlobalMemDC;
 class CObjectIndex;
 class COptimizer;
 class CPacketMemory;
+class CProperty_ANAL;
 class CProperty_BASE;
 class CQuoteWnd;
 class CProperty_FILL;
@@ -42,6 +43,7 @@ class CProperty_PATTERN;
 class CProperty_REGION;
 class CProperty_SIGNAL;
 class CProperty_VOLUME;
+class CProperty_YLAYER;
 class CXLayer;
 class PaneAxisLink;
 class PaneToolLink;
@@ -505,7 +507,8 @@ public:
     tagUserLineInfo GetUserLineIndexInfo(int i) const;
     tagUserLineInfo GetUserLineInfo(int id) const;
     int GetDisableChartEvent(int i) const;
-    void AddDisableChartEvent(int event) { m_DisabledEvents.append(event); }
+    // -1 is ignored (and answered); any other value is kept in 16 bits, its index answered.
+    int AddDisableChartEvent(int event);
     int GetNewsSelectedDTIndex() const;
     int GetSelectedObjBlockIndex() const;
 
@@ -1746,15 +1749,129 @@ private:
 
 public:
     // ===== Order lines, order events and property dialogs (branch t6-orders)
-    // (suggested files BasicBlockOrderLines.cpp, BasicBlockPropertyDialogs.cpp).
+    // (BasicBlockOrderLines.cpp). The host's order events and the order signal reach the
+    // price block; a special-chart pane has no order lines (0, or -1 for an added order).
+    int AddOrderSignal(CPoint point, int side, int redraw);
+    int DoOrderAddEvent(tagOrderLinkInfo info);
+    void DoOrderAcceptEvent(int code, const QString& key);
+    void DoOrderAcceptReal(tagOrderLinkInfo info);
+    // Mode 1 removes every order line, any other the line of the last request.
+    void DoOrderDeleteEvent(int mode);
+    // Codes 0, 1, 2 and 7 undo the failed request; other codes do nothing.
+    void DoOrderErrorEvent(int code);
 
 public:
     // ===== Event history and alerts, reference lines and chart marks (branch t6-events)
     // (suggested files BasicBlockEventHistory.cpp, BasicBlockReferenceLines.cpp).
+    // The event rules (BasicBlockEventHistory.cpp). A rule is appended after its admission:
+    // a formula-object rule (types below 26) places its object among the price block's
+    // event objects; the open-interest rules 66 and 67 need a futures or options market;
+    // 70 and 71 set the watch window. The new index, -1 when refused.
+    int AddEventHistoryData(tagEventHistoryInfo rule);
+    // 100 when an equal rule exists, else the first with the same selection, type, object
+    // kind and name, else -1.
+    int CheckEventHistoryExist(const tagEventHistoryInfo& rule) const;
+    // The first of the rules 0 .. count-1 equal to this one; -1 none.
+    int CheckSameEventHistoryExist(const tagEventHistoryInfo& rule, int count) const;
+    // 1 when a rule after index is of the same family ({60, 61} or {62, 63}) as type.
+    int CheckAfterSameEventHistoryExist(int type, int index) const;
+    // One market-data rule (types 26-71) against a tick that has not been applied yet: the
+    // alert text (also sent to the parent control), empty when the rule does not fire.
+    // storeChange 1 keeps the change against the previous close for the next tick's tests.
+    QString CheckCOMEventHistory(const tagEventHistoryInfo& rule, const tagPacketCoreData& tick, const QString& text,
+                                 double tradeAmount, double openInterest, double tickTime, int storeChange);
+    // One formula-object rule (types 0-25), tested by the price block; empty on a special
+    // chart or without a price block.
+    QString CheckFMEventHistory(const tagEventHistoryInfo& rule, ENDataParsingType parsing, double value1,
+                                double value2);
+    // The name of an event type ("$" the object's name, "@" the value); empty outside 0-71.
+    static QString GetChartEventName(int type);
+    // The alert prefix of a chart in a frame: "[name] " (or "[code-name] " with withCode when
+    // the frame has no name); empty when the pane is in no frame.
+    QString EventFramePrefix(bool withCode) const;
+    // "@index" of the pane's chart in a frame of several, else empty.
+    QString EventFrameSuffix() const;
+    // The alert of a fired rule to the parent control: (WM_CHART_OBS_EVENT, 5, the text).
+    static constexpr UINT WM_CHART_OBS_EVENT = 0x82C;
+    void SendChartEvent(const QString& text) const;
+    KAVRA_FIELD(QString, ChartFrameName, {})
+
+    // Reference lines and marks (BasicBlockReferenceLines.cpp).
+    // One reference value: the previous day's (0-3) and today's prices (4-6, side 1 the
+    // sell side), the limits (10, 11), the pivot and Demark slots (12-19), the user base
+    // lines (20-23); other types store nothing.
+    void SetBaseLineValue(ENBaseLineType type, double value, int side);
+    // One base-line entry (types 0-23): shown, colour, style; show 1 also shows the record.
+    void SetBaseSubLine(ENBaseLineType type, unsigned long colour, int style, int show, int last);
+    // A negative setting keeps the field; a colour 0-11 is a palette index.
+    void SetHorzBaseLine(double y, long colour, long style, long weight);
+    void SetVertBaseLine(double x, long colour, long style, long weight, short extend);
+    // The search mark on a bar (negative: the last bar) or on the bar of a date-time.
+    void SetSI_DataPosition(int bar, unsigned long colour, int style, int weight);
+    void SetSI_DataPosition(double dateTime, unsigned long colour, int style, int weight);
+    // The search region: the last back bars up to end (negative: the last bar), between two
+    // date-times (or axis values on a value axis), or between two user axis labels.
+    void SetSI_DataRegion(int back, int end, unsigned long colour, int style);
+    void SetSI_DataRegion(double start, double end, unsigned long colour, int style);
+    void SetSI_DataRegionString(const QString& start, const QString& end, unsigned long colour, int style);
+    // The bounds of the search region kept for a bound without a bar (DBL_MAX, empty: none).
+    double GetSI_StartValue() const { return m_SI_StartDateTime; }
+    double GetSI_EndValue() const { return m_SI_EndDateTime; }
+    QString GetSI_StartText() const { return m_SI_StartText; }
+    QString GetSI_EndText() const { return m_SI_EndText; }
+    // Both trade lists replaced and placed on their bars.
+    void SetTradeArray(const QList<CTradeItem>& list0, const QList<CTradeItem>& list1);
+    // One trade list refreshed from "from" on: mode 1 replaces it first, -1 places from the
+    // main series' last date-time and puts late trades on the last bar.
+    void SetTradeArray(const QList<CTradeItem>& list, double from, int mode, int which);
+
+private:
+    // The bar of a date-time (a date alone is its midnight), searched with rule 2 from start.
+    int ReferenceDateIndex(double dateTime, int start) const;
+    // The main series' last date-time, DBL_MAX without bars.
+    double LastMainDateTime() const;
+    // The last values the market-data rules compare a tick with (DBL_MAX none): open, high,
+    // low, close and volume of the price series, the trade amount, the open interest, and
+    // the stored absolute and percentage changes against the previous close.
+    std::array<double, 9> m_EventLastValues{DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX,
+                                            DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX};
+
+public:
 
 public:
     // ===== Pane to property records (branch t6-values)
     // (suggested file BasicBlockToRecords.cpp).
+    // The record's Y layers replaced by one per block in block order, the price block's in the
+    // price record (numbered from 0; a block of compare analyses alone is left out, and takes
+    // no number, when full is 0): axis settings, volume, analysis tools (mode 8 the price
+    // block's order lines alone, the other modes every tool but those) and chart objects.
+    void GetChartProperty_YLayer(CProperty_BASE* record, ENPropertyChgType mode, int full);
+    // The analysis-tool records of a block that the mode saves, at most count.
+    void GetChartProperty_YLayer_ANALs(int block, int count, CProperty_YLAYER* layer, ENPropertyChgType mode);
+    // The object records of a block by kind: indicators with compared items, market data and
+    // compare analyses (the last two kinds only with full), strategies, regions, fills, signals
+    // and patterns. Each keeps the first 100 objects of its kind; more beep and show the
+    // kind's message.
+    void GetChartProperty_YLayer_INDICAs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_OPTIMIs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_REGIONs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_FILLs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_SIGNALs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    void GetChartProperty_YLayer_PATTERNs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer,
+                                          int full);
+    // The volume record of the block holding the volume, and one volume setting of the pane
+    // (0 type, 1 bar colours, 2-14 the object's items, 15 max/min marks, 16 inverted, 17 log,
+    // 18 title, 19 last-value mark, 20 always 1, 21 the object's index); -1 without volume.
+    void GetChartProperty_YLayer_VOLUME(int block, CProperty_VOLUME* volume);
+    int GetVolume_PropertyInfo(int item) const;
+
+private:
+    // The axis settings of a block's record: its left axis, else its right one, else defaults.
+    void GetChartProperty_YLayerAxis(int index, const CDrawBlock& block, CProperty_YLAYER& layer) const;
+    // A tool's description by its family into its record (BasicBlockToolsToRecords.cpp).
+    void FillANALRecord(CProperty_ANAL& record, int block, int tool) const;
+
+public:
 
 public:
     // ===== Analysis-tool queries (branch t6-toolrec)

@@ -228,17 +228,29 @@ struct tagMarketMapConfigInfo {
     int nSelectStyle = 0;
 };
 
-// An order notice from the trading side.
+// An order exchanged with the trading side: a notice the host passes to the order lines,
+// or a request the chart sends to the host. The keys are the trading side's identifiers,
+// compared as opaque texts. The password is held in memory for the requests only; it is
+// never written, logged or shown.
 struct tagOrderLinkInfo {
     KAVRA_RECORD_BY_VALUE(tagOrderLinkInfo)
-    int nKind = 0;
+    int nCtrlID = -1;          // in a request: the chart window's control id
+    QString strItemCode;
+    int nSide = -1;            // 1 buy, 2 sell; in notices also 4 buy and 5 sell position
+    int nRequest = -1;         // in a request: 0 new, 1 modify, 2 cancel, 6 payoff settings
+    int nFillKind = -1;        // 0 an open order, otherwise a filled position
+    QString strAcceptKey;
+    QString strOrderKey;       // identifies an order line
+    QString strOrgOrderKey;    // the order a modification replaces
     QString strAccount;
-    std::array<int, 3> nValues{0, 0, 0};
-    std::array<QString, 5> strTexts;
-    std::array<double, 2> dPrices{0.0, 0.0};
-    int nQuantity = 0;
-    std::array<quint8, 3> byFlags{0, 0, 0};
-    QString strText;
+    QString strPassword;
+    double dPrice = DBL_MAX;
+    double dPrice2 = DBL_MAX;  // in a payoff request the current sell (buy line) or buy price
+    int nQuantity = -1;        // in notices the open quantity
+    quint8 byOrderType = 255;  // 1 limit, 2 stop, 0 not classified
+    quint8 byPayoff1 = 0;
+    quint8 byPayoff2 = 0;
+    QString strReserved;
 };
 
 // The date-times of one point-and-figure column.

@@ -100,6 +100,7 @@ void CBasicBlock::InitEventHistoryData()
     m_EventHistoryTimeS = -1;
     m_EventHistoryTimeE = -1;
     m_EventTimeStatus = -1;
+    m_EventLastValues.fill(DBL_MAX);
     if (!m_AnalysisChart)
         if (CDrawBlock* price = GetPriceChtBlock(0))
             price->DeleteAllObserveObj();

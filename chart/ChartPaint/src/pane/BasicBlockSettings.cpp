@@ -2,6 +2,8 @@
 
 #include "ChartKernel/PacketMemory.h"
 
+#include <algorithm>
+
 namespace {
 
 // A per-series entry: series 0-9, else none.
@@ -73,6 +75,7 @@ void CBasicBlock::SetBaseLineInfo(const tagBaseLineInfo& info, int count)
 {
     m_BaseLineInfo = info;
     m_BaseLineCount = count;
+    CalcBaseLinePivotDemark(0, 0);
 }
 
 int CBasicBlock::GetMultiPeriodInfo(int period) const
@@ -175,16 +178,13 @@ void CBasicBlock::SetToolTipTitle(const QString& x, const QString& y)
 void CBasicBlock::SetUserLineInfo(int id, const QString& name, double value, COLORREF colour, int style, int weight,
                                   int flag)
 {
-    tagUserLineInfo* line = nullptr;
-    for (tagUserLineInfo& existing : m_UserLines)
-        if (existing.nLineID == id)
-            line = &existing;
-    if (!line) {
-        m_UserLines.append(tagUserLineInfo());
-        line = &m_UserLines.last();
-    }
-    line->nLineID = id;
-    line->strName.SetText(name);
+    // Only a line that exists changes (AddUserSubLine adds one); the first of that id.
+    auto found = std::find_if(m_UserLines.begin(), m_UserLines.end(),
+                              [id](const tagUserLineInfo& line) { return line.nLineID == id; });
+    if (found == m_UserLines.end())
+        return;
+    tagUserLineInfo* line = &*found;
+    line->strName.SetText(name); // cut to the record's 14 characters
     line->dValue = value;
     line->crColor = colour;
     line->nStyle = style;

@@ -1,5 +1,6 @@
 #include "ChartPaint/BasicBlock.h"
 
+#include "ChartHostWindow.h"
 #include "FormulaResultCopy.h"
 
 #include "ChartDataStore/ObjectElement.h"
@@ -159,13 +160,6 @@ QString SoundFileOf(const CObjectIndex& object, int action)
     default:
         return object.GetObjCompGubun();
     }
-}
-
-// The host of the chart control: its window's parent.
-HWND ChartHostWindow(HWND chartCtrl)
-{
-    const auto* control = qobject_cast<QWidget*>(WindowOwner(chartCtrl));
-    return control && control->parentWidget() ? WindowFromObject(control->parentWidget()) : HWND(0);
 }
 
 void WriteMark(CPacketMemory& marks, ENDataParsingType type, int dataCount, const tagPacketCoreData& mark)

@@ -12,6 +12,10 @@
 constexpr int DATA_TEXT_REPORT_FRAME = 6;
 // The X format of a value axis (scatter charts): the bar's X value is its data index.
 constexpr int DATA_TEXT_VALUE_X_AXIS = 200;
+// The issue scale: its objects have no column in the grid and no data-window rows.
+constexpr int DATA_TEXT_ISSUE_Y_SCALE = 8;
+// Candles: an element of this draw type shows open, high, low and close.
+constexpr int DATA_TEXT_CANDLE_DRAW_TYPE = 6;
 
 inline bool IsDataTextKind(int value, std::initializer_list<int> set)
 {

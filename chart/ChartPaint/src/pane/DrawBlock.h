@@ -9,6 +9,7 @@
 #include "TitlePieces.h"
 
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/ChartDialogFactory.h"
 #include "ChartDialogs/ReplySignal.h"
 #include "ChartWidgets/MouseWnd.h"
 
@@ -1759,23 +1760,150 @@ public:
     // ===== Order lines, order events and property dialogs (branch t6-orders): adding tools
     // and order lines, the order events, the property dialogs through the dialog factory
     // (suggested files DrawBlockAddTools.cpp, DrawBlockOrderEvents.cpp, DrawBlockPropertyDialogs.cpp).
-    // The dialog of an order record; 1 on OK. Until the factory is installed: 0.
+    // Adding tools and order lines (DrawBlockAddTools.cpp).
+    // A new tool of a type appended (loaded 1: restored from saved settings, not selected);
+    // an order line (69) only in the price block, with an account and a password, its side
+    // from the pane's order position when side is -1. 1 when added, 0 when refused.
+    int AddANALTool(ENANALToolType type, int loaded, int side);
+    // An order line placed at a clicked point across the block; AddANALTool's result.
+    int AddOrderSignal(CPoint point, int side, int redraw);
+
+    // Order events and requests (DrawBlockOrderEvents.cpp). Each event acts only on the
+    // order line it concerns: the line the last request came from, or the line with the
+    // event's order key; other tools never change.
+    // A line for an order the host reports; its index, or -1 when its order key exists.
+    int DoOrderAddEvent(tagOrderLinkInfo info);
+    // The host's answer to the last request: code 0 with an empty key refuses a pending
+    // line (it goes), a key becomes the line's order key, code 1 changes nothing.
+    void DoOrderAcceptEvent(int code, const QString& key);
+    // A fill or change: the line of the order key shown as a position, or deleted when no
+    // quantity is left; an unknown order with a quantity gets a new line.
+    void DoOrderAcceptReal(tagOrderLinkInfo info);
+    // A failed request undone: 0 the pending line goes, 1 the modified line takes its
+    // grabbed price and quantity back, 2 the cancelled line comes back, 7 the moved line
+    // goes back to the press point.
+    void DoOrderErrorEvent(int code, int redraw);
+    // Every tool of a type removed (oneByOne 1: from the last).
+    void DeleteKindANALTool(ENANALToolType type, int oneByOne);
+    // The selected tool deleted; an order line's cancellation is requested (a position
+    // cannot be cancelled: 0).
+    int DeleteSelectedANALTool(int quiet);
+    // The order dialog on the line at index (negative: the selected one), applied to it: 1
+    // when its price or quantity changed, 0 when not, -1 when cancelled.
+    int DoOrderModifyInfo(tagANALOrderInfo* record, int index);
+    // An order request of a kind (0 new, 1 modify, 2 cancel, 6 payoff) for the record sent
+    // to the host; 1.
+    int DoOrderSendEvent(int kind, tagANALOrderInfo record);
+
+    // Property dialogs through the chart dialog factory (DrawBlockPropertyDialogs.cpp).
+    // The dialog of an order record; 1 on OK. Without a factory: 0.
     int CallOrderDlg(tagANALOrderInfo* info);
     // The selected tool's and the selected object's property dialogs; 1 when handled.
     int CallANALProperty();
     int CallLogicProperty();
+    // The dialogs of the selected object by kind: 1 shown, 0 no selected object.
+    int CallIndicaProperty();
+    int CallCompareProperty();
+    int CallOptimizeProperty();
+    int CallPatternProperty();
+    // The swing-point and issue marks' dialogs.
+    void CallSwingProperty();
+    void CallIssueProperty();
+
+private:
+    // A new tool appended as AddANALTool makes it, its order record (type 69) filled; null
+    // when refused. Then the new order's request, and the moving copy dropped.
+    CANALDraw* AppendANALTool(ENANALToolType type, int loaded, int side, tagANALOrderInfo& record);
+    void FinishANALTool(CANALDraw* tool, const tagANALOrderInfo& record);
+    // A new tool of this block, not yet in the list.
+    CANALDraw* NewANALTool(ENANALToolType type, int loaded);
+    // An order line across the block at the bar index, its label at label.
+    void AnchorOrderLine(CANALDraw& line, int index, CPoint label);
+    // An order record's pen of its side, label and box settings on the line.
+    static void ApplyOrderLook(CANALDraw& line, const tagANALOrderInfo& record);
+    // Tells the host that an order line starts at the record's price (code 34) and takes
+    // the order price and price unit the host set in the pane into the record.
+    void TellOrderLineStart(tagANALOrderInfo& record, int change);
+    // Colour, style and width of a side as element 0 of the line.
+    static void SetOrderLinePen(CANALDraw& line, const tagANALPenInfo& pen);
+    // The index of an order line in m_arrTool; -1 when it is not there.
+    int OrderLineIndex(const CANALDraw* line) const;
+    // The order line with the order key (or the re-order key); -1 none.
+    int FindOrderLine(const QString& key) const;
+    // The line the last request came from while it is still in the list; -1 none.
+    int OrderRequestLine() const;
+    // The chart area drawn again; nothing for a pane outside a chart area.
+    void RedrawChartArea() const;
+    // Deletes the tool at index (no undo record) and keeps the selection on the same tool.
+    void DropTool(int index);
+    // DoOrderSendEvent for the line the request comes from (null: none left).
+    int SendOrderRequest(int kind, const tagANALOrderInfo& record, CANALDraw* line);
+    // The selected object's dialog of a kind, filled and run, then the focus given back.
+    int RunObjectDialog(ChartObjectDialog dialog, const CObjectIndex* object, int withFolders);
+
+public:
+    // The order line the last order request came from (not owned; cleared when it goes).
+    CANALDraw* m_pOrderRequestLine = nullptr;
 
 public:
     // ===== Event rules and reference marks (branch t6-events): the block's formula-object
     // checks of the event history, reference lines and chart marks
     // (suggested files DrawBlockEventChecks.cpp).
+    // A formula-object rule checked on the first observed object of its kind and name
+    // (any case): the alert text, also sent to the pane's parent control; empty when there
+    // is no such object or nothing happened on the last bar. dateTime DBL_MAX: the main
+    // series' last date-time.
+    QString CheckFMEventHistory(const tagEventHistoryInfo& entry, ENDataParsingType type, double value,
+                                double dateTime);
+    QString CheckFMEventSignal(const tagEventHistoryInfo& entry, ENDataParsingType type, CObjectIndex* object,
+                               double value, double dateTime);
+
 
 public:
     // ===== Tool value texts and one tool drawn alone (branch t6-values)
     // (suggested files DrawBlockToolTexts.cpp, DrawBlockToolOne.cpp).
+    // The least-squares line of the tools' bar values over the bars between left and right
+    // (either order) and the channel width of a statistics tool's kind (largest distance,
+    // standard deviation, z times the residuals' standard error sqrt(SSR / (n - 2)); 0 for
+    // the plain line); percent marks a price block on its percent scale, where the widths of
+    // kind 43 are already in percent and ToolLineValue turns the line's values into percent.
+    struct ToolLineFit {
+        double slope = 0.0;
+        double intercept = 0.0;
+        double width = 0.0;
+        bool percent = false;
+        int bars = 0; // the bars of the range that have a value
+    };
+    ToolLineFit FitToolLine(int kind, int fullRegExtend, int left, int right) const;
+    double ToolLineValue(const ToolLineFit& fit, int index) const;
+    // The automatic trend turns of a tool (of this block's tool list or not), as
+    // CalcANALAutoTrend finds them.
+    int CalcANALAutoTrendTurns(CANALDraw& tool) const;
     // One tool of m_arrTool (or the compare base line when compareBase is not 0) drawn with
     // the raster operation (13 copy, 10 not-XOR); a null dc is the block's memory DC.
     void DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase);
+    // The value and period tools' texts and points, and the value under a bar, for the tool at
+    // tool (negative: the selected one); nothing without a tool, bars, objects or a bar index.
+    // The value under a bar (the price block's style column, the volume, or the first shown
+    // line of the first object) with its pixel in out; the largest double when none.
+    double ChangeANALSnapValue(CPoint* out, int index, int tool);
+    // The period tool over points 0 and 1 (end 1 moves point 0 to index, -1 point 1): its text
+    // and its extremes as points 0 and 1, first and last value as points 2 and 3.
+    void ChangeANALValuePeriod(int index, int tool, int end);
+    // The value tool at a bar: its text ("No Data" when empty) and, with keep 0, point 2 at the
+    // bar's anchor value, also into out.
+    void ChangeANALValuePoint(CPoint* out, int index, int keep, int tool);
+
+private:
+    CANALDraw* TextTool(int tool) const;
+    // The pane has volume data and its market shows volume lines.
+    bool ShowsVolumeLines() const;
+    // The first object's first line not hidden, the object into object.
+    const CObjectElement* FirstShownToolElement(const CObjectIndex** object) const;
+    // A line's value at a bar: the option column, the trading value or its own series.
+    double ToolElementValue(const CObjectIndex& object, const CObjectElement& element, int index) const;
+
+public:
 
 public:
     // ===== Tool records of a block, hit test and snapping (branch t6-toolrec)

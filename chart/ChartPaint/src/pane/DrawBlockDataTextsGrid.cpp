@@ -15,11 +15,6 @@
 
 namespace {
 
-// The issue scale: its objects have no column in the grid.
-constexpr int ISSUE_Y_SCALE = 8;
-// Candles: an element of this draw type shows open, high, low and close.
-constexpr int CANDLE_DRAW_TYPE = 6;
-
 QString Item(const QString& text)
 {
     return text + u'@';
@@ -163,7 +158,7 @@ void CDrawBlock::AddSeriesGridItems(GridItems& items, const CObjectIndex& object
         const auto at = [&](ENPacketDataType column) { return DataTextValue(store, column, dataIndex); };
         const bool first = !walked;
         walked = true;
-        if (element->GetElmIndicaType() == CANDLE_DRAW_TYPE) {
+        if (element->GetElmIndicaType() == DATA_TEXT_CANDLE_DRAW_TYPE) {
             // A later candle element names its own open, so that its four cells keep titles.
             const QString open = QStringLiteral("%1(시가)").arg(first ? name : element->GetElmLogicName());
             AddGridItem(items, first ? Bracketed(open, position == 0) : open,
@@ -223,7 +218,7 @@ void CDrawBlock::AddFormulaGridItems(GridItems& items, const CObjectIndex& objec
 CDrawBlock::GridItems CDrawBlock::ObjectGridItems(const CObjectIndex& object, int position, int dataIndex) const
 {
     GridItems items;
-    if (!m_pBasicBlock || int(object.GetObjYScaleType()) == ISSUE_Y_SCALE)
+    if (!m_pBasicBlock || int(object.GetObjYScaleType()) == DATA_TEXT_ISSUE_Y_SCALE)
         return items;
     switch (object.GetObjectKindType()) {
     case OBJECT_KIND_PRICE:

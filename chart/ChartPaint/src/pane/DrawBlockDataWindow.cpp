@@ -18,8 +18,6 @@ constexpr int WHOLE_OBJECT = 1000;
 constexpr int AMONG_OBJECTS = 200;
 constexpr int SIGNAL_ELEMENT = 100;
 constexpr int NEWS_Y_SCALE = 7;
-constexpr int ISSUE_Y_SCALE = 8;
-constexpr int CANDLE_DRAW_TYPE = 6;
 // A signal drawn as an oscillator histogram: its gap from the first line is shown too.
 constexpr int SIGNAL_HISTOGRAM_TYPE = 9;
 
@@ -133,7 +131,7 @@ bool CDrawBlock::BuildObjMouseText(MouseTextRequest& r, CObjectIndex& object)
         first = r.selector == AMONG_OBJECTS && m_arrObject.indexOf(&object) == 0;
     } else {
         first = m_arrObject.indexOf(&object) == 0;
-        if (yScale == ISSUE_Y_SCALE)
+        if (yScale == DATA_TEXT_ISSUE_Y_SCALE)
             return false;
         if (r.compact == 0) {
             const bool named = first && kind == OBJECT_KIND_PRICE;
@@ -294,7 +292,7 @@ void CDrawBlock::AppendElementMouseLines(MouseTextRequest& r, const CObjectIndex
         if (hidden)
             continue;
         const auto at = [&](int column) { return DataTextValue(series, column, r.dataIndex); };
-        if (element->GetElmIndicaType() == CANDLE_DRAW_TYPE) {
+        if (element->GetElmIndicaType() == DATA_TEXT_CANDLE_DRAW_TYPE) {
             const struct {
                 int column;
                 const char* label;

@@ -2,10 +2,6 @@
 // landed yet: until it does, they find, snap and draw nothing.
 #include "DrawBlock.h"
 
-int CDrawBlock::CallOrderDlg(tagANALOrderInfo*) { return 0; }
-int CDrawBlock::CallANALProperty() { return 0; }
-int CDrawBlock::CallLogicProperty() { return 0; }
-void CDrawBlock::DrawANALToolOne(QPainter*, int, int, int) {}
 tagANALOrderInfo CDrawBlock::GetANALOrderInfo(int, int) { return tagANALOrderInfo(); }
 void CDrawBlock::DrawANALTools(int) {}
 int CDrawBlock::CheckSelectObject(int, int, int* position, int* part, int)

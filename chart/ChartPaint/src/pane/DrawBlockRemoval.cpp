@@ -1,5 +1,7 @@
 #include "DrawBlock.h"
 
+#include "ChartHostWindow.h"
+
 #include "ChartDataStore/ObjectIndex.h"
 #include "platform/DlgCtrlId.h"
 #include "platform/Window.h"
@@ -37,9 +39,7 @@ void CDrawBlock::CheckRelayout(int scalesBefore)
 
 void CDrawBlock::AnnounceMarketObject(const CObjectIndex& object) const
 {
-    // The host is the parent of the chart control's window.
-    const auto* control = m_pBasicBlock ? qobject_cast<QWidget*>(WindowOwner(m_pBasicBlock->GetParentCtrl())) : nullptr;
-    const HWND host = control && control->parentWidget() ? WindowFromObject(control->parentWidget()) : HWND(0);
+    const HWND host = m_pBasicBlock ? ChartHostWindow(m_pBasicBlock->GetParentCtrl()) : HWND(0);
     if (!host)
         return;
     const int id = GetDlgCtrlID(qobject_cast<QWidget*>(WindowOwner(m_pBasicBlock->GetParentMger())));

@@ -159,27 +159,19 @@ int CDrawBlock::CalcANALDiffValue(int tool, int index, double value)
     return 1;
 }
 
-double CDrawBlock::CalcANALStatistics(int tool)
+CDrawBlock::ToolLineFit CDrawBlock::FitToolLine(int kind, int fullRegExtend, int left, int right) const
 {
-    CANALDraw* draw = ToolForValues(tool);
-    if (!draw)
-        return 0.0;
-    const int leftPoint = LeftPoint(*draw);
-    const int rightPoint = RightPoint(*draw);
-    const int left = draw->GetDataXIndex(leftPoint);
-    const int right = draw->GetDataXIndex(rightPoint);
-    draw->SetDataXIndex(kPoint2, 0);
-    draw->SetDataYValue(kPoint2, 0.0);
-    if (std::abs(right - left) < 2)
-        return 0.0;
+    ToolLineFit fit;
     const int from = std::min(left, right);
     const int to = std::max(left, right);
     const int n = to - from + 1;
     const double meanX = (from + to) / 2.0;
     double sumY = 0.0;
     for (int i = from; i <= to; ++i)
-        if (const double y = ToolBarValue(i); y != DBL_MAX)
+        if (const double y = ToolBarValue(i); y != DBL_MAX) {
             sumY += y;
+            ++fit.bars;
+        }
     const double meanY = sumY / n;
     double sxy = 0.0, sxx = 0.0;
     for (int i = from; i <= to; ++i) {
@@ -189,20 +181,19 @@ double CDrawBlock::CalcANALStatistics(int tool)
         sxy += (i - meanX) * (y - meanY);
         sxx += (i - meanX) * (i - meanX);
     }
-    const double slope = sxx != 0.0 ? sxy / sxx : 0.0;
-    const double intercept = meanY - slope * meanX;
-    const auto line = [&](int x) { return slope * x + intercept; };
-    const bool percent = m_bHasPrice && IsPercentPriceScale();
+    fit.slope = sxx != 0.0 ? sxy / sxx : 0.0;
+    fit.intercept = meanY - fit.slope * meanX;
+    fit.percent = m_bHasPrice && IsPercentPriceScale();
+    const auto line = [&](int x) { return fit.slope * x + fit.intercept; };
     const double base = m_dCompareBaseValue;
 
-    double width = 0.0;
-    switch (draw->m_eANALToolType) {
+    switch (kind) {
     case ANAL_TOOL_REGRESSION_CHANNEL: {
         for (int i = from; i <= to; ++i)
             if (const double y = ToolBarValue(i); y != DBL_MAX)
-                width = std::max(width, std::fabs(y - line(i)));
-        if (percent && base != DBL_MAX && base != 0.0)
-            width = width / std::fabs(base) * 100.0;
+                fit.width = std::max(fit.width, std::fabs(y - line(i)));
+        if (fit.percent && base != DBL_MAX && base != 0.0)
+            fit.width = fit.width / std::fabs(base) * 100.0;
         break;
     }
     case ANAL_TOOL_STD_DEVIATION: {
@@ -216,7 +207,7 @@ double CDrawBlock::CalcANALStatistics(int tool)
                 ++count;
             }
         const double mean = count > 0 ? sum / count : 0.0;
-        width = count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0.0;
+        fit.width = count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0.0;
         break;
     }
     case ANAL_TOOL_STD_ERROR: {
@@ -228,43 +219,68 @@ double CDrawBlock::CalcANALStatistics(int tool)
                 residuals += (y - line(i)) * (y - line(i));
                 ++count;
             }
-        const double z = draw->m_nFullRegExtend == 1 ? 2.58 : 1.96;
-        width = count > 2 ? z * std::sqrt(residuals / (count - 2)) : 0.0;
+        const double z = fullRegExtend == 1 ? 2.58 : 1.96;
+        fit.width = count > 2 ? z * std::sqrt(residuals / (count - 2)) : 0.0;
         break;
     }
     default:
         break;
     }
+    return fit;
+}
+
+double CDrawBlock::ToolLineValue(const ToolLineFit& fit, int index) const
+{
+    const double value = fit.slope * index + fit.intercept;
+    return fit.percent ? ToPercentOfBase(value) : value;
+}
+
+double CDrawBlock::CalcANALStatistics(int tool)
+{
+    CANALDraw* draw = ToolForValues(tool);
+    if (!draw)
+        return 0.0;
+    const int leftPoint = LeftPoint(*draw);
+    const int rightPoint = RightPoint(*draw);
+    const int left = draw->GetDataXIndex(leftPoint);
+    const int right = draw->GetDataXIndex(rightPoint);
+    draw->SetDataXIndex(kPoint2, 0);
+    draw->SetDataYValue(kPoint2, 0.0);
+    if (std::abs(right - left) < 2)
+        return 0.0;
+    const ToolLineFit fit = FitToolLine(draw->m_eANALToolType, draw->m_nFullRegExtend, left, right);
     if (draw->m_eANALToolType == ANAL_TOOL_REGRESSION_CHANNEL || draw->m_eANALToolType == ANAL_TOOL_STD_DEVIATION
         || draw->m_eANALToolType == ANAL_TOOL_STD_ERROR)
-        draw->SetDataYValue(kPoint2, width);
-
-    const double yLeft = percent ? ToPercentOfBase(line(left)) : line(left);
-    const double yRight = percent ? ToPercentOfBase(line(right)) : line(right);
+        draw->SetDataYValue(kPoint2, fit.width);
     draw->SetDataXIndex(leftPoint, left);
-    draw->SetDataYValue(leftPoint, yLeft);
+    draw->SetDataYValue(leftPoint, ToolLineValue(fit, left));
     draw->SetDataXIndex(rightPoint, right);
-    draw->SetDataYValue(rightPoint, yRight);
+    draw->SetDataYValue(rightPoint, ToolLineValue(fit, right));
     return 1.0;
 }
 
 int CDrawBlock::CalcANALAutoTrend(int tool)
 {
     CANALDraw* draw = ToolForValues(tool);
-    if (!draw || !draw->GetANALElement())
+    return draw ? CalcANALAutoTrendTurns(*draw) : 0;
+}
+
+int CDrawBlock::CalcANALAutoTrendTurns(CANALDraw& tool) const
+{
+    if (!tool.GetANALElement())
         return 0;
-    const int x0 = draw->GetDataXIndex(kPoint0);
-    const int x1 = draw->GetDataXIndex(kPoint1);
+    const int x0 = tool.GetDataXIndex(kPoint0);
+    const int x1 = tool.GetDataXIndex(kPoint1);
     if (std::abs(x1 - x0) < 3)
         return 0;
     // A threshold above 1 is a percentage, else a fraction.
-    const double interval = draw->m_dValueInterval;
+    const double interval = tool.m_dValueInterval;
     const double p = interval > 1.0 ? interval / 100.0 : interval;
-    CAnalysisElement& turns = *draw->GetANALElement();
+    CAnalysisElement& turns = *tool.GetANALElement();
     turns.RemoveAllTurnElements();
     const CPacketMemory* main = m_pBasicBlock->GetPacket(0);
     const CObjectIndex* first = m_arrObject.value(0);
-    const int kind = draw->m_eANALToolType;
+    const int kind = tool.m_eANALToolType;
     const auto add = [&](int bar, double value, int type) {
         turns.AddTurnElement(CalcXCenter(bar), CalcYPos(value, first), type, bar, value,
                              ColumnAt(main, PDT_DATETIME, bar), kind);

@@ -5,6 +5,7 @@
 #include "ChartPaint/ANALDraw.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "platform/Window.h"
 
 #include "platform/Window.h"
 
@@ -24,6 +25,8 @@ int CDrawBlock::DeleteANALTool(int index, int quiet)
     if (index < 0 || index >= m_arrTool.size())
         return 0;
     CANALDraw* tool = m_arrTool.takeAt(index);
+    if (tool == m_pOrderRequestLine)
+        m_pOrderRequestLine = nullptr;
     if (quiet == 0 && tool->m_eANALToolType != ANAL_TOOL_ORDER_LINE && m_pBasicBlock)
         m_pBasicBlock->EventANALTool(1, tool, -1);
     else
@@ -51,6 +54,7 @@ void CDrawBlock::DeleteAllANAL(int keepOrders)
         } else {
             qDeleteAll(m_arrTool);
             m_arrTool.clear();
+            m_pOrderRequestLine = nullptr;
         }
     }
     delete m_pTextEdit;

@@ -3,6 +3,9 @@
 #include "DrawBlock.h"
 
 #include "ChartKernel/PacketMemory.h"
+#include "ChartPaint/ANALDraw.h"
+
+#include <cmath>
 
 void PaneToolLink::MessageDisplay(const QString& message, int kind)
 {
@@ -128,4 +131,35 @@ QString PaneToolLink::GetTurnPointsInfo(int blockIndex, int index, int previousI
                                         int compare, int volume) const
 {
     return m_pane.GetTurnPointsInfo(blockIndex, index, previousIndex, date, close, compare, volume);
+}
+
+int PaneToolLink::CalcANALSwingPoints(CANALDraw& tool)
+{
+    // The block that holds the tool; the one its block index names for a tool being drawn.
+    for (int b = 0; b < m_pane.GetBlockCount(); ++b)
+        if (const CDrawBlock* block = m_pane.GetDrawBlock(b); block && block->m_arrTool.contains(&tool))
+            return block->CalcANALAutoTrendTurns(tool);
+    const CDrawBlock* block = m_pane.GetDrawBlock(tool.m_nBlockIndex);
+    return block ? block->CalcANALAutoTrendTurns(tool) : 0;
+}
+
+bool PaneToolLink::GetANALRegressionFit(int blockIndex, int kind, int fullRegExtend, int leftIndex, int rightIndex,
+                                        ANALRegressionFit& fit) const
+{
+    const CDrawBlock* block = m_pane.GetDrawBlock(blockIndex);
+    if (!block || block->m_arrObject.isEmpty() || std::abs(rightIndex - leftIndex) < 2)
+        return false;
+    const CDrawBlock::ToolLineFit line = block->FitToolLine(kind, fullRegExtend, leftIndex, rightIndex);
+    if (line.bars == 0)
+        return false;
+    fit.leftValue = block->ToolLineValue(line, leftIndex);
+    fit.rightValue = block->ToolLineValue(line, rightIndex);
+    const CObjectIndex* first = block->m_arrObject.first();
+    fit.leftY = block->CalcYPos(fit.leftValue, first);
+    fit.rightY = block->CalcYPos(fit.rightValue, first);
+    fit.halfWidth = kind == ANAL_TOOL_REGRESSION_LINE ? 0.0 : line.width;
+    fit.halfWidthPixels = fit.halfWidth > 0.0
+                              ? std::abs(block->CalcYPos(fit.leftValue + fit.halfWidth, first) - fit.leftY)
+                              : 0;
+    return true;
 }

@@ -34,6 +34,10 @@ public:
     double GetLastClose() const override;
     QString GetTurnPointsInfo(int blockIndex, int index, int previousIndex, int date, int close, int compare,
                               int volume) const override;
+    // The swing tools' turns and the regression tools' fit, from the block's tool values.
+    int CalcANALSwingPoints(CANALDraw& tool) override;
+    bool GetANALRegressionFit(int blockIndex, int kind, int fullRegExtend, int leftIndex, int rightIndex,
+                              ANALRegressionFit& fit) const override;
 
 private:
     CBasicBlock& m_pane;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Export.h"
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+class CObjectIndex;
+struct tagANALOrderInfo;
+
+// The settings dialogs a chart pane opens for its objects, swing and issue marks and order
+// lines. The chart engine only asks for a dialog here; the dialog library registers the
+// dialogs that make these requests real, and tests register a fake. Without a factory no
+// dialog opens: an order dialog counts as cancelled, an object dialog as closed.
+
+// Which object dialog a request names.
+enum class ChartObjectDialog {
+    News,          // an indicator on the news-notice scale
+    IndicaMA,      // the moving-average indicators
+    IndicaNLine,   // an indicator of more than one line
+    Indica1Line,   // an indicator of one line
+    IndicaCOM,     // compared items, market data and compare analyses
+    Optimize,      // a strategy
+    Pattern,
+    Signal,
+    Region,
+    Swing,         // the swing-point marks
+    Issue,         // the issue marks
+};
+
+// An object dialog's request. The dialog reads the object's settings from the object and
+// applies the user's changes itself; the pane reads nothing back.
+struct ChartObjectDialogRequest {
+    ChartObjectDialog dialog = ChartObjectDialog::Indica1Line;
+    HWND parent = 0;
+    const CObjectIndex* object = nullptr;
+    // The user's chart folder, where the dialog keeps the user's files, and the
+    // installation's, which it only reads (empty for the news dialog).
+    QString userFolder;
+    QString systemFolder;
+    // The moving-average dialog shows the object's price-ratio flag ("가격이동평균" only).
+    int withPriceRatio = 0;
+    // The pane's price kind, period type, screen number, item code and item name, for the
+    // compare, swing and issue dialogs.
+    int priceKind = 0;
+    int periodType = 0;
+    QString trNumber;
+    QString itemCode;
+    QString itemName;
+};
+
+// An order dialog's request: the record the dialog edits (without the account password,
+// which no dialog shows), the value step of the line's scale, the user folder and the
+// screen number; the payoff dialog also gets the last close.
+struct ChartOrderDialogRequest {
+    HWND parent = 0;
+    tagANALOrderInfo* record = nullptr;
+    double valueStep = 0.0;
+    double lastClose = 0.0;
+    QString userFolder;
+    QString trNumber;
+};
+
+class KAVRA_EXPORT IChartDialogFactory {
+public:
+    virtual ~IChartDialogFactory() = default;
+    // Modal; 1 when the user confirmed, the record then holding the user's order.
+    virtual int RunOrderDialog(const ChartOrderDialogRequest& request) = 0;
+    virtual int RunOrderPayoffDialog(const ChartOrderDialogRequest& request) = 0;
+    // Modal; the dialog applies what the user changed.
+    virtual void RunObjectDialog(const ChartObjectDialogRequest& request) = 0;
+};
+
+// The factory the panes use (null: none); the caller keeps it alive while it is set.
+KAVRA_EXPORT void SetChartDialogFactory(IChartDialogFactory* factory);
+KAVRA_EXPORT IChartDialogFactory* GetChartDialogFactory();
