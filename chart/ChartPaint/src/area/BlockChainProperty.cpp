@@ -486,10 +486,11 @@ void CBlockChain::GetChartProperty_Volume(CProperty_BASE* record, int /*arg*/)
 {
     if (!record || !m_pBasicBlock)
         return;
-    if (m_pBasicBlock->IsExistVolumeChart())
-        return; // The live settings read back (GetVolume_PropertyInfo) come with the pane's records.
-    ForEachVolumeSetting(record->m_volume, [](int index, auto& field) {
-        field = std::remove_reference_t<decltype(field)>(DefaultVolumeSetting(index));
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const bool live = pane.IsExistVolumeChart();
+    ForEachVolumeSetting(record->m_volume, [&](int index, auto& field) {
+        field = std::remove_reference_t<decltype(field)>(live ? pane.GetVolume_PropertyInfo(index)
+                                                              : DefaultVolumeSetting(index));
     });
 }
 
@@ -498,7 +499,7 @@ int CBlockChain::ChangeChartProperty_Base(CProperty_BASE*)
     return 1;
 }
 
-int CBlockChain::GetChtGlobalProperty(CProperty_BASE* record, ENPropertyChgType change, int /*yLayerArg*/)
+int CBlockChain::GetChtGlobalProperty(CProperty_BASE* record, ENPropertyChgType change, int yLayerArg)
 {
     if (!record || !m_pBasicBlock)
         return 1;
@@ -508,11 +509,12 @@ int CBlockChain::GetChtGlobalProperty(CProperty_BASE* record, ENPropertyChgType 
         GetChartProperty_Draw(record);
     if (change == -1 || change == 2)
         GetChartProperty_Event(record);
-    // The price part (change -1 or 3) and the Y layers (-1, 4, 6, 7, 8: the pane's
-    // GetChartProperty_Price and GetChartProperty_YLayer with yLayerArg) come with the
-    // pane's records.
+    // The price part (change -1 or 3, the pane's GetChartProperty_Price) comes with the
+    // pane's price-record changes.
     if (change == -1 || change == 5)
         GetChartProperty_XLayer(record);
+    if (ModeIn(change, {-1, 4, 6, 7, 8}))
+        m_pBasicBlock->GetChartProperty_YLayer(record, change, yLayerArg);
     return 1;
 }
 

@@ -200,10 +200,12 @@ void CBlockChain::PlaceLayerObjects(CProperty_YLAYER& layer, int block, int plac
 {
     CBasicBlock& pane = *m_pBasicBlock;
     QList<LayerObject> objects = LayerObjects(pane, layer, block);
-    const int total = placed + int(objects.size());
     const int frameType = pane.GetChartFrameType();
+    // An object without an order position (negative) takes none: it is placed once, where
+    // the scan meets it, and the positions of the others keep counting from the price.
+    int waiting = int(objects.size());
     int passes = 0;
-    while (placed < total) {
+    while (waiting > 0) {
         if (passes == kMostPlacingPasses) {
             AfxMessageBox(QStringLiteral("개체순서 무한루프"));
             break;
@@ -213,7 +215,7 @@ void CBlockChain::PlaceLayerObjects(CProperty_YLAYER& layer, int block, int plac
             if (object.placed || (object.position >= 0 && object.position != placed))
                 continue;
             object.placed = true;
-            ++placed;
+            --waiting;
             if (object.add() == 1)
                 resizeCount = 1;
             if (object.indicator) {
@@ -224,8 +226,10 @@ void CBlockChain::PlaceLayerObjects(CProperty_YLAYER& layer, int block, int plac
                 if (kind == OBJECT_KIND_MARKET || ((kind == OBJECT_KIND_COMPARE || kind == 5) && frameType != 1))
                     result = 1;
             }
-            if (object.position >= 0)
+            if (object.position >= 0) {
+                ++placed;
                 break;
+            }
         }
     }
 }
