@@ -4,6 +4,7 @@
 #include "ChartPaint/BlockChain.h"
 
 #include "area/ChartRecordFields.h"
+#include "pane/StoredToolRecords.h"
 
 #include "ChartDialogs/PropertyBASE.h"
 
@@ -291,10 +292,9 @@ int CBlockChain::ChangeChartProperty_ANAL(CProperty_BASE* record, ENPropertyChgT
 
 void CBlockChain::AddStoredTool(const CProperty_ANAL& tool, int block, bool orderLines)
 {
-    // The Y-layer rebuild leaves order lines to their own records.
-    if (!orderLines && tool.m_toolKind == ANAL_TOOL_ORDER_LINE)
-        return;
-    // The stored tool's record handed to the pane's tool adders (AddANALToolSymbolInfo and
-    // the others) comes with the drawing tools in a pane.
-    Q_UNUSED(block);
+    // The Y-layer rebuild leaves order lines to their own records (nothing is made then).
+    const StoredToolRecord record = StoredToolToRecord(tool, block, orderLines);
+    // Handing the record to the pane's tool adders (AddANALToolSymbolInfo and the others,
+    // with 1) comes with the drawing tools in a pane.
+    (void)record;
 }
