@@ -5,8 +5,13 @@
 #include "ChartKernel/PacketMemory.h"
 
 #include "platform/CodePage.h"
+#include "platform/InputMessages.h"
+#include "platform/WinStyles.h"
+#include "platform/WinScroll.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -15,6 +20,8 @@ ChartAreaWindow::ChartAreaWindow(QWidget* parent) : QWidget(parent)
 {
     // The chart area's picture covers the whole window.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     m_hWnd = RegisterWindow(this, this);
 }
 
@@ -26,7 +33,78 @@ ChartAreaWindow::~ChartAreaWindow()
 LRESULT ChartAreaWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     messages.append({message, wParam, lParam});
+    // The chart area's own keys ask its window to scroll or zoom one step.
+    if (m_pChain && message == WM_CHART_HSCROLL)
+        m_pChain->OnHScroll(wParam == 0 ? SB_LINELEFT : SB_LINERIGHT, 0, 0);
+    else if (m_pChain && message == WM_CHART_ZOOM)
+        m_pChain->OnZoomChange(int(wParam) == 1 ? 1 : -1, 0, -1, 1, 0);
     return 0;
+}
+
+namespace {
+
+// The window message's key state (MK_* bits) and client point of a mouse event.
+bool MouseMessage(QMouseEvent* event, UINT& flags, CPoint& point)
+{
+    const Qt::MouseButtons buttons = event->buttons();
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    flags = (buttons & Qt::LeftButton ? MK_LBUTTON : 0) | (buttons & Qt::RightButton ? MK_RBUTTON : 0)
+            | (buttons & Qt::MiddleButton ? MK_MBUTTON : 0) | (keys & Qt::ShiftModifier ? MK_SHIFT : 0)
+            | (keys & Qt::ControlModifier ? MK_CONTROL : 0);
+    point = CPoint(int(event->position().x()), int(event->position().y()));
+    return true;
+}
+
+} // namespace
+
+void ChartAreaWindow::mousePressEvent(QMouseEvent* event)
+{
+    UINT flags = 0;
+    CPoint point;
+    if (!m_pChain || !MouseMessage(event, flags, point))
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_pChain->OnLButtonDown(flags, point);
+    else if (event->button() == Qt::RightButton)
+        m_pChain->OnRButtonDown(flags, point);
+}
+
+void ChartAreaWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    UINT flags = 0;
+    CPoint point;
+    if (m_pChain && MouseMessage(event, flags, point))
+        m_pChain->OnMouseMove(flags, point);
+}
+
+void ChartAreaWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    UINT flags = 0;
+    CPoint point;
+    if (m_pChain && event->button() == Qt::LeftButton && MouseMessage(event, flags, point))
+        m_pChain->OnLButtonUp(flags, point);
+}
+
+void ChartAreaWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    UINT flags = 0;
+    CPoint point;
+    if (!m_pChain || !MouseMessage(event, flags, point))
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_pChain->OnLButtonDblClk(flags, point);
+    else if (event->button() == Qt::RightButton)
+        m_pChain->OnRButtonDblClk(flags, point);
+}
+
+void ChartAreaWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_pChain)
+        return;
+    // + and - zoom from the main keys as from the keypad.
+    const int key = event->key() == Qt::Key_Plus ? 107 : event->key() == Qt::Key_Minus ? 109 : int(VirtualKeyOf(event->key()));
+    if (key != 0)
+        m_pChain->TranslateKeyMessage(key);
 }
 
 int ChartAreaWindow::Count(UINT message) const
@@ -82,6 +160,31 @@ ChartAreaHost::ChartAreaHost(const QString& systemFolder, const QString& userFol
     m_pChain->SetParentMger(m_pWindow->Handle());
     m_pChain->SetParentWnd(m_pWindow->Handle());
     m_pWindow->SetChain(m_pChain.get());
+    // The bar's own moves become the chart area's scroll messages.
+    connect(m_pScroll, &QScrollBar::actionTriggered, this, [this](int action) {
+        const int position = m_pScroll->sliderPosition();
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            m_pChain->OnHScroll(SB_LINERIGHT, 0, 0);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            m_pChain->OnHScroll(SB_LINELEFT, 0, 0);
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            m_pChain->OnHScroll(SB_PAGERIGHT, 0, 0);
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            m_pChain->OnHScroll(SB_PAGELEFT, 0, 0);
+            break;
+        case QAbstractSlider::SliderMove:
+            m_pChain->OnHScroll(SB_THUMBTRACK, UINT(position), 0);
+            break;
+        default:
+            return;
+        }
+        // The bar shows where the chart area put the view, not where the bar would have.
+        m_pScroll->setSliderPosition(m_pChain->GetHScrollInfo().nPos);
+    });
 }
 
 ChartAreaHost::~ChartAreaHost()

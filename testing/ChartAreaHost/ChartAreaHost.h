@@ -11,8 +11,10 @@
 #include <memory>
 
 // The window a chart area draws into: a widget with a window handle that shows the chart
-// area's picture on every paint, lays the chart area out on every size change and records
-// the messages the chart area and its pane send it, as the tests' message spy does.
+// area's picture on every paint, lays the chart area out on every size change, hands its
+// mouse and keys to the chart area as the chart window does (and its scroll and zoom requests
+// back to it), and records the messages the chart area and its pane send it, as the tests'
+// message spy does.
 class ChartAreaWindow : public QWidget, public IWindowProc {
 public:
     struct Message {
@@ -33,6 +35,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     HWND m_hWnd = 0;

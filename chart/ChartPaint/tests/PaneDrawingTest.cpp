@@ -62,9 +62,10 @@ TEST(PaneDrawing, StepsRunInOrderRegionsFirstFramesAfterEveryBlock)
     DrawingPane f(3);
     f.pane.SetBlockOverlap(0);
     f.Draw();
-    EXPECT_EQ(f.Only({"Background", "RegionObjects", "XLayer", "YLayerFrames", "Block", "Frame"}),
+    EXPECT_EQ(f.Only({"Background", "RegionObjects", "XLayer", "YLayerFrames", "Block", "Frame", "Tools"}),
               (QStringList{"Background 0", "RegionObjects 0", "RegionObjects 1", "RegionObjects 2", "XLayer", "Block 0",
-                           "Block 1", "Block 2", "Frame 0", "Frame 1", "Frame 2"}));
+                           "Block 1", "Block 2", "Frame 0", "Frame 1", "Frame 2", "Tools 0", "Tools 1", "Tools 2"}))
+        << "the tools lie over every block's objects and frame";
 
     f.pane.SetBlockOverlap(1);
     f.Draw();

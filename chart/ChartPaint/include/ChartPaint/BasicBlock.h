@@ -274,7 +274,8 @@ public:
     KAVRA_FLAG(ShowPNFDTChange, 1)
     void SetChartWorkspacePropMode(int mode) { m_ChartWorkspacePropMode = mode; }
     ENPriceKindType GetPriceKind() const { return m_PriceKind; }
-    void ChangePriceKindType(ENPriceKindType kind) { m_PriceKind = kind; }
+    // Switches the chart type (BasicBlockPropertyChanges.cpp).
+    void ChangePriceKindType(ENPriceKindType kind);
     tagBaseLineInfo GetBaseLineInfo() const { return m_BaseLineInfo; }
     void SetBaseLineInfo(const tagBaseLineInfo& info, int count);
     int GetBaseLineCount() const { return m_BaseLineCount; }
@@ -1283,8 +1284,7 @@ public:
 
     // The compare-analysis reload (BasicBlockCompareReload.cpp). An analysis belongs to the
     // compared item whose name is its whole base name (its name without "_<suffix>"): "XY_Spread"
-    // is not rebuilt for "X". Moving the compare lists between blocks (ReposCompareLists)
-    // comes with the moving of objects between blocks.
+    // is not rebuilt for "X". Moving the compare lists between blocks: ReposCompareLists.
     void ReloadCompareANAL(int block, int position);
     void ReloadCompareANAL(const QString& code, unsigned short market, const QString& task, const QString& division,
                            int timeSeries);
@@ -1934,6 +1934,16 @@ private:
 
 public:
     // ===== Tool anchors over changing data (branch t6-toolpass).
+    // (BasicBlockToolAnchors.cpp). After new data every block's tools find their bars again
+    // by date (nearest 1: to the nearer bar), and undated points take the bar's date.
+    void ReSetANALLists(int nearest);
+    void InitSetANALLists(int dataIndex);
+    // Every tool of every block moved by bars (direction 0 left) once, a selected one too; 1.
+    int MoveAllANALXIndex(int direction, int bars);
+    // The selected tool of the first block with one moved by bars or by a pixel's value; 0
+    // when no block has a selected tool.
+    int MoveANALXIndex(int direction, int bars);
+    int MoveANALYValue(int direction);
 
 public:
     // ===== Cross-hair and data texts, hover feedback (branch t6-texts)
@@ -2004,7 +2014,94 @@ public:
 
 public:
     // ===== Property and chart-type changes, layout and display switches (branch t6-props)
-    // (suggested files BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp).
+    // (BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp, BasicBlockObjectMoves.cpp).
+    // The object and property changes do not redraw; the callers do (and recalculate where
+    // told); the time-zone shift, the market-map settings and the repositioning redraw the
+    // chart area. Kind 0 names the price object; block and object are positions in the
+    // block list and a block's object list. A block or object that is not there is logged
+    // and answered with 0.
+    // The price kinds the special-chart block draws.
+    static bool IsSpecialPriceKind(ENPriceKindType kind);
+    // Price colour groups 0-4 of the price object (0 refused on a special pane); 100 and
+    // more the group body colour (kind - 100) mod 18 when below 10; other kinds nothing.
+    int ChangePrcProperty(long kind, unsigned long colour1, unsigned long colour2, int value);
+    // The line colour, style and width of an object by position, or of the first object of
+    // a kind by name (no match: 1, nothing changed); and the renaming by name.
+    int ChangeObjectProperty(int kind, int block, int object, unsigned long colour, int style, int width);
+    int ChangeObjectProperty(int kind, const QString& name, unsigned long colour, int style, int width);
+    int ChangeObjectProperty_NAME(int kind, const QString& name, const QString& newName);
+    // An element's draw type and the fields that draw type reads (colours below 12 from the
+    // base-line palette); kind 0 the price line's colour, style and width.
+    int ChangeElmProperty(long kind, long block, long object, long element, long drawType, unsigned long colour,
+                          long style, long width, long value1, long value2, int showLast);
+    int ChangeObjDrawType(int block, int object, int drawType, int a, int b, int c, unsigned long colour1,
+                          unsigned long colour2);
+    // The item of an object (kind 0 the pane's item too); negative positions: 1, nothing.
+    int ChangeObjectCode(int kind, int block, int object, const QString& code, const QString& name, int market,
+                         int gubun);
+    int ChangeObjectName(int kind, int block, int object, const QString& name);
+    int ChangeChtGlobalSkin(CProperty_BASE* prop);
+    // Applying the price section of a chart record (ChangeChartProperty_Price) comes with
+    // the names of the price record's options (which pane setting each carries).
+
+    // Layout and display switches (BasicBlockLayoutSwitches.cpp).
+    void ChangeBlockArrange(int type);
+    void ChangeBlockArrange();
+    void ChangeShowXLayer(int show);
+    void ChangeVerticalXLayer(int vertical);
+    // The height the time axis takes at the bottom of the pane; 0 without one.
+    int GetVerticalXLayerHeight() const;
+    void ChangeMultiPeriodInfo(int step);
+    void ChangeMouseTraceActive(int active, int copy);
+    // The zoom history is emptied too (InitMouseRegionPos).
+    void DoMouseRegionExpand(int on);
+    // Every date-time of the price series moved back by hours (intraday periods only). The
+    // whole series is checked first: a stamp that is no calendar time leaves all unchanged
+    // (0); else 1. The shift does not depend on the machine's time zone.
+    int ChangeMainGMTTimeDiff(int hours);
+    void ChangeMMConfigProperty(const tagMarketMapConfigInfo* config);
+    // The moving-average price box switch (ChangeMARegionBox) comes with the data store's
+    // price-box switch of an object.
+
+    // Moving objects between blocks (BasicBlockObjectMoves.cpp).
+    // Separate: every object of the price block (of block) but its first into a block of
+    // its own at the end; merge: the objects of the other blocks into it. The data windows
+    // are told; resize 1 lays the pane out again.
+    void ReposCompareLists(int separate, int resize);
+    void ReposCurrencyLists(int separate, int block, int resize);
+
+    KAVRA_FLAG(MouseStartTracing, 0)
+    KAVRA_FLAG(MouseRegionExpand, 0)
+    KAVRA_FLAG(MouseRegionDrawStart, 1)
+    // The block whose selected object ChangeObjectBlock moves.
+    KAVRA_FIELD(int, SelObjBlockIndex, -1)
+
+    // The selected object of block SelObjBlockIndex into block target (whole number), or
+    // into a new block between blocks (fraction; 100 and more after the last): -1 nothing
+    // moved, 0 into a block, 1 into a new block, 2 into a block with the source removed (or
+    // its value scales to rebuild), 3 into a new block with the source removed, 4 the
+    // source swapped with its neighbour. The mouse handling and the repositioning call it.
+    int ChangeObjectBlock(float target, int mustMove, int unused);
+
+private:
+    // The price object the by-name changes of kind 0 work on, named name with the pane's
+    // item; null when there is none. On frame type 2 a pane without a price block gets
+    // one (CreateNamedPriceBlock: a block with its value axes and a price object).
+    CObjectIndex* NamedPriceObject(const QString& name);
+    CObjectIndex* CreateNamedPriceBlock();
+    // The special-chart block's price object on a special pane, else the price block's.
+    CObjectIndex* PanePriceObject() const;
+    // The first object of a kind named name: kind 3 among the compare objects, 4 among the
+    // market objects, others over every block.
+    CObjectIndex* FindKindObjectNamed(int kind, const QString& name) const;
+    // Every object of every other block but keep moves into block target (blocks and their
+    // objects last first); a block emptied so goes.
+    void MergeBlocksInto(int target, int keep);
+    // Every object of block but its first into new blocks at the end (last object first).
+    void SeparateBlock(int block);
+    void AfterReposition(int resize);
+    // The time axis and the basic-block region for the current ShowXLayer.
+    void LayOutTimeAxis();
 
 public:
     // ===== Selection, tool state and screen refresh (branch t7-panetools; stubs in

@@ -33,6 +33,14 @@ enum EnPropertyAfterType : int;
 
 // A full draw of a frame of type 0 is done; wParam 0, lParam 0.
 constexpr UINT WM_CHART_DATATRACE_SHOW = 0x7F4;
+// Keys asking the parent window to scroll one step (wParam 0 left, 1 right; lParam 1) or to
+// zoom one step (wParam 1 in, -1 out; lParam 0).
+constexpr UINT WM_CHART_HSCROLL = 0x7EA;
+constexpr UINT WM_CHART_ZOOM = 0x7EB;
+// The data tooltip dialog's notices go as the pane's WM_CHART_DATATIP_EVENT (0x880), posted:
+// (10, data index) shows the bar (-1 hides the dialog), (6, yyyymmdd) a news date.
+constexpr WPARAM CHART_DATATIP_SHOW_INDEX = 10;
+constexpr WPARAM CHART_DATATIP_NEWS_DATE = 6;
 
 // The chart area of one chart window: its one pane, the off-screen surface the pane paints
 // into, the picture the window shows, the horizontal scroll bar state, the zoom state and
@@ -159,9 +167,38 @@ public:
     // The bar width of an equal-width pane for a view size (below 1: the pane's).
     void CalcEquiXWidthSize(int nView);
 
-    // ===== Mouse and keyboard (BlockChainInput.cpp).
+    // ===== Mouse and keyboard (BlockChainInput.cpp). Every button hides the data tooltip;
+    // the events go on to the pane. Flags are the MK_* bits.
+    void OnLButtonDown(UINT nFlags, CPoint pt);
+    void OnLButtonUp(UINT nFlags, CPoint pt);
+    // The pane's answer; 1 also ran the pane's selection check.
+    int OnLButtonDblClk(UINT nFlags, CPoint pt);
+    void OnRButtonDown(UINT nFlags, CPoint pt);
+    void OnRButtonDblClk(UINT nFlags, CPoint pt);
+    // Decides what the data tooltip shows for the point, or hides it.
+    void OnMouseMove(UINT nFlags, CPoint pt);
+    // Ends a continued drawing-tool input; 1 when one was in progress.
+    int OnRbtnReleaseContinue();
+    // Page Up/Down, End, Home, the arrows, numeric-pad + and -, Delete (virtual keys).
+    void TranslateKeyMessage(int nVirtKey);
+    // The host's menu command: the selected chart object deleted.
+    void DeleteSelectedChartObj();
+    CPoint GetLastMousePoint() const { return m_ptLastMouse; }
 
-    // ===== Data tooltip (BlockChainToolTip.cpp).
+    // ===== Data tooltip (BlockChainToolTip.cpp): the pane's text for the bar under the
+    // mouse in the chart area's tooltip window. Type 0 shows none, 2 links to the parent's
+    // data tooltip dialog for the chart's own item, 3 hands the bar to that dialog.
+    void SetShowToolTipWnd(int eType);
+    void SetHideToolTipWnd();
+    // The stored text shown again; 1 when shown.
+    int ShowForceToolTipWnd();
+    // The pane's text read again into the window (after real-time data); 1.
+    int ReloadToolTipExText();
+    int IsShowToolTipWnd() const;
+    CPoint GetToolTipAnchor() const { return m_ptToolTip; }
+    QString GetToolTipText() const { return m_strToolTip; }
+    int GetToolTipDataIndex() const { return m_nToolTipDataIndex; }
+    int IsToolTipLinked() const { return m_bToolTipLinked; }
 
     // ===== Live spreadsheet feed (comes with the live sheet).
     // Closes the live sheet and its objects.

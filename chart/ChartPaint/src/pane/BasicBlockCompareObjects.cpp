@@ -88,8 +88,8 @@ void CBasicBlock::ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* info)
     for (CDrawBlock* block : std::as_const(m_DrawBlocks))
         if (block->GetPriceObjIndex() < 0)
             block->SetCompareBaseInfo(*info, 0);
-    // The price block's own change (its compared items recomputed and redrawn) comes with
-    // the changing of chart objects.
+    if (CDrawBlock* price = GetPriceChtBlock(0))
+        price->ChangeCompareBaseInfo(info, 1);
 }
 
 int CBasicBlock::DeleteCompareSubList()

@@ -88,7 +88,6 @@ void CBasicBlock::RefreshDibDC()
 
 void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
 {
-    Q_UNUSED(parsing); // the blocks' drawing pass redraws everything whatever changed
     m_NowBasicBlock = m_BasicBlockRegion;
     RefreshDibDC();
     CRect region = m_BlockRegion;
@@ -170,6 +169,11 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
                 continue;
             TracePaneDraw(QStringLiteral("Frame %1%2").arg(i).arg(i == m_LBtnBlockIndex ? QStringLiteral(" selected") : QString()));
             block->DrawFrameLine(i == m_LBtnBlockIndex ? 1 : 0);
+        }
+        // The tools lie over the objects and frames of every block.
+        for (int i = 0; i < blocks; ++i) {
+            TracePaneDraw(QStringLiteral("Tools %1").arg(i));
+            m_DrawBlocks.at(i)->DrawANALTools(int(parsing));
         }
     } else {
         // The special-chart blocks' titles come with the special charts.

@@ -253,7 +253,8 @@ public:
                           int timeSeries) const;
     // Appends an object the block owns from now on; its position.
     int AddChartObject(CObjectIndex* object);
-    void ChangePriceKindType(ENPriceKindType kind) { m_nPriceKind = kind; }
+    // The block's and its price object's price kind; the previous kind back.
+    ENPriceKindType ChangePriceKindType(ENPriceKindType kind);
     // Bottom-aligned: the first object draws on the volume scale (from zero up).
     int IsBottomAlign() const;
     int GetYScaleCount() const;
@@ -2003,8 +2004,76 @@ public:
     // The order record of the tool at a position (negative: a new line at m_ptOrderSignal),
     // the side overridden unless -1.
     tagANALOrderInfo GetANALOrderInfo(int position, int side);
+    // Writes the record into the order line at a position (negative: the selected tool); 1
+    // when written, 0 when the position holds no tool. Item code, re-order and accept keys
+    // are the line's own and stay.
+    int SetANALOrderInfo(const tagANALOrderInfo* info, int position);
+    // 1 limit or 2 stop: a buy above or a sell below the last price waits for the market.
+    int GetOrderPriceType(int side, double price) const;
+    // The accept key of the selected order line; empty without a selected listed tool.
+    QString GetSelANALOrderACCKey() const;
+    // The hover text of the tool at a position ("name$\n", then its dates and prices, for
+    // an order line its state, type, price, quantity and number; never its password); the
+    // width grows to the widest piece.
+    QString GetANALValueText(int position, int& width);
+    // The hover text and its rectangle (x, y, x + width, y + line height x lines) of the
+    // tool at a position, kept in m_strANALTipText and m_rcANALTipRect; 0 when the position
+    // holds no listed tool.
+    int GetANALTipInfo(int x, int y, int position);
+
+    // Tool anchors over changing data (DrawBlockToolAnchors.cpp). Every point finds its bar
+    // again from its date-time (nearest 1: a date between two bars goes to the nearer one).
+    void ReSetANALLists(int nearest);
+    // Every point without a date takes the date of the bar at the data index.
+    void InitSetANALLists(int dataIndex);
+    // The YYYYMMDD date one period later (5 a week, 6 a month, 7 a quarter, 8 a year).
+    static double GetNextPeriodDate(double date, int period);
+    // The selected tool (the compare base line at the list's end; the tool at position when
+    // nothing is selected) moved by bars (direction 0 left); 0 when refused.
+    int MoveANALXIndex(int direction, int bars, int position);
+    // The selected tool's values moved by one pixel's value (direction 0 down); 0 for the
+    // compare base line or no selected tool.
+    int MoveANALYValue(int direction);
+    // The dependent points and texts of the tool at a position (negative: every tool)
+    // derived again after a move; 0 when there is nothing to do.
+    int OnMoveANALTool(int position);
+
+    // The tool drawing pass (DrawBlockToolPass.cpp).
     // Every tool's pixels rebuilt from its anchors and drawn; the drawing pass calls it.
     void DrawANALTools(int parsingType);
+
+private:
+    // The tool at a position of GetANALCount(0): the list, then the compare base line where
+    // it counts as the tool one past the end; null for another position.
+    CANALDraw* ANALVisitTool(int position) const;
+    // The bar's date-time, or the future area's past the pane's end index.
+    double ANALBarDateTime(int dataIndex) const;
+    // Point n takes a bar: its index and date-time, with its pixel X at the bar's centre
+    // when centre is set.
+    void ANALTakeBar(CANALDraw* tool, int n, int dataIndex, bool centre) const;
+    // The bar a stored date-time lands on, -1 none.
+    int MatchANALDate(double value, int point, int nearest) const;
+    // Re-anchoring of one tool of up to four points and of a turn-point tool.
+    void ReSetANALPoints(CANALDraw* tool, int nearest);
+    void ReSetANALTurns(CANALDraw* tool, int nearest);
+    // The snapped points of a tool take their bar's price again after a move.
+    void RefreshANALSnaps(CANALDraw* tool);
+    // The level or candle line's value at its bar by its snap (the candle line without one
+    // at the middle of the bar); stored when it follows no price.
+    double LevelLineValue(const CANALDraw* tool, int dataIndex, double stored) const;
+    // The pass's placing of one tool's pixels from its anchors.
+    struct ANALPassFrame;
+    void PlaceANALOnePoint(CANALDraw* tool, const ANALPassFrame& frame, bool extra, double values[4]);
+    void PlaceANALTwoPoints(CANALDraw* tool, int position, const ANALPassFrame& frame, double values[4]);
+    void PlaceANALTextTool(CANALDraw* tool, int parsingType, const ANALPassFrame& frame, double values[4]);
+    // The last value of the block's first series, for the horizontal band's label.
+    double FirstSeriesLastValue() const;
+
+public:
+    // The hover text and rectangle GetANALTipInfo made last, until the pane's tooltip
+    // reads them.
+    QString m_strANALTipText;
+    CRect m_rcANALTipRect;
 
 public:
     // ===== Data window and tooltip texts (branch t6-texts)
@@ -2059,7 +2128,19 @@ public:
 
 public:
     // ===== Changing chart objects (branch t6-props)
-    // (suggested file DrawBlockChangeObject.cpp).
+    // (DrawBlockChangeObject.cpp).
+    // The compare base of the price block: scale, position and the base line's tool (made
+    // when missing) from the record; a negative scale type changes nothing. A symbol number
+    // outside the symbol table gives the base line no text. The spread analyses are
+    // reloaded when the scale switched between 0 and another or a spread block lies below
+    // the first.
+    void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int redraw);
+    // After tools were deleted: the last tool that is not an order line becomes the selected
+    // one (none: -1).
+    void ChangeANALSelectLast();
+    // Takes an object from another block (whose list the caller then drops it from); 0 for
+    // no object, one the block holds already, or a price object.
+    int MergeChartObj(CObjectIndex* object, int mustMove);
 
 public:
 

@@ -2,8 +2,6 @@
 // landed yet: until it does, they find, snap and draw nothing.
 #include "DrawBlock.h"
 
-tagANALOrderInfo CDrawBlock::GetANALOrderInfo(int, int) { return tagANALOrderInfo(); }
-void CDrawBlock::DrawANALTools(int) {}
 int CDrawBlock::CheckSelectObject(int, int, int* position, int* part, int)
 {
     if (position)
