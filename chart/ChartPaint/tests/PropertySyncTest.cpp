@@ -337,6 +337,7 @@ TEST(PropertySyncRead, AppliedRecordReadsBackEqual)
     f.m_yAxisPresence = 2;
     f.m_leftYAxisWidth = 61;
     f.m_rightYAxisWidth = 70;
+    f.m_xAxisShown = 0;
     f.m_xAxisHeight = 24;
     f.m_verticalXAxisText = 1;
     f.m_paneArrangement = 1;
@@ -438,6 +439,32 @@ TEST(PropertySyncRead, AppliedRecordReadsBackEqual)
     EXPECT_EQ(read.m_draw.CompareProperty(&source.m_draw), 0);
     EXPECT_EQ(read.m_event.CompareProperty(&source.m_event), 0);
     EXPECT_EQ(read.m_xLayer.CompareProperty(&source.m_xLayer), 0);
+}
+
+// A changed multi-period high-low steps the pane's multi-period view of the current period
+// and the record takes the new value; a period without a view keeps the record's.
+TEST(PropertySyncApply, MultiPeriodSwitchStepsTheViewAndWritesItBack)
+{
+    SyncHost sync;
+    CBasicBlock& pane = sync.pane;
+    const int period = pane.GetPacketPeriodType();
+    pane.SetMultiPeriodHighLow(1);
+    pane.SetMultiPeriodInfo(period, 3);
+    CProperty_BASE record;
+    record.m_event.m_multiPeriodHighLow = 0;
+    record.m_price.m_priceOption2 = -7;
+    sync.Apply(record, 1, 0, 2);
+    EXPECT_EQ(pane.IsMultiPeriodHighLow(), 0);
+    EXPECT_EQ(pane.GetMultiPeriodInfo(period), 4);
+    EXPECT_EQ(record.m_price.m_priceOption2, 4);
+
+    pane.SetMultiPeriodInfo(period, -1);
+    record.m_event.m_multiPeriodHighLow = 1;
+    record.m_price.m_priceOption2 = -7;
+    sync.Apply(record, 1, 0, 2);
+    EXPECT_EQ(pane.IsMultiPeriodHighLow(), 1);
+    EXPECT_EQ(pane.GetMultiPeriodInfo(period), -1);
+    EXPECT_EQ(record.m_price.m_priceOption2, -7);
 }
 
 TEST(PropertySyncRead, ViewOfAllDataReadsAsMinusOne)

@@ -232,7 +232,7 @@ private:
     int ChangeChartProperty_XLayer(CProperty_BASE* record);
     int ChangeChartProperty_Base(CProperty_BASE* record);
     // The mouse settings of the event part alone (change 12).
-    void ChangeChartProperty_EventMouse(const CProperty_BASE& record);
+    void ChangeChartProperty_EventMouse(CProperty_BASE& record);
     // The base lines of the drawing part: a notice line whose slot is outside the 24 slots
     // or whose name does not fit a slot's name is skipped.
     void ChangeChartProperty_BaseLines(const CProperty_BASE& record);

@@ -242,9 +242,7 @@ int CBlockChain::ChangeChartProperty_Frame(CProperty_BASE* record)
     pane.SetDspForecastClose(d.m_expectedClose);
     pane.SetDspLockInfo(d.m_continuousFuturesLink);
     if (f.m_xAxisShown != pane.IsShowXLayer()) {
-        // The time axis is laid out again by the resize the count asks for (the pane's
-        // ChangeShowXLayer takes this over when it lands).
-        pane.SetShowXLayer(f.m_xAxisShown);
+        pane.ChangeShowXLayer(f.m_xAxisShown);
         ++count;
     }
     if (f.m_xAxisHeight != pane.GetXLayerSize()) {
@@ -427,13 +425,14 @@ int CBlockChain::ChangeChartProperty_Event(CProperty_BASE* record)
     return 1;
 }
 
-void CBlockChain::ChangeChartProperty_EventMouse(const CProperty_BASE& record)
+void CBlockChain::ChangeChartProperty_EventMouse(CProperty_BASE& record)
 {
     CBasicBlock& pane = *m_pBasicBlock;
     const CProperty_EVENT& e = record.m_event;
     pane.SetToolTipEx(e.m_tooltipKind);
-    // The region expansion and re-expansion, the mouse trace type and the mouse-over trace
-    // come with the pane's mouse handling.
+    pane.DoMouseRegionExpand(e.m_dragZoom);
+    // The region re-expansion, the mouse trace type and the mouse-over trace come with the
+    // pane's mouse handling.
     if (e.m_maBoxHighLow != pane.IsMAPriceBoxHighLow()) {
         pane.SetMAPriceBoxHighLow(e.m_maBoxHighLow);
         // The price box drawn again (ChangeMARegionBox) comes with the data store's
@@ -441,8 +440,10 @@ void CBlockChain::ChangeChartProperty_EventMouse(const CProperty_BASE& record)
     }
     if (e.m_multiPeriodHighLow != pane.IsMultiPeriodHighLow()) {
         pane.SetMultiPeriodHighLow(e.m_multiPeriodHighLow);
-        // The multi-period view stepped (ChangeMultiPeriodInfo) and its value written back
-        // into the price part come with the pane's layout switches.
+        if (pane.GetNowMultiPeriodInfo() != -1) {
+            pane.ChangeMultiPeriodInfo(1);
+            RecordMultiPeriodValue(record) = pane.GetNowMultiPeriodInfo();
+        }
     }
 }
 
@@ -623,8 +624,9 @@ void CBlockChain::GetChartProperty_Event(CProperty_BASE* record)
     CProperty_EVENT& e = record->m_event;
     e.m_chainValue = m_bRealExcelTopDown;
     e.m_tooltipKind = pane.GetToolTipEx();
-    // The region expansion, re-expansion, block moving, mouse trace type and mouse-over
-    // trace are read back with the pane's mouse handling.
+    e.m_dragZoom = pane.IsMouseRegionExpand();
+    // The region re-expansion, block moving, mouse trace type and mouse-over trace are read
+    // back with the pane's mouse handling.
     e.m_maBoxHighLow = pane.IsMAPriceBoxHighLow();
     e.m_multiPeriodHighLow = pane.IsMultiPeriodHighLow();
     e.m_toolsFollowPeriod = pane.GetANALPeriodChange();
