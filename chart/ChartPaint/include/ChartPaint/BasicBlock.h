@@ -2011,6 +2011,68 @@ public:
 public:
     // ===== Cross-hair, value labels, region selection, selection hit testing (branch t6-hit)
     // (suggested files BasicBlockCrossHair.cpp, BasicBlockHitTest.cpp).
+    // Selection hit testing (BasicBlockHitTest.cpp). What a double-click at the point
+    // selected: 15 the time axis, 14 a value axis (its block as the selected Y index), 13 a
+    // drawing tool, 0-12 a chart object's kind, 7 the issue marks, 16 the swing points. The
+    // kind found is stored; without a hit the stored kind is kept. Both answer the stored one.
+    int CheckChartSELKind(CPoint point);
+    // Where a dragged selected object would go: block i (a whole number), a new block just
+    // before or after block i (i - 0.5, i + 0.5), before the first (-0.5), after the last
+    // (100.5), or nowhere (FLT_MAX).
+    float CheckSelObjBlockIndex(CPoint point) const;
+
+    // Cross-hair, value labels and region selection (BasicBlockCrossHair.cpp), drawn with
+    // not-XOR so that drawing a figure again removes it. The cross-hair goes onto the chart
+    // window's surface (the chart area's; null without a chart area, and nothing is drawn),
+    // given back with ReleaseChartWndDC. The region rectangle goes onto the memory DC and
+    // the chart area shows it.
+    QPainter* GetChartWndDC();
+    void ReleaseChartWndDC(QPainter* dc);
+    // The cross-hair moved to the point; keep 1 leaves a point-and-figure pane's row where it
+    // is. The labels of the point: dataIndex -1 when the caller has not fixed the bar.
+    void DrawMouseTraceLine(CPoint point, int keep);
+    void DrawMouseDataWnd(QPainter* dc, CPoint point, ENYLayerExistType axes, int dataIndex);
+    // The region selection's anchor line, and its rectangle from the anchor to the point.
+    void DrawMouseRegionBlock(CPoint point);
+    void DrawMouseTraceRegion();
+    // The rubber bands of a drag of the time axis' top edge (a horizontal line; 0 when the
+    // point is refused: 100 pixels or more from where the drag began, on or above the
+    // plotting area's top or above the last chart) and of a value axis' edge (vertical).
+    int DrawXLayerResizeBar(CPoint point);
+    void DrawYLayerResizeBar(CPoint point);
+    // The mouse handling grabs the time axis' edge at startY (resizing 1) and lets it go (0).
+    void SetXLayerResizing(int resizing, int startY)
+    {
+        m_XLayerResizing = resizing;
+        m_XLayerResizeStartY = startY;
+    }
+    // 0 horizontal line only, 1 vertical line only, 2 both.
+    KAVRA_FIELD(int, MouseTraceType, 2)
+    KAVRA_FLAG(MouseOverTrace, 1)
+    // Where the region selection began (-1 none); the mouse handling sets it.
+    KAVRA_FIELD(int, MouseRegionAnchorX, -1)
+    // 1 when the region rectangle did not move on the last mouse move.
+    int IsMouseRegionHold() const { return m_MouseRegionHold; }
+    // The cross-hair's labels: left and right value, time.
+    const CMouseWnd& GetLeftValueLabel() const { return m_LeftValueLabel; }
+    const CMouseWnd& GetRightValueLabel() const { return m_RightValueLabel; }
+    const CMouseWnd& GetTimeLabel() const { return m_TimeLabel; }
+
+private:
+    // The rectangle of the region from the anchor to x over the plotting area's height, with
+    // its copies in the other tile columns.
+    void DrawRegionRect(QPainter* dc, int x);
+    // A vertical line at x and its copies in the other tile columns.
+    void DrawTileVerticals(QPainter* dc, int x, int top, int bottom);
+    // One rubber band at the point, the previous one taken off.
+    void DrawResizeBar(CPoint point, bool horizontal);
+    // The labels on the value axes and the one on the time axis.
+    void DrawMouseValueLabels(QPainter* dc, CPoint point);
+    void DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex);
+
+    int m_MouseRegionHold = 0;
+
+public:
 
 public:
     // ===== Property and chart-type changes, layout and display switches (branch t6-props)

@@ -2122,9 +2122,42 @@ public:
 public:
     // ===== Object hit testing (branch t6-hit)
     // (suggested file DrawBlockHitTest.cpp).
-    // 1 when something was hit at (x, y), position and part filled (-1 first); act 1 records
-    // the selection.
+    // 1 when something was hit at (x, y), position and part filled (-1 first): an object's
+    // title (part -1), its element (0 or more), its signal element (100) or the whole object
+    // (1000); the swing (position 1000) or issue marks (2000); a reply-signal mark (its key,
+    // part 10000). act 1 records the hit as the selection.
     int CheckSelectObject(int x, int y, int* position, int* part, int act);
+    // The element of the object under the point at bar n: -1 none, its index, 1000 the whole
+    // object; for the price object 0 or 1 (the second price line).
+    int CheckSelectObjElement(CObjectIndex* object, int x, int y, int n);
+    // 1 when the point touches the indicator's signal element at bar n.
+    int CheckSelectSigElement(CObjectIndex* object, int x, int y, int n);
+    // The caption button under the point (0-5), -1 none. act 1 marks it as the hot button,
+    // act 0 carries it out (1 expands, 2 log scale, 3 inverts; 0, 4 and 5 are the pane's).
+    int CheckBlockButtons(int x, int y, int act);
+    int CheckBlockButtonHover(int x, int y) const;
+    // 1 on the close, maximise, log or invert button, whether or not the block shows them.
+    int CheckBlockButtonArea(int x, int y) const;
+    // 1 on a value axis the block's axis mode shows (one pixel wider on either side).
+    int CheckYLayerPos(int x, int y) const;
+
+private:
+    bool InElementRange(const CObjectIndex* object, int element, int index) const;
+    // The value the element's line shows at the bar (open interest and trading value read
+    // the pane's stores); DBL_MAX none.
+    double HitElementValue(const CObjectIndex* object, int element, int index) const;
+    // The row of a value on the scale the object is drawn against.
+    int HitValueRow(const CObjectIndex* object, double value, int element) const;
+    // The part a hit element reports: its index, or for an object of one element the whole.
+    int SingleElementResult(const CObjectIndex* object, int element) const;
+    int CheckPriceElement(CObjectIndex* object, int x, int y, int n);
+    int CheckVolumeElement(CObjectIndex* object, int x, int y, int n);
+    int CheckCompareElement(CObjectIndex* object, int x, int y, int n);
+    int CheckGenericElement(CObjectIndex* object, int x, int y, int n);
+    // The row of zero on the object's scale (bars from zero).
+    int ZeroRow(const CObjectIndex* object, int element) const;
+
+public:
 
 public:
     // ===== Changing chart objects (branch t6-props)
