@@ -403,6 +403,9 @@ TEST(PropertySyncRead, AppliedRecordReadsBackEqual)
     d.m_compareEventType = 2;
     CProperty_EVENT& e = source.m_event;
     e.m_tooltipKind = 1;
+    e.m_dragZoom = 0;
+    e.m_crossHair = 0;
+    e.m_crossHairKind = 1;
     e.m_toolsFollowPeriod = 0;
     e.m_importFormat = 4;
     e.m_importWizard = 0;
@@ -426,6 +429,7 @@ TEST(PropertySyncRead, AppliedRecordReadsBackEqual)
     x.m_gridColor = 0x0A0B0C;
     x.m_categoryColor = 0x00FF00;
     sync.pane.SetANALPeriodChange(0);
+    sync.pane.SetMouseStartTracing(1);
 
     sync.Apply(source, 1, 0, -1);
     CProperty_BASE read;
@@ -438,6 +442,8 @@ TEST(PropertySyncRead, AppliedRecordReadsBackEqual)
     read.m_draw.m_issueMarksOn = source.m_draw.m_issueMarksOn;
     EXPECT_EQ(read.m_draw.CompareProperty(&source.m_draw), 0);
     EXPECT_EQ(read.m_event.CompareProperty(&source.m_event), 0);
+    // Without the mouse-over trace the pane stops tracing.
+    EXPECT_EQ(sync.pane.IsMouseStartTracing(), 0);
     EXPECT_EQ(read.m_xLayer.CompareProperty(&source.m_xLayer), 0);
 }
 

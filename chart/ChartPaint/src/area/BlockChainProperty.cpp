@@ -431,8 +431,8 @@ void CBlockChain::ChangeChartProperty_EventMouse(CProperty_BASE& record)
     const CProperty_EVENT& e = record.m_event;
     pane.SetToolTipEx(e.m_tooltipKind);
     pane.DoMouseRegionExpand(e.m_dragZoom);
-    // The region re-expansion, the mouse trace type and the mouse-over trace come with the
-    // pane's mouse handling.
+    // The region re-expansion comes with the pane's mouse handling.
+    pane.SetMouseTraceType(e.m_crossHairKind);
     if (e.m_maBoxHighLow != pane.IsMAPriceBoxHighLow()) {
         pane.SetMAPriceBoxHighLow(e.m_maBoxHighLow);
         // The price box drawn again (ChangeMARegionBox) comes with the data store's
@@ -445,6 +445,9 @@ void CBlockChain::ChangeChartProperty_EventMouse(CProperty_BASE& record)
             RecordMultiPeriodValue(record) = pane.GetNowMultiPeriodInfo();
         }
     }
+    pane.SetMouseOverTrace(e.m_crossHair);
+    if (e.m_crossHair == 0)
+        pane.SetMouseStartTracing(0);
 }
 
 int CBlockChain::ChangeChartProperty_XLayer(CProperty_BASE* record)
@@ -625,8 +628,9 @@ void CBlockChain::GetChartProperty_Event(CProperty_BASE* record)
     e.m_chainValue = m_bRealExcelTopDown;
     e.m_tooltipKind = pane.GetToolTipEx();
     e.m_dragZoom = pane.IsMouseRegionExpand();
-    // The region re-expansion, block moving, mouse trace type and mouse-over trace are read
-    // back with the pane's mouse handling.
+    e.m_crossHairKind = pane.GetMouseTraceType();
+    e.m_crossHair = pane.IsMouseOverTrace();
+    // The region re-expansion and block moving are read back with the pane's mouse handling.
     e.m_maBoxHighLow = pane.IsMAPriceBoxHighLow();
     e.m_multiPeriodHighLow = pane.IsMultiPeriodHighLow();
     e.m_toolsFollowPeriod = pane.GetANALPeriodChange();
