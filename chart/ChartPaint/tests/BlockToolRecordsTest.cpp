@@ -490,3 +490,16 @@ TEST(BlockToolRecords, TextEditingHidingAndCopyingIntoTheSelection)
     ASSERT_EQ(pencil->GetANALElement()->GetTurnElementCount(), 2);
     EXPECT_EQ(pencil->GetANALElement()->GetTurnElement(1)->m_dYValue, 21.0);
 }
+
+TEST(BlockToolRecords, RegionBoxWithAnUnsetPointReadsTheBarsItHas)
+{
+    // A point not set yet holds the largest index: the period's walks stop at the last bar
+    // (they ran to it before, a hang of minutes).
+    ToolBlockFixture f;
+    CDrawBlock& block = f.Block(0);
+    CANALDraw* region = f.AddTool(0, ANAL_TOOL_REGION_INFO);
+    region->SetDataXIndex(CANALDraw::END, 2147483647);
+    block.ChangeANALValuePeriod(1, 0, 1);
+    EXPECT_EQ(region->GetDataXIndex(CANALDraw::START), 1);
+    EXPECT_FALSE(region->m_strTextString.isEmpty());
+}

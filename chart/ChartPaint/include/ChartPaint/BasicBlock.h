@@ -2199,6 +2199,12 @@ public:
     int DeleteKeyEvent();
 
 public:
+    // ===== Mouse editing of tools (branch t7-toolmouse)
+    // The value the percent-adjustment tool's clicks take: 1 the open, 2 the high, 3 the
+    // low, 4 the close of the clicked bar, -1 the value under the pointer.
+    KAVRA_FIELD(int, ANALAjustYSnap, -1)
+
+public:
     // ===== What the chart area's settings exchange needs of the pane (branch t7-propsync)
     // (BasicBlockChartSettings.cpp).
     // The price (0) or volume (1) object added to a block. In a pane of special charts they

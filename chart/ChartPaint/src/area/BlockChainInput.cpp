@@ -40,10 +40,12 @@ void CBlockChain::OnLButtonDown(UINT nFlags, CPoint pt)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
     SetHideToolTipWnd();
+    // A linked tooltip hands the bar under it to the parent's dialog when no object but the
+    // price is selected (kind -1 none, 0 the price).
     if (m_bToolTipLinked == 1 && pane.GetNowBasicBlock().PtInRect(pt) && pane.GetPacketViewSize() >= 1
         && pane.GetPacketTotSize() >= 1 && pane.GetANALToolType() != LINE_POINTS_TOOL
         && !CursorShowsNoTip(pane.GetRBlockCursor()) && pane.GetToolTipEx() == TOOLTIP_LINKED
-        && int(pane.GetObjectSelectedKind()) == 0) {
+        && int(pane.GetObjectSelectedKind()) <= 0) {
         PostMessage(m_hParentWnd, WM_CHART_DATATIP_EVENT, CHART_DATATIP_SHOW_INDEX,
                     LPARAM(pane.GetStartIndex() + pane.CalcXIdx(pt.x)));
         m_ptToolTip = pt;
@@ -66,9 +68,11 @@ int CBlockChain::OnLButtonDblClk(UINT nFlags, CPoint pt)
         return 0;
     CBasicBlock& pane = *m_pBasicBlock;
     pane.SetChartSELKind(-1, -1, -1);
-    // A 1 lets the pane's selection check run on the point; it comes with the pane's hit
-    // tests.
-    return pane.OnLButtonDblClk(nFlags, pt);
+    // A 1 lets the pane's selection check run on the point.
+    const int result = pane.OnLButtonDblClk(nFlags, pt);
+    if (result == 1)
+        pane.CheckChartSELKind(pt);
+    return result;
 }
 
 void CBlockChain::OnRButtonDown(UINT, CPoint)

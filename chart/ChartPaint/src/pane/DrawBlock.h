@@ -2180,7 +2180,55 @@ public:
 public:
     // ===== Mouse editing and dragging of tools (branch t7-toolmouse): pressing, moving,
     // releasing and double-clicking over the block's tools
-    // (suggested files DrawBlockToolMouse.cpp, DrawBlockToolDrag.cpp).
+    // (DrawBlockToolMouse.cpp, DrawBlockToolDrag.cpp). The handlers share the block's
+    // mouse-edit fields: m_ptOrderSignal the press point ((-1, -1) when no kind was armed),
+    // m_ptDown the press's reference point (5 pixels off after a Ctrl+click copy),
+    // m_ptLastMove the last point a drag handled, m_bDragStarted a tool dialog or order
+    // action pending (drags are ignored), m_pMovingTool the tool as the press found it (for
+    // undo), m_bMovingTool the selected tool left out of full redraws while dragged,
+    // m_bToolHitAtDown a tool just hit (its first real move redraws the chart),
+    // m_nEnteredPoints and m_arrEntered* the clicks of a three-click tool, m_pTextEdit the
+    // in-place editor of a new text box, m_dDownValue and m_nDownIndex an order line's
+    // price and quantity at the press.
+    // The press: creates the armed kind, continues a connected line, or selects the tool
+    // under the point (Ctrl+click copies it in place). 1 when the press was used.
+    int OnLButtonDown(UINT flags, CPoint point);
+    // A drag step on the selected tool or the compare base line; 1 when one was applied.
+    int OnMouseMove(UINT flags, CPoint point);
+    // The release: ends the drawing mode, finishes the kinds that finish at the release,
+    // hands order-line moves to the order logic and records the move for undo. 0 for a
+    // Gann line beyond the angle table, a pending order line's label released where it
+    // was pressed and a refused order change; 1 otherwise.
+    int OnLButtonUp(UINT flags, CPoint point);
+    // The dialog of the selected tool, object or mark; 1 when one was opened.
+    int OnLButtonDblClk(UINT flags, CPoint point);
+
+private:
+    // The value at a pixel row of the window, a percent scale's value turned into a price.
+    double MouseYValue(int y) const;
+    // Point k of the tool at a pixel: its bar, date-time and value (snapped to its bar
+    // when snap is set).
+    void ReanchorToolPoint(CANALDraw* tool, int k, CPoint pixel, bool snap);
+    // The new tool of the list's end given its points at the press; 0 for a connected line.
+    int PlaceNewTool(CPoint point, int index, double xValue, double yValue, QPainter* dc);
+    // The three-click kinds' clicks; the tool (or the adjustment dialog) at the third.
+    void TakeToolClick(int kind, CPoint point, int index, double xValue, double yValue, QPainter* dc);
+    // The in-place editor of a new text box at the point.
+    void OpenToolTextEdit(CANALDraw* tool, CPoint point, QPainter* dc);
+    // The value a level or candle line takes at a bar by its first point's snap.
+    double LevelSnapValue(const CANALDraw* tool, int index, double value) const;
+    // The pane's history told of a new tool, with a copy of it.
+    void RecordToolAdded(const CANALDraw* tool);
+    // The press on a tool found by the hit test; a Ctrl+click copies it first.
+    void PressOnTool(UINT flags, CPoint point, int hit);
+    // The order line's release on its line: its price change or payoff. 0 when refused.
+    int ReleaseOrderLine(CANALDraw* tool, CPoint point);
+    // The Gann line's and fan's second point from the quarter of their direction; 0 when
+    // the angle lies beyond the table.
+    int ReleaseGannTool(CANALDraw* tool);
+    // The drag's part rules and the kinds' constraints after them.
+    void DragToolPart(CANALDraw* tool, CPoint point, int index, double xValue, double yValue);
+    void DragToolConstraints(CANALDraw* tool, CPoint point, int index, double yValue);
 
 public:
 };

@@ -375,8 +375,7 @@ int CDrawBlock::OnMoveANALTool(int position)
             break;
         }
         case ANAL_TOOL_REGION_INFO:
-            // The range text is rebuilt for x0 by ChangeANALValuePeriod: comes with the tool
-            // value texts.
+            ChangeANALValuePeriod(x0, k, 0);
             break;
         case ANAL_TOOL_CANDLE_LINE:
         case ANAL_TOOL_LEVEL_LINE: {

@@ -278,8 +278,7 @@ void CDrawBlock::PlaceANALTwoPoints(CANALDraw* tool, int position, const ANALPas
         }
         break;
     case ANAL_TOOL_REGION_INFO:
-        // Its range text is rebuilt for I0 by ChangeANALValuePeriod: comes with the tool
-        // value texts.
+        ChangeANALValuePeriod(i0, position, 0);
         break;
     default:
         break;
@@ -306,12 +305,21 @@ void CDrawBlock::PlaceANALTextTool(CANALDraw* tool, int parsingType, const ANALP
         if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO && tool->m_nLeftExtend == 1)
             tool->SetDataXIndex(2, frame.total - 1);
         // After new data (parsing types 0, 1 and 4) a position box rebuilds its text and box
-        // by ChangeANALValuePoint, and an empty one gets its first text there: comes with the
-        // tool value texts. Until then, and after any other redraw, the box keeps its size at
-        // the anchor.
-        (void)parsingType;
-        const CPoint size = tool->GetDataPoint(1);
-        tool->m_rcText_Sym_Rect = CRect(point.x, point.y, point.x + size.x, point.y + size.y);
+        // at its end bar (moving point 2 there when it measures to the last bar); after any
+        // other redraw the box keeps its size at the anchor.
+        if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO
+            && (parsingType == 0 || parsingType == 1 || parsingType == 4)) {
+            CPoint anchor = point;
+            ChangeANALValuePoint(&anchor, tool->GetDataXIndex(2), tool->m_nLeftExtend == 1 ? 0 : 1,
+                                 int(m_arrTool.indexOf(tool)));
+        } else {
+            const CPoint size = tool->GetDataPoint(1);
+            tool->m_rcText_Sym_Rect = CRect(point.x, point.y, point.x + size.x, point.y + size.y);
+        }
+    } else if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO && tool->m_strTextString.isEmpty()) {
+        // A position box without a text gets its first one.
+        CPoint anchor = point;
+        ChangeANALValuePoint(&anchor, tool->GetDataXIndex(2), 0, int(m_arrTool.indexOf(tool)));
     }
     tool->SetDataPoint(2, CPoint(CalcXCenter(tool->GetDataXIndex(2)), CalcYPos(values[2], nullptr)));
 }

@@ -130,8 +130,13 @@ int CDrawBlock::SetANALValueInfo(const tagANALValueInfo* record, int position)
         if (record->points.nSnapType[1] != ANAL_SNAP_NONE)
             tool->SetDataYValue(CANALDraw::THIRD, RecordSnapValue(record->points.nSnapType[1], index));
     }
-    // The box's text is rebuilt for its points by the tool value texts
-    // (ChangeANALValuePoint, ChangeANALValuePeriod), which come with them.
+    // The position box's text follows its second point (which keeps the value the record's
+    // snap gave it). A region box's range text and extremes are rebuilt by the next drawing
+    // pass, which places it over its bars.
+    if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO) {
+        CPoint unused(0, 0);
+        ChangeANALValuePoint(&unused, tool->GetDataXIndex(CANALDraw::THIRD), 1, position);
+    }
     return 1;
 }
 
@@ -162,8 +167,8 @@ int CDrawBlock::SetANALPointsInfo(const tagANALPointsInfo* record, int position)
         return 0;
     CAnalysisElement& turns = *tool->GetANALElement();
     // Turning points the record does not change in number keep their places (a drag may
-    // have moved them since the record was read). Their values under the bars come with
-    // the tool value texts (ChangeANALSnapValue); until then they keep the ones they have.
+    // have moved them since the record was read) and take the value the tool's snap gives
+    // under their bars, where there is one.
     struct Turn {
         int x, y, flag, index;
         double yValue, xValue;
@@ -179,8 +184,10 @@ int CDrawBlock::SetANALPointsInfo(const tagANALPointsInfo* record, int position)
     tool->m_bContinueInfoPoints = 0;
     if (!kept.isEmpty()) {
         turns.RemoveAllTurnElements();
-        for (const Turn& t : std::as_const(kept))
-            turns.AddTurnElement(t.x, t.y, t.flag, t.index, t.yValue, t.xValue, 0);
+        for (const Turn& t : std::as_const(kept)) {
+            const double snapped = ChangeANALSnapValue(nullptr, t.index, position);
+            turns.AddTurnElement(t.x, t.y, t.flag, t.index, snapped != DBL_MAX ? snapped : t.yValue, t.xValue, 0);
+        }
     }
     return 1;
 }

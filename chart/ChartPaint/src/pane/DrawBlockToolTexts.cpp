@@ -103,8 +103,11 @@ void CDrawBlock::ChangeANALValuePeriod(int index, int tool, int end)
         p0 = index;
     else if (end == -1)
         p1 = index;
-    const int lo = std::min(p0, p1);
-    const int hi = std::max(p0, p1);
+    // The period lies within the bars: a point not set yet (or past the data) reads the
+    // last bar, so the walks below stay bounded.
+    const int lastBar = m_pBasicBlock->GetPacketTotSize() - 1;
+    const int lo = std::clamp(std::min(p0, p1), 0, lastBar);
+    const int hi = std::clamp(std::max(p0, p1), 0, lastBar);
     QString text;
     if (draw->m_nLeftRatio == 1)
         text += QString::asprintf("기간:%s~%s(%d)\n", qUtf8Printable(DateText(main, lo)),
