@@ -51,34 +51,60 @@ bool DrawsPixelByPixel(const QPainter& dc)
 // The pixels of a line, with the pen's dashes walked pixel by pixel from the first point
 // (and on through the following lines of a polyline), filled in rows or columns of
 // neighbouring pixels with the pen's brush, so raster operations and clipping apply.
+//
+// Each pixel is filled as often as the lines reach it, whichever run it falls in, so the
+// runs of a solid brush are collected and filled in one call when the drawing ends (a
+// dotted grid line is hundreds of runs of one pixel); the picture is the same as from one
+// fill per run.
 class PixelRuns {
 public:
-    explicit PixelRuns(QPainter* dc) : m_dc(dc), m_brush(dc->pen().brush())
+    explicit PixelRuns(QPainter* dc)
+        : m_dc(dc), m_brush(dc->pen().brush()),
+          m_batch(m_brush.style() == Qt::SolidPattern && !dc->testRenderHint(QPainter::Antialiasing))
     {
         if (dc->pen().style() != Qt::SolidLine) {
             for (const qreal length : dc->pen().dashPattern())
                 m_dashes << std::max(1, int(std::lround(length)));
         }
     }
-    ~PixelRuns() { Flush(); }
+    ~PixelRuns()
+    {
+        Flush();
+        if (m_runs.size() == 1) {
+            m_dc->fillRect(m_runs.first(), m_brush);
+        } else if (!m_runs.isEmpty()) {
+            const QPen pen = m_dc->pen();
+            const QBrush brush = m_dc->brush();
+            m_dc->setPen(Qt::NoPen);
+            m_dc->setBrush(m_brush);
+            m_dc->drawRects(m_runs.constData(), int(m_runs.size()));
+            m_dc->setBrush(brush);
+            m_dc->setPen(pen);
+        }
+    }
 
     void Add(const QPoint& pixel)
     {
         if (!DashOn())
             return Flush();
-        if (m_run.isEmpty()) {
-            m_run = QRect(pixel, QSize(1, 1));
-            return;
+        const int x = pixel.x(), y = pixel.y();
+        if (m_hasRun) {
+            // A neighbour at either end of a row or a column of pixels grows it.
+            if (y == m_top && y == m_bottom && (x == m_left - 1 || x == m_right + 1)) {
+                m_left = std::min(m_left, x);
+                m_right = std::max(m_right, x);
+                return;
+            }
+            if (x == m_left && x == m_right && (y == m_top - 1 || y == m_bottom + 1)) {
+                m_top = std::min(m_top, y);
+                m_bottom = std::max(m_bottom, y);
+                return;
+            }
+            Flush();
         }
-        const QRect grown = m_run.united(QRect(pixel, QSize(1, 1)));
-        const bool neighbour = grown.width() * grown.height() == m_run.width() * m_run.height() + 1 &&
-                               (grown.width() == 1 || grown.height() == 1);
-        if (neighbour) {
-            m_run = grown;
-            return;
-        }
-        Flush();
-        m_run = QRect(pixel, QSize(1, 1));
+        m_hasRun = true;
+        m_left = m_right = x;
+        m_top = m_bottom = y;
     }
 
 private:
@@ -96,17 +122,25 @@ private:
     }
     void Flush()
     {
-        if (!m_run.isEmpty())
-            m_dc->fillRect(m_run, m_brush);
-        m_run = QRect();
+        if (!m_hasRun)
+            return;
+        m_hasRun = false;
+        const QRect run(QPoint(m_left, m_top), QPoint(m_right, m_bottom));
+        if (m_batch)
+            m_runs.append(run);
+        else
+            m_dc->fillRect(run, m_brush);
     }
 
     QPainter* m_dc;
     QBrush m_brush;
+    bool m_batch;
     QVector<int> m_dashes;
     int m_dash = 0;
     int m_done = 0;
-    QRect m_run;
+    bool m_hasRun = false;
+    int m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
+    QVector<QRect> m_runs;
 };
 
 // A RECT as the QRect that QPainter's outline drawing covers exactly: a one-pixel pen
@@ -126,8 +160,7 @@ void Polyline(QPainter* dc, const POINT* points, int count)
         PixelRuns runs(dc);
         for (int i = 1; i < count; ++i) {
             const QPoint from(points[i - 1].x, points[i - 1].y);
-            for (const QPoint& pixel : LinePixels(from, QPoint(points[i].x, points[i].y)))
-                runs.Add(pixel);
+            ForEachLinePixel(from, QPoint(points[i].x, points[i].y), [&runs](const QPoint& pixel) { runs.Add(pixel); });
         }
         return;
     }

@@ -136,6 +136,26 @@ TEST(GdiLines, XorLineDrawnBothWaysLeavesOnlyItsTwoEnds)
         }
 }
 
+TEST(GdiLines, XorPolylineThereAndBackLeavesOnlyItsTwoEnds)
+{
+    // One polyline reaching its inner pixels twice: each reach is drawn, in a row or a
+    // column or alone, so exclusive-or takes them off again.
+    constexpr COLORREF kXorBack = RGB(0x12, 0x34, 0x56);
+    const POINT a{8, 8};
+    const POINT ends[] = {{16, 8}, {8, 0}, {0, 3}, {13, 16}, {3, 3}};
+    for (const POINT& b : ends) {
+        PixelCanvas c(17, 17, kXorBack);
+        SetROP2(&c.painter, R2_XORPEN);
+        c.painter.setPen(MakePen(PS_SOLID, 1, kWhite));
+        const POINT points[] = {a, b, a};
+        Polyline(&c.painter, points, 3);
+        SCOPED_TRACE(testing::Message() << "to " << b.x << "," << b.y);
+        EXPECT_EQ(c.Count(kXorBack), 17 * 17 - 2);
+        EXPECT_NE(c.At(a.x, a.y), kXorBack);
+        EXPECT_NE(c.At(b.x, b.y), kXorBack);
+    }
+}
+
 TEST(GdiLines, DashesStartAtTheFirstPointAndRunOnAcrossCorners)
 {
     const QStringList backwards = DrawnPolyline({{10, 2}, {0, 2}}, PS_DOT);

@@ -1,6 +1,7 @@
 // Removing a block's objects, tools and axes, and whom it tells.
 #include "PaneFixture.h"
 
+#include "PaneHostWindows.h"
 #include "TextRecordingWindow.h"
 
 #include "platform/DlgCtrlId.h"
@@ -64,19 +65,6 @@ TEST(BlockRemoval, ObjectsByPositionKindAndCount)
     EXPECT_EQ(block.DeleteChartObj(1, 1, 0, 1), 0); // already hidden
     EXPECT_EQ(block.m_arrObject.size(), 2);
 }
-
-// A host window with the chart control as its child, the chart manager with its id, and
-// the chart window: what a pane's notices reach.
-struct HostWindows {
-    HostWindows()
-    {
-        SetDlgCtrlID(&manager, 0x1234);
-    }
-    TextRecordingWindow host;
-    RecordingWindow control{&host};
-    RecordingWindow manager;
-    RecordingWindow chartWindow;
-};
 
 TEST(BlockRemoval, DeletingAllObjectsTellsTheHostAndTheChartWindow)
 {

@@ -10,8 +10,10 @@
 namespace {
 
 class DataTexts : public DataTextsFixture {};
+// The data grid's name and value lists of a block.
+class GridLists : public DataTextsFixture {};
 
-TEST_F(DataTexts, PriceColumnsByChartStyle)
+TEST_F(GridLists, PriceColumnsByChartStyle)
 {
     CObjectIndex* price = Price();
     struct Case {
@@ -55,7 +57,7 @@ TEST_F(DataTexts, PriceColumnsByChartStyle)
     }
 }
 
-TEST_F(DataTexts, ChangeCellsAgainstTheReference)
+TEST_F(GridLists, ChangeCellsAgainstTheReference)
 {
     Price();
     block().ChangePriceKindType(1);
@@ -79,7 +81,7 @@ TEST_F(DataTexts, ChangeCellsAgainstTheReference)
     EXPECT_EQ(Cells(1), QStringLiteral("2026/12/02@1,155.0@▲114.5@＋11,450.00%@"));
 }
 
-TEST_F(DataTexts, ObjectTitlesAndCellsByKind)
+TEST_F(GridLists, ObjectTitlesAndCellsByKind)
 {
     Price();
     CObjectIndex* volume = Volume();
@@ -121,7 +123,7 @@ TEST_F(DataTexts, ObjectTitlesAndCellsByKind)
     EXPECT_EQ(block().GetObjValueList(volume, 0), QStringLiteral("1,500.0@"));
 }
 
-TEST_F(DataTexts, EveryCellStandsUnderItsTitle)
+TEST_F(GridLists, EveryCellStandsUnderItsTitle)
 {
     // The objects whose cells would outnumber their titles (or fall short) in a plain walk.
     Object(OBJECT_KIND_INDICATOR, "AllHidden", {{"A", 1, 5}});

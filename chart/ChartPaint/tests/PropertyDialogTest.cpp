@@ -150,6 +150,9 @@ TEST(PropertyDialog, AnOrderLinesDialogChangesTheOrderOrPutsTheLineBack)
         {"a new quantity", 0, 1, 104.5, 12, 1, 104.5, 12, ORDER_REQUEST_MODIFY},
         {"nothing changed", 0, 1, 104.5, 10, 1, 104.5, 10, -1},
         {"changed, not to be ordered", 0, 1, 106.0, 10, 0, 106.0, 10, -1},
+        // A limit buy moved above the last close (109) would become a stop order: refused
+        // with its message, no request goes and the line goes back to the order it shows.
+        {"a limit order kept a limit order", 0, 1, 110.0, 10, 1, 101.0, 4, -1},
         {"a position: the payoff dialog", 1, 1, 106.0, 10, 1, 103.0, 10, ORDER_REQUEST_PAYOFF},
         {"a position, cancelled", 1, 0, 106.0, 10, 1, 103.0, 10, -1},
     };
@@ -183,6 +186,9 @@ TEST(PropertyDialog, AnOrderLinesDialogChangesTheOrderOrPutsTheLineBack)
         ASSERT_EQ(f.host.requests.size(), c.request < 0 ? 0 : 1) << c.name;
         if (c.request >= 0)
             EXPECT_EQ(f.host.requests.first().nRequest, c.request) << c.name;
+        const bool refused = c.price > 109.0 && c.answer == 1 && c.fillKind == 0;
+        EXPECT_EQ(f.ShownMessages().contains(QStringLiteral("정정시 주문 유형은 변경 할수 없습니다(지정가->역지정가)")), refused)
+            << c.name;
     }
 }
 

@@ -136,11 +136,18 @@ TEST(ToolMouseEdit, TheReleaseEndsOneDrawingAndTellsTheControl)
         f.block().OnLButtonDown(kDrag, CPoint(20, 60));
         EXPECT_EQ(f.block().OnMouseMove(kDrag, CPoint(60, 120)), 1) << row.name;
         EXPECT_EQ(f.block().OnLButtonUp(kDrag, CPoint(60, 120)), 1) << row.name;
+        // The pane's undo history tells the control of the added tool too (code 9): the
+        // end of the drawing is the code-10 notice.
         WaitForPosted(f.control, WM_CHART_CTRL_EVENT, row.posted);
-        EXPECT_EQ(f.control.Count(WM_CHART_CTRL_EVENT), row.posted) << row.name;
+        QCoreApplication::processEvents();
+        int drawn = 0;
+        for (const RecordingWindow::Message& m : f.control.messages)
+            if (m.message == WM_CHART_CTRL_EVENT && m.wParam == CHART_CTRL_TOOL_DRAWN) {
+                ++drawn;
+                EXPECT_EQ(m.lParam, LPARAM(0));
+            }
+        EXPECT_EQ(drawn, row.posted) << row.name;
         if (row.posted) {
-            EXPECT_EQ(f.control.Last(WM_CHART_CTRL_EVENT)->wParam, CHART_CTRL_TOOL_DRAWN);
-            EXPECT_EQ(f.control.Last(WM_CHART_CTRL_EVENT)->lParam, LPARAM(0));
             EXPECT_EQ(f.pane.IsANALNewDraw(), 0);
         }
         EXPECT_EQ(f.pane.GetANALToolType(), row.armedAfter) << row.name;

@@ -36,6 +36,8 @@ class CPacketMemory;
 class CProperty_ANAL;
 class CProperty_BASE;
 class CQuoteWnd;
+class QCursor;
+struct tagANALTextKillFocus;
 class CProperty_FILL;
 class CProperty_INDICA;
 class CProperty_OPTIMIZE;
@@ -435,8 +437,7 @@ public:
     void DeleteBasicBlockAll(ENBlockDeleteType type, int notify);
     void DeletePacketAllList();
     void InitEventHistoryData();
-    // The tool history: a copy of a tool that was added (0) or deleted (1), by its block.
-    void EventANALTool(int event, CANALDraw* tool, int block);
+    // EventANALTool: "Drawing tools in a pane".
     int GetANALHistoryCount(int special) const;
     int GetSpecialBlockCount() const { return m_CalcBlockCount; }
     int IsXLayerExist() const { return m_pXLayer != nullptr; }
@@ -1923,14 +1924,17 @@ public:
 
     // The drawing-tool state: the kind armed for the next click (-1 none), whether one was
     // armed for a new drawing, and whether the kind stays armed after a tool is drawn.
-    KAVRA_FIELD(int, ANALToolType, -1)
+    // (SetANALToolType and SetANALContinue: "Selection, tool state and screen refresh".)
+    int GetANALToolType() const { return m_ANALToolType; }
     KAVRA_FLAG(ANALNewDraw, 0)
-    KAVRA_FLAG(ANALContinue, 1)
+    int IsANALContinue() const { return m_ANALContinue; }
 
 private:
     // The tool list a query addresses: the first special-chart block's in a pane of special
     // charts, else the block's; null when there is no such block.
     const QList<CANALDraw*>* ToolsOfBlock(int block) const;
+    int m_ANALToolType = -1;
+    int m_ANALContinue = 1;
 
 public:
     // ===== Tool anchors over changing data (branch t6-toolpass).
@@ -1938,10 +1942,11 @@ public:
     // by date (nearest 1: to the nearer bar), and undated points take the bar's date.
     void ReSetANALLists(int nearest);
     void InitSetANALLists(int dataIndex);
-    // Every tool of every block moved by bars (direction 0 left) once, a selected one too; 1.
+    // Every tool of every block moved by bars (direction 0 left) once, a selected one too,
+    // and the date-time line when it is shown; 1.
     int MoveAllANALXIndex(int direction, int bars);
-    // The selected tool of the first block with one moved by bars or by a pixel's value; 0
-    // when no block has a selected tool.
+    // The selected tool of the first block with one moved by bars or by a pixel's value;
+    // without one, sideways the date-time line when it is shown. 0 when nothing moved.
     int MoveANALXIndex(int direction, int bars);
     int MoveANALYValue(int direction);
 
@@ -2166,20 +2171,146 @@ private:
     void LayOutTimeAxis();
 
 public:
-    // ===== Selection, tool state and screen refresh (branch t7-panetools; stubs in
-    // BasicBlockPendingInteraction.cpp until it lands). The chart area calls these.
+    // ===== Selection, tool state and screen refresh; drawing tools in a pane
+    // (branch t7-panetools; BasicBlockToolsInPane.cpp, BasicBlockToolHistory.cpp,
+    // BasicBlockSelection.cpp, BasicBlockScreenRefresh.cpp). The chart area calls these.
+    // Drawing tools in a pane. A tool made from a record goes into the block the record
+    // names (the analysis-chart pane's special-chart tools come with the special charts):
+    // loaded 0 lays the user's saved defaults over it. A block that is not there creates
+    // nothing. The order line and the signal take the price block for a negative block.
+    void AddANALToolArrowInfo(tagANALArrowInfo record, int loaded);
+    void AddANALToolMPointInfo(tagANALFreePointInfo record, int loaded);
+    void AddANALToolNExPointInfo(tagANALNExPointInfo record, int loaded);
+    void AddANALToolNPointInfo(tagANALNPointInfo record, int loaded);
+    void AddANALToolOnePointInfo(tagANALOnePointInfo record, int loaded);
+    void AddANALToolOrderInfo(tagANALOrderInfo record, int loaded);
+    void AddANALToolSignalInfo(tagANALSignalInfo record, int loaded);
+    void AddANALToolSymbolInfo(tagANALSymbolInfo record, int loaded);
+    void AddANALToolTextInfo(tagANALTextInfo record, int loaded);
+    void AddANALToolTurnInfo(tagANALPointsInfo record, int loaded);
+    // The value tool leaves its block with no tool selected.
+    void AddANALToolValueInfo(tagANALValueInfo record, int loaded);
+    // The record applied to the selected tool of the first block that has one; the chart
+    // area redrawn when it was applied.
+    void ChangeANALArrowInfo(const tagANALArrowInfo* record);
+    void ChangeANALMPointInfo(const tagANALFreePointInfo* record);
+    void ChangeANALNExPointInfo(const tagANALNExPointInfo* record);
+    void ChangeANALNPointInfo(const tagANALNPointInfo* record);
+    void ChangeANALOnePointInfo(const tagANALOnePointInfo* record);
+    void ChangeANALPointsInfo(const tagANALPointsInfo* record);
+    void ChangeANALSignalInfo(const tagANALSignalInfo* record);
+    void ChangeANALTextInfo(const tagANALTextInfo* record);
+    void ChangeANALValueInfo(const tagANALValueInfo* record);
+    // apply 0: the record becomes the settings of the next symbol, no tool changes.
+    void ChangeANALSymbolInfo(const tagANALSymbolInfo* record, int apply);
+    tagANALSymbolInfo GetCurrentSymbolInfo() const { return m_CurrentSymbolInfo; }
+    // A copy of the selected tool ten value steps and ten pixels higher, selected and
+    // recorded as added; 0 when no tool is selected or it is an order line.
+    int CopyANALSELTool();
+    // all 1: every tool deleted (flag 1 keeps the price block's order lines) and the history
+    // emptied, 0. all 0: flag 1 the last tool that is not an order line, flag 0 the selected
+    // tool, of the first block that has one; 1 when one was deleted.
+    int DeleteANALList(int all, int flag);
+    // The same on the price block alone; with all 1 the history stays.
+    int DeleteANALList_PriceBlock(int all, int flag);
+    // Frees a tool list the pane handed out (its tools and the list); 1.
+    int DeleteANALObjectLists(QList<CANALDraw*>* list);
+    // The tool history (BasicBlockToolHistory.cpp). Events 0 added, 1 deleted, 2 about to
+    // change, 3 replaced by a move record the tool (the history owns what it is given; event
+    // 2 without a tool copies the selected one) and post WM_CHART_CTRL_EVENT (9, 1) to the
+    // parent control; 4 undoes the newest entry. Nothing is recorded or undone when the
+    // chart frame type is not 0 (a given tool is deleted). block >= 0 names the tool's block.
+    void EventANALTool(int event, CANALDraw* tool, int block);
+    static constexpr WPARAM CHART_CTRL_TOOL_EVENT = 9;
+    // The host's event of a new current item of a compare chart; lParam the
+    // tagCompareItemChange, valid during the call.
+    static constexpr WPARAM CHART_HOST_COMPARE_ITEM = 25;
+    struct tagCompareItemChange {
+        QString strCode;
+        QString strName;
+        int nMarket = 0;
+        int nGubun = 0;
+    };
+
+    // Selection and tool state (BasicBlockSelection.cpp).
+    // The press's selection step: the object under the point selected in every block; 1
+    // when the selection changed (or an issue or swing mark was hit).
+    int IsObjSelectChanging(CPoint point);
     // 1 while a region drag is not in progress (0 during one).
     KAVRA_FLAG(MouseRegionMoveStart, 1)
-    // Whether a stored tool is selected.
+    // Arms a tool kind; the percent adjustment (52) reads its Y snap from the user's tool
+    // settings file when there is one.
+    void SetANALToolType(int type);
+    // Continuous drawing; turned off, a connected-lines tool being drawn loses its last
+    // turn.
+    void SetANALContinue(int on);
+    // The tool-moving flag of the block with the selected tool.
+    void SetANALSelected(int value);
+    int SetANALObjectLists(QList<CANALDraw*>* list, ENANALToolType type, int freeList);
+    // The in-place text editor of a tool closed; a block that is not there is refused.
+    void SetANALTextKillFocus(const tagANALTextKillFocus* record);
+    int IsANALObsExist() const;
+    // Whether a stored tool (not one being drawn) is selected.
     int IsANALSelected() const;
+    int IsOrderSignalHideSelected() const;
+    // Stores the cursor type and shows its cursor on the chart window (1 and 14-20; other
+    // types are only stored).
+    void SetRBlockCursor(int type);
+    // The cursor of a resource id: the framework's split bars (30980 horizontal, 30981
+    // vertical), no-drop (30982) and four-way move (30988), -1 hidden, the chart's own ids
+    // as its drawn cursors; the arrow for an unknown id. Shown on the chart window.
+    static QCursor ChartCursor(int resourceId);
+    void ShowChartCursor(int resourceId) const;
+    // The cursor resource a cursor type shows; 0 for a type SetRBlockCursor only stores.
+    static int RBlockCursorResource(int type);
+    // The value the percent-adjustment tool's clicks take: 1 the open, 2 the high, 3 the
+    // low, 4 the close of the clicked bar, -1 the value under the pointer.
+    KAVRA_FIELD(int, ANALAjustYSnap, -1)
+    // Screen refresh (BasicBlockScreenRefresh.cpp).
+    int IsMouseTraceActive() const;
+    // The cross-hair on the bar back from the last one.
+    void ReposMouseTrace(int back);
+    // The mouse left the chart window: the transient marks erased.
+    void ReDrawScreenDC(int unused);
     // Puts the transient marks (cross-hair, region band) back after a full redraw.
     void ReDrawScreenDC();
-    // Empties the zoom history (the mouse-region positions).
-    void InitMouseRegionPos();
-    // Stores the cursor type and shows its cursor.
-    void SetRBlockCursor(int type);
     // The chart area drawn again in full (nothing without one).
     void RedrawBlockChain();
+    // Whether the point is on the price block's shown high/low label.
+    int IsHighLowestDrawing(CPoint point) const;
+    // Whether the block under the point holds the price (1 under no block).
+    int IsExistPriceRegion(CPoint point) const;
+    // Empties the zoom history (the mouse-region positions).
+    void InitMouseRegionPos();
+    // The mouse rests on the price block's high/low label (the hover sets it), and the
+    // region band was drawn by the last region drag (DrawMouseRegionBlock sets it).
+    KAVRA_FLAG(HighLowLabelHover, 0)
+    KAVRA_FLAG(MouseRegionDrawn, 0)
+    // The zoom history: the first and last bar of every zoomed view, newest last.
+    QList<int> m_MouseRegionStart;
+    QList<int> m_MouseRegionEnd;
+
+private:
+    // Tells the host which compared item is now the current one (0x827 code 25).
+    void SendCompareItemChange(CDrawBlock* block, int kind);
+    // The first block with a tool and a selected tool index; null when none.
+    CDrawBlock* FirstBlockWithSelectedTool() const;
+    // The block at index (negative: the price block when priceFallback) with a new tool of
+    // the kind appended; null when nothing was made.
+    CDrawBlock* AddToolToBlock(int index, bool priceFallback, ENANALToolType kind, int loaded);
+    template <typename Record>
+    void ChangeSelectedTool(const Record* record, int (CDrawBlock::*apply)(const Record*, int));
+    // A single deletion in one block: flag 1 its last tool that is not an order line, flag 0
+    // its selected tool; then the selection moved to its last tool. 1 when deleted.
+    int DeleteOneANALTool(CDrawBlock* block, int flag);
+    void ClearToolHistory(int special);
+    // The newest entry of a history undone on its block.
+    void UndoToolEvent(int special);
+    tagANALSymbolInfo m_CurrentSymbolInfo;
+    // The tool index in its block of the saved copy of each history entry (-1 unknown).
+    std::array<QList<int>, 2> m_ToolHistoryIndexes;
+
+public:
 
 public:
     // ===== Pane mouse interaction (branch t7-panemouse; stubs in
@@ -2194,15 +2325,42 @@ public:
 
 public:
     // ===== Order lines, strategy results and the Delete key; moving tools and objects
-    // (branch t7-panedelete; stubs in BasicBlockPendingInteraction.cpp until it lands).
-    // The Delete key: 2 redraw, 1 relayout, 0 the data windows told, -1 nothing done.
+    // (branch t7-panedelete).
+    // The Delete key (BasicBlockDeleteKey.cpp) removes what is selected: 2 a drawing tool
+    // (the caller redraws), 1 a block (it lays the pane out again), 0 an object, one of its
+    // lines or the marks (it tells the data windows), -1 nothing done.
     int DeleteKeyEvent();
+    // A back-test result on the chart (BasicBlockStrategyResults.cpp): on the price block
+    // (asIndicator 0), or as profit lines in the block that shows them already, else in a
+    // new block at the end. A special-chart pane shows none.
+    void DoOptimizeApply(const QString& name, const tagOptimizeSymbolInd* result, int asIndicator);
+    // The price block's strategy objects removed.
+    void DoOptimizeClear();
+    // Object moves by command (BasicBlockMoveCommands.cpp). The object at a position of a
+    // block into block target (integral, -1 the price block) or a new block (k + 0.5 below
+    // block k, negative above the first, 100 and more after the last); re-layout 1 lays the
+    // pane out as the move needs. 0 when the object may not move (a price, strategy,
+    // signal, pattern or region object, the target its own block), else 1.
+    int MoveChartCompareIndex(ENObjectKindType kind, int source, int object, float target, int relayout);
+    // The preview's move of an object into another block or a new one at the end; with both
+    // object positions negative the two blocks swap. 0 when nothing moved.
+    int MoveFMChartObj(int source, int object, int target, int targetObject);
 
-public:
-    // ===== Mouse editing of tools (branch t7-toolmouse)
-    // The value the percent-adjustment tool's clicks take: 1 the open, 2 the high, 3 the
-    // low, 4 the close of the clicked bar, -1 the value under the pointer.
-    KAVRA_FIELD(int, ANALAjustYSnap, -1)
+private:
+    // The Delete key over the chart-object blocks and over the special-chart blocks.
+    int DeleteBlockSelection();
+    int DeleteSpecialSelection();
+    // The whole selected object of block i removed (its block with it when it is the only
+    // one); 1 when a block went, else 0.
+    int DeleteSelectedObject(int i, int element);
+    // The object moves into block `into` (1) or a new block by target: 2 into a block
+    // with the axes to rebuild, 0 without, 3 a new block, 4 swapped with a neighbour, 1 a
+    // new block beside the source's other objects, -1 refused or failed. The caller has
+    // selected the object in block s and checked the target.
+    int PlaceObject(int s, CObjectIndex* object, float target, const std::function<bool(CDrawBlock*)>& into);
+    // The price block's date-time line moved by bars (whatever tool is selected) and the
+    // view's current bar set to it; the block's result, 0 without the line.
+    int MoveDateTimeLine(int direction, int bars);
 
 public:
     // ===== What the chart area's settings exchange needs of the pane (branch t7-propsync)

@@ -227,17 +227,6 @@ void CBasicBlock::ClearCurrencyQueryData()
         m_PacketMemory[9]->ClearPacket();
 }
 
-void CBasicBlock::EventANALTool(int event, CANALDraw* tool, int block)
-{
-    if (!tool)
-        return;
-    if (block >= 0)
-        tool->m_nBlockIndex = block;
-    const int special = m_AnalysisChart ? 1 : 0;
-    m_ToolHistory[special].append(tool);
-    m_ToolHistoryEvents[special].append(event);
-}
-
 int CBasicBlock::GetANALHistoryCount(int special) const
 {
     return special == 0 || special == 1 ? int(m_ToolHistory[special].size()) : 0;
@@ -251,6 +240,7 @@ void CBasicBlock::RemoveToolHistoryOf(int special, int block)
             continue;
         delete tools.takeAt(i);
         m_ToolHistoryEvents[special].removeAt(i);
+        m_ToolHistoryIndexes[special].removeAt(i);
     }
 }
 

@@ -31,17 +31,24 @@ int CBasicBlock::ChangeObjectBlock(float target, int mustMove, int)
         MessageBeep(0xFFFFFFFF);
         return -1;
     }
-    const bool alone = source->m_arrObject.size() == 1;
+    const int t = int(target);
+    // Into block t: moving into its own block would leave it nowhere.
+    if (target == float(t) && (t < 0 || t >= m_DrawBlocks.size() || t == s || !m_DrawBlocks.at(t)))
+        return -1;
+    // A refusal leaves the object where it is, whatever mustMove asks: dropped from the
+    // source it would belong to no block.
+    return PlaceObject(s, object, target, [&](CDrawBlock* into) { return into->MergeChartObj(object, mustMove) != 0; });
+}
+
+int CBasicBlock::PlaceObject(int s, CObjectIndex* object, float target, const std::function<bool(CDrawBlock*)>& into)
+{
+    CDrawBlock* source = m_DrawBlocks.at(s);
+    const bool alone = source->m_arrObject.size() <= 1;
     const int t = int(target);
     int result = -1;
-    if (target == float(t)) {
-        // Into block t: moving into its own block would leave it nowhere.
-        if (t < 0 || t >= m_DrawBlocks.size() || t == s || !m_DrawBlocks.at(t))
-            return -1;
-        CDrawBlock* into = m_DrawBlocks.at(t);
-        // A refusal leaves the object where it is, whatever mustMove asks: dropped from the
-        // source it would belong to no block.
-        if (!into->MergeChartObj(object, mustMove))
+    if (target == float(t) && t >= 0 && t < m_DrawBlocks.size()) {
+        CDrawBlock* block = m_DrawBlocks.at(t);
+        if (!into(block))
             return -1;
         source->SetSelectedObject(-1);
         if (alone) {
@@ -50,9 +57,9 @@ int CBasicBlock::ChangeObjectBlock(float target, int mustMove, int)
             result = 2;
         } else {
             source->DeleteChartObj(int(source->m_arrObject.indexOf(object)), 0, 1, 0);
-            result = source->m_nYLayerExist == 3 && (source->GetYScaleCount() > 1 || into->GetYScaleCount() > 1) ? 2 : 0;
+            result = source->m_nYLayerExist == 3 && (source->GetYScaleCount() > 1 || block->GetYScaleCount() > 1) ? 2 : 0;
         }
-        into->SetSelectedObject(-1);
+        block->SetSelectedObject(-1);
     } else if (alone) {
         const float pushed = target >= AFTER_LAST_BLOCK ? float(m_DrawBlocks.size() - 1)
                              : t < s                     ? target + 0.5f

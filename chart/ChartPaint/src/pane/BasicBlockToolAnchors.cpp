@@ -14,10 +14,10 @@ void CBasicBlock::InitSetANALLists(int dataIndex)
 }
 
 // Each tool moves once by its own position: a selected tool would otherwise be moved once
-// for every position. The date-time line's own move and the current data index it sets
-// come with the pane's tool moves.
+// for every position. The tools of special charts move with those charts.
 int CBasicBlock::MoveAllANALXIndex(int direction, int bars)
 {
+    bool lineMoved = false;
     for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {
         const int selected = block->m_nSelTool;
         block->m_nSelTool = -1;
@@ -25,8 +25,30 @@ int CBasicBlock::MoveAllANALXIndex(int direction, int bars)
         for (int position = 0; position < count; ++position)
             block->MoveANALXIndex(direction, bars, position);
         block->m_nSelTool = selected;
+        // The count takes in the date-time line where it is the compare base line.
+        lineMoved = lineMoved || (block == GetPriceChtBlock(0) && count > block->m_arrTool.size());
+    }
+    if (m_ShowDateTimeLine == 1) {
+        if (!lineMoved)
+            MoveDateTimeLine(direction, bars);
+        else if (const CDrawBlock* price = GetPriceChtBlock(0))
+            m_CurrentDataIndex = price->GetANALFirstXIndex();
     }
     return 1;
+}
+
+int CBasicBlock::MoveDateTimeLine(int direction, int bars)
+{
+    CDrawBlock* price = GetPriceChtBlock(0);
+    if (!price)
+        return 0;
+    // The selected position one past the list names the block's date-time line.
+    const int selected = price->m_nSelTool;
+    price->m_nSelTool = int(price->m_arrTool.size());
+    const int moved = price->MoveANALXIndex(direction, bars, -1);
+    price->m_nSelTool = selected;
+    m_CurrentDataIndex = price->GetANALFirstXIndex();
+    return moved;
 }
 
 namespace {
@@ -44,8 +66,10 @@ CDrawBlock* SelectedToolBlock(const QList<CDrawBlock*>& blocks)
 
 int CBasicBlock::MoveANALXIndex(int direction, int bars)
 {
-    CDrawBlock* block = SelectedToolBlock(m_DrawBlocks);
-    return block ? block->MoveANALXIndex(direction, bars, -1) : 0;
+    if (CDrawBlock* block = SelectedToolBlock(m_DrawBlocks))
+        if (const int moved = block->MoveANALXIndex(direction, bars, -1))
+            return moved;
+    return m_ShowDateTimeLine == 1 ? MoveDateTimeLine(direction, bars) : 0;
 }
 
 int CBasicBlock::MoveANALYValue(int direction)

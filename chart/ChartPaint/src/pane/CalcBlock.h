@@ -53,6 +53,10 @@ public:
     ENObjectKindType GetObjectSelectedKind() const;
     int GetObjectSelectedElmIndex() const;
     int GetObjectSelectedYScale() const;
+    // The selected object's elements that are not hidden; -1 without a selection.
+    int GetSelObjVisibleElmCount() const;
+    // Hides the selected element: 0, or -1 when there is none or it is hidden already.
+    int HideSelectedElement();
     int GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const;
     int GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const;
     // The reference values the special charts keep; no value (or the defaults) until they

@@ -31,6 +31,16 @@ int CCalcBlock::GetObjectSelectedYScale() const
     return ObjectListQueries::SelectedYScale(GetSelectedObject());
 }
 
+int CCalcBlock::GetSelObjVisibleElmCount() const
+{
+    return ObjectListQueries::VisibleElmCount(GetSelectedObject());
+}
+
+int CCalcBlock::HideSelectedElement()
+{
+    return ObjectListQueries::HideSelectedElement(GetSelectedObject());
+}
+
 int CCalcBlock::GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const
 {
     return ObjectListQueries::BlockTypeIndex(m_arrObject, name, kind, n);

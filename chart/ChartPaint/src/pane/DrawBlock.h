@@ -1436,7 +1436,6 @@ private:
     void CheckRelayout(int scalesBefore);
     // The column of the upper or the lower end of a price bar (GetHighPacketType).
     int PriceBarColumn(bool upper, int a, int b) const;
-    void AnnounceMarketObject(const CObjectIndex& object) const;
 
     BlockAxisLink* m_pAxisLink = nullptr;
 
@@ -2229,6 +2228,12 @@ private:
     // The drag's part rules and the kinds' constraints after them.
     void DragToolPart(CANALDraw* tool, CPoint point, int index, double xValue, double yValue);
     void DragToolConstraints(CANALDraw* tool, CPoint point, int index, double yValue);
+
+public:
+    // ===== Order lines, strategy results and the Delete key (branch t7-panedelete)
+    // The host window told that a market-data object goes (by its logic name); the pane's
+    // Delete key tells it too (DrawBlockRemoval.cpp).
+    void AnnounceMarketObject(const CObjectIndex& object) const;
 
 public:
 };

@@ -147,10 +147,11 @@ CANALDraw* CDrawBlock::AppendANALTool(ENANALToolType type, int loaded, int side,
         tool->m_nFillStyle = record.bFillStyle;
         tool->m_strOrderAccount = record.strAccount;
         tool->m_strOrderPassword = record.strPassword;
-        // The line is placed whole: the pane's tool drawing starts afresh. Ending its
-        // continuous drawing, its new-drawing flag and its current tool type comes with the
-        // pane's tool state.
+        // The line is placed whole: the pane's tool drawing starts afresh, nothing armed.
+        m_pBasicBlock->SetANALContinue(0);
         m_pBasicBlock->InitANALToolDraw();
+        m_pBasicBlock->SetANALNewDraw(0);
+        m_pBasicBlock->SetANALToolType(-1);
     }
     m_arrTool.append(tool);
     if (loaded == 0)

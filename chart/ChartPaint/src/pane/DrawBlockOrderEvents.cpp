@@ -11,6 +11,7 @@
 #include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/OrderMessages.h"
 #include "platform/DlgCtrlId.h"
+#include "platform/Sound.h"
 #include "platform/Window.h"
 
 #include <QWidget>
@@ -276,8 +277,20 @@ int CDrawBlock::DoOrderModifyInfo(tagANALOrderInfo* record, int index)
         line->m_nFullRegExtend = record->nVolume;
         changed = 1;
     }
-    // Refusing a change of the order type (a limit order turned into a stop order or
-    // back) comes with the order lines' records, which classify an order's price.
+    // A real order keeps its type: a new price that would turn a limit order (1) into a stop
+    // order (2) or back is refused. A line without a type (0, or 255 never set) keeps none.
+    if ((record->bFillStyle == 1 || record->bFillStyle == 2) && record->bEvent == 1 && record->dPrice != DBL_MAX) {
+        const int type = GetOrderPriceType(record->bSide, record->dPrice);
+        if (type != int(record->bFillStyle)) {
+            MessageBeep(UINT(-1));
+            if (m_pBasicBlock)
+                m_pBasicBlock->MessageDisplay(record->bFillStyle == 1 && type == 2
+                                                  ? QStringLiteral("정정시 주문 유형은 변경 할수 없습니다(지정가->역지정가)")
+                                                  : QStringLiteral("정정시 주문 유형은 변경 할수 없습니다(역지정가->지정가)"),
+                                              0);
+            return -1;
+        }
+    }
     return changed;
 }
 

@@ -1,6 +1,7 @@
 #include "DrawBlock.h"
 
 #include "ChartHostWindow.h"
+#include "ObjectListQueries.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "platform/DlgCtrlId.h"
@@ -175,12 +176,7 @@ void CDrawBlock::DeleteExceptKindObj(ENObjectKindType kind)
 
 int CDrawBlock::DeleteSelElement()
 {
-    const CObjectIndex* object = m_nSelObject >= 0 ? GetIndexObject(m_nSelObject) : nullptr;
-    CObjectElement* element = object ? object->GetObjElement(object->GetElmSelectedIndex()) : nullptr;
-    if (!element || element->GetLineStyle() == LINE_STYLE_HIDDEN)
-        return -1;
-    element->SetLineStyle(LINE_STYLE_HIDDEN);
-    return 0;
+    return ObjectListQueries::HideSelectedElement(m_nSelObject >= 0 ? GetIndexObject(m_nSelObject) : nullptr);
 }
 
 void CDrawBlock::DeleteAllObserveObj()

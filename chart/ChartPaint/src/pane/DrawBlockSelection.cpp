@@ -31,14 +31,7 @@ int CDrawBlock::GetObjectSelectedKind() const
 
 int CDrawBlock::GetSelObjVisibleElmCount() const
 {
-    const CObjectIndex* selected = GetSelectedObject();
-    if (!selected)
-        return -1;
-    int count = 0;
-    for (int e = 0; e < selected->GetObjElementCount(); ++e)
-        if (selected->GetObjElement(e)->GetLineStyle() != LINE_STYLE_HIDDEN)
-            ++count;
-    return count;
+    return ObjectListQueries::VisibleElmCount(GetSelectedObject());
 }
 
 int CDrawBlock::GetObjectSelectedElmIndex() const

@@ -36,6 +36,26 @@ int SelectedYScale(const CObjectIndex* selected)
     return selected ? selected->GetObjYScaleType() : -1;
 }
 
+int VisibleElmCount(const CObjectIndex* selected)
+{
+    if (!selected)
+        return -1;
+    int count = 0;
+    for (int e = 0; e < selected->GetObjElementCount(); ++e)
+        if (selected->GetObjElement(e)->GetLineStyle() != LINE_STYLE_HIDDEN)
+            ++count;
+    return count;
+}
+
+int HideSelectedElement(const CObjectIndex* selected)
+{
+    CObjectElement* element = selected ? selected->GetObjElement(selected->GetElmSelectedIndex()) : nullptr;
+    if (!element || element->GetLineStyle() == LINE_STYLE_HIDDEN)
+        return -1;
+    element->SetLineStyle(LINE_STYLE_HIDDEN);
+    return 0;
+}
+
 int KindSelectedIndex(const QList<CObjectIndex*>& objects, const CObjectIndex* selected)
 {
     if (!selected)

@@ -14,6 +14,11 @@ namespace ObjectListQueries {
 // The selected object's element and value scale; -1 without a selection.
 int SelectedElmIndex(const CObjectIndex* selected);
 int SelectedYScale(const CObjectIndex* selected);
+// The selected object's elements not hidden (line style 5); -1 without a selection.
+int VisibleElmCount(const CObjectIndex* selected);
+// Hides the selected object's selected element: 0, or -1 when there is none or it is
+// hidden already.
+int HideSelectedElement(const CObjectIndex* selected);
 // The number of objects in the selected object's kind group ({0}, {1}, {2-6}, {8}, {9},
 // {10}, {11}, {12}); -1 without a selection or for a kind outside the groups.
 int KindSelectedIndex(const QList<CObjectIndex*>& objects, const CObjectIndex* selected);

@@ -1,0 +1,75 @@
+// Benchmarks of the chart area's drawing, on a host window offscreen.
+//
+//   ChartPaintBench [benchmark options]   every case, timed
+//   ChartPaintBench --smoke               every case once over a small store
+// Exit status 1 when a case found its chart not as it should be.
+#include "BenchOptions.h"
+#include "ChartFixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstring>
+#include <vector>
+
+#include <cstdio>
+
+namespace {
+ChartPaintBenchOptions g_options;
+int g_failures = 0;
+} // namespace
+
+void ReportFailure(benchmark::State& state, const char* what)
+{
+    ++g_failures;
+    state.SkipWithError(what);
+}
+
+int Failures()
+{
+    return g_failures;
+}
+
+const ChartPaintBenchOptions& BenchOptions()
+{
+    return g_options;
+}
+
+void SetBenchOptions(const ChartPaintBenchOptions& options)
+{
+    g_options = options;
+}
+
+int main(int argc, char** argv)
+{
+    ChartPaintBenchOptions options;
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0)
+            options.smoke = true;
+        else
+            arguments.push_back(argv[i]);
+    }
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    SetBenchOptions(options);
+
+    // The chart area draws into a real window; without a display it is an offscreen one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(count, arguments.data());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 2;
+    RegisterRedrawBenchmarks();
+    RegisterScrollZoomBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ReleaseCharts();
+    if (Failures() > 0) {
+        std::fprintf(stderr, "%d case(s) found their chart not as it should be\n", Failures());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,156 @@
+// A full redraw of the chart area against the same primitives drawn directly: the pane's
+// draw of 10,000 candles (and of 100 and 1,000) with volume and five indicators, and what
+// that draw painted, recorded once and drawn again with QPainter on a picture of the same
+// size.
+#include "BenchOptions.h"
+#include "ChartFixture.h"
+#include "PaintReplay.h"
+
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
+
+#include "ChartKernel/GlobalMemDC.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kStoreBars = 20000;
+
+// One chart for every case: 20,000 bars, the last `view` shown.
+ChartFixture& PaintChart(int view)
+{
+    ChartFixture& chart = SharedChart(kStoreBars);
+    if (chart.Pane().GetPacketViewSize() != view)
+        chart.ShowBars(kStoreBars - view, view);
+    return chart;
+}
+
+struct Recorded {
+    QList<PaintRecord> records;
+    QImage picture; // the pane's own picture of the same draw
+};
+
+const Recorded& Recording(int view)
+{
+    // Kept to the end of the process: fonts and pens may not outlive the application object.
+    static std::map<int, const Recorded*> recordings;
+    const Recorded*& recorded = recordings[view];
+    if (!recorded) {
+        auto* r = new Recorded;
+        ChartFixture& chart = PaintChart(view);
+        r->records = RecordPaneDraw(chart.Chain());
+        chart.Pane().DrawBasicBlock(ENDataParsingType(0));
+        r->picture = chart.Chain().GetMemDC()->GetMemDCHBitmap()->copy();
+        recorded = r;
+    }
+    return *recorded;
+}
+
+void Report(benchmark::State& state)
+{
+    ChartFixture& chart = PaintChart(int(state.range(0)));
+    state.counters["per_bar"] = benchmark::Counter(double(chart.Pane().GetPacketViewSize()),
+                                                   benchmark::Counter::kIsIterationInvariantRate
+                                                       | benchmark::Counter::kInvert);
+    state.counters["bars"] = chart.Pane().GetPacketViewSize();
+    state.counters["indicator_objects"] = chart.IndicatorObjects();
+}
+
+// Every draw of the case a full one: each tells the window so.
+bool CheckChart(benchmark::State& state, ChartFixture& chart)
+{
+    if (chart.IndicatorObjects() != 4) {
+        ReportFailure(state, "an indicator was not added");
+        return false;
+    }
+    return true;
+}
+
+void FullRedraw(benchmark::State& state)
+{
+    ChartFixture& chart = PaintChart(int(state.range(0)));
+    if (!CheckChart(state, chart))
+        return;
+    ChartAreaWindow& window = chart.Host().Window();
+    window.messages.clear();
+    for (auto _ : state)
+        chart.Chain().DrawBlockChain(ENDataParsingType(0));
+    if (window.Count(WM_CHART_DATATRACE_SHOW) != int(state.iterations()))
+        ReportFailure(state, "a redraw did not draw");
+    window.messages.clear();
+    Report(state);
+}
+
+void RecordedPrimitives(benchmark::State& state)
+{
+    const Recorded& recorded = Recording(int(state.range(0)));
+    if (!CheckChart(state, PaintChart(int(state.range(0)))))
+        return;
+    QImage picture(recorded.picture.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&picture);
+        ReplayRecords(recorded.records, painter);
+    }
+    Report(state);
+    state.counters["records"] = double(recorded.records.size());
+    // How closely the replay shows the pane's picture (1: every pixel).
+    const double equal = EqualPixelShare(picture, recorded.picture);
+    state.counters["equal_pixels"] = equal;
+    if (recorded.records.isEmpty() || equal < 0.99)
+        ReportFailure(state, "the primitives drawn directly do not show the pane's picture");
+}
+
+// Both in turn, so that a busy spell of the machine weighs on both alike: x_direct is the
+// fastest redraw over the fastest direct drawing.
+void RedrawOverDirect(benchmark::State& state)
+{
+    const Recorded& recorded = Recording(int(state.range(0)));
+    ChartFixture& chart = PaintChart(int(state.range(0)));
+    QImage picture(recorded.picture.size(), QImage::Format_RGB32);
+    using Clock = std::chrono::steady_clock;
+    double bestRedraw = 1e30, bestDirect = 1e30;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        chart.Chain().DrawBlockChain(ENDataParsingType(0));
+        const auto t1 = Clock::now();
+        {
+            QPainter painter(&picture);
+            ReplayRecords(recorded.records, painter);
+        }
+        const auto t2 = Clock::now();
+        const double redraw = std::chrono::duration<double>(t1 - t0).count();
+        const double direct = std::chrono::duration<double>(t2 - t1).count();
+        bestRedraw = std::min(bestRedraw, redraw);
+        bestDirect = std::min(bestDirect, direct);
+        ratios.push_back(redraw / direct);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["redraw_ms"] = bestRedraw * 1e3;
+    state.counters["direct_ms"] = bestDirect * 1e3;
+    state.counters["x_direct"] = bestRedraw / bestDirect;
+    state.counters["median_x_direct"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+}
+
+} // namespace
+
+void RegisterRedrawBenchmarks()
+{
+    const bool smoke = BenchOptions().smoke;
+    for (auto* b : {benchmark::RegisterBenchmark("Paint/FullRedraw", FullRedraw),
+                    benchmark::RegisterBenchmark("Paint/RecordedPrimitives", RecordedPrimitives),
+                    benchmark::RegisterBenchmark("Paint/RedrawOverDirect", RedrawOverDirect)}) {
+        b->ArgName("bars")->Arg(10000)->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);
+        if (smoke)
+            b->Iterations(1);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ChartHost/ChartCtrlBase.h"
+#include "ChartHost/ChartCtrlInterface.h"
+
+#include "ChartPaint/ToolRecords.h"
+
+#include "platform/Export.h"
+
+#include <QStringList>
+
+class CAnalysisSymbolDlg;
+
+// The chart control a host makes with MakeChartCtrl and drives through IChartCtrl.
+class KAVRA_EXPORT CChartCtrl : public CChartCtrlBase<IChartCtrl> {
+public:
+    // Chart controls alive: every construction counts, whether a window follows or not.
+    static int m_nChartRefCount;
+
+    CChartCtrl();
+    ~CChartCtrl() override;
+
+    void InitChartCtrl(int unused) override;
+    void InitMiniChartCtrl(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool, int load) override;
+
+    // Takes this control out of the count ahead of its destruction: 0 (nothing changed)
+    // when no chart control is counted, else 1; the shared bitmap caches go when no
+    // control of either kind is left.
+    int OnDeleteChartGDIs();
+    static void DeleteAllStaticGDI();
+
+    // The buy and sell marks' values (GetTradeBuySelInfo, SetTradeBuySelInfo).
+    struct TradeBuySelInfo {
+        double values[6] = {0, 0, 0, 0, 0, 0};
+    };
+
+    // Members the graph control does not have, in their order.
+    QStringList m_arEnableMinTickCode; // items that may show tick and minute periods
+    BOOL m_bOrderStatus = FALSE;
+    TradeBuySelInfo m_tradeBuySelInfo;
+    BOOL m_bShowSymbolDlg = FALSE;
+    // The host's window when the symbol window was made; another one makes it anew.
+    QWidget* m_pSymbolDlgOwner = nullptr;
+    CAnalysisSymbolDlg* m_pSymbolDlg = nullptr; // owned
+    tagANALSymbolInfo m_symbolInfo;
+    BOOL m_bTradeAlert = FALSE;
+};

@@ -1,0 +1,261 @@
+#pragma once
+
+#include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartFrame.h"
+#include "ChartHost/GraphCtrlInterface.h"
+#include "ChartHost/ChartHostTypes.h"
+
+#include "ChartDialogs/CharTotProperty.h"
+#include "ChartWidgets/TitleTipEx.h"
+
+#include "platform/Export.h"
+#include "platform/WinGeometry.h"
+#include "platform/Window.h"
+
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cfloat>
+#include <memory>
+#include <type_traits>
+
+class CMessageDlg;
+class QMenu;
+
+// The window classes of the control's bars and dialogs; they come with the bars.
+class CChartTaskAllBar;
+class CChartToolBar;
+class CChartEventBar;
+class CChartTabBar;
+class CEventAlaramDlg;
+class CChartStyleDlg;
+
+// The chart control and the graph control in one: a child window of the host holding the
+// chart frames, the bars around them, the workspace settings and the per-user chart
+// folders. Interface is the contract the host holds (IChartCtrl or IGraphCtrl); where the
+// graph control differs, the code asks IsGraph. No member is marked override: whether a
+// member implements the interface depends on the interface. Operations are declared by concern and
+// defined in one ChartCtrl<Concern>.h each, compiled once for both controls.
+template <class Interface> class KAVRA_EXPORT CChartCtrlBase : public QWidget, public Interface, public IWindowProc {
+public:
+    static constexpr bool IsGraph = std::is_same_v<Interface, IGraphCtrl>;
+
+    CChartCtrlBase();
+    virtual ~CChartCtrlBase();
+    CChartCtrlBase(const CChartCtrlBase&) = delete;
+    CChartCtrlBase& operator=(const CChartCtrlBase&) = delete;
+
+    // ===== Window and life cycle
+    // CreateEx with no extended style; the parent is kept only on success.
+    virtual BOOL Create(DWORD style, const CRect& rect, QWidget* parent, UINT id);
+    // The window (a child needs a parent), its tool tip, settings menu and menu images.
+    virtual BOOL CreateEx(DWORD exStyle, DWORD style, const CRect& rect, QWidget* parent, UINT id);
+    HWND GetSafeHwnd() const { return m_hWnd.Get(); }
+    HWND GetChartHandle() { return m_hWnd.Get(); }
+    // WM_DESTROY runs OnDestroy, WM_SIZE the geometry pass; WM_ERASEBKGND erases nothing.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
+    BOOL OnEraseBkgnd() { return FALSE; }
+    QWidget* GetParentWnd() const { return m_pParentWnd; }
+    CTitleTipEx& GetTitleTip() { return m_wndTitleTip; }
+    QMenu* GetConfigMenu() const { return m_menuConfig.get(); }
+    const QList<QPixmap>& GetMenuImages() const { return m_imgMenu; }
+
+    // ===== Initialisation, folders and paths
+    void SetPathChtSys(QString path) { m_strPathChtSys = path; }
+    void SetChartTRNumber(QString number) { m_strChtTRNumber = number; }
+    void SetPathChtUserRoot(QString path) { m_strPathChtUserRoot = path; }
+    void SetPathMainExe(QString path) { m_strPathMainExe = path; }
+    void SetPathChtUser(QString path) { m_strPathChtUser = path; }
+    void SetPathChtCommon(QString path) { m_strPathChtCommon = path; }
+    void SetControlName(QString name) { m_strControlName = name; }
+    QString GetPathChtUser() { return m_strPathChtUser; }
+    QString GetPathChtCommon() const { return m_strPathChtCommon; }
+    // Makes the user's chart folders and the screen's local folders.
+    void CreateDirectoryW();
+    // The chart-information folder "ChartInfo" beside the program's folder, in its real case.
+    QString GetWorkingDirectory();
+    void SetChartDesignMode(int design);
+    BOOL IsChartDesignMode() const { return m_bChartDesignMode; }
+    int LoadDesignSampleData(int kind);
+    void SetUseFormChartInit(int use) { m_bUseFormChartInit = use; }
+    int IsUseFormChartInit() { return m_bUseFormChartInit; }
+    void SetForm_NeedSaveLoad(int need) { m_bForm_NeedSaveLoad = need; }
+    BOOL IsForm_NeedSaveLoad() const { return m_bForm_NeedSaveLoad; }
+    void SetComponentExeMode(BOOL mode) { m_bComponentExeMode = mode; }
+
+    // ===== Chart frames
+    int AddChartFrame(int copyCurrent);
+    int SwapChartFrame(int index1, int index2, int relayout);
+    void SetCurrentChartIndex(int index);
+    int GetCurrentChartIndex();
+    int GetCurrentChartID();
+    // A negative id names the focused frame.
+    void DoCurrentChartFocus(int frameId);
+    void SetChartFrameType(int frameId, ENChartFrameType type);
+    ENChartFrameType GetChartFrameType() { return m_nChartFrameType; }
+    // Rebuilds the frame set from scratch for a layout code.
+    void SetMultiChart(int layoutCode);
+    int GetChartFrameSize();
+    int GetChartFrameStatus() { return m_nChartFrameStatus; }
+    int GetChartID(int index);
+    int GetChartIndex(int frameId);
+    int GetChartBlockCount(int frameId);
+    void DeleteChartFrame(int index);
+    // The focused frame by m_nCurrentChartIndex; bNotify 1 tells the host and the bars.
+    void ChangeFrameFocus(int bNotify, LPARAM value = 0);
+    // The focus follows the frame of that id, without taking the keyboard focus.
+    void ChangeFrameFocusDrag(long frameId, int bNotify);
+    BOOL IsChartFrameMax() const { return m_bChartFrameMax; }
+    ChartFrame* GetChartManger(long frameId);
+    ChartFrame* GetChartIndexManger(long index);
+    ChartFrame* GetNowChartManger();
+
+    // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
+    void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }
+    BOOL IsANALItemLink() const { return m_bANALItemLink; }
+    void SetANALPeriodChange(BOOL change) { m_bANALPeriodChange = change; }
+    BOOL IsANALPeriodChange() const { return m_bANALPeriodChange; }
+    BOOL IsFocusAutoScroll() const { return m_bAutoScroll; }
+    BOOL IsScrollSync() const { return m_bScrollSync; }
+    BOOL IsFrameSyncEvent() const { return m_bFrameSyncEvent; }
+    int IsShowEventBar() const { return m_nShowEventBar; }
+    ENTopBarStatus GetTopBarStatus() const { return m_nTopBarStatus; }
+    ENTaskBarPos GetTaskBarStatus() const { return m_nTaskBarStatus; }
+    ENToolBarPos GetToolBarStatus() const { return m_nToolBarStatus; }
+
+    // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
+    // workspaces, timers, drawing tools and view sizes. Their bodies are empty until those land
+    // (ChartCtrlPending.h).
+    void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
+    void CreateDlgTabBar(int show, int relayout);
+    void DestroyChtCtrlBar();
+    void ResetFrameRatio();
+    void ChangeFrameSize(int layoutCode, int mode, int arg);
+    void LoadTotChartProperty(const QString& path, int mode);
+    void DeleteTimerID(int frameId);
+    void ChangeANALToolType(ENANALToolType kind, int param, int arg);
+    int ChangeViewSize(int frameId, int viewSize);
+    void OnSize(UINT type, int cx, int cy);
+
+protected:
+    // The initialisations of both controls: the start-up switches, the workspace and, when
+    // that brings no frame, the first frame (mini: of a mini chart or mini graph).
+    void InitControl(bool mini, ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool, int load);
+    // A new frame with the show flags and initialisation mode, its window made; null when
+    // no window could be made (the counter has risen all the same).
+    ChartFrame* MakeChartFrame(int showScrollBar, int showTitleBar, int mode);
+    // The first frame of the initialisation (id 100 or 1000); null when it cannot be made.
+    ChartFrame* MakeFirstFrame(bool mini);
+    // Message 0x827 to the host window.
+    LRESULT NotifyHost(int frameId, WORD code, LPARAM lParam);
+    static constexpr int FirstFrameId() { return IsGraph ? GRAPH_FRAME_FIRST_ID : CHART_FRAME_FIRST_ID; }
+    void SendSize(LPARAM lParam);
+    static void DestroyFrame(ChartFrame* frame);
+    // The path of "MainProperty.inf" and of the workspace of this control.
+    QString MainPropertyPath() const;
+    QString WorkspacePath(bool controlFolder) const;
+
+public:
+    // Members, in the order every concern names them.
+    QWidget* m_pParentWnd = nullptr;
+    int m_nChartFrameSize = IsGraph ? 1 : 0;
+    BOOL m_bFormLinkSerialize = FALSE;
+    int m_nFrameCreateCount = 0;
+    int m_nChartFrameStatus = -1;
+    int m_nCurrentChartIndex = 0;
+    BOOL m_bChartFrameMax = FALSE;
+    QList<ChartFrame*> m_arChartManager; // owned
+    CChartTaskAllBar* m_pTaskBar = nullptr;
+    CChartToolBar* m_pToolBar = nullptr;
+    CChartEventBar* m_pEventBar = nullptr;
+    CChartTabBar* m_pTabBar = nullptr;
+    CMessageDlg* m_pMessageDlg = nullptr;
+    BOOL m_bTaskBarFormResize = FALSE;
+    CRect m_rcChartArea;
+    BOOL m_bShowCompareTopBar = FALSE;
+    int m_nSavedTopBarStatus = -1;
+    int m_nSavedTaskBarStatus = -1;
+    int m_nSavedToolBarStatus = -1;
+    ENTopBarStatus m_nTopBarStatus = 0;
+    ENTopBarStatus m_nTopBarPrevStatus = 0;
+    ENTaskBarPos m_nTaskBarStatus = 0;
+    ENTaskBarPos m_nTaskBarPrevStatus = 0;
+    ENToolBarPos m_nToolBarStatus = 1;
+    ENToolBarPos m_nToolBarPrevStatus = 1;
+    BOOL m_bComponentExeMode = FALSE;
+    int m_nShowEventBar = 0;
+    BOOL m_bExistEventBar = FALSE;
+    BOOL m_bEventTotChart = FALSE;
+    BOOL m_bShowTabBar = FALSE;
+    BOOL m_bAutoScroll = IsGraph ? TRUE : FALSE;
+    QString m_strToolTipText;
+    int m_nScrollBarFrameIndex = 0;
+    int m_nTaskBarWidth = 160;
+    int m_nEventBarHeight = 120;
+    QString m_strPathChtSys;
+    QString m_strChtTRNumber;
+    QString m_strPathChtUserRoot;
+    QString m_strPathMainExe;
+    QString m_strPathChtUser;
+    QString m_strPathChtCommon;
+    QString m_strControlName;
+    BOOL m_bFirstDateTimeMatch = TRUE;
+    QList<WORD> m_arTimerID;
+    double m_dCurrentDateTime = DBL_MAX;
+    double m_dOrgCurrentDateTime = DBL_MAX;
+    int m_nChartNavigate = 1;
+    int m_nChartNavigateNow = 1;
+    CCharTotProperty m_totProperty;
+    BOOL m_bShowScrollBar = TRUE;
+    BOOL m_bShowTitleBar = TRUE;
+    BOOL m_bScrollSync = TRUE;
+    BOOL m_bFrameSyncEvent = FALSE;
+    BOOL m_bANALItemLink = FALSE;
+    BOOL m_bANALPeriodChange = FALSE;
+    CTitleTipEx m_wndTitleTip;
+    int m_nToolTipOwnerID = 0;
+    QStringList m_arFormMenuItem;
+    int m_nLoginDate = -1;
+    QList<WORD> m_arTaskFolderPage;
+    BOOL m_bEachPeriodProperty = FALSE;
+    int m_nConfigOption = 0;
+    QList<WORD> m_arHideFunctionID;
+    QStringList m_arAccountList;
+    QStringList m_arAccountInfoList;
+    BOOL m_bSysTrdUserAccept = FALSE;
+    double m_dSyncStartDateTime = DBL_MAX;
+    double m_dSyncEndDateTime = DBL_MAX;
+    BOOL m_bIndicaCateIndustry = FALSE;
+    BOOL m_bIndicaCateDerive = FALSE;
+    int m_nFXOrderChart = -1;
+    BOOL m_bGlobalDUVChart = FALSE;
+    QString m_strFxItemList;
+    QString m_strLogInfoPath;
+    CEventAlaramDlg* m_pEventAlarmDlg = nullptr;
+    // The menus' check-mark images, 16 x 16 (graph control: 16 x 15).
+    QList<QPixmap> m_imgMenu;
+    // The settings menu (resource 23115); its items come with the commands.
+    std::unique_ptr<QMenu> m_menuConfig;
+    ENChartFrameType m_nChartFrameType = CHART_FRAME_TYPE_FULL;
+    BOOL m_bChartDesignMode = FALSE;
+    BOOL m_bUseFormChartInit = FALSE;
+    BOOL m_bForm_NeedSaveLoad = TRUE;
+    BOOL m_bChangedChartProperty = FALSE;
+    BOOL m_bShowChartTempl = FALSE;
+    CChartStyleDlg* m_pChartStyleDlg = nullptr; // owned
+    BOOL m_bLinkFormMenu = FALSE;
+    // Chart control only (the graph control has no logo).
+    BOOL m_bLogoWallPaper = FALSE;
+    QString m_strLogoPathWallPaper;
+
+private:
+    CWindowHandle m_hWnd;
+};
+
+extern template class CChartCtrlBase<IChartCtrl>;
+extern template class CChartCtrlBase<IGraphCtrl>;

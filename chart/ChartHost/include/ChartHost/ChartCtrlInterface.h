@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ChartHost/ChartHostTypes.h"
+
+#include "platform/Export.h"
+
+#include <QString>
+
+// The one contract through which a host drives a chart control. Hosts call the operations
+// by their place, so the order below is the interface: an operation is never moved, and
+// the operations that are still to come are added in their places between these. There is
+// no destructor: the host hands the pointer back to DeleteChartCtrl.
+//
+// "frame id" names a frame by its window id (100, 101, ...); an index is a place in the
+// control's frame list.
+class KAVRA_EXPORT IChartCtrl {
+public:
+    virtual void InitChartCtrl(int unused) = 0;
+    virtual void InitMiniChartCtrl(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool, int load) = 0;
+    virtual void SetChartDesignMode(int design) = 0;
+    virtual int LoadDesignSampleData(int kind) = 0;
+    virtual int IsUseFormChartInit() = 0;
+    virtual void SetUseFormChartInit(int use) = 0;
+    virtual void SetForm_NeedSaveLoad(int need) = 0;
+    virtual void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool) = 0;
+    virtual void SetPathChtUserRoot(QString path) = 0;
+    virtual QString GetPathChtUser() = 0;
+    virtual void SetPathChtUser(QString path) = 0;
+    virtual void SetChartTRNumber(QString number) = 0;
+    virtual void SetPathMainExe(QString path) = 0;
+    virtual void SetPathChtSys(QString path) = 0;
+    virtual void SetPathChtCommon(QString path) = 0;
+    virtual void SetControlName(QString name) = 0;
+    virtual int GetCurrentChartID() = 0;
+    virtual void DoCurrentChartFocus(int frameId) = 0;
+    virtual int GetCurrentChartIndex() = 0;
+    virtual void SetCurrentChartIndex(int index) = 0;
+    virtual int GetChartFrameSize() = 0;
+    virtual int GetChartID(int index) = 0;
+    virtual int GetChartIndex(int frameId) = 0;
+    virtual int AddChartFrame(int copyCurrent) = 0;
+    virtual void ChangeFrameSize(int layoutCode, int mode, int arg) = 0;
+    virtual int ChangeViewSize(int frameId, int viewSize) = 0;
+    virtual int GetChartFrameStatus() = 0;
+    virtual int SwapChartFrame(int index1, int index2, int relayout) = 0;
+    virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
+    virtual void SetChartFrameType(int frameId, ENChartFrameType type) = 0;
+    virtual ENChartFrameType GetChartFrameType() = 0;
+    virtual int GetChartBlockCount(int frameId) = 0;
+    virtual void SetMultiChart(int layoutCode) = 0;
+    virtual HWND GetChartHandle() = 0;
+    virtual void CreateDirectoryW() = 0;
+
+protected:
+    ~IChartCtrl() = default;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ChartHost/ChartHostTypes.h"
+
+#include "platform/Export.h"
+#include "platform/WinGeometry.h"
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+#include <functional>
+
+class CBasicBlock;
+class QWidget;
+
+// What the chart control asks of a chart frame and of the frame's chart window. The frame
+// window itself (its bars, its chart window and their drawing) is made elsewhere: it
+// implements these two interfaces and installs its factory with SetChartFrameFactory, and
+// tests install a double the same way. Until a factory is installed no frame can be made.
+
+// The chart window inside a frame.
+class KAVRA_EXPORT ChartFrameWindow {
+public:
+    virtual ~ChartFrameWindow();
+
+    virtual void SetFX_Order_Chart(int mode) = 0;
+    virtual void SetChartFrameType(ENChartFrameType type) = 0;
+    virtual void SetChartDesignMode(BOOL design) = 0;
+    virtual void LoadDesignSampleData(int kind) = 0;
+    // Whether the window shows its own top bar (1) or not (0).
+    virtual void SetShowTopBar(int show) = 0;
+    virtual void SetLoginToDate(int date) = 0;
+    virtual void SetLogoWallPaper(BOOL logo) = 0;
+    virtual void SetLogoPathWallPaper(const QString& path) = 0;
+    virtual int GetChartBlockCount() = 0;
+    // Takes the keyboard focus.
+    virtual void SetFocus() = 0;
+    // The main pane; null while the window has none.
+    virtual CBasicBlock* GetBasicBlock() = 0;
+    virtual void ChangeShowDataGridDlg(int show) = 0;
+    // Writes the chart settings, drawings included, to that file of the screen's save folder.
+    virtual void SaveChartProperty(const QString& file) = 0;
+    // Writes the communication settings of the frame.
+    virtual void SaveCommProperty() = 0;
+    // The number of records in view.
+    virtual int GetPacketViewSize() = 0;
+};
+
+// One chart frame: a child window of the control holding one chart window and optionally
+// a title bar and a scroll bar.
+class KAVRA_EXPORT ChartFrame {
+public:
+    virtual ~ChartFrame();
+
+    // Makes the window with the id given; the owner says whether a chart or a graph
+    // control holds it (never read from the id). FALSE when the window cannot be made.
+    virtual BOOL Create(DWORD style, const CRect& rect, QWidget* parent, UINT id, ChartFrameOwner owner) = 0;
+    // 0 while the frame has no window.
+    virtual HWND GetSafeHwnd() const = 0;
+    virtual int GetDlgCtrlID() const = 0;
+    virtual BOOL DestroyWindow() = 0;
+    virtual ChartFrameWindow* GetChartWnd() = 0;
+
+    // 1 shown, -1 none; stored without a layout.
+    virtual void SetShowBars(int scrollBar, int titleBar) = 0;
+    virtual int GetShowScrollBar() const = 0;
+    virtual int GetShowTitleBar() const = 0;
+    virtual void SetPathChtSys(const QString& path) = 0;
+    virtual void SetPathChtUser(const QString& path) = 0;
+    virtual void SetChtTRNumber(const QString& number) = 0;
+    // The frame's bars, for a chart or a graph control (the int is not used).
+    virtual void CreateDlgBars(QWidget* owner, int unused) = 0;
+    virtual void CreateGraphDlgBars(QWidget* owner, int unused) = 0;
+    // mode 0: the chart window starts from the screen's last chart status; 1: it waits for
+    // the workspace's settings; -1: it starts from the basic chart.
+    virtual void InitChartManager(const QString& system, const QString& user, const QString& number, int mode) = 0;
+    virtual void SetFrameFocus(int focus) = 0;
+    virtual void SetFrameIndex(int index) = 0;
+    virtual void SetFrameCount(int count) = 0;
+    virtual void SetFrameSync(int sync) = 0;
+    virtual void SetFrameMaxStatus(int maximised) = 0;
+    virtual void RedrawBars(int titleBar, int scrollBar) = 0;
+    // The scroll bar follows the focused frame; only the holder shows it then.
+    virtual void SetAutoScroll(int autoScroll) = 0;
+    virtual void SetScrollBarHolder(int holder) = 0;
+    virtual int IsScrollBarHolder() const = 0;
+};
+
+// Makes a new frame object (no window yet); null when none can be made.
+using ChartFrameFactory = std::function<ChartFrame*()>;
+// Installs the factory every control uses from then on; returns the one it replaces.
+KAVRA_EXPORT ChartFrameFactory SetChartFrameFactory(ChartFrameFactory factory);
+// A new frame from the installed factory, or null.
+KAVRA_EXPORT ChartFrame* MakeChartFrame();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ChartPaint/ToolKinds.h"
+
+#include "platform/WinMessages.h"
+#include "platform/WinTypes.h"
+
+// The values the chart control and its host share: the enumerations of the interfaces'
+// signatures, the control and frame ids and the notifications to the host window.
+
+// Frame title bars: 0 shown, 2 hidden, -1 none.
+using ENTopBarStatus = int;
+// Task bar place: 0 left, 1 right, 2 hidden.
+using ENTaskBarPos = int;
+// Tool bar place: 0 left, 1 right, 2 hidden.
+using ENToolBarPos = int;
+// 0 full chart, 1 mini chart.
+using ENChartFrameType = int;
+
+constexpr int CHART_FRAME_TYPE_FULL = 0;
+constexpr int CHART_FRAME_TYPE_MINI = 1;
+constexpr int CHART_BAR_HIDDEN = 2;
+
+// The controls' window ids inside the host window.
+constexpr UINT CHART_CTRL_ID = 30000;
+constexpr UINT GRAPH_CTRL_ID = 40000;
+// A control's first frame; later frames take the creation counter on top.
+constexpr int CHART_FRAME_FIRST_ID = 100;
+constexpr int GRAPH_FRAME_FIRST_ID = 1000;
+// The most frames a control tiles.
+constexpr int CHART_FRAME_MAX = 12;
+
+// Who owns a frame: the frame draws and routes its bars by it.
+enum class ChartFrameOwner { Chart, Graph };
+
+// The control to its host window (the pane's WM_CHART_HOST_EVENT): wParam (frame id << 16) |
+// code, lParam by code.
+constexpr UINT WM_CHART_HOST_NOTIFY = 0x827;
+// The focused frame changed (lParam the caller's value).
+constexpr WORD CHART_HOST_FRAME_FOCUS = 2;
+// The frames were rebuilt for a layout code (the high word).
+constexpr WORD CHART_HOST_MULTI_CHART = 6;
+// A frame was deleted.
+constexpr WORD CHART_HOST_FRAME_DELETED = 7;
+// A frame is about to go: lParam the wide text "ALL", valid during the call; the host
+// releases what it keeps for the frame.
+constexpr WORD CHART_HOST_FRAME_RELEASE = 8;
+
+constexpr WPARAM ChartHostWParam(int frameId, WORD code)
+{
+    return (WPARAM(DWORD(frameId) & 0xFFFF) << 16) | code;
+}

@@ -1,0 +1,12 @@
+// The member definitions of CChartCtrlBase, one header per concern, compiled once for the
+// chart control and once for the graph control.
+
+#include "ChartCtrlFrames.h"
+#include "ChartCtrlLife.h"
+#include "ChartCtrlPaths.h"
+#include "ChartCtrlPending.h"
+
+Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
+
+template class CChartCtrlBase<IChartCtrl>;
+template class CChartCtrlBase<IGraphCtrl>;

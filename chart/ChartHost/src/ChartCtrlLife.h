@@ -1,0 +1,143 @@
+#pragma once
+
+// The control object: construction, its window, destruction. Compiled once for both
+// controls by ChartCtrlInstances.cpp.
+
+#include "ChartHost/ChartCtrlBase.h"
+#include "ChartHost/ChartHostResources.h"
+
+#include "ChartHostLog.h"
+#include "MenuImages.h"
+
+#include "ChartDialogs/MessageDlg.h"
+#include "ChartPaint/BasicBlock.h"
+
+#include "platform/DlgCtrlId.h"
+#include "platform/WinStyles.h"
+
+#include <QImage>
+#include <QMenu>
+
+static_assert(WM_CHART_HOST_NOTIFY == WM_CHART_HOST_EVENT, "the control and its panes notify the host alike");
+
+template <class Interface> CChartCtrlBase<Interface>::CChartCtrlBase() = default;
+
+template <class Interface> CChartCtrlBase<Interface>::~CChartCtrlBase()
+{
+    // A control deleted without DestroyWindow still ends its frames.
+    if (m_hWnd.Get())
+        ::DestroyWindow(m_hWnd.Get());
+    for (ChartFrame* frame : std::as_const(m_arChartManager))
+        DestroyFrame(frame);
+    m_arChartManager.clear();
+}
+
+template <class Interface> BOOL CChartCtrlBase<Interface>::Create(DWORD style, const CRect& rect, QWidget* parent, UINT id)
+{
+    if (!CreateEx(0, style, rect, parent, id))
+        return FALSE;
+    m_pParentWnd = parent;
+    return TRUE;
+}
+
+template <class Interface>
+BOOL CChartCtrlBase<Interface>::CreateEx(DWORD exStyle, DWORD style, const CRect& rect, QWidget* parent, UINT id)
+{
+    chart_host::DllInstanceSwitcher resources;
+    // A child window needs its parent, as the window system demands.
+    if (m_hWnd.Get() || ((style & WS_CHILD) && !parent))
+        return FALSE;
+    setParent(parent);
+    setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    SetDlgCtrlID(this, int(id));
+    m_hWnd.Create(this, this);
+    if (style & WS_VISIBLE)
+        show();
+
+    m_wndTitleTip.Create(this);
+    m_wndTitleTip.SetControlToolTip(1);
+    m_wndTitleTip.SetDelay(500);
+
+    m_menuConfig = std::make_unique<QMenu>();
+    m_menuConfig->setObjectName(QString::number(chart_host::kChartConfigMenuId));
+
+    m_imgMenu = chart_host::SplitMaskedImages(QImage(chart_host::MenuImagesResource()),
+                                              IsGraph ? QSize(16, 15) : QSize(16, 16), chart_host::kMenuImagesMask);
+    return TRUE;
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case WM_ERASEBKGND:
+        return OnEraseBkgnd();
+    case WM_NCDESTROY:
+        hide();
+        m_hWnd.Reset();
+        return 0;
+    case WM_SIZE:
+        OnSize(UINT(wParam), LOWORD(DWORD_PTR(lParam)), HIWORD(DWORD_PTR(lParam)));
+        return 0;
+    default:
+        return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
+    }
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::OnDestroy()
+{
+    DeleteTimerID(-1);
+    // The price-adjustment gaps of the chart control come with the gap table.
+    m_totProperty.m_charts.clear();
+
+    m_nChartFrameSize = 0;
+    for (ChartFrame* frame : std::as_const(m_arChartManager)) {
+        try {
+            if constexpr (!IsGraph) {
+                if (frame && frame->GetSafeHwnd() && frame->GetChartWnd())
+                    if (CBasicBlock* pane = frame->GetChartWnd()->GetBasicBlock())
+                        pane->SetChartCtrlDestroy(TRUE);
+            }
+            DestroyFrame(frame);
+        } catch (...) {
+            qCWarning(lcChartHost) << "a frame failed while the control was destroyed";
+            break;
+        }
+    }
+    m_arChartManager.clear();
+    m_arChartManager.squeeze();
+
+    DestroyChtCtrlBar();
+    if (m_pMessageDlg) {
+        m_pMessageDlg->DestroyWindow();
+        delete m_pMessageDlg;
+        m_pMessageDlg = nullptr;
+    }
+    // The event alarm window comes with the chart-event observation.
+    m_imgMenu.clear();
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::DestroyFrame(ChartFrame* frame)
+{
+    if (!frame)
+        return;
+    if (frame->GetSafeHwnd())
+        frame->DestroyWindow();
+    delete frame;
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::NotifyHost(int frameId, WORD code, LPARAM lParam)
+{
+    HWND host = WindowFromObject(m_pParentWnd);
+    if (!host)
+        return 0;
+    return ::SendMessage(host, WM_CHART_HOST_NOTIFY, ChartHostWParam(frameId, code), lParam);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::SendSize(LPARAM lParam)
+{
+    if (m_hWnd.Get())
+        ::SendMessage(m_hWnd.Get(), WM_SIZE, 0, lParam);
+}

@@ -1,0 +1,32 @@
+#include "MenuImages.h"
+
+#include "platform/WinTypes.h"
+
+namespace chart_host {
+
+QString MenuImagesResource()
+{
+    return QStringLiteral(":/ChartHost/bitmaps/%1.bmp").arg(kMenuImagesId);
+}
+
+QList<QPixmap> SplitMaskedImages(const QImage& strip, QSize cell, COLORREF mask)
+{
+    QList<QPixmap> images;
+    if (strip.isNull() || cell.width() <= 0 || cell.height() <= 0)
+        return images;
+    const QImage argb = strip.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = qRgb(GetRValue(mask), GetGValue(mask), GetBValue(mask));
+    for (int x = 0; x + cell.width() <= argb.width(); x += cell.width()) {
+        QImage image = argb.copy(x, 0, cell.width(), cell.height());
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int i = 0; i < image.width(); ++i)
+                if ((line[i] & 0xFFFFFF) == (key & 0xFFFFFF))
+                    line[i] = 0;
+        }
+        images.append(QPixmap::fromImage(image));
+    }
+    return images;
+}
+
+} // namespace chart_host

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "ChartHost/ChartFrame.h"
+
+#include "platform/DlgCtrlId.h"
+#include "platform/Window.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A chart frame that records what the control asks of it, and its chart window. The
+// frames a test makes are listed in a FrameRecorder, which installs itself as the frame
+// factory while it lives.
+class FakeChartFrame;
+
+struct FrameRecorder {
+    FrameRecorder()
+    {
+        m_previous = SetChartFrameFactory([this]() -> ChartFrame* { return make(); });
+    }
+    ~FrameRecorder() { SetChartFrameFactory(m_previous); }
+    FrameRecorder(const FrameRecorder&) = delete;
+    FrameRecorder& operator=(const FrameRecorder&) = delete;
+
+    // Frames made so far (deleted ones stay listed by their id in the log).
+    QList<FakeChartFrame*> alive;
+    // "created 101", "destroyed 101", "deleted 101", "pane 101" ... in order.
+    QStringList log;
+    // The next this many windows cannot be made.
+    int failCreates = 0;
+
+    int Count(const QString& entry) const { return int(log.count(entry)); }
+
+private:
+    ChartFrame* make();
+    ChartFrameFactory m_previous;
+};
+
+class FakeChartWindow : public ChartFrameWindow {
+public:
+    explicit FakeChartWindow(FakeChartFrame* frame) : m_frame(frame) {}
+
+    void SetFX_Order_Chart(int mode) override { fxOrder = mode; }
+    void SetChartFrameType(ENChartFrameType type) override { frameType = type; }
+    void SetChartDesignMode(BOOL design) override { designMode = design; }
+    void LoadDesignSampleData(int kind) override { sampleKind = kind; }
+    void SetShowTopBar(int show) override { showTopBar = show; }
+    void SetLoginToDate(int date) override { loginDate = date; }
+    void SetLogoWallPaper(BOOL logo) override { logoWallPaper = logo; }
+    void SetLogoPathWallPaper(const QString& path) override { logoPath = path; }
+    int GetChartBlockCount() override { return blockCount; }
+    void SetFocus() override { ++focusTaken; }
+    CBasicBlock* GetBasicBlock() override;
+    void ChangeShowDataGridDlg(int show) override { dataGridShown = show; }
+    void SaveChartProperty(const QString& file) override { saved.append(file); }
+    void SaveCommProperty() override { saved.append(QStringLiteral("comm")); }
+    int GetPacketViewSize() override { return viewSize; }
+
+    int fxOrder = -2;
+    int frameType = -1;
+    int designMode = -1;
+    int sampleKind = -1;
+    int showTopBar = -1;
+    int loginDate = -2;
+    int logoWallPaper = -1;
+    QString logoPath;
+    int blockCount = 3;
+    int focusTaken = 0;
+    int dataGridShown = -1;
+    QStringList saved;
+    int viewSize = 120;
+
+private:
+    FakeChartFrame* m_frame;
+};
+
+class FakeChartFrame : public QObject, public ChartFrame, public IWindowProc {
+public:
+    explicit FakeChartFrame(FrameRecorder* recorder) : m_recorder(recorder), window(this) {}
+    ~FakeChartFrame() override
+    {
+        m_recorder->log.append(QStringLiteral("deleted %1").arg(id));
+        m_recorder->alive.removeAll(this);
+    }
+
+    BOOL Create(DWORD style, const CRect& rect, QWidget* parent, UINT frameId, ChartFrameOwner frameOwner) override
+    {
+        id = int(frameId);
+        owner = frameOwner;
+        if (m_recorder->failCreates > 0) {
+            --m_recorder->failCreates;
+            m_recorder->log.append(QStringLiteral("failed %1").arg(id));
+            return FALSE;
+        }
+        m_hWnd.Create(this, this);
+        m_recorder->log.append(QStringLiteral("created %1").arg(id));
+        return TRUE;
+    }
+    HWND GetSafeHwnd() const override { return m_hWnd.Get(); }
+    int GetDlgCtrlID() const override { return id; }
+    BOOL DestroyWindow() override
+    {
+        m_recorder->log.append(QStringLiteral("destroyed %1").arg(id));
+        m_hWnd.Reset();
+        return TRUE;
+    }
+    ChartFrameWindow* GetChartWnd() override { return &window; }
+    void SetShowBars(int scroll, int title) override
+    {
+        showScrollBar = scroll;
+        showTitleBar = title;
+    }
+    int GetShowScrollBar() const override { return showScrollBar; }
+    int GetShowTitleBar() const override { return showTitleBar; }
+    void SetPathChtSys(const QString& path) override { system = path; }
+    void SetPathChtUser(const QString& path) override { user = path; }
+    void SetChtTRNumber(const QString& number) override { screen = number; }
+    void CreateDlgBars(QWidget* parent, int) override { barsOwner = parent, graphBars = 0; }
+    void CreateGraphDlgBars(QWidget* parent, int) override { barsOwner = parent, graphBars = 1; }
+    void InitChartManager(const QString&, const QString&, const QString&, int mode) override { initMode = mode; }
+    void SetFrameFocus(int value) override { focus = value; }
+    void SetFrameIndex(int value) override { index = value; }
+    void SetFrameCount(int value) override { count = value; }
+    void SetFrameSync(int value) override { sync = value; }
+    void SetFrameMaxStatus(int value) override { maxStatus = value; }
+    void RedrawBars(int title, int) override { titleRedraws += title; }
+    void SetAutoScroll(int value) override { autoScroll = value; }
+    void SetScrollBarHolder(int value) override { holder = value; }
+    int IsScrollBarHolder() const override { return holder; }
+
+    LRESULT WindowProc(UINT message, WPARAM, LPARAM lParam) override
+    {
+        if (message == WM_SIZE)
+            sizes.append(lParam);
+        return 0;
+    }
+
+    // Takes the window away, as a damaged list entry has none.
+    void LoseWindow() { m_hWnd.Reset(); }
+    FrameRecorder* Recorder() const { return m_recorder; }
+
+    int id = 0;
+    ChartFrameOwner owner = ChartFrameOwner::Chart;
+    int showScrollBar = 1;
+    int showTitleBar = 1;
+    QString system, user, screen;
+    QWidget* barsOwner = nullptr;
+    int graphBars = -1;
+    int initMode = -9;
+    int focus = -1;
+    int index = -1;
+    int count = -1;
+    int sync = -1;
+    int maxStatus = -1;
+    int titleRedraws = 0;
+    int autoScroll = 0;
+    int holder = 1;
+    QList<LPARAM> sizes;
+
+private:
+    FrameRecorder* m_recorder;
+    CWindowHandle m_hWnd;
+
+public:
+    FakeChartWindow window;
+};
+
+inline ChartFrame* FrameRecorder::make()
+{
+    auto* frame = new FakeChartFrame(this);
+    alive.append(frame);
+    return frame;
+}
+
+inline CBasicBlock* FakeChartWindow::GetBasicBlock()
+{
+    m_frame->Recorder()->log.append(QStringLiteral("pane %1").arg(m_frame->id));
+    return nullptr;
+}

@@ -1,0 +1,266 @@
+// Drawing tools in a pane: tools made from stored records, the selected tool changed from a
+// settings record, copied and deleted, and the tool lists handed out freed again. The
+// special-chart block of an analysis-chart pane keeps its tools apart; its tool operations
+// come with the special charts, so there these do nothing (queries: 0).
+#include "ChartPaint/BasicBlock.h"
+
+#include "CalcBlock.h"
+#include "DrawBlock.h"
+
+#include "ChartPaint/ANALDraw.h"
+
+namespace {
+
+constexpr int kArrowDirections = 4;
+
+} // namespace
+
+CDrawBlock* CBasicBlock::AddToolToBlock(int index, bool priceFallback, ENANALToolType kind, int loaded)
+{
+    // The special-chart block's tools come with the special charts.
+    if (m_AnalysisChart == 1)
+        return nullptr;
+    if (index < 0 && priceFallback)
+        index = GetPriceBlockIndex();
+    if (index < 0 || index >= m_DrawBlocks.size())
+        return nullptr;
+    CDrawBlock* block = m_DrawBlocks.at(index);
+    return block->AddANALTool(kind, loaded, -1) == 1 ? block : nullptr;
+}
+
+namespace {
+
+// The record written into the tool the block has just appended.
+template <typename Record>
+void ApplyToNewTool(CDrawBlock* block, const Record& record, int (CDrawBlock::*apply)(const Record*, int))
+{
+    if (block && !block->m_arrTool.isEmpty())
+        (block->*apply)(&record, int(block->m_arrTool.size()) - 1);
+}
+
+} // namespace
+
+void CBasicBlock::AddANALToolArrowInfo(tagANALArrowInfo record, int loaded)
+{
+    if (record.nDirection < 0 || record.nDirection >= kArrowDirections)
+        return;
+    const auto kind = ENANALToolType(ANAL_TOOL_ARROW_UP + record.nDirection);
+    ApplyToNewTool(AddToolToBlock(record.nBlock, false, kind, loaded), record, &CDrawBlock::SetANALArrowInfo);
+}
+
+void CBasicBlock::AddANALToolMPointInfo(tagANALFreePointInfo record, int loaded)
+{
+    ApplyToNewTool(AddToolToBlock(record.nBlock, false, ANAL_TOOL_FREE_LINE, loaded), record,
+                   &CDrawBlock::SetANALMPointInfo);
+}
+
+void CBasicBlock::AddANALToolNExPointInfo(tagANALNExPointInfo record, int loaded)
+{
+    ApplyToNewTool(AddToolToBlock(record.nBlock, false, ENANALToolType(record.nKind), loaded), record,
+                   &CDrawBlock::SetANALNExPointInfo);
+}
+
+void CBasicBlock::AddANALToolNPointInfo(tagANALNPointInfo record, int loaded)
+{
+    ApplyToNewTool(AddToolToBlock(record.nBlock, false, ENANALToolType(record.nKind), loaded), record,
+                   &CDrawBlock::SetANALNPointInfo);
+}
+
+void CBasicBlock::AddANALToolOnePointInfo(tagANALOnePointInfo record, int loaded)
+{
+    ApplyToNewTool(AddToolToBlock(record.nBlock, false, ENANALToolType(record.nKind), loaded), record,
+                   &CDrawBlock::SetANALOnePointInfo);
+}
+
+void CBasicBlock::AddANALToolOrderInfo(tagANALOrderInfo record, int loaded)
+{
+    ApplyToNewTool(AddToolToBlock(record.nBlock, true, ANAL_TOOL_ORDER_LINE, loaded), record,
+                   &CDrawBlock::SetANALOrderInfo);
+}
+
+void CBasicBlock::AddANALToolSignalInfo(tagANALSignalInfo record, int loaded)
+{
+    ApplyToNewTool(AddToolToBlock(record.nBlock, true, ENANALToolType(record.nKind), loaded), record,
+                   &CDrawBlock::SetANALSignalInfo);
+}
+
+void CBasicBlock::AddANALToolSymbolInfo(tagANALSymbolInfo record, int loaded)
+{
+    ApplyToNewTool(AddToolToBlock(record.nBlock, false, ANAL_TOOL_SYMBOL, loaded), record,
+                   &CDrawBlock::SetANALSymbolInfo);
+}
+
+void CBasicBlock::AddANALToolTextInfo(tagANALTextInfo record, int loaded)
+{
+    ApplyToNewTool(AddToolToBlock(record.nBlock, false, ANAL_TOOL_TEXT, loaded), record,
+                   &CDrawBlock::SetANALTextInfo);
+}
+
+void CBasicBlock::AddANALToolTurnInfo(tagANALPointsInfo record, int loaded)
+{
+    ApplyToNewTool(AddToolToBlock(record.nBlock, false, ANAL_TOOL_POINTS_INFO, loaded), record,
+                   &CDrawBlock::SetANALPointsInfo);
+}
+
+void CBasicBlock::AddANALToolValueInfo(tagANALValueInfo record, int loaded)
+{
+    CDrawBlock* block = AddToolToBlock(record.nBlock, false, ENANALToolType(record.nKind), loaded);
+    ApplyToNewTool(block, record, &CDrawBlock::SetANALValueInfo);
+    if (block)
+        block->m_nSelTool = -1;
+}
+
+CDrawBlock* CBasicBlock::FirstBlockWithSelectedTool() const
+{
+    if (m_AnalysisChart == 1)
+        return nullptr;
+    for (CDrawBlock* block : m_DrawBlocks) {
+        if (!block->m_arrTool.isEmpty() && block->m_nSelTool >= 0)
+            return block;
+    }
+    return nullptr;
+}
+
+template <typename Record>
+void CBasicBlock::ChangeSelectedTool(const Record* record, int (CDrawBlock::*apply)(const Record*, int))
+{
+    CDrawBlock* block = FirstBlockWithSelectedTool();
+    if (block && (block->*apply)(record, -1) == 1)
+        RedrawBlockChain();
+}
+
+void CBasicBlock::ChangeANALArrowInfo(const tagANALArrowInfo* record)
+{
+    ChangeSelectedTool(record, &CDrawBlock::SetANALArrowInfo);
+}
+
+void CBasicBlock::ChangeANALMPointInfo(const tagANALFreePointInfo* record)
+{
+    ChangeSelectedTool(record, &CDrawBlock::SetANALMPointInfo);
+}
+
+void CBasicBlock::ChangeANALNExPointInfo(const tagANALNExPointInfo* record)
+{
+    ChangeSelectedTool(record, &CDrawBlock::SetANALNExPointInfo);
+}
+
+void CBasicBlock::ChangeANALNPointInfo(const tagANALNPointInfo* record)
+{
+    ChangeSelectedTool(record, &CDrawBlock::SetANALNPointInfo);
+}
+
+void CBasicBlock::ChangeANALOnePointInfo(const tagANALOnePointInfo* record)
+{
+    ChangeSelectedTool(record, &CDrawBlock::SetANALOnePointInfo);
+}
+
+void CBasicBlock::ChangeANALPointsInfo(const tagANALPointsInfo* record)
+{
+    ChangeSelectedTool(record, &CDrawBlock::SetANALPointsInfo);
+}
+
+void CBasicBlock::ChangeANALSignalInfo(const tagANALSignalInfo* record)
+{
+    ChangeSelectedTool(record, &CDrawBlock::SetANALSignalInfo);
+}
+
+void CBasicBlock::ChangeANALTextInfo(const tagANALTextInfo* record)
+{
+    ChangeSelectedTool(record, &CDrawBlock::SetANALTextInfo);
+}
+
+void CBasicBlock::ChangeANALValueInfo(const tagANALValueInfo* record)
+{
+    ChangeSelectedTool(record, &CDrawBlock::SetANALValueInfo);
+}
+
+void CBasicBlock::ChangeANALSymbolInfo(const tagANALSymbolInfo* record, int apply)
+{
+    if (apply != 0) {
+        ChangeSelectedTool(record, &CDrawBlock::SetANALSymbolInfo);
+        return;
+    }
+    if (record)
+        m_CurrentSymbolInfo = *record;
+}
+
+int CBasicBlock::CopyANALSELTool()
+{
+    CDrawBlock* block = FirstBlockWithSelectedTool();
+    return block ? block->CopyANALSELTool() : 0;
+}
+
+int CBasicBlock::DeleteOneANALTool(CDrawBlock* block, int flag)
+{
+    if (!block)
+        return 0;
+    if (flag == 1) {
+        const int last = block->FindANALIndexExceptType(ANAL_TOOL_ORDER_LINE, 0);
+        if (last < 0 || block->DeleteANALTool(last, 0) == 0)
+            return 0;
+    } else if (block->DeleteSelectedANALTool(0) == 0) {
+        return 0;
+    }
+    if (block->m_arrTool.isEmpty()) {
+        block->m_nSelTool = -1;
+        block->m_nSelToolPart = -1;
+    } else {
+        block->ChangeANALSelectLast();
+    }
+    return 1;
+}
+
+int CBasicBlock::DeleteANALList(int all, int flag)
+{
+    if (m_AnalysisChart == 1) {
+        // The special-chart block's single deletions come with the special charts.
+        if (all != 1)
+            return 0;
+        for (CCalcBlock* special : m_CalcBlocks) {
+            if (special)
+                special->DeleteAllANAL(flag);
+        }
+        ClearToolHistory(1);
+        return 0;
+    }
+    if (all == 1) {
+        for (CDrawBlock* block : std::as_const(m_DrawBlocks))
+            block->DeleteAllANAL(flag);
+        ClearToolHistory(0);
+        return 0;
+    }
+    for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {
+        if (DeleteOneANALTool(block, flag) == 1)
+            return 1;
+    }
+    return 0;
+}
+
+int CBasicBlock::DeleteANALList_PriceBlock(int all, int flag)
+{
+    if (m_AnalysisChart == 1) {
+        if (all == 1) {
+            if (CCalcBlock* special = GetCalcBlock(0))
+                special->DeleteAllANAL(flag);
+            ClearToolHistory(1);
+        }
+        return 0;
+    }
+    CDrawBlock* price = GetPriceChtBlock(0);
+    if (!price)
+        return 0;
+    if (all == 1) {
+        price->DeleteAllANAL(flag);
+        return 0;
+    }
+    return DeleteOneANALTool(price, flag);
+}
+
+int CBasicBlock::DeleteANALObjectLists(QList<CANALDraw*>* list)
+{
+    if (m_AnalysisChart == 1 || !list)
+        return 0;
+    qDeleteAll(*list);
+    delete list;
+    return 1;
+}
