@@ -2435,5 +2435,13 @@ private:
     int MoveDateTimeLine(int direction, int bars);
 
 public:
-
+    // ===== What the chart area's settings exchange needs of the pane (branch t7-propsync)
+    // (BasicBlockChartSettings.cpp).
+    // The price (0) or volume (1) object added to a block. In a pane of special charts they
+    // go to the special-chart block, which comes with the special charts (nothing is added
+    // until then).
+    void AddBasicChartObj(int block, ENObjectKindType kind);
+    // The time axis' section type for periods of a day and longer (period 4 or more), else
+    // for intraday periods; -1 without the axis.
+    int GetXLayerSectType(ENPacketPeriodType period) const;
 };

@@ -17,6 +17,9 @@
 #include <memory>
 
 class CGlobalMemDC;
+class CProperty_ANAL;
+class CProperty_BASE;
+class CProperty_YLAYER;
 class CTitleTipEx;
 class QPainter;
 class QScrollBar;
@@ -24,6 +27,9 @@ class QScrollBar;
 // The zoom requests of OnZoomChange and RePosHScrollBar: -1 out, 0 show all or back, 1 in,
 // 2 and 5 a view size from a start, 3 the current size from a start, 4 nothing.
 using ENZoomEventType = int;
+// What the chart must redo after its settings were applied: 0 nothing, 2 recalculate the
+// objects, 5 request the data again (the dialogs' type).
+enum EnPropertyAfterType : int;
 
 // A full draw of a frame of type 0 is done; wParam 0, lParam 0.
 constexpr UINT WM_CHART_DATATRACE_SHOW = 0x7F4;
@@ -199,8 +205,66 @@ public:
     void CloseAllExcel();
 
     // ===== Chart property synchronisation (BlockChainProperty.cpp).
+    // The chart's settings record applied to the pane, in full (change -1, or 10 which also
+    // lays the pane out from scratch) or the part a dialog page changed (0 frame, 1 and 9
+    // drawing, 2 events, 3 price, 4, 6 and 7 the Y layers, 5 the time axis, 8 nothing but
+    // the chart kind, 11 and 12 groups of parts). With rebuildFlag 1 the blocks are made anew
+    // from the record's Y layers, with toolFlag 0 together with their stored drawing tools.
+    // 5: the data must be requested again; 2: the objects must be recalculated; 0: nothing
+    // more. A negative chart kind in the record is corrected to 0 (candles) in the record.
+    EnPropertyAfterType ChangeChtGlobalProperty(CProperty_BASE* record, int toolFlag, int rebuildFlag,
+                                                ENPropertyChgType change);
+    // The live settings read back into the record (change -1 all, else the part it names;
+    // 8 the Y layers alone), so that a dialog opens on what the chart shows. Always 1.
+    int GetChtGlobalProperty(CProperty_BASE* record, ENPropertyChgType change, int yLayerArg);
+    // The volume settings of the record's volume part to the pane, with its data bindings
+    // (0), and read back (the defaults of a volume chart when the pane has none). Neither
+    // the apply nor the read above runs them.
+    int ChangeChartProperty_Volume(CProperty_BASE* record, int& count);
+    void GetChartProperty_Volume(CProperty_BASE* record, int arg);
 
+private:
+    // The steps of the apply: frame and drawing return how many layout settings changed
+    // (drawing also raises recalcCount), events and the time axis 1.
+    int ChangeChartProperty_Frame(CProperty_BASE* record);
+    int ChangeChartProperty_Draw(CProperty_BASE* record, int& recalcCount);
+    int ChangeChartProperty_Event(CProperty_BASE* record);
+    int ChangeChartProperty_XLayer(CProperty_BASE* record);
+    int ChangeChartProperty_Base(CProperty_BASE* record);
+    // The mouse settings of the event part alone (change 12).
+    void ChangeChartProperty_EventMouse(CProperty_BASE& record);
+    // The base lines of the drawing part: a notice line whose slot is outside the 24 slots
+    // or whose name does not fit a slot's name is skipped.
+    void ChangeChartProperty_BaseLines(const CProperty_BASE& record);
+    void GetChartProperty_Frame(CProperty_BASE* record);
+    void GetChartProperty_Draw(CProperty_BASE* record);
+    void GetChartProperty_Event(CProperty_BASE* record);
+    void GetChartProperty_XLayer(CProperty_BASE* record);
+    void GetChartProperty_Base(CProperty_BASE* record);
+
+public:
     // ===== Y-layer and drawing-tool rebuild (BlockChainRebuild.cpp).
+    // The stored drawing tools of the record's layers made again in their blocks (mode 7
+    // only): the price layer's in the price block, the volume layer's in the volume block,
+    // another layer's in the block of its first object's name. Always 1.
+    int ChangeChartProperty_ANAL(CProperty_BASE* record, ENPropertyChgType mode);
+
+private:
+    // The record's Y layers applied to the blocks: with rebuildFlag 1 every block is made
+    // again (one special-chart block in the special-chart mode) with its objects in their
+    // order positions. 1 when a rebuilt object needs data of its own to be requested.
+    int ChangeChartProperty_YLayer(CProperty_BASE* record, int& resizeCount, int& recalcCount, int toolFlag,
+                                   int rebuildFlag, ENPropertyChgType mode);
+    // The objects of a rebuilt layer placed in block by their order positions; the result
+    // of the Y-layer step grows to 1 for an object that needs data of its own.
+    void PlaceLayerObjects(CProperty_YLAYER& layer, int block, int placed, int& resizeCount, int& recalcCount,
+                           int& result);
+    // A layer's objects changed in place (no rebuild).
+    void ChangeLayerObjects(CProperty_YLAYER& layer, int block, ENPropertyChgType mode, int& resizeCount);
+    // A stored drawing tool made again in a block.
+    void AddStoredTool(const CProperty_ANAL& tool, int block, bool orderLines);
+
+public:
 
 private:
     // The zoom step for a view size: 2 below 21 bars up to 240 from 12001.
