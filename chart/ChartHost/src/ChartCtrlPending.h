@@ -4,10 +4,12 @@
 // bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), the frame layout
 // (ResetFrameRatio, ChangeFrameSize), the geometry pass (OnSize), workspaces
 // (LoadTotChartProperty), timers (DeleteTimerID), drawing tools (ChangeANALToolType)
-// and view sizes (ChangeViewSize).
+// view sizes (ChangeViewSize) and the timed message window (DisplayUserMessage).
 // The owner of each builds it here and deletes its stub lines.
 
 #include "ChartHost/ChartCtrlBase.h"
+
+#include "ChartHostLog.h"
 
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgBars(ENTopBarStatus, ENTaskBarPos, ENToolBarPos) {}
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgTabBar(int, int) {}
@@ -25,4 +27,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(EN
 template <class Interface> int CChartCtrlBase<Interface>::ChangeViewSize(int, int)
 {
     return 0;
+}
+template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(const QString& text, int)
+{
+    qCWarning(lcChartHost).noquote() << text;
 }

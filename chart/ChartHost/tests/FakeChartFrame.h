@@ -59,6 +59,31 @@ public:
     void SaveChartProperty(const QString& file) override { saved.append(file); }
     void SaveCommProperty() override { saved.append(QStringLiteral("comm")); }
     int GetPacketViewSize() override { return viewSize; }
+    tagCommRequest GetCommRequest(int fill, int resetView, int useData) override
+    {
+        calls.append(QStringLiteral("get %1%2%3").arg(fill).arg(resetView).arg(useData));
+        return request;
+    }
+    void SetCommRequest(const tagCommRequest& incoming, ENChartDataEventType event) override
+    {
+        calls.append(QStringLiteral("set %1").arg(event));
+        ApplyCommRequest(request, incoming, event);
+    }
+    void ReInitChartData(int mode, int size, int last) override
+    {
+        calls.append(QStringLiteral("reinit %1 %2 %3").arg(mode).arg(size).arg(last));
+    }
+    void StartRequestCode(const QString& code, const QString&, int, int, int a, int startKind, int c) override
+    {
+        calls.append(QStringLiteral("start %1 %2 %3 %4").arg(code).arg(a).arg(startKind).arg(c));
+    }
+    int GetObjPriceType() override { return priceType; }
+    int GetPacketPeriodType() override { return request.nPeriodType; }
+    int GetIntradayCycleCount() override { return intradayCycle; }
+    void SetIntradayCycleCount(int count) override { intradayCycle = count; }
+    int GetDailyCycleCount() override { return dailyCycle; }
+    void InitEventHistoryData() override { calls.append(QStringLiteral("history")); }
+    void InitSystemTrading() override { calls.append(QStringLiteral("trading")); }
 
     int fxOrder = -2;
     int frameType = -1;
@@ -73,6 +98,12 @@ public:
     int dataGridShown = -1;
     QStringList saved;
     int viewSize = 120;
+    // The frame's request record and what the control asked of it.
+    tagCommRequest request;
+    QStringList calls;
+    int priceType = 0;
+    int intradayCycle = 2;
+    int dailyCycle = 2;
 
 private:
     FakeChartFrame* m_frame;
@@ -131,6 +162,11 @@ public:
     void SetAutoScroll(int value) override { autoScroll = value; }
     void SetScrollBarHolder(int value) override { holder = value; }
     int IsScrollBarHolder() const override { return holder; }
+    void SetCodePeriodValue(const QString& code, const QString& text, int period, int value) override
+    {
+        title = QStringLiteral("%1|%2|%3|%4").arg(text, code).arg(period).arg(value);
+    }
+    void SetEventObserveStatus(int status) override { observe = status; }
 
     LRESULT WindowProc(UINT message, WPARAM, LPARAM lParam) override
     {
@@ -160,6 +196,8 @@ public:
     int autoScroll = 0;
     int holder = 1;
     QList<LPARAM> sizes;
+    QString title;
+    int observe = -1;
 
 private:
     FrameRecorder* m_recorder;

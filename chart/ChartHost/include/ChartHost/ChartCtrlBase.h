@@ -115,6 +115,23 @@ public:
     ChartFrame* GetChartIndexManger(long index);
     ChartFrame* GetNowChartManger();
 
+    // ===== Data requests
+    // A frame's request record (a frame with data reports its range as open); a default
+    // record without the frame.
+    tagCommRequest GetChartCommInfoByID(int frameId);
+    tagCommRequest GetChartCommInfoByIndex(int index);
+    // The focused frame's (the first frame's when the focus lies outside the list).
+    tagCommRequest GetCurrentCommInfo();
+    // The frame takes the record as the event says; nothing is sent.
+    void SetCommRequestByID(int frameId, tagCommRequest request, ENChartDataEventType event);
+    // Sends the request of one frame (id >= 0) or of every frame to the host (code 3); -2
+    // also applies the configured view sizes.
+    void RequestAllChart(int frameId);
+    // The frame takes the record and the control raises the matching chart data event.
+    void RequestAllChart(int frameId, ENChartDataEventType event, tagCommRequest request);
+    // One frame per item of an "@"-separated list (at most twelve), each requested.
+    void RequestLinks(const char16_t* codes, short periodType, short periodValue, short reserved);
+
     // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
     void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }
     BOOL IsANALItemLink() const { return m_bANALItemLink; }
@@ -141,6 +158,8 @@ public:
     void ChangeANALToolType(ENANALToolType kind, int param, int arg);
     int ChangeViewSize(int frameId, int viewSize);
     void OnSize(UINT type, int cx, int cy);
+    // The timed message window; until it lands the text goes to the log.
+    void DisplayUserMessage(const QString& text, int milliseconds);
 
 protected:
     // The initialisations of both controls: the start-up switches, the workspace and, when
@@ -156,6 +175,12 @@ protected:
     static constexpr int FirstFrameId() { return IsGraph ? GRAPH_FRAME_FIRST_ID : CHART_FRAME_FIRST_ID; }
     void SendSize(LPARAM lParam);
     static void DestroyFrame(ChartFrame* frame);
+    // Tells the host to release every frame, destroys them and empties the list.
+    void ReleaseAllFrames();
+    static tagCommRequest FrameCommInfo(ChartFrame* frame);
+    // The frame's title bar: the item name (chart control: with the market's category), the
+    // code and the period text.
+    void SetFrameTitle(ChartFrame* frame, const tagCommRequest& req, int periodValue);
     // The path of "MainProperty.inf" and of the workspace of this control.
     QString MainPropertyPath() const;
     QString WorkspacePath(bool controlFolder) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartHost/CommRequest.h"
 
 #include "platform/Export.h"
 
@@ -35,9 +36,15 @@ public:
     virtual void DoCurrentChartFocus(int frameId) = 0;
     virtual int GetCurrentChartIndex() = 0;
     virtual void SetCurrentChartIndex(int index) = 0;
+    virtual tagCommRequest GetCurrentCommInfo() = 0;
+    virtual void RequestAllChart(int frameId, ENChartDataEventType event, tagCommRequest request) = 0;
+    virtual void RequestAllChart(int frameId) = 0;
     virtual int GetChartFrameSize() = 0;
     virtual int GetChartID(int index) = 0;
     virtual int GetChartIndex(int frameId) = 0;
+    virtual tagCommRequest GetChartCommInfoByIndex(int index) = 0;
+    virtual tagCommRequest GetChartCommInfoByID(int frameId) = 0;
+    virtual void SetCommRequestByID(int frameId, tagCommRequest request, ENChartDataEventType event) = 0;
     virtual int AddChartFrame(int copyCurrent) = 0;
     virtual void ChangeFrameSize(int layoutCode, int mode, int arg) = 0;
     virtual int ChangeViewSize(int frameId, int viewSize) = 0;

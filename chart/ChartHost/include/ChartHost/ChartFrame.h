@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartHost/CommRequest.h"
 
 #include "platform/Export.h"
 #include "platform/WinGeometry.h"
@@ -44,6 +45,30 @@ public:
     virtual void SaveCommProperty() = 0;
     // The number of records in view.
     virtual int GetPacketViewSize() = 0;
+
+    // ===== Requests. The bodies below stand until the frame window brings its own.
+    // The frame's request record, refreshed from the frame's state first (the flags: fill
+    // the date range, take the configured view sizes, keep the loaded range).
+    virtual tagCommRequest GetCommRequest(int bFillDates, int bResetView, int bUseData) { return tagCommRequest(); }
+    // Takes over the parts of the record that the event names (ApplyCommRequest).
+    virtual void SetCommRequest(const tagCommRequest& request, ENChartDataEventType event) {}
+    // The frame resets its data for a new request.
+    virtual void ReInitChartData(int mode, int size, int unused) {}
+    // The frame shows the item (start kind 1 or 200, or its own item) or overlays it.
+    virtual void StartRequestCode(const QString& code, const QString& name, int market, int kind, int a,
+                                  int startKind, int c)
+    {
+    }
+    // The price kind of the main object (17: cycle chart).
+    virtual int GetObjPriceType() { return 0; }
+    // The period type of the frame's data (0-8), -1 while unset.
+    virtual int GetPacketPeriodType() { return -1; }
+    virtual int GetIntradayCycleCount() { return 2; }
+    virtual void SetIntradayCycleCount(int count) {}
+    // 0 or less means 2.
+    virtual int GetDailyCycleCount() { return 2; }
+    virtual void InitEventHistoryData() {}
+    virtual void InitSystemTrading() {}
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
@@ -84,6 +109,12 @@ public:
     virtual void SetAutoScroll(int autoScroll) = 0;
     virtual void SetScrollBarHolder(int holder) = 0;
     virtual int IsScrollBarHolder() const = 0;
+
+    // ===== Title bar. The bodies below stand until the frame brings its own.
+    // The title bar shows the title with the code and the period text ("%d%s", the unit
+    // alone for a negative value).
+    virtual void SetCodePeriodValue(const QString& code, const QString& title, int period, int value) {}
+    virtual void SetEventObserveStatus(int status) {}
 };
 
 // Makes a new frame object (no window yet); null when none can be made.
