@@ -5,6 +5,7 @@
 #include "ChartCtrlLife.h"
 #include "ChartCtrlPaths.h"
 #include "ChartCtrlPending.h"
+#include "ChartCtrlReceive.h"
 #include "ChartCtrlRequests.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")

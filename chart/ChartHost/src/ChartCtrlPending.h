@@ -3,7 +3,7 @@
 // Operations of concerns still to come, with empty bodies until they land: the control
 // bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), the frame layout
 // (ResetFrameRatio, ChangeFrameSize), the geometry pass (OnSize), workspaces
-// (LoadTotChartProperty), timers (DeleteTimerID), drawing tools (ChangeANALToolType)
+// (LoadTotChartProperty), drawing tools (ChangeANALToolType)
 // view sizes (ChangeViewSize) and the timed message window (DisplayUserMessage).
 // The owner of each builds it here and deletes its stub lines.
 
@@ -22,7 +22,6 @@ template <class Interface> void CChartCtrlBase<Interface>::LoadTotChartProperty(
 {
     m_nChartFrameSize = 0;
 }
-template <class Interface> void CChartCtrlBase<Interface>::DeleteTimerID(int) {}
 template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(ENANALToolType, int, int) {}
 template <class Interface> int CChartCtrlBase<Interface>::ChangeViewSize(int, int)
 {

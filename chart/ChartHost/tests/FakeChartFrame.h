@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 // A chart frame that records what the control asks of it, and its chart window. The
 // frames a test makes are listed in a FrameRecorder, which installs itself as the frame
@@ -84,6 +85,38 @@ public:
     int GetDailyCycleCount() override { return dailyCycle; }
     void InitEventHistoryData() override { calls.append(QStringLiteral("history")); }
     void InitSystemTrading() override { calls.append(QStringLiteral("trading")); }
+    int ReceiveHeadQuery(const QString& a, int b, const QString& c) override
+    {
+        calls.append(QStringLiteral("head %1 %2 %3").arg(a).arg(b).arg(c));
+        return 7;
+    }
+    int ReceiveQuery(const QString& code, const QString& name, const QString& key, int market, void* data, void*,
+                     void*, void*, short kind, int more, int last) override
+    {
+        calls.append(QStringLiteral("query %1 %2 %3 %4 %5 %6 %7 %8")
+                         .arg(code, name, key)
+                         .arg(market)
+                         .arg(data ? "data" : "null")
+                         .arg(kind)
+                         .arg(more)
+                         .arg(last));
+        return intakeResult;
+    }
+    void DoQueryEventPrepare(int a, int b, int c, int d) override
+    {
+        calls.append(QStringLiteral("prepare %1 %2 %3 %4").arg(a).arg(b).arg(c).arg(d));
+    }
+    void DoQueryEventComplete(int a, int, int, int, ENDataParsingType parsing, int e) override
+    {
+        calls.append(QStringLiteral("complete %1 %2 %3").arg(a).arg(int(parsing)).arg(e));
+    }
+    void SetQueryEvent(int hold) override { calls.append(QStringLiteral("hold %1").arg(hold)); }
+    void SetMainQueryRecieved(int received) override { calls.append(QStringLiteral("received %1").arg(received)); }
+    void SetRealCommStatus(int state) override { calls.append(QStringLiteral("real %1").arg(state)); }
+    int GetPacketTotSize() override { return totSize; }
+    int SetPacketViewSize(int count) override { return std::exchange(viewSize, count); }
+    double GetStartDateTime(int, int) override { return 20240102.0; }
+    double GetEndDateTime(int, int) override { return 20240628.0; }
 
     int fxOrder = -2;
     int frameType = -1;
@@ -104,6 +137,8 @@ public:
     int priceType = 0;
     int intradayCycle = 2;
     int dailyCycle = 2;
+    int intakeResult = 1;
+    int totSize = 0;
 
 private:
     FakeChartFrame* m_frame;
@@ -139,7 +174,7 @@ public:
         m_hWnd.Reset();
         return TRUE;
     }
-    ChartFrameWindow* GetChartWnd() override { return &window; }
+    ChartFrameWindow* GetChartWnd() override { return noChartWnd ? nullptr : &window; }
     void SetShowBars(int scroll, int title) override
     {
         showScrollBar = scroll;
@@ -198,6 +233,8 @@ public:
     QList<LPARAM> sizes;
     QString title;
     int observe = -1;
+    // The frame has its window but no chart window.
+    bool noChartWnd = false;
 
 private:
     FrameRecorder* m_recorder;

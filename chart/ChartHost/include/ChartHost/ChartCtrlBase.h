@@ -132,6 +132,31 @@ public:
     // One frame per item of an "@"-separated list (at most twelve), each requested.
     void RequestLinks(const char16_t* codes, short periodType, short periodValue, short reserved);
 
+    // ===== Answers. The frame named by id takes them; without the frame nothing happens.
+    // 0 without the frame or its chart window.
+    int ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c);
+    // -1 without the frame or its chart window. The last part of a main answer (kind 0 or
+    // -100) puts a second, minute or hour frame into the timer list; for the focused frame's
+    // main answer on a price chart the result is the frame's record count.
+    int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, const char16_t* realKey, int market,
+                     short kind, void* data, void* series1, void* series2, void* series3, int more, int last);
+    void SetQueryEvent(int frameId, int hold);
+    void SetMainQueryRecieved(int frameId, int received);
+    void SetRealCommStatus(int frameId, int state);
+    void DoQueryEventPrepare(int frameId, int a, int b, int c, int d);
+    void DoQueryEventComplete(int frameId, int a, int b, int c, int d, ENDataParsingType parsing, int e);
+    // -1 without the frame.
+    int GetPacketTotSize(int frameId);
+    int GetPacketViewSize(int frameId);
+    int SetPacketViewSize(int frameId, int count);
+    // DBL_MAX without the frame.
+    double GetStartDateTime(int frameId, int kind, int inView);
+    double GetEndDateTime(int frameId, int kind, int inView);
+    // The frames of the local timer bars: an id stands once, at the end after it is added;
+    // a negative id empties the list.
+    void AddTimerID(int frameId);
+    void DeleteTimerID(int frameId);
+
     // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
     void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }
     BOOL IsANALItemLink() const { return m_bANALItemLink; }
@@ -146,7 +171,7 @@ public:
     ENToolBarPos GetToolBarStatus() const { return m_nToolBarStatus; }
 
     // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
-    // workspaces, timers, drawing tools and view sizes. Their bodies are empty until those land
+    // workspaces, drawing tools and view sizes. Their bodies are empty until those land
     // (ChartCtrlPending.h).
     void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
     void CreateDlgTabBar(int show, int relayout);
@@ -154,7 +179,6 @@ public:
     void ResetFrameRatio();
     void ChangeFrameSize(int layoutCode, int mode, int arg);
     void LoadTotChartProperty(const QString& path, int mode);
-    void DeleteTimerID(int frameId);
     void ChangeANALToolType(ENANALToolType kind, int param, int arg);
     int ChangeViewSize(int frameId, int viewSize);
     void OnSize(UINT type, int cx, int cy);
@@ -181,6 +205,8 @@ protected:
     // The frame's title bar: the item name (chart control: with the market's category), the
     // code and the period text.
     void SetFrameTitle(ChartFrame* frame, const tagCommRequest& req, int periodValue);
+    // The chart window of the frame with that id, or null.
+    ChartFrameWindow* FrameWindow(int frameId);
     // The path of "MainProperty.inf" and of the workspace of this control.
     QString MainPropertyPath() const;
     QString WorkspacePath(bool controlFolder) const;

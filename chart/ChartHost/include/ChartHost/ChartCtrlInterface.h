@@ -37,6 +37,15 @@ public:
     virtual int GetCurrentChartIndex() = 0;
     virtual void SetCurrentChartIndex(int index) = 0;
     virtual tagCommRequest GetCurrentCommInfo() = 0;
+    virtual void SetQueryEvent(int frameId, int hold) = 0;
+    virtual int ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c) = 0;
+    virtual int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, const char16_t* realKey,
+                             int market, short kind, void* data, void* series1, void* series2, void* series3,
+                             int more, int last) = 0;
+    virtual void SetMainQueryRecieved(int frameId, int received) = 0;
+    virtual void SetRealCommStatus(int frameId, int state) = 0;
+    virtual double GetStartDateTime(int frameId, int kind, int inView) = 0;
+    virtual double GetEndDateTime(int frameId, int kind, int inView) = 0;
     virtual void RequestAllChart(int frameId, ENChartDataEventType event, tagCommRequest request) = 0;
     virtual void RequestAllChart(int frameId) = 0;
     virtual int GetChartFrameSize() = 0;
@@ -47,6 +56,9 @@ public:
     virtual void SetCommRequestByID(int frameId, tagCommRequest request, ENChartDataEventType event) = 0;
     virtual int AddChartFrame(int copyCurrent) = 0;
     virtual void ChangeFrameSize(int layoutCode, int mode, int arg) = 0;
+    virtual int GetPacketViewSize(int frameId) = 0;
+    virtual int SetPacketViewSize(int frameId, int count) = 0;
+    virtual int GetPacketTotSize(int frameId) = 0;
     virtual int ChangeViewSize(int frameId, int viewSize) = 0;
     virtual int GetChartFrameStatus() = 0;
     virtual int SwapChartFrame(int index1, int index2, int relayout) = 0;
@@ -57,6 +69,8 @@ public:
     virtual void SetMultiChart(int layoutCode) = 0;
     virtual HWND GetChartHandle() = 0;
     virtual void CreateDirectoryW() = 0;
+    virtual void DoQueryEventComplete(int frameId, int a, int b, int c, int d, ENDataParsingType parsing, int e) = 0;
+    virtual void DoQueryEventPrepare(int frameId, int a, int b, int c, int d) = 0;
 
 protected:
     ~IChartCtrl() = default;

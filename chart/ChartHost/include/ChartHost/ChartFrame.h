@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cfloat>
 #include <functional>
 
 class CBasicBlock;
@@ -69,6 +70,29 @@ public:
     virtual int GetDailyCycleCount() { return 2; }
     virtual void InitEventHistoryData() {}
     virtual void InitSystemTrading() {}
+
+    // ===== Answers. The bodies below stand until the frame window brings its own.
+    // The item's summary of a head answer.
+    virtual int ReceiveHeadQuery(const QString& a, int b, const QString& c) { return 0; }
+    // One part of an answer: data a store of rows, the series aligned with them or null.
+    virtual int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market,
+                             void* data, void* series1, void* series2, void* series3, short kind, int more, int last)
+    {
+        return 0;
+    }
+    virtual void DoQueryEventPrepare(int a, int b, int c, int d) {}
+    virtual void DoQueryEventComplete(int a, int b, int c, int d, ENDataParsingType parsing, int e) {}
+    // While 1 the frame does not draw its chart area.
+    virtual void SetQueryEvent(int hold) {}
+    virtual void SetMainQueryRecieved(int received) {}
+    virtual void SetRealCommStatus(int state) {}
+    // The number of records of the main data.
+    virtual int GetPacketTotSize() { return 0; }
+    // Sets the records in view; the result is the number before.
+    virtual int SetPacketViewSize(int count) { return GetPacketViewSize(); }
+    // The first and last date key of the frame's data; DBL_MAX without data.
+    virtual double GetStartDateTime(int kind, int inView) { return DBL_MAX; }
+    virtual double GetEndDateTime(int kind, int inView) { return DBL_MAX; }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
