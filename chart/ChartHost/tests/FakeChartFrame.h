@@ -117,6 +117,18 @@ public:
     int SetPacketViewSize(int count) override { return std::exchange(viewSize, count); }
     double GetStartDateTime(int, int) override { return 20240102.0; }
     double GetEndDateTime(int, int) override { return 20240628.0; }
+    QString GetBaseCode() override { return request.strCode; }
+    QString GetBaseName() override { return request.strName; }
+    QString GetBaseRealKey() override { return QStringLiteral("K") + request.strCode; }
+    void SetBaseMarketStatus(int status) override { calls.append(QStringLiteral("market %1").arg(status)); }
+    int GetDataPeriodValue(int period) override { return IsValidPeriodType(period) ? request.nPrdValue[period] : -1; }
+    void SetDataPeriodValue(int period, int value) override
+    {
+        calls.append(QStringLiteral("value %1 %2").arg(period).arg(value));
+    }
+    void SetDailyCycleCount(int count) override { dailyCycle = count; }
+    void CalculateChart() override { calls.append(QStringLiteral("calculate")); }
+    void RedrawChart() override { calls.append(QStringLiteral("redraw")); }
 
     int fxOrder = -2;
     int frameType = -1;

@@ -157,6 +157,26 @@ public:
     void AddTimerID(int frameId);
     void DeleteTimerID(int frameId);
 
+    // ===== The frames' items and values
+    // The item code, name and period type of the frame at an index; empty or -1 outside.
+    QString GetChartBaseCode(int index);
+    QString GetChartBaseName(int index);
+    int GetChartBasePeriod(int index);
+    // 1, or -1 outside the list.
+    int SetBaseMarketStatus(int index, int status);
+    // Empty without the frame.
+    QString GetBaseRealKey(int frameId);
+    // Of the focused frame; -1 when it is missing.
+    int GetDataPeriodValue(int period);
+    // Every frame takes the value.
+    void SetDataPeriodValue(int period, int value);
+    // The daily count for a period from the day on, else the intraday count.
+    void SetCyclePeriodCount(int frameId, int count);
+    // Every frame paints again: recalculated, or only redrawn.
+    void CalculateChart();
+    void RedrawChart();
+    void InvalidateChart() { update(); }
+
     // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
     void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }
     BOOL IsANALItemLink() const { return m_bANALItemLink; }

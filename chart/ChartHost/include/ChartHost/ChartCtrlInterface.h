@@ -37,6 +37,11 @@ public:
     virtual int GetCurrentChartIndex() = 0;
     virtual void SetCurrentChartIndex(int index) = 0;
     virtual tagCommRequest GetCurrentCommInfo() = 0;
+    virtual QString GetChartBaseCode(int index) = 0;
+    virtual QString GetChartBaseName(int index) = 0;
+    virtual int GetChartBasePeriod(int index) = 0;
+    virtual int SetBaseMarketStatus(int index, int status) = 0;
+    virtual QString GetBaseRealKey(int frameId) = 0;
     virtual void SetQueryEvent(int frameId, int hold) = 0;
     virtual int ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c) = 0;
     virtual int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, const char16_t* realKey,
@@ -61,7 +66,12 @@ public:
     virtual int GetPacketTotSize(int frameId) = 0;
     virtual int ChangeViewSize(int frameId, int viewSize) = 0;
     virtual int GetChartFrameStatus() = 0;
+    virtual void SetDataPeriodValue(int period, int value) = 0;
+    virtual int GetDataPeriodValue(int period) = 0;
     virtual int SwapChartFrame(int index1, int index2, int relayout) = 0;
+    virtual void RedrawChart() = 0;
+    virtual void CalculateChart() = 0;
+    virtual void InvalidateChart() = 0;
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
     virtual void SetChartFrameType(int frameId, ENChartFrameType type) = 0;
     virtual ENChartFrameType GetChartFrameType() = 0;

@@ -93,6 +93,21 @@ public:
     // The first and last date key of the frame's data; DBL_MAX without data.
     virtual double GetStartDateTime(int kind, int inView) { return DBL_MAX; }
     virtual double GetEndDateTime(int kind, int inView) { return DBL_MAX; }
+
+    // ===== The frame's item and values. The bodies below stand until the frame window
+    // brings its own.
+    virtual QString GetBaseCode() { return QString(); }
+    virtual QString GetBaseName() { return QString(); }
+    // The key under which the item's real-time records arrive.
+    virtual QString GetBaseRealKey() { return QString(); }
+    virtual void SetBaseMarketStatus(int status) {}
+    // The unit count of a period type (5 for 5-minute bars); -1 outside 0-8.
+    virtual int GetDataPeriodValue(int period) { return -1; }
+    virtual void SetDataPeriodValue(int period, int value) {}
+    virtual void SetDailyCycleCount(int count) {}
+    // Recalculates every indicator; redraws the chart area.
+    virtual void CalculateChart() {}
+    virtual void RedrawChart() {}
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally

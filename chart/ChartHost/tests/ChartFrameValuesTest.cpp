@@ -1,0 +1,81 @@
+#include "ControlFixture.h"
+
+namespace {
+
+class ChartFrameValues : public ChartControlTest {
+protected:
+    // Frames 100 (minute, 5), 101 (day), 102 (tick).
+    CChartCtrl* MakeFrames()
+    {
+        CChartCtrl* chart = MakeChart();
+        chart->InitChartCtrl(0);
+        chart->AddChartFrame(0);
+        chart->AddChartFrame(0);
+        const int periods[] = {PPT_MINUTE, PPT_DAY, PPT_TICK};
+        for (int i = 0; i < 3; ++i) {
+            FakeChartWindow& wnd = Frame(100 + i)->window;
+            wnd.request.strCode = QStringLiteral("CODE%1").arg(i);
+            wnd.request.strName = QStringLiteral("NAME%1").arg(i);
+            wnd.request.nPeriodType = periods[i];
+        }
+        Frame(100)->window.request.nPrdValue[PPT_MINUTE] = 5;
+        return chart;
+    }
+};
+
+} // namespace
+
+TEST_F(ChartFrameValues, FramesAreReadByIndexAndOutsideTheListGiveNothing)
+{
+    IChartCtrl* chart = MakeFrames();
+    EXPECT_EQ(chart->GetChartBaseCode(1), QStringLiteral("CODE1"));
+    EXPECT_EQ(chart->GetChartBaseName(2), QStringLiteral("NAME2"));
+    EXPECT_EQ(chart->GetChartBasePeriod(1), PPT_DAY);
+    EXPECT_EQ(chart->SetBaseMarketStatus(2, 4), 1);
+    EXPECT_EQ(Frame(102)->window.calls, QStringList({"market 4"}));
+    EXPECT_EQ(chart->GetBaseRealKey(101), QStringLiteral("KCODE1"));
+    for (int index : {-1, 3}) {
+        EXPECT_TRUE(chart->GetChartBaseCode(index).isEmpty());
+        EXPECT_TRUE(chart->GetChartBaseName(index).isEmpty());
+        EXPECT_EQ(chart->GetChartBasePeriod(index), -1);
+        EXPECT_EQ(chart->SetBaseMarketStatus(index, 4), -1);
+    }
+    EXPECT_TRUE(chart->GetBaseRealKey(999).isEmpty());
+}
+
+TEST_F(ChartFrameValues, PeriodValuesComeFromTheFocusedFrameAndGoToEveryFrame)
+{
+    CChartCtrl* chart = MakeFrames();
+    chart->SetCurrentChartIndex(0);
+    EXPECT_EQ(chart->GetDataPeriodValue(PPT_MINUTE), 5);
+    chart->SetCurrentChartIndex(1);
+    EXPECT_EQ(chart->GetDataPeriodValue(PPT_MINUTE), 1);
+    // A focus outside the list names the first frame; without frames there is none.
+    chart->m_nCurrentChartIndex = 5;
+    EXPECT_EQ(chart->GetDataPeriodValue(PPT_MINUTE), 5);
+    EXPECT_EQ(MakeGraph()->GetDataPeriodValue(PPT_MINUTE), -1);
+    chart->SetDataPeriodValue(PPT_MINUTE, 10);
+    for (int id : {100, 101, 102})
+        EXPECT_EQ(Frame(id)->window.calls, QStringList({"value 2 10"}));
+}
+
+TEST_F(ChartFrameValues, ACyclePeriodCountGoesToTheFramesPeriodKind)
+{
+    CChartCtrl* chart = MakeFrames();
+    chart->SetCyclePeriodCount(100, 4);
+    chart->SetCyclePeriodCount(101, 6);
+    chart->SetCyclePeriodCount(999, 8);
+    EXPECT_EQ(Frame(100)->window.intradayCycle, 4);
+    EXPECT_EQ(Frame(100)->window.dailyCycle, 2);
+    EXPECT_EQ(Frame(101)->window.dailyCycle, 6);
+    EXPECT_EQ(Frame(101)->window.intradayCycle, 2);
+}
+
+TEST_F(ChartFrameValues, EveryFramePaintsAgainAfterARecalculationOrRedraw)
+{
+    CChartCtrl* chart = MakeFrames();
+    chart->CalculateChart();
+    chart->RedrawChart();
+    for (int id : {100, 101, 102})
+        EXPECT_EQ(Frame(id)->window.calls, QStringList({"hold 0", "calculate", "redraw", "hold 0", "redraw"}));
+}
