@@ -1,6 +1,7 @@
 // The member definitions of CChartCtrlBase, one header per concern, compiled once for the
 // chart control and once for the graph control.
 
+#include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"
 #include "ChartCtrlFrames.h"
 #include "ChartCtrlLife.h"

@@ -79,3 +79,41 @@ TEST_F(ChartFrameValues, EveryFramePaintsAgainAfterARecalculationOrRedraw)
     for (int id : {100, 101, 102})
         EXPECT_EQ(Frame(id)->window.calls, QStringList({"hold 0", "calculate", "redraw", "hold 0", "redraw"}));
 }
+
+TEST_F(ChartFrameValues, DirectOperationsReachTheNamedFrameAndDefaultWithoutIt)
+{
+    IChartCtrl* chart = MakeFrames();
+    chart->SetBaseMarketStartDT(101, 90000);
+    chart->SetEmptyDateTime(101, 20240101, 20240131);
+    EXPECT_EQ(Frame(101)->window.calls, QStringList({"open 90000", "empty 20240101 20240131"}));
+    EXPECT_EQ(chart->GetRealPacketMemSize(101, 2), 1002);
+    EXPECT_EQ(chart->IsDataShowAll(101), 1);
+    EXPECT_TRUE(Frame(100)->window.calls.isEmpty());
+    struct Case {
+        const char* name;
+        int result, expected;
+    };
+    const Case missing[] = {
+        {"IsModifiedPrcData", chart->IsModifiedPrcData(999), 0},
+        {"IsDataShowAll", chart->IsDataShowAll(999), 0},
+        {"GetRealPacketTotSize", chart->GetRealPacketTotSize(999), -1},
+        {"GetRealPacketMemSize", chart->GetRealPacketMemSize(999, 0), -1},
+        {"GetMaxDataSize", chart->GetMaxDataSize(999), -1},
+    };
+    for (const Case& c : missing)
+        EXPECT_EQ(c.result, c.expected) << c.name;
+    chart->SetBaseMarketStartDT(999, 90000);
+    chart->ClearAllChartData(999, 1);
+}
+
+TEST_F(ChartFrameValues, ACancelReachesTheNamedFrameOrEveryFrame)
+{
+    IChartCtrl* chart = MakeFrames();
+    chart->CancelRequest(101, 0);
+    EXPECT_EQ(Frame(101)->window.calls, QStringList({"cancel 1"}));
+    EXPECT_TRUE(Frame(100)->window.calls.isEmpty());
+    chart->CancelRequest(-1, 0);
+    for (int id : {100, 102})
+        EXPECT_EQ(Frame(id)->window.calls, QStringList({"cancel 1"}));
+    EXPECT_EQ(Frame(101)->window.calls.size(), 2);
+}

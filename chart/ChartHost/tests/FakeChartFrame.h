@@ -129,6 +129,14 @@ public:
     void SetDailyCycleCount(int count) override { dailyCycle = count; }
     void CalculateChart() override { calls.append(QStringLiteral("calculate")); }
     void RedrawChart() override { calls.append(QStringLiteral("redraw")); }
+    void SetBaseMarketStartDT(double time) override { calls.append(QStringLiteral("open %1").arg(time)); }
+    int GetRealPacketMemSize(int which) override { return 1000 + which; }
+    int IsDataShowAll() override { return 1; }
+    void SetEmptyDateTime(double start, double end) override
+    {
+        calls.append(QStringLiteral("empty %1 %2").arg(start, 0, 'f', 0).arg(end, 0, 'f', 0));
+    }
+    void CancelRequest(int mode) override { calls.append(QStringLiteral("cancel %1").arg(mode)); }
 
     int fxOrder = -2;
     int frameType = -1;

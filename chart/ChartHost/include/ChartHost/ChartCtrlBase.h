@@ -177,6 +177,30 @@ public:
     void RedrawChart();
     void InvalidateChart() { update(); }
 
+    // ===== The direct data operations, handed to the frame named by id; without the frame
+    // nothing happens and the getters give -1 (sizes) or 0 (states).
+    void SetBaseMarketStartDT(int frameId, double time);
+    void SetBaseMarketEndDT(int frameId, double time);
+    void SetBaseMarketDSHogaDT(int frameId, double time);
+    void ClearHeadQueryData(int frameId);
+    void ClearCurrencyQueryData(int frameId);
+    void SetMainGMTBaseTime(int frameId, int base);
+    int IsModifiedPrcData(int frameId);
+    int GetRealPacketTotSize(int frameId);
+    int GetRealPacketMemSize(int frameId, int which);
+    void SetShowAllStatus(int frameId, int showAll);
+    void ClearAllChartData(int frameId, int redraw);
+    int IsDataShowAll(int frameId);
+    void SetEmptyChartKind(int frameId, int kind);
+    void SetEmptyDateTime(int frameId, double start, double end);
+    void SetEmptyFillCount(int frameId, int before, int after);
+    void SetLastViewSize(int frameId, int count);
+    void SetMaxDataSize(int frameId, int count);
+    int GetMaxDataSize(int frameId);
+    void SetCurrentPriceIndex(int frameId, int index);
+    // Every frame with the id (every frame for a negative id) cancels with 1.
+    void CancelRequest(int frameId, int reserved);
+
     // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
     void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }
     BOOL IsANALItemLink() const { return m_bANALItemLink; }

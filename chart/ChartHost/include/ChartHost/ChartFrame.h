@@ -108,6 +108,39 @@ public:
     // Recalculates every indicator; redraws the chart area.
     virtual void CalculateChart() {}
     virtual void RedrawChart() {}
+
+    // ===== The direct data operations of the host. The bodies below stand until the frame
+    // window brings its own.
+    // The market times of the frame (HHMMSS): opening, closing, call auction.
+    virtual void SetBaseMarketStartDT(double time) {}
+    virtual void SetBaseMarketEndDT(double time) {}
+    virtual void SetBaseMarketDSHogaDT(double time) {}
+    // Resets what the head answer (the currency answer) set.
+    virtual void ClearHeadQueryData() {}
+    virtual void ClearCurrencyQueryData() {}
+    virtual void SetMainGMTBaseTime(int base) {}
+    // Whether the frame's price data was changed.
+    virtual int IsModifiedPrcData() { return 0; }
+    // The size of the main store (of the given store).
+    virtual int GetRealPacketTotSize() { return 0; }
+    virtual int GetRealPacketMemSize(int which) { return 0; }
+    virtual void SetShowAllStatus(int showAll) {}
+    // Clears all data of the frame's panes and redraws.
+    virtual void ClearAllChartData(int redraw) {}
+    // Whether the whole data is in view.
+    virtual int IsDataShowAll() { return 0; }
+    // The empty-chart settings: kind, date range and the number of empty bars.
+    virtual void SetEmptyChartKind(int kind) {}
+    virtual void SetEmptyDateTime(double start, double end) {}
+    virtual void SetEmptyFillCount(int before, int after) {}
+    // The view size to restore.
+    virtual void SetLastViewSize(int count) {}
+    // The frame's maximum data count.
+    virtual void SetMaxDataSize(int count) {}
+    virtual int GetMaxDataSize() { return 0; }
+    virtual void SetCurrentPriceIndex(int index) {}
+    // With 1 the frame keeps its request and real-time keys.
+    virtual void CancelRequest(int mode) {}
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
