@@ -26,15 +26,9 @@ template <class Interface> ChartFrameWindow* CChartCtrlBase<Interface>::FrameWin
 
 template <class Interface> int CChartCtrlBase<Interface>::ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c)
 {
-    ChartFrame* frame = GetChartManger(frameId);
-    if (!frame)
+    ChartFrameWindow* wnd = AnsweringWindow(frameId);
+    if (!wnd)
         return 0;
-    ChartFrameWindow* wnd = frame->GetChartWnd();
-    if (!wnd) {
-        MessageBeep(0xFFFFFFFF);
-        DisplayUserMessage(QStringLiteral("[ERROR]Chart Handle Is Null"), 1000);
-        return 0;
-    }
     return wnd->ReceiveHeadQuery(chart_host_receive::WideText(a), b, chart_host_receive::WideText(c));
 }
 
@@ -44,29 +38,41 @@ int CChartCtrlBase<Interface>::ReceiveQuery(int frameId, const char16_t* code, c
                                             void* series3, int more, int last)
 {
     using chart_host_receive::WideText;
-    ChartFrame* frame = GetChartManger(frameId);
-    if (!frame)
+    ChartFrameWindow* wnd = AnsweringWindow(frameId);
+    if (!wnd)
         return -1;
-    ChartFrameWindow* wnd = frame->GetChartWnd();
-    if (!wnd) {
-        MessageBeep(0xFFFFFFFF);
-        DisplayUserMessage(QStringLiteral("[ERROR]Chart Handle Is Null"), 1000);
-        return -1;
-    }
     int result = wnd->ReceiveQuery(WideText(code), WideText(name), WideText(realKey), market, data, series1, series2,
                                    series3, kind, more, last);
     const int period = wnd->GetPacketPeriodType();
     if ((kind == 0 || kind == -100) && period >= PPT_SECOND && period <= PPT_HOUR)
         AddTimerID(frameId);
+    if (ChartFrameWindow* focusWnd = FocusedPriceAnswerWindow(frameId, kind))
+        result = focusWnd->GetPacketTotSize();
+    return result;
+}
+
+template <class Interface> ChartFrameWindow* CChartCtrlBase<Interface>::AnsweringWindow(int frameId)
+{
+    ChartFrame* frame = GetChartManger(frameId);
+    if (!frame)
+        return nullptr;
+    ChartFrameWindow* wnd = frame->GetChartWnd();
+    if (!wnd) {
+        MessageBeep(0xFFFFFFFF);
+        DisplayUserMessage(QStringLiteral("[ERROR]Chart Handle Is Null"), 1000);
+    }
+    return wnd;
+}
+
+template <class Interface> ChartFrameWindow* CChartCtrlBase<Interface>::FocusedPriceAnswerWindow(int frameId, short kind)
+{
     const int focused = m_nCurrentChartIndex < 0 || m_nCurrentChartIndex >= m_arChartManager.size() ? 0 : m_nCurrentChartIndex;
     ChartFrame* focus = GetChartIndexManger(focused);
     ChartFrameWindow* focusWnd = focus && focus->GetSafeHwnd() ? focus->GetChartWnd() : nullptr;
-    if (focusWnd && focus->GetDlgCtrlID() == frameId && kind <= 2) {
-        const int priceKind = focusWnd->GetObjPriceType();
-        if (priceKind < 10 || priceKind == 15 || priceKind == 18)
-            result = focusWnd->GetPacketTotSize();
-    }
-    return result;
+    if (!focusWnd || focus->GetDlgCtrlID() != frameId || kind > 2)
+        return nullptr;
+    const int priceKind = focusWnd->GetObjPriceType();
+    return priceKind < 10 || priceKind == 15 || priceKind == 18 ? focusWnd : nullptr;
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::SetQueryEvent(int frameId, int hold)

@@ -151,3 +151,25 @@ TEST_F(ChartReceive, ARebuildEmptiesTheTimerList)
     chart->SetMultiChart(0);
     EXPECT_TRUE(Timers(chart).isEmpty());
 }
+
+TEST_F(ChartReceive, AGraphFrameTakesItsAnswerWithoutTimerBars)
+{
+    CGraphCtrl* graph = MakeGraph();
+    graph->InitGraphCtrl(0);
+    graph->AddChartFrame(0);
+    Frame(1001)->window.request.nPeriodType = PPT_MINUTE;
+    Frame(1001)->window.totSize = 80;
+    IGraphCtrl* host = graph;
+    graph->SetCurrentChartIndex(0);
+    EXPECT_EQ(host->ReceiveQuery(1001, u"A", u"B", 3, 0, &m_rows, 6), 1);
+    EXPECT_EQ(Frame(1001)->window.calls, QStringList({"graph A B 3 0 6"}));
+    EXPECT_TRUE(graph->m_arTimerID.isEmpty());
+    // The focused frame's main answer reports its record count.
+    graph->SetCurrentChartIndex(1);
+    EXPECT_EQ(host->ReceiveQuery(1001, u"A", u"B", 3, 1, &m_rows, 6), 80);
+    EXPECT_EQ(host->ReceiveQuery(999, u"A", u"B", 3, 1, &m_rows, 6), -1);
+    Frame(1000)->noChartWnd = true;
+    WarningCapture warnings;
+    EXPECT_EQ(host->ReceiveQuery(1000, u"A", u"B", 3, 1, &m_rows, 6), -1);
+    EXPECT_EQ(warnings.texts, QStringList({"[ERROR]Chart Handle Is Null"}));
+}

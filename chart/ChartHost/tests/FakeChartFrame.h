@@ -102,6 +102,11 @@ public:
                          .arg(last));
         return intakeResult;
     }
+    int ReceiveGraphQuery(const QString& code, const QString& name, short market, short kind, void*, int last) override
+    {
+        calls.append(QStringLiteral("graph %1 %2 %3 %4 %5").arg(code, name).arg(market).arg(kind).arg(last));
+        return intakeResult;
+    }
     void DoQueryEventPrepare(int a, int b, int c, int d) override
     {
         calls.append(QStringLiteral("prepare %1 %2 %3 %4").arg(a).arg(b).arg(c).arg(d));

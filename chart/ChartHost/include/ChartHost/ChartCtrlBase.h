@@ -251,6 +251,12 @@ protected:
     void SetFrameTitle(ChartFrame* frame, const tagCommRequest& req, int periodValue);
     // The chart window of the frame with that id, or null.
     ChartFrameWindow* FrameWindow(int frameId);
+    // The chart window of the frame an answer names; null without the frame, and with the
+    // beep and the message for a frame without its chart window.
+    ChartFrameWindow* AnsweringWindow(int frameId);
+    // The focused frame's chart window when an answer for it is a main answer on a price
+    // chart (its record count is then the answer's result); else null.
+    ChartFrameWindow* FocusedPriceAnswerWindow(int frameId, short kind);
     // The path of "MainProperty.inf" and of the workspace of this control.
     QString MainPropertyPath() const;
     QString WorkspacePath(bool controlFolder) const;

@@ -80,6 +80,12 @@ public:
     {
         return 0;
     }
+    // One answer of a graph frame.
+    virtual int ReceiveGraphQuery(const QString& code, const QString& name, short market, short kind, void* data,
+                                  int last)
+    {
+        return 0;
+    }
     virtual void DoQueryEventPrepare(int a, int b, int c, int d) {}
     virtual void DoQueryEventComplete(int a, int b, int c, int d, ENDataParsingType parsing, int e) {}
     // While 1 the frame does not draw its chart area.
