@@ -126,3 +126,69 @@ template <class Interface> void CChartCtrlBase<Interface>::CancelRequest(int fra
         if (frame && frame->GetChartWnd() && (frameId < 0 || frame->GetDlgCtrlID() == frameId))
             frame->GetChartWnd()->CancelRequest(1);
 }
+
+template <class Interface> int CChartCtrlBase<Interface>::AdjustAllDTList(int frameId, int a, int b)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->AdjustAllDTList(a, b) : 0;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::ClearAllANALData(int frameId, int a, int b)
+{
+    if (ChartFrameWindow* wnd = FrameWindow(frameId))
+        wnd->ClearAllANALData(a, b);
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::AddUserSameDataPrcBasic(int frameId, int a, int b, int c, int d)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->AddUserSameDataPrcBasic(a, b, c, d) : -1;
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::AddUserDataPrcBasic(int frameId, tagPacketCoreData record, int a, int b, int c, int d)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->AddUserDataPrcBasic(record, a, b, c, d) : -1;
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::AddDeriveDataBasic(int frameId, tagPacketCoreData record, int a, int b, int c)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->AddDeriveDataBasic(record, a, b, c) : -1;
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::InsertDeriveDataBasic(int frameId, int index, tagPacketCoreData record, int a, int b)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->InsertDeriveDataBasic(index, record, a, b) : -1;
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::InsertUserPrcBasic(int frameId, int index, tagPacketCoreData record, int a, int b)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->InsertUserPrcBasic(index, record, a, b) : -1;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::UpdateUserPrcBasic(int frameId, tagPacketCoreData record, int a)
+{
+    if (ChartFrameWindow* wnd = FrameWindow(frameId))
+        wnd->UpdateUserPrcBasic(record, a);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::UpdateUserPrcValue(int frameId, double value, ENPacketDataType column, int a)
+{
+    if (ChartFrameWindow* wnd = FrameWindow(frameId))
+        wnd->UpdateUserPrcValue(value, column, a);
+}
+
+template <class Interface> double CChartCtrlBase<Interface>::GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->GetUserPrcValue(column, a, b) : DBL_MAX;
+}
+
+template <class Interface> tagPacketCoreData CChartCtrlBase<Interface>::GetUserPrcBasic(int frameId, int a, int b)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->GetUserPrcBasic(a, b) : tagPacketCoreData();
+}

@@ -117,3 +117,32 @@ TEST_F(ChartFrameValues, ACancelReachesTheNamedFrameOrEveryFrame)
         EXPECT_EQ(Frame(id)->window.calls, QStringList({"cancel 1"}));
     EXPECT_EQ(Frame(101)->window.calls.size(), 2);
 }
+
+TEST_F(ChartFrameValues, RecordsReachTheNamedFrameAndWithoutItNothingIsAdded)
+{
+    IChartCtrl* chart = MakeFrames();
+    tagPacketCoreData record;
+    record.dClose = 99.0;
+    EXPECT_EQ(chart->AddDeriveDataBasic(102, record, 1, 2, 3), 1);
+    EXPECT_EQ(Frame(102)->window.calls, QStringList({"derive 99 1 2 3"}));
+    EXPECT_EQ(chart->GetUserPrcBasic(102, 0, 0).dClose, 101.5);
+    struct Case {
+        const char* name;
+        int result;
+    };
+    const Case missing[] = {
+        {"AddUserSameDataPrcBasic", chart->AddUserSameDataPrcBasic(999, 0, 0, 0, 0)},
+        {"AddUserDataPrcBasic", chart->AddUserDataPrcBasic(999, record, 0, 0, 0, 0)},
+        {"AddDeriveDataBasic", chart->AddDeriveDataBasic(999, record, 0, 0, 0)},
+        {"InsertDeriveDataBasic", chart->InsertDeriveDataBasic(999, 0, record, 0, 0)},
+        {"InsertUserPrcBasic", chart->InsertUserPrcBasic(999, 0, record, 0, 0)},
+    };
+    for (const Case& c : missing)
+        EXPECT_EQ(c.result, -1) << c.name;
+    EXPECT_EQ(chart->AdjustAllDTList(999, 0, 0), 0);
+    EXPECT_EQ(chart->GetUserPrcValue(999, ENPacketDataType(4), 0, 0), DBL_MAX);
+    // A new record: no values, the seventh 1.0.
+    const tagPacketCoreData none = chart->GetUserPrcBasic(999, 0, 0);
+    EXPECT_EQ(none.dClose, DBL_MAX);
+    EXPECT_EQ(none.dExtra, 1.0);
+}

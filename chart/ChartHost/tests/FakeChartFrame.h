@@ -141,6 +141,17 @@ public:
     {
         calls.append(QStringLiteral("empty %1 %2").arg(start, 0, 'f', 0).arg(end, 0, 'f', 0));
     }
+    int AddDeriveDataBasic(tagPacketCoreData record, int a, int b, int c) override
+    {
+        calls.append(QStringLiteral("derive %1 %2 %3 %4").arg(record.dClose).arg(a).arg(b).arg(c));
+        return 1;
+    }
+    tagPacketCoreData GetUserPrcBasic(int, int) override
+    {
+        tagPacketCoreData record;
+        record.dClose = 101.5;
+        return record;
+    }
     void CancelRequest(int mode) override { calls.append(QStringLiteral("cancel %1").arg(mode)); }
 
     int fxOrder = -2;

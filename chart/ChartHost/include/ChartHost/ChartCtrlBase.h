@@ -200,6 +200,19 @@ public:
     void SetCurrentPriceIndex(int frameId, int index);
     // Every frame with the id (every frame for a negative id) cancels with 1.
     void CancelRequest(int frameId, int reserved);
+    // Records of the frame's stores; without the frame -1 (nothing added), DBL_MAX or a new
+    // record.
+    int AdjustAllDTList(int frameId, int a, int b);
+    void ClearAllANALData(int frameId, int a, int b);
+    int AddUserSameDataPrcBasic(int frameId, int a, int b, int c, int d);
+    int AddUserDataPrcBasic(int frameId, tagPacketCoreData record, int a, int b, int c, int d);
+    int AddDeriveDataBasic(int frameId, tagPacketCoreData record, int a, int b, int c);
+    int InsertDeriveDataBasic(int frameId, int index, tagPacketCoreData record, int a, int b);
+    int InsertUserPrcBasic(int frameId, int index, tagPacketCoreData record, int a, int b);
+    void UpdateUserPrcBasic(int frameId, tagPacketCoreData record, int a);
+    void UpdateUserPrcValue(int frameId, double value, ENPacketDataType column, int a);
+    double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b);
+    tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b);
 
     // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
     void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }

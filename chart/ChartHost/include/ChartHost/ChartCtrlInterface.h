@@ -3,6 +3,8 @@
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/CommRequest.h"
 
+#include "ChartKernel/PacketMemory.h"
+
 #include "platform/Export.h"
 
 #include <QString>
@@ -79,11 +81,13 @@ public:
     virtual int GetChartFrameStatus() = 0;
     virtual void SetDataPeriodValue(int period, int value) = 0;
     virtual int GetDataPeriodValue(int period) = 0;
+    virtual int AdjustAllDTList(int frameId, int a, int b) = 0;
     virtual int SwapChartFrame(int index1, int index2, int relayout) = 0;
     virtual void RedrawChart() = 0;
     virtual void CalculateChart() = 0;
     virtual void InvalidateChart() = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
+    virtual void ClearAllANALData(int frameId, int a, int b) = 0;
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
     virtual int IsDataShowAll(int frameId) = 0;
     virtual void SetEmptyChartKind(int frameId, int kind) = 0;
@@ -92,6 +96,15 @@ public:
     virtual void SetChartFrameType(int frameId, ENChartFrameType type) = 0;
     virtual ENChartFrameType GetChartFrameType() = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
+    virtual int AddUserSameDataPrcBasic(int frameId, int a, int b, int c, int d) = 0;
+    virtual int AddUserDataPrcBasic(int frameId, tagPacketCoreData record, int a, int b, int c, int d) = 0;
+    virtual int AddDeriveDataBasic(int frameId, tagPacketCoreData record, int a, int b, int c) = 0;
+    virtual int InsertDeriveDataBasic(int frameId, int index, tagPacketCoreData record, int a, int b) = 0;
+    virtual int InsertUserPrcBasic(int frameId, int index, tagPacketCoreData record, int a, int b) = 0;
+    virtual void UpdateUserPrcBasic(int frameId, tagPacketCoreData record, int a) = 0;
+    virtual void UpdateUserPrcValue(int frameId, double value, ENPacketDataType column, int a) = 0;
+    virtual double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b) = 0;
+    virtual tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b) = 0;
     virtual void SetLastViewSize(int frameId, int count) = 0;
     virtual void SetMultiChart(int layoutCode) = 0;
     virtual HWND GetChartHandle() = 0;

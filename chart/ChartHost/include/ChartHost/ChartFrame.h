@@ -3,6 +3,8 @@
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/CommRequest.h"
 
+#include "ChartKernel/PacketMemory.h"
+
 #include "platform/Export.h"
 #include "platform/WinGeometry.h"
 #include "platform/WinTypes.h"
@@ -147,6 +149,21 @@ public:
     virtual void SetCurrentPriceIndex(int index) {}
     // With 1 the frame keeps its request and real-time keys.
     virtual void CancelRequest(int mode) {}
+    // Rebuilds the pane's date lists and redraws.
+    virtual int AdjustAllDTList(int a, int b) { return 0; }
+    // Clears the drawing tools.
+    virtual void ClearAllANALData(int a, int b) {}
+    // The price store of user data: a copy of the last record, a record appended, inserted or changed, and one read.
+    virtual int AddUserSameDataPrcBasic(int a, int b, int c, int d) { return -1; }
+    virtual int AddUserDataPrcBasic(tagPacketCoreData record, int a, int b, int c, int d) { return -1; }
+    // The derived store: a record appended (or prepended or shifted in) or inserted.
+    virtual int AddDeriveDataBasic(tagPacketCoreData record, int a, int b, int c) { return -1; }
+    virtual int InsertDeriveDataBasic(int index, tagPacketCoreData record, int a, int b) { return -1; }
+    virtual int InsertUserPrcBasic(int index, tagPacketCoreData record, int a, int b) { return -1; }
+    virtual void UpdateUserPrcBasic(tagPacketCoreData record, int a) {}
+    virtual void UpdateUserPrcValue(double value, ENPacketDataType column, int a) {}
+    virtual double GetUserPrcValue(ENPacketDataType column, int a, int b) { return DBL_MAX; }
+    virtual tagPacketCoreData GetUserPrcBasic(int a, int b) { return tagPacketCoreData(); }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
