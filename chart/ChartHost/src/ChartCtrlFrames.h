@@ -336,12 +336,8 @@ template <class Interface> void CChartCtrlBase<Interface>::SetChartFrameType(int
             frame->GetChartWnd()->SetChartFrameType(type);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetMultiChart(int layoutCode)
+template <class Interface> void CChartCtrlBase<Interface>::ReleaseAllFrames()
 {
-    m_bAutoScroll = 1;
-    m_bScrollSync = 0;
-    m_bFrameSyncEvent = 0;
-    m_nShowEventBar = 0;
     DeleteTimerID(-1);
     m_nChartFrameSize = 0;
     for (ChartFrame* frame : std::as_const(m_arChartManager)) {
@@ -350,12 +346,21 @@ template <class Interface> void CChartCtrlBase<Interface>::SetMultiChart(int lay
                        reinterpret_cast<LPARAM>(chart_host_frames::kReleaseAll));
             DestroyFrame(frame);
         } catch (...) {
-            qCWarning(lcChartHost) << "SetMultiChart: a frame failed while it was destroyed";
+            qCWarning(lcChartHost) << "a frame failed while it was destroyed";
         }
     }
     m_arChartManager.clear();
     m_arChartManager.squeeze();
     m_nChartFrameStatus = -1;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::SetMultiChart(int layoutCode)
+{
+    m_bAutoScroll = 1;
+    m_bScrollSync = 0;
+    m_bFrameSyncEvent = 0;
+    m_nShowEventBar = 0;
+    ReleaseAllFrames();
     m_totProperty.m_charts.clear();
     ChangeFrameSize(layoutCode, -1, 0);
     SendSize(0x10001);

@@ -1,10 +1,14 @@
 // The member definitions of CChartCtrlBase, one header per concern, compiled once for the
 // chart control and once for the graph control.
 
+#include "ChartCtrlFrameData.h"
+#include "ChartCtrlFrameValues.h"
 #include "ChartCtrlFrames.h"
 #include "ChartCtrlLife.h"
 #include "ChartCtrlPaths.h"
 #include "ChartCtrlPending.h"
+#include "ChartCtrlReceive.h"
+#include "ChartCtrlRequests.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

@@ -3,11 +3,13 @@
 // Operations of concerns still to come, with empty bodies until they land: the control
 // bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), the frame layout
 // (ResetFrameRatio, ChangeFrameSize), the geometry pass (OnSize), workspaces
-// (LoadTotChartProperty), timers (DeleteTimerID), drawing tools (ChangeANALToolType)
-// and view sizes (ChangeViewSize).
+// (LoadTotChartProperty), drawing tools (ChangeANALToolType)
+// view sizes (ChangeViewSize) and the timed message window (DisplayUserMessage).
 // The owner of each builds it here and deletes its stub lines.
 
 #include "ChartHost/ChartCtrlBase.h"
+
+#include "ChartHostLog.h"
 
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgBars(ENTopBarStatus, ENTaskBarPos, ENToolBarPos) {}
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgTabBar(int, int) {}
@@ -20,9 +22,12 @@ template <class Interface> void CChartCtrlBase<Interface>::LoadTotChartProperty(
 {
     m_nChartFrameSize = 0;
 }
-template <class Interface> void CChartCtrlBase<Interface>::DeleteTimerID(int) {}
 template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(ENANALToolType, int, int) {}
 template <class Interface> int CChartCtrlBase<Interface>::ChangeViewSize(int, int)
 {
     return 0;
+}
+template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(const QString& text, int)
+{
+    qCWarning(lcChartHost).noquote() << text;
 }

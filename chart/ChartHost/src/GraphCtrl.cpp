@@ -40,3 +40,16 @@ void CGraphCtrl::DeleteAllStaticGDI()
 {
     chart_host::ReleaseStaticGdiIfNoControl();
 }
+
+int CGraphCtrl::ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, short market, short kind,
+                             void* data, int last)
+{
+    ChartFrameWindow* wnd = AnsweringWindow(frameId);
+    if (!wnd)
+        return -1;
+    const auto text = [](const char16_t* value) { return value ? QString::fromUtf16(value) : QString(); };
+    int result = wnd->ReceiveGraphQuery(text(code), text(name), market, kind, data, last);
+    if (ChartFrameWindow* focusWnd = FocusedPriceAnswerWindow(frameId, kind))
+        result = focusWnd->GetPacketTotSize();
+    return result;
+}

@@ -21,6 +21,8 @@ public:
         int code = 0;
         LPARAM lParam = 0;
         QString text;
+        // Code 3's record, copied during the call.
+        tagCommRequest request;
     };
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -29,6 +31,8 @@ public:
             Notice notice{int(HIWORD(DWORD(wParam))), int(LOWORD(DWORD(wParam))), lParam, {}};
             if (notice.code == CHART_HOST_FRAME_RELEASE && lParam)
                 notice.text = QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam));
+            if (notice.code == CHART_HOST_REQUEST && lParam)
+                notice.request = *reinterpret_cast<const tagCommRequest*>(lParam);
             notices.append(notice);
         }
         return RecordingWindow::WindowProc(message, wParam, lParam);

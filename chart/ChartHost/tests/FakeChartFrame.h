@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 // A chart frame that records what the control asks of it, and its chart window. The
 // frames a test makes are listed in a FrameRecorder, which installs itself as the frame
@@ -59,6 +60,99 @@ public:
     void SaveChartProperty(const QString& file) override { saved.append(file); }
     void SaveCommProperty() override { saved.append(QStringLiteral("comm")); }
     int GetPacketViewSize() override { return viewSize; }
+    tagCommRequest GetCommRequest(int fill, int resetView, int useData) override
+    {
+        calls.append(QStringLiteral("get %1%2%3").arg(fill).arg(resetView).arg(useData));
+        return request;
+    }
+    void SetCommRequest(const tagCommRequest& incoming, ENChartDataEventType event) override
+    {
+        calls.append(QStringLiteral("set %1").arg(event));
+        ApplyCommRequest(request, incoming, event);
+    }
+    void ReInitChartData(int mode, int size, int last) override
+    {
+        calls.append(QStringLiteral("reinit %1 %2 %3").arg(mode).arg(size).arg(last));
+    }
+    void StartRequestCode(const QString& code, const QString&, int, int, int a, int startKind, int c) override
+    {
+        calls.append(QStringLiteral("start %1 %2 %3 %4").arg(code).arg(a).arg(startKind).arg(c));
+    }
+    int GetObjPriceType() override { return priceType; }
+    int GetPacketPeriodType() override { return request.nPeriodType; }
+    int GetIntradayCycleCount() override { return intradayCycle; }
+    void SetIntradayCycleCount(int count) override { intradayCycle = count; }
+    int GetDailyCycleCount() override { return dailyCycle; }
+    void InitEventHistoryData() override { calls.append(QStringLiteral("history")); }
+    void InitSystemTrading() override { calls.append(QStringLiteral("trading")); }
+    int ReceiveHeadQuery(const QString& a, int b, const QString& c) override
+    {
+        calls.append(QStringLiteral("head %1 %2 %3").arg(a).arg(b).arg(c));
+        return 7;
+    }
+    int ReceiveQuery(const QString& code, const QString& name, const QString& key, int market, void* data, void*,
+                     void*, void*, short kind, int more, int last) override
+    {
+        calls.append(QStringLiteral("query %1 %2 %3 %4 %5 %6 %7 %8")
+                         .arg(code, name, key)
+                         .arg(market)
+                         .arg(data ? "data" : "null")
+                         .arg(kind)
+                         .arg(more)
+                         .arg(last));
+        return intakeResult;
+    }
+    int ReceiveGraphQuery(const QString& code, const QString& name, short market, short kind, void*, int last) override
+    {
+        calls.append(QStringLiteral("graph %1 %2 %3 %4 %5").arg(code, name).arg(market).arg(kind).arg(last));
+        return intakeResult;
+    }
+    void DoQueryEventPrepare(int a, int b, int c, int d) override
+    {
+        calls.append(QStringLiteral("prepare %1 %2 %3 %4").arg(a).arg(b).arg(c).arg(d));
+    }
+    void DoQueryEventComplete(int a, int, int, int, ENDataParsingType parsing, int e) override
+    {
+        calls.append(QStringLiteral("complete %1 %2 %3").arg(a).arg(int(parsing)).arg(e));
+    }
+    void SetQueryEvent(int hold) override { calls.append(QStringLiteral("hold %1").arg(hold)); }
+    void SetMainQueryRecieved(int received) override { calls.append(QStringLiteral("received %1").arg(received)); }
+    void SetRealCommStatus(int state) override { calls.append(QStringLiteral("real %1").arg(state)); }
+    int GetPacketTotSize() override { return totSize; }
+    int SetPacketViewSize(int count) override { return std::exchange(viewSize, count); }
+    double GetStartDateTime(int, int) override { return 20240102.0; }
+    double GetEndDateTime(int, int) override { return 20240628.0; }
+    QString GetBaseCode() override { return request.strCode; }
+    QString GetBaseName() override { return request.strName; }
+    QString GetBaseRealKey() override { return QStringLiteral("K") + request.strCode; }
+    void SetBaseMarketStatus(int status) override { calls.append(QStringLiteral("market %1").arg(status)); }
+    int GetDataPeriodValue(int period) override { return IsValidPeriodType(period) ? request.nPrdValue[period] : -1; }
+    void SetDataPeriodValue(int period, int value) override
+    {
+        calls.append(QStringLiteral("value %1 %2").arg(period).arg(value));
+    }
+    void SetDailyCycleCount(int count) override { dailyCycle = count; }
+    void CalculateChart() override { calls.append(QStringLiteral("calculate")); }
+    void RedrawChart() override { calls.append(QStringLiteral("redraw")); }
+    void SetBaseMarketStartDT(double time) override { calls.append(QStringLiteral("open %1").arg(time)); }
+    int GetRealPacketMemSize(int which) override { return 1000 + which; }
+    int IsDataShowAll() override { return 1; }
+    void SetEmptyDateTime(double start, double end) override
+    {
+        calls.append(QStringLiteral("empty %1 %2").arg(start, 0, 'f', 0).arg(end, 0, 'f', 0));
+    }
+    int AddDeriveDataBasic(tagPacketCoreData record, int a, int b, int c) override
+    {
+        calls.append(QStringLiteral("derive %1 %2 %3 %4").arg(record.dClose).arg(a).arg(b).arg(c));
+        return 1;
+    }
+    tagPacketCoreData GetUserPrcBasic(int, int) override
+    {
+        tagPacketCoreData record;
+        record.dClose = 101.5;
+        return record;
+    }
+    void CancelRequest(int mode) override { calls.append(QStringLiteral("cancel %1").arg(mode)); }
 
     int fxOrder = -2;
     int frameType = -1;
@@ -73,6 +167,14 @@ public:
     int dataGridShown = -1;
     QStringList saved;
     int viewSize = 120;
+    // The frame's request record and what the control asked of it.
+    tagCommRequest request;
+    QStringList calls;
+    int priceType = 0;
+    int intradayCycle = 2;
+    int dailyCycle = 2;
+    int intakeResult = 1;
+    int totSize = 0;
 
 private:
     FakeChartFrame* m_frame;
@@ -108,7 +210,7 @@ public:
         m_hWnd.Reset();
         return TRUE;
     }
-    ChartFrameWindow* GetChartWnd() override { return &window; }
+    ChartFrameWindow* GetChartWnd() override { return noChartWnd ? nullptr : &window; }
     void SetShowBars(int scroll, int title) override
     {
         showScrollBar = scroll;
@@ -131,6 +233,11 @@ public:
     void SetAutoScroll(int value) override { autoScroll = value; }
     void SetScrollBarHolder(int value) override { holder = value; }
     int IsScrollBarHolder() const override { return holder; }
+    void SetCodePeriodValue(const QString& code, const QString& text, int period, int value) override
+    {
+        title = QStringLiteral("%1|%2|%3|%4").arg(text, code).arg(period).arg(value);
+    }
+    void SetEventObserveStatus(int status) override { observe = status; }
 
     LRESULT WindowProc(UINT message, WPARAM, LPARAM lParam) override
     {
@@ -160,6 +267,10 @@ public:
     int autoScroll = 0;
     int holder = 1;
     QList<LPARAM> sizes;
+    QString title;
+    int observe = -1;
+    // The frame has its window but no chart window.
+    bool noChartWnd = false;
 
 private:
     FrameRecorder* m_recorder;

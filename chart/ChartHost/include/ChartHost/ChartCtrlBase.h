@@ -115,6 +115,105 @@ public:
     ChartFrame* GetChartIndexManger(long index);
     ChartFrame* GetNowChartManger();
 
+    // ===== Data requests
+    // A frame's request record (a frame with data reports its range as open); a default
+    // record without the frame.
+    tagCommRequest GetChartCommInfoByID(int frameId);
+    tagCommRequest GetChartCommInfoByIndex(int index);
+    // The focused frame's (the first frame's when the focus lies outside the list).
+    tagCommRequest GetCurrentCommInfo();
+    // The frame takes the record as the event says; nothing is sent.
+    void SetCommRequestByID(int frameId, tagCommRequest request, ENChartDataEventType event);
+    // Sends the request of one frame (id >= 0) or of every frame to the host (code 3); -2
+    // also applies the configured view sizes.
+    void RequestAllChart(int frameId);
+    // The frame takes the record and the control raises the matching chart data event.
+    void RequestAllChart(int frameId, ENChartDataEventType event, tagCommRequest request);
+    // One frame per item of an "@"-separated list (at most twelve), each requested.
+    void RequestLinks(const char16_t* codes, short periodType, short periodValue, short reserved);
+
+    // ===== Answers. The frame named by id takes them; without the frame nothing happens.
+    // 0 without the frame or its chart window.
+    int ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c);
+    // -1 without the frame or its chart window. The last part of a main answer (kind 0 or
+    // -100) puts a second, minute or hour frame into the timer list; for the focused frame's
+    // main answer on a price chart the result is the frame's record count.
+    int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, const char16_t* realKey, int market,
+                     short kind, void* data, void* series1, void* series2, void* series3, int more, int last);
+    void SetQueryEvent(int frameId, int hold);
+    void SetMainQueryRecieved(int frameId, int received);
+    void SetRealCommStatus(int frameId, int state);
+    void DoQueryEventPrepare(int frameId, int a, int b, int c, int d);
+    void DoQueryEventComplete(int frameId, int a, int b, int c, int d, ENDataParsingType parsing, int e);
+    // -1 without the frame.
+    int GetPacketTotSize(int frameId);
+    int GetPacketViewSize(int frameId);
+    int SetPacketViewSize(int frameId, int count);
+    // DBL_MAX without the frame.
+    double GetStartDateTime(int frameId, int kind, int inView);
+    double GetEndDateTime(int frameId, int kind, int inView);
+    // The frames of the local timer bars: an id stands once, at the end after it is added;
+    // a negative id empties the list.
+    void AddTimerID(int frameId);
+    void DeleteTimerID(int frameId);
+
+    // ===== The frames' items and values
+    // The item code, name and period type of the frame at an index; empty or -1 outside.
+    QString GetChartBaseCode(int index);
+    QString GetChartBaseName(int index);
+    int GetChartBasePeriod(int index);
+    // 1, or -1 outside the list.
+    int SetBaseMarketStatus(int index, int status);
+    // Empty without the frame.
+    QString GetBaseRealKey(int frameId);
+    // Of the focused frame; -1 when it is missing.
+    int GetDataPeriodValue(int period);
+    // Every frame takes the value.
+    void SetDataPeriodValue(int period, int value);
+    // The daily count for a period from the day on, else the intraday count.
+    void SetCyclePeriodCount(int frameId, int count);
+    // Every frame paints again: recalculated, or only redrawn.
+    void CalculateChart();
+    void RedrawChart();
+    void InvalidateChart() { update(); }
+
+    // ===== The direct data operations, handed to the frame named by id; without the frame
+    // nothing happens and the getters give -1 (sizes) or 0 (states).
+    void SetBaseMarketStartDT(int frameId, double time);
+    void SetBaseMarketEndDT(int frameId, double time);
+    void SetBaseMarketDSHogaDT(int frameId, double time);
+    void ClearHeadQueryData(int frameId);
+    void ClearCurrencyQueryData(int frameId);
+    void SetMainGMTBaseTime(int frameId, int base);
+    int IsModifiedPrcData(int frameId);
+    int GetRealPacketTotSize(int frameId);
+    int GetRealPacketMemSize(int frameId, int which);
+    void SetShowAllStatus(int frameId, int showAll);
+    void ClearAllChartData(int frameId, int redraw);
+    int IsDataShowAll(int frameId);
+    void SetEmptyChartKind(int frameId, int kind);
+    void SetEmptyDateTime(int frameId, double start, double end);
+    void SetEmptyFillCount(int frameId, int before, int after);
+    void SetLastViewSize(int frameId, int count);
+    void SetMaxDataSize(int frameId, int count);
+    int GetMaxDataSize(int frameId);
+    void SetCurrentPriceIndex(int frameId, int index);
+    // Every frame with the id (every frame for a negative id) cancels with 1.
+    void CancelRequest(int frameId, int reserved);
+    // Records of the frame's stores; without the frame -1 (nothing added), DBL_MAX or a new
+    // record.
+    int AdjustAllDTList(int frameId, int a, int b);
+    void ClearAllANALData(int frameId, int a, int b);
+    int AddUserSameDataPrcBasic(int frameId, int a, int b, int c, int d);
+    int AddUserDataPrcBasic(int frameId, tagPacketCoreData record, int a, int b, int c, int d);
+    int AddDeriveDataBasic(int frameId, tagPacketCoreData record, int a, int b, int c);
+    int InsertDeriveDataBasic(int frameId, int index, tagPacketCoreData record, int a, int b);
+    int InsertUserPrcBasic(int frameId, int index, tagPacketCoreData record, int a, int b);
+    void UpdateUserPrcBasic(int frameId, tagPacketCoreData record, int a);
+    void UpdateUserPrcValue(int frameId, double value, ENPacketDataType column, int a);
+    double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b);
+    tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b);
+
     // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
     void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }
     BOOL IsANALItemLink() const { return m_bANALItemLink; }
@@ -129,7 +228,7 @@ public:
     ENToolBarPos GetToolBarStatus() const { return m_nToolBarStatus; }
 
     // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
-    // workspaces, timers, drawing tools and view sizes. Their bodies are empty until those land
+    // workspaces, drawing tools and view sizes. Their bodies are empty until those land
     // (ChartCtrlPending.h).
     void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
     void CreateDlgTabBar(int show, int relayout);
@@ -137,10 +236,11 @@ public:
     void ResetFrameRatio();
     void ChangeFrameSize(int layoutCode, int mode, int arg);
     void LoadTotChartProperty(const QString& path, int mode);
-    void DeleteTimerID(int frameId);
     void ChangeANALToolType(ENANALToolType kind, int param, int arg);
     int ChangeViewSize(int frameId, int viewSize);
     void OnSize(UINT type, int cx, int cy);
+    // The timed message window; until it lands the text goes to the log.
+    void DisplayUserMessage(const QString& text, int milliseconds);
 
 protected:
     // The initialisations of both controls: the start-up switches, the workspace and, when
@@ -156,6 +256,20 @@ protected:
     static constexpr int FirstFrameId() { return IsGraph ? GRAPH_FRAME_FIRST_ID : CHART_FRAME_FIRST_ID; }
     void SendSize(LPARAM lParam);
     static void DestroyFrame(ChartFrame* frame);
+    // Tells the host to release every frame, destroys them and empties the list.
+    void ReleaseAllFrames();
+    static tagCommRequest FrameCommInfo(ChartFrame* frame);
+    // The frame's title bar: the item name (chart control: with the market's category), the
+    // code and the period text.
+    void SetFrameTitle(ChartFrame* frame, const tagCommRequest& req, int periodValue);
+    // The chart window of the frame with that id, or null.
+    ChartFrameWindow* FrameWindow(int frameId);
+    // The chart window of the frame an answer names; null without the frame, and with the
+    // beep and the message for a frame without its chart window.
+    ChartFrameWindow* AnsweringWindow(int frameId);
+    // The focused frame's chart window when an answer for it is a main answer on a price
+    // chart (its record count is then the answer's result); else null.
+    ChartFrameWindow* FocusedPriceAnswerWindow(int frameId, short kind);
     // The path of "MainProperty.inf" and of the workspace of this control.
     QString MainPropertyPath() const;
     QString WorkspacePath(bool controlFolder) const;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartHost/CommRequest.h"
+
+#include "ChartKernel/PacketMemory.h"
 
 #include "platform/Export.h"
 
@@ -35,21 +38,82 @@ public:
     virtual void DoCurrentChartFocus(int frameId) = 0;
     virtual int GetCurrentChartIndex() = 0;
     virtual void SetCurrentChartIndex(int index) = 0;
+    virtual tagCommRequest GetCurrentCommInfo() = 0;
+    virtual QString GetChartBaseCode(int index) = 0;
+    virtual QString GetChartBaseName(int index) = 0;
+    virtual int GetChartBasePeriod(int index) = 0;
+    virtual int SetBaseMarketStatus(int index, int status) = 0;
+    virtual void SetBaseMarketStartDT(int frameId, double time) = 0;
+    virtual void SetBaseMarketEndDT(int frameId, double time) = 0;
+    virtual void SetBaseMarketDSHogaDT(int frameId, double time) = 0;
+    virtual QString GetBaseRealKey(int frameId) = 0;
+    virtual void ClearHeadQueryData(int frameId) = 0;
+    virtual void ClearCurrencyQueryData(int frameId) = 0;
+    virtual void SetQueryEvent(int frameId, int hold) = 0;
+    virtual int ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c) = 0;
+    virtual int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, const char16_t* realKey,
+                             int market, short kind, void* data, void* series1, void* series2, void* series3,
+                             int more, int last) = 0;
+    virtual void SetMainQueryRecieved(int frameId, int received) = 0;
+    virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
+    virtual void SetRealCommStatus(int frameId, int state) = 0;
+    virtual int IsModifiedPrcData(int frameId) = 0;
+    virtual void CancelRequest(int frameId, int reserved) = 0;
+    virtual double GetStartDateTime(int frameId, int kind, int inView) = 0;
+    virtual double GetEndDateTime(int frameId, int kind, int inView) = 0;
+    virtual void RequestAllChart(int frameId, ENChartDataEventType event, tagCommRequest request) = 0;
+    virtual void RequestAllChart(int frameId) = 0;
     virtual int GetChartFrameSize() = 0;
     virtual int GetChartID(int index) = 0;
     virtual int GetChartIndex(int frameId) = 0;
+    virtual tagCommRequest GetChartCommInfoByIndex(int index) = 0;
+    virtual tagCommRequest GetChartCommInfoByID(int frameId) = 0;
+    virtual void SetCommRequestByID(int frameId, tagCommRequest request, ENChartDataEventType event) = 0;
     virtual int AddChartFrame(int copyCurrent) = 0;
     virtual void ChangeFrameSize(int layoutCode, int mode, int arg) = 0;
+    virtual int GetPacketViewSize(int frameId) = 0;
+    virtual int SetPacketViewSize(int frameId, int count) = 0;
+    virtual int GetPacketTotSize(int frameId) = 0;
+    virtual int GetRealPacketTotSize(int frameId) = 0;
+    virtual int GetRealPacketMemSize(int frameId, int which) = 0;
+    virtual void SetShowAllStatus(int frameId, int showAll) = 0;
     virtual int ChangeViewSize(int frameId, int viewSize) = 0;
     virtual int GetChartFrameStatus() = 0;
+    virtual void SetDataPeriodValue(int period, int value) = 0;
+    virtual int GetDataPeriodValue(int period) = 0;
+    virtual int AdjustAllDTList(int frameId, int a, int b) = 0;
     virtual int SwapChartFrame(int index1, int index2, int relayout) = 0;
+    virtual void RedrawChart() = 0;
+    virtual void CalculateChart() = 0;
+    virtual void InvalidateChart() = 0;
+    virtual void ClearAllChartData(int frameId, int redraw) = 0;
+    virtual void ClearAllANALData(int frameId, int a, int b) = 0;
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
+    virtual int IsDataShowAll(int frameId) = 0;
+    virtual void SetEmptyChartKind(int frameId, int kind) = 0;
+    virtual void SetEmptyDateTime(int frameId, double start, double end) = 0;
+    virtual void SetEmptyFillCount(int frameId, int before, int after) = 0;
     virtual void SetChartFrameType(int frameId, ENChartFrameType type) = 0;
     virtual ENChartFrameType GetChartFrameType() = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
+    virtual int AddUserSameDataPrcBasic(int frameId, int a, int b, int c, int d) = 0;
+    virtual int AddUserDataPrcBasic(int frameId, tagPacketCoreData record, int a, int b, int c, int d) = 0;
+    virtual int AddDeriveDataBasic(int frameId, tagPacketCoreData record, int a, int b, int c) = 0;
+    virtual int InsertDeriveDataBasic(int frameId, int index, tagPacketCoreData record, int a, int b) = 0;
+    virtual int InsertUserPrcBasic(int frameId, int index, tagPacketCoreData record, int a, int b) = 0;
+    virtual void UpdateUserPrcBasic(int frameId, tagPacketCoreData record, int a) = 0;
+    virtual void UpdateUserPrcValue(int frameId, double value, ENPacketDataType column, int a) = 0;
+    virtual double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b) = 0;
+    virtual tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b) = 0;
+    virtual void SetLastViewSize(int frameId, int count) = 0;
     virtual void SetMultiChart(int layoutCode) = 0;
     virtual HWND GetChartHandle() = 0;
     virtual void CreateDirectoryW() = 0;
+    virtual void DoQueryEventComplete(int frameId, int a, int b, int c, int d, ENDataParsingType parsing, int e) = 0;
+    virtual void DoQueryEventPrepare(int frameId, int a, int b, int c, int d) = 0;
+    virtual void SetMaxDataSize(int frameId, int count) = 0;
+    virtual int GetMaxDataSize(int frameId) = 0;
+    virtual void SetCurrentPriceIndex(int frameId, int index) = 0;
 
 protected:
     ~IChartCtrl() = default;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartHost/CommRequest.h"
+
+#include "ChartKernel/PacketMemory.h"
 
 #include "platform/Export.h"
 #include "platform/WinGeometry.h"
@@ -8,6 +11,7 @@
 
 #include <QString>
 
+#include <cfloat>
 #include <functional>
 
 class CBasicBlock;
@@ -44,6 +48,122 @@ public:
     virtual void SaveCommProperty() = 0;
     // The number of records in view.
     virtual int GetPacketViewSize() = 0;
+
+    // ===== Requests. The bodies below stand until the frame window brings its own.
+    // The frame's request record, refreshed from the frame's state first (the flags: fill
+    // the date range, take the configured view sizes, keep the loaded range).
+    virtual tagCommRequest GetCommRequest(int bFillDates, int bResetView, int bUseData) { return tagCommRequest(); }
+    // Takes over the parts of the record that the event names (ApplyCommRequest).
+    virtual void SetCommRequest(const tagCommRequest& request, ENChartDataEventType event) {}
+    // The frame resets its data for a new request.
+    virtual void ReInitChartData(int mode, int size, int unused) {}
+    // The frame shows the item (start kind 1 or 200, or its own item) or overlays it.
+    virtual void StartRequestCode(const QString& code, const QString& name, int market, int kind, int a,
+                                  int startKind, int c)
+    {
+    }
+    // The price kind of the main object (17: cycle chart).
+    virtual int GetObjPriceType() { return 0; }
+    // The period type of the frame's data (0-8), -1 while unset.
+    virtual int GetPacketPeriodType() { return -1; }
+    virtual int GetIntradayCycleCount() { return 2; }
+    virtual void SetIntradayCycleCount(int count) {}
+    // 0 or less means 2.
+    virtual int GetDailyCycleCount() { return 2; }
+    virtual void InitEventHistoryData() {}
+    virtual void InitSystemTrading() {}
+
+    // ===== Answers. The bodies below stand until the frame window brings its own.
+    // The item's summary of a head answer.
+    virtual int ReceiveHeadQuery(const QString& a, int b, const QString& c) { return 0; }
+    // One part of an answer: data a store of rows, the series aligned with them or null.
+    virtual int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market,
+                             void* data, void* series1, void* series2, void* series3, short kind, int more, int last)
+    {
+        return 0;
+    }
+    // One answer of a graph frame.
+    virtual int ReceiveGraphQuery(const QString& code, const QString& name, short market, short kind, void* data,
+                                  int last)
+    {
+        return 0;
+    }
+    virtual void DoQueryEventPrepare(int a, int b, int c, int d) {}
+    virtual void DoQueryEventComplete(int a, int b, int c, int d, ENDataParsingType parsing, int e) {}
+    // While 1 the frame does not draw its chart area.
+    virtual void SetQueryEvent(int hold) {}
+    virtual void SetMainQueryRecieved(int received) {}
+    virtual void SetRealCommStatus(int state) {}
+    // The number of records of the main data.
+    virtual int GetPacketTotSize() { return 0; }
+    // Sets the records in view; the result is the number before.
+    virtual int SetPacketViewSize(int count) { return GetPacketViewSize(); }
+    // The first and last date key of the frame's data; DBL_MAX without data.
+    virtual double GetStartDateTime(int kind, int inView) { return DBL_MAX; }
+    virtual double GetEndDateTime(int kind, int inView) { return DBL_MAX; }
+
+    // ===== The frame's item and values. The bodies below stand until the frame window
+    // brings its own.
+    virtual QString GetBaseCode() { return QString(); }
+    virtual QString GetBaseName() { return QString(); }
+    // The key under which the item's real-time records arrive.
+    virtual QString GetBaseRealKey() { return QString(); }
+    virtual void SetBaseMarketStatus(int status) {}
+    // The unit count of a period type (5 for 5-minute bars); -1 outside 0-8.
+    virtual int GetDataPeriodValue(int period) { return -1; }
+    virtual void SetDataPeriodValue(int period, int value) {}
+    virtual void SetDailyCycleCount(int count) {}
+    // Recalculates every indicator; redraws the chart area.
+    virtual void CalculateChart() {}
+    virtual void RedrawChart() {}
+
+    // ===== The direct data operations of the host. The bodies below stand until the frame
+    // window brings its own.
+    // The market times of the frame (HHMMSS): opening, closing, call auction.
+    virtual void SetBaseMarketStartDT(double time) {}
+    virtual void SetBaseMarketEndDT(double time) {}
+    virtual void SetBaseMarketDSHogaDT(double time) {}
+    // Resets what the head answer (the currency answer) set.
+    virtual void ClearHeadQueryData() {}
+    virtual void ClearCurrencyQueryData() {}
+    virtual void SetMainGMTBaseTime(int base) {}
+    // Whether the frame's price data was changed.
+    virtual int IsModifiedPrcData() { return 0; }
+    // The size of the main store (of the given store).
+    virtual int GetRealPacketTotSize() { return 0; }
+    virtual int GetRealPacketMemSize(int which) { return 0; }
+    virtual void SetShowAllStatus(int showAll) {}
+    // Clears all data of the frame's panes and redraws.
+    virtual void ClearAllChartData(int redraw) {}
+    // Whether the whole data is in view.
+    virtual int IsDataShowAll() { return 0; }
+    // The empty-chart settings: kind, date range and the number of empty bars.
+    virtual void SetEmptyChartKind(int kind) {}
+    virtual void SetEmptyDateTime(double start, double end) {}
+    virtual void SetEmptyFillCount(int before, int after) {}
+    // The view size to restore.
+    virtual void SetLastViewSize(int count) {}
+    // The frame's maximum data count.
+    virtual void SetMaxDataSize(int count) {}
+    virtual int GetMaxDataSize() { return 0; }
+    virtual void SetCurrentPriceIndex(int index) {}
+    // With 1 the frame keeps its request and real-time keys.
+    virtual void CancelRequest(int mode) {}
+    // Rebuilds the pane's date lists and redraws.
+    virtual int AdjustAllDTList(int a, int b) { return 0; }
+    // Clears the drawing tools.
+    virtual void ClearAllANALData(int a, int b) {}
+    // The price store of user data: a copy of the last record, a record appended, inserted or changed, and one read.
+    virtual int AddUserSameDataPrcBasic(int a, int b, int c, int d) { return -1; }
+    virtual int AddUserDataPrcBasic(tagPacketCoreData record, int a, int b, int c, int d) { return -1; }
+    // The derived store: a record appended (or prepended or shifted in) or inserted.
+    virtual int AddDeriveDataBasic(tagPacketCoreData record, int a, int b, int c) { return -1; }
+    virtual int InsertDeriveDataBasic(int index, tagPacketCoreData record, int a, int b) { return -1; }
+    virtual int InsertUserPrcBasic(int index, tagPacketCoreData record, int a, int b) { return -1; }
+    virtual void UpdateUserPrcBasic(tagPacketCoreData record, int a) {}
+    virtual void UpdateUserPrcValue(double value, ENPacketDataType column, int a) {}
+    virtual double GetUserPrcValue(ENPacketDataType column, int a, int b) { return DBL_MAX; }
+    virtual tagPacketCoreData GetUserPrcBasic(int a, int b) { return tagPacketCoreData(); }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
@@ -84,6 +204,12 @@ public:
     virtual void SetAutoScroll(int autoScroll) = 0;
     virtual void SetScrollBarHolder(int holder) = 0;
     virtual int IsScrollBarHolder() const = 0;
+
+    // ===== Title bar. The bodies below stand until the frame brings its own.
+    // The title bar shows the title with the code and the period text ("%d%s", the unit
+    // alone for a negative value).
+    virtual void SetCodePeriodValue(const QString& code, const QString& title, int period, int value) {}
+    virtual void SetEventObserveStatus(int status) {}
 };
 
 // Makes a new frame object (no window yet); null when none can be made.

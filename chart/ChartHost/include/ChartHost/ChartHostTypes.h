@@ -40,11 +40,18 @@ constexpr UINT WM_CHART_HOST_NOTIFY = 0x827;
 constexpr WORD CHART_HOST_FRAME_FOCUS = 2;
 // The frames were rebuilt for a layout code (the high word).
 constexpr WORD CHART_HOST_MULTI_CHART = 6;
+// A frame asks for its data: lParam a tagCommRequest*, valid during the call.
+constexpr WORD CHART_HOST_REQUEST = 3;
 // A frame was deleted.
 constexpr WORD CHART_HOST_FRAME_DELETED = 7;
 // A frame is about to go: lParam the wide text "ALL", valid during the call; the host
 // releases what it keeps for the frame.
 constexpr WORD CHART_HOST_FRAME_RELEASE = 8;
+
+// The control's chart data events to itself: wParam (event << 16) | 3, lParam a
+// tagCommRequest*.
+constexpr UINT WM_CHART_DATA_EVENT = 0x828;
+constexpr WORD CHART_DATA_EVENT_REQUEST = 3;
 
 constexpr WPARAM ChartHostWParam(int frameId, WORD code)
 {

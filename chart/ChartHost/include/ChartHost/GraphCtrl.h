@@ -18,6 +18,11 @@ public:
     void InitGraphCtrl(int unused) override;
     void InitMiniGraphCtrl(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool, int load) override;
 
+    // A graph frame's answer: -1 without the frame or its chart window; a graph frame takes
+    // no part in the timer bars.
+    int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, short market, short kind, void* data,
+                     int last) override;
+
     int OnDeleteChartGDIs();
     static void DeleteAllStaticGDI();
 };
