@@ -626,3 +626,31 @@ TEST(PropertySyncRebuild, EmptyLayersLoseTheirBlocksAndChangesInPlaceResize)
     sync.Apply(same, 1, 0, 4);
     EXPECT_EQ(sync.WindowCount(WM_CHART_DATAGRID_UPDATE), 1);
 }
+
+TEST(PropertySyncRebuild, StoredToolsComeBackWithTheirLayers)
+{
+    // A chart with a trend line and a horizontal line is read into a record; a second chart
+    // rebuilt from it with its tools has the same tools in the same block.
+    SyncHost source;
+    source.chain.DrawBlockChain(ENDataParsingType(0));
+    for (int kind : {int(ANAL_TOOL_TREND_LINE), int(ANAL_TOOL_HORZ_LINE)}) {
+        tagANALNPointInfo tool;
+        tool.nBlock = 0;
+        tool.nKind = kind;
+        source.pane.AddANALToolNPointInfo(tool, 1);
+    }
+    ASSERT_EQ(source.pane.GetANALToolCount(0, 0), 2);
+    CProperty_BASE record;
+    source.chain.GetChtGlobalProperty(&record, ENPropertyChgType(-1), 0);
+
+    SyncHost rebuilt;
+    ASSERT_EQ(rebuilt.pane.GetANALToolCount(0, 0), 0);
+    rebuilt.Apply(record, 0, 1, ENPropertyChgType(-1));
+    ASSERT_EQ(rebuilt.pane.GetANALToolCount(0, 0), 2);
+    EXPECT_EQ(rebuilt.pane.GetANALToolType(0, 0), int(ANAL_TOOL_TREND_LINE));
+    EXPECT_EQ(rebuilt.pane.GetANALToolType(0, 1), int(ANAL_TOOL_HORZ_LINE));
+    // Without the tools (toolFlag 1) the rebuilt chart has none.
+    SyncHost plain;
+    plain.Apply(record, 1, 1, ENPropertyChgType(-1));
+    EXPECT_EQ(plain.pane.GetANALToolCount(0, 0), 0);
+}

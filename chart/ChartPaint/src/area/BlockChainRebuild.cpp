@@ -15,6 +15,9 @@
 #include <cfloat>
 #include <functional>
 
+#include <type_traits>
+#include <variant>
+
 namespace {
 
 // The placing of a layer's objects gives up after this many passes (order positions that
@@ -294,7 +297,32 @@ void CBlockChain::AddStoredTool(const CProperty_ANAL& tool, int block, bool orde
 {
     // The Y-layer rebuild leaves order lines to their own records (nothing is made then).
     const StoredToolRecord record = StoredToolToRecord(tool, block, orderLines);
-    // Handing the record to the pane's tool adders (AddANALToolSymbolInfo and the others,
-    // with 1) comes with the drawing tools in a pane.
-    (void)record;
+    // The pane's adders make the tool in the record's block, as restored (1: the user's
+    // saved defaults stay out).
+    CBasicBlock& pane = *m_pBasicBlock;
+    std::visit(
+        [&pane](const auto& r) {
+            using R = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<R, tagANALSymbolInfo>)
+                pane.AddANALToolSymbolInfo(r, 1);
+            else if constexpr (std::is_same_v<R, tagANALTextInfo>)
+                pane.AddANALToolTextInfo(r, 1);
+            else if constexpr (std::is_same_v<R, tagANALSignalInfo>)
+                pane.AddANALToolSignalInfo(r, 1);
+            else if constexpr (std::is_same_v<R, tagANALValueInfo>)
+                pane.AddANALToolValueInfo(r, 1);
+            else if constexpr (std::is_same_v<R, tagANALOrderInfo>)
+                pane.AddANALToolOrderInfo(r, 1);
+            else if constexpr (std::is_same_v<R, StoredPointList<tagANALFreePointInfo>>)
+                pane.AddANALToolMPointInfo(r.Record(), 1);
+            else if constexpr (std::is_same_v<R, StoredPointList<tagANALPointsInfo>>)
+                pane.AddANALToolTurnInfo(r.Record(), 1);
+            else if constexpr (std::is_same_v<R, tagANALOnePointInfo>)
+                pane.AddANALToolOnePointInfo(r, 1);
+            else if constexpr (std::is_same_v<R, tagANALNExPointInfo>)
+                pane.AddANALToolNExPointInfo(r, 1);
+            else if constexpr (std::is_same_v<R, tagANALNPointInfo>)
+                pane.AddANALToolNPointInfo(r, 1);
+        },
+        record);
 }
