@@ -404,6 +404,8 @@ TEST(PropertySyncRead, AppliedRecordReadsBackEqual)
     CProperty_EVENT& e = source.m_event;
     e.m_tooltipKind = 1;
     e.m_dragZoom = 0;
+    e.m_resetViewOnClick = 0;
+    e.m_blockMoving = 1;
     e.m_crossHair = 0;
     e.m_crossHairKind = 1;
     e.m_toolsFollowPeriod = 0;

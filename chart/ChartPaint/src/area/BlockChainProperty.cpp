@@ -410,7 +410,7 @@ int CBlockChain::ChangeChartProperty_Event(CProperty_BASE* record)
     CBasicBlock& pane = *m_pBasicBlock;
     const CProperty_EVENT& e = record->m_event;
     m_bRealExcelTopDown = e.m_chainValue;
-    // Catching a block to move it comes with the pane's mouse handling.
+    pane.SetCatchBlockMoving(e.m_blockMoving);
     ChangeChartProperty_EventMouse(*record);
     SendMessage(m_hParentWnd, WM_CHART_DATATRACE_UPDATE, WPARAM(e.m_dataTraceWindow), CHART_WINDOW_SETTING);
     SendMessage(m_hParentWnd, WM_CHART_DATAGRID_UPDATE, WPARAM(e.m_dataGridWindow), CHART_WINDOW_SETTING);
@@ -431,7 +431,7 @@ void CBlockChain::ChangeChartProperty_EventMouse(CProperty_BASE& record)
     const CProperty_EVENT& e = record.m_event;
     pane.SetToolTipEx(e.m_tooltipKind);
     pane.DoMouseRegionExpand(e.m_dragZoom);
-    // The region re-expansion comes with the pane's mouse handling.
+    pane.SetMouseRegionReExpand(e.m_resetViewOnClick);
     pane.SetMouseTraceType(e.m_crossHairKind);
     if (e.m_maBoxHighLow != pane.IsMAPriceBoxHighLow()) {
         pane.SetMAPriceBoxHighLow(e.m_maBoxHighLow);
@@ -630,7 +630,8 @@ void CBlockChain::GetChartProperty_Event(CProperty_BASE* record)
     e.m_dragZoom = pane.IsMouseRegionExpand();
     e.m_crossHairKind = pane.GetMouseTraceType();
     e.m_crossHair = pane.IsMouseOverTrace();
-    // The region re-expansion and block moving are read back with the pane's mouse handling.
+    e.m_resetViewOnClick = pane.IsMouseRegionReExpand();
+    e.m_blockMoving = pane.IsCatchBlockMoving();
     e.m_maBoxHighLow = pane.IsMAPriceBoxHighLow();
     e.m_multiPeriodHighLow = pane.IsMultiPeriodHighLow();
     e.m_toolsFollowPeriod = pane.GetANALPeriodChange();
