@@ -111,11 +111,7 @@ LPARAM KeyMessageData(const QKeyEvent* event)
     return data;
 }
 
-namespace {
-
-constexpr UINT kWmMButtonDblClk = 0x0209;
-
-WORD keyState(const QSinglePointEvent* event)
+WORD MouseKeyState(const QSinglePointEvent* event)
 {
     WORD keys = 0;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -133,6 +129,10 @@ WORD keyState(const QSinglePointEvent* event)
     return keys;
 }
 
+namespace {
+
+constexpr UINT kWmMButtonDblClk = 0x0209;
+
 LPARAM pointParam(const QPoint& point)
 {
     return MAKELPARAM(WORD(short(point.x())), WORD(short(point.y())));
@@ -142,7 +142,7 @@ LPARAM pointParam(const QPoint& point)
 
 bool MouseMessageOf(QSinglePointEvent* event, MSG& message)
 {
-    message.wParam = keyState(event);
+    message.wParam = MouseKeyState(event);
     message.pt = POINT{int(event->globalPosition().x()), int(event->globalPosition().y())};
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);

@@ -6,7 +6,6 @@
 
 #include "platform/CodePage.h"
 #include "platform/InputMessages.h"
-#include "platform/WinStyles.h"
 #include "platform/WinScroll.h"
 
 #include <QFile>
@@ -46,11 +45,7 @@ namespace {
 // The window message's key state (MK_* bits) and client point of a mouse event.
 bool MouseMessage(QMouseEvent* event, UINT& flags, CPoint& point)
 {
-    const Qt::MouseButtons buttons = event->buttons();
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    flags = (buttons & Qt::LeftButton ? MK_LBUTTON : 0) | (buttons & Qt::RightButton ? MK_RBUTTON : 0)
-            | (buttons & Qt::MiddleButton ? MK_MBUTTON : 0) | (keys & Qt::ShiftModifier ? MK_SHIFT : 0)
-            | (keys & Qt::ControlModifier ? MK_CONTROL : 0);
+    flags = MouseKeyState(event);
     point = CPoint(int(event->position().x()), int(event->position().y()));
     return true;
 }

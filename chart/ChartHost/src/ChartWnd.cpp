@@ -11,6 +11,7 @@
 #include "ChartKernel/PacketMemory.h"
 
 #include "platform/DlgCtrlId.h"
+#include "platform/InputMessages.h"
 #include "platform/WinMessages.h"
 #include "platform/WinStyles.h"
 
@@ -335,11 +336,7 @@ namespace {
 // The window message's key state (MK_* bits) and client point of a mouse event.
 UINT MouseFlags(const QMouseEvent* event)
 {
-    const Qt::MouseButtons buttons = event->buttons();
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    return (buttons & Qt::LeftButton ? MK_LBUTTON : 0) | (buttons & Qt::RightButton ? MK_RBUTTON : 0)
-           | (buttons & Qt::MiddleButton ? MK_MBUTTON : 0) | (keys & Qt::ShiftModifier ? MK_SHIFT : 0)
-           | (keys & Qt::ControlModifier ? MK_CONTROL : 0);
+    return MouseKeyState(event);
 }
 
 CPoint MousePoint(const QMouseEvent* event)

@@ -22,6 +22,9 @@ KAVRA_EXPORT UINT ScanCodeOf(UINT virtualKey);
 // auto-repeated press. Made from the virtual key, so that it does not depend on the
 // keyboard the window system reports.
 KAVRA_EXPORT LPARAM KeyMessageData(const QKeyEvent* event);
+// The key state of a mouse message's wParam (MK_LBUTTON, MK_RBUTTON, MK_MBUTTON, MK_SHIFT,
+// MK_CONTROL) for the buttons held and the keys down at a mouse event.
+KAVRA_EXPORT WORD MouseKeyState(const QSinglePointEvent* event);
 // The mouse message of a button or wheel event (client coordinates in lParam, or screen
 // coordinates for the wheel, as Windows has them; the key state in wParam); false for
 // other events.
