@@ -105,6 +105,33 @@ public:
     void SaveCommProperty() override;
     int GetPacketViewSize() override;
 
+    // ===== Query data reception and finish; bar-time arithmetic (branch t9-intake)
+    // The bar that follows dKey by nSeconds (nMode the period type), and the stamp of the bar
+    // that holds dRealKey when bars of nInterval seconds follow the bar stamped dLastKey.
+    double CalcNextDateTime(double dKey, int nSeconds, int nMode);
+    double CalcNextDateTime(double dLastKey, double dRealKey, int nInterval, int nMode, int nMarket);
+
+    // ===== Recalculation and data-window refresh (branch t9-family)
+    void InitCalcChart(int mode, int viewSize, int param, int redraw);
+    void RefreshDataGrid();
+    void RefreshDataWatch();
+
+    // ===== The request record, item start, building requests, settings files (branch t9-request)
+    int GetDefTotCount(int nPeriod);
+    int GetDefViewCount(int nPeriod);
+    void ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEventValue);
+    double GetMarketOpenTime(int nMarket);
+    double GetMarketEndTime(int nMarket);
+
+    // ===== Status files and start-up property (branch t9-status)
+
+    // ===== Chart object management (branch t9-objects)
+    // The chart window's timed message: every refusal and notice goes through it.
+    void ShowChartMessage(const QString& text, int milliseconds);
+
+    // ===== Real-time concerns still to come (their owner replaces the stubs)
+    double GetConvertGMTDateTime(double dateTime);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -187,4 +214,12 @@ private:
     int m_bLogoWallPaper = 0;
     QString m_strLogoPath;
     int m_nPaintCount = 0;
+
+    // ===== Members of the sections above, one block per branch (t9-intake, t9-family,
+    // t9-request, t9-status, t9-objects), each added below its own comment.
+    // t9-intake
+    // t9-family
+    // t9-request
+    // t9-status
+    // t9-objects
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ChartKernel/PacketMemory.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The chart data TR ("420010") between the chart form control and the server: the request
+// of one page of bars and its answer. Both are CPacketData records (big-endian numbers,
+// texts with a 16-bit length in front):
+//
+// request: text market code, text item code, long period type (0 tick ... 8 year), long
+//   period value (bars of N units), long count (rows wanted, 1-500), long end date
+//   (YYYYMMDD, 99999999 for the newest), text next key (empty for the first page).
+// answer: text item code, text item name, long period type, long period value, long
+//   decimals (prices are the numbers / 10^decimals), word row count (at most 500), then per
+//   row newest first: long date (YYYYMMDD), long time (HHMMSS, 0 on daily and longer
+//   periods), long open, long high, long low, long close (signed), long volume; then text
+//   next key (empty when nothing older exists).
+namespace chartbox {
+
+constexpr const char* kChartTrCode = "420010";
+constexpr int kChartTrMaxRows = 500;
+
+struct ChartTrRequest {
+    QString marketCode;
+    QString code;
+    int periodType = 4;
+    int periodValue = 1;
+    int count = 0;
+    int endDate = 99999999;
+    QString nextKey;
+};
+
+struct ChartTrRow {
+    double dateTime = 0;  // YYYYMMDD, or YYYYMMDDhhmmss on intraday periods
+    double open = 0, high = 0, low = 0, close = 0, volume = 0;
+};
+
+struct ChartTrAnswer {
+    bool ok = false;
+    QString error;  // why the bytes were refused, for the log
+    QString code, name;
+    int periodType = -1;
+    int periodValue = 0;
+    int decimals = 0;
+    QList<ChartTrRow> rows;  // newest first, as they came
+    QString nextKey;
+};
+
+QByteArray EncodeChartRequest(const ChartTrRequest& request);
+// The answer as the server sends it (for tests and the fuzz corpus).
+QByteArray EncodeChartAnswer(const ChartTrAnswer& answer);
+// Reads an answer: never past the bytes, no more rows than they hold; ok false with the
+// reason when they are not an answer.
+ChartTrAnswer DecodeChartAnswer(const char* bytes, long length);
+// The answer's rows as the chart control's records, newest first (the chart window's
+// intake walks them from the last).
+void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records);
+
+} // namespace chartbox
