@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartHost/ChartFrame.h"
+#include "ChartHost/RealRecord.h"
 
 #include "ChartPaint/BlockChain.h"
 
@@ -17,9 +18,12 @@
 #include <QWidget>
 
 #include <cfloat>
+#include <functional>
 #include <memory>
 
 class CChartManager;
+struct RealTick;
+struct RealBatchMarks;
 class CBasicBlock;
 
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
@@ -129,8 +133,40 @@ public:
     // The chart window's timed message: every refusal and notice goes through it.
     void ShowChartMessage(const QString& text, int milliseconds);
 
-    // ===== Real-time concerns still to come (their owner replaces the stubs)
+    // ===== Real-time record intake, bar building and the batch's refresh (branch lead-rt)
+    // A batch of real-time records: -1 when refused, else 0.
+    int ProcessRealData(const QString& code, const tagRealRecvData_NUM* records, int count, int realFlag,
+                        const QString& altCode) override;
+    // The chart's time-zone shift of a date-time key.
     double GetConvertGMTDateTime(double dateTime);
+    void SetMainQueryRecieved(int received) override { m_bMainQueryRecieved = received; }
+    // 1 while real-time records are taken in.
+    void SetRealCommStatus(int state) override { m_nRealCommStatus = state; }
+    int IsMainQueryRecieved() const { return m_bMainQueryRecieved; }
+    // The item the frame shows (the item start sets it with its request).
+    void SetRealItem(const QString& code, const QString& name, const QString& market, const QString& codeGubun)
+    {
+        m_strItemCode = code, m_strItemName = name, m_strMarketCode = market, m_strCodeGubun = codeGubun;
+    }
+    int GetTickUnit() const { return m_nTickUnit; }
+    int GetPendingDrawType() const { return m_nPendingDrawType; }
+    void SetOpenTimeLoaded(int loaded) { m_bOpenTimeLoaded = loaded; }
+    void SetMaxPacketCount(int count) { m_nMaxPacketCount = count; }
+    void SetTodayDate(int date) { m_nTodayDate = date; }
+    int GetTodayDate() const { return m_nTodayDate; }
+    int GetDateChangeCount() const { return m_nDateChangeCount; }
+    const QString& GetDateChangeLogFile() const { return m_strLogFile; }
+    void SetDateChangeLogFile(const QString& file) { m_strLogFile = file; }
+    void SetGMTShift(int index, int hours) { m_nGMTIndex = index, m_nGMTDiff = hours; }
+    // Timer bars: -1 when the trade belongs to the newest bar, else a bar was opened (100:
+    // the closing bar at the trade's own time).
+    int MakeRealTimerData(double dReal, double dClose, double dOpenInt, double dTradeAmount, double dVolume,
+                          int nUnused, int nMarket);
+    int MakeRealTimerObject(int nBlock, int nObject, double dReal, double dClose, double dVolume, int nUnused,
+                            int nMarket);
+    int IsCMEMarket(int nMarket);
+    // The clock of the real-time redraw throttle, in ms (tests hold it; null restores it).
+    static void SetRealDrawClock(std::function<qint64()> clock);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -217,6 +253,30 @@ private:
 
     // ===== Members of the sections above, one block per branch (t9-intake, t9-family,
     // t9-request, t9-status, t9-objects), each added below its own comment.
+    // lead-rt
+    int m_bMainQueryRecieved = 0;
+    int m_nFXPrevCloseDate = -1;
+    double m_dDateChangeTime1 = DBL_MAX, m_dDateChangeAccVolume = DBL_MAX;
+    int m_nDateChangeCount = 0;
+    QString m_strLogFile;
+    double m_dTodayExtra = DBL_MAX;
+    double m_dLastBarTime = DBL_MAX;
+    double m_dLastRealPrice = DBL_MAX, m_dLastEventPrice = DBL_MAX;
+    qint64 m_nLastDrawTick = 0;
+    int ReadRealTick(const tagRealRecvData_NUM& record, int market, RealTick& tick, RealBatchMarks& marks);
+    void RollNightMarketDate(const tagRealRecvData_NUM& record, int market, double& dTime);
+    void RealTickAmount(int market, double dAmount, RealTick& tick);
+    void RealTickDailyReference(int market, const RealTick& tick, const RealBatchMarks& marks);
+    void RealBarStep(int market, RealTick& tick, RealBatchMarks& marks, int count);
+    void RealMainBarIntraday(int market, RealTick& tick, RealBatchMarks& marks, int count);
+    void RealMainBarDaily(int market, RealTick& tick, RealBatchMarks& marks);
+    void RealObjectBar(int market, RealTick& tick, RealBatchMarks& marks, int count);
+    void RealJoinNewestBar(int market, const RealTick& tick, RealBatchMarks& marks, double high, double low);
+    void RealBarSideSeries(int market, const RealTick& tick, int append, int shift, int index);
+    int RealAppendMain(const tagPacketCoreData& bar);
+    void RealRecordRefresh(int market, const RealTick& tick, RealBatchMarks& marks, int count);
+    void FinishRealBatch(const QString& code, const RealTick& last, RealBatchMarks& marks, int count);
+    void DrawRealChange(const RealBatchMarks& marks);
     // t9-intake
     // t9-family
     // t9-request

@@ -2,6 +2,7 @@
 
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/CommRequest.h"
+#include "ChartHost/RealRecord.h"
 
 #include "ChartKernel/PacketMemory.h"
 
@@ -94,6 +95,12 @@ public:
     virtual void SetQueryEvent(int hold) {}
     virtual void SetMainQueryRecieved(int received) {}
     virtual void SetRealCommStatus(int state) {}
+    // A batch of real-time records for this frame: -1 when refused.
+    virtual int ProcessRealData(const QString& code, const tagRealRecvData_NUM* records, int count, int realFlag,
+                                const QString& altCode)
+    {
+        return -1;
+    }
     // The number of records of the main data.
     virtual int GetPacketTotSize() { return 0; }
     // Sets the records in view; the result is the number before.
