@@ -165,6 +165,30 @@ public:
     int MakeRealTimerObject(int nBlock, int nObject, double dReal, double dClose, double dVolume, int nUnused,
                             int nMarket);
     int IsCMEMarket(int nMarket);
+    // ===== Timer bars and the frame clock (branch lead-rt)
+    void SetServerTime(double dNow) override;
+    int MakeLocalTimerCompare(int nUnused, double dNow) override;
+    void AddTimerBar(double dKey, double dClose, double dOpenInt, double dTradeAmount, double dVolume,
+                     int bNewDay) override;
+    int AddTimerObjRecord(int nBlock, int nObject, double dKey, double dClose, double dVolume);
+    double GetPacketLastDateTime(int bViewEnd) override;
+    double GetPacketEndDateTime(int nKind, int bViewEnd);
+    double GetPacketStartDateTime(int nKind, int bViewStart);
+    int GetPacketPeriodType() override { return m_nPeriodType; }
+    QString GetBaseMarketCode() override { return m_strMarketCode; }
+    int GetDataPeriodValue(int period) override { return GetPeriodValue(period); }
+    QString GetBaseRealKey() override { return m_strRealKey; }
+    void SetLastLocalBarTime(double time) override { m_dLastLocalBarTime = time; }
+    double GetLastLocalBarTime() const { return m_dLastLocalBarTime; }
+    void SetMarketStatusPending(int pending) override { m_bMarketStatusPending = pending; }
+    int IsMarketStatusPending() const { return m_bMarketStatusPending; }
+    int IsEmptyTimerBar() override { return m_bEmptyTimerBar; }
+    void SetEmptyTimerBar(int on) { m_bEmptyTimerBar = on; }
+    void SetTimerLogicMode(int market) override;
+    int GetTimerLogicMode() const { return m_nTimeLogicMode; }
+    void SetTimerLogicModeValue(int mode) { m_nTimeLogicMode = mode; }
+    double GetServerTime() const { return m_dServerTime; }
+    int RegisterRealKey(const QString& code, const QString& name, const QString& key, int market, short kind) override;
     // The clock of the real-time redraw throttle, in ms (tests hold it; null restores it).
     static void SetRealDrawClock(std::function<qint64()> clock);
 
@@ -263,6 +287,13 @@ private:
     double m_dLastBarTime = DBL_MAX;
     double m_dLastRealPrice = DBL_MAX, m_dLastEventPrice = DBL_MAX;
     qint64 m_nLastDrawTick = 0;
+    double m_dServerTime = DBL_MAX;
+    double m_dLastLocalBarTime = DBL_MAX;
+    int m_bMarketStatusPending = 0;
+    int m_bEmptyTimerBar = 1;
+    int m_nTimeLogicMode = -1;
+    int TimerInterval() const;
+    void RedrawTimerBar(int drawType);
     int ReadRealTick(const tagRealRecvData_NUM& record, int market, RealTick& tick, RealBatchMarks& marks);
     void RollNightMarketDate(const tagRealRecvData_NUM& record, int market, double& dTime);
     void RealTickAmount(int market, double dAmount, RealTick& tick);
@@ -277,6 +308,8 @@ private:
     void RealRecordRefresh(int market, const RealTick& tick, RealBatchMarks& marks, int count);
     void FinishRealBatch(const QString& code, const RealTick& last, RealBatchMarks& marks, int count);
     void DrawRealChange(const RealBatchMarks& marks);
+    // Draws at once, or leaves the draw type to the next paint within 120 ms of the last draw.
+    void ThrottledDraw(int drawType, bool wanted);
     // t9-intake
     // t9-family
     // t9-request

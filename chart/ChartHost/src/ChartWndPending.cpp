@@ -42,15 +42,6 @@ void CChartWnd::ShowChartMessage(const QString& text, int)
     qCWarning(lcChartHost).noquote() << text;
 }
 
-// Timer bars: every trade joins the newest bar until the frame clock lands.
-int CChartWnd::MakeRealTimerData(double, double, double, double, double, int, int)
-{
-    return -1;
-}
-int CChartWnd::MakeRealTimerObject(int, int, double, double, double, int, int)
-{
-    return -1;
-}
 int CChartWnd::IsCMEMarket(int nMarket)
 {
     return nMarket == 44 ? 1 : 0;

@@ -179,12 +179,16 @@ void CChartWnd::FinishRealBatch(const QString& code, const RealTick& last, RealB
 
 void CChartWnd::DrawRealChange(const RealBatchMarks& marks)
 {
+    ThrottledDraw(marks.nDrawType, marks.nRedraw > 0 || marks.nMarker == 1000);
+}
+
+void CChartWnd::ThrottledDraw(int drawType, bool wanted)
+{
     const qint64 now = DrawClock()();
-    const bool wanted = marks.nRedraw > 0 || marks.nMarker == 1000;
     // A pending append must not be drawn as a mere update of the newest bar.
-    const int type = m_nPendingDrawType == -1 ? marks.nDrawType : qMax(m_nPendingDrawType, marks.nDrawType);
+    const int type = m_nPendingDrawType == -1 ? drawType : qMax(m_nPendingDrawType, drawType);
     if (m_nLastDrawTick != 0 && now - m_nLastDrawTick <= 120) {
-        // Drawn a moment ago: the next paint draws with this batch's type.
+        // Drawn a moment ago: the next paint draws with this type.
         m_nPendingDrawType = type;
         if (wanted)
             update();

@@ -6,6 +6,8 @@
 #include "ChartWnd.h"
 #include "RecordingWindow.h"
 
+#include "ChartHost/ChartCtrl.h"
+#include "ChartHost/ChartHostExports.h"
 #include "ChartHost/RealRecord.h"
 
 #include "ChartKernel/PacketMemory.h"
@@ -141,10 +143,11 @@ TEST_F(ChartRealData, ContinuousContractsMatchOtherMonthsOfTheirMarket)
 
 TEST_F(ChartRealData, NightMarketRecordsRollTheTradingDateOnce)
 {
-    // Market 44 trades through midnight; the log records every roll.
+    // Market 44 trades through midnight; the log records every roll. The ticks of a chart
+    // of 100-tick bars all join the bar of the first.
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("DateChangeLog.txt"));
-    Load(2, 1, {Bar(20261218235800.0, 300)}, QStringLiteral("44"));
+    Load(0, 100, {Bar(20261218235800.0, 300)}, QStringLiteral("44"));
     wnd->SetDateChangeLogFile(log);
     struct Step {
         int time;
@@ -291,7 +294,7 @@ TEST_F(ChartRealData, TradedAmountFollowsTheMarketRules)
 
 TEST_F(ChartRealData, FXQuotesReachThePaneAndAnOpenPayoffDialog)
 {
-    Load(2, 1, {Bar(20261218090000.0, 1.1)}, QStringLiteral("1193"));
+    Load(4, 1, {Bar(20261218, 1.1)}, QStringLiteral("1193"));
     RecordingWindow payoff;
     ::SendMessage(WindowFromObject(wnd), WM_USER + 1081, 0, LPARAM(payoff.hwnd));
     tagRealRecvData_NUM r = Rec(20261218, 90010, 0.0002, 0, 0);
@@ -341,3 +344,85 @@ TEST_F(ChartRealData, AHeldAppendIsNotDrawnAsALaterUpdate)
 }
 
 } // namespace real_data_tests
+
+namespace real_time_control_tests {
+
+// A chart control with its first frame, made as a host makes it.
+class RealControl : public ::testing::Test {
+protected:
+    RealControl()
+    {
+        host.resize(500, 300);
+        host.show();
+        ctrl = MakeChartCtrl(&host);
+        chart = static_cast<CChartCtrl*>(ctrl);
+        chart->InitChartCtrl(0);
+        frame = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+        wnd = frame ? frame->GetChartWindow() : nullptr;
+    }
+    ~RealControl() override { DeleteChartCtrl(ctrl); }
+
+    RecordingWindow host;
+    IChartCtrl* ctrl = nullptr;
+    CChartCtrl* chart = nullptr;
+    CChartManager* frame = nullptr;
+    CChartWnd* wnd = nullptr;
+};
+
+using ChartRealTimeControl = RealControl;
+
+TEST_F(ChartRealTimeControl, RecordsReachTheFramesThatTakeThem)
+{
+    ASSERT_NE(wnd, nullptr);
+    wnd->SetPeriodTypeValue(4, 1);
+    wnd->SetRealItem(QStringLiteral("VIC"), QString(), QStringLiteral("1001"), QStringLiteral("0"));
+    wnd->GetBasicBlock()->AddPacket(0, Bar(20261218, 42000));
+    tagRealRecvData_NUM r = Rec(20261218, 0, 42500, 5, 5);
+    EXPECT_EQ(ctrl->ReceiveReal(u"", &r, 1, 0, u""), -1);
+    EXPECT_EQ(ctrl->ReceiveReal(u"VIC", &r, 1, 0, u""), 1);
+    EXPECT_EQ(wnd->GetBasicBlock()->GetPacket(0)->GetLastValue(PDT_CLOSE), 42500);
+    // The key a host registers for the item is the frame's real-time key.
+    EXPECT_EQ(ctrl->RegisterRealKey(100, u"VIC", u"Vingroup", u"17VIC", 1001, 0), 1);
+    EXPECT_EQ(ctrl->GetBaseRealKey(100), QStringLiteral("17VIC"));
+    EXPECT_EQ(ctrl->RegisterRealKey(100, u"FPT", u"FPT", u"17FPT", 1001, 2), 0);  // no such comparison item
+    EXPECT_EQ(ctrl->RegisterRealKey(555, u"VIC", u"Vingroup", u"17VIC", 1001, 0), 0);
+}
+
+TEST_F(ChartRealTimeControl, TheClockOpensEmptyBarsWhenTheyAreDue)
+{
+    ASSERT_NE(wnd, nullptr);
+    // A 5-minute chart whose last bar is 09:05.
+    wnd->SetPeriodTypeValue(2, 5);
+    wnd->SetRealItem(QStringLiteral("VIC"), QString(), QStringLiteral("1001"), QStringLiteral("0"));
+    wnd->GetBasicBlock()->AddPacket(0, Bar(20261218090500.0, 42000));
+    wnd->GetBlockChain()->InitPacketSize(1, 1);
+    // Without timer frames the clock is not even kept.
+    ctrl->MatchCurrentDateTime(20261218091000.0, 0);
+    EXPECT_EQ(chart->GetCurrentDateTime(), DBL_MAX);
+    chart->AddTimerID(100);
+    chart->AddTimerID(100);
+    EXPECT_EQ(chart->GetTimerIDs(), QList<WORD>{100});
+    ctrl->MatchCurrentDateTime(20261218090959.0, 0);
+    EXPECT_EQ(wnd->GetPacketTotSize(), 1);
+    ctrl->MatchCurrentDateTime(20261218091000.0, 0);
+    ASSERT_EQ(wnd->GetPacketTotSize(), 2);
+    const tagPacketCoreData bar = wnd->GetBasicBlock()->GetPacket(0)->GetLastBasic();
+    EXPECT_EQ(bar.dDateTime, 20261218091000.0);
+    EXPECT_EQ(bar.dClose, 42000);  // an empty bar repeats the last close
+    EXPECT_EQ(bar.dVolume, 0);
+    EXPECT_EQ(wnd->GetLastLocalBarTime(), 20261218091000.0);
+    EXPECT_EQ(chart->MakeLocalTimerData(0), 0);  // the next bar is not due yet
+}
+
+TEST_F(ChartRealTimeControl, AFrameWithoutRecordsGetsNoTimerBar)
+{
+    ASSERT_NE(wnd, nullptr);
+    wnd->SetPeriodTypeValue(2, 1);
+    wnd->SetRealItem(QStringLiteral("VIC"), QString(), QStringLiteral("1001"), QStringLiteral("0"));
+    chart->AddTimerID(100);
+    ctrl->MatchCurrentDateTime(20261218091000.0, 0);
+    EXPECT_EQ(chart->MakeLocalTimerData(0), 0);
+    EXPECT_EQ(wnd->GetPacketTotSize(), 0);
+}
+
+} // namespace real_time_control_tests
