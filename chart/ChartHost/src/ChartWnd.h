@@ -165,6 +165,15 @@ public:
     int MakeRealTimerObject(int nBlock, int nObject, double dReal, double dClose, double dVolume, int nUnused,
                             int nMarket);
     int IsCMEMarket(int nMarket);
+    // ===== The head record of an answer (branch lead-rt)
+    // 1 when taken; 0 for an empty code or a negative market.
+    int ReceiveHeadQuery(const QString& code, int market, const QString& record) override;
+    double GetHeadRefValue() const { return m_dHeadRefValue; }
+    // The currency rate of a chart shown in another currency, and the price notation
+    // (10 decimal, 2-128 fractions).
+    void SetCurrencyRate(double rate) { m_dCurrencyRate = rate; }
+    void SetPriceNotation(int notation) { m_nPriceNotation = notation; }
+
     // ===== Timer bars and the frame clock (branch lead-rt)
     void SetServerTime(double dNow) override;
     int MakeLocalTimerCompare(int nUnused, double dNow) override;
@@ -288,6 +297,8 @@ private:
     double m_dLastRealPrice = DBL_MAX, m_dLastEventPrice = DBL_MAX;
     qint64 m_nLastDrawTick = 0;
     double m_dServerTime = DBL_MAX;
+    double m_dHeadRefValue = 0.0;
+    double m_dLastDateKey = DBL_MAX;
     double m_dLastLocalBarTime = DBL_MAX;
     int m_bMarketStatusPending = 0;
     int m_bEmptyTimerBar = 1;

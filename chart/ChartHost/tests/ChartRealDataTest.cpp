@@ -60,6 +60,8 @@ protected:
         host.show();
         frame = std::make_unique<CChartManager>();
         EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &control, 100, ChartFrameOwner::Chart));
+        frame->SetShowBars(1, 1);
+        frame->CreateDlgBars(&control, 0);
         frame->InitChartManager({}, {}, QStringLiteral("0501"), -1);
         frame->resize(500, 300);
         wnd = frame->GetChartWindow();
@@ -426,3 +428,79 @@ TEST_F(ChartRealTimeControl, AFrameWithoutRecordsGetsNoTimerBar)
 }
 
 } // namespace real_time_control_tests
+
+namespace head_query_tests {
+
+// A head record: eleven fixed-width fields in 143 UTF-16 units.
+std::u16string HeadRecord(QChar format, std::initializer_list<double> values)
+{
+    static const int offsets[] = {5, 20, 35, 50, 65, 80, 95, 110, 125, 134};
+    static const int widths[] = {15, 15, 15, 15, 15, 15, 15, 15, 9, 9};
+    QString record(143, u' ');
+    record[0] = format;
+    int i = 0;
+    for (double v : values) {
+        const QString text = QString::number(v, 'f', 2).left(widths[i]);
+        record.replace(offsets[i], text.size(), text);
+        ++i;
+    }
+    return record.toStdU16String();
+}
+
+using ChartHeadQuery = RealChart;
+
+TEST_F(ChartHeadQuery, TakesTheDaySummaryOfTheItem)
+{
+    Load(4, 1, {Bar(20261217, 42000), Bar(20261218, 43500)});
+    // open, high, low, previous open/high/low/close, ratio, upper and lower limits
+    const std::u16string head = HeadRecord(u'2', {42100, 43600, 41900, 41000, 42500, 40800, 42000, 1.5, 43500, 36600});
+    EXPECT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("vic"), 1001, QString::fromStdU16String(head)), 1);
+    EXPECT_EQ(pane->GetPacketFloatingPoint(), 2);
+    EXPECT_EQ(pane->GetTodayOpen(), 42100);
+    EXPECT_EQ(pane->GetPrevClose(), 42000);
+    EXPECT_EQ(pane->GetSTVolumeRatio(), 1.5);
+    EXPECT_EQ(pane->GetTodayHighest(), 43500);
+    EXPECT_EQ(pane->GetTodayLowest(), 36600);
+    // The last close stands at the upper limit: the title is marked.
+    ASSERT_NE(frame->GetTitleBar(), nullptr);
+    EXPECT_EQ(frame->GetTitleBar()->GetChartTitleHighLowest(), 1);
+    EXPECT_EQ(wnd->ReceiveHeadQuery(QString(), 1001, QString::fromStdU16String(head)), 0);
+    EXPECT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("VIC"), -1, QString::fromStdU16String(head)), 0);
+}
+
+TEST_F(ChartHeadQuery, CurrencyNotationAndMarketRules)
+{
+    struct Case {
+        const char* market;
+        int period;
+        double rate;
+        QChar format;
+        int notation;
+        double prevClose;  // as stored
+        int code;
+        double upper;
+    };
+    const Case cases[] = {
+        {"1001", 4, 1300.0, u'2', 10, 42000 / 1300.0, 2, 43500 / 1300.0},  // daily stock in a currency
+        {"1001", 2, 1300.0, u'A', 10, 42000, 65, 43500},                    // intraday: no conversion
+        {"1001", 4, 1.0, u'2', 32, 42000, 75, 43500},                        // the notation overrides
+        {"14", 4, 1.0, u'9', 10, 42000, 57, DBL_MAX},                        // futures: no limits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.market << "/" << c.period << "/" << c.notation);
+        pane->ClearBasicData(0, 1);
+        Load(c.period, 1, {Bar(c.period == 4 ? 20261218 : 20261218090000.0, 40000)}, c.market);
+        wnd->SetCurrencyRate(c.rate);
+        wnd->SetPriceNotation(c.notation);
+        const std::u16string head =
+            HeadRecord(c.format, {42100, 43600, 41900, 41000, 42500, 40800, 42000, 7, 43500, 36600});
+        ASSERT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("VIC"), QString::fromLatin1(c.market).toInt(),
+                                        QString::fromStdU16String(head)),
+                  1);
+        EXPECT_DOUBLE_EQ(pane->GetPrevClose(), c.prevClose);
+        EXPECT_EQ(pane->GetPacketFloatingPoint(), c.code);
+        EXPECT_DOUBLE_EQ(pane->GetTodayHighest(), c.upper);
+    }
+}
+
+} // namespace head_query_tests
