@@ -140,8 +140,14 @@ public:
     // The chart's time-zone shift of a date-time key.
     double GetConvertGMTDateTime(double dateTime);
     void SetMainQueryRecieved(int received) override { m_bMainQueryRecieved = received; }
-    // 1 while real-time records are taken in.
-    void SetRealCommStatus(int state) override { m_nRealCommStatus = state; }
+    // 1 while real-time records are taken in; the frame's title bar shows it. Screens of TR
+    // 5311 keep their state (the result is then 5311).
+    void SetRealCommStatus(int state) override { SetRealCommState(state); }
+    int SetRealCommState(int state);
+    int GetRealCommStatus() const { return m_nRealCommStatus; }
+    // The end of the timed message window: 20 cancels the frame's requests, 21 stops its
+    // real-time feed.
+    LRESULT OnMessageDlgEnd(WPARAM code, LPARAM text);
     int IsMainQueryRecieved() const { return m_bMainQueryRecieved; }
     // The item the frame shows (the item start sets it with its request).
     void SetRealItem(const QString& code, const QString& name, const QString& market, const QString& codeGubun)

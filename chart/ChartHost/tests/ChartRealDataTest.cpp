@@ -345,6 +345,32 @@ TEST_F(ChartRealData, AHeldAppendIsNotDrawnAsALaterUpdate)
     EXPECT_EQ(wnd->GetPendingDrawType(), 2);
 }
 
+TEST_F(ChartRealData, TheMessageWindowsEndCancelsRequestsOrStopsRealTime)
+{
+    Load(4, 1, {Bar(20261218, 42000)});
+    const HWND self = WindowFromObject(wnd);
+    static const char16_t kAll[] = u"ALL";
+    EXPECT_EQ(::SendMessage(self, WM_USER + 1151, 20, LPARAM(kAll)), 1);
+    ASSERT_EQ(control.Count(WM_USER + 1064), 1);
+    EXPECT_EQ(control.Last(WM_USER + 1064)->wParam, WPARAM(0x140008));
+    EXPECT_EQ(control.Last(WM_USER + 1064)->lParam, LPARAM(kAll));
+    EXPECT_EQ(wnd->GetRealCommStatus(), 1);
+    EXPECT_EQ(::SendMessage(self, WM_USER + 1151, 21, 0), 1);
+    EXPECT_EQ(wnd->GetRealCommStatus(), 0);  // off before the control is asked
+    EXPECT_EQ(control.Last(WM_USER + 1064)->wParam, WPARAM(0x15000B));
+    ASSERT_NE(frame->GetTitleBar(), nullptr);
+    EXPECT_EQ(frame->GetTitleBar()->GetRealCommStatus(), 0);
+    // A frame without a title bar keeps the state and answers -1.
+    CChartManager bare;
+    ASSERT_TRUE(bare.Create(WS_CHILD, CRect(0, 0, 100, 100), &control, 101, ChartFrameOwner::Chart));
+    bare.InitChartManager({}, {}, QStringLiteral("0501"), -1);
+    ASSERT_NE(bare.GetChartWindow(), nullptr);
+    EXPECT_EQ(bare.GetChartWindow()->SetRealCommState(0), -1);
+    EXPECT_EQ(bare.GetChartWindow()->GetRealCommStatus(), 0);
+    EXPECT_EQ(::SendMessage(self, WM_USER + 1151, 7, 0), 1);  // other codes do nothing
+    EXPECT_EQ(control.Count(WM_USER + 1064), 2);
+}
+
 } // namespace real_data_tests
 
 namespace real_time_control_tests {
