@@ -154,7 +154,12 @@ void CChartWnd::AddMarketChartObject(ENObjectYScaleType type, const QString& nam
 
 void CChartWnd::AddNewsObject(const QString& name, int notify)
 {
-    if (!m_pBasicBlock || m_pBasicBlock->GetYScaleTypeObjCount(OBJECT_KIND_INDICATOR, YSCALE_NEWS_NOTICE) >= 1)
+    // The pane makes its news object a market object of the news scale: one of either kind
+    // on that scale is the news already shown.
+    if (!m_pBasicBlock
+        || m_pBasicBlock->GetYScaleTypeObjCount(OBJECT_KIND_INDICATOR, YSCALE_NEWS_NOTICE)
+                   + m_pBasicBlock->GetYScaleTypeObjCount(OBJECT_KIND_MARKET, YSCALE_NEWS_NOTICE)
+               >= 1)
         return;
     // The host keeps news for daily charts only.
     if (m_pBasicBlock->AddNewsChartObj(YSCALE_NEWS_NOTICE, name) == 1 && notify == 1 && m_nPeriodType == 4)

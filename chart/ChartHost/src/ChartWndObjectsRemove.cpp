@@ -10,11 +10,17 @@ namespace wnd_objects {
 namespace {
 
 // Every object of the kind from every block, the last block first (a block left empty goes
-// with its objects), then the layout and the picture.
+// with its objects), then the layout and the picture. The objects go one at a time: the
+// pane's removal of a whole kind takes every object of a shared block but its price, so that
+// the indicators beside a market object would go with it.
 void DeleteKindEverywhere(CBasicBlock& pane, CBlockChain& chain, ENObjectKindType kind, int resize)
 {
-    for (int block = pane.GetBlockCount() - 1; block >= 0; --block)
-        pane.DelFMKindObj(kind, block, -1, 0);
+    for (int block = pane.GetBlockCount() - 1; block >= 0; --block) {
+        while (block < pane.GetBlockCount() && pane.GetBlockObjectCount(block, kind) > 0) {
+            if (!pane.DelFMKindObj(kind, block, 0, 0))
+                break;
+        }
+    }
     if (resize == 1)
         pane.ResizeBasicBlock(CRect(), 1);
     chain.DrawBlockChain(ENDataParsingType(0));
