@@ -37,9 +37,10 @@ double CChartWnd::GetMarketEndTime(int)
     return 153000;
 }
 
-void CChartWnd::ShowChartMessage(const QString& text, int)
+// The strategy optimizer dialog comes with the command table: without it nothing is confirmed.
+int CChartWnd::DoOptimizeDlg(const QString&, tagOptimizeTradeInfo*, int)
 {
-    qCWarning(lcChartHost).noquote() << text;
+    return 0;
 }
 
 // The chart frame's time zone: no shift until the time-zone settings are read.
