@@ -1,4 +1,5 @@
 #include "ControlFixture.h"
+#include "RequestRecords.h"
 
 #include <QDate>
 
@@ -41,12 +42,7 @@ protected:
 
 tagCommRequest Record(const QString& code, int period)
 {
-    tagCommRequest r;
-    r.strCode = code;
-    r.strName = code + QStringLiteral(" name");
-    r.nMarket = 1;
-    r.nPeriodType = period;
-    return r;
+    return ItemRecord(code, 1, period);
 }
 
 } // namespace
