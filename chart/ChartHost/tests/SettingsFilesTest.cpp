@@ -185,7 +185,7 @@ TEST_F(SettingsFiles, AFrameOfAChartControlReadsItsRequestSizesOnlyWhenTheFormSa
     const QString main = LocalFile(QStringLiteral("MainProperty.inf"));
     WritePrivateProfileString(QStringLiteral("ANAL"), QStringLiteral("ItemLink"), QStringLiteral("0"), main);
     WritePrivateProfileString(QStringLiteral("ANAL"), QStringLiteral("PeriodChange"), QStringLiteral("1"), main);
-    WritePrivateProfileString(QStringLiteral("FRAME"), QStringLiteral("ScrollSync"), QStringLiteral("1"), main);
+    WritePrivateProfileString(QStringLiteral("FRAME"), QStringLiteral("ScrollSync"), QStringLiteral("0"), main);
     for (BOOL formSaves : {TRUE, FALSE}) {
         SCOPED_TRACE(formSaves);
         IChartCtrl* made = MakeChartCtrl(&host);
@@ -205,7 +205,8 @@ TEST_F(SettingsFiles, AFrameOfAChartControlReadsItsRequestSizesOnlyWhenTheFormSa
         EXPECT_EQ(window->IsItemLink(), 0);
         EXPECT_EQ(chart->IsANALItemLink(), FALSE);
         EXPECT_EQ(chart->IsANALPeriodChange(), TRUE);
-        EXPECT_EQ(chart->IsScrollSync(), TRUE);
+        // Scroll sync is on in a new control; the file turns it off.
+        EXPECT_EQ(chart->IsScrollSync(), FALSE);
         DeleteChartCtrl(made);
     }
 }
