@@ -278,3 +278,18 @@ TEST_F(ChartDataEvents, AnItemDroppedOnAnotherFrameFocusesItFirst)
     EXPECT_EQ(Send(chart, 9, 3, &bad), -1);
     EXPECT_EQ(warnings.texts.size(), 1);
 }
+
+TEST_F(ChartDataEvents, AnItemStartThatEndsWithoutAFrameRequestsNothing)
+{
+    // Maximised frames show tabs; while no tab bar can be made the start ends with -1.
+    CChartCtrl* chart = MakeTwoFrames();
+    chart->m_nChartNavigate = 0;
+    chart->m_bChartFrameMax = TRUE;
+    WarningCapture warnings;
+    tagCommRequest req = Record(QStringLiteral("NEW"), PPT_DAY);
+    EXPECT_EQ(Send(chart, 5, 3, &req), -1);
+    for (const HostWindow::Notice& notice : host.Of(CHART_HOST_REQUEST))
+        EXPECT_NE(notice.frameId, 0xFFFF);
+    EXPECT_TRUE(host.Of(CHART_HOST_REQUEST).isEmpty());
+    EXPECT_EQ(warnings.texts.size(), 1);
+}
