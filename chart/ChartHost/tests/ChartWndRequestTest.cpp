@@ -126,6 +126,11 @@ TEST_F(ChartWndRequest, RequestsReachTheControlInTheFormOfTheirQueryAndEvent)
              EXPECT_EQ(r.nTot[PPT_MINUTE], 9999);
              EXPECT_EQ(r.nTotUser[PPT_MINUTE], 9999);
          })}},
+        {"a size event on an empty chart marks its total as none", PPT_DAY, {}, [] {}, 0, 19,
+         {main([](const tagCommRequest& r) {
+             EXPECT_EQ(r.nTot[PPT_DAY], -100);
+             EXPECT_EQ(r.nTotUser[PPT_DAY], -100);
+         })}},
         {"the range event goes out under its own code", PPT_DAY, {}, [] {}, 0, 30,
          {Sent{30, 100, [](const SentDataEvent& e) { EXPECT_EQ(e.request.dEndDate[PPT_DAY], 99999999.0); }}}},
         {"the week bar's detail asks for its days", PPT_WEEK, {20240101, 20240108, 20240115},
