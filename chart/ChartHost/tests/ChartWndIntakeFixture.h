@@ -34,6 +34,7 @@ struct ChartWndIntakeProbe {
     static int& RealCommStatus(CChartWnd& w) { return w.m_nRealCommStatus; }
     static int& ViewSize(CChartWnd& w, int slot) { return w.m_arViewSize[slot]; }
     static int& SavedViewSize(CChartWnd& w, int slot) { return w.m_arSavedViewSize[slot]; }
+    static int CurrentViewSize(const CChartWnd& w) { return w.m_nViewSize; }
     static int LastQueryDate(const CChartWnd& w) { return w.m_nLastQueryDate; }
     static double LastBarTime(const CChartWnd& w) { return w.m_dLastBarTime; }
     static double PrevBarTime(const CChartWnd& w) { return w.m_dPrevBarTime; }

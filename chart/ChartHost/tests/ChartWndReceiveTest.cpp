@@ -4,7 +4,7 @@
 
 namespace {
 
-std::vector<tagPacketCoreData> Bars(std::initializer_list<double> newestFirst)
+std::vector<tagPacketCoreData> Bars(const std::vector<double>& newestFirst)
 {
     std::vector<tagPacketCoreData> bars;
     double close = 100.0;
@@ -201,14 +201,97 @@ TEST_F(ChartWndReceive, AnEmptyChartWhoseSlotsWereClearedKeepsTheNewRecords)
     EXPECT_EQ(Times(), (std::vector<double>{20240104, 20240105}));
 }
 
-TEST_F(ChartWndReceive, OneTickBarsAreTheirClose)
+TEST_F(ChartWndReceive, RecordsAreCorrectedWhereTheirChartAsks)
 {
-    Period(0, 1);
-    Receive({Bar(At(kDay, 100001), 50)}, 0);
-    const tagPacketCoreData stored = pane->GetPacket(ENPacketMemoryType(0))->GetBasic(0);
-    EXPECT_EQ(stored.dOpen, 50);
-    EXPECT_EQ(stored.dHigh, 50);
-    EXPECT_EQ(stored.dLow, 50);
+    struct Case {
+        const char* name;
+        int period, unit, market, fxSide;
+        bool newest;
+        // Open, high, low and close stored for a record of open 0, high 12, low 8, close 10.
+        double open, high, low, close;
+    };
+    const Case cases[] = {
+        {"one tick", 0, 1, 1001, 0, true, 10, 10, 10, 10},
+        {"one tick of the FX market keeps its range", 0, 1, 1193, 0, true, 10, 12, 8, 10},
+        {"one tick on the buy side", 0, 1, 1001, 1, true, 12, 12, 12, 12},
+        {"one tick on the sell side", 0, 1, 1001, 2, true, 8, 8, 8, 8},
+        {"ten ticks", 0, 10, 1001, 0, true, 0, 12, 8, 10},
+        {"the newest daily index bar", 4, 1, 1003, 0, true, 10, 12, 8, 10},
+        {"an older daily index bar", 4, 1, 1003, 0, false, 0, 12, 8, 10},
+        {"a daily stock bar", 4, 1, 1001, 0, true, 0, 12, 8, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Period(c.period, c.unit);
+        pane->SetFXBuySellType(EnFXBuySellType(c.fxSide));
+        const bool intraday = c.period < 4;
+        tagPacketCoreData record = Bar(intraday ? At(kDay, 100001) : 20240104, 10);
+        record.dOpen = 0;
+        record.dHigh = 12;
+        record.dLow = 8;
+        std::vector<tagPacketCoreData> bars{record};
+        if (!c.newest)
+            bars.insert(bars.begin(), Bar(intraday ? At(kDay, 100002) : 20240105, 11));
+        Receive(bars, 0, 0, nullptr, c.market);
+        const tagPacketCoreData stored = pane->GetPacket(ENPacketMemoryType(0))->GetBasic(0);
+        EXPECT_EQ(stored.dOpen, c.open);
+        EXPECT_EQ(stored.dHigh, c.high);
+        EXPECT_EQ(stored.dLow, c.low);
+        EXPECT_EQ(stored.dClose, c.close);
+    }
+    pane->SetFXBuySellType(EnFXBuySellType(0));
+}
+
+TEST_F(ChartWndReceive, DayBoundariesAreNotedAtTheirRows)
+{
+    struct Case {
+        const char* name;
+        int period;
+        std::vector<double> first, continuation;
+        std::vector<std::pair<int, double>> boundaries;
+    };
+    const double d0 = 20240103, d1 = 20240104, d2 = 20240105;
+    const Case cases[] = {
+        {"minutes over two days",
+         2,
+         {At(d2, 90100), At(d2, 90000), At(d1, 153000), At(d1, 152900)},
+         {},
+         {{0, d1}, {2, d2}}},
+        {"one day has none", 2, {At(d2, 90100), At(d2, 90000)}, {}, {}},
+        {"days over a year's end", 4, {20240102, 20231228, 20231227}, {}, {{0, 2023}, {2, 2024}}},
+        {"older records in front", 2, {At(d2, 90000)}, {At(d1, 153000), At(d0, 153000)}, {{1, d1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Period(c.period, 1);
+        ChartWndIntakeProbe::TimeLogicMode(*wnd) = 0;
+        Receive(Bars(c.first), 0);
+        if (!c.continuation.empty())
+            Receive(Bars(c.continuation), 1);
+        std::vector<std::pair<int, double>> boundaries;
+        for (int i = 0; i < pane->GetDateChangeSize(); ++i)
+            boundaries.emplace_back(pane->GetDateChangeInfo(i).nIndex, pane->GetDateChangeInfo(i).dDateTime);
+        EXPECT_EQ(boundaries, c.boundaries);
+    }
+}
+
+TEST_F(ChartWndReceive, ANewAnswerKeepsTheViewSizeLastSet)
+{
+    struct Case {
+        int lastViewSize, viewSize;
+    };
+    for (const Case& c : {Case{50, 50}, Case{-1, -1}}) {
+        SCOPED_TRACE(c.lastViewSize);
+        Period(4, 1);
+        ChartWndIntakeProbe::ViewSize(*wnd, 4) = -1;
+        ChartWndIntakeProbe::SavedViewSize(*wnd, 4) = -1;
+        ChartWndIntakeProbe::LastViewSize(*wnd) = c.lastViewSize;
+        Receive(Bars({20240103, 20240102}), 0);
+        // The chart held records: the new answer keeps the size last set for its period.
+        Receive(Bars({20240105, 20240104}), 0);
+        EXPECT_EQ(ChartWndIntakeProbe::CurrentViewSize(*wnd), c.viewSize);
+        EXPECT_EQ(ChartWndIntakeProbe::SavedViewSize(*wnd, 4), c.viewSize);
+    }
 }
 
 TEST_F(ChartWndReceive, ThroughTheControlsFormTheStoresArriveAsTheHostHandsThem)
