@@ -1,7 +1,6 @@
-// The intake of a query answer: the host hands the records of one block newest
-// first, the chart window puts them oldest first where the query type says,
-// snapping the newest intraday bar onto its grid and noting the day boundaries
-// on the way.
+// The intake of a query answer: the host hands the records of one block newest first, the
+// chart window puts them oldest first where the query type says, snapping the newest
+// intraday bar onto its grid and noting the day boundaries on the way.
 
 #include "ChartWnd.h"
 
@@ -26,8 +25,8 @@ bool IsContinuation(int type)
     return type == -1 || type == 1;
 }
 
-// The answer types that store into an object found by code or name, and those
-// of them that put older records in front.
+// The answer types that store into an object found by code or name, and those of them that
+// put older records in front.
 bool IsObjectQuery(int type)
 {
     switch (type) {
@@ -125,6 +124,12 @@ int CChartWnd::ReceiveQuery(const QString& code, const QString& name, const QStr
     return FinishObjectQuery(intake);
 }
 
+// The request record keeps whether the last answer was new (0) or older records (-1).
+void CChartWnd::SetRequestContinueState(int state)
+{
+    m_CommRequest.nContinueState = state;
+}
+
 int CChartWnd::ReceiveMainEntry(int type, const QString& realKey)
 {
     m_bHoldChartPaint = 0;
@@ -207,9 +212,8 @@ double CChartWnd::AlignNewestBar(double dateTime, int market)
     // A unit no bar grid can hold (the host's record gives it) leaves the stamp.
     if (unit < 1 || unit > 100000)
         return dateTime;
-    // The base is the last bar before this one, or the session's opening on a new
-    // day; night and cross-border sessions run over the day's end and keep the
-    // last bar.
+    // The base is the last bar before this one, or the session's opening on a new day;
+    // night and cross-border sessions run over the day's end and keep the last bar.
     const int windowMarket = m_strMarketCode.toInt();
     const double openBase = double(GetYearMonthDay(dateTime)) * 1000000.0 + m_dMarketOpenTime;
     double base = openBase;

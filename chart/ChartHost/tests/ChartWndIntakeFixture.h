@@ -48,6 +48,7 @@ struct ChartWndIntakeProbe {
     static QString LogFile(const CChartWnd& w) { return w.m_strLogFile; }
     static void SetLogFile(CChartWnd& w, const QString& file) { w.m_strLogFile = file; }
     static int& HoldChartPaint(CChartWnd& w) { return w.m_bHoldChartPaint; }
+    static int& ContinueState(CChartWnd& w) { return w.m_CommRequest.nContinueState; }
 };
 
 // The trading day of the tests and a moment of a day at hhmmss.

@@ -144,13 +144,17 @@ TEST_F(ChartWndReceive, MainAnswersTellTheHostAndTakeTheRealKey)
     struct Case {
         int type;
         bool told;
+        // The request record's continuation state afterwards.
+        int continueState;
     };
-    for (const Case& c :
-         {Case{0, true}, Case{1, true}, Case{-1, true}, Case{-100, true}, Case{2, false}, Case{77, false}}) {
+    for (const Case& c : {Case{0, true, 0}, Case{1, true, 0}, Case{-1, true, -1}, Case{-100, true, -1},
+                          Case{2, false, 7}, Case{77, false, 7}}) {
         SCOPED_TRACE(c.type);
         host.notices.clear();
         ChartWndIntakeProbe::HoldChartPaint(*wnd) = 1;
+        ChartWndIntakeProbe::ContinueState(*wnd) = 7;
         Receive(Bars({20240105}), c.type);
+        EXPECT_EQ(wnd->CommRequest().nContinueState, c.continueState);
         const auto told = host.Of(9);
         ASSERT_EQ(told.size(), c.told ? 1 : 0);
         if (!c.told)
