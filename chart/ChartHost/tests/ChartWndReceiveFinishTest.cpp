@@ -104,6 +104,7 @@ TEST_F(ChartWndReceiveFinish, DailyIndexAndCurrencyChartsAskTheHostForWhatTheyLa
         SCOPED_TRACE(c.name);
         Item(QStringLiteral("0001"), c.market);
         Period(c.period, 1);
+        wnd->GetCommRequest(1, 0, 0);
         pane->SetCurrencyScaleType(c.currencyScale);
         if (c.type == 1)
             Receive({Bar(20240110, 10)}, 0, 0, nullptr, c.market);
@@ -119,6 +120,14 @@ TEST_F(ChartWndReceiveFinish, DailyIndexAndCurrencyChartsAskTheHostForWhatTheyLa
             const HostWindow::Notice notice = host.Of(codes[0]).first();
             EXPECT_EQ(notice.frameId, 101);
             EXPECT_EQ(notice.request.nQueryType, c.queryType);
+            EXPECT_EQ(notice.request.strCode, QStringLiteral("0001"));
+        }
+        // Older records ask for the rates of as many days more, up to the first rate held.
+        if (c.queryType == 25) {
+            const tagCommRequest& request = host.Of(46).first().request;
+            EXPECT_EQ(request.nTot[4], 2);
+            EXPECT_EQ(request.nView[4], 2);
+            EXPECT_EQ(request.dStartDate[4], 0.0);
         }
     }
 }

@@ -392,4 +392,31 @@ TEST_F(ChartWndReceive, TheControlHandsEachBlockOfAnAnswerToTheFramesChartWindow
     DeleteChartCtrl(chart);
 }
 
+TEST_F(ChartWndReceive, TheControlTimesIntradayFramesAndTakesTheHostsReceivedMark)
+{
+    struct Case {
+        int period;
+        short type;
+        bool timed;
+    };
+    for (const Case& c : {Case{2, 0, true}, Case{1, -100, true}, Case{3, 0, true}, Case{2, 1, false}, Case{0, 0, false},
+                          Case{4, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.period << " " << c.type);
+        IChartCtrl* chart = MakeChartCtrl(&host);
+        auto* control = static_cast<CChartCtrl*>(chart);
+        control->InitChartCtrl(0);
+        CChartWnd* window = dynamic_cast<CChartManager*>(control->GetChartManger(100))->GetChartWindow();
+        window->SetPeriodTypeValue(c.period, 1);
+        auto records = Records(Bars({At(kDay, 100100), At(kDay, 100000)}));
+        chart->ReceiveQuery(100, u"005930", u"Samsung", u"S3_005930", 1001, c.type, records.get(), nullptr, nullptr,
+                            nullptr, 0, 0);
+        EXPECT_EQ(control->m_arTimerID.contains(WORD(100)), c.timed);
+        chart->SetMainQueryRecieved(100, 0);
+        EXPECT_EQ(ChartWndIntakeProbe::MainQueryRecieved(*window), 0);
+        chart->SetMainQueryRecieved(100, 1);
+        EXPECT_EQ(ChartWndIntakeProbe::MainQueryRecieved(*window), 1);
+        DeleteChartCtrl(chart);
+    }
+}
+
 } // namespace intake_tests
