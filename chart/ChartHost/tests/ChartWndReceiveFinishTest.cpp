@@ -11,6 +11,8 @@
 
 namespace intake_finish_tests {
 
+using namespace intake_fixture;
+
 using ChartWndReceiveFinish = ChartWndIntake;
 
 TEST_F(ChartWndReceiveFinish, SessionTimesAreLoadedExceptForMarketsWithoutThem)

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-namespace {
+namespace intake_tests {
 
+using namespace intake_fixture;
+
+// Records at those stamps with falling closes, newest first.
 std::vector<tagPacketCoreData> Bars(const std::vector<double>& newestFirst)
 {
     std::vector<tagPacketCoreData> bars;
@@ -12,10 +15,6 @@ std::vector<tagPacketCoreData> Bars(const std::vector<double>& newestFirst)
         bars.push_back(Bar(dateTime, close--));
     return bars;
 }
-
-} // namespace
-
-namespace intake_tests {
 
 using ChartWndReceive = ChartWndIntake;
 
@@ -137,6 +136,10 @@ TEST_F(ChartWndReceive, AResetClearsTheChartAndOtherTypesLeaveIt)
         if (c.type >= 2 && c.type <= 20)
             EXPECT_EQ(result, -1);
     }
+    // A new answer without records leaves an empty chart.
+    Receive(Bars({20240105, 20240104}), 0);
+    EXPECT_EQ(Receive({}, 0), 0);
+    EXPECT_TRUE(Times().empty());
 }
 
 TEST_F(ChartWndReceive, MainAnswersTellTheHostAndTakeTheRealKey)
