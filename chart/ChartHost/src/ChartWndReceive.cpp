@@ -103,14 +103,12 @@ int CChartWnd::ReceiveQuery(const QString& code, const QString& name, const QStr
         m_pBasicBlock->ClearAdjustPriceContent();
     else if (intake.type == 2)
         m_pBasicBlock->ClearAdjustPriceContent(intake.index1, intake.index2);
-    if (IsContinuation(intake.type) || IsObjectContinuation(intake.type)) {
-        if (main) {
-            m_pBasicBlock->AddContinueAdjustProceContent(n);
-            if (m_bMatchGap && IsIntradayPeriod(m_nPeriodType))
-                m_pBasicBlock->MatchGapDatas(0, 1, -1);
-        } else {
-            m_pBasicBlock->AddContinueAdjustProceContent(intake.index1, intake.index2, n);
-        }
+    // Older main records move what is noted by row (an object's records come after the main
+    // series has moved).
+    if (IsContinuation(intake.type)) {
+        m_pBasicBlock->AddContinueAdjustProceContent(n);
+        if (m_bMatchGap && IsIntradayPeriod(m_nPeriodType))
+            m_pBasicBlock->MatchGapDatas(0, 1, -1);
         m_pBasicBlock->AddContinueDateChangeInfo(n);
     }
     if (type == 9 || type == 10 || type == 21)

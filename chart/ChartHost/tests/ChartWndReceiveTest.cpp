@@ -282,6 +282,23 @@ TEST_F(ChartWndReceive, DayBoundariesAreNotedAtTheirRows)
     }
 }
 
+TEST_F(ChartWndReceive, AComparedItemsOlderRecordsLeaveTheMainSeriesBoundaries)
+{
+    Period(2, 1);
+    ChartWndIntakeProbe::TimeLogicMode(*wnd) = 0;
+    const double d1 = 20240104, d2 = 20240105;
+    Receive(Bars({At(d2, 90100), At(d2, 90000), At(d1, 153000), At(d1, 152900)}), 0);
+    ASSERT_EQ(pane->AddCompareChartObj(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1001"), {},
+                                       QStringLiteral("0"), 0, -1),
+              1);
+    auto records = Records(Bars({At(d1, 152900)}));
+    wnd->ReceiveQuery(QStringLiteral("000660"), QStringLiteral("Hynix"), {}, 1001, records.get(), nullptr, nullptr,
+                      nullptr, 14, 0, 0);
+    ASSERT_EQ(pane->GetDateChangeSize(), 2);
+    EXPECT_EQ(pane->GetDateChangeInfo(0).nIndex, 0);
+    EXPECT_EQ(pane->GetDateChangeInfo(1).nIndex, 2);
+}
+
 TEST_F(ChartWndReceive, ANewAnswerKeepsTheViewSizeLastSet)
 {
     struct Case {
