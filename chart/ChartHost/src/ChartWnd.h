@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cfloat>
@@ -25,6 +26,9 @@ class CChartManager;
 struct RealTick;
 struct RealBatchMarks;
 class CBasicBlock;
+class CMessageDlg;
+class CPacket;
+class CPacketMemory;
 
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
 // the main pane), keeps the frame's item, period and display state and shows the chart
@@ -65,7 +69,7 @@ public:
     int GetPeriodType() const { return m_nPeriodType; }
     int GetPeriodValue(int type) const { return type >= 0 && type < 9 ? m_arPeriodValue[type] : -1; }
     // While 1 a window of frame type 0 paints nothing.
-    void HoldChartPaint(int hold) { m_bHoldChartPaint = hold; }
+    void HoldChartPaint(int hold) override { m_bHoldChartPaint = hold; }
     int IsHoldChartPaint() const { return m_bHoldChartPaint; }
     int IsContinueDraw() const { return m_bContinueDraw; }
     int GetChartFrameType() const { return m_nFrameType; }
@@ -114,6 +118,25 @@ public:
     // that holds dRealKey when bars of nInterval seconds follow the bar stamped dLastKey.
     double CalcNextDateTime(double dKey, int nSeconds, int nMode);
     double CalcNextDateTime(double dLastKey, double dRealKey, int nInterval, int nMode, int nMarket);
+    // 1 for a market of the futures exchange's night session: market 44, or market 14 on a
+    // futures-exchange screen.
+    int IsCMEMarket(int nMarket);
+    // One block of a query answer (records newest first) put where the query type says: the
+    // main series (0 new, 1 and -1 older records in front, -100 a reset), a comparison object
+    // (2, 14) or an object found by name (3, 6, 15, 18, 19, 20); the side series (4, 5, 9,
+    // 10, 21, 24, 25) go to their own intake. finish 0 marks the last block: the chart is
+    // then recalculated, redrawn and its follow-up requests sent. The result: the records
+    // taken, -1 when the target object is not found.
+    int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market,
+                     CPacketMemory* records, CPacket* derived, CPacket* adjustKinds, CPacket* adjustRates, int type,
+                     int finish, int tickRest);
+    // ChartFrameWindow: the control's form of the same (the stores as the host hands them).
+    int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market, void* data,
+                     void* series1, void* series2, void* series3, short kind, int more, int last) override;
+    // ChartFrameWindow: the period of the frame's data (the control's timer list follows it)
+    // and the host's mark that the main answer has arrived.
+    int GetPacketPeriodType() override { return m_nPeriodType; }
+    void SetMainQueryRecieved(int received) override { m_bMainQueryRecieved = received; }
 
     // ===== Recalculation and data-window refresh (branch t9-family)
     void InitCalcChart(int mode, int viewSize, int param, int redraw);
@@ -121,17 +144,124 @@ public:
     void RefreshDataWatch();
 
     // ===== The request record, item start, building requests, settings files (branch t9-request)
+    // The default records to ask for and bars in view of a period for this frame's type; -1
+    // for a negative period.
     int GetDefTotCount(int nPeriod);
     int GetDefViewCount(int nPeriod);
-    void ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEventValue);
+    // The frame's record refreshed from its state (the copy is kept as the record).
+    tagCommRequest GetCommRequest(int bFillDates, int bResetView, int bUseData) override;
+    // Takes the parts of the record that the data event names; the item's texts go to the
+    // main pane as well.
+    void SetCommRequest(const tagCommRequest& req, ENChartDataEventType nEvent) override;
+    const tagCommRequest& CommRequest() const { return m_CommRequest; }
+    // The five item texts handed to the main pane.
+    void HandIdentityToPane();
+    static QString WithoutTrailingBlanks(QString text);
+    // The price kind of the cycle chart.
+    static constexpr int kCyclePriceKind = 17;
+    // The period type 0-8 of the frame and its chart area; other values are ignored.
+    void SetPacketPeriodType(int type);
+    QString GetItemCode() const { return m_strItemCode; }
+    QString GetItemName() const { return m_strItemName; }
+    QString GetMarketCode() const { return m_strMarketCode; }
+    QString GetCodeGubun() const { return m_strCodeGubun; }
+    QString GetRealKey() const { return m_strRealKey; }
+    int GetLastViewSizeValue() const { return m_nLastViewSize; }
+    int GetMaxOverlap() const { return m_nMaxOverlap; }
+    int GetMaxPacketCount() const { return m_nMaxPacketCount; }
+    int IsItemLink() const { return m_bItemLink; }
+    int GetTimeLogicMode() const { return m_nTimeLogicMode; }
+    void SetTodayDate(int date) { m_nTodayDate = date; }
+    void SetSelBarIndex(int index) { m_nSelBarIndex = index; }
+
+    // The frame shows the item (the main road) or overlays it as a comparison item.
+    void StartRequestCode(const QString& strCode, const QString& strName, int nMarket, int nGubun, int bAnalLink,
+                          int nEvent, int nValue) override;
+    // Resets the chart for a new request (modes 0 and 1).
+    void ReInitChartData(int nMode, int nViewSize, int nClear) override;
+    // The real-time key of the main item (query type 1 or less), of a comparison item (2) or
+    // of an object item (3, 6, 15, 19); 0 when that item does not exist.
+    int RegisterRealKey(const QString& szCode, const QString& szName, const QString& szRealKey, int nMarket,
+                        int nType);
+    // Unless nKeep is 1: real-time off and every pending request of the frame cancelled.
+    void CancelRequest(int nKeep) override;
+    // 1 when a comparison item of that code and market is on the chart.
+    int CheckCompareItem(const QString& code, int market) const;
+    // The owning control's each-period property mode.
+    int EachPeriodProperty() const;
+
+    // Builds the request of a query kind for a data event and sends it to the owning control
+    // (or the host for market objects and request kind 23); comparison items and market
+    // objects follow the main item.
+    void ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEventValue) override;
+    // The date range of the selected bar's period ("%04d%02d%02d" forms); empty without one.
+    QString GetPeriodStartDate();
+    QString GetPeriodEndDate();
+    int GetCompareObjCount(int priceBlockOnly) override;
+    void SetForceSpaceSize(int size) override;
+
+    // The settings files of the screen's local folder: request sizes ("CommProperty.cfg",
+    // else "MainProperty.inf" [COMMRQInfo]), frame options and the market times of the system
+    // folder ("MarketOpentime.dat").
+    void InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd);
+    void LoadCommProperty();
+    void LoadAnalFrameSetting();
+    void SetTimerLogicMode(int nMarket);
     double GetMarketOpenTime(int nMarket);
     double GetMarketEndTime(int nMarket);
+    QString CommPropertyPath() const;
+    QString MainPropertyPath() const;
 
     // ===== Status files and start-up property (branch t9-status)
 
     // ===== Chart object management (branch t9-objects)
-    // The chart window's timed message: every refusal and notice goes through it.
+    // An indicator, strategy, signal, pattern, region or fill added by its logic's name. The
+    // first rule that applies ends it: nothing without a pane or in frame type 2; refused
+    // (beep and message) during a replay and on the price kinds that take no indicators;
+    // news and market scales, "거래량" (the volume pane) and a shown "미결제약정" have their
+    // own ways; scales of 9 and more are compare analyses; a strategy asks its optimizer.
+    void AddFMChartObject(ENObjectKindType kind, int yScale, const QString& name, int option);
+    void AddFMChartObjectIndex(const QString& name, ENObjectKindType kind, ENObjectYScaleType yScale, int block,
+                               int key, ENObjectIndicaType drawType, COLORREF colour, int style, int weight,
+                               int decimals, int count, const tagFuctionParam* params);
+    // Market-data indicators, added only when no object has the name; with notify 1 the host
+    // hears of a new one (code 37 with its tagMarketObjInfo).
+    void AddMKChartObj(ENObjectYScaleType type, const QString& name, int notify, int force);
+    void AddMarketChartObject(ENObjectYScaleType type, const QString& name, int block, ENObjectIndicaType drawType,
+                              COLORREF colour, int style, int weight, int notify, int force);
+    // The news object, once a pane; the host hears of it on daily charts.
+    void AddNewsObject(const QString& name, int notify);
+    int AddChartCompareObject(const QString& code, const QString& name, const QString& market, const QString& task,
+                              const QString& division, int timeSeries, int block);
+    // 1 when the item (code, market number) is the main item or a compared one.
+    int CheckOverlapCode(const QString& code, int market) override;
+    // Removals: by name or "All" (any case), by kind, by index; resize 1 lays the blocks out.
+    void DelMarKetChartObject(ENObjectYScaleType unused, const QString& name, int resize);
+    void DelUserChartObject(const QString& name, ENObjectKindType kind, int resize);
+    int DelChartCompareObject(const QString& code, int market);
+    int DelCompareChartIndex(int block, int ordinal);
+    void DelFMChartObjectIndex(const QString& name, ENObjectKindType kind, int key, int unused);
+    void DeleteChartObjKind(ENBlockDeleteType type);
+    void DeleteBasicBlockAll(ENBlockDeleteType type);
+    void ClearChartObjData(int blockFlag, int block, int position, int redraw);
+    // The chart window's timed message: every refusal and notice goes through it. Shown only
+    // while the window can be seen and no other message is up; an empty text hides it.
     void ShowChartMessage(const QString& text, int milliseconds);
+    // The form menu's entries to add and to remove, for the context menu.
+    void AddFormMenuItem(const QString& text) { m_arFormMenuAdd.append(text); }
+    void DelFormMenuItem(const QString& text) { m_arFormMenuDel.append(text); }
+    const QStringList& GetFormMenuAdd() const { return m_arFormMenuAdd; }
+    const QStringList& GetFormMenuDel() const { return m_arFormMenuDel; }
+    // The strategy optimizer for a strategy's name: 1 on OK with trade filled, 0 cancelled.
+    // It comes with the command table; until then no dialog opens and it counts as cancelled.
+    int DoOptimizeDlg(const QString& name, tagOptimizeTradeInfo* trade, int useTrade);
+    // The replay's state, which the replay keeps; an indicator add is refused while it runs
+    // or is paused. Until the replay lands its state is handed in here.
+    void SetDataRepeatState(int running, int paused)
+    {
+        m_bReplayRunning = running;
+        m_bReplayPaused = paused;
+    }
 
     // ===== Real-time record intake, bar building and the batch's refresh (branch lead-rt)
     // A batch of real-time records: -1 when refused, else 0.
@@ -328,8 +458,71 @@ private:
     // Draws at once, or leaves the draw type to the next paint within 120 ms of the last draw.
     void ThrottledDraw(int drawType, bool wanted);
     // t9-intake
+    friend struct ChartWndIntakeProbe;
+    // What one block of an answer left for its finish.
+    struct tagQueryIntake {
+        int type = 0;
+        int market = -1;
+        QString code;
+        int finish = 0;
+        int tickRest = 0;
+        int kind = -1; // the object's ENObjectKindType
+        int index1 = -1, index2 = -1;
+        // The records taken, inserted in front, and of the main series before the block.
+        int taken = 0, inserted = 0, existing = 0;
+        // The newest record taken (its date-time; DBL_MAX without one).
+        double newest = DBL_MAX;
+        int hasVolume = 0;
+        // A by-name answer of the frame's own item taken as a new main query.
+        int byNameAsMain = 0;
+    };
+    int ReceiveMainEntry(int type, const QString& realKey);
+    int FindAnswerObject(int type, const QString& code, const QString& name, const QString& realKey,
+                         tagQueryIntake& intake);
+    void StoreAnswerRecords(CPacketMemory* records, CPacket* derived, CPacket* adjustKinds, CPacket* adjustRates,
+                            tagQueryIntake& intake);
+    double AlignNewestBar(double dateTime, int market);
+    int FinishMainQuery(tagQueryIntake& intake);
+    int FinishObjectQuery(const tagQueryIntake& intake);
+    void ResetDateChangeLog();
+    // The host window's notice (0x827) with the frame id in the high word.
+    LRESULT SendHostEvent(int code, LPARAM lParam);
+    // The current slot of the view sizes (the period type).
+    int ViewSlot() const { return m_nPeriodType >= 0 && m_nPeriodType < 9 ? m_nPeriodType : 0; }
+    // Side series and price adjustments of an answer: seams that take nothing yet.
+    int ReceiveMarketData(int market, CPacketMemory* records, int type, int finish);
+    int ReceiveCurrencyRates(CPacketMemory* records, int type, int more);
+    int ReceiveSideSeries(CPacketMemory* records, int type, int finish);
+    void BeginAnswerAdjustments(const tagQueryIntake& intake, CPacketMemory* records);
+    void AddAnswerGap(tagPacketCoreData& record, int dayKey);
+    int RegisterAnswerAdjustment(const tagQueryIntake& intake, CPacket* adjustKinds, CPacket* adjustRates, int i,
+                                 int j, int n, int dayKey);
+    void SetRequestContinueState(int state);
+
+    int m_nTickAddIndex = 0, m_nTickUpdateIndex = 0;
+    double m_dTodayExtra = DBL_MAX;
+    // The date-change log of a minute chart.
+    QString m_strLogFile;
+    double m_dDateChangeTime1 = DBL_MAX, m_dDateChangeAccVolume = DBL_MAX;
+    int m_nDateChangeCount = 0;
+    int m_nLastQueryDate = -1;
+    double m_dLastBarTime = DBL_MAX, m_dPrevBarTime = DBL_MAX;
+    int m_bMainQueryRecieved = 0;
+    // Per period slot: the view size asked for and the one saved; the current view size and
+    // whether the whole data was in view.
+    int m_arViewSize[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int m_arSavedViewSize[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int m_nViewSize = -1;
+    int m_bFullSize = 0;
     // t9-family
     // t9-request
+    tagCommRequest m_CommRequest;
+    // -1 until the first market names the stamping mode.
+    int m_nTimeLogicMode = -1;
     // t9-status
     // t9-objects
+    // A child of the window, which deletes it.
+    CMessageDlg* m_pMessageDlg = nullptr;
+    QStringList m_arFormMenuAdd, m_arFormMenuDel;
+    int m_bReplayRunning = 0, m_bReplayPaused = 0;
 };

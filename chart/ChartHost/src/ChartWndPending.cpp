@@ -5,41 +5,14 @@
 
 #include "ChartHostLog.h"
 
-// Bar-time arithmetic: no step until the bar grid is known.
-double CChartWnd::CalcNextDateTime(double dKey, int, int)
-{
-    return dKey;
-}
-double CChartWnd::CalcNextDateTime(double, double dRealKey, int, int, int)
-{
-    return dRealKey;
-}
-
 void CChartWnd::InitCalcChart(int, int, int, int) {}
 void CChartWnd::RefreshDataGrid() {}
 void CChartWnd::RefreshDataWatch() {}
 
-int CChartWnd::GetDefTotCount(int nPeriod)
+// The strategy optimizer dialog comes with the command table: without it nothing is confirmed.
+int CChartWnd::DoOptimizeDlg(const QString&, tagOptimizeTradeInfo*, int)
 {
-    return nPeriod < 0 ? -1 : 0;
-}
-int CChartWnd::GetDefViewCount(int nPeriod)
-{
-    return nPeriod < 0 ? -1 : 0;
-}
-void CChartWnd::ReRequestCommData(int, int, int, int) {}
-double CChartWnd::GetMarketOpenTime(int)
-{
-    return 90000;
-}
-double CChartWnd::GetMarketEndTime(int)
-{
-    return 153000;
-}
-
-void CChartWnd::ShowChartMessage(const QString& text, int)
-{
-    qCWarning(lcChartHost).noquote() << text;
+    return 0;
 }
 
 int CChartWnd::IsCMEMarket(int nMarket)
