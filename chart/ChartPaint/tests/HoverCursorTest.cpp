@@ -61,7 +61,7 @@ TEST_F(HoverCursor, WhatLiesUnderTheMouseSetsTheCursor)
         {"the maximise button", 0, 0, 0, {275, 155}, 17, Qt::BitmapCursor},
         {"the log-scale button", 0, 0, 0, {300, 155}, 19, Qt::BitmapCursor},
         {"the inverted-scale button", 0, 0, 0, {310, 155}, 20, Qt::BitmapCursor},
-        {"the price block's buy button leaves the arrow", 0, 0, 0, {305, 5}, 0, Qt::ArrowCursor},
+        {"the price block's buy button leaves the cursor", 15, 0, 0, {305, 5}, 15, Qt::BitmapCursor},
         {"no caption cursors in a fixed frame", 0, 2, 0, {285, 155}, 0, Qt::ArrowCursor},
         {"the high/low label hides the cursor", 0, 0, 0, {120, 45}, -1, Qt::BlankCursor},
     };

@@ -125,7 +125,8 @@ TEST_F(HoverToolTipTrades, AReplyMarkOfTheHitTestNamesItsTrade)
     block().SetReplySignal(0, 0, 3, sellMark);
     f.pane.OnMouseMove(0, Middle(sellMark));
     f.pane.OnMouseMove(0, Middle(sellMark));
-    EXPECT_EQ(f.pane.GetToolTipExText(), QStringLiteral("실거래-매도$\n일시:2026/12/03\n매도가:101.0\n주수:3.0\n"));
+    EXPECT_EQ(f.pane.GetToolTipExText(),
+              QStringLiteral("실거래-매도$\n일시:2026/12/03\n매도가:101.0\n주수:3.0\n"));
     int item = 7, kind = 7;
     EXPECT_EQ(block().GetTradeMarkInfo(Middle(sellMark), item, kind), 0) << "no drawn mark";
     EXPECT_EQ(item, -1);

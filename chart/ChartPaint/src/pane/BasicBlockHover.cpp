@@ -67,7 +67,8 @@ void CBasicBlock::HoverMouseValues(CPoint point)
     }
 }
 
-bool CBasicBlock::HoverHitTest(CPoint point, CDrawBlock** block, int* position, int* element, int* item, int* kind) const
+bool CBasicBlock::HoverHitTest(CPoint point, CDrawBlock** block, int* position, int* element, int* item,
+                               int* kind) const
 {
     *item = *kind = -1;
     for (int i = 0; i < GetBlockCount(); ++i) {

@@ -109,7 +109,8 @@ void CBasicBlock::DragSelectedObject(CPoint point)
 bool CBasicBlock::ReleaseSelectedObject(CPoint point, bool* ended)
 {
     const CDrawBlock* own = m_SelObjBlockIndex >= 0 ? GetDrawBlock(m_SelObjBlockIndex) : nullptr;
-    if (m_LButtonDownStatus != 1 || !own || PaneMouse::FixedFrame(m_ChartFrameType) || IsDisableChartEvent(EVENT_MOVE_OBJECT))
+    if (m_LButtonDownStatus != 1 || !own || PaneMouse::FixedFrame(m_ChartFrameType)
+        || IsDisableChartEvent(EVENT_MOVE_OBJECT))
         return false;
     m_LButtonDownStatus = 0;
     const float target = CheckSelObjBlockIndex(point);

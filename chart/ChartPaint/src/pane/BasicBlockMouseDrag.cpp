@@ -157,7 +157,8 @@ bool CBasicBlock::DragBlockBorder(CPoint point)
     CDrawBlock* upper = m_DrawBlocks.at(border - 1);
     CDrawBlock* lower = m_DrawBlocks.at(border);
     const int y = point.y;
-    if (y <= upper->m_rcBlock.top + PaneMouse::BORDER_MIN_HEIGHT || y >= lower->m_rcBlock.bottom - PaneMouse::BORDER_MIN_HEIGHT
+    if (y <= upper->m_rcBlock.top + PaneMouse::BORDER_MIN_HEIGHT
+        || y >= lower->m_rcBlock.bottom - PaneMouse::BORDER_MIN_HEIGHT
         || y == lower->m_rcBlock.top)
         return true;
     const double ratio = m_BasicBlockRegion.bottom > 0 ? double(y) / double(m_BasicBlockRegion.bottom) : DBL_MAX;
