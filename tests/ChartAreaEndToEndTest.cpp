@@ -123,7 +123,7 @@ TEST(ChartArea, ScrollBarArrowMovesTheViewOneBar)
     EXPECT_EQ(bar.value(), 479);
 }
 
-TEST(ChartArea, HoverAndDeleteReachTheChartAreaWithoutChangingThePicture)
+TEST(ChartArea, HoverShowsTheCrossHairAndDeleteLeavesThePicture)
 {
     SampleChart chart;
     ASSERT_TRUE(chart.loaded);
@@ -135,8 +135,15 @@ TEST(ChartArea, HoverAndDeleteReachTheChartAreaWithoutChangingThePicture)
     QApplication::sendEvent(&window, &move);
     QApplication::processEvents();
     EXPECT_EQ(chart.host.Chain().GetLastMousePoint(), CPoint(inside.x(), inside.y()));
-    // Nothing selected: Delete removes nothing and the chart stays as it was.
+    // The cross-hair follows the mouse: the column under it changed, the chart elsewhere not.
+    const QImage hovered = Shown(chart.host);
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        changed += before.pixel(inside.x(), y) != hovered.pixel(inside.x(), y);
+    EXPECT_GT(changed, before.height() / 2);
+    EXPECT_EQ(before.pixel(inside.x() - 40, inside.y() + 40), hovered.pixel(inside.x() - 40, inside.y() + 40));
+    // Nothing selected: Delete removes nothing and the picture stays as it was.
     QTest::keyClick(&window, Qt::Key_Delete);
     EXPECT_EQ(chart.pane().GetPacketTotSize(), 600);
-    EXPECT_EQ(Shown(chart.host), before);
+    EXPECT_EQ(Shown(chart.host), hovered);
 }

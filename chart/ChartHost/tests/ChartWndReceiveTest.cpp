@@ -282,6 +282,38 @@ TEST_F(ChartWndReceive, DayBoundariesAreNotedAtTheirRows)
     }
 }
 
+TEST_F(ChartWndReceive, AComparedItemTakesOlderRecordsInFrontOnlyByItsOwnType)
+{
+    Period(4, 1);
+    Receive(Bars({20240106, 20240105, 20240104, 20240103}), 0);
+    ASSERT_EQ(pane->AddCompareChartObj(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1001"), {},
+                                       QStringLiteral("0"), 0, -1),
+              1);
+    struct Step {
+        int type;
+        std::vector<double> newestFirst, stored;
+    };
+    // Blocks that are not the last: the series is not aligned in between.
+    const Step steps[] = {
+        {2, {20240105, 20240104}, {20240104, 20240105}},
+        {14, {20240103}, {20240103, 20240104, 20240105}},
+        // Found by name, the continuation type of other objects appends to a compared item.
+        {20, {20240106}, {20240103, 20240104, 20240105, 20240106}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.type);
+        auto records = Records(Bars(step.newestFirst));
+        wnd->ReceiveQuery(QStringLiteral("000660"), QStringLiteral("Hynix"), {}, 1001, records.get(), nullptr, nullptr,
+                          nullptr, step.type, 1, 0);
+        int block = -1, object = -1;
+        ASSERT_EQ(pane->FindChartObj(QStringLiteral("000660"), 0, block, object), OBJECT_KIND_COMPARE);
+        std::vector<double> stored;
+        for (int i = 0; i < pane->GetObjPacketTotSize(block, object, 0, PDT_CLOSE); ++i)
+            stored.push_back(pane->GetObjPacketBasic(block, object, i).dDateTime);
+        EXPECT_EQ(stored, step.stored);
+    }
+}
+
 TEST_F(ChartWndReceive, AComparedItemsOlderRecordsLeaveTheMainSeriesBoundaries)
 {
     Period(2, 1);

@@ -24,7 +24,7 @@ struct InputChart : ShownChartArea {
     {
         CBasicBlock& pane = host.Pane();
         pane.SetBaseCodeName(QStringLiteral("삼성전자"));
-        pane.SetRBlockCursor(5);
+        pane.SetRBlockCursor(15); // a host cursor, which the hover leaves
         pane.SetToolTipEx(1);
         pane.SetToolTipExText(QStringLiteral("삼성전자\n종가:101\n"));
         window().messages.clear();

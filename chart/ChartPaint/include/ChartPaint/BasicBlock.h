@@ -1979,7 +1979,8 @@ public:
     // Hover feedback of one mouse move, in the order the move runs it: the values under the
     // mouse to the host (0x827 code 57, once a bar) and to the quote window (0x82D (1, 0) on
     // every move while a scroll quote exists); the tooltip of the object under the mouse
-    // (trade marks included), then cleared when the bar changed since the last one.
+    // (trade marks included) with the object cursor (13), then cleared when the bar changed
+    // since the last one.
     void HoverMouseValues(CPoint point);
     void HoverObjectToolTip(CPoint point);
     // The tooltip of a trade mark: the item of the trade list of its kind (0, 1 the first
@@ -1989,8 +1990,9 @@ public:
 private:
     // The bar under the point as the data texts read it; -1 none.
     int MouseTextIndex(CPoint point, int force) const;
-    // The chart region's blocks hit-tested in order; false when none is hit.
-    bool HoverHitTest(CPoint point, CDrawBlock** block, int* position, int* element) const;
+    // The chart region's blocks hit-tested in order; false when none is hit. A trade mark
+    // under the point is element 10000 with its list item and trade kind (-1 otherwise).
+    bool HoverHitTest(CPoint point, CDrawBlock** block, int* position, int* element, int* item, int* kind) const;
 
     // The bar of the data text reported last and that text.
     int m_nLastTextIndex = -1;
@@ -2352,12 +2354,14 @@ public:
 private:
     // The chart region the gestures test: the region under the point, else the plotting area.
     void RefreshNowBasicBlock(CPoint point);
-    // The cursor of a border under the mouse (press and hover alike).
-    void SetBoundaryCursor(int boundary);
+    // The cursor of a border under the mouse (press and hover alike); side as the border
+    // test gives it.
+    void SetBoundaryCursor(int boundary, int side);
     // The bar and the value under the point (press and axis release).
     void StorePressData(CPoint point);
-    // The border test with a block border named by the block below it.
-    int PressBoundaryIndex(CPoint point) const;
+    // The border test with a block border named by the block below it, and its side in the
+    // overlapping layout.
+    int PressBoundaryIndex(CPoint point, int* side) const;
     // The press and the moves offered to the block's own tool handling first; true when it
     // took them.
     bool OfferPressToBlock(UINT flags, CPoint point);
@@ -2392,6 +2396,50 @@ private:
     void PostDataWindowUpdates() const;
     // The bar's date-time of the press (0x826 14) to the chart control.
     void PostReleaseDateTime() const;
+
+public:
+    // ===== Borders of overlapping blocks, the date-time line following clicks, the hover's
+    // cursors and tooltips (branch t9-pane88).
+    // The border test with the side of a border in the overlapping layout: *side 1 when the
+    // point is on the lower block's bottom of a pair, -1 on the upper block's bottom (side may
+    // be null).
+    int GetBoundaryIndex(CPoint point, int* side) const;
+    // The side of the border the press grabbed in the overlapping layout: 1 a block's bottom
+    // edge, -1 a block's top edge, 0 none.
+    KAVRA_READ_FIELD(int, BoundarySide, 0)
+    // Stores the cursor type and shows its cursor on the chart window, whatever the type:
+    // what the gestures and the hover load themselves.
+    void LoadRBlockCursor(int type);
+    // The cursor resource a gesture's cursor type shows (-1 hidden, 0 the arrow).
+    static int GestureCursorResource(int type);
+    // The tool whose tooltip the hover shows, -1 none.
+    int GetLastToolTipTool() const { return m_nLastToolTipTool; }
+
+private:
+    // The borders of overlapping blocks: the walk over pairs of blocks, and the drag of the
+    // border the press grabbed (true: the move goes no further).
+    int OverlapBoundaryIndex(CPoint point, int* side) const;
+    bool DragOverlapBorder(CPoint point);
+    // The price block's date-time line put on a bar (nothing for a negative one).
+    void MoveDateTimeLineTo(int dataIndex);
+    // The release's date-time line and the release of the block that took the press; false
+    // when the release goes no further.
+    bool ReleaseDateTimeLineAndTool(UINT flags, CPoint point);
+    // Steps of one move's hover feedback, in the order the move runs them. A true answer ends
+    // the move.
+    void HoverToolToolTip(UINT flags, CPoint point);
+    bool HoverBorderCursor(CPoint point);
+    void HoverLeaveHighLowLabel();
+    void HoverTraceLine(CPoint point);
+    // The cross-hair taken off the screen (the stored picture shown again); the next one is
+    // drawn afresh.
+    void TakeTraceOff();
+    // The tooltip emptied when the bar under the mouse (-1 none) is not the last one's.
+    void ResetToolTipBar(int bar);
+    void HoverCaptionCursor(CPoint point);
+    int m_nLastToolTipTool = -1;
+    // The tile the cross-hair was drawn in last (blocks side by side or in tiles).
+    CRect m_TraceTileRect;
 
 public:
 

@@ -1,11 +1,14 @@
 // What one mouse move over the pane tells without a drag: the values under the mouse sent to
-// the hosting screen and to the quote window once a bar, and the tooltip of the object or
-// trade mark under the mouse, cleared again when the mouse reaches another bar.
+// the hosting screen and to the quote window once a bar, and the tooltip and cursor of the
+// object or trade mark under the mouse, the tooltip cleared again when the mouse reaches
+// another bar.
 #include "ChartPaint/BasicBlock.h"
 
 #include "pane/DrawBlock.h"
+#include "pane/PaneMouseCodes.h"
 
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/ReplySignal.h"
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TextUtil.h"
@@ -64,15 +67,29 @@ void CBasicBlock::HoverMouseValues(CPoint point)
     }
 }
 
-bool CBasicBlock::HoverHitTest(CPoint point, CDrawBlock** block, int* position, int* element) const
+bool CBasicBlock::HoverHitTest(CPoint point, CDrawBlock** block, int* position, int* element, int* item,
+                               int* kind) const
 {
+    *item = *kind = -1;
     for (int i = 0; i < GetBlockCount(); ++i) {
         CDrawBlock* candidate = GetDrawBlock(i);
         if (candidate->m_rcBlock.IsRectEmpty())
             continue;
         int hitPosition = -1;
         int hitElement = -1;
-        if (candidate->CheckSelectObject(point.x, point.y, &hitPosition, &hitElement, 0)) {
+        bool hit = candidate->CheckSelectObject(point.x, point.y, &hitPosition, &hitElement, 0) != 0;
+        if (candidate->GetTradeMarkInfo(point, *item, *kind) == 1) {
+            // The marks stand on the price object and win over what lies under them, as the
+            // reply marks do in the hit test.
+            hitPosition = candidate->GetPriceObjIndex();
+            hitElement = TRADE_MARK_ELEMENT;
+            hit = true;
+        } else if (hit && hitElement == TRADE_MARK_ELEMENT) {
+            const CReplySignal mark = candidate->GetTradeMarkInfo(hitPosition);
+            *item = mark.m_signalIndex;
+            *kind = mark.m_signalList;
+        }
+        if (hit) {
             *block = candidate;
             *position = hitPosition;
             *element = hitElement;
@@ -91,11 +108,15 @@ void CBasicBlock::HoverObjectToolTip(CPoint point)
     CDrawBlock* block = nullptr;
     int position = -1;
     int element = -1;
-    bool hit = GetPacketViewSize() > 0 && GetBlockRegion().PtInRect(point) && HoverHitTest(point, &block, &position, &element);
-    // A trade mark's tooltip, whatever the tooltip mode, comes with the block's lookup of
-    // the trade mark under the point (ShowTradeToolTip shows it).
+    int item = -1;
+    int tradeKind = -1;
+    bool hit = GetPacketViewSize() > 0 && GetNowBasicBlock().PtInRect(point)
+               && HoverHitTest(point, &block, &position, &element, &item, &tradeKind);
     const CObjectIndex* object = hit ? block->GetIndexObject(position) : nullptr;
-    if (object && element != TRADE_MARK_ELEMENT) {
+    if (hit && element == TRADE_MARK_ELEMENT) {
+        // A trade mark's tooltip, whatever the tooltip mode.
+        ShowTradeToolTip(point, item, tradeKind, object ? object->GetObjectKindType() : ENObjectKindType(-1));
+    } else if (object) {
         if (element == VOLUME_BAND_ELEMENT)
             SetSelectableVolBand(1);
         if (GetToolTipEx() >= 1 && element != -1) {
@@ -110,17 +131,22 @@ void CBasicBlock::HoverObjectToolTip(CPoint point)
                 block->GetMouseToolTipEx(point.x, point.y, position, element, 0);
         }
     }
+    if (hit && GetRBlockCursor() != PaneMouse::CURSOR_TOOL_ARMED)
+        LoadRBlockCursor(PaneMouse::CURSOR_ON_OBJECT);
+    ResetToolTipBar(hit && position >= 0 && element >= 0 ? block->CalcXDataIdx(point.x) : -1);
+}
 
+void CBasicBlock::ResetToolTipBar(int bar)
+{
     // The tooltip stays from the second move over the same bar on.
-    if (GetToolTipEx() < 1)
+    if (GetToolTipEx() < 1 || GetObjPriceType() == MARKET_MAP || bar == m_nLastToolTipBar)
         return;
-    const int bar = hit && position >= 0 && element >= 0 ? block->CalcXDataIdx(point.x) : -1;
-    if (bar != m_nLastToolTipBar) {
-        m_nLastToolTipBar = bar;
-        SetToolTipExText(QString());
-        SetToolTipExRect(CRect());
-        SetSelectableVolBand(0);
-    }
+    m_nLastToolTipBar = bar;
+    SetToolTipExText(QString());
+    SetToolTipExRect(CRect());
+    SetSelectableVolBand(0);
+    // The tool whose tooltip was emptied fills it again on the next move.
+    m_nLastToolTipTool = -1;
 }
 
 void CBasicBlock::ShowTradeToolTip(CPoint point, int item, int tradeKind, ENObjectKindType objectKind)

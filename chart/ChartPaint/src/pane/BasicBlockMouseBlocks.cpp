@@ -34,12 +34,6 @@ bool StaysInBlock(int kind)
     return kind == OBJECT_KIND_PRICE || (kind >= OBJECT_KIND_STRATEGY && kind <= OBJECT_KIND_REGION);
 }
 
-// Frame types whose blocks keep their place and buttons.
-bool FixedFrame(int frame)
-{
-    return frame == 2 || frame == 3;
-}
-
 } // namespace
 
 bool CBasicBlock::HasCaptionButtons() const
@@ -72,7 +66,7 @@ bool CBasicBlock::PressBlockYLayer(CPoint point)
         if (block->m_rcBlock.IsRectEmpty() || block->m_bExpanded || !block->CheckYLayerPos(point.x, point.y))
             continue;
         m_LBtnBlockIndex = i;
-        SetRBlockCursor(CURSOR_MOVE_BLOCK);
+        LoadRBlockCursor(CURSOR_MOVE_BLOCK);
         m_EventRedrawn = 1;
         RedrawBlockChain();
         return true;
@@ -94,28 +88,29 @@ void CBasicBlock::DragSelectedObject(CPoint point)
         return;
     if (StaysInBlock(SelectedObjectKind())) {
         if (m_BlockRegion.PtInRect(point))
-            SetRBlockCursor(PaneMouse::CURSOR_FORBIDDEN);
+            LoadRBlockCursor(PaneMouse::CURSOR_FORBIDDEN);
         return;
     }
     const float target = CheckSelObjBlockIndex(point);
     if (point.x < m_NowBasicBlock.left || point.x > m_NowBasicBlock.right) {
         if (m_BlockRegion.PtInRect(point))
-            SetRBlockCursor(PaneMouse::CURSOR_ARROW);
+            LoadRBlockCursor(PaneMouse::CURSOR_ARROW);
         return;
     }
     const bool loneInFirst = m_SelObjBlockIndex == 0 && own->m_arrObject.size() <= 1;
     if (target == FLT_MAX || (target < 0 && loneInFirst))
-        SetRBlockCursor(CURSOR_JOIN_BLOCK);
+        LoadRBlockCursor(CURSOR_JOIN_BLOCK);
     else if (target > std::floor(target) || target == -0.5f)
-        SetRBlockCursor(CURSOR_NEW_BLOCK);
+        LoadRBlockCursor(CURSOR_NEW_BLOCK);
     else if (target >= 0)
-        SetRBlockCursor(CURSOR_JOIN_BLOCK);
+        LoadRBlockCursor(CURSOR_JOIN_BLOCK);
 }
 
 bool CBasicBlock::ReleaseSelectedObject(CPoint point, bool* ended)
 {
     const CDrawBlock* own = m_SelObjBlockIndex >= 0 ? GetDrawBlock(m_SelObjBlockIndex) : nullptr;
-    if (m_LButtonDownStatus != 1 || !own || FixedFrame(m_ChartFrameType) || IsDisableChartEvent(EVENT_MOVE_OBJECT))
+    if (m_LButtonDownStatus != 1 || !own || PaneMouse::FixedFrame(m_ChartFrameType)
+        || IsDisableChartEvent(EVENT_MOVE_OBJECT))
         return false;
     m_LButtonDownStatus = 0;
     const float target = CheckSelObjBlockIndex(point);
@@ -156,7 +151,7 @@ void CBasicBlock::ReleaseBlockYLayer(CPoint point)
         if (!block->m_rcBlock.IsRectEmpty() && block->CheckYLayerPos(point.x, point.y))
             target = i;
     }
-    if (target >= 0 && target != m_LBtnBlockIndex && !FixedFrame(m_ChartFrameType)
+    if (target >= 0 && target != m_LBtnBlockIndex && !PaneMouse::FixedFrame(m_ChartFrameType)
         && SwapBlock(m_LBtnBlockIndex, float(target)) == 1)
         PostDataWindowUpdates();
     m_LBtnBlockIndex = -1;
@@ -171,7 +166,7 @@ void CBasicBlock::ReleaseCaptionButton(CPoint point)
     m_CheckingExStatus = -1;
     for (int i = 0; i < m_DrawBlocks.size(); ++i) {
         CDrawBlock* block = m_DrawBlocks.at(i);
-        if (block->m_rcBlock.IsRectEmpty() || FixedFrame(m_ChartFrameType))
+        if (block->m_rcBlock.IsRectEmpty() || PaneMouse::FixedFrame(m_ChartFrameType))
             continue;
         const int button = block->CheckBlockButtons(point.x, point.y, 0);
         if (button < 0)

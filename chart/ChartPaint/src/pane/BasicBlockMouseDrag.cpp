@@ -14,13 +14,9 @@
 
 namespace {
 
-// A dragged border keeps this far from the far edges of the two blocks it parts.
-constexpr int BORDER_MIN_HEIGHT = 15;
 // A block in automatic scale starts to pan after this many rows, a panned one after these.
 constexpr int PAN_START_ROWS = 10;
 constexpr int PAN_STEP_ROWS = 2;
-// The line-points tool, drawn by moving the mouse.
-constexpr int LINE_POINTS_TOOL = 55;
 
 bool HasValue(double value)
 {
@@ -42,36 +38,44 @@ void CBasicBlock::OnMouseMove(UINT flags, CPoint point)
         return;
     if (OfferDragToBlock(flags, point))
         return;
-    if (flags != MK_LBUTTON) {
-        // The cursors over borders, objects and caption buttons while no button is held come
-        // with the rest of the hover feedback.
+    HoverToolToolTip(flags, point);
+    // The left button alone drags what the press grabbed; any other move shows the cursor of
+    // what lies under the mouse.
+    const bool drag = flags == MK_LBUTTON;
+    if (drag ? (DragBlockBorder(point) || DragAxisEdge(point)) : HoverBorderCursor(point))
+        return;
+    HoverLeaveHighLowLabel();
+    HoverTraceLine(point);
+    if (drag) {
+        if (IsMouseOverTrace() == 0 && GetMouseTraceType() != -1 && m_SelObjBlockIndex < 0) {
+            // The cross-hair that follows clicks follows the drag inside the chart.
+            const bool inside =
+                m_NowBasicBlock.PtInRect(point) && (m_BlockArrangeImp != 0 || point.y > m_BlockRegion.top + 2);
+            if (inside)
+                DrawMouseTraceLine(point, 0);
+            else if (m_pBlockChain)
+                m_pBlockChain->CopyToMemDC();
+        }
+        DragMouseRegion(point);
+        DragSelectedObject(point);
+        ResetToolTipBar(-1);
+    } else {
         HoverObjectToolTip(point);
-        return;
     }
-    if (DragBlockBorder(point) || DragAxisEdge(point))
-        return;
-    if (IsMouseOverTrace() == 0 && GetMouseTraceType() != -1 && m_SelObjBlockIndex < 0) {
-        // The cross-hair that follows clicks follows the drag inside the chart.
-        const bool inside = m_NowBasicBlock.PtInRect(point) && (m_BlockArrangeImp != 0 || point.y > m_BlockRegion.top + 2);
-        if (inside)
-            DrawMouseTraceLine(point, 0);
-        else if (m_pBlockChain)
-            m_pBlockChain->CopyToMemDC();
-    }
-    DragMouseRegion(point);
-    DragSelectedObject(point);
+    HoverCaptionCursor(point);
 }
 
 bool CBasicBlock::DragAxisEdge(CPoint point)
 {
     const bool armed = m_RBlockCursor == PaneMouse::CURSOR_TOOL_ARMED;
     if (m_BoundaryIndex == PaneMouse::BORDER_Y_LAYER && !armed) {
-        SetRBlockCursor(PaneMouse::CURSOR_SPLIT_H);
+        LoadRBlockCursor(PaneMouse::CURSOR_SPLIT_H);
         DrawYLayerResizeBar(point);
     } else if (m_BoundaryIndex == PaneMouse::BORDER_X_LAYER && !armed) {
-        SetRBlockCursor(DrawXLayerResizeBar(point) ? PaneMouse::CURSOR_SPLIT_V : PaneMouse::CURSOR_FORBIDDEN);
+        LoadRBlockCursor(DrawXLayerResizeBar(point) ? PaneMouse::CURSOR_SPLIT_V : PaneMouse::CURSOR_FORBIDDEN);
     } else if (m_BoundaryIndex == PaneMouse::BORDER_HIGH_LOW && GetBoundaryIndex(point) == PaneMouse::BORDER_HIGH_LOW) {
-        SetRBlockCursor(PaneMouse::CURSOR_HIDDEN);
+        LoadRBlockCursor(PaneMouse::CURSOR_HIDDEN);
+        m_HighLowLabelHover = 1;
         DrawMouseTraceLine(point, 0);
         return true;
     }
@@ -82,7 +86,7 @@ bool CBasicBlock::OfferDragToBlock(UINT flags, CPoint point)
 {
     if (m_PacketViewSize <= 0 || m_AnalysisChart)
         return false;
-    const bool drawingPoints = m_ANALToolType == LINE_POINTS_TOOL && m_ANALNewDraw == 1;
+    const bool drawingPoints = m_ANALToolType == PaneMouse::LINE_POINTS_TOOL && m_ANALNewDraw == 1;
     if (flags != MK_LBUTTON && flags != (MK_LBUTTON | MK_CONTROL) && !drawingPoints)
         return false;
     CDrawBlock* block = GetChtBlockOfPos(m_PressPoint == CPoint(-1, -1) ? point : m_PressPoint, 1);
@@ -133,7 +137,7 @@ bool CBasicBlock::DragCatchBlock(CPoint point)
             moved = true;
         }
     }
-    SetRBlockCursor(PaneMouse::CURSOR_CATCH);
+    LoadRBlockCursor(PaneMouse::CURSOR_CATCH);
     if (moved)
         RedrawBlockChain();
     return true;
@@ -144,15 +148,17 @@ bool CBasicBlock::DragBlockBorder(CPoint point)
     const int border = m_BoundaryIndex;
     if (m_AnalysisChart || border < 0 || border >= PaneMouse::BORDER_Y_LAYER || m_RBlockCursor == PaneMouse::CURSOR_TOOL_ARMED)
         return false;
-    // Borders of overlapping blocks come with the border test's sides of overlapping blocks.
-    if (m_BlockOverlap || border >= m_DrawBlocks.size())
+    if (m_BlockOverlap)
+        return DragOverlapBorder(point);
+    if (border >= m_DrawBlocks.size())
         return false;
     if (border == 0)
         return true;
     CDrawBlock* upper = m_DrawBlocks.at(border - 1);
     CDrawBlock* lower = m_DrawBlocks.at(border);
     const int y = point.y;
-    if (y <= upper->m_rcBlock.top + BORDER_MIN_HEIGHT || y >= lower->m_rcBlock.bottom - BORDER_MIN_HEIGHT
+    if (y <= upper->m_rcBlock.top + PaneMouse::BORDER_MIN_HEIGHT
+        || y >= lower->m_rcBlock.bottom - PaneMouse::BORDER_MIN_HEIGHT
         || y == lower->m_rcBlock.top)
         return true;
     const double ratio = m_BasicBlockRegion.bottom > 0 ? double(y) / double(m_BasicBlockRegion.bottom) : DBL_MAX;
@@ -160,7 +166,7 @@ bool CBasicBlock::DragBlockBorder(CPoint point)
     upper->SetBlockRatio(DBL_MAX, ratio);
     lower->m_rcBlock.top = y;
     lower->SetBlockRatio(ratio, DBL_MAX);
-    SetRBlockCursor(PaneMouse::CURSOR_SPLIT_V);
+    LoadRBlockCursor(PaneMouse::CURSOR_SPLIT_V);
     m_MouseStartTracing = 0;
     m_EventRedrawn = 1;
     RedrawBlockChain();
@@ -176,7 +182,7 @@ void CBasicBlock::DragMouseRegion(CPoint point)
     if (std::abs(point.x - m_PressPoint.x) < 2)
         return;
     if (m_SI_NeedDragRegion != 1)
-        SetRBlockCursor(point.x > m_PressPoint.x ? PaneMouse::CURSOR_REGION_RIGHT : PaneMouse::CURSOR_REGION_LEFT);
+        LoadRBlockCursor(point.x > m_PressPoint.x ? PaneMouse::CURSOR_REGION_RIGHT : PaneMouse::CURSOR_REGION_LEFT);
     // Side by side or in tiles the band stays in the block the drag began in.
     CRect bounds = m_BasicBlockRegion;
     if (m_BlockArrangeImp == 1 || (m_BlockArrangeImp == 2 && m_DrawBlocks.size() > 3)) {

@@ -22,28 +22,37 @@ void CBasicBlock::RefreshNowBasicBlock(CPoint point)
     m_NowBasicBlock = region.IsRectEmpty() ? m_BasicBlockRegion : region;
 }
 
-int CBasicBlock::PressBoundaryIndex(CPoint point) const
+int CBasicBlock::PressBoundaryIndex(CPoint point, int* side) const
 {
-    const int border = GetBoundaryIndex(point);
+    const int border = GetBoundaryIndex(point, side);
     // The border test counts the border under block k as k; the gestures name it by the
     // block below it, whose top it is.
     return border >= 0 && border < PaneMouse::BORDER_Y_LAYER ? border + 1 : border;
 }
 
-void CBasicBlock::SetBoundaryCursor(int boundary)
+void CBasicBlock::SetBoundaryCursor(int boundary, int side)
 {
+    // An armed tool keeps its cursor over edges.
     const bool armed = m_RBlockCursor == PaneMouse::CURSOR_TOOL_ARMED;
-    if (boundary >= 1 && boundary < PaneMouse::BORDER_Y_LAYER) {
-        if (!armed)
-            SetRBlockCursor(PaneMouse::CURSOR_SPLIT_V);
+    if (boundary >= 0 && boundary < PaneMouse::BORDER_Y_LAYER) {
+        if (armed)
+            return;
+        if (m_BlockOverlap) {
+            if (side == -1)
+                LoadRBlockCursor(PaneMouse::CURSOR_OVERLAP_TOP);
+            else if (side == 1)
+                LoadRBlockCursor(PaneMouse::CURSOR_OVERLAP_BOTTOM);
+        } else if (boundary >= 1) {
+            LoadRBlockCursor(PaneMouse::CURSOR_SPLIT_V);
+        }
     } else if (boundary == PaneMouse::BORDER_Y_LAYER) {
         if (!armed)
-            SetRBlockCursor(PaneMouse::CURSOR_SPLIT_H);
+            LoadRBlockCursor(PaneMouse::CURSOR_SPLIT_H);
     } else if (boundary == PaneMouse::BORDER_X_LAYER) {
         if (!armed)
-            SetRBlockCursor(PaneMouse::CURSOR_SPLIT_V);
+            LoadRBlockCursor(PaneMouse::CURSOR_SPLIT_V);
     } else if (boundary == PaneMouse::BORDER_HIGH_LOW) {
-        SetRBlockCursor(PaneMouse::CURSOR_HIDDEN);
+        LoadRBlockCursor(PaneMouse::CURSOR_HIDDEN);
     }
 }
 
@@ -98,6 +107,7 @@ void CBasicBlock::OnLButtonDown(UINT flags, CPoint point)
         return;
     m_LButtonDownStatus = 1;
     m_BoundaryIndex = -1;
+    m_BoundarySide = 0;
     m_YLayerResizing = 0;
     m_YLayerLeftDragX = m_YLayerRightDragX = -1;
     m_XLayerResizing = 0;
@@ -122,8 +132,8 @@ void CBasicBlock::OnLButtonDown(UINT flags, CPoint point)
     if (PressCaptionButton(point))
         return;
 
-    m_BoundaryIndex = PressBoundaryIndex(point);
-    SetBoundaryCursor(m_BoundaryIndex);
+    m_BoundaryIndex = PressBoundaryIndex(point, &m_BoundarySide);
+    SetBoundaryCursor(m_BoundaryIndex, m_BoundarySide);
     if (m_BoundaryIndex == PaneMouse::BORDER_Y_LAYER) {
         const int axes = m_DrawBlocks.isEmpty() ? GetYLayerExist() : m_DrawBlocks.first()->m_nYLayerExist;
         const bool left = axes == 0 || axes == 1 || axes == 3;

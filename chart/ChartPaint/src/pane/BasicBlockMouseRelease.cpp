@@ -78,24 +78,16 @@ void CBasicBlock::OnLButtonUp(UINT flags, CPoint point)
     m_MouseRegionDrawStart = 1;
     bool zoomCursor = false;
     if (IsHighLowLabelHover() == 1) {
-        SetRBlockCursor(PaneMouse::CURSOR_HIDDEN);
+        LoadRBlockCursor(PaneMouse::CURSOR_HIDDEN);
     } else {
         zoomCursor = m_RBlockCursor == PaneMouse::CURSOR_REGION_RIGHT || m_RBlockCursor == PaneMouse::CURSOR_REGION_LEFT;
         if (!(m_ANALContinue == 1 && m_ANALNewDraw == 1))
-            SetRBlockCursor(PaneMouse::CURSOR_ARROW);
+            LoadRBlockCursor(PaneMouse::CURSOR_ARROW);
         m_MouseTraceDrawStart = 1;
         m_OldMouseTracePos = m_OldMouseRegionPos = CPoint(-1, -1);
     }
-    // Moving the price block's date-time line comes with the blocks' date-time line.
-    if (!m_AnalysisChart && m_ToolBlockIndex >= 0) {
-        CDrawBlock* pressed = GetDrawBlock(m_ToolBlockIndex);
-        if (pressed && GetChtBlockIndex(point, 0) == m_ToolBlockIndex) {
-            if (pressed->OnLButtonUp(flags, point) == 0)
-                return;
-        } else if (pressed) {
-            pressed->InitANALToolDraw();
-        }
-    }
+    if (!ReleaseDateTimeLineAndTool(flags, point))
+        return;
     if (!ReleaseYLayerResize(point) && !ReleaseXLayerResize(point))
         ReleaseMouseRegion(point, zoomCursor);
     bool ended = false;
@@ -276,8 +268,8 @@ void CBasicBlock::ApplyZoom(int first, int last, bool toRight)
         m_StartIndex = 0;
         m_PacketViewSize = m_PacketTotSize;
         m_EndIndex = m_PacketTotSize - 1;
-        // The price block's date-time line moving to the last bar comes with the blocks'
-        // mouse editing.
+        if (!m_AnalysisChart)
+            MoveDateTimeLineTo(m_EndIndex);
     }
     RecalcEquiXWidthSize();
     m_CurrentDataIndex = m_EndIndex;

@@ -24,6 +24,13 @@ int CBasicBlock::IsBlockArrangeHorz() const
 
 int CBasicBlock::GetBoundaryIndex(CPoint point) const
 {
+    return GetBoundaryIndex(point, nullptr);
+}
+
+int CBasicBlock::GetBoundaryIndex(CPoint point, int* side) const
+{
+    if (side)
+        *side = 0;
     const CDrawBlock* price = GetPriceChtBlock(0);
     if (price && price->m_bShowHighLow && price->m_rcHighLow.PtInRect(point))
         return 10000;
@@ -39,6 +46,14 @@ int CBasicBlock::GetBoundaryIndex(CPoint point) const
                 if (Near(r.bottom, point.y))
                     return counter;
                 ++counter;
+            }
+        } else if (m_BlockOverlap && !m_AnalysisChart) {
+            int overlapSide = 0;
+            const int border = OverlapBoundaryIndex(point, &overlapSide);
+            if (border >= 0) {
+                if (side)
+                    *side = overlapSide;
+                return border;
             }
         }
         const int axes = GetYLayerExist();

@@ -1966,6 +1966,14 @@ public:
     void SetANALTextKillFocus(int position, const CRect& rect, const QString& text);
     // The trade-mark record of an id; the empty record for an id not stored.
     CReplySignal GetTradeMarkInfo(int id) const;
+    // The trade mark of the last drawing under the point (its rectangle grown by a pixel on
+    // every side): 1 with the item's index in its trade list and the trade kind (the pass that
+    // drew it: 0 and 1 list 0's buys and sells, 2 and 3 list 1's), else 0 with both -1.
+    int GetTradeMarkInfo(CPoint point, int& item, int& kind) const;
+    // The tool under the point for the pane's hover tooltip, -1 none; nothing is selected.
+    int GetANALToolTipIndex(CPoint point);
+    // The date-time line (the compare base line) put on a bar with its date-time.
+    void SetDateTimeLineIndex(int dataIndex);
 
     // The tool under the point or -1 (order lines first; the compare base line is the one
     // past the list); select 1 keeps the part hit in m_nSelToolPart and the tool as it was

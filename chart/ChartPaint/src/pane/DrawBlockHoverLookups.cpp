@@ -1,0 +1,34 @@
+// What the pane's hover asks a block: the trade mark and the drawing tool under the mouse;
+// and the date-time line that follows the pane's clicks.
+#include "DrawBlock.h"
+
+#include "ChartPaint/ANALDraw.h"
+
+int CDrawBlock::GetTradeMarkInfo(CPoint point, int& item, int& kind) const
+{
+    item = kind = -1;
+    for (const TradeMarkRect& mark : m_arTradeMarkRect) {
+        CRect area = mark.rect;
+        // Marks are a few pixels wide: a pixel around them counts, as for the other marks.
+        area.InflateRect(1, 1);
+        if (!area.PtInRect(point))
+            continue;
+        item = mark.nItem;
+        kind = mark.nPass;
+        return 1;
+    }
+    return 0;
+}
+
+int CDrawBlock::GetANALToolTipIndex(CPoint point)
+{
+    return CheckSelectANALIndex(point, 0);
+}
+
+void CDrawBlock::SetDateTimeLineIndex(int dataIndex)
+{
+    if (!m_pCompareBaseLine || dataIndex < 0)
+        return;
+    // The date-time goes with the bar so that the line keeps its bar when new data come.
+    ANALTakeBar(m_pCompareBaseLine, 0, dataIndex, false);
+}
