@@ -182,7 +182,7 @@ public:
     // The real-time key of the main item (query type 1 or less), of a comparison item (2) or
     // of an object item (3, 6, 15, 19); 0 when that item does not exist.
     int RegisterRealKey(const QString& szCode, const QString& szName, const QString& szRealKey, int nMarket,
-                        int nType);
+                        int nType) override;
     // Unless nKeep is 1: real-time off and every pending request of the frame cancelled.
     void CancelRequest(int nKeep) override;
     // 1 when a comparison item of that code and market is on the chart.
@@ -206,7 +206,7 @@ public:
     void InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd);
     void LoadCommProperty();
     void LoadAnalFrameSetting();
-    void SetTimerLogicMode(int nMarket);
+    void SetTimerLogicMode(int nMarket) override;
     double GetMarketOpenTime(int nMarket);
     double GetMarketEndTime(int nMarket);
     QString CommPropertyPath() const;
@@ -269,7 +269,6 @@ public:
                         const QString& altCode) override;
     // The chart's time-zone shift of a date-time key.
     double GetConvertGMTDateTime(double dateTime);
-    void SetMainQueryRecieved(int received) override { m_bMainQueryRecieved = received; }
     // 1 while real-time records are taken in; the frame's title bar shows it. Screens of TR
     // 5311 keep their state (the result is then 5311).
     void SetRealCommStatus(int state) override { SetRealCommState(state); }
@@ -288,7 +287,6 @@ public:
     int GetPendingDrawType() const { return m_nPendingDrawType; }
     void SetOpenTimeLoaded(int loaded) { m_bOpenTimeLoaded = loaded; }
     void SetMaxPacketCount(int count) { m_nMaxPacketCount = count; }
-    void SetTodayDate(int date) { m_nTodayDate = date; }
     int GetTodayDate() const { return m_nTodayDate; }
     int GetDateChangeCount() const { return m_nDateChangeCount; }
     const QString& GetDateChangeLogFile() const { return m_strLogFile; }
@@ -300,7 +298,6 @@ public:
                           int nUnused, int nMarket);
     int MakeRealTimerObject(int nBlock, int nObject, double dReal, double dClose, double dVolume, int nUnused,
                             int nMarket);
-    int IsCMEMarket(int nMarket);
     // ===== The head record of an answer (branch lead-rt)
     // 1 when taken; 0 for an empty code or a negative market.
     int ReceiveHeadQuery(const QString& code, int market, const QString& record) override;
@@ -319,7 +316,6 @@ public:
     double GetPacketLastDateTime(int bViewEnd) override;
     double GetPacketEndDateTime(int nKind, int bViewEnd);
     double GetPacketStartDateTime(int nKind, int bViewStart);
-    int GetPacketPeriodType() override { return m_nPeriodType; }
     QString GetBaseMarketCode() override { return m_strMarketCode; }
     int GetDataPeriodValue(int period) override { return GetPeriodValue(period); }
     QString GetBaseRealKey() override { return m_strRealKey; }
@@ -329,11 +325,8 @@ public:
     int IsMarketStatusPending() const { return m_bMarketStatusPending; }
     int IsEmptyTimerBar() override { return m_bEmptyTimerBar; }
     void SetEmptyTimerBar(int on) { m_bEmptyTimerBar = on; }
-    void SetTimerLogicMode(int market) override;
-    int GetTimerLogicMode() const { return m_nTimeLogicMode; }
     void SetTimerLogicModeValue(int mode) { m_nTimeLogicMode = mode; }
     double GetServerTime() const { return m_dServerTime; }
-    int RegisterRealKey(const QString& code, const QString& name, const QString& key, int market, short kind) override;
     // The clock of the real-time redraw throttle, in ms (tests hold it; null restores it).
     static void SetRealDrawClock(std::function<qint64()> clock);
 
@@ -423,13 +416,7 @@ private:
     // ===== Members of the sections above, one block per branch (t9-intake, t9-family,
     // t9-request, t9-status, t9-objects), each added below its own comment.
     // lead-rt
-    int m_bMainQueryRecieved = 0;
     int m_nFXPrevCloseDate = -1;
-    double m_dDateChangeTime1 = DBL_MAX, m_dDateChangeAccVolume = DBL_MAX;
-    int m_nDateChangeCount = 0;
-    QString m_strLogFile;
-    double m_dTodayExtra = DBL_MAX;
-    double m_dLastBarTime = DBL_MAX;
     double m_dLastRealPrice = DBL_MAX, m_dLastEventPrice = DBL_MAX;
     qint64 m_nLastDrawTick = 0;
     double m_dServerTime = DBL_MAX;
@@ -438,7 +425,6 @@ private:
     double m_dLastLocalBarTime = DBL_MAX;
     int m_bMarketStatusPending = 0;
     int m_bEmptyTimerBar = 1;
-    int m_nTimeLogicMode = -1;
     int TimerInterval() const;
     void RedrawTimerBar(int drawType);
     int ReadRealTick(const tagRealRecvData_NUM& record, int market, RealTick& tick, RealBatchMarks& marks);

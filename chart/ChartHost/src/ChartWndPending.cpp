@@ -15,7 +15,3 @@ int CChartWnd::DoOptimizeDlg(const QString&, tagOptimizeTradeInfo*, int)
     return 0;
 }
 
-int CChartWnd::IsCMEMarket(int nMarket)
-{
-    return nMarket == 44 ? 1 : 0;
-}

@@ -302,39 +302,6 @@ double CChartWnd::GetPacketStartDateTime(int nKind, int bViewStart)
     return packet->GetValue(PDT_DATETIME, first);
 }
 
-void CChartWnd::SetTimerLogicMode(int market)
-{
-    if (m_nTimeLogicMode != -1)
-        return;
-    const QString file = GetPath_Local(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("MainProperty.inf");
-    if (IsGlobalMarket(market))
-        m_nTimeLogicMode = int(GetPrivateProfileInt(QStringLiteral("TimeLogic"), QStringLiteral("GMode"), 0, file));
-    else
-        m_nTimeLogicMode = int(GetPrivateProfileInt(QStringLiteral("TimeLogic"), QStringLiteral("DMode"), 1, file));
-}
-
-int CChartWnd::RegisterRealKey(const QString& code, const QString& name, const QString& key, int market, short kind)
-{
-    if (kind <= 1) {
-        m_strRealKey = key;
-        return 1;
-    }
-    if (!m_pBasicBlock)
-        return 0;
-    int block = -1, object = -1;
-    if (kind == 2) {
-        if (m_pBasicBlock->FindChartObj(code, market, block, object) == -1 || block < 0 || object < 0)
-            return 0;
-    } else if (kind == 3 || kind == 6 || kind == 15 || kind == 19) {
-        if (m_pBasicBlock->FindFmChartObj(name, block, object) == -1 || block < 0 || object < 0)
-            return 0;
-    } else {
-        return 1;
-    }
-    m_pBasicBlock->SetObjRealTRKey(block, object, key);
-    return 1;
-}
-
 void CChartWnd::RedrawTimerBar(int drawType)
 {
     ThrottledDraw(drawType, true);

@@ -42,7 +42,7 @@ tagRealRecvData_NUM Rec(int date, int time, double price, double volume, double 
     return r;
 }
 
-tagPacketCoreData Bar(double dateTime, double close, double volume = 100)
+tagPacketCoreData RealBar(double dateTime, double close, double volume = 100)
 {
     tagPacketCoreData b;
     b.dDateTime = dateTime;
@@ -105,7 +105,7 @@ using ChartRealData = RealChart;
 
 TEST_F(ChartRealData, RefusesBatchesThatDoNotConcernTheFrame)
 {
-    Load(4, 1, {Bar(20261217, 42000), Bar(20261218, 42100)});
+    Load(4, 1, {RealBar(20261217, 42000), RealBar(20261218, 42100)});
     EXPECT_EQ(Feed({Rec(20261218, 0, 42200, 10, 1000)}, QStringLiteral("FPT")), -1);  // neither item nor object
     wnd->SetRealCommStatus(0);
     EXPECT_EQ(Feed({Rec(20261218, 0, 42200, 10, 1000)}), -1);
@@ -136,7 +136,7 @@ TEST_F(ChartRealData, ContinuousContractsMatchOtherMonthsOfTheirMarket)
         pane->ClearBasicData(0, 1);
         wnd->SetPeriodTypeValue(4, 1);
         wnd->SetRealItem(c.item, QString(), c.market, QStringLiteral("1"));
-        pane->AddPacket(0, Bar(20261218, 100));
+        pane->AddPacket(0, RealBar(20261218, 100));
         wnd->SetMainQueryRecieved(1);
         tagRealRecvData_NUM r = Rec(20261218, 0, 101, 1, 1);
         EXPECT_EQ(wnd->ProcessRealData(c.code, &r, 1, 0, QString()), c.main ? 0 : -1);
@@ -149,7 +149,7 @@ TEST_F(ChartRealData, NightMarketRecordsRollTheTradingDateOnce)
     // of 100-tick bars all join the bar of the first.
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("DateChangeLog.txt"));
-    Load(0, 100, {Bar(20261218235800.0, 300)}, QStringLiteral("44"));
+    Load(0, 100, {RealBar(20261218235800.0, 300)}, QStringLiteral("44"));
     wnd->SetDateChangeLogFile(log);
     struct Step {
         int time;
@@ -179,7 +179,7 @@ TEST_F(ChartRealData, NightMarketRecordsRollTheTradingDateOnce)
 
 TEST_F(ChartRealData, TimeZoneShiftMovesBarTimesAcrossMidnight)
 {
-    Load(0, 1, {Bar(20261218235000.0, 300)});
+    Load(0, 1, {RealBar(20261218235000.0, 300)});
     wnd->SetGMTShift(3, 2);
     EXPECT_EQ(wnd->GetConvertGMTDateTime(20261218235000.0), 20261219015000.0);
     EXPECT_EQ(wnd->GetConvertGMTDateTime(DBL_MAX), DBL_MAX);
@@ -189,7 +189,7 @@ TEST_F(ChartRealData, TimeZoneShiftMovesBarTimesAcrossMidnight)
 
 TEST_F(ChartRealData, OneTickChartsMakeABarOfEveryTickAndShiftWhenFull)
 {
-    Load(0, 1, {Bar(20261218090000.0, 100), Bar(20261218090001.0, 101), Bar(20261218090002.0, 102)});
+    Load(0, 1, {RealBar(20261218090000.0, 100), RealBar(20261218090001.0, 101), RealBar(20261218090002.0, 102)});
     wnd->SetMaxPacketCount(3);
     ASSERT_EQ(Feed({Rec(20261218, 90003, 103, 5, 50), Rec(20261218, 90004, 104, 6, 56)}), 0);
     EXPECT_EQ(Count(), 3);
@@ -201,7 +201,7 @@ TEST_F(ChartRealData, OneTickChartsMakeABarOfEveryTickAndShiftWhenFull)
 
 TEST_F(ChartRealData, MultiTickChartsCountTicksIntoBars)
 {
-    Load(0, 3, {Bar(20261218090000.0, 100, 1)});
+    Load(0, 3, {RealBar(20261218090000.0, 100, 1)});
     std::vector<tagRealRecvData_NUM> ticks;
     for (int i = 0; i < 7; ++i)
         ticks.push_back(Rec(20261218, 90001 + i, 101 + i, 1, 10 + i));
@@ -219,7 +219,7 @@ TEST_F(ChartRealData, MultiTickChartsCountTicksIntoBars)
 
 TEST_F(ChartRealData, MinuteTicksBeforeTheOpenOnlyAddVolume)
 {
-    Load(2, 1, {Bar(20261218085900.0, 100, 10)});
+    Load(2, 1, {RealBar(20261218085900.0, 100, 10)});
     wnd->SetOpenTimeLoaded(1);
     ASSERT_EQ(Feed({Rec(20261218, 85930, 105, 7, 17)}), 0);
     EXPECT_EQ(Last().dClose, 100);
@@ -235,7 +235,7 @@ TEST_F(ChartRealData, MinuteTicksBeforeTheOpenOnlyAddVolume)
 
 TEST_F(ChartRealData, DailyAndWeeklyBarsFollowTheDayValues)
 {
-    Load(4, 1, {Bar(20261217, 42000, 900), Bar(20261218, 42100, 1000)});
+    Load(4, 1, {RealBar(20261217, 42000, 900), RealBar(20261218, 42100, 1000)});
     tagRealRecvData_NUM same = Rec(20261218, 0, 42300, 50, 1500);
     same.dOpen = 41900, same.dHigh = 42500, same.dLow = 41800;
     ASSERT_EQ(Feed({same}), 0);
@@ -256,7 +256,7 @@ TEST_F(ChartRealData, DailyAndWeeklyBarsFollowTheDayValues)
 TEST_F(ChartRealData, WeeklyBarKeepsItsDateWithinTheWeek)
 {
     // 2026-12-14 is a Monday; the bar of that week takes Thursday's trade.
-    Load(5, 1, {Bar(20261207, 41000, 5000), Bar(20261214, 42000, 4000)});
+    Load(5, 1, {RealBar(20261207, 41000, 5000), RealBar(20261214, 42000, 4000)});
     wnd->SetTodayDate(20261217);
     ASSERT_EQ(Feed({Rec(20261217, 0, 42600, 30, 30)}), 0);
     ASSERT_EQ(Count(), 2);
@@ -287,7 +287,7 @@ TEST_F(ChartRealData, TradedAmountFollowsTheMarketRules)
         pane->ClearBasicData(0, 1);
         pane->ClearBasicData(1, 1);
         const double first = c.period == 4 ? 20261218 : 20261218090000.0;
-        Load(c.period, 1, {Bar(first, 100)}, c.market);
+        Load(c.period, 1, {RealBar(first, 100)}, c.market);
         pane->AddPacket(1, PDT_CLOSE, 0.0, 1);
         ASSERT_EQ(Feed({Rec(20261218, 90010, 100, 10, 10, c.amount)}), 0);
         EXPECT_EQ(pane->GetPacket(1)->GetLastValue(PDT_CLOSE), c.expected);
@@ -296,7 +296,7 @@ TEST_F(ChartRealData, TradedAmountFollowsTheMarketRules)
 
 TEST_F(ChartRealData, FXQuotesReachThePaneAndAnOpenPayoffDialog)
 {
-    Load(4, 1, {Bar(20261218, 1.1)}, QStringLiteral("1193"));
+    Load(4, 1, {RealBar(20261218, 1.1)}, QStringLiteral("1193"));
     RecordingWindow payoff;
     ::SendMessage(WindowFromObject(wnd), WM_USER + 1081, 0, LPARAM(payoff.hwnd));
     tagRealRecvData_NUM r = Rec(20261218, 90010, 0.0002, 0, 0);
@@ -314,7 +314,7 @@ TEST_F(ChartRealData, FXQuotesReachThePaneAndAnOpenPayoffDialog)
 
 TEST_F(ChartRealData, RedrawsAtMostOncePer120Milliseconds)
 {
-    Load(0, 1, {Bar(20261218090000.0, 100), Bar(20261218090001.0, 101)});
+    Load(0, 1, {RealBar(20261218090000.0, 100), RealBar(20261218090001.0, 101)});
     wnd->show();
     QCoreApplication::processEvents();
     const int paints = wnd->PaintCount();
@@ -332,7 +332,7 @@ TEST_F(ChartRealData, RedrawsAtMostOncePer120Milliseconds)
 
 TEST_F(ChartRealData, AHeldAppendIsNotDrawnAsALaterUpdate)
 {
-    Load(4, 1, {Bar(20261217, 42000), Bar(20261218, 42100)});
+    Load(4, 1, {RealBar(20261217, 42000), RealBar(20261218, 42100)});
     wnd->show();
     QCoreApplication::processEvents();
     ASSERT_EQ(Feed({Rec(20261218, 0, 42200, 1, 1100)}), 0);  // drawn at once
@@ -347,7 +347,7 @@ TEST_F(ChartRealData, AHeldAppendIsNotDrawnAsALaterUpdate)
 
 TEST_F(ChartRealData, TheMessageWindowsEndCancelsRequestsOrStopsRealTime)
 {
-    Load(4, 1, {Bar(20261218, 42000)});
+    Load(4, 1, {RealBar(20261218, 42000)});
     const HWND self = WindowFromObject(wnd);
     static const char16_t kAll[] = u"ALL";
     EXPECT_EQ(::SendMessage(self, WM_USER + 1151, 20, LPARAM(kAll)), 1);
@@ -369,6 +369,55 @@ TEST_F(ChartRealData, TheMessageWindowsEndCancelsRequestsOrStopsRealTime)
     EXPECT_EQ(bare.GetChartWindow()->GetRealCommStatus(), 0);
     EXPECT_EQ(::SendMessage(self, WM_USER + 1151, 7, 0), 1);  // other codes do nothing
     EXPECT_EQ(control.Count(WM_USER + 1064), 2);
+}
+
+TEST_F(ChartRealData, TradesOpenBarsOnTheFrameClock)
+{
+    struct Case {
+        const char* name;
+        int unit;
+        int mode;  // 0 bars stamped with their start, 1 with their end
+        double last;
+        double trade;
+        int result;
+        double newBar;  // DBL_MAX: none
+    };
+    const Case cases[] = {
+        {"inside the bar, start stamping", 1, 0, 20261218090500.0, 20261218090550.0, -1, DBL_MAX},
+        {"next bar, start stamping", 1, 0, 20261218090500.0, 20261218090610.0, 0, 20261218090600.0},
+        {"end stamping", 1, 1, 20261218090500.0, 20261218090550.0, 0, 20261218090600.0},
+        {"a new day from the open", 1, 0, 20261217150000.0, 20261218090010.0, 1, 20261218090000.0},
+        {"the closing bar at the trade", 10, 0, 20261218152000.0, 20261218153005.0, 100, 20261218153005.0},
+        {"nothing after the close", 10, 0, 20261218153005.0, 20261218154500.0, -1, DBL_MAX},
+        {"an older trade", 1, 0, 20261218090500.0, 20261218090400.0, -1, DBL_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pane->ClearBasicData(0, 1);
+        Load(2, c.unit, {RealBar(c.last, 42000)});
+        wnd->SetTimerLogicModeValue(c.mode);
+        EXPECT_EQ(wnd->MakeRealTimerData(c.trade, 42100, 0, 0, 5, 0, 1001), c.result);
+        if (c.newBar == DBL_MAX) {
+            EXPECT_EQ(Count(), 1);
+        } else {
+            ASSERT_EQ(Count(), 2);
+            EXPECT_EQ(Last().dDateTime, c.newBar);
+            EXPECT_EQ(Last().dClose, 42100);
+        }
+    }
+}
+
+TEST_F(ChartRealData, AMinuteTickAfterItsBarOpensTheNextOne)
+{
+    Load(2, 1, {RealBar(20261218090500.0, 42000, 10)});
+    wnd->SetTimerLogicModeValue(0);
+    ASSERT_EQ(Feed({Rec(20261218, 90530, 42050, 3, 13)}), 0);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Last().dVolume, 13);
+    ASSERT_EQ(Feed({Rec(20261218, 90610, 42100, 4, 17)}), 0);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Last().dDateTime, 20261218090600.0);
+    EXPECT_EQ(Last().dClose, 42100);
 }
 
 } // namespace real_data_tests
@@ -404,7 +453,7 @@ TEST_F(ChartRealTimeControl, RecordsReachTheFramesThatTakeThem)
     ASSERT_NE(wnd, nullptr);
     wnd->SetPeriodTypeValue(4, 1);
     wnd->SetRealItem(QStringLiteral("VIC"), QString(), QStringLiteral("1001"), QStringLiteral("0"));
-    wnd->GetBasicBlock()->AddPacket(0, Bar(20261218, 42000));
+    wnd->GetBasicBlock()->AddPacket(0, RealBar(20261218, 42000));
     tagRealRecvData_NUM r = Rec(20261218, 0, 42500, 5, 5);
     EXPECT_EQ(ctrl->ReceiveReal(u"", &r, 1, 0, u""), -1);
     EXPECT_EQ(ctrl->ReceiveReal(u"VIC", &r, 1, 0, u""), 1);
@@ -422,7 +471,7 @@ TEST_F(ChartRealTimeControl, TheClockOpensEmptyBarsWhenTheyAreDue)
     // A 5-minute chart whose last bar is 09:05.
     wnd->SetPeriodTypeValue(2, 5);
     wnd->SetRealItem(QStringLiteral("VIC"), QString(), QStringLiteral("1001"), QStringLiteral("0"));
-    wnd->GetBasicBlock()->AddPacket(0, Bar(20261218090500.0, 42000));
+    wnd->GetBasicBlock()->AddPacket(0, RealBar(20261218090500.0, 42000));
     wnd->GetBlockChain()->InitPacketSize(1, 1);
     // Without timer frames the clock is not even kept.
     ctrl->MatchCurrentDateTime(20261218091000.0, 0);
@@ -477,7 +526,7 @@ using ChartHeadQuery = RealChart;
 
 TEST_F(ChartHeadQuery, TakesTheDaySummaryOfTheItem)
 {
-    Load(4, 1, {Bar(20261217, 42000), Bar(20261218, 43500)});
+    Load(4, 1, {RealBar(20261217, 42000), RealBar(20261218, 43500)});
     // open, high, low, previous open/high/low/close, ratio, upper and lower limits
     const std::u16string head = HeadRecord(u'2', {42100, 43600, 41900, 41000, 42500, 40800, 42000, 1.5, 43500, 36600});
     EXPECT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("vic"), 1001, QString::fromStdU16String(head)), 1);
@@ -515,7 +564,7 @@ TEST_F(ChartHeadQuery, CurrencyNotationAndMarketRules)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.market << "/" << c.period << "/" << c.notation);
         pane->ClearBasicData(0, 1);
-        Load(c.period, 1, {Bar(c.period == 4 ? 20261218 : 20261218090000.0, 40000)}, c.market);
+        Load(c.period, 1, {RealBar(c.period == 4 ? 20261218 : 20261218090000.0, 40000)}, c.market);
         wnd->SetCurrencyRate(c.rate);
         wnd->SetPriceNotation(c.notation);
         const std::u16string head =

@@ -115,7 +115,7 @@ public:
     }
     // The real-time key of the item (kind 1 or below), of a comparison item (2) or of a chart
     // object found by name (3, 6, 15, 19): 0 when that object is missing, else 1.
-    virtual int RegisterRealKey(const QString& code, const QString& name, const QString& key, int market, short kind)
+    virtual int RegisterRealKey(const QString& code, const QString& name, const QString& key, int market, int kind)
     {
         return 1;
     }
