@@ -8,6 +8,7 @@
 #include "ChartCtrlLife.h"
 #include "ChartCtrlPaths.h"
 #include "ChartCtrlPending.h"
+#include "ChartCtrlRealTime.h"
 #include "ChartCtrlReceive.h"
 #include "ChartCtrlRequests.h"
 

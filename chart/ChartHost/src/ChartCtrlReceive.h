@@ -16,6 +16,17 @@ inline QString WideText(const char16_t* text)
     return text ? QString::fromUtf16(text) : QString();
 }
 
+// The head record is a block of 143 UTF-16 units; a host that ends it early with a zero is
+// read up to there, never past the block.
+inline QString HeadRecordText(const char16_t* record)
+{
+    constexpr qsizetype kUnits = 143;
+    qsizetype n = 0;
+    while (record && n < kUnits && record[n] != u'\0')
+        ++n;
+    return record ? QString::fromUtf16(record, n) : QString();
+}
+
 } // namespace chart_host_receive
 
 template <class Interface> ChartFrameWindow* CChartCtrlBase<Interface>::FrameWindow(int frameId)
@@ -29,7 +40,7 @@ template <class Interface> int CChartCtrlBase<Interface>::ReceiveHeadQuery(int f
     ChartFrameWindow* wnd = AnsweringWindow(frameId);
     if (!wnd)
         return 0;
-    return wnd->ReceiveHeadQuery(chart_host_receive::WideText(a), b, chart_host_receive::WideText(c));
+    return wnd->ReceiveHeadQuery(chart_host_receive::WideText(a), b, chart_host_receive::HeadRecordText(c));
 }
 
 template <class Interface>

@@ -31,10 +31,23 @@ public:
     QString GetChartTitle() const { return m_strTitle; }
     void SetWarningText(const QString& text) { m_strWarning = text; }
     QString GetWarningText() const { return m_strWarning; }
+    // 1 new high, -1 new low (a price limit reached), 0 none.
+    void SetChartTitleHighLowest(int state) { m_nHighLowest = state; }
+    int GetChartTitleHighLowest() const { return m_nHighLowest; }
+    // 1 when the real-time state changed.
+    int SetRealCommStatus(int status)
+    {
+        const int changed = m_nRealCommStatus != status ? 1 : 0;
+        m_nRealCommStatus = status;
+        return changed;
+    }
+    int GetRealCommStatus() const { return m_nRealCommStatus; }
     void RedrawControls() {}
 
 private:
     QString m_strCode, m_strName, m_strPeriod, m_strTitle, m_strWarning;
+    int m_nHighLowest = 0;
+    int m_nRealCommStatus = 1;
     int m_nFrameSyncChecked = 0;
     int m_nFrameIndex = -1;
     int m_nFrameCount = -1;

@@ -389,3 +389,22 @@ void InstallChartManagerFactory()
 {
     SetChartFrameFactory([]() -> ChartFrame* { return new CChartManager; });
 }
+
+void CChartManager::SetChartTitleHighLowest(int state, int redraw)
+{
+    if (!m_pTitleBar)
+        return;
+    m_pTitleBar->SetChartTitleHighLowest(state);
+    if (redraw == 1)
+        m_pTitleBar->update();
+}
+
+int CChartManager::SetRealCommStatus(int status)
+{
+    if (!m_pTitleBar)
+        return -1;
+    const int result = m_pTitleBar->SetRealCommStatus(status);
+    if (result == 1)
+        m_pTitleBar->update();
+    return result;
+}

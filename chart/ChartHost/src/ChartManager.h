@@ -62,6 +62,10 @@ public:
     // The same for the frame's own callers.
     CChartWnd* GetChartWindow() const { return m_pChartWnd; }
     CChartTitleBar* GetTitleBar() const { return m_pTitleBar; }
+    // The title's price-limit mark (1 upper, -1 lower, 0 none); nothing without a title bar.
+    void SetChartTitleHighLowest(int state, int redraw);
+    // The title bar's real-time state: 1 when it changed, -1 without a title bar.
+    int SetRealCommStatus(int status);
     CChartScrollBar* GetScrollBar() const { return m_pScrollBar; }
     ChartFrameOwner GetOwnerType() const { return m_eOwner; }
     QWidget* GetOwnerCtrl() const { return m_pOwner; }

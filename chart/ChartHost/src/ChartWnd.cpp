@@ -275,6 +275,8 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case kTextNotice:
         return 0;
+    case WM_CHART_MESSAGE_DLG_END:
+        return OnMessageDlgEnd(wParam, lParam);
     case WM_CHART_HSCROLL:
         // The chart area's own keys ask for one step.
         if (m_pBlockChain)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartHost/ChartFrame.h"
+#include "ChartHost/RealRecord.h"
 
 #include "ChartPaint/BlockChain.h"
 
@@ -18,9 +19,12 @@
 #include <QWidget>
 
 #include <cfloat>
+#include <functional>
 #include <memory>
 
 class CChartManager;
+struct RealTick;
+struct RealBatchMarks;
 class CBasicBlock;
 class CMessageDlg;
 class CPacket;
@@ -178,7 +182,7 @@ public:
     // The real-time key of the main item (query type 1 or less), of a comparison item (2) or
     // of an object item (3, 6, 15, 19); 0 when that item does not exist.
     int RegisterRealKey(const QString& szCode, const QString& szName, const QString& szRealKey, int nMarket,
-                        int nType);
+                        int nType) override;
     // Unless nKeep is 1: real-time off and every pending request of the frame cancelled.
     void CancelRequest(int nKeep) override;
     // 1 when a comparison item of that code and market is on the chart.
@@ -202,7 +206,7 @@ public:
     void InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd);
     void LoadCommProperty();
     void LoadAnalFrameSetting();
-    void SetTimerLogicMode(int nMarket);
+    void SetTimerLogicMode(int nMarket) override;
     double GetMarketOpenTime(int nMarket);
     double GetMarketEndTime(int nMarket);
     QString CommPropertyPath() const;
@@ -259,8 +263,72 @@ public:
         m_bReplayPaused = paused;
     }
 
-    // ===== Real-time concerns still to come (their owner replaces the stubs)
+    // ===== Real-time record intake, bar building and the batch's refresh (branch lead-rt)
+    // A batch of real-time records: -1 when refused, else 0.
+    int ProcessRealData(const QString& code, const tagRealRecvData_NUM* records, int count, int realFlag,
+                        const QString& altCode) override;
+    // The chart's time-zone shift of a date-time key.
     double GetConvertGMTDateTime(double dateTime);
+    // 1 while real-time records are taken in; the frame's title bar shows it. Screens of TR
+    // 5311 keep their state (the result is then 5311).
+    void SetRealCommStatus(int state) override { SetRealCommState(state); }
+    int SetRealCommState(int state);
+    int GetRealCommStatus() const { return m_nRealCommStatus; }
+    // The end of the timed message window: 20 cancels the frame's requests, 21 stops its
+    // real-time feed.
+    LRESULT OnMessageDlgEnd(WPARAM code, LPARAM text);
+    int IsMainQueryRecieved() const { return m_bMainQueryRecieved; }
+    // The item the frame shows (the item start sets it with its request).
+    void SetRealItem(const QString& code, const QString& name, const QString& market, const QString& codeGubun)
+    {
+        m_strItemCode = code, m_strItemName = name, m_strMarketCode = market, m_strCodeGubun = codeGubun;
+    }
+    int GetTickUnit() const { return m_nTickUnit; }
+    int GetPendingDrawType() const { return m_nPendingDrawType; }
+    void SetOpenTimeLoaded(int loaded) { m_bOpenTimeLoaded = loaded; }
+    void SetMaxPacketCount(int count) { m_nMaxPacketCount = count; }
+    int GetTodayDate() const { return m_nTodayDate; }
+    int GetDateChangeCount() const { return m_nDateChangeCount; }
+    const QString& GetDateChangeLogFile() const { return m_strLogFile; }
+    void SetDateChangeLogFile(const QString& file) { m_strLogFile = file; }
+    void SetGMTShift(int index, int hours) { m_nGMTIndex = index, m_nGMTDiff = hours; }
+    // Timer bars: -1 when the trade belongs to the newest bar, else a bar was opened (100:
+    // the closing bar at the trade's own time).
+    int MakeRealTimerData(double dReal, double dClose, double dOpenInt, double dTradeAmount, double dVolume,
+                          int nUnused, int nMarket);
+    int MakeRealTimerObject(int nBlock, int nObject, double dReal, double dClose, double dVolume, int nUnused,
+                            int nMarket);
+    // ===== The head record of an answer (branch lead-rt)
+    // 1 when taken; 0 for an empty code or a negative market.
+    int ReceiveHeadQuery(const QString& code, int market, const QString& record) override;
+    double GetHeadRefValue() const { return m_dHeadRefValue; }
+    // The currency rate of a chart shown in another currency, and the price notation
+    // (10 decimal, 2-128 fractions).
+    void SetCurrencyRate(double rate) { m_dCurrencyRate = rate; }
+    void SetPriceNotation(int notation) { m_nPriceNotation = notation; }
+
+    // ===== Timer bars and the frame clock (branch lead-rt)
+    void SetServerTime(double dNow) override;
+    int MakeLocalTimerCompare(int nUnused, double dNow) override;
+    void AddTimerBar(double dKey, double dClose, double dOpenInt, double dTradeAmount, double dVolume,
+                     int bNewDay) override;
+    int AddTimerObjRecord(int nBlock, int nObject, double dKey, double dClose, double dVolume);
+    double GetPacketLastDateTime(int bViewEnd) override;
+    double GetPacketEndDateTime(int nKind, int bViewEnd);
+    double GetPacketStartDateTime(int nKind, int bViewStart);
+    QString GetBaseMarketCode() override { return m_strMarketCode; }
+    int GetDataPeriodValue(int period) override { return GetPeriodValue(period); }
+    QString GetBaseRealKey() override { return m_strRealKey; }
+    void SetLastLocalBarTime(double time) override { m_dLastLocalBarTime = time; }
+    double GetLastLocalBarTime() const { return m_dLastLocalBarTime; }
+    void SetMarketStatusPending(int pending) override { m_bMarketStatusPending = pending; }
+    int IsMarketStatusPending() const { return m_bMarketStatusPending; }
+    int IsEmptyTimerBar() override { return m_bEmptyTimerBar; }
+    void SetEmptyTimerBar(int on) { m_bEmptyTimerBar = on; }
+    void SetTimerLogicModeValue(int mode) { m_nTimeLogicMode = mode; }
+    double GetServerTime() const { return m_dServerTime; }
+    // The clock of the real-time redraw throttle, in ms (tests hold it; null restores it).
+    static void SetRealDrawClock(std::function<qint64()> clock);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -347,6 +415,34 @@ private:
 
     // ===== Members of the sections above, one block per branch (t9-intake, t9-family,
     // t9-request, t9-status, t9-objects), each added below its own comment.
+    // lead-rt
+    int m_nFXPrevCloseDate = -1;
+    double m_dLastRealPrice = DBL_MAX, m_dLastEventPrice = DBL_MAX;
+    qint64 m_nLastDrawTick = 0;
+    double m_dServerTime = DBL_MAX;
+    double m_dHeadRefValue = 0.0;
+    double m_dLastDateKey = DBL_MAX;
+    double m_dLastLocalBarTime = DBL_MAX;
+    int m_bMarketStatusPending = 0;
+    int m_bEmptyTimerBar = 1;
+    int TimerInterval() const;
+    void RedrawTimerBar(int drawType);
+    int ReadRealTick(const tagRealRecvData_NUM& record, int market, RealTick& tick, RealBatchMarks& marks);
+    void RollNightMarketDate(const tagRealRecvData_NUM& record, int market, double& dTime);
+    void RealTickAmount(int market, double dAmount, RealTick& tick);
+    void RealTickDailyReference(int market, const RealTick& tick, const RealBatchMarks& marks);
+    void RealBarStep(int market, RealTick& tick, RealBatchMarks& marks, int count);
+    void RealMainBarIntraday(int market, RealTick& tick, RealBatchMarks& marks, int count);
+    void RealMainBarDaily(int market, RealTick& tick, RealBatchMarks& marks);
+    void RealObjectBar(int market, RealTick& tick, RealBatchMarks& marks, int count);
+    void RealJoinNewestBar(int market, const RealTick& tick, RealBatchMarks& marks, double high, double low);
+    void RealBarSideSeries(int market, const RealTick& tick, int append, int shift, int index);
+    int RealAppendMain(const tagPacketCoreData& bar);
+    void RealRecordRefresh(int market, const RealTick& tick, RealBatchMarks& marks, int count);
+    void FinishRealBatch(const QString& code, const RealTick& last, RealBatchMarks& marks, int count);
+    void DrawRealChange(const RealBatchMarks& marks);
+    // Draws at once, or leaves the draw type to the next paint within 120 ms of the last draw.
+    void ThrottledDraw(int drawType, bool wanted);
     // t9-intake
     friend struct ChartWndIntakeProbe;
     // What one block of an answer left for its finish.

@@ -15,8 +15,3 @@ int CChartWnd::DoOptimizeDlg(const QString&, tagOptimizeTradeInfo*, int)
     return 0;
 }
 
-// The chart frame's time zone: no shift until the time-zone settings are read.
-double CChartWnd::GetConvertGMTDateTime(double dateTime)
-{
-    return dateTime;
-}

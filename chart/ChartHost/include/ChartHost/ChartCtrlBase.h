@@ -159,6 +159,28 @@ public:
     // DBL_MAX without the frame.
     double GetStartDateTime(int frameId, int kind, int inView);
     double GetEndDateTime(int frameId, int kind, int inView);
+    // ===== Real time and the local timer bars
+    // 0 without the frame (or its chart window, with the error message).
+    int RegisterRealKey(int frameId, const char16_t* code, const char16_t* name, const char16_t* key, int market,
+                        short kind);
+    // Every frame decides whether the records are its own; -1 for an empty key, else 1.
+    int ReceiveReal(const char16_t* key, tagRealRecvData_NUM* records, int count, int value, const char16_t* text);
+    int ReceiveReal(const char16_t* key, tagRealRecvData_NUM* records, int count, int value)
+    {
+        return ReceiveReal(key, records, count, value, u"");
+    }
+    int ReceiveRealMarket(const char16_t* key, tagRealRecvData_NUM* records, int count, int kind);
+    // The market clock from the host (stored only while timer frames exist); the chart
+    // control then makes the due empty bars.
+    void MatchCurrentDateTime(double dateTime, int value);
+    void SetCurrentDateTime(double dateTime) { m_dCurrentDateTime = dateTime; }
+    double GetCurrentDateTime() const { return m_dCurrentDateTime; }
+    double GetOrgCurrentDateTime() const { return m_dOrgCurrentDateTime; }
+    // Empty bars of the timer frames whose next bar began; the result counts the focused one.
+    int MakeLocalTimerData(int value);
+    void SetTimerLogicMode(int frameId, int market);
+    void SetLoginToDate(int date);
+    const QList<WORD>& GetTimerIDs() const { return m_arTimerID; }
     // The frames of the local timer bars: an id stands once, at the end after it is added;
     // a negative id empties the list.
     void AddTimerID(int frameId);

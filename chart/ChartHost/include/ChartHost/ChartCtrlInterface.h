@@ -2,6 +2,7 @@
 
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/CommRequest.h"
+#include "ChartHost/RealRecord.h"
 
 #include "ChartKernel/PacketMemory.h"
 
@@ -39,6 +40,8 @@ public:
     virtual int GetCurrentChartIndex() = 0;
     virtual void SetCurrentChartIndex(int index) = 0;
     virtual tagCommRequest GetCurrentCommInfo() = 0;
+    virtual void MatchCurrentDateTime(double dateTime, int value) = 0;
+    virtual void SetCurrentDateTime(double dateTime) = 0;
     virtual QString GetChartBaseCode(int index) = 0;
     virtual QString GetChartBaseName(int index) = 0;
     virtual int GetChartBasePeriod(int index) = 0;
@@ -46,11 +49,17 @@ public:
     virtual void SetBaseMarketStartDT(int frameId, double time) = 0;
     virtual void SetBaseMarketEndDT(int frameId, double time) = 0;
     virtual void SetBaseMarketDSHogaDT(int frameId, double time) = 0;
+    virtual void SetLoginToDate(int date) = 0;
     virtual QString GetBaseRealKey(int frameId) = 0;
     virtual void ClearHeadQueryData(int frameId) = 0;
     virtual void ClearCurrencyQueryData(int frameId) = 0;
     virtual void SetQueryEvent(int frameId, int hold) = 0;
     virtual int ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c) = 0;
+    virtual int RegisterRealKey(int frameId, const char16_t* code, const char16_t* name, const char16_t* key, int market,
+                                short kind) = 0;
+    virtual int ReceiveReal(const char16_t* key, tagRealRecvData_NUM* records, int count, int value,
+                            const char16_t* text) = 0;
+    virtual int ReceiveRealMarket(const char16_t* key, tagRealRecvData_NUM* records, int count, int kind) = 0;
     virtual int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, const char16_t* realKey,
                              int market, short kind, void* data, void* series1, void* series2, void* series3,
                              int more, int last) = 0;

@@ -2,6 +2,7 @@
 
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/CommRequest.h"
+#include "ChartHost/RealRecord.h"
 
 #include "ChartKernel/PacketMemory.h"
 
@@ -106,6 +107,37 @@ public:
     virtual void SetQueryEvent(int hold) {}
     virtual void SetMainQueryRecieved(int received) {}
     virtual void SetRealCommStatus(int state) {}
+    // A batch of real-time records for this frame: -1 when refused.
+    virtual int ProcessRealData(const QString& code, const tagRealRecvData_NUM* records, int count, int realFlag,
+                                const QString& altCode)
+    {
+        return -1;
+    }
+    // The real-time key of the item (kind 1 or below), of a comparison item (2) or of a chart
+    // object found by name (3, 6, 15, 19): 0 when that object is missing, else 1.
+    virtual int RegisterRealKey(const QString& code, const QString& name, const QString& key, int market, int kind)
+    {
+        return 1;
+    }
+    // Market-data and program-trading records of the chart's objects.
+    virtual int ProcessRealMarket(const QString& key, const tagRealRecvData_NUM* records, int count, int kind)
+    {
+        return -1;
+    }
+    virtual int ProcessRealProgramTrade(int series, const tagRealRecvData_NUM* records, int count) { return -1; }
+    // ===== The frame clock: the control hands the market time to its timer frames.
+    virtual void InitForecastClose() {}
+    virtual void SetServerTime(double now) {}
+    virtual int MakeLocalTimerCompare(int unused, double now) { return -1; }
+    virtual int GetBaseMarketStatus() { return 0; }
+    virtual void SetMarketStatusPending(int pending) {}
+    // 0 when the chart makes no empty bars of its own.
+    virtual int IsEmptyTimerBar() { return 1; }
+    virtual QString GetBaseMarketCode() { return QString(); }
+    virtual double GetPacketLastDateTime(int viewEnd) { return DBL_MAX; }
+    virtual void SetLastLocalBarTime(double time) {}
+    virtual void AddTimerBar(double key, double close, double openInt, double amount, double volume, int newDay) {}
+    virtual void SetTimerLogicMode(int market) {}
     // The number of records of the main data.
     virtual int GetPacketTotSize() { return 0; }
     // Sets the records in view; the result is the number before.

@@ -2,6 +2,7 @@
 
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/CommRequest.h"
+#include "ChartHost/RealRecord.h"
 
 #include "platform/Export.h"
 
@@ -51,6 +52,12 @@ public:
     virtual void RedrawChart() = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
+    virtual void MatchCurrentDateTime(double dateTime, int value) = 0;
+    virtual void SetLoginToDate(int date) = 0;
+    virtual int RegisterRealKey(int frameId, const char16_t* code, const char16_t* name, const char16_t* key, int market,
+                                short kind) = 0;
+    virtual int ReceiveReal(const char16_t* key, tagRealRecvData_NUM* records, int count, int value) = 0;
+    virtual int ReceiveRealMarket(const char16_t* key, tagRealRecvData_NUM* records, int count, int kind) = 0;
     virtual int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, short market, short kind,
                              void* data, int last) = 0;
     virtual void CreateDirectoryW() = 0;
