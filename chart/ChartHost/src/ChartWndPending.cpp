@@ -15,10 +15,6 @@ double CChartWnd::CalcNextDateTime(double, double dRealKey, int, int, int)
     return dRealKey;
 }
 
-void CChartWnd::InitCalcChart(int, int, int, int) {}
-void CChartWnd::RefreshDataGrid() {}
-void CChartWnd::RefreshDataWatch() {}
-
 int CChartWnd::GetDefTotCount(int nPeriod)
 {
     return nPeriod < 0 ? -1 : 0;
