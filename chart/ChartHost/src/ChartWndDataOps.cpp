@@ -2,6 +2,7 @@
 // the view and the show-all state, date ranges, item and market values, recalculation,
 // redraw and clearing. They work on the main pane and the chart area.
 #include "ChartWnd.h"
+#include "ChartWndWaitCursor.h"
 
 #include "ChartHostLog.h"
 
@@ -10,9 +11,6 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartKernel/PacketMemory.h"
-
-#include <QApplication>
-#include <QCursor>
 
 namespace {
 
@@ -24,12 +22,6 @@ bool DatesOfMainSeries(int priceKind)
             return true;
     return false;
 }
-
-// The wait cursor while the pane works through its date lists.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -224,7 +216,7 @@ int CChartWnd::AdjustAllDTList(int a, int redraw)
         return 1;
     int changed = 0;
     {
-        WaitCursor wait;
+        chart_host::WaitCursor wait;
         changed = m_pBasicBlock->AdjustAllDTList(a);
     }
     if (changed == 1)
