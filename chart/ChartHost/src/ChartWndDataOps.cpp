@@ -203,13 +203,6 @@ void CChartWnd::SetCurrentPriceIndex(int index)
         m_pBasicBlock->SetCurrentPriceIndex(index);
 }
 
-void CChartWnd::SetForceSpaceSize(int v)
-{
-    m_bForceSpace = v > 0 ? 1 : 0;
-    if (m_pBasicBlock)
-        m_pBasicBlock->SetForceSpaceSize(v);
-}
-
 int CChartWnd::AdjustAllDTList(int a, int redraw)
 {
     if (!m_pBasicBlock)

@@ -190,7 +190,7 @@ TEST_F(ChartFrameData, TheLastViewSizeSwitchesShowAllOnlyForAChartWithRecords)
         wnd->GetBlockChain()->SetShowAllStatus(c.showAllBefore);
         pane->SetFullSizeStatus(c.showAllBefore);
         ctrl->SetLastViewSize(kFrame, c.size);
-        EXPECT_EQ(wnd->GetLastViewSize(), c.stored);
+        EXPECT_EQ(wnd->GetLastViewSizeValue(), c.stored);
         EXPECT_EQ(ctrl->IsDataShowAll(kFrame), c.showAll);
         EXPECT_EQ(pane->IsFullSizeStatus(), c.showAll);
     }

@@ -1,14 +1,15 @@
 // The host's user series, axis texts and date lists through the chart window to its pane.
-#include "ChartWndFixture.h"
+#include "ChartDataFixture.h"
 
 #include <QList>
 
 namespace user_data_tests {
 
-class ChartFrameUserData : public ChartWndFixture {
+class ChartFrameUserData : public ChartDataFixture {
 protected:
     void SetUp() override
     {
+        ChartDataFixture::SetUp();
         series = AddUserSeries();
         ASSERT_NE(series, nullptr);
         name = series->GetObjLogicName();
