@@ -205,6 +205,14 @@ public:
     void UpdateUserPrcValue(double value, ENPacketDataType column, int position) override;
     double GetUserPrcValue(ENPacketDataType column, int position, int last) override;
     tagPacketCoreData GetUserPrcBasic(int position, int last) override;
+    double GetLastDateKey() const { return m_dLastDateKey; }
+
+private:
+    // Records a day change before the record's day when the host feeds records newest first
+    // (at row), and keeps the record's day key.
+    void NoteFedPriceDay(double dateTime, int row);
+
+public:
     // The host's user series, named by block, object and element or by the object's name
     // and element. Adds keep the series within the maximum data count and give 1.
     int AddUserDataBasic(int block, int object, int element, const tagPacketCoreData& record, int reverse,
@@ -418,6 +426,9 @@ private:
     DataWatchFill m_DataWatchFill;
     int m_nMarketStatus = 0;
     double m_dDSHogaTime = DBL_MAX;
+    // The day key of the price record the host fed last (YYYYMMDD, the year on daily and
+    // longer charts); DBL_MAX for none.
+    double m_dLastDateKey = DBL_MAX;
     // t9-request
     tagCommRequest m_CommRequest;
     // -1 until the first market names the stamping mode.

@@ -157,6 +157,7 @@ int CChartWnd::IsDataShowAll()
 void CChartWnd::ClearAllChartData(int redraw)
 {
     m_dCurrencyRate = 1.0;
+    m_dLastDateKey = DBL_MAX;
     if (!m_pBlockChain)
         return;
     m_pBlockChain->ClearAllBlockData(1, 1, 0);
