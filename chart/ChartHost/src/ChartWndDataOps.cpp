@@ -192,10 +192,11 @@ void CChartWnd::SetLastViewSize(int count)
             m_pBasicBlock->SetFullSizeStatus(1);
         }
     }
-    // -100 asks for the view of the last new query, which the query's finish keeps.
+    // -100 asks for the view of the last new query.
     if (count == -100)
-        return;
-    m_nLastViewSize = count < -1 ? -1 : count;
+        m_nLastViewSize = m_nViewSize;
+    else
+        m_nLastViewSize = count < -1 ? -1 : count;
 }
 
 void CChartWnd::SetCurrentPriceIndex(int index)

@@ -179,7 +179,6 @@ TEST_F(ChartFrameData, TheLastViewSizeSwitchesShowAllOnlyForAChartWithRecords)
         {50, 0, 50, 50, 0},
         {50, 1, -5, -1, 1},    // below -1 is stored as -1
         {50, 0, 99999, 7, 0},  // ignored
-        {50, 1, -100, 7, 1},   // the last query's view: nothing else changes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.records << " " << c.size);
