@@ -166,8 +166,9 @@ TEST_F(ChartWndRecalc, EveryModeMarksTheTitleChangedAndDrawsOnlyWhenAsked)
         // A draw paints the window's picture anew and takes the title change; without one
         // the change waits for the next draw.
         EXPECT_EQ(surface.Image().cacheKey() != before, c.redraw == 1);
-        if (c.redraw == 0)
+        if (c.redraw == 0) {
             EXPECT_EQ(pane->IsRealPacketTitleChg(), 1);
+        }
     }
 }
 
