@@ -212,7 +212,7 @@ int CChartWnd::AdjustMarketDTList(const QString& name, int redraw)
 
 void CChartWnd::UpdateDeriveExtraData(const tagPacketCoreDataExtra& extra, int position)
 {
-    if (!m_pBasicBlock || m_nRealCommStatus != 1 || GetPacketTotSize(0) < 1)
+    if (!m_pBasicBlock || m_nRealCommStatus != 1 || (!m_bMainQueryRecieved && GetPacketTotSize(0) < 1))
         return;
     if (!IsF_O_DomesticMarket(m_strMarketCode.toInt(), 0, 0, 0))
         return;
