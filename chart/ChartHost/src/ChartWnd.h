@@ -227,6 +227,10 @@ public:
     double GetUserPrcValue(ENPacketDataType column, int position, int last) override;
     tagPacketCoreData GetUserPrcBasic(int position, int last) override;
     double GetLastDateKey() const { return m_dLastDateKey; }
+    // The frame's own price series replayed as ticks: the next of its records (mode 1 the
+    // last record updated, others appended and recalculated), with newTime 1 stamped one bar
+    // after the newest.
+    void AddTickDatas(ENDataParsingType mode, int newTime);
 
 private:
     // Records a day change before the record's day when the host feeds records newest first

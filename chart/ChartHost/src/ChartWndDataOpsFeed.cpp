@@ -136,6 +136,37 @@ tagPacketCoreData CChartWnd::GetUserPrcBasic(int position, int last)
     return last == 1 ? price->GetLastAvailBasic() : price->GetBasic(position);
 }
 
+void CChartWnd::AddTickDatas(ENDataParsingType mode, int newTime)
+{
+    const CPacketMemory* price = m_pBasicBlock ? m_pBasicBlock->GetPacket(kPriceSeries) : nullptr;
+    if (!price || price->GetPacketSize() < 1 || !m_pBlockChain)
+        return;
+    int& counter = mode == 1 ? m_nTickUpdateIndex : m_nTickAddIndex;
+    const int count = price->GetPacketSize();
+    tagPacketCoreData record = price->GetBasic(((counter % count) + count) % count);
+    if (newTime == 1) {
+        const double last = price->GetValue(PDT_DATETIME, count - 1);
+        if (m_nPeriodType >= 0 && m_nPeriodType <= 3) {
+            int unit = GetPeriodValue(m_nPeriodType);
+            if (m_nPeriodType == 3)
+                unit *= 3600;
+            else if (m_nPeriodType == 2)
+                unit *= 60;
+            record.dDateTime = CalcNextDateTime(last, unit, m_nPeriodType);
+        } else {
+            record.dDateTime = last;
+        }
+    }
+    if (mode == 1) {
+        m_pBasicBlock->UpdatePacket(kPriceSeries, record);
+    } else {
+        m_pBasicBlock->AddPacket(kPriceSeries, record);
+        InitCalcChart(mode, m_pBasicBlock->GetPacketViewSize(), 1, 0);
+    }
+    m_pBlockChain->DrawBlockChain(mode);
+    ++counter;
+}
+
 void CChartWnd::SetEmptyFillCount(int count, int)
 {
     if (!m_pBasicBlock || count < 1)
