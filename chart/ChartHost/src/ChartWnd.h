@@ -227,6 +227,9 @@ public:
     double GetUserPrcValue(ENPacketDataType column, int position, int last) override;
     tagPacketCoreData GetUserPrcBasic(int position, int last) override;
     double GetLastDateKey() const { return m_dLastDateKey; }
+    // A side record of a query type: 9 and 21 go in front of the daily reference series,
+    // stamped with the last day fed (today without one); 10 belongs to the data tooltip.
+    int AddUserDataRQType(int query, tagPacketCoreData record, int a, int b, int c);
     // The frame's own price series replayed as ticks: the next of its records (mode 1 the
     // last record updated, others appended and recalculated), with newTime 1 stamped one bar
     // after the newest.

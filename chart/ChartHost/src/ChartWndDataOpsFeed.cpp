@@ -14,6 +14,7 @@ namespace {
 
 constexpr ENPacketMemoryType kPriceSeries = ENPacketMemoryType(0);
 constexpr ENPacketMemoryType kDerivedSeries = ENPacketMemoryType(2);
+constexpr ENPacketMemoryType kDailyReference = ENPacketMemoryType(6);
 
 } // namespace
 
@@ -134,6 +135,17 @@ tagPacketCoreData CChartWnd::GetUserPrcBasic(int position, int last)
     if (!price)
         return tagPacketCoreData();
     return last == 1 ? price->GetLastAvailBasic() : price->GetBasic(position);
+}
+
+int CChartWnd::AddUserDataRQType(int query, tagPacketCoreData record, int, int, int)
+{
+    // The data tooltip takes its records with its own window.
+    if ((query == 9 || query == 21) && m_pBasicBlock) {
+        record.dDateTime = m_dLastDateKey != DBL_MAX ? m_dLastDateKey : double(m_nTodayDate);
+        m_pBasicBlock->InsertPacket(kDailyReference, 0, record);
+    }
+    m_dLastDateKey = record.dDateTime;
+    return 1;
 }
 
 void CChartWnd::AddTickDatas(ENDataParsingType mode, int newTime)

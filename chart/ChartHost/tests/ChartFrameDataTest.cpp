@@ -296,6 +296,38 @@ TEST_F(ChartFrameData, PriceRecordsFedNewestFirstMarkWhereAnOlderDayBegins)
     EXPECT_EQ(pane->GetPacket(0)->GetValue(PDT_DATETIME, 0), 20231229.0);
 }
 
+TEST_F(ChartFrameData, SideRecordsGoInFrontOfTheDailyReferenceStampedWithTheLastDayFed)
+{
+    ASSERT_NE(wnd, nullptr);
+    wnd->SetTodayDate(20250105);
+    const CPacketMemory* daily = pane->GetPacket(ENPacketMemoryType(6));
+    struct Case {
+        int query;
+        double lastDay;  // the price record's day fed before, DBL_MAX for none
+        double stamped;  // the front record of the daily reference afterwards, DBL_MAX for none
+    };
+    const Case cases[] = {
+        {9, DBL_MAX, 20250105},  // nothing fed yet: today
+        {9, 20250103, 20250103},
+        {21, 20250102, 20250102},
+        {5, 20250102, DBL_MAX},  // other types leave the series alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.query << " " << c.lastDay);
+        ctrl->ClearAllChartData(kFrame, 0);
+        wnd->SetPeriodTypeValue(4, 1);
+        pane->GetPacket(ENPacketMemoryType(6))->ClearPacket();
+        if (c.lastDay != DBL_MAX) {
+            wnd->SetPeriodTypeValue(2, 1);
+            ctrl->AddUserDataPrcBasic(kFrame, Bar(c.lastDay * 1000000 + 93000, 5.0), 0, 0, 0, 0);
+        }
+        EXPECT_EQ(wnd->AddUserDataRQType(c.query, Bar(19990101, 7.0), 0, 0, 0), 1);
+        EXPECT_EQ(daily->GetPacketSize() > 0 ? daily->GetValue(PDT_DATETIME, 0) : DBL_MAX, c.stamped);
+        // The record's date is the last one fed from now on.
+        EXPECT_EQ(wnd->GetLastDateKey(), c.stamped != DBL_MAX ? c.stamped : 19990101);
+    }
+}
+
 TEST_F(ChartFrameData, TheFinishValueOfAPriceRecordRecalculatesTheChart)
 {
     ASSERT_NE(wnd, nullptr);
