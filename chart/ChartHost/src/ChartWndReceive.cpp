@@ -25,8 +25,7 @@ bool IsContinuation(int type)
     return type == -1 || type == 1;
 }
 
-// The answer types that store into an object found by code or name, and those of them that
-// put older records in front.
+// The answer types that store into an object found by code or name.
 bool IsObjectQuery(int type)
 {
     switch (type) {
@@ -42,11 +41,6 @@ bool IsObjectQuery(int type)
     default:
         return false;
     }
-}
-
-bool IsObjectContinuation(int type)
-{
-    return type == 14 || type == 15 || type == 20;
 }
 
 bool HasVolume(double volume)
@@ -103,14 +97,12 @@ int CChartWnd::ReceiveQuery(const QString& code, const QString& name, const QStr
         m_pBasicBlock->ClearAdjustPriceContent();
     else if (intake.type == 2)
         m_pBasicBlock->ClearAdjustPriceContent(intake.index1, intake.index2);
-    if (IsContinuation(intake.type) || IsObjectContinuation(intake.type)) {
-        if (main) {
-            m_pBasicBlock->AddContinueAdjustProceContent(n);
-            if (m_bMatchGap && IsIntradayPeriod(m_nPeriodType))
-                m_pBasicBlock->MatchGapDatas(0, 1, -1);
-        } else {
-            m_pBasicBlock->AddContinueAdjustProceContent(intake.index1, intake.index2, n);
-        }
+    // Older main records move what is noted by row (an object's records come after the main
+    // series has moved).
+    if (IsContinuation(intake.type)) {
+        m_pBasicBlock->AddContinueAdjustProceContent(n);
+        if (m_bMatchGap && IsIntradayPeriod(m_nPeriodType))
+            m_pBasicBlock->MatchGapDatas(0, 1, -1);
         m_pBasicBlock->AddContinueDateChangeInfo(n);
     }
     if (type == 9 || type == 10 || type == 21)
@@ -327,7 +319,11 @@ void CChartWnd::StoreAnswerRecords(CPacketMemory* records, CPacket* derived, CPa
                 --intake.taken;
                 continue;
             }
-            if (IsObjectContinuation(type)) {
+            // Each kind has its own continuation type.
+            const bool inFront = intake.kind == OBJECT_KIND_COMPARE  ? type == 14
+                                 : intake.kind == OBJECT_KIND_MARKET ? type == 15
+                                                                     : type == 20;
+            if (inFront) {
                 m_pBasicBlock->InsertObjPacket(intake.index1, intake.index2, inserted, record);
                 ++inserted;
             } else {

@@ -51,6 +51,8 @@ struct ChartWndIntakeProbe {
     static int& ContinueState(CChartWnd& w) { return w.m_CommRequest.nContinueState; }
 };
 
+namespace intake_fixture {
+
 // The trading day of the tests and a moment of a day at hhmmss.
 constexpr double kDay = 20240105;
 inline double At(double day, int hhmmss)
@@ -90,6 +92,8 @@ inline std::unique_ptr<CPacket> Series(std::initializer_list<double> values)
     return series;
 }
 
+} // namespace intake_fixture
+
 // A real frame (id 101) with its chart window inside a control stand-in of a recording host.
 class ChartWndIntake : public ::testing::Test {
 protected:
@@ -116,7 +120,7 @@ protected:
     int Receive(const std::vector<tagPacketCoreData>& newestFirst, int type, int finish = 0, CPacket* derived = nullptr,
                 int market = 1001)
     {
-        auto records = Records(newestFirst);
+        auto records = intake_fixture::Records(newestFirst);
         return wnd->ReceiveQuery(QStringLiteral("005930"), QStringLiteral("Samsung"), QStringLiteral("S3_005930"),
                                  market, records.get(), derived, nullptr, nullptr, type, finish, 0);
     }

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-namespace {
+namespace intake_tests {
 
+using namespace intake_fixture;
+
+// Records at those stamps with falling closes, newest first.
 std::vector<tagPacketCoreData> Bars(const std::vector<double>& newestFirst)
 {
     std::vector<tagPacketCoreData> bars;
@@ -12,10 +15,6 @@ std::vector<tagPacketCoreData> Bars(const std::vector<double>& newestFirst)
         bars.push_back(Bar(dateTime, close--));
     return bars;
 }
-
-} // namespace
-
-namespace intake_tests {
 
 using ChartWndReceive = ChartWndIntake;
 
@@ -137,6 +136,10 @@ TEST_F(ChartWndReceive, AResetClearsTheChartAndOtherTypesLeaveIt)
         if (c.type >= 2 && c.type <= 20)
             EXPECT_EQ(result, -1);
     }
+    // A new answer without records leaves an empty chart.
+    Receive(Bars({20240105, 20240104}), 0);
+    EXPECT_EQ(Receive({}, 0), 0);
+    EXPECT_TRUE(Times().empty());
 }
 
 TEST_F(ChartWndReceive, MainAnswersTellTheHostAndTakeTheRealKey)
@@ -277,6 +280,55 @@ TEST_F(ChartWndReceive, DayBoundariesAreNotedAtTheirRows)
             boundaries.emplace_back(pane->GetDateChangeInfo(i).nIndex, pane->GetDateChangeInfo(i).dDateTime);
         EXPECT_EQ(boundaries, c.boundaries);
     }
+}
+
+TEST_F(ChartWndReceive, AComparedItemTakesOlderRecordsInFrontOnlyByItsOwnType)
+{
+    Period(4, 1);
+    Receive(Bars({20240106, 20240105, 20240104, 20240103}), 0);
+    ASSERT_EQ(pane->AddCompareChartObj(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1001"), {},
+                                       QStringLiteral("0"), 0, -1),
+              1);
+    struct Step {
+        int type;
+        std::vector<double> newestFirst, stored;
+    };
+    // Blocks that are not the last: the series is not aligned in between.
+    const Step steps[] = {
+        {2, {20240105, 20240104}, {20240104, 20240105}},
+        {14, {20240103}, {20240103, 20240104, 20240105}},
+        // Found by name, the continuation type of other objects appends to a compared item.
+        {20, {20240106}, {20240103, 20240104, 20240105, 20240106}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.type);
+        auto records = Records(Bars(step.newestFirst));
+        wnd->ReceiveQuery(QStringLiteral("000660"), QStringLiteral("Hynix"), {}, 1001, records.get(), nullptr, nullptr,
+                          nullptr, step.type, 1, 0);
+        int block = -1, object = -1;
+        ASSERT_EQ(pane->FindChartObj(QStringLiteral("000660"), 0, block, object), OBJECT_KIND_COMPARE);
+        std::vector<double> stored;
+        for (int i = 0; i < pane->GetObjPacketTotSize(block, object, 0, PDT_CLOSE); ++i)
+            stored.push_back(pane->GetObjPacketBasic(block, object, i).dDateTime);
+        EXPECT_EQ(stored, step.stored);
+    }
+}
+
+TEST_F(ChartWndReceive, AComparedItemsOlderRecordsLeaveTheMainSeriesBoundaries)
+{
+    Period(2, 1);
+    ChartWndIntakeProbe::TimeLogicMode(*wnd) = 0;
+    const double d1 = 20240104, d2 = 20240105;
+    Receive(Bars({At(d2, 90100), At(d2, 90000), At(d1, 153000), At(d1, 152900)}), 0);
+    ASSERT_EQ(pane->AddCompareChartObj(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1001"), {},
+                                       QStringLiteral("0"), 0, -1),
+              1);
+    auto records = Records(Bars({At(d1, 152900)}));
+    wnd->ReceiveQuery(QStringLiteral("000660"), QStringLiteral("Hynix"), {}, 1001, records.get(), nullptr, nullptr,
+                      nullptr, 14, 0, 0);
+    ASSERT_EQ(pane->GetDateChangeSize(), 2);
+    EXPECT_EQ(pane->GetDateChangeInfo(0).nIndex, 0);
+    EXPECT_EQ(pane->GetDateChangeInfo(1).nIndex, 2);
 }
 
 TEST_F(ChartWndReceive, ANewAnswerKeepsTheViewSizeLastSet)
