@@ -2,6 +2,9 @@
 
 #include "ChartHost/CommPropertyFile.h"
 
+#include "ChartHost/ChartCtrl.h"
+#include "ChartHost/ChartHostExports.h"
+
 #include "platform/Profile.h"
 
 #include <QFile>
@@ -174,4 +177,36 @@ TEST_F(SettingsFiles, MarketTimesComeFromTheMarketsKeysOrTheirDefaults)
     frame->InitChartManager(QStringLiteral("nowhere"), user, QStringLiteral("0501"), -1);
     EXPECT_EQ(wnd->GetMarketEndTime(1070), 153000);
     EXPECT_EQ(wnd->GetMarketOpenTime(44), 90000);
+}
+
+TEST_F(SettingsFiles, AFrameOfAChartControlReadsItsRequestSizesOnlyWhenTheFormSavesThem)
+{
+    WriteFile(LocalFile(QStringLiteral("CommProperty.cfg")), "Tot/11/22/33\r\n");
+    const QString main = LocalFile(QStringLiteral("MainProperty.inf"));
+    WritePrivateProfileString(QStringLiteral("ANAL"), QStringLiteral("ItemLink"), QStringLiteral("0"), main);
+    WritePrivateProfileString(QStringLiteral("ANAL"), QStringLiteral("PeriodChange"), QStringLiteral("1"), main);
+    WritePrivateProfileString(QStringLiteral("FRAME"), QStringLiteral("ScrollSync"), QStringLiteral("0"), main);
+    for (BOOL formSaves : {TRUE, FALSE}) {
+        SCOPED_TRACE(formSaves);
+        IChartCtrl* made = MakeChartCtrl(&host);
+        auto* chart = static_cast<CChartCtrl*>(made);
+        chart->SetPathChtSys(system);
+        chart->SetPathChtUser(user);
+        chart->SetChartTRNumber(QStringLiteral("0501"));
+        chart->SetForm_NeedSaveLoad(formSaves);
+        chart->InitChartCtrl(0);
+        auto* manager = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+        ASSERT_NE(manager, nullptr);
+        CChartWnd* window = manager->GetChartWindow();
+        EXPECT_EQ(window->CommRequest().nTot[PPT_SECOND], formSaves ? 22 : 300);
+        EXPECT_EQ(window->CommRequest().nTot[PPT_YEAR], formSaves ? 33 : 10);
+        // The frame options reach the control.
+        window->LoadAnalFrameSetting();
+        EXPECT_EQ(window->IsItemLink(), 0);
+        EXPECT_EQ(chart->IsANALItemLink(), FALSE);
+        EXPECT_EQ(chart->IsANALPeriodChange(), TRUE);
+        // Scroll sync is on in a new control; the file turns it off.
+        EXPECT_EQ(chart->IsScrollSync(), FALSE);
+        DeleteChartCtrl(made);
+    }
 }
