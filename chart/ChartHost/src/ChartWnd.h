@@ -77,11 +77,9 @@ public:
     void SetFramePaths(const QString& system, const QString& user, const QString& number, QWidget* owner,
                        ChartFrameOwner ownerType);
     QWidget* GetOwnerCtrl() const { return m_pOwnerCtrl; }
-    // The number of records of that packet kind; -1 without it. Without a kind: the main
-    // series' records (0 without it). These and the cycle counts keep the signatures the
-    // frame interface gives them.
+    // The number of records of that packet kind; -1 without it. These and the cycle counts
+    // keep the signatures the frame interface gives them.
     int GetPacketTotSize(int kind) const;
-    int GetPacketTotSize();
     // The main price object's kind.
     int GetObjPriceType();
     // The cycle chart's cycles for intraday (0-3) and daily (4-8) periods; 0 or less reads 2.
@@ -139,9 +137,158 @@ public:
     void SetMainQueryRecieved(int received) override { m_bMainQueryRecieved = received; }
 
     // ===== Recalculation and data-window refresh (branch t9-family)
+    // Brings the chart area's sizes, view and scroll range in line with the main series and
+    // recalculates the objects: mode 0 after a query (viewSize -1 all), 1 and 4 the last bar
+    // updated, 2 a bar appended, 3 a bar appended with the tool lists reset. redraw 1 draws.
     void InitCalcChart(int mode, int viewSize, int param, int redraw);
+    // The data grid (every value of the main pane) and the data watch (the values under the
+    // remembered mouse point) filled again from the pane.
     void RefreshDataGrid();
     void RefreshDataWatch();
+    // What the last refresh gave the data grid and the data watch; their windows read it.
+    struct DataGridFill {
+        int nFloatPoint = 0;
+        int nStart = 0;
+        QString strName, strPeriod;
+        int nPeriodType = 0, nPeriodValue = 0;
+        QString strTitles;
+        // One value list per row, newest first.
+        QStringList arRows;
+    };
+    struct DataWatchFill {
+        QString strName, strPeriod;
+        QPoint ptMouse{-1, -1};
+        QString strValues;
+    };
+    const DataGridFill& GetDataGridFill() const { return m_DataGridFill; }
+    const DataWatchFill& GetDataWatchFill() const { return m_DataWatchFill; }
+    // The remembered mouse point of the data windows.
+    void SetDataMousePoint(const QPoint& point) { m_ptMouse = point; }
+    QPoint GetDataMousePoint() const { return m_ptMouse; }
+    // The period text of the window: the period value and the period's name ("5분").
+    QString GetPeriodText() const;
+
+    // The frame's data operations the control hands on: they work on the main pane and the
+    // chart area. The main record count: the pane's, or for a special chart (whose pane counts
+    // its own series) the main series' closes.
+    int GetPacketTotSize() override;
+    int SetPacketViewSize(int count) override;
+    double GetStartDateTime(int kind, int inView) override;
+    double GetEndDateTime(int kind, int inView) override;
+    // The first and last date key of packet kind nKind (negative: the main series, the
+    // special chart's own one for most special charts), of the view with the flag 1;
+    // DBL_MAX without records.
+    double GetPacketStartDateTime(int nKind, int bViewStart);
+    double GetPacketEndDateTime(int nKind, int bViewEnd);
+    QString GetBaseCode() override { return m_strItemCode; }
+    QString GetBaseName() override { return m_strItemName; }
+    QString GetBaseRealKey() override { return m_strRealKey; }
+    // The item name of the window and of its pane.
+    void SetBaseCodeName(const QString& name);
+    void SetBaseMarketStatus(int status) override { m_nMarketStatus = status; }
+    int GetBaseMarketStatus() const { return m_nMarketStatus; }
+    int GetDataPeriodValue(int period) override { return GetPeriodValue(period); }
+    void SetDataPeriodValue(int period, int value) override;
+    void CalculateChart() override;
+    void RedrawChart() override;
+    void SetBaseMarketStartDT(double time) override { m_dMarketOpenTime = time; }
+    void SetBaseMarketEndDT(double time) override { m_dEndTime = time; }
+    void SetBaseMarketDSHogaDT(double time) override { m_dDSHogaTime = time; }
+    double GetBaseMarketStartDT() const { return m_dMarketOpenTime; }
+    double GetBaseMarketEndDT() const { return m_dEndTime; }
+    double GetBaseMarketDSHogaDT() const { return m_dDSHogaTime; }
+    void ClearHeadQueryData() override;
+    void ClearCurrencyQueryData() override;
+    int GetRealPacketTotSize() override;
+    int GetRealPacketMemSize(int which) override;
+    void SetShowAllStatus(int showAll) override;
+    void ClearAllChartData(int redraw) override;
+    int IsDataShowAll() override;
+    void SetEmptyChartKind(int kind) override;
+    void SetEmptyDateTime(double start, double end) override;
+    // count empty bars after the empty-chart start, one period apart (unit is not used).
+    void SetEmptyFillCount(int count, int unit) override;
+    void SetLastViewSize(int count) override;
+    void SetMaxDataSize(int count) override { m_nMaxPacketCount = count; }
+    int GetMaxDataSize() override { return m_nMaxPacketCount; }
+    void SetCurrentPriceIndex(int index) override;
+    // Whether the bars kept free right of the newest bar (SetForceSpaceSize) are still
+    // being used up by appended bars.
+    int IsForceSpace() const { return m_bForceSpace; }
+    int AdjustAllDTList(int a, int redraw) override;
+    void ClearAllANALData(int deleteFiles, int redraw) override;
+    // The host's records of the main price series and the derived series. A series that
+    // holds the maximum data count shifts its oldest record out for a new one (a reverse
+    // add is dropped instead, except on the price series). finish 1 ends a feed like a
+    // completed query, 100 recalculates as for a real-time bar.
+    void AddPacket(ENPacketMemoryType kind, const tagPacketCoreData& record);
+    int AddUserSameDataPrcBasic(int reverse, int position, int query, int finish) override;
+    int AddUserDataPrcBasic(tagPacketCoreData record, int reverse, int position, int query, int finish) override;
+    int AddDeriveDataBasic(tagPacketCoreData record, int reverse, int position, int unused) override;
+    int InsertDeriveDataBasic(int index, tagPacketCoreData record, int a, int b) override;
+    int InsertUserPrcBasic(int index, tagPacketCoreData record, int query, int finish) override;
+    void UpdateUserPrcBasic(tagPacketCoreData record, int position) override;
+    void UpdateUserPrcValue(double value, ENPacketDataType column, int position) override;
+    double GetUserPrcValue(ENPacketDataType column, int position, int last) override;
+    tagPacketCoreData GetUserPrcBasic(int position, int last) override;
+    double GetLastDateKey() const { return m_dLastDateKey; }
+    // A side record of a query type: 9 and 21 go in front of the daily reference series,
+    // stamped with the last day fed (today without one); 10 belongs to the data tooltip.
+    int AddUserDataRQType(int query, tagPacketCoreData record, int a, int b, int c);
+    // The frame's own price series replayed as ticks: the next of its records (mode 1 the
+    // last record updated, others appended and recalculated), with newTime 1 stamped one bar
+    // after the newest.
+    void AddTickDatas(ENDataParsingType mode, int newTime);
+
+private:
+    // Records a day change before the record's day when the host feeds records newest first
+    // (at row), and keeps the record's day key.
+    void NoteFedPriceDay(double dateTime, int row);
+
+public:
+    // The host's user series, named by block, object and element or by the object's name
+    // and element. Adds keep the series within the maximum data count and give 1.
+    int AddUserDataBasic(int block, int object, int element, const tagPacketCoreData& record, int reverse,
+                         int position, int recalc);
+    int AddUserDataBasic(const QString& name, int element, const tagPacketCoreData& record, int reverse, int position,
+                         int recalc);
+    // The object's last record added again.
+    int AddUserSameDataBasic(int block, int object, int element, int reverse, int position, int recalc);
+    int AddUserSameDataBasic(const QString& name, int element, int reverse, int position, int recalc);
+    int AddUserDataValue(const QString& name, int element, double value, int reverse, int position, int recalc);
+    int InsertUserDataBasic(int block, int object, int element, int index, const tagPacketCoreData& record, int calc);
+    int InsertUserDataBasic(const QString& name, int element, int index, const tagPacketCoreData& record, int calc);
+    int InsertUserDataValue(const QString& name, int element, int index, double value, int calc);
+    void UpdateUserDataBasic(int block, int object, int element, const tagPacketCoreData& record, int index);
+    void UpdateUserDataBasic(const QString& name, int element, const tagPacketCoreData& record, int index);
+    void UpdateUserDataValue(int block, int object, int element, double value, ENPacketDataType column, int index);
+    void UpdateUserDataValue(const QString& name, int element, double value, ENPacketDataType column, int index);
+    tagPacketCoreData GetUserDataBasic(int block, int object, int element, int index, int last);
+    double GetUserDataValue(int block, int object, int element, ENPacketDataType column, int index, int last);
+    ENObjectKindType GetUserDataPacket(const QString& name, int& block, int& object);
+    int GetUserDataPacketSize(int block, int object, int element, ENPacketDataType column);
+    int GetUserDataPacketSize(const QString& name, int element, ENPacketDataType column);
+    void ClearUserDataPacket(const QString& name);
+    // The market-data objects' records.
+    int AddMarketDataBasic(int block, int object, int unused, const tagPacketCoreData& record, int reverse,
+                           int position, int adjust);
+    int InsertMarketDataBasic(int block, int object, int countElement, int index, const tagPacketCoreData& record,
+                              int calc);
+    void UpdateMarketDataBasic(int block, int object, int unused, const tagPacketCoreData& record, int index);
+    // The axis texts of a user chart; AddUserSameXDTString repeats the last one (-1 with
+    // fewer than two).
+    int AddUserXDTString(const QString& text, int front);
+    int AddUserYDTString(const QString& text, int front);
+    int UpdateUserXDTString(const QString& text, int index);
+    int GetUserXDTString(const QString& text);
+    int AddUserSameXDTString();
+    // One object's date list (0 for a negative block or object), or a market object's by
+    // name (-1 when none has it), aligned with the main series.
+    int AdjustDTList(int block, int object, int element, int redraw);
+    int AdjustMarketDTList(const QString& name, int redraw);
+    // The extra columns of the derived series' record at position on a domestic futures or
+    // options chart taking real-time data; empty values are skipped.
+    void UpdateDeriveExtraData(const tagPacketCoreDataExtra& extra, int position);
 
     // ===== The request record, item start, building requests, settings files (branch t9-request)
     // The default records to ask for and bars in view of a period for this frame's type; -1
@@ -314,13 +461,10 @@ public:
                      int bNewDay) override;
     int AddTimerObjRecord(int nBlock, int nObject, double dKey, double dClose, double dVolume);
     double GetPacketLastDateTime(int bViewEnd) override;
-    double GetPacketEndDateTime(int nKind, int bViewEnd);
-    double GetPacketStartDateTime(int nKind, int bViewStart);
     QString GetBaseMarketCode() override { return m_strMarketCode; }
-    int GetDataPeriodValue(int period) override { return GetPeriodValue(period); }
-    QString GetBaseRealKey() override { return m_strRealKey; }
     void SetLastLocalBarTime(double time) override { m_dLastLocalBarTime = time; }
     double GetLastLocalBarTime() const { return m_dLastLocalBarTime; }
+    int GetBaseMarketStatus() override { return m_nMarketStatus; }
     void SetMarketStatusPending(int pending) override { m_bMarketStatusPending = pending; }
     int IsMarketStatusPending() const { return m_bMarketStatusPending; }
     int IsEmptyTimerBar() override { return m_bEmptyTimerBar; }
@@ -421,7 +565,6 @@ private:
     qint64 m_nLastDrawTick = 0;
     double m_dServerTime = DBL_MAX;
     double m_dHeadRefValue = 0.0;
-    double m_dLastDateKey = DBL_MAX;
     double m_dLastLocalBarTime = DBL_MAX;
     int m_bMarketStatusPending = 0;
     int m_bEmptyTimerBar = 1;
@@ -441,6 +584,9 @@ private:
     void RealRecordRefresh(int market, const RealTick& tick, RealBatchMarks& marks, int count);
     void FinishRealBatch(const QString& code, const RealTick& last, RealBatchMarks& marks, int count);
     void DrawRealChange(const RealBatchMarks& marks);
+    // The records of the main price series as they stand (the pane's own count follows
+    // them only with the next recalculation).
+    int MainRecordCount() { return qMax(0, GetPacketTotSize(0)); }
     // Draws at once, or leaves the draw type to the next paint within 120 ms of the last draw.
     void ThrottledDraw(int drawType, bool wanted);
     // t9-intake
@@ -501,6 +647,13 @@ private:
     int m_nViewSize = -1;
     int m_bFullSize = 0;
     // t9-family
+    DataGridFill m_DataGridFill;
+    DataWatchFill m_DataWatchFill;
+    int m_nMarketStatus = 0;
+    double m_dDSHogaTime = DBL_MAX;
+    // The day key of the price record the host fed last (YYYYMMDD, the year on daily and
+    // longer charts); DBL_MAX for none.
+    double m_dLastDateKey = DBL_MAX;
     // t9-request
     tagCommRequest m_CommRequest;
     // -1 until the first market names the stamping mode.

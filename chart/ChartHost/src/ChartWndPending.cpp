@@ -5,13 +5,8 @@
 
 #include "ChartHostLog.h"
 
-void CChartWnd::InitCalcChart(int, int, int, int) {}
-void CChartWnd::RefreshDataGrid() {}
-void CChartWnd::RefreshDataWatch() {}
-
 // The strategy optimizer dialog comes with the command table: without it nothing is confirmed.
 int CChartWnd::DoOptimizeDlg(const QString&, tagOptimizeTradeInfo*, int)
 {
     return 0;
 }
-

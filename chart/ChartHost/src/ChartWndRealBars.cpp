@@ -41,7 +41,7 @@ void CChartWnd::RealBarStep(int market, RealTick& tick, RealBatchMarks& marks, i
 
 int CChartWnd::RealAppendMain(const tagPacketCoreData& bar)
 {
-    const int shift = m_nMaxPacketCount <= GetPacketTotSize() ? 1 : 0;
+    const int shift = m_nMaxPacketCount <= MainRecordCount() ? 1 : 0;
     if (shift) {
         m_pBasicBlock->AddShiftPacket(0, bar);
         m_pBasicBlock->MoveAllANALXIndex(0, 1);
@@ -144,7 +144,7 @@ void CChartWnd::RealMainBarIntraday(int market, RealTick& tick, RealBatchMarks& 
 {
     CBasicBlock* pane = m_pBasicBlock;
     const CPacketMemory* main = pane->GetPacket(0);
-    const tagPacketCoreData newest = main && GetPacketTotSize() > 0 ? main->GetLastBasic() : tagPacketCoreData();
+    const tagPacketCoreData newest = main && MainRecordCount() > 0 ? main->GetLastBasic() : tagPacketCoreData();
     const int fxType = int(pane->GetFXBuySellType());
     const int ticksPerBar = m_arPeriodValue[0];
     const bool tickChart = m_nPeriodType == 0;
@@ -172,7 +172,7 @@ void CChartWnd::RealMainBarIntraday(int market, RealTick& tick, RealBatchMarks& 
         bar.dVolume = tick.dTickVolume;
         bar.dExtra = 1.0;
         newDay();
-        const int shift = m_nMaxPacketCount <= GetPacketTotSize() ? 1 : 0;
+        const int shift = m_nMaxPacketCount <= MainRecordCount() ? 1 : 0;
         if (pane->GetObjPriceType() == kRealComparePriceKind && pane->GetCompareObjCount(0) > 0) {
             pane->AddTickCOMARKETPacket(tick.objIndex1, tick.objIndex2, 0, bar, 1, shift);
             marks.nMarker = 1000;
@@ -262,7 +262,7 @@ void CChartWnd::RealMainBarDaily(int market, RealTick& tick, RealBatchMarks& mar
 {
     CBasicBlock* pane = m_pBasicBlock;
     CPacketMemory* main = pane->GetPacket(0);
-    const int total = GetPacketTotSize();
+    const int total = MainRecordCount();
     const tagPacketCoreData newest = main && total > 0 ? main->GetLastBasic() : tagPacketCoreData();
     const double key = tick.dtBar >= 10000000000000.0 ? std::floor(tick.dtBar / 1000000) : tick.dtBar;
     const double previous = m_dLastBarTime;
@@ -358,7 +358,7 @@ void CChartWnd::RealObjectBar(int market, RealTick& tick, RealBatchMarks& marks,
 {
     CBasicBlock* pane = m_pBasicBlock;
     const int b = tick.objIndex1, o = tick.objIndex2;
-    const int shift = m_nMaxPacketCount <= GetPacketTotSize() ? 1 : 0;
+    const int shift = m_nMaxPacketCount <= MainRecordCount() ? 1 : 0;
     const bool dailyPeriod = m_nPeriodType >= 4;
     tagPacketCoreData bar;
     bar.dDateTime = dailyPeriod ? std::floor(tick.dtBar >= 10000000000000.0 ? tick.dtBar / 1000000 : tick.dtBar)

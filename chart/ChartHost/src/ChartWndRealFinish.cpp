@@ -76,7 +76,7 @@ void CChartWnd::RealRecordRefresh(int market, const RealTick& tick, RealBatchMar
                 m_bForceSpace = 0;
         }
     }
-    const int records = GetPacketTotSize();
+    const int records = MainRecordCount();
     if (analysis && tickChart && marks.bAppended && !marks.bNewBarCalc) {
         // An analysis chart tells its host the new range instead.
         const HWND host = m_pOwnerCtrl ? WindowFromObject(m_pOwnerCtrl->parentWidget()) : HWND(0);
@@ -138,7 +138,7 @@ void CChartWnd::FinishRealBatch(const QString& code, const RealTick& last, RealB
         const int end = pane->GetEndIndex();
         if (m_pBlockChain->IsShowAllStatus() == 1)
             ++marks.nRedraw;
-        else if (!analysis && GetPacketTotSize() - 1 <= end)
+        else if (!analysis && MainRecordCount() - 1 <= end)
             ++marks.nRedraw;
         else if (analysis && qMax(0, GetPacketTotSize(7)) - 1 <= end)
             ++marks.nRedraw;
@@ -150,7 +150,7 @@ void CChartWnd::FinishRealBatch(const QString& code, const RealTick& last, RealB
     // The program-trading series keep the main series' length.
     if (!analysis && (marks.nMarker == 1000 || marks.nMarker == 2000)) {
         const CPacketMemory* main = pane->GetPacket(0);
-        const int total = GetPacketTotSize();
+        const int total = MainRecordCount();
         for (const char16_t* name : {u"프로그램_차익", u"프로그램_비차익", u"프로그램_전체"}) {
             int block = -1, object = -1;
             pane->GetUserDataPacket(QString::fromUtf16(name), block, object);

@@ -53,7 +53,7 @@ int CChartWnd::ProcessRealData(const QString& code, const tagRealRecvData_NUM* r
         return -1;
     if (m_nRealCommStatus != 1)
         return -1;
-    if (!m_bMainQueryRecieved && GetPacketTotSize() < 1)
+    if (!m_bMainQueryRecieved && MainRecordCount() < 1)
         return -1;
 
     QString key = code;
@@ -72,7 +72,7 @@ int CChartWnd::ProcessRealData(const QString& code, const tagRealRecvData_NUM* r
     }
 
     RealBatchMarks marks;
-    marks.nStartCount = GetPacketTotSize();
+    marks.nStartCount = MainRecordCount();
     marks.realFlag = realFlag;
     marks.bCompareBlock = m_pBasicBlock->GetObjBlockIndex(6, ENObjectYScaleType(-1)) >= 0 ? 1 : 0;
     // An open-interest frame shows the item's open interest as its price.
@@ -97,7 +97,7 @@ int CChartWnd::ProcessRealData(const QString& code, const tagRealRecvData_NUM* r
 int CChartWnd::ReadRealTick(const tagRealRecvData_NUM& record, int market, RealTick& tick, RealBatchMarks& marks)
 {
     CPacketMemory* main = m_pBasicBlock->GetPacket(0);
-    const int mainCount = GetPacketTotSize();
+    const int mainCount = MainRecordCount();
     const double lastKey = mainCount > 0 && main ? main->GetLastValue(PDT_DATETIME) : DBL_MAX;
     const int oneTickChart = m_nPeriodType == 0 && m_arPeriodValue[0] <= 1;
     tick.bOwnBar = tick.bMain && m_nPeriodType == 0 && (oneTickChart || m_nTickUnit == 0) ? 1 : 0;
@@ -194,7 +194,7 @@ int CChartWnd::ReadRealTick(const tagRealRecvData_NUM& record, int market, RealT
 void CChartWnd::RollNightMarketDate(const tagRealRecvData_NUM& record, int market, double& dTime)
 {
     CPacketMemory* main = m_pBasicBlock->GetPacket(0);
-    const int mainCount = GetPacketTotSize();
+    const int mainCount = MainRecordCount();
     const double lastKey = mainCount > 0 && main ? main->GetLastValue(PDT_DATETIME) : DBL_MAX;
     const double accVolume = record.dAccVolume;
     auto in = [](double v, double from, double to) { return v >= from && v <= to; };

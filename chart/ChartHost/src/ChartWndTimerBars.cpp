@@ -93,14 +93,14 @@ int CChartWnd::MakeRealTimerData(double dReal, double dClose, double dOpenInt, d
     int result = 0;
     double t = DBL_MAX;
     if (last == DBL_MAX) {
-        if (GetPacketTotSize() > 0)
+        if (MainRecordCount() > 0)
             return -1;
         t = CalcNextDateTime(dReal, dReal, interval, m_nPeriodType, nMarket);
     } else {
         if (dReal < last && !MidnightHour(dReal))
             return -1;
         if (IsNightMarket(nMarket, IsCMEMarket(nMarket), 0) != 1 && GetYearMonthDay(last) != GetYearMonthDay(dReal)) {
-            last = DayAt(dReal, GetPacketTotSize() <= 0 ? GetMarketOpenTime(nMarket) : m_dMarketOpenTime);
+            last = DayAt(dReal, MainRecordCount() <= 0 ? GetMarketOpenTime(nMarket) : m_dMarketOpenTime);
             result = 1;
         }
         const bool startStamped = m_nTimeLogicMode == 0;
@@ -181,7 +181,7 @@ void CChartWnd::AddTimerBar(double dKey, double dClose, double dOpenInt, double 
         return;
     CBasicBlock* pane = m_pBasicBlock;
     const CPacketMemory* main = pane->GetPacket(0);
-    const int count = GetPacketTotSize();
+    const int count = MainRecordCount();
     tagPacketCoreData last;
     if (main && count > 0) {
         const int index = m_nEmptyChartKind != 0 ? main->GetLastAvailIndex(PDT_CLOSE) : count - 1;
@@ -225,7 +225,7 @@ void CChartWnd::AddTimerBar(double dKey, double dClose, double dOpenInt, double 
         }
         if (m_pOwnerCtrl && m_pParentMger)
             ::SendMessage(WindowFromObject(m_pOwnerCtrl), WM_CHART_CTRL_EVENT, 4,
-                          LPARAM((DWORD(GetPacketTotSize() & 0xFFFF) << 16) | DWORD(m_pParentMger->GetDlgCtrlID() & 0xFFFF)));
+                          LPARAM((DWORD(MainRecordCount() & 0xFFFF) << 16) | DWORD(m_pParentMger->GetDlgCtrlID() & 0xFFFF)));
     } else {
         drawType = 1;
     }
@@ -257,49 +257,6 @@ double CChartWnd::GetPacketLastDateTime(int bViewEnd)
         return GetPacketEndDateTime(0, 1);
     const CPacketMemory* main = m_pBasicBlock->GetPacket(0);
     return main && main->GetPacketSize() > 0 ? main->GetLastValue(PDT_DATETIME) : DBL_MAX;
-}
-
-namespace {
-
-int DatePacketKind(const CBasicBlock& pane, int nKind)
-{
-    if (nKind >= 0)
-        return nKind;
-    static constexpr int kOwnSeries[] = {12, 15, 18, 24, 25, 36, 39};
-    const int priceKind = pane.GetObjPriceType();
-    const bool own = std::find(std::begin(kOwnSeries), std::end(kOwnSeries), priceKind) != std::end(kOwnSeries);
-    return pane.IsAnalysisChart() && !own ? 7 : 0;
-}
-
-} // namespace
-
-double CChartWnd::GetPacketEndDateTime(int nKind, int bViewEnd)
-{
-    if (!m_pBasicBlock)
-        return DBL_MAX;
-    const CPacketMemory* packet = m_pBasicBlock->GetPacket(DatePacketKind(*m_pBasicBlock, nKind));
-    if (!packet || packet->GetPacketSize() <= 0)
-        return DBL_MAX;
-    if (m_pBasicBlock->IsAnalysisChart() && m_pBasicBlock->GetObjPriceType() == kRealCyclePriceKind) {
-        const int index = packet->GetLastAvailIndex(PDT_CLOSE);
-        return index >= 0 ? packet->GetValue(PDT_DATETIME, index) : DBL_MAX;
-    }
-    if (bViewEnd == 1) {
-        const int end = qBound(0, m_pBasicBlock->GetEndIndex(), packet->GetPacketSize() - 1);
-        return packet->GetValue(PDT_DATETIME, end);
-    }
-    return packet->GetLastValue(PDT_DATETIME);
-}
-
-double CChartWnd::GetPacketStartDateTime(int nKind, int bViewStart)
-{
-    if (!m_pBasicBlock)
-        return DBL_MAX;
-    const CPacketMemory* packet = m_pBasicBlock->GetPacket(DatePacketKind(*m_pBasicBlock, nKind));
-    if (!packet || packet->GetPacketSize() <= 0)
-        return DBL_MAX;
-    const int first = bViewStart == 1 ? qBound(0, m_pBasicBlock->GetStartIndex(), packet->GetPacketSize() - 1) : 0;
-    return packet->GetValue(PDT_DATETIME, first);
 }
 
 void CChartWnd::RedrawTimerBar(int drawType)
