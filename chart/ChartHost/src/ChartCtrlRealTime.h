@@ -101,7 +101,7 @@ template <class Interface> int CChartCtrlBase<Interface>::MakeLocalTimerData(int
             continue;
         }
         const int unit = wnd->GetDataPeriodValue(period);
-        if (wnd->IsEmptyTimerBar() == 0 || unit <= 0)
+        if (wnd->IsEmptyTimerBar() == 0 || unit <= 0 || unit > 100000)
             continue;
         const int seconds = period == PPT_SECOND ? unit : period == PPT_MINUTE ? unit * 60 : unit * 3600;
         // A frame without records has no bar to follow: it waits for its first trade

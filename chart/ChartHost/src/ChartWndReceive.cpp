@@ -195,7 +195,6 @@ double CChartWnd::AlignNewestBar(double dateTime, int market)
     }
     if (period != PPT_MINUTE)
         return dateTime;
-    const int unitSeconds = unit * 60;
     if (unit == 1) {
         if (count > 0 && second != 0)
             return CalcNextDateTime(dateTime - second, 60, PPT_MINUTE);
@@ -204,6 +203,7 @@ double CChartWnd::AlignNewestBar(double dateTime, int market)
     // A unit no bar grid can hold (the host's record gives it) leaves the stamp.
     if (unit < 1 || unit > 100000)
         return dateTime;
+    const int unitSeconds = unit * 60;
     // The base is the last bar before this one, or the session's opening on a new day;
     // night and cross-border sessions run over the day's end and keep the last bar.
     const int windowMarket = m_strMarketCode.toInt();

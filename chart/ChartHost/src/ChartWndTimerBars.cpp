@@ -41,7 +41,10 @@ int CChartWnd::TimerInterval() const
 {
     if (m_nPeriodType < 1 || m_nPeriodType > 3)
         return 0;
+    // A unit no bar grid can hold (the host's record gives it) makes no timer bars.
     const int unit = m_arPeriodValue[m_nPeriodType];
+    if (unit < 1 || unit > 100000)
+        return 0;
     return m_nPeriodType == 1 ? unit : m_nPeriodType == 2 ? unit * 60 : unit * 3600;
 }
 

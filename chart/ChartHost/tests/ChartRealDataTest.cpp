@@ -390,6 +390,7 @@ TEST_F(ChartRealData, TradesOpenBarsOnTheFrameClock)
         {"the closing bar at the trade", 10, 0, 20261218152000.0, 20261218153005.0, 100, 20261218153005.0},
         {"nothing after the close", 10, 0, 20261218153005.0, 20261218154500.0, -1, DBL_MAX},
         {"an older trade", 1, 0, 20261218090500.0, 20261218090400.0, -1, DBL_MAX},
+        {"a unit no bar grid holds", 40000000, 0, 20261218090500.0, 20261218090610.0, -1, DBL_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
