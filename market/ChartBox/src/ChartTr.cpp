@@ -1,22 +1,178 @@
-// Stub bodies until the chart TR's codec lands (branch t9-charttr).
 #include "ChartTr.h"
+
+#include "CommonKit/PacketData.h"
+#include "platform/CodePage.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
 
 namespace chartbox {
 
-QByteArray EncodeChartRequest(const ChartTrRequest&)
+namespace {
+
+constexpr int kRowBytes = 7 * 4;
+constexpr int kLastPeriodType = 8;  // year
+constexpr int kLastIntradayPeriod = 3;  // hour
+constexpr int kMaxDecimals = 9;
+
+// A text with its byte length in front; a text longer than a length can say is cut.
+void AddCountedText(CPacketData& packet, const QString& text)
 {
-    return {};
+    const QByteArray bytes = ToAnsi(text).left(0xFFFF);
+    packet.AddWord(WORD(bytes.size()));
+    packet.AddBinary(bytes.constData(), long(bytes.size()));
 }
-QByteArray EncodeChartAnswer(const ChartTrAnswer&)
+
+QByteArray Bytes(const CPacketData& packet)
 {
-    return {};
+    return QByteArray(packet.GetData(), qsizetype(packet.GetLength()));
 }
-ChartTrAnswer DecodeChartAnswer(const char*, long)
+
+long BytesLeft(const CPacketData& packet)
 {
+    return packet.GetReadLimit() - packet.GetCursor();
+}
+
+// Reads a counted text; false when its bytes are not all there.
+bool ReadCountedText(CPacketData& packet, QString& text)
+{
+    const long length = packet.GetWord();
+    if (packet.ReadPastEnd() || length > BytesLeft(packet))
+        return false;
+    text = packet.GetString(length);
+    return true;
+}
+
+// A whole number as the answer writes it, in units of 10^-decimals.
+double Scaled(LONG value, int decimals)
+{
+    return decimals == 0 ? double(value) : double(value) / std::pow(10.0, decimals);
+}
+
+bool IsTimeOfDay(LONG hhmmss)
+{
+    return hhmmss >= 0 && hhmmss / 10000 < 24 && hhmmss / 100 % 100 < 60 && hhmmss % 100 < 60;
+}
+
+bool IsDate(LONG yyyymmdd)
+{
+    return yyyymmdd > 0 && QDate(int(yyyymmdd / 10000), int(yyyymmdd / 100 % 100), int(yyyymmdd % 100)).isValid();
+}
+
+ChartTrAnswer Refused(const QString& reason)
+{
+    ChartTrAnswer refused;
+    refused.error = reason;
+    return refused;
+}
+
+} // namespace
+
+QByteArray EncodeChartRequest(const ChartTrRequest& request)
+{
+    CPacketData packet;
+    AddCountedText(packet, request.marketCode);
+    AddCountedText(packet, request.code);
+    packet.AddLong(ULONG(request.periodType));
+    packet.AddLong(ULONG(request.periodValue));
+    // The server answers 1 to 500 rows a page: a count outside goes as the nearest end.
+    packet.AddLong(ULONG(std::clamp(request.count, 1, kChartTrMaxRows)));
+    packet.AddLong(ULONG(request.endDate));
+    AddCountedText(packet, request.nextKey);
+    return Bytes(packet);
+}
+
+QByteArray EncodeChartAnswer(const ChartTrAnswer& answer)
+{
+    CPacketData packet;
+    AddCountedText(packet, answer.code);
+    AddCountedText(packet, answer.name);
+    packet.AddLong(ULONG(answer.periodType));
+    packet.AddLong(ULONG(answer.periodValue));
+    packet.AddLong(ULONG(answer.decimals));
+    const int rows = int(std::min<qsizetype>(answer.rows.size(), kChartTrMaxRows));
+    packet.AddWord(WORD(rows));
+    const double scale = std::pow(10.0, answer.decimals);
+    const bool intraday = answer.periodType <= kLastIntradayPeriod;
+    for (int i = 0; i < rows; ++i) {
+        const ChartTrRow& row = answer.rows[i];
+        const qint64 dateTime = qint64(std::llround(row.dateTime));
+        packet.AddLong(ULONG(intraday ? dateTime / 1000000 : dateTime));
+        packet.AddLong(ULONG(intraday ? dateTime % 1000000 : 0));
+        for (const double price : {row.open, row.high, row.low, row.close})
+            packet.AddLong(ULONG(LONG(std::llround(price * scale))));
+        packet.AddLong(ULONG(std::llround(row.volume)));
+    }
+    AddCountedText(packet, answer.nextKey);
+    return Bytes(packet);
+}
+
+ChartTrAnswer DecodeChartAnswer(const char* bytes, long length)
+{
+    if (!bytes || length <= 0)
+        return Refused(QStringLiteral("the answer is empty"));
+    CPacketData packet;
+    packet.SetReadBuffer(bytes, length);
     ChartTrAnswer answer;
-    answer.error = QStringLiteral("not read yet");
+    if (!ReadCountedText(packet, answer.code) || !ReadCountedText(packet, answer.name))
+        return Refused(QStringLiteral("the answer ends inside its item code or name"));
+    answer.periodType = int(packet.GetLong());
+    answer.periodValue = int(packet.GetLong());
+    answer.decimals = int(packet.GetLong());
+    const int rows = packet.GetWord();
+    if (packet.ReadPastEnd())
+        return Refused(QStringLiteral("the answer ends before its row count"));
+    if (answer.periodType < 0 || answer.periodType > kLastPeriodType)
+        return Refused(QStringLiteral("period type %1 is none of 0 to 8").arg(answer.periodType));
+    if (answer.periodValue < 1)
+        return Refused(QStringLiteral("period value %1 is below 1").arg(answer.periodValue));
+    if (answer.decimals < 0 || answer.decimals > kMaxDecimals)
+        return Refused(QStringLiteral("%1 decimals are none of 0 to 9").arg(answer.decimals));
+    if (rows > kChartTrMaxRows)
+        return Refused(QStringLiteral("%1 rows are more than a page holds").arg(rows));
+    // The rows are checked against the bytes before any is read: a count the bytes do not
+    // hold sets no work.
+    if (long(rows) * kRowBytes > BytesLeft(packet))
+        return Refused(QStringLiteral("the answer holds fewer than its %1 rows").arg(rows));
+    const bool intraday = answer.periodType <= kLastIntradayPeriod;
+    answer.rows.reserve(rows);
+    for (int i = 0; i < rows; ++i) {
+        const LONG date = packet.GetLong();
+        const LONG time = packet.GetLong();
+        if (!IsDate(date) || (intraday && !IsTimeOfDay(time)))
+            return Refused(QStringLiteral("row %1 has no date and time (%2 %3)").arg(i).arg(date).arg(time));
+        ChartTrRow row;
+        // Daily and longer bars are dated by the day alone.
+        row.dateTime = intraday ? double(date) * 1000000 + time : double(date);
+        row.open = Scaled(packet.GetLong(), answer.decimals);
+        row.high = Scaled(packet.GetLong(), answer.decimals);
+        row.low = Scaled(packet.GetLong(), answer.decimals);
+        row.close = Scaled(packet.GetLong(), answer.decimals);
+        row.volume = double(packet.GetULong());
+        answer.rows.append(row);
+    }
+    if (!ReadCountedText(packet, answer.nextKey))
+        return Refused(QStringLiteral("the answer ends inside its next key"));
+    answer.ok = true;
     return answer;
 }
-void FillPacketMemory(const ChartTrAnswer&, CPacketMemory&) {}
+
+void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records)
+{
+    records.ClearPacket();
+    records.ResetPacket(PST_OHLCV);
+    for (const ChartTrRow& row : answer.rows) {
+        tagPacketCoreData record;
+        record.dDateTime = row.dateTime;
+        record.dOpen = row.open;
+        record.dHigh = row.high;
+        record.dLow = row.low;
+        record.dClose = row.close;
+        record.dVolume = row.volume;
+        records.AddBasic(record);
+    }
+}
 
 } // namespace chartbox

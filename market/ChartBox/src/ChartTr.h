@@ -49,14 +49,18 @@ struct ChartTrAnswer {
     QString nextKey;
 };
 
+// A count outside 1-500 goes as the nearer end.
 QByteArray EncodeChartRequest(const ChartTrRequest& request);
 // The answer as the server sends it (for tests and the fuzz corpus).
 QByteArray EncodeChartAnswer(const ChartTrAnswer& answer);
 // Reads an answer: never past the bytes, no more rows than they hold; ok false with the
-// reason when they are not an answer.
+// reason (and no rows) when they are not an answer: a text or row cut short, a period type
+// outside 0-8, a period value below 1, decimals outside 0-9, more than 500 rows, a row
+// whose date is no calendar day or (intraday) whose time is no time of day. Bytes after
+// the next key are left unread. Daily and longer rows take the date alone.
 ChartTrAnswer DecodeChartAnswer(const char* bytes, long length);
-// The answer's rows as the chart control's records, newest first (the chart window's
-// intake walks them from the last).
+// The answer's rows as the chart control's records (date-time to volume; what the store
+// held before is dropped), newest first (the chart window's intake walks them from the last).
 void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records);
 
 } // namespace chartbox

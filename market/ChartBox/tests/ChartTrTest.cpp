@@ -1,0 +1,212 @@
+// The chart TR's request and answer bytes: the request as the server reads it, answers
+// written by hand read back, every refusal with no rows, and the rows as the chart
+// control's records.
+#include "ChartTr.h"
+
+#include "ChartKernel/ChartTypes.h"
+#include "CommonKit/PacketData.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <cfloat>
+#include <initializer_list>
+
+namespace {
+
+using chartbox::ChartTrAnswer;
+using chartbox::ChartTrRequest;
+using chartbox::ChartTrRow;
+
+QByteArray Counted(const QByteArray& bytes)
+{
+    return QByteArray(1, char(bytes.size() >> 8)) + char(bytes.size() & 0xFF) + bytes;
+}
+
+QByteArray BigLong(qint64 value)
+{
+    const quint32 v = quint32(value);
+    const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray BigWord(int value)
+{
+    const char bytes[] = {char(value >> 8), char(value)};
+    return QByteArray(bytes, 2);
+}
+
+// One answer row as the server writes it: date, time, open, high, low, close, volume.
+struct WireRow {
+    qint64 date, time, open, high, low, close, volume;
+};
+
+// An answer's bytes written field by field, apart from the codec under test.
+QByteArray WireAnswer(int periodType, int periodValue, int decimals, std::initializer_list<WireRow> rows,
+                      const QByteArray& nextKey = QByteArray(), int rowCount = -1)
+{
+    QByteArray bytes = Counted("005930") + Counted("\xbb\xef\xbc\xba") + BigLong(periodType) + BigLong(periodValue)
+        + BigLong(decimals) + BigWord(rowCount < 0 ? int(rows.size()) : rowCount);
+    for (const WireRow& r : rows) {
+        for (const qint64 v : {r.date, r.time, r.open, r.high, r.low, r.close, r.volume})
+            bytes += BigLong(v);
+    }
+    return bytes + Counted(nextKey);
+}
+
+ChartTrAnswer Decode(const QByteArray& bytes)
+{
+    return chartbox::DecodeChartAnswer(bytes.constData(), long(bytes.size()));
+}
+
+} // namespace
+
+TEST(ChartTrRequest, FieldsGoInTheServersOrderWithTheCountWithinAPage)
+{
+    struct Case {
+        const char* what;
+        int count;
+        qint64 countSent;
+    };
+    const Case cases[] = {
+        {"a count within a page", 120, 120},
+        {"no count asks for one row", 0, 1},
+        {"a negative count asks for one row", -5, 1},
+        {"more than a page asks for a page", 2000, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartTrRequest request;
+        request.marketCode = QStringLiteral("1");
+        request.code = QStringLiteral("삼성");  // two characters, four bytes in code page 949
+        request.periodType = 2;
+        request.periodValue = 5;
+        request.count = c.count;
+        request.endDate = 20261218;
+        request.nextKey = QStringLiteral("20261217093000");
+        const QByteArray expected = Counted("1") + Counted("\xbb\xef\xbc\xba") + BigLong(2) + BigLong(5)
+            + BigLong(c.countSent) + BigLong(20261218) + Counted("20261217093000");
+        EXPECT_EQ(chartbox::EncodeChartRequest(request).toHex(' '), expected.toHex(' '));
+    }
+}
+
+TEST(ChartTrAnswer, ReadsTheServersRowsNewestFirst)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int periodType;
+        QList<ChartTrRow> rows;
+        QString nextKey;
+        bool writtenAlike = true;  // the codec writes these bytes back
+    };
+    const Case cases[] = {
+        {"intraday rows take date and time",
+         WireAnswer(2, 1, 0, {{20261218, 100300, 48000, 48100, 47900, 48050, 1200}, {20261218, 100200, 47950, 48000, 47900, 48000, 800}},
+                    "20261218100100"),
+         2,
+         {{20261218100300.0, 48000, 48100, 47900, 48050, 1200}, {20261218100200.0, 47950, 48000, 47900, 48000, 800}},
+         QStringLiteral("20261218100100")},
+        {"daily rows take the date alone, whatever the time says",
+         WireAnswer(4, 1, 0, {{20261218, 153000, 100, 110, 90, 105, 7}}), 4, {{20261218.0, 100, 110, 90, 105, 7}}, QString(), false},
+        {"decimals scale the prices; prices may be negative, volumes use all 32 bits",
+         WireAnswer(6, 1, 2, {{20261201, 0, 25135, 25210, -150, -75, 3000000000}}), 6,
+         {{20261201.0, 251.35, 252.10, -1.50, -0.75, 3000000000.0}}, QString()},
+        {"an empty page", WireAnswer(0, 1, 0, {}), 0, {}, QString()},
+        {"bytes after the next key are left unread",
+         WireAnswer(8, 1, 0, {{20260102, 0, 1, 2, 1, 2, 3}}) + QByteArray("\0\0\0", 3), 8, {{20260102.0, 1, 2, 1, 2, 3}},
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChartTrAnswer answer = Decode(c.bytes);
+        ASSERT_TRUE(answer.ok) << answer.error.toStdString();
+        EXPECT_EQ(answer.code, QStringLiteral("005930"));
+        EXPECT_EQ(answer.name, QStringLiteral("삼성"));
+        EXPECT_EQ(answer.periodType, c.periodType);
+        EXPECT_EQ(answer.nextKey, c.nextKey);
+        ASSERT_EQ(answer.rows.size(), c.rows.size());
+        for (qsizetype i = 0; i < c.rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(answer.rows[i].dateTime, c.rows[i].dateTime);
+            EXPECT_DOUBLE_EQ(answer.rows[i].open, c.rows[i].open);
+            EXPECT_DOUBLE_EQ(answer.rows[i].high, c.rows[i].high);
+            EXPECT_DOUBLE_EQ(answer.rows[i].low, c.rows[i].low);
+            EXPECT_DOUBLE_EQ(answer.rows[i].close, c.rows[i].close);
+            EXPECT_EQ(answer.rows[i].volume, c.rows[i].volume);
+        }
+        // The codec writes what it reads: the server's bytes, apart from anything after the key.
+        if (c.writtenAlike) {
+            const QByteArray written = chartbox::EncodeChartAnswer(answer);
+            EXPECT_EQ(written.toHex(' '), c.bytes.left(written.size()).toHex(' '));
+        }
+    }
+}
+
+TEST(ChartTrAnswer, RefusesWhatIsNoAnswerWithoutARow)
+{
+    const WireRow row = {20261218, 100300, 1, 2, 1, 2, 3};
+    const QByteArray good = WireAnswer(2, 1, 0, {row, row});
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no bytes", QByteArray(), "empty"},
+        {"a name longer than the bytes", Counted("005930") + QByteArray("\x00\x09\xbb\xef", 4), "name"},
+        {"period type 9", WireAnswer(9, 1, 0, {row}), "period type 9"},
+        {"a negative period type", WireAnswer(-1, 1, 0, {row}), "period type -1"},
+        {"period value 0", WireAnswer(2, 0, 0, {row}), "period value 0"},
+        {"ten decimals", WireAnswer(2, 1, 10, {row}), "10 decimals"},
+        {"more rows than a page", WireAnswer(2, 1, 0, {row}, QByteArray(), 501), "501 rows"},
+        {"a count above the rows held", WireAnswer(2, 1, 0, {row}, QByteArray(), 3), "fewer than its 3 rows"},
+        {"a day that is no calendar day", WireAnswer(4, 1, 0, {row, {20260230, 0, 1, 2, 1, 2, 3}}), "row 1"},
+        {"an intraday time that is no time of day", WireAnswer(1, 1, 0, {{20261218, 96100, 1, 2, 1, 2, 3}}), "row 0"},
+        {"a next key cut short", good.left(good.size() - 2) + QByteArray("\x00\x05", 2) + "abc", "next key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChartTrAnswer answer = Decode(c.bytes);
+        EXPECT_FALSE(answer.ok);
+        EXPECT_TRUE(answer.rows.isEmpty());
+        EXPECT_TRUE(answer.error.contains(QLatin1String(c.reason))) << answer.error.toStdString();
+    }
+    // Every answer cut anywhere before its end is refused.
+    for (qsizetype cut = 0; cut < good.size(); ++cut) {
+        const ChartTrAnswer answer = Decode(good.left(cut));
+        EXPECT_FALSE(answer.ok) << cut;
+        EXPECT_TRUE(answer.rows.isEmpty()) << cut;
+    }
+    EXPECT_TRUE(Decode(good).ok);
+}
+
+TEST(ChartTrRecords, RowsBecomeTheChartsRecordsNewestFirst)
+{
+    const ChartTrAnswer answer = Decode(WireAnswer(
+        2, 1, 0, {{20261218, 100300, 10, 14, 9, 12, 300}, {20261218, 100200, 8, 11, 7, 10, 200}, {20261218, 100100, 6, 9, 5, 8, 100}}));
+    ASSERT_TRUE(answer.ok);
+    // A store that held other records, as the control's store does between pages.
+    CPacketMemory records;
+    records.ResetPacket(PST_ALL);
+    for (int i = 0; i < 5; ++i)
+        records.AddBasic({double(i), 1, 1, 1, 1, 1, 1});
+    chartbox::FillPacketMemory(answer, records);
+
+    EXPECT_EQ(records.GetPacketStructType(), PST_OHLCV);
+    ASSERT_EQ(records.GetPacketSize(PDT_CLOSE), 3);
+    const double expected[3][6] = {{20261218100300.0, 10, 14, 9, 12, 300},
+                                   {20261218100200.0, 8, 11, 7, 10, 200},
+                                   {20261218100100.0, 6, 9, 5, 8, 100}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const tagPacketCoreData record = records.GetBasic(i);
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(record.field(column), expected[i][column]) << column;
+    }
+
+    // A refused answer leaves an empty store.
+    chartbox::FillPacketMemory(Decode(QByteArray("\x00", 1)), records);
+    EXPECT_EQ(records.GetPacketSize(PDT_CLOSE), 0);
+}
