@@ -137,16 +137,7 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
     if (!m_pChartWnd)
         return;
     m_pChartWnd->SetFramePaths(system, user, number, m_pOwner, m_eOwner);
-    if (CBlockChain* chain = m_pChartWnd->GetBlockChain()) {
-        chain->SetPathChtSys(system);
-        chain->SetPathChtUser(user);
-        chain->SetChtTRNumber(number);
-        chain->InitBlockChain(nullptr);
-        chain->SetParentCtrl(WindowFromObject(m_pOwner));
-        chain->SetParentMger(m_hWnd.Get());
-        chain->SetParentWnd(m_pChartWnd->GetSafeHwnd());
-    }
-    m_pChartWnd->DragDropRegister(1);
+    m_pChartWnd->InitChartWnd(nullptr, nullptr);
     // The main settings, the workspace mode and the start-up property (by mode) come with
     // the settings files and the chart status.
 }

@@ -257,11 +257,6 @@ void CChartWnd::SaveChartProperty(const QString&)
     // Chart status files come with their own concern.
 }
 
-void CChartWnd::SaveCommProperty()
-{
-    // The request settings file comes with its own concern.
-}
-
 int CChartWnd::GetPacketViewSize()
 {
     return m_pBasicBlock ? m_pBasicBlock->GetPacketViewSize() : 0;
