@@ -95,7 +95,7 @@ void ChartQuery::OnFrameRequest(int frameId, const tagCommRequest& request, cons
 bool ChartQuery::SendPage(FrameQuery& query)
 {
     query.tr.count = std::min(query.wanted, kChartTrMaxRows);
-    query.seq = m_send ? m_send(EncodeChartRequest(query.tr)) : -1;
+    query.seq = m_send ? m_send(query.tr) : -1;
     return query.seq >= 0;
 }
 

@@ -4,7 +4,6 @@
 
 #include "ChartHost/CommRequest.h"
 
-#include <QByteArray>
 #include <QMap>
 #include <QString>
 
@@ -30,7 +29,7 @@ namespace chartbox {
 class ChartQuery {
 public:
     // Sends one chart TR request; its sequence number, -1 when it could not be sent.
-    using Send = std::function<int(const QByteArray& request)>;
+    using Send = std::function<int(const ChartTrRequest& request)>;
 
     ChartQuery(IChartCtrl& chart, Send send);
 

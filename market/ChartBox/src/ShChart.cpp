@@ -111,8 +111,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         m_pDataWnd = new COpenDataWnd;
         m_pDataWnd->Create(m_hWnd, form, kDataWndId);
     }
-    m_pQuery = std::make_unique<chartbox::ChartQuery>(*m_pChart, [this](const QByteArray& record) {
-        return SendTr(record);
+    m_pQuery = std::make_unique<chartbox::ChartQuery>(*m_pChart, [this](const chartbox::ChartTrRequest& request) {
+        return SendTr(request);
     });
     FitChart();
     return 1;
@@ -148,10 +148,11 @@ int CShChart::StartItem()
     return 1;
 }
 
-int CShChart::SendTr(const QByteArray& record)
+int CShChart::SendTr(const chartbox::ChartTrRequest& request)
 {
     if (!m_pDataWnd || !m_hWnd)
         return -1;
+    const QByteArray record = chartbox::EncodeChartRequest(request);
     return m_pDataWnd->DoRequest(m_hWnd, 1, chartbox::kChartTrCode, record.constData(), int(record.size()), nullptr,
                                  nullptr);
 }

@@ -14,6 +14,7 @@ class IChartCtrl;
 
 namespace chartbox {
 class ChartQuery;
+struct ChartTrRequest;
 }
 
 // The chart of a screen ("ChartBox.ShChart.1"): it hosts a chart control of the chart
@@ -57,7 +58,7 @@ public:
     // chart control, a frame or a code.
     int StartItem();
     // Sends a chart TR request through the data hub; its sequence number, -1 without one.
-    virtual int SendTr(const QByteArray& record);
+    virtual int SendTr(const chartbox::ChartTrRequest& request);
     // A TR answer of that sequence number: the chart TR's go to the frame that asked.
     void OnTrAnswer(const QString& trCode, int seq, const QByteArray& record);
 
