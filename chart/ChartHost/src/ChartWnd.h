@@ -21,6 +21,8 @@
 
 class CChartManager;
 class CBasicBlock;
+class CPacket;
+class CPacketMemory;
 
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
 // the main pane), keeps the frame's item, period and display state and shows the chart
@@ -110,6 +112,21 @@ public:
     // that holds dRealKey when bars of nInterval seconds follow the bar stamped dLastKey.
     double CalcNextDateTime(double dKey, int nSeconds, int nMode);
     double CalcNextDateTime(double dLastKey, double dRealKey, int nInterval, int nMode, int nMarket);
+    // 1 for a market of the futures exchange's night session: market 44, or market 14 on a
+    // futures-exchange screen.
+    int IsCMEMarket(int nMarket);
+    // One block of a query answer (records newest first) put where the query type says: the
+    // main series (0 new, 1 and -1 older records in front, -100 a reset), a comparison object
+    // (2, 14) or an object found by name (3, 6, 15, 18, 19, 20); the side series (4, 5, 9,
+    // 10, 21, 24, 25) go to their own intake. finish 0 marks the last block: the chart is
+    // then recalculated, redrawn and its follow-up requests sent. The result: the records
+    // taken, -1 when the target object is not found.
+    int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market,
+                     CPacketMemory* records, CPacket* derived, CPacket* adjustKinds, CPacket* adjustRates, int type,
+                     int finish, int tickRest);
+    // ChartFrameWindow: the control's form of the same (the stores as the host hands them).
+    int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market, void* data,
+                     void* series1, void* series2, void* series3, short kind, int more, int last) override;
 
     // ===== Recalculation and data-window refresh (branch t9-family)
     void InitCalcChart(int mode, int viewSize, int param, int redraw);
@@ -280,6 +297,64 @@ private:
     // ===== Members of the sections above, one block per branch (t9-intake, t9-family,
     // t9-request, t9-status, t9-objects), each added below its own comment.
     // t9-intake
+    friend struct ChartWndIntakeProbe;
+    // What one block of an answer left for its finish.
+    struct tagQueryIntake {
+        int type = 0;
+        int market = -1;
+        QString code;
+        int finish = 0;
+        int tickRest = 0;
+        int kind = -1; // the object's ENObjectKindType
+        int index1 = -1, index2 = -1;
+        // The records taken, inserted in front, and of the main series before the block.
+        int taken = 0, inserted = 0, existing = 0;
+        // The newest record taken (its date-time; DBL_MAX without one).
+        double newest = DBL_MAX;
+        int hasVolume = 0;
+        // A by-name answer of the frame's own item taken as a new main query.
+        int byNameAsMain = 0;
+    };
+    int ReceiveMainEntry(int type, const QString& realKey);
+    int FindAnswerObject(int type, const QString& code, const QString& name, const QString& realKey, int market,
+                         tagQueryIntake& intake);
+    void StoreAnswerRecords(CPacketMemory* records, CPacket* derived, CPacket* adjustKinds, CPacket* adjustRates,
+                            tagQueryIntake& intake);
+    double AlignNewestBar(double dateTime, int market);
+    int FinishMainQuery(tagQueryIntake& intake);
+    int FinishObjectQuery(const tagQueryIntake& intake);
+    void ResetDateChangeLog();
+    // The host window's notice (0x827) with the frame id in the high word.
+    LRESULT SendHostEvent(int code, LPARAM lParam);
+    // The current slot of the view sizes (the period type).
+    int ViewSlot() const { return m_nPeriodType >= 0 && m_nPeriodType < 9 ? m_nPeriodType : 0; }
+    // Side series and price adjustments of an answer: seams that take nothing yet.
+    int ReceiveMarketData(int market, CPacketMemory* records, int type, int finish);
+    int ReceiveCurrencyRates(CPacketMemory* records, int type, int more);
+    int ReceiveSideSeries(CPacketMemory* records, int type, int finish);
+    void BeginAnswerAdjustments(const tagQueryIntake& intake, CPacketMemory* records);
+    void AddAnswerGap(tagPacketCoreData& record, int dayKey);
+    int RegisterAnswerAdjustment(const tagQueryIntake& intake, CPacket* adjustKinds, CPacket* adjustRates, int i,
+                                 int j, int n, int dayKey);
+    void SetRequestContinueState(int state);
+
+    int m_nTickAddIndex = 0, m_nTickUpdateIndex = 0;
+    double m_dTodayExtra = DBL_MAX;
+    // 0 bars stamped with their start time, any other value with their end time.
+    int m_nTimeLogicMode = -1;
+    // The date-change log of a minute chart.
+    QString m_strLogFile;
+    double m_dDateChangeTime1 = DBL_MAX, m_dDateChangeAccVolume = DBL_MAX;
+    int m_nDateChangeCount = 0;
+    int m_nLastQueryDate = -1;
+    double m_dLastBarTime = DBL_MAX, m_dPrevBarTime = DBL_MAX;
+    int m_bMainQueryRecieved = 0;
+    // Per period slot: the view size asked for and the one saved; the current view size and
+    // whether the whole data was in view.
+    int m_arViewSize[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int m_arSavedViewSize[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int m_nViewSize = -1;
+    int m_bFullSize = 0;
     // t9-family
     // t9-request
     tagCommRequest m_CommRequest;

@@ -5,16 +5,6 @@
 
 #include "ChartHostLog.h"
 
-// Bar-time arithmetic: no step until the bar grid is known.
-double CChartWnd::CalcNextDateTime(double dKey, int, int)
-{
-    return dKey;
-}
-double CChartWnd::CalcNextDateTime(double, double dRealKey, int, int, int)
-{
-    return dRealKey;
-}
-
 void CChartWnd::InitCalcChart(int, int, int, int) {}
 void CChartWnd::RefreshDataGrid() {}
 void CChartWnd::RefreshDataWatch() {}

@@ -2,71 +2,14 @@
 
 #include "OrderNotices.h"
 #include "RecordWriter.h"
-
-#include <QtEndian>
+#include "RequestReader.h"
 
 #include <algorithm>
 
 namespace {
 
-// Reads the request's counted texts and numbers; any read past the end fails the whole.
-class ListReader {
-public:
-    ListReader(const QByteArray& bytes, int at)
-        : m_bytes(bytes)
-        , m_at(at)
-    {
-    }
-    bool Ok() const { return m_ok; }
-    bool AtEnd() const { return m_ok && m_at == m_bytes.size(); }
-    int Word()
-    {
-        if (!Fits(2))
-            return 0;
-        const int value = qFromBigEndian<quint16>(m_bytes.constData() + m_at);
-        m_at += 2;
-        return value;
-    }
-    qint32 Long()
-    {
-        if (!Fits(4))
-            return 0;
-        const qint32 value = qFromBigEndian<qint32>(m_bytes.constData() + m_at);
-        m_at += 4;
-        return value;
-    }
-    QString Var()
-    {
-        const int length = Word();
-        if (!Fits(length))
-            return {};
-        const QString text = QString::fromLatin1(m_bytes.mid(m_at, length)).trimmed();
-        m_at += length;
-        return text;
-    }
-
-private:
-    bool Fits(qsizetype n)
-    {
-        m_ok = m_ok && m_at + n <= m_bytes.size();
-        return m_ok;
-    }
-    const QByteArray& m_bytes;
-    qsizetype m_at;
-    bool m_ok = true;
-};
-
-// The offsets a request may start at: after an application header (2 bytes, the first
-// zero, the second 0 or 1) first, then at the start.
-QList<int> Starts(const QByteArray& body)
-{
-    if (body.size() >= 2 && body[0] == '\0' && (body[1] == '\0' || body[1] == '\1'))
-        return {2, 0};
-    return {0};
-}
-
 // The continuation key of a request: the first order of the page it asks for.
-bool ReadKey(ListReader& in, int* start)
+bool ReadKey(RequestReader& in, int* start)
 {
     bool ok = false;
     *start = in.Var().toInt(&ok);
@@ -108,9 +51,9 @@ namespace OrderLists {
 
 std::optional<ListRequest> ParseStock(const QByteArray& body)
 {
-    for (const int at : Starts(body)) {
+    for (const int at : RequestReader::Starts(body)) {
         // The first request: the account in 10 and 2 characters, password, date, code, "%", 40.
-        ListReader first(body, at);
+        RequestReader first(body, at);
         ListRequest request;
         request.account = first.Var();
         request.account += first.Var();
@@ -122,7 +65,7 @@ std::optional<ListRequest> ParseStock(const QByteArray& body)
         if (first.AtEnd())
             return request;
         // A continuation: the whole account, password, date, code, "%", 40, then the key.
-        ListReader next(body, at);
+        RequestReader next(body, at);
         request = ListRequest{};
         request.account = next.Var();
         request.password = next.Var();
@@ -138,8 +81,8 @@ std::optional<ListRequest> ParseStock(const QByteArray& body)
 
 std::optional<ListRequest> ParseDerivative(const QByteArray& body)
 {
-    for (const int at : Starts(body)) {
-        ListReader in(body, at);
+    for (const int at : RequestReader::Starts(body)) {
+        RequestReader in(body, at);
         ListRequest request;
         request.account = in.Var();
         request.password = in.Var();

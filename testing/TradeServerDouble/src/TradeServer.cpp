@@ -1,6 +1,7 @@
 #include "TradeServer.h"
 
 #include "AnswerHeader.h"
+#include "ChartService.h"
 #include "FileService.h"
 #include "PushRate.h"
 #include "SeriesService.h"
@@ -381,7 +382,12 @@ void TradeServer::PushMarket(int realType, const QString& code, const QByteArray
 
 void TradeServer::Answer(Connection* connection, const QByteArray& header, const QString& tr, const QByteArray& body)
 {
-    if (SeriesService::Answer(tr, body, [&](const FixtureFrame& f) { return SendFrame(connection, header, f); }))
+    const auto send = [&](const FixtureFrame& f) { return SendFrame(connection, header, f); };
+    if (SeriesService::Answer(tr, body, send))
+        return;
+    if (ChartService::Answer(
+            KindName(connection->kind), tr, body, [this](const QString& code) { return m_desk.Book(code); },
+            m_settings.seed, send, [](const QString& line) { Emit(line); }))
         return;
     if (const std::optional<QByteArray> answer = m_desk.Answer(KindName(connection->kind), tr, body)) {
         FixtureFrame reply;

@@ -33,6 +33,12 @@ public:
     ~TradingDesk();
 
     bool Trades(const QString& code) const { return m_books.count(code) != 0; }
+    // The code's market, or null when the desk does not trade it.
+    const MarketBook* Book(const QString& code) const
+    {
+        const auto found = m_books.find(code);
+        return found == m_books.end() ? nullptr : found->second.get();
+    }
     QStringList TradedCodes() const;
     // The codes whose markets move by themselves, with their periods.
     std::map<QString, int> MovingCodes() const;

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
                                         QStringLiteral("file"), home + QStringLiteral("/keys/test-private.pem"));
     const QCommandLineOption sessionKeys(QStringLiteral("session-keys"),
                                          QStringLiteral("The 96-character connection key block."), QStringLiteral("text"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the walking pushes' steps."),
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the walking pushes' steps, the markets and the chart bars."),
                                   QStringLiteral("number"), QStringLiteral("1"));
     const QCommandLineOption echoRaw(QStringLiteral("echo-frames"), QStringLiteral("Print every received frame."));
     const QCommandLineOption spareBytes(QStringLiteral("spare-bytes"),

@@ -1,0 +1,225 @@
+#include "ChartWndIntakeFixture.h"
+
+#include <QString>
+
+namespace {
+
+std::vector<tagPacketCoreData> Bars(std::initializer_list<double> newestFirst)
+{
+    std::vector<tagPacketCoreData> bars;
+    double close = 100.0;
+    for (double dateTime : newestFirst)
+        bars.push_back(Bar(dateTime, close--));
+    return bars;
+}
+
+} // namespace
+
+namespace intake_tests {
+
+using ChartWndReceive = ChartWndIntake;
+
+TEST_F(ChartWndReceive, NewAnswersAreStoredOldestFirstWithTheNewestBarOnItsGrid)
+{
+    struct Case {
+        const char* name;
+        int period, unit, timeLogic;
+        std::vector<double> newestFirst, stored;
+    };
+    const double nextDay = 20240106.0 * 1000000.0;
+    const Case cases[] = {
+        {"5 minutes on the grid",
+         2,
+         5,
+         1,
+         {At(kDay, 101000), At(kDay, 100500), At(kDay, 100000)},
+         {At(kDay, 100000), At(kDay, 100500), At(kDay, 101000)}},
+        {"1 minute, seconds move on",
+         2,
+         1,
+         1,
+         {At(kDay, 100327), At(kDay, 100200), At(kDay, 100100)},
+         {At(kDay, 100100), At(kDay, 100200), At(kDay, 100400)}},
+        {"1 minute on the minute", 2, 1, 1, {At(kDay, 100300), At(kDay, 100200)}, {At(kDay, 100200), At(kDay, 100300)}},
+        {"1 minute, a lone record", 2, 1, 1, {At(kDay, 100327)}, {At(kDay, 100327)}},
+        {"30 seconds before the half",
+         1,
+         30,
+         1,
+         {At(kDay, 100017), At(kDay, 95930)},
+         {At(kDay, 95930), At(kDay, 100030)}},
+        {"30 seconds past the half",
+         1,
+         30,
+         1,
+         {At(kDay, 100047), At(kDay, 100000)},
+         {At(kDay, 100000), At(kDay, 100100)}},
+        {"5 minutes off the grid, end stamps",
+         2,
+         5,
+         1,
+         {At(kDay, 100730), At(kDay, 100000)},
+         {At(kDay, 100000), At(kDay, 101000)}},
+        {"5 minutes off the grid, start stamps",
+         2,
+         5,
+         0,
+         {At(kDay, 100730), At(kDay, 100000)},
+         {At(kDay, 100000), At(kDay, 100500)}},
+        {"5 minutes, a new day starts at the opening",
+         2,
+         5,
+         0,
+         {nextDay + 91200, At(kDay, 153000)},
+         {At(kDay, 153000), nextDay + 91000}},
+        {"hour bars keep their stamps",
+         3,
+         1,
+         1,
+         {At(kDay, 103012), At(kDay, 93000)},
+         {At(kDay, 93000), At(kDay, 103012)}},
+        {"daily bars", 4, 1, 1, {20240103, 20240102}, {20240102, 20240103}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Period(c.period, c.unit);
+        ChartWndIntakeProbe::TimeLogicMode(*wnd) = c.timeLogic;
+        std::vector<tagPacketCoreData> bars;
+        for (double dateTime : c.newestFirst)
+            bars.push_back(Bar(dateTime, 50));
+        EXPECT_EQ(Receive(bars, 0), int(c.stored.size()));
+        EXPECT_EQ(Times(), c.stored);
+    }
+}
+
+TEST_F(ChartWndReceive, TheSideColumnsFollowTheirRecords)
+{
+    Period(4, 1);
+    auto derived = Series({30, 20, 10});
+    std::vector<tagPacketCoreData> bars{Bar(20240104, 3, 100, 7), Bar(20240103, 2, 100, 6), Bar(20240102, 1, 100, 5)};
+    Receive(bars, 0, 0, derived.get());
+    EXPECT_EQ(Column(0, PDT_CLOSE), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(Column(2, PDT_CLOSE), (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(Column(1, PDT_CLOSE), (std::vector<double>{5, 6, 7}));
+    // Without a derived series the derived column holds no values.
+    Receive(bars, 0);
+    EXPECT_EQ(Column(2, PDT_CLOSE), (std::vector<double>(3, DBL_MAX)));
+}
+
+TEST_F(ChartWndReceive, ContinuationsPutOlderRecordsInFront)
+{
+    for (int type : {1, -1}) {
+        SCOPED_TRACE(type);
+        Period(4, 1);
+        Receive(Bars({20240105, 20240104}), 0);
+        auto derived = Series({3, 2});
+        Receive(Bars({20240103, 20240102}), type, 0, derived.get());
+        EXPECT_EQ(Times(), (std::vector<double>{20240102, 20240103, 20240104, 20240105}));
+        EXPECT_EQ(Column(2, PDT_CLOSE), (std::vector<double>{2, 3, DBL_MAX, DBL_MAX}));
+    }
+}
+
+TEST_F(ChartWndReceive, AResetClearsTheChartAndOtherTypesLeaveIt)
+{
+    Period(4, 1);
+    Receive(Bars({20240105, 20240104, 20240103}), 0);
+    struct Case {
+        int type;
+        size_t left;
+    };
+    // An unknown type and the object types without their object change nothing; the reset
+    // walks its records and stores none.
+    for (const Case& c : {Case{77, 3}, Case{2, 3}, Case{14, 3}, Case{3, 3}, Case{6, 3}, Case{15, 3}, Case{18, 3},
+                          Case{19, 3}, Case{20, 3}, Case{-100, 0}}) {
+        SCOPED_TRACE(c.type);
+        const int result = Receive(Bars({20240109, 20240108}), c.type);
+        EXPECT_EQ(Times().size(), c.left);
+        if (c.type >= 2 && c.type <= 20)
+            EXPECT_EQ(result, -1);
+    }
+}
+
+TEST_F(ChartWndReceive, MainAnswersTellTheHostAndTakeTheRealKey)
+{
+    struct Case {
+        int type;
+        bool told;
+    };
+    for (const Case& c :
+         {Case{0, true}, Case{1, true}, Case{-1, true}, Case{-100, true}, Case{2, false}, Case{77, false}}) {
+        SCOPED_TRACE(c.type);
+        host.notices.clear();
+        ChartWndIntakeProbe::HoldChartPaint(*wnd) = 1;
+        Receive(Bars({20240105}), c.type);
+        const auto told = host.Of(9);
+        ASSERT_EQ(told.size(), c.told ? 1 : 0);
+        if (!c.told)
+            continue;
+        EXPECT_EQ(told[0].frameId, 101);
+        EXPECT_EQ(int(told[0].lParam), c.type);
+        EXPECT_EQ(ChartWndIntakeProbe::RealKey(*wnd), QStringLiteral("S3_005930"));
+        EXPECT_EQ(ChartWndIntakeProbe::HoldChartPaint(*wnd), 0);
+    }
+}
+
+TEST_F(ChartWndReceive, ZeroVolumeRecordsAreSkippedOnlyOnIntradayBarsThatAskIt)
+{
+    struct Case {
+        int keepZeroVolume, period;
+        size_t stored;
+    };
+    for (const Case& c : {Case{0, 2, 2}, Case{0, 1, 2}, Case{0, 3, 2}, Case{0, 0, 3}, Case{0, 4, 3}, Case{1, 2, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.keepZeroVolume << " " << c.period);
+        ChartWndIntakeProbe::KeepZeroVolume(*wnd) = c.keepZeroVolume;
+        Period(c.period, 1);
+        const bool intraday = c.period < 4;
+        std::vector<tagPacketCoreData> bars{Bar(intraday ? At(kDay, 100300) : 20240105, 3),
+                                            Bar(intraday ? At(kDay, 100200) : 20240104, 2, 0.0),
+                                            Bar(intraday ? At(kDay, 100100) : 20240103, 1)};
+        Receive(bars, 0);
+        EXPECT_EQ(Times().size(), c.stored);
+    }
+}
+
+TEST_F(ChartWndReceive, AnAnswerPastTheCapKeepsItsOldestRecords)
+{
+    Period(4, 1);
+    ChartWndIntakeProbe::MaxPacketCount(*wnd) = 3;
+    Receive(Bars({20240106, 20240105, 20240104, 20240103, 20240102}), 0);
+    const std::vector<double> times = Times();
+    ASSERT_FALSE(times.empty());
+    EXPECT_LE(times.size(), 3u);
+    EXPECT_EQ(times.front(), 20240102);
+}
+
+TEST_F(ChartWndReceive, AnEmptyChartWhoseSlotsWereClearedKeepsTheNewRecords)
+{
+    Period(4, 1);
+    Receive(Bars({20240103, 20240102}), 0);
+    ChartWndIntakeProbe::EmptyChartKind(*wnd) = 1;
+    Receive(Bars({20240105, 20240104}), 0);
+    EXPECT_EQ(Times(), (std::vector<double>{20240104, 20240105}));
+}
+
+TEST_F(ChartWndReceive, OneTickBarsAreTheirClose)
+{
+    Period(0, 1);
+    Receive({Bar(At(kDay, 100001), 50)}, 0);
+    const tagPacketCoreData stored = pane->GetPacket(ENPacketMemoryType(0))->GetBasic(0);
+    EXPECT_EQ(stored.dOpen, 50);
+    EXPECT_EQ(stored.dHigh, 50);
+    EXPECT_EQ(stored.dLow, 50);
+}
+
+TEST_F(ChartWndReceive, ThroughTheControlsFormTheStoresArriveAsTheHostHandsThem)
+{
+    Period(4, 1);
+    auto records = Records(Bars({20240104, 20240103}));
+    ChartFrameWindow* frameWindow = wnd;
+    EXPECT_EQ(frameWindow->ReceiveQuery(QStringLiteral("005930"), {}, {}, 1001, records.get(), nullptr, nullptr,
+                                        nullptr, short(0), 0, 0),
+              2);
+    EXPECT_EQ(Times(), (std::vector<double>{20240103, 20240104}));
+}
+
+} // namespace intake_tests

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Fixtures.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class MarketBook;
+
+// The chart data TR "420010": pages of bars made by a generator seeded with the run's seed,
+// the code and the period, so a code's bars are the same in every run with the same seed.
+// Bars follow the stock session (09:00-15:30, Monday to Friday) and are dated as the chart
+// reads them: intraday bars by the end of their slot on the period's grid from 09:00
+// (YYYYMMDDhhmmss), daily and longer bars by the last weekday of their period (YYYYMMDD),
+// the newest by the session day. A traded code's newest bar closes at its market's last
+// price and the bar before it at its reference price, so the market's moves continue the
+// series. Request and answer layouts: README.md, "Chart data".
+namespace ChartService {
+
+inline constexpr const char* kTr = "420010";
+// How far back a series goes: older pages end there with an empty next key.
+inline constexpr int kHistoryBars = 5000;
+inline constexpr int kPageRows = 500;
+
+struct Request {
+    QString marketCode, code;
+    int periodType = 4;   // 0 tick, 1 second, 2 minute, 3 hour, 4 day, 5 week, 6 month, 7 quarter, 8 year
+    int periodValue = 1;  // units a bar
+    int count = 0;        // rows wanted (a page holds 1 to 500)
+    int endDate = 99999999;
+    QString nextKey;
+};
+
+// The request, with or without the data source's 2-byte application header; nothing when
+// the body is no chart request (its fields do not fill it exactly, or the period type is
+// outside 0-8, or the period value below 1).
+std::optional<Request> ReadRequest(const QByteArray& body);
+
+struct Page {
+    QByteArray record;  // the answer's record (without the answer header)
+    int rows = 0;
+    qint64 newest = 0, oldest = 0;  // the dates of the first and the last row (0 without rows)
+    QString nextKey;
+};
+
+// The page answering the request at the time `now`; `traded` is the code's market when
+// the double trades it (or null).
+Page Answer(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now);
+
+using Send = std::function<bool(const FixtureFrame&)>;
+using FindBook = std::function<const MarketBook*(const QString& code)>;
+using Log = std::function<void(const QString& line)>;
+
+// True when the request was answered here: one frame, and a CHART line.
+bool Answer(const QString& socket, const QString& tr, const QByteArray& body, const FindBook& traded, quint32 seed,
+            const Send& send, const Log& log);
+
+} // namespace ChartService

@@ -1,0 +1,296 @@
+// The double's chart data: bar dates on each period's grid and calendar, pages that
+// continue one series, a traded code's newest bar at its market, the seed's series, the
+// requests it takes; and the running double answering the chart TR over its socket, read
+// by the chart form control's own reader.
+#include "ChartService.h"
+#include "ChartTr.h"
+#include "DoubleProcess.h"
+#include "FrameClient.h"
+#include "MarketBook.h"
+
+#include "CommonKit/PacketData.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using ChartService::Request;
+
+// Friday 18 December 2026, during the session.
+const QDateTime kFridayMorning(QDate(2026, 12, 18), QTime(10, 3, 27));
+
+chartbox::ChartTrAnswer ReadChart(const QByteArray& record)
+{
+    return chartbox::DecodeChartAnswer(record.constData(), long(record.size()));
+}
+
+Request ChartAsking(const QString& code, int periodType, int periodValue, int count, const QString& nextKey = QString())
+{
+    Request request;
+    request.marketCode = QStringLiteral("1");
+    request.code = code;
+    request.periodType = periodType;
+    request.periodValue = periodValue;
+    request.count = count;
+    request.nextKey = nextKey;
+    return request;
+}
+
+chartbox::ChartTrAnswer ChartPage(const Request& request, const MarketBook* traded = nullptr, quint32 seed = 1,
+                             const QDateTime& now = kFridayMorning)
+{
+    const chartbox::ChartTrAnswer answer = ReadChart(ChartService::Answer(request, traded, seed, now).record);
+    EXPECT_TRUE(answer.ok) << answer.error.toStdString();
+    return answer;
+}
+
+QByteArray ChartRequestBody(const Request& request)
+{
+    chartbox::ChartTrRequest r;
+    r.marketCode = request.marketCode;
+    r.code = request.code;
+    r.periodType = request.periodType;
+    r.periodValue = request.periodValue;
+    r.count = request.count;
+    r.endDate = request.endDate;
+    r.nextKey = request.nextKey;
+    return chartbox::EncodeChartRequest(r);
+}
+
+} // namespace
+
+TEST(ChartService, BarsAreDatedOnTheirPeriodsGridAndCalendar)
+{
+    struct Case {
+        const char* what;
+        int periodType, periodValue;
+        QDateTime now;
+        int endDate;
+        std::vector<double> dates;  // the first rows, newest first
+    };
+    const QDateTime saturday(QDate(2026, 12, 19), QTime(12, 0));
+    const QDateTime mondayEarly(QDate(2026, 12, 21), QTime(8, 0));
+    const QDateTime openingMinute(QDate(2026, 12, 18), QTime(9, 0, 30));
+    const QDateTime wednesday(QDate(2026, 12, 16), QTime(11, 0));
+    const Case cases[] = {
+        {"1 minute: the bar in progress ends at the next minute", 2, 1, kFridayMorning, 99999999,
+         {20261218100400, 20261218100300, 20261218100200}},
+        {"5 minutes on the grid from 09:00", 2, 5, kFridayMorning, 99999999, {20261218100500, 20261218100000, 20261218095500}},
+        {"the first bar of a day follows the last of the day before", 2, 1, openingMinute, 99999999,
+         {20261218090100, 20261217153000, 20261217152900}},
+        {"hours: the last whole hour of a day is 15:00", 3, 1, kFridayMorning, 99999999,
+         {20261218110000, 20261218100000, 20261217150000}},
+        {"30 seconds", 1, 30, kFridayMorning, 99999999, {20261218100330, 20261218100300, 20261218100230}},
+        {"10 ticks, two seconds apart", 0, 10, kFridayMorning, 99999999, {20261218100340, 20261218100320, 20261218100300}},
+        {"after the close the day's last bar is the newest", 2, 30, saturday, 99999999,
+         {20261218153000, 20261218150000, 20261218143000}},
+        {"days skip the weekend", 4, 1, saturday, 99999999, {20261218, 20261217, 20261216}},
+        {"before the opening the newest day is the weekday before", 4, 1, mondayEarly, 99999999, {20261218, 20261217}},
+        {"two days a bar", 4, 2, kFridayMorning, 99999999, {20261218, 20261216, 20261214}},
+        {"weeks: this week so far, then Fridays", 5, 1, wednesday, 99999999, {20261216, 20261211, 20261204}},
+        {"months end on their last weekday", 6, 1, kFridayMorning, 99999999, {20261218, 20261130, 20261030}},
+        {"quarters", 7, 1, kFridayMorning, 99999999, {20261218, 20260930, 20260630}},
+        {"years", 8, 1, kFridayMorning, 99999999, {20261218, 20251231, 20241231}},
+        {"an end date starts at that day's last bar", 2, 1, kFridayMorning, 20261215, {20261215153000, 20261215152900}},
+        {"an end date on a weekend starts at the Friday", 4, 1, kFridayMorning, 20261213, {20261211, 20261210}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Request request = ChartAsking(QStringLiteral("005930"), c.periodType, c.periodValue, 10);
+        request.endDate = c.endDate;
+        const chartbox::ChartTrAnswer answer = ChartPage(request, nullptr, 1, c.now);
+        ASSERT_EQ(answer.rows.size(), 10);
+        EXPECT_EQ(answer.periodType, c.periodType);
+        EXPECT_EQ(answer.periodValue, c.periodValue);
+        for (size_t i = 0; i < c.dates.size(); ++i)
+            EXPECT_EQ(answer.rows[qsizetype(i)].dateTime, c.dates[i]) << i;
+        for (qsizetype i = 1; i < answer.rows.size(); ++i)
+            EXPECT_LT(answer.rows[i].dateTime, answer.rows[i - 1].dateTime) << "newest first, no date twice";
+    }
+}
+
+TEST(ChartService, OlderPagesContinueOneSeriesByTheNextKey)
+{
+    // The whole history in pages of 500 and of 300 (and 2000 asked, a page of 500): the same
+    // rows in the same order, the next key empty after the last.
+    const auto history = [](int count, const QDateTime& laterNow) {
+        QList<chartbox::ChartTrRow> rows;
+        QString key;
+        int pages = 0;
+        do {
+            const chartbox::ChartTrAnswer page =
+                ChartPage(ChartAsking(QStringLiteral("005930"), 2, 1, count, key), nullptr, 1, pages == 0 ? kFridayMorning : laterNow);
+            EXPECT_LE(page.rows.size(), ChartService::kPageRows);
+            rows += page.rows;
+            key = page.nextKey;
+        } while (!key.isEmpty() && ++pages < 100);
+        return rows;
+    };
+    const QList<chartbox::ChartTrRow> byFive = history(500, kFridayMorning);
+    ASSERT_EQ(byFive.size(), ChartService::kHistoryBars);
+    // Pages asked while the clock moves on still continue the series of the first page.
+    const QList<chartbox::ChartTrRow> byThree = history(300, kFridayMorning.addSecs(3600));
+    const QList<chartbox::ChartTrRow> byMany = history(2000, kFridayMorning);
+    for (const QList<chartbox::ChartTrRow>* other : {&byThree, &byMany}) {
+        ASSERT_EQ(other->size(), byFive.size());
+        for (qsizetype i = 0; i < byFive.size(); ++i) {
+            ASSERT_EQ((*other)[i].dateTime, byFive[i].dateTime) << i;
+            ASSERT_EQ((*other)[i].close, byFive[i].close) << i;
+            ASSERT_EQ((*other)[i].volume, byFive[i].volume) << i;
+        }
+    }
+    for (qsizetype i = 1; i < byFive.size(); ++i)
+        ASSERT_LT(byFive[i].dateTime, byFive[i - 1].dateTime) << i;
+
+    // A key the double did not give gets an empty page.
+    for (const char* key : {"nonsense", "20261218:9999:500", "20261218:390:0", "20261218:390:5000"}) {
+        const chartbox::ChartTrAnswer page = ChartPage(ChartAsking(QStringLiteral("005930"), 2, 1, 100, QLatin1String(key)));
+        EXPECT_TRUE(page.rows.isEmpty()) << key;
+        EXPECT_TRUE(page.nextKey.isEmpty()) << key;
+    }
+}
+
+TEST(ChartService, ATradedCodesNewestBarEndsAtItsMarket)
+{
+    struct Case {
+        const char* what;
+        MarketSetup setup;
+        int periodType;
+        int decimals;
+    };
+    const Case cases[] = {
+        {"a stock's days", {QStringLiteral("VIC"), false, QStringLiteral("1"), 42000}, 4, 0},
+        {"a stock's minutes", {QStringLiteral("VIC"), false, QStringLiteral("1"), 42000}, 2, 0},
+        {"a future's days, in hundredths", {QStringLiteral("VN30F2503"), true, QStringLiteral("3"), 1300}, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarketBook book(c.setup, 1);
+        for (int i = 0; i < 6; ++i)
+            book.Move();
+        const double scale = c.decimals ? 100.0 : 1.0;
+        const chartbox::ChartTrAnswer before = ChartPage(ChartAsking(c.setup.code, c.periodType, 1, 300), &book);
+        EXPECT_EQ(before.decimals, c.decimals);
+        ASSERT_EQ(before.rows.size(), 300);
+        EXPECT_DOUBLE_EQ(before.rows[0].close, book.Last() / scale);
+        EXPECT_DOUBLE_EQ(before.rows[1].close, book.Reference() / scale) << "the bar before closes at the reference";
+        if (c.periodType == 4) {
+            EXPECT_DOUBLE_EQ(before.rows[0].open, book.Open() / scale);
+            EXPECT_GE(before.rows[0].high, book.High() / scale);
+            EXPECT_LE(before.rows[0].low, book.Low() / scale);
+        }
+        for (qsizetype i = 0; i < before.rows.size(); ++i) {
+            const chartbox::ChartTrRow& row = before.rows[i];
+            for (const double price : {row.open, row.high, row.low, row.close})
+                ASSERT_TRUE(book.OnGrid(qint64(std::llround(price * scale)))) << i << " " << price;
+            ASSERT_LE(row.low, std::min(row.open, row.close)) << i;
+            ASSERT_GE(row.high, std::max(row.open, row.close)) << i;
+            ASSERT_GT(row.volume, 0) << i;
+        }
+        // The market moves on: the newest bar follows it, the older bars stay.
+        for (int i = 0; i < 6; ++i)
+            book.Move();
+        const chartbox::ChartTrAnswer after = ChartPage(ChartAsking(c.setup.code, c.periodType, 1, 300), &book);
+        EXPECT_DOUBLE_EQ(after.rows[0].close, book.Last() / scale);
+        for (qsizetype i = 1; i < after.rows.size(); ++i)
+            ASSERT_EQ(after.rows[i].close, before.rows[i].close) << i;
+    }
+}
+
+TEST(ChartService, TheSeedCodeAndPeriodMakeTheSeries)
+{
+    const auto closes = [](const QString& code, int periodType, quint32 seed) {
+        QList<double> out;
+        for (const chartbox::ChartTrRow& row : ChartPage(ChartAsking(code, periodType, 1, 50), nullptr, seed).rows)
+            out << row.close;
+        return out;
+    };
+    const QList<double> first = closes(QStringLiteral("005930"), 4, 1);
+    EXPECT_EQ(closes(QStringLiteral("005930"), 4, 1), first) << "the same in every run";
+    EXPECT_NE(closes(QStringLiteral("005930"), 4, 2), first) << "another seed";
+    EXPECT_NE(closes(QStringLiteral("000660"), 4, 1), first) << "another code";
+    EXPECT_NE(closes(QStringLiteral("005930"), 2, 1), first) << "another period";
+    // The walk moves: more than a handful of distinct closes in 50 bars.
+    EXPECT_GT(QSet<double>(first.begin(), first.end()).size(), 5);
+}
+
+TEST(ChartService, TakesRequestsWithOrWithoutTheApplicationHeader)
+{
+    Request request = ChartAsking(QStringLiteral("VIC"), 2, 5, 120, QStringLiteral("20261218:78:120"));
+    request.endDate = 20261218;
+    const QByteArray body = ChartRequestBody(request);
+    for (const QByteArray& sent : {body, QByteArray(2, '\0') + body, QByteArray("\0\1", 2) + body}) {
+        const std::optional<Request> read = ChartService::ReadRequest(sent);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->marketCode, QStringLiteral("1"));
+        EXPECT_EQ(read->code, QStringLiteral("VIC"));
+        EXPECT_EQ(read->periodType, 2);
+        EXPECT_EQ(read->periodValue, 5);
+        EXPECT_EQ(read->count, 120);
+        EXPECT_EQ(read->endDate, 20261218);
+        EXPECT_EQ(read->nextKey, QStringLiteral("20261218:78:120"));
+    }
+    struct Case {
+        const char* what;
+        QByteArray body;
+    };
+    const Case refused[] = {
+        {"cut short", body.left(body.size() - 1)},
+        {"a byte after the key", body + '\0'},
+        {"period type 9", ChartRequestBody(ChartAsking(QStringLiteral("VIC"), 9, 1, 10))},
+        {"period value 0", ChartRequestBody(ChartAsking(QStringLiteral("VIC"), 2, 0, 10))},
+        {"no code", ChartRequestBody(ChartAsking(QString(), 2, 1, 10))},
+        {"another record", QByteArray("0001101KR4101      ")},
+    };
+    for (const Case& c : refused)
+        EXPECT_FALSE(ChartService::ReadRequest(c.body)) << c.what;
+}
+
+TEST(ChartService, TheRunningDoubleAnswersTheChartTr)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("fixtures.txt")));
+    const QByteArray fixture = "[market VIC]\nkind stock\nmarket-type 1\nprice 42000\n\n[tr 420010]\nreply\ntext fixture\n";
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(fixture) == fixture.size());
+    file.close();
+    DoubleProcess process;
+    ASSERT_TRUE(process.Start({QStringLiteral("--fixtures"), file.fileName(), QStringLiteral("--seed"), QStringLiteral("7")}));
+    FrameClient client;
+    ASSERT_TRUE(client.Connect(quint16(process.Port(QStringLiteral("request")))));
+    const auto ask = [&client](const QByteArray& body) {
+        WireHeader header;
+        header.messageCode = 420;
+        header.secondWord = 10;
+        header.window = 0x01020304;
+        client.Send(header, body);
+        return client.ReadFrame().mid(WirePacket::kPrefixSize);
+    };
+
+    const QByteArray answer = ask(QByteArray(2, '\0') + ChartRequestBody(ChartAsking(QStringLiteral("VIC"), 4, 1, 40)));
+    ASSERT_EQ(answer.left(3), QByteArray("\0\0\x01", 3)) << "the answer's header: data follows";
+    const chartbox::ChartTrAnswer read = ReadChart(answer.mid(3));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.code, QStringLiteral("VIC"));
+    ASSERT_EQ(read.rows.size(), 40);
+    EXPECT_EQ(read.rows[1].close, 42000) << "the traded code's reference closes the bar before";
+    const std::optional<QString> line = process.WaitForLine(QStringLiteral("CHART "));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(*line, QStringLiteral("CHART request code=VIC period=4/1 rows=40 newest=%1 oldest=%2 next=%3")
+                         .arg(qint64(read.rows.first().dateTime))
+                         .arg(qint64(read.rows.last().dateTime))
+                         .arg(read.nextKey));
+
+    // The run's seed makes the series: a double started with the same seed answers the same.
+    const chartbox::ChartTrAnswer untraded = ReadChart(ask(ChartRequestBody(ChartAsking(QStringLiteral("005930"), 4, 1, 5))).mid(3));
+    const Request same = ChartAsking(QStringLiteral("005930"), 4, 1, 5);
+    ASSERT_TRUE(untraded.ok);
+    const chartbox::ChartTrAnswer here = ChartPage(same, nullptr, 7, QDateTime::currentDateTime());
+    for (qsizetype i = 0; i < 5; ++i)
+        EXPECT_EQ(untraded.rows[i].close, here.rows[i].close) << i;
+
+    // A body of another shape is the fixture's.
+    EXPECT_EQ(ask("not a chart request"), QByteArray("fixture"));
+}
