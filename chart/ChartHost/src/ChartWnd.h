@@ -316,7 +316,7 @@ private:
         int byNameAsMain = 0;
     };
     int ReceiveMainEntry(int type, const QString& realKey);
-    int FindAnswerObject(int type, const QString& code, const QString& name, const QString& realKey, int market,
+    int FindAnswerObject(int type, const QString& code, const QString& name, const QString& realKey,
                          tagQueryIntake& intake);
     void StoreAnswerRecords(CPacketMemory* records, CPacket* derived, CPacket* adjustKinds, CPacket* adjustRates,
                             tagQueryIntake& intake);

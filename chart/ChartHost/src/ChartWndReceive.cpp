@@ -88,7 +88,7 @@ int CChartWnd::ReceiveQuery(const QString& code, const QString& name, const QStr
     if (IsMainQuery(type)) {
         ReceiveMainEntry(type, realKey);
     } else if (IsObjectQuery(type)) {
-        if (FindAnswerObject(type, code, name, realKey, market, intake) < 0)
+        if (FindAnswerObject(type, code, name, realKey, intake) < 0)
             return -1;
     } else if (type == 4 || type == 5) {
         return ReceiveMarketData(market, records, type, finish == 0 ? 1 : 0);
@@ -144,13 +144,15 @@ int CChartWnd::ReceiveMainEntry(int type, const QString& realKey)
     return 1;
 }
 
-int CChartWnd::FindAnswerObject(int type, const QString& code, const QString& name, const QString& realKey, int market,
+int CChartWnd::FindAnswerObject(int type, const QString& code, const QString& name, const QString& realKey,
                                 tagQueryIntake& intake)
 {
     int& index1 = intake.index1;
     int& index2 = intake.index2;
     if (type == 2 || type == 14) {
-        intake.kind = m_pBasicBlock->FindChartObj(code, market, index1, index2);
+        // The pane's int narrows the search by the item's time series, which an answer does
+        // not carry: a compared item is found by its code.
+        intake.kind = m_pBasicBlock->FindChartObj(code, 0, index1, index2);
         if (intake.kind == -1 || index1 < 0 || index2 < 0)
             return -1;
         if (type == 2) {
@@ -202,7 +204,8 @@ double CChartWnd::AlignNewestBar(double dateTime, int market)
             return CalcNextDateTime(dateTime - second, 60, PPT_MINUTE);
         return dateTime;
     }
-    if (unit < 1)
+    // A unit no bar grid can hold (the host's record gives it) leaves the stamp.
+    if (unit < 1 || unit > 100000)
         return dateTime;
     // The base is the last bar before this one, or the session's opening on a new
     // day; night and cross-border sessions run over the day's end and keep the

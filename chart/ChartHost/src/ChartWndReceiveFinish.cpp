@@ -217,7 +217,7 @@ int CChartWnd::FinishObjectQuery(const tagQueryIntake& intake)
                 intake.taken > 1 && count > 1 ? series->GetValue(PDT_DATETIME, count - 2) : intake.newest;
             m_pBasicBlock->SetObjLogicNewTimerDT(intake.index1, intake.index2, reference);
         }
-        if (intake.finish == 0 && m_pBasicBlock->AdjustDTList(intake.code, intake.market, 0) == 1) {
+        if (intake.finish == 0 && m_pBasicBlock->AdjustDTList(intake.code, 0, 0) == 1) {
             const int total = GetPacketTotSize();
             if (total != m_pBasicBlock->GetPacketTotSize()) {
                 const bool showAll = m_pBlockChain->IsShowAllStatus() == 1;

@@ -222,4 +222,87 @@ TEST_F(ChartWndReceive, ThroughTheControlsFormTheStoresArriveAsTheHostHandsThem)
     EXPECT_EQ(Times(), (std::vector<double>{20240103, 20240104}));
 }
 
+TEST_F(ChartWndReceive, ComparedItemsTakeRecordsFromTheMainSeriesStartOn)
+{
+    struct Case {
+        const char* name;
+        int period;
+        std::vector<double> mainNewestFirst, comparedNewestFirst;
+        int taken;
+        // The compared item's series on a chart whose dates it keeps (empty: not checked).
+        std::vector<double> stored;
+    };
+    const Case cases[] = {
+        {"daily: older records are dropped",
+         4,
+         {20240105, 20240104},
+         {20240105, 20240104, 20240103},
+         2,
+         {20240104, 20240105}},
+        {"tick: everything is kept",
+         0,
+         {At(kDay, 100002), At(kDay, 100001)},
+         {At(kDay, 100002), At(kDay, 100001), At(kDay, 95959)},
+         3,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Period(c.period, 1);
+        std::vector<tagPacketCoreData> main, compared;
+        for (double t : c.mainNewestFirst)
+            main.push_back(Bar(t, 10));
+        for (double t : c.comparedNewestFirst)
+            compared.push_back(Bar(t, 20));
+        Receive(main, 0);
+        ASSERT_EQ(pane->AddCompareChartObj(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1001"),
+                                           {}, QStringLiteral("0"), 0, -1),
+                  1);
+        auto records = Records(compared);
+        EXPECT_EQ(wnd->ReceiveQuery(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("S3_000660"),
+                                    1001, records.get(), nullptr, nullptr, nullptr, 2, 0, 0),
+                  c.taken);
+        int block = -1, object = -1;
+        ASSERT_EQ(pane->FindChartObj(QStringLiteral("000660"), 0, block, object), OBJECT_KIND_COMPARE);
+        std::vector<double> stored;
+        for (int i = 0; i < pane->GetObjPacketTotSize(block, object, 0, PDT_CLOSE); ++i)
+            stored.push_back(pane->GetObjPacketBasic(block, object, i).dDateTime);
+        if (!c.stored.empty()) {
+            EXPECT_EQ(stored, c.stored);
+            EXPECT_EQ(Times().size(), c.mainNewestFirst.size());
+        }
+        pane->DeleteCompareSubList();
+    }
+}
+
+TEST_F(ChartWndReceive, TheControlHandsEachBlockOfAnAnswerToTheFramesChartWindow)
+{
+    IChartCtrl* chart = MakeChartCtrl(&host);
+    ASSERT_NE(chart, nullptr);
+    static_cast<CChartCtrl*>(chart)->InitChartCtrl(0);
+    auto* frame = dynamic_cast<CChartManager*>(static_cast<CChartCtrl*>(chart)->GetChartManger(100));
+    ASSERT_NE(frame, nullptr);
+    CChartWnd* window = frame->GetChartWindow();
+    window->SetPeriodTypeValue(4, 1);
+    // Two blocks newest first: the later one holds the older records.
+    auto newer = Records(Bars({20240105, 20240104}));
+    auto older = Records(Bars({20240103, 20240102}));
+    const std::u16string code = u"005930";
+    host.notices.clear();
+    chart->ReceiveQuery(100, code.c_str(), u"Samsung", u"S3_005930", 1001, 0, newer.get(), nullptr, nullptr, nullptr, 1,
+                        0);
+    chart->ReceiveQuery(100, code.c_str(), u"Samsung", u"S3_005930", 1001, 1, older.get(), nullptr, nullptr, nullptr, 0,
+                        0);
+    std::vector<double> times;
+    const CPacketMemory* series = window->GetBasicBlock()->GetPacket(ENPacketMemoryType(0));
+    for (int i = 0; i < series->GetPacketSize(); ++i)
+        times.push_back(series->GetValue(PDT_DATETIME, i));
+    EXPECT_EQ(times, (std::vector<double>{20240102, 20240103, 20240104, 20240105}));
+    // Each main block is announced to the host with the frame's id.
+    ASSERT_EQ(host.Of(9).size(), 2);
+    EXPECT_EQ(host.Of(9)[1].frameId, 100);
+    EXPECT_EQ(int(host.Of(9)[1].lParam), 1);
+    DeleteChartCtrl(chart);
+}
+
 } // namespace intake_tests
