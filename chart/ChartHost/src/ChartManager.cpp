@@ -132,7 +132,7 @@ void CChartManager::MakeScrollBar()
     m_pScrollBar->show();
 }
 
-void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int)
+void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int mode)
 {
     if (!m_pChartWnd)
         return;
@@ -147,8 +147,14 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
         chain->SetParentWnd(m_pChartWnd->GetSafeHwnd());
     }
     m_pChartWnd->DragDropRegister(1);
-    // The main settings, the workspace mode and the start-up property (by mode) come with
-    // the settings files and the chart status.
+    // The main settings come with the settings files.
+    // The start-up property: a mini chart waits for its workspace (1), an added frame takes
+    // the screen's last status (0 and above), a control's first frames the defaults.
+    m_pChartWnd->SetChartWorkspacePropMode(mode == 1 ? 1 : 0);
+    if (mode >= 0)
+        m_pChartWnd->InitChartProperty(3, QString(), QString(), 1);
+    else
+        m_pChartWnd->InitChartProperty(0, QString(), QString(), 0);
 }
 
 void CChartManager::SetFrameFocus(int focus)

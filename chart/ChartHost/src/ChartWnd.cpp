@@ -252,11 +252,6 @@ void CChartWnd::ChangeShowDataGridDlg(int show)
     m_bShowDataGrid = show;
 }
 
-void CChartWnd::SaveChartProperty(const QString&)
-{
-    // Chart status files come with their own concern.
-}
-
 void CChartWnd::SaveCommProperty()
 {
     // The request settings file comes with its own concern.
