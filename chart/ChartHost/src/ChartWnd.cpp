@@ -215,11 +215,6 @@ int CChartWnd::GetPacketTotSize(int kind) const
     return packet ? packet->GetPacketSize() : -1;
 }
 
-int CChartWnd::GetPacketTotSize()
-{
-    return qMax(0, GetPacketTotSize(0));
-}
-
 int CChartWnd::GetObjPriceType()
 {
     return m_pBasicBlock ? int(m_pBasicBlock->GetPriceKind()) : 0;

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cfloat>
@@ -72,11 +73,9 @@ public:
     void SetFramePaths(const QString& system, const QString& user, const QString& number, QWidget* owner,
                        ChartFrameOwner ownerType);
     QWidget* GetOwnerCtrl() const { return m_pOwnerCtrl; }
-    // The number of records of that packet kind; -1 without it. Without a kind: the main
-    // series' records (0 without it). These and the cycle counts keep the signatures the
-    // frame interface gives them.
+    // The number of records of that packet kind; -1 without it. These and the cycle counts
+    // keep the signatures the frame interface gives them.
     int GetPacketTotSize(int kind) const;
-    int GetPacketTotSize();
     // The main price object's kind.
     int GetObjPriceType();
     // The cycle chart's cycles for intraday (0-3) and daily (4-8) periods; 0 or less reads 2.
@@ -130,9 +129,101 @@ public:
                      void* series1, void* series2, void* series3, short kind, int more, int last) override;
 
     // ===== Recalculation and data-window refresh (branch t9-family)
+    // Brings the chart area's sizes, view and scroll range in line with the main series and
+    // recalculates the objects: mode 0 after a query (viewSize -1 all), 1 and 4 the last bar
+    // updated, 2 a bar appended, 3 a bar appended with the tool lists reset. redraw 1 draws.
     void InitCalcChart(int mode, int viewSize, int param, int redraw);
+    // The data grid (every value of the main pane) and the data watch (the values under the
+    // remembered mouse point) filled again from the pane.
     void RefreshDataGrid();
     void RefreshDataWatch();
+    // What the last refresh gave the data grid and the data watch; their windows read it.
+    struct DataGridFill {
+        int nFloatPoint = 0;
+        int nStart = 0;
+        QString strName, strPeriod;
+        int nPeriodType = 0, nPeriodValue = 0;
+        QString strTitles;
+        // One value list per row, newest first.
+        QStringList arRows;
+    };
+    struct DataWatchFill {
+        QString strName, strPeriod;
+        QPoint ptMouse{-1, -1};
+        QString strValues;
+    };
+    const DataGridFill& GetDataGridFill() const { return m_DataGridFill; }
+    const DataWatchFill& GetDataWatchFill() const { return m_DataWatchFill; }
+    // The remembered mouse point of the data windows.
+    void SetDataMousePoint(const QPoint& point) { m_ptMouse = point; }
+    QPoint GetDataMousePoint() const { return m_ptMouse; }
+    // The period text of the window: the period value and the period's name ("5분").
+    QString GetPeriodText() const;
+
+    // The frame's data operations the control hands on: they work on the main pane and the
+    // chart area. The main record count: the pane's, or for a special chart (whose pane counts
+    // its own series) the main series' closes.
+    int GetPacketTotSize() override;
+    int SetPacketViewSize(int count) override;
+    double GetStartDateTime(int kind, int inView) override;
+    double GetEndDateTime(int kind, int inView) override;
+    // The first and last date key of packet kind nKind (negative: the main series, the
+    // special chart's own one for most special charts), of the view with the flag 1;
+    // DBL_MAX without records.
+    double GetPacketStartDateTime(int nKind, int bViewStart);
+    double GetPacketEndDateTime(int nKind, int bViewEnd);
+    QString GetBaseCode() override { return m_strItemCode; }
+    QString GetBaseName() override { return m_strItemName; }
+    QString GetBaseRealKey() override { return m_strRealKey; }
+    // The item name of the window and of its pane.
+    void SetBaseCodeName(const QString& name);
+    void SetBaseMarketStatus(int status) override { m_nMarketStatus = status; }
+    int GetBaseMarketStatus() const { return m_nMarketStatus; }
+    int GetDataPeriodValue(int period) override { return GetPeriodValue(period); }
+    void SetDataPeriodValue(int period, int value) override;
+    void CalculateChart() override;
+    void RedrawChart() override;
+    void SetBaseMarketStartDT(double time) override { m_dMarketOpenTime = time; }
+    void SetBaseMarketEndDT(double time) override { m_dEndTime = time; }
+    void SetBaseMarketDSHogaDT(double time) override { m_dDSHogaTime = time; }
+    double GetBaseMarketStartDT() const { return m_dMarketOpenTime; }
+    double GetBaseMarketEndDT() const { return m_dEndTime; }
+    double GetBaseMarketDSHogaDT() const { return m_dDSHogaTime; }
+    void ClearHeadQueryData() override;
+    void ClearCurrencyQueryData() override;
+    int GetRealPacketTotSize() override;
+    int GetRealPacketMemSize(int which) override;
+    void SetShowAllStatus(int showAll) override;
+    void ClearAllChartData(int redraw) override;
+    int IsDataShowAll() override;
+    void SetEmptyChartKind(int kind) override;
+    void SetEmptyDateTime(double start, double end) override;
+    // count empty bars after the empty-chart start, one period apart (unit is not used).
+    void SetEmptyFillCount(int count, int unit) override;
+    void SetLastViewSize(int count) override;
+    int GetLastViewSize() const { return m_nLastViewSize; }
+    void SetMaxDataSize(int count) override { m_nMaxPacketCount = count; }
+    int GetMaxDataSize() override { return m_nMaxPacketCount; }
+    void SetCurrentPriceIndex(int index) override;
+    // A space of v bars after the data for the next appended bars (0: none).
+    void SetForceSpaceSize(int v);
+    int IsForceSpace() const { return m_bForceSpace; }
+    int AdjustAllDTList(int a, int redraw) override;
+    void ClearAllANALData(int deleteFiles, int redraw) override;
+    // The host's records of the main price series and the derived series. A series that
+    // holds the maximum data count shifts its oldest record out for a new one (a reverse
+    // add is dropped instead, except on the price series). finish 1 ends a feed like a
+    // completed query, 100 recalculates as for a real-time bar.
+    void AddPacket(ENPacketMemoryType kind, const tagPacketCoreData& record);
+    int AddUserSameDataPrcBasic(int reverse, int position, int query, int finish) override;
+    int AddUserDataPrcBasic(tagPacketCoreData record, int reverse, int position, int query, int finish) override;
+    int AddDeriveDataBasic(tagPacketCoreData record, int reverse, int position, int unused) override;
+    int InsertDeriveDataBasic(int index, tagPacketCoreData record, int a, int b) override;
+    int InsertUserPrcBasic(int index, tagPacketCoreData record, int query, int finish) override;
+    void UpdateUserPrcBasic(tagPacketCoreData record, int position) override;
+    void UpdateUserPrcValue(double value, ENPacketDataType column, int position) override;
+    double GetUserPrcValue(ENPacketDataType column, int position, int last) override;
+    tagPacketCoreData GetUserPrcBasic(int position, int last) override;
 
     // ===== The request record, item start, building requests, settings files (branch t9-request)
     // The default records to ask for and bars in view of a period for this frame's type; -1
@@ -381,6 +472,10 @@ private:
     int m_nViewSize = -1;
     int m_bFullSize = 0;
     // t9-family
+    DataGridFill m_DataGridFill;
+    DataWatchFill m_DataWatchFill;
+    int m_nMarketStatus = 0;
+    double m_dDSHogaTime = DBL_MAX;
     // t9-request
     tagCommRequest m_CommRequest;
     // -1 until the first market names the stamping mode.

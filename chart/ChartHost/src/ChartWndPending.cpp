@@ -5,10 +5,6 @@
 
 #include "ChartHostLog.h"
 
-void CChartWnd::InitCalcChart(int, int, int, int) {}
-void CChartWnd::RefreshDataGrid() {}
-void CChartWnd::RefreshDataWatch() {}
-
 void CChartWnd::ShowChartMessage(const QString& text, int)
 {
     qCWarning(lcChartHost).noquote() << text;

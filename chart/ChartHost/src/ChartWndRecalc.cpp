@@ -1,0 +1,146 @@
+// The chart window's recalculation after a query or a real-time record, and the refill of the
+// data grid and the data watch from the main pane.
+#include "ChartWnd.h"
+
+#include "ChartManager.h"
+
+#include "ChartHost/CommRequest.h"
+
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartKernel/PacketMemory.h"
+
+namespace {
+
+// The special charts that show every record of their own series whatever the view asks.
+bool ShowsAllRecords(int priceKind)
+{
+    return priceKind == 15 || priceKind == 36 || priceKind == 18;
+}
+
+// The special charts that keep the main series' view instead of sizing it by their own series.
+bool KeepsMainView(int priceKind)
+{
+    return ShowsAllRecords(priceKind) || priceKind == 24 || priceKind == 25 || priceKind == 39;
+}
+
+} // namespace
+
+QString CChartWnd::GetPeriodText() const
+{
+    return QStringLiteral("%1%2").arg(GetPeriodValue(m_nPeriodType)).arg(PeriodTypeName(m_nPeriodType));
+}
+
+void CChartWnd::InitCalcChart(int mode, int viewSize, int param, int redraw)
+{
+    if (!m_pBasicBlock || !m_pBlockChain)
+        return;
+    CBasicBlock& pane = *m_pBasicBlock;
+    CBlockChain& chain = *m_pBlockChain;
+    const int priceKind = GetObjPriceType();
+    const int analysis = pane.IsAnalysisChart();
+
+    if (mode == 0) {
+        int view = viewSize;
+        const bool showAllPrev = IsValidPeriodType(m_nPeriodType) && m_arShowAllPrev[m_nPeriodType] == 1;
+        if (chain.IsShowAllStatus() == 1 || showAllPrev)
+            view = -1;
+        const int count = GetPacketTotSize(0) < 0 ? 0 : GetPacketTotSize(0);
+        chain.InitPacketSize(count, 0);
+        if (view > count || ShowsAllRecords(priceKind))
+            view = count;
+        pane.SetPacketViewSize(view);
+        if (m_pParentMger)
+            m_pParentMger->SetScrollBoundary(0, count, view, 0, 1);
+        chain.OnZoomChange(2, view, -1, 0, 0);
+        if (!analysis) {
+            if (m_nFrameType != 2)
+                pane.Calculate();
+        } else if (analysis == 1 && priceKind != 15 && priceKind != 36 && priceKind != 18) {
+            if (m_nFrameType != 2)
+                pane.Calculate();
+            if (!KeepsMainView(priceKind)) {
+                // The special chart's own series decides the view.
+                const int own = qMax(0, GetPacketTotSize(7));
+                chain.InitPacketSize(own, 0);
+                pane.SetPacketViewSize(own);
+                if (m_pParentMger)
+                    m_pParentMger->SetScrollBoundary(4, own, own ? own : -1, 0, 1);
+                chain.OnZoomChange(2, own ? own : -1, -1, 0, 0);
+            }
+        }
+    } else {
+        if (mode == 2) {
+            // A forced space shrinks by one bar per appended bar until it is used up.
+            if (m_bForceSpace) {
+                const int space = qMax(0, pane.GetForceSpaceSize() - 1);
+                pane.SetForceSpaceSize(space);
+                if (space == 0)
+                    m_bForceSpace = 0;
+            }
+            const int count = qMax(0, GetPacketTotSize(0));
+            chain.ReloadPacketData(0, param, 1);
+            if (pane.GetPacketViewSize() < 1) {
+                pane.SetPacketViewSize(count);
+                chain.SetShowAllStatus(1);
+                pane.SetFullSizeStatus(1);
+            }
+            if (m_pParentMger)
+                m_pParentMger->SetScrollBoundary(4, count, pane.GetPacketViewSize(), 0, 1);
+        } else if (mode == 3) {
+            pane.ReSetANALLists(1);
+        }
+        if (!analysis) {
+            const ENDataParsingType parsing = ENDataParsingType(mode);
+            if (mode == 2 || mode == 3) {
+                pane.CalculateReal(parsing, param, 0);
+                pane.CalculateEventReal(parsing, 0);
+                if (pane.GetCalcPriceKind() == 12)
+                    pane.CalculateNPReal(parsing, tagPacketCoreData(), 0);
+            } else if (mode == 1 || mode == 4) {
+                pane.CalculateReal(parsing, 1, 0);
+            }
+        }
+    }
+    pane.SetRealPacketTitleChg(1);
+    if (redraw == 1)
+        chain.DrawBlockChain(ENDataParsingType(mode));
+}
+
+void CChartWnd::RefreshDataGrid()
+{
+    if (!m_pBasicBlock)
+        return;
+    CBasicBlock& pane = *m_pBasicBlock;
+    pane.CalcShiftXSize();
+    const int start = qMax(0, pane.GetShiftXSize() - 1);
+    const int total = pane.GetPacketTotSize();
+    DataGridFill fill;
+    fill.nFloatPoint = pane.GetPacketFloatingPoint();
+    fill.nStart = start;
+    fill.strName = m_strItemName;
+    fill.strPeriod = GetPeriodText();
+    fill.nPeriodType = m_nPeriodType;
+    fill.nPeriodValue = GetPeriodValue(m_nPeriodType);
+    fill.strTitles = pane.GetBlockObjNameList();
+    // The rows run from the last shifted slot after the data back to the first record.
+    for (int i = start + total - 1; i >= 0; --i)
+        fill.arRows.append(pane.GetBlockObjValueList(i));
+    m_DataGridFill = fill;
+}
+
+void CChartWnd::RefreshDataWatch()
+{
+    if (!m_pBasicBlock)
+        return;
+    CBasicBlock& pane = *m_pBasicBlock;
+    const CRect region = pane.GetBasicBlockRegion();
+    if (!region.PtInRect(CPoint(m_ptMouse.x(), m_ptMouse.y())))
+        m_ptMouse = QPoint(region.left + region.Width() / 2, region.top + region.Height() / 2);
+    DataWatchFill fill;
+    fill.strName = m_strItemName;
+    fill.strPeriod = GetPeriodText();
+    fill.ptMouse = m_ptMouse;
+    fill.strValues = pane.GetMousePosDatas(CPoint(m_ptMouse.x(), m_ptMouse.y()), 1);
+    m_DataWatchFill = fill;
+}

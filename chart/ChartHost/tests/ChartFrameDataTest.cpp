@@ -1,0 +1,351 @@
+// The host's direct data operations through a real chart control down to the frame's chart
+// window, its main pane and its chart area.
+#include "ChartManager.h"
+#include "ChartWnd.h"
+#include "ControlFixture.h"
+
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
+
+#include "ChartKernel/PacketMemory.h"
+
+#include <memory>
+
+namespace frame_data_tests {
+
+// A chart control with its first frame (id 100) made by the library: a real frame with
+// its chart window, laid out at a size the chart area draws in.
+class ChartFrameData : public ::testing::Test {
+protected:
+    ChartFrameData()
+    {
+        host.resize(640, 400);
+        host.show();
+        ctrl = MakeChartCtrl(&host);
+        static_cast<CChartCtrl*>(ctrl)->InitChartCtrl(0);
+        static_cast<CChartCtrl*>(ctrl)->resize(640, 400);
+        auto* manager = dynamic_cast<CChartManager*>(static_cast<CChartCtrl*>(ctrl)->GetChartManger(kFrame));
+        EXPECT_NE(manager, nullptr);
+        if (manager) {
+            manager->resize(640, 400);
+            wnd = manager->GetChartWindow();
+            pane = wnd->GetBasicBlock();
+        }
+    }
+    ~ChartFrameData() override { DeleteChartCtrl(ctrl); }
+
+    static tagPacketCoreData Bar(double dateTime, double close)
+    {
+        tagPacketCoreData bar;
+        bar.dDateTime = dateTime;
+        bar.dOpen = close;
+        bar.dHigh = close + 1.0;
+        bar.dLow = close - 1.0;
+        bar.dClose = close;
+        bar.dVolume = 10.0;
+        return bar;
+    }
+    // count daily bars from 2025-01-01 (closes 1, 2, ...) in that packet kind.
+    void AddBars(int count, int kind = 0)
+    {
+        for (int i = 0; i < count; ++i)
+            pane->GetPacket(ENPacketMemoryType(kind))->AddBasic(Bar(20250101.0 + i, 1.0 + i));
+    }
+    QList<double> Closes(int kind) const
+    {
+        QList<double> closes;
+        const CPacketMemory* packet = pane->GetPacket(ENPacketMemoryType(kind));
+        for (int i = 0; i < packet->GetPacketSize(); ++i)
+            closes.append(packet->GetValue(PDT_CLOSE, i));
+        return closes;
+    }
+
+    static constexpr int kFrame = 100;
+    HostWindow host;
+    IChartCtrl* ctrl = nullptr;
+    CChartWnd* wnd = nullptr;
+    CBasicBlock* pane = nullptr;
+};
+
+TEST_F(ChartFrameData, ValuesTheHostSetsReachTheFrameAndItsPane)
+{
+    ASSERT_NE(wnd, nullptr);
+    ctrl->SetBaseMarketStartDT(kFrame, 80000);
+    ctrl->SetBaseMarketEndDT(kFrame, 160000);
+    ctrl->SetBaseMarketDSHogaDT(kFrame, 152000);
+    EXPECT_EQ(wnd->GetBaseMarketStartDT(), 80000);
+    EXPECT_EQ(wnd->GetBaseMarketEndDT(), 160000);
+    EXPECT_EQ(wnd->GetBaseMarketDSHogaDT(), 152000);
+    ctrl->SetMaxDataSize(kFrame, 500);
+    EXPECT_EQ(ctrl->GetMaxDataSize(kFrame), 500);
+    ctrl->SetCurrentPriceIndex(kFrame, 3);
+    EXPECT_EQ(pane->GetCurrentPriceIndex(), 3);
+    ctrl->SetEmptyChartKind(kFrame, 1);
+    EXPECT_EQ(pane->IsEmptyFillChart(), 1);
+    EXPECT_EQ(ctrl->SetBaseMarketStatus(0, 2), 1);
+    EXPECT_EQ(wnd->GetBaseMarketStatus(), 2);
+    // The period value is the window's and the pane's.
+    ctrl->DoCurrentChartFocus(kFrame);
+    ctrl->SetDataPeriodValue(2, 5);
+    EXPECT_EQ(ctrl->GetDataPeriodValue(2), 5);
+    EXPECT_EQ(pane->GetPacketFreqValues(2), 5);
+    // The view size before the change comes back.
+    AddBars(300);
+    wnd->InitCalcChart(0, 120, 120, 0);
+    EXPECT_EQ(ctrl->SetPacketViewSize(kFrame, 200), 120);
+    EXPECT_EQ(ctrl->GetPacketViewSize(kFrame), 200);
+}
+
+TEST_F(ChartFrameData, APeriodTypeOutsideTheNineIsIgnoredAndLogged)
+{
+    ASSERT_NE(wnd, nullptr);
+    ctrl->DoCurrentChartFocus(kFrame);
+    for (int period : {-1, 9, 1000}) {
+        SCOPED_TRACE(period);
+        WarningCapture warnings;
+        ctrl->SetDataPeriodValue(period, 7);
+        EXPECT_EQ(ctrl->GetDataPeriodValue(period), -1);
+        EXPECT_FALSE(warnings.texts.isEmpty());
+    }
+    for (int period = 0; period < 9; ++period)
+        EXPECT_NE(ctrl->GetDataPeriodValue(period), 7) << period;
+}
+
+TEST_F(ChartFrameData, TheRecordCountOfASpecialChartIsTheMainSeriesOne)
+{
+    ASSERT_NE(wnd, nullptr);
+    AddBars(150);
+    AddBars(30, 7);
+    struct Case {
+        int priceKind;
+        int paneCount;
+        int count;
+    };
+    for (const Case& c : {Case{0, 150, 150}, Case{11, 30, 150}}) {
+        SCOPED_TRACE(c.priceKind);
+        pane->ChangePriceKindType(ENPriceKindType(c.priceKind));
+        wnd->InitCalcChart(0, 100, 100, 0);
+        EXPECT_EQ(pane->GetPacketTotSize(), c.paneCount);
+        EXPECT_EQ(ctrl->GetPacketTotSize(kFrame), c.count);
+    }
+}
+
+TEST_F(ChartFrameData, DateRangesComeFromTheSeriesOrTheView)
+{
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(ctrl->GetStartDateTime(kFrame, -1, 0), DBL_MAX);
+    EXPECT_EQ(ctrl->GetEndDateTime(kFrame, -1, 1), DBL_MAX);
+    AddBars(100);
+    for (int i = 0; i < 10; ++i)
+        pane->GetPacket(ENPacketMemoryType(7))->AddBasic(Bar(20240101.0 + i, 5.0));
+    wnd->InitCalcChart(0, 20, 20, 0);
+    struct Case {
+        int priceKind;
+        int kind;
+        int inView;
+        double start, end;
+    };
+    const Case cases[] = {
+        {0, -1, 0, 20250101, 20250101 + 99},
+        {0, 0, 1, 20250101 + 80, 20250101 + 99},
+        {0, 7, 0, 20240101, 20240110},
+        {11, -1, 0, 20240101, 20240110}, // a special chart's own series
+        {24, -1, 0, 20250101, 20250101 + 99},
+        {0, 5, 0, DBL_MAX, DBL_MAX}, // an empty packet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.priceKind << " " << c.kind << " " << c.inView);
+        pane->ChangePriceKindType(ENPriceKindType(c.priceKind));
+        EXPECT_EQ(ctrl->GetStartDateTime(kFrame, c.kind, c.inView), c.start);
+        EXPECT_EQ(ctrl->GetEndDateTime(kFrame, c.kind, c.inView), c.end);
+    }
+}
+
+TEST_F(ChartFrameData, TheLastViewSizeSwitchesShowAllOnlyForAChartWithRecords)
+{
+    ASSERT_NE(wnd, nullptr);
+    struct Case {
+        int records;
+        int showAllBefore;
+        int size;
+        int stored;
+        int showAll;
+    };
+    const Case cases[] = {
+        {0, 0, -1, -1, 0},     // no records: stored, show-all untouched
+        {50, 0, -1, -1, 1},    // all records
+        {50, 1, 20, 20, 0},    // fewer than the records
+        {50, 1, 50, 50, 1},    // as many as the records: untouched
+        {50, 0, 50, 50, 0},
+        {50, 1, -5, -1, 1},    // below -1 is stored as -1
+        {50, 0, 99999, 7, 0},  // ignored
+        {50, 1, -100, 7, 1},   // the last query's view: nothing else changes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.records << " " << c.size);
+        pane->GetPacket(0)->ClearPacket();
+        AddBars(c.records);
+        wnd->GetBlockChain()->InitPacketSize(c.records, 0);
+        wnd->SetLastViewSize(7);
+        wnd->GetBlockChain()->SetShowAllStatus(c.showAllBefore);
+        pane->SetFullSizeStatus(c.showAllBefore);
+        ctrl->SetLastViewSize(kFrame, c.size);
+        EXPECT_EQ(wnd->GetLastViewSize(), c.stored);
+        EXPECT_EQ(ctrl->IsDataShowAll(kFrame), c.showAll);
+        EXPECT_EQ(pane->IsFullSizeStatus(), c.showAll);
+    }
+}
+
+TEST_F(ChartFrameData, AFullSeriesShiftsItsOldestRecordOutOrDropsAReverseAdd)
+{
+    ASSERT_NE(wnd, nullptr);
+    struct Case {
+        int kind;
+        int reverse;
+        QList<double> closes;
+    };
+    // Three records fed into a series that holds at most two (a reverse feed names the
+    // places 1, 2, 3).
+    const Case cases[] = {
+        {2, 0, {2, 3}},
+        {2, 1, {1, 2}}, // the derived series drops the reverse add when full
+        {0, 0, {2, 3}},
+        {0, 1, {2, 3}}, // the price series always takes the record: shifted in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.reverse);
+        pane->GetPacket(ENPacketMemoryType(c.kind))->ClearPacket();
+        ctrl->SetMaxDataSize(kFrame, 2);
+        for (int i = 1; i <= 3; ++i) {
+            const tagPacketCoreData bar = Bar(20250101.0 + i, i);
+            const int result = c.kind == 2 ? ctrl->AddDeriveDataBasic(kFrame, bar, c.reverse, i, 0)
+                                           : ctrl->AddUserDataPrcBasic(kFrame, bar, c.reverse, i, 0, 0);
+            EXPECT_EQ(result, 1);
+        }
+        EXPECT_EQ(Closes(c.kind), c.closes);
+    }
+}
+
+TEST_F(ChartFrameData, PriceRecordsAreInsertedChangedAndReadBack)
+{
+    ASSERT_NE(wnd, nullptr);
+    AddBars(5);
+    EXPECT_EQ(ctrl->InsertUserPrcBasic(kFrame, 0, Bar(20241231, 50.0), 0, 0), 1);
+    EXPECT_EQ(ctrl->InsertDeriveDataBasic(kFrame, 0, Bar(20241231, 60.0), 0, 0), 1);
+    EXPECT_EQ(Closes(0), (QList<double>{50, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Closes(2), (QList<double>{60}));
+    ctrl->UpdateUserPrcBasic(kFrame, Bar(20250102, 70.0), 2);
+    ctrl->UpdateUserPrcValue(kFrame, 80.0, PDT_CLOSE, -1);
+    EXPECT_EQ(Closes(0), (QList<double>{50, 1, 70, 3, 4, 80}));
+    EXPECT_EQ(ctrl->GetUserPrcValue(kFrame, PDT_CLOSE, 2, 0), 70.0);
+    EXPECT_EQ(ctrl->GetUserPrcBasic(kFrame, 0, 0).dClose, 50.0);
+    // The last value the column holds; the last record that holds a date.
+    ctrl->UpdateUserPrcValue(kFrame, DBL_MAX, PDT_CLOSE, -1);
+    EXPECT_EQ(ctrl->GetUserPrcValue(kFrame, PDT_CLOSE, 0, 1), 4.0);
+    EXPECT_EQ(ctrl->GetUserPrcBasic(kFrame, 0, 1).dDateTime, 20250105.0);
+    // Positions outside the series read nothing and change nothing.
+    EXPECT_EQ(ctrl->GetUserPrcValue(kFrame, PDT_CLOSE, 99, 0), DBL_MAX);
+    ctrl->UpdateUserPrcBasic(kFrame, Bar(20250109, 1.0), 99);
+    EXPECT_EQ(Closes(0).size(), 6);
+    // A copy of the last record goes on the end.
+    EXPECT_EQ(ctrl->AddUserSameDataPrcBasic(kFrame, 0, 0, 0, 0), 1);
+    EXPECT_EQ(pane->GetPacket(0)->GetPacketSize(), 7);
+    EXPECT_EQ(pane->GetPacket(0)->GetValue(PDT_DATETIME, 6), pane->GetPacket(0)->GetValue(PDT_DATETIME, 5));
+}
+
+TEST_F(ChartFrameData, TheFinishValueOfAPriceRecordRecalculatesTheChart)
+{
+    ASSERT_NE(wnd, nullptr);
+    AddBars(40);
+    wnd->InitCalcChart(0, 20, 20, 0);
+    struct Case {
+        int finish;
+        int total;
+    };
+    // 100 recalculates as a real-time bar does; other values only store the record.
+    for (const Case& c : {Case{0, 40}, Case{100, 42}, Case{7, 42}}) {
+        SCOPED_TRACE(c.finish);
+        ctrl->AddUserDataPrcBasic(kFrame, Bar(20250301, 9.0), 0, 0, 0, c.finish);
+        EXPECT_EQ(pane->GetPacketTotSize(), c.total);
+    }
+    ctrl->InsertUserPrcBasic(kFrame, 0, Bar(20241201, 9.0), 0, 100);
+    EXPECT_EQ(pane->GetPacketTotSize(), 44);
+}
+
+TEST_F(ChartFrameData, EmptyBarsFollowTheStartOnePeriodApart)
+{
+    ASSERT_NE(wnd, nullptr);
+    struct Case {
+        int period;
+        int value;
+        double start;
+        int count;
+        QList<double> dates;
+    };
+    const Case cases[] = {
+        {2, 5, 20250102090000.0, 3, {20250102090000.0, 20250102090500.0, 20250102091000.0}},
+        {2, 5, 20250102235500.0, 2, {20250102235500.0, 20250103000000.0}},
+        {1, 30, 20250102090000.0, 2, {20250102090000.0, 20250102090030.0}},
+        {3, 1, 20250102090000.0, 2, {20250102090000.0, 20250102100000.0}},
+        {4, 1, 20250102.0, 2, {20250102.0, 20250102.0}},
+        {2, 5, 20250102090000.0, 0, {}},
+        {2, 5, DBL_MAX, 3, {}}, // no start set: nothing to count from
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.period << " " << c.count);
+        pane->GetPacket(0)->ClearPacket();
+        wnd->SetPeriodTypeValue(c.period, c.value);
+        ctrl->SetEmptyDateTime(kFrame, c.start, DBL_MAX);
+        ctrl->SetEmptyFillCount(kFrame, c.count, 99);
+        const CPacketMemory* main = pane->GetPacket(0);
+        ASSERT_EQ(main->GetPacketSize(), c.dates.size());
+        for (int i = 0; i < c.dates.size(); ++i) {
+            const tagPacketCoreData bar = main->GetBasic(i);
+            EXPECT_EQ(bar.dDateTime, c.dates.at(i)) << i;
+            EXPECT_EQ(bar.dClose, DBL_MAX);
+            EXPECT_EQ(bar.dVolume, 0.0);
+        }
+    }
+}
+
+TEST_F(ChartFrameData, ClearingEmptiesTheChartsData)
+{
+    ASSERT_NE(wnd, nullptr);
+    for (int redraw : {0, 1}) {
+        SCOPED_TRACE(redraw);
+        AddBars(30);
+        AddBars(30, 2);
+        wnd->InitCalcChart(0, 20, 20, 0);
+        ctrl->ClearAllChartData(kFrame, redraw);
+        EXPECT_EQ(pane->GetPacket(0)->GetPacketSize(), 0);
+        EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(2))->GetPacketSize(), 0);
+        EXPECT_EQ(ctrl->GetPacketTotSize(kFrame), 0);
+        EXPECT_EQ(ctrl->GetStartDateTime(kFrame, -1, 0), DBL_MAX);
+    }
+}
+
+TEST_F(ChartFrameData, TheControlsRedrawAndRecalculationDrawEveryFrame)
+{
+    ASSERT_NE(wnd, nullptr);
+    AddBars(30);
+    wnd->InitCalcChart(0, 20, 20, 0);
+    const ChartWindowSurface& surface = wnd->GetBlockChain()->GetWindowSurface();
+    qint64 before = surface.Image().cacheKey();
+    ctrl->RedrawChart();
+    EXPECT_NE(surface.Image().cacheKey(), before);
+    before = surface.Image().cacheKey();
+    ctrl->CalculateChart();
+    EXPECT_NE(surface.Image().cacheKey(), before);
+}
+
+TEST_F(ChartFrameData, TheShowAllStateIsTheChartAreasAndThePanes)
+{
+    ASSERT_NE(wnd, nullptr);
+    for (int showAll : {1, 0}) {
+        ctrl->SetShowAllStatus(kFrame, showAll);
+        EXPECT_EQ(ctrl->IsDataShowAll(kFrame), showAll);
+        EXPECT_EQ(pane->IsFullSizeStatus(), showAll);
+    }
+}
+
+} // namespace frame_data_tests
