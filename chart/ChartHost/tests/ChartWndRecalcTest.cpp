@@ -1,6 +1,6 @@
 // The chart window's recalculation after a query and after real-time records, and what it
 // gives the data grid and the data watch.
-#include "ChartWndFixture.h"
+#include "ChartWndRecalcFixture.h"
 
 #include "ChartKernel/ChartMessages.h"
 
@@ -8,7 +8,7 @@
 
 namespace recalc_tests {
 
-using ChartWndRecalc = ChartWndFixture;
+using ChartWndRecalc = ChartWndRecalcFixture;
 
 // The host's last range notice (code 12): the low word is the view.
 int NoticedView(const RecordingWindow& host)
