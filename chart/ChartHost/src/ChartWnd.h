@@ -205,8 +205,6 @@ public:
     void SetMaxDataSize(int count) override { m_nMaxPacketCount = count; }
     int GetMaxDataSize() override { return m_nMaxPacketCount; }
     void SetCurrentPriceIndex(int index) override;
-    // A space of v bars after the data for the next appended bars (0: none).
-    void SetForceSpaceSize(int v);
     int IsForceSpace() const { return m_bForceSpace; }
     int AdjustAllDTList(int a, int redraw) override;
     void ClearAllANALData(int deleteFiles, int redraw) override;
@@ -316,7 +314,6 @@ public:
     // Whether a reset to the defaults adds the two moving averages.
     void SetInitMAIndExist(int exist) { m_bInitMAIndExist = exist; }
     int GetDataOption() const { return m_nDataOption; }
-    int GetLastViewSize() const { return m_nLastViewSize; }
     int GetReqTotCount() const { return m_nReqTotCount; }
     int IsTodayOnly() const { return m_bTodayOnly; }
     // The chart-status file of that name in the screen's save folder.

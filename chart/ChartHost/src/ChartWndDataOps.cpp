@@ -26,9 +26,9 @@ bool DatesOfMainSeries(int priceKind)
 }
 
 // The wait cursor while the pane works through its date lists.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+struct DataWaitCursor {
+    DataWaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~DataWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -211,20 +211,13 @@ void CChartWnd::SetCurrentPriceIndex(int index)
         m_pBasicBlock->SetCurrentPriceIndex(index);
 }
 
-void CChartWnd::SetForceSpaceSize(int v)
-{
-    m_bForceSpace = v > 0 ? 1 : 0;
-    if (m_pBasicBlock)
-        m_pBasicBlock->SetForceSpaceSize(v);
-}
-
 int CChartWnd::AdjustAllDTList(int a, int redraw)
 {
     if (!m_pBasicBlock)
         return 1;
     int changed = 0;
     {
-        WaitCursor wait;
+        DataWaitCursor wait;
         changed = m_pBasicBlock->AdjustAllDTList(a);
     }
     if (changed == 1)
