@@ -78,6 +78,38 @@ TEST_F(ShChartHost, TheControlTakesTheInstallationsFoldersAndTheScreensNumber)
     EXPECT_EQ(chart->GetChartID(0), 100);
 }
 
+// At run time the loaded form starts the properties' item in the first frame, which asks
+// for it: the box sends the chart TR for the item, its market code on the wire and the
+// frame's period and count. A period type outside 0-8 is refused and the one before stays.
+TEST_F(ShChartHost, TheLoadedFormStartsThePropertiesItemInTheFirstFrame)
+{
+    struct Setting {
+        const char* text;
+        int result;
+        int period;
+    };
+    for (const Setting& s : {Setting{"2", 1, 2}, Setting{"9", 0, 2}, Setting{"-1", 0, 2}, Setting{"day", 0, 2}}) {
+        SCOPED_TRACE(s.text);
+        QString value;
+        EXPECT_EQ(box.setPeriodType(QString::fromLatin1(s.text)), s.result);
+        box.getPeriodType(value);
+        EXPECT_EQ(value.toInt(), s.period);
+    }
+    box.setPeriodValue(QStringLiteral("5"));
+    Place(640, 400);
+    ASSERT_EQ(box.sent.size(), 1);
+    const chartbox::ChartTrRequest& sent = box.sent.first();
+    EXPECT_EQ(sent.code, QStringLiteral("VIC"));
+    EXPECT_EQ(sent.marketCode, QStringLiteral("11"));
+    EXPECT_EQ(sent.periodType, 2);
+    EXPECT_EQ(sent.periodValue, 5);
+    EXPECT_EQ(sent.count, 300);
+    EXPECT_EQ(sent.endDate, 99999999);
+    EXPECT_TRUE(sent.nextKey.isEmpty());
+    EXPECT_EQ(box.GetChart()->GetChartBaseCode(0), QStringLiteral("VIC"));
+    EXPECT_EQ(box.GetChart()->GetChartBaseName(0), QStringLiteral("Vingroup"));
+}
+
 // The control fills the box at every size, its frames share it (one frame alone fills it,
 // several share it as a grid), and each frame's chart window lies between its title bar
 // and its scroll bar (19 pixels each, the title bar one pixel past the frame's top).
