@@ -17,9 +17,12 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 # time, so that the Qt, standard and test headers are read once a batch instead of once a
 # file; a clean build takes about a third of the time. On by default; a developer who
 # rebuilds after small changes turns it off (KAVRA_FILE_BY_FILE=1 in the scripts), so that
-# one changed file recompiles alone.
+# one changed file recompiles alone. Batches of 300 kB compile the chart libraries and their
+# tests in about a tenth less time than batches of 150 kB (486 against 540 CPU-seconds side
+# by side); a batch then holds more files, so two files of one target must not define the
+# same file-local name.
 option(KAVRA_UNITY_BUILD "Compile the sources of each target in batches" ON)
-set(KAVRA_UNITY_BATCH_BYTES 150000 CACHE STRING "Source bytes a unity batch holds at the most")
+set(KAVRA_UNITY_BATCH_BYTES 300000 CACHE STRING "Source bytes a unity batch holds at the most")
 
 # Each deliverable folder of a layer. The folder list is checked again at every build, so
 # that a deliverable that a pull brought is configured and built without a new configure.

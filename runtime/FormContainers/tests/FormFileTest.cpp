@@ -1,6 +1,7 @@
 // Form files: plain and packed reading, the order in which a form is built from its
 // element, the script engine the form takes, writing the form back and reading it again.
 #include "FormTestSupport.h"
+#include "Utf16Bytes.h"
 
 #include "BuildPaths.h"
 #include "ExternalTool.h"
@@ -72,18 +73,6 @@ const QString kForm = QStringLiteral(R"(<screen Name="main" Left="0" Top="0" Wid
   <script><![CDATA[def OnLoad(self, arg):
     pass]]></script>
 </screen>)");
-
-QByteArray Utf16File(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    return bytes;
-}
-
-QString Utf16Text(const QByteArray& bytes)
-{
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-}
 
 // A form made by CreateMainForm and freed by DestroyMainForm when the test ends.
 struct OwnedForm {

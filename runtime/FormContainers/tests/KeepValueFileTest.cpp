@@ -3,6 +3,7 @@
 // the layout mode with and without a node from the layout, when a file is written, and
 // the elements a loader skips.
 #include "FormMethodsSupport.h"
+#include "Utf16Bytes.h"
 
 #include "BuildPaths.h"
 #include "ExternalTool.h"
@@ -26,21 +27,6 @@ public:
     CCompressImpl compress;
     ICompress* GetCompress() override { return &compress; }
 };
-
-QString Utf16Text(const QByteArray& bytes)
-{
-    if (!bytes.startsWith("\xff\xfe"))
-        return QStringLiteral("<no byte-order mark>");
-    QStringDecoder decoder(QStringDecoder::Utf16LE);
-    return decoder(bytes.mid(2));
-}
-
-QByteArray Utf16File(const QString& text)
-{
-    QByteArray bytes("\xff\xfe", 2);
-    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    return bytes;
-}
 
 class KeepValueFile : public ScriptedFormTest {
 protected:
@@ -119,7 +105,7 @@ TEST_F(KeepValueFile, ClosingWritesTheExactFileThatXmllintAccepts)
     engine.callResult = QStringLiteral("kept & \"text\"");
     form->SaveKeepValue();
     const QByteArray bytes = ReadAll(ScreenFile());
-    QString text = Utf16Text(bytes);
+    QString text = Utf16FileText(bytes);
     const QRect place = frame.frameGeometry();
     const QString lastPos =
         QStringLiteral("%1,%2,%3,%4").arg(place.left()).arg(place.top()).arg(place.width()).arg(place.height());

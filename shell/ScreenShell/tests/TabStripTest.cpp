@@ -12,7 +12,7 @@
 
 namespace {
 
-const QColor kBack(0xF0, 0xF0, 0xF0);      // 2
+const QColor kStripBack(0xF0, 0xF0, 0xF0);      // 2
 const QColor kBand(0xC0, 0xD0, 0xE0);      // 9
 const QColor kSelLine(0x20, 0x30, 0x40);   // 107
 const QColor kSelText(0xFF, 0x00, 0x00);   // 108
@@ -26,7 +26,7 @@ protected:
     {
         ShellTest::SetUp();
         ASSERT_TRUE(ApplyThemeColours(install, QStringLiteral("tabs.xml"),
-                                      {{2, kBack}, {9, kBand}, {107, kSelLine}, {108, kSelText}, {109, kOutline},
+                                      {{2, kStripBack}, {9, kBand}, {107, kSelLine}, {108, kSelText}, {109, kOutline},
                                        {10, kText}, {423, kBaseLine}}));
         strip = std::make_unique<CActiveWindowTab>();
         for (const char* caption : {"MMM", "MMM", "MMM", "MMM"})
@@ -140,8 +140,8 @@ TEST_F(TabStrip, WithoutAPainterOnlyTheBackgroundBandAndLineShow)
         EXPECT_EQ(image.pixelColor(x, 12), kBand) << "x " << x;
         EXPECT_EQ(image.pixelColor(x, 25), kBaseLine) << "x " << x;
     }
-    EXPECT_EQ(image.pixelColor(second.left + 5, 0), kBack);
-    EXPECT_EQ(image.pixelColor(second.left + 5, 27), kBack);
+    EXPECT_EQ(image.pixelColor(second.left + 5, 0), kStripBack);
+    EXPECT_EQ(image.pixelColor(second.left + 5, 27), kStripBack);
 
     // With the painter the tabs come on top of the same band and line.
     const QImage drawn = paint(1);
