@@ -1,13 +1,18 @@
 // Chart TR answers of any bytes, read as the chart form control reads them
-// (DecodeChartAnswer, FillPacketMemory) and handed to a real chart window's ReceiveQuery:
-// the first byte's bit 0 hands the page again as an older page after it, the rest is the
-// answer. An answer holds no row its bytes do not hold whole, read again it is the same,
+// (DecodeChartAnswer, FillPacketMemory) and handed to a real chart window's ReceiveQuery.
+// The first byte sets the chart: bit 0 hands the page again as an older page after it,
+// bits 1-4 the period type (modulo 9), bits 5-7 the period value (1, 2, 3, 5, 10, 15, 30,
+// 60); the rest is the answer. An answer holds no row its bytes do not hold whole, read again it is the same,
+// written and read back its numbers and rows (texts outside the code page come back as "?"),
 // the records are its rows, and the chart's series never holds more bars than the pages
-// gave it, each closing at a row's close; handed over twice from the same start, the frame holds the same series.
+// gave it, each closing at a row's close; handed over twice from the same start, the frame
+// holds the same series.
 // Seeds: the trading-server double's answers (`--seed 1`, codes VIC traded at 42000 and
 // 005930 not traded; tick, second, minute, hour, day, week, month, quarter and year pages,
 // an older page by its next key, a derivative's page in hundredths, an empty page), the
-// record after the 3-byte answer header, each behind a setup byte; and two cut answers.
+// record after the 3-byte answer header, each behind the setup byte of its period; two cut
+// answers; and, found by fuzzing, a next key with bytes outside the code page and a minute
+// answer whose period value no chart has.
 #include "FuzzSupport.h"
 
 #include "ChartTr.h"
@@ -50,13 +55,14 @@ struct ChartRun {
         wnd = frame->GetChartWindow();
     }
 
-    // The pages handed over as the form control hands them; the main series' bars after.
-    std::vector<tagPacketCoreData> Receive(const chartbox::ChartTrAnswer& answer, bool olderPage)
+    // The pages handed over as the form control hands them to a chart of the period (the
+    // frame's own, whatever the answer says); the main series' bars after.
+    std::vector<tagPacketCoreData> Receive(const chartbox::ChartTrAnswer& answer, int periodType, int periodValue,
+                                           bool olderPage)
     {
         CPacketMemory records;
         chartbox::FillPacketMemory(answer, records);
-        if (answer.ok)
-            wnd->SetPeriodTypeValue(answer.periodType, answer.periodValue);
+        wnd->SetPeriodTypeValue(periodType, periodValue);
         const auto hand = [&](int type, int finish) {
             wnd->ReceiveQuery(answer.code, answer.name, answer.code, 1, &records, nullptr, nullptr, nullptr, type, finish, 0);
         };
@@ -103,10 +109,13 @@ FUZZ_NO_COVERAGE bool SameBars(const std::vector<tagPacketCoreData>& a, const st
     return true;
 }
 
-bool SameAnswer(const chartbox::ChartTrAnswer& a, const chartbox::ChartTrAnswer& b)
+// Two answers alike; `texts` false leaves the texts out (bytes outside the code page read
+// as a replacement character, which goes back as "?").
+bool SameAnswer(const chartbox::ChartTrAnswer& a, const chartbox::ChartTrAnswer& b, bool texts = true)
 {
-    if (a.ok != b.ok || a.error != b.error || a.code != b.code || a.name != b.name || a.periodType != b.periodType
-        || a.periodValue != b.periodValue || a.decimals != b.decimals || a.nextKey != b.nextKey
+    if (texts && (a.error != b.error || a.code != b.code || a.name != b.name || a.nextKey != b.nextKey))
+        return false;
+    if (a.ok != b.ok || a.periodType != b.periodType || a.periodValue != b.periodValue || a.decimals != b.decimals
         || a.rows.size() != b.rows.size())
         return false;
     for (qsizetype i = 0; i < a.rows.size(); ++i) {
@@ -125,7 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
+    // The frame's period as its request record holds it: a type and one of the values a
+    // user picks.
+    constexpr int kPeriodValues[] = {1, 2, 3, 5, 10, 15, 30, 60};
     const bool olderPage = data[0] & 1;
+    const int periodType = (data[0] >> 1 & 0xF) % 9;
+    const int periodValue = kPeriodValues[data[0] >> 5];
     const QByteArray bytes = FuzzBytes(data + 1, size - 1);
 
     const chartbox::ChartTrAnswer answer = chartbox::DecodeChartAnswer(bytes.constData(), long(bytes.size()));
@@ -134,9 +148,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(answer.ok || (answer.rows.isEmpty() && !answer.error.isEmpty()));
     FUZZ_CHECK(SameAnswer(answer, chartbox::DecodeChartAnswer(bytes.constData(), long(bytes.size()))));
     if (answer.ok) {
-        // What the reader took, written and read again, is what it took.
+        // What the reader took, written and read again, is what it took; written again, the
+        // same bytes.
         const QByteArray written = chartbox::EncodeChartAnswer(answer);
-        FUZZ_CHECK(SameAnswer(answer, chartbox::DecodeChartAnswer(written.constData(), long(written.size()))));
+        const chartbox::ChartTrAnswer again = chartbox::DecodeChartAnswer(written.constData(), long(written.size()));
+        FUZZ_CHECK(SameAnswer(answer, again, false));
+        FUZZ_CHECK(chartbox::EncodeChartAnswer(again) == written);
     }
 
     CPacketMemory records;
@@ -149,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     ChartRun& run = Run();
-    const std::vector<tagPacketCoreData> first = run.Receive(answer, olderPage);
+    const std::vector<tagPacketCoreData> first = run.Receive(answer, periodType, periodValue, olderPage);
     FUZZ_CHECK(first.size() <= size_t(answer.rows.size()) * (olderPage ? 2 : 1));
     // Every bar is one of the answer's rows: its close is a row's close.
     QSet<double> closes;
@@ -157,6 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         closes.insert(row.close);
     for (const tagPacketCoreData& bar : first)
         FUZZ_CHECK(closes.contains(bar.dClose));
-    FUZZ_CHECK(SameBars(first, run.Receive(answer, olderPage)));
+    FUZZ_CHECK(SameBars(first, run.Receive(answer, periodType, periodValue, olderPage)));
     return 0;
 }
