@@ -128,6 +128,10 @@ public:
     // ChartFrameWindow: the control's form of the same (the stores as the host hands them).
     int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market, void* data,
                      void* series1, void* series2, void* series3, short kind, int more, int last) override;
+    // ChartFrameWindow: the period of the frame's data (the control's timer list follows it)
+    // and the host's mark that the main answer has arrived.
+    int GetPacketPeriodType() override { return m_nPeriodType; }
+    void SetMainQueryRecieved(int received) override { m_bMainQueryRecieved = received; }
 
     // ===== Recalculation and data-window refresh (branch t9-family)
     // Brings the chart area's sizes, view and scroll range in line with the main series and

@@ -1,6 +1,5 @@
-// Bar-time arithmetic of intraday charts: which bar a time belongs to and when
-// the next bar starts, on the chart's date keys (YYYYMMDDhhmmss) with calendar
-// steps.
+// Bar-time arithmetic of intraday charts: which bar a time belongs to and when the next bar
+// starts, on the chart's date keys (YYYYMMDDhhmmss) with calendar steps.
 
 #include "ChartWnd.h"
 
@@ -33,10 +32,9 @@ void Truncate(KeyParts& parts, int mode)
         parts.second = 0;
 }
 
-// The calendar moment of the parts, fields past their range running on as a
-// calendar does (hour 25 is 1 o'clock of the next day); market times have no
-// zone, so it is UTC. Invalid for a year, month or day the calendar cannot
-// hold.
+// The calendar moment of the parts, fields past their range running on as a calendar does
+// (hour 25 is 1 o'clock of the next day); market times have no zone, so it is UTC. Invalid
+// for a year, month or day the calendar cannot hold.
 QDateTime MomentOf(const KeyParts& parts)
 {
     const QDate first(parts.year, parts.month, 1);
@@ -98,8 +96,7 @@ double CChartWnd::CalcNextDateTime(double dLastKey, double dRealKey, int nInterv
     if (!lastMoment.isValid() || !realMoment.isValid())
         return DBL_MAX;
     const qint64 difference = lastMoment.secsTo(realMoment);
-    // The real time lies in or before the last bar (an index closes its bar on
-    // the stamp).
+    // The real time lies in or before the last bar (an index closes its bar on the stamp).
     if (IsIndustryMarket(nMarket) ? difference <= 0 : difference < 0)
         return KeyOf(lastMoment);
     // Without a bar length every time belongs to the last bar.

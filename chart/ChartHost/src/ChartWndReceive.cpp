@@ -1,7 +1,6 @@
-// The intake of a query answer: the host hands the records of one block newest
-// first, the chart window puts them oldest first where the query type says,
-// snapping the newest intraday bar onto its grid and noting the day boundaries
-// on the way.
+// The intake of a query answer: the host hands the records of one block newest first, the
+// chart window puts them oldest first where the query type says, snapping the newest
+// intraday bar onto its grid and noting the day boundaries on the way.
 
 #include "ChartWnd.h"
 
@@ -26,8 +25,7 @@ bool IsContinuation(int type)
     return type == -1 || type == 1;
 }
 
-// The answer types that store into an object found by code or name, and those
-// of them that put older records in front.
+// The answer types that store into an object found by code or name.
 bool IsObjectQuery(int type)
 {
     switch (type) {
@@ -43,11 +41,6 @@ bool IsObjectQuery(int type)
     default:
         return false;
     }
-}
-
-bool IsObjectContinuation(int type)
-{
-    return type == 14 || type == 15 || type == 20;
 }
 
 bool HasVolume(double volume)
@@ -104,14 +97,12 @@ int CChartWnd::ReceiveQuery(const QString& code, const QString& name, const QStr
         m_pBasicBlock->ClearAdjustPriceContent();
     else if (intake.type == 2)
         m_pBasicBlock->ClearAdjustPriceContent(intake.index1, intake.index2);
-    if (IsContinuation(intake.type) || IsObjectContinuation(intake.type)) {
-        if (main) {
-            m_pBasicBlock->AddContinueAdjustProceContent(n);
-            if (m_bMatchGap && IsIntradayPeriod(m_nPeriodType))
-                m_pBasicBlock->MatchGapDatas(0, 1, -1);
-        } else {
-            m_pBasicBlock->AddContinueAdjustProceContent(intake.index1, intake.index2, n);
-        }
+    // Older main records move what is noted by row (an object's records come after the main
+    // series has moved).
+    if (IsContinuation(intake.type)) {
+        m_pBasicBlock->AddContinueAdjustProceContent(n);
+        if (m_bMatchGap && IsIntradayPeriod(m_nPeriodType))
+            m_pBasicBlock->MatchGapDatas(0, 1, -1);
         m_pBasicBlock->AddContinueDateChangeInfo(n);
     }
     if (type == 9 || type == 10 || type == 21)
@@ -123,6 +114,12 @@ int CChartWnd::ReceiveQuery(const QString& code, const QString& name, const QStr
     if (main)
         return FinishMainQuery(intake);
     return FinishObjectQuery(intake);
+}
+
+// The request record keeps whether the last answer was new (0) or older records (-1).
+void CChartWnd::SetRequestContinueState(int state)
+{
+    m_CommRequest.nContinueState = state;
 }
 
 int CChartWnd::ReceiveMainEntry(int type, const QString& realKey)
@@ -207,9 +204,8 @@ double CChartWnd::AlignNewestBar(double dateTime, int market)
     // A unit no bar grid can hold (the host's record gives it) leaves the stamp.
     if (unit < 1 || unit > 100000)
         return dateTime;
-    // The base is the last bar before this one, or the session's opening on a new
-    // day; night and cross-border sessions run over the day's end and keep the
-    // last bar.
+    // The base is the last bar before this one, or the session's opening on a new day;
+    // night and cross-border sessions run over the day's end and keep the last bar.
     const int windowMarket = m_strMarketCode.toInt();
     const double openBase = double(GetYearMonthDay(dateTime)) * 1000000.0 + m_dMarketOpenTime;
     double base = openBase;
@@ -323,7 +319,11 @@ void CChartWnd::StoreAnswerRecords(CPacketMemory* records, CPacket* derived, CPa
                 --intake.taken;
                 continue;
             }
-            if (IsObjectContinuation(type)) {
+            // Each kind has its own continuation type.
+            const bool inFront = intake.kind == OBJECT_KIND_COMPARE  ? type == 14
+                                 : intake.kind == OBJECT_KIND_MARKET ? type == 15
+                                                                     : type == 20;
+            if (inFront) {
                 m_pBasicBlock->InsertObjPacket(intake.index1, intake.index2, inserted, record);
                 ++inserted;
             } else {

@@ -1,6 +1,6 @@
-// The finish of a query answer: the window's dates, session times and view
-// sizes follow the new data, the last block recalculates and redraws the chart
-// and asks the host for what depends on the main series.
+// The finish of a query answer: the window's dates, session times and view sizes follow the
+// new data, the last block recalculates and redraws the chart and asks the host for what
+// depends on the main series.
 
 #include "ChartWnd.h"
 
@@ -152,11 +152,10 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
     if (m_bMatchGap && IsIntradayPeriod(period))
         m_pBasicBlock->MatchGapDatas(1, 1, intake.existing);
 
-    // A daily stock or index chart shown in a currency asks for the rates of its
-    // dates.
+    // A daily stock or index chart shown in a currency asks for the rates of its dates.
     if (period == PPT_DAY && m_pBasicBlock->GetCurrencyScaleType() > 0
         && (IsStockCodeMarket(windowMarket) || IsIndustryMarket(windowMarket)) && intake.finish == 0) {
-        tagCommRequest request = GetCommRequest(0, 0, 0);
+        tagCommRequest request = m_CommRequest;
         if (type == 0) {
             m_dCurrencyRate = 1.0;
             request.nQueryType = 24;
@@ -192,7 +191,7 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
         if (IsIntradayPeriod(period) && m_nFrameType != 2)
             ReRequestCommData(9, -1, -1, -1);
         if (period >= PPT_DAY && IsIndustryMarket(windowMarket) && m_nFrameType == 0) {
-            tagCommRequest request = GetCommRequest(0, 0, 0);
+            tagCommRequest request = m_CommRequest;
             request.nQueryType = 4;
             SendHostEvent(39, LPARAM(&request));
         }

@@ -7,6 +7,8 @@
 
 namespace bar_time_tests {
 
+using namespace intake_fixture;
+
 using BarTime = ChartWndIntake;
 
 TEST_F(BarTime, TheNextBarStepsByTheCalendar)

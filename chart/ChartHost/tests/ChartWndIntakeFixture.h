@@ -34,6 +34,7 @@ struct ChartWndIntakeProbe {
     static int& RealCommStatus(CChartWnd& w) { return w.m_nRealCommStatus; }
     static int& ViewSize(CChartWnd& w, int slot) { return w.m_arViewSize[slot]; }
     static int& SavedViewSize(CChartWnd& w, int slot) { return w.m_arSavedViewSize[slot]; }
+    static int CurrentViewSize(const CChartWnd& w) { return w.m_nViewSize; }
     static int LastQueryDate(const CChartWnd& w) { return w.m_nLastQueryDate; }
     static double LastBarTime(const CChartWnd& w) { return w.m_dLastBarTime; }
     static double PrevBarTime(const CChartWnd& w) { return w.m_dPrevBarTime; }
@@ -47,7 +48,10 @@ struct ChartWndIntakeProbe {
     static QString LogFile(const CChartWnd& w) { return w.m_strLogFile; }
     static void SetLogFile(CChartWnd& w, const QString& file) { w.m_strLogFile = file; }
     static int& HoldChartPaint(CChartWnd& w) { return w.m_bHoldChartPaint; }
+    static int& ContinueState(CChartWnd& w) { return w.m_CommRequest.nContinueState; }
 };
+
+namespace intake_fixture {
 
 // The trading day of the tests and a moment of a day at hhmmss.
 constexpr double kDay = 20240105;
@@ -88,6 +92,8 @@ inline std::unique_ptr<CPacket> Series(std::initializer_list<double> values)
     return series;
 }
 
+} // namespace intake_fixture
+
 // A real frame (id 101) with its chart window inside a control stand-in of a recording host.
 class ChartWndIntake : public ::testing::Test {
 protected:
@@ -114,7 +120,7 @@ protected:
     int Receive(const std::vector<tagPacketCoreData>& newestFirst, int type, int finish = 0, CPacket* derived = nullptr,
                 int market = 1001)
     {
-        auto records = Records(newestFirst);
+        auto records = intake_fixture::Records(newestFirst);
         return wnd->ReceiveQuery(QStringLiteral("005930"), QStringLiteral("Samsung"), QStringLiteral("S3_005930"),
                                  market, records.get(), derived, nullptr, nullptr, type, finish, 0);
     }

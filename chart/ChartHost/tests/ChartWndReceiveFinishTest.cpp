@@ -11,6 +11,8 @@
 
 namespace intake_finish_tests {
 
+using namespace intake_fixture;
+
 using ChartWndReceiveFinish = ChartWndIntake;
 
 TEST_F(ChartWndReceiveFinish, SessionTimesAreLoadedExceptForMarketsWithoutThem)
@@ -33,6 +35,33 @@ TEST_F(ChartWndReceiveFinish, SessionTimesAreLoadedExceptForMarketsWithoutThem)
         EXPECT_EQ(ChartWndIntakeProbe::MarketOpenTime(*wnd), c.loaded ? 90000 : 123456);
         EXPECT_EQ(ChartWndIntakeProbe::EndTime(*wnd), 153000);
         EXPECT_EQ(ChartWndIntakeProbe::EndTimeEx(*wnd), 154500);
+    }
+}
+
+TEST_F(ChartWndReceiveFinish, ASessionOpeningAt10MovesTheEndTimesOn)
+{
+    QTemporaryDir system;
+    ASSERT_TRUE(system.isValid());
+    QFile times(system.filePath(QStringLiteral("MarketOpentime.dat")));
+    ASSERT_TRUE(times.open(QIODevice::WriteOnly));
+    times.write("[Plotwise_Info]\r\nNormalOpenTime=100000\r\n");
+    times.close();
+    QString windowsForm = system.path();
+    windowsForm.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    wnd->SetFramePaths(windowsForm, {}, QStringLiteral("0501"), &control, ChartFrameOwner::Chart);
+    struct Case {
+        int market;
+        double open, end, endEx;
+    };
+    for (const Case& c : {Case{1193, 123456, 153000, 154500}, Case{1001, 100000, 163000, 164500}}) {
+        SCOPED_TRACE(c.market);
+        Item(QStringLiteral("005930"), c.market);
+        Period(2, 5);
+        ChartWndIntakeProbe::MarketOpenTime(*wnd) = 123456;
+        Receive({Bar(At(20240105, 100000), 10)}, 0, 0, nullptr, c.market);
+        EXPECT_EQ(ChartWndIntakeProbe::MarketOpenTime(*wnd), c.open);
+        EXPECT_EQ(ChartWndIntakeProbe::EndTime(*wnd), c.end);
+        EXPECT_EQ(ChartWndIntakeProbe::EndTimeEx(*wnd), c.endEx);
     }
 }
 
@@ -104,6 +133,7 @@ TEST_F(ChartWndReceiveFinish, DailyIndexAndCurrencyChartsAskTheHostForWhatTheyLa
         SCOPED_TRACE(c.name);
         Item(QStringLiteral("0001"), c.market);
         Period(c.period, 1);
+        wnd->GetCommRequest(1, 0, 0);
         pane->SetCurrencyScaleType(c.currencyScale);
         if (c.type == 1)
             Receive({Bar(20240110, 10)}, 0, 0, nullptr, c.market);
@@ -119,6 +149,14 @@ TEST_F(ChartWndReceiveFinish, DailyIndexAndCurrencyChartsAskTheHostForWhatTheyLa
             const HostWindow::Notice notice = host.Of(codes[0]).first();
             EXPECT_EQ(notice.frameId, 101);
             EXPECT_EQ(notice.request.nQueryType, c.queryType);
+            EXPECT_EQ(notice.request.strCode, QStringLiteral("0001"));
+        }
+        // Older records ask for the rates of as many days more, up to the first rate held.
+        if (c.queryType == 25) {
+            const tagCommRequest& request = host.Of(46).first().request;
+            EXPECT_EQ(request.nTot[4], 2);
+            EXPECT_EQ(request.nView[4], 2);
+            EXPECT_EQ(request.dStartDate[4], 0.0);
         }
     }
 }

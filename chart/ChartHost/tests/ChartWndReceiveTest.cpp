@@ -2,9 +2,12 @@
 
 #include <QString>
 
-namespace {
+namespace intake_tests {
 
-std::vector<tagPacketCoreData> Bars(std::initializer_list<double> newestFirst)
+using namespace intake_fixture;
+
+// Records at those stamps with falling closes, newest first.
+std::vector<tagPacketCoreData> Bars(const std::vector<double>& newestFirst)
 {
     std::vector<tagPacketCoreData> bars;
     double close = 100.0;
@@ -12,10 +15,6 @@ std::vector<tagPacketCoreData> Bars(std::initializer_list<double> newestFirst)
         bars.push_back(Bar(dateTime, close--));
     return bars;
 }
-
-} // namespace
-
-namespace intake_tests {
 
 using ChartWndReceive = ChartWndIntake;
 
@@ -137,6 +136,10 @@ TEST_F(ChartWndReceive, AResetClearsTheChartAndOtherTypesLeaveIt)
         if (c.type >= 2 && c.type <= 20)
             EXPECT_EQ(result, -1);
     }
+    // A new answer without records leaves an empty chart.
+    Receive(Bars({20240105, 20240104}), 0);
+    EXPECT_EQ(Receive({}, 0), 0);
+    EXPECT_TRUE(Times().empty());
 }
 
 TEST_F(ChartWndReceive, MainAnswersTellTheHostAndTakeTheRealKey)
@@ -144,13 +147,17 @@ TEST_F(ChartWndReceive, MainAnswersTellTheHostAndTakeTheRealKey)
     struct Case {
         int type;
         bool told;
+        // The request record's continuation state afterwards.
+        int continueState;
     };
-    for (const Case& c :
-         {Case{0, true}, Case{1, true}, Case{-1, true}, Case{-100, true}, Case{2, false}, Case{77, false}}) {
+    for (const Case& c : {Case{0, true, 0}, Case{1, true, 0}, Case{-1, true, -1}, Case{-100, true, -1},
+                          Case{2, false, 7}, Case{77, false, 7}}) {
         SCOPED_TRACE(c.type);
         host.notices.clear();
         ChartWndIntakeProbe::HoldChartPaint(*wnd) = 1;
+        ChartWndIntakeProbe::ContinueState(*wnd) = 7;
         Receive(Bars({20240105}), c.type);
+        EXPECT_EQ(wnd->CommRequest().nContinueState, c.continueState);
         const auto told = host.Of(9);
         ASSERT_EQ(told.size(), c.told ? 1 : 0);
         if (!c.told)
@@ -201,14 +208,146 @@ TEST_F(ChartWndReceive, AnEmptyChartWhoseSlotsWereClearedKeepsTheNewRecords)
     EXPECT_EQ(Times(), (std::vector<double>{20240104, 20240105}));
 }
 
-TEST_F(ChartWndReceive, OneTickBarsAreTheirClose)
+TEST_F(ChartWndReceive, RecordsAreCorrectedWhereTheirChartAsks)
 {
-    Period(0, 1);
-    Receive({Bar(At(kDay, 100001), 50)}, 0);
-    const tagPacketCoreData stored = pane->GetPacket(ENPacketMemoryType(0))->GetBasic(0);
-    EXPECT_EQ(stored.dOpen, 50);
-    EXPECT_EQ(stored.dHigh, 50);
-    EXPECT_EQ(stored.dLow, 50);
+    struct Case {
+        const char* name;
+        int period, unit, market, fxSide;
+        bool newest;
+        // Open, high, low and close stored for a record of open 0, high 12, low 8, close 10.
+        double open, high, low, close;
+    };
+    const Case cases[] = {
+        {"one tick", 0, 1, 1001, 0, true, 10, 10, 10, 10},
+        {"one tick of the FX market keeps its range", 0, 1, 1193, 0, true, 10, 12, 8, 10},
+        {"one tick on the buy side", 0, 1, 1001, 1, true, 12, 12, 12, 12},
+        {"one tick on the sell side", 0, 1, 1001, 2, true, 8, 8, 8, 8},
+        {"ten ticks", 0, 10, 1001, 0, true, 0, 12, 8, 10},
+        {"the newest daily index bar", 4, 1, 1003, 0, true, 10, 12, 8, 10},
+        {"an older daily index bar", 4, 1, 1003, 0, false, 0, 12, 8, 10},
+        {"a daily stock bar", 4, 1, 1001, 0, true, 0, 12, 8, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Period(c.period, c.unit);
+        pane->SetFXBuySellType(EnFXBuySellType(c.fxSide));
+        const bool intraday = c.period < 4;
+        tagPacketCoreData record = Bar(intraday ? At(kDay, 100001) : 20240104, 10);
+        record.dOpen = 0;
+        record.dHigh = 12;
+        record.dLow = 8;
+        std::vector<tagPacketCoreData> bars{record};
+        if (!c.newest)
+            bars.insert(bars.begin(), Bar(intraday ? At(kDay, 100002) : 20240105, 11));
+        Receive(bars, 0, 0, nullptr, c.market);
+        const tagPacketCoreData stored = pane->GetPacket(ENPacketMemoryType(0))->GetBasic(0);
+        EXPECT_EQ(stored.dOpen, c.open);
+        EXPECT_EQ(stored.dHigh, c.high);
+        EXPECT_EQ(stored.dLow, c.low);
+        EXPECT_EQ(stored.dClose, c.close);
+    }
+    pane->SetFXBuySellType(EnFXBuySellType(0));
+}
+
+TEST_F(ChartWndReceive, DayBoundariesAreNotedAtTheirRows)
+{
+    struct Case {
+        const char* name;
+        int period;
+        std::vector<double> first, continuation;
+        std::vector<std::pair<int, double>> boundaries;
+    };
+    const double d0 = 20240103, d1 = 20240104, d2 = 20240105;
+    const Case cases[] = {
+        {"minutes over two days",
+         2,
+         {At(d2, 90100), At(d2, 90000), At(d1, 153000), At(d1, 152900)},
+         {},
+         {{0, d1}, {2, d2}}},
+        {"one day has none", 2, {At(d2, 90100), At(d2, 90000)}, {}, {}},
+        {"days over a year's end", 4, {20240102, 20231228, 20231227}, {}, {{0, 2023}, {2, 2024}}},
+        {"older records in front", 2, {At(d2, 90000)}, {At(d1, 153000), At(d0, 153000)}, {{1, d1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Period(c.period, 1);
+        ChartWndIntakeProbe::TimeLogicMode(*wnd) = 0;
+        Receive(Bars(c.first), 0);
+        if (!c.continuation.empty())
+            Receive(Bars(c.continuation), 1);
+        std::vector<std::pair<int, double>> boundaries;
+        for (int i = 0; i < pane->GetDateChangeSize(); ++i)
+            boundaries.emplace_back(pane->GetDateChangeInfo(i).nIndex, pane->GetDateChangeInfo(i).dDateTime);
+        EXPECT_EQ(boundaries, c.boundaries);
+    }
+}
+
+TEST_F(ChartWndReceive, AComparedItemTakesOlderRecordsInFrontOnlyByItsOwnType)
+{
+    Period(4, 1);
+    Receive(Bars({20240106, 20240105, 20240104, 20240103}), 0);
+    ASSERT_EQ(pane->AddCompareChartObj(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1001"), {},
+                                       QStringLiteral("0"), 0, -1),
+              1);
+    struct Step {
+        int type;
+        std::vector<double> newestFirst, stored;
+    };
+    // Blocks that are not the last: the series is not aligned in between.
+    const Step steps[] = {
+        {2, {20240105, 20240104}, {20240104, 20240105}},
+        {14, {20240103}, {20240103, 20240104, 20240105}},
+        // Found by name, the continuation type of other objects appends to a compared item.
+        {20, {20240106}, {20240103, 20240104, 20240105, 20240106}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.type);
+        auto records = Records(Bars(step.newestFirst));
+        wnd->ReceiveQuery(QStringLiteral("000660"), QStringLiteral("Hynix"), {}, 1001, records.get(), nullptr, nullptr,
+                          nullptr, step.type, 1, 0);
+        int block = -1, object = -1;
+        ASSERT_EQ(pane->FindChartObj(QStringLiteral("000660"), 0, block, object), OBJECT_KIND_COMPARE);
+        std::vector<double> stored;
+        for (int i = 0; i < pane->GetObjPacketTotSize(block, object, 0, PDT_CLOSE); ++i)
+            stored.push_back(pane->GetObjPacketBasic(block, object, i).dDateTime);
+        EXPECT_EQ(stored, step.stored);
+    }
+}
+
+TEST_F(ChartWndReceive, AComparedItemsOlderRecordsLeaveTheMainSeriesBoundaries)
+{
+    Period(2, 1);
+    ChartWndIntakeProbe::TimeLogicMode(*wnd) = 0;
+    const double d1 = 20240104, d2 = 20240105;
+    Receive(Bars({At(d2, 90100), At(d2, 90000), At(d1, 153000), At(d1, 152900)}), 0);
+    ASSERT_EQ(pane->AddCompareChartObj(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1001"), {},
+                                       QStringLiteral("0"), 0, -1),
+              1);
+    auto records = Records(Bars({At(d1, 152900)}));
+    wnd->ReceiveQuery(QStringLiteral("000660"), QStringLiteral("Hynix"), {}, 1001, records.get(), nullptr, nullptr,
+                      nullptr, 14, 0, 0);
+    ASSERT_EQ(pane->GetDateChangeSize(), 2);
+    EXPECT_EQ(pane->GetDateChangeInfo(0).nIndex, 0);
+    EXPECT_EQ(pane->GetDateChangeInfo(1).nIndex, 2);
+}
+
+TEST_F(ChartWndReceive, ANewAnswerKeepsTheViewSizeLastSet)
+{
+    struct Case {
+        int lastViewSize, viewSize;
+    };
+    for (const Case& c : {Case{50, 50}, Case{-1, -1}}) {
+        SCOPED_TRACE(c.lastViewSize);
+        Period(4, 1);
+        ChartWndIntakeProbe::ViewSize(*wnd, 4) = -1;
+        ChartWndIntakeProbe::SavedViewSize(*wnd, 4) = -1;
+        ChartWndIntakeProbe::LastViewSize(*wnd) = c.lastViewSize;
+        Receive(Bars({20240103, 20240102}), 0);
+        // The chart held records: the new answer keeps the size last set for its period.
+        Receive(Bars({20240105, 20240104}), 0);
+        EXPECT_EQ(ChartWndIntakeProbe::CurrentViewSize(*wnd), c.viewSize);
+        EXPECT_EQ(ChartWndIntakeProbe::SavedViewSize(*wnd, 4), c.viewSize);
+    }
 }
 
 TEST_F(ChartWndReceive, ThroughTheControlsFormTheStoresArriveAsTheHostHandsThem)
@@ -303,6 +442,33 @@ TEST_F(ChartWndReceive, TheControlHandsEachBlockOfAnAnswerToTheFramesChartWindow
     EXPECT_EQ(host.Of(9)[1].frameId, 100);
     EXPECT_EQ(int(host.Of(9)[1].lParam), 1);
     DeleteChartCtrl(chart);
+}
+
+TEST_F(ChartWndReceive, TheControlTimesIntradayFramesAndTakesTheHostsReceivedMark)
+{
+    struct Case {
+        int period;
+        short type;
+        bool timed;
+    };
+    for (const Case& c : {Case{2, 0, true}, Case{1, -100, true}, Case{3, 0, true}, Case{2, 1, false}, Case{0, 0, false},
+                          Case{4, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.period << " " << c.type);
+        IChartCtrl* chart = MakeChartCtrl(&host);
+        auto* control = static_cast<CChartCtrl*>(chart);
+        control->InitChartCtrl(0);
+        CChartWnd* window = dynamic_cast<CChartManager*>(control->GetChartManger(100))->GetChartWindow();
+        window->SetPeriodTypeValue(c.period, 1);
+        auto records = Records(Bars({At(kDay, 100100), At(kDay, 100000)}));
+        chart->ReceiveQuery(100, u"005930", u"Samsung", u"S3_005930", 1001, c.type, records.get(), nullptr, nullptr,
+                            nullptr, 0, 0);
+        EXPECT_EQ(control->m_arTimerID.contains(WORD(100)), c.timed);
+        chart->SetMainQueryRecieved(100, 0);
+        EXPECT_EQ(ChartWndIntakeProbe::MainQueryRecieved(*window), 0);
+        chart->SetMainQueryRecieved(100, 1);
+        EXPECT_EQ(ChartWndIntakeProbe::MainQueryRecieved(*window), 1);
+        DeleteChartCtrl(chart);
+    }
 }
 
 } // namespace intake_tests
