@@ -318,7 +318,8 @@ TEST_F(ChartStatus, BasicTemplatesAreChosenByTheMarkerAndTheNumberAtTheEighthPla
             if (height < 0) {
                 QDir().mkpath(path);
             } else if (height == 0) {
-                QFile(path).open(QIODevice::WriteOnly);
+                QFile empty(path);
+                ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
             } else {
                 CProperty_BASE record;
                 record.m_frame.m_xAxisHeight = height;

@@ -97,4 +97,79 @@ TEST_F(StartupProperty, AResetToTheDefaultsDropsTheChartsObjectsAndSettingsButKe
     EXPECT_EQ(window.GetLastViewSize(), window.GetDefViewCount(window.GetPeriodType()));
 }
 
+
+// Sixty days of made-up bars with rising volume, fed to the main pane as an answer would.
+void FeedBars(CChartWnd& window)
+{
+    CBasicBlock& pane = *window.GetBasicBlock();
+    CPacketMemory* main = pane.GetPacket(0);
+    double close = 1000;
+    for (int i = 0; i < 60; ++i) {
+        tagPacketCoreData bar;
+        bar.dDateTime = 20240101 + i;
+        bar.dOpen = close;
+        close += i % 7 < 4 ? 12 : -15;
+        bar.dClose = close;
+        bar.dHigh = qMax(bar.dOpen, bar.dClose) + 5;
+        bar.dLow = qMin(bar.dOpen, bar.dClose) - 5;
+        bar.dVolume = 1000 + i * 25 + (i % 3) * 200;
+        main->AddBasic(bar);
+    }
+    pane.SetPacketFullSize(main->GetPacketSize());
+    pane.SetStartIndex(0);
+    pane.SetEndIndex(main->GetPacketSize() - 1);
+    pane.SetPacketViewSize(main->GetPacketSize());
+    pane.Calculate();
+    window.GetBlockChain()->InitPacketSize(-1, 1);
+    window.GetBlockChain()->DrawBlockChain(ENDataParsingType(0));
+}
+
+// The pixels of that colour in the rows from top to bottom (fractions of the height).
+int PixelsOf(const QImage& image, QRgb colour, double top, double bottom)
+{
+    int count = 0;
+    for (int y = int(image.height() * top); y < int(image.height() * bottom); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return count;
+}
+
+TEST_F(StartupProperty, ANewChartShowsCandlesVolumeBarsAndBothMovingAveragesOverTheirData)
+{
+    for (int averages : {1, 0}) {
+        SCOPED_TRACE(averages);
+        auto frame = Start(-1, [&](CChartWnd& w) { w.SetInitMAIndExist(averages); });
+        frame->resize(400, 300);
+        CChartWnd& window = *frame->GetChartWindow();
+        CBasicBlock& pane = *window.GetBasicBlock();
+        FeedBars(window);
+        if (averages) {
+            // Each average holds its lines' values: the five-day average of the last closes
+            // and of the last volumes.
+            const CPacketMemory& bars = *pane.GetPacket(0);
+            double closes = 0, volumes = 0;
+            for (int i = 55; i < 60; ++i) {
+                closes += bars.GetBasic(i).dClose;
+                volumes += bars.GetBasic(i).dVolume;
+            }
+            int block = -1, object = -1;
+            ASSERT_EQ(pane.FindFmChartObj(kPriceAverage, block, object), OBJECT_KIND_INDICATOR);
+            EXPECT_DOUBLE_EQ(pane.GetObjectIndex(block, object)->GetObjLogicData(0, 59), closes / 5);
+            ASSERT_EQ(pane.FindFmChartObj(kVolumeAverage, block, object), OBJECT_KIND_INDICATOR);
+            EXPECT_DOUBLE_EQ(pane.GetObjectIndex(block, object)->GetObjLogicData(0, 59), volumes / 5);
+        }
+        const QImage shot = window.grab().toImage();
+        // Rising candles red, falling ones blue, in the price block; the volume bars below.
+        EXPECT_GT(PixelsOf(shot, qRgb(255, 0, 0), 0.2, 0.55), 100);
+        EXPECT_GT(PixelsOf(shot, qRgb(0, 0, 255), 0.2, 0.55), 100);
+        EXPECT_GT(PixelsOf(shot, qRgb(255, 0, 0), 0.7, 0.95) + PixelsOf(shot, qRgb(0, 0, 255), 0.7, 0.95), 100);
+        // The averages' lines in their colours (the definitions' green 5-day and purple
+        // 20-day lines) over the price bars and over the volume bars.
+        for (QRgb line : {qRgb(0, 160, 0), qRgb(192, 0, 192)}) {
+            EXPECT_EQ(PixelsOf(shot, line, 0.2, 0.55) > 20, averages == 1);
+            EXPECT_EQ(PixelsOf(shot, line, 0.7, 0.95) > 20, averages == 1);
+        }
+    }
+}
+
 } // namespace startup_tests

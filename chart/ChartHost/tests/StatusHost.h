@@ -9,12 +9,14 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "ChartPaint/BasicBlock.h"
+#include "ChartDataStore/ObjectIndex.h"
 
 #include "platform/Archive.h"
 #include "platform/WinStyles.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -79,16 +81,20 @@ protected:
     RecordingWindow control;
 
 private:
+    // A moving average takes each line's period from the line's name.
     void DefineAverage(const QString& name, const QString& formula)
     {
         CDBSubINDICA definition;
         definition.m_name = name;
-        CDBSubINDICA_ELM line;
-        line.m_lineName = QStringLiteral("MA");
-        line.m_color = 0x00C000;
-        line.m_formula = formula;
-        definition.m_lines.append(line);
-        definition.m_variables.append(CDBSubINDICA_VAR{QStringLiteral("Period"), 0, 5.0});
+        for (const auto& [period, colour] : {std::pair{"5", COLORREF(0x00A000)}, std::pair{"20", COLORREF(0xC000C0)}}) {
+            CDBSubINDICA_ELM line;
+            line.m_lineName = QString::fromLatin1(period);
+            line.m_color = colour;
+            line.m_formula = formula;
+            definition.m_lines.append(line);
+        }
+        // Simple averages.
+        definition.m_variables.append(CDBSubINDICA_VAR{QStringLiteral("Method"), 2, double(MACT_SIMPLE)});
         ASSERT_TRUE(WriteArchiveFile(sys.path() + "/Logic/Indica/" + name + ".ind", definition));
     }
 };
