@@ -81,6 +81,8 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::WindowProc(UINT me
     case WM_SIZE:
         OnSize(UINT(wParam), LOWORD(DWORD_PTR(lParam)), HIWORD(DWORD_PTR(lParam)));
         return 0;
+    case WM_CHART_DATA_EVENT:
+        return OnChartDataEvent(wParam, lParam);
     default:
         return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
     }

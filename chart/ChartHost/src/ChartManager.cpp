@@ -137,17 +137,7 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
     if (!m_pChartWnd)
         return;
     m_pChartWnd->SetFramePaths(system, user, number, m_pOwner, m_eOwner);
-    if (CBlockChain* chain = m_pChartWnd->GetBlockChain()) {
-        chain->SetPathChtSys(system);
-        chain->SetPathChtUser(user);
-        chain->SetChtTRNumber(number);
-        chain->InitBlockChain(nullptr);
-        chain->SetParentCtrl(WindowFromObject(m_pOwner));
-        chain->SetParentMger(m_hWnd.Get());
-        chain->SetParentWnd(m_pChartWnd->GetSafeHwnd());
-    }
-    m_pChartWnd->DragDropRegister(1);
-    // The main settings come with the settings files.
+    m_pChartWnd->InitChartWnd(nullptr, nullptr);
     // The start-up property: a mini chart waits for its workspace (1), an added frame takes
     // the screen's last status (0 and above), a control's first frames the defaults.
     m_pChartWnd->SetChartWorkspacePropMode(mode == 1 ? 1 : 0);

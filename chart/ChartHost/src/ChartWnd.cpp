@@ -252,11 +252,6 @@ void CChartWnd::ChangeShowDataGridDlg(int show)
     m_bShowDataGrid = show;
 }
 
-void CChartWnd::SaveCommProperty()
-{
-    // The request settings file comes with its own concern.
-}
-
 int CChartWnd::GetPacketViewSize()
 {
     return m_pBasicBlock ? m_pBasicBlock->GetPacketViewSize() : 0;

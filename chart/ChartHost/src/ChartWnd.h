@@ -62,7 +62,7 @@ public:
     int GetPeriodType() const { return m_nPeriodType; }
     int GetPeriodValue(int type) const { return type >= 0 && type < 9 ? m_arPeriodValue[type] : -1; }
     // While 1 a window of frame type 0 paints nothing.
-    void HoldChartPaint(int hold) { m_bHoldChartPaint = hold; }
+    void HoldChartPaint(int hold) override { m_bHoldChartPaint = hold; }
     int IsHoldChartPaint() const { return m_bHoldChartPaint; }
     int IsContinueDraw() const { return m_bContinueDraw; }
     int GetChartFrameType() const { return m_nFrameType; }
@@ -118,11 +118,73 @@ public:
     void RefreshDataWatch();
 
     // ===== The request record, item start, building requests, settings files (branch t9-request)
+    // The default records to ask for and bars in view of a period for this frame's type; -1
+    // for a negative period.
     int GetDefTotCount(int nPeriod);
     int GetDefViewCount(int nPeriod);
-    void ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEventValue);
+    // The frame's record refreshed from its state (the copy is kept as the record).
+    tagCommRequest GetCommRequest(int bFillDates, int bResetView, int bUseData) override;
+    // Takes the parts of the record that the data event names; the item's texts go to the
+    // main pane as well.
+    void SetCommRequest(const tagCommRequest& req, ENChartDataEventType nEvent) override;
+    const tagCommRequest& CommRequest() const { return m_CommRequest; }
+    // The five item texts handed to the main pane.
+    void HandIdentityToPane();
+    static QString WithoutTrailingBlanks(QString text);
+    // The price kind of the cycle chart.
+    static constexpr int kCyclePriceKind = 17;
+    // The period type 0-8 of the frame and its chart area; other values are ignored.
+    void SetPacketPeriodType(int type);
+    QString GetItemCode() const { return m_strItemCode; }
+    QString GetItemName() const { return m_strItemName; }
+    QString GetMarketCode() const { return m_strMarketCode; }
+    QString GetCodeGubun() const { return m_strCodeGubun; }
+    QString GetRealKey() const { return m_strRealKey; }
+    int GetLastViewSizeValue() const { return m_nLastViewSize; }
+    int GetMaxOverlap() const { return m_nMaxOverlap; }
+    int GetMaxPacketCount() const { return m_nMaxPacketCount; }
+    int IsItemLink() const { return m_bItemLink; }
+    int GetTimeLogicMode() const { return m_nTimeLogicMode; }
+    void SetTodayDate(int date) { m_nTodayDate = date; }
+    void SetSelBarIndex(int index) { m_nSelBarIndex = index; }
+
+    // The frame shows the item (the main road) or overlays it as a comparison item.
+    void StartRequestCode(const QString& strCode, const QString& strName, int nMarket, int nGubun, int bAnalLink,
+                          int nEvent, int nValue) override;
+    // Resets the chart for a new request (modes 0 and 1).
+    void ReInitChartData(int nMode, int nViewSize, int nClear) override;
+    // The real-time key of the main item (query type 1 or less), of a comparison item (2) or
+    // of an object item (3, 6, 15, 19); 0 when that item does not exist.
+    int RegisterRealKey(const QString& szCode, const QString& szName, const QString& szRealKey, int nMarket,
+                        int nType);
+    // Unless nKeep is 1: real-time off and every pending request of the frame cancelled.
+    void CancelRequest(int nKeep) override;
+    // 1 when a comparison item of that code and market is on the chart.
+    int CheckCompareItem(const QString& code, int market) const;
+    // The owning control's each-period property mode.
+    int EachPeriodProperty() const;
+
+    // Builds the request of a query kind for a data event and sends it to the owning control
+    // (or the host for market objects and request kind 23); comparison items and market
+    // objects follow the main item.
+    void ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEventValue) override;
+    // The date range of the selected bar's period ("%04d%02d%02d" forms); empty without one.
+    QString GetPeriodStartDate();
+    QString GetPeriodEndDate();
+    int GetCompareObjCount(int priceBlockOnly) override;
+    void SetForceSpaceSize(int size) override;
+
+    // The settings files of the screen's local folder: request sizes ("CommProperty.cfg",
+    // else "MainProperty.inf" [COMMRQInfo]), frame options and the market times of the system
+    // folder ("MarketOpentime.dat").
+    void InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd);
+    void LoadCommProperty();
+    void LoadAnalFrameSetting();
+    void SetTimerLogicMode(int nMarket);
     double GetMarketOpenTime(int nMarket);
     double GetMarketEndTime(int nMarket);
+    QString CommPropertyPath() const;
+    QString MainPropertyPath() const;
 
     // ===== Status files and start-up property (branch t9-status)
     // The frame's chart setting: made on the first start and kept as long as the window.
@@ -247,6 +309,9 @@ private:
     // t9-intake
     // t9-family
     // t9-request
+    tagCommRequest m_CommRequest;
+    // -1 until the first market names the stamping mode.
+    int m_nTimeLogicMode = -1;
     // t9-status
     struct GlobalPropertyDeleter {
         void operator()(CProperty_BASE* property) const;
@@ -260,12 +325,6 @@ private:
     QString FindBasicTemplate(int nKind, const QString& strNumber) const;
     // Writes the current setting; false when the file could not be written.
     bool WriteChartStatus(const QString& file);
-    // The frame's request record as the status reads and writes it.
-    void KeepRequestTotCount(int period, int count);
-    void KeepRequestViewCount(int period, int view, int viewUser);
-    void KeepRequestItem();
-    int GetRequestTodayOnly(int period) const;
-    int GetRequestGubun() const;
     std::unique_ptr<CProperty_BASE, GlobalPropertyDeleter> m_pGlobalProperty;
     int m_bWorkspacePropMode = 0;
     int m_nDataOption = 0;

@@ -19,24 +19,6 @@ void CChartWnd::InitCalcChart(int, int, int, int) {}
 void CChartWnd::RefreshDataGrid() {}
 void CChartWnd::RefreshDataWatch() {}
 
-int CChartWnd::GetDefTotCount(int nPeriod)
-{
-    return nPeriod < 0 ? -1 : 0;
-}
-int CChartWnd::GetDefViewCount(int nPeriod)
-{
-    return nPeriod < 0 ? -1 : 0;
-}
-void CChartWnd::ReRequestCommData(int, int, int, int) {}
-double CChartWnd::GetMarketOpenTime(int)
-{
-    return 90000;
-}
-double CChartWnd::GetMarketEndTime(int)
-{
-    return 153000;
-}
-
 void CChartWnd::ShowChartMessage(const QString& text, int)
 {
     qCWarning(lcChartHost).noquote() << text;

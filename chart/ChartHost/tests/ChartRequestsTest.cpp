@@ -121,8 +121,10 @@ TEST_F(ChartRequests, ARecordAppliedToAFrameIsTakenAsItsEventSaysAndNothingIsSen
     EXPECT_EQ(Frame(102)->window.calls, QStringList({"set 10", "history", "trading"}));
     EXPECT_EQ(Frame(102)->window.request.nPrdValue[PPT_DAY], 3);
     EXPECT_EQ(Frame(102)->observe, 0);
+    // The view sizes' event reads the focused frame's request and does nothing more.
+    Frame(100)->window.calls.clear();
     chart->RequestAllChart(100, 13, incoming);
-    EXPECT_EQ(Frame(100)->window.calls, QStringList({"set 13"}));
+    EXPECT_EQ(Frame(100)->window.calls, QStringList({"set 13", "get 100"}));
     EXPECT_EQ(Frame(100)->observe, -1);
     EXPECT_TRUE(host.Of(CHART_HOST_REQUEST).isEmpty());
 }

@@ -21,9 +21,11 @@ public:
         int code = 0;
         LPARAM lParam = 0;
         QString text;
-        // Code 3's record, copied during the call.
+        // Code 3's (and code 5's) record, copied during the call.
         tagCommRequest request;
     };
+    // A request merged from a frame's data event.
+    static constexpr int kMergedRequest = 5;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -31,7 +33,7 @@ public:
             Notice notice{int(HIWORD(DWORD(wParam))), int(LOWORD(DWORD(wParam))), lParam, {}};
             if (notice.code == CHART_HOST_FRAME_RELEASE && lParam)
                 notice.text = QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam));
-            if (notice.code == CHART_HOST_REQUEST && lParam)
+            if ((notice.code == CHART_HOST_REQUEST || notice.code == kMergedRequest) && lParam)
                 notice.request = *reinterpret_cast<const tagCommRequest*>(lParam);
             notices.append(notice);
         }

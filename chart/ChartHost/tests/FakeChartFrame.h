@@ -84,6 +84,17 @@ public:
     void SetIntradayCycleCount(int count) override { intradayCycle = count; }
     int GetDailyCycleCount() override { return dailyCycle; }
     void InitEventHistoryData() override { calls.append(QStringLiteral("history")); }
+    void ReRequestCommData(int query, int event, int unused, int value) override
+    {
+        calls.append(QStringLiteral("rerequest %1 %2 %3 %4").arg(query).arg(event).arg(unused).arg(value));
+    }
+    int CheckOverlapCode(const QString& code, int market) override
+    {
+        return overlapCodes.contains(QStringLiteral("%1/%2").arg(code).arg(market)) ? 1 : 0;
+    }
+    int GetCompareObjCount(int) override { return compareCount; }
+    void SetForceSpaceSize(int size) override { calls.append(QStringLiteral("space %1").arg(size)); }
+    void HoldChartPaint(int hold) override { calls.append(QStringLiteral("holdpaint %1").arg(hold)); }
     void InitSystemTrading() override { calls.append(QStringLiteral("trading")); }
     int ReceiveHeadQuery(const QString& a, int b, const QString& c) override
     {
@@ -175,6 +186,9 @@ public:
     int dailyCycle = 2;
     int intakeResult = 1;
     int totSize = 0;
+    // The items "code/market" the frame shows already, and its comparison items.
+    QStringList overlapCodes;
+    int compareCount = 0;
 
 private:
     FakeChartFrame* m_frame;

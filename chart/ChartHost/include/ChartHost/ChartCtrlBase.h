@@ -131,6 +131,13 @@ public:
     void RequestAllChart(int frameId, ENChartDataEventType event, tagCommRequest request);
     // One frame per item of an "@"-separated list (at most twelve), each requested.
     void RequestLinks(const char16_t* codes, short periodType, short periodValue, short reserved);
+    // Shows an item: in a new frame (navigation mode 0) or in the named frame; the id of the
+    // frame that shows it, or -1. Nothing is sent to the host.
+    int StartRequestCtrl(int frameId, const QString& code, const QString& name, int market, int kind, int startKind);
+    // A frame's chart data event (message 0x828: wParam the event << 16 and a frame id or a
+    // host code, lParam a request record or a value): -1 when nothing was done or a limit
+    // refused it, else 1.
+    LRESULT OnChartDataEvent(WPARAM wParam, LPARAM lParam);
 
     // ===== Answers. The frame named by id takes them; without the frame nothing happens.
     // 0 without the frame or its chart window.

@@ -73,6 +73,18 @@ public:
     virtual void InitEventHistoryData() {}
     virtual void InitSystemTrading() {}
 
+    // ===== What the control's chart data events ask of the frame. The bodies below stand
+    // until the frame window brings its own.
+    // The frame builds its request again (a query kind, the data event) and sends it.
+    virtual void ReRequestCommData(int query, int event, int unused, int eventValue) {}
+    // 1 when the frame shows the item already, as its main or a comparison item.
+    virtual int CheckOverlapCode(const QString& code, int market) { return 0; }
+    virtual int GetCompareObjCount(int priceBlockOnly) { return 0; }
+    // The bars kept free right of the newest bar.
+    virtual void SetForceSpaceSize(int size) {}
+    // 1: the frame paints nothing until its answer arrives.
+    virtual void HoldChartPaint(int hold) {}
+
     // ===== Answers. The bodies below stand until the frame window brings its own.
     // The item's summary of a head answer.
     virtual int ReceiveHeadQuery(const QString& a, int b, const QString& c) { return 0; }

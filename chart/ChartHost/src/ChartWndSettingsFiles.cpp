@@ -1,0 +1,201 @@
+// The frame's settings files: the request sizes of the screen's local folder
+// ("CommProperty.cfg", read and written; "MainProperty.inf" [COMMRQInfo] when it is
+// missing), the frame options of "MainProperty.inf" and the market times of the system
+// folder's "MarketOpentime.dat"; and the frame initialisation that reads them.
+
+#include "ChartWnd.h"
+
+#include "ChartManager.h"
+
+#include "ChartHost/ChartCtrlBase.h"
+#include "ChartHost/CommPropertyFile.h"
+
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/MarketCodes.h"
+
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+
+namespace {
+
+// The markets whose times follow the overnight exchanges.
+constexpr int kCmeMarket = 44;
+constexpr int kCmeScreenMarket = 14;
+constexpr int kOvernightMarket = 126;
+constexpr int kEurexMarket = 54;
+
+struct MarketTimeKey {
+    const char* key;
+    const char* defaultText;
+};
+
+CChartCtrlBase<IChartCtrl>* ChartOwner(QWidget* owner, ChartFrameOwner type)
+{
+    return type == ChartFrameOwner::Chart ? dynamic_cast<CChartCtrlBase<IChartCtrl>*>(owner) : nullptr;
+}
+
+} // namespace
+
+QString CChartWnd::CommPropertyPath() const
+{
+    return GetPath_Local(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("CommProperty.cfg");
+}
+
+QString CChartWnd::MainPropertyPath() const
+{
+    return GetPath_Local(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("MainProperty.inf");
+}
+
+void CChartWnd::InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd)
+{
+    Q_UNUSED(pQuoteWnd);
+    CChartCtrlBase<IChartCtrl>* chart = ChartOwner(m_pOwnerCtrl, m_eOwnerType);
+    if ((m_nFrameType == 0 || m_nFrameType == 1) && chart && chart->IsForm_NeedSaveLoad() == 1)
+        LoadCommProperty();
+    if (m_pBlockChain) {
+        m_pBlockChain->SetPathChtSys(m_strPathChtSys);
+        m_pBlockChain->SetPathChtUser(m_strPathChtUser);
+        m_pBlockChain->SetChtTRNumber(m_strChtTRNumber);
+        m_pBlockChain->InitBlockChain(qobject_cast<QScrollBar*>(pScroll));
+        m_pBlockChain->SetParentCtrl(WindowFromObject(m_pOwnerCtrl));
+        m_pBlockChain->SetParentMger(m_pParentMger ? m_pParentMger->GetSafeHwnd() : HWND(0));
+        m_pBlockChain->SetParentWnd(GetSafeHwnd());
+    }
+    if ((m_nFXOrderChart == 0 || m_nFXOrderChart == 1) && m_pBasicBlock) {
+        m_pBasicBlock->SetFXBuySellType(EnFXBuySellType(1));
+        m_pBasicBlock->Set1TickBSImpType(EnFXBuySellType(1));
+        m_pBasicBlock->SetOrderPosImpType(EnFXBuySellType(1));
+    }
+    DragDropRegister(1);
+    const QString main = MainPropertyPath();
+    m_nMaxOverlap = GetPrivateProfileInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxOverlap"), 10, main);
+    m_nMaxPacketCount = GetPrivateProfileInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxData"), 100000, main);
+}
+
+void CChartWnd::LoadCommProperty()
+{
+    const QString path = CommPropertyPath();
+    bool prdValueRead = false;
+    if (QFileInfo::exists(ResolvePath(path))) {
+        QString text;
+        // A file that cannot be read leaves the record as it was.
+        if (!ReadTextFile(path, &text))
+            return;
+        prdValueRead = ReadCommPropertyText(text, m_CommRequest).prdValue;
+    } else {
+        const QString main = MainPropertyPath();
+        const QString section = QStringLiteral("COMMRQInfo");
+        auto read = [&](int p, const char* suffix, int defaultValue) {
+            return GetPrivateProfileInt(section, PeriodTypeName(p) + QLatin1String(suffix), defaultValue, main);
+        };
+        for (int p : COMM_PROPERTY_PERIODS) {
+            m_CommRequest.nTot[p] = read(p, "_Tot", GetDefTotCount(p));
+            m_CommRequest.nTotUser[p] = read(p, "_TotUser", -1);
+            m_CommRequest.nView[p] = read(p, "_View", GetDefViewCount(p));
+            m_CommRequest.nViewUser[p] = read(p, "_ViewUser", -1);
+            if (IsIntradayPeriod(p))
+                m_CommRequest.nToday[p] = read(p, "_Today", 0);
+            m_CommRequest.nPrdValue[p] = read(p, "_PrdValue", 1);
+        }
+        prdValueRead = true;
+    }
+    if (!prdValueRead)
+        return;
+    for (int p : COMM_PROPERTY_PERIODS) {
+        m_arPeriodValue[p] = m_CommRequest.nPrdValue[p];
+        if (m_pBasicBlock)
+            m_pBasicBlock->SetPacketFreqValues(p, m_CommRequest.nPrdValue[p]);
+    }
+}
+
+void CChartWnd::SaveCommProperty()
+{
+    // Through a temporary file: a failed save leaves the last complete file in place.
+    WriteTextFile(CommPropertyPath(), CommPropertyText(m_CommRequest));
+}
+
+void CChartWnd::LoadAnalFrameSetting()
+{
+    CChartCtrlBase<IChartCtrl>* chart = ChartOwner(m_pOwnerCtrl, m_eOwnerType);
+    if (!chart)
+        return;
+    const QString main = MainPropertyPath();
+    // The auto-scroll state reaches the control with its scroll-bar switch.
+    chart->m_bScrollSync = GetPrivateProfileInt(QStringLiteral("FRAME"), QStringLiteral("ScrollSync"), 0, main);
+    m_bItemLink = GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("ItemLink"), 1, main);
+    chart->SetANALItemLink(m_bItemLink);
+    chart->SetANALPeriodChange(GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("PeriodChange"), 0, main));
+}
+
+void CChartWnd::SetTimerLogicMode(int nMarket)
+{
+    if (m_nTimeLogicMode >= 0)
+        return;
+    const bool global = IsGlobalMarket(nMarket);
+    m_nTimeLogicMode = GetPrivateProfileInt(QStringLiteral("TimeLogic"), global ? QStringLiteral("GMode") : QStringLiteral("DMode"),
+                                            global ? 0 : 1, MainPropertyPath());
+}
+
+namespace {
+
+bool IsCmeTimeMarket(int market, const QString& screen)
+{
+    // Market 14 trades on the overnight exchange on its own screens.
+    return market == kCmeMarket || (market == kCmeScreenMarket && IsCMEDUVScreen(screen.toInt()));
+}
+
+double ReadMarketTime(const QString& system, const MarketTimeKey& key)
+{
+    const QString file = system + QStringLiteral("\\MarketOpentime.dat");
+    const QString text = GetPrivateProfileString(QStringLiteral("Plotwise_Info"), QLatin1String(key.key),
+                                                 QLatin1String(key.defaultText), file);
+    return text.left(15).toDouble();
+}
+
+} // namespace
+
+double CChartWnd::GetMarketOpenTime(int nMarket)
+{
+    if (!m_strPathChtSys.contains(QLatin1Char('\\')))
+        return 90000;
+    MarketTimeKey key{"NormalOpenTime", "90000"};
+    if (IsHugangtongMarket(nMarket, 0))
+        key = {"ChinaOpenTime", "93000"};
+    else if (IsUSAMarket(nMarket))
+        key = {"USAOpenTime", "93000"};
+    else if (IsCmeTimeMarket(nMarket, m_strChtTRNumber) || nMarket == kOvernightMarket)
+        key = {"CMEOpenTime", "180000"};
+    else if (nMarket == kEurexMarket)
+        key = {"UEREXOpenTime", "180000"};
+    return ReadMarketTime(m_strPathChtSys, key);
+}
+
+double CChartWnd::GetMarketEndTime(int nMarket)
+{
+    if (!m_strPathChtSys.contains(QLatin1Char('\\')))
+        return 153000;
+    static const int kNormalEndMarkets[] = {4, 1012, 1014};
+    static const int kFuturesEndMarkets[] = {1019, 1021, 1022, 1025, 1057};
+    auto among = [nMarket](const auto& list) { return std::find(std::begin(list), std::end(list), nMarket) != std::end(list); };
+    MarketTimeKey key{nullptr, nullptr};
+    if (IsCmeTimeMarket(nMarket, m_strChtTRNumber) || nMarket == kOvernightMarket)
+        key = {"CMEEndTime", "50000"};
+    else if (nMarket == kEurexMarket)
+        key = {"UEREXEndTime", "50000"};
+    else if (nMarket == 1071 || nMarket == 1078)
+        key = {"EndTime", "150000"};
+    else if (nMarket == 1070 || IsUSAMarket(nMarket))
+        key = {"USAEndTime", "160000"};
+    else if (IsStockCodeMarket(nMarket) || IsIndustryMarket(nMarket) || among(kNormalEndMarkets))
+        key = {"NormalEndTime", "153000"};
+    else if (IsF_O_DomesticMarket(nMarket, 1, 1, 0) || among(kFuturesEndMarkets))
+        key = {"F_O_EndTime", "154500"};
+    // A market of no class has no closing time.
+    return key.key ? ReadMarketTime(m_strPathChtSys, key) : 0;
+}
