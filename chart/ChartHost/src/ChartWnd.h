@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cfloat>
@@ -21,6 +22,7 @@
 
 class CChartManager;
 class CBasicBlock;
+class CMessageDlg;
 class CProperty_BASE;
 
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
@@ -215,8 +217,53 @@ public:
     QString GetChartStatusFile(const QString& name) const;
 
     // ===== Chart object management (branch t9-objects)
-    // The chart window's timed message: every refusal and notice goes through it.
+    // An indicator, strategy, signal, pattern, region or fill added by its logic's name. The
+    // first rule that applies ends it: nothing without a pane or in frame type 2; refused
+    // (beep and message) during a replay and on the price kinds that take no indicators;
+    // news and market scales, "거래량" (the volume pane) and a shown "미결제약정" have their
+    // own ways; scales of 9 and more are compare analyses; a strategy asks its optimizer.
+    void AddFMChartObject(ENObjectKindType kind, int yScale, const QString& name, int option);
+    void AddFMChartObjectIndex(const QString& name, ENObjectKindType kind, ENObjectYScaleType yScale, int block,
+                               int key, ENObjectIndicaType drawType, COLORREF colour, int style, int weight,
+                               int decimals, int count, const tagFuctionParam* params);
+    // Market-data indicators, added only when no object has the name; with notify 1 the host
+    // hears of a new one (code 37 with its tagMarketObjInfo).
+    void AddMKChartObj(ENObjectYScaleType type, const QString& name, int notify, int force);
+    void AddMarketChartObject(ENObjectYScaleType type, const QString& name, int block, ENObjectIndicaType drawType,
+                              COLORREF colour, int style, int weight, int notify, int force);
+    // The news object, once a pane; the host hears of it on daily charts.
+    void AddNewsObject(const QString& name, int notify);
+    int AddChartCompareObject(const QString& code, const QString& name, const QString& market, const QString& task,
+                              const QString& division, int timeSeries, int block);
+    // 1 when the item (code, market number) is the main item or a compared one.
+    int CheckOverlapCode(const QString& code, int market);
+    // Removals: by name or "All" (any case), by kind, by index; resize 1 lays the blocks out.
+    void DelMarKetChartObject(ENObjectYScaleType unused, const QString& name, int resize);
+    void DelUserChartObject(const QString& name, ENObjectKindType kind, int resize);
+    int DelChartCompareObject(const QString& code, int market);
+    int DelCompareChartIndex(int block, int ordinal);
+    void DelFMChartObjectIndex(const QString& name, ENObjectKindType kind, int key, int unused);
+    void DeleteChartObjKind(ENBlockDeleteType type);
+    void DeleteBasicBlockAll(ENBlockDeleteType type);
+    void ClearChartObjData(int blockFlag, int block, int position, int redraw);
+    // The chart window's timed message: every refusal and notice goes through it. Shown only
+    // while the window can be seen and no other message is up; an empty text hides it.
     void ShowChartMessage(const QString& text, int milliseconds);
+    // The form menu's entries to add and to remove, for the context menu.
+    void AddFormMenuItem(const QString& text) { m_arFormMenuAdd.append(text); }
+    void DelFormMenuItem(const QString& text) { m_arFormMenuDel.append(text); }
+    const QStringList& GetFormMenuAdd() const { return m_arFormMenuAdd; }
+    const QStringList& GetFormMenuDel() const { return m_arFormMenuDel; }
+    // The strategy optimizer for a strategy's name: 1 on OK with trade filled, 0 cancelled.
+    // It comes with the command table; until then no dialog opens and it counts as cancelled.
+    int DoOptimizeDlg(const QString& name, tagOptimizeTradeInfo* trade, int useTrade);
+    // The replay's state, which the replay keeps; an indicator add is refused while it runs
+    // or is paused. Until the replay lands its state is handed in here.
+    void SetDataRepeatState(int running, int paused)
+    {
+        m_bReplayRunning = running;
+        m_bReplayPaused = paused;
+    }
 
     // ===== Real-time concerns still to come (their owner replaces the stubs)
     double GetConvertGMTDateTime(double dateTime);
@@ -333,4 +380,8 @@ private:
     int m_nToolOption = 1;
     int m_bTodayOnly = 0;
     // t9-objects
+    // A child of the window, which deletes it.
+    CMessageDlg* m_pMessageDlg = nullptr;
+    QStringList m_arFormMenuAdd, m_arFormMenuDel;
+    int m_bReplayRunning = 0, m_bReplayPaused = 0;
 };

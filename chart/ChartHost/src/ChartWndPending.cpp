@@ -19,9 +19,10 @@ void CChartWnd::InitCalcChart(int, int, int, int) {}
 void CChartWnd::RefreshDataGrid() {}
 void CChartWnd::RefreshDataWatch() {}
 
-void CChartWnd::ShowChartMessage(const QString& text, int)
+// The strategy optimizer dialog comes with the command table: without it nothing is confirmed.
+int CChartWnd::DoOptimizeDlg(const QString&, tagOptimizeTradeInfo*, int)
 {
-    qCWarning(lcChartHost).noquote() << text;
+    return 0;
 }
 
 // The chart frame's time zone: no shift until the time-zone settings are read.

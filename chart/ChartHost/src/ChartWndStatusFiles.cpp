@@ -31,15 +31,6 @@ bool FileExists(const QString& path)
     return QFile::exists(ResolvePath(path));
 }
 
-QString WithoutTrailingBlanks(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
-
 } // namespace
 
 QString CChartWnd::GetChartStatusFile(const QString& name) const

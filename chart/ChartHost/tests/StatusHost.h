@@ -5,6 +5,7 @@
 #include "RecordingWindow.h"
 
 #include "ChartDialogs/ChartFiles.h"
+#include "ChartDialogs/MessageDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubINDICA.h"
@@ -12,6 +13,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 
 #include "platform/Archive.h"
+#include "platform/WinMessages.h"
 #include "platform/WinStyles.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +47,7 @@ protected:
     std::unique_ptr<CChartManager> Start(int mode, Prepare prepare)
     {
         auto frame = std::make_unique<CChartManager>();
-        EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &control, 101, ChartFrameOwner::Chart));
+        EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart));
         frame->SetShowBars(1, 1);
         frame->CreateDlgBars(&control, 0);
         prepare(*frame->GetChartWindow());
@@ -66,6 +68,18 @@ protected:
         ASSERT_TRUE(StoreChartFile(StatusPath(name), record));
     }
     static bool Exists(const QString& path) { return QFile::exists(path); }
+
+    // The chart window's timed message up, empty while none is; and its time run out.
+    static QString Shown(CChartWnd& window)
+    {
+        CMessageDlg* message = window.findChild<CMessageDlg*>();
+        return message && message->isVisible() ? message->GetMessage() : QString();
+    }
+    static void EndMessage(CChartWnd& window)
+    {
+        if (CMessageDlg* message = window.findChild<CMessageDlg*>())
+            SendMessage(message->GetSafeHwnd(), WM_TIMER, CMessageDlg::kTimerId, 0);
+    }
 
     // The block holding that named object, -1 without it.
     static int BlockOf(CBasicBlock& pane, const QString& name)
