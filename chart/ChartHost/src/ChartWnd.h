@@ -372,6 +372,8 @@ private:
     QString FindBasicTemplate(int nKind, const QString& strNumber) const;
     // Writes the current setting; false when the file could not be written.
     bool WriteChartStatus(const QString& file);
+    // The setting's chart-event rules handed to the main pane (a chart control's frame only).
+    void LoadStatusEventRules();
     std::unique_ptr<CProperty_BASE, GlobalPropertyDeleter> m_pGlobalProperty;
     int m_bWorkspacePropMode = 0;
     int m_nDataOption = 0;

@@ -157,10 +157,7 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
             m_CommRequest.nMarket = m_strMarketCode.toInt();
         if (m_nLastViewSize > 0 && IsValidPeriodType(m_nPeriodType))
             m_CommRequest.nView[m_nPeriodType] = m_CommRequest.nViewUser[m_nPeriodType] = m_nLastViewSize;
-        if (m_pBasicBlock)
-            m_pBasicBlock->InitEventHistoryData();
-        if (m_pParentMger)
-            m_pParentMger->SetEventObserveStatus(0);
+        LoadStatusEventRules();
     }
     if (bReRequest == 1 && !m_bWorkspacePropMode)
         ReRequestCommData(0, -1, -1, -1);

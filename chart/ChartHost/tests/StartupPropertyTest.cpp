@@ -73,6 +73,66 @@ TEST_F(StartupProperty, AWorkspacesFrameReadsNoStatusAndAppliesNothingUntilItsSe
     EXPECT_TRUE(window.GetChartProperty()->m_data.m_itemCode.isEmpty());
 }
 
+TEST_F(StartupProperty, AWorkspacesEventRulesReachTheMainPaneOfAChartControlsFrameOnly)
+{
+    for (ChartFrameOwner owner : {ChartFrameOwner::Chart, ChartFrameOwner::Graph}) {
+        const bool chart = owner == ChartFrameOwner::Chart;
+        SCOPED_TRACE(chart ? "chart" : "graph");
+        auto frame = Start(1, [](CChartWnd&) {}, owner);
+        frame->SetFrameIndex(3);
+        CChartWnd& window = *frame->GetChartWindow();
+        CBasicBlock& pane = *window.GetBasicBlock();
+        tagCommRequest item;
+        item.strCode = QStringLiteral("005930");
+        item.strName = QStringLiteral("VIC");
+        item.nMarket = 1001;
+        item.nPeriodType = 2;
+        window.SetCommRequest(item, 0);
+        // A rule the pane watched before the workspace's setting came.
+        tagEventHistoryInfo old;
+        old.nEventType = 70;
+        pane.AddEventHistoryData(old);
+
+        // The workspace's setting: watch from 09:30 to 15:00, notices as alarms.
+        CProperty_BASE& setting = *window.GetChartProperty();
+        setting.m_data.m_periodType = 2;
+        setting.m_eventHistoryOrder = 2;
+        CProperty_BASE::CProperty_EVENT_ELEMENT start;
+        start.m_value1 = 3;
+        start.m_value2 = 70;
+        start.m_text1 = QStringLiteral("start");
+        start.m_number2 = 9;
+        start.m_number3 = 30;
+        CProperty_BASE::CProperty_EVENT_ELEMENT end = start;
+        end.m_value2 = 71;
+        end.m_number2 = 15;
+        end.m_number3 = 0;
+        setting.m_eventHistory = {start, end};
+        window.LoadChartStatus(0, 0, 1, 0);
+
+        ASSERT_EQ(pane.GetEventHistorySize(), chart ? 2 : 0);
+        // The request follows the window's item.
+        EXPECT_EQ(window.CommRequest().strCode, QStringLiteral("005930"));
+        if (!chart)
+            continue;
+        const tagEventHistoryInfo rule = pane.GetEventHistoryData(0);
+        EXPECT_EQ(rule.nSelect, 3);
+        EXPECT_EQ(rule.nSetting1, 3);
+        EXPECT_EQ(rule.nSetting2, 0);
+        EXPECT_TRUE(rule.strResult.isEmpty());
+        EXPECT_EQ(rule.nEventType, 70);
+        EXPECT_EQ(rule.strObjectName, QStringLiteral("start"));
+        EXPECT_EQ(pane.GetEventHistoryData(1).nEventType, 71);
+        EXPECT_EQ(pane.GetEventHistoryOrder(), 2);
+        EXPECT_EQ(pane.GetEventHistoryTimeS(), 930);
+        EXPECT_EQ(pane.GetEventHistoryTimeE(), 1500);
+        // The title names the item with its market and the period watched.
+        EXPECT_EQ(frame->GetTitleBar()->GetCode(), QStringLiteral("005930"));
+        EXPECT_TRUE(frame->GetTitleBar()->GetName().startsWith(QStringLiteral("VIC")));
+        EXPECT_EQ(frame->GetTitleBar()->GetPeriod(), QStringLiteral("1분"));
+    }
+}
+
 TEST_F(StartupProperty, AResetToTheDefaultsDropsTheChartsObjectsAndSettingsButKeepsItsItem)
 {
     auto frame = Start(-1);

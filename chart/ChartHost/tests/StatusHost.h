@@ -44,12 +44,15 @@ protected:
     // A frame started in that mode (-1 a control's first frames, 0 an added frame, 1 a
     // workspace's frame); before the start the window takes `prepare`.
     template <class Prepare>
-    std::unique_ptr<CChartManager> Start(int mode, Prepare prepare)
+    std::unique_ptr<CChartManager> Start(int mode, Prepare prepare, ChartFrameOwner owner = ChartFrameOwner::Chart)
     {
         auto frame = std::make_unique<CChartManager>();
-        EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart));
+        EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, owner));
         frame->SetShowBars(1, 1);
-        frame->CreateDlgBars(&control, 0);
+        if (owner == ChartFrameOwner::Graph)
+            frame->CreateGraphDlgBars(&control, 0);
+        else
+            frame->CreateDlgBars(&control, 0);
         prepare(*frame->GetChartWindow());
         frame->InitChartManager(sys.path(), user.path(), kScreen, mode);
         return frame;
