@@ -138,7 +138,6 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
         return;
     m_pChartWnd->SetFramePaths(system, user, number, m_pOwner, m_eOwner);
     m_pChartWnd->InitChartWnd(nullptr, nullptr);
-    // The main settings and the workspace mode come with the settings files.
     // The start-up property: a mini chart waits for its workspace (1), an added frame takes
     // the screen's last status (0 and above), a control's first frames the defaults.
     m_pChartWnd->SetChartWorkspacePropMode(mode == 1 ? 1 : 0);

@@ -540,12 +540,8 @@ private:
     QString FindBasicTemplate(int nKind, const QString& strNumber) const;
     // Writes the current setting; false when the file could not be written.
     bool WriteChartStatus(const QString& file);
-    // The frame's request record as the status reads and writes it.
-    void KeepRequestTotCount(int period, int count);
-    void KeepRequestViewCount(int period, int view, int viewUser);
-    void KeepRequestItem();
-    int GetRequestTodayOnly(int period) const;
-    int GetRequestGubun() const;
+    // The setting's chart-event rules handed to the main pane (a chart control's frame only).
+    void LoadStatusEventRules();
     std::unique_ptr<CProperty_BASE, GlobalPropertyDeleter> m_pGlobalProperty;
     int m_bWorkspacePropMode = 0;
     int m_nDataOption = 0;

@@ -151,7 +151,7 @@ void CChartWnd::InitChartStatus(int bReRequest, int, int bCalculate, int bRedraw
     m_bMatchGap = RecordMatchGap(p);
     m_bGridNewestFirst = RecordGridNewestFirst(p);
     if (m_nFXOrderChart == 0 || m_nFXOrderChart == 1) {
-        const int gubun = GetRequestGubun();
+        const int gubun = m_CommRequest.nGubun;
         p.m_data.m_buySellType = gubun == 1 ? 2 : gubun == 2 ? 0 : 1;
         pane.SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
         p.m_data.m_tickBuySellType = 1;
@@ -172,7 +172,7 @@ void CChartWnd::InitChartStatus(int bReRequest, int, int bCalculate, int bRedraw
     const int period = m_nPeriodType >= 0 && m_nPeriodType <= 8 ? m_nPeriodType : 4;
     // A one-unit minute or hour chart is recalculated whatever else the reset did; the
     // price-kind header of the control comes with the control's top bar.
-    const bool oneUnitIntraday = (period == 2 || period == 3) && m_arPeriodValue[period] == 1;
+    const bool oneUnitIntraday = (period == 2 || period == 3) && m_CommRequest.nPrdValue[period] == 1;
 
     const bool fxOneTick = m_arPeriodValue[0] == 1 && pane.GetFXBuySellType() != FXBS_NONE
                         && ((m_nFXOrderChart != 0 && m_nFXOrderChart != 1) || period == 0);
@@ -188,7 +188,8 @@ void CChartWnd::InitChartStatus(int bReRequest, int, int bCalculate, int bRedraw
         return;
     }
     m_nLastViewSize = GetDefViewCount(period);
-    KeepRequestViewCount(period, m_nLastViewSize, -1);
+    m_CommRequest.nView[period] = m_nLastViewSize;
+    m_CommRequest.nViewUser[period] = -1;
     m_pBlockChain->InitPacketSize(-1, 0);
     pane.SetPacketViewSize(m_nLastViewSize);
     m_pBlockChain->CalcEquiXWidthSize(m_nLastViewSize);

@@ -31,15 +31,6 @@ bool FileExists(const QString& path)
     return QFile::exists(ResolvePath(path));
 }
 
-QString WithoutTrailingBlanks(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
-
 } // namespace
 
 QString CChartWnd::GetChartStatusFile(const QString& name) const
@@ -126,12 +117,12 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
             RecordTodayOnly(p) = 0;
         } else {
             m_nReqTotCount = p.m_data.m_totalCount;
-            KeepRequestTotCount(period, m_nReqTotCount);
+            m_CommRequest.nTot[period] = m_CommRequest.nTotUser[period] = m_nReqTotCount;
         }
         if (p.m_data.m_viewCount > 0) {
             m_nLastViewSize = p.m_data.m_viewCount;
             if (IsValidPeriodType(period))
-                KeepRequestViewCount(period, m_nLastViewSize, m_nLastViewSize);
+                m_CommRequest.nView[period] = m_CommRequest.nViewUser[period] = m_nLastViewSize;
         }
         if (RecordPriceKind(p) == kPriceKindCycle) {
             const int cycles = p.m_data.m_cyclePeriodCount <= 0 ? 2 : p.m_data.m_cyclePeriodCount;
@@ -160,13 +151,13 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
             CreateDataTraceDlg();
     } else {
         // The workspace's setting stands as it is; the request follows the window's item.
-        KeepRequestItem();
+        m_CommRequest.strCode = m_strItemCode;
+        m_CommRequest.strName = m_strItemName;
+        if (!m_strMarketCode.isEmpty())
+            m_CommRequest.nMarket = m_strMarketCode.toInt();
         if (m_nLastViewSize > 0 && IsValidPeriodType(m_nPeriodType))
-            KeepRequestViewCount(m_nPeriodType, m_nLastViewSize, m_nLastViewSize);
-        if (m_pBasicBlock)
-            m_pBasicBlock->InitEventHistoryData();
-        if (m_pParentMger)
-            m_pParentMger->SetEventObserveStatus(0);
+            m_CommRequest.nView[m_nPeriodType] = m_CommRequest.nViewUser[m_nPeriodType] = m_nLastViewSize;
+        LoadStatusEventRules();
     }
     if (bReRequest == 1 && !m_bWorkspacePropMode)
         ReRequestCommData(0, -1, -1, -1);
@@ -210,7 +201,7 @@ bool CChartWnd::WriteChartStatus(const QString& file)
         record.m_data.m_tickBuySellType = m_pBasicBlock->Get1TickBSImpType();
     }
     record.m_data.m_periodType = m_nPeriodType;
-    m_bTodayOnly = IsIntradayPeriod(m_nPeriodType) ? GetRequestTodayOnly(m_nPeriodType) : 0;
+    m_bTodayOnly = IsIntradayPeriod(m_nPeriodType) ? m_CommRequest.nToday[m_nPeriodType] : 0;
     RecordTodayOnly(record) = m_bTodayOnly;
     RecordAdjustGap(record) = m_bAdjustGap;
     RecordKeepZeroVolume(record) = m_bKeepZeroVolume;

@@ -203,20 +203,15 @@ TEST_F(ChartStatus, TheInitialChartIsSetSavedAndClearedByTheToggleAndRestoredBef
     auto frame = Start(-1);
     CChartWnd& window = *frame->GetChartWindow();
     window.GetBasicBlock()->SetXLayerSize(26);
-    {
-        WarningCapture messages;
-        window.DoNewChartStatus();
-        ASSERT_TRUE(Exists(StatusPath("NewChartStatus.lcs")));
-        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("초기차트 지정이 되었습니다.")});
-        // The live chart was written, not only the setting held.
-        EXPECT_EQ(ReadStatus(StatusPath("NewChartStatus.lcs"))->m_frame.m_xAxisHeight, 26);
-    }
-    {
-        WarningCapture messages;
-        window.DoNewChartStatus();
-        EXPECT_FALSE(Exists(StatusPath("NewChartStatus.lcs")));
-        EXPECT_TRUE(messages.texts.isEmpty());
-    }
+    window.DoNewChartStatus();
+    ASSERT_TRUE(Exists(StatusPath("NewChartStatus.lcs")));
+    EXPECT_EQ(Shown(window), QStringLiteral("초기차트 지정이 되었습니다."));
+    // The live chart was written, not only the setting held.
+    EXPECT_EQ(ReadStatus(StatusPath("NewChartStatus.lcs"))->m_frame.m_xAxisHeight, 26);
+    EndMessage(window);
+    window.DoNewChartStatus();
+    EXPECT_FALSE(Exists(StatusPath("NewChartStatus.lcs")));
+    EXPECT_TRUE(Shown(window).isEmpty());
 
     struct Case {
         const char* name;
@@ -255,12 +250,13 @@ TEST_F(ChartStatus, TheInitialChartToggleSaysSoWhenTheChartCannotBeSaved)
     auto frame = Start(-1);
     CChartWnd& window = *frame->GetChartWindow();
     ASSERT_TRUE(QDir(SaveFolder()).removeRecursively());
-    WarningCapture messages;
+    WarningCapture warnings;
     window.DoNewChartStatus();
     EXPECT_FALSE(Exists(StatusPath("NewChartStatus.lcs")));
-    EXPECT_FALSE(messages.texts.contains(QStringLiteral("초기차트 지정이 되었습니다.")));
-    EXPECT_TRUE(messages.texts.contains(QStringLiteral("초기차트 지정에 실패했습니다.")))
-        << messages.texts.join(u'\n').toStdString();
+    EXPECT_EQ(Shown(window), QStringLiteral("초기차트 지정에 실패했습니다."));
+    // The reason goes to the log.
+    ASSERT_EQ(warnings.texts.size(), 1);
+    EXPECT_TRUE(warnings.texts.first().contains(QStringLiteral("NewChartStatus.lcs"))) << warnings.texts.first().toStdString();
 }
 
 TEST_F(ChartStatus, ASaveReplacesTheStatusFileInsteadOfRewritingIt)
@@ -318,7 +314,8 @@ TEST_F(ChartStatus, BasicTemplatesAreChosenByTheMarkerAndTheNumberAtTheEighthPla
             if (height < 0) {
                 QDir().mkpath(path);
             } else if (height == 0) {
-                QFile(path).open(QIODevice::WriteOnly);
+                QFile empty(path);
+                ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
             } else {
                 CProperty_BASE record;
                 record.m_frame.m_xAxisHeight = height;

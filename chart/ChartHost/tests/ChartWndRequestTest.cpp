@@ -1,4 +1,5 @@
 #include "ChartWndFixture.h"
+#include "RequestRecords.h"
 
 #include <QDate>
 
@@ -12,18 +13,6 @@ using ItemStart = ChartWndFixture;
 double DayKey(const QDate& d)
 {
     return d.year() * 10000.0 + d.month() * 100 + d.day();
-}
-
-// A record naming an item on a period.
-tagCommRequest Item(const QString& code, int market, int period)
-{
-    tagCommRequest r;
-    r.strCode = code;
-    r.strName = code + QStringLiteral(" name  ");
-    r.nMarket = market;
-    r.nGubun = 0;
-    r.nPeriodType = period;
-    return r;
 }
 
 } // namespace
@@ -48,8 +37,9 @@ TEST_F(ChartWndRequest, TheRecordLeavesTheFrameWithItsDefaultSizesOrItsLoadedRan
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MakeFrame();
-        wnd->SetCommRequest(Item(QStringLiteral("005930"), 1, c.period), 0);
+        // A frame that keeps no view size of its own yet.
+        MakeFrame(1);
+        wnd->SetCommRequest(ItemRecord(QStringLiteral("005930"), 1, c.period), 0);
         for (double key : c.bars)
             AddBars({key});
         const tagCommRequest r = wnd->GetCommRequest(c.fill, c.resetView, c.useData);
@@ -90,8 +80,8 @@ TEST_F(ChartWndRequest, EachDataEventHandsTheFrameAndItsPaneOnlyWhatItNames)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
         MakeFrame();
-        wnd->SetCommRequest(Item(QStringLiteral("OLD"), 1, PPT_DAY), 0);
-        wnd->SetCommRequest(Item(QStringLiteral("NEW"), 2, PPT_MINUTE), c.event);
+        wnd->SetCommRequest(ItemRecord(QStringLiteral("OLD"), 1, PPT_DAY), 0);
+        wnd->SetCommRequest(ItemRecord(QStringLiteral("NEW"), 2, PPT_MINUTE), c.event);
         EXPECT_EQ(wnd->GetItemCode(), c.code);
         EXPECT_EQ(wnd->GetItemName(), c.name);
         EXPECT_EQ(wnd->GetMarketCode(), c.market);
@@ -192,8 +182,9 @@ TEST_F(ChartWndRequest, RequestsReachTheControlInTheFormOfTheirQueryAndEvent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MakeFrame();
-        wnd->SetCommRequest(Item(QStringLiteral("005930"), 1, c.period), 0);
+        // A frame that keeps no view size of its own yet.
+        MakeFrame(1);
+        wnd->SetCommRequest(ItemRecord(QStringLiteral("005930"), 1, c.period), 0);
         AddBars({});
         for (double key : c.bars)
             AddBars({key});
@@ -219,7 +210,7 @@ TEST_F(ChartWndRequest, RequestsReachTheControlInTheFormOfTheirQueryAndEvent)
 
 TEST_F(ChartWndRequest, TheFxTickChartAsksForBothDateChangeLists)
 {
-    tagCommRequest fx = Item(QStringLiteral("EURUSD"), 1193, PPT_TICK);
+    tagCommRequest fx = ItemRecord(QStringLiteral("EURUSD"), 1193, PPT_TICK);
     fx.nPrdValue[PPT_TICK] = 1;
     wnd->SetCommRequest(fx, 0);
     pane->SetFXBuySellType(EnFXBuySellType(0));
@@ -324,9 +315,11 @@ TEST_F(ItemStart, RealKeysCancelAndResetKeepTheRequestHousekeeping)
     EXPECT_EQ(control.events[0].text, QStringLiteral("ALL"));
 
     wnd->HoldChartPaint(0);
+    const int view = wnd->GetLastViewSizeValue();
     wnd->ReInitChartData(2, 50, 1);
     EXPECT_EQ(wnd->IsHoldChartPaint(), 0);
-    EXPECT_EQ(wnd->GetLastViewSizeValue(), -1);
+    EXPECT_EQ(wnd->GetLastViewSizeValue(), view);
+    ASSERT_NE(view, 50);
     wnd->ReInitChartData(1, 50, 1);
     EXPECT_EQ(wnd->IsHoldChartPaint(), 1);
     EXPECT_EQ(wnd->GetLastViewSizeValue(), 50);
@@ -335,7 +328,7 @@ TEST_F(ItemStart, RealKeysCancelAndResetKeepTheRequestHousekeeping)
 TEST_F(ChartWndRequest, ComparisonItemsFollowTheMainRequestOverTheLoadedRange)
 {
     wnd->StartRequestCode(QStringLiteral("005930"), QStringLiteral("Samsung"), 1, 0, 1, 200, -1);
-    wnd->SetCommRequest(Item(QStringLiteral("005930"), 1, PPT_DAY), 0);
+    wnd->SetCommRequest(ItemRecord(QStringLiteral("005930"), 1, PPT_DAY), 0);
     wnd->StartRequestCode(QStringLiteral("000660"), QStringLiteral("Hynix"), 1, 0, 1, 0, -1);
     // The main item's code in another letter case is not asked for again.
     wnd->StartRequestCode(QStringLiteral("abc"), QStringLiteral("Lower"), 2, 0, 1, 0, -1);
@@ -347,7 +340,7 @@ TEST_F(ChartWndRequest, ComparisonItemsFollowTheMainRequestOverTheLoadedRange)
     EXPECT_EQ(control.events[0].high, 1);
 
     AddBars({20240102, 20240103, 20240104});
-    wnd->SetCommRequest(Item(QStringLiteral("ABC"), 2, PPT_DAY), 5);
+    wnd->SetCommRequest(ItemRecord(QStringLiteral("ABC"), 2, PPT_DAY), 5);
     control.events.clear();
     wnd->ReRequestCommData(0, 0, -1, -1);
     ASSERT_EQ(control.events.size(), 2);

@@ -21,9 +21,11 @@ public:
         int code = 0;
         LPARAM lParam = 0;
         QString text;
-        // Code 3's, 46's and 39's record, copied during the call.
+        // Code 3's, 5's, 46's and 39's record, copied during the call.
         tagCommRequest request;
     };
+    // A request merged from a frame's data event.
+    static constexpr int kMergedRequest = 5;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -31,9 +33,11 @@ public:
             Notice notice{int(HIWORD(DWORD(wParam))), int(LOWORD(DWORD(wParam))), lParam, {}};
             if (notice.code == CHART_HOST_FRAME_RELEASE && lParam)
                 notice.text = QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam));
-            // The request record of a data request (3) and of the currency (46) and index (39)
-            // follow-ups.
-            if ((notice.code == CHART_HOST_REQUEST || notice.code == 46 || notice.code == 39) && lParam)
+            // The request record of a data request (3), of a request merged from a frame's data
+            // event (5) and of the currency (46) and index (39) follow-ups.
+            if ((notice.code == CHART_HOST_REQUEST || notice.code == kMergedRequest || notice.code == 46
+                 || notice.code == 39)
+                && lParam)
                 notice.request = *reinterpret_cast<const tagCommRequest*>(lParam);
             notices.append(notice);
         }

@@ -5,16 +5,20 @@
 #include "RecordingWindow.h"
 
 #include "ChartDialogs/ChartFiles.h"
+#include "ChartDialogs/MessageDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "ChartPaint/BasicBlock.h"
+#include "ChartDataStore/ObjectIndex.h"
 
 #include "platform/Archive.h"
+#include "platform/WinMessages.h"
 #include "platform/WinStyles.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -40,12 +44,15 @@ protected:
     // A frame started in that mode (-1 a control's first frames, 0 an added frame, 1 a
     // workspace's frame); before the start the window takes `prepare`.
     template <class Prepare>
-    std::unique_ptr<CChartManager> Start(int mode, Prepare prepare)
+    std::unique_ptr<CChartManager> Start(int mode, Prepare prepare, ChartFrameOwner owner = ChartFrameOwner::Chart)
     {
         auto frame = std::make_unique<CChartManager>();
-        EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &control, 101, ChartFrameOwner::Chart));
+        EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, owner));
         frame->SetShowBars(1, 1);
-        frame->CreateDlgBars(&control, 0);
+        if (owner == ChartFrameOwner::Graph)
+            frame->CreateGraphDlgBars(&control, 0);
+        else
+            frame->CreateDlgBars(&control, 0);
         prepare(*frame->GetChartWindow());
         frame->InitChartManager(sys.path(), user.path(), kScreen, mode);
         return frame;
@@ -65,6 +72,18 @@ protected:
     }
     static bool Exists(const QString& path) { return QFile::exists(path); }
 
+    // The chart window's timed message up, empty while none is; and its time run out.
+    static QString Shown(CChartWnd& window)
+    {
+        CMessageDlg* message = window.findChild<CMessageDlg*>();
+        return message && message->isVisible() ? message->GetMessage() : QString();
+    }
+    static void EndMessage(CChartWnd& window)
+    {
+        if (CMessageDlg* message = window.findChild<CMessageDlg*>())
+            SendMessage(message->GetSafeHwnd(), WM_TIMER, CMessageDlg::kTimerId, 0);
+    }
+
     // The block holding that named object, -1 without it.
     static int BlockOf(CBasicBlock& pane, const QString& name)
     {
@@ -79,16 +98,20 @@ protected:
     RecordingWindow control;
 
 private:
+    // A moving average takes each line's period from the line's name.
     void DefineAverage(const QString& name, const QString& formula)
     {
         CDBSubINDICA definition;
         definition.m_name = name;
-        CDBSubINDICA_ELM line;
-        line.m_lineName = QStringLiteral("MA");
-        line.m_color = 0x00C000;
-        line.m_formula = formula;
-        definition.m_lines.append(line);
-        definition.m_variables.append(CDBSubINDICA_VAR{QStringLiteral("Period"), 0, 5.0});
+        for (const auto& [period, colour] : {std::pair{"5", COLORREF(0x00A000)}, std::pair{"20", COLORREF(0xC000C0)}}) {
+            CDBSubINDICA_ELM line;
+            line.m_lineName = QString::fromLatin1(period);
+            line.m_color = colour;
+            line.m_formula = formula;
+            definition.m_lines.append(line);
+        }
+        // Simple averages.
+        definition.m_variables.append(CDBSubINDICA_VAR{QStringLiteral("Method"), 2, double(MACT_SIMPLE)});
         ASSERT_TRUE(WriteArchiveFile(sys.path() + "/Logic/Indica/" + name + ".ind", definition));
     }
 };
