@@ -206,10 +206,11 @@ public:
     // count empty bars after the empty-chart start, one period apart (unit is not used).
     void SetEmptyFillCount(int count, int unit) override;
     void SetLastViewSize(int count) override;
-    int GetLastViewSize() const { return m_nLastViewSize; }
     void SetMaxDataSize(int count) override { m_nMaxPacketCount = count; }
     int GetMaxDataSize() override { return m_nMaxPacketCount; }
     void SetCurrentPriceIndex(int index) override;
+    // Whether the bars kept free right of the newest bar (SetForceSpaceSize) are still
+    // being used up by appended bars.
     int IsForceSpace() const { return m_bForceSpace; }
     int AdjustAllDTList(int a, int redraw) override;
     void ClearAllANALData(int deleteFiles, int redraw) override;
@@ -227,6 +228,57 @@ public:
     void UpdateUserPrcValue(double value, ENPacketDataType column, int position) override;
     double GetUserPrcValue(ENPacketDataType column, int position, int last) override;
     tagPacketCoreData GetUserPrcBasic(int position, int last) override;
+    double GetLastDateKey() const { return m_dLastDateKey; }
+
+private:
+    // Records a day change before the record's day when the host feeds records newest first
+    // (at row), and keeps the record's day key.
+    void NoteFedPriceDay(double dateTime, int row);
+
+public:
+    // The host's user series, named by block, object and element or by the object's name
+    // and element. Adds keep the series within the maximum data count and give 1.
+    int AddUserDataBasic(int block, int object, int element, const tagPacketCoreData& record, int reverse,
+                         int position, int recalc);
+    int AddUserDataBasic(const QString& name, int element, const tagPacketCoreData& record, int reverse, int position,
+                         int recalc);
+    // The object's last record added again.
+    int AddUserSameDataBasic(int block, int object, int element, int reverse, int position, int recalc);
+    int AddUserSameDataBasic(const QString& name, int element, int reverse, int position, int recalc);
+    int AddUserDataValue(const QString& name, int element, double value, int reverse, int position, int recalc);
+    int InsertUserDataBasic(int block, int object, int element, int index, const tagPacketCoreData& record, int calc);
+    int InsertUserDataBasic(const QString& name, int element, int index, const tagPacketCoreData& record, int calc);
+    int InsertUserDataValue(const QString& name, int element, int index, double value, int calc);
+    void UpdateUserDataBasic(int block, int object, int element, const tagPacketCoreData& record, int index);
+    void UpdateUserDataBasic(const QString& name, int element, const tagPacketCoreData& record, int index);
+    void UpdateUserDataValue(int block, int object, int element, double value, ENPacketDataType column, int index);
+    void UpdateUserDataValue(const QString& name, int element, double value, ENPacketDataType column, int index);
+    tagPacketCoreData GetUserDataBasic(int block, int object, int element, int index, int last);
+    double GetUserDataValue(int block, int object, int element, ENPacketDataType column, int index, int last);
+    ENObjectKindType GetUserDataPacket(const QString& name, int& block, int& object);
+    int GetUserDataPacketSize(int block, int object, int element, ENPacketDataType column);
+    int GetUserDataPacketSize(const QString& name, int element, ENPacketDataType column);
+    void ClearUserDataPacket(const QString& name);
+    // The market-data objects' records.
+    int AddMarketDataBasic(int block, int object, int unused, const tagPacketCoreData& record, int reverse,
+                           int position, int adjust);
+    int InsertMarketDataBasic(int block, int object, int countElement, int index, const tagPacketCoreData& record,
+                              int calc);
+    void UpdateMarketDataBasic(int block, int object, int unused, const tagPacketCoreData& record, int index);
+    // The axis texts of a user chart; AddUserSameXDTString repeats the last one (-1 with
+    // fewer than two).
+    int AddUserXDTString(const QString& text, int front);
+    int AddUserYDTString(const QString& text, int front);
+    int UpdateUserXDTString(const QString& text, int index);
+    int GetUserXDTString(const QString& text);
+    int AddUserSameXDTString();
+    // One object's date list (0 for a negative block or object), or a market object's by
+    // name (-1 when none has it), aligned with the main series.
+    int AdjustDTList(int block, int object, int element, int redraw);
+    int AdjustMarketDTList(const QString& name, int redraw);
+    // The extra columns of the derived series' record at position on a domestic futures or
+    // options chart taking real-time data; empty values are skipped.
+    void UpdateDeriveExtraData(const tagPacketCoreDataExtra& extra, int position);
 
     // ===== The request record, item start, building requests, settings files (branch t9-request)
     // The default records to ask for and bars in view of a period for this frame's type; -1
@@ -523,6 +575,9 @@ private:
     DataWatchFill m_DataWatchFill;
     int m_nMarketStatus = 0;
     double m_dDSHogaTime = DBL_MAX;
+    // The day key of the price record the host fed last (YYYYMMDD, the year on daily and
+    // longer charts); DBL_MAX for none.
+    double m_dLastDateKey = DBL_MAX;
     // t9-request
     tagCommRequest m_CommRequest;
     // -1 until the first market names the stamping mode.

@@ -2,6 +2,7 @@
 // the view and the show-all state, date ranges, item and market values, recalculation,
 // redraw and clearing. They work on the main pane and the chart area.
 #include "ChartWnd.h"
+#include "ChartWndWaitCursor.h"
 
 #include "ChartHostLog.h"
 
@@ -10,9 +11,6 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartKernel/PacketMemory.h"
-
-#include <QApplication>
-#include <QCursor>
 
 namespace {
 
@@ -24,12 +22,6 @@ bool DatesOfMainSeries(int priceKind)
             return true;
     return false;
 }
-
-// The wait cursor while the pane works through its date lists.
-struct DataWaitCursor {
-    DataWaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~DataWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -165,6 +157,7 @@ int CChartWnd::IsDataShowAll()
 void CChartWnd::ClearAllChartData(int redraw)
 {
     m_dCurrencyRate = 1.0;
+    m_dLastDateKey = DBL_MAX;
     if (!m_pBlockChain)
         return;
     m_pBlockChain->ClearAllBlockData(1, 1, 0);
@@ -199,10 +192,11 @@ void CChartWnd::SetLastViewSize(int count)
             m_pBasicBlock->SetFullSizeStatus(1);
         }
     }
-    // -100 asks for the view of the last new query, which the query's finish keeps.
+    // -100 asks for the view of the last new query.
     if (count == -100)
-        return;
-    m_nLastViewSize = count < -1 ? -1 : count;
+        m_nLastViewSize = m_nViewSize;
+    else
+        m_nLastViewSize = count < -1 ? -1 : count;
 }
 
 void CChartWnd::SetCurrentPriceIndex(int index)
@@ -217,7 +211,7 @@ int CChartWnd::AdjustAllDTList(int a, int redraw)
         return 1;
     int changed = 0;
     {
-        DataWaitCursor wait;
+        chart_host::WaitCursor wait;
         changed = m_pBasicBlock->AdjustAllDTList(a);
     }
     if (changed == 1)

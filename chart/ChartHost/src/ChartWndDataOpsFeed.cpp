@@ -60,6 +60,7 @@ int CChartWnd::AddUserDataPrcBasic(tagPacketCoreData record, int reverse, int po
         m_pBasicBlock->AddShiftPacket(kPriceSeries, record);
         shifted = true;
     }
+    NoteFedPriceDay(record.dDateTime, position);
     if (finish == 1)
         DoQueryEventComplete(0, query, -1, -1, ENDataParsingType(-1), 0);
     else if (finish == 100 && !shifted)
@@ -81,12 +82,30 @@ int CChartWnd::InsertUserPrcBasic(int index, tagPacketCoreData record, int query
 {
     if (!m_pBasicBlock)
         return 1;
+    // The day changes found so far move with the records behind the inserted one.
+    if (m_pBasicBlock->GetDateChangeSize() > 0)
+        m_pBasicBlock->AddContinueDateChangeInfo(1);
+    NoteFedPriceDay(record.dDateTime, 0);
     m_pBasicBlock->InsertPacket(kPriceSeries, index, record);
     if (finish == 1)
         DoQueryEventComplete(0, query, -1, -1, ENDataParsingType(-1), 0);
     else if (finish == 100)
         InitCalcChart(2, -1, 1, 1);
     return 1;
+}
+
+void CChartWnd::NoteFedPriceDay(double dateTime, int row)
+{
+    double key;
+    if (m_nPeriodType >= 0 && m_nPeriodType <= 3) {
+        const int day = dateTime == DBL_MAX ? 0 : GetYearMonthDay(dateTime);
+        key = day == 0 ? m_nTodayDate : day;
+    } else {
+        key = dateTime == DBL_MAX ? GetYear(m_nTodayDate) : GetYear(dateTime);
+    }
+    if (m_dLastDateKey != DBL_MAX && m_dLastDateKey > key)
+        m_pBasicBlock->AddDateChangeInfo(row, key);
+    m_dLastDateKey = key;
 }
 
 void CChartWnd::UpdateUserPrcBasic(tagPacketCoreData record, int position)

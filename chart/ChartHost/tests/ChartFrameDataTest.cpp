@@ -179,7 +179,6 @@ TEST_F(ChartFrameData, TheLastViewSizeSwitchesShowAllOnlyForAChartWithRecords)
         {50, 0, 50, 50, 0},
         {50, 1, -5, -1, 1},    // below -1 is stored as -1
         {50, 0, 99999, 7, 0},  // ignored
-        {50, 1, -100, 7, 1},   // the last query's view: nothing else changes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.records << " " << c.size);
@@ -190,7 +189,7 @@ TEST_F(ChartFrameData, TheLastViewSizeSwitchesShowAllOnlyForAChartWithRecords)
         wnd->GetBlockChain()->SetShowAllStatus(c.showAllBefore);
         pane->SetFullSizeStatus(c.showAllBefore);
         ctrl->SetLastViewSize(kFrame, c.size);
-        EXPECT_EQ(wnd->GetLastViewSize(), c.stored);
+        EXPECT_EQ(wnd->GetLastViewSizeValue(), c.stored);
         EXPECT_EQ(ctrl->IsDataShowAll(kFrame), c.showAll);
         EXPECT_EQ(pane->IsFullSizeStatus(), c.showAll);
     }
@@ -251,6 +250,50 @@ TEST_F(ChartFrameData, PriceRecordsAreInsertedChangedAndReadBack)
     EXPECT_EQ(ctrl->AddUserSameDataPrcBasic(kFrame, 0, 0, 0, 0), 1);
     EXPECT_EQ(pane->GetPacket(0)->GetPacketSize(), 7);
     EXPECT_EQ(pane->GetPacket(0)->GetValue(PDT_DATETIME, 6), pane->GetPacket(0)->GetValue(PDT_DATETIME, 5));
+}
+
+TEST_F(ChartFrameData, PriceRecordsFedNewestFirstMarkWhereAnOlderDayBegins)
+{
+    ASSERT_NE(wnd, nullptr);
+    struct Case {
+        int period;
+        int reverse;
+        QList<double> keys; // in the order fed
+        QList<int> rows;    // the day changes recorded
+    };
+    const Case cases[] = {
+        // A minute chart across midnight, newest first (the places 1, 2, ...): the older day
+        // begins at the third.
+        {2, 1, {20250103000100.0, 20250103000000.0, 20250102235900.0, 20250102235800.0}, {3}},
+        // Oldest first nothing is recorded.
+        {2, 0, {20250102235800.0, 20250102235900.0, 20250103000000.0}, {}},
+        // A weekly chart changes only with the year.
+        {5, 1, {20250110.0, 20250103.0, 20241227.0, 20241220.0}, {3}},
+        {5, 1, {20250124.0, 20250117.0, 20250110.0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.period << " " << c.reverse);
+        ctrl->ClearAllChartData(kFrame, 0);
+        pane->ClearDateChange();
+        wnd->SetPeriodTypeValue(c.period, 1);
+        for (int i = 0; i < c.keys.size(); ++i)
+            ctrl->AddUserDataPrcBasic(kFrame, Bar(c.keys.at(i), 5.0), c.reverse, c.reverse ? i + 1 : 0, 0, 0);
+        QList<int> rows;
+        for (int i = 0; i < pane->GetDateChangeSize(); ++i)
+            rows.append(pane->GetDateChangeIndex(i));
+        EXPECT_EQ(rows, c.rows);
+    }
+    // A record of an older year inserted in front moves the change found so far one row on
+    // and begins a change of its own at row 0.
+    ctrl->ClearAllChartData(kFrame, 0);
+    pane->ClearDateChange();
+    ctrl->AddUserDataPrcBasic(kFrame, Bar(20250110.0, 5.0), 1, 1, 0, 0);
+    ctrl->AddUserDataPrcBasic(kFrame, Bar(20241227.0, 5.0), 1, 2, 0, 0);
+    ctrl->InsertUserPrcBasic(kFrame, 0, Bar(20231229.0, 5.0), 0, 0);
+    ASSERT_EQ(pane->GetDateChangeSize(), 2);
+    EXPECT_EQ(pane->GetDateChangeIndex(0), 3);
+    EXPECT_EQ(pane->GetDateChangeIndex(1), 0);
+    EXPECT_EQ(pane->GetPacket(0)->GetValue(PDT_DATETIME, 0), 20231229.0);
 }
 
 TEST_F(ChartFrameData, TheFinishValueOfAPriceRecordRecalculatesTheChart)

@@ -1,6 +1,6 @@
 // The chart window's recalculation after a query and after real-time records, and what it
 // gives the data grid and the data watch.
-#include "ChartWndRecalcFixture.h"
+#include "ChartDataFixture.h"
 
 #include "ChartKernel/ChartMessages.h"
 
@@ -8,7 +8,7 @@
 
 namespace recalc_tests {
 
-using ChartWndRecalc = ChartWndRecalcFixture;
+using ChartWndRecalc = ChartDataFixture;
 
 // The host's last range notice (code 12): the low word is the view.
 int NoticedView(const RecordingWindow& host)
@@ -39,7 +39,7 @@ TEST_F(ChartWndRecalc, AQueryShowsTheAskedViewButNeverMoreThanTheRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.records << " " << c.viewSize << " " << c.areaShowAll);
         pane->GetPacket(0)->ClearPacket();
-        AddBars(c.records);
+        AddDailyBars(c.records);
         wnd->GetBlockChain()->SetShowAllStatus(c.areaShowAll);
         host.messages.clear();
         wnd->InitCalcChart(0, c.viewSize, c.viewSize, 0);
@@ -56,7 +56,7 @@ TEST_F(ChartWndRecalc, AQueryShowsTheAskedViewButNeverMoreThanTheRecords)
 
 TEST_F(ChartWndRecalc, APeriodLastShownWholeIsShownWholeAgain)
 {
-    AddBars(300);
+    AddDailyBars(300);
     // Minute charts were switched to show all; daily charts were not.
     wnd->SetPeriodTypeValue(2, 1);
     wnd->SetShowAllStatus(0);
@@ -96,8 +96,8 @@ TEST_F(ChartWndRecalc, SpecialChartsSizeTheViewByTheirOwnSeriesUnlessTheyKeepThe
         SCOPED_TRACE(c.priceKind);
         pane->GetPacket(0)->ClearPacket();
         pane->GetPacket(7)->ClearPacket();
-        AddBars(150);
-        AddBars(30, 7);
+        AddDailyBars(150);
+        AddDailyBars(30, 7);
         pane->ChangePriceKindType(ENPriceKindType(c.priceKind));
         ASSERT_EQ(pane->IsAnalysisChart(), 1);
         wnd->GetBlockChain()->SetShowAllStatus(0);
@@ -118,7 +118,7 @@ TEST_F(ChartWndRecalc, AnAppendedBarKeepsTheViewOrShowsAllWhenTheViewWasEmpty)
     for (const Case& c : {Case{0, 61, 1}, Case{20, 20, 0}}) {
         SCOPED_TRACE(c.viewBefore);
         pane->GetPacket(0)->ClearPacket();
-        AddBars(60);
+        AddDailyBars(60);
         wnd->GetBlockChain()->SetShowAllStatus(0);
         wnd->InitCalcChart(0, c.viewBefore > 0 ? c.viewBefore : 30, 0, 0);
         pane->SetPacketViewSize(c.viewBefore);
@@ -138,7 +138,7 @@ TEST_F(ChartWndRecalc, AnAppendedBarKeepsTheViewOrShowsAllWhenTheViewWasEmpty)
 
 TEST_F(ChartWndRecalc, AForcedSpaceShrinksOneBarPerAppendedBarUntilItIsUsedUp)
 {
-    AddBars(40);
+    AddDailyBars(40);
     wnd->InitCalcChart(0, 20, 20, 0);
     wnd->SetForceSpaceSize(2);
     const int expected[] = {1, 0, 0};
@@ -152,7 +152,7 @@ TEST_F(ChartWndRecalc, AForcedSpaceShrinksOneBarPerAppendedBarUntilItIsUsedUp)
 
 TEST_F(ChartWndRecalc, EveryModeMarksTheTitleChangedAndDrawsOnlyWhenAsked)
 {
-    AddBars(40);
+    AddDailyBars(40);
     struct Case {
         int mode;
         int redraw;
@@ -166,8 +166,9 @@ TEST_F(ChartWndRecalc, EveryModeMarksTheTitleChangedAndDrawsOnlyWhenAsked)
         // A draw paints the window's picture anew and takes the title change; without one
         // the change waits for the next draw.
         EXPECT_EQ(surface.Image().cacheKey() != before, c.redraw == 1);
-        if (c.redraw == 0)
+        if (c.redraw == 0) {
             EXPECT_EQ(pane->IsRealPacketTitleChg(), 1);
+        }
     }
 }
 
@@ -175,7 +176,7 @@ TEST_F(ChartWndRecalc, TheDataGridListsEveryRowNewestFirstWithTheShiftedSlots)
 {
     CObjectIndex* series = AddUserSeries();
     ASSERT_NE(series, nullptr);
-    AddBars(100);
+    AddDailyBars(100);
     wnd->InitCalcChart(0, 50, 50, 0);
     wnd->SetPeriodTypeValue(2, 5);
     struct Case {
@@ -200,7 +201,7 @@ TEST_F(ChartWndRecalc, TheDataGridListsEveryRowNewestFirstWithTheShiftedSlots)
 
 TEST_F(ChartWndRecalc, TheDataWatchTakesTheMousePointOrTheCentreOfThePane)
 {
-    AddBars(100);
+    AddDailyBars(100);
     wnd->InitCalcChart(0, 50, 50, 0);
     const CRect region = pane->GetBasicBlockRegion();
     ASSERT_GT(region.Width(), 0);

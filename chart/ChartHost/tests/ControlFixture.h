@@ -33,8 +33,8 @@ public:
             Notice notice{int(HIWORD(DWORD(wParam))), int(LOWORD(DWORD(wParam))), lParam, {}};
             if (notice.code == CHART_HOST_FRAME_RELEASE && lParam)
                 notice.text = QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam));
-            // The request record of a data request (3), of a request merged from a frame's data
-            // event (5) and of the currency (46) and index (39) follow-ups.
+            // The request record of a data request (3), a merged request (5) and the currency
+            // (46) and index (39) follow-ups.
             if ((notice.code == CHART_HOST_REQUEST || notice.code == kMergedRequest || notice.code == 46
                  || notice.code == 39)
                 && lParam)

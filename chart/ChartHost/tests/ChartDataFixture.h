@@ -1,43 +1,22 @@
 #pragma once
 
-#include "ChartManager.h"
-#include "ChartWnd.h"
-#include "RecordingWindow.h"
-
-#include "ChartPaint/BasicBlock.h"
+#include "ChartWndFixture.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 
-#include "ChartKernel/PacketMemory.h"
-
-#include "platform/WinStyles.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-
-// A real frame with its chart window inside a control stand-in, inside a host window that
-// records what the frame tells it. The frame is shown (offscreen) and laid out, so that the
-// chart area has a size.
-class ChartWndRecalcFixture : public ::testing::Test {
+// The chart window fixture at a size the chart area draws in, with daily bars and a user
+// series at hand.
+class ChartDataFixture : public ChartWndFixture {
 protected:
-    ChartWndRecalcFixture() : control(&host)
+    void SetUp() override
     {
         host.resize(640, 400);
         control.resize(640, 400);
-        host.show();
-        frame = std::make_unique<CChartManager>();
-        EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &control, 101, ChartFrameOwner::Chart));
-        frame->SetShowBars(1, 1);
-        frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager({}, {}, QStringLiteral("0501"), -1);
+        ChartWndFixture::SetUp();
         frame->resize(640, 400);
-        wnd = frame->GetChartWindow();
-        pane = wnd->GetBasicBlock();
     }
-
     // count daily bars from 2025-01-01 in packet kind 0 (or another kind).
-    void AddBars(int count, int kind = 0)
+    void AddDailyBars(int count, int kind = 0)
     {
         CPacketMemory* packet = pane->GetPacket(ENPacketMemoryType(kind));
         for (int i = 0; i < count; ++i)
@@ -66,10 +45,4 @@ protected:
                     return pane->GetObjectIndex(b, o);
         return nullptr;
     }
-
-    RecordingWindow host;
-    RecordingWindow control;
-    std::unique_ptr<CChartManager> frame;
-    CChartWnd* wnd = nullptr;
-    CBasicBlock* pane = nullptr;
 };
