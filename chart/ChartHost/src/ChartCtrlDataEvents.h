@@ -181,6 +181,15 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartDataEvent(W
         wnd->ReRequestCommData(0, requestEvent, -1, value);
     };
     const int reserved = IsGraph ? -1 : req.nEventValue;
+    // A start that ended without a frame (no tab bar could be made) asks for nothing.
+    auto notifyStarted = [&](int newId) {
+        if (newId < 0) {
+            qCWarning(lcChartHost) << "the item" << cur.strCode << "could not be started for the frame" << frameId;
+            return false;
+        }
+        notify(newId, CHART_HOST_REQUEST, &cur);
+        return true;
+    };
 
     // 4. Per event.
     switch (event) {
@@ -248,7 +257,8 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartDataEvent(W
             DeleteTimerID(frameId);
             notify(frameId, CHART_HOST_FRAME_RELEASE, oldCode.c_str());
             newId = StartRequestCtrl(frameId, cur.strCode, cur.strName, cur.nMarket, cur.nGubun, 0);
-            notify(newId, CHART_HOST_REQUEST, &cur);
+            if (!notifyStarted(newId))
+                return -1;
         } else {
             if (m_nChartNavigate == 2) {
                 cur.nQueryType = 2;
@@ -276,7 +286,8 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartDataEvent(W
             newId = StartRequestCtrl(frameId, cur.strCode, cur.strName, cur.nMarket, cur.nGubun, 0);
             if (m_nChartNavigate == 1)
                 wnd->SetCommRequest(cur, 5);
-            notify(newId, CHART_HOST_REQUEST, &cur);
+            if (!notifyStarted(newId))
+                return -1;
         }
         if (cur.nQueryType != 1)
             return 1;

@@ -47,7 +47,7 @@ tagCommRequest Record(const QString& code, int period)
 
 } // namespace
 
-TEST_F(ChartDataEvents, EarlyEventsActWithoutReadingTheFramesRequest)
+TEST_F(ChartDataEvents, EarlyAndPassedOnEventsNeedNoRequestRecordOfTheirFrame)
 {
     struct Case {
         int event, low;
@@ -81,6 +81,12 @@ TEST_F(ChartDataEvents, EarlyEventsActWithoutReadingTheFramesRequest)
     EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_DATA_EVENT, WPARAM(22) << 16, 2), -1);
     EXPECT_EQ(chart->m_nChartNavigate, 2);
     EXPECT_EQ(chart->m_nChartNavigateNow, 1);
+    // Event 34 hands its value on to the host under the code of its low word.
+    host.notices.clear();
+    EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_DATA_EVENT, (WPARAM(34) << 16) | 41, 0x1234), 1);
+    ASSERT_EQ(host.notices.size(), 1);
+    EXPECT_EQ(host.notices[0].code, 41);
+    EXPECT_EQ(host.notices[0].lParam, LPARAM(0x1234));
     // No frame: nothing at all.
     chart->m_arChartManager.clear();
     chart->m_nChartFrameSize = 0;
@@ -113,6 +119,11 @@ TEST_F(ChartDataEvents, RequestsPassedOnMergeTheRecordIntoTheFramesRequest)
              EXPECT_EQ(r.nPeriodType, PPT_MINUTE);
              EXPECT_EQ(r.nRealComm, 0);
              EXPECT_EQ(r.nQueryType, 9);
+         }},
+        {"a range request for a named frame names its outgoing item first", 30, 101, PPT_DAY, {"101:8 CODE101", "101:3"},
+         [](const tagCommRequest& r) {
+             EXPECT_EQ(r.strCode, QStringLiteral("NEW"));
+             EXPECT_EQ(r.dStartDate[PPT_DAY], 20240101);
          }},
         {"an item for the focused frame starts it and asks under the forwarded code", 1, 3, PPT_DAY, {"100:3"},
          [](const tagCommRequest& r) {
@@ -234,6 +245,7 @@ TEST_F(ChartDataEvents, FrameEventsTakeTheRecordStopTheTimerAndRequestAgain)
         {9, PPT_MINUTE, 0, 17, {"get 000", "set 18", "rerequest 0 18 -1 42"}},
         {10, PPT_DAY, 0, 0, {"get 100", "set 10", "rerequest 0 10 -1 42"}},
         {14, PPT_DAY, 0, 0, {"get 100", "set 14", "rerequest 0 14 -1 -1"}},
+        {15, PPT_DAY, 0, 0, {"get 100", "set 15", "rerequest 0 15 -1 -1"}},
         {16, PPT_DAY, 0, 0, {"get 100", "set 16", "rerequest 0 16 -1 -1"}},
         {17, PPT_MINUTE, 0, 0, {"get 100", "space 0", "set 17", "rerequest 0 17 -1 -1"}},
         {17, PPT_MINUTE, 1, 0, {"get 100", "space 0", "rerequest 0 17 -1 -1"}},
@@ -276,5 +288,20 @@ TEST_F(ChartDataEvents, AnItemDroppedOnAnotherFrameFocusesItFirst)
     WarningCapture warnings;
     tagCommRequest bad = Record(QStringLiteral("NEW"), 12);
     EXPECT_EQ(Send(chart, 9, 3, &bad), -1);
+    EXPECT_EQ(warnings.texts.size(), 1);
+}
+
+TEST_F(ChartDataEvents, AnItemStartThatEndsWithoutAFrameRequestsNothing)
+{
+    // Maximised frames show tabs; while no tab bar can be made the start ends with -1.
+    CChartCtrl* chart = MakeTwoFrames();
+    chart->m_nChartNavigate = 0;
+    chart->m_bChartFrameMax = TRUE;
+    WarningCapture warnings;
+    tagCommRequest req = Record(QStringLiteral("NEW"), PPT_DAY);
+    EXPECT_EQ(Send(chart, 5, 3, &req), -1);
+    for (const HostWindow::Notice& notice : host.Of(CHART_HOST_REQUEST))
+        EXPECT_NE(notice.frameId, 0xFFFF);
+    EXPECT_TRUE(host.Of(CHART_HOST_REQUEST).isEmpty());
     EXPECT_EQ(warnings.texts.size(), 1);
 }

@@ -127,6 +127,18 @@ TEST_F(ChartWndRequest, RequestsReachTheControlInTheFormOfTheirQueryAndEvent)
              EXPECT_EQ(r.nTot[PPT_MINUTE], 9999);
              EXPECT_EQ(r.nTotUser[PPT_MINUTE], 9999);
          })}},
+        {"a size event on an empty chart marks its total as none", PPT_DAY, {}, [] {}, 0, 19,
+         {main([](const tagCommRequest& r) {
+             EXPECT_EQ(r.nTot[PPT_DAY], -100);
+             EXPECT_EQ(r.nTotUser[PPT_DAY], -100);
+         })}},
+        {"a size event on a mini chart keeps the frame's sizes", PPT_DAY, {20240102}, [this] {
+             wnd->SetChartFrameType(1);
+         }, 0, 19,
+         {main([](const tagCommRequest& r) {
+             EXPECT_EQ(r.nTot[PPT_DAY], 300);
+             EXPECT_EQ(r.nTotUser[PPT_DAY], -1);
+         })}},
         {"the range event goes out under its own code", PPT_DAY, {}, [] {}, 0, 30,
          {Sent{30, 100, [](const SentDataEvent& e) { EXPECT_EQ(e.request.dEndDate[PPT_DAY], 99999999.0); }}}},
         {"the week bar's detail asks for its days", PPT_WEEK, {20240101, 20240108, 20240115},
