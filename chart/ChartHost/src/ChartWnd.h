@@ -371,6 +371,7 @@ public:
     // Whether a reset to the defaults adds the two moving averages.
     void SetInitMAIndExist(int exist) { m_bInitMAIndExist = exist; }
     int GetDataOption() const { return m_nDataOption; }
+    int GetLastViewSize() const { return m_nLastViewSize; }
     int GetReqTotCount() const { return m_nReqTotCount; }
     int IsTodayOnly() const { return m_bTodayOnly; }
     // The chart-status file of that name in the screen's save folder.

@@ -3,6 +3,8 @@
 
 namespace derive_extra_tests {
 
+using intake_fixture::Bar;
+
 class ChartFrameDeriveExtra : public ChartWndIntake {};
 
 TEST_F(ChartFrameDeriveExtra, OnlyADomesticFuturesChartTakingRealTimeDataTakesTheValuesItIsGiven)

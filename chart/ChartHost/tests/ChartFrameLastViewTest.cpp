@@ -3,6 +3,8 @@
 
 namespace last_view_tests {
 
+using intake_fixture::Bar;
+
 class ChartFrameLastView : public ChartWndIntake {};
 
 TEST_F(ChartFrameLastView, MinusHundredRestoresTheViewOfTheLastNewQueryAndNothingElse)
