@@ -5,6 +5,7 @@
 #include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"
 #include "ChartCtrlFrames.h"
+#include "ChartCtrlGeometry.h"
 #include "ChartCtrlLife.h"
 #include "ChartCtrlPaths.h"
 #include "ChartCtrlPending.h"

@@ -2,7 +2,7 @@
 
 // Operations of concerns still to come, with empty bodies until they land: the control
 // bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), the frame layout
-// (ResetFrameRatio, ChangeFrameSize), the geometry pass (OnSize), workspaces
+// (ResetFrameRatio, ChangeFrameSize), workspaces
 // (LoadTotChartProperty), drawing tools (ChangeANALToolType)
 // view sizes (ChangeViewSize) and the timed message window (DisplayUserMessage).
 // The owner of each builds it here and deletes its stub lines.
@@ -16,7 +16,6 @@ template <class Interface> void CChartCtrlBase<Interface>::CreateDlgTabBar(int, 
 template <class Interface> void CChartCtrlBase<Interface>::DestroyChtCtrlBar() {}
 template <class Interface> void CChartCtrlBase<Interface>::ResetFrameRatio() {}
 template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameSize(int, int, int) {}
-template <class Interface> void CChartCtrlBase<Interface>::OnSize(UINT, int, int) {}
 // The loader starts with no frame in use; a workspace brings its frames.
 template <class Interface> void CChartCtrlBase<Interface>::LoadTotChartProperty(const QString&, int)
 {

@@ -132,14 +132,19 @@ void CChartManager::MakeScrollBar()
     m_pScrollBar->show();
 }
 
-void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int)
+void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int mode)
 {
     if (!m_pChartWnd)
         return;
     m_pChartWnd->SetFramePaths(system, user, number, m_pOwner, m_eOwner);
     m_pChartWnd->InitChartWnd(nullptr, nullptr);
-    // The main settings, the workspace mode and the start-up property (by mode) come with
-    // the settings files and the chart status.
+    // The start-up property: a mini chart waits for its workspace (1), an added frame takes
+    // the screen's last status (0 and above), a control's first frames the defaults.
+    m_pChartWnd->SetChartWorkspacePropMode(mode == 1 ? 1 : 0);
+    if (mode >= 0)
+        m_pChartWnd->InitChartProperty(3, QString(), QString(), 1);
+    else
+        m_pChartWnd->InitChartProperty(0, QString(), QString(), 0);
 }
 
 void CChartManager::SetFrameFocus(int focus)

@@ -247,11 +247,6 @@ void CChartWnd::ChangeShowDataGridDlg(int show)
     m_bShowDataGrid = show;
 }
 
-void CChartWnd::SaveChartProperty(const QString&)
-{
-    // Chart status files come with their own concern.
-}
-
 int CChartWnd::GetPacketViewSize()
 {
     return m_pBasicBlock ? m_pBasicBlock->GetPacketViewSize() : 0;

@@ -29,6 +29,7 @@ class CBasicBlock;
 class CMessageDlg;
 class CPacket;
 class CPacketMemory;
+class CProperty_BASE;
 
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
 // the main pane), keeps the frame's item, period and display state and shows the chart
@@ -360,6 +361,32 @@ public:
     QString MainPropertyPath() const;
 
     // ===== Status files and start-up property (branch t9-status)
+    // The frame's chart setting: made on the first start and kept as long as the window.
+    CProperty_BASE* GetChartProperty() const { return m_pGlobalProperty.get(); }
+    // Builds and applies the chart setting for a start kind: 0 the built-in defaults, 1 and 2
+    // a basic template of the user's template folder, 3 the screen's last status.
+    void InitChartProperty(int nKind, const QString& strCode, const QString& strNumber, int bAtStart);
+    // A status file (the initial chart, the last status) or the defaults applied.
+    void LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly, int bInitial);
+    // The built-in defaults applied: price, a volume layer and the two moving averages.
+    void InitChartStatus(int bReRequest, int nReserved, int bCalculate, int bRedraw);
+    // Sets (saves) or clears (deletes) the user's initial chart.
+    void DoNewChartStatus();
+    void InitRequestChart(int nKind);
+    // The data tool tip and the data-trace window follow the setting once they exist.
+    void ChangeToolTipSkin();
+    void CreateDataTraceDlg();
+    // In workspace-property mode the setting comes from the workspace: no status file is read.
+    void SetChartWorkspacePropMode(int mode);
+    int IsChartWorkspacePropMode() const { return m_bWorkspacePropMode; }
+    // Whether a reset to the defaults adds the two moving averages.
+    void SetInitMAIndExist(int exist) { m_bInitMAIndExist = exist; }
+    int GetDataOption() const { return m_nDataOption; }
+    int GetLastViewSize() const { return m_nLastViewSize; }
+    int GetReqTotCount() const { return m_nReqTotCount; }
+    int IsTodayOnly() const { return m_bTodayOnly; }
+    // The chart-status file of that name in the screen's save folder.
+    QString GetChartStatusFile(const QString& name) const;
 
     // ===== Chart object management (branch t9-objects)
     // An indicator, strategy, signal, pattern, region or fill added by its logic's name. The
@@ -659,6 +686,27 @@ private:
     // -1 until the first market names the stamping mode.
     int m_nTimeLogicMode = -1;
     // t9-status
+    struct GlobalPropertyDeleter {
+        void operator()(CProperty_BASE* property) const;
+    };
+    // The short application of a template or of the last status read directly.
+    void ApplyShortChartStatus(int takeNewestFirst);
+    // One status or template record read into the setting; false (the setting unchanged)
+    // when the file is missing or damaged.
+    bool ReadChartStatus(const QString& path);
+    // The basic template a start kind takes ("basic__" names), empty for none.
+    QString FindBasicTemplate(int nKind, const QString& strNumber) const;
+    // Writes the current setting; false when the file could not be written.
+    bool WriteChartStatus(const QString& file);
+    // The setting's chart-event rules handed to the main pane (a chart control's frame only).
+    void LoadStatusEventRules();
+    std::unique_ptr<CProperty_BASE, GlobalPropertyDeleter> m_pGlobalProperty;
+    int m_bWorkspacePropMode = 0;
+    int m_nDataOption = 0;
+    int m_bInitMAIndExist = 1;
+    int m_nStatusValue = 0;
+    int m_nToolOption = 1;
+    int m_bTodayOnly = 0;
     // t9-objects
     // A child of the window, which deletes it.
     CMessageDlg* m_pMessageDlg = nullptr;

@@ -32,7 +32,9 @@ protected:
         // Shown (offscreen) so that sizes reach the windows when they are set.
         host.show();
     }
-    std::unique_ptr<CChartManager> MakeFrame(UINT id, ChartFrameOwner owner, int scroll = 1, int title = 1)
+    // mode as the control gives it: 1 (a workspace's frame) applies no chart setting.
+    std::unique_ptr<CChartManager> MakeFrame(UINT id, ChartFrameOwner owner, int scroll = 1, int title = 1,
+                                             int mode = -1)
     {
         auto frame = std::make_unique<CChartManager>();
         EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &control, id, owner));
@@ -41,7 +43,7 @@ protected:
             frame->CreateGraphDlgBars(&control, 0);
         else
             frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager({}, {}, QStringLiteral("0501"), -1);
+        frame->InitChartManager({}, {}, QStringLiteral("0501"), mode);
         return frame;
     }
     void TearDown() override
@@ -248,7 +250,8 @@ TEST_F(ChartManager, BarPlacesFollowTheFrameHeightAndTheSharedScrollBar)
 
 TEST_F(ChartManager, BarRequestsRespectAMissingTitlePlaceAndMakeTheScrollBarOnce)
 {
-    auto frame = MakeFrame(101, ChartFrameOwner::Chart, -1, -1);
+    // A workspace's frame: no setting of its own asks for the bars at the start.
+    auto frame = MakeFrame(101, ChartFrameOwner::Chart, -1, -1, 1);
     frame->resize(300, 200);
     EXPECT_EQ(frame->GetScrollBar(), nullptr);
     EXPECT_EQ(frame->GetTitleBar(), nullptr);
@@ -312,8 +315,8 @@ TEST_F(ChartManager, TheRangeReachesTheHostAsCode12WhenAskedOrTheViewIsUnknown)
     };
     for (const Case& c : {Case{40, 1, true, 40}, Case{40, 0, false, 0}, Case{-1, 0, true, 0}, Case{0x12345, 1, true, 0x2345}}) {
         SCOPED_TRACE(testing::Message() << c.view << " " << c.notify);
-        host.messages.clear();
         auto frame = MakeFrame(102, ChartFrameOwner::Chart);
+        host.messages.clear();
         frame->SetScrollBoundary(3, 120, c.view, 0, c.notify);
         // The scroll bar hears event type 4 whatever the frame was given.
         EXPECT_EQ(frame->GetScrollBar()->GetBoundaryType(), 4);

@@ -87,13 +87,15 @@ protected:
         QDir(folders.path()).mkpath(QStringLiteral("User/Local0501"));
     }
     void SetUp() override { MakeFrame(); }
-    void MakeFrame()
+    // mode as the control gives it: -1 starts from the built-in setting (with its view
+    // size), 1 waits for a workspace's setting and keeps no view size yet.
+    void MakeFrame(int mode = -1)
     {
         frame.reset();
         frame = std::make_unique<CChartManager>();
         ASSERT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &control, 100, ChartFrameOwner::Chart));
         frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager(system, user, QStringLiteral("0501"), -1);
+        frame->InitChartManager(system, user, QStringLiteral("0501"), mode);
         wnd = frame->GetChartWindow();
         pane = wnd->GetBasicBlock();
     }

@@ -37,7 +37,8 @@ TEST_F(ChartWndRequest, TheRecordLeavesTheFrameWithItsDefaultSizesOrItsLoadedRan
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MakeFrame();
+        // A frame that keeps no view size of its own yet.
+        MakeFrame(1);
         wnd->SetCommRequest(ItemRecord(QStringLiteral("005930"), 1, c.period), 0);
         for (double key : c.bars)
             AddBars({key});
@@ -193,7 +194,8 @@ TEST_F(ChartWndRequest, RequestsReachTheControlInTheFormOfTheirQueryAndEvent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MakeFrame();
+        // A frame that keeps no view size of its own yet.
+        MakeFrame(1);
         wnd->SetCommRequest(ItemRecord(QStringLiteral("005930"), 1, c.period), 0);
         AddBars({});
         for (double key : c.bars)
@@ -325,9 +327,11 @@ TEST_F(ItemStart, RealKeysCancelAndResetKeepTheRequestHousekeeping)
     EXPECT_EQ(control.events[0].text, QStringLiteral("ALL"));
 
     wnd->HoldChartPaint(0);
+    const int view = wnd->GetLastViewSizeValue();
     wnd->ReInitChartData(2, 50, 1);
     EXPECT_EQ(wnd->IsHoldChartPaint(), 0);
-    EXPECT_EQ(wnd->GetLastViewSizeValue(), -1);
+    EXPECT_EQ(wnd->GetLastViewSizeValue(), view);
+    ASSERT_NE(view, 50);
     wnd->ReInitChartData(1, 50, 1);
     EXPECT_EQ(wnd->IsHoldChartPaint(), 1);
     EXPECT_EQ(wnd->GetLastViewSizeValue(), 50);

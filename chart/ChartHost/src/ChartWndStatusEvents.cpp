@@ -1,0 +1,61 @@
+// The chart-event rules a workspace's setting carries, handed to the main pane: the pane
+// watches them and the frame's title says that it does.
+#include "ChartWnd.h"
+
+#include "ChartManager.h"
+
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartKernel/MarketCodes.h"
+
+#include "ChartDialogs/PropertyBASE.h"
+
+namespace {
+
+// A rule as the setting keeps it, for the frame at that index; not fired yet.
+tagEventHistoryInfo PaneRule(const CProperty_BASE::CProperty_EVENT_ELEMENT& kept, int frameIndex)
+{
+    tagEventHistoryInfo rule;
+    rule.nSelect = frameIndex;
+    rule.nSetting1 = kept.m_value1;
+    rule.nSetting2 = 0;
+    rule.nEventType = kept.m_value2;
+    rule.nObjectKind = kept.m_value3;
+    rule.strObjectName = kept.m_text1;
+    rule.nLineAIndex = kept.m_value4;
+    rule.strLineAName = kept.m_text2;
+    rule.nLineBIndex = kept.m_value5;
+    rule.strLineBName = kept.m_text3;
+    rule.nOption = kept.m_value6;
+    rule.dObjectValue = kept.m_number1;
+    rule.dConditionValue = kept.m_number2;
+    rule.dSecondValue = kept.m_number3;
+    return rule;
+}
+
+} // namespace
+
+void CChartWnd::LoadStatusEventRules()
+{
+    if (!m_pBasicBlock || !m_pGlobalProperty)
+        return;
+    m_pBasicBlock->InitEventHistoryData();
+    if (m_pParentMger)
+        m_pParentMger->SetEventObserveStatus(0);
+    const CProperty_BASE& p = *m_pGlobalProperty;
+    // A graph control has no event bar: its frames watch no rules.
+    if (p.m_eventHistory.isEmpty() || m_eOwnerType != ChartFrameOwner::Chart)
+        return;
+    // The control's event-bar scope (the setting's event switch) comes with the event bar.
+    m_pBasicBlock->SetEventHistoryOrder(p.m_eventHistoryOrder);
+    if (m_pParentMger) {
+        m_pParentMger->SetEventObserveStatus(1);
+        const int period = p.m_data.m_periodType;
+        const int value = period >= 0 && period < 4 ? m_arPeriodValue[period] : -1;
+        m_pParentMger->SetCodePeriodValue(m_strItemCode, m_strItemName + GetMarketCateInfo(m_strMarketCode.toInt()),
+                                          period, value);
+        m_pBasicBlock->SetChartFrameName(m_pParentMger->GetChartTitle());
+    }
+    for (const CProperty_BASE::CProperty_EVENT_ELEMENT& kept : p.m_eventHistory)
+        m_pBasicBlock->AddEventHistoryData(PaneRule(kept, m_nFrameIndex));
+}

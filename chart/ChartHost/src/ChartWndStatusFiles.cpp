@@ -1,0 +1,235 @@
+// The two chart-status files of a screen's save folder: "LastChartStatus.lcs", the status of
+// the selected frame when the control last added or rebuilt frames, and "NewChartStatus.lcs",
+// the user's initial chart. Each is a chart-record archive in its full form (with the data
+// part); a save replaces the old file only once the new one is complete.
+#include "ChartWnd.h"
+
+#include "ChartHostLog.h"
+#include "ChartManager.h"
+#include "ChartWndStatusFields.h"
+
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartKernel/ChartPaths.h"
+
+#include "ChartDialogs/ChartFiles.h"
+#include "ChartDialogs/PropertyBASE.h"
+
+#include "platform/Paths.h"
+
+#include <QFile>
+
+using namespace chart_status;
+
+namespace {
+
+const QString kLastStatus = QStringLiteral("LastChartStatus.lcs");
+const QString kNewStatus = QStringLiteral("NewChartStatus.lcs");
+
+bool FileExists(const QString& path)
+{
+    return QFile::exists(ResolvePath(path));
+}
+
+} // namespace
+
+QString CChartWnd::GetChartStatusFile(const QString& name) const
+{
+    return GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber) + name;
+}
+
+bool CChartWnd::ReadChartStatus(const QString& path)
+{
+    if (!m_pGlobalProperty)
+        m_pGlobalProperty.reset(new CProperty_BASE);
+    CProperty_BASE record;
+    QString error;
+    if (!LoadChartFile(path, record, &error)) {
+        if (FileExists(path))
+            qCWarning(lcChartHost).noquote() << "chart status not read:" << error;
+        return false;
+    }
+    m_pGlobalProperty->CopyProperty(&record, 0, 1);
+    return true;
+}
+
+void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly, int bInitial)
+{
+    if (!m_pGlobalProperty)
+        m_pGlobalProperty.reset(new CProperty_BASE);
+    CProperty_BASE& p = *m_pGlobalProperty;
+    if (!m_bWorkspacePropMode) {
+        QString path = GetChartStatusFile(bLastOnly == 0 && bInitial == 1 ? kNewStatus : kLastStatus);
+        if (!FileExists(path))
+            path = GetChartStatusFile(kLastStatus);
+        const CProperty_BASE defaults;
+        if (bUseDefaults == 1 || !FileExists(path)) {
+            p.CopyProperty(&defaults, 0, 1);
+        } else {
+            // A damaged file leaves the setting as it was; what follows applies it anyway.
+            CProperty_BASE record;
+            QString error;
+            if (LoadChartFile(path, record, &error)) {
+                // A comparison chart comes back as its candles or its close line: the
+                // compared items are not part of the status. The record keeps no candle
+                // flag of its comparison chart; the pane's decides.
+                if (RecordPriceKind(record) == kPriceKindCompare)
+                    RecordPriceKind(record) = m_pBasicBlock && m_pBasicBlock->IsCompareDrawCandle() == 1
+                                                ? kPriceKindCandle
+                                                : kPriceKindCloseLine;
+                p.CopyProperty(&record, 0, 1);
+            } else {
+                qCWarning(lcChartHost).noquote() << "chart status not read:" << error;
+            }
+        }
+
+        m_bGridNewestFirst = RecordGridNewestFirst(p);
+        m_nDataOption = RecordDataOption(p);
+        m_bAdjustGap = RecordAdjustGap(p);
+        const int period = p.m_data.m_periodType;
+        if (KeepZeroVolumeNeedsRequest(RecordMarket(p), m_bKeepZeroVolume, RecordKeepZeroVolume(p), period))
+            bReRequest = 1;
+        m_bKeepZeroVolume = RecordKeepZeroVolume(p);
+        m_bMatchGap = RecordMatchGap(p);
+        m_strItemCode = WithoutTrailingBlanks(p.m_data.m_itemCode);
+        m_strItemName = p.m_data.m_itemName;
+        m_strMarketCode = WithoutTrailingBlanks(RecordMarket(p));
+        m_strMarketTask = WithoutTrailingBlanks(RecordMarketTask(p));
+        m_strCodeGubun = WithoutTrailingBlanks(RecordGubun(p));
+        m_nStatusValue = RecordStatusValue(p);
+        m_bShowDataTrace = p.m_event.m_dataTraceWindow;
+        m_bShowDataWatch = p.m_event.m_dataWatchWindow;
+        m_bShowDataGrid = p.m_event.m_dataGridWindow;
+        if (m_pBasicBlock) {
+            m_pBasicBlock->SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
+            m_pBasicBlock->Set1TickBSImpType(EnFXBuySellType(p.m_data.m_tickBuySellType));
+        }
+        if (m_pParentMger)
+            m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+
+        if (!IsValidPeriodType(period)) {
+            // A damaged record's period indexes nothing: its counts and view are not taken.
+            qCWarning(lcChartHost) << "chart status with the period type" << period << "outside 0-8";
+        } else if (period < PERIOD_INTRADAY_COUNT && RecordTodayOnly(p) == 1) {
+            // Today's data alone was asked for that day; a later start asks for the usual count.
+            m_bTodayOnly = 0;
+            m_nReqTotCount = GetDefTotCount(period);
+            RecordTodayOnly(p) = 0;
+        } else {
+            m_nReqTotCount = p.m_data.m_totalCount;
+            m_CommRequest.nTot[period] = m_CommRequest.nTotUser[period] = m_nReqTotCount;
+        }
+        if (p.m_data.m_viewCount > 0) {
+            m_nLastViewSize = p.m_data.m_viewCount;
+            if (IsValidPeriodType(period))
+                m_CommRequest.nView[period] = m_CommRequest.nViewUser[period] = m_nLastViewSize;
+        }
+        if (RecordPriceKind(p) == kPriceKindCycle) {
+            const int cycles = p.m_data.m_cyclePeriodCount <= 0 ? 2 : p.m_data.m_cyclePeriodCount;
+            if (period >= 4)
+                SetDailyCycleCount(cycles);
+            else
+                SetIntradayCycleCount(cycles);
+        }
+        m_nToolOption = RecordToolOption(p);
+        if (m_nLastViewSize >= 0 && m_pBasicBlock)
+            m_pBasicBlock->SetPacketViewSize(m_nLastViewSize);
+        for (int i = 0; i < PERIOD_COUNT; ++i)
+            m_arPeriodValue[i] = p.m_data.m_periodValues[size_t(i)];
+        m_nGMTIndex = RecordGMTIndex(p);
+
+        if (m_pBlockChain && m_pBasicBlock) {
+            const int scrollQuote = m_pBasicBlock->IsExistScrollQuote();
+            m_pBlockChain->ChangeChtGlobalProperty(&p, 0, 1, -1);
+            if (m_nLastViewSize >= 0)
+                m_pBasicBlock->SetPacketViewSize(m_nLastViewSize);
+            ChangeToolTipSkin();
+            if (scrollQuote == 1 && m_pBasicBlock->IsExistScrollQuote() != scrollQuote && m_pParentMger)
+                m_pParentMger->ChangeShowQuoteWnd(0);
+        }
+        if (m_bShowDataTrace == 1)
+            CreateDataTraceDlg();
+    } else {
+        // The workspace's setting stands as it is; the request follows the window's item.
+        m_CommRequest.strCode = m_strItemCode;
+        m_CommRequest.strName = m_strItemName;
+        if (!m_strMarketCode.isEmpty())
+            m_CommRequest.nMarket = m_strMarketCode.toInt();
+        if (m_nLastViewSize > 0 && IsValidPeriodType(m_nPeriodType))
+            m_CommRequest.nView[m_nPeriodType] = m_CommRequest.nViewUser[m_nPeriodType] = m_nLastViewSize;
+        LoadStatusEventRules();
+    }
+    if (bReRequest == 1 && !m_bWorkspacePropMode)
+        ReRequestCommData(0, -1, -1, -1);
+}
+
+void CChartWnd::SaveChartProperty(const QString& file)
+{
+    // A status that cannot be written is skipped: the frame keeps working with its setting.
+    WriteChartStatus(file);
+}
+
+bool CChartWnd::WriteChartStatus(const QString& file)
+{
+    CProperty_BASE record;
+    if (m_pGlobalProperty)
+        record.CopyProperty(m_pGlobalProperty.get(), 0, 1);
+    if (m_pBlockChain)
+        m_pBlockChain->GetChtGlobalProperty(&record, -1, 0);
+    if (m_pParentMger) {
+        if (m_nFrameType == 0) {
+            record.m_frame.m_titleBarShown = m_pParentMger->GetShowTitleBar() > 0 ? 1 : 0;
+            record.m_frame.m_frameSync = m_pParentMger->IsFrameSync();
+        }
+        record.m_frame.m_scrollBarShown = m_pParentMger->GetShowScrollBar() > 0 ? 1 : 0;
+    }
+    record.m_event.m_dataTraceWindow = m_bShowDataTrace;
+    record.m_event.m_dataGridWindow = m_bShowDataGrid;
+    record.m_event.m_dataWatchWindow = m_bShowDataWatch;
+    RecordContinueDraw(record) = m_bContinueDraw;
+    RecordGridNewestFirst(record) = m_bGridNewestFirst;
+    record.m_data.m_itemCode = m_strItemCode;
+    record.m_data.m_itemName = m_strItemName;
+    RecordMarket(record) = m_strMarketCode;
+    RecordMarketTask(record) = m_strMarketTask;
+    RecordGubun(record) = m_strCodeGubun;
+    RecordStatusValue(record) = m_nStatusValue;
+    record.m_data.m_totalCount = m_nReqTotCount;
+    RecordToolOption(record) = m_nToolOption;
+    if (m_pBasicBlock) {
+        record.m_data.m_buySellType = m_pBasicBlock->GetFXBuySellType();
+        record.m_data.m_tickBuySellType = m_pBasicBlock->Get1TickBSImpType();
+    }
+    record.m_data.m_periodType = m_nPeriodType;
+    m_bTodayOnly = IsIntradayPeriod(m_nPeriodType) ? m_CommRequest.nToday[m_nPeriodType] : 0;
+    RecordTodayOnly(record) = m_bTodayOnly;
+    RecordAdjustGap(record) = m_bAdjustGap;
+    RecordKeepZeroVolume(record) = m_bKeepZeroVolume;
+    RecordMatchGap(record) = m_bMatchGap;
+    RecordDataOption(record) = m_nDataOption;
+    for (int i = 0; i < PERIOD_COUNT; ++i)
+        record.m_data.m_periodValues[size_t(i)] = m_arPeriodValue[i];
+    // The full form: the data part and the price layer's tools are written.
+    record.m_dataLeftOut = 0;
+    record.m_objectsOnly = 0;
+    QString error;
+    if (!StoreChartFile(GetChartStatusFile(file), record, &error)) {
+        qCWarning(lcChartHost).noquote() << "chart status not saved:" << error;
+        return false;
+    }
+    return true;
+}
+
+void CChartWnd::DoNewChartStatus()
+{
+    const QString path = GetChartStatusFile(kNewStatus);
+    if (FileExists(path)) {
+        // The initial chart is cleared: the next start takes the last status again.
+        QFile::remove(ResolvePath(path));
+        return;
+    }
+    if (WriteChartStatus(kNewStatus))
+        ShowChartMessage(QStringLiteral("초기차트 지정이 되었습니다."), 1000);
+    else
+        ShowChartMessage(QStringLiteral("초기차트 지정에 실패했습니다."), 1500);
+}

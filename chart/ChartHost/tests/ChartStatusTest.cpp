@@ -1,0 +1,332 @@
+// The chart-status files of a screen: what a frame writes into "LastChartStatus.lcs" and
+// "NewChartStatus.lcs", what it takes back from them, the basic templates a reset can start
+// from, and the initial-chart toggle.
+#include "ControlFixture.h"
+#include "StatusHost.h"
+
+#include <unistd.h>
+
+namespace status_tests {
+
+using ChartStatus = StatusHost;
+
+// A status record as another frame of the screen saved it.
+std::unique_ptr<CProperty_BASE> SavedStatus()
+{
+    auto owned = std::make_unique<CProperty_BASE>();
+    CProperty_BASE& record = *owned;
+    record.m_data.m_itemCode = QStringLiteral("005930  ");
+    record.m_data.m_itemName = QStringLiteral("VIC ");
+    record.m_data.m_itemText3 = QStringLiteral("1001 ");
+    record.m_data.m_itemText4 = QStringLiteral("A");
+    record.m_data.m_itemText5 = QStringLiteral("0 ");
+    record.m_data.m_dataValue1 = 7;
+    record.m_data.m_totalCount = 640;
+    record.m_data.m_viewCount = 85;
+    record.m_data.m_periodValues = {1, 15, 5, 2, 1, 1, 3, 1, 1};
+    record.m_data.m_gapCorrection = 1;
+    record.m_data.m_continuousFuturesLink = 1;
+    record.m_data.m_emptyMinuteBars = 0;
+    record.m_data.m_adjustedPrice = 1;
+    record.m_data.m_dataValue5 = 4;
+    record.m_data.m_buySellType = 2;
+    record.m_data.m_tickBuySellType = 1;
+    record.m_event.m_newestFirstOnSave = 0;
+    record.m_frame.m_xAxisHeight = 27;
+    return owned;
+}
+
+std::unique_ptr<CProperty_BASE> ReadStatus(const QString& path)
+{
+    auto record = std::make_unique<CProperty_BASE>();
+    EXPECT_TRUE(LoadChartFile(path, *record)) << path.toStdString();
+    return record;
+}
+
+TEST_F(ChartStatus, AStatusComesBackWithTheItemTheCountsAndTheOptionsOfTheFrameThatSavedIt)
+{
+    const auto saved = SavedStatus();
+    WriteStatus("LastChartStatus.lcs", *saved);
+    auto frame = Start(0);
+    CChartWnd& window = *frame->GetChartWindow();
+    CBasicBlock& pane = *window.GetBasicBlock();
+    EXPECT_EQ(window.GetReqTotCount(), 640);
+    EXPECT_EQ(window.GetLastViewSize(), 85);
+    EXPECT_EQ(pane.GetPacketViewSize(), 85);
+    EXPECT_EQ(window.GetDataOption(), 1);
+    EXPECT_EQ(window.GetPeriodValue(2), 5);
+    EXPECT_EQ(pane.GetFXBuySellType(), FXBS_SELL);
+    EXPECT_EQ(pane.Get1TickBSImpType(), FXBS_BUY);
+    EXPECT_EQ(pane.GetXLayerSize(), 27);
+
+    // Saved again, the frame writes what it took: texts without their trailing blanks (but
+    // the name), the counts, options, period values and the chart's own settings.
+    window.SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
+    const auto again = ReadStatus(StatusPath("LastChartStatus.lcs"));
+    const CProperty_DATA& d = again->m_data;
+    EXPECT_EQ(again->m_dataLeftOut, 0);
+    EXPECT_EQ(d.m_itemCode, QStringLiteral("005930"));
+    EXPECT_EQ(d.m_itemName, QStringLiteral("VIC "));
+    EXPECT_EQ(d.m_itemText3, QStringLiteral("1001"));
+    EXPECT_EQ(d.m_itemText4, QStringLiteral("A"));
+    EXPECT_EQ(d.m_itemText5, QStringLiteral("0"));
+    EXPECT_EQ(d.m_dataValue1, 7);
+    EXPECT_EQ(d.m_totalCount, 640);
+    EXPECT_EQ(d.m_periodValues, saved->m_data.m_periodValues);
+    EXPECT_EQ(d.m_gapCorrection, 1);
+    EXPECT_EQ(d.m_continuousFuturesLink, 1);
+    EXPECT_EQ(d.m_emptyMinuteBars, 0);
+    EXPECT_EQ(d.m_adjustedPrice, 1);
+    EXPECT_EQ(d.m_dataValue5, 4);
+    EXPECT_EQ(d.m_buySellType, 2);
+    EXPECT_EQ(d.m_tickBuySellType, 1);
+    EXPECT_EQ(d.m_periodType, window.GetPeriodType());
+    EXPECT_EQ(again->m_event.m_newestFirstOnSave, 0);
+    EXPECT_EQ(again->m_frame.m_xAxisHeight, 27);
+    // The frame's bars as they stand.
+    EXPECT_EQ(again->m_frame.m_titleBarShown, 1);
+    EXPECT_EQ(again->m_frame.m_scrollBarShown, 1);
+}
+
+TEST_F(ChartStatus, SpecialRecordsComeBackAsTheChartCanShowThem)
+{
+    struct Case {
+        const char* name;
+        int priceKind;
+        int compareCandle; // the pane's comparison chart draws candles
+        int period;
+        int todayOnly;
+        int cycles;
+        int expectKind;
+        int expectTot;      // -2: the period's default count
+        int expectTodayFlag; // the setting's today-only flag afterwards
+        int expectCycles;    // the cycle count of the period's kind; -1 not looked at
+    };
+    const Case cases[] = {
+        {"a comparison chart comes back as its close line", 3, 0, 4, 0, 2, 1, 640, 0, -1},
+        {"a comparison chart drawn as candles comes back as candles", 3, 1, 4, 0, 2, 0, 640, 0, -1},
+        {"today only of an intraday period: the usual count", 0, 0, 2, 1, 2, 0, -2, 0, -1},
+        {"today only means nothing to a daily chart", 0, 0, 4, 1, 2, 0, 640, 1, -1},
+        {"a daily cycle chart of no cycles has two", 17, 0, 4, 0, 0, 17, 640, 0, 2},
+        {"an intraday cycle chart keeps its cycles", 17, 0, 2, 0, 5, 17, 640, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto saved = SavedStatus();
+        saved->m_price.m_priceOption1 = c.priceKind;
+        saved->m_data.m_periodType = c.period;
+        saved->m_data.m_intradayUnitValue = c.todayOnly;
+        saved->m_data.m_cyclePeriodCount = c.cycles;
+        WriteStatus("LastChartStatus.lcs", *saved);
+        auto frame = Start(-1);
+        CChartWnd& window = *frame->GetChartWindow();
+        window.GetBasicBlock()->SetCompareDrawCandle(c.compareCandle);
+        window.SetDailyCycleCount(9);
+        window.SetIntradayCycleCount(9);
+        window.LoadChartStatus(0, 0, 1, 0);
+        EXPECT_EQ(window.GetChartProperty()->m_price.m_priceOption1, c.expectKind);
+        EXPECT_EQ(window.GetBasicBlock()->GetPriceKind(), c.expectKind);
+        EXPECT_EQ(window.GetReqTotCount(), c.expectTot == -2 ? window.GetDefTotCount(c.period) : c.expectTot);
+        EXPECT_EQ(window.GetChartProperty()->m_data.m_intradayUnitValue, c.expectTodayFlag);
+        EXPECT_EQ(window.IsTodayOnly(), 0);
+        if (c.expectCycles >= 0) {
+            EXPECT_EQ(c.period >= 4 ? window.GetDailyCycleCount() : window.GetIntradayCycleCount(), c.expectCycles);
+        }
+    }
+}
+
+TEST_F(ChartStatus, AMissingFileGivesTheDefaultsAndADamagedOneLeavesTheSettingAsItWas)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes; // empty: no file
+        bool kept;        // the setting held before stays
+        bool warned;
+    };
+    const auto valid = SavedStatus();
+    valid->m_dataLeftOut = 0;
+    CArchive archive;
+    valid->Serialize(archive);
+    const QByteArray whole = archive.Data();
+    const Case cases[] = {
+        {"no file", {}, false, false},
+        {"a cut file", whole.left(whole.size() / 2), true, true},
+        {"shorter than a record's version", QByteArray("xyz"), true, true},
+        {"a whole file", whole, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(StatusPath("LastChartStatus.lcs"));
+        if (!c.bytes.isEmpty()) {
+            QFile file(StatusPath("LastChartStatus.lcs"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        auto frame = Start(-1);
+        CChartWnd& window = *frame->GetChartWindow();
+        window.GetChartProperty()->m_data.m_itemCode = QStringLiteral("HELD");
+        window.GetChartProperty()->m_frame.m_xAxisHeight = 33;
+        WarningCapture warnings;
+        window.LoadChartStatus(0, 0, 1, 0);
+        const CProperty_BASE& p = *window.GetChartProperty();
+        const QString expectedCode = c.kept ? QStringLiteral("HELD") : c.bytes.isEmpty() ? QString() : QStringLiteral("005930  ");
+        EXPECT_EQ(p.m_data.m_itemCode, expectedCode);
+        // Whatever the file gave, the setting held is what the pane shows.
+        const int height = c.kept ? 33 : c.bytes.isEmpty() ? CProperty_FRAME().m_xAxisHeight : 27;
+        EXPECT_EQ(p.m_frame.m_xAxisHeight, height);
+        EXPECT_EQ(window.GetBasicBlock()->GetXLayerSize(), height);
+        EXPECT_EQ(!warnings.texts.isEmpty(), c.warned) << warnings.texts.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(ChartStatus, APeriodOutsideTheTablesIsLoggedAndIndexesNothing)
+{
+    const auto saved = SavedStatus();
+    saved->m_data.m_periodType = 12;
+    saved->m_data.m_intradayUnitValue = 1;
+    WriteStatus("LastChartStatus.lcs", *saved);
+    auto frame = Start(-1);
+    CChartWnd& window = *frame->GetChartWindow();
+    const int tot = window.GetReqTotCount();
+    WarningCapture warnings;
+    window.LoadChartStatus(0, 0, 1, 0);
+    EXPECT_EQ(window.GetReqTotCount(), tot);
+    ASSERT_EQ(warnings.texts.size(), 1);
+    EXPECT_TRUE(warnings.texts.first().contains(QStringLiteral("12")));
+    // The rest of the setting is taken.
+    EXPECT_EQ(window.GetLastViewSize(), 85);
+    EXPECT_EQ(window.GetDataOption(), 1);
+}
+
+TEST_F(ChartStatus, TheInitialChartIsSetSavedAndClearedByTheToggleAndRestoredBeforeTheLastStatus)
+{
+    auto frame = Start(-1);
+    CChartWnd& window = *frame->GetChartWindow();
+    window.GetBasicBlock()->SetXLayerSize(26);
+    window.DoNewChartStatus();
+    ASSERT_TRUE(Exists(StatusPath("NewChartStatus.lcs")));
+    EXPECT_EQ(Shown(window), QStringLiteral("초기차트 지정이 되었습니다."));
+    // The live chart was written, not only the setting held.
+    EXPECT_EQ(ReadStatus(StatusPath("NewChartStatus.lcs"))->m_frame.m_xAxisHeight, 26);
+    EndMessage(window);
+    window.DoNewChartStatus();
+    EXPECT_FALSE(Exists(StatusPath("NewChartStatus.lcs")));
+    EXPECT_TRUE(Shown(window).isEmpty());
+
+    struct Case {
+        const char* name;
+        int newHeight;  // 0: no initial chart
+        int lastHeight; // 0: no last status
+        int expected;
+    };
+    const Case cases[] = {
+        {"the initial chart first", 21, 22, 21},
+        {"without one the last status", 0, 22, 22},
+        {"neither: the plain setting", 0, 0, CProperty_FRAME().m_xAxisHeight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(StatusPath("NewChartStatus.lcs"));
+        QFile::remove(StatusPath("LastChartStatus.lcs"));
+        CProperty_BASE record;
+        if (c.newHeight) {
+            record.m_frame.m_xAxisHeight = c.newHeight;
+            WriteStatus("NewChartStatus.lcs", record);
+        }
+        if (c.lastHeight) {
+            record.m_frame.m_xAxisHeight = c.lastHeight;
+            WriteStatus("LastChartStatus.lcs", record);
+        }
+        window.LoadChartStatus(0, 0, 0, 1);
+        EXPECT_EQ(window.GetBasicBlock()->GetXLayerSize(), c.expected);
+        // The last status alone never reads the initial chart.
+        window.LoadChartStatus(0, 0, 1, 1);
+        EXPECT_EQ(window.GetBasicBlock()->GetXLayerSize(), c.lastHeight ? c.lastHeight : CProperty_FRAME().m_xAxisHeight);
+    }
+}
+
+TEST_F(ChartStatus, TheInitialChartToggleSaysSoWhenTheChartCannotBeSaved)
+{
+    auto frame = Start(-1);
+    CChartWnd& window = *frame->GetChartWindow();
+    ASSERT_TRUE(QDir(SaveFolder()).removeRecursively());
+    WarningCapture warnings;
+    window.DoNewChartStatus();
+    EXPECT_FALSE(Exists(StatusPath("NewChartStatus.lcs")));
+    EXPECT_EQ(Shown(window), QStringLiteral("초기차트 지정에 실패했습니다."));
+    // The reason goes to the log.
+    ASSERT_EQ(warnings.texts.size(), 1);
+    EXPECT_TRUE(warnings.texts.first().contains(QStringLiteral("NewChartStatus.lcs"))) << warnings.texts.first().toStdString();
+}
+
+TEST_F(ChartStatus, ASaveReplacesTheStatusFileInsteadOfRewritingIt)
+{
+    // Another name for the same file (a copy kept by hard link) and a reader that opened
+    // the old status both still see the old status whole after a save.
+    WriteStatus("LastChartStatus.lcs", *SavedStatus());
+    const QString status = StatusPath("LastChartStatus.lcs");
+    const QString link = SaveFolder() + "/Kept.lcs";
+    ASSERT_EQ(::link(QFile::encodeName(status).constData(), QFile::encodeName(link).constData()), 0);
+    QFile reader(status);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    QFile oldFile(link);
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    const QByteArray oldBytes = oldFile.readAll();
+
+    auto frame = Start(-1);
+    frame->GetChartWindow()->SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
+
+    EXPECT_EQ(reader.readAll(), oldBytes);
+    QFile kept(link);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), oldBytes);
+    // The status itself is the new one, whole.
+    EXPECT_TRUE(ReadStatus(status)->m_data.m_itemCode.isEmpty());
+}
+
+TEST_F(ChartStatus, BasicTemplatesAreChosenByTheMarkerAndTheNumberAtTheEighthPlace)
+{
+    struct Case {
+        const char* name;
+        QList<QPair<QString, int>> templates; // file name and its X-axis height; 0: an empty file
+        int kind;
+        const char* number;
+        int expected; // the X-axis height shown; 20 the plain setting
+    };
+    const QString dir = QStringLiteral("basic__0__dir.tmp");
+    const Case cases[] = {
+        {"kind 1 takes number 0 whatever the case", {{"BASIC__0__My.tmp", 21}, {"basic__1__x.tmp", 22}}, 1, "", 21},
+        {"kind 2 takes the number asked for", {{"BASIC__0__My.tmp", 21}, {"basic__1__x.tmp", 22}}, 2, "1", 22},
+        {"kind 2 without that number: the plain setting", {{"basic__1__x.tmp", 22}}, 2, "3", 20},
+        {"the marker anywhere, the number at the eighth place", {{"xbasic__5__y.tmp", 23}}, 1, "", 23},
+        {"... so that one is not number 5", {{"xbasic__5__y.tmp", 23}}, 2, "5", 20},
+        {"no marker", {{"plain_0_chart.tmp", 24}}, 1, "", 20},
+        {"an empty file", {{"basic__0__empty.tmp", 0}}, 1, "", 20},
+        {"a folder", {{dir, -1}}, 1, "", 20},
+    };
+    const QString folder = user.path() + "/Templ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        QDir().mkpath(folder);
+        for (const auto& [name, height] : c.templates) {
+            const QString path = folder + "/" + name;
+            if (height < 0) {
+                QDir().mkpath(path);
+            } else if (height == 0) {
+                QFile empty(path);
+                ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+            } else {
+                CProperty_BASE record;
+                record.m_frame.m_xAxisHeight = height;
+                ASSERT_TRUE(StoreChartFile(path, record));
+            }
+        }
+        auto frame = Start(-1);
+        CChartWnd& window = *frame->GetChartWindow();
+        window.InitChartProperty(c.kind, QString(), QString::fromLatin1(c.number), 0);
+        EXPECT_EQ(window.GetBasicBlock()->GetXLayerSize(), c.expected);
+    }
+}
+
+} // namespace status_tests

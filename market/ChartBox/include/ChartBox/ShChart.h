@@ -1,0 +1,82 @@
+#pragma once
+
+#include "FormControls/CtrlBase.h"
+#include "platform/Window.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class COpenDataWnd;
+class IChartCtrl;
+
+namespace chartbox {
+class ChartQuery;
+struct ChartTrRequest;
+}
+
+// The chart of a screen ("ChartBox.ShChart.1"): it hosts a chart control of the chart
+// control library (loaded by name) that fills the box, sets up the control's folders from
+// the installation's memory and the screen's number, starts the item of its properties in
+// the control's first frame and answers the frames' data requests with the chart TR
+// "420010" through a data hub of its own. Without the library the box stays empty.
+class CShChart : public QWidget, public CCtrlBase, public IWindowProc {
+public:
+    CShChart();
+    ~CShChart() override;
+
+    // ---- control base operations replaced
+    int Create(HWND parent, IFormCtrl* form, int id) override;
+    // At run time the item of the properties is started once the form is loaded.
+    void AfterLoad() override;
+    void InitTypeLibrary() override;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // ---- properties, in their fixed order
+    // The item code; set at run time it starts the item again.
+    virtual int getCode(QString& out);
+    virtual int setCode(const QString& text);
+    // The item's market number as the chart names markets (1001 for a stock of the exchange).
+    virtual int getMarket(QString& out);
+    virtual int setMarket(const QString& text);
+    // 0 tick, 1 second, 2 minute, 3 hour, 4 day, 5 week, 6 month, 7 quarter, 8 year.
+    virtual int getPeriodType(QString& out);
+    virtual int setPeriodType(const QString& text);
+    // Bars of that many units (5 for 5-minute bars).
+    virtual int getPeriodValue(QString& out);
+    virtual int setPeriodValue(const QString& text);
+
+    // ---- the data road
+    // The hosted chart control; null without the library.
+    IChartCtrl* GetChart() const { return m_pChart; }
+    COpenDataWnd* DataWnd() const { return m_pDataWnd; }
+    chartbox::ChartQuery* Query() const { return m_pQuery.get(); }
+    // Shows the properties' item in the first frame and asks for its data; 0 without a
+    // chart control, a frame or a code.
+    int StartItem();
+    // Sends a chart TR request through the data hub; its sequence number, -1 without one.
+    virtual int SendTr(const chartbox::ChartTrRequest& request);
+    // A TR answer of that sequence number: the chart TR's go to the frame that asked.
+    void OnTrAnswer(const QString& trCode, int seq, const QByteArray& record);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The chart control over the whole box, told its new size.
+    void FitChart();
+    // The control's notification 0x827: code 3 asks for data, code 8 lets a frame go.
+    LRESULT OnChartNotify(WPARAM wParam, LPARAM lParam);
+
+    IChartCtrl* m_pChart = nullptr;
+    COpenDataWnd* m_pDataWnd = nullptr;
+    std::unique_ptr<chartbox::ChartQuery> m_pQuery;
+    QString m_strCode;
+    int m_nMarket = 1001;
+    int m_nPeriodType = 4;
+    int m_nPeriodValue = 1;
+    bool m_bLoaded = false;
+};

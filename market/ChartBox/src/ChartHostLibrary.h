@@ -1,0 +1,21 @@
+#pragma once
+
+class IChartCtrl;
+class QWidget;
+
+namespace chartbox {
+
+// The creation exports of the chart control library "ChartHost.dll", loaded by name the
+// first time a chart box needs it. The library stays loaded for the life of the process:
+// it joins the chart libraries' resource chain when it is loaded and never leaves it.
+struct ChartHostExports {
+    IChartCtrl* (*make)(QWidget* parent) = nullptr;
+    void (*destroy)(IChartCtrl* control) = nullptr;
+
+    bool IsLoaded() const { return make && destroy; }
+};
+
+// Empty exports when the library or one of its exports is missing (logged once).
+const ChartHostExports& ChartHostLibrary();
+
+} // namespace chartbox

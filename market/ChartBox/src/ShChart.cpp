@@ -1,0 +1,272 @@
+#include "ChartBox/ShChart.h"
+
+#include "ChartBoxLog.h"
+#include "ChartFolders.h"
+#include "ChartHostLibrary.h"
+#include "ChartQuery.h"
+
+#include "ChartHost/ChartCtrlInterface.h"
+
+#include "LiveDataHub/OpenDataWnd.h"
+#include "LogService/Log.h"
+#include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+
+#include <QResizeEvent>
+#include <QStringView>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char16_t kReleaseAll[] = u"ALL";
+// The data hub's control id under the box.
+constexpr int kDataWndId = 9999;
+
+IApplication* ApplicationOf(IFormCtrl* form)
+{
+    return form ? form->GetApplication() : nullptr;
+}
+
+} // namespace
+
+CShChart::CShChart()
+{
+    DefineClass(QStringLiteral("{4D3C2A61-9B7E-4F0A-8C55-2E61B7A9D0F3}"), QStringLiteral("ChartBox.ShChart.1"));
+    // The chart control covers the whole box.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CShChart::~CShChart()
+{
+    // The control may still tell the box of its frames while it goes.
+    m_pQuery.reset();
+    if (m_pChart) {
+        chartbox::ChartHostLibrary().destroy(m_pChart);
+        m_pChart = nullptr;
+    }
+    delete m_pDataWnd;
+    m_pDataWnd = nullptr;
+    DetachWindow();
+}
+
+void CShChart::InitTypeLibrary()
+{
+    CCtrlBase::InitTypeLibrary();
+    AddProperty("Code", "Chart", "s", 1, &CShChart::getCode, &CShChart::setCode, "Item code");
+    AddProperty("Market", "Chart", "i", 1, &CShChart::getMarket, &CShChart::setMarket,
+                "Market number of the item (1001 exchange stock)");
+    AddProperty("PeriodType", "Combo", "i", 3,
+                QStringLiteral("0.Tick\n1.Second\n2.Minute\n3.Hour\n4.Day\n5.Week\n6.Month\n7.Quarter\n8.Year"),
+                QString(), &CShChart::getPeriodType, &CShChart::setPeriodType, "Period of the bars");
+    AddProperty("PeriodValue", "Chart", "i", 1, &CShChart::getPeriodValue, &CShChart::setPeriodValue,
+                "Units of the period per bar");
+}
+
+int CShChart::Create(HWND parent, IFormCtrl* form, int id)
+{
+    m_pFormCtrl = form;
+    SetScript(form ? form->GetScript() : nullptr);
+    if (m_hWnd)
+        DetachWindow();
+    QWidget* holder = WidgetOf(parent);
+    if (!holder) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("Cannot Create ShChart");
+        return 0;
+    }
+    m_hParentWnd = parent;
+    SetControlId(short(id));
+    if (form && !IsImportCtrl())
+        form->AdjustZoom(m_rcReal);
+    setParent(holder);
+    setGeometry(int(std::lround(m_rcReal.m_dLeft)), int(std::lround(m_rcReal.m_dTop)), m_rcReal.Width(),
+                m_rcReal.Height());
+    AttachWindow(this, this, GetClassNameW());
+    setVisible(m_bShow || !IsRunMode());
+    if (m_pChart)
+        return 1;
+
+    // The host's order: the control, its folders and screen number, its folders made, its
+    // initialisation; the data road starts with the item.
+    const chartbox::ChartHostExports& host = chartbox::ChartHostLibrary();
+    m_pChart = host.IsLoaded() ? host.make(this) : nullptr;
+    if (!m_pChart) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("ShChart %s has no chart control", GetName());
+        return 1;
+    }
+    const chartbox::ChartFolders folders = chartbox::ChartFoldersFromMemory();
+    m_pChart->SetPathChtSys(folders.system);
+    m_pChart->SetPathChtCommon(folders.common);
+    m_pChart->SetPathChtUserRoot(folders.userRoot);
+    m_pChart->SetPathChtUser(folders.user);
+    m_pChart->SetPathMainExe(folders.mainExe);
+    m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
+    m_pChart->CreateDirectoryW();
+    m_pChart->InitChartCtrl(0);
+    if (!IsRunMode()) {
+        m_pChart->SetChartDesignMode(1);
+    } else {
+        m_pDataWnd = new COpenDataWnd;
+        m_pDataWnd->Create(m_hWnd, form, kDataWndId);
+    }
+    m_pQuery = std::make_unique<chartbox::ChartQuery>(*m_pChart, [this](const chartbox::ChartTrRequest& request) {
+        return SendTr(request);
+    });
+    FitChart();
+    return 1;
+}
+
+void CShChart::AfterLoad()
+{
+    CCtrlBase::AfterLoad();
+    m_bLoaded = true;
+    if (IsRunMode())
+        StartItem();
+}
+
+int CShChart::StartItem()
+{
+    if (!m_pChart || m_strCode.trimmed().isEmpty())
+        return 0;
+    const int frameId = m_pChart->GetChartID(0);
+    if (frameId < 0)
+        return 0;
+    IApplication* app = ApplicationOf(m_pFormCtrl);
+    tagCommRequest record = m_pChart->GetChartCommInfoByID(frameId);
+    record.strCode = m_strCode.trimmed();
+    record.strName = app ? app->GetCodeName(record.strCode, 0) : record.strCode;
+    record.nMarket = m_nMarket;
+    record.nPeriodType = m_nPeriodType;
+    record.nPrdValue[m_nPeriodType] = m_nPeriodValue;
+    // A new item: its main data from the newest bar back.
+    record.nContinueState = 0;
+    record.nQueryType = 0;
+    m_pChart->SetCommRequestByID(frameId, record, 0);
+    m_pChart->RequestAllChart(frameId);
+    return 1;
+}
+
+int CShChart::SendTr(const chartbox::ChartTrRequest& request)
+{
+    if (!m_pDataWnd || !m_hWnd)
+        return -1;
+    const QByteArray record = chartbox::EncodeChartRequest(request);
+    return m_pDataWnd->DoRequest(m_hWnd, 1, chartbox::kChartTrCode, record.constData(), int(record.size()), nullptr,
+                                 nullptr);
+}
+
+void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& record)
+{
+    if (trCode != QLatin1String(chartbox::kChartTrCode) || !m_pQuery)
+        return;
+    m_pQuery->OnAnswer(seq, record.constData(), long(record.size()));
+}
+
+LRESULT CShChart::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CHART_HOST_NOTIFY:
+        return OnChartNotify(wParam, lParam);
+    case WM_HUB_RQ_DATA: {
+        if (!wParam || !m_pDataWnd)
+            return 0;
+        const QByteArray record(reinterpret_cast<const char*>(wParam), lParam > 0 ? qsizetype(lParam) : 0);
+        OnTrAnswer(m_pDataWnd->GetReceiveRQTrCode(), m_pDataWnd->GetReceiveRQSeq(), record);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    default:
+        return DefWindowProc(m_hWnd, message, wParam, lParam);
+    }
+}
+
+LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
+{
+    const int frameId = HIWORD(DWORD(wParam));
+    const WORD code = LOWORD(DWORD(wParam));
+    if (!m_pQuery || !lParam)
+        return 0;
+    if (code == CHART_HOST_REQUEST) {
+        const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
+        IApplication* app = ApplicationOf(m_pFormCtrl);
+        m_pQuery->OnFrameRequest(frameId, request, app ? app->GetMarketCode(request.strCode) : QString());
+        return 1;
+    }
+    if (code == CHART_HOST_FRAME_RELEASE && QStringView(reinterpret_cast<const char16_t*>(lParam)) == kReleaseAll) {
+        m_pQuery->OnFrameRelease(frameId);
+        return 1;
+    }
+    return 0;
+}
+
+void CShChart::FitChart()
+{
+    if (!m_pChart)
+        return;
+    const HWND chart = m_pChart->GetChartHandle();
+    if (QWidget* window = WidgetOf(chart))
+        window->setGeometry(0, 0, width(), height());
+    ::SendMessage(chart, WM_SIZE, 0, MAKELPARAM(WORD(width()), WORD(height())));
+}
+
+void CShChart::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitChart();
+}
+
+int CShChart::getCode(QString& out)
+{
+    return ReturnStr(out, m_strCode);
+}
+
+int CShChart::setCode(const QString& text)
+{
+    m_strCode = text;
+    if (m_bLoaded && IsRunMode())
+        StartItem();
+    return 1;
+}
+
+int CShChart::getMarket(QString& out)
+{
+    return ReturnInt(out, m_nMarket);
+}
+
+int CShChart::setMarket(const QString& text)
+{
+    m_nMarket = text.trimmed().toInt();
+    return 1;
+}
+
+int CShChart::getPeriodType(QString& out)
+{
+    return ReturnInt(out, m_nPeriodType);
+}
+
+int CShChart::setPeriodType(const QString& text)
+{
+    bool number = false;
+    const int period = text.trimmed().toInt(&number);
+    if (!number || !IsValidPeriodType(period)) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
+        CLog::Log("ShChart %s: the period type \"%s\" is not 0-8; %d stays", GetName(), text, m_nPeriodType);
+        return 0;
+    }
+    m_nPeriodType = period;
+    return 1;
+}
+
+int CShChart::getPeriodValue(QString& out)
+{
+    return ReturnInt(out, m_nPeriodValue);
+}
+
+int CShChart::setPeriodValue(const QString& text)
+{
+    m_nPeriodValue = qMax(1, text.trimmed().toInt());
+    return 1;
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+// A run-time chart box on a form whose script runs, its chart control made by the chart
+// control library the box loads by name (the test program links the same library, so
+// that a test can swap the control's frames for recording ones), its folders in a
+// temporary installation and its chart TRs kept instead of sent.
+
+#include "ChartBox/ShChart.h"
+#include "ChartTr.h"
+
+#include "ChartHost/ChartCtrlInterface.h"
+
+#include "FakeApplication.h"
+#include "FakeFormCtrl.h"
+#include "FakeScript.h"
+#include "RecordingWindow.h"
+
+#include "Memory/MemoryImpl.h"
+#include "platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+// Readable failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << "{\"" << texts.join(QStringLiteral("\", \"")).toStdString() << "\"}";
+}
+inline void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << '(' << r.x() << ", " << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
+}
+
+// An application that knows VIC, a stock of market code 11.
+class ChartBoxApplication : public FakeApplication {
+public:
+    ChartBoxApplication() { marketCodes.insert(QStringLiteral("VIC"), QStringLiteral("11")); }
+    QString GetCodeName(const QString& code, int) override
+    {
+        return code == u"VIC" ? QStringLiteral("Vingroup") : code;
+    }
+};
+
+// The box with the chart TRs it would send kept, each with the next sequence number.
+class RecordingShChart : public CShChart {
+public:
+    int SendTr(const chartbox::ChartTrRequest& request) override
+    {
+        sent.append(request);
+        return nextSeq++;
+    }
+    QList<chartbox::ChartTrRequest> sent;
+    int nextSeq = 1;
+    // The sequence number of the last request sent.
+    int LastSeq() const { return nextSeq - 1; }
+};
+
+class ShChartFixture : public ::testing::Test {
+protected:
+    ShChartFixture()
+    {
+        m_previousHook = SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
+        CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("UserData"), install.path() + "/UserData");
+        CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Data"), install.path() + "/Data");
+        // The user's own folder, as a logged-in user has it.
+        QDir().mkpath(CMemoryImpl::GetPrivateUserDataDir());
+        form.script = &script;
+        form.application = &app;
+        form.formHwnd = holder.hwnd;
+        form.trCode = QStringLiteral("0501");
+        holder.resize(1000, 700);
+        holder.show();
+        box.SetName(QStringLiteral("chart"));
+        box.SetScript(&script);
+    }
+    ~ShChartFixture() override { SetMessageBoxHook(m_previousHook); }
+
+    // The box over (0, 0, width, height) of the form, loaded with the item of its properties.
+    void Place(int width, int height, const QString& code = QStringLiteral("VIC"))
+    {
+        box.setCode(code);
+        box.m_rcReal = CRealRect(0, 0, width, height);
+        ASSERT_EQ(box.Create(holder.hwnd, &form, 100), 1);
+        ASSERT_NE(box.GetChart(), nullptr) << "the chart control library did not load";
+        box.AfterLoad();
+    }
+    // One answer of `rows` day bars, newest first from 2024-06-28, with its next key.
+    static QByteArray DayAnswer(int rows, const QString& nextKey)
+    {
+        chartbox::ChartTrAnswer answer;
+        answer.ok = true;
+        answer.code = QStringLiteral("VIC");
+        answer.name = QStringLiteral("Vingroup");
+        answer.periodType = 4;
+        answer.periodValue = 1;
+        const QDate newest(2024, 6, 28);
+        for (int i = 0; i < rows; ++i) {
+            const QDate day = newest.addDays(-i);
+            chartbox::ChartTrRow row;
+            row.dateTime = day.year() * 10000 + day.month() * 100 + day.day();
+            row.open = 42000 + i;
+            row.high = 42500 + i;
+            row.low = 41500 + i;
+            row.close = 42100 + i;
+            row.volume = 1000 + i;
+            answer.rows.append(row);
+        }
+        answer.nextKey = nextKey;
+        return chartbox::EncodeChartAnswer(answer);
+    }
+    QTemporaryDir install;
+    FakeScript script;
+    ChartBoxApplication app;
+    FakeFormCtrl form;
+    RecordingWindow holder;
+    RecordingShChart box;
+
+private:
+    MessageBoxHook m_previousHook;
+};

@@ -1,0 +1,293 @@
+// The chart box: made by its library for its id, its chart control loaded by name and set
+// up in the host's order, the control's frames over the box, and the data road from a
+// frame's request to the pages handed back to it.
+#include "ShChartFixture.h"
+
+#include "ChartBox/ChartBoxEntry.h"
+#include "ChartQuery.h"
+
+#include "FakeChartFrame.h"
+
+#include "CommonKit/ITypeImpl.h"
+#include "platform/DlgCtrlId.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+QWidget* WidgetOfHandle(HWND window)
+{
+    return qobject_cast<QWidget*>(WindowOwner(window));
+}
+
+// The direct child of the widget with that control id.
+QWidget* ChildWithId(QWidget* parent, int id)
+{
+    if (!parent)
+        return nullptr;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (GetDlgCtrlID(child) == id)
+            return child;
+    return nullptr;
+}
+
+TEST(ShChartEntry, TheLibraryMakesTheChartBoxForItsExactIdOnly)
+{
+    struct Case {
+        const char16_t* id;
+        bool made;
+    };
+    for (const Case& c : {Case{u"ChartBox.ShChart.1", true}, Case{u"ChartBox.ShChart.2", false},
+                          Case{u"chartbox.shchart.1", false}, Case{u"ChartBox.ShChart.1 ", false}, Case{u"", false},
+                          Case{nullptr, false}}) {
+        SCOPED_TRACE(c.id ? QString::fromUtf16(c.id).toStdString() : "null");
+        ITypeImpl* control = CreateFormControl(c.id);
+        EXPECT_EQ(control != nullptr, c.made);
+        if (!control)
+            continue;
+        EXPECT_EQ(control->GetClassNameW(), QStringLiteral("ChartBox.ShChart.1"));
+        // Handed back under another id, the control is not the library's to delete.
+        DestroyFormControl(u"ChartBox.ShChart.2", control);
+        EXPECT_EQ(control->GetClassNameW(), QStringLiteral("ChartBox.ShChart.1"));
+        DestroyFormControl(c.id, control);
+    }
+}
+
+using ShChartHost = ShChartFixture;
+
+// The control is set up from the installation: the user's chart folder below the user's
+// folder, made with the screen's folders of the form's screen number, and one frame.
+TEST_F(ShChartHost, TheControlTakesTheInstallationsFoldersAndTheScreensNumber)
+{
+    Place(640, 400);
+    IChartCtrl* chart = box.GetChart();
+    const QString user = CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/Chart");
+    EXPECT_EQ(chart->GetPathChtUser(), user);
+    for (const char* folder : {"Local0501", "Local0501/Save", "Local0501/Image", "Event", "Logic"}) {
+        SCOPED_TRACE(folder);
+        QDir dir(user);
+        const QStringList found = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(QFileInfo(user + QLatin1Char('/') + QString::fromLatin1(folder)).isDir())
+            << found.join(u' ').toStdString();
+    }
+    EXPECT_EQ(chart->GetChartFrameSize(), 1);
+    EXPECT_EQ(chart->GetChartID(0), 100);
+}
+
+// At run time the loaded form starts the properties' item in the first frame, which asks
+// for it: the box sends the chart TR for the item, its market code on the wire and the
+// frame's period and count. A period type outside 0-8 is refused and the one before stays.
+TEST_F(ShChartHost, TheLoadedFormStartsThePropertiesItemInTheFirstFrame)
+{
+    struct Setting {
+        const char* text;
+        int result;
+        int period;
+    };
+    for (const Setting& s : {Setting{"2", 1, 2}, Setting{"9", 0, 2}, Setting{"-1", 0, 2}, Setting{"day", 0, 2}}) {
+        SCOPED_TRACE(s.text);
+        QString value;
+        EXPECT_EQ(box.setPeriodType(QString::fromLatin1(s.text)), s.result);
+        box.getPeriodType(value);
+        EXPECT_EQ(value.toInt(), s.period);
+    }
+    box.setPeriodValue(QStringLiteral("5"));
+    Place(640, 400);
+    ASSERT_EQ(box.sent.size(), 1);
+    const chartbox::ChartTrRequest& sent = box.sent.first();
+    EXPECT_EQ(sent.code, QStringLiteral("VIC"));
+    EXPECT_EQ(sent.marketCode, QStringLiteral("11"));
+    EXPECT_EQ(sent.periodType, 2);
+    EXPECT_EQ(sent.periodValue, 5);
+    EXPECT_EQ(sent.count, 300);
+    EXPECT_EQ(sent.endDate, 99999999);
+    EXPECT_TRUE(sent.nextKey.isEmpty());
+    EXPECT_EQ(box.GetChart()->GetChartBaseCode(0), QStringLiteral("VIC"));
+    EXPECT_EQ(box.GetChart()->GetChartBaseName(0), QStringLiteral("Vingroup"));
+}
+
+// The control fills the box at every size, its frames share it (one frame alone fills it,
+// several share it as a grid), and each frame's chart window lies between its title bar
+// and its scroll bar (19 pixels each, the title bar one pixel past the frame's top).
+TEST_F(ShChartHost, TheFramesFillTheBoxAndFollowItsSize)
+{
+    Place(640, 400);
+    IChartCtrl* chart = box.GetChart();
+    QWidget* control = WidgetOfHandle(chart->GetChartHandle());
+    ASSERT_TRUE(control);
+    struct Case {
+        const char* what;
+        int frames;
+        QSize box;
+        QList<QRect> tiles;
+    };
+    const Case cases[] = {
+        {"one frame", 1, {640, 400}, {{0, 0, 640, 400}}},
+        {"one frame in a box made larger", 1, {900, 500}, {{0, 0, 900, 500}}},
+        {"two frames side by side", 2, {900, 500}, {{0, 0, 450, 500}, {450, 0, 450, 500}}},
+        {"three frames in a grid of two by two", 3, {901, 501},
+         {{0, 0, 450, 250}, {450, 0, 451, 250}, {0, 250, 450, 251}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (chart->GetChartFrameSize() < c.frames)
+            ASSERT_GE(chart->AddChartFrame(0), 0);
+        box.resize(c.box);
+        EXPECT_EQ(control->geometry(), QRect(QPoint(0, 0), c.box));
+        for (int i = 0; i < c.frames; ++i) {
+            SCOPED_TRACE(i);
+            QWidget* frame = ChildWithId(control, chart->GetChartID(i));
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(frame->geometry(), c.tiles[i]);
+            QWidget* window = ChildWithId(frame, 32772);
+            ASSERT_TRUE(window);
+            EXPECT_EQ(window->geometry(), QRect(0, 18, c.tiles[i].width(), c.tiles[i].height() - 18 - 19));
+        }
+    }
+}
+
+// What the frame's chart window was told of its answers.
+QStringList AnswerCalls(const FakeChartWindow& window)
+{
+    QStringList calls;
+    for (const QString& call : window.calls)
+        for (const char* kind : {"prepare", "query", "complete", "received"})
+            if (call.startsWith(QLatin1String(kind)))
+                calls.append(call);
+    return calls;
+}
+
+// One step of a frame's data road: the frame asks (its record's count, continuation and
+// query kind), the server answers the last request (rows, next key), or the control lets
+// its frames go.
+struct Step {
+    enum Kind { Ask, Answer, AnswerBytes, Release } kind = Ask;
+    // The request answered: 0 the last one sent.
+    int seq = 0;
+    int count = 300;
+    int continuation = 0;
+    int queryKind = 0;
+    int rows = 0;
+    const char* nextKey = "";
+    int period = 4;
+};
+
+Step AskFor(int count, int continuation = 0, int queryKind = 0, int period = 4)
+{
+    Step step;
+    step.count = count;
+    step.continuation = continuation;
+    step.queryKind = queryKind;
+    step.period = period;
+    return step;
+}
+Step Served(int rows, const char* nextKey, int seq = 0)
+{
+    Step step;
+    step.kind = Step::Answer;
+    step.rows = rows;
+    step.nextKey = nextKey;
+    step.seq = seq;
+    return step;
+}
+
+using ShChartRequests = ShChartFixture;
+
+TEST_F(ShChartRequests, PagesGoOutByTheNextKeyAndComeBackAsOneAnswer)
+{
+    const QString row = QStringLiteral("VIC Vingroup VIC 1001 data");
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        // "count key" of every request sent, in order.
+        QStringList requests;
+        QStringList calls;
+    };
+    Step garbage;
+    garbage.kind = Step::AnswerBytes;
+    Step release;
+    release.kind = Step::Release;
+    const Case cases[] = {
+        {"one page", {AskFor(300), Served(300, "K1")}, {"300 "},
+         {"prepare 0 0 0 0", "query " + row + " 0 0 0", "complete 0 0 0", "received 1"}},
+        {"pages up to the count asked for",
+         {AskFor(1200), Served(500, "K1"), Served(500, "K2"), Served(200, "K3")},
+         {"500 ", "500 K1", "200 K2"},
+         {"prepare 0 0 0 0", "query " + row + " 0 1 0", "query " + row + " 1 1 0", "query " + row + " 1 0 0",
+          "complete 1 0 0", "received 1"}},
+        {"the server runs out of older bars",
+         {AskFor(1200), Served(500, "K1"), Served(300, "")},
+         {"500 ", "500 K1"},
+         {"prepare 0 0 0 0", "query " + row + " 0 1 0", "query " + row + " -1 0 0", "complete -1 0 0",
+          "received 1"}},
+        {"the frame scrolls back from the last page's key",
+         {AskFor(300), Served(300, "K7"), AskFor(300, 1), Served(300, "")},
+         {"300 ", "300 K7"},
+         {"prepare 0 0 0 0", "query " + row + " 0 0 0", "complete 0 0 0", "received 1", "prepare -1 0 0 0",
+          "query " + row + " -1 0 0", "complete -1 0 0", "received 1"}},
+        {"nothing older to scroll back to", {AskFor(300), Served(300, ""), AskFor(300, 1)}, {"300 "},
+         {"prepare 0 0 0 0", "query " + row + " 0 0 0", "complete 0 0 0", "received 1"}},
+        {"an answer that is no answer ends the query empty", {AskFor(300), garbage}, {"300 "},
+         {"prepare 0 0 0 0", "query VIC Vingroup VIC 1001 data 0 0 0", "complete 0 0 0", "received 1"}},
+        {"a newer request replaces the one on its way", {AskFor(300), AskFor(200), Served(300, "", 1), Served(200, "")},
+         {"300 ", "200 "}, {"prepare 0 0 0 0", "query " + row + " 0 0 0", "complete 0 0 0", "received 1"}},
+        {"a frame let go takes no answer", {AskFor(300), release, Served(300, "")}, {"300 "}, {}},
+        {"data of other kinds is not asked for", {AskFor(300, 0, 9), AskFor(300, 0, 23)}, {}, {}},
+        {"a period type outside 0-8 is not asked for", {AskFor(300, 0, 0, 9), AskFor(300, 0, 0, -1)}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameRecorder frames;
+        RecordingShChart host;
+        host.SetScript(&script);
+        host.m_rcReal = CRealRect(0, 0, 400, 300);
+        ASSERT_EQ(host.Create(holder.hwnd, &form, 100), 1);
+        IChartCtrl* chart = host.GetChart();
+        ASSERT_TRUE(chart && frames.alive.size() == 1);
+        FakeChartWindow& window = frames.alive.first()->window;
+        window.request.strCode = QStringLiteral("VIC");
+        window.request.strName = QStringLiteral("Vingroup");
+        window.request.nMarket = 1001;
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+            case Step::Ask:
+                window.request.nPeriodType = step.period;
+                if (IsValidPeriodType(step.period))
+                    window.request.nTot[step.period] = step.count;
+                window.request.nContinueState = step.continuation;
+                window.request.nQueryType = step.queryKind;
+                chart->RequestAllChart(100);
+                break;
+            case Step::Answer:
+                host.OnTrAnswer(QStringLiteral("420010"), step.seq ? step.seq : host.LastSeq(),
+                                DayAnswer(step.rows, QString::fromLatin1(step.nextKey)));
+                break;
+            case Step::AnswerBytes:
+                host.OnTrAnswer(QStringLiteral("420010"), host.LastSeq(), QByteArray("\x00\x03VI", 4));
+                break;
+            case Step::Release:
+                // The control's release of the frame before it goes (the frame stays here).
+                ::SendMessage(host.m_hWnd, WM_CHART_HOST_NOTIFY, ChartHostWParam(100, CHART_HOST_FRAME_RELEASE),
+                              reinterpret_cast<LPARAM>(u"ALL"));
+                break;
+            }
+        }
+        QStringList requests;
+        for (const chartbox::ChartTrRequest& sent : host.sent) {
+            requests.append(QStringLiteral("%1 %2").arg(sent.count).arg(sent.nextKey));
+            EXPECT_EQ(sent.code, QStringLiteral("VIC"));
+            EXPECT_EQ(sent.marketCode, QStringLiteral("11"));
+            EXPECT_EQ(sent.periodType, 4);
+            EXPECT_EQ(sent.periodValue, 1);
+            EXPECT_EQ(sent.endDate, 99999999);
+        }
+        EXPECT_EQ(requests, c.requests);
+        EXPECT_EQ(AnswerCalls(window), c.calls);
+    }
+}
+
+} // namespace

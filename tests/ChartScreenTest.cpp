@@ -1,0 +1,125 @@
+// The chart screen of the sample, end to end: screen 0501's chart box hosts the chart
+// control, its frame asks for VIC's day bars, the box fetches them from the double with
+// the chart TR 420010 and the frame draws them as candles with a volume layer and the
+// moving averages of its start-up setting.
+#include "SampleRunSupport.h"
+
+#include "ChartBox/ShChart.h"
+#include "ChartHost/ChartCtrlInterface.h"
+
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+#include "platform/DlgCtrlId.h"
+
+#include <QImage>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The chart window of the control's first frame: the frame's child of id 32772.
+QWidget* ChartWindowOf(QWidget* box)
+{
+    if (!box)
+        return nullptr;
+    for (QWidget* child : box->findChildren<QWidget*>())
+        if (GetDlgCtrlID(child) == 32772)
+            return child;
+    return nullptr;
+}
+
+struct ChartLine {
+    int rows = 0;
+    double newest = 0, oldest = 0;
+};
+
+// The double's line for the first chart TR of VIC's day bars, once it has answered.
+std::optional<ChartLine> DoublesChartLine(SampleServer& sample)
+{
+    sample.TakeServerLines();
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(CHART \S+ code=VIC period=4/1 rows=(\d+) newest=(\d+) oldest=(\d+))"));
+    for (const QString& line : std::as_const(sample.serverLines)) {
+        const QRegularExpressionMatch match = pattern.match(line);
+        if (match.hasMatch())
+            return ChartLine{match.captured(1).toInt(), match.captured(2).toDouble(), match.captured(3).toDouble()};
+    }
+    return std::nullopt;
+}
+
+// How many pixels of the picture's band of rows (fractions of its height, left of the price
+// axis) lie near the colour, each channel within 40.
+int CountNear(const QImage& picture, double top, double bottom, QRgb colour)
+{
+    int n = 0;
+    const int right = picture.width() * 85 / 100;
+    for (int y = int(picture.height() * top); y < int(picture.height() * bottom); ++y)
+        for (int x = 0; x < right; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            n += qAbs(qRed(p) - qRed(colour)) <= 40 && qAbs(qGreen(p) - qGreen(colour)) <= 40
+                && qAbs(qBlue(p) - qBlue(colour)) <= 40;
+        }
+    return n;
+}
+
+TEST(ChartScreen, TheChartDrawsTheDoublesDayBarsWithVolumeAndMovingAverages)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
+    ASSERT_TRUE(screen) << "the chart screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
+    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the chart screen";
+    IChartCtrl* chart = static_cast<CShChart*>(control)->GetChart();
+    ASSERT_TRUE(chart) << "the chart box has no chart control";
+    const int frame = chart->GetChartID(0);
+    SampleServer& sample = terminal.sample;
+
+    // The frame holds the bars the double sent, from its oldest to its newest.
+    std::optional<ChartLine> sent;
+    EXPECT_TRUE(WaitUntil([&] {
+        sent = DoublesChartLine(sample);
+        return sent && chart->GetPacketTotSize(frame) == sent->rows;
+    }, 15000)) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(sent);
+    EXPECT_GT(sent->rows, 100);
+    EXPECT_EQ(chart->GetStartDateTime(frame, 0, 0), sent->oldest);
+    EXPECT_EQ(chart->GetEndDateTime(frame, 0, 0), sent->newest);
+
+    // The picture: rising and falling candle bodies in the price pane above the volume bars
+    // (the volume pane takes about the lowest third), the price averages of 5 and 20 bars
+    // and the volume average of 20 bars in the colours of the sample's definitions.
+    QWidget* window = ChartWindowOf(control->GetCtrlWindow());
+    ASSERT_TRUE(window);
+    struct Probe {
+        const char* what;
+        double top, bottom;
+        QRgb colour;
+        int least;
+    };
+    const Probe probes[] = {
+        {"rising candle bodies", 0.05, 0.55, qRgb(255, 0, 0), 400},
+        {"falling candle bodies", 0.05, 0.55, qRgb(0, 0, 255), 400},
+        {"rising days' volume bars", 0.72, 0.92, qRgb(255, 0, 0), 1500},
+        {"falling days' volume bars", 0.72, 0.92, qRgb(0, 0, 255), 1500},
+        {"the 5-bar price average", 0.05, 0.55, qRgb(0, 192, 0), 150},
+        {"the 20-bar price average", 0.05, 0.55, qRgb(192, 0, 192), 150},
+        {"the 20-bar volume average", 0.72, 0.92, qRgb(255, 128, 0), 150},
+    };
+    QImage picture;
+    const auto found = [&](const Probe& probe) { return CountNear(picture, probe.top, probe.bottom, probe.colour) >= probe.least; };
+    EXPECT_TRUE(WaitUntil([&] {
+        picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return std::all_of(std::begin(probes), std::end(probes), found);
+    }, 10000));
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(found(probe)) << probe.what << ": "
+                                  << CountNear(picture, probe.top, probe.bottom, probe.colour) << " pixels";
+}
+
+} // namespace
