@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // The places of a frame's title bar and scroll bar: child windows of the frame that the frame
-// lays out (19 pixels high) and that keep what the frame hands them. Their controls, their
-// drawing and their own messages come with the bars themselves.
+// lays out (19 pixels high) and that keep what the frame hands them. Their controls and their
+// own messages come with the bars themselves; until then the title bar shows the item and
+// its period on a plain strip and the scroll bar a plain strip, so that nothing of an earlier
+// window shows through them.
 class CChartTitleBar : public QWidget {
 public:
-    explicit CChartTitleBar(QWidget* parent) : QWidget(parent) {}
+    explicit CChartTitleBar(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
 
     void SetCodePeriodValue(const QString& code, const QString& name, const QString& period)
     {
@@ -42,7 +47,30 @@ public:
         return changed;
     }
     int GetRealCommStatus() const { return m_nRealCommStatus; }
-    void RedrawControls() {}
+    void RedrawControls() { update(); }
+    // The text the strip shows: the title a host gave, else code, name and period.
+    QString DisplayText() const
+    {
+        if (!m_strTitle.isEmpty())
+            return m_strTitle;
+        QStringList parts;
+        for (const QString& part : {m_strCode, m_strName, m_strPeriod}) {
+            if (!part.isEmpty())
+                parts << part;
+        }
+        return parts.join(u' ');
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect text = rect().adjusted(4, 0, -4, 0);
+        painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                         fontMetrics().elidedText(DisplayText(), Qt::ElideRight, text.width()));
+    }
 
 private:
     QString m_strCode, m_strName, m_strPeriod, m_strTitle, m_strWarning;
@@ -57,7 +85,7 @@ private:
 
 class CChartScrollBar : public QWidget {
 public:
-    explicit CChartScrollBar(QWidget* parent) : QWidget(parent) {}
+    explicit CChartScrollBar(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
 
     void SetScrollBoundary(int type, int total, int view)
     {
