@@ -111,6 +111,7 @@ public:
                          .arg(kind)
                          .arg(more)
                          .arg(last));
+        lastRows = data ? static_cast<CPacketMemory*>(data)->GetPacketSize() : -1;
         return intakeResult;
     }
     int ReceiveGraphQuery(const QString& code, const QString& name, short market, short kind, void*, int last) override
@@ -185,6 +186,8 @@ public:
     int intradayCycle = 2;
     int dailyCycle = 2;
     int intakeResult = 1;
+    // The records of the last answer part handed in (-1 for none).
+    int lastRows = -1;
     int totSize = 0;
     // The items "code/market" the frame shows already, and its comparison items.
     QStringList overlapCodes;

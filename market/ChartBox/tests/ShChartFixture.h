@@ -96,13 +96,14 @@ protected:
         box.AfterLoad();
     }
     // One answer of `rows` day bars, newest first from 2024-06-28, with its next key.
-    static QByteArray DayAnswer(int rows, const QString& nextKey)
+    static QByteArray DayAnswer(int rows, const QString& nextKey, const QString& code = QStringLiteral("VIC"),
+                                int periodType = 4)
     {
         chartbox::ChartTrAnswer answer;
         answer.ok = true;
-        answer.code = QStringLiteral("VIC");
+        answer.code = code;
         answer.name = QStringLiteral("Vingroup");
-        answer.periodType = 4;
+        answer.periodType = periodType;
         answer.periodValue = 1;
         const QDate newest(2024, 6, 28);
         for (int i = 0; i < rows; ++i) {

@@ -211,6 +211,7 @@ TEST_F(ShChartRequests, PagesGoOutByTheNextKeyAndComeBackAsOneAnswer)
     garbage.kind = Step::AnswerBytes;
     Step release;
     release.kind = Step::Release;
+
     const Case cases[] = {
         {"one page", {AskFor(300), Served(300, "K1")}, {"300 "},
          {"prepare 0 0 0 0", "query " + row + " 0 0 0", "complete 0 0 0", "received 1"}},
@@ -287,6 +288,42 @@ TEST_F(ShChartRequests, PagesGoOutByTheNextKeyAndComeBackAsOneAnswer)
         }
         EXPECT_EQ(requests, c.requests);
         EXPECT_EQ(AnswerCalls(window), c.calls);
+    }
+}
+
+// The server's answer must be the item and period asked for: another one ends the query
+// with no rows instead of filling the chart with another series.
+TEST_F(ShChartRequests, AnAnswerOfAnotherItemOrPeriodFillsNothing)
+{
+    struct Case {
+        const char* what;
+        QString code;
+        int period;
+        int rows;
+    };
+    const Case cases[] = {
+        {"the item and period asked for", QStringLiteral("VIC"), 4, 300},
+        {"another item", QStringLiteral("FPT"), 4, 0},
+        {"another period", QStringLiteral("VIC"), 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameRecorder frames;
+        RecordingShChart host;
+        host.SetScript(&script);
+        host.m_rcReal = CRealRect(0, 0, 400, 300);
+        ASSERT_EQ(host.Create(holder.hwnd, &form, 100), 1);
+        IChartCtrl* chart = host.GetChart();
+        ASSERT_TRUE(chart && frames.alive.size() == 1);
+        FakeChartWindow& window = frames.alive.first()->window;
+        window.request.strCode = QStringLiteral("VIC");
+        window.request.nMarket = 1001;
+        window.request.nPeriodType = 4;
+        window.request.nTot[4] = 300;
+        chart->RequestAllChart(100);
+        host.OnTrAnswer(QStringLiteral("420010"), host.LastSeq(), DayAnswer(300, QString(), c.code, c.period));
+        EXPECT_EQ(window.lastRows, c.rows);
+        EXPECT_TRUE(window.calls.contains(QStringLiteral("received 1")));
     }
 }
 
