@@ -122,4 +122,39 @@ TEST(ChartScreen, TheChartDrawsTheDoublesDayBarsWithVolumeAndMovingAverages)
                                   << CountNear(picture, probe.top, probe.bottom, probe.colour) << " pixels";
 }
 
+// The double's market moves VIC by itself; every trade it pushes reaches the chart's newest
+// day bar (its close and the day's volume), which stays the same day.
+TEST(ChartScreen, TheNewestBarFollowsTheDoublesTrades)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
+    ASSERT_TRUE(screen) << "the chart screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    auto* box = static_cast<CShChart*>(form->FindControl(QStringLiteral("chart")));
+    ASSERT_TRUE(box && box->GetChart());
+    IChartCtrl* chart = box->GetChart();
+    const int frame = chart->GetChartID(0);
+    SampleServer& sample = terminal.sample;
+
+    std::optional<ChartLine> sent;
+    ASSERT_TRUE(WaitUntil([&] {
+        sent = DoublesChartLine(sample);
+        return sent && chart->GetPacketTotSize(frame) == sent->rows && box->RealCode() == QStringLiteral("VIC");
+    }, 15000)) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    const double close = chart->GetUserPrcValue(frame, PDT_CLOSE, 0, 1);
+    const double volume = chart->GetUserPrcValue(frame, PDT_VOLUME, 0, 1);
+    EXPECT_TRUE(WaitUntil([&] {
+        sample.TakeServerLines();
+        return chart->GetUserPrcValue(frame, PDT_CLOSE, 0, 1) != close
+               || chart->GetUserPrcValue(frame, PDT_VOLUME, 0, 1) != volume;
+    }, 20000)) << "the newest bar never moved; the double said:\n"
+               << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(sample.serverLines.join(QLatin1Char('\n')).contains(QStringLiteral("REGISTER")));
+    EXPECT_EQ(chart->GetPacketTotSize(frame), sent->rows);
+    EXPECT_EQ(chart->GetEndDateTime(frame, 0, 0), sent->newest);
+}
+
 } // namespace

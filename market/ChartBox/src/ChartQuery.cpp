@@ -179,6 +179,8 @@ void ChartQuery::HandPage(int frameId, const FrameQuery& query, const ChartTrAns
         return;
     m_chart.DoQueryEventComplete(frameId, kind, m_chart.GetPacketViewSize(frameId), -1, -1, ENDataParsingType(0), 0);
     m_chart.SetMainQueryRecieved(frameId, 1);
+    if (m_completed && answer.ok)
+        m_completed(frameId, query.code, name, query.market);
 }
 
 } // namespace chartbox

@@ -41,6 +41,9 @@ public:
 
     // The frames with a request on its way to the server.
     QList<int> PendingFrames() const;
+    // Told when a frame's main answer is complete (its item then takes real-time records).
+    using Completed = std::function<void(int frameId, const QString& code, const QString& name, int market)>;
+    void SetCompleted(Completed completed) { m_completed = std::move(completed); }
 
 private:
     struct FrameQuery {
@@ -65,6 +68,7 @@ private:
 
     IChartCtrl& m_chart;
     Send m_send;
+    Completed m_completed;
     QMap<int, FrameQuery> m_frames;
 };
 

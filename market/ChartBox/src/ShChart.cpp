@@ -1,4 +1,5 @@
 #include "ChartBox/ShChart.h"
+#include "ChartRealFeed.h"
 
 #include "ChartBoxLog.h"
 #include "ChartFolders.h"
@@ -12,6 +13,7 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
+#include <QDate>
 #include <QResizeEvent>
 #include <QStringView>
 
@@ -22,6 +24,8 @@ namespace {
 constexpr const char16_t kReleaseAll[] = u"ALL";
 // The data hub's control id under the box.
 constexpr int kDataWndId = 9999;
+// The real type of a stock's trade records.
+constexpr const char kStockTradeType[] = "17";
 
 IApplication* ApplicationOf(IFormCtrl* form)
 {
@@ -39,6 +43,7 @@ CShChart::CShChart()
 
 CShChart::~CShChart()
 {
+    UnregisterReal();
     // The control may still tell the box of its frames while it goes.
     m_pQuery.reset();
     if (m_pChart) {
@@ -114,6 +119,9 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pQuery = std::make_unique<chartbox::ChartQuery>(*m_pChart, [this](const chartbox::ChartTrRequest& request) {
         return SendTr(request);
     });
+    m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
+        RegisterReal(frameId, code, name, market);
+    });
     FitChart();
     return 1;
 }
@@ -176,6 +184,11 @@ LRESULT CShChart::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnTrAnswer(m_pDataWnd->GetReceiveRQTrCode(), m_pDataWnd->GetReceiveRQSeq(), record);
         return 0;
     }
+    case WM_HUB_REAL_DATA:
+        if (wParam && m_pDataWnd)
+            OnRealRecord(m_pDataWnd->GetReceiveRTTrCode(), reinterpret_cast<const char*>(wParam),
+                         lParam > 0 ? int(lParam) : 0);
+        return 0;
     case WM_ERASEBKGND:
         return 1;
     default:
@@ -196,6 +209,7 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         return 1;
     }
     if (code == CHART_HOST_FRAME_RELEASE && QStringView(reinterpret_cast<const char16_t*>(lParam)) == kReleaseAll) {
+        UnregisterReal();
         m_pQuery->OnFrameRelease(frameId);
         return 1;
     }
@@ -269,4 +283,42 @@ int CShChart::setPeriodValue(const QString& text)
 {
     m_nPeriodValue = qMax(1, text.trimmed().toInt());
     return 1;
+}
+
+void CShChart::RegisterReal(int frameId, const QString& code, const QString& name, int market)
+{
+    if (!m_pChart || code.isEmpty())
+        return;
+    const std::u16string key = code.toStdU16String();
+    m_pChart->RegisterRealKey(frameId, key.c_str(), name.toStdU16String().c_str(), key.c_str(), market, 0);
+    if (code == m_strRealCode || !m_pDataWnd)
+        return;
+    UnregisterReal();
+    const QByteArray wire = code.toLatin1();
+    m_pDataWnd->DoRegister(m_hWnd, kStockTradeType, wire.constData(), 1);
+    m_strRealCode = code;
+}
+
+void CShChart::UnregisterReal()
+{
+    if (m_strRealCode.isEmpty() || !m_pDataWnd)
+        return;
+    const QByteArray wire = m_strRealCode.toLatin1();
+    m_pDataWnd->DoUnRegister(m_hWnd, kStockTradeType, wire.constData(), 1);
+    m_strRealCode.clear();
+}
+
+void CShChart::OnRealRecord(const QString& realType, const char* bytes, int length)
+{
+    if (!m_pChart || realType != QLatin1String(kStockTradeType))
+        return;
+    tagRealRecvData_NUM record;
+    QString code;
+    const QDate today = QDate::currentDate();
+    if (!chartbox::RealRecordFromTrade(bytes, length, today, record, code) || code != m_strRealCode)
+        return;
+    const std::u16string key = code.toStdU16String();
+    m_pChart->ReceiveReal(key.c_str(), &record, 1, 0, u"");
+    const double time = RealTextNumber(record.szTime);
+    m_pChart->MatchCurrentDateTime(double(today.year() * 10000 + today.month() * 100 + today.day()) * 1000000.0 + time, 0);
 }

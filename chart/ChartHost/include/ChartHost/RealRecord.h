@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/Export.h"
+#include <QLocale>
+#include <QString>
+#include <QStringView>
 
 // One real-time trade record as the host hands a batch of them to the chart control. The
 // texts are UTF-16 with a terminating zero inside their room; numbers in them are decimal.
@@ -20,12 +22,44 @@ struct tagRealRecvData_NUM {
     int nOpenInterest = 0;
 };
 
+// The helpers are inline: a host that loads the chart library by name fills records too.
+
 // The number a record's text starts with (0 when it starts with none), read in the C
 // locale and never past the text's room.
-KAVRA_EXPORT double RealTextNumber(const char16_t* text, int room);
+inline double RealTextNumber(const char16_t* text, int room)
+{
+    if (!text || room <= 0)
+        return 0;
+    int length = 0;
+    while (length < room && text[length] != u'\0')
+        ++length;
+    const QString all = QString::fromUtf16(text, length).trimmed();
+    // The longest leading part that reads as a plain decimal number.
+    int end = 0;
+    if (end < all.size() && (all[end] == u'-' || all[end] == u'+'))
+        ++end;
+    bool point = false;
+    while (end < all.size() && (all[end].isDigit() || (!point && all[end] == u'.'))) {
+        point = point || all[end] == u'.';
+        ++end;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(QStringView(all).left(end), &ok);
+    return ok ? value : 0;
+}
 template <int N> double RealTextNumber(const char16_t (&text)[N])
 {
     return RealTextNumber(text, N);
 }
+
 // Copies text into a record's field, cut to its room with the terminating zero.
-KAVRA_EXPORT void SetRealText(char16_t* field, int room, const char16_t* text, int length);
+inline void SetRealText(char16_t* field, int room, const char16_t* text, int length)
+{
+    if (!field || room <= 0)
+        return;
+    const int n = text ? qMin(qMax(length, 0), room - 1) : 0;
+    for (int i = 0; i < n; ++i)
+        field[i] = text[i];
+    for (int i = n; i < room; ++i)
+        field[i] = u'\0';
+}

@@ -61,6 +61,13 @@ public:
     virtual int SendTr(const chartbox::ChartTrRequest& request);
     // A TR answer of that sequence number: the chart TR's go to the frame that asked.
     void OnTrAnswer(const QString& trCode, int seq, const QByteArray& record);
+    // A frame's item takes the trades of its code from now on (one item at a time: a new
+    // one replaces the registration of the one before).
+    void RegisterReal(int frameId, const QString& code, const QString& name, int market);
+    // A real-time record of the data hub: a stock's trade goes to the chart control with the
+    // market time it carries.
+    void OnRealRecord(const QString& realType, const char* bytes, int length);
+    QString RealCode() const { return m_strRealCode; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -79,4 +86,7 @@ private:
     int m_nPeriodType = 4;
     int m_nPeriodValue = 1;
     bool m_bLoaded = false;
+    // The code whose trades the box registered with the data hub.
+    QString m_strRealCode;
+    void UnregisterReal();
 };
