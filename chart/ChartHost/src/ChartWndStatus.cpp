@@ -96,7 +96,7 @@ QString CChartWnd::FindBasicTemplate(int nKind, const QString& strNumber) const
             continue;
         // The template's number stands at the eighth place whatever precedes the marker.
         const QChar place = name.left(10).size() >= 8 ? name.at(7) : QChar();
-        const int number = place.isDigit() ? place.digitValue() : 0;
+        const int number = place >= u'0' && place <= u'9' ? place.unicode() - u'0' : 0;
         if ((nKind == 1 && number == 0) || (nKind == 2 && number == strNumber.toInt()))
             return name;
     }

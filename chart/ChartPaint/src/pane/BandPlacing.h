@@ -1,14 +1,20 @@
 #pragma once
 
+#include "ChartKernel/ValueRules.h"
+
 #include "platform/WinGeometry.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 
-// The start edge plus the part of a length, truncated toward zero.
+// The start edge plus the part of a length, truncated toward zero. A ratio a damaged
+// setting gives (infinite, or past the range of int) makes a part of INT_MIN, and the edge
+// stays within the range of int.
 inline int BandEdge(int start, int length, double ratio)
 {
-    return start + int(length * ratio);
+    const long long edge = static_cast<long long>(start) + TruncateToInt32(length * ratio);
+    return static_cast<int>(std::clamp<long long>(edge, INT_MIN, INT_MAX));
 }
 
 // The tile grid's columns for n blocks (fewer than four stand side by side).

@@ -10,6 +10,8 @@
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 
+#include "ChartKernel/ValueRules.h"
+
 #include <cfloat>
 
 namespace {
@@ -46,7 +48,8 @@ void SetAxisCode(CYLayer* left, CYLayer* right, int code, int value)
     }
 }
 
-// The codes whose value is a double; the others are truncated toward zero.
+// The codes whose value is a double; the others are truncated toward zero, and a value
+// outside the range of int becomes INT_MIN.
 bool IsRealCode(int code)
 {
     return code == 9 || code == 17 || code == 18 || code == 22 || code == 23;
@@ -55,7 +58,7 @@ bool IsRealCode(int code)
 // A block's own fields by code; 1 when a ratio code asks for a new layout.
 int SetBlockCode(CDrawBlock& block, int code, double value)
 {
-    const int whole = IsRealCode(code) ? 0 : int(value);
+    const int whole = IsRealCode(code) ? 0 : TruncateToInt32(value);
     SetAxisCode(block.m_pLeftYLayer, block.m_pRightYLayer, code, whole);
     switch (code) {
     case 7: block.SetYScaleMode(whole); break;
@@ -101,7 +104,7 @@ int CBasicBlock::SetYLayer_PropertyInfo(int block, int code, double value)
         for (int slot = 0; slot < int(m_CalcBlocks.size()); ++slot) {
             CCalcBlock* calc = m_CalcBlocks[size_t(slot)];
             if (calc && (block < 0 || block == slot))
-                SetAxisCode(calc->m_pLeftYLayer, calc->m_pRightYLayer, code, IsRealCode(code) ? 0 : int(value));
+                SetAxisCode(calc->m_pLeftYLayer, calc->m_pRightYLayer, code, IsRealCode(code) ? 0 : TruncateToInt32(value));
         }
         return 0;
     }

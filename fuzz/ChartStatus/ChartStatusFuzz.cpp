@@ -1,0 +1,131 @@
+// "LastChartStatus.lcs" as another frame, program or version left it: any bytes as the
+// screen's last status, taken by a real chart window (LoadChartStatus). A file the chart
+// record refuses leaves the window's setting as it was; a file it takes is applied, and the
+// frame's status written after it reads back whole; the same bytes taken twice give the
+// window the same item, counts, view and options.
+// Seeds: the status a frame writes after a default start, one of a comparison chart of
+// today's minute bars, one of a cycle chart, and the first one cut short (written by a
+// chart window and by the chart record's own writer).
+#include "FuzzSupport.h"
+
+#include "ChartManager.h"
+#include "ChartWnd.h"
+#include "RecordingWindow.h"
+
+#include "ChartDialogs/ChartFiles.h"
+#include "ChartDialogs/PropertyBASE.h"
+#include "platform/Archive.h"
+#include "platform/MessageBox.h"
+#include "platform/WinStyles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A chart frame of screen "0501" over a temporary user folder, made once.
+struct StatusRun {
+    StatusRun()
+        : control(&host)
+    {
+        // A damaged record's layer count says so in a box; nobody is there to close it.
+        SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
+        QDir().mkpath(user.path() + "/Local0501/Save");
+        host.resize(400, 300);
+        control.resize(400, 300);
+        frame = std::make_unique<CChartManager>();
+        frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart);
+        frame->SetShowBars(1, 1);
+        frame->CreateDlgBars(&control, 0);
+        frame->InitChartManager({}, user.path(), QStringLiteral("0501"), -1);
+        wnd = frame->GetChartWindow();
+    }
+
+    QString Status() const { return user.path() + "/Local0501/Save/LastChartStatus.lcs"; }
+
+    QTemporaryDir user;
+    RecordingWindow host;
+    RecordingWindow control;
+    std::unique_ptr<CChartManager> frame;
+    CChartWnd* wnd = nullptr;
+};
+
+StatusRun& Run()
+{
+    FuzzApplication<QApplication>();
+    static StatusRun* run = new StatusRun;
+    return *run;
+}
+
+QByteArray Image(CProperty_BASE& record)
+{
+    const BOOL leftOut = record.m_dataLeftOut;
+    record.m_dataLeftOut = 0;
+    CArchive archive;
+    record.Serialize(archive);
+    record.m_dataLeftOut = leftOut;
+    return archive.Data();
+}
+
+// What the window takes of its setting for itself.
+struct WindowState {
+    int tot, view, option, today, period;
+    QString code, name, market;
+    std::vector<int> periodValues;
+    bool operator==(const WindowState&) const = default;
+};
+
+WindowState StateOf(CChartWnd& wnd)
+{
+    WindowState state{wnd.GetReqTotCount(), wnd.GetLastViewSize(), wnd.GetDataOption(), wnd.IsTodayOnly(),
+                      wnd.GetPeriodType(), wnd.GetItemCode(), wnd.GetItemName(), wnd.GetMarketCode(), {}};
+    for (int i = 0; i < 9; ++i)
+        state.periodValues.push_back(wnd.GetPeriodValue(i));
+    return state;
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    StatusRun& run = Run();
+    CChartWnd& wnd = *run.wnd;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // Each input starts from the built-in setting.
+    wnd.InitChartProperty(0, QString(), QString(), 0);
+    const QByteArray before = Image(*wnd.GetChartProperty());
+
+    Write(run.Status(), bytes);
+    CProperty_BASE probe;
+    const bool taken = LoadChartFile(run.Status(), probe);
+    wnd.LoadChartStatus(0, 0, 1, 0);
+    const QByteArray after = Image(*wnd.GetChartProperty());
+    if (!taken)
+        FUZZ_CHECK(after == before);
+
+    // Taken twice, the window takes the same item, counts, view and options.
+    const WindowState first = StateOf(wnd);
+    wnd.LoadChartStatus(0, 0, 1, 0);
+    FUZZ_CHECK(StateOf(wnd) == first);
+
+    // What the frame then writes reads back whole.
+    wnd.SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
+    CProperty_BASE saved;
+    FUZZ_CHECK(LoadChartFile(run.Status(), saved));
+    QFile::remove(run.Status());
+    run.host.messages.clear();
+    run.control.messages.clear();
+    return 0;
+}
