@@ -59,9 +59,10 @@ TEST_F(SettingsFiles, ShortLinesFillTheRemainingPeriodsAndTheQuarterIsNeverTouch
         for (int p = 0; p < 4; ++p)
             EXPECT_EQ(r.nToday[p], c.today[p]) << p;
         // The unit counts read become the frame's.
-        if (QByteArray(c.text).contains("PrdValue"))
+        if (QByteArray(c.text).contains("PrdValue")) {
             for (int p : COMM_PROPERTY_PERIODS)
                 EXPECT_EQ(wnd->GetPeriodValue(p), c.prd[p]) << p;
+        }
     }
 }
 
