@@ -133,8 +133,9 @@ TEST_F(ChartWndReceive, AResetClearsTheChartAndOtherTypesLeaveIt)
         SCOPED_TRACE(c.type);
         const int result = Receive(Bars({20240109, 20240108}), c.type);
         EXPECT_EQ(Times().size(), c.left);
-        if (c.type >= 2 && c.type <= 20)
+        if (c.type >= 2 && c.type <= 20) {
             EXPECT_EQ(result, -1);
+        }
     }
     // A new answer without records leaves an empty chart.
     Receive(Bars({20240105, 20240104}), 0);

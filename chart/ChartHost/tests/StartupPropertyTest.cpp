@@ -48,8 +48,9 @@ TEST_F(StartupProperty, EachStartTakesItsSettingFromWhereItsModeSays)
         EXPECT_EQ(pane.GetChartKindObjCount(OBJECT_KIND_VOLUME, 0), c.volumeBlock ? 1 : 0);
         EXPECT_EQ(BlockOf(pane, kPriceAverage), c.averages ? 0 : -1);
         EXPECT_EQ(BlockOf(pane, kVolumeAverage), c.averages ? pane.GetVolumeBlockIndex() : -1);
-        if (c.mode < 0)
+        if (c.mode < 0) {
             EXPECT_EQ(window.IsChartWorkspacePropMode(), 0);
+        }
     }
 }
 
