@@ -124,7 +124,7 @@ TEST(ChartScreen, TheChartDrawsTheDoublesDayBarsWithVolumeAndMovingAverages)
 
 // The double's market moves VIC by itself; every trade it pushes reaches the chart's newest
 // day bar (its close and the day's volume), which stays the same day.
-TEST(ChartScreen, TheNewestBarFollowsTheDoublesTrades)
+TEST(ChartScreen, TheNewestBarFollowsTheDoublesLiveTrades)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());

@@ -151,9 +151,13 @@ int CChartWnd::ReadRealTick(const tagRealRecvData_NUM& record, int market, RealT
         tick.dSell = record.dLow / scale;
         m_pBasicBlock->SetCurrentBuy(tick.dBuy);
         m_pBasicBlock->SetCurrentSell(tick.dSell);
-        if (m_pPayoffDlg)
-            PostMessage(HWND(m_pPayoffDlg), WM_CHART_ORDER_REAL_DATA,
-                        WPARAM(std::llround(tick.dBuy * 100000)), LPARAM(std::trunc(tick.dSell * 100000)));
+        // The quotes go as they are: scaled into integers they lost digits beyond the fifth.
+        if (m_pPayoffDlg) {
+            tagRealQuoteData quotes;
+            quotes.dBuy = tick.dBuy;
+            quotes.dSell = tick.dSell;
+            ::SendMessage(HWND(m_pPayoffDlg), WM_CHART_ORDER_REAL_DATA, 0, LPARAM(&quotes));
+        }
         if (m_nPeriodType < 4 && m_nFXPrevCloseDate != int(tick.dayKey)) {
             m_pBasicBlock->SetPrevClose(tick.dBuy - record.dOpen / scale);
             m_pBasicBlock->SetPrevClose_Sell(tick.dSell - record.dPrice / scale);

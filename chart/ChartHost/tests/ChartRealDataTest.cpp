@@ -294,21 +294,33 @@ TEST_F(ChartRealData, TradedAmountFollowsTheMarketRules)
     }
 }
 
+// A liquidation-order dialog that reads the quotes while it is told of them.
+class PayoffDialog : public RecordingWindow {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_USER + 1080 && lParam)
+            quotes.push_back(*reinterpret_cast<const tagRealQuoteData*>(lParam));
+        return RecordingWindow::WindowProc(message, wParam, lParam);
+    }
+    std::vector<tagRealQuoteData> quotes;
+};
+
 TEST_F(ChartRealData, FXQuotesReachThePaneAndAnOpenPayoffDialog)
 {
     Load(4, 1, {RealBar(20261218, 1.1)}, QStringLiteral("1193"));
-    RecordingWindow payoff;
+    PayoffDialog payoff;
     ::SendMessage(WindowFromObject(wnd), WM_USER + 1081, 0, LPARAM(payoff.hwnd));
     tagRealRecvData_NUM r = Rec(20261218, 90010, 0.0002, 0, 0);
-    r.dHigh = 1.23456, r.dLow = 1.23401;
+    r.dHigh = 1.234567, r.dLow = 1.234019;
     ASSERT_EQ(wnd->ProcessRealData(QStringLiteral("VIC"), &r, 1, 0, QString()), 0);
     ASSERT_EQ(wnd->ProcessRealData(QStringLiteral("VIC"), &r, 1, 0, QString()), 0);
-    EXPECT_DOUBLE_EQ(pane->GetCurrentBuy(), 1.23456);
-    EXPECT_DOUBLE_EQ(pane->GetCurrentSell(), 1.23401);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(payoff.Count(WM_USER + 1080), 2);
-    EXPECT_EQ(payoff.Last(WM_USER + 1080)->wParam, WPARAM(123456));
-    EXPECT_EQ(payoff.Last(WM_USER + 1080)->lParam, LPARAM(123401));
+    EXPECT_DOUBLE_EQ(pane->GetCurrentBuy(), 1.234567);
+    EXPECT_DOUBLE_EQ(pane->GetCurrentSell(), 1.234019);
+    // One message a record, with the quotes whole (every digit, not five decimals).
+    ASSERT_EQ(payoff.quotes.size(), 2u);
+    EXPECT_DOUBLE_EQ(payoff.quotes.back().dBuy, 1.234567);
+    EXPECT_DOUBLE_EQ(payoff.quotes.back().dSell, 1.234019);
     EXPECT_EQ(Last().dVolume, 100);  // FX records never move the volume
 }
 

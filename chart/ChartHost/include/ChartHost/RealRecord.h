@@ -22,6 +22,13 @@ struct tagRealRecvData_NUM {
     int nOpenInterest = 0;
 };
 
+// The FX quotes of a real-time record for an open liquidation-order dialog: the chart window
+// sends WM_USER+1080 with lParam pointing at them, valid during the call.
+struct tagRealQuoteData {
+    double dBuy = 0;
+    double dSell = 0;
+};
+
 // The helpers are inline: a host that loads the chart library by name fills records too.
 
 // The number a record's text starts with (0 when it starts with none), read in the C
