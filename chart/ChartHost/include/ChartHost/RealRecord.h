@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLocale>
+
+#include <cstddef>
 #include <QString>
 #include <QStringView>
 
@@ -21,6 +23,9 @@ struct tagRealRecvData_NUM {
     double dAmount = 0;
     int nOpenInterest = 0;
 };
+// The host fills arrays of them in this layout (168 bytes, the doubles from byte 104).
+static_assert(sizeof(tagRealRecvData_NUM) == 168, "tagRealRecvData_NUM is 168 bytes");
+static_assert(offsetof(tagRealRecvData_NUM, dOpen) == 104, "tagRealRecvData_NUM values start at byte 104");
 
 // The FX quotes of a real-time record for an open liquidation-order dialog: the chart window
 // sends WM_USER+1080 with lParam pointing at them, valid during the call.
