@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QLocale>
-
-#include <cstddef>
 #include <QString>
 #include <QStringView>
+
+#include <cstddef>
 
 // One real-time trade record as the host hands a batch of them to the chart control. The
 // texts are UTF-16 with a terminating zero inside their room; numbers in them are decimal.
