@@ -481,6 +481,15 @@ public:
     void SetCurrencyRate(double rate) { m_dCurrencyRate = rate; }
     void SetPriceNotation(int notation) { m_nPriceNotation = notation; }
 
+    // ===== Host query events: a feed record by record, then the query's end
+    // Before a feed of side data (types 9, 10, 21) its series is emptied.
+    void DoQueryEventPrepare(int type, int, int, int) override;
+    // The end of a query the host fed: recalculation, currency rates, base lines, follow-up
+    // requests and the data windows (parseType other than -1 and 0: a real-time recalculation).
+    void DoQueryEventComplete(int type, int viewSize, int index1, int index2, ENDataParsingType parseType,
+                              int flag) override;
+    int IsQueryCompleted() const { return m_bQueryCompleted; }
+
     // ===== Timer bars and the frame clock (branch lead-rt)
     void SetServerTime(double dNow) override;
     int MakeLocalTimerCompare(int nUnused, double dNow) override;
@@ -593,6 +602,7 @@ private:
     double m_dServerTime = DBL_MAX;
     double m_dHeadRefValue = 0.0;
     double m_dLastLocalBarTime = DBL_MAX;
+    int m_bQueryCompleted = 0;
     int m_bMarketStatusPending = 0;
     int m_bEmptyTimerBar = 1;
     int TimerInterval() const;

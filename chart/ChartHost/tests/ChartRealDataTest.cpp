@@ -433,6 +433,54 @@ TEST_F(ChartRealData, AMinuteTickAfterItsBarOpensTheNextOne)
     EXPECT_EQ(Last().dClose, 42100);
 }
 
+// The end of a query the host fed itself: a real-time recalculation asks for nothing, a
+// main answer's end asks for the daily reference (intraday charts outside frame type 2) and
+// request kind 23.
+TEST_F(ChartRealData, HostQueryEventsFinishAFeedOfTheirOwn)
+{
+    struct Case {
+        const char* what;
+        int frameType;
+        int parseType;
+        bool dailyReference;
+        bool kind23;
+    };
+    const Case cases[] = {
+        {"a real-time recalculation", 0, 2, false, false},
+        {"a main answer", 0, 0, true, true},
+        {"a main answer of frame type 2", 2, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pane->ClearBasicData(0, 1);
+        Load(2, 5, {RealBar(20261218090000.0, 42000), RealBar(20261218090500.0, 42100)});
+        wnd->SetChartFrameType(c.frameType);
+        control.messages.clear();
+        host.messages.clear();
+        wnd->DoQueryEventComplete(0, 2, -1, -1, ENDataParsingType(c.parseType), 0);
+        EXPECT_EQ(wnd->IsQueryCompleted(), 1);
+        // The daily reference goes to the control as data event 4, kind 23 to the host as code 40.
+        int dailyReference = 0, kind23 = 0;
+        for (const RecordingWindow::Message& m : control.messages)
+            dailyReference += m.message == 0x828 && HIWORD(DWORD(m.wParam)) == 4;
+        for (const RecordingWindow::Message& m : host.messages)
+            kind23 += m.message == 0x827 && LOWORD(DWORD(m.wParam)) == 40;
+        EXPECT_EQ(dailyReference, c.dailyReference ? 1 : 0);
+        EXPECT_EQ(kind23, c.kind23 ? 1 : 0);
+    }
+    // Before a feed of daily reference data its series is emptied; other types change nothing.
+    tagPacketCoreData reference = RealBar(20261217, 41000);
+    pane->AddPacket(6, reference);
+    pane->AddPacket(8, reference);
+    wnd->DoQueryEventPrepare(4, 0, 0, 0);
+    EXPECT_EQ(pane->GetPacket(6)->GetPacketSize(), 1);
+    wnd->DoQueryEventPrepare(9, 0, 0, 0);
+    EXPECT_EQ(pane->GetPacket(6)->GetPacketSize(), 0);
+    EXPECT_EQ(pane->GetPacket(8)->GetPacketSize(), 1);
+    wnd->DoQueryEventPrepare(21, 0, 0, 0);
+    EXPECT_EQ(pane->GetPacket(8)->GetPacketSize(), 0);
+}
+
 } // namespace real_data_tests
 
 namespace real_time_control_tests {
