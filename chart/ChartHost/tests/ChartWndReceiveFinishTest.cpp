@@ -153,7 +153,7 @@ TEST_F(ChartWndReceiveFinish, DailyIndexAndCurrencyChartsAskTheHostForWhatTheyLa
         }
         // Older records ask for the rates of as many days more, up to the first rate held.
         if (c.queryType == 25) {
-            const tagCommRequest& request = host.Of(46).first().request;
+            const tagCommRequest request = host.Of(46).first().request;
             EXPECT_EQ(request.nTot[4], 2);
             EXPECT_EQ(request.nView[4], 2);
             EXPECT_EQ(request.dStartDate[4], 0.0);
