@@ -87,10 +87,14 @@ TEST_F(ChartDataEvents, EarlyAndPassedOnEventsNeedNoRequestRecordOfTheirFrame)
     ASSERT_EQ(host.notices.size(), 1);
     EXPECT_EQ(host.notices[0].code, 41);
     EXPECT_EQ(host.notices[0].lParam, LPARAM(0x1234));
-    // No frame: nothing at all.
+    // No frame: nothing at all. The frames come back for the control to end them.
+    const auto frames = chart->m_arChartManager;
+    const int size = chart->m_nChartFrameSize;
     chart->m_arChartManager.clear();
     chart->m_nChartFrameSize = 0;
     EXPECT_EQ(Send(chart, 5, 3, nullptr), -1);
+    chart->m_arChartManager = frames;
+    chart->m_nChartFrameSize = size;
 }
 
 TEST_F(ChartDataEvents, RequestsPassedOnMergeTheRecordIntoTheFramesRequest)
