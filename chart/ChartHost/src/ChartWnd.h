@@ -606,6 +606,10 @@ private:
     int m_bMarketStatusPending = 0;
     int m_bEmptyTimerBar = 1;
     int TimerInterval() const;
+    // The stamp t of the bar a trade at dReal opens after the bar stamped last: -1 none (inside
+    // the current bar when insideTest, or not after it), 100 the session's closing bar at the
+    // trade's own time, else 0.
+    int TimerBarStamp(double last, double dReal, int interval, int nMarket, bool insideTest, double& t);
     void RedrawTimerBar(int drawType);
     int ReadRealTick(const tagRealRecvData_NUM& record, int market, RealTick& tick, RealBatchMarks& marks);
     void RollNightMarketDate(const tagRealRecvData_NUM& record, int market, double& dTime);

@@ -86,6 +86,29 @@ int CChartWnd::MakeLocalTimerCompare(int, double dNow)
     return 0;
 }
 
+int CChartWnd::TimerBarStamp(double last, double dReal, int interval, int nMarket, bool insideTest, double& t)
+{
+    const bool startStamped = m_nTimeLogicMode == 0;
+    if (startStamped && insideTest && last <= dReal && dReal < CalcNextDateTime(last, interval, m_nPeriodType))
+        return -1;
+    t = CalcNextDateTime(last, dReal, interval, m_nPeriodType, nMarket);
+    if (startStamped ? t < last : t <= last)
+        return -1;
+    // The session's closing bar is stamped with the trade that closes it.
+    double end = -1;
+    if (IsStockCodeMarket(nMarket) || IsIndustryMarket(nMarket))
+        end = m_dEndTime;
+    else if (IsF_O_DomesticMarket(nMarket, 0, 0, 0) && !IsCMEMarket(nMarket))
+        end = m_dEndTimeEx;
+    if (end >= 0 && GetTime(dReal) >= end) {
+        if (GetTime(last) >= end)
+            return -1;
+        t = dReal;
+        return 100;
+    }
+    return 0;
+}
+
 int CChartWnd::MakeRealTimerData(double dReal, double dClose, double dOpenInt, double dTradeAmount, double dVolume,
                                  int, int nMarket)
 {
@@ -106,25 +129,11 @@ int CChartWnd::MakeRealTimerData(double dReal, double dClose, double dOpenInt, d
             last = DayAt(dReal, MainRecordCount() <= 0 ? GetMarketOpenTime(nMarket) : m_dMarketOpenTime);
             result = 1;
         }
-        const bool startStamped = m_nTimeLogicMode == 0;
-        if (startStamped && result == 0 && last <= dReal && dReal < CalcNextDateTime(last, interval, m_nPeriodType))
+        const int stamp = TimerBarStamp(last, dReal, interval, nMarket, result == 0, t);
+        if (stamp == -1)
             return -1;
-        t = CalcNextDateTime(last, dReal, interval, m_nPeriodType, nMarket);
-        if (startStamped ? t < last : t <= last)
-            return -1;
-        // The session's closing bar is stamped with the trade that closes it.
-        const int time = GetTime(dReal);
-        double end = -1;
-        if (IsStockCodeMarket(nMarket) || IsIndustryMarket(nMarket))
-            end = m_dEndTime;
-        else if (IsF_O_DomesticMarket(nMarket, 0, 0, 0) && !IsCMEMarket(nMarket))
-            end = m_dEndTimeEx;
-        if (end >= 0 && time >= end) {
-            if (GetTime(last) >= end)
-                return -1;
-            t = dReal;
+        if (stamp == 100)
             result = 100;
-        }
     }
     m_dLastBarTime = DBL_MAX;
     AddTimerBar(t, dClose, dOpenInt, dTradeAmount, dVolume, result == 1 ? 1 : 0);
@@ -153,24 +162,10 @@ int CChartWnd::MakeRealTimerObject(int nBlock, int nObject, double dReal, double
         } else if (IsNightMarket(nMarket, 0, 0) != 1 && !sameDay) {
             last = DayAt(dReal, GetMarketOpenTime(nMarket));
         }
-        const bool startStamped = m_nTimeLogicMode == 0;
-        if (startStamped && last <= dReal && dReal < CalcNextDateTime(last, interval, m_nPeriodType))
+        // Objects test the current bar also after a change of day.
+        result = TimerBarStamp(last, dReal, interval, nMarket, true, t);
+        if (result == -1)
             return -1;
-        t = CalcNextDateTime(last, dReal, interval, m_nPeriodType, nMarket);
-        if (startStamped ? t < last : t <= last)
-            return -1;
-        const int time = GetTime(dReal);
-        double end = -1;
-        if (IsStockCodeMarket(nMarket) || IsIndustryMarket(nMarket))
-            end = m_dEndTime;
-        else if (IsF_O_DomesticMarket(nMarket, 0, 0, 0) && !IsCMEMarket(nMarket))
-            end = m_dEndTimeEx;
-        if (end >= 0 && time >= end) {
-            if (GetTime(last) >= end)
-                return -1;
-            t = dReal;
-            result = 100;
-        }
     }
     m_pBasicBlock->SetObjLogicNewTimerDT(nBlock, nObject, t);
     AddTimerObjRecord(nBlock, nObject, t, dClose, dVolume);
