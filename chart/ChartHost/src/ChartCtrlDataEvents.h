@@ -28,7 +28,6 @@ constexpr int kFrameIdEvents[] = {2, 3, 4, 24, 30, 35};
 constexpr int kRecordEvents[] = {1, 2, 3, 4, 5, 9, 10, 11, 14, 15, 16, 17, 18, 24, 30};
 constexpr int kComparePriceKind = 3;
 constexpr int kCyclePriceKind = 17;
-constexpr WORD kHostMarketObject = 37;
 
 template <std::size_t N> bool Among(const int (&list)[N], int value)
 {
@@ -142,7 +141,7 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartDataEvent(W
         NotifyHost(frameId, WORD(forwarded), 0);
         return -1;
     case 35:
-        NotifyHost(frameId, kHostMarketObject, lParam);
+        NotifyHost(frameId, CHART_HOST_MARKET_OBJECT, lParam);
         return -1;
     default:
         break;

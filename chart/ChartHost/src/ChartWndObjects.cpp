@@ -17,8 +17,6 @@
 namespace wnd_objects {
 namespace {
 
-// A market object (or the news object) joined the chart: lParam its tagMarketObjInfo.
-constexpr WORD kHostMarketObjectAdded = 37;
 
 constexpr int kErrorTime = 1500;
 constexpr int kConfirmTime = 1000;
@@ -60,7 +58,7 @@ void TellHostOfMarketObject(CChartWnd& window, const QString& name)
         return;
     const int frameId = window.GetParentMger() ? window.GetParentMger()->GetDlgCtrlID() : 0;
     tagMarketObjInfo info = pane->GetMarketObjInfo(block, object);
-    ::SendMessage(host, WM_CHART_HOST_NOTIFY, ChartHostWParam(frameId, kHostMarketObjectAdded),
+    ::SendMessage(host, WM_CHART_HOST_NOTIFY, ChartHostWParam(frameId, CHART_HOST_MARKET_OBJECT),
                   reinterpret_cast<LPARAM>(&info));
 }
 

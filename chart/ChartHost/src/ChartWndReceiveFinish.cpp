@@ -3,6 +3,7 @@
 // depends on the main series.
 
 #include "ChartWnd.h"
+#include "ChartWndWaitCursor.h"
 
 #include "ChartManager.h"
 
@@ -26,15 +27,6 @@ bool KeepsSessionTimes(int market)
 {
     return market == 1193 || market == 111 || market == 112 || market == 1013;
 }
-
-// The wait cursor while a comparison series is aligned.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -210,7 +202,7 @@ int CChartWnd::FinishObjectQuery(const tagQueryIntake& intake)
     const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
     const int count = series ? series->GetPacketSize() : 0;
     if (intake.kind == OBJECT_KIND_COMPARE) {
-        WaitCursor wait;
+        chart_host::WaitCursor wait;
         if (type == 2 && period >= PPT_SECOND && period <= PPT_HOUR) {
             const double reference =
                 intake.taken > 1 && count > 1 ? series->GetValue(PDT_DATETIME, count - 2) : intake.newest;

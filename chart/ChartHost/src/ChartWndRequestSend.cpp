@@ -30,8 +30,7 @@ constexpr WORD kEventPeriodDetail = 3;
 constexpr WORD kEventDateChanges = 4;
 constexpr WORD kEventRangeRequest = 30;
 constexpr WPARAM kMainRequest = 0x10003;
-// Host codes of message 0x827.
-constexpr WORD kHostMarketObject = 37;
+// Host code of message 0x827: a request of kind 23.
 constexpr WORD kHostRequestKind23 = 40;
 
 WPARAM HighLow(int high, int low)
@@ -258,7 +257,7 @@ void CChartWnd::ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEven
             if (!m_pBasicBlock || m_pBasicBlock->FindFmChartObj(m_strItemName, block, object) == -1)
                 return;
             const tagMarketObjInfo info = m_pBasicBlock->GetMarketObjInfo(block, object);
-            sendHost(kHostMarketObject, &info);
+            sendHost(CHART_HOST_MARKET_OBJECT, &info);
         } else {
             sendControl(kMainRequest, &r);
         }
@@ -309,7 +308,7 @@ void CChartWnd::ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEven
             if (info.nKind == -1)
                 continue;
             info.nIndex1 = nEvent == 26 ? 15 : 3;
-            sendHost(kHostMarketObject, &info);
+            sendHost(CHART_HOST_MARKET_OBJECT, &info);
         }
     }
 }

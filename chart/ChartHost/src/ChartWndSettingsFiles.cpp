@@ -25,8 +25,6 @@
 namespace {
 
 // The markets whose times follow the overnight exchanges.
-constexpr int kCmeMarket = 44;
-constexpr int kCmeScreenMarket = 14;
 constexpr int kOvernightMarket = 126;
 constexpr int kEurexMarket = 54;
 
@@ -144,12 +142,6 @@ void CChartWnd::SetTimerLogicMode(int nMarket)
 
 namespace {
 
-bool IsCmeTimeMarket(int market, const QString& screen)
-{
-    // Market 14 trades on the overnight exchange on its own screens.
-    return market == kCmeMarket || (market == kCmeScreenMarket && IsCMEDUVScreen(screen.toInt()));
-}
-
 double ReadMarketTime(const QString& system, const MarketTimeKey& key)
 {
     const QString file = system + QStringLiteral("\\MarketOpentime.dat");
@@ -169,7 +161,7 @@ double CChartWnd::GetMarketOpenTime(int nMarket)
         key = {"ChinaOpenTime", "93000"};
     else if (IsUSAMarket(nMarket))
         key = {"USAOpenTime", "93000"};
-    else if (IsCmeTimeMarket(nMarket, m_strChtTRNumber) || nMarket == kOvernightMarket)
+    else if (IsCMEMarket(nMarket) || nMarket == kOvernightMarket)
         key = {"CMEOpenTime", "180000"};
     else if (nMarket == kEurexMarket)
         key = {"UEREXOpenTime", "180000"};
@@ -184,7 +176,7 @@ double CChartWnd::GetMarketEndTime(int nMarket)
     static const int kFuturesEndMarkets[] = {1019, 1021, 1022, 1025, 1057};
     auto among = [nMarket](const auto& list) { return std::find(std::begin(list), std::end(list), nMarket) != std::end(list); };
     MarketTimeKey key{nullptr, nullptr};
-    if (IsCmeTimeMarket(nMarket, m_strChtTRNumber) || nMarket == kOvernightMarket)
+    if (IsCMEMarket(nMarket) || nMarket == kOvernightMarket)
         key = {"CMEEndTime", "50000"};
     else if (nMarket == kEurexMarket)
         key = {"UEREXEndTime", "50000"};

@@ -5,7 +5,8 @@
 
 namespace chart_host {
 
-// The wait cursor while the chart window works through the pane's date lists.
+// The wait cursor while the chart window works through the pane's date lists or aligns a
+// comparison series.
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }

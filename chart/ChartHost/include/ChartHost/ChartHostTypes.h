@@ -47,6 +47,8 @@ constexpr WORD CHART_HOST_FRAME_DELETED = 7;
 // A frame is about to go: lParam the wide text "ALL", valid during the call; the host
 // releases what it keeps for the frame.
 constexpr WORD CHART_HOST_FRAME_RELEASE = 8;
+// A market object of a frame to be fed: lParam its tagMarketObjInfo, valid during the call.
+constexpr WORD CHART_HOST_MARKET_OBJECT = 37;
 
 // The control's chart data events to itself: wParam (event << 16) | 3, lParam a
 // tagCommRequest*.
