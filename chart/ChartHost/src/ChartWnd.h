@@ -622,8 +622,8 @@ private:
     void RealJoinNewestBar(int market, const RealTick& tick, RealBatchMarks& marks, double high, double low);
     void RealBarSideSeries(int market, const RealTick& tick, int append, int shift, int index);
     int RealAppendMain(const tagPacketCoreData& bar);
-    void RealRecordRefresh(int market, const RealTick& tick, RealBatchMarks& marks, int count);
-    void FinishRealBatch(const QString& code, const RealTick& last, RealBatchMarks& marks, int count);
+    void RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, int count);
+    void FinishRealBatch(const RealTick& last, RealBatchMarks& marks, int count);
     void DrawRealChange(const RealBatchMarks& marks);
     // The records of the main price series as they stand (the pane's own count follows
     // them only with the next recalculation).

@@ -45,9 +45,8 @@ void CChartWnd::SetRealDrawClock(std::function<qint64()> clock)
     DrawClock() = clock ? std::move(clock) : std::function<qint64()>(MonotonicMs);
 }
 
-void CChartWnd::RealRecordRefresh(int market, const RealTick& tick, RealBatchMarks& marks, int count)
+void CChartWnd::RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, int count)
 {
-    Q_UNUSED(market);
     CBasicBlock* pane = m_pBasicBlock;
     if (tick.bOwnBar == -1) {
         // A bar the frame clock opened was recalculated and drawn there.
@@ -121,9 +120,8 @@ void CChartWnd::RealRecordRefresh(int market, const RealTick& tick, RealBatchMar
         m_dLastRealPrice = tick.dClose;
 }
 
-void CChartWnd::FinishRealBatch(const QString& code, const RealTick& last, RealBatchMarks& marks, int count)
+void CChartWnd::FinishRealBatch(const RealTick& last, RealBatchMarks& marks, int count)
 {
-    Q_UNUSED(code);
     CBasicBlock* pane = m_pBasicBlock;
     const bool analysis = pane->IsAnalysisChart();
     const int drawType = qMax(marks.nBatchDrawType, 1);

@@ -88,9 +88,9 @@ int CChartWnd::ProcessRealData(const QString& code, const tagRealRecvData_NUM* r
         marks.bNewBarCalc = marks.bAppended = marks.bShifted = marks.bNewDayBar = 0;
         ReadRealTick(records[i], market, tick, marks);
         RealBarStep(market, tick, marks, count);
-        RealRecordRefresh(market, tick, marks, count);
+        RealRecordRefresh(tick, marks, count);
     }
-    FinishRealBatch(key, tick, marks, count);
+    FinishRealBatch(tick, marks, count);
     return 0;
 }
 
