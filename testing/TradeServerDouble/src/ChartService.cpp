@@ -184,6 +184,25 @@ struct Bar {
     qint64 open = 0, high = 0, low = 0, close = 0, volume = 0;
 };
 
+// Trades in a bar of the period at one trade a second: ticks one each, a session day of
+// 6.5 hours, weeks of 5 days, months of 21, quarters of 63, years of 250.
+qint64 TradesPerBar(int periodType, int periodValue)
+{
+    constexpr qint64 kDay = 23400;
+    const qint64 unit = std::max(1, periodValue);
+    switch (periodType) {
+    case 0: return unit;
+    case 1: return unit;
+    case 2: return unit * 60;
+    case 3: return unit * 3600;
+    case 4: return kDay;
+    case 5: return 5 * kDay;
+    case 6: return 21 * kDay;
+    case 7: return 63 * kDay;
+    default: return 250 * kDay;
+    }
+}
+
 // The series' bars from the newest back, `count` of them: a walk of the code's tick grid
 // from the reference price (the bar before the newest) back, the newest closing at the
 // last price. Each bar draws the same numbers whatever page asks for it.
@@ -194,12 +213,16 @@ QList<Bar> WalkBars(const MarketBook& book, const ChartService::Request& request
     const auto draw = [&random](int lowest, int highest) { return lowest + int(random() % unsigned(highest - lowest + 1)); };
     const qint64 floor = book.TickAt(0) * 20;
     const qint64 volumeUnit = book.Derivative() ? 1 : 10;
+    // A bar holds the trades of its length at the market's one trade a second, so that the
+    // history's volumes stand on the scale of what the live market adds to the newest bar.
+    const qint64 trades = TradesPerBar(request.periodType, request.periodValue);
 
     QList<qint64> closes = {book.Last(), book.Reference()};
     QList<Bar> bars;
     for (int i = 0; i < count; ++i) {
         const int step = draw(-2, 2), gap = draw(-1, 1), up = draw(0, 2), down = draw(0, 2);
-        const qint64 volume = volumeUnit * draw(1, 200);
+        // Within the wire's 32-bit numbers.
+        const qint64 volume = std::min<qint64>(volumeUnit * draw(1, 200) * trades, 2000000000);
         if (i > 0) {
             // A step that would take the price under the floor goes the other way.
             const qint64 older = book.Stepped(closes.last(), step);
@@ -282,6 +305,7 @@ Page Answer(const Request& request, const MarketBook* traded, quint32 seed, cons
             bar.open = book.Open();
             bar.high = std::max(bar.high, book.High());
             bar.low = std::min(bar.low, book.Low());
+            bar.volume = book.Volume();
         }
         const qint64 date = calendar.Date(places[r]);
         out.Long(daily ? date : date / 1000000).Long(daily ? 0 : date % 1000000);
