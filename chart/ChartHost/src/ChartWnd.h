@@ -726,4 +726,5 @@ private:
     CMessageDlg* m_pMessageDlg = nullptr;
     QStringList m_arFormMenuAdd, m_arFormMenuDel;
     int m_bReplayRunning = 0, m_bReplayPaused = 0;
+    // ===== Real-time alert rules and user-data charts (branch t10-alerts)
 };

@@ -89,4 +89,25 @@ public:
     double m_dStartRatio = DBL_MAX;
     double m_dEndRatio = DBL_MAX;
     int m_bExpanded = 0;
+
+    // ===== Objects, members and indicator objects (branch s10-block)
+    // The special chart's own series: one record appended to the pane's packet 7.
+    void AddCalcPacket(int nIndex, double dClose, double dOpen, double dValue3, double dValue4, double dVolume,
+                       int nExtra);
+    void AddCalcPacketDT(double dDateTime, double dClose, double dOpen, double dValue3, double dValue4,
+                         double dVolume, int nExtra);
+
+    // ===== Coordinates, shift, left-axis values and box snapping (branch s10-coords)
+
+    // ===== Build protocol, three-line break, Kagi and polyline, point and figure (branch s10-build)
+    // The five builders share one call: the price object, the parsing type (0 a full build)
+    // and the flag (0 on an analysis chart); 1 when a real-time pass changed packet 7's count.
+    int CalcThreeLineBreakData(CObjectIndex* price, ENDataParsingType type, int flag);
+    int CalcKagiSwingData(CObjectIndex* price, ENDataParsingType type, int flag);
+    int CalcPNFData(CObjectIndex* price, ENDataParsingType type, int flag);
+
+    // ===== Renko, counter-clockwise curve, calculation and real-time update (branch s10-renko)
+    int CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int flag);
+    int CalcCounterClockwiseData(CObjectIndex* price, ENDataParsingType type, int flag);
+    void ClearCalcPacket();
 };
