@@ -1,50 +1,11 @@
-// Runs a fuzz target over saved inputs without libFuzzer: each file named on the command
-// line, and each file below each folder named, goes once through LLVMFuzzerTestOneInput,
-// in name order. A target stops the program on a fault (a failed check aborts), so the
-// test fails; the input it was working on is printed before it starts.
-#include <algorithm>
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
+// The main of a replay program of one fuzz target: every argument is an input or a folder
+// of inputs.
+#include "ReplayInputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 int main(int argc, char** argv)
 {
-    if (LLVMFuzzerInitialize)
-        LLVMFuzzerInitialize(&argc, &argv);
-    std::vector<std::filesystem::path> inputs;
-    for (int i = 1; i < argc; ++i) {
-        const std::filesystem::path path(argv[i]);
-        if (std::filesystem::is_directory(path)) {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
-                if (entry.is_regular_file())
-                    inputs.push_back(entry.path());
-            }
-        } else {
-            inputs.push_back(path);
-        }
-    }
-    std::sort(inputs.begin(), inputs.end());
-    if (inputs.empty()) {
-        std::fprintf(stderr, "replay: no inputs\n");
-        return 2;
-    }
-    for (const std::filesystem::path& input : inputs) {
-        std::ifstream file(input, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "replay: cannot read %s\n", input.c_str());
-            return 2;
-        }
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        std::fprintf(stderr, "replay: %s (%zu bytes)\n", input.c_str(), bytes.size());
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    }
-    std::fprintf(stderr, "replay: %zu inputs passed\n", inputs.size());
-    return 0;
+    return kavraReplayInputs(argc, argv, LLVMFuzzerTestOneInput, LLVMFuzzerInitialize);
 }

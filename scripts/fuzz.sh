@@ -8,12 +8,14 @@
 # after each run (only inputs that add coverage stay). An input that makes a target fail is
 # minimised and saved to fuzz/<Target>/crashes/, where the test suite replays it from then
 # on. The script ends with the list of what it found.
-# With -replay it builds the same programs at -O0 in a folder of their own (build-fuzz-replay)
-# and runs each target once over every saved input (corpus/ and crashes/), without fuzzing:
-# the check CI makes that every target builds with clang and that no saved input fails under
-# the sanitizers. It fails naming the target and the input. -O0 compiles in about half the
-# time of -O1, and one pass over the saved inputs barely runs slower; fuzzing needs -O1's
-# speed.
+# With -replay it builds the targets' replay programs (fuzz/CMakeLists.txt: most targets
+# compiled together into one program) with clang at -O0 and the same sanitizers, in a folder
+# of their own (build-fuzz-replay), and runs each target once over every saved input
+# (corpus/ and crashes/), without fuzzing, as the tests Fuzz.<Target>.<set>: the check CI
+# makes that every target builds with clang and that no saved input fails under the
+# sanitizers. A failure names the test and, in its output, the input. -O0 compiles in about
+# half the time of -O1, and one pass over the saved inputs barely runs slower; fuzzing needs
+# -O1's speed.
 # KAVRA_JOBS limits the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,51 +48,34 @@ else
   build=${KAVRA_FUZZ_BUILD_DIR:-build-fuzz}
   optimise=-O1
 fi
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Instrumented -DKAVRA_BUILD_TESTS=OFF \
-  -DKAVRA_BUILD_BENCH=OFF -DKAVRA_FUZZ=ON -DKAVRA_SANITIZE=address,undefined,fuzzer-no-link \
-  -DCMAKE_C_FLAGS_INSTRUMENTED="$optimise" -DCMAKE_CXX_FLAGS_INSTRUMENTED="$optimise"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for folder in fuzz/*/; do
     [ -f "$folder/CMakeLists.txt" ] && targets+=("$(basename "$folder")")
   done
 fi
-cmake --build "$build" -j "${KAVRA_JOBS:-$(nproc)}" --target "${targets[@]/#/Fuzz}"
-
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 
 if [ $replay -eq 1 ]; then
-  failed=()
-  for target in "${targets[@]}"; do
-    inputs=()
-    for set in corpus crashes; do
-      [ -d "fuzz/$target/$set" ] || continue
-      while IFS= read -r -d '' input; do inputs+=("$input"); done \
-        < <(find "fuzz/$target/$set" -type f -print0 | sort -z)
-    done
-    [ ${#inputs[@]} -gt 0 ] || continue
-    log="$build/fuzz-replay/$target.log"
-    mkdir -p "$(dirname "$log")"
-    # Files named on the command line run once each, in order, without mutation; the last
-    # one started is the one that failed.
-    if "$build/bin/Fuzz$target" -rss_limit_mb=2048 -timeout=60 "${inputs[@]}" > "$log" 2>&1; then
-      echo "== $target: ${#inputs[@]} inputs passed"
-    else
-      input=$(grep '^Running: ' "$log" | tail -n 1 | sed 's/^Running: //')
-      echo "== $target: FAILED on ${input:-its start} (log: $log)"
-      tail -n 30 "$log"
-      failed+=("$target: ${input:-its start}")
-    fi
-  done
-  if [ ${#failed[@]} -gt 0 ]; then
-    echo "fuzz replay: saved inputs that fail:"
-    printf '  %s\n' "${failed[@]}"
-    exit 1
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Instrumented -DKAVRA_BUILD_TESTS=OFF \
+    -DKAVRA_BUILD_BENCH=OFF -DKAVRA_FUZZ=OFF -DKAVRA_FUZZ_REPLAY=ON -DKAVRA_SANITIZE=address,undefined \
+    -DCMAKE_C_FLAGS_INSTRUMENTED="$optimise" -DCMAKE_CXX_FLAGS_INSTRUMENTED="$optimise"
+  cmake --build "$build" -j "${KAVRA_JOBS:-$(nproc)}" --target fuzz/all
+  pattern=$(IFS='|'; echo "${targets[*]}")
+  if ctest --test-dir "$build" -R "^Fuzz\.($pattern)\." -j "${KAVRA_JOBS:-$(nproc)}" --output-on-failure; then
+    echo "fuzz replay: every saved input passed"
+    exit 0
   fi
-  echo "fuzz replay: every saved input passed"
-  exit 0
+  echo "fuzz replay: saved inputs fail (the last \"replay:\" line of a failed test names its input)"
+  exit 1
 fi
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Instrumented -DKAVRA_BUILD_TESTS=OFF \
+  -DKAVRA_BUILD_BENCH=OFF -DKAVRA_FUZZ=ON -DKAVRA_SANITIZE=address,undefined,fuzzer-no-link \
+  -DCMAKE_C_FLAGS_INSTRUMENTED="$optimise" -DCMAKE_CXX_FLAGS_INSTRUMENTED="$optimise"
+cmake --build "$build" -j "${KAVRA_JOBS:-$(nproc)}" --target "${targets[@]/#/Fuzz}"
+
 found=()
 for target in "${targets[@]}"; do
   folder="fuzz/$target"

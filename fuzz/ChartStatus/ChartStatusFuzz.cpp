@@ -55,7 +55,7 @@ struct StatusRun {
     CChartWnd* wnd = nullptr;
 };
 
-StatusRun& Run()
+StatusRun& TheStatusRun()
 {
     FuzzApplication<QApplication>();
     static StatusRun* run = new StatusRun;
@@ -100,7 +100,7 @@ void Write(const QString& path, const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    StatusRun& run = Run();
+    StatusRun& run = TheStatusRun();
     CChartWnd& wnd = *run.wnd;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     // Each input starts from the built-in setting.

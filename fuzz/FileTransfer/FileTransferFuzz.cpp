@@ -213,7 +213,7 @@ void PushedFile(Receiver& r, FuzzInput& in)
     r.DeliverFrame(in, in.flag() ? 0x7FF2 : 0xF77F, body);
 }
 
-void Raw(Receiver& r, FuzzInput& in)
+void RawRecord(Receiver& r, FuzzInput& in)
 {
     const DWORD kind = in.flag() ? PKT_KIND_FILE : PKT_KIND_PLAIN;
     QByteArray bytes = QByteArray(LocalPacketHeader::kSize, '\0') + in.take(size_t(in.byte()) * 8);
@@ -267,7 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             PushedFile(r, in);
             break;
         case 3:
-            Raw(r, in);
+            RawRecord(r, in);
             break;
         case 4:
             Bulk(r, in);

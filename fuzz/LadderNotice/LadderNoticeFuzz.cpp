@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kCodes[] = {"301010", "360010", "602041", "660020", "17", "18", "40", "41", "A", "M", "R"};
+const char* const kNoticeCodes[] = {"301010", "360010", "602041", "660020", "17", "18", "40", "41", "A", "M", "R"};
 constexpr int kResponseCodes = 4;
 
 class CountingPort : public CLadderDataPort {
@@ -54,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int acceptances = 0;
     int listRows = 0;
     while (!in.atEnd()) {
-        const int pick = in.below(int(std::size(kCodes)));
+        const int pick = in.below(int(std::size(kNoticeCodes)));
         const int length = in.byte() << 8 | in.byte();
         const QByteArray record = in.take(size_t(length));
-        port->code = QLatin1String(kCodes[pick]);
+        port->code = QLatin1String(kNoticeCodes[pick]);
         const UINT message = pick < kResponseCodes ? 1028 : 1029;
         const int requestsBefore = port->requests;
         SendMessage(ladder.GetSafeHwnd(), message, WPARAM(record.constData()), LPARAM(record.size()));

@@ -27,7 +27,7 @@
 
 namespace {
 
-QByteArray saved(CObject& record)
+QByteArray savedLogic(CObject& record)
 {
     CArchive ar;
     record.Serialize(ar);
@@ -73,20 +73,20 @@ template <class Record> void checkDescriptor(const Record& record)
         FUZZ_CHECK(object.GetObjLogicData(element, -1) == DBL_MAX);
 }
 
-template <class Record> void checkRecord(const QByteArray& input)
+template <class Record> void checkLogicRecord(const QByteArray& input)
 {
     // A record with values of its own, so that a refused file shows if it changed any.
     Record record;
     record.m_name = QStringLiteral("kept");
     record.m_headFlag = 7;
     record.m_headNumber = 2.5;
-    const QByteArray before = saved(record);
+    const QByteArray before = savedLogic(record);
 
     CArchive in(input);
     record.Serialize(in);
     if (!in.IsOk()) {
         FUZZ_CHECK(!in.ErrorString().isEmpty());
-        FUZZ_CHECK(saved(record) == before);
+        FUZZ_CHECK(savedLogic(record) == before);
         return;
     }
     FUZZ_CHECK(record.m_version == Record::kCurrentVersion);
@@ -97,7 +97,7 @@ template <class Record> void checkRecord(const QByteArray& input)
         record.m_password = storedPassword();
     }
 
-    const QByteArray first = saved(record);
+    const QByteArray first = savedLogic(record);
     FUZZ_CHECK(first.size() >= 4 && qFromLittleEndian<qint32>(first.constData()) == Record::kCurrentVersion);
     Record again;
     CArchive reread(first);
@@ -105,13 +105,13 @@ template <class Record> void checkRecord(const QByteArray& input)
     FUZZ_CHECK(reread.IsOk());
     FUZZ_CHECK(reread.BytesLeft() == 0);
     FUZZ_CHECK(again.m_password == record.m_password);
-    FUZZ_CHECK(saved(again) == first);
+    FUZZ_CHECK(savedLogic(again) == first);
 
     // Cut short by one byte, the saved file is refused and the record stays.
     CArchive cut(first.left(first.size() - 1));
     again.Serialize(cut);
     FUZZ_CHECK(!cut.IsOk());
-    FUZZ_CHECK(saved(again) == first);
+    FUZZ_CHECK(savedLogic(again) == first);
 }
 
 } // namespace
@@ -119,12 +119,12 @@ template <class Record> void checkRecord(const QByteArray& input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray input = FuzzBytes(data, size);
-    checkRecord<CDBSubINDICA>(input);
-    checkRecord<CDBSubSIGNAL>(input);
-    checkRecord<CDBSubREGION>(input);
-    checkRecord<CDBSubFILL>(input);
-    checkRecord<CDBSubOPTIMIZE>(input);
-    checkRecord<CDBSubPATTERN>(input);
-    checkRecord<CDBSubFUNCT>(input);
+    checkLogicRecord<CDBSubINDICA>(input);
+    checkLogicRecord<CDBSubSIGNAL>(input);
+    checkLogicRecord<CDBSubREGION>(input);
+    checkLogicRecord<CDBSubFILL>(input);
+    checkLogicRecord<CDBSubOPTIMIZE>(input);
+    checkLogicRecord<CDBSubPATTERN>(input);
+    checkLogicRecord<CDBSubFUNCT>(input);
     return 0;
 }
