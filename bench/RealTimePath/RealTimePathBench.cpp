@@ -4,9 +4,10 @@
 // between two processes over a local socket. See bench/README.md.
 //
 //   RealTimePathBench [--seconds S] [benchmark options]   every case, timed
-//   RealTimePathBench --smoke                             every case once at 200 records a
-//                                                         second; status 1 when a record is
-//                                                         lost, out of order or not the newest
+//   RealTimePathBench --smoke                             every case of one rate once at 200
+//                                                         records a second; status 1 when a
+//                                                         record is lost, out of order or not
+//                                                         the newest
 #include "PathRun.h"
 
 #include <benchmark/benchmark.h>
@@ -112,7 +113,10 @@ void IdleCase(benchmark::State& state)
 
 void RegisterCases()
 {
-    for (int rate : {1000, 10000, 50000}) {
+    // The smoke run sends every case at one rate, so that the rates' cases would repeat
+    // one another: it runs the first rate's.
+    const std::vector<int> rates = g_settings.smoke ? std::vector<int>{1000} : std::vector<int>{1000, 10000, 50000};
+    for (int rate : rates) {
         // The relay has as many receivers as the largest case has controls: the same codes.
         benchmark::RegisterBenchmark("Relay", PathCase, true)
             ->ArgNames({"receivers", "rate"})
