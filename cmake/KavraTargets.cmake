@@ -90,13 +90,20 @@ function(kavra_sanitizer_preload out)
   set(${out} "${preload}" PARENT_SCOPE)
 endfunction()
 
-# kavra_test_code_options(<target>)
+# kavra_test_code_options(<target> [HEAVY_CHECKS])
 # A test or replay program's own code (fixtures, drivers, checks) runs once a test: it is
-# compiled at -Og, which builds in about three quarters of the time of -O1 (a quarter to a
-# third less, measured batch by batch) and keeps the checks fast enough, while the product
-# code it tests is linked from the libraries as users run it.
+# compiled at -O0, which builds in seven eighths of the time of -Og (measured batch by
+# batch) and in about two thirds of -O1's, while the product code it tests is linked from
+# the libraries as users run it. HEAVY_CHECKS keeps -Og for tests whose checks compute
+# reference values themselves (a definition over a million bars ran four times slower
+# at -O0).
 function(kavra_test_code_options target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Og>)
+  cmake_parse_arguments(A "HEAVY_CHECKS" "" "" ${ARGN})
+  if(A_HEAVY_CHECKS)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Og>)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0>)
+  endif()
 endfunction()
 
 # kavra_unity_sources(<out-var> <target> <sources...>)
@@ -226,13 +233,14 @@ const char kavraBuildSourceRoot[] = \"@source_root@\";
   target_link_libraries(${target} PRIVATE KavraBuildPaths)
 endfunction()
 
-# kavra_add_tests(<Deliverable> SOURCES ... [LINK ...])
-# Builds <Deliverable>Tests and registers its tests with CTest as "<Deliverable>.<Suite>.<Case>".
+# kavra_add_tests(<Deliverable> SOURCES ... [LINK ...] [HEAVY_CHECKS])
+# Builds <Deliverable>Tests and registers its tests with CTest as "<Deliverable>.<Suite>.<Case>";
+# HEAVY_CHECKS as kavra_test_code_options takes it.
 function(kavra_add_tests deliverable)
   if(NOT KAVRA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LINK;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "HEAVY_CHECKS" "TIMEOUT" "SOURCES;LINK;ENVIRONMENT" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
@@ -246,7 +254,11 @@ function(kavra_add_tests deliverable)
   target_link_libraries(${target} PRIVATE ${A_LINK} KavraTestMain Threads::Threads)
   kavra_build_paths(${target})
   kavra_common_options(${target})
-  kavra_test_code_options(${target})
+  if(A_HEAVY_CHECKS)
+    kavra_test_code_options(${target} HEAVY_CHECKS)
+  else()
+    kavra_test_code_options(${target})
+  endif()
   gtest_discover_tests(${target}
     TEST_PREFIX "${deliverable}."
     DISCOVERY_MODE PRE_TEST

@@ -63,7 +63,7 @@ if [ $replay -eq 1 ]; then
     -DCMAKE_C_FLAGS_INSTRUMENTED="$optimise" -DCMAKE_CXX_FLAGS_INSTRUMENTED="$optimise"
   cmake --build "$build" -j "${KAVRA_JOBS:-$(nproc)}" --target fuzz/all
   pattern=$(IFS='|'; echo "${targets[*]}")
-  if ctest --test-dir "$build" -R "^Fuzz\.($pattern)\." -j "${KAVRA_JOBS:-$(nproc)}" --output-on-failure; then
+  if ctest --test-dir "$build" -R "^Fuzz\.($pattern)\." -j "${KAVRA_JOBS:-$(nproc)}" --output-on-failure --no-tests=error; then
     echo "fuzz replay: every saved input passed"
     exit 0
   fi
