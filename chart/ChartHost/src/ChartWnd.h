@@ -738,6 +738,9 @@ public:
     // The last step of every user-data import (0 csv file, 2 txt file, 1 and 3 text): the
     // real-time feed stops and the chart is rebuilt from the data as a user-data chart.
     void LoadChartUserData(const QString& source, const QString& text, int importType);
+    // The user-data chart's title: " - UserData" for text, else " - UserData(%s)" with the
+    // file's name without ".csv", ".xls" and ".txt".
+    static QString UserDataTitle(const QString& source, int importType);
 
 private:
     // Whether this frame evaluates no rules: the control evaluates them on the focused
@@ -755,6 +758,4 @@ private:
     void CheckFormulaRules(int drawType, double dateTime);
     // The clock's rules (70, 71) at each market time of the control.
     void CheckClockRules(double dNow);
-    // The user-data chart's title to the control (" - UserData(%s)" or " - UserData").
-    static QString UserDataTitle(const QString& source, int importType);
 };

@@ -7,9 +7,8 @@
 
 #include "ChartKernel/PacketMemory.h"
 
-#include "platform/CodePage.h"
+#include "platform/TextFile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,9 +25,7 @@ struct ImportArea {
     QString File(const QString& name, const QString& text)
     {
         const QString path = folder.path() + QLatin1Char('/') + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ToAnsi(text, CP_ACP));
+        EXPECT_TRUE(WriteTextFile(path, text, CP_ACP));
         return path;
     }
     const CPacketMemory& Main() { return *host.Pane().GetPacket(ENPacketMemoryType(0)); }
