@@ -208,6 +208,10 @@ public:
     // (1 done); 0 for a missing or unreadable file, a table without a line, and while the
     // pane asks for the wizard, which the chart area does not show yet.
     int MakeUserDataChart(const QString& strPath, const QString& strData, int eType);
+    // The first of the separators above the header line holds; fallback when it holds none.
+    static QString ImportSeparator(const QString& header, const QString& fallback);
+    // A table file's bytes as text: the system's code page, up to the first 0 byte.
+    static QString DecodeImportText(QByteArray bytes);
 
     // ===== Live spreadsheet feed (comes with the live sheet).
     // Closes the live sheet and its objects.

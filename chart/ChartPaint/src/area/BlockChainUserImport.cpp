@@ -15,8 +15,26 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-// The first of the separators the header line holds; fallback when it holds none.
-QString HeaderSeparator(const QString& header, const QString& fallback)
+// The file's text; false with the reason when it cannot be read.
+bool ReadTableFile(const QString& path, QString& text, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return false;
+    }
+    text = CBlockChain::DecodeImportText(bytes);
+    return true;
+}
+
+} // namespace
+
+QString CBlockChain::ImportSeparator(const QString& header, const QString& fallback)
 {
     for (const QString& separator : {QStringLiteral("\t"), QStringLiteral(","), QStringLiteral(";"),
                                      QStringLiteral(":"), QStringLiteral("@"), QStringLiteral(" ")})
@@ -25,28 +43,13 @@ QString HeaderSeparator(const QString& header, const QString& fallback)
     return fallback;
 }
 
-// The file's text in the system's code page, up to its first 0 byte; false with the reason
-// when it cannot be read.
-bool ReadTableFile(const QString& path, QString& text, QString& error)
+QString CBlockChain::DecodeImportText(QByteArray bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return false;
-    }
     const qsizetype end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);
-    text = FromAnsi(bytes, CP_ACP);
-    return true;
+    return FromAnsi(bytes, CP_ACP);
 }
-
-} // namespace
 
 int CBlockChain::MakeUserDataChart(const QString& strPath, const QString& strData, int eType)
 {
@@ -85,7 +88,7 @@ int CBlockChain::MakeUserDataChart(const QString& strPath, const QString& strDat
         return 0;
     }
     if (eType >= 0 && eType <= 3)
-        separator = HeaderSeparator(text.left(text.indexOf(kLineEnd)), separator);
+        separator = ImportSeparator(text.left(text.indexOf(kLineEnd)), separator);
 
     const int firstLine = 0;
     const QString name = QStringLiteral("UserData");
