@@ -2,6 +2,7 @@
 // before it changes the series, formula rules on the newest bar and on a timer bar, the
 // clock's rules at each market time, and whether every rule has fired.
 
+#include "ChartWindowFixture.h"
 #include "ChartWndFixture.h"
 #include "RealRecords.h"
 
@@ -310,6 +311,43 @@ TEST(RealAlertsControl, RealRulesOnlyOnTheFocusedFrameWhenTheControlSaysSo)
     wnd->ProcessRealData(QStringLiteral("VIC"), &down, 1, 0, QString());
     EXPECT_EQ(pane->GetEventHistoryData(0).nSetting2, 0);
     DeleteChartCtrl(ctrl);
+}
+
+// A frame over system folders that define the indicator "Close" (the close itself).
+class RealAlertsFormula : public ChartWindowFixture {};
+
+TEST_F(RealAlertsFormula, AFormulaRuleFiresOnTheRealBarAndCarriesTheBarsDate)
+{
+    DefineIndicator(QStringLiteral("Close"), 4);
+    window->SetPeriodTypeValue(4, 1);
+    window->SetPacketPeriodType(4);
+    window->SetRealItem(QStringLiteral("VIC"), QStringLiteral("Vingroup"), QStringLiteral("1001"), QStringLiteral("0"));
+    window->SetTodayDate(20261218);
+    pane->AddPacket(0, RealBar(20261217, 98));
+    pane->AddPacket(0, RealBar(20261218, 99));
+    window->GetBlockChain()->InitPacketSize(2, 1);
+    window->SetMainQueryRecieved(1);
+    // "Close" crossing up through 100 (value type 6: the rule's own value).
+    tagEventHistoryInfo rule = Rule(0);
+    rule.nObjectKind = OBJECT_KIND_INDICATOR;
+    rule.strObjectName = QStringLiteral("Close");
+    rule.nOption = 6;
+    rule.dObjectValue = 100;
+    ASSERT_EQ(pane->AddEventHistoryData(rule), 0);
+
+    // Today's bar stays below the value, then the next day's first trade opens above it.
+    tagRealRecvData_NUM today = Rec(20261218, 0, 99.5, 10, 110);
+    window->ProcessRealData(QStringLiteral("VIC"), &today, 1, 0, QString());
+    EXPECT_EQ(pane->GetEventHistoryData(0).nSetting2, 0);
+    window->SetTodayDate(20261219);
+    tagRealRecvData_NUM next = Rec(20261219, 0, 101, 10, 10);
+    window->ProcessRealData(QStringLiteral("VIC"), &next, 1, 0, QString());
+    ASSERT_EQ(window->GetPacketTotSize(), 3);
+    const tagEventHistoryInfo kept = pane->GetEventHistoryData(0);
+    EXPECT_EQ(kept.nSetting2, 1);
+    // The text is dated by the new bar, not by the price of the last check.
+    EXPECT_TRUE(kept.strResult.startsWith(QStringLiteral("2026/12/19"))) << kept.strResult.toStdString();
+    EXPECT_TRUE(kept.strResult.contains(QStringLiteral("Close지표 100값 상향돌파"))) << kept.strResult.toStdString();
 }
 
 } // namespace
