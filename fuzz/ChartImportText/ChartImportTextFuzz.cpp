@@ -1,4 +1,5 @@
-// A user's table of any bytes, read as code page 949 text: imported by a chart pane as its
+// A user's table of any bytes, read as the chart area reads a table file (code page 949 up to
+// the first 0 byte, the separator the header holds first): imported by a chart pane as its
 // main series (text and line forms, basic and full imports), as a compared series and as an
 // indicator, and read line by line as a chart from text. No series holds a row that no line
 // gave it (an indicator without dates also its front padding), and a second pane reading the
@@ -12,7 +13,7 @@
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
-#include "platform/CodePage.h"
+#include "ChartPaint/BlockChain.h"
 
 #include <cstring>
 #include <memory>
@@ -21,16 +22,6 @@
 namespace {
 
 const QString ROW_END = QStringLiteral("\r\n");
-
-// The separator the chart area would choose: the first of these in the header.
-QString HeaderSeparator(const QString& header)
-{
-    for (const QString& candidate : {QStringLiteral("\t"), QStringLiteral(","), QStringLiteral(";"),
-                                     QStringLiteral(":"), QStringLiteral("@"), QStringLiteral(" ")})
-        if (header.contains(candidate))
-            return candidate;
-    return QStringLiteral(",");
-}
 
 // Every row of every series of the pane, as bytes, to compare two panes.
 QByteArray Rows(const CBasicBlock& pane)
@@ -69,7 +60,7 @@ struct ImportRun {
     {
         const QStringList rows = text.split(ROW_END);
         lines = int(rows.size());
-        const QString separator = HeaderSeparator(rows.first());
+        const QString separator = CBlockChain::ImportSeparator(rows.first(), QStringLiteral(","));
         Prepare(variant % 2);
         switch (variant) {
         case 0:
@@ -125,7 +116,7 @@ struct ImportRun {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString text = FromAnsi(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), CP_KOREAN);
+    const QString text = CBlockChain::DecodeImportText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     for (int variant = 0; variant < 7; ++variant) {
         auto first = std::make_unique<ImportRun>();
         first->Run(text, variant);

@@ -727,4 +727,35 @@ private:
     QStringList m_arFormMenuAdd, m_arFormMenuDel;
     int m_bReplayRunning = 0, m_bReplayPaused = 0;
     // ===== Real-time alert rules and user-data charts (branch t10-alerts)
+public:
+    // 1 when the main pane holds a rule other than the clock's (kinds 70 and 71) and every
+    // such rule has fired; 0 otherwise.
+    int IsAllEventFired();
+    // The composite event check once the rules of a record were stored (check 1), and its
+    // notice after a record's rules were checked; their own concern, neutral until it lands.
+    int CheckCompositeEvent(int check);
+    void NotifyCompositeEvent(int allFired, int check);
+    // The last step of every user-data import (0 csv file, 2 txt file, 1 and 3 text): the
+    // real-time feed stops and the chart is rebuilt from the data as a user-data chart.
+    void LoadChartUserData(const QString& source, const QString& text, int importType);
+    // The user-data chart's title: " - UserData" for text, else " - UserData(%s)" with the
+    // file's name without ".csv", ".xls" and ".txt".
+    static QString UserDataTitle(const QString& source, int importType);
+
+private:
+    // Whether this frame evaluates no rules: the control evaluates them on the focused
+    // frame only and this frame has not the focus.
+    bool SkipsEventRules() const;
+    // The owning chart control's market date-time; DBL_MAX without one.
+    double ControlDateTime() const;
+    // Rule i takes its text (fired when not empty, both cleared when empty) and is stored
+    // back; with an order kept and the rule enabled the pane hears the text.
+    void StoreRuleResult(int i, tagEventHistoryInfo& rule, const QString& text);
+    // The market-data rules (kinds 26 and up but the clock's) on a main record before it
+    // changes the series.
+    void CheckRealCompareRules(const RealTick& tick);
+    // The formula rules (kinds below 26) on the newest bar.
+    void CheckFormulaRules(int drawType, double dateTime);
+    // The clock's rules (70, 71) at each market time of the control.
+    void CheckClockRules(double dNow);
 };

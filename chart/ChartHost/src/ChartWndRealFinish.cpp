@@ -112,6 +112,13 @@ void CChartWnd::RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, i
         marks.bCalcPending = 1;
     }
 
+    if (tick.bMain && !analysis && pane->GetEventHistorySize() > 0 && !SkipsEventRules()) {
+        pane->CalculateEventReal(ENDataParsingType(marks.nDrawType),
+                                 marks.nDrawType == 1 && tick.dClose == m_dLastEventPrice ? 1 : 0);
+        CheckFormulaRules(marks.nDrawType, tick.dtBar);
+        NotifyCompositeEvent(IsAllEventFired(), 1);
+    }
+
     if (count > 1 && marks.nLastClose != DBL_MAX && tick.dClose != marks.nLastClose)
         marks.bAllSameClose = 0;
     marks.nLastClose = tick.dClose;

@@ -87,6 +87,7 @@ int CChartWnd::ProcessRealData(const QString& code, const tagRealRecvData_NUM* r
         marks.nDrawType = 1;
         marks.bNewBarCalc = marks.bAppended = marks.bShifted = marks.bNewDayBar = 0;
         ReadRealTick(records[i], market, tick, marks);
+        CheckRealCompareRules(tick);
         RealBarStep(market, tick, marks, count);
         RealRecordRefresh(tick, marks, count);
     }

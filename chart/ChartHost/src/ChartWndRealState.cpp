@@ -5,6 +5,8 @@
 
 #include "ChartManager.h"
 
+#include "ChartHost/ChartHostTypes.h"
+
 #include "ChartKernel/ChartMessages.h"
 
 #include "platform/Window.h"
@@ -13,7 +15,6 @@ namespace {
 
 constexpr UINT WM_CHART_DATA_EVENT_TO_CONTROL = WM_USER + 1064;
 constexpr WPARAM kCancelRequests = 0x140008; // data event 20, sub-code 8
-constexpr WPARAM kStopRealFeed = 0x15000B;   // data event 21, sub-code 11
 
 } // namespace
 
@@ -31,7 +32,7 @@ LRESULT CChartWnd::OnMessageDlgEnd(WPARAM code, LPARAM text)
     if (code == 21) {
         SetRealCommState(0);
         if (control)
-            ::SendMessage(control, WM_CHART_DATA_EVENT_TO_CONTROL, kStopRealFeed, 0);
+            ::SendMessage(control, WM_CHART_DATA_EVENT_TO_CONTROL, CHART_DATA_EVENT_STOP_REAL, 0);
     } else if (code == 20 && control) {
         ::SendMessage(control, WM_CHART_DATA_EVENT_TO_CONTROL, kCancelRequests, text);
     }

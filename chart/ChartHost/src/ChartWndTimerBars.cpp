@@ -51,6 +51,9 @@ int CChartWnd::TimerInterval() const
 void CChartWnd::SetServerTime(double dNow)
 {
     m_dServerTime = dNow;
+    if (m_pBasicBlock)
+        m_pBasicBlock->SetServeDateTime(dNow);
+    CheckClockRules(dNow);
 }
 
 int CChartWnd::MakeLocalTimerCompare(int, double dNow)
@@ -226,6 +229,10 @@ void CChartWnd::AddTimerBar(double dKey, double dClose, double dOpenInt, double 
                           LPARAM((DWORD(MainRecordCount() & 0xFFFF) << 16) | DWORD(m_pParentMger->GetDlgCtrlID() & 0xFFFF)));
     } else {
         drawType = 1;
+    }
+    if (pane->GetEventHistorySize() > 0 && !pane->IsAnalysisChart() && !SkipsEventRules()) {
+        CheckFormulaRules(drawType, dKey);
+        CheckCompositeEvent(1);
     }
     RedrawTimerBar(drawType);
 }

@@ -4,6 +4,7 @@
 
 #include "ChartManager.h"
 #include "ChartWnd.h"
+#include "RealRecords.h"
 #include "RecordingWindow.h"
 
 #include "ChartHost/ChartCtrl.h"
@@ -27,29 +28,6 @@
 #include <vector>
 
 namespace {
-
-tagRealRecvData_NUM Rec(int date, int time, double price, double volume, double accVolume = 0, double amount = 0)
-{
-    tagRealRecvData_NUM r;
-    const QString d = date ? QString::number(date) : QString();
-    const QString t = QString::number(time);
-    SetRealText(r.szDate, 9, reinterpret_cast<const char16_t*>(d.utf16()), int(d.size()));
-    SetRealText(r.szTime, 11, reinterpret_cast<const char16_t*>(t.utf16()), int(t.size()));
-    r.dOpen = r.dHigh = r.dLow = r.dPrice = price;
-    r.dVolume = volume;
-    r.dAccVolume = accVolume;
-    r.dAmount = amount;
-    return r;
-}
-
-tagPacketCoreData RealBar(double dateTime, double close, double volume = 100)
-{
-    tagPacketCoreData b;
-    b.dDateTime = dateTime;
-    b.dOpen = b.dHigh = b.dLow = b.dClose = close;
-    b.dVolume = volume;
-    return b;
-}
 
 class RealChart : public ::testing::Test {
 protected:

@@ -46,12 +46,17 @@ public:
                 e.request = *reinterpret_cast<const tagCommRequest*>(lParam);
             events.append(e);
         }
-        if (message == WM_CHART_CTRL_EVENT)
+        if (message == WM_CHART_CTRL_EVENT) {
             ctrlEvents.append(int(wParam));
+            // The user-data chart's title.
+            if (wParam == 25 && lParam)
+                ctrlTexts.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)));
+        }
         return RecordingWindow::WindowProc(message, wParam, lParam);
     }
     QList<SentDataEvent> events;
     QList<int> ctrlEvents;
+    QStringList ctrlTexts;
 };
 
 class HostStandIn : public RecordingWindow {

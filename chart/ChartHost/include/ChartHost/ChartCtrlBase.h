@@ -174,6 +174,9 @@ public:
     // control then makes the due empty bars.
     void MatchCurrentDateTime(double dateTime, int value);
     void SetCurrentDateTime(double dateTime) { m_dCurrentDateTime = dateTime; }
+    // 1 when the frames evaluate their chart-event rules only while they have the focus.
+    void SetEventTotChart(int focusedOnly) { m_bEventTotChart = focusedOnly; }
+    int GetEventTotChart() const { return m_bEventTotChart; }
     double GetCurrentDateTime() const { return m_dCurrentDateTime; }
     double GetOrgCurrentDateTime() const { return m_dOrgCurrentDateTime; }
     // Empty bars of the timer frames whose next bar began; the result counts the focused one.

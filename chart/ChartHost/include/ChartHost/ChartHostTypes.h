@@ -54,6 +54,8 @@ constexpr WORD CHART_HOST_MARKET_OBJECT = 37;
 // tagCommRequest*.
 constexpr UINT WM_CHART_DATA_EVENT = 0x828;
 constexpr WORD CHART_DATA_EVENT_REQUEST = 3;
+// Data event 21, sub-code 11 (lParam 0): the control stops the frame's real-time feed.
+constexpr WPARAM CHART_DATA_EVENT_STOP_REAL = 0x15000B;
 
 constexpr WPARAM ChartHostWParam(int frameId, WORD code)
 {

@@ -1797,6 +1797,32 @@ public:
     void SendChartEvent(const QString& text) const;
     KAVRA_FIELD(QString, ChartFrameName, {})
 
+    // Event results (BasicBlockEventResults.cpp): the chart window stores each rule back
+    // after checking it, and reports a fired rule's text here when the pane keeps an order.
+    // The 2nd field of a rule (nSetting1) is its enabled flag, the 3rd (nSetting2) its
+    // result (fired) flag.
+    void SetEventHistoryData(int i, const tagEventHistoryInfo& rule);
+    // Rule i's result flag follows the text. When every enabled rule has fired, the notice
+    // goes out by the order (1, 2: the text to the parent control; 3: an order notice to the
+    // control's host) and, for orders 1 and 2, the number of enabled rules is returned;
+    // otherwise -1 (also at once for an empty text).
+    int SetEventHistoryResult(int i, const QString& text);
+    // The time-window state the clock's rules leave: -1 outside, 0 after the start, 1 before
+    // the end, 2 inside both.
+    int GetEventTimeStatus() const { return m_EventTimeStatus; }
+    // The order notice of a fired rule set to the control's host (WM_CHART_HOST_EVENT code
+    // 17, lParam this record, valid during the call).
+    struct tagEventOrderNotice {
+        int nKind = 1;
+        QString strText;
+        QString strCode;
+        double dValue = DBL_MAX;
+        int nValue = -1;
+    };
+    static constexpr WPARAM CHART_HOST_EVENT_ORDER = 17;
+    // The combination notice's wParam for orders 1 and 2.
+    static constexpr WPARAM CHART_OBS_EVENT_COMBINED = 8, CHART_OBS_EVENT_COMBINED_ORDERED = 9;
+
     // Reference lines and marks (BasicBlockReferenceLines.cpp).
     // One reference value: the previous day's (0-3) and today's prices (4-6, side 1 the
     // sell side), the limits (10, 11), the pivot and Demark slots (12-19), the user base

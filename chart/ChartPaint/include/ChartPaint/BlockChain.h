@@ -200,6 +200,19 @@ public:
     int GetToolTipDataIndex() const { return m_nToolTipDataIndex; }
     int IsToolTipLinked() const { return m_bToolTipLinked; }
 
+    // ===== User data import (BlockChainUserImport.cpp). A user's table as the chart's main
+    // series, a rebuilt chart, an indicator or a compared series, by the pane's import
+    // event type: from a comma-separated (0) or tab-separated (2) file named by path, or
+    // from the text itself (1, 3). Without the import wizard the separator is the first of
+    // tab, ",", ";", ":", "@" and space that the header holds. The pane parser's result
+    // (1 done); 0 for a missing or unreadable file, a table without a line, and while the
+    // pane asks for the wizard, which the chart area does not show yet.
+    int MakeUserDataChart(const QString& strPath, const QString& strData, int eType);
+    // The first of the separators above the header line holds; fallback when it holds none.
+    static QString ImportSeparator(const QString& header, const QString& fallback);
+    // A table file's bytes as text: the system's code page, up to the first 0 byte.
+    static QString DecodeImportText(QByteArray bytes);
+
     // ===== Live spreadsheet feed (comes with the live sheet).
     // Closes the live sheet and its objects.
     void CloseAllExcel();

@@ -1,0 +1,116 @@
+// A user's table imported into a frame: the frame leaves the market, the chart is rebuilt
+// from the table and the control hears the new title and record count.
+
+#include "ChartWndFixture.h"
+#include "RealRecords.h"
+
+#include "ChartPaint/BlockChain.h"
+
+#include "platform/TextFile.h"
+
+
+namespace {
+
+const QString kTable = QStringLiteral("일시,시가,고가,저가,종가,거래량\r\n"
+                                      "20240102,1000,1100,900,1050,500\r\n"
+                                      "20240103,1050,1200,1000,1150,600\r\n");
+
+class UserDataChart : public ChartWndFixture {
+protected:
+    // A daily chart with three bars of the market, then the import settings of the pane.
+    void SetUp() override
+    {
+        ChartWndFixture::SetUp();
+        wnd->SetPeriodTypeValue(4, 1);
+        wnd->SetPacketPeriodType(4);
+        for (double day : {20261216.0, 20261217.0, 20261218.0})
+            pane->AddPacket(0, RealBar(day, 42000));
+        wnd->GetBlockChain()->InitPacketSize(3, 1);
+        pane->SetDataImportSelect(0);
+        pane->SetImportEventType(0);
+    }
+    QString File(const QString& name, const QString& text)
+    {
+        const QString path = folders.path() + QLatin1Char('/') + name;
+        EXPECT_TRUE(WriteTextFile(path, text, CP_ACP));
+        return path;
+    }
+    int StopFeedEvents() const
+    {
+        int n = 0;
+        for (const RecordingWindow::Message& m : control.messages)
+            n += m.message == WM_CHART_DATA_EVENT && m.wParam == 0x15000B && m.lParam == 0;
+        return n;
+    }
+    const CPacketMemory& Main() const { return *pane->GetPacket(0); }
+};
+
+TEST_F(UserDataChart, AFileReplacesTheChartAndStopsTheRealFeed)
+{
+    wnd->LoadChartUserData(File(QStringLiteral("price.csv"), kTable), QString(), 0);
+    EXPECT_EQ(StopFeedEvents(), 1);
+    ASSERT_EQ(Main().GetPacketSize(), 2);
+    EXPECT_EQ(Main().GetLastValue(PDT_CLOSE), 1150);
+    EXPECT_EQ(control.ctrlTexts, QStringList{QStringLiteral(" - UserData(price)")});
+    // The control hears the record count with the frame id last.
+    ASSERT_EQ(control.ctrlEvents.value(control.ctrlEvents.size() - 1), 4);
+    EXPECT_EQ(control.Last(WM_CHART_CTRL_EVENT)->lParam, LPARAM((2 << 16) | 100));
+    EXPECT_EQ(pane->GetPacketTotSize(), 2);
+    // The chart only leaves the market: its real-time state is the control's to change.
+    EXPECT_EQ(wnd->GetRealCommStatus(), 1);
+}
+
+TEST_F(UserDataChart, AddedSeriesKeepTheFeedAndTheTitle)
+{
+    // An indicator (2) and a compared series (3) join the chart as it is.
+    for (int eventType : {2, 3}) {
+        SCOPED_TRACE(eventType);
+        MakeFrame();
+        SetUp();
+        control.messages.clear();
+        control.ctrlTexts.clear();
+        pane->SetImportEventType(eventType);
+        wnd->LoadChartUserData(QString(), QStringLiteral("일시,종가\r\n20261217,7\r\n20261218,8\r\n"), 3);
+        EXPECT_EQ(StopFeedEvents(), 0);
+        EXPECT_TRUE(control.ctrlTexts.isEmpty());
+        EXPECT_EQ(Main().GetPacketSize(), 3);
+    }
+}
+
+TEST_F(UserDataChart, AFailedImportLeavesTheClearedChart)
+{
+    wnd->LoadChartUserData(folders.path() + QStringLiteral("/none.csv"), QString(), 0);
+    EXPECT_EQ(StopFeedEvents(), 1);
+    EXPECT_EQ(Main().GetPacketSize(), 0);
+    EXPECT_TRUE(control.ctrlTexts.isEmpty());
+    // While the import wizard is asked for, the chart stays as it is (the wizard, not yet
+    // there, would stop the feed itself).
+    MakeFrame();
+    SetUp();
+    control.messages.clear();
+    pane->SetDataImportSelect(1);
+    wnd->LoadChartUserData(File(QStringLiteral("price.csv"), kTable), QString(), 0);
+    EXPECT_EQ(StopFeedEvents(), 0);
+    EXPECT_EQ(Main().GetPacketSize(), 3);
+}
+
+TEST(UserDataChartTitle, FileNameWithoutFolderAndTableEndings)
+{
+    struct Row {
+        QString source;
+        int importType;
+        QString title;
+    };
+    const Row rows[] = {
+        {QStringLiteral("C:\\Data\\price.csv"), 0, QStringLiteral(" - UserData(price)")},
+        {QStringLiteral("/home/user/price.csv"), 0, QStringLiteral(" - UserData(price)")},
+        {QStringLiteral("C:\\Data\\my.txt.xls.txt"), 2, QStringLiteral(" - UserData(my)")},
+        {QStringLiteral("C:\\Data\\a.csvb.txt"), 2, QStringLiteral(" - UserData(ab)")},
+        {QStringLiteral("C:\\Data\\price.csv"), 1, QStringLiteral(" - UserData")},
+        {QString(), 3, QStringLiteral(" - UserData")},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CChartWnd::UserDataTitle(row.source, row.importType), row.title) << row.source.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// The chart area's import of a user's table: the file or the text, the separator taken from
+// the header line, and the pane parser of the import kind.
+#include "ChartAreaHost.h"
+
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
+
+#include "ChartKernel/PacketMemory.h"
+
+#include "platform/TextFile.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ImportArea {
+    ImportArea()
+    {
+        host.Pane().SetDataImportSelect(0);
+        host.Pane().SetImportEventType(0);
+    }
+    // A file of these bytes in the system's code page.
+    QString File(const QString& name, const QString& text)
+    {
+        const QString path = folder.path() + QLatin1Char('/') + name;
+        EXPECT_TRUE(WriteTextFile(path, text, CP_ACP));
+        return path;
+    }
+    const CPacketMemory& Main() { return *host.Pane().GetPacket(ENPacketMemoryType(0)); }
+
+    QTemporaryDir folder;
+    ChartAreaHost host;
+};
+
+// Two daily rows under the header, the last closing at lastClose.
+QString Table(const QString& separator, const QString& lastClose = QStringLiteral("1150"))
+{
+    const QStringList rows = {QStringLiteral("일시 시간 시가 고가 저가 종가 거래량"),
+                              QStringLiteral("20240102 0900 1000 1100 900 1050 500"),
+                              QStringLiteral("20240103 0900 1050 1200 1000 %1 600").arg(lastClose)};
+    QString text;
+    for (const QString& row : rows)
+        text += QString(row).replace(u' ', separator) + QStringLiteral("\r\n");
+    return text;
+}
+
+TEST(ChainUserImport, FilesAndTextsBecomeTheMainSeries)
+{
+    struct Row {
+        const char* what;
+        int eType;
+        QString content;  // a file's bytes for types 0 and 2, the text for 1 and 3
+        int result;
+        int records;
+    };
+    const Row rows[] = {
+        {"a csv file", 0, Table(QStringLiteral(",")), 1, 2},
+        // The separator table's order wins over the comma a csv file starts with.
+        {"a csv file holding tabs and commas splits at the tabs", 0, Table(QStringLiteral("\t"), QStringLiteral("1,150")),
+         1, 2},
+        {"a txt file of semicolons", 2, Table(QStringLiteral(";")), 1, 2},
+        {"a text of at signs", 1, Table(QStringLiteral("@")), 1, 2},
+        {"a text of spaces", 1, Table(QStringLiteral(" ")), 1, 2},
+        {"clipboard text", 3, Table(QStringLiteral("\t")), 1, 2},
+        {"a file without a line end holds no line", 0, QStringLiteral("일시,종가"), 0, 0},
+        {"an empty text", 1, QString(), 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ImportArea area;
+        const bool file = row.eType == 0 || row.eType == 2;
+        const QString path = file ? area.File(QStringLiteral("price.csv"), row.content) : QString();
+        EXPECT_EQ(area.host.Chain().MakeUserDataChart(path, file ? QString() : row.content, row.eType), row.result);
+        ASSERT_EQ(area.Main().GetPacketSize(), row.records);
+        if (row.records > 0) {
+            EXPECT_EQ(area.Main().GetLastValue(PDT_DATETIME), 20240103090000.0);
+            // "1,150" read whole: the rows were split at their own separator.
+            EXPECT_EQ(area.Main().GetLastValue(PDT_CLOSE), 1150);
+        }
+    }
+}
+
+TEST(ChainUserImport, MissingFilesAndTheWizardImportNothing)
+{
+    ImportArea area;
+    EXPECT_EQ(area.host.Chain().MakeUserDataChart(area.folder.path() + QStringLiteral("/none.csv"), QString(), 0), 0);
+    // With the import wizard asked for, nothing is imported until it can be shown.
+    area.host.Pane().SetDataImportSelect(1);
+    const QString path = area.File(QStringLiteral("price.txt"), Table(QStringLiteral("\t")));
+    EXPECT_EQ(area.host.Chain().MakeUserDataChart(path, QString(), 2), 0);
+    EXPECT_EQ(area.host.Chain().MakeUserDataChart(QString(), Table(QStringLiteral("\t")), 1), 0);
+    EXPECT_EQ(area.Main().GetPacketSize(), 0);
+}
+
+TEST(ChainUserImport, IndicatorImportsAddASeriesBesideThePrice)
+{
+    ImportArea area;
+    ASSERT_EQ(area.host.Chain().MakeUserDataChart(QString(), Table(QStringLiteral("\t")), 1), 1);
+    const int blocks = area.host.Pane().GetBlockCount();
+    area.host.Pane().SetImportEventType(2);
+    const QString indicator = QStringLiteral("일시\t종가\r\n20240102\t7\r\n20240103\t8\r\n");
+    EXPECT_EQ(area.host.Chain().MakeUserDataChart(QString(), indicator, 1), 1);
+    EXPECT_EQ(area.host.Pane().GetBlockCount(), blocks + 1);
+    EXPECT_EQ(area.Main().GetPacketSize(), 2);
+    int block = -1, object = -1;
+    area.host.Pane().GetUserDataPacket(QStringLiteral("UserData"), block, object);
+    EXPECT_EQ(block, blocks);
+    EXPECT_GE(object, 0);
+}
+
+} // namespace
