@@ -2,7 +2,7 @@
 // divided in single precision (checked against Python's float32 arithmetic), columns and
 // square point-and-figure boxes, value X axes, the vertical scales with their ranges, and a
 // point-and-figure column's box times.
-#include "PaneFixture.h"
+#include "SpecialCoordsFixture.h"
 
 #include "ExternalTool.h"
 
@@ -17,29 +17,7 @@
 
 namespace {
 
-constexpr double kLn10 = 2.302585092994;
-
-// A special-chart block of 200 x 200 pixels from (40, 10), ten bars in view.
-struct SpecialBlock {
-    SpecialBlock()
-    {
-        block = pane.CreateCalcBlock(0, 0);
-        block->m_rcBlock = CRect(40, 10, 240, 210);
-        pane.SetAnalysisChart(1);
-        pane.SetPacketViewSize(10);
-        pane.SetStartIndex(0);
-        pane.SetEndIndex(9);
-    }
-    CObjectIndex* Add(ENObjectKindType kind, int yScale, const QString& name = QStringLiteral("지표"))
-    {
-        auto* object = new CObjectIndex(kind, yScale, name);
-        block->AddChartObject(object);
-        return object;
-    }
-    CGlobalMemDC memDC{nullptr, CRect(0, 0, 600, 400)};
-    CBasicBlock pane{nullptr, &memDC};
-    CCalcBlock* block = nullptr;
-};
+constexpr double kScaleAtOne = 2.302585092994;
 
 TEST(SpecialCoordsLog, TheScaleIsOddContinuousAndInvertible)
 {
@@ -50,18 +28,18 @@ TEST(SpecialCoordsLog, TheScaleIsOddContinuousAndInvertible)
     EXPECT_EQ(T(1e-6), 0.0);
     EXPECT_EQ(T(-1e-6), 0.0);
     EXPECT_NEAR(T(1e-6 * (1 + 1e-9)), 0.0, 1e-9);
-    EXPECT_DOUBLE_EQ(T(1.0), kLn10);
-    EXPECT_NEAR(T(1.0 + 1e-12), kLn10, 1e-11);
-    EXPECT_DOUBLE_EQ(T(10.0), std::log(10.0) + kLn10);
+    EXPECT_DOUBLE_EQ(T(1.0), kScaleAtOne);
+    EXPECT_NEAR(T(1.0 + 1e-12), kScaleAtOne, 1e-11);
+    EXPECT_DOUBLE_EQ(T(10.0), std::log(10.0) + kScaleAtOne);
     EXPECT_EQ(inverse(5e-7), 0.0);
     EXPECT_EQ(inverse(-1e-6), 0.0);
     for (double v : {2e-6, 1e-3, 0.25, 0.5, 0.999, 1.0, 1.5, 42.0, 7e4, 3e9}) {
         EXPECT_EQ(T(-v), -T(v)) << v;
         if (v <= 1.0) {
             EXPECT_GT(T(v), 0.0) << v;
-            EXPECT_LE(T(v), kLn10) << v;
+            EXPECT_LE(T(v), kScaleAtOne) << v;
         } else {
-            EXPECT_GT(T(v), kLn10) << v;
+            EXPECT_GT(T(v), kScaleAtOne) << v;
         }
         EXPECT_NEAR(inverse(T(v)), v, v * 1e-9) << v;
         EXPECT_NEAR(inverse(T(-v)), -v, v * 1e-9) << v;
@@ -84,7 +62,7 @@ TEST(SpecialCoordsX, SlotsDivideInSinglePrecisionAsPythonFloat32)
     QStringList geometry;
     QStringList measured;
     for (const auto& g : layouts) {
-        SpecialBlock f;
+        SpecialCoordsBlock f;
         f.block->m_rcBlock = CRect(g.left, 10, g.right, 210);
         f.pane.SetRightSpacePixelSize(g.space);
         f.pane.SetPacketViewSize(g.bars);
@@ -120,7 +98,7 @@ for left, right, space, bars in [%1]:
 
     // Two of those pixels: 25 of 50 over 22 bars is bar 11 exactly, and the centre of bar 1
     // of 3 on 50 pixels falls just short of 25; both are one pixel off in doubles.
-    SpecialBlock f;
+    SpecialCoordsBlock f;
     f.block->m_rcBlock = CRect(40, 10, 90, 210);
     f.pane.SetPacketViewSize(22);
     EXPECT_EQ(f.block->CalcXIdx(40 + 25), 11);
@@ -152,7 +130,7 @@ TEST(SpecialCoordsX, BarWidthsByTheEqualWidthRules)
         {"no bars in view", 0, -1.0, 0, 0, 0, DBL_MAX},
     };
     for (const auto& c : cases) {
-        SpecialBlock f;
+        SpecialCoordsBlock f;
         f.pane.SetEquiWidthType(c.equiType);
         f.pane.SetEquiXWidthSize(c.fixedWidth);
         f.block->m_nPriceKind = c.kind;
@@ -185,7 +163,7 @@ TEST(SpecialCoordsX, BarsColumnsAndSquareBoxes)
         {"a volume-candle pane places bars by slot", 7.6, 1, 0, 0, -1, 1, 67, 100, 8, 13},
     };
     for (const auto& c : cases) {
-        SpecialBlock f;
+        SpecialCoordsBlock f;
         f.pane.SetStartIndex(5);
         f.pane.SetPNFAngleSquare(c.square);
         f.pane.SetVolumeCandle(c.volumeCandle);
@@ -199,7 +177,7 @@ TEST(SpecialCoordsX, BarsColumnsAndSquareBoxes)
         EXPECT_EQ(f.block->CalcXDataIdx(110), c.index110) << c.what;
     }
 
-    SpecialBlock f;
+    SpecialCoordsBlock f;
     EXPECT_EQ(f.block->CalcXPos(3, 0), 40 + 60);
     // Narrowed by the single-precision draw ratio 0.9: 18.99999976 pixels a bar.
     EXPECT_EQ(f.block->CalcXPos(3, 1), 40 + 56);
@@ -224,7 +202,7 @@ TEST(SpecialCoordsX, ValueAxisPixelsComeBackToTheirValues)
     for (int log : {0, 1})
         for (int invert : {0, 1})
             for (double min : {1000.0, 0.5}) {
-                SpecialBlock f;
+                SpecialCoordsBlock f;
                 f.Add(OBJECT_KIND_PRICE, 0, QStringLiteral("가격차트"));
                 CCalcBlock& b = *f.block;
                 b.m_bLogScale = log;
@@ -245,7 +223,7 @@ TEST(SpecialCoordsX, ValueAxisPixelsComeBackToTheirValues)
             }
     // A minimum below 1 scales the whole range by 10 before the transform: 0.5..2 is drawn
     // as 5..20, so 1 lies in the middle.
-    SpecialBlock f;
+    SpecialCoordsBlock f;
     f.block->m_bLogScale = 1;
     EXPECT_EQ(f.block->CalcXPosOfValue(1.0, 2.0, 0.5), f.block->CalcXPosOfValue(10.0, 20.0, 5.0));
     EXPECT_NEAR(f.block->CalcXPosOfValue(1.0, 2.0, 0.5), 40 + 100, 1);
@@ -259,7 +237,7 @@ TEST(SpecialCoordsX, ValueAxisPixelsComeBackToTheirValues)
 // Heights below a 20-pixel title: 180 pixels, 90 % (in single precision) of them for data.
 TEST(SpecialCoordsY, ValuesInTheirRanges)
 {
-    SpecialBlock f;
+    SpecialCoordsBlock f;
     CCalcBlock& b = *f.block;
     b.m_nTopMargin = 20;
     const struct {
@@ -312,7 +290,7 @@ TEST(SpecialCoordsY, TheRangeOfTheFirstObjectAndOfEachObject)
         {"cycle chart on another base: the price range", 17, 1, 0, 110, 39, 110},
     };
     for (const auto& c : blockRanges) {
-        SpecialBlock f;
+        SpecialCoordsBlock f;
         CCalcBlock& b = *f.block;
         b.m_nTopMargin = 20;
         b.m_nPriceKind = c.kind;
@@ -326,7 +304,7 @@ TEST(SpecialCoordsY, TheRangeOfTheFirstObjectAndOfEachObject)
         EXPECT_NEAR(b.CalcYVal(c.expected - b.m_rcBlock.top), c.readBack, 1000.0 / 161) << c.what;
     }
 
-    SpecialBlock f;
+    SpecialCoordsBlock f;
     CCalcBlock& b = *f.block;
     b.m_nTopMargin = 20;
     EXPECT_EQ(b.CalcYPosOfObj(100, nullptr), -1) << "an empty block";
@@ -358,7 +336,7 @@ TEST(SpecialCoordsY, PixelsComeBackToTheirValues)
     for (int scale : {0, 1})
         for (int log : {0, 1})
             for (int invert : {0, 1}) {
-                SpecialBlock f;
+                SpecialCoordsBlock f;
                 CCalcBlock& b = *f.block;
                 b.m_nTopMargin = 20;
                 b.m_bLogScale = log;
@@ -376,7 +354,7 @@ TEST(SpecialCoordsY, PixelsComeBackToTheirValues)
                 }
             }
 
-    SpecialBlock f;
+    SpecialCoordsBlock f;
     CCalcBlock& b = *f.block;
     f.Add(OBJECT_KIND_PRICE, 0);
     EXPECT_EQ(b.CalcYVal(50), DBL_MAX) << "unset range";
@@ -386,7 +364,7 @@ TEST(SpecialCoordsY, PixelsComeBackToTheirValues)
     b.m_rcBlock = CRect(40, 10, 240, 10);
     EXPECT_EQ(b.CalcYVal(0), 110.0) << "no height: the maximum";
     // A cycle chart reads its indicator range whatever its first object's scale.
-    SpecialBlock cycle;
+    SpecialCoordsBlock cycle;
     cycle.block->m_nPriceKind = 17;
     cycle.block->m_dIndMax = 50, cycle.block->m_dIndMin = -50;
     cycle.block->m_dLeftYMax = 1000, cycle.block->m_dLeftYMin = 0;
@@ -416,7 +394,7 @@ TEST(SpecialCoordsX, TheTimeAColumnReachedABox)
         {"a column whose low is 0: the column's time", 2, 1300, 1000, 0, {1300, 1200, 1100, 1000}, 11.5, kColumnTime},
     };
     for (const auto& c : cases) {
-        SpecialBlock f;
+        SpecialCoordsBlock f;
         f.pane.SetPacketPeriodType(c.period);
         CPacketMemory* series = f.pane.CreatePacketType(7, PST_OHLCV_EXTRA);
         tagPacketCoreData column;
@@ -430,7 +408,7 @@ TEST(SpecialCoordsX, TheTimeAColumnReachedABox)
             f.pane.AddPNFPacketDTValue(0, double(i + 1), c.boxes[i]);
         EXPECT_EQ(f.block->CalcPNFBoxTime(0, c.value), c.expected) << c.what;
     }
-    SpecialBlock empty;
+    SpecialCoordsBlock empty;
     EXPECT_EQ(empty.block->CalcPNFBoxTime(0, 10), DBL_MAX) << "no series";
 }
 
