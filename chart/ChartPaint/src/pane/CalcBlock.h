@@ -104,15 +104,15 @@ public:
     int CalcXCenterPos(int rel) const;
     int CalcXDataPos(int dataIndex) const;
     int CalcXDataIdx(int x) const;
-    // The value under an absolute X pixel on a value X axis (the volume range), the inverse
-    // of CalcXPosOfValue(value, m_dVolMin, m_dVolMax).
+    // The value under an absolute X pixel on a value X axis (the volume range): a value is
+    // drawn at left + right - CalcXPosOfValue(value, m_dVolMax, m_dVolMin).
     double CalcXValOfPos(int x) const;
     // The date-time at which a point-and-figure column reached a value (intraday panes).
     double CalcPNFBoxTime(int dataIndex, double value) const;
     int CalcYPosInRange(double value, double max, double min, int bottom) const;
     int CalcYPosOfObj(double value, const CObjectIndex* object) const;
-    // The Y pixel of the middle of the point-and-figure box under y; m_dPNFBoxValue keeps
-    // the box's upper value.
+    // The Y pixel of the middle of the point-and-figure box under y (from the block's top,
+    // as CalcYVal reads it); m_dPNFBoxValue keeps the box's upper value.
     int CalcPNFBoxYPos(int y);
     void FitPNFBoxes();
     static void GetPieTextPoint(int left, int top, int right, int bottom, int nAngle, POINT* pPoint, int bInner);
@@ -136,7 +136,6 @@ public:
     double m_dLeftViewMax = CHART_UNSET_MAXIMUM;
     double m_dLeftViewMin = DBL_MAX;
     int m_nCompareBaseType = 0;
-
 
     // ===== Build protocol, three-line break, Kagi and polyline, point and figure (branch s10-build)
     // The five builders share one call: the price object, the parsing type (0 a full build)
