@@ -51,7 +51,7 @@ double CBasicBlock::CalcXWidth(int relativeIndex) const
         if (!special)
             return DBL_MAX;
         if (m_PNFAngleSquare == 1 && m_PriceKind == 11)
-            return double(special->m_nPNFBoxSize);
+            return double(special->m_nPNFBoxPixels);
         return special->CalcXWidth(relativeIndex);
     }
     const CDrawBlock* block = ScaleBlock(m_DrawBlocks, m_ExpandExButton);
@@ -75,8 +75,8 @@ int CBasicBlock::CalcXIdx(int x) const
         const CCalcBlock* special = m_CalcBlocks[0];
         if (!special)
             return -1;
-        if (m_PNFAngleSquare == 1 && m_PriceKind == 11 && special->m_nPNFBoxSize >= 1)
-            return (x - special->m_rcBlock.left) / (special->m_nPNFBoxSize + 1);
+        if (m_PNFAngleSquare == 1 && m_PriceKind == 11 && special->m_nPNFBoxPixels >= 1)
+            return (x - special->m_rcBlock.left) / (special->m_nPNFBoxPixels + 1);
         if (fixedWidth) {
             const double w = special->CalcXWidth(0);
             if (w >= 1.0 && w != DBL_MAX)

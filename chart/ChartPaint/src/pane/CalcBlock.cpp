@@ -17,46 +17,6 @@ CCalcBlock::~CCalcBlock()
     qDeleteAll(m_arrObject);
 }
 
-int CCalcBlock::CalcXPos(int rel, int noVolume) const
-{
-    return -1;
-}
-
-int CCalcBlock::CalcXPosOfValue(double value, double max, double min) const
-{
-    return -1;
-}
-
-double CCalcBlock::CalcXWidth(int rel) const
-{
-    return DBL_MAX;
-}
-
-int CCalcBlock::CalcXCenter(int dataIndex) const
-{
-    return -1;
-}
-
-int CCalcBlock::CalcXIdx(int x) const
-{
-    return -1;
-}
-
-int CCalcBlock::CalcYPos(double value) const
-{
-    return -1;
-}
-
-double CCalcBlock::CalcYVal(int y) const
-{
-    return DBL_MAX;
-}
-
-double CCalcBlock::CalcLeftYVal(int y) const
-{
-    return DBL_MAX;
-}
-
 int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)
 {
     return 0;

@@ -30,7 +30,7 @@ public:
     int CalcYPos(double value) const;
     double CalcYVal(int y) const;
     double CalcLeftYVal(int y) const;
-    int CalcShiftXSize() const { return 0; }
+    int CalcShiftXSize() const;
     void Calculate() {}
     int CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second);
     int CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag);
@@ -72,7 +72,6 @@ public:
     int m_nSlot;
     CRect m_rcBlock;
     int m_nYLayerExist = 0;
-    int m_nPNFBoxSize = 0;        // the point-and-figure box in pixels
     double m_dPNFReference = DBL_MAX;
     ENPriceKindType m_nPriceKind = 0;
     double m_dLastValue = DBL_MAX;
@@ -98,6 +97,45 @@ public:
                          double dVolume, int nExtra);
 
     // ===== Coordinates, shift, left-axis values and box snapping (branch s10-coords)
+    // The logarithmic scale: odd and continuous, (0, 1] onto (0, ln 10], above 1 ln v + ln 10,
+    // and its inverse.
+    static double CalcLogScale(double value);
+    static double CalcLogScaleInverse(double position);
+    int CalcXCenterPos(int rel) const;
+    int CalcXDataPos(int dataIndex) const;
+    int CalcXDataIdx(int x) const;
+    // The value under an absolute X pixel on a value X axis (the volume range): a value is
+    // drawn at left + right - CalcXPosOfValue(value, m_dVolMax, m_dVolMin).
+    double CalcXValOfPos(int x) const;
+    // The date-time at which a point-and-figure column reached a value (intraday panes).
+    double CalcPNFBoxTime(int dataIndex, double value) const;
+    int CalcYPosInRange(double value, double max, double min, int bottom) const;
+    int CalcYPosOfObj(double value, const CObjectIndex* object) const;
+    // The Y pixel of the middle of the point-and-figure box under y (from the block's top,
+    // as CalcYVal reads it); m_dPNFBoxValue keeps the box's upper value.
+    int CalcPNFBoxYPos(int y);
+    void FitPNFBoxes();
+    static void GetPieTextPoint(int left, int top, int right, int bottom, int nAngle, POINT* pPoint, int bInner);
+
+    double m_dDrawRatio = double(0.9f);
+    int m_bLogScale = 0;
+    int m_bInvertScale = 0;
+    int m_nTopMargin = 0;
+    double m_dColumnWidth = DBL_MAX;
+    int m_bFixedColumnWidth = 0;
+    int m_nPNFBoxPixels = -1;
+    double m_dPNFBoxValue = DBL_MAX;
+    double m_dYMax = CHART_UNSET_MAXIMUM;
+    double m_dYMin = DBL_MAX;
+    double m_dVolMax = CHART_UNSET_MAXIMUM;
+    double m_dVolMin = DBL_MAX;
+    double m_dLeftYMax = CHART_UNSET_MAXIMUM;
+    double m_dLeftYMin = DBL_MAX;
+    double m_dIndMax = CHART_UNSET_MAXIMUM;
+    double m_dIndMin = DBL_MAX;
+    double m_dLeftViewMax = CHART_UNSET_MAXIMUM;
+    double m_dLeftViewMin = DBL_MAX;
+    int m_nCompareBaseType = 0;
 
     // ===== Build protocol, three-line break, Kagi and polyline, point and figure (branch s10-build)
     // The five builders share one call: the price object, the parsing type (0 a full build)

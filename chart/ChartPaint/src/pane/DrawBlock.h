@@ -310,10 +310,19 @@ public:
     static double CalcLogValue(double v);
     static double CalcExpValue(double t);
     // The position ratio of v on the scale max..min: 0 at the maximum, 1 at the minimum.
-    double ScalePosition(double v, double max, double min) const;
+    double ScalePosition(double v, double max, double min) const
+    {
+        return ScaleRatio(v, max, min, m_bLogScale, m_bInvertScale);
+    }
     // The value offset pixels below the top of a filled extent of u pixels on max..min,
     // linear or logarithmic; the maximum when u is 0.
-    double ValueAtOffset(double max, double min, int u, int offset) const;
+    double ValueAtOffset(double max, double min, int u, int offset) const
+    {
+        return ScaleValueAt(max, min, u, offset, m_bLogScale);
+    }
+    // The same for any block's flags: the special-chart block maps its values by them too.
+    static double ScaleRatio(double v, double max, double min, int log, int invert);
+    static double ScaleValueAt(double max, double min, int u, int offset, int log);
 
     // Scale calculations (DrawBlockScale.cpp).
     int CalcShiftXSize() const;

@@ -46,10 +46,10 @@ double CDrawBlock::CalcExpValue(double t)
     return -std::exp(-t - kLn10);
 }
 
-double CDrawBlock::ScalePosition(double v, double max, double min) const
+double CDrawBlock::ScaleRatio(double v, double max, double min, int log, int invert)
 {
     double p = 0.0;
-    if (!m_bLogScale) {
+    if (!log) {
         p = max == min ? 0.0 : (max - v) / (max - min);
     } else if (CalcLogValue(max) != CalcLogValue(min)) {
         if (min < 1.0)
@@ -57,12 +57,12 @@ double CDrawBlock::ScalePosition(double v, double max, double min) const
         else
             p = (CalcLogValue(max) - CalcLogValue(v)) / (CalcLogValue(max) - CalcLogValue(min));
     }
-    return m_bInvertScale ? 1.0 - p : p;
+    return invert ? 1.0 - p : p;
 }
 
-double CDrawBlock::ValueAtOffset(double max, double min, int u, int offset) const
+double CDrawBlock::ScaleValueAt(double max, double min, int u, int offset, int log)
 {
-    if (!m_bLogScale)
+    if (!log)
         return u == 0 ? max : max - (max - min) / u * offset;
     const bool small = min < 1.0;
     const double a = CalcLogValue(small ? 10 * min : min);
