@@ -299,7 +299,7 @@ TEST(ChartService, TheRunningDoubleAnswersTheChartTr)
 {
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("fixtures.txt")));
-    const QByteArray fixture = "[market VIC]\nkind stock\nmarket-type 1\nprice 42000\n\n[tr 420010]\nreply\ntext fixture\n";
+    const QByteArray fixture = "[market VIC]\nkind stock\nname Vingroup\nmarket-type 1\nprice 42000\n\n[tr 420010]\nreply\ntext fixture\n";
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(fixture) == fixture.size());
     file.close();
     DoubleProcess process;
@@ -320,6 +320,8 @@ TEST(ChartService, TheRunningDoubleAnswersTheChartTr)
     const chartbox::ChartTrAnswer read = ReadChart(answer.mid(3));
     ASSERT_TRUE(read.ok) << read.error.toStdString();
     EXPECT_EQ(read.code, QStringLiteral("VIC"));
+    EXPECT_EQ(read.name, QStringLiteral("Vingroup")) << "the fixture's name";
+    EXPECT_EQ(read.head.prevClose, 42000);
     ASSERT_EQ(read.rows.size(), 40);
     EXPECT_EQ(read.rows[1].close, 42000) << "the traded code's reference closes the bar before";
     const std::optional<QString> line = process.WaitForLine(QStringLiteral("CHART "));
