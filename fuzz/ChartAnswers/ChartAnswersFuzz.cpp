@@ -1,26 +1,37 @@
 // Chart TR answers of any bytes, read as the chart form control reads them
-// (DecodeChartAnswer, FillPacketMemory) and handed to a real chart window's ReceiveQuery.
+// (DecodeChartAnswer, FillPacketMemory) and handed to a real chart window's ReceiveQuery;
+// the same bytes as a stock's and a derivative's trade record (real types 17 and 40) read
+// into the chart's real-time record (RealRecordFromTrade).
 // The first byte sets the chart: bit 0 hands the page again as an older page after it,
 // bits 1-4 the period type (modulo 9), bits 5-7 the period value (1, 2, 3, 5, 10, 15, 30,
 // 60); the rest is the answer. An answer holds no row its bytes do not hold whole, read again it is the same,
 // written and read back its numbers and rows (texts outside the code page come back as "?"),
 // the records are its rows, and the chart's series never holds more bars than the pages
 // gave it, each closing at a row's close; handed over twice from the same start, the frame
-// holds the same series.
+// holds the same series. An answer's day summary becomes a head record of 143 units with no
+// zero in it, each number reading back as the summary's (or blank when its field cannot
+// hold it), which the window takes. A trade record read is of the trading day, at a time of
+// day, with a price and a code of the record's 12 bytes; one refused leaves the record
+// untouched; read twice, the same.
 // Seeds: the trading-server double's answers (`--seed 1`, codes VIC traded at 42000 and
 // 005930 not traded; tick, second, minute, hour, day, week, month, quarter and year pages,
 // an older page by its next key, a derivative's page in hundredths, an empty page), the
 // record after the 3-byte answer header, each behind the setup byte of its period; two cut
 // answers; and, found by fuzzing, a next key with bytes outside the code page and a minute
-// answer whose period value no chart has.
+// answer whose period value no chart has; the day summaries the double writes for VIC,
+// 005930 and VN30F2503, and its trade records of VIC (17) and VN30F2503 (40).
 #include "FuzzSupport.h"
 
+#include "ChartHead.h"
+#include "ChartRealFeed.h"
 #include "ChartTr.h"
 
 #include "ChartManager.h"
 #include "ChartWnd.h"
 #include "RecordingWindow.h"
 
+#include "ChartHost/HeadRecord.h"
+#include "ChartHost/RealRecord.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "platform/WinStyles.h"
@@ -30,6 +41,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -113,7 +125,15 @@ FUZZ_NO_COVERAGE bool SameBars(const std::vector<tagPacketCoreData>& a, const st
 // as a replacement character, which goes back as "?").
 bool SameAnswer(const chartbox::ChartTrAnswer& a, const chartbox::ChartTrAnswer& b, bool texts = true)
 {
-    if (texts && (a.error != b.error || a.code != b.code || a.name != b.name || a.nextKey != b.nextKey))
+    if (texts
+        && (a.error != b.error || a.code != b.code || a.name != b.name || a.nextKey != b.nextKey
+            || a.head.priceFormat != b.head.priceFormat))
+        return false;
+    const chartbox::ChartTrHead& x = a.head;
+    const chartbox::ChartTrHead& y = b.head;
+    if (x.todayOpen != y.todayOpen || x.todayHigh != y.todayHigh || x.todayLow != y.todayLow || x.prevOpen != y.prevOpen
+        || x.prevHigh != y.prevHigh || x.prevLow != y.prevLow || x.prevClose != y.prevClose || x.ratio != y.ratio
+        || x.upperLimit != y.upperLimit || x.lowerLimit != y.lowerLimit)
         return false;
     if (a.ok != b.ok || a.periodType != b.periodType || a.periodValue != b.periodValue || a.decimals != b.decimals
         || a.rows.size() != b.rows.size())
@@ -126,6 +146,64 @@ bool SameAnswer(const chartbox::ChartTrAnswer& a, const chartbox::ChartTrAnswer&
             return false;
     }
     return true;
+}
+
+// The summary's numbers field by field, as the head record holds them.
+FUZZ_NO_COVERAGE void CheckHeadRecord(const chartbox::ChartTrAnswer& answer, CChartWnd* wnd)
+{
+    const std::u16string record = chartbox::HeadRecordFromAnswer(answer);
+    FUZZ_CHECK(record.size() == size_t(HEAD_RECORD_UNITS));
+    FUZZ_CHECK(record.find(u'\0') == std::u16string::npos);
+    const chartbox::ChartTrHead& h = answer.head;
+    const std::pair<ENHeadField, double> numbers[] = {
+        {HEAD_TODAY_OPEN, h.todayOpen}, {HEAD_TODAY_HIGH, h.todayHigh}, {HEAD_TODAY_LOW, h.todayLow},
+        {HEAD_PREV_OPEN, h.prevOpen},   {HEAD_PREV_HIGH, h.prevHigh},   {HEAD_PREV_LOW, h.prevLow},
+        {HEAD_PREV_CLOSE, h.prevClose}, {HEAD_RATIO, h.ratio},          {HEAD_UPPER_LIMIT, h.upperLimit},
+        {HEAD_LOWER_LIMIT, h.lowerLimit},
+    };
+    for (const auto& [field, value] : numbers) {
+        const tagHeadField f = kHeadRecordFields[field];
+        const QString text = QString::fromUtf16(record.data() + f.offset, f.width).trimmed();
+        FUZZ_CHECK(text.isEmpty() || RealTextNumber(record.data() + f.offset, f.width) == value);
+    }
+    const QString whole = QString::fromUtf16(record.data(), qsizetype(record.size()));
+    FUZZ_CHECK(wnd->ReceiveHeadQuery(answer.code, 1001, whole) == (answer.code.isEmpty() ? 0 : 1));
+}
+
+FUZZ_NO_COVERAGE bool SameRecord(const tagRealRecvData_NUM& a, const tagRealRecvData_NUM& b)
+{
+    const auto sameText = [](const char16_t* x, const char16_t* y, int room) {
+        return std::memcmp(x, y, size_t(room) * sizeof(char16_t)) == 0;
+    };
+    return sameText(a.szDate, b.szDate, 9) && sameText(a.szTradeDate, b.szTradeDate, 9) && sameText(a.szTime, b.szTime, 11)
+        && Same(a.dOpen, b.dOpen) && Same(a.dHigh, b.dHigh) && Same(a.dLow, b.dLow) && Same(a.dPrice, b.dPrice)
+        && Same(a.dVolume, b.dVolume) && Same(a.dAccVolume, b.dAccVolume) && Same(a.dAmount, b.dAmount)
+        && a.nOpenInterest == b.nOpenInterest;
+}
+
+// A trade record of the real type: read twice alike; refused, the record untouched.
+FUZZ_NO_COVERAGE void CheckTrade(const char* type, const QByteArray& bytes)
+{
+    const QDate day(2026, 12, 18);
+    tagRealRecvData_NUM first;
+    first.dPrice = -1;
+    tagRealRecvData_NUM second = first;
+    QString code, again;
+    const bool read = chartbox::RealRecordFromTrade(QLatin1String(type), bytes.constData(), long(bytes.size()), day,
+                                                    first, code);
+    FUZZ_CHECK(read == chartbox::RealRecordFromTrade(QLatin1String(type), bytes.constData(), long(bytes.size()), day,
+                                                     second, again));
+    FUZZ_CHECK(SameRecord(first, second));
+    if (!read) {
+        FUZZ_CHECK(first.dPrice == -1);
+        return;
+    }
+    FUZZ_CHECK(code == again && !code.isEmpty() && code.size() <= 12);
+    FUZZ_CHECK(QString::fromUtf16(first.szDate) == u"20261218");
+    const QString time = QString::fromUtf16(first.szTime);
+    const int hhmmss = time.toInt();
+    FUZZ_CHECK(time.size() == 6 && hhmmss / 10000 < 24 && hhmmss / 100 % 100 < 60 && hhmmss % 100 < 60);
+    FUZZ_CHECK(first.dPrice != 0 && std::isfinite(first.dPrice));
 }
 
 } // namespace
@@ -156,6 +234,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(chartbox::EncodeChartAnswer(again) == written);
     }
 
+    CheckTrade(chartbox::kStockTradeType, bytes);
+    CheckTrade(chartbox::kDerivativeTradeType, bytes);
+
     CPacketMemory records;
     chartbox::FillPacketMemory(answer, records);
     FUZZ_CHECK(records.GetPacketSize(PDT_CLOSE) == answer.rows.size());
@@ -175,5 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const tagPacketCoreData& bar : first)
         FUZZ_CHECK(closes.contains(bar.dClose));
     FUZZ_CHECK(SameBars(first, run.Receive(answer, periodType, periodValue, olderPage)));
+    if (answer.ok)
+        CheckHeadRecord(answer, run.wnd);
     return 0;
 }

@@ -6,6 +6,7 @@
 // ChartCtrlInstances.cpp.
 
 #include "ChartHost/ChartCtrlBase.h"
+#include "ChartHost/HeadRecord.h"
 
 #include "platform/Sound.h"
 
@@ -20,9 +21,8 @@ inline QString WideText(const char16_t* text)
 // read up to there, never past the block.
 inline QString HeadRecordText(const char16_t* record)
 {
-    constexpr qsizetype kUnits = 143;
     qsizetype n = 0;
-    while (record && n < kUnits && record[n] != u'\0')
+    while (record && n < HEAD_RECORD_UNITS && record[n] != u'\0')
         ++n;
     return record ? QString::fromUtf16(record, n) : QString();
 }

@@ -6,6 +6,7 @@
 
 #include "ChartManager.h"
 
+#include "ChartHost/HeadRecord.h"
 #include "ChartHost/RealRecord.h"
 
 #include "ChartPaint/BasicBlock.h"
@@ -18,17 +19,9 @@
 
 namespace {
 
-struct HeadField {
-    int offset;  // in UTF-16 units
-    int width;
-};
-constexpr HeadField kHeadFields[] = {
-    {0, 5}, {5, 15}, {20, 15}, {35, 15}, {50, 15}, {65, 15}, {80, 15}, {95, 15}, {110, 15}, {125, 9}, {134, 9},
-};
-
 double HeadNumber(const QString& record, int field)
 {
-    const HeadField f = kHeadFields[field];
+    const tagHeadField f = kHeadRecordFields[field];
     const QString text = record.mid(f.offset, f.width);
     return RealTextNumber(reinterpret_cast<const char16_t*>(text.utf16()), int(text.size()));
 }

@@ -129,6 +129,15 @@ public:
     }
     void SetQueryEvent(int hold) override { calls.append(QStringLiteral("hold %1").arg(hold)); }
     void SetMainQueryRecieved(int received) override { calls.append(QStringLiteral("received %1").arg(received)); }
+    // "realdata CODE TIME PRICE" per record.
+    int ProcessRealData(const QString& code, const tagRealRecvData_NUM* records, int count, int, const QString&) override
+    {
+        for (int i = 0; records && i < count; ++i)
+            calls.append(QStringLiteral("realdata %1 %2 %3")
+                             .arg(code, QString::fromUtf16(records[i].szTime))
+                             .arg(records[i].dPrice));
+        return 1;
+    }
     void SetRealCommStatus(int state) override { calls.append(QStringLiteral("real %1").arg(state)); }
     int GetPacketTotSize() override { return totSize; }
     int SetPacketViewSize(int count) override { return std::exchange(viewSize, count); }

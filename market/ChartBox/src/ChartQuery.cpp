@@ -1,6 +1,7 @@
 #include "ChartQuery.h"
 
 #include "ChartBoxLog.h"
+#include "ChartHead.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 
@@ -167,8 +168,15 @@ void ChartQuery::HandPage(int frameId, const FrameQuery& query, const ChartTrAns
 {
     const QString code = answer.code.isEmpty() ? query.code : answer.code;
     const QString name = answer.name.isEmpty() ? query.name : answer.name;
-    if (query.pages == 1)
+    if (query.pages == 1) {
         m_chart.DoQueryEventPrepare(frameId, kind, 0, 0, 0);
+        // A new answer brings the item's day summary before its records.
+        if (kind == kNewAnswer && answer.ok) {
+            const std::u16string head = HeadRecordFromAnswer(answer);
+            m_chart.ReceiveHeadQuery(frameId, reinterpret_cast<const char16_t*>(code.utf16()), query.market,
+                                     head.c_str());
+        }
+    }
     CPacketMemory records;
     FillPacketMemory(answer, records);
     m_chart.ReceiveQuery(frameId, reinterpret_cast<const char16_t*>(code.utf16()),
@@ -177,7 +185,8 @@ void ChartQuery::HandPage(int frameId, const FrameQuery& query, const ChartTrAns
                          nullptr, nullptr, more ? 1 : 0, 0);
     if (more)
         return;
-    m_chart.DoQueryEventComplete(frameId, kind, m_chart.GetPacketViewSize(frameId), -1, -1, ENDataParsingType(0), 0);
+    // The last page's ReceiveQuery finished the answer (calculation, redraw, the follow-up
+    // requests); the query event's finish would do it all once more.
     m_chart.SetMainQueryRecieved(frameId, 1);
     if (m_completed && answer.ok)
         m_completed(frameId, query.code, name, query.market);

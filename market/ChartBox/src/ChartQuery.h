@@ -18,8 +18,9 @@ namespace chartbox {
 // each, older pages by the answer's next key, and every page comes back to the frame as
 // one part of its answer:
 //
-//   DoQueryEventPrepare, ReceiveQuery per page (the last with more = 0),
-//   DoQueryEventComplete, SetMainQueryRecieved(1).
+//   DoQueryEventPrepare, ReceiveHeadQuery (the item's day summary of the first page),
+//   ReceiveQuery per page (the last with more = 0, which finishes the answer),
+//   SetMainQueryRecieved(1).
 //
 // The first page of a fresh query is a new answer (kind 0), every later page and every
 // page the frame asks for to scroll further back a continuation (kind 1, or -1 when the

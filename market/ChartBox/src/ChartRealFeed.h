@@ -8,11 +8,18 @@
 
 namespace chartbox {
 
-// A stock's trade record (real type "17") as the chart control's real-time record: the date
-// is the given trading day, the time the record's "HH:MM:SS" as HHMMSS, the day's open, high
-// and low, the trade's price, its volume, the day's volume and amount. False (the record
-// untouched) when the bytes hold no trade or name no code.
-bool RealRecordFromTrade(const char* bytes, long length, const QDate& day, tagRealRecvData_NUM& record,
-                         QString& code);
+// The real types of trade records: a stock's (prices as whole numbers) and a derivative's
+// (prices as single-precision floats in currency units).
+inline constexpr const char kStockTradeType[] = "17";
+inline constexpr const char kDerivativeTradeType[] = "40";
+
+// A trade record of either real type as the chart control's real-time record: the date is
+// the given trading day, the time the record's "HH:MM:SS" as HHMMSS, the day's open, high
+// and low, the trade's price, its volume, the day's volume and amount (a derivative's
+// prices as the shortest decimals their floats hold: 1300.1, not 1300.0999755859375).
+// False (the record untouched) for another real type, or when the bytes hold no trade or
+// name no code.
+bool RealRecordFromTrade(const QString& realType, const char* bytes, long length, const QDate& day,
+                         tagRealRecvData_NUM& record, QString& code);
 
 } // namespace chartbox

@@ -92,9 +92,17 @@ QByteArray EncodeChartAnswer(const ChartTrAnswer& answer)
     packet.AddLong(ULONG(answer.periodType));
     packet.AddLong(ULONG(answer.periodValue));
     packet.AddLong(ULONG(answer.decimals));
+    const double scale = std::pow(10.0, answer.decimals);
+    const ChartTrHead& head = answer.head;
+    AddCountedText(packet, head.priceFormat);
+    for (const double price : {head.todayOpen, head.todayHigh, head.todayLow, head.prevOpen, head.prevHigh, head.prevLow,
+                               head.prevClose})
+        packet.AddLong(ULONG(LONG(std::llround(price * scale))));
+    packet.AddLong(ULONG(LONG(std::llround(head.ratio * std::pow(10.0, kChartTrRatioDecimals)))));
+    for (const double limit : {head.upperLimit, head.lowerLimit})
+        packet.AddLong(ULONG(LONG(std::llround(limit * scale))));
     const int rows = int(std::min<qsizetype>(answer.rows.size(), kChartTrMaxRows));
     packet.AddWord(WORD(rows));
-    const double scale = std::pow(10.0, answer.decimals);
     const bool intraday = answer.periodType <= kLastIntradayPeriod;
     for (int i = 0; i < rows; ++i) {
         const ChartTrRow& row = answer.rows[i];
@@ -121,6 +129,18 @@ ChartTrAnswer DecodeChartAnswer(const char* bytes, long length)
     answer.periodType = int(packet.GetLong());
     answer.periodValue = int(packet.GetLong());
     answer.decimals = int(packet.GetLong());
+    ChartTrHead& head = answer.head;
+    if (packet.ReadPastEnd() || !ReadCountedText(packet, head.priceFormat))
+        return Refused(QStringLiteral("the answer ends before its day summary"));
+    double* const prices[] = {&head.todayOpen, &head.todayHigh, &head.todayLow, &head.prevOpen,
+                              &head.prevHigh,  &head.prevLow,   &head.prevClose};
+    for (double* price : prices)
+        *price = Scaled(packet.GetLong(), answer.decimals);
+    head.ratio = Scaled(packet.GetLong(), kChartTrRatioDecimals);
+    head.upperLimit = Scaled(packet.GetLong(), answer.decimals);
+    head.lowerLimit = Scaled(packet.GetLong(), answer.decimals);
+    if (packet.ReadPastEnd())
+        return Refused(QStringLiteral("the answer ends inside its day summary"));
     const int rows = packet.GetWord();
     if (packet.ReadPastEnd())
         return Refused(QStringLiteral("the answer ends before its row count"));

@@ -14,7 +14,10 @@
 //   period value (bars of N units), long count (rows wanted, 1-500), long end date
 //   (YYYYMMDD, 99999999 for the newest), text next key (empty for the first page).
 // answer: text item code, text item name, long period type, long period value, long
-//   decimals (prices are the numbers / 10^decimals), word row count (at most 500), then per
+//   decimals (prices are the numbers / 10^decimals), the item's day summary (text price
+//   format; long today's open, high, low, the previous day's open, high, low, close, in
+//   10^-decimals; long ratio in hundredths; long upper and lower price limit in
+//   10^-decimals, 0 for none), word row count (at most 500), then per
 //   row newest first: long date (YYYYMMDD), long time (HHMMSS, 0 on daily and longer
 //   periods), long open, long high, long low, long close (signed), long volume; then text
 //   next key (empty when nothing older exists).
@@ -22,6 +25,8 @@ namespace chartbox {
 
 constexpr const char* kChartTrCode = "420010";
 constexpr int kChartTrMaxRows = 500;
+// The day summary's ratio is in hundredths whatever the prices' decimals.
+constexpr int kChartTrRatioDecimals = 2;
 
 struct ChartTrRequest {
     QString marketCode;
@@ -38,6 +43,19 @@ struct ChartTrRow {
     double open = 0, high = 0, low = 0, close = 0, volume = 0;
 };
 
+// The item's day summary an answer carries before its rows: what the chart's head record
+// holds.
+struct ChartTrHead {
+    // The price format: "0" to "8" decimals shown, or a letter naming a fraction notation.
+    QString priceFormat;
+    double todayOpen = 0, todayHigh = 0, todayLow = 0;
+    double prevOpen = 0, prevHigh = 0, prevLow = 0, prevClose = 0;
+    // A stock's volume against the day before in percent; on other markets a reference value.
+    double ratio = 0;
+    // The day's price limits; 0 when the market has none.
+    double upperLimit = 0, lowerLimit = 0;
+};
+
 struct ChartTrAnswer {
     bool ok = false;
     QString error;  // why the bytes were refused, for the log
@@ -45,6 +63,7 @@ struct ChartTrAnswer {
     int periodType = -1;
     int periodValue = 0;
     int decimals = 0;
+    ChartTrHead head;
     QList<ChartTrRow> rows;  // newest first, as they came
     QString nextKey;
 };
@@ -54,7 +73,8 @@ QByteArray EncodeChartRequest(const ChartTrRequest& request);
 // The answer as the server sends it (for tests and the fuzz corpus).
 QByteArray EncodeChartAnswer(const ChartTrAnswer& answer);
 // Reads an answer: never past the bytes, no more rows than they hold; ok false with the
-// reason (and no rows) when they are not an answer: a text or row cut short, a period type
+// reason (and no rows) when they are not an answer: a text, the day summary or a row cut
+// short, a period type
 // outside 0-8, a period value below 1, decimals outside 0-9, more than 500 rows, a row
 // whose date is no calendar day or (intraday) whose time is no time of day. Bytes after
 // the next key are left unread. Daily and longer rows take the date alone.

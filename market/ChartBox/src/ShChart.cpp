@@ -1,4 +1,5 @@
 #include "ChartBox/ShChart.h"
+#include "ChartClock.h"
 #include "ChartRealFeed.h"
 
 #include "ChartBoxLog.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr const char16_t kReleaseAll[] = u"ALL";
 // The data hub's control id under the box.
 constexpr int kDataWndId = 9999;
-// The real type of a stock's trade records.
-constexpr const char kStockTradeType[] = "17";
 
 IApplication* ApplicationOf(IFormCtrl* form)
 {
@@ -44,6 +43,7 @@ CShChart::CShChart()
 CShChart::~CShChart()
 {
     UnregisterReal();
+    m_pClock.reset();
     // The control may still tell the box of its frames while it goes.
     m_pQuery.reset();
     if (m_pChart) {
@@ -115,6 +115,10 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     } else {
         m_pDataWnd = new COpenDataWnd;
         m_pDataWnd->Create(m_hWnd, form, kDataWndId);
+        m_pClock = std::make_unique<chartbox::ChartClock>([this](double dateTime) {
+            if (m_pChart)
+                m_pChart->MatchCurrentDateTime(dateTime, 0);
+        });
     }
     m_pQuery = std::make_unique<chartbox::ChartQuery>(*m_pChart, [this](const chartbox::ChartTrRequest& request) {
         return SendTr(request);
@@ -138,13 +142,20 @@ int CShChart::StartItem()
 {
     if (!m_pChart || m_strCode.trimmed().isEmpty())
         return 0;
-    const int frameId = m_pChart->GetChartID(0);
-    if (frameId < 0)
+    const int firstId = m_pChart->GetChartID(0);
+    if (firstId < 0)
         return 0;
     IApplication* app = ApplicationOf(m_pFormCtrl);
+    const QString code = m_strCode.trimmed();
+    const QString name = app ? app->GetCodeName(code, 0) : code;
+    // The control shows the item (start kind 1: the frame's own item, what the old one still
+    // waits for cancelled); the box then asks for it in the period of its properties.
+    const int frameId = m_pChart->StartRequestCtrl(firstId, code, name, m_nMarket, 0, 1);
+    if (frameId < 0)
+        return 0;
     tagCommRequest record = m_pChart->GetChartCommInfoByID(frameId);
-    record.strCode = m_strCode.trimmed();
-    record.strName = app ? app->GetCodeName(record.strCode, 0) : record.strCode;
+    record.strCode = code;
+    record.strName = name;
     record.nMarket = m_nMarket;
     record.nPeriodType = m_nPeriodType;
     record.nPrdValue[m_nPeriodType] = m_nPeriodValue;
@@ -291,34 +302,41 @@ void CShChart::RegisterReal(int frameId, const QString& code, const QString& nam
         return;
     const std::u16string key = code.toStdU16String();
     m_pChart->RegisterRealKey(frameId, key.c_str(), name.toStdU16String().c_str(), key.c_str(), market, 0);
-    if (code == m_strRealCode || !m_pDataWnd)
+    IApplication* app = ApplicationOf(m_pFormCtrl);
+    const QString type = QLatin1String(app && app->IsFuturesCode(code) ? chartbox::kDerivativeTradeType
+                                                                        : chartbox::kStockTradeType);
+    if ((code == m_strRealCode && type == m_strRealType) || !m_pDataWnd)
         return;
     UnregisterReal();
     const QByteArray wire = code.toLatin1();
-    m_pDataWnd->DoRegister(m_hWnd, kStockTradeType, wire.constData(), 1);
+    m_pDataWnd->DoRegister(m_hWnd, type.toLatin1().constData(), wire.constData(), 1);
     m_strRealCode = code;
+    m_strRealType = type;
 }
 
 void CShChart::UnregisterReal()
 {
+    if (m_pClock)
+        m_pClock->Stop();
     if (m_strRealCode.isEmpty() || !m_pDataWnd)
         return;
     const QByteArray wire = m_strRealCode.toLatin1();
-    m_pDataWnd->DoUnRegister(m_hWnd, kStockTradeType, wire.constData(), 1);
+    m_pDataWnd->DoUnRegister(m_hWnd, m_strRealType.toLatin1().constData(), wire.constData(), 1);
     m_strRealCode.clear();
+    m_strRealType.clear();
 }
 
 void CShChart::OnRealRecord(const QString& realType, const char* bytes, int length)
 {
-    if (!m_pChart || realType != QLatin1String(kStockTradeType))
+    if (!m_pChart || m_strRealCode.isEmpty() || realType != m_strRealType)
         return;
     tagRealRecvData_NUM record;
     QString code;
     const QDate today = QDate::currentDate();
-    if (!chartbox::RealRecordFromTrade(bytes, length, today, record, code) || code != m_strRealCode)
+    if (!chartbox::RealRecordFromTrade(realType, bytes, length, today, record, code) || code != m_strRealCode)
         return;
     const std::u16string key = code.toStdU16String();
     m_pChart->ReceiveReal(key.c_str(), &record, 1, 0, u"");
-    const double time = RealTextNumber(record.szTime);
-    m_pChart->MatchCurrentDateTime(double(today.year() * 10000 + today.month() * 100 + today.day()) * 1000000.0 + time, 0);
+    if (m_pClock)
+        m_pClock->OnRecord(today, int(RealTextNumber(record.szTime)));
 }

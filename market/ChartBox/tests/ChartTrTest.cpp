@@ -42,12 +42,27 @@ struct WireRow {
     qint64 date, time, open, high, low, close, volume;
 };
 
+// The day summary as the server writes it: the price format, today's open, high, low, the
+// day before's open, high, low, close, the ratio in hundredths, the upper and lower limit.
+struct WireHead {
+    QByteArray format = "0";
+    qint64 values[10] = {};
+};
+
+QByteArray WireSummary(const WireHead& head)
+{
+    QByteArray bytes = Counted(head.format);
+    for (const qint64 v : head.values)
+        bytes += BigLong(v);
+    return bytes;
+}
+
 // An answer's bytes written field by field, apart from the codec under test.
 QByteArray WireAnswer(int periodType, int periodValue, int decimals, std::initializer_list<WireRow> rows,
-                      const QByteArray& nextKey = QByteArray(), int rowCount = -1)
+                      const QByteArray& nextKey = QByteArray(), int rowCount = -1, const WireHead& head = {})
 {
     QByteArray bytes = Counted("005930") + Counted("\xbb\xef\xbc\xba") + BigLong(periodType) + BigLong(periodValue)
-        + BigLong(decimals) + BigWord(rowCount < 0 ? int(rows.size()) : rowCount);
+        + BigLong(decimals) + WireSummary(head) + BigWord(rowCount < 0 ? int(rows.size()) : rowCount);
     for (const WireRow& r : rows) {
         for (const qint64 v : {r.date, r.time, r.open, r.high, r.low, r.close, r.volume})
             bytes += BigLong(v);
@@ -156,6 +171,9 @@ TEST(ChartTrAnswer, RefusesWhatIsNoAnswerWithoutARow)
     const Case cases[] = {
         {"no bytes", QByteArray(), "empty"},
         {"a name longer than the bytes", Counted("005930") + QByteArray("\x00\x09\xbb\xef", 4), "name"},
+        {"a day summary cut short",
+         Counted("005930") + Counted("x") + BigLong(2) + BigLong(1) + BigLong(0) + WireSummary({}).left(30),
+         "day summary"},
         {"period type 9", WireAnswer(9, 1, 0, {row}), "period type 9"},
         {"a negative period type", WireAnswer(-1, 1, 0, {row}), "period type -1"},
         {"period value 0", WireAnswer(2, 0, 0, {row}), "period value 0"},
@@ -180,6 +198,45 @@ TEST(ChartTrAnswer, RefusesWhatIsNoAnswerWithoutARow)
         EXPECT_TRUE(answer.rows.isEmpty()) << cut;
     }
     EXPECT_TRUE(Decode(good).ok);
+}
+
+// The day summary comes in the prices' decimals, its ratio in hundredths whatever they are,
+// and is written back as it came.
+TEST(ChartTrAnswer, ReadsTheDaySummaryBeforeTheRows)
+{
+    struct Case {
+        const char* what;
+        int decimals;
+        WireHead head;
+        chartbox::ChartTrHead expected;
+    };
+    const Case cases[] = {
+        {"a stock in whole units", 0,
+         {"0", {42100, 42600, 41900, 41500, 42300, 41400, 42000, 12550, 48300, 35700}},
+         {QStringLiteral("0"), 42100, 42600, 41900, 41500, 42300, 41400, 42000, 125.5, 48300, 35700}},
+        {"a derivative in hundredths, no limits", 2,
+         {"2", {130050, 130500, 129900, 129000, 130100, 128800, 130000, 130000, 0, 0}},
+         {QStringLiteral("2"), 1300.5, 1305, 1299, 1290, 1301, 1288, 1300, 1300, 0, 0}},
+        {"a fraction notation, falling prices", 1, {"K", {-5, -1, -9, 0, 0, 0, -3, -250, 0, -20}},
+         {QStringLiteral("K"), -0.5, -0.1, -0.9, 0, 0, 0, -0.3, -2.5, 0, -2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = WireAnswer(4, 1, c.decimals, {{20261218, 0, 1, 2, 1, 2, 3}}, QByteArray(), -1, c.head);
+        const ChartTrAnswer answer = Decode(bytes);
+        ASSERT_TRUE(answer.ok) << answer.error.toStdString();
+        const chartbox::ChartTrHead& h = answer.head;
+        const chartbox::ChartTrHead& e = c.expected;
+        EXPECT_EQ(h.priceFormat, e.priceFormat);
+        const double got[] = {h.todayOpen, h.todayHigh, h.todayLow, h.prevOpen, h.prevHigh,
+                              h.prevLow,   h.prevClose, h.ratio,    h.upperLimit, h.lowerLimit};
+        const double want[] = {e.todayOpen, e.todayHigh, e.todayLow, e.prevOpen, e.prevHigh,
+                               e.prevLow,   e.prevClose, e.ratio,    e.upperLimit, e.lowerLimit};
+        for (int i = 0; i < 10; ++i)
+            EXPECT_DOUBLE_EQ(got[i], want[i]) << i;
+        ASSERT_EQ(answer.rows.size(), 1);
+        EXPECT_EQ(chartbox::EncodeChartAnswer(answer).toHex(' '), bytes.toHex(' '));
+    }
 }
 
 TEST(ChartTrRecords, RowsBecomeTheChartsRecordsNewestFirst)

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QRect>
 #include <QStringList>
@@ -60,6 +61,23 @@ public:
         sent.append(request);
         return nextSeq++;
     }
+    // The control's notifications to the box: "code" or, with a request record, "code kind".
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CHART_HOST_NOTIFY) {
+            const WORD code = LOWORD(DWORD(wParam));
+            QString note = QString::number(code);
+            if ((code == CHART_HOST_REQUEST || code == kRequestOther || code == kRequestKind23) && lParam)
+                note += QStringLiteral(" %1").arg(reinterpret_cast<const tagCommRequest*>(lParam)->nQueryType);
+            notes.append(note);
+        }
+        return CShChart::WindowProc(message, wParam, lParam);
+    }
+    // The codes that carry a request record besides 3: a frame's own request of another
+    // kind, and one of kind 23.
+    static constexpr WORD kRequestOther = 5;
+    static constexpr WORD kRequestKind23 = 40;
+    QStringList notes;
     QList<chartbox::ChartTrRequest> sent;
     int nextSeq = 1;
     // The sequence number of the last request sent.
@@ -95,6 +113,17 @@ protected:
         ASSERT_NE(box.GetChart(), nullptr) << "the chart control library did not load";
         box.AfterLoad();
     }
+    // A box of its own over the form, loaded with the code (for a test whose frame
+    // recorder must outlive it: declare the recorder first).
+    void PlaceOwn(RecordingShChart& own, const QString& code = QStringLiteral("VIC"))
+    {
+        own.SetScript(&script);
+        own.setCode(code);
+        own.m_rcReal = CRealRect(0, 0, 400, 300);
+        ASSERT_EQ(own.Create(holder.hwnd, &form, 100), 1);
+        ASSERT_NE(own.GetChart(), nullptr) << "the chart control library did not load";
+        own.AfterLoad();
+    }
     // One answer of `rows` day bars, newest first from 2024-06-28, with its next key.
     static QByteArray DayAnswer(int rows, const QString& nextKey, const QString& code = QStringLiteral("VIC"),
                                 int periodType = 4)
@@ -118,6 +147,26 @@ protected:
             answer.rows.append(row);
         }
         answer.nextKey = nextKey;
+        return chartbox::EncodeChartAnswer(answer);
+    }
+    // One answer of `rows` one-minute bars of 2024-06-28, newest first from 15:00.
+    static QByteArray MinuteAnswer(int rows)
+    {
+        chartbox::ChartTrAnswer answer;
+        answer.ok = true;
+        answer.code = QStringLiteral("VIC");
+        answer.name = QStringLiteral("Vingroup");
+        answer.periodType = 2;
+        answer.periodValue = 1;
+        const QDateTime newest(QDate(2024, 6, 28), QTime(15, 0));
+        for (int i = 0; i < rows; ++i) {
+            const QDateTime at = newest.addSecs(-60 * i);
+            chartbox::ChartTrRow row;
+            row.dateTime = at.toString(QStringLiteral("yyyyMMddhhmmss")).toDouble();
+            row.open = row.high = row.low = row.close = 42000 + i % 7;
+            row.volume = 10;
+            answer.rows.append(row);
+        }
         return chartbox::EncodeChartAnswer(answer);
     }
     QTemporaryDir install;

@@ -110,6 +110,34 @@ TEST_F(ShChartHost, TheLoadedFormStartsThePropertiesItemInTheFirstFrame)
     EXPECT_EQ(box.GetChart()->GetChartBaseName(0), QStringLiteral("Vingroup"));
 }
 
+// The control starts the item in the frame it names (the first one: the control shows each
+// item in its named frame), as the frame's own item; the box then sets the period of its
+// properties and asks. A new code at run time starts again in the same frame.
+TEST_F(ShChartHost, TheControlStartsTheItemInTheFrameItShows)
+{
+    FrameRecorder frames;
+    RecordingShChart host;
+    host.setPeriodType(QStringLiteral("2"));
+    PlaceOwn(host);
+    ASSERT_EQ(frames.alive.size(), 1);
+    FakeChartWindow& window = frames.alive.first()->window;
+    const auto starts = [&window] {
+        QStringList calls;
+        for (const QString& call : std::as_const(window.calls))
+            if (call.startsWith(QLatin1String("start ")) || call.startsWith(QLatin1String("set ")))
+                calls.append(call);
+        return calls;
+    };
+    EXPECT_EQ(starts(), (QStringList{"start VIC 1 1 -1", "set 0"}));
+    EXPECT_EQ(window.request.nPeriodType, 2);
+    EXPECT_EQ(host.sent.size(), 1);
+
+    window.calls.clear();
+    host.setCode(QStringLiteral("FPT"));
+    EXPECT_EQ(starts(), (QStringList{"start FPT 1 1 -1", "set 0"}));
+    EXPECT_EQ(frames.alive.size(), 1);
+}
+
 // The control fills the box at every size, its frames share it (one frame alone fills it,
 // several share it as a grid), and each frame's chart window lies between its title bar
 // and its scroll bar (19 pixels each, the title bar one pixel past the frame's top).
@@ -154,10 +182,14 @@ TEST_F(ShChartHost, TheFramesFillTheBoxAndFollowItsSize)
 QStringList AnswerCalls(const FakeChartWindow& window)
 {
     QStringList calls;
-    for (const QString& call : window.calls)
+    for (const QString& call : window.calls) {
+        // The head record's fields are checked apart: its item and market here.
+        if (call.startsWith(QLatin1String("head ")))
+            calls.append(call.section(u' ', 0, 2));
         for (const char* kind : {"prepare", "query", "complete", "received"})
             if (call.startsWith(QLatin1String(kind)))
                 calls.append(call);
+    }
     return calls;
 }
 
@@ -214,28 +246,27 @@ TEST_F(ShChartRequests, PagesGoOutByTheNextKeyAndComeBackAsOneAnswer)
 
     const Case cases[] = {
         {"one page", {AskFor(300), Served(300, "K1")}, {"300 "},
-         {"prepare 0 0 0 0", "query " + row + " 0 0 0", "complete 0 0 0", "received 1"}},
+         {"prepare 0 0 0 0", "head VIC 1001", "query " + row + " 0 0 0", "received 1"}},
         {"pages up to the count asked for",
          {AskFor(1200), Served(500, "K1"), Served(500, "K2"), Served(200, "K3")},
          {"500 ", "500 K1", "200 K2"},
-         {"prepare 0 0 0 0", "query " + row + " 0 1 0", "query " + row + " 1 1 0", "query " + row + " 1 0 0",
-          "complete 1 0 0", "received 1"}},
+         {"prepare 0 0 0 0", "head VIC 1001", "query " + row + " 0 1 0", "query " + row + " 1 1 0", "query " + row + " 1 0 0",
+          "received 1"}},
         {"the server runs out of older bars",
          {AskFor(1200), Served(500, "K1"), Served(300, "")},
          {"500 ", "500 K1"},
-         {"prepare 0 0 0 0", "query " + row + " 0 1 0", "query " + row + " -1 0 0", "complete -1 0 0",
-          "received 1"}},
+         {"prepare 0 0 0 0", "head VIC 1001", "query " + row + " 0 1 0", "query " + row + " -1 0 0", "received 1"}},
         {"the frame scrolls back from the last page's key",
          {AskFor(300), Served(300, "K7"), AskFor(300, 1), Served(300, "")},
          {"300 ", "300 K7"},
-         {"prepare 0 0 0 0", "query " + row + " 0 0 0", "complete 0 0 0", "received 1", "prepare -1 0 0 0",
-          "query " + row + " -1 0 0", "complete -1 0 0", "received 1"}},
+         {"prepare 0 0 0 0", "head VIC 1001", "query " + row + " 0 0 0", "received 1", "prepare -1 0 0 0",
+          "query " + row + " -1 0 0", "received 1"}},
         {"nothing older to scroll back to", {AskFor(300), Served(300, ""), AskFor(300, 1)}, {"300 "},
-         {"prepare 0 0 0 0", "query " + row + " 0 0 0", "complete 0 0 0", "received 1"}},
+         {"prepare 0 0 0 0", "head VIC 1001", "query " + row + " 0 0 0", "received 1"}},
         {"an answer that is no answer ends the query empty", {AskFor(300), garbage}, {"300 "},
-         {"prepare 0 0 0 0", "query VIC Vingroup VIC 1001 data 0 0 0", "complete 0 0 0", "received 1"}},
+         {"prepare 0 0 0 0", "query VIC Vingroup VIC 1001 data 0 0 0", "received 1"}},
         {"a newer request replaces the one on its way", {AskFor(300), AskFor(200), Served(300, "", 1), Served(200, "")},
-         {"300 ", "200 "}, {"prepare 0 0 0 0", "query " + row + " 0 0 0", "complete 0 0 0", "received 1"}},
+         {"300 ", "200 "}, {"prepare 0 0 0 0", "head VIC 1001", "query " + row + " 0 0 0", "received 1"}},
         {"a frame let go takes no answer", {AskFor(300), release, Served(300, "")}, {"300 "}, {}},
         {"data of other kinds is not asked for", {AskFor(300, 0, 9), AskFor(300, 0, 23)}, {}, {}},
         {"a period type outside 0-8 is not asked for", {AskFor(300, 0, 0, 9), AskFor(300, 0, 0, -1)}, {}, {}},
@@ -288,6 +319,45 @@ TEST_F(ShChartRequests, PagesGoOutByTheNextKeyAndComeBackAsOneAnswer)
         }
         EXPECT_EQ(requests, c.requests);
         EXPECT_EQ(AnswerCalls(window), c.calls);
+    }
+}
+
+// The last page's ReceiveQuery finishes the answer: the chart asks for its follow-up data
+// once per answer (the daily reference records of an intraday chart, the kind-23 data of
+// every chart), however many pages the answer took.
+TEST_F(ShChartRequests, AnAnswerFinishesOnceSoItsFollowUpsGoOutOnce)
+{
+    struct Case {
+        const char* what;
+        int period;
+        int pages;
+        QStringList followUps;
+    };
+    const Case cases[] = {
+        {"a day chart of one page", 4, 1, {"40 23"}},
+        {"a day chart of two pages", 4, 2, {"40 23"}},
+        {"a minute chart", 2, 1, {"40 23", "5 9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingShChart host;
+        host.setPeriodType(QString::number(c.period));
+        PlaceOwn(host);
+        ASSERT_EQ(host.sent.size(), 1);
+        host.notes.clear();
+        for (int page = 0; page < c.pages; ++page) {
+            // A page short of the count with a next key brings the next page.
+            const bool last = page + 1 == c.pages;
+            const int rows = host.sent.last().count - (last ? 0 : 100);
+            host.OnTrAnswer(QStringLiteral("420010"), host.LastSeq(),
+                            c.period == 4 ? DayAnswer(rows, last ? QString() : QStringLiteral("K1")) : MinuteAnswer(rows));
+        }
+        ASSERT_EQ(host.sent.size(), c.pages);
+        QStringList followUps;
+        for (const QString& note : std::as_const(host.notes))
+            if (note == u"40 23" || note == u"5 9")
+                followUps.append(note);
+        EXPECT_EQ(followUps, c.followUps) << host.notes.join(u',').toStdString();
     }
 }
 

@@ -239,6 +239,26 @@ QList<Bar> WalkBars(const MarketBook& book, const ChartService::Request& request
     return bars;
 }
 
+// The item's day summary before the rows: the price format (the decimals), today's open,
+// high and low as the daily chart's newest bar holds them, the daily chart's bar before
+// (whose close is the reference price), the ratio in hundredths (a stock's volume against
+// the day before in percent, a derivative's reference price) and the price limits.
+void WriteDaySummary(RecordWriter& out, const MarketBook& book, const ChartService::Request& request, quint32 seed,
+                     int decimals)
+{
+    ChartService::Request daily = request;
+    daily.periodType = 4;
+    daily.periodValue = 1;
+    const QList<Bar> days = WalkBars(book, daily, seed, 2);
+    const Bar& before = days[1];
+    out.Var(QString::number(decimals));
+    out.Long(book.Open()).Long(std::max(days[0].high, book.High())).Long(std::min(days[0].low, book.Low()));
+    out.Long(before.open).Long(before.high).Long(before.low).Long(before.close);
+    const qint64 ratio = book.Derivative() ? book.Reference()
+                                           : (before.volume > 0 ? book.Volume() * 10000 / before.volume : 0);
+    out.Long(std::min<qint64>(ratio, 2000000000)).Long(book.Upper()).Long(book.Lower());
+}
+
 // A code the double does not trade still gets a market to walk: a stock with a price
 // drawn from its code.
 MarketBook UntradedBook(const QString& code, quint32 seed)
@@ -295,8 +315,11 @@ Page Answer(const Request& request, const MarketBook* traded, quint32 seed, cons
     page.rows = int(places.size());
     page.nextKey = page.rows > 0 && end < kHistoryBars ? PageKey(newest, end) : QString();
     RecordWriter out;
-    out.Var(request.code).Var(request.code).Long(request.periodType).Long(request.periodValue);
-    out.Long(book.Derivative() ? 2 : 0).Word(quint16(page.rows));
+    out.Var(request.code).Var(book.Name()).Long(request.periodType).Long(request.periodValue);
+    const int decimals = book.Derivative() ? 2 : 0;
+    out.Long(decimals);
+    WriteDaySummary(out, book, request, seed, decimals);
+    out.Word(quint16(page.rows));
     for (int r = 0; r < page.rows; ++r) {
         const int i = start + r;
         Bar bar = bars[i];

@@ -188,6 +188,10 @@ private:
             m_market->derivative = rest == QLatin1String("derivative");
             return true;
         }
+        if (m_market && word == QLatin1String("name")) {
+            m_market->name = rest;
+            return true;
+        }
         if (m_market && word == QLatin1String("market-type")) {
             m_market->marketType = rest;
             return true;

@@ -54,6 +54,7 @@ struct FixtureMarket {
     QString marketType;
     double price = 0;
     int moveMs = 0; // > 0: the market moves (a trade and a quote) this often
+    QString name;   // the item's name in chart answers (empty: the code)
 };
 
 // An account orders may name, with its password.

@@ -13,6 +13,7 @@ struct MarketSetup {
     bool derivative = false;
     QString marketType; // of the stock master: picks the tick bands
     double price = 0;   // the reference price
+    QString name;       // the item's name (empty: the code)
 };
 
 // One code's market: day prices, price limits, tick bands and ten ask and ten bid levels
@@ -28,6 +29,7 @@ public:
     const QString& Code() const { return m_setup.code; }
     bool Derivative() const { return m_setup.derivative; }
     const QString& MarketType() const { return m_setup.marketType; }
+    QString Name() const { return m_setup.name.isEmpty() ? m_setup.code : m_setup.name; }
 
     // The tick of the band that holds the price (lower <= price < upper).
     qint64 TickAt(qint64 price) const;

@@ -47,7 +47,7 @@ TradingDesk::TradingDesk(const Fixtures& fixtures, quint32 seed, Outbox outbox)
     , m_accounts(fixtures.accounts)
 {
     for (const auto& [code, market] : fixtures.markets) {
-        m_books[code] = std::make_unique<MarketBook>(MarketSetup{code, market.derivative, market.marketType, market.price}, seed);
+        m_books[code] = std::make_unique<MarketBook>(MarketSetup{code, market.derivative, market.marketType, market.price, market.name}, seed);
         if (market.moveMs > 0)
             m_moveMs[code] = market.moveMs;
     }

@@ -200,6 +200,52 @@ TEST(ChartService, ATradedCodesNewestBarEndsAtItsMarket)
     }
 }
 
+// Every page carries the item's day summary as the daily chart shows the day: today's open,
+// high and low as its newest bar, the day before as the bar before it (closing at the
+// reference), the ratio (a stock's volume against the day before in percent, a derivative's
+// reference), the price limits; and the name the fixture gives, or the code.
+TEST(ChartService, EveryPageCarriesTheItemsDaySummary)
+{
+    struct Case {
+        const char* what;
+        MarketSetup setup;
+        int periodType;
+        QString name;
+    };
+    const Case cases[] = {
+        {"a stock's minute page", {QStringLiteral("VIC"), false, QStringLiteral("1"), 42000, QStringLiteral("Vingroup")}, 2,
+         QStringLiteral("Vingroup")},
+        {"a future's day page, in hundredths", {QStringLiteral("VN30F2503"), true, QStringLiteral("3"), 1300}, 4,
+         QStringLiteral("VN30F2503")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarketBook book(c.setup, 1);
+        for (int i = 0; i < 6; ++i)
+            book.Move();
+        const double scale = book.Derivative() ? 100.0 : 1.0;
+        const chartbox::ChartTrAnswer page = ChartPage(ChartAsking(c.setup.code, c.periodType, 1, 10), &book);
+        const chartbox::ChartTrAnswer days = ChartPage(ChartAsking(c.setup.code, 4, 1, 2), &book);
+        ASSERT_EQ(days.rows.size(), 2);
+        const chartbox::ChartTrHead& head = page.head;
+        EXPECT_EQ(page.name, c.name);
+        EXPECT_EQ(head.priceFormat, QString::number(page.decimals));
+        EXPECT_DOUBLE_EQ(head.todayOpen, days.rows[0].open);
+        EXPECT_DOUBLE_EQ(head.todayHigh, days.rows[0].high);
+        EXPECT_DOUBLE_EQ(head.todayLow, days.rows[0].low);
+        EXPECT_DOUBLE_EQ(head.prevOpen, days.rows[1].open);
+        EXPECT_DOUBLE_EQ(head.prevHigh, days.rows[1].high);
+        EXPECT_DOUBLE_EQ(head.prevLow, days.rows[1].low);
+        EXPECT_DOUBLE_EQ(head.prevClose, book.Reference() / scale);
+        EXPECT_DOUBLE_EQ(head.upperLimit, book.Upper() / scale);
+        EXPECT_DOUBLE_EQ(head.lowerLimit, book.Lower() / scale);
+        if (book.Derivative())
+            EXPECT_DOUBLE_EQ(head.ratio, book.Reference() / 100.0);
+        else
+            EXPECT_NEAR(head.ratio, 100.0 * days.rows[0].volume / days.rows[1].volume, 0.01);
+    }
+}
+
 TEST(ChartService, TheSeedCodeAndPeriodMakeTheSeries)
 {
     const auto closes = [](const QString& code, int periodType, quint32 seed) {
@@ -253,7 +299,7 @@ TEST(ChartService, TheRunningDoubleAnswersTheChartTr)
 {
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("fixtures.txt")));
-    const QByteArray fixture = "[market VIC]\nkind stock\nmarket-type 1\nprice 42000\n\n[tr 420010]\nreply\ntext fixture\n";
+    const QByteArray fixture = "[market VIC]\nkind stock\nname Vingroup\nmarket-type 1\nprice 42000\n\n[tr 420010]\nreply\ntext fixture\n";
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(fixture) == fixture.size());
     file.close();
     DoubleProcess process;
@@ -274,6 +320,8 @@ TEST(ChartService, TheRunningDoubleAnswersTheChartTr)
     const chartbox::ChartTrAnswer read = ReadChart(answer.mid(3));
     ASSERT_TRUE(read.ok) << read.error.toStdString();
     EXPECT_EQ(read.code, QStringLiteral("VIC"));
+    EXPECT_EQ(read.name, QStringLiteral("Vingroup")) << "the fixture's name";
+    EXPECT_EQ(read.head.prevClose, 42000);
     ASSERT_EQ(read.rows.size(), 40);
     EXPECT_EQ(read.rows[1].close, 42000) << "the traded code's reference closes the bar before";
     const std::optional<QString> line = process.WaitForLine(QStringLiteral("CHART "));

@@ -40,6 +40,8 @@ public:
     virtual int GetCurrentChartIndex() = 0;
     virtual void SetCurrentChartIndex(int index) = 0;
     virtual tagCommRequest GetCurrentCommInfo() = 0;
+    virtual int StartRequestCtrl(int frameId, const QString& code, const QString& name, int market, int kind,
+                                 int startKind) = 0;
     virtual void MatchCurrentDateTime(double dateTime, int value) = 0;
     virtual void SetCurrentDateTime(double dateTime) = 0;
     virtual QString GetChartBaseCode(int index) = 0;

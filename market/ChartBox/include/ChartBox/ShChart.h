@@ -13,6 +13,7 @@ class COpenDataWnd;
 class IChartCtrl;
 
 namespace chartbox {
+class ChartClock;
 class ChartQuery;
 struct ChartTrRequest;
 }
@@ -62,12 +63,16 @@ public:
     // A TR answer of that sequence number: the chart TR's go to the frame that asked.
     void OnTrAnswer(const QString& trCode, int seq, const QByteArray& record);
     // A frame's item takes the trades of its code from now on (one item at a time: a new
-    // one replaces the registration of the one before).
+    // one replaces the registration of the one before): real type 17 for a stock, 40 for a
+    // derivative (a futures code of the application).
     void RegisterReal(int frameId, const QString& code, const QString& name, int market);
-    // A real-time record of the data hub: a stock's trade goes to the chart control with the
-    // market time it carries.
+    // A real-time record of the data hub: a trade of the registered type and code goes to
+    // the chart control, and its time sets the market clock.
     void OnRealRecord(const QString& realType, const char* bytes, int length);
     QString RealCode() const { return m_strRealCode; }
+    QString RealType() const { return m_strRealType; }
+    // The market clock between trade records (null in the designer).
+    chartbox::ChartClock* Clock() const { return m_pClock.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -86,7 +91,9 @@ private:
     int m_nPeriodType = 4;
     int m_nPeriodValue = 1;
     bool m_bLoaded = false;
-    // The code whose trades the box registered with the data hub.
+    // The code whose trades the box registered with the data hub, and their real type.
     QString m_strRealCode;
+    QString m_strRealType;
+    std::unique_ptr<chartbox::ChartClock> m_pClock;
     void UnregisterReal();
 };
