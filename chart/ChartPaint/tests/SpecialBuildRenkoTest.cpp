@@ -11,9 +11,9 @@ namespace {
 
 using special_series::Describe;
 
-constexpr ENPriceKindType kRenko = 13;
+using special_series::kRenko;
 
-struct Series {
+struct RenkoCloses {
     const char* name;
     double brick;
     std::vector<double> closes;
@@ -21,13 +21,13 @@ struct Series {
 
 // The closes of the tables below, with their bricks by hand (bars dated 1, 2, ...; volume
 // 100 a bar). The running values restart after every run, drawn or not.
-const Series kExample{"worked example", 1.0, {10, 11.5, 12.2, 13.1, 11.9, 10.8, 9.9}};
-const Series kEqualAndSeveral{"equal closes, one bar across two bricks", 1.0, {10, 10, 10.5, 10.5, 12.5, 12.5, 13}};
-const Series kFallingFirst{"a falling first brick, a reversal two bricks away", 1.0, {20, 19.5, 18.9, 19.5, 20, 20.2, 21}};
-const Series kLong{"a long swing up and down", 0.5,
+const RenkoCloses kRenkoWorked{"worked example", 1.0, {10, 11.5, 12.2, 13.1, 11.9, 10.8, 9.9}};
+const RenkoCloses kRenkoEqualAndSeveral{"equal closes, one bar across two bricks", 1.0, {10, 10, 10.5, 10.5, 12.5, 12.5, 13}};
+const RenkoCloses kRenkoFallingFirst{"a falling first brick, a reversal two bricks away", 1.0, {20, 19.5, 18.9, 19.5, 20, 20.2, 21}};
+const RenkoCloses kRenkoLongSwing{"a long swing up and down", 0.5,
                    {50, 50.4, 51.2, 51.1, 52.9, 52.0, 51.0, 51.6, 49.4, 49.4, 48.8, 50.6, 50.9, 53.3, 52.1, 47.0}};
 
-void Build(SpecialSeriesPane& f, const Series& s)
+void BuildRenkoSeries(SpecialSeriesPane& f, const RenkoCloses& s)
 {
     f.UserAmount(s.brick);
     f.Prices()->ClearPacket();
@@ -39,26 +39,26 @@ TEST(SpecialBuildRenko, FullBuildsWriteTheseBricks)
 {
     REQUIRE_SPECIAL_SERIES_WRITER();
     struct Case {
-        const Series& series;
+        const RenkoCloses& series;
         std::vector<std::string> bricks;
     };
     const Case cases[] = {
-        {kExample,
+        {kRenkoWorked,
          {"2: 10 -> 11 (+) high 11.5 low 10 volume 200", "3: 11 -> 12 (+) high 12.2 low 11 volume 100",
           "4: 12 -> 13 (+) high 13.1 low 12 volume 100", "6: 12 -> 11 (-) high 12 low 10.8 volume 100",
           "7: 11 -> 10 (-) high 11 low 9.9 volume 100"}},
         // The first brick is one brick even when its close clears more; equal closes add
         // their volume but start nothing; a bar that clears two bricks writes both with the
         // same running values, the second on exactly its far side.
-        {kEqualAndSeveral,
+        {kRenkoEqualAndSeveral,
          {"5: 10 -> 11 (+) high 12.5 low 10 volume 500", "7: 11 -> 12 (+) high 13 low 11 volume 200",
           "7: 12 -> 13 (+) high 13 low 12 volume 200"}},
         // Closes back into the brick or less than a brick beyond it write nothing.
-        {kFallingFirst, {"3: 20 -> 19 (-) high 20 low 18.9 volume 300", "7: 20 -> 21 (+) high 21 low 20 volume 100"}},
+        {kRenkoFallingFirst, {"3: 20 -> 19 (-) high 20 low 18.9 volume 300", "7: 20 -> 21 (+) high 21 low 20 volume 100"}},
     };
     for (const Case& c : cases) {
         SpecialSeriesPane f(kRenko);
-        Build(f, c.series);
+        BuildRenkoSeries(f, c.series);
         EXPECT_EQ(f.block->CalcRenkoData(f.price, DPT_WHOLE, 0), 1) << c.series.name;
         EXPECT_EQ(Describe(f.Records()), c.bricks) << c.series.name;
         EXPECT_TRUE(f.Messages().isEmpty()) << c.series.name;
@@ -92,7 +92,7 @@ TEST(SpecialBuildRenko, BuildsWithoutBricksSayWhy)
     };
     for (const Case& c : cases) {
         SpecialSeriesPane f(kRenko);
-        Build(f, {c.name, c.brick, c.closes});
+        BuildRenkoSeries(f, {c.name, c.brick, c.closes});
         EXPECT_EQ(f.block->CalcRenkoData(f.price, DPT_WHOLE, 0), c.result) << c.name;
         EXPECT_EQ(f.Series()->GetPacketSize(), c.records) << c.name;
         EXPECT_EQ(f.Messages(), c.messages) << c.name;
@@ -147,9 +147,9 @@ TEST(SpecialBuildRenko, RealTimeReplaysMatchTheFullBuild)
             out.push_back(r.substr(0, r.find(" high")));
         return out;
     };
-    for (const Series* s : {&kExample, &kEqualAndSeveral, &kFallingFirst, &kLong}) {
+    for (const RenkoCloses* s : {&kRenkoWorked, &kRenkoEqualAndSeveral, &kRenkoFallingFirst, &kRenkoLongSwing}) {
         SpecialSeriesPane full(kRenko);
-        Build(full, *s);
+        BuildRenkoSeries(full, *s);
         full.block->CalcRenkoData(full.price, DPT_WHOLE, 0);
 
         SpecialSeriesPane bars(kRenko);

@@ -96,6 +96,11 @@ struct SpecialSeriesPane {
 
 namespace special_series {
 
+constexpr ENPriceKindType kCounterClockwise = 12;
+constexpr ENPriceKindType kRenko = 13;
+constexpr ENPriceKindType kScatter = 15;
+constexpr ENPriceKindType kMarketMap = 42;
+
 // A record as the tables write it: "bar: open -> close (direction) high low volume".
 inline std::string Describe(const tagPacketCoreData& r)
 {
