@@ -83,6 +83,8 @@ TEST(SpecialBuildRenko, BuildsWithoutBricksSayWhy)
     const Case cases[] = {
         {"the first brick needs a close strictly beyond one brick", 1.0, {10, 11, 9, 10.5}, 1, 0, {none}, {2500}},
         {"a brick of 0", 0.0, {10, 12, 14}, 0, 0, {zero}, {0}},
+        // Below 0 no brick could ever be drawn the right way up.
+        {"a negative brick", -1.0, {10, 12, 14}, 0, 0, {zero}, {0}},
         // One bar needing 179 bricks stops after 100 of them.
         {"a bar across more than 100 bricks", 0.5, {10, 11, 100, 120}, 1, 101, {loop}, {0}},
         // 100 steps on the last bar: the window and 99 bricks after it.

@@ -118,6 +118,7 @@ int CCalcBlock::CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int f
     running.Widen(first);
     running.volume = prices->GetValue(PDT_VOLUME, s);
 
+    // A brick below 0 is refused as one of 0: no brick could be drawn the right way up.
     const double brick = GetRenkoBrickSize(*price, first);
     if (!(brick > 0.0)) {
         if (full)
