@@ -115,8 +115,7 @@ TEST_F(ChartFrameData, APeriodTypeOutsideTheNineIsIgnoredAndLogged)
 TEST_F(ChartFrameData, TheRecordCountOfASpecialChartIsTheMainSeriesOne)
 {
     ASSERT_NE(wnd, nullptr);
-    if (!SpecialSeriesWritten(pane))
-        GTEST_SKIP() << "the special chart's series writer is not in this build";
+    const bool renko = SpecialSeriesWritten(pane);
     AddBars(150);
     AddBars(30, 7); // a series the calculation replaces
     struct Case {
@@ -127,6 +126,8 @@ TEST_F(ChartFrameData, TheRecordCountOfASpecialChartIsTheMainSeriesOne)
     // Closes 1 to 150: Renko bricks of 2 make 74 records (up to 3, then to 5, 7, ... 149).
     for (const Case& c : {Case{0, 150, 150}, Case{13, 74, 150}}) {
         SCOPED_TRACE(c.priceKind);
+        if (c.priceKind == 13 && !renko)
+            GTEST_SKIP() << "the special chart's series writer is not in this build";
         pane->ChangePriceKindType(ENPriceKindType(c.priceKind));
         pane->SetCalcObj_Type(12); // the user's own brick
         pane->SetCalcObjI_Info(0);

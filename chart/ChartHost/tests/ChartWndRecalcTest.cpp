@@ -78,8 +78,7 @@ TEST_F(ChartWndRecalc, APeriodLastShownWholeIsShownWholeAgain)
 
 TEST_F(ChartWndRecalc, SpecialChartsSizeTheViewByTheirOwnSeriesUnlessTheyKeepTheMainOne)
 {
-    if (!SpecialSeriesWritten(pane))
-        GTEST_SKIP() << "the special chart's series writer is not in this build";
+    const bool renko = SpecialSeriesWritten(pane);
     struct Case {
         int priceKind;
         double brick;
@@ -88,17 +87,19 @@ TEST_F(ChartWndRecalc, SpecialChartsSizeTheViewByTheirOwnSeriesUnlessTheyKeepThe
     };
     // Closes 100 to 106 over and over: Renko bricks of 2 make 85 records, bricks of 1 212.
     const Case cases[] = {
-        {13, 2.0, 85, 85}, // Renko: its bricks decide
-        {13, 1.0, 212, 212},
         {15, 0, 150, 150}, // these show every main record
         {18, 0, 150, 150},
         {36, 0, 150, 150},
         {24, 0, 150, 100}, // these keep the main view
         {25, 0, 150, 100},
         {39, 0, 150, 100},
+        {13, 2.0, 85, 85}, // Renko: its bricks decide
+        {13, 1.0, 212, 212},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.priceKind << " " << c.brick);
+        if (c.priceKind == 13 && !renko)
+            GTEST_SKIP() << "the special chart's series writer is not in this build";
         pane->GetPacket(0)->ClearPacket();
         pane->GetPacket(7)->ClearPacket();
         AddDailyBars(150);
