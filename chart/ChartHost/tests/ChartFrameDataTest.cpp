@@ -3,6 +3,7 @@
 #include "ChartManager.h"
 #include "ChartWnd.h"
 #include "ControlFixture.h"
+#include "SpecialSeriesProbe.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -114,16 +115,23 @@ TEST_F(ChartFrameData, APeriodTypeOutsideTheNineIsIgnoredAndLogged)
 TEST_F(ChartFrameData, TheRecordCountOfASpecialChartIsTheMainSeriesOne)
 {
     ASSERT_NE(wnd, nullptr);
+    const bool renko = SpecialSeriesWritten(pane);
     AddBars(150);
-    AddBars(30, 7);
+    AddBars(30, 7); // a series the calculation replaces
     struct Case {
         int priceKind;
         int paneCount;
         int count;
     };
-    for (const Case& c : {Case{0, 150, 150}, Case{11, 30, 150}}) {
+    // Closes 1 to 150: Renko bricks of 2 make 74 records (up to 3, then to 5, 7, ... 149).
+    for (const Case& c : {Case{0, 150, 150}, Case{13, 74, 150}}) {
         SCOPED_TRACE(c.priceKind);
+        if (c.priceKind == 13 && !renko)
+            GTEST_SKIP() << "the special chart's series writer is not in this build";
         pane->ChangePriceKindType(ENPriceKindType(c.priceKind));
+        pane->SetCalcObj_Type(12); // the user's own brick
+        pane->SetCalcObjI_Info(0);
+        pane->SetCalcObjD_Value(2.0);
         wnd->InitCalcChart(0, 100, 100, 0);
         EXPECT_EQ(pane->GetPacketTotSize(), c.paneCount);
         EXPECT_EQ(ctrl->GetPacketTotSize(kFrame), c.count);

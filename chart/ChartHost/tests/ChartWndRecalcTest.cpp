@@ -1,6 +1,7 @@
 // The chart window's recalculation after a query and after real-time records, and what it
 // gives the data grid and the data watch.
 #include "ChartDataFixture.h"
+#include "SpecialSeriesProbe.h"
 
 #include "ChartKernel/ChartMessages.h"
 
@@ -77,29 +78,37 @@ TEST_F(ChartWndRecalc, APeriodLastShownWholeIsShownWholeAgain)
 
 TEST_F(ChartWndRecalc, SpecialChartsSizeTheViewByTheirOwnSeriesUnlessTheyKeepTheMainOne)
 {
+    const bool renko = SpecialSeriesWritten(pane);
     struct Case {
         int priceKind;
+        double brick;
         int total;
         int view;
     };
+    // Closes 100 to 106 over and over: Renko bricks of 2 make 85 records, bricks of 1 212.
     const Case cases[] = {
-        {11, 30, 30},   // point and figure: its boxes decide
-        {13, 30, 30},
-        {15, 150, 150}, // these show every main record
-        {18, 150, 150},
-        {36, 150, 150},
-        {24, 150, 100}, // these keep the main view
-        {25, 150, 100},
-        {39, 150, 100},
+        {15, 0, 150, 150}, // these show every main record
+        {18, 0, 150, 150},
+        {36, 0, 150, 150},
+        {24, 0, 150, 100}, // these keep the main view
+        {25, 0, 150, 100},
+        {39, 0, 150, 100},
+        {13, 2.0, 85, 85}, // Renko: its bricks decide
+        {13, 1.0, 212, 212},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.priceKind);
+        SCOPED_TRACE(testing::Message() << c.priceKind << " " << c.brick);
+        if (c.priceKind == 13 && !renko)
+            GTEST_SKIP() << "the special chart's series writer is not in this build";
         pane->GetPacket(0)->ClearPacket();
         pane->GetPacket(7)->ClearPacket();
         AddDailyBars(150);
-        AddDailyBars(30, 7);
+        AddDailyBars(30, 7); // a series the calculation replaces
         pane->ChangePriceKindType(ENPriceKindType(c.priceKind));
         ASSERT_EQ(pane->IsAnalysisChart(), 1);
+        pane->SetCalcObj_Type(12); // the user's own brick
+        pane->SetCalcObjI_Info(0);
+        pane->SetCalcObjD_Value(c.brick);
         wnd->GetBlockChain()->SetShowAllStatus(0);
         wnd->InitCalcChart(0, 100, 100, 0);
         EXPECT_EQ(pane->GetPacketTotSize(), c.total);

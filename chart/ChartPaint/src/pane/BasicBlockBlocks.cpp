@@ -163,7 +163,7 @@ void CBasicBlock::ClearAllBlockData(int toolMode, int eventMode)
         if (!block)
             continue;
         if (special) {
-            block->ClearAllCalcData();
+            block->ClearAllBlockData();
             block->m_dLastValue = DBL_MAX;
         }
         if (deleteTools)

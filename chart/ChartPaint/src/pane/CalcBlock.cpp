@@ -17,16 +17,6 @@ CCalcBlock::~CCalcBlock()
     qDeleteAll(m_arrObject);
 }
 
-int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)
-{
-    return 0;
-}
-
-int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag)
-{
-    return 0;
-}
-
 void CCalcBlock::CreateYLayer(int axisType)
 {
     m_nYLayerExist = axisType;
@@ -54,12 +44,6 @@ void CCalcBlock::DeleteAllANAL(int keepOrders)
             continue;
         delete m_arrTool.takeAt(i);
     }
-}
-
-void CCalcBlock::ClearAllCalcData()
-{
-    for (CObjectIndex* object : std::as_const(m_arrObject))
-        object->ClearAllObjPacket();
 }
 
 void CCalcBlock::DeleteObjectsExceptKind(ENObjectKindType kind)

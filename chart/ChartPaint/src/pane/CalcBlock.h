@@ -8,6 +8,7 @@
 #include <QList>
 
 class CANALDraw;
+class CCalculator;
 class CObjectIndex;
 class CYLayer;
 
@@ -31,14 +32,14 @@ public:
     double CalcYVal(int y) const;
     double CalcLeftYVal(int y) const;
     int CalcShiftXSize() const;
-    void Calculate() {}
+    void Calculate();
     int CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second);
     int CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag);
 
     void CreateYLayer(int axisType);
     void DeleteYLayer();
     void DeleteAllANAL(int keepOrders);
-    void ClearAllCalcData();
+    void ClearAllBlockData();
     void DeleteObjectsExceptKind(ENObjectKindType kind);
     int GetKindObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const;
     int HasPriceObject() const { return GetKindObjCount(OBJECT_KIND_PRICE, YSCALE_ANY) > 0; }
@@ -147,5 +148,34 @@ public:
     // ===== Renko, counter-clockwise curve, calculation and real-time update (branch s10-renko)
     int CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int flag);
     int CalcCounterClockwiseData(CObjectIndex* price, ENDataParsingType type, int flag);
+    // Packet 7 emptied and the last real-time value forgotten.
     void ClearCalcPacket();
+    // One price object's series built in full by the block's kind.
+    void CalculateKindData(CObjectIndex* price);
+    // One price object's real-time step by the kind in force (the pane's calculation kind
+    // when the pane is no analysis chart); the builder's result.
+    int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, double dateTime, double first, double second);
+    int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar);
+    // The market-map items from the price packet; keep 0 also forgets the opened group.
+    void CreateMarketMapInfo(int keep);
+    // The last record of packet 7 takes the date-time of the price bar, the close, the
+    // volume and, as its high and low, the greater and the smaller of first and second.
+    void SetCalcPacketLast(int priceBar, double dClose, double first, double second, double dVolume);
+    double m_dLastRealValue = DBL_MAX;   // the last real-time close (or tick price)
+    double m_dLastCalcClose = DBL_MAX;   // the last close a builder saw
+    QString m_strMarketMap;              // the market-map group the user opened
+    int m_nMarketMapCount = 0;
+
+private:
+    // The series kinds drawn against a value axis rather than the bars: no indicator
+    // objects are calculated on them.
+    bool IsValueAxisKind() const;
+    bool IsLeftAlone(const CObjectIndex& object, int period, bool cycleItemsToo) const;
+    // The calculator bound to packet 7 and the pane's context for n records.
+    void PrepareBlockCalculator(CCalculator& calc, int n, int period, int fx) const;
+    void CalculateObjectByKind(CObjectIndex* object, CCalculator& calc, int n);
+    // The brick size in force (written back in value mode), 0 when none.
+    double GetRenkoBrickSize(CObjectIndex& price, double firstClose) const;
+    // The last record of packet 7 and the last value of every indicator element, times over.
+    void TakeBackRenkoRecords(int times);
 };

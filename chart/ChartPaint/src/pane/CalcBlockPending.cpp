@@ -8,6 +8,3 @@ void CCalcBlock::AddCalcPacketDT(double, double, double, double, double, double,
 int CCalcBlock::CalcThreeLineBreakData(CObjectIndex*, ENDataParsingType, int) { return 0; }
 int CCalcBlock::CalcKagiSwingData(CObjectIndex*, ENDataParsingType, int) { return 0; }
 int CCalcBlock::CalcPNFData(CObjectIndex*, ENDataParsingType, int) { return 0; }
-int CCalcBlock::CalcRenkoData(CObjectIndex*, ENDataParsingType, int) { return 0; }
-int CCalcBlock::CalcCounterClockwiseData(CObjectIndex*, ENDataParsingType, int) { return 0; }
-void CCalcBlock::ClearCalcPacket() {}

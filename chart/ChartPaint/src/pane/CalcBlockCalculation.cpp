@@ -1,0 +1,292 @@
+// The special chart's calculation: its own series rebuilt from the price series by the
+// builder of its kind, then the block's indicator, signal, pattern, region, fill and
+// strategy objects over that series; in full and on every real-time tick or bar.
+
+#include "CalcBlock.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/TextUtil.h"
+#include "FormulaCalc/Calculator.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr ENPriceKindType kMarketMapKind = 42;
+constexpr int kFXMarket = 1193;
+const QString kOpenInterestName = QStringLiteral("미결제약정");
+const QString kTradingValueName = QStringLiteral("거래대금");
+
+} // namespace
+
+bool CCalcBlock::IsValueAxisKind() const
+{
+    switch (m_nPriceKind) {
+    case 12:
+    case 15:
+    case 17:
+    case 18:
+    case 36:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The price, volume, compare, cycle-item, compare-analysis and swing objects, the news
+// scales, patterns on a tick chart and the open interest and trading value on their own
+// scales are not the block's to calculate.
+bool CCalcBlock::IsLeftAlone(const CObjectIndex& object, int period, bool cycleItemsToo) const
+{
+    const ENObjectKindType kind = object.GetObjectKindType();
+    if (kind == OBJECT_KIND_CYCLE)
+        return cycleItemsToo;
+    if (kind == OBJECT_KIND_PRICE || kind == OBJECT_KIND_VOLUME || kind == OBJECT_KIND_COMPARE
+        || kind == OBJECT_KIND_COMPARE_ANALYSIS || kind == OBJECT_KIND_SWING)
+        return true;
+    const int scale = object.GetObjYScaleType();
+    if (scale == 7 || scale == 8)
+        return true;
+    if (kind == OBJECT_KIND_PATTERN && period == PPT_TICK)
+        return true;
+    return (scale == 3 && object.GetObjLogicName() == kOpenInterestName)
+        || (scale == 4 && object.GetObjLogicName() == kTradingValueName);
+}
+
+void CCalcBlock::PrepareBlockCalculator(CCalculator& calc, int n, int period, int fx) const
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const int market = pane.GetBaseCodeMarket().toInt();
+    calc.SetPacketMemory(pane.GetPacket(7), 0);
+    if (period < PPT_DAY)
+        calc.SetPacketMemory(pane.GetPacket(6), 2);
+    calc.SetPacketMemory(pane.GetPacket(1), 4);
+    if (market == kFXMarket && fx == 1)
+        calc.SetPacketMemory(pane.GetPacket(8), 5);
+    calc.SetMarketCategory(ENMarketCategoryType(market), pane.GetBaseCodeGubun().toInt());
+    calc.SetPacketPeriod(ENPacketPeriodType(period));
+    calc.SetPacketFreqValues(std::max(1, period < PPT_DAY ? pane.GetPacketFreqValues(period) : 1));
+    calc.SetPathChtSys(pane.GetPathChtSys());
+    calc.SetPathChtUser(pane.GetPathChtUser());
+    calc.m_nDataCount = n;
+}
+
+// Each kind through the pane's result operation, which sets the object's formulas on the
+// calculator itself: a calculator keeps no formula from one object to the next.
+void CCalcBlock::CalculateObjectByKind(CObjectIndex* object, CCalculator& calc, int n)
+{
+    CBasicBlock& pane = *m_pBasicBlock;
+    switch (object->GetObjectKindType()) {
+    case OBJECT_KIND_INDICATOR:
+        pane.CalcFMIndicaResult(object, &calc, n);
+        break;
+    case OBJECT_KIND_PATTERN:
+        pane.CalcFMPatternResult(object, &calc, n);
+        break;
+    case OBJECT_KIND_SIGNAL:
+        pane.CalcFMSignalResult(object, &calc, n);
+        break;
+    case OBJECT_KIND_REGION:
+        pane.CalcFMRegionResult(object, &calc, n);
+        break;
+    case OBJECT_KIND_FILL:
+        pane.CalcFMFillResult(object, &calc, n);
+        break;
+    case OBJECT_KIND_STRATEGY:
+        pane.CalcFMOptimaResult(object, &calc, n);
+        break;
+    default:
+        break;
+    }
+}
+
+void CCalcBlock::ClearCalcPacket()
+{
+    m_dLastRealValue = DBL_MAX;
+    if (CPacketMemory* series = m_pBasicBlock->GetPacket(7))
+        series->ClearPacket();
+}
+
+void CCalcBlock::CalculateKindData(CObjectIndex* price)
+{
+    ClearCalcPacket();
+    const CPacketMemory* prices = m_pBasicBlock->GetPacket(0);
+    if (!prices || prices->GetPacketSize() <= 0)
+        return;
+    switch (m_nPriceKind) {
+    case 10:
+        CalcThreeLineBreakData(price, DPT_WHOLE, 0);
+        break;
+    case 11:
+        CalcPNFData(price, DPT_WHOLE, 0);
+        break;
+    case 12:
+        CalcCounterClockwiseData(price, DPT_WHOLE, 0);
+        break;
+    case 13:
+        CalcRenkoData(price, DPT_WHOLE, 0);
+        break;
+    case 14:
+    case 16:
+        CalcKagiSwingData(price, DPT_WHOLE, 0);
+        break;
+    case kMarketMapKind:
+        CreateMarketMapInfo(0);
+        break;
+    default:
+        // The cycle chart's series and the market map's layout are built by their own
+        // passes; the other kinds keep no series of their own.
+        break;
+    }
+}
+
+void CCalcBlock::Calculate()
+{
+    for (CObjectIndex* object : std::as_const(m_arrObject))
+        if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
+            CalculateKindData(object);
+
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const CPacketMemory* series = pane.GetPacket(7);
+    const int n = series ? series->GetPacketSize() : 0;
+    const int period = pane.GetPacketPeriodType();
+    const int fx = pane.IsFX1TickBuySellType() == 1 && pane.GetFXBuySellType() == 0 ? 1 : 0;
+    const bool valueAxis = IsValueAxisKind();
+    CCalculator calc;
+    if (!valueAxis)
+        PrepareBlockCalculator(calc, n, period, fx);
+    for (CObjectIndex* object : std::as_const(m_arrObject)) {
+        if (IsLeftAlone(*object, period, true))
+            continue;
+        object->ClearAllObjPacket();
+        if (valueAxis || object->GetObjElementCount() < 1)
+            continue;
+        calc.InitCalc(1);
+        calc.Set1TickBuySellDraw(fx);
+        calc.Set1TickBuySell(object->Get1TickBSImpType());
+        CalculateObjectByKind(object, calc, n);
+    }
+}
+
+int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, double, double first, double)
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    ENPriceKindType kind = m_nPriceKind;
+    int flag = 0;
+    if (!pane.IsAnalysisChart()) {
+        kind = pane.GetCalcPriceKind();
+        flag = 1;
+    }
+    m_dLastRealValue = first;
+    switch (kind) {
+    case 10:
+        return CalcThreeLineBreakData(price, type, flag);
+    case 11:
+        return CalcPNFData(price, type, flag);
+    case 12:
+        return CalcCounterClockwiseData(price, type, flag);
+    case 13:
+        return CalcRenkoData(price, type, flag);
+    case 14:
+    case 16:
+        return CalcKagiSwingData(price, type, flag);
+    default:
+        // The cycle chart follows its ticks by its own pass; the other kinds keep no
+        // series of their own.
+        return 0;
+    }
+}
+
+int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar)
+{
+    return CalculateKindReal(price, type, bar.dDateTime, bar.dClose, bar.dVolume);
+}
+
+int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)
+{
+    int result = 0;
+    for (CObjectIndex* object : std::as_const(m_arrObject))
+        if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
+            result = CalculateKindReal(object, type, dateTime, first, second);
+    return result;
+}
+
+int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag)
+{
+    int result = 0;
+    for (CObjectIndex* object : std::as_const(m_arrObject))
+        if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
+            result = CalculateKindReal(object, type, bar);
+    if (IsValueAxisKind())
+        return result;
+
+    CBasicBlock& pane = *m_pBasicBlock;
+    const CPacketMemory* series = pane.GetPacket(7);
+    const int n = series ? series->GetPacketSize() : 0;
+    const int period = pane.GetPacketPeriodType();
+    const int fx = pane.IsFX1TickBuySellType() == 1 && pane.GetFXBuySellType() == 0 ? 1 : 0;
+    CCalculator calc;
+    PrepareBlockCalculator(calc, n, period, fx);
+    for (CObjectIndex* object : std::as_const(m_arrObject)) {
+        if (IsLeftAlone(*object, period, false) || object->GetObjElementCount() < 1)
+            continue;
+        calc.InitCalc(1);
+        calc.Set1TickBuySellDraw(fx);
+        calc.Set1TickBuySell(object->Get1TickBSImpType());
+        if (result == 1) {
+            // The series changed its length: the object is calculated again in full.
+            object->ClearAllObjPacket();
+            CalculateObjectByKind(object, calc, n);
+        } else if (object->GetObjectKindType() == OBJECT_KIND_INDICATOR) {
+            pane.CalcFMIndicaResultReal(object, &calc, DPT_LAST_BAR, 1, n, flag);
+        }
+    }
+    return result;
+}
+
+void CCalcBlock::ClearAllBlockData()
+{
+    m_dLastRealValue = DBL_MAX;
+    m_dLastCalcClose = DBL_MAX;
+    for (CObjectIndex* object : std::as_const(m_arrObject)) {
+        object->ClearAllObjPacket();
+        object->ClearAdjustPriceContent();
+    }
+}
+
+void CCalcBlock::CreateMarketMapInfo(int keep)
+{
+    CBasicBlock& pane = *m_pBasicBlock;
+    pane.ClearMarketMap();
+    m_nMarketMapSel = -1;
+    m_nMarketMapCount = 0;
+    if (keep == 0)
+        m_strMarketMap.clear();
+    const CPacketMemory* prices = pane.GetPacket(0);
+    const int c = prices ? prices->GetPacketSize() : 0;
+    if (c <= 1)
+        return;
+    const bool weighByRegion = pane.IsMMWeightRegion() == 1;
+    for (int i = 0; i < c; ++i) {
+        tagMarketMapInfo item;
+        item.strKey = pane.GetUserYDTString(i);
+        item.strText2 = pane.GetUserXDTString(i);
+        if (const int at = int(item.strText2.indexOf(QLatin1Char('@'))); at >= 0) {
+            item.strText3 = item.strText2.left(at);
+            item.strText2 = item.strText2.mid(at + 1);
+        }
+        // The market-map feed fills a bar's slots with the item's values.
+        const tagPacketCoreData bar = prices->GetBasic(i);
+        const double number = std::trunc(bar.dDateTime);
+        item.nIndex = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
+                          ? int(number)
+                          : -1;
+        item.dValues = {bar.dClose, bar.dVolume, bar.dLow};
+        const bool thirdLevel = GetCharCount(item.strKey, QStringLiteral("@")) == 2;
+        const double weight = !weighByRegion && thirdLevel ? 1.0 : bar.dOpen;
+        item.dPairs = {weight, bar.dHigh, weight, bar.dHigh};
+        pane.AddMarketMapInfo(item);
+    }
+}
