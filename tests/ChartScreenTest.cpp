@@ -11,6 +11,8 @@
 #include "ScreenShell/ShellChildFrame.h"
 #include "platform/DlgCtrlId.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -35,12 +37,13 @@ struct ChartLine {
     double newest = 0, oldest = 0;
 };
 
-// The double's line for the first chart TR of VIC's day bars, once it has answered.
-std::optional<ChartLine> DoublesChartLine(SampleServer& sample)
+// The double's line for the first chart TR of VIC's bars of the period ("4/1" day bars),
+// once it has answered.
+std::optional<ChartLine> DoublesChartLine(SampleServer& sample, const QString& period = QStringLiteral("4/1"))
 {
     sample.TakeServerLines();
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(CHART \S+ code=VIC period=4/1 rows=(\d+) newest=(\d+) oldest=(\d+))"));
+    const QRegularExpression pattern(
+        QStringLiteral(R"(CHART \S+ code=VIC period=%1 rows=(\d+) newest=(\d+) oldest=(\d+))").arg(period));
     for (const QString& line : std::as_const(sample.serverLines)) {
         const QRegularExpressionMatch match = pattern.match(line);
         if (match.hasMatch())
@@ -155,6 +158,85 @@ TEST(ChartScreen, TheNewestBarFollowsTheDoublesLiveTrades)
     EXPECT_TRUE(sample.serverLines.join(QLatin1Char('\n')).contains(QStringLiteral("REGISTER")));
     EXPECT_EQ(chart->GetPacketTotSize(frame), sent->rows);
     EXPECT_EQ(chart->GetEndDateTime(frame, 0, 0), sent->newest);
+}
+
+// The double's clock scripts the ticks of VIC's market (a move a second, each trade 20
+// seconds after the one before): on the one-minute chart the first tick, ahead of the
+// newest bar, opens a bar, the next two move it, and the one a minute after the first
+// opens the next bar.
+TEST(ChartScreen, TheDoublesScriptedTicksMoveTheMinuteChartsLastBarAndOpenTheNext)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
+    ASSERT_TRUE(screen) << "the chart screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    auto* box = static_cast<CShChart*>(form->FindControl(QStringLiteral("chart")));
+    ASSERT_TRUE(box && box->GetChart());
+    IChartCtrl* chart = box->GetChart();
+    const int frame = chart->GetChartID(0);
+    SampleServer& sample = terminal.sample;
+    ASSERT_TRUE(WaitUntil([&] { return DoublesChartLine(sample).has_value(); }, 15000));
+
+    // The screen's chart on one-minute bars.
+    box->setPeriodType(QStringLiteral("2"));
+    box->setPeriodValue(QStringLiteral("1"));
+    box->setCode(QStringLiteral("VIC"));
+    std::optional<ChartLine> sent;
+    ASSERT_TRUE(WaitUntil([&] {
+        sent = DoublesChartLine(sample, QStringLiteral("2/1"));
+        return sent && chart->GetPacketTotSize(frame) >= sent->rows && box->RealCode() == QStringLiteral("VIC");
+    }, 15000)) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    // The double's market keeps trading on the wall clock meanwhile, and bars open within the
+    // session (09:00 to 15:30) only: the first scripted tick lies two minutes ahead of the
+    // wall clock in today's session, or at 10:00:10 before it opens and on days without one
+    // (the newest bar is then of an earlier day). After today's session no bar of today
+    // can open any more.
+    const QTime now = QTime::currentTime();
+    const bool sessionDay = QDate::currentDate().dayOfWeek() <= 5;
+    if (sessionDay && now > QTime(15, 27))
+        GTEST_SKIP() << "today's session is over: no minute bar of today can open";
+    const QTime ahead = now.addSecs(120);
+    const QTime first = sessionDay && now >= QTime(8, 58) ? QTime(ahead.hour(), ahead.minute(), 10) : QTime(10, 0, 10);
+    const QDate today = QDate::currentDate();
+    const auto key = [&](const QTime& t) {
+        return double(today.year() * 10000 + today.month() * 100 + today.day()) * 1e6 + t.hour() * 10000
+               + t.minute() * 100 + t.second();
+    };
+    const double newest = chart->GetEndDateTime(frame, 0, 0);
+    EXPECT_GE(newest, sent->newest);
+    EXPECT_LT(newest, key(first));
+    sample.server->process().write(QStringLiteral("clock VIC %1 20\n").arg(first.toString(QStringLiteral("HHmmss"))).toLatin1());
+
+    // The first tick opens a bar of today's minute after the newest.
+    const QTime minute(first.hour(), first.minute());
+    ASSERT_TRUE(WaitUntil([&] {
+        sample.TakeServerLines();
+        return chart->GetEndDateTime(frame, 0, 0) >= key(minute);
+    }, 15000)) << "no bar opened after " << qint64(chart->GetEndDateTime(frame, 0, 0)) << "; the double said:\n"
+               << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    const int rows = chart->GetPacketTotSize(frame);
+    const double opened = chart->GetEndDateTime(frame, 0, 0);
+    EXPECT_LE(opened, key(minute.addSecs(60)));
+
+    // The next ticks join it: its volume grows, no bar opens.
+    const double volume = chart->GetUserPrcValue(frame, PDT_VOLUME, 0, 1);
+    ASSERT_TRUE(WaitUntil([&] { return chart->GetUserPrcValue(frame, PDT_VOLUME, 0, 1) > volume; }, 15000));
+    EXPECT_EQ(chart->GetPacketTotSize(frame), rows);
+    EXPECT_EQ(chart->GetEndDateTime(frame, 0, 0), opened);
+
+    // A minute after the first tick the next bar opens, one minute after the one before.
+    ASSERT_TRUE(WaitUntil([&] { return chart->GetPacketTotSize(frame) == rows + 1; }, 15000))
+        << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    const qint64 openedKey = qint64(opened), nextKey = qint64(chart->GetEndDateTime(frame, 0, 0));
+    const auto moment = [](qint64 k) {
+        return QDateTime(QDate(int(k / 10000000000), int(k / 100000000 % 100), int(k / 1000000 % 100)),
+                         QTime(int(k / 10000 % 100), int(k / 100 % 100), int(k % 100)));
+    };
+    EXPECT_EQ(moment(openedKey).secsTo(moment(nextKey)), 60) << openedKey << " " << nextKey;
+    sample.server->process().write("clock VIC off\n");
 }
 
 } // namespace
