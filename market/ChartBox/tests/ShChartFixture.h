@@ -66,6 +66,17 @@ public:
     int LastSeq() const { return nextSeq - 1; }
 };
 
+// What a recording frame's chart window was told of its answers.
+inline QStringList AnswerCalls(const QStringList& windowCalls)
+{
+    QStringList calls;
+    for (const QString& call : windowCalls)
+        for (const char* kind : {"prepare", "query", "complete", "received"})
+            if (call.startsWith(QLatin1String(kind)))
+                calls.append(call);
+    return calls;
+}
+
 class ShChartFixture : public ::testing::Test {
 protected:
     ShChartFixture()
@@ -95,7 +106,8 @@ protected:
         ASSERT_NE(box.GetChart(), nullptr) << "the chart control library did not load";
         box.AfterLoad();
     }
-    // One answer of `rows` day bars, newest first from 2024-06-28, with its next key.
+    // One answer of `rows` bars, newest first from 2024-06-28 (one a day; intraday ones at
+    // 10:00), with its next key.
     static QByteArray DayAnswer(int rows, const QString& nextKey, const QString& code = QStringLiteral("VIC"),
                                 int periodType = 4)
     {
@@ -110,6 +122,8 @@ protected:
             const QDate day = newest.addDays(-i);
             chartbox::ChartTrRow row;
             row.dateTime = day.year() * 10000 + day.month() * 100 + day.day();
+            if (IsIntradayPeriod(periodType))
+                row.dateTime = row.dateTime * 1e6 + 100000;
             row.open = 42000 + i;
             row.high = 42500 + i;
             row.low = 41500 + i;

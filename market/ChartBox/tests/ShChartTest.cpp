@@ -150,17 +150,6 @@ TEST_F(ShChartHost, TheFramesFillTheBoxAndFollowItsSize)
     }
 }
 
-// What the frame's chart window was told of its answers.
-QStringList AnswerCalls(const FakeChartWindow& window)
-{
-    QStringList calls;
-    for (const QString& call : window.calls)
-        for (const char* kind : {"prepare", "query", "complete", "received"})
-            if (call.startsWith(QLatin1String(kind)))
-                calls.append(call);
-    return calls;
-}
-
 // One step of a frame's data road: the frame asks (its record's count, continuation and
 // query kind), the server answers the last request (rows, next key), or the control lets
 // its frames go.
@@ -287,7 +276,7 @@ TEST_F(ShChartRequests, PagesGoOutByTheNextKeyAndComeBackAsOneAnswer)
             EXPECT_EQ(sent.endDate, 99999999);
         }
         EXPECT_EQ(requests, c.requests);
-        EXPECT_EQ(AnswerCalls(window), c.calls);
+        EXPECT_EQ(AnswerCalls(window.calls), c.calls);
     }
 }
 
