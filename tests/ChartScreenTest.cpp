@@ -160,35 +160,82 @@ TEST(ChartScreen, TheNewestBarFollowsTheDoublesLiveTrades)
     EXPECT_EQ(chart->GetEndDateTime(frame, 0, 0), sent->newest);
 }
 
+// A date-time key of the chart (YYYYMMDDhhmmss) as a moment.
+QDateTime MomentOf(double key)
+{
+    const qint64 k = qint64(key);
+    return QDateTime(QDate(int(k / 10000000000), int(k / 100000000 % 100), int(k / 1000000 % 100)),
+                     QTime(int(k / 10000 % 100), int(k / 100 % 100), int(k % 100)));
+}
+
+// The key of today at that time.
+double TodayAt(const QTime& t)
+{
+    const QDate today = QDate::currentDate();
+    return double(today.year() * 10000 + today.month() * 100 + today.day()) * 1e6 + t.hour() * 10000 + t.minute() * 100
+           + t.second();
+}
+
+// Screen 0501 with its chart on bars of another period, loaded from the double and taking
+// VIC's trades.
+class LiveChart {
+public:
+    // False (with the failure added) when the screen or its bars do not come.
+    bool Open(const QString& periodType, const QString& periodValue)
+    {
+        if (!terminal.Start())
+            return false;
+        CShellChildFrame* screen =
+            terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
+        IFormCtrl* form = screen ? screen->GetActiveForm() : nullptr;
+        box = form ? static_cast<CShChart*>(form->FindControl(QStringLiteral("chart"))) : nullptr;
+        chart = box ? box->GetChart() : nullptr;
+        if (!chart || !WaitUntil([&] { return DoublesChartLine(terminal.sample).has_value(); }, 15000)) {
+            ADD_FAILURE() << "the chart screen did not show its day bars";
+            return false;
+        }
+        frame = chart->GetChartID(0);
+        box->setPeriodType(periodType);
+        box->setPeriodValue(periodValue);
+        box->setCode(QStringLiteral("VIC"));
+        std::optional<ChartLine> line;
+        if (!WaitUntil([&] {
+                line = DoublesChartLine(terminal.sample, periodType + u'/' + periodValue);
+                return line && Rows() >= line->rows && box->RealCode() == QStringLiteral("VIC");
+            }, 15000)) {
+            ADD_FAILURE() << "no bars of " << (periodType + u'/' + periodValue).toStdString() << ":\n"
+                          << Said().toStdString();
+            return false;
+        }
+        sent = *line;
+        return true;
+    }
+    void Command(const QString& line) { terminal.sample.server->process().write((line + u'\n').toLatin1()); }
+    int Rows() const { return chart->GetPacketTotSize(frame); }
+    double Newest() const { return chart->GetEndDateTime(frame, 0, 0); }
+    double NewestVolume() const { return chart->GetUserPrcValue(frame, PDT_VOLUME, 0, 1); }
+    // What the double said so far.
+    QString Said()
+    {
+        terminal.sample.TakeServerLines();
+        return terminal.sample.serverLines.join(QLatin1Char('\n'));
+    }
+
+    SampleTerminal terminal;
+    CShChart* box = nullptr;
+    IChartCtrl* chart = nullptr;
+    int frame = -1;
+    ChartLine sent;
+};
+
 // The double's clock scripts the ticks of VIC's market (a move a second, each trade 20
 // seconds after the one before): on the one-minute chart the first tick, ahead of the
 // newest bar, opens a bar, the next two move it, and the one a minute after the first
-// opens the next bar.
+// opens the next bar. The chart's daily reference bars came from the double too.
 TEST(ChartScreen, TheDoublesScriptedTicksMoveTheMinuteChartsLastBarAndOpenTheNext)
 {
-    SampleTerminal terminal;
-    ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
-    ASSERT_TRUE(screen) << "the chart screen did not open";
-    IFormCtrl* form = screen->GetActiveForm();
-    ASSERT_TRUE(form);
-    auto* box = static_cast<CShChart*>(form->FindControl(QStringLiteral("chart")));
-    ASSERT_TRUE(box && box->GetChart());
-    IChartCtrl* chart = box->GetChart();
-    const int frame = chart->GetChartID(0);
-    SampleServer& sample = terminal.sample;
-    ASSERT_TRUE(WaitUntil([&] { return DoublesChartLine(sample).has_value(); }, 15000));
-
-    // The screen's chart on one-minute bars.
-    box->setPeriodType(QStringLiteral("2"));
-    box->setPeriodValue(QStringLiteral("1"));
-    box->setCode(QStringLiteral("VIC"));
-    std::optional<ChartLine> sent;
-    ASSERT_TRUE(WaitUntil([&] {
-        sent = DoublesChartLine(sample, QStringLiteral("2/1"));
-        return sent && chart->GetPacketTotSize(frame) >= sent->rows && box->RealCode() == QStringLiteral("VIC");
-    }, 15000)) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    LiveChart live;
+    ASSERT_TRUE(live.Open(QStringLiteral("2"), QStringLiteral("1")));
     // The double's market keeps trading on the wall clock meanwhile, and bars open within the
     // session (09:00 to 15:30) only: the first scripted tick lies two minutes ahead of the
     // wall clock in today's session, or at 10:00:10 before it opens and on days without one
@@ -200,43 +247,65 @@ TEST(ChartScreen, TheDoublesScriptedTicksMoveTheMinuteChartsLastBarAndOpenTheNex
         GTEST_SKIP() << "today's session is over: no minute bar of today can open";
     const QTime ahead = now.addSecs(120);
     const QTime first = sessionDay && now >= QTime(8, 58) ? QTime(ahead.hour(), ahead.minute(), 10) : QTime(10, 0, 10);
-    const QDate today = QDate::currentDate();
-    const auto key = [&](const QTime& t) {
-        return double(today.year() * 10000 + today.month() * 100 + today.day()) * 1e6 + t.hour() * 10000
-               + t.minute() * 100 + t.second();
-    };
-    const double newest = chart->GetEndDateTime(frame, 0, 0);
-    EXPECT_GE(newest, sent->newest);
-    EXPECT_LT(newest, key(first));
-    sample.server->process().write(QStringLiteral("clock VIC %1 20\n").arg(first.toString(QStringLiteral("HHmmss"))).toLatin1());
+    const double newest = live.Newest();
+    EXPECT_GE(newest, live.sent.newest);
+    EXPECT_LT(newest, TodayAt(first));
+    live.Command(QStringLiteral("clock VIC %1 20").arg(first.toString(QStringLiteral("HHmmss"))));
 
     // The first tick opens a bar of today's minute after the newest.
     const QTime minute(first.hour(), first.minute());
-    ASSERT_TRUE(WaitUntil([&] {
-        sample.TakeServerLines();
-        return chart->GetEndDateTime(frame, 0, 0) >= key(minute);
-    }, 15000)) << "no bar opened after " << qint64(chart->GetEndDateTime(frame, 0, 0)) << "; the double said:\n"
-               << sample.serverLines.join(QLatin1Char('\n')).toStdString();
-    const int rows = chart->GetPacketTotSize(frame);
-    const double opened = chart->GetEndDateTime(frame, 0, 0);
-    EXPECT_LE(opened, key(minute.addSecs(60)));
+    ASSERT_TRUE(WaitUntil([&] { return live.Newest() >= TodayAt(minute); }, 15000))
+        << "no bar opened after " << qint64(live.Newest()) << "; the double said:\n" << live.Said().toStdString();
+    const int rows = live.Rows();
+    const double opened = live.Newest();
+    EXPECT_LE(opened, TodayAt(minute.addSecs(60)));
 
     // The next ticks join it: its volume grows, no bar opens.
-    const double volume = chart->GetUserPrcValue(frame, PDT_VOLUME, 0, 1);
-    ASSERT_TRUE(WaitUntil([&] { return chart->GetUserPrcValue(frame, PDT_VOLUME, 0, 1) > volume; }, 15000));
-    EXPECT_EQ(chart->GetPacketTotSize(frame), rows);
-    EXPECT_EQ(chart->GetEndDateTime(frame, 0, 0), opened);
+    const double volume = live.NewestVolume();
+    ASSERT_TRUE(WaitUntil([&] { return live.NewestVolume() > volume; }, 15000));
+    EXPECT_EQ(live.Rows(), rows);
+    EXPECT_EQ(live.Newest(), opened);
 
     // A minute after the first tick the next bar opens, one minute after the one before.
-    ASSERT_TRUE(WaitUntil([&] { return chart->GetPacketTotSize(frame) == rows + 1; }, 15000))
-        << sample.serverLines.join(QLatin1Char('\n')).toStdString();
-    const qint64 openedKey = qint64(opened), nextKey = qint64(chart->GetEndDateTime(frame, 0, 0));
-    const auto moment = [](qint64 k) {
-        return QDateTime(QDate(int(k / 10000000000), int(k / 100000000 % 100), int(k / 1000000 % 100)),
-                         QTime(int(k / 10000 % 100), int(k / 100 % 100), int(k % 100)));
-    };
-    EXPECT_EQ(moment(openedKey).secsTo(moment(nextKey)), 60) << openedKey << " " << nextKey;
-    sample.server->process().write("clock VIC off\n");
+    ASSERT_TRUE(WaitUntil([&] { return live.Rows() == rows + 1; }, 15000)) << live.Said().toStdString();
+    EXPECT_EQ(MomentOf(opened).secsTo(MomentOf(live.Newest())), 60) << qint64(opened) << " " << qint64(live.Newest());
+
+    // After the minute bars the frame asked for its daily reference bars: a page of a few day
+    // bars.
+    static const QRegularExpression days(QStringLiteral(R"(CHART \S+ code=VIC period=4/1 rows=(\d+) )"));
+    const QString said = live.Said();
+    const QString afterMinutes = said.mid(said.indexOf(QStringLiteral("period=2/1")));
+    const QRegularExpressionMatch page = days.match(afterMinutes);
+    ASSERT_TRUE(page.hasMatch()) << said.toStdString();
+    EXPECT_GE(page.captured(1).toInt(), 2);
+    EXPECT_LE(page.captured(1).toInt(), 10);
+    live.Command(QStringLiteral("clock VIC off"));
+}
+
+// On three-tick bars every third trade opens a bar, whatever the time: with the double's
+// clock a second a trade, each bar opened by a scripted trade starts three seconds after
+// the one before, and the trades between move it.
+TEST(ChartScreen, TheDoublesTicksFillTheThreeTickChartsBarsAndOpenEachNextOne)
+{
+    LiveChart live;
+    ASSERT_TRUE(live.Open(QStringLiteral("0"), QStringLiteral("3")));
+    // The scripted trades at 23:00:00 and on, after the wall clock's.
+    if (QTime::currentTime() > QTime(22, 58))
+        GTEST_SKIP() << "too late in the day for trades scripted after the wall clock's";
+    live.Command(QStringLiteral("clock VIC 230000 1"));
+    ASSERT_TRUE(WaitUntil([&] { return live.Newest() >= TodayAt(QTime(23, 0)); }, 15000))
+        << qint64(live.Newest()) << "\n" << live.Said().toStdString();
+    const int rows = live.Rows();
+    const double opened = live.Newest();
+    EXPECT_LE(opened, TodayAt(QTime(23, 0, 2)));
+
+    const double volume = live.NewestVolume();
+    ASSERT_TRUE(WaitUntil([&] { return live.NewestVolume() > volume || live.Rows() > rows; }, 15000));
+    EXPECT_EQ(live.Rows(), rows) << "the second trade opened a bar";
+
+    ASSERT_TRUE(WaitUntil([&] { return live.Rows() == rows + 1; }, 15000)) << live.Said().toStdString();
+    EXPECT_EQ(MomentOf(opened).secsTo(MomentOf(live.Newest())), 3) << qint64(opened) << " " << qint64(live.Newest());
+    live.Command(QStringLiteral("clock VIC off"));
 }
 
 } // namespace
