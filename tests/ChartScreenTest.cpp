@@ -308,4 +308,35 @@ TEST(ChartScreen, TheDoublesTicksFillTheThreeTickChartsBarsAndOpenEachNextOne)
     live.Command(QStringLiteral("clock VIC off"));
 }
 
+// The user asks for more data: the chart box asks the double for the day bars before the
+// oldest from the key of its last page, and the chart puts them in front of its bars.
+TEST(ChartScreen, MoreDataPutsTheDoublesOlderDayBarsInFrontOfTheChartsBars)
+{
+    LiveChart live;
+    ASSERT_TRUE(live.Open(QStringLiteral("4"), QStringLiteral("1")));
+    const int rows = live.Rows();
+    const double oldest = live.chart->GetStartDateTime(live.frame, 0, 0);
+    const double newest = live.Newest();
+    ASSERT_EQ(oldest, live.sent.oldest);
+    // The control's more-data notice: posted, without a frame.
+    ::PostMessage(live.box->m_hWnd, WM_CHART_HOST_NOTIFY, 48, 0);
+
+    static const QRegularExpression older(
+        QStringLiteral(R"(CHART \S+ code=VIC period=4/1 rows=(\d+) newest=(\d+) oldest=(\d+) next=\S+)"));
+    QRegularExpressionMatch page;
+    ASSERT_TRUE(WaitUntil([&] {
+        const QString said = live.Said();
+        QRegularExpressionMatchIterator pages = older.globalMatch(said);
+        while (pages.hasNext()) {
+            const QRegularExpressionMatch next = pages.next();
+            if (next.captured(2).toDouble() < oldest)
+                page = next;
+        }
+        return page.hasMatch() && live.Rows() > rows;
+    }, 15000)) << live.Said().toStdString();
+    EXPECT_EQ(live.Rows(), rows + page.captured(1).toInt());
+    EXPECT_EQ(live.chart->GetStartDateTime(live.frame, 0, 0), page.captured(3).toDouble());
+    EXPECT_EQ(live.Newest(), newest);
+}
+
 } // namespace
