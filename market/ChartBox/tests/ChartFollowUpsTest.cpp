@@ -3,8 +3,6 @@
 // user asks for more data, each through the real chart control and its recording frames.
 #include "ShChartFixture.h"
 
-#include "FakeChartFrame.h"
-
 #include "ChartHost/ChartHostTypes.h"
 
 #include <vector>
@@ -60,16 +58,11 @@ protected:
         SCOPED_TRACE(c.what);
         FrameRecorder frames;
         RecordingShChart host;
-        host.SetScript(&script);
-        host.m_rcReal = CRealRect(0, 0, 400, 300);
-        ASSERT_EQ(host.Create(holder.hwnd, &form, 100), 1);
+        FakeChartWindow* recorded = RecordedWindow(host, frames);
+        ASSERT_TRUE(recorded);
+        FakeChartWindow& window = *recorded;
         IChartCtrl* chart = host.GetChart();
-        ASSERT_TRUE(chart && frames.alive.size() == 1);
-        FakeChartWindow& window = frames.alive.first()->window;
-        // A one-minute chart of VIC.
-        window.request.strCode = QStringLiteral("VIC");
-        window.request.strName = QStringLiteral("Vingroup");
-        window.request.nMarket = 1001;
+        // A one-minute chart.
         window.request.nPeriodType = 2;
         window.request.nPrdValue[2] = 1;
         window.request.nTot[2] = 300;

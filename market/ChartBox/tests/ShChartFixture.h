@@ -10,6 +10,8 @@
 
 #include "ChartHost/ChartCtrlInterface.h"
 
+#include "FakeChartFrame.h"
+
 #include "FakeApplication.h"
 #include "FakeFormCtrl.h"
 #include "FakeScript.h"
@@ -134,6 +136,24 @@ protected:
         answer.nextKey = nextKey;
         return chartbox::EncodeChartAnswer(answer);
     }
+    // A box of its own over recording frames (made while `frames` lives): the chart window
+    // of its one frame, showing VIC (Vingroup) of market 1001; null (with a failure) when
+    // the box has no chart control or not one frame.
+    FakeChartWindow* RecordedWindow(RecordingShChart& host, FrameRecorder& frames)
+    {
+        host.SetScript(&script);
+        host.m_rcReal = CRealRect(0, 0, 400, 300);
+        if (host.Create(holder.hwnd, &form, 100) != 1 || !host.GetChart() || frames.alive.size() != 1) {
+            ADD_FAILURE() << "the box has no chart control with one recording frame";
+            return nullptr;
+        }
+        FakeChartWindow& window = frames.alive.first()->window;
+        window.request.strCode = QStringLiteral("VIC");
+        window.request.strName = QStringLiteral("Vingroup");
+        window.request.nMarket = 1001;
+        return &window;
+    }
+
     QTemporaryDir install;
     FakeScript script;
     ChartBoxApplication app;

@@ -233,15 +233,10 @@ TEST_F(ShChartRequests, PagesGoOutByTheNextKeyAndComeBackAsOneAnswer)
         SCOPED_TRACE(c.what);
         FrameRecorder frames;
         RecordingShChart host;
-        host.SetScript(&script);
-        host.m_rcReal = CRealRect(0, 0, 400, 300);
-        ASSERT_EQ(host.Create(holder.hwnd, &form, 100), 1);
+        FakeChartWindow* recorded = RecordedWindow(host, frames);
+        ASSERT_TRUE(recorded);
+        FakeChartWindow& window = *recorded;
         IChartCtrl* chart = host.GetChart();
-        ASSERT_TRUE(chart && frames.alive.size() == 1);
-        FakeChartWindow& window = frames.alive.first()->window;
-        window.request.strCode = QStringLiteral("VIC");
-        window.request.strName = QStringLiteral("Vingroup");
-        window.request.nMarket = 1001;
         for (const Step& step : c.steps) {
             switch (step.kind) {
             case Step::Ask:
@@ -299,14 +294,10 @@ TEST_F(ShChartRequests, AnAnswerOfAnotherItemOrPeriodFillsNothing)
         SCOPED_TRACE(c.what);
         FrameRecorder frames;
         RecordingShChart host;
-        host.SetScript(&script);
-        host.m_rcReal = CRealRect(0, 0, 400, 300);
-        ASSERT_EQ(host.Create(holder.hwnd, &form, 100), 1);
+        FakeChartWindow* recorded = RecordedWindow(host, frames);
+        ASSERT_TRUE(recorded);
+        FakeChartWindow& window = *recorded;
         IChartCtrl* chart = host.GetChart();
-        ASSERT_TRUE(chart && frames.alive.size() == 1);
-        FakeChartWindow& window = frames.alive.first()->window;
-        window.request.strCode = QStringLiteral("VIC");
-        window.request.nMarket = 1001;
         window.request.nPeriodType = 4;
         window.request.nTot[4] = 300;
         chart->RequestAllChart(100);
