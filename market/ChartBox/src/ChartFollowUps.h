@@ -28,7 +28,7 @@ constexpr unsigned short kHostMoreData = 48;
 // go out as one chart TR page of day bars and come back to the frame as one answer of
 // kind 9 (ReceiveQuery, finish 0). Request kind 23 waits for no answer: the frame sends it
 // after each main answer, and the chart TR has nothing more for it. Period detail
-// (kind 10) and the second daily list of the FX market (kind 21, by price side) are not
+// (kind 10) and the second daily list of the FX market (kind 21, its classification 1) are not
 // carried by the chart TR: they are logged and not sent. A newer follow-up of a frame
 // replaces the one of the same kind on its way; a frame's release drops its follow-ups.
 class ChartFollowUps {

@@ -15,8 +15,11 @@ public:
     // "HHMMSS" and a step of 0 to 86399 seconds; false (the clock unchanged) for anything else.
     bool Set(const QString& hhmmss, const QString& step);
     // Back to the wall clock.
-    void Clear() { m_next.reset(); m_last.reset(); }
-    bool IsSet() const { return m_next.has_value(); }
+    void Clear()
+    {
+        m_next.reset();
+        m_last.reset();
+    }
 
     // "hh:mm:ss" of the next trade record; the clock moves on by its step (past midnight
     // it starts the day again, as a time of day does).
