@@ -2,6 +2,7 @@
 
 #include "ChartBoxLog.h"
 #include "ChartHead.h"
+#include "ChartFollowUps.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 
@@ -121,16 +122,7 @@ void ChartQuery::OnAnswer(int seq, const char* bytes, long length)
         return;
     FrameQuery query = m_frames.value(frameId);
     ChartTrAnswer answer = DecodeChartAnswer(bytes, length);
-    // A server that answers with another item or period would fill the chart with a series
-    // it did not ask for.
-    if (answer.ok && ((!answer.code.isEmpty() && answer.code != query.tr.code)
-                      || answer.periodType != query.tr.periodType || answer.periodValue != query.tr.periodValue)) {
-        answer.ok = false;
-        answer.error = QStringLiteral("it is %1 in period %2/%3, not what was asked for")
-                           .arg(answer.code)
-                           .arg(answer.periodType)
-                           .arg(answer.periodValue);
-    }
+    RefuseOtherSeries(answer, query.tr);
     if (!answer.ok) {
         LogWarning(__LINE__, QStringLiteral("the chart TR answer for frame %1 (%2) is refused: %3")
                                  .arg(frameId)

@@ -42,6 +42,8 @@ public:
 
     // The frames with a request on its way to the server.
     QList<int> PendingFrames() const;
+    // Whether the frame's last page named older data and nothing of the frame is on its way.
+    bool CanContinue(int frameId) const;
     // Told when a frame's main answer is complete (its item then takes real-time records).
     using Completed = std::function<void(int frameId, const QString& code, const QString& name, int market)>;
     void SetCompleted(Completed completed) { m_completed = std::move(completed); }

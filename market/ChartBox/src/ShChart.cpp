@@ -3,6 +3,8 @@
 #include "ChartRealFeed.h"
 
 #include "ChartBoxLog.h"
+#include "ChartContinuation.h"
+#include "ChartFollowUps.h"
 #include "ChartFolders.h"
 #include "ChartHostLibrary.h"
 #include "ChartQuery.h"
@@ -46,6 +48,7 @@ CShChart::~CShChart()
     m_pClock.reset();
     // The control may still tell the box of its frames while it goes.
     m_pQuery.reset();
+    m_pFollowUps.reset();
     if (m_pChart) {
         chartbox::ChartHostLibrary().destroy(m_pChart);
         m_pChart = nullptr;
@@ -123,6 +126,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pQuery = std::make_unique<chartbox::ChartQuery>(*m_pChart, [this](const chartbox::ChartTrRequest& request) {
         return SendTr(request);
     });
+    m_pFollowUps = std::make_unique<chartbox::ChartFollowUps>(
+        *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterReal(frameId, code, name, market);
     });
@@ -180,6 +185,8 @@ void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& reco
 {
     if (trCode != QLatin1String(chartbox::kChartTrCode) || !m_pQuery)
         return;
+    if (m_pFollowUps->OnAnswer(seq, record.constData(), long(record.size())))
+        return;
     m_pQuery->OnAnswer(seq, record.constData(), long(record.size()));
 }
 
@@ -211,6 +218,11 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
 {
     const int frameId = HIWORD(DWORD(wParam));
     const WORD code = LOWORD(DWORD(wParam));
+    // Posted without a frame id or record.
+    if (code == chartbox::kHostMoreData && m_pQuery) {
+        chartbox::RequestOlderData(*m_pChart, *m_pQuery);
+        return 1;
+    }
     if (!m_pQuery || !lParam)
         return 0;
     if (code == CHART_HOST_REQUEST) {
@@ -219,9 +231,16 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         m_pQuery->OnFrameRequest(frameId, request, app ? app->GetMarketCode(request.strCode) : QString());
         return 1;
     }
+    if (code == chartbox::kHostSideRequest || code == chartbox::kHostRequestKind23) {
+        const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
+        IApplication* app = ApplicationOf(m_pFormCtrl);
+        m_pFollowUps->OnRequest(frameId, code, request, app ? app->GetMarketCode(request.strCode) : QString());
+        return 1;
+    }
     if (code == CHART_HOST_FRAME_RELEASE && QStringView(reinterpret_cast<const char16_t*>(lParam)) == kReleaseAll) {
         UnregisterReal();
         m_pQuery->OnFrameRelease(frameId);
+        m_pFollowUps->OnFrameRelease(frameId);
         return 1;
     }
     return 0;

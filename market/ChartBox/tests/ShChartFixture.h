@@ -10,6 +10,8 @@
 
 #include "ChartHost/ChartCtrlInterface.h"
 
+#include "FakeChartFrame.h"
+
 #include "FakeApplication.h"
 #include "FakeFormCtrl.h"
 #include "FakeScript.h"
@@ -84,6 +86,21 @@ public:
     int LastSeq() const { return nextSeq - 1; }
 };
 
+// What a recording frame's chart window was told of its answers.
+inline QStringList AnswerCalls(const QStringList& windowCalls)
+{
+    QStringList calls;
+    for (const QString& call : windowCalls) {
+        // The head record's fields are checked apart: its item and market here.
+        if (call.startsWith(QLatin1String("head ")))
+            calls.append(call.section(u' ', 0, 2));
+        for (const char* kind : {"prepare", "query", "complete", "received"})
+            if (call.startsWith(QLatin1String(kind)))
+                calls.append(call);
+    }
+    return calls;
+}
+
 class ShChartFixture : public ::testing::Test {
 protected:
     ShChartFixture()
@@ -124,7 +141,8 @@ protected:
         ASSERT_NE(own.GetChart(), nullptr) << "the chart control library did not load";
         own.AfterLoad();
     }
-    // One answer of `rows` day bars, newest first from 2024-06-28, with its next key.
+    // One answer of `rows` bars, newest first from 2024-06-28 (one a day; intraday ones at
+    // 10:00), with its next key.
     static QByteArray DayAnswer(int rows, const QString& nextKey, const QString& code = QStringLiteral("VIC"),
                                 int periodType = 4)
     {
@@ -139,6 +157,8 @@ protected:
             const QDate day = newest.addDays(-i);
             chartbox::ChartTrRow row;
             row.dateTime = day.year() * 10000 + day.month() * 100 + day.day();
+            if (IsIntradayPeriod(periodType))
+                row.dateTime = row.dateTime * 1e6 + 100000;
             row.open = 42000 + i;
             row.high = 42500 + i;
             row.low = 41500 + i;
@@ -169,6 +189,24 @@ protected:
         }
         return chartbox::EncodeChartAnswer(answer);
     }
+    // A box of its own over recording frames (made while `frames` lives): the chart window
+    // of its one frame, showing VIC (Vingroup) of market 1001; null (with a failure) when
+    // the box has no chart control or not one frame.
+    FakeChartWindow* RecordedWindow(RecordingShChart& host, FrameRecorder& frames)
+    {
+        host.SetScript(&script);
+        host.m_rcReal = CRealRect(0, 0, 400, 300);
+        if (host.Create(holder.hwnd, &form, 100) != 1 || !host.GetChart() || frames.alive.size() != 1) {
+            ADD_FAILURE() << "the box has no chart control with one recording frame";
+            return nullptr;
+        }
+        FakeChartWindow& window = frames.alive.first()->window;
+        window.request.strCode = QStringLiteral("VIC");
+        window.request.strName = QStringLiteral("Vingroup");
+        window.request.nMarket = 1001;
+        return &window;
+    }
+
     QTemporaryDir install;
     FakeScript script;
     ChartBoxApplication app;

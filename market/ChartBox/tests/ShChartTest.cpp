@@ -11,6 +11,7 @@
 #include "CommonKit/ITypeImpl.h"
 #include "platform/DlgCtrlId.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 
@@ -178,21 +179,6 @@ TEST_F(ShChartHost, TheFramesFillTheBoxAndFollowItsSize)
     }
 }
 
-// What the frame's chart window was told of its answers.
-QStringList AnswerCalls(const FakeChartWindow& window)
-{
-    QStringList calls;
-    for (const QString& call : window.calls) {
-        // The head record's fields are checked apart: its item and market here.
-        if (call.startsWith(QLatin1String("head ")))
-            calls.append(call.section(u' ', 0, 2));
-        for (const char* kind : {"prepare", "query", "complete", "received"})
-            if (call.startsWith(QLatin1String(kind)))
-                calls.append(call);
-    }
-    return calls;
-}
-
 // One step of a frame's data road: the frame asks (its record's count, continuation and
 // query kind), the server answers the last request (rows, next key), or the control lets
 // its frames go.
@@ -275,15 +261,10 @@ TEST_F(ShChartRequests, PagesGoOutByTheNextKeyAndComeBackAsOneAnswer)
         SCOPED_TRACE(c.what);
         FrameRecorder frames;
         RecordingShChart host;
-        host.SetScript(&script);
-        host.m_rcReal = CRealRect(0, 0, 400, 300);
-        ASSERT_EQ(host.Create(holder.hwnd, &form, 100), 1);
+        FakeChartWindow* recorded = RecordedWindow(host, frames);
+        ASSERT_TRUE(recorded);
+        FakeChartWindow& window = *recorded;
         IChartCtrl* chart = host.GetChart();
-        ASSERT_TRUE(chart && frames.alive.size() == 1);
-        FakeChartWindow& window = frames.alive.first()->window;
-        window.request.strCode = QStringLiteral("VIC");
-        window.request.strName = QStringLiteral("Vingroup");
-        window.request.nMarket = 1001;
         for (const Step& step : c.steps) {
             switch (step.kind) {
             case Step::Ask:
@@ -318,7 +299,7 @@ TEST_F(ShChartRequests, PagesGoOutByTheNextKeyAndComeBackAsOneAnswer)
             EXPECT_EQ(sent.endDate, 99999999);
         }
         EXPECT_EQ(requests, c.requests);
-        EXPECT_EQ(AnswerCalls(window), c.calls);
+        EXPECT_EQ(AnswerCalls(window.calls), c.calls);
     }
 }
 
@@ -352,7 +333,11 @@ TEST_F(ShChartRequests, AnAnswerFinishesOnceSoItsFollowUpsGoOutOnce)
             host.OnTrAnswer(QStringLiteral("420010"), host.LastSeq(),
                             c.period == 4 ? DayAnswer(rows, last ? QString() : QStringLiteral("K1")) : MinuteAnswer(rows));
         }
-        ASSERT_EQ(host.sent.size(), c.pages);
+        // The pages of the chart's own period (an intraday chart's daily reference bars go
+        // out as day bars after them).
+        const auto pages = std::count_if(host.sent.cbegin(), host.sent.cend(),
+                                         [&](const chartbox::ChartTrRequest& sent) { return sent.periodType == c.period; });
+        ASSERT_EQ(pages, c.pages);
         QStringList followUps;
         for (const QString& note : std::as_const(host.notes))
             if (note == u"40 23" || note == u"5 9")
@@ -380,14 +365,10 @@ TEST_F(ShChartRequests, AnAnswerOfAnotherItemOrPeriodFillsNothing)
         SCOPED_TRACE(c.what);
         FrameRecorder frames;
         RecordingShChart host;
-        host.SetScript(&script);
-        host.m_rcReal = CRealRect(0, 0, 400, 300);
-        ASSERT_EQ(host.Create(holder.hwnd, &form, 100), 1);
+        FakeChartWindow* recorded = RecordedWindow(host, frames);
+        ASSERT_TRUE(recorded);
+        FakeChartWindow& window = *recorded;
         IChartCtrl* chart = host.GetChart();
-        ASSERT_TRUE(chart && frames.alive.size() == 1);
-        FakeChartWindow& window = frames.alive.first()->window;
-        window.request.strCode = QStringLiteral("VIC");
-        window.request.nMarket = 1001;
         window.request.nPeriodType = 4;
         window.request.nTot[4] = 300;
         chart->RequestAllChart(100);

@@ -538,6 +538,9 @@ bool TradeServer::Command(const QString& line)
     } else if (command == QLatin1String("auction") && (words.size() == 3 || words.size() == 4)
                && m_desk.Auction(words[1], words[2], words.value(3, QStringLiteral("open")))) {
         Emit(QStringLiteral("OK ") + words.join(QLatin1Char(' ')));
+    } else if (command == QLatin1String("clock") && (words.size() == 3 || words.size() == 4)
+               && m_desk.SetClock(words[1], words[2], words.value(3))) {
+        Emit(QStringLiteral("OK ") + words.join(QLatin1Char(' ')));
     } else if (command == QLatin1String("raw") && words.size() == 3 && kindOf(1, &kind) && Latest(kind)) {
         Latest(kind)->socket->write(QByteArray::fromHex(words[2].toLatin1()));
         Latest(kind)->socket->flush();

@@ -98,7 +98,7 @@ OrderEntry* TradingDesk::Find(int number)
 
 void TradingDesk::PushTrade(const MarketBook& book)
 {
-    const QByteArray record = BookRecords::Trade(book, Now());
+    const QByteArray record = BookRecords::Trade(book, m_clocks[book.Code()].TakeTradeTime());
     const int type = BookRecords::TradeType(book);
     const QString code = book.Code();
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
@@ -108,7 +108,8 @@ void TradingDesk::PushQuote(const MarketBook& book)
 {
     const QString code = book.Code();
     const QByteArray record =
-        BookRecords::Quote(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); }, Now());
+        BookRecords::Quote(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); },
+                           m_clocks[code].QuoteTime());
     const int type = BookRecords::QuoteType(book);
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
 }
@@ -116,7 +117,8 @@ void TradingDesk::PushQuote(const MarketBook& book)
 QByteArray TradingDesk::Snapshot(MarketBook& book)
 {
     const QString code = book.Code();
-    return BookRecords::Snapshot(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); }, Now());
+    return BookRecords::Snapshot(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); },
+                                 m_clocks[code].QuoteTime());
 }
 
 std::optional<QByteArray> TradingDesk::Answer(const QString& socket, const QString& wireTr, const QByteArray& body)
@@ -344,6 +346,17 @@ bool TradingDesk::Auction(const QString& code, const QString& price, const QStri
     PushQuote(book);
     Flush();
     return true;
+}
+
+bool TradingDesk::SetClock(const QString& code, const QString& hhmmss, const QString& step)
+{
+    if (!Trades(code))
+        return false;
+    if (hhmmss == QLatin1String("off") && step.isNull()) {
+        m_clocks[code].Clear();
+        return true;
+    }
+    return m_clocks[code].Set(hhmmss, step);
 }
 
 void TradingDesk::Move(const QString& code)

@@ -2,6 +2,7 @@
 
 #include "Fixtures.h"
 #include "MarketBook.h"
+#include "MarketClock.h"
 #include "OrderEntry.h"
 #include "OrderRequests.h"
 
@@ -60,6 +61,10 @@ public:
     // sent with a quote record. False for a code not traded, a price off the grid or
     // another session word.
     bool Auction(const QString& code, const QString& price, const QString& session);
+    // Command "clock CODE HHMMSS STEP": the time the code's next trade record carries and
+    // the seconds each later one adds; "clock CODE off" goes back to the wall clock. False
+    // for a code not traded or a time or step that is none.
+    bool SetClock(const QString& code, const QString& hhmmss, const QString& step);
 
 private:
     struct Refusal {
@@ -94,6 +99,7 @@ private:
     std::map<QString, std::unique_ptr<MarketBook>> m_books;
     std::map<QString, FixtureAccount> m_accounts;
     std::map<QString, int> m_moveMs;
+    std::map<QString, MarketClock> m_clocks;
     std::map<int, OrderEntry> m_orders; // by number
     int m_nextNumber = 1001;
     bool m_crossFills = false;
