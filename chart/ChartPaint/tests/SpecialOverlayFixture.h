@@ -53,7 +53,8 @@ struct OverlayBlock : BarBlock {
     }
     int X(int bar) { return block().CalcXPos(bar - pane.GetStartIndex(), 0); }
 
-    // What the overlay draws: each shape with its pen's width and colour ("up", "down", "line"
+    // What the overlay draws: each shape with its pen's width (a 1-pixel pen is a cosmetic
+    // one to the painter) and colour ("up", "down", "line"
     // for the line colour, "tick" for the inverted background, else the hex value).
     QStringList Draw()
     {
@@ -64,7 +65,7 @@ struct OverlayBlock : BarBlock {
         painter.end();
         QStringList out;
         for (const PaintRecord& r : device.records)
-            out << r.Describe() + QStringLiteral(" %1 %2").arg(r.pen.width()).arg(Colour(r));
+            out << r.Describe() + QStringLiteral(" %1 %2").arg(std::max(1, r.pen.width())).arg(Colour(r));
         return out;
     }
     static QString Colour(const PaintRecord& r)
