@@ -3,6 +3,7 @@
 #include "BarPaintFixture.h"
 #include "PaintSupport.h"
 
+#include "FixedMetricsFont.h"
 #include "PaintRecorder.h"
 
 #include "ChartKernel/PacketMemory.h"
@@ -43,6 +44,41 @@ struct OverlayBlock : BarBlock {
         r.dVolume = volume;
         special->AddBasic(r);
     }
+    // The price series anew: bars dated 1, 2, ... of these opens, closes and volumes, every
+    // one in view.
+    void Prices(const std::vector<double>& opens, const std::vector<double>& closes, const std::vector<double>& volumes)
+    {
+        QList<tagPacketCoreData> bars;
+        for (size_t i = 0; i < closes.size(); ++i) {
+            tagPacketCoreData bar;
+            bar.dDateTime = double(i + 1);
+            bar.dOpen = opens[i];
+            bar.dClose = closes[i];
+            bar.dHigh = bar.dLow = closes[i];
+            bar.dVolume = volumes[i];
+            bars.append(bar);
+        }
+        Store(bars);
+        block().m_dBarWidth = block().CalcXWidth(0);
+    }
+    // The texts of the last drawing and the boxes they were laid out in.
+    QStringList Texts() const
+    {
+        QStringList out;
+        for (const PaintRecord& r : drawn)
+            if (r.kind == PaintRecord::Text)
+                out << r.text;
+        return out;
+    }
+    QList<QRect> TextBoxes() const
+    {
+        QList<QRect> out;
+        for (const PaintRecord& r : drawn)
+            if (r.kind == PaintRecord::Text)
+                out << r.rect;
+        return out;
+    }
+
     // The bars in view, start to end.
     void View(int start, int end)
     {
@@ -60,12 +96,20 @@ struct OverlayBlock : BarBlock {
     {
         RecordingPaintDevice device{QSize(400, 200)};
         QPainter painter(&device);
+        // Texts 6 pixels a character and 12 high.
+        QFont font(FixedMetricsFontFamily());
+        font.setPixelSize(12);
+        painter.setFont(font);
         block().m_pDC = &painter;
         block().DrawExCalcChart(price);
         painter.end();
+        drawn = device.records;
         QStringList out;
-        for (const PaintRecord& r : device.records)
+        for (const PaintRecord& r : drawn) {
+            if (r.kind == PaintRecord::Text)
+                continue;
             out << r.Describe() + QStringLiteral(" %1 %2").arg(std::max(1, r.pen.width())).arg(Colour(r));
+        }
         return out;
     }
     static QString Colour(const PaintRecord& r)
@@ -83,6 +127,7 @@ struct OverlayBlock : BarBlock {
     }
 
     CPacketMemory* special = nullptr;
+    QList<PaintRecord> drawn;
 };
 
 // The lines and shapes of one description list whose pen is the given colour.

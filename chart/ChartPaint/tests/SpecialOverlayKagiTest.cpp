@@ -37,6 +37,7 @@ TEST(SpecialOverlayKagi, LevelsMovesAndTheirThicknessOrColour)
         std::vector<Swing> swings;
         int start, end;
         QStringList expected;
+        bool flatScale = false;
     } cases[] = {
         {"Kagi mode: falling thin, then thick exactly above the previous high of 50",
          1,
@@ -63,6 +64,10 @@ TEST(SpecialOverlayKagi, LevelsMovesAndTheirThicknessOrColour)
          {{1, 50}, {3, 30}},
          0, 7,
          {Seg(10, 60, 35, 60, 1, "line"), Tick(35, 5, 60), Seg(35, 80, 97, 80, 1, "line")}},
+        {"a flat scale: every level at the block's middle row", 1, {{1, 50}, {3, 30}, {6, 60}}, 0, 9,
+         {Seg(10, 60, 30, 60, 1, "line"), Tick(30, 5, 60), Seg(30, 60, 60, 60, 1, "line"), Tick(60, 5, 60),
+          Seg(60, 60, 110, 60, 2, "line")},
+         true},
         {"two swings stand flat each", 1, {{1, 50}, {5, 30}}, 0, 9,
          {Seg(10, 60, 50, 60, 1, "line"), Tick(50, 5, 60), Seg(50, 80, 110, 80, 1, "line")}},
     };
@@ -72,6 +77,8 @@ TEST(SpecialOverlayKagi, LevelsMovesAndTheirThicknessOrColour)
         for (const Swing& s : c.swings)
             f.Record(s.dateTime, s.close, s.close);
         f.View(c.start, c.end);
+        if (c.flatScale)
+            f.block().m_dPriceYMax = f.block().m_dPriceYMin = 50;
         EXPECT_EQ(f.Draw(), c.expected) << c.name;
     }
 }

@@ -129,7 +129,8 @@ void CDrawBlock::DrawExCalcKagi(const CObjectIndex& price)
         if (turned && state.kagiMode) {
             // The thickness changes exactly where the line passes the previous extreme.
             const int split = row(level);
-            Line(m_pDC, x, ya, x, split);
+            if (split != ya)
+                Line(m_pDC, x, ya, x, split);
             from = split;
         }
         use(state.rising);
