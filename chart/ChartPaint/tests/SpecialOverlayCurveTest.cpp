@@ -97,6 +97,23 @@ TEST(SpecialOverlayCurve, VolumeAcrossTheBlockAndTheInvertedScaleSwapsSides)
     }
 }
 
+TEST(SpecialOverlayCurve, OnThePercentScalePointsAreTestedAfterConversion)
+{
+    // -50 %..50 % of the base 100 (a percentage p on row 60 - p): 200 is 100 % and left out.
+    OverlayBlock f(COUNTER_CLOCKWISE, 4, 25.0);
+    f.pane.SetRatioScaleType(0);
+    f.block().m_dLeftYMax = 50;
+    f.block().m_dLeftYMin = -50;
+    f.block().m_dCompareBaseValue = 100;
+    Curve(f, {{20261201, 100, 100}, {20261202, 120, 200}, {20261203, 200, 300}, {20261204, 130, 400}});
+    QStringList joins;
+    for (const QString& d : f.Draw())
+        if (d.startsWith(QLatin1String("line")))
+            joins << d;
+    ASSERT_GE(joins.size(), 2);
+    EXPECT_EQ(joins.mid(0, 2), (QStringList{Seg(10, 60, 44, 40, "black"), Seg(44, 40, 110, 30, "black")}));
+}
+
 TEST(SpecialOverlayCurve, NothingWithoutTwoRecordsOrWithAFlatRange)
 {
     OverlayBlock single(COUNTER_CLOCKWISE, 1, 100.0);
