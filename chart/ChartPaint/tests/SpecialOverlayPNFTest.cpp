@@ -28,28 +28,32 @@ QString Circle(int x0, int top, int x1, int bottom, const char* pen)
 // Ten bars 10 pixels apart from x = 10, a value a pixel (v on row 110 - v).
 TEST(SpecialOverlayPNF, BoxesDoubledUntilMoreThanFourPixelsMarkEachColumn)
 {
+    // Two columns: X marks from bar 0 to bar 4 (completed at bar 4), then O marks to the
+    // right edge.
     const struct {
         const char* name;
         double box;
+        double xOpen, xClose, oOpen, oClose;
         QStringList expected;
     } cases[] = {
-        // A box of 1 is doubled to 8: X boxes 32-40, 40-48, 48-56 from bar 0 to bar 4, then
-        // O boxes 24-32, 32-40, 40-48 to the right edge.
-        {"box 1 doubled to 8", 1.0,
+        {"box 1 doubled to 8: X boxes 32-40, 40-48, 48-56, O boxes 40-48, 32-40, 24-32", 1.0, 40, 56, 48, 32,
          Cross(10, 70, 50, 78, "up") + Cross(10, 62, 50, 70, "up") + Cross(10, 54, 50, 62, "up")
-             + QStringList{Circle(50, 78, 110, 86, "down"), Circle(50, 70, 110, 78, "down"),
-                           Circle(50, 62, 110, 70, "down")}},
-        // Five pixels are enough: X boxes 35-40 ... 55-60 cover lo - box to hi.
-        {"box 5 kept", 5.0,
+             + QStringList{Circle(50, 62, 110, 70, "down"), Circle(50, 70, 110, 78, "down"),
+                           Circle(50, 78, 110, 86, "down")}},
+        {"box 5, five pixels, kept", 5.0, 40, 55, 50, 35,
          Cross(10, 70, 50, 75, "up") + Cross(10, 65, 50, 70, "up") + Cross(10, 60, 50, 65, "up")
-             + Cross(10, 55, 50, 60, "up") + QStringList{Circle(50, 75, 110, 80, "down"), Circle(50, 70, 110, 75, "down"),
-                                                         Circle(50, 65, 110, 70, "down"), Circle(50, 60, 110, 65, "down")}},
+             + Cross(10, 55, 50, 60, "up")
+             + QStringList{Circle(50, 60, 110, 65, "down"), Circle(50, 65, 110, 70, "down"),
+                           Circle(50, 70, 110, 75, "down"), Circle(50, 75, 110, 80, "down")}},
+        {"X boxes stand on the low, O boxes hang from the high", 10.0, 40, 60, 50, 35,
+         Cross(10, 70, 50, 80, "up") + Cross(10, 60, 50, 70, "up") + Cross(10, 50, 50, 60, "up")
+             + QStringList{Circle(50, 60, 110, 70, "down"), Circle(50, 70, 110, 80, "down")}},
     };
     for (const auto& c : cases) {
         OverlayBlock f(PNF);
         f.price->SetCalcObjD_Info(c.box);
-        f.Record(1, 40, c.box == 1.0 ? 56 : 55);
-        f.Record(5, c.box == 1.0 ? 48 : 50, c.box == 1.0 ? 32 : 35);
+        f.Record(1, c.xOpen, c.xClose);
+        f.Record(5, c.oOpen, c.oClose);
         EXPECT_EQ(f.Draw(), c.expected) << c.name;
     }
 }
@@ -85,7 +89,7 @@ TEST(SpecialOverlayPNF, MarksCutByTheBlockNarrowColumnsAndTheStepOfOMarks)
         f.Record(2.7, 48, 40);
         const QStringList out = f.Draw();
         ASSERT_FALSE(out.isEmpty());
-        EXPECT_EQ(out.last(), Circle(30 + weight, 62, 110, 70, "down")) << "weight " << weight;
+        EXPECT_EQ(out.last(), Circle(30 + weight, 70, 110, 78, "down")) << "weight " << weight;
     }
 }
 

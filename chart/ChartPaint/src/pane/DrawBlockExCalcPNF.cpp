@@ -16,10 +16,11 @@ constexpr double BOX_TOLERANCE = 1e-9;
 
 double CDrawBlock::ExCalcPNFBoxHeight(double boxSize) const
 {
-    // A box of no size would never grow: nothing to draw.
-    if (!(boxSize > 0.0))
-        return 0.0;
+    // A box of no size would never grow, and without a pixel's value (no scale) there is
+    // nothing to size it against: nothing to draw.
     const double pixel = Get1StepYValue();
+    if (!(boxSize > 0.0) || !(pixel > 0.0))
+        return 0.0;
     double box = boxSize;
     while (4 * pixel >= box)
         box *= 2;
@@ -56,10 +57,11 @@ void CDrawBlock::DrawExCalcPNF(const CObjectIndex& price)
         int left = x0;
         if (!rising && prevNoWidth)
             left += element.GetLineWeight() == 2 && x1 - x0 > 4 ? 2 : 1;
-        // The boxes cover lo - box up to hi, each named by its upper edge.
+        // The boxes cover lo - box up to hi, each named by its upper edge: X boxes counted up
+        // from the low, O boxes down from the high.
         for (int k = 0;; ++k) {
-            const double upper = lo + k * box;
-            if (upper > hi + box * BOX_TOLERANCE)
+            const double upper = rising ? lo + k * box : hi - k * box;
+            if (rising ? upper > hi + box * BOX_TOLERANCE : upper - box < lo - box - box * BOX_TOLERANCE)
                 break;
             int yLower = axis.Row(upper - box);
             int yUpper = axis.Row(upper);
