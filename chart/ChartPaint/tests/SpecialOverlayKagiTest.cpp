@@ -83,10 +83,13 @@ TEST(SpecialOverlayKagi, LevelsMovesAndTheirThicknessOrColour)
     }
 }
 
-TEST(SpecialOverlayKagi, ASwingWithoutCloseIsSkippedAndNothingWithoutSwings)
+TEST(SpecialOverlayKagi, ASwingWithoutCloseIsSkippedAndNothingWithoutAPair)
 {
     OverlayBlock none(KAGI);
     EXPECT_EQ(none.Draw(), QStringList());
+    OverlayBlock one(KAGI);
+    one.Record(1, 50, 50);
+    EXPECT_EQ(one.Draw(), QStringList()) << "a single swing makes no pair";
 
     // The pairs of a swing without close are left out.
     OverlayBlock gap(KAGI);

@@ -55,7 +55,8 @@ struct KagiState {
 void CDrawBlock::DrawExCalcKagi(const CObjectIndex& price)
 {
     const ExCalcAxis axis(*this, price);
-    if (!axis.IsUsable())
+    // The line is made of pairs of swings: one swing makes none.
+    if (!axis.IsUsable() || axis.RecordCount() < 2)
         return;
     const CBasicBlock& pane = *m_pBasicBlock;
     const CObjectElement& element = *price.GetObjElement(0);
