@@ -140,4 +140,29 @@ TEST(SpecialOverlayBoxes, NothingOutsideTheOrdinaryFrameOrWithoutAnElement)
     Check(empty, {"no element", RENKO, {{1, 20, 30}}, {}});
 }
 
+TEST(SpecialOverlayBoxes, ThePriceDispatchLaysTheBoxesOverTheCandlesInTheSpecialBlocksColours)
+{
+    OverlayBlock f(LINE_BREAK);
+    f.block().m_nPriceKind = 0;
+    CCalcBlock* special = f.pane.CreateCalcBlock(0, 0);
+    auto* specialPrice = new CObjectIndex(OBJECT_KIND_PRICE, 0, QStringLiteral("special"));
+    CObjectElement* colours = specialPrice->AddObjElement(QStringLiteral("special"), PST_OHLCV_EXTRA);
+    colours->SetUpOutSideColor(0x00FF00);
+    colours->SetDnOutSideColor(0xFF00FF);
+    special->AddChartObject(specialPrice);
+    f.Record(1, 20, 30);
+    f.Record(4, 30, 40);
+    f.Record(7, 40, 25);
+    const QStringList drawn = f.Draw(true);
+    const QStringList up = InColour(drawn, QStringLiteral("ff00"));
+    const QStringList down = InColour(drawn, QStringLiteral("ff00ff"));
+    EXPECT_EQ(up, (QStringList{QStringLiteral("rect (10,80 29x10) 2 ff00"), QStringLiteral("rect (40,70 29x10) 2 ff00")}));
+    EXPECT_EQ(down, (QStringList{QStringLiteral("rect (70,70 39x15) 2 ff00ff")}));
+    // The candles (flat bars: one line each) come first; the boxes lie over them.
+    const QStringList candles = InColour(drawn, QStringLiteral("black"));
+    ASSERT_FALSE(candles.isEmpty());
+    ASSERT_FALSE(up.isEmpty());
+    EXPECT_LT(drawn.lastIndexOf(candles.last()), drawn.indexOf(up.first()));
+}
+
 } // namespace

@@ -92,7 +92,9 @@ struct OverlayBlock : BarBlock {
     // What the overlay draws: each shape with its pen's width (a 1-pixel pen is a cosmetic
     // one to the painter) and colour ("up", "down", "line"
     // for the line colour, "tick" for the inverted background, else the hex value).
-    QStringList Draw()
+    // With throughPrice, the block's price dispatch draws the price and lays the overlay
+    // over it.
+    QStringList Draw(bool throughPrice = false)
     {
         RecordingPaintDevice device{QSize(400, 200)};
         QPainter painter(&device);
@@ -101,7 +103,10 @@ struct OverlayBlock : BarBlock {
         font.setPixelSize(12);
         painter.setFont(font);
         block().m_pDC = &painter;
-        block().DrawExCalcChart(price);
+        if (throughPrice)
+            block().DrawFMPrice(price, 0);
+        else
+            block().DrawExCalcChart(price);
         painter.end();
         drawn = device.records;
         QStringList out;
