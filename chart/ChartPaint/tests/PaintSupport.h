@@ -3,6 +3,7 @@
 #include "platform/WinGeometry.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,11 @@ inline void SetImageDpi(QImage& image, int dpi)
 inline void PrintTo(const CRect& r, std::ostream* out)
 {
     *out << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
+}
+
+inline void PrintTo(const QPoint& p, std::ostream* out)
+{
+    *out << "(" << p.x() << "," << p.y() << ")";
 }
 
 inline void PrintTo(const QString& text, std::ostream* out)

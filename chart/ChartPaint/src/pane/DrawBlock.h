@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointF>
 
 #include <array>
 #include <memory>
@@ -35,6 +36,7 @@ class CObjectIndex;
 class CYLayer;
 class SwingScanGuard;
 class BlockAxisLink;
+class ExCalcAxis;
 
 // A candle of a higher period drawn over the price chart.
 struct tagMultiPeriodCandle {
@@ -872,7 +874,39 @@ public:
     void DrawSwingPoint();
     void DrawIssueInfo();
     void DrawTradePosition();
+
+    // The special chart of the pane's calculation price kind over the time axis
+    // (DrawBlockExCalc*.cpp): three-line break, point and figure, Renko and Kagi records
+    // over the bars during which each was current, the counter-clockwise curve and the
+    // scatter chart of price against volume. Nothing outside frame type 0.
     void DrawExCalcChart(CObjectIndex* pPriceObj);
+
+private:
+    void DrawExCalcLineBreak(const CObjectIndex& price);
+    void DrawExCalcRenko(const CObjectIndex& price);
+    void DrawExCalcPNF(const CObjectIndex& price);
+    void DrawExCalcKagi(const CObjectIndex& price);
+    void DrawExCalcCounterClockwise(const CObjectIndex& price);
+    void DrawExCalcScatter(const CObjectIndex& price);
+    // A box from x0 to x1 between two rows, its top and bottom kept in the block; one or two
+    // lines for a box without height or width.
+    void DrawExCalcBox(int x0, int x1, int yOpen, int yClose);
+    // The point-and-figure box doubled until it is more than four pixels high; 0 (nothing to
+    // draw) for a box of no size.
+    double ExCalcPNFBoxHeight(double boxSize) const;
+    // The volume range of the visible bars; false when there are none or it is flat.
+    bool GetExCalcVolumeRange(CPacketMemory& series, double& max, double& min) const;
+    // The X of a volume: the smallest at the left (the right on an inverted scale).
+    int ExCalcVolumeX(double volume, double max, double min) const;
+    // The least-squares line of price on volume through the points (volume, price) from the
+    // smallest volume to the largest, clipped to the block.
+    void DrawExCalcRegression(const ExCalcAxis& axis, const QList<QPointF>& points, double volMax, double volMin);
+    // The smallest volume at the bottom-left corner, the largest at the bottom-right.
+    void DrawExCalcVolumeLabels(double volMax, double volMin);
+    // A scatter mark by shape: 0 ellipse, 1 rectangle, 2 diagonal cross, 3 plus, 4 diamond.
+    void DrawExCalcScatterMark(int shape, int x, int y, int half);
+
+public:
 
     // Line styles and the compare object's renderers (DrawCloseLineChart.cpp,
     // DrawLineChart.cpp, DrawTickLineChart.cpp, DrawCompareRenderers.cpp): the close line

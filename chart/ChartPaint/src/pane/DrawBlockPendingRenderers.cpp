@@ -3,4 +3,3 @@
 #include "DrawBlock.h"
 
 void CDrawBlock::DrawUpperLowerLimit() {}
-void CDrawBlock::DrawExCalcChart(CObjectIndex*) {}

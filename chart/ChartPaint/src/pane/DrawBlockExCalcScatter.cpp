@@ -1,0 +1,110 @@
+// The scatter chart over the price block: one mark a visible bar at its close against its
+// volume, in the up or down colours by the bar's direction and larger at the last bar, with
+// the least-squares line and the volume range of the counter-clockwise curve.
+#include "DrawBlockExCalcAxis.h"
+
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartPaint/BasicBlock.h"
+#include "platform/GdiPen.h"
+
+namespace {
+
+enum ScatterMark { MARK_ELLIPSE = 0, MARK_RECTANGLE = 1, MARK_CROSS = 2, MARK_PLUS = 3, MARK_DIAMOND = 4 };
+
+int ScatterHalfSize(double barWidth)
+{
+    const int divisor = barWidth < 4 ? 2 : barWidth <= 8 ? 3 : 4;
+    const int half = int(barWidth / divisor);
+    return half <= 1 ? 2 : half;
+}
+
+} // namespace
+
+void CDrawBlock::DrawExCalcScatterMark(int shape, int x, int y, int half)
+{
+    switch (shape) {
+    case MARK_ELLIPSE:
+        Ellipse(m_pDC, x - half, y - half, x + half, y + half);
+        break;
+    case MARK_RECTANGLE:
+        Rectangle(m_pDC, x - half, y - half, x + half, y + half);
+        break;
+    case MARK_CROSS:
+        Line(m_pDC, x - half, y - half, x + half, y + half);
+        Line(m_pDC, x - half, y + half, x + half, y - half);
+        break;
+    case MARK_PLUS:
+        Line(m_pDC, x, y - half, x, y + half);
+        Line(m_pDC, x - half, y, x + half, y);
+        break;
+    case MARK_DIAMOND: {
+        POINT corners[5] = {{x, y - half}, {x - half, y}, {x, y + half}, {x + half, y}, {x, y - half}};
+        Polygon(m_pDC, corners, 5, 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CDrawBlock::DrawExCalcScatter(const CObjectIndex& price)
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const ExCalcAxis axis(*this, price);
+    CPacketMemory* series = pane.GetPacket(0);
+    double volMax = CHART_NO_MAXIMUM, volMin = DBL_MAX;
+    if (!series || !IsDrawableRange(axis.Max(), axis.Min()) || axis.Max() == axis.Min()
+        || !GetExCalcVolumeRange(*series, volMax, volMin))
+        return;
+    const CObjectElement& element = *price.GetObjElement(0);
+    const int style = element.GetLineStyle();
+    const int weight = element.GetLineWeight();
+    const bool swap = m_bSwapUpDown == 1;
+    RendererDC dc(*this);
+    CPen* upPen = dc.MakePen(style, weight, swap ? element.GetDnOutSideColor() : element.GetUpOutSideColor());
+    CPen* downPen = dc.MakePen(style, weight, swap ? element.GetUpOutSideColor() : element.GetDnOutSideColor());
+    CPen* lastPen = dc.MakePen(style, weight + 2, element.GetOffOutSideColor());
+    CBrush* upBrush = dc.MakeBrush(swap ? element.GetDnInSideColor() : element.GetUpOutSideColor());
+    CBrush* downBrush = dc.MakeBrush(swap ? element.GetUpInSideColor() : element.GetDnOutSideColor());
+    CBrush* lastBrush = dc.MakeBrush(element.GetOffOutSideColor());
+    const int half = ScatterHalfSize(m_dBarWidth);
+    const bool filled = int(m_dBarWidth) > 1;
+    if (!filled)
+        dc.HollowBrush();
+    const int shape = element.GetSubInfo1();
+    const int start = pane.GetStartIndex();
+    const int end = pane.GetEndIndex();
+
+    QList<QPointF> points;
+    CPen* current = nullptr;
+    for (int i = start; i <= end; ++i) {
+        const double close = series->GetValue(PDT_CLOSE, i);
+        const double volume = series->GetValue(PDT_VOLUME, i);
+        if (close == DBL_MAX || volume == DBL_MAX)
+            continue;
+        const double shown = axis.Shown(close);
+        if (shown > axis.Max() || shown < axis.Min() || volume > volMax || volume < volMin)
+            continue;
+        const int x = ExCalcVolumeX(volume, volMax, volMin);
+        const int y = axis.Row(close);
+        if (i == end) {
+            dc.Select(lastPen);
+            dc.Select(lastBrush);
+            DrawExCalcScatterMark(shape, x, y, half + 2);
+        } else {
+            const bool up = shown >= axis.Shown(series->GetValue(PDT_OPEN, i));
+            CPen* pen = up ? upPen : downPen;
+            if (pen != current) {
+                dc.Select(current = pen);
+                if (filled)
+                    dc.Select(up ? upBrush : downBrush);
+            }
+            DrawExCalcScatterMark(shape, x, y, half);
+        }
+        points.append(QPointF(volume, close));
+    }
+    DrawExCalcRegression(axis, points, volMax, volMin);
+    DrawExCalcVolumeLabels(volMax, volMin);
+}
