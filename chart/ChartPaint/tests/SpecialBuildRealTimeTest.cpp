@@ -38,8 +38,9 @@ TEST(SpecialBuildRealTime, BarByBarTheSeriesOfAFullBuild)
         live.pane.SetPacketFullSize(int(live.Series().size()));
         for (size_t i = opening; i < closes.size(); ++i) {
             live.NewBar(closes[i]);
-            const int before = int(live.Series().size());
-            EXPECT_EQ(live.Build(DPT_APPENDED), int(live.Series().size()) != before) << kind << " bar " << i;
+            const size_t before = live.Series().size();
+            const int result = live.Build(DPT_APPENDED);
+            EXPECT_EQ(result, live.Series().size() != before) << kind << " bar " << i;
         }
         EXPECT_EQ(live.Series(), full.Series()) << kind;
         EXPECT_EQ(live.pane.GetPacketTotSize(), int(full.Series().size())) << kind << ": the pane counts each append";
