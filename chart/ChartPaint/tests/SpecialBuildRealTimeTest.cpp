@@ -111,6 +111,24 @@ TEST(SpecialBuildRealTime, ATickAppendsAColumnTheNextTakesItBack)
     EXPECT_EQ(volumes->GetPacketSize(), 3) << "only indicators lose their last value";
 }
 
+// The first line of a three-line break made by a tick goes again with the tick that undoes
+// it, as every element after it would.
+TEST(SpecialBuildRealTime, TheFirstLineOfATickGoesWithTheTickThatUndoesIt)
+{
+    SKIP_UNTIL_RECORD_WRITER();
+    SpecialBuildPane p(10);
+    Parameters(p);
+    p.Closes({10, 10});
+    p.Build();
+    p.Tick(11);
+    EXPECT_EQ(p.Build(DPT_LAST_BAR), 1);
+    EXPECT_EQ(p.Series(), (Records{{2, 10, 11, 10, 11, 200, 1}}));
+    p.Tick(10);
+    EXPECT_EQ(p.Build(DPT_LAST_BAR), 1);
+    EXPECT_TRUE(p.Series().empty());
+    EXPECT_EQ(p.pane.GetPacketTotSize(), 2) << "one up, one down";
+}
+
 // Outside an analysis chart (flag 1) the pane's total count stays; a take-back then reports
 // no change.
 TEST(SpecialBuildRealTime, OutsideAnAnalysisChartTheTotalStays)

@@ -25,7 +25,7 @@ struct LineEnds {
 int CCalcBlock::CalcThreeLineBreakData(CObjectIndex* price, ENDataParsingType type, int flag)
 {
     CalcBuildPass pass;
-    if (!price || !OpenCalcBuild(pass, type, flag, 0))
+    if (!price || !OpenCalcBuild(pass, type, flag, 0) || pass.end < pass.start)
         return 0;
     // A count past the history would read lines it never kept.
     const int lines = std::clamp(price->GetCalcObjI_Info(), kMinLines, kMaxLines);
