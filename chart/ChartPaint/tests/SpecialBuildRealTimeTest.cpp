@@ -129,6 +129,42 @@ TEST(SpecialBuildRealTime, TheFirstLineOfATickGoesWithTheTickThatUndoesIt)
     EXPECT_EQ(p.pane.GetPacketTotSize(), 2) << "one up, one down";
 }
 
+// Until a move reaches the reversal the series is the one provisional column toward the last
+// close: tick after tick it is the full build's, and it gives way to the first column and
+// comes back when a tick undoes that column.
+TEST(SpecialBuildRealTime, TheProvisionalColumnFollowsEveryTick)
+{
+    struct Step {
+        bool newBar;
+        double close;
+    };
+    const Step steps[] = {{false, 11.5}, {false, 11.8}, {false, 10}, {true, 12.2},
+                          {false, 12.6}, {false, 13.2}, {false, 12.4}, {true, 14}};
+    SpecialBuildPane live(11);
+    Parameters(live);
+    std::vector<double> closes = {10, 11};
+    live.Closes(closes);
+    live.Build();
+    live.pane.SetPacketFullSize(1);
+    for (const Step& s : steps) {
+        if (s.newBar) {
+            live.NewBar(s.close);
+            closes.push_back(s.close);
+        } else {
+            live.Tick(s.close);
+            closes.back() = s.close;
+        }
+        live.Build(s.newBar ? DPT_APPENDED : DPT_LAST_BAR);
+        SpecialBuildPane full(11);
+        Parameters(full);
+        full.Closes(closes);
+        full.Build();
+        ASSERT_EQ(full.Series().size(), 1u) << s.close;
+        EXPECT_EQ(live.Series(), full.Series()) << s.close;
+        EXPECT_EQ(live.pane.GetPacketTotSize(), 1) << s.close;
+    }
+}
+
 // Outside an analysis chart (flag 1) the pane's total count stays; a take-back then reports
 // no change.
 TEST(SpecialBuildRealTime, OutsideAnAnalysisChartTheTotalStays)

@@ -115,6 +115,9 @@ public:
     int OpenCalcBuild(CalcBuildPass& pass, ENDataParsingType type, int flag, int toFirstClose);
     void NoteCalcAppend(CalcBuildPass& pass);
     int CloseCalcBuild(CalcBuildPass& pass, int count);
+    // Empties packet 7 in a real-time pass, which from then on writes as a full build (the
+    // pane's total count follows on an analysis chart; the result is 1).
+    void RestartCalcSeries(CalcBuildPass& pass);
     // Takes away the last record of packet 7 and the last value of every indicator element,
     // the indicators from the last object to the first.
     void TakeBackLastCalcRecord();

@@ -67,6 +67,15 @@ int CCalcBlock::CloseCalcBuild(CalcBuildPass& pass, int count)
     return pass.result;
 }
 
+void CCalcBlock::RestartCalcSeries(CalcBuildPass& pass)
+{
+    pass.series->ClearPacket();
+    if (pass.analysis)
+        m_pBasicBlock->SetPacketFullSize(m_pBasicBlock->GetPacketTotSize() - pass.stored);
+    pass.stored = 0;
+    pass.result = 1;
+}
+
 void CCalcBlock::TakeBackLastCalcRecord()
 {
     if (CPacketMemory* series = m_pBasicBlock->GetPacket(7))

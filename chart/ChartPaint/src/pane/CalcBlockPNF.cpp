@@ -81,6 +81,12 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
     double volume = 0.0;
     double lastClose = first;
     for (int bar = pass.start; bar <= pass.end && !bailed; ++bar) {
+        // No column before the last bar: what the series holds is an earlier pass's
+        // provisional column, which no element of the walk stands for (taken back, it
+        // would come and go with every other tick; kept, it would stand for the first
+        // column). The last bar builds the series again.
+        if (bar == pass.end && columns == 0 && !pass.WritesAll())
+            RestartCalcSeries(pass);
         const double close = pass.Close(bar);
         if (close == CHART_EMPTY_VALUE)
             continue;
