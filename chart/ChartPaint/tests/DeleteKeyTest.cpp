@@ -41,14 +41,7 @@ struct DeleteKeyPane : BlocksPane {
         Block(b).SetSelectedObject(o);
         Block(b).m_arrObject.at(o)->SetElmSelectedIndex(e);
     }
-    QStringList Messages() const
-    {
-        QStringList shown;
-        for (int i = 0; i < window.messages.size(); ++i)
-            if (window.messages.at(i).message == WM_CHART_USER_MESSAGE)
-                shown.append(window.texts.at(i));
-        return shown;
-    }
+    QStringList Messages() const { return window.Texts(WM_CHART_USER_MESSAGE); }
     TextRecordingWindow window;
 };
 

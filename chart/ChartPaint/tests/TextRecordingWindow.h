@@ -24,5 +24,14 @@ struct TextRecordingWindow : RecordingWindow {
         texts.append(lParam && !notice ? WideText(lParam) : QString());
         return RecordingWindow::WindowProc(message, wParam, lParam);
     }
+    // The texts of the messages of one kind, in order.
+    QStringList Texts(UINT message) const
+    {
+        QStringList shown;
+        for (qsizetype i = 0; i < messages.size(); ++i)
+            if (messages.at(i).message == message)
+                shown.append(texts.at(i));
+        return shown;
+    }
     QStringList texts;
 };

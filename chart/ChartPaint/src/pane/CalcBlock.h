@@ -7,8 +7,11 @@
 
 #include <QList>
 
+#include <functional>
+
 class CANALDraw;
 class CCalculator;
+struct CalcBuildPass;
 class CObjectIndex;
 class CYLayer;
 
@@ -145,6 +148,36 @@ public:
     int CalcKagiSwingData(CObjectIndex* price, ENDataParsingType type, int flag);
     int CalcPNFData(CObjectIndex* price, ENDataParsingType type, int flag);
 
+    // What every builder shares: the common opening (0 when there is nothing to build, or
+    // when an update of the last bar brings the close the last pass saw), the writing rule
+    // of a real-time pass, the note of an append and the closing take-back.
+    int OpenCalcBuild(CalcBuildPass& pass, ENDataParsingType type, int flag, int toFirstClose);
+    void NoteCalcAppend(CalcBuildPass& pass);
+    int CloseCalcBuild(CalcBuildPass& pass, int count);
+    // Empties packet 7 in a real-time pass, which from then on writes as a full build (the
+    // pane's total count follows on an analysis chart; the result is 1).
+    void RestartCalcSeries(CalcBuildPass& pass);
+    // Takes away the last record of packet 7 and the last value of every indicator element,
+    // the indicators from the last object to the first.
+    void TakeBackLastCalcRecord();
+    // The reversal (Kagi, polyline) or brick (Renko) amount of the price object: the preset's
+    // or the user's value (written back into the object), or a percentage of the first close.
+    double CalcReverseAmount(CObjectIndex* price, double firstClose);
+    // Overwrites date-time, close and volume of packet 7's last record, its high with the
+    // greater and its low with the smaller of the two values; open and extra stay.
+    void SetCalcPacketLast(int priceBar, double close, double first, double second, double volume);
+    void SetCalcPacketLastDT(double dateTime, double close, double first, double second, double volume);
+
+    // The preset amounts of the price level. The preset tables are not here yet: until they
+    // are, no preset has one (no box and a count of -1, a reversal of 0), unless a caller has
+    // handed in its own tables here.
+    double PresetBoxSize(double level, int preset, int& count) const;
+    double PresetReverseValue(int preset) const;
+    std::function<double(double level, int preset, int& count)> m_fnPresetBoxSize;
+    std::function<double(int preset)> m_fnPresetReverseValue;
+
+    double m_dLastCalcClose = DBL_MAX; // the last close a builder saw; DBL_MAX after a clear
+
     // ===== Renko, counter-clockwise curve, calculation and real-time update (branch s10-renko)
     int CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int flag);
     int CalcCounterClockwiseData(CObjectIndex* price, ENDataParsingType type, int flag);
@@ -158,11 +191,7 @@ public:
     int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar);
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);
-    // The last record of packet 7 takes the date-time of the price bar, the close, the
-    // volume and, as its high and low, the greater and the smaller of first and second.
-    void SetCalcPacketLast(int priceBar, double dClose, double first, double second, double dVolume);
     double m_dLastRealValue = DBL_MAX;   // the last real-time close (or tick price)
-    double m_dLastCalcClose = DBL_MAX;   // the last close a builder saw
     QString m_strMarketMap;              // the market-map group the user opened
     int m_nMarketMapCount = 0;
 

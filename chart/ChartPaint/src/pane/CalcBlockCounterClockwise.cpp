@@ -53,16 +53,3 @@ int CCalcBlock::CalcCounterClockwiseData(CObjectIndex* price, ENDataParsingType 
         SetCalcPacketLast(n - 1, priceAverage.GetLastValue(), DBL_MAX, DBL_MAX, volumeAverage.GetLastValue());
     return 0;
 }
-
-void CCalcBlock::SetCalcPacketLast(int priceBar, double dClose, double first, double second, double dVolume)
-{
-    CPacketMemory* series = m_pBasicBlock->GetPacket(7);
-    const CPacketMemory* prices = m_pBasicBlock->GetPacket(0);
-    if (!series || series->GetPacketSize() <= 0)
-        return;
-    series->SetLastValue(PDT_DATETIME, prices ? prices->GetValue(PDT_DATETIME, priceBar) : DBL_MAX);
-    series->SetLastValue(PDT_CLOSE, dClose);
-    series->SetLastValue(PDT_VOLUME, dVolume);
-    series->SetLastValue(PDT_HIGH, std::max(first, second));
-    series->SetLastValue(PDT_LOW, std::min(first, second));
-}

@@ -5,6 +5,3 @@
 
 void CCalcBlock::AddCalcPacket(int, double, double, double, double, double, int) {}
 void CCalcBlock::AddCalcPacketDT(double, double, double, double, double, double, int) {}
-int CCalcBlock::CalcThreeLineBreakData(CObjectIndex*, ENDataParsingType, int) { return 0; }
-int CCalcBlock::CalcKagiSwingData(CObjectIndex*, ENDataParsingType, int) { return 0; }
-int CCalcBlock::CalcPNFData(CObjectIndex*, ENDataParsingType, int) { return 0; }
