@@ -110,7 +110,7 @@ TEST(BlockCoordinates, ThePaneChoosesTheScaleAndItsShortcuts)
     pnf.pane.SetPNFAngleSquare(1);
     pnf.pane.ChangePriceKindType(11);
     CCalcBlock* special = pnf.pane.GetCalcBlock(0);
-    special->m_nPNFBoxSize = 9;
+    special->m_nPNFBoxPixels = 9;
     special->m_rcBlock = CRect(30, 0, 300, 200);
     EXPECT_EQ(pnf.pane.CalcXIdx(30 + 25), 2);
     EXPECT_EQ(pnf.pane.CalcXWidth(0), 9.0);

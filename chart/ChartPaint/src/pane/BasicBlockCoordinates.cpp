@@ -51,7 +51,7 @@ double CBasicBlock::CalcXWidth(int relativeIndex) const
         if (!special)
             return DBL_MAX;
         if (m_PNFAngleSquare == 1 && m_PriceKind == 11)
-            return double(special->m_nPNFBoxSize);
+            return double(special->m_nPNFBoxPixels);
         return special->CalcXWidth(relativeIndex);
     }
     const CDrawBlock* block = ScaleBlock(m_DrawBlocks, m_ExpandExButton);
@@ -75,8 +75,8 @@ int CBasicBlock::CalcXIdx(int x) const
         const CCalcBlock* special = m_CalcBlocks[0];
         if (!special)
             return -1;
-        if (m_PNFAngleSquare == 1 && m_PriceKind == 11 && special->m_nPNFBoxSize >= 1)
-            return (x - special->m_rcBlock.left) / (special->m_nPNFBoxSize + 1);
+        if (m_PNFAngleSquare == 1 && m_PriceKind == 11 && special->m_nPNFBoxPixels >= 1)
+            return (x - special->m_rcBlock.left) / (special->m_nPNFBoxPixels + 1);
         if (fixedWidth) {
             const double w = special->CalcXWidth(0);
             if (w >= 1.0 && w != DBL_MAX)
@@ -126,8 +126,8 @@ double CBasicBlock::CalcYVal(CPoint point, int rowOnly) const
             const double v = special->CalcYVal(point.y - special->m_rcBlock.top);
             if (m_PriceKind != 11 || v == DBL_MAX)
                 return v;
-            if (special->m_dPNFReference != DBL_MAX)
-                return special->m_dPNFReference / 100;
+            if (special->m_dPNFBoxValue != DBL_MAX)
+                return special->m_dPNFBoxValue / 100;
             const CObjectIndex* price = special->GetIndexObject(0);
             const double d = price ? price->GetCalcObjD_Info() : 0.0;
             return (d * 50 + double(qint64(v / 10 * 10))) / 100;

@@ -5,18 +5,6 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartPaint/ANALDraw.h"
 
-CCalcBlock::CCalcBlock(CBasicBlock* pane, CGlobalMemDC* memDC, int slot)
-    : m_pMemDC(memDC), m_pBasicBlock(pane), m_nSlot(slot)
-{
-}
-
-CCalcBlock::~CCalcBlock()
-{
-    DeleteYLayer();
-    DeleteAllANAL(0);
-    qDeleteAll(m_arrObject);
-}
-
 int CCalcBlock::CalcXPos(int rel, int noVolume) const
 {
     return -1;
@@ -69,7 +57,7 @@ int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData&
 
 void CCalcBlock::CreateYLayer(int axisType)
 {
-    m_nYLayerExist = axisType;
+    m_nYLayerMode = axisType;
     DeleteYLayer();
     m_pLeftYLayer = new CYLayer();
     m_pLeftYLayer->m_nSide = 0;

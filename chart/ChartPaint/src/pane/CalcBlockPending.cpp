@@ -3,8 +3,6 @@
 
 #include "CalcBlock.h"
 
-void CCalcBlock::AddCalcPacket(int, double, double, double, double, double, int) {}
-void CCalcBlock::AddCalcPacketDT(double, double, double, double, double, double, int) {}
 int CCalcBlock::CalcThreeLineBreakData(CObjectIndex*, ENDataParsingType, int) { return 0; }
 int CCalcBlock::CalcKagiSwingData(CObjectIndex*, ENDataParsingType, int) { return 0; }
 int CCalcBlock::CalcPNFData(CObjectIndex*, ENDataParsingType, int) { return 0; }
