@@ -87,7 +87,7 @@ int CCalcBlock::AddCycleCalcObj(CProperty_INDICA* pProperty)
         return 0;
     const QString& item = pProperty->m_logicName;
     for (const CObjectIndex* object : std::as_const(m_arrObject)) {
-        if (object->GetObjectKindType() == OBJECT_KIND_MARKET && object->GetObjLogicName() == item) {
+        if (object->GetObjectKindType() == OBJECT_KIND_CYCLE && object->GetObjLogicName() == item) {
             if (m_pBasicBlock)
                 m_pBasicBlock->MessageDisplay(QStringLiteral("이미 존재 하는 종목입니다"), 0);
             return 0;
@@ -98,7 +98,7 @@ int CCalcBlock::AddCycleCalcObj(CProperty_INDICA* pProperty)
         qCWarning(lcChartPane) << "AddCycleCalcObj: the item record" << item << "has no line";
         return 0;
     }
-    CObjectIndex* object = NewPaneObject(m_pBasicBlock, OBJECT_KIND_MARKET, item, CYCLE_ITEM_SCALE);
+    CObjectIndex* object = NewPaneObject(m_pBasicBlock, OBJECT_KIND_CYCLE, item, CYCLE_ITEM_SCALE);
     object->SetObjFloatPoint(pProperty->m_floatingPoint);
     object->SetShowTitleName(pProperty->m_showTitle);
     object->SetTitleObjDspType(pProperty->m_titleDisplayType);
@@ -124,7 +124,7 @@ void CCalcBlock::AddFMIndicaObj(ENObjectKindType nKind, ENObjectYScaleType nYSca
 int CCalcBlock::AddTimerPacket(double dDateTime)
 {
     for (CObjectIndex* object : std::as_const(m_arrObject)) {
-        if (object->GetObjectKindType() != OBJECT_KIND_MARKET)
+        if (object->GetObjectKindType() != OBJECT_KIND_CYCLE)
             continue;
         const CObjectElement* element = object->GetObjElement(0);
         CPacketMemory* series = element ? element->GetElementPacket() : nullptr;
