@@ -204,7 +204,9 @@ public:
     int AddTimerPacket(double dDateTime);
     // The first last-value marker setting, on both value axes.
     void SetYLastDataInfo_1(int show);
-    // The special chart's own series: one record appended to the pane's packet 7.
+    // One record appended to the special chart's own series (the pane's packet 7): the close
+    // and open given, the high and low the extremes of the four values, dated by the price
+    // bar nIndex or by dDateTime.
     void AddCalcPacket(int nIndex, double dClose, double dOpen, double dValue3, double dValue4, double dVolume,
                        int nExtra);
     void AddCalcPacketDT(double dDateTime, double dClose, double dOpen, double dValue3, double dValue4,
