@@ -2,6 +2,8 @@
 // pane's first block, and what the block owns and deletes.
 #include "CalcBlock.h"
 
+#include "PaneToolLink.h"
+
 #include "axes/YLayer.h"
 
 #include "ChartDataStore/ObjectIndex.h"
