@@ -204,6 +204,8 @@ public:
     int AddTimerPacket(double dDateTime);
     // The first last-value marker setting, on both value axes.
     void SetYLastDataInfo_1(int show);
+    // The block's last object of the kind, null when none.
+    CObjectIndex* GetLastKindObject(ENObjectKindType kind) const;
     // One record appended to the special chart's own series (the pane's packet 7): the close
     // and open given, the high and low the extremes of the four values, dated by the price
     // bar nIndex or by dDateTime.

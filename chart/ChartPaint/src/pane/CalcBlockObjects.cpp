@@ -167,3 +167,11 @@ void CCalcBlock::SetYLastDataInfo_1(int show)
         if (axis)
             axis->m_bLastValueMark = show;
 }
+
+CObjectIndex* CCalcBlock::GetLastKindObject(ENObjectKindType kind) const
+{
+    for (int i = int(m_arrObject.size()) - 1; i >= 0; --i)
+        if (m_arrObject.at(i)->GetObjectKindType() == kind)
+            return m_arrObject.at(i);
+    return nullptr;
+}
