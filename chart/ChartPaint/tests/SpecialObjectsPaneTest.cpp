@@ -126,4 +126,27 @@ TEST_F(SpecialObjectsPane, AnIndicatorIsComputedWhenAdded)
     EXPECT_EQ(first->GetKindObjCount(OBJECT_KIND_CYCLE, YSCALE_ANY), 1);
 }
 
+TEST_F(SpecialObjectsPane, AnIndicatorByNameGoesToTheFirstBlockOnThePriceScale)
+{
+    f.pane.CreatePacketType(7, PST_OHLCV_EXTRA);
+    for (double close : {10.0, 20.0, 30.0})
+        first->AddCalcPacketDT(1.0, close, close, close, close, 0.0, 0);
+    const auto added = [&] { return f.pane.AddFMIndicaObj(YSCALE_PRICE, QStringLiteral("Close"), 1, 0, 0, 0); };
+
+    EXPECT_EQ(added(), 1);
+    const CObjectIndex* computed = first->GetLastKindObject(OBJECT_KIND_INDICATOR);
+    ASSERT_TRUE(computed);
+    EXPECT_EQ(computed->GetObjElementCount(), 1); // the definition's line, loaded
+    ASSERT_EQ(computed->GetObjPacketCount(0, PDT_CLOSE), 3);
+    EXPECT_EQ(computed->GetObjLogicData(0, 0), 10.0);
+
+    // A cycle chart computes its indicators itself.
+    f.pane.ChangePriceKindType(17);
+    ASSERT_EQ(f.pane.GetPriceKind(), 17);
+    EXPECT_EQ(added(), 1);
+    EXPECT_EQ(first->GetLastKindObject(OBJECT_KIND_INDICATOR)->GetObjPacketCount(0, PDT_CLOSE), 0);
+    EXPECT_EQ(first->GetKindObjCount(OBJECT_KIND_INDICATOR, YSCALE_ANY), 2);
+    EXPECT_TRUE(second->m_arrObject.isEmpty());
+}
+
 } // namespace

@@ -1067,7 +1067,10 @@ public:
     // market admission. 0 nothing added (or no object afterwards), -1 (all but indicators)
     // added without data or elements, else the first calculation's result. A block index
     // of 0 or more must name a block; below 0 the value scale chooses it (0 the price block,
-    // 1 the volume block or a new one, 2-4 a new block).
+    // 1 the volume block or a new one, 2-4 a new block). In a pane of special charts an
+    // indicator goes to the first special-chart block, on the price scale only; the counter-
+    // clockwise curve, scatter, cycle, market-profile and bubble charts compute it themselves
+    // (1 without a calculation here).
     int AddFMIndicaObj(ENObjectYScaleType yScale, const QString& name, int block, int user, int observe,
                        int loadOption);
     int AddFMFillObj(ENObjectYScaleType yScale, const QString& name, int block, int user, int observe);
