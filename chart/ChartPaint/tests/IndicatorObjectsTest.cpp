@@ -18,17 +18,7 @@ protected:
     // A definition of lines and variables (name, type, value) in the system folder.
     void Define(const QString& name, const QStringList& lines, const QList<CDBSubINDICA_VAR>& variables)
     {
-        CDBSubINDICA definition;
-        definition.m_name = name;
-        for (const QString& line : lines) {
-            CDBSubINDICA_ELM element;
-            element.m_lineName = line;
-            element.m_color = 0x111111;
-            element.m_formula = QStringLiteral("ma(c, Period)");
-            definition.m_lines.append(element);
-        }
-        definition.m_variables = variables;
-        WriteDefinition(SysIndica() + name + ".ind", definition);
+        DefineIndicator(name, lines, variables);
     }
     static std::unique_ptr<CProperty_INDICA> Record(const QString& name, const QStringList& lines,
                                                     const QList<CProperty_FORMULA_Param>& params)

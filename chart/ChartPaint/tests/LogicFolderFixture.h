@@ -4,6 +4,7 @@
 #include "TextRecordingWindow.h"
 
 #include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/DBSubINDICA.h"
 #include "platform/Archive.h"
 
 #include <QDir>
@@ -43,6 +44,22 @@ protected:
     static void WriteDefinition(const QString& path, CObject& record)
     {
         ASSERT_TRUE(WriteArchiveFile(path, record)) << path.toStdString();
+    }
+    // An indicator definition in the system folder: its lines (colour 0x111111, a moving
+    // average of the period) and variables.
+    void DefineIndicator(const QString& name, const QStringList& lines, const QList<CDBSubINDICA_VAR>& variables)
+    {
+        CDBSubINDICA definition;
+        definition.m_name = name;
+        for (const QString& line : lines) {
+            CDBSubINDICA_ELM element;
+            element.m_lineName = line;
+            element.m_color = 0x111111;
+            element.m_formula = QStringLiteral("ma(c, Period)");
+            definition.m_lines.append(element);
+        }
+        definition.m_variables = variables;
+        WriteDefinition(SysIndica() + name + ".ind", definition);
     }
     QString SysIndica() const { return sys.path() + "/Logic/Indica/"; }
     QString UserIndica() const { return user.path() + "/Logic/Indica/"; }

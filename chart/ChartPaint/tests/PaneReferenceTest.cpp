@@ -231,7 +231,7 @@ TEST(PaneReference, KeptCloseValueStepAndLabelOptionsOfThePriceBlock)
     PaneFixture special;
     special.pane.SetAnalysisChart(1);
     EXPECT_EQ(special.pane.GetBasePrevLastClose(), DBL_MAX);
-    special.pane.CreateCalcBlock(0, 0)->m_dBasePrevLastClose = 7.0;
+    special.pane.CreateCalcBlock(0, 0)->m_dLabelValue = 7.0;
     EXPECT_EQ(special.pane.GetBasePrevLastClose(), 7.0);
     EXPECT_EQ(special.pane.GetFirstFloatingValue(3), 1.0);
 }

@@ -995,8 +995,17 @@ public:
     // more a new block after the last (made like the first). A formula object's logic file
     // must exist (the user's "New_" copy, the system's, the user's plain one): else the
     // message "<name>의 DB를 찾을수 없습니다!" and 0. An index without a block is refused
-    // with 0 and nothing changed. The adds return the first calculation's result.
+    // with 0 and nothing changed. The adds return the first calculation's result. In a pane of
+    // special charts a record goes to the first special-chart block whatever its index: price
+    // and volume, indicators (AddIndicaCalcObj) and cycle-chart items (AddCycleCalcObj); the
+    // result is 0.
     int AddIndicaObjToBlock(int block, CProperty_INDICA* record);
+    // An indicator of the special-chart block in the slot (its logic file must exist), then
+    // calculated: the calculation's result, 0 when nothing was added.
+    int AddIndicaCalcObj(CProperty_INDICA* record, int slot);
+    // An item of the cycle chart in the first special-chart block: 1 added, 0 refused (an item
+    // the block has already: "이미 존재 하는 종목입니다").
+    int AddCycleCalcObj(CProperty_INDICA* record);
     int AddFillObjToBlock(int block, CProperty_FILL* record);
     int AddOptimizeObjToBlock(int block, CProperty_OPTIMIZE* record);
     int AddPatternObjToBlock(int block, CProperty_PATTERN* record);
@@ -1058,7 +1067,10 @@ public:
     // market admission. 0 nothing added (or no object afterwards), -1 (all but indicators)
     // added without data or elements, else the first calculation's result. A block index
     // of 0 or more must name a block; below 0 the value scale chooses it (0 the price block,
-    // 1 the volume block or a new one, 2-4 a new block).
+    // 1 the volume block or a new one, 2-4 a new block). In a pane of special charts an
+    // indicator goes to the first special-chart block, on the price scale only; the counter-
+    // clockwise curve, scatter, cycle, market-profile and bubble charts compute it themselves
+    // (1 without a calculation here).
     int AddFMIndicaObj(ENObjectYScaleType yScale, const QString& name, int block, int user, int observe,
                        int loadOption);
     int AddFMFillObj(ENObjectYScaleType yScale, const QString& name, int block, int user, int observe);
@@ -1279,7 +1291,8 @@ public:
     int AddCompareChartObj(CProperty_INDICA* record, int block);
     int AddCompareANALObj(CProperty_INDICA* record, int block);
     int AddMarketChartObj(CProperty_INDICA* record, int block);
-    // The block's volume object from the record; the volume bindings become the record's.
+    // The block's volume object from the record (in a pane of special charts the special-chart
+    // block's of that index); the volume bindings become the record's.
     void AddVolumeChartObj(int block, CProperty_VOLUME* record);
     void ChangeVolumeChartObj(int block, CProperty_VOLUME* record);
 
@@ -2511,9 +2524,8 @@ private:
 public:
     // ===== What the chart area's settings exchange needs of the pane (branch t7-propsync)
     // (BasicBlockChartSettings.cpp).
-    // The price (0) or volume (1) object added to a block. In a pane of special charts they
-    // go to the special-chart block, which comes with the special charts (nothing is added
-    // until then).
+    // The price (0) or volume (1) object added to a block; in a pane of special charts to the
+    // special-chart block of that index.
     void AddBasicChartObj(int block, ENObjectKindType kind);
     // The time axis' section type for periods of a day and longer (period 4 or more), else
     // for intraday periods; -1 without the axis.

@@ -93,7 +93,7 @@ ENYLayerExistType CBasicBlock::GetYLayerExist() const
     if (m_AnalysisChart == 1) {
         for (int i = 0; i < m_CalcBlockCount && i < 2; ++i)
             if (m_CalcBlocks[i])
-                return m_CalcBlocks[i]->m_nYLayerExist;
+                return m_CalcBlocks[i]->m_nYLayerMode;
         return -1;
     }
     return m_DrawBlocks.isEmpty() ? -1 : m_DrawBlocks.first()->m_nYLayerExist;

@@ -128,7 +128,7 @@ void CBasicBlock::ClearAllMainData(int toolMode)
                 continue;
             if (deleteTools)
                 m_CalcBlocks[i]->DeleteAllANAL(0);
-            m_CalcBlocks[i]->m_dLastValue = DBL_MAX;
+            m_CalcBlocks[i]->m_dLastRealValue = DBL_MAX;
         }
     } else {
         for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {
@@ -164,7 +164,6 @@ void CBasicBlock::ClearAllBlockData(int toolMode, int eventMode)
             continue;
         if (special) {
             block->ClearAllBlockData();
-            block->m_dLastValue = DBL_MAX;
         }
         if (deleteTools)
             block->DeleteAllANAL(0);

@@ -4,12 +4,18 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "axes/XLayer.h"
+#include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 
 void CBasicBlock::AddBasicChartObj(int block, ENObjectKindType kind)
 {
-    if (m_AnalysisChart || (kind != OBJECT_KIND_PRICE && kind != OBJECT_KIND_VOLUME))
+    if (kind != OBJECT_KIND_PRICE && kind != OBJECT_KIND_VOLUME)
         return;
+    if (m_AnalysisChart) {
+        if (CCalcBlock* special = GetCalcBlock(block))
+            special->AddBasicChartObj(kind);
+        return;
+    }
     if (!CheckBlockIndex(block, "AddBasicChartObj"))
         return;
     m_DrawBlocks.at(block)->AddBasicChartObj(kind);

@@ -3,6 +3,7 @@
 // settings), without the admission check of market data and without a first calculation.
 #include "ChartPaint/BasicBlock.h"
 
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 
 #include "ChartDialogs/PropertyINDICA.h"
@@ -55,10 +56,18 @@ int CBasicBlock::AddMarketChartObj(CProperty_INDICA* record, int block)
 
 void CBasicBlock::AddVolumeChartObj(int block, CProperty_VOLUME* record)
 {
-    // The special-chart blocks' volume comes with the special charts.
-    if (!record || m_AnalysisChart || !CheckBlockIndex(block, "AddVolumeChartObj"))
+    if (!record)
         return;
-    m_DrawBlocks.at(block)->AddVolumeChartObj(record);
+    if (m_AnalysisChart) {
+        CCalcBlock* special = GetCalcBlock(block);
+        if (!special)
+            return;
+        special->AddVolumeChartObj(record);
+    } else {
+        if (!CheckBlockIndex(block, "AddVolumeChartObj"))
+            return;
+        m_DrawBlocks.at(block)->AddVolumeChartObj(record);
+    }
     ReplaceBindings(m_VolumeBindings, *record);
 }
 

@@ -126,8 +126,8 @@ double CBasicBlock::CalcYVal(CPoint point, int rowOnly) const
             const double v = special->CalcYVal(point.y - special->m_rcBlock.top);
             if (m_PriceKind != 11 || v == DBL_MAX)
                 return v;
-            if (special->m_dPNFReference != DBL_MAX)
-                return special->m_dPNFReference / 100;
+            if (special->m_dPNFBoxValue != DBL_MAX)
+                return special->m_dPNFBoxValue / 100;
             const CObjectIndex* price = special->GetIndexObject(0);
             const double d = price ? price->GetCalcObjD_Info() : 0.0;
             return (d * 50 + double(qint64(v / 10 * 10))) / 100;

@@ -94,13 +94,13 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int /*keep*/)
         int blockAxes = -2;
         if (m_AnalysisChart) {
             if (const CCalcBlock* special = GetGraphPosBlock(point))
-                blockAxes = special->m_nYLayerExist;
+                blockAxes = special->m_nYLayerMode;
         } else if (const CDrawBlock* block = GetChartPosBlock(point)) {
             blockAxes = block->m_nYLayerExist;
         }
         if (blockAxes == -2 && IsMouseStartTracing()) {
             if (m_AnalysisChart && m_CalcBlocks[0])
-                blockAxes = m_CalcBlocks[0]->m_nYLayerExist;
+                blockAxes = m_CalcBlocks[0]->m_nYLayerMode;
             else if (const CDrawBlock* price = GetPriceChtBlock(0))
                 blockAxes = price->m_nYLayerExist;
         }

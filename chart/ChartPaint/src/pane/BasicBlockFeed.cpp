@@ -309,8 +309,12 @@ int CBasicBlock::AddTimerPacket(ENPacketMemoryType type, const tagPacketCoreData
                 special->UpdateBasic(last + 1, bar);
             return 0;
         }
-        if (m_PriceKind == 17)
-            special->AddBasic(bar); // the special-chart block's flat bar comes with the special charts
+        if (m_PriceKind == 17) {
+            special->AddBasic(bar);
+            // The cycle chart's item series follow with a flat bar each.
+            if (m_CalcBlocks[0])
+                m_CalcBlocks[0]->AddTimerPacket(bar.dDateTime);
+        }
         return 1;
     }
 

@@ -27,15 +27,8 @@ void CBasicBlock::InitBasicBlock(HWND parent)
     if (CDrawBlock* volume = CreateDrawBlock(int(m_DrawBlocks.size()), 0))
         volume->AddBasicChartObj(OBJECT_KIND_VOLUME);
     if (!m_CalcBlocks[0]) {
-        if (CCalcBlock* special = CreateCalcBlock(0, 0)) {
-            auto* object = new CObjectIndex(OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"));
-            object->SetPathChtSys(m_PathChtSys);
-            object->SetPathChtUser(m_PathChtUser);
-            object->SetObjTypeName(ChartObjectTypeName(OBJECT_KIND_PRICE));
-            object->SetShowMaxMinData(1);
-            object->AddObjEmptyElement();
-            special->AddChartObject(object);
-        }
+        if (CCalcBlock* special = CreateCalcBlock(0, 0))
+            special->AddBasicChartObj(OBJECT_KIND_PRICE);
     }
     m_CalcBlockCount = 1;
     if (!m_AnalysisChart)

@@ -143,7 +143,7 @@ void CBasicBlock::ResizeSpecialHorzDisplay(const CRect& area)
         }
     }
     const CCalcBlock* head = m_CalcBlocks[0];
-    if (head && head->m_nYLayerExist == 3 && m_PriceKind == 17)
+    if (head && head->m_nYLayerMode == 3 && m_PriceKind == 17)
         m_YLayerLeft_Auto = 1;
 }
 

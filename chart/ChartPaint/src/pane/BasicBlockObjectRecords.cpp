@@ -2,6 +2,7 @@
 // formula object's logic file exists, and the object's first calculation.
 #include "ChartPaint/BasicBlock.h"
 
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 #include "LogicFilePaths.h"
 #include "LogicObjectSupport.h"
@@ -75,8 +76,19 @@ int CBasicBlock::CalcLastKindObject(CDrawBlock* block, ENObjectKindType kind)
 
 int CBasicBlock::AddIndicaObjToBlock(int block, CProperty_INDICA* record)
 {
-    if (!record || m_AnalysisChart) {
-        // The special-chart blocks' objects come with the special charts.
+    if (!record)
+        return 0;
+    if (m_AnalysisChart) {
+        // The first special-chart block takes every record the special charts show.
+        const int kind = record->m_objectKind;
+        if (kind == OBJECT_KIND_PRICE || kind == OBJECT_KIND_VOLUME) {
+            if (CCalcBlock* special = GetCalcBlock(0))
+                special->AddBasicChartObj(kind);
+        } else if (kind == OBJECT_KIND_INDICATOR) {
+            AddIndicaCalcObj(record, 0);
+        } else if (kind == OBJECT_KIND_CYCLE) {
+            AddCycleCalcObj(record);
+        }
         return 0;
     }
     if (!CheckBlockIndex(block, "AddIndicaObjToBlock"))

@@ -16,6 +16,12 @@
 
 namespace {
 
+// The counter-clockwise curve, scatter, cycle chart, market profile and bubble chart.
+bool IsSelfCalculatingSpecialKind(ENPriceKindType kind)
+{
+    return kind == 12 || kind == 15 || kind == 17 || kind == 18 || kind == 36;
+}
+
 // A market that stands with the futures and options for the scale-3 indicators although the
 // market table does not count it among them.
 constexpr int FUTURES_SCALE_EXTRA_MARKET = 1014;
@@ -126,8 +132,17 @@ int CBasicBlock::AddFMIndicaObj(ENObjectYScaleType yScale, const QString& name, 
             MessageDisplay(QStringLiteral("분석차트는 가격지표만 지원 가능합니다"), 0);
             return 0;
         }
-        // Price-scale indicators of the special charts come with the special-chart blocks.
-        return 0;
+        CCalcBlock* special = GetCalcBlock(0);
+        if (!special)
+            return 0;
+        special->AddFMIndicaObj(OBJECT_KIND_INDICATOR, YSCALE_PRICE, name, 1, user);
+        CObjectIndex* object = special->GetLastKindObject(OBJECT_KIND_INDICATOR);
+        if (!object || m_PacketTotSize < 1 || object->GetObjElementCount() < 1)
+            return 0;
+        // These special charts compute their objects themselves.
+        if (IsSelfCalculatingSpecialKind(m_PriceKind))
+            return 1;
+        return CalcFMObjectPrepare(object, m_PacketTotSize + m_WeightSize);
     }
     if (!observe && !m_ChartDesignMode) {
         const int market = m_BaseCodeMarket.toInt();

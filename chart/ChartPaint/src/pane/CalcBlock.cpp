@@ -5,21 +5,9 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartPaint/ANALDraw.h"
 
-CCalcBlock::CCalcBlock(CBasicBlock* pane, CGlobalMemDC* memDC, int slot)
-    : m_pMemDC(memDC), m_pBasicBlock(pane), m_nSlot(slot)
-{
-}
-
-CCalcBlock::~CCalcBlock()
-{
-    DeleteYLayer();
-    DeleteAllANAL(0);
-    qDeleteAll(m_arrObject);
-}
-
 void CCalcBlock::CreateYLayer(int axisType)
 {
-    m_nYLayerExist = axisType;
+    m_nYLayerMode = axisType;
     DeleteYLayer();
     m_pLeftYLayer = new CYLayer();
     m_pLeftYLayer->m_nSide = 0;

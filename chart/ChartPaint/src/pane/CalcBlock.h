@@ -7,12 +7,16 @@
 
 #include <QList>
 
+#include <array>
 #include <functional>
 
 class CANALDraw;
+class CANALTextEdit;
 class CCalculator;
 struct CalcBuildPass;
 class CObjectIndex;
+class CProperty_INDICA;
+class CProperty_VOLUME;
 class CYLayer;
 
 // A special-chart block of a pane (point and figure, three-line break, cycle, market
@@ -21,7 +25,7 @@ class CYLayer;
 // no width or value (DBL_MAX).
 class CCalcBlock : public CDrawing {
 public:
-    CCalcBlock(CBasicBlock* pane, CGlobalMemDC* memDC, int slot);
+    CCalcBlock(CBasicBlock* pBasicBlock, CGlobalMemDC* pMemDC, int nBlockIndex);
     ~CCalcBlock() override;
     CCalcBlock(const CCalcBlock&) = delete;
     CCalcBlock& operator=(const CCalcBlock&) = delete;
@@ -65,36 +69,149 @@ public:
     int GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const;
     // The reference values the special charts keep; no value (or the defaults) until they
     // compute them.
-    double GetBasePrevLastClose() const { return m_dBasePrevLastClose; }
+    double GetBasePrevLastClose() const { return m_dLabelValue; }
     double GetFirstFloatingValue() const { return 1.0; }
     void GetYLastDataInfo(int& value, int& percent, int& change) const;
     tagMarketMapConfigInfo GetMMConfigProperty() const { return m_MMConfig; }
 
-    CGlobalMemDC* m_pMemDC;
-    CBasicBlock* m_pBasicBlock;
-    HWND m_pParentWnd = 0;
-    int m_nSlot;
-    CRect m_rcBlock;
-    int m_nYLayerExist = 0;
-    double m_dPNFReference = DBL_MAX;
-    ENPriceKindType m_nPriceKind = 0;
-    double m_dLastValue = DBL_MAX;
-    QList<CObjectIndex*> m_arrObject;
-    QList<CANALDraw*> m_arrTool;
-    int m_nSelObject = -1;        // the selected position, -1 none
-    double m_dBasePrevLastClose = DBL_MAX;
-    int m_nMarketMapSel = -1;     // the market-map item under the mouse, -1 none
-    tagMarketMapConfigInfo m_MMConfig;
-    CYLayer* m_pLeftYLayer = nullptr;
-    CYLayer* m_pRightYLayer = nullptr;
+    // The block's state, in declaration order with the constructor's defaults. DBL_MAX is
+    // "no value"; a running maximum starts at CHART_UNSET_MAXIMUM (the single-precision -1e30
+    // widened). Pointers marked owned are deleted by the block.
 
-    // Layout: the band's share of the pane's height and the expanded flag.
+    // Links and geometry.
+    CGlobalMemDC* m_pMemDC;          // the pane's surface, not owned
+    QPainter* m_pDC;                 // the surface's drawing DC, not owned
+    HWND m_pParentWnd = 0;           // the chart window, set by the pane after construction
+    CBasicBlock* m_pBasicBlock;      // the owning pane, not owned
+    CRect m_rcBlock;
+    int m_nSlot;                     // the block's index in its pane, given to its tools and axes
+    double m_dDrawRatio = double(0.9f); // share of the height (and narrow width) the data takes
+    int m_bLogScale = 0;
+    int m_bInvertScale = 0;
+    int m_bXORDraw = 0;              // filled Ichimoku clouds of the last drawing pass
+    QList<CObjectIndex*> m_arrObject; // owned, in order of addition
+    int m_bTitleBtnSet2 = 0;         // 1: the block holds a price object ("B"/"S" buttons)
+    ENYLayerExistType m_nYLayerMode = 0;
+    int m_bCaptionToggle1 = 0;       // maximized
+    // Maximize/restore, close, log scale, inverted scale, "B", "S".
+    std::array<CRect, 6> m_rcCaptionBtn{};
+    int m_nPressedBtn = -1;
+    double m_dUserYMax = DBL_MAX;
+    double m_dUserYMin = DBL_MAX;
+    double m_dBlockMax = CHART_UNSET_MAXIMUM;
+    double m_dBlockMin = DBL_MAX;
+    double m_dYMax = CHART_UNSET_MAXIMUM;
+    double m_dYMin = DBL_MAX;
+    double m_dVolMax = CHART_UNSET_MAXIMUM;
+    double m_dVolMin = DBL_MAX;
+    double m_dPrcMax = DBL_MAX;
+    double m_dPrcMin = DBL_MAX;
+    int m_nPrcMaxIdx = -1;
+    int m_nPrcMinIdx = -1;
+    double m_dVolSum = 0.0;
+    double m_dLeftYMax = CHART_UNSET_MAXIMUM;
+    double m_dLeftYMin = DBL_MAX;
+    double m_dVolMaxVal = DBL_MAX;
+    double m_dVolMinVal = DBL_MAX;
+    int m_nVolMaxIdx = -1;
+    int m_nVolMinIdx = -1;
+    double m_dIndMax = CHART_UNSET_MAXIMUM;
+    double m_dIndMin = DBL_MAX;
+    double m_dCalcMax = CHART_UNSET_MAXIMUM; // range of the special chart's own series
+    double m_dCalcMin = DBL_MAX;
+    double m_dLeftViewMax = CHART_UNSET_MAXIMUM;
+    double m_dLeftViewMin = DBL_MAX;
+    double m_dValuePerPixel = DBL_MAX;
+    int m_nSelObject = -1;           // the selected position, -1 none
+    int m_nYScaleMode = 0;           // 3: the fixed range of the scale setters
+    int m_nPriceFmtOption = 1;
+    int m_nVolFmtOption = 0;
+    int m_nFloatPoint = 0;           // above 0 overrides the objects' decimals
+    CRect m_rcRangeLabel;
+    int m_bShowLHLabel = 1;
+    int m_bShowLCLabel = 1;
+    int m_bShowHCLabel = 1;
+    ENPriceKindType m_nPriceKind = -1; // the special chart shown, -1 until an object sets it
+
+    // Market profile, analysis tools and special-chart state.
+    // One row of a price band of the market profile: the time slot, its volume and whether
+    // it holds the first (0) or last (1) bar of the range, 2 only other bars.
+    struct stMarketprofile {
+        BYTE cSlot = 0;
+        int nVolume = 0;
+        BYTE cPosition = 0;
+    };
+    static constexpr int MARKET_PROFILE_BANDS = 50;
+    std::array<QList<stMarketprofile>, MARKET_PROFILE_BANDS> m_arMarketProfile;
+    int m_nMPLastColumn = -1;
+    int m_nANALHitPoint = -1;
+    int m_nSelANAL = -1;
+    int m_nANALPointStep = 0;
+    int m_bANALMultiPoint = 0;
+    CANALTextEdit* m_pANALTextEdit = nullptr; // owned
+    std::array<int, 3> m_nANALPtX{-1, -1, -1};
+    std::array<double, 3> m_dANALPtY{DBL_MAX, DBL_MAX, DBL_MAX};
+    std::array<int, 4> m_nANALDrag{-1, -1, -1, -1}; // press (x, y) and a second point of the gesture
+    QList<CANALDraw*> m_arrTool;     // owned
+    CANALDraw* m_pANALBackup = nullptr; // owned: the selected tool before a change
+    double m_dLastRealValue = DBL_MAX;
+    double m_dLastCalcClose = DBL_MAX; // a real-time pass on the same close does nothing
+    int m_nPNFBoxPixels = -1;
+    QString m_strWork;
+    std::array<int, 2> m_nANALSelState{0, 0};
+    int m_nTopMargin = 0;
+    double m_dPNFBoxValue = DBL_MAX;
+    double m_dColumnWidth = DBL_MAX;
+    int m_bFixedColumnWidth = 0;
+    double m_dLabelValue = DBL_MAX;  // the base-line renderer's previous close (cross alerts)
+    int m_nCompareBaseType = 0;
+    int m_nCompareBasePos = 2;
+    std::array<int, 5> m_nCompareBaseOpt{0, 0, 0, 1, 0};
+    int m_nCompareBaseIdx = -1;
+    double m_dCompareBaseValue = DBL_MAX;
+    CANALDraw* m_pBaseLineTool = nullptr; // owned; block 0's only
+    int m_bMPShowTPO = 1;            // "MK_TPO"
+    int m_bMPShowVolume = 1;         // "MK_VBand"
+    int m_nMPSlotIndex = 2;          // "MK_Time": into 20, 30, 40, 60, 120 minutes
+    // "MK_StartEnd", "MK_TimeVRatio", "MK_TPOColor", "MK_TPOLeft".
+    std::array<int, 4> m_nMPOption{1, 0, 1, 0};
+    int m_nMPMarkIndex = -1;
+    int m_nLegendState = 0;
+    QString m_strMarketMap;
+    int m_nMarketMapCount = 0;
+    int m_nMarketMapSel = -1;        // the market-map item under the mouse, -1 none
+    tagMarketMapConfigInfo m_MMConfig;
+    CYLayer* m_pLeftYLayer = nullptr;  // owned
+    CYLayer* m_pRightYLayer = nullptr; // owned
+
+    // Layout: the band's share of the pane's height and the expanded flag (the pane's band
+    // placement reaches both kinds of block by these names).
     double m_dStartRatio = DBL_MAX;
     double m_dEndRatio = DBL_MAX;
     int m_bExpanded = 0;
 
     // ===== Objects, members and indicator objects (branch s10-block)
-    // The special chart's own series: one record appended to the pane's packet 7.
+    // The price object (kind 0, which makes the block a point-and-figure chart) or the volume
+    // object (kind 1); another kind is refused with a message box.
+    void AddBasicChartObj(ENObjectKindType nKind);
+    // A volume object with the record's volume type, colours, line and switches.
+    void AddVolumeChartObj(CProperty_VOLUME* pProperty);
+    // One more item series of the cycle chart (kind 5); 0 when the block has the item.
+    int AddCycleCalcObj(CProperty_INDICA* pProperty);
+    // A formula object of a logic kind; price and volume are refused with a message box.
+    void AddFMIndicaObj(ENObjectKindType nKind, ENObjectYScaleType nYScale, const QString& strLogicName,
+                        int bLoadLogic, int nLogicParam);
+    // An indicator computed on the special chart's series, made from its record.
+    void AddIndicaCalcObj(CProperty_INDICA* pProperty);
+    // A flat bar at the date-time appended to every item series of the cycle chart; 1.
+    int AddTimerPacket(double dDateTime);
+    // The first last-value marker setting, on both value axes.
+    void SetYLastDataInfo_1(int show);
+    // The block's last object of the kind, null when none.
+    CObjectIndex* GetLastKindObject(ENObjectKindType kind) const;
+    // One record appended to the special chart's own series (the pane's packet 7): the close
+    // and open given, the high and low the extremes of the four values, dated by the price
+    // bar nIndex or by dDateTime.
     void AddCalcPacket(int nIndex, double dClose, double dOpen, double dValue3, double dValue4, double dVolume,
                        int nExtra);
     void AddCalcPacketDT(double dDateTime, double dClose, double dOpen, double dValue3, double dValue4,
@@ -121,25 +238,6 @@ public:
     void FitPNFBoxes();
     static void GetPieTextPoint(int left, int top, int right, int bottom, int nAngle, POINT* pPoint, int bInner);
 
-    double m_dDrawRatio = double(0.9f);
-    int m_bLogScale = 0;
-    int m_bInvertScale = 0;
-    int m_nTopMargin = 0;
-    double m_dColumnWidth = DBL_MAX;
-    int m_bFixedColumnWidth = 0;
-    int m_nPNFBoxPixels = -1;
-    double m_dPNFBoxValue = DBL_MAX;
-    double m_dYMax = CHART_UNSET_MAXIMUM;
-    double m_dYMin = DBL_MAX;
-    double m_dVolMax = CHART_UNSET_MAXIMUM;
-    double m_dVolMin = DBL_MAX;
-    double m_dLeftYMax = CHART_UNSET_MAXIMUM;
-    double m_dLeftYMin = DBL_MAX;
-    double m_dIndMax = CHART_UNSET_MAXIMUM;
-    double m_dIndMin = DBL_MAX;
-    double m_dLeftViewMax = CHART_UNSET_MAXIMUM;
-    double m_dLeftViewMin = DBL_MAX;
-    int m_nCompareBaseType = 0;
 
     // ===== Build protocol, three-line break, Kagi and polyline, point and figure (branch s10-build)
     // The five builders share one call: the price object, the parsing type (0 a full build)
@@ -176,8 +274,6 @@ public:
     std::function<double(double level, int preset, int& count)> m_fnPresetBoxSize;
     std::function<double(int preset)> m_fnPresetReverseValue;
 
-    double m_dLastCalcClose = DBL_MAX; // the last close a builder saw; DBL_MAX after a clear
-
     // ===== Renko, counter-clockwise curve, calculation and real-time update (branch s10-renko)
     int CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int flag);
     int CalcCounterClockwiseData(CObjectIndex* price, ENDataParsingType type, int flag);
@@ -191,9 +287,6 @@ public:
     int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar);
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);
-    double m_dLastRealValue = DBL_MAX;   // the last real-time close (or tick price)
-    QString m_strMarketMap;              // the market-map group the user opened
-    int m_nMarketMapCount = 0;
 
 private:
     // The series kinds drawn against a value axis rather than the bars: no indicator

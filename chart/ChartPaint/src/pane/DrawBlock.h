@@ -5,6 +5,7 @@
 #include "ChartPaint/ToolRecords.h"
 
 #include "BarColourSets.h"
+#include "PaneObjectFactory.h"
 #include "PixelClamp.h"
 #include "TitlePieces.h"
 
@@ -45,9 +46,6 @@ struct tagMultiPeriodCandle {
     tagPacketCoreData bar;
 };
 
-// The type name a descriptor of the kind carries ("PriceObject" ... "FillObject", kinds 0-12);
-// empty for another kind.
-QString ChartObjectTypeName(ENObjectKindType kind);
 
 // The object positions of the two built-in mark objects of every block.
 constexpr int SWING_OBJECT_POSITION = 1000;

@@ -2,6 +2,7 @@
 
 #include "LeadingNumber.h"
 #include "PaneLog.h"
+#include "PaneObjectFactory.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ColorUtil.h"
@@ -12,12 +13,6 @@
 #include <array>
 
 namespace {
-
-const std::array<const char*, 13> kObjectTypeNames = {
-    "PriceObject",   "VolumeObject",  "IndicatorObject", "CompareObject", "CycleObject",
-    "MarketObject",  "CompareAnalysis", "SwingObject",   "OptimizeObject", "SignalObject",
-    "PatternObject", "RegionObject",  "FillObject",
-};
 
 // The market of the FX screens whose price and volume carry a second (sell) series.
 constexpr int FX_TWO_SIDED_MARKET = 1193;
@@ -30,23 +25,11 @@ COLORREF PaletteOrValue(int colour)
 
 } // namespace
 
-QString ChartObjectTypeName(ENObjectKindType kind)
-{
-    return kind >= 0 && kind < int(kObjectTypeNames.size()) ? QString::fromLatin1(kObjectTypeNames[kind]) : QString();
-}
-
 CObjectIndex* CDrawBlock::NewChartObject(ENObjectKindType kind, const QString& typeName, const QString& logicName,
                                          int yScale, int dataKind) const
 {
-    auto* object = new CObjectIndex();
-    if (m_pBasicBlock) {
-        object->SetPathChtSys(m_pBasicBlock->GetPathChtSys());
-        object->SetPathChtUser(m_pBasicBlock->GetPathChtUser());
-    }
-    object->SetObjectKindType(kind);
+    CObjectIndex* object = NewPaneObject(m_pBasicBlock, kind, logicName, yScale);
     object->SetObjTypeName(typeName);
-    object->SetObjLogicName(logicName);
-    object->SetObjYScaleType(ENObjectYScaleType(yScale));
     object->SetObjDataKindType(dataKind);
     return object;
 }

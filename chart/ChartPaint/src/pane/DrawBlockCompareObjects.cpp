@@ -36,44 +36,6 @@ void CopyMerge(CObjectIndex& object, const CProperty_INDICA& record)
     object.SetMergySameIndex(record.m_mergeSameIndex);
 }
 
-// The volume record's items: its volume and bar types, the up, down and unchanged colour
-// sets, the line, the gradient, the markers, the title and the last-value label.
-void ApplyVolumeRecord(CObjectIndex& volume, const CProperty_VOLUME& r)
-{
-    volume.SetObjVolumeType(r.m_volumeOption2);
-    volume.SetObjectVolBarType(r.m_volumeOption3);
-    const int items[] = {
-        int(r.m_barGroup1OutlineColor), int(r.m_barGroup1InsideColor), r.m_barGroup1Fill,
-        int(r.m_barGroup2OutlineColor), int(r.m_barGroup2InsideColor), r.m_barGroup2Fill,
-        int(r.m_barGroup3OutlineColor), int(r.m_barGroup3InsideColor), r.m_barGroup3Fill,
-        r.m_volumeOption4,              r.m_volumeOption5,              r.m_volumeOption6,
-        r.m_volumeOption11,
-    };
-    for (int slot = 0; slot < int(std::size(items)); ++slot)
-        volume.SetVolume_ObjPropertyInfo(slot, items[slot]);
-    if (CObjectElement* element = volume.GetObjElement(0)) {
-        element->SetUpOutSideColor(r.m_barGroup1OutlineColor);
-        element->SetUpInSideColor(r.m_barGroup1InsideColor);
-        element->SetUpInSideFill(r.m_barGroup1Fill);
-        element->SetDnOutSideColor(r.m_barGroup2OutlineColor);
-        element->SetDnInSideColor(r.m_barGroup2InsideColor);
-        element->SetDnInSideFill(r.m_barGroup2Fill);
-        element->SetOffOutSideColor(r.m_barGroup3OutlineColor);
-        element->SetOffInSideColor(r.m_barGroup3InsideColor);
-        element->SetOffInSideFill(r.m_barGroup3Fill);
-        element->SetLineColor(COLORREF(r.m_volumeOption4));
-        element->SetLineWeight(r.m_volumeOption5);
-        element->SetLineStyle(r.m_volumeOption6);
-        element->SetShowGradient(r.m_volumeOption11);
-        element->SetShowLastValue(r.m_volumeOption12);
-    }
-    volume.SetShowMaxMinData(r.m_volumeOption7);
-    volume.SetShowTitleName(r.m_volumeOption9);
-    volume.SetMergyYScaleType(r.m_mergeYScaleType);
-    volume.SetMergyYScaleName(r.m_mergeYScaleName);
-    volume.SetMergySameIndex(r.m_mergeSameIndex);
-}
-
 } // namespace
 
 CObjectIndex* CDrawBlock::FindCompareItem(const QString& code, const QString& market, const QString& task,

@@ -3,6 +3,7 @@
 // whose display settings come from its ".ind" file.
 #include "DrawBlock.h"
 
+#include "IndicaParamMerge.h"
 #include "LogicFilePaths.h"
 #include "LogicObjectSupport.h"
 #include "MovingAverageNames.h"
@@ -18,45 +19,6 @@
 
 namespace {
 
-constexpr int PARAM_TYPE_AVERAGE_SELECTOR = 3;
-
-bool IsSetValue(double value)
-{
-    return value != DBL_MAX;
-}
-
-using RecordParams = QList<CProperty_INDICA::CProperty_INDICA_Param>;
-
-// The parameters of a moving-average object: the definition's, with the record's values
-// matched by type. True when a price-field selector (type 3) was met.
-bool MergeAverageParams(CObjectIndex& object, const RecordParams& params, tagFuctionParam& last)
-{
-    const int d = object.LoadObjIndicaParamCount(1);
-    const int r = int(params.size());
-    bool selectorMet = false;
-    const int count = std::min(std::max(d, r), LOGIC_PARAM_ROOM);
-    object.SetLogicVarCount(count);
-    for (int i = 0; i < count; ++i) {
-        tagFuctionParam param = object.LoadObjIndicaParam(i, d < r ? 1 : 0);
-        if (d == r) {
-            if (IsSetValue(params.at(i).m_value))
-                param.dValue = params.at(i).m_value;
-            selectorMet = selectorMet || param.nType == PARAM_TYPE_AVERAGE_SELECTOR;
-        } else {
-            // The last record parameter of the loaded one's type wins.
-            for (int j = 0; j < std::min(d, r); ++j) {
-                if (params.at(j).m_data != param.nType || !IsSetValue(params.at(j).m_value))
-                    continue;
-                param.dValue = params.at(j).m_value;
-                selectorMet = selectorMet || param.nType == PARAM_TYPE_AVERAGE_SELECTOR;
-            }
-        }
-        object.SetLogicFuncParam(i, param);
-        last = param;
-    }
-    return selectorMet;
-}
-
 // Elements and parameters of the special moving-average objects; false when the object was
 // appended (or dropped) as the definition left it.
 bool PrepareAverageObject(CObjectIndex& object, const CProperty_INDICA& record)
@@ -65,17 +27,7 @@ bool PrepareAverageObject(CObjectIndex& object, const CProperty_INDICA& record)
         return false;
     for (int i = 0; i < record.m_lines.size(); ++i)
         object.AddObjElement(QString(), PST_CLOSE);
-    tagFuctionParam last;
-    const bool selectorMet = MergeAverageParams(object, record.m_params, last);
-    // Moving averages of prices expect the price-field selector first.
-    if (record.m_logicName != VolumeAverageName() && record.m_params.size() <= 1 && !selectorMet) {
-        object.SetLogicFuncParam(1, last);
-        object.SetLogicVarCount(2);
-        tagFuctionParam selector = last;
-        selector.nType = PARAM_TYPE_AVERAGE_SELECTOR;
-        selector.dValue = 0.0;
-        object.SetLogicFuncParam(0, selector);
-    }
+    MergeAverageParams(object, record);
     return true;
 }
 
@@ -89,30 +41,6 @@ bool ElementsFit(const CObjectIndex& object, const CProperty_INDICA& record)
         if (object.GetObjElmNameIndex(record.m_lines.at(i).m_lineName, 1) != i)
             return false;
     return true;
-}
-
-// The record's values over the definition's parameters, by position.
-void MergeParams(CObjectIndex& object, const CProperty_INDICA& record)
-{
-    const int d = record.m_dataKind == DATA_KIND_USER ? 0 : object.LoadObjIndicaParamCount(1);
-    const int r = int(record.m_params.size());
-    if (d < r)
-        return;
-    const int count = std::min(d, LOGIC_PARAM_ROOM);
-    object.SetLogicVarCount(count);
-    for (int i = 0; i < count; ++i) {
-        tagFuctionParam param = object.LoadObjIndicaParam(i, 0);
-        if (i < r) {
-            const auto& saved = record.m_params.at(i);
-            if (d > r || param.nType == saved.m_data) {
-                if (IsSetValue(saved.m_value))
-                    param.dValue = saved.m_value;
-            } else {
-                param = object.LoadObjIndicaParam(i, 1);
-            }
-        }
-        object.SetLogicFuncParam(i, param);
-    }
 }
 
 } // namespace
@@ -157,12 +85,7 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
         }
     }
 
-    object->SetObjCompCode(r.m_compareCode);
-    object->SetObjLogicName(r.m_logicName);
-    object->SetObjCompMarket(r.m_compareMarket);
-    object->SetObjCompMkTask(r.m_compareMarketTask);
-    object->SetObjFrequncy(r.m_frequency);
-    object->SetObjFrqValue(r.m_frequencyValue);
+    CopyIndicaIdentity(*object, r);
     CopyIndicaDisplay(*object, r);
 
     const int frameType = m_pBasicBlock ? m_pBasicBlock->GetChartFrameType() : 0;
@@ -193,11 +116,7 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
     if (!average)
         MergeParams(*object, r);
 
-    object->SetCalcObj_Type(r.m_calculationType);
-    object->SetCalcObjI_Info(r.m_calculationInfo);
-    object->SetCalcObjD_Info(r.m_calculationValue1);
-    object->SetCalcObj_Value(r.m_calculationValue2);
-    CopyIndicaBaseLines(*object, r.m_baseLines);
+    CopyIndicaCalculation(*object, r);
     CopyDataBindings(*object, r.m_bindings);
     AddChartObject(object);
 }

@@ -5,10 +5,12 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/PropertyOPTIMIZE.h"
 #include "ChartDialogs/PropertyPATTERN.h"
+#include "ChartDialogs/PropertyVOLUME.h"
 
 #include <algorithm>
+#include <iterator>
 
-void StyleIndicaElement(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line)
+void StyleIndicaLine(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line)
 {
     element.SetLineColor(line.m_color);
     element.SetLineStyle(line.m_style);
@@ -19,6 +21,11 @@ void StyleIndicaElement(CObjectElement& element, const CProperty_INDICA::CProper
     element.SetSubInfo3(line.m_subType3);
     element.SetSubInfo4(line.m_subType4);
     element.SetSubInfo5(line.m_subType5);
+}
+
+void StyleIndicaElement(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line)
+{
+    StyleIndicaLine(element, line);
     element.SetElmOSCBaseType(line.m_lineValue1);
     element.SetElmBARBaseType(line.m_lineValue2);
     element.SetShowLastValue(line.m_lineValue3);
@@ -53,6 +60,25 @@ void CopyIndicaBaseLines(CObjectIndex& object, const QList<CProperty_INDICA::CPr
         object.SetLogicBaseParam(i, tagBaseParam{b.m_type, b.m_value, b.m_calculation, b.m_color, b.m_style,
                                                  b.m_weight});
     }
+}
+
+void CopyIndicaIdentity(CObjectIndex& object, const CProperty_INDICA& record)
+{
+    object.SetObjCompCode(record.m_compareCode);
+    object.SetObjLogicName(record.m_logicName);
+    object.SetObjCompMarket(record.m_compareMarket);
+    object.SetObjCompMkTask(record.m_compareMarketTask);
+    object.SetObjFrequncy(record.m_frequency);
+    object.SetObjFrqValue(record.m_frequencyValue);
+}
+
+void CopyIndicaCalculation(CObjectIndex& object, const CProperty_INDICA& record)
+{
+    object.SetCalcObj_Type(record.m_calculationType);
+    object.SetCalcObjI_Info(record.m_calculationInfo);
+    object.SetCalcObjD_Info(record.m_calculationValue1);
+    object.SetCalcObj_Value(record.m_calculationValue2);
+    CopyIndicaBaseLines(object, record.m_baseLines);
 }
 
 void CopyIndicaDisplay(CObjectIndex& object, const CProperty_INDICA& record)
@@ -165,4 +191,40 @@ void CopyCandlePatterns(CObjectIndex& object, const CProperty_PATTERN& record)
         object.SetLogicCandlePT(i, tagCANDLEPTINFO{i, c.m_candleValue1, c.m_candleValue2, c.m_candleValue3,
                                                    c.m_candleValue4});
     }
+}
+
+void ApplyVolumeRecord(CObjectIndex& volume, const CProperty_VOLUME& r)
+{
+    volume.SetObjVolumeType(r.m_volumeOption2);
+    volume.SetObjectVolBarType(r.m_volumeOption3);
+    const int items[] = {
+        int(r.m_barGroup1OutlineColor), int(r.m_barGroup1InsideColor), r.m_barGroup1Fill,
+        int(r.m_barGroup2OutlineColor), int(r.m_barGroup2InsideColor), r.m_barGroup2Fill,
+        int(r.m_barGroup3OutlineColor), int(r.m_barGroup3InsideColor), r.m_barGroup3Fill,
+        r.m_volumeOption4,              r.m_volumeOption5,              r.m_volumeOption6,
+        r.m_volumeOption11,
+    };
+    for (int slot = 0; slot < int(std::size(items)); ++slot)
+        volume.SetVolume_ObjPropertyInfo(slot, items[slot]);
+    if (CObjectElement* element = volume.GetObjElement(0)) {
+        element->SetUpOutSideColor(r.m_barGroup1OutlineColor);
+        element->SetUpInSideColor(r.m_barGroup1InsideColor);
+        element->SetUpInSideFill(r.m_barGroup1Fill);
+        element->SetDnOutSideColor(r.m_barGroup2OutlineColor);
+        element->SetDnInSideColor(r.m_barGroup2InsideColor);
+        element->SetDnInSideFill(r.m_barGroup2Fill);
+        element->SetOffOutSideColor(r.m_barGroup3OutlineColor);
+        element->SetOffInSideColor(r.m_barGroup3InsideColor);
+        element->SetOffInSideFill(r.m_barGroup3Fill);
+        element->SetLineColor(COLORREF(r.m_volumeOption4));
+        element->SetLineWeight(r.m_volumeOption5);
+        element->SetLineStyle(r.m_volumeOption6);
+        element->SetShowGradient(r.m_volumeOption11);
+        element->SetShowLastValue(r.m_volumeOption12);
+    }
+    volume.SetShowMaxMinData(r.m_volumeOption7);
+    volume.SetShowTitleName(r.m_volumeOption9);
+    volume.SetMergyYScaleType(r.m_mergeYScaleType);
+    volume.SetMergyYScaleName(r.m_mergeYScaleName);
+    volume.SetMergySameIndex(r.m_mergeSameIndex);
 }

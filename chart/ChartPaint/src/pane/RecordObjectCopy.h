@@ -8,6 +8,7 @@ class CObjectElement;
 class CObjectIndex;
 class CProperty_OPTIMIZE;
 class CProperty_PATTERN;
+class CProperty_VOLUME;
 
 // Copying a property record's settings into a chart-object descriptor: what a block's adders
 // and its change operations share. Counts never pass the descriptor's room.
@@ -15,12 +16,19 @@ class CProperty_PATTERN;
 // A hidden line is drawn with no pen.
 constexpr int HIDDEN_LINE_STYLE = 5;
 
+// An output line's pen, draw type and sub-infos 1-5.
+void StyleIndicaLine(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line);
 // An output line's pen, draw type, sub-infos 1-5, the two base types and the last-value flag.
 void StyleIndicaElement(CObjectElement& element, const CProperty_INDICA::CProperty_INDICA_SubDB& line);
 // The signal line's settings (sub-info 5 only with withSubInfo5).
 void StyleIndicaSignal(CObjectElement& signal, const CProperty_INDICA& record, bool withSubInfo5);
 // The record's base lines become the descriptor's (count and lines).
 void CopyIndicaBaseLines(CObjectIndex& object, const QList<CProperty_INDICA::CProperty_INDICA_Basis>& lines);
+// An indicator record's item and frequency: compare code, logic name, compare market and
+// task, frequency and its value.
+void CopyIndicaIdentity(CObjectIndex& object, const CProperty_INDICA& record);
+// An indicator record's calculation type and values, and its base lines.
+void CopyIndicaCalculation(CObjectIndex& object, const CProperty_INDICA& record);
 // The display settings of an indicator record: decimals, title, the cloud and its colours, the
 // volume-band and moving-average switches.
 void CopyIndicaDisplay(CObjectIndex& object, const CProperty_INDICA& record);
@@ -43,3 +51,6 @@ void CopyStrategySettings(CObjectIndex& object, const CProperty_OPTIMIZE& record
 void CopyStrategyLines(CObjectIndex& object, const CProperty_OPTIMIZE& record);
 // A pattern record's candle patterns (count and patterns).
 void CopyCandlePatterns(CObjectIndex& object, const CProperty_PATTERN& record);
+// The volume record's items: its volume and bar types, the up, down and unchanged colour
+// sets, the line, the gradient, the markers, the title and the last-value label.
+void ApplyVolumeRecord(CObjectIndex& volume, const CProperty_VOLUME& r);
