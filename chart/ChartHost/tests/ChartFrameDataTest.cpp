@@ -3,7 +3,6 @@
 #include "ChartManager.h"
 #include "ChartWnd.h"
 #include "ControlFixture.h"
-#include "SpecialSeriesProbe.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -115,7 +114,6 @@ TEST_F(ChartFrameData, APeriodTypeOutsideTheNineIsIgnoredAndLogged)
 TEST_F(ChartFrameData, TheRecordCountOfASpecialChartIsTheMainSeriesOne)
 {
     ASSERT_NE(wnd, nullptr);
-    const bool renko = SpecialSeriesWritten(pane);
     AddBars(150);
     AddBars(30, 7); // a series the calculation replaces
     struct Case {
@@ -126,8 +124,6 @@ TEST_F(ChartFrameData, TheRecordCountOfASpecialChartIsTheMainSeriesOne)
     // Closes 1 to 150: Renko bricks of 2 make 74 records (up to 3, then to 5, 7, ... 149).
     for (const Case& c : {Case{0, 150, 150}, Case{13, 74, 150}}) {
         SCOPED_TRACE(c.priceKind);
-        if (c.priceKind == 13 && !renko)
-            GTEST_SKIP() << "the special chart's series writer is not in this build";
         pane->ChangePriceKindType(ENPriceKindType(c.priceKind));
         pane->SetCalcObj_Type(12); // the user's own brick
         pane->SetCalcObjI_Info(0);

@@ -1,7 +1,6 @@
 // The chart window's recalculation after a query and after real-time records, and what it
 // gives the data grid and the data watch.
 #include "ChartDataFixture.h"
-#include "SpecialSeriesProbe.h"
 
 #include "ChartKernel/ChartMessages.h"
 
@@ -78,7 +77,6 @@ TEST_F(ChartWndRecalc, APeriodLastShownWholeIsShownWholeAgain)
 
 TEST_F(ChartWndRecalc, SpecialChartsSizeTheViewByTheirOwnSeriesUnlessTheyKeepTheMainOne)
 {
-    const bool renko = SpecialSeriesWritten(pane);
     struct Case {
         int priceKind;
         double brick;
@@ -98,8 +96,6 @@ TEST_F(ChartWndRecalc, SpecialChartsSizeTheViewByTheirOwnSeriesUnlessTheyKeepThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.priceKind << " " << c.brick);
-        if (c.priceKind == 13 && !renko)
-            GTEST_SKIP() << "the special chart's series writer is not in this build";
         pane->GetPacket(0)->ClearPacket();
         pane->GetPacket(7)->ClearPacket();
         AddDailyBars(150);

@@ -38,7 +38,6 @@ const std::vector<double> kExampleBrickCloses{11, 12, 13, 11, 10};
 // did, and an object without a formula stays empty rather than reading the last one.
 TEST(SpecialBuildCalculation, EveryPassRebuildsTheSeriesAndItsObjects)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     SpecialSeriesPane f(kRenko);
     FillRenkoExample(f);
     CObjectIndex* closes = f.Indicator({99});
@@ -63,7 +62,6 @@ TEST(SpecialBuildCalculation, EveryPassRebuildsTheSeriesAndItsObjects)
 // (a scatter chart), in full and in real time. Every object starts with the value 99.
 TEST(SpecialBuildCalculation, ObjectsCalculatedClearedOrLeftAlone)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     enum Outcome { Calculated, LeftAlone };
     struct Case {
         const char* name;
@@ -119,7 +117,6 @@ TEST(SpecialBuildCalculation, ObjectsCalculatedClearedOrLeftAlone)
 // only.
 TEST(SpecialBuildCalculation, RealTimeRecalculatesInFullOnlyWhenTheSeriesChangedLength)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     SpecialSeriesPane f(kRenko);
     f.UserAmount(1.0);
     f.Closes({10, 11.5, 12.2, 13.1});
@@ -160,7 +157,6 @@ TEST(SpecialBuildCalculation, RealTimeRecalculatesInFullOnlyWhenTheSeriesChanged
 // Off an analysis chart the pane's calculation kind decides the builder, with flag 1.
 TEST(SpecialBuildCalculation, OffAnAnalysisChartThePanesKindBuilds)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     SpecialSeriesPane f(10);
     FillRenkoExample(f);
     f.pane.SetAnalysisChart(0);
@@ -173,7 +169,6 @@ TEST(SpecialBuildCalculation, OffAnAnalysisChartThePanesKindBuilds)
 
 TEST(SpecialBuildCalculation, ClearingForgetsTheSeriesAndTheLastCloses)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     SpecialSeriesPane f(kRenko);
     FillRenkoExample(f);
     CObjectIndex* closes = f.Indicator({});

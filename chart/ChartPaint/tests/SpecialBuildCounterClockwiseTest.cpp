@@ -28,7 +28,6 @@ std::vector<double> CounterClockwiseColumn(const SpecialSeriesPane& f, ENPacketD
 // Closes 10 to 22 by 3; the first volume missing, so the volume average starts a bar later.
 TEST(SpecialBuildCounterClockwise, EveryBarCarriesBothAveragesFromTheirOwnFirstBar)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     struct Case {
         const char* name;
         int type;
@@ -56,7 +55,6 @@ TEST(SpecialBuildCounterClockwise, EveryBarCarriesBothAveragesFromTheirOwnFirstB
 
 TEST(SpecialBuildCounterClockwise, ANewBarAppendsAPointAndATickRewritesTheLast)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     SpecialSeriesPane f(kCounterClockwise);
     f.Closes({10, 11, 12, 13, 14}, {100, 200, 300, 400, 500});
     SetCounterClockwiseAverages(f, 2, 3);
@@ -79,7 +77,6 @@ TEST(SpecialBuildCounterClockwise, ANewBarAppendsAPointAndATickRewritesTheLast)
 
 TEST(SpecialBuildCounterClockwise, OneBarOrNoAverageBuildsNothing)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     struct Case {
         const char* name;
         std::vector<double> closes;

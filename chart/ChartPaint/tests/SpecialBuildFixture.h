@@ -86,15 +86,6 @@ struct SpecialBuildPane : PaneFixture {
     }
     QStringList Messages() const { return window.Texts(WM_CHART_USER_MESSAGE); }
 
-    // The block's writer of records (AddCalcPacket) is a concern of its own; the builders
-    // that write through it can show nothing before it is in.
-    static bool RecordWriterReady()
-    {
-        SpecialBuildPane probe(10);
-        probe.block->AddCalcPacketDT(1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1);
-        return probe.pane.GetPacket(7)->GetPacketSize() == 1;
-    }
-
     static tagPacketCoreData Bar(double dateTime, double close, double volume)
     {
         tagPacketCoreData bar;
@@ -108,7 +99,3 @@ struct SpecialBuildPane : PaneFixture {
     CCalcBlock* block = nullptr;
     CObjectIndex* price = nullptr;
 };
-
-#define SKIP_UNTIL_RECORD_WRITER()                                                                                     \
-    if (!SpecialBuildPane::RecordWriterReady())                                                                       \
-    GTEST_SKIP() << "the block's record writer (AddCalcPacket) is not in yet"

@@ -22,7 +22,6 @@ double HalfPreset(int preset)
 
 TEST(SpecialBuildKagi, LinesFromTheClosesHandComputed)
 {
-    SKIP_UNTIL_RECORD_WRITER();
     struct Case {
         const char* name;
         int mode, preset;
@@ -93,7 +92,6 @@ TEST(SpecialBuildKagi, AZeroReversalBuildsNothingAndSaysSoInFullBuildsOnly)
 // close and date-time; the Kagi swing keeps its line.
 TEST(SpecialBuildKagi, ThePolylineFollowsTheLatestClose)
 {
-    SKIP_UNTIL_RECORD_WRITER();
     for (ENPriceKindType kind : {14, 16}) {
         SpecialBuildPane p(kind);
         p.price->SetCalcObj_Type(kUserValue);

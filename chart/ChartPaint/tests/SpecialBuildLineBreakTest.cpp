@@ -10,7 +10,6 @@ using Records = std::vector<SpecialRecord>;
 
 TEST(SpecialBuildLineBreak, LinesFromTheClosesHandComputed)
 {
-    SKIP_UNTIL_RECORD_WRITER();
     struct Case {
         const char* name;
         int lines;
@@ -57,7 +56,6 @@ TEST(SpecialBuildLineBreak, LinesFromTheClosesHandComputed)
 // a close under all but the oldest bottom turn the trend.
 TEST(SpecialBuildLineBreak, ACountAboveFiveReadsAsFive)
 {
-    SKIP_UNTIL_RECORD_WRITER();
     for (int lines : {5, 9}) {
         SpecialBuildPane p(10);
         p.price->SetCalcObjI_Info(lines);

@@ -22,7 +22,6 @@ void Parameters(SpecialBuildPane& p)
 
 TEST(SpecialBuildRealTime, BarByBarTheSeriesOfAFullBuild)
 {
-    SKIP_UNTIL_RECORD_WRITER();
     const std::vector<double> closes = {10, 11, 12, 13, 12, 11, 9.5, 9, 10.5, 12, 12, 14, 13.5, 11, 10, 8, 9, 12.5, 13};
     const int opening = 5; // the first bars a full build turns into at least one element
     for (ENPriceKindType kind : {10, 11, 14}) {
@@ -115,7 +114,6 @@ TEST(SpecialBuildRealTime, ATickAppendsAColumnTheNextTakesItBack)
 // it, as every element after it would.
 TEST(SpecialBuildRealTime, TheFirstLineOfATickGoesWithTheTickThatUndoesIt)
 {
-    SKIP_UNTIL_RECORD_WRITER();
     SpecialBuildPane p(10);
     Parameters(p);
     p.Closes({10, 10});
@@ -188,7 +186,6 @@ TEST(SpecialBuildRealTime, OutsideAnAnalysisChartTheTotalStays)
 // extended by a tick keeps the volume of that tick.
 TEST(SpecialBuildRealTime, AnUnchangedLastCloseChangesNothing)
 {
-    SKIP_UNTIL_RECORD_WRITER();
     SpecialBuildPane p(14);
     Parameters(p);
     p.Closes({10, 11, 13});

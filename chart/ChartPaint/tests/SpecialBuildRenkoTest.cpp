@@ -37,7 +37,6 @@ void BuildRenkoSeries(SpecialSeriesPane& f, const RenkoCloses& s)
 
 TEST(SpecialBuildRenko, FullBuildsWriteTheseBricks)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     struct Case {
         const RenkoCloses& series;
         std::vector<std::string> bricks;
@@ -67,7 +66,6 @@ TEST(SpecialBuildRenko, FullBuildsWriteTheseBricks)
 
 TEST(SpecialBuildRenko, BuildsWithoutBricksSayWhy)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     const QString none = QStringLiteral("전환값/비율에 맞는 데이터가 없습니다! 수치를 재 조정하시길 바랍니다");
     const QString zero = QStringLiteral("전환값이 0이 될수는 없습니다");
     const QString loop = QStringLiteral("[무한루핑]너무 적은 전환값/비율을 입력하면 시스템에 부하를 야기합니다");
@@ -110,7 +108,6 @@ TEST(SpecialBuildRenko, BuildsWithoutBricksSayWhy)
 
 TEST(SpecialBuildRenko, TheBrickComesFromTheUsersValueOrAPercentageOfTheFirstClose)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     struct Case {
         const char* name;
         int mode;
@@ -142,7 +139,6 @@ TEST(SpecialBuildRenko, TheBrickComesFromTheUsersValueOrAPercentageOfTheFirstClo
 // by an earlier tick keeps that tick's high and low).
 TEST(SpecialBuildRenko, RealTimeReplaysMatchTheFullBuild)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     auto geometry = [](const std::vector<tagPacketCoreData>& records) {
         std::vector<std::string> out;
         for (const std::string& r : Describe(records))
@@ -183,7 +179,6 @@ TEST(SpecialBuildRenko, RealTimeReplaysMatchTheFullBuild)
 // and the pane's total count stays.
 TEST(SpecialBuildRenko, TicksAppendAndTakeBackBricks)
 {
-    REQUIRE_SPECIAL_SERIES_WRITER();
     enum Step { NewBar, Tick };
     struct Case {
         Step step;

@@ -118,18 +118,4 @@ inline std::vector<std::string> Describe(const std::vector<tagPacketCoreData>& r
     return out;
 }
 
-// The block appends its records through the series writer of the objects' concern; until
-// that writer is in the build there is nothing to compare.
-inline bool SeriesWriterPresent()
-{
-    SpecialSeriesPane probe(13);
-    probe.Closes({1.0});
-    probe.block->AddCalcPacket(0, 1.0, 1.0, 1.0, 1.0, 1.0, 1);
-    return probe.Series()->GetPacketSize() == 1;
-}
-
 } // namespace special_series
-
-#define REQUIRE_SPECIAL_SERIES_WRITER()                                                                  \
-    if (!special_series::SeriesWriterPresent())                                                         \
-    GTEST_SKIP() << "the special chart's series writer is not in this build"
