@@ -296,8 +296,4 @@ private:
     // The calculator bound to packet 7 and the pane's context for n records.
     void PrepareBlockCalculator(CCalculator& calc, int n, int period, int fx) const;
     void CalculateObjectByKind(CObjectIndex* object, CCalculator& calc, int n);
-    // The brick size in force (written back in value mode), 0 when none.
-    double GetRenkoBrickSize(CObjectIndex& price, double firstClose) const;
-    // The last record of packet 7 and the last value of every indicator element, times over.
-    void TakeBackRenkoRecords(int times);
 };

@@ -78,7 +78,8 @@ void CCalcBlock::RestartCalcSeries(CalcBuildPass& pass)
 
 void CCalcBlock::TakeBackLastCalcRecord()
 {
-    if (CPacketMemory* series = m_pBasicBlock->GetPacket(7))
+    CPacketMemory* series = m_pBasicBlock->GetPacket(7);
+    if (series && series->GetPacketSize() > 0)
         series->RemoveBasic(-1);
     for (int i = int(m_arrObject.size()) - 1; i >= 0; --i) {
         const CObjectIndex* object = m_arrObject.at(i);

@@ -15,16 +15,7 @@ const QString kZeroBrick = QStringLiteral("전환값이 0이 될수는 없습니
 const QString kTooManyBricks = QStringLiteral("[무한루핑]너무 적은 전환값/비율을 입력하면 시스템에 부하를 야기합니다");
 const QString kNoBricks = QStringLiteral("전환값/비율에 맞는 데이터가 없습니다! 수치를 재 조정하시길 바랍니다");
 constexpr int kNoBricksShowTime = 2500;
-constexpr int kUserBrickPreset = 12;
 constexpr int kMaxStepsPerBar = 100;
-
-// The brick of a preset for the pane's price level. The preset tables come with the
-// block's scale; until then a preset has no brick and the user's own value is the one
-// that builds.
-double PresetBrickValue(const CCalcBlock&, int)
-{
-    return 0.0;
-}
 
 // The highest and lowest close and the volume since the last brick.
 struct RunningValues {
@@ -47,43 +38,6 @@ struct RunningValues {
 };
 
 } // namespace
-
-double CCalcBlock::GetRenkoBrickSize(CObjectIndex& price, double firstClose) const
-{
-    // A negative mode reads as the value mode.
-    if (price.GetCalcObjI_Info() > 0)
-        return firstClose * price.GetCalcObjD_Info() / 100.0;
-    const int preset = std::max(price.GetCalcObj_Type(), 0);
-    double brick = 0.0;
-    if (preset == kUserBrickPreset) {
-        brick = price.GetCalcObj_Value();
-        if (brick == DBL_MAX)
-            brick = PresetBrickValue(*this, 0);
-    } else {
-        brick = PresetBrickValue(*this, preset);
-    }
-    price.SetCalcObj_Value(brick);
-    return brick;
-}
-
-void CCalcBlock::TakeBackRenkoRecords(int times)
-{
-    CPacketMemory* series = m_pBasicBlock->GetPacket(7);
-    for (int t = 0; t < times; ++t) {
-        if (series && series->GetPacketSize() > 0)
-            series->RemoveBasic(-1);
-        for (int i = int(m_arrObject.size()) - 1; i >= 0; --i) {
-            const CObjectIndex* object = m_arrObject.at(i);
-            if (object->GetObjectKindType() != OBJECT_KIND_INDICATOR)
-                continue;
-            for (int k = 0; k < object->GetObjElementCount(); ++k) {
-                CPacketMemory* packet = object->GetObjElement(k)->GetElementPacket();
-                if (packet && packet->GetPacketSize() > 0)
-                    packet->RemoveBasic(-1);
-            }
-        }
-    }
-}
 
 int CCalcBlock::CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int flag)
 {
@@ -119,7 +73,7 @@ int CCalcBlock::CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int f
     running.volume = prices->GetValue(PDT_VOLUME, s);
 
     // A brick below 0 is refused as one of 0: no brick could be drawn the right way up.
-    const double brick = GetRenkoBrickSize(*price, first);
+    const double brick = CalcReverseAmount(price, first);
     if (!(brick > 0.0)) {
         if (full)
             pane.MessageDisplay(kZeroBrick, 0);
@@ -240,7 +194,8 @@ int CCalcBlock::CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int f
     // A tick that undid bricks of an earlier one takes them back with the indicators'
     // last values.
     if (type == DPT_LAST_BAR && count < stored)
-        TakeBackRenkoRecords(stored - count);
+        for (int t = count; t < stored; ++t)
+            TakeBackLastCalcRecord();
     if (!analysis || count == stored)
         return 0;
     if (flag == 0)
