@@ -288,6 +288,16 @@ public:
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);
 
+    // ===== Value scale (branch u11-scale)
+
+    // ===== Axes, layout and block services (branch u11-axes)
+
+    // ===== Objects and queries (branch u11-query)
+
+    // ===== Visible value range and block queries (branch u11-range)
+
+    // ===== Market map and profile data, P&F presets and geometry (branch u11-presets)
+
 private:
     // The series kinds drawn against a value axis rather than the bars: no indicator
     // objects are calculated on them.
