@@ -93,7 +93,10 @@ protected:
     TestInstall m_install;
     QTemporaryDir m_config;
     QString m_recordPath;
-    int m_tickMs = 100;
+    // The workers' tick: the watchdog closes a LinkManager that has no client window after
+    // five ticks, so the first client must register within them, also on a loaded machine
+    // where starting the process and finding its window takes a second or more.
+    int m_tickMs = 500;
     int m_mark = 0;
     qsizetype m_markedLines = 0;
     std::unique_ptr<QProcess> m_process;
