@@ -2,6 +2,7 @@
 // setters, the value of a pixel and of a step, what the value axes enumerate, the last-value
 // marker and the cycle chart's axis and base.
 
+#include "ExternalTool.h"
 #include "SpecialCoordsFixture.h"
 
 #include "pane/CalcBlock.h"
@@ -26,10 +27,18 @@ struct ObjectSpec {
 
 } // namespace
 
-// The unset maximum is the single-precision -1e30 widened: Python's
-// struct.unpack('f', struct.pack('f', -1e30)) gives -1.0000000150474662e+30.
+// The unset maximum is the single-precision -1e30 widened, as Python's float32 round trip
+// gives it; the block starts every range unset.
 TEST(SpecialScale, SentinelsAreTheWidenedSinglePrecisionMaximum)
 {
+    const ToolRun run = runExternalTool(
+        QStringLiteral(KAVRA_PYTHON3),
+        {QStringLiteral("-c"), QStringLiteral("import struct; print(repr(struct.unpack('f', struct.pack('f', -1e30))[0]))")});
+    ASSERT_TRUE(run.ok()) << run.err.constData();
+    bool parsed = false;
+    const double widened = run.out.trimmed().toDouble(&parsed);
+    ASSERT_TRUE(parsed) << run.out.constData();
+    EXPECT_EQ(CHART_UNSET_MAXIMUM, widened);
     EXPECT_EQ(CHART_UNSET_MAXIMUM, -1.0000000150474662e30);
     EXPECT_NE(CHART_UNSET_MAXIMUM, -1e30);
     SpecialCoordsBlock f;
