@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -92,6 +93,7 @@ TEST(SpecialScale, DecimalsAndStepsFollowForcedThenObjectThenPane)
     for (int n : {-3, -1, 0})
         EXPECT_EQ(CCalcBlock::GetFloatingValue(n), 1.0) << n;
     EXPECT_DOUBLE_EQ(CCalcBlock::GetFloatingValue(9), 1e-9);
+    EXPECT_EQ(CCalcBlock::GetFloatingValue(INT_MAX), 0.0) << "unbounded decimals end, at no step";
 }
 
 // A maximum or minimum set in any way fixes the scale (mode 3), on an empty block too, and

@@ -61,9 +61,10 @@ double CloseAt(const CBasicBlock& pane, ENPacketMemoryType store, int index)
 
 double CCalcBlock::GetFloatingValue(int n)
 {
-    // Divided once per decimal, as the labels round.
+    // Divided once per decimal, as the labels round; a count far past what a double holds
+    // stops at 0 rather than looping on.
     double step = 1.0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && step > 0.0; ++i)
         step /= 10.0;
     return step;
 }
