@@ -70,7 +70,6 @@ public:
     // The reference values the special charts keep; no value (or the defaults) until they
     // compute them.
     double GetBasePrevLastClose() const { return m_dLabelValue; }
-    double GetFirstFloatingValue() const { return 1.0; }
     void GetYLastDataInfo(int& value, int& percent, int& change) const;
     tagMarketMapConfigInfo GetMMConfigProperty() const { return m_MMConfig; }
 
@@ -289,6 +288,58 @@ public:
     void CreateMarketMapInfo(int keep);
 
     // ===== Value scale (branch u11-scale)
+    // Decimals and value steps. Forced decimals above 0 override the objects' own; an
+    // object's -1 is the pane's default, except on the volume scale, where it stays -1 (whole
+    // numbers, step 1.0).
+    int GetFirstFloatPoint() const;
+    double GetFirstFloatingValue() const;
+    // Of the selected object, else the last one: what the data window and the axis print.
+    int GetSelObjFloatPoint() const;
+    double GetSelObjFloatingValue() const;
+    int GetObjFloatPoint(const CObjectIndex* object) const;
+    // 10 to the power -n; 1.0 for n of 0 and below.
+    static double GetFloatingValue(int n);
+
+    // The scale's range. Every setter of a maximum or minimum fixes the range (mode 3), also
+    // on an empty block; it stores into the range of the first object's scale type (price or
+    // volume; other types keep nothing).
+    void SetYMaxValue(double value);
+    void SetYMinValue(double value);
+    // DBL_MAX leaves that end as it is.
+    void SetUserYMaxMin(double max, double min);
+    // 0 and 1 recompute the range at every draw; 2 freezes the range now shown and ends as 3.
+    void SetYScaleMode(int mode);
+    // The value one pixel of the value area stands for; DBL_MAX without height or range.
+    void SetYPixelValue();
+    // Pixels one step takes on max..min, at least 1 (also on a flat range); kept as the
+    // block's box height.
+    int CalcUnitPixelSize(double max, double min, double step);
+    // The point-and-figure box height on max..min.
+    int CalcPNFBoxPixels(double max, double min, double box) { return CalcUnitPixelSize(max, min, box); }
+
+    // What the value axes enumerate. Scale object number n is the first object before which
+    // exactly n value-carrying objects (kinds below 7) stand.
+    int GetYScaleObjCount() const;
+    // -1 when the list ends first.
+    int GetYScaleObjKind(int n) const;
+    // Last-value labels of object number n: 1 for a price object, else its elements showing
+    // the last value (and a one-element object's signal); -1 when the list ends first.
+    int GetYLastDataCount(int n) const;
+    // Index -1 is the last visible bar, -2 the one before; DBL_MAX without object or label.
+    double GetYLastDataValue(int n, int label, int index) const;
+    // -1 for an empty block.
+    int GetFirstObjKind() const;
+    // The price object's first element's up (dir above 0), down (below 0) or unchanged colour;
+    // 0 without a price element.
+    COLORREF GetPriceUpDnColor(int dir) const;
+    // The value of the last-value marker; DBL_MAX when there is none.
+    double GetYLastValue() const;
+    // The cycle chart axis's range (kept as the cycle axis range) and its base value; DBL_MAX
+    // and an unset range when the object taken has no such scale.
+    double GetCycleYScaleMaxMin(double& max, double& min);
+    // Cycle chart: 0 percent from a base bar, 2 prices. Switching to 0 puts the base (and its
+    // line) at the middle of the visible bars; the same type again changes nothing.
+    void SetCompareBaseScale(int type);
 
     // ===== Axes, layout and block services (branch u11-axes)
 

@@ -18,18 +18,6 @@ constexpr int kBoxSearchLimit = 2000;
 // Widenings of the range before the boxes of a narrow column are given up on.
 constexpr int kBoxFitLimit = 101;
 
-// The height in pixels of one box on max..min, at least 1; the block keeps it as its box
-// height. (The block's scale calculation will own this measure.)
-int MeasureBoxPixels(CCalcBlock& block, double max, double min, double box)
-{
-    const double height = block.m_rcBlock.bottom - block.m_rcBlock.top - block.m_nTopMargin;
-    const double pixels = height * block.m_dDrawRatio * box / std::fabs(max - min);
-    // A flat range makes the box endless: as tall as a pixel count goes.
-    const int h = pixels >= double(INT_MAX) ? INT_MAX : std::max(int(pixels), 1);
-    block.m_nPNFBoxPixels = h;
-    return h;
-}
-
 } // namespace
 
 int CCalcBlock::CalcShiftXSize() const
@@ -91,7 +79,7 @@ void CCalcBlock::FitPNFBoxes()
     const int columns = pane.GetEndIndex() - pane.GetStartIndex() + 1;
     const double box = price->GetCalcObjD_Info();
     const int x0 = CalcXPos(0, 0);
-    int h = MeasureBoxPixels(*this, m_dYMax, m_dYMin, box);
+    int h = CalcPNFBoxPixels(m_dYMax, m_dYMin, box);
     if (pane.IsPNFAngleSquare() == 1) {
         // Square boxes: as wide as tall, so the columns must fit the block's width.
         while (h > 1 && (h + 1) * double(columns) + x0 >= m_rcBlock.right)
@@ -107,7 +95,7 @@ void CCalcBlock::FitPNFBoxes()
         min -= box;
         if (measured == kBoxFitLimit)
             break;
-        h = MeasureBoxPixels(*this, max, min, box);
+        h = CalcPNFBoxPixels(max, min, box);
         ++measured;
     }
     m_dYMax = max;

@@ -1,4 +1,5 @@
 #include "DrawBlock.h"
+#include "ScaleObjectSlots.h"
 
 #include "axes/YLayer.h"
 
@@ -185,47 +186,15 @@ double CDrawBlock::GetFirstObjValue(int element, int dataIndex) const
     return GetObjElmValue(0, element, dataIndex);
 }
 
-namespace {
-
-// The elements showing their last value, and whether the extra (signal) element of a
-// one-element object adds one more.
-QList<int> LastValueElements(const CObjectIndex& object, bool& extra)
-{
-    QList<int> shown;
-    for (int e = 0; e < object.GetObjElementCount(); ++e)
-        if (object.GetObjElement(e)->IsShowLastValue() == 1)
-            shown.append(e);
-    const CObjectElement* signal = object.GetObjSigElement();
-    extra = object.GetObjElementCount() == 1 && signal && signal->IsShowLastValue() == 1;
-    return shown;
-}
-
-} // namespace
-
 int CDrawBlock::GetLastValueElmCount(int slot) const
 {
-    const CObjectIndex* object = m_arrObject.value(ScaleSlotPosition(slot));
-    if (!object)
-        return -1;
-    if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
-        return 1;
-    bool extra = false;
-    return int(LastValueElements(*object, extra).size()) + (extra ? 1 : 0);
+    return LastValueLabelCount(m_arrObject.value(ScaleSlotPosition(slot)));
 }
 
 double CDrawBlock::GetLastValueElmValue(int slot, int marker, int dataIndex) const
 {
-    const CObjectIndex* object = m_arrObject.value(ScaleSlotPosition(slot));
-    if (!object || marker < 0)
-        return DBL_MAX;
-    bool extra = false;
-    const QList<int> shown = LastValueElements(*object, extra);
-    const int index = AxisDataIndex(*m_pBasicBlock, dataIndex);
-    if (marker < shown.size())
-        return object->GetObjLogicData(shown.at(marker), PDT_CLOSE, index);
-    if (extra && marker == shown.size())
-        return object->GetObjSigLogicData(index);
-    return DBL_MAX;
+    return LastValueLabelValue(m_arrObject.value(ScaleSlotPosition(slot)), marker,
+                               AxisDataIndex(*m_pBasicBlock, dataIndex));
 }
 
 double CDrawBlock::GetBaseRatioValue(int firstObject) const

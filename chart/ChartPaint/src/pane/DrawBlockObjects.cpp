@@ -1,4 +1,5 @@
 #include "DrawBlock.h"
+#include "ScaleObjectSlots.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartPaint/ANALDraw.h"
@@ -18,16 +19,9 @@ CObjectIndex* CDrawBlock::GetIndexObject(int position) const
 
 namespace {
 
-// Kinds 0-6 own a value scale; the marks of kinds 7 and up are drawn over another's.
-constexpr int FIRST_MARK_KIND = 7;
 constexpr int YSCALE_ISSUE = 8;
 // An object of two series measured by its second element.
 constexpr int YSCALE_SECOND_SERIES = 16;
-
-bool IsScaleObject(const CObjectIndex* object)
-{
-    return object->GetObjectKindType() < FIRST_MARK_KIND;
-}
 
 bool IsMarkObject(const CObjectIndex* object)
 {
@@ -105,7 +99,7 @@ CObjectIndex* CDrawBlock::GetLastKindObject(ENObjectKindType kind, int fromSub) 
 
 int CDrawBlock::GetScaleObjCount() const
 {
-    return int(std::count_if(m_arrObject.begin(), m_arrObject.end(), IsScaleObject));
+    return CountScaleObjects(m_arrObject);
 }
 
 int CDrawBlock::GetLogicObjCount() const
@@ -123,15 +117,7 @@ int CDrawBlock::GetScaleObjKindType(int n) const
 
 int CDrawBlock::ScaleSlotPosition(int n) const
 {
-    // The marks after a scale object fall into the slot of the scale object after them.
-    int slot = 0;
-    for (int i = 0; i < m_arrObject.size(); ++i) {
-        if (slot == n)
-            return i;
-        if (IsScaleObject(m_arrObject.at(i)))
-            ++slot;
-    }
-    return -1;
+    return ::ScaleSlotPosition(m_arrObject, n);
 }
 
 int CDrawBlock::GetPriceObjIndex() const
