@@ -130,6 +130,45 @@ TEST(SpecialRange, PriceExtremesKeepTheirBarsAndScatterMeasuresVolume)
     EXPECT_DOUBLE_EQ(scatter.block->m_dVolMax, kVolumeMax);
     EXPECT_DOUBLE_EQ(scatter.block->m_dVolMin, kVolumeMin);
     EXPECT_DOUBLE_EQ(scatter.block->m_dYMax, kCloseMax);
+
+    // The bubble chart sums its bubble sizes (packet 5's closes 1, 2, ...) over the bars in view.
+    RangePane bubbles(36);
+    CPacketMemory* sizes = bubbles.pane.CreatePacketType(5, PST_CLOSE);
+    for (double v : Values(1.0, 1.0))
+        sizes->Add(PDT_CLOSE, v, 1);
+    bubbles.block->CalcVisibleMaxMin();
+    EXPECT_DOUBLE_EQ(bubbles.block->m_dVolSum, (kStart + 1 + kEnd + 1) * (kEnd - kStart + 1) / 2.0);
+}
+
+TEST(SpecialRange, VolumeScaleKeepsAFixedRangeOnceSet)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        double presetMax, presetMin;
+        double max, min;
+    };
+    const Case cases[] = {
+        {"automatic: the volumes in view", 0, CHART_UNSET_MAXIMUM, DBL_MAX, kVolumeMax, kVolumeMin},
+        {"automatic: widens what is there", 0, 5000.0, 1200.0, 5000.0, kVolumeMin},
+        {"fixed: the user's range stays", 3, 5000.0, 1200.0, 5000.0, 1200.0},
+        {"fixed but unset: the volumes in view", 3, CHART_UNSET_MAXIMUM, DBL_MAX, kVolumeMax, kVolumeMin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RangePane p(14);
+        p.DropPriceObject();
+        p.block->AddChartObject(new CObjectIndex(OBJECT_KIND_VOLUME, 1, QStringLiteral("거래량")));
+        p.block->m_nYScaleMode = c.mode;
+        p.block->m_dLeftYMax = c.presetMax;
+        p.block->m_dLeftYMin = c.presetMin;
+        p.block->CalcVisibleMaxMin();
+        EXPECT_EQ(p.block->m_dLeftYMax, c.max);
+        EXPECT_EQ(p.block->m_dLeftYMin, c.min);
+        // The volume object's own extremes and the block range are those in view.
+        EXPECT_EQ(p.block->m_dVolMaxVal, kVolumeMax);
+        EXPECT_EQ(p.block->m_dBlockMin, kVolumeMin);
+    }
 }
 
 TEST(SpecialRange, PriceScaleOfTypeZeroIsThePriceObjectAlone)
