@@ -287,6 +287,35 @@ TEST(SpecialRange, SameNamedIndicatorsShareTheirScale)
     }
 }
 
+TEST(SpecialRange, OwnScaleSpansAllBarsInModeOneOutsideFullSizeView)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        int fullSize;
+        double max, min;
+    };
+    // The indicator's values are 10, 11, ... over 40 bars; bars 10..29 are in view.
+    const Case cases[] = {
+        {"automatic: the bars in view", 0, 0, 10.0 + kEnd, 10.0 + kStart},
+        {"mode 1: every bar", 1, 0, 10.0 + kBarCount - 1, 10.0},
+        {"mode 1 in full-size view: the bars in view", 1, 1, 10.0 + kEnd, 10.0 + kStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RangePane p(14);
+        p.DropPriceObject();
+        p.pane.SetFullSizeStatus(c.fullSize);
+        p.block->m_nYScaleMode = c.mode;
+        CObjectIndex* line = p.Object(OBJECT_KIND_INDICATOR, 2, QStringLiteral("A"), {Values(10.0, 1.0)});
+        p.block->CalcVisibleMaxMin();
+        EXPECT_DOUBLE_EQ(p.block->m_dCalcMax, c.max);
+        EXPECT_DOUBLE_EQ(p.block->m_dCalcMin, c.min);
+        // The object's own extremes are always those in view.
+        EXPECT_DOUBLE_EQ(line->GetObjMaxValue(), 10.0 + kEnd);
+    }
+}
+
 TEST(SpecialRange, OpenInterestAndTradingValueReadThePanesStores)
 {
     struct Case {
@@ -412,9 +441,13 @@ TEST(SpecialRange, ChartRectReachesTheAxesItsModeShows)
 TEST(SpecialRange, ForcedDecimalsGiveTheirStep)
 {
     RangePane p(14);
-    for (const auto& [decimals, step] : std::vector<std::pair<int, double>>{{3, 0.001}, {1, 0.1}, {0, 1.0}, {-1, 1.0}}) {
-        SCOPED_TRACE(decimals);
-        p.block->m_nFloatPoint = decimals;
-        EXPECT_EQ(p.block->GetForcedFloatingValue(), step);
+    struct Case {
+        int decimals;
+        double step;
+    };
+    for (const Case& c : {Case{3, 0.001}, Case{1, 0.1}, Case{0, 1.0}, Case{-1, 1.0}}) {
+        SCOPED_TRACE(c.decimals);
+        p.block->m_nFloatPoint = c.decimals;
+        EXPECT_EQ(p.block->GetForcedFloatingValue(), c.step);
     }
 }
