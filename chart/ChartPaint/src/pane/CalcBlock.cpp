@@ -41,15 +41,6 @@ void CCalcBlock::DeleteObjectsExceptKind(ENObjectKindType kind)
             delete m_arrObject.takeAt(i);
 }
 
-int CCalcBlock::GetKindObjCount(ENObjectKindType kind, ENObjectYScaleType yScale) const
-{
-    int count = 0;
-    for (const CObjectIndex* object : m_arrObject)
-        if ((kind == -1 || object->GetObjectKindType() == kind) && (yScale == -1 || object->GetObjYScaleType() == yScale))
-            ++count;
-    return count;
-}
-
 int CCalcBlock::AddChartObject(CObjectIndex* object)
 {
     m_arrObject.append(object);

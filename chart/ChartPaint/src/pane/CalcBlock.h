@@ -346,6 +346,24 @@ public:
     // ===== Objects and queries (branch u11-query)
 
     // ===== Visible value range and block queries (branch u11-range)
+    // The per-draw scan of what the block shows: every object's extremes over the bars in
+    // view (over all bars in scale mode 1), merged into the block range and the price,
+    // volume, indicator and cycle-percent scales.
+    void CalcVisibleMaxMin();
+    // Widens max and min by the stored extremes of the other objects of the Y-scale type with
+    // the object's logic name; 1 when one did.
+    int GetMergyObjMaxMin(const CObjectIndex* object, double& max, double& min, int yScale) const;
+    // The current range of the first object's scale, the price scale falling back to the
+    // closes of all price data; unset for an empty block or another scale.
+    double GetYMaxValue() const;
+    double GetYMinValue() const;
+    // The block rectangle widened over the value axes its axis mode shows.
+    CRect GetChartRect() const;
+    // The step of the forced decimals: 10 to the power minus their number, 1.0 without them.
+    double GetForcedFloatingValue() const;
+    // The bars of the indicator scale's extremes (m_dCalcMax, m_dCalcMin).
+    int m_nCalcMaxIdx = -1;
+    int m_nCalcMinIdx = -1;
 
     // ===== Market map and profile data, P&F presets and geometry (branch u11-presets)
 

@@ -58,22 +58,6 @@ ScaleRange BlockRange(const CCalcBlock& block)
     return {};
 }
 
-// The other objects of the scale type with the object's logic name widen its range by
-// theirs; 1 when one did. (The block's scale calculation will own this merge.)
-int MergeObjectRanges(const QList<CObjectIndex*>& objects, const CObjectIndex* object, double& max, double& min,
-                      int yScale)
-{
-    int merged = 0;
-    for (const CObjectIndex* other : objects) {
-        if (other == object || other->GetObjYScaleType() != yScale || other->GetObjLogicName() != object->GetObjLogicName())
-            continue;
-        max = std::max(max, other->GetObjMaxValue());
-        min = std::min(min, other->GetObjMinValue());
-        merged = 1;
-    }
-    return merged;
-}
-
 // A Y offset from a block's top read against its scale: the height below the top margin,
 // the offset below that margin (from the bottom on an upside-down scale) and the height the
 // data is drawn in.
@@ -269,7 +253,7 @@ int CCalcBlock::CalcYPosOfObj(double value, const CObjectIndex* object) const
     } else {
         range = {object->GetObjMaxValue(), object->GetObjMinValue(), 0};
         if (m_arrObject.size() >= 2)
-            MergeObjectRanges(m_arrObject, object, range.max, range.min, 4);
+            GetMergyObjMaxMin(object, range.max, range.min, 4);
     }
     if (range.max == range.min)
         return (m_rcBlock.top + m_rcBlock.bottom) / 2;

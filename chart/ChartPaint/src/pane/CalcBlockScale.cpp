@@ -14,27 +14,6 @@
 
 namespace {
 
-// The stored range of the first object's scale type: price (0) or volume (1); unset for
-// any other type and for an empty block. (Until GetYMaxValue and GetYMinValue land, with
-// their fallback to the price data.)
-double GetYMaxValue(const CCalcBlock& block)
-{
-    switch (block.GetFirstObjYScaleType()) {
-    case YSCALE_PRICE: return block.m_dYMax;
-    case YSCALE_VOLUME: return block.m_dLeftYMax;
-    default: return CHART_UNSET_MAXIMUM;
-    }
-}
-
-double GetYMinValue(const CCalcBlock& block)
-{
-    switch (block.GetFirstObjYScaleType()) {
-    case YSCALE_PRICE: return block.m_dYMin;
-    case YSCALE_VOLUME: return block.m_dLeftYMin;
-    default: return DBL_MAX;
-    }
-}
-
 // The store slot the first object's scale type keeps its end in; null for other types.
 double* ScaleEnd(CCalcBlock& block, bool maximum)
 {
@@ -138,8 +117,8 @@ void CCalcBlock::SetYScaleMode(int mode)
     if (mode != 2)
         return;
     // Read both ends before either is stored: the setters write the range they read.
-    const double max = GetYMaxValue(*this);
-    const double min = GetYMinValue(*this);
+    const double max = GetYMaxValue();
+    const double min = GetYMinValue();
     SetYMaxValue(max);
     SetYMinValue(min);
 }
@@ -147,8 +126,8 @@ void CCalcBlock::SetYScaleMode(int mode)
 void CCalcBlock::SetYPixelValue()
 {
     const int height = m_rcBlock.bottom - m_nTopMargin - m_rcBlock.top;
-    const double max = GetYMaxValue(*this);
-    const double min = GetYMinValue(*this);
+    const double max = GetYMaxValue();
+    const double min = GetYMinValue();
     m_dValuePerPixel = height == 0 || max == CHART_UNSET_MAXIMUM || min == DBL_MAX ? DBL_MAX : (max - min) / height;
 }
 

@@ -412,6 +412,10 @@ public:
     void CalcYValuePerPixel();
     double Get1StepYValue() const;
     void GetChartRect(CRect& rect) const;
+    // A block rectangle widened over the axes the axis mode shows (mode 3 shows the left one
+    // while the pane places it automatically); an absent axis widens nothing.
+    static CRect ChartRectWithAxes(const CRect& block, int mode, const CYLayer* left, const CYLayer* right,
+                                   int leftAuto);
     void SetBlockMargins(int mode, int a, int b, int c, int d);
 
     // Value range of the block and its objects (DrawBlockRange.cpp, the measurement of

@@ -295,14 +295,21 @@ double CDrawBlock::Get1StepYValue() const
     return std::fabs(max - min) / (height * m_dFillRatio);
 }
 
+CRect CDrawBlock::ChartRectWithAxes(const CRect& block, int mode, const CYLayer* left, const CYLayer* right,
+                                    int leftAuto)
+{
+    CRect rect = block;
+    if ((mode == 0 || mode == 2 || mode == 3) && right)
+        rect.right = right->m_rcLayer.right;
+    if ((mode == 0 || mode == 1 || (mode == 3 && leftAuto == 1)) && left)
+        rect.left = left->m_rcLayer.left;
+    return rect;
+}
+
 void CDrawBlock::GetChartRect(CRect& rect) const
 {
-    rect = m_rcBlock;
-    const int mode = m_nYLayerExist;
-    if ((mode == 0 || mode == 2 || mode == 3) && m_pRightYLayer)
-        rect.right = m_pRightYLayer->m_rcLayer.right;
-    if ((mode == 0 || mode == 1 || (mode == 3 && m_pBasicBlock->IsYLayerLeft_Auto() == 1)) && m_pLeftYLayer)
-        rect.left = m_pLeftYLayer->m_rcLayer.left;
+    rect = ChartRectWithAxes(m_rcBlock, m_nYLayerExist, m_pLeftYLayer, m_pRightYLayer,
+                             m_pBasicBlock->IsYLayerLeft_Auto());
 }
 
 void CDrawBlock::SetBlockMargins(int mode, int a, int b, int c, int d)
