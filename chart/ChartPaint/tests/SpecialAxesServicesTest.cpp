@@ -3,7 +3,11 @@
 #include "BlockRangeFixture.h"
 #include "SpecialCoordsFixture.h"
 
+#include "axes/YLayer.h"
+#include "pane/PaneAxisLink.h"
+
 #include "ChartDataStore/ObjectRecords.h"
+#include "PixelCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,54 @@ TEST(SpecialAxesServices, MarketMapItemsKeepTheirValuesAsPreviousAndLoseTheirCel
             EXPECT_EQ(side, 0.0);
     }
     EXPECT_EQ(f.pane.GetMarketMapInfo(0).strText2, QStringLiteral("첫째"));
+}
+
+TEST(SpecialAxesServices, AxisFramesOfTheShownSidesAndBothWithAFrameMargin)
+{
+    struct Case {
+        const char* name;
+        int mode, margin, leftAuto;
+        bool left, right;
+    };
+    const Case cases[] = {
+        {"both axes", 0, 0, 0, true, true},
+        {"left only", 1, 0, 0, true, false},
+        {"right only", 2, 0, 0, false, true},
+        {"right only with a frame margin", 2, 3, 0, true, true},
+        {"automatic left on", 3, 0, 1, true, true},
+        {"automatic left off", 3, 0, 0, false, true},
+    };
+    constexpr COLORREF kAxisBack = 0x336699;
+    for (const Case& c : cases) {
+        SpecialCoordsBlock f;
+        PixelCanvas canvas{300, 240};
+        f.block->CreateYLayer(c.mode);
+        f.pane.SetFrameMargin(c.margin);
+        f.pane.SetYLayerLeft_Auto(c.leftAuto);
+        for (CYLayer* axis : {f.block->m_pLeftYLayer, f.block->m_pRightYLayer}) {
+            axis->m_pPane = f.pane.GetAxisLink();
+            axis->m_pDC = &canvas.painter;
+            axis->m_clrBack = kAxisBack;
+        }
+        f.block->m_pLeftYLayer->m_rcLayer = CRect(0, 10, 40, 210);
+        f.block->m_pRightYLayer->m_rcLayer = CRect(240, 10, 290, 210);
+        f.block->DrawYLayerFrames();
+        EXPECT_EQ(canvas.At(20, 100) == kAxisBack, c.left) << c.name;
+        EXPECT_EQ(canvas.At(265, 100) == kAxisBack, c.right) << c.name;
+    }
+}
+
+TEST(SpecialAxesServices, ThePanesLastValueMarkersReachTheSpecialBlock)
+{
+    SpecialCoordsBlock f;
+    f.block->CreateYLayer(0);
+    f.pane.SetYLastDataInfo(0, 0, 1);
+    int value = -1, percent = -1, change = -1;
+    f.pane.GetYLastDataInfo(value, percent, change);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(percent, 0);
+    EXPECT_EQ(change, 1);
+    EXPECT_EQ(f.block->m_pRightYLayer->m_bLastChangeMark, 1);
 }
 
 TEST(SpecialAxesServices, FlagsAndTheirDefaults)
