@@ -8,6 +8,8 @@
 
 #include "ChartKernel/ValueRules.h"
 
+#include <type_traits>
+
 namespace {
 
 // Until the SetYScaleMode lands: the mode as it is given.
