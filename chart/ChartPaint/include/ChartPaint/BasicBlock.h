@@ -644,6 +644,8 @@ public:
     tagPNFPacketDateTime GetPNFPacketDTValue(int column) const { return m_PNFDateTimes.value(column); }
     void AddPNFPacketDTValue(int column, const tagPNFPacketDateTime& dates) { m_PNFDateTimes.insert(column, dates); }
     tagMarketMapInfo GetMarketMapInfo(int i) const;
+    // Overwrites item i; an index outside the items is logged and ignored.
+    void SetMarketMapInfo(int i, const tagMarketMapInfo& info);
 
     // Positions and regions (BasicBlockPositions.cpp).
     int GetBoundaryIndex(CPoint point) const;

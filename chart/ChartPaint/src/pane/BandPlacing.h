@@ -44,13 +44,15 @@ inline CRect NormalizedRect(const CRect& rect)
                  std::max(rect.top, rect.bottom));
 }
 
-// A block's band, normalised: a chart-object block lays its value axes out within it; a
-// block without axes of its own draws over the whole band.
+// A block's band, normalised: a chart-object or special-chart block lays its value axes out
+// within it; a block without axes of its own draws over the whole band.
 template <class Block>
 void PlaceBand(Block& block, const CRect& band)
 {
     if constexpr (requires { block.SetBlockRect(band); })
         block.SetBlockRect(NormalizedRect(band));
+    else if constexpr (requires { block.ResizeBlock(band); })
+        block.ResizeBlock(NormalizedRect(band));
     else
         block.m_rcBlock = NormalizedRect(band);
 }

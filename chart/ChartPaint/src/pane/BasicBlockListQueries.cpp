@@ -254,3 +254,11 @@ tagMarketMapInfo CBasicBlock::GetMarketMapInfo(int i) const
     qCWarning(lcChartPane) << "GetMarketMapInfo" << i << "of" << m_MarketMap.size();
     return {};
 }
+
+void CBasicBlock::SetMarketMapInfo(int i, const tagMarketMapInfo& info)
+{
+    if (i >= 0 && i < m_MarketMap.size())
+        m_MarketMap[i] = info;
+    else
+        qCWarning(lcChartPane) << "SetMarketMapInfo" << i << "of" << m_MarketMap.size();
+}

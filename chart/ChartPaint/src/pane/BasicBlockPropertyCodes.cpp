@@ -3,6 +3,7 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "axes/YLayer.h"
+#include "pane/BlockAxisSides.h"
 #include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "pane/PaneLog.h"
@@ -20,13 +21,7 @@ namespace {
 void SetAxisCode(CYLayer* left, CYLayer* right, int code, int value)
 {
     if (code == 10) {
-        // Which axes show: -1 neither, 0 both, 1 the left only, 2 the right only.
-        if (value < -1 || value > 2)
-            return;
-        if (left)
-            left->m_bShowLabels = value == 0 || value == 1 ? 1 : 0;
-        if (right)
-            right->m_bShowLabels = value == 0 || value == 2 ? 1 : 0;
+        BlockAxisSides::SetValueSides(left, right, value);
         return;
     }
     for (CYLayer* axis : {left, right}) {
@@ -99,12 +94,10 @@ int SetBlockCode(CDrawBlock& block, int code, double value)
 int CBasicBlock::SetYLayer_PropertyInfo(int block, int code, double value)
 {
     if (m_AnalysisChart) {
-        // The special-chart blocks take the axis codes; their scale settings come with the
-        // special charts.
         for (int slot = 0; slot < int(m_CalcBlocks.size()); ++slot) {
             CCalcBlock* calc = m_CalcBlocks[size_t(slot)];
             if (calc && (block < 0 || block == slot))
-                SetAxisCode(calc->m_pLeftYLayer, calc->m_pRightYLayer, code, IsRealCode(code) ? 0 : TruncateToInt32(value));
+                calc->SetYLayerProperty(code, value);
         }
         return 0;
     }

@@ -164,6 +164,10 @@ double CBasicBlock::GetCurrencyLastValue(int raw) const
 
 double CBasicBlock::Get1StepYValue(int block) const
 {
+    if (m_AnalysisChart) {
+        const CCalcBlock* special = GetCalcBlock(block);
+        return special ? special->Get1StepYValue() : 0.0;
+    }
     const CDrawBlock* target = GetDrawBlock(block);
     return target && target->m_dUnitPixelValue != DBL_MAX ? target->m_dUnitPixelValue : 0.0;
 }

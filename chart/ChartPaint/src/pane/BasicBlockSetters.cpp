@@ -250,8 +250,17 @@ void CBasicBlock::SetYLayerExist(ENYLayerExistType type)
 
 void CBasicBlock::SetYLastDataInfo(int value, int percent, int change)
 {
-    // A special-chart pane's calculation block keeps its own with the special charts.
-    CDrawBlock* block = m_AnalysisChart ? nullptr : GetPriceChtBlock(0);
+    if (m_AnalysisChart) {
+        for (CCalcBlock* special : m_CalcBlocks) {
+            if (!special)
+                continue;
+            special->SetYLastDataInfo_1(value);
+            special->SetYLastDataInfo_2(percent);
+            special->SetYLastDataInfo_3(change);
+        }
+        return;
+    }
+    CDrawBlock* block = GetPriceChtBlock(0);
     if (!block)
         return;
     block->SetYLastDataInfo_1(value);

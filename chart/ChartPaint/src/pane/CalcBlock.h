@@ -342,6 +342,64 @@ public:
     void SetCompareBaseScale(int type);
 
     // ===== Axes, layout and block services (branch u11-axes)
+    // Places the block and its axes in the rectangle; an empty one whose top and bottom
+    // differ stands for the block's current rectangle.
+    void ResizeBlock(CRect rect);
+    // Moves block edges and axis rectangles after an axis border moved (mode 0 left border,
+    // 1 right border, 2 the whole block); a negative value leaves its side.
+    void SetBlockMargins(int mode, int a, int b, int c, int d);
+    // Every axis setting goes to both axes, skipping an absent one.
+    void SetYLayerHorzGrid(int value);
+    void SetYLayerGridColor(int value);
+    void SetYLayerGridStyle(int value);
+    void SetYLayerGridWeight(int value);
+    void SetYLayerTextColor(int value);
+    void SetYLayerBGColor(int value);
+    void SetYLayerMinorTick(int value);
+    // -1 neither axis shows values, 0 both, 1 the left one, 2 the right one; others nothing.
+    void SetYLayerValueSide(int side);
+    void SetYLayerAutoUnit(int value);
+    void SetYLayerAutoDivision(int value);
+    void SetYLayerDivisionCount(int value);
+    void SetYLastDataInfo_2(int value);
+    void SetYLastDataInfo_3(int value);
+    // The settings read back from the left axis, else the right one, else a default.
+    COLORREF GetYLayerGridColor() const;
+    int GetYLayerGridStyle() const;
+    int GetYLayerGridWeight() const;
+    COLORREF GetYLayerBGColor() const;
+    COLORREF GetYLayerTextColor() const;
+    // The left axis only: 0 when it shows its values, 2 when it hides them, 0 without it.
+    int GetYLayerValueSide() const;
+    int GetYLayerDivisionCount() const;
+    int GetYLastDataInfo_1() const;
+    int GetYLastDataInfo_2() const;
+    int GetYLastDataInfo_3() const;
+    int IsYLayerHorzGrid() const;
+    int IsYLayerAutoUnit() const;
+    int IsYLayerAutoDivision() const;
+    int IsYLayerMinorTick() const;
+    // One value-axis setting of the pane's numbered set (the pane's SetYLayer_PropertyInfo
+    // for a special-chart pane): axis settings to both axes, scale settings to the block.
+    void SetYLayerProperty(int id, double value);
+
+    // Draws the frames of the axes that show (and both with the pane's frame margin).
+    void DrawYLayerFrames();
+    // The value one pixel stands for (keyboard moves of tools); 0 on an unset or flat range.
+    double Get1StepYValue() const;
+    // Widens the range by the object's base lines while the pane keeps them in the scale;
+    // 1 when it widened.
+    int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
+    // Before a market-map layout: every item's previous values take its current ones and its
+    // cell is cleared.
+    void ResetMarketMapItems();
+    static int IsGreaterValue(double a, double b) { return a > b ? 1 : 0; }
+    // The price object's automatic volume band; 1 without a price object.
+    int IsAutoVolBand() const;
+    int IsPolylineChart() const { return m_nPriceKind == 16 ? 1 : 0; }
+    // The colour-inversion setting of an inverted scale, kept for the settings page.
+    int m_bInvertColor = 0;
+
 
     // ===== Objects and queries (branch u11-query)
 

@@ -53,7 +53,7 @@ int CCalcBlock::GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind,
 
 void CCalcBlock::GetYLastDataInfo(int& value, int& percent, int& change) const
 {
-    value = 1;
-    percent = 1;
-    change = 0;
+    value = GetYLastDataInfo_1();
+    percent = GetYLastDataInfo_2();
+    change = GetYLastDataInfo_3();
 }

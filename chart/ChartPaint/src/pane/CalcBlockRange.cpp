@@ -139,13 +139,6 @@ int GetCycleStartIndex(const CCalcBlock& block, int from, int last)
     return -1;
 }
 
-// The object's base lines widen the range; 1 when they did (until GetBaseLineMaxMin lands:
-// no base line widens anything yet).
-int GetBaseLineMaxMin(const CObjectIndex*, double&, double&)
-{
-    return 0;
-}
-
 // The price object by the chart it is drawn as; a kind without a rule keeps the working
 // range. Its visible range is the cycle chart's price range and the block range.
 ValueRange PriceObjectRange(CCalcBlock& block, const ScanWindow& w, const CObjectIndex& price, ValueRange range)
@@ -248,7 +241,7 @@ ValueRange BoxIndicatorRange(const CCalcBlock& block, const ScanWindow& w, CObje
 // An indicator on the price scale: its drawn elements up to their shifted ends (the
 // equilibrium chart's lagging line stops its last parameter before the last bar in view);
 // Parabolic SAR's position series never counts.
-ValueRange PriceIndicatorRange(const ScanWindow& w, CObjectIndex& object)
+ValueRange PriceIndicatorRange(const CCalcBlock& block, const ScanWindow& w, CObjectIndex& object)
 {
     const bool sar = object.GetObjLogicName() == kParabolicSar;
     const bool lagging = object.GetObjLogicName() == kEquilibrium || object.GetSPIndicaObject() == 2;
@@ -267,7 +260,7 @@ ValueRange PriceIndicatorRange(const ScanWindow& w, CObjectIndex& object)
     ValueRange range = extremes;
     if (w.whole)
         WidenByWholeElements(range, object, w, sar);
-    if (GetBaseLineMaxMin(&object, range.max, range.min))
+    if (block.GetBaseLineMaxMin(&object, range.max, range.min))
         StoreExtremes(object, range);
     return range;
 }
@@ -326,7 +319,7 @@ ValueRange VolumeScaleRange(CCalcBlock& block, const ScanWindow& w, CObjectIndex
     ValueRange range = ElementExtremes(w, object, false);
     if (w.whole)
         WidenByWholeElements(range, object, w, false);
-    if (GetBaseLineMaxMin(&object, range.max, range.min))
+    if (block.GetBaseLineMaxMin(&object, range.max, range.min))
         StoreExtremes(object, range);
     return range;
 }
@@ -358,7 +351,7 @@ ValueRange OwnScaleRange(CCalcBlock& block, const ScanWindow& w, CObjectIndex& o
     ValueRange range = ElementExtremes(w, object, object.GetObjYScaleType() == blockscale::SecondElement);
     const int frame = pane.GetChartFrameType();
     if (frame != 7 && frame != 8 && object.GetObjectKindType() != OBJECT_KIND_COMPARE_ANALYSIS
-        && GetBaseLineMaxMin(&object, range.max, range.min)) {
+        && block.GetBaseLineMaxMin(&object, range.max, range.min)) {
         ValueRange extremes = ObjectExtremes(object);
         if (range.HasMax())
             extremes.max = range.max;
@@ -492,7 +485,7 @@ void CCalcBlock::CalcVisibleMaxMin()
             MergePriceScale(*this, range);
         } else if (yScale == 0) {
             ResetExtremes(*object);
-            range = name == kBoxIndicator ? BoxIndicatorRange(*this, w, *object) : PriceIndicatorRange(w, *object);
+            range = name == kBoxIndicator ? BoxIndicatorRange(*this, w, *object) : PriceIndicatorRange(*this, w, *object);
             MergePriceScale(*this, range);
         } else if (kind == OBJECT_KIND_CYCLE) {
             ResetExtremes(*object);

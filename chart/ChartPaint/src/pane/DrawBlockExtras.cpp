@@ -2,6 +2,7 @@
 // beside the value axis, the same-time volume label, the solid background regions and the
 // frames of the value axes.
 #include "DrawBlock.h"
+#include "BlockAxisSides.h"
 
 #include "axes/YLayer.h"
 
@@ -219,11 +220,5 @@ void CDrawBlock::DrawBackgroundRegions(int nBlock)
 
 void CDrawBlock::DrawYLayerFrames(QPainter* pDC)
 {
-    const CBasicBlock& pane = *m_pBasicBlock;
-    const int mode = m_nYLayerExist;
-    const bool margin = pane.GetFrameMargin() != 0;
-    if (m_pLeftYLayer && (mode == 0 || mode == 1 || margin || (mode == 3 && pane.IsYLayerLeft_Auto() == 1)))
-        m_pLeftYLayer->DrawLayerFrame(pDC);
-    if (m_pRightYLayer && (mode == 0 || mode == 2 || mode == 3 || margin))
-        m_pRightYLayer->DrawLayerFrame(pDC);
+    BlockAxisSides::DrawFrames(*m_pBasicBlock, m_nYLayerExist, m_pLeftYLayer, m_pRightYLayer, pDC);
 }

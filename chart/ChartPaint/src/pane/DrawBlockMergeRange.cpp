@@ -24,6 +24,17 @@ ValueRange ColumnRange(CPacketMemory* series, int from, int to, ENPacketDataType
     return range;
 }
 
+ValueRange VisibleElementsRange(const CObjectIndex& object, int end)
+{
+    ValueRange whole;
+    for (int e = 0; e < object.GetObjElementCount(); ++e) {
+        const CObjectElement* element = object.GetObjElement(e);
+        if (IsVisibleElement(element))
+            whole.Widen(ColumnRange(element->GetElementPacket(), 0, end, PDT_CLOSE, 0));
+    }
+    return whole;
+}
+
 int CDrawBlock::IsMergyScaleObj(const CObjectIndex* p, const CObjectIndex* o, int rangeRule) const
 {
     if (!p || !o || p == o)
@@ -99,12 +110,7 @@ int CDrawBlock::GetBaseLineMaxMin(const CObjectIndex* object, double& max, doubl
                 continue;
             if (!wholeTaken) {
                 wholeTaken = true;
-                const int end = m_pBasicBlock->GetPacketTotSize() - 1 + m_pBasicBlock->GetShiftXSize();
-                for (int e = 0; e < object->GetObjElementCount(); ++e) {
-                    const CObjectElement* element = object->GetObjElement(e);
-                    if (IsVisibleElement(element))
-                        whole.Widen(ColumnRange(element->GetElementPacket(), 0, end, PDT_CLOSE, 0));
-                }
+                whole = VisibleElementsRange(*object, m_pBasicBlock->GetPacketTotSize() - 1 + m_pBasicBlock->GetShiftXSize());
             }
             if (whole.IsSet())
                 range.Include(whole.min + (whole.max - whole.min) * line.dValue / 100.0);

@@ -1,4 +1,5 @@
 #include "DrawBlock.h"
+#include "BlockAxisSides.h"
 
 #include "ValueRange.h"
 
@@ -314,30 +315,5 @@ void CDrawBlock::GetChartRect(CRect& rect) const
 
 void CDrawBlock::SetBlockMargins(int mode, int a, int b, int c, int d)
 {
-    auto keep = [](int value, LONG& side) {
-        if (value >= 0)
-            side = value;
-    };
-    switch (mode) {
-    case 0:
-        if (m_pLeftYLayer)
-            m_pLeftYLayer->SetLayerRect(a, b, c, d);
-        keep(c, m_rcBlock.left);
-        break;
-    case 1:
-        keep(a, m_rcBlock.right);
-        if (m_pRightYLayer)
-            m_pRightYLayer->SetLayerRect(a, b, c, d);
-        break;
-    case 2:
-        keep(a, m_rcBlock.left);
-        keep(b, m_rcBlock.top);
-        keep(c, m_rcBlock.right);
-        keep(d, m_rcBlock.bottom);
-        for (CYLayer* axis : {m_pLeftYLayer, m_pRightYLayer})
-            if (axis)
-                axis->SetLayerRect(a, b, c, d);
-        break;
-    default: break;
-    }
+    BlockAxisSides::MoveMargins(m_rcBlock, m_pLeftYLayer, m_pRightYLayer, true, true, mode, a, b, c, d);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 class CObjectElement;
+class CObjectIndex;
 class CPacketMemory;
 
 // The value scales an object can be drawn on beyond the price, volume and logic scales.
@@ -49,3 +50,6 @@ bool IsVisibleElement(const CObjectElement* element);
 // The range of a series' column over from..to, the end kept within the series; empty values
 // never count. store 1 keeps it as the column's cached range (the view's range).
 ValueRange ColumnRange(CPacketMemory* series, int from, int to, ENPacketDataType column, int store);
+// The closes of an object's visible elements over 0..end (the base lines at a percentage of
+// the object's range measure against it).
+ValueRange VisibleElementsRange(const CObjectIndex& object, int end);

@@ -1,0 +1,84 @@
+#include "BlockAxisSides.h"
+
+#include "axes/YLayer.h"
+
+#include "ChartPaint/BasicBlock.h"
+
+namespace BlockAxisSides {
+
+bool IsLeftShown(const CBasicBlock& pane, int mode)
+{
+    return mode == 0 || mode == 1 || (mode == 3 && pane.IsYLayerLeft_Auto() == 1);
+}
+
+bool IsRightShown(int mode)
+{
+    return mode == 0 || mode == 2 || mode == 3;
+}
+
+CRect PlaceAxes(const CBasicBlock& pane, int mode, CYLayer* left, CYLayer* right, const CRect& band)
+{
+    CRect area = band;
+    const bool margin = pane.GetFrameMargin() != 0;
+    if (IsLeftShown(pane, mode)) {
+        area.left = band.left + pane.GetYLayerWidth(0);
+        if (left)
+            left->m_rcLayer = CRect(band.left, band.top, area.left, band.bottom);
+    } else if (margin && left) {
+        left->m_rcLayer = CRect(band.left, band.top, band.left, band.bottom);
+    }
+    if (IsRightShown(mode)) {
+        area.right = band.right - pane.GetYLayerWidth(1);
+        if (right)
+            right->m_rcLayer = CRect(area.right, band.top, band.right, band.bottom);
+    } else if (margin && right) {
+        right->m_rcLayer = CRect(band.right, band.top, band.right, band.bottom);
+    }
+    return area;
+}
+
+void MoveMargins(CRect& block, CYLayer* left, CYLayer* right, bool leftShown, bool rightShown, int mode, int a,
+                 int b, int c, int d)
+{
+    auto keep = [](int value, LONG& side) {
+        if (value >= 0)
+            side = value;
+    };
+    const bool moveLeft = (mode == 0 || mode == 2) && leftShown && left;
+    const bool moveRight = (mode == 1 || mode == 2) && rightShown && right;
+    if (moveLeft)
+        left->SetLayerRect(a, b, c, d);
+    if (moveRight)
+        right->SetLayerRect(a, b, c, d);
+    if (mode == 0) {
+        keep(c, block.left);
+    } else if (mode == 1) {
+        keep(a, block.right);
+    } else if (mode == 2) {
+        keep(a, block.left);
+        keep(b, block.top);
+        keep(c, block.right);
+        keep(d, block.bottom);
+    }
+}
+
+void SetValueSides(CYLayer* left, CYLayer* right, int side)
+{
+    if (side < -1 || side > 2)
+        return;
+    if (left)
+        left->m_bShowLabels = side == 0 || side == 1 ? 1 : 0;
+    if (right)
+        right->m_bShowLabels = side == 0 || side == 2 ? 1 : 0;
+}
+
+void DrawFrames(const CBasicBlock& pane, int mode, CYLayer* left, CYLayer* right, QPainter* dc)
+{
+    const bool margin = pane.GetFrameMargin() != 0;
+    if (left && (IsLeftShown(pane, mode) || margin))
+        left->DrawLayerFrame(dc);
+    if (right && (IsRightShown(mode) || margin))
+        right->DrawLayerFrame(dc);
+}
+
+} // namespace BlockAxisSides

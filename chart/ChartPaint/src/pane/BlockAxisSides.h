@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ChartPaint/Drawing.h"
+
+class CBasicBlock;
+class CYLayer;
+
+// Where a block's value axes go, shared by the chart-object and the special-chart block.
+// The axis mode: 0 both axes, 1 the left one, 2 the right one, 3 the right one and the left
+// one too while the pane places it automatically (IsYLayerLeft_Auto).
+namespace BlockAxisSides {
+
+bool IsLeftShown(const CBasicBlock& pane, int mode);
+bool IsRightShown(int mode);
+
+// Splits a band into the left axis, the value area (returned) and the right axis. With the
+// pane's frame margin an axis that does not show gets an empty rectangle at the band's edge.
+CRect PlaceAxes(const CBasicBlock& pane, int mode, CYLayer* left, CYLayer* right, const CRect& band);
+
+// Moves the block's edges and axis rectangles after an axis border moved: mode 0 the left
+// border (block left := c), 1 the right border (block right := a), 2 the whole block. A
+// negative value leaves its side as it is. An axis is touched only where its show flag is
+// set.
+void MoveMargins(CRect& block, CYLayer* left, CYLayer* right, bool leftShown, bool rightShown, int mode, int a,
+                 int b, int c, int d);
+
+// Which axes show their values: -1 neither, 0 both, 1 the left one, 2 the right one; any
+// other side changes nothing.
+void SetValueSides(CYLayer* left, CYLayer* right, int side);
+
+// The frames of the axes that show; with a frame margin both frames are drawn.
+void DrawFrames(const CBasicBlock& pane, int mode, CYLayer* left, CYLayer* right, QPainter* dc);
+
+} // namespace BlockAxisSides
