@@ -2,6 +2,7 @@
 // control, its frame asks for VIC's day bars, the box fetches them from the double with
 // the chart TR 420010 and the frame draws them as candles with a volume layer and the
 // moving averages of its start-up setting.
+#include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
 #include "ChartBox/ShChart.h"
@@ -20,37 +21,6 @@
 #include <optional>
 
 namespace {
-
-// The chart window of the control's first frame: the frame's child of id 32772.
-QWidget* ChartWindowOf(QWidget* box)
-{
-    if (!box)
-        return nullptr;
-    for (QWidget* child : box->findChildren<QWidget*>())
-        if (GetDlgCtrlID(child) == 32772)
-            return child;
-    return nullptr;
-}
-
-struct ChartLine {
-    int rows = 0;
-    double newest = 0, oldest = 0;
-};
-
-// The double's line for the first chart TR of VIC's bars of the period ("4/1" day bars),
-// once it has answered.
-std::optional<ChartLine> DoublesChartLine(SampleServer& sample, const QString& period = QStringLiteral("4/1"))
-{
-    sample.TakeServerLines();
-    const QRegularExpression pattern(
-        QStringLiteral(R"(CHART \S+ code=VIC period=%1 rows=(\d+) newest=(\d+) oldest=(\d+))").arg(period));
-    for (const QString& line : std::as_const(sample.serverLines)) {
-        const QRegularExpressionMatch match = pattern.match(line);
-        if (match.hasMatch())
-            return ChartLine{match.captured(1).toInt(), match.captured(2).toDouble(), match.captured(3).toDouble()};
-    }
-    return std::nullopt;
-}
 
 // How many pixels of the picture's band of rows (fractions of its height, left of the price
 // axis) lie near the colour, each channel within 40.

@@ -68,7 +68,7 @@ TEST(SpecialBuildKagi, AZeroReversalBuildsNothingAndSaysSoInFullBuildsOnly)
         double percent, value;
     };
     const Case cases[] = {
-        {"a preset without a table", kValueMode, 3, 0, 2},
+        {"a preset outside the table", kValueMode, 13, 0, 2},
         {"the user's 0", kValueMode, kUserValue, 0, 0},
         {"0 percent", kPercentMode, kUserValue, 0, 2},
     };

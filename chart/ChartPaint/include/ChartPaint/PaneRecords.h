@@ -2,6 +2,7 @@
 
 #include "ChartDataStore/ObjectRecords.h"
 #include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/SpecialPresets.h"
 #include "FormulaCalc/CalculatorTypes.h"
 #include "FormulaCalc/OptimizeRecords.h"
 #include "platform/Export.h"
@@ -214,18 +215,22 @@ struct tagCOMPAREBaseInfo {
 
 // The market map's drawing settings, fifteen ints in this order: the selection outline
 // switch, the group-name mode, ellipse tiles, the outline colours, widths and styles of
-// levels 0-2, and the selection pen's colour, width and style.
+// levels 0-2, and the selection pen's colour, width and style. A new record starts from the
+// shared defaults (MARKET_MAP_CONFIG_DEFAULTS), which the market-map dialog shows too.
 struct tagMarketMapConfigInfo {
     KAVRA_RECORD_BY_VALUE(tagMarketMapConfigInfo)
-    int nSelectOutline = 1;
-    int nGroupNameMode = 0;
-    int nEllipse = 0;
-    std::array<COLORREF, 3> crLevelColor{0xFFFF, 0xD3D3D3, 0x8EE695};
-    std::array<int, 3> nLevelWidth{2, 1, 1};
-    std::array<int, 3> nLevelStyle{0, 0, 0};
-    COLORREF crSelectColor = 0;
-    int nSelectWidth = 2;
-    int nSelectStyle = 0;
+    int nSelectOutline = MARKET_MAP_CONFIG_DEFAULTS[0];
+    int nGroupNameMode = MARKET_MAP_CONFIG_DEFAULTS[1];
+    int nEllipse = MARKET_MAP_CONFIG_DEFAULTS[2];
+    std::array<COLORREF, 3> crLevelColor{COLORREF(MARKET_MAP_CONFIG_DEFAULTS[3]), COLORREF(MARKET_MAP_CONFIG_DEFAULTS[4]),
+                                         COLORREF(MARKET_MAP_CONFIG_DEFAULTS[5])};
+    std::array<int, 3> nLevelWidth{MARKET_MAP_CONFIG_DEFAULTS[6], MARKET_MAP_CONFIG_DEFAULTS[7],
+                                   MARKET_MAP_CONFIG_DEFAULTS[8]};
+    std::array<int, 3> nLevelStyle{MARKET_MAP_CONFIG_DEFAULTS[9], MARKET_MAP_CONFIG_DEFAULTS[10],
+                                   MARKET_MAP_CONFIG_DEFAULTS[11]};
+    COLORREF crSelectColor = COLORREF(MARKET_MAP_CONFIG_DEFAULTS[12]);
+    int nSelectWidth = MARKET_MAP_CONFIG_DEFAULTS[13];
+    int nSelectStyle = MARKET_MAP_CONFIG_DEFAULTS[14];
 };
 
 // An order exchanged with the trading side: a notice the host passes to the order lines,

@@ -133,15 +133,17 @@ public:
     ENPriceKindType m_nPriceKind = -1; // the special chart shown, -1 until an object sets it
 
     // Market profile, analysis tools and special-chart state.
-    // One row of a price band of the market profile: the time slot, its volume and whether
-    // it holds the first (0) or last (1) bar of the range, 2 only other bars.
-    struct stMarketprofile {
-        BYTE cSlot = 0;
+    // One cell of a price row of the market profile: the time period of the day in which the
+    // price was visited (-1 none), the volume traded there in it, and whether the period holds
+    // the day's first (0) or last (1) bar, 2 only other bars (-1 not marked). A row grown by
+    // resizing fills its new cells with these defaults.
+    struct UstMarketprofile {
+        int nPeriod = -1;
         int nVolume = 0;
-        BYTE cPosition = 0;
+        int nMark = -1;
     };
     static constexpr int MARKET_PROFILE_BANDS = 50;
-    std::array<QList<stMarketprofile>, MARKET_PROFILE_BANDS> m_arMarketProfile;
+    std::array<QList<UstMarketprofile>, MARKET_PROFILE_BANDS> m_arMarketProfile;
     int m_nMPLastColumn = -1;
     int m_nANALHitPoint = -1;
     int m_nSelANAL = -1;
@@ -265,9 +267,8 @@ public:
     void SetCalcPacketLast(int priceBar, double close, double first, double second, double volume);
     void SetCalcPacketLastDT(double dateTime, double close, double first, double second, double volume);
 
-    // The preset amounts of the price level. The preset tables are not here yet: until they
-    // are, no preset has one (no box and a count of -1, a reversal of 0), unless a caller has
-    // handed in its own tables here.
+    // The preset amounts of the price level: the shared preset tables (GetPNFAutoBoxSize,
+    // GetAutoReverseValue), unless a caller has handed in its own tables here.
     double PresetBoxSize(double level, int preset, int& count) const;
     double PresetReverseValue(int preset) const;
     std::function<double(double level, int preset, int& count)> m_fnPresetBoxSize;
@@ -424,6 +425,41 @@ public:
     int m_nCalcMinIdx = -1;
 
     // ===== Market map and profile data, P&F presets and geometry (branch u11-presets)
+    // The point-and-figure box size of a preset (0-14) for the decade of price, its reversal
+    // count in reversal (the shared preset table); DBL_MAX when there is none.
+    static double GetPNFAutoBoxSize(double price, int preset, int& reversal);
+    // The box size of a preset for the decade of the range of the pane's closes (highest
+    // minus lowest close of packet 0); DBL_MAX when there is none.
+    double GetPNFRangeBoxSize(int preset) const;
+    // The Kagi swing's or Renko's reversal amount of a preset for the pane's price level (the
+    // highest close of packet 0); 0 for "User" or a level outside the presets.
+    double GetAutoReverseValue(int preset) const;
+    // The drawn angle snapped to the 3.75-degree grid by its sine: radians, and degrees in the
+    // out argument; DBL_MAX (degrees untouched) for a sine outside the grid.
+    static double SnapAngleBySine(int quadrant, double sine, double& degrees);
+    // The point of the ellipse (radii rx, ry) around the rectangle's centre at a clock angle in
+    // degrees: 0 straight above, growing clockwise; shift 1 moves it by offset both ways.
+    static CPoint CalcPolarPoint(CRect rect, double angle, int rx, int ry, int shift, int offset);
+    // The value rounded to decimals as its fixed-point text rounds the exact double.
+    static double RoundValue(double value, int decimals);
+
+    // The market map: the drawing settings from the market-map dialog (the pane redraws).
+    void ChangeMMConfigProperty(const tagMarketMapConfigInfo& config) { m_MMConfig = config; }
+    // The name of the top-level item of a key of three codes (two '@'); empty otherwise or
+    // when no item has that code.
+    QString GetMarketMapTopName(const QString& key) const;
+    // The name of the item a key's item hangs from: the code before its only '@', or before
+    // the last of two; empty without '@' or a match (more '@' look for an empty code).
+    QString GetMarketMapParentName(const QString& key) const;
+    // The heat colour of a change rate in percent: thirty one-percent buckets from -15 up to
+    // 15.1 (excluded); 0 outside them.
+    static COLORREF GetMarketMapRateColor(double rate);
+    // One row of the squarified treemap over the pane's items first to last of the level
+    // (and, on levels 1 and 2, of the parent code): each gets its cell's two sides; the
+    // result is the aspect ratio of item last's cell, 0.0 when it has none or the sizes sum
+    // to 0 (then nothing is written). The last text is not read.
+    double LayoutMarketMapRow(int level, int first, int last, double side, double thickness, int vertical,
+                              const QString& parent, const QString& unused);
 
 private:
     // The series kinds drawn against a value axis rather than the bars: no indicator

@@ -128,14 +128,10 @@ void CCalcBlock::SetCalcPacketLastDT(double dateTime, double close, double first
 
 double CCalcBlock::PresetBoxSize(double level, int preset, int& count) const
 {
-    if (m_fnPresetBoxSize)
-        return m_fnPresetBoxSize(level, preset, count);
-    if (preset < 15)
-        count = -1;
-    return CHART_EMPTY_VALUE;
+    return m_fnPresetBoxSize ? m_fnPresetBoxSize(level, preset, count) : GetPNFAutoBoxSize(level, preset, count);
 }
 
 double CCalcBlock::PresetReverseValue(int preset) const
 {
-    return m_fnPresetReverseValue ? m_fnPresetReverseValue(preset) : 0.0;
+    return m_fnPresetReverseValue ? m_fnPresetReverseValue(preset) : GetAutoReverseValue(preset);
 }
