@@ -1,4 +1,5 @@
 #include "DrawBlock.h"
+#include "ObjectListQueries.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartPaint/ANALDraw.h"
@@ -57,11 +58,6 @@ int FirstMatch(const QList<CObjectIndex*>& objects, Match match)
         if (match(*objects.at(i)))
             return i;
     return -1;
-}
-
-int FirstOfKind(const QList<CObjectIndex*>& objects, ENObjectKindType kind)
-{
-    return FirstMatch(objects, [kind](const CObjectIndex& o) { return o.GetObjectKindType() == kind; });
 }
 
 int FirstOnScale(const QList<CObjectIndex*>& objects, int yScale)
@@ -136,12 +132,12 @@ int CDrawBlock::ScaleSlotPosition(int n) const
 
 int CDrawBlock::GetPriceObjIndex() const
 {
-    return FirstOfKind(m_arrObject, OBJECT_KIND_PRICE);
+    return ObjectListQueries::FirstOfKind(m_arrObject, OBJECT_KIND_PRICE);
 }
 
 int CDrawBlock::GetVolumeObjIndex() const
 {
-    return FirstOfKind(m_arrObject, OBJECT_KIND_VOLUME);
+    return ObjectListQueries::FirstOfKind(m_arrObject, OBJECT_KIND_VOLUME);
 }
 
 CObjectIndex* CDrawBlock::GetVolumeObject() const
