@@ -196,6 +196,44 @@ TEST(SpecialQuery, RegionRangeByPriceKindAndObjectOrder)
     }
 }
 
+TEST(SpecialQuery, SameNamedIndicatorsShareTheirRange)
+{
+    QueryPane f(14, kQueryBars);
+    auto indicator = [&](const QString& name, int yScale, std::initializer_list<double> values, int style,
+                         std::initializer_list<double> signal, int signalStyle) {
+        CObjectIndex* object = f.Line(yScale, values, style);
+        object->SetObjLogicName(name);
+        if (signal.size()) {
+            object->AddObjSigElement(0)->SetLineStyle(signalStyle);
+            for (double v : signal)
+                object->AddObjSigLogicData(v);
+        }
+        return object;
+    };
+    const CObjectIndex* own = indicator(QStringLiteral("RSI"), 4, {1000, -1000}, 0, {}, 0); // never its own widening
+    indicator(QStringLiteral("RSI"), 4, {30, 70, 55}, 0, {}, 0);
+    indicator(QStringLiteral("RSI"), 4, {-50, 150}, LINE_STYLE_HIDDEN, {10, 95}, 0); // hidden line, shown signal
+    indicator(QStringLiteral("RSI"), 4, {20}, 0, {-90, 500}, LINE_STYLE_HIDDEN);       // hidden signal
+    indicator(QStringLiteral("RSI"), 2, {-300, 300}, 0, {}, 0);                        // another scale
+    indicator(QStringLiteral("MACD"), 4, {-400, 400}, 0, {}, 0);                       // another name
+
+    const struct {
+        int scaleType;
+        double max, min;
+        double expectedMax, expectedMin;
+    } rows[] = {
+        {4, kQueryUnset, DBL_MAX, 95, 10},
+        {4, 200, 40, 200, 10},
+        {2, kQueryUnset, DBL_MAX, kQueryUnset, DBL_MAX}, // only scale 4 merges
+    };
+    for (const auto& row : rows) {
+        double max = row.max, min = row.min;
+        f.block->GetSameLogicMaxMin(own, max, min, row.scaleType);
+        EXPECT_EQ(max, row.expectedMax) << row.scaleType << " from " << row.max;
+        EXPECT_EQ(min, row.expectedMin) << row.scaleType << " from " << row.min;
+    }
+}
+
 TEST(SpecialQuery, TheBarHoldingAValue)
 {
     const struct {
@@ -232,6 +270,23 @@ TEST(SpecialQuery, TheBarHoldingAValue)
     }
     QueryPane empty(10, {});
     EXPECT_EQ(empty.block->FindIndexOfValue(0, 1, 1), -1);
+}
+
+TEST(SpecialQuery, ValuesKeptInsideABarsBody)
+{
+    QueryPane f(10, kQueryBars);
+    const struct {
+        int scaleType, index;
+        double value, expected;
+    } rows[] = {
+        {0, 1, 30, 20}, {0, 1, 5, 14}, {0, 1, 17.5, 17.5}, // falling bar 20 -> 14
+        {0, 0, 25, 20}, {0, 3, 1, 36},                     // rising and flat bars
+        {1, 1, 5, 300},                                    // the volume
+        {2, 1, 17, DBL_MAX}, {0, 4, 17, DBL_MAX}, {0, -1, 17, DBL_MAX},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(f.block->ClampValueToBar(row.scaleType, row.index, row.value), row.expected)
+            << row.scaleType << " bar " << row.index << " " << row.value;
 }
 
 TEST(SpecialQuery, MarkPixelsBesideABar)

@@ -309,6 +309,10 @@ public:
     // widen it by their shown elements. (unset, DBL_MAX) when from equals to. Axis 1 reads
     // the close column of a value-axis chart, otherwise its volume column.
     void GetRegionMaxMinValue(int from, int to, double& max, double& min, int axis) const;
+    // With scale type 4: the shown elements of the block's other objects on scale 4 with
+    // obj's logic name widen max and min over their whole series, and so do their shown
+    // signal lines and those objects' base lines.
+    void GetSameLogicMaxMin(const CObjectIndex* obj, double& max, double& min, int scaleType) const;
     // The largest of start and the first available close of every cycle item, when below
     // limit; -1 on another kind of chart.
     int GetCycleStartIndex(int start, int limit) const;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -79,6 +80,13 @@ Extremes PriceRange(const CCalcBlock& block, int from, int to, int axis)
         break;
     }
     return range;
+}
+
+// The base lines of an indicator widening its range (until GetBaseLineMaxMin lands: none
+// does); 1 when one did.
+int GetBaseLineMaxMin(const CCalcBlock&, const CObjectIndex*, double&, double&)
+{
+    return 0;
 }
 
 bool ShowsProfilePriceLine(const CCalcBlock& block)
@@ -168,6 +176,30 @@ void CCalcBlock::GetRegionMaxMinValue(int from, int to, double& max, double& min
     }
     max = range.max;
     min = range.min;
+}
+
+void CCalcBlock::GetSameLogicMaxMin(const CObjectIndex* obj, double& max, double& min, int scaleType) const
+{
+    if (scaleType != 4 || !obj)
+        return;
+    constexpr int kWholeSeries = INT_MAX;
+    for (const CObjectIndex* other : m_arrObject) {
+        if (other == obj || other->GetObjYScaleType() != 4 || other->GetObjLogicName() != obj->GetObjLogicName())
+            continue;
+        Extremes range{max, min};
+        for (int e = 0; e < other->GetObjElementCount(); ++e) {
+            const CObjectElement* element = other->GetObjElement(e);
+            if (element && element->GetLineStyle() != LINE_STYLE_HIDDEN)
+                range.Widen(element->GetElementPacket(), PDT_CLOSE, 0, kWholeSeries);
+        }
+        const CObjectElement* signal = other->GetObjSigElement();
+        if (signal && signal->GetLineStyle() != LINE_STYLE_HIDDEN) {
+            range.Widen(signal->GetElementPacket(), PDT_CLOSE, 0, kWholeSeries);
+            GetBaseLineMaxMin(*this, other, range.max, range.min);
+        }
+        max = range.max;
+        min = range.min;
+    }
 }
 
 int CCalcBlock::GetCycleStartIndex(int start, int limit) const
