@@ -1,6 +1,8 @@
 // What a special-chart block answers about its objects: the price and volume object, the
 // selection, a bar's value, the range over a stretch, the bar holding a value, the pixel of
 // a mark beside a bar and the tool under the mouse. Indexes past a list answer as misses.
+#include "BuildPaths.h"
+#include "ExternalTool.h"
 #include "SpecialSeriesPane.h"
 #include "WarningSpy.h"
 
@@ -13,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <vector>
 
@@ -193,6 +197,57 @@ TEST(SpecialQuery, RegionRangeByPriceKindAndObjectOrder)
         f.block->GetRegionMaxMinValue(row.from, row.to, max, min, row.axis);
         EXPECT_EQ(max, row.max) << row.kind << " order " << row.order << " " << row.from << ".." << row.to;
         EXPECT_EQ(min, row.min) << row.kind << " order " << row.order << " " << row.from << ".." << row.to;
+    }
+}
+
+// Forty bars with a gap at 17, the view on bars 5..34: the stretches' extremes by chart kind
+// against the reference script beside the tests.
+TEST(SpecialQuery, RegionRangeOfFortyBarsMatchesTheReference)
+{
+    QByteArray input = "40\n";
+    QueryPane f(10, {});
+    for (int i = 0; i < 40; ++i) {
+        tagPacketCoreData r;
+        r.dDateTime = i + 1;
+        if (i != 17) {
+            // Bars 4 and 35, just outside the view, stand far below and above the rest.
+            r.dOpen = 50 + (i * 37) % 23 - 11 + 0.25 * (i % 4) + (i == 4 ? -40 : i == 35 ? 40 : 0);
+            r.dClose = r.dOpen + (i * 13) % 9 - 4;
+            r.dHigh = std::max(r.dOpen, r.dClose) + i % 3;
+            r.dLow = std::min(r.dOpen, r.dClose) - i % 4;
+            r.dVolume = 100 + (i * 71) % 500;
+            input += QByteArray::number(r.dOpen, 'g', 17) + ' ' + QByteArray::number(r.dHigh, 'g', 17) + ' '
+                   + QByteArray::number(r.dLow, 'g', 17) + ' ' + QByteArray::number(r.dClose, 'g', 17) + ' '
+                   + QByteArray::number(r.dVolume, 'g', 17) + '\n';
+        } else {
+            input += "x\n";
+        }
+        f.Series()->AddBasic(r);
+    }
+    f.pane.SetPacketFullSize(40);
+    f.pane.SetStartIndex(5);
+    f.pane.SetEndIndex(34);
+    input += "5 34\n";
+    const std::vector<std::array<int, 2>> stretches = {{0, 39}, {10, 20}, {20, 10}, {33, 38}, {0, 5}, {16, 18}, {17, 18}, {12, 12}};
+    std::vector<std::array<int, 3>> asked;
+    for (ENPriceKindType kind : {10, 11, 13, 14, 16})
+        for (const auto& s : stretches) {
+            asked.push_back({kind, s[0], s[1]});
+            input += QByteArray::number(kind) + ' ' + QByteArray::number(s[0]) + ' ' + QByteArray::number(s[1]) + '\n';
+        }
+    const ToolRun run = runExternalTool(QStringLiteral("python3"), {SourceFile(QStringLiteral("special_region_extremes.py"))}, input);
+    ASSERT_TRUE(run.ok()) << run.err.toStdString();
+    const QList<QByteArray> expected = run.out.trimmed().split('\n');
+    ASSERT_EQ(expected.size(), qsizetype(asked.size()));
+    for (size_t i = 0; i < asked.size(); ++i) {
+        f.block->m_nPriceKind = asked[i][0];
+        double max = 0, min = 0;
+        f.block->GetRegionMaxMinValue(asked[i][1], asked[i][2], max, min, 0);
+        const QList<QByteArray> want = expected.at(qsizetype(i)).split(' ');
+        EXPECT_EQ(max, want.at(0) == "unset" ? kQueryUnset : want.at(0).toDouble())
+            << asked[i][0] << " " << asked[i][1] << ".." << asked[i][2];
+        EXPECT_EQ(min, want.at(1) == "none" ? DBL_MAX : want.at(1).toDouble())
+            << asked[i][0] << " " << asked[i][1] << ".." << asked[i][2];
     }
 }
 
