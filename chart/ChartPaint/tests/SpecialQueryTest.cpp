@@ -448,8 +448,10 @@ TEST(SpecialQueryTools, TheLaterToolWinsWithItsCursorAndDragCopy)
         EXPECT_EQ(f.block->CheckSelectANALTool(row.pt.x, row.pt.y, 0), row.tool) << row.pt.x << "," << row.pt.y;
         EXPECT_EQ(f.block->m_nANALHitPoint, 7) << "a hover grabs nothing";
         EXPECT_EQ(f.pane.GetRBlockCursor(), row.hoverCursor < 0 ? 0 : row.hoverCursor);
+        f.pane.SetRBlockCursor(0);
         EXPECT_EQ(f.block->CheckSelectANALTool(row.pt.x, row.pt.y, 1), row.tool);
         EXPECT_EQ(f.block->m_nANALHitPoint, row.point);
+        EXPECT_EQ(f.pane.GetRBlockCursor(), row.hoverCursor < 0 ? 0 : row.hoverCursor) << "a press on a point or a body";
     }
     f.block->CheckSelectANALTool(10, 50, 1);
     ASSERT_NE(f.block->m_pANALBackup, nullptr);
