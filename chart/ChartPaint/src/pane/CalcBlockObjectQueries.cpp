@@ -29,7 +29,7 @@ void LogMissOnce(std::atomic_bool& logged, const char* text, int index)
         qCWarning(lcChartPane) << text << index;
 }
 
-struct Extremes {
+struct StretchExtremes {
     double max = CHART_UNSET_MAXIMUM;
     double min = DBL_MAX;
     void Widen(double value)
@@ -50,11 +50,11 @@ struct Extremes {
 };
 
 // The price object's own range over the stretch by the special chart shown.
-Extremes PriceRange(const CCalcBlock& block, int from, int to, int axis)
+StretchExtremes PriceRange(const CCalcBlock& block, int from, int to, int axis)
 {
     const CPacketMemory* bars = block.m_pBasicBlock->GetPacket(7);
     const ENPacketDataType valueColumn = axis == 1 ? PDT_CLOSE : PDT_VOLUME;
-    Extremes range;
+    StretchExtremes range;
     switch (block.m_nPriceKind) {
     case 10:
     case 13:
@@ -157,7 +157,7 @@ void CCalcBlock::GetRegionMaxMinValue(int from, int to, double& max, double& min
         return;
     const int start = std::max(std::min(from, to), m_pBasicBlock->GetStartIndex());
     const int end = std::min(std::max(from, to), m_pBasicBlock->GetEndIndex());
-    Extremes range;
+    StretchExtremes range;
     for (const CObjectIndex* object : m_arrObject) {
         const int scale = object->GetObjYScaleType();
         const ENObjectKindType kind = object->GetObjectKindType();
@@ -186,7 +186,7 @@ void CCalcBlock::GetSameLogicMaxMin(const CObjectIndex* obj, double& max, double
     for (const CObjectIndex* other : m_arrObject) {
         if (other == obj || other->GetObjYScaleType() != 4 || other->GetObjLogicName() != obj->GetObjLogicName())
             continue;
-        Extremes range{max, min};
+        StretchExtremes range{max, min};
         for (int e = 0; e < other->GetObjElementCount(); ++e) {
             const CObjectElement* element = other->GetObjElement(e);
             if (element && element->GetLineStyle() != LINE_STYLE_HIDDEN)

@@ -1,5 +1,4 @@
 #include "DrawBlock.h"
-#include "ObjectListQueries.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartPaint/ANALDraw.h"
@@ -58,6 +57,11 @@ int FirstMatch(const QList<CObjectIndex*>& objects, Match match)
         if (match(*objects.at(i)))
             return i;
     return -1;
+}
+
+int FirstOfKind(const QList<CObjectIndex*>& objects, ENObjectKindType kind)
+{
+    return FirstMatch(objects, [kind](const CObjectIndex& o) { return o.GetObjectKindType() == kind; });
 }
 
 int FirstOnScale(const QList<CObjectIndex*>& objects, int yScale)
@@ -132,12 +136,12 @@ int CDrawBlock::ScaleSlotPosition(int n) const
 
 int CDrawBlock::GetPriceObjIndex() const
 {
-    return ObjectListQueries::FirstOfKind(m_arrObject, OBJECT_KIND_PRICE);
+    return FirstOfKind(m_arrObject, OBJECT_KIND_PRICE);
 }
 
 int CDrawBlock::GetVolumeObjIndex() const
 {
-    return ObjectListQueries::FirstOfKind(m_arrObject, OBJECT_KIND_VOLUME);
+    return FirstOfKind(m_arrObject, OBJECT_KIND_VOLUME);
 }
 
 CObjectIndex* CDrawBlock::GetVolumeObject() const
