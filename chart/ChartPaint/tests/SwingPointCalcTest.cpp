@@ -2,6 +2,7 @@
 // from the highs and lows), extended bar by bar in real time, by a reversal percentage with
 // its trend points, run from the block's calculations, and the scan limit.
 #include "PaneFixture.h"
+#include "WarningSpy.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartPaint/MarkSettingsFiles.h"
@@ -87,26 +88,6 @@ void AppendCloses(PaneFixture& f, std::initializer_list<double> closes)
     }
     f.pane.SetPacketFullSize(main->GetPacketSize());
 }
-
-// Collects the pane's warnings while it lives.
-class WarningSpy {
-public:
-    WarningSpy() { s_previous = qInstallMessageHandler(&WarningSpy::Handle); }
-    ~WarningSpy() { qInstallMessageHandler(s_previous); }
-    static QStringList& Warnings()
-    {
-        static QStringList warnings;
-        return warnings;
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type == QtWarningMsg)
-            Warnings().append(text);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 TEST(SwingPointCalc, WindowMethodFindsPeaksAndTroughs)
 {

@@ -403,6 +403,43 @@ public:
 
 
     // ===== Objects and queries (branch u11-query)
+    // The first price (kind 0) or volume (kind 1) object; -1 or null when none.
+    int GetPriceObjIndex() const;
+    int GetVolumeObjIndex() const;
+    CObjectIndex* GetVolumeObject() const;
+    // A negative index gives the selection up and clears the old object's element selection;
+    // an index past the list selects nothing (logged once).
+    void SetSelectedObject(int index);
+    // The special chart's value at a bar of packet 7 by the first object's kind: the price
+    // object's close (middle non-zero: the mean of open and close), the volume object's
+    // volume; DBL_MAX otherwise.
+    double GetYPosValue(int index, int middle) const;
+    // The range the objects span over the bars from..to (within the view): the price and the
+    // volume object replace what was gathered before them, other objects on scale 0 or 1
+    // widen it by their shown elements. (unset, DBL_MAX) when from equals to. Axis 1 reads
+    // the close column of a value-axis chart, otherwise its volume column.
+    void GetRegionMaxMinValue(int from, int to, double& max, double& min, int axis) const;
+    // With scale type 4: the shown elements of the block's other objects on scale 4 with
+    // obj's logic name widen max and min over their whole series, and so do their shown
+    // signal lines and those objects' base lines.
+    void GetSameLogicMaxMin(const CObjectIndex* obj, double& max, double& min, int scaleType) const;
+    // The largest of start and the first available close of every cycle item, when below
+    // limit; -1 on another kind of chart.
+    int GetCycleStartIndex(int start, int limit) const;
+    // The nearest visible bar after index (forward 1) or from index back (0) that holds
+    // value; -1 when none.
+    int FindIndexOfValue(int index, double value, int forward) const;
+    // Scale 0: value kept inside the body of the bar; scale 1: the bar's volume; DBL_MAX
+    // otherwise.
+    double ClampValueToBar(int scaleType, int index, double value) const;
+    // The Y pixel of a mark above (side 1) or below (side 0) the bar at index; -1 when obj
+    // is not the price object or the bar has no value.
+    int CalcBarMarkYPos(int index, CObjectIndex* obj, int side) const;
+    tagCOMPAREBaseInfo GetCompareBaseInfo() const;
+    // The analysis tool under (x, y), the last one created first, the cycle chart's base
+    // line after the listed ones; mode 1 (a press) also keeps the grabbed point and a drag
+    // copy of the tool. Sets the pane's cursor on a hit; -1 when none.
+    int CheckSelectANALTool(int x, int y, int mode);
 
     // ===== Visible value range and block queries (branch u11-range)
     // The per-draw scan of what the block shows: every object's extremes over the bars in

@@ -114,31 +114,6 @@ int LastParameter(const CObjectIndex& object)
     return value == DBL_MAX ? 0 : int(value);
 }
 
-// The first bar from `from` at which every cycle item has a close; -1 outside cycle charts
-// or when no bar before `last` has them all (until GetCycleStartIndex lands).
-int GetCycleStartIndex(const CCalcBlock& block, int from, int last)
-{
-    if (block.m_nPriceKind != 17)
-        return -1;
-    if (from >= last)
-        return from;
-    for (int i = std::max(from, 0); i < last; ++i) {
-        bool all = true;
-        for (const CObjectIndex* object : block.m_arrObject) {
-            if (object->GetObjectKindType() != OBJECT_KIND_CYCLE)
-                continue;
-            const CPacketMemory* series = ElementSeries(object->GetObjElement(0));
-            if (!series || series->GetValue(PDT_CLOSE, i) == DBL_MAX) {
-                all = false;
-                break;
-            }
-        }
-        if (all)
-            return i;
-    }
-    return -1;
-}
-
 // The price object by the chart it is drawn as; a kind without a rule keeps the working
 // range. Its visible range is the cycle chart's price range and the block range.
 ValueRange PriceObjectRange(CCalcBlock& block, const ScanWindow& w, const CObjectIndex& price, ValueRange range)
@@ -464,7 +439,7 @@ void CCalcBlock::CalcVisibleMaxMin()
     // The cycle chart's base bar and its close.
     if (m_nCompareBasePos == 0 || m_nCompareBasePos == 1) {
         const int from = m_nCompareBasePos == 0 ? (series ? series->GetFirstAvailIndex(PDT_CLOSE) : -1) : w.start;
-        const int base = GetCycleStartIndex(*this, from, w.last - 1);
+        const int base = GetCycleStartIndex(from, w.last - 1);
         m_nCompareBaseIdx = base < 0 ? w.start : base;
     }
     m_dCompareBaseValue = series ? series->GetValue(PDT_CLOSE, m_nCompareBaseIdx) : DBL_MAX;

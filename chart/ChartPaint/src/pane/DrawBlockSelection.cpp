@@ -10,10 +10,7 @@ CObjectIndex* CDrawBlock::GetSelectedObject() const
 
 void CDrawBlock::SetSelectedObject(int position)
 {
-    if (position < 0)
-        if (CObjectIndex* old = GetSelectedObject())
-            old->SetElmSelectedIndex(-1);
-    m_nSelObject = position;
+    m_nSelObject = ObjectListQueries::MoveSelection(GetSelectedObject(), position);
 }
 
 int CDrawBlock::GetObjectSelectedKind() const

@@ -26,6 +26,21 @@ int KindGroup(ENObjectKindType kind)
 
 namespace ObjectListQueries {
 
+int FirstOfKind(const QList<CObjectIndex*>& objects, ENObjectKindType kind)
+{
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects.at(i)->GetObjectKindType() == kind)
+            return i;
+    return -1;
+}
+
+int MoveSelection(CObjectIndex* selected, int position)
+{
+    if (position < 0 && selected)
+        selected->SetElmSelectedIndex(-1);
+    return position;
+}
+
 int SelectedElmIndex(const CObjectIndex* selected)
 {
     return selected ? selected->GetElmSelectedIndex() : -1;

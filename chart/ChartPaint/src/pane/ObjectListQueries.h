@@ -11,6 +11,11 @@ class CObjectIndex;
 // answer alike over their object lists.
 namespace ObjectListQueries {
 
+// The position of the first object of the kind, -1 when none.
+int FirstOfKind(const QList<CObjectIndex*>& objects, ENObjectKindType kind);
+// The selection moved to position: giving it up (a negative position) also clears the
+// element selection of the object selected so far; moving it on keeps that. Returns position.
+int MoveSelection(CObjectIndex* selected, int position);
 // The selected object's element and value scale; -1 without a selection.
 int SelectedElmIndex(const CObjectIndex* selected);
 int SelectedYScale(const CObjectIndex* selected);
