@@ -24,12 +24,6 @@ double* ScaleEnd(CCalcBlock& block, bool maximum)
     }
 }
 
-// -1 is the last visible bar, -2 the one before it.
-int LastDataIndex(const CBasicBlock& pane, int index)
-{
-    return index == -1 ? pane.GetEndIndex() : index == -2 ? pane.GetEndIndex() - 1 : index;
-}
-
 double CloseAt(const CBasicBlock& pane, ENPacketMemoryType store, int index)
 {
     const CPacketMemory* packet = pane.GetPacket(store);
@@ -163,7 +157,7 @@ int CCalcBlock::GetYLastDataCount(int n) const
 double CCalcBlock::GetYLastDataValue(int n, int label, int index) const
 {
     return LastValueLabelValue(m_arrObject.value(ScaleSlotPosition(m_arrObject, n)), label,
-                               LastDataIndex(*m_pBasicBlock, index));
+                               AxisDataIndex(*m_pBasicBlock, index));
 }
 
 int CCalcBlock::GetFirstObjKind() const

@@ -154,12 +154,6 @@ void CDrawBlock::MoveCompareBaseTool(int dataIndex)
 
 namespace {
 
-// -1 is the last visible bar, -2 the one before it.
-int AxisDataIndex(const CBasicBlock& pane, int dataIndex)
-{
-    return dataIndex == -1 ? pane.GetEndIndex() : dataIndex == -2 ? pane.GetEndIndex() - 1 : dataIndex;
-}
-
 double ElementClose(const CObjectIndex* object, int element, int index)
 {
     if (!object || element < 0 || element >= object->GetObjElementCount())

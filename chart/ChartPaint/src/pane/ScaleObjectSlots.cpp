@@ -1,5 +1,7 @@
 #include "ScaleObjectSlots.h"
 
+#include "ChartPaint/BasicBlock.h"
+
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 
@@ -70,4 +72,9 @@ double LastValueLabelValue(const CObjectIndex* object, int label, int index)
     if (extra && label == shown.size())
         return object->GetObjSigLogicData(index);
     return DBL_MAX;
+}
+
+int AxisDataIndex(const CBasicBlock& pane, int dataIndex)
+{
+    return dataIndex == -1 ? pane.GetEndIndex() : dataIndex == -2 ? pane.GetEndIndex() - 1 : dataIndex;
 }

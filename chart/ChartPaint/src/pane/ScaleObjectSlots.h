@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class CBasicBlock;
 class CObjectIndex;
 
 // The objects a value axis labels, as the ordinary and the special-chart block both count
@@ -19,3 +20,6 @@ int ScaleSlotPosition(const QList<CObjectIndex*>& objects, int n);
 int LastValueLabelCount(const CObjectIndex* object);
 // The close at the data index of label number label; DBL_MAX without object or label.
 double LastValueLabelValue(const CObjectIndex* object, int label, int index);
+// A value axis' data index: -1 the pane's last visible bar, -2 the one before it, any other
+// the index itself.
+int AxisDataIndex(const CBasicBlock& pane, int dataIndex);
