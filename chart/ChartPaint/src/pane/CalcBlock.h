@@ -14,6 +14,7 @@ class CANALDraw;
 class CANALTextEdit;
 class CCalculator;
 struct CalcBuildPass;
+class CObjectElement;
 class CObjectIndex;
 class CProperty_INDICA;
 class CProperty_VOLUME;
@@ -497,6 +498,78 @@ public:
     // to 0 (then nothing is written). The last text is not read.
     double LayoutMarketMapRow(int level, int first, int last, double side, double thickness, int vertical,
                               const QString& parent, const QString& unused);
+
+
+    // ===== Drawing pass, select marks, base value lines, today's range (branch v12-pass)
+    // The paint of the block (the pane's paint calls it for each special-chart block).
+    void DrawCalcBlock(int nBlockIndex);
+    // XOR squares over the price (bPrice 1) or volume series of bars nStart..nEnd.
+    void DrawSelectMark(double dMax, double dMin, int nStart, int nEnd, double dWidth, int bPrice);
+
+    // ===== Title line, caption buttons, object title frame and price texts (branch v12-title)
+    void DrawBlockTitle(QPainter* pDC, int nIndex);
+    void DrawWindowButtons();
+    void DrawScaleButtons();
+    // One object's title item from rc's top-left; the rectangle where the next item goes.
+    CRect DrawObjTitle(QPainter* pDC, int nObj, CRect rc, int nIndex, int* pGap);
+    // The chart-parameter text closing the price object's title item (opens with ")").
+    QString GetPriceKindTitle(CObjectIndex* pPrice, int nIndex);
+
+    // ===== Title texts of cycle and indicator items, title widths (branch v12-titletext)
+    // The width of the title item of object nObj at bar nIndex, measured in pDC's font.
+    int GetTitleObjWidth(QPainter* pDC, int nObj, int nIndex);
+    // Draws the texts after the marker of a cycle (kind 5) or indicator (kind 2) item, from x
+    // in the row rcRow (the item's row: left, top, the wrap edge, top + line height) in the
+    // text colour crText; returns x after the last text.
+    int DrawObjTitleTexts(QPainter* pDC, int nObj, const CRect& rcRow, int nIndex, int x, COLORREF crText);
+
+    // ===== Indicator renderers: line, step, dot, bar, up/down bar, area, period candle (branch v12-indica)
+    void DrawIndicaLine(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaUpDownBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaArea(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaPeriodCandle(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    // The value range of an indicator object by its Y-scale type (the renderers' rule A:
+    // bars, dots, areas, steps, base lines, cross signals); false when nothing can be drawn.
+    bool GetIndicaValueRange(const CObjectIndex* pObj, double& dMax, double& dMin) const;
+
+    // ===== Base lines, Ichimoku cloud, cross signals, moving-average marks (branch v12-baseline)
+    void DrawIndicaBaseLine(CObjectIndex* pObj, int bFillPass);
+    void DrawIchimokuCloud(CObjectIndex* pObj, int bSelected);
+    void DrawIndicaCrossSignal(CObjectIndex* pObj);
+    void DrawMAPeriodSignal(CObjectIndex* pObj);
+    void DrawMARegionBox(CObjectIndex* pObj);
+
+    // ===== Renko and three-line-break boxes, volume, range labels and extremes (branch v12-boxes)
+    void DrawRenkoChart(CObjectIndex* pObj, int bSelected);
+    void DrawThreeLineBreakChart(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeLineChart(CObjectIndex* pObj, int bSelected);
+    void DrawHighLowRatio(CObjectIndex* pPrice);
+    void DrawMaxMinValue(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+                         CObjectIndex* pObj);
+
+    // ===== Cycle series and alignment (branch w12-cycle)
+
+    // ===== Market-map layout, price-volume and market-profile tables (branch w12-map)
+
+    // ===== Special-chart renderers still to come: they draw nothing yet (CalcBlockPendingRenderers.cpp)
+    void DrawPNFChart(CObjectIndex* pObj, int bSelected);
+    void DrawKagiSwingChart(CObjectIndex* pObj, int bSelected);
+    void DrawPolylineChart(CObjectIndex* pObj, int bSelected);
+    void DrawCycleChart(CObjectIndex* pObj, int bSelected);
+    void DrawCounterClockwiseChart(CObjectIndex* pObj, int bSelected);
+    void DrawScatterChart(CObjectIndex* pObj, int bSelected);
+    void DrawTimeCircleChart(CObjectIndex* pObj, int bSelected);
+    void DrawPieChart(CObjectIndex* pObj, int bSelected);
+    void Draw3DPieChart(CObjectIndex* pObj, int bSelected);
+    void DrawRadarChart(CObjectIndex* pObj, int bSelected);
+    void DrawMarketMap(CObjectIndex* pObj, int bSelected);
+    void DrawMarketProfile(CObjectIndex* pObj, int bSelected);
+    void DrawMarketProfileDays(CObjectIndex* pObj, int bSelected);
+    void DrawBaseLine();
 
 private:
     // The series kinds drawn against a value axis rather than the bars: no indicator
