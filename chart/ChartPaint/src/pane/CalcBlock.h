@@ -2,6 +2,7 @@
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/Drawing.h"
+#include "ChartPaint/ToolKinds.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 
@@ -554,6 +555,66 @@ public:
     // ===== Cycle series and alignment (branch w12-cycle)
 
     // ===== Market-map layout, price-volume and market-profile tables (branch w12-map)
+
+
+    // ===== Data texts, legends, tool tooltips (branch x13-texts)
+    // The object's text at a bar in the element mode's form (0..1000 tooltip, 1001..9999
+    // list, 10000 list of every drawn element); *pWidth the widest line's pixels.
+    QString GetObjectDataText(int nDataIndex, CObjectIndex* pObj, int nElementMode, int* pWidth, int nUnused1,
+                              int nUnused2, int bNoTitle);
+    int MakeObjectToolTipEx(CPoint ptAnchor, int nDataIndex, CObjectIndex* pObj, int nElementMode);
+    int MakeANALToolTipEx(CPoint ptAnchor, int nTool);
+
+    // ===== Object lists for the data grid, logic records from dialogs (branch x13-lists)
+
+    // ===== Analysis tools as data: counts, records, undo, reload (branch x13-anal)
+    int GetANALCount(int nFlag) const;
+    ENANALToolType GetANALToolType(int nIndex) const;
+    CANALDraw* GetSelectedAnalysis(int nIndex) const;
+    // Undo of a change: the saved copy of the tool before it.
+    void EventANALTool(CANALDraw* pSaved);
+    // Recomputes derived points and snapped values of tool nIndex (-1 every tool).
+    void UpdateANALDerivedPoints(int nIndex);
+
+    // ===== Mouse: press, release, double click, point snapping (branch x13-mouse)
+    int OnLButtonDown(UINT nFlags, CPoint point);
+    int OnLButtonUp(UINT nFlags, CPoint point);
+    int OnLButtonDblClk(UINT nFlags, CPoint point);
+    void InitANALToolDraw();
+    double SnapANALPointValue(CANALDraw* pTool, int nPoint, int nIndex, double dValue);
+    void ResnapANALTool(CANALDraw* pTool);
+
+    // ===== Dragging, the adjustment-ratio dialog's opener (branch x13-drag)
+    int OnMouseMove(UINT nFlags, CPoint point);
+    // The adjustment-ratio dialog over the three points' values (the third click of tool 52).
+    void OpenAnalysisAdjustDlg(double dValue1, double dValue2, double dValue3);
+
+    // ===== Property calls, setting changes, tool texts, market-map tip (branch y13-props)
+    int CallANALProperty();
+    int CallLogicProperty();
+    void ChangeANALDataText(CPoint point, int nIndex, int bKeepPoint, int nTool);
+    void ChangeANALStatText(int nIndex, int nTool, int nUnused);
+    double ChangeANALSnapPoint(CPoint* pPoint, int nIndex, int nTool);
+    int CalcANALTurnPoints(int nTool);
+    void CheckMarketMapPos(int x, int y);
+
+    // ===== Hit tests, caption buttons, tool/object/axis lists (branch y13-hits)
+    void CheckSelectObjPos(int x, int y, int* pObj, int* pElm, int bSelect);
+    int CheckBlockButtons(int x, int y, int bPress);
+    int CheckBlockButtonOver(int x, int y);
+    int CheckBlockButtonPos(int x, int y);
+    int CopyANALTool(CANALDraw* pSource, int bQuiet);
+    int CopyANALSELTool();
+    int DeleteANALTool(int nIndex, int bQuiet);
+    void DeleteSelANALTool(int bQuiet);
+    int DeleteKeyEvent();
+
+    // ===== Block analysis tools and their drawing (branch y13-tools)
+    int AddANALTool(ENANALToolType nType, int nFlag);
+    // The block's tools after its data (the pane's paint calls it).
+    void DrawANALTools();
+    // One tool in pDC (nullptr: the block's surface) in draw mode nMode.
+    void DrawANALTool(QPainter* pDC, int nTool, int nMode, int bBaseLine);
 
     // ===== Special-chart renderers still to come: they draw nothing yet (CalcBlockPendingRenderers.cpp)
     void DrawPNFChart(CObjectIndex* pObj, int bSelected);

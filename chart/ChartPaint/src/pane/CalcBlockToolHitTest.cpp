@@ -5,20 +5,13 @@
 
 #include "ChartPaint/ANALDraw.h"
 
+#include "PaneToolLink.h"
+
 namespace {
 
 constexpr int kCursorArrow = 1;
 constexpr int kCursorResize = 15;
 constexpr int kCursorMove = 16;
-
-// The number of tools the hit test walks: the listed ones, and the cycle chart's base line
-// when it counts as a tool (until GetANALCount lands).
-int GetANALCount(const CCalcBlock& block)
-{
-    const int listed = int(block.m_arrTool.size());
-    const bool baseLine = block.m_nPriceKind == 17 && block.m_nCompareBaseType == 0 && block.m_nCompareBasePos == 2;
-    return listed + (baseLine && block.m_pBaseLineTool ? 1 : 0);
-}
 
 int CursorOfHit(int hit, int mode)
 {
@@ -33,7 +26,7 @@ int CCalcBlock::CheckSelectANALTool(int x, int y, int mode)
 {
     if (mode == 1)
         m_nANALHitPoint = -1;
-    const int count = GetANALCount(*this);
+    const int count = GetANALCount(0);
     if (count < 1 || m_pBasicBlock->GetPacketTotSize() < 1 || m_pBasicBlock->GetPacketViewSize() < 1)
         return -1;
     for (int i = count - 1; i >= 0; --i) {
