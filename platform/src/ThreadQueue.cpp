@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <unordered_map>
+#include <vector>
 
 namespace kavra::platform::detail {
 
@@ -111,6 +112,32 @@ void ThreadQueue::close()
     }
     // Messages still queued, and any a sender holding the queue puts in later, are answered with 0.
     for (auto& message : pending)
+        message->complete(0);
+}
+
+void ThreadQueue::dropMessagesFor(HWND hWnd)
+{
+    std::vector<std::shared_ptr<ThreadQueue>> queues;
+    {
+        std::lock_guard lock(g_queuesMutex);
+        queues.reserve(g_queues.size());
+        for (const auto& entry : g_queues)
+            queues.push_back(entry.second);
+    }
+    std::vector<std::shared_ptr<SentMessage>> dropped;
+    for (const auto& queue : queues) {
+        std::lock_guard lock(queue->m_mutex);
+        auto& pending = queue->m_queue;
+        for (auto it = pending.begin(); it != pending.end();) {
+            if ((*it)->hWnd == hWnd) {
+                dropped.push_back(std::move(*it));
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& message : dropped)
         message->complete(0);
 }
 

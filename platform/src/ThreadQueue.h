@@ -62,6 +62,11 @@ public:
 
     QThread* thread() const { return m_thread; }
 
+    // Answers with 0, at once, every message still queued for a window that is gone: its
+    // owner may be about to wait for the very thread that sent one (a timer joined while its
+    // tick waits for the window), and would otherwise hold it until the send times out.
+    static void dropMessagesFor(HWND hWnd);
+
     ~ThreadQueue();
 
 private:

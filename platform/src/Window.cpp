@@ -362,14 +362,19 @@ HWND RegisterWindow(QObject* owner, IWindowProc* proc, const QString& title, con
 void UnregisterWindow(HWND hWnd)
 {
     killTimersOf(hWnd);
-    std::lock_guard lock(g_mutex);
-    auto it = g_windows.find(hWnd);
-    if (it == g_windows.end())
-        return;
-    QObject::disconnect(it->second.destroyedConnection);
-    if (it->second.published)
-        QFile::remove(windowFile(hWnd));
-    g_windows.erase(it);
+    {
+        std::lock_guard lock(g_mutex);
+        auto it = g_windows.find(hWnd);
+        if (it == g_windows.end())
+            return;
+        QObject::disconnect(it->second.destroyedConnection);
+        if (it->second.published)
+            QFile::remove(windowFile(hWnd));
+        g_windows.erase(it);
+    }
+    // What other threads sent it and its owner has not taken yet is answered now, as the
+    // owner would answer it later (a window that is gone answers 0).
+    ThreadQueue::dropMessagesFor(hWnd);
 }
 
 BOOL SetCopyDataReceiver(HWND hWnd, LRESULT answer, CopyDataReceiver receiver)

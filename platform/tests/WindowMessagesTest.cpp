@@ -199,6 +199,42 @@ TEST(WindowMessages, AThreadsQueueIsFreedWhenTheThreadEnds)
     EXPECT_EQ(openEventFds(), before);
 }
 
+// A window destroyed before its thread took a message another thread sent it answers that
+// sender at once, so an owner that goes on to wait for the sender (a timer stopped while its
+// tick waits for the window) does not wait for the send to time out.
+TEST(WindowMessages, AWindowDestroyedBeforeItTookASentMessageAnswersTheSenderAtOnce)
+{
+    auto* target = new CMessageWindow([](UINT msg, WPARAM, LPARAM) -> LRESULT { return msg == WM_TEST_ADD ? 5 : 0; });
+    const HWND targetHwnd = target->GetSafeHwnd();
+    std::atomic<bool> answered{false};
+    std::atomic<bool> sendReturned{false};
+    std::atomic<LRESULT> value{-1};
+    WorkerWindow sender([&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (msg == WM_TEST_BOUNCE) {
+            LRESULT result = -1;
+            sendReturned = SendMessageTimeout(targetHwnd, WM_TEST_ADD, 0, 0, 60000, &result) != FALSE;
+            value = result;
+            answered = true;
+        }
+        return msg == WM_TEST_ADD ? 1 : 0;
+    });
+    // The worker takes the posted bounce first; a send to it from a third thread is only
+    // answered while the worker waits for its own send, so once it returns, the worker's
+    // message is queued on this thread, which has not taken it.
+    PostMessage(sender.hwnd(), WM_TEST_BOUNCE);
+    std::thread ping([&] { EXPECT_EQ(SendMessage(sender.hwnd(), WM_TEST_ADD), 1); });
+    ping.join();
+    delete target;
+    // Waited for without handling this thread's messages.
+    QDeadlineTimer deadline(30000);
+    while (!answered && !deadline.hasExpired())
+        std::this_thread::yield();
+    EXPECT_TRUE(answered.load());
+    QTRY_VERIFY_WITH_TIMEOUT(answered.load(), 60000);
+    EXPECT_TRUE(sendReturned.load());
+    EXPECT_EQ(value.load(), 0);
+}
+
 TEST(WindowMessages, PostQueuesOnOwnerThreadInOrder)
 {
     std::vector<WPARAM> order;
