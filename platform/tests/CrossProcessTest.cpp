@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <thread>
+#include "TestMain/QtTry.h"
 
 namespace {
 

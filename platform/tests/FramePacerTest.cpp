@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include "TestMain/QtTry.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Screen {
         cell->setGeometry(10, 10, 80, 20);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(cell->paints > 0);
+        EXPECT_TRUE(kavra_test::WaitUntilTrue([&] { return cell->paints > 0; }, 5000));
         cell->paints = 0;
     }
     // Shows the numbers one after the other, letting the event loop run after each, as

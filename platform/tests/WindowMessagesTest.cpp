@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <thread>
 #include <vector>
+#include "TestMain/QtTry.h"
 
 namespace {
 

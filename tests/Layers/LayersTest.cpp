@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <iterator>
 
@@ -87,4 +92,29 @@ TEST(Tree, IncludesAndLinksFollowTheLayers)
     for (const LayerFinding& f : FindLayerViolations(RootFile(QString())))
         texts << f.Text();
     EXPECT_TRUE(texts.isEmpty()) << texts.join(QLatin1Char('\n')).toStdString();
+}
+
+// Qt's waiting checks report to QTest's log, which never runs under GoogleTest: a test
+// source that waits with QTRY_ takes the versions that report to GoogleTest.
+TEST(Tree, QtWaitingChecksReportToGoogleTest)
+{
+    const QDir root(RootFile(QString()));
+    QStringList silent;
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = root.relativeFilePath(path);
+        if (relative.startsWith(QLatin1String("build")) || relative.startsWith(QLatin1String("testing/TestMain/"))
+            || relative.startsWith(QLatin1Char('.')))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        static const QRegularExpression use(QStringLiteral("QTRY_[A-Z_]+\\("));
+        if (QString::fromUtf8(text).contains(use) && !text.contains("#include \"TestMain/QtTry.h\""))
+            silent << relative;
+    }
+    EXPECT_TRUE(silent.isEmpty()) << silent.join(QLatin1Char('\n')).toStdString();
 }

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <memory>
+#include "TestMain/QtTry.h"
 
 namespace {
 

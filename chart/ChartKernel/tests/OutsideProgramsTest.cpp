@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include "TestMain/QtTry.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include "TestMain/QtTry.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 
 #include <vector>
+#include "TestMain/QtTry.h"
 
 namespace {
 

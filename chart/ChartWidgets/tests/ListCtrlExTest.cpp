@@ -16,6 +16,7 @@
 #include <QImage>
 
 #include <memory>
+#include "TestMain/QtTry.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // double click comes first, a heading click 180 ms after, the read-only reports go to the
 // grandparent, Delete is the owner's, and the cell types report their own clicks.
 #include "MyCugTestSupport.h"
+#include "TestMain/QtTry.h"
 
 namespace {
 

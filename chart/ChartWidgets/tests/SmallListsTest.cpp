@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include "TestMain/QtTry.h"
 
 namespace {
 

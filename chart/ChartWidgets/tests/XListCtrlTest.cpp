@@ -18,6 +18,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
+#include "TestMain/QtTry.h"
 
 namespace {
 

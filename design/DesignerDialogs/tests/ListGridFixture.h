@@ -62,10 +62,13 @@ protected:
         grid->SelectRow(row);
         grid->SetCurrentColumn(column);
         grid->setFocus();
-        QTest::keyClicks(grid.get(), text);
+        // The first key opens the cell's editor with it; the rest go where the user's keys
+        // go from then on, into the editor.
+        QTest::keyClicks(grid.get(), text.left(1));
         QWidget* editor = grid->findChild<CListEditCtrl*>();
         if (!editor)
             return false;
+        QTest::keyClicks(editor, text.mid(1));
         QTest::keyClick(editor, Qt::Key(endKey));
         return true;
     }

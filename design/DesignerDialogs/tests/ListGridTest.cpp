@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include "TestMain/QtTry.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include "TestMain/QtTry.h"
 
 namespace {
 

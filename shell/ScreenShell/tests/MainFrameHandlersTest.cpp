@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include "TestMain/QtTry.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+#include "TestMain/QtTry.h"
 
 namespace {
 

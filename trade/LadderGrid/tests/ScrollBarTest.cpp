@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "TestMain/QtTry.h"
 
 namespace {
 
