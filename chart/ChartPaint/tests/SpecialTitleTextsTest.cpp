@@ -341,6 +341,15 @@ TEST(SpecialTitleTexts, PriceVolumeAndOtherItemWidths)
             << "bar " << c.bar;
     }
 
+    // A point-and-figure item titled before its bar (-1) shows the live value against the
+    // close of the bar before the last one (99).
+    p.block->m_nPriceKind = 11;
+    p.block->m_dLastRealValue = 123;
+    const QString live = QStringLiteral("%1 종:123(").arg(GetXPacketStringOfFormat(p.pane.GetPNFLastDateTime(), 18, 0, 0));
+    EXPECT_EQ(p.block->GetTitleObjWidth(&p.painter, 0, -1),
+              6 * int(live.size() + QStringLiteral("▲24 ＋24.24%").size()) + 6 * int(p.block->GetPriceKindTitle(p.price, 3).size()) + 8);
+    p.block->m_nPriceKind = special_series::kRenko;
+
     // The volume item: its name and 6, with the bar's volume in brackets for types 2 and 3.
     EXPECT_EQ(p.block->GetTitleObjWidth(&p.painter, 1, 2), 6 * 3 + 6 + 1 + 6 * 7); // "(1,500)"
     p.pane.SetTitleDspType(4);

@@ -24,6 +24,7 @@ constexpr int kPriceTextsExtra = 8;
 constexpr int kVolumeNameExtra = 6;
 constexpr int kSpecialSeries = 7;  // the pane's store of the special chart's own series
 constexpr int kDateFormat = 18;
+constexpr int kPointAndFigure = 11;
 
 double TitleWidthValue(const CPacketMemory* packet, ENPacketDataType column, int index)
 {
@@ -61,19 +62,23 @@ int CCalcBlock::GetTitleObjWidth(QPainter* pDC, int nObj, int nIndex)
     if (object->GetObjectKindType() != OBJECT_KIND_PRICE)
         j = std::clamp(j, std::min(pane.GetStartIndex(), pane.GetEndIndex()), pane.GetEndIndex());
     const CPacketMemory* series = pane.GetPacket(kSpecialSeries);
-    const auto value = [&](ENPacketDataType column, int at) {
-        double v = TitleWidthValue(series, column, at);
-        if (v != DBL_MAX && m_nVolFmtOption != 0)
-            v = GetDepressedValue(v, m_nVolFmtOption);
-        return v;
+    const auto scaled = [&](double v) {
+        return v != DBL_MAX && m_nVolFmtOption != 0 ? GetDepressedValue(v, m_nVolFmtOption) : v;
     };
+    const auto value = [&](ENPacketDataType column, int at) { return scaled(TitleWidthValue(series, column, at)); };
 
     switch (object->GetObjectKindType()) {
     case OBJECT_KIND_PRICE: {
         const int decimals = GetObjFloatPoint(object);
-        const double close = value(PDT_CLOSE, j);
+        double close = value(PDT_CLOSE, j);
+        double date = TitleWidthValue(series, PDT_DATETIME, j);
+        if (m_nPriceKind == kPointAndFigure && nIndex < 0) {
+            // The live column: the last real-time value at the time of the last update.
+            close = scaled(m_dLastRealValue);
+            date = pane.GetPNFLastDateTime();
+        }
         const QString head = QStringLiteral("%1 종:%2(")
-                                 .arg(GetXPacketStringOfFormat(TitleWidthValue(series, PDT_DATETIME, j), kDateFormat, 0, 0),
+                                 .arg(GetXPacketStringOfFormat(date, kDateFormat, 0, 0),
                                       GetYPacketStringOfFormat(close, decimals, m_nPriceFmtOption));
         const QString change = TitleWidthChangeText(close, value(PDT_CLOSE, j - 1), decimals, m_nPriceFmtOption);
         return GetTextWidth(pDC, head) + GetTextWidth(pDC, change) + GetTextWidth(pDC, GetPriceKindTitle(object, j))
