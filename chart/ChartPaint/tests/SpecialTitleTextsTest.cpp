@@ -360,21 +360,33 @@ TEST(SpecialTitleTexts, PriceVolumeAndOtherItemWidths)
 
 TEST(SpecialTitleTexts, TheIchimokuLinesAheadOfTheDataShowTheirLastValue)
 {
-    TitleTextsPane p;
-    p.pane.SetTitleDspType(4);
-    CObjectIndex* cloud = p.Object(OBJECT_KIND_INDICATOR, QStringLiteral("일목균형지표"),
-                                   {{"전환선", 1.0}, {"기준선", 2.0}, {"선행1", 3.0}, {"선행2", 4.0}, {"후행", 5.0}});
-    // The lagging line holds values up to bar 1 only; a leading line is shifted ahead.
-    CPacketMemory* lagging = cloud->GetObjElement(4)->GetElementPacket();
-    lagging->ClearPacket();
-    lagging->Add(PDT_CLOSE, 5.0, 1);
-    lagging->Add(PDT_CLOSE, 5.5, 1);
-    EXPECT_EQ(p.Texts(cloud), (QStringList{"1.00 ", "2.00 ", "3.00 ", "4.00 ", "5.50 "}));
-    // Another indicator's short line shows no value past its data.
-    CObjectIndex* plain = p.Object(OBJECT_KIND_INDICATOR, QStringLiteral("Y"), {{"a", 1.0}});
-    plain->GetObjElement(0)->GetElementPacket()->ClearPacket();
-    plain->GetObjElement(0)->GetElementPacket()->Add(PDT_CLOSE, 7.0, 1);
-    EXPECT_NE(p.Texts(plain), QStringList{"7.00 "});
+    // The cloud by its name or by its special-indicator mark; a line ending at bar 1 titled at
+    // bar 3: the lagging line (element 4) and a shifted line show their last value, an
+    // unshifted line has none there, nor has any line of another indicator.
+    const struct {
+        const char* name;
+        int special;
+        QStringList texts;
+    } cases[] = {
+        {"일목균형지표", 0, {"N/A ", "2.50 ", "3.00 ", "4.00 ", "5.50 "}},
+        {"Cloud", 2, {"N/A ", "2.50 ", "3.00 ", "4.00 ", "5.50 "}},
+        {"Cloud", 0, {"N/A ", "N/A ", "3.00 ", "4.00 ", "N/A "}},
+    };
+    for (const auto& c : cases) {
+        TitleTextsPane p;
+        p.pane.SetTitleDspType(4);
+        CObjectIndex* cloud = p.Object(OBJECT_KIND_INDICATOR, QString::fromUtf8(c.name),
+                                       {{"전환선", 1.0}, {"기준선", 2.0}, {"선행1", 3.0}, {"선행2", 4.0}, {"후행", 5.0}});
+        cloud->SetSPIndicaObject(c.special);
+        for (int line : {0, 1, 4}) {
+            CPacketMemory* packet = cloud->GetObjElement(line)->GetElementPacket();
+            packet->ClearPacket();
+            packet->Add(PDT_CLOSE, line + 1.0, 1);
+            packet->Add(PDT_CLOSE, line + 1.5, 1);
+        }
+        cloud->GetObjElement(1)->GetElementPacket()->SetShiftXSize(26);
+        EXPECT_EQ(p.Texts(cloud), c.texts) << c.name << " mark " << c.special;
+    }
 }
 
 TEST(SpecialTitleTexts, IndexesPastTheListsDrawAndMeasureNothing)
