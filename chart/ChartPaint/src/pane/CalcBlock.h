@@ -10,11 +10,13 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CANALDraw;
 class CANALTextEdit;
 class CCalculator;
 struct CalcBuildPass;
+struct TitlePiece;
 class CObjectElement;
 class CObjectIndex;
 class CProperty_INDICA;
@@ -523,6 +525,19 @@ public:
     // in the row rcRow (the item's row: left, top, the wrap edge, top + line height) in the
     // text colour crText; returns x after the last text.
     int DrawObjTitleTexts(QPainter* pDC, int nObj, const CRect& rcRow, int nIndex, int x, COLORREF crText);
+    // The texts after the marker of a cycle or indicator item at bar nIndex, in order, with
+    // their colours, font switches and elements: drawing and measuring both walk these, so a
+    // measured width is what the drawing advances. Nothing for other kinds.
+    void MakeTitleTextPieces(std::vector<TitlePiece>& pieces, const CObjectIndex& object, int nIndex,
+                             COLORREF crText) const;
+    // A title value: divided by the unit digits (when set), in the object's decimals and the
+    // block's number format; "N/A" style for no value.
+    QString GetTitleValueText(double value, const CObjectIndex& object) const;
+    // A title colour equal to the background (background type 0) turned to its inverse.
+    COLORREF GetTitleTextColor(COLORREF colour) const;
+    // A piece's font switch (TitlePiece::FontSwitch): the block font, bold and underlined for
+    // the selected element.
+    void SetTitleTextFont(QPainter* pDC, int nFontSwitch);
 
     // ===== Indicator renderers: line, step, dot, bar, up/down bar, area, period candle (branch v12-indica)
     void DrawIndicaLine(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);

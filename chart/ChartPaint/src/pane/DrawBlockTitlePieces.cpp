@@ -83,7 +83,7 @@ QString TitleChangeText(double close, double previous, int decimals, int comma, 
     return rise ? QStringLiteral("▲%1 ＋%2%").arg(amount, percent) : QStringLiteral("▼%1 －%2%").arg(amount, percent);
 }
 
-QString CDrawBlock::MakeLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages) const
+QString TitleLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages)
 {
     QString text;
     const int count = std::clamp(object.GetLogicVarCount(), 0, LOGIC_PARAM_ROOM);
@@ -118,6 +118,11 @@ QString CDrawBlock::MakeLogicParamText(const CObjectIndex& object, bool strategy
         text += piece;
     }
     return text;
+}
+
+QString CDrawBlock::MakeLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages) const
+{
+    return TitleLogicParamText(object, strategyTypes, shortAverages);
 }
 
 COLORREF CDrawBlock::TitleTextColor() const
@@ -254,25 +259,6 @@ TitlePieces CDrawBlock::MakeObjectTitle(const CObjectIndex& object, int dataInde
 
 namespace {
 
-// The selected element's piece bold and underlined, the next element's back in the block
-// font.
-struct SelectionFont {
-    int selected;
-    bool wasSelected = false;
-    TitlePiece::FontSwitch next(int element)
-    {
-        if (element == selected) {
-            wasSelected = true;
-            return TitlePiece::SelectedFont;
-        }
-        if (wasSelected) {
-            wasSelected = false;
-            return TitlePiece::BlockFont;
-        }
-        return TitlePiece::KeepFont;
-    }
-};
-
 TitlePiece Piece(QString text, COLORREF colour, int element = -1, TitlePiece::RectRule rect = TitlePiece::NoRect)
 {
     TitlePiece piece;
@@ -337,7 +323,7 @@ void CDrawBlock::AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& o
     // The value index of the last line piece, which the signal's value follows.
     int valueIndex = dataIndex;
     const bool shifted = IsShiftedTitleValue();
-    SelectionFont font{object.GetElmSelectedIndex()};
+    TitleSelectionFont font{object.GetElmSelectedIndex()};
     if (logicName != AverageRibbonName() && (c.pane({0, 1, 2, 3, 4}) || c.object({2, 3, 4, 5}))) {
         const int option = GetOptionPacketIndex(logicName);
         const bool cloud = logicName == QStringLiteral("일목균형지표") || object.GetSPIndicaObject() == 2;
@@ -526,7 +512,7 @@ void CDrawBlock::AppendAnalysisTitle(TitlePieces& pieces, const CObjectIndex& ob
         return;
     }
     const int decimals = GetObjFloatPoint(&object);
-    SelectionFont font{object.GetElmSelectedIndex()};
+    TitleSelectionFont font{object.GetElmSelectedIndex()};
     for (int i = 0; i < n; ++i) {
         const CObjectElement* element = object.GetObjElement(i);
         if (IsHiddenElement(element))
@@ -569,7 +555,7 @@ void CDrawBlock::AppendOptimizeTitle(TitlePieces& pieces, const CObjectIndex& ob
     const bool shifted = IsShiftedTitleValue();
     const int decimals = GetObjFloatPoint(&object);
     std::array<int, 4> signalBar{-1, -1, -1, -1};
-    SelectionFont font{object.GetElmSelectedIndex()};
+    TitleSelectionFont font{object.GetElmSelectedIndex()};
     for (int i = 0; i < std::min(object.GetObjElementCount(), 4); ++i) {
         const CObjectElement* element = object.GetObjElement(i);
         if (IsHiddenElement(element))
@@ -658,7 +644,7 @@ void CDrawBlock::AppendSwingPointTitle(TitlePieces& pieces, const CObjectIndex& 
     pieces.push_back(NamePiece(TitleObjectName(object) + u'(' + TitlePercentNumber(object.GetCalcObj_Value())
                                    + QStringLiteral("%) "),
                                current));
-    SelectionFont font{object.GetElmSelectedIndex()};
+    TitleSelectionFont font{object.GetElmSelectedIndex()};
     for (int i = 0; i < n; ++i) {
         const CObjectElement* element = object.GetObjElement(i);
         if (!element)
@@ -678,7 +664,7 @@ void CDrawBlock::AppendIssueObjTitle(TitlePieces& pieces, const CObjectIndex& ob
     const int n = object.GetObjElementCount();
     const COLORREF colour = n == 1 ? AvoidBackground(object.GetObjElement(0)->GetLineColor()) : TitleTextColor();
     pieces.push_back(NamePiece(TitleObjectName(object), colour));
-    SelectionFont font{object.GetElmSelectedIndex()};
+    TitleSelectionFont font{object.GetElmSelectedIndex()};
     for (int i = 0; i < n; ++i) {
         const CObjectElement* element = object.GetObjElement(i);
         if (!element)

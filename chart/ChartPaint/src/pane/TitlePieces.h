@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class CObjectIndex;
+
 // One run of text of an object's legend, as the legend draws it and its width twin measures
 // it: its colour, the font switch before it, and the element whose title rectangle it sets.
 struct TitlePiece {
@@ -28,6 +30,25 @@ struct TitlePiece {
 
 using TitlePieces = std::vector<TitlePiece>;
 
+// The selected element's piece bold and underlined, the next element's back in the block
+// font.
+struct TitleSelectionFont {
+    int selected;
+    bool wasSelected = false;
+    TitlePiece::FontSwitch next(int element)
+    {
+        if (element == selected) {
+            wasSelected = true;
+            return TitlePiece::SelectedFont;
+        }
+        if (wasSelected) {
+            wasSelected = false;
+            return TitlePiece::BlockFont;
+        }
+        return TitlePiece::KeepFont;
+    }
+};
+
 constexpr int TITLE_SIGNAL_ELEMENT = 100;
 // The market whose items are shown with a buy and a sell side.
 constexpr int TITLE_ONE_TICK_MARKET = 1193;
@@ -41,3 +62,8 @@ QString TitleChangeText(double close, double previous, int decimals, int comma, 
 // "%.2f" (percent) also loses a final "." ("5", "2.5").
 QString TitleParamNumber(double value);
 QString TitlePercentNumber(double value);
+
+// An object's parameters as its legend lists them, joined by ",": whole numbers ("%.f"),
+// decimals (TitleParamNumber), moving-average methods and price fields by name; other types
+// add nothing. Strategy types 4 and 5 count as 0 and 1; short averages lose "이평".
+QString TitleLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages);
