@@ -122,6 +122,11 @@ TEST(CycleSeries, FullBuildsSplitThePeriodsAndAlignThem)
          {"current: 20250103 30 v100, 20250229 none v0, 20250301 none v0",
           "2023 000000: 20230103 10 v100, 20230229 10 v0, 20230301 11 v100",
           "2024년 008000: 20240103 20 v100, 20240229 21 v100, 20240301 22 v100"}},
+        // A year of one bar before the last ends with that bar again, never the year before's.
+        {"a year of one bar before the last", kDay, 1, {}, 2,
+         {{20220105, 10}, {20221230, 11}, {20230105, 20}, {20240105, 30}},
+         {"current: 20240105 30 v100, 20241230 none v0", "2022 000000: 20220105 10 v100, 20221230 11 v100",
+          "2023년 008000: 20230105 20 v100, 20231230 20 v0"}},
         // Intraday, a day limit of 3 over five days: the last day and the two before it,
         // named by their dates; aligned by time of day (the pane draws no empty data).
         {"five days with a day limit of 3", kMinute, 0, {}, 3,
