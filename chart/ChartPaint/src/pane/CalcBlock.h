@@ -568,6 +568,24 @@ public:
                          CObjectIndex* pObj);
 
     // ===== Cycle series and alignment (branch w12-cycle)
+    // The cycle chart's full build: the latest period (calendar year for daily and longer
+    // data, day of the month intraday) stays in packet 7, every earlier one becomes an item
+    // object (kind 5) with one element; intraday at most the pane's cycle period count of
+    // days. Then the periods are aligned on one axis (fill modes 2 and 1).
+    void CalcCycleData();
+    // Real time: 1 when the tick (or bar) opened a new period and packet 7 was archived into
+    // an item object named by the previous period's number; else 0 after writing the last
+    // record. A bar of a new period not later than packet 7's last one answers 1 unchanged.
+    int CalcCycleRealTick(CObjectIndex* pPrice, ENDataParsingType nType, double dDateTime, double dPrice,
+                          double dVolume);
+    int CalcCycleRealBar(CObjectIndex* pPrice, ENDataParsingType nType, tagPacketCoreData bar);
+    // Rebuilds packet 7 and every item series on the union of their positions: keys MMDD of
+    // the year (ByDay, always 1) or hhmmss of the day (ByTime, 0 with no dated bar anywhere,
+    // nothing changed). A missing bar is filled by the series' fill mode: 2 empty (packet 7:
+    // after its last real bar only, else flat), 1 flat at the last close, other the last
+    // bar's values (packet 7: flat up to its last real bar). Any number of series.
+    int CalcCycleXByDay(int nMainFill, int nItemFill);
+    int CalcCycleXByTime(int nMainFill, int nItemFill);
 
     // ===== Market-map layout, price-volume and market-profile tables (branch w12-map)
 

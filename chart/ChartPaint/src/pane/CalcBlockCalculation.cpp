@@ -14,10 +14,20 @@
 
 namespace {
 
+constexpr ENPriceKindType kCycleKind = 17;
 constexpr ENPriceKindType kMarketMapKind = 42;
 constexpr int kFXMarket = 1193;
 const QString kOpenInterestName = QStringLiteral("미결제약정");
 const QString kTradingValueName = QStringLiteral("거래대금");
+
+// The kind a real-time pass builds: the block's own on an analysis chart (builder flag 0),
+// else the pane's calculation kind (flag 1).
+ENPriceKindType RealTimeKind(const CCalcBlock& block, int& flag)
+{
+    const CBasicBlock& pane = *block.m_pBasicBlock;
+    flag = pane.IsAnalysisChart() ? 0 : 1;
+    return flag == 0 ? block.m_nPriceKind : pane.GetCalcPriceKind();
+}
 
 } // namespace
 
@@ -132,12 +142,15 @@ void CCalcBlock::CalculateKindData(CObjectIndex* price)
     case 16:
         CalcKagiSwingData(price, DPT_WHOLE, 0);
         break;
+    case kCycleKind:
+        CalcCycleData();
+        break;
     case kMarketMapKind:
         CreateMarketMapInfo(0);
         break;
     default:
-        // The cycle chart's series and the market map's layout are built by their own
-        // passes; the other kinds keep no series of their own.
+        // The market map's layout is built by its own pass; the other kinds keep no series
+        // of their own.
         break;
     }
 }
@@ -170,15 +183,11 @@ void CCalcBlock::Calculate()
     }
 }
 
-int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, double, double first, double)
+int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, double dateTime, double first,
+                                  double second)
 {
-    const CBasicBlock& pane = *m_pBasicBlock;
-    ENPriceKindType kind = m_nPriceKind;
     int flag = 0;
-    if (!pane.IsAnalysisChart()) {
-        kind = pane.GetCalcPriceKind();
-        flag = 1;
-    }
+    const ENPriceKindType kind = RealTimeKind(*this, flag);
     m_dLastRealValue = first;
     switch (kind) {
     case 10:
@@ -192,16 +201,26 @@ int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, d
     case 14:
     case 16:
         return CalcKagiSwingData(price, type, flag);
+    case kCycleKind:
+        return CalcCycleRealTick(price, type, dateTime, first, second);
     default:
-        // The cycle chart follows its ticks by its own pass; the other kinds keep no
-        // series of their own.
+        // The other kinds keep no series of their own.
         return 0;
     }
 }
 
 int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar)
 {
-    return CalculateKindReal(price, type, bar.dDateTime, bar.dClose, bar.dVolume);
+    int flag = 0;
+    if (RealTimeKind(*this, flag) != kCycleKind)
+        return CalculateKindReal(price, type, bar.dDateTime, bar.dClose, bar.dVolume);
+    // An update of the last bar is dated by the price series' last bar.
+    m_dLastRealValue = bar.dClose;
+    tagPacketCoreData cycleBar = bar;
+    if (type == DPT_LAST_BAR)
+        if (const CPacketMemory* prices = m_pBasicBlock->GetPacket(0))
+            cycleBar.dDateTime = prices->GetLastValue(PDT_DATETIME);
+    return CalcCycleRealBar(price, type, cycleBar);
 }
 
 int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)

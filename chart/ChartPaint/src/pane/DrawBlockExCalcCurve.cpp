@@ -2,6 +2,7 @@
 // volume on an axis laid across the block, joined bar by bar, coloured anew and dated at
 // every change of period; with the scatter chart it shares the volume axis, the
 // least-squares line of price on volume and the volume range at the bottom corners.
+#include "CycleColorTable.h"
 #include "DrawBlockExCalcAxis.h"
 
 #include "ChartDataStore/ObjectElement.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-// The colours of the periods, in turn from the first.
-constexpr std::array<COLORREF, 12> PERIOD_COLOURS{0x000000, 0x0000FF, 0x008000, 0xFF00FF, 0xFF0000, 0x5E0000,
-                                                  0x008080, 0x6BB7BD, 0x00A5FF, 0xA9A9A9, 0x3F85CD, 0x8B8B00};
 // Date-times as dates, or dates and times of day.
 constexpr int DATE_LAYOUT = 18;
 
@@ -115,8 +113,8 @@ void CDrawBlock::DrawExCalcCounterClockwise(const CObjectIndex& price)
     const COLORREF oldColour = SetTextColor(m_pDC, pane.GetBlockTextColor());
     int colour = 0;
     const auto usePeriodColour = [&] {
-        dc.Select(dc.MakePen(element.GetLineStyle(), element.GetLineWeight(), PERIOD_COLOURS[size_t(colour)]));
-        dc.Select(dc.MakeBrush(PERIOD_COLOURS[size_t(colour)]));
+        dc.Select(dc.MakePen(element.GetLineStyle(), element.GetLineWeight(), CycleColorTable[size_t(colour)]));
+        dc.Select(dc.MakeBrush(CycleColorTable[size_t(colour)]));
     };
     const auto label = [&](const QString& text, int left, int right, int y, UINT format) {
         RECT box{left, y - th / 2, right, y - th / 2 + 100};
@@ -155,7 +153,7 @@ void CDrawBlock::DrawExCalcCounterClockwise(const CObjectIndex& price)
             continue;
         // A new period: the next colour, a mark and the date beside the point, away from
         // the block's nearer edge.
-        colour = (colour + 1) % int(PERIOD_COLOURS.size());
+        colour = (colour + 1) % int(CycleColorTable.size());
         usePeriodColour();
         Rectangle(m_pDC, x - half, y - half, x + half, y + half);
         const QString date = dateText(now);
