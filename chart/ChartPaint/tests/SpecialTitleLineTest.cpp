@@ -76,6 +76,24 @@ TEST(SpecialTitle, TheTitleLineLaysOutItemsAndKeepsTheirRectangles)
         f.Draw();
         EXPECT_EQ(f.Rects(), (QList<CRect>{CRect(), CRect(12, 12, 38, 24), CRect(39, 12, 46, 24)}));
     }
+    // A one-tick buy/sell chart of the 1193 market titles every object, hidden titles too,
+    // and puts the imported side's item before the price's: "매도" (12 pixels + 2) from 20.
+    {
+        TitleLine f;
+        f.pane.SetTitleDspType(4);
+        f.pane.SetPacketPeriodType(0);
+        f.pane.SetPacketFreqValues(0, 1);
+        f.pane.SetFXBuySellType(EnFXBuySellType(0));
+        f.pane.Set1TickBSImpType(EnFXBuySellType(2));
+        f.pane.SetBaseCodeMarket(QStringLiteral("1193"));
+        f.volume->SetShowTitleName(0);
+        f.Draw();
+        ASSERT_GE(f.Texts().size(), 2);
+        EXPECT_EQ(f.Texts().at(0).text, QStringLiteral("매도"));
+        EXPECT_EQ(f.Texts().at(1).points.value(0).x(), 20 + 14 + 8) << "the price item after it";
+        EXPECT_EQ(f.price->GetObjTitleRect().left, 34);
+        EXPECT_EQ(f.volume->GetObjTitleRect(), CRect()) << "a hidden title gets no item";
+    }
     // A pie chart titles its first object only.
     {
         TitleLine f;
