@@ -517,6 +517,26 @@ public:
     CRect DrawObjTitle(QPainter* pDC, int nObj, CRect rc, int nIndex, int* pGap);
     // The chart-parameter text closing the price object's title item (opens with ")").
     QString GetPriceKindTitle(CObjectIndex* pPrice, int nIndex);
+    // One caption button of glyph 0 (maximise/restore), 1 (close), 2 (log scale), 3 (inverted
+    // scale), 4 ("B") or 5 ("S"); 1 when it shows pressed.
+    void DrawBlockButton(const CRect& rc, int nGlyph);
+    int IsBlockButtonPressed(int nGlyph) const;
+    // The block font, bold (700) for the selected object's title.
+    void SetTitleFont(QPainter* pDC, int bBold);
+    // The title's text colour: the pane's, inverted where it is the plain background's.
+    COLORREF GetTitleTextColor() const;
+    // A title value: scaled by the unit digits, in the object's decimals and number format.
+    QString GetTitleValueText(double value, const CObjectIndex* object) const;
+    // The price item's texts after the marker from row.left (moved past them); false when the
+    // item ends there without looking at the room for the next one.
+    bool DrawPriceObjTitle(QPainter* pDC, CObjectIndex& price, CRect& row, int left, int j, COLORREF text);
+    // The close with its date, the change against the close before and the chart parameters.
+    void DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& row, COLORREF headColour, int j,
+                             COLORREF text);
+    // The market profile's slot minutes of a slot index (20, 30, 40, 60, 120).
+    static int GetMPSlotMinutes(int nSlot);
+    // The name the counter-clockwise curve and the scatter chart show in their title.
+    QString m_strTitleName;
 
     // ===== Title texts of cycle and indicator items, title widths (branch v12-titletext)
     // The width of the title item of object nObj at bar nIndex, measured in pDC's font.

@@ -31,21 +31,6 @@ double TitleWidthValue(const CPacketMemory* packet, ENPacketDataType column, int
     return packet ? packet->GetValue(column, index) : DBL_MAX;
 }
 
-// The change of the close against the one before, as the price item writes it: rising
-// "▲%s ＋%s%%", falling "▼%s －%s%%", otherwise (no usable previous close) "0.00% 0".
-// The price item's drawing writes the same text; the two are to share it once both exist.
-QString TitleWidthChangeText(double close, double previous, int decimals, int format)
-{
-    if (close == DBL_MAX || previous == DBL_MAX || previous == 0.0 || close == previous)
-        return QStringLiteral("0.00% 0");
-    const bool rise = close > previous;
-    const double diff = rise ? GetDiffValueOfFloat(close, previous, decimals, 0)
-                             : GetDiffValueOfFloat(previous, close, decimals, 0);
-    const QString rate = GetYPacketStringOfFormat(std::fabs(close - previous) / previous * 100.0, 2, format);
-    const QString amount = GetYPacketStringOfFormat(diff, decimals, format);
-    return rise ? QStringLiteral("▲%1 ＋%2%").arg(amount, rate) : QStringLiteral("▼%1 －%2%").arg(amount, rate);
-}
-
 } // namespace
 
 int CCalcBlock::GetTitleObjWidth(QPainter* pDC, int nObj, int nIndex)
@@ -80,7 +65,8 @@ int CCalcBlock::GetTitleObjWidth(QPainter* pDC, int nObj, int nIndex)
         const QString head = QStringLiteral("%1 종:%2(")
                                  .arg(GetXPacketStringOfFormat(date, kDateFormat, 0, 0),
                                       GetYPacketStringOfFormat(close, decimals, m_nPriceFmtOption));
-        const QString change = TitleWidthChangeText(close, value(PDT_CLOSE, j - 1), decimals, m_nPriceFmtOption);
+        const QString change = TitleChangeText(close, value(PDT_CLOSE, j - 1), decimals, m_nPriceFmtOption, nullptr,
+                                               QStringLiteral("0.00% 0"));
         return GetTextWidth(pDC, head) + GetTextWidth(pDC, change) + GetTextWidth(pDC, GetPriceKindTitle(object, j))
              + kPriceTextsExtra;
     }

@@ -2,6 +2,8 @@
 // and the frame lines that set a block off from its neighbours.
 #include "DrawBlock.h"
 
+#include "CaptionPieces.h"
+
 #include "platform/GdiColor.h"
 #include "platform/GdiPen.h"
 
@@ -81,66 +83,39 @@ void CDrawBlock::DrawBlockButton(int l, int t, int r, int b, int kind)
     else if (kind == 3)
         pressed = m_nHotButton == 3 || m_bInvertScale == 1;
 
-    RendererDC dc(*this);
-    CPen* black = dc.MakePen(PS_SOLID, 1, 0x000000);
-    CPen* shadow = dc.MakePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    const CRect rc(l, t, r, b);
     if (pressed) {
-        dc.Select(black);
-        dc.Select(dc.MakeBrush(GetSysColor(COLOR_BTNFACE)));
-        Rectangle(m_pDC, l, t, r, b);
-        dc.Select(shadow);
-        Line(m_pDC, l + 1, b - 3, l + 1, t + 1);
-        Line(m_pDC, l + 1, t + 1, r - 2, t + 1);
-        dc.Select(dc.MakePen(PS_SOLID, 1, 0xFFFFFF));
-        Line(m_pDC, l + 1, b - 1, r - 1, b - 1);
-        Line(m_pDC, r - 1, b - 1, r - 1, t);
-        dc.Select(black);
+        DrawPressedButtonFace(*this, m_pDC, rc, GetSysColor(COLOR_BTNFACE));
     } else {
+        RendererDC dc(*this);
         dc.Select(dc.MakeBrush(kRaisedFace));
         dc.Select(dc.MakePen(PS_SOLID, 1, m_pBasicBlock->GetBlockTextColor()));
         const RECT face{l, t, r, b};
         const COLORREF colors[2] = {GetSysColor(COLOR_BTNFACE), kRaisedFace};
         FillGradientRect(m_pDC, 1, &face, colors);
-        dc.Select(shadow);
+        dc.Select(dc.MakePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
         Line(m_pDC, l + 1, b - 1, r - 1, b - 1);
         Line(m_pDC, r - 1, b - 1, r - 1, t);
-        dc.Select(black);
+        dc.Select(dc.MakePen(PS_SOLID, 1, 0x000000));
         Line(m_pDC, l, b, r, b);
         Line(m_pDC, r, b, r, t - 1);
     }
 
     // The glyph moves one pixel right and down when pressed.
     const int p = pressed ? 1 : 0;
-    dc.HollowBrush();
-    const auto window = [&](int x1, int y1, int x2, int y2) {
-        Rectangle(m_pDC, x1, y1, x2, y2);
-        Line(m_pDC, x1, y1 + 1, x2, y1 + 1);
-    };
-    if (kind == 0) {
-        if (m_bExpanded != 1) {
-            window(l + 2 + p, t + 2 + p, r - 2 + p, b - 2 + p);
-        } else {
-            window(l + 4 + p, t + 2 + p, r - 2 + p, b - 4 + p);
-            window(l + 2, t + 5, r - 4, b - 1);
-        }
-    } else if (kind == 1) {
-        const int x1 = l + 3 + p, y1 = t + 2 + p, x2 = r - 3 + p, y2 = b - 3 + p;
+    if (kind == 1) {
+        RendererDC dc(*this);
+        dc.Select(dc.MakePen(PS_SOLID, 1, 0x000000));
         // A price block cannot be closed: its cross is drawn disabled.
         if (GetPriceObjIndex() >= 0) {
+            const int x1 = l + 3 + p, y1 = t + 2 + p, x2 = r - 3 + p, y2 = b - 3 + p;
             dc.Select(dc.MakePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
             Line(m_pDC, x2 + 1, y1 + 1, x1 - 1, y2 + 2);
-            dc.Select(shadow);
+            dc.Select(dc.MakePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
         }
-        Line(m_pDC, x1, y1, x2 + 1, y2 + 1);
-        Line(m_pDC, x1, y1 + 1, x2 + 1, y2);
-        Line(m_pDC, x2, y1, x1 - 1, y2 + 1);
-        Line(m_pDC, x2, y1 + 1, x1 - 1, y2);
-    } else if (kind == 2) {
-        Line(m_pDC, l + 3 + p, t + 1 + p, l + 3 + p, b - 3 + p);
-        Line(m_pDC, l + 3 + p, b - 3 + p, r - 2 + p, b - 3 + p);
-    } else if (kind == 3) {
-        Line(m_pDC, l + 4 + p, t + 2 + p, l + 4 + p, b - 2 + p);
-        Line(m_pDC, l + 5 + p, t + 2 + p, l + 5 + p, b - 2 + p);
+        DrawCaptionGlyph(*this, m_pDC, rc, 1, p, false);
+    } else {
+        DrawCaptionGlyph(*this, m_pDC, rc, kind, p, m_bExpanded == 1);
     }
 }
 

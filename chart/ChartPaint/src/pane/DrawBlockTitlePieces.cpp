@@ -68,12 +68,12 @@ QString TitlePercentNumber(double value)
     return CutZeros(QString::asprintf("%.2f", value), false);
 }
 
-QString TitleChangeText(double close, double previous, int decimals, int comma, int* direction)
+QString TitleChangeText(double close, double previous, int decimals, int comma, int* direction, const QString& flat)
 {
     if (direction)
         *direction = 0;
     if (close == DBL_MAX || previous == DBL_MAX || previous == 0.0 || close == previous)
-        return QStringLiteral("0.0 0.00%");
+        return flat;
     const bool rise = close > previous;
     if (direction)
         *direction = rise ? 1 : -1;

@@ -4,6 +4,7 @@
 #include "DrawBlock.h"
 #include "LeadingNumber.h"
 
+#include "CaptionPieces.h"
 #include "TitlePieces.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -36,22 +37,7 @@ void CDrawBlock::ApplyTitleFont(QPainter* dc, TitlePiece::FontSwitch font)
 
 void CDrawBlock::DrawTitleMarker(const CObjectIndex& object, const CRect& cursor)
 {
-    const bool selected = object.GetElmSelectedIndex() >= 0;
-    const COLORREF pen = selected ? GetSysColor(COLOR_BTNFACE) : COLORREF(0xA9A9A9);
-    const COLORREF brush = selected ? GetSysColor(COLOR_BTNSHADOW) : COLORREF(0xA9A9A9);
-    const COLORREF end = selected ? COLORREF(0x0000FF) : COLORREF(0x90EE90);
-    const int left = cursor.left;
-    const int mid = (cursor.top + cursor.bottom) / 2;
-    RendererDC dc(*this);
-    dc.Select(dc.MakePen(PS_SOLID, 1, pen));
-    dc.Select(dc.MakeBrush(brush));
-    Rectangle(m_pDC, left + 2, mid - 5, left + 7, mid + 6);
-    const RECT square{left, mid - 6, left + 5, mid + 3};
-    const COLORREF colours[2] = {0xFFFFFF, end};
-    FillGradientRect(m_pDC, 3, &square, colours);
-    dc.Select(dc.MakePen(PS_SOLID, 1, 0x4F4F2F));
-    dc.HollowBrush();
-    Rectangle(m_pDC, square.left, square.top, square.right, square.bottom);
+    ::DrawTitleMarker(*this, m_pDC, cursor.left, (cursor.top + cursor.bottom) / 2, object.GetElmSelectedIndex() >= 0);
 }
 
 CRect CDrawBlock::DrawOneTickTitle(QPainter* dc, const CObjectIndex& object, CRect cursor, int start, int side)

@@ -54,9 +54,10 @@ constexpr int TITLE_SIGNAL_ELEMENT = 100;
 constexpr int TITLE_ONE_TICK_MARKET = 1193;
 
 // The change of a close against the previous one: "▲%s ＋%s%%" rising, "▼%s －%s%%" falling
-// (the difference in the decimals, the percentage with two), "0.0 0.00%" without a usable
-// previous close; direction 1, -1 or 0.
-QString TitleChangeText(double close, double previous, int decimals, int comma, int* direction);
+// (the difference in the decimals, the percentage with two), flat ("0.0 0.00%" unless
+// given) without a change or a usable previous close; direction 1, -1 or 0.
+QString TitleChangeText(double close, double previous, int decimals, int comma, int* direction,
+                        const QString& flat = QStringLiteral("0.0 0.00%"));
 
 // A number of a legend with its trailing zeros cut: "%.4f" keeps one decimal ("3.0", "0.02");
 // "%.2f" (percent) also loses a final "." ("5", "2.5").
