@@ -554,6 +554,23 @@ public:
     // ===== Cycle series and alignment (branch w12-cycle)
 
     // ===== Market-map layout, price-volume and market-profile tables (branch w12-map)
+    // Every market-map item's tile in block pixels: the top groups over the block and each
+    // level inside its parent's tile, or, with a group opened (m_strMarketMap), that group's
+    // members over the whole block.
+    void CalcMarketMapLayout();
+    // The items of one level under strParent (every item on level 0) squarified in list order
+    // into the rectangle; the last text is not read.
+    void CalcMarketMapLevel(int nLevel, double dX, double dY, double dWidth, double dHeight,
+                            const QString& strParent, const QString& strUnused);
+    // Packet 4 rebuilt as price bands over bars nFirst..nLast, each with its volume and its
+    // share of the total: nCount equal bands over the closes' range (0 when nCount < 1), or
+    // the bands between the value axis's scale lines (0 when nCount < 2).
+    int CalculatePriceVolume(int nFirst, int nLast, int nCount);
+    int CalculatePriceVolumeByScale(int nFirst, int nLast, int nCount);
+    // The market profile's rows of the bands in packet 4 (at most nCount of them): per band
+    // the day's time slots that traded in it with their volume; 0 when the view ends before
+    // its second bar.
+    int CalculateMarketProfile(CObjectIndex* pObj, int nCount);
 
     // ===== Special-chart renderers still to come: they draw nothing yet (CalcBlockPendingRenderers.cpp)
     void DrawPNFChart(CObjectIndex* pObj, int bSelected);

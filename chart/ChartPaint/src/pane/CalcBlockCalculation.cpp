@@ -134,10 +134,11 @@ void CCalcBlock::CalculateKindData(CObjectIndex* price)
         break;
     case kMarketMapKind:
         CreateMarketMapInfo(0);
+        CalcMarketMapLayout();
         break;
     default:
-        // The cycle chart's series and the market map's layout are built by their own
-        // passes; the other kinds keep no series of their own.
+        // The cycle chart's series is built by its own pass; the other kinds keep no
+        // series of their own.
         break;
     }
 }
