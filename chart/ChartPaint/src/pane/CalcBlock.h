@@ -493,7 +493,8 @@ public:
     // 15.1 (excluded); 0 outside them.
     static COLORREF GetMarketMapRateColor(double rate);
     // One row of the squarified treemap over the pane's items first to last of the level
-    // (and, on levels 1 and 2, of the parent code): each gets its cell's two sides; the
+    // (and, on levels 1 and 2, of the parent code): each gets the two sides its working area
+    // takes in the row (the trial sizes, MarketMapItems.h); the
     // result is the aspect ratio of item last's cell, 0.0 when it has none or the sizes sum
     // to 0 (then nothing is written). The last text is not read.
     double LayoutMarketMapRow(int level, int first, int last, double side, double thickness, int vertical,

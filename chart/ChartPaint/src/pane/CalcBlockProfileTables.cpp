@@ -68,8 +68,8 @@ int CCalcBlock::CalculatePriceVolume(int nFirst, int nLast, int nCount)
     CPacketMemory* bands = m_pBasicBlock ? m_pBasicBlock->GetPacket(4) : nullptr;
     if (nCount < 1 || !prices || !bands)
         return 0;
-    double max = CHART_UNSET_MAXIMUM;
-    double min = DBL_MAX;
+    double max;
+    double min;
     GetCloseRange(*prices, max, min);
     if (min == DBL_MAX)
         return 0;

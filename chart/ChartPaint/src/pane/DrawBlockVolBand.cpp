@@ -17,8 +17,8 @@ int CDrawBlock::CalculateVolBand(int autoBand, int, int count)
     CPacketMemory* bands = pane.GetPacket(4);
     if (!main || !bands)
         return 0;
-    double max = CHART_UNSET_MAXIMUM;
-    double min = DBL_MAX;
+    double max;
+    double min;
     GetCloseRange(*main, max, min);
     const CYLayer* axis = m_pRightYLayer ? m_pRightYLayer : m_pLeftYLayer;
     if (autoBand == 1) {
