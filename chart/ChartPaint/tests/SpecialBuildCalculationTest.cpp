@@ -249,7 +249,15 @@ TEST(SpecialBuildCalculation, MarketMapItemsComeFromThePricePacket)
     f.block->m_nMarketMapSel = 2;
     f.block->m_nMarketMapCount = 4;
     f.block->Calculate();
-    expect({first, second, {"A@B@C", -1, "Name3", "", {70, 3000, 1}, {7, 3, 7, 3}}}, "weighed by region: ");
+    // The calculation lays the items out as well: in a block without a size every working
+    // area is 0, and each colour value is its rate times 63.75.
+    auto laidOut = [](Item item) {
+        item.pairs[2] = 0.0;
+        item.pairs[3] *= 63.75;
+        return item;
+    };
+    expect({laidOut(first), laidOut(second), laidOut({"A@B@C", -1, "Name3", "", {70, 3000, 1}, {7, 3, 7, 3}})},
+           "weighed by region: ");
     EXPECT_TRUE(f.block->m_strMarketMap.isEmpty());
     EXPECT_EQ(f.block->m_nMarketMapSel, -1);
     EXPECT_EQ(f.block->m_nMarketMapCount, 0);

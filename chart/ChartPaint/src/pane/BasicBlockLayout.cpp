@@ -107,7 +107,9 @@ void CBasicBlock::ResizeBasicBlock(const CRect& rect, int mode)
         ResizeBlockVertDisplay(mode);
     else if (m_BlockArrange == 2)
         ResizeBlockTileDisplay(mode);
-    // The market map lays its items out again with the special charts.
+    // The market map lays its items out again in the special-chart block's new rectangle.
+    if (IsAnalysisChart() && m_PriceKind == 42 && m_CalcBlocks[0])
+        m_CalcBlocks[0]->CalcMarketMapLayout();
 }
 
 CRect CBasicBlock::ResizeXLayerBlock(CRect rect)

@@ -496,7 +496,8 @@ public:
     // 15.1 (excluded); 0 outside them.
     static COLORREF GetMarketMapRateColor(double rate);
     // One row of the squarified treemap over the pane's items first to last of the level
-    // (and, on levels 1 and 2, of the parent code): each gets its cell's two sides; the
+    // (and, on levels 1 and 2, of the parent code): each gets the two sides its working area
+    // takes in the row (the trial sizes, MarketMapItems.h); the
     // result is the aspect ratio of item last's cell, 0.0 when it has none or the sizes sum
     // to 0 (then nothing is written). The last text is not read.
     double LayoutMarketMapRow(int level, int first, int last, double side, double thickness, int vertical,
@@ -608,6 +609,23 @@ public:
     int CalcCycleXByTime(int nMainFill, int nItemFill);
 
     // ===== Market-map layout, price-volume and market-profile tables (branch w12-map)
+    // Every market-map item's tile in block pixels: the top groups over the block and each
+    // level inside its parent's tile, or, with a group opened (m_strMarketMap), that group's
+    // members over the whole block.
+    void CalcMarketMapLayout();
+    // The items of one level under strParent (every item on level 0) squarified in list order
+    // into the rectangle; the last text is not read.
+    void CalcMarketMapLevel(int nLevel, double dX, double dY, double dWidth, double dHeight,
+                            const QString& strParent, const QString& strUnused);
+    // Packet 4 rebuilt as price bands over bars nFirst..nLast, each with its volume and its
+    // share of the total: nCount equal bands over the closes' range (0 when nCount < 1), or
+    // the bands between the value axis's scale lines (0 when nCount < 2).
+    int CalculatePriceVolume(int nFirst, int nLast, int nCount);
+    int CalculatePriceVolumeByScale(int nFirst, int nLast, int nCount);
+    // The market profile's rows of the bands in packet 4 (at most nCount of them): per band
+    // the day's time slots that traded in it with their volume; 0 when the view ends before
+    // its second bar.
+    int CalculateMarketProfile(CObjectIndex* pObj, int nCount);
 
 
     // ===== Data texts, legends, tool tooltips (branch x13-texts)

@@ -147,10 +147,10 @@ void CCalcBlock::CalculateKindData(CObjectIndex* price)
         break;
     case kMarketMapKind:
         CreateMarketMapInfo(0);
+        CalcMarketMapLayout();
         break;
     default:
-        // The market map's layout is built by its own pass; the other kinds keep no series
-        // of their own.
+        // The other kinds keep no series of their own.
         break;
     }
 }

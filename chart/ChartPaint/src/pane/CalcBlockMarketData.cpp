@@ -2,9 +2,10 @@
 // rates and one row step of the squarified treemap the layout repeats.
 //
 // An item's code carries its place in the tree: no '@' at the top, "parent@own" below it and
-// two '@' one level further (the part before the last '@' is the parent's full code). Of an
-// item's values, the layout reads its size and change and writes its cell's two sides.
+// two '@' one level further (the part before the last '@' is the parent's full code). The row
+// step reads the items' working areas and writes the two sides a trial row gives them.
 #include "CalcBlock.h"
+#include "MarketMapItems.h"
 
 #include "ChartKernel/TextUtil.h"
 
@@ -12,11 +13,6 @@
 #include <iterator>
 
 namespace {
-
-// Where an item keeps its layout values.
-constexpr int kSizeSlot = 0;      // dPairs: the size, which decides the area
-constexpr int kCellWidthSlot = 0; // dFurther: the cell's two sides
-constexpr int kCellHeightSlot = 1;
 
 const QString kAt = QStringLiteral("@");
 
@@ -90,19 +86,14 @@ double CCalcBlock::LayoutMarketMapRow(int level, int first, int last, double sid
     QList<int> row;
     for (int i = from; i <= to; ++i) {
         const QString& code = items.at(i).strKey;
-        const int ats = GetCharCount(code, kAt);
-        if (level == 0 && ats == 0)
+        if (level <= 2 && IsMarketMapItemOf(code, level, parent))
             row.append(i);
-        else if (level == 1 && ats == 1 && code.left(code.indexOf(kAt)) == parent)
-            row.append(i);
-        else if (level == 2 && ats == 2 && code.left(code.lastIndexOf(kAt)) == parent)
-            row.append(i);
-        else if (level > 2 && ats == level)
+        else if (level > 2 && GetCharCount(code, kAt) == level)
             break;
     }
     double sum = 0.0;
     for (int i : row)
-        sum += items.at(i).dPairs[kSizeSlot];
+        sum += items.at(i).dPairs[kMarketMapAreaSlot];
     if (sum == 0.0)
         return 0.0;
 
@@ -111,17 +102,17 @@ double CCalcBlock::LayoutMarketMapRow(int level, int first, int last, double sid
     const double rowThickness = down ? thickness : sum / side * 100.0;
     for (int i : row) {
         tagMarketMapInfo& item = items[i];
-        const double share = item.dPairs[kSizeSlot] / sum;
-        item.dFurther[kCellWidthSlot] = down ? share * rowThickness : rowThickness;
-        item.dFurther[kCellHeightSlot] = down ? length : share * length;
+        const double share = item.dPairs[kMarketMapAreaSlot] / sum;
+        item.dFurther[kMarketMapTrialHeightSlot] = down ? share * rowThickness : rowThickness;
+        item.dFurther[kMarketMapTrialWidthSlot] = down ? length : share * length;
     }
     for (int i : row)
         m_pBasicBlock->SetMarketMapInfo(i, items[i]);
 
     if (!row.contains(last))
         return 0.0;
-    const double a = items.at(last).dFurther[kCellWidthSlot];
-    const double b = items.at(last).dFurther[kCellHeightSlot];
+    const double a = items.at(last).dFurther[kMarketMapTrialHeightSlot];
+    const double b = items.at(last).dFurther[kMarketMapTrialWidthSlot];
     if (a == 0.0 || b == 0.0)
         return 0.0;
     return std::max(a, b) / std::min(a, b);

@@ -2,6 +2,7 @@
 // base lines in the range, the market-map items before a layout and a few flags.
 #include "BlockAxisSides.h"
 #include "CalcBlock.h"
+#include "MarketMapItems.h"
 #include "ValueRange.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -69,9 +70,9 @@ void CCalcBlock::ResetMarketMapItems()
     CBasicBlock& pane = *m_pBasicBlock;
     for (int i = 0; i < pane.GetMarketMapSize(); ++i) {
         tagMarketMapInfo item = pane.GetMarketMapInfo(i);
-        // The pairs hold size and change, then their previous values.
-        item.dPairs[2] = item.dPairs[0];
-        item.dPairs[3] = item.dPairs[1];
+        // The layout works on copies of weight and rate.
+        item.dPairs[kMarketMapAreaSlot] = item.dPairs[kMarketMapWeightSlot];
+        item.dPairs[kMarketMapColourValueSlot] = item.dPairs[kMarketMapRateSlot];
         item.dFurther.fill(0.0);
         pane.SetMarketMapInfo(i, item);
     }

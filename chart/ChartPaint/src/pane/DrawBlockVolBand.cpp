@@ -1,4 +1,5 @@
 #include "DrawBlock.h"
+#include "PriceBands.h"
 
 #include "axes/YLayer.h"
 
@@ -16,15 +17,9 @@ int CDrawBlock::CalculateVolBand(int autoBand, int, int count)
     CPacketMemory* bands = pane.GetPacket(4);
     if (!main || !bands)
         return 0;
-    double max = CHART_UNSET_MAXIMUM;
-    double min = DBL_MAX;
-    for (int bar = 0; bar < main->GetPacketSize(); ++bar) {
-        const double close = main->GetValue(PDT_CLOSE, bar);
-        if (close == DBL_MAX)
-            continue;
-        max = std::max(max, close);
-        min = std::min(min, close);
-    }
+    double max;
+    double min;
+    GetCloseRange(*main, max, min);
     const CYLayer* axis = m_pRightYLayer ? m_pRightYLayer : m_pLeftYLayer;
     if (autoBand == 1) {
         if (!axis)
@@ -44,14 +39,7 @@ int CDrawBlock::CalculateVolBand(int autoBand, int, int count)
             lower += 0.01;
         if (lower > upper)
             std::swap(lower, upper);
-        tagPacketCoreData band;
-        band.dDateTime = DBL_MAX;
-        band.dHigh = upper;
-        band.dLow = lower;
-        band.dClose = 0.0;
-        band.dVolume = DBL_MAX;
-        band.dExtra = 1.0;
-        bands->AddBasic(band);
+        AppendPriceBand(*bands, upper, lower);
     }
     const int first = bands->GetPacketSize() - bandCount;
     double total = 0;
@@ -72,7 +60,6 @@ int CDrawBlock::CalculateVolBand(int autoBand, int, int count)
     }
     if (total <= 0)
         return 0;
-    for (int i = 0; i < bandCount; ++i)
-        bands->SetValue(PDT_OPEN, first + i, bands->GetValue(PDT_CLOSE, first + i) / total);
+    SetPriceBandShares(*bands, first, bandCount, total);
     return 1;
 }
