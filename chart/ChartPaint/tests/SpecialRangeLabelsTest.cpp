@@ -164,6 +164,12 @@ TEST(SpecialRangeLabels, ExtremeMarkersDrawNothingForMissingBarsOrRange)
     EXPECT_EQ(drawn(100, 0, DBL_MAX, CHART_UNSET_MAXIMUM, 1, 2), 0) << "no values";
     EXPECT_EQ(drawn(CHART_UNSET_MAXIMUM, DBL_MAX, 80, 20, 1, 2), 0) << "no range";
     EXPECT_GT(drawn(100, 0, 80, 20, 1, 2), 0);
+    // On a value X axis a bar stands where its volume lies: none, no marker.
+    f.block->m_nPriceKind = 12;
+    EXPECT_GT(drawn(100, 0, 80, 20, 1, 2), 0);
+    f.series->SetValue(PDT_VOLUME, 1, DBL_MAX);
+    f.series->SetValue(PDT_VOLUME, 2, DBL_MAX);
+    EXPECT_EQ(drawn(100, 0, 80, 20, 1, 2), 0) << "bars without a volume on a value axis";
 }
 
 } // namespace

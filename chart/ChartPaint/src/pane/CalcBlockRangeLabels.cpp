@@ -118,8 +118,10 @@ void CCalcBlock::DrawMaxMinValue(double dMax, double dMin, double dHigh, double 
         const QString date = GetXPacketStringOfFormat(series->GetValue(PDT_DATETIME, j), 18, 0, 0);
         return QStringLiteral("%1(%2)").arg(value, date);
     };
+    // A marker needs its value and its bar (with a volume, on a value X axis).
     const auto usable = [&](double v, int j) {
-        return v != DBL_MAX && v != CHART_UNSET_MAXIMUM && j >= 0 && j < series->GetPacketSize();
+        return v != DBL_MAX && v != CHART_UNSET_MAXIMUM && j >= 0 && j < series->GetPacketSize()
+               && (!valueAxis || series->GetValue(PDT_VOLUME, j) != DBL_MAX);
     };
     const int centre = (r.left + r.right) / 2;
 
