@@ -580,11 +580,16 @@ public:
     void DrawMARegionBox(CObjectIndex* pObj);
 
     // ===== Renko and three-line-break boxes, volume, range labels and extremes (branch v12-boxes)
+    // One box per record of packet 7 from its open to its close along the bar walk
+    // (CalcBlockBarWalk.h), on the price range m_dYMax..m_dYMin.
     void DrawRenkoChart(CObjectIndex* pObj, int bSelected);
     void DrawThreeLineBreakChart(CObjectIndex* pObj, int bSelected);
+    // Packet 7's volumes on the left-axis range: bars from the base line, or a line.
     void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
     void DrawVolumeLineChart(CObjectIndex* pObj, int bSelected);
+    // The HC, LC and LH labels of the visible range m_dPrcMax..m_dPrcMin and the last close.
     void DrawHighLowRatio(CObjectIndex* pPrice);
+    // The red highest and blue lowest markers "value(date)" of an object on the range given.
     void DrawMaxMinValue(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                          CObjectIndex* pObj);
 

@@ -1,18 +1,12 @@
 // The pane's horizontal and vertical base lines across a block and the high-low ratio
 // labels of the price object.
 #include "DrawBlock.h"
+#include "RangeMarkPieces.h"
 
 #include "ChartKernel/PacketMemory.h"
 
 #include <QPainter>
 #include <QStringList>
-
-namespace {
-
-constexpr COLORREF kRatioRed = 0x0000FF;
-constexpr COLORREF kRatioBlue = 0xFF0000;
-
-} // namespace
 
 void CDrawBlock::DrawBaseHVLines()
 {
@@ -69,15 +63,7 @@ void CDrawBlock::DrawVertBaseLine(double value, COLORREF color, int style, int w
 
 QStringList CDrawBlock::HighLowRatioTexts(double high, double low, double close)
 {
-    const bool highMissing = high == 0.0 || high == DBL_MAX;
-    const QString hc = highMissing || close == DBL_MAX
-                           ? QStringLiteral("HC:N/A%")
-                           : QString::asprintf("HC:-%.2f%%", (high - close) / high * 100.0);
-    const QString lc = low == 0.0 || close == DBL_MAX ? QStringLiteral("LC:N/A%")
-                                                      : QString::asprintf("LC:%.2f%%", (close - low) / low * 100.0);
-    const QString lh = highMissing || low == 0.0 ? QStringLiteral("LH:N/A%")
-                                                 : QString::asprintf("LH:%.2f%%", (high - low) / low * 100.0);
-    return {hc, lc, lh};
+    return HighLowRatioLabelTexts(high, low, close);
 }
 
 void CDrawBlock::DrawHighLowRatio(CObjectIndex* price)
@@ -95,33 +81,6 @@ void CDrawBlock::DrawHighLowRatio(CObjectIndex* price)
         if (close == DBL_MAX && m_pBasicBlock->IsDrawEmptyData() == 1)
             close = store->GetLastAvailValue(PDT_CLOSE);
     }
-    const QStringList texts = HighLowRatioTexts(high, low, close);
-
-    const int h = GetTextHeight(m_pDC, QStringLiteral("텍스트"));
-    int top = m_rcBlock.bottom - 1 - h;
-    int bottom = m_rcBlock.bottom - 1;
-    if (close != DBL_MAX && (high + low) * 0.5 > close) {
-        top = m_rcBlock.top + 2;
-        bottom = top + h;
-    }
-    const COLORREF oldText = SetTextColor(m_pDC, 0);
-    struct Label {
-        int shown;
-        QString text;
-        COLORREF color;
-    };
-    const Label labels[3] = {{m_bShowHL1, texts.at(2), m_pBasicBlock->GetBlockTextColor()},
-                             {m_bShowHL2, texts.at(1), kRatioRed},
-                             {m_bShowHL3, texts.at(0), kRatioBlue}};
-    int right = m_rcBlock.right - 1;
-    for (const Label& label : labels) {
-        if (label.shown != 1)
-            continue;
-        const int left = right - GetTextWidth(m_pDC, label.text) - 5;
-        RECT box{left, top, right, bottom};
-        SetTextColor(m_pDC, label.color);
-        DrawTextW(m_pDC, label.text, &box, 0);
-        right = left - 1;
-    }
-    SetTextColor(m_pDC, oldText);
+    DrawHighLowRatioRow(*this, m_pDC, m_rcBlock, high, low, close, {m_bShowHL1, m_bShowHL2, m_bShowHL3},
+                        m_pBasicBlock->GetBlockTextColor());
 }

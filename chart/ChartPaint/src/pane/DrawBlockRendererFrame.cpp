@@ -4,12 +4,7 @@
 #include "DrawBlock.h"
 
 #include "ChartKernel/ColorUtil.h"
-#include "ChartKernel/DibDC.h"
 #include "ChartKernel/GlobalMemDC.h"
-#include "platform/GdiPen.h"
-#include "platform/GdiRaster.h"
-
-#include <QPainter>
 
 #include <cmath>
 
@@ -72,111 +67,7 @@ COLORREF CDrawBlock::XORFillColor(COLORREF color) const
     return ChangeXORColor(color, m_pBasicBlock->GetBlockBGColor());
 }
 
-// ---- the pens and brushes of one call
-
 CDrawBlock::RendererDC::RendererDC(CDrawBlock& block, bool copyMode)
-    : m_block(block), m_dc(block.m_pDC), m_copyMode(copyMode)
+    : RendererObjects(block, block.m_pMemDC, block.m_pDC, copyMode)
 {
-    if (CDibDC* dib = block.m_pMemDC ? block.m_pMemDC->GetDib() : nullptr) {
-        m_oldPen = dib->GetCurrentObject(OBJ_PEN);
-        m_oldBrush = dib->GetCurrentObject(OBJ_BRUSH);
-    }
-    if (m_dc) {
-        m_dcPen = m_dc->pen();
-        m_dcBrush = m_dc->brush();
-        if (m_copyMode)
-            m_block.SetPenMode(m_dc, R2_COPYPEN);
-    }
-}
-
-CDrawBlock::RendererDC::~RendererDC()
-{
-    // The DC lets go of this call's objects before they are deleted.
-    if (CDibDC* dib = m_block.m_pMemDC ? m_block.m_pMemDC->GetDib() : nullptr) {
-        if (m_oldPen)
-            dib->SelectObject(m_oldPen);
-        if (m_oldBrush)
-            dib->SelectObject(m_oldBrush);
-    }
-    if (m_dc) {
-        if (m_copyMode)
-            m_block.SetPenMode(m_dc, R2_COPYPEN);
-        m_dc->setPen(m_dcPen);
-        m_dc->setBrush(m_dcBrush);
-    }
-}
-
-bool CDrawBlock::RendererDC::mirrored() const
-{
-    return m_dc && (!m_block.m_pMemDC || m_block.m_pMemDC->GetDibCDC() != m_dc);
-}
-
-CPen* CDrawBlock::RendererDC::MakePen(int style, int width, COLORREF color)
-{
-    auto* pen = new CPen(style, width, color);
-    m_made.emplace_back(pen);
-    return pen;
-}
-
-CBrush* CDrawBlock::RendererDC::MakeBrush(COLORREF color)
-{
-    auto* brush = new CBrush(color);
-    m_made.emplace_back(brush);
-    return brush;
-}
-
-CBrush* CDrawBlock::RendererDC::MakeHatchBrush(int hatch, COLORREF color)
-{
-    auto* brush = new CBrush;
-    brush->CreateFromQBrush(::MakeHatchBrush(hatch, color));
-    m_made.emplace_back(brush);
-    return brush;
-}
-
-void CDrawBlock::RendererDC::Select(CPen* pen)
-{
-    if (CDibDC* dib = m_block.m_pMemDC ? m_block.m_pMemDC->GetDib() : nullptr)
-        dib->SelectObject(pen);
-    if (mirrored())
-        m_dc->setPen(pen->GetPen());
-}
-
-void CDrawBlock::RendererDC::Select(CBrush* brush)
-{
-    if (CDibDC* dib = m_block.m_pMemDC ? m_block.m_pMemDC->GetDib() : nullptr)
-        dib->SelectObject(brush);
-    if (mirrored())
-        m_dc->setBrush(brush->GetBrush());
-}
-
-void CDrawBlock::RendererDC::selectStock(int index)
-{
-    if (m_block.m_pMemDC)
-        m_block.m_pMemDC->SelectMemDCStockObject(index);
-}
-
-void CDrawBlock::RendererDC::NullPen()
-{
-    selectStock(NULL_PEN);
-    if (mirrored())
-        m_dc->setPen(Qt::NoPen);
-}
-
-void CDrawBlock::RendererDC::HollowBrush()
-{
-    selectStock(HOLLOW_BRUSH);
-    if (mirrored())
-        m_dc->setBrush(Qt::NoBrush);
-}
-
-void CDrawBlock::RendererDC::XOR()
-{
-    if (m_dc)
-        m_block.SetPenMode(m_dc, R2_XORPEN);
-}
-
-void CDrawBlock::RendererDC::Copy()
-{
-    if (m_dc)
-        m_block.SetPenMode(m_dc, R2_COPYPEN);
 }

@@ -1,6 +1,7 @@
 // The highest and the lowest value of a series in view: a red and a blue label with the value
 // (and the date of its bar) joined to the bar, or a red and a blue line across the block.
 #include "DrawBlock.h"
+#include "RangeMarkPieces.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -62,17 +63,10 @@ void CDrawBlock::DrawMaxMinPointer(int xc, int y, int toward, bool labelLeft, bo
     }
     if (m_bInvertScale == 1) {
         // Three strokes growing away from the bar on the label's side.
-        for (int d = 1; d <= 3; ++d) {
-            const int x = labelLeft ? xc - d : xc + d;
-            Line(m_pDC, x, y - d, x, y + d);
-        }
+        DrawMarkerStrokes(*this, m_pDC, xc, y, labelLeft ? -1 : 1, 0);
         return;
     }
-    // An arrowhead of three rows narrowing toward the value, above it (toward -1) or below it.
-    for (int row = 0; row < 3; ++row) {
-        const int ry = y + toward * (4 - row);
-        Line(m_pDC, xc - 2 + row, ry, xc + 3 - row, ry);
-    }
+    DrawMarkerArrowHead(*this, m_pDC, xc, y, toward);
 }
 
 void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,

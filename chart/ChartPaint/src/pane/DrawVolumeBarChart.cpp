@@ -174,8 +174,7 @@ void CDrawBlock::DrawFMVolume(CObjectIndex* obj, int bSelected)
 
 std::array<COLORREF, 2> CDrawBlock::BodyGradient(COLORREF inside) const
 {
-    const bool black = m_pBasicBlock->GetBlockBGColor() == 0;
-    return {inside, black ? LightenColor(inside, 0.7) : DarkenColor(inside, 0.6)};
+    return BodyGradientPair(inside, m_pBasicBlock->GetBlockBGColor());
 }
 
 void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)

@@ -1,0 +1,73 @@
+// The range-label row and the marker heads shared by the chart-object and special-chart blocks.
+#include "RangeMarkPieces.h"
+
+#include "ChartPaint/Drawing.h"
+
+#include <cfloat>
+
+namespace {
+
+constexpr COLORREF kRatioRed = 0x0000FF;
+constexpr COLORREF kRatioBlue = 0xFF0000;
+
+} // namespace
+
+QStringList HighLowRatioLabelTexts(double high, double low, double close)
+{
+    const bool highMissing = high == 0.0 || high == DBL_MAX;
+    const QString hc = highMissing || close == DBL_MAX
+                           ? QStringLiteral("HC:N/A%")
+                           : QString::asprintf("HC:-%.2f%%", (high - close) / high * 100.0);
+    const QString lc = low == 0.0 || close == DBL_MAX ? QStringLiteral("LC:N/A%")
+                                                      : QString::asprintf("LC:%.2f%%", (close - low) / low * 100.0);
+    const QString lh = highMissing || low == 0.0 ? QStringLiteral("LH:N/A%")
+                                                 : QString::asprintf("LH:%.2f%%", (high - low) / low * 100.0);
+    return {hc, lc, lh};
+}
+
+void DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, double high, double low,
+                         double close, const std::array<int, 3>& shown, COLORREF textColour)
+{
+    const QStringList texts = HighLowRatioLabelTexts(high, low, close);
+    const int h = drawing.GetTextHeight(dc, QStringLiteral("텍스트"));
+    int top = block.bottom - 1 - h;
+    int bottom = block.bottom - 1;
+    if (close != DBL_MAX && (high + low) * 0.5 > close) {
+        top = block.top + 2;
+        bottom = top + h;
+    }
+    const COLORREF oldText = drawing.SetTextColor(dc, 0);
+    struct Label {
+        int shown;
+        QString text;
+        COLORREF color;
+    };
+    const Label labels[3] = {{shown[0], texts.at(2), textColour},
+                             {shown[1], texts.at(1), kRatioRed},
+                             {shown[2], texts.at(0), kRatioBlue}};
+    int right = block.right - 1;
+    for (const Label& label : labels) {
+        if (label.shown != 1)
+            continue;
+        const int left = right - drawing.GetTextWidth(dc, label.text) - 5;
+        RECT box{left, top, right, bottom};
+        drawing.SetTextColor(dc, label.color);
+        drawing.DrawTextW(dc, label.text, &box, 0);
+        right = left - 1;
+    }
+    drawing.SetTextColor(dc, oldText);
+}
+
+void DrawMarkerArrowHead(CDrawing& drawing, QPainter* dc, int x, int y, int toward)
+{
+    for (int row = 0; row < 3; ++row) {
+        const int ry = y + toward * (4 - row);
+        drawing.Line(dc, x - 2 + row, ry, x + 3 - row, ry);
+    }
+}
+
+void DrawMarkerStrokes(CDrawing& drawing, QPainter* dc, int x, int y, int step, int longer)
+{
+    for (int k = 1; k <= 3; ++k)
+        drawing.Line(dc, x + step * k, y - k, x + step * k, y + k + longer);
+}
