@@ -7,6 +7,7 @@
 #include "BarColourSets.h"
 #include "PaneObjectFactory.h"
 #include "PixelClamp.h"
+#include "RendererTools.h"
 #include "TitlePieces.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -671,41 +672,11 @@ public:
     int IsXORFillBackground() const;
     COLORREF XORFillColor(COLORREF color) const;
 
-    // The pens and brushes one renderer call makes, selected into the block's DC (and
-    // mirrored into m_pDC when that is another DC): made once, deleted when the call ends,
-    // the DC's former pen and brush selected again and copy mode restored. A renderer that
-    // paints in the mix mode the DC already has passes copyMode false: the mode is left alone.
-    class RendererDC {
+    // The pens and brushes one renderer call makes, on the block's surface and DC (the
+    // shared RendererTools).
+    class RendererDC : public RendererTools {
     public:
         explicit RendererDC(CDrawBlock& block, bool copyMode = true);
-        ~RendererDC();
-        RendererDC(const RendererDC&) = delete;
-        RendererDC& operator=(const RendererDC&) = delete;
-
-        CPen* MakePen(int style, int width, COLORREF color);
-        CBrush* MakeBrush(COLORREF color);
-        CBrush* MakeHatchBrush(int hatch, COLORREF color);
-        void Select(CPen* pen);
-        void Select(CBrush* brush);
-        void NullPen();
-        void HollowBrush();
-        // Exclusive-or drawing (R2_XORPEN) until the call ends or Copy.
-        void XOR();
-        void Copy();
-        QPainter* DC() const { return m_dc; }
-
-    private:
-        void selectStock(int index);
-        bool mirrored() const;
-
-        CDrawBlock& m_block;
-        QPainter* m_dc;
-        bool m_copyMode;
-        CGdiObject* m_oldPen = nullptr;
-        CGdiObject* m_oldBrush = nullptr;
-        QPen m_dcPen;
-        QBrush m_dcBrush;
-        std::vector<std::unique_ptr<CGdiObject>> m_made;
     };
 
     // Selection squares of a selected price (bPrice 1, the column of the price store) or

@@ -2,6 +2,7 @@
 // last close's distance from each line in percent, and a box around the last period of one
 // line.
 #include "DrawBlock.h"
+#include "IndicaMarkShapes.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -45,26 +46,8 @@ std::vector<int> CDrawBlock::MAPeriods(const CObjectIndex* object)
                 periods[size_t(j)] = element->GetElmLogicName().toInt();
         return periods;
     }
-    // The cloud's lines take their periods from the formula: the conversion and base lines,
-    // the leading span shifted by the longer of the two, and the two other spans.
-    const int params = std::clamp(object->GetLogicVarCount(), 0, LOGIC_PARAM_ROOM);
-    const auto param = [&](int n) {
-        if (n >= params)
-            return 0;
-        const double value = object->GetLogicFuncParam(n).dValue;
-        return value == DBL_MAX ? 0 : int(value);
-    };
-    for (int j = 0; j < count; ++j) {
-        switch (j) {
-        case 0: periods[0] = param(0); break;
-        case 1: periods[1] = param(1); break;
-        case 2: periods[2] = param(1) + std::max(param(0), param(1)); break;
-        case 3: periods[3] = param(2); break;
-        case 4: periods[4] = param(3); break;
-        default: periods[size_t(j)] = periods[size_t(j - 1)]; break;
-        }
-    }
-    return periods;
+    // The cloud's lines take their periods from the formula.
+    return FormulaLinePeriods(*object);
 }
 
 void CDrawBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
