@@ -100,6 +100,7 @@ TEST(SpecialIndicatorBaseLines, FillsBeyondTheLevel)
         int side;
         QRect clip;
         QStringList polygons;
+        int invert = 0;
     } cases[] = {
         {1, QRect(0, 10, 50, 50),
          {QStringLiteral("polygon (5,40) (15,40) (15,60) (5,60)"), QStringLiteral("polygon (15,40) (25,80) (25,60) (15,60)"),
@@ -107,15 +108,22 @@ TEST(SpecialIndicatorBaseLines, FillsBeyondTheLevel)
         {2, QRect(0, 60, 50, 50),
          {QStringLiteral("polygon (15,40) (25,80) (25,60) (15,60)"), QStringLiteral("polygon (25,80) (35,80) (35,60) (25,60)"),
           QStringLiteral("polygon (35,80) (45,40) (45,60) (35,60)")}},
+        // Upside down the level's row and the values turn over; the clip stays on the side
+        // of the row the fill side names.
+        {1, QRect(0, 10, 50, 50),
+         {QStringLiteral("polygon (5,80) (15,80) (15,60) (5,60)"), QStringLiteral("polygon (15,80) (25,40) (25,60) (15,60)"),
+          QStringLiteral("polygon (35,40) (45,80) (45,60) (35,60)")},
+         1},
     };
     for (const auto& c : cases) {
         SpecialIndicaBlock f(5);
+        f.block->m_bInvertScale = c.invert;
         f.pane.SetBlockBGColor(0xFFFFFF);
         f.Line({70, 70, 30, 30, 70});
         SetBases(f.object, {Base(c.side, 50)});
         f.block->DrawIndicaBaseLine(f.object, 1);
         const QList<PaintRecord> polygons = f.Of(PaintRecord::Polygon);
-        EXPECT_EQ(f.Describe(PaintRecord::Polygon), c.polygons) << c.side;
+        EXPECT_EQ(f.Describe(PaintRecord::Polygon), c.polygons) << c.side << " invert " << c.invert;
         for (const PaintRecord& r : polygons) {
             EXPECT_EQ(RefFromColor(r.brush.color()), ChangeXORColor(kBaseColour, 0xFFFFFF));
             EXPECT_NE(r.mode, QPainter::CompositionMode_SourceOver) << "exclusive-or";

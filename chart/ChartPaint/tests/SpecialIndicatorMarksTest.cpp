@@ -120,6 +120,28 @@ TEST(SpecialIndicatorMarks, NamedAveragePeriodMarks)
     EXPECT_EQ(Arrows(f), QStringList({QStringLiteral("down (127,17) ff00"), QStringLiteral("up (52,93) ff00")}));
     EXPECT_TRUE(f.device.Texts().isEmpty());
 
+    // At bars of 1, 2 and 5 pixels the marks sit on the bars' centres; the arrow's size
+    // follows the width.
+    const struct {
+        double pitch;
+        QString arrow;
+        int size;
+    } widths[] = {
+        {1.0, QStringLiteral("down (25,17) ff00"), 3},
+        {2.0, QStringLiteral("down (51,17) ff00"), 3},
+        {5.0, QStringLiteral("down (127,17) ff00"), 4},
+    };
+    for (const auto& w : widths) {
+        SpecialIndicaBlock g(30, w.pitch);
+        g.object->SetObjLogicName(QStringLiteral("가격이동평균"));
+        g.Prices(closes);
+        g.Line(std::vector<double>(30, 50), QStringLiteral("5"));
+        g.block->DrawMAPeriodSignal(g.object);
+        ASSERT_EQ(Arrows(g), QStringList{w.arrow}) << w.pitch;
+        const QPolygon head = g.Of(PaintRecord::Polygon).first().points;
+        EXPECT_EQ(head.at(2).x() - head.at(1).x(), w.size) << w.pitch;
+    }
+
     SpecialIndicaBlock late(30, 5.0);
     late.object->SetObjLogicName(QStringLiteral("가격이동평균"));
     late.Line(std::vector<double>(30, 50), QStringLiteral("20"));
