@@ -18,8 +18,6 @@
 
 namespace {
 
-// A box edge beyond the range is drawn this far outside the block, so the box shows open.
-constexpr int REGION_BOX_OPEN_EDGE = 10;
 // Named averages put the arrow's tip this far beyond the bar's value.
 constexpr int AVERAGE_TIP_GAP = 3;
 
@@ -216,15 +214,8 @@ void CCalcBlock::DrawMARegionBox(CObjectIndex* pObj)
     const int start = pane.GetStartIndex();
     if (total <= 0 || start < 0)
         return;
-    const int setting = std::max(pObj->GetMARegionBox(), 0);
-    int n = setting / 2;
-    const int mode = setting % 2;
-    // A setting past the lines is repaired, so the next paint boxes the first line.
-    if (n >= pObj->GetObjElementCount()) {
-        n = 0;
-        pObj->SetMARegionBox(0);
-    }
-    const CObjectElement* line = pObj->GetObjElement(n);
+    int mode = 0;
+    const CObjectElement* line = RegionBoxLine(*pObj, mode);
     if (!line)
         return;
     const int period = LeadingNumber(line->GetElmLogicName());
@@ -248,17 +239,8 @@ void CCalcBlock::DrawMARegionBox(CObjectIndex* pObj)
 
     const double w = CalcXWidth(0);
     RendererTools dc(*this, m_pMemDC, m_pDC);
-    dc.HollowBrush();
-    dc.Select(dc.MakePen(line->GetLineStyle(), line->GetLineWeight() + 1, line->GetLineColor()));
     const int left = first < start ? -1 : IndicaMarkXLeft(first - start, w);
     const int right = IndicaMarkXLeft(last - start + 1, w);
-    const int top = hi <= max ? IndicaMarkYPos(hi, max, min) : m_rcBlock.top - REGION_BOX_OPEN_EDGE;
-    const int bottom = lo >= min ? IndicaMarkYPos(lo, max, min) : m_rcBlock.bottom + REGION_BOX_OPEN_EDGE;
-    Rectangle(m_pDC, left, top, right, bottom);
-    const double middle = (hi + lo) / 2;
-    if (middle >= min && middle <= max) {
-        dc.Select(dc.MakePen(PS_SOLID, 2, line->GetLineColor()));
-        const int y = IndicaMarkYPos(middle, max, min);
-        Line(m_pDC, left, y, right, y);
-    }
+    DrawRegionBoxFrame(*this, dc, m_pDC, m_rcBlock, *line, left, right, hi, lo, max, min,
+                       [&](double v) { return IndicaMarkYPos(v, max, min); });
 }

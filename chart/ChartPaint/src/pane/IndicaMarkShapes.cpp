@@ -7,6 +7,8 @@
 #include "ChartKernel/AnalGeometry.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/Drawing.h"
+#include "RendererTools.h"
+#include "platform/GdiPen.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,6 +29,9 @@ bool IsSpan(const CObjectElement& elm, const QString& formula, const QString& na
     return elm.GetLogicFormular().toLower().contains(formula) || lowerName.contains(name)
         || lowerName.contains(shortName);
 }
+
+// A region box edge beyond the range lies this far outside the block.
+constexpr int REGION_BOX_OPEN_EDGE = 10;
 
 enum CloudColour { CLOUD_NONE = -1, CLOUD_UP, CLOUD_DOWN };
 
@@ -104,6 +109,35 @@ std::vector<int> FormulaLinePeriods(const CObjectIndex& object)
         }
     }
     return periods;
+}
+
+const CObjectElement* RegionBoxLine(CObjectIndex& object, int& mode)
+{
+    const int setting = std::max(object.GetMARegionBox(), 0);
+    int line = setting / 2;
+    mode = setting % 2;
+    if (line >= object.GetObjElementCount()) {
+        line = 0;
+        object.SetMARegionBox(0);
+    }
+    return object.GetObjElement(line);
+}
+
+void DrawRegionBoxFrame(CDrawing& drawing, RendererTools& tools, QPainter* dc, const CRect& block,
+                        const CObjectElement& line, int left, int right, double high, double low, double max,
+                        double min, const std::function<int(double)>& row)
+{
+    tools.HollowBrush();
+    tools.Select(tools.MakePen(line.GetLineStyle(), line.GetLineWeight() + 1, line.GetLineColor()));
+    const int top = high <= max ? row(high) : block.top - REGION_BOX_OPEN_EDGE;
+    const int bottom = low >= min ? row(low) : block.bottom + REGION_BOX_OPEN_EDGE;
+    drawing.Rectangle(dc, left, top, right, bottom);
+    const double middle = (high + low) * 0.5;
+    if (middle >= min && middle <= max) {
+        tools.Select(tools.MakePen(PS_SOLID, 2, line.GetLineColor()));
+        const int y = row(middle);
+        drawing.Line(dc, left, y, right, y);
+    }
 }
 
 IchimokuSpans FindIchimokuSpans(const CObjectIndex& object)

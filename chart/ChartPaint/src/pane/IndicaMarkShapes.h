@@ -7,6 +7,7 @@
 
 class CDrawing;
 class CRect;
+class RendererTools;
 class CObjectElement;
 class CObjectIndex;
 class CPacketMemory;
@@ -46,6 +47,20 @@ void ShownLinesDataRange(const CObjectIndex& object, int last, double& max, doub
 // in the block, else y becomes the clamped level's row.
 bool DrawBaseLevelLine(CDrawing& drawing, QPainter* dc, const CRect& block, int side, double& level, double max,
                        double min, int fillPass, const std::function<int(double)>& row, int& y);
+
+// The line a moving-average region box frames, from the object's region-box setting r: line
+// r / 2, and in mode r mod 2 how the window's extremes are taken (0 the block's range over
+// it, 1 the closes). A line past the object's sets the setting back to 0, the first line, so
+// the next paint boxes it at once. Null when the object has no such line.
+const CObjectElement* RegionBoxLine(CObjectIndex& object, int& mode);
+
+// The region box from left to right between the window's highest and lowest value on the
+// range (an edge beyond the range 10 pixels outside the block, so the box shows open), in the
+// line's style one pixel wider than the line, hollow, and a 2-pixel middle line when the
+// middle lies in the range; row gives a value's row.
+void DrawRegionBoxFrame(CDrawing& drawing, RendererTools& tools, QPainter* dc, const CRect& block,
+                        const CObjectElement& line, int left, int right, double high, double low, double max,
+                        double min, const std::function<int(double)>& row);
 
 // The two leading spans of an Ichimoku object: by formula or name, the last match of each
 // (an element is tried as span 1 first); null when the object has none.
