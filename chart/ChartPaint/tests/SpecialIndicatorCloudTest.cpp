@@ -119,6 +119,14 @@ TEST(SpecialIndicatorBaseLines, CloudHatchedAndPastTheLastBar)
         EXPECT_EQ(polygons.last(), c.last) << c.shift << " " << c.fixed;
     }
 
+    // The cloud lies on the price range whatever the object's own: none while it is unset.
+    CloudBlock unset({60, 60}, {40, 40});
+    unset.object->SetObjMaxValue(100);
+    unset.object->SetObjMinValue(0);
+    unset.block->m_dYMax = CHART_UNSET_MAXIMUM;
+    unset.Draw();
+    EXPECT_TRUE(unset.device.records.isEmpty());
+
     // A hidden or missing span: no cloud.
     CloudBlock hidden({60, 60}, {40, 40});
     hidden.span2->SetLineStyle(LINE_STYLE_HIDDEN);
