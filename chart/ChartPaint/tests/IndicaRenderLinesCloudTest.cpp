@@ -1,6 +1,7 @@
 // The Ichimoku cloud: its polygons where the leading spans cross, its colours, the hatched
 // style and the exclusive-or painting of a single filled cloud.
 #include "BuildPaths.h"
+#include "CloudPolygons.h"
 #include "GoldenImage.h"
 #include "IndicaPaintFixture.h"
 #include "PixelCanvas.h"
@@ -30,20 +31,7 @@ struct CloudBlock : IndicaBlock {
         span2->SetElmLogicName(QStringLiteral("선행스팬2"));
     }
     void Draw(int selected = 0) { block().DrawIchimokuCloud(object, selected); }
-    // Each polygon's points and its brush: "up (5,70) (10,60) (5,50)".
-    QStringList Polygons() const
-    {
-        QStringList list;
-        for (const PaintRecord& r : device.Of(PaintRecord::Polygon)) {
-            QString text = r.brush.color() == QColor(255, 0, 0) ? QStringLiteral("up")
-                : r.brush.color() == QColor(0, 0, 255)          ? QStringLiteral("down")
-                                                                : r.brush.color().name();
-            for (const QPoint& p : r.points)
-                text += QStringLiteral(" (%1,%2)").arg(p.x()).arg(p.y());
-            list << text;
-        }
-        return list;
-    }
+    QStringList Polygons() const { return CloudPolygons(device, kCloudUp, kCloudDown); }
 
     CObjectElement* span1 = nullptr;
     CObjectElement* span2 = nullptr;

@@ -578,6 +578,13 @@ public:
     void DrawIndicaCrossSignal(CObjectIndex* pObj);
     void DrawMAPeriodSignal(CObjectIndex* pObj);
     void DrawMARegionBox(CObjectIndex* pObj);
+    // What these renderers share: the row of a value on a range (the block's middle on a
+    // flat one; -1 for no value), and the centre and left edge of the bar rel places right
+    // of the first visible one (in column mode the first bar's and whole steps of the width
+    // plus a one-pixel gap).
+    int IndicaMarkYPos(double value, double max, double min) const;
+    int IndicaMarkXCenter(int rel, double width) const;
+    int IndicaMarkXLeft(int rel, double width) const;
 
     // ===== Renko and three-line-break boxes, volume, range labels and extremes (branch v12-boxes)
     // One box per record of packet 7 from its open to its close along the bar walk

@@ -3,35 +3,19 @@
 // shifted bars past the last one.
 #include "DrawBlock.h"
 
+#include "IndicaMarkShapes.h"
 #include "IndicaNames.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
-#include "ChartKernel/AnalGeometry.h"
 #include "ChartKernel/PacketMemory.h"
 #include "platform/GdiRaster.h"
 
 namespace {
 
-const QString SPAN1_FORMULA = QStringLiteral("ichimokusenkouspan1");
-const QString SPAN2_FORMULA = QStringLiteral("ichimokusenkouspan2");
-const QString SPAN1_NAME = QStringLiteral("선행스팬1");
-const QString SPAN2_NAME = QStringLiteral("선행스팬2");
-const QString SPAN1_SHORT = QStringLiteral("span1");
-const QString SPAN2_SHORT = QStringLiteral("span2");
-
 // Ichimoku's selected element index that marks leading span 1, and span 2.
 constexpr int SELECT_SPAN1 = 2;
 constexpr int SELECT_SPAN2 = 3;
-
-bool IsSpan(const CObjectElement& elm, const QString& formula, const QString& name, const QString& shortName)
-{
-    const QString lowerName = elm.GetElmLogicName().toLower();
-    return elm.GetLogicFormular().toLower().contains(formula) || lowerName.contains(name)
-        || lowerName.contains(shortName);
-}
-
-enum CloudColour { CLOUD_NONE = -1, CLOUD_UP, CLOUD_DOWN };
 
 } // namespace
 
@@ -39,18 +23,9 @@ void CDrawBlock::DrawIchimokuCloud(CObjectIndex* obj, int bSelected)
 {
     if (!obj || !m_pDC)
         return;
-    // The last element that matches each span; an element is tried as span 1 first.
-    CObjectElement* span1 = nullptr;
-    CObjectElement* span2 = nullptr;
-    for (int k = 0; k < obj->GetObjElementCount(); ++k) {
-        CObjectElement* elm = obj->GetObjElement(k);
-        if (!elm)
-            continue;
-        if (IsSpan(*elm, SPAN1_FORMULA, SPAN1_NAME, SPAN1_SHORT))
-            span1 = elm;
-        else if (IsSpan(*elm, SPAN2_FORMULA, SPAN2_NAME, SPAN2_SHORT))
-            span2 = elm;
-    }
+    const IchimokuSpans spans = FindIchimokuSpans(*obj);
+    CObjectElement* span1 = spans.span1;
+    CObjectElement* span2 = spans.span2;
     if (IsHiddenElement(span1) || IsHiddenElement(span2))
         return;
     const CPacketMemory* series1 = span1->GetElementPacket();
@@ -79,71 +54,29 @@ void CDrawBlock::DrawIchimokuCloud(CObjectIndex* obj, int bSelected)
             brushes[c] = dc.MakeBrush(colours[c]);
     } else {
         dc.HollowBrush();
-        pens[CLOUD_UP] = dc.MakePen(span1->GetLineStyle(), span1->GetLineWeight(), colours[CLOUD_UP]);
-        pens[CLOUD_DOWN] = dc.MakePen(span2->GetLineStyle(), span2->GetLineWeight(), colours[CLOUD_DOWN]);
+        pens[0] = dc.MakePen(span1->GetLineStyle(), span1->GetLineWeight(), colours[0]);
+        pens[1] = dc.MakePen(span2->GetLineStyle(), span2->GetLineWeight(), colours[1]);
     }
-    int current = CLOUD_NONE;
-    const auto select = [&](int colour) {
-        if (colour == current || colour == CLOUD_NONE)
-            return;
-        current = colour;
+
+    const double w = IndicaBarWidth();
+    IchimokuCloudWalk walk;
+    walk.span1 = series1;
+    walk.span2 = series2;
+    walk.first = pane.GetStartIndex();
+    walk.end = pane.GetEndIndex() + pane.GetShiftXSize();
+    walk.wholeWidth = int(w);
+    walk.filled = filled;
+    walk.x = [this](int rel) { return IndicaXCenter(rel); };
+    walk.y = [&](double v) { return RendererYPos(ToRendererValue(v, range.percent), range.max, range.min, 0); };
+    walk.select = [&](int colour) {
         if (filled)
             dc.Select(brushes[colour]);
         else
             dc.Select(pens[colour]);
     };
-
-    const int first = pane.GetStartIndex();
-    const int end = pane.GetEndIndex() + pane.GetShiftXSize();
-    const double w = IndicaBarWidth();
-    const auto yOf = [&](double v) { return RendererYPos(ToRendererValue(v, range.percent), range.max, range.min, 0); };
-    bool firstSegment = true;
-    for (int i = first; i < end; ++i) {
-        const double a = series1->GetValue(PDT_CLOSE, i);
-        const double b = series2->GetValue(PDT_CLOSE, i);
-        const double a2 = series1->GetValue(PDT_CLOSE, i + 1);
-        const double b2 = series2->GetValue(PDT_CLOSE, i + 1);
-        if (a == DBL_MAX || b == DBL_MAX || a2 == DBL_MAX || b2 == DBL_MAX)
-            continue;
-        if ((a > b && firstSegment) || (a >= b && a2 > b2))
-            select(CLOUD_UP);
-        else if ((b > a && firstSegment) || (b >= a && b2 > a2))
-            select(CLOUD_DOWN);
-        else if (current == CLOUD_NONE)
-            select(CLOUD_UP);
-
-        const int x = IndicaXCenter(i - first);
-        const int x2 = IndicaXCenter(i + 1 - first);
-        const int ya = yOf(a);
-        const int yb = yOf(b);
-        const int ya2 = yOf(a2);
-        const int yb2 = yOf(b2);
-        if (filled) {
-            // Bars two pixels wide leave a fall of span 1 under span 2 unsplit.
-            const bool crosses = (int(w) > 2 && a > b && b2 > a2) || (b > a && a2 > b2);
-            POINT crossing{};
-            if (crosses && GetIntersectPoint({x, ya}, {x2, ya2}, {x, yb}, {x2, yb2}, &crossing)) {
-                if (x != x2) {
-                    POINT before[3] = {{x, ya}, crossing, {x, yb}};
-                    Polygon(m_pDC, before, 3, 1);
-                }
-                if (a2 > b2)
-                    select(CLOUD_UP);
-                else if (a2 < b2)
-                    select(CLOUD_DOWN);
-                if (x != x2) {
-                    POINT after[3] = {crossing, {x2, ya2}, {x2, yb2}};
-                    Polygon(m_pDC, after, 3, 1);
-                }
-            } else if (x != x2) {
-                POINT band[4] = {{x, ya}, {x2, ya2}, {x2, yb2}, {x, yb}};
-                Polygon(m_pDC, band, 4, 1);
-            }
-        } else {
-            Line(m_pDC, x, ya, x, yb);
-        }
-        firstSegment = false;
-    }
+    walk.polygon = [this](POINT* points, int count) { Polygon(m_pDC, points, count, 1); };
+    walk.line = [this](int x1, int y1, int x2, int y2) { Line(m_pDC, x1, y1, x2, y2); };
+    WalkIchimokuCloud(walk);
     dc.Copy();
     if (bSelected == 1) {
         const int selected = obj->GetElmSelectedIndex();

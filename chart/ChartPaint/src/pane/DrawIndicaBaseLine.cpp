@@ -1,6 +1,7 @@
 // An indicator's base lines: fixed levels drawn across the block over the lines, or filling
 // the parts of every line beyond the level beneath them.
 #include "DrawBlock.h"
+#include "IndicaMarkShapes.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -13,15 +14,13 @@
 
 namespace {
 
-// What a base record draws: a line, or fills above or below its level.
-constexpr int BASE_RECORD_LINE = 0;
-constexpr int BASE_RECORD_FILL_ABOVE = 1;
-constexpr int BASE_RECORD_FILL_BELOW = 2;
-
-// How a record's value gives its level: a percentage of the object's own range, a
-// percentage of the range of all its data; any other mode (0) the value itself.
-constexpr int BASE_LEVEL_OBJECT_RANGE = 1;
-constexpr int BASE_LEVEL_DATA_RANGE = 2;
+// What a base record draws (a line, or fills above or below its level) and how its value
+// gives the level.
+constexpr int BASE_RECORD_LINE = base_level::FillNone;
+constexpr int BASE_RECORD_FILL_ABOVE = base_level::FillAbove;
+constexpr int BASE_RECORD_FILL_BELOW = base_level::FillBelow;
+constexpr int BASE_LEVEL_OBJECT_RANGE = base_level::PercentOfRange;
+constexpr int BASE_LEVEL_DATA_RANGE = base_level::PercentOfData;
 
 bool IsHiddenBaseElement(const CObjectElement* element)
 {
@@ -72,22 +71,10 @@ void CDrawBlock::DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore)
     bool dataRangeDone = false;
     double dataMax = CHART_UNSET_MAXIMUM, dataMin = DBL_MAX;
     const auto dataRange = [&] {
-        if (dataRangeDone)
-            return;
+        if (!dataRangeDone)
+            ShownLinesDataRange(*pObj, m_pBasicBlock->GetPacketTotSize() - 1 + m_pBasicBlock->GetShiftXSize(),
+                                dataMax, dataMin);
         dataRangeDone = true;
-        const int end = m_pBasicBlock->GetPacketTotSize() - 1 + m_pBasicBlock->GetShiftXSize();
-        for (int e = 0; e < pObj->GetObjElementCount(); ++e) {
-            const CObjectElement* element = pObj->GetObjElement(e);
-            CPacketMemory* store = element ? element->GetElementPacket() : nullptr;
-            if (IsHiddenBaseElement(element) || !store)
-                continue;
-            double hi = CHART_UNSET_MAXIMUM, lo = DBL_MAX;
-            store->GetMaxMinValue(0, end, PDT_CLOSE, hi, lo, 0, 0);
-            if (hi != DBL_MAX && hi != CHART_UNSET_MAXIMUM)
-                dataMax = std::max(dataMax, hi);
-            if (lo != DBL_MAX)
-                dataMin = std::min(dataMin, lo);
-        }
     };
 
     RendererDC dc(*this);
@@ -126,21 +113,10 @@ void CDrawBlock::DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore)
         } else {
             dc.NullPen();
         }
-        int y = CalcYPosInRange(level, max, min, bottom);
-        if (kind == BASE_RECORD_FILL_ABOVE)
-            level = std::max(level, min);
-        else if (kind == BASE_RECORD_FILL_BELOW)
-            level = std::min(level, max);
-
-        if (bBefore == 0) {
-            if (kind == BASE_RECORD_LINE)
-                Line(m_pDC, m_rcBlock.left, y, m_rcBlock.right, y);
+        int y = 0;
+        const auto row = [&](double v) { return CalcYPosInRange(v, max, min, bottom); };
+        if (!DrawBaseLevelLine(*this, m_pDC, m_rcBlock, kind, level, max, min, bBefore, row, y))
             continue;
-        }
-        if (y >= m_rcBlock.top && y <= m_rcBlock.bottom)
-            Line(m_pDC, m_rcBlock.left, y, m_rcBlock.right, y);
-        else
-            y = CalcYPosInRange(level, max, min, bottom);
         dc.Copy();
         if (kind == BASE_RECORD_LINE)
             continue;

@@ -2,6 +2,7 @@
 // last close's distance from each line in percent, and a box around the last period of one
 // line.
 #include "DrawBlock.h"
+#include "IndicaMarkShapes.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -17,8 +18,6 @@ namespace {
 
 // Price ratios are written only in blocks higher than this.
 constexpr int MA_RATIO_MIN_BLOCK_HEIGHT = 200;
-// A box edge beyond the view is drawn this far outside the block, so the box shows open.
-constexpr int MA_BOX_OPEN_EDGE = 10;
 
 constexpr COLORREF kMARatioAbove = RGB(255, 0, 0);
 constexpr COLORREF kMARatioBelow = RGB(0, 0, 255);
@@ -45,26 +44,8 @@ std::vector<int> CDrawBlock::MAPeriods(const CObjectIndex* object)
                 periods[size_t(j)] = element->GetElmLogicName().toInt();
         return periods;
     }
-    // The cloud's lines take their periods from the formula: the conversion and base lines,
-    // the leading span shifted by the longer of the two, and the two other spans.
-    const int params = std::clamp(object->GetLogicVarCount(), 0, LOGIC_PARAM_ROOM);
-    const auto param = [&](int n) {
-        if (n >= params)
-            return 0;
-        const double value = object->GetLogicFuncParam(n).dValue;
-        return value == DBL_MAX ? 0 : int(value);
-    };
-    for (int j = 0; j < count; ++j) {
-        switch (j) {
-        case 0: periods[0] = param(0); break;
-        case 1: periods[1] = param(1); break;
-        case 2: periods[2] = param(1) + std::max(param(0), param(1)); break;
-        case 3: periods[3] = param(2); break;
-        case 4: periods[4] = param(3); break;
-        default: periods[size_t(j)] = periods[size_t(j - 1)]; break;
-        }
-    }
-    return periods;
+    // The cloud's lines take their periods from the formula.
+    return FormulaLinePeriods(*object);
 }
 
 void CDrawBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
@@ -207,15 +188,8 @@ void CDrawBlock::DrawMARegionBox(CObjectIndex* pObj)
     const int start = m_pBasicBlock->GetStartIndex();
     if (!pObj || !m_pDC || total <= 0 || start < 0 || pObj->GetMARegionBox() < 0)
         return;
-    const int setting = pObj->GetMARegionBox();
-    int k = setting / 2;
-    const int kind = setting % 2;
-    // A setting past the lines is repaired, so the next paint boxes the first line at once.
-    if (k >= pObj->GetObjElementCount()) {
-        k = 0;
-        pObj->SetMARegionBox(0);
-    }
-    const CObjectElement* element = pObj->GetObjElement(k);
+    int kind = 0;
+    const CObjectElement* element = RegionBoxLine(*pObj, kind);
     if (!element)
         return;
     const int period = element->GetElmLogicName().toInt();
@@ -239,20 +213,11 @@ void CDrawBlock::DrawMARegionBox(CObjectIndex* pObj)
     if (!IsDrawableRange(hi, lo))
         return;
     RendererDC dc(*this);
-    dc.Select(dc.MakePen(element->GetLineStyle(), element->GetLineWeight() + 1, element->GetLineColor()));
-    dc.HollowBrush();
     const int x0 = CalcXPos(0, 0);
     const int iw = int(CalcXWidth(0));
     const auto leftEdge = [&](int rel) { return m_bWideBar == 1 ? x0 + (iw + 1) * rel : CalcXPos(rel, 0); };
     const int left = first < start ? -1 : leftEdge(first - start);
     const int right = leftEdge(last - start + 1);
-    const int top = hi <= max ? CalcYPosInRange(hi, max, min, 0) : m_rcBlock.top - MA_BOX_OPEN_EDGE;
-    const int bottom = lo >= min ? CalcYPosInRange(lo, max, min, 0) : m_rcBlock.bottom + MA_BOX_OPEN_EDGE;
-    Rectangle(m_pDC, left, top, right, bottom);
-    const double mid = (hi + lo) * 0.5;
-    if (mid >= min && mid <= max) {
-        dc.Select(dc.MakePen(PS_SOLID, 2, element->GetLineColor()));
-        const int y = CalcYPosInRange(mid, max, min, 0);
-        Line(m_pDC, left, y, right, y);
-    }
+    DrawRegionBoxFrame(*this, dc, m_pDC, m_rcBlock, *element, left, right, hi, lo, max, min,
+                       [&](double v) { return CalcYPosInRange(v, max, min, 0); });
 }

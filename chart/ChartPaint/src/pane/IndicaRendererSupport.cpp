@@ -1,6 +1,7 @@
 // What the indicator element renderers share: the percent base, where an element's values
 // come from, how far an element is drawn, the signal arrows and the oscillator bars.
 #include "DrawBlock.h"
+#include "IndicaMarkShapes.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -57,11 +58,7 @@ int CDrawBlock::ElmLastIndex(const CPacketMemory& store) const
 
 void CDrawBlock::DrawSignalArrow(int x, int y, int size, int below)
 {
-    const int stem = int(size / 3.0);
-    const int side = below == 1 ? 1 : -1;
-    POINT head[3] = {{x - size, y + side * size}, {x, y}, {x + size, y + side * size}};
-    Polygon(m_pDC, head, 3, 1);
-    Rectangle(m_pDC, x - stem, y + side * size, x + stem, y + side * (5 * size / 2));
+    DrawSignalArrowShape(*this, m_pDC, x, y, size, below);
 }
 
 double CDrawBlock::PaintOscBars(const OscBarPass& pass)
