@@ -54,9 +54,9 @@ int CDrawBlock::NextBarCenter(int x, int rel) const
     return CalcXCenterPos(rel + 1, 0);
 }
 
-COLORREF CDrawBlock::AvoidBackground(COLORREF color) const
+COLORREF CDrawBlock::AvoidBackgroundOf(const CBasicBlock& pane, COLORREF color)
 {
-    if (m_pBasicBlock->GetBackGroundType() == 0 && color == m_pBasicBlock->GetBlockBGColor())
+    if (pane.GetBackGroundType() == 0 && color == pane.GetBlockBGColor())
         return InvertColor(color);
     return color;
 }
@@ -75,9 +75,14 @@ COLORREF CDrawBlock::XORFillColor(COLORREF color) const
 // ---- the pens and brushes of one call
 
 CDrawBlock::RendererDC::RendererDC(CDrawBlock& block, bool copyMode)
-    : m_block(block), m_dc(block.m_pDC), m_copyMode(copyMode)
+    : RendererDC(block, block.m_pMemDC, block.m_pDC, copyMode)
 {
-    if (CDibDC* dib = block.m_pMemDC ? block.m_pMemDC->GetDib() : nullptr) {
+}
+
+CDrawBlock::RendererDC::RendererDC(CDrawing& drawing, CGlobalMemDC* memDC, QPainter* dc, bool copyMode)
+    : m_drawing(drawing), m_memDC(memDC), m_dc(dc), m_copyMode(copyMode)
+{
+    if (CDibDC* dib = m_memDC ? m_memDC->GetDib() : nullptr) {
         m_oldPen = dib->GetCurrentObject(OBJ_PEN);
         m_oldBrush = dib->GetCurrentObject(OBJ_BRUSH);
     }
@@ -85,14 +90,14 @@ CDrawBlock::RendererDC::RendererDC(CDrawBlock& block, bool copyMode)
         m_dcPen = m_dc->pen();
         m_dcBrush = m_dc->brush();
         if (m_copyMode)
-            m_block.SetPenMode(m_dc, R2_COPYPEN);
+            m_drawing.SetPenMode(m_dc, R2_COPYPEN);
     }
 }
 
 CDrawBlock::RendererDC::~RendererDC()
 {
     // The DC lets go of this call's objects before they are deleted.
-    if (CDibDC* dib = m_block.m_pMemDC ? m_block.m_pMemDC->GetDib() : nullptr) {
+    if (CDibDC* dib = m_memDC ? m_memDC->GetDib() : nullptr) {
         if (m_oldPen)
             dib->SelectObject(m_oldPen);
         if (m_oldBrush)
@@ -100,7 +105,7 @@ CDrawBlock::RendererDC::~RendererDC()
     }
     if (m_dc) {
         if (m_copyMode)
-            m_block.SetPenMode(m_dc, R2_COPYPEN);
+            m_drawing.SetPenMode(m_dc, R2_COPYPEN);
         m_dc->setPen(m_dcPen);
         m_dc->setBrush(m_dcBrush);
     }
@@ -108,7 +113,7 @@ CDrawBlock::RendererDC::~RendererDC()
 
 bool CDrawBlock::RendererDC::mirrored() const
 {
-    return m_dc && (!m_block.m_pMemDC || m_block.m_pMemDC->GetDibCDC() != m_dc);
+    return m_dc && (!m_memDC || m_memDC->GetDibCDC() != m_dc);
 }
 
 CPen* CDrawBlock::RendererDC::MakePen(int style, int width, COLORREF color)
@@ -135,7 +140,7 @@ CBrush* CDrawBlock::RendererDC::MakeHatchBrush(int hatch, COLORREF color)
 
 void CDrawBlock::RendererDC::Select(CPen* pen)
 {
-    if (CDibDC* dib = m_block.m_pMemDC ? m_block.m_pMemDC->GetDib() : nullptr)
+    if (CDibDC* dib = m_memDC ? m_memDC->GetDib() : nullptr)
         dib->SelectObject(pen);
     if (mirrored())
         m_dc->setPen(pen->GetPen());
@@ -143,7 +148,7 @@ void CDrawBlock::RendererDC::Select(CPen* pen)
 
 void CDrawBlock::RendererDC::Select(CBrush* brush)
 {
-    if (CDibDC* dib = m_block.m_pMemDC ? m_block.m_pMemDC->GetDib() : nullptr)
+    if (CDibDC* dib = m_memDC ? m_memDC->GetDib() : nullptr)
         dib->SelectObject(brush);
     if (mirrored())
         m_dc->setBrush(brush->GetBrush());
@@ -151,8 +156,8 @@ void CDrawBlock::RendererDC::Select(CBrush* brush)
 
 void CDrawBlock::RendererDC::selectStock(int index)
 {
-    if (m_block.m_pMemDC)
-        m_block.m_pMemDC->SelectMemDCStockObject(index);
+    if (m_memDC)
+        m_memDC->SelectMemDCStockObject(index);
 }
 
 void CDrawBlock::RendererDC::NullPen()
@@ -172,11 +177,11 @@ void CDrawBlock::RendererDC::HollowBrush()
 void CDrawBlock::RendererDC::XOR()
 {
     if (m_dc)
-        m_block.SetPenMode(m_dc, R2_XORPEN);
+        m_drawing.SetPenMode(m_dc, R2_XORPEN);
 }
 
 void CDrawBlock::RendererDC::Copy()
 {
     if (m_dc)
-        m_block.SetPenMode(m_dc, R2_COPYPEN);
+        m_drawing.SetPenMode(m_dc, R2_COPYPEN);
 }
