@@ -85,6 +85,31 @@ TEST(SpecialIndicatorBars, UpDownBarsBaseRowAndDirection)
     }
 }
 
+// The signal line of a one-line object on a range above zero: each bar is coloured by
+// whether it lies above or below the first line and drawn that far from the range's middle
+// (60 of 20..100); its selection squares sit on the same offset values.
+TEST(SpecialIndicatorBars, ALoneSignalIsDrawnAboutTheMiddleAgainstTheFirstLine)
+{
+    SpecialIndicaBlock f(3, 10);
+    f.object->SetObjMinValue(20);
+    f.Element({50, 50, 50});
+    CObjectElement* signal = f.object->AddObjSigElement(0x00FF00);
+    for (double v : {60.0, 40.0, 50.0})
+        signal->GetElementPacket()->Add(PDT_CLOSE, v, 1);
+    signal->SetSubInfo1(0x0000FF);
+    signal->SetSubInfo2(0xFF0000);
+    f.block->DrawIndicaUpDownBar(f.object, signal, 1);
+    EXPECT_EQ(f.Rects().mid(0, 3), (QStringList{"rect (0,47 9x62)", "rect (11,72 8x37)", "rect (21,60 8x49)"}));
+    QList<QColor> colours;
+    for (const PaintRecord& r : f.Of(PaintRecord::Rect).mid(0, 3))
+        colours << r.brush.color();
+    EXPECT_EQ(colours, (QList<QColor>{Qt::red, Qt::blue, Qt::blue})) << "an equal value keeps the colour before";
+    QList<QPoint> squares;
+    for (const PaintRecord& r : f.Of(PaintRecord::Rect).mid(3))
+        squares << QPoint(r.rect.x() + r.rect.width() / 2, r.rect.y() + r.rect.height() / 2);
+    EXPECT_EQ(squares, (QList<QPoint>{{5, 47}, {25, 60}}));
+}
+
 // An area drawn with its XOR switch over a grid: the fill is the element's colour on white,
 // and the grid line stays visible through it; with the switch off the bars are outlined.
 TEST(SpecialIndicatorBars, TheXorAreaFillKeepsTheGridVisible)
@@ -155,6 +180,19 @@ TEST(SpecialIndicatorBars, PeriodCandlesAlignToMultiplesOfTheirPeriod)
     EXPECT_EQ(rects[0].brush.color(), QColor(255, 0, 0));
     EXPECT_EQ(rects[1].brush.color(), QColor(0, 0, 255));
     EXPECT_EQ(f.Of(PaintRecord::Line).last().pen.color(), QColor(0, 255, 0));
+
+    // In whole columns (11 pixels here) each candle reaches its group's end, the last one cut
+    // at the last visible bar (7).
+    f.Clear();
+    f.pane.SetEndIndex(7);
+    f.pane.SetPacketViewSize(6);
+    f.block->m_rcBlock = CRect(0, 10, 60, 110);
+    f.block->m_bFixedColumnWidth = 1;
+    f.block->m_dColumnWidth = 9;
+    f.block->DrawIndicaPeriodCandle(f.object, elm, 0);
+    EXPECT_EQ(f.Rects(), (QStringList{"rect (1,60 10x30)", "rect (13,40 31x30)"}));
+    EXPECT_EQ(f.Lines(), (QStringList{"line (6,50)-(6,100)", "line (29,30)-(29,80)", "line (56,40)-(56,70)",
+                                      "line (46,60)-(67,60)"}));
 }
 
 } // namespace

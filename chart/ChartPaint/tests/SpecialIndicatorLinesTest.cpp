@@ -37,8 +37,22 @@ TEST(SpecialIndicatorLines, RangesFollowTheScaleTypeAndTheCompareBase)
         EXPECT_EQ(min, c.expectedMin) << c.scale << "/" << c.scaleMode;
     }
     b.m_nYScaleMode = 0;
-    f.object->SetObjMaxValue(CHART_UNSET_MAXIMUM);
     double max = 0, min = 0;
+    // Scale 4 widens by the other objects of scale 4 with the same logic name.
+    f.object->SetObjYScaleType(YSCALE_COMPARE);
+    auto* same = new CObjectIndex(OBJECT_KIND_INDICATOR, YSCALE_COMPARE, QStringLiteral("지표"));
+    same->SetObjMaxValue(150);
+    same->SetObjMinValue(-10);
+    auto* other = new CObjectIndex(OBJECT_KIND_INDICATOR, YSCALE_COMPARE, QStringLiteral("다른지표"));
+    other->SetObjMaxValue(500);
+    other->SetObjMinValue(-500);
+    b.AddChartObject(same);
+    b.AddChartObject(other);
+    EXPECT_TRUE(b.GetIndicaValueRange(f.object, max, min));
+    EXPECT_EQ(max, 150);
+    EXPECT_EQ(min, -10);
+    f.object->SetObjYScaleType(YSCALE_LOGIC);
+    f.object->SetObjMaxValue(CHART_UNSET_MAXIMUM);
     EXPECT_FALSE(b.GetIndicaValueRange(f.object, max, min)) << "an unset maximum draws nothing";
     f.object->SetObjMaxValue(100);
     f.object->SetObjMinValue(DBL_MAX);
@@ -202,6 +216,80 @@ TEST(SpecialIndicatorLines, PointMarksBySizeAndShape)
     elm->SetSubInfo1(7);
     none.block->DrawIndicaDot(none.object, elm, 0);
     EXPECT_TRUE(none.device.records.isEmpty()) << "an unknown shape draws nothing";
+}
+
+// In column mode lines and dots step by whole columns (the column width cut, plus one) from
+// where they start; a line starts from the centres of its first two bars.
+TEST(SpecialIndicatorLines, ColumnModeStepsByWholeColumns)
+{
+    SpecialIndicaBlock f(4, 10);
+    f.block->m_nCompareBaseType = 2;
+    f.block->m_dYMax = 100, f.block->m_dYMin = 0;
+    f.block->m_bFixedColumnWidth = 1;
+    f.block->m_dColumnWidth = 5.7;
+    CObjectElement* elm = f.Element({10, 20, 30, 40});
+    f.block->DrawIndicaLine(f.object, elm, 0);
+    EXPECT_EQ(f.Lines(), (QStringList{"line (5,100)-(15,90)", "line (15,90)-(21,80)", "line (21,80)-(27,70)"}));
+    f.Clear();
+    // The dots step by the bar width (10 here) cut plus one.
+    f.block->DrawIndicaDot(f.object, elm, 0);
+    QList<int> centres;
+    for (const PaintRecord& r : f.Of(PaintRecord::Ellipse))
+        centres << r.rect.x() + (r.rect.width() + 1) / 2;
+    EXPECT_EQ(centres, (QList<int>{5, 16, 27, 38}));
+}
+
+// Where the values are read: the trading value "거래대금" on scale 4 from the pane's packet 1
+// (for bars only of data kind 0), the open interest "미결제약정" on scale 3 from packet 2 for
+// steps; the element's own values otherwise.
+TEST(SpecialIndicatorLines, TradingValueAndOpenInterestComeFromThePanesPackets)
+{
+    struct Case {
+        int scale;
+        const char* name;
+        int dataKind;
+        bool bars;
+        int expectedRow;
+    };
+    // Element 20, packet 1 holds 60, packet 2 holds 70.
+    for (const Case& c : {Case{4, "거래대금", 0, false, 50}, Case{4, "거래대금", 1, false, 50},
+                          Case{4, "거래대금", 0, true, 50}, Case{4, "거래대금", 1, true, 90},
+                          Case{3, "미결제약정", 0, false, 40}, Case{3, "거래대금", 0, false, 90},
+                          Case{2, "거래대금", 0, false, 90}}) {
+        SpecialIndicaBlock f(3, 10);
+        CPacketMemory* tradingValue = f.pane.CreatePacketType(ENPacketMemoryType(1), PST_OHLC);
+        CPacketMemory* openInterest = f.pane.CreatePacketType(ENPacketMemoryType(2), PST_OHLC);
+        for (int i = 0; i < 3; ++i) {
+            tradingValue->Add(PDT_CLOSE, 60, 1);
+            openInterest->Add(PDT_CLOSE, 70, 1);
+        }
+        f.object->SetObjYScaleType(ENObjectYScaleType(c.scale));
+        f.object->SetObjLogicName(QString::fromUtf8(c.name));
+        f.object->SetObjDataKindType(c.dataKind);
+        CObjectElement* elm = f.Element({20, 20, 20});
+        if (c.bars) {
+            elm->SetSubInfo1(1);
+            f.block->DrawIndicaBar(f.object, elm, 0);
+            ASSERT_FALSE(f.Of(PaintRecord::Rect).isEmpty());
+            EXPECT_EQ(f.Of(PaintRecord::Rect).first().rect.y(), c.expectedRow) << c.scale << c.name << c.dataKind;
+        } else {
+            f.block->DrawIndicaStep(f.object, elm, 0);
+            ASSERT_FALSE(f.Lines().isEmpty());
+            EXPECT_EQ(f.Lines().first(), QStringLiteral("line (0,%1)-(10,%1)").arg(c.expectedRow))
+                << c.scale << c.name << c.dataKind;
+        }
+    }
+}
+
+// Under a pixel a bar, steps become one polyline through the bar centres, leaving out steps
+// that stay on the pixel.
+TEST(SpecialIndicatorLines, NarrowStepsAreOnePolyline)
+{
+    SpecialIndicaBlock f(20, 1);
+    f.block->m_rcBlock = CRect(0, 10, 10, 110);
+    f.block->DrawIndicaStep(f.object, f.Element({10, 20, 20, 20, kGap, 30, 40, 40}), 0);
+    // Centres at half-pixel steps: 0, 0, 1, 1, 2, 2, 3, 3.
+    EXPECT_EQ(f.Lines(), (QStringList{"line (0,100)-(0,90)", "line (0,90)-(1,90)", "line (2,80)-(3,70)"}));
 }
 
 // Given no element, an element without values, a series shorter than the view, an unset
