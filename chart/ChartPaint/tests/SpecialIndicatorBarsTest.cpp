@@ -196,3 +196,37 @@ TEST(SpecialIndicatorBars, PeriodCandlesAlignToMultiplesOfTheirPeriod)
 }
 
 } // namespace
+
+namespace {
+
+// With the gradient switch on, a body 3 pixels wide or more runs from the candle's colour at
+// its left edge to grey (0xA9A9A9) at its right (the gradient mode 1 of the ordinary
+// candles); without it the body is one colour.
+TEST(SpecialIndicatorBars, GradientCandleBodiesRunToGrey)
+{
+    for (int gradient : {1, 0}) {
+        SpecialIndicaBlock f(2, 10, true);
+        f.block->m_nCompareBaseType = 2;
+        f.block->m_dYMax = 100, f.block->m_dYMin = 0;
+        f.Param(1);
+        CObjectElement* elm = f.object->AddObjElement(QStringLiteral("Candle"), PST_OHLC);
+        elm->SetSubInfo1(0x0000FF);
+        elm->SetShowGradient(gradient);
+        tagPacketCoreData r;
+        r.dOpen = 20, r.dHigh = 90, r.dLow = 10, r.dClose = 80;
+        elm->GetElementPacket()->AddBasic(r);
+        f.block->DrawIndicaPeriodCandle(f.object, elm, 0);
+        EXPECT_EQ(f.canvas.At(1, 60), COLORREF(0x0000FF)) << gradient;
+        const COLORREF right = f.canvas.At(10, 60);
+        if (gradient == 1) {
+            // Most of the way to grey at the last column of the body.
+            EXPECT_NEAR(GetRValue(right), 0xA9, 24);
+            EXPECT_NEAR(GetGValue(right), 0xA9, 24);
+            EXPECT_NEAR(GetBValue(right), 0xA9, 24);
+        } else {
+            EXPECT_EQ(right, COLORREF(0x0000FF));
+        }
+    }
+}
+
+} // namespace
