@@ -9,8 +9,8 @@
 
 namespace {
 
-// The range rules of the renderers: rule A (bars, dots, areas, steps) by the Y-scale type and
-// the scale mode; rule B (lines, period candles) by the Y-scale type and the compare base.
+// The ranges of the renderers: bars, dots, areas and steps by the Y-scale type and the scale
+// mode; lines and period candles by the Y-scale type and the compare base.
 TEST(SpecialIndicatorLines, RangesFollowTheScaleTypeAndTheCompareBase)
 {
     SpecialIndicaBlock f;

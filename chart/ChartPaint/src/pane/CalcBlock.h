@@ -538,7 +538,7 @@ public:
     // width dWidth; bOffset 1 draws a lone signal line about its first line's values.
     void DrawIndicaSelectMark(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dWidth,
                               int bOffset);
-    // The range of the line and period-candle renderers (rule B): by the Y-scale type, then
+    // The range of the line and period-candle renderers: by the Y-scale type, then
     // by the compare-base type; percent set when values are drawn as percentages of base.
     struct IndicaRange {
         double max = CHART_UNSET_MAXIMUM;
@@ -556,9 +556,10 @@ public:
     // kindZeroOnly), or with openInterest the pane's packet 2 for "미결제약정" on scale 3.
     const CPacketMemory* GetIndicaSeries(const CObjectIndex* pObj, const CObjectElement* pElm, bool kindZeroOnly,
                                          bool openInterest) const;
-    // What the rule-A renderers (bars, up/down bars, dots, areas, steps) start from: the
-    // values, the visible bars first..end with the weight bars past end, the bar width and the
-    // range; false when there is nothing to draw on or from (drawable tells the range apart).
+    // What the filling and marking renderers (bars, up/down bars, dots, areas, steps) start
+    // from: the values, the visible bars first..end with the weight bars past end, the bar
+    // width and the range; false when there is nothing to draw on or from (drawable tells the
+    // range apart).
     struct IndicaFrame {
         const CPacketMemory* series = nullptr;
         int first = 0;
