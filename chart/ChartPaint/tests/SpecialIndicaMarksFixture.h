@@ -16,14 +16,14 @@
 #include <vector>
 
 // The empty value of a series in the tables.
-constexpr double kGap = DBL_MAX;
+constexpr double kMarksGap = DBL_MAX;
 
 // A special-chart block of the pane, 100 pixels high from y = 10 on the price range 0..100
 // (a value v on row 110 - v, upside down on row 10 + v), the bars in view at pitch pixels
 // each from x = 0, and one indicator object on the price scale. The price packet holds the
 // bars (closes 50, highs 60, lows 40 unless told). What the block draws is recorded.
-struct SpecialIndicaBlock {
-    explicit SpecialIndicaBlock(int bars = 10, double pitch = 10.0)
+struct SpecialMarksBlock {
+    explicit SpecialMarksBlock(int bars = 10, double pitch = 10.0)
     {
         pane.SetAnalysisChart(1);
         pane.CreatePacketType(0, PST_OHLCV_EXTRA);

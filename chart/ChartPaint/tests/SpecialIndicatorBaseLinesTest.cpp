@@ -46,7 +46,7 @@ TEST(SpecialIndicatorBaseLines, LevelsByValueType)
         {2, 50, 110 - 35},  {2, 0, -1},  {2, 100, -1},
     };
     for (const auto& c : cases) {
-        SpecialIndicaBlock f;
+        SpecialMarksBlock f;
         f.block->m_dYMax = 200;
         // The shown data spans 20..120 over the whole series; the bars in view only 40..60.
         f.View(2, 9);
@@ -69,7 +69,7 @@ TEST(SpecialIndicatorBaseLines, LevelsByValueType)
 // and fills; after them only plain levels draw, so they lie over the lines.
 TEST(SpecialIndicatorBaseLines, TwoPasses)
 {
-    SpecialIndicaBlock f;
+    SpecialMarksBlock f;
     f.Line({70, 70, 30, 30, 70, 70, 70, 70, 70, 70});
     SetBases(f.object, {Base(0, 80), Base(1, 50)});
     f.block->DrawIndicaBaseLine(f.object, 0);
@@ -82,7 +82,7 @@ TEST(SpecialIndicatorBaseLines, TwoPasses)
     EXPECT_FALSE(f.Of(PaintRecord::Polygon).isEmpty());
 
     // Without a range nothing is drawn in either pass.
-    SpecialIndicaBlock unset;
+    SpecialMarksBlock unset;
     unset.Line({70, 70});
     SetBases(unset.object, {Base(0, 80), Base(1, 50)});
     unset.block->m_dYMax = CHART_UNSET_MAXIMUM;
@@ -116,7 +116,7 @@ TEST(SpecialIndicatorBaseLines, FillsBeyondTheLevel)
          1},
     };
     for (const auto& c : cases) {
-        SpecialIndicaBlock f(5);
+        SpecialMarksBlock f(5);
         f.block->m_bInvertScale = c.invert;
         f.pane.SetBlockBGColor(0xFFFFFF);
         f.Line({70, 70, 30, 30, 70});
@@ -144,7 +144,7 @@ TEST(SpecialIndicatorBaseLines, FillsBeyondTheLevel)
 // own.
 TEST(SpecialIndicatorBaseLines, LevelOffTheRangeAndOneColourPerLine)
 {
-    SpecialIndicaBlock f(5);
+    SpecialMarksBlock f(5);
     f.Line({70, 70, 70, 70, 70});
     f.Line({20, 20, 20, 20, 20});
     SetBases(f.object, {Base(2, 150)});

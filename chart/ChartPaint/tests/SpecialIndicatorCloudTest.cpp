@@ -14,9 +14,9 @@ namespace {
 constexpr COLORREF kCloudUp = 0x0000FF;   // red
 constexpr COLORREF kCloudDown = 0xFF0000; // blue
 
-struct CloudBlock : SpecialIndicaBlock {
+struct CloudBlock : SpecialMarksBlock {
     CloudBlock(const std::vector<double>& a, const std::vector<double>& b, int fill = 1, double pitch = 10.0)
-        : SpecialIndicaBlock(int(a.size()), pitch)
+        : SpecialMarksBlock(int(a.size()), pitch)
     {
         object->SetObjLogicName(QStringLiteral("일목균형지표"));
         object->SetIchimokuFiilBand(fill);

@@ -14,7 +14,7 @@ constexpr COLORREF kSellBrush = 0xFF0000;
 
 // The arrows drawn, each as its triangle's tip and which way it points with its brush:
 // "up (15,50) buy".
-QStringList Arrows(const SpecialIndicaBlock& f)
+QStringList Arrows(const SpecialMarksBlock& f)
 {
     QStringList out;
     for (const PaintRecord& r : f.Of(PaintRecord::Polygon)) {
@@ -52,14 +52,14 @@ TEST(SpecialIndicatorMarks, CrossSignalArrows)
         {10, 1.0, 0, 0, {QStringLiteral("up (1,50) buy"), QStringLiteral("down (4,60) sell")}},
     };
     for (const auto& c : cases) {
-        SpecialIndicaBlock f(c.bars, c.pitch);
+        SpecialMarksBlock f(c.bars, c.pitch);
         // Column mode comes with the equal-width layout, whose bars leave a pixel between them.
         f.block->m_bFixedColumnWidth = c.fixed;
         if (c.fixed == 1)
             f.pane.SetEquiWidthType(0);
         f.block->m_bInvertScale = c.invert;
         // Under the signal at bar 0, over it at 1, no value at 2, under it again at 4.
-        CObjectElement* line = f.Line({40, 60, kGap, 60, 40, 40});
+        CObjectElement* line = f.Line({40, 60, kMarksGap, 60, 40, 40});
         line->SetUpOutSideColor(kBuyPen);
         line->SetUpInSideColor(kBuyBrush);
         line->SetDnOutSideColor(kSellPen);
@@ -74,7 +74,7 @@ TEST(SpecialIndicatorMarks, CrossSignalArrows)
     }
 
     // The arrow's shape at 9-pixel bars (size 7): the triangle and a stem to 2.5 sizes.
-    SpecialIndicaBlock f;
+    SpecialMarksBlock f;
     f.Line({40, 60});
     f.Signal({50, 50});
     f.block->DrawIndicaCrossSignal(f.object);
@@ -82,18 +82,18 @@ TEST(SpecialIndicatorMarks, CrossSignalArrows)
     EXPECT_EQ(f.Of(PaintRecord::Rect).size(), 1);
 
     // Crossing at the first bar draws nothing; a hidden line, no signal or a flat range neither.
-    SpecialIndicaBlock first;
+    SpecialMarksBlock first;
     first.Line({60, 60});
     first.Signal({50, 50});
     first.block->DrawIndicaCrossSignal(first.object);
     EXPECT_TRUE(first.device.records.isEmpty());
-    SpecialIndicaBlock flat;
+    SpecialMarksBlock flat;
     flat.Line({40, 60});
     flat.Signal({50, 50});
     flat.block->m_dYMin = 100;
     flat.block->DrawIndicaCrossSignal(flat.object);
     EXPECT_TRUE(flat.device.records.isEmpty());
-    SpecialIndicaBlock lone;
+    SpecialMarksBlock lone;
     lone.Line({40, 60});
     lone.block->DrawIndicaCrossSignal(lone.object);
     EXPECT_TRUE(lone.device.records.isEmpty());
@@ -105,7 +105,7 @@ TEST(SpecialIndicatorMarks, CrossSignalArrows)
 // view, has no mark; a hidden line ends the marks.
 TEST(SpecialIndicatorMarks, NamedAveragePeriodMarks)
 {
-    SpecialIndicaBlock f(30, 5.0);
+    SpecialMarksBlock f(30, 5.0);
     f.object->SetObjLogicName(QStringLiteral("가격이동평균"));
     std::vector<double> closes(30, 30.0);
     closes[25] = 80; // bar 30 - 5
@@ -132,7 +132,7 @@ TEST(SpecialIndicatorMarks, NamedAveragePeriodMarks)
         {5.0, QStringLiteral("down (127,17) ff00"), 4},
     };
     for (const auto& w : widths) {
-        SpecialIndicaBlock g(30, w.pitch);
+        SpecialMarksBlock g(30, w.pitch);
         g.object->SetObjLogicName(QStringLiteral("가격이동평균"));
         g.Prices(closes);
         g.Line(std::vector<double>(30, 50), QStringLiteral("5"));
@@ -142,7 +142,7 @@ TEST(SpecialIndicatorMarks, NamedAveragePeriodMarks)
         EXPECT_EQ(head.at(2).x() - head.at(1).x(), w.size) << w.pitch;
     }
 
-    SpecialIndicaBlock late(30, 5.0);
+    SpecialMarksBlock late(30, 5.0);
     late.object->SetObjLogicName(QStringLiteral("가격이동평균"));
     late.Line(std::vector<double>(30, 50), QStringLiteral("20"));
     late.View(15, 29);
@@ -156,7 +156,7 @@ TEST(SpecialIndicatorMarks, NamedAveragePeriodMarks)
 // line, the later ones also moved clear of the earlier ones.
 TEST(SpecialIndicatorMarks, FormulaPeriodMarksAndMoreThanTenLines)
 {
-    SpecialIndicaBlock f(60, 5.0);
+    SpecialMarksBlock f(60, 5.0);
     f.block->m_rcBlock = CRect(0, 10, 300, 110);
     f.object->SetObjLogicName(QStringLiteral("일목균형지표"));
     f.Params({9, 26, 52});
@@ -170,7 +170,7 @@ TEST(SpecialIndicatorMarks, FormulaPeriodMarksAndMoreThanTenLines)
     EXPECT_EQ(f.device.Texts(), QStringList({QStringLiteral("9"), QStringLiteral("26"), QStringLiteral("52"),
                                              QStringLiteral("52")}));
 
-    SpecialIndicaBlock many(60, 5.0);
+    SpecialMarksBlock many(60, 5.0);
     many.block->m_rcBlock = CRect(0, 10, 300, 110);
     many.object->SetObjLogicName(QStringLiteral("Formula"));
     many.Params({5, 10, 20, 30});
@@ -208,7 +208,7 @@ TEST(SpecialIndicatorMarks, RegionBox)
         {7, 0, 100, QStringLiteral("rect (50,30 49x39)"), 50},
     };
     for (const auto& c : cases) {
-        SpecialIndicaBlock f;
+        SpecialMarksBlock f;
         f.object->SetObjLogicName(QStringLiteral("가격이동평균"));
         f.Prices({50, 50, 50, 50, 50, 40, 60, 80, 70, 60});
         f.Line(std::vector<double>(10, 50), QStringLiteral("4"));
@@ -227,7 +227,7 @@ TEST(SpecialIndicatorMarks, RegionBox)
         EXPECT_EQ(f.Of(PaintRecord::Rect).first().pen.width(), 2) << "the line's width plus one";
     }
 
-    SpecialIndicaBlock reset;
+    SpecialMarksBlock reset;
     reset.object->SetObjLogicName(QStringLiteral("가격이동평균"));
     reset.Line(std::vector<double>(10, 50), QStringLiteral("4"));
     reset.object->SetMARegionBox(7);
@@ -235,7 +235,7 @@ TEST(SpecialIndicatorMarks, RegionBox)
     EXPECT_EQ(reset.object->GetMARegionBox(), 0);
 
     // A period as long as the data: no box.
-    SpecialIndicaBlock longer;
+    SpecialMarksBlock longer;
     longer.object->SetObjLogicName(QStringLiteral("가격이동평균"));
     longer.Line(std::vector<double>(10, 50), QStringLiteral("10"));
     longer.object->SetMARegionBox(1);
@@ -258,7 +258,7 @@ TEST(SpecialIndicatorMarks, MissingLinesAndShortSeriesDrawNothing)
         [](CCalcBlock& b, CObjectIndex* o) { b.DrawMARegionBox(o); },
     };
     for (const Renderer draw : renderers) {
-        SpecialIndicaBlock empty;
+        SpecialMarksBlock empty;
         empty.object->SetObjLogicName(QStringLiteral("가격이동평균"));
         empty.object->SetLogicBaseCount(99);
         empty.object->AddObjSigElement(0x808080);
@@ -266,7 +266,7 @@ TEST(SpecialIndicatorMarks, MissingLinesAndShortSeriesDrawNothing)
         draw(*empty.block, nullptr);
         EXPECT_TRUE(empty.device.records.isEmpty());
 
-        SpecialIndicaBlock unfilled;
+        SpecialMarksBlock unfilled;
         unfilled.object->SetObjLogicName(QStringLiteral("일목균형지표"));
         unfilled.Line({}, QStringLiteral("5"));
         unfilled.Line({}, QStringLiteral("IchimokuSenkouSpan1"));

@@ -571,6 +571,53 @@ public:
     // The value range of an indicator object by its Y-scale type (the renderers' rule A:
     // bars, dots, areas, steps, base lines, cross signals); false when nothing can be drawn.
     bool GetIndicaValueRange(const CObjectIndex* pObj, double& dMax, double& dMin) const;
+    // White XOR squares every few bars over an element drawn against dMax..dMin at the bar
+    // width dWidth; bOffset 1 draws a lone signal line about its first line's values.
+    void DrawIndicaSelectMark(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dWidth,
+                              int bOffset);
+    // The range of the line and period-candle renderers: by the Y-scale type, then
+    // by the compare-base type; percent set when values are drawn as percentages of base.
+    struct IndicaRange {
+        double max = CHART_UNSET_MAXIMUM;
+        double min = DBL_MAX;
+        double base = DBL_MAX;
+        bool percent = false;
+        double Shown(double v) const;
+    };
+    bool GetIndicaLineRange(const CObjectIndex* pObj, const CObjectElement* pElm, bool candle,
+                            IndicaRange& range) const;
+    // The row of v on max..min; the block's middle row on a flat range, -1 for no value.
+    int IndicaYPos(double v, double max, double min, int bottom) const;
+    // Where the renderers read an element's values: its own packet, or the pane's trading
+    // value (packet 1) for a "거래대금" object on scale 4 (only of data kind 0 with
+    // kindZeroOnly), or with openInterest the pane's packet 2 for "미결제약정" on scale 3.
+    const CPacketMemory* GetIndicaSeries(const CObjectIndex* pObj, const CObjectElement* pElm, bool kindZeroOnly,
+                                         bool openInterest) const;
+    // What the filling and marking renderers (bars, up/down bars, dots, areas, steps) start
+    // from: the values, the visible bars first..end with the weight bars past end, the bar
+    // width and the range; false when there is nothing to draw on or from (drawable tells the
+    // range apart).
+    struct IndicaFrame {
+        const CPacketMemory* series = nullptr;
+        int first = 0;
+        int end = -1;
+        int weight = 0;
+        double w = DBL_MAX;
+        double max = CHART_UNSET_MAXIMUM;
+        double min = DBL_MAX;
+        bool drawable = false;
+    };
+    bool GetIndicaFrame(const CObjectIndex* pObj, const CObjectElement* pElm, bool kindZeroOnly, bool openInterest,
+                        IndicaFrame& frame) const;
+    // The walk of the renderers that join bar i to bar i + 1 for i = first..last: pair(k, v0,
+    // v1, restart) for each pair with both values (k = i - the first visible bar), restart
+    // set for the first pair and for the first after a gap.
+    void WalkIndicaPairs(const CPacketMemory& series, int first, int last,
+                         const std::function<void(int, double, double, bool)>& pair) const;
+    // Bars step at a whole-pixel pitch (the column width cut plus one).
+    bool IsIndicaColumnMode() const { return m_bFixedColumnWidth == 1 && m_dColumnWidth != DBL_MAX; }
+    // A colour that is the pane's background on a plain background, inverted.
+    COLORREF IndicaAvoidBackground(COLORREF color) const;
 
     // ===== Base lines, Ichimoku cloud, cross signals, moving-average marks (branch v12-baseline)
     void DrawIndicaBaseLine(CObjectIndex* pObj, int bFillPass);
@@ -578,11 +625,8 @@ public:
     void DrawIndicaCrossSignal(CObjectIndex* pObj);
     void DrawMAPeriodSignal(CObjectIndex* pObj);
     void DrawMARegionBox(CObjectIndex* pObj);
-    // What these renderers share: the row of a value on a range (the block's middle on a
-    // flat one; -1 for no value), and the centre and left edge of the bar rel places right
-    // of the first visible one (in column mode the first bar's and whole steps of the width
-    // plus a one-pixel gap).
-    int IndicaMarkYPos(double value, double max, double min) const;
+    // The centre and left edge of the bar rel places right of the first visible one (in
+    // column mode the first bar's and whole steps of the width plus a one-pixel gap).
     int IndicaMarkXCenter(int rel, double width) const;
     int IndicaMarkXLeft(int rel, double width) const;
 

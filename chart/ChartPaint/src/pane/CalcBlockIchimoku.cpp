@@ -22,9 +22,6 @@ bool IsHidden(const CObjectElement* element)
     return !element || element->GetLineStyle() == LINE_STYLE_HIDDEN || !element->GetElementPacket();
 }
 
-// Until DrawIndicaSelectMark lands: the selection squares over an element draw nothing.
-void DrawSpanSelectMarks(CCalcBlock&, CObjectIndex*, CObjectElement*, double, double, double, int) {}
-
 } // namespace
 
 void CCalcBlock::DrawIchimokuCloud(CObjectIndex* pObj, int bSelected)
@@ -86,7 +83,7 @@ void CCalcBlock::DrawIchimokuCloud(CObjectIndex* pObj, int bSelected)
         // Past the last bar there is no bar to centre on: the columns go on at their width.
         return rel <= visible ? CalcXCenterPos(rel) : int(rel * c) + x0;
     };
-    walk.y = [&](double v) { return IndicaMarkYPos(v, max, min); };
+    walk.y = [&](double v) { return IndicaYPos(v, max, min, 0); };
     walk.select = [&](int colour) {
         if (filled)
             dc.Select(brushes[colour]);
@@ -101,8 +98,8 @@ void CCalcBlock::DrawIchimokuCloud(CObjectIndex* pObj, int bSelected)
     if (bSelected == 1) {
         const int selected = pObj->GetElmSelectedIndex();
         if (selected == SELECT_SPAN1 || selected == SELECT_ALL)
-            DrawSpanSelectMarks(*this, pObj, spans.span1, max, min, c, 0);
+            DrawIndicaSelectMark(pObj, spans.span1, max, min, c, 0);
         if (selected == SELECT_SPAN2 || selected == SELECT_ALL)
-            DrawSpanSelectMarks(*this, pObj, spans.span2, max, min, c, 0);
+            DrawIndicaSelectMark(pObj, spans.span2, max, min, c, 0);
     }
 }

@@ -51,7 +51,7 @@ void CCalcBlock::DrawIndicaBaseLine(CObjectIndex* pObj, int bFillPass)
             ShownLinesDataRange(*pObj, pane.GetPacketTotSize() - 1 + pane.GetShiftXSize(), dataMax, dataMin);
         dataRangeDone = true;
     };
-    const auto yOf = [&](double v) { return IndicaMarkYPos(v, max, min); };
+    const auto yOf = [&](double v) { return IndicaYPos(v, max, min, 0); };
     const COLORREF background = pane.GetBlockBGColor();
     const bool several = pObj->GetObjElementCount() > 1;
 

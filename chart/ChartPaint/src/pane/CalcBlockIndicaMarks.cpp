@@ -40,15 +40,6 @@ bool AverageRange(const CCalcBlock& block, const CObjectIndex& object, double& m
 
 } // namespace
 
-int CCalcBlock::IndicaMarkYPos(double value, double max, double min) const
-{
-    if (value == DBL_MAX)
-        return -1;
-    if (max == min)
-        return (m_rcBlock.top + m_rcBlock.bottom) / 2;
-    return CalcYPosInRange(value, max, min, 0);
-}
-
 int CCalcBlock::IndicaMarkXCenter(int rel, double width) const
 {
     if (m_bFixedColumnWidth == 1 && width != DBL_MAX)
@@ -108,7 +99,7 @@ void CCalcBlock::DrawIndicaCrossSignal(CObjectIndex* pObj)
         dc.Select(brushes[buy ? 0 : 1]);
         // A buy points up at the line, a sell down at the signal; upside down the shapes swap.
         const int x = IndicaMarkXCenter(i - start, w);
-        const int y = IndicaMarkYPos(buy ? a : g, max, min);
+        const int y = IndicaYPos(buy ? a : g, max, min, 0);
         DrawSignalArrowShape(*this, m_pDC, x, y, size, buy != (m_bInvertScale == 1) ? 1 : 0);
     }
 }
@@ -179,9 +170,9 @@ void CCalcBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
         if (named) {
             if (barValue == DBL_MAX)
                 continue;
-            y = IndicaMarkYPos(barValue, max, min) + (above ? -AVERAGE_TIP_GAP : AVERAGE_TIP_GAP);
+            y = IndicaYPos(barValue, max, min, 0) + (above ? -AVERAGE_TIP_GAP : AVERAGE_TIP_GAP);
         } else {
-            y = IndicaMarkYPos(value, max, min);
+            y = IndicaYPos(value, max, min, 0);
         }
         dc.Select(dc.MakePen(PS_SOLID, 1, line->GetLineColor()));
         dc.Select(dc.MakeBrush(line->GetLineColor()));
@@ -242,5 +233,5 @@ void CCalcBlock::DrawMARegionBox(CObjectIndex* pObj)
     const int left = first < start ? -1 : IndicaMarkXLeft(first - start, w);
     const int right = IndicaMarkXLeft(last - start + 1, w);
     DrawRegionBoxFrame(*this, dc, m_pDC, m_rcBlock, *line, left, right, hi, lo, max, min,
-                       [&](double v) { return IndicaMarkYPos(v, max, min); });
+                       [&](double v) { return IndicaYPos(v, max, min, 0); });
 }

@@ -3,6 +3,8 @@
 
 #include "CalcBlock.h"
 
+#include "PaneToolLink.h"
+
 #include "ChartPaint/ANALDraw.h"
 
 #include "PaneToolLink.h"

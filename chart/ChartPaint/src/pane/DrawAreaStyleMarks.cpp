@@ -15,6 +15,35 @@ int CDrawBlock::PointMarkDivisor(double barWidth)
     return barWidth <= 8.0 ? 3 : 4;
 }
 
+void CDrawBlock::DrawPointMarkShape(CDrawing& drawing, QPainter* dc, int shape, const CRect& box, int repair)
+{
+    const int midX = (box.left + box.right) / 2;
+    const int midY = (box.top + box.bottom) / 2;
+    switch (shape) {
+    case 0:
+        drawing.Ellipse(dc, box);
+        break;
+    case 1:
+        drawing.Rectangle(dc, box);
+        break;
+    case 2:
+        drawing.Line(dc, box.left, box.top, box.right, box.bottom);
+        drawing.Line(dc, box.right, box.top, box.left, box.bottom);
+        break;
+    case 3:
+        drawing.Line(dc, midX, box.top, midX, box.bottom);
+        drawing.Line(dc, box.left, midY, box.right, midY);
+        break;
+    case 4: {
+        POINT points[5] = {{midX, box.top}, {box.left, midY}, {midX, box.bottom}, {box.right, midY}, {midX, box.top}};
+        drawing.Polygon(dc, points, 5, repair);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 int CDrawBlock::PointMarkRadius(double barWidth)
 {
     return GetSignalSizeOfItemWidth(barWidth) / PointMarkDivisor(barWidth);

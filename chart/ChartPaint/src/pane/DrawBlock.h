@@ -667,7 +667,8 @@ public:
     // The centre of the bar at rel + 1 of the visible range, x being the centre at rel.
     int NextBarCenter(int x, int rel) const;
     // A colour that is the pane's background on a plain background, inverted.
-    COLORREF AvoidBackground(COLORREF color) const;
+    COLORREF AvoidBackground(COLORREF color) const { return AvoidBackgroundOf(*m_pBasicBlock, color); }
+    static COLORREF AvoidBackgroundOf(const CBasicBlock& pane, COLORREF color);
     // Fills over a plain background are painted exclusive-or so what lies beneath shows.
     int IsXORFillBackground() const;
     COLORREF XORFillColor(COLORREF color) const;
@@ -928,11 +929,14 @@ public:
     void DrawLineDotChart(CObjectIndex* pObj, int bSelected);
     void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzMountainChart(CObjectIndex* pObj, int bSelected);
-
-private:
     // The divisor of a point mark's size for the bar width: 2 below 4 pixels, 3 up to 8
     // pixels, 4 above.
     static int PointMarkDivisor(double barWidth);
+    // A point mark of a shape in the box: 0 filled circle, 1 filled square, 2 cross,
+    // 3 plus, 4 filled diamond (repair as Polygon takes it); another shape draws nothing.
+    static void DrawPointMarkShape(CDrawing& drawing, QPainter* dc, int shape, const CRect& box, int repair);
+
+private:
     // The radius of the circle on a point of an area, line-dot or step chart: the signal size
     // of the bar width over that divisor.
     static int PointMarkRadius(double barWidth);

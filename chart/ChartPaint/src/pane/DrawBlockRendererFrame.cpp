@@ -49,9 +49,9 @@ int CDrawBlock::NextBarCenter(int x, int rel) const
     return CalcXCenterPos(rel + 1, 0);
 }
 
-COLORREF CDrawBlock::AvoidBackground(COLORREF color) const
+COLORREF CDrawBlock::AvoidBackgroundOf(const CBasicBlock& pane, COLORREF color)
 {
-    if (m_pBasicBlock->GetBackGroundType() == 0 && color == m_pBasicBlock->GetBlockBGColor())
+    if (pane.GetBackGroundType() == 0 && color == pane.GetBlockBGColor())
         return InvertColor(color);
     return color;
 }

@@ -9,13 +9,6 @@
 
 namespace {
 
-// The mark shapes of the dot chart.
-constexpr int DOT_SHAPE_CIRCLE = 0;
-constexpr int DOT_SHAPE_SQUARE = 1;
-constexpr int DOT_SHAPE_CROSS = 2;
-constexpr int DOT_SHAPE_PLUS = 3;
-constexpr int DOT_SHAPE_DIAMOND = 4;
-
 // Where the line-dot chart writes its values: below the dots; anything else above.
 constexpr int LINE_DOT_LABEL_BELOW = 1;
 
@@ -49,28 +42,7 @@ void CDrawBlock::DrawDotChart(CObjectIndex* pObj, int bSelected)
         const double v = source.Value(column, n);
         if (v != DBL_MAX) {
             const int y = RendererYPos(v, range.max, range.min, anchor);
-            const CRect box(x - r, y - r, x + r, y + r);
-            const int midX = (box.left + box.right) / 2;
-            const int midY = (box.top + box.bottom) / 2;
-            switch (shape) {
-            case DOT_SHAPE_CIRCLE: Ellipse(m_pDC, box); break;
-            case DOT_SHAPE_SQUARE: Rectangle(m_pDC, box); break;
-            case DOT_SHAPE_CROSS:
-                Line(m_pDC, box.left, box.top, box.right, box.bottom);
-                Line(m_pDC, box.right, box.top, box.left, box.bottom);
-                break;
-            case DOT_SHAPE_PLUS:
-                Line(m_pDC, midX, box.top, midX, box.bottom);
-                Line(m_pDC, box.left, midY, box.right, midY);
-                break;
-            case DOT_SHAPE_DIAMOND: {
-                POINT points[5] = {{midX, box.top}, {box.left, midY}, {midX, box.bottom}, {box.right, midY},
-                                   {midX, box.top}};
-                Polygon(m_pDC, points, 5, 1);
-                break;
-            }
-            default: break;
-            }
+            DrawPointMarkShape(*this, m_pDC, shape, CRect(x - r, y - r, x + r, y + r), 1);
         }
         // The whole-pixel pitch whenever bars have a fixed width, in the volume-candle layout too.
         x = m_bWideBar == 1 ? x + int(w) + 1 : CalcXCenterPos(n - start + 1, 0);

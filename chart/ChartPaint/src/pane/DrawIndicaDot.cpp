@@ -9,18 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-enum IndicaDotShape { INDICA_DOT_CIRCLE, INDICA_DOT_SQUARE, INDICA_DOT_X, INDICA_DOT_CROSS, INDICA_DOT_DIAMOND };
-
-// The divisor of the bar width that gives the mark's half size: wider bars get relatively
-// smaller marks.
-int IndicaDotDivisor(double w)
-{
-    return w < 4 ? 2 : w <= 8 ? 3 : 4;
-}
-
-} // namespace
 
 void CDrawBlock::DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
 {
@@ -47,43 +35,19 @@ void CDrawBlock::DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSe
 
     int x = CalcXCenterPos(0, 0);
     double w = CalcXWidth(0);
-    int h = std::max(int(w / IndicaDotDivisor(w)), 2);
+    int h = std::max(int(w / PointMarkDivisor(w)), 2);
     for (int i = start, k = 1; i <= last; ++i, ++k) {
         const double v = source.At(i);
         if (v != DBL_MAX) {
             const int y = ElmYPos(v, range, base, 0);
-            const int l = x - h, t = y - h, r = x + h, b = y + h;
-            const int cx = (l + r) / 2, cy = (t + b) / 2;
-            switch (shape) {
-            case INDICA_DOT_CIRCLE:
-                Ellipse(m_pDC, l, t, r, b);
-                break;
-            case INDICA_DOT_SQUARE:
-                Rectangle(m_pDC, l, t, r, b);
-                break;
-            case INDICA_DOT_X:
-                Line(m_pDC, l, t, r, b);
-                Line(m_pDC, r, t, l, b);
-                break;
-            case INDICA_DOT_CROSS:
-                Line(m_pDC, cx, t, cx, b);
-                Line(m_pDC, l, cy, r, cy);
-                break;
-            case INDICA_DOT_DIAMOND: {
-                POINT points[5] = {{cx, t}, {l, cy}, {cx, b}, {r, cy}, {cx, t}};
-                Polygon(m_pDC, points, 5, 0);
-                break;
-            }
-            default:
-                break;
-            }
+            DrawPointMarkShape(*this, m_pDC, shape, CRect(x - h, y - h, x + h, y + h), 0);
         }
         if (freeLayout) {
             x = CalcXCenterPos(k, 0);
             if (m_bVolumeCandle == 1) {
                 // Bars sized by their volume may get marks down to a pixel.
                 w = CalcXWidth(k);
-                h = std::max(int(w / IndicaDotDivisor(w)), 1);
+                h = std::max(int(w / PointMarkDivisor(w)), 1);
             }
         } else {
             x += 1 + int(w);
