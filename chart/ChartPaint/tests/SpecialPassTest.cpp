@@ -500,3 +500,73 @@ TEST(SpecialPass, AFaultInTheBlocksPassStaysInTheBlock)
     EXPECT_TRUE(pane.contains(QStringLiteral("SpecialDivider 0")));
     EXPECT_EQ(WarningSpy::Count(QStringLiteral("drawing stopped")), 1);
 }
+
+// A cycle item's candles: rising in its first sub-colour, falling in its second, a doji after
+// a higher close falling (same-colour type 1), one vertical high-low line below 2 px, fixed
+// columns W + 1 apart with one free column for skipped records; at 1, 2 and 5 px and on an
+// inverted scale.
+TEST(SpecialPass, CycleCandlesAtWidthsOneTwoAndFivePixels)
+{
+    constexpr COLORREF red = 0x0000FF;
+    constexpr COLORREF blue = 0xFF0000;
+    struct Bar {
+        double open, high, low, close;
+    };
+    // Rising, falling, an empty record, a doji after a higher close.
+    const std::vector<Bar> bars{{100, 110, 95, 108}, {108, 109, 99, 102}, {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX},
+                                {100, 104, 96, 100}};
+    for (double width : {1.0, 2.0, 5.0}) {
+        for (int invert : {0, 1}) {
+            SpecialPassPane f(17, 0, 4);
+            CObjectIndex* item = f.Add(OBJECT_KIND_CYCLE, 0, QStringLiteral("VIC"));
+            CObjectElement* elm = item->AddObjElement(QStringLiteral("c"), PST_OHLCV_EXTRA);
+            elm->SetElmIndicaType(6);
+            elm->SetSubInfo1(int(red));
+            elm->SetSubInfo2(int(blue));
+            for (const Bar& b : bars) {
+                tagPacketCoreData record;
+                record.dOpen = b.open;
+                record.dHigh = b.high;
+                record.dLow = b.low;
+                record.dClose = b.close;
+                elm->GetElementPacket()->AddBasic(record);
+            }
+            CCalcBlock& block = *f.block;
+            block.m_pDC = f.memDC.GetDibCDC();
+            block.m_nCompareBaseType = 1;
+            block.m_dColumnWidth = width;
+            block.m_bFixedColumnWidth = 1;
+            block.m_bInvertScale = invert;
+            f.pane.SetBlockBGColor(0);
+            f.pane.SetPrcSameColorType(1);
+            f.Clear();
+            block.DrawCycleCandle(item, 0);
+
+            const std::string what = "width " + std::to_string(width) + (invert ? " inverted" : "");
+            const int W = int(width);
+            const auto x = [&](int slot) { return block.CalcXPos(0, 0) + slot * (W + 1); };
+            const auto y = [&](double v) { return block.CalcYPosInRange(v, 110, 95, 0); };
+            // The empty record leaves one free column: the doji takes slot 3, not 2.
+            const struct {
+                int slot;
+                double mid;
+                COLORREF colour;
+            } probes[] = {{0, 104, red}, {1, 105, blue}, {3, 100, blue}};
+            for (const auto& p : probes) {
+                const int column = width < 2.0 ? x(p.slot) : x(p.slot) + 1;
+                EXPECT_TRUE(Near(f.Pixel(column, y(p.mid)), p.colour))
+                    << what << ": slot " << p.slot << " " << Name(f.Pixel(column, y(p.mid)));
+            }
+            EXPECT_EQ(f.Pixel(x(2) + (W > 1 ? 1 : 0), y(100)), QColor(Qt::black)) << what << ": slot 2 stays free";
+            if (width < 2.0) {
+                // A single vertical line from the high to the low.
+                EXPECT_TRUE(Near(f.Pixel(x(0), y(96)), red)) << what;
+                EXPECT_EQ(f.Pixel(x(0) + 1, y(104)), QColor(Qt::black)) << what;
+            } else {
+                // The wick above the body at the middle column.
+                const int xm = x(0) + int(width / 2);
+                EXPECT_TRUE(Near(f.Pixel(xm, y(109)), red)) << what << ": " << Name(f.Pixel(xm, y(109)));
+            }
+        }
+    }
+}

@@ -512,7 +512,8 @@ public:
     void DrawVolumeObject(CObjectIndex* pObj, int bSelected);
     void DrawIndicaObject(CObjectIndex* pObj, int bSelected);
     void DrawCycleObject(CObjectIndex* pObj, int bSelected);
-    // A cycle item's first element as candles (still to come: draws nothing yet).
+    // A cycle item's first element as candles in its sub-setting colours (1 rising, 2
+    // falling), on the range of the block's compare type; no selection marks.
     void DrawCycleCandle(CObjectIndex* pObj, int bSelected);
     // The pane's horizontal and vertical base value lines over the block.
     void DrawHorzVertBaseLine();

@@ -234,10 +234,6 @@ void CCalcBlock::DrawCycleObject(CObjectIndex* pObj, int bSelected)
     }
 }
 
-// The cycle items' candles follow the cycle chart's candle rules, which come with the cycle
-// chart's renderer; until then they draw nothing.
-void CCalcBlock::DrawCycleCandle(CObjectIndex*, int) {}
-
 void CCalcBlock::DrawSelectMark(double dMax, double dMin, int nStart, int nEnd, double dWidth, int bPrice)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
