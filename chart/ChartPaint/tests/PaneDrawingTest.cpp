@@ -156,8 +156,9 @@ TEST(PaneDrawing, TimeAxisColumnsByArrangement)
 
 TEST(PaneDrawing, FrameOnlyKindsAndTheFocusFrame)
 {
-    // A special-chart pane of a kind drawn without axis or blocks: the focused chart of a
-    // screen of two gets the red frame moved in at its top left, and the draw ends there.
+    // A special-chart pane of a kind drawn without time axis: its block draws its chart, the
+    // focused chart of a screen of two gets the red frame moved in at its top left over it,
+    // and the draw ends there.
     DrawingPane f;
     f.pane.SetAnalysisChart(1);
     f.pane.GetCalcBlock(0)->m_nPriceKind = 24;
@@ -165,7 +166,7 @@ TEST(PaneDrawing, FrameOnlyKindsAndTheFocusFrame)
     f.pane.SetShowTitleBar(0);
     f.pane.SetFocusChart(1);
     f.Draw();
-    EXPECT_EQ(f.steps, (QStringList{"Background 0", "ChartFrame focus"}));
+    EXPECT_EQ(f.steps, (QStringList{"Background 0", "SpecialBlock 0", "ChartFrame focus"}));
     const CRect r = f.pane.GetBlockRegion();
     EXPECT_EQ(f.Pixel(r.left + 1, 200), DrawnRgb(0x0000FF));
     EXPECT_EQ(f.Pixel(300, r.top + 1), DrawnRgb(0x0000FF));

@@ -90,8 +90,9 @@ TEST(SpecialBoxesVolume, LineJoinsBarCentresAndSkipsMissingPairs)
     const Case cases[] = {
         {"from the first bar's left edge, then centre to centre", 0, 100, 0,
          {"line (10,70)-(40,50) volume", "line (40,50)-(60,90) volume"}},
-        {"selected: one pixel wider", 1, 100, 0,
-         {"line (10,70)-(40,50) volume/2", "line (40,50)-(60,90) volume/2"}},
+        {"selected: one pixel wider, with the selection squares of bars 0 and 4", 1, 100, 0,
+         {"line (10,70)-(40,50) volume/2", "line (40,50)-(60,90) volume/2", "box 14,64,28,78 0 hollow",
+          "box 94,74,108,88 0 hollow"}},
         {"a flat range: through the middle", 0, 30, 30,
          {"line (10,60)-(40,60) volume", "line (40,60)-(60,60) volume"}},
     };

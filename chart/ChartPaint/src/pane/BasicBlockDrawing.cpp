@@ -176,7 +176,15 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
             m_DrawBlocks.at(i)->DrawANALTools(int(parsing));
         }
     } else {
-        // The special-chart blocks' titles come with the special charts.
+        // Each special-chart block's pass draws its axes, objects, title and buttons (the
+        // whole-area kinds only their chart and title); the first block then its dividers.
+        for (int i = 0; i < blocks; ++i) {
+            CCalcBlock* block = GetCalcBlock(i);
+            if (!block || block->m_rcBlock.IsRectEmpty())
+                continue;
+            TracePaneDraw(QStringLiteral("SpecialBlock %1").arg(i));
+            block->DrawCalcBlock(i);
+        }
         if (IsFrameOnlyKind(priceKind)) {
             const bool focused = !m_ShowTitleBar && m_FocusChart;
             if (m_FrameChartCount >= 2 && (m_FrameMargin == 0 || focused)) {
@@ -198,7 +206,10 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
             TracePaneDraw(QStringLiteral("XLayer"));
             m_pXLayer->DrawXLayer(CRect());
         }
-        // The special-chart blocks' content and divider lines come with the special charts.
+        if (CCalcBlock* first = GetCalcBlock(0); first && !first->m_rcBlock.IsRectEmpty()) {
+            TracePaneDraw(QStringLiteral("SpecialDivider 0"));
+            first->DrawBlockDivLine();
+        }
     }
 
     if (m_RealPacketTitleChg == 1 && (m_TitleChgType == 0 || m_TitleChgType == 2))

@@ -81,4 +81,40 @@ void DrawFrames(const CBasicBlock& pane, int mode, CYLayer* left, CYLayer* right
         right->DrawLayerFrame(dc);
 }
 
+void DrawInOrder(const CBasicBlock& pane, int mode, CYLayer* left, CYLayer* right, const AxisPainter& painter)
+{
+    if (mode == 3)
+        mode = pane.IsYLayerLeft_Auto() == 1 ? 0 : 2;
+    const bool margin = pane.GetFrameMargin() != 0;
+    const auto axis = [&](CYLayer* layer, const char* side, int flag) {
+        if (layer)
+            painter.axis(layer, side, flag);
+    };
+    const auto frame = [&](CYLayer* layer, const char* side) {
+        if (layer && margin)
+            painter.frame(layer, side);
+    };
+    switch (mode) {
+    case -1:
+        axis(right, "right", 1);
+        painter.frames();
+        break;
+    case 0:
+        axis(left, "left", 0);
+        axis(right, "right", 0);
+        break;
+    case 1:
+        axis(right, "right", 1);
+        axis(left, "left", 0);
+        frame(right, "right");
+        break;
+    case 2:
+        frame(left, "left");
+        axis(right, "right", 0);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace BlockAxisSides

@@ -2,6 +2,8 @@
 
 #include "ChartPaint/Drawing.h"
 
+#include <functional>
+
 class CBasicBlock;
 class CYLayer;
 
@@ -30,5 +32,16 @@ void SetValueSides(CYLayer* left, CYLayer* right, int side);
 
 // The frames of the axes that show; with a frame margin both frames are drawn.
 void DrawFrames(const CBasicBlock& pane, int mode, CYLayer* left, CYLayer* right, QPainter* dc);
+
+// What a block's pass does with its axes before its objects: draw one ("left" or "right";
+// flag 1 for the right axis when it is not one the block shows), draw the frame of one that
+// does not show, or draw the frames of a block without axes (mode -1).
+struct AxisPainter {
+    std::function<void(CYLayer* axis, const char* side, int flag)> axis;
+    std::function<void(CYLayer* axis, const char* side)> frame;
+    std::function<void()> frames;
+};
+// The axes in the pass's order by axis mode; absent axes are skipped.
+void DrawInOrder(const CBasicBlock& pane, int mode, CYLayer* left, CYLayer* right, const AxisPainter& painter);
 
 } // namespace BlockAxisSides

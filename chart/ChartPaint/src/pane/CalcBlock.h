@@ -509,6 +509,46 @@ public:
     void DrawCalcBlock(int nBlockIndex);
     // XOR squares over the price (bPrice 1) or volume series of bars nStart..nEnd.
     void DrawSelectMark(double dMax, double dMin, int nStart, int nEnd, double dWidth, int bPrice);
+    // The dispatch of one object by its kind: the price object by the block's price kind, the
+    // volume object by its volume type, an indicator's cloud, base lines, elements by draw
+    // type, signal and moving-average marks, a cycle item's lines and candles.
+    void DrawPriceObject(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeObject(CObjectIndex* pObj, int bSelected);
+    void DrawIndicaObject(CObjectIndex* pObj, int bSelected);
+    void DrawCycleObject(CObjectIndex* pObj, int bSelected);
+    // A cycle item's first element as candles in its sub-setting colours (1 rising, 2
+    // falling), on the range of the block's compare type; no selection marks.
+    void DrawCycleCandle(CObjectIndex* pObj, int bSelected);
+    // The pane's horizontal and vertical base value lines over the block.
+    void DrawHorzVertBaseLine();
+    // The separator lines under the block (the pane calls it after the block's pass).
+    void DrawBlockDivLine();
+    // The thin bar of today's range against the previous close beside the value axis; its
+    // pieces' union is kept in m_rcRangeLabel.
+    void DrawTodayRangeBar();
+    // Every step of the drawing pass and every renderer it calls, with its arguments, when
+    // set (the tests read the pass's order).
+    std::function<void(const QString&)> m_fnDrawTrace;
+
+private:
+    void RunDrawPass(int nBlockIndex);
+    // The whole-area kinds (pie, radar, market map, time circle): title and chart only.
+    void DrawWholeAreaChart();
+    void DrawBlockAxes();
+    void DrawBlockObjects();
+    void DrawObjectExtremes(CObjectIndex* pObj, int& bLabels);
+    void DrawIndicaElement(CObjectIndex* pObj, CObjectElement* pElm, int bSelected, bool bSignal);
+    // The title line's data index: the current one, else the last bar (of the special series
+    // with a close on a cycle chart when bCycleLast).
+    int TitleDataIndex(bool bCycleLast) const;
+    void SelectBlockFont();
+    void ClipToBlock();
+    void Unclip();
+    int IsSelectedPosition(int position) const { return m_nSelObject == position ? 1 : 0; }
+    void TraceDraw(const char* step, const QString& arguments = {}) const;
+    QString TraceObject(const CObjectIndex* pObj) const;
+
+public:
 
     // ===== Title line, caption buttons, object title frame and price texts (branch v12-title)
     void DrawBlockTitle(QPainter* pDC, int nIndex);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kCalcButtonSize = 11;
 
-enum CaptionRect { MaximizeRect = 0, CloseRect = 1, LogRect = 2, InvertRect = 3, BuyRect = 4, SellRect = 5 };
+enum CaptionRect { MaximizeRect = 0, CloseRect = 1, LogRect = 2, InvertScaleRect = 3, BuyRect = 4, SellRect = 5 };
 
 CRect ButtonAt(int left, int top)
 {
@@ -64,7 +64,7 @@ void CCalcBlock::DrawWindowButtons()
 void CCalcBlock::DrawScaleButtons()
 {
     m_rcCaptionBtn[LogRect].SetRectEmpty();
-    m_rcCaptionBtn[InvertRect].SetRectEmpty();
+    m_rcCaptionBtn[InvertScaleRect].SetRectEmpty();
     const int top = m_rcBlock.top + (m_nSlot == 0 ? 1 : 2);
     if (top > m_rcBlock.bottom)
         return;
@@ -83,9 +83,9 @@ void CCalcBlock::DrawScaleButtons()
         log = x - 11 - shift;
     }
     m_rcCaptionBtn[LogRect] = ButtonAt(log, top);
-    m_rcCaptionBtn[InvertRect] = ButtonAt(log + kCalcButtonSize + 1, top);
+    m_rcCaptionBtn[InvertScaleRect] = ButtonAt(log + kCalcButtonSize + 1, top);
     DrawBlockButton(m_rcCaptionBtn[LogRect], 2);
-    DrawBlockButton(m_rcCaptionBtn[InvertRect], 3);
+    DrawBlockButton(m_rcCaptionBtn[InvertScaleRect], 3);
 }
 
 int CCalcBlock::IsBlockButtonPressed(int nGlyph) const

@@ -2,12 +2,9 @@
 // shows and, on a press, the grabbed point and a copy of the tool for the drag.
 
 #include "CalcBlock.h"
-
 #include "PaneToolLink.h"
 
 #include "ChartPaint/ANALDraw.h"
-
-#include "PaneToolLink.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // title row, the caption buttons and the pane's base lines, painted into the memory DC.
 #include "DrawBlock.h"
 
+#include "BlockAxisSides.h"
 #include "DrawPassRules.h"
 #include "LeadingNumber.h"
 #include "PaneLog.h"
@@ -140,35 +141,14 @@ int CDrawBlock::CalcTitleHeight()
 
 void CDrawBlock::DrawBlockAxes()
 {
-    const CBasicBlock& pane = *m_pBasicBlock;
-    int mode = m_nYLayerExist;
-    if (mode == 3)
-        mode = pane.IsYLayerLeft_Auto() == 1 ? 0 : 2;
-    const bool margin = pane.GetFrameMargin() != 0;
-    switch (mode) {
-    case -1:
-        DrawAxis(m_pRightYLayer, "right", 1);
+    BlockAxisSides::AxisPainter painter;
+    painter.axis = [this](CYLayer* axis, const char* side, int flag) { DrawAxis(axis, side, flag); };
+    painter.frame = [this](CYLayer* axis, const char* side) { DrawAxisFrame(axis, side); };
+    painter.frames = [this] {
         TraceDraw("DrawYLayerFrames");
         DrawYLayerFrames(nullptr);
-        break;
-    case 0:
-        DrawAxis(m_pLeftYLayer, "left", 0);
-        DrawAxis(m_pRightYLayer, "right", 0);
-        break;
-    case 1:
-        DrawAxis(m_pRightYLayer, "right", 1);
-        DrawAxis(m_pLeftYLayer, "left", 0);
-        if (margin)
-            DrawAxisFrame(m_pRightYLayer, "right");
-        break;
-    case 2:
-        if (margin)
-            DrawAxisFrame(m_pLeftYLayer, "left");
-        DrawAxis(m_pRightYLayer, "right", 0);
-        break;
-    default:
-        break;
-    }
+    };
+    BlockAxisSides::DrawInOrder(*m_pBasicBlock, m_nYLayerExist, m_pLeftYLayer, m_pRightYLayer, painter);
 }
 
 void CDrawBlock::DrawAxis(CYLayer* axis, const char* side, int gridOnly)

@@ -207,7 +207,7 @@ void CDrawBlock::DrawIndicaExtremes(CObjectIndex* object, int& labels)
     const int maxIndex = object->GetObjMaxIndex();
     const int minIndex = object->GetObjMinIndex();
     // One indicator without a usable range switches the labels off for the rest of the pass.
-    if (maxIndex < 0 || minIndex < 0 || max == CHART_UNSET_MAXIMUM || min == DBL_MAX || max == min) {
+    if (!HasKnownExtremes(*object)) {
         labels = 0;
         return;
     }
@@ -231,15 +231,6 @@ void CDrawBlock::DrawIndicaExtremes(CObjectIndex* object, int& labels)
 void CDrawBlock::CallMaxMin(const char* name, MaxMinRenderer renderer, double max, double min, double high, double low, int highIndex,
                             int lowIndex, CObjectIndex* object)
 {
-    TraceDraw(name, [&] {
-        return QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
-            .arg(max)
-            .arg(min)
-            .arg(high)
-            .arg(low)
-            .arg(highIndex)
-            .arg(lowIndex)
-            .arg(TraceObject(object));
-    });
+    TraceDraw(name, [&] { return MaxMinTraceArguments(max, min, high, low, highIndex, lowIndex, TraceObject(object)); });
     (this->*renderer)(max, min, high, low, highIndex, lowIndex, object);
 }

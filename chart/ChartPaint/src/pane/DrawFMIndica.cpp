@@ -60,9 +60,7 @@ void CDrawBlock::DrawFMIndica(CObjectIndex* obj, int bSelected)
         CallRenderer("DrawIndicaBaseLine", &CDrawBlock::DrawIndicaBaseLine, obj, 0);
 
     if (signal) {
-        const bool signalIndex = selectedIndex == indica::SelectAll || selectedIndex == indica::SelectSignal
-            || selectedIndex == indica::SelectSignalToo;
-        const int signalSelected = bSelected == 1 && signalIndex ? 1 : 0;
+        const int signalSelected = bSelected == 1 && indica::IsSignalSelection(selectedIndex) ? 1 : 0;
         DrawIndicaElement(obj, signal, signalSelected, true);
         if (signal->GetSignalBuySell() == 1) {
             TraceDraw("DrawSignalBuySell", [&] { return TraceObject(obj); });

@@ -45,4 +45,10 @@ constexpr int SelectAll = 1000;
 constexpr int SelectSignal = 100;
 constexpr int SelectSignalToo = 1;
 
+// The signal element is drawn selected with its object under these selected element indexes.
+constexpr bool IsSignalSelection(int selectedIndex)
+{
+    return selectedIndex == SelectAll || selectedIndex == SelectSignal || selectedIndex == SelectSignalToo;
+}
+
 } // namespace indica

@@ -1,0 +1,133 @@
+// The sample's special-chart screen, end to end: screen 0502 opened from the menu against
+// the double, its pane switched to the chart kind of the screen's saved chart status (a
+// Renko chart, the chart-record writer's bytes for a default record of price kind 13; the
+// box's first frame starts from the defaults, an added frame from that status) as the
+// chart-type page switches it; the special-chart block holds the bricks built from the
+// double's day bars of VIC, and a paint of the pane runs the block's drawing pass, whose
+// divider lines show on the pane's picture.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "pane/CalcBlock.h"
+
+#include "ChartBox/ShChart.h"
+#include "ChartDialogs/ChartFiles.h"
+#include "ChartDialogs/PropertyBASE.h"
+#include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartFrame.h"
+#include "ChartKernel/GlobalMemDC.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartPaint/BasicBlock.h"
+
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kRenko = 13;
+const QString kStatus = QStringLiteral("UserData/testid/Chart/Local0502/Save/LastChartStatus.lcs");
+
+// The saved status of screen 0502: the defaults of a chart record with the Renko kind.
+QByteArray RenkoStatusBytes()
+{
+    CProperty_BASE record;
+    record.m_price.m_priceOption1 = kRenko;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("LastChartStatus.lcs"));
+    QString error;
+    if (!StoreChartFile(path, record, &error)) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(SpecialChart, RenkoScreen)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    SampleServer& sample = terminal.sample;
+
+    // The sample ships the writer's own bytes (a changed record format shows here first;
+    // the fresh file is left beside the test's output to copy into sample/).
+    QFile shipped(sample.install.path(kStatus));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << kStatus.toStdString();
+    const QByteArray written = RenkoStatusBytes();
+    if (shipped.readAll() != written) {
+        QFile fresh(QDir::temp().filePath(QStringLiteral("LastChartStatus.lcs")));
+        if (fresh.open(QIODevice::WriteOnly))
+            fresh.write(written);
+        FAIL() << "sample/" << kStatus.toStdString() << " is not what the writer writes now: see "
+               << fresh.fileName().toStdString();
+    }
+
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0502"), QStringLiteral("Special Chart"));
+    ASSERT_TRUE(screen) << "the special-chart screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
+    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the chart screen";
+    IChartCtrl* chart = static_cast<CShChart*>(control)->GetChart();
+    ASSERT_TRUE(chart);
+    const int frameId = chart->GetChartID(0);
+    std::optional<ChartLine> sent;
+    ASSERT_TRUE(WaitUntil([&] {
+        sent = DoublesChartLine(sample);
+        return sent && chart->GetPacketTotSize(frameId) > 0;
+    }, 15000)) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+
+    auto* window = dynamic_cast<ChartFrameWindow*>(ChartWindowOf(control->GetCtrlWindow()));
+    ASSERT_TRUE(window);
+    CBasicBlock* pane = window->GetBasicBlock();
+    ASSERT_TRUE(pane);
+    CProperty_BASE status;
+    ASSERT_TRUE(LoadChartFile(sample.install.path(kStatus), status));
+    ASSERT_EQ(status.m_price.m_priceOption1, kRenko);
+    pane->ChangePriceKindType(status.m_price.m_priceOption1);
+    pane->Calculate();
+    ASSERT_EQ(pane->IsAnalysisChart(), 1);
+    EXPECT_EQ(pane->GetObjPriceType(), kRenko);
+    CCalcBlock* block = pane->GetCalcBlock(0);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->m_nPriceKind, kRenko);
+    const CPacketMemory* bricks = pane->GetPacket(7);
+    ASSERT_TRUE(bricks);
+    ASSERT_TRUE(WaitUntil([&] { return bricks->GetPacketSize() > 5; }, 15000))
+        << "bricks from " << sent->rows << " day bars: " << bricks->GetPacketSize();
+    ASSERT_FALSE(block->m_rcBlock.IsRectEmpty()) << "the pane has laid out its block";
+    // The view over every brick, as the scroll bar shows a rebuilt special series.
+    const int n = bricks->GetPacketSize();
+    pane->SetPacketViewSize(n);
+    pane->SetStartIndex(0);
+    pane->SetEndIndex(n - 1);
+
+    // A paint of the pane runs the block's pass: the renderer of the kind, and the axes.
+    QStringList steps;
+    block->m_fnDrawTrace = [&](const QString& step) { steps << step; };
+    pane->DrawBasicBlock(ENDataParsingType(0));
+    block->m_fnDrawTrace = nullptr;
+    for (const char* step : {"CalcBlockScale()", "DrawYLayer(right,0)", "DrawRenkoChart(#0,0)", "DrawHorzVertBaseLine()"})
+        EXPECT_TRUE(steps.contains(QString::fromLatin1(step))) << step << ": " << steps.join(u' ').toStdString();
+    EXPECT_NE(block->m_dYMax, CHART_UNSET_MAXIMUM) << "the pass measured the bricks";
+
+    // The block's divider lines under it: 0x7F7F7F on its bottom row, 0xD3D3D3 below.
+    CGlobalMemDC* surface = pane->GetMemDC();
+    ASSERT_TRUE(surface && surface->GetMemDCHBitmap());
+    const QImage& image = *surface->GetMemDCHBitmap();
+    const CRect& r = block->m_rcBlock;
+    const auto grey = [&](int y, int level) {
+        const QColor c = image.pixelColor((r.left + r.right) / 2, y);
+        return std::abs(c.red() - level) <= 12 && std::abs(c.green() - level) <= 12 && std::abs(c.blue() - level) <= 12;
+    };
+    EXPECT_TRUE(grey(r.bottom, 0x7F)) << image.pixelColor((r.left + r.right) / 2, r.bottom).name().toStdString();
+    EXPECT_TRUE(grey(r.bottom + 1, 0xD3)) << image.pixelColor((r.left + r.right) / 2, r.bottom + 1).name().toStdString();
+}
+
+} // namespace
