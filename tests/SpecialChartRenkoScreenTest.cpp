@@ -3,12 +3,13 @@
 // Renko chart, the chart-record writer's bytes for a default record of price kind 13; the
 // box's first frame starts from the defaults, an added frame from that status) as the
 // chart-type page switches it; the special-chart block holds the bricks built from the
-// double's day bars of VIC, and a paint of the pane runs the block's drawing pass, whose
-// divider lines show on the pane's picture.
+// double's day bars of VIC, and a paint of the pane runs the block's drawing pass: its
+// divider lines, red and blue bricks, title line and right axis labels show on the picture.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
 #include "pane/CalcBlock.h"
+#include "axes/YLayer.h"
 
 #include "ChartBox/ShChart.h"
 #include "ChartDialogs/ChartFiles.h"
@@ -128,6 +129,28 @@ TEST(SpecialChart, RenkoScreen)
     };
     EXPECT_TRUE(grey(r.bottom, 0x7F)) << image.pixelColor((r.left + r.right) / 2, r.bottom).name().toStdString();
     EXPECT_TRUE(grey(r.bottom + 1, 0xD3)) << image.pixelColor((r.left + r.right) / 2, r.bottom + 1).name().toStdString();
+
+    // Pixel probes of what a trader sees: red rising and blue falling bricks inside the
+    // block, the title line's text along its top, and the value labels of the right axis.
+    const auto count = [&](const QRect& area, const auto& wanted) {
+        int n = 0;
+        for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
+            for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
+                n += wanted(image.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    const QRect data(r.left, r.top + 16, r.Width() - 8, r.Height() - 32);
+    const int rising = count(data, [](const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; });
+    const int falling = count(data, [](const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; });
+    EXPECT_GT(rising, 200) << "red bricks";
+    EXPECT_GT(falling, 200) << "blue bricks";
+    const auto dark = [](const QColor& c) { return c.red() < 110 && c.green() < 110 && c.blue() < 110; };
+    EXPECT_GT(count(QRect(r.left + 8, r.top + 1, 200, 14), dark), 40) << "the title line's text";
+    const CRect& right = pane->GetCalcBlock(0)->m_pRightYLayer ? pane->GetCalcBlock(0)->m_pRightYLayer->m_rcLayer
+                                                               : CRect();
+    ASSERT_FALSE(right.IsRectEmpty()) << "the block has a right value axis";
+    EXPECT_GT(count(QRect(right.left + 2, right.top, right.Width() - 2, right.Height()), dark), 100)
+        << "the right axis' value labels";
 }
 
 } // namespace

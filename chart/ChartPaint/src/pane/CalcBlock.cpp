@@ -1,4 +1,5 @@
 #include "CalcBlock.h"
+#include "PaneAxisLink.h"
 
 #include "axes/YLayer.h"
 
@@ -9,12 +10,16 @@ void CCalcBlock::CreateYLayer(int axisType)
 {
     m_nYLayerMode = axisType;
     DeleteYLayer();
-    m_pLeftYLayer = new CYLayer();
-    m_pLeftYLayer->m_nSide = 0;
-    m_pLeftYLayer->SetMemDC(m_pMemDC);
-    m_pRightYLayer = new CYLayer();
-    m_pRightYLayer->m_nSide = 1;
-    m_pRightYLayer->SetMemDC(m_pMemDC);
+    // The axes read the block through the pane (which answers with this block's link).
+    CYLayer* axes[2] = {new CYLayer(), new CYLayer()};
+    for (int side = 0; side < 2; ++side) {
+        axes[side]->m_nSide = side;
+        axes[side]->m_pPane = m_pBasicBlock ? m_pBasicBlock->GetAxisLink() : nullptr;
+        axes[side]->SetMemDC(m_pMemDC);
+        axes[side]->m_nBlockIndex = BYTE(m_nSlot);
+    }
+    m_pLeftYLayer = axes[0];
+    m_pRightYLayer = axes[1];
 }
 
 void CCalcBlock::DeleteYLayer()

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CANALDraw;
+class CalcBlockAxisLink;
 class CANALTextEdit;
 class CCalculator;
 struct CalcBuildPass;
@@ -188,6 +189,9 @@ public:
     tagMarketMapConfigInfo m_MMConfig;
     CYLayer* m_pLeftYLayer = nullptr;  // owned
     CYLayer* m_pRightYLayer = nullptr; // owned
+    // What the value axes read of this block (owned).
+    CalcBlockAxisLink* GetAxisLink() const { return m_pAxisLink; }
+    CalcBlockAxisLink* m_pAxisLink = nullptr;
 
     // Layout: the band's share of the pane's height and the expanded flag (the pane's band
     // placement reaches both kinds of block by these names).

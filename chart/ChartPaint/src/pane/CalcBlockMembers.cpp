@@ -1,6 +1,7 @@
 // The special-chart block's life: its defaults (in the class), the base-line tool of the
 // pane's first block, and what the block owns and deletes.
 #include "CalcBlock.h"
+#include "CalcBlockAxisLink.h"
 
 #include "PaneToolLink.h"
 
@@ -17,6 +18,7 @@ CCalcBlock::CCalcBlock(CBasicBlock* pBasicBlock, CGlobalMemDC* pMemDC, int nBloc
       m_pBasicBlock(pBasicBlock),
       m_nSlot(nBlockIndex)
 {
+    m_pAxisLink = new CalcBlockAxisLink(*this);
     // Only the pane's first block has the cycle chart's base line, a vertical line that
     // marks the compare base.
     if (nBlockIndex == 0 && pBasicBlock) {
@@ -34,6 +36,8 @@ CCalcBlock::~CCalcBlock()
     delete m_pBaseLineTool;
     m_pBaseLineTool = nullptr;
     DeleteYLayer();
+    delete m_pAxisLink;
+    m_pAxisLink = nullptr;
     DeleteAllANAL(0);
     delete m_pANALTextEdit;
     m_pANALTextEdit = nullptr;

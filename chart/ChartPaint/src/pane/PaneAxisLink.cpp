@@ -1,6 +1,8 @@
 #include "PaneAxisLink.h"
 
 #include "BlockAxisLink.h"
+#include "CalcBlock.h"
+#include "CalcBlockAxisLink.h"
 #include "DrawBlock.h"
 
 #include "ChartKernel/PacketMemory.h"
@@ -28,7 +30,8 @@ AxisBlock* PaneAxisLink::GetDrawBlock(int index) const
 
 AxisBlock* PaneAxisLink::GetCalcBlock(int index) const
 {
-    return nullptr; // the special charts label their own axes
+    const CCalcBlock* block = m_pane.GetCalcBlock(index);
+    return block ? block->GetAxisLink() : nullptr;
 }
 
 int PaneAxisLink::GetObjPriceType() const
