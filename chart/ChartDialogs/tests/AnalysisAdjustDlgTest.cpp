@@ -31,6 +31,8 @@ struct AdjustRun {
     QStringList values;
     QString caption;
     int checked = -1;
+    // The two columns' widths and the list's client width.
+    int column0 = 0, column1 = 0, client = 0;
 };
 
 AdjustRun RunAdjust(const ChartAdjustDialogRequest& request, const std::function<void(CAnalysisAdjustDlg&)>& user)
@@ -48,6 +50,9 @@ AdjustRun RunAdjust(const ChartAdjustDialogRequest& request, const std::function
         run.caption = dialog->Caption();
         run.checked = dialog->CheckedSnapPos();
         if (COddColorListCtrl* list = dialog->List()) {
+            run.column0 = list->GetColumnWidth(0);
+            run.column1 = list->GetColumnWidth(1);
+            run.client = list->viewport()->width();
             for (int row = 0; row < list->GetItemCount(); ++row) {
                 run.names << list->GetItemText(row, 0);
                 run.values << list->GetItemText(row, 1);
@@ -123,6 +128,9 @@ TEST(AdjustRatioDialog, ShowsTheThreePricesThePercentageAndTheBaseAtEachRatio)
         EXPECT_EQ(run.names.at(10), QStringLiteral("66%"));
         EXPECT_EQ(run.values, c.values);
         EXPECT_EQ(run.checked, 0);
+        // Two halves of the list.
+        EXPECT_EQ(run.column0, run.column1);
+        EXPECT_LE(std::abs(run.column0 + run.column1 - run.client), 2);
     }
 }
 

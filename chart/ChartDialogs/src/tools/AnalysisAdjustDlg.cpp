@@ -104,7 +104,9 @@ BOOL CAnalysisAdjustDlg::OnInitDialog()
     chart_dialogs::ApplyUserOpacity(*this, m_strPathChtInfo, m_strChtTRNumber);
     m_pList = BindDlgItem<COddColorListCtrl>(IDC_ADJUST_LIST);
     if (m_pList) {
-        const int half = m_pList->viewport()->width() / 2;
+        // The client width of the list as the template places it (the view lays itself out
+        // only once shown).
+        const int half = (m_pList->width() - 2 * m_pList->frameWidth()) / 2;
         m_pList->InsertColumn(0, QStringLiteral("Column"), 0, half);
         m_pList->InsertColumn(1, QStringLiteral("Column"), 0, half);
         m_pList->header()->setVisible(false);
