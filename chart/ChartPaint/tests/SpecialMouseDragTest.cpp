@@ -151,6 +151,11 @@ TEST(SpecialMouseDrag, TheHeldHandleMovesItsPointsByTheTable)
         {"position box anchor, past the last bar it stays", ANAL_TOOL_POSITION_INFO,
          {{4, 50}, {4, 50}, {4, 50}}, 2, {F::X(4), F::Y(50)}, {F::X(11), F::Y(10)},
          {"4 20240126 50 (55,60)", "4 20240126 50 (55,60)", "4 20240126 50 (55,60)"}},
+        // The candle line's points stay level at the middle of the bar's open and close.
+        {"candle line, on the mouse's bar", ANAL_TOOL_CANDLE_LINE, {{2, 30}, {9, 30}}, 0, {F::X(2), F::Y(30)},
+         {F::X(6), F::Y(10)}, {"6 20240128 67.5 (75,42)", "9 20240131 67.5 (110,42)", "-1 none none (-1,-1)"}},
+        {"text box, its box moves its anchor point", ANAL_TOOL_TEXT, {{2, 30}, {2, 30}}, 16, {F::X(2), F::Y(30)},
+         {F::X(3), F::Y(50)}, {"3 20240125 50 (45,60)", "2 20240124 30 (35,80)", "-1 none none (-1,-1)"}},
         {"handle 3 moves nothing", ANAL_TOOL_TREND_LINE, {{2, 30}, {6, 70}}, 3, {F::X(4), F::Y(50)},
          {F::X(6), F::Y(60)}, {"2 20240124 30 (35,80)", "6 20240128 70 (75,40)", "-1 none none (-1,-1)"}},
     };
@@ -161,9 +166,12 @@ TEST(SpecialMouseDrag, TheHeldHandleMovesItsPointsByTheTable)
         tool->m_nFullMoving = c.fullMoving;
         for (size_t k = 0; k < c.points.size(); ++k)
             f.Place(tool, int(k), c.points[k].first, c.points[k].second);
+        tool->m_rcText_Sym_Rect = CRect(30, 60, 70, 75);
         f.Grab(0, c.handle, c.press);
         EXPECT_EQ(f.Move(c.to), 1);
         EXPECT_EQ((std::vector<std::string>{DragPointText(tool, 0), DragPointText(tool, 1), DragPointText(tool, 2)}), c.expected);
+        if (c.kind == ANAL_TOOL_TEXT)
+            EXPECT_EQ(tool->m_rcText_Sym_Rect, CRect(40, 40, 80, 55));
         if (c.kind == ANAL_TOOL_HORZ_BAND)
             EXPECT_EQ(tool->m_dValueInterval, 20.0);
         if (c.kind == ANAL_TOOL_VERT_BAND)
@@ -173,7 +181,7 @@ TEST(SpecialMouseDrag, TheHeldHandleMovesItsPointsByTheTable)
             EXPECT_EQ(tool->m_dValueInterval, 30.0);
         }
         // The moves of whole tools and lines carry the mouse point on.
-        const bool carries = c.handle == 4 || c.handle == 5 || c.handle == 7 || c.handle == 10;
+        const bool carries = c.handle == 4 || c.handle == 5 || c.handle == 7 || c.handle == 10 || c.handle == 16;
         EXPECT_EQ(tool->m_ptMousePoint, carries ? c.to : c.press);
     }
 }
@@ -203,6 +211,28 @@ TEST(SpecialMouseDrag, PastTheLastBarPointsTakeTheEmptyAreasDates)
     EXPECT_EQ(regression->GetDataXValue(1), 20240129);
     for (int k : {0, 1})
         EXPECT_EQ(regression->GetDataPoint_Y(k), f.block->CalcYPos(regression->GetDataYValue(k))) << k;
+}
+
+TEST(SpecialMouseDrag, PointAndFigurePointsLandOnColumnCentresAndBoxMiddles)
+{
+    // Columns 10 pixels wide with a pixel between them from x = 10; boxes of 10 on the
+    // range 0..100.
+    SpecialDragBlock f;
+    f.block->m_nPriceKind = 11;
+    f.price->SetCalcObjD_Info(10);
+    CANALDraw* trend = f.Add(ANAL_TOOL_TREND_LINE, {{1, 20}, {2, 30}});
+    trend->SetDataPoint(0, CPoint(26, 85));
+    struct Case {
+        CPoint to;
+        std::string point;
+    };
+    const Case cases[] = {{{52, 67}, "3 20240125 45 (48,65)"}, {{55, 52}, "4 20240126 55 (59,55)"},
+                          {{98, 12}, "8 20240130 95 (103,15)"}};
+    for (const Case& c : cases) {
+        f.Grab(0, 0, {26, 85});
+        ASSERT_EQ(f.Move(c.to), 1);
+        EXPECT_EQ(DragPointText(trend, 0), c.point) << c.to.x << "," << c.to.y;
+    }
 }
 
 TEST(SpecialMouseDrag, HorizontalLineSpansTheBlockWithTheLastValueOfItsScale)
