@@ -1,6 +1,7 @@
 // The Delete key over a pane: a line, an object, a block or the marks go, the price and
 // cycle charts stay with a message; and back-test results put on the chart and cleared.
 #include "BlocksPaneFixture.h"
+#include "pane/PaneToolLink.h"
 #include "PaneHostWindows.h"
 #include "TextRecordingWindow.h"
 

@@ -61,6 +61,17 @@ struct ChartOrderDialogRequest {
     QString trNumber;
 };
 
+// The adjustment-ratio dialog's request: the values of the three bars the tool was drawn
+// on, the pane's price format code, the user folder (where the dialog stores the Y position
+// of the next adjustment tool) and the screen number.
+struct ChartAdjustDialogRequest {
+    HWND parent = 0;
+    double values[3] = {0.0, 0.0, 0.0};
+    int floatPoint = 0;
+    QString userFolder;
+    QString trNumber;
+};
+
 class KAVRA_EXPORT IChartDialogFactory {
 public:
     virtual ~IChartDialogFactory() = default;
@@ -69,6 +80,9 @@ public:
     virtual int RunOrderPayoffDialog(const ChartOrderDialogRequest& request) = 0;
     // Modal; the dialog applies what the user changed.
     virtual void RunObjectDialog(const ChartObjectDialogRequest& request) = 0;
+    // Modal; the dialog's result (IDOK when the user confirmed). Unless a factory answers
+    // otherwise, ChartDialogs' own CAnalysisAdjustDlg runs.
+    virtual int RunAdjustRatioDialog(const ChartAdjustDialogRequest& request);
 };
 
 // The factory the panes use (null: none); the caller keeps it alive while it is set.

@@ -9,6 +9,17 @@ constexpr UINT IDC_MESSAGE_STOP = 25015;
 constexpr UINT IDD_STATUS_PROGRESS_DLG = 17073;
 constexpr UINT IDC_PROGRESS_BAR = 17503;
 constexpr UINT IDC_PROGRESS_COUNT = 17504;
+constexpr UINT IDD_ANALYSIS_ADJUST_DLG = 25092;
+constexpr UINT IDC_ADJUST_LIST = 4016;
+// The radios "선택", "시가", "종가", "고가", "저가", in the order of the stored index.
+constexpr UINT IDC_ADJUST_SNAP_SELECT = 25172;
+constexpr UINT IDC_ADJUST_SNAP_OPEN = 25186;
+constexpr UINT IDC_ADJUST_SNAP_CLOSE = 25176;
+constexpr UINT IDC_ADJUST_SNAP_HIGH = 25177;
+constexpr UINT IDC_ADJUST_SNAP_LOW = 25178;
+
+// The id of template controls nothing addresses (group boxes, fixed texts).
+constexpr UINT IDC_STATIC = 0xFFFF;
 
 // Style bits of the template controls.
 constexpr DWORD SS_CENTER = 0x00000001;

@@ -1,5 +1,7 @@
 #include "ChartDialogs/ChartDialogFactory.h"
 
+#include "ChartDialogs/AnalysisAdjustDlg.h"
+
 namespace {
 
 // Set and read on the user-interface thread only, like every dialog.
@@ -15,4 +17,16 @@ void SetChartDialogFactory(IChartDialogFactory* factory)
 IChartDialogFactory* GetChartDialogFactory()
 {
     return g_factory;
+}
+
+int IChartDialogFactory::RunAdjustRatioDialog(const ChartAdjustDialogRequest& request)
+{
+    // The pane opens it without a parent window.
+    CAnalysisAdjustDlg dialog;
+    for (int i = 0; i < 3; ++i)
+        dialog.SetValue(i, request.values[i]);
+    dialog.m_nFloatPoint = request.floatPoint;
+    dialog.SetPathChtInfo(request.userFolder);
+    dialog.SetChtTRNumber(request.trNumber);
+    return dialog.DoModal();
 }

@@ -3,6 +3,7 @@
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
 
+#include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
 
 namespace chart_dialogs {
@@ -35,12 +36,39 @@ DialogTemplate progressWindowTemplate()
     return dialog;
 }
 
+// The adjustment-ratio figures over the Y position the next adjustment tool takes.
+DialogTemplate analysisAdjustTemplate()
+{
+    const QString button = QStringLiteral("Button");
+    const QString label = QStringLiteral("Static");
+    DialogTemplate dialog;
+    dialog.units = QSize(186, 258);
+    dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    dialog.caption = QStringLiteral("조정백뷴율");
+    dialog.controls = {
+        {IDC_ADJUST_LIST, QStringLiteral("SysListView32"), QString(), QRect(7, 7, 172, 138), 0, true},
+        {IDC_STATIC, button, QStringLiteral("다음 선택시 적용할 Y축 위치"), QRect(7, 150, 172, 28), BS_GROUPBOX, true},
+        {IDC_ADJUST_SNAP_SELECT, button, QStringLiteral("선택"), QRect(13, 162, 32, 10), BS_AUTORADIOBUTTON, true},
+        {IDC_ADJUST_SNAP_OPEN, button, QStringLiteral("시가"), QRect(46, 162, 32, 10), BS_AUTORADIOBUTTON, true},
+        {IDC_ADJUST_SNAP_CLOSE, button, QStringLiteral("종가"), QRect(79, 162, 32, 10), BS_AUTORADIOBUTTON, true},
+        {IDC_ADJUST_SNAP_HIGH, button, QStringLiteral("고가"), QRect(112, 162, 32, 10), BS_AUTORADIOBUTTON, true},
+        {IDC_ADJUST_SNAP_LOW, button, QStringLiteral("저가"), QRect(145, 162, 32, 10), BS_AUTORADIOBUTTON, true},
+        {IDC_STATIC, label, QStringLiteral("※ 조정백분율 계산식"), QRect(7, 184, 172, 9), 0, true},
+        {IDC_STATIC, label, QStringLiteral("세점 각 캔들 종가를 가격1,2,3 으로 지정"), QRect(7, 195, 172, 9), 0, true},
+        {IDC_STATIC, label, QStringLiteral("(가격2-가격3) / (가격2-가격1)*100"), QRect(7, 206, 172, 9), 0, true},
+        {IDC_STATIC, label, QStringLiteral("(가격2 - (가격2-가격1)) * 0.333~0.60"), QRect(7, 217, 172, 9), 0, true},
+        {UINT(IDOK), button, QStringLiteral("확인"), QRect(68, 234, 50, 16), BS_DEFPUSHBUTTON, true},
+    };
+    return dialog;
+}
+
 } // namespace
 
 void AddChartDialogsTemplates(ResourceModule& module)
 {
     module.AddDialog(IDD_MESSAGE_DLG, messageWindowTemplate());
     module.AddDialog(IDD_STATUS_PROGRESS_DLG, progressWindowTemplate());
+    module.AddDialog(IDD_ANALYSIS_ADJUST_DLG, analysisAdjustTemplate());
 }
 
 } // namespace chart_dialogs

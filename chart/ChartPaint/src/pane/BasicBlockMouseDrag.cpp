@@ -3,6 +3,7 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartPaint/BlockChain.h"
+#include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "pane/PaneMouseCodes.h"
 
@@ -84,14 +85,22 @@ bool CBasicBlock::DragAxisEdge(CPoint point)
 
 bool CBasicBlock::OfferDragToBlock(UINT flags, CPoint point)
 {
-    if (m_PacketViewSize <= 0 || m_AnalysisChart)
+    if (m_PacketViewSize <= 0)
         return false;
     const bool drawingPoints = m_ANALToolType == PaneMouse::LINE_POINTS_TOOL && m_ANALNewDraw == 1;
     if (flags != MK_LBUTTON && flags != (MK_LBUTTON | MK_CONTROL) && !drawingPoints)
         return false;
-    CDrawBlock* block = GetChtBlockOfPos(m_PressPoint == CPoint(-1, -1) ? point : m_PressPoint, 1);
+    // The block the press went to drags, also once the mouse has left it.
+    const CPoint pressed = m_PressPoint == CPoint(-1, -1) ? point : m_PressPoint;
+    int moved = 0;
+    if (m_AnalysisChart) {
+        if (CCalcBlock* special = GetCalcBlock(std::max(GetGrpBlockOfPos(pressed, 0), 0)))
+            moved = special->OnMouseMove(flags, point);
+    } else if (CDrawBlock* block = GetChtBlockOfPos(pressed, 1)) {
+        moved = block->OnMouseMove(flags, point);
+    }
     // The line-points tool takes its points from the moves: nothing else follows them.
-    return block && block->OnMouseMove(flags, point) == 1 && drawingPoints;
+    return moved == 1 && drawingPoints;
 }
 
 bool CBasicBlock::DragCatchBlock(CPoint point)

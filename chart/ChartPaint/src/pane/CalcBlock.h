@@ -756,9 +756,38 @@ public:
     void ResnapANALTool(CANALDraw* pTool);
 
     // ===== Dragging, the adjustment-ratio dialog's opener (branch x13-drag)
+    // A drag step of the selected tool (or the cycle chart's compare-base line, the index
+    // one past the listed tools) by the held handle, kept in data terms; 1 after a step.
     int OnMouseMove(UINT nFlags, CPoint point);
     // The adjustment-ratio dialog over the three points' values (the third click of tool 52).
     void OpenAnalysisAdjustDlg(double dValue1, double dValue2, double dValue3);
+    // The mouse state the press sets and the drag reads: the button held, the press position
+    // (moved by (+5, +5) after a Ctrl duplicate; a move to it is ignored), the moving flag
+    // (the block's drawing leaves the selected tool out while it is set) and the grab flag
+    // (a tool just grabbed: its first real move redraws the chain).
+    int m_bLButtonDown = 0;
+    CPoint m_ptDown{-1, -1};
+    int m_bMovingTool = 0;
+    int m_bToolHitAtDown = 0;
+    // The date-time of the block's bar at a data index (packet 0 for the scatter kinds,
+    // else packet 7); empty past the last bar.
+    double GetBarDateTime(int nIndex) const;
+    // The last close of packet 7 on a price scale, its last volume on a volume scale, else
+    // empty: the second value of a horizontal line and the third of a parallel horizontal.
+    double GetLastScaleValue() const;
+
+private:
+    // Point k moved by (dx, dy): pixel, bar, date-time (past the pane's end index the
+    // empty area's) and snapped value.
+    void DragANALPointBy(CANALDraw* pTool, int k, int dx, int dy);
+    // Point k to the mouse: pixel, bar, date-time of the bar and snapped value.
+    void DragANALPointTo(CANALDraw* pTool, int k, CPoint point, int nIndex, double dDateTime, double dValue);
+    void DragANALByHandle(CANALDraw* pTool, CPoint point, int nIndex, double dDateTime, double dValue);
+    void DragANALWholeTool(CANALDraw* pTool, CPoint point, int nIndex);
+    // The kind's shape after the move; 0 when a free line stayed on its bar.
+    int CompleteANALDrag(CANALDraw* pTool, CPoint point, int nIndex, double dDateTime, double dValue);
+
+public:
 
     // ===== Property calls, setting changes, tool texts, market-map tip (branch y13-props)
     int CallANALProperty();

@@ -3,6 +3,7 @@
 // that its old image goes by drawing it once more; the whole chart is drawn again (without
 // the tool) only on the first real move and while the pointer is outside the block.
 #include "DrawBlock.h"
+#include "ToolDragShared.h"
 
 #include "ChartKernel/AnalGeometry.h"
 #include "ChartKernel/PacketMemory.h"
@@ -20,52 +21,6 @@ bool IsRegressionKind(int kind)
 {
     return kind >= ANAL_TOOL_REGRESSION_LINE && kind <= ANAL_TOOL_STD_ERROR;
 }
-
-// The kinds whose third point moves with the whole tool.
-bool MovesThirdWithBody(const CANALDraw& tool)
-{
-    switch (tool.m_eANALToolType) {
-    case ANAL_TOOL_DOUBLE_TREND:
-    case ANAL_TOOL_DOUBLE_BAND:
-    case ANAL_TOOL_FIBO_TARGET:
-    case ANAL_TOOL_ANDREW_PITCHFORK:
-    case ANAL_TOOL_SILVER_RULE:
-    case ANAL_TOOL_DOUBLING_RULE:
-    case ANAL_TOOL_TARGET_ENV:
-    case ANAL_TOOL_TARGET_NT:
-    case ANAL_TOOL_TEXT:
-        return true;
-    case ANAL_TOOL_POSITION_INFO:
-        return tool.m_nLeftExtend != 1;
-    case ANAL_TOOL_SHAPE_TRIANGLE:
-        return tool.m_nFullMoving == 1;
-    default:
-        return false;
-    }
-}
-
-// The window DC of the pane, taken when first needed and given back however the step ends.
-class DragDC {
-public:
-    explicit DragDC(CBasicBlock* pane) : m_pane(pane) {}
-    ~DragDC()
-    {
-        if (m_dc)
-            m_pane->ReleaseParentWndDC(m_dc);
-    }
-    DragDC(const DragDC&) = delete;
-    DragDC& operator=(const DragDC&) = delete;
-    QPainter* get()
-    {
-        if (!m_dc)
-            m_dc = m_pane->GetParentWndDC();
-        return m_dc;
-    }
-
-private:
-    CBasicBlock* m_pane;
-    QPainter* m_dc = nullptr;
-};
 
 } // namespace
 
@@ -91,7 +46,7 @@ int CDrawBlock::OnMouseMove(UINT flags, CPoint point)
     const double xValue = ANALBarDateTime(index);
     const double yValue = MouseYValue(point.y);
 
-    DragDC dc(m_pBasicBlock);
+    tool_drag::ParentWndDC dc(m_pBasicBlock);
     if (kind != ANAL_TOOL_FREE_LINE && !compareLine) {
         const bool firstRealMove =
             m_bToolHitAtDown && std::abs(point.x - m_ptDown.x) >= 1 && std::abs(point.y - m_ptDown.y) >= 1;
@@ -269,7 +224,7 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
             if (!indexOnly && kind != ANAL_TOOL_VERT_BAND && !regression)
                 tool->SetDataYValue(1, SetANALSnapYValue(tool, 1, tool->GetDataXIndex(1), MouseYValue(p1.y)));
         }
-        if (MovesThirdWithBody(*tool))
+        if (tool_drag::MovesThirdWithBody(*tool))
             ReanchorToolPoint(tool, 2, moved(2), true);
         if (kind == ANAL_TOOL_REGION_INFO)
             ChangeANALValuePeriod(index, -1, 0);
