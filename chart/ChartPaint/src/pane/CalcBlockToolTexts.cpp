@@ -31,7 +31,7 @@ CANALDraw* DataTool(const CCalcBlock& block, int nTool, const char* caller)
     if (index < 0)
         return nullptr;
     if (index >= block.m_arrTool.size()) {
-        qCWarning(lcChartPane) << caller << ": tool" << index << "is not in the list of" << block.m_arrTool.size();
+        qCWarning(lcChartPane, "%s: tool %d is not in the list of %d", caller, index, int(block.m_arrTool.size()));
         return nullptr;
     }
     return block.m_arrTool.at(index);
@@ -189,9 +189,10 @@ int CCalcBlock::CalcANALTurnPoints(int nTool)
     if (!turns)
         return 0;
     const double reversal = tool.m_dValueInterval > 1.0 ? tool.m_dValueInterval / 100.0 : tool.m_dValueInterval;
-    const int x0 = tool.GetDataXIndex(CANALDraw::START);
-    const int x1 = tool.GetDataXIndex(CANALDraw::END);
-    if (std::abs(x1 - x0) < 3)
+    // A zig-zag drawn from right to left turns at the same bars.
+    const int x0 = std::min(tool.GetDataXIndex(CANALDraw::START), tool.GetDataXIndex(CANALDraw::END));
+    const int x1 = std::max(tool.GetDataXIndex(CANALDraw::START), tool.GetDataXIndex(CANALDraw::END));
+    if (x1 - x0 < 3)
         return 0;
 
     turns->RemoveAllTurnElements();
