@@ -6,6 +6,9 @@
 #include "ChartDialogs/PropertyINDICA.h"
 #include "ChartDialogs/PropertyVOLUME.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -344,6 +347,52 @@ TEST(SpecialBlockPropertyChanges, TheOpenedGroupCountsItsLevelsAndLaysTheMapOutA
         EXPECT_EQ(f.block->m_strMarketMap, QString::fromUtf8(c.setting));
         EXPECT_EQ(f.pane.GetMarketMapInfo(c.item).dFurther[5], c.width) << c.setting;
     }
+}
+
+TEST(SpecialBlockPropertyChanges, ThePaneHandsItsSettingsToTheSpecialBlock)
+{
+    SpecialToolPane f(kRenko);
+    QTemporaryDir user;
+    ASSERT_TRUE(QDir().mkpath(user.filePath(QStringLiteral("Local0502"))));
+    f.pane.SetPathChtUser(user.path());
+    f.pane.SetChtTRNumber(QStringLiteral("0502"));
+    tagCOMPAREBaseInfo stored;
+    stored.nScaleType = 0;
+    stored.nSecond = 1;
+    stored.nSettings = {1, 0, 1, 0, 0, 0x00FF00, 2, 3};
+    f.pane.SaveCycleBaseInfo(&stored);
+
+    // Into the cycle chart: the stored cycle base reaches the block.
+    f.pane.ChangePriceKindType(kCycle);
+    EXPECT_EQ(f.block->m_nPriceKind, kCycle);
+    EXPECT_EQ(f.price->GetObjPriceType(), kCycle);
+    EXPECT_EQ(f.block->m_nCompareBasePos, 1);
+    EXPECT_EQ(f.block->m_nCompareBaseOpt, (std::array<int, 5>{1, 0x00FF00, 2, 3, 1}));
+
+    // The dialogs' records reach the block's indicator, cycle item and volume.
+    CObjectIndex* rsi = AddObject(*f.block, OBJECT_KIND_INDICATOR, QStringLiteral("RSI"));
+    CObjectIndex* item = AddObject(*f.block, OBJECT_KIND_CYCLE, QStringLiteral("2025"));
+    CObjectIndex* volume = AddObject(*f.block, OBJECT_KIND_VOLUME, QStringLiteral("거래량"));
+    CProperty_INDICA indicator;
+    Fill(indicator, QStringLiteral("RSI"), 1);
+    indicator.m_objectKind = OBJECT_KIND_INDICATOR;
+    f.pane.ChangeIndicaObjToBlock(0, 0, &indicator, ENPropertyChgType(0));
+    EXPECT_EQ(rsi->GetObjElement(0)->GetLineColor(), 0x100u);
+    CProperty_INDICA cycle;
+    Fill(cycle, QStringLiteral("2025"), 1);
+    cycle.m_objectKind = OBJECT_KIND_CYCLE;
+    cycle.m_lines.first().m_color = 0x4242;
+    f.pane.ChangeIndicaObjToBlock(0, 0, &cycle, ENPropertyChgType(0));
+    EXPECT_EQ(item->GetObjElement(0)->GetLineColor(), 0x4242u);
+    CProperty_VOLUME bars;
+    bars.m_volumeOption4 = 0x0000EE;
+    f.pane.ChangeVolumeChartObj(0, &bars);
+    EXPECT_EQ(volume->GetObjElement(0)->GetLineColor(), 0x0000EEu);
+
+    // Out of the cycle chart: its items go, the rest stays.
+    f.pane.ChangePriceKindType(kRenko);
+    EXPECT_EQ(f.block->m_nPriceKind, kRenko);
+    EXPECT_EQ(Kinds(*f.block), (std::vector<int>{0, 2, 1}));
 }
 
 } // namespace
