@@ -321,6 +321,20 @@ TEST(SpecialBlockPropertyChanges, TheCompareBaseFindsItsBarAndStylesTheBaseLine)
         EXPECT_EQ(line->m_textFont.nFontSize, f.pane.GetBlockFontSize() + 2);
         EXPECT_EQ(line->m_crTextColor, 0x123456u);
     }
+
+    // The pane's second special-chart block has no base line: it keeps the settings only.
+    SpecialToolPane f(kCycle);
+    CCalcBlock* second = f.pane.CreateCalcBlock(1, 0);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->m_pBaseLineTool, nullptr);
+    tagCOMPAREBaseInfo info;
+    info.nScaleType = 0;
+    info.nSecond = 2;
+    info.nSettings = {1, 0, 1, 0, 0, 0xFF, 1, 2};
+    second->ChangeCompareBaseInfo(&info, 0);
+    EXPECT_EQ(second->m_nCompareBaseIdx, f.pane.GetStartIndex() + f.pane.GetPacketViewSize() / 2);
+    EXPECT_EQ(second->m_nCompareBaseOpt, (std::array<int, 5>{1, 0xFF, 1, 2, 1}));
+    second->ChangeCompareBaseInfo(nullptr, 1);
 }
 
 TEST(SpecialBlockPropertyChanges, TheOpenedGroupCountsItsLevelsAndLaysTheMapOutAgain)

@@ -110,10 +110,10 @@ void CCalcBlock::ChangeANALStatText(int nIndex, int nTool, int)
     const auto price = [&](double value) { return GetYPacketStringOfFormat(value, decimals, m_nPriceFmtOption); };
     const auto volume = [&](double value) { return GetYPacketStringOfFormat(value, 0, m_nPriceFmtOption); };
 
+    // The bar lies between s and e: a period of one bar has no line.
     QString text;
-    if (tool->m_nLeftRatio == 1 && s != e)
-        text += s < e ? QStringLiteral("%1~%2(%3)\n").arg(dateAt(s), dateAt(e)).arg(e - s)
-                      : QStringLiteral("%1~%2(%3)\n").arg(dateAt(e), dateAt(s)).arg(s - e);
+    if (tool->m_nLeftRatio == 1 && s < e)
+        text += QStringLiteral("%1~%2(%3)\n").arg(dateAt(s), dateAt(e)).arg(e - s);
     if (!m_arrObject.isEmpty()) {
         const double first = series->GetValue(PDT_HIGH, s);
         const double second = series->GetValue(PDT_HIGH, e);
