@@ -3,6 +3,8 @@
 // an average's last period.
 #include "SpecialIndicaMarksFixture.h"
 
+#include "platform/GdiColor.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -73,7 +73,14 @@ void CBasicBlock::AddVolumeChartObj(int block, CProperty_VOLUME* record)
 
 void CBasicBlock::ChangeVolumeChartObj(int block, CProperty_VOLUME* record)
 {
-    if (!record || m_AnalysisChart || !CheckBlockIndex(block, "ChangeVolumeChartObj"))
+    if (!record)
+        return;
+    if (m_AnalysisChart) {
+        if (CCalcBlock* special = GetCalcBlock(block))
+            special->ChangeVolumeChartObj(record);
+        return;
+    }
+    if (!CheckBlockIndex(block, "ChangeVolumeChartObj"))
         return;
     m_DrawBlocks.at(block)->ChangeVolumeChartObj(record);
     ReplaceBindings(m_VolumeBindings, *record);

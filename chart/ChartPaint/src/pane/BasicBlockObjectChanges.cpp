@@ -4,7 +4,6 @@
 
 #include "CalcBlock.h"
 #include "DrawBlock.h"
-#include "PaneLog.h"
 
 #include "ChartDialogs/PropertyINDICA.h"
 
@@ -13,8 +12,13 @@ void CBasicBlock::ChangeIndicaObjToBlock(int block, int position, CProperty_INDI
     if (!record)
         return;
     if (m_AnalysisChart) {
-        // The special-chart blocks' indicators and cycles change with the special charts.
-        qCDebug(lcChartPane) << "no record change in a pane of special charts yet";
+        // Indicators and cycle items change in the first special-chart block; its price and
+        // volume objects are rebuilt elsewhere.
+        CCalcBlock* special = GetCalcBlock(0);
+        if (special && record->m_objectKind == OBJECT_KIND_INDICATOR)
+            special->ChangeIndicaCalcObj(position, record);
+        else if (special && record->m_objectKind == OBJECT_KIND_CYCLE)
+            special->ChangeCycleCalcObj(position, record);
         return;
     }
     if (!CheckBlockIndex(block, "ChangeIndicaObjToBlock"))

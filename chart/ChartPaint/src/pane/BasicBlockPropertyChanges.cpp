@@ -68,7 +68,7 @@ void CBasicBlock::ChangePriceKindType(ENPriceKindType kind)
     CDrawBlock* priceBlock = GetPriceChtBlock(0);
     if (special) {
         if (CCalcBlock* calc = GetCalcBlock(0))
-            calc->m_nPriceKind = kind;
+            calc->ChangePriceKindType(kind);
     } else if (priceBlock) {
         priceBlock->ChangePriceKindType(kind);
     }
@@ -81,7 +81,12 @@ void CBasicBlock::ChangePriceKindType(ENPriceKindType kind)
                 block->SetCompareBaseInfo(base, 0);
         priceBlock->ChangeCompareBaseInfo(&base, 0);
     }
-    // The cycle chart's base (kind 17) goes to the special-chart block with the special charts.
+    if (kind == 17) {
+        if (CCalcBlock* calc = GetCalcBlock(0)) {
+            const tagCOMPAREBaseInfo base = LoadCycleBaseInfo();
+            calc->ChangeCompareBaseInfo(&base, 0);
+        }
+    }
     if (m_ChartFrameType != 7 && m_ChartFrameType != 8)
         LoadObjBasicInfo_Price(kind);
 }

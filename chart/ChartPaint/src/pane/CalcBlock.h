@@ -790,13 +790,44 @@ private:
 public:
 
     // ===== Property calls, setting changes, tool texts, market-map tip (branch y13-props)
+    // The selected tool's settings dialog, asked of the chart window (0x886): wParam (point
+    // type << 16) | tool type, lParam (tool << 16) | block. The window's answer (1: applied,
+    // which hands the copy taken before the edit to the pane's undo list); 0 when no tool is
+    // selected or there is no window.
     int CallANALProperty();
+    // Special charts have no logic dialog: 0.
     int CallLogicProperty();
+    // The data window (tool 53) at bar nIndex: its text from the special chart's series by
+    // the show switches; bKeepPoint 0 also moves its third point to the bar. nTool negative
+    // is the selected tool.
     void ChangeANALDataText(CPoint point, int nIndex, int bKeepPoint, int nTool);
+    // The period statistics box (tool 54) from its two points widened to bar nIndex: its text,
+    // and its points moved to the span's lowest low and highest high.
     void ChangeANALStatText(int nIndex, int nTool, int nUnused);
+    // The close at bar nIndex and its pixel in *pPoint; DBL_MAX without a tool or a bar.
     double ChangeANALSnapPoint(CPoint* pPoint, int nIndex, int nTool);
+    // The zig-zag's turning points between the tool's two bars by its reversal (a value above
+    // 1 is percent); 0 for a span shorter than three bars.
     int CalcANALTurnPoints(int nTool);
+    // The pane's tip for the market-map item under (x, y): name, price, volume, change, rate
+    // and its parents' names; an empty tip over no item.
     void CheckMarketMapPos(int x, int y);
+    // The last tool becomes the selected one (none for an empty list).
+    void ChangeANALSelectLast();
+    // The block's and its price object's chart kind; leaving the cycle chart (17) deletes
+    // the cycle items. The kind before.
+    ENPriceKindType ChangePriceKindType(ENPriceKindType nKind);
+    // The n-th indicator (kind 2) or cycle item (kind 5) takes the record's settings; 1 when
+    // there was one to change.
+    int ChangeIndicaCalcObj(int n, CProperty_INDICA* pProperty);
+    int ChangeCycleCalcObj(int n, CProperty_INDICA* pProperty);
+    // The volume object, if any, takes the record's settings.
+    void ChangeVolumeChartObj(CProperty_VOLUME* pProperty);
+    // The cycle chart's compare base: its type, position mode and base bar, the base line's
+    // place, pen and font; bRedraw 1 redraws the chart area.
+    void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* pInfo, int bRedraw);
+    // The market map's opened group path ("" the whole map) and its new layout.
+    void ChangeMarketMapInfo(const QString& strSetting);
 
     // ===== Hit tests, caption buttons, tool/object/axis lists (branch y13-hits)
     void CheckSelectObjPos(int x, int y, int* pObj, int* pElm, int bSelect);
