@@ -3,6 +3,7 @@
 // region handed to the host, the release's date-time and the double-click resets; and one
 // drag with real mouse events.
 #include "PaneMouseFixture.h"
+#include "axes/YLayer.h"
 #include "ShownChartArea.h"
 #include "ToolBlockFixture.h"
 
