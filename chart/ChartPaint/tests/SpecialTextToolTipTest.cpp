@@ -1,0 +1,92 @@
+// The tooltip of a drawing tool on a special-chart block: its name and its points' dates and
+// prices by point kind, the dates read from the chart's own bars.
+#include "SpecialTextFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using special_series::kRenko;
+using special_series::kScatter;
+
+const QString D1 = "일시:" + SpecialTextDay(20261201) + "\n";
+const QString D2 = "일시:" + SpecialTextDay(20261202) + "\n";
+const QString D3 = "일시:" + SpecialTextDay(20261203) + "\n";
+
+TEST(SpecialTextToolTip, LinesByPointKind)
+{
+    using Points = std::initializer_list<std::pair<int, double>>;
+    struct Case {
+        const char* name;
+        ENANALToolType type;
+        Points points;
+        std::function<void(SpecialTextCanvas&)> setUp;
+        QString text;
+    };
+    const auto scatter = [](SpecialTextCanvas& f) {
+        f.block->m_nPriceKind = kScatter;
+        f.PriceData();
+    };
+    const Case cases[] = {
+        {"a trend line: both points, dated by the bricks", ANAL_TOOL_TREND_LINE, Points{{0, 100}, {2, 99}}, {},
+         "직선추세선$\n" + D1 + "가격:100\n" + D3 + "가격:99\n"},
+        {"a horizontal line: its price only", ANAL_TOOL_HORZ_LINE, Points{{1, 105}}, {}, "수평선$\n가격:105\n"},
+        {"a vertical line: its date only", ANAL_TOOL_VERT_LINE, Points{{1, 105}}, {}, "수직선$\n" + D2},
+        {"a one-point tool: date and price", ENANALToolType(69), Points{{2, 98}}, {}, "주문선$\n" + D3 + "가격:98\n"},
+        {"a free line: its name without a line break", ANAL_TOOL_FREE_LINE, Points{{0, 100}, {1, 110}}, {}, "연필$"},
+        {"a double trend line lists a third point, missing here", ANAL_TOOL_DOUBLE_TREND, Points{{0, 100}, {1, 110}}, {},
+         "이중추세선$\n" + D1 + "가격:100\n" + D2 + "가격:110\n일시:N/A\n가격:N/A\n"},
+        {"a double range with its third point", ANAL_TOOL_DOUBLE_BAND, Points{{0, 100}, {1, 110}, {2, 99}}, {},
+         "이중구간$\n" + D1 + "가격:100\n" + D2 + "가격:110\n" + D3 + "가격:99\n"},
+        {"a three-point tool", ENANALToolType(52), Points{{2, 99}, {0, 95}, {1, 112}}, {},
+         "조정백분율$\n" + D3 + "가격:99\n" + D1 + "가격:95\n" + D2 + "가격:112\n"},
+        {"prices in the block's decimals after the unit digits", ANAL_TOOL_HORZ_LINE, Points{{1, 105}},
+         [](SpecialTextCanvas& f) {
+             f.price->SetObjFloatPoint(1);
+             f.block->m_nVolFmtOption = 1;
+         },
+         "수평선$\n가격:10.5\n"},
+        {"a scatter chart dates its points by the price data", ANAL_TOOL_TREND_LINE, Points{{0, 100}, {2, 99}}, scatter,
+         "직선추세선$\n일시:" + SpecialTextDay(20261101) + "\n가격:100\n일시:" + SpecialTextDay(20261103) + "\n가격:99\n"},
+        {"a point before the bars", ANAL_TOOL_VERT_LINE, Points{{-1, 105}}, {}, "수직선$\n일시:N/A\n"},
+    };
+    for (const Case& c : cases) {
+        SpecialTextCanvas f(kRenko);
+        f.PriceData();
+        if (c.setUp)
+            c.setUp(f);
+        f.Tool(c.type, c.points);
+        int width = -1;
+        EXPECT_EQ(f.block->GetANALToolTipText(0, &width), c.text) << c.name;
+        EXPECT_EQ(width, SpecialTextCanvas::Widest(c.text)) << c.name;
+        EXPECT_EQ(f.block->MakeANALToolTipEx(CPoint(20, 30), 0), 1) << c.name;
+        EXPECT_EQ(f.pane.GetToolTipExText(), c.text) << c.name;
+        EXPECT_EQ(f.pane.GetToolTipExRect(),
+                  CRect(20, 30, 20 + SpecialTextCanvas::Widest(c.text), 30 + 12 * int(c.text.count(u'\n'))))
+            << c.name;
+    }
+}
+
+TEST(SpecialTextToolTip, FutureDatesAndIndexesPastTheList)
+{
+    SpecialTextCanvas f(kRenko);
+    f.PriceData();
+    f.Tool(ANAL_TOOL_VERT_LINE, {{5, 0}});
+    // Without a future span the bar past the last one has no date; with one, the pane's own.
+    EXPECT_EQ(f.block->GetANALToolTipText(0, nullptr), "수직선$\n일시:N/A\n");
+    f.pane.SetShiftXSize(5);
+    const double future = f.pane.GetPostSpanDateTime(5);
+    ASSERT_NE(future, DBL_MAX);
+    EXPECT_EQ(f.block->GetANALToolTipText(0, nullptr), "수직선$\n일시:" + SpecialTextDay(future) + "\n");
+
+    // An index past the list makes no tooltip and leaves the pane's one.
+    f.pane.SetToolTipExText(QStringLiteral("kept"));
+    EXPECT_EQ(f.block->MakeANALToolTipEx(CPoint(0, 0), 1), 0);
+    EXPECT_EQ(f.block->MakeANALToolTipEx(CPoint(0, 0), -1), 0);
+    EXPECT_EQ(f.pane.GetToolTipExText(), QStringLiteral("kept"));
+    EXPECT_EQ(f.block->GetANALToolTipText(3, nullptr), QString());
+}
+
+} // namespace
