@@ -159,3 +159,31 @@ TEST(SpecialTextLegends, MarkerUnderTheMouseOnValueAxisCharts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SpecialTextLegends, PaneTextsOfAnAnalysisChartComeFromItsBlock)
+{
+    SpecialTextCanvas f(kRenko);
+    f.pane.InitPacketSize(3);
+    const QString bar1 = f.block->GetMousePosDatas(1);
+    ASSERT_FALSE(bar1.isEmpty());
+    // The bar under x (bar 1 spans 110-209), once a bar unless forced; the newest bar for a
+    // forced request left of the chart.
+    EXPECT_EQ(f.pane.GetMousePosDatas(CPoint(150, 50), 0), bar1);
+    EXPECT_EQ(f.pane.GetMousePosDatas(CPoint(160, 50), 0), QString());
+    EXPECT_EQ(f.pane.GetMousePosDatas(CPoint(160, 50), 1), bar1);
+    EXPECT_EQ(f.pane.GetMousePosPrcDatas(CPoint(150, 50), 0), bar1);
+    EXPECT_EQ(f.pane.GetMousePosPrcDatas(CPoint(-5, 50), 1), f.block->GetMousePosDatas(2));
+    EXPECT_EQ(f.pane.GetTurnPointsInfo(-1, 1, 0, 0, 0, 1, 0), QStringLiteral("▲10 ＋10.00%"));
+    EXPECT_EQ(f.pane.GetTurnPointsInfo(1, 1, 0, 0, 0, 1, 0), QString()); // no second special block
+
+    // A value-axis chart reads the marker under the point.
+    f.block->m_nPriceKind = 12;
+    f.Series()->SetValue(PDT_HIGH, 2, 40);
+    f.Series()->SetValue(PDT_LOW, 2, 60);
+    EXPECT_EQ(f.pane.GetMousePosDatas(CPoint(45, 55), 0), f.block->GetMousePosDatas(2));
+    EXPECT_EQ(f.pane.GetMousePosDatas(CPoint(250, 150), 0), QString());
+}
+
+} // namespace
