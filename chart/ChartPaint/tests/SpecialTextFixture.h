@@ -4,6 +4,7 @@
 
 #include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/ANALDraw.h"
+#include "pane/PaneToolLink.h"
 
 #include <QFontMetrics>
 
@@ -55,7 +56,7 @@ struct SpecialTextCanvas : SpecialTitleCanvas {
     // A tool of the kind with points (data index, value) as the block's lists hold it.
     CANALDraw* Tool(ENANALToolType type, std::initializer_list<std::pair<int, double>> points)
     {
-        auto* tool = new CANALDraw(nullptr, nullptr, type, 1);
+        auto* tool = new CANALDraw(pane.GetToolLink(), &memDC, type, 1);
         tool->m_eANALToolType = type;
         tool->m_eANALPointType = CBasicBlock::GetANALPointCount(type);
         int n = 0;

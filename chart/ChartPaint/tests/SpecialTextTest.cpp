@@ -2,6 +2,8 @@
 // chart kind, the three element modes, the cycle items, and the two tooltips made of them.
 #include "SpecialTextFixture.h"
 
+#include "ChartWidgets/QuoteWnd.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -202,6 +204,27 @@ TEST(SpecialText, TooltipsLeaveTextAndRectangleInThePane)
     EXPECT_EQ(f.block->MakeMouseToolTipEx(CPoint(5, 50), -1, 0, 0), QString());
     EXPECT_EQ(f.pane.GetToolTipExText(), QString());
     EXPECT_EQ(f.pane.GetToolTipExRect(), CRect(5, 50, 4, 50));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpecialText, MouseValuesOfASpecialPaneGoToTheQuoteWindow)
+{
+    SpecialTextCanvas f(kRenko);
+    f.pane.InitPacketSize(3);
+    CQuoteWnd quote;
+    f.pane.SetQuoteWnd(&quote);
+    f.pane.SetExistScrollQuote(1);
+    // The bar under the mouse, without titles, once a bar.
+    f.pane.HoverMouseValues(CPoint(150, 50));
+    EXPECT_EQ(quote.m_strText, "일시:" + d2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kRise);
+    quote.m_strText = QStringLiteral("unchanged on the same bar");
+    f.pane.HoverMouseValues(CPoint(190, 20));
+    EXPECT_EQ(quote.m_strText, QStringLiteral("unchanged on the same bar"));
+    f.pane.HoverMouseValues(CPoint(20, 20));
+    EXPECT_EQ(quote.m_strText, "일시:" + SpecialTextDay(20261201) + "\n시가:95\n고가:101\n저가:94\n종가:100\n" + kFlat);
 }
 
 } // namespace

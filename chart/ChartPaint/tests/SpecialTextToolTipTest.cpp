@@ -2,6 +2,8 @@
 // prices by point kind, the dates read from the chart's own bars.
 #include "SpecialTextFixture.h"
 
+#include "platform/WinStyles.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -87,6 +89,48 @@ TEST(SpecialTextToolTip, FutureDatesAndIndexesPastTheList)
     EXPECT_EQ(f.block->MakeANALToolTipEx(CPoint(0, 0), -1), 0);
     EXPECT_EQ(f.pane.GetToolTipExText(), QStringLiteral("kept"));
     EXPECT_EQ(f.block->GetANALToolTipText(3, nullptr), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpecialTextToolTip, TheToolUnderTheMouseOfASpecialPane)
+{
+    SpecialTextCanvas f(kRenko);
+    f.pane.InitPacketSize(3);
+    f.pane.SetToolTipEx(1);
+    const auto placed = [&](int y, std::initializer_list<std::pair<int, double>> points) {
+        CANALDraw* tool = f.Tool(ANAL_TOOL_TREND_LINE, points);
+        tool->SetDataPoint(0, CPoint(20, y));
+        tool->SetDataPoint(1, CPoint(300, y));
+        tool->m_rcANALRegion = f.block->m_rcBlock;
+    };
+    placed(50, {{0, 100}, {2, 99}});
+    placed(150, {{1, 110}, {2, 99}});
+    const QString first = f.block->GetANALToolTipText(0, nullptr);
+    const QString second = f.block->GetANALToolTipText(1, nullptr);
+    struct Case {
+        const char* name;
+        UINT flags;
+        CPoint point;
+        QString text;
+        CPoint corner;
+        int tool;
+    };
+    const Case cases[] = {
+        {"onto the first line", 0, {30, 50}, first, {30, 50}, 0},
+        {"along it: not made again", 0, {90, 51}, first, {30, 50}, 0},
+        {"onto the second line", 0, {40, 150}, second, {40, 150}, 1},
+        {"off the lines: emptied", 0, {40, 100}, QString(), {0, 0}, -1},
+        {"a drag makes none", MK_LBUTTON, {30, 50}, QString(), {0, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        f.pane.OnMouseMove(c.flags, c.point);
+        EXPECT_EQ(f.pane.GetToolTipExText(), c.text) << c.name;
+        EXPECT_EQ(f.pane.GetToolTipExRect().TopLeft(), c.corner) << c.name;
+        EXPECT_EQ(f.pane.GetLastToolTipTool(), c.tool) << c.name;
+    }
 }
 
 } // namespace
