@@ -13,10 +13,10 @@ namespace {
 using special_series::kRenko;
 using special_series::kScatter;
 
-const QString d2 = SpecialTextDay(20261202);
-const QString p2 = SpecialTextDay(20261102);
-const QString kRise = QStringLiteral("대비:▲10\n대비율:＋10.00%\n");
-const QString kFlat = QStringLiteral("대비:0.0\n대비율:0.00%\n");
+const QString kTextDay2 = SpecialTextDay(20261202);
+const QString kTextPriceDay2 = SpecialTextDay(20261102);
+const QString kTextRiseLines = QStringLiteral("대비:▲10\n대비율:＋10.00%\n");
+const QString kTextFlatLines = QStringLiteral("대비:0.0\n대비율:0.00%\n");
 
 TEST(SpecialText, PriceObjectLinesByChartKind)
 {
@@ -30,14 +30,14 @@ TEST(SpecialText, PriceObjectLinesByChartKind)
     const auto prices = [](SpecialTextCanvas& f) { f.PriceData(); };
     const Case cases[] = {
         {"Renko: the brick's four prices and the change", kRenko, 1, {},
-         "KOSPI$\n일시:" + d2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kRise},
+         "KOSPI$\n일시:" + kTextDay2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kTextRiseLines},
         {"the first bar has no close before it", kRenko, 0, {},
-         "KOSPI$\n일시:" + SpecialTextDay(20261201) + "\n시가:95\n고가:101\n저가:94\n종가:100\n" + kFlat},
+         "KOSPI$\n일시:" + SpecialTextDay(20261201) + "\n시가:95\n고가:101\n저가:94\n종가:100\n" + kTextFlatLines},
         {"three-line break falling", 10, 2, {},
          "KOSPI$\n일시:" + SpecialTextDay(20261203) + "\n시가:108\n고가:109\n저가:98\n종가:99\n대비:▼11\n대비율:－10.00%\n"},
         {"cycle chart after a close of 0: no change", 17, 1,
          [](SpecialTextCanvas& f) { f.Series()->SetValue(PDT_CLOSE, 0, 0.0); },
-         "KOSPI$\n일시:" + d2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kFlat},
+         "KOSPI$\n일시:" + kTextDay2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kTextFlatLines},
         {"P&F: box in the pane's decimals, not scaled, and no change lines", 11, 1,
          [](SpecialTextCanvas& f) {
              f.price->SetObjFloatPoint(1);
@@ -46,18 +46,18 @@ TEST(SpecialText, PriceObjectLinesByChartKind)
              f.price->SetCalcObjI_Info(3);
              f.pane.SetPacketFloatingPoint(2);
          },
-         "KOSPI$\n일시:" + d2 + "\n시가:10.5\n종가:11.0\n1칸값:2.50\n전환수:3\n"},
-        {"Kagi swing: the close only", 14, 1, {}, "KOSPI$\n일시:" + d2 + "\n종가:110\n" + kRise},
+         "KOSPI$\n일시:" + kTextDay2 + "\n시가:10.5\n종가:11.0\n1칸값:2.50\n전환수:3\n"},
+        {"Kagi swing: the close only", 14, 1, {}, "KOSPI$\n일시:" + kTextDay2 + "\n종가:110\n" + kTextRiseLines},
         {"counter-clockwise curve: close and volume of its own bars", 12, 1, {},
-         "KOSPI$\n일시:" + d2 + "\n종가:110\n거래량:2,000\n" + kRise},
+         "KOSPI$\n일시:" + kTextDay2 + "\n종가:110\n거래량:2,000\n" + kTextRiseLines},
         {"scatter: date, close, volume and change from the price data", kScatter, 1, prices,
-         "KOSPI$\n일시:" + p2 + "\n종가:220\n거래량:600\n대비:▲20\n대비율:＋10.00%\n"},
+         "KOSPI$\n일시:" + kTextPriceDay2 + "\n종가:220\n거래량:600\n대비:▲20\n대비율:＋10.00%\n"},
         {"scatter of market 1193: no volume line", kScatter, 1,
          [&](SpecialTextCanvas& f) {
              prices(f);
              f.pane.SetBaseCodeMarket(QStringLiteral("1193"));
          },
-         "KOSPI$\n일시:" + p2 + "\n종가:220\n대비:▲20\n대비율:＋10.00%\n"},
+         "KOSPI$\n일시:" + kTextPriceDay2 + "\n종가:220\n대비:▲20\n대비율:＋10.00%\n"},
         {"the pane's close and volume titles replace every 종가 and 거래량, the title's too", kScatter, 1,
          [&](SpecialTextCanvas& f) {
              prices(f);
@@ -65,18 +65,18 @@ TEST(SpecialText, PriceObjectLinesByChartKind)
              f.pane.SetPriceCloseTitle(QStringLiteral("현재가"));
              f.pane.SetVolumeObjTitle(QStringLiteral("체결량"));
          },
-         "현재가지수$\n일시:" + p2 + "\n현재가:220\n체결량:600\n대비:▲20\n대비율:＋10.00%\n"},
+         "현재가지수$\n일시:" + kTextPriceDay2 + "\n현재가:220\n체결량:600\n대비:▲20\n대비율:＋10.00%\n"},
         {"market profile on its price line reads the price data", 18, 1, prices,
-         "KOSPI$\n일시:" + p2 + "\n종가:220\n거래량:600\n대비:▲20\n대비율:＋10.00%\n"},
+         "KOSPI$\n일시:" + kTextPriceDay2 + "\n종가:220\n거래량:600\n대비:▲20\n대비율:＋10.00%\n"},
         {"market profile without it: its own bars' date, the price data's change", 18, 1,
          [&](SpecialTextCanvas& f) {
              prices(f);
              f.pane.SetMKProfie_PriceLine(0);
          },
-         "KOSPI$\n일시:" + d2 + "\n대비:▲20\n대비율:＋10.00%\n"},
-        {"market map: no value lines", 42, 1, {}, "KOSPI$\n일시:" + d2 + "\n" + kRise},
+         "KOSPI$\n일시:" + kTextDay2 + "\n대비:▲20\n대비율:＋10.00%\n"},
+        {"market map: no value lines", 42, 1, {}, "KOSPI$\n일시:" + kTextDay2 + "\n" + kTextRiseLines},
         {"past the last bar: N/A everywhere, no change", kRenko, 3, {},
-         "KOSPI$\n일시:N/A\n시가:N/A\n고가:N/A\n저가:N/A\n종가:N/A\n" + kFlat},
+         "KOSPI$\n일시:N/A\n시가:N/A\n고가:N/A\n저가:N/A\n종가:N/A\n" + kTextFlatLines},
     };
     for (const Case& c : cases) {
         SpecialTextCanvas f(c.kind);
@@ -97,7 +97,7 @@ TEST(SpecialText, ElementModesPickTitleElementsAndMeasuring)
                                    {{1, 2, 3}, {4, DBL_MAX, 6}, {7, 8, 9}});
     macd->GetObjElement(2)->SetLineStyle(LINE_STYLE_HIDDEN);
     auto* volume = f.AddSeriesObject(OBJECT_KIND_VOLUME, QStringLiteral("거래량"), {QStringLiteral("거래량")}, {{}});
-    const QString date = "일시:" + d2 + "\n";
+    const QString date = "일시:" + kTextDay2 + "\n";
     struct Case {
         const char* name;
         CObjectIndex* object;
@@ -114,7 +114,7 @@ TEST(SpecialText, ElementModesPickTitleElementsAndMeasuring)
         {"list form: the title unmeasured and followed by @", macd, 1001, "MACD\n@" + date, int(6 * date.size() - 6)},
         {"data window: every drawn element, named or not, no date", macd, 10000, "MACD\n@MACD:2\nValue:N/A\n", -1},
         {"data window of the price object: its date, 가격차트 named by the code", f.price, 10000,
-         "KOSPI\n@" + date + "시가:105\n고가:112\n저가:104\n종가:110\n" + kRise, -1},
+         "KOSPI\n@" + date + "시가:105\n고가:112\n저가:104\n종가:110\n" + kTextRiseLines, -1},
         {"volume: its own bars' volume in the forced decimals", volume, 0, "거래량$\n" + date + "Value:2,000\n", 0},
         {"volume in the data window: no date", volume, 10000, "거래량\n@Value:2,000\n", -1},
     };
@@ -177,7 +177,7 @@ TEST(SpecialText, TooltipsLeaveTextAndRectangleInThePane)
     // The price text's title is its widest line, wider than any line of the indicator after it.
     f.pane.SetBaseCodeName(QStringLiteral("KOSPI200 선물 최근월물"));
     f.AddSeriesObject(OBJECT_KIND_INDICATOR, QStringLiteral("이동평균"), {QStringLiteral("MA")}, {{1, 2, 3}});
-    const QString price = "KOSPI200 선물 최근월물$\n일시:" + d2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kRise;
+    const QString price = "KOSPI200 선물 최근월물$\n일시:" + kTextDay2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kTextRiseLines;
 
     // One object at an anchor: its widest line wide, a line height a line.
     EXPECT_EQ(f.block->MakeObjectToolTipEx(CPoint(30, 40), 1, f.price, 0), 1);
@@ -186,7 +186,7 @@ TEST(SpecialText, TooltipsLeaveTextAndRectangleInThePane)
 
     // Every object at the bar under the mouse (bar 1 spans x 110-209): the indicator without
     // its value; the rectangle as wide as the widest object's text.
-    const QString all = price + "이동평균$\n일시:" + d2 + "\n";
+    const QString all = price + "이동평균$\n일시:" + kTextDay2 + "\n";
     f.pane.SetToolTipExText(QString());
     EXPECT_EQ(f.block->MakeMouseToolTipEx(CPoint(150, 50), -1, 0, 0), all);
     EXPECT_EQ(f.pane.GetToolTipExText(), all);
@@ -195,7 +195,7 @@ TEST(SpecialText, TooltipsLeaveTextAndRectangleInThePane)
     // The pane's mouse-move form: no titles, the text not stored.
     f.pane.SetToolTipExText(QStringLiteral("kept"));
     const QString lines = f.block->MakeMouseToolTipEx(CPoint(150, 50), -1, -1, 1);
-    EXPECT_EQ(lines, "일시:" + d2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kRise + "일시:" + d2 + "\n");
+    EXPECT_EQ(lines, "일시:" + kTextDay2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kTextRiseLines + "일시:" + kTextDay2 + "\n");
     EXPECT_EQ(f.pane.GetToolTipExText(), QStringLiteral("kept"));
     EXPECT_EQ(f.pane.GetToolTipExRect().Height(), 12 * 8);
 
@@ -219,12 +219,12 @@ TEST(SpecialText, MouseValuesOfASpecialPaneGoToTheQuoteWindow)
     f.pane.SetExistScrollQuote(1);
     // The bar under the mouse, without titles, once a bar.
     f.pane.HoverMouseValues(CPoint(150, 50));
-    EXPECT_EQ(quote.m_strText, "일시:" + d2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kRise);
+    EXPECT_EQ(quote.m_strText, "일시:" + kTextDay2 + "\n시가:105\n고가:112\n저가:104\n종가:110\n" + kTextRiseLines);
     quote.m_strText = QStringLiteral("unchanged on the same bar");
     f.pane.HoverMouseValues(CPoint(190, 20));
     EXPECT_EQ(quote.m_strText, QStringLiteral("unchanged on the same bar"));
     f.pane.HoverMouseValues(CPoint(20, 20));
-    EXPECT_EQ(quote.m_strText, "일시:" + SpecialTextDay(20261201) + "\n시가:95\n고가:101\n저가:94\n종가:100\n" + kFlat);
+    EXPECT_EQ(quote.m_strText, "일시:" + SpecialTextDay(20261201) + "\n시가:95\n고가:101\n저가:94\n종가:100\n" + kTextFlatLines);
 }
 
 } // namespace

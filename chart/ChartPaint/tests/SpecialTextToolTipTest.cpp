@@ -13,9 +13,9 @@ namespace {
 using special_series::kRenko;
 using special_series::kScatter;
 
-const QString D1 = "일시:" + SpecialTextDay(20261201) + "\n";
-const QString D2 = "일시:" + SpecialTextDay(20261202) + "\n";
-const QString D3 = "일시:" + SpecialTextDay(20261203) + "\n";
+const QString kTipDate1 = "일시:" + SpecialTextDay(20261201) + "\n";
+const QString kTipDate2 = "일시:" + SpecialTextDay(20261202) + "\n";
+const QString kTipDate3 = "일시:" + SpecialTextDay(20261203) + "\n";
 
 TEST(SpecialTextToolTip, LinesByPointKind)
 {
@@ -33,17 +33,17 @@ TEST(SpecialTextToolTip, LinesByPointKind)
     };
     const Case cases[] = {
         {"a trend line: both points, dated by the bricks", ANAL_TOOL_TREND_LINE, Points{{0, 100}, {2, 99}}, {},
-         "직선추세선$\n" + D1 + "가격:100\n" + D3 + "가격:99\n"},
+         "직선추세선$\n" + kTipDate1 + "가격:100\n" + kTipDate3 + "가격:99\n"},
         {"a horizontal line: its price only", ANAL_TOOL_HORZ_LINE, Points{{1, 105}}, {}, "수평선$\n가격:105\n"},
-        {"a vertical line: its date only", ANAL_TOOL_VERT_LINE, Points{{1, 105}}, {}, "수직선$\n" + D2},
-        {"a one-point tool: date and price", ENANALToolType(69), Points{{2, 98}}, {}, "주문선$\n" + D3 + "가격:98\n"},
+        {"a vertical line: its date only", ANAL_TOOL_VERT_LINE, Points{{1, 105}}, {}, "수직선$\n" + kTipDate2},
+        {"a one-point tool: date and price", ENANALToolType(69), Points{{2, 98}}, {}, "주문선$\n" + kTipDate3 + "가격:98\n"},
         {"a free line: its name without a line break", ANAL_TOOL_FREE_LINE, Points{{0, 100}, {1, 110}}, {}, "연필$"},
         {"a double trend line lists a third point, missing here", ANAL_TOOL_DOUBLE_TREND, Points{{0, 100}, {1, 110}}, {},
-         "이중추세선$\n" + D1 + "가격:100\n" + D2 + "가격:110\n일시:N/A\n가격:N/A\n"},
+         "이중추세선$\n" + kTipDate1 + "가격:100\n" + kTipDate2 + "가격:110\n일시:N/A\n가격:N/A\n"},
         {"a double range with its third point", ANAL_TOOL_DOUBLE_BAND, Points{{0, 100}, {1, 110}, {2, 99}}, {},
-         "이중구간$\n" + D1 + "가격:100\n" + D2 + "가격:110\n" + D3 + "가격:99\n"},
+         "이중구간$\n" + kTipDate1 + "가격:100\n" + kTipDate2 + "가격:110\n" + kTipDate3 + "가격:99\n"},
         {"a three-point tool", ENANALToolType(52), Points{{2, 99}, {0, 95}, {1, 112}}, {},
-         "조정백분율$\n" + D3 + "가격:99\n" + D1 + "가격:95\n" + D2 + "가격:112\n"},
+         "조정백분율$\n" + kTipDate3 + "가격:99\n" + kTipDate1 + "가격:95\n" + kTipDate2 + "가격:112\n"},
         {"prices in the block's decimals after the unit digits", ANAL_TOOL_HORZ_LINE, Points{{1, 105}},
          [](SpecialTextCanvas& f) {
              f.price->SetObjFloatPoint(1);

@@ -47,7 +47,8 @@ void CBasicBlock::HoverMouseValues(CPoint point)
     const int index = special ? special->CalcXDataIdx(point.x) : block ? block->CalcXDataIdx(point.x) : -1;
     const bool valid = index >= 0 && index < GetPacketTotSize();
     const auto mouseValues = [&] {
-        return special ? special->MakeMouseToolTipEx(point, -1, -1, 1) : block->GetMouseToolTipEx(point.x, point.y, -1, -1, 1);
+        return special ? special->MakeMouseToolTipEx(point, -1, -1, 1)
+                       : block->GetMouseToolTipEx(point.x, point.y, -1, -1, 1);
     };
     QString values;
     if (m_MouseValueToForm == 1 && valid && index != m_nLastValueIndex) {

@@ -171,13 +171,13 @@ void AddCycleItemLines(DataText& t, const CCalcBlock& block, const CObjectIndex&
     if (element->GetElmIndicaType() == DATA_TEXT_CANDLE_DRAW_TYPE) {
         for (const PriceLabel& p : kFourPrices) {
             const double value = DataTextValue(series, p.column, index);
-            t.Add(QStringLiteral("%1:%2\n").arg(QString::fromUtf8(p.label), value == DBL_MAX
-                                                                                ? QStringLiteral("N/A")
-                                                                                : DataTextNumber(block, value, decimals)));
+            const QString number = value == DBL_MAX ? QStringLiteral("N/A") : DataTextNumber(block, value, decimals);
+            t.Add(QStringLiteral("%1:%2\n").arg(QString::fromUtf8(p.label), number));
         }
         return;
     }
-    t.Add(NamedValueLine(block, *element, DataTextValue(series, PDT_CLOSE, index), block.GetObjFloatPoint(&item), true));
+    const double close = DataTextValue(series, PDT_CLOSE, index);
+    t.Add(NamedValueLine(block, *element, close, block.GetObjFloatPoint(&item), true));
 }
 
 void AddIndicatorLines(DataText& t, const CCalcBlock& block, const CObjectIndex& indicator, int index, int mode)
@@ -216,7 +216,8 @@ QString CCalcBlock::GetObjectDataText(int nDataIndex, CObjectIndex* pObj, int nE
 
     if (bNoTitle == 0) {
         if (tooltipForm) {
-            t.Add(QStringLiteral("%1$\n").arg(kind == OBJECT_KIND_PRICE ? pane.GetBaseCodeName() : object.GetObjLogicName()));
+            const QString name = kind == OBJECT_KIND_PRICE ? pane.GetBaseCodeName() : object.GetObjLogicName();
+            t.Add(QStringLiteral("%1$\n").arg(name));
         } else if (kind == OBJECT_KIND_CYCLE) {
             t.Add(QStringLiteral("%1\n").arg(object.GetObjLogicName()), false);
         } else {
