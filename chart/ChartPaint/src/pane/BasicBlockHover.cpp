@@ -7,6 +7,7 @@
 #include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "pane/PaneMouseCodes.h"
+#include "pane/ToolTipExSupport.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/ReplySignal.h"
@@ -197,7 +198,6 @@ void CBasicBlock::ShowTradeToolTip(CPoint point, int item, int tradeKind, ENObje
     int width = 0;
     for (const QString& line : std::as_const(lines))
         width = std::max(width, dc ? GetTextWidth(dc, line) : 0);
-    const int lineHeight = dc ? GetTextHeight(dc, QStringLiteral("차트")) : 0;
     SetToolTipExText(text);
-    SetToolTipExRect(CRect(point.x, point.y, point.x + width, point.y + lineHeight * GetCharCount(text, QStringLiteral("\n"))));
+    SetToolTipExRect(ToolTipExRect(*this, dc, point, text, width));
 }
