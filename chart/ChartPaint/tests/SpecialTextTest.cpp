@@ -97,6 +97,7 @@ TEST(SpecialText, ElementModesPickTitleElementsAndMeasuring)
                                    {{1, 2, 3}, {4, DBL_MAX, 6}, {7, 8, 9}});
     macd->GetObjElement(2)->SetLineStyle(LINE_STYLE_HIDDEN);
     auto* volume = f.AddSeriesObject(OBJECT_KIND_VOLUME, QStringLiteral("거래량"), {QStringLiteral("거래량")}, {{}});
+    auto* compare = f.AddSeriesObject(OBJECT_KIND_COMPARE, QStringLiteral("비교"), {QStringLiteral("A")}, {{1, 2}});
     const QString date = "일시:" + kTextDay2 + "\n";
     struct Case {
         const char* name;
@@ -117,6 +118,7 @@ TEST(SpecialText, ElementModesPickTitleElementsAndMeasuring)
          "KOSPI\n@" + date + "시가:105\n고가:112\n저가:104\n종가:110\n" + kTextRiseLines, -1},
         {"volume: its own bars' volume in the forced decimals", volume, 0, "거래량$\n" + date + "Value:2,000\n", 0},
         {"volume in the data window: no date", volume, 10000, "거래량\n@Value:2,000\n", -1},
+        {"another kind: its title and date only", compare, 0, "비교$\n" + date, 0},
     };
     for (const Case& c : cases) {
         int width = 0;
