@@ -9,28 +9,48 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 
+namespace {
+
+// The value-axis charts, whose bars are markers placed by value rather than columns.
+bool IsSpecialMarkerChart(const CCalcBlock& special)
+{
+    return special.m_nPriceKind == 12 || special.m_nPriceKind == 15 || special.m_nPriceKind == 36;
+}
+
+} // namespace
+
 int CBasicBlock::MouseTextIndex(CPoint point, int force) const
 {
     // The newest bar for a forced request left of the chart (real-time data).
     if (force == 1 && point.x < 0)
         return GetPacketTotSize() - 1;
+    if (IsAnalysisChart()) {
+        CCalcBlock* special = GetCalcBlock(0);
+        if (special && IsSpecialMarkerChart(*special)) {
+            int marker = -1;
+            special->GetCurrentPosIndex(point.x, point.y, marker);
+            return marker;
+        }
+        return special ? special->CalcXDataIdx(point.x) : -1;
+    }
     const CDrawBlock* first = GetDrawBlock(0);
     return first ? first->CalcXDataIdx(point.x) : -1;
 }
 
 QString CBasicBlock::GetMousePosDatas(CPoint point, int force)
 {
-    // The special-chart blocks' texts come with those blocks.
-    if (IsAnalysisChart())
-        return QString();
     const int index = MouseTextIndex(point, force);
     const bool beyond = index > GetEndIndex() + GetShiftXSize();
     if (index == m_nLastTextIndex && force == 0)
         return QString();
     QString text;
-    if (index >= 0 && !beyond)
+    if (index >= 0 && !beyond && IsAnalysisChart()) {
+        for (int i = 0; GetCalcBlock(i); ++i)
+            text += GetCalcBlock(i)->GetMousePosDatas(index);
+    } else if (index >= 0 && !beyond) {
         for (int i = 0; i < GetBlockCount(); ++i)
             text += GetDrawBlock(i)->GetMousePosDatas(index);
+    }
     // Right of the data, equal-width charts keep what they show.
     if (beyond && GetEquiWidthType() != -1)
         return m_strLastText;
@@ -51,8 +71,15 @@ double CBasicBlock::GetMousePosValues() const
 
 QString CBasicBlock::GetMousePosPrcDatas(CPoint point, int force) const
 {
+    if (IsAnalysisChart()) {
+        CCalcBlock* special = GetCalcBlock(0);
+        const int index = MouseTextIndex(point, force);
+        if (!special || index < 0 || index > GetEndIndex() + GetShiftXSize())
+            return QString();
+        return special->GetMousePosDatas(index);
+    }
     const CDrawBlock* price = GetPriceChtBlock(0);
-    if (IsAnalysisChart() || !price)
+    if (!price)
         return QString();
     const int index = force == 1 && point.x < 0 ? GetPacketTotSize() - 1 : price->CalcXDataIdx(point.x);
     if (index < 0 || index > GetEndIndex() + GetShiftXSize() || (index == m_nLastTextIndex && force != 1))

@@ -4,8 +4,10 @@
 // another bar.
 #include "ChartPaint/BasicBlock.h"
 
+#include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "pane/PaneMouseCodes.h"
+#include "pane/ToolTipExSupport.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/ReplySignal.h"
@@ -38,14 +40,20 @@ constexpr int MARKET_MAP = 42;
 
 void CBasicBlock::HoverMouseValues(CPoint point)
 {
-    if (IsAnalysisChart() || GetPacketTotSize() <= 0)
+    if (GetPacketTotSize() <= 0)
         return;
-    CDrawBlock* block = GetChartPosBlock(point);
-    const int index = block ? block->CalcXDataIdx(point.x) : -1;
+    // A special-chart pane's values are its special block's texts at the bar.
+    CCalcBlock* special = IsAnalysisChart() ? GetCalcBlock(0) : nullptr;
+    CDrawBlock* block = IsAnalysisChart() ? nullptr : GetChartPosBlock(point);
+    const int index = special ? special->CalcXDataIdx(point.x) : block ? block->CalcXDataIdx(point.x) : -1;
     const bool valid = index >= 0 && index < GetPacketTotSize();
+    const auto mouseValues = [&] {
+        return special ? special->MakeMouseToolTipEx(point, -1, -1, 1)
+                       : block->GetMouseToolTipEx(point.x, point.y, -1, -1, 1);
+    };
     QString values;
     if (m_MouseValueToForm == 1 && valid && index != m_nLastValueIndex) {
-        values = block->GetMouseToolTipEx(point.x, point.y, -1, -1, 1);
+        values = mouseValues();
         const auto* control = qobject_cast<QWidget*>(WindowOwner(GetParentCtrl()));
         const HWND host = control && control->parentWidget() ? WindowFromObject(control->parentWidget()) : HWND(0);
         if (host && GetParentMger()) {
@@ -61,7 +69,7 @@ void CBasicBlock::HoverMouseValues(CPoint point)
     if (GetParentMger())
         SendMessage(GetParentMger(), WM_CHART_QUOTE_INFO, 1, 0);
     if (m_pHoverQuoteWnd && valid && index != m_nLastQuoteIndex) {
-        m_pHoverQuoteWnd->m_strText = !values.isEmpty() ? values : block->GetMouseToolTipEx(point.x, point.y, -1, -1, 1);
+        m_pHoverQuoteWnd->m_strText = !values.isEmpty() ? values : mouseValues();
         m_pHoverQuoteWnd->update();
         m_nLastQuoteIndex = index;
     }
@@ -190,7 +198,6 @@ void CBasicBlock::ShowTradeToolTip(CPoint point, int item, int tradeKind, ENObje
     int width = 0;
     for (const QString& line : std::as_const(lines))
         width = std::max(width, dc ? GetTextWidth(dc, line) : 0);
-    const int lineHeight = dc ? GetTextHeight(dc, QStringLiteral("차트")) : 0;
     SetToolTipExText(text);
-    SetToolTipExRect(CRect(point.x, point.y, point.x + width, point.y + lineHeight * GetCharCount(text, QStringLiteral("\n"))));
+    SetToolTipExRect(ToolTipExRect(*this, dc, point, text, width));
 }

@@ -4,6 +4,7 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartPaint/BlockChain.h"
+#include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "pane/PaneMouseCodes.h"
 
@@ -24,13 +25,21 @@ constexpr int TRACE_LEFT_MARGIN = 2;
 void CBasicBlock::HoverToolToolTip(UINT flags, CPoint point)
 {
     // Not while a drag or the line-points tool takes the moves.
-    if (flags == MK_LBUTTON || flags == (MK_LBUTTON | MK_CONTROL) || m_AnalysisChart)
+    if (flags == MK_LBUTTON || flags == (MK_LBUTTON | MK_CONTROL))
         return;
     if (m_ANALToolType == PaneMouse::LINE_POINTS_TOOL && m_ANALNewDraw == 1)
         return;
     CDrawBlock* block = nullptr;
+    // A special-chart pane asks its special block, which makes the tooltip itself.
+    CCalcBlock* special = nullptr;
     int tool = -1;
-    if (m_RBlockCursor != PaneMouse::CURSOR_TOOL_ARMED) {
+    if (m_RBlockCursor != PaneMouse::CURSOR_TOOL_ARMED && m_AnalysisChart) {
+        CCalcBlock* candidate = GetCalcBlock(0);
+        if (candidate && candidate->m_rcBlock.PtInRect(point) && candidate->GetANALCount(0) > 0) {
+            special = candidate;
+            tool = special->CheckSelectANALTool(point.x, point.y, 0);
+        }
+    } else if (m_RBlockCursor != PaneMouse::CURSOR_TOOL_ARMED) {
         for (CDrawBlock* candidate : std::as_const(m_DrawBlocks)) {
             if (!candidate->m_rcBlock.PtInRect(point))
                 continue;
@@ -43,7 +52,7 @@ void CBasicBlock::HoverToolToolTip(UINT flags, CPoint point)
     }
     // Only a block with tools under the mouse is asked; elsewhere the tooltip of a tool
     // shown last goes, any other stays.
-    if (GetToolTipEx() < 1 || (!block && m_nLastToolTipTool < 0))
+    if (GetToolTipEx() < 1 || (!block && !special && m_nLastToolTipTool < 0))
         return;
     if (tool < 0) {
         SetToolTipExText(QString());
@@ -56,7 +65,9 @@ void CBasicBlock::HoverToolToolTip(UINT flags, CPoint point)
     if (tool == m_nLastToolTipTool)
         return;
     // The block's hover text of the tool becomes the pane's tooltip.
-    if (block->GetANALTipInfo(point.x, point.y, tool) == 1) {
+    if (special) {
+        special->MakeANALToolTipEx(point, tool);
+    } else if (block->GetANALTipInfo(point.x, point.y, tool) == 1) {
         SetToolTipExText(block->m_strANALTipText);
         SetToolTipExRect(block->m_rcANALTipRect);
     }

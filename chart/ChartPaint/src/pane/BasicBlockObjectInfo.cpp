@@ -6,6 +6,8 @@
 
 #include "ChartDataStore/ObjectIndex.h"
 
+#include <algorithm>
+
 namespace {
 
 // The property slot of a special chart's scatter setting.
@@ -217,8 +219,11 @@ tagIssueInfo CBasicBlock::GetPriceIssueInfo(int& shown) const
 QString CBasicBlock::GetTurnPointsInfo(int block, int index, int prevIndex, int showDate, int showValue,
                                        int showChange, int showVolume) const
 {
-    if (m_AnalysisChart)
-        return QString(); // the special-chart blocks' turn points come with the special charts
+    if (m_AnalysisChart) {
+        const CCalcBlock* special = GetCalcBlock(std::max(block, 0));
+        return special ? special->GetTurnPointsInfo(index, prevIndex, showDate, showValue, showChange, showVolume)
+                       : QString();
+    }
     if (block < 0)
         block = GetPriceBlockIndex();
     const CDrawBlock* drawBlock = block >= 0 && block < m_DrawBlocks.size() ? m_DrawBlocks.at(block) : nullptr;

@@ -733,8 +733,28 @@ public:
     // list, 10000 list of every drawn element); *pWidth the widest line's pixels.
     QString GetObjectDataText(int nDataIndex, CObjectIndex* pObj, int nElementMode, int* pWidth, int nUnused1,
                               int nUnused2, int bNoTitle);
+    // One object's text at the anchor as the pane's tooltip (text and rectangle); 1.
     int MakeObjectToolTipEx(CPoint ptAnchor, int nDataIndex, CObjectIndex* pObj, int nElementMode);
+    // Every object's text at the bar under the mouse (no indicator values); the pane keeps the
+    // rectangle, and the text unless bNoStore is 1 (the titles are left out when it is).
+    QString MakeMouseToolTipEx(CPoint ptMouse, int nUnused, int nMouseMode, int bNoStore);
+    // The tool's name and its points' dates and prices as the pane's tooltip; 0 when nTool is
+    // past the list.
     int MakeANALToolTipEx(CPoint ptAnchor, int nTool);
+    // That text, *pWidth raised to its widest line; empty for an index outside the list.
+    QString GetANALToolTipText(int nTool, int* pWidth);
+    // The data-window texts of every object at the bar (every drawn element, nothing
+    // measured), in list order.
+    QString GetMousePosDatas(int nDataIndex);
+    // On the value-axis charts (12, 15, 36): the marker under (x, y), its data index in nIndex
+    // and the price object's data-window text there; -1 and empty otherwise.
+    QString GetCurrentPosIndex(int x, int y, int& nIndex);
+    // The turn-points tool's lines for a bar (date, value, change against nCompareIndex,
+    // volume), without a line break at the end; empty for a negative index or no bars.
+    QString GetTurnPointsInfo(int nIndex, int nCompareIndex, int bDate, int bValue, int bChange, int bVolume) const;
+    // The date (YYYYMMDD) one period after dDate: 5 a week, 6 a month, 7 three months, 8 a
+    // year; any other period gives dDate.
+    static double GetNextPeriodDate(double dDate, int nPeriod);
 
     // ===== Object lists for the data grid, logic records from dialogs (branch x13-lists)
 

@@ -3,6 +3,7 @@
 #include "DrawBlock.h"
 
 #include "LeadingNumber.h"
+#include "ToolTipExSupport.h"
 
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TextUtil.h"
@@ -189,23 +190,13 @@ QString CDrawBlock::GetANALValueText(int position, int& width)
             value = GetDepressedValue(value, m_nDepressUnit);
         return GetYPacketStringOfFormat(value, GetFirstFloatPoint(), m_nValueFormat);
     };
-    auto datePiece = [&](int n) {
-        const int index = tool->GetDataXIndex(n);
-        const CPacketMemory* main = pane.GetPacket(0);
-        const double date = main && index >= 0 ? main->GetValue(PDT_DATETIME, index) : DBL_MAX;
-        if (date != DBL_MAX)
-            return QStringLiteral("일시:%1\n").arg(GetXPacketStringOfFormat(date, 18, 0, 0));
-        if (pane.GetShiftXSize() != 0 && index > pane.GetEndIndex())
-            return QStringLiteral("일시:%1\n").arg(GetXPacketStringOfFormat(pane.GetPostSpanDateTime(index), 18, 0, 0));
-        return QStringLiteral("일시:N/A\n");
-    };
+    auto datePiece = [&](int n) { return ANALTipDateLine(pane, pane.GetPacket(0), tool->GetDataXIndex(n)); };
     auto pricePiece = [&](int n) { return QStringLiteral("가격:%1\n").arg(priceText(tool->GetDataYValue(n))); };
 
     append(QStringLiteral("%1$\n").arg(GetANALToolName(type)));
     const int points = tool->m_eANALPointType;
-    if (points == ANAL_NPOINT_TWO || points == ANAL_NPOINT_THREE) {
-        const bool third = points == ANAL_NPOINT_THREE || type == ANAL_TOOL_DOUBLE_TREND || type == ANAL_TOOL_DOUBLE_BAND;
-        for (int n = 0; n < (third ? 3 : 2); ++n) {
+    if (const int listed = ANALTipPointCount(*tool); listed > 0) {
+        for (int n = 0; n < listed; ++n) {
             append(datePiece(n));
             append(pricePiece(n));
         }
@@ -242,9 +233,7 @@ int CDrawBlock::GetANALTipInfo(int x, int y, int position)
         return 0;
     int width = -1;
     m_strANALTipText = GetANALValueText(position, width);
-    const int lines = GetCharCount(m_strANALTipText, QStringLiteral("\n"));
-    const int lineHeight = GetTextHeight(m_pDC, QStringLiteral("차트"));
-    m_rcANALTipRect = CRect(x, y, x + width, y + lineHeight * lines);
+    m_rcANALTipRect = ToolTipExRect(*this, m_pDC, CPoint(x, y), m_strANALTipText, width);
     // The pane's own tooltip takes these once its hover handling lands.
     return 1;
 }

@@ -1,6 +1,7 @@
 // The block's data-window text and its tooltips: which objects a text describes, how their
 // texts join, and the tooltip text and rectangle left in the pane for the chart area to show.
 #include "DrawBlock.h"
+#include "ToolTipExSupport.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/GlobalMemDC.h"
@@ -26,8 +27,7 @@ bool CDrawBlock::IsLoneHiddenVolume() const
 void CDrawBlock::StoreToolTipEx(int x, int y, const QString& text, int width, bool storeText)
 {
     // The rectangle is as wide as the widest measured line and one line height per line.
-    const int lineHeight = m_pDC ? GetTextHeight(m_pDC, QStringLiteral("차트")) : 0;
-    m_pBasicBlock->SetToolTipExRect(CRect(x, y, x + width, y + lineHeight * GetCharCount(text, QStringLiteral("\n"))));
+    m_pBasicBlock->SetToolTipExRect(ToolTipExRect(*this, m_pDC, CPoint(x, y), text, width));
     if (storeText)
         m_pBasicBlock->SetToolTipExText(text);
 }
