@@ -147,9 +147,10 @@ int CBasicBlock::GetANALTypeCount(int block, ENANALToolType type) const
 
 QList<CANALDraw*>* CBasicBlock::GetANALNewObjectList() const
 {
-    // The special-chart block's copies come with the special charts.
-    if (m_AnalysisChart == 1)
-        return nullptr;
+    if (m_AnalysisChart == 1) {
+        const CCalcBlock* special = GetCalcBlock(0);
+        return special ? special->GetANALNewObjectList() : nullptr;
+    }
     const CDrawBlock* price = GetPriceChtBlock(0);
     return price ? price->GetANALNewObjectList() : nullptr;
 }

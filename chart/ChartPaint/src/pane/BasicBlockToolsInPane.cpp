@@ -1,7 +1,8 @@
 // Drawing tools in a pane: tools made from stored records, the selected tool changed from a
 // settings record, copied and deleted, and the tool lists handed out freed again. The
-// special-chart block of an analysis-chart pane keeps its tools apart; its tool operations
-// come with the special charts, so there these do nothing (queries: 0).
+// special-chart block of an analysis-chart pane keeps its tools apart: a settings record goes
+// to its selected tool; making, copying and deleting its tools come with the special charts,
+// so there these do nothing (queries: 0).
 #include "ChartPaint/BasicBlock.h"
 
 #include "CalcBlock.h"
@@ -121,6 +122,21 @@ CDrawBlock* CBasicBlock::FirstBlockWithSelectedTool() const
     return nullptr;
 }
 
+namespace {
+
+// The selected tool of a special-chart pane takes the record, and the chart is drawn again.
+template <typename Record, typename Result>
+void ChangeSpecialTool(CBasicBlock& pane, const Record* record, Result (CCalcBlock::*apply)(const Record*, int))
+{
+    CCalcBlock* special = pane.GetCalcBlock(0);
+    if (!record || !special || !special->GetSelectedAnalysis(special->m_nSelANAL))
+        return;
+    (special->*apply)(record, -1);
+    pane.RedrawBlockChain();
+}
+
+} // namespace
+
 template <typename Record>
 void CBasicBlock::ChangeSelectedTool(const Record* record, int (CDrawBlock::*apply)(const Record*, int))
 {
@@ -131,52 +147,72 @@ void CBasicBlock::ChangeSelectedTool(const Record* record, int (CDrawBlock::*app
 
 void CBasicBlock::ChangeANALArrowInfo(const tagANALArrowInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALArrowInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALArrowInfo);
 }
 
 void CBasicBlock::ChangeANALMPointInfo(const tagANALFreePointInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALMPointInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALMPointInfo);
 }
 
 void CBasicBlock::ChangeANALNExPointInfo(const tagANALNExPointInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALNExPointInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALNExPointInfo);
 }
 
 void CBasicBlock::ChangeANALNPointInfo(const tagANALNPointInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALNPointInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALNPointInfo);
 }
 
 void CBasicBlock::ChangeANALOnePointInfo(const tagANALOnePointInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALOnePointInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALOnePointInfo);
 }
 
 void CBasicBlock::ChangeANALPointsInfo(const tagANALPointsInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALPointsInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALPointsInfo);
 }
 
 void CBasicBlock::ChangeANALSignalInfo(const tagANALSignalInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALSignalInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALSignalInfo);
 }
 
 void CBasicBlock::ChangeANALTextInfo(const tagANALTextInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALTextInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALTextInfo);
 }
 
 void CBasicBlock::ChangeANALValueInfo(const tagANALValueInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALValueInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALValueInfo);
 }
 
 void CBasicBlock::ChangeANALSymbolInfo(const tagANALSymbolInfo* record, int apply)
 {
     if (apply != 0) {
+        if (m_AnalysisChart == 1)
+            return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALSymbolInfo);
         ChangeSelectedTool(record, &CDrawBlock::SetANALSymbolInfo);
         return;
     }

@@ -21,15 +21,10 @@ void CalcToolStatLine(CCalcBlock&, int) {}
 
 // The highest point number a tool's class defines: 0 one click, 1 two, 2 three points; -1
 // for a free-form tool, whose points are its turning points.
-int LastDefiningPoint(const CANALDraw& tool)
+int LastDefiningPointOf(const CANALDraw& tool)
 {
     const int points = tool.m_eANALPointType;
     return points >= ANAL_NPOINT_ONE && points < ANAL_NPOINT_FREE ? std::min(int(points), 3) : -1;
-}
-
-bool IsMemoText(const CANALDraw& tool)
-{
-    return tool.m_eANALToolType == ANAL_TOOL_TEXT && tool.m_nTextMemo == 1;
 }
 
 } // namespace
@@ -44,7 +39,7 @@ int CCalcBlock::MoveANALXIndex(int bRight, int nBars)
     const int step = bRight != 0 ? nBars : -nBars;
     const CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* series = SpecialToolSource(*this).Packet();
-    for (int k = 0; k <= LastDefiningPoint(*tool); ++k) {
+    for (int k = 0; k <= LastDefiningPointOf(*tool); ++k) {
         if (tool->GetDataXIndex(k) == -1)
             continue;
         const int index = tool->GetDataXIndex(k) + step;
@@ -69,7 +64,7 @@ int CCalcBlock::MoveANALYValue(int bUp)
     if (!tool)
         return 0;
     const double step = bUp != 0 ? Get1StepYValue() : -Get1StepYValue();
-    for (int k = 0; k <= LastDefiningPoint(*tool); ++k) {
+    for (int k = 0; k <= LastDefiningPointOf(*tool); ++k) {
         const double value = tool->GetDataYValue(k);
         if (value != DBL_MAX)
             tool->SetDataYValue(k, value + step);
@@ -155,7 +150,7 @@ void CCalcBlock::UpdateANALDerivedPoints(int nIndex)
 
         // Snapped points take their values again.
         const int points = tool->m_eANALPointType;
-        const bool anchored = type == ANAL_TOOL_POSITION_INFO || IsMemoText(*tool);
+        const bool anchored = type == ANAL_TOOL_POSITION_INFO || IsANALMemoText(*tool);
         int count = 1;
         if (points == ANAL_NPOINT_THREE
             || (points == ANAL_NPOINT_TWO

@@ -10,24 +10,24 @@
 
 namespace {
 
-constexpr ENPacketMemoryType kSeriesStore = SpecialToolSource::kSeriesStore;
-constexpr ENPacketMemoryType kPriceStore = SpecialToolSource::kPriceStore;
+constexpr ENPacketMemoryType kToolSeriesStore = SpecialToolSource::kSeriesStore;
+constexpr ENPacketMemoryType kToolPriceStore = SpecialToolSource::kPriceStore;
 
 // The close of the series' bar at an index; DBL_MAX without one. A stand-in until the
 // block's GetCloseAtIndex lands.
-double SeriesCloseAt(const CCalcBlock& block, int index)
+double SpecialSeriesCloseAt(const CCalcBlock& block, int index)
 {
     return SpecialToolSource(block).CloseAt(index);
 }
 
-CANALDraw* ToolAt(const CCalcBlock& block, int index)
+CANALDraw* SpecialToolAt(const CCalcBlock& block, int index)
 {
     return block.GetSelectedAnalysis(index < 0 ? block.m_nSelANAL : index);
 }
 
 template <typename Record>
-int ApplyToTool(CANALDraw* tool, const Record* record, const CCalcBlock& block,
-                ENPacketMemoryType store = kSeriesStore)
+int ApplyToSpecialTool(CANALDraw* tool, const Record* record, const CCalcBlock& block,
+                ENPacketMemoryType store = kToolSeriesStore)
 {
     if (!tool || !record)
         return 0;
@@ -35,14 +35,14 @@ int ApplyToTool(CANALDraw* tool, const Record* record, const CCalcBlock& block,
     return 1;
 }
 
-struct KeptTurn {
+struct KeptSpecialTurn {
     int x, y, flag, index;
     double yValue, xValue;
 };
 
-std::vector<KeptTurn> KeepTurns(const CAnalysisElement& turns)
+std::vector<KeptSpecialTurn> KeepSpecialTurns(const CAnalysisElement& turns)
 {
-    std::vector<KeptTurn> kept;
+    std::vector<KeptSpecialTurn> kept;
     for (int i = 0; i < turns.GetTurnElementCount(); ++i) {
         const CANALTurnElement& t = *turns.GetTurnElement(i);
         kept.push_back({t.m_nX, t.m_nY, t.m_nFlag, t.m_nPointNumber, t.m_dYValue, t.m_dXValue});
@@ -104,58 +104,58 @@ tagANALTextInfo CCalcBlock::GetANALTextInfo(int nIndex) const
 
 int CCalcBlock::SetANALArrowInfo(const tagANALArrowInfo* pInfo, int nIndex)
 {
-    return ApplyToTool(ToolAt(*this, nIndex), pInfo, *this);
+    return ApplyToSpecialTool(SpecialToolAt(*this, nIndex), pInfo, *this);
 }
 
 int CCalcBlock::SetANALMPointInfo(const tagANALFreePointInfo* pInfo, int nIndex)
 {
-    CANALDraw* tool = ToolAt(*this, nIndex);
+    CANALDraw* tool = SpecialToolAt(*this, nIndex);
     if (!tool || !pInfo)
         return 0;
     // The record's points come after those the tool already has.
     CAnalysisElement& turns = *tool->GetANALElement();
-    const std::vector<KeptTurn> held = KeepTurns(turns);
-    ApplyToTool(tool, pInfo, *this);
-    const std::vector<KeptTurn> added = KeepTurns(turns);
+    const std::vector<KeptSpecialTurn> held = KeepSpecialTurns(turns);
+    ApplyToSpecialTool(tool, pInfo, *this);
+    const std::vector<KeptSpecialTurn> added = KeepSpecialTurns(turns);
     turns.RemoveAllTurnElements();
-    for (const std::vector<KeptTurn>* part : {&held, &added})
-        for (const KeptTurn& t : *part)
+    for (const std::vector<KeptSpecialTurn>* part : {&held, &added})
+        for (const KeptSpecialTurn& t : *part)
             turns.AddTurnElement(t.x, t.y, t.flag, t.index, t.yValue, t.xValue, 0);
     return 1;
 }
 
 int CCalcBlock::SetANALNExPointInfo(const tagANALNExPointInfo* pInfo, int nIndex)
 {
-    return ApplyToTool(ToolAt(*this, nIndex), pInfo, *this);
+    return ApplyToSpecialTool(SpecialToolAt(*this, nIndex), pInfo, *this);
 }
 
 int CCalcBlock::SetANALOnePointInfo(const tagANALOnePointInfo* pInfo, int nIndex)
 {
-    return ApplyToTool(ToolAt(*this, nIndex), pInfo, *this);
+    return ApplyToSpecialTool(SpecialToolAt(*this, nIndex), pInfo, *this);
 }
 
 int CCalcBlock::SetANALSymbolInfo(const tagANALSymbolInfo* pInfo, int nIndex)
 {
-    return ApplyToTool(ToolAt(*this, nIndex), pInfo, *this);
+    return ApplyToSpecialTool(SpecialToolAt(*this, nIndex), pInfo, *this);
 }
 
 void CCalcBlock::SetANALNPointInfo(const tagANALNPointInfo* pInfo, int nIndex)
 {
     // The scatter and the market profile lay their tools over the price series.
     const bool prices = m_nPriceKind == 15 || m_nPriceKind == 18;
-    ApplyToTool(ToolAt(*this, nIndex), pInfo, *this, prices ? kPriceStore : kSeriesStore);
+    ApplyToSpecialTool(SpecialToolAt(*this, nIndex), pInfo, *this, prices ? kToolPriceStore : kToolSeriesStore);
 }
 
 void CCalcBlock::SetANALPointsInfo(const tagANALPointsInfo* pInfo, int nIndex)
 {
-    CANALDraw* tool = ToolAt(*this, nIndex);
-    if (ApplyToTool(tool, pInfo, *this) == 0)
+    CANALDraw* tool = SpecialToolAt(*this, nIndex);
+    if (ApplyToSpecialTool(tool, pInfo, *this) == 0)
         return;
     tool->m_bContinueInfoPoints = 0;
     CAnalysisElement& turns = *tool->GetANALElement();
     for (int i = 0; i < turns.GetTurnElementCount(); ++i) {
         CANALTurnElement& turn = *turns.GetTurnElement(i);
-        const double close = SeriesCloseAt(*this, turn.m_nPointNumber);
+        const double close = SpecialSeriesCloseAt(*this, turn.m_nPointNumber);
         if (close != DBL_MAX)
             turn.m_dYValue = close;
     }
@@ -163,8 +163,8 @@ void CCalcBlock::SetANALPointsInfo(const tagANALPointsInfo* pInfo, int nIndex)
 
 void CCalcBlock::SetANALValueInfo(const tagANALValueInfo* pInfo, int nIndex)
 {
-    CANALDraw* tool = ToolAt(*this, nIndex);
-    if (ApplyToTool(tool, pInfo, *this) == 0)
+    CANALDraw* tool = SpecialToolAt(*this, nIndex);
+    if (ApplyToSpecialTool(tool, pInfo, *this) == 0)
         return;
     // The second point stays on the bar the record gives: on a special chart a position box
     // does not follow the newest bar.
@@ -174,17 +174,17 @@ void CCalcBlock::SetANALValueInfo(const tagANALValueInfo* pInfo, int nIndex)
 
 void CCalcBlock::SetANALSignalInfo(const tagANALSignalInfo* pInfo, int nIndex)
 {
-    ApplyToTool(ToolAt(*this, nIndex), pInfo, *this);
+    ApplyToSpecialTool(SpecialToolAt(*this, nIndex), pInfo, *this);
 }
 
 void CCalcBlock::SetANALTextInfo(const tagANALTextInfo* pInfo, int nIndex)
 {
-    CANALDraw* tool = ToolAt(*this, nIndex);
+    CANALDraw* tool = SpecialToolAt(*this, nIndex);
     if (!tool || !pInfo)
         return;
     tagANALTextInfo record = *pInfo;
     // A text becoming a memo points at the close of its bar.
     if (tool->m_nTextMemo != 1 && record.nTextMemo == 1)
-        record.points.dYValue[1] = SeriesCloseAt(*this, record.points.nXIndex[0]);
-    ApplyToTool(tool, &record, *this);
+        record.points.dYValue[1] = SpecialSeriesCloseAt(*this, record.points.nXIndex[0]);
+    ApplyToSpecialTool(tool, &record, *this);
 }

@@ -12,13 +12,7 @@
 
 namespace {
 
-constexpr int kIntradayPeriodLimit = 4; // periods below this are intraday
-
-// A pinned tool (fixed position) keeps a point whose pixel is set.
-bool IsPinned(const CANALDraw& tool, int n)
-{
-    return tool.m_nPositionFix != 0 && tool.GetDataPoint_X(n) != -1 && tool.GetDataPoint_Y(n) != -1;
-}
+constexpr int kReloadIntradayLimit = 4; // periods below this are intraday
 
 } // namespace
 
@@ -57,7 +51,7 @@ void CCalcBlock::ReSetANALLists(int nNearest)
             continue;
         const int type = tool->m_eANALToolType;
         const bool fixedInfo = type == ANAL_TOOL_POSITION_INFO && tool->m_nPositionFix != 0
-                               && tool->GetDataPoint_X(0) == -1 && period < kIntradayPeriodLimit;
+                               && tool->GetDataPoint_X(0) == -1 && period < kReloadIntradayLimit;
         double x[4];
         int index[4];
         for (int n = 0; n < 4; ++n)
@@ -70,9 +64,9 @@ void CCalcBlock::ReSetANALLists(int nNearest)
             index[n] = indexOf(x[n]);
         }
         if (points == ANAL_NPOINT_ONE) {
-            if (!IsPinned(*tool, 0))
+            if (!IsANALPointPinned(*tool, 0))
                 tool->SetDataXIndex(0, index[0] == -1 && fixedInfo ? pane.GetStartIndex() : index[0]);
-            if (type == ANAL_TOOL_POSITION_INFO || (type == ANAL_TOOL_TEXT && tool->m_nTextMemo == 1))
+            if (type == ANAL_TOOL_POSITION_INFO || IsANALMemoText(*tool))
                 tool->SetDataXIndex(2, index[2] == -1 && fixedInfo ? pane.GetEndIndex() : index[2]);
         } else {
             // A point dated before the data goes to the empty area on their left.
@@ -81,7 +75,7 @@ void CCalcBlock::ReSetANALLists(int nNearest)
                     index[n] = pane.GetPreSpanDateTimeIndex(x[n]);
             const bool third = points == ANAL_NPOINT_THREE || type == 13 || type == 16;
             for (int n = 0; n < (third ? 3 : 2); ++n)
-                if (!IsPinned(*tool, n))
+                if (!IsANALPointPinned(*tool, n))
                     tool->SetDataXIndex(n, index[n]);
         }
         ResnapANALTool(tool);

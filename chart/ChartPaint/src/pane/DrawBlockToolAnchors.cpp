@@ -22,16 +22,6 @@ constexpr int kMaxForcedSpace = 100;        // the compare base line widens the 
 
 bool IsIntraday(int period) { return period < kPositionInfoPeriodLimit; }
 
-bool IsPinned(const CANALDraw* tool, int n)
-{
-    return tool->m_nPositionFix != 0 && tool->GetDataPoint_X(n) != -1 && tool->GetDataPoint_Y(n) != -1;
-}
-
-bool IsMemoText(const CANALDraw* tool)
-{
-    return tool->m_eANALToolType == ANAL_TOOL_TEXT && tool->m_nTextMemo == 1;
-}
-
 } // namespace
 
 CANALDraw* CDrawBlock::ANALVisitTool(int position) const
@@ -110,17 +100,17 @@ void CDrawBlock::ReSetANALPoints(CANALDraw* tool, int nearest)
     for (int n = 0; n < 4; ++n)
         t[n] = tool->GetDataXValue(n);
     // A fixed position box on intraday data shows the same time of day on the last day.
-    if (fixedInfo && !IsPinned(tool, 0) && t[0] != DBL_MAX && std::trunc(t[0] / 1e6) != std::trunc(last / 1e6))
+    if (fixedInfo && !IsANALPointPinned(*tool, 0) && t[0] != DBL_MAX && std::trunc(t[0] / 1e6) != std::trunc(last / 1e6))
         t[0] = ToolTimeOnDayOf(t[0], last);
     for (int n = 0; n < 4; ++n) {
         t[n] = ToolDateInDataForm(t[n], first);
         index[n] = MatchANALDate(t[n], n, nearest);
     }
     if (points == ANAL_NPOINT_ONE) {
-        if (IsPinned(tool, 0))
+        if (IsANALPointPinned(*tool, 0))
             return;
         tool->SetDataXIndex(0, index[0] == -1 && fixedInfo ? pane.GetStartIndex() : index[0]);
-        if (type == ANAL_TOOL_POSITION_INFO || IsMemoText(tool))
+        if (type == ANAL_TOOL_POSITION_INFO || IsANALMemoText(*tool))
             tool->SetDataXIndex(2, index[2] == -1 && fixedInfo ? pane.GetEndIndex() : index[2]);
     } else if (points >= ANAL_NPOINT_TWO) {
         for (int n = 0; n < 4; ++n)
@@ -129,7 +119,7 @@ void CDrawBlock::ReSetANALPoints(CANALDraw* tool, int nearest)
         const bool third = points >= 2 || type == ANAL_TOOL_DOUBLE_TREND || type == ANAL_TOOL_DOUBLE_BAND;
         const bool fourth = points == 3;
         for (int n = 0; n < 4; ++n) {
-            if ((n == 2 && !third) || (n == 3 && !fourth) || IsPinned(tool, n))
+            if ((n == 2 && !third) || (n == 3 && !fourth) || IsANALPointPinned(*tool, n))
                 continue;
             tool->SetDataXIndex(n, index[n]);
         }
@@ -355,7 +345,7 @@ void CDrawBlock::RefreshANALSnaps(CANALDraw* tool)
 {
     const int type = tool->m_eANALToolType;
     const int points = tool->m_eANALPointType;
-    const bool withAnchor = type == ANAL_TOOL_POSITION_INFO || IsMemoText(tool);
+    const bool withAnchor = type == ANAL_TOOL_POSITION_INFO || IsANALMemoText(*tool);
     int count = 1;
     if (type == ANAL_TOOL_LEVEL_LINE || type == ANAL_TOOL_CANDLE_LINE)
         count = 0;

@@ -4,6 +4,7 @@
 #include "DrawBlock.h"
 
 #include "ChartKernel/PacketMemory.h"
+#include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include <algorithm>
@@ -80,4 +81,14 @@ int MatchToolDate(const ToolDateSeries& series, double value, int nearest, bool 
         return i + 1;
     }
     return -1;
+}
+
+bool IsANALPointPinned(const CANALDraw& tool, int point)
+{
+    return tool.m_nPositionFix != 0 && tool.GetDataPoint_X(point) != -1 && tool.GetDataPoint_Y(point) != -1;
+}
+
+bool IsANALMemoText(const CANALDraw& tool)
+{
+    return tool.m_eANALToolType == ANAL_TOOL_TEXT && tool.m_nTextMemo == 1;
 }

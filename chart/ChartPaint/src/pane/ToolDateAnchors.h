@@ -1,5 +1,6 @@
 #pragma once
 
+class CANALDraw;
 class CBasicBlock;
 class CPacketMemory;
 
@@ -33,3 +34,8 @@ struct ToolDateSeries {
 // one (ties to the later), else to the later. stretchLast lets the last pair end one period
 // after the last bar.
 int MatchToolDate(const ToolDateSeries& series, double value, int nearest, bool stretchLast);
+
+// A tool with a fixed position keeps a point whose pixel is set wherever the data go.
+bool IsANALPointPinned(const CANALDraw& tool, int point);
+// A text tool in memo mode points at a bar with its point 2.
+bool IsANALMemoText(const CANALDraw& tool);
