@@ -73,3 +73,26 @@ TEST(SpecialTools, ThePaneHandsItsToolOperationsToTheSpecialBlock)
     f.pane.SetANALTextKillFocus(&typed);
     EXPECT_EQ(text->m_strTextString, QStringLiteral("저항"));
 }
+
+TEST(SpecialTools, ThePaneUndoesAChangeOrAMoveOfASpecialTool)
+{
+    const int kChanging = 2, kMoved = 3, kUndo = 4;
+    for (const int event : {kChanging, kMoved}) {
+        SpecialToolsPane f;
+        f.DailyBars();
+        CANALDraw* trend = f.Add(ANAL_TOOL_TREND_LINE);
+        SpecialToolsPane::Place(trend, 0, 2, 20240104, 40.0);
+        f.Add(ANAL_TOOL_TEXT);
+        f.block->m_nSelANAL = 0;
+        auto* before = new CANALDraw(f.pane.GetToolLink(), &f.memDC, ANAL_TOOL_TREND_LINE, 1);
+        before->CopyANALDraw(trend, 0);
+        f.pane.EventANALTool(event, before, 0);
+        SpecialToolsPane::Place(trend, 0, 6, 20240108, 55.0);
+        if (event == kMoved)
+            f.block->m_nSelANAL = 1; // the move is undone on the tool that moved
+        f.pane.EventANALTool(kUndo, nullptr, -1);
+        EXPECT_EQ(trend->GetDataXIndex(0), 2) << "event " << event;
+        EXPECT_EQ(trend->GetDataYValue(0), 40.0);
+        EXPECT_EQ(f.pane.GetANALEventType(), -1) << "the step is used up";
+    }
+}
