@@ -3,6 +3,8 @@
 // the points that follow from the data are derived again.
 #include "SpecialToolsFixture.h"
 
+#include "PythonNumberRows.h"
+
 #include <QDate>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,46 @@ double DaysAfter(double date, int days)
 }
 
 } // namespace
+
+TEST(SpecialTools, AReloadOverIrregularBricksMatchesPythonsCalendar)
+{
+    // Renko bricks close at irregular times over a weekend. Python gives the brick at or after
+    // a stored time and the numerically nearer one (ties to the later) for the nearest flag; a
+    // stored date counts from its first second, a time before the first brick finds none.
+    const auto rows = PythonNumberRows(R"(
+import datetime, bisect
+def key(t): return int(t.strftime('%Y%m%d%H%M%S'))
+D = datetime.datetime
+bricks = [key(t) for t in (D(2026, 12, 18, 9, 3), D(2026, 12, 18, 9, 47, 30), D(2026, 12, 18, 11, 20),
+                           D(2026, 12, 18, 14, 59, 59), D(2026, 12, 21, 9, 0), D(2026, 12, 21, 10, 30))]
+print(*bricks)
+stored = [key(D(2026, 12, 18, 9, 3)), key(D(2026, 12, 18, 9, 25, 15)), key(D(2026, 12, 18, 9, 25, 14)),
+          key(D(2026, 12, 18, 13, 0)), 20261221, 20261219, key(D(2026, 12, 21, 10, 29, 59)),
+          key(D(2026, 12, 18, 9, 2, 59)), 20261218]
+for v in stored:
+    w = v * 1000000 + 1 if v < 1e9 else v
+    up = bisect.bisect_left(bricks, w)
+    if up == 0 and bricks[0] != w:
+        print(v, -1, -1)
+        continue
+    near = up if bricks[up] == w or bricks[up] - w <= w - bricks[up - 1] else up - 1
+    print(v, up, near)
+)");
+    ASSERT_EQ(rows.size(), 10u);
+    for (int nearest = 0; nearest <= 1; ++nearest) {
+        F f;
+        f.Bars(rows[0], 1);
+        // The price series of the pane runs on other times: only the special series counts.
+        for (int i = 0; i < f.pane.GetPacket(0)->GetPacketSize(); ++i)
+            f.pane.GetPacket(0)->SetValue(PDT_DATETIME, i, 20261201090000 + i * 100.0);
+        for (size_t i = 1; i < rows.size(); ++i)
+            F::Place(f.Add(ANAL_TOOL_HORZ_LINE), 0, 99, rows[i][0], 1.0);
+        f.block->ReSetANALLists(nearest);
+        for (size_t i = 1; i < rows.size(); ++i)
+            EXPECT_EQ(f.block->m_arrTool.at(int(i) - 1)->GetDataXIndex(0), int(rows[i][1 + nearest]))
+                << qint64(rows[i][0]) << " nearest " << nearest;
+    }
+}
 
 TEST(SpecialTools, AReloadFindsEveryPointsBarByItsDate)
 {
