@@ -27,7 +27,11 @@ TEST(SpecialTools, ThePaneHandsItsToolOperationsToTheSpecialBlock)
     EXPECT_NE(trend->GetANALElmProperty(0).crColor, record.crColor[0]) << "a dialog's record needs a selection";
     EXPECT_EQ(f.pane.MoveANALXIndex(1, 1), 0);
 
+    EXPECT_EQ(f.pane.GetANALToolType(0, -1), ANAL_TOOL_NONE);
     f.block->m_nSelANAL = 0;
+    EXPECT_EQ(f.pane.GetANALToolType(0, -1), ANAL_TOOL_TREND_LINE) << "negative: the selected tool";
+    EXPECT_EQ(f.pane.GetANALToolType(0, 1), ANAL_TOOL_VERT_LINE) << "past the list: the compare-base line's type";
+    EXPECT_EQ(f.pane.GetANALTypeCount(0, ANAL_TOOL_TREND_LINE), 1);
     f.pane.ChangeANALNPointInfo(&record);
     EXPECT_EQ(trend->GetANALElmProperty(0).crColor, record.crColor[0]);
     EXPECT_EQ(trend->GetDataYValue(1), 18) << "the close of bar 3 of the special series";
