@@ -28,7 +28,9 @@ TEST(SpecialTools, ThePaneHandsItsToolOperationsToTheSpecialBlock)
     EXPECT_EQ(f.pane.MoveANALXIndex(1, 1), 0);
 
     EXPECT_EQ(f.pane.GetANALToolType(0, -1), ANAL_TOOL_NONE);
+    EXPECT_EQ(f.pane.GetSelectedAnalysis(), nullptr);
     f.block->m_nSelANAL = 0;
+    EXPECT_EQ(f.pane.GetSelectedAnalysis(), trend) << "what the chart's keys move";
     EXPECT_EQ(f.pane.GetANALToolType(0, -1), ANAL_TOOL_TREND_LINE) << "negative: the selected tool";
     EXPECT_EQ(f.pane.GetANALToolType(0, 1), ANAL_TOOL_VERT_LINE) << "past the list: the compare-base line's type";
     EXPECT_EQ(f.pane.GetANALTypeCount(0, ANAL_TOOL_TREND_LINE), 1);

@@ -175,6 +175,10 @@ int CBasicBlock::GetANALSelectedType() const
 
 CANALDraw* CBasicBlock::GetSelectedAnalysis() const
 {
+    if (m_AnalysisChart == 1) {
+        const CCalcBlock* special = GetCalcBlock(0);
+        return special ? special->GetSelectedAnalysis(special->m_nSelANAL) : nullptr;
+    }
     const CDrawBlock* block = GetSelectedANALChtBlock();
     return block ? block->GetANALDraw(block->m_nSelTool) : nullptr;
 }
