@@ -3,7 +3,7 @@
 // calendars and the expected bars come from Python's datetime and bisect.
 #include "ToolPassBlock.h"
 
-#include "ExternalTool.h"
+#include "PythonNumberRows.h"
 
 #include "ChartPaint/AnalysisElement.h"
 
@@ -12,22 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The rows of numbers a Python script prints, one row a line.
-std::vector<std::vector<double>> PythonRows(const char* script)
-{
-    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), QString::fromUtf8(script)});
-    EXPECT_TRUE(run.ok()) << run.err.constData();
-    std::vector<std::vector<double>> rows;
-    for (const QByteArray& line : run.out.split('\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        rows.emplace_back();
-        for (const QByteArray& word : line.simplified().split(' '))
-            rows.back().push_back(word.toDouble());
-    }
-    return rows;
-}
 
 // The pane's bars at these date-times, of the period type.
 void LoadBars(ToolBlock& f, const std::vector<double>& dates, int period)
@@ -59,7 +43,7 @@ TEST(ToolAnchor, NextPeriodDateMatchesPythonCalendar)
 {
     // Each row: date, period, the date one period later (a month's last day when the target
     // month is shorter).
-    const auto rows = PythonRows(R"(
+    const auto rows = PythonNumberRows(R"(
 import datetime, calendar
 def months(d, n):
     y, m = divmod(d.month - 1 + n, 12)
@@ -82,7 +66,7 @@ TEST(ToolAnchor, DatesFindTheirBarsAgain)
 {
     // One-minute bars over a weekend, and stored times; Python gives the bar at or after a
     // time, and the numerically nearer one (ties to the later bar) for the nearest-bar flag.
-    const auto rows = PythonRows(R"(
+    const auto rows = PythonNumberRows(R"(
 import datetime, bisect
 def key(t): return int(t.strftime('%Y%m%d%H%M%S'))
 start = [datetime.datetime(2026, 12, 18, 15, 57), datetime.datetime(2026, 12, 21, 9, 0)]

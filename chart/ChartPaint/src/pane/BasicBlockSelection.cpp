@@ -143,15 +143,24 @@ void CBasicBlock::SetANALSelected(int value)
 
 int CBasicBlock::SetANALObjectLists(QList<CANALDraw*>* list, ENANALToolType type, int freeList)
 {
-    // The special-chart block's tool lists come with the special charts.
-    CDrawBlock* price = m_AnalysisChart == 1 ? nullptr : GetPriceChtBlock(0);
+    if (m_AnalysisChart == 1) {
+        CCalcBlock* special = GetCalcBlock(0);
+        return special ? special->SetANALObjectLists(list, type, freeList) : 0;
+    }
+    CDrawBlock* price = GetPriceChtBlock(0);
     return price ? price->SetANALObjectLists(list, type, freeList) : 0;
 }
 
 void CBasicBlock::SetANALTextKillFocus(const tagANALTextKillFocus* record)
 {
-    if (!record || m_AnalysisChart == 1)
+    if (!record)
         return;
+    if (m_AnalysisChart == 1) {
+        const CRect& box = record->rect;
+        if (CCalcBlock* special = GetCalcBlock(record->nFirst))
+            special->SetANALTextKillFocus(record->nSecond, box.left, box.top, box.right, box.bottom, record->strText);
+        return;
+    }
     if (record->nFirst < 0 || record->nFirst >= m_DrawBlocks.size())
         throw std::invalid_argument("SetANALTextKillFocus: no block at the record's index");
     m_DrawBlocks.at(record->nFirst)->SetANALTextKillFocus(record->nSecond, record->rect, record->strText);
@@ -159,7 +168,11 @@ void CBasicBlock::SetANALTextKillFocus(const tagANALTextKillFocus* record)
 
 int CBasicBlock::IsANALObsExist() const
 {
-    const CDrawBlock* price = m_AnalysisChart == 1 ? nullptr : GetPriceChtBlock(0);
+    if (m_AnalysisChart == 1) {
+        const CCalcBlock* special = GetCalcBlock(0);
+        return special ? special->IsANALObsExist() : 0;
+    }
+    const CDrawBlock* price = GetPriceChtBlock(0);
     return price && price->IsANALObsExist() ? 1 : 0;
 }
 

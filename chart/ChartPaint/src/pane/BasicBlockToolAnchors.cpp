@@ -1,10 +1,14 @@
 // The pane's tool anchors and keyboard moves, handed to its blocks.
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 
 void CBasicBlock::ReSetANALLists(int nearest)
 {
     for (CDrawBlock* block : std::as_const(m_DrawBlocks))
         block->ReSetANALLists(nearest);
+    for (CCalcBlock* special : std::as_const(m_CalcBlocks))
+        if (special)
+            special->ReSetANALLists(nearest);
 }
 
 void CBasicBlock::InitSetANALLists(int dataIndex)
@@ -64,8 +68,25 @@ CDrawBlock* SelectedToolBlock(const QList<CDrawBlock*>& blocks)
 
 } // namespace
 
+namespace {
+
+// The special-chart block whose tool the keyboard moves: the first one with a selection.
+CCalcBlock* SelectedSpecialBlock(const std::array<CCalcBlock*, 2>& blocks)
+{
+    for (CCalcBlock* block : blocks)
+        if (block && block->m_nSelANAL >= 0 && block->m_nSelANAL < block->GetANALCount(0))
+            return block;
+    return nullptr;
+}
+
+} // namespace
+
 int CBasicBlock::MoveANALXIndex(int direction, int bars)
 {
+    if (m_AnalysisChart == 1) {
+        CCalcBlock* special = SelectedSpecialBlock(m_CalcBlocks);
+        return special ? special->MoveANALXIndex(direction, bars) : 0;
+    }
     if (CDrawBlock* block = SelectedToolBlock(m_DrawBlocks))
         if (const int moved = block->MoveANALXIndex(direction, bars, -1))
             return moved;
@@ -74,6 +95,10 @@ int CBasicBlock::MoveANALXIndex(int direction, int bars)
 
 int CBasicBlock::MoveANALYValue(int direction)
 {
+    if (m_AnalysisChart == 1) {
+        CCalcBlock* special = SelectedSpecialBlock(m_CalcBlocks);
+        return special ? special->MoveANALYValue(direction) : 0;
+    }
     CDrawBlock* block = SelectedToolBlock(m_DrawBlocks);
     return block ? block->MoveANALYValue(direction) : 0;
 }

@@ -3,6 +3,7 @@
 // blocks and for the special-chart block of an analysis-chart pane.
 #include "ChartPaint/BasicBlock.h"
 
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 #include "PaneToolLink.h"
 
@@ -19,6 +20,36 @@ constexpr int kToolDeleted = 1;
 constexpr int kToolChanging = 2;
 constexpr int kToolMoved = 3;
 constexpr int kUndo = 4;
+
+// Undoes one step on a block of either kind: removeNewest takes the newest tool away,
+// restore puts the saved one back. A moved tool takes its state back where it stands; only
+// when it is no longer there does the newest tool give way to the saved one.
+template <typename Block, typename RemoveNewest, typename Restore>
+void UndoStepOn(Block& block, CANALDraw* tool, int event, int index, RemoveNewest removeNewest, Restore restore)
+{
+    switch (event) {
+    case kToolAdded:
+        removeNewest();
+        break;
+    case kToolDeleted:
+        restore();
+        break;
+    case kToolChanging:
+        block.EventANALTool(tool);
+        break;
+    case kToolMoved:
+        if (index >= 0 && index < block.m_arrTool.size()
+            && block.m_arrTool.at(index)->m_eANALToolType == tool->m_eANALToolType) {
+            block.m_arrTool.at(index)->CopyANALDraw(tool, 0);
+        } else {
+            removeNewest();
+            restore();
+        }
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace
 
@@ -49,7 +80,11 @@ void CBasicBlock::EventANALTool(int event, CANALDraw* tool, int block)
     // A move is undone on the tool that moved: the block's selected one while it is
     // released.
     int index = -1;
-    if (event == kToolMoved && special == 0) {
+    if (event == kToolMoved && special == 1) {
+        const CCalcBlock* owner = GetCalcBlock(0);
+        if (owner && owner->GetSelectedAnalysis(owner->m_nSelANAL))
+            index = owner->m_nSelANAL;
+    } else if (event == kToolMoved) {
         const CDrawBlock* owner = given->m_nBlockIndex >= 0 && given->m_nBlockIndex < m_DrawBlocks.size()
                                       ? m_DrawBlocks.at(given->m_nBlockIndex)
                                       : nullptr;
@@ -70,38 +105,24 @@ void CBasicBlock::UndoToolEvent(int special)
     QList<int>& indexes = m_ToolHistoryIndexes[special];
     if (saved.isEmpty() || events.isEmpty())
         return;
-    // The special-chart block's undo comes with the special charts' tool lists.
-    if (special == 1)
-        return;
     CANALDraw* tool = saved.last();
-    const int at = tool->m_nBlockIndex;
-    if (at < 0 || at >= m_DrawBlocks.size())
-        return;
-    CDrawBlock* block = m_DrawBlocks.at(at);
     const int index = indexes.isEmpty() ? -1 : indexes.last();
-    switch (events.last()) {
-    case kToolAdded:
-        block->DeleteLastANALTool(1);
-        break;
-    case kToolDeleted:
-        block->CloneANALTool(tool, 1);
-        break;
-    case kToolChanging:
-        block->EventANALTool(tool);
-        break;
-    case kToolMoved:
-        // The moved tool takes its state back where it stands; only when it is no longer
-        // there does the newest tool give way to the saved one.
-        if (index >= 0 && index < block->m_arrTool.size()
-            && block->m_arrTool.at(index)->m_eANALToolType == tool->m_eANALToolType) {
-            block->m_arrTool.at(index)->CopyANALDraw(tool, 0);
-        } else {
-            block->DeleteLastANALTool(1);
-            block->CloneANALTool(tool, 1);
-        }
-        break;
-    default:
-        break;
+    if (special == 1) {
+        CCalcBlock* block = GetCalcBlock(0);
+        if (!block)
+            return;
+        UndoStepOn(
+            *block, tool, events.last(), index,
+            [block] { block->DeleteANALTool(int(block->m_arrTool.size()) - 1, 1); },
+            [block, tool] { block->CopyANALTool(tool, 1); });
+    } else {
+        const int at = tool->m_nBlockIndex;
+        if (at < 0 || at >= m_DrawBlocks.size())
+            return;
+        CDrawBlock* block = m_DrawBlocks.at(at);
+        UndoStepOn(
+            *block, tool, events.last(), index, [block] { block->DeleteLastANALTool(1); },
+            [block, tool] { block->CloneANALTool(tool, 1); });
     }
     delete saved.takeLast();
     events.removeLast();

@@ -99,9 +99,8 @@ int CBasicBlock::GetANALToolType(int block, int tool) const
         const CDrawBlock* drawBlock = GetDrawBlock(block);
         return drawBlock ? drawBlock->GetANALToolType(tool) : ANAL_TOOL_NONE;
     }
-    const QList<CANALDraw*>* tools = ToolsOfBlock(block);
-    const CANALDraw* found = tools ? tools->value(tool, nullptr) : nullptr;
-    return found ? found->m_eANALToolType : ANAL_TOOL_NONE;
+    const CCalcBlock* special = GetCalcBlock(0);
+    return special ? special->GetANALToolType(tool) : ANAL_TOOL_NONE;
 }
 
 int CBasicBlock::GetANALToolCount(int block, int mode) const
@@ -127,13 +126,8 @@ int CBasicBlock::GetANALToolCount() const
 int CBasicBlock::GetANALTypeCount(int block, ENANALToolType type) const
 {
     if (m_AnalysisChart == 1) {
-        const QList<CANALDraw*>* tools = ToolsOfBlock(block);
-        if (!tools)
-            return -1;
-        int count = 0;
-        for (const CANALDraw* tool : *tools)
-            count += tool->m_eANALToolType == type;
-        return count;
+        const CCalcBlock* special = GetCalcBlock(0);
+        return special ? special->GetANALTypeCount(type) : -1;
     }
     if (block >= 0) {
         const CDrawBlock* drawBlock = GetDrawBlock(block);
@@ -147,9 +141,10 @@ int CBasicBlock::GetANALTypeCount(int block, ENANALToolType type) const
 
 QList<CANALDraw*>* CBasicBlock::GetANALNewObjectList() const
 {
-    // The special-chart block's copies come with the special charts.
-    if (m_AnalysisChart == 1)
-        return nullptr;
+    if (m_AnalysisChart == 1) {
+        const CCalcBlock* special = GetCalcBlock(0);
+        return special ? special->GetANALNewObjectList() : nullptr;
+    }
     const CDrawBlock* price = GetPriceChtBlock(0);
     return price ? price->GetANALNewObjectList() : nullptr;
 }
@@ -180,6 +175,10 @@ int CBasicBlock::GetANALSelectedType() const
 
 CANALDraw* CBasicBlock::GetSelectedAnalysis() const
 {
+    if (m_AnalysisChart == 1) {
+        const CCalcBlock* special = GetCalcBlock(0);
+        return special ? special->GetSelectedAnalysis(special->m_nSelANAL) : nullptr;
+    }
     const CDrawBlock* block = GetSelectedANALChtBlock();
     return block ? block->GetANALDraw(block->m_nSelTool) : nullptr;
 }

@@ -1,7 +1,8 @@
 // Drawing tools in a pane: tools made from stored records, the selected tool changed from a
 // settings record, copied and deleted, and the tool lists handed out freed again. The
-// special-chart block of an analysis-chart pane keeps its tools apart; its tool operations
-// come with the special charts, so there these do nothing (queries: 0).
+// special-chart block of an analysis-chart pane keeps its tools apart: it makes the tools of
+// stored records and a settings record goes to its selected tool; copying and deleting its
+// tools come with the special charts, so there these do nothing (queries: 0).
 #include "ChartPaint/BasicBlock.h"
 
 #include "CalcBlock.h"
@@ -17,7 +18,7 @@ constexpr int kArrowDirections = 4;
 
 CDrawBlock* CBasicBlock::AddToolToBlock(int index, bool priceFallback, ENANALToolType kind, int loaded)
 {
-    // The special-chart block's tools come with the special charts.
+    // The special-chart block makes its own (AddSpecialTool).
     if (m_AnalysisChart == 1)
         return nullptr;
     if (index < 0 && priceFallback)
@@ -38,6 +39,20 @@ void ApplyToNewTool(CDrawBlock* block, const Record& record, int (CDrawBlock::*a
         (block->*apply)(&record, int(block->m_arrTool.size()) - 1);
 }
 
+// A special-chart pane's tool made from a stored record: the special-chart block appends a
+// tool of the kind and the record goes into it.
+template <typename Record, typename Result>
+void AddSpecialTool(CCalcBlock* special, ENANALToolType kind, int loaded, const Record& record,
+                    Result (CCalcBlock::*apply)(const Record*, int))
+{
+    if (!special)
+        return;
+    const qsizetype before = special->m_arrTool.size();
+    special->AddANALTool(kind, loaded);
+    if (special->m_arrTool.size() > before)
+        (special->*apply)(&record, int(special->m_arrTool.size()) - 1);
+}
+
 } // namespace
 
 void CBasicBlock::AddANALToolArrowInfo(tagANALArrowInfo record, int loaded)
@@ -45,29 +60,39 @@ void CBasicBlock::AddANALToolArrowInfo(tagANALArrowInfo record, int loaded)
     if (record.nDirection < 0 || record.nDirection >= kArrowDirections)
         return;
     const auto kind = ENANALToolType(ANAL_TOOL_ARROW_UP + record.nDirection);
+    if (m_AnalysisChart == 1)
+        return AddSpecialTool(GetCalcBlock(0), kind, loaded, record, &CCalcBlock::SetANALArrowInfo);
     ApplyToNewTool(AddToolToBlock(record.nBlock, false, kind, loaded), record, &CDrawBlock::SetANALArrowInfo);
 }
 
 void CBasicBlock::AddANALToolMPointInfo(tagANALFreePointInfo record, int loaded)
 {
+    if (m_AnalysisChart == 1)
+        return AddSpecialTool(GetCalcBlock(0), ANAL_TOOL_FREE_LINE, loaded, record, &CCalcBlock::SetANALMPointInfo);
     ApplyToNewTool(AddToolToBlock(record.nBlock, false, ANAL_TOOL_FREE_LINE, loaded), record,
                    &CDrawBlock::SetANALMPointInfo);
 }
 
 void CBasicBlock::AddANALToolNExPointInfo(tagANALNExPointInfo record, int loaded)
 {
+    if (m_AnalysisChart == 1)
+        return AddSpecialTool(GetCalcBlock(0), ENANALToolType(record.nKind), loaded, record, &CCalcBlock::SetANALNExPointInfo);
     ApplyToNewTool(AddToolToBlock(record.nBlock, false, ENANALToolType(record.nKind), loaded), record,
                    &CDrawBlock::SetANALNExPointInfo);
 }
 
 void CBasicBlock::AddANALToolNPointInfo(tagANALNPointInfo record, int loaded)
 {
+    if (m_AnalysisChart == 1)
+        return AddSpecialTool(GetCalcBlock(0), ENANALToolType(record.nKind), loaded, record, &CCalcBlock::SetANALNPointInfo);
     ApplyToNewTool(AddToolToBlock(record.nBlock, false, ENANALToolType(record.nKind), loaded), record,
                    &CDrawBlock::SetANALNPointInfo);
 }
 
 void CBasicBlock::AddANALToolOnePointInfo(tagANALOnePointInfo record, int loaded)
 {
+    if (m_AnalysisChart == 1)
+        return AddSpecialTool(GetCalcBlock(0), ENANALToolType(record.nKind), loaded, record, &CCalcBlock::SetANALOnePointInfo);
     ApplyToNewTool(AddToolToBlock(record.nBlock, false, ENANALToolType(record.nKind), loaded), record,
                    &CDrawBlock::SetANALOnePointInfo);
 }
@@ -80,30 +105,44 @@ void CBasicBlock::AddANALToolOrderInfo(tagANALOrderInfo record, int loaded)
 
 void CBasicBlock::AddANALToolSignalInfo(tagANALSignalInfo record, int loaded)
 {
+    if (m_AnalysisChart == 1)
+        return AddSpecialTool(GetCalcBlock(0), ENANALToolType(record.nKind), loaded, record, &CCalcBlock::SetANALSignalInfo);
     ApplyToNewTool(AddToolToBlock(record.nBlock, true, ENANALToolType(record.nKind), loaded), record,
                    &CDrawBlock::SetANALSignalInfo);
 }
 
 void CBasicBlock::AddANALToolSymbolInfo(tagANALSymbolInfo record, int loaded)
 {
+    if (m_AnalysisChart == 1)
+        return AddSpecialTool(GetCalcBlock(0), ANAL_TOOL_SYMBOL, loaded, record, &CCalcBlock::SetANALSymbolInfo);
     ApplyToNewTool(AddToolToBlock(record.nBlock, false, ANAL_TOOL_SYMBOL, loaded), record,
                    &CDrawBlock::SetANALSymbolInfo);
 }
 
 void CBasicBlock::AddANALToolTextInfo(tagANALTextInfo record, int loaded)
 {
+    if (m_AnalysisChart == 1)
+        return AddSpecialTool(GetCalcBlock(0), ANAL_TOOL_TEXT, loaded, record, &CCalcBlock::SetANALTextInfo);
     ApplyToNewTool(AddToolToBlock(record.nBlock, false, ANAL_TOOL_TEXT, loaded), record,
                    &CDrawBlock::SetANALTextInfo);
 }
 
 void CBasicBlock::AddANALToolTurnInfo(tagANALPointsInfo record, int loaded)
 {
+    if (m_AnalysisChart == 1)
+        return AddSpecialTool(GetCalcBlock(0), ANAL_TOOL_POINTS_INFO, loaded, record, &CCalcBlock::SetANALPointsInfo);
     ApplyToNewTool(AddToolToBlock(record.nBlock, false, ANAL_TOOL_POINTS_INFO, loaded), record,
                    &CDrawBlock::SetANALPointsInfo);
 }
 
 void CBasicBlock::AddANALToolValueInfo(tagANALValueInfo record, int loaded)
 {
+    if (m_AnalysisChart == 1) {
+        AddSpecialTool(GetCalcBlock(0), ENANALToolType(record.nKind), loaded, record, &CCalcBlock::SetANALValueInfo);
+        if (CCalcBlock* special = GetCalcBlock(0))
+            special->m_nSelANAL = -1;
+        return;
+    }
     CDrawBlock* block = AddToolToBlock(record.nBlock, false, ENANALToolType(record.nKind), loaded);
     ApplyToNewTool(block, record, &CDrawBlock::SetANALValueInfo);
     if (block)
@@ -121,6 +160,21 @@ CDrawBlock* CBasicBlock::FirstBlockWithSelectedTool() const
     return nullptr;
 }
 
+namespace {
+
+// The selected tool of a special-chart pane takes the record, and the chart is drawn again.
+template <typename Record, typename Result>
+void ChangeSpecialTool(CBasicBlock& pane, const Record* record, Result (CCalcBlock::*apply)(const Record*, int))
+{
+    CCalcBlock* special = pane.GetCalcBlock(0);
+    if (!record || !special || !special->GetSelectedAnalysis(special->m_nSelANAL))
+        return;
+    (special->*apply)(record, -1);
+    pane.RedrawBlockChain();
+}
+
+} // namespace
+
 template <typename Record>
 void CBasicBlock::ChangeSelectedTool(const Record* record, int (CDrawBlock::*apply)(const Record*, int))
 {
@@ -131,52 +185,72 @@ void CBasicBlock::ChangeSelectedTool(const Record* record, int (CDrawBlock::*app
 
 void CBasicBlock::ChangeANALArrowInfo(const tagANALArrowInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALArrowInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALArrowInfo);
 }
 
 void CBasicBlock::ChangeANALMPointInfo(const tagANALFreePointInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALMPointInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALMPointInfo);
 }
 
 void CBasicBlock::ChangeANALNExPointInfo(const tagANALNExPointInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALNExPointInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALNExPointInfo);
 }
 
 void CBasicBlock::ChangeANALNPointInfo(const tagANALNPointInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALNPointInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALNPointInfo);
 }
 
 void CBasicBlock::ChangeANALOnePointInfo(const tagANALOnePointInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALOnePointInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALOnePointInfo);
 }
 
 void CBasicBlock::ChangeANALPointsInfo(const tagANALPointsInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALPointsInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALPointsInfo);
 }
 
 void CBasicBlock::ChangeANALSignalInfo(const tagANALSignalInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALSignalInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALSignalInfo);
 }
 
 void CBasicBlock::ChangeANALTextInfo(const tagANALTextInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALTextInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALTextInfo);
 }
 
 void CBasicBlock::ChangeANALValueInfo(const tagANALValueInfo* record)
 {
+    if (m_AnalysisChart == 1)
+        return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALValueInfo);
     ChangeSelectedTool(record, &CDrawBlock::SetANALValueInfo);
 }
 
 void CBasicBlock::ChangeANALSymbolInfo(const tagANALSymbolInfo* record, int apply)
 {
     if (apply != 0) {
+        if (m_AnalysisChart == 1)
+            return ChangeSpecialTool(*this, record, &CCalcBlock::SetANALSymbolInfo);
         ChangeSelectedTool(record, &CDrawBlock::SetANALSymbolInfo);
         return;
     }

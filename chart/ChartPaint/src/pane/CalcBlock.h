@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CANALDraw;
@@ -759,13 +760,73 @@ public:
     // ===== Object lists for the data grid, logic records from dialogs (branch x13-lists)
 
     // ===== Analysis tools as data: counts, records, undo, reload (branch x13-anal)
+    // (CalcBlockToolLists.cpp, CalcBlockToolRecords.cpp, CalcBlockToolReload.cpp)
+    // The listed tools; flag 0 counts the compare-base line too while the block is a cycle
+    // chart with compare scale type 0 and compare position 2.
     int GetANALCount(int nFlag) const;
+    // Negative: the selected tool (-1 when none); at or past the list's end: 6, the
+    // compare-base line's type.
     ENANALToolType GetANALToolType(int nIndex) const;
+    int GetANALTypeCount(ENANALToolType nType) const;
+    // The tool at the index (not a copy); null outside the list.
     CANALDraw* GetSelectedAnalysis(int nIndex) const;
+    // New copies of every tool in list order, owned by the caller; null without tools.
+    QList<CANALDraw*>* GetANALNewObjectList() const;
+    // The compare-base line's bar; -1 without one.
+    int GetANALFirstXIndex() const;
+
+    // The tool records of the dialogs and the host. A getter takes a list index (outside
+    // the list: the record's defaults); point arrays and the symbol record belong to the
+    // caller. A setter writes into the tool at the index (negative: the selected one) and
+    // changes nothing without such a tool; the points snapped to a bar read it again from
+    // the special chart's series (the price series for kinds 15 and 18 in the n-point
+    // setter), snap 5 and 6 the block range's maximum and minimum.
+    tagANALArrowInfo GetANALArrowInfo(int nIndex) const;
+    tagANALFreePointInfo GetANALMPointInfo(int nIndex) const;
+    tagANALNExPointInfo GetANALNExPointInfo(int nIndex) const;
+    tagANALNPointInfo GetANALNPointInfo(int nIndex) const;
+    tagANALOnePointInfo GetANALOnePointInfo(int nIndex) const;
+    tagANALPointsInfo GetANALTurnsInfo(int nIndex) const;
+    tagANALValueInfo GetANALValueInfo(int nIndex) const;
+    tagANALSignalInfo GetANALSignalInfo(int nIndex) const;
+    std::unique_ptr<tagANALSymbolInfo> GetANALSymbolInfo(int nIndex) const;
+    tagANALTextInfo GetANALTextInfo(int nIndex) const;
+    // 1 when written, 0 without a tool.
+    int SetANALArrowInfo(const tagANALArrowInfo* pInfo, int nIndex);
+    // Appends the record's turning points to the tool's own.
+    int SetANALMPointInfo(const tagANALFreePointInfo* pInfo, int nIndex);
+    int SetANALNExPointInfo(const tagANALNExPointInfo* pInfo, int nIndex);
+    int SetANALOnePointInfo(const tagANALOnePointInfo* pInfo, int nIndex);
+    int SetANALSymbolInfo(const tagANALSymbolInfo* pInfo, int nIndex);
+    void SetANALNPointInfo(const tagANALNPointInfo* pInfo, int nIndex);
+    // Ends the open chain; every turning point takes its bar's close again.
+    void SetANALPointsInfo(const tagANALPointsInfo* pInfo, int nIndex);
+    void SetANALValueInfo(const tagANALValueInfo* pInfo, int nIndex);
+    void SetANALSignalInfo(const tagANALSignalInfo* pInfo, int nIndex);
+    // A text turned into a memo takes point 0's close for its anchor.
+    void SetANALTextInfo(const tagANALTextInfo* pInfo, int nIndex);
+
+    // Copies of the list's tools of the type (-1 any) appended, but for a tool whose order
+    // key the block holds; release 1 deletes the list and its tools. 1.
+    int SetANALObjectLists(QList<CANALDraw*>* pList, ENANALToolType nType, int bRelease);
+    // The in-place editor of the text tool at the index closed: an empty text deletes the
+    // last tool with an undo step, else the box takes the editor's rectangle and the text.
+    void SetANALTextKillFocus(int nIndex, int nLeft, int nTop, int nRight, int nBottom, const QString& strText);
+    // The selected tool moved by bars (right non-zero: to the right), dates from the series
+    // or past the end the post-span dates. 1.
+    int MoveANALXIndex(int bRight, int nBars);
+    // The selected tool moved one value step (up non-zero: up); 0 when the selection is not
+    // a list index.
+    int MoveANALYValue(int bUp);
     // Undo of a change: the saved copy of the tool before it.
     void EventANALTool(CANALDraw* pSaved);
     // Recomputes derived points and snapped values of tool nIndex (-1 every tool).
     void UpdateANALDerivedPoints(int nIndex);
+    // After a reload every tool point finds its bar again by its date-time (nearest 1: a
+    // date between two bars goes to the nearer one).
+    void ReSetANALLists(int nNearest);
+    // 1 when a trend line has a price alert or an information signal watches the price.
+    int IsANALObsExist() const;
 
     // ===== Mouse: press, release, double click, point snapping (branch x13-mouse)
     int OnLButtonDown(UINT nFlags, CPoint point);

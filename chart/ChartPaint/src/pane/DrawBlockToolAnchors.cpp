@@ -3,6 +3,9 @@
 // texts that depend on a tool's defining points after a move.
 #include "DrawBlock.h"
 
+#include "ToolDateAnchors.h"
+#include "ToolDerivedPoints.h"
+
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/AnalysisElement.h"
@@ -19,36 +22,6 @@ constexpr int kMaxForcedSpace = 100;        // the compare base line widens the 
 
 bool IsIntraday(int period) { return period < kPositionInfoPeriodLimit; }
 
-// The period key of a date: its year on yearly data, its month on monthly data.
-double PeriodKey(double date, int period)
-{
-    const double divisor = period == 8 ? 10000.0 : period == 6 ? 100.0 : 1.0;
-    return std::trunc(date / divisor);
-}
-
-// A stored date-time brought to the data's form: a date-time against daily data keeps its
-// date, a date against intraday data becomes its first second.
-double ToDataForm(double value, double first)
-{
-    if (value == DBL_MAX)
-        return value;
-    if (value > first * 100 && value > 1e9 && first < 1e9)
-        return std::trunc(value / 1e6);
-    if (value < first * 100 && value < 1e9 && first > 1e9)
-        return value * 1e6 + 1;
-    return value;
-}
-
-bool IsPinned(const CANALDraw* tool, int n)
-{
-    return tool->m_nPositionFix != 0 && tool->GetDataPoint_X(n) != -1 && tool->GetDataPoint_Y(n) != -1;
-}
-
-bool IsMemoText(const CANALDraw* tool)
-{
-    return tool->m_eANALToolType == ANAL_TOOL_TEXT && tool->m_nTextMemo == 1;
-}
-
 } // namespace
 
 CANALDraw* CDrawBlock::ANALVisitTool(int position) const
@@ -60,11 +33,7 @@ CANALDraw* CDrawBlock::ANALVisitTool(int position) const
 
 double CDrawBlock::ANALBarDateTime(int dataIndex) const
 {
-    const CBasicBlock& pane = *m_pBasicBlock;
-    if (dataIndex > pane.GetEndIndex())
-        return pane.GetPostSpanDateTime(dataIndex);
-    const CPacketMemory* main = pane.GetPacket(0);
-    return main ? main->GetValue(PDT_DATETIME, std::max(dataIndex, 0)) : DBL_MAX;
+    return ToolBarDateTime(*m_pBasicBlock, m_pBasicBlock->GetPacket(0), dataIndex);
 }
 
 void CDrawBlock::ANALTakeBar(CANALDraw* tool, int n, int dataIndex, bool centre) const
@@ -96,39 +65,10 @@ int CDrawBlock::MatchANALDate(double value, int point, int nearest) const
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* main = pane.GetPacket(0);
-    const int count = pane.GetPacketTotSize();
-    if (!main || value == DBL_MAX || count < 1)
+    if (!main)
         return -1;
-    const double first = main->GetValue(PDT_DATETIME, 0);
-    const double last = main->GetLastValue(PDT_DATETIME);
-    if (value > last)
-        return pane.GetPostSpanDateTimeIndex(value);
-    if (value < first || count < 2)
-        return -1;
-    const int period = pane.GetPacketPeriodType();
-    for (int i = 0; i + 1 < count; ++i) {
-        const double d0 = main->GetValue(PDT_DATETIME, i);
-        double d1 = main->GetValue(PDT_DATETIME, i + 1);
-        const bool lastPair = i == count - 2;
-        if (point == 3 && lastPair && period > 4 && d1 < value)
-            d1 = GetNextPeriodDate(d1, period);
-        if (!(d0 <= value && (value < d1 || (value == d1 && lastPair))))
-            continue;
-        if (period >= 6) {
-            const double key = PeriodKey(value, period);
-            return PeriodKey(d0, period) == key ? i : PeriodKey(d1, period) == key ? i + 1 : -1;
-        }
-        if (period == 5)
-            return value == d1 ? i + 1 : i;
-        if (value == d1)
-            return i + 1;
-        if (value == d0 || d0 == d1)
-            return i;
-        if (nearest == 1)
-            return value - d0 < d1 - value ? i : i + 1;
-        return i + 1;
-    }
-    return -1;
+    const ToolDateSeries series{pane, *main, pane.GetPacketTotSize(), pane.GetPacketPeriodType(), true};
+    return MatchToolDate(series, value, nearest, point == 3);
 }
 
 void CDrawBlock::ReSetANALLists(int nearest)
@@ -160,17 +100,17 @@ void CDrawBlock::ReSetANALPoints(CANALDraw* tool, int nearest)
     for (int n = 0; n < 4; ++n)
         t[n] = tool->GetDataXValue(n);
     // A fixed position box on intraday data shows the same time of day on the last day.
-    if (fixedInfo && !IsPinned(tool, 0) && t[0] != DBL_MAX && std::trunc(t[0] / 1e6) != std::trunc(last / 1e6))
-        t[0] = std::trunc(last / 1e6) * 1e6 + std::fmod(t[0], 1e6);
+    if (fixedInfo && !IsANALPointPinned(*tool, 0) && t[0] != DBL_MAX && std::trunc(t[0] / 1e6) != std::trunc(last / 1e6))
+        t[0] = ToolTimeOnDayOf(t[0], last);
     for (int n = 0; n < 4; ++n) {
-        t[n] = ToDataForm(t[n], first);
+        t[n] = ToolDateInDataForm(t[n], first);
         index[n] = MatchANALDate(t[n], n, nearest);
     }
     if (points == ANAL_NPOINT_ONE) {
-        if (IsPinned(tool, 0))
+        if (IsANALPointPinned(*tool, 0))
             return;
         tool->SetDataXIndex(0, index[0] == -1 && fixedInfo ? pane.GetStartIndex() : index[0]);
-        if (type == ANAL_TOOL_POSITION_INFO || IsMemoText(tool))
+        if (type == ANAL_TOOL_POSITION_INFO || IsANALMemoText(*tool))
             tool->SetDataXIndex(2, index[2] == -1 && fixedInfo ? pane.GetEndIndex() : index[2]);
     } else if (points >= ANAL_NPOINT_TWO) {
         for (int n = 0; n < 4; ++n)
@@ -179,7 +119,7 @@ void CDrawBlock::ReSetANALPoints(CANALDraw* tool, int nearest)
         const bool third = points >= 2 || type == ANAL_TOOL_DOUBLE_TREND || type == ANAL_TOOL_DOUBLE_BAND;
         const bool fourth = points == 3;
         for (int n = 0; n < 4; ++n) {
-            if ((n == 2 && !third) || (n == 3 && !fourth) || IsPinned(tool, n))
+            if ((n == 2 && !third) || (n == 3 && !fourth) || IsANALPointPinned(*tool, n))
                 continue;
             tool->SetDataXIndex(n, index[n]);
         }
@@ -194,7 +134,7 @@ void CDrawBlock::ReSetANALTurns(CANALDraw* tool, int nearest)
     CAnalysisElement* turns = tool->GetANALElement();
     for (int i = 0; turns && i < turns->GetTurnElementCount(); ++i) {
         CANALTurnElement* turn = turns->GetTurnElement(i);
-        turn->m_nPointNumber = MatchANALDate(ToDataForm(turn->m_dXValue, first), 0, nearest);
+        turn->m_nPointNumber = MatchANALDate(ToolDateInDataForm(turn->m_dXValue, first), 0, nearest);
     }
 }
 
@@ -364,16 +304,9 @@ int CDrawBlock::OnMoveANALTool(int position)
             break;
         }
         case ANAL_TOOL_TARGET_RETURN:
-        case ANAL_TOOL_STOP_LOSS: {
-            const double close = GetYPosValue(x0, 0);
-            tool->SetDataYValue(1, close);
-            if (close != DBL_MAX) {
-                tool->SetDataPoint_Y(1, pixelY(close));
-                tool->SetDataPoint_Y(2, pixelY(close * (1 + tool->GetANALElmProperty(1).dRatio)));
-                tool->SetDataPoint_Y(3, pixelY(close * (1 + tool->GetANALElmProperty(3).dRatio)));
-            }
+        case ANAL_TOOL_STOP_LOSS:
+            PlaceANALTargetLines(*tool, GetYPosValue(x0, 0), pixelY);
             break;
-        }
         case ANAL_TOOL_REGION_INFO:
             ChangeANALValuePeriod(x0, k, 0);
             break;
@@ -412,7 +345,7 @@ void CDrawBlock::RefreshANALSnaps(CANALDraw* tool)
 {
     const int type = tool->m_eANALToolType;
     const int points = tool->m_eANALPointType;
-    const bool withAnchor = type == ANAL_TOOL_POSITION_INFO || IsMemoText(tool);
+    const bool withAnchor = type == ANAL_TOOL_POSITION_INFO || IsANALMemoText(*tool);
     int count = 1;
     if (type == ANAL_TOOL_LEVEL_LINE || type == ANAL_TOOL_CANDLE_LINE)
         count = 0;

@@ -3,6 +3,7 @@
 #include "DrawBlock.h"
 
 #include "PaneToolLink.h"
+#include "ToolListRules.h"
 
 #include "ChartPaint/ANALDraw.h"
 
@@ -39,10 +40,7 @@ int CDrawBlock::GetANALToolType(int position) const
 
 int CDrawBlock::GetANALTypeCount(ENANALToolType type) const
 {
-    int count = 0;
-    for (const CANALDraw* tool : m_arrTool)
-        count += tool->m_eANALToolType == type;
-    return count;
+    return CountToolsOfType(m_arrTool, type);
 }
 
 int CDrawBlock::GetANALFirstXIndex() const
@@ -68,50 +66,19 @@ bool CDrawBlock::IsNewANALSelected() const
 
 bool CDrawBlock::IsANALObsExist() const
 {
-    for (const CANALDraw* tool : m_arrTool) {
-        if (tool->m_eANALToolType == ANAL_TOOL_TREND_LINE && tool->m_dValueInterval > 0.0)
-            return true;
-        if (tool->m_eANALToolType == ANAL_TOOL_SIGNAL && tool->m_nFullRegExtend > 0)
-            return true;
-    }
-    return false;
+    return ToolsWatchPrice(m_arrTool);
 }
 
 QList<CANALDraw*>* CDrawBlock::GetANALNewObjectList() const
 {
-    if (m_arrTool.isEmpty())
-        return nullptr;
-    auto* copies = new QList<CANALDraw*>;
-    ANALToolPane* link = m_pBasicBlock ? m_pBasicBlock->GetToolLink() : nullptr;
-    for (const CANALDraw* tool : m_arrTool) {
-        auto* copy = new CANALDraw(link, m_pMemDC, ANAL_TOOL_NONE, 1);
-        copy->CopyANALDraw(tool, 0);
-        copies->append(copy);
-    }
-    return copies;
+    return CopyToolList(m_arrTool, m_pBasicBlock ? m_pBasicBlock->GetToolLink() : nullptr, m_pMemDC);
 }
 
 int CDrawBlock::SetANALObjectLists(QList<CANALDraw*>* list, ENANALToolType type, int freeList)
 {
     if (!list)
         return 1;
-    // Only order lines carry an order key: a tool without one is never a duplicate, or a
-    // block holding any ordinary tool would refuse every ordinary tool of the list.
-    QStringList heldKeys;
-    for (const CANALDraw* tool : std::as_const(m_arrTool)) {
-        if (!tool->m_strOrderKey.isEmpty())
-            heldKeys.append(tool->m_strOrderKey);
-    }
-    ANALToolPane* link = m_pBasicBlock ? m_pBasicBlock->GetToolLink() : nullptr;
-    for (const CANALDraw* tool : std::as_const(*list)) {
-        if (type != ANAL_TOOL_NONE && tool->m_eANALToolType != type)
-            continue;
-        if (!tool->m_strOrderKey.isEmpty() && heldKeys.contains(tool->m_strOrderKey))
-            continue;
-        auto* copy = new CANALDraw(link, m_pMemDC, type, 1);
-        copy->CopyANALDraw(tool, 0);
-        m_arrTool.append(copy);
-    }
+    AppendToolCopies(m_arrTool, *list, type, m_pBasicBlock ? m_pBasicBlock->GetToolLink() : nullptr, m_pMemDC);
     if (freeList == 1)
         DeleteANALObjectList(list);
     return 1;
@@ -119,9 +86,7 @@ int CDrawBlock::SetANALObjectLists(QList<CANALDraw*>* list, ENANALToolType type,
 
 void CDrawBlock::EventANALTool(const CANALDraw* tool)
 {
-    CANALDraw* selected = m_nSelTool >= 0 ? m_arrTool.value(m_nSelTool, nullptr) : nullptr;
-    if (tool && selected && selected->m_eANALToolType == tool->m_eANALToolType)
-        selected->CopyANALDraw(tool, 0);
+    RestoreToolState(m_nSelTool >= 0 ? m_arrTool.value(m_nSelTool, nullptr) : nullptr, tool);
 }
 
 void CDrawBlock::SetANALHide(int hidden, int position)

@@ -1,6 +1,7 @@
 #include "DrawBlock.h"
 
 #include "PaneToolLink.h"
+#include "ToolListRules.h"
 
 #include "ChartPaint/ANALDraw.h"
 
@@ -66,13 +67,7 @@ void CDrawBlock::DeleteAllANAL(int keepOrders)
 
 int CDrawBlock::DeleteANALObjectList(QList<CANALDraw*>* list)
 {
-    if (!list)
-        return 0;
-    for (int i = int(list->size()) - 1; i >= 0; --i)
-        delete list->at(i);
-    list->clear();
-    delete list;
-    return 1;
+    return DeleteToolList(list);
 }
 
 int CDrawBlock::CopyANALSELTool()
