@@ -142,6 +142,8 @@ TEST(SpecialTextLists, AValueUnderEveryName)
         }
         EXPECT_EQ(f.block->GetBlockObjValueList(bar), joined) << "joined without separator, bar " << bar;
     }
+    // A bar past the last has no values and no change (no rise from the last close).
+    EXPECT_TRUE(f.Values(0, 3).endsWith(QStringLiteral("@@@@@0.0@0.00%@"))) << f.Values(0, 3).toStdString();
     EXPECT_EQ(f.Names(9), QString()) << "a compare object has no column";
     EXPECT_EQ(f.Values(9, 1), QString());
 }

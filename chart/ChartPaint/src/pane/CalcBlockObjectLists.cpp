@@ -143,7 +143,9 @@ private:
         case PriceColumns::None:
             break;
         }
-        AddDataGridChangeItems(m_items, Source(PDT_CLOSE, m_index), Source(PDT_CLOSE, m_index - 1),
+        // A bar without a close (past the last) has not risen from the close before it.
+        const double close = Source(PDT_CLOSE, m_index);
+        AddDataGridChangeItems(m_items, close, close == DBL_MAX ? DBL_MAX : Source(PDT_CLOSE, m_index - 1),
                                m_block.GetObjFloatPoint(&price), m_block.m_nPriceFmtOption);
     }
 
