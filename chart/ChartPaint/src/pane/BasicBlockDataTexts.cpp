@@ -128,20 +128,29 @@ QString CBasicBlock::GetBlockTotToolTipIndex(CPoint point, int flag)
 
 QString CBasicBlock::GetBlockObjNameList() const
 {
-    // The special-chart blocks' lists come with those blocks.
     QString names;
-    if (!IsAnalysisChart())
-        for (int i = 0; i < GetBlockCount(); ++i)
-            names += GetDrawBlock(i)->GetBlockObjNameList();
+    if (IsAnalysisChart()) {
+        for (const CCalcBlock* block : m_CalcBlocks)
+            if (block)
+                names += block->GetBlockObjNameList();
+        return names;
+    }
+    for (int i = 0; i < GetBlockCount(); ++i)
+        names += GetDrawBlock(i)->GetBlockObjNameList();
     return names;
 }
 
 QString CBasicBlock::GetBlockObjValueList(int index) const
 {
     QString cells;
-    if (!IsAnalysisChart())
-        for (int i = 0; i < GetBlockCount(); ++i)
-            cells += GetDrawBlock(i)->GetBlockObjValueList(index);
+    if (IsAnalysisChart()) {
+        for (const CCalcBlock* block : m_CalcBlocks)
+            if (block)
+                cells += block->GetBlockObjValueList(index);
+        return cells;
+    }
+    for (int i = 0; i < GetBlockCount(); ++i)
+        cells += GetDrawBlock(i)->GetBlockObjValueList(index);
     return cells;
 }
 

@@ -2,6 +2,7 @@
 // is selected, and the price block's swing-point and issue-mark settings.
 #include "ChartPaint/BasicBlock.h"
 
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 #include "MovingAverageNames.h"
 
@@ -14,6 +15,18 @@ CDrawBlock* SelectedObjectBlock(const QList<CDrawBlock*>& blocks)
         if (block && block->GetSelectedObject())
             return block;
     return nullptr;
+}
+
+// A special-chart pane hands a record to its first block with a selected object, for that
+// object; 0 when no block has one.
+template <class Record>
+int ApplyToCalcSelection(const std::array<CCalcBlock*, 2>& blocks, int (CCalcBlock::*apply)(const Record*, int),
+                         const Record* record)
+{
+    for (CCalcBlock* block : blocks)
+        if (block && block->m_nSelObject >= 0)
+            return (block->*apply)(record, -1);
+    return 0;
 }
 
 template <class Record>
@@ -31,10 +44,10 @@ int CBasicBlock::ChangeLogicIndicaDB(const tagLogicIndicaDB* record)
 {
     if (!record)
         return 0;
-    if (m_AnalysisChart || SelectedObjectBlock(m_DrawBlocks)) {
-        // The special-chart blocks' records come with the special charts.
-        return m_AnalysisChart ? 0 : ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicIndicaDB, record);
-    }
+    if (m_AnalysisChart)
+        return ApplyToCalcSelection(m_CalcBlocks, &CCalcBlock::ChangeLogicIndicaDB, record);
+    if (SelectedObjectBlock(m_DrawBlocks))
+        return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicIndicaDB, record);
     // Nothing selected: the record adds its indicator, a moving average from the record's
     // own lines, any other from its saved logic.
     if (IsAverageFamily(record->strName))
@@ -47,6 +60,8 @@ int CBasicBlock::ChangeLogicIndicaDB(const tagLogicIndicaDB* record)
 
 int CBasicBlock::ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record)
 {
+    if (m_AnalysisChart)
+        return record ? ApplyToCalcSelection(m_CalcBlocks, &CCalcBlock::ChangeLogicMarketDB, record) : 0;
     return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicMarketDB, record);
 }
 

@@ -43,16 +43,7 @@ void StyleRecordSignal(CObjectElement& signal, const tagLogicIndicaDB& record)
     signal.SetLineStyle(v[LIS_SIGNAL_STYLE]);
     signal.SetLineWeight(v[LIS_SIGNAL_WIDTH]);
     signal.SetElmIndicaType(v[LIS_SIGNAL_DRAW_TYPE]);
-    signal.SetSignalCalcType(ENMovingAvgCalcType(v[LIS_SIGNAL_CALC]));
-    signal.SetSignalPeriod(v[LIS_SIGNAL_PERIOD]);
-    signal.SetSignalBuySell(v[LIS_SIGNAL_BUY_SELL]);
-    signal.SetSubInfo1(v[LIS_SIGNAL_SUB_INFO1]);
-    signal.SetSubInfo2(v[LIS_SIGNAL_SUB_INFO1 + 1]);
-    signal.SetSubInfo3(v[LIS_SIGNAL_SUB_INFO1 + 2]);
-    signal.SetSubInfo4(v[LIS_SIGNAL_SUB_INFO1 + 3]);
-    signal.SetSubInfo5(v[LIS_SIGNAL_SUB_INFO1 + 4]);
-    signal.SetElmOSCBaseType(v[LIS_SIGNAL_OSC_BASE]);
-    signal.SetElmBARBaseType(v[LIS_SIGNAL_BAR_BASE]);
+    ApplySignalSettings(signal, record);
     signal.SetShowGradient(v[LIS_SIGNAL_LAST_VALUE]);
 }
 

@@ -758,6 +758,25 @@ public:
     static double GetNextPeriodDate(double dDate, int nPeriod);
 
     // ===== Object lists for the data grid, logic records from dialogs (branch x13-lists)
+    // The data grid's column names of the objects in list order, each object's followed by
+    // "\n", and their values at one bar joined: every name and value ends in "@" and the
+    // k-th value stands under the k-th name. The values come from the price data on the
+    // value-axis charts (kinds 15 and 36), else from the chart's own bars; a missing value is
+    // empty. GetBlockTypeIndex and GetBlockTypeTotIndex (above) count only objects of exactly
+    // the kind.
+    QString GetBlockObjNameList() const;
+    QString GetBlockObjValueList(int nDataIndex) const;
+    // One object's names (at list position nPosition) and its values at a bar.
+    QString GetObjNameListItem(const CObjectIndex* pObj, int nPosition) const;
+    QString GetObjValueListItem(const CObjectIndex* pObj, int nDataIndex) const;
+    // An indicator dialog's record applied to the object at nIndex (negative: the selected
+    // one): 1 when applied; 0 when there is no such object, its name differs (exactly) or the
+    // record's line, variable or base-line count does not fit it, and then nothing is written.
+    int ChangeLogicIndicaDB(const tagLogicIndicaDB* pRecord, int nIndex);
+    int ChangeLogicMarketDB(const tagLogicIndicaMarketDB* pRecord, int nIndex);
+    // One object emptied and calculated again over the chart's own bars, as the full
+    // calculation does it; the objects that calculation leaves alone are not touched.
+    void CalculateCalcObject(CObjectIndex* object);
 
     // ===== Analysis tools as data: counts, records, undo, reload (branch x13-anal)
     // (CalcBlockToolLists.cpp, CalcBlockToolRecords.cpp, CalcBlockToolReload.cpp)

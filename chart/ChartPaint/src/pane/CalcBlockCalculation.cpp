@@ -161,26 +161,28 @@ void CCalcBlock::Calculate()
         if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
             CalculateKindData(object);
 
+    for (CObjectIndex* object : std::as_const(m_arrObject))
+        CalculateCalcObject(object);
+}
+
+void CCalcBlock::CalculateCalcObject(CObjectIndex* object)
+{
     const CBasicBlock& pane = *m_pBasicBlock;
+    const int period = pane.GetPacketPeriodType();
+    if (!object || IsLeftAlone(*object, period, true))
+        return;
+    object->ClearAllObjPacket();
+    if (IsValueAxisKind() || object->GetObjElementCount() < 1)
+        return;
     const CPacketMemory* series = pane.GetPacket(7);
     const int n = series ? series->GetPacketSize() : 0;
-    const int period = pane.GetPacketPeriodType();
     const int fx = pane.IsFX1TickBuySellType() == 1 && pane.GetFXBuySellType() == 0 ? 1 : 0;
-    const bool valueAxis = IsValueAxisKind();
     CCalculator calc;
-    if (!valueAxis)
-        PrepareBlockCalculator(calc, n, period, fx);
-    for (CObjectIndex* object : std::as_const(m_arrObject)) {
-        if (IsLeftAlone(*object, period, true))
-            continue;
-        object->ClearAllObjPacket();
-        if (valueAxis || object->GetObjElementCount() < 1)
-            continue;
-        calc.InitCalc(1);
-        calc.Set1TickBuySellDraw(fx);
-        calc.Set1TickBuySell(object->Get1TickBSImpType());
-        CalculateObjectByKind(object, calc, n);
-    }
+    PrepareBlockCalculator(calc, n, period, fx);
+    calc.InitCalc(1);
+    calc.Set1TickBuySellDraw(fx);
+    calc.Set1TickBuySell(object->Get1TickBSImpType());
+    CalculateObjectByKind(object, calc, n);
 }
 
 int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, double dateTime, double first,

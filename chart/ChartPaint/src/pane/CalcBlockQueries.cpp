@@ -41,16 +41,6 @@ int CCalcBlock::HideSelectedElement()
     return ObjectListQueries::HideSelectedElement(GetSelectedObject());
 }
 
-int CCalcBlock::GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const
-{
-    return ObjectListQueries::BlockTypeIndex(m_arrObject, name, kind, n);
-}
-
-int CCalcBlock::GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const
-{
-    return ObjectListQueries::BlockTypeTotIndex(m_arrObject, name, kind, n);
-}
-
 void CCalcBlock::GetYLastDataInfo(int& value, int& percent, int& change) const
 {
     value = GetYLastDataInfo_1();

@@ -24,7 +24,7 @@ constexpr int kPriceTextsExtra = 8;
 constexpr int kVolumeNameExtra = 6;
 constexpr int kSpecialSeries = 7;  // the pane's store of the special chart's own series
 constexpr int kDateFormat = 18;
-constexpr int kPointAndFigure = 11;
+constexpr int kTitlePointAndFigure = 11;
 
 double TitleWidthValue(const CPacketMemory* packet, ENPacketDataType column, int index)
 {
@@ -57,7 +57,7 @@ int CCalcBlock::GetTitleObjWidth(QPainter* pDC, int nObj, int nIndex)
         const int decimals = GetObjFloatPoint(object);
         double close = value(PDT_CLOSE, j);
         double date = TitleWidthValue(series, PDT_DATETIME, j);
-        if (m_nPriceKind == kPointAndFigure && nIndex < 0) {
+        if (m_nPriceKind == kTitlePointAndFigure && nIndex < 0) {
             // The live column: the last real-time value at the time of the last update.
             close = scaled(m_dLastRealValue);
             date = pane.GetPNFLastDateTime();

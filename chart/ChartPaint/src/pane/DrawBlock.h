@@ -5,6 +5,7 @@
 #include "ChartPaint/ToolRecords.h"
 
 #include "BarColourSets.h"
+#include "DataGridItems.h"
 #include "PaneObjectFactory.h"
 #include "PixelClamp.h"
 #include "RendererObjects.h"
@@ -1507,16 +1508,14 @@ public:
     bool AppendSwingMouseLines(MouseTextRequest& request, const CObjectIndex& swing);
 
 private:
-    // One column of the grid: its title and its cell at the bar, each ending in "@".
-    struct GridItem {
-        QString title;
-        QString cell;
-    };
-    using GridItems = std::vector<GridItem>;
     // The titles and cells of one object come from this one list.
+    using GridItem = DataGridItem;
+    using GridItems = DataGridItems;
     GridItems ObjectGridItems(const CObjectIndex& object, int position, int dataIndex) const;
-    static void AddGridItem(GridItems& items, const QString& title, const QString& cell);
-    void AddGridChangeItems(GridItems& items, double value, double reference, int decimals) const;
+    void AddGridChangeItems(GridItems& items, double value, double reference, int decimals) const
+    {
+        AddDataGridChangeItems(items, value, reference, decimals, m_nValueFormat);
+    }
     void AddPriceGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;
     void AddSeriesGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;
     void AddFormulaGridItems(GridItems& items, const CObjectIndex& object, int position, int dataIndex) const;

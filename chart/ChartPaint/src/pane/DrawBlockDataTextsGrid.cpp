@@ -2,6 +2,7 @@
 // both taken from one item list per object so that every cell stands under its own title.
 #include "DrawBlock.h"
 
+#include "DataGridItems.h"
 #include "DataTextsSupport.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -12,46 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-
-namespace {
-
-QString Item(const QString& text)
-{
-    return text + u'@';
-}
-
-// The object's own title: square brackets for the first object of the block, angle
-// brackets for the others.
-QString Bracketed(const QString& name, bool first)
-{
-    return first ? QStringLiteral("[%1]").arg(name) : QStringLiteral("<%1>").arg(name);
-}
-
-} // namespace
-
-void CDrawBlock::AddGridItem(GridItems& items, const QString& title, const QString& cell)
-{
-    items.push_back({Item(title), Item(cell)});
-}
-
-// The change of a value against its reference, both as stored: the difference and its
-// percentage, or "0.0" and "0.00%" without a usable reference.
-void CDrawBlock::AddGridChangeItems(GridItems& items, double value, double reference, int decimals) const
-{
-    const QString change = QStringLiteral("대비");
-    const QString ratio = QStringLiteral("대비율");
-    if (reference == DBL_MAX || reference == 0.0 || value == reference) {
-        AddGridItem(items, change, QStringLiteral("0.0"));
-        AddGridItem(items, ratio, QStringLiteral("0.00%"));
-        return;
-    }
-    const bool rise = value > reference;
-    const double diff = rise ? GetDiffValueOfFloat(value, reference, decimals, 0) : GetDiffValueOfFloat(reference, value, decimals, 0);
-    const QString percent = GetYPacketStringOfFormat(std::fabs(value - reference) / reference * 100.0, 2, m_nValueFormat);
-    const QString amount = GetYPacketStringOfFormat(diff, decimals, m_nValueFormat);
-    AddGridItem(items, change, (rise ? QStringLiteral("▲") : QStringLiteral("▼")) + amount);
-    AddGridItem(items, ratio, (rise ? QStringLiteral("＋") : QStringLiteral("－")) + percent + u'%');
-}
 
 bool CDrawBlock::IsGridCandleBlock() const
 {
@@ -76,15 +37,15 @@ void CDrawBlock::AddPriceGridItems(GridItems& items, const CObjectIndex& object,
     // A bar past the data inside the future bars shows its projected date once the pane
     // projects dates; until then it reads as a bar without a date.
     const double date = at(PDT_DATETIME, dataIndex);
-    AddGridItem(items, position == 0 ? QStringLiteral("[일시]") + pane.GetBaseCodeName() : QStringLiteral("일시"),
+    AddDataGridItem(items, position == 0 ? QStringLiteral("[일시]") + pane.GetBaseCodeName() : QStringLiteral("일시"),
                 date != DBL_MAX ? GetXPacketStringOfFormat(date, 18, 0, 0) : QStringLiteral("N/A"));
 
     const double previous = pane.GetPrevCloseValue(dataIndex);
     if (IsGridCandleBlock()) {
-        AddGridItem(items, QStringLiteral("시가"), TitleValueText(at(PDT_OPEN, dataIndex), decimals));
-        AddGridItem(items, QStringLiteral("고가"), TitleValueText(at(PDT_HIGH, dataIndex), decimals));
-        AddGridItem(items, QStringLiteral("저가"), TitleValueText(at(PDT_LOW, dataIndex), decimals));
-        AddGridItem(items, QStringLiteral("종가"), TitleValueText(at(PDT_CLOSE, dataIndex), decimals));
+        AddDataGridItem(items, QStringLiteral("시가"), TitleValueText(at(PDT_OPEN, dataIndex), decimals));
+        AddDataGridItem(items, QStringLiteral("고가"), TitleValueText(at(PDT_HIGH, dataIndex), decimals));
+        AddDataGridItem(items, QStringLiteral("저가"), TitleValueText(at(PDT_LOW, dataIndex), decimals));
+        AddDataGridItem(items, QStringLiteral("종가"), TitleValueText(at(PDT_CLOSE, dataIndex), decimals));
         AddGridChangeItems(items, at(PDT_CLOSE, dataIndex), previous, decimals);
         return;
     }
@@ -105,9 +66,9 @@ void CDrawBlock::AddPriceGridItems(GridItems& items, const CObjectIndex& object,
         }
         const double buy = at(PDT_HIGH, dataIndex);
         const double sell = at(PDT_LOW, dataIndex);
-        AddGridItem(items, QStringLiteral("매수"), TitleValueText(buy, decimals));
+        AddDataGridItem(items, QStringLiteral("매수"), TitleValueText(buy, decimals));
         AddGridChangeItems(items, buy, buyReference, decimals);
-        AddGridItem(items, QStringLiteral("매도"), TitleValueText(sell, decimals));
+        AddDataGridItem(items, QStringLiteral("매도"), TitleValueText(sell, decimals));
         AddGridChangeItems(items, sell, sellReference, decimals);
         return;
     }
@@ -135,7 +96,7 @@ void CDrawBlock::AddPriceGridItems(GridItems& items, const CObjectIndex& object,
         }
     }
     const double value = at(column, dataIndex);
-    AddGridItem(items, title, TitleValueText(value, decimals));
+    AddDataGridItem(items, title, TitleValueText(value, decimals));
     AddGridChangeItems(items, value, previous, decimals);
 }
 
@@ -161,24 +122,24 @@ void CDrawBlock::AddSeriesGridItems(GridItems& items, const CObjectIndex& object
         if (element->GetElmIndicaType() == DATA_TEXT_CANDLE_DRAW_TYPE) {
             // A later candle element names its own open, so that its four cells keep titles.
             const QString open = QStringLiteral("%1(시가)").arg(first ? name : element->GetElmLogicName());
-            AddGridItem(items, first ? Bracketed(open, position == 0) : open,
+            AddDataGridItem(items, first ? DataGridObjectTitle(open, position == 0) : open,
                         TitleValueText(at(PDT_OPEN), decimals));
-            AddGridItem(items, QStringLiteral("고가"), TitleValueText(at(PDT_HIGH), decimals));
-            AddGridItem(items, QStringLiteral("저가"), TitleValueText(at(PDT_LOW), decimals));
-            AddGridItem(items, QStringLiteral("종가"), TitleValueText(at(PDT_CLOSE), decimals));
+            AddDataGridItem(items, QStringLiteral("고가"), TitleValueText(at(PDT_HIGH), decimals));
+            AddDataGridItem(items, QStringLiteral("저가"), TitleValueText(at(PDT_LOW), decimals));
+            AddDataGridItem(items, QStringLiteral("종가"), TitleValueText(at(PDT_CLOSE), decimals));
         } else if (m_bFX1Tick == 1) {
             // Both quote sides of the object's own series, each element with both titles.
-            AddGridItem(items, (first ? QStringLiteral("[%1]").arg(name) : element->GetElmLogicName()) + QStringLiteral("매수"),
+            AddDataGridItem(items, (first ? QStringLiteral("[%1]").arg(name) : element->GetElmLogicName()) + QStringLiteral("매수"),
                         cell(at(PDT_HIGH)));
-            AddGridItem(items, QStringLiteral("매도"), cell(at(PDT_LOW)));
+            AddDataGridItem(items, QStringLiteral("매도"), cell(at(PDT_LOW)));
         } else {
-            AddGridItem(items, first ? Bracketed(name, position == 0) + element->GetElmLogicName() : element->GetElmLogicName(),
+            AddDataGridItem(items, first ? DataGridObjectTitle(name, position == 0) + element->GetElmLogicName() : element->GetElmLogicName(),
                         cell(at(PDT_CLOSE)));
         }
     }
     if (kind == OBJECT_KIND_CYCLE && object.GetCalcObjI_Info() == 1) {
         const CObjectElement* element = object.GetObjElementCount() > 0 ? object.GetObjElement(0) : nullptr;
-        AddGridItem(items, QStringLiteral("누적"),
+        AddDataGridItem(items, QStringLiteral("누적"),
                     TitleValueText(DataTextValue(element ? element->GetElementPacket() : nullptr, PDT_VOLUME, dataIndex), decimals));
     }
 }
@@ -202,16 +163,16 @@ void CDrawBlock::AddFormulaGridItems(GridItems& items, const CObjectIndex& objec
         // A line without a name has no column to stand in.
         if (IsHiddenElement(element) || element->GetElmLogicName().isEmpty())
             continue;
-        AddGridItem(items, walked ? element->GetElmLogicName() : Bracketed(name, position == 0) + element->GetElmLogicName(),
+        AddDataGridItem(items, walked ? element->GetElmLogicName() : DataGridObjectTitle(name, position == 0) + element->GetElmLogicName(),
                     TitleValueText(value(*element), decimals));
         walked = true;
     }
     // Without a shown line the object's own column stays, empty.
     if (!walked)
-        AddGridItem(items, Bracketed(name, position == 0), QStringLiteral("N/A"));
+        AddDataGridItem(items, DataGridObjectTitle(name, position == 0), QStringLiteral("N/A"));
     const CObjectElement* signal = object.GetObjSigElement();
     if (!IsHiddenElement(signal))
-        AddGridItem(items, QStringLiteral("Signal"),
+        AddDataGridItem(items, QStringLiteral("Signal"),
                     TitleValueText(DataTextValue(signal->GetElementPacket(), PDT_CLOSE, dataIndex), decimals));
 }
 
@@ -229,7 +190,7 @@ CDrawBlock::GridItems CDrawBlock::ObjectGridItems(const CObjectIndex& object, in
         if (title.isEmpty())
             title = object.GetObjLogicName();
         // The volume keeps the forced decimals as they are: none while not forced.
-        AddGridItem(items, Bracketed(title, position == 0),
+        AddDataGridItem(items, DataGridObjectTitle(title, position == 0),
                     TitleValueText(DataTextValue(m_pBasicBlock->GetPacket(0), PDT_VOLUME, dataIndex), m_nForcedDecimals));
         break;
     }
@@ -254,20 +215,12 @@ CDrawBlock::GridItems CDrawBlock::ObjectGridItems(const CObjectIndex& object, in
 
 QString CDrawBlock::GetObjNameList(const CObjectIndex* object, int position) const
 {
-    QString names;
-    if (object)
-        for (const GridItem& item : ObjectGridItems(*object, position, -1))
-            names += item.title;
-    return names;
+    return object ? DataGridTitles(ObjectGridItems(*object, position, -1)) : QString();
 }
 
 QString CDrawBlock::GetObjValueList(const CObjectIndex* object, int dataIndex) const
 {
-    QString cells;
-    if (object)
-        for (const GridItem& item : ObjectGridItems(*object, m_arrObject.indexOf(object), dataIndex))
-            cells += item.cell;
-    return cells;
+    return object ? DataGridCells(ObjectGridItems(*object, m_arrObject.indexOf(object), dataIndex)) : QString();
 }
 
 QString CDrawBlock::GetBlockObjNameList() const

@@ -91,16 +91,7 @@ bool ApplySignalLine(CObjectIndex& object, const tagLogicIndicaDB& record, bool 
     if (changed || (oldStyle == LINE_STYLE_HIDDEN && v[LIS_SIGNAL_STYLE] != LINE_STYLE_HIDDEN)
         || signal->GetSignalPeriod() != v[LIS_SIGNAL_PERIOD] || int(signal->GetSignalCalcType()) != v[LIS_SIGNAL_CALC])
         recalc = true;
-    signal->SetSignalPeriod(v[LIS_SIGNAL_PERIOD]);
-    signal->SetSignalCalcType(ENMovingAvgCalcType(v[LIS_SIGNAL_CALC]));
-    signal->SetSignalBuySell(v[LIS_SIGNAL_BUY_SELL]);
-    signal->SetSubInfo1(v[LIS_SIGNAL_SUB_INFO1]);
-    signal->SetSubInfo2(v[LIS_SIGNAL_SUB_INFO1 + 1]);
-    signal->SetSubInfo3(v[LIS_SIGNAL_SUB_INFO1 + 2]);
-    signal->SetSubInfo4(v[LIS_SIGNAL_SUB_INFO1 + 3]);
-    signal->SetSubInfo5(v[LIS_SIGNAL_SUB_INFO1 + 4]);
-    signal->SetElmOSCBaseType(v[LIS_SIGNAL_OSC_BASE]);
-    signal->SetElmBARBaseType(v[LIS_SIGNAL_BAR_BASE]);
+    ApplySignalSettings(*signal, record);
     signal->SetShowLastValue(v[LIS_SIGNAL_LAST_VALUE]);
     return recalc;
 }
@@ -127,14 +118,7 @@ int CDrawBlock::ChangeLogicIndicaDB(const tagLogicIndicaDB* record, int index)
     CObjectIndex* object = GetLogicRecordTarget(index);
     if (!record || !object || object->GetObjLogicName() != record->strName)
         return 0;
-    const auto& v = record->nSettings;
-    object->SetObjFloatPoint(v[LIS_DECIMALS]);
-    object->SetTitleObjDspType(v[LIS_TITLE_MODE]);
-    object->SetShowTitleName(v[LIS_SHOW_TITLE]);
-    object->SetIchimokuFiilBand(v[LIS_FILL_BAND]);
-    object->SetIChimokuUpCloud(COLORREF(v[LIS_UP_CLOUD]));
-    object->SetIChimokuDnCloud(COLORREF(v[LIS_DOWN_CLOUD]));
-    object->SetN_MAPeriodSignal(v[LIS_PERIOD_SIGNAL]);
+    ApplyIndicaObjectSettings(*object, *record);
 
     const int paramCount = std::clamp(record->nParamCount, 0, LOGIC_PARAM_ROOM);
     object->SetLogicVarCount(paramCount);

@@ -98,7 +98,7 @@ void ApplyBaseParams(CObjectIndex& object, const tagBaseParam* bases, int count)
         object.SetLogicBaseParam(i, bases[i]);
 }
 
-void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line)
+void ApplyLinePen(CObjectElement& element, const tagLogicIndicaLine& line)
 {
     element.SetLineColor(line.crColor);
     element.SetLineStyle(line.nStyle);
@@ -109,6 +109,38 @@ void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line)
     element.SetSubInfo3(line.nSubValues[2]);
     element.SetSubInfo4(line.nSubValues[3]);
     element.SetSubInfo5(line.nSubValues[4]);
+}
+
+void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line)
+{
+    ApplyLinePen(element, line);
     element.SetElmOSCBaseType(line.nOSCBase);
     element.SetElmBARBaseType(line.nBARBase);
+}
+
+void ApplyIndicaObjectSettings(CObjectIndex& object, const tagLogicIndicaDB& record)
+{
+    const auto& v = record.nSettings;
+    object.SetObjFloatPoint(v[LIS_DECIMALS]);
+    object.SetTitleObjDspType(v[LIS_TITLE_MODE]);
+    object.SetShowTitleName(v[LIS_SHOW_TITLE]);
+    object.SetIchimokuFiilBand(v[LIS_FILL_BAND]);
+    object.SetIChimokuUpCloud(COLORREF(v[LIS_UP_CLOUD]));
+    object.SetIChimokuDnCloud(COLORREF(v[LIS_DOWN_CLOUD]));
+    object.SetN_MAPeriodSignal(v[LIS_PERIOD_SIGNAL]);
+}
+
+void ApplySignalSettings(CObjectElement& signal, const tagLogicIndicaDB& record)
+{
+    const auto& v = record.nSettings;
+    signal.SetSignalPeriod(v[LIS_SIGNAL_PERIOD]);
+    signal.SetSignalCalcType(ENMovingAvgCalcType(v[LIS_SIGNAL_CALC]));
+    signal.SetSignalBuySell(v[LIS_SIGNAL_BUY_SELL]);
+    signal.SetSubInfo1(v[LIS_SIGNAL_SUB_INFO1]);
+    signal.SetSubInfo2(v[LIS_SIGNAL_SUB_INFO1 + 1]);
+    signal.SetSubInfo3(v[LIS_SIGNAL_SUB_INFO1 + 2]);
+    signal.SetSubInfo4(v[LIS_SIGNAL_SUB_INFO1 + 3]);
+    signal.SetSubInfo5(v[LIS_SIGNAL_SUB_INFO1 + 4]);
+    signal.SetElmOSCBaseType(v[LIS_SIGNAL_OSC_BASE]);
+    signal.SetElmBARBaseType(v[LIS_SIGNAL_BAR_BASE]);
 }

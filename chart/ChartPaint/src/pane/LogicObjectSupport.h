@@ -9,6 +9,7 @@ class CBasicBlock;
 class CObjectElement;
 class CObjectIndex;
 struct tagBaseParam;
+struct tagLogicIndicaDB;
 struct tagLogicIndicaLine;
 
 // What indicator and logic objects share when they are made from records.
@@ -45,5 +46,12 @@ double CheckedMethodValue(int type, double value);
 // The first count base lines (at most the descriptor's room) become the object's.
 void ApplyBaseParams(CObjectIndex& object, const tagBaseParam* bases, int count);
 // An element drawn as a settings record's line says: colour, pen, draw type, the five
-// sub-values and the two base types.
+// sub-values and the two base types; the pen alone without the base types.
 void ApplyLine(CObjectElement& element, const tagLogicIndicaLine& line);
+void ApplyLinePen(CObjectElement& element, const tagLogicIndicaLine& line);
+// An indicator record's settings of the object itself: decimals, title, the Ichimoku band
+// and clouds and the moving averages' period signal.
+void ApplyIndicaObjectSettings(CObjectIndex& object, const tagLogicIndicaDB& record);
+// The signal line's calculation and marks of an indicator record: method, period, buy/sell,
+// the five sub-values and the two base types.
+void ApplySignalSettings(CObjectElement& signal, const tagLogicIndicaDB& record);

@@ -114,5 +114,20 @@ int BlockTypeTotIndex(const QList<CObjectIndex*>& objects, const QString& name, 
     }
     return count;
 }
+int KindNameIndex(const QList<CObjectIndex*>& objects, const QString& name, ENObjectKindType kind, int n,
+                  bool wholeList)
+{
+    int ofKind = 0;
+    int matches = 0;
+    for (int i = 0; i < objects.size(); ++i) {
+        const CObjectIndex* object = objects.at(i);
+        if (object->GetObjectKindType() != kind)
+            continue;
+        if (object->GetObjLogicName().compare(name, Qt::CaseInsensitive) == 0 && matches++ == n)
+            return wholeList ? i : ofKind;
+        ++ofKind;
+    }
+    return matches;
+}
 
 } // namespace ObjectListQueries

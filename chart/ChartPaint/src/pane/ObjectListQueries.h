@@ -33,5 +33,11 @@ int BlockTypeIndex(const QList<CObjectIndex*>& objects, const QString& name, ENO
 // The list position of the n-th object of the kind when it is named name, else the
 // number of objects of the kind.
 int BlockTypeTotIndex(const QList<CObjectIndex*>& objects, const QString& name, ENObjectKindType kind, int n);
+// The special-chart block's lookups, where only objects of exactly the kind count: the n-th
+// (from 0) of them named name (case ignored), its position among the objects of the kind
+// (wholeList false) or in the whole list (true); the number of matches when the list ends
+// first.
+int KindNameIndex(const QList<CObjectIndex*>& objects, const QString& name, ENObjectKindType kind, int n,
+                  bool wholeList);
 
 } // namespace ObjectListQueries
