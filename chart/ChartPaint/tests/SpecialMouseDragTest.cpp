@@ -295,6 +295,7 @@ TEST(SpecialMouseDrag, CompareBaseLineMovesTheBaseIndexNeverPastTheEnd)
     f.block->m_nPriceKind = 17;
     f.block->m_nCompareBaseType = 0;
     f.block->m_nCompareBasePos = 2;
+    delete f.block->m_pBaseLineTool; // the block's own line, replaced by one the test places
     f.block->m_pBaseLineTool = new CANALDraw(f.pane.GetToolLink(), &f.memDC, ANAL_TOOL_VERT_LINE, 1);
     f.Place(f.block->m_pBaseLineTool, 0, 4, 50);
     f.Add(ANAL_TOOL_TREND_LINE, {{1, 20}, {2, 30}});

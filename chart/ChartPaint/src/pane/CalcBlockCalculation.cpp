@@ -228,7 +228,9 @@ int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, c
 int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)
 {
     int result = 0;
-    for (CObjectIndex* object : std::as_const(m_arrObject))
+    // A snapshot: a cycle chart's new period archives its series as a new object.
+    const QList<CObjectIndex*> objects = m_arrObject;
+    for (CObjectIndex* object : objects)
         if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
             result = CalculateKindReal(object, type, dateTime, first, second);
     return result;
@@ -237,7 +239,9 @@ int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double 
 int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag)
 {
     int result = 0;
-    for (CObjectIndex* object : std::as_const(m_arrObject))
+    // A snapshot: a cycle chart's new period archives its series as a new object.
+    const QList<CObjectIndex*> objects = m_arrObject;
+    for (CObjectIndex* object : objects)
         if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
             result = CalculateKindReal(object, type, bar);
     if (IsValueAxisKind())
