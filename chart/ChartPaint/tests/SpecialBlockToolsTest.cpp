@@ -5,6 +5,7 @@
 #include "SpecialPassFixture.h"
 
 #include "PythonAnswers.h"
+#include "WarningSpy.h"
 #include "pane/PaneToolLink.h"
 
 #include "ChartPaint/ANALDraw.h"
@@ -555,4 +556,100 @@ TEST(SpecialBlockTools, PanePaintDrawsTheToolsOverTheData)
     EXPECT_EQ(row, f.block->CalcYPos(105.5));
     EXPECT_TRUE(f.Green(100, row));
     EXPECT_TRUE(f.Green(400, row));
+}
+
+// The measuring tools take their derived values on every paint: the range average, the
+// difference marks, the change marks (computed while unset, else placed from their values
+// at the left and right points), and on a cycle chart a second point before the series
+// without a value stands at 0.
+TEST(SpecialBlockTools, MeasuringToolsRecomputedOnEveryPaint)
+{
+    ToolsPane f;
+    f.Add(OBJECT_KIND_PRICE, 0);
+    CANALDraw* range = f.Tool(ANAL_TOOL_PRICE_RANGE, 2, 100.0, 6, 100.0);
+    CANALDraw* diff = f.Tool(ANAL_TOOL_PRICE_DIFF, 0, 104.5, 0, 107.5);
+    CANALDraw* fresh = f.Tool(ANAL_TOOL_PRICE_CHANGE, 2, 110.0, 6, 95.0);
+    CANALDraw* kept = f.Tool(ANAL_TOOL_PRICE_CHANGE, 7, 110.0, 3, 95.0);
+    kept->SetDataYValue(2, 121.0);
+    kept->SetDataYValue(3, 93.0);
+    f.DrawTools();
+    const auto x = [&](int bar) { return f.block->CalcXCenter(bar); };
+    const auto y = [&](double v) { return f.block->CalcYPos(v); };
+    EXPECT_DOUBLE_EQ(range->GetDataYValue(2), 105.0);
+    EXPECT_EQ(diff->GetDataPoint(2), CPoint(x(3), y(107.5)));
+    EXPECT_EQ(diff->GetDataPoint(3), CPoint(x(6), y(104.5)));
+    EXPECT_DOUBLE_EQ(fresh->GetDataYValue(2), 103.0 + 2.0 * 40.0 / 300.0);
+    EXPECT_DOUBLE_EQ(fresh->GetDataYValue(3), 106.0);
+    EXPECT_EQ(kept->GetDataPoint(2), CPoint(x(3), y(121.0)));
+    EXPECT_EQ(kept->GetDataPoint(3), CPoint(x(7), y(93.0)));
+
+    ToolsPane cycle(17);
+    cycle.Add(OBJECT_KIND_PRICE, 0);
+    cycle.block->m_dYMin = -10.0;
+    CANALDraw* early = cycle.Tool(ANAL_TOOL_TREND_LINE, 3, 104.0, -2, DBL_MAX);
+    cycle.DrawTools();
+    EXPECT_EQ(early->GetDataPoint(1), CPoint(cycle.block->CalcXCenter(-2), cycle.block->CalcYPos(0.0)));
+}
+
+// The selected tool draws selected, the base line never; the connected-lines box only when
+// the pane does not continue it and it is not being moved.
+TEST(SpecialBlockTools, TheSelectedToolDrawsSelected)
+{
+    struct Case {
+        const char* what;
+        ENANALToolType kind;
+        int selected, mode, paneContinues, expected;
+    };
+    const Case cases[] = {
+        {"the selected trend line", ANAL_TOOL_TREND_LINE, 0, ANAL_DRAW_COPY, 1, 1},
+        {"another one selected", ANAL_TOOL_TREND_LINE, 1, ANAL_DRAW_COPY, 1, 0},
+        {"no selection", ANAL_TOOL_TREND_LINE, -1, ANAL_DRAW_COPY, 1, 0},
+        {"a moved trend line", ANAL_TOOL_TREND_LINE, 0, ANAL_DRAW_NOT_XOR, 1, 1},
+        {"connected lines the pane continues", ANAL_TOOL_POINTS_INFO, 0, ANAL_DRAW_COPY, 1, 0},
+        {"connected lines on their own", ANAL_TOOL_POINTS_INFO, 0, ANAL_DRAW_COPY, 0, 1},
+        {"connected lines being moved", ANAL_TOOL_POINTS_INFO, 0, ANAL_DRAW_NOT_XOR, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ToolsPane f;
+        f.Add(OBJECT_KIND_PRICE, 0);
+        f.pane.SetANALContinue(c.paneContinues);
+        CANALDraw* tool = f.Tool(c.kind, 2, 102.0, 6, 106.0);
+        f.Tool(ANAL_TOOL_TREND_LINE, 1, 101.0, 5, 105.0);
+        f.block->m_nSelANAL = c.selected;
+        f.block->DrawANALTool(nullptr, 0, c.mode, 0);
+        EXPECT_EQ(tool->m_bANALSelected, c.expected) << c.what;
+        EXPECT_EQ(tool->m_nBlockIndex, f.block->m_nSlot) << c.what;
+    }
+    ToolsPane f(17);
+    f.Add(OBJECT_KIND_PRICE, 0);
+    auto* base = new CANALDraw(f.pane.GetToolLink(), &f.memDC, ANAL_TOOL_VERT_LINE, 1);
+    base->m_bANALSelected = 1;
+    f.block->m_pBaseLineTool = base;
+    f.block->m_nSelANAL = -1;
+    f.block->DrawANALTool(nullptr, -1, ANAL_DRAW_COPY, 1);
+    EXPECT_EQ(base->m_bANALSelected, 0);
+    // An index outside the tools draws nothing.
+    f.trace.clear();
+    f.block->DrawANALTool(nullptr, 0, ANAL_DRAW_COPY, 0);
+    EXPECT_TRUE(f.ToolSteps().isEmpty());
+}
+
+// A fault while the tools draw costs the rest of the tools, never the pane's paint: the pass
+// stops, says so once, and leaves no clipping behind.
+TEST(SpecialBlockTools, AFaultInAToolStaysInTheToolPass)
+{
+    ToolsPane f;
+    f.Add(OBJECT_KIND_PRICE, 0);
+    for (int i = 0; i < 3; ++i)
+        f.Tool(ANAL_TOOL_TREND_LINE, 1 + i, 101.0 + i, 5 + i, 106.0);
+    f.block->m_fnDrawTrace = [&](const QString& step) {
+        f.trace << step;
+        if (step.startsWith(QLatin1String("DrawANALTool(1")))
+            throw std::runtime_error("a tool's fault");
+    };
+    WarningSpy warnings;
+    EXPECT_NO_THROW(f.DrawTools());
+    EXPECT_EQ(f.ToolSteps(), (QStringList{"DrawANALTool(0,13,0)", "DrawANALTool(1,13,0)"}));
+    EXPECT_FALSE(f.memDC.GetDibCDC()->hasClipping());
+    EXPECT_EQ(WarningSpy::Count(QStringLiteral("tool drawing stopped")), 1);
 }
