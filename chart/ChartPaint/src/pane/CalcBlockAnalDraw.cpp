@@ -97,8 +97,8 @@ void CCalcBlock::RunDrawANALTools()
         PlaceANALTool(*tool, extra ? -1 : i, bar);
         DrawANALTool(nullptr, i, ANAL_DRAW_COPY, extra ? 1 : 0);
     }
-    // The in-place text editor repaints over the chart by itself: it is a child window of the
-    // chart, drawn after the chart's picture.
+    // The in-place text editor of a text tool has no window yet, so there is nothing to
+    // repaint over the chart here.
 }
 
 void CCalcBlock::PlaceANALTool(CANALDraw& tool, int nTool, const std::function<int(int)>& bar)
