@@ -9,6 +9,7 @@
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
+#include "platform/GdiColor.h"
 
 #include <QPainter>
 

@@ -170,8 +170,9 @@ TEST(SpecialMouseDrag, TheHeldHandleMovesItsPointsByTheTable)
         f.Grab(0, c.handle, c.press);
         EXPECT_EQ(f.Move(c.to), 1);
         EXPECT_EQ((std::vector<std::string>{DragPointText(tool, 0), DragPointText(tool, 1), DragPointText(tool, 2)}), c.expected);
+        // The text box stands at its moved anchor (the paint lays it out from its point).
         if (c.kind == ANAL_TOOL_TEXT)
-            EXPECT_EQ(tool->m_rcText_Sym_Rect, CRect(40, 40, 80, 55));
+            EXPECT_EQ(tool->m_rcText_Sym_Rect.TopLeft(), CPoint(45, 60));
         if (c.kind == ANAL_TOOL_HORZ_BAND)
             EXPECT_EQ(tool->m_dValueInterval, 20.0);
         if (c.kind == ANAL_TOOL_VERT_BAND)

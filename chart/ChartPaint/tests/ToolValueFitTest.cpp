@@ -6,7 +6,7 @@
 #include "pane/PaneToolLink.h"
 
 #include "ChartPaint/AnalysisElement.h"
-#include "ExternalTool.h"
+#include "PythonAnswers.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -60,9 +60,6 @@ TEST(ToolValueFit, RegressionFitAgreesWithPythonStatistics)
         trials.push_back(trial);
         lines << QStringLiteral("(%1, %2, %3, %4)").arg(kind).arg(fullExtend).arg(trial.left).arg(trial.right);
     }
-    QStringList values;
-    for (double c : closes)
-        values << QString::number(c, 'g', 17);
     const QString script = QStringLiteral(R"(
 import math, statistics
 y = [%1]
@@ -82,18 +79,18 @@ for kind, full, left, right in [%2]:
         width = 0.0
     print(repr(slope * left + intercept), repr(slope * right + intercept), repr(width))
 )")
-                               .arg(values.join(QLatin1Char(',')), lines.join(QLatin1Char(',')));
-    const ToolRun run = runExternalTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script});
-    ASSERT_TRUE(run.ok()) << run.err.toStdString();
-    const QList<QByteArray> answers = run.out.trimmed().split('\n');
-    ASSERT_EQ(answers.size(), qsizetype(trials.size()));
+                               .arg(PythonItems(closes), lines.join(QLatin1Char(',')));
+    QByteArray error;
+    const QList<QList<double>> answers = PythonAnswerRows(script, error);
+    ASSERT_EQ(answers.size(), qsizetype(trials.size())) << error.toStdString();
     const CDrawBlock& block = price.f.Block(0);
     for (size_t i = 0; i < trials.size(); ++i) {
-        const QList<QByteArray> expected = answers.at(qsizetype(i)).split(' ');
+        const QList<double>& expected = answers.at(qsizetype(i));
+        ASSERT_EQ(expected.size(), 3) << i;
         const Trial& t = trials[i];
-        EXPECT_NEAR(t.fit.leftValue, expected.at(0).toDouble(), 1e-9) << i;
-        EXPECT_NEAR(t.fit.rightValue, expected.at(1).toDouble(), 1e-9) << i;
-        EXPECT_NEAR(t.fit.halfWidth, expected.at(2).toDouble(), 1e-9) << i << " kind " << t.kind;
+        EXPECT_NEAR(t.fit.leftValue, expected.value(0), 1e-9) << i;
+        EXPECT_NEAR(t.fit.rightValue, expected.value(1), 1e-9) << i;
+        EXPECT_NEAR(t.fit.halfWidth, expected.value(2), 1e-9) << i << " kind " << t.kind;
         const CObjectIndex* first = block.m_arrObject.first();
         EXPECT_EQ(t.fit.leftY, block.CalcYPos(t.fit.leftValue, first)) << i;
         EXPECT_EQ(t.fit.rightY, block.CalcYPos(t.fit.rightValue, first)) << i;

@@ -184,6 +184,8 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
                 continue;
             TracePaneDraw(QStringLiteral("SpecialBlock %1").arg(i));
             block->DrawCalcBlock(i);
+            // The block's drawing tools lie over its data.
+            block->DrawANALTools();
         }
         if (IsFrameOnlyKind(priceKind)) {
             const bool focused = !m_ShowTitleBar && m_FocusChart;

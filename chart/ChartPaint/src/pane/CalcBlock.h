@@ -941,11 +941,54 @@ public:
     int DeleteKeyEvent();
 
     // ===== Block analysis tools and their drawing (branch y13-tools)
+    // A new tool of the type in the block (nFlag 1: rebuilt from a record, takes no saved
+    // defaults and leaves the selection alone; 0 selects it); 1.
     int AddANALTool(ENANALToolType nType, int nFlag);
     // The block's tools after its data (the pane's paint calls it).
     void DrawANALTools();
     // One tool in pDC (nullptr: the block's surface) in draw mode nMode.
     void DrawANALTool(QPainter* pDC, int nTool, int nMode, int bBaseLine);
+    // The derived values and points of tool nTool from the special series between its two
+    // points (the close, or the volume when the first object is on the volume scale; 0 on
+    // any other scale; a bar without a value is left out). A tool index outside the list
+    // changes nothing (0, logged).
+    // Kind 17: the mean of the bars as value 2 (no value when no bar has one).
+    int CalcToolRangeAverage(int nTool);
+    // Kind 18: points 2 and 3 on the bars next to where point 0's value and dValue are
+    // crossed from bar nIndex on, at the top and bottom rows of points 0 and 1.
+    int CalcToolDiffPoints(int nTool, int nIndex, double dValue);
+    // Kind 19: values and points 2 and 3 on the bodies of point 0's bar and bar nIndex,
+    // two value pixels above a placed value that lies above its body.
+    int CalcToolChangePoints(int nTool, int nIndex, double dValue);
+    // Kinds 42-45: the least-squares line between the two points written back into them,
+    // the channel width as value 2; 0 (points unchanged) when the points are neighbours or
+    // the bars give no line.
+    double CalcToolStatLine(int nTool);
+    // The least-squares line over bars a..b (a < b) of the tool kind: its values at a and b
+    // and the channel width; false when the range has no line. The tools' renderers read the
+    // same fit through the pane.
+    struct ToolStatLine {
+        double start = 0.0;
+        double end = 0.0;
+        double width = 0.0;
+    };
+    bool FitToolStatLine(int nKind, int nFullRegExtend, int a, int b, ToolStatLine& line) const;
+    // The special series' value of bar i that the tools measure; DBL_MAX for no value.
+    double GetToolBarValue(int i) const;
+
+private:
+    // The tool at nTool for a computation; null (logged) outside the list.
+    CANALDraw* ToolForCalc(int nTool, const char* operation) const;
+    // The pixel points of one tool (nTool -1: the base line tool) from its data points, by
+    // its point type; bar gives the bar a data X index is drawn at.
+    void PlaceANALTool(CANALDraw& tool, int nTool, const std::function<int(int)>& bar);
+    void PlaceANALOnePoint(CANALDraw& tool, int nTool, const std::function<int(int)>& bar);
+    void PlaceANALTwoPoints(CANALDraw& tool, int nTool, const std::function<int(int)>& bar);
+    void RunDrawANALTools();
+    // The last close (volume scale: volume) of the special series; DBL_MAX otherwise.
+    double GetToolLastValue() const;
+
+public:
 
     // ===== Special-chart renderers still to come: they draw nothing yet (CalcBlockPendingRenderers.cpp)
     void DrawPNFChart(CObjectIndex* pObj, int bSelected);

@@ -12,12 +12,6 @@
 
 namespace {
 
-// Until the block's computations of tools 17, 18, 19 and 42-45 land (range average,
-// difference points, change points, statistical lines): their derived values stay.
-void CalcToolRangeAverage(CCalcBlock&, int) {}
-void CalcToolDiffPoints(CCalcBlock&, int, int, double) {}
-void CalcToolChangePoints(CCalcBlock&, int, int, double) {}
-void CalcToolStatLine(CCalcBlock&, int) {}
 
 // The highest point number a tool's class defines: 0 one click, 1 two, 2 three points; -1
 // for a free-form tool, whose points are its turning points.
@@ -103,13 +97,13 @@ void CCalcBlock::UpdateANALDerivedPoints(int nIndex)
                 tool->SetDataPoint(other, CPoint(CalcXCenter(tool->GetDataXIndex(other)),
                                                  CalcYPos(tool->GetDataYValue(other))));
             if (type == ANAL_TOOL_PRICE_DIFF)
-                CalcToolDiffPoints(*this, k, x1, y1);
+                CalcToolDiffPoints(k, x1, y1);
             else
-                CalcToolChangePoints(*this, k, x1, y1);
+                CalcToolChangePoints(k, x1, y1);
             break;
         }
         case ANAL_TOOL_PRICE_RANGE:
-            CalcToolRangeAverage(*this, k);
+            CalcToolRangeAverage(k);
             break;
         case ANAL_TOOL_AUTO_TREND:
         case ANAL_TOOL_TURN_LINE:
@@ -120,7 +114,7 @@ void CCalcBlock::UpdateANALDerivedPoints(int nIndex)
         case ANAL_TOOL_REGRESSION_CHANNEL:
         case ANAL_TOOL_STD_DEVIATION:
         case ANAL_TOOL_STD_ERROR: {
-            CalcToolStatLine(*this, k);
+            CalcToolStatLine(k);
             const double v0 = tool->GetDataYValue(0);
             tool->SetDataPoint_Y(0, CalcYPos(v0));
             tool->SetDataPoint_Y(1, CalcYPos(tool->GetDataYValue(1)));

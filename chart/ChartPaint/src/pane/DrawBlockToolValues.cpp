@@ -5,6 +5,7 @@
 
 #include "PaneLog.h"
 #include "ReversalWalk.h"
+#include "ToolRangeMaths.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -89,17 +90,8 @@ int CDrawBlock::CalcANALDiffCross(int tool)
         return 0;
     const int a = std::min(draw->GetDataXIndex(kPoint0), draw->GetDataXIndex(kPoint1));
     const int b = std::max(draw->GetDataXIndex(kPoint0), draw->GetDataXIndex(kPoint1));
-    double sum = 0.0;
-    int count = 0;
-    for (int i = a; i <= b; ++i) {
-        const double v = ToolBarValue(i);
-        if (v == DBL_MAX)
-            continue;
-        sum += v;
-        ++count;
-    }
     // No bar with a value: no mean.
-    draw->SetDataYValue(kPoint2, count > 0 ? sum / count : DBL_MAX);
+    draw->SetDataYValue(kPoint2, ToolRangeMean(a, b, [this](int i) { return ToolBarValue(i); }));
     return 1;
 }
 
@@ -131,14 +123,8 @@ int CDrawBlock::CalcANALDiffTime(int tool, int index, double value)
 
 int CDrawBlock::ToolCrossingBar(int index, double value) const
 {
-    // The bar before the first one after index that reaches the value; else searched back.
-    const int ahead = FindValueBarIndex(index, value, 1);
-    if (ahead >= 0)
-        return ahead - 1;
-    const int back = FindValueBarIndex(index, value, 0);
-    if (back < 0)
-        return m_pBasicBlock->GetEndIndex();
-    return back == index ? index : back + 1;
+    return ::ToolCrossingBar(index, m_pBasicBlock->GetEndIndex(),
+                             [&](int from, int forward) { return FindValueBarIndex(from, value, forward); });
 }
 
 int CDrawBlock::CalcANALDiffValue(int tool, int index, double value)

@@ -1,10 +1,12 @@
 #include "PaneToolLink.h"
 
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/ANALDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 void PaneToolLink::MessageDisplay(const QString& message, int kind)
@@ -146,6 +148,8 @@ int PaneToolLink::CalcANALSwingPoints(CANALDraw& tool)
 bool PaneToolLink::GetANALRegressionFit(int blockIndex, int kind, int fullRegExtend, int leftIndex, int rightIndex,
                                         ANALRegressionFit& fit) const
 {
+    if (m_pane.IsAnalysisChart())
+        return GetSpecialRegressionFit(blockIndex, kind, fullRegExtend, leftIndex, rightIndex, fit);
     const CDrawBlock* block = m_pane.GetDrawBlock(blockIndex);
     if (!block || block->m_arrObject.isEmpty() || std::abs(rightIndex - leftIndex) < 2)
         return false;
@@ -161,5 +165,25 @@ bool PaneToolLink::GetANALRegressionFit(int blockIndex, int kind, int fullRegExt
     fit.halfWidthPixels = fit.halfWidth > 0.0
                               ? std::abs(block->CalcYPos(fit.leftValue + fit.halfWidth, first) - fit.leftY)
                               : 0;
+    return true;
+}
+
+bool PaneToolLink::GetSpecialRegressionFit(int blockIndex, int kind, int fullRegExtend, int leftIndex, int rightIndex,
+                                           ANALRegressionFit& fit) const
+{
+    const CCalcBlock* block = m_pane.GetCalcBlock(blockIndex);
+    CCalcBlock::ToolStatLine line;
+    if (!block || block->m_arrObject.isEmpty()
+        || !block->FitToolStatLine(kind, fullRegExtend, std::min(leftIndex, rightIndex), std::max(leftIndex, rightIndex),
+                                   line))
+        return false;
+    const bool leftFirst = leftIndex <= rightIndex;
+    fit.leftValue = leftFirst ? line.start : line.end;
+    fit.rightValue = leftFirst ? line.end : line.start;
+    fit.leftY = block->CalcYPos(fit.leftValue);
+    fit.rightY = block->CalcYPos(fit.rightValue);
+    fit.halfWidth = kind == ANAL_TOOL_REGRESSION_LINE ? 0.0 : line.width;
+    fit.halfWidthPixels =
+        fit.halfWidth > 0.0 ? std::abs(block->CalcYPos(fit.leftValue + fit.halfWidth) - fit.leftY) : 0;
     return true;
 }

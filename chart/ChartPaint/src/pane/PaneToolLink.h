@@ -40,5 +40,9 @@ public:
                               ANALRegressionFit& fit) const override;
 
 private:
+    // The fit of a special-chart pane's block.
+    bool GetSpecialRegressionFit(int blockIndex, int kind, int fullRegExtend, int leftIndex, int rightIndex,
+                                 ANALRegressionFit& fit) const;
+
     CBasicBlock& m_pane;
 };
