@@ -70,8 +70,8 @@ struct SpecialDragBlock : SpecialBoxesBlock {
         block->m_nSelANAL = tool;
         block->m_nANALHitPoint = handle;
         block->m_bLButtonDown = 1;
-        block->m_bToolHitAtDown = 1;
-        block->m_ptDown = press;
+        block->m_nANALSelState[1] = 1;
+        block->m_nANALDrag = {press.x, press.y, press.x, press.y};
         if (CANALDraw* t = tool < block->m_arrTool.size() ? block->m_arrTool.at(tool) : block->m_pBaseLineTool)
             t->m_ptMousePoint = press;
     }

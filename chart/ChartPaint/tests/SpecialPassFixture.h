@@ -9,6 +9,7 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 // A pane of special charts on a 480 x 360 memory DC with its first block at (40, 20) -

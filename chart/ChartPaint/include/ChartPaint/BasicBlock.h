@@ -2406,6 +2406,11 @@ private:
     // The press and the moves offered to the block's own tool handling first; true when it
     // took them.
     bool OfferPressToBlock(UINT flags, CPoint point);
+    // The same for a pane of special charts: the special-chart block under the point takes
+    // the press, and the release and the double click go to it (BasicBlockSpecialMouse.cpp).
+    bool OfferPressToCalcBlock(UINT flags, CPoint point);
+    bool ReleaseToCalcBlock(UINT flags, CPoint point);
+    bool OfferDblClkToCalcBlock(UINT flags, CPoint point);
     bool OfferDragToBlock(UINT flags, CPoint point);
     // Steps of the moves with the left button.
     bool DragCatchBlock(CPoint point);

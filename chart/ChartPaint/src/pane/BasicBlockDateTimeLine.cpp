@@ -16,7 +16,7 @@ void CBasicBlock::MoveDateTimeLineTo(int dataIndex)
 bool CBasicBlock::ReleaseDateTimeLineAndTool(UINT flags, CPoint point)
 {
     if (m_AnalysisChart)
-        return true;
+        return ReleaseToCalcBlock(flags, point);
     const bool lineShown = m_ShowDateTimeLine == 1;
     if (lineShown && IsANALSelected() == 0) {
         const int relative = CalcXIdx(point.x);

@@ -15,6 +15,8 @@ constexpr int DEFAULT_X_LAYER_HEIGHT = 20;
 
 int CBasicBlock::OnLButtonDblClk(UINT flags, CPoint point)
 {
+    if (m_AnalysisChart && OfferDblClkToCalcBlock(flags, point))
+        return 0;
     CDrawBlock* block = m_AnalysisChart ? nullptr : GetChtBlockOfPos(point, 0);
     // The block opens the dialog of its selected tool or object.
     if (block && block->OnLButtonDblClk(flags, point) == 1)

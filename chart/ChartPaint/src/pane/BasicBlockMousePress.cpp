@@ -75,8 +75,10 @@ void CBasicBlock::StorePressData(CPoint point)
 
 bool CBasicBlock::OfferPressToBlock(UINT flags, CPoint point)
 {
-    if (m_AnalysisChart || (m_ANALNewDraw != 1 && m_ANALToolType != -1))
+    if (m_ANALNewDraw != 1 && m_ANALToolType != -1)
         return false;
+    if (m_AnalysisChart)
+        return OfferPressToCalcBlock(flags, point);
     for (int i = 0; i < m_DrawBlocks.size(); ++i) {
         CDrawBlock* block = m_DrawBlocks.at(i);
         if (!block->m_rcBlock.PtInRect(point)) {

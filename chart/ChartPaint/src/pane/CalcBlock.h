@@ -854,6 +854,43 @@ public:
     void InitANALToolDraw();
     double SnapANALPointValue(CANALDraw* pTool, int nPoint, int nIndex, double dValue);
     void ResnapANALTool(CANALDraw* pTool);
+    // The gesture the press began, shared with the drag: m_nANALDrag holds the press point
+    // (x, y; (-1, -1) when no drawing command was pending) and the last point (x, y; the press,
+    // moved by (+5, +5) after a Ctrl copy), m_nANALSelState the moving and the grab flags,
+    // m_nANALHitPoint the held handle, m_nANALPointStep the clicks of a three-click tool with
+    // m_nANALPtX / m_dANALPtY their bars and values, m_nMarketMapCount the market map's
+    // drill-down depth.
+    CPoint GetANALPressPoint() const { return CPoint(m_nANALDrag[0], m_nANALDrag[1]); }
+    CPoint GetANALLastPoint() const { return CPoint(m_nANALDrag[2], m_nANALDrag[3]); }
+    int IsANALMoving() const { return m_nANALSelState[0]; }
+    int IsANALGrabbed() const { return m_nANALSelState[1]; }
+    // 1 from a press in the block until the release.
+    int m_bLButtonDown = 0;
+
+private:
+    // The bar, its date-time and the value under a press (the point moved onto a column
+    // centre and the box grid of a point-and-figure chart of wide columns while a tool is
+    // chosen).
+    struct ANALPressAt {
+        CPoint point;
+        int index = -1;
+        double dateTime = DBL_MAX;
+        double value = DBL_MAX;
+    };
+    ANALPressAt GetANALPressAt(CPoint point, bool toolChosen);
+    double GetANALBarDateTime(int index) const;
+    int PressANALSelect(UINT nFlags, CPoint point);
+    int PressANALThreeClick(int nType, const ANALPressAt& at, QPainter* pDC);
+    int PressANALPlace(int nType, const ANALPressAt& at, QPainter* pDC);
+    // A new tool of the type at the end of the list, selected; 0 when none was made.
+    int AppendANALTool(ENANALToolType nType);
+    // The undo step "created" for the tool (the history keeps a copy).
+    void RecordANALCreated(const CANALDraw* pTool);
+    void DrawANALRubberBand(QPainter* pDC, int nTool);
+    void ReleaseANALGannTool(CANALDraw* pTool);
+    int DblClkMarketMap();
+
+public:
 
     // ===== Dragging, the adjustment-ratio dialog's opener (branch x13-drag)
     // A drag step of the selected tool (or the cycle chart's compare-base line, the index
@@ -861,14 +898,6 @@ public:
     int OnMouseMove(UINT nFlags, CPoint point);
     // The adjustment-ratio dialog over the three points' values (the third click of tool 52).
     void OpenAnalysisAdjustDlg(double dValue1, double dValue2, double dValue3);
-    // The mouse state the press sets and the drag reads: the button held, the press position
-    // (moved by (+5, +5) after a Ctrl duplicate; a move to it is ignored), the moving flag
-    // (the block's drawing leaves the selected tool out while it is set) and the grab flag
-    // (a tool just grabbed: its first real move redraws the chain).
-    int m_bLButtonDown = 0;
-    CPoint m_ptDown{-1, -1};
-    int m_bMovingTool = 0;
-    int m_bToolHitAtDown = 0;
     // The date-time of the block's bar at a data index (packet 0 for the scatter kinds,
     // else packet 7); empty past the last bar.
     double GetBarDateTime(int nIndex) const;

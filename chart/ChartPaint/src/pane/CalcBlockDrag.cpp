@@ -3,6 +3,7 @@
 // the empty area's date-times, so the tool keeps its place when new bars arrive), the
 // kind keeps its shape, and the tool is drawn not-XOR on the chart window's picture.
 #include "CalcBlock.h"
+#include "ParentWndDC.h"
 #include "ToolDragShared.h"
 
 #include "ChartKernel/AnalGeometry.h"
@@ -51,7 +52,7 @@ double CCalcBlock::GetLastScaleValue() const
 int CCalcBlock::OnMouseMove(UINT nFlags, CPoint point)
 {
     CBasicBlock* pane = m_pBasicBlock;
-    if (!pane || (m_nPriceKind == 18 && pane->IsMKProfie_PriceLine() == 0) || point == m_ptDown)
+    if (!pane || (m_nPriceKind == 18 && pane->IsMKProfie_PriceLine() == 0) || point == GetANALLastPoint())
         return 0;
     const int listed = int(m_arrTool.size());
     const bool baseLine = m_nSelANAL == listed && m_pBaseLineTool && GetANALCount(0) > listed;
@@ -78,16 +79,16 @@ int CCalcBlock::OnMouseMove(UINT nFlags, CPoint point)
     const double dateTime = GetBarDateTime(index);
     const double value = CalcYVal(at.y - m_rcBlock.top);
 
-    tool_drag::ParentWndDC dc(pane);
+    ParentWndDC dc(pane);
     if (kind != ANAL_TOOL_FREE_LINE && !baseLine) {
         const bool firstRealMove =
-            m_bToolHitAtDown && std::abs(point.x - m_ptDown.x) >= 1 && std::abs(point.y - m_ptDown.y) >= 1;
+            m_nANALSelState[1] && std::abs(point.x - GetANALLastPoint().x) >= 1 && std::abs(point.y - GetANALLastPoint().y) >= 1;
         if (held || !m_rcBlock.PtInRect(point) || firstRealMove) {
             // The chart without the tool, which is then drawn on its own.
-            m_bMovingTool = 1;
+            m_nANALSelState[0] = 1;
             pane->RedrawBlockChain();
-            m_bMovingTool = 0;
-            m_bToolHitAtDown = 0;
+            m_nANALSelState[0] = 0;
+            m_nANALSelState[1] = 0;
         } else {
             DrawANALTool(dc.get(), m_nSelANAL, ANAL_DRAW_NOT_XOR, 0);
         }

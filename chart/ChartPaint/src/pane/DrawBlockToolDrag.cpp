@@ -3,6 +3,7 @@
 // that its old image goes by drawing it once more; the whole chart is drawn again (without
 // the tool) only on the first real move and while the pointer is outside the block.
 #include "DrawBlock.h"
+#include "ParentWndDC.h"
 #include "ToolDragShared.h"
 
 #include "ChartKernel/AnalGeometry.h"
@@ -46,7 +47,7 @@ int CDrawBlock::OnMouseMove(UINT flags, CPoint point)
     const double xValue = ANALBarDateTime(index);
     const double yValue = MouseYValue(point.y);
 
-    tool_drag::ParentWndDC dc(m_pBasicBlock);
+    ParentWndDC dc(m_pBasicBlock);
     if (kind != ANAL_TOOL_FREE_LINE && !compareLine) {
         const bool firstRealMove =
             m_bToolHitAtDown && std::abs(point.x - m_ptDown.x) >= 1 && std::abs(point.y - m_ptDown.y) >= 1;

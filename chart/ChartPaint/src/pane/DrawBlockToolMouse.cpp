@@ -4,6 +4,10 @@
 #include "DrawBlock.h"
 
 #include "ChartHostWindow.h"
+#include "ParentWndDC.h"
+#include "ToolBlockPlacement.h"
+#include "ToolGannRelease.h"
+#include "ToolTextEditor.h"
 #include "PaneToolLink.h"
 
 #include "ChartKernel/AnalGeometry.h"
@@ -34,32 +38,8 @@ constexpr WPARAM kHostCompareBaseMoved = 47;
 constexpr UINT kRefusalBeep = 0xFFFFFFFF;
 // The pane's cursor while a two-point tool is drawn.
 constexpr int kCursorDrawing = 14;
-constexpr int kGannFanReach = 150;
 
 const QString kSamePointMessage = QStringLiteral("두점을 그리는 추세선에서 같은 위치를 허용하지 않습니다");
-
-// The window DC of the pane, given back however the handler returns.
-class PaneDC {
-public:
-    explicit PaneDC(CBasicBlock* pane) : m_pane(pane), m_dc(pane ? pane->GetParentWndDC() : nullptr) {}
-    ~PaneDC()
-    {
-        if (m_dc)
-            m_pane->ReleaseParentWndDC(m_dc);
-    }
-    PaneDC(const PaneDC&) = delete;
-    PaneDC& operator=(const PaneDC&) = delete;
-    QPainter* get() const { return m_dc; }
-
-private:
-    CBasicBlock* m_pane;
-    QPainter* m_dc;
-};
-
-bool Near(CPoint a, CPoint b)
-{
-    return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
-}
 
 bool IsOneOf(int kind, std::initializer_list<int> kinds)
 {
@@ -147,7 +127,7 @@ int CDrawBlock::OnLButtonDown(UINT flags, CPoint point)
     m_bToolHitAtDown = 0;
     if (armed != ANAL_TOOL_POINTS_INFO)
         m_nSelToolPart = -1;
-    PaneDC dc(m_pBasicBlock);
+    ParentWndDC dc(m_pBasicBlock);
 
     int index = CalcXDataIdx(point.x);
     if (armed == ANAL_TOOL_POSITION_INFO)
@@ -299,19 +279,9 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
     if (!noSecondPixel)
         tool->SetDataPoint(1, pixel);
 
-    const int middleX = (m_rcBlock.left + m_rcBlock.right) / 2;
-    const int middleY = (m_rcBlock.top + m_rcBlock.bottom) / 2;
     int result = 1;
+    PlaceToolAcrossBlock(*tool, kind, m_rcBlock, point);
     switch (kind) {
-    case ANAL_TOOL_HORZ_LINE:
-    case ANAL_TOOL_ORDER_LINE:
-        tool->SetDataPoint(0, CPoint(m_rcBlock.left, point.y));
-        tool->SetDataPoint(1, CPoint(m_rcBlock.right, point.y));
-        break;
-    case ANAL_TOOL_VERT_LINE:
-        tool->SetDataPoint(0, CPoint(point.x, m_rcBlock.top));
-        tool->SetDataPoint(1, CPoint(point.x, m_rcBlock.bottom));
-        break;
     case ANAL_TOOL_FREE_LINE:
         tool->GetANALElement()->AddTurnElement(point.x, point.y, 0, index, yValue, xValue, ANAL_TURN_MODE_FREE_LINE);
         break;
@@ -321,14 +291,6 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
         tool->SetDataPoint(0, point);
         tool->SetDataPoint(1, point);
         result = 0;
-        break;
-    case ANAL_TOOL_HORZ_BAND:
-        tool->SetDataPoint_X(0, middleX);
-        tool->SetDataPoint_X(1, middleX);
-        break;
-    case ANAL_TOOL_VERT_BAND:
-        tool->SetDataPoint_Y(0, middleY);
-        tool->SetDataPoint_Y(1, middleY);
         break;
     case ANAL_TOOL_PRICE_RANGE:
         CalcANALDiffCross(at);
@@ -389,24 +351,9 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
 
 void CDrawBlock::OpenToolTextEdit(CANALDraw* tool, CPoint point, QPainter* dc)
 {
-    LOGFONT description{};
-    LONG height = -MulDiv(tool->m_textFont.nFontSize, GetDeviceCaps(m_pMemDC ? m_pMemDC->GetDibCDC() : dc, LOGPIXELSY), 72);
-    if (GetDeviceCaps(dc, LOGPIXELSX) == 120)
-        height += LONG(height * -0.25);
-    description.lfHeight = height;
-    description.lfWeight = tool->m_textFont.nFontWeight;
-    description.lfItalic = BYTE(tool->m_textFont.nFontItalic);
-    description.lfCharSet = HANGEUL_CHARSET;
-    SetLogFontFaceName(description, tool->m_textFont.strFontName);
-    CFont font;
-    font.CreateFontIndirect(&description);
-
     delete m_pTextEdit;
-    m_pTextEdit = nullptr;
-    auto* parent = qobject_cast<QWidget*>(WindowOwner(m_pParentWnd));
-    auto* editor = new CANALTextEdit(parent, point, tool->m_nBlockIndex, int(m_arrTool.size()) - 1, L"", &font);
-    m_pTextEdit = editor;
-    editor->setFocus();
+    m_pTextEdit = OpenANALTextEditor(m_pParentWnd, tool, int(m_arrTool.size()) - 1, point,
+                                     m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr, dc);
 
     const int index = CalcXDataIdx(point.x);
     const double close = GetYPosValue(index, 0);
@@ -453,13 +400,13 @@ int CDrawBlock::OnLButtonUp(UINT, CPoint point)
         return 1;
 
     if (tool->m_eANALPointType == ANAL_NPOINT_TWO && m_pBasicBlock->IsANALContinue()
-        && m_nSelToolPart == ANAL_SELECT_END && m_nSelTool == m_arrTool.size() - 1 && Near(point, m_ptOrderSignal)) {
+        && m_nSelToolPart == ANAL_SELECT_END && m_nSelTool == m_arrTool.size() - 1 && IsWithinOnePixel(point, m_ptOrderSignal)) {
         m_pBasicBlock->MessageDisplay(kSamePointMessage, 0);
         m_pBasicBlock->EventANALTool(4, nullptr, -1);
         return 1;
     }
     if (kind == ANAL_TOOL_ORDER_LINE && tool->m_nOrderChegyulKind == 0 && m_nSelToolPart == ANAL_SELECT_BOX
-        && Near(point, m_ptDown))
+        && IsWithinOnePixel(point, m_ptDown))
         return 0;
 
     const int part = m_nSelToolPart;
@@ -499,28 +446,10 @@ int CDrawBlock::OnLButtonUp(UINT, CPoint point)
 
 int CDrawBlock::ReleaseGannTool(CANALDraw* tool)
 {
-    const CPoint p0 = tool->GetDataPoint(0);
-    const CPoint p1 = tool->GetDataPoint(1);
-    const int quarter = GetANALQuarterDirect(p0, p1);
-    const double sx = quarter == ANAL_QUARTER_LEFT_DOWN || quarter == ANAL_QUARTER_LEFT_UP ? -1.0 : 1.0;
-    const double sy = quarter == ANAL_QUARTER_RIGHT_UP || quarter == ANAL_QUARTER_LEFT_UP ? -1.0 : 1.0;
     CPoint end;
-    if (tool->m_eANALToolType == ANAL_TOOL_GANN_LINE) {
-        const double dx = p1.x - p0.x;
-        const double dy = p1.y - p0.y;
-        const double length = std::sqrt(dx * dx + dy * dy);
-        if (length == 0.0)
-            return 0;
-        double degrees = DBL_MAX;
-        const double angle = GetAngleSnap(quarter, dy / length, &degrees);
-        if (angle == DBL_MAX)
-            return 0;
-        tool->SetDataYValue(2, degrees);
-        end = CPoint(p0.x + int(sx * std::trunc(std::cos(angle) * length)),
-                     p0.y + int(sy * std::trunc(std::sin(angle) * length)));
-    } else {
-        end = CPoint(p0.x + int(sx * kGannFanReach), p0.y + int(sy * kGannFanReach));
-    }
+    const auto snap = [this](int quarter, double sine, double* degrees) { return GetAngleSnap(quarter, sine, degrees); };
+    if (!GannReleaseEnd(*tool, snap, end))
+        return 0;
     ReanchorToolPoint(tool, 1, end, false);
     return 1;
 }

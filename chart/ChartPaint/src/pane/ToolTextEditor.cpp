@@ -1,0 +1,30 @@
+#include "ToolTextEditor.h"
+
+#include "ChartKernel/GdiObjects.h"
+#include "ChartPaint/ANALDraw.h"
+#include "platform/GdiFont.h"
+
+#include "ChartWidgets/ANALTextEdit.h"
+
+#include <QWidget>
+
+CANALTextEdit* OpenANALTextEditor(HWND parentWnd, const CANALDraw* tool, int toolIndex, CPoint point,
+                                  QPainter* memDC, QPainter* windowDC)
+{
+    LOGFONT description{};
+    LONG height = -MulDiv(tool->m_textFont.nFontSize, GetDeviceCaps(memDC ? memDC : windowDC, LOGPIXELSY), 72);
+    if (GetDeviceCaps(windowDC, LOGPIXELSX) == 120)
+        height += LONG(height * -0.25);
+    description.lfHeight = height;
+    description.lfWeight = tool->m_textFont.nFontWeight;
+    description.lfItalic = BYTE(tool->m_textFont.nFontItalic);
+    description.lfCharSet = HANGEUL_CHARSET;
+    SetLogFontFaceName(description, tool->m_textFont.strFontName);
+    CFont font;
+    font.CreateFontIndirect(&description);
+
+    auto* parent = qobject_cast<QWidget*>(WindowOwner(parentWnd));
+    auto* editor = new CANALTextEdit(parent, point, tool->m_nBlockIndex, toolIndex, L"", &font);
+    editor->setFocus();
+    return editor;
+}
