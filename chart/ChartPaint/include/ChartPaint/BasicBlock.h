@@ -2279,6 +2279,8 @@ public:
     // The press's selection step: the object under the point selected in every block; 1
     // when the selection changed (or an issue or swing mark was hit).
     int IsObjSelectChanging(CPoint point);
+    // The same over the special-chart blocks of an analysis-chart pane.
+    int IsCalcObjSelectChanging(CPoint point);
     // 1 while a region drag is not in progress (0 during one).
     KAVRA_FLAG(MouseRegionMoveStart, 1)
     // Arms a tool kind; the percent adjustment (52) reads its Y snap from the user's tool

@@ -1,20 +1,19 @@
 #include "CalcBlock.h"
 
+#include "BlockAxisSides.h"
+
 #include "axes/YLayer.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartPaint/ANALDraw.h"
+#include "ChartWidgets/ANALTextEdit.h"
 
 void CCalcBlock::CreateYLayer(int axisType)
 {
     m_nYLayerMode = axisType;
     DeleteYLayer();
-    m_pLeftYLayer = new CYLayer();
-    m_pLeftYLayer->m_nSide = 0;
-    m_pLeftYLayer->SetMemDC(m_pMemDC);
-    m_pRightYLayer = new CYLayer();
-    m_pRightYLayer->m_nSide = 1;
-    m_pRightYLayer->SetMemDC(m_pMemDC);
+    // The special charts label their own axes: the pane's axis link reads chart-object blocks.
+    BlockAxisSides::CreateAxes(nullptr, m_pMemDC, m_nSlot, m_pLeftYLayer, m_pRightYLayer);
 }
 
 void CCalcBlock::DeleteYLayer()
@@ -32,6 +31,9 @@ void CCalcBlock::DeleteAllANAL(int keepOrders)
             continue;
         delete m_arrTool.takeAt(i);
     }
+    // The in-place text editor belongs to a tool being written.
+    delete m_pANALTextEdit;
+    m_pANALTextEdit = nullptr;
 }
 
 void CCalcBlock::DeleteObjectsExceptKind(ENObjectKindType kind)
