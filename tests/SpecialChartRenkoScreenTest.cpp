@@ -5,22 +5,9 @@
 // chart-type page switches it; the special-chart block holds the bricks built from the
 // double's day bars of VIC, and a paint of the pane runs the block's drawing pass, whose
 // divider lines show on the pane's picture.
-#include "ChartScreenSupport.h"
-#include "SampleRunSupport.h"
+#include "SpecialChartScreenSupport.h"
 
-#include "pane/CalcBlock.h"
-
-#include "ChartBox/ShChart.h"
-#include "ChartDialogs/ChartFiles.h"
-#include "ChartDialogs/PropertyBASE.h"
-#include "ChartHost/ChartCtrlInterface.h"
-#include "ChartHost/ChartFrame.h"
 #include "ChartKernel/GlobalMemDC.h"
-#include "ChartKernel/PacketMemory.h"
-#include "ChartPaint/BasicBlock.h"
-
-#include "RuntimeInterfaces/IFormCtrl.h"
-#include "ScreenShell/ShellChildFrame.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +16,8 @@
 
 namespace {
 
-constexpr int kRenko = 13;
-const QString kStatus = QStringLiteral("UserData/testid/Chart/Local0502/Save/LastChartStatus.lcs");
+constexpr int kRenko = kRenkoKind;
+const QString kStatus = kRenkoStatus;
 
 // The saved status of screen 0502: the defaults of a chart record with the Renko kind.
 QByteArray RenkoStatusBytes()
@@ -67,46 +54,14 @@ TEST(SpecialChart, RenkoScreen)
                << fresh.fileName().toStdString();
     }
 
-    CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0502"), QStringLiteral("Special Chart"));
-    ASSERT_TRUE(screen) << "the special-chart screen did not open";
-    IFormCtrl* form = screen->GetActiveForm();
-    ASSERT_TRUE(form);
-    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
-    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the chart screen";
-    IChartCtrl* chart = static_cast<CShChart*>(control)->GetChart();
-    ASSERT_TRUE(chart);
-    const int frameId = chart->GetChartID(0);
-    std::optional<ChartLine> sent;
-    ASSERT_TRUE(WaitUntil([&] {
-        sent = DoublesChartLine(sample);
-        return sent && chart->GetPacketTotSize(frameId) > 0;
-    }, 15000)) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
-
-    auto* window = dynamic_cast<ChartFrameWindow*>(ChartWindowOf(control->GetCtrlWindow()));
-    ASSERT_TRUE(window);
-    CBasicBlock* pane = window->GetBasicBlock();
-    ASSERT_TRUE(pane);
-    CProperty_BASE status;
-    ASSERT_TRUE(LoadChartFile(sample.install.path(kStatus), status));
-    ASSERT_EQ(status.m_price.m_priceOption1, kRenko);
-    pane->ChangePriceKindType(status.m_price.m_priceOption1);
-    pane->Calculate();
-    ASSERT_EQ(pane->IsAnalysisChart(), 1);
+    RenkoScreen renko;
+    OpenRenkoScreen(terminal, renko);
+    if (HasFatalFailure())
+        return;
+    CBasicBlock* pane = renko.pane;
+    CCalcBlock* block = renko.block;
     EXPECT_EQ(pane->GetObjPriceType(), kRenko);
-    CCalcBlock* block = pane->GetCalcBlock(0);
-    ASSERT_TRUE(block);
     EXPECT_EQ(block->m_nPriceKind, kRenko);
-    const CPacketMemory* bricks = pane->GetPacket(7);
-    ASSERT_TRUE(bricks);
-    ASSERT_TRUE(WaitUntil([&] { return bricks->GetPacketSize() > 5; }, 15000))
-        << "bricks from " << sent->rows << " day bars: " << bricks->GetPacketSize();
-    ASSERT_FALSE(block->m_rcBlock.IsRectEmpty()) << "the pane has laid out its block";
-    // The view over every brick, as the scroll bar shows a rebuilt special series.
-    const int n = bricks->GetPacketSize();
-    pane->SetPacketViewSize(n);
-    pane->SetStartIndex(0);
-    pane->SetEndIndex(n - 1);
 
     // A paint of the pane runs the block's pass: the renderer of the kind, and the axes.
     QStringList steps;
