@@ -7,6 +7,7 @@
 #include "RecordingWindow.h"
 
 #include "platform/DlgCtrlId.h"
+#include "platform/WinStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -277,4 +278,27 @@ TEST(SpecialHit, CaptionButtonsOfBothSets)
     EXPECT_EQ(b.CheckBlockButtons(300, 6, 1), -1);
     EXPECT_EQ(b.CheckBlockButtonOver(111, 6), 1) << "the right edge is inside";
     EXPECT_EQ(b.CheckBlockButtonOver(112, 6), -1);
+}
+
+TEST(SpecialHit, PaneCarriesOutTheBlocksCaptionButtons)
+{
+    SpecialPassPane f;
+    f.pane.ChangePriceKindType(13);
+    CCalcBlock& b = *f.block;
+    b.m_rcCaptionBtn[2] = CRect(300, 22, 312, 34); // log scale
+    b.m_rcCaptionBtn[3] = CRect(313, 22, 325, 34); // inverted scale
+    const CPoint log(306, 28);
+
+    f.pane.OnMouseMove(0, log);
+    EXPECT_EQ(f.pane.GetRBlockCursor(), 19);
+    f.pane.OnLButtonDown(MK_LBUTTON, log);
+    EXPECT_EQ(b.m_nPressedBtn, 2) << "shown pressed";
+    EXPECT_EQ(b.m_bLogScale, 0);
+    f.pane.OnLButtonUp(0, log);
+    EXPECT_EQ(b.m_nPressedBtn, -1);
+    EXPECT_EQ(b.m_bLogScale, 1) << "the release carries it out";
+    f.pane.OnLButtonDown(MK_LBUTTON, CPoint(319, 28));
+    f.pane.OnLButtonUp(0, CPoint(319, 28));
+    EXPECT_EQ(b.m_bInvertScale, 1);
+    EXPECT_EQ(b.m_bLogScale, 1);
 }

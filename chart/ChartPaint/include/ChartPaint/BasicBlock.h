@@ -2433,6 +2433,11 @@ private:
     void ReleaseBlockYLayer(CPoint point);
     void ReleaseCaptionButton(CPoint point);
     void CloseBlockOfButton(int index);
+    // The same for the special-chart blocks of an analysis-chart pane (BasicBlockCalcButtons.cpp;
+    // the cursor over them in BasicBlockHoverCursors.cpp).
+    bool PressCalcCaptionButton(CPoint point);
+    void ReleaseCalcCaptionButton(CPoint point);
+    void HoverCalcCaptionCursor(CPoint point);
     // The chart area's scroll bar set to the view.
     void UpdateHScrollRange();
     // The update messages of the data windows after the block list changed.
