@@ -2,6 +2,7 @@
 // selected tool changed, copied and deleted, and the undo history of tool edits.
 #include "PaneFixture.h"
 #include "RecordingWindow.h"
+#include "ToolEventSupport.h"
 #include "pane/PaneToolLink.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -49,16 +50,6 @@ struct ToolsPane : PaneFixture {
         for (const CANALDraw* tool : Block(block).m_arrTool)
             kinds.append(tool->m_eANALToolType);
         return kinds;
-    }
-
-    // The history's events reach the parent control as posted messages.
-    int ToolEventsPosted(const RecordingWindow& control)
-    {
-        QCoreApplication::processEvents();
-        int n = 0;
-        for (const RecordingWindow::Message& m : control.messages)
-            n += m.message == WM_CHART_CTRL_EVENT && m.wParam == CBasicBlock::CHART_CTRL_TOOL_EVENT && m.lParam == 1;
-        return n;
     }
 };
 
@@ -203,7 +194,7 @@ TEST(ToolsInPane, UndoAfterAddDeleteChangeAndMoveRestoresTheTools)
     // Added: the block's tool as it was added goes into the history; undo takes it away.
     CANALDraw* added = f.Tool(0, ANAL_TOOL_TEXT, 50.0);
     f.Block(0).CloneANALTool(added, 0);
-    EXPECT_EQ(f.ToolEventsPosted(control), 1);
+    EXPECT_EQ(ToolEventsPosted(control), 1);
     f.pane.EventANALTool(4, nullptr, -1);
     EXPECT_EQ(values(), start);
 
@@ -234,7 +225,7 @@ TEST(ToolsInPane, UndoAfterAddDeleteChangeAndMoveRestoresTheTools)
     EXPECT_EQ(f.Kinds(0), (QList<int>{ANAL_TOOL_HORZ_LINE, ANAL_TOOL_TREND_LINE}));
 
     EXPECT_EQ(f.pane.GetANALHistoryCount(0), 0);
-    EXPECT_EQ(f.ToolEventsPosted(control), 4);
+    EXPECT_EQ(ToolEventsPosted(control), 4);
     f.pane.EventANALTool(4, nullptr, -1);
     EXPECT_EQ(values(), (QList<double>{30.0, 20.0})) << "an empty history undoes nothing";
     (void)first;
@@ -252,7 +243,7 @@ TEST(ToolsInPane, AFrameRecordsNoHistoryAndPostsNothing)
     ASSERT_EQ(f.pane.CopyANALSELTool(), 1);
     ASSERT_EQ(f.pane.DeleteANALList(0, 1), 1);
     EXPECT_EQ(f.pane.GetANALHistoryCount(0), 0);
-    EXPECT_EQ(f.ToolEventsPosted(control), 0);
+    EXPECT_EQ(ToolEventsPosted(control), 0);
     f.pane.EventANALTool(4, nullptr, -1);
     EXPECT_EQ(f.Block(0).m_arrTool.size(), 2) << "nothing is undone either";
 }

@@ -2279,6 +2279,8 @@ public:
     // The press's selection step: the object under the point selected in every block; 1
     // when the selection changed (or an issue or swing mark was hit).
     int IsObjSelectChanging(CPoint point);
+    // The same over the special-chart blocks of an analysis-chart pane.
+    int IsCalcObjSelectChanging(CPoint point);
     // 1 while a region drag is not in progress (0 during one).
     KAVRA_FLAG(MouseRegionMoveStart, 1)
     // Arms a tool kind; the percent adjustment (52) reads its Y snap from the user's tool
@@ -2436,6 +2438,11 @@ private:
     void ReleaseBlockYLayer(CPoint point);
     void ReleaseCaptionButton(CPoint point);
     void CloseBlockOfButton(int index);
+    // The same for the special-chart blocks of an analysis-chart pane (BasicBlockCalcButtons.cpp;
+    // the cursor over them in BasicBlockHoverCursors.cpp).
+    bool PressCalcCaptionButton(CPoint point);
+    void ReleaseCalcCaptionButton(CPoint point);
+    void HoverCalcCaptionCursor(CPoint point);
     // The chart area's scroll bar set to the view.
     void UpdateHScrollRange();
     // The update messages of the data windows after the block list changed.

@@ -158,13 +158,33 @@ void CBasicBlock::TakeTraceOff()
 
 void CBasicBlock::HoverCaptionCursor(CPoint point)
 {
-    // The special-chart blocks' buttons come with the special charts.
+    if (m_AnalysisChart) {
+        HoverCalcCaptionCursor(point);
+        return;
+    }
     if (!HasCaptionButtons() || PaneMouse::FixedFrame(m_ChartFrameType))
         return;
     for (const CDrawBlock* block : std::as_const(m_DrawBlocks)) {
         if (block->m_rcBlock.IsRectEmpty())
             continue;
         const int button = block->CheckBlockButtonHover(point.x, point.y);
+        if (button < 0)
+            continue;
+        if (button < int(std::size(CAPTION_CURSORS)))
+            SetRBlockCursor(CAPTION_CURSORS[button]);
+        return;
+    }
+}
+
+void CBasicBlock::HoverCalcCaptionCursor(CPoint point)
+{
+    if (PaneMouse::FixedFrame(m_ChartFrameType))
+        return;
+    for (CCalcBlock* block : m_CalcBlocks) {
+        if (!block || block->m_rcBlock.IsRectEmpty())
+            continue;
+        // The "B" and "S" buttons (4, 5) keep the pane's cursor.
+        const int button = block->CheckBlockButtonOver(point.x, point.y);
         if (button < 0)
             continue;
         if (button < int(std::size(CAPTION_CURSORS)))

@@ -45,6 +45,8 @@ bool CBasicBlock::HasCaptionButtons() const
 
 bool CBasicBlock::PressCaptionButton(CPoint point)
 {
+    if (m_AnalysisChart)
+        return PressCalcCaptionButton(point);
     if (!HasCaptionButtons())
         return false;
     for (CDrawBlock* block : m_DrawBlocks) {
@@ -161,6 +163,10 @@ void CBasicBlock::ReleaseBlockYLayer(CPoint point)
 
 void CBasicBlock::ReleaseCaptionButton(CPoint point)
 {
+    if (m_AnalysisChart) {
+        ReleaseCalcCaptionButton(point);
+        return;
+    }
     if (!HasCaptionButtons())
         return;
     m_CheckingExStatus = -1;

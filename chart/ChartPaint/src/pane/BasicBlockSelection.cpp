@@ -69,10 +69,8 @@ int CBasicBlock::IsObjSelectChanging(CPoint point)
 {
     m_NewsDTIndex = -1;
     int changed = 0;
-    if (m_AnalysisChart == 1) {
-        // The special-chart blocks' hit test comes with the special charts: nothing is found.
-        return 0;
-    }
+    if (m_AnalysisChart == 1)
+        return IsCalcObjSelectChanging(point);
     for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {
         if (block->m_rcBlock.IsRectEmpty()) {
             block->SetSelectedObject(-1);
@@ -103,6 +101,38 @@ int CBasicBlock::IsObjSelectChanging(CPoint point)
             m_RBlockCursor = kMovableObjectCursor;
         }
         m_SelObjBlockIndex = block->m_byBlockIndex;
+    }
+    return changed;
+}
+
+int CBasicBlock::IsCalcObjSelectChanging(CPoint point)
+{
+    int changed = 0;
+    for (int slot = 0; slot < int(m_CalcBlocks.size()); ++slot) {
+        CCalcBlock* block = m_CalcBlocks[slot];
+        if (!block)
+            continue;
+        if (block->m_rcBlock.IsRectEmpty()) {
+            block->SetSelectedObject(-1);
+            continue;
+        }
+        int position = -1;
+        int element = -1;
+        const int previous = block->m_nSelObject;
+        const int previousItem = block->m_nMarketMapSel;
+        block->CheckSelectObjPos(point.x, point.y, &position, &element, 1);
+        block->SetSelectedObject(position);
+        if (position != previous || block->m_nMarketMapSel != previousItem)
+            changed = 1;
+        if (position < 0)
+            continue;
+        if (ObjectStaysInBlock(block->GetObjectSelectedKind())) {
+            SetRBlockCursor(kStayingObjectCursor);
+        } else {
+            ShowChartCursor(kMovableObjectCursorId);
+            m_RBlockCursor = kMovableObjectCursor;
+        }
+        m_SelObjBlockIndex = slot;
     }
     return changed;
 }

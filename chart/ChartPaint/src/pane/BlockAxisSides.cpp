@@ -11,6 +11,19 @@ bool IsLeftShown(const CBasicBlock& pane, int mode)
     return mode == 0 || mode == 1 || (mode == 3 && pane.IsYLayerLeft_Auto() == 1);
 }
 
+void CreateAxes(AxisPane* link, CGlobalMemDC* memDC, int blockIndex, CYLayer*& left, CYLayer*& right)
+{
+    CYLayer* axes[2] = {new CYLayer(), new CYLayer()};
+    for (int side = 0; side < 2; ++side) {
+        axes[side]->m_nSide = side;
+        axes[side]->m_pPane = link;
+        axes[side]->SetMemDC(memDC);
+        axes[side]->m_nBlockIndex = BYTE(blockIndex);
+    }
+    left = axes[0];
+    right = axes[1];
+}
+
 bool IsRightShown(int mode)
 {
     return mode == 0 || mode == 2 || mode == 3;

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+class AxisPane;
 class CBasicBlock;
+class CGlobalMemDC;
 class CYLayer;
 
 // Where a block's value axes go, shared by the chart-object and the special-chart block.
@@ -13,6 +15,10 @@ class CYLayer;
 namespace BlockAxisSides {
 
 bool IsLeftShown(const CBasicBlock& pane, int mode);
+// A block's two axes, the left one (side 0) and the right one (side 1), each given the pane's
+// axis link (null: the axes label nothing of their own), the block's surface and the block's
+// index; both always exist, the axis mode decides which show.
+void CreateAxes(AxisPane* link, CGlobalMemDC* memDC, int blockIndex, CYLayer*& left, CYLayer*& right);
 bool IsRightShown(int mode);
 
 // Splits a band into the left axis, the value area (returned) and the right axis. With the

@@ -1,25 +1,21 @@
 #include "CalcBlock.h"
+
+#include "BlockAxisSides.h"
 #include "PaneAxisLink.h"
 
 #include "axes/YLayer.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartPaint/ANALDraw.h"
+#include "ChartWidgets/ANALTextEdit.h"
 
 void CCalcBlock::CreateYLayer(int axisType)
 {
     m_nYLayerMode = axisType;
     DeleteYLayer();
     // The axes read the block through the pane (which answers with this block's link).
-    CYLayer* axes[2] = {new CYLayer(), new CYLayer()};
-    for (int side = 0; side < 2; ++side) {
-        axes[side]->m_nSide = side;
-        axes[side]->m_pPane = m_pBasicBlock ? m_pBasicBlock->GetAxisLink() : nullptr;
-        axes[side]->SetMemDC(m_pMemDC);
-        axes[side]->m_nBlockIndex = BYTE(m_nSlot);
-    }
-    m_pLeftYLayer = axes[0];
-    m_pRightYLayer = axes[1];
+    BlockAxisSides::CreateAxes(m_pBasicBlock ? m_pBasicBlock->GetAxisLink() : nullptr, m_pMemDC, m_nSlot, m_pLeftYLayer,
+                               m_pRightYLayer);
 }
 
 void CCalcBlock::DeleteYLayer()
@@ -37,6 +33,9 @@ void CCalcBlock::DeleteAllANAL(int keepOrders)
             continue;
         delete m_arrTool.takeAt(i);
     }
+    // The in-place text editor belongs to a tool being written.
+    delete m_pANALTextEdit;
+    m_pANALTextEdit = nullptr;
 }
 
 void CCalcBlock::DeleteObjectsExceptKind(ENObjectKindType kind)

@@ -968,6 +968,22 @@ public:
     int DeleteANALTool(int nIndex, int bQuiet);
     void DeleteSelANALTool(int bQuiet);
     int DeleteKeyEvent();
+    // The element of the object under (x, y) at bar nIndex (the bar itself for the charts
+    // drawn against a value axis), -1 when none; bSegment 0 tries a polyline's segment.
+    int CheckObjElementPos(int x, int y, int nIndex, CObjectIndex* pObj, int bSegment);
+    // 1 when (x, y) lies on the signal part of an indicator at bar nIndex.
+    int CheckObjBarPos(CObjectIndex* pObj, int x, int y, int nIndex);
+    // The pane's tip for a hit object (element index, 1000 the whole object).
+    void ShowObjToolTip(int x, int y, int nIndex, CObjectIndex* pObj, int nElement);
+    // Tells the host (message 0x827, code 16) the X label of the selected bar.
+    void SendPriceSelect(int nIndex);
+    void DeleteLastANALTool(int bQuiet);
+    // Every object (destroy 1 deletes them), the objects of a kind, or all but one kind.
+    void DeleteAllChartObj(int bDestroy);
+    void DeleteKindObj(ENObjectKindType nKind);
+    void DeleteOtherKindObj(ENObjectKindType nKind) { DeleteObjectsExceptKind(nKind); }
+    // Axes, tools and objects: what the block owns.
+    void DeleteBlockAll();
 
     // ===== Block analysis tools and their drawing (branch y13-tools)
     // A new tool of the type in the block (nFlag 1: rebuilt from a record, takes no saved

@@ -3,6 +3,7 @@
 // own file), the element title rectangles the title hit test reads, and where the next item
 // goes.
 #include "CalcBlock.h"
+#include "CheckedPacketValue.h"
 
 #include "CaptionPieces.h"
 #include "LeadingNumber.h"
@@ -27,10 +28,6 @@ constexpr int kSellItem = -200;
 
 const std::array<const char*, 9> kPeriodUnits = {"틱", "초", "분", "시", "일", "주", "월", "분기", "년"};
 
-double ValueAt(const CPacketMemory* store, ENPacketDataType column, int index)
-{
-    return store && index >= 0 && index < store->GetPacketSize() ? store->GetValue(column, index) : DBL_MAX;
-}
 
 // The texts of one item drawn one after another along its row.
 struct TitleRow {
@@ -116,7 +113,7 @@ CRect CCalcBlock::DrawObjTitle(QPainter* pDC, int nObj, CRect rc, int nIndex, in
     case OBJECT_KIND_VOLUME:
         row.Put(object->GetObjLogicName());
         if (pane.GetTitleDspType() == 2 || pane.GetTitleDspType() == 3)
-            row.Put(QStringLiteral("(%1) ").arg(GetTitleValueText(ValueAt(pane.GetPacket(7), PDT_VOLUME, j), object)));
+            row.Put(QStringLiteral("(%1) ").arg(GetTitleValueText(CheckedValueAt(pane.GetPacket(7), PDT_VOLUME, j), object)));
         break;
     case OBJECT_KIND_INDICATOR:
     case OBJECT_KIND_CYCLE:
@@ -233,9 +230,9 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
         date = pane.GetPNFLastDateTime();
         j = pane.GetEndIndex();
     } else {
-        close = ValueAt(IsPointChart(K) || K == 18 ? prices : series, PDT_CLOSE, j);
+        close = CheckedValueAt(IsPointChart(K) || K == 18 ? prices : series, PDT_CLOSE, j);
         const bool priceDate = IsPointChart(K) || (K == 18 && pane.IsMKProfie_PriceLine());
-        date = ValueAt(priceDate ? prices : series, PDT_DATETIME, j);
+        date = CheckedValueAt(priceDate ? prices : series, PDT_DATETIME, j);
     }
 
     if (K == 18 && !pane.IsMKProfie_PriceLine()) {
@@ -268,9 +265,9 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     put.Put(head);
 
     // The change against the close before, both taken on the title's scale.
-    const double previous = IsPointChart(K) ? ValueAt(prices, PDT_CLOSE, j - 1)
+    const double previous = IsPointChart(K) ? CheckedValueAt(prices, PDT_CLOSE, j - 1)
                           : K == 18         ? pane.GetPrevCloseValue(-1)
-                                            : ValueAt(series, PDT_CLOSE, j - 1);
+                                            : CheckedValueAt(series, PDT_CLOSE, j - 1);
     const auto scaled = [this](double v) {
         return v != DBL_MAX && m_nVolFmtOption != 0 ? GetDepressedValue(v, m_nVolFmtOption) : v;
     };

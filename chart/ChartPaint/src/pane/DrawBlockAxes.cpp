@@ -1,6 +1,7 @@
 #include "DrawBlock.h"
 
 #include "BlockAxisLink.h"
+#include "BlockAxisSides.h"
 #include "PaneAxisLink.h"
 
 #include "axes/YLayer.h"
@@ -11,15 +12,7 @@ void CDrawBlock::CreateYLayer(int axisType)
 {
     m_nYLayerExist = axisType;
     DeleteYLayer();
-    CYLayer* axes[2] = {new CYLayer(), new CYLayer()};
-    for (int side = 0; side < 2; ++side) {
-        axes[side]->m_nSide = side;
-        axes[side]->m_pPane = m_pBasicBlock ? m_pBasicBlock->GetAxisLink() : nullptr;
-        axes[side]->SetMemDC(m_pMemDC);
-        axes[side]->m_nBlockIndex = m_byBlockIndex;
-    }
-    m_pLeftYLayer = axes[0];
-    m_pRightYLayer = axes[1];
+    BlockAxisSides::CreateAxes(m_pBasicBlock ? m_pBasicBlock->GetAxisLink() : nullptr, m_pMemDC, m_byBlockIndex, m_pLeftYLayer, m_pRightYLayer);
 }
 
 void CDrawBlock::AddMissingYLayers(int axisType)

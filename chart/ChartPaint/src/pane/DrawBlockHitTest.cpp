@@ -2,6 +2,7 @@
 // swing and issue marks, a reply-signal mark, a caption button or a value axis. The tests
 // follow what the renderers drew, with fixed pixel tolerances.
 #include "DrawBlock.h"
+#include "HitBands.h"
 
 #include "axes/YLayer.h"
 
@@ -21,7 +22,6 @@ constexpr int BAND = 3;
 constexpr int BEFORE_FIRST_BAR = 6;
 // A line without a next value ends at the bar's centre: further right than this misses it.
 constexpr int AFTER_LAST_BAR = 3;
-constexpr int HIDDEN_LINE = 5;
 
 constexpr int PART_SIGNAL = 100;
 constexpr int PART_WHOLE = 1000;
@@ -43,19 +43,11 @@ constexpr ENObjectKindType CYCLE_FORM_KIND = 4;
 constexpr int OPTIMIZER_YSCALE = 16;
 constexpr int MARK_YSCALE = 8;
 
-bool InBand(int y, int a, int b)
-{
-    return std::min(a, b) <= y && y <= std::max(a, b);
-}
+using HitBands::InBand;
 
 bool Around(int y, int row)
 {
     return InBand(y, row - BAND, row + BAND);
-}
-
-bool Visible(const CObjectElement* element)
-{
-    return element && element->GetLineStyle() != HIDDEN_LINE;
 }
 
 bool IsLineForm(int drawType)
@@ -135,7 +127,7 @@ int CDrawBlock::SingleElementResult(const CObjectIndex* object, int element) con
     const int count = object->GetObjElementCount();
     int result = element;
     if (count < 2)
-        result = count == 1 && Visible(object->GetObjSigElement()) ? 0 : PART_WHOLE;
+        result = count == 1 && HitBands::IsShown(object->GetObjSigElement()) ? 0 : PART_WHOLE;
     // The news tool tip of a hit news notice comes with the pane's hover feedback.
     return result;
 }
@@ -196,14 +188,14 @@ int CDrawBlock::CheckSelectObject(int x, int y, int* position, int* part, int ac
             if (object->GetObjElementCount() >= 2 && object->GetObjectKindType() != OBJECT_KIND_STRATEGY) {
                 for (int e = 0; e < object->GetObjElementCount(); ++e) {
                     const CObjectElement* element = object->GetObjElement(e);
-                    if (Visible(element) && element->GetElmTitleRect().PtInRect(point)) {
+                    if (HitBands::IsShown(element) && element->GetElmTitleRect().PtInRect(point)) {
                         object->SetElmSelectedIndex(e);
                         break;
                     }
                 }
             }
             const CObjectElement* signal = object->GetObjSigElement();
-            if (Visible(signal) && signal->GetElmTitleRect().PtInRect(point))
+            if (HitBands::IsShown(signal) && signal->GetElmTitleRect().PtInRect(point))
                 object->SetElmSelectedIndex(PART_SIGNAL);
         }
         if (hit)
@@ -269,7 +261,7 @@ int CDrawBlock::CheckSelectObject(int x, int y, int* position, int* part, int ac
             }
             hit = true;
         }
-        if (!hit && r < 0 && Visible(object->GetObjSigElement())) {
+        if (!hit && r < 0 && HitBands::IsShown(object->GetObjSigElement())) {
             const int shift = object->GetObjShiftXSize(0);
             if (n <= pane.GetEndIndex() + std::max(shift, 0) && CheckSelectSigElement(object, x, y, n) == 1) {
                 if (act == 1)
@@ -369,7 +361,7 @@ int CDrawBlock::CheckPriceElement(CObjectIndex* object, int x, int y, int n)
     const int xc = CalcXCenter(n);
     const int kind = m_nPriceKind;
     const CObjectElement* first = object->GetObjElement(0);
-    const bool firstVisible = Visible(first);
+    const bool firstVisible = HitBands::IsShown(first);
     const bool lineKind = kind == 1 || kind == 7 || kind == 8 || kind == 20 || kind == 29 || m_bLineMode;
     if (IsLineTypeStyle()) {
         if (!firstVisible)
@@ -496,7 +488,7 @@ int CDrawBlock::CheckCompareElement(CObjectIndex* object, int x, int y, int n)
     };
     for (int e = 0; e < object->GetObjElementCount(); ++e) {
         const CObjectElement* element = object->GetObjElement(e);
-        if (!Visible(element) || !element->GetElementPacket())
+        if (!HitBands::IsShown(element) || !element->GetElementPacket())
             continue;
         CPacketMemory* series = element->GetElementPacket();
         if (element->GetElmIndicaType() == DRAW_CANDLE) {
@@ -546,7 +538,7 @@ int CDrawBlock::CheckGenericElement(CObjectIndex* object, int x, int y, int n)
     const bool fill = object->GetObjectKindType() == OBJECT_KIND_FILL;
     for (int e = 0; e < object->GetObjElementCount() && !fill; ++e) {
         const CObjectElement* element = object->GetObjElement(e);
-        if (!Visible(element) || !element->GetElementPacket() || !InElementRange(object, e, n))
+        if (!HitBands::IsShown(element) || !element->GetElementPacket() || !InElementRange(object, e, n))
             continue;
         const double v = HitElementValue(object, e, n);
         if (v == DBL_MAX)
@@ -584,7 +576,7 @@ int CDrawBlock::CheckGenericElement(CObjectIndex* object, int x, int y, int n)
     for (int neighbour : {n - 1, n + 1}) {
         for (int e = 0; e < object->GetObjElementCount(); ++e) {
             const CObjectElement* element = object->GetObjElement(e);
-            if (!Visible(element) || !IsLineForm(element->GetElmIndicaType()) || !InElementRange(object, e, n))
+            if (!HitBands::IsShown(element) || !IsLineForm(element->GetElmIndicaType()) || !InElementRange(object, e, n))
                 continue;
             const double here = HitElementValue(object, e, n);
             const double there = HitElementValue(object, e, neighbour);
@@ -619,7 +611,7 @@ int CDrawBlock::ZeroRow(const CObjectIndex* object, int element) const
 int CDrawBlock::CheckSelectSigElement(CObjectIndex* object, int x, int y, int n)
 {
     const CObjectElement* signal = object ? object->GetObjSigElement() : nullptr;
-    if (!object || object->GetObjectKindType() != OBJECT_KIND_INDICATOR || !Visible(signal))
+    if (!object || object->GetObjectKindType() != OBJECT_KIND_INDICATOR || !HitBands::IsShown(signal))
         return 0;
     const double v = ColumnAt(signal->GetElementPacket(), PDT_CLOSE, n);
     if (v == DBL_MAX)
