@@ -1,7 +1,10 @@
 #pragma once
 
 #include "SpecialBoxesFixture.h"
+#include "SpecialBuildFixture.h"
 #include "TextRecordingWindow.h"
+
+#include <map>
 
 // The line colour of the price element (Kagi lines, the polyline's start colour) and the
 // pane's text colour (the point-and-figure price marker).
@@ -84,4 +87,57 @@ struct SpecialSeriesBlock : SpecialBoxesBlock {
     QStringList Messages() const { return window.Texts(WM_CHART_USER_MESSAGE); }
 
     TextRecordingWindow window;
+};
+
+// A pane whose special series the block's own builder made from price closes, painted by the
+// block's whole drawing pass on the pane's memory DC (block (20, 20) - (420, 320), no axes,
+// no texts).
+struct SpecialRenderPass : SpecialBuildPane {
+    explicit SpecialRenderPass(ENPriceKindType kind) : SpecialBuildPane(kind)
+    {
+        CObjectElement* element = price->AddObjEmptyElement();
+        element->SetUpOutSideColor(kBoxUpLine);
+        element->SetDnOutSideColor(kBoxDownLine);
+        element->SetLineColor(kSeriesLine);
+        element->SetLineWeight(3);
+        block->m_rcBlock = CRect(20, 20, 420, 320);
+        block->m_nYLayerMode = -1;
+        // No title line and no range labels: their texts come in the same colours.
+        pane.SetTitleDspType(-1);
+        block->m_bShowLHLabel = block->m_bShowLCLabel = block->m_bShowHCLabel = 0;
+    }
+    // The user's box and reversal count (point and figure), the user's reversal value (Kagi,
+    // polyline).
+    void UserBox(double box, int count)
+    {
+        price->SetCalcObj_Type(15);
+        price->SetCalcObjD_Info(box);
+        price->SetCalcObjI_Info(count);
+    }
+    void UserReversal(double value)
+    {
+        price->SetCalcObjI_Info(0);
+        price->SetCalcObj_Type(12);
+        price->SetCalcObj_Value(value);
+    }
+    // Builds the series from the closes and paints the pass on white; the pixels of each
+    // colour inside the block.
+    std::map<COLORREF, int> Painted(const std::vector<double>& closes)
+    {
+        Closes(closes);
+        Build();
+        const int n = pane.GetPacket(7)->GetPacketSize();
+        pane.SetPacketFullSize(n);
+        pane.SetPacketViewSize(n);
+        pane.SetStartIndex(0);
+        pane.SetEndIndex(n - 1);
+        memDC.GetDibCDC()->fillRect(QRect(0, 0, 600, 400), Qt::white);
+        block->DrawCalcBlock(0);
+        std::map<COLORREF, int> counts;
+        const QImage& image = *memDC.GetMemDCHBitmap();
+        for (int y = 21; y < 320; ++y)
+            for (int x = 21; x < 420; ++x)
+                ++counts[RefFromColor(image.pixelColor(x, y))];
+        return counts;
+    }
 };

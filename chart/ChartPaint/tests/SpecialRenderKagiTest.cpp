@@ -89,4 +89,23 @@ TEST(SpecialRenderKagi, GoldenKagiLines)
     EXPECT_EQ(GoldenMismatch(picture, SourceFile(QStringLiteral("golden/SpecialKagi.png")), 8), QString());
 }
 
+// The whole pass over the Kagi builder's swings (a user reversal of 4): Kagi lines in the
+// line colour, coloured swings in the rising and falling colours.
+TEST(SpecialRenderKagi, ThePassDrawsTheBuiltSwings)
+{
+    for (int kagiLines : {1, 0}) {
+        SpecialRenderPass f(14);
+        f.price->SetObjectKagiDraw(kagiLines);
+        f.UserReversal(4);
+        std::map<COLORREF, int> pixels = f.Painted({100, 104, 108, 112, 116, 109, 103, 98, 104, 111, 118, 124, 117, 110});
+        EXPECT_GE(f.pane.GetPacket(7)->GetPacketSize(), 4);
+        if (kagiLines == 1) {
+            EXPECT_GT(pixels[kSeriesLine], 100);
+        } else {
+            EXPECT_GT(pixels[kBoxUpLine], 100);
+            EXPECT_GT(pixels[kBoxDownLine], 100);
+        }
+    }
+}
+
 } // namespace

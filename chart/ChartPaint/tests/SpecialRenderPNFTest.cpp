@@ -175,4 +175,16 @@ TEST(SpecialRenderPNF, GoldenColumns)
     EXPECT_EQ(GoldenMismatch(picture, SourceFile(QStringLiteral("golden/SpecialPNF.png")), 8), QString());
 }
 
+// The whole pass over a series the point-and-figure builder made (box 2, reversal 3):
+// crosses in the rising colour, circles in the falling one.
+TEST(SpecialRenderPNF, ThePassDrawsTheBuiltColumns)
+{
+    SpecialRenderPass f(11);
+    f.UserBox(2, 3);
+    std::map<COLORREF, int> pixels = f.Painted({100, 104, 108, 112, 116, 109, 103, 98, 104, 111, 118, 124, 117, 110});
+    EXPECT_GE(f.pane.GetPacket(7)->GetPacketSize(), 3);
+    EXPECT_GT(pixels[kBoxUpLine], 100);
+    EXPECT_GT(pixels[kBoxDownLine], 100);
+}
+
 } // namespace

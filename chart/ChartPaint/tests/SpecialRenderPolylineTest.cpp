@@ -76,4 +76,16 @@ TEST(SpecialRenderPolyline, RecordsBeforeTheViewChooseTheColour)
     EXPECT_TRUE(f.Drawn([&] { f.block->DrawPolylineChart(nullptr, 0); }).isEmpty());
 }
 
+// The whole pass over the turning points the builder made (a user reversal of 4): the line
+// in both colours once it has turned.
+TEST(SpecialRenderPolyline, ThePassDrawsTheBuiltTurningPoints)
+{
+    SpecialRenderPass f(16);
+    f.UserReversal(4);
+    std::map<COLORREF, int> pixels = f.Painted({100, 104, 108, 112, 116, 109, 103, 98, 104, 111, 118, 124, 117, 110});
+    EXPECT_GE(f.pane.GetPacket(7)->GetPacketSize(), 4);
+    EXPECT_GT(pixels[kBoxUpLine], 100);
+    EXPECT_GT(pixels[kBoxDownLine], 100);
+}
+
 } // namespace
