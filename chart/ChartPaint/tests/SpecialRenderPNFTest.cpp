@@ -164,6 +164,22 @@ TEST(SpecialRenderPNF, NothingIsDrawnWithoutABoxARangeOrAnElement)
     EXPECT_TRUE(f.Drawn([&] { f.block->DrawPNFChart(nullptr, 1); }).isEmpty());
 }
 
+TEST(SpecialRenderPNF, AViewPastTheSeriesDrawsWhatThereIsAndTheSelectionMarksFollow)
+{
+    SpecialSeriesBlock f;
+    f.Records(kTwoColumns, 5);
+    f.price->SetCalcObjD_Info(10);
+    const QStringList whole = f.Drawn([&] { f.block->DrawPNFChart(f.price, 0); });
+    f.pane.SetEndIndex(4);
+    f.pane.SetPacketViewSize(5);
+    EXPECT_EQ(f.Drawn([&] { f.block->DrawPNFChart(f.price, 0); }), whole);
+    f.pane.SetEndIndex(1);
+    f.pane.SetPacketViewSize(2);
+    const QStringList selected = f.Drawn([&] { f.block->DrawPNFChart(f.price, 1); });
+    ASSERT_GT(selected.size(), whole.size());
+    EXPECT_EQ(selected.mid(0, whole.size()), whole);
+}
+
 // Columns of crosses and circles of box 10 in 7-pixel columns, the last one marked.
 TEST(SpecialRenderPNF, GoldenColumns)
 {
