@@ -2,9 +2,6 @@
 // reaches them by its price kind all the same.
 #include "CalcBlock.h"
 
-void CCalcBlock::DrawPNFChart(CObjectIndex*, int) {}
-void CCalcBlock::DrawKagiSwingChart(CObjectIndex*, int) {}
-void CCalcBlock::DrawPolylineChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawCycleChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawCounterClockwiseChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawScatterChart(CObjectIndex*, int) {}
