@@ -2,7 +2,7 @@
 #include "CalcBlockCycleCandles.h"
 
 #include "CalcBlock.h"
-#include "CalcPenScope.h"
+#include "RendererObjects.h"
 
 #include "ChartKernel/ColorUtil.h"
 #include "ChartKernel/PacketMemory.h"
@@ -69,9 +69,9 @@ void DrawCycleCandleBars(CCalcBlock& block, const CycleCandleFaces& faces, const
                          int first, int from, int last)
 {
     const CBasicBlock& pane = *block.m_pBasicBlock;
-    QPainter* dc = block.m_pDC;
+    QPainter* painter = block.m_pDC;
     const double w = block.m_dColumnWidth;
-    if (!dc || w == DBL_MAX || first < 0 || from > last)
+    if (!painter || w == DBL_MAX || first < 0 || from > last)
         return;
     const int W = int(w);
     const auto& value = source.value;
@@ -85,22 +85,27 @@ void DrawCycleCandleBars(CCalcBlock& block, const CycleCandleFaces& faces, const
     const bool blackBackground = pane.GetBlockBGColor() == 0;
     COLORREF gradient[2] = {kGradientFrom, kGradientTo};
 
-    CalcPenScope scope(block.m_pMemDC);
+    RendererObjects dc(block, block.m_pMemDC, painter);
+    CPen* const upPen = dc.MakePen(PS_SOLID, 1, faces.upLine);
+    CPen* const downPen = dc.MakePen(PS_SOLID, 1, faces.downLine);
+    CPen* const samePen = dc.MakePen(PS_SOLID, 1, same);
+    CBrush* const upBrush = dc.MakeBrush(faces.upInside);
+    CBrush* const downBrush = dc.MakeBrush(faces.downInside);
     CandlePen pen = CandlePen::None;
     int fill = 0;
-    const auto select = [&](CandlePen wanted, COLORREF line, COLORREF inside, int filled) {
+    const auto select = [&](CandlePen wanted, CPen* line, CBrush* brush, COLORREF inside, int filled) {
         if (pen == wanted)
             return;
         pen = wanted;
-        scope.Pen(PS_SOLID, 1, line);
+        dc.Select(line);
         if (W > 1) {
             gradient[0] = inside;
             gradient[1] = blackBackground ? LightenColor(inside, 0.7) : DarkenColor(inside, 0.6);
         }
         if (filled == 1)
-            scope.Brush(inside);
-        else if (block.m_pMemDC)
-            block.m_pMemDC->SetNullDCBrush();
+            dc.Select(brush);
+        else
+            dc.HollowBrush();
         fill = filled;
     };
 
@@ -127,43 +132,43 @@ void DrawCycleCandleBars(CCalcBlock& block, const CycleCandleFaces& faces, const
         if (sameType == 1 && O == Z)
             doji = previous != DBL_MAX && previous > Z ? -1 : 1;
         if (Z > O || doji == 1)
-            select(CandlePen::Rising, faces.upLine, faces.upInside, faces.upFill);
+            select(CandlePen::Rising, upPen, upBrush, faces.upInside, faces.upFill);
         else if (O > Z || doji == -1)
-            select(CandlePen::Falling, faces.downLine, faces.downInside, faces.downFill);
+            select(CandlePen::Falling, downPen, downBrush, faces.downInside, faces.downFill);
         else if (sameType == 2 && pen != CandlePen::Same) {
             pen = CandlePen::Same;
-            scope.Pen(PS_SOLID, 1, same);
+            dc.Select(samePen);
             gradient[0] = same;
         }
 
         if (w < 2.0) {
-            block.Line(dc, x, Y(H), x, Y(L));
+            block.Line(painter, x, Y(H), x, Y(L));
         } else {
             const int xm = x + int(w / 2);
             if (fill == 1) {
                 if (std::fabs(O - Z) != std::fabs(H - L) && Y(H) != Y(L))
-                    block.Line(dc, xm, Y(H), xm, Y(L));
+                    block.Line(painter, xm, Y(H), xm, Y(L));
             } else if (!flat) {
                 if (Y(H) != Y(std::max(O, Z)))
-                    block.Line(dc, xm, Y(H), xm, Y(std::max(O, Z)));
+                    block.Line(painter, xm, Y(H), xm, Y(std::max(O, Z)));
                 if (Y(L) != Y(std::min(O, Z)))
-                    block.Line(dc, xm, Y(L), xm, Y(std::min(O, Z)));
+                    block.Line(painter, xm, Y(L), xm, Y(std::min(O, Z)));
             }
             const int left = x + walk.Shift();
             const int yO = Y(O);
             const int yZ = Y(Z);
             if (O == Z) {
-                block.Line(dc, CPoint(left, yO), CPoint(x + W, yO));
+                block.Line(painter, CPoint(left, yO), CPoint(x + W, yO));
             } else if (std::abs(yO - yZ) <= 1) {
-                block.Line(dc, CPoint(left, yZ), CPoint(x + W, yZ));
+                block.Line(painter, CPoint(left, yZ), CPoint(x + W, yZ));
                 if (std::abs(yO - yZ) == 1)
-                    block.Line(dc, CPoint(left, yO), CPoint(x + W, yO));
+                    block.Line(painter, CPoint(left, yO), CPoint(x + W, yO));
             } else {
                 RECT body{left, std::min(yO, yZ), x + W, std::max(yO, yZ) + 1};
                 if (faces.gradient == 1 && w >= 3.0 && fill == 1)
-                    block.FillGradientRect(dc, 1, &body, gradient);
+                    block.FillGradientRect(painter, 1, &body, gradient);
                 else
-                    block.Rectangle(dc, body.left, body.top, body.right, body.bottom);
+                    block.Rectangle(painter, body.left, body.top, body.right, body.bottom);
             }
         }
         previous = Z;
