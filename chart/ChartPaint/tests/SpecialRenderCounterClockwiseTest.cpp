@@ -156,4 +156,18 @@ TEST(SpecialRenderCounterClockwise, EqualVolumesDrawNoLineAndNoLabel)
         EXPECT_FALSE(r.clipped) << r.Describe().toStdString();
 }
 
+// Selected, the curve's squares (every fourth record of five) sit on the positions it kept.
+TEST(SpecialRenderCounterClockwise, SelectionSquaresOnTheKeptPositions)
+{
+    CurveBlock f;
+    f.Curve({{20261127, 40, 20}, {20261130, 50, 40}, {20261201, 60, 60}, {20261202, 150, 70}, {20261203, 65, 80}});
+    f.Draw(1);
+    QStringList centres;
+    for (const PaintRecord& r : f.drawn)
+        if (r.kind == PaintRecord::Rect && r.mode != QPainter::CompositionMode_SourceOver)
+            centres << QStringLiteral("%1,%2").arg(r.rect.left() + r.rect.width() / 2).arg(r.rect.top() + r.rect.height() / 2);
+    EXPECT_EQ(f.Positions(), (QStringList{"30,70", "50,60", "70,50", "-", "90,45"}));
+    EXPECT_EQ(centres, (QStringList{"30,70", "90,45"}));
+}
+
 } // namespace
