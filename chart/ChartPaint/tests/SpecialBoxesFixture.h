@@ -89,8 +89,10 @@ struct SpecialBoxesBlock {
     // What a renderer draws, recorded: lines, and boxes by their GDI edges (left, top, right
     // and bottom excluded) with their outline ("up", "down", "volume" or the hex colour) and
     // "filled" or "hollow"; gradients as "gradient left,right,top,bottom".
+    // What draw paints on a recording device of 200 x 200 pixels in a 12-pixel font, kept in
+    // drawn.
     template <class Draw>
-    QStringList Recorded(Draw draw)
+    void Record(Draw draw)
     {
         RecordingPaintDevice device{QSize(200, 200)};
         QPainter painter(&device);
@@ -102,6 +104,11 @@ struct SpecialBoxesBlock {
         painter.end();
         block->m_pDC = nullptr;
         drawn = device.records;
+    }
+    template <class Draw>
+    QStringList Recorded(Draw draw)
+    {
+        Record(draw);
         QStringList out;
         for (const PaintRecord& r : drawn) {
             if (r.kind == PaintRecord::Line)

@@ -2,9 +2,6 @@
 // reaches them by its price kind all the same.
 #include "CalcBlock.h"
 
-void CCalcBlock::DrawCycleChart(CObjectIndex*, int) {}
-void CCalcBlock::DrawCounterClockwiseChart(CObjectIndex*, int) {}
-void CCalcBlock::DrawScatterChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawTimeCircleChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawPieChart(CObjectIndex*, int) {}
 void CCalcBlock::Draw3DPieChart(CObjectIndex*, int) {}

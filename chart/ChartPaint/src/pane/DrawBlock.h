@@ -878,7 +878,6 @@ private:
     // The smallest volume at the bottom-left corner, the largest at the bottom-right.
     void DrawExCalcVolumeLabels(double volMax, double volMin);
     // A scatter mark by shape: 0 ellipse, 1 rectangle, 2 diagonal cross, 3 plus, 4 diamond.
-    void DrawExCalcScatterMark(int shape, int x, int y, int half);
 
 public:
 

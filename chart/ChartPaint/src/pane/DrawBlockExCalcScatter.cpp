@@ -2,52 +2,13 @@
 // volume, in the up or down colours by the bar's direction and larger at the last bar, with
 // the least-squares line and the volume range of the counter-clockwise curve.
 #include "DrawBlockExCalcAxis.h"
+#include "ScatterMarks.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "platform/GdiPen.h"
-
-namespace {
-
-enum ScatterMark { MARK_ELLIPSE = 0, MARK_RECTANGLE = 1, MARK_CROSS = 2, MARK_PLUS = 3, MARK_DIAMOND = 4 };
-
-int ScatterHalfSize(double barWidth)
-{
-    const int divisor = barWidth < 4 ? 2 : barWidth <= 8 ? 3 : 4;
-    const int half = int(barWidth / divisor);
-    return half <= 1 ? 2 : half;
-}
-
-} // namespace
-
-void CDrawBlock::DrawExCalcScatterMark(int shape, int x, int y, int half)
-{
-    switch (shape) {
-    case MARK_ELLIPSE:
-        Ellipse(m_pDC, x - half, y - half, x + half, y + half);
-        break;
-    case MARK_RECTANGLE:
-        Rectangle(m_pDC, x - half, y - half, x + half, y + half);
-        break;
-    case MARK_CROSS:
-        Line(m_pDC, x - half, y - half, x + half, y + half);
-        Line(m_pDC, x - half, y + half, x + half, y - half);
-        break;
-    case MARK_PLUS:
-        Line(m_pDC, x, y - half, x, y + half);
-        Line(m_pDC, x - half, y, x + half, y);
-        break;
-    case MARK_DIAMOND: {
-        POINT corners[5] = {{x, y - half}, {x - half, y}, {x, y + half}, {x + half, y}, {x, y - half}};
-        Polygon(m_pDC, corners, 5, 0);
-        break;
-    }
-    default:
-        break;
-    }
-}
 
 void CDrawBlock::DrawExCalcScatter(const CObjectIndex& price)
 {
@@ -69,7 +30,7 @@ void CDrawBlock::DrawExCalcScatter(const CObjectIndex& price)
     CBrush* upBrush = dc.MakeBrush(swap ? element.GetDnInSideColor() : element.GetUpOutSideColor());
     CBrush* downBrush = dc.MakeBrush(swap ? element.GetUpInSideColor() : element.GetDnOutSideColor());
     CBrush* lastBrush = dc.MakeBrush(element.GetOffOutSideColor());
-    const int half = ScatterHalfSize(m_dBarWidth);
+    const int half = ScatterMarkHalfSize(m_dBarWidth);
     const bool filled = int(m_dBarWidth) > 1;
     if (!filled)
         dc.HollowBrush();
@@ -92,7 +53,7 @@ void CDrawBlock::DrawExCalcScatter(const CObjectIndex& price)
         if (i == end) {
             dc.Select(lastPen);
             dc.Select(lastBrush);
-            DrawExCalcScatterMark(shape, x, y, half + 2);
+            DrawScatterMarkShape(*this, m_pDC, shape, x, y, half + 2);
         } else {
             const bool up = shown >= axis.Shown(series->GetValue(PDT_OPEN, i));
             CPen* pen = up ? upPen : downPen;
@@ -101,7 +62,7 @@ void CDrawBlock::DrawExCalcScatter(const CObjectIndex& price)
                 if (filled)
                     dc.Select(up ? upBrush : downBrush);
             }
-            DrawExCalcScatterMark(shape, x, y, half);
+            DrawScatterMarkShape(*this, m_pDC, shape, x, y, half);
         }
         points.append(QPointF(volume, close));
     }
