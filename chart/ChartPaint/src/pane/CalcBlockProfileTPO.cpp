@@ -106,7 +106,7 @@ void CCalcBlock::DrawMKProfileTPO(CObjectIndex* pObj, int nCount, int)
                 const COLORREF colour = ProfileSlotColor(s);
                 faces.Use(colour, fill);
                 const int xn = mirrored ? x - bw : x + bw;
-                CRect box = rows.Box(x + d, xn, j == n - 1 || j == nCount - 1, j == 0);
+                CRect box = rows.Box(x + d, xn, j == nCount - 1, j == 0);
                 const int width = box.Width();
                 if (width < 2) {
                     Line(m_pDC, box.left, box.top, box.left, box.bottom);
