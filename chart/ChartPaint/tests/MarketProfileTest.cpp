@@ -289,6 +289,49 @@ TEST(MarketProfile, CloseLineRedAboveAndBlueBelowThePreviousClose)
     }
 }
 
+TEST(MarketProfile, ShareLabelsInsideTheirBarsOrBesideThem)
+{
+    // A full share (95 px bar) and a tenth (9 px): the label goes inside a bar it fits in,
+    // beside a short one, and a full share's label is pulled back inside the block's edge.
+    for (const int mirrored : {0, 1}) {
+        SCOPED_TRACE(mirrored);
+        ProfileBlock p;
+        p.Closes({10, 30});
+        p.block->m_bMPShowTPO = 0;
+        p.block->m_nMPOption[3] = mirrored;
+        p.price->SetVolBandSize(2);
+        p.Band(20, 0, 100, 1.0);
+        p.Band(40, 20, 10, 0.1);
+        p.Band(60, 40, 0, 0.0);
+        p.Recorded([&] { p.block->DrawMKProfileVolume(p.price, 0); });
+        QList<QRect> labels;
+        for (const PaintRecord& r : p.drawn)
+            if (r.kind == PaintRecord::Text)
+                labels << r.rect;
+        ASSERT_EQ(labels.size(), 2);
+        const CRect full = p.element->GetSignal(0);
+        const CRect tenth = p.element->GetSignal(1);
+        if (mirrored) {
+            // Bars from the left edge: the full share's label ends 2 px inside the block's
+            // right edge, the tenth's starts 2 px right of its bar.
+            EXPECT_EQ(full.left, 10);
+            EXPECT_EQ(tenth.right, 18);
+            EXPECT_LE(labels[0].right() + 1, 108);
+            EXPECT_GE(labels[0].right() + 1, 106);
+            EXPECT_GE(labels[1].left(), tenth.right + 2);
+        } else {
+            // Bars from the right edge: the full share's label too ends 2 px inside the
+            // block's right edge (not at its bar's left), the tenth's 2 px left of its bar.
+            EXPECT_EQ(full.right, 109);
+            EXPECT_EQ(tenth.left, 101);
+            EXPECT_LE(labels[0].right() + 1, 108);
+            EXPECT_GE(labels[0].right() + 1, 106);
+            EXPECT_GT(labels[0].left(), full.left + 20);
+            EXPECT_LE(labels[1].right() + 1, tenth.left - 2);
+        }
+    }
+}
+
 TEST(MarketProfile, PassRebuildsTheTablesAndDrawsByPeriodAndDays)
 {
     // Closes 10..90 over bars 0..8 of one morning; equal bands of the object's band size.
