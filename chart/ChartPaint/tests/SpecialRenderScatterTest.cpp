@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int kScatter = 15;
-constexpr int kBubble = 36;
+constexpr int kScatterKind = 15;
+constexpr int kBubbleKind = 36;
 constexpr COLORREF kLastLine = 0x00FFFF, kLastFill = 0x80FFFF;
 
 struct ScatterBlock : SpecialRenderBlock {
-    ScatterBlock(int kind = kScatter) : SpecialRenderBlock(kind)
+    ScatterBlock(int kind = kScatterKind) : SpecialRenderBlock(kind)
     {
         element->SetOffOutSideColor(kLastLine);
         element->SetOffInSideColor(kLastFill);
@@ -110,7 +110,7 @@ TEST(SpecialRenderScatter, NothingWithoutBarsAndTheSelectionMarksAtTheKeptPositi
 // bubbles, and packet 5 still holds 10, 30 and 60.
 TEST(SpecialRenderScatter, BubblesAreSharesOfTheSizesWhichStayAsTheUserGaveThem)
 {
-    ScatterBlock f(kBubble);
+    ScatterBlock f(kBubbleKind);
     f.pane.SetShowScatterLastPos(0);
     CPacketMemory* sizes = f.pane.CreatePacketType(5, PST_OHLCV_EXTRA);
     for (const double q : {10.0, 30.0, 60.0}) {

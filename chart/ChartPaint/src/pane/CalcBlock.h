@@ -1051,6 +1051,16 @@ public:
     void DrawMarketProfileDays(CObjectIndex* pObj, int bSelected);
     void DrawBaseLine();
 
+    // ===== Market profile renderers (branch z14-profile)
+    // The time-slot boxes of the nCount bands of packet 4 and the market profile's rows.
+    void DrawMKProfileTPO(CObjectIndex* pObj, int nCount, int bSelected);
+    // The close line, split red above and blue below the previous close when the pane shows it.
+    void DrawMKProfilePriceLine(CObjectIndex* pObj, int bSelected);
+    // The volume bar of every band of packet 4 with its share, recorded as signal rectangles.
+    void DrawMKProfileVolume(CObjectIndex* pObj, int bSelected);
+    // One volume profile per day beside the day's separator line.
+    void DrawMKProfileDays(CObjectIndex* pObj, int bSelected);
+
 private:
     // The series kinds drawn against a value axis rather than the bars: no indicator
     // objects are calculated on them.

@@ -7,6 +7,4 @@ void CCalcBlock::DrawPieChart(CObjectIndex*, int) {}
 void CCalcBlock::Draw3DPieChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawRadarChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawMarketMap(CObjectIndex*, int) {}
-void CCalcBlock::DrawMarketProfile(CObjectIndex*, int) {}
-void CCalcBlock::DrawMarketProfileDays(CObjectIndex*, int) {}
 void CCalcBlock::DrawBaseLine() {}

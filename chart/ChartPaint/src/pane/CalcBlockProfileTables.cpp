@@ -3,6 +3,7 @@
 // scale lines), and the market profile's rows, which record for every band the time slots of
 // the day that traded in it.
 #include "CalcBlock.h"
+#include "CalcBlockProfileBands.h"
 #include "PriceBands.h"
 
 #include "axes/YLayer.h"
@@ -20,10 +21,6 @@
 
 namespace {
 
-// The slot lengths in minutes the profile's unit index chooses from, and the trading day
-// they divide (one slot more than fits, for the closing minutes).
-constexpr int kSlotMinutes[] = {20, 30, 40, 60, 120};
-constexpr int kDayMinutes = 360;
 // The axis keeps the values of at most this many scale lines.
 constexpr int kScaleValueSlots = int(std::extent_v<decltype(CYLayer::m_dLabelValues)>);
 
@@ -143,10 +140,10 @@ int CCalcBlock::CalculateMarketProfile(CObjectIndex*, int nCount)
     const int end = std::min(pane.GetEndIndex(), prices ? prices->GetPacketSize() - 1 : -1);
     if (pane.GetEndIndex() < 1 || !bands || start < 0 || start > end)
         return 0;
-    if (m_nMPSlotIndex < 0 || m_nMPSlotIndex >= int(std::size(kSlotMinutes)))
+    const int minutes = ProfileSlotMinutes(*this);
+    const int slotCount = ProfileSlotCount(*this);
+    if (minutes < 1)
         return 0;
-    const int minutes = kSlotMinutes[m_nMPSlotIndex];
-    const int slotCount = kDayMinutes / minutes + 1;
 
     // The slots start at the first bar's year and month with the first visible bar's day,
     // hour and minute, the minute rounded down to the slot length.
