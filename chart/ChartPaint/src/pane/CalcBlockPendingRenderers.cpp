@@ -8,10 +8,6 @@ void CCalcBlock::DrawPolylineChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawCycleChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawCounterClockwiseChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawScatterChart(CObjectIndex*, int) {}
-void CCalcBlock::DrawTimeCircleChart(CObjectIndex*, int) {}
-void CCalcBlock::DrawPieChart(CObjectIndex*, int) {}
-void CCalcBlock::Draw3DPieChart(CObjectIndex*, int) {}
-void CCalcBlock::DrawRadarChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawMarketMap(CObjectIndex*, int) {}
 void CCalcBlock::DrawMarketProfile(CObjectIndex*, int) {}
 void CCalcBlock::DrawMarketProfileDays(CObjectIndex*, int) {}
