@@ -44,7 +44,7 @@ struct SpecialRoundBlock {
         block->AddChartObject(price);
     }
 
-    // One record per value: open, close and the groups' columns 1 to 4 as given (DBL_MAX
+    // One record per row: columns 1 to 6 (open, high, low, close, volume, extra) as given (DBL_MAX
     // stays empty), named "I0", "I1" ... in the item list.
     void Records(const std::vector<std::vector<double>>& columns)
     {
@@ -52,10 +52,8 @@ struct SpecialRoundBlock {
         for (const std::vector<double>& c : columns) {
             tagPacketCoreData d;
             d.dDateTime = prices->GetPacketSize() + 1.0;
-            d.dOpen = c.size() > 0 ? c[0] : DBL_MAX;
-            d.dHigh = c.size() > 1 ? c[1] : DBL_MAX;
-            d.dLow = c.size() > 2 ? c[2] : DBL_MAX;
-            d.dClose = c.size() > 3 ? c[3] : DBL_MAX;
+            for (int column = 1; column <= 6; ++column)
+                d.field(column) = size_t(column) <= c.size() ? c[column - 1] : DBL_MAX;
             prices->AddBasic(d);
             pane.AddUserXDTString(QStringLiteral("I%1").arg(prices->GetPacketSize() - 1));
         }
