@@ -1061,6 +1061,19 @@ public:
     // One volume profile per day beside the day's separator line.
     void DrawMKProfileDays(CObjectIndex* pObj, int bSelected);
 
+    // ===== Pies, radar and time circle (branch z14-pie)
+    // The rectangle the round charts fill: the region less the draw ratio's margins on every
+    // side and, under a title line, one text line of textHeight and a pixel at the top.
+    CRect GetRoundChartRect(const CRect& region, int textHeight) const;
+    // A square of the rectangle's smaller side at its top-left corner.
+    static CRect SquareAtTopLeft(const CRect& rect);
+    // The point at a clock angle (degrees, 0 at nine o'clock, growing counter-clockwise on
+    // the screen: 90 at six, 180 at three, 270 at twelve) of the deep pie's circle of radius
+    // r around (cx, cy); 360 exactly is the pixel above nine o'clock.
+    static CPoint DeepPieRimPoint(int cx, int cy, double r, double degrees);
+    // The data angle of a radar spoke: the whole degrees of 360 / spokes, times the spoke.
+    static int RadarDataAngle(int spoke, int spokes);
+
 private:
     // The series kinds drawn against a value axis rather than the bars: no indicator
     // objects are calculated on them.

@@ -2,9 +2,5 @@
 // reaches them by its price kind all the same.
 #include "CalcBlock.h"
 
-void CCalcBlock::DrawTimeCircleChart(CObjectIndex*, int) {}
-void CCalcBlock::DrawPieChart(CObjectIndex*, int) {}
-void CCalcBlock::Draw3DPieChart(CObjectIndex*, int) {}
-void CCalcBlock::DrawRadarChart(CObjectIndex*, int) {}
 void CCalcBlock::DrawMarketMap(CObjectIndex*, int) {}
 void CCalcBlock::DrawBaseLine() {}
