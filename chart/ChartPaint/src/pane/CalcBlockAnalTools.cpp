@@ -2,6 +2,7 @@
 // block derives for the measuring and statistical tools from its special series (packet 7).
 #include "CalcBlock.h"
 #include "PaneLog.h"
+#include "PaneToolLink.h"
 #include "ToolRangeMaths.h"
 
 #include "ChartKernel/Packet.h"
