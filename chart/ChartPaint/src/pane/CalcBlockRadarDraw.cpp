@@ -8,6 +8,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ColorUtil.h"
 #include "ChartKernel/PacketMemory.h"
+#include "platform/GdiPen.h"
 #include "platform/GdiText.h"
 
 #include <QPainter>
