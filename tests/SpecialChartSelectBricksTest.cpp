@@ -41,16 +41,23 @@ TEST(SpecialChart, SelectBricks)
         const QColor c = painted.pixelColor(x, y);
         return c == QColor(255, 0, 0) || c == QColor(0, 0, 255);
     };
-    const int x = (r.left + r.right) / 2;
+    // The column nearest the middle that holds a brick (the middle may fall on the pixel
+    // between two columns).
+    int x = (r.left + r.right) / 2;
     int top = -1;
     int bottom = -1;
-    for (int y = r.top; y < r.bottom; ++y)
-        if (brickPixel(x, y)) {
-            if (top < 0)
-                top = y;
-            bottom = y;
-        }
-    ASSERT_GE(top, 0) << "no brick in the middle column";
+    for (int step = 0; step < 40 && top < 0; ++step) {
+        const int at = (r.left + r.right) / 2 + (step % 2 ? -(step + 1) / 2 : step / 2);
+        for (int y = r.top; y < r.bottom; ++y)
+            if (brickPixel(at, y)) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        if (top >= 0)
+            x = at;
+    }
+    ASSERT_GE(top, 0) << "no brick near the middle column";
     const QPoint body(x, (top + bottom) / 2);
     ASSERT_TRUE(brickPixel(body.x(), body.y()));
     const QPoint empty(x, top - 8 > r.top + 30 ? top - 8 : bottom + 8);

@@ -489,6 +489,7 @@ TEST(SpecialBlockTools, DraggedToolSkippedAndTheBaseLineLast)
         auto* base = new CANALDraw(f.pane.GetToolLink(), &f.memDC, ANAL_TOOL_VERT_LINE, 1);
         base->m_eANALPointType = ANAL_NPOINT_ONE;
         base->SetDataXIndex(0, 4);
+        delete f.block->m_pBaseLineTool; // the block's own line, replaced by the test's
         f.block->m_pBaseLineTool = base;
         f.block->m_nCompareBaseType = 0;
         f.block->m_nCompareBasePos = c.basePos;
@@ -624,6 +625,7 @@ TEST(SpecialBlockTools, TheSelectedToolDrawsSelected)
     f.Add(OBJECT_KIND_PRICE, 0);
     auto* base = new CANALDraw(f.pane.GetToolLink(), &f.memDC, ANAL_TOOL_VERT_LINE, 1);
     base->m_bANALSelected = 1;
+    delete f.block->m_pBaseLineTool; // the block's own line, replaced by the test's
     f.block->m_pBaseLineTool = base;
     f.block->m_nSelANAL = -1;
     f.block->DrawANALTool(nullptr, -1, ANAL_DRAW_COPY, 1);
