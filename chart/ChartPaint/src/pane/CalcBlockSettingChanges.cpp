@@ -41,14 +41,6 @@ CObjectIndex* NthObjectOfKind(const QList<CObjectIndex*>& objects, ENObjectKindT
     return nullptr;
 }
 
-// Until DeleteKindObj lands: every object of the kind deleted, from the last to the first.
-void DeleteObjectsOfKind(CCalcBlock& block, ENObjectKindType kind)
-{
-    for (int i = int(block.m_arrObject.size()) - 1; i >= 0; --i)
-        if (block.m_arrObject.at(i)->GetObjectKindType() == kind)
-            block.DeleteChartObj(i, 1);
-}
-
 int ShownElementCount(const CObjectIndex& object)
 {
     int shown = 0;
@@ -101,7 +93,7 @@ ENPriceKindType CCalcBlock::ChangePriceKindType(ENPriceKindType nKind)
         price->SetObjPriceType(nKind);
     // The cycle items are periods of the cycle chart's series: no other chart shows them.
     if (previous == kCycleChartKind)
-        DeleteObjectsOfKind(*this, OBJECT_KIND_CYCLE);
+        DeleteKindObj(OBJECT_KIND_CYCLE);
     return previous;
 }
 
