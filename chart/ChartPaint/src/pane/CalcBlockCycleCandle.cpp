@@ -44,7 +44,7 @@ void CCalcBlock::DrawCycleCandle(CObjectIndex* pObj, int)
     source.flat = max == min || !CDrawBlock::IsDrawableRange(max, min);
     source.value = [&](int column, int i) {
         const double v = data->GetValue(ENPacketDataType(column), i);
-        return percent && v != DBL_MAX ? (v - base) / std::fabs(base) * 100.0 : v;
+        return percent ? CDrawBlock::ToPercentOfBase(v, base) : v;
     };
     source.y = [&](double v) {
         return source.flat ? (m_rcBlock.top + m_rcBlock.bottom) / 2 : CalcYPosInRange(v, max, min, 0);

@@ -3,6 +3,7 @@
 #include "CalcBlock.h"
 #include "CalcBlockBarWalk.h"
 #include "CalcBlockCycleCandles.h"
+#include "DrawBlock.h"
 #include "RendererObjects.h"
 
 #include "ChartDataStore/ObjectElement.h"
@@ -30,7 +31,7 @@ void CCalcBlock::DrawCycleChart(CObjectIndex* pObj, int bSelected)
     if (!IsCalcRangeSet(max, min))
         return;
     const bool flat = max == min;
-    const auto shown = [&](double v) { return percent && v != DBL_MAX ? (v - base) / std::fabs(base) * 100.0 : v; };
+    const auto shown = [&](double v) { return percent ? CDrawBlock::ToPercentOfBase(v, base) : v; };
     const auto Y = [&](double v) {
         return flat ? (m_rcBlock.top + m_rcBlock.bottom) / 2 : CalcYPosInRange(v, max, min, 0);
     };

@@ -2,6 +2,7 @@
 // filled (exclusive-or when it is the block's only filled cloud) or hatched, and carried over
 // the pane's shifted bars past the last one at the column width.
 #include "CalcBlock.h"
+#include "DrawBlock.h"
 #include "IndicaMarkShapes.h"
 #include "RendererObjects.h"
 
@@ -32,7 +33,7 @@ void CCalcBlock::DrawIchimokuCloud(CObjectIndex* pObj, int bSelected)
     if (IsHidden(spans.span1) || IsHidden(spans.span2))
         return;
     const double max = m_dYMax, min = m_dYMin;
-    if (max == CHART_UNSET_MAXIMUM || max == DBL_MAX || min == DBL_MAX)
+    if (!CDrawBlock::IsDrawableRange(max, min))
         return;
     const CBasicBlock& pane = *m_pBasicBlock;
     const int start = pane.GetStartIndex();

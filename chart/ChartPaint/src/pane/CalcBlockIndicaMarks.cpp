@@ -2,6 +2,7 @@
 // crosses its signal line, an arrow at the bar each moving average lets go of next, and a
 // box around the last period of one average.
 #include "CalcBlock.h"
+#include "CalcBlockBarWalk.h"
 #include "IndicaMarkShapes.h"
 #include "LeadingNumber.h"
 #include "MovingAverageNames.h"
@@ -21,11 +22,6 @@ namespace {
 // Named averages put the arrow's tip this far beyond the bar's value.
 constexpr int AVERAGE_TIP_GAP = 3;
 
-bool IsUnsetRange(double max, double min)
-{
-    return max == DBL_MAX || min == DBL_MAX || max == CHART_UNSET_MAXIMUM;
-}
-
 // The range of a moving average's marks: the price range on the price scale, the left one on
 // the volume scale; false for other scales and for an unset or flat range.
 bool AverageRange(const CCalcBlock& block, const CObjectIndex& object, double& max, double& min)
@@ -35,7 +31,7 @@ bool AverageRange(const CCalcBlock& block, const CObjectIndex& object, double& m
         return false;
     max = scale == 0 ? block.m_dYMax : block.m_dLeftYMax;
     min = scale == 0 ? block.m_dYMin : block.m_dLeftYMin;
-    return !IsUnsetRange(max, min) && max != min;
+    return IsCalcRangeSet(max, min) && max != min;
 }
 
 } // namespace
@@ -225,7 +221,7 @@ void CCalcBlock::DrawMARegionBox(CObjectIndex* pObj)
     } else if (CPacketMemory* prices = pane.GetPacket(0)) {
         prices->GetMaxMinValue(first, std::min(last, prices->GetPacketSize() - 1), PDT_CLOSE, hi, lo, 0, 0);
     }
-    if (IsUnsetRange(hi, lo))
+    if (!IsCalcRangeSet(hi, lo))
         return;
 
     const double w = CalcXWidth(0);

@@ -3,6 +3,7 @@
 // pointer is grabbed (a Ctrl press copies it), and a double click opens the dialog of the
 // selected tool or object, or drills into the market map.
 #include "CalcBlock.h"
+#include "CheckedPacketValue.h"
 
 #include "ParentWndDC.h"
 #include "ToolBlockPlacement.h"
@@ -59,7 +60,7 @@ void CCalcBlock::InitANALToolDraw()
 double CCalcBlock::GetANALBarDateTime(int index) const
 {
     const CPacketMemory* bars = m_pBasicBlock->GetPacket(m_nPriceKind == 15 || m_nPriceKind == 36 ? 0 : 7);
-    return bars && index >= 0 && index < bars->GetPacketSize() ? bars->GetValue(PDT_DATETIME, index) : DBL_MAX;
+    return CheckedValueAt(bars, PDT_DATETIME, index);
 }
 
 CCalcBlock::ANALPressAt CCalcBlock::GetANALPressAt(CPoint point, bool toolChosen)
@@ -292,7 +293,7 @@ int CCalcBlock::PressANALPlace(int nType, const ANALPressAt& at, QPainter* pDC)
         m_pANALTextEdit = OpenANALTextEditor(m_pParentWnd, tool, index, p, m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr,
                                              pDC);
         const CPacketMemory* bars = m_pBasicBlock->GetPacket(7);
-        const double close = bars && i >= 0 && i < bars->GetPacketSize() ? bars->GetValue(PDT_CLOSE, i) : DBL_MAX;
+        const double close = CheckedValueAt(bars, PDT_CLOSE, i);
         tool->SetDataXIndex(2, i);
         tool->SetDataXValue(2, d);
         tool->SetDataYValue(2, close);

@@ -2,6 +2,7 @@
 // settings the special chart was built with (box size and count, lines, method and
 // reversal amount, moving average and period, the market profile's slot).
 #include "CalcBlock.h"
+#include "CheckedPacketValue.h"
 
 #include "LogicObjectSupport.h"
 
@@ -23,7 +24,7 @@ QString CCalcBlock::GetPriceKindTitle(CObjectIndex* pPrice, int nIndex)
         return {};
     const CPacketMemory* series = m_pBasicBlock->GetPacket(7);
     const auto at = [&](ENPacketDataType column) {
-        const double v = series && nIndex >= 0 && nIndex < series->GetPacketSize() ? series->GetValue(column, nIndex) : DBL_MAX;
+        const double v = CheckedValueAt(series, column, nIndex);
         return GetTitleValueText(v, pPrice);
     };
     const QString open = at(PDT_OPEN);

@@ -2,6 +2,7 @@
 // lowest markers of a special-chart block's objects.
 #include "CalcBlock.h"
 #include "CalcBlockBarWalk.h"
+#include "DrawBlock.h"
 #include "RangeMarkPieces.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -29,11 +30,6 @@ constexpr int kCycleItemKind = 5;
 bool ReadsPriceSeries(ENPriceKindType kind)
 {
     return kind == kCalcScatter || kind == kCalcBubble || kind == kCalcMarketProfile;
-}
-
-double PercentOfBase(double v, double base)
-{
-    return (v - base) / std::fabs(base) * 100.0;
 }
 
 } // namespace
@@ -108,7 +104,7 @@ void CCalcBlock::DrawMaxMinValue(double dMax, double dMin, double dHigh, double 
     if (!IsCalcRangeSet(max, min))
         return;
     const auto rowOf = [&](double v) {
-        return CalcYPosInRange(base != DBL_MAX ? PercentOfBase(v, base) : v, max, min, bottomFlag);
+        return CalcYPosInRange(CDrawBlock::ToPercentOfBase(v, base), max, min, bottomFlag);
     };
     const auto label = [&](double v, int j) {
         double shown = v;
