@@ -878,7 +878,6 @@ private:
         double value = DBL_MAX;
     };
     ANALPressAt GetANALPressAt(CPoint point, bool toolChosen);
-    double GetANALBarDateTime(int index) const;
     int PressANALSelect(UINT nFlags, CPoint point);
     int PressANALThreeClick(int nType, const ANALPressAt& at, QPainter* pDC);
     int PressANALPlace(int nType, const ANALPressAt& at, QPainter* pDC);

@@ -3,6 +3,7 @@
 // the empty area's date-times, so the tool keeps its place when new bars arrive), the
 // kind keeps its shape, and the tool is drawn not-XOR on the chart window's picture.
 #include "CalcBlock.h"
+#include "CheckedPacketValue.h"
 #include "ParentWndDC.h"
 #include "ToolDragShared.h"
 
@@ -33,8 +34,7 @@ bool IsScatterKind(int kind)
 
 double CCalcBlock::GetBarDateTime(int nIndex) const
 {
-    const CPacketMemory* packet = m_pBasicBlock->GetPacket(IsScatterKind(m_nPriceKind) ? 0 : 7);
-    return packet ? packet->GetValue(PDT_DATETIME, nIndex) : DBL_MAX;
+    return CheckedValueAt(m_pBasicBlock->GetPacket(IsScatterKind(m_nPriceKind) ? 0 : 7), PDT_DATETIME, nIndex);
 }
 
 double CCalcBlock::GetLastScaleValue() const

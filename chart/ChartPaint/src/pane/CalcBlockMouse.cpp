@@ -57,11 +57,6 @@ void CCalcBlock::InitANALToolDraw()
     m_nANALHitPoint = -1;
 }
 
-double CCalcBlock::GetANALBarDateTime(int index) const
-{
-    const CPacketMemory* bars = m_pBasicBlock->GetPacket(m_nPriceKind == 15 || m_nPriceKind == 36 ? 0 : 7);
-    return CheckedValueAt(bars, PDT_DATETIME, index);
-}
 
 CCalcBlock::ANALPressAt CCalcBlock::GetANALPressAt(CPoint point, bool toolChosen)
 {
@@ -75,7 +70,7 @@ CCalcBlock::ANALPressAt CCalcBlock::GetANALPressAt(CPoint point, bool toolChosen
         at.index = (point.x - CalcXPos(0, 0)) / (int(m_dColumnWidth) + 1) + start;
         at.point.x = CalcXCenter(at.index);
     }
-    at.dateTime = GetANALBarDateTime(at.index);
+    at.dateTime = GetBarDateTime(at.index);
     at.value = CalcYVal(at.point.y - m_rcBlock.top);
     return at;
 }
@@ -214,7 +209,7 @@ int CCalcBlock::PressANALThreeClick(int nType, const ANALPressAt& at, QPainter* 
     for (int k = 0; k < 3; ++k) {
         tool->SetDataXIndex(k, m_nANALPtX[k]);
         tool->SetDataYValue(k, m_dANALPtY[k]);
-        tool->SetDataXValue(k, k == 2 ? at.dateTime : GetANALBarDateTime(m_nANALPtX[k]));
+        tool->SetDataXValue(k, k == 2 ? at.dateTime : GetBarDateTime(m_nANALPtX[k]));
         tool->SetDataPoint(k, k == 2 ? at.point : CPoint(CalcXCenter(m_nANALPtX[k]), CalcYPos(m_dANALPtY[k])));
     }
     DrawANALRubberBand(pDC, at3);

@@ -2,6 +2,7 @@
 // bar under the point (open, high, low, close) or the extreme of a range, so that the tool
 // stays on the data as the view changes.
 #include "CalcBlock.h"
+#include "CheckedPacketValue.h"
 
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/ANALDraw.h"
@@ -52,8 +53,7 @@ double CCalcBlock::SnapANALPointValue(CANALDraw* pTool, int nPoint, int nIndex, 
             int index = std::min(nIndex, last);
             if (index < 2)
                 index = bars->GetFirstAvailIndex(PDT_CLOSE);
-            value = index >= 0 && index < bars->GetPacketSize() ? bars->GetValue(ENPacketDataType(snap), index)
-                                                                 : DBL_MAX;
+            value = CheckedValueAt(bars, ENPacketDataType(snap), index);
             const double base = m_dCompareBaseValue;
             if (m_nPriceKind == 17 && m_nCompareBaseType == 0 && base != DBL_MAX && base != 0.0 && value != DBL_MAX)
                 value = (value - base) / std::fabs(base) * 100.0;

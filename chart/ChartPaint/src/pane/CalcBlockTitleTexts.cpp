@@ -3,6 +3,7 @@
 // object's own t (0: the pane's) and the one in force D. They are built as pieces once, and
 // both the drawing here and the width measure walk the same pieces.
 #include "CalcBlock.h"
+#include "CheckedPacketValue.h"
 #include "IndicaNames.h"
 #include "LogicObjectSupport.h"
 #include "TitlePieces.h"
@@ -31,11 +32,6 @@ bool TitleTextIn(int value, std::initializer_list<int> set)
 bool TitleTextHidden(const CObjectElement* element)
 {
     return !element || element->GetLineStyle() == LINE_STYLE_HIDDEN;
-}
-
-double TitleTextValue(const CPacketMemory* packet, ENPacketDataType column, int index)
-{
-    return packet ? packet->GetValue(column, index) : DBL_MAX;
 }
 
 TitlePiece TitleTextPiece(QString text, COLORREF colour, int element, TitlePiece::RectRule rect,
@@ -88,7 +84,7 @@ struct TitleTextBuilder {
     int P() const { return block.m_pBasicBlock->GetTitleDspType(); }
     QString Value(const CObjectElement& element, ENPacketDataType column) const
     {
-        return block.GetTitleValueText(TitleTextValue(element.GetElementPacket(), column, index), object);
+        return block.GetTitleValueText(CheckedValueAt(element.GetElementPacket(), column, index), object);
     }
 
     void Cycle(COLORREF text) const
@@ -226,7 +222,7 @@ struct TitleTextBuilder {
                                                                  : QStringLiteral("Signal"),
                  TitlePiece::NoRect);
         if (TitleTextIn(D, {2, 3, 4})) {
-            const QString value = block.GetTitleValueText(TitleTextValue(signal->GetElementPacket(), PDT_CLOSE, index), object);
+            const QString value = block.GetTitleValueText(CheckedValueAt(signal->GetElementPacket(), PDT_CLOSE, index), object);
             push(D == 4       ? value + u' '
                  : B.isEmpty() ? QStringLiteral("(%1) ").arg(value)
                                : QStringLiteral("(%1:%2) ").arg(B, value),

@@ -4,6 +4,7 @@
 // the marker's 8 pixels and each text's width plus one. Price and volume items follow their
 // own sums; other kinds show the marker only.
 #include "CalcBlock.h"
+#include "CheckedPacketValue.h"
 #include "TitlePieces.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -26,11 +27,6 @@ constexpr int kSpecialSeries = 7;  // the pane's store of the special chart's ow
 constexpr int kDateFormat = 18;
 constexpr int kTitlePointAndFigure = 11;
 
-double TitleWidthValue(const CPacketMemory* packet, ENPacketDataType column, int index)
-{
-    return packet ? packet->GetValue(column, index) : DBL_MAX;
-}
-
 } // namespace
 
 int CCalcBlock::GetTitleObjWidth(QPainter* pDC, int nObj, int nIndex)
@@ -50,13 +46,13 @@ int CCalcBlock::GetTitleObjWidth(QPainter* pDC, int nObj, int nIndex)
     const auto scaled = [&](double v) {
         return v != DBL_MAX && m_nVolFmtOption != 0 ? GetDepressedValue(v, m_nVolFmtOption) : v;
     };
-    const auto value = [&](ENPacketDataType column, int at) { return scaled(TitleWidthValue(series, column, at)); };
+    const auto value = [&](ENPacketDataType column, int at) { return scaled(CheckedValueAt(series, column, at)); };
 
     switch (object->GetObjectKindType()) {
     case OBJECT_KIND_PRICE: {
         const int decimals = GetObjFloatPoint(object);
         double close = value(PDT_CLOSE, j);
-        double date = TitleWidthValue(series, PDT_DATETIME, j);
+        double date = CheckedValueAt(series, PDT_DATETIME, j);
         if (m_nPriceKind == kTitlePointAndFigure && nIndex < 0) {
             // The live column: the last real-time value at the time of the last update.
             close = scaled(m_dLastRealValue);
