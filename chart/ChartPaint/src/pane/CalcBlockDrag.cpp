@@ -56,7 +56,7 @@ int CCalcBlock::OnMouseMove(UINT nFlags, CPoint point)
         return 0;
     const int listed = int(m_arrTool.size());
     const bool baseLine = m_nSelANAL == listed && m_pBaseLineTool && GetANALCount(0) > listed;
-    CANALDraw* tool = baseLine ? m_pBaseLineTool : m_arrTool.value(m_nSelANAL, nullptr);
+    CANALDraw* tool = baseLine ? m_pBaseLineTool : GetSelectedAnalysis(m_nSelANAL);
     if (m_nSelANAL < 0 || !tool)
         return 0;
     const int kind = tool->m_eANALToolType;

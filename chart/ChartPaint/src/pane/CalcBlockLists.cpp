@@ -51,9 +51,9 @@ int CCalcBlock::CopyANALTool(CANALDraw* pSource, int bQuiet)
 
 int CCalcBlock::CopyANALSELTool()
 {
-    if (m_nSelANAL < 0 || m_nSelANAL >= m_arrTool.size() || !m_pBasicBlock)
+    const CANALDraw* selected = GetSelectedAnalysis(m_nSelANAL);
+    if (!selected || !m_pBasicBlock)
         return 0;
-    const CANALDraw* selected = m_arrTool.at(m_nSelANAL);
     auto* copy = new CANALDraw(m_pBasicBlock->GetToolLink(), m_pMemDC, selected->m_eANALToolType, 0);
     // The copy sits a step below the original.
     copy->CopyANALDraw(selected, 1);
