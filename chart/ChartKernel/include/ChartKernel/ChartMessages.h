@@ -35,3 +35,13 @@ constexpr UINT WM_CHART_ORDER_LINE_ALERT = 0x7F3;
 // for one drawing has been drawn, and the tool mode ends.
 constexpr UINT WM_CHART_CTRL_EVENT = 0x826;
 constexpr WPARAM CHART_CTRL_TOOL_DRAWN = 10;
+
+// The configuration dialogs to a chart window (and a frame's inner dialog to its frame):
+// the chart's settings record was changed; wParam the dialog's code (1 the full page stack,
+// 8 a solo or compact dialog, 10 the data binding, 0 closed without saving), lParam what
+// the chart has to redo (an after-edit kind, -1 nothing).
+constexpr UINT WM_CHART_PROPERTY_CHANGE = WM_USER + 1061; // 0x825
+// The whole-chart settings dialog to its chart control: reload the user tool bar and skin.
+constexpr UINT WM_CHART_USER_TOOLBAR_RELOAD = WM_USER + 1154; // 0x882
+// The screen page to the chart control: the frame skin of the screen was chosen anew.
+constexpr UINT WM_CHART_FRAME_SKIN_CHANGE = WM_USER + 1157; // 0x885
