@@ -69,6 +69,8 @@ void CShChart::InitTypeLibrary()
                 QString(), &CShChart::getPeriodType, &CShChart::setPeriodType, "Period of the bars");
     AddProperty("PeriodValue", "Chart", "i", 1, &CShChart::getPeriodValue, &CShChart::setPeriodValue,
                 "Units of the period per bar");
+    AddProperty("MiniChart", "Combo", "i", 3, QStringLiteral("0.Full chart\n1.Mini chart"), QString(),
+                &CShChart::getMiniChart, &CShChart::setMiniChart, "Full chart or mini chart");
 }
 
 int CShChart::Create(HWND parent, IFormCtrl* form, int id)
@@ -112,7 +114,12 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetPathMainExe(folders.mainExe);
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
     m_pChart->CreateDirectoryW();
-    m_pChart->InitChartCtrl(0);
+    // A mini chart shows its one frame alone: no top bar (2), task bar or tool bar (2,
+    // hidden), and no workspace of its own to load.
+    if (m_bMiniChart)
+        m_pChart->InitMiniChartCtrl(2, 2, 2, 0);
+    else
+        m_pChart->InitChartCtrl(0);
     if (!IsRunMode()) {
         m_pChart->SetChartDesignMode(1);
     } else {
@@ -312,6 +319,24 @@ int CShChart::getPeriodValue(QString& out)
 int CShChart::setPeriodValue(const QString& text)
 {
     m_nPeriodValue = qMax(1, text.trimmed().toInt());
+    return 1;
+}
+
+int CShChart::getMiniChart(QString& out)
+{
+    return ReturnInt(out, m_bMiniChart);
+}
+
+int CShChart::setMiniChart(const QString& text)
+{
+    bool number = false;
+    const int mini = text.trimmed().toInt(&number);
+    if (!number || (mini != 0 && mini != 1)) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
+        CLog::Log("ShChart %s: MiniChart \"%s\" is not 0 or 1; %d stays", GetName(), text, m_bMiniChart);
+        return 0;
+    }
+    m_bMiniChart = mini;
     return 1;
 }
 

@@ -79,6 +79,27 @@ TEST_F(ShChartHost, TheControlTakesTheInstallationsFoldersAndTheScreensNumber)
     EXPECT_EQ(chart->GetChartID(0), 100);
 }
 
+// The MiniChart property picks the control's initialisation: 1 makes a mini chart (frame type
+// 1) whose one frame still asks for the properties' item; a value other than 0 or 1 is
+// refused and the one before stays.
+TEST_F(ShChartHost, TheMiniChartPropertyMakesAMiniChartThatStillShowsTheItem)
+{
+    QString value;
+    for (const char* refused : {"2", "-1", "mini"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(box.setMiniChart(QString::fromLatin1(refused)), 0);
+        box.getMiniChart(value);
+        EXPECT_EQ(value.toInt(), 0);
+    }
+    ASSERT_EQ(box.setMiniChart(QStringLiteral("1")), 1);
+    Place(400, 300);
+    IChartCtrl* chart = box.GetChart();
+    EXPECT_EQ(chart->GetChartFrameType(), 1);
+    EXPECT_EQ(chart->GetChartFrameSize(), 1);
+    ASSERT_EQ(box.sent.size(), 1);
+    EXPECT_EQ(box.sent.first().code, QStringLiteral("VIC"));
+}
+
 // At run time the loaded form starts the properties' item in the first frame, which asks
 // for it: the box sends the chart TR for the item, its market code on the wire and the
 // frame's period and count. A period type outside 0-8 is refused and the one before stays.

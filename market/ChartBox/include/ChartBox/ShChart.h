@@ -50,6 +50,11 @@ public:
     // Bars of that many units (5 for 5-minute bars).
     virtual int getPeriodValue(QString& out);
     virtual int setPeriodValue(const QString& text);
+    // 0 the full chart (the default), 1 the mini chart: one frame without title bar, top
+    // bar, task bar or tool bar, whose settings are the compact dialogs. Read when the box
+    // makes its chart control; other values are refused and logged.
+    virtual int getMiniChart(QString& out);
+    virtual int setMiniChart(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -94,6 +99,7 @@ private:
     int m_nMarket = 1001;
     int m_nPeriodType = 4;
     int m_nPeriodValue = 1;
+    int m_bMiniChart = 0;
     bool m_bLoaded = false;
     // The code whose trades the box registered with the data hub, and their real type.
     QString m_strRealCode;
