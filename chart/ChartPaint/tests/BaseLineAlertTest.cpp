@@ -6,6 +6,8 @@
 #include "PaintSupport.h"
 #include "TextRecordingWindow.h"
 
+#include "pane/BaseLinePieces.h"
+
 #include "platform/Sound.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +70,7 @@ TEST(BaseLineAlert, EveryKindIsLabelledWithItsName)
         tagBaseLineEntry entry;
         entry.nKind = kind;
         entry.strText.SetText(QStringLiteral("ignored"));
-        EXPECT_EQ(CDrawBlock::BaseLineLabel(entry, QStringLiteral("100")),
+        EXPECT_EQ(BaseLineLabel(entry, QStringLiteral("100")),
                   QStringLiteral("[%1]100").arg(QString::fromUtf8(names[kind])))
             << kind;
     }
@@ -85,7 +87,7 @@ TEST(BaseLineAlert, EveryKindIsLabelledWithItsName)
         entry.nKind = u.kind;
         entry.nPercent = u.percent;
         entry.strText.SetText(QString::fromUtf8(u.name));
-        EXPECT_EQ(CDrawBlock::BaseLineLabel(entry, QStringLiteral("100")), QString::fromUtf8(u.label)) << u.kind;
+        EXPECT_EQ(BaseLineLabel(entry, QStringLiteral("100")), QString::fromUtf8(u.label)) << u.kind;
     }
 }
 
