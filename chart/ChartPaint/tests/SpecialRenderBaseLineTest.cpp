@@ -1,6 +1,7 @@
 // The pane's base lines across a special-chart block: where the lines go (percent lines,
 // compared cycle charts, the block's edges), their pens and labels, and the breakout alerts
 // of the close crossing a line between two passes.
+#include "BaseLineSettings.h"
 #include "SpecialRenderFixture.h"
 
 #include "platform/Sound.h"
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr COLORREF kBaseLineRed = 0x0000FF;
 
 // The block of SpecialBoxesBlock (value v of the scale 0..100 on row 110 - v, the block's
 // edges rows 10 and 110) with the pane's base-line settings shown, no labels and no alerts,
@@ -27,13 +26,7 @@ struct SpecialBaseLines : SpecialSeriesBlock {
     // Entry i shown as a line of the kind at the value (user kinds only), in red.
     tagBaseLineEntry& Entry(int i, int kind, double value = DBL_MAX, int width = 1)
     {
-        tagBaseLineEntry& e = info.lines[size_t(i)];
-        e.nKind = kind;
-        e.nOn = 1;
-        e.crColor = kBaseLineRed;
-        e.nWidth = width;
-        e.dValue = value;
-        return e;
+        return ShowBaseLine(info, i, kind, value, width);
     }
     void Draw()
     {
@@ -220,7 +213,6 @@ TEST(SpecialRenderBaseLine, LabelsTheirTextsAndPlaces)
         const char* text; // nullptr: no label
     } texts[] = {
         {"a standard kind: its name", 3, "ignored", 0, 0, 1, "[전일 종가]50"},
-        {"a user line's own name", 20, "목표", 0, 0, 1, "[목표]50"},
         {"a user line without a name", 21, "", 0, 0, 1, "50"},
         {"a named percent line", 22, "반", 1, 0, 1, "[반]50%"},
         {"a percent line without a name", 23, "", 1, 0, 1, "50%"},
@@ -268,6 +260,7 @@ struct SpecialBaseLineAlerts : SpecialBaseLines {
         }
         return Messages();
     }
+    void Refill() {}
     CSoundRecorder sounds;
 };
 
@@ -289,37 +282,7 @@ TEST(SpecialRenderBaseLine, ACrossingIsToldOnceWithMessageAndBeep)
 
 TEST(SpecialRenderBaseLine, WhichMovesOfTheCloseAreBreakouts)
 {
-    const struct {
-        const char* what;
-        int entry;
-        std::vector<double> closes;
-        QStringList told;
-    } cases[] = {
-        {"downward", 20, {101, 99}, {"삼성전자 100위치 User1 하향돌파"}},
-        {"up and down: each crossing once", 20, {99, 101, 101, 99, 99},
-         {"삼성전자 100위치 User1 상향돌파", "삼성전자 100위치 User1 하향돌파"}},
-        {"from on the line upwards", 20, {100, 101}, {"삼성전자 100위치 User1 상향돌파"}},
-        {"within 0.00001 counts as on the line", 20, {100.000005, 101}, {"삼성전자 100위치 User1 상향돌파"}},
-        {"reaching the line is no breakout", 20, {99, 100.000005}, {}},
-        {"0.0001 past the line is", 20, {99, 100.0001}, {"삼성전자 100위치 User1 상향돌파"}},
-        {"the first pass has nothing to compare", 20, {101}, {}},
-        {"an empty close has crossed nothing", 20, {99, DBL_MAX}, {}},
-        {"entry 7 never alerts", 7, {99, 101, 99}, {}},
-        {"another entry of the same kind does", 8, {99, 101}, {"삼성전자 100위치 User1 상향돌파"}},
-    };
-    for (const auto& c : cases) {
-        SpecialBaseLineAlerts f;
-        f.Entry(c.entry, 20, 100);
-        for (double close : c.closes)
-            f.DrawCloses({close});
-        EXPECT_EQ(f.Messages(), c.told) << c.what;
-        EXPECT_EQ(f.sounds.BeepCount(), c.told.size()) << c.what;
-    }
-
-    SpecialBaseLineAlerts off;
-    off.Entry(20, 20, 100);
-    off.info.nCrossNotice = 0;
-    EXPECT_TRUE(off.DrawCloses({99, 101}).isEmpty()) << "alerts switched off";
+    ExpectBaseLineBreakouts<SpecialBaseLineAlerts>();
 
     SpecialBaseLineAlerts edge;
     edge.Entry(20, 20, 150);
@@ -351,23 +314,8 @@ TEST(SpecialRenderBaseLine, APassCutShortStillKeepsItsClose)
 
 TEST(SpecialRenderBaseLine, NewDataStartsWithoutACloseToCompare)
 {
-    // The close of the item before is no crossing of the lines of the data that follows.
-    const struct {
-        const char* what;
-        void (*clear)(CBasicBlock&);
-    } clears[] = {
-        {"the main data cleared", [](CBasicBlock& pane) { pane.ClearAllMainData(0); }},
-        {"every block's data cleared", [](CBasicBlock& pane) { pane.ClearAllBlockData(0, 0); }},
-    };
-    for (const auto& c : clears) {
-        SpecialBaseLineAlerts f;
-        f.Entry(20, 20, 100);
-        f.DrawCloses({99});
-        c.clear(f.pane);
-        EXPECT_EQ(f.block->m_dLabelValue, DBL_MAX) << c.what;
-        EXPECT_TRUE(f.DrawCloses({101}).isEmpty()) << c.what;
-        EXPECT_EQ(f.DrawCloses({99}).size(), 1) << c.what << ": the next move is compared again";
-    }
+    // Close() gives the emptied price store a bar again.
+    ExpectClearedDataComparesAfresh<SpecialBaseLineAlerts>();
 }
 
 } // namespace

@@ -28,6 +28,21 @@ bool IsPercentBaseLine(const tagBaseLineEntry& entry)
     return IsUserBaseLine(entry.nKind) && entry.nPercent == 1;
 }
 
+bool IsPercentOffScale(const tagBaseLineEntry& entry, double value)
+{
+    return IsPercentBaseLine(entry) && (value < 0.0 || value > 100.0);
+}
+
+double PercentOfScale(double percent, double max, double min)
+{
+    return min + (max - min) * percent / 100.0;
+}
+
+double BaseLineValue(const CBasicBlock& pane, const tagBaseLineEntry& entry)
+{
+    return entry.nKind < BASE_LINE_FIRST_USER ? pane.GetBaseLineValue(entry.nKind, 0) : entry.dValue;
+}
+
 QString BaseLineLabel(const tagBaseLineEntry& entry, const QString& valueText)
 {
     const int kind = entry.nKind;

@@ -29,6 +29,14 @@ inline bool IsPivotDemarkBaseLine(int kind)
 
 // A user line whose value is a percentage of the value scale.
 bool IsPercentBaseLine(const tagBaseLineEntry& entry);
+// A percent line's value outside 0..100: it has no place on the scale.
+bool IsPercentOffScale(const tagBaseLineEntry& entry, double value);
+// The value a percent line stands for on the scale max..min.
+double PercentOfScale(double percent, double max, double min);
+
+// The entry's value: the pane's for a standard kind, the user's own for a user line; DBL_MAX
+// for none.
+double BaseLineValue(const CBasicBlock& pane, const tagBaseLineEntry& entry);
 
 // An entry's label for its value text: "[name]value" with its kind's name, a user line's own
 // name or the value alone when it has none, "%" added for a percent user line.

@@ -49,19 +49,17 @@ void CCalcBlock::DrawBaseLine()
         const tagBaseLineEntry& entry = info.lines[size_t(i)];
         if (entry.nOn == 0)
             continue;
-        const int kind = entry.nKind;
-        const double v = kind < BASE_LINE_FIRST_USER ? pane.GetBaseLineValue(kind, 0) : entry.dValue;
-        if (IsPivotDemarkBaseLine(kind))
+        const double v = BaseLineValue(pane, entry);
+        if (IsPivotDemarkBaseLine(entry.nKind))
             m_nLegendState = 1;
         if (v == DBL_MAX)
             continue;
-        const bool percent = IsPercentBaseLine(entry);
         // A percentage outside the scale ends the lines of this pass.
-        if (percent && (v < 0.0 || v > 100.0))
+        if (IsPercentOffScale(entry, v))
             return;
-        const double placed = percent ? min + (max - min) * v / 100.0
-                             : compare ? CDrawBlock::ToPercentOfBase(v, base)
-                                       : v;
+        const double placed = IsPercentBaseLine(entry) ? PercentOfScale(v, max, min)
+                            : compare                 ? CDrawBlock::ToPercentOfBase(v, base)
+                                                      : v;
         const int y = CalcYPosInRange(placed, max, min, 0);
         if (y <= m_rcBlock.top || y >= m_rcBlock.bottom)
             continue;

@@ -47,17 +47,13 @@ void CDrawBlock::DrawBaseLines()
         const tagBaseLineEntry& entry = info.lines[size_t(i)];
         if (entry.nOn == 0)
             continue;
-        const int kind = entry.nKind;
-        const double v = kind < BASE_LINE_FIRST_USER ? pane.GetBaseLineValue(kind, 0) : entry.dValue;
-        if (IsPivotDemarkBaseLine(kind))
+        const double v = BaseLineValue(pane, entry);
+        if (IsPivotDemarkBaseLine(entry.nKind))
             m_bPivotDemarkBase = 1;
-        if (v == DBL_MAX)
+        if (v == DBL_MAX || IsPercentOffScale(entry, v))
             continue;
-        const bool percent = IsPercentBaseLine(entry);
-        if (percent && (v < 0.0 || v > 100.0))
-            continue;
-        const double placed = percent ? range.min + (range.max - range.min) * v / 100.0
-                                      : ToRendererValue(v, range.percent);
+        const double placed = IsPercentBaseLine(entry) ? PercentOfScale(v, range.max, range.min)
+                                                       : ToRendererValue(v, range.percent);
         const int y = HorzBaseLineRow(placed, range.max, range.min);
         if (y < 0)
             continue;
