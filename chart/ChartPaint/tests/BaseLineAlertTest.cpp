@@ -1,18 +1,19 @@
 // The pane's base lines across the price block: which entries are drawn, their pens, their
 // labels and where those sit, and the breakout alerts of the close crossing a line.
+#include "BaseLineSettings.h"
 #include "BlockPaintFixture.h"
 #include "FixedMetricsFont.h"
 #include "PaintRecorder.h"
 #include "PaintSupport.h"
 #include "TextRecordingWindow.h"
 
+#include "pane/BaseLinePieces.h"
+
 #include "platform/Sound.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr COLORREF kBaseLineRed = 0x0000FF;
 
 // A price block over 90..110 filling the block (50,20)-(150,220) wholly: 100 lies on row
 // 120, 95 on row 170; 110 and 90 on the top and bottom edges. Its drawing is recorded with
@@ -31,13 +32,7 @@ struct BaseLineBlock : BlockOnCanvas {
     // Entry i shown as a line of the kind at the value (user kinds only), in red.
     tagBaseLineEntry& Entry(int i, int kind, double value = DBL_MAX, int width = 1)
     {
-        tagBaseLineEntry& e = info.lines[size_t(i)];
-        e.nKind = kind;
-        e.nOn = 1;
-        e.crColor = kBaseLineRed;
-        e.nWidth = width;
-        e.dValue = value;
-        return e;
+        return ShowBaseLine(info, i, kind, value, width);
     }
     void Draw()
     {
@@ -68,7 +63,7 @@ TEST(BaseLineAlert, EveryKindIsLabelledWithItsName)
         tagBaseLineEntry entry;
         entry.nKind = kind;
         entry.strText.SetText(QStringLiteral("ignored"));
-        EXPECT_EQ(CDrawBlock::BaseLineLabel(entry, QStringLiteral("100")),
+        EXPECT_EQ(BaseLineLabel(entry, QStringLiteral("100")),
                   QStringLiteral("[%1]100").arg(QString::fromUtf8(names[kind])))
             << kind;
     }
@@ -85,7 +80,7 @@ TEST(BaseLineAlert, EveryKindIsLabelledWithItsName)
         entry.nKind = u.kind;
         entry.nPercent = u.percent;
         entry.strText.SetText(QString::fromUtf8(u.name));
-        EXPECT_EQ(CDrawBlock::BaseLineLabel(entry, QStringLiteral("100")), QString::fromUtf8(u.label)) << u.kind;
+        EXPECT_EQ(BaseLineLabel(entry, QStringLiteral("100")), QString::fromUtf8(u.label)) << u.kind;
     }
 }
 
@@ -225,6 +220,7 @@ struct AlertingBlock : BaseLineBlock {
                 told << window.texts[i];
         return told;
     }
+    void Refill() { Bars({1, 2, 3}, {101, 101, 101}); }
     TextRecordingWindow window;
     CSoundRecorder sounds;
 };
@@ -242,36 +238,7 @@ TEST(BaseLineAlert, ACrossingIsToldOnceWithMessageAndBeep)
 
 TEST(BaseLineAlert, WhichMovesOfTheCloseAreBreakouts)
 {
-    const struct {
-        const char* what;
-        int entry;
-        std::vector<double> closes;
-        QStringList told;
-    } cases[] = {
-        {"downward", 20, {101, 99}, {"삼성전자 100위치 User1 하향돌파"}},
-        {"up then down: each crossing once", 20, {99, 101, 101, 99, 99}, {"삼성전자 100위치 User1 상향돌파", "삼성전자 100위치 User1 하향돌파"}},
-        {"from on the line upwards", 20, {100, 101}, {"삼성전자 100위치 User1 상향돌파"}},
-        {"within 0.00001 counts as on the line", 20, {100.000005, 101}, {"삼성전자 100위치 User1 상향돌파"}},
-        {"reaching the line is no breakout", 20, {99, 100.000005}, {}},
-        {"the first draw has nothing to compare", 20, {101}, {}},
-        {"an empty close has crossed nothing", 20, {99, DBL_MAX}, {}},
-        {"entry 7 never alerts", 7, {99, 101}, {}},
-        {"another entry of the same kind does", 8, {99, 101}, {"삼성전자 100위치 User1 상향돌파"}},
-    };
-    for (const auto& c : cases) {
-        AlertingBlock f;
-        f.Entry(c.entry, 20, 100);
-        QStringList told;
-        for (double close : c.closes)
-            told = f.DrawCloses({close});
-        EXPECT_EQ(told, c.told) << c.what;
-        EXPECT_EQ(f.sounds.BeepCount(), c.told.size()) << c.what;
-    }
-
-    AlertingBlock off;
-    off.Entry(20, 20, 100);
-    off.info.nCrossNotice = 0;
-    EXPECT_TRUE(off.DrawCloses({99, 101}).isEmpty()) << "alerts switched off";
+    ExpectBaseLineBreakouts<AlertingBlock>();
 
     // A line on the block's edge is not drawn and not told.
     AlertingBlock edge;
@@ -292,23 +259,7 @@ TEST(BaseLineAlert, WhichMovesOfTheCloseAreBreakouts)
 
 TEST(BaseLineAlert, NewDataStartsWithoutACloseToCompare)
 {
-    // The close of the data before is no crossing of the lines of the data that follows.
-    const struct {
-        const char* what;
-        void (*clear)(CBasicBlock&);
-    } clears[] = {
-        {"the main data cleared", [](CBasicBlock& pane) { pane.ClearAllMainData(0); }},
-        {"every block's data cleared", [](CBasicBlock& pane) { pane.ClearAllBlockData(0, 0); }},
-    };
-    for (const auto& c : clears) {
-        AlertingBlock f;
-        f.Entry(20, 20, 100);
-        f.DrawCloses({99});
-        c.clear(f.pane);
-        f.Bars({1, 2, 3}, {101, 101, 101});
-        EXPECT_TRUE(f.DrawCloses({101}).isEmpty()) << c.what;
-        EXPECT_EQ(f.DrawCloses({99}).size(), 1) << c.what << ": the next move is compared again";
-    }
+    ExpectClearedDataComparesAfresh<AlertingBlock>();
 }
 
 } // namespace

@@ -129,6 +129,7 @@ void CBasicBlock::ClearAllMainData(int toolMode)
             if (deleteTools)
                 m_CalcBlocks[i]->DeleteAllANAL(0);
             m_CalcBlocks[i]->m_dLastRealValue = DBL_MAX;
+            m_CalcBlocks[i]->m_dLabelValue = DBL_MAX;
         }
     } else {
         for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {

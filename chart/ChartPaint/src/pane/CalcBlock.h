@@ -1048,7 +1048,6 @@ public:
     void DrawMarketMap(CObjectIndex* pObj, int bSelected);
     void DrawMarketProfile(CObjectIndex* pObj, int bSelected);
     void DrawMarketProfileDays(CObjectIndex* pObj, int bSelected);
-    void DrawBaseLine();
 
     // ===== Market profile renderers (branch z14-profile)
     // The time-slot boxes of the nCount bands of packet 4 and the market profile's rows.
@@ -1059,6 +1058,14 @@ public:
     void DrawMKProfileVolume(CObjectIndex* pObj, int bSelected);
     // One volume profile per day beside the day's separator line.
     void DrawMKProfileDays(CObjectIndex* pObj, int bSelected);
+
+    // ===== The pane's base lines (CalcBlockBaseLines.cpp)
+    // Each shown entry of the pane's base-line settings a line across the block (not on its
+    // edges) with its label where the settings place labels; a close crossing a line since
+    // the previous pass is told once (never for entry 7, the close line), by a message to
+    // the chart window and a beep. A percent user line outside 0..100 ends the pass's lines.
+    // Pivot and Demark lines set m_nLegendState; m_dLabelValue keeps the pass's close.
+    void DrawBaseLine();
 
     // ===== Pies, radar and time circle (branch z14-pie)
     // The rectangle the round charts fill: the region less the draw ratio's margins on every

@@ -275,6 +275,8 @@ void CCalcBlock::ClearAllBlockData()
 {
     m_dLastRealValue = DBL_MAX;
     m_dLastCalcClose = DBL_MAX;
+    // The first pass over new data has no close of its own to compare base lines with.
+    m_dLabelValue = DBL_MAX;
     for (CObjectIndex* object : std::as_const(m_arrObject)) {
         object->ClearAllObjPacket();
         object->ClearAdjustPriceContent();

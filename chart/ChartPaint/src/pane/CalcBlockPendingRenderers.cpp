@@ -3,4 +3,3 @@
 #include "CalcBlock.h"
 
 void CCalcBlock::DrawMarketMap(CObjectIndex*, int) {}
-void CCalcBlock::DrawBaseLine() {}

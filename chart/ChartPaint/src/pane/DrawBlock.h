@@ -1727,18 +1727,13 @@ public:
     // of the pane's base-line settings a line across the block (width 0: one dotted pixel),
     // left out on the block's edges, with its "[name]value" label when the settings place
     // labels; a close crossing a line since the previous draw is told once, by a message to
-    // the chart window and a beep (never for entry 7, the close line itself).
+    // the chart window and a beep (never for entry 7, the close line itself). The pieces the
+    // special-chart block shares are in BaseLinePieces.h.
     // The row of a value strictly inside the block, -1 on or beyond its edges
     // (DrawBlockBaseLines.cpp, shared with the pane's horizontal base line).
     int HorzBaseLineRow(double value, double max, double min) const;
     // A line of the pen across the block at row y.
     void DrawHorzLineAcross(int y, int style, int weight, COLORREF color);
-    // An entry's label for its value text: "[name]value" with its kind's name, a user line's
-    // own name or the value alone when it has none, "%" added for a percent user line.
-    static QString BaseLineLabel(const tagBaseLineEntry& entry, const QString& valueText);
-    // The text of a breakout of the pane's item across a line: upward or downward.
-    static QString BaseLineBreakoutText(const QString& code, const QString& valueText, const QString& name,
-                                        bool upward);
 
 private:
     // The decimals of the labels: the block's forced ones, else the pane's.
