@@ -124,7 +124,7 @@ void MapOfTwoGroups(MarketMapPaint& f)
 
 // Members first with the level 2 pen, then the sub-groups and the top groups with theirs:
 // a group whose middle lies in a drawn tile is only outlined and not registered; the tiles
-// on the block's edges reach 2 pixels past it.
+// on the block's edges reach 2 pixels past it, wherever the block lies.
 TEST(SpecialRenderMarketMap, ThreePassesFromTheMembersUp)
 {
     MarketMapPaint f;
@@ -145,6 +145,15 @@ TEST(SpecialRenderMarketMap, ThreePassesFromTheMembersUp)
     // Tile k shows item i: the members, then A@2 and B@1.
     EXPECT_EQ(f.Registered(),
               (QStringList{"-2,-2,50,50>5", "-2,50,50,102>6", "50,-2,100,102>2", "100,-2,202,102>4"}));
+
+    // A block beside a left axis: the layout's tiles lie in it, from its top left.
+    MarketMapPaint aside;
+    aside.pane.SetShowLabelText(0);
+    aside.block->m_rcBlock = CRect(58, 10, 258, 110);
+    MapOfTwoGroups(aside);
+    EXPECT_EQ(MarketMapPaint::Described(aside.Draw()).value(0),
+              "rect 56,8,108,60 " + level2 + " " + MapHex(aside.ColourOf(5)));
+    EXPECT_EQ(aside.Registered().value(3), QStringLiteral("158,8,260,112>4"));
 
     // A redraw registers afresh; with the items gone nothing is drawn and the mouse finds
     // no tile of the earlier map.

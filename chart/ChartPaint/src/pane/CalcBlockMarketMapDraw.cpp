@@ -36,13 +36,14 @@ constexpr COLORREF kMarketMapFallingRate = 0xFF0000;
 constexpr int kMarketMapEdgeOverhang = 2;
 constexpr int kMarketMapLevels = 3;
 
-// The item's tile in whole pixels, truncated; a side on or past the block's edge pushed out.
+// The item's tile on the surface: the layout's place from the block's top left, truncated
+// to whole pixels, and a side on or past the block's edge pushed out.
 CRect TileRect(const tagMarketMapInfo& item, const CRect& block)
 {
     const double x = item.dFurther[kMarketMapTileXSlot];
     const double y = item.dFurther[kMarketMapTileYSlot];
-    CRect tile(int(x), int(y), int(x + item.dFurther[kMarketMapTileWidthSlot]),
-               int(y + item.dFurther[kMarketMapTileHeightSlot]));
+    CRect tile(block.left + int(x), block.top + int(y), block.left + int(x + item.dFurther[kMarketMapTileWidthSlot]),
+               block.top + int(y + item.dFurther[kMarketMapTileHeightSlot]));
     if (tile.left <= block.left)
         tile.left -= kMarketMapEdgeOverhang;
     if (tile.top <= block.top)
