@@ -146,6 +146,12 @@ TEST(SpecialRenderMarketMap, ThreePassesFromTheMembersUp)
     EXPECT_EQ(f.Registered(),
               (QStringList{"-2,-2,50,50>5", "-2,50,50,102>6", "50,-2,100,102>2", "100,-2,202,102>4"}));
 
+    // The mouse's tip finds the item under a point among the drawn tiles.
+    f.block->CheckMarketMapPos(25, 75);
+    EXPECT_EQ(f.pane.GetToolTipExText().section(u'\n', 0, 0), QStringLiteral("A@1@y$"));
+    f.block->CheckMarketMapPos(150, 50);
+    EXPECT_EQ(f.pane.GetToolTipExText().section(u'\n', 0, 0), QStringLiteral("B@1$"));
+
     // A block beside a left axis: the layout's tiles lie in it, from its top left.
     MarketMapPaint aside;
     aside.pane.SetShowLabelText(0);
@@ -212,9 +218,11 @@ TEST(SpecialRenderMarketMap, TileTextsBySizeAndRate)
         double width, height, rate;
         QStringList texts;
     };
-    // "Alpha" is 30 pixels wide: x = 100 - 15; the middle of a tile from 50 down is 50 + h / 2.
+    // "Alpha" is 30 pixels wide: x = 100 - 15 (the 41-wide tile's middle is at 70); the middle
+    // of a tile from 50 down is 50 + h / 2.
     const Case cases[] = {
         {"40 wide", 40, 100, 1, {}},
+        {"41 wide", 41, 100, 1, {"text 'Alpha' 55,82 0", "text '250' 61,94 0", "text '+1.00%' 52,106 ff"}},
         {"lower than a line", 100, 11, 1, {}},
         {"one line", 100, 12, 1, {"text 'Alpha' 85,50 0"}},
         {"under two lines", 100, 23, 1, {"text 'Alpha' 85,55 0"}},
@@ -228,7 +236,7 @@ TEST(SpecialRenderMarketMap, TileTextsBySizeAndRate)
         {"three lines at 0", 100, 36, 0.0, {"text 'Alpha' 85,50 0", "text '250' 91,62 0", "text '0.00%' 85,74 0"}},
     };
     for (const Case& c : cases) {
-        MarketMapPaint f;
+        MarketMapPaint f(200, 200);
         f.Tile("Alpha", c.rate, 50, 50, c.width, c.height);
         QStringList texts;
         for (const QString& line : MarketMapPaint::Described(f.Draw()))

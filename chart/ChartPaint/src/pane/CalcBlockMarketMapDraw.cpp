@@ -158,13 +158,15 @@ void CCalcBlock::DrawMarketMap(CObjectIndex* pObj, int)
                                            config.crLevelColor[level]));
         for (int i = 0; i < items; ++i) {
             const tagMarketMapInfo item = pane.GetMarketMapInfo(i);
-            if (GetCharCount(item.strKey, kMarketMapPathSeparator) != level || (filtered && !item.strKey.contains(members)))
+            const QString& key = item.strKey;
+            if (GetCharCount(key, kMarketMapPathSeparator) != level || (filtered && !key.contains(members)))
                 continue;
             const CRect tile = TileRect(item, m_rcBlock);
             if (level < 2) {
                 element->SetSubInfo1(0);
                 // A group under its drawn members shows as their common outline.
-                if (element->LookupSignal(CPoint((tile.left + tile.right) / 2, (tile.top + tile.bottom) / 2)) >= 0) {
+                const CPoint middle((tile.left + tile.right) / 2, (tile.top + tile.bottom) / 2);
+                if (element->LookupSignal(middle) >= 0) {
                     objects.HollowBrush();
                     Rectangle(dc, tile);
                     continue;
