@@ -56,7 +56,7 @@ TEST(SpecialChart, RenkoScreen)
                << fresh.fileName().toStdString();
     }
 
-    RenkoScreen screen;
+    SpecialScreen screen;
     OpenRenkoScreen(terminal, screen);
     if (HasFatalFailure())
         return;
@@ -88,13 +88,7 @@ TEST(SpecialChart, RenkoScreen)
 
     // Pixel probes of what a trader sees: red rising and blue falling bricks inside the
     // block, the title line's text along its top, and the value labels of the right axis.
-    const auto count = [&](const QRect& area, const auto& wanted) {
-        int n = 0;
-        for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
-            for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
-                n += wanted(image.pixelColor(x, y)) ? 1 : 0;
-        return n;
-    };
+    const auto count = [&](const QRect& area, const auto& wanted) { return CountPixels(image, area, wanted); };
     const QRect data(r.left, r.top + 16, r.Width() - 8, r.Height() - 32);
     const int rising = count(data, [](const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; });
     const int falling = count(data, [](const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; });

@@ -16,7 +16,7 @@ TEST(SpecialChart, SelectBricks)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    RenkoScreen renko;
+    SpecialScreen renko;
     OpenRenkoScreen(terminal, renko);
     if (HasFatalFailure())
         return;

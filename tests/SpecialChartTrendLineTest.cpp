@@ -15,7 +15,7 @@ TEST(SpecialChart, DrawTrendLineOnRenko)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    RenkoScreen screen;
+    SpecialScreen screen;
     OpenRenkoScreen(terminal, screen);
     if (HasFatalFailure())
         return;

@@ -1034,7 +1034,7 @@ private:
 
 public:
 
-    // ===== Special-chart renderers still to come: they draw nothing yet (CalcBlockPendingRenderers.cpp)
+    // ===== Special-chart renderers, each in its own source (CalcBlock...Draw.cpp)
     void DrawPNFChart(CObjectIndex* pObj, int bSelected);
     void DrawKagiSwingChart(CObjectIndex* pObj, int bSelected);
     void DrawPolylineChart(CObjectIndex* pObj, int bSelected);

@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString kPathSeparator = QStringLiteral("@");
 // A colour value is the rate in a quarter of 255 per percent.
 constexpr double kColourValuePerPercent = 63.75;
 // The ratio a row starts from: any first trial improves on it.
@@ -104,8 +103,8 @@ void CCalcBlock::CalcMarketMapLayout()
 
     // The opened group: a top group (no '@') or one of its sub-groups (one '@'). Deeper paths
     // lay out the top level only.
-    const int depth = m_strMarketMap.isEmpty() ? -1 : GetCharCount(m_strMarketMap, kPathSeparator);
-    const QString members = m_strMarketMap + kPathSeparator;
+    const int depth = m_strMarketMap.isEmpty() ? -1 : GetCharCount(m_strMarketMap, kMarketMapPathSeparator);
+    const QString members = m_strMarketMap + kMarketMapPathSeparator;
     const auto anyMember = [&] {
         for (int i = 0; i < pane.GetMarketMapSize(); ++i)
             if (pane.GetMarketMapInfo(i).strKey.contains(members))
@@ -120,8 +119,8 @@ void CCalcBlock::CalcMarketMapLayout()
     };
 
     if (depth < 0) {
-        inTheirTiles(1, [](const QString& key) { return GetCharCount(key, kPathSeparator) == 0; });
-        inTheirTiles(2, [](const QString& key) { return GetCharCount(key, kPathSeparator) == 1; });
+        inTheirTiles(1, [](const QString& key) { return GetCharCount(key, kMarketMapPathSeparator) == 0; });
+        inTheirTiles(2, [](const QString& key) { return GetCharCount(key, kMarketMapPathSeparator) == 1; });
     } else if (depth == 0) {
         if (anyMember())
             CalcMarketMapLevel(1, 0.0, 0.0, width, height, m_strMarketMap, QString());

@@ -9,6 +9,9 @@
 // into an area and a colour and places the tile, and the renderer and the mouse read the
 // tile back.
 
+// Joins the codes of an item's path: its number in a key is the item's level.
+inline const QString kMarketMapPathSeparator = QStringLiteral("@");
+
 // dPairs: the item's weight and change rate in percent, and the layout's working copies of
 // both (the area in hundredths of a square pixel and the rate times 63.75).
 constexpr int kMarketMapWeightSlot = 0;
@@ -29,7 +32,7 @@ constexpr int kMarketMapTileWidthSlot = 5;
 // item without '@' is on level 0.
 inline bool IsMarketMapItemOf(const QString& key, int level, const QString& parent)
 {
-    const QString at = QStringLiteral("@");
+    const QString& at = kMarketMapPathSeparator;
     if (GetCharCount(key, at) != level)
         return false;
     if (level == 1)
