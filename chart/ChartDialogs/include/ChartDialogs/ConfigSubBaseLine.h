@@ -10,7 +10,6 @@
 class CColourPicker;
 class CLineStyleWeightCombo;
 class QEvent;
-class QLineEdit;
 
 // The page "기준선" of the chart configuration: the chart's 24 base lines (previous day's
 // and today's prices, limits, pivot and Demark levels, four user values), their colours,
@@ -78,6 +77,8 @@ private:
     // The element that a checked line of that kind is stored as.
     NoticeLine storedLine(int kind) const;
     int valuePosition() const;
+    // The checked lines in that order of kinds, and with withSettings the three settings.
+    void writeInto(CProperty_DRAW& draw, bool withSettings, const std::array<int, kLineKindCount>& order) const;
 
     // Between the controls and the working copy (only while the window exists).
     void bindControls();

@@ -18,8 +18,12 @@ COLORREF DefaultColour(int kind);
 // "사용자1" ... "사용자4".
 QString DefaultUserName(int userIndex);
 
-// The order in which the saved list holds the checked lines of kinds 0-19.
-constexpr std::array<int, 20> kSaveOrder = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19};
+// The orders of the list: as the page saves it (the limits before the averages), and by kind
+// (the working copy stored on a chart switch).
+constexpr std::array<int, 24> kSaveOrder = {0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 8,  9,
+                                            12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+constexpr std::array<int, 24> kKindOrder = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                            12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 
 // The entries of the style-and-weight list (0 the dotted hairline, 1-5 solid widths).
 constexpr int kStyleCount = 6;

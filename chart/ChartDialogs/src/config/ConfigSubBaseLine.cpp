@@ -96,6 +96,21 @@ CConfigSubBaseLine::NoticeLine CConfigSubBaseLine::storedLine(int kind) const
     return line;
 }
 
+void CConfigSubBaseLine::writeInto(CProperty_DRAW& draw, bool withSettings,
+                                   const std::array<int, kLineKindCount>& order) const
+{
+    if (withSettings) {
+        draw.m_alarmLinesShown = m_work.alarmLinesShown;
+        draw.m_alarmLineValue = valuePosition();
+        draw.m_alarmMessage = m_work.alarmMessage;
+    }
+    draw.m_noticeLines.clear();
+    for (const int kind : order) {
+        if (m_work.lines[size_t(kind)].m_shown)
+            draw.m_noticeLines.append(storedLine(kind));
+    }
+}
+
 void CConfigSubBaseLine::OnKillActive()
 {
     SavePropertyInfo(0);
@@ -115,18 +130,7 @@ void CConfigSubBaseLine::SavePropertyInfo(int)
     before.m_alarmMessage = draw.m_alarmMessage;
     before.m_noticeLines = draw.m_noticeLines;
 
-    draw.m_alarmLinesShown = m_work.alarmLinesShown;
-    draw.m_alarmLineValue = valuePosition();
-    draw.m_alarmMessage = m_work.alarmMessage;
-    draw.m_noticeLines.clear();
-    for (const int kind : kSaveOrder) {
-        if (m_work.lines[size_t(kind)].m_shown)
-            draw.m_noticeLines.append(storedLine(kind));
-    }
-    for (int kind = kFirstUserKind; kind < kLineKindCount; ++kind) {
-        if (m_work.lines[size_t(kind)].m_shown)
-            draw.m_noticeLines.append(storedLine(kind));
-    }
+    writeInto(draw, true, kSaveOrder);
 
     // Compared with the chart before this save (an earlier Apply may have written it) and
     // with the chart as the page got it, so that an edit undone after an Apply still counts.
@@ -143,17 +147,7 @@ void CConfigSubBaseLine::StoreBaseLines(int bKeepSettings)
     // What is typed into the names and values goes along too, so a chart switch loses no edit.
     if (IsCreated())
         readControls();
-    CProperty_DRAW& draw = chart->m_draw;
-    if (!bKeepSettings) {
-        draw.m_alarmLinesShown = m_work.alarmLinesShown;
-        draw.m_alarmLineValue = valuePosition();
-        draw.m_alarmMessage = m_work.alarmMessage;
-    }
-    draw.m_noticeLines.clear();
-    for (int kind = 0; kind < kLineKindCount; ++kind) {
-        if (m_work.lines[size_t(kind)].m_shown)
-            draw.m_noticeLines.append(storedLine(kind));
-    }
+    writeInto(chart->m_draw, !bKeepSettings, kKindOrder);
 }
 
 void CConfigSubBaseLine::ReloadBaseLinePage(int flag)

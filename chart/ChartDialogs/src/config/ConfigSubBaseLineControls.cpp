@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using namespace base_line_page;
 
 namespace {
@@ -24,29 +26,12 @@ namespace {
 // The item height the style lists are drawn with.
 constexpr int kStyleItemHeight = 14;
 
-int KindOfCheck(UINT id)
+// The row of a table whose control (the member) has that id, or -1.
+template <class Row, size_t N> int RowOf(const std::array<Row, N>& table, UINT Row::*control, UINT id)
 {
-    for (int k = 0; k < kKindCount; ++k) {
-        if (kLineControls[size_t(k)].check == id)
-            return k;
-    }
-    return -1;
-}
-
-int KindOfPicker(UINT id)
-{
-    for (int k = 0; k < kKindCount; ++k) {
-        if (kLineControls[size_t(k)].colour == id)
-            return k;
-    }
-    return -1;
-}
-
-int UserOfRatio(UINT id)
-{
-    for (int i = 0; i < kUserLineCount; ++i) {
-        if (kUserControls[size_t(i)].ratio == id)
-            return i;
+    for (size_t i = 0; i < N; ++i) {
+        if (table[i].*control == id)
+            return int(i);
     }
     return -1;
 }
@@ -185,8 +170,8 @@ void CConfigSubBaseLine::enableControls()
 
 void CConfigSubBaseLine::OnCommand(UINT id)
 {
-    const int kind = KindOfCheck(id);
-    const int user = UserOfRatio(id);
+    const int kind = RowOf(kLineControls, &LineControls::check, id);
+    const int user = RowOf(kUserControls, &UserControls::ratio, id);
     if (kind < 0 && user < 0 && !IsPositionRadio(id) && id != IDC_BASELINE_SHOW_VALUE &&
         id != IDC_BASELINE_ALARM_LINE && id != IDC_BASELINE_ALARM_MESSAGE) {
         TStackedPage::OnCommand(id);
@@ -214,7 +199,7 @@ void CConfigSubBaseLine::onStyleChosen(int kind)
 
 LRESULT CConfigSubBaseLine::onColourCloseUp(UINT pickerId)
 {
-    const int kind = KindOfPicker(pickerId);
+    const int kind = RowOf(kLineControls, &LineControls::colour, pickerId);
     if (kind < 0 || !m_pPickers[size_t(kind)])
         return 0;
     NoticeLine& line = m_work.lines[size_t(kind)];
