@@ -41,18 +41,18 @@ TEST(ResourceScopes, ALibraryScopeChoosesItsOwnTemplateAndNestedScopesRestoreInR
         EXPECT_EQ(AfxGetResourceHandle(), &ChartDialogsResources());
         EXPECT_EQ(FirstText(IDD_MESSAGE_DLG), QStringLiteral("서버 조회 중입니다."));
         {
-            SET_RESOURCE_HANDLE inner(L"program");
+            chart_dialogs::SET_RESOURCE_HANDLE inner(L"program");
             EXPECT_EQ(AfxGetResourceHandle(), &ProgramResources());
             EXPECT_EQ(FirstText(IDD_MESSAGE_DLG), QStringLiteral("host"));
             {
-                SET_RESOURCE_HANDLE missing(L"NotLoaded.dll");
+                chart_dialogs::SET_RESOURCE_HANDLE missing(L"NotLoaded.dll");
                 EXPECT_EQ(AfxGetResourceHandle(), nullptr);
                 EXPECT_EQ(FindDialogTemplate(IDD_STATUS_PROGRESS_DLG), nullptr);
             }
             EXPECT_EQ(AfxGetResourceHandle(), &ProgramResources());
         }
         EXPECT_EQ(AfxGetResourceHandle(), &ChartDialogsResources());
-        SET_RESOURCE_HANDLE byName(L"chartdialogs.DLL");
+        chart_dialogs::SET_RESOURCE_HANDLE byName(L"chartdialogs.DLL");
         EXPECT_EQ(AfxGetResourceHandle(), &ChartDialogsResources());
     }
     EXPECT_EQ(AfxGetResourceHandle(), before);
