@@ -2,7 +2,6 @@
 // here do nothing, so that the frame and the pages compile against one another.
 #include "ChartDialogs/ConfigMainDlg.h"
 #include "ChartDialogs/ConfigSubBaseLine.h"
-#include "ChartDialogs/ConfigSubFunction.h"
 #include "ChartDialogs/ConfigSubScreen.h"
 
 // ===== the full page stack (branch cframe)
@@ -23,7 +22,3 @@ CConfigSubScreen::CConfigSubScreen(QWidget* parent) : TStackedPage(kPageId, pare
 CConfigSubScreen::~CConfigSubScreen() = default;
 void CConfigSubScreen::ReloadScreenPage(int) {}
 
-// ===== the function page (branch cfunc)
-CConfigSubFunction::CConfigSubFunction(QWidget* parent) : TStackedPage(kPageId, parent) {}
-CConfigSubFunction::~CConfigSubFunction() = default;
-void CConfigSubFunction::ReloadFunctionPage(int) {}
