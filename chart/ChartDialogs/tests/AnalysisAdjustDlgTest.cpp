@@ -1,5 +1,4 @@
 #include "DialogTestSupport.h"
-#include "ExternalTool.h"
 
 #include "ChartDialogs/AnalysisAdjustDlg.h"
 #include "ChartDialogs/ChartDialogFactory.h"
@@ -12,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -73,21 +71,6 @@ ChartAdjustDialogRequest Request(double p1, double p2, double p3, int floatPoint
     request.floatPoint = floatPoint;
     request.userFolder = folder;
     return request;
-}
-
-// Section -> key -> value of the settings file as Python's configparser reads it.
-QJsonObject ReadAtp(const QString& path)
-{
-    const QString script = QStringLiteral(
-        "import configparser, json, sys\n"
-        "cp = configparser.ConfigParser(interpolation=None)\n"
-        "cp.optionxform = str\n"
-        "with open(sys.argv[1], encoding='cp949') as f:\n"
-        "    cp.read_file(f)\n"
-        "print(json.dumps({s: dict(cp.items(s)) for s in cp.sections()}))\n");
-    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, path});
-    EXPECT_TRUE(run.ok()) << run.err.constData();
-    return QJsonDocument::fromJson(run.out).object();
 }
 
 void PressKey(CAnalysisAdjustDlg& dialog, Qt::Key key)
@@ -158,7 +141,7 @@ TEST(AdjustRatioDialog, OkStoresTheCheckedYPositionEscapeStoresNothingAndEachOpe
     });
     EXPECT_EQ(run.result, IDOK);
     EXPECT_EQ(checkedBeforeOk, 3);
-    QJsonObject sections = ReadAtp(file);
+    QJsonObject sections = dialog_tests::ReadIniWithPython(file);
     EXPECT_EQ(sections.value(QStringLiteral("조정백분율")).toObject().value(QStringLiteral("YSnapPos")).toString(),
               QStringLiteral("3"));
 
@@ -167,7 +150,7 @@ TEST(AdjustRatioDialog, OkStoresTheCheckedYPositionEscapeStoresNothingAndEachOpe
     run = RunAdjust(Request(1, 2, 3, 0, folder + QLatin1Char('\\')), [](CAnalysisAdjustDlg& d) { PressKey(d, Qt::Key_Return); });
     EXPECT_EQ(run.checked, 0);
     EXPECT_EQ(run.result, IDOK);
-    sections = ReadAtp(file);
+    sections = dialog_tests::ReadIniWithPython(file);
     EXPECT_EQ(sections.value(QStringLiteral("조정백분율")).toObject().value(QStringLiteral("YSnapPos")).toString(),
               QStringLiteral("0"));
     EXPECT_EQ(sections.size(), 1);

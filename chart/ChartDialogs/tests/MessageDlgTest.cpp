@@ -184,7 +184,8 @@ TEST(MessageDlg, TheUsersRatioBelowAHundredMakesTheWindowTranslucent)
         const char* ratio; // null: no file
         double opacity;
     };
-    for (const Case c : {Case{nullptr, 1.0}, Case{"100", 1.0}, Case{"120", 1.0}, Case{"60", 0.6}}) {
+    // A ratio of 0 would hide the window: it takes the lowest opacity, 30.
+    for (const Case c : {Case{nullptr, 1.0}, Case{"100", 1.0}, Case{"120", 1.0}, Case{"60", 0.6}, Case{"0", 0.3}}) {
         SCOPED_TRACE(c.ratio ? c.ratio : "none");
         const QString folder = dialog_tests::UserFolderWithRatio(dir, c.ratio);
         ASSERT_FALSE(folder.isEmpty());

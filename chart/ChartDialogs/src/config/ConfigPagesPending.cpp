@@ -1,7 +1,6 @@
 // The configuration frame and its pages are being built; until each lands its members
 // here do nothing, so that the frame and the pages compile against one another.
 #include "ChartDialogs/ConfigMainDlg.h"
-#include "ChartDialogs/ConfigSubFunction.h"
 #include "ChartDialogs/ConfigSubScreen.h"
 
 // ===== the full page stack (branch cframe)
@@ -16,7 +15,3 @@ CConfigSubScreen::CConfigSubScreen(QWidget* parent) : TStackedPage(kPageId, pare
 CConfigSubScreen::~CConfigSubScreen() = default;
 void CConfigSubScreen::ReloadScreenPage(int) {}
 
-// ===== the function page (branch cfunc)
-CConfigSubFunction::CConfigSubFunction(QWidget* parent) : TStackedPage(kPageId, parent) {}
-CConfigSubFunction::~CConfigSubFunction() = default;
-void CConfigSubFunction::ReloadFunctionPage(int) {}

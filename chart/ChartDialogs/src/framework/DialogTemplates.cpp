@@ -4,6 +4,7 @@
 
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
+#include "config/FunctionPageTemplate.h"
 
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
@@ -72,6 +73,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_STATUS_PROGRESS_DLG, progressWindowTemplate());
     module.AddDialog(IDD_ANALYSIS_ADJUST_DLG, analysisAdjustTemplate());
     AddBaseLinePageTemplate(module);
+    module.AddDialog(function_page::IDD_FUNCTION_PAGE, FunctionPageTemplate());
 }
 
 } // namespace chart_dialogs
