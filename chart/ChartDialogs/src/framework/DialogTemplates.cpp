@@ -1,5 +1,8 @@
 #include "framework/DialogTemplates.h"
 
+#include "config/ConfigTemplates.h"
+
+#include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
 
@@ -69,6 +72,10 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_MESSAGE_DLG, messageWindowTemplate());
     module.AddDialog(IDD_STATUS_PROGRESS_DLG, progressWindowTemplate());
     module.AddDialog(IDD_ANALYSIS_ADJUST_DLG, analysisAdjustTemplate());
+    module.AddDialog(IDD_CONFIG_MAIN_FRAME, ConfigMainFrameTemplate());
+    module.AddDialog(IDD_CONFIG_MAIN, ConfigMainTemplate());
+    module.AddDialog(IDD_CONFIG_SOLO, ConfigSoloTemplate());
+    AddPendingConfigPageTemplates(module);
 }
 
 } // namespace chart_dialogs
