@@ -1,3 +1,4 @@
+#include "ConfigFrameSupport.h"
 #include "DialogTestSupport.h"
 
 #include "ChartDialogs/ConfigMainDlg.h"
@@ -39,38 +40,16 @@ struct Push {
 };
 
 // The preview the page talks to: it keeps what each push carried.
-class RecordingPreview : public IPreviewChart {
+class RecordingPreview : public config_tests::TestPreview {
 public:
-    std::vector<Push> pushes;
-
-    QWidget* GetWindow() const override { return nullptr; }
-    BOOL Create(DWORD, const QRect&, QWidget*, UINT) override { return FALSE; }
-    int CreateBlockChain(int) override { return 0; }
-    void SetPacketPeriodType(int) override {}
-    void SetPacketFloatingPoint(int) override {}
-    void SetPathChtSys(const QString&) override {}
-    void SetPathChtUser(const QString&) override {}
-    void SetChtTRNumber(const QString&) override {}
-    void SetMarketCateType(int) override {}
-    void SetGraphBindingType(int) override {}
-    void SetFXBuySell(int) override {}
-    void SetChartDesignMode(int) override {}
-    int LoadTempData(int) override { return 0; }
-    void InitPreviewWnd() override {}
-    void SetChartGlobalProperty(CProperty_BASE* p, int a, int b) override
+    RecordingPreview()
     {
-        EXPECT_EQ(a, 0);
-        EXPECT_EQ(b, 1);
-        pushes.push_back({p->m_event.m_crossHairKind, p->m_event.m_crossHair, p->m_draw.m_barGap,
-                          p->m_event.m_tooltipKind});
+        onShow = [this](const CProperty_BASE& p) {
+            pushes.push_back({p.m_event.m_crossHairKind, p.m_event.m_crossHair, p.m_draw.m_barGap,
+                              p.m_event.m_tooltipKind});
+        };
     }
-    int GetChartGlobalProperty(CProperty_BASE*, int) override { return 0; }
-    void InitChartGlobalProperty() override {}
-    int ChangePriceKindType(int kind) override { return kind; }
-    int GetObjPriceType() override { return 0; }
-    int SetObjPriceType(int kind) override { return kind; }
-    void RedrawChart() override {}
-    void ResizeChartBlock(int) override {}
+    std::vector<Push> pushes;
 };
 
 // The page stack as the page sees it: only its preview.

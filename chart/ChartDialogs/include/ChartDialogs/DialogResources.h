@@ -17,6 +17,10 @@
 // the user-interface thread.
 namespace chart_dialogs {
 
+// The window classes the templates name most often.
+inline const QString kButtonClass = QStringLiteral("Button");
+inline const QString kStaticClass = QStringLiteral("Static");
+
 // One control of a template; its place and size in dialog units.
 struct ControlTemplate {
     UINT id = 0;

@@ -14,8 +14,6 @@ namespace chart_dialogs {
 
 namespace {
 
-const QString kButton = QStringLiteral("Button");
-
 // One group of line rows: its caption and box, then per kind the shown box with the
 // label, the colour button and the style list.
 struct Group {
@@ -29,13 +27,13 @@ constexpr int kRowHeight = 13;
 
 void AddGroup(DialogTemplate& dialog, const Group& group)
 {
-    dialog.controls.append({IDC_STATIC, kButton, QString::fromUtf8(group.caption), group.box, BS_GROUPBOX, true});
+    dialog.controls.append({IDC_STATIC, kButtonClass, QString::fromUtf8(group.caption), group.box, BS_GROUPBOX, true});
     int y = group.box.top() + kRowTop;
     const int x = group.box.left();
     for (const auto& [kind, label] : group.rows) {
         const LineControls& ids = kLineControls[size_t(kind)];
-        dialog.controls.append({ids.check, kButton, QString::fromUtf8(label), QRect(x + 6, y, 72, 10), BS_AUTOCHECKBOX, true});
-        dialog.controls.append({ids.colour, kButton, QString(), QRect(x + 80, y - 1, 32, 12), BS_PUSHBUTTON, true});
+        dialog.controls.append({ids.check, kButtonClass, QString::fromUtf8(label), QRect(x + 6, y, 72, 10), BS_AUTOCHECKBOX, true});
+        dialog.controls.append({ids.colour, kButtonClass, QString(), QRect(x + 80, y - 1, 32, 12), BS_PUSHBUTTON, true});
         dialog.controls.append({ids.style, QStringLiteral("ComboBox"), QString(), QRect(x + 116, y - 1, 44, 12), 0, true});
         y += kRowHeight;
     }
@@ -44,19 +42,19 @@ void AddGroup(DialogTemplate& dialog, const Group& group)
 // The four user lines: the shown box, the name, colour, style, value and "비율".
 void AddUserLines(DialogTemplate& dialog, const QRect& box)
 {
-    dialog.controls.append({IDC_STATIC, kButton, QStringLiteral("종목별 가격"), box, BS_GROUPBOX, true});
+    dialog.controls.append({IDC_STATIC, kButtonClass, QStringLiteral("종목별 가격"), box, BS_GROUPBOX, true});
     const QString edit = QStringLiteral("Edit");
     int y = box.top() + kRowTop;
     const int x = box.left();
     for (int i = 0; i < kUserLineCount; ++i) {
         const LineControls& line = kLineControls[size_t(kFirstUserKind + i)];
         const UserControls& user = kUserControls[size_t(i)];
-        dialog.controls.append({line.check, kButton, QString(), QRect(x + 6, y, 10, 10), BS_AUTOCHECKBOX, true});
+        dialog.controls.append({line.check, kButtonClass, QString(), QRect(x + 6, y, 10, 10), BS_AUTOCHECKBOX, true});
         dialog.controls.append({user.name, edit, QString(), QRect(x + 18, y - 1, 44, 12), 0, true});
-        dialog.controls.append({line.colour, kButton, QString(), QRect(x + 64, y - 1, 28, 12), BS_PUSHBUTTON, true});
+        dialog.controls.append({line.colour, kButtonClass, QString(), QRect(x + 64, y - 1, 28, 12), BS_PUSHBUTTON, true});
         dialog.controls.append({line.style, QStringLiteral("ComboBox"), QString(), QRect(x + 94, y - 1, 40, 12), 0, true});
         dialog.controls.append({user.value, edit, QString(), QRect(x + 136, y - 1, 44, 12), 0, true});
-        dialog.controls.append({user.ratio, kButton, QStringLiteral("비율"), QRect(x + 182, y, 30, 10), BS_AUTOCHECKBOX, true});
+        dialog.controls.append({user.ratio, kButtonClass, QStringLiteral("비율"), QRect(x + 182, y, 30, 10), BS_AUTOCHECKBOX, true});
         y += kRowHeight;
     }
 }
@@ -76,15 +74,15 @@ DialogTemplate baseLinePageTemplate()
     AddUserLines(dialog, QRect(174, 146, 217, 68));
 
     const QString label = QStringLiteral("Static");
-    dialog.controls.append({IDC_BASELINE_ALARM_LINE, kButton, QStringLiteral("알람라인 화면표시"), QRect(8, 246, 80, 10),
+    dialog.controls.append({IDC_BASELINE_ALARM_LINE, kButtonClass, QStringLiteral("알람라인 화면표시"), QRect(8, 246, 80, 10),
                             BS_AUTOCHECKBOX, false});
-    dialog.controls.append({IDC_BASELINE_SHOW_VALUE, kButton, QStringLiteral("수치표시"), QRect(8, 202, 50, 10),
+    dialog.controls.append({IDC_BASELINE_SHOW_VALUE, kButtonClass, QStringLiteral("수치표시"), QRect(8, 202, 50, 10),
                             BS_AUTOCHECKBOX, true});
     const char* const positions[] = {"좌측", "우측", "중앙"};
     for (size_t i = 0; i < kPositionRadios.size(); ++i)
-        dialog.controls.append({kPositionRadios[i], kButton, QString::fromUtf8(positions[i]),
+        dialog.controls.append({kPositionRadios[i], kButtonClass, QString::fromUtf8(positions[i]),
                                 QRect(62 + 34 * int(i), 202, 32, 10), BS_AUTORADIOBUTTON, true});
-    dialog.controls.append({IDC_BASELINE_ALARM_MESSAGE, kButton, QStringLiteral("알람메세지 - 상향/하향돌파시"),
+    dialog.controls.append({IDC_BASELINE_ALARM_MESSAGE, kButtonClass, QStringLiteral("알람메세지 - 상향/하향돌파시"),
                             QRect(8, 216, 160, 10), BS_AUTOCHECKBOX, true});
     dialog.controls.append({IDC_STATIC, label, QStringLiteral("* 차트 알람 발생 조건 : 당일 현재가가 해당 조건을 교차시"),
                             QRect(8, 232, 380, 10), 0, true});

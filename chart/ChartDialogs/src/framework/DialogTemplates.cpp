@@ -1,10 +1,12 @@
 #include "framework/DialogTemplates.h"
 
 #include "config/BaseLinePageTemplate.h"
+#include "config/ConfigTemplates.h"
+#include "config/FunctionPageTemplate.h"
 
+#include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
-#include "config/FunctionPageTemplate.h"
 
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
@@ -74,6 +76,10 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_ANALYSIS_ADJUST_DLG, analysisAdjustTemplate());
     AddBaseLinePageTemplate(module);
     module.AddDialog(function_page::IDD_FUNCTION_PAGE, FunctionPageTemplate());
+    module.AddDialog(IDD_CONFIG_MAIN_FRAME, ConfigMainFrameTemplate());
+    module.AddDialog(IDD_CONFIG_MAIN, ConfigMainTemplate());
+    module.AddDialog(IDD_CONFIG_SOLO, ConfigSoloTemplate());
+    AddPendingConfigPageTemplates(module);
 }
 
 } // namespace chart_dialogs
