@@ -18,11 +18,6 @@ CConfigSubBaseLine::~CConfigSubBaseLine() = default;
 void CConfigSubBaseLine::ReloadBaseLinePage(int) {}
 void CConfigSubBaseLine::StoreBaseLines(int) {}
 
-// ===== the screen page (branch cscreen)
-CConfigSubScreen::CConfigSubScreen(QWidget* parent) : TStackedPage(kPageId, parent) {}
-CConfigSubScreen::~CConfigSubScreen() = default;
-void CConfigSubScreen::ReloadScreenPage(int) {}
-
 // ===== the function page (branch cfunc)
 CConfigSubFunction::CConfigSubFunction(QWidget* parent) : TStackedPage(kPageId, parent) {}
 CConfigSubFunction::~CConfigSubFunction() = default;

@@ -1,5 +1,7 @@
 #include "framework/DialogTemplates.h"
 
+#include "config/screen/ScreenPageTemplate.h"
+
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
 
@@ -69,6 +71,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_MESSAGE_DLG, messageWindowTemplate());
     module.AddDialog(IDD_STATUS_PROGRESS_DLG, progressWindowTemplate());
     module.AddDialog(IDD_ANALYSIS_ADJUST_DLG, analysisAdjustTemplate());
+    module.AddDialog(screen_page::IDD_CONFIG_SUB_SCREEN, ScreenPageTemplate());
 }
 
 } // namespace chart_dialogs
