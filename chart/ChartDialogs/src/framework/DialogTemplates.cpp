@@ -4,6 +4,8 @@
 #include "config/ConfigTemplates.h"
 #include "config/FunctionPageTemplate.h"
 
+#include "config/screen/ScreenPageTemplate.h"
+
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
@@ -80,6 +82,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_CONFIG_MAIN, ConfigMainTemplate());
     module.AddDialog(IDD_CONFIG_SOLO, ConfigSoloTemplate());
     AddPendingConfigPageTemplates(module);
+    module.AddDialog(screen_page::IDD_CONFIG_SUB_SCREEN, ScreenPageTemplate());
 }
 
 } // namespace chart_dialogs
