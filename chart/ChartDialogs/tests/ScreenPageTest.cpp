@@ -126,6 +126,21 @@ TEST_F(ScreenPage, EachControlWritesItsOwnFieldAtOnceAndShowsItInThePreview)
         EXPECT_EQ(NoPrevCloseBase(market.chart), m.prevCloseEnabled ? 0 : 1);
     }
 
+    // A chart switch takes the new chart's market: from market 54 to a global market the
+    // previous-close option comes back and the adjusted price goes.
+    {
+        Harness switched([](CProperty_BASE& p) { p.m_data.m_itemText3 = QStringLiteral("54"); });
+        ASSERT_FALSE(Enabled(*switched.page, IDC_PREV_CLOSE_BASE));
+        CProperty_BASE global;
+        global.m_data.m_itemText3 = QStringLiteral("111");
+        NoPrevCloseBase(global) = 0;
+        switched.page->SetChart(&global);
+        switched.page->ReloadScreenPage(1);
+        EXPECT_TRUE(Enabled(*switched.page, IDC_PREV_CLOSE_BASE));
+        EXPECT_TRUE(Checked(*switched.page, IDC_PREV_CLOSE_BASE));
+        EXPECT_FALSE(Enabled(*switched.page, IDC_ADJUSTED_PRICE));
+    }
+
     // Without an owner nothing is pushed, and the field is written all the same.
     CProperty_BASE alone;
     auto lonePage = MakePage(alone, nullptr);

@@ -272,7 +272,7 @@ void CConfigSubScreen::EnableMarketOptions()
     // A code that is no number counts as 0: neither a global market nor market 54.
     const int market = chart ? MarketCode(*chart).toInt() : 0;
     enableScreenControls(*this, {IDC_EXPECTED_PRICE, IDC_NO_VOLUME_BARS, IDC_ADJUSTED_PRICE}, false);
-    enableScreenControls(*this, {IDC_GAP_ADJUST, IDC_CONTINUOUS_FUTURES}, true);
+    enableScreenControls(*this, {IDC_GAP_ADJUST, IDC_CONTINUOUS_FUTURES, IDC_PREV_CLOSE_BASE}, true);
     if (!IsGlobalMarket(market))
         enableScreenControls(*this, {IDC_ADJUSTED_PRICE}, true);
     if (m_nFX_Order_Chart == 0 || m_nFX_Order_Chart == 1)
@@ -297,6 +297,8 @@ void CConfigSubScreen::ReloadScreenPage(int flag)
     loaded.effectColour = m_values.effectColour;
     m_values = loaded;
     if (IsCreated()) {
+        // The chart switched to may be of another market: its data options anew.
+        EnableMarketOptions();
         EnableTitleControls();
         UpdateData(false);
     }
