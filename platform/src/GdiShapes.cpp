@@ -48,6 +48,23 @@ bool DrawsPixelByPixel(const QPainter& dc)
            dc.transform().type() <= QTransform::TxTranslate;
 }
 
+// The logical pixels a painter's device shows (a painter that draws pixel by pixel only
+// translates), a pixel wider on each side.
+LineBounds DeviceLineBounds(const QPainter& dc)
+{
+    LineBounds bounds;
+    const QPaintDevice* device = dc.device();
+    if (!device)
+        return bounds;
+    const long long dx = std::llround(dc.transform().dx());
+    const long long dy = std::llround(dc.transform().dy());
+    bounds.xLow = -dx - 1;
+    bounds.xHigh = -dx + device->width();
+    bounds.yLow = -dy - 1;
+    bounds.yHigh = -dy + device->height();
+    return bounds;
+}
+
 // The pixels of a line, with the pen's dashes walked pixel by pixel from the first point
 // (and on through the following lines of a polyline), filled in rows or columns of
 // neighbouring pixels with the pen's brush, so raster operations and clipping apply.
@@ -81,6 +98,21 @@ public:
             m_dc->setBrush(brush);
             m_dc->setPen(pen);
         }
+    }
+
+    // Pixels of the line that fall off the device: none is drawn, the dashes move on.
+    void Skip(long long count)
+    {
+        if (count <= 0)
+            return;
+        Flush();
+        if (m_dashes.isEmpty())
+            return;
+        long long period = 0;
+        for (const int length : std::as_const(m_dashes))
+            period += length;
+        for (long long i = count % period; i > 0; --i)
+            DashOn();
     }
 
     void Add(const QPoint& pixel)
@@ -158,9 +190,12 @@ void Polyline(QPainter* dc, const POINT* points, int count)
         return;
     if (DrawsPixelByPixel(*dc)) {
         PixelRuns runs(dc);
+        const LineBounds bounds = DeviceLineBounds(*dc);
         for (int i = 1; i < count; ++i) {
             const QPoint from(points[i - 1].x, points[i - 1].y);
-            ForEachLinePixel(from, QPoint(points[i].x, points[i].y), [&runs](const QPoint& pixel) { runs.Add(pixel); });
+            ForEachLinePixelWithin(
+                from, QPoint(points[i].x, points[i].y), bounds, [&runs](const QPoint& pixel) { runs.Add(pixel); },
+                [&runs](long long skipped) { runs.Skip(skipped); });
         }
         return;
     }

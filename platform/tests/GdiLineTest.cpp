@@ -164,3 +164,24 @@ TEST(GdiLines, DashesStartAtTheFirstPointAndRunOnAcrossCorners)
     EXPECT_EQ(bent[0], QStringLiteral(".#.........."));
     EXPECT_EQ(bent[2], QStringLiteral("..#..#......")) << "the pattern goes on round the corner";
 }
+
+// A line far longer than the canvas (a chart's coordinates gone wild) draws only what the
+// canvas shows, at once, with the same pixels and dashes as the part of the line within it.
+TEST(GdiLines, ALineMuchLongerThanTheCanvasDrawsWhatTheCanvasShows)
+{
+    const QStringList huge = DrawnPolyline({{-2000000000, 3}, {2000000000, 3}});
+    EXPECT_EQ(huge[3], QStringLiteral("############"));
+    const QStringList tall = DrawnPolyline({{5, 2000000000}, {5, -2000000000}});
+    for (int y = 0; y < kLineCanvasHeight; ++y)
+        EXPECT_EQ(tall[y], QStringLiteral(".....#......")) << y;
+
+    // The dots keep their places: the line from x = -9 has drawn three dots (-9, -6, -3)
+    // before it reaches the canvas, so its next one lies on 0.
+    EXPECT_EQ(DrawnPolyline({{-9, 2}, {40, 2}}, PS_DOT)[2], QStringLiteral("#..#..#..#.."));
+    // From a billion pixels off: dots every third pixel from the start, so on x = 2 mod 3
+    // from -1000000000 and on x = 1 mod 3 from one pixel further.
+    EXPECT_EQ(DrawnPolyline({{-1000000000, 2}, {1000000000, 2}}, PS_DOT)[2], QStringLiteral("..#..#..#..#"));
+    EXPECT_EQ(DrawnPolyline({{-1000000001, 2}, {1000000000, 2}}, PS_DOT)[2], QStringLiteral(".#..#..#..#."));
+    // A sloped line keeps its pixels when its far end moves off the canvas along the line.
+    EXPECT_EQ(DrawnPolyline({{0, 0}, {12, 6}}), DrawnPolyline({{0, 0}, {1200000, 600000}}));
+}
