@@ -80,6 +80,12 @@ TEST(PaneLayout, HorizontalBands)
          {Band(0, 0), Band(0, 0), Band(0, 300), Band(300, 300)}},
         {"a single block reaches the bottom from its start", 1, {{0.2, 0.5}}, false, false, false, -1, 0,
          {Band(60, 300)}},
+        // A record that named only a block's bottom: the block is placed as one without ratios
+        // (its top once came from the unset start, far above the pane).
+        {"a block with only its end ratio", 2, {{0.0, 0.5}, {kUnset, 1.0}}, false, false, false, -1, 0,
+         {Band(0, 150), Band(150, 200)}},
+        {"an overlapped block with only its end ratio", 2, {{0.0, 0.5}, {kUnset, 1.0}}, true, false, false, -1, 0,
+         {Band(0, 150), Band(0, 200)}},
     };
     for (const Case& c : cases) {
         LayoutPane f(c.blocks, c.ratios);

@@ -20,6 +20,12 @@
 
 namespace {
 
+// A fraction of the pane's height: a band ratio a layer record may carry.
+bool IsBandRatio(double value)
+{
+    return value >= 0.0 && value <= 1.0;
+}
+
 // The placing of a layer's objects gives up after this many passes (order positions that
 // never match).
 constexpr int kMostPlacingPasses = 1000;
@@ -165,6 +171,14 @@ int CBlockChain::ChangeChartProperty_YLayer(CProperty_BASE* record, int& resizeC
         pane.SetYLayer_PropertyInfo(i, 20, y.m_inverted);
         pane.SetYLayer_PropertyInfo(i, 21, y.m_colorInversion);
 
+        // The two doubles are the block's band ratios here, but the chart's own reading of
+        // its settings keeps the shown value range in them: only a fraction of the pane is
+        // taken as a ratio, anything else as not set (a value range taken as ratios placed
+        // bands millions of pixels away).
+        if (!IsBandRatio(y.m_scaleValue1))
+            y.m_scaleValue1 = DBL_MAX;
+        if (!IsBandRatio(y.m_scaleValue2))
+            y.m_scaleValue2 = DBL_MAX;
         // Stacked blocks: a block starts where the one above it ends, in the record too.
         if (y.m_scaleValue1 != DBL_MAX && pane.IsBlockOverlap() == 0 && i > 0
             && record->m_frame.m_paneArrangement != 2 && previousEnd != DBL_MAX && previousEnd != y.m_scaleValue1)

@@ -205,13 +205,15 @@ void CBasicBlock::ResizeBlockHorzDisplay(int mode)
         } else {
             if (overlap && mode1 && i == 0)
                 c = 0.0;
+            // A block with only one of its two ratios (a record that named only its bottom)
+            // is placed as one without ratios.
             double e = block.m_dEndRatio;
-            if (block.m_dEndRatio == DBL_MAX || n == 1 || mode1) {
+            if (!IsSet(block) || n == 1 || mode1) {
                 if (overlap && mode1)
                     c += block.GetPriceObjIndex() >= 0 ? 2.0 : 1.0;
                 e = c / (n + 1);
             }
-            if (block.m_dEndRatio == DBL_MAX || mode1) {
+            if (!IsSet(block) || mode1) {
                 StoreBandRatio(block, r, e);
                 r = e;
                 if (!(overlap && mode1))
@@ -383,14 +385,14 @@ void CBasicBlock::ResizeExHorzBlock()
         if (m_ExpandExButton) {
             bottom = block.m_bExpanded == 1 ? area.bottom : area.top;
         } else {
-            const double e = block.m_dEndRatio != DBL_MAX ? block.m_dEndRatio : c / (n + 1);
+            const double e = IsSet(block) ? block.m_dEndRatio : c / (n + 1);
             if (!overlap) {
                 bottom = BandEdge(area.top, area.Height(), e);
                 StoreBandRatio(block, r, e);
                 r = e;
                 c += 1.0;
             } else {
-                top = BandEdge(area.top, area.Height(), block.m_dStartRatio);
+                top = IsSet(block) ? BandEdge(area.top, area.Height(), block.m_dStartRatio) : area.top;
                 bottom = BandEdge(area.top, area.Height(), e);
             }
         }
