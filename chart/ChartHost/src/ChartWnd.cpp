@@ -267,6 +267,8 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CHART_MESSAGE_DLG_END:
         return OnMessageDlgEnd(wParam, lParam);
+    case WM_CHART_PROPERTY_CHANGE:
+        return OnChartPropertyChange(wParam, lParam);
     case WM_CHART_HSCROLL:
         // The chart area's own keys ask for one step.
         if (m_pBlockChain)

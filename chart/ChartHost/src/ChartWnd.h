@@ -360,6 +360,17 @@ public:
     QString CommPropertyPath() const;
     QString MainPropertyPath() const;
 
+    // ===== The configuration put into force
+    // The frame's chart setting, with what the chart area shows now when refresh is 1 (the
+    // configuration dialogs edit this record and then send WM_CHART_PROPERTY_CHANGE).
+    CProperty_BASE* GetChartGlobalProperty(int refresh, int withHistory) override;
+    // WM_CHART_PROPERTY_CHANGE (wParam the dialog's code, lParam what to redo): 0 when the
+    // message is ignored (a full chart told there is nothing to redo), else 1.
+    LRESULT OnChartPropertyChange(WPARAM source, LPARAM afterType);
+    // Applies the chart setting to the chart area, then recalculates, re-lays out, asks for
+    // the data again or redraws as the after-edit kind asks.
+    void ChangeChartProperty(int source, int afterType);
+
     // ===== Status files and start-up property (branch t9-status)
     // The frame's chart setting: made on the first start and kept as long as the window.
     CProperty_BASE* GetChartProperty() const { return m_pGlobalProperty.get(); }

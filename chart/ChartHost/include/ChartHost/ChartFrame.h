@@ -16,6 +16,7 @@
 #include <functional>
 
 class CBasicBlock;
+class CProperty_BASE;
 class QWidget;
 
 // What the chart control asks of a chart frame and of the frame's chart window. The frame
@@ -65,6 +66,9 @@ public:
     }
     // The price kind of the main object (17: cycle chart).
     virtual int GetObjPriceType() { return 0; }
+    // The frame's chart setting, brought up to date from its chart area first when refresh
+    // is 1 (owned by the frame; null without one). The configuration dialogs edit it.
+    virtual CProperty_BASE* GetChartGlobalProperty(int refresh, int withHistory) { return nullptr; }
     // The period type of the frame's data (0-8), -1 while unset.
     virtual int GetPacketPeriodType() { return -1; }
     virtual int GetIntradayCycleCount() { return 2; }
