@@ -37,7 +37,7 @@ CPacketMemory FiveDays()
 
 TEST_F(PreviewFeed, ProcessQueryAppendsTheRowsAndMarksTheYearChange)
 {
-    Start(4, 0);
+    Start({4, 0});
     preview.InitFMChartProperty(0);
     preview.SetPacketViewSize(3);
     const int* draws = CountDraws();
@@ -67,7 +67,7 @@ TEST_F(PreviewFeed, ProcessQueryAppendsTheRowsAndMarksTheYearChange)
 
 TEST_F(PreviewFeed, ProcessQueryInFrontKeepsTheRowsOrder)
 {
-    Start(4, 40);
+    Start({4, 40});
     const tagPacketCoreData firstSample = Pane().GetPacket(0)->GetBasic(0);
     const CPacketMemory days = FiveDays();
     for (const int mode : {1, -1}) {
@@ -83,7 +83,7 @@ TEST_F(PreviewFeed, ProcessQueryInFrontKeepsTheRowsOrder)
 
 TEST_F(PreviewFeed, ProcessQueryOnTicksKeepsOnlyTheClose)
 {
-    Start(0, 0);
+    Start({0, 0});
     const CPacketMemory ticks =
         Rows({Bar(20080212090001, 100, 120, 90, 110, 7), Bar(20080212090002, 110, 130, 100, 105, 3)});
     EXPECT_EQ(preview.ProcessQuery(QString(), QString(), 0, 0, &ticks, 0), 2);
@@ -105,7 +105,7 @@ TEST_F(PreviewFeed, ProcessQueryOnTicksKeepsOnlyTheClose)
 // without a target, an object that takes no rows (the moving average), no rows at all.
 TEST_F(PreviewFeed, ProcessQueryWithoutATargetChangesNothing)
 {
-    Start(4, 40);
+    Start({4, 40});
     preview.InitFMChartProperty(0);
     const int average = Pane().GetObjPacketTotSize(0, 1, 0, PDT_CLOSE);
     ASSERT_GT(average, 0) << "the moving average was calculated";
@@ -135,7 +135,7 @@ TEST_F(PreviewFeed, ProcessQueryWithoutATargetChangesNothing)
 
 TEST_F(PreviewFeed, InitDataStatusShowsWhatTheStoreHolds)
 {
-    Start(4, 25);
+    Start({4, 25});
     ASSERT_EQ(StoreSize(0), 25);
     preview.InitDataStatus(0, 10, 10, 0);
     EXPECT_EQ(Pane().GetPacketTotSize(), 25);
@@ -160,7 +160,7 @@ TEST_F(PreviewFeed, InitDataStatusShowsWhatTheStoreHolds)
 
 TEST_F(PreviewFeed, InitDataStatusOfAnotherPeriodKeepsTheView)
 {
-    Start(2, 40);
+    Start({2, 40});
     preview.SetShowAllStatus(0);
     EXPECT_EQ(preview.GetPeriodShowAllStatus(2), 0);
     preview.InitDataStatus(0, 10, 10, 0);
@@ -170,7 +170,7 @@ TEST_F(PreviewFeed, InitDataStatusOfAnotherPeriodKeepsTheView)
 // The group settings have ten slots; an index outside them is refused and stores nothing.
 TEST_F(PreviewFeed, GroupSettingsRefuseSlotsOutsideZeroToNine)
 {
-    Start(4, 0);
+    Start({4, 0});
     CBasicBlock& pane = Pane();
     const struct {
         const char* name;
@@ -203,7 +203,7 @@ TEST_F(PreviewFeed, GroupSettingsRefuseSlotsOutsideZeroToNine)
 
 TEST_F(PreviewFeed, ViewLabelsAndDecimals)
 {
-    Start(2, 40);
+    Start({2, 40});
     // Minute rows 40 on: 13:20, 13:21 ...; the store argument is not looked at.
     EXPECT_EQ(preview.GetPacketIndex(7, PDT_DATETIME, 20080212133000), 10);
     EXPECT_EQ(preview.GetPacketIndex(0, PDT_DATETIME, 20080212133000), 10);

@@ -48,12 +48,8 @@ TEST_F(PreviewSampleData, LoadTempDataLoadsRowsFortyOnOfThePeriodsTable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CPreviewWnd fresh;
-        ASSERT_TRUE(fresh.Create(WS_CHILD, QRect(0, 0, 50, 50), &parent, 1000));
-        ASSERT_EQ(fresh.CreateBlockChain(0), 1);
-        fresh.SetPacketPeriodType(c.period);
-        ASSERT_EQ(fresh.LoadTempData(c.count), 1);
-        CBasicBlock& pane = *fresh.GetBasicBlock();
+        const auto fresh = MakePreview({.period = c.period, .rows = c.count, .init = false});
+        CBasicBlock& pane = *fresh->GetBasicBlock();
         ASSERT_EQ(pane.GetPacket(0)->GetPacketSize(), c.rows);
         if (c.first) {
             EXPECT_TRUE(StoreRow(pane, 0, 0).startsWith(QLatin1String(c.first))) << StoreRow(pane, 0, 0).toStdString();
@@ -88,14 +84,8 @@ TEST_F(PreviewSampleData, LoadTempDataNeedsTheChartArea)
 TEST_F(PreviewSampleData, FxTicksTakeTheirLowFromTheHigh)
 {
     const auto firstBar = [this](int market, int period, int buySell) {
-        CPreviewWnd fresh;
-        fresh.Create(WS_CHILD, QRect(0, 0, 50, 50), &parent, 1000);
-        fresh.CreateBlockChain(0);
-        fresh.SetMarketCateType(market);
-        fresh.SetPacketPeriodType(period);
-        fresh.SetFXBuySell(buySell);
-        fresh.LoadTempData(40);
-        return fresh.GetBasicBlock()->GetPacket(0)->GetBasic(0);
+        const auto fresh = MakePreview({.period = period, .market = market, .fxBuySell = buySell, .init = false});
+        return fresh->GetBasicBlock()->GetPacket(0)->GetBasic(0);
     };
     const tagPacketCoreData fx = firstBar(1193, 0, 0);
     EXPECT_EQ(fx.dHigh, 26650.0);
@@ -148,8 +138,7 @@ TEST_F(PreviewSampleData, RandomValuesMatchThePythonReference)
         EXPECT_EQ(random.Next(), value.toInt());
 
     // The group bars' sample: open, high and low of five points.
-    preview.SetGraphBindingType(1);
-    Start(4, 0);
+    Start({.rows = 0, .graphBinding = 1});
     EXPECT_EQ(preview.ChangePriceKindType(27), 27);
     const QList<QByteArray> drawn = lines.at(1).split(' ');
     ASSERT_EQ(drawn.size(), 15);
@@ -201,14 +190,9 @@ TEST_F(PreviewSampleData, GraphSamplesPerKind)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        CPreviewWnd fresh;
-        ASSERT_TRUE(fresh.Create(WS_CHILD | WS_VISIBLE, QRect(0, 0, 300, 200), &parent, 1000));
-        ASSERT_EQ(fresh.CreateBlockChain(0), 1);
-        fresh.SetGraphBindingType(1);
-        ASSERT_EQ(fresh.LoadTempData(40), 1);
-        fresh.InitPreviewWnd();
-        fresh.ChangeGraphPreview(c.kind);
-        CBasicBlock& pane = *fresh.GetBasicBlock();
+        const auto fresh = MakePreview({.graphBinding = 1});
+        fresh->ChangeGraphPreview(c.kind);
+        CBasicBlock& pane = *fresh->GetBasicBlock();
         QStringList x, y;
         for (int i = 0; i < pane.GetUserXDTCount(); ++i)
             x << pane.GetUserXDTString(i);

@@ -19,6 +19,16 @@
 
 #include <memory>
 
+// What the owners set between CreateBlockChain and SetChartGlobalProperty.
+struct PreviewSetup {
+    int period = 4;
+    int rows = 40; // sample rows loaded, none for 0
+    int market = -1;
+    int fxBuySell = 0;
+    int graphBinding = 0;
+    bool init = true; // InitPreviewWnd at the end
+};
+
 // A preview on a shown dialog-sized parent, set up in the owners' order: the window, the
 // chart area, the settings, the sample data and the pane's initialisation. The system
 // folder is the sample installation's chart folder, whose moving average the starting
@@ -36,22 +46,37 @@ protected:
         ASSERT_EQ(preview.CreateBlockChain(0), 1);
     }
 
-    // The owners' set-up after CreateBlockChain; with rows > 0 that many sample rows.
-    void Start(int period, int rows = 40, int market = -1)
+    // The owners' set-up of a preview after CreateBlockChain.
+    static void SetUpPreview(CPreviewWnd& p, const PreviewSetup& s)
     {
-        preview.SetPacketPeriodType(period);
-        preview.SetPathChtSys(RootFile(QStringLiteral("sample/Data/Chart")));
-        preview.SetMarketCateType(market);
-        if (rows > 0) {
-            ASSERT_EQ(preview.LoadTempData(rows), 1);
+        p.SetPacketPeriodType(s.period);
+        p.SetPathChtSys(RootFile(QStringLiteral("sample/Data/Chart")));
+        p.SetMarketCateType(s.market);
+        p.SetFXBuySell(s.fxBuySell);
+        p.SetGraphBindingType(s.graphBinding);
+        if (s.rows > 0) {
+            EXPECT_EQ(p.LoadTempData(s.rows), 1);
         }
-        preview.InitPreviewWnd();
+        if (s.init)
+            p.InitPreviewWnd();
+    }
+
+    void Start(const PreviewSetup& s) { SetUpPreview(preview, s); }
+
+    // One more preview on the parent, made and set up as the fixture's.
+    std::unique_ptr<CPreviewWnd> MakePreview(const PreviewSetup& s)
+    {
+        auto made = std::make_unique<CPreviewWnd>();
+        EXPECT_TRUE(made->Create(WS_CHILD | WS_VISIBLE, QRect(0, 0, 300, 200), &parent, 1000));
+        EXPECT_EQ(made->CreateBlockChain(0), 1);
+        SetUpPreview(*made, s);
+        return made;
     }
 
     // Start, then the starting objects and a default record applied, as the pages do.
-    void StartChart(int period = 4, int market = -1)
+    void StartChart(const PreviewSetup& s = {})
     {
-        Start(period, 40, market);
+        Start(s);
         preview.InitFMChartProperty(0);
         preview.SetChartGlobalProperty(&record, 0, 1);
     }

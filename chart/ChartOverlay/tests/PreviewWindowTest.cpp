@@ -17,7 +17,7 @@ using PreviewWindow = PreviewFixture;
 
 TEST_F(PreviewWindow, CreateBlockChainIsOneShot)
 {
-    Start(4);
+    Start({4});
     CBlockChain* chain = preview.GetBlockChain();
     // The stores the owners fill, with their columns; store 3 is not made.
     const struct {
@@ -74,15 +74,10 @@ TEST_F(PreviewWindow, InitPreviewWndGivesTheSampleDayRange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CPreviewWnd fresh;
-        ASSERT_TRUE(fresh.Create(WS_CHILD, QRect(0, 0, 50, 50), &parent, 1000));
-        ASSERT_EQ(fresh.CreateBlockChain(0), 1);
-        fresh.SetPacketPeriodType(c.period);
-        fresh.SetMarketCateType(1193);
-        fresh.SetPacketFloatingPoint(2);
-        fresh.SetFXBuySell(1);
-        fresh.InitPreviewWnd();
-        CBasicBlock& pane = *fresh.GetBasicBlock();
+        const auto fresh = MakePreview({.period = c.period, .rows = 0, .market = 1193, .fxBuySell = 1, .init = false});
+        fresh->SetPacketFloatingPoint(2);
+        fresh->InitPreviewWnd();
+        CBasicBlock& pane = *fresh->GetBasicBlock();
         EXPECT_EQ(pane.GetTodayHighest(), c.highest);
         EXPECT_EQ(pane.GetTodayLowest(), c.lowest);
         EXPECT_EQ(pane.GetPrevClose(), 26600.0);
@@ -91,7 +86,7 @@ TEST_F(PreviewWindow, InitPreviewWndGivesTheSampleDayRange)
         EXPECT_EQ(pane.GetFXBuySellType(), FXBS_BUY);
         EXPECT_EQ(pane.GetBaseCodeMarket(), QStringLiteral("1193"));
         EXPECT_EQ(pane.GetBaseCodeName(), QStringLiteral("종합"));
-        EXPECT_EQ(fresh.GetBlockChain()->GetParentWnd(), fresh.GetSafeHwnd());
+        EXPECT_EQ(fresh->GetBlockChain()->GetParentWnd(), fresh->GetSafeHwnd());
     }
 }
 
@@ -113,8 +108,7 @@ TEST_F(PreviewWindow, ChangePriceKindTypeToTheShownKindDrawsNothing)
 
 TEST_F(PreviewWindow, GraphModeChangeShowsTheGraphSampleAndAnswersTheNewKind)
 {
-    preview.SetGraphBindingType(1);
-    StartChart();
+    StartChart({.graphBinding = 1});
     const int* draws = CountDraws();
     EXPECT_EQ(preview.ChangePriceKindType(27), 27);
     EXPECT_EQ(preview.GetObjPriceType(), 27);
@@ -142,7 +136,7 @@ TEST_F(PreviewWindow, SpecialKindsDrawFromTheirStore)
     // Hidden, so that no draw touches the stores (the scatter's draw keeps its points in
     // store 7): what changes there is the calculation's.
     preview.GetWindow()->hide();
-    Start(4, 170);
+    Start({4, 170});
     preview.InitFMChartProperty(0);
     ASSERT_EQ(StoreSize(0), 112);
     ASSERT_EQ(StoreSize(7), 0);
@@ -173,7 +167,7 @@ TEST_F(PreviewWindow, SpecialKindsDrawFromTheirStore)
 // an ordinary one over the price data; the record's market becomes the pane's.
 TEST_F(PreviewWindow, SetChartGlobalPropertyShowsTheKindsStore)
 {
-    Start(4, 170);
+    Start({4, 170});
     CProperty_BASE special;
     special.m_price.m_priceOption1 = 11;
     special.m_data.m_itemText3 = QStringLiteral("5");
@@ -202,47 +196,36 @@ TEST_F(PreviewWindow, InitFMChartPropertyMakesTheStartingObjects)
 {
     const QString price = QStringLiteral("0 가격차트");
     const QString average = QStringLiteral("2 가격이동평균");
-    Start(4, 40, 5);
+    Start({4, 40, 5});
     preview.InitFMChartProperty(0);
     ASSERT_EQ(Pane().GetBlockCount(), 2);
     EXPECT_EQ(Objects(0), QStringList({price, average}));
     EXPECT_EQ(Objects(1), QStringList({QStringLiteral("1 거래량")}));
     EXPECT_EQ(preview.IsVolumeShow(), 1);
 
-    CPreviewWnd fx;
-    ASSERT_TRUE(fx.Create(WS_CHILD | WS_VISIBLE, QRect(0, 0, 300, 200), &parent, 1000));
-    ASSERT_EQ(fx.CreateBlockChain(0), 1);
-    fx.SetPathChtSys(RootFile(QStringLiteral("sample/Data/Chart")));
-    fx.SetMarketCateType(1193);
-    ASSERT_EQ(fx.LoadTempData(40), 1);
-    fx.InitPreviewWnd();
-    fx.InitFMChartProperty(0);
-    ASSERT_EQ(fx.GetBasicBlock()->GetBlockCount(), 1) << "no volume block on the FX market";
-    EXPECT_EQ(fx.GetBasicBlock()->GetBlockObjectCount(0, -1), 2);
+    const auto fx = MakePreview({.market = 1193});
+    fx->InitFMChartProperty(0);
+    ASSERT_EQ(fx->GetBasicBlock()->GetBlockCount(), 1) << "no volume block on the FX market";
+    EXPECT_EQ(fx->GetBasicBlock()->GetBlockObjectCount(0, -1), 2);
 }
 
 TEST_F(PreviewWindow, DelUserChartObjectAllRemovesEveryIndicator)
 {
     for (const char* all : {"All", "ALL", "all", "aLL"}) {
         SCOPED_TRACE(all);
-        CPreviewWnd fresh;
-        ASSERT_TRUE(fresh.Create(WS_CHILD | WS_VISIBLE, QRect(0, 0, 300, 200), &parent, 1000));
-        ASSERT_EQ(fresh.CreateBlockChain(0), 1);
-        fresh.SetPathChtSys(RootFile(QStringLiteral("sample/Data/Chart")));
-        ASSERT_EQ(fresh.LoadTempData(40), 1);
-        fresh.InitPreviewWnd();
-        fresh.InitFMChartProperty(0);
+        const auto fresh = MakePreview({});
+        fresh->InitFMChartProperty(0);
         // A second indicator in the volume block.
-        fresh.AddFMChartObj(OBJECT_KIND_INDICATOR, YSCALE_VOLUME, QStringLiteral("거래량이동평균"), 1, 0);
-        CBasicBlock& pane = *fresh.GetBasicBlock();
+        fresh->AddFMChartObj(OBJECT_KIND_INDICATOR, YSCALE_VOLUME, QStringLiteral("거래량이동평균"), 1, 0);
+        CBasicBlock& pane = *fresh->GetBasicBlock();
         ASSERT_EQ(pane.GetBlockCount(), 2);
         // And a block of its own holding nothing but an indicator.
-        fresh.AddFMChartObj(OBJECT_KIND_INDICATOR, 4, QStringLiteral("거래량이동평균"), -1, 0);
+        fresh->AddFMChartObj(OBJECT_KIND_INDICATOR, 4, QStringLiteral("거래량이동평균"), -1, 0);
         ASSERT_EQ(pane.GetBlockCount(), 3);
         ASSERT_EQ(pane.GetBlockTypeSize(0, OBJECT_KIND_INDICATOR), 1);
         ASSERT_EQ(pane.GetBlockTypeSize(1, OBJECT_KIND_INDICATOR), 1);
         ASSERT_EQ(pane.GetBlockTypeSize(2, OBJECT_KIND_INDICATOR), 1);
-        fresh.DelUserChartObject(QString::fromLatin1(all), OBJECT_KIND_INDICATOR, 1);
+        fresh->DelUserChartObject(QString::fromLatin1(all), OBJECT_KIND_INDICATOR, 1);
         ASSERT_EQ(pane.GetBlockCount(), 2) << "the indicator's own block went with it";
         EXPECT_EQ(pane.GetBlockTypeSize(0, OBJECT_KIND_INDICATOR), 0);
         EXPECT_EQ(pane.GetBlockTypeSize(1, OBJECT_KIND_INDICATOR), 0);
@@ -253,7 +236,7 @@ TEST_F(PreviewWindow, DelUserChartObjectAllRemovesEveryIndicator)
 
 TEST_F(PreviewWindow, DelUserChartObjectByNameRemovesThatObject)
 {
-    Start(4);
+    Start({4});
     preview.InitFMChartProperty(0);
     preview.AddFMChartObj(OBJECT_KIND_INDICATOR, YSCALE_VOLUME, QStringLiteral("거래량이동평균"), 1, 0);
     const int* draws = CountDraws();
@@ -265,7 +248,7 @@ TEST_F(PreviewWindow, DelUserChartObjectByNameRemovesThatObject)
 
 TEST_F(PreviewWindow, DeleteFMChartObjOnAOneObjectBlockRemovesTheBlock)
 {
-    Start(4);
+    Start({4});
     preview.InitFMChartProperty(0);
     ASSERT_EQ(Pane().GetBlockCount(), 2);
     // An object of a block with two goes alone.
