@@ -23,10 +23,9 @@ constexpr struct {
     {5, PST_DATETIME_CLOSE_VOLUME}, {1, PST_CLOSE}, {2, PST_CLOSE},
 };
 
-// The sample's day range: an intraday sample moves between these ...
+// Today's high and low the pane is given with an intraday sample, and with a daily one.
 constexpr double kIntradayHighest = 26850.0;
 constexpr double kIntradayLowest = 2400.0;
-// ... a daily one between these.
 constexpr double kDailyHighest = 1725.0;
 constexpr double kDailyLowest = 1275.0;
 
