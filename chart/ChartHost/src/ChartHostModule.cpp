@@ -8,6 +8,8 @@
 #include "ChartManager.h"
 #include "LiveCount.h"
 
+#include "ChartOverlay/ChartOverlay.h"
+
 #include "platform/WinStyles.h"
 
 #include <QList>
@@ -28,6 +30,8 @@ const bool g_joined = [] {
     chart_dialogs::InsertIntoResourceChain(&ChartHostResources());
     // The controls' frames are chart frames with chart windows.
     InstallChartManagerFactory();
+    // The configuration dialogs' preview chart.
+    InstallChartOverlay();
     return true;
 }();
 
