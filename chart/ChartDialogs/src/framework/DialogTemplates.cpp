@@ -2,6 +2,8 @@
 
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
+#include "ChartDialogs/MiniConfigIds.h"
+#include "compact/CompactTemplates.h"
 
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
@@ -69,6 +71,12 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_MESSAGE_DLG, messageWindowTemplate());
     module.AddDialog(IDD_STATUS_PROGRESS_DLG, progressWindowTemplate());
     module.AddDialog(IDD_ANALYSIS_ADJUST_DLG, analysisAdjustTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_FRAME, ConfigMiniFrameTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_FRAME, ConfigMiniChartFrameTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_FUNCTION, ConfigMiniChartFunctionTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_SCREEN, ConfigMiniChartScreenTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_FONT, ConfigMiniChartFontTemplate());
+    module.AddDialog(mini_ids::IDD_TOT_FRAME_CONFIG, TotFrameConfigTemplate());
 }
 
 } // namespace chart_dialogs
