@@ -159,11 +159,11 @@ TEST(MiniConfigFrame, ApplyWritesTheControlsIntoTheRecordAndEveryYLayer)
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(thickShown, 1);
     // The handlers wrote at once; colours and the scroll bar wait for Apply.
-    EXPECT_EQ(changedAtOnce,
+    EXPECT_EQ(changedAtOnce.join(", ").toStdString(),
               QStringList({"frame/Y-axis presence", "event/drag zoom", "event/cross-hair kind", "draw/title direction",
                            "x axis/grid shown", "layer 0/horizontal grid", "layer 0/grid style", "layer 1/horizontal grid",
                            "layer 1/grid style", "layer 1/grid weight", "layer 2/horizontal grid", "layer 2/grid style",
-                           "layer 2/grid weight"}));
+                           "layer 2/grid weight"}).join(", ").toStdString());
 
     CProperty_BASE& want = *expected;
     compact::TitleLayout(want) = 2;
@@ -186,7 +186,7 @@ TEST(MiniConfigFrame, ApplyWritesTheControlsIntoTheRecordAndEveryYLayer)
         y.m_gridStyle = 3;
         y.m_gridWeight = 1;
     }
-    EXPECT_EQ(mini_tests::ChartDiff(record, want), QStringList());
+    EXPECT_EQ(Differences(record, want), "");
     EXPECT_EQ(host.log.size(), 2);
 }
 

@@ -211,6 +211,12 @@ inline QStringList ChartDiff(const CProperty_BASE& a, const CProperty_BASE& b)
     return out;
 }
 
+// The differing fields as one readable line ("" when the records agree).
+inline std::string Differences(const CProperty_BASE& a, const CProperty_BASE& b)
+{
+    return ChartDiff(a, b).join(QStringLiteral(", ")).toStdString();
+}
+
 // A copy of a record, to build what a test expects.
 inline std::unique_ptr<CProperty_BASE> Copy(const CProperty_BASE& chart)
 {
