@@ -307,7 +307,7 @@ TEST(MiniConfigFrame, YAxisMarginAndIntervalAreStoredInsideTheirRanges)
         typedSmall = record.m_draw.m_rightMarginRecords;
         TypeInto(data, QString());
         afterEmpty = record.m_draw.m_rightMarginRecords;
-        // The interval read 0 from the record: one step up gives the lowest value.
+        // The record's interval 0 is shown as the lowest value; one step up gives 2.
         QWidget* spin = dialog.GetDlgItem(IDC_SWITCH_SEC_SPIN);
         QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, QPoint(spin->width() / 2, 1));
         interval = Item<QLineEdit>(dialog, IDC_SWITCH_SEC)->text();
@@ -320,10 +320,10 @@ TEST(MiniConfigFrame, YAxisMarginAndIntervalAreStoredInsideTheirRanges)
     EXPECT_EQ(typedLarge, 50);
     EXPECT_EQ(typedSmall, 12);
     EXPECT_EQ(afterEmpty, 12);
-    EXPECT_EQ(interval, QStringLiteral("1"));
+    EXPECT_EQ(interval, QStringLiteral("2"));
     EXPECT_EQ(record.m_draw.m_rightMarginKind, 0);
     EXPECT_EQ(record.m_draw.m_rightMarginRecords, 12);
-    EXPECT_EQ(compact::AutoSwitchSec(record), 1);
+    EXPECT_EQ(compact::AutoSwitchSec(record), 2);
 }
 
 TEST(MiniConfigFrame, ChangeTypeElevenDisablesTheIntervalAndKeepsIt)

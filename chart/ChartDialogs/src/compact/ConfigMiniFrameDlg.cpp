@@ -82,7 +82,8 @@ void CConfigMiniFrameDlg::SetChart(CProperty_BASE* chart)
     m_nMarginUnit = chart->m_draw.m_rightMarginKind;
     m_nMarginPixel = chart->m_draw.m_rightMarginPixels;
     m_nMarginData = chart->m_draw.m_rightMarginRecords;
-    m_nSwitchSec = compact::AutoSwitchSec(*chart);
+    // Shown as it will be stored; a disabled interval is written back as the record holds it.
+    m_nSwitchSec = std::clamp(compact::AutoSwitchSec(*chart), kMiniFrameSwitchLow, kMiniFrameSwitchHigh);
     if (IsCreated())
         pushControls();
 }
@@ -311,7 +312,6 @@ void CConfigMiniFrameDlg::SavePropertyInfo()
         chart.m_draw.m_rightMarginKind = m_nMarginUnit;
     chart.m_draw.m_rightMarginRecords = m_nMarginData;
     chart.m_draw.m_rightMarginPixels = m_nMarginPixel;
-    // A disabled interval is written back as the record held it.
     if (m_nPropertyType != kChangeTypeNoSwitch)
         compact::AutoSwitchSec(chart) = m_nSwitchSec;
 }
