@@ -2,11 +2,13 @@
 
 #include "ChartDialogs/ConfigMiniChartPage.h"
 
+#include <memory>
+
 class CColourPicker;
-class CLineStyleComboBox;
-class CLineThickComboBox;
 class CProperty_YLAYER;
-class CSpinButtonCtrl;
+namespace compact {
+class ScreenControls;
+}
 
 // "화면설정" of the mini chart settings frame: the chart's and the axes' colours, the X and
 // Y axes, the vertical and horizontal grids, the year and day separators, the bottom scroll
@@ -27,32 +29,8 @@ public:
 private:
     void readControls();
     void pushControls();
-    void enableMarginEdits();
 
-    int m_nSavedYAxisPos = -1;
-    int m_bXAxis = 1;
-    int m_bYAxis = 1;
-    int m_bVertGrid = 1;
-    int m_bHorzGrid = 1;
     int m_bDateSep = 1;
-    int m_bShowScroll = 1;
-    int m_nMarginUnit = 1;
-    int m_nMarginData = 5;
-    int m_nMarginPixel = 20;
-
-    CColourPicker* m_pChartBack = nullptr;
-    CColourPicker* m_pChartText = nullptr;
-    CColourPicker* m_pXBack = nullptr;
-    CColourPicker* m_pXText = nullptr;
-    CColourPicker* m_pYBack = nullptr;
-    CColourPicker* m_pYText = nullptr;
-    CColourPicker* m_pVertGridColor = nullptr;
-    CColourPicker* m_pHorzGridColor = nullptr;
+    std::unique_ptr<compact::ScreenControls> m_pScreen;
     CColourPicker* m_pDateSepColor = nullptr;
-    CLineStyleComboBox* m_pVertGridStyle = nullptr;
-    CLineThickComboBox* m_pVertGridThick = nullptr;
-    CLineStyleComboBox* m_pHorzGridStyle = nullptr;
-    CLineThickComboBox* m_pHorzGridThick = nullptr;
-    CSpinButtonCtrl* m_pMarginDataSpin = nullptr;
-    CSpinButtonCtrl* m_pMarginPixelSpin = nullptr;
 };

@@ -4,12 +4,14 @@
 
 #include <QString>
 
-class CColourPicker;
-class CLineStyleComboBox;
-class CLineThickComboBox;
+#include <memory>
+
 class CProperty_BASE;
 class CProperty_YLAYER;
 class CSpinButtonCtrl;
+namespace compact {
+class ScreenControls;
+}
 
 // "차트 속성 설정" of a mini chart: the title display, the colours of the chart and of its
 // axes, the grids, the axes and the bottom scroll bar, drag zoom, the permanent cross-hair,
@@ -62,18 +64,14 @@ private:
     void readControls();
     void pushControls();
     void enableTitleRadios(bool enable);
-    void enableMarginEdits();
-    int yAxisPosition() const;
     void sendToNotifyWindow(WPARAM wParam, LPARAM lParam);
     void sendToOwner(WPARAM wParam, LPARAM lParam);
 
     void onApply();
     void onTitleShow();
     void onTitleKind(int kind);
-    void onVertGridStyle();
-    void onVertGridThick();
-    void onHorzGridStyle();
-    void onHorzGridThick();
+    // A grid style (style) or thickness chosen, of the horizontal or the vertical grid.
+    void onGridChoice(bool horizontal, bool style);
     void onMarginUnit(int unit);
     void onMarginTextChanged(UINT id);
 
@@ -84,41 +82,19 @@ private:
     QWidget* m_pParentCtrl = nullptr;
     int m_nPropertyType = -1;
     CProperty_BASE* m_pChart = nullptr;
-    int m_nSavedYAxisPos = -1;
 
-    // The values bound to the controls.
+    // The values bound to the controls besides the screen controls'.
     int m_bShowTitle = 1;
     int m_nTitleMode = 2;
     int m_nTitleKind = 2;       // 2: no radio checked
     int m_nTitleLayout = 1;
-    int m_bShowScroll = 0;
-    int m_bVertGrid = 1;
-    int m_bHorzGrid = 1;
-    int m_bXAxis = 1;
-    int m_bYAxis = 1;
     int m_bDragZoom = 1;
     int m_bCrossHair = 1;
-    int m_nMarginUnit = 0;
-    int m_nMarginPixel = 0;
-    int m_nMarginData = 0;
     int m_nMaxOverlap = 10;
     int m_nSwitchSec = 2;
     int m_nApplyCode = -1;
 
-    CColourPicker* m_pChartBack = nullptr;
-    CColourPicker* m_pChartText = nullptr;
-    CColourPicker* m_pXBack = nullptr;
-    CColourPicker* m_pXText = nullptr;
-    CColourPicker* m_pYBack = nullptr;
-    CColourPicker* m_pYText = nullptr;
-    CColourPicker* m_pVertGridColor = nullptr;
-    CColourPicker* m_pHorzGridColor = nullptr;
-    CLineStyleComboBox* m_pVertGridStyle = nullptr;
-    CLineThickComboBox* m_pVertGridThick = nullptr;
-    CLineStyleComboBox* m_pHorzGridStyle = nullptr;
-    CLineThickComboBox* m_pHorzGridThick = nullptr;
+    std::unique_ptr<compact::ScreenControls> m_pScreen;
     CSpinButtonCtrl* m_pOverlapSpin = nullptr;
     CSpinButtonCtrl* m_pSwitchSpin = nullptr;
-    CSpinButtonCtrl* m_pMarginDataSpin = nullptr;
-    CSpinButtonCtrl* m_pMarginPixelSpin = nullptr;
 };

@@ -21,14 +21,14 @@ constexpr UINT kFontPageStyleIds[3] = {IDC_CHART_FONT_STYLE, IDC_Y_FONT_STYLE, I
 constexpr UINT kFontPageSizeIds[3] = {IDC_CHART_FONT_SIZE, IDC_Y_FONT_SIZE, IDC_X_FONT_SIZE};
 
 // One part's font fields, wherever the record keeps them.
-struct FontPageFontFields {
+struct FontPageFields {
     QString* name;
     qint32* size;
     qint32* weight;
     BOOL* italic;
 };
 
-template <class Record> FontPageFontFields fontPageFieldsOf(Record& record)
+template <class Record> FontPageFields fontPageFieldsOf(Record& record)
 {
     return {&record.m_fontName, &record.m_fontSize, &record.m_fontWeight, &record.m_italic};
 }
@@ -48,7 +48,7 @@ void fontPageSelectEntry(QComboBox* list, const QString& text)
 }
 
 // What the part's three lists show; a list without a selection keeps the stored value.
-void fontPageStoreFont(QComboBox* face, QComboBox* style, QComboBox* size, const FontPageFontFields& font)
+void fontPageStoreFont(QComboBox* face, QComboBox* style, QComboBox* size, const FontPageFields& font)
 {
     if (face && face->currentIndex() >= 0)
         *font.name = face->currentText();
@@ -126,14 +126,14 @@ void CConfigMiniChartFont::SetChart(CProperty_BASE* chart)
     m_pChart = chart;
     if (!chart)
         return;
-    FontPageFontFields parts[3] = {fontPageFieldsOf(chart->m_draw), {}, fontPageFieldsOf(chart->m_xLayer)};
+    FontPageFields parts[3] = {fontPageFieldsOf(chart->m_draw), {}, fontPageFieldsOf(chart->m_xLayer)};
     CProperty_YLAYER* y = GetYLayer(0);
     if (y)
         parts[kFontPageYAxis] = fontPageFieldsOf(*y);
     if (m_pStyle[kFontPageChart])
         m_pStyle[kFontPageChart]->setCurrentIndex(0);
     for (int part = 0; part < 3; ++part) {
-        const FontPageFontFields& font = parts[part];
+        const FontPageFields& font = parts[part];
         if (!font.name)
             continue;
         fontPageSelectEntry(m_pFace[part], *font.name);
@@ -148,8 +148,11 @@ void CConfigMiniChartFont::SavePropertyInfo()
 {
     if (!m_pChart)
         return;
-    fontPageStoreFont(m_pFace[kFontPageChart], m_pStyle[kFontPageChart], m_pSize[kFontPageChart], fontPageFieldsOf(m_pChart->m_draw));
-    fontPageStoreFont(m_pFace[kFontPageXAxis], m_pStyle[kFontPageXAxis], m_pSize[kFontPageXAxis], fontPageFieldsOf(m_pChart->m_xLayer));
+    const auto store = [this](int part, const FontPageFields& font) {
+        fontPageStoreFont(m_pFace[part], m_pStyle[part], m_pSize[part], font);
+    };
+    store(kFontPageChart, fontPageFieldsOf(m_pChart->m_draw));
+    store(kFontPageXAxis, fontPageFieldsOf(m_pChart->m_xLayer));
     for (int i = 0; i < m_pChart->GetYLayerSize(); ++i)
-        fontPageStoreFont(m_pFace[kFontPageYAxis], m_pStyle[kFontPageYAxis], m_pSize[kFontPageYAxis], fontPageFieldsOf(*GetYLayer(i)));
+        store(kFontPageYAxis, fontPageFieldsOf(*GetYLayer(i)));
 }

@@ -5,12 +5,11 @@
 #include "ChartDialogs/PropertyBASE.h"
 #include "compact/CompactControls.h"
 #include "compact/CompactRecordFields.h"
+#include "compact/ScreenControls.h"
 #include "compact/SpinButtonCtrl.h"
 
 #include "ChartKernel/ChartMessages.h"
 
-#include "ChartWidgets/ColourPicker.h"
-#include "ChartWidgets/ColourPopup.h"
 #include "ChartWidgets/LineStyleComboBox.h"
 #include "ChartWidgets/LineThickComboBox.h"
 
@@ -22,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 using namespace mini_ids;
 
@@ -45,7 +45,10 @@ int miniFrameRangedEdit(const CDialog& dialog, UINT id, int previous, int low, i
 
 } // namespace
 
-CConfigMiniFrameDlg::CConfigMiniFrameDlg(QWidget* parent) : CKDialog(IDD_CONFIG_MINI_FRAME, parent) {}
+CConfigMiniFrameDlg::CConfigMiniFrameDlg(QWidget* parent)
+    : CKDialog(IDD_CONFIG_MINI_FRAME, parent), m_pScreen(std::make_unique<compact::ScreenControls>())
+{
+}
 
 CConfigMiniFrameDlg::~CConfigMiniFrameDlg() = default;
 
@@ -72,16 +75,8 @@ void CConfigMiniFrameDlg::SetChart(CProperty_BASE* chart)
         return;
     m_nTitleMode = chart->m_draw.m_titleDisplay;
     m_nTitleLayout = compact::TitleLayout(*chart);
-    m_bShowScroll = chart->m_frame.m_scrollBarShown;
-    m_bVertGrid = chart->m_xLayer.m_gridShown;
-    m_bHorzGrid = chart->m_price.m_horizontalGrid;
-    m_bXAxis = chart->m_frame.m_xAxisShown;
-    m_nSavedYAxisPos = chart->m_frame.m_yAxisPresence;
-    m_bYAxis = m_nSavedYAxisPos != -1;
+    m_pScreen->TakeValues(*chart);
     m_bDragZoom = chart->m_event.m_dragZoom;
-    m_nMarginUnit = chart->m_draw.m_rightMarginKind;
-    m_nMarginPixel = chart->m_draw.m_rightMarginPixels;
-    m_nMarginData = chart->m_draw.m_rightMarginRecords;
     // Shown as it will be stored; a disabled interval is written back as the record holds it.
     m_nSwitchSec = std::clamp(compact::AutoSwitchSec(*chart), kMiniFrameSwitchLow, kMiniFrameSwitchHigh);
     if (IsCreated())
@@ -90,47 +85,24 @@ void CConfigMiniFrameDlg::SetChart(CProperty_BASE* chart)
 
 void CConfigMiniFrameDlg::bindControls()
 {
-    m_pChartBack = BindDlgItem<CColourPicker>(IDC_CHART_BACK);
-    m_pChartText = BindDlgItem<CColourPicker>(IDC_CHART_TEXT);
-    m_pXBack = BindDlgItem<CColourPicker>(IDC_X_AXIS_BACK);
-    m_pXText = BindDlgItem<CColourPicker>(IDC_X_AXIS_TEXT);
-    m_pYBack = BindDlgItem<CColourPicker>(IDC_Y_AXIS_BACK);
-    m_pYText = BindDlgItem<CColourPicker>(IDC_Y_AXIS_TEXT);
-    m_pVertGridColor = BindDlgItem<CColourPicker>(IDC_VERT_GRID_COLOR);
-    m_pHorzGridColor = BindDlgItem<CColourPicker>(IDC_HORZ_GRID_COLOR);
-    m_pVertGridStyle = BindDlgItem<CLineStyleComboBox>(IDC_VERT_GRID_STYLE);
-    m_pVertGridThick = BindDlgItem<CLineThickComboBox>(IDC_VERT_GRID_THICK);
-    m_pHorzGridStyle = BindDlgItem<CLineStyleComboBox>(IDC_HORZ_GRID_STYLE);
-    m_pHorzGridThick = BindDlgItem<CLineThickComboBox>(IDC_HORZ_GRID_THICK);
+    compact::ScreenControls& screen = *m_pScreen;
+    screen.Bind(*this, IDC_Y_AXIS_BACK, kMiniFramePixelHigh);
     m_pOverlapSpin = BindDlgItem<CSpinButtonCtrl>(IDC_MAX_OVERLAP_SPIN);
     m_pSwitchSpin = BindDlgItem<CSpinButtonCtrl>(IDC_SWITCH_SEC_SPIN);
-    m_pMarginDataSpin = BindDlgItem<CSpinButtonCtrl>(IDC_MARGIN_DATA_SPIN);
-    m_pMarginPixelSpin = BindDlgItem<CSpinButtonCtrl>(IDC_MARGIN_PIXEL_SPIN);
-    const std::pair<CSpinButtonCtrl*, UINT> buddies[] = {{m_pOverlapSpin, IDC_MAX_OVERLAP},
-                                                         {m_pSwitchSpin, IDC_SWITCH_SEC},
-                                                         {m_pMarginDataSpin, IDC_MARGIN_DATA},
-                                                         {m_pMarginPixelSpin, IDC_MARGIN_PIXEL}};
-    for (const auto& [spin, edit] : buddies) {
-        if (spin)
-            spin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(edit)));
-    }
-
+    m_pOverlapSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_MAX_OVERLAP)));
+    m_pSwitchSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_SWITCH_SEC)));
     compact::MakeRadioGroup(*this, kMiniFrameTitleKindRadios);
     compact::MakeRadioGroup(*this, kMiniFrameTitleLayoutRadios);
-    compact::MakeRadioGroup(*this, compact::kMarginRadios);
     compact::SetReadOnly(*this, IDC_MAX_OVERLAP);
     compact::SetReadOnly(*this, IDC_SWITCH_SEC);
-    compact::SetDigitsOnly(*this, IDC_MARGIN_DATA);
-    compact::SetDigitsOnly(*this, IDC_MARGIN_PIXEL);
 
-    const std::pair<CFlatComboBox*, void (CConfigMiniFrameDlg::*)()> combos[] = {
-        {m_pVertGridStyle, &CConfigMiniFrameDlg::onVertGridStyle},
-        {m_pVertGridThick, &CConfigMiniFrameDlg::onVertGridThick},
-        {m_pHorzGridStyle, &CConfigMiniFrameDlg::onHorzGridStyle},
-        {m_pHorzGridThick, &CConfigMiniFrameDlg::onHorzGridThick}};
-    for (const auto& [combo, handler] : combos) {
-        if (combo)
-            connect(combo, &QComboBox::activated, this, [this, handler = handler] { (this->*handler)(); });
+    const std::tuple<CFlatComboBox*, bool, bool> combos[] = {{screen.m_pVertGridStyle, false, true},
+                                                             {screen.m_pVertGridThick, false, false},
+                                                             {screen.m_pHorzGridStyle, true, true},
+                                                             {screen.m_pHorzGridThick, true, false}};
+    for (const auto& [combo, horizontal, style] : combos) {
+        connect(combo, &QComboBox::activated, this,
+                [this, horizontal = horizontal, style = style] { onGridChoice(horizontal, style); });
     }
     for (const UINT id : {IDC_MARGIN_DATA, IDC_MARGIN_PIXEL}) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
@@ -156,48 +128,20 @@ BOOL CConfigMiniFrameDlg::OnInitDialog()
             m_nTitleKind = 0;
     }
 
-    for (CLineStyleComboBox* styles : {m_pVertGridStyle, m_pHorzGridStyle}) {
-        if (styles)
-            styles->SetDefaultLineStyles(0, 14);
-    }
-    for (CLineThickComboBox* thicks : {m_pVertGridThick, m_pHorzGridThick}) {
-        if (thicks)
-            thicks->SetDefaultLineThicks(14);
-    }
     if (m_pChart) {
-        m_bShowScroll = m_pChart->m_frame.m_scrollBarShown;
-        const CProperty_XLAYER& x = m_pChart->m_xLayer;
-        m_pChartBack->SetColour(m_pChart->m_draw.m_backgroundColor);
-        m_pChartText->SetColour(m_pChart->m_draw.m_textColor);
-        m_pXBack->SetColour(x.m_backgroundColor);
-        m_pXText->SetColour(x.m_textColor);
-        m_pVertGridColor->SetColour(x.m_gridColor);
-        m_pVertGridStyle->SetCurLineStyle(DWORD(x.m_gridStyle));
-        m_pVertGridThick->SetCurLineThick(x.m_gridWeight);
-        if (const CProperty_YLAYER* y = GetYLayer(0)) {
-            m_pYBack->SetColour(y->m_backColor);
-            m_pYText->SetColour(y->m_textColor);
-            m_pHorzGridColor->SetColour(y->m_gridColor);
-            m_pHorzGridStyle->SetCurLineStyle(DWORD(y->m_gridStyle));
-            m_pHorzGridThick->SetCurLineThick(y->m_gridWeight);
-        }
-        m_bYAxis = m_pChart->m_frame.m_yAxisPresence != -1;
+        m_pScreen->m_bShowScroll = m_pChart->m_frame.m_scrollBarShown != 0;
+        m_pScreen->LoadControls(*m_pChart);
+        m_pScreen->m_bYAxis = m_pChart->m_frame.m_yAxisPresence != -1;
         m_bCrossHair = m_pChart->m_event.m_crossHairKind >= 0;
     }
 
-    if (m_pOverlapSpin)
-        m_pOverlapSpin->SetRange(kMiniFrameOverlapLow, kMiniFrameOverlapHigh);
+    m_pOverlapSpin->SetRange(kMiniFrameOverlapLow, kMiniFrameOverlapHigh);
     const QString file = SettingsFile();
     if (!file.isEmpty())
         m_nMaxOverlap = GetPrivateProfileInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxOverlap"), 10, file);
     m_nMaxOverlap = std::clamp(m_nMaxOverlap, kMiniFrameOverlapLow, kMiniFrameOverlapHigh);
-    if (m_pSwitchSpin)
-        m_pSwitchSpin->SetRange(kMiniFrameSwitchLow, kMiniFrameSwitchHigh);
-    enableMarginEdits();
-    if (m_pMarginDataSpin)
-        m_pMarginDataSpin->SetRange(0, compact::kMarginDataHigh);
-    if (m_pMarginPixelSpin)
-        m_pMarginPixelSpin->SetRange(0, kMiniFramePixelHigh);
+    m_pSwitchSpin->SetRange(kMiniFrameSwitchLow, kMiniFrameSwitchHigh);
+    m_pScreen->EnableMarginEdits(*this);
     if (m_nPropertyType == kChangeTypeNoSwitch) {
         compact::EnableItem(*this, IDC_SWITCH_SEC, false);
         compact::EnableItem(*this, IDC_SWITCH_SEC_SPIN, false);
@@ -212,31 +156,17 @@ void CConfigMiniFrameDlg::enableTitleRadios(bool enable)
         compact::EnableItem(*this, id, enable);
 }
 
-void CConfigMiniFrameDlg::enableMarginEdits()
-{
-    if (m_nMarginUnit != 0 && m_nMarginUnit != 1)
-        return;
-    compact::EnableItem(*this, IDC_MARGIN_PIXEL, m_nMarginUnit == 1);
-    compact::EnableItem(*this, IDC_MARGIN_DATA, m_nMarginUnit == 0);
-}
-
 void CConfigMiniFrameDlg::readControls()
 {
     m_bShowTitle = compact::IsChecked(*this, IDC_TITLE_SHOW);
     m_nTitleKind = compact::RadioIndex(*this, kMiniFrameTitleKindRadios);
     m_nTitleLayout = compact::RadioIndex(*this, kMiniFrameTitleLayoutRadios);
-    m_bShowScroll = compact::IsChecked(*this, IDC_SCROLL_SHOW);
-    m_bVertGrid = compact::IsChecked(*this, IDC_VERT_GRID_SHOW);
-    m_bHorzGrid = compact::IsChecked(*this, IDC_HORZ_GRID_SHOW);
-    m_bXAxis = compact::IsChecked(*this, IDC_X_AXIS_SHOW);
-    m_bYAxis = compact::IsChecked(*this, IDC_Y_AXIS_SHOW);
+    m_pScreen->Read(*this);
     m_bDragZoom = compact::IsChecked(*this, IDC_DRAG_ZOOM);
     m_bCrossHair = compact::IsChecked(*this, IDC_CROSS_HAIR);
-    m_nMarginUnit = compact::RadioIndex(*this, compact::kMarginRadios);
-    m_nMaxOverlap = miniFrameRangedEdit(*this, IDC_MAX_OVERLAP, m_nMaxOverlap, kMiniFrameOverlapLow, kMiniFrameOverlapHigh);
+    m_nMaxOverlap =
+        miniFrameRangedEdit(*this, IDC_MAX_OVERLAP, m_nMaxOverlap, kMiniFrameOverlapLow, kMiniFrameOverlapHigh);
     m_nSwitchSec = miniFrameRangedEdit(*this, IDC_SWITCH_SEC, m_nSwitchSec, kMiniFrameSwitchLow, kMiniFrameSwitchHigh);
-    m_nMarginData = miniFrameRangedEdit(*this, IDC_MARGIN_DATA, m_nMarginData, 0, compact::kMarginDataHigh);
-    m_nMarginPixel = miniFrameRangedEdit(*this, IDC_MARGIN_PIXEL, m_nMarginPixel, 0, kMiniFramePixelHigh);
 }
 
 void CConfigMiniFrameDlg::pushControls()
@@ -244,18 +174,11 @@ void CConfigMiniFrameDlg::pushControls()
     compact::SetChecked(*this, IDC_TITLE_SHOW, m_bShowTitle);
     compact::SetRadioIndex(*this, kMiniFrameTitleKindRadios, m_nTitleKind);
     compact::SetRadioIndex(*this, kMiniFrameTitleLayoutRadios, m_nTitleLayout);
-    compact::SetChecked(*this, IDC_SCROLL_SHOW, m_bShowScroll);
-    compact::SetChecked(*this, IDC_VERT_GRID_SHOW, m_bVertGrid);
-    compact::SetChecked(*this, IDC_HORZ_GRID_SHOW, m_bHorzGrid);
-    compact::SetChecked(*this, IDC_X_AXIS_SHOW, m_bXAxis);
-    compact::SetChecked(*this, IDC_Y_AXIS_SHOW, m_bYAxis);
+    m_pScreen->Push(*this);
     compact::SetChecked(*this, IDC_DRAG_ZOOM, m_bDragZoom);
     compact::SetChecked(*this, IDC_CROSS_HAIR, m_bCrossHair);
-    compact::SetRadioIndex(*this, compact::kMarginRadios, m_nMarginUnit);
     compact::SetEditInt(*this, IDC_MAX_OVERLAP, m_nMaxOverlap);
     compact::SetEditInt(*this, IDC_SWITCH_SEC, m_nSwitchSec);
-    compact::SetEditInt(*this, IDC_MARGIN_DATA, m_nMarginData);
-    compact::SetEditInt(*this, IDC_MARGIN_PIXEL, m_nMarginPixel);
 }
 
 void CConfigMiniFrameDlg::SavePropertyInfo()
@@ -265,41 +188,11 @@ void CConfigMiniFrameDlg::SavePropertyInfo()
         return;
     CProperty_BASE& chart = *m_pChart;
     chart.m_draw.m_titleDisplay = m_nTitleMode;
-    // A layout, unit, style or thickness no control offers is kept as the record holds it.
+    // A layout no radio offers is kept as the record holds it.
     if (m_nTitleLayout >= 0)
         compact::TitleLayout(chart) = m_nTitleLayout;
     m_nApplyCode = 0;
-    chart.m_frame.m_scrollBarShown = m_bShowScroll;
-
-    chart.m_draw.m_backgroundColor = m_pChartBack->GetColour();
-    chart.m_draw.m_textColor = m_pChartText->GetColour();
-    CProperty_XLAYER& x = chart.m_xLayer;
-    x.m_backgroundColor = m_pXBack->GetColour();
-    x.m_textColor = m_pXText->GetColour();
-    x.m_gridColor = m_pVertGridColor->GetColour();
-
-    chart.m_frame.m_xAxisShown = m_bXAxis;
-    x.m_gridShown = m_bVertGrid;
-    if (const int style = int(m_pVertGridStyle->GetCurLineStyle()); style >= 0)
-        x.m_gridStyle = style;
-    if (const int thick = m_pVertGridThick->GetCurLineThick(); thick >= 0)
-        x.m_gridWeight = thick;
-
-    const int horzStyle = int(m_pHorzGridStyle->GetCurLineStyle());
-    const int horzThick = m_pHorzGridThick->GetCurLineThick();
-    for (int i = 0; i < chart.GetYLayerSize(); ++i) {
-        CProperty_YLAYER* y = GetYLayer(i);
-        y->m_textColor = m_pYText->GetColour();
-        y->m_backColor = m_pYBack->GetColour();
-        y->m_gridColor = m_pHorzGridColor->GetColour();
-        y->m_horizontalGrid = m_bHorzGrid;
-        if (horzStyle >= 0)
-            y->m_gridStyle = horzStyle;
-        if (horzThick >= 0)
-            y->m_gridWeight = horzThick;
-    }
-
-    chart.m_frame.m_yAxisPresence = yAxisPosition();
+    m_pScreen->Store(chart);
 
     const QString file = SettingsFile();
     if (!file.isEmpty())
@@ -308,20 +201,9 @@ void CConfigMiniFrameDlg::SavePropertyInfo()
 
     chart.m_event.m_dragZoom = m_bDragZoom;
     chart.m_event.m_crossHairKind = m_bCrossHair ? 2 : -1;
-    if (m_nMarginUnit >= 0)
-        chart.m_draw.m_rightMarginKind = m_nMarginUnit;
-    chart.m_draw.m_rightMarginRecords = m_nMarginData;
-    chart.m_draw.m_rightMarginPixels = m_nMarginPixel;
+    // A disabled interval is written back as the record holds it.
     if (m_nPropertyType != kChangeTypeNoSwitch)
         compact::AutoSwitchSec(chart) = m_nSwitchSec;
-}
-
-int CConfigMiniFrameDlg::yAxisPosition() const
-{
-    // A hidden axis shown again goes to the default place when the record had none.
-    if (!m_bYAxis)
-        return -1;
-    return m_nSavedYAxisPos == -1 ? 3 : m_nSavedYAxisPos;
 }
 
 void CConfigMiniFrameDlg::sendToNotifyWindow(WPARAM wParam, LPARAM lParam)
@@ -382,70 +264,43 @@ void CConfigMiniFrameDlg::onTitleKind(int kind)
         m_pChart->m_draw.m_titleDisplay = m_nTitleMode;
 }
 
-void CConfigMiniFrameDlg::onVertGridStyle()
+void CConfigMiniFrameDlg::onGridChoice(bool horizontal, bool style)
 {
     readControls();
-    const int style = int(m_pVertGridStyle->GetCurLineStyle());
-    if (!m_pChart || style < 0)
+    const compact::ScreenControls& screen = *m_pScreen;
+    CLineStyleComboBox* styles = horizontal ? screen.m_pHorzGridStyle : screen.m_pVertGridStyle;
+    CLineThickComboBox* thicks = horizontal ? screen.m_pHorzGridThick : screen.m_pVertGridThick;
+    const int chosen = style ? int(styles->GetCurLineStyle()) : thicks->GetCurLineThick();
+    if (!m_pChart || chosen < 0)
         return;
-    CProperty_XLAYER& x = m_pChart->m_xLayer;
-    x.m_gridStyle = style;
-    if (compact::IsDashedStyle(style) && x.m_gridWeight > 1) {
-        x.m_gridWeight = 1;
-        m_pVertGridThick->SetCurLineThick(1);
-    }
-}
-
-void CConfigMiniFrameDlg::onVertGridThick()
-{
-    readControls();
-    const int thick = m_pVertGridThick->GetCurLineThick();
-    if (!m_pChart || thick < 0)
-        return;
-    CProperty_XLAYER& x = m_pChart->m_xLayer;
-    x.m_gridWeight = thick;
-    if (compact::IsDashedStyle(x.m_gridStyle) && thick > 1) {
-        x.m_gridStyle = 0;
-        m_pVertGridStyle->SetCurLineStyle(0);
-    }
-}
-
-void CConfigMiniFrameDlg::onHorzGridStyle()
-{
-    readControls();
-    const int style = int(m_pHorzGridStyle->GetCurLineStyle());
-    if (!m_pChart || style < 0)
-        return;
-    for (int i = 0; i < m_pChart->GetYLayerSize(); ++i) {
-        CProperty_YLAYER* y = GetYLayer(i);
-        y->m_gridStyle = style;
-        if (compact::IsDashedStyle(style) && y->m_gridWeight > 1) {
-            y->m_gridWeight = 1;
-            m_pHorzGridThick->SetCurLineThick(1);
+    // The dash rule: a dashed style is drawn one pixel wide, so one of the pair gives way.
+    const auto take = [&](auto& layer) {
+        if (style) {
+            layer.m_gridStyle = chosen;
+            if (compact::IsDashedStyle(chosen) && layer.m_gridWeight > 1) {
+                layer.m_gridWeight = 1;
+                thicks->SetCurLineThick(1);
+            }
+        } else {
+            layer.m_gridWeight = chosen;
+            if (compact::IsDashedStyle(layer.m_gridStyle) && chosen > 1) {
+                layer.m_gridStyle = 0;
+                styles->SetCurLineStyle(0);
+            }
         }
-    }
-}
-
-void CConfigMiniFrameDlg::onHorzGridThick()
-{
-    readControls();
-    const int thick = m_pHorzGridThick->GetCurLineThick();
-    if (!m_pChart || thick < 0)
+    };
+    if (!horizontal) {
+        take(m_pChart->m_xLayer);
         return;
-    for (int i = 0; i < m_pChart->GetYLayerSize(); ++i) {
-        CProperty_YLAYER* y = GetYLayer(i);
-        y->m_gridWeight = thick;
-        if (compact::IsDashedStyle(y->m_gridStyle) && thick > 1) {
-            y->m_gridStyle = 0;
-            m_pHorzGridStyle->SetCurLineStyle(0);
-        }
     }
+    for (int i = 0; i < m_pChart->GetYLayerSize(); ++i)
+        take(*GetYLayer(i));
 }
 
 void CConfigMiniFrameDlg::onMarginUnit(int unit)
 {
     readControls();
-    enableMarginEdits();
+    m_pScreen->EnableMarginEdits(*this);
     if (m_pChart)
         m_pChart->m_draw.m_rightMarginKind = unit;
 }
@@ -457,12 +312,13 @@ void CConfigMiniFrameDlg::onMarginTextChanged(UINT id)
     if (!value || !isVisible() || !m_pChart)
         return;
     // The value stays with the record when the edit is emptied afterwards.
+    compact::ScreenControls& screen = *m_pScreen;
     if (id == IDC_MARGIN_DATA) {
-        m_nMarginData = std::clamp(*value, 0, compact::kMarginDataHigh);
-        m_pChart->m_draw.m_rightMarginRecords = m_nMarginData;
+        screen.m_nMarginData = std::clamp(*value, 0, compact::kMarginDataHigh);
+        m_pChart->m_draw.m_rightMarginRecords = screen.m_nMarginData;
     } else {
-        m_nMarginPixel = std::clamp(*value, 0, kMiniFramePixelHigh);
-        m_pChart->m_draw.m_rightMarginPixels = m_nMarginPixel;
+        screen.m_nMarginPixel = std::clamp(*value, 0, kMiniFramePixelHigh);
+        m_pChart->m_draw.m_rightMarginPixels = screen.m_nMarginPixel;
     }
 }
 
@@ -495,8 +351,7 @@ void CConfigMiniFrameDlg::OnCommand(UINT id)
     case IDC_TITLE_LAYOUT_LINES:
     case IDC_TITLE_LAYOUT_ONE:
         if (chart)
-            compact::TitleLayout(*chart) = int(std::find(kMiniFrameTitleLayoutRadios.begin(), kMiniFrameTitleLayoutRadios.end(), id) -
-                                               kMiniFrameTitleLayoutRadios.begin());
+            compact::TitleLayout(*chart) = id == IDC_TITLE_LAYOUT_AUTO ? 0 : id == IDC_TITLE_LAYOUT_LINES ? 1 : 2;
         return;
     case IDC_MARGIN_DATA_UNIT:
         onMarginUnit(0);
@@ -518,17 +373,17 @@ void CConfigMiniFrameDlg::OnCommand(UINT id)
         return;
     switch (id) {
     case IDC_VERT_GRID_SHOW:
-        chart->m_xLayer.m_gridShown = m_bVertGrid;
+        chart->m_xLayer.m_gridShown = m_pScreen->m_bVertGrid;
         break;
     case IDC_HORZ_GRID_SHOW:
         for (int i = 0; i < chart->GetYLayerSize(); ++i)
-            GetYLayer(i)->m_horizontalGrid = m_bHorzGrid;
+            GetYLayer(i)->m_horizontalGrid = m_pScreen->m_bHorzGrid;
         break;
     case IDC_X_AXIS_SHOW:
-        chart->m_frame.m_xAxisShown = m_bXAxis;
+        chart->m_frame.m_xAxisShown = m_pScreen->m_bXAxis;
         break;
     case IDC_Y_AXIS_SHOW:
-        chart->m_frame.m_yAxisPresence = yAxisPosition();
+        chart->m_frame.m_yAxisPresence = m_pScreen->YAxisPosition();
         break;
     case IDC_DRAG_ZOOM:
         chart->m_event.m_dragZoom = m_bDragZoom;

@@ -86,7 +86,8 @@ BOOL CTotFrameConfigDlg::OnInitDialog()
     m_pOverlapSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_MAX_OVERLAP)));
     if (auto* scope = BindDlgItem<QComboBox>(IDC_TOT_IMAGE_SIZE)) {
         scope->addItems({QStringLiteral("전체System"), QStringLiteral("현재창의 모든차트"),
-                         QStringLiteral("현재차트(타이틀/스크롤포함)"), QStringLiteral("현재차트(타이틀/스크롤제외)")});
+                         QStringLiteral("현재차트(타이틀/스크롤포함)"),
+                         QStringLiteral("현재차트(타이틀/스크롤제외)")});
     }
     compact::SetReadOnly(*this, IDC_TOT_RATIO);
     compact::SetReadOnly(*this, IDC_MAX_OVERLAP);
