@@ -32,9 +32,9 @@ void ClickTab(QTabBar* tabs, int index)
 struct FontLists {
     UINT face, style, size;
 };
-constexpr FontLists kChartFontLists = {IDC_CHART_FONT_FACE, IDC_CHART_FONT_STYLE, IDC_CHART_FONT_SIZE};
-constexpr FontLists kYFontLists = {IDC_Y_FONT_FACE, IDC_Y_FONT_STYLE, IDC_Y_FONT_SIZE};
-constexpr FontLists kXFontLists = {IDC_X_FONT_FACE, IDC_X_FONT_STYLE, IDC_X_FONT_SIZE};
+constexpr FontLists kChartFontLists = {IDC_MINI_CHART_FONT_FACE, IDC_MINI_CHART_FONT_STYLE, IDC_MINI_CHART_FONT_SIZE};
+constexpr FontLists kYFontLists = {IDC_MINI_Y_FONT_FACE, IDC_MINI_Y_FONT_STYLE, IDC_MINI_Y_FONT_SIZE};
+constexpr FontLists kXFontLists = {IDC_MINI_X_FONT_FACE, IDC_MINI_X_FONT_STYLE, IDC_MINI_X_FONT_SIZE};
 
 // An installed family no other family's name begins with, so that a prefix search finds
 // only it.
@@ -63,9 +63,9 @@ TEST(MiniConfigChart, ApplySavesTheThreePagesTogetherAndCloseNothing)
         bool saved;
     };
     const Case cases[] = {
-        {"apply, then OK", {IDC_APPLY, IDC_OK}, IDOK, 2, true},
-        {"OK", {IDC_OK}, IDOK, 1, true},
-        {"close", {IDC_CLOSE}, IDCANCEL, 0, false},
+        {"apply, then OK", {IDC_MINI_APPLY, IDC_MINI_OK}, IDOK, 2, true},
+        {"OK", {IDC_MINI_OK}, IDOK, 1, true},
+        {"close", {IDC_MINI_CLOSE}, IDCANCEL, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,14 +80,14 @@ TEST(MiniConfigChart, ApplySavesTheThreePagesTogetherAndCloseNothing)
         frame.SetChart(&record);
         frame.SetParentWnd(&host.chartWindow);
         const int result = RunModal(frame, [&] {
-            ClickItem(*frame.GeneralPage(), IDC_TOOLTIP);
-            ClickItem(*frame.GeneralPage(), IDC_CROSS_HAIR);
+            ClickItem(*frame.GeneralPage(), IDC_MINI_TOOLTIP);
+            ClickItem(*frame.GeneralPage(), IDC_MINI_CROSS_HAIR);
             ClickTab(frame.TabBar(), 2);
-            Pick(Item<QComboBox>(*frame.FontPage(), IDC_CHART_FONT_STYLE), 3);
-            Pick(Item<QComboBox>(*frame.FontPage(), IDC_X_FONT_SIZE), CConfigMiniChartFont::FontSizes().indexOf(14));
+            Pick(Item<QComboBox>(*frame.FontPage(), IDC_MINI_CHART_FONT_STYLE), 3);
+            Pick(Item<QComboBox>(*frame.FontPage(), IDC_MINI_X_FONT_SIZE), CConfigMiniChartFont::FontSizes().indexOf(14));
             ClickTab(frame.TabBar(), 0);
             // The screen page is never shown, and saves all the same.
-            PickColour(*frame.ScreenPage(), IDC_CHART_BACK, 0x123456);
+            PickColour(*frame.ScreenPage(), IDC_MINI_CHART_BACK, 0x123456);
             beforeSaving = ChartDiff(record, *original);
             for (const UINT id : c.buttons) {
                 ClickItem(frame, id);
@@ -135,17 +135,17 @@ TEST(MiniConfigChart, TabsShowOnePageAtATimeInsideThePageArea)
             ClickTab(frame.TabBar(), tab);
             shown << visible();
         }
-        area = frame.GetDlgItem(IDC_PAGE_AREA)->geometry();
+        area = frame.GetDlgItem(IDC_MINI_PAGE_AREA)->geometry();
         for (int i = 0; i < 3; ++i)
             placed[i] = pages[i]->geometry();
         // Enter and Escape in a page or in the frame end neither.
         for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-            QTest::keyClick(pages[0]->GetDlgItem(IDC_DRAG_ZOOM), key);
+            QTest::keyClick(pages[0]->GetDlgItem(IDC_MINI_DRAG_ZOOM), key);
             QTest::keyClick(pages[0], key);
             QTest::keyClick(&frame, key);
         }
         openAfterKeys = frame.isVisible() && pages[0]->isVisible();
-        ClickItem(frame, IDC_CLOSE);
+        ClickItem(frame, IDC_MINI_CLOSE);
     });
     EXPECT_EQ(tabs, QStringList({"일반설정", "화면설정", "폰트설정"}));
     const QList<QList<bool>> expected = {
@@ -158,8 +158,8 @@ TEST(MiniConfigChart, TabsShowOnePageAtATimeInsideThePageArea)
 
 TEST(MiniConfigChart, GeneralPageFollowsThePriceUserDataFlagAndTheMarket)
 {
-    const UINT ids[] = {IDC_ADJUSTED_PRICE, IDC_NO_VOLUME_BARS, IDC_CONTINUOUS_FUTURES, IDC_GAP_ADJUST,
-                        IDC_PREV_CLOSE_BASE, IDC_SHOW_CUR_PRICE, IDC_SHOW_CHANGE_RATE, IDC_SHOW_CHANGE};
+    const UINT ids[] = {IDC_MINI_ADJUSTED_PRICE, IDC_MINI_NO_VOLUME_BARS, IDC_MINI_CONTINUOUS_FUTURES, IDC_MINI_GAP_ADJUST,
+                        IDC_MINI_PREV_CLOSE_BASE, IDC_MINI_SHOW_CUR_PRICE, IDC_MINI_SHOW_CHANGE_RATE, IDC_MINI_SHOW_CHANGE};
     struct Case {
         int flag;
         const char* market;
@@ -193,7 +193,7 @@ TEST(MiniConfigChart, GeneralPageFollowsThePriceUserDataFlagAndTheMarket)
             // A person clicks every check; the disabled ones do not change.
             for (const UINT id : ids)
                 ClickItem(page, id);
-            ClickItem(frame, IDC_OK);
+            ClickItem(frame, IDC_MINI_OK);
         });
         EXPECT_EQ(enabled, c.enabled);
         auto want = Copy(*original);
@@ -242,12 +242,12 @@ TEST(MiniConfigChart, GeneralPageCrossHairAndPreviousCloseChecks)
         bool crossShown = false, prevShown = false;
         RunModal(frame, [&] {
             CDialog& page = *frame.GeneralPage();
-            crossShown = Checked(page, IDC_CROSS_HAIR);
-            prevShown = Checked(page, IDC_PREV_CLOSE_BASE);
-            ClickItem(page, IDC_CROSS_HAIR);
-            ClickItem(page, IDC_PREV_CLOSE_BASE);
-            ClickItem(frame, IDC_APPLY);
-            ClickItem(frame, IDC_CLOSE);
+            crossShown = Checked(page, IDC_MINI_CROSS_HAIR);
+            prevShown = Checked(page, IDC_MINI_PREV_CLOSE_BASE);
+            ClickItem(page, IDC_MINI_CROSS_HAIR);
+            ClickItem(page, IDC_MINI_PREV_CLOSE_BASE);
+            ClickItem(frame, IDC_MINI_APPLY);
+            ClickItem(frame, IDC_MINI_CLOSE);
         });
         EXPECT_EQ(crossShown, c.crossShown);
         EXPECT_EQ(prevShown, c.prevCloseShown);
@@ -271,21 +271,21 @@ TEST(MiniConfigChart, ScreenPageWritesEveryLayerWithoutTheDashRule)
     RunModal(frame, [&] {
         ClickTab(frame.TabBar(), 1);
         CDialog& page = *frame.ScreenPage();
-        ClickItem(page, IDC_Y_AXIS_SHOW);
-        PickColour(page, IDC_Y_AXIS_BACK_PAGE, 0x0A0B0C);
-        PickColour(page, IDC_Y_AXIS_TEXT, 0x0D0E0F);
-        PickColour(page, IDC_HORZ_GRID_COLOR, 0x111111);
-        PickColour(page, IDC_DATE_SEP_COLOR, 0x222222);
-        auto* styles = Item<CLineStyleComboBox>(page, IDC_HORZ_GRID_STYLE);
-        auto* thicks = Item<CLineThickComboBox>(page, IDC_HORZ_GRID_THICK);
+        ClickItem(page, IDC_MINI_Y_AXIS_SHOW);
+        PickColour(page, IDC_MINI_Y_AXIS_BACK_PAGE, 0x0A0B0C);
+        PickColour(page, IDC_MINI_Y_AXIS_TEXT, 0x0D0E0F);
+        PickColour(page, IDC_MINI_HORZ_GRID_COLOR, 0x111111);
+        PickColour(page, IDC_MINI_DATE_SEP_COLOR, 0x222222);
+        auto* styles = Item<CLineStyleComboBox>(page, IDC_MINI_HORZ_GRID_STYLE);
+        auto* thicks = Item<CLineThickComboBox>(page, IDC_MINI_HORZ_GRID_THICK);
         Pick(thicks, EntryOf(thicks, 5));
         Pick(styles, EntryOf(styles, 3));
-        ClickItem(page, IDC_HORZ_GRID_SHOW);
-        pixelEnabled << page.GetDlgItem(IDC_MARGIN_PIXEL)->isEnabled();
-        ClickItem(page, IDC_MARGIN_PIXEL_UNIT);
-        pixelEnabled << page.GetDlgItem(IDC_MARGIN_PIXEL)->isEnabled();
-        TypeInto(Item<QLineEdit>(page, IDC_MARGIN_PIXEL), QStringLiteral("2500"));
-        ClickItem(frame, IDC_OK);
+        ClickItem(page, IDC_MINI_HORZ_GRID_SHOW);
+        pixelEnabled << page.GetDlgItem(IDC_MINI_MARGIN_PIXEL)->isEnabled();
+        ClickItem(page, IDC_MINI_MARGIN_PIXEL_UNIT);
+        pixelEnabled << page.GetDlgItem(IDC_MINI_MARGIN_PIXEL)->isEnabled();
+        TypeInto(Item<QLineEdit>(page, IDC_MINI_MARGIN_PIXEL), QStringLiteral("2500"));
+        ClickItem(frame, IDC_MINI_OK);
     });
     EXPECT_EQ(pixelEnabled, QList<bool>({false, true}));
     auto want = Copy(*original);
@@ -348,13 +348,13 @@ TEST(MiniConfigChart, FontPageListsTheInstalledFamiliesAndKeepsWhatNoEntryShows)
                         Item<QComboBox>(page, parts[i].style)->currentText(),
                         Item<QComboBox>(page, parts[i].size)->currentText()};
         }
-        auto* faceList = Item<QComboBox>(page, IDC_CHART_FONT_FACE);
+        auto* faceList = Item<QComboBox>(page, IDC_MINI_CHART_FONT_FACE);
         for (int i = 0; i < faceList->count(); ++i)
             faces << faceList->itemText(i);
         // The Y axes take 20 points regular from the user.
-        Pick(Item<QComboBox>(page, IDC_Y_FONT_STYLE), 0);
-        Pick(Item<QComboBox>(page, IDC_Y_FONT_SIZE), CConfigMiniChartFont::FontSizes().indexOf(20));
-        ClickItem(frame, IDC_OK);
+        Pick(Item<QComboBox>(page, IDC_MINI_Y_FONT_STYLE), 0);
+        Pick(Item<QComboBox>(page, IDC_MINI_Y_FONT_SIZE), CConfigMiniChartFont::FontSizes().indexOf(20));
+        ClickItem(frame, IDC_MINI_OK);
     });
 
     QStringList families = QFontDatabase::families(QFontDatabase::Latin);

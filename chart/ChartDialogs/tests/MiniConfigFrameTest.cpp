@@ -67,14 +67,14 @@ TEST(MiniConfigFrame, ApplyOkAndCloseSendTheirMessagesToTheirWindowsInOrder)
     const QString chart = QStringLiteral("chart"), owner = QStringLiteral("owner");
     const Case cases[] = {
         {"apply twice, then OK",
-         {IDC_APPLY, IDC_APPLY, IDC_OK},
+         {IDC_MINI_APPLY, IDC_MINI_APPLY, IDC_MINI_OK},
          IDOK,
          {{chart, WM_CHART_PROPERTY_CHANGE, 8, 0},
           {chart, WM_CHART_PROPERTY_CHANGE, 8, 0},
           {chart, WM_CHART_PROPERTY_CHANGE, 8, 0},
           {owner, WM_CHART_PROPERTY_CHANGE, 1, -1}}},
-        {"close", {IDC_CLOSE}, IDCANCEL, {{owner, WM_CHART_PROPERTY_CHANGE, 0, -1}}},
-        {"apply, then close", {IDC_APPLY, IDC_CLOSE}, IDCANCEL,
+        {"close", {IDC_MINI_CLOSE}, IDCANCEL, {{owner, WM_CHART_PROPERTY_CHANGE, 0, -1}}},
+        {"apply, then close", {IDC_MINI_APPLY, IDC_MINI_CLOSE}, IDCANCEL,
          {{chart, WM_CHART_PROPERTY_CHANGE, 8, 0}, {owner, WM_CHART_PROPERTY_CHANGE, 0, -1}}},
     };
     for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST(MiniConfigFrame, ApplyOkAndCloseSendTheirMessagesToTheirWindowsInOrder)
             // Enter and Escape, on the dialog and in a control, neither close nor send.
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
                 QTest::keyClick(&dialog, key);
-                QTest::keyClick(dialog.GetDlgItem(IDC_DRAG_ZOOM), key);
+                QTest::keyClick(dialog.GetDlgItem(IDC_MINI_DRAG_ZOOM), key);
             }
             openAfterKeys = dialog.isVisible() && host.log.isEmpty();
             for (const UINT id : c.buttons)
@@ -112,9 +112,9 @@ TEST(MiniConfigFrame, WithoutWindowsApplyAndOkSaveAndSendNothing)
     CConfigMiniFrameDlg dialog;
     dialog.SetChart(&record);
     const int result = mini_tests::RunModal(dialog, [&] {
-        ClickItem(dialog, IDC_SCROLL_SHOW);
-        ClickItem(dialog, IDC_APPLY);
-        ClickItem(dialog, IDC_OK);
+        ClickItem(dialog, IDC_MINI_SCROLL_SHOW);
+        ClickItem(dialog, IDC_MINI_APPLY);
+        ClickItem(dialog, IDC_MINI_OK);
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(record.m_frame.m_scrollBarShown, 0);
@@ -135,26 +135,26 @@ TEST(MiniConfigFrame, ApplyWritesTheControlsIntoTheRecordAndEveryYLayer)
     QStringList changedAtOnce;
     const int result = mini_tests::RunModal(dialog, [&] {
         const std::pair<UINT, COLORREF> colours[] = {
-            {IDC_CHART_BACK, 0x0000AA}, {IDC_CHART_TEXT, 0x0000BB}, {IDC_X_AXIS_BACK, 0x0000CC},
-            {IDC_X_AXIS_TEXT, 0x0000DD}, {IDC_Y_AXIS_BACK, 0x00AA00}, {IDC_Y_AXIS_TEXT, 0x00BB00},
-            {IDC_VERT_GRID_COLOR, 0xAA0000}, {IDC_HORZ_GRID_COLOR, 0xBB0000}};
+            {IDC_MINI_CHART_BACK, 0x0000AA}, {IDC_MINI_CHART_TEXT, 0x0000BB}, {IDC_MINI_X_AXIS_BACK, 0x0000CC},
+            {IDC_MINI_X_AXIS_TEXT, 0x0000DD}, {IDC_MINI_Y_AXIS_BACK, 0x00AA00}, {IDC_MINI_Y_AXIS_TEXT, 0x00BB00},
+            {IDC_MINI_VERT_GRID_COLOR, 0xAA0000}, {IDC_MINI_HORZ_GRID_COLOR, 0xBB0000}};
         for (const auto& [id, colour] : colours)
             PickColour(dialog, id, colour);
         const auto before = mini_tests::Copy(record);
-        ClickItem(dialog, IDC_TITLE_LAYOUT_ONE);
-        ClickItem(dialog, IDC_VERT_GRID_SHOW);
-        ClickItem(dialog, IDC_HORZ_GRID_SHOW);
+        ClickItem(dialog, IDC_MINI_TITLE_LAYOUT_ONE);
+        ClickItem(dialog, IDC_MINI_VERT_GRID_SHOW);
+        ClickItem(dialog, IDC_MINI_HORZ_GRID_SHOW);
         // A dashed style: every layer thicker than one pixel becomes one pixel wide.
-        auto* styles = Item<CLineStyleComboBox>(dialog, IDC_HORZ_GRID_STYLE);
+        auto* styles = Item<CLineStyleComboBox>(dialog, IDC_MINI_HORZ_GRID_STYLE);
         Pick(styles, EntryOf(styles, 3));
-        thickShown = Item<CLineThickComboBox>(dialog, IDC_HORZ_GRID_THICK)->GetCurLineThick();
-        ClickItem(dialog, IDC_Y_AXIS_SHOW);
-        ClickItem(dialog, IDC_CROSS_HAIR);
-        ClickItem(dialog, IDC_DRAG_ZOOM);
-        ClickItem(dialog, IDC_SCROLL_SHOW);
+        thickShown = Item<CLineThickComboBox>(dialog, IDC_MINI_HORZ_GRID_THICK)->GetCurLineThick();
+        ClickItem(dialog, IDC_MINI_Y_AXIS_SHOW);
+        ClickItem(dialog, IDC_MINI_CROSS_HAIR);
+        ClickItem(dialog, IDC_MINI_DRAG_ZOOM);
+        ClickItem(dialog, IDC_MINI_SCROLL_SHOW);
         changedAtOnce = mini_tests::ChartDiff(record, *before);
-        ClickItem(dialog, IDC_APPLY);
-        ClickItem(dialog, IDC_CLOSE);
+        ClickItem(dialog, IDC_MINI_APPLY);
+        ClickItem(dialog, IDC_MINI_CLOSE);
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(thickShown, 1);
@@ -213,15 +213,15 @@ TEST(MiniConfigFrame, GridStyleAndThicknessKeepTheDashRule)
         dialog.SetChart(&record);
         int styleShown = -1, thickShown = -1;
         mini_tests::RunModal(dialog, [&] {
-            auto* styles = Item<CLineStyleComboBox>(dialog, IDC_VERT_GRID_STYLE);
-            auto* thicks = Item<CLineThickComboBox>(dialog, IDC_VERT_GRID_THICK);
+            auto* styles = Item<CLineStyleComboBox>(dialog, IDC_MINI_VERT_GRID_STYLE);
+            auto* thicks = Item<CLineThickComboBox>(dialog, IDC_MINI_VERT_GRID_THICK);
             if (c.pickStyle)
                 Pick(styles, EntryOf(styles, c.picked));
             else
                 Pick(thicks, EntryOf(thicks, c.picked));
             styleShown = int(styles->GetCurLineStyle());
             thickShown = thicks->GetCurLineThick();
-            ClickItem(dialog, IDC_CLOSE);
+            ClickItem(dialog, IDC_MINI_CLOSE);
         });
         EXPECT_EQ(record.m_xLayer.m_gridStyle, c.wantStyle);
         EXPECT_EQ(record.m_xLayer.m_gridWeight, c.wantThick);
@@ -243,10 +243,10 @@ TEST(MiniConfigFrame, TitleCheckAndKindRadiosFollowTheStoredMode)
     };
     const Case cases[] = {
         {"mode 1: shown, no kind, kept", 1, true, true, -1, {}, 1, 1},
-        {"hidden, then shown with title and value", -1, false, false, 1, {IDC_TITLE_SHOW}, 2, 2},
-        {"title, then title and value", 0, true, true, 0, {IDC_TITLE_KIND_VALUE}, 2, 2},
-        {"title and value, then title", 2, true, true, 1, {IDC_TITLE_KIND_NAME}, 0, 0},
-        {"shown, then hidden", 2, true, true, 1, {IDC_TITLE_SHOW}, -1, -1},
+        {"hidden, then shown with title and value", -1, false, false, 1, {IDC_MINI_TITLE_SHOW}, 2, 2},
+        {"title, then title and value", 0, true, true, 0, {IDC_MINI_TITLE_KIND_VALUE}, 2, 2},
+        {"title and value, then title", 2, true, true, 1, {IDC_MINI_TITLE_KIND_NAME}, 0, 0},
+        {"shown, then hidden", 2, true, true, 1, {IDC_MINI_TITLE_SHOW}, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,15 +257,15 @@ TEST(MiniConfigFrame, TitleCheckAndKindRadiosFollowTheStoredMode)
         bool checked = false, enabled = false;
         int kind = -2, afterClicks = -9;
         mini_tests::RunModal(dialog, [&] {
-            checked = Checked(dialog, IDC_TITLE_SHOW);
-            enabled = dialog.GetDlgItem(IDC_TITLE_LAYOUT_AUTO)->isEnabled() &&
-                      dialog.GetDlgItem(IDC_TITLE_KIND_NAME)->isEnabled();
-            kind = Checked(dialog, IDC_TITLE_KIND_NAME) ? 0 : Checked(dialog, IDC_TITLE_KIND_VALUE) ? 1 : -1;
+            checked = Checked(dialog, IDC_MINI_TITLE_SHOW);
+            enabled = dialog.GetDlgItem(IDC_MINI_TITLE_LAYOUT_AUTO)->isEnabled() &&
+                      dialog.GetDlgItem(IDC_MINI_TITLE_KIND_NAME)->isEnabled();
+            kind = Checked(dialog, IDC_MINI_TITLE_KIND_NAME) ? 0 : Checked(dialog, IDC_MINI_TITLE_KIND_VALUE) ? 1 : -1;
             for (const UINT id : c.clicks)
                 ClickItem(dialog, id);
             afterClicks = record.m_draw.m_titleDisplay;
-            ClickItem(dialog, IDC_APPLY);
-            ClickItem(dialog, IDC_CLOSE);
+            ClickItem(dialog, IDC_MINI_APPLY);
+            ClickItem(dialog, IDC_MINI_CLOSE);
         });
         EXPECT_EQ(checked, c.checked);
         EXPECT_EQ(enabled, c.radiosEnabled);
@@ -289,18 +289,18 @@ TEST(MiniConfigFrame, YAxisMarginAndIntervalAreStoredInsideTheirRanges)
     int typedLarge = -1, typedSmall = -1, afterEmpty = -1;
     QString interval;
     mini_tests::RunModal(dialog, [&] {
-        ClickItem(dialog, IDC_Y_AXIS_SHOW);
+        ClickItem(dialog, IDC_MINI_Y_AXIS_SHOW);
         axis << record.m_frame.m_yAxisPresence;
-        ClickItem(dialog, IDC_Y_AXIS_SHOW);
+        ClickItem(dialog, IDC_MINI_Y_AXIS_SHOW);
         axis << record.m_frame.m_yAxisPresence;
-        ClickItem(dialog, IDC_Y_AXIS_SHOW);
+        ClickItem(dialog, IDC_MINI_Y_AXIS_SHOW);
         axis << record.m_frame.m_yAxisPresence;
 
-        dataEnabledBefore = dialog.GetDlgItem(IDC_MARGIN_DATA)->isEnabled();
-        ClickItem(dialog, IDC_MARGIN_DATA_UNIT);
-        dataEnabledAfter = dialog.GetDlgItem(IDC_MARGIN_DATA)->isEnabled() &&
-                           !dialog.GetDlgItem(IDC_MARGIN_PIXEL)->isEnabled();
-        auto* data = Item<QLineEdit>(dialog, IDC_MARGIN_DATA);
+        dataEnabledBefore = dialog.GetDlgItem(IDC_MINI_MARGIN_DATA)->isEnabled();
+        ClickItem(dialog, IDC_MINI_MARGIN_DATA_UNIT);
+        dataEnabledAfter = dialog.GetDlgItem(IDC_MINI_MARGIN_DATA)->isEnabled() &&
+                           !dialog.GetDlgItem(IDC_MINI_MARGIN_PIXEL)->isEnabled();
+        auto* data = Item<QLineEdit>(dialog, IDC_MINI_MARGIN_DATA);
         TypeInto(data, QStringLiteral("77"));
         typedLarge = record.m_draw.m_rightMarginRecords;
         TypeInto(data, QStringLiteral("12"));
@@ -308,11 +308,11 @@ TEST(MiniConfigFrame, YAxisMarginAndIntervalAreStoredInsideTheirRanges)
         TypeInto(data, QString());
         afterEmpty = record.m_draw.m_rightMarginRecords;
         // The record's interval 0 is shown as the lowest value; one step up gives 2.
-        QWidget* spin = dialog.GetDlgItem(IDC_SWITCH_SEC_SPIN);
+        QWidget* spin = dialog.GetDlgItem(IDC_MINI_SWITCH_SEC_SPIN);
         QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, QPoint(spin->width() / 2, 1));
-        interval = Item<QLineEdit>(dialog, IDC_SWITCH_SEC)->text();
-        ClickItem(dialog, IDC_APPLY);
-        ClickItem(dialog, IDC_CLOSE);
+        interval = Item<QLineEdit>(dialog, IDC_MINI_SWITCH_SEC)->text();
+        ClickItem(dialog, IDC_MINI_APPLY);
+        ClickItem(dialog, IDC_MINI_CLOSE);
     });
     EXPECT_EQ(axis, QList<int>({3, -1, 3}));
     EXPECT_FALSE(dataEnabledBefore);
@@ -344,9 +344,9 @@ TEST(MiniConfigFrame, ChangeTypeElevenDisablesTheIntervalAndKeepsIt)
         dialog.SetChart(&record);
         bool editEnabled = false, spinEnabled = false;
         mini_tests::RunModal(dialog, [&] {
-            editEnabled = dialog.GetDlgItem(IDC_SWITCH_SEC)->isEnabled();
-            spinEnabled = dialog.GetDlgItem(IDC_SWITCH_SEC_SPIN)->isEnabled();
-            ClickItem(dialog, IDC_OK);
+            editEnabled = dialog.GetDlgItem(IDC_MINI_SWITCH_SEC)->isEnabled();
+            spinEnabled = dialog.GetDlgItem(IDC_MINI_SWITCH_SEC_SPIN)->isEnabled();
+            ClickItem(dialog, IDC_MINI_OK);
         });
         EXPECT_EQ(editEnabled, c.enabled);
         EXPECT_EQ(spinEnabled, c.enabled);
@@ -391,10 +391,10 @@ TEST(MiniConfigFrame, LargestOverlapIsReadAndWrittenInTheScreenSettingsFile)
         QString shown;
         bool hidden = false;
         mini_tests::RunModal(dialog, [&] {
-            shown = Item<QLineEdit>(dialog, IDC_MAX_OVERLAP)->text();
-            hidden = dialog.GetDlgItem(IDC_MAX_OVERLAP)->isHidden() && dialog.GetDlgItem(IDC_MAX_OVERLAP_SPIN)->isHidden();
-            ClickItem(dialog, IDC_APPLY);
-            ClickItem(dialog, IDC_CLOSE);
+            shown = Item<QLineEdit>(dialog, IDC_MINI_MAX_OVERLAP)->text();
+            hidden = dialog.GetDlgItem(IDC_MINI_MAX_OVERLAP)->isHidden() && dialog.GetDlgItem(IDC_MINI_MAX_OVERLAP_SPIN)->isHidden();
+            ClickItem(dialog, IDC_MINI_APPLY);
+            ClickItem(dialog, IDC_MINI_CLOSE);
         });
         EXPECT_EQ(shown, c.shown);
         EXPECT_TRUE(hidden);

@@ -70,7 +70,7 @@ QStringList ShownValues(CDialog& dialog)
     values << Item<QLineEdit>(dialog, IDC_TOT_RATIO)->text();
     values << QString::number(Item<QComboBox>(dialog, IDC_TOT_IMAGE_SIZE)->currentIndex());
     values << (Checked(dialog, IDC_TOT_HTML) ? "1" : "0");
-    for (const UINT id : {IDC_TOT_FAST_COUNT, IDC_MAX_OVERLAP, IDC_TOT_MAX_DATA})
+    for (const UINT id : {IDC_TOT_FAST_COUNT, IDC_MINI_MAX_OVERLAP, IDC_TOT_MAX_DATA})
         values << Item<QLineEdit>(dialog, id)->text();
     return values;
 }
@@ -133,7 +133,7 @@ TEST(MiniConfigTot, OpensWithTheFileAndOkWritesTheFourteenKeysKeepingTheBars)
         QStringList shown;
         const int result = RunModal(dialog, [&] {
             shown = ShownValues(dialog);
-            ClickItem(dialog, IDC_OK);
+            ClickItem(dialog, IDC_MINI_OK);
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(shown.join(' ').toStdString(), c.shown.join(' ').toStdString());
@@ -157,13 +157,13 @@ TEST(MiniConfigTot, OkWritesWhatTheUserChanged)
         QWidget* ratio = dialog.GetDlgItem(IDC_TOT_RATIO_SPIN);
         for (int i = 0; i < 2; ++i)
             QTest::mouseClick(ratio, Qt::LeftButton, Qt::NoModifier, QPoint(ratio->width() / 2, ratio->height() - 2));
-        QWidget* overlap = dialog.GetDlgItem(IDC_MAX_OVERLAP_SPIN);
+        QWidget* overlap = dialog.GetDlgItem(IDC_MINI_MAX_OVERLAP_SPIN);
         for (int i = 0; i < 6; ++i)
             QTest::mouseClick(overlap, Qt::LeftButton, Qt::NoModifier, QPoint(overlap->width() / 2, 1));
         Pick(Item<QComboBox>(dialog, IDC_TOT_IMAGE_SIZE), 3);
         TypeInto(Item<QLineEdit>(dialog, IDC_TOT_FAST_COUNT), QStringLiteral("2500"));
         TypeInto(Item<QLineEdit>(dialog, IDC_TOT_MAX_DATA), QStringLiteral("777"));
-        ClickItem(dialog, IDC_OK);
+        ClickItem(dialog, IDC_MINI_OK);
     });
     EXPECT_EQ(WrittenValues(folder.file),
               QStringList({"0", "1", "1", "1", "1", "1", "0", "1", "98", "3", "1", "2500", "10", "777"}));
@@ -194,13 +194,13 @@ TEST(MiniConfigTot, LargestDataOutsideItsRangeIsRefusedWithTheNearestLimit)
         const int result = RunModal(dialog, [&] {
             auto* edit = Item<QLineEdit>(dialog, IDC_TOT_MAX_DATA);
             TypeInto(edit, QString::fromLatin1(c.typed));
-            ClickItem(dialog, IDC_OK);
+            ClickItem(dialog, IDC_MINI_OK);
             openAfterOk = dialog.isVisible();
             shown = edit->text();
             focused = dialog.focusWidget() == edit;
             fileAfterRefusal = folder.Bytes();
             if (openAfterOk)
-                ClickItem(dialog, IDC_OK); // the limit put into the edit is taken
+                ClickItem(dialog, IDC_MINI_OK); // the limit put into the edit is taken
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(shown, c.shown);
@@ -240,7 +240,7 @@ TEST(MiniConfigTot, SkinApplySendsTheChangeCodeAndWritesNothing)
         ClickItem(dialog, IDC_TOT_SKIN_RESET);
         PickColour(skin.value(0), 0x000001); // group one
         ClickItem(dialog, IDC_TOT_SKIN_APPLY);
-        ClickItem(dialog, IDC_CLOSE);
+        ClickItem(dialog, IDC_MINI_CLOSE);
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(pickers, CTotFrameConfigDlg::kSkinColours);
@@ -260,7 +260,7 @@ TEST(MiniConfigTot, SkinApplySendsTheChangeCodeAndWritesNothing)
     CTotFrameConfigDlg lonely;
     RunModal(lonely, [&] {
         ClickItem(lonely, IDC_TOT_SKIN_APPLY);
-        ClickItem(lonely, IDC_CLOSE);
+        ClickItem(lonely, IDC_MINI_CLOSE);
     });
     EXPECT_TRUE(none.isEmpty());
 }
@@ -273,7 +273,7 @@ TEST(MiniConfigTot, BottomBarRequestAndCloseEndTheDialogWithoutWriting)
         int result;
         int bottomBar;
     };
-    const Case cases[] = {{"하단바설정", IDC_TOT_BOTTOM_BAR, IDOK, 1}, {"종료", IDC_CLOSE, IDCANCEL, 0}};
+    const Case cases[] = {{"하단바설정", IDC_TOT_BOTTOM_BAR, IDOK, 1}, {"종료", IDC_MINI_CLOSE, IDCANCEL, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TotFolder folder(QStringLiteral("[FRAME]\r\nTopBar=0\r\n"), "cp949");
@@ -323,13 +323,13 @@ TEST(MiniConfigTot, OpensCollapsedAtItsPlaceAndTranslucentByTheRatio)
             auto* detail = Item<QPushButton>(dialog, IDC_TOT_DETAIL);
             heights << dialog.height();
             captions << detail->text();
-            okBottom = Item<QPushButton>(dialog, IDC_OK)->geometry().bottom();
+            okBottom = Item<QPushButton>(dialog, IDC_MINI_OK)->geometry().bottom();
             for (int i = 0; i < 2; ++i) {
                 ClickItem(dialog, IDC_TOT_DETAIL);
                 heights << dialog.height();
                 captions << detail->text();
             }
-            ClickItem(dialog, IDC_CLOSE);
+            ClickItem(dialog, IDC_MINI_CLOSE);
         });
         EXPECT_EQ(heights, QList<int>({full - 180, full, full - 180}));
         // The buttons stay inside the collapsed dialog.

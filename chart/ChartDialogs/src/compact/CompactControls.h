@@ -20,7 +20,7 @@ class QWidget;
 namespace compact {
 
 // The right margin's unit radios: 0 data points, 1 pixels.
-inline constexpr UINT kMarginRadios[] = {mini_ids::IDC_MARGIN_DATA_UNIT, mini_ids::IDC_MARGIN_PIXEL_UNIT};
+inline constexpr UINT kMarginRadios[] = {mini_ids::IDC_MINI_MARGIN_DATA_UNIT, mini_ids::IDC_MINI_MARGIN_PIXEL_UNIT};
 constexpr int kMarginDataHigh = 50;
 
 // Layer 0 is the price layer, layer i the extra Y layer i - 1; null past the last layer or

@@ -16,9 +16,9 @@ namespace {
 // The parts in the order of the lists: the chart, the Y axes, the X axis.
 enum FontPagePart { kFontPageChart, kFontPageYAxis, kFontPageXAxis };
 
-constexpr UINT kFontPageFaceIds[3] = {IDC_CHART_FONT_FACE, IDC_Y_FONT_FACE, IDC_X_FONT_FACE};
-constexpr UINT kFontPageStyleIds[3] = {IDC_CHART_FONT_STYLE, IDC_Y_FONT_STYLE, IDC_X_FONT_STYLE};
-constexpr UINT kFontPageSizeIds[3] = {IDC_CHART_FONT_SIZE, IDC_Y_FONT_SIZE, IDC_X_FONT_SIZE};
+constexpr UINT kFontPageFaceIds[3] = {IDC_MINI_CHART_FONT_FACE, IDC_MINI_Y_FONT_FACE, IDC_MINI_X_FONT_FACE};
+constexpr UINT kFontPageStyleIds[3] = {IDC_MINI_CHART_FONT_STYLE, IDC_MINI_Y_FONT_STYLE, IDC_MINI_X_FONT_STYLE};
+constexpr UINT kFontPageSizeIds[3] = {IDC_MINI_CHART_FONT_SIZE, IDC_MINI_Y_FONT_SIZE, IDC_MINI_X_FONT_SIZE};
 
 // One part's font fields, wherever the record keeps them.
 struct FontPageFields {

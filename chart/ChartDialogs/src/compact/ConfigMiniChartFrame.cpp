@@ -37,7 +37,7 @@ int CConfigMiniChartFrame::DoModal()
 BOOL CConfigMiniChartFrame::OnInitDialog()
 {
     CKDialog::OnInitDialog();
-    m_pTab = BindDlgItem<QTabBar>(IDC_PAGE_TAB);
+    m_pTab = BindDlgItem<QTabBar>(IDC_MINI_PAGE_TAB);
 
     m_pFunction = new CConfigMiniChartFuntion;
     m_pScreen = new CConfigMiniChartScreen;
@@ -50,7 +50,7 @@ BOOL CConfigMiniChartFrame::OnInitDialog()
         page->SetChart(m_pChart);
 
     // The pages fill the group box that marks their area, inside its frame.
-    if (QWidget* area = GetDlgItem(IDC_PAGE_AREA)) {
+    if (QWidget* area = GetDlgItem(IDC_MINI_PAGE_AREA)) {
         const QRect place = area->geometry().adjusted(3, 8, -3, -8);
         for (CConfigMiniChartPage* page : pages)
             page->setGeometry(place);
@@ -92,14 +92,14 @@ void CConfigMiniChartFrame::applyPages()
 void CConfigMiniChartFrame::OnCommand(UINT id)
 {
     switch (id) {
-    case IDC_APPLY:
+    case IDC_MINI_APPLY:
         applyPages();
         return;
-    case IDC_OK:
+    case IDC_MINI_OK:
         applyPages();
         OnOK();
         return;
-    case IDC_CLOSE:
+    case IDC_MINI_CLOSE:
         OnCancel();
         return;
     default:

@@ -14,9 +14,9 @@ using namespace mini_ids;
 namespace {
 
 // The checks that follow the chart's own price options when the price is user data.
-constexpr std::array<UINT, 8> kGeneralUserDataChecks = {IDC_ADJUSTED_PRICE,  IDC_NO_VOLUME_BARS, IDC_CONTINUOUS_FUTURES,
-                                                 IDC_GAP_ADJUST,      IDC_PREV_CLOSE_BASE, IDC_SHOW_CUR_PRICE,
-                                                 IDC_SHOW_CHANGE_RATE, IDC_SHOW_CHANGE};
+constexpr std::array<UINT, 8> kGeneralUserDataChecks = {
+    IDC_MINI_ADJUSTED_PRICE,  IDC_MINI_NO_VOLUME_BARS,   IDC_MINI_CONTINUOUS_FUTURES, IDC_MINI_GAP_ADJUST,
+    IDC_MINI_PREV_CLOSE_BASE, IDC_MINI_SHOW_CUR_PRICE,   IDC_MINI_SHOW_CHANGE_RATE,   IDC_MINI_SHOW_CHANGE};
 
 } // namespace
 
@@ -61,47 +61,47 @@ void CConfigMiniChartFuntion::SetChart(CProperty_BASE* chart)
         m_bCrossHair = 1;
 
     // Adjusted prices do not exist for the global markets; their futures and gaps do.
-    compact::EnableItem(*this, IDC_ADJUSTED_PRICE, false);
-    compact::EnableItem(*this, IDC_GAP_ADJUST, true);
-    compact::EnableItem(*this, IDC_CONTINUOUS_FUTURES, true);
+    compact::EnableItem(*this, IDC_MINI_ADJUSTED_PRICE, false);
+    compact::EnableItem(*this, IDC_MINI_GAP_ADJUST, true);
+    compact::EnableItem(*this, IDC_MINI_CONTINUOUS_FUTURES, true);
     if (!IsGlobalMarket(compact::MarketCode(*chart).toInt()))
-        compact::EnableItem(*this, IDC_ADJUSTED_PRICE, true);
+        compact::EnableItem(*this, IDC_MINI_ADJUSTED_PRICE, true);
     if (IsCreated())
         pushControls();
 }
 
 void CConfigMiniChartFuntion::readControls()
 {
-    m_bDragZoom = compact::IsChecked(*this, IDC_DRAG_ZOOM);
-    m_bAdjustedPrice = compact::IsChecked(*this, IDC_ADJUSTED_PRICE);
-    m_bNoVolumeBars = compact::IsChecked(*this, IDC_NO_VOLUME_BARS);
-    m_bContinuousFutures = compact::IsChecked(*this, IDC_CONTINUOUS_FUTURES);
-    m_bGapAdjust = compact::IsChecked(*this, IDC_GAP_ADJUST);
-    m_bShowCurPrice = compact::IsChecked(*this, IDC_SHOW_CUR_PRICE);
-    m_bShowChangeRate = compact::IsChecked(*this, IDC_SHOW_CHANGE_RATE);
-    m_bShowChange = compact::IsChecked(*this, IDC_SHOW_CHANGE);
-    m_bPrevCloseBase = compact::IsChecked(*this, IDC_PREV_CLOSE_BASE);
-    m_bLastPrice3D = compact::IsChecked(*this, IDC_LAST_PRICE_3D);
-    m_bToolTip = compact::IsChecked(*this, IDC_TOOLTIP);
-    m_bCrossHair = compact::IsChecked(*this, IDC_CROSS_HAIR);
-    m_bShowHighLow = compact::IsChecked(*this, IDC_SHOW_HIGH_LOW);
+    m_bDragZoom = compact::IsChecked(*this, IDC_MINI_DRAG_ZOOM);
+    m_bAdjustedPrice = compact::IsChecked(*this, IDC_MINI_ADJUSTED_PRICE);
+    m_bNoVolumeBars = compact::IsChecked(*this, IDC_MINI_NO_VOLUME_BARS);
+    m_bContinuousFutures = compact::IsChecked(*this, IDC_MINI_CONTINUOUS_FUTURES);
+    m_bGapAdjust = compact::IsChecked(*this, IDC_MINI_GAP_ADJUST);
+    m_bShowCurPrice = compact::IsChecked(*this, IDC_MINI_SHOW_CUR_PRICE);
+    m_bShowChangeRate = compact::IsChecked(*this, IDC_MINI_SHOW_CHANGE_RATE);
+    m_bShowChange = compact::IsChecked(*this, IDC_MINI_SHOW_CHANGE);
+    m_bPrevCloseBase = compact::IsChecked(*this, IDC_MINI_PREV_CLOSE_BASE);
+    m_bLastPrice3D = compact::IsChecked(*this, IDC_MINI_LAST_PRICE_3D);
+    m_bToolTip = compact::IsChecked(*this, IDC_MINI_TOOLTIP);
+    m_bCrossHair = compact::IsChecked(*this, IDC_MINI_CROSS_HAIR);
+    m_bShowHighLow = compact::IsChecked(*this, IDC_MINI_SHOW_HIGH_LOW);
 }
 
 void CConfigMiniChartFuntion::pushControls()
 {
-    compact::SetChecked(*this, IDC_DRAG_ZOOM, m_bDragZoom);
-    compact::SetChecked(*this, IDC_ADJUSTED_PRICE, m_bAdjustedPrice);
-    compact::SetChecked(*this, IDC_NO_VOLUME_BARS, m_bNoVolumeBars);
-    compact::SetChecked(*this, IDC_CONTINUOUS_FUTURES, m_bContinuousFutures);
-    compact::SetChecked(*this, IDC_GAP_ADJUST, m_bGapAdjust);
-    compact::SetChecked(*this, IDC_SHOW_CUR_PRICE, m_bShowCurPrice);
-    compact::SetChecked(*this, IDC_SHOW_CHANGE_RATE, m_bShowChangeRate);
-    compact::SetChecked(*this, IDC_SHOW_CHANGE, m_bShowChange);
-    compact::SetChecked(*this, IDC_PREV_CLOSE_BASE, m_bPrevCloseBase);
-    compact::SetChecked(*this, IDC_LAST_PRICE_3D, m_bLastPrice3D);
-    compact::SetChecked(*this, IDC_TOOLTIP, m_bToolTip);
-    compact::SetChecked(*this, IDC_CROSS_HAIR, m_bCrossHair);
-    compact::SetChecked(*this, IDC_SHOW_HIGH_LOW, m_bShowHighLow);
+    compact::SetChecked(*this, IDC_MINI_DRAG_ZOOM, m_bDragZoom);
+    compact::SetChecked(*this, IDC_MINI_ADJUSTED_PRICE, m_bAdjustedPrice);
+    compact::SetChecked(*this, IDC_MINI_NO_VOLUME_BARS, m_bNoVolumeBars);
+    compact::SetChecked(*this, IDC_MINI_CONTINUOUS_FUTURES, m_bContinuousFutures);
+    compact::SetChecked(*this, IDC_MINI_GAP_ADJUST, m_bGapAdjust);
+    compact::SetChecked(*this, IDC_MINI_SHOW_CUR_PRICE, m_bShowCurPrice);
+    compact::SetChecked(*this, IDC_MINI_SHOW_CHANGE_RATE, m_bShowChangeRate);
+    compact::SetChecked(*this, IDC_MINI_SHOW_CHANGE, m_bShowChange);
+    compact::SetChecked(*this, IDC_MINI_PREV_CLOSE_BASE, m_bPrevCloseBase);
+    compact::SetChecked(*this, IDC_MINI_LAST_PRICE_3D, m_bLastPrice3D);
+    compact::SetChecked(*this, IDC_MINI_TOOLTIP, m_bToolTip);
+    compact::SetChecked(*this, IDC_MINI_CROSS_HAIR, m_bCrossHair);
+    compact::SetChecked(*this, IDC_MINI_SHOW_HIGH_LOW, m_bShowHighLow);
 }
 
 void CConfigMiniChartFuntion::SavePropertyInfo()

@@ -32,8 +32,8 @@ CProperty_YLAYER* CConfigMiniChartScreen::GetYLayer(int index)
 BOOL CConfigMiniChartScreen::OnInitDialog()
 {
     CConfigMiniChartPage::OnInitDialog();
-    m_pScreen->Bind(*this, IDC_Y_AXIS_BACK_PAGE, kScreenPagePixelHigh);
-    m_pDateSepColor = BindDlgItem<CColourPicker>(IDC_DATE_SEP_COLOR);
+    m_pScreen->Bind(*this, IDC_MINI_Y_AXIS_BACK_PAGE, kScreenPagePixelHigh);
+    m_pDateSepColor = BindDlgItem<CColourPicker>(IDC_MINI_DATE_SEP_COLOR);
     // A record given before the window existed is loaded now.
     if (m_pChart)
         SetChart(m_pChart);
@@ -58,19 +58,19 @@ void CConfigMiniChartScreen::SetChart(CProperty_BASE* chart)
 void CConfigMiniChartScreen::readControls()
 {
     m_pScreen->Read(*this);
-    m_bDateSep = compact::IsChecked(*this, IDC_DATE_SEP_SHOW);
+    m_bDateSep = compact::IsChecked(*this, IDC_MINI_DATE_SEP_SHOW);
 }
 
 void CConfigMiniChartScreen::pushControls()
 {
     m_pScreen->Push(*this);
-    compact::SetChecked(*this, IDC_DATE_SEP_SHOW, m_bDateSep);
+    compact::SetChecked(*this, IDC_MINI_DATE_SEP_SHOW, m_bDateSep);
 }
 
 void CConfigMiniChartScreen::OnCommand(UINT id)
 {
     // The unit only enables its edit; the record takes it when the frame saves.
-    if (id == IDC_MARGIN_DATA_UNIT || id == IDC_MARGIN_PIXEL_UNIT) {
+    if (id == IDC_MINI_MARGIN_DATA_UNIT || id == IDC_MINI_MARGIN_PIXEL_UNIT) {
         readControls();
         m_pScreen->EnableMarginEdits(*this);
         return;

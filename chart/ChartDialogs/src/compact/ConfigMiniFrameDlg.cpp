@@ -27,11 +27,12 @@ using namespace mini_ids;
 
 namespace {
 
-constexpr std::array<UINT, 2> kMiniFrameTitleKindRadios = {IDC_TITLE_KIND_NAME, IDC_TITLE_KIND_VALUE};
-constexpr std::array<UINT, 3> kMiniFrameTitleLayoutRadios = {IDC_TITLE_LAYOUT_AUTO, IDC_TITLE_LAYOUT_LINES,
-                                                    IDC_TITLE_LAYOUT_ONE};
-constexpr std::array<UINT, 5> kMiniFrameTitleRadios = {IDC_TITLE_KIND_NAME, IDC_TITLE_KIND_VALUE, IDC_TITLE_LAYOUT_AUTO,
-                                              IDC_TITLE_LAYOUT_LINES, IDC_TITLE_LAYOUT_ONE};
+constexpr std::array<UINT, 2> kMiniFrameTitleKindRadios = {IDC_MINI_TITLE_KIND_NAME, IDC_MINI_TITLE_KIND_VALUE};
+constexpr std::array<UINT, 3> kMiniFrameTitleLayoutRadios = {IDC_MINI_TITLE_LAYOUT_AUTO, IDC_MINI_TITLE_LAYOUT_LINES,
+                                                             IDC_MINI_TITLE_LAYOUT_ONE};
+constexpr std::array<UINT, 5> kMiniFrameTitleRadios = {IDC_MINI_TITLE_KIND_NAME, IDC_MINI_TITLE_KIND_VALUE,
+                                                       IDC_MINI_TITLE_LAYOUT_AUTO, IDC_MINI_TITLE_LAYOUT_LINES,
+                                                       IDC_MINI_TITLE_LAYOUT_ONE};
 
 constexpr int kMiniFrameOverlapLow = 1, kMiniFrameOverlapHigh = 10;
 constexpr int kMiniFrameSwitchLow = 1, kMiniFrameSwitchHigh = 60;
@@ -86,15 +87,15 @@ void CConfigMiniFrameDlg::SetChart(CProperty_BASE* chart)
 void CConfigMiniFrameDlg::bindControls()
 {
     compact::ScreenControls& screen = *m_pScreen;
-    screen.Bind(*this, IDC_Y_AXIS_BACK, kMiniFramePixelHigh);
-    m_pOverlapSpin = BindDlgItem<CSpinButtonCtrl>(IDC_MAX_OVERLAP_SPIN);
-    m_pSwitchSpin = BindDlgItem<CSpinButtonCtrl>(IDC_SWITCH_SEC_SPIN);
-    m_pOverlapSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_MAX_OVERLAP)));
-    m_pSwitchSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_SWITCH_SEC)));
+    screen.Bind(*this, IDC_MINI_Y_AXIS_BACK, kMiniFramePixelHigh);
+    m_pOverlapSpin = BindDlgItem<CSpinButtonCtrl>(IDC_MINI_MAX_OVERLAP_SPIN);
+    m_pSwitchSpin = BindDlgItem<CSpinButtonCtrl>(IDC_MINI_SWITCH_SEC_SPIN);
+    m_pOverlapSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_MINI_MAX_OVERLAP)));
+    m_pSwitchSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_MINI_SWITCH_SEC)));
     compact::MakeRadioGroup(*this, kMiniFrameTitleKindRadios);
     compact::MakeRadioGroup(*this, kMiniFrameTitleLayoutRadios);
-    compact::SetReadOnly(*this, IDC_MAX_OVERLAP);
-    compact::SetReadOnly(*this, IDC_SWITCH_SEC);
+    compact::SetReadOnly(*this, IDC_MINI_MAX_OVERLAP);
+    compact::SetReadOnly(*this, IDC_MINI_SWITCH_SEC);
 
     const std::tuple<CFlatComboBox*, bool, bool> combos[] = {{screen.m_pVertGridStyle, false, true},
                                                              {screen.m_pVertGridThick, false, false},
@@ -104,7 +105,7 @@ void CConfigMiniFrameDlg::bindControls()
         connect(combo, &QComboBox::activated, this,
                 [this, horizontal = horizontal, style = style] { onGridChoice(horizontal, style); });
     }
-    for (const UINT id : {IDC_MARGIN_DATA, IDC_MARGIN_PIXEL}) {
+    for (const UINT id : {IDC_MINI_MARGIN_DATA, IDC_MINI_MARGIN_PIXEL}) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
             connect(edit, &QLineEdit::textChanged, this, [this, id] { onMarginTextChanged(id); });
     }
@@ -143,8 +144,8 @@ BOOL CConfigMiniFrameDlg::OnInitDialog()
     m_pSwitchSpin->SetRange(kMiniFrameSwitchLow, kMiniFrameSwitchHigh);
     m_pScreen->EnableMarginEdits(*this);
     if (m_nPropertyType == kChangeTypeNoSwitch) {
-        compact::EnableItem(*this, IDC_SWITCH_SEC, false);
-        compact::EnableItem(*this, IDC_SWITCH_SEC_SPIN, false);
+        compact::EnableItem(*this, IDC_MINI_SWITCH_SEC, false);
+        compact::EnableItem(*this, IDC_MINI_SWITCH_SEC_SPIN, false);
     }
     pushControls();
     return TRUE;
@@ -158,27 +159,28 @@ void CConfigMiniFrameDlg::enableTitleRadios(bool enable)
 
 void CConfigMiniFrameDlg::readControls()
 {
-    m_bShowTitle = compact::IsChecked(*this, IDC_TITLE_SHOW);
+    m_bShowTitle = compact::IsChecked(*this, IDC_MINI_TITLE_SHOW);
     m_nTitleKind = compact::RadioIndex(*this, kMiniFrameTitleKindRadios);
     m_nTitleLayout = compact::RadioIndex(*this, kMiniFrameTitleLayoutRadios);
     m_pScreen->Read(*this);
-    m_bDragZoom = compact::IsChecked(*this, IDC_DRAG_ZOOM);
-    m_bCrossHair = compact::IsChecked(*this, IDC_CROSS_HAIR);
+    m_bDragZoom = compact::IsChecked(*this, IDC_MINI_DRAG_ZOOM);
+    m_bCrossHair = compact::IsChecked(*this, IDC_MINI_CROSS_HAIR);
     m_nMaxOverlap =
-        miniFrameRangedEdit(*this, IDC_MAX_OVERLAP, m_nMaxOverlap, kMiniFrameOverlapLow, kMiniFrameOverlapHigh);
-    m_nSwitchSec = miniFrameRangedEdit(*this, IDC_SWITCH_SEC, m_nSwitchSec, kMiniFrameSwitchLow, kMiniFrameSwitchHigh);
+        miniFrameRangedEdit(*this, IDC_MINI_MAX_OVERLAP, m_nMaxOverlap, kMiniFrameOverlapLow, kMiniFrameOverlapHigh);
+    m_nSwitchSec =
+        miniFrameRangedEdit(*this, IDC_MINI_SWITCH_SEC, m_nSwitchSec, kMiniFrameSwitchLow, kMiniFrameSwitchHigh);
 }
 
 void CConfigMiniFrameDlg::pushControls()
 {
-    compact::SetChecked(*this, IDC_TITLE_SHOW, m_bShowTitle);
+    compact::SetChecked(*this, IDC_MINI_TITLE_SHOW, m_bShowTitle);
     compact::SetRadioIndex(*this, kMiniFrameTitleKindRadios, m_nTitleKind);
     compact::SetRadioIndex(*this, kMiniFrameTitleLayoutRadios, m_nTitleLayout);
     m_pScreen->Push(*this);
-    compact::SetChecked(*this, IDC_DRAG_ZOOM, m_bDragZoom);
-    compact::SetChecked(*this, IDC_CROSS_HAIR, m_bCrossHair);
-    compact::SetEditInt(*this, IDC_MAX_OVERLAP, m_nMaxOverlap);
-    compact::SetEditInt(*this, IDC_SWITCH_SEC, m_nSwitchSec);
+    compact::SetChecked(*this, IDC_MINI_DRAG_ZOOM, m_bDragZoom);
+    compact::SetChecked(*this, IDC_MINI_CROSS_HAIR, m_bCrossHair);
+    compact::SetEditInt(*this, IDC_MINI_MAX_OVERLAP, m_nMaxOverlap);
+    compact::SetEditInt(*this, IDC_MINI_SWITCH_SEC, m_nSwitchSec);
 }
 
 void CConfigMiniFrameDlg::SavePropertyInfo()
@@ -313,7 +315,7 @@ void CConfigMiniFrameDlg::onMarginTextChanged(UINT id)
         return;
     // The value stays with the record when the edit is emptied afterwards.
     compact::ScreenControls& screen = *m_pScreen;
-    if (id == IDC_MARGIN_DATA) {
+    if (id == IDC_MINI_MARGIN_DATA) {
         screen.m_nMarginData = std::clamp(*value, 0, compact::kMarginDataHigh);
         m_pChart->m_draw.m_rightMarginRecords = screen.m_nMarginData;
     } else {
@@ -326,44 +328,46 @@ void CConfigMiniFrameDlg::OnCommand(UINT id)
 {
     CProperty_BASE* chart = m_pChart;
     switch (id) {
-    case IDC_APPLY:
+    case IDC_MINI_APPLY:
         onApply();
         return;
-    case IDC_OK:
+    case IDC_MINI_OK:
         onApply();
         sendToOwner(1, -1);
         OnOK();
         return;
-    case IDC_CLOSE:
+    case IDC_MINI_CLOSE:
         sendToOwner(0, -1);
         CKDialog::OnCancel();
         return;
-    case IDC_TITLE_SHOW:
+    case IDC_MINI_TITLE_SHOW:
         onTitleShow();
         return;
-    case IDC_TITLE_KIND_NAME:
+    case IDC_MINI_TITLE_KIND_NAME:
         onTitleKind(0);
         return;
-    case IDC_TITLE_KIND_VALUE:
+    case IDC_MINI_TITLE_KIND_VALUE:
         onTitleKind(1);
         return;
-    case IDC_TITLE_LAYOUT_AUTO:
-    case IDC_TITLE_LAYOUT_LINES:
-    case IDC_TITLE_LAYOUT_ONE:
+    case IDC_MINI_TITLE_LAYOUT_AUTO:
+    case IDC_MINI_TITLE_LAYOUT_LINES:
+    case IDC_MINI_TITLE_LAYOUT_ONE:
         if (chart)
-            compact::TitleLayout(*chart) = id == IDC_TITLE_LAYOUT_AUTO ? 0 : id == IDC_TITLE_LAYOUT_LINES ? 1 : 2;
+            compact::TitleLayout(*chart) = id == IDC_MINI_TITLE_LAYOUT_AUTO    ? 0
+                                           : id == IDC_MINI_TITLE_LAYOUT_LINES ? 1
+                                                                               : 2;
         return;
-    case IDC_MARGIN_DATA_UNIT:
+    case IDC_MINI_MARGIN_DATA_UNIT:
         onMarginUnit(0);
         return;
-    case IDC_MARGIN_PIXEL_UNIT:
+    case IDC_MINI_MARGIN_PIXEL_UNIT:
         onMarginUnit(1);
         return;
     default:
         break;
     }
-    const bool known = id == IDC_VERT_GRID_SHOW || id == IDC_HORZ_GRID_SHOW || id == IDC_X_AXIS_SHOW ||
-                       id == IDC_Y_AXIS_SHOW || id == IDC_DRAG_ZOOM || id == IDC_CROSS_HAIR;
+    const bool known = id == IDC_MINI_VERT_GRID_SHOW || id == IDC_MINI_HORZ_GRID_SHOW || id == IDC_MINI_X_AXIS_SHOW ||
+                       id == IDC_MINI_Y_AXIS_SHOW || id == IDC_MINI_DRAG_ZOOM || id == IDC_MINI_CROSS_HAIR;
     if (!known) {
         CKDialog::OnCommand(id);
         return;
@@ -372,23 +376,23 @@ void CConfigMiniFrameDlg::OnCommand(UINT id)
     if (!chart)
         return;
     switch (id) {
-    case IDC_VERT_GRID_SHOW:
+    case IDC_MINI_VERT_GRID_SHOW:
         chart->m_xLayer.m_gridShown = m_pScreen->m_bVertGrid;
         break;
-    case IDC_HORZ_GRID_SHOW:
+    case IDC_MINI_HORZ_GRID_SHOW:
         for (int i = 0; i < chart->GetYLayerSize(); ++i)
             GetYLayer(i)->m_horizontalGrid = m_pScreen->m_bHorzGrid;
         break;
-    case IDC_X_AXIS_SHOW:
+    case IDC_MINI_X_AXIS_SHOW:
         chart->m_frame.m_xAxisShown = m_pScreen->m_bXAxis;
         break;
-    case IDC_Y_AXIS_SHOW:
+    case IDC_MINI_Y_AXIS_SHOW:
         chart->m_frame.m_yAxisPresence = m_pScreen->YAxisPosition();
         break;
-    case IDC_DRAG_ZOOM:
+    case IDC_MINI_DRAG_ZOOM:
         chart->m_event.m_dragZoom = m_bDragZoom;
         break;
-    case IDC_CROSS_HAIR:
+    case IDC_MINI_CROSS_HAIR:
         chart->m_event.m_crossHairKind = m_bCrossHair ? 2 : -1;
         break;
     }

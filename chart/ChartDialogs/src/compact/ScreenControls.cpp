@@ -22,32 +22,32 @@ namespace compact {
 void ScreenControls::Bind(CDialog& dialog, UINT yBackId, int pixelHigh)
 {
     m_nPixelHigh = pixelHigh;
-    m_pChartBack = dialog.BindDlgItem<CColourPicker>(IDC_CHART_BACK);
-    m_pChartText = dialog.BindDlgItem<CColourPicker>(IDC_CHART_TEXT);
-    m_pXBack = dialog.BindDlgItem<CColourPicker>(IDC_X_AXIS_BACK);
-    m_pXText = dialog.BindDlgItem<CColourPicker>(IDC_X_AXIS_TEXT);
+    m_pChartBack = dialog.BindDlgItem<CColourPicker>(IDC_MINI_CHART_BACK);
+    m_pChartText = dialog.BindDlgItem<CColourPicker>(IDC_MINI_CHART_TEXT);
+    m_pXBack = dialog.BindDlgItem<CColourPicker>(IDC_MINI_X_AXIS_BACK);
+    m_pXText = dialog.BindDlgItem<CColourPicker>(IDC_MINI_X_AXIS_TEXT);
     m_pYBack = dialog.BindDlgItem<CColourPicker>(yBackId);
-    m_pYText = dialog.BindDlgItem<CColourPicker>(IDC_Y_AXIS_TEXT);
-    m_pVertGridColor = dialog.BindDlgItem<CColourPicker>(IDC_VERT_GRID_COLOR);
-    m_pHorzGridColor = dialog.BindDlgItem<CColourPicker>(IDC_HORZ_GRID_COLOR);
-    m_pVertGridStyle = dialog.BindDlgItem<CLineStyleComboBox>(IDC_VERT_GRID_STYLE);
-    m_pVertGridThick = dialog.BindDlgItem<CLineThickComboBox>(IDC_VERT_GRID_THICK);
-    m_pHorzGridStyle = dialog.BindDlgItem<CLineStyleComboBox>(IDC_HORZ_GRID_STYLE);
-    m_pHorzGridThick = dialog.BindDlgItem<CLineThickComboBox>(IDC_HORZ_GRID_THICK);
+    m_pYText = dialog.BindDlgItem<CColourPicker>(IDC_MINI_Y_AXIS_TEXT);
+    m_pVertGridColor = dialog.BindDlgItem<CColourPicker>(IDC_MINI_VERT_GRID_COLOR);
+    m_pHorzGridColor = dialog.BindDlgItem<CColourPicker>(IDC_MINI_HORZ_GRID_COLOR);
+    m_pVertGridStyle = dialog.BindDlgItem<CLineStyleComboBox>(IDC_MINI_VERT_GRID_STYLE);
+    m_pVertGridThick = dialog.BindDlgItem<CLineThickComboBox>(IDC_MINI_VERT_GRID_THICK);
+    m_pHorzGridStyle = dialog.BindDlgItem<CLineStyleComboBox>(IDC_MINI_HORZ_GRID_STYLE);
+    m_pHorzGridThick = dialog.BindDlgItem<CLineThickComboBox>(IDC_MINI_HORZ_GRID_THICK);
     for (CLineStyleComboBox* styles : {m_pVertGridStyle, m_pHorzGridStyle})
         styles->SetDefaultLineStyles(0, 14);
     for (CLineThickComboBox* thicks : {m_pVertGridThick, m_pHorzGridThick})
         thicks->SetDefaultLineThicks(14);
 
-    m_pMarginDataSpin = dialog.BindDlgItem<CSpinButtonCtrl>(IDC_MARGIN_DATA_SPIN);
-    m_pMarginPixelSpin = dialog.BindDlgItem<CSpinButtonCtrl>(IDC_MARGIN_PIXEL_SPIN);
-    m_pMarginDataSpin->SetBuddy(qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_MARGIN_DATA)));
-    m_pMarginPixelSpin->SetBuddy(qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_MARGIN_PIXEL)));
+    m_pMarginDataSpin = dialog.BindDlgItem<CSpinButtonCtrl>(IDC_MINI_MARGIN_DATA_SPIN);
+    m_pMarginPixelSpin = dialog.BindDlgItem<CSpinButtonCtrl>(IDC_MINI_MARGIN_PIXEL_SPIN);
+    m_pMarginDataSpin->SetBuddy(qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_MINI_MARGIN_DATA)));
+    m_pMarginPixelSpin->SetBuddy(qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_MINI_MARGIN_PIXEL)));
     m_pMarginDataSpin->SetRange(0, kMarginDataHigh);
     m_pMarginPixelSpin->SetRange(0, pixelHigh);
     MakeRadioGroup(dialog, kMarginRadios);
-    SetDigitsOnly(dialog, IDC_MARGIN_DATA);
-    SetDigitsOnly(dialog, IDC_MARGIN_PIXEL);
+    SetDigitsOnly(dialog, IDC_MINI_MARGIN_DATA);
+    SetDigitsOnly(dialog, IDC_MINI_MARGIN_PIXEL);
 }
 
 void ScreenControls::TakeValues(const CProperty_BASE& chart)
@@ -84,34 +84,34 @@ void ScreenControls::LoadControls(CProperty_BASE& chart)
 
 void ScreenControls::Read(const CDialog& dialog)
 {
-    m_bXAxis = IsChecked(dialog, IDC_X_AXIS_SHOW);
-    m_bYAxis = IsChecked(dialog, IDC_Y_AXIS_SHOW);
-    m_bVertGrid = IsChecked(dialog, IDC_VERT_GRID_SHOW);
-    m_bHorzGrid = IsChecked(dialog, IDC_HORZ_GRID_SHOW);
-    m_bShowScroll = IsChecked(dialog, IDC_SCROLL_SHOW);
+    m_bXAxis = IsChecked(dialog, IDC_MINI_X_AXIS_SHOW);
+    m_bYAxis = IsChecked(dialog, IDC_MINI_Y_AXIS_SHOW);
+    m_bVertGrid = IsChecked(dialog, IDC_MINI_VERT_GRID_SHOW);
+    m_bHorzGrid = IsChecked(dialog, IDC_MINI_HORZ_GRID_SHOW);
+    m_bShowScroll = IsChecked(dialog, IDC_MINI_SCROLL_SHOW);
     m_nMarginUnit = RadioIndex(dialog, kMarginRadios);
-    m_nMarginData = std::clamp(EditInt(dialog, IDC_MARGIN_DATA).value_or(m_nMarginData), 0, kMarginDataHigh);
-    m_nMarginPixel = std::clamp(EditInt(dialog, IDC_MARGIN_PIXEL).value_or(m_nMarginPixel), 0, m_nPixelHigh);
+    m_nMarginData = std::clamp(EditInt(dialog, IDC_MINI_MARGIN_DATA).value_or(m_nMarginData), 0, kMarginDataHigh);
+    m_nMarginPixel = std::clamp(EditInt(dialog, IDC_MINI_MARGIN_PIXEL).value_or(m_nMarginPixel), 0, m_nPixelHigh);
 }
 
 void ScreenControls::Push(CDialog& dialog) const
 {
-    SetChecked(dialog, IDC_X_AXIS_SHOW, m_bXAxis);
-    SetChecked(dialog, IDC_Y_AXIS_SHOW, m_bYAxis);
-    SetChecked(dialog, IDC_VERT_GRID_SHOW, m_bVertGrid);
-    SetChecked(dialog, IDC_HORZ_GRID_SHOW, m_bHorzGrid);
-    SetChecked(dialog, IDC_SCROLL_SHOW, m_bShowScroll);
+    SetChecked(dialog, IDC_MINI_X_AXIS_SHOW, m_bXAxis);
+    SetChecked(dialog, IDC_MINI_Y_AXIS_SHOW, m_bYAxis);
+    SetChecked(dialog, IDC_MINI_VERT_GRID_SHOW, m_bVertGrid);
+    SetChecked(dialog, IDC_MINI_HORZ_GRID_SHOW, m_bHorzGrid);
+    SetChecked(dialog, IDC_MINI_SCROLL_SHOW, m_bShowScroll);
     SetRadioIndex(dialog, kMarginRadios, m_nMarginUnit);
-    SetEditInt(dialog, IDC_MARGIN_DATA, m_nMarginData);
-    SetEditInt(dialog, IDC_MARGIN_PIXEL, m_nMarginPixel);
+    SetEditInt(dialog, IDC_MINI_MARGIN_DATA, m_nMarginData);
+    SetEditInt(dialog, IDC_MINI_MARGIN_PIXEL, m_nMarginPixel);
 }
 
 void ScreenControls::EnableMarginEdits(CDialog& dialog) const
 {
     if (m_nMarginUnit != 0 && m_nMarginUnit != 1)
         return;
-    EnableItem(dialog, IDC_MARGIN_DATA, m_nMarginUnit == 0);
-    EnableItem(dialog, IDC_MARGIN_PIXEL, m_nMarginUnit == 1);
+    EnableItem(dialog, IDC_MINI_MARGIN_DATA, m_nMarginUnit == 0);
+    EnableItem(dialog, IDC_MINI_MARGIN_PIXEL, m_nMarginUnit == 1);
 }
 
 int ScreenControls::YAxisPosition() const

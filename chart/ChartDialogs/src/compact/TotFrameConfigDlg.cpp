@@ -81,16 +81,16 @@ BOOL CTotFrameConfigDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_pRatioSpin = BindDlgItem<CSpinButtonCtrl>(IDC_TOT_RATIO_SPIN);
-    m_pOverlapSpin = BindDlgItem<CSpinButtonCtrl>(IDC_MAX_OVERLAP_SPIN);
+    m_pOverlapSpin = BindDlgItem<CSpinButtonCtrl>(IDC_MINI_MAX_OVERLAP_SPIN);
     m_pRatioSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_TOT_RATIO)));
-    m_pOverlapSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_MAX_OVERLAP)));
+    m_pOverlapSpin->SetBuddy(qobject_cast<QLineEdit*>(GetDlgItem(IDC_MINI_MAX_OVERLAP)));
     if (auto* scope = BindDlgItem<QComboBox>(IDC_TOT_IMAGE_SIZE)) {
         scope->addItems({QStringLiteral("전체System"), QStringLiteral("현재창의 모든차트"),
                          QStringLiteral("현재차트(타이틀/스크롤포함)"),
                          QStringLiteral("현재차트(타이틀/스크롤제외)")});
     }
     compact::SetReadOnly(*this, IDC_TOT_RATIO);
-    compact::SetReadOnly(*this, IDC_MAX_OVERLAP);
+    compact::SetReadOnly(*this, IDC_MINI_MAX_OVERLAP);
     compact::SetDigitsOnly(*this, IDC_TOT_FAST_COUNT);
     pushControls();
 
@@ -156,7 +156,7 @@ void CTotFrameConfigDlg::pushControls()
     if (auto* scope = qobject_cast<QComboBox*>(GetDlgItem(IDC_TOT_IMAGE_SIZE)))
         scope->setCurrentIndex(m_nImageSize);
     compact::SetEditInt(*this, IDC_TOT_FAST_COUNT, m_nFastCount);
-    compact::SetEditInt(*this, IDC_MAX_OVERLAP, m_nMaxOverlap);
+    compact::SetEditInt(*this, IDC_MINI_MAX_OVERLAP, m_nMaxOverlap);
     compact::SetEditInt(*this, IDC_TOT_MAX_DATA, m_nMaxData);
     compact::SetEditInt(*this, IDC_TOT_RATIO, m_nRatio);
 }
@@ -176,7 +176,7 @@ void CTotFrameConfigDlg::readControls()
         m_nImageSize = scope->currentIndex();
     // An empty count keeps the value it was filled with.
     m_nFastCount = std::max(0, compact::EditInt(*this, IDC_TOT_FAST_COUNT).value_or(m_nFastCount));
-    m_nMaxOverlap = std::clamp(compact::EditInt(*this, IDC_MAX_OVERLAP).value_or(m_nMaxOverlap), kTotOverlapLow,
+    m_nMaxOverlap = std::clamp(compact::EditInt(*this, IDC_MINI_MAX_OVERLAP).value_or(m_nMaxOverlap), kTotOverlapLow,
                                kTotOverlapHigh);
     const std::optional<int> maxData = compact::EditInt(*this, IDC_TOT_MAX_DATA);
     m_bMaxDataTyped = maxData.has_value();
@@ -254,10 +254,10 @@ void CTotFrameConfigDlg::OnOK()
 void CTotFrameConfigDlg::OnCommand(UINT id)
 {
     switch (id) {
-    case IDC_OK:
+    case IDC_MINI_OK:
         onOK();
         return;
-    case IDC_CLOSE:
+    case IDC_MINI_CLOSE:
         EndDialog(IDCANCEL);
         return;
     case IDC_TOT_DETAIL:

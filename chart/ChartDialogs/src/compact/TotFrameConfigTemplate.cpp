@@ -35,14 +35,14 @@ DialogTemplate TotFrameConfigTemplate()
         Label("- 데이터가 지정수 이상 넘을때", QRect(88, 93, 104, 8)),
         Label("속도를 고려해서 최적의 실시간 상태로 자동 변경됩니다", QRect(10, 104, 182, 8)),
         Label("최대중복라인수", QRect(10, 116, 54, 8)),
-        Edit(IDC_MAX_OVERLAP, QRect(64, 114, 22, 12), ES_READONLY),
-        Spin(IDC_MAX_OVERLAP_SPIN, QRect(86, 114, 9, 12)),
+        Edit(IDC_MINI_MAX_OVERLAP, QRect(64, 114, 22, 12), ES_READONLY),
+        Spin(IDC_MINI_MAX_OVERLAP_SPIN, QRect(86, 114, 9, 12)),
         Label("최대데이터갯수", QRect(100, 116, 54, 8)),
         Edit(IDC_TOT_MAX_DATA, QRect(152, 114, 38, 12)),
 
         // The buttons stay above the part that collapsing hides.
-        Push(IDC_OK, "확인", QRect(4, 128, 44, 12)),
-        Push(IDC_CLOSE, "종료", QRect(51, 128, 44, 12)),
+        Push(IDC_MINI_OK, "확인", QRect(4, 128, 44, 12)),
+        Push(IDC_MINI_CLOSE, "종료", QRect(51, 128, 44, 12)),
         Push(IDC_TOT_DETAIL, "자세히▽", QRect(98, 128, 44, 12)),
         Push(IDC_TOT_BOTTOM_BAR, "하단바설정", QRect(145, 128, 46, 12)),
 
