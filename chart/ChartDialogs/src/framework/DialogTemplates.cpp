@@ -1,14 +1,15 @@
 #include "framework/DialogTemplates.h"
 
+#include "compact/CompactTemplates.h"
 #include "config/BaseLinePageTemplate.h"
 #include "config/ConfigTemplates.h"
 #include "config/FunctionPageTemplate.h"
-
 #include "config/screen/ScreenPageTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
+#include "ChartDialogs/MiniConfigIds.h"
 
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
@@ -83,6 +84,12 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_CONFIG_SOLO, ConfigSoloTemplate());
     AddPendingConfigPageTemplates(module);
     module.AddDialog(screen_page::IDD_CONFIG_SUB_SCREEN, ScreenPageTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_FRAME, ConfigMiniFrameTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_FRAME, ConfigMiniChartFrameTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_FUNCTION, ConfigMiniChartFunctionTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_SCREEN, ConfigMiniChartScreenTemplate());
+    module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_FONT, ConfigMiniChartFontTemplate());
+    module.AddDialog(mini_ids::IDD_TOT_FRAME_CONFIG, TotFrameConfigTemplate());
 }
 
 } // namespace chart_dialogs
