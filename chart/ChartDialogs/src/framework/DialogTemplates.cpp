@@ -5,6 +5,7 @@
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
 #include "config/FunctionPageTemplate.h"
+#include "styles/ChartStyleDlgTemplate.h"
 
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
@@ -74,6 +75,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_ANALYSIS_ADJUST_DLG, analysisAdjustTemplate());
     AddBaseLinePageTemplate(module);
     module.AddDialog(function_page::IDD_FUNCTION_PAGE, FunctionPageTemplate());
+    AddChartStyleDlgTemplate(module);
 }
 
 } // namespace chart_dialogs
