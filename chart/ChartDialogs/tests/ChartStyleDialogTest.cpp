@@ -479,6 +479,15 @@ TEST(ChartStyleDialogFiles, RenameMovesEveryMarketCopyTellsTheToolBarAndKeepsThe
     EXPECT_TRUE(rig.InUser("moved.tmp"));
     EXPECT_TRUE(rig.InUser("BASIC__1__moved.tmp"));
     EXPECT_TRUE(rig.InUser("BASIC__4__other.tmp"));
+
+    // Without the renewed file the plain one is read; a huge COUNT reads only its entries.
+    ASSERT_TRUE(QFile::remove(rig.UserTempl() + "New_TemplToolbar.ini"));
+    ASSERT_TRUE(dialog_tests::WriteTextWithPython(rig.UserTempl() + "TemplToolbar.ini",
+                                                  "[TEMPLATE]\r\nCOUNT=2000000000\r\n5=MOVED\r\n", "cp949"));
+    rig.ClickRow("moved");
+    rig.TypeName("final");
+    rig.Press(IDC_STYLE_RENAME);
+    EXPECT_EQ(rig.Take(), QList<Sent>{ToolBarEvent("moved@2@final")});
     EXPECT_TRUE(rig.boxes.texts.isEmpty());
 }
 

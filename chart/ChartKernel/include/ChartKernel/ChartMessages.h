@@ -47,7 +47,8 @@ constexpr UINT WM_CHART_TEMPL_SAVE = 0x807;
 constexpr UINT WM_CHART_TEMPL_APPLY = 0x808;
 // The dialog was closed (hidden): wParam -1, lParam 0.
 constexpr UINT WM_CHART_TEMPL_DLG_CLOSED = 0x7F5;
-// A message for the user: wParam 1, lParam the text.
+// A text for the chart control to show the user: wParam how long in ms (a pane) or 1 (the
+// style dialog), lParam the text.
 constexpr UINT WM_CHART_USER_MESSAGE = 0x7F2;
 
 // The configuration dialogs to a chart window (and a frame's inner dialog to its frame):
