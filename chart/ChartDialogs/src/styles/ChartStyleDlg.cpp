@@ -316,6 +316,9 @@ void CChartStyleDlg::OnApply()
 
 void CChartStyleDlg::OnAdd()
 {
+    // The user's styles only (the buttons are disabled for the system's).
+    if (m_nMode != 1)
+        return;
     const QString name = typedStyleName();
     if (name.isEmpty())
         return;
@@ -352,6 +355,8 @@ void CChartStyleDlg::OnAdd()
 
 void CChartStyleDlg::OnRename()
 {
+    if (m_nMode != 1)
+        return;
     const QString newName = typedStyleName();
     if (newName.isEmpty())
         return;
@@ -389,6 +394,8 @@ void CChartStyleDlg::OnRename()
 
 void CChartStyleDlg::OnDelete()
 {
+    if (m_nMode != 1)
+        return;
     const int row = selectedRow();
     if (!m_pList || m_pList->GetItemCount() == 0 || row < 0)
         return;
