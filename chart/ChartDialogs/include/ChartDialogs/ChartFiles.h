@@ -19,6 +19,10 @@ KAVRA_EXPORT bool StoreChartWorkspace(const QString& path, CCharTotProperty& wor
 KAVRA_EXPORT bool ReadWorkspaceComment(const QString& path, QString* comment, QString* errorText = nullptr);
 KAVRA_EXPORT bool LoadChartFile(const QString& path, CProperty_BASE& chart, QString* errorText = nullptr);
 KAVRA_EXPORT bool StoreChartFile(const QString& path, CProperty_BASE& chart, QString* errorText = nullptr);
+// The comment of a chart style file (".tmp"): the header text of the full-form chart the
+// file holds, read by a whole load. False, with the comment emptied, when the file cannot
+// be read whole.
+KAVRA_EXPORT bool ReadChartStyleComment(const QString& path, QString* comment, QString* errorText = nullptr);
 
 // The chart control's frame-sync switch, kept in the user's "MainProperty.inf" (section
 // "FRAME", key "FrameSync").

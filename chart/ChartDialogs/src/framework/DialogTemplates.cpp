@@ -5,6 +5,7 @@
 #include "config/ConfigTemplates.h"
 #include "config/FunctionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
+#include "styles/ChartStyleDlgTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -90,6 +91,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_SCREEN, ConfigMiniChartScreenTemplate());
     module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_FONT, ConfigMiniChartFontTemplate());
     module.AddDialog(mini_ids::IDD_TOT_FRAME_CONFIG, TotFrameConfigTemplate());
+    AddChartStyleDlgTemplate(module);
 }
 
 } // namespace chart_dialogs

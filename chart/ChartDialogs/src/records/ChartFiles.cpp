@@ -49,6 +49,15 @@ bool StoreChartFile(const QString& path, CProperty_BASE& chart, QString* errorTe
     return WriteArchiveFile(path, chart, errorText);
 }
 
+bool ReadChartStyleComment(const QString& path, QString* comment, QString* errorText)
+{
+    CProperty_BASE style;
+    const bool read = LoadChartFile(path, style, errorText);
+    if (comment)
+        *comment = read ? style.m_chartText : QString();
+    return read;
+}
+
 int ReadFrameSyncSetting(const QString& mainPropertyFile, int defaultValue)
 {
     return GetPrivateProfileInt(QStringLiteral("FRAME"), QStringLiteral("FrameSync"), defaultValue, mainPropertyFile);

@@ -35,6 +35,21 @@ constexpr UINT WM_CHART_ORDER_LINE_ALERT = 0x7F3;
 // for one drawing has been drawn, and the tool mode ends.
 constexpr UINT WM_CHART_CTRL_EVENT = 0x826;
 constexpr WPARAM CHART_CTRL_TOOL_DRAWN = 10;
+// The chart style dialog to the window that hosts the chart control and keeps the style
+// tool bar: lParam the UTF-16 text "<name>@0" (a registered style was deleted) or
+// "<old>@2@<new>" (a style on the tool bar was renamed).
+constexpr WPARAM CHART_CTRL_TEMPL_TOOLBAR = 24;
+
+// The chart style dialog to its chart control. Texts are UTF-16, valid during the call.
+// Save the chart as a style: wParam the style name, lParam the comment.
+constexpr UINT WM_CHART_TEMPL_SAVE = 0x807;
+// Apply a style: wParam 1, lParam the style name.
+constexpr UINT WM_CHART_TEMPL_APPLY = 0x808;
+// The dialog was closed (hidden): wParam -1, lParam 0.
+constexpr UINT WM_CHART_TEMPL_DLG_CLOSED = 0x7F5;
+// A text for the chart control to show the user: wParam how long in ms (a pane) or 1 (the
+// style dialog), lParam the text.
+constexpr UINT WM_CHART_USER_MESSAGE = 0x7F2;
 
 // The configuration dialogs to a chart window (and a frame's inner dialog to its frame):
 // the chart's settings record was changed; wParam the dialog's code (1 the full page stack,

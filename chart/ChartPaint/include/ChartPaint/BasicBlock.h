@@ -7,6 +7,7 @@
 
 #include "ChartDataStore/DescriptorFields.h"
 #include "ChartDataStore/ObjectTypes.h"
+#include "ChartKernel/ChartMessages.h"
 #include "ChartWidgets/MouseWnd.h"
 #include "platform/Export.h"
 #include "platform/WinGeometry.h"
@@ -62,7 +63,7 @@ constexpr int PACKET_MEMORY_COUNT = 10;
 constexpr int MAX_DRAW_BLOCK_COUNT = 100;
 
 // Messages of a pane to its parent windows.
-constexpr UINT WM_CHART_USER_MESSAGE = 0x7F2;  // wParam the duration in ms, lParam the wide text
+// WM_CHART_USER_MESSAGE (ChartMessages.h): wParam the duration in ms, lParam the wide text.
 constexpr UINT WM_CHART_HOST_EVENT = 0x827;    // wParam (control id << 16) | code, lParam a wide text
 constexpr UINT WM_CHART_DATATIP_EVENT = 0x880; // wParam 11 a compared item deleted, lParam "ALL"
 // The data-grid, data-trace and data-watch windows refresh after the object list changed;
