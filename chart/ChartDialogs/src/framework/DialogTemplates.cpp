@@ -4,6 +4,7 @@
 #include "config/ConfigTemplates.h"
 #include "config/FunctionPageTemplate.h"
 
+#include "config/charttype/ChartTypePageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
@@ -83,6 +84,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_CONFIG_SOLO, ConfigSoloTemplate());
     AddPendingConfigPageTemplates(module);
     module.AddDialog(screen_page::IDD_CONFIG_SUB_SCREEN, ScreenPageTemplate());
+    AddChartTypePageTemplates(module);
 }
 
 } // namespace chart_dialogs
