@@ -115,14 +115,12 @@ void CConfigSubChartType::OnPageChanged(UINT id, BOOL activated)
 
 TStackedPage* CConfigSubChartType::GetPane(UINT id) const
 {
-    using namespace chart_type;
     TStackedPageHelper* entry = m_pPaneStack ? m_pPaneStack->GetPage(id) : nullptr;
     return entry ? entry->GetPage() : nullptr;
 }
 
 TStackedPage* CConfigSubChartType::GetActivePane() const
 {
-    using namespace chart_type;
     return m_pPaneStack ? m_pPaneStack->Active() : nullptr;
 }
 

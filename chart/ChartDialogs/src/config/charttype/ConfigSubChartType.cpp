@@ -128,7 +128,6 @@ CConfigSubChartType::~CConfigSubChartType() = default;
 
 QString CConfigSubChartType::PricePropertyFile() const
 {
-    using namespace chart_type;
     return PriceProperty::FilePath(m_strPathChtUser, m_strChtTRNumber);
 }
 
@@ -270,7 +269,6 @@ void CConfigSubChartType::showStyle(CProperty_BASE& chart)
 
 void CConfigSubChartType::ReloadSkinPage()
 {
-    using namespace chart_type;
     if (IsCreated() && GetChart())
         showStyle(*GetChart());
 }
@@ -382,7 +380,6 @@ void CConfigSubChartType::mergeAfterEvent(int kind)
 
 void CConfigSubChartType::SetPropertyAfterEvent(EnPropertyAfterType kind)
 {
-    using namespace chart_type;
     if (kind == enPropertyAfterNone)
         TStackedPage::SetPropertyAfterEvent(kind);
     else
@@ -391,7 +388,6 @@ void CConfigSubChartType::SetPropertyAfterEvent(EnPropertyAfterType kind)
 
 void CConfigSubChartType::refreshPreview()
 {
-    using namespace chart_type;
     chart_type::RefreshPreview(m_pOwnerDlg, GetChart());
 }
 
@@ -431,7 +427,6 @@ void CConfigSubChartType::onRatioChartClicked()
 // Dashes are drawn one pixel wide only: a dashed style and a wider pen exclude each other.
 void CConfigSubChartType::onLineStyleChanged()
 {
-    using namespace chart_type;
     CProperty_BASE* chart = GetChart();
     if (!chart)
         return;
@@ -446,7 +441,6 @@ void CConfigSubChartType::onLineStyleChanged()
 
 void CConfigSubChartType::onLineWeightChanged()
 {
-    using namespace chart_type;
     CProperty_BASE* chart = GetChart();
     if (!chart)
         return;
@@ -498,13 +492,11 @@ LRESULT CConfigSubChartType::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 
 void CConfigSubChartType::OnKillActive()
 {
-    using namespace chart_type;
     SavePropertyInfo(0);
 }
 
 void CConfigSubChartType::SavePropertyInfo(int)
 {
-    using namespace chart_type;
     if (!IsCreated() || !GetChart())
         return;
     storeControls(true);
@@ -589,7 +581,6 @@ void CConfigSubChartType::InitPage(int fromChart)
 
 void CConfigSubChartType::OnDestroy()
 {
-    using namespace chart_type;
     TStackedPage::OnDestroy();
     if (m_pPaneStack)
         m_pPaneStack->DestroyWindow();
