@@ -548,12 +548,19 @@ TEST_F(ChartTypePage, ClicksEditTheChartStepByStep)
     page->SavePropertyInfo(1);
     expectChart("reset and saved");
 
+    // After a skin change the page shows the chart's colours and fills, so saving keeps them.
+    chart.m_price.m_upOutColor = 0x00AA00;
+    chart.m_price.m_dnFill = 0;
+    page->ReloadSkinPage();
+    page->SavePropertyInfo(1);
+    EXPECT_EQ(chart.m_price.m_upOutColor, COLORREF(0x00AA00));
+    EXPECT_EQ(chart.m_price.m_dnFill, 0);
+
     // A chart switch shows the other chart, its ratio chart included, and its panes edit it.
     ClickKind(*page, 13);
     CProperty_BASE other;
     chart_type::PriceKind(other) = 13;
     chart_type::RatioChartBasis(other) = 1;
-    other.m_price.m_userMaximum = 5000.0;
     page->SetChart(&other);
     page->InitPage(1);
     EXPECT_TRUE(Item<QCheckBox>(*page, IDC_RATIO_CHART)->isChecked());

@@ -12,16 +12,6 @@ public:
     explicit CConfigSubChartTypeETC(QWidget* parent = nullptr);
     ~CConfigSubChartTypeETC() override;
 
-    // The price layer's user maximum (the price level of the presets) and minimum.
-    void SetPriceRange(double userMax, double userMin)
-    {
-        m_dUserMax = userMax;
-        m_dUserMin = userMin;
-    }
     // Shows the controls the price kind uses, filled from the chart.
     void ArrangeForKind(int priceKind);
-
-protected:
-    double m_dUserMax = 0.0;
-    double m_dUserMin = 0.0;
 };

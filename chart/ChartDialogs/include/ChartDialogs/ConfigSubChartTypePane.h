@@ -21,10 +21,20 @@ public:
     // The page that shows the pane: the receiver of the pane's notifications.
     void SetChartTypePage(CConfigSubChartType* page) { m_pChartTypePage = page; }
     CConfigSubChartType* GetChartTypePage() const { return m_pChartTypePage; }
+    // The price layer's user maximum and minimum: the price level the presets of the point
+    // and figure and of the other special charts are scaled by.
+    void SetPriceRange(double userMax, double userMin)
+    {
+        m_dUserMax = userMax;
+        m_dUserMin = userMin;
+    }
 
 protected:
     // A value went into the chart: the owner's preview shows the chart anew.
     void RefreshPreview();
+
+    double m_dUserMax = 0.0;
+    double m_dUserMin = 0.0;
 
 private:
     CConfigMainDlg* m_pOwnerDlg = nullptr;

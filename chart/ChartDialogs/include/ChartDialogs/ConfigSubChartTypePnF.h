@@ -10,15 +10,4 @@ public:
 
     explicit CConfigSubChartTypePnF(QWidget* parent = nullptr);
     ~CConfigSubChartTypePnF() override;
-
-    // The price layer's user maximum (the price level of the presets) and minimum.
-    void SetPriceRange(double userMax, double userMin)
-    {
-        m_dUserMax = userMax;
-        m_dUserMin = userMin;
-    }
-
-protected:
-    double m_dUserMax = 0.0;
-    double m_dUserMin = 0.0;
 };

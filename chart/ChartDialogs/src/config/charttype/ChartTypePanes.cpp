@@ -11,6 +11,7 @@
 #include "ChartDialogs/ConfigSubChartTypeETC.h"
 #include "ChartDialogs/ConfigSubChartTypeIds.h"
 #include "ChartDialogs/ConfigSubChartTypeMP.h"
+#include "ChartDialogs/ConfigSubChartTypePane.h"
 #include "ChartDialogs/ConfigSubChartTypePnF.h"
 #include "ChartDialogs/ConfigSubChartTypeRT.h"
 #include "ChartDialogs/PreviewChart.h"
@@ -51,12 +52,11 @@ void HandChartToPane(TStackedPage* pane, CProperty_BASE* chart)
         return;
     pane->SetChart(chart);
     pane->SetORGChart(chart);
-    const double userMax = chart->m_price.m_userMaximum;
-    const double userMin = chart->m_price.m_userMinimum;
-    if (auto* etc = dynamic_cast<CConfigSubChartTypeETC*>(pane))
-        etc->SetPriceRange(userMax, userMin);
-    else if (auto* pnf = dynamic_cast<CConfigSubChartTypePnF*>(pane))
-        pnf->SetPriceRange(userMax, userMin);
+    const UINT id = pane->GetTemplateId();
+    if (id == chart_type_page::IDD_CHART_TYPE_ETC || id == chart_type_page::IDD_CHART_TYPE_PNF) {
+        if (auto* presets = dynamic_cast<CConfigSubChartTypePane*>(pane))
+            presets->SetPriceRange(chart->m_price.m_userMaximum, chart->m_price.m_userMinimum);
+    }
 }
 
 void RefreshPreview(CConfigMainDlg* owner, CProperty_BASE* chart)
