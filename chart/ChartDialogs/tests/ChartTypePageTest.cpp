@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-using namespace chart_type_page;
 
 namespace {
 
@@ -79,6 +78,7 @@ void WriteIni(const QString& path, const QString& text, const char* codec)
 // Small stand-ins of the panes' templates while the library has none of its own.
 void AddPaneTemplates()
 {
+    using namespace chart_type_page;
     for (const UINT id : {IDD_CHART_TYPE_COMP, IDD_CHART_TYPE_MP, IDD_CHART_TYPE_PNF, IDD_CHART_TYPE_RT,
                           IDD_CHART_TYPE_ETC}) {
         if (chart_dialogs::ChartDialogsResources().FindDialog(id))
@@ -121,6 +121,7 @@ protected:
 
     static void ClickKind(CConfigSubChartType& page, int kind)
     {
+        using namespace chart_type_page;
         auto* tree = Item<QTreeWidget>(page, IDC_KIND_TREE);
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = tree->topLevelItem(i);
@@ -135,6 +136,7 @@ protected:
 
     static QList<int> TreeKinds(CConfigSubChartType& page)
     {
+        using namespace chart_type_page;
         QList<int> kinds;
         auto* tree = Item<QTreeWidget>(page, IDC_KIND_TREE);
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -302,6 +304,7 @@ TEST_F(ChartTypePage, AMissingFileGivesEachKindsDefaults)
 
 TEST_F(ChartTypePage, EnablesTheControlsEachKindUses)
 {
+    using namespace chart_type_page;
     // kind, one-tick chart, compare candle, unchanged mode, the controls left enabled
     enum Id : UINT {
         UpOut = IDC_UP_OUT, UpIn = IDC_UP_IN, UpDnOut = IDC_UPDN_OUT, UpDnIn = IDC_UPDN_IN, DnUpOut = IDC_DNUP_OUT,
@@ -390,6 +393,7 @@ TEST_F(ChartTypePage, EnablesTheControlsEachKindUses)
 
 TEST_F(ChartTypePage, ChoosingKindsReportsMergedAfterKindsAndShowsTheirPanes)
 {
+    using namespace chart_type_page;
     // old kind, new kind, the after-edit kind, the pane shown
     const struct {
         int from, to, after;
@@ -463,6 +467,7 @@ TEST_F(ChartTypePage, ChoosingKindsReportsMergedAfterKindsAndShowsTheirPanes)
 
 TEST_F(ChartTypePage, ClicksEditTheChartStepByStep)
 {
+    using namespace chart_type_page;
     WriteIni(FilePath(), QStringLiteral("[종가선차트]\r\nUpOut=5\r\nLineColor=7\r\nUpFill=0\r\n"), "utf-16");
     CProperty_BASE chart;
     auto page = MakePage(chart);

@@ -83,7 +83,7 @@ void CConfigSubChartTypePane::RefreshPreview()
 
 TStackedPage* CConfigSubChartType::CreatePage(UINT id)
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     CConfigSubChartTypePane* pane = nullptr;
     switch (id) {
     case IDD_CHART_TYPE_COMP: pane = new CConfigSubChartTypeComp; break;
@@ -96,16 +96,16 @@ TStackedPage* CConfigSubChartType::CreatePage(UINT id)
     pane->SetOwnerDlg(m_pOwnerDlg);
     pane->SetChartTypePage(this);
     pane->SetParentWnd(this);
-    HandChartToPane(pane, GetChart());
+    chart_type::HandChartToPane(pane, GetChart());
     return pane;
 }
 
 void CConfigSubChartType::OnPageChanged(UINT id, BOOL activated)
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     if (id != IDD_CHART_TYPE_ETC || !activated || !GetChart())
         return;
-    const int kind = PriceKind(*GetChart());
+    const int kind = chart_type::PriceKind(*GetChart());
     if (kind != m_nPriceKind) {
         if (auto* etc = dynamic_cast<CConfigSubChartTypeETC*>(GetPane(IDD_CHART_TYPE_ETC)))
             etc->ArrangeForKind(kind);
@@ -126,10 +126,9 @@ TStackedPage* CConfigSubChartType::GetActivePane() const
 
 void CConfigSubChartType::showPaneForKind(int priceKind)
 {
-    using namespace chart_type;
     if (!m_pPaneStack || !m_pPaneStack->IsCreated())
         return;
-    const UINT id = PaneOfKind(priceKind);
+    const UINT id = chart_type::PaneOfKind(priceKind);
     if (id != 0 && (m_pPaneStack->GetPage(id) || m_pPaneStack->AddPage(id)))
         m_pPaneStack->SetPage(id);
     else

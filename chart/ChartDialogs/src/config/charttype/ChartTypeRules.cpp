@@ -141,21 +141,6 @@ int KindChangeAfterEvent(int oldKind, int newKind)
     return oldKind != newKind ? 0 : -1;
 }
 
-int MergeAfterEvent(int pending, int next)
-{
-    if (pending == next || next == -1)
-        return pending;
-    if (pending == -1 || pending == 0)
-        return next;
-    if (pending == 1)
-        return next == 2 ? 3 : (next == 5 || next == 6) ? 6 : pending;
-    if (pending == 2)
-        return next == 1 ? 3 : (next == 5 || next == 6) ? next : pending;
-    if (pending == 5)
-        return (next == 1 || next == 6) ? 6 : pending;
-    return pending;
-}
-
 UINT PaneOfKind(int priceKind)
 {
     if (priceKind == 3 || priceKind == 17)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The rules of the chart type page that depend on nothing but numbers: which kinds the tree
-// offers, what a change of kind asks the chart to redo, how after-edit kinds combine, which
-// pane a kind shows and which controls a kind uses.
+// offers, what a change of kind asks the chart to redo, which pane a kind shows and which
+// controls a kind uses.
 #include "platform/WinTypes.h"
 
 #include <QList>
@@ -17,11 +17,6 @@ QList<int> TreeKinds(int designMode, int configProperty, int graphBinding, int f
 // 5 when exactly one of the kinds is a comparison kind (3, 17); else 2 when one is an
 // ordinary kind (below 10) and the other is not; else 0 when they differ; -1 for no change.
 int KindChangeAfterEvent(int oldKind, int newKind);
-
-// The pending after-edit kind once next is reported: -1 never clears a pending kind, 0 gives
-// way to any other, 1 and 2 make 3, 5 and 1 make 6, 2 gives way to 5 and 6, and 3, 4 and 6
-// keep what they are, so that a lesser kind reported later never drops a reload still due.
-int MergeAfterEvent(int pending, int next);
 
 // The pane of a kind (0: none): 25121 comparison and cycle, 25235 point and figure, 25250
 // counter-clockwise curve, 25251 the other special charts, 25234 market profile.

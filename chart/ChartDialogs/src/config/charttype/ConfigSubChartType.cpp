@@ -6,6 +6,7 @@
 #include "config/charttype/ChartTypeRules.h"
 #include "config/charttype/PriceStyleReader.h"
 
+#include "ChartDialogs/ConfigChartDlg.h"
 #include "ChartDialogs/ConfigMainDlg.h"
 #include "ChartDialogs/ConfigSubChartTypeComp.h"
 #include "ChartDialogs/ConfigSubChartTypeIds.h"
@@ -26,7 +27,8 @@
 #include <span>
 
 // The sources are compiled in batches, where a using-directive at file scope would reach the
-// files after this one: the page's members take the page's names inside each function.
+// files after this one: the page's members name the helpers below by their namespace and take
+// the control ids inside the functions that use them.
 namespace chart_type {
 
 using namespace chart_type_page;
@@ -133,12 +135,11 @@ QString CConfigSubChartType::PricePropertyFile() const
 
 void CConfigSubChartType::SetChart(CProperty_BASE* chart)
 {
-    using namespace chart_type;
     TStackedPage::SetChart(chart);
     if (!chart)
         return;
     SetORGChart(chart);
-    m_nPriceKind = PriceKind(*chart);
+    m_nPriceKind = chart_type::PriceKind(*chart);
     if (IsCreated())
         showChart(*chart);
     // A pane edits the chart the page edits, also after a chart switch.
@@ -148,11 +149,11 @@ void CConfigSubChartType::SetChart(CProperty_BASE* chart)
 
 BOOL CConfigSubChartType::OnInitDialog()
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     TStackedPage::OnInitDialog();
     bindControls();
     fillStyleCombos();
-    m_pPaneStack = new PaneStack(*this);
+    m_pPaneStack = new chart_type::PaneStack(*this);
     if (m_pPaneStack->Create(IDD_CHART_TYPE_PANE_AREA, this)) {
         if (QWidget* area = GetDlgItem(IDC_PANE_AREA))
             m_pPaneStack->setGeometry(area->geometry());
@@ -161,13 +162,13 @@ BOOL CConfigSubChartType::OnInitDialog()
     if (QWidget* note = GetDlgItem(IDC_GRAPH_NOTE))
         note->setVisible(m_nDesignMode == 1 && m_nGraphBindingType == 1);
 
-    CProperty_BASE& chart = GetChart() ? *GetChart() : DefaultChart();
-    const int kind = PriceKind(chart);
+    CProperty_BASE& chart = GetChart() ? *GetChart() : chart_type::DefaultChart();
+    const int kind = chart_type::PriceKind(chart);
     showChart(chart);
     ChangePriceControls(kind, 0);
     InitTreeLists(1);
     fillDataTypeCombo(kind);
-    if (HasNoGradation(kind) || isOneTick(kind))
+    if (chart_type::HasNoGradation(kind) || isOneTick(kind))
         GetDlgItem(IDC_GRADATION)->setEnabled(false);
     if (m_nDesignMode == 0 && m_nConfigProperty == 10) {
         for (const UINT id : {IDC_KIND_TREE, IDC_LH_RATIO, IDC_LC_RATIO, IDC_HC_RATIO})
@@ -178,9 +179,9 @@ BOOL CConfigSubChartType::OnInitDialog()
 
 void CConfigSubChartType::bindControls()
 {
-    using namespace chart_type;
-    for (size_t i = 0; i < kColours.size(); ++i) {
-        m_pColours[i] = BindDlgItem<CColourPicker>(kColours[i].id);
+    using namespace chart_type_page;
+    for (size_t i = 0; i < chart_type::kColours.size(); ++i) {
+        m_pColours[i] = BindDlgItem<CColourPicker>(chart_type::kColours[i].id);
         m_pColours[i]->setAutoDefault(false);
     }
     m_pLineStyle = BindDlgItem<CLineStyleComboBox>(IDC_LINE_STYLE);
@@ -207,20 +208,18 @@ void CConfigSubChartType::bindControls()
 
 void CConfigSubChartType::fillStyleCombos()
 {
-    using namespace chart_type;
     m_pLineStyle->TakeParentFont();
     m_pLineStyle->clear();
-    for (int style = 0; style < kLineStyleCount; ++style)
+    for (int style = 0; style < chart_type::kLineStyleCount; ++style)
         m_pLineStyle->AddLineStyle(DWORD(style));
     m_pLineWeight->TakeParentFont();
     m_pLineWeight->clear();
-    for (int width = 1; width <= kLineWeightMax; ++width)
+    for (int width = 1; width <= chart_type::kLineWeightMax; ++width)
         m_pLineWeight->AddLineThick(width);
 }
 
 void CConfigSubChartType::fillDataTypeCombo(int priceKind)
 {
-    using namespace chart_type;
     if (!m_pDataType)
         return;
     QStringList items = chart_dialogs::ChartTypeDataTypeItems();
@@ -231,26 +230,26 @@ void CConfigSubChartType::fillDataTypeCombo(int priceKind)
         items = {QStringLiteral("시"), QStringLiteral("고"), QStringLiteral("저"), QStringLiteral("종")};
     m_pDataType->clear();
     m_pDataType->addItems(items);
-    const CProperty_BASE& chart = GetChart() ? *GetChart() : DefaultChart();
+    const CProperty_BASE& chart = GetChart() ? *GetChart() : chart_type::DefaultChart();
     m_pDataType->setCurrentIndex(chart.m_price.m_dataType);
-    m_pDataType->setEnabled(!IsSpecialOrCompare(priceKind) && !isOneTick(priceKind));
+    m_pDataType->setEnabled(!chart_type::IsSpecialOrCompare(priceKind) && !isOneTick(priceKind));
 }
 
 void CConfigSubChartType::showChart(CProperty_BASE& chart)
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     if (!IsCreated())
         return;
     showStyle(chart);
-    m_pUnchangedMode->setCurrentIndex(UnchangedMode(chart));
-    static_cast<QRadioButton*>(GetDlgItem(IDC_BASIS_OPEN))->setChecked(UpDnBasis(chart) == 0);
-    static_cast<QRadioButton*>(GetDlgItem(IDC_BASIS_CLOSE))->setChecked(UpDnBasis(chart) != 0);
-    for (const CheckField& check : kRatioChecks)
+    m_pUnchangedMode->setCurrentIndex(chart_type::UnchangedMode(chart));
+    static_cast<QRadioButton*>(GetDlgItem(IDC_BASIS_OPEN))->setChecked(chart_type::UpDnBasis(chart) == 0);
+    static_cast<QRadioButton*>(GetDlgItem(IDC_BASIS_CLOSE))->setChecked(chart_type::UpDnBasis(chart) != 0);
+    for (const chart_type::CheckField& check : chart_type::kRatioChecks)
         static_cast<QCheckBox*>(GetDlgItem(check.id))->setChecked(check.field(chart) != 0);
-    for (const CheckField& check : kEventChecks)
+    for (const chart_type::CheckField& check : chart_type::kEventChecks)
         static_cast<QCheckBox*>(GetDlgItem(check.id))->setChecked(check.field(chart) != 0);
     m_pDataType->setCurrentIndex(chart.m_price.m_dataType);
-    const int basis = RatioChartBasis(chart);
+    const int basis = chart_type::RatioChartBasis(chart);
     static_cast<QCheckBox*>(GetDlgItem(IDC_RATIO_CHART))->setChecked(basis >= 0);
     m_pRatioChartBasis->setCurrentIndex(basis >= 0 ? basis : 0);
     m_pRatioChartBasis->setEnabled(basis >= 0);
@@ -258,10 +257,9 @@ void CConfigSubChartType::showChart(CProperty_BASE& chart)
 
 void CConfigSubChartType::showStyle(CProperty_BASE& chart)
 {
-    using namespace chart_type;
-    for (size_t i = 0; i < kColours.size(); ++i)
-        m_pColours[i]->SetColour(kColours[i].field(chart));
-    for (const CheckField& check : kStyleChecks)
+    for (size_t i = 0; i < chart_type::kColours.size(); ++i)
+        m_pColours[i]->SetColour(chart_type::kColours[i].field(chart));
+    for (const chart_type::CheckField& check : chart_type::kStyleChecks)
         static_cast<QCheckBox*>(GetDlgItem(check.id))->setChecked(check.field(chart) != 0);
     m_pLineStyle->SetCurLineStyle(DWORD(chart.m_price.m_lineStyle));
     m_pLineWeight->SetCurLineThick(chart.m_price.m_lineWeight);
@@ -275,7 +273,6 @@ void CConfigSubChartType::ReloadSkinPage()
 
 void CConfigSubChartType::InitTreeLists(int)
 {
-    using namespace chart_type;
     if (!m_pKindTree)
         return;
     const QSignalBlocker quiet(m_pKindTree);
@@ -284,8 +281,8 @@ void CConfigSubChartType::InitTreeLists(int)
     m_pKindTree->setRootIsDecorated(false);
     m_pKindTree->setIconSize(QSize(16, 14));
     const QIcon icon = chart_dialogs::ChartTypeKindIcon();
-    const int current = PriceKind(GetChart() ? *GetChart() : DefaultChart());
-    for (const int kind : TreeKinds(m_nDesignMode, m_nConfigProperty, m_nGraphBindingType, m_nFX_Order_Chart)) {
+    const int current = chart_type::PriceKind(GetChart() ? *GetChart() : chart_type::DefaultChart());
+    for (const int kind : chart_type::TreeKinds(m_nDesignMode, m_nConfigProperty, m_nGraphBindingType, m_nFX_Order_Chart)) {
         const QString name = kind < 20 ? PriceProperty::KindName(kind) : PriceProperty::GraphKindName(kind);
         auto* item = new QTreeWidgetItem(m_pKindTree, QStringList{name});
         item->setData(0, Qt::UserRole, kind);
@@ -297,21 +294,19 @@ void CConfigSubChartType::InitTreeLists(int)
 
 void CConfigSubChartType::LoadObjBasicInfo_Price(int priceKind)
 {
-    using namespace chart_type;
     if (GetChart())
-        ReadPriceStyle(*GetChart(), priceKind, PricePropertyFile());
+        chart_type::ReadPriceStyle(*GetChart(), priceKind, PricePropertyFile());
 }
 
 bool CConfigSubChartType::isOneTick(int priceKind) const
 {
-    using namespace chart_type;
-    const CProperty_BASE& chart = GetChart() ? *GetChart() : DefaultChart();
-    return PeriodType(chart) == 0 && PeriodUnit(chart) == 1 && priceKind < 10 && OneTickKind(chart) == 0;
+    const CProperty_BASE& chart = GetChart() ? *GetChart() : chart_type::DefaultChart();
+    return chart_type::PeriodType(chart) == 0 && chart_type::PeriodUnit(chart) == 1 && priceKind < 10 && chart_type::OneTickKind(chart) == 0;
 }
 
 void CConfigSubChartType::ChangePriceControls(int priceKind, int)
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     if (!IsCreated())
         return;
     showPaneForKind(priceKind);
@@ -324,15 +319,14 @@ void CConfigSubChartType::ChangePriceControls(int priceKind, int)
 
 void CConfigSubChartType::applyControlRules(int priceKind)
 {
-    using namespace chart_type;
-    CProperty_BASE& chart = GetChart() ? *GetChart() : DefaultChart();
-    KindControlInput input;
+    CProperty_BASE& chart = GetChart() ? *GetChart() : chart_type::DefaultChart();
+    chart_type::KindControlInput input;
     input.priceKind = priceKind;
     input.oneTick = isOneTick(priceKind);
-    input.compareCandle = CompareCandle(chart);
-    input.unchangedMode = UnchangedMode(chart);
-    const QSet<UINT> disabled = DisabledControls(input);
-    for (const UINT id : RuleControls()) {
+    input.compareCandle = chart_type::CompareCandle(chart);
+    input.unchangedMode = chart_type::UnchangedMode(chart);
+    const QSet<UINT> disabled = chart_type::DisabledControls(input);
+    for (const UINT id : chart_type::RuleControls()) {
         if (QWidget* control = GetDlgItem(id))
             control->setEnabled(!disabled.contains(id));
     }
@@ -340,24 +334,23 @@ void CConfigSubChartType::applyControlRules(int priceKind)
 
 void CConfigSubChartType::OnChangeCompareCandle(int candle)
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     for (const UINT id : {IDC_LINE_COLOUR, IDC_LINE_STYLE, IDC_LINE_WEIGHT})
         GetDlgItem(id)->setEnabled(candle == 0);
     for (const UINT id : {IDC_UNCHANGED_LABEL, IDC_UNCHANGED_MODE, IDC_BASIS_OPEN, IDC_BASIS_CLOSE, IDC_GRADATION})
         GetDlgItem(id)->setEnabled(candle != 0);
-    const int mode = GetChart() ? UnchangedMode(*GetChart()) : 1;
+    const int mode = GetChart() ? chart_type::UnchangedMode(*GetChart()) : 1;
     GetDlgItem(IDC_UNCHANGED_COLOUR)->setEnabled(candle != 0 && mode == 2);
 }
 
 void CConfigSubChartType::onKindSelected(QTreeWidgetItem* item)
 {
-    using namespace chart_type;
     CProperty_BASE* chart = GetChart();
     if (!item || !chart)
         return;
     const int newKind = item->data(0, Qt::UserRole).toInt();
-    mergeAfterEvent(KindChangeAfterEvent(PriceKind(*chart), newKind));
-    PriceKind(*chart) = newKind;
+    mergeAfterEvent(chart_type::KindChangeAfterEvent(chart_type::PriceKind(*chart), newKind));
+    chart_type::PriceKind(*chart) = newKind;
     LoadObjBasicInfo_Price(newKind);
     ChangePriceControls(newKind, 0);
     fillStyleCombos();
@@ -374,8 +367,8 @@ void CConfigSubChartType::onKindSelected(QTreeWidgetItem* item)
 
 void CConfigSubChartType::mergeAfterEvent(int kind)
 {
-    using namespace chart_type;
-    TStackedPage::SetPropertyAfterEvent(EnPropertyAfterType(MergeAfterEvent(GetPropertyAfterEvent(), kind)));
+    TStackedPage::SetPropertyAfterEvent(
+        EnPropertyAfterType(CConfigChartDlg::MergePropertyAfterEvent(GetPropertyAfterEvent(), kind)));
 }
 
 void CConfigSubChartType::SetPropertyAfterEvent(EnPropertyAfterType kind)
@@ -393,20 +386,20 @@ void CConfigSubChartType::refreshPreview()
 
 void CConfigSubChartType::OnCommand(UINT id)
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     CProperty_BASE* chart = GetChart();
     if (!chart || !IsCreated()) {
         TStackedPage::OnCommand(id);
         return;
     }
     const auto checked = [this](UINT control) { return static_cast<QCheckBox*>(GetDlgItem(control))->isChecked() ? 1 : 0; };
-    if (const CheckField* check = FindCheck(id)) {
+    if (const chart_type::CheckField* check = chart_type::FindCheck(id)) {
         check->field(*chart) = checked(id);
         refreshPreview();
         return;
     }
     if (id == IDC_BASIS_OPEN || id == IDC_BASIS_CLOSE) {
-        UpDnBasis(*chart) = id == IDC_BASIS_OPEN ? 0 : 1;
+        chart_type::UpDnBasis(*chart) = id == IDC_BASIS_OPEN ? 0 : 1;
         refreshPreview();
     } else if (id == IDC_RATIO_CHART) {
         onRatioChartClicked();
@@ -417,9 +410,9 @@ void CConfigSubChartType::OnCommand(UINT id)
 
 void CConfigSubChartType::onRatioChartClicked()
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     const bool on = static_cast<QCheckBox*>(GetDlgItem(IDC_RATIO_CHART))->isChecked();
-    RatioChartBasis(*GetChart()) = on ? m_pRatioChartBasis->currentIndex() : -1;
+    chart_type::RatioChartBasis(*GetChart()) = on ? m_pRatioChartBasis->currentIndex() : -1;
     m_pRatioChartBasis->setEnabled(on);
     refreshPreview();
 }
@@ -456,22 +449,21 @@ void CConfigSubChartType::onLineWeightChanged()
 
 void CConfigSubChartType::onUnchangedModeChanged()
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     CProperty_BASE* chart = GetChart();
     if (!chart)
         return;
     const int mode = m_pUnchangedMode->currentIndex();
-    UnchangedMode(*chart) = mode;
+    chart_type::UnchangedMode(*chart) = mode;
     GetDlgItem(IDC_UNCHANGED_COLOUR)->setEnabled(mode == 2);
     refreshPreview();
 }
 
 LRESULT CConfigSubChartType::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    using namespace chart_type;
     if (message == WM_COLOURPICKER_CLOSEUP) {
         if (CProperty_BASE* chart = GetChart()) {
-            for (const ColourField& colour : kColours) {
+            for (const chart_type::ColourField& colour : chart_type::kColours) {
                 if (colour.id == UINT(lParam)) {
                     colour.field(*chart) = COLORREF(wParam);
                     mergeAfterEvent(0);
@@ -504,7 +496,7 @@ void CConfigSubChartType::SavePropertyInfo(int)
 
 void CConfigSubChartType::storeControls(bool detectChanges)
 {
-    using namespace chart_type;
+    using namespace chart_type_page;
     CProperty_BASE& chart = *GetChart();
     CProperty_BASE& reference = *GetORGChart();
     const auto store = [&](auto& field, auto referenceValue, auto value) {
@@ -514,11 +506,11 @@ void CConfigSubChartType::storeControls(bool detectChanges)
     };
     const auto checked = [this](UINT id) { return static_cast<QCheckBox*>(GetDlgItem(id))->isChecked() ? 1 : 0; };
 
-    for (const CheckField& check : kStyleChecks)
+    for (const chart_type::CheckField& check : chart_type::kStyleChecks)
         store(check.field(chart), check.field(reference), checked(check.id));
-    store(UnchangedMode(chart), UnchangedMode(reference), m_pUnchangedMode->currentIndex());
-    for (size_t i = 0; i < kColours.size(); ++i)
-        store(kColours[i].field(chart), kColours[i].field(reference), m_pColours[i]->GetColour());
+    store(chart_type::UnchangedMode(chart), chart_type::UnchangedMode(reference), m_pUnchangedMode->currentIndex());
+    for (size_t i = 0; i < chart_type::kColours.size(); ++i)
+        store(chart_type::kColours[i].field(chart), chart_type::kColours[i].field(reference), m_pColours[i]->GetColour());
     store(chart.m_price.m_lineStyle, reference.m_price.m_lineStyle, int(m_pLineStyle->GetCurLineStyle()));
     store(chart.m_price.m_lineWeight, reference.m_price.m_lineWeight, m_pLineWeight->GetCurLineThick());
 
@@ -528,44 +520,43 @@ void CConfigSubChartType::storeControls(bool detectChanges)
             mergeAfterEvent(pane->GetPropertyAfterEvent());
     }
 
-    store(UpDnBasis(chart), UpDnBasis(reference), checked(IDC_BASIS_OPEN) ? 0 : 1);
-    for (const CheckField& check : kRatioChecks)
+    store(chart_type::UpDnBasis(chart), chart_type::UpDnBasis(reference), checked(IDC_BASIS_OPEN) ? 0 : 1);
+    for (const chart_type::CheckField& check : chart_type::kRatioChecks)
         store(check.field(chart), check.field(reference), checked(check.id));
     // The data type is stored as it stands: it alone reports no change.
     if (m_pDataType->currentIndex() >= 0)
         chart.m_price.m_dataType = m_pDataType->currentIndex();
-    for (const CheckField& check : kEventChecks)
+    for (const chart_type::CheckField& check : chart_type::kEventChecks)
         store(check.field(chart), check.field(reference), checked(check.id));
     const int basis = checked(IDC_RATIO_CHART) ? m_pRatioChartBasis->currentIndex() : -1;
-    store(RatioChartBasis(chart), RatioChartBasis(reference), basis);
+    store(chart_type::RatioChartBasis(chart), chart_type::RatioChartBasis(reference), basis);
 }
 
 void CConfigSubChartType::InitPage(int fromChart)
 {
-    using namespace chart_type;
     CProperty_BASE* chart = GetChart();
     if (!chart)
         return;
     CProperty_BASE fresh;
     if (fromChart == 1)
         fresh.CopyProperty(chart, 0, 1);
-    const int kind = PriceKind(*chart);
+    const int kind = chart_type::PriceKind(*chart);
     if (fromChart != 1) {
         // The reset puts a new record's values into the chart, then the kind's saved style.
-        for (const CheckField& check : kStyleChecks)
+        for (const chart_type::CheckField& check : chart_type::kStyleChecks)
             check.field(*chart) = check.field(fresh);
-        for (const auto& list : {std::span<const CheckField>(kRatioChecks), std::span<const CheckField>(kEventChecks)}) {
-            for (const CheckField& check : list)
+        for (const auto& list : {std::span<const chart_type::CheckField>(chart_type::kRatioChecks), std::span<const chart_type::CheckField>(chart_type::kEventChecks)}) {
+            for (const chart_type::CheckField& check : list)
                 check.field(*chart) = check.field(fresh);
         }
-        for (const ColourField& colour : kColours)
+        for (const chart_type::ColourField& colour : chart_type::kColours)
             colour.field(*chart) = colour.field(fresh);
         chart->m_price.m_lineStyle = fresh.m_price.m_lineStyle;
         chart->m_price.m_lineWeight = fresh.m_price.m_lineWeight;
         chart->m_price.m_dataType = fresh.m_price.m_dataType;
-        UnchangedMode(*chart) = UnchangedMode(fresh);
-        UpDnBasis(*chart) = UpDnBasis(fresh);
-        RatioChartBasis(*chart) = RatioChartBasis(fresh);
+        chart_type::UnchangedMode(*chart) = chart_type::UnchangedMode(fresh);
+        chart_type::UpDnBasis(*chart) = chart_type::UpDnBasis(fresh);
+        chart_type::RatioChartBasis(*chart) = chart_type::RatioChartBasis(fresh);
     }
     LoadObjBasicInfo_Price(kind);
     if (!IsCreated())
