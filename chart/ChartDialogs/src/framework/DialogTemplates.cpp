@@ -4,6 +4,7 @@
 #include "config/BaseLinePageTemplate.h"
 #include "config/ConfigTemplates.h"
 #include "config/FunctionPageTemplate.h"
+#include "config/charttype/ChartTypePageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
 #include "styles/ChartStyleDlgTemplate.h"
 
@@ -92,6 +93,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_FONT, ConfigMiniChartFontTemplate());
     module.AddDialog(mini_ids::IDD_TOT_FRAME_CONFIG, TotFrameConfigTemplate());
     AddChartStyleDlgTemplate(module);
+    AddChartTypePageTemplates(module);
 }
 
 } // namespace chart_dialogs

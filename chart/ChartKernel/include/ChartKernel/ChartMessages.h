@@ -60,3 +60,9 @@ constexpr UINT WM_CHART_PROPERTY_CHANGE = WM_USER + 1061; // 0x825
 constexpr UINT WM_CHART_USER_TOOLBAR_RELOAD = WM_USER + 1154; // 0x882
 // The screen page to the chart control: the frame skin of the screen was chosen anew.
 constexpr UINT WM_CHART_FRAME_SKIN_CHANGE = WM_USER + 1157; // 0x885
+
+// The comparison pane of the chart type page to the page (and to the compact chart-type
+// dialog): the compared series are drawn as candles (wParam 1) or as lines (0); lParam 0.
+// One number under the two names the dialogs know it by.
+constexpr UINT WM_COMPARE_CANDLE_CHANGE = WM_USER + 8520; // 0x2548
+constexpr UINT WM_CHART_COMPARE_CANDLE = WM_COMPARE_CANDLE_CHANGE;

@@ -5,22 +5,29 @@
 #include <QString>
 
 // "PriceProperty.inf", the price styles of a chart screen: one section per price kind,
-// the calculated kinds 10, 11, 13, 14 and 16 one per market and type code. The pane writes
-// it; the pane and the chart configuration dialogs read it with these names and defaults.
+// the calculated kinds 10, 11, 13, 14 and 16 one per market and type code, the graph kinds
+// under their graph names. The pane writes it; the pane and the chart configuration dialogs
+// read it with these names and defaults.
 namespace PriceProperty {
 
 constexpr int kKindCount = 20;
 // The section of each price kind; kind 19 has none. Kind 11 keeps its doubled ampersand.
 KAVRA_EXPORT QString KindName(int kind);
+// The names of the graph kinds 20-39 (none for 21, 37 and 38); empty for any other kind.
+KAVRA_EXPORT QString GraphKindName(int kind);
 // 1 for the kinds whose parameters differ by market: 10, 11, 13, 14, 16.
 KAVRA_EXPORT int IsMarketSectionKind(int kind);
-// The kind's section: "name_market_type" for the market kinds, else the kind's name.
+// The kind's section: "name_market_type" for the market kinds, the graph name for the graph
+// kinds, else the kind's name.
 KAVRA_EXPORT QString SectionName(int kind, const QString& market, const QString& type);
 // The folder's file: GetPath_Local(user folder, screen number) + "PriceProperty.inf".
 KAVRA_EXPORT QString FilePath(const QString& userFolder, const QString& screenNumber);
 // The reversal ratio texts by period type (0 tick .. 8 year), and those of the compact chart.
 KAVRA_EXPORT QString CalcRatioDefault(int period);
 KAVRA_EXPORT QString CompactCalcRatioDefault(int period);
+// The reversal ratio text the chart type page takes when the file has none: tick, second,
+// minute and hour charts their own, every longer period "5.0".
+KAVRA_EXPORT QString ConfigCalcRatioDefault(int period);
 // "CalcType_%d" ... with the period type.
 KAVRA_EXPORT QString PeriodKey(const char* key, int period);
 

@@ -7,6 +7,7 @@
 #include "pane/PricePropertyFile.h"
 
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/PriceStyleFields.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/PricePropertyKeys.h"
 
@@ -105,39 +106,37 @@ class StyleWriter {
 public:
     StyleWriter(const PricePropertyFile& file, const CProperty_PRICE& record) : m_file(file), m_r(record) {}
 
+    void Write(const PriceStyle::Field& field) const { m_file.WriteInt(field.Key(), field.Get(m_r)); }
+    void WritePeriod(const PriceStyle::Field& field, int period) const
+    {
+        m_file.WritePeriodInt(field.Key(), period, field.Get(m_r));
+    }
     void Candles(bool withDataType) const
     {
-        const std::pair<const char*, int> keys[] = {
-            {kUpOut, int(m_r.m_upOutColor)},     {kUpIn, int(m_r.m_upInColor)},     {kUpFill, m_r.m_upFill},
-            {kDnOut, int(m_r.m_dnOutColor)},     {kDnIn, int(m_r.m_dnInColor)},     {kDnFill, m_r.m_dnFill},
-            {kUpDnOut, int(m_r.m_upDnOutColor)}, {kUpDnIn, int(m_r.m_upDnInColor)}, {kUpDnFill, m_r.m_upDnFill},
-            {kDnUpOut, int(m_r.m_dnUpOutColor)}, {kDnUpIn, int(m_r.m_dnUpInColor)}, {kDnUpFill, m_r.m_dnUpFill},
-        };
-        for (const auto& [key, value] : keys)
-            m_file.WriteInt(key, value);
+        for (const PriceStyle::Field& field : PriceStyle::kCandleFields)
+            Write(field);
         if (withDataType)
-            m_file.WriteInt(kDataType, m_r.m_dataType);
-        m_file.WriteInt(kGradation, m_r.m_gradation);
+            Write(PriceStyle::DataType);
+        Write(PriceStyle::Gradation);
     }
     void UpDown() const
     {
-        m_file.WriteInt(kUpOut, int(m_r.m_upOutColor));
-        m_file.WriteInt(kDnOut, int(m_r.m_dnOutColor));
+        Write(PriceStyle::UpOut);
+        Write(PriceStyle::DnOut);
     }
     void Line(bool withColour) const
     {
         if (withColour)
-            m_file.WriteInt(kLineColor, int(m_r.m_lineColor));
-        m_file.WriteInt(kLineStyle, m_r.m_lineStyle);
-        m_file.WriteInt(kLineWeight, m_r.m_lineWeight);
+            Write(PriceStyle::LineColor);
+        Write(PriceStyle::LineStyle);
+        Write(PriceStyle::LineWeight);
     }
     void Bands() const
     {
-        m_file.WriteInt(kOffOut, int(m_r.m_offOutColor));
-        m_file.WriteInt(kOffIn, int(m_r.m_offInColor));
-        m_file.WriteInt(kOffFill, m_r.m_offFill);
+        Write(PriceStyle::OffOut);
+        Write(PriceStyle::OffIn);
+        Write(PriceStyle::OffFill);
     }
-    void Int(const char* key, int value) const { m_file.WriteInt(key, value); }
 
 private:
     const PricePropertyFile& m_file;
@@ -293,6 +292,7 @@ int CBasicBlock::SaveObjBasicInfo_Price(ENPriceKindType kind, const CProperty_BA
     if (!record)
         return 1;
     using namespace PriceProperty;
+    using namespace PriceStyle;
     const CProperty_PRICE& r = record->m_price;
     const PricePropertyFile file = OpenPricePropertySection(*this, kind);
     const StyleWriter write(file, r);
@@ -305,18 +305,18 @@ int CBasicBlock::SaveObjBasicInfo_Price(ENPriceKindType kind, const CProperty_BA
     case 0: case 4: case 5: case 10: case 13: case 19: case 20: case 22:
         write.Candles(kind != 10 && kind != 13 && kind != 19);
         if (kind == 4) {
-            write.Int(kAutoBand, r.m_autoBand);
+            write.Write(AutoBand);
             write.Bands();
-            write.Int(kBandSize, r.m_bandSize);
-            write.Int(kMaxBand, r.m_maxBand);
-            write.Int(kValueShow, r.m_valueShow);
+            write.Write(BandSize);
+            write.Write(MaxBand);
+            write.Write(ValueShow);
         } else if (kind == 10 || kind == 13) {
-            file.WritePeriodInt(kCalcSize, period, r.m_calcSize);
+            write.WritePeriod(CalcSize, period);
             if (kind == 13) {
                 if (ratioSet)
                     file.WriteNumber(ratioKey, r.m_calcRatio, 4);
                 if (r.m_calcType != kUnsetInt && r.m_calcType != -1)
-                    file.WritePeriodInt(kCalcType, period, r.m_calcType);
+                    write.WritePeriod(CalcType, period);
             }
         }
         break;
@@ -327,7 +327,7 @@ int CBasicBlock::SaveObjBasicInfo_Price(ENPriceKindType kind, const CProperty_BA
     case 2: case 8:
         write.UpDown();
         write.Line(false);
-        write.Int(kDataType, r.m_dataType);
+        write.Write(DataType);
         break;
     case 3:
         write.Line(true);
@@ -335,69 +335,60 @@ int CBasicBlock::SaveObjBasicInfo_Price(ENPriceKindType kind, const CProperty_BA
     case 6: case 7: case 23:
         write.Bands();
         write.Line(false);
-        write.Int(kDataType, r.m_dataType);
+        write.Write(DataType);
         break;
     case 9:
-        write.Int(kScatDraw, r.m_scatterDraw);
+        write.Write(ScatDraw);
         write.Line(true);
-        write.Int(kDataType, r.m_dataType);
+        write.Write(DataType);
         break;
     case 11:
         write.UpDown();
         write.Line(false);
-        file.WritePeriodInt(kCalcType, period, r.m_calcType);
+        write.WritePeriod(CalcType, period);
         if (sizeSet)
-            file.WritePeriodInt(kCalcSize, period, r.m_calcSize);
+            write.WritePeriod(CalcSize, period);
         if (ratioSet)
             file.WriteNumber(ratioKey, r.m_calcRatio, 3);
-        write.Int(kAngleSquare, r.m_angleSquare);
-        write.Int(kChangeDate, r.m_changeDate);
+        write.Write(AngleSquare);
+        write.Write(ChangeDate);
         break;
     case 12:
         write.Line(false);
-        file.WritePeriodInt(kCalcType, period, r.m_calcType);
-        file.WritePeriodInt(kCalcPeriod, period, r.m_calcSize);
+        write.WritePeriod(CalcType, period);
+        write.WritePeriod(CalcPeriod, period);
         break;
     case 14: case 16:
         write.UpDown();
-        write.Int(kLineColor, int(r.m_lineColor));
-        write.Int(kKagiDraw, r.m_valueShow);
+        write.Write(LineColor);
+        write.Write(KagiDraw);
         write.Line(false);
         if (sizeSet)
-            file.WritePeriodInt(kCalcSize, period, r.m_calcSize);
+            write.WritePeriod(CalcSize, period);
         if (ratioSet)
             file.WriteNumber(ratioKey, r.m_calcRatio, 4);
         if (r.m_calcType >= 0)
-            file.WritePeriodInt(kCalcType, period, r.m_calcType);
+            write.WritePeriod(CalcType, period);
         break;
     case 15:
         write.UpDown();
         write.Line(true);
-        write.Int(kScatDraw, r.m_scatterDraw);
+        write.Write(ScatDraw);
         break;
     case 17:
-        for (const auto& [key, value] :
-             {std::pair<const char*, int>{kUpOut, int(r.m_upOutColor)}, {kUpIn, int(r.m_upInColor)},
-              {kUpFill, r.m_upFill}, {kDnOut, int(r.m_dnOutColor)}, {kDnIn, int(r.m_dnInColor)},
-              {kDnFill, r.m_dnFill}})
-            write.Int(key, value);
+        // The rising and falling candles only.
+        for (size_t i = 0; i < 6; ++i)
+            write.Write(kCandleFields[i]);
         write.Line(true);
         break;
-    case 18: {
+    case 18:
         write.Line(true);
-        write.Int(kAutoBand, r.m_autoBand);
+        write.Write(AutoBand);
         write.Bands();
-        write.Int(kBandSize, r.m_bandSize);
-        const std::pair<const char*, int> profile[] = {
-            {kMkTPO, r.m_profileTPO},           {kMkVBand, r.m_profileValueBand},
-            {kMkTime, r.m_profileTime},         {kMkStartEnd, r.m_profileStartEnd},
-            {kMkTimeVRatio, r.m_profileTimeVRatio}, {kMkTickChart, r.m_profileTickChart},
-            {kMkTPOColor, r.m_profileTPOColor}, {kMkTPOLeft, r.m_profileTPOLeft},
-        };
-        for (const auto& [key, value] : profile)
-            write.Int(key, value);
+        write.Write(BandSize);
+        for (const Field& field : kProfileFields)
+            write.Write(field);
         break;
-    }
     default:
         break;
     }

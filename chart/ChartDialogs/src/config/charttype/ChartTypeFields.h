@@ -1,0 +1,61 @@
+#pragma once
+
+// The settings of the chart record that the chart type page and its panes edit under their
+// own names: the record keeps them as numbered values.
+#include "ChartDialogs/PropertyBASE.h"
+
+namespace chart_type {
+
+// Price part.
+inline qint32& PriceKind(CProperty_BASE& p) { return p.m_price.m_priceOption1; }
+// The range ratios shown: low to high, low to current, high to current.
+inline qint32& LowHighRatio(CProperty_BASE& p) { return p.m_price.m_priceOption6; }
+inline qint32& LowCloseRatio(CProperty_BASE& p) { return p.m_price.m_priceOption7; }
+inline qint32& HighCloseRatio(CProperty_BASE& p) { return p.m_price.m_priceOption8; }
+// An unchanged candle: 0 the previous candle's colour, 1 against the previous value, 2 its own.
+inline qint32& UnchangedMode(CProperty_BASE& p) { return p.m_price.m_priceOption9; }
+inline COLORREF& UnchangedColour(CProperty_BASE& p) { return p.m_price.m_priceColor1; }
+// Rise and fall against 0 the open, 1 the close.
+inline qint32& UpDnBasis(CProperty_BASE& p) { return p.m_price.m_priceOption10; }
+// The step of the value method of the reversal charts (DBL_MAX unset).
+inline double& UserValue(CProperty_BASE& p) { return p.m_price.m_priceValue1; }
+// The point-and-figure date flag.
+inline qint32& PnFShowDate(CProperty_BASE& p) { return p.m_price.m_changeDate; }
+// -1 no ratio chart, else 0 the current start, 1 the whole start, 2 the last position.
+inline qint32& RatioChartBasis(CProperty_BASE& p) { return p.m_price.m_priceOption32; }
+
+// The comparison chart: 0 rate of change, 1 relative, 2 close.
+inline qint32& CompareBasis(CProperty_BASE& p) { return p.m_price.m_priceOption21; }
+// 0 the whole start, 1 the section start, 2 a given date.
+inline qint32& CompareStart(CProperty_BASE& p) { return p.m_price.m_priceOption22; }
+inline double& CompareStartDate(CProperty_BASE& p) { return p.m_price.m_priceValue3; }
+inline qint32& CompareStartPos(CProperty_BASE& p) { return p.m_price.m_priceOption23; }
+inline qint32& CompareZeroLine(CProperty_BASE& p) { return p.m_price.m_priceOption24; }
+inline qint32& CompareDateLineExt(CProperty_BASE& p) { return p.m_price.m_priceOption25; }
+// 1: the compared series are drawn as candles.
+inline qint32& CompareCandle(CProperty_BASE& p) { return p.m_price.m_priceOption26; }
+// 0 a date line, 1 a symbol at the value, 2 a symbol at the chart bottom.
+inline qint32& CompareMark(CProperty_BASE& p) { return p.m_price.m_priceOption27; }
+inline qint32& CompareSymbol(CProperty_BASE& p) { return p.m_price.m_priceOption28; }
+inline qint32& CompareMarkColour(CProperty_BASE& p) { return p.m_price.m_priceOption29; }
+inline qint32& CompareLineStyle(CProperty_BASE& p) { return p.m_price.m_priceOption30; }
+inline qint32& CompareLineThick(CProperty_BASE& p) { return p.m_price.m_priceOption31; }
+
+// Data part.
+inline const QString& MarketCode(const CProperty_BASE& p) { return p.m_data.m_itemText3; }
+inline const QString& CodeGubun(const CProperty_BASE& p) { return p.m_data.m_itemText4; }
+inline int PeriodType(const CProperty_BASE& p) { return p.m_data.m_periodType; }
+// The unit of the chart's period (1 for a default record).
+inline int PeriodUnit(const CProperty_BASE& p)
+{
+    const int type = p.m_data.m_periodType;
+    return type >= 0 && type < int(p.m_data.m_periodValues.size()) ? p.m_data.m_periodValues[size_t(type)] : 1;
+}
+// 0 marks an exchange chart of one-tick bars (the chart's buy/sell side).
+inline int OneTickKind(const CProperty_BASE& p) { return p.m_data.m_buySellType; }
+
+// Event part.
+inline BOOL& MABox(CProperty_BASE& p) { return p.m_event.m_maBoxHighLow; }
+inline BOOL& MultiPeriod(CProperty_BASE& p) { return p.m_event.m_multiPeriodHighLow; }
+
+} // namespace chart_type

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ChartDialogs/DialogResources.h"
+
+#include <QIcon>
+#include <QStringList>
+
+namespace chart_dialogs {
+
+// Puts the page's templates into the module.
+void AddChartTypePageTemplates(ResourceModule& module);
+
+// The chart type page 25604, and the window of its pane area.
+DialogTemplate ChartTypePageTemplate();
+DialogTemplate ChartTypePaneAreaTemplate();
+
+// The fixed items of the page's combo boxes: the unchanged-candle modes, the ratio chart's
+// bases, and the data types the data-type combo starts with.
+QStringList ChartTypeUnchangedModeItems();
+QStringList ChartTypeRatioBasisItems();
+QStringList ChartTypeDataTypeItems();
+// The image of the kind tree's items: a 16 x 14 chart mark, and a filled one when selected.
+QIcon ChartTypeKindIcon();
+
+} // namespace chart_dialogs
