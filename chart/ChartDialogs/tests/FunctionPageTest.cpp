@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "PageTestSupport.h"
 
 #include "ChartDialogs/ConfigMainDlg.h"
 #include "ChartDialogs/ConfigSubFunction.h"
@@ -38,54 +39,19 @@ struct Push {
     int toolTipKind;
 };
 
-// The preview the page talks to: it keeps what each push carried.
-class RecordingPreview : public IPreviewChart {
-public:
-    std::vector<Push> pushes;
+Push TakePush(const CProperty_BASE& p)
+{
+    return {p.m_event.m_crossHairKind, p.m_event.m_crossHair, p.m_draw.m_barGap, p.m_event.m_tooltipKind};
+}
 
-    QWidget* GetWindow() const override { return nullptr; }
-    BOOL Create(DWORD, const QRect&, QWidget*, UINT) override { return FALSE; }
-    int CreateBlockChain(int) override { return 0; }
-    void SetPacketPeriodType(int) override {}
-    void SetPacketFloatingPoint(int) override {}
-    void SetPathChtSys(const QString&) override {}
-    void SetPathChtUser(const QString&) override {}
-    void SetChtTRNumber(const QString&) override {}
-    void SetMarketCateType(int) override {}
-    void SetGraphBindingType(int) override {}
-    void SetFXBuySell(int) override {}
-    void SetChartDesignMode(int) override {}
-    int LoadTempData(int) override { return 0; }
-    void InitPreviewWnd() override {}
-    void SetChartGlobalProperty(CProperty_BASE* p, int a, int b) override
-    {
-        EXPECT_EQ(a, 0);
-        EXPECT_EQ(b, 1);
-        pushes.push_back({p->m_event.m_crossHairKind, p->m_event.m_crossHair, p->m_draw.m_barGap,
-                          p->m_event.m_tooltipKind});
-    }
-    int GetChartGlobalProperty(CProperty_BASE*, int) override { return 0; }
-    void InitChartGlobalProperty() override {}
-    int ChangePriceKindType(int kind) override { return kind; }
-    int GetObjPriceType() override { return 0; }
-    int SetObjPriceType(int kind) override { return kind; }
-    void RedrawChart() override {}
-    void ResizeChartBlock(int) override {}
-};
-
-// The page stack as the page sees it: only its preview.
-class PreviewOwner : public CConfigMainDlg {
-public:
-    explicit PreviewOwner(IPreviewChart* preview) { m_pPreviewWnd = preview; }
-    ~PreviewOwner() override { m_pPreviewWnd = nullptr; }
-};
+using dialog_tests::MessageLog;
 
 // One page on a chart record, shown offscreen, with its owner and the screen's folder.
 struct PageRig {
     QTemporaryDir dir;
     CProperty_BASE chart;
-    RecordingPreview preview;
-    PreviewOwner owner{&preview};
+    dialog_tests::RecordingPreview<Push> preview{TakePush};
+    dialog_tests::PreviewOwner owner{&preview};
     std::unique_ptr<CConfigSubFunction> page;
 
     PageRig() { QDir().mkpath(dir.filePath(QStringLiteral("Local") + kTrNumber)); }
@@ -112,42 +78,12 @@ struct PageRig {
         return *page;
     }
 
-    template <class Control = QWidget> Control* Item(UINT id) const
-    {
-        auto* control = qobject_cast<Control*>(page->GetDlgItem(id));
-        EXPECT_NE(control, nullptr) << id;
-        return control;
-    }
+    template <class Control = QWidget> Control* Item(UINT id) const { return dialog_tests::ItemOf<Control>(*page, id); }
     QComboBox* Combo() const { return Item<QComboBox>(IDC_CROSS_LINE_COMBO); }
-    // On the indicator: a check box or radio takes clicks only on its indicator and text.
-    void Click(UINT id) const
-    {
-        QAbstractButton* button = Item<QAbstractButton>(id);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    void Type(UINT id, const QString& text) const
-    {
-        QLineEdit* edit = Item<QLineEdit>(id);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
+    void Click(UINT id) const { dialog_tests::ClickIndicator(Item<QAbstractButton>(id)); }
+    void Type(UINT id, const QString& text) const { dialog_tests::TypeInto(Item<QLineEdit>(id), text); }
     bool Enabled(UINT id) const { return Item(id)->isEnabled(); }
     bool Checked(UINT id) const { return Item<QAbstractButton>(id)->isChecked(); }
-};
-
-// Collects the texts of the message boxes shown while it lives.
-struct MessageLog {
-    QStringList texts;
-    MessageBoxHook previous;
-    MessageLog()
-    {
-        previous = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
-            texts << text;
-            return IDOK;
-        });
-    }
-    ~MessageLog() { SetMessageBoxHook(previous); }
 };
 
 } // namespace
