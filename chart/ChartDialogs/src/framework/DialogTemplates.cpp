@@ -4,6 +4,7 @@
 
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
+#include "config/ChartRegionPageTemplate.h"
 #include "config/FunctionPageTemplate.h"
 
 #include "platform/MessageBox.h"
@@ -74,6 +75,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_ANALYSIS_ADJUST_DLG, analysisAdjustTemplate());
     AddBaseLinePageTemplate(module);
     module.AddDialog(function_page::IDD_FUNCTION_PAGE, FunctionPageTemplate());
+    module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
 }
 
 } // namespace chart_dialogs
