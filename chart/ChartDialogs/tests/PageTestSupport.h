@@ -11,11 +11,15 @@
 #include "records/XLAYERFields.h"
 
 #include "platform/MessageBox.h"
+#include "platform/PreTranslateChain.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
@@ -86,6 +90,33 @@ struct MessageLog {
         });
     }
     ~MessageLog() { SetMessageBoxHook(previous); }
+};
+
+// The dialog a page is shown in, as the page stack holds it, shown: a default button that
+// an Enter that got out of the page would press, and a look at the keys before its
+// controls (as the page stack turns Enter into OK) that counts each Enter and Escape it
+// sees and eats it.
+class PageHost : public QDialog {
+public:
+    PageHost()
+    {
+        resize(900, 600);
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setDefault(true);
+        ok->move(850, 560);
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++okPresses; });
+        CPreTranslateChain::Register(this, [this](QWidget*, QEvent* event, CPreTranslateChain::Pass) {
+            const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+            if (!key || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Escape))
+                return false;
+            ++keys;
+            return true;
+        });
+        show();
+    }
+
+    int okPresses = 0;
+    int keys = 0;
 };
 
 // A control of a dialog as its class; a failure when the dialog has no such control.

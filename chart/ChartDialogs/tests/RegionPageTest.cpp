@@ -11,8 +11,6 @@
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ColourPopup.h"
 
-#include "platform/PreTranslateChain.h"
-
 #include "TestMain/QtTry.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +19,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,36 +48,17 @@ Pushed CopyOf(const CProperty_BASE& chart)
     return copy;
 }
 
-// One page on a chart record inside a host dialog with a default button, as the page stack
-// shows it; the screen's local folder in a temporary user folder.
+// One page on a chart record inside a host dialog, as the page stack shows it; the
+// screen's local folder in a temporary user folder.
 struct RegionRig {
     QTemporaryDir dir;
     CProperty_BASE chart;
     dialog_tests::RecordingPreview<Pushed> preview{CopyOf};
     dialog_tests::PreviewOwner owner{&preview};
-    QDialog host;
-    int hostOkPresses = 0;
-    int hostKeys = 0;
+    dialog_tests::PageHost host;
     std::unique_ptr<CConfigSubChartRegion> page;
 
-    RegionRig()
-    {
-        QDir().mkpath(dir.filePath(QStringLiteral("Local") + kTrNumber));
-        host.resize(900, 600);
-        auto* ok = new QPushButton(QStringLiteral("OK"), &host);
-        ok->setDefault(true);
-        ok->move(850, 560);
-        QObject::connect(ok, &QPushButton::clicked, [this] { ++hostOkPresses; });
-        // A host that looks at keys before its controls (as the page stack turns Enter into
-        // OK) sees none that the page swallows.
-        CPreTranslateChain::Register(&host, [this](QWidget*, QEvent* event, CPreTranslateChain::Pass) {
-            const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-            if (!key || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Escape))
-                return false;
-            ++hostKeys;
-            return true;
-        });
-    }
+    RegionRig() { QDir().mkpath(dir.filePath(QStringLiteral("Local") + kTrNumber)); }
 
     QString SettingsFile() const
     {
@@ -98,7 +76,6 @@ struct RegionRig {
         page->SetChart(&chart);
         chart_dialogs::DllInstanceSwitcher resources;
         EXPECT_TRUE(page->Create(CConfigSubChartRegion::kPageId, &host));
-        host.show();
         page->show();
         return *page;
     }
@@ -349,7 +326,7 @@ TEST(RegionPage, EditsGoIntoTheChartFieldByField)
                  QTest::keyClick(rig.Item(id), Qt::Key_Escape);
              }
          },
-         {}, [&] { return rig.hostKeys == 0 && rig.hostOkPresses == 0 && rig.host.isVisible(); }, 1},
+         {}, [&] { return rig.host.keys == 0 && rig.host.okPresses == 0 && rig.host.isVisible(); }, 1},
     };
     const CProperty_BASE original;
     CProperty_BASE opened;

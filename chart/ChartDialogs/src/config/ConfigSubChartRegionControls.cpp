@@ -109,8 +109,8 @@ BOOL CConfigSubChartRegion::OnInitDialog()
     CPreTranslateChain::Register(this, [this](QWidget*, QEvent* event, CPreTranslateChain::Pass pass) {
         return pass == CPreTranslateChain::Pass::Input && PreTranslate(event);
     });
+    // Reads the file settings and moves every value into the controls.
     LoadFastModeInfo();
-    MoveValuesToControls();
     EnableScrollCheck(ReadAutoScroll() == 0);
     return TRUE;
 }
