@@ -6,6 +6,7 @@
 #include "config/NumberSpinCtrl.h"
 
 #include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/ColourPopup.h"
 #include "ChartWidgets/WidgetMessages.h"
 
 #include "platform/MessageBox.h"
