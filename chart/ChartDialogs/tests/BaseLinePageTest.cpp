@@ -3,6 +3,7 @@
 // reload from the chart and the reset, the price-limit lines of overseas markets, and the
 // working copy stored across a chart switch.
 #include "DialogTestSupport.h"
+#include "PageTestSupport.h"
 
 #include "ChartDialogs/ConfigSubBaseLine.h"
 #include "config/BaseLineIds.h"
@@ -11,14 +12,10 @@
 #include "ChartWidgets/ColourPopup.h"
 #include "ChartWidgets/LineStyleWeightCombo.h"
 
-#include "platform/PreTranslateChain.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -91,26 +88,6 @@ void ExpectLines(const QList<NoticeLine>& lines, const std::vector<Row>& rows)
 
 class BaseLinePage : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        host.resize(900, 600);
-        // An Enter that got out of the page would press the host's default button.
-        auto* ok = new QPushButton(QStringLiteral("OK"), &host);
-        ok->setDefault(true);
-        ok->move(850, 560);
-        QObject::connect(ok, &QPushButton::clicked, [this] { ++hostOkPresses; });
-        // A host that looks at keys before its controls (as the page stack turns Enter into
-        // OK) sees none that the page swallows.
-        CPreTranslateChain::Register(&host, [this](QWidget*, QEvent* event, CPreTranslateChain::Pass) {
-            const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-            if (!key || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Escape))
-                return false;
-            ++hostKeys;
-            return true;
-        });
-        host.show();
-    }
-
     // A page on the chart with its window, as the page stack makes it; no owner.
     CConfigSubBaseLine& Open(CProperty_BASE& chart)
     {
@@ -146,9 +123,7 @@ protected:
         QTest::keyClicks(edit, keys);
     }
 
-    QDialog host;
-    int hostOkPresses = 0;
-    int hostKeys = 0;
+    dialog_tests::PageHost host;
     std::unique_ptr<CConfigSubBaseLine> page;
 };
 
@@ -205,8 +180,8 @@ TEST_F(BaseLinePage, EditsAreSavedInTheListOrderWithCutNames)
         QTest::keyClick(target, Qt::Key_Return);
         QTest::keyClick(target, Qt::Key_Escape);
     }
-    EXPECT_EQ(hostOkPresses, 0);
-    EXPECT_EQ(hostKeys, 0);
+    EXPECT_EQ(host.okPresses, 0);
+    EXPECT_EQ(host.keys, 0);
     EXPECT_TRUE(host.isVisible());
     EXPECT_EQ(Picker(3)->GetPopup(), nullptr);
 

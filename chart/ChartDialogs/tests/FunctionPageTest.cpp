@@ -1,5 +1,5 @@
-#include "ConfigFrameSupport.h"
 #include "DialogTestSupport.h"
+#include "PageTestSupport.h"
 
 #include "ChartDialogs/ConfigMainDlg.h"
 #include "ChartDialogs/ConfigSubFunction.h"
@@ -39,32 +39,19 @@ struct Push {
     int toolTipKind;
 };
 
-// The preview the page talks to: it keeps what each push carried.
-class RecordingPreview : public config_tests::TestPreview {
-public:
-    RecordingPreview()
-    {
-        onShow = [this](const CProperty_BASE& p) {
-            pushes.push_back({p.m_event.m_crossHairKind, p.m_event.m_crossHair, p.m_draw.m_barGap,
-                              p.m_event.m_tooltipKind});
-        };
-    }
-    std::vector<Push> pushes;
-};
+Push TakePush(const CProperty_BASE& p)
+{
+    return {p.m_event.m_crossHairKind, p.m_event.m_crossHair, p.m_draw.m_barGap, p.m_event.m_tooltipKind};
+}
 
-// The page stack as the page sees it: only its preview.
-class PreviewOwner : public CConfigMainDlg {
-public:
-    explicit PreviewOwner(IPreviewChart* preview) { m_pPreviewWnd = preview; }
-    ~PreviewOwner() override { m_pPreviewWnd = nullptr; }
-};
+using dialog_tests::MessageLog;
 
 // One page on a chart record, shown offscreen, with its owner and the screen's folder.
 struct PageRig {
     QTemporaryDir dir;
     CProperty_BASE chart;
-    RecordingPreview preview;
-    PreviewOwner owner{&preview};
+    dialog_tests::RecordingPreview<Push> preview{TakePush};
+    dialog_tests::PreviewOwner owner{&preview};
     std::unique_ptr<CConfigSubFunction> page;
 
     PageRig() { QDir().mkpath(dir.filePath(QStringLiteral("Local") + kTrNumber)); }
@@ -91,42 +78,12 @@ struct PageRig {
         return *page;
     }
 
-    template <class Control = QWidget> Control* Item(UINT id) const
-    {
-        auto* control = qobject_cast<Control*>(page->GetDlgItem(id));
-        EXPECT_NE(control, nullptr) << id;
-        return control;
-    }
+    template <class Control = QWidget> Control* Item(UINT id) const { return dialog_tests::ItemOf<Control>(*page, id); }
     QComboBox* Combo() const { return Item<QComboBox>(IDC_CROSS_LINE_COMBO); }
-    // On the indicator: a check box or radio takes clicks only on its indicator and text.
-    void Click(UINT id) const
-    {
-        QAbstractButton* button = Item<QAbstractButton>(id);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    void Type(UINT id, const QString& text) const
-    {
-        QLineEdit* edit = Item<QLineEdit>(id);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
+    void Click(UINT id) const { dialog_tests::ClickIndicator(Item<QAbstractButton>(id)); }
+    void Type(UINT id, const QString& text) const { dialog_tests::TypeInto(Item<QLineEdit>(id), text); }
     bool Enabled(UINT id) const { return Item(id)->isEnabled(); }
     bool Checked(UINT id) const { return Item<QAbstractButton>(id)->isChecked(); }
-};
-
-// Collects the texts of the message boxes shown while it lives.
-struct MessageLog {
-    QStringList texts;
-    MessageBoxHook previous;
-    MessageLog()
-    {
-        previous = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
-            texts << text;
-            return IDOK;
-        });
-    }
-    ~MessageLog() { SetMessageBoxHook(previous); }
 };
 
 } // namespace

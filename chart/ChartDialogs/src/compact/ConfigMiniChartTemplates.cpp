@@ -4,12 +4,13 @@
 
 namespace chart_dialogs {
 
-using namespace compact_template;
-using namespace mini_ids;
-
+// The names below are taken per function: in a batch of sources a namespace opened for the
+// whole file would reach the next sources too.
 // The frame: the tab strip over the page area (the group box), the buttons below it.
 DialogTemplate ConfigMiniChartFrameTemplate()
 {
+    using namespace compact_template;
+    using namespace mini_ids;
     DialogTemplate dialog;
     dialog.units = QSize(195, 217);
     dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -27,6 +28,8 @@ DialogTemplate ConfigMiniChartFrameTemplate()
 // "일반설정": the check 1018 lies below the page's visible area.
 DialogTemplate ConfigMiniChartFunctionTemplate()
 {
+    using namespace compact_template;
+    using namespace mini_ids;
     DialogTemplate dialog;
     dialog.units = QSize(191, 175);
     dialog.style = WS_CHILD;
@@ -54,6 +57,8 @@ DialogTemplate ConfigMiniChartFunctionTemplate()
 // "화면설정".
 DialogTemplate ConfigMiniChartScreenTemplate()
 {
+    using namespace compact_template;
+    using namespace mini_ids;
     DialogTemplate dialog;
     dialog.units = QSize(190, 175);
     dialog.style = WS_CHILD;
@@ -99,6 +104,8 @@ DialogTemplate ConfigMiniChartScreenTemplate()
 // "폰트설정": face, style and size of the chart, the Y axes and the X axis.
 DialogTemplate ConfigMiniChartFontTemplate()
 {
+    using namespace compact_template;
+    using namespace mini_ids;
     DialogTemplate dialog;
     dialog.units = QSize(190, 175);
     dialog.style = WS_CHILD;

@@ -2,6 +2,7 @@
 
 #include "compact/CompactTemplates.h"
 #include "config/BaseLinePageTemplate.h"
+#include "config/ChartRegionPageTemplate.h"
 #include "config/ConfigTemplates.h"
 #include "config/FunctionPageTemplate.h"
 #include "config/charttype/ChartTypePageTemplate.h"
@@ -94,6 +95,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(mini_ids::IDD_TOT_FRAME_CONFIG, TotFrameConfigTemplate());
     AddChartStyleDlgTemplate(module);
     AddChartTypePageTemplates(module);
+    module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
 }
 
 } // namespace chart_dialogs
