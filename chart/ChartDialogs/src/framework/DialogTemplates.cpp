@@ -3,6 +3,7 @@
 #include "config/BaseLinePageTemplate.h"
 #include "config/ConfigTemplates.h"
 #include "config/FunctionPageTemplate.h"
+#include "config/XYRegionPageTemplate.h"
 
 #include "config/screen/ScreenPageTemplate.h"
 
@@ -83,6 +84,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(IDD_CONFIG_SOLO, ConfigSoloTemplate());
     AddPendingConfigPageTemplates(module);
     module.AddDialog(screen_page::IDD_CONFIG_SUB_SCREEN, ScreenPageTemplate());
+    module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
 }
 
 } // namespace chart_dialogs
