@@ -109,6 +109,13 @@ private:
     QWidget* m_window = nullptr;
 };
 
+// The page stack as a page tested on its own sees it: only its preview (the test's).
+class PreviewOwner : public CConfigMainDlg {
+public:
+    explicit PreviewOwner(IPreviewChart* preview) { m_pPreviewWnd = preview; }
+    ~PreviewOwner() override { m_pPreviewWnd = nullptr; }
+};
+
 inline IPreviewChart* MakeTestPreview()
 {
     ++Preview().made;

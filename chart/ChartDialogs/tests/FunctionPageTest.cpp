@@ -52,19 +52,12 @@ public:
     std::vector<Push> pushes;
 };
 
-// The page stack as the page sees it: only its preview.
-class PreviewOwner : public CConfigMainDlg {
-public:
-    explicit PreviewOwner(IPreviewChart* preview) { m_pPreviewWnd = preview; }
-    ~PreviewOwner() override { m_pPreviewWnd = nullptr; }
-};
-
 // One page on a chart record, shown offscreen, with its owner and the screen's folder.
 struct PageRig {
     QTemporaryDir dir;
     CProperty_BASE chart;
     RecordingPreview preview;
-    PreviewOwner owner{&preview};
+    config_tests::PreviewOwner owner{&preview};
     std::unique_ptr<CConfigSubFunction> page;
 
     PageRig() { QDir().mkpath(dir.filePath(QStringLiteral("Local") + kTrNumber)); }

@@ -3,15 +3,15 @@
 // by field after each step, the day list's "전체" by period, the font rows, the number format
 // of the global markets' price layer, "전체적용", and the selection and the reset across chart
 // switches.
+#include "ConfigFrameSupport.h"
 #include "DialogTestSupport.h"
+#include "RecordDiff.h"
 
 #include "ChartDialogs/ConfigMainDlg.h"
 #include "ChartDialogs/ConfigSubXYRegion.h"
 #include "ChartDialogs/ConfigSubXYRegionIds.h"
 #include "ChartDialogs/PreviewChart.h"
 #include "config/NumberSpinCtrl.h"
-#include "records/XLAYERFields.h"
-#include "records/YLAYERFields.h"
 
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ColourPopup.h"
@@ -29,77 +29,11 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 using namespace xy_region_page;
 
 namespace {
-
-// The preview the page pushes to: it counts the pushes of the chart it is given.
-class XYCountingPreview : public IPreviewChart {
-public:
-    int pushes = 0;
-    CProperty_BASE* pushed = nullptr;
-
-    QWidget* GetWindow() const override { return nullptr; }
-    BOOL Create(DWORD, const QRect&, QWidget*, UINT) override { return FALSE; }
-    int CreateBlockChain(int) override { return 0; }
-    void SetPacketPeriodType(int) override {}
-    void SetPacketFloatingPoint(int) override {}
-    void SetPathChtSys(const QString&) override {}
-    void SetPathChtUser(const QString&) override {}
-    void SetChtTRNumber(const QString&) override {}
-    void SetMarketCateType(int) override {}
-    void SetGraphBindingType(int) override {}
-    void SetFXBuySell(int) override {}
-    void SetChartDesignMode(int) override {}
-    int LoadTempData(int) override { return 0; }
-    void InitPreviewWnd() override {}
-    void SetChartGlobalProperty(CProperty_BASE* p, int a, int b) override
-    {
-        EXPECT_EQ(a, 0);
-        EXPECT_EQ(b, 1);
-        pushed = p;
-        ++pushes;
-    }
-    int GetChartGlobalProperty(CProperty_BASE*, int) override { return 0; }
-    void InitChartGlobalProperty() override {}
-    int ChangePriceKindType(int kind) override { return kind; }
-    int GetObjPriceType() override { return 0; }
-    int SetObjPriceType(int kind) override { return kind; }
-    void RedrawChart() override {}
-    void ResizeChartBlock(int) override {}
-};
-
-// The page stack as the page sees it: only its preview.
-class XYPreviewOwner : public CConfigMainDlg {
-public:
-    explicit XYPreviewOwner(IPreviewChart* preview) { m_pPreviewWnd = preview; }
-    ~XYPreviewOwner() override { m_pPreviewWnd = nullptr; }
-};
-
-// Every field of the X layer and of each Y layer's axis that differs, named by its field.
-struct XYFieldDifferences {
-    QString where;
-    QStringList found;
-
-    template <class T> static QString Text(const T& value)
-    {
-        if constexpr (std::is_same_v<T, QString>)
-            return QLatin1Char('"') + value + QLatin1Char('"');
-        else
-            return QString::number(value);
-    }
-    template <class T> void operator()(const chart_properties::FieldInfo& info, const T& actual, const T& expected)
-    {
-        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, QString>) {
-            if (!(actual == expected))
-                found << QStringLiteral("%1 %2: %3, expected %4")
-                             .arg(where, QLatin1String(info.name), Text(actual), Text(expected));
-        }
-    }
-};
 
 // Copies every field but those kept, by the fields' names.
 struct XYFieldCopier {
@@ -119,22 +53,6 @@ const CProperty_YLAYER& XYLayer(const CProperty_BASE& chart, int i)
 CProperty_YLAYER& XYLayer(CProperty_BASE& chart, int i)
 {
     return i == 0 ? static_cast<CProperty_YLAYER&>(chart.m_price) : chart.m_yLayers[i - 1];
-}
-
-std::string XYAxisDifferences(const CProperty_BASE& actual, const CProperty_BASE& expected)
-{
-    XYFieldDifferences d;
-    d.where = QStringLiteral("X");
-    CProperty_XLAYER::DescribeFields(d, actual.m_xLayer, expected.m_xLayer);
-    if (actual.m_frame.m_verticalXAxisText != expected.m_frame.m_verticalXAxisText)
-        d.found << QStringLiteral("vertical X axis text: %1").arg(actual.m_frame.m_verticalXAxisText);
-    if (actual.m_yLayers.size() != expected.m_yLayers.size())
-        d.found << QStringLiteral("layer count %1").arg(actual.m_yLayers.size());
-    for (int i = 0; i <= std::min(actual.m_yLayers.size(), expected.m_yLayers.size()); ++i) {
-        d.where = QStringLiteral("layer %1").arg(i);
-        CProperty_YLAYER::DescribeFields(d, XYLayer(actual, i), XYLayer(expected, i));
-    }
-    return d.found.join(QLatin1Char('\n')).toStdString();
 }
 
 CProperty_YLAYER& XYAddLayer(CProperty_BASE& chart, int id, const char* indicator)
@@ -190,9 +108,20 @@ void XYMakeChart(CProperty_BASE& chart, const char* market = "1", int periodType
 
 // One page on a chart, shown offscreen, as the page stack makes it.
 struct XYPageRig {
-    XYCountingPreview preview;
-    XYPreviewOwner owner{&preview};
+    config_tests::TestPreview preview;
+    config_tests::PreviewOwner owner{&preview};
     std::unique_ptr<CConfigSubXYRegion> page;
+    // The pushes to the preview and the chart of the last one.
+    int pushes = 0;
+    const CProperty_BASE* pushed = nullptr;
+
+    XYPageRig()
+    {
+        preview.onShow = [this](const CProperty_BASE& chart) {
+            ++pushes;
+            pushed = &chart;
+        };
+    }
 
     CConfigSubXYRegion& Open(CProperty_BASE& chart, int designMode = 0)
     {
@@ -434,21 +363,37 @@ TEST(XYPage, ClicksAndKeysWriteTheChartAtOnce)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         page.SetPropertyAfterEvent(enPropertyAfterNone);
-        const int before = rig.preview.pushes;
+        const int before = rig.pushes;
         step.act();
         step.expect(expected);
-        EXPECT_EQ(XYAxisDifferences(chart, expected), "");
+        EXPECT_EQ(Diff(chart, expected), "");
         EXPECT_EQ(int(page.GetPropertyAfterEvent()), step.afterEvent);
-        EXPECT_EQ(rig.preview.pushes > before, step.pushes);
+        EXPECT_EQ(rig.pushes > before, step.pushes);
     }
-    EXPECT_EQ(rig.preview.pushed, &chart);
+    EXPECT_EQ(rig.pushed, &chart);
 
     // Saving writes nothing new; the vertical texts differ from the chart as opened.
     page.SetPropertyAfterEvent(enPropertyAfterNone);
     page.SavePropertyInfo(1);
-    EXPECT_EQ(XYAxisDifferences(chart, expected), "");
+    EXPECT_EQ(Diff(chart, expected), "");
     EXPECT_EQ(int(page.GetPropertyAfterEvent()), 1);
     EXPECT_EQ(rig.Combo(IDC_X_FONT_SIZE)->currentText(), QStringLiteral("13"));
+
+    // Enter and Escape never end the page.
+    for (QWidget* target : {static_cast<QWidget*>(rig.Edit(IDC_Y_DISPLAY_RATIO)),
+                            static_cast<QWidget*>(rig.Combo(IDC_Y_FONT_SIZE)->lineEdit())}) {
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(Diff(chart, expected), "");
+
+    // A skin applied elsewhere: the colours are shown again from the chart.
+    chart.m_xLayer.m_backgroundColor = 0x202020;
+    chart.m_yLayers[0].m_gridColor = 0x303030;
+    page.RefreshSkinControls();
+    EXPECT_EQ(dynamic_cast<CColourPicker*>(page.GetDlgItem(IDC_X_BACK_COLOUR))->GetColour(), 0x202020u);
+    EXPECT_EQ(dynamic_cast<CColourPicker*>(page.GetDlgItem(IDC_Y_GRID_COLOUR))->GetColour(), 0x303030u);
 }
 
 TEST(XYPage, DayListAllItemIsStoredByThePeriod)
@@ -673,9 +618,9 @@ TEST(XYPage, GlobalMarketsPriceLayerTakesTheDefaultDecimalsAndApplyAllCopiesTheR
     rig.Key(IDC_Y_VALUE_POS, Qt::Key_End);
     rig.Retype(IDC_Y_FONT_SIZE, QStringLiteral("14"));
     page.SetPropertyAfterEvent(enPropertyAfterNone);
-    const int pushes = rig.preview.pushes;
+    const int pushes = rig.pushes;
     QTest::mouseClick(rig.Item<QPushButton>(IDC_Y_APPLY_ALL), Qt::LeftButton);
-    EXPECT_GT(rig.preview.pushes, pushes);
+    EXPECT_GT(rig.pushes, pushes);
     EXPECT_EQ(int(page.GetPropertyAfterEvent()), 1); // the top margin of 12 reached the others
 
     // The expected record: the MACD layer's settings copied field by field into the others.
@@ -687,7 +632,7 @@ TEST(XYPage, GlobalMarketsPriceLayerTakesTheDefaultDecimalsAndApplyAllCopiesTheR
     CProperty_YLAYER::DescribeFields(copier, XYLayer(expected, 2), std::as_const(XYLayer(chart, 2)));
     for (const int i : {0, 1})
         CProperty_YLAYER::DescribeFields(copier, XYLayer(expected, i), std::as_const(XYLayer(expected, 2)));
-    EXPECT_EQ(XYAxisDifferences(chart, expected), "");
+    EXPECT_EQ(Diff(chart, expected), "");
     EXPECT_EQ(chart.m_yLayers[1].m_fontSize, 14);
     EXPECT_EQ(chart.m_yLayers[0].m_fontName, QStringLiteral("VolumeFace"));
     EXPECT_EQ(chart.m_yLayers[0].m_userMaximum, 500.0);
@@ -727,13 +672,13 @@ TEST(XYPage, SelectionStaysInRangeAcrossChartSwitchesAndTheResetClearsTheBounds)
     ASSERT_EQ(rig.List()->count(), 1);
     EXPECT_EQ(rig.List()->currentRow(), 0);
     EXPECT_EQ(rig.Edit(IDC_Y_DECIMALS)->text(), QStringLiteral("4"));
-    EXPECT_EQ(XYAxisDifferences(single, singleBefore), "");
+    EXPECT_EQ(Diff(single, singleBefore), "");
     EXPECT_EQ(int(page.GetPropertyAfterEvent()), -1);
     // "전체적용" with one layer changes nothing but shows the chart.
-    const int pushes = rig.preview.pushes;
+    const int pushes = rig.pushes;
     rig.Click(IDC_Y_APPLY_ALL);
-    EXPECT_EQ(XYAxisDifferences(single, singleBefore), "");
-    EXPECT_EQ(rig.preview.pushes, pushes + 1);
+    EXPECT_EQ(Diff(single, singleBefore), "");
+    EXPECT_EQ(rig.pushes, pushes + 1);
 
     // Back on the first chart, its panes cut down while another page was shown: the list and
     // the selection follow when the page is shown again.
@@ -766,7 +711,7 @@ TEST(XYPage, SelectionStaysInRangeAcrossChartSwitchesAndTheResetClearsTheBounds)
     page.ReloadXYRegionPage(1);
     page.SelectYLayer(1);
     page.SetPropertyAfterEvent(enPropertyAfterNone);
-    const int before = rig.preview.pushes;
+    const int before = rig.pushes;
     page.ReloadXYRegionPage(0);
 
     const CProperty_XLAYER freshX;
@@ -778,13 +723,13 @@ TEST(XYPage, SelectionStaysInRangeAcrossChartSwitchesAndTheResetClearsTheBounds)
     expected.m_frame.m_verticalXAxisText = 0;
     for (const int i : {0, 1, 2})
         CProperty_YLAYER::DescribeFields(toDefaults, XYLayer(expected, i), freshY);
-    EXPECT_EQ(XYAxisDifferences(reset, expected), "");
+    EXPECT_EQ(Diff(reset, expected), "");
     EXPECT_EQ(reset.m_price.m_userMaximum, 0.0);
     EXPECT_EQ(reset.m_yLayers[1].m_userMinimum, 0.0);
     EXPECT_EQ(reset.m_price.m_fontName, QStringLiteral("PriceFace"));
     EXPECT_EQ(reset.m_yLayers[2].m_decimals, 5);
     EXPECT_EQ(rig.Edit(IDC_Y_USER_MAX)->text(), QStringLiteral("0.0000"));
     EXPECT_EQ(int(page.GetPropertyAfterEvent()), 1);
-    EXPECT_GT(rig.preview.pushes, before);
+    EXPECT_GT(rig.pushes, before);
     EXPECT_EQ(page.GetSelectedYLayer(), 1);
 }
