@@ -693,6 +693,25 @@ TEST(XYPage, SelectionStaysInRangeAcrossChartSwitchesAndTheResetClearsTheBounds)
     page.SavePropertyInfo(1);
     EXPECT_EQ(chart.m_yLayers[0].m_decimals, 0);
 
+    // The rows follow the layer ids (the panes' order): with the volume pane first, row 0 is
+    // the volume layer and edits it; a global market locks the number format on the price row.
+    CProperty_BASE reordered;
+    XYMakeChart(reordered, "111");
+    reordered.m_price.m_layerId = 1;
+    reordered.m_yLayers[0].m_layerId = 0;
+    page.SetChart(&reordered);
+    page.ReloadXYRegionPage(1);
+    ASSERT_EQ(rig.List()->count(), 3);
+    EXPECT_EQ(rig.List()->item(0)->text(), QStringLiteral("거래량"));
+    EXPECT_EQ(rig.List()->item(1)->text(), QStringLiteral("가격차트"));
+    EXPECT_TRUE(rig.Enabled(IDC_Y_DEFAULT_DECIMALS));
+    rig.Click(IDC_Y_MINOR_TICK);
+    EXPECT_EQ(reordered.m_yLayers[0].m_minorTicks, 0);
+    EXPECT_EQ(reordered.m_price.m_minorTicks, 1);
+    rig.Key(IDC_Y_LAYER_LIST, Qt::Key_Down);
+    EXPECT_FALSE(rig.Enabled(IDC_Y_DEFAULT_DECIMALS));
+    EXPECT_TRUE(rig.Checked(IDC_Y_DEFAULT_DECIMALS));
+
     // The reset from the volume layer: every listed layer takes a new layer's axis with user
     // bounds of 0 and keeps its face; the X axis a new one's but its face; the unlisted
     // layer stays. The top margin of the MACD layer went back to 0: the layout moves.
