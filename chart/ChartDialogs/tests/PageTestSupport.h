@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordDiff.h"
+
 #include "ChartDialogs/ConfigMainDlg.h"
 #include "ChartDialogs/PreviewChart.h"
 #include "ChartDialogs/PropertyBASE.h"
@@ -142,61 +144,11 @@ inline void TypeInto(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-// Walks two records' field tables together and names each field that differs
-// ("draw/font size", "draw/notice lines count", "draw/swing settings/Trend").
-class FieldDiff {
-public:
-    FieldDiff(QStringList& out, const QString& prefix) : m_out(out), m_prefix(prefix) {}
-
-    template <class T> void operator()(const chart_properties::FieldInfo& info, const T& a, const T& b)
-    {
-        compare(m_prefix + QString::fromUtf8(info.name), a, b);
-    }
-
-private:
-    template <class T> void compare(const QString& name, const T& a, const T& b)
-    {
-        using namespace chart_properties;
-        if constexpr (Described<T>) {
-            FieldDiff inner(m_out, name + QLatin1Char('/'));
-            T::DescribeFields(inner, a, b);
-        } else if constexpr (IsList<T>) {
-            if (a.size() != b.size()) {
-                m_out << name + QStringLiteral(" count");
-                return;
-            }
-            for (qsizetype i = 0; i < a.size(); ++i)
-                compare(QStringLiteral("%1[%2]").arg(name).arg(i), a[i], b[i]);
-        } else if constexpr (IsArray<T> && !IsFixedText<T>) {
-            for (std::size_t i = 0; i < a.size(); ++i)
-                compare(QStringLiteral("%1[%2]").arg(name).arg(i), a[i], b[i]);
-        } else if (!(a == b)) {
-            m_out << name;
-        }
-    }
-
-    QStringList& m_out;
-    QString m_prefix;
-};
-
-// The fields in which two charts differ: their data, frame, event, draw, X-axis and price
-// records, and the number of their Y layers.
+// The fields in which two charts differ (RecordDiff.h: every record's fields and each Y
+// layer's).
 inline QStringList DifferingFields(const CProperty_BASE& a, const CProperty_BASE& b)
 {
-    QStringList out;
-    const auto walk = [&out](const char* part, const auto& x, const auto& y) {
-        FieldDiff diff(out, QString::fromLatin1(part) + QLatin1Char('/'));
-        std::remove_cvref_t<decltype(x)>::DescribeFields(diff, x, y);
-    };
-    walk("data", a.m_data, b.m_data);
-    walk("frame", a.m_frame, b.m_frame);
-    walk("event", a.m_event, b.m_event);
-    walk("draw", a.m_draw, b.m_draw);
-    walk("x layer", a.m_xLayer, b.m_xLayer);
-    walk("price", a.m_price, b.m_price);
-    if (a.m_yLayers.size() != b.m_yLayers.size())
-        out << QStringLiteral("y layers count");
-    return out;
+    return DiffFields(const_cast<CProperty_BASE&>(a), const_cast<CProperty_BASE&>(b));
 }
 
 } // namespace dialog_tests

@@ -5,6 +5,7 @@
 #include "config/ChartRegionPageTemplate.h"
 #include "config/ConfigTemplates.h"
 #include "config/FunctionPageTemplate.h"
+#include "config/XYRegionPageTemplate.h"
 #include "config/charttype/ChartTypePageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
 #include "styles/ChartStyleDlgTemplate.h"
@@ -96,6 +97,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddChartStyleDlgTemplate(module);
     AddChartTypePageTemplates(module);
     module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
+    module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
 }
 
 } // namespace chart_dialogs
