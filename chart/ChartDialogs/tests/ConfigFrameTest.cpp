@@ -5,12 +5,17 @@
 #include "ChartDialogs/ConfigSubFunction.h"
 #include "ChartDialogs/ConfigSubScreen.h"
 
+#include "ChartOverlay/ChartOverlay.h"
 #include "TestMain/QtTry.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <typeinfo>
 
 using namespace config_tests;
 
@@ -702,4 +707,49 @@ TEST(ConfigFrameMerge, PendingKindsMergeByTheTable)
     EXPECT_EQ(dialog.GetPropertyAfterEvent(30), 5);
     EXPECT_EQ(dialog.GetPropertyAfterEvent(16), -1);
     EXPECT_EQ(dialog.UnionPropertyEvent(4), 4) << "without pages the index comes back";
+}
+
+// With the chart library's preview and every page built so far: each tab opens its page
+// with the live sample chart where the page shows one, and OK tells the chart once. The
+// pictures of the tabs are left in the build's test-output folder.
+TEST_F(ConfigFrame, EveryTabOpensItsPageBesideTheRealPreview)
+{
+    InstallChartOverlay();
+    Screen screen(1);
+    CConfigMainFrameDlg frame;
+    OpenAsTheChartControl(frame, screen, {});
+    const int result = RunModal(frame, [&] {
+        CConfigMainDlg* main = frame.GetConfigMainDlg();
+        ASSERT_NE(main, nullptr);
+        ASSERT_NE(main->GetPreviewWnd(), nullptr);
+        QWidget* preview = main->GetPreviewWnd()->GetWindow();
+        ASSERT_NE(preview, nullptr);
+        const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../test-output"));
+        QDir().mkpath(folder);
+        const struct {
+            int tab;
+            UINT page;
+            bool preview;
+        } tabs[] = {{0, IDD_CONFIG_PAGE_SCREEN, true},  {1, IDD_CONFIG_PAGE_FUNCTION, true},
+                    {2, IDD_CONFIG_PAGE_REGION, true},  {3, IDD_CONFIG_PAGE_XY, true},
+                    {4, IDD_CONFIG_PAGE_TYPE, true},    {6, IDD_CONFIG_PAGE_BASELINE, false}};
+        for (const auto& t : tabs) {
+            SCOPED_TRACE(t.tab);
+            ClickTab(*main, t.tab);
+            EXPECT_EQ(main->GetCurrentPageId(), int(t.page));
+            TStackedPage* page = PageOf(*main, t.page);
+            ASSERT_NE(page, nullptr);
+            EXPECT_NE(typeid(*page), typeid(TStackedPage)) << "the page of its own class";
+            EXPECT_TRUE(page->isVisible());
+            EXPECT_EQ(preview->isVisible(), t.preview);
+            if (t.preview)
+                EXPECT_EQ(preview->parentWidget(), page);
+            frame.grab().save(folder + QStringLiteral("/config-frame-tab%1.png").arg(t.tab));
+        }
+        Press(*main, IDC_CONFIG_OK);
+    });
+    EXPECT_EQ(result, IDOK);
+    const std::vector<Notice> notices = screen.Take();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(std::get<1>(notices[0]), 1);
 }

@@ -2,8 +2,11 @@
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/ConfigSubBaseLine.h"
+#include "ChartDialogs/ConfigSubChartRegion.h"
+#include "ChartDialogs/ConfigSubChartType.h"
 #include "ChartDialogs/ConfigSubFunction.h"
 #include "ChartDialogs/ConfigSubScreen.h"
+#include "ChartDialogs/ConfigSubXYRegion.h"
 #include "ChartDialogs/PreviewChart.h"
 #include "config/ConfigMatch.h"
 #include "framework/UserOpacity.h"
@@ -29,7 +32,6 @@ constexpr int kTickSampleRows = 170;
 constexpr int kSampleRows = 40;
 
 // The chart-region page's "하단 스크롤 보기" check box.
-constexpr UINT kRegionScrollBarCheck = 1020;
 
 // The page shown first for the kind of object the opener had selected.
 UINT initialPageFor(int selectKind)
@@ -139,7 +141,10 @@ BOOL CConfigMainDlg::OnInitDialog()
         reportPageFailure();
         return FALSE;
     }
-    // The XY page's choice of the Y layer (kind 14) comes with the XY page.
+    // Kind 14 opens the XY page on the Y layer the opener named (a negative one: its own).
+    if (initial == IDD_CONFIG_PAGE_XY && m_nSelectKind == 14)
+        if (auto* xy = dynamic_cast<CConfigSubXYRegion*>(existingPage(IDD_CONFIG_PAGE_XY)))
+            xy->SelectYLayer(m_nSelectValue);
     SetPage(initial);
     initialLayout(screen->GetPage());
     if (initial != IDD_CONFIG_PAGE_SCREEN) {
@@ -236,9 +241,32 @@ TStackedPage* CConfigMainDlg::CreatePage(UINT id)
         page = baseLine;
         break;
     }
-    case IDD_CONFIG_PAGE_REGION:
-    case IDD_CONFIG_PAGE_XY:
-    case IDD_CONFIG_PAGE_TYPE:
+    case IDD_CONFIG_PAGE_REGION: {
+        auto* region =
+            withPaths(new CConfigSubChartRegion(this), m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber);
+        region->SetOwnerDlg(this);
+        page = region;
+        break;
+    }
+    case IDD_CONFIG_PAGE_XY: {
+        auto* xy = withPaths(new CConfigSubXYRegion(this), m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber);
+        xy->SetPropertyDesignMode(m_bPropertyDesignMode);
+        xy->SetOwnerDlg(this);
+        page = xy;
+        break;
+    }
+    case IDD_CONFIG_PAGE_TYPE: {
+        auto* type = withPaths(new CConfigSubChartType(this), m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber);
+        type->SetChartFrameType(m_nChartFrameType);
+        type->SetFX_Order_Chart(m_nFX_Order_Chart);
+        type->SetPropertyDesignMode(m_bPropertyDesignMode);
+        type->SetPropertyDataBinding(m_bPropertyDataBinding);
+        type->SetGraphBindingType(m_nGraphBindingType);
+        type->SetConfigProperty(m_nConfigProperty);
+        type->SetOwnerDlg(this);
+        page = type;
+        break;
+    }
     case IDD_CONFIG_PAGE_OBJECTS:
     case IDD_CONFIG_PAGE_COMPOSITION:
         // These pages come later; until then each tab opens an empty page of its size.
@@ -301,6 +329,8 @@ void CConfigMainDlg::placeForPage(UINT id, UINT previous, TStackedPage* page)
             combo->hide();
         break;
     case IDD_CONFIG_PAGE_XY:
+        if (auto* xy = dynamic_cast<CConfigSubXYRegion*>(page))
+            xy->FillYLayerList();
         if (preview)
             place(preview, page, CRect(v.left, v.top + c.Height() + 1, v.right, v.bottom));
         if (combo)
@@ -350,10 +380,9 @@ void CConfigMainDlg::OnPageChanged(UINT id, BOOL activated)
         return;
     // The bottom scroll bar is offered only while the chart does not scroll by itself.
     auto* function = dynamic_cast<CConfigSubFunction*>(existingPage(IDD_CONFIG_PAGE_FUNCTION));
-    TStackedPage* region = existingPage(IDD_CONFIG_PAGE_REGION);
-    QWidget* scrollBar = region ? region->GetDlgItem(kRegionScrollBarCheck) : nullptr;
-    if (function && scrollBar)
-        scrollBar->setEnabled(function->GetAutoScroll() == 0);
+    auto* region = dynamic_cast<CConfigSubChartRegion*>(existingPage(IDD_CONFIG_PAGE_REGION));
+    if (function && region)
+        region->EnableScrollCheck(function->GetAutoScroll() == 0);
 }
 
 void CConfigMainDlg::reloadPage(UINT id, TStackedPage* page, int flag)
@@ -370,6 +399,18 @@ void CConfigMainDlg::reloadPage(UINT id, TStackedPage* page, int flag)
     case IDD_CONFIG_PAGE_BASELINE:
         if (auto* baseLine = dynamic_cast<CConfigSubBaseLine*>(page))
             baseLine->ReloadBaseLinePage(flag);
+        break;
+    case IDD_CONFIG_PAGE_REGION:
+        if (auto* region = dynamic_cast<CConfigSubChartRegion*>(page))
+            region->InitPage(flag);
+        break;
+    case IDD_CONFIG_PAGE_XY:
+        if (auto* xy = dynamic_cast<CConfigSubXYRegion*>(page))
+            xy->ReloadXYRegionPage(flag);
+        break;
+    case IDD_CONFIG_PAGE_TYPE:
+        if (auto* type = dynamic_cast<CConfigSubChartType*>(page))
+            type->InitPage(flag);
         break;
     default:
         // The pages still to come have nothing of their own to reload.
@@ -476,8 +517,16 @@ void CConfigMainDlg::OnChartSelected(int index)
 
 void CConfigMainDlg::ChangeDlgSkinCtrls()
 {
-    // The chart-region, XY and chart-type pages colour their controls by the skin; they
-    // come later, and the pages made so far keep their colours.
+    // The chart-region, XY and chart-type pages colour their controls by the skin.
+    for (UINT id = IDD_CONFIG_PAGE_FIRST; id <= IDD_CONFIG_PAGE_LAST; ++id) {
+        TStackedPage* page = existingPage(id);
+        if (auto* region = dynamic_cast<CConfigSubChartRegion*>(page))
+            region->ReloadSkinPage();
+        else if (auto* xy = dynamic_cast<CConfigSubXYRegion*>(page))
+            xy->RefreshSkinControls();
+        else if (auto* type = dynamic_cast<CConfigSubChartType*>(page))
+            type->ReloadSkinPage();
+    }
 }
 
 void CConfigMainDlg::reclaimChildren()
