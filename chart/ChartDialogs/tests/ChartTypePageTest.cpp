@@ -202,7 +202,7 @@ void RunReadCases(CConfigSubChartType& page, CProperty_BASE& chart, const QStrin
         MarkUntouched(chart);
         chart.m_data.m_periodType = c.period;
         chart.m_data.m_itemText3 = QString::fromLatin1(c.market);
-        chart.m_data.m_itemText4 = QString::fromLatin1(c.codeGubun);
+        chart_record::CodeGubun(chart) = QString::fromLatin1(c.codeGubun);
         chart_type::CompareCandle(chart) = c.compareCandle;
         page.LoadObjBasicInfo_Price(c.kind);
         ExpectFields(chart, c.expected, c.row);
