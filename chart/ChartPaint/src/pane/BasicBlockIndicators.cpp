@@ -50,7 +50,7 @@ private:
 
 tagLogicIndicaDB CBasicBlock::LoadFmIndicaObj(const QString& name, ENObjectYScaleType yScale) const
 {
-    const QString section = YScaleSectionName(yScale);
+    const QString section = GetYScaleSectionName(yScale);
     const QString file = IndicatorSettingsFile(m_PathChtSys, m_PathChtUser, name);
     if (section.isEmpty() || file.isEmpty() || !LogicFileExists(file)) {
         MessageDisplay(QStringLiteral("%1의 DB를 찾을수 없습니다!").arg(name), 0);
