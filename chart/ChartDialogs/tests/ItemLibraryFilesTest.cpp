@@ -7,6 +7,8 @@
 #include "ChartDialogs/ItemFiles.h"
 #include "ChartDialogs/MarketItemFile.h"
 
+#include "TestMain/GermanNumbers.h"
+
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "platform/Archive.h"
@@ -18,55 +20,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <string>
 
 #include <sys/resource.h>
 
 namespace {
-
-// Sets the C library's number format and Qt's default locale to German (decimal comma) for
-// the length of a test; makes the locale with localedef when the system lacks it.
-class GermanNumbers {
-public:
-    GermanNumbers() : m_oldQt(QLocale())
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const char* old = std::setlocale(LC_NUMERIC, nullptr);
-        m_oldC = old ? old : "C";
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && m_dir.isValid()) {
-            QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"),
-                                                            QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                                                            m_dir.filePath(QStringLiteral("de_DE.UTF-8"))});
-            qputenv("LOCPATH", m_dir.path().toLocal8Bit());
-            std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-        }
-    }
-    ~GermanNumbers()
-    {
-        std::setlocale(LC_NUMERIC, m_oldC.c_str());
-        QLocale::setDefault(m_oldQt);
-        qunsetenv("LOCPATH");
-    }
-    // Whether printf now writes a decimal comma.
-    static bool Active()
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.1f", 1.5);
-        return QLatin1String(text) == QLatin1String("1,5");
-    }
-
-private:
-    QLocale m_oldQt;
-    std::string m_oldC;
-    QTemporaryDir m_dir;
-};
 
 // A system and a user chart folder with their Market and Indica folders.
 class MarketFolders {

@@ -98,10 +98,9 @@ public:
     // Deletes the user default copy (after a reset).
     void DeleteDefaultCopy(const QString& name) const;
 
-    // A real number as the files hold it ("%f", six decimals) and its reading: the leading
-    // decimal number of the text, 0 for none.
+    // A real number as the files hold it ("%f", six decimals); a reader takes the leading
+    // number of the text (GetLeadingNumber).
     static QString FormatNumber(double value);
-    static double ParseNumber(const QString& text);
 
 private:
     QString m_sysFolder;

@@ -2,6 +2,7 @@
 
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/ItemFileNames.h"
+#include "ChartKernel/TextUtil.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 
@@ -12,7 +13,6 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 Q_LOGGING_CATEGORY(lcMarketItemFile, "kavra.chart.dialogs.marketitem")
@@ -42,7 +42,7 @@ public:
     QString Text(const char* key, int number, int length) const { return Text(Key(key, number), length); }
     double Number(const char* key, int number, int length) const
     {
-        return CMarketItemFile::ParseNumber(Text(key, number, length));
+        return GetLeadingNumber(Text(key, number, length));
     }
     // A count of the file, cut to [0, room].
     int Count(const QString& key, int room) const { return std::clamp(Int(key, 0), 0, room); }
@@ -306,24 +306,4 @@ void CMarketItemFile::DeleteDefaultCopy(const QString& name) const
 QString CMarketItemFile::FormatNumber(double value)
 {
     return QString::number(value, 'f', 6);
-}
-
-double CMarketItemFile::ParseNumber(const QString& text)
-{
-    // The C library's reading without its locale: blanks, a sign, then the longest number.
-    const QByteArray bytes = text.toLatin1();
-    const char* begin = bytes.constData();
-    const char* end = begin + bytes.size();
-    while (begin < end && (*begin == ' ' || (*begin >= '\t' && *begin <= '\r')))
-        ++begin;
-    bool negative = false;
-    if (begin < end && (*begin == '+' || *begin == '-'))
-        negative = *begin++ == '-';
-    // from_chars takes no sign of its own before the digits.
-    if (begin < end && (*begin == '+' || *begin == '-'))
-        return 0.0;
-    double value = 0.0;
-    if (std::from_chars(begin, end, value).ec != std::errc())
-        return 0.0;
-    return negative ? -value : value;
 }
