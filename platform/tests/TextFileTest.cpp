@@ -2,15 +2,14 @@
 
 #include "platform/TextFile.h"
 
+#include "TestMain/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-
-#include <sys/resource.h>
 
 using platform_test::runPython;
 
@@ -83,17 +82,11 @@ TEST(TextFile, AWriteCutShortKeepsTheOldFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kept.txt"));
     ASSERT_TRUE(WriteFileAtomically(path, "old"));
-    // Files of this process may grow to 600 bytes while the write runs.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 600;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteFileAtomically(path, QByteArray(5000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(written);
+    {
+        const FileSizeLimit limit(600);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_FALSE(WriteFileAtomically(path, QByteArray(5000, 'x')));
+    }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old"));

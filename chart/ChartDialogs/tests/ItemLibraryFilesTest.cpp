@@ -7,6 +7,7 @@
 #include "ChartDialogs/ItemFiles.h"
 #include "ChartDialogs/MarketItemFile.h"
 
+#include "TestMain/FileSizeLimit.h"
 #include "TestMain/GermanNumbers.h"
 
 #include "ChartKernel/ChartPaths.h"
@@ -22,10 +23,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <cstdio>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -354,15 +351,12 @@ TEST(ItemLibraryFiles, AFailedSaveKeepsTheEarlierCopyWhole)
         s.lines << MarketItemLine{};
 
     // Files of this process may grow to 600 bytes: the copy is made, a later write fails.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 600;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const ItemFileStatus status = files.SaveItem(kInvestor, kCompareScale, s);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    ItemFileStatus status = ItemFileStatus::Ok;
+    {
+        const FileSizeLimit limit(600);
+        ASSERT_TRUE(limit.IsSet());
+        status = files.SaveItem(kInvestor, kCompareScale, s);
+    }
 
     EXPECT_EQ(status, ItemFileStatus::SaveError);
     EXPECT_EQ(ItemFileMessage(status), QStringLiteral("파일 저장 오류"));

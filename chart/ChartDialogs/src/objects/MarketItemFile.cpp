@@ -89,6 +89,19 @@ private:
     bool m_ok = true;
 };
 
+// The keys of line n that every reader takes; colour is the reader's default colour.
+MarketItemLine ReadLine(const SectionReader& read, int n, COLORREF colour)
+{
+    MarketItemLine line;
+    line.crColor = COLORREF(read.Int("SUBDB_Color%d", n, int(colour)));
+    line.nStyle = read.Int("SUBDB_Style%d", n, 0);
+    line.nWeight = read.Int("SUBDB_Weight%d", n, 1);
+    line.nDrawType = read.Int("SUBDB_DrawType%d", n, 0);
+    line.nSubType = read.Int("SUBDB_SubType%d", n, 1);
+    line.nSubType2 = read.Int("SUBDB_SubType2%d", n, 0xFF0000);
+    return line;
+}
+
 bool Readable(const QString& path)
 {
     QFile file(ResolvePath(path));
@@ -168,13 +181,7 @@ ItemFileStatus CMarketItemFile::ReadItem(const QString& name, int yScale, int li
     s.bTitle = read.Int(QStringLiteral("Title"), 1);
     s.nTitleObjDsp = read.Int(QStringLiteral("TitleObjDsp"), 0);
     for (int n = 1; n <= lineCount; ++n) {
-        MarketItemLine line;
-        line.crColor = COLORREF(read.Int("SUBDB_Color%d", n, 255));
-        line.nStyle = read.Int("SUBDB_Style%d", n, 0);
-        line.nWeight = read.Int("SUBDB_Weight%d", n, 1);
-        line.nDrawType = read.Int("SUBDB_DrawType%d", n, 0);
-        line.nSubType = read.Int("SUBDB_SubType%d", n, 1);
-        line.nSubType2 = read.Int("SUBDB_SubType2%d", n, 0xFF0000);
+        MarketItemLine line = ReadLine(read, n, 255);
         line.nSubType3 = read.Int("SUBDB_SubType3%d", n, 0xFF0000);
         line.nSubType4 = read.Int("SUBDB_SubType4%d", n, 0xFF0000);
         line.nSubType5 = read.Int("SUBDB_SubType5%d", n, 0xFF0000);
@@ -206,14 +213,8 @@ ItemFileStatus CMarketItemFile::ReadComp(int yScale, int lineCount, MarketItemSe
     const SectionReader read(path, GetYScaleSectionName(yScale));
     MarketItemSettings s;
     for (int n = 1; n <= lineCount; ++n) {
-        MarketItemLine line;
+        MarketItemLine line = ReadLine(read, n, 0);
         line.strName = read.Text("SUBDB_Name%d", n, kCompText);
-        line.crColor = COLORREF(read.Int("SUBDB_Color%d", n, 0));
-        line.nStyle = read.Int("SUBDB_Style%d", n, 0);
-        line.nWeight = read.Int("SUBDB_Weight%d", n, 1);
-        line.nDrawType = read.Int("SUBDB_DrawType%d", n, 0);
-        line.nSubType = read.Int("SUBDB_SubType%d", n, 1);
-        line.nSubType2 = read.Int("SUBDB_SubType2%d", n, 0xFF0000);
         // The comparison files give no further settings.
         line.nSubType3 = line.nSubType4 = line.nSubType5 = 0;
         s.lines.append(line);
