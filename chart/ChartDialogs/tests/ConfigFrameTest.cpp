@@ -818,8 +818,9 @@ TEST_F(ConfigFrame, EveryTabOpensItsPageBesideTheRealPreview)
             EXPECT_NE(typeid(*page), typeid(TStackedPage)) << "the page of its own class";
             EXPECT_TRUE(page->isVisible());
             EXPECT_EQ(preview->isVisible(), t.preview);
-            if (t.preview)
+            if (t.preview) {
                 EXPECT_EQ(preview->parentWidget(), page);
+            }
             // The pages beside the preview keep every shown control clear of it and readable.
             if (t.tab <= 3) {
                 const QStringList faults = LayoutFaults(*page, *preview);
