@@ -7,6 +7,7 @@
 #include "config/FunctionPageTemplate.h"
 #include "config/XYRegionPageTemplate.h"
 #include "config/charttype/ChartTypePageTemplate.h"
+#include "config/charttype/ChartTypePaneTemplates.h"
 #include "config/screen/ScreenPageTemplate.h"
 #include "styles/ChartStyleDlgTemplate.h"
 
@@ -96,6 +97,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(mini_ids::IDD_TOT_FRAME_CONFIG, TotFrameConfigTemplate());
     AddChartStyleDlgTemplate(module);
     AddChartTypePageTemplates(module);
+    AddChartTypePaneTemplates(module);
     module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
     module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
 }

@@ -12,8 +12,9 @@ namespace chart_dialogs {
 
 namespace {
 
-// The pane area's place on the page; the pane window takes its size.
-const QRect kPaneArea(196, 135, 190, 119);
+// The pane area's place on the page, below the caption of its group; the pane window takes
+// its size.
+const QRect kPaneArea(196, 144, 190, 112);
 
 } // namespace
 
