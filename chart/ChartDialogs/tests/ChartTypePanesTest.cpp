@@ -404,6 +404,18 @@ TEST(ChartTypePagePanes, PresetRowsAreTheOnesTheChartComputes)
     pane->SetPriceRange(50, 0);
     EXPECT_EQ(list->GetItemText(4, 0), QStringLiteral("1x3"));
     EXPECT_EQ(box->text(), QStringLiteral("1"));
+
+    // A chart whose style was never read has no box, count or period yet: the fields show
+    // nothing rather than the largest int.
+    CProperty_BASE fresh;
+    chart_type::PriceKind(fresh) = 11;
+    fresh.m_price.m_calcType = PNF_USER_PRESET;
+    auto unsetPnF = MakePane(CConfigSubChartTypePnF::kPaneId, fresh);
+    EXPECT_EQ(ItemOf<QLineEdit>(*unsetPnF, pnf::IDC_BOX_SIZE)->text(), QStringLiteral("N/A"));
+    EXPECT_EQ(ItemOf<QLineEdit>(*unsetPnF, pnf::IDC_REVERSAL)->text(), QString());
+    chart_type::PriceKind(fresh) = 12;
+    auto unsetCurve = MakePane(CConfigSubChartTypeRT::kPaneId, fresh);
+    EXPECT_EQ(ItemOf<QLineEdit>(*unsetCurve, rt::IDC_PERIOD)->text(), QString());
 }
 
 TEST(ChartTypePagePanes, RefusedValuesKeepTheChartAndFallBacksAreTaken)

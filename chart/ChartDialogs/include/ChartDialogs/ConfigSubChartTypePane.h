@@ -84,6 +84,8 @@ protected:
     // A value as the panes write it: "N/A" for DBL_MAX, else at least minDecimals decimals and
     // as many more (up to ten) as the value has, so that a small step is not shown as 0.
     static QString AmountText(double value, int minDecimals);
+    // A count as its field shows it: empty while the chart has none (the largest int).
+    static QString CountText(int value);
     // A preset list: one column "Name" as wide as the list's client area less 17 pixels (the
     // scroll bar), whole rows selected, the selection shown also without the focus, and the rows.
     static void FillPresetList(CReportListCtrl* list, const QStringList& rows);

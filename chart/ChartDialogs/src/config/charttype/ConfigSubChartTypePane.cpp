@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 
 CConfigSubChartTypePane::CConfigSubChartTypePane(UINT templateId, QWidget* parent) : TStackedPage(templateId, parent) {}
 
@@ -170,6 +171,11 @@ QString CConfigSubChartTypePane::AmountText(double value, int minDecimals)
     if (end == point + 1)
         --end;
     return text.left(end);
+}
+
+QString CConfigSubChartTypePane::CountText(int value)
+{
+    return value == INT_MAX ? QString() : QString::number(value);
 }
 
 void CConfigSubChartTypePane::FillPresetList(CReportListCtrl* list, const QStringList& rows)

@@ -75,7 +75,7 @@ void CConfigSubChartTypePnF::ShowChartValues()
     SetChecked(IDC_SHOW_DATE, chart_type::PnFShowDate(*chart) != 0);
     FillPresetList(m_pPresets, GetPNFPresetTexts(PriceLevel()));
     QString box = AmountText(price.m_calcRatio, 0);
-    QString count = QString::number(price.m_calcSize);
+    QString count = CountText(price.m_calcSize);
     if (price.m_calcType != PNF_USER_PRESET && price.m_calcType >= 0 && price.m_calcType < m_pPresets->GetItemCount()) {
         QString rowBox;
         QString rowCount;

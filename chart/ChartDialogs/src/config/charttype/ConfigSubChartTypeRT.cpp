@@ -43,7 +43,7 @@ void CConfigSubChartTypeRT::ShowChartValues()
     CProperty_BASE* chart = GetChart();
     if (!chart || !IsCreated() || !m_pPeriod)
         return;
-    m_pPeriod->setText(QString::number(chart->m_price.m_calcSize));
+    m_pPeriod->setText(CountText(chart->m_price.m_calcSize));
     SelectRow(m_pMethods, chart->m_price.m_calcType);
 }
 
