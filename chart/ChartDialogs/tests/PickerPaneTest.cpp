@@ -127,20 +127,20 @@ TEST(PickerPane, IndicatorGroupsAndPlacementFollowTheChart)
         // 4,-1,5 and 4,2 stop at the negative piece and the group never made; 4,12 goes to 4
         // once; 12 alone is not placed; the empty name ends the library before "After".
         {"a stock chart", -1, "0101",
-         "가격지표{} 모멘텀지표{Both45,Far,Mom42,Mom45,MomVol,RSI,VolMom} 변동성지표{Both45} 채널지표{} "
+         "가격지표{Price} 모멘텀지표{Both45,Far,Mom42,Mom45,MomVol,RSI,VolMom} 변동성지표{Both45} 채널지표{} "
          "추세지표{RSI} 시장강도지표{obv} 거래량지표{MomVol,VolMom} "
          "기타지표{Deriv,Volume&&PriceAccum,volume&priceiceinsync,미결제약정} 파생분석지표{Deriv}"},
         // No volume and derivative groups: 1,4 and 3,9 end at once, 4,1 stays under 4; the
         // volume-based names are left out in any letter case.
         {"an FX chart", 0, "0101",
-         "가격지표{} 모멘텀지표{Both45,Far,Mom42,Mom45,MomVol,RSI} 변동성지표{Both45} 채널지표{} 추세지표{RSI} "
+         "가격지표{Price} 모멘텀지표{Both45,Far,Mom42,Mom45,MomVol,RSI} 변동성지표{Both45} 채널지표{} 추세지표{RSI} "
          "시장강도지표{} 기타지표{미결제약정}"},
         {"an FX order chart", 1, "0101",
-         "가격지표{} 모멘텀지표{Both45,Far,Mom42,Mom45,MomVol,RSI} 변동성지표{Both45} 채널지표{} 추세지표{RSI} "
+         "가격지표{Price} 모멘텀지표{Both45,Far,Mom42,Mom45,MomVol,RSI} 변동성지표{Both45} 채널지표{} 추세지표{RSI} "
          "시장강도지표{} 기타지표{미결제약정}"},
         // No derivative group and no open interest.
         {"a global screen", -1, "3401",
-         "가격지표{} 모멘텀지표{Both45,Far,Mom42,Mom45,MomVol,RSI,VolMom} 변동성지표{Both45} 채널지표{} "
+         "가격지표{Price} 모멘텀지표{Both45,Far,Mom42,Mom45,MomVol,RSI,VolMom} 변동성지표{Both45} 채널지표{} "
          "추세지표{RSI} 시장강도지표{obv} 거래량지표{MomVol,VolMom} 기타지표{Volume&&PriceAccum,volume&priceiceinsync}"},
     };
     for (const auto& c : cases) {

@@ -68,7 +68,7 @@ public:
                                    "user/LOGIC/signal", "user/LOGIC/OPTIMIZE", "user/LOGIC/Fill"})
             QDir().mkpath(m_dir.filePath(QString::fromLatin1(folder)));
         Text("sys/logic/INDICA/new_INDICA.dat", "utf-16-le",
-             "[System]\r\nCount=17\r\n"
+             "[System]\r\nCount=18\r\n"
              "Name0=RSI\r\nFName0=RSI2\r\nScale0=4,7\r\n"
              "Name1=Mom45\r\nScale1=4,-1,5\r\n"
              "Name2=Mom42\r\nScale2=4,2\r\n"
@@ -84,8 +84,9 @@ public:
              "Name12=미결제약정\r\nScale12=9\r\n"
              "Name13=volume&priceiceinsync\r\nScale13=9\r\n"
              "Name14=Volume&&PriceAccum\r\nScale14=9\r\n"
-             "Name15=\r\n"
-             "Name16=After\r\nScale16=0\r\n");
+             "Name15=Price\r\nScale15=0\r\n"
+             "Name16=\r\n"
+             "Name17=After\r\nScale17=0\r\n");
         Item<CDBSubINDICA>("sys/logic/INDICA/rsi2.IND", 0);
         Text("sys/logic/SIGNAL/NEW_SIGNAL.DAT", "cp949",
              "[System]\r\nCount=5\r\nName0=골든크로스\r\nScale0=0\r\nName1=거래량급증\r\nScale1=0\r\n"
@@ -96,7 +97,7 @@ public:
         Text("sys/logic/region/new_region.DAT", "cp949", "[System]\r\nCount=2\r\nName0=vr강세구간\r\nName1=상승구간\r\n");
         Text("sys/logic/fill/New_Fill.dat", "utf-16-le",
              "[System]\r\nCount=4\r\nName0=가격채움\r\nScale0=0\r\nName1=거래채움\r\nScale1=1\r\n"
-             "Name2=분석채움\r\nScale2=4,1\r\nName3=빠짐\r\nScale3=2\r\n");
+             "Name2=분석채움\r\nScale2=4,1\r\nName3=빠진채움\r\nScale3=2\r\n");
         Text("sys/logic/market/new_markets.dat", "cp949",
              "[Category]\r\nCount=2\r\nCate0=투자자\r\nCate1=뉴스\r\n"
              "[투자자]\r\nCount=3\r\nName0=외국인\r\nName1=스프레드\r\nName2=개인\r\n"
