@@ -3,10 +3,13 @@
 // case), the additions a double-click asks for, and drags that add only when they end on the
 // page's object tree.
 #include "PickerTestSupport.h"
+#include "RecordingWindow.h"
 
 #include "ChartDialogs/ConfigSubObjPanes.h"
 #include "ChartDialogs/ObjectPickerIds.h"
 #include "ChartDialogs/ObjectPickers.h"
+#include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/PostedText.h"
 #include "ChartWidgets/KSListCtrl.h"
 #include "ChartWidgets/ReportListCtrl.h"
 
@@ -63,10 +66,18 @@ struct PaneHost {
         }
     }
 
-    // Fills the pane and puts it on top.
+    // Opens the pane's folder as the outlook bar tells it (a posted notice with the folder's
+    // name), and puts the pane on top.
     CConfigSubObjPane* Open(const QString& title)
     {
-        pickers.LoadFolderPane(0, title);
+        spy.messages.clear();
+        EXPECT_TRUE(PostMessageWithText(spy.hwnd, WM_OUTLOOK_FOLDER_CHANGED, MAKEWPARAM(OUTLOOK_FOLDER_CHANGE_CODE, 2),
+                                        title));
+        QCoreApplication::processEvents();
+        const RecordingWindow::Message* notice = spy.Last(WM_OUTLOOK_FOLDER_CHANGED);
+        EXPECT_NE(notice, nullptr);
+        if (notice)
+            EXPECT_EQ(pickers.OnOutlookFolderChange(notice->wParam, notice->lParam), 1);
         CConfigSubObjPane* pane = pickers.GetPane(title);
         pane->show();
         pane->raise();
@@ -74,6 +85,7 @@ struct PaneHost {
     }
 
     QDialog host;
+    RecordingWindow spy;
     AddRecorder recorder;
     CObjectPickers pickers;
 };

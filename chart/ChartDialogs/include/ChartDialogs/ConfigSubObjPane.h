@@ -55,7 +55,7 @@ public:
     // The cursor shown while dragging (IDCUR_PICKER_DRAG), 0 while not.
     UINT GetDragCursor() const { return m_nDragCursor; }
     // The picture that follows the pointer while dragging; null while none.
-    QLabel* GetDragImage() const { return m_pDragImage; }
+    QLabel* GetDragImage() const;
     void DeleteDragImage();
 
     BOOL OnInitDialog() override;

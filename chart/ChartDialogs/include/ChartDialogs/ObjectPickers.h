@@ -47,6 +47,10 @@ public:
     CConfigSubObjPane* GetPane(const QString& title) const;
     // Fills the pane behind a folder's title if it is still empty; always 1.
     int LoadFolderPane(int folder, const QString& title);
+    // The outlook bar's notice that the user opened a folder (WM_OUTLOOK_FOLDER_CHANGED, its
+    // lParam the posted folder name, taken here): the folder's pane is filled. 1 when it was
+    // the notice, 0 for another code.
+    int OnOutlookFolderChange(WPARAM wParam, LPARAM lParam);
 
     // Selects the item of that name in a pane's tree (the find box's click).
     void SelectIndicaPaneItem(const QString& name);

@@ -209,6 +209,11 @@ void CConfigSubObjPane::MoveDragImage(const QPoint& global)
         m_pDragImage->move(m_pDragImage->parentWidget()->mapFromGlobal(global) - m_ptHotSpot);
 }
 
+QLabel* CConfigSubObjPane::GetDragImage() const
+{
+    return m_pDragImage;
+}
+
 void CConfigSubObjPane::DeleteDragImage()
 {
     delete m_pDragImage.data();

@@ -5,6 +5,8 @@
 #include "objects/pickers/PickerRules.h"
 
 #include "ChartDialogs/ObjectPickerIds.h"
+#include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/PostedText.h"
 
 namespace {
 
@@ -109,6 +111,15 @@ int CObjectPickers::LoadFolderPane(int, const QString& title)
     if (CConfigSubObjPane* pane = GetPane(title))
         pane->FillPane(1);
     return 1;
+}
+
+int CObjectPickers::OnOutlookFolderChange(WPARAM wParam, LPARAM lParam)
+{
+    // The name's copy is freed whatever the notice says.
+    const QString title = TakePostedText(lParam);
+    if (LOWORD(wParam) != OUTLOOK_FOLDER_CHANGE_CODE)
+        return 0;
+    return LoadFolderPane(HIWORD(wParam), title);
 }
 
 void CObjectPickers::SelectIndicaPaneItem(const QString& name)
