@@ -128,6 +128,16 @@ QStringList ChartTypeDataTypeItems()
             QStringLiteral("고저")};
 }
 
+QStringList ChartTypeDataTypeItems(int priceKind)
+{
+    if (priceKind == 2)
+        return {QStringLiteral("시고저종"), QStringLiteral("고저종"), QStringLiteral("시고저"), QStringLiteral("시고종"),
+                QStringLiteral("시저종"), QStringLiteral("시종"), QStringLiteral("고저")};
+    if (priceKind == 1 || priceKind == 7 || priceKind == 8 || priceKind == 9 || priceKind == 20)
+        return {QStringLiteral("시"), QStringLiteral("고"), QStringLiteral("저"), QStringLiteral("종")};
+    return ChartTypeDataTypeItems();
+}
+
 QIcon ChartTypeKindIcon()
 {
     const auto mark = [](bool selected) {

@@ -19,6 +19,9 @@ DialogTemplate ChartTypePaneAreaTemplate();
 QStringList ChartTypeUnchangedModeItems();
 QStringList ChartTypeRatioBasisItems();
 QStringList ChartTypeDataTypeItems();
+// The data types a kind offers: the OHLC bar seven, the line kinds (1, 7, 8, 9, 20) the four
+// prices, the others those the combo starts with.
+QStringList ChartTypeDataTypeItems(int priceKind);
 // The image of the kind tree's items: a 16 x 14 chart mark, and a filled one when selected.
 QIcon ChartTypeKindIcon();
 
