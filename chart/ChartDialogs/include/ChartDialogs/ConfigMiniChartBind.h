@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ChartDialogs/KDialog.h"
-#include "ChartDialogs/StackedDialog.h"
+#include "ChartDialogs/ConfigMiniChartObjectDlg.h"
 #include "ChartDialogs/UserIndicaDB.h"
 
 #include <QList>
@@ -41,7 +40,7 @@ struct PriceValues;
 // object is read back into the chart's record. The price and the volume apply nothing through
 // the preview. Apply and OK send WM_CHART_PROPERTY_CHANGE (10, 0) to the window set by
 // SetParentWnd (none without one); OK then ends with IDOK, Cancel with IDCANCEL.
-class KAVRA_EXPORT CConfigMiniChartBind : public CKDialog {
+class KAVRA_EXPORT CConfigMiniChartBind : public CConfigMiniChartObjectDlg {
 public:
     explicit CConfigMiniChartBind(QWidget* parent = nullptr);
     ~CConfigMiniChartBind() override;
@@ -49,18 +48,11 @@ public:
     // Keeps the record (not owned) and copies the price values its checks and lists show.
     void SetChart(CProperty_BASE* chart);
     CProperty_BASE* GetChart() const { return m_pChart; }
-    void SetParentWnd(QWidget* window) { m_pParentWnd = window; }
-    void SetPathChtSys(const QString& path) { m_strPathChtSys = path; }
-    void SetPathChtUser(const QString& path) { m_strPathChtUser = path; }
-    void SetChtTRNumber(const QString& trNumber) { m_strChtTRNumber = trNumber; }
     // The object to open on: its kind (0 price, 1 volume, 2-4 indicator kinds), name, layer
     // and index in its layer.
     void DoSelectChartObject(int objectKind, const QString& name, int layer, int index, int unused);
-    // The edit state: -1 untouched, 0 after an edit.
-    void SetPropertyAfterEvent(EnPropertyAfterType kind) { m_enPropertyAfter = kind; }
-    EnPropertyAfterType GetPropertyAfterEvent() const { return m_enPropertyAfter; }
+    // The edit state (GetPropertyAfterEvent): -1 untouched, 0 after an edit.
 
-    int DoModal() override;
     BOOL OnInitDialog() override;
     void OnCommand(UINT id) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -98,7 +90,7 @@ public:
     IPreviewChart* GetPreviewWnd() const { return m_pPreview.get(); }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnApply(bool closing) override;
 
 private:
     CProperty_BASE& chart() const;
@@ -128,14 +120,8 @@ private:
     void onDecimalEdited();
     void onDefaultDecimal();
     void onIndicaColour(UINT id, COLORREF colour);
-    void onApply();
 
-    QString m_strPathChtSys;
-    QString m_strPathChtUser;
-    QString m_strChtTRNumber;
-    QWidget* m_pParentWnd = nullptr;
     CProperty_BASE* m_pChart = nullptr;
-    EnPropertyAfterType m_enPropertyAfter = enPropertyAfterNone;
 
     // The selection target and the current object (layer, position in its indicator list).
     int m_nTargetKind = -1;

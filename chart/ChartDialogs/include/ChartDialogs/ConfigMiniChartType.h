@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ChartDialogs/KDialog.h"
-#include "ChartDialogs/StackedDialog.h"
+#include "ChartDialogs/ConfigMiniChartObjectDlg.h"
 
 #include <QString>
 
@@ -23,7 +22,7 @@ struct PriceValues;
 // file). Apply and OK write the remaining values and send WM_CHART_PROPERTY_CHANGE (1, -1) to
 // the window set by SetParentWnd (none without one); OK then ends with IDOK. Cancel ends with
 // IDCANCEL and undoes nothing. Enter and Escape do nothing.
-class KAVRA_EXPORT CConfigMiniChartType : public CKDialog {
+class KAVRA_EXPORT CConfigMiniChartType : public CConfigMiniChartObjectDlg {
 public:
     explicit CConfigMiniChartType(QWidget* parent = nullptr);
     ~CConfigMiniChartType() override;
@@ -31,17 +30,9 @@ public:
     // Keeps the record (not owned) and copies the values the checks and lists show.
     void SetChart(CProperty_BASE* chart);
     CProperty_BASE* GetChart() const { return m_pChart; }
-    void SetParentWnd(QWidget* window) { m_pParentWnd = window; }
-    void SetPathChtSys(const QString& path) { m_strPathChtSys = path; }
-    void SetPathChtUser(const QString& path) { m_strPathChtUser = path; }
-    void SetChtTRNumber(const QString& trNumber) { m_strChtTRNumber = trNumber; }
-    void SetPropertyAfterEvent(EnPropertyAfterType kind) { m_enPropertyAfter = kind; }
-    EnPropertyAfterType GetPropertyAfterEvent() const { return m_enPropertyAfter; }
     // Kept for the caller; the dialog goes by the record's kind.
     void InitPriceKindType(int priceKind) { m_nInitPriceKind = priceKind; }
 
-    // Runs with ChartDialogs' own templates.
-    int DoModal() override;
     BOOL OnInitDialog() override;
     void OnCommand(UINT id) override;
     // The pickers' close-up and the comparison chart's candle flag.
@@ -69,7 +60,7 @@ public:
     QString PricePropertyFile() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnApply(bool closing) override;
 
 private:
     struct TypeValues;
@@ -83,14 +74,8 @@ private:
     void onKindSelected(QTreeWidgetItem* item);
     void onBandSizeEdited();
     void onSameModeChosen();
-    void onApply();
 
-    QString m_strPathChtSys;
-    QString m_strPathChtUser;
-    QString m_strChtTRNumber;
-    QWidget* m_pParentWnd = nullptr;
     CProperty_BASE* m_pChart = nullptr;
-    EnPropertyAfterType m_enPropertyAfter = enPropertyAfterNone;
     int m_nInitPriceKind = -1;
 
     std::unique_ptr<TypeValues> m_values;

@@ -8,12 +8,9 @@
 #include "compact/MiniPricePanel.h"
 #include "config/charttype/ChartTypeFields.h"
 
-#include "ChartDialogs/DialogResources.h"
 #include "ChartDialogs/MiniChartTypeIds.h"
 #include "ChartDialogs/PreviewChart.h"
 #include "ChartDialogs/PropertyBASE.h"
-
-#include "ChartKernel/ChartMessages.h"
 
 #include "ChartWidgets/LineStyleComboBox.h"
 #include "ChartWidgets/LineThickComboBox.h"
@@ -21,9 +18,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
-#include "platform/Window.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QTreeWidget>
@@ -46,7 +41,7 @@ CProperty_BASE& MiniBindDefaultChart()
 } // namespace
 
 CConfigMiniChartBind::CConfigMiniChartBind(QWidget* parent)
-    : CKDialog(mini_type_ids::IDD_CONFIG_MINI_CHART_BIND, parent),
+    : CConfigMiniChartObjectDlg(mini_type_ids::IDD_CONFIG_MINI_CHART_BIND, parent),
       m_price(std::make_unique<mini_price::PriceValues>()),
       m_pPanel(std::make_unique<mini_price::PricePanel>(*this, mini_price::Rules::DataBinding,
                                                        mini_type_ids::IDC_MB_BAND_LABEL)),
@@ -55,12 +50,6 @@ CConfigMiniChartBind::CConfigMiniChartBind(QWidget* parent)
 }
 
 CConfigMiniChartBind::~CConfigMiniChartBind() = default;
-
-int CConfigMiniChartBind::DoModal()
-{
-    chart_dialogs::DllInstanceSwitcher switcher;
-    return CKDialog::DoModal();
-}
 
 int CConfigMiniChartBind::IsIndicaTypeObject(int objectKind)
 {
@@ -91,7 +80,7 @@ void CConfigMiniChartBind::DoSelectChartObject(int objectKind, const QString& na
 
 BOOL CConfigMiniChartBind::OnInitDialog()
 {
-    CKDialog::OnInitDialog();
+    CConfigMiniChartObjectDlg::OnInitDialog();
     initDialogCtrl();
     initEmptyPreviewCtrl();
     initLogicIndicaProperty();
@@ -191,7 +180,7 @@ void CConfigMiniChartBind::showChartInPreview()
 
 void CConfigMiniChartBind::OnDestroy()
 {
-    CKDialog::OnDestroy();
+    CConfigMiniChartObjectDlg::OnDestroy();
     m_pPreview.reset();
 }
 
@@ -515,30 +504,23 @@ void CConfigMiniChartBind::SavePropertyInfo()
     m_pPanel->Store(*m_pChart, *m_price);
 }
 
-void CConfigMiniChartBind::onApply()
+void CConfigMiniChartBind::OnApply(bool closing)
 {
     applyEditedObject();
     SavePropertyInfo();
     m_enPropertyAfter = EnPropertyAfterType(0);
-    if (const HWND window = WindowFromObject(m_pParentWnd))
-        SendMessage(window, WM_CHART_PROPERTY_CHANGE, kMiniBindChangeCode, kMiniBindChangeLevel);
+    NotifyChartWindow(kMiniBindChangeCode, kMiniBindChangeLevel);
+    // An open dialog starts a new round of edits; the state of OK stays for the host.
+    if (!closing)
+        m_enPropertyAfter = enPropertyAfterNone;
 }
 
 void CConfigMiniChartBind::OnCommand(UINT id)
 {
     using namespace mini_type_ids;
+    if (OnButton(id))
+        return;
     switch (id) {
-    case IDC_MT_APPLY:
-        onApply();
-        m_enPropertyAfter = enPropertyAfterNone;
-        return;
-    case IDC_MT_OK:
-        onApply();
-        CKDialog::OnOK();
-        return;
-    case IDC_MT_CANCEL:
-        CKDialog::OnCancel();
-        return;
     case IDC_MB_APPLY_OBJECT:
         applyEditedObject();
         return;
@@ -568,7 +550,7 @@ void CConfigMiniChartBind::OnCommand(UINT id)
         }
         return;
     default:
-        CKDialog::OnCommand(id);
+        CConfigMiniChartObjectDlg::OnCommand(id);
     }
 }
 
@@ -582,7 +564,7 @@ LRESULT CConfigMiniChartBind::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
             onIndicaColour(id, COLORREF(wParam));
         return 0;
     }
-    return CKDialog::WindowProc(message, wParam, lParam);
+    return CConfigMiniChartObjectDlg::WindowProc(message, wParam, lParam);
 }
 
 void CConfigMiniChartBind::mark()
@@ -596,11 +578,3 @@ bool CConfigMiniChartBind::editsIndica() const
     return IsIndicaTypeObject(m_nTargetKind) == 1;
 }
 
-void CConfigMiniChartBind::keyPressEvent(QKeyEvent* event)
-{
-    if (compact::IsEnterOrEscape(event->key())) {
-        event->accept();
-        return;
-    }
-    CKDialog::keyPressEvent(event);
-}

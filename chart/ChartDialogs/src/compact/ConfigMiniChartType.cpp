@@ -6,21 +6,16 @@
 #include "config/charttype/ChartTypePageTemplate.h"
 #include "config/charttype/PriceStyleReader.h"
 
-#include "ChartDialogs/DialogResources.h"
 #include "ChartDialogs/MiniChartTypeIds.h"
 #include "ChartDialogs/PropertyBASE.h"
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/PricePropertyKeys.h"
 
-#include "ChartWidgets/FlatComboBox.h"
 #include "ChartWidgets/LineStyleComboBox.h"
 #include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/WidgetMessages.h"
 
-#include "platform/Window.h"
-
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -56,19 +51,13 @@ struct CConfigMiniChartType::TypeValues {
 };
 
 CConfigMiniChartType::CConfigMiniChartType(QWidget* parent)
-    : CKDialog(mini_type_ids::IDD_CONFIG_MINI_CHART_TYPE, parent), m_values(std::make_unique<TypeValues>()),
+    : CConfigMiniChartObjectDlg(mini_type_ids::IDD_CONFIG_MINI_CHART_TYPE, parent), m_values(std::make_unique<TypeValues>()),
       m_pPanel(std::make_unique<mini_price::PricePanel>(*this, mini_price::Rules::ChartType,
                                                        mini_type_ids::IDC_MT_BAND_LABEL))
 {
 }
 
 CConfigMiniChartType::~CConfigMiniChartType() = default;
-
-int CConfigMiniChartType::DoModal()
-{
-    chart_dialogs::DllInstanceSwitcher switcher;
-    return CKDialog::DoModal();
-}
 
 CProperty_BASE& CConfigMiniChartType::chart() const
 {
@@ -97,7 +86,7 @@ void CConfigMiniChartType::SetChart(CProperty_BASE* chart)
 BOOL CConfigMiniChartType::OnInitDialog()
 {
     using namespace mini_type_ids;
-    CKDialog::OnInitDialog();
+    CConfigMiniChartObjectDlg::OnInitDialog();
     m_pPanel->Bind();
     m_pKindTree = BindDlgItem<QTreeWidget>(IDC_KIND_TREE);
     auto* dataTypes = BindDlgItem<QComboBox>(IDC_DATA_TYPE);
@@ -200,25 +189,12 @@ void CConfigMiniChartType::InitTreeLists(int)
 {
     if (!m_pKindTree)
         return;
-    const QSignalBlocker quiet(m_pKindTree);
-    m_pKindTree->clear();
-    m_pKindTree->setHeaderHidden(true);
-    m_pKindTree->setRootIsDecorated(false);
-    m_pKindTree->setIconSize(QSize(16, 14));
-    const QIcon icon = chart_dialogs::ChartTypeKindIcon();
-    const int current = chart_type::PriceKind(chart());
-    for (int kind = 0; kind < PriceProperty::kKindCount; ++kind) {
-        const QString name = PriceProperty::KindName(kind);
-        if (name.isEmpty())
-            break;
-        if (!MiniTypeListsKind(kind))
-            continue;
-        auto* item = new QTreeWidgetItem(m_pKindTree, QStringList{name});
-        item->setData(0, Qt::UserRole, kind);
-        item->setIcon(0, icon);
-        if (kind == current)
-            m_pKindTree->setCurrentItem(item);
+    QList<int> kinds;
+    for (int kind = 0; kind < PriceProperty::kKindCount && !PriceProperty::KindName(kind).isEmpty(); ++kind) {
+        if (MiniTypeListsKind(kind))
+            kinds << kind;
     }
+    chart_dialogs::FillKindTree(*m_pKindTree, kinds, chart_type::PriceKind(chart()));
 }
 
 void CConfigMiniChartType::ChangePriceControls(int priceKind, int)
@@ -341,33 +317,20 @@ void CConfigMiniChartType::ReloadSkinPage()
     m_pPanel->ShowLine(*m_pChart, m_pChart->m_price.m_lineStyle == 5);
 }
 
-void CConfigMiniChartType::onApply()
+void CConfigMiniChartType::OnApply(bool)
 {
     SavePropertyInfo();
-    if (const HWND window = WindowFromObject(m_pParentWnd))
-        SendMessage(window, WM_CHART_PROPERTY_CHANGE, kMiniTypeChangeCode, kMiniTypeChangeLevel);
+    NotifyChartWindow(kMiniTypeChangeCode, kMiniTypeChangeLevel);
 }
 
 void CConfigMiniChartType::OnCommand(UINT id)
 {
     using namespace mini_type_ids;
-    switch (id) {
-    case IDC_MT_APPLY:
-        onApply();
+    if (OnButton(id))
         return;
-    case IDC_MT_OK:
-        onApply();
-        CKDialog::OnOK();
-        return;
-    case IDC_MT_CANCEL:
-        CKDialog::OnCancel();
-        return;
-    default:
-        break;
-    }
     readControls();
     if (!m_pChart) {
-        CKDialog::OnCommand(id);
+        CConfigMiniChartObjectDlg::OnCommand(id);
         return;
     }
     const TypeValues& v = *m_values;
@@ -387,7 +350,7 @@ void CConfigMiniChartType::OnCommand(UINT id)
         chart_type::UpDnBasis(*m_pChart) = v.upDownBase;
         return;
     }
-    CKDialog::OnCommand(id);
+    CConfigMiniChartObjectDlg::OnCommand(id);
 }
 
 LRESULT CConfigMiniChartType::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -407,14 +370,6 @@ LRESULT CConfigMiniChartType::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
             compact::EnableItem(*this, id, candles);
         return 1;
     }
-    return CKDialog::WindowProc(message, wParam, lParam);
+    return CConfigMiniChartObjectDlg::WindowProc(message, wParam, lParam);
 }
 
-void CConfigMiniChartType::keyPressEvent(QKeyEvent* event)
-{
-    if (compact::IsEnterOrEscape(event->key())) {
-        event->accept();
-        return;
-    }
-    CKDialog::keyPressEvent(event);
-}

@@ -10,7 +10,7 @@
 #include "ChartDialogs/PropertyBASE.h"
 
 #include "ChartWidgets/ColourPicker.h"
-#include "ChartWidgets/FlatComboBox.h"
+#include <QComboBox>
 #include "ChartWidgets/LineStyleComboBox.h"
 #include "ChartWidgets/LineThickComboBox.h"
 

@@ -2,11 +2,13 @@
 
 #include "ChartDialogs/ConfigSubChartTypeIds.h"
 #include "ChartDialogs/DialogIds.h"
+#include "ChartKernel/PricePropertyKeys.h"
 
 #include "platform/WinStyles.h"
 
 #include <QPainter>
 #include <QPixmap>
+#include <QTreeWidget>
 
 namespace chart_dialogs {
 
@@ -155,6 +157,24 @@ QIcon ChartTypeKindIcon()
     QIcon icon(mark(false));
     icon.addPixmap(mark(true), QIcon::Selected);
     return icon;
+}
+
+void FillKindTree(QTreeWidget& tree, const QList<int>& kinds, int currentKind)
+{
+    const QSignalBlocker quiet(&tree);
+    tree.clear();
+    tree.setHeaderHidden(true);
+    tree.setRootIsDecorated(false);
+    tree.setIconSize(QSize(16, 14));
+    const QIcon icon = ChartTypeKindIcon();
+    for (const int kind : kinds) {
+        const QString name = kind < 20 ? PriceProperty::KindName(kind) : PriceProperty::GraphKindName(kind);
+        auto* item = new QTreeWidgetItem(&tree, QStringList{name});
+        item->setData(0, Qt::UserRole, kind);
+        item->setIcon(0, icon);
+        if (kind == currentKind)
+            tree.setCurrentItem(item);
+    }
 }
 
 } // namespace chart_dialogs

@@ -229,21 +229,10 @@ void CConfigSubChartType::InitTreeLists(int)
 {
     if (!m_pKindTree)
         return;
-    const QSignalBlocker quiet(m_pKindTree);
-    m_pKindTree->clear();
-    m_pKindTree->setHeaderHidden(true);
-    m_pKindTree->setRootIsDecorated(false);
-    m_pKindTree->setIconSize(QSize(16, 14));
-    const QIcon icon = chart_dialogs::ChartTypeKindIcon();
     const int current = chart_type::PriceKind(GetChart() ? *GetChart() : chart_type::DefaultChart());
-    for (const int kind : chart_type::TreeKinds(m_nDesignMode, m_nConfigProperty, m_nGraphBindingType, m_nFX_Order_Chart)) {
-        const QString name = kind < 20 ? PriceProperty::KindName(kind) : PriceProperty::GraphKindName(kind);
-        auto* item = new QTreeWidgetItem(m_pKindTree, QStringList{name});
-        item->setData(0, Qt::UserRole, kind);
-        item->setIcon(0, icon);
-        if (kind == current)
-            m_pKindTree->setCurrentItem(item);
-    }
+    chart_dialogs::FillKindTree(
+        *m_pKindTree, chart_type::TreeKinds(m_nDesignMode, m_nConfigProperty, m_nGraphBindingType, m_nFX_Order_Chart),
+        current);
 }
 
 void CConfigSubChartType::LoadObjBasicInfo_Price(int priceKind)
