@@ -8,6 +8,7 @@
 #include "config/XYRegionPageTemplate.h"
 #include "config/charttype/ChartTypePageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
+#include "objects/IndicatePageTemplate.h"
 #include "styles/ChartStyleDlgTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
@@ -98,6 +99,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddChartTypePageTemplates(module);
     module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
     module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
+    AddIndicatePageTemplate(module);
 }
 
 } // namespace chart_dialogs

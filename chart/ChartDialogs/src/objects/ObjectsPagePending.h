@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+// Stand-ins of what other branches bring to the objects page, one section per branch; each
+// branch deletes its section when its own definitions land.
+
+// ===== logic records of signals, regions, fills and patterns, and the indicator record's
+// ===== defaults (branch cobjdata)
+namespace objects_pending {
+
+// The defaults a new indicator record gives the indicator controls.
+struct tagLogicIndicaDB {
+    int nFloatPoint = -1;
+    int bShowTitle = 1;
+    int nTitleDisplay = 0;
+    int nSignalPeriod = 5;
+    int nSignalCalc = 2; // "단순이평"
+    int bSignalBuySell = 0;
+    int nMAStart = 9;
+    int nMAEnd = 50;
+    int nMAStep = 2;
+    COLORREF crLine = 0;
+    int nLineStyle = 5;
+    int nLineWidth = 1;
+    int nDrawType = 0;
+};
+
+struct tagSignalInfo {
+    QString strName;
+    int bShowTitle = 1;
+    COLORREF crColor = 255;
+    int nSignalStyle = 3;
+    int nPosition = 0;
+    int bShowName = 0;
+};
+
+struct tagRegionInfo {
+    QString strName;
+    int bShowTitle = 1;
+    COLORREF crColor = 255;
+    int nDrawType = 0;
+    int nRectStyle = 0;
+    int nLineStyle = 0;
+    int nLineWidth = 1;
+    int bShowName = 0;
+};
+
+struct tagFillInfo {
+    QString strName;
+    int bShowTitle = 1;
+    COLORREF crColor = 255;
+    int nRectStyle = 0;
+    int nLineStyle = 0;
+    int nLineWidth = 1;
+    int bShowName = 0;
+};
+
+struct tagPatternInfo {
+    QString strName;
+    int bShowTitle = 1;
+    COLORREF crColor = 255;
+    int nMark = 3;
+    int nPosition = 0;
+    int bShowName = 0;
+};
+
+} // namespace objects_pending
