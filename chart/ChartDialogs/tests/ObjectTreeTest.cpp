@@ -248,7 +248,8 @@ TEST_F(ObjectTree, PanesAndObjectsComeInTheRecordsOrderUpToTheFirstUnnamedPane)
     m_chart.m_price.m_regions[0].m_listPosition = 5;
     m_chart.m_price.m_fills.append().m_logicName = QStringLiteral("Band");
     m_chart.m_price.m_fills[0].m_listPosition = 6;
-    AddVolume(AddPane(m_chart), 0);
+    // A volume the chart never numbered (-1) is still a volume.
+    AddVolume(AddPane(m_chart), -1);
     AddIndicator(AddPane(m_chart), QStringLiteral("KOSPI"), 0, 3);
     AddPane(m_chart);
     AddIndicator(AddPane(m_chart), QStringLiteral("MACD"), 0);
@@ -257,7 +258,7 @@ TEST_F(ObjectTree, PanesAndObjectsComeInTheRecordsOrderUpToTheFirstUnnamedPane)
         p.DoSelectChartObject(9, QStringLiteral("cross"), 0, 3);
     });
     EXPECT_EQ(Shown(), ("가격차트:0[가격차트:0,가격이동평균:102,Golden:208,Cross:309,Hammer:410,"
-                                      "Box:511,Band:612] 거래량:1[거래량:1] KOSPI:2[KOSPI:3]"));
+                                      "Box:511,Band:612] 거래량:1[거래량:-99] KOSPI:2[KOSPI:3]"));
     // The signal named without regard to case is current, selected and marked.
     EXPECT_EQ(page.GetSelItem(), Child(0, 3));
     EXPECT_EQ(Tree().currentItem(), Child(0, 3));
@@ -275,11 +276,24 @@ TEST_F(ObjectTree, PanesAndObjectsComeInTheRecordsOrderUpToTheFirstUnnamedPane)
     EXPECT_FALSE(Root(2)->isExpanded());
 
     // The volume is matched by its position; its group is shown.
-    page.DoSelectChartObject(1, QStringLiteral("거래량"), 1, 0);
+    page.DoSelectChartObject(1, QStringLiteral("거래량"), 1, -1);
     page.ReloadIndicatePage(0);
     EXPECT_EQ(Tree().currentItem(), Child(1, 0));
     EXPECT_FALSE(page.GetDlgItem(IDC_VOLUME_TYPE)->isHidden());
     EXPECT_TRUE(page.GetDlgItem(IDC_RESET_OBJECT)->isHidden());
+    EXPECT_EQ(page.GetSelKind(), 1);
+
+    // A price layer without a number stands for every position: it is listed once.
+    CProperty_BASE unnumbered;
+    AddIndicator(unnumbered.m_price, QStringLiteral("가격이동평균"), 1);
+    AddIndicator(AddPane(unnumbered), QStringLiteral("MACD"), 0);
+    unnumbered.m_yLayers[0].m_layerId = 7;
+    page.SetChart(&unnumbered);
+    page.ReloadIndicatePage(0);
+    EXPECT_EQ(Shown(), "가격차트:0[가격차트:0,가격이동평균:102]");
+    EXPECT_EQ(page.GetProperty_Indica(1, 0), nullptr);
+    EXPECT_EQ(page.GetProperty_Indica(0, 5), nullptr);
+    m_page.reset();
 }
 
 TEST_F(ObjectTree, DraggedOntoAPaneItMovesAndOutOfTheTreeItIsDeleted)

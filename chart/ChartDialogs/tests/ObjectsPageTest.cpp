@@ -358,8 +358,9 @@ TEST_F(ObjectsPage, VolumeShowsItsGroupWithGreyBaseValuesAndThePriceShowsNone)
     Select(Child(0, 0));
     const int right = page.MapDialogRect(QRect(237, 0, 1, 1)).x();
     for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->geometry().x() >= right)
+        if (control->geometry().x() >= right) {
             EXPECT_TRUE(control->isHidden()) << GetDlgCtrlID(control);
+        }
     }
     EXPECT_FALSE(Visible(IDC_BASE_LIST));
     EXPECT_FALSE(Visible(IDC_RESET_OBJECT) || Visible(IDC_SAVE_DEFAULT));
@@ -375,6 +376,23 @@ TEST_F(ObjectsPage, AVolumePaneAfterAnUnnamedPaneShowsTheGroupWithoutItsValues)
     page.LoadVolume_Ctrl();
     EXPECT_TRUE(Visible(IDC_VOLUME_TYPE));
     EXPECT_NE(qobject_cast<QComboBox*>(Item(IDC_VOLUME_TYPE))->currentIndex(), 3);
+}
+
+TEST_F(ObjectsPage, WithoutAPreviewTheObjectsStayAsTheyAre)
+{
+    SetPreviewChartMaker(nullptr);
+    AddIndicator(AddPane(m_chart), QStringLiteral("MACD"), 0);
+    CConfigSubIndicate& page = MakePage(m_chart);
+    EXPECT_EQ(page.GetPreviewWnd(), nullptr);
+    EXPECT_EQ(Shown(), "가격차트:0[가격차트:0] MACD:1[MACD:2]");
+    page.AddChartObject(2, 4, QStringLiteral("RSI"), -1, -1, 0);
+    Select(Child(1, 0));
+    page.DeleteChartObject();
+    page.ReloadIndicatePage(1);
+    EXPECT_EQ(Shown(), "가격차트:0[가격차트:0] MACD:1[MACD:2]");
+    EXPECT_EQ(Chart(), "[가격차트] [MACD@0]");
+    EXPECT_EQ(Pending(), -1);
+    EXPECT_TRUE(m_boxes.texts.isEmpty());
 }
 
 // The page in the frames: made with the frame's settings, reset and reloaded by them.

@@ -129,6 +129,22 @@ void FillCombo(QComboBox* combo, const QStringList& items, int selected)
         combo->setCurrentIndex(selected);
 }
 
+// A style and a thickness combo of a pen: filled with their standard lists (the style's
+// with the hidden style when asked) unless kept, then set.
+void SetPen(const CDialog& page, UINT styleId, UINT weightId, int withHidden, int style, int weight, bool refill)
+{
+    if (auto* combo = Item<CLineStyleComboBox>(page, styleId)) {
+        if (refill)
+            combo->SetDefaultLineStyles(withHidden, kComboItemHeight);
+        combo->SetCurLineStyle(DWORD(style));
+    }
+    if (auto* combo = Item<CLineThickComboBox>(page, weightId)) {
+        if (refill)
+            combo->SetDefaultLineThicks(kComboItemHeight);
+        combo->SetCurLineThick(weight);
+    }
+}
+
 QStringList PositionItems()
 {
     return {QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Bottom")};
@@ -397,14 +413,7 @@ void CConfigSubIndicate::InitLogicIndicaProperty()
     setComboIndex(IDC_NAME_DISPLAY, record.nTitleDisplay);
 
     setColour(IDC_LINE_COLOUR, record.crLine);
-    if (auto* style = Item<CLineStyleComboBox>(*this, IDC_LINE_STYLE)) {
-        style->SetDefaultLineStyles(1, kComboItemHeight);
-        style->SetCurLineStyle(DWORD(record.nLineStyle));
-    }
-    if (auto* weight = Item<CLineThickComboBox>(*this, IDC_LINE_WEIGHT)) {
-        weight->SetDefaultLineThicks(kComboItemHeight);
-        weight->SetCurLineThick(record.nLineWidth);
-    }
+    SetPen(*this, IDC_LINE_STYLE, IDC_LINE_WEIGHT, 1, record.nLineStyle, record.nLineWidth, true);
     if (auto* draw = Item<CDrawTypeComboBox>(*this, IDC_DRAW_TYPE)) {
         draw->SetDefaultDrawTypes(5, 0);
         draw->SetCurDrawType(record.nDrawType);
@@ -452,14 +461,7 @@ void CConfigSubIndicate::InitLogicIndicaProperty()
     setChecked(IDC_BASE_UPPER, 0);
     setChecked(IDC_BASE_LOWER, 0);
     setColour(IDC_BASE_COLOUR, 0x7F7F7F);
-    if (auto* style = Item<CLineStyleComboBox>(*this, IDC_BASE_STYLE)) {
-        style->SetDefaultLineStyles(0, kComboItemHeight);
-        style->SetCurLineStyle(0);
-    }
-    if (auto* weight = Item<CLineThickComboBox>(*this, IDC_BASE_WEIGHT)) {
-        weight->SetDefaultLineThicks(kComboItemHeight);
-        weight->SetCurLineThick(1);
-    }
+    SetPen(*this, IDC_BASE_STYLE, IDC_BASE_WEIGHT, 0, 0, 1, true);
     FillCombo(Item<QComboBox>(*this, IDC_BASE_CALC),
               {QStringLiteral("값"), QStringLiteral("현재%"), QStringLiteral("전체%")}, 0);
     showControls({IDC_MA_GRID}, false);
@@ -481,14 +483,7 @@ void CConfigSubIndicate::InitLogicOptimizeProperty()
         type->SetDefaultSignalStyles(kComboItemHeight);
         type->SetCurSignalStyle(DWORD(entry.nSubInfo2));
     }
-    if (auto* style = Item<CLineStyleComboBox>(*this, IDC_STRATEGY_STYLE)) {
-        style->SetDefaultLineStyles(0, kComboItemHeight);
-        style->SetCurLineStyle(DWORD(record.nLineStyle));
-    }
-    if (auto* weight = Item<CLineThickComboBox>(*this, IDC_STRATEGY_WEIGHT)) {
-        weight->SetDefaultLineThicks(kComboItemHeight);
-        weight->SetCurLineThick(record.nLineWidth);
-    }
+    SetPen(*this, IDC_STRATEGY_STYLE, IDC_STRATEGY_WEIGHT, 0, record.nLineStyle, record.nLineWidth, true);
     FillCombo(Item<QComboBox>(*this, IDC_SIGNAL_POSITION), PositionItems(), entry.nSubInfo3);
     setChecked(IDC_SIGNAL_NAME, record.nShowSignalName);
     setChecked(IDC_TITLE, record.nShowTitle);
@@ -529,14 +524,7 @@ void CConfigSubIndicate::InitLogicRegionProperty()
     using namespace indicate_controls;
     const objects_pending::tagRegionInfo record;
     setColour(IDC_LINE_COLOUR, record.crColor);
-    if (auto* style = Item<CLineStyleComboBox>(*this, IDC_LINE_STYLE)) {
-        style->SetDefaultLineStyles(1, kComboItemHeight);
-        style->SetCurLineStyle(DWORD(record.nLineStyle));
-    }
-    if (auto* weight = Item<CLineThickComboBox>(*this, IDC_LINE_WEIGHT)) {
-        weight->SetDefaultLineThicks(kComboItemHeight);
-        weight->SetCurLineThick(record.nLineWidth);
-    }
+    SetPen(*this, IDC_LINE_STYLE, IDC_LINE_WEIGHT, 1, record.nLineStyle, record.nLineWidth, true);
     if (auto* rect = Item<CRectStyleComboBox>(*this, IDC_RECT_STYLE)) {
         rect->SetDefaultRectStyles(kComboItemHeight);
         rect->SetCurRectStyle(DWORD(record.nRectStyle));
@@ -555,10 +543,7 @@ void CConfigSubIndicate::InitLogicFillProperty()
     using namespace indicate_controls;
     const objects_pending::tagFillInfo record;
     setColour(IDC_LINE_COLOUR, record.crColor);
-    if (auto* style = Item<CLineStyleComboBox>(*this, IDC_LINE_STYLE))
-        style->SetCurLineStyle(DWORD(record.nLineStyle));
-    if (auto* weight = Item<CLineThickComboBox>(*this, IDC_LINE_WEIGHT))
-        weight->SetCurLineThick(record.nLineWidth);
+    SetPen(*this, IDC_LINE_STYLE, IDC_LINE_WEIGHT, 1, record.nLineStyle, record.nLineWidth, false);
     if (auto* rect = Item<CRectStyleComboBox>(*this, IDC_RECT_STYLE))
         rect->SetCurRectStyle(DWORD(record.nRectStyle));
     setChecked(IDC_SIGNAL_NAME, record.bShowName);
