@@ -6,7 +6,6 @@
 #include "config/screen/ChartSkinFiles.h"
 #include "framework/UserOpacity.h"
 #include "objects/IndicateObjectTree.h"
-#include "objects/IndicatePageTemplate.h"
 
 #include "ChartDialogs/ConfigSoloDlg.h"
 #include "ChartDialogs/ConfigSubIndicateIds.h"
@@ -22,10 +21,8 @@
 #include "platform/Profile.h"
 #include "platform/WinStyles.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -215,8 +212,12 @@ void CConfigSubIndicate::InitOutlookTreeList()
 void CConfigSubIndicate::ChangeButtonSkin(int redraw)
 {
     using namespace indicate_shell;
-    const QString systemFile = m_strPathChtSys + QStringLiteral("\\FrameSkins.inf");
-    const QString userFile = m_strPathChtUser + QStringLiteral("\\FrameSkins.inf");
+    // A folder not handed in has no file.
+    const auto fileIn = [](const QString& folder) {
+        return folder.isEmpty() ? QString() : folder + QStringLiteral("\\FrameSkins.inf");
+    };
+    const QString systemFile = fileIn(m_strPathChtSys);
+    const QString userFile = fileIn(m_strPathChtUser);
     const int skin = screen_page::ReadFrameSkinSelect(screen_page::SkinFileExists(userFile) ? userFile : systemFile);
     COLORREF colour[SkinKeyCount];
     for (int k = 0; k < SkinKeyCount; ++k) {
