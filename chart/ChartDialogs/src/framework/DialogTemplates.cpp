@@ -9,6 +9,7 @@
 #include "config/charttype/ChartTypePageTemplate.h"
 #include "config/charttype/ChartTypePaneTemplates.h"
 #include "config/screen/ScreenPageTemplate.h"
+#include "objects/IndicatePageTemplate.h"
 #include "styles/ChartStyleDlgTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
@@ -100,6 +101,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddChartTypePaneTemplates(module);
     module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
     module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
+    AddIndicatePageTemplate(module);
 }
 
 } // namespace chart_dialogs
