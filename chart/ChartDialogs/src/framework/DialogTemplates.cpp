@@ -1,6 +1,7 @@
 #include "framework/DialogTemplates.h"
 
 #include "compact/CompactTemplates.h"
+#include "compact/MiniChartTypeTemplates.h"
 #include "config/BaseLinePageTemplate.h"
 #include "config/ChartRegionPageTemplate.h"
 #include "config/ConfigTemplates.h"
@@ -102,6 +103,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
     module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
     AddIndicatePageTemplate(module);
+    AddMiniChartTypeTemplates(module);
 }
 
 } // namespace chart_dialogs
