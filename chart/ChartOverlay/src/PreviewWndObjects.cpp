@@ -92,13 +92,13 @@ int CPreviewWnd::GetBlockObjectTotIndex(int blockIndex, const QString& name, int
     return m_pBlock ? m_pBlock->GetBlockTypeTotIndex(blockIndex, name, objectKind, n) : -1;
 }
 
-void CPreviewWnd::AddUserChartObj(int blockIndex, tagUserIndicaDB record)
+void CPreviewWnd::AddUserChartObj(int blockIndex, const tagUserIndicaDB& record)
 {
     if (m_pBlock)
         m_pBlock->AddUserChartObj(blockIndex, record);
 }
 
-void CPreviewWnd::SetUserChartObj(int objectKind, int blockIndex, int objectIndex, tagUserIndicaDB record)
+void CPreviewWnd::SetUserChartObj(int objectKind, int blockIndex, int objectIndex, const tagUserIndicaDB& record)
 {
     if (m_pBlock)
         m_pBlock->SetUserChartObj(objectKind, blockIndex, objectIndex, record);

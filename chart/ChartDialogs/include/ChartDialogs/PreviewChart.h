@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartDialogs/UserIndicaRecord.h"
+
 #include "platform/Export.h"
 #include "platform/WinTypes.h"
 
@@ -93,6 +95,11 @@ public:
     virtual int GetBlockObjectSize(int blockIndex, int objectKind) { return 0; }
     virtual int GetBlockObjectIndex(int blockIndex, const QString& name, int objectKind, int n) { return -1; }
     virtual int GetBlockObjectTotIndex(int blockIndex, const QString& name, int objectKind, int n) { return -1; }
+    // A user object from its record into sub-block blockIndex (100: a new sub-block).
+    virtual void AddUserChartObj(int blockIndex, const tagUserIndicaDB& record) {}
+    // The record's settings, bindings and base lines into the objectIndex-th object of the
+    // kind in the sub-block (the price and volume objects take only the bindings).
+    virtual void SetUserChartObj(int objectKind, int blockIndex, int objectIndex, const tagUserIndicaDB& record) {}
     virtual void AddUserChartObject(const QString& name, int objectKind, int yScale, int block, int indicaType,
                                     COLORREF colour, int style, int weight, int decimals) {}
     // "All" in any letter case removes every indicator of every sub-block and redraws.
