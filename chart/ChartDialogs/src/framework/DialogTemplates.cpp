@@ -7,6 +7,7 @@
 #include "config/FunctionPageTemplate.h"
 #include "config/XYRegionPageTemplate.h"
 #include "config/charttype/ChartTypePageTemplate.h"
+#include "config/composition/CompositionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
 #include "styles/ChartStyleDlgTemplate.h"
 
@@ -98,6 +99,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddChartTypePageTemplates(module);
     module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
     module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
+    module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
 }
 
 } // namespace chart_dialogs
