@@ -6,6 +6,7 @@
 #include "ChartDialogs/ConfigSubChartType.h"
 #include "ChartDialogs/ConfigSubFunction.h"
 #include "ChartDialogs/ConfigSubScreen.h"
+#include "ChartDialogs/ConfigSubSetting.h"
 #include "ChartDialogs/ConfigSubXYRegion.h"
 #include "ChartDialogs/PreviewChart.h"
 #include "config/ConfigMatch.h"
@@ -267,9 +268,20 @@ TStackedPage* CConfigMainDlg::CreatePage(UINT id)
         page = type;
         break;
     }
+    case IDD_CONFIG_PAGE_COMPOSITION: {
+        auto* composition =
+            withPaths(new CConfigSubSetting(this), m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber);
+        composition->SetPropertyDesignMode(m_bPropertyDesignMode);
+        composition->SetPropertyDataBinding(m_bPropertyDataBinding);
+        composition->SetConfigProperty(m_nConfigProperty);
+        composition->SetOwnerDlg(this);
+        composition->SetChart(m_pChart);
+        // The screen fields the objects' data rows can be bound to.
+        composition->SetBindingItemList(m_arBindingItemList);
+        return composition;
+    }
     case IDD_CONFIG_PAGE_OBJECTS:
-    case IDD_CONFIG_PAGE_COMPOSITION:
-        // These pages come later; until then each tab opens an empty page of its size.
+        // This page comes later; until then its tab opens an empty page of its size.
         page = new TStackedPage(id, this);
         break;
     default:
@@ -411,6 +423,10 @@ void CConfigMainDlg::reloadPage(UINT id, TStackedPage* page, int flag)
     case IDD_CONFIG_PAGE_TYPE:
         if (auto* type = dynamic_cast<CConfigSubChartType*>(page))
             type->InitPage(flag);
+        break;
+    case IDD_CONFIG_PAGE_COMPOSITION:
+        if (auto* composition = dynamic_cast<CConfigSubSetting*>(page))
+            composition->ReloadSettingPage(flag);
         break;
     default:
         // The pages still to come have nothing of their own to reload.
