@@ -1,8 +1,7 @@
 // The chart's configuration end to end: on the sample's chart screen 0501, opened from the
 // menu against the double, the configuration frame opens as the chart control opens it (the
-// focused frame's settings record, the screen's one chart), the user hides the cross-hair on
-// the page "화면기능" and confirms; the chart window gets the frame's notice and puts the
-// record into force, so its chart area no longer shows the cross-hair.
+// focused frame's settings record, the screen's one chart), the user changes a page and
+// confirms; the chart window gets the frame's notice and puts the record into force.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
@@ -12,6 +11,7 @@
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/ConfigSubFunctionIds.h"
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/RecordFields.h"
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartFrame.h"
 #include "ChartKernel/ChartMessages.h"
@@ -28,106 +28,165 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ChartConfig, FunctionPageApplyHidesTheCrossHairOfTheScreensChart)
+// Screen 0501 with the double's bars in its chart, its chart window and main pane.
+struct ConfigScreen {
+    CCtrlBase* control = nullptr;
+    IChartCtrl* chart = nullptr;
+    QWidget* widget = nullptr;
+    ChartFrameWindow* window = nullptr;
+    CBasicBlock* pane = nullptr;
+    HWND chartWnd = 0;
+};
+
+void OpenChartScreen(SampleTerminal& terminal, ConfigScreen& s)
 {
-    SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
     CShellChildFrame* screen =
         terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
     ASSERT_TRUE(screen) << "the chart screen did not open";
     IFormCtrl* form = screen->GetActiveForm();
     ASSERT_TRUE(form);
-    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
-    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the chart screen";
-    IChartCtrl* chart = static_cast<CShChart*>(control)->GetChart();
-    ASSERT_TRUE(chart);
-    const int frameId = chart->GetChartID(0);
-    ASSERT_TRUE(WaitUntil([&] { return chart->GetPacketTotSize(frameId) > 0; }, 15000))
+    s.control = form->FindControl(QStringLiteral("chart"));
+    ASSERT_TRUE(s.control && s.control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the chart screen";
+    s.chart = static_cast<CShChart*>(s.control)->GetChart();
+    ASSERT_TRUE(s.chart);
+    const int frameId = s.chart->GetChartID(0);
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(frameId) > 0; }, 15000))
         << terminal.sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    s.widget = ChartWindowOf(s.control->GetCtrlWindow());
+    s.window = dynamic_cast<ChartFrameWindow*>(s.widget);
+    ASSERT_TRUE(s.window);
+    s.pane = s.window->GetBasicBlock();
+    ASSERT_TRUE(s.pane);
+    s.chartWnd = WindowFromObject(s.widget);
+    ASSERT_TRUE(s.chartWnd);
+}
 
-    QWidget* widget = ChartWindowOf(control->GetCtrlWindow());
-    auto* window = dynamic_cast<ChartFrameWindow*>(widget);
-    ASSERT_TRUE(window);
-    CBasicBlock* pane = window->GetBasicBlock();
-    ASSERT_TRUE(pane);
-    const HWND chartWnd = WindowFromObject(widget);
-    ASSERT_TRUE(chartWnd);
-
-    // The chart shows its cross-hair (kind 2, both lines) before the user opens the settings.
-    CProperty_BASE* record = window->GetChartGlobalProperty(1, 1);
-    ASSERT_TRUE(record);
-    record->m_event.m_crossHairKind = 2;
-    SendMessage(chartWnd, WM_CHART_PROPERTY_CHANGE, 1, 0);
-    ASSERT_EQ(pane->GetMouseTraceType(), 2);
-
-    // The configuration as the chart control opens it for its one frame.
-    CConfigMainFrameDlg frame(control->GetCtrlWindow());
+// The configuration as the chart control opens it for its one frame.
+void OpenAsTheChartControl(CConfigMainFrameDlg& frame, SampleTerminal& terminal, const ConfigScreen& s)
+{
     frame.SetPropertyDesignMode(0);
     frame.SetPropertyDataBinding(0);
-    frame.SetParentCtrl(WindowFromObject(control->GetCtrlWindow()));
+    frame.SetParentCtrl(WindowFromObject(s.control->GetCtrlWindow()));
     // The box gives its control the installation's chart folder as the system folder.
     frame.SetPathChtSys(terminal.sample.install.path(QStringLiteral("Data/Chart")));
-    frame.SetPathChtUser(chart->GetPathChtUser());
+    frame.SetPathChtUser(s.chart->GetPathChtUser());
     frame.SetChtTRNumber(QStringLiteral("0501"));
     frame.SetFX_Order_Chart(-1);
     frame.SetChartFrameType(0);
     frame.SetConfigProperty(0);
     frame.SetTradeAlert(0);
-    frame.SetParentWnd(chartWnd);
+    frame.SetParentWnd(s.chartWnd);
     frame.MakeConfigChartFrame();
-    frame.SetPacketPeriodType(window->GetPacketPeriodType());
+    frame.SetPacketPeriodType(s.window->GetPacketPeriodType());
     frame.SetPacketFloatingPoint(-1);
     frame.SetEachPeriodProperty(1);
-    frame.SetChart(window->GetChartGlobalProperty(1, 1));
+    frame.SetChart(s.window->GetChartGlobalProperty(1, 1));
     tagChartCONFIGInfo info;
     info.m_bCurrent = 1;
     info.m_strTitle = QStringLiteral("VIC");
-    info.m_hChartWnd = chartWnd;
-    info.m_nPeriodType = window->GetPacketPeriodType();
+    info.m_hChartWnd = s.chartWnd;
+    info.m_nPeriodType = s.window->GetPacketPeriodType();
     frame.AddChartConfigInfo(info);
     frame.SetCharFrameCount_Index(1, 0);
     frame.SetAccountList({});
+}
 
-    // On "화면기능" the cross-hair list's last entry "숨기기", then "확인".
-    QString chosen;
+// Runs the frame modally: the user shows the tab, acts on its page and presses "확인".
+int RunOnTab(CConfigMainFrameDlg& frame, int tab, UINT pageId, const std::function<void(TStackedPage&)>& user)
+{
     QTimer::singleShot(0, &frame, [&] {
         CConfigMainDlg* main = frame.GetConfigMainDlg();
-        if (!main || !main->GetTabCtrl()) {
+        QTabBar* tabs = main ? main->GetTabCtrl() : nullptr;
+        if (!tabs) {
             ADD_FAILURE() << "the configuration frame has no page stack";
             frame.EndDialog(-7);
             return;
         }
-        QTabBar* tabs = main->GetTabCtrl();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        TStackedPageHelper* entry = main->GetPage(25601);
-        auto* crossHair = entry ? qobject_cast<QComboBox*>(entry->GetPage()->GetDlgItem(function_page::IDC_CROSS_LINE_COMBO))
-                                : nullptr;
-        if (!crossHair) {
-            ADD_FAILURE() << "the function page has no cross-hair list";
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        TStackedPageHelper* entry = main->GetPage(pageId);
+        if (!entry || !entry->GetPage()) {
+            ADD_FAILURE() << "no page " << pageId;
             frame.EndDialog(-7);
             return;
         }
-        QTest::keyClick(crossHair, Qt::Key_End);
-        chosen = crossHair->currentText();
-        auto* ok = qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_OK));
-        if (ok)
+        user(*entry->GetPage());
+        if (auto* ok = qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_OK)))
             QTest::mouseClick(ok, Qt::LeftButton);
         if (frame.isVisible()) {
             ADD_FAILURE() << "the frame stayed open";
             frame.EndDialog(-7);
         }
     });
-    EXPECT_EQ(frame.DoModal(), IDOK);
-    EXPECT_EQ(chosen, QStringLiteral("숨기기"));
+    return frame.DoModal();
+}
 
-    // The record holds the choice, and the chart window, told by the frame, shows it.
-    EXPECT_EQ(window->GetChartGlobalProperty(0, 0)->m_event.m_crossHairKind, -1);
-    EXPECT_EQ(pane->GetMouseTraceType(), -1);
+// The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
+// the chart window, told by the frame, no longer shows the cross-hair.
+TEST(ChartConfig, FunctionPageApplyHidesTheCrossHairOfTheScreensChart)
+{
+    SampleTerminal terminal;
+    ConfigScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    // The chart shows its cross-hair (kind 2, both lines) before the user opens the settings.
+    CProperty_BASE* record = s.window->GetChartGlobalProperty(1, 1);
+    ASSERT_TRUE(record);
+    record->m_event.m_crossHairKind = 2;
+    SendMessage(s.chartWnd, WM_CHART_PROPERTY_CHANGE, 1, 0);
+    ASSERT_EQ(s.pane->GetMouseTraceType(), 2);
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    QString chosen;
+    const int result = RunOnTab(frame, 1, 25601, [&](TStackedPage& page) {
+        auto* crossHair = qobject_cast<QComboBox*>(page.GetDlgItem(function_page::IDC_CROSS_LINE_COMBO));
+        ASSERT_TRUE(crossHair) << "the function page has no cross-hair list";
+        QTest::keyClick(crossHair, Qt::Key_End);
+        chosen = crossHair->currentText();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(chosen, QStringLiteral("숨기기"));
+    EXPECT_EQ(s.window->GetChartGlobalProperty(0, 0)->m_event.m_crossHairKind, -1);
+    EXPECT_EQ(s.pane->GetMouseTraceType(), -1);
+}
+
+// The user picks "렌꼬차트" on "차트유형" and confirms: the record holds the Renko kind, and the
+// chart window, told by the frame, turns its pane into a special chart of that kind.
+TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
+{
+    SampleTerminal terminal;
+    ConfigScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(s.pane->GetObjPriceType(), 0);
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 4, 25604, [&](TStackedPage& page) {
+        auto* tree = qobject_cast<QTreeWidget*>(page.GetDlgItem(29009));
+        ASSERT_TRUE(tree) << "the chart type page has no kind tree";
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QStringLiteral("렌꼬차트"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        tree->scrollToItem(found.first());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+        EXPECT_EQ(tree->currentItem(), found.first());
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(chart_record::PriceKind(*s.window->GetChartGlobalProperty(0, 0)), 13);
+    EXPECT_EQ(s.pane->GetObjPriceType(), 13);
+    EXPECT_EQ(s.pane->IsAnalysisChart(), 1);
 }
 
 } // namespace

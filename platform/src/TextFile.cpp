@@ -37,7 +37,9 @@ bool ReadTextFile(const QString& path, QString* text, UINT codePage, QString* er
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText)
 {
     QSaveFile file(ResolvePath(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // The flush is checked on its own: a buffered write cut short (a full disk, the file-size
+    // limit) fails only there, and commit() would still put the cut file in place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         setError(errorText, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
         file.cancelWriting();
         return false;

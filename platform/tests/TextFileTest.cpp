@@ -2,10 +2,14 @@
 
 #include "platform/TextFile.h"
 
+#include "TestMain/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 
 using platform_test::runPython;
 
@@ -71,6 +75,22 @@ TEST(TextFile, FailuresSayWhy)
     EXPECT_EQ(text, QStringLiteral("unchanged"));
     EXPECT_FALSE(WriteUtf16File(dir.filePath(QStringLiteral("no/folder.txt")), kText, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("folder.txt")));
+}
+
+TEST(TextFile, AWriteCutShortKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.txt"));
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    {
+        const FileSizeLimit limit(600);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_FALSE(WriteFileAtomically(path, QByteArray(5000, 'x')));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.txt")});
 }
 
 } // namespace

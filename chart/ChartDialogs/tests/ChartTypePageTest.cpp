@@ -14,7 +14,6 @@
 #include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/WidgetMessages.h"
 
-#include "platform/WinStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -75,28 +74,12 @@ void WriteIni(const QString& path, const QString& text, const char* codec)
     ASSERT_TRUE(run.ok()) << run.err.toStdString();
 }
 
-// Small stand-ins of the panes' templates while the library has none of its own.
-void AddPaneTemplates()
-{
-    using namespace chart_type_page;
-    for (const UINT id : {IDD_CHART_TYPE_COMP, IDD_CHART_TYPE_MP, IDD_CHART_TYPE_PNF, IDD_CHART_TYPE_RT,
-                          IDD_CHART_TYPE_ETC}) {
-        if (chart_dialogs::ChartDialogsResources().FindDialog(id))
-            continue;
-        chart_dialogs::DialogTemplate pane;
-        pane.units = QSize(60, 30);
-        pane.style = WS_CHILD;
-        dialog_tests::AddProgramTemplate(id, pane);
-    }
-}
-
 // A screen "0101" of a temporary user folder, and a page over it.
 class ChartTypePage : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("Local0101"))));
-        AddPaneTemplates();
     }
 
     QString FilePath() const { return m_dir.filePath(QStringLiteral("Local0101/PriceProperty.inf")); }
@@ -202,7 +185,7 @@ void RunReadCases(CConfigSubChartType& page, CProperty_BASE& chart, const QStrin
         MarkUntouched(chart);
         chart.m_data.m_periodType = c.period;
         chart.m_data.m_itemText3 = QString::fromLatin1(c.market);
-        chart.m_data.m_itemText4 = QString::fromLatin1(c.codeGubun);
+        chart_record::CodeGubun(chart) = QString::fromLatin1(c.codeGubun);
         chart_type::CompareCandle(chart) = c.compareCandle;
         page.LoadObjBasicInfo_Price(c.kind);
         ExpectFields(chart, c.expected, c.row);

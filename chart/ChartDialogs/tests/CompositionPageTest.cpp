@@ -28,7 +28,7 @@
 #include <memory>
 #include <ostream>
 
-using namespace composition_page;
+namespace cpage = composition_page;
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -152,10 +152,10 @@ struct CompositionRig {
     // pane selected (1013) or in a new pane (1014).
     void Add(const QString& name, int kindIndex, bool newPane) const
     {
-        Press(IDC_NEW_OBJECT);
-        Type(IDC_OBJECT_NAME, name);
-        Item<QComboBox>(IDC_OBJECT_KIND)->setCurrentIndex(kindIndex);
-        Press(newPane ? IDC_ADD_NEW_PANE : IDC_ADD_EXISTING);
+        Press(cpage::IDC_NEW_OBJECT);
+        Type(cpage::IDC_OBJECT_NAME, name);
+        Item<QComboBox>(cpage::IDC_OBJECT_KIND)->setCurrentIndex(kindIndex);
+        Press(newPane ? cpage::IDC_ADD_NEW_PANE : cpage::IDC_ADD_EXISTING);
     }
     QStringList TakeMessages()
     {
@@ -196,12 +196,12 @@ TEST(CompositionPage, ComposesThroughTheWorkChartAndReadsEachStepBack)
 
     // A copy of Alpha, edited first: its name and pen, then in a new pane.
     rig.Select(rig.Node(QStringLiteral("Alpha")));
-    rig.Press(IDC_COPY_OBJECT);
-    EXPECT_EQ(rig.Item<QLineEdit>(IDC_OBJECT_NAME)->text(), QStringLiteral("Copy_Alpha"));
+    rig.Press(cpage::IDC_COPY_OBJECT);
+    EXPECT_EQ(rig.Item<QLineEdit>(cpage::IDC_OBJECT_NAME)->text(), QStringLiteral("Copy_Alpha"));
     EXPECT_EQ(page.GetEditMode(), CConfigSubSetting::kEditCopy);
-    rig.Check(IDC_LAST_PRICE);
+    rig.Check(cpage::IDC_LAST_PRICE);
     before = CopyOf(rig.chart);
-    rig.Press(IDC_ADD_NEW_PANE);
+    rig.Press(cpage::IDC_ADD_NEW_PANE);
     EXPECT_EQ(Panes(rig.chart), QStringList({"가격차트: price, Beta/3:5", "Alpha: Alpha/2:4", "Copy_Alpha: Copy_Alpha/2:4"}));
     EXPECT_EQ(Changed(before, rig.chart), QStringList({"y layer count"}));
     ASSERT_NE(Object(rig.chart, QStringLiteral("Copy_Alpha")), nullptr);
@@ -219,12 +219,12 @@ TEST(CompositionPage, ComposesThroughTheWorkChartAndReadsEachStepBack)
 
     // Renamed and changed through "<변경저장".
     rig.Select(rig.Node(QStringLiteral("Copy_Alpha")));
-    rig.Type(IDC_OBJECT_NAME, QStringLiteral("Gamma"));
-    rig.Check(IDC_DEFAULT_DECIMALS);
-    rig.Type(IDC_DECIMALS, QStringLiteral("3"));
+    rig.Type(cpage::IDC_OBJECT_NAME, QStringLiteral("Gamma"));
+    rig.Check(cpage::IDC_DEFAULT_DECIMALS);
+    rig.Type(cpage::IDC_DECIMALS, QStringLiteral("3"));
     page.SetPropertyAfterEvent(EnPropertyAfterType(-1));
     before = CopyOf(rig.chart);
-    rig.Press(IDC_SAVE_CHANGE);
+    rig.Press(cpage::IDC_SAVE_CHANGE);
     EXPECT_EQ(Panes(rig.chart), QStringList({"가격차트: price, Beta/3:5", "Alpha(외 1): Alpha/2:4, Gamma/2:4"}));
     EXPECT_EQ(Changed(before, rig.chart), QStringList());
     ASSERT_NE(Object(rig.chart, QStringLiteral("Gamma")), nullptr);
@@ -234,7 +234,7 @@ TEST(CompositionPage, ComposesThroughTheWorkChartAndReadsEachStepBack)
 
     // Dropped outside the tree, Alpha is deleted; Gamma moves up and is current.
     before = CopyOf(rig.chart);
-    rig.Drag(rig.Node(QStringLiteral("Alpha")), rig.Item(IDC_OBJECT_NAME), QPoint(4, 4));
+    rig.Drag(rig.Node(QStringLiteral("Alpha")), rig.Item(cpage::IDC_OBJECT_NAME), QPoint(4, 4));
     EXPECT_EQ(Panes(rig.chart), QStringList({"가격차트: price, Beta/3:5", "Gamma: Gamma/2:4"}));
     EXPECT_EQ(Changed(before, rig.chart), QStringList());
     EXPECT_EQ(page.GetCurrentKind(), 2);
@@ -243,16 +243,16 @@ TEST(CompositionPage, ComposesThroughTheWorkChartAndReadsEachStepBack)
     // The overlapped object is the first of its kind in the price pane, though not its first
     // object: the work chart is told the object by its place among those of its kind.
     rig.Select(rig.Node(QStringLiteral("Beta")));
-    rig.Check(IDC_DEFAULT_DECIMALS);
-    rig.Type(IDC_DECIMALS, QStringLiteral("2"));
-    rig.Press(IDC_SAVE_CHANGE);
+    rig.Check(cpage::IDC_DEFAULT_DECIMALS);
+    rig.Type(cpage::IDC_DECIMALS, QStringLiteral("2"));
+    rig.Press(cpage::IDC_SAVE_CHANGE);
     ASSERT_NE(Object(rig.chart, QStringLiteral("Beta")), nullptr);
     EXPECT_EQ(Object(rig.chart, QStringLiteral("Beta"))->m_floatingPoint, 2);
 
     // Deleting the overlapped object asks for the data again.
     page.SetPropertyAfterEvent(EnPropertyAfterType(-1));
     rig.Select(rig.Node(QStringLiteral("Beta")));
-    rig.Press(IDC_DELETE_OBJECT);
+    rig.Press(cpage::IDC_DELETE_OBJECT);
     EXPECT_EQ(Panes(rig.chart), QStringList({"가격차트: price", "Gamma: Gamma/2:4"}));
     EXPECT_EQ(page.GetPropertyAfterEvent(), 5);
     EXPECT_EQ(rig.TakeMessages(), QStringList());
@@ -279,86 +279,86 @@ TEST(CompositionPage, RefusalsTellTheUserAndLeaveTheChartAsItWas)
     const std::vector<Case> cases = {
         {"add to no pane", false,
          [](CompositionRig& rig) {
-             rig.Press(IDC_NEW_OBJECT);
-             rig.Type(IDC_OBJECT_NAME, QStringLiteral("X"));
-             rig.Press(IDC_ADD_EXISTING);
+             rig.Press(cpage::IDC_NEW_OBJECT);
+             rig.Type(cpage::IDC_OBJECT_NAME, QStringLiteral("X"));
+             rig.Press(cpage::IDC_ADD_EXISTING);
          },
          "영역을 선택하세요"},
         {"add without a name", true,
          [](CompositionRig& rig) {
-             rig.Press(IDC_NEW_OBJECT);
-             rig.Press(IDC_ADD_NEW_PANE);
+             rig.Press(cpage::IDC_NEW_OBJECT);
+             rig.Press(cpage::IDC_ADD_NEW_PANE);
          },
          "이름을 입력하세요"},
         {"add a name taken in another case", true,
          [](CompositionRig& rig) {
-             rig.Press(IDC_NEW_OBJECT);
-             rig.Type(IDC_OBJECT_NAME, QStringLiteral("aLPHA"));
-             rig.Press(IDC_ADD_NEW_PANE);
+             rig.Press(cpage::IDC_NEW_OBJECT);
+             rig.Type(cpage::IDC_OBJECT_NAME, QStringLiteral("aLPHA"));
+             rig.Press(cpage::IDC_ADD_NEW_PANE);
          },
          "같은 이름의 지표가존재합니다"},
         {"add the price pane's name to a pane", true,
          [](CompositionRig& rig) {
              rig.Select(rig.Pane(QStringLiteral("Alpha")));
-             rig.Press(IDC_NEW_OBJECT);
+             rig.Press(cpage::IDC_NEW_OBJECT);
              // Keys type no Hangul here: the field takes the text as pasted.
-             rig.Item<QLineEdit>(IDC_OBJECT_NAME)->setText(QStringLiteral("가격차트"));
-             rig.Press(IDC_ADD_EXISTING);
+             rig.Item<QLineEdit>(cpage::IDC_OBJECT_NAME)->setText(QStringLiteral("가격차트"));
+             rig.Press(cpage::IDC_ADD_EXISTING);
          },
          "같은 이름의 지표가존재합니다"},
         {"rename to a name taken", true,
          [&](CompositionRig& rig) {
              priceNode(rig);
-             rig.Type(IDC_OBJECT_NAME, QStringLiteral("ALPHA"));
-             rig.Press(IDC_SAVE_CHANGE);
+             rig.Type(cpage::IDC_OBJECT_NAME, QStringLiteral("ALPHA"));
+             rig.Press(cpage::IDC_SAVE_CHANGE);
          },
          "같은 이름의 지표가존재합니다"},
-        {"a copy of nothing", false, [](CompositionRig& rig) { rig.Press(IDC_COPY_OBJECT); },
+        {"a copy of nothing", false, [](CompositionRig& rig) { rig.Press(cpage::IDC_COPY_OBJECT); },
          "복사할 지표를 먼저 선택하세요"},
         {"a copy of the price", true,
          [&](CompositionRig& rig) {
              priceNode(rig);
-             rig.Press(IDC_COPY_OBJECT);
+             rig.Press(cpage::IDC_COPY_OBJECT);
          },
          "가격 지표는 복사 할수없습니다"},
         {"a copy added under a name taken", true,
          [](CompositionRig& rig) {
              rig.Select(rig.Node(QStringLiteral("Copy_Alpha")));
              rig.Select(rig.Node(QStringLiteral("Alpha")));
-             rig.Press(IDC_COPY_OBJECT);
-             rig.Press(IDC_ADD_NEW_PANE);
+             rig.Press(cpage::IDC_COPY_OBJECT);
+             rig.Press(cpage::IDC_ADD_NEW_PANE);
          },
          "같은 이름의 지표가존재합니다"},
         {"the price deleted", true,
          [&](CompositionRig& rig) {
              priceNode(rig);
-             rig.Press(IDC_DELETE_OBJECT);
+             rig.Press(cpage::IDC_DELETE_OBJECT);
          },
          "가격차트는 삭제할수 없습니다"},
         {"a change of no object", false,
          [](CompositionRig& rig) {
-             rig.Press(IDC_NEW_OBJECT);
-             rig.Type(IDC_OBJECT_NAME, QStringLiteral("X"));
-             rig.Press(IDC_SAVE_CHANGE);
+             rig.Press(cpage::IDC_NEW_OBJECT);
+             rig.Type(cpage::IDC_OBJECT_NAME, QStringLiteral("X"));
+             rig.Press(cpage::IDC_SAVE_CHANGE);
          },
          "이름을 변경할 개체를 선택하세요"},
-        {"a base line of no object", false, [](CompositionRig& rig) { rig.Press(IDC_BASE_ADD); },
+        {"a base line of no object", false, [](CompositionRig& rig) { rig.Press(cpage::IDC_BASE_ADD); },
          "지표를 먼저 선택 하세요"},
         {"a base line without a value", true,
          [](CompositionRig& rig) {
-             rig.Type(IDC_BASE_VALUE, QStringLiteral("abc"));
-             rig.Press(IDC_BASE_ADD);
+             rig.Type(cpage::IDC_BASE_VALUE, QStringLiteral("abc"));
+             rig.Press(cpage::IDC_BASE_ADD);
          },
          "기준값을 입력하세요"},
-        {"a binding of no object", false, [](CompositionRig& rig) { rig.Press(IDC_DATA_INPUT); },
+        {"a binding of no object", false, [](CompositionRig& rig) { rig.Press(cpage::IDC_DATA_INPUT); },
          "설정할 개체 목록을 선택하세요"},
-        {"a binding of no row", true, [](CompositionRig& rig) { rig.Press(IDC_DATA_INPUT); },
+        {"a binding of no row", true, [](CompositionRig& rig) { rig.Press(cpage::IDC_DATA_INPUT); },
          "연결할 필드를 선택하세요"},
         {"a binding of no field", true,
          [](CompositionRig& rig) {
-             rig.Item<QComboBox>(IDC_BINDING_ITEM)->clear();
-             PressRow(*rig.page, IDC_DATA_LIST, 4, false);
-             rig.Press(IDC_DATA_INPUT);
+             rig.Item<QComboBox>(cpage::IDC_BINDING_ITEM)->clear();
+             PressRow(*rig.page, cpage::IDC_DATA_LIST, 4, false);
+             rig.Press(cpage::IDC_DATA_INPUT);
          },
          "연결할 필드의 DSO정보를 입력하세요"},
     };
@@ -369,8 +369,8 @@ TEST(CompositionPage, RefusalsTellTheUserAndLeaveTheChartAsItWas)
         if (c.withAlpha) {
             rig.Add(QStringLiteral("Alpha"), 0, true);
             if (std::string(c.what).find("copy added") != std::string::npos) {
-                rig.Press(IDC_COPY_OBJECT);
-                rig.Press(IDC_ADD_NEW_PANE);
+                rig.Press(cpage::IDC_COPY_OBJECT);
+                rig.Press(cpage::IDC_ADD_NEW_PANE);
             }
         }
         rig.page->SetPropertyAfterEvent(EnPropertyAfterType(-1));
@@ -394,7 +394,7 @@ TEST(CompositionPage, ThePriceObjectStaysWhateverWouldDeleteOrMoveIt)
     const QStringList panes = {"가격차트: price, Over/3:5", "Alpha: Alpha/2:4"};
     ASSERT_EQ(Panes(rig.chart), panes);
     rig.TakeMessages();
-    QWidget* outside = rig.Item(IDC_OBJECT_NAME);
+    QWidget* outside = rig.Item(cpage::IDC_OBJECT_NAME);
 
     // The Delete key and a double-click on its node.
     rig.Select(rig.Node(QStringLiteral("가격차트")));
@@ -412,7 +412,7 @@ TEST(CompositionPage, ThePriceObjectStaysWhateverWouldDeleteOrMoveIt)
     EXPECT_EQ(rig.TakeMessages(), QStringList());
 
     // A double-click elsewhere on the page does nothing; on another object it deletes it.
-    QTest::mouseDClick(rig.Item(IDC_BASE_VALUE), Qt::LeftButton);
+    QTest::mouseDClick(rig.Item(cpage::IDC_BASE_VALUE), Qt::LeftButton);
     EXPECT_EQ(Panes(rig.chart), panes);
     page.SetPropertyAfterEvent(EnPropertyAfterType(-1));
     rig.Select(rig.Node(QStringLiteral("Over")));
@@ -440,12 +440,12 @@ TEST(CompositionPage, EventsBindingsAndBaseLinesKeepTheirLimits)
     CConfigSubSetting& page = rig.Open(1, QStringLiteral("0101"));
 
     // Five events at most: the sixth is refused until one is cleared.
-    PressRow(page, IDC_EVENT_LIST, 7, true);
+    PressRow(page, cpage::IDC_EVENT_LIST, 7, true);
     EXPECT_EQ(rig.TakeMessages(), QStringList({"최대 5개의 DisableEvent만 등록 가능합니다"}));
     EXPECT_FALSE(page.IsEventDisabled(7));
-    PressRow(page, IDC_EVENT_LIST, 3, true);
-    PressRow(page, IDC_EVENT_LIST, 8, false); // the text, not the mark
-    PressRow(page, IDC_EVENT_LIST, 19, true);
+    PressRow(page, cpage::IDC_EVENT_LIST, 3, true);
+    PressRow(page, cpage::IDC_EVENT_LIST, 8, false); // the text, not the mark
+    PressRow(page, cpage::IDC_EVENT_LIST, 19, true);
     EXPECT_EQ(rig.TakeMessages(), QStringList());
     page.SavePropertyInfo(1);
     EXPECT_EQ(rig.chart.m_event.m_disabledEvents, (std::array<qint32, 5>{2, 4, 5, 6, 19}));
@@ -455,62 +455,62 @@ TEST(CompositionPage, EventsBindingsAndBaseLinesKeepTheirLimits)
     EXPECT_EQ(page.GetWorkingRecord().arrBinding.size(), 1);
     for (int row = 0; row < 7; ++row)
         EXPECT_EQ(page.IsDataRowBound(row), row == 4) << row;
-    EXPECT_EQ(rig.Item<QComboBox>(IDC_BINDING_ITEM)->currentText(), QStringLiteral("TR1.Close"));
+    EXPECT_EQ(rig.Item<QComboBox>(cpage::IDC_BINDING_ITEM)->currentText(), QStringLiteral("TR1.Close"));
 
     // An object's rows: 1 to 5 take no input type, 0 and 6 one; a row bound again changes
     // its binding; the check mark of a bound row takes it away. The chart has each at once.
     rig.Add(QStringLiteral("Alpha"), 0, true);
     EXPECT_EQ(rig.chart.m_price.m_bindings.size(), 3) << "the price's bindings stay";
-    auto* items = rig.Item<QComboBox>(IDC_BINDING_ITEM);
-    auto* inputType = rig.Item<QComboBox>(IDC_INPUT_TYPE);
+    auto* items = rig.Item<QComboBox>(cpage::IDC_BINDING_ITEM);
+    auto* inputType = rig.Item<QComboBox>(cpage::IDC_INPUT_TYPE);
     const auto bindings = [&] {
         QStringList texts;
         for (const CProperty_DATA_Binding& b : Object(rig.chart, QStringLiteral("Alpha"))->m_bindings)
             texts << QStringLiteral("%1 %2 %3 %4").arg(b.m_value1).arg(b.m_value2).arg(b.m_text1).arg(b.m_value3);
         return texts;
     };
-    PressRow(page, IDC_DATA_LIST, 3, false);
+    PressRow(page, cpage::IDC_DATA_LIST, 3, false);
     EXPECT_FALSE(inputType->isEnabled());
     items->setCurrentIndex(1);
-    rig.Press(IDC_DATA_INPUT);
-    PressRow(page, IDC_DATA_LIST, 6, false);
+    rig.Press(cpage::IDC_DATA_INPUT);
+    PressRow(page, cpage::IDC_DATA_LIST, 6, false);
     EXPECT_TRUE(inputType->isEnabled());
     items->setCurrentIndex(0);
     inputType->setCurrentIndex(2);
-    rig.Press(IDC_DATA_INPUT);
+    rig.Press(cpage::IDC_DATA_INPUT);
     EXPECT_EQ(bindings(), QStringList({"0 3 TR1.Close -1", "0 6 TR1.Date 2"}));
-    PressRow(page, IDC_DATA_LIST, 3, false);
+    PressRow(page, cpage::IDC_DATA_LIST, 3, false);
     items->setCurrentIndex(0);
-    rig.Press(IDC_DATA_INPUT);
+    rig.Press(cpage::IDC_DATA_INPUT);
     EXPECT_EQ(bindings(), QStringList({"0 3 TR1.Date -1", "0 6 TR1.Date 2"}));
-    PressRow(page, IDC_DATA_LIST, 6, true);
+    PressRow(page, cpage::IDC_DATA_LIST, 6, true);
     EXPECT_EQ(bindings(), QStringList({"0 3 TR1.Date -1"}));
     EXPECT_FALSE(page.IsDataRowBound(6));
     EXPECT_EQ(page.GetPropertyAfterEvent(), 4);
 
     // Twenty base lines at most; one of a value and kind there already takes the new look.
     for (int i = 0; i < 20; ++i) {
-        rig.Type(IDC_BASE_VALUE, QString::number(i * 10));
-        rig.Press(IDC_BASE_ADD);
+        rig.Type(cpage::IDC_BASE_VALUE, QString::number(i * 10));
+        rig.Press(cpage::IDC_BASE_ADD);
     }
     EXPECT_EQ(rig.TakeMessages(), QStringList());
-    rig.Type(IDC_BASE_VALUE, QStringLiteral("55"));
-    rig.Press(IDC_BASE_ADD);
+    rig.Type(cpage::IDC_BASE_VALUE, QStringLiteral("55"));
+    rig.Press(cpage::IDC_BASE_ADD);
     EXPECT_EQ(rig.TakeMessages(), QStringList({"최대 허용 기준정보를 초과했습니다"}));
-    SendMessage(dynamic_cast<CColourPicker*>(page.GetDlgItem(IDC_BASE_COLOUR))->GetSafeHwnd(), WM_COLOURPICKER_SELENDOK, 0x00FF00, 0);
-    rig.Type(IDC_BASE_VALUE, QStringLiteral("50"));
-    rig.Press(IDC_BASE_ADD);
+    SendMessage(dynamic_cast<CColourPicker*>(page.GetDlgItem(cpage::IDC_BASE_COLOUR))->GetSafeHwnd(), WM_COLOURPICKER_SELENDOK, 0x00FF00, 0);
+    rig.Type(cpage::IDC_BASE_VALUE, QStringLiteral("50"));
+    rig.Press(cpage::IDC_BASE_ADD);
     EXPECT_EQ(rig.TakeMessages(), QStringList());
     ASSERT_EQ(page.GetWorkingRecord().arrBase.size(), 20);
     EXPECT_EQ(page.GetWorkingRecord().arrBase[5].crColor, COLORREF(0x00FF00));
     // They reach the chart with the change saved.
-    rig.Press(IDC_SAVE_CHANGE);
+    rig.Press(cpage::IDC_SAVE_CHANGE);
     EXPECT_EQ(Object(rig.chart, QStringLiteral("Alpha"))->m_baseLines.size(), 20);
 
     // The maximum data count: an empty field stores 100000.
     page.SavePropertyInfo(1);
     EXPECT_EQ(rig.chart.m_frame.m_topAreaValue, 100000);
-    rig.Type(IDC_MAX_DATA_COUNT, QStringLiteral("x25000"));
+    rig.Type(cpage::IDC_MAX_DATA_COUNT, QStringLiteral("x25000"));
     page.SavePropertyInfo(1);
     EXPECT_EQ(rig.chart.m_frame.m_topAreaValue, 25000);
 }
@@ -531,10 +531,10 @@ TEST(CompositionPage, TheResetAndADataBindingChartDisableTheObjectEvents)
         CConfigSubSetting& page = rig.Open(o.dataBinding, QString::fromLatin1(o.trNumber));
         for (int row = 0; row < 20; ++row)
             EXPECT_EQ(page.IsEventDisabled(row), std::count(o.disabled.begin(), o.disabled.end(), row) == 1) << row;
-        EXPECT_EQ(rig.Item<QLineEdit>(IDC_MAX_DATA_COUNT)->text(), QStringLiteral("500"));
-        EXPECT_FALSE(rig.Item<QAbstractButton>(IDC_TOP_WEEK)->isChecked());
-        EXPECT_FALSE(rig.Item<QAbstractButton>(IDC_TOP_WEEK)->isEnabled());
-        EXPECT_EQ(rig.Item(IDC_ADD_NEW_PANE)->isEnabled(), o.dataBinding == 1);
+        EXPECT_EQ(rig.Item<QLineEdit>(cpage::IDC_MAX_DATA_COUNT)->text(), QStringLiteral("500"));
+        EXPECT_FALSE(rig.Item<QAbstractButton>(cpage::IDC_TOP_WEEK)->isChecked());
+        EXPECT_FALSE(rig.Item<QAbstractButton>(cpage::IDC_TOP_WEEK)->isEnabled());
+        EXPECT_EQ(rig.Item(cpage::IDC_ADD_NEW_PANE)->isEnabled(), o.dataBinding == 1);
     }
 
     // The reset: a new record, its events 1, 10, 11 and 13, no object current.
@@ -549,11 +549,11 @@ TEST(CompositionPage, TheResetAndADataBindingChartDisableTheObjectEvents)
     EXPECT_EQ(Changed(CopyOf(fresh), rig.chart), QStringList());
     EXPECT_EQ(Panes(rig.chart), QStringList({"가격차트: price"}));
     EXPECT_EQ(rig.Tree()->topLevelItemCount(), 1);
-    EXPECT_TRUE(rig.Item<QAbstractButton>(IDC_TOP_WEEK)->isChecked());
-    EXPECT_EQ(rig.Item<QLineEdit>(IDC_MAX_DATA_COUNT)->text(), QString());
+    EXPECT_TRUE(rig.Item<QAbstractButton>(cpage::IDC_TOP_WEEK)->isChecked());
+    EXPECT_EQ(rig.Item<QLineEdit>(cpage::IDC_MAX_DATA_COUNT)->text(), QString());
     EXPECT_EQ(page.GetEditMode(), CConfigSubSetting::kEditNew);
     EXPECT_EQ(page.GetPropertyAfterEvent(), 5);
-    EXPECT_FALSE(rig.Item(IDC_SHOW_NAME)->isVisible());
+    EXPECT_FALSE(rig.Item(cpage::IDC_SHOW_NAME)->isVisible());
     page.SavePropertyInfo(1);
     EXPECT_EQ(rig.chart.m_event.m_disabledEvents, (std::array<qint32, 5>{1, 10, 11, 13, -1}));
     EXPECT_EQ(rig.chart.m_frame.m_topAreaValue, 100000);
@@ -566,7 +566,7 @@ TEST(CompositionPage, TheResetAndADataBindingChartDisableTheObjectEvents)
     page.ReloadSettingPage(1);
     EXPECT_EQ(page.GetCurrentKind(), 0);
     EXPECT_EQ(rig.Tree()->currentItem()->text(0), QStringLiteral("가격차트"));
-    EXPECT_EQ(rig.Item<QLineEdit>(IDC_MAX_DATA_COUNT)->text(), QStringLiteral("700"));
+    EXPECT_EQ(rig.Item<QLineEdit>(cpage::IDC_MAX_DATA_COUNT)->text(), QStringLiteral("700"));
     EXPECT_EQ(other.m_event.m_disabledEvents, (std::array<qint32, 5>{0, -1, -1, -1, -1}));
     EXPECT_EQ(rig.TakeMessages(), QStringList());
 }

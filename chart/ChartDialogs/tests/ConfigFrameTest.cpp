@@ -11,6 +11,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -51,6 +54,79 @@ int RunModal(CConfigMainFrameDlg& frame, const std::function<void()>& user)
         }
     });
     return frame.DoModal();
+}
+
+// How a control is named in a failure: its class, id, caption and place.
+QString Describe(const QWidget& control)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        text = button->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(&control))
+        text = label->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        text = group->title();
+    const QRect g = control.geometry();
+    return QStringLiteral("%1 %2 \"%3\" at %4,%5 %6x%7")
+        .arg(QString::fromLatin1(control.metaObject()->className()))
+        .arg(GetDlgCtrlID(const_cast<QWidget*>(&control)))
+        .arg(text)
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height());
+}
+
+// The width a control's caption needs to be read whole; 0 for a control without one.
+int CaptionWidth(const QWidget& control)
+{
+    if (const auto* push = qobject_cast<const QPushButton*>(&control))
+        return push->text().isEmpty() ? 0 : push->fontMetrics().horizontalAdvance(push->text()) + 8;
+    if (qobject_cast<const QAbstractButton*>(&control) || qobject_cast<const QLabel*>(&control))
+        return control.sizeHint().width();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return group->fontMetrics().horizontalAdvance(group->title()) + 16;
+    return 0;
+}
+
+// What a trader would find wrong on a page shown beside the preview: a shown control under
+// the preview or reaching outside the page, a caption cut by its control's width, two
+// controls on one another, a control across a group's frame.
+QStringList LayoutFaults(const QWidget& page, const QWidget& preview)
+{
+    QList<const QWidget*> shown;
+    for (const QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != &preview && child->isVisible())
+            shown << child;
+    QStringList faults;
+    for (const QWidget* control : shown) {
+        const QRect place = control->geometry();
+        if (place.intersects(preview.geometry()))
+            faults << Describe(*control) + QStringLiteral(" lies under the preview");
+        if (!page.rect().contains(place))
+            faults << Describe(*control) + QStringLiteral(" reaches outside the page");
+        if (CaptionWidth(*control) > place.width())
+            faults << Describe(*control) + QStringLiteral(" cuts its caption (%1 wide)").arg(CaptionWidth(*control));
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            const QWidget* one = shown[i];
+            const QWidget* two = shown[j];
+            if (!one->geometry().intersects(two->geometry()))
+                continue;
+            const bool oneGroup = qobject_cast<const QGroupBox*>(one);
+            const bool twoGroup = qobject_cast<const QGroupBox*>(two);
+            if (oneGroup == twoGroup) {
+                faults << Describe(*one) + QStringLiteral(" lies on ") + Describe(*two);
+                continue;
+            }
+            const QWidget* group = oneGroup ? one : two;
+            const QWidget* inner = oneGroup ? two : one;
+            if (!group->geometry().contains(inner->geometry()))
+                faults << Describe(*inner) + QStringLiteral(" crosses the frame of ") + Describe(*group);
+        }
+    }
+    return faults;
 }
 
 void AddLayer(CProperty_BASE& chart, int id)
@@ -421,7 +497,11 @@ TEST_F(ConfigFrame, TheFirstPageFollowsTheSelectedObjectKindAndATickChartGetsMor
         ASSERT_NE(PageOf(*main, c.page), nullptr);
         EXPECT_TRUE(PageOf(*main, c.page)->isVisible());
         EXPECT_NE(PageOf(*main, IDD_CONFIG_PAGE_SCREEN), nullptr);
-        EXPECT_EQ(Preview().sampleRows, QList<int>{c.samples});
+        // The objects page's own preview loads its 40 rows after the frame's.
+        QList<int> samples{c.samples};
+        if (c.page == IDD_CONFIG_PAGE_OBJECTS)
+            samples << 40;
+        EXPECT_EQ(Preview().sampleRows, samples);
         const bool comboShown = c.page != IDD_CONFIG_PAGE_SCREEN;
         EXPECT_EQ(main->GetChartCombo()->isVisible(), comboShown);
         if (comboShown) {
@@ -742,8 +822,15 @@ TEST_F(ConfigFrame, EveryTabOpensItsPageBesideTheRealPreview)
             EXPECT_NE(typeid(*page), typeid(TStackedPage)) << "the page of its own class";
             EXPECT_TRUE(page->isVisible());
             EXPECT_EQ(preview->isVisible(), t.preview);
-            if (t.preview)
+            if (t.preview) {
                 EXPECT_EQ(preview->parentWidget(), page);
+            }
+            // The pages beside the preview keep every shown control clear of it and readable.
+            if (t.tab <= 3) {
+                const QStringList faults = LayoutFaults(*page, *preview);
+                EXPECT_TRUE(faults.isEmpty()) << "the preview at " << Describe(*preview).toStdString() << "\n"
+                                              << faults.join(QLatin1Char('\n')).toStdString();
+            }
             frame.grab().save(folder + QStringLiteral("/config-frame-tab%1.png").arg(t.tab));
         }
         Press(*main, IDC_CONFIG_OK);

@@ -3,21 +3,22 @@
 // The items of the chart's settings record that the chart window keeps in its own state,
 // under the window's names: the record holds several of them as numbered values.
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/RecordFields.h"
 
 namespace chart_status {
 
 // Data part.
 inline QString& RecordMarket(CProperty_BASE& p)
 {
-    return p.m_data.m_itemText3;
+    return chart_record::MarketCode(p);
 }
 inline QString& RecordMarketTask(CProperty_BASE& p)
 {
-    return p.m_data.m_itemText4;
+    return chart_record::MarketTask(p);
 }
 inline QString& RecordGubun(CProperty_BASE& p)
 {
-    return p.m_data.m_itemText5;
+    return chart_record::CodeGubun(p);
 }
 inline qint32& RecordStatusValue(CProperty_BASE& p)
 {

@@ -4,6 +4,7 @@
 #include "PreviewWindow.h"
 
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/RecordFields.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -36,16 +37,14 @@ bool DrawsOverPriceData(int kind)
     return kind == 15 || kind == 18;
 }
 
-// The chart kind of a settings record (its price part keeps it as its first option).
 int RecordPriceKind(const CProperty_BASE& record)
 {
-    return record.m_price.m_priceOption1;
+    return chart_record::PriceKind(record);
 }
 
-// The market code of a settings record, as text (the data part's third item text).
 QString RecordMarketCode(const CProperty_BASE& record)
 {
-    return record.m_data.m_itemText3;
+    return chart_record::MarketCode(record);
 }
 
 } // namespace

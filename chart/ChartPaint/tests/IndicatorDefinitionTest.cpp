@@ -3,6 +3,8 @@
 // refused.
 #include "LogicFolderFixture.h"
 
+#include "TestMain/GermanNumbers.h"
+
 namespace {
 
 using IndicatorDefinitionReader = LogicFolderFixture;
@@ -37,6 +39,9 @@ TEST_F(IndicatorDefinitionReader, TheUsersCopyWinsAndAMissingDefinitionIsSaid)
 
 TEST_F(IndicatorDefinitionReader, KeysAndTheirDefaults)
 {
+    // Numbers are read with "." whatever the user's locale.
+    GermanNumbers german;
+    ASSERT_TRUE(GermanNumbers::Active());
     // No count of lines reads one line; keys left out take the reader's defaults.
     WriteIni(SysIndica() + "Plain.ind", {"[PRICE_YSCALE]", "Title=0", "TitleObjDsp=2", "SUBDB_Name1=MA(%Period%)",
                                          "SUBDB_Color1=255", "SIGNAL_Period=9", "VAR_CNT=2", "VAR_Name1=Period",

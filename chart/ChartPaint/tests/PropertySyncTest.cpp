@@ -533,6 +533,17 @@ TEST(PropertySyncRebuild, SpecialChartRebuildMakesOneSpecialBlockFromThePriceLay
     const CYLayer* axis = block->m_pRightYLayer ? block->m_pRightYLayer : block->m_pLeftYLayer;
     ASSERT_NE(axis, nullptr);
     EXPECT_EQ(axis->m_nFontSize, 12);
+    // The rebuilt block shows the record's kind, not the new special block's first one.
+    EXPECT_EQ(sync.pane.GetObjPriceType(), 13);
+    EXPECT_EQ(block->m_nPriceKind, 13);
+
+    // Likewise an ordinary kind: a line chart rebuilt stays a line chart.
+    SyncHost line;
+    CProperty_BASE lineRecord;
+    lineRecord.m_price.m_priceOption1 = 1;
+    line.Apply(lineRecord, 1, 1, -1);
+    EXPECT_EQ(line.pane.IsAnalysisChart(), 0);
+    EXPECT_EQ(line.pane.GetObjPriceType(), 1);
 }
 
 // Stacked blocks start where the block above ends, in the pane and in the record; an

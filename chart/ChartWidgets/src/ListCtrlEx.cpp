@@ -4,6 +4,8 @@
 #include "ChartWidgets/ListCtrlExSubEdit.h"
 #include "ChartWidgets/ListNotify.h"
 
+#include "FormulaCalc/NameLists.h"
+
 #include "platform/DlgCtrlId.h"
 #include "platform/GdiColor.h"
 #include "platform/GdiRect.h"
@@ -43,13 +45,7 @@ QStringList ChoicesOf(const QStringList& texts)
 
 const QStringList& CListCtrlEx::MovingAverageNames()
 {
-    static const QStringList names = {
-        QStringLiteral("지수이평"), QStringLiteral("최소자승"),     QStringLiteral("단순이평"),
-        QStringLiteral("가중이평"), QStringLiteral("WELLES이평"),   QStringLiteral("삼각이평"),
-        QStringLiteral("변동이평"), QStringLiteral("지체지수이평"), QStringLiteral("기하이평"),
-        QStringLiteral("조화이평"), QStringLiteral("적합이평"),
-    };
-    return names;
+    return formula::MovingAverageKindNames();
 }
 
 const QStringList& CListCtrlEx::VariableTypeNames(bool sixTypes)

@@ -3,6 +3,8 @@
 #include "LadderGrid/DNCellBase.h"
 #include "LadderGrid/GridPanelBase.h"
 
+#include "TestMain/GermanNumbers.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
@@ -44,42 +46,6 @@ struct PriceFixture {
                 texts << entry->m_strPlain;
         return texts;
     }
-};
-
-// Numbers of the C library and of Qt as a German desktop formats them ("1,5"). The
-// locale is compiled into a temporary folder when the machine has none installed.
-class GermanNumbers {
-public:
-    GermanNumbers() : m_oldQt(QLocale())
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const char* old = std::setlocale(LC_NUMERIC, nullptr);
-        m_oldC = old ? old : "C";
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && m_dir.isValid()) {
-            const QString target = QDir(m_dir.path()).filePath(u"de_DE.UTF-8"_qs);
-            QProcess::execute(u"localedef"_qs, {u"-i"_qs, u"de_DE"_qs, u"-f"_qs, u"UTF-8"_qs, target});
-            qputenv("LOCPATH", m_dir.path().toLocal8Bit());
-            std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-        }
-    }
-    ~GermanNumbers()
-    {
-        std::setlocale(LC_NUMERIC, m_oldC.c_str());
-        QLocale::setDefault(m_oldQt);
-        qunsetenv("LOCPATH");
-    }
-    // Whether printf now writes a decimal comma.
-    static bool Active()
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.1f", 1.5);
-        return QLatin1String(text) == QLatin1String("1,5");
-    }
-
-private:
-    QLocale m_oldQt;
-    std::string m_oldC;
-    QTemporaryDir m_dir;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ChartDialogs/ConfigSubChartRegion.h"
 #include "ChartDialogs/ConfigSubChartType.h"
 #include "ChartDialogs/ConfigSubFunction.h"
+#include "ChartDialogs/ConfigSubIndicate.h"
 #include "ChartDialogs/ConfigSubScreen.h"
 #include "ChartDialogs/ConfigSubSetting.h"
 #include "ChartDialogs/ConfigSubXYRegion.h"
@@ -280,10 +281,17 @@ TStackedPage* CConfigMainDlg::CreatePage(UINT id)
         composition->SetBindingItemList(m_arBindingItemList);
         return composition;
     }
-    case IDD_CONFIG_PAGE_OBJECTS:
-        // This page comes later; until then its tab opens an empty page of its size.
-        page = new TStackedPage(id, this);
+    case IDD_CONFIG_PAGE_OBJECTS: {
+        auto* objects =
+            withPaths(new CConfigSubIndicate(this), m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber);
+        objects->SetFX_Order_Chart(m_nFX_Order_Chart);
+        objects->SetPropertyDesignMode(m_bPropertyDesignMode);
+        objects->SetPropertyDataBinding(m_bPropertyDataBinding);
+        objects->SetOwnerDlg(this);
+        objects->SetAccountList(m_arAccountList);
+        page = objects;
         break;
+    }
     default:
         return nullptr;
     }
@@ -496,9 +504,16 @@ void CConfigMainDlg::OnClose()
 
 void CConfigMainDlg::OnReset()
 {
-    // The objects page (with its own reload) comes later.
-    if (TStackedPage* page = m_nCurPageId < 0 ? nullptr : existingPage(UINT(m_nCurPageId)))
-        reloadPage(UINT(m_nCurPageId), page, 0);
+    TStackedPage* page = m_nCurPageId < 0 ? nullptr : existingPage(UINT(m_nCurPageId));
+    if (!page)
+        return;
+    // The objects page's reset puts back the chart's default objects.
+    if (auto* objects = dynamic_cast<CConfigSubIndicate*>(page)) {
+        objects->SetAccountList(m_arAccountList);
+        objects->ReloadIndicatePage(1);
+        return;
+    }
+    reloadPage(UINT(m_nCurPageId), page, 0);
 }
 
 void CConfigMainDlg::OnEachPeriodClicked()
@@ -525,7 +540,10 @@ void CConfigMainDlg::OnChartSelected(int index)
         if (id == IDD_CONFIG_PAGE_OBJECTS && left >= 0)
             SetPropertyAfterEvent(page->GetPropertyAfterEvent(), left);
         page->SetChart(m_pChart);
-        reloadPage(id, page, 1);
+        if (auto* objects = dynamic_cast<CConfigSubIndicate*>(page))
+            objects->ReloadIndicatePage(0);
+        else
+            reloadPage(id, page, 1);
     }
     if (m_pPreviewWnd)
         m_pPreviewWnd->SetChartGlobalProperty(m_pChart, 0, 1);

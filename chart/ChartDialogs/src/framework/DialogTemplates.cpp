@@ -7,8 +7,10 @@
 #include "config/FunctionPageTemplate.h"
 #include "config/XYRegionPageTemplate.h"
 #include "config/charttype/ChartTypePageTemplate.h"
+#include "config/charttype/ChartTypePaneTemplates.h"
 #include "config/composition/CompositionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
+#include "objects/IndicatePageTemplate.h"
 #include "styles/ChartStyleDlgTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
@@ -97,8 +99,10 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(mini_ids::IDD_TOT_FRAME_CONFIG, TotFrameConfigTemplate());
     AddChartStyleDlgTemplate(module);
     AddChartTypePageTemplates(module);
+    AddChartTypePaneTemplates(module);
     module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
     module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
+    AddIndicatePageTemplate(module);
     module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
 }
 

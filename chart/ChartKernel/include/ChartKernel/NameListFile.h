@@ -19,11 +19,16 @@ struct NameListEntry {
 };
 
 struct NameListOptions {
-    // What an empty (or missing) name means: the end of its section's list, or a gap that
-    // is left out while the section's later names are still read.
-    enum EmptyName { EndsSection, Skipped };
+    // What an empty (or missing) name means: the end of its section's list, a gap that is
+    // left out while the section's later names are still read, or (for a name key that is
+    // there with an empty value) an entry of its own with an empty name; with Kept a missing
+    // key is left out, so that a count far beyond the section's keys gives no run of empty
+    // entries.
+    enum EmptyName { EndsSection, Skipped, Kept };
 
     QStringList sections{QStringLiteral("System"), QStringLiteral("User")};
+    // The key format of the names ("Cate%d" for the category list of the market library).
+    QString nameKey = QStringLiteral("Name%d");
     // Key formats read beside the name for each entry ("FName%d").
     QStringList furtherKeys;
     EmptyName emptyName = EndsSection;

@@ -58,6 +58,11 @@ KAVRA_EXPORT int GetKeyStringIndex(const QString& line, const QString& key, cons
 // "20180227", "▼1234" becomes "-1234"); empty when there is no such field.
 KAVRA_EXPORT QString GetKeyStringValue(const QString& line, const QString& separator, int index, int removeMinus);
 
+// The decimal number a text starts with, as the C library reads one but always with "." as
+// decimal point whatever the user's locale (blanks, a sign, digits, a fraction and an
+// exponent; the rest ignored); 0 when there is none.
+KAVRA_EXPORT double GetLeadingNumber(const QString& text);
+
 // Hexadecimal.
 // The colour 0x00BBGGRR of an "rrggbb" text ("#" allowed); -1 for other than six characters.
 KAVRA_EXPORT LONG GetColorFromHexString(const QString& text);

@@ -20,19 +20,19 @@ QString readValue(const QString& section, const QString& key, const QString& pat
     return value;
 }
 
-// The numbers below count that the section's "Name%d" keys carry, in order. A count read
-// from the file may be huge; only the keys that are there can give names.
-std::set<int> numberedKeys(const QString& section, const QString& path, int count)
+// The numbers below count that the section's name keys ("Name%d") carry, in order. A count
+// read from the file may be huge; only the keys that are there can give names.
+std::set<int> numberedKeys(const QString& section, const QString& path, int count, const QString& nameKey)
 {
     std::set<int> numbers;
-    const QString prefix = QStringLiteral("name");
+    const QString prefix = QString(nameKey).remove(QLatin1String("%d")).toLower();
     for (const QString& line : GetPrivateProfileSection(section, path)) {
         const QString key = line.section(u'=', 0, 0).trimmed().toLower();
         if (!key.startsWith(prefix))
             continue;
         bool ok = false;
         const int number = key.mid(prefix.size()).toInt(&ok);
-        // Only the spelling "Name%d" makes is asked for ("Name01" is another key).
+        // Only the spelling "%d" makes is asked for ("Name01" is another key).
         if (ok && number >= 0 && number < count && QString::number(number) == key.mid(prefix.size()))
             numbers.insert(number);
     }
@@ -54,19 +54,20 @@ QList<NameListEntry> ReadNameListFile(const QString& path, const NameListOptions
                 entry.values << readValue(section, keyOf(format, index), path, options.maxLength);
             entries << entry;
         };
+        const auto nameAt = [&](int i) { return readValue(section, keyOf(options.nameKey, i), path, options.maxLength); };
         if (options.emptyName == NameListOptions::EndsSection) {
             // An empty name ends the list; a list read to its end ends at the first missing key.
             for (int i = 0; i < count; ++i) {
-                const QString name = readValue(section, keyOf(QStringLiteral("Name%d"), i), path, options.maxLength);
+                const QString name = nameAt(i);
                 if (name.isEmpty())
                     break;
                 add(i, name);
             }
             continue;
         }
-        for (const int i : numberedKeys(section, path, count)) {
-            const QString name = readValue(section, keyOf(QStringLiteral("Name%d"), i), path, options.maxLength);
-            if (!name.isEmpty())
+        for (const int i : numberedKeys(section, path, count, options.nameKey)) {
+            const QString name = nameAt(i);
+            if (!name.isEmpty() || options.emptyName == NameListOptions::Kept)
                 add(i, name);
         }
     }

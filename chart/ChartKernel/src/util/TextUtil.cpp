@@ -302,6 +302,11 @@ QString GetKeyStringValue(const QString& line, const QString& separator, int ind
     return value;
 }
 
+double GetLeadingNumber(const QString& text)
+{
+    return chart_text::ReadLeadingDouble(text);
+}
+
 LONG GetColorFromHexString(const QString& text)
 {
     QString digits = text;

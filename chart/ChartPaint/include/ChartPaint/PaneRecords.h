@@ -6,6 +6,7 @@
 #include "ChartKernel/RecordByValue.h"
 #include "ChartKernel/SpecialPresets.h"
 #include "FormulaCalc/CalculatorTypes.h"
+#include "FormulaCalc/LogicRecords.h"
 #include "FormulaCalc/OptimizeRecords.h"
 #include "platform/Export.h"
 #include "platform/WinTypes.h"
@@ -20,8 +21,8 @@
 // member by member (texts and lists by value), and its assignment hands back a copy of the
 // assigned record, not a reference, as every caller of these records expects. The one-bar
 // record is ChartKernel's tagPacketCoreData, the base line, data binding and price
-// adjustment records are the descriptor library's, the formula parameter and the strategy
-// records the formula calculator's.
+// adjustment records are the descriptor library's, the formula parameter, the strategy and
+// the signal, region, fill and pattern records the formula calculator's.
 
 // Which part of a chart's property record a caller exchanges: -1 everything, 0 the frame,
 // 1 drawing, 2 events, 3 the price, 4 and 6 value axes and objects, 5 the time axis, 7 value
@@ -366,48 +367,6 @@ struct tagNewsNoticeInfo {
     int bFill = 1;
     COLORREF crColor = 0x008000;
     int nDrawType = 0;
-};
-
-// A candle-pattern object's record.
-struct tagPatternInfo {
-    KAVRA_RECORD_BY_VALUE(tagPatternInfo)
-    QString strName;
-    int bShowTitle = 1;
-    COLORREF crColor = 255;
-    int nMark = 3;      // the mark symbol's index
-    int nPosition = 0;  // 0 above, 1 below, 2 at the bottom
-    int bShowName = 0;
-    QString strExtra;
-};
-
-// A signal object's record.
-struct tagSignalInfo {
-    KAVRA_RECORD_BY_VALUE(tagSignalInfo)
-    QString strName;
-    int bShowTitle = 1;
-    COLORREF crColor = 255;
-    int nSignalStyle = 3;
-    int nPosition = 0;
-    int bShowName = 0;
-    int nVarCount = 0;
-    std::array<tagFuctionParam, 10> Vars;
-    QString strExtra;
-};
-
-// A region object's record.
-struct tagRegionInfo {
-    KAVRA_RECORD_BY_VALUE(tagRegionInfo)
-    QString strName;
-    int bShowTitle = 1;
-    COLORREF crColor = 255;
-    int nDrawType = 0;
-    int nRectStyle = 0;
-    int nLineStyle = 0;
-    int nLineWidth = 1;
-    int bShowName = 0;
-    int nVarCount = 0;
-    std::array<tagFuctionParam, 10> Vars;
-    QString strExtra;
 };
 
 // A strategy's three records together.

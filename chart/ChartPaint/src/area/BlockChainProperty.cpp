@@ -179,6 +179,10 @@ EnPropertyAfterType CBlockChain::ChangeChtGlobalProperty(CProperty_BASE* record,
         yLayerResult = ChangeChartProperty_YLayer(record, resize, recalc, toolFlag, rebuildFlag, mode);
         if (rebuildFlag == 1)
             pane.SetExpandExButton(0);
+        // A rebuilt block's price object starts as its block kind's new object (candles, or
+        // point and figure on a special chart); it shows the record's kind, as before.
+        if (rebuildFlag == 1 && pane.GetObjPriceType() != kind)
+            pane.ChangePriceKindType(kind);
     }
     if (ModeIn(mode, {-1, 0, 12})) {
         if (pane.IsBlockOverlap() == 1 && record->m_frame.m_paneOverlap == 0)

@@ -3,11 +3,12 @@
 // The fields of the chart's settings record that the chart area reads under names of its
 // own: the record keeps them as numbered options.
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/RecordFields.h"
 
 // The chart kind (ENPriceKindType) of the price part.
 inline qint32& RecordPriceKind(CProperty_BASE& record)
 {
-    return record.m_price.m_priceOption1;
+    return chart_record::PriceKind(record);
 }
 
 // The multi-period value of the price part.

@@ -4,10 +4,10 @@
 #include "LogicFilePaths.h"
 #include "MovingAverageNames.h"
 
+#include "ChartKernel/TextUtil.h"
 #include "platform/Profile.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -25,11 +25,9 @@ public:
     {
         return Int(QString::fromLatin1(key).arg(number), defaultValue);
     }
-    // A number text read as the C library reads one: its leading decimal number, 0.0 for none.
-    double Number(const char* key, int number) const
-    {
-        return std::strtod(Text(key, number).toLatin1().constData(), nullptr);
-    }
+    // A number text read as the C library reads one, in any locale: its leading decimal
+    // number, 0.0 for none.
+    double Number(const char* key, int number) const { return GetLeadingNumber(Text(key, number)); }
     QString Text(const char* key, int number) const
     {
         return GetPrivateProfileString(m_section, QString::fromLatin1(key).arg(number), QString(), m_file)
@@ -50,7 +48,7 @@ private:
 
 tagLogicIndicaDB CBasicBlock::LoadFmIndicaObj(const QString& name, ENObjectYScaleType yScale) const
 {
-    const QString section = YScaleSectionName(yScale);
+    const QString section = GetYScaleSectionName(yScale);
     const QString file = IndicatorSettingsFile(m_PathChtSys, m_PathChtUser, name);
     if (section.isEmpty() || file.isEmpty() || !LogicFileExists(file)) {
         MessageDisplay(QStringLiteral("%1의 DB를 찾을수 없습니다!").arg(name), 0);

@@ -4,10 +4,8 @@
 
 #include "LogicFilePaths.h"
 
+#include "ChartDialogs/ItemLibrary.h"
 #include "ChartKernel/ChartPaths.h"
-#include "ChartKernel/DBSubFILL.h"
-#include "ChartKernel/DBSubINDICA.h"
-#include "platform/Archive.h"
 #include "platform/Profile.h"
 
 namespace {
@@ -34,36 +32,11 @@ QString FileNameInSection(const QString& section, const QString& name, const QSt
     return {};
 }
 
-// The value scale a definition file asks for: -1 without the file (or with a name that is no
-// file name), an empty definition's when it cannot be read.
-template <class Definition> int DefinitionScale(const QString& path)
-{
-    if (path.isEmpty() || !LogicFileExists(path))
-        return -1;
-    Definition definition;
-    if (!ReadArchiveFile(path, definition))
-        return Definition().m_category;
-    return definition.m_category;
-}
-
-QString DefinitionPath(QString (*folder)(const QString&), const QString& root, const QString& fileName,
-                       const char* extension)
-{
-    if (!IsLogicFileName(fileName))
-        return {};
-    return folder(root) + fileName + QLatin1String(extension);
-}
-
 } // namespace
 
 QString CBasicBlock::GetObjFileNameFromDBName(ENObjectKindType kind, const QString& name) const
 {
-    LogicKindFiles files;
-    if (!FilesOfLogicKind(kind, files))
-        return name;
-    const QString list = files.folder(m_PathChtSys) + QLatin1String(files.list);
-    const QString fileName = FileNameInSection(QStringLiteral("System"), name, list);
-    return fileName.isEmpty() ? name : fileName;
+    return CItemLibrary(m_PathChtSys, m_PathChtUser).GetObjFileNameFromDBName(kind, name);
 }
 
 QString CBasicBlock::GetObjMarkFileNameFromDBName(const QString& name) const
@@ -93,23 +66,18 @@ QString CBasicBlock::GetObjMarkFileNameFromDBName(const QString& name) const
 
 int CBasicBlock::GetSystemChartObj(ENObjectKindType kind, const QString& fileName) const
 {
-    LogicKindFiles files;
-    if (!FilesOfLogicKind(kind, files))
-        return 0;
-    const QString path = DefinitionPath(files.folder, m_PathChtUser, fileName, files.extension);
+    const QString path = CItemLibrary(m_PathChtSys, m_PathChtUser).ItemFile(kind, fileName, 1);
     return !path.isEmpty() && LogicFileExists(path) ? 1 : 0;
 }
 
 int CBasicBlock::GetObjYScaleFromName(const QString& fileName, int user) const
 {
-    return DefinitionScale<CDBSubINDICA>(
-        DefinitionPath(GetPath_Logic_Indica, user ? m_PathChtUser : m_PathChtSys, fileName, ".ind"));
+    return CItemLibrary(m_PathChtSys, m_PathChtUser).GetIndicaClassCode(fileName, user);
 }
 
 int CBasicBlock::GetFillYScaleFromName(const QString& fileName, int user) const
 {
-    return DefinitionScale<CDBSubFILL>(
-        DefinitionPath(GetPath_Logic_Fill, user ? m_PathChtUser : m_PathChtSys, fileName, ".fll"));
+    return CItemLibrary(m_PathChtSys, m_PathChtUser).GetFillClassCode(fileName, user);
 }
 
 ENObjectYScaleType CBasicBlock::GetIndicaYScaleType(const QString& fileName) const

@@ -37,7 +37,7 @@ int CBasicBlock::CheckEnableAddObject(ENObjectYScaleType yScale, const QString& 
 {
     // A name that could leave the market folder has no definition.
     const QString file = SettingsFileIn(&GetPath_Logic_Market, m_PathChtSys, m_PathChtUser, name);
-    const QString section = YScaleSectionName(yScale);
+    const QString section = GetYScaleSectionName(yScale);
     if (file.isEmpty() || section.isEmpty() || !LogicFileExists(file))
         return -1;
     const auto key = [&](const char* k) {

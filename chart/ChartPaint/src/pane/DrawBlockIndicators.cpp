@@ -130,7 +130,7 @@ void CDrawBlock::AddIndicaChartIssue(ENObjectYScaleType type, const QString& nam
     const QString file = m_pBasicBlock
                              ? IndicatorSettingsFile(m_pBasicBlock->GetPathChtSys(), m_pBasicBlock->GetPathChtUser(), name)
                              : QString();
-    const QString section = YScaleSectionName(type);
+    const QString section = GetYScaleSectionName(type);
     const bool readable = !file.isEmpty() && !section.isEmpty();
     const auto value = [&](const QString& key, int defaultValue) {
         return readable ? GetPrivateProfileInt(section, key, defaultValue, file) : defaultValue;

@@ -1,24 +1,18 @@
 #pragma once
 
 #include "ChartDataStore/ObjectTypes.h"
+#include "ChartKernel/ItemFileNames.h"
 
 #include <QString>
 
 // Where the logic objects' definition files and lists lie, and the ".ind" settings files of
-// indicators (INI files whose sections are named by value scale).
+// indicators (INI files whose sections are named by value scale, GetYScaleSectionName).
 
 // A kind's logic folder below a chart folder, its list file and definition extension.
-struct LogicKindFiles {
-    QString (*folder)(const QString&) = nullptr;
-    const char* list = nullptr;
-    const char* extension = nullptr;
-};
+using LogicKindFiles = ItemKindFiles;
 // False for a kind without logic files (those of indicators, strategies, signals, patterns,
 // regions and fills).
 bool FilesOfLogicKind(ENObjectKindType kind, LogicKindFiles& out);
-
-// The section of a value scale ("PRICE_YSCALE" ... "CROSSRATE_YSCALE"); empty outside 0-15.
-QString YScaleSectionName(int yScale);
 
 // The settings file of an indicator: the user's "New_<name>.ind" when it exists, else the
 // system's "<name>.ind" (which may not exist). Empty when the name is no file name, so that

@@ -3,6 +3,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartPaint/PaneRecords.h"
 #include "ChartPaint/BasicBlock.h"
+#include "FormulaCalc/NameLists.h"
 
 #include <algorithm>
 #include <array>
@@ -14,11 +15,6 @@ constexpr int PARAM_TYPE_WHOLE = 0;
 constexpr int PARAM_TYPE_REAL = 1;
 constexpr int PARAM_TYPE_METHOD = 2;
 
-const std::array<const char*, 11> kMethodNames = {
-    "지수이평", "최소자승", "단순이평", "가중이평", "WELLES이평", "삼각이평",
-    "변동이평", "지체지수이평", "기하이평", "조화이평", "적합이평",
-};
-
 // The whole part of a value as an int; 0 for a value outside the int range (the empty value).
 int WholePart(double value)
 {
@@ -29,7 +25,7 @@ int WholePart(double value)
 
 QString MovingAverageMethodName(int index)
 {
-    return index >= 0 && index < int(kMethodNames.size()) ? QString::fromUtf8(kMethodNames[index]) : QString();
+    return formula::MovingAverageKindNames().value(index);
 }
 
 EnFXBuySellType PaneOneTickSide(const CBasicBlock* pane, int recordSide)

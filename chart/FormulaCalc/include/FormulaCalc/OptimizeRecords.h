@@ -11,9 +11,9 @@
 // strategy objects fill and hand to COptimizer. Only the fields the back test reads are
 // held here, in record order; the dialogs keep the rest (colours, alarms, orders).
 
-// One formula of a strategy: its text and three values the dialogs keep with it (colour,
-// mark style, position), which the back test does not read; the strategy object draws its
-// signal line k with them.
+// One formula of a strategy (one of its four signal entries): its text and three values the
+// dialogs keep with it (colour, mark style, position), which the back test does not read;
+// the strategy object draws its signal line k with them.
 struct tagOptimizeFormula {
     QString strFormula;
     int nSubInfo1 = 0x0000FF;
@@ -21,7 +21,8 @@ struct tagOptimizeFormula {
     int nSubInfo3 = 1;
 };
 
-// A trading strategy.
+// A trading strategy, as the optimizer, the chart's strategy objects and their dialogs pass
+// it by value (texts and arrays copied).
 struct tagOptimizeLogic {
     // Indices of the four formulas.
     enum : int { LONG_ENTRY = 0, LONG_EXIT = 1, SHORT_ENTRY = 2, SHORT_EXIT = 3 };
@@ -45,6 +46,7 @@ struct tagOptimizeLogic {
     tagOptimizeFormula Formula[4]; // long entry, long exit, short entry, short exit
     int nParamCount = 0;
     tagFuctionParam FuncParam[10];
+    QString strText;
 };
 
 // The run setup of a back test.

@@ -140,7 +140,7 @@ CPacket CCalculator::ResolveName()
     if (IsDataVariable(name))
         return ApplyBarIndex(ProcessDataVariable(name), name, true);
     if (IsMAVariable(name)) {
-        const int kind = MovingAverageKindNames().find(name);
+        const int kind = MovingAverageKindTable().find(name);
         if (m_eToken == TOKEN_LEFT_PAREN)
             TokenFormular();
         m_dNumber = kind;

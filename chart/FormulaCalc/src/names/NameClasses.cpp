@@ -1,8 +1,12 @@
 #include "names/NameClasses.h"
 
+#include "FormulaCalc/NameLists.h"
+
 #include "FormulaCalc/CalculatorTypes.h"
 
 #include "ChartKernel/ChartTypes.h"
+
+using namespace Qt::StringLiterals;
 
 namespace formula {
 
@@ -54,10 +58,27 @@ const NameTable& MovingAverageFunctionNames()
     return names;
 }
 
-const NameTable& MovingAverageKindNames()
+const QStringList& MovingAverageKindNames()
 {
-    static const NameTable names{u"지수이평", u"최소자승", u"단순이평",     u"가중이평", u"WELLES이평", u"삼각이평",
-                                 u"변동이평", u"지체지수이평", u"기하이평", u"조화이평", u"적합이평"};
+    static const QStringList names{u"지수이평"_s,     u"최소자승"_s, u"단순이평"_s, u"가중이평"_s,
+                                   u"WELLES이평"_s,   u"삼각이평"_s, u"변동이평"_s, u"지체지수이평"_s,
+                                   u"기하이평"_s,     u"조화이평"_s, u"적합이평"_s};
+    return names;
+}
+
+namespace {
+
+// The list's texts live as long as the program.
+const char16_t* MovingAverageKindAt(int kind)
+{
+    return reinterpret_cast<const char16_t*>(MovingAverageKindNames().at(kind).utf16());
+}
+
+} // namespace
+
+const NameTable& MovingAverageKindTable()
+{
+    static const NameTable names(int(MovingAverageKindNames().size()), &MovingAverageKindAt);
     return names;
 }
 

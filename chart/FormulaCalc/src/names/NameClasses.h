@@ -9,7 +9,8 @@ const NameTable& MathFunctionNames();
 const NameTable& TimeFunctionNames();   // the compression functions
 const NameTable& BaseFunctionNames();
 const NameTable& MovingAverageFunctionNames();
-const NameTable& MovingAverageKindNames(); // numbered by ENMovingAvgCalcType
+// The public list's names (FormulaCalc/NameLists.h), numbered by ENMovingAvgCalcType.
+const NameTable& MovingAverageKindTable();
 
 // Data variables: the column of a price, breadth, open-interest or amount name.
 const NameTable& PriceColumnNames();

@@ -95,7 +95,7 @@ int CCalculator::IsDataVariable(QStringView name)
 
 int CCalculator::IsMAVariable(QStringView name) const
 {
-    return MovingAverageKindNames().contains(name);
+    return MovingAverageKindTable().contains(name);
 }
 
 int CCalculator::IsMAFunction(QStringView name) const

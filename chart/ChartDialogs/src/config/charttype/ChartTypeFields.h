@@ -3,11 +3,12 @@
 // The settings of the chart record that the chart type page and its panes edit under their
 // own names: the record keeps them as numbered values.
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/RecordFields.h"
 
 namespace chart_type {
 
 // Price part.
-inline qint32& PriceKind(CProperty_BASE& p) { return p.m_price.m_priceOption1; }
+using chart_record::PriceKind;
 // The range ratios shown: low to high, low to current, high to current.
 inline qint32& LowHighRatio(CProperty_BASE& p) { return p.m_price.m_priceOption6; }
 inline qint32& LowCloseRatio(CProperty_BASE& p) { return p.m_price.m_priceOption7; }
@@ -42,8 +43,8 @@ inline qint32& CompareLineStyle(CProperty_BASE& p) { return p.m_price.m_priceOpt
 inline qint32& CompareLineThick(CProperty_BASE& p) { return p.m_price.m_priceOption31; }
 
 // Data part.
-inline const QString& MarketCode(const CProperty_BASE& p) { return p.m_data.m_itemText3; }
-inline const QString& CodeGubun(const CProperty_BASE& p) { return p.m_data.m_itemText4; }
+using chart_record::MarketCode;
+using chart_record::CodeGubun;
 inline int PeriodType(const CProperty_BASE& p) { return p.m_data.m_periodType; }
 // The unit of the chart's period (1 for a default record).
 inline int PeriodUnit(const CProperty_BASE& p)

@@ -12,8 +12,9 @@ namespace chart_dialogs {
 
 namespace {
 
-// The pane area's place on the page; the pane window takes its size.
-const QRect kPaneArea(196, 135, 190, 119);
+// The pane area's place on the page, below the caption of its group; the pane window takes
+// its size.
+const QRect kPaneArea(196, 144, 190, 112);
 
 } // namespace
 
@@ -44,7 +45,8 @@ DialogTemplate ChartTypePageTemplate()
     dialog.style = WS_CHILD;
     dialog.controls = {
         // The kinds, beside the preview.
-        {IDC_KIND_TREE, QStringLiteral("SysTreeView32"), QString(), QRect(4, 4, 60, 154), 0, true},
+        // 55 units wide: the preview stands 93 pixels right of its place on the other pages.
+        {IDC_KIND_TREE, QStringLiteral("SysTreeView32"), QString(), QRect(4, 4, 55, 154), 0, true},
 
         group(IDC_STATIC, "색상설정", QRect(192, 2, 199, 130)),
         text(IDC_STATIC, "상승/양봉", QRect(198, 15, 56, 8)),

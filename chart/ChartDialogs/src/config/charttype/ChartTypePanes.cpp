@@ -15,6 +15,8 @@
 #include "ChartDialogs/ConfigSubChartTypePnF.h"
 #include "ChartDialogs/ConfigSubChartTypeRT.h"
 #include "ChartDialogs/PreviewChart.h"
+#include "ChartWidgets/LineStyleComboBox.h"
+#include "ChartWidgets/LineThickComboBox.h"
 
 namespace chart_type {
 
@@ -69,17 +71,26 @@ void RefreshPreview(CConfigMainDlg* owner, CProperty_BASE* chart)
         window->update();
 }
 
+void FillLineCombos(CLineStyleComboBox* style, CLineThickComboBox* weight)
+{
+    constexpr int kLineStyleCount = 15;
+    constexpr int kLineWeightMax = 14;
+    if (style) {
+        style->TakeParentFont();
+        style->clear();
+        for (int s = 0; s < kLineStyleCount; ++s)
+            style->AddLineStyle(DWORD(s));
+    }
+    if (weight) {
+        weight->TakeParentFont();
+        weight->clear();
+        for (int width = 1; width <= kLineWeightMax; ++width)
+            weight->AddLineThick(width);
+    }
+}
+
 } // namespace chart_type
 
-
-CConfigSubChartTypePane::CConfigSubChartTypePane(UINT templateId, QWidget* parent) : TStackedPage(templateId, parent) {}
-
-CConfigSubChartTypePane::~CConfigSubChartTypePane() = default;
-
-void CConfigSubChartTypePane::RefreshPreview()
-{
-    chart_type::RefreshPreview(m_pOwnerDlg, GetChart());
-}
 
 TStackedPage* CConfigSubChartType::CreatePage(UINT id)
 {

@@ -4,6 +4,8 @@
 
 class CConfigMainDlg;
 class CConfigSubChartType;
+class CLineStyleComboBox;
+class CLineThickComboBox;
 
 namespace chart_type {
 
@@ -33,5 +35,9 @@ void HandChartToPane(TStackedPage* pane, CProperty_BASE* chart);
 
 // Pushes the chart to the owner's preview and repaints it; nothing without a preview.
 void RefreshPreview(CConfigMainDlg* owner, CProperty_BASE* chart);
+
+// Refills a line style combo with the styles 0-14 and a width combo with the widths 1-14, in
+// the font of their dialog.
+void FillLineCombos(CLineStyleComboBox* style, CLineThickComboBox* weight);
 
 } // namespace chart_type

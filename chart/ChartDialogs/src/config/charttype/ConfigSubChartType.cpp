@@ -35,9 +35,6 @@ using namespace chart_type_page;
 
 namespace {
 
-constexpr int kLineStyleCount = 15;
-constexpr int kLineWeightMax = 14;
-
 // A check of the page and the chart's field it shows.
 struct CheckField {
     UINT id;
@@ -208,14 +205,7 @@ void CConfigSubChartType::bindControls()
 
 void CConfigSubChartType::fillStyleCombos()
 {
-    m_pLineStyle->TakeParentFont();
-    m_pLineStyle->clear();
-    for (int style = 0; style < chart_type::kLineStyleCount; ++style)
-        m_pLineStyle->AddLineStyle(DWORD(style));
-    m_pLineWeight->TakeParentFont();
-    m_pLineWeight->clear();
-    for (int width = 1; width <= chart_type::kLineWeightMax; ++width)
-        m_pLineWeight->AddLineThick(width);
+    chart_type::FillLineCombos(m_pLineStyle, m_pLineWeight);
 }
 
 void CConfigSubChartType::fillDataTypeCombo(int priceKind)

@@ -18,7 +18,7 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-using namespace composition_page;
+namespace cpage = composition_page;
 namespace rules = composition_rules;
 
 namespace {
@@ -30,20 +30,20 @@ struct CompositionFlag {
 };
 
 constexpr CompositionFlag kCompositionFlags[] = {
-    {IDC_TOP_QUERY_AREA, &CProperty_FRAME::m_topQueryArea},
-    {IDC_TOP_CODE_COMBO, &CProperty_FRAME::m_codeCombo},
-    {IDC_TOP_DAY, &CProperty_FRAME::m_dayButton},
-    {IDC_TOP_WEEK, &CProperty_FRAME::m_weekButton},
-    {IDC_TOP_MONTH, &CProperty_FRAME::m_monthButton},
-    {IDC_TOP_YEAR, &CProperty_FRAME::m_yearButton},
-    {IDC_TOP_MINUTE, &CProperty_FRAME::m_minuteButton},
-    {IDC_TOP_SECOND, &CProperty_FRAME::m_secondButton},
-    {IDC_TOP_TICK, &CProperty_FRAME::m_tickButton},
-    {IDC_TOP_PERIOD_COMBO, &CProperty_FRAME::m_periodCombo},
-    {IDC_TOP_COUNT_SET, &CProperty_FRAME::m_countSetting},
-    {IDC_TOP_OVERLAP, &CProperty_FRAME::m_overlapButton},
-    {IDC_TOP_PROPERTY, &CProperty_FRAME::m_propertyButton},
-    {IDC_BOTTOM_DATA_BUTTON, &CProperty_FRAME::m_extraDataButton},
+    {cpage::IDC_TOP_QUERY_AREA, &CProperty_FRAME::m_topQueryArea},
+    {cpage::IDC_TOP_CODE_COMBO, &CProperty_FRAME::m_codeCombo},
+    {cpage::IDC_TOP_DAY, &CProperty_FRAME::m_dayButton},
+    {cpage::IDC_TOP_WEEK, &CProperty_FRAME::m_weekButton},
+    {cpage::IDC_TOP_MONTH, &CProperty_FRAME::m_monthButton},
+    {cpage::IDC_TOP_YEAR, &CProperty_FRAME::m_yearButton},
+    {cpage::IDC_TOP_MINUTE, &CProperty_FRAME::m_minuteButton},
+    {cpage::IDC_TOP_SECOND, &CProperty_FRAME::m_secondButton},
+    {cpage::IDC_TOP_TICK, &CProperty_FRAME::m_tickButton},
+    {cpage::IDC_TOP_PERIOD_COMBO, &CProperty_FRAME::m_periodCombo},
+    {cpage::IDC_TOP_COUNT_SET, &CProperty_FRAME::m_countSetting},
+    {cpage::IDC_TOP_OVERLAP, &CProperty_FRAME::m_overlapButton},
+    {cpage::IDC_TOP_PROPERTY, &CProperty_FRAME::m_propertyButton},
+    {cpage::IDC_BOTTOM_DATA_BUTTON, &CProperty_FRAME::m_extraDataButton},
 };
 
 } // namespace
@@ -92,9 +92,9 @@ BOOL CConfigSubSetting::OnInitDialog()
     if (m_bDesignMode && !m_bDataBinding && m_pTree)
         m_pTree->setEnabled(false);
     if (!m_bDesignMode && m_nConfigProperty == 10) {
-        if (QWidget* list = GetDlgItem(IDC_DATA_LIST))
+        if (QWidget* list = GetDlgItem(cpage::IDC_DATA_LIST))
             list->setEnabled(false);
-        if (QWidget* input = GetDlgItem(IDC_DATA_INPUT))
+        if (QWidget* input = GetDlgItem(cpage::IDC_DATA_INPUT))
             input->setEnabled(false);
     }
     InitLists();
@@ -141,7 +141,7 @@ void CConfigSubSetting::SavePropertyInfo(int)
     if (GetPropertyAfterEvent() == enPropertyAfterNone &&
         chart->m_frame.m_extraDataButton != GetORGChart()->m_frame.m_extraDataButton)
         RaiseAfterEvent(1);
-    if (const auto* count = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MAX_DATA_COUNT)))
+    if (const auto* count = qobject_cast<QLineEdit*>(GetDlgItem(cpage::IDC_MAX_DATA_COUNT)))
         chart->m_frame.m_topAreaValue = rules::StoredMaxDataCount(count->text());
     chart->m_event.m_disabledEvents = rules::StoredDisabledEvents(m_eventFlags);
 }
@@ -163,7 +163,7 @@ void CConfigSubSetting::ReloadSettingPage(int fromChart)
             return;
         FillTree(true);
         FillEventList(false);
-        if (auto* count = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MAX_DATA_COUNT)))
+        if (auto* count = qobject_cast<QLineEdit*>(GetDlgItem(cpage::IDC_MAX_DATA_COUNT)))
             count->setText(rules::ShownMaxDataCount(chart->m_frame.m_topAreaValue));
         const int after = GetPropertyAfterEvent();
         if (chart->m_price.m_priceOption1 == 3 && !chart->m_price.m_indicators.isEmpty())
@@ -187,7 +187,7 @@ void CConfigSubSetting::ReloadSettingPage(int fromChart)
         return;
     FillTree(false);
     ShowChartSettings();
-    if (auto* count = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MAX_DATA_COUNT)))
+    if (auto* count = qobject_cast<QLineEdit*>(GetDlgItem(cpage::IDC_MAX_DATA_COUNT)))
         count->clear();
     FillDataList();
     FillEventList(true);
@@ -198,25 +198,25 @@ void CConfigSubSetting::ReloadSettingPage(int fromChart)
 void CConfigSubSetting::OnCommand(UINT id)
 {
     switch (id) {
-    case IDC_NEW_OBJECT: OnButtonNewIndicator(); break;
-    case IDC_ADD_EXISTING: OnButtonAddExisting(); break;
-    case IDC_ADD_NEW_PANE: OnButtonAddNew(); break;
-    case IDC_DELETE_OBJECT: OnButtonDelete(); break;
-    case IDC_SAVE_CHANGE: OnButtonSaveChange(); break;
-    case IDC_COPY_OBJECT: OnButtonCopy(); break;
-    case IDC_BASE_ADD: OnButtonAddBaseLine(); break;
-    case IDC_BASE_REMOVE: OnButtonRemoveBaseLine(); break;
-    case IDC_BASE_CLEAR: OnButtonClearBaseLines(); break;
-    case IDC_BASE_LINE: OnBaseTypeClicked(0); break;
-    case IDC_BASE_OVERBOUGHT: OnBaseTypeClicked(1); break;
-    case IDC_BASE_OVERSOLD: OnBaseTypeClicked(2); break;
-    case IDC_DATA_INPUT: OnButtonDataInput(); break;
-    case IDC_DEFAULT_DECIMALS: OnDefaultDecimalsClicked(); break;
-    case IDC_SHOW_NAME:
-    case IDC_LAST_PRICE:
-    case IDC_CANDLE_FILL:
-    case IDC_AREA_FILL:
-    case IDC_BAR_EMPTY: OnOptionClicked(id); break;
+    case cpage::IDC_NEW_OBJECT: OnButtonNewIndicator(); break;
+    case cpage::IDC_ADD_EXISTING: OnButtonAddExisting(); break;
+    case cpage::IDC_ADD_NEW_PANE: OnButtonAddNew(); break;
+    case cpage::IDC_DELETE_OBJECT: OnButtonDelete(); break;
+    case cpage::IDC_SAVE_CHANGE: OnButtonSaveChange(); break;
+    case cpage::IDC_COPY_OBJECT: OnButtonCopy(); break;
+    case cpage::IDC_BASE_ADD: OnButtonAddBaseLine(); break;
+    case cpage::IDC_BASE_REMOVE: OnButtonRemoveBaseLine(); break;
+    case cpage::IDC_BASE_CLEAR: OnButtonClearBaseLines(); break;
+    case cpage::IDC_BASE_LINE: OnBaseTypeClicked(0); break;
+    case cpage::IDC_BASE_OVERBOUGHT: OnBaseTypeClicked(1); break;
+    case cpage::IDC_BASE_OVERSOLD: OnBaseTypeClicked(2); break;
+    case cpage::IDC_DATA_INPUT: OnButtonDataInput(); break;
+    case cpage::IDC_DEFAULT_DECIMALS: OnDefaultDecimalsClicked(); break;
+    case cpage::IDC_SHOW_NAME:
+    case cpage::IDC_LAST_PRICE:
+    case cpage::IDC_CANDLE_FILL:
+    case cpage::IDC_AREA_FILL:
+    case cpage::IDC_BAR_EMPTY: OnOptionClicked(id); break;
     default: TStackedPage::OnCommand(id); break;
     }
 }

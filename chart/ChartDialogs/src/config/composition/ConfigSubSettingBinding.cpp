@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using namespace composition_page;
+namespace cpage = composition_page;
 namespace rules = composition_rules;
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 constexpr int kCompositionEventRows = 25;
 constexpr int kCompositionDataRows = 10;
 
-void FillCompositionRows(CheckRowList* list, std::vector<int>& flags, const QStringList& texts, int most)
+void FillCompositionRows(cpage::CheckRowList* list, std::vector<int>& flags, const QStringList& texts, int most)
 {
     flags.clear();
     if (list)
@@ -40,7 +40,7 @@ void FillCompositionRows(CheckRowList* list, std::vector<int>& flags, const QStr
 
 } // namespace
 
-void CConfigSubSetting::SetRowFlag(CheckRowList* list, std::vector<int>& flags, int row, bool on)
+void CConfigSubSetting::SetRowFlag(cpage::CheckRowList* list, std::vector<int>& flags, int row, bool on)
 {
     if (row < 0 || row >= int(flags.size()))
         return;
@@ -54,7 +54,7 @@ void CConfigSubSetting::InitLists()
     FillEventList(false);
     FillDataList();
     if (m_bDataBinding && !m_arBindingItems.isEmpty()) {
-        if (auto* items = qobject_cast<QComboBox*>(GetDlgItem(IDC_BINDING_ITEM))) {
+        if (auto* items = qobject_cast<QComboBox*>(GetDlgItem(cpage::IDC_BINDING_ITEM))) {
             items->clear();
             items->addItems(m_arBindingItems);
             items->setCurrentIndex(0);
@@ -62,17 +62,17 @@ void CConfigSubSetting::InitLists()
     }
     // Without data binding nothing is composed.
     if (!m_bDataBinding) {
-        for (const UINT id : {IDC_ADD_NEW_PANE, IDC_ADD_EXISTING, IDC_DELETE_OBJECT, IDC_DATA_INPUT, IDC_SAVE_CHANGE,
-                              IDC_NEW_OBJECT, IDC_COPY_OBJECT, IDC_OBJECT_KIND, IDC_DATA_LIST, IDC_OBJECT_NAME,
-                              IDC_DSO_NAME, IDC_AUTO_NAME, IDC_INPUT_TYPE}) {
+        for (const UINT id : {cpage::IDC_ADD_NEW_PANE, cpage::IDC_ADD_EXISTING, cpage::IDC_DELETE_OBJECT, cpage::IDC_DATA_INPUT, cpage::IDC_SAVE_CHANGE,
+                              cpage::IDC_NEW_OBJECT, cpage::IDC_COPY_OBJECT, cpage::IDC_OBJECT_KIND, cpage::IDC_DATA_LIST, cpage::IDC_OBJECT_NAME,
+                              cpage::IDC_DSO_NAME, cpage::IDC_AUTO_NAME, cpage::IDC_INPUT_TYPE}) {
             if (QWidget* control = GetDlgItem(id))
                 control->setEnabled(false);
         }
     }
-    if (auto* inputType = qobject_cast<QComboBox*>(GetDlgItem(IDC_INPUT_TYPE)))
+    if (auto* inputType = qobject_cast<QComboBox*>(GetDlgItem(cpage::IDC_INPUT_TYPE)))
         inputType->setCurrentIndex(0);
     const CProperty_BASE* chart = GetChart();
-    if (auto* count = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MAX_DATA_COUNT)))
+    if (auto* count = qobject_cast<QLineEdit*>(GetDlgItem(cpage::IDC_MAX_DATA_COUNT)))
         count->setText(chart ? rules::ShownMaxDataCount(chart->m_frame.m_topAreaValue) : QString());
 }
 
@@ -106,11 +106,11 @@ void CConfigSubSetting::ClearBindingControls()
 
 void CConfigSubSetting::ResetBindingFields()
 {
-    for (const UINT id : {IDC_BINDING_ITEM, IDC_INPUT_TYPE}) {
+    for (const UINT id : {cpage::IDC_BINDING_ITEM, cpage::IDC_INPUT_TYPE}) {
         if (auto* combo = qobject_cast<QComboBox*>(GetDlgItem(id)))
             combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     }
-    for (const UINT id : {IDC_DSO_NAME, IDC_AUTO_NAME}) {
+    for (const UINT id : {cpage::IDC_DSO_NAME, cpage::IDC_AUTO_NAME}) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
             edit->clear();
     }
@@ -150,7 +150,7 @@ void CConfigSubSetting::LoadBindings(int kind, const CProperty_INDICA* element)
     m_nCurDataRow = int(first - m_dataFlags.begin());
     if (m_pDataList)
         m_pDataList->SelectRow(m_nCurDataRow);
-    if (QWidget* inputType = GetDlgItem(IDC_INPUT_TYPE))
+    if (QWidget* inputType = GetDlgItem(cpage::IDC_INPUT_TYPE))
         inputType->setEnabled(rules::RowTakesInputType(m_nCurDataRow) && m_bDataBinding);
     ShowBinding(m_nCurDataRow);
 }
@@ -161,12 +161,12 @@ void CConfigSubSetting::ShowBinding(int row)
     if (index < 0)
         return;
     const tagDataBindingInfo& binding = m_work.arrBinding[index];
-    if (auto* items = qobject_cast<QComboBox*>(GetDlgItem(IDC_BINDING_ITEM))) {
+    if (auto* items = qobject_cast<QComboBox*>(GetDlgItem(cpage::IDC_BINDING_ITEM))) {
         const int item = items->findText(binding.strFirst, Qt::MatchStartsWith);
         if (item >= 0)
             items->setCurrentIndex(item);
     }
-    if (auto* inputType = qobject_cast<QComboBox*>(GetDlgItem(IDC_INPUT_TYPE))) {
+    if (auto* inputType = qobject_cast<QComboBox*>(GetDlgItem(cpage::IDC_INPUT_TYPE))) {
         if (binding.nThird >= 0 && binding.nThird < inputType->count())
             inputType->setCurrentIndex(binding.nThird);
     }
@@ -177,10 +177,10 @@ void CConfigSubSetting::OnClickDataList(int row, int x)
     if (row < 0 || row >= int(m_dataFlags.size()))
         return;
     m_nCurDataRow = row;
-    if (QWidget* inputType = GetDlgItem(IDC_INPUT_TYPE))
+    if (QWidget* inputType = GetDlgItem(cpage::IDC_INPUT_TYPE))
         inputType->setEnabled(rules::RowTakesInputType(row) && m_bDataBinding);
     const bool bound = IsDataRowBound(row);
-    if (bound && CheckRowList::OnMark(x)) {
+    if (bound && cpage::CheckRowList::OnMark(x)) {
         // The check mark of a bound row takes its binding away.
         ResetBindingFields();
         RaiseAfterEvent(0);
@@ -207,13 +207,13 @@ void CConfigSubSetting::OnButtonDataInput()
         AfxMessageBox(QStringLiteral("연결할 필드를 선택하세요"));
         return;
     }
-    const auto* items = qobject_cast<QComboBox*>(GetDlgItem(IDC_BINDING_ITEM));
+    const auto* items = qobject_cast<QComboBox*>(GetDlgItem(cpage::IDC_BINDING_ITEM));
     const QString field = items ? items->currentText().trimmed() : QString();
     if (field.isEmpty()) {
         AfxMessageBox(QStringLiteral("연결할 필드의 DSO정보를 입력하세요"));
         return;
     }
-    const auto* inputType = qobject_cast<QComboBox*>(GetDlgItem(IDC_INPUT_TYPE));
+    const auto* inputType = qobject_cast<QComboBox*>(GetDlgItem(cpage::IDC_INPUT_TYPE));
     const int type = inputType && inputType->isEnabled() ? inputType->currentIndex() : -1;
     if (SetDataBinding(row, field, field, type))
         SetRowFlag(m_pDataList, m_dataFlags, row, true);
@@ -253,7 +253,7 @@ void CConfigSubSetting::RemoveBinding(int row)
 
 void CConfigSubSetting::OnClickEventList(int row, int x)
 {
-    if (row < 0 || row >= int(m_eventFlags.size()) || !CheckRowList::OnMark(x))
+    if (row < 0 || row >= int(m_eventFlags.size()) || !cpage::CheckRowList::OnMark(x))
         return;
     const bool on = !IsEventDisabled(row);
     if (on && std::count(m_eventFlags.begin(), m_eventFlags.end(), 1) >= rules::kMostDisabledEvents) {

@@ -27,7 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace composition_page;
+namespace cpage = composition_page;
 namespace rules = composition_rules;
 
 namespace {
@@ -37,13 +37,13 @@ constexpr COLORREF kCompositionBaseColour = 0x7F7F7F;
 
 // The editor's controls besides the draw type's options.
 constexpr UINT kCompositionEditorIds[] = {
-    IDC_SHOW_NAME,   IDC_TITLE_FORM,  IDC_DEFAULT_DECIMALS, IDC_DECIMALS,     IDC_DECIMALS_SPIN, IDC_LINE_COLOUR,
-    IDC_LINE_STYLE,  IDC_LINE_WIDTH,  IDC_DRAW_TYPE,        IDC_LAST_PRICE,   IDC_BASE_LIST,     IDC_BASE_LINE,
-    IDC_BASE_OVERBOUGHT, IDC_BASE_OVERSOLD, IDC_BASE_VALUE, IDC_BASE_COLOUR,  IDC_BASE_STYLE,    IDC_BASE_WIDTH,
-    IDC_BASE_ADD,    IDC_BASE_REMOVE, IDC_BASE_CLEAR,
+    cpage::IDC_SHOW_NAME,   cpage::IDC_TITLE_FORM,  cpage::IDC_DEFAULT_DECIMALS, cpage::IDC_DECIMALS,     cpage::IDC_DECIMALS_SPIN, cpage::IDC_LINE_COLOUR,
+    cpage::IDC_LINE_STYLE,  cpage::IDC_LINE_WIDTH,  cpage::IDC_DRAW_TYPE,        cpage::IDC_LAST_PRICE,   cpage::IDC_BASE_LIST,     cpage::IDC_BASE_LINE,
+    cpage::IDC_BASE_OVERBOUGHT, cpage::IDC_BASE_OVERSOLD, cpage::IDC_BASE_VALUE, cpage::IDC_BASE_COLOUR,  cpage::IDC_BASE_STYLE,    cpage::IDC_BASE_WIDTH,
+    cpage::IDC_BASE_ADD,    cpage::IDC_BASE_REMOVE, cpage::IDC_BASE_CLEAR,
 };
-constexpr UINT kCompositionOptionIds[] = {IDC_OPTION_LABEL, IDC_CANDLE_FILL, IDC_AREA_FILL,   IDC_BAR_EMPTY, IDC_MARKER_SHAPE,
-                                    IDC_FIRST_COLOUR, IDC_SECOND_COLOUR, IDC_BAR_BASE, IDC_CANDLE_BASE};
+constexpr UINT kCompositionOptionIds[] = {cpage::IDC_OPTION_LABEL, cpage::IDC_CANDLE_FILL, cpage::IDC_AREA_FILL,   cpage::IDC_BAR_EMPTY, cpage::IDC_MARKER_SHAPE,
+                                    cpage::IDC_FIRST_COLOUR, cpage::IDC_SECOND_COLOUR, cpage::IDC_BAR_BASE, cpage::IDC_CANDLE_BASE};
 
 // The page's controls by id, each call a no-op when the page has no such control.
 struct CompositionItems {
@@ -138,7 +138,7 @@ void FillCompositionCombo(QComboBox* combo, const QStringList& items)
 void CConfigSubSetting::BindEditorControls()
 {
     const CompositionItems items{*this};
-    m_pTree = BindDlgItem<QTreeWidget>(IDC_OBJECT_TREE);
+    m_pTree = BindDlgItem<QTreeWidget>(cpage::IDC_OBJECT_TREE);
     if (m_pTree) {
         m_pTree->setHeaderHidden(true);
         m_pTree->setColumnCount(1);
@@ -157,12 +157,12 @@ void CConfigSubSetting::BindEditorControls()
         FillCompositionCombo(combo, list);
         return combo;
     };
-    fill(IDC_OBJECT_KIND, rules::ObjectKindItems());
-    fill(IDC_BINDING_ITEM, {});
-    fill(IDC_INPUT_TYPE, rules::InputTypes());
-    for (const auto& [id, list] : {std::pair{IDC_TITLE_FORM, &rules::TitleForms()}, std::pair{IDC_BAR_BASE, &rules::BarBases()},
-                                   std::pair{IDC_CANDLE_BASE, &rules::CandleBases()},
-                                   std::pair{IDC_MARKER_SHAPE, &rules::MarkerShapes()}}) {
+    fill(cpage::IDC_OBJECT_KIND, rules::ObjectKindItems());
+    fill(cpage::IDC_BINDING_ITEM, {});
+    fill(cpage::IDC_INPUT_TYPE, rules::InputTypes());
+    for (const auto& [id, list] : {std::pair{cpage::IDC_TITLE_FORM, &rules::TitleForms()}, std::pair{cpage::IDC_BAR_BASE, &rules::BarBases()},
+                                   std::pair{cpage::IDC_CANDLE_BASE, &rules::CandleBases()},
+                                   std::pair{cpage::IDC_MARKER_SHAPE, &rules::MarkerShapes()}}) {
         if (QComboBox* combo = fill(id, *list)) {
             const UINT chosen = id;
             connect(combo, &QComboBox::activated, this, [this, chosen](int index) {
@@ -170,9 +170,9 @@ void CConfigSubSetting::BindEditorControls()
                     return;
                 auto& v = m_work.nSettings;
                 switch (chosen) {
-                case IDC_TITLE_FORM: v[UIS_TITLE_MODE] = index; break;
-                case IDC_BAR_BASE: v[UIS_OSC_BASE] = index; break;
-                case IDC_CANDLE_BASE: v[UIS_BAR_BASE] = index; break;
+                case cpage::IDC_TITLE_FORM: v[UIS_TITLE_MODE] = index; break;
+                case cpage::IDC_BAR_BASE: v[UIS_OSC_BASE] = index; break;
+                case cpage::IDC_CANDLE_BASE: v[UIS_BAR_BASE] = index; break;
                 default: v[rules::kOptionA] = index; break;
                 }
                 EditorChanged();
@@ -180,43 +180,43 @@ void CConfigSubSetting::BindEditorControls()
         }
     }
 
-    for (const UINT id : {IDC_LINE_COLOUR, IDC_FIRST_COLOUR, IDC_SECOND_COLOUR, IDC_BASE_COLOUR}) {
+    for (const UINT id : {cpage::IDC_LINE_COLOUR, cpage::IDC_FIRST_COLOUR, cpage::IDC_SECOND_COLOUR, cpage::IDC_BASE_COLOUR}) {
         if (CColourPicker* picker = BindDlgItem<CColourPicker>(id))
             picker->setAutoDefault(false);
     }
-    for (const UINT id : {IDC_LINE_STYLE, IDC_BASE_STYLE}) {
+    for (const UINT id : {cpage::IDC_LINE_STYLE, cpage::IDC_BASE_STYLE}) {
         if (auto* styles = BindDlgItem<CLineStyleComboBox>(id)) {
             // The object's pen may be hidden (style 5); a base line's is always drawn.
-            styles->SetDefaultLineStyles(id == IDC_LINE_STYLE ? 1 : 0, kCompositionPenHeight);
+            styles->SetDefaultLineStyles(id == cpage::IDC_LINE_STYLE ? 1 : 0, kCompositionPenHeight);
             connect(styles, &QComboBox::activated, this, [this, id] { OnPenChosen(id); });
         }
     }
-    for (const UINT id : {IDC_LINE_WIDTH, IDC_BASE_WIDTH}) {
+    for (const UINT id : {cpage::IDC_LINE_WIDTH, cpage::IDC_BASE_WIDTH}) {
         if (auto* widths = BindDlgItem<CLineThickComboBox>(id)) {
             widths->SetDefaultLineThicks(kCompositionPenHeight);
             connect(widths, &QComboBox::activated, this, [this, id] { OnPenChosen(id); });
         }
     }
-    if (auto* drawTypes = BindDlgItem<CDrawTypeComboBox>(IDC_DRAW_TYPE)) {
+    if (auto* drawTypes = BindDlgItem<CDrawTypeComboBox>(cpage::IDC_DRAW_TYPE)) {
         drawTypes->SetDefaultDrawTypes(5, 0);
         connect(drawTypes, &QComboBox::activated, this, [this] { OnDrawTypeChosen(); });
     }
 
-    if (auto* decimals = items.item<QLineEdit>(IDC_DECIMALS)) {
+    if (auto* decimals = items.item<QLineEdit>(cpage::IDC_DECIMALS)) {
         decimals->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-5]?")), decimals));
         connect(decimals, &QLineEdit::textChanged, this, [this] { OnDecimalsTyped(); });
-        if (auto* spin = BindDlgItem<CNumberSpinCtrl>(IDC_DECIMALS_SPIN)) {
+        if (auto* spin = BindDlgItem<CNumberSpinCtrl>(cpage::IDC_DECIMALS_SPIN)) {
             spin->SetBuddy(decimals);
             spin->SetRange32(0, 5);
         }
     }
     // The maximum data count takes digits only.
-    if (auto* count = items.item<QLineEdit>(IDC_MAX_DATA_COUNT))
+    if (auto* count = items.item<QLineEdit>(cpage::IDC_MAX_DATA_COUNT))
         count->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), count));
 
-    m_pDataList = BindDlgItem<CheckRowList>(IDC_DATA_LIST);
-    m_pEventList = BindDlgItem<CheckRowList>(IDC_EVENT_LIST);
-    m_pBaseList = BindDlgItem<CheckRowList>(IDC_BASE_LIST);
+    m_pDataList = BindDlgItem<cpage::CheckRowList>(cpage::IDC_DATA_LIST);
+    m_pEventList = BindDlgItem<cpage::CheckRowList>(cpage::IDC_EVENT_LIST);
+    m_pBaseList = BindDlgItem<cpage::CheckRowList>(cpage::IDC_BASE_LIST);
     if (m_pDataList) {
         m_pDataList->EnableMarks();
         m_pDataList->SetSingleColumn(QStringLiteral("이름"), 18);
@@ -232,16 +232,16 @@ void CConfigSubSetting::BindEditorControls()
         m_pBaseList->onPress = [this](int row, int) { OnBaseListClicked(row); };
     }
     // The query-area flags show the chart's; they are not changed here.
-    for (const UINT id : {IDC_TOP_QUERY_AREA, IDC_TOP_CODE_COMBO, IDC_TOP_DAY, IDC_TOP_WEEK, IDC_TOP_MONTH,
-                          IDC_TOP_YEAR, IDC_TOP_MINUTE, IDC_TOP_SECOND, IDC_TOP_TICK, IDC_TOP_PERIOD_COMBO,
-                          IDC_TOP_COUNT_SET, IDC_TOP_OVERLAP, IDC_TOP_PROPERTY, IDC_BOTTOM_DATA_BUTTON})
+    for (const UINT id : {cpage::IDC_TOP_QUERY_AREA, cpage::IDC_TOP_CODE_COMBO, cpage::IDC_TOP_DAY, cpage::IDC_TOP_WEEK, cpage::IDC_TOP_MONTH,
+                          cpage::IDC_TOP_YEAR, cpage::IDC_TOP_MINUTE, cpage::IDC_TOP_SECOND, cpage::IDC_TOP_TICK, cpage::IDC_TOP_PERIOD_COMBO,
+                          cpage::IDC_TOP_COUNT_SET, cpage::IDC_TOP_OVERLAP, cpage::IDC_TOP_PROPERTY, cpage::IDC_BOTTOM_DATA_BUTTON})
         items.enable(id, false);
 }
 
 void CConfigSubSetting::InitObjectEditor()
 {
     const CompositionItems items{*this};
-    items.setChecked(IDC_BASE_LINE, true);
+    items.setChecked(cpage::IDC_BASE_LINE, true);
     ResetBaseLineControls();
     ShowEditorDefaults();
 }
@@ -262,25 +262,25 @@ void CConfigSubSetting::ShowEditorDefaults()
     m_bShowing = true;
     const tagUserIndicaDB fresh = NewUserIndicaRecord();
     const auto& v = fresh.nSettings;
-    items.setChecked(IDC_SHOW_NAME, v[UIS_SHOW_TITLE] != 0);
-    items.setIndex(IDC_TITLE_FORM, v[UIS_TITLE_MODE]);
-    items.setChecked(IDC_DEFAULT_DECIMALS, true);
-    items.setText(IDC_DECIMALS, QStringLiteral("0"));
-    items.enable(IDC_DECIMALS_SPIN, false);
-    items.setColour(IDC_LINE_COLOUR, COLORREF(v[UIS_COLOR]));
-    items.setStyle(IDC_LINE_STYLE, v[UIS_STYLE]);
-    items.setWidth(IDC_LINE_WIDTH, v[UIS_WEIGHT]);
-    if (auto* drawTypes = items.item<CDrawTypeComboBox>(IDC_DRAW_TYPE))
+    items.setChecked(cpage::IDC_SHOW_NAME, v[UIS_SHOW_TITLE] != 0);
+    items.setIndex(cpage::IDC_TITLE_FORM, v[UIS_TITLE_MODE]);
+    items.setChecked(cpage::IDC_DEFAULT_DECIMALS, true);
+    items.setText(cpage::IDC_DECIMALS, QStringLiteral("0"));
+    items.enable(cpage::IDC_DECIMALS_SPIN, false);
+    items.setColour(cpage::IDC_LINE_COLOUR, COLORREF(v[UIS_COLOR]));
+    items.setStyle(cpage::IDC_LINE_STYLE, v[UIS_STYLE]);
+    items.setWidth(cpage::IDC_LINE_WIDTH, v[UIS_WEIGHT]);
+    if (auto* drawTypes = items.item<CDrawTypeComboBox>(cpage::IDC_DRAW_TYPE))
         drawTypes->SetCurDrawType(v[UIS_DRAW_TYPE]);
-    items.setChecked(IDC_LAST_PRICE, false);
-    items.setIndex(IDC_MARKER_SHAPE, 0);
-    items.setColour(IDC_SECOND_COLOUR, 0xFF0000);
-    items.setColour(IDC_FIRST_COLOUR, 0x0000FF);
-    items.setChecked(IDC_CANDLE_FILL, true);
-    items.setChecked(IDC_AREA_FILL, true);
-    items.setChecked(IDC_BAR_EMPTY, false);
-    items.setIndex(IDC_BAR_BASE, 1);
-    items.setIndex(IDC_CANDLE_BASE, 0);
+    items.setChecked(cpage::IDC_LAST_PRICE, false);
+    items.setIndex(cpage::IDC_MARKER_SHAPE, 0);
+    items.setColour(cpage::IDC_SECOND_COLOUR, 0xFF0000);
+    items.setColour(cpage::IDC_FIRST_COLOUR, 0x0000FF);
+    items.setChecked(cpage::IDC_CANDLE_FILL, true);
+    items.setChecked(cpage::IDC_AREA_FILL, true);
+    items.setChecked(cpage::IDC_BAR_EMPTY, false);
+    items.setIndex(cpage::IDC_BAR_BASE, 1);
+    items.setIndex(cpage::IDC_CANDLE_BASE, 0);
     m_bShowing = false;
     for (const UINT id : kCompositionEditorIds)
         items.show(id, true);
@@ -322,19 +322,19 @@ void CConfigSubSetting::ShowObjectEditor(const CProperty_INDICA& element)
     v[rules::kDownColour] = line.m_subType5;
 
     m_bShowing = true;
-    items.setIndex(IDC_OBJECT_KIND, rules::IndexOfObject(element.m_objectKind, element.m_yScaleType));
+    items.setIndex(cpage::IDC_OBJECT_KIND, rules::IndexOfObject(element.m_objectKind, element.m_yScaleType));
     const bool defaultDecimals = element.m_floatingPoint == -1;
-    items.setChecked(IDC_DEFAULT_DECIMALS, defaultDecimals);
-    items.setText(IDC_DECIMALS, defaultDecimals ? QStringLiteral("0") : QString::number(element.m_floatingPoint));
-    items.enable(IDC_DECIMALS_SPIN, !defaultDecimals);
-    items.setChecked(IDC_SHOW_NAME, element.m_showTitle != 0);
-    items.setIndex(IDC_TITLE_FORM, element.m_titleDisplayType);
-    items.setColour(IDC_LINE_COLOUR, line.m_color);
-    items.setStyle(IDC_LINE_STYLE, line.m_style);
-    items.setWidth(IDC_LINE_WIDTH, line.m_weight);
-    if (auto* drawTypes = items.item<CDrawTypeComboBox>(IDC_DRAW_TYPE))
+    items.setChecked(cpage::IDC_DEFAULT_DECIMALS, defaultDecimals);
+    items.setText(cpage::IDC_DECIMALS, defaultDecimals ? QStringLiteral("0") : QString::number(element.m_floatingPoint));
+    items.enable(cpage::IDC_DECIMALS_SPIN, !defaultDecimals);
+    items.setChecked(cpage::IDC_SHOW_NAME, element.m_showTitle != 0);
+    items.setIndex(cpage::IDC_TITLE_FORM, element.m_titleDisplayType);
+    items.setColour(cpage::IDC_LINE_COLOUR, line.m_color);
+    items.setStyle(cpage::IDC_LINE_STYLE, line.m_style);
+    items.setWidth(cpage::IDC_LINE_WIDTH, line.m_weight);
+    if (auto* drawTypes = items.item<CDrawTypeComboBox>(cpage::IDC_DRAW_TYPE))
         drawTypes->SetCurDrawType(line.m_drawType);
-    items.setChecked(IDC_LAST_PRICE, line.m_lineValue3 != 0);
+    items.setChecked(cpage::IDC_LAST_PRICE, line.m_lineValue3 != 0);
     m_bShowing = false;
     for (const UINT id : kCompositionEditorIds)
         items.show(id, true);
@@ -348,7 +348,7 @@ void CConfigSubSetting::LayoutOptionControls(int drawType)
     for (const UINT id : kCompositionOptionIds)
         items.show(id, false);
     const auto label = [&](const char* text) {
-        if (auto* caption = items.item<QLabel>(IDC_OPTION_LABEL)) {
+        if (auto* caption = items.item<QLabel>(cpage::IDC_OPTION_LABEL)) {
             caption->setText(QString::fromUtf8(text));
             caption->show();
         }
@@ -356,25 +356,25 @@ void CConfigSubSetting::LayoutOptionControls(int drawType)
     switch (drawType) {
     case 1:
         label("색상");
-        for (const UINT id : {IDC_CANDLE_FILL, IDC_FIRST_COLOUR, IDC_SECOND_COLOUR, IDC_CANDLE_BASE})
+        for (const UINT id : {cpage::IDC_CANDLE_FILL, cpage::IDC_FIRST_COLOUR, cpage::IDC_SECOND_COLOUR, cpage::IDC_CANDLE_BASE})
             items.show(id, true);
         break;
     case 4:
-        items.show(IDC_AREA_FILL, true);
+        items.show(cpage::IDC_AREA_FILL, true);
         break;
     case 2:
     case 6:
         label("색상");
-        items.show(IDC_FIRST_COLOUR, true);
-        items.show(IDC_SECOND_COLOUR, true);
+        items.show(cpage::IDC_FIRST_COLOUR, true);
+        items.show(cpage::IDC_SECOND_COLOUR, true);
         if (drawType == 2) {
-            items.show(IDC_BAR_EMPTY, true);
-            items.show(IDC_BAR_BASE, true);
+            items.show(cpage::IDC_BAR_EMPTY, true);
+            items.show(cpage::IDC_BAR_BASE, true);
         }
         break;
     case 3:
         label("형식");
-        items.show(IDC_MARKER_SHAPE, true);
+        items.show(cpage::IDC_MARKER_SHAPE, true);
         break;
     default:
         break;
@@ -387,17 +387,17 @@ void CConfigSubSetting::ShowOptionValues()
     const auto& v = m_work.nSettings;
     const int drawType = v[UIS_DRAW_TYPE];
     m_bShowing = true;
-    items.setChecked(IDC_CANDLE_FILL, v[rules::kOptionA] != 0);
-    items.setChecked(IDC_AREA_FILL, v[rules::kOptionA] != 0);
-    items.setChecked(IDC_BAR_EMPTY, v[rules::kEmpty] != 0);
+    items.setChecked(cpage::IDC_CANDLE_FILL, v[rules::kOptionA] != 0);
+    items.setChecked(cpage::IDC_AREA_FILL, v[rules::kOptionA] != 0);
+    items.setChecked(cpage::IDC_BAR_EMPTY, v[rules::kEmpty] != 0);
     if (drawType == 3)
-        items.setIndex(IDC_MARKER_SHAPE, v[rules::kOptionA]);
+        items.setIndex(cpage::IDC_MARKER_SHAPE, v[rules::kOptionA]);
     if (drawType == 1 || drawType == 2 || drawType == 6) {
-        items.setColour(IDC_FIRST_COLOUR, COLORREF(drawType == 1 ? v[rules::kUpColour] : v[rules::kOptionA]));
-        items.setColour(IDC_SECOND_COLOUR, COLORREF(drawType == 1 ? v[rules::kDownColour] : v[rules::kOptionB]));
+        items.setColour(cpage::IDC_FIRST_COLOUR, COLORREF(drawType == 1 ? v[rules::kUpColour] : v[rules::kOptionA]));
+        items.setColour(cpage::IDC_SECOND_COLOUR, COLORREF(drawType == 1 ? v[rules::kDownColour] : v[rules::kOptionB]));
     }
-    items.setIndex(IDC_BAR_BASE, v[UIS_OSC_BASE]);
-    items.setIndex(IDC_CANDLE_BASE, v[UIS_BAR_BASE]);
+    items.setIndex(cpage::IDC_BAR_BASE, v[UIS_OSC_BASE]);
+    items.setIndex(cpage::IDC_CANDLE_BASE, v[UIS_BAR_BASE]);
     m_bShowing = false;
 }
 
@@ -409,14 +409,14 @@ void CConfigSubSetting::OnOptionClicked(UINT id)
     auto& v = m_work.nSettings;
     const int on = items.checked(id) ? 1 : 0;
     switch (id) {
-    case IDC_SHOW_NAME: v[UIS_SHOW_TITLE] = on; break;
-    case IDC_LAST_PRICE:
+    case cpage::IDC_SHOW_NAME: v[UIS_SHOW_TITLE] = on; break;
+    case cpage::IDC_LAST_PRICE:
         // The last price's mark changes nothing the chart redoes.
         v[UIS_LAST_VALUE] = on;
         return;
-    case IDC_CANDLE_FILL:
-    case IDC_AREA_FILL: v[rules::kOptionA] = on; break;
-    case IDC_BAR_EMPTY: v[rules::kEmpty] = on; break;
+    case cpage::IDC_CANDLE_FILL:
+    case cpage::IDC_AREA_FILL: v[rules::kOptionA] = on; break;
+    case cpage::IDC_BAR_EMPTY: v[rules::kEmpty] = on; break;
     default: return;
     }
     EditorChanged();
@@ -425,10 +425,10 @@ void CConfigSubSetting::OnOptionClicked(UINT id)
 void CConfigSubSetting::OnDecimalsTyped()
 {
     const CompositionItems items{*this};
-    const QString text = items.text(IDC_DECIMALS);
+    const QString text = items.text(cpage::IDC_DECIMALS);
     if (m_bShowing || text.isEmpty() || !isVisible() || !IsEditableKind())
         return;
-    const int decimals = items.checked(IDC_DEFAULT_DECIMALS) ? -1 : std::clamp(chart_dialogs::LeadingWholeNumber(text), 0, 5);
+    const int decimals = items.checked(cpage::IDC_DEFAULT_DECIMALS) ? -1 : std::clamp(chart_dialogs::LeadingWholeNumber(text), 0, 5);
     if (decimals == m_work.nSettings[UIS_DECIMALS])
         return;
     m_work.nSettings[UIS_DECIMALS] = decimals;
@@ -439,19 +439,19 @@ void CConfigSubSetting::OnDefaultDecimalsClicked()
 {
     const CompositionItems items{*this};
     RaiseAfterEvent(0);
-    const bool byDefault = items.checked(IDC_DEFAULT_DECIMALS);
-    items.enable(IDC_DECIMALS_SPIN, !byDefault);
+    const bool byDefault = items.checked(cpage::IDC_DEFAULT_DECIMALS);
+    items.enable(cpage::IDC_DECIMALS_SPIN, !byDefault);
     if (IsEditableKind())
         m_work.nSettings[UIS_DECIMALS] =
-            byDefault ? -1 : std::clamp(chart_dialogs::LeadingWholeNumber(items.text(IDC_DECIMALS)), 0, 5);
+            byDefault ? -1 : std::clamp(chart_dialogs::LeadingWholeNumber(items.text(cpage::IDC_DECIMALS)), 0, 5);
 }
 
 void CConfigSubSetting::OnPenChosen(UINT id)
 {
     const CompositionItems items{*this};
-    const bool baseLine = id == IDC_BASE_STYLE || id == IDC_BASE_WIDTH;
-    const UINT styleId = baseLine ? IDC_BASE_STYLE : IDC_LINE_STYLE;
-    const UINT widthId = baseLine ? IDC_BASE_WIDTH : IDC_LINE_WIDTH;
+    const bool baseLine = id == cpage::IDC_BASE_STYLE || id == cpage::IDC_BASE_WIDTH;
+    const UINT styleId = baseLine ? cpage::IDC_BASE_STYLE : cpage::IDC_LINE_STYLE;
+    const UINT widthId = baseLine ? cpage::IDC_BASE_WIDTH : cpage::IDC_LINE_WIDTH;
     int style = items.style(styleId, 0);
     int width = items.width(widthId, 1);
     // A dashed or dotted pen is 1 pixel wide: the other picker gives way.
@@ -481,7 +481,7 @@ void CConfigSubSetting::OnPenChosen(UINT id)
 void CConfigSubSetting::OnDrawTypeChosen()
 {
     const CompositionItems items{*this};
-    const auto* drawTypes = items.item<CDrawTypeComboBox>(IDC_DRAW_TYPE);
+    const auto* drawTypes = items.item<CDrawTypeComboBox>(cpage::IDC_DRAW_TYPE);
     const int drawType = drawTypes ? drawTypes->GetCurDrawType() : -1;
     if (drawType < 0)
         return;
@@ -502,9 +502,9 @@ LRESULT CConfigSubSetting::OnColourCloseUp(UINT id)
     const int colour = int(items.colour(id, 0));
     const bool candle = v[UIS_DRAW_TYPE] == 1;
     switch (id) {
-    case IDC_LINE_COLOUR: v[UIS_COLOR] = colour; break;
-    case IDC_FIRST_COLOUR: v[candle ? rules::kUpColour : rules::kOptionA] = colour; break;
-    case IDC_SECOND_COLOUR: v[candle ? rules::kDownColour : rules::kOptionB] = colour; break;
+    case cpage::IDC_LINE_COLOUR: v[UIS_COLOR] = colour; break;
+    case cpage::IDC_FIRST_COLOUR: v[candle ? rules::kUpColour : rules::kOptionA] = colour; break;
+    case cpage::IDC_SECOND_COLOUR: v[candle ? rules::kDownColour : rules::kOptionB] = colour; break;
     default:
         // The base line's colour is read when the line is added.
         return 0;
@@ -531,7 +531,7 @@ void CConfigSubSetting::LoadBaseLines(const CProperty_INDICA* element)
 int CConfigSubSetting::CheckedBaseType() const
 {
     const CompositionItems items{*this};
-    return items.checked(IDC_BASE_OVERBOUGHT) ? 1 : items.checked(IDC_BASE_OVERSOLD) ? 2 : 0;
+    return items.checked(cpage::IDC_BASE_OVERBOUGHT) ? 1 : items.checked(cpage::IDC_BASE_OVERSOLD) ? 2 : 0;
 }
 
 void CConfigSubSetting::ListBaseLines(int type, bool showFirst)
@@ -562,11 +562,11 @@ void CConfigSubSetting::ShowBaseLine(int index)
     m_nCurBaseLine = index;
     const tagBaseParam& b = m_work.arrBase[index];
     m_bShowing = true;
-    items.setChecked(b.nIndex == 1 ? IDC_BASE_OVERBOUGHT : b.nIndex == 2 ? IDC_BASE_OVERSOLD : IDC_BASE_LINE, true);
-    items.setColour(IDC_BASE_COLOUR, b.crColor);
-    items.setStyle(IDC_BASE_STYLE, b.nStyle);
-    items.setWidth(IDC_BASE_WIDTH, b.nWeight);
-    items.setText(IDC_BASE_VALUE, rules::BaseValueText(b.dValue));
+    items.setChecked(b.nIndex == 1 ? cpage::IDC_BASE_OVERBOUGHT : b.nIndex == 2 ? cpage::IDC_BASE_OVERSOLD : cpage::IDC_BASE_LINE, true);
+    items.setColour(cpage::IDC_BASE_COLOUR, b.crColor);
+    items.setStyle(cpage::IDC_BASE_STYLE, b.nStyle);
+    items.setWidth(cpage::IDC_BASE_WIDTH, b.nWeight);
+    items.setText(cpage::IDC_BASE_VALUE, rules::BaseValueText(b.dValue));
     m_bShowing = false;
     const auto row = std::find(m_baseRows.begin(), m_baseRows.end(), index);
     if (m_pBaseList && row != m_baseRows.end())
@@ -576,10 +576,10 @@ void CConfigSubSetting::ShowBaseLine(int index)
 void CConfigSubSetting::ResetBaseLineControls()
 {
     const CompositionItems items{*this};
-    items.setText(IDC_BASE_VALUE, QString());
-    items.setColour(IDC_BASE_COLOUR, kCompositionBaseColour);
-    items.setStyle(IDC_BASE_STYLE, 0);
-    items.setWidth(IDC_BASE_WIDTH, 1);
+    items.setText(cpage::IDC_BASE_VALUE, QString());
+    items.setColour(cpage::IDC_BASE_COLOUR, kCompositionBaseColour);
+    items.setStyle(cpage::IDC_BASE_STYLE, 0);
+    items.setWidth(cpage::IDC_BASE_WIDTH, 1);
     m_nCurBaseLine = -1;
 }
 
@@ -588,8 +588,8 @@ void CConfigSubSetting::OnBaseTypeClicked(int type)
     const CompositionItems items{*this};
     ListBaseLines(type, true);
     // Only a plain line has a pen of its own.
-    items.enable(IDC_BASE_STYLE, type == 0);
-    items.enable(IDC_BASE_WIDTH, type == 0);
+    items.enable(cpage::IDC_BASE_STYLE, type == 0);
+    items.enable(cpage::IDC_BASE_WIDTH, type == 0);
 }
 
 void CConfigSubSetting::OnBaseListClicked(int row)
@@ -606,10 +606,10 @@ void CConfigSubSetting::OnButtonAddBaseLine()
         return;
     }
     bool ok = false;
-    const double value = QLocale::c().toDouble(items.text(IDC_BASE_VALUE).trimmed(), &ok);
+    const double value = QLocale::c().toDouble(items.text(cpage::IDC_BASE_VALUE).trimmed(), &ok);
     if (!ok || !std::isfinite(value)) {
         AfxMessageBox(QStringLiteral("기준값을 입력하세요"));
-        if (QWidget* edit = GetDlgItem(IDC_BASE_VALUE))
+        if (QWidget* edit = GetDlgItem(cpage::IDC_BASE_VALUE))
             edit->setFocus();
         return;
     }
@@ -617,9 +617,9 @@ void CConfigSubSetting::OnButtonAddBaseLine()
     tagBaseParam line;
     line.nIndex = type;
     line.dValue = value;
-    line.crColor = items.colour(IDC_BASE_COLOUR, kCompositionBaseColour);
-    line.nStyle = type == 0 ? items.style(IDC_BASE_STYLE, 0) : 0;
-    line.nWeight = type == 0 ? items.width(IDC_BASE_WIDTH, 1) : 1;
+    line.crColor = items.colour(cpage::IDC_BASE_COLOUR, kCompositionBaseColour);
+    line.nStyle = type == 0 ? items.style(cpage::IDC_BASE_STYLE, 0) : 0;
+    line.nWeight = type == 0 ? items.width(cpage::IDC_BASE_WIDTH, 1) : 1;
     int index = -1;
     for (int i = 0; i < m_work.arrBase.size(); ++i) {
         if (m_work.arrBase[i].nIndex == type && m_work.arrBase[i].dValue == value)
@@ -667,7 +667,7 @@ void CConfigSubSetting::OnButtonClearBaseLines()
     if (!IsEditableKind())
         return;
     m_work.arrBase.clear();
-    items.setChecked(IDC_BASE_LINE, true);
+    items.setChecked(cpage::IDC_BASE_LINE, true);
     OnBaseTypeClicked(0);
     EditorChanged();
 }
@@ -683,7 +683,7 @@ void CConfigSubSetting::OnButtonNewIndicator()
     }
     ClearBindingControls();
     m_nCurDataRow = -1;
-    items.setText(IDC_OBJECT_NAME, QString());
+    items.setText(cpage::IDC_OBJECT_NAME, QString());
     ShowEditorDefaults();
     ListBaseLines(CheckedBaseType(), true);
     m_nEditMode = kEditNew;

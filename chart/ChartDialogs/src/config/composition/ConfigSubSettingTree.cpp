@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <utility>
 
-using namespace composition_page;
+namespace cpage = composition_page;
 namespace rules = composition_rules;
 
 namespace {
@@ -75,7 +75,7 @@ void CConfigSubSetting::CreateWorkChart()
     m_pWorkChart = CreatePreviewChart();
     if (!m_pWorkChart)
         return;
-    if (!m_pWorkChart->Create(WS_CHILD | WS_VISIBLE, QRect(0, 0, 1, 1), this, IDC_WORK_CHART) ||
+    if (!m_pWorkChart->Create(WS_CHILD | WS_VISIBLE, QRect(0, 0, 1, 1), this, cpage::IDC_WORK_CHART) ||
         !m_pWorkChart->GetWindow()) {
         delete m_pWorkChart;
         m_pWorkChart = nullptr;
@@ -299,7 +299,7 @@ void CConfigSubSetting::ShowTreeItem(QTreeWidgetItem* item)
     const int kind = rules::NodeKind(data);
     const int position = rules::NodePosition(data);
     const int pane = NodeDataOf(item->parent());
-    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OBJECT_NAME)))
+    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(cpage::IDC_OBJECT_NAME)))
         name->setText(item->text(0));
     m_work = NewUserIndicaRecord();
     m_work.strName = item->text(0);
@@ -307,7 +307,7 @@ void CConfigSubSetting::ShowTreeItem(QTreeWidgetItem* item)
     m_pCurItem = item;
     m_nSelPane = m_nCurPane = pane;
     m_nSelPos = m_nCurPos = position;
-    auto* kindCombo = qobject_cast<QComboBox*>(GetDlgItem(IDC_OBJECT_KIND));
+    auto* kindCombo = qobject_cast<QComboBox*>(GetDlgItem(cpage::IDC_OBJECT_KIND));
     if (kind == rules::kPriceKind || kind == rules::kVolumeKind) {
         if (kindCombo)
             kindCombo->setCurrentIndex(kind == rules::kPriceKind ? 1 : 3);
@@ -353,7 +353,7 @@ void CConfigSubSetting::OnButtonAddNew()
 
 void CConfigSubSetting::AddPreparedObject(int pane)
 {
-    const auto* nameEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OBJECT_NAME));
+    const auto* nameEdit = qobject_cast<QLineEdit*>(GetDlgItem(cpage::IDC_OBJECT_NAME));
     const QString name = nameEdit ? nameEdit->text().trimmed() : QString();
     if (name.isEmpty()) {
         AfxMessageBox(QStringLiteral("이름을 입력하세요"));
@@ -363,7 +363,7 @@ void CConfigSubSetting::AddPreparedObject(int pane)
         AfxMessageBox(QStringLiteral("같은 이름의 지표가존재합니다"));
         return;
     }
-    const auto* kindCombo = qobject_cast<QComboBox*>(GetDlgItem(IDC_OBJECT_KIND));
+    const auto* kindCombo = qobject_cast<QComboBox*>(GetDlgItem(cpage::IDC_OBJECT_KIND));
     const int index = kindCombo ? kindCombo->currentIndex() : 0;
     m_work.strName = name;
     m_work.nSettings[UIS_KIND] = rules::ObjectKindOfIndex(index);
@@ -398,14 +398,14 @@ void CConfigSubSetting::OnButtonCopy()
         AfxMessageBox(QStringLiteral("가격 지표는 복사 할수없습니다"));
         return;
     }
-    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OBJECT_NAME)))
+    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(cpage::IDC_OBJECT_NAME)))
         name->setText(QStringLiteral("Copy_") + m_pCurItem->text(0));
     m_nEditMode = kEditCopy;
 }
 
 void CConfigSubSetting::OnButtonSaveChange()
 {
-    const auto* nameEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OBJECT_NAME));
+    const auto* nameEdit = qobject_cast<QLineEdit*>(GetDlgItem(cpage::IDC_OBJECT_NAME));
     const QString name = nameEdit ? nameEdit->text().trimmed() : QString();
     if (name.isEmpty()) {
         AfxMessageBox(QStringLiteral("이름을 입력하세요"));
@@ -431,7 +431,7 @@ void CConfigSubSetting::OnButtonSaveChange()
         }
         m_work.strName = name;
     }
-    const auto* kindCombo = qobject_cast<QComboBox*>(GetDlgItem(IDC_OBJECT_KIND));
+    const auto* kindCombo = qobject_cast<QComboBox*>(GetDlgItem(cpage::IDC_OBJECT_KIND));
     const int index = kindCombo ? kindCombo->currentIndex() : 0;
     m_work.nSettings[UIS_YSCALE_TYPE] = rules::SubKindOfIndex(index);
     m_work.nSettings[UIS_KIND] = rules::ObjectKindOfIndex(index);

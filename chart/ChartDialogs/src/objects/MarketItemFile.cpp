@@ -1,0 +1,310 @@
+#include "ChartDialogs/MarketItemFile.h"
+
+#include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/ItemFileNames.h"
+#include "ChartKernel/TextUtil.h"
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+
+Q_LOGGING_CATEGORY(lcMarketItemFile, "kavra.chart.dialogs.marketitem")
+
+namespace {
+
+const QString kExtension = QStringLiteral(".ind");
+
+// The readers' buffers: 99 characters for the reset's texts, 29 for the comparison display's.
+constexpr int kResetText = 99;
+constexpr int kCompText = 29;
+
+// Reads the keys of one section; "%d" in a key is the 1-based number of its line.
+class SectionReader {
+public:
+    SectionReader(QString file, QString section) : m_file(std::move(file)), m_section(std::move(section)) {}
+
+    int Int(const QString& key, int defaultValue) const
+    {
+        return GetPrivateProfileInt(m_section, key, defaultValue, m_file);
+    }
+    int Int(const char* key, int number, int defaultValue) const { return Int(Key(key, number), defaultValue); }
+    QString Text(const QString& key, int length) const
+    {
+        return GetPrivateProfileString(m_section, key, QString(), m_file).left(length);
+    }
+    QString Text(const char* key, int number, int length) const { return Text(Key(key, number), length); }
+    double Number(const char* key, int number, int length) const
+    {
+        return GetLeadingNumber(Text(key, number, length));
+    }
+    // A count of the file, cut to [0, room].
+    int Count(const QString& key, int room) const { return std::clamp(Int(key, 0), 0, room); }
+
+private:
+    static QString Key(const char* key, int number)
+    {
+        return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
+    }
+
+    QString m_file;
+    QString m_section;
+};
+
+// Writes keys into one section of a file, remembering whether every write succeeded.
+class SectionWriter {
+public:
+    SectionWriter(QString file, QString section) : m_file(std::move(file)), m_section(std::move(section)) {}
+
+    void Set(const QString& key, const QString& value)
+    {
+        // A null value would delete the key.
+        if (m_ok && !WritePrivateProfileString(m_section, key, value.isNull() ? QStringLiteral("") : value, m_file))
+            m_ok = false;
+    }
+    void Set(const QString& key, int value) { Set(key, QString::number(value)); }
+    void Set(const char* key, int number, int value) { Set(Key(key, number), value); }
+    void Set(const char* key, int number, const QString& value) { Set(Key(key, number), value); }
+    void Remove(const QString& key)
+    {
+        if (m_ok && !WritePrivateProfileString(m_section, key, QString(), m_file))
+            m_ok = false;
+    }
+    bool Ok() const { return m_ok; }
+
+private:
+    static QString Key(const char* key, int number)
+    {
+        return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
+    }
+
+    QString m_file;
+    QString m_section;
+    bool m_ok = true;
+};
+
+// The keys of line n that every reader takes; colour is the reader's default colour.
+MarketItemLine ReadLine(const SectionReader& read, int n, COLORREF colour)
+{
+    MarketItemLine line;
+    line.crColor = COLORREF(read.Int("SUBDB_Color%d", n, int(colour)));
+    line.nStyle = read.Int("SUBDB_Style%d", n, 0);
+    line.nWeight = read.Int("SUBDB_Weight%d", n, 1);
+    line.nDrawType = read.Int("SUBDB_DrawType%d", n, 0);
+    line.nSubType = read.Int("SUBDB_SubType%d", n, 1);
+    line.nSubType2 = read.Int("SUBDB_SubType2%d", n, 0xFF0000);
+    return line;
+}
+
+bool Readable(const QString& path)
+{
+    QFile file(ResolvePath(path));
+    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+// A copy of source under a new temporary name beside target, with source's modification
+// time and ordinary permissions; empty when it cannot be made.
+QString TemporaryCopy(const QString& source, const QString& target)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = from.readAll();
+    if (from.error() != QFileDevice::NoError)
+        return {};
+    QTemporaryFile copy(target + QStringLiteral(".XXXXXX"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return {};
+    const QDateTime modified = QFileInfo(from).lastModified();
+    if (!copy.setFileTime(modified, QFileDevice::FileModificationTime)
+        || !copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                | QFileDevice::ReadOther))
+        return {};
+    copy.close();
+    copy.setAutoRemove(false);
+    return copy.fileName();
+}
+
+} // namespace
+
+CMarketItemFile::CMarketItemFile(QString sysFolder, QString userFolder)
+    : m_sysFolder(std::move(sysFolder)), m_userFolder(std::move(userFolder))
+{
+}
+
+bool CMarketItemFile::IsTradeHistory(const QString& name)
+{
+    return name == QStringLiteral("매매_내역");
+}
+
+QString CMarketItemFile::FindItemFile(const QString& name) const
+{
+    return ::FindItemFile(&GetPath_Logic_Market, m_sysFolder, m_userFolder, name, kExtension);
+}
+
+QString CMarketItemFile::DefaultCopy(const QString& name) const
+{
+    return DefaultCopyFile(&GetPath_Logic_Market, m_userFolder, name, kExtension);
+}
+
+QString CMarketItemFile::CompFile(int yScale) const
+{
+    const QString suffix = GetCompFileSuffix(yScale);
+    if (suffix.isEmpty())
+        return {};
+    return GetPath_Logic_Indica(m_sysFolder) + QStringLiteral("comp") + suffix + kExtension;
+}
+
+ItemFileStatus CMarketItemFile::ReadItem(const QString& name, int yScale, int lineCount,
+                                         MarketItemSettings& out) const
+{
+    const QString path = FindItemFile(name);
+    if (path.isEmpty())
+        return ItemFileStatus::Missing;
+    const QString section = GetYScaleSectionName(yScale);
+    if (section.isEmpty() || !Readable(path))
+        return ItemFileStatus::OpenError;
+    const SectionReader read(path, section);
+    MarketItemSettings s;
+    s.nDataGubun = read.Int(QStringLiteral("DataGubun"), 1);
+    s.nUseGubun = read.Int(QStringLiteral("UseGubun"), 0);
+    s.nEtcGubun = read.Int(QStringLiteral("ETCGubun"), 0);
+    if (IsTradeHistory(name))
+        s.strEtcText = read.Text(QStringLiteral("ETCGubun"), kResetText);
+    s.nFloatPoint = read.Int(QStringLiteral("FloatPoint"), -1);
+    s.bTitle = read.Int(QStringLiteral("Title"), 1);
+    s.nTitleObjDsp = read.Int(QStringLiteral("TitleObjDsp"), 0);
+    for (int n = 1; n <= lineCount; ++n) {
+        MarketItemLine line = ReadLine(read, n, 255);
+        line.nSubType3 = read.Int("SUBDB_SubType3%d", n, 0xFF0000);
+        line.nSubType4 = read.Int("SUBDB_SubType4%d", n, 0xFF0000);
+        line.nSubType5 = read.Int("SUBDB_SubType5%d", n, 0xFF0000);
+        s.lines.append(line);
+    }
+    const int bases = read.Count(QStringLiteral("BASE_CNT"), kBaseRoom);
+    for (int n = 1; n <= bases; ++n) {
+        MarketItemBase base;
+        base.nType = read.Int("BASE_Type%d", n, 0);
+        base.dValue = read.Number("BASE_Value%d", n, kResetText);
+        base.nCalc = read.Int("BASE_Calc%d", n, 0);
+        base.crColor = COLORREF(read.Int("BASE_Color%d", n, 0x7F7F7F));
+        base.nStyle = read.Int("BASE_Style%d", n, 2);
+        base.nWeight = read.Int("BASE_Weight%d", n, 1);
+        s.bases.append(base);
+    }
+    out = s;
+    return ItemFileStatus::Ok;
+}
+
+ItemFileStatus CMarketItemFile::ReadComp(int yScale, int lineCount, MarketItemSettings& out) const
+{
+    const QString path = CompFile(yScale);
+    if (path.isEmpty())
+        return ItemFileStatus::Missing;
+    // A missing file reads as the defaults; one that is there must be readable.
+    if (QFileInfo(ResolvePath(path)).exists() && !Readable(path))
+        return ItemFileStatus::OpenError;
+    const SectionReader read(path, GetYScaleSectionName(yScale));
+    MarketItemSettings s;
+    for (int n = 1; n <= lineCount; ++n) {
+        MarketItemLine line = ReadLine(read, n, 0);
+        line.strName = read.Text("SUBDB_Name%d", n, kCompText);
+        // The comparison files give no further settings.
+        line.nSubType3 = line.nSubType4 = line.nSubType5 = 0;
+        s.lines.append(line);
+    }
+    s.nFloatPoint = read.Int(QStringLiteral("FloatPoint"), -1);
+    s.bTitle = read.Int(QStringLiteral("Title"), 1);
+    s.nTitleObjDsp = read.Int(QStringLiteral("TitleObjDsp"), 0);
+    const int vars = read.Count(QStringLiteral("VAR_CNT"), kVarRoom);
+    for (int n = 1; n <= vars; ++n) {
+        MarketItemVar var;
+        var.strName = read.Text("VAR_Name%d", n, kCompText);
+        var.nData = read.Int("VAR_Data%d", n, 0);
+        var.dValue = read.Number("VAR_Value%d", n, kCompText);
+        s.vars.append(var);
+    }
+    out = s;
+    return ItemFileStatus::Ok;
+}
+
+ItemFileStatus CMarketItemFile::SaveItem(const QString& name, int yScale, const MarketItemSettings& settings) const
+{
+    // Only a shipped item has a file to copy.
+    if (!IsLogicFileName(name))
+        return ItemFileStatus::Missing;
+    const QString shipped = ResolvePath(GetPath_Logic_Market(m_sysFolder) + name + kExtension);
+    if (!QFileInfo(shipped).isFile())
+        return ItemFileStatus::Missing;
+    const QString section = GetYScaleSectionName(yScale);
+    if (section.isEmpty())
+        return ItemFileStatus::SaveError;
+    const QString target = ResolvePath(DefaultCopy(name));
+    const QString copy = TemporaryCopy(shipped, target);
+    if (copy.isEmpty()) {
+        qCWarning(lcMarketItemFile) << "cannot copy" << shipped << "beside" << target;
+        return ItemFileStatus::SaveError;
+    }
+
+    SectionWriter write(copy, section);
+    write.Set(QStringLiteral("ETCGubun"), settings.nEtcGubun);
+    if (IsTradeHistory(name))
+        write.Set(QStringLiteral("ETCGubun"), settings.strEtcText);
+    write.Set(QStringLiteral("UseGubun"), settings.nUseGubun);
+    write.Set(QStringLiteral("DataGubun"), settings.nDataGubun);
+    write.Set(QStringLiteral("FloatPoint"), settings.nFloatPoint);
+    write.Set(QStringLiteral("Title"), settings.bTitle);
+    write.Set(QStringLiteral("TitleObjDsp"), settings.nTitleObjDsp);
+    for (int i = 0; i < settings.lines.size(); ++i) {
+        const MarketItemLine& line = settings.lines.at(i);
+        const int n = i + 1;
+        write.Set("SUBDB_Color%d", n, int(line.crColor));
+        write.Set("SUBDB_Style%d", n, line.nStyle);
+        write.Set("SUBDB_Weight%d", n, line.nWeight);
+        write.Set("SUBDB_DrawType%d", n, line.nDrawType);
+        write.Set("SUBDB_SubType%d", n, line.nSubType);
+        write.Set("SUBDB_SubType2%d", n, line.nSubType2);
+        write.Set("SUBDB_SubType3%d", n, line.nSubType3);
+        write.Set("SUBDB_SubType4%d", n, line.nSubType4);
+        write.Set("SUBDB_SubType5%d", n, line.nSubType5);
+    }
+    write.Remove(QStringLiteral("BASE_CNT"));
+    if (!settings.bases.isEmpty()) {
+        write.Set(QStringLiteral("BASE_CNT"), int(settings.bases.size()));
+        for (int i = 0; i < settings.bases.size(); ++i) {
+            const MarketItemBase& base = settings.bases.at(i);
+            const int n = i + 1;
+            write.Set("BASE_Type%d", n, base.nType);
+            write.Set("BASE_Value%d", n, FormatNumber(base.dValue));
+            write.Set("BASE_Calc%d", n, base.nCalc);
+            write.Set("BASE_Color%d", n, int(base.crColor));
+            write.Set("BASE_Style%d", n, base.nStyle);
+            write.Set("BASE_Weight%d", n, base.nWeight);
+        }
+    }
+    // rename() replaces an earlier copy in one step.
+    if (!write.Ok() || std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
+        qCWarning(lcMarketItemFile) << "cannot save" << target;
+        QFile::remove(copy);
+        return ItemFileStatus::SaveError;
+    }
+    return ItemFileStatus::Ok;
+}
+
+void CMarketItemFile::DeleteDefaultCopy(const QString& name) const
+{
+    const QString path = DefaultCopy(name);
+    if (!path.isEmpty())
+        QFile::remove(ResolvePath(path));
+}
+
+QString CMarketItemFile::FormatNumber(double value)
+{
+    return QString::number(value, 'f', 6);
+}

@@ -1,0 +1,147 @@
+// Market item files and item libraries of any bytes, as a user may edit them: the bytes are
+// written as a shipped market item file, as the system and user indicator libraries and as
+// the markets library (in folders without item files), and read as each. A market item reads the same twice, within the
+// chart's room for base lines, and saved as the user's defaults reads back as it was saved;
+// library names are never empty nor over 99 characters, the markets give at most 20
+// categories, and a file name taken from a library either stays in its folder or names no
+// file. Seeds: the objects page's fixtures in UTF-16LE and code page 949.
+#include "FuzzSupport.h"
+
+#include "ChartDialogs/ItemLibrary.h"
+#include "ChartDialogs/MarketItemFile.h"
+
+#include "ChartKernel/ChartPaths.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void WriteInput(const QString& path, const QByteArray& bytes)
+{
+    QFile file(ResolvePath(path));
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+bool SameSettings(const MarketItemSettings& a, const MarketItemSettings& b)
+{
+    if (a.nDataGubun != b.nDataGubun || a.nUseGubun != b.nUseGubun || a.nEtcGubun != b.nEtcGubun
+        || a.strEtcText != b.strEtcText || a.nFloatPoint != b.nFloatPoint || a.bTitle != b.bTitle
+        || a.nTitleObjDsp != b.nTitleObjDsp || a.lines.size() != b.lines.size() || a.bases.size() != b.bases.size())
+        return false;
+    for (qsizetype i = 0; i < a.lines.size(); ++i) {
+        const MarketItemLine &x = a.lines[i], &y = b.lines[i];
+        if (x.crColor != y.crColor || x.nStyle != y.nStyle || x.nWeight != y.nWeight || x.nDrawType != y.nDrawType
+            || x.nSubType != y.nSubType || x.nSubType2 != y.nSubType2 || x.nSubType3 != y.nSubType3
+            || x.nSubType4 != y.nSubType4 || x.nSubType5 != y.nSubType5)
+            return false;
+    }
+    for (qsizetype i = 0; i < a.bases.size(); ++i) {
+        const MarketItemBase &x = a.bases[i], &y = b.bases[i];
+        // Values as the file holds them: a text of six decimals.
+        if (x.nType != y.nType || CMarketItemFile::FormatNumber(x.dValue) != CMarketItemFile::FormatNumber(y.dValue)
+            || x.nCalc != y.nCalc || x.crColor != y.crColor || x.nStyle != y.nStyle || x.nWeight != y.nWeight)
+            return false;
+    }
+    return true;
+}
+
+void CheckMarketItem(const CMarketItemFile& files, const CMarketItemFile& copies, const QString& name)
+{
+    for (int scale = -1; scale <= 16; ++scale) {
+        MarketItemSettings read;
+        const ItemFileStatus status = files.ReadItem(name, scale, 3, read);
+        if (scale < 0 || scale > 15) {
+            FUZZ_CHECK(status == ItemFileStatus::OpenError);
+            continue;
+        }
+        FUZZ_CHECK(status == ItemFileStatus::Ok);
+        FUZZ_CHECK(read.lines.size() == 3 && read.bases.size() <= CMarketItemFile::kBaseRoom);
+        FUZZ_CHECK(read.strEtcText.size() <= 99);
+        MarketItemSettings again;
+        FUZZ_CHECK(files.ReadItem(name, scale, 3, again) == ItemFileStatus::Ok && SameSettings(read, again));
+
+        MarketItemSettings comp;
+        FUZZ_CHECK(files.ReadComp(scale, 2, comp) == (scale >= 9 ? ItemFileStatus::Ok : ItemFileStatus::Missing));
+        FUZZ_CHECK(comp.vars.size() <= CMarketItemFile::kVarRoom);
+        for (const MarketItemVar& var : comp.vars)
+            FUZZ_CHECK(var.strName.size() <= 29);
+
+        // Saved and read back: the same settings, where the file's 99 characters hold each value.
+        bool fits = true;
+        for (const MarketItemBase& base : read.bases)
+            fits = fits && CMarketItemFile::FormatNumber(base.dValue).size() <= 99;
+        if (scale % 5 != 0 || !fits)
+            continue;
+        FUZZ_CHECK(files.SaveItem(name, scale, read) == ItemFileStatus::Ok);
+        MarketItemSettings back;
+        FUZZ_CHECK(copies.ReadItem(QStringLiteral("New_") + name, scale, 3, back) == ItemFileStatus::Ok);
+        FUZZ_CHECK(SameSettings(read, back));
+        files.DeleteDefaultCopy(name);
+    }
+}
+
+void CheckLibraries(const CItemLibrary& library)
+{
+    for (const QList<ItemLibraryEntry>& entries : {library.ReadSystem(2), library.ReadUser(2)}) {
+        for (const ItemLibraryEntry& entry : entries) {
+            FUZZ_CHECK(!entry.name.isEmpty() && entry.name.size() <= 99);
+            FUZZ_CHECK(entry.fileName.size() <= 99 && entry.scale.size() <= 99);
+            const QString folder = GetPath_Logic_Indica(library.SysFolder());
+            const QString file = library.ItemFile(2, library.GetObjFileNameFromDBName(2, entry.name), 0);
+            if (!file.isEmpty()) {
+                const QString rest = file.mid(folder.size());
+                FUZZ_CHECK(file.startsWith(folder) && !rest.contains(QLatin1Char('/'))
+                           && !rest.contains(QLatin1Char('\\')) && !rest.contains(QStringLiteral("..")));
+            }
+            int user = -1;
+            // No item file exists: nothing but a comparison indicator has a class code.
+            const int code = library.FindIndicaClassCode(entry.name, user);
+            FUZZ_CHECK(code == CItemLibrary::CompareIndicatorClassCode(entry.name) || code == -1);
+            FUZZ_CHECK(user == 0 || user == 1);
+            CItemLibrary::ScaleGroups(entry.scale);
+        }
+    }
+    const QList<MarketCategory> categories = library.ReadMarkets();
+    FUZZ_CHECK(categories.size() <= CItemLibrary::kMarketCategoryRoom);
+    for (const MarketCategory& category : categories) {
+        FUZZ_CHECK(!category.name.isEmpty() && category.name.size() <= 99);
+        for (const ItemLibraryEntry& item : category.items)
+            FUZZ_CHECK(item.name.size() <= 99);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static QTemporaryDir folder;
+    FUZZ_CHECK(folder.isValid());
+    const QString sys = folder.filePath(QStringLiteral("sys"));
+    const QString user = folder.filePath(QStringLiteral("user"));
+    for (const QString& root : {sys, user})
+        for (const char* kind : {"Indica", "Market"})
+            QDir().mkpath(root + QStringLiteral("/Logic/") + QLatin1String(kind));
+    const QByteArray bytes = FuzzBytes(data, size);
+
+    const QString name = QStringLiteral("투자자별_개인");
+    WriteInput(GetPath_Logic_Market(sys) + name + QStringLiteral(".ind"), bytes);
+    for (const char* comp : {"comp_Spread.ind", "comp_CrossRate.ind"})
+        WriteInput(GetPath_Logic_Indica(sys) + QLatin1String(comp), bytes);
+    CheckMarketItem(CMarketItemFile(sys, user), CMarketItemFile(user, user), name);
+
+    // The libraries in folders of their own, which hold no item file.
+    const QString listSys = folder.filePath(QStringLiteral("listsys"));
+    const QString listUser = folder.filePath(QStringLiteral("listuser"));
+    for (const QString& root : {listSys, listUser})
+        for (const char* kind : {"Indica", "Market"})
+            QDir().mkpath(root + QStringLiteral("/Logic/") + QLatin1String(kind));
+    WriteInput(GetPath_Logic_Indica(listSys) + QStringLiteral("New_indica.dat"), bytes);
+    WriteInput(GetPath_Logic_Indica(listUser) + QStringLiteral("New_indica.dat"), bytes);
+    WriteInput(GetPath_Logic_Market(listSys) + QStringLiteral("New_Markets.dat"), bytes);
+    CheckLibraries(CItemLibrary(listSys, listUser));
+    return 0;
+}
