@@ -13,8 +13,9 @@
 
 // The positions in tagUserIndicaDB::nSettings.
 enum UserIndicaSetting : int {
-    UIS_OBJECT_KIND = 0, // of a new user object
-    UIS_YSCALE_TYPE = 1,
+    UIS_OBJECT_KIND = 0, // the object kind: 2 on its own scale, 3 overlapped
+    UIS_KIND = UIS_OBJECT_KIND,
+    UIS_YSCALE_TYPE = 1, // the sub-kind: 0 price, 1 volume, 4 user, 5 overlap
     UIS_DECIMALS = 2,
     UIS_SHOW_TITLE = 3,
     UIS_TITLE_MODE = 4,
@@ -36,3 +37,17 @@ struct tagUserIndicaDB {
     QList<tagDataBindingInfo> arrBinding;
     QList<tagBaseParam> arrBase;
 };
+
+// The record a dialog starts a new object with: kind, sub-kind and decimals unset (-1), the
+// name shown, pen width 1, draw type 2 on the zero base; everything else 0.
+inline tagUserIndicaDB NewUserIndicaRecord()
+{
+    tagUserIndicaDB record;
+    record.nSettings[UIS_KIND] = -1;
+    record.nSettings[UIS_YSCALE_TYPE] = -1;
+    record.nSettings[UIS_DECIMALS] = -1;
+    record.nSettings[UIS_SHOW_TITLE] = 1;
+    record.nSettings[UIS_WEIGHT] = 1;
+    record.nSettings[UIS_OSC_BASE] = 1;
+    return record;
+}

@@ -2,6 +2,7 @@
 
 #include "ChartDialogs/DialogResources.h"
 
+#include <QIcon>
 #include <QStringList>
 
 // The templates of the mini chart's chart type dialog and data binding dialog, and the

@@ -7,6 +7,7 @@
 #include "ChartDialogs/ConfigSubFunction.h"
 #include "ChartDialogs/ConfigSubIndicate.h"
 #include "ChartDialogs/ConfigSubScreen.h"
+#include "ChartDialogs/ConfigSubSetting.h"
 #include "ChartDialogs/ConfigSubXYRegion.h"
 #include "ChartDialogs/PreviewChart.h"
 #include "config/ConfigMatch.h"
@@ -268,6 +269,18 @@ TStackedPage* CConfigMainDlg::CreatePage(UINT id)
         page = type;
         break;
     }
+    case IDD_CONFIG_PAGE_COMPOSITION: {
+        auto* composition =
+            withPaths(new CConfigSubSetting(this), m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber);
+        composition->SetPropertyDesignMode(m_bPropertyDesignMode);
+        composition->SetPropertyDataBinding(m_bPropertyDataBinding);
+        composition->SetConfigProperty(m_nConfigProperty);
+        composition->SetOwnerDlg(this);
+        composition->SetChart(m_pChart);
+        // The screen fields the objects' data rows can be bound to.
+        composition->SetBindingItemList(m_arBindingItemList);
+        return composition;
+    }
     case IDD_CONFIG_PAGE_OBJECTS: {
         auto* objects =
             withPaths(new CConfigSubIndicate(this), m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber);
@@ -279,10 +292,6 @@ TStackedPage* CConfigMainDlg::CreatePage(UINT id)
         page = objects;
         break;
     }
-    case IDD_CONFIG_PAGE_COMPOSITION:
-        // This page comes later; until then its tab opens an empty page of its size.
-        page = new TStackedPage(id, this);
-        break;
     default:
         return nullptr;
     }
@@ -422,6 +431,10 @@ void CConfigMainDlg::reloadPage(UINT id, TStackedPage* page, int flag)
     case IDD_CONFIG_PAGE_TYPE:
         if (auto* type = dynamic_cast<CConfigSubChartType*>(page))
             type->InitPage(flag);
+        break;
+    case IDD_CONFIG_PAGE_COMPOSITION:
+        if (auto* composition = dynamic_cast<CConfigSubSetting*>(page))
+            composition->ReloadSettingPage(flag);
         break;
     default:
         // The pages still to come have nothing of their own to reload.

@@ -9,6 +9,7 @@
 #include "config/XYRegionPageTemplate.h"
 #include "config/charttype/ChartTypePageTemplate.h"
 #include "config/charttype/ChartTypePaneTemplates.h"
+#include "config/composition/CompositionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
 #include "objects/IndicatePageTemplate.h"
 #include "styles/ChartStyleDlgTemplate.h"
@@ -104,6 +105,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
     AddIndicatePageTemplate(module);
     AddMiniChartTypeTemplates(module);
+    module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
 }
 
 } // namespace chart_dialogs
