@@ -62,7 +62,9 @@ public:
         m_window->setGeometry(rect);
         SetDlgCtrlID(m_window, int(id));
         m_window->show();
-        Preview().window = m_window;
+        // The objects page keeps a preview of its own: the log follows the frame's.
+        if (!dynamic_cast<TStackedPage*>(parent))
+            Preview().window = m_window;
         return TRUE;
     }
     int CreateBlockChain(int) override { return 1; }

@@ -497,7 +497,11 @@ TEST_F(ConfigFrame, TheFirstPageFollowsTheSelectedObjectKindAndATickChartGetsMor
         ASSERT_NE(PageOf(*main, c.page), nullptr);
         EXPECT_TRUE(PageOf(*main, c.page)->isVisible());
         EXPECT_NE(PageOf(*main, IDD_CONFIG_PAGE_SCREEN), nullptr);
-        EXPECT_EQ(Preview().sampleRows, QList<int>{c.samples});
+        // The objects page's own preview loads its 40 rows after the frame's.
+        QList<int> samples{c.samples};
+        if (c.page == IDD_CONFIG_PAGE_OBJECTS)
+            samples << 40;
+        EXPECT_EQ(Preview().sampleRows, samples);
         const bool comboShown = c.page != IDD_CONFIG_PAGE_SCREEN;
         EXPECT_EQ(main->GetChartCombo()->isVisible(), comboShown);
         if (comboShown) {

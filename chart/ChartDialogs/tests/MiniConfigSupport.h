@@ -4,6 +4,7 @@
 // log the messages they get into one list, the records compared field by field, and the
 // settings file read back by Python's configparser.
 #include "ExternalTool.h"
+#include "RecordDiff.h"
 #include "RecordingWindow.h"
 
 #include "ChartDialogs/Dialog.h"
@@ -150,45 +151,6 @@ private:
     QString m_name;
     QList<Logged>& m_log;
 };
-
-// The names of the fields whose values differ between two records of one table.
-class FieldDiff {
-public:
-    FieldDiff(QStringList& out, QString prefix) : m_out(out), m_prefix(std::move(prefix)) {}
-
-    template <class T> void operator()(const chart_properties::FieldInfo& info, const T& a, const T& b)
-    {
-        collect(m_prefix + QString::fromUtf8(info.name), a, b);
-    }
-
-private:
-    template <class T> void collect(const QString& name, const T& a, const T& b)
-    {
-        using namespace chart_properties;
-        if constexpr (Described<T>) {
-            FieldDiff inner(m_out, name + QLatin1Char('/'));
-            T::DescribeFields(inner, a, b);
-        } else if constexpr (IsList<T> || (IsArray<T> && !IsFixedText<T>)) {
-            if (a.size() != b.size()) {
-                m_out << name + QStringLiteral(" count");
-                return;
-            }
-            for (qsizetype i = 0; i < qsizetype(a.size()); ++i)
-                collect(QStringLiteral("%1[%2]").arg(name).arg(i), a[i], b[i]);
-        } else if (!(a == b)) {
-            m_out << name;
-        }
-    }
-
-    QStringList& m_out;
-    QString m_prefix;
-};
-
-template <class Record> void DiffInto(QStringList& out, const QString& prefix, const Record& a, const Record& b)
-{
-    FieldDiff diff(out, prefix);
-    Record::DescribeFields(diff, a, b);
-}
 
 // The fields the compact dialogs touch, by part: data, frame, event, drawing, X axis, the
 // price layer and every other Y layer.

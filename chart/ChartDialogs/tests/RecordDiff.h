@@ -16,33 +16,34 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 // The names of the fields that differ between two charts ("draw/line effect", "y layer 1/
 // grid colour" ...): every field of the data, frame, event, draw, X-axis and price records and
 // of each Y layer's axis settings.
 class FieldDiff {
 public:
-    FieldDiff(QStringList& out, const QString& prefix) : m_out(out), m_prefix(prefix) {}
+    FieldDiff(QStringList& out, QString prefix) : m_out(out), m_prefix(std::move(prefix)) {}
 
-    template <class T> void operator()(const chart_properties::FieldInfo& info, T& a, T& b)
+    template <class T> void operator()(const chart_properties::FieldInfo& info, const T& a, const T& b)
     {
-        compare(m_prefix + QString::fromUtf8(info.name), a, b);
+        collect(m_prefix + QString::fromUtf8(info.name), a, b);
     }
 
 private:
-    template <class T> void compare(const QString& name, T& a, T& b)
+    template <class T> void collect(const QString& name, const T& a, const T& b)
     {
         using namespace chart_properties;
         if constexpr (Described<T>) {
             FieldDiff inner(m_out, name + QLatin1Char('/'));
             T::DescribeFields(inner, a, b);
-        } else if constexpr (IsList<T> || IsArray<T>) {
+        } else if constexpr (IsList<T> || (IsArray<T> && !IsFixedText<T>)) {
             if (a.size() != b.size()) {
                 m_out << name + QStringLiteral(" count");
                 return;
             }
             for (qsizetype i = 0; i < qsizetype(a.size()); ++i)
-                compare(QStringLiteral("%1[%2]").arg(name).arg(i), a[i], b[i]);
+                collect(QStringLiteral("%1[%2]").arg(name).arg(i), a[i], b[i]);
         } else if (!(a == b)) {
             m_out << name;
         }
@@ -52,10 +53,16 @@ private:
     QString m_prefix;
 };
 
-template <class Record> inline void DiffRecord(QStringList& out, const char* prefix, Record& a, Record& b)
+// The differing fields of one record into out, each name after prefix ("draw/").
+template <class Record> void DiffInto(QStringList& out, const QString& prefix, const Record& a, const Record& b)
 {
-    FieldDiff diff(out, QString::fromLatin1(prefix) + QLatin1Char('/'));
+    FieldDiff diff(out, prefix);
     Record::DescribeFields(diff, a, b);
+}
+
+template <class Record> inline void DiffRecord(QStringList& out, const char* prefix, const Record& a, const Record& b)
+{
+    DiffInto(out, QString::fromLatin1(prefix) + QLatin1Char('/'), a, b);
 }
 
 inline QStringList DiffFields(CProperty_BASE& a, CProperty_BASE& b)

@@ -212,3 +212,8 @@ void DDX_ColourPicker(bool saveAndValidate, QWidget* dialog, int controlId, COLO
         return;
     }
 }
+
+CColourPopup* CColourPicker::GetPopup() const
+{
+    return m_pPopup;
+}

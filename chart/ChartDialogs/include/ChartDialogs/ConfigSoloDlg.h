@@ -20,6 +20,8 @@ public:
     int IsTradeAlert() const { return m_bTradeAlert; }
     // The chart, and the object the objects page is to select.
     void SetChartSELKindInfo(int index, const QString& name, int objectKind, int value1, int value2, int value3);
+    // The opener's object to select, handed to the objects page when it exists (kind 8).
+    void DoSelectChartObject(int kind, const QString& name, int layer, int objectIndex);
 
     // The page of the kind: 25606 for 8, 25607 for 9, else 0.
     UINT PageId() const;

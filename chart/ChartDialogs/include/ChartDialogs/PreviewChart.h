@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartDialogs/UserIndicaDB.h"
+
 #include "platform/Export.h"
 #include "platform/WinTypes.h"
 
@@ -95,6 +97,13 @@ public:
     virtual int GetBlockObjectTotIndex(int blockIndex, const QString& name, int objectKind, int n) { return -1; }
     virtual void AddUserChartObject(const QString& name, int objectKind, int yScale, int block, int indicaType,
                                     COLORREF colour, int style, int weight, int decimals) {}
+    // A new user object of the record's kind (nSettings[0]) in the sub-block.
+    virtual void AddUserChartObj(int blockIndex, tagUserIndicaDB record) {}
+    // The record applied to one object: for the price (0) and the volume (1) their data
+    // bindings, and the price's name; for another kind the objectIndex-th object of that kind
+    // in the sub-block (counted among that kind only) takes the record's name, display and
+    // first-line settings, bindings and base lines.
+    virtual void SetUserChartObj(int objectKind, int blockIndex, int objectIndex, tagUserIndicaDB record) {}
     // "All" in any letter case removes every indicator of every sub-block and redraws.
     virtual void DelUserChartObject(const QString& name, int objectKind, int resize) {}
     virtual void ChangeObjectCode(long kind, long block, long object, const QString& code, const QString& name,

@@ -5,7 +5,9 @@
 #include "ChartDialogs/ConfigSubChartRegion.h"
 #include "ChartDialogs/ConfigSubChartType.h"
 #include "ChartDialogs/ConfigSubFunction.h"
+#include "ChartDialogs/ConfigSubIndicate.h"
 #include "ChartDialogs/ConfigSubScreen.h"
+#include "ChartDialogs/ConfigSubSetting.h"
 #include "ChartDialogs/ConfigSubXYRegion.h"
 #include "ChartDialogs/PreviewChart.h"
 #include "config/ConfigMatch.h"
@@ -267,11 +269,29 @@ TStackedPage* CConfigMainDlg::CreatePage(UINT id)
         page = type;
         break;
     }
-    case IDD_CONFIG_PAGE_OBJECTS:
-    case IDD_CONFIG_PAGE_COMPOSITION:
-        // These pages come later; until then each tab opens an empty page of its size.
-        page = new TStackedPage(id, this);
+    case IDD_CONFIG_PAGE_COMPOSITION: {
+        auto* composition =
+            withPaths(new CConfigSubSetting(this), m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber);
+        composition->SetPropertyDesignMode(m_bPropertyDesignMode);
+        composition->SetPropertyDataBinding(m_bPropertyDataBinding);
+        composition->SetConfigProperty(m_nConfigProperty);
+        composition->SetOwnerDlg(this);
+        composition->SetChart(m_pChart);
+        // The screen fields the objects' data rows can be bound to.
+        composition->SetBindingItemList(m_arBindingItemList);
+        return composition;
+    }
+    case IDD_CONFIG_PAGE_OBJECTS: {
+        auto* objects =
+            withPaths(new CConfigSubIndicate(this), m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber);
+        objects->SetFX_Order_Chart(m_nFX_Order_Chart);
+        objects->SetPropertyDesignMode(m_bPropertyDesignMode);
+        objects->SetPropertyDataBinding(m_bPropertyDataBinding);
+        objects->SetOwnerDlg(this);
+        objects->SetAccountList(m_arAccountList);
+        page = objects;
         break;
+    }
     default:
         return nullptr;
     }
@@ -412,6 +432,10 @@ void CConfigMainDlg::reloadPage(UINT id, TStackedPage* page, int flag)
         if (auto* type = dynamic_cast<CConfigSubChartType*>(page))
             type->InitPage(flag);
         break;
+    case IDD_CONFIG_PAGE_COMPOSITION:
+        if (auto* composition = dynamic_cast<CConfigSubSetting*>(page))
+            composition->ReloadSettingPage(flag);
+        break;
     default:
         // The pages still to come have nothing of their own to reload.
         break;
@@ -480,9 +504,16 @@ void CConfigMainDlg::OnClose()
 
 void CConfigMainDlg::OnReset()
 {
-    // The objects page (with its own reload) comes later.
-    if (TStackedPage* page = m_nCurPageId < 0 ? nullptr : existingPage(UINT(m_nCurPageId)))
-        reloadPage(UINT(m_nCurPageId), page, 0);
+    TStackedPage* page = m_nCurPageId < 0 ? nullptr : existingPage(UINT(m_nCurPageId));
+    if (!page)
+        return;
+    // The objects page's reset puts back the chart's default objects.
+    if (auto* objects = dynamic_cast<CConfigSubIndicate*>(page)) {
+        objects->SetAccountList(m_arAccountList);
+        objects->ReloadIndicatePage(1);
+        return;
+    }
+    reloadPage(UINT(m_nCurPageId), page, 0);
 }
 
 void CConfigMainDlg::OnEachPeriodClicked()
@@ -509,7 +540,10 @@ void CConfigMainDlg::OnChartSelected(int index)
         if (id == IDD_CONFIG_PAGE_OBJECTS && left >= 0)
             SetPropertyAfterEvent(page->GetPropertyAfterEvent(), left);
         page->SetChart(m_pChart);
-        reloadPage(id, page, 1);
+        if (auto* objects = dynamic_cast<CConfigSubIndicate*>(page))
+            objects->ReloadIndicatePage(0);
+        else
+            reloadPage(id, page, 1);
     }
     if (m_pPreviewWnd)
         m_pPreviewWnd->SetChartGlobalProperty(m_pChart, 0, 1);

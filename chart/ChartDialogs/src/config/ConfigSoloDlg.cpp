@@ -2,6 +2,7 @@
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/ConfigSubBaseLine.h"
+#include "ChartDialogs/ConfigSubIndicate.h"
 #include "config/ConfigMatch.h"
 #include "framework/UserOpacity.h"
 
@@ -79,16 +80,41 @@ BOOL CConfigSoloDlg::OnInitDialog()
         m_pChartCombo->raise();
         m_pChartCombo->show();
     }
-    // The objects page's selection of the kept object comes with the objects page.
+    if (auto* objects = dynamic_cast<CConfigSubIndicate*>(page); objects && m_nConfigProperty == kObjectsKind) {
+        objects->SetTradeAlert(m_bTradeAlert);
+        objects->DoSelectChartObject(m_nSelectObjectKind, m_strSelectName, m_nSelectValue1, m_nSelectValue2);
+        objects->ReloadObjectTreeList(nullptr, 1);
+        // 100 stands for the first line, 1 to 99 for that line.
+        if (m_nSelectValue3 == 100)
+            objects->SelectObjectLine(1);
+        else if (m_nSelectValue3 >= 1 && m_nSelectValue3 <= 99)
+            objects->SelectObjectLine(m_nSelectValue3);
+        m_nSelectValue3 = -1;
+    }
     return TRUE;
+}
+
+void CConfigSoloDlg::DoSelectChartObject(int kind, const QString& name, int layer, int objectIndex)
+{
+    auto* objects = dynamic_cast<CConfigSubIndicate*>(existingPage(IDD_CONFIG_PAGE_OBJECTS));
+    if (m_nConfigProperty != kObjectsKind || !objects)
+        return;
+    objects->DoSelectChartObject(kind, name, layer, objectIndex);
+    objects->SetAccountList(m_arAccountList);
 }
 
 TStackedPage* CConfigSoloDlg::CreatePage(UINT id)
 {
     TStackedPage* page = nullptr;
     if (id == IDD_CONFIG_PAGE_OBJECTS) {
-        // The objects page comes later; until then the dialog shows an empty page.
-        page = new TStackedPage(id, this);
+        auto* objects = new CConfigSubIndicate(this);
+        objects->SetPathChtSys(m_strPathChtSys);
+        objects->SetPathChtUser(m_strPathChtUser);
+        objects->SetChtTRNumber(m_strChtTRNumber);
+        objects->SetFX_Order_Chart(m_nFX_Order_Chart);
+        objects->SetOwnerDlg(this);
+        objects->SetAccountList(m_arAccountList);
+        page = objects;
     } else if (id == IDD_CONFIG_PAGE_BASELINE) {
         auto* baseLine = new CConfigSubBaseLine(this);
         baseLine->SetPathChtSys(m_strPathChtSys);
@@ -170,10 +196,12 @@ void CConfigSoloDlg::OnChartSelected(int index)
     if (m_nConfigProperty == kBaseLinesKind && baseLine)
         baseLine->StoreBaseLines(1);
     switchEditedChart(index);
-    if (TStackedPage* objects = existingPage(IDD_CONFIG_PAGE_OBJECTS)) {
+    if (auto* objects = dynamic_cast<CConfigSubIndicate*>(existingPage(IDD_CONFIG_PAGE_OBJECTS))) {
         if (left >= 0)
             SetPropertyAfterEvent(objects->GetPropertyAfterEvent(), left);
+        objects->SetAccountList(m_arAccountList);
         objects->SetChart(m_pChart);
+        objects->ReloadIndicatePage(0);
     }
     if (baseLine) {
         baseLine->SetChart(m_pChart);
@@ -183,6 +211,8 @@ void CConfigSoloDlg::OnChartSelected(int index)
 
 void CConfigSoloDlg::OnReset()
 {
+    if (auto* objects = dynamic_cast<CConfigSubIndicate*>(existingPage(IDD_CONFIG_PAGE_OBJECTS)))
+        objects->ReloadIndicatePage(0);
     if (auto* baseLine = dynamic_cast<CConfigSubBaseLine*>(existingPage(IDD_CONFIG_PAGE_BASELINE)))
         baseLine->ReloadBaseLinePage(0);
 }

@@ -77,7 +77,7 @@ void AddPendingConfigPageTemplates(ResourceModule& module)
     DialogTemplate page;
     page.units = QSize(395, 262);
     page.style = WS_CHILD;
-    for (const UINT id : {IDD_CONFIG_PAGE_REGION, IDD_CONFIG_PAGE_TYPE, IDD_CONFIG_PAGE_OBJECTS, IDD_CONFIG_PAGE_COMPOSITION})
+    for (const UINT id : {IDD_CONFIG_PAGE_REGION, IDD_CONFIG_PAGE_TYPE})
         module.AddDialog(id, page);
 }
 

@@ -10,7 +10,7 @@ DialogTemplate ConfigMainFrameTemplate();
 DialogTemplate ConfigMainTemplate();
 DialogTemplate ConfigSoloTemplate();
 // Empty pages of the page area's size for the configuration pages that come later
-// (chart region, XY axes, chart type, objects, composition), so that every tab opens.
+// (chart region, chart type), so that every tab opens.
 void AddPendingConfigPageTemplates(ResourceModule& module);
 
 } // namespace chart_dialogs

@@ -1,6 +1,7 @@
 #include "framework/DialogTemplates.h"
 
 #include "compact/CompactTemplates.h"
+#include "compact/MiniChartTypeTemplates.h"
 #include "config/BaseLinePageTemplate.h"
 #include "config/ChartRegionPageTemplate.h"
 #include "config/ConfigTemplates.h"
@@ -8,7 +9,9 @@
 #include "config/XYRegionPageTemplate.h"
 #include "config/charttype/ChartTypePageTemplate.h"
 #include "config/charttype/ChartTypePaneTemplates.h"
+#include "config/composition/CompositionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
+#include "objects/IndicatePageTemplate.h"
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
 
@@ -101,6 +104,9 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddChartTypePaneTemplates(module);
     module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());
     module.AddDialog(xy_region_page::IDD_XY_REGION_PAGE, XYRegionPageTemplate());
+    AddIndicatePageTemplate(module);
+    AddMiniChartTypeTemplates(module);
+    module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
     AddObjectPickerTemplates(module);
 }
 

@@ -99,8 +99,8 @@ public:
     int GetBlockObjectSize(int blockIndex, int objectKind) override;
     int GetBlockObjectIndex(int blockIndex, const QString& name, int objectKind, int n) override;
     int GetBlockObjectTotIndex(int blockIndex, const QString& name, int objectKind, int n) override;
-    void AddUserChartObj(int blockIndex, tagUserIndicaDB record);
-    void SetUserChartObj(int objectKind, int blockIndex, int objectIndex, tagUserIndicaDB record);
+    void AddUserChartObj(int blockIndex, tagUserIndicaDB record) override;
+    void SetUserChartObj(int objectKind, int blockIndex, int objectIndex, tagUserIndicaDB record) override;
     void AddUserChartObject(const QString& name, int objectKind, int yScale, int block, int indicaType,
                             COLORREF colour, int style, int weight, int decimals) override;
     void DelUserChartObject(const QString& name, int objectKind, int resize) override;

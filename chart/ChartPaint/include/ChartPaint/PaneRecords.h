@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartDataStore/ObjectRecords.h"
+#include "ChartDialogs/UserIndicaDB.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/RecordByValue.h"
 #include "ChartKernel/SpecialPresets.h"
@@ -282,31 +283,6 @@ struct tagSIRegionData {
     double dStartX = DBL_MAX;
     double dEndX = DBL_MAX;
     std::array<QString, 7> strTexts;
-};
-
-// The positions in tagUserIndicaDB::nSettings.
-enum UserIndicaSetting : int {
-    UIS_YSCALE_TYPE = 1,
-    UIS_DECIMALS = 2,
-    UIS_SHOW_TITLE = 3,
-    UIS_TITLE_MODE = 4,
-    UIS_LAST_VALUE = 5,
-    UIS_COLOR = 6,
-    UIS_STYLE = 7,
-    UIS_WEIGHT = 8,
-    UIS_DRAW_TYPE = 9,
-    UIS_OSC_BASE = 10,
-    UIS_BAR_BASE = 11,
-    UIS_SUB_INFO1 = 12, // to UIS_SUB_INFO1 + 4
-};
-
-// A user chart object.
-struct tagUserIndicaDB {
-    KAVRA_RECORD_BY_VALUE(tagUserIndicaDB)
-    QString strName;
-    std::array<int, 17> nSettings{};
-    QList<tagDataBindingInfo> arrBinding;
-    QList<tagBaseParam> arrBase;
 };
 
 // One line of an indicator's logic record.

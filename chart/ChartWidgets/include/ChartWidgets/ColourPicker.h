@@ -38,7 +38,7 @@ public:
     BOOL IsReadOnly() const { return m_bReadOnly; }
     BOOL IsActive() const { return m_bActive; }
     // The popup open now, or null.
-    CColourPopup* GetPopup() const { return m_pPopup; }
+    CColourPopup* GetPopup() const;
     CRect GetArrowRect() const { return m_ArrowRect; }
 
     // The reflected click: opens the popup unless read-only.

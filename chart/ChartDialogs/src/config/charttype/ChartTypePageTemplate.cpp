@@ -2,11 +2,13 @@
 
 #include "ChartDialogs/ConfigSubChartTypeIds.h"
 #include "ChartDialogs/DialogIds.h"
+#include "ChartKernel/PricePropertyKeys.h"
 
 #include "platform/WinStyles.h"
 
 #include <QPainter>
 #include <QPixmap>
+#include <QTreeWidget>
 
 namespace chart_dialogs {
 
@@ -130,6 +132,16 @@ QStringList ChartTypeDataTypeItems()
             QStringLiteral("고저")};
 }
 
+QStringList ChartTypeDataTypeItems(int priceKind)
+{
+    if (priceKind == 2)
+        return {QStringLiteral("시고저종"), QStringLiteral("고저종"), QStringLiteral("시고저"), QStringLiteral("시고종"),
+                QStringLiteral("시저종"), QStringLiteral("시종"), QStringLiteral("고저")};
+    if (priceKind == 1 || priceKind == 7 || priceKind == 8 || priceKind == 9 || priceKind == 20)
+        return {QStringLiteral("시"), QStringLiteral("고"), QStringLiteral("저"), QStringLiteral("종")};
+    return ChartTypeDataTypeItems();
+}
+
 QIcon ChartTypeKindIcon()
 {
     const auto mark = [](bool selected) {
@@ -147,6 +159,24 @@ QIcon ChartTypeKindIcon()
     QIcon icon(mark(false));
     icon.addPixmap(mark(true), QIcon::Selected);
     return icon;
+}
+
+void FillKindTree(QTreeWidget& tree, const QList<int>& kinds, int currentKind)
+{
+    const QSignalBlocker quiet(&tree);
+    tree.clear();
+    tree.setHeaderHidden(true);
+    tree.setRootIsDecorated(false);
+    tree.setIconSize(QSize(16, 14));
+    const QIcon icon = ChartTypeKindIcon();
+    for (const int kind : kinds) {
+        const QString name = kind < 20 ? PriceProperty::KindName(kind) : PriceProperty::GraphKindName(kind);
+        auto* item = new QTreeWidgetItem(&tree, QStringList{name});
+        item->setData(0, Qt::UserRole, kind);
+        item->setIcon(0, icon);
+        if (kind == currentKind)
+            tree.setCurrentItem(item);
+    }
 }
 
 } // namespace chart_dialogs

@@ -3,7 +3,10 @@
 #include "ChartDialogs/DialogResources.h"
 
 #include <QIcon>
+#include <QList>
 #include <QStringList>
+
+class QTreeWidget;
 
 namespace chart_dialogs {
 
@@ -19,7 +22,13 @@ DialogTemplate ChartTypePaneAreaTemplate();
 QStringList ChartTypeUnchangedModeItems();
 QStringList ChartTypeRatioBasisItems();
 QStringList ChartTypeDataTypeItems();
+// The data types a kind offers: the OHLC bar seven, the line kinds (1, 7, 8, 9, 20) the four
+// prices, the others those the combo starts with.
+QStringList ChartTypeDataTypeItems(int priceKind);
 // The image of the kind tree's items: a 16 x 14 chart mark, and a filled one when selected.
 QIcon ChartTypeKindIcon();
+// Fills a kind tree with the kinds in their order (an item's data is its kind; a graph kind
+// shows its graph name) and selects the current kind, telling nobody of the selection.
+void FillKindTree(QTreeWidget& tree, const QList<int>& kinds, int currentKind);
 
 } // namespace chart_dialogs

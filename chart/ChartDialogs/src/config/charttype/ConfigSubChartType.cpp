@@ -35,50 +35,10 @@ using namespace chart_type_page;
 
 namespace {
 
-// A check of the page and the chart's field it shows.
-struct CheckField {
-    UINT id;
-    qint32& (*field)(CProperty_BASE&);
-};
-// The fill checks and the gradation check, in the order they are saved.
-const CheckField kStyleChecks[] = {
-    {IDC_GRADATION, [](CProperty_BASE& p) -> qint32& { return p.m_price.m_gradation; }},
-    {IDC_UP_FILL, [](CProperty_BASE& p) -> qint32& { return p.m_price.m_upFill; }},
-    {IDC_DN_FILL, [](CProperty_BASE& p) -> qint32& { return p.m_price.m_dnFill; }},
-    {IDC_UPDN_FILL, [](CProperty_BASE& p) -> qint32& { return p.m_price.m_upDnFill; }},
-    {IDC_DNUP_FILL, [](CProperty_BASE& p) -> qint32& { return p.m_price.m_dnUpFill; }},
-    {IDC_OFF_FILL, [](CProperty_BASE& p) -> qint32& { return p.m_price.m_offFill; }},
-};
-// The range ratios, and the two flags of the event part.
-const CheckField kRatioChecks[] = {
-    {IDC_LH_RATIO, &LowHighRatio},
-    {IDC_LC_RATIO, &LowCloseRatio},
-    {IDC_HC_RATIO, &HighCloseRatio},
-};
 const CheckField kEventChecks[] = {
     {IDC_MA_BOX, &MABox},
     {IDC_MULTI_PERIOD, &MultiPeriod},
 };
-
-struct ColourField {
-    UINT id;
-    COLORREF& (*field)(CProperty_BASE&);
-};
-// The twelve colour buttons (the page's pickers in this order).
-const std::array<ColourField, 12> kColours{{
-    {IDC_UP_OUT, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_upOutColor; }},
-    {IDC_UP_IN, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_upInColor; }},
-    {IDC_UPDN_OUT, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_upDnOutColor; }},
-    {IDC_UPDN_IN, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_upDnInColor; }},
-    {IDC_DNUP_OUT, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_dnUpOutColor; }},
-    {IDC_DNUP_IN, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_dnUpInColor; }},
-    {IDC_DN_OUT, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_dnOutColor; }},
-    {IDC_DN_IN, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_dnInColor; }},
-    {IDC_OFF_OUT, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_offOutColor; }},
-    {IDC_OFF_IN, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_offInColor; }},
-    {IDC_LINE_COLOUR, [](CProperty_BASE& p) -> COLORREF& { return p.m_price.m_lineColor; }},
-    {IDC_UNCHANGED_COLOUR, &UnchangedColour},
-}};
 
 // The check of that id that stores its state as it is clicked, or null.
 const CheckField* FindCheck(UINT id)
@@ -212,14 +172,8 @@ void CConfigSubChartType::fillDataTypeCombo(int priceKind)
 {
     if (!m_pDataType)
         return;
-    QStringList items = chart_dialogs::ChartTypeDataTypeItems();
-    if (priceKind == 2)
-        items = {QStringLiteral("시고저종"), QStringLiteral("고저종"), QStringLiteral("시고저"), QStringLiteral("시고종"),
-                 QStringLiteral("시저종"), QStringLiteral("시종"), QStringLiteral("고저")};
-    else if (priceKind == 1 || priceKind == 7 || priceKind == 8 || priceKind == 9 || priceKind == 20)
-        items = {QStringLiteral("시"), QStringLiteral("고"), QStringLiteral("저"), QStringLiteral("종")};
     m_pDataType->clear();
-    m_pDataType->addItems(items);
+    m_pDataType->addItems(chart_dialogs::ChartTypeDataTypeItems(priceKind));
     const CProperty_BASE& chart = GetChart() ? *GetChart() : chart_type::DefaultChart();
     m_pDataType->setCurrentIndex(chart.m_price.m_dataType);
     m_pDataType->setEnabled(!chart_type::IsSpecialOrCompare(priceKind) && !isOneTick(priceKind));
@@ -265,21 +219,10 @@ void CConfigSubChartType::InitTreeLists(int)
 {
     if (!m_pKindTree)
         return;
-    const QSignalBlocker quiet(m_pKindTree);
-    m_pKindTree->clear();
-    m_pKindTree->setHeaderHidden(true);
-    m_pKindTree->setRootIsDecorated(false);
-    m_pKindTree->setIconSize(QSize(16, 14));
-    const QIcon icon = chart_dialogs::ChartTypeKindIcon();
     const int current = chart_type::PriceKind(GetChart() ? *GetChart() : chart_type::DefaultChart());
-    for (const int kind : chart_type::TreeKinds(m_nDesignMode, m_nConfigProperty, m_nGraphBindingType, m_nFX_Order_Chart)) {
-        const QString name = kind < 20 ? PriceProperty::KindName(kind) : PriceProperty::GraphKindName(kind);
-        auto* item = new QTreeWidgetItem(m_pKindTree, QStringList{name});
-        item->setData(0, Qt::UserRole, kind);
-        item->setIcon(0, icon);
-        if (kind == current)
-            m_pKindTree->setCurrentItem(item);
-    }
+    chart_dialogs::FillKindTree(
+        *m_pKindTree, chart_type::TreeKinds(m_nDesignMode, m_nConfigProperty, m_nGraphBindingType, m_nFX_Order_Chart),
+        current);
 }
 
 void CConfigSubChartType::LoadObjBasicInfo_Price(int priceKind)

@@ -1,0 +1,293 @@
+#pragma once
+
+#include "ChartDialogs/StackedDialog.h"
+
+#include "platform/WinTypes.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QLabel>
+#include <QStringList>
+
+#include <initializer_list>
+
+class CMessageDlg;
+class COutlookTLCtrl;
+class CProperty_FILL;
+class CProperty_INDICA;
+class CProperty_OPTIMIZE;
+class CProperty_PATTERN;
+class CProperty_REGION;
+class CProperty_SIGNAL;
+class CProperty_YLAYER;
+class IPreviewChart;
+class QEvent;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace indicate_page {
+class ObjectTree;
+}
+
+// The page "지표설정" of the chart configuration: the tree of the edited chart's panes and
+// objects (price, volume, indicators, comparison and market items, strategies, signals,
+// patterns, regions, fills), an outlook bar with one folder per picker pane, and the
+// settings of the selected object on the right, group by group as its kind asks. Hosted by
+// the full page stack and by the solo objects dialog.
+//
+// A preview chart of one pixel is the page's working model of the chart's objects: an
+// addition, deletion or move is made on the preview first and the edited chart then takes
+// the preview's state; without a preview the object set cannot change. Every edit goes into
+// the edited chart at once; the page records what the chart has to redo (the after-edit
+// kinds: 1 objects moved, 2 settings changed, 3 both, 4 objects added or deleted or the page
+// reset, 5 data-related changes, 6 both 1 and 5) by its own merge rule (UnionPropertyEvent).
+//
+// Refused additions and deletions beep and say why in a message box; file troubles are
+// told for 1500 ms in the page's timed message, which a message showing is never replaced by.
+class KAVRA_EXPORT CConfigSubIndicate : public TStackedPage {
+public:
+    static constexpr UINT kPageId = 25606;
+    static constexpr int kMessageTime = 1500;
+
+    explicit CConfigSubIndicate(QWidget* parent = nullptr);
+    ~CConfigSubIndicate() override;
+
+    // What the frame hands over before it makes the page's window.
+    void SetPathChtSys(const QString& path) { m_strPathChtSys = path; }
+    void SetPathChtUser(const QString& path) { m_strPathChtUser = path; }
+    void SetChtTRNumber(const QString& trNumber) { m_strChtTRNumber = trNumber; }
+    void SetFX_Order_Chart(int fxOrderChart) { m_nFXOrderChart = fxOrderChart; }
+    void SetPropertyDesignMode(int designMode) { m_bDesignMode = designMode; }
+    void SetPropertyDataBinding(int dataBinding) { m_bDataBinding = dataBinding; }
+    // The dialog that created the page (the full page stack or the solo dialog).
+    void SetOwnerDlg(TStackedDialog* owner) { m_pParentDlg = owner; }
+    TStackedDialog* GetOwnerDlg() const { return m_pParentDlg; }
+    // A copy of the trading accounts; the account combo takes them when the window is made.
+    void SetAccountList(const QStringList& accounts) { m_arrAccount = accounts; }
+    const QStringList& GetAccountList() const { return m_arrAccount; }
+    // Trade-alert mode: read from the solo dialog when the window is made; the solo dialog
+    // also hands it over after.
+    void SetTradeAlert(int tradeAlert) { m_bTradeAlert = tradeAlert; }
+    int IsTradeAlert() const { return m_bTradeAlert; }
+
+    // Keeps the chart and a copy of it as it was handed in.
+    void SetChart(CProperty_BASE* chart) override;
+    // The object the next tree rebuild selects (kind, name, pane, position in the pane).
+    void DoSelectChartObject(int kind, const QString& name, int layer, int objectIndex);
+    // 0: the preview and the tree take the edited chart again (after a chart switch); 1: the
+    // chart's default objects ("초기화").
+    void ReloadIndicatePage(int reset);
+    // Selects row `line` of the line list of the object shown (none outside the list).
+    void SelectObjectLine(int line);
+
+    EnPropertyAfterType GetPropertyAfterEvent() override { return EnPropertyAfterType(m_eAfterEvent); }
+    // Stores the kind as it is (the frame's reset to -1 after it collected the kind).
+    void SetPropertyAfterEvent(EnPropertyAfterType kind) override { m_eAfterEvent = kind; }
+    void OnSetActive() override {}
+    void OnKillActive() override { SavePropertyInfo(0); }
+    // Every edit is in the chart already.
+    void SavePropertyInfo(int) override {}
+    // The pending kind merged with code (the page's rule: the first row that fits).
+    int UnionPropertyEvent(int code);
+
+    // The objects of pane `layer` of the edited chart; null for a pane or index out of range.
+    CProperty_INDICA* GetProperty_Indica(int layer, int index) const;
+    CProperty_OPTIMIZE* GetProperty_Optmi(int layer, int index) const;
+    CProperty_SIGNAL* GetProperty_Signal(int layer, int index) const;
+    CProperty_PATTERN* GetProperty_Pattern(int layer, int index) const;
+    CProperty_REGION* GetProperty_Region(int layer, int index) const;
+    CProperty_FILL* GetProperty_Fill(int layer, int index) const;
+    // The edited chart's panes in order, up to the first missing or unnamed one (a pane
+    // found again, as the price pane is for any position it has no number for, ends them).
+    QList<CProperty_YLAYER*> ListedPanes() const;
+    CProperty_YLAYER* PaneAt(int layer) const;
+    // The first listed pane showing the volume, -1 for none.
+    int GetVolumeBlockIndex() const;
+    static int IsIndicaTypeObject(int kind) { return kind >= 2 && kind <= 6 ? 1 : 0; }
+
+    // The frame skin's task-bar colours on the outlook bar and the panes.
+    void ChangeButtonSkin(int redraw);
+    // Shows text for the time unless a message is showing; an empty text hides one showing.
+    void DisplayUserMessage(const QString& text, int milliseconds);
+
+    // ---- the object tree
+    // Rebuilds the tree from the edited chart, selecting the object DoSelectChartObject named
+    // (with select 1; 0 after a move).
+    void ReloadObjectTreeList(QTreeWidgetItem* unused, int select);
+    // Makes the item's object the current one and shows it.
+    void SelectTreeItemInfo(QTreeWidgetItem* item);
+    // Marks the current object and pane by their pictures.
+    void InitSelectState(QTreeWidgetItem* item, QTreeWidgetItem* pane);
+    // Adds an item of a picker: kind, class code (0 price, 1 volume, 2 industry, 3 futures
+    // and options indicator), name, the screen point of a drop or -1, -1, and whether it is
+    // the user's own item.
+    void AddChartObject(int kind, int code, const QString& name, int x, int y, int user);
+    void AddObjectTreeList();
+    // Deletes the tree's selected object (a pane of one object as a pane) or pane.
+    void DeleteChartObject();
+    void GetExpanItemLists(int skip);
+    void SetExpanItemLists();
+    // The tree tells of a drag from item, begun at point (the tree's viewport coordinates).
+    void OnBegindragTree(QTreeWidgetItem* item, const QPoint& point);
+    void MakeDragImage(const QString& text);
+    void DragImageClear();
+
+    // ---- the price and volume groups
+    // Hides every setting control (the price object has none; nothing is current).
+    void ShowAllCtrlList();
+    void ShowVolumeCtrlList();
+    // The volume group with the first volume pane's settings.
+    void LoadVolume_Ctrl();
+
+    // ---- the displays of the other kinds
+    int LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA* record);
+    int LoadOptimiDB_Ctrl(const QString& name, CProperty_OPTIMIZE* record);
+    int LoadSignalDB_Ctrl(const QString& name, CProperty_SIGNAL* record);
+    int LoadPatternDB_Ctrl(const QString& name, CProperty_PATTERN* record);
+    int LoadRegionDB_Ctrl(const QString& name, CProperty_REGION* record);
+    int LoadFillDB_Ctrl(const QString& name, CProperty_FILL* record);
+    void OnSelchangePropVolumeComboType();
+
+    // What the page holds, for its owners.
+    QTreeWidget* GetObjectTree() const;
+    COutlookTLCtrl* GetOutlookBar() const { return m_pOutlook; }
+    IPreviewChart* GetPreviewWnd() const { return m_pPreview; }
+    CMessageDlg* GetMessageDlg() const { return m_pMessage; }
+    const QList<int>& GetFolderCodes() const { return m_arrFolderCode; }
+    int GetSelKind() const { return m_nSelKind; }
+    const QString& GetSelName() const { return m_strSelName; }
+    int GetSelLayer() const { return m_nSelLayer; }
+    int GetSelIndex() const { return m_nSelIndex; }
+    int GetReqLayer() const { return m_nReqLayer; }
+    int GetReqObjIndex() const { return m_nReqObjIndex; }
+    QTreeWidgetItem* GetSelItem() const { return m_hSelItem; }
+    const QList<QTreeWidgetItem*>& GetPaneItems() const { return m_arrPaneItem; }
+    bool IsDragging() const { return m_bDragging != 0; }
+    // The cursor of the drag (a cursor id of the page), 0 while none.
+    UINT GetDragCursor() const { return m_nDragCursor; }
+    QLabel* GetDragImage() const { return m_pDragImage; }
+
+    // A tree item's data (pane index, or object position × 100 + kind) and picture.
+    static int ItemData(const QTreeWidgetItem* item);
+    static int ItemImage(const QTreeWidgetItem* item);
+    // An object item's kind and position in its pane.
+    static int ItemKind(const QTreeWidgetItem* item);
+    static int ItemObjectIndex(const QTreeWidgetItem* item);
+
+    BOOL OnInitDialog() override;
+    void OnDestroy() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Initialisation.
+    void InitDialogCtrl();
+    void bindControls();
+    void InitOutlookTreeList();
+    void InitEmptyPreviewCtrl();
+    void InitXList_SubInfo();
+    void InitIndicate();
+    void InitOptimize();
+    void InitSignal();
+    void InitPattern();
+    void InitRegion();
+    void InitFill();
+    void InitLogicIndicaProperty();
+    void InitLogicOptimizeProperty();
+    void InitLogicSignalProperty();
+    void InitLogicPatternProperty();
+    void InitLogicRegionProperty();
+    void InitLogicFillProperty();
+    void InitObjectTreeList();
+    void layoutLeftColumn();
+    bool preTranslate(QWidget* receiver, QEvent* event);
+
+    // Helpers of the tree.
+    QTreeWidgetItem* appendPane(int layer, const QString& label);
+    QTreeWidgetItem* appendObject(QTreeWidgetItem* pane, const QString& label, int data);
+    void setButtons(int kind, const QString& name);
+    int pricePaneIndex() const;
+    int lastPaneIndex() const;
+    // The pane whose root or one of whose objects holds the point (page coordinates); -1.
+    int paneAtPagePoint(const QPoint& point) const;
+    void deletePane(QTreeWidgetItem* pane);
+    void deleteObject(QTreeWidgetItem* object);
+    void clearCurrentObject();
+    void finishDrag(const QPoint& global);
+    void setDragCursor(UINT cursor);
+    void setDropHighlight(QTreeWidgetItem* item);
+    // Refusals of an addition: false (after the beep and the message) when refused.
+    bool admitsObject(int kind, int code, const QString& name);
+
+    // Control helpers.
+    void showControls(std::initializer_list<UINT> ids, bool show);
+    void setChecked(UINT id, int checked);
+    void setComboIndex(UINT id, int index);
+    void setColour(UINT id, COLORREF colour);
+    void setText(UINT id, const QString& text);
+
+    QString m_strPathChtSys;
+    QString m_strPathChtUser;
+    QString m_strChtTRNumber;
+    int m_nFXOrderChart = -1;
+    int m_bDesignMode = 0;
+    int m_bDataBinding = 0;
+    TStackedDialog* m_pParentDlg = nullptr;
+    QStringList m_arrAccount;
+    int m_bTradeAlert = 0;
+
+    // The current object.
+    int m_nSelKind = -1;
+    QString m_strSelName;
+    int m_nReqLayer = -1;
+    int m_nReqObjIndex = -1;
+    int m_nSelLayer = -1;
+    int m_nSelIndex = -1;
+    QTreeWidgetItem* m_hSelItem = nullptr;
+    CProperty_OPTIMIZE* m_pCurOptimize = nullptr;
+    CProperty_INDICA* m_pCurIndica = nullptr;
+    CProperty_SIGNAL* m_pCurSignal = nullptr;
+    CProperty_REGION* m_pCurRegion = nullptr;
+    CProperty_FILL* m_pCurFill = nullptr;
+    CProperty_PATTERN* m_pCurPattern = nullptr;
+    int m_eAfterEvent = -1;
+
+    IPreviewChart* m_pPreview = nullptr;
+    CMessageDlg* m_pMessage = nullptr;
+    COutlookTLCtrl* m_pOutlook = nullptr;
+    indicate_page::ObjectTree* m_pTree = nullptr;
+
+    int m_nCurLine = 0;
+    int m_nCurSignalEntry = 0;
+    int m_nCurBase = -1;
+    QList<QTreeWidgetItem*> m_arrPaneItem;
+    QList<int> m_arrExpandedPane;
+    QList<int> m_arrFolderCode;
+    QStringList m_arrPriceField;
+    QStringList m_arrLineWidth;
+
+    // The find box.
+    QString m_strFindText;
+    int m_bFindListShown = 0;
+    int m_nFindCursor = -1;
+    int m_bFindSelectInPane = 1;
+    QRect m_rcFindEdit;
+    QRect m_rcFindList;
+
+    // The drag from the tree.
+    int m_bEnableDrag = 1;
+    int m_bDragging = 0;
+    QTreeWidgetItem* m_hDragItem = nullptr;
+    QTreeWidgetItem* m_pDropHilite = nullptr;
+    QPointer<QLabel> m_pDragImage;
+    QPixmap m_dragBitmap;
+    QPoint m_ptDragHotSpot;
+    UINT m_nDragCursor = 0;
+};
