@@ -4,6 +4,8 @@
 // ends on the objects page's tree.
 #include "ChartDialogs/ConfigSubObjPane.h"
 
+#include "objects/TextDragImage.h"
+
 #include "ChartDialogs/DialogResources.h"
 #include "ChartDialogs/ObjectPickerIds.h"
 #include "ChartWidgets/ReportListCtrl.h"
@@ -12,7 +14,6 @@
 #include "platform/PreTranslateChain.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -176,17 +177,7 @@ bool CConfigSubObjPane::IsDropTarget(const QPoint& global) const
 void CConfigSubObjPane::CreateTextDragImage(const QString& text)
 {
     DeleteDragImage();
-    const QFontMetrics metrics(font());
-    const QSize size(metrics.horizontalAdvance(text) + 4, metrics.height() + 4);
-    m_dragBitmap = QPixmap(size);
-    m_dragBitmap.fill(Qt::black);
-    {
-        QPainter painter(&m_dragBitmap);
-        painter.setFont(font());
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(QPoint(2, 2), size - QSize(4, 4)), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         text);
-    }
+    m_dragBitmap = chart_dialogs::TextDragImage(font(), text);
     QWidget* owner = m_pOwnerPage ? m_pOwnerPage.data() : window();
     if (m_lock == DragLock::Desktop) {
         m_pDragImage = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
@@ -196,7 +187,7 @@ void CConfigSubObjPane::CreateTextDragImage(const QString& text)
     }
     m_pDragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pDragImage->setPixmap(m_dragBitmap);
-    m_pDragImage->resize(size);
+    m_pDragImage->resize(m_dragBitmap.size());
 }
 
 void CConfigSubObjPane::MoveDragImage(const QPoint& global)
