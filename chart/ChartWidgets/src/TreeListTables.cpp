@@ -1,5 +1,7 @@
 #include "TreeListTables.h"
 
+#include "ChartWidgets/VolumeItemNames.h"
+
 #include <QList>
 
 namespace TreeListTables {
@@ -20,18 +22,6 @@ const char16_t* const kCategories[] = {u"즐겨찾기",   u"가격지표",     u
 const char16_t* const kGroups[] = {u"가격지표",   u"거래량지표", u"업종분석지표", u"파생분석지표", u"모멘텀지표",
                                    u"변동성지표", u"채널지표",   u"추세지표",     u"시장강도지표", u"기타지표"};
 
-const QStringList& volumeIndicators()
-{
-    static const QStringList names{
-        "EOM", "PVO", "VolumeOscillator", "VolumeROC", "Volume&PriceiceInSync", "EMV", "ArmsEMV",
-        "AccumDistribution", "BPDL_RelativeVolumeIndex", "ChaikinMoneyFlow", "ChaikinOscillator",
-        "DailyVolumeIndex", "DemandIndex", "ForceIndex", "HPI(HerrickPayoffIndex)", "KlingerOscillator",
-        "MoneyFlowIndex", "Morris_IntradayAccumulator", "MovingBalanceIndicator", "NegativeVolumeIndex", "OBV",
-        "PVT", QStringLiteral("가격거래결정분석"), QStringLiteral("가격거래공분산"), QStringLiteral("가격거래베타분석"),
-        QStringLiteral("가격거래상관분석"), QStringLiteral("거래대금"), "SlopeOfVolume", "Volume&&PriceAccum"};
-    return names;
-}
-
 const QStringList& volumeFunctions()
 {
     static const QStringList names{
@@ -40,36 +30,6 @@ const QStringList& volumeFunctions()
         "UpDownRatio", "UpDownVolume", "AccumDist", "ArmsEMV", "ChaikinMoneyFlow", "ChaikinOscillator", "DemandIdx",
         "EMV", "ForceIndex", "HerrickPayoffIndex", "KO", "MFI", "MoneyFlowIndex", "NVI", "PVI", "OBV", "PVO",
         "PVRank", "VolAdjustedMA", "VR", "VAO"};
-    return names;
-}
-
-const QStringList& volumeSignals()
-{
-    static const QStringList names{
-        QStringLiteral("거래량급감"), QStringLiteral("거래량급증"), QStringLiteral("거래량최고치갱신"),
-        QStringLiteral("거래량최저치갱신"), QStringLiteral("무거래종목"), QStringLiteral("EOM기준선 상향돌파"),
-        QStringLiteral("EOM기준선 하향돌파"), QStringLiteral("N일평균거래량M주이상"), QStringLiteral("OBV-sig와 골든크로스"),
-        QStringLiteral("OBV-sig와 데드크로스"), QStringLiteral("MFI과열권이탈"), QStringLiteral("MFI과열권진입"),
-        QStringLiteral("MFI침체권이탈"), QStringLiteral("MFI침체권진입")};
-    return names;
-}
-
-const QStringList& volumeRegions()
-{
-    static const QStringList names{
-        QStringLiteral("Chaikin'sOscillator과열구간"), QStringLiteral("Chaikin'sOscillator침체구간"),
-        QStringLiteral("EOM강세구간"), QStringLiteral("EOM약세구간"), QStringLiteral("MoneyFlowIndex과열구간"),
-        QStringLiteral("MoneyFlowIndex침체구간"), QStringLiteral("NVI기준선강세구간"), QStringLiteral("NVI기준선약세구간"),
-        QStringLiteral("PVI기준선강세구간"), QStringLiteral("PVI기준선약세구간"), QStringLiteral("VR강세구간"),
-        QStringLiteral("VR약세구간"), QStringLiteral("MFI강세구간"), QStringLiteral("MFI약세구간")};
-    return names;
-}
-
-const QStringList& volumeStrategies()
-{
-    static const QStringList names{QStringLiteral("Chaikin'sOscillator전략"), QStringLiteral("EOM기준값돌파"),
-                                   QStringLiteral("NVI기준선교차"), QStringLiteral("PVI기준선교차"),
-                                   QStringLiteral("VR기준값돌파")};
     return names;
 }
 
@@ -157,7 +117,7 @@ bool IsFiltered(int kind, int section, const QString& name, int listMode, int fx
         if (isOneOf(name, {QStringLiteral("이평그물지표"), QStringLiteral("거래대금")}))
             return true;
         if (orderChart)
-            return isOneOf(name, volumeIndicators());
+            return isOneOf(name, VolumeIndicatorNames());
         if (isOneOf(name, {QStringLiteral("거래대금"), QStringLiteral("일간누적거래대금")}))
             return true;
         return globalScreen && isOneOf(name, {QStringLiteral("미결제약정"), QStringLiteral("미결제증감")});
@@ -167,11 +127,11 @@ bool IsFiltered(int kind, int section, const QString& name, int listMode, int fx
     if (kind == Functions && section == 0)
         return isOneOf(name, volumeFunctions());
     if (kind == Signals && section == 1)
-        return isOneOf(name, volumeSignals());
+        return isOneOf(name, VolumeSignalNames());
     if (kind == Regions && section == 1)
-        return isOneOf(name, volumeRegions());
+        return isOneOf(name, VolumeRegionNames());
     if (kind == Strategies && section == 1)
-        return isOneOf(name, volumeStrategies());
+        return isOneOf(name, VolumeStrategyNames());
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartDialogs/ObjectPickers.h"
 #include "ChartDialogs/StackedDialog.h"
 
 #include "platform/WinTypes.h"
@@ -16,6 +17,7 @@
 #include <initializer_list>
 
 class CMessageDlg;
+class CObjectFindBox;
 class COutlookTLCtrl;
 class CProperty_FILL;
 class CProperty_INDICA;
@@ -155,6 +157,9 @@ public:
     // What the page holds, for its owners.
     QTreeWidget* GetObjectTree() const;
     COutlookTLCtrl* GetOutlookBar() const { return m_pOutlook; }
+    // The picker panes of the bar's folders and the find box above the bar.
+    const CObjectPickers& GetPickers() const { return m_pickers; }
+    CObjectFindBox* GetFindBox() const { return m_pFindBox; }
     IPreviewChart* GetPreviewWnd() const { return m_pPreview; }
     CMessageDlg* GetMessageDlg() const { return m_pMessage; }
     const QList<int>& GetFolderCodes() const { return m_arrFolderCode; }
@@ -180,6 +185,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnDestroy() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -273,11 +279,9 @@ private:
     QStringList m_arrPriceField;
     QStringList m_arrLineWidth;
 
-    // The find box.
-    QString m_strFindText;
-    int m_bFindListShown = 0;
-    int m_nFindCursor = -1;
-    int m_bFindSelectInPane = 1;
+    // The picker panes of the bar's folders and the find box.
+    CObjectPickers m_pickers;
+    CObjectFindBox* m_pFindBox = nullptr;
     QRect m_rcFindEdit;
     QRect m_rcFindList;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartDialogs/ObjectPickerIds.h"
+
 #include "platform/WinTypes.h"
 
 #include <array>
@@ -12,12 +14,12 @@ namespace indicate_page {
 constexpr UINT IDD_CONFIG_SUB_INDICATE = 25606;
 
 // The picker panes, each a dialog of its own inside a folder of the outlook bar.
-constexpr UINT IDD_OBJ_INDICA = 130;     // "기술적지표"
-constexpr UINT IDD_OBJ_ANALY = 28507;    // "기술적신호"
-constexpr UINT IDD_OBJ_REGION = 29289;   // "기술적구간"
-constexpr UINT IDD_OBJ_MARKET = 29259;   // "투자자동향"
-constexpr UINT IDD_OBJ_OPTIMIZE = 28508; // "시스템트레이딩"
-constexpr UINT IDD_OBJ_USER = 25065;     // "사용자분석"
+using object_picker::IDD_OBJ_ANALY;
+using object_picker::IDD_OBJ_INDICA;
+using object_picker::IDD_OBJ_MARKET;
+using object_picker::IDD_OBJ_OPTIMIZE;
+using object_picker::IDD_OBJ_REGION;
+using object_picker::IDD_OBJ_USER;
 
 // Pictures of the folders and of the tree, and the cursors of a drag from the tree.
 constexpr UINT IDB_OUTLOOK_FOLDER = 28442;

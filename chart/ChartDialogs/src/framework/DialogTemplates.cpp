@@ -12,6 +12,7 @@
 #include "config/composition/CompositionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
 #include "objects/IndicatePageTemplate.h"
+#include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
@@ -106,6 +107,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddIndicatePageTemplate(module);
     AddMiniChartTypeTemplates(module);
     module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
+    AddObjectPickerTemplates(module);
 }
 
 } // namespace chart_dialogs

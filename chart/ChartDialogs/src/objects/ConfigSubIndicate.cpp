@@ -10,6 +10,7 @@
 #include "ChartDialogs/ConfigSoloDlg.h"
 #include "ChartDialogs/ConfigSubIndicateIds.h"
 #include "ChartDialogs/MessageDlg.h"
+#include "ChartDialogs/ObjectFindBox.h"
 #include "ChartDialogs/PreviewChart.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/OutlookTLCtrl.h"
@@ -23,45 +24,13 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
 namespace indicate_shell {
 
 using namespace indicate_page;
-
-// The folders of the outlook bar, in order, with the kind code the find box opens each by.
-struct Folder {
-    const char* title;
-    UINT pane;
-    int code; // -1: the folder has no code
-};
-constexpr Folder kIndicators{"기술적지표", IDD_OBJ_INDICA, 1};
-constexpr Folder kSignals{"기술적신호", IDD_OBJ_ANALY, 2};
-constexpr Folder kRegions{"기술적구간", IDD_OBJ_REGION, 3};
-constexpr Folder kInvestors{"투자자동향", IDD_OBJ_MARKET, -1};
-constexpr Folder kTrading{"시스템트레이딩", IDD_OBJ_OPTIMIZE, 4};
-constexpr Folder kUser{"사용자분석", IDD_OBJ_USER, 10};
-
-bool IsTradingScreen(const QString& trNumber)
-{
-    return trNumber == QLatin1String("1403") || trNumber == QLatin1String("1413") || trNumber == QLatin1String("3403");
-}
-
-// The folders a page shows.
-QList<Folder> FoldersOf(int tradeAlert, int designMode, const QString& trNumber)
-{
-    QList<Folder> folders{kIndicators};
-    if (!tradeAlert) {
-        folders << kSignals << kRegions;
-        if (designMode)
-            folders << kInvestors;
-        if (IsTradingScreen(trNumber))
-            folders << kTrading;
-    }
-    folders << kUser;
-    return folders;
-}
 
 // The task-bar colours of a frame skin, by key, with their defaults.
 struct SkinColour {
@@ -118,15 +87,24 @@ BOOL CConfigSubIndicate::OnInitDialog()
     InitDialogCtrl();
     InitOutlookTreeList();
 
-    m_arrFolderCode.clear();
-    for (const indicate_shell::Folder& folder :
-         indicate_shell::FoldersOf(m_bTradeAlert, m_bDesignMode, m_strChtTRNumber)) {
-        if (folder.code >= 0)
-            m_arrFolderCode.append(folder.code);
-    }
+    m_arrFolderCode = CObjectPickers::FolderCodes(m_bTradeAlert, m_bDesignMode, m_strChtTRNumber);
     if (auto* findList = dynamic_cast<COddColorListCtrl*>(GetDlgItem(IDC_FIND_LIST))) {
         findList->InsertColumn(0, QStringLiteral("지표명"), LVCFMT_LEFT, width() - 6);
         m_rcFindList = findList->rect();
+        m_pFindBox = new CObjectFindBox(qobject_cast<QLineEdit*>(GetDlgItem(IDC_FIND_EDIT)), findList, this);
+        m_pFindBox->SetPathChtSys(m_strPathChtSys);
+        m_pFindBox->SetPathChtUser(m_strPathChtUser);
+        m_pFindBox->SetChtTRNumber(m_strChtTRNumber);
+        m_pFindBox->SetFX_Order_Chart(m_nFXOrderChart);
+        m_pFindBox->SetDesignMode(m_bDesignMode);
+        m_pFindBox->SetTradeAlert(m_bTradeAlert);
+        m_pFindBox->SetFolderCodes(m_arrFolderCode);
+        m_pFindBox->SetPickers(&m_pickers);
+        m_pFindBox->SetOutlookBar(m_pOutlook);
+        m_pFindBox->SetAddChartObject([this](int kind, int code, const QString& name, int x, int y, int user) {
+            AddChartObject(kind, code, name, x, y, user);
+        });
+        m_pFindBox->SetLayoutRequest([this] { layoutLeftColumn(); });
     }
     if (QWidget* findEdit = GetDlgItem(IDC_FIND_EDIT))
         m_rcFindEdit = findEdit->rect();
@@ -197,12 +175,21 @@ void CConfigSubIndicate::InitOutlookTreeList()
     const bool highDpi = logicalDpiX() == 120;
     const int top = highDpi ? 32 : 30;
     m_pOutlook->setGeometry(0, top, highDpi ? 183 : 160, qMax(0, height() - top));
-    // Each folder holds one item; the picker pane of the folder fills it once it is made.
-    for (const indicate_shell::Folder& folder :
-         indicate_shell::FoldersOf(m_bTradeAlert, m_bDesignMode, m_strChtTRNumber)) {
-        const int index = m_pOutlook->AddFolderRes(QString::fromUtf8(folder.title), IDB_OUTLOOK_FOLDER,
-                                                   IDB_OUTLOOK_FOLDER_ITEM, 0);
+    // Each folder holds one item, its picker pane.
+    m_pickers.SetOwnerPage(this);
+    m_pickers.SetAddChartObject([this](int kind, int code, const QString& name, int x, int y, int user) {
+        AddChartObject(kind, code, name, x, y, user);
+    });
+    m_pickers.SetPathChtSys(m_strPathChtSys);
+    m_pickers.SetPathChtUser(m_strPathChtUser);
+    m_pickers.SetChtTRNumber(m_strChtTRNumber);
+    m_pickers.SetFX_Order_Chart(m_nFXOrderChart);
+    m_pickers.SetTradeAlert(m_bTradeAlert);
+    for (const ObjectPickerFolder& folder : CObjectPickers::Folders(m_bTradeAlert, m_bDesignMode, m_strChtTRNumber)) {
+        const int index = m_pOutlook->AddFolderRes(folder.title, IDB_OUTLOOK_FOLDER, IDB_OUTLOOK_FOLDER_ITEM, 0);
         m_pOutlook->AddFolderItem(QString(), 0, 0, index);
+        if (CConfigSubObjPane* pane = m_pickers.CreatePane(folder.title, m_pOutlook))
+            m_pOutlook->AddSubItem(pane, 0, true, index);
     }
     m_pOutlook->CalcMaxItemIndex();
     if (QWidget* findList = GetDlgItem(IDC_FIND_LIST))
@@ -245,6 +232,7 @@ void CConfigSubIndicate::ChangeButtonSkin(int redraw)
     m_pOutlook->m_crSubItemText = colour[Text];
     m_pOutlook->m_crLinkText = colour[Text];
     m_pOutlook->m_crItemsBack = colour[Back];
+    m_pickers.SetPaneColors(colour[Back], colour[Text]);
     if (redraw)
         m_pOutlook->update();
 }
@@ -392,10 +380,17 @@ bool CConfigSubIndicate::preTranslate(QWidget* receiver, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Escape:
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // The find box's Enter comes with the find box.
-            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            // The find box's keys: Enter is swallowed, the arrows go on to the focused control.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (m_pFindBox)
+                return m_pFindBox->PreTranslateKey(key);
+            return key != Qt::Key_Up && key != Qt::Key_Down;
+        }
         case Qt::Key_Delete: {
             // The focus within the page's window, also while another window is active.
             const QWidget* focus = window()->focusWidget();
@@ -440,13 +435,20 @@ void CConfigSubIndicate::layoutLeftColumn()
     const QRect s = help->rect();
     int y = m_rcFindEdit.height() + s.height() + 8;
     auto* findList = dynamic_cast<COddColorListCtrl*>(GetDlgItem(IDC_FIND_LIST));
-    if (m_bFindListShown && findList && !findList->isHidden()) {
+    if (m_pFindBox && m_pFindBox->IsFindListShown() && findList && !findList->isHidden()) {
         findList->setGeometry(0, y, m_rcFindList.width(), m_rcFindList.height());
         findList->SetColumnWidth(0, findList->width() - 21);
         y += findList->height() + 1;
     }
     m_pOutlook->setGeometry(0, y, s.width() + 4, qMax(0, height() - y));
     m_pOutlook->update();
+}
+
+LRESULT CConfigSubIndicate::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_OUTLOOK_FOLDER_CHANGED)
+        return m_pickers.OnOutlookFolderChange(wParam, lParam);
+    return TStackedPage::WindowProc(message, wParam, lParam);
 }
 
 void CConfigSubIndicate::OnDestroy()

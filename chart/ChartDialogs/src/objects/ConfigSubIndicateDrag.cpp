@@ -5,15 +5,14 @@
 #include "ChartDialogs/ConfigSubIndicate.h"
 
 #include "objects/IndicateObjectTree.h"
+#include "objects/TextDragImage.h"
 
 #include "ChartDialogs/ConfigSubIndicateIds.h"
 #include "ChartDialogs/PreviewChart.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace indicate_drag {
 
@@ -184,23 +183,13 @@ void CConfigSubIndicate::SetExpanItemLists()
 void CConfigSubIndicate::MakeDragImage(const QString& text)
 {
     DragImageClear();
-    const QFontMetrics metrics(font());
-    const QSize size(metrics.horizontalAdvance(text) + 4, metrics.height() + 4);
-    m_dragBitmap = QPixmap(size);
-    m_dragBitmap.fill(Qt::black);
-    {
-        QPainter painter(&m_dragBitmap);
-        painter.setFont(font());
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(QPoint(2, 2), size - QSize(4, 4)), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         text);
-    }
+    m_dragBitmap = chart_dialogs::TextDragImage(font(), text);
     // Shown in the frame's window, under the pointer and never in the way of it.
     QWidget* frame = parentWidget() ? parentWidget() : this;
     m_pDragImage = new QLabel(frame);
     m_pDragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pDragImage->setPixmap(m_dragBitmap);
-    m_pDragImage->resize(size);
+    m_pDragImage->resize(m_dragBitmap.size());
     m_pDragImage->hide();
 }
 

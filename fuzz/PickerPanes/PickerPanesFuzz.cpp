@@ -1,0 +1,223 @@
+// The objects page's picker panes and find box over item libraries of any bytes: the input is
+// written as every system library (indicators, signals, patterns, regions, fills, strategies,
+// market data) and as the user's indicators, and read for a stock chart, an FX chart and a
+// global screen. Every pane fills once (a second fill changes nothing); its items stand under
+// the groups it made, each at most once per group, with the item data of their group or kind,
+// never empty (but market items) nor over 99 characters, and on an FX chart no volume-based
+// indicator, signal, region or strategy is listed. The find box's rows all hold the text,
+// ignoring case, in ascending order; clicking and adding the first row end well.
+// Seeds: the picker tests' libraries (UTF-16LE with its mark and code page 949).
+#include "FuzzSupport.h"
+
+#include "ChartDialogs/ConfigSubObjPanes.h"
+#include "ChartDialogs/ItemLibrary.h"
+#include "ChartDialogs/ObjectFindBox.h"
+#include "ChartDialogs/ObjectPickers.h"
+#include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/OutlookTLCtrl.h"
+#include "ChartWidgets/KSListCtrl.h"
+#include "ChartWidgets/ListNotify.h"
+#include "ChartWidgets/OddColorListCtrl.h"
+#include "ChartWidgets/VolumeItemNames.h"
+
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace {
+
+struct Chart {
+    int fx;
+    const char* trNumber;
+};
+const Chart kCharts[] = {{-1, "1403"}, {0, "1403"}, {-1, "3403"}};
+
+const QString kIndica = QStringLiteral("기술적지표");
+const QString kAnaly = QStringLiteral("기술적신호");
+const QString kRegion = QStringLiteral("기술적구간");
+const QString kMarket = QStringLiteral("투자자동향");
+const QString kOptimize = QStringLiteral("시스템트레이딩");
+const QString kUser = QStringLiteral("사용자분석");
+
+// The indicator groups by title, and their numbers.
+int IndicatorGroupNumber(const QString& title)
+{
+    const QStringList titles{QStringLiteral("가격지표"),   QStringLiteral("거래량지표"), QStringLiteral("업종분석지표"),
+                             QStringLiteral("파생분석지표"), QStringLiteral("모멘텀지표"), QStringLiteral("변동성지표"),
+                             QStringLiteral("채널지표"),   QStringLiteral("추세지표"),   QStringLiteral("시장강도지표"),
+                             QStringLiteral("기타지표")};
+    return int(titles.indexOf(title));
+}
+
+void WriteInput(const QString& path, const QByteArray& bytes)
+{
+    FUZZ_CHECK(QDir().mkpath(ResolvePath(path.left(path.lastIndexOf(QLatin1Char('\\'))))));
+    QFile file(ResolvePath(path));
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+QString TreeText(const QTreeWidget* tree)
+{
+    QStringList lines;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = tree->topLevelItem(g);
+        lines << group->text(0);
+        for (int i = 0; i < group->childCount(); ++i)
+            lines << QStringLiteral("  %1=%2").arg(group->child(i)->text(0)).arg(CConfigSubObjTreePane::ItemData(group->child(i)));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The volume-based names a pane leaves out on FX charts.
+const QStringList* VolumeNames(const QString& pane, int group)
+{
+    if (pane == kIndica)
+        return &VolumeIndicatorNames();
+    if (pane == kAnaly && group < 2)
+        return &VolumeSignalNames();
+    if (pane == kRegion && group == 0)
+        return &VolumeRegionNames();
+    return nullptr;
+}
+
+void CheckTree(const QString& title, CConfigSubObjTreePane* pane, const Chart& chart)
+{
+    pane->FillPane(1);
+    const QTreeWidget* tree = pane->GetTreeCtrl();
+    FUZZ_CHECK(tree);
+    const QString first = TreeText(tree);
+    pane->FillPane(1);
+    FUZZ_CHECK(TreeText(tree) == first);
+    const bool fx = chart.fx == 0 || chart.fx == 1;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = tree->topLevelItem(g);
+        const int groupData = CConfigSubObjTreePane::ItemData(group);
+        for (int i = 0; i < group->childCount(); ++i) {
+            const QTreeWidgetItem* item = group->child(i);
+            FUZZ_CHECK(item->childCount() == 0);
+            const QString text = item->text(0);
+            FUZZ_CHECK(text.size() <= 99);
+            FUZZ_CHECK(title == kMarket || !text.isEmpty());
+            const int data = CConfigSubObjTreePane::ItemData(item);
+            if (title == kIndica)
+                FUZZ_CHECK(data == IndicatorGroupNumber(group->text(0)) && data >= 0);
+            else if (title == kAnaly)
+                FUZZ_CHECK(data == (g < 2 ? 9 : 10));
+            else if (title == kRegion)
+                FUZZ_CHECK(data == (g == 0 ? 11 : 12));
+            else if (title == kMarket)
+                FUZZ_CHECK(data == 6 || data == 7);
+            else if (groupData == 2)
+                FUZZ_CHECK(data >= -1);
+            else
+                FUZZ_CHECK(data == (groupData >= 11 ? 0 : -1));
+            const QStringList* volume = fx ? VolumeNames(title, g) : nullptr;
+            FUZZ_CHECK(!volume || !volume->contains(text, Qt::CaseInsensitive));
+        }
+        // Items stand in ascending order within their group; market items in file order.
+        if (title != kMarket) {
+            QStringList texts;
+            for (int i = 0; i < group->childCount(); ++i)
+                texts << group->child(i)->text(0);
+            for (int i = 1; i < texts.size(); ++i)
+                FUZZ_CHECK(texts[i - 1].compare(texts[i], Qt::CaseInsensitive) <= 0);
+        }
+    }
+}
+
+void CheckChart(const QString& sys, const QString& user, const Chart& chart, const QStringList& texts)
+{
+    QWidget page;
+    page.resize(300, 500);
+    auto* edit = new QLineEdit(&page);
+    auto* list = new COddColorListCtrl(&page);
+    list->InsertColumn(0, QStringLiteral("지표명"), LVCFMT_LEFT, 200);
+    auto* bar = new COutlookTLCtrl;
+    FUZZ_CHECK(bar->Create(&page, 100));
+    bar->ShowFolderAnimation(0);
+    int added = 0;
+    CObjectPickers pickers;
+    pickers.SetOwnerPage(&page);
+    pickers.SetAddChartObject([&added](int, int, const QString& name, int, int, int) {
+        FUZZ_CHECK(name.size() <= 99);
+        ++added;
+    });
+    pickers.SetPathChtSys(sys);
+    pickers.SetPathChtUser(user);
+    pickers.SetChtTRNumber(QString::fromLatin1(chart.trNumber));
+    pickers.SetFX_Order_Chart(chart.fx);
+    const QString screen = QString::fromLatin1(chart.trNumber);
+    for (const ObjectPickerFolder& folder : CObjectPickers::Folders(0, 1, screen)) {
+        const int index = bar->AddFolder(folder.title, QIcon(), QIcon(), 0);
+        bar->AddFolderItem(QString(), 0, 0, index);
+        CConfigSubObjPane* pane = pickers.CreatePane(folder.title, bar);
+        FUZZ_CHECK(pane);
+        bar->AddSubItem(pane, 0, true, index);
+    }
+    for (const QString& title : {kIndica, kAnaly, kRegion, kMarket, kUser})
+        CheckTree(title, static_cast<CConfigSubObjTreePane*>(pickers.GetPane(title)), chart);
+    CConfigSubObjOptimize* strategies = pickers.GetOptimizePane();
+    strategies->InitListItems();
+    CKSListCtrl* rows = strategies->GetListCtrl();
+    for (int r = 0; r < rows->GetItemCount(); ++r) {
+        FUZZ_CHECK(!rows->GetItemText(r, 0).isEmpty());
+        FUZZ_CHECK(r == 0 || rows->GetItemText(r - 1, 0).compare(rows->GetItemText(r, 0), Qt::CaseInsensitive) <= 0);
+        FUZZ_CHECK(chart.fx < 0 || !VolumeStrategyNames().contains(rows->GetItemText(r, 0), Qt::CaseInsensitive));
+    }
+
+    CObjectFindBox find(edit, list);
+    find.SetPathChtSys(sys);
+    find.SetPathChtUser(user);
+    find.SetChtTRNumber(screen);
+    find.SetFX_Order_Chart(chart.fx);
+    find.SetDesignMode(1);
+    find.SetFolderCodes(CObjectPickers::FolderCodes(0, 1, screen));
+    find.SetPickers(&pickers);
+    find.SetOutlookBar(bar);
+    find.SetAddChartObject([&added](int, int, const QString&, int, int, int) { ++added; });
+    for (const QString& text : texts) {
+        edit->setText(text);
+        const QString wanted = text.toLower();
+        for (int r = 0; r < list->GetItemCount(); ++r) {
+            FUZZ_CHECK(list->GetItemText(r, 0).toLower().contains(wanted));
+            FUZZ_CHECK(r == 0 || list->GetItemText(r - 1, 0).compare(list->GetItemText(r, 0), Qt::CaseInsensitive) <= 0);
+        }
+        FUZZ_CHECK(find.GetFindCursor() == (list->GetItemCount() > 0 ? 0 : -1));
+        find.PreTranslateKey(Qt::Key_Down);
+        FUZZ_CHECK(find.PreTranslateKey(Qt::Key_Return));
+        FUZZ_CHECK(bar->m_nCurFolder >= 0 && bar->m_nCurFolder < bar->GetFolderCount());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzApplication<QApplication>();
+    const QByteArray bytes = FuzzBytes(data, size);
+    QTemporaryDir dir;
+    FUZZ_CHECK(dir.isValid());
+    const QString sys = dir.filePath(QStringLiteral("sys"));
+    const QString user = dir.filePath(QStringLiteral("user"));
+    WriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("New_indica.dat"), bytes);
+    WriteInput(GetPath_Logic_Signal(sys) + QStringLiteral("New_Signal.dat"), bytes);
+    WriteInput(GetPath_Logic_Pattern(sys) + QStringLiteral("New_Pattern.dat"), bytes);
+    WriteInput(GetPath_Logic_Region(sys) + QStringLiteral("New_Region.dat"), bytes);
+    WriteInput(GetPath_Logic_Fill(sys) + QStringLiteral("New_Fill.dat"), bytes);
+    WriteInput(GetPath_Logic_Optimize(sys) + QStringLiteral("New_Optimize.dat"), bytes);
+    WriteInput(GetPath_Logic_Market(sys) + QStringLiteral("New_Markets.dat"), bytes);
+    WriteInput(GetPath_Logic_Indica(user) + QStringLiteral("New_indica.dat"), bytes);
+
+    // A blank text, a letter, and a piece of the first listed name.
+    QStringList texts{QStringLiteral(" "), QStringLiteral("s")};
+    const QList<ItemLibraryEntry> entries = CItemLibrary(sys, user).ReadSystem(2);
+    if (!entries.isEmpty())
+        texts << entries.first().name.mid(1, 2);
+    for (const Chart& chart : kCharts)
+        CheckChart(sys, user, chart, texts);
+    return 0;
+}
