@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the definitions of the two moving averages a new chart starts with into the
+"""Writes the definitions of the two moving averages a new chart starts with, and MACD with
+the system library that lists it for the objects page's pickers ("New_indica.dat"), into the
 sample's system chart folder: the price average (5 and 20 bars) and the volume average
 (20 bars), as the chart kernel's indicator records (".ind", format version 7: little-endian
 numbers, texts as FF FE FF, a length byte and UTF-16 code units). A moving average's line
@@ -56,7 +57,15 @@ SIMPLE = [variable("Type", 2, 2.0)]
 DEFINITIONS = {
     "가격이동평균": indicator("가격이동평균", "가격 이동평균", [line("5", 0x0000C000, ""), line("20", 0x00C000C0, "")], SIMPLE),
     "거래량이동평균": indicator("거래량이동평균", "거래량 이동평균", [line("20", 0x000080FF, "")], SIMPLE),
+    # MACD in a pane of its own: the difference of the 12- and 26-bar exponential averages of
+    # the close, and its 9-bar average as the signal line.
+    "MACD": indicator("MACD", "MACD", [line("MACD", 0x000000FF, "MACD(C, 12, 26)"),
+                                       line("Signal", 0x00FF0000, "EMA(MACD(C, 12, 26), 9)")], []),
 }
+
+# The system library of indicators the objects page lists: MACD, filed under the momentum
+# indicators (group 4), as an INI file in UTF-16 with its byte-order mark.
+LIBRARY = "[System]\r\nCount=1\r\nName0=MACD\r\nScale0=4\r\n"
 
 
 def main():
@@ -65,6 +74,8 @@ def main():
     for name, record in DEFINITIONS.items():
         with open(os.path.join(folder, name + ".ind"), "wb") as out:
             out.write(record)
+    with open(os.path.join(folder, "New_indica.dat"), "wb") as out:
+        out.write(b"\xff\xfe" + LIBRARY.encode("utf-16-le"))
 
 
 if __name__ == "__main__":

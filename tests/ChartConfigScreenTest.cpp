@@ -10,6 +10,9 @@
 #include "ChartDialogs/ConfigMainDlg.h"
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/ConfigSubFunctionIds.h"
+#include "ChartDialogs/ConfigSubIndicate.h"
+#include "ChartDialogs/ConfigSubObjPanes.h"
+#include "ChartDialogs/ObjectPickers.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/RecordFields.h"
 #include "ChartHost/ChartCtrlInterface.h"
@@ -187,6 +190,47 @@ TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
     EXPECT_EQ(chart_record::PriceKind(*s.window->GetChartGlobalProperty(0, 0)), 13);
     EXPECT_EQ(s.pane->GetObjPriceType(), 13);
     EXPECT_EQ(s.pane->IsAnalysisChart(), 1);
+}
+
+// The user double-clicks "MACD" in the objects page's indicator picker (the sample's system
+// library lists it) and confirms: the record holds a MACD pane, and the chart window, told by
+// the frame, shows it in its pane.
+TEST(ChartConfig, AddIndicatorFromPickerGivesTheScreensChartAMacdPane)
+{
+    SampleTerminal terminal;
+    ConfigScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const auto hasMacd = [](const CProperty_BASE& record) {
+        for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+            for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o)
+                if (record.m_yLayers[l].m_indicators[o].m_logicName == QStringLiteral("MACD"))
+                    return true;
+        return false;
+    };
+    ASSERT_FALSE(hasMacd(*s.window->GetChartGlobalProperty(1, 1)));
+    const int blocksBefore = s.pane->GetBlockCount();
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        CConfigSubObjIndica* indica = objects->GetPickers().GetIndicaPane();
+        ASSERT_TRUE(indica && indica->GetTreeCtrl()) << "no indicator picker";
+        QTreeWidget* tree = indica->GetTreeCtrl();
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << "the picker does not list the sample's MACD";
+        if (found.first()->parent())
+            found.first()->parent()->setExpanded(true);
+        tree->scrollToItem(found.first());
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(hasMacd(*s.window->GetChartGlobalProperty(0, 0)));
+    EXPECT_EQ(s.pane->GetBlockCount(), blocksBefore + 1);
 }
 
 } // namespace
