@@ -4,8 +4,8 @@
 // and the value under the press; the drawing command ends with the release.
 #include "SpecialChartRenkoSupport.h"
 
-#include "ChartPaint/ToolKinds.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartDialogs/ToolRecords.h"
 
 #include <QTest>
 

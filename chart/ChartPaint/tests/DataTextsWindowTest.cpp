@@ -3,7 +3,7 @@
 #include "DataTextsFixture.h"
 
 #include "ChartPaint/ANALDraw.h"
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 #include "pane/PaneToolLink.h"
 
 #include <algorithm>

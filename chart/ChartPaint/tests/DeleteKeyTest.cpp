@@ -5,7 +5,7 @@
 #include "PaneHostWindows.h"
 #include "TextRecordingWindow.h"
 
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 #include "FormulaCalc/OptimizeRecords.h"
 
 #include <memory>

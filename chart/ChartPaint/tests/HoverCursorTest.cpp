@@ -4,7 +4,7 @@
 #include "PaneMouseFixture.h"
 #include "ShownChartArea.h"
 
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 #include "PaintSupport.h"
 
 #include "ChartKernel/PacketMemory.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 
 #include <gtest/gtest.h>
 

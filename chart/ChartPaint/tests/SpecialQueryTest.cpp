@@ -9,7 +9,7 @@
 #include "pane/PaneToolLink.h"
 
 #include "ChartPaint/ANALDraw.h"
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 #include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/AnalysisElement.h"
 #include "ChartPaint/BasicBlock.h"
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 #include <vector>
 

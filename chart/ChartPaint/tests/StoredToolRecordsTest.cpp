@@ -2,7 +2,7 @@
 // from: which numbered option of the stored tool fills which setting, per tool family.
 #include "pane/StoredToolRecords.h"
 
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 #include "ChartDialogs/PropertyANAL.h"
 

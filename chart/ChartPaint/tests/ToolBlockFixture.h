@@ -4,7 +4,7 @@
 
 #include "pane/PaneToolLink.h"
 
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 // A pane of price blocks over five candles (open, high, low, close: 10x+1, 10x+5, 10x-5,
 // 10x+2 for bar x = 1..5), block 0 100 pixels wide and 200 high, and tools added to a block

@@ -4,7 +4,7 @@
 
 #include "pane/PaneToolLink.h"
 
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 // A price block of BlockOnCanvas (100 pixels wide from x = 50, 200 high from y = 20) on a
 // price scale of 0 to 200, with tools of the pane added by kind.

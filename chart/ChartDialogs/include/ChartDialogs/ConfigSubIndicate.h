@@ -154,6 +154,11 @@ public:
     int LoadFillDB_Ctrl(const QString& name, CProperty_FILL* record);
     void OnSelchangePropVolumeComboType();
 
+    // ---- indicator settings display and editing (branch objind adds its members here)
+
+    // ---- logic-object displays and the defaults' reset and save (branch objlogic adds its
+    // members here)
+
     // What the page holds, for its owners.
     QTreeWidget* GetObjectTree() const;
     COutlookTLCtrl* GetOutlookBar() const { return m_pOutlook; }
@@ -238,6 +243,10 @@ private:
     void setComboIndex(UINT id, int index);
     void setColour(UINT id, COLORREF colour);
     void setText(UINT id, const QString& text);
+
+    // ---- indicator settings display and editing: private members (branch objind)
+
+    // ---- logic-object displays, reset and save: private members (branch objlogic)
 
     QString m_strPathChtSys;
     QString m_strPathChtUser;

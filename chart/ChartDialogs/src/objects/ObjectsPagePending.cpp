@@ -3,10 +3,8 @@
 #include "ChartDialogs/ConfigSubIndicate.h"
 #include "ChartDialogs/ConfigSubIndicateIds.h"
 
-// ===== the settings displays of indicators and logic objects, and the volume handlers
-// ===== (later branches)
-// Until then an object shows no settings of its own: its group stays hidden (the two
-// buttons keep what the tree gave them).
+// Until the displays land an object shows no settings of its own: its group stays hidden
+// (the two buttons keep what the tree gave them). HideSettings goes with the last section.
 
 namespace objects_pending {
 
@@ -25,6 +23,7 @@ void HideSettings(CConfigSubIndicate& page)
 
 } // namespace objects_pending
 
+// ===== the indicator display and the volume handler (branch objind)
 int CConfigSubIndicate::LoadIndicaDB_Ctrl(const QString&, CProperty_INDICA* record)
 {
     objects_pending::HideSettings(*this);
@@ -32,6 +31,9 @@ int CConfigSubIndicate::LoadIndicaDB_Ctrl(const QString&, CProperty_INDICA* reco
     return record ? 1 : 0;
 }
 
+void CConfigSubIndicate::OnSelchangePropVolumeComboType() {}
+
+// ===== the displays of strategies, signals, patterns, regions and fills (branch objlogic)
 int CConfigSubIndicate::LoadOptimiDB_Ctrl(const QString&, CProperty_OPTIMIZE* record)
 {
     objects_pending::HideSettings(*this);
@@ -67,4 +69,3 @@ int CConfigSubIndicate::LoadFillDB_Ctrl(const QString&, CProperty_FILL* record)
     return record ? 1 : 0;
 }
 
-void CConfigSubIndicate::OnSelchangePropVolumeComboType() {}

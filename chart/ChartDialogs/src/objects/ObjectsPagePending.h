@@ -7,8 +7,8 @@
 // Stand-ins of what other branches bring to the objects page, one section per branch; each
 // branch deletes its section when its own definitions land.
 
-// ===== the indicator record's defaults (the record itself lives above this library, in the
-// ===== chart engine, until it moves down)
+// ===== the indicator record's defaults (branch objind; the record itself lives above this
+// ===== library, in the chart engine, until it moves down)
 namespace objects_pending {
 
 // The defaults a new indicator record gives the indicator controls.

@@ -3,7 +3,7 @@
 #include "ChartHost/ChartCtrlBase.h"
 #include "ChartHost/ChartCtrlInterface.h"
 
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 
 #include "platform/Export.h"
 

@@ -2,8 +2,8 @@
 
 #include "ChartPaint/Drawing.h"
 #include "ChartPaint/PaneRecords.h"
-#include "ChartPaint/ToolKinds.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartDialogs/ToolRecords.h"
 
 #include "ChartDataStore/DescriptorFields.h"
 #include "ChartDataStore/ObjectTypes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 
 class CANALDraw;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChartPaint/ToolKinds.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartDialogs/ToolRecords.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/Drawing.h"
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 

@@ -14,7 +14,7 @@
 #include "ChartKernel/TextUtil.h"
 #include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/AnalysisElement.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 #include "platform/GdiRaster.h"
 #include "platform/Sound.h"
 #include "platform/WinStyles.h"

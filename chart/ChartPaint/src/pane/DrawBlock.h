@@ -2,7 +2,7 @@
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/Drawing.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 
 #include "BarColourSets.h"
 #include "DataGridItems.h"

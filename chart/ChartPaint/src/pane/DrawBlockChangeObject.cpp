@@ -4,7 +4,7 @@
 #include "PaneToolLink.h"
 
 #include "ChartPaint/ANALDraw.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 
 #include <cfloat>
 

@@ -7,7 +7,7 @@
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ValueFormat.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ChartKernel/TextUtil.h"
 #include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/ANALDraw.h"
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 #include <algorithm>
 #include <cmath>

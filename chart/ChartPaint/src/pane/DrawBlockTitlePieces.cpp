@@ -11,7 +11,7 @@
 #include "ChartKernel/MarketCodes.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 #include "platform/GdiColor.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ColorUtil.h"
 #include "ChartKernel/PacketMemory.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 #include "platform/GdiPen.h"
 
 bool CDrawBlock::StartPatternPass(const CObjectIndex* pObj, const CObjectElement* pElem, PatternPass& pass) const

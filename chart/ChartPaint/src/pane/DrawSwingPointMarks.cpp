@@ -11,7 +11,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/BasicBlock.h"
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 #include "platform/GdiPen.h"
 
 #include <cfloat>

@@ -3,7 +3,7 @@
 // option carries which setting depends on the tool family, as below.
 #include "pane/StoredToolRecords.h"
 
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 #include "ChartDialogs/PropertyANAL.h"
 

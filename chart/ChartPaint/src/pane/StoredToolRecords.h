@@ -2,7 +2,7 @@
 
 // A drawing tool stored in the chart's settings record, as the tool record the pane makes
 // the tool from. The record's numbered options carry each tool family's settings.
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 
 #include <variant>
 #include <vector>

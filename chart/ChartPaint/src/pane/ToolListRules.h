@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartPaint/ToolKinds.h"
+#include "ChartDialogs/ToolKinds.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "ChartPaint/ToolRecords.h"
+#include "ChartDialogs/ToolRecords.h"
 
 #include "ChartKernel/MarkSymbols.h"
 
