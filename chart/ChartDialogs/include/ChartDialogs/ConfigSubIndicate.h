@@ -284,6 +284,10 @@ private:
     // The line list's rows: emptied, then one unchecked row per text.
     void setLogicRows(const QStringList& rows);
     void setDescription(const QString& text);
+    // What a signal, region and fill show alike: their one row, variables, title and name
+    // checks, the item's description and their colour.
+    void showOneRowObject(const QString& row, const QList<LogicVariable>& variables, int title, int signalName,
+                          const QString& description, COLORREF colour);
     // A file trouble told: "해당 파일이 존재하지 않습니다" and then the beep; another text
     // after the beep.
     void tellMissingFile();

@@ -227,6 +227,18 @@ void CConfigSubIndicate::setDescription(const QString& text)
         description->setPlainText(text);
 }
 
+void CConfigSubIndicate::showOneRowObject(const QString& row, const QList<LogicVariable>& variables, int title,
+                                          int signalName, const QString& description, COLORREF colour)
+{
+    using namespace indicate_page;
+    setLogicRows({row});
+    showLogicVariables(variables);
+    setChecked(IDC_TITLE, title);
+    setChecked(IDC_SIGNAL_NAME, signalName);
+    setDescription(description);
+    setColour(IDC_LINE_COLOUR, colour);
+}
+
 void CConfigSubIndicate::tellMissingFile()
 {
     DisplayUserMessage(ItemFileMessage(ItemFileStatus::Missing), kMessageTime);
@@ -297,12 +309,8 @@ int CConfigSubIndicate::LoadSignalDB_Ctrl(const QString& name, CProperty_SIGNAL*
     if (!record || !readItemDefinition(9, name, item, ItemFileMessage(ItemFileStatus::OpenError)))
         return 0;
     m_pCurSignal = record;
-    setLogicRows({record->m_logicName});
-    showLogicVariables(indicate_logic::Variables(record->m_params));
-    setChecked(IDC_TITLE, record->m_showTitle);
-    setChecked(IDC_SIGNAL_NAME, ShowSignalName(*record));
-    setDescription(item.m_description);
-    setColour(IDC_LINE_COLOUR, record->m_color);
+    showOneRowObject(record->m_logicName, indicate_logic::Variables(record->m_params), record->m_showTitle,
+                     ShowSignalName(*record), item.m_description, record->m_color);
     setComboIndex(IDC_SIGNAL_POSITION, SignalPos(*record));
     setComboIndex(IDC_SIGNAL_TYPE, SignalType(*record));
     return 1;
@@ -317,12 +325,8 @@ int CConfigSubIndicate::LoadRegionDB_Ctrl(const QString& name, CProperty_REGION*
     if (!record || !readItemDefinition(11, name, item, ItemFileMessage(ItemFileStatus::OpenError)))
         return 0;
     m_pCurRegion = record;
-    setLogicRows({record->m_logicName});
-    showLogicVariables(indicate_logic::Variables(record->m_params));
-    setChecked(IDC_TITLE, record->m_showTitle);
-    setChecked(IDC_SIGNAL_NAME, ShowSignalName(*record));
-    setDescription(item.m_description);
-    setColour(IDC_LINE_COLOUR, record->m_color);
+    showOneRowObject(record->m_logicName, indicate_logic::Variables(record->m_params), record->m_showTitle,
+                     ShowSignalName(*record), item.m_description, record->m_color);
     indicate_logic::SetPen(*this, IDC_LINE_STYLE, IDC_LINE_WEIGHT, record->m_style, record->m_weight);
     if (auto* rect = dynamic_cast<CRectStyleComboBox*>(GetDlgItem(IDC_RECT_STYLE)))
         rect->SetCurRectStyle(DWORD(RectStyle(*record)));
@@ -340,17 +344,13 @@ int CConfigSubIndicate::LoadFillDB_Ctrl(const QString& name, CProperty_FILL* rec
     if (!record || !readItemDefinition(12, name, item, ItemFileMessage(ItemFileStatus::OpenError)))
         return 0;
     m_pCurFill = record;
-    setLogicRows({record->m_logicName});
-    showLogicVariables(indicate_logic::Variables(record->m_params));
+    // The fill's group keeps "신호명" hidden; its state is still the record's.
+    showOneRowObject(record->m_logicName, indicate_logic::Variables(record->m_params), record->m_showTitle,
+                     ShowSignalName(*record), item.m_description, record->m_color);
     const int decimals = FloatPoint(*record);
     setChecked(IDC_DEFAULT_DECIMALS, decimals == -1 ? 1 : 0);
     indicate_logic::SetEnabled(*this, {IDC_DECIMALS_SPIN}, decimals != -1);
     setText(IDC_DECIMALS, decimals == -1 ? QStringLiteral("0") : QString::number(decimals));
-    setChecked(IDC_TITLE, record->m_showTitle);
-    // The fill's group keeps "신호명" hidden; its state is still the record's.
-    setChecked(IDC_SIGNAL_NAME, ShowSignalName(*record));
-    setDescription(item.m_description);
-    setColour(IDC_LINE_COLOUR, record->m_color);
     indicate_logic::SetPen(*this, IDC_LINE_STYLE, IDC_LINE_WEIGHT, record->m_style, record->m_weight);
     if (auto* rect = dynamic_cast<CRectStyleComboBox*>(GetDlgItem(IDC_RECT_STYLE)))
         rect->SetCurRectStyle(DWORD(RectStyle(*record)));

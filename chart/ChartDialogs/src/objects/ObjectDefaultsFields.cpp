@@ -1,5 +1,7 @@
 // What a reset copies from an item's definition into a chart object and a save from the
-// object into the definition, field set by field set; lists paired over their common part.
+// object into the definition. Each field set is written once, as pairs of an object's field
+// and a definition's field visited together; a reset assigns each pair one way, a save the
+// other. Lists are paired over their common part.
 #include "ChartDialogs/ObjectDefaults.h"
 
 #include "ChartDialogs/ObjectFieldNames.h"
@@ -14,55 +16,87 @@ using object_defaults::IndicaSaveFields;
 using object_defaults::LineFields;
 using object_defaults::LogicFields;
 
-// copy(to[i], from[i]) for the positions both lists have.
-template <class To, class From, class Copy> void Paired(To& to, const From& from, Copy copy)
+template <class To, class From> void Assign(To& to, const From& from)
 {
-    const qsizetype count = std::min<qsizetype>(to.size(), from.size());
+    to = static_cast<To>(from);
+}
+
+// The two ways a pair is copied: pair(objectField, definitionField).
+constexpr auto kToObject = [](auto& object, const auto& definition) { Assign(object, definition); };
+constexpr auto kToDefinition = [](const auto& object, auto& definition) { Assign(definition, object); };
+
+// pair(o[i], d[i]) for the positions both lists have.
+template <class O, class D, class Pair> void Paired(O& o, D& d, Pair pair)
+{
+    const qsizetype count = std::min<qsizetype>(o.size(), d.size());
     for (qsizetype i = 0; i < count; ++i)
-        copy(to[i], from[i]);
+        pair(o[i], d[i]);
 }
 
-// A definition's line into an object's and back, the settings of the field set.
-void CopyLine(IndicaLine& to, const CDBSubINDICA_ELM& from, LineFields set)
+// ---- indicators
+
+template <class O, class D, class Pair> void LinePairs(O& o, D& d, LineFields set, Pair pair)
 {
-    to.m_lineName = from.m_lineName;
-    to.m_color = from.m_color;
-    to.m_style = from.m_lineStyle;
-    to.m_weight = from.m_lineThickness;
-    to.m_drawType = from.m_drawType;
-    DrawOption(to) = DrawOption(from);
-    DrawOption2(to) = DrawOption2(from);
-    ShowYValue(to) = ShowYValue(from);
+    pair(o.m_lineName, d.m_lineName);
+    pair(o.m_color, d.m_color);
+    pair(o.m_style, d.m_lineStyle);
+    pair(o.m_weight, d.m_lineThickness);
+    pair(o.m_drawType, d.m_drawType);
+    pair(DrawOption(o), DrawOption(d));
+    pair(DrawOption2(o), DrawOption2(d));
+    pair(ShowYValue(o), ShowYValue(d));
     if (set == LineFields::Basic)
         return;
-    DrawOption3(to) = DrawOption3(from);
-    Bar1(to) = qint32(Bar1(from));
-    Bar2(to) = qint32(Bar2(from));
+    pair(DrawOption3(o), DrawOption3(d));
+    pair(Bar1(o), Bar1(d));
+    pair(Bar2(o), Bar2(d));
     if (set == LineFields::All) {
-        ColorBase(to) = ColorBase(from);
-        BarColorBase(to) = BarColorBase(from);
+        pair(ColorBase(o), ColorBase(d));
+        pair(BarColorBase(o), BarColorBase(d));
     }
 }
 
-void CopyLine(CDBSubINDICA_ELM& to, const IndicaLine& from, LineFields set)
+template <class O, class D, class Pair> void HeaderPairs(O& o, D& d, bool bandColours, Pair pair)
 {
-    to.m_lineName = from.m_lineName;
-    to.m_color = from.m_color;
-    to.m_lineStyle = from.m_style;
-    to.m_lineThickness = from.m_weight;
-    to.m_drawType = from.m_drawType;
-    DrawOption(to) = DrawOption(from);
-    DrawOption2(to) = DrawOption2(from);
-    ShowYValue(to) = ShowYValue(from);
-    if (set == LineFields::Basic)
-        return;
-    DrawOption3(to) = DrawOption3(from);
-    Bar1(to) = COLORREF(Bar1(from));
-    Bar2(to) = COLORREF(Bar2(from));
-    if (set == LineFields::All) {
-        ColorBase(to) = ColorBase(from);
-        BarColorBase(to) = BarColorBase(from);
+    pair(o.m_floatingPoint, d.m_decimalPlaces);
+    pair(o.m_showTitle, d.m_showTitle);
+    pair(o.m_titleDisplayType, TitleObjDsp(d));
+    pair(FillBand(o), FillBand(d));
+    if (bandColours) {
+        pair(BandUp(o), BandUp(d));
+        pair(BandDown(o), BandDown(d));
     }
+    pair(PeriodSignal(o), PeriodSignal(d));
+}
+
+// The signal line's fifteen settings.
+template <class O, class D, class Pair> void SignalPairs(O& o, D& d, Pair pair)
+{
+    pair(o.m_signalPeriod, SignalPeriod(d));
+    pair(o.m_signalColor, SignalColor(d));
+    pair(o.m_signalStyle, SignalStyle(d));
+    pair(o.m_signalWeight, SignalWeight(d));
+    pair(o.m_signalMAType, SignalMAType(d));
+    pair(o.m_signalDrawType, SignalDrawType(d));
+    pair(o.m_signalBuySell, SignalBuySell(d));
+    pair(SignalDrawOption(o), SignalDrawOption(d));
+    pair(SignalDrawOption2(o), SignalDrawOption2(d));
+    pair(SignalDrawOption3(o), SignalDrawOption3(d));
+    pair(SignalBar1(o), SignalBar1(d));
+    pair(SignalBar2(o), SignalBar2(d));
+    pair(SignalYValue(o), SignalYValue(d));
+    pair(SignalColorBase(o), SignalColorBase(d));
+    pair(SignalBarColorBase(o), SignalBarColorBase(d));
+}
+
+template <class O, class D, class Pair> void BasePairs(O& o, D& d, Pair pair)
+{
+    pair(o.m_type, d.m_type);
+    pair(o.m_value, d.m_value);
+    pair(o.m_calculation, d.m_calculation);
+    pair(o.m_color, d.m_color);
+    pair(o.m_style, d.m_lineStyle);
+    pair(o.m_weight, d.m_lineThickness);
 }
 
 // A line of a rebuilt definition: what the field set does not give is zero and empty.
@@ -75,48 +109,93 @@ CDBSubINDICA_ELM ZeroLine()
     return line;
 }
 
-void CopySignalLine(CProperty_INDICA& to, const CDBSubINDICA& from)
+// ---- strategies, signals, patterns, regions, fills: the scalars, then the lists
+
+template <class O, class D, class Pair> void ValuePairs(O& o, D& d, Pair pair)
 {
-    to.m_signalPeriod = SignalPeriod(from);
-    to.m_signalColor = COLORREF(SignalColor(from));
-    to.m_signalStyle = SignalStyle(from);
-    to.m_signalWeight = SignalWeight(from);
-    to.m_signalMAType = SignalMAType(from);
-    to.m_signalDrawType = SignalDrawType(from);
-    to.m_signalBuySell = SignalBuySell(from);
-    SignalDrawOption(to) = qint32(SignalDrawOption(from));
-    SignalDrawOption2(to) = qint32(SignalDrawOption2(from));
-    SignalDrawOption3(to) = SignalDrawOption3(from);
-    SignalBar1(to) = SignalBar1(from);
-    SignalBar2(to) = SignalBar2(from);
-    SignalYValue(to) = SignalYValue(from);
-    SignalColorBase(to) = SignalColorBase(from);
-    SignalBarColorBase(to) = SignalBarColorBase(from);
+    Paired(o.m_params, d.m_variables, [&](auto& p, auto& v) { pair(p.m_value, v.m_value); });
 }
 
-void CopySignalLine(CDBSubINDICA& to, const CProperty_INDICA& from)
+template <class O, class D, class Pair> void StrategyPairs(O& o, D& d, LogicFields set, Pair pair)
 {
-    SignalPeriod(to) = from.m_signalPeriod;
-    SignalColor(to) = qint32(from.m_signalColor);
-    SignalStyle(to) = from.m_signalStyle;
-    SignalWeight(to) = from.m_signalWeight;
-    SignalMAType(to) = from.m_signalMAType;
-    SignalDrawType(to) = from.m_signalDrawType;
-    SignalBuySell(to) = from.m_signalBuySell;
-    SignalDrawOption(to) = COLORREF(SignalDrawOption(from));
-    SignalDrawOption2(to) = COLORREF(SignalDrawOption2(from));
-    SignalDrawOption3(to) = SignalDrawOption3(from);
-    SignalBar1(to) = SignalBar1(from);
-    SignalBar2(to) = SignalBar2(from);
-    SignalYValue(to) = SignalYValue(from);
-    SignalColorBase(to) = SignalColorBase(from);
-    SignalBarColorBase(to) = SignalBarColorBase(from);
+    pair(o.m_showTitle, d.m_showTitle);
+    pair(ShowSignalName(o), d.m_showSignalNames);
+    if (set == LogicFields::ObjectsPage) {
+        pair(ShowEntryExitLine(o), d.m_entryExitLines);
+        pair(RiseColor(o), d.m_riseColor);
+        pair(FallColor(o), d.m_fallColor);
+        pair(LineStyle(o), d.m_lineStyle);
+        pair(LineThick(o), d.m_lineThickness);
+        pair(ShowOpenProfit(o), d.m_showOpenProfit);
+    }
+    Paired(o.m_lines, d.m_rules, [&](auto& entry, auto& rule) {
+        pair(entry.m_color, rule.m_color);
+        pair(SignalType(entry), rule.m_signalType);
+        pair(SignalPos(entry), rule.m_position);
+    });
+    Paired(o.m_params, d.m_variables, [&](auto& p, auto& v) {
+        pair(p.m_value, v.m_value);
+        pair(p.m_furtherValue1, v.m_startValue);
+        pair(p.m_furtherValue2, v.m_endValue);
+        pair(p.m_furtherValue3, v.m_increment);
+    });
 }
 
-// The values of formula variables, either way round (names and types stay).
-template <class To, class From> void CopyValues(To& to, const From& from)
+template <class O, class D, class Pair> void SignalObjectPairs(O& o, D& d, Pair pair)
 {
-    Paired(to, from, [](auto& a, const auto& b) { a.m_value = b.m_value; });
+    pair(o.m_showTitle, d.m_showTitle);
+    pair(ShowSignalName(o), d.m_showName);
+    pair(o.m_color, d.m_color);
+    pair(SignalType(o), d.m_signalType);
+    pair(SignalPos(o), d.m_position);
+    ValuePairs(o, d, pair);
+}
+
+// The pattern's variables are not among them (each side copies them one way only).
+template <class O, class D, class Pair> void PatternPairs(O& o, D& d, LogicFields set, Pair pair)
+{
+    pair(o.m_showTitle, d.m_showTitle);
+    pair(ShowSignalName(o), d.m_showName);
+    pair(o.m_color, d.m_color);
+    pair(PatternDraw(o), PatternDraw(d));
+    pair(PatternOption(o), d.m_patternKind);
+    if (set == LogicFields::ObjectsPage) {
+        pair(o.m_style, d.m_lineStyle);
+        pair(o.m_weight, d.m_lineThickness);
+    }
+    Paired(o.m_candles, d.m_candles, [&](auto& point, auto& candle) {
+        pair(point.m_candleValue1, candle.m_values[0]);
+        pair(point.m_candleValue2, candle.m_values[1]);
+        pair(point.m_candleValue3, candle.m_values[2]);
+        pair(point.m_candleValue4, candle.m_values[3]);
+    });
+    // After the candles: into an object a line point's value wins.
+    Paired(o.m_candles, d.m_linePoints, [&](auto& point, auto& line) { pair(point.m_candleValue4, line.m_value); });
+}
+
+template <class O, class D, class Pair> void RegionPairs(O& o, D& d, Pair pair)
+{
+    pair(o.m_showTitle, d.m_showTitle);
+    pair(ShowSignalName(o), d.m_showName);
+    pair(o.m_color, d.m_color);
+    pair(o.m_style, d.m_lineStyle);
+    pair(o.m_weight, d.m_lineThickness);
+    pair(RegionDraw(o), d.m_regionDrawType);
+    pair(RectStyle(o), d.m_areaStyle);
+    ValuePairs(o, d, pair);
+}
+
+template <class O, class D, class Pair> void FillPairs(O& o, D& d, LogicFields set, Pair pair)
+{
+    if (set == LogicFields::ObjectsPage)
+        pair(FloatPoint(o), d.m_decimalPlaces);
+    pair(o.m_showTitle, d.m_showTitle);
+    pair(ShowSignalName(o), d.m_showName);
+    pair(o.m_color, d.m_color);
+    pair(o.m_style, d.m_lineStyle);
+    pair(o.m_weight, d.m_lineThickness);
+    pair(RectStyle(o), d.m_areaStyle);
+    ValuePairs(o, d, pair);
 }
 
 } // namespace
@@ -125,235 +204,104 @@ namespace object_defaults {
 
 void ApplyIndicaDefinition(const CDBSubINDICA& definition, CProperty_INDICA& object, const IndicaResetFields& fields)
 {
-    object.m_floatingPoint = definition.m_decimalPlaces;
-    object.m_showTitle = definition.m_showTitle;
-    object.m_titleDisplayType = TitleObjDsp(definition);
-    FillBand(object) = FillBand(definition);
-    if (fields.bandColours) {
-        BandUp(object) = BandUp(definition);
-        BandDown(object) = BandDown(definition);
-    }
-    PeriodSignal(object) = PeriodSignal(definition);
+    HeaderPairs(object, definition, fields.bandColours, kToObject);
     if (fields.rebuildLists) {
         object.m_lines.clear();
         for (const CDBSubINDICA_ELM& from : definition.m_lines)
-            CopyLine(object.m_lines.emplace_back(), from, LineFields::AllButColorBases);
-    } else {
-        Paired(object.m_lines, definition.m_lines,
-               [](IndicaLine& to, const CDBSubINDICA_ELM& from) { CopyLine(to, from, LineFields::All); });
-    }
-    CopySignalLine(object, definition);
-    if (fields.rebuildLists) {
+            LinePairs(object.m_lines.emplace_back(), from, LineFields::AllButColorBases, kToObject);
         object.m_params.clear();
         for (const CDBSubINDICA_VAR& from : definition.m_variables)
             object.m_params.append({from.m_name, from.m_type, from.m_value});
     } else {
-        CopyValues(object.m_params, definition.m_variables);
+        Paired(object.m_lines, definition.m_lines,
+               [](auto& to, const auto& from) { LinePairs(to, from, LineFields::All, kToObject); });
+        ValuePairs(object, definition, kToObject);
     }
+    SignalPairs(object, definition, kToObject);
     object.m_baseLines.clear();
-    for (const CDBSubINDICA_BASE& b : definition.m_baseLines)
-        object.m_baseLines.append({b.m_type, b.m_value, b.m_calculation, b.m_color, b.m_lineStyle, b.m_lineThickness});
+    for (const CDBSubINDICA_BASE& from : definition.m_baseLines)
+        BasePairs(object.m_baseLines.emplace_back(), from, kToObject);
 }
 
 void StoreIndicaDefaults(const CProperty_INDICA& object, CDBSubINDICA& definition, const IndicaSaveFields& fields,
                          const std::optional<NetRange>& net)
 {
-    definition.m_decimalPlaces = object.m_floatingPoint;
-    definition.m_showTitle = object.m_showTitle;
-    TitleObjDsp(definition) = object.m_titleDisplayType;
-    FillBand(definition) = FillBand(object);
-    if (fields.bandColours) {
-        BandUp(definition) = BandUp(object);
-        BandDown(definition) = BandDown(object);
-    }
-    PeriodSignal(definition) = PeriodSignal(object);
+    HeaderPairs(object, definition, fields.bandColours, kToDefinition);
     const bool rebuilt = IsAverageFamily(object.m_logicName, fields.rebuiltFor);
     if (rebuilt) {
         definition.m_lines.clear();
-        for (const IndicaLine& from : object.m_lines) {
-            CDBSubINDICA_ELM& to = definition.m_lines.emplace_back(ZeroLine());
-            CopyLine(to, from, fields.lines);
-        }
+        for (const IndicaLine& from : object.m_lines)
+            LinePairs(from, definition.m_lines.emplace_back(ZeroLine()), fields.lines, kToDefinition);
     } else {
-        Paired(definition.m_lines, object.m_lines,
-               [&](CDBSubINDICA_ELM& to, const IndicaLine& from) { CopyLine(to, from, fields.lines); });
+        Paired(object.m_lines, definition.m_lines,
+               [&](const auto& from, auto& to) { LinePairs(from, to, fields.lines, kToDefinition); });
     }
     if (!rebuilt || fields.signalForRebuilt)
-        CopySignalLine(definition, object);
+        SignalPairs(object, definition, kToDefinition);
     if (net) {
-        SignalDrawOption(definition) = COLORREF(net->start);
-        SignalDrawOption2(definition) = COLORREF(net->end);
+        Assign(SignalDrawOption(definition), net->start);
+        Assign(SignalDrawOption2(definition), net->end);
         SignalDrawOption3(definition) = net->step;
     }
-    CopyValues(definition.m_variables, object.m_params);
+    ValuePairs(object, definition, kToDefinition);
     definition.m_baseLines.clear();
-    for (const CProperty_INDICA::CProperty_INDICA_Basis& b : object.m_baseLines)
-        definition.m_baseLines.append({b.m_type, b.m_value, b.m_calculation, b.m_color, b.m_style, b.m_weight});
+    for (const CProperty_INDICA::CProperty_INDICA_Basis& from : object.m_baseLines)
+        BasePairs(from, definition.m_baseLines.emplace_back(), kToDefinition);
 }
 
 void ApplyLogicDefinition(const CDBSubOPTIMIZE& definition, CProperty_OPTIMIZE& object, LogicFields set)
 {
-    object.m_showTitle = definition.m_showTitle;
-    ShowSignalName(object) = definition.m_showSignalNames;
-    if (set == LogicFields::ObjectsPage) {
-        ShowEntryExitLine(object) = definition.m_entryExitLines;
-        RiseColor(object) = definition.m_riseColor;
-        FallColor(object) = definition.m_fallColor;
-        LineStyle(object) = definition.m_lineStyle;
-        LineThick(object) = definition.m_lineThickness;
-        ShowOpenProfit(object) = definition.m_showOpenProfit;
-    }
-    Paired(object.m_lines, definition.m_rules, [](StrategyEntry& to, const CDBSubOPTIMIZE_ELM& from) {
-        to.m_color = from.m_color;
-        SignalType(to) = from.m_signalType;
-        SignalPos(to) = from.m_position;
-    });
-    Paired(object.m_params, definition.m_variables, [](auto& to, const CDBSubOPTIMIZE_VAR& from) {
-        to.m_value = from.m_value;
-        to.m_furtherValue1 = from.m_startValue;
-        to.m_furtherValue2 = from.m_endValue;
-        to.m_furtherValue3 = from.m_increment;
-    });
+    StrategyPairs(object, definition, set, kToObject);
 }
 
 void ApplyLogicDefinition(const CDBSubSIGNAL& definition, CProperty_SIGNAL& object, LogicFields)
 {
-    object.m_showTitle = definition.m_showTitle;
-    ShowSignalName(object) = definition.m_showName;
-    object.m_color = definition.m_color;
-    SignalType(object) = definition.m_signalType;
-    SignalPos(object) = definition.m_position;
-    CopyValues(object.m_params, definition.m_variables);
+    SignalObjectPairs(object, definition, kToObject);
 }
 
 void ApplyLogicDefinition(const CDBSubPATTERN& definition, CProperty_PATTERN& object, LogicFields set)
 {
-    object.m_showTitle = definition.m_showTitle;
-    ShowSignalName(object) = definition.m_showName;
-    object.m_color = definition.m_color;
-    PatternDraw(object) = PatternDraw(definition);
-    PatternOption(object) = definition.m_patternKind;
-    if (set == LogicFields::ObjectsPage) {
-        object.m_style = definition.m_lineStyle;
-        object.m_weight = definition.m_lineThickness;
-    }
-    Paired(object.m_candles, definition.m_candles, [](auto& to, const CDBSubPATTERN_BONG& from) {
-        to.m_candleValue1 = from.m_values[0];
-        to.m_candleValue2 = from.m_values[1];
-        to.m_candleValue3 = from.m_values[2];
-        to.m_candleValue4 = from.m_values[3];
-    });
-    // The line values after the candles: a line point's value wins.
-    Paired(object.m_candles, definition.m_linePoints,
-           [](auto& to, const CDBSubPATTERN_LINE& from) { to.m_candleValue4 = from.m_value; });
+    PatternPairs(object, definition, set, kToObject);
     if (set == LogicFields::ObjectsPage)
-        CopyValues(object.m_params, definition.m_variables);
+        ValuePairs(object, definition, kToObject);
 }
 
 void ApplyLogicDefinition(const CDBSubREGION& definition, CProperty_REGION& object, LogicFields)
 {
-    object.m_showTitle = definition.m_showTitle;
-    ShowSignalName(object) = definition.m_showName;
-    object.m_color = definition.m_color;
-    object.m_style = definition.m_lineStyle;
-    object.m_weight = definition.m_lineThickness;
-    RegionDraw(object) = definition.m_regionDrawType;
-    RectStyle(object) = definition.m_areaStyle;
-    CopyValues(object.m_params, definition.m_variables);
+    RegionPairs(object, definition, kToObject);
 }
 
 void ApplyLogicDefinition(const CDBSubFILL& definition, CProperty_FILL& object, LogicFields set)
 {
-    if (set == LogicFields::ObjectsPage)
-        FloatPoint(object) = definition.m_decimalPlaces;
-    object.m_showTitle = definition.m_showTitle;
-    ShowSignalName(object) = definition.m_showName;
-    object.m_color = definition.m_color;
-    object.m_style = definition.m_lineStyle;
-    object.m_weight = definition.m_lineThickness;
-    RectStyle(object) = definition.m_areaStyle;
-    CopyValues(object.m_params, definition.m_variables);
+    FillPairs(object, definition, set, kToObject);
 }
 
 void StoreLogicDefaults(const CProperty_OPTIMIZE& object, CDBSubOPTIMIZE& definition, LogicFields set)
 {
-    definition.m_showTitle = object.m_showTitle;
-    definition.m_showSignalNames = ShowSignalName(object);
-    if (set == LogicFields::ObjectsPage) {
-        definition.m_entryExitLines = ShowEntryExitLine(object);
-        definition.m_riseColor = RiseColor(object);
-        definition.m_fallColor = FallColor(object);
-        definition.m_lineStyle = LineStyle(object);
-        definition.m_lineThickness = LineThick(object);
-        definition.m_showOpenProfit = ShowOpenProfit(object);
-    }
-    Paired(definition.m_rules, object.m_lines, [](CDBSubOPTIMIZE_ELM& to, const StrategyEntry& from) {
-        to.m_color = from.m_color;
-        to.m_signalType = SignalType(from);
-        to.m_position = SignalPos(from);
-    });
-    Paired(definition.m_variables, object.m_params, [](CDBSubOPTIMIZE_VAR& to, const auto& from) {
-        to.m_value = from.m_value;
-        to.m_startValue = from.m_furtherValue1;
-        to.m_endValue = from.m_furtherValue2;
-        to.m_increment = from.m_furtherValue3;
-    });
+    StrategyPairs(object, definition, set, kToDefinition);
 }
 
 void StoreLogicDefaults(const CProperty_SIGNAL& object, CDBSubSIGNAL& definition, LogicFields)
 {
-    definition.m_showTitle = object.m_showTitle;
-    definition.m_showName = ShowSignalName(object);
-    definition.m_color = object.m_color;
-    definition.m_signalType = SignalType(object);
-    definition.m_position = SignalPos(object);
-    CopyValues(definition.m_variables, object.m_params);
+    SignalObjectPairs(object, definition, kToDefinition);
 }
 
 void StoreLogicDefaults(const CProperty_PATTERN& object, CDBSubPATTERN& definition, LogicFields set)
 {
-    definition.m_showTitle = object.m_showTitle;
-    definition.m_showName = ShowSignalName(object);
-    definition.m_color = object.m_color;
-    PatternDraw(definition) = PatternDraw(object);
-    definition.m_patternKind = PatternOption(object);
-    if (set == LogicFields::ObjectsPage) {
-        definition.m_lineStyle = object.m_style;
-        definition.m_lineThickness = object.m_weight;
-    }
-    Paired(definition.m_candles, object.m_candles, [](CDBSubPATTERN_BONG& to, const auto& from) {
-        to.m_values = {from.m_candleValue1, from.m_candleValue2, from.m_candleValue3, from.m_candleValue4};
-    });
-    Paired(definition.m_linePoints, object.m_candles,
-           [](CDBSubPATTERN_LINE& to, const auto& from) { to.m_value = from.m_candleValue4; });
+    PatternPairs(object, definition, set, kToDefinition);
     // The page keeps the item's own variables in a pattern's defaults.
     if (set == LogicFields::ObjectDialogs)
-        CopyValues(definition.m_variables, object.m_params);
+        ValuePairs(object, definition, kToDefinition);
 }
 
 void StoreLogicDefaults(const CProperty_REGION& object, CDBSubREGION& definition, LogicFields)
 {
-    definition.m_showTitle = object.m_showTitle;
-    definition.m_showName = ShowSignalName(object);
-    definition.m_color = object.m_color;
-    definition.m_lineStyle = object.m_style;
-    definition.m_lineThickness = object.m_weight;
-    definition.m_regionDrawType = RegionDraw(object);
-    definition.m_areaStyle = RectStyle(object);
-    CopyValues(definition.m_variables, object.m_params);
+    RegionPairs(object, definition, kToDefinition);
 }
 
 void StoreLogicDefaults(const CProperty_FILL& object, CDBSubFILL& definition, LogicFields set)
 {
-    if (set == LogicFields::ObjectsPage)
-        definition.m_decimalPlaces = FloatPoint(object);
-    definition.m_showTitle = object.m_showTitle;
-    definition.m_showName = ShowSignalName(object);
-    definition.m_color = object.m_color;
-    definition.m_lineStyle = object.m_style;
-    definition.m_lineThickness = object.m_weight;
-    definition.m_areaStyle = RectStyle(object);
-    CopyValues(definition.m_variables, object.m_params);
+    FillPairs(object, definition, set, kToDefinition);
 }
 
 } // namespace object_defaults
