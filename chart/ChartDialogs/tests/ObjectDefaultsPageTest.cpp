@@ -2,6 +2,7 @@
 // equal byte for byte to the writer's image of the expected record, a save and a reset in
 // turn, the troubles that leave the object and the files as they were, the net's periods,
 // and the market items' INI copies read back by Python.
+#include "DialogTestSupport.h"
 #include "LogicObjectsSupport.h"
 
 #include "TestMain/FileSizeLimit.h"
@@ -11,6 +12,7 @@
 #include "ChartKernel/DBSubSIGNAL.h"
 
 #include <QFileInfo>
+#include <QJsonObject>
 
 #include <unistd.h>
 
