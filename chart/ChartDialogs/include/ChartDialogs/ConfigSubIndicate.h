@@ -158,6 +158,35 @@ public:
 
     // ---- logic-object displays and the defaults' reset and save (branch objlogic adds its
     // members here)
+    // The controls of a strategy (8), signal (9), pattern (10; patternType 6 a line pattern,
+    // another a candle pattern), region (11) or fill (12), before the display writes them.
+    void ShowANALCtrlList(int kind, int patternType);
+    // "초기화" and "기본값저장": the current object reset to its item file or kept as the
+    // user's defaults for the item, by the current object's kind (nothing for the others).
+    void OnLogicButtonInit();
+    void OnLogicButtonSave();
+    void InitLogicIndicaInfo();
+    void SaveLogicIndicaInfo();
+    void InitLogicMarketInfo();
+    void SaveLogicMarket_CompInfo();
+    void InitLogicOptimiInfo();
+    void SaveLogicOptimiInfo();
+    void InitLogicSignalInfo();
+    void SaveLogicSignalInfo();
+    void InitLogicPatternInfo();
+    void SaveLogicPatternInfo();
+    void InitLogicRegionInfo();
+    void SaveLogicRegionInfo();
+    void InitLogicFillInfo();
+    void SaveLogicFillInfo();
+    // The strategy entry the entry controls show (0 buy entry ... 3 sell exit).
+    int GetCurSignalEntry() const { return m_nCurSignalEntry; }
+    // A variable of a logic object as its slot shows it.
+    struct LogicVariable {
+        QString name;
+        int type = 0;
+        double value = 0.0;
+    };
 
     // What the page holds, for its owners.
     QTreeWidget* GetObjectTree() const;
@@ -247,6 +276,31 @@ private:
     // ---- indicator settings display and editing: private members (branch objind)
 
     // ---- logic-object displays, reset and save: private members (branch objlogic)
+    // The buttons "초기화" and "기본값저장" run their handlers.
+    void InitDefaultsButtons();
+    // The variable slots of a logic object: the box of each type with its label, and the
+    // values of the first ten.
+    void showLogicVariables(const QList<LogicVariable>& variables);
+    // The line list's rows: emptied, then one unchecked row per text.
+    void setLogicRows(const QStringList& rows);
+    void setDescription(const QString& text);
+    // What a signal, region and fill show alike: their one row, variables, title and name
+    // checks, the item's description and their colour.
+    void showOneRowObject(const QString& row, const QList<LogicVariable>& variables, int title, int signalName,
+                          const QString& description, COLORREF colour);
+    // A file trouble told: "해당 파일이 존재하지 않습니다" and then the beep; another text
+    // after the beep.
+    void tellMissingFile();
+    void tellFileError(const QString& text);
+    // The item file of name read into record (the kind's, system chart folder first); false,
+    // after telling why, when there is none or it cannot be read.
+    template <class Record>
+    bool readItemDefinition(int kind, const QString& name, Record& record, const QString& openError);
+    // A strategy, signal, pattern, region or fill: the reset of the object in the chart and
+    // its display again; the save of the object shown.
+    template <class Record, class Object>
+    void resetLogicObject(int kind, Object* object, int (CConfigSubIndicate::*display)(const QString&, Object*));
+    template <class Record, class Object> void saveLogicObject(int kind, const Object* shown);
 
     QString m_strPathChtSys;
     QString m_strPathChtUser;

@@ -119,6 +119,7 @@ BOOL CConfigSubIndicate::OnInitDialog()
     InitRegion();
     InitFill();
     InitObjectTreeList();
+    InitDefaultsButtons();
 
     if (m_bDesignMode && m_bDataBinding) {
         if (m_pOutlook)
