@@ -1,7 +1,7 @@
 #include "ChartOverlay/PreviewWnd.h"
 
 #include "OverlayLog.h"
-#include "PreviewWindow.h"
+#include "ChartAreaWindow.h"
 
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/RecordFields.h"
@@ -83,7 +83,7 @@ BOOL CPreviewWnd::CreateEx(DWORD, DWORD style, const QRect& rect, QWidget* paren
         qCWarning(lcChartOverlay) << "Create: a child window needs a parent";
         return FALSE;
     }
-    auto* window = new PreviewWindow(*this, parent);
+    auto* window = new ChartAreaWindow([this] { return m_pChain.get(); }, parent);
     if (!window->Handle()) {
         delete window;
         return FALSE;
@@ -263,34 +263,3 @@ void CPreviewWnd::ShowStore(int store)
     m_pBlock->SetPacketViewSize(size);
 }
 
-void CPreviewWnd::OnPaint()
-{
-    if (m_pChain && m_pWindow && m_pWindow->isVisible())
-        m_pChain->DrawBlockChain(ENDataParsingType(0));
-}
-
-void CPreviewWnd::OnSize(int cx, int cy)
-{
-    if (!m_pWindow || !m_pChain || cx <= 0 || cy <= 0)
-        return;
-    m_pChain->ResizeMemDC(cx, cy);
-    m_pChain->ResizeBlockChain(0);
-}
-
-void CPreviewWnd::OnLButtonDown(UINT flags, CPoint point)
-{
-    if (m_pChain)
-        m_pChain->OnLButtonDown(flags, point);
-}
-
-void CPreviewWnd::OnLButtonUp(UINT flags, CPoint point)
-{
-    if (m_pChain)
-        m_pChain->OnLButtonUp(flags, point);
-}
-
-void CPreviewWnd::OnMouseMove(UINT flags, CPoint point)
-{
-    if (m_pChain)
-        m_pChain->OnMouseMove(flags, point);
-}
