@@ -1,5 +1,7 @@
 // The data grid's texts without a window: titles, cells, the edit panel of a bar, the next
 // bar's date, what Apply reads and where the clicked row goes after a delete.
+#include "DataWindowTestSupport.h"
+
 #include "data/DataGridModel.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +9,13 @@
 namespace {
 
 using namespace data_grid;
+using data_window_tests::DataGrid;
 
 const QStringList kDailyTitles = {QStringLiteral("[일시]"), QStringLiteral("시가"), QStringLiteral("고가"),
                                   QStringLiteral("저가"),   QStringLiteral("종가"), QStringLiteral("거래량"),
                                   QStringLiteral("대비")};
 
-TEST(DataGrid, TitlesAreTheGroupsNamesWithSlashesForCommas)
+TEST_F(DataGrid, TitlesAreTheGroupsNamesWithSlashesForCommas)
 {
     const struct {
         const char* name;
@@ -33,7 +36,7 @@ TEST(DataGrid, TitlesAreTheGroupsNamesWithSlashesForCommas)
     EXPECT_EQ(ColumnHeading(QStringLiteral("종가")), QStringLiteral("종가"));
 }
 
-TEST(DataGrid, CellsShowTheirFieldOnTheRowColour)
+TEST_F(DataGrid, CellsShowTheirFieldOnTheRowColour)
 {
     const QStringList rows = {QStringLiteral("2018/02/28@1,000@"), QStringLiteral("2018/02/27@990@"),
                               QStringLiteral("2018/02/26@"), QStringLiteral("2018/02/23@980@")};
@@ -55,7 +58,7 @@ TEST(DataGrid, CellsShowTheirFieldOnTheRowColour)
     EXPECT_EQ(CellFor(rows, 0, 0, 0).answer, -1);
 }
 
-TEST(DataGrid, SidePanelOfADailyAndAnIntradayBar)
+TEST_F(DataGrid, SidePanelOfADailyAndAnIntradayBar)
 {
     const SidePanel daily =
         BuildSidePanel(kDailyTitles, QStringLiteral("2018/02/27@1,000@1,100@900@1,050@12,345@▲50@"), 4, 1, false);
@@ -90,7 +93,7 @@ TEST(DataGrid, SidePanelOfADailyAndAnIntradayBar)
     EXPECT_EQ(next.record.dDateTime, CHART_EMPTY_VALUE);
 }
 
-TEST(DataGrid, NextBarDateByPeriod)
+TEST_F(DataGrid, NextBarDateByPeriod)
 {
     const struct {
         int period;
@@ -106,7 +109,7 @@ TEST(DataGrid, NextBarDateByPeriod)
     EXPECT_EQ(NextIntradayDateTime(20180227091500.0, 3, 2), 20180227111500.0);
 }
 
-TEST(DataGrid, ApplyReadsOnlyWhatDiffers)
+TEST_F(DataGrid, ApplyReadsOnlyWhatDiffers)
 {
     const SidePanel panel =
         BuildSidePanel(kDailyTitles, QStringLiteral("2018/02/27@1,000@1,100@900@1,050@12,345@50@"), 4, 1, false);
@@ -131,7 +134,7 @@ TEST(DataGrid, ApplyReadsOnlyWhatDiffers)
     EXPECT_FALSE(ReadPanel({{QStringLiteral("일시"), QStringLiteral("20180301")}}, bar, 2).changed);
 }
 
-TEST(DataGrid, TypedValuesAndDeletedRows)
+TEST_F(DataGrid, TypedValuesAndDeletedRows)
 {
     tagPacketCoreData candle;
     candle.dOpen = 1000;

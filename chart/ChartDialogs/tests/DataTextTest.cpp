@@ -1,5 +1,7 @@
 // The data text of the trace and watch windows and the trace window's placement, as plain
 // functions with a text width of 10 pixels a character.
+#include "DataWindowTestSupport.h"
+
 #include "data/DataText.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +9,14 @@
 namespace {
 
 using namespace data_text;
+using data_window_tests::DataTrace;
 
 int TenPerCharacter(const QString& text)
 {
     return int(text.size()) * 10;
 }
 
-TEST(DataTrace, DataTextRowsFromLinesAndHeadings)
+TEST_F(DataTrace, DataTextRowsFromLinesAndHeadings)
 {
     const struct {
         const char* name;
@@ -42,7 +45,7 @@ TEST(DataTrace, DataTextRowsFromLinesAndHeadings)
     EXPECT_EQ(none.valueWidth, -1);
 }
 
-TEST(DataTrace, WidthsCapNamesAndOnlyGrowFromTheirStart)
+TEST_F(DataTrace, WidthsCapNamesAndOnlyGrowFromTheirStart)
 {
     // A 15-character name counts as 120 pixels; a heading's value as a blank.
     const DataRows wide = ParseDataText(QStringLiteral("abcdefghijklmno:1\nHEAD\n"), TenPerCharacter);
@@ -64,7 +67,7 @@ TEST(DataTrace, WidthsCapNamesAndOnlyGrowFromTheirStart)
     EXPECT_EQ(SizingRowHeight(15, 13), 15);
 }
 
-TEST(DataTrace, TraceWindowGoesToTheOtherEdgeNearTheMouse)
+TEST_F(DataTrace, TraceWindowGoesToTheOtherEdgeNearTheMouse)
 {
     const QRect chart(0, 0, 1000, 400);
     EXPECT_EQ(TraceNearZone(1000, 200), 250);

@@ -112,6 +112,8 @@ BOOL CDataGridDlg::OnInitDialog()
     CDialog::OnInitDialog();
     // The frame is drawn here: no system caption; the client area moves in by the frame.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // The strip's buttons name themselves under a mouse without a pressed button.
+    setMouseTracking(true);
     ModifyStyle(WS_CAPTION, 0);
     const QPoint origin = ClientRect().topLeft();
     resize(width() + 2 * kBorder, height() + kBorder + kStripHeight + kBorder);
