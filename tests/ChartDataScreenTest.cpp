@@ -4,15 +4,10 @@
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
-#include "ChartBox/ShChart.h"
 #include "ChartDialogs/DataGridDlg.h"
-#include "ChartHost/ChartCtrlInterface.h"
-#include "ChartHost/ChartFrame.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include "ExternalTool.h"
-#include "RuntimeInterfaces/IFormCtrl.h"
-#include "ScreenShell/ShellChildFrame.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,30 +39,16 @@ void FillAsTheChartWindow(CDataGridDlg& grid, ChartFrameWindow& window, CBasicBl
 TEST(ChartData, GridExportCsv)
 {
     SampleTerminal terminal;
-    ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
-    ASSERT_TRUE(screen) << "the chart screen did not open";
-    IFormCtrl* form = screen->GetActiveForm();
-    ASSERT_TRUE(form);
-    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
-    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the chart screen";
-    IChartCtrl* chart = static_cast<CShChart*>(control)->GetChart();
-    ASSERT_TRUE(chart);
-    const int frameId = chart->GetChartID(0);
-    ASSERT_TRUE(WaitUntil([&] { return chart->GetPacketTotSize(frameId) > 0; }, 15000))
-        << terminal.sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
     const std::optional<ChartLine> line = DoublesChartLine(terminal.sample);
     ASSERT_TRUE(line) << "the double answered no day bars";
-    QWidget* widget = ChartWindowOf(control->GetCtrlWindow());
-    auto* window = dynamic_cast<ChartFrameWindow*>(widget);
-    ASSERT_TRUE(window);
-    CBasicBlock* pane = window->GetBasicBlock();
-    ASSERT_TRUE(pane);
 
     CDataGridDlg grid;
-    ASSERT_TRUE(grid.CreateDataGridDlg(widget));
-    FillAsTheChartWindow(grid, *window, *pane);
+    ASSERT_TRUE(grid.CreateDataGridDlg(s.widget));
+    FillAsTheChartWindow(grid, *s.window, *s.pane);
     ASSERT_EQ(grid.InitMousePosition(0), 1);
     grid.ShowDataWindow(1);
     ASSERT_TRUE(grid.isVisible());

@@ -2,7 +2,9 @@
 
 #include "ChartPaint/BlockChain.h"
 
+#include "platform/DlgCtrlId.h"
 #include "platform/InputMessages.h"
+#include "platform/WinStyles.h"
 #include "platform/WinMessages.h"
 
 #include <QMouseEvent>
@@ -33,6 +35,26 @@ ChartAreaWindow::ChartAreaWindow(ChainSource chain, QWidget* parent) : QWidget(p
 }
 
 ChartAreaWindow::~ChartAreaWindow() = default;
+
+ChartAreaWindow* ChartAreaWindow::Make(ChainSource chain, DWORD style, const QRect& rect, QWidget* parent, UINT id)
+{
+    auto* window = new ChartAreaWindow(std::move(chain), parent);
+    if (!window->Handle()) {
+        delete window;
+        return nullptr;
+    }
+    window->setGeometry(rect);
+    SetDlgCtrlID(window, int(id));
+    if (style & WS_VISIBLE)
+        window->show();
+    return window;
+}
+
+CRect ChartAreaWindow::ChainRect(const QWidget* window)
+{
+    CRect client = window ? CRect(0, 0, window->width(), window->height()) : CRect();
+    return client.IsRectEmpty() ? CRect(0, 0, 1, 1) : client;
+}
 
 LRESULT ChartAreaWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WinGeometry.h"
 #include "platform/Window.h"
 
 #include <QWidget>
@@ -18,6 +19,13 @@ public:
     using ChainSource = std::function<CBlockChain*()>;
     ChartAreaWindow(ChainSource chain, QWidget* parent);
     ~ChartAreaWindow() override;
+
+    // A window on the parent at rect (WS_VISIBLE shows it) with the control id; null when
+    // it cannot be made.
+    static ChartAreaWindow* Make(ChainSource chain, DWORD style, const QRect& rect, QWidget* parent, UINT id);
+    // The chart area over a window: its client area, 1 x 1 while it has no size yet (its
+    // first size change gives the area the real size).
+    static CRect ChainRect(const QWidget* window);
 
     HWND Handle() const { return m_hWnd.Get(); }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -8,7 +8,6 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
-#include "platform/DlgCtrlId.h"
 #include "platform/WinStyles.h"
 
 CToolTipWnd::CToolTipWnd() = default;
@@ -37,17 +36,11 @@ BOOL CToolTipWnd::Create(DWORD style, const QRect& rect, QWidget* parent, UINT i
         qCWarning(lcChartOverlay) << "Create: the mini chart has a window already or no parent";
         return FALSE;
     }
-    auto* window = new ChartAreaWindow([this] { return m_pChain.get(); }, parent);
-    if (!window->Handle()) {
-        delete window;
+    m_pWindow = ChartAreaWindow::Make([this] { return m_pChain.get(); }, style, rect, parent, id);
+    if (!m_pWindow)
         return FALSE;
-    }
-    window->setGeometry(rect);
-    window->setFocusPolicy(Qt::StrongFocus);
-    SetDlgCtrlID(window, int(id));
-    m_pWindow = window;
-    if (style & WS_VISIBLE)
-        window->show();
+    // The paging keys reach the mini chart while it has the focus.
+    m_pWindow->setFocusPolicy(Qt::StrongFocus);
     return TRUE;
 }
 
@@ -55,9 +48,7 @@ int CToolTipWnd::CreateBlockChain(int chartFrameType)
 {
     if (m_pChain)
         return 0;
-    CRect client = m_pWindow ? CRect(0, 0, m_pWindow->width(), m_pWindow->height()) : CRect();
-    if (client.IsRectEmpty())
-        client = CRect(0, 0, 1, 1);
+    const CRect client = ChartAreaWindow::ChainRect(m_pWindow);
     m_pChain = std::make_unique<CBlockChain>(GetSafeHwnd(), client);
     m_pBlock = m_pChain->GetBasicBlock();
     m_pBlock->CreatePacketType(ENPacketMemoryType(0), PST_OHLCV);

@@ -1,6 +1,8 @@
 // The data tooltip over its real mini chart: bars streamed in and updated by live ticks,
 // the settings and skin colours handed over, the keys, the placement at the mouse and the
 // hide timer.
+#include "PreviewTestSupport.h"
+
 #include "ChartOverlay/ChartOverlay.h"
 #include "ChartOverlay/ToolTipWnd.h"
 
@@ -22,18 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-tagPacketCoreData TipBar(double date, double open, double high, double low, double close, double volume)
-{
-    tagPacketCoreData bar;
-    bar.dDateTime = date;
-    bar.dOpen = open;
-    bar.dHigh = high;
-    bar.dLow = low;
-    bar.dClose = close;
-    bar.dVolume = volume;
-    return bar;
-}
 
 class MiniChartTip : public ::testing::Test {
 protected:
@@ -65,13 +55,13 @@ TEST_F(MiniChartTip, LiveTicksStretchTheLastBarAndAnEmptyChartStaysEmpty)
 {
     const double empty = CHART_EMPTY_VALUE;
     // A tick before any bar changes nothing.
-    tip->UpdateBasicPacket(TipBar(empty, empty, empty, empty, 120.0, 5.0));
+    tip->UpdateBasicPacket(Bar(empty, empty, empty, empty, 120.0, 5.0));
     EXPECT_EQ(Data().GetPacketSize(), 0);
 
     // The bars arrive newest first and are inserted in front.
     tip->ClearAllBasicPacket();
-    tip->InsertBasicPacket(0, TipBar(20180228, 100, 110, 95, 105, 1000));
-    tip->InsertBasicPacket(0, TipBar(20180227, 90, 101, 88, 99, 800));
+    tip->InsertBasicPacket(0, Bar(20180228, 100, 110, 95, 105, 1000));
+    tip->InsertBasicPacket(0, Bar(20180227, 90, 101, 88, 99, 800));
     tip->CompleteReceiveData(4, 1);
     ASSERT_EQ(Data().GetPacketSize(), 2);
     EXPECT_EQ(Last(0), 20180228.0);
@@ -82,11 +72,11 @@ TEST_F(MiniChartTip, LiveTicksStretchTheLastBarAndAnEmptyChartStaysEmpty)
         tagPacketCoreData tick;
         double open, high, low, close, volume;
     } ticks[] = {
-        {"every field empty", TipBar(empty, empty, empty, empty, empty, empty), 100, 110, 95, 105, 1000},
-        {"close above the high", TipBar(empty, empty, 1, 1, 115, empty), 100, 115, 95, 115, 1000},
-        {"close below the low", TipBar(empty, empty, empty, empty, 90, empty), 100, 115, 90, 90, 1000},
-        {"volume only", TipBar(empty, empty, empty, empty, empty, 50), 100, 115, 90, 90, 1050},
-        {"open replaced", TipBar(empty, 101, empty, empty, empty, empty), 101, 115, 90, 90, 1050},
+        {"every field empty", Bar(empty, empty, empty, empty, empty, empty), 100, 110, 95, 105, 1000},
+        {"close above the high", Bar(empty, empty, 1, 1, 115, empty), 100, 115, 95, 115, 1000},
+        {"close below the low", Bar(empty, empty, empty, empty, 90, empty), 100, 115, 90, 90, 1000},
+        {"volume only", Bar(empty, empty, empty, empty, empty, 50), 100, 115, 90, 90, 1050},
+        {"open replaced", Bar(empty, 101, empty, empty, empty, empty), 101, 115, 90, 90, 1050},
     };
     for (const auto& t : ticks) {
         tip->UpdateBasicPacket(t.tick);
@@ -101,7 +91,7 @@ TEST_F(MiniChartTip, LiveTicksStretchTheLastBarAndAnEmptyChartStaysEmpty)
 
 TEST_F(MiniChartTip, KeptSettingsAndSkinColoursReachTheMiniChart)
 {
-    tip->AddBasicPacket(TipBar(20180227, 90, 101, 88, 99, 800));
+    tip->AddBasicPacket(Bar(20180227, 90, 101, 88, 99, 800));
     tip->SetPrevCloseValue(95.0);
     tip->SetExistVolumeData(0);
     // Without the apply flag the mini chart keeps what it had.
