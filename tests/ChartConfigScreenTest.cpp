@@ -39,42 +39,8 @@
 
 namespace {
 
-// Screen 0501 with the double's bars in its chart, its chart window and main pane.
-struct ConfigScreen {
-    CCtrlBase* control = nullptr;
-    IChartCtrl* chart = nullptr;
-    QWidget* widget = nullptr;
-    ChartFrameWindow* window = nullptr;
-    CBasicBlock* pane = nullptr;
-    HWND chartWnd = 0;
-};
-
-void OpenChartScreen(SampleTerminal& terminal, ConfigScreen& s)
-{
-    ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
-    ASSERT_TRUE(screen) << "the chart screen did not open";
-    IFormCtrl* form = screen->GetActiveForm();
-    ASSERT_TRUE(form);
-    s.control = form->FindControl(QStringLiteral("chart"));
-    ASSERT_TRUE(s.control && s.control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the chart screen";
-    s.chart = static_cast<CShChart*>(s.control)->GetChart();
-    ASSERT_TRUE(s.chart);
-    const int frameId = s.chart->GetChartID(0);
-    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(frameId) > 0; }, 15000))
-        << terminal.sample.serverLines.join(QLatin1Char('\n')).toStdString();
-    s.widget = ChartWindowOf(s.control->GetCtrlWindow());
-    s.window = dynamic_cast<ChartFrameWindow*>(s.widget);
-    ASSERT_TRUE(s.window);
-    s.pane = s.window->GetBasicBlock();
-    ASSERT_TRUE(s.pane);
-    s.chartWnd = WindowFromObject(s.widget);
-    ASSERT_TRUE(s.chartWnd);
-}
-
 // The configuration as the chart control opens it for its one frame.
-void OpenAsTheChartControl(CConfigMainFrameDlg& frame, SampleTerminal& terminal, const ConfigScreen& s)
+void OpenAsTheChartControl(CConfigMainFrameDlg& frame, SampleTerminal& terminal, const ChartScreen& s)
 {
     frame.SetPropertyDesignMode(0);
     frame.SetPropertyDataBinding(0);
@@ -137,7 +103,7 @@ int RunOnTab(CConfigMainFrameDlg& frame, int tab, UINT pageId, const std::functi
 TEST(ChartConfig, FunctionPageApplyHidesTheCrossHairOfTheScreensChart)
 {
     SampleTerminal terminal;
-    ConfigScreen s;
+    ChartScreen s;
     OpenChartScreen(terminal, s);
     if (HasFatalFailure())
         return;
@@ -168,7 +134,7 @@ TEST(ChartConfig, FunctionPageApplyHidesTheCrossHairOfTheScreensChart)
 TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
 {
     SampleTerminal terminal;
-    ConfigScreen s;
+    ChartScreen s;
     OpenChartScreen(terminal, s);
     if (HasFatalFailure())
         return;
@@ -198,7 +164,7 @@ TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
 TEST(ChartConfig, AddIndicatorFromPickerGivesTheScreensChartAMacdPane)
 {
     SampleTerminal terminal;
-    ConfigScreen s;
+    ChartScreen s;
     OpenChartScreen(terminal, s);
     if (HasFatalFailure())
         return;

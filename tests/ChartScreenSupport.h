@@ -4,7 +4,14 @@
 // double's line for the chart TR it answered.
 #include "SampleRunSupport.h"
 
+#include "ChartBox/ShChart.h"
+#include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartFrame.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+
 #include "platform/DlgCtrlId.h"
+#include "platform/Window.h"
 
 #include <QRegularExpression>
 #include <QWidget>
@@ -42,6 +49,40 @@ std::optional<ChartLine> DoublesChartLine(SampleServer& sample, const QString& p
             return ChartLine{match.captured(1).toInt(), match.captured(2).toDouble(), match.captured(3).toDouble()};
     }
     return std::nullopt;
+}
+
+// Screen 0501 with the double's bars in its chart, its chart window and main pane.
+struct ChartScreen {
+    CCtrlBase* control = nullptr;
+    IChartCtrl* chart = nullptr;
+    QWidget* widget = nullptr;
+    ChartFrameWindow* window = nullptr;
+    CBasicBlock* pane = nullptr;
+    HWND chartWnd = 0;
+};
+
+inline void OpenChartScreen(SampleTerminal& terminal, ChartScreen& s)
+{
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
+    ASSERT_TRUE(screen) << "the chart screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    s.control = form->FindControl(QStringLiteral("chart"));
+    ASSERT_TRUE(s.control && s.control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the chart screen";
+    s.chart = static_cast<CShChart*>(s.control)->GetChart();
+    ASSERT_TRUE(s.chart);
+    const int frameId = s.chart->GetChartID(0);
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(frameId) > 0; }, 15000))
+        << terminal.sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    s.widget = ChartWindowOf(s.control->GetCtrlWindow());
+    s.window = dynamic_cast<ChartFrameWindow*>(s.widget);
+    ASSERT_TRUE(s.window);
+    s.pane = s.window->GetBasicBlock();
+    ASSERT_TRUE(s.pane);
+    s.chartWnd = WindowFromObject(s.widget);
+    ASSERT_TRUE(s.chartWnd);
 }
 
 } // namespace

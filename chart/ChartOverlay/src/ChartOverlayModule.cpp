@@ -2,9 +2,11 @@
 
 #include "ChartOverlay/ChartOverlay.h"
 #include "ChartOverlay/PreviewWnd.h"
+#include "ChartOverlay/ToolTipWnd.h"
 
 #include "OverlayLog.h"
 
+#include "ChartDialogs/MiniChart.h"
 #include "ChartDialogs/PreviewChart.h"
 
 Q_LOGGING_CATEGORY(lcChartOverlay, "kavra.chart.overlay")
@@ -14,6 +16,11 @@ namespace {
 IPreviewChart* MakePreviewChart()
 {
     return new CPreviewWnd;
+}
+
+IMiniChart* MakeMiniChart()
+{
+    return new CToolTipWnd;
 }
 
 // Loading the library registers the makers.
@@ -27,4 +34,5 @@ const bool g_installed = [] {
 void InstallChartOverlay()
 {
     SetPreviewChartMaker(&MakePreviewChart);
+    SetMiniChartMaker(&MakeMiniChart);
 }

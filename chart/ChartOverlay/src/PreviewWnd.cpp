@@ -1,7 +1,7 @@
 #include "ChartOverlay/PreviewWnd.h"
 
 #include "OverlayLog.h"
-#include "PreviewWindow.h"
+#include "ChartAreaWindow.h"
 
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/RecordFields.h"
@@ -83,16 +83,9 @@ BOOL CPreviewWnd::CreateEx(DWORD, DWORD style, const QRect& rect, QWidget* paren
         qCWarning(lcChartOverlay) << "Create: a child window needs a parent";
         return FALSE;
     }
-    auto* window = new PreviewWindow(*this, parent);
-    if (!window->Handle()) {
-        delete window;
+    m_pWindow = ChartAreaWindow::Make([this] { return m_pChain.get(); }, style, rect, parent, id);
+    if (!m_pWindow)
         return FALSE;
-    }
-    window->setGeometry(rect);
-    SetDlgCtrlID(window, int(id));
-    m_pWindow = window;
-    if (style & WS_VISIBLE)
-        window->show();
     return TRUE;
 }
 
@@ -100,11 +93,7 @@ int CPreviewWnd::CreateBlockChain(int chartFrameType)
 {
     if (m_pChain)
         return 0;
-    // The area covers the client area; a window not sized yet starts it at 1 by 1 as the
-    // chart window does, and its first size change gives it the real size.
-    CRect client = m_pWindow ? CRect(0, 0, m_pWindow->width(), m_pWindow->height()) : CRect();
-    if (client.IsRectEmpty())
-        client = CRect(0, 0, 1, 1);
+    const CRect client = ChartAreaWindow::ChainRect(m_pWindow);
     m_pChain = std::make_unique<CBlockChain>(GetSafeHwnd(), client);
     m_pBlock = m_pChain->GetBasicBlock();
     for (const auto& store : kStores)
@@ -263,34 +252,3 @@ void CPreviewWnd::ShowStore(int store)
     m_pBlock->SetPacketViewSize(size);
 }
 
-void CPreviewWnd::OnPaint()
-{
-    if (m_pChain && m_pWindow && m_pWindow->isVisible())
-        m_pChain->DrawBlockChain(ENDataParsingType(0));
-}
-
-void CPreviewWnd::OnSize(int cx, int cy)
-{
-    if (!m_pWindow || !m_pChain || cx <= 0 || cy <= 0)
-        return;
-    m_pChain->ResizeMemDC(cx, cy);
-    m_pChain->ResizeBlockChain(0);
-}
-
-void CPreviewWnd::OnLButtonDown(UINT flags, CPoint point)
-{
-    if (m_pChain)
-        m_pChain->OnLButtonDown(flags, point);
-}
-
-void CPreviewWnd::OnLButtonUp(UINT flags, CPoint point)
-{
-    if (m_pChain)
-        m_pChain->OnLButtonUp(flags, point);
-}
-
-void CPreviewWnd::OnMouseMove(UINT flags, CPoint point)
-{
-    if (m_pChain)
-        m_pChain->OnMouseMove(flags, point);
-}

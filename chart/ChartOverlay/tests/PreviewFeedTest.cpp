@@ -6,18 +6,6 @@ namespace {
 
 using PreviewFeed = PreviewFixture;
 
-tagPacketCoreData Bar(double dateTime, double open, double high, double low, double close, double volume)
-{
-    tagPacketCoreData bar;
-    bar.dDateTime = dateTime;
-    bar.dOpen = open;
-    bar.dHigh = high;
-    bar.dLow = low;
-    bar.dClose = close;
-    bar.dVolume = volume;
-    return bar;
-}
-
 CPacketMemory Rows(const QList<tagPacketCoreData>& bars)
 {
     CPacketMemory rows;

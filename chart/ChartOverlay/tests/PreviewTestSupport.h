@@ -19,6 +19,19 @@
 
 #include <memory>
 
+// One bar of the price data.
+inline tagPacketCoreData Bar(double dateTime, double open, double high, double low, double close, double volume)
+{
+    tagPacketCoreData bar;
+    bar.dDateTime = dateTime;
+    bar.dOpen = open;
+    bar.dHigh = high;
+    bar.dLow = low;
+    bar.dClose = close;
+    bar.dVolume = volume;
+    return bar;
+}
+
 // What the owners set between CreateBlockChain and SetChartGlobalProperty.
 struct PreviewSetup {
     int period = 4;

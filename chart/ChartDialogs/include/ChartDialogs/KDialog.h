@@ -33,6 +33,12 @@ public:
     bool HasSkinFrame() const;
     int BorderWidth() const { return m_nBorder; }
     const QString& Caption() const { return m_strCaption; }
+    // A new caption for the title band (a window that names what it shows).
+    void SetSkinCaption(const QString& caption)
+    {
+        m_strCaption = caption;
+        update();
+    }
     // Bit 0 pressed, bit 1 hot.
     int CloseBoxState() const { return m_nCloseState; }
     // The close box in window coordinates; empty without the frame.

@@ -11,6 +11,7 @@
 #include "config/charttype/ChartTypePaneTemplates.h"
 #include "config/composition/CompositionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
+#include "data/DataWindowTemplates.h"
 #include "objects/IndicatePageTemplate.h"
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
@@ -108,6 +109,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddMiniChartTypeTemplates(module);
     module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
     AddObjectPickerTemplates(module);
+    AddDataWindowTemplates(module);
 }
 
 } // namespace chart_dialogs

@@ -1,6 +1,7 @@
 #include "ChartDialogs/KDialog.h"
 
 #include "ChartDialogs/DialogIds.h"
+#include "framework/SkinFrame.h"
 
 #include "platform/GdiColor.h"
 #include "platform/SystemMetrics.h"
@@ -10,45 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-// One-pixel strokes of the frame: a colour and the columns and rows it covers (inclusive,
-// counted from the window's top-left; negative numbers from the right or bottom edge).
-struct FrameStroke {
-    COLORREF color;
-    int left, top, right, bottom;
-};
-
-// The title band and the three lines around it and around the client area, drawn in this
-// order. Negative values count from the far edge: -1 is the last column or row.
-constexpr FrameStroke kFrameStrokes[] = {
-    {0x333333, 0, 0, -1, 0},
-    {0x3B3B3B, 0, 0, 0, 22},   {0x3B3B3B, -1, 0, -1, 22},
-    {0x585858, 0, 23, 0, -1},  {0x585858, -1, 23, -1, -1}, {0x585858, 0, -1, -1, -1},
-    {0xB2B2B2, 1, 1, -2, 1},   {0xB2B2B2, 1, 1, 1, 22},
-    {0xA8A8A8, 1, 23, 1, -2},  {0xA8A8A8, 1, -2, -2, -2},
-    {0xA7A7A7, -2, 23, -2, -2},
-    {0x656565, -2, 1, -2, 22},
-    {0xDCDCDC, 2, 23, 2, -3},
-    {0xD0D0D0, 2, -3, -3, -3}, {0xD0D0D0, -3, 23, -3, -3},
-    {CKDialog::kTitleBand, 2, 2, -3, 22},
-};
-
-int edge(int value, int size)
-{
-    return value < 0 ? size + value : value;
-}
-
-// A one-pixel outline on the rectangle's outermost pixels.
-void outline(QPainter& painter, const QRect& r, const QColor& colour)
-{
-    painter.fillRect(QRect(r.topLeft(), QPoint(r.right(), r.top())), colour);
-    painter.fillRect(QRect(QPoint(r.left(), r.bottom()), r.bottomRight()), colour);
-    painter.fillRect(QRect(r.topLeft(), QPoint(r.left(), r.bottom())), colour);
-    painter.fillRect(QRect(QPoint(r.right(), r.top()), r.bottomRight()), colour);
-}
-
-} // namespace
+using chart_dialogs::OutlineRect;
 
 CKDialog::CKDialog(UINT templateId, QWidget* parent) : CDialog(templateId, parent) {}
 
@@ -145,23 +108,19 @@ void CKDialog::paintFrame(QPainter& painter) const
 {
     const int w = width();
     const int h = height();
-    for (const FrameStroke& stroke : kFrameStrokes) {
-        const QRect line(QPoint(edge(stroke.left, w), edge(stroke.top, h)),
-                         QPoint(edge(stroke.right, w), edge(stroke.bottom, h)));
-        painter.fillRect(line, ColorFromRef(stroke.color));
-    }
+    chart_dialogs::PaintSkinFrameLines(painter, w, h, 22);
     painter.setFont(font());
     painter.setPen(Qt::white);
     const QRect box = CloseBoxRect();
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, QString(QChar(0x2169)));
-    outline(painter, box.adjusted(-1, -1, 1, 1), Qt::white);
+    OutlineRect(painter, box.adjusted(-1, -1, 1, 1), Qt::white);
     painter.drawText(QRect(QPoint(6, 4), QPoint(w - 20 - 1, 20 - 1)),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_strCaption);
     // The band between the drawn frame and the client area.
     QRect band(QPoint(3, 23), QPoint(w - 3 - 1, h - 3 - 1));
     const int n = ((w - 6) - ClientRect().width()) / 2;
     for (int i = 0; i < n; ++i) {
-        outline(painter, band, ColorFromRef(kBackground));
+        OutlineRect(painter, band, ColorFromRef(kBackground));
         band.adjust(1, 1, -1, -1);
     }
 }

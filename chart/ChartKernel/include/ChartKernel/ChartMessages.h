@@ -66,3 +66,18 @@ constexpr UINT WM_CHART_FRAME_SKIN_CHANGE = WM_USER + 1157; // 0x885
 // One number under the two names the dialogs know it by.
 constexpr UINT WM_COMPARE_CANDLE_CHANGE = WM_USER + 8520; // 0x2548
 constexpr UINT WM_CHART_COMPARE_CANDLE = WM_COMPARE_CANDLE_CHANGE;
+
+// The chart's data windows and the chart window. A pane asks them to refresh with (1, 1).
+// The data grid closed: (-1, 0). The grid's edits, all sent: wParam 0 a clicked row (lParam
+// its index), 1 a new bar, 2 a changed bar, 3 a deleted bar (lParam the grid's
+// tagPacketCoreData, its last field the row), 4 save the chart's image for the HTML page
+// being written (lParam the page's path, UTF-16). The data watch closed: (-1, 0).
+constexpr UINT WM_CHART_DATAGRID_UPDATE = WM_USER + 1007; // 0x7EF
+constexpr UINT WM_CHART_DATAGRID_EDIT = WM_USER + 1008;   // 0x7F0
+constexpr UINT WM_CHART_DATATRACE_UPDATE = WM_USER + 1009; // 0x7F1
+constexpr UINT WM_CHART_DATAWATCH_UPDATE = WM_USER + 1014; // 0x7F6
+constexpr WPARAM DATAGRID_EDIT_CLICKED = 0;
+constexpr WPARAM DATAGRID_EDIT_ADD = 1;
+constexpr WPARAM DATAGRID_EDIT_CHANGE = 2;
+constexpr WPARAM DATAGRID_EDIT_DELETE = 3;
+constexpr WPARAM DATAGRID_EDIT_SAVE_IMAGE = 4;

@@ -18,7 +18,7 @@
 
 class CBasicBlock;
 class CBlockChain;
-class PreviewWindow;
+class ChartAreaWindow;
 
 // The preview chart of the configuration dialogs and the optimizer report: a child window
 // that owns a whole chart area (a CBlockChain and its main pane) and is the area's parent,
@@ -253,17 +253,10 @@ public:
     int SetYLayerWidth(int left, int right, int resize, int redraw) override;
 
 private:
-    friend class PreviewWindow;
+    friend class ChartAreaWindow;
 
     // The FX market: its charts carry a buy/sell type and have no volume.
     static constexpr int kFxMarket = 1193;
-
-    // The window's events (PreviewWindow forwards them).
-    void OnPaint();
-    void OnSize(int cx, int cy);
-    void OnLButtonDown(UINT flags, CPoint point);
-    void OnLButtonUp(UINT flags, CPoint point);
-    void OnMouseMove(UINT flags, CPoint point);
 
     // The size of a store of the pane; 0 without it.
     int StoreSize(int store) const;
@@ -288,6 +281,6 @@ private:
     int m_nPacketFloatingPoint = -1;
     double m_dPrevClose = 26600.0;
     int m_nFXBuySellType = 0;
-    QPointer<PreviewWindow> m_pWindow;
+    QPointer<ChartAreaWindow> m_pWindow;
     PreviewRandom m_random;
 };

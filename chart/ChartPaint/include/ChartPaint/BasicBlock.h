@@ -66,11 +66,9 @@ constexpr int MAX_DRAW_BLOCK_COUNT = 100;
 // WM_CHART_USER_MESSAGE (ChartMessages.h): wParam the duration in ms, lParam the wide text.
 constexpr UINT WM_CHART_HOST_EVENT = 0x827;    // wParam (control id << 16) | code, lParam a wide text
 constexpr UINT WM_CHART_DATATIP_EVENT = 0x880; // wParam 11 a compared item deleted, lParam "ALL"
-// The data-grid, data-trace and data-watch windows refresh after the object list changed;
-// wParam 1, lParam 1.
-constexpr UINT WM_CHART_DATAGRID_UPDATE = 0x7EF;
-constexpr UINT WM_CHART_DATATRACE_UPDATE = 0x7F1;
-constexpr UINT WM_CHART_DATAWATCH_UPDATE = 0x7F6;
+// The data-grid, data-trace and data-watch windows refresh after the object list changed:
+// WM_CHART_DATAGRID_UPDATE, WM_CHART_DATATRACE_UPDATE, WM_CHART_DATAWATCH_UPDATE
+// (ChartMessages.h) with wParam 1, lParam 1.
 constexpr WPARAM CHART_HOST_MARKET_DELETED = 52;
 // A strategy's order signal; lParam a tagStrategyOrderInfo*, valid during the call.
 constexpr WPARAM CHART_HOST_STRATEGY_ORDER = 53;

@@ -1,0 +1,110 @@
+// The data trace and data watch windows offscreen over a chart window: their rows, where
+// they stand, the trace going out of the mouse's way and the watch's close notice.
+#include "DataWindowTestSupport.h"
+
+#include "ChartDialogs/DataTraceDlg.h"
+#include "ChartDialogs/DataWatchDlg.h"
+
+#include "ChartKernel/ChartMessages.h"
+#include "ChartWidgets/ColorListCtrl.h"
+#include "ChartWidgets/WidgetMessages.h"
+#include "RecordingWindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kText = QStringLiteral("가격차트\n@일시:2018/02/27\n종가:1,000\n");
+
+using data_window_tests::DataTrace;
+
+TEST_F(DataTrace, TraceListsTheRowsAndMovesToTheFarEdge)
+{
+    CDataTraceDlg trace(&chart);
+    ASSERT_TRUE(trace.CreateDataTraceDlg(&chart));
+    EXPECT_FALSE(trace.isVisible());
+    EXPECT_EQ(trace.List()->GetItemText(0, 0), QStringLiteral("지표명"));
+    trace.show();
+    trace.SetMousePosDatas(kText);
+    trace.DrawCurrentDataList();
+    ASSERT_EQ(trace.List()->GetItemCount(), 3);
+    EXPECT_EQ(trace.List()->GetItemText(0, 1), QStringLiteral("@"));
+    EXPECT_EQ(trace.List()->GetItemText(2, 1), QStringLiteral("1,000"));
+
+    const QRect rcChart(0, 20, 1000, 400);
+    const QPoint origin = chart.mapToGlobal(QPoint(0, 20));
+    // The window starts at the edge on the mouse's side.
+    trace.InitMousePosition(rcChart, QPoint(100, 100));
+    EXPECT_EQ(trace.m_nSide, -1);
+    EXPECT_EQ(trace.x(), origin.x());
+    EXPECT_EQ(trace.y(), origin.y());
+    const int w = trace.width();
+    // Away from the window nothing moves; near it the window goes to the right edge.
+    const int zone = 1000 * 2 > w * 5 ? w + w / 4 : w / 2;
+    EXPECT_EQ(trace.SetMousePosition(rcChart, QPoint(zone + 1, 100), 0), 0);
+    EXPECT_EQ(trace.SetMousePosition(rcChart, QPoint(zone, 100), 0), 1);
+    EXPECT_EQ(trace.m_nSide, 1);
+    EXPECT_EQ(trace.x() + trace.width(), origin.x() + 1000);
+
+    // The mouse onto the window itself (the list reports it): the window dodges.
+    const QPoint onList = trace.List()->mapTo(&trace, QPoint(trace.List()->width() - 2, 2));
+    SendMessage(trace.GetSafeHwnd(), WM_COLORLIST_MOUSEMOVE, 0, MAKELPARAM(WORD(onList.x()), WORD(onList.y())));
+    EXPECT_EQ(trace.m_nSide, -1);
+    EXPECT_EQ(trace.x(), origin.x());
+
+    // An empty text empties the rows and leaves the list until the next refill.
+    trace.SetMousePosDatas(QString());
+    EXPECT_TRUE(trace.m_arrItemName.isEmpty());
+    EXPECT_EQ(trace.List()->GetItemCount(), 3);
+}
+
+TEST_F(DataTrace, WatchWidthsOnlyGrowAndClosingTellsTheChart)
+{
+    CDataWatchDlg watch(&chart);
+    ASSERT_TRUE(watch.CreateDataWatchDlg(&chart));
+    watch.SetBaseCodeName(QStringLiteral("ABC"), QStringLiteral("1일"));
+    EXPECT_EQ(watch.Caption(), QStringLiteral("ABC(1일)"));
+
+    watch.SetMousePosDatas(QStringLiteral("a long name here:1\n"));
+    const int wide = watch.m_nNameWidth;
+    watch.SetMousePosDatas(QStringLiteral("x:1\n"));
+    EXPECT_EQ(watch.m_nNameWidth, wide);
+    watch.SetMousePosDatas(QStringLiteral("a name far wider than the cap allows at all:1\n"));
+    EXPECT_EQ(watch.m_nNameWidth, 120);
+
+    watch.SetMousePosDatas(kText);
+    watch.DrawCurrentDataList();
+    EXPECT_EQ(watch.InitMousePosition(QRect(10, 30, 900, 400), QPoint()), 1);
+    const QPoint origin = chart.mapToGlobal(QPoint(0, 30));
+    EXPECT_EQ(watch.pos(), QPoint(10 + origin.x(), origin.y()));
+    const QPoint placed = watch.pos();
+    watch.SetMousePosition(QPoint(500, 300), 0);
+    EXPECT_EQ(watch.pos(), placed);
+
+    EXPECT_EQ(watch.TopWindowOnOwner(QRect(0, 40, 1, 10), &chart), 0);
+    EXPECT_EQ(watch.pos(), placed);
+    EXPECT_EQ(watch.TopWindowOnOwner(QRect(0, 40, 200, 10), &chart), 1);
+    EXPECT_EQ(watch.pos(), chart.mapToGlobal(QPoint(0, 40)));
+
+    // Shown only while valid; Escape keeps it; the close box hides it and tells the chart.
+    watch.ShowDataWindow(1);
+    EXPECT_FALSE(watch.isVisible());
+    watch.SetValidStatus(1);
+    watch.ShowDataWindow(1);
+    ASSERT_TRUE(watch.isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&watch, &escape);
+    EXPECT_TRUE(watch.isVisible());
+    SendMessage(watch.GetSafeHwnd(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(watch.isVisible());
+    EXPECT_EQ(watch.IsValidStatus(), 0);
+    const RecordingWindow::Message* closed = chart.Last(WM_CHART_DATAWATCH_UPDATE);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->wParam, WPARAM(-1));
+    EXPECT_EQ(closed->lParam, 0);
+}
+
+} // namespace
