@@ -445,6 +445,33 @@ TEST(ToolDialogFrame, YValueOfEachPointKeepsItsDecimalsAndTheSnapRadios)
     EXPECT_DOUBLE_EQ(chart.records[0].record.points.dYValue[1], 200.25) << "the shown point read on Apply";
 }
 
+TEST(ToolDialogFrame, AnUntouchedYValueIsSentExactly)
+{
+    // The edit shows the pane's two decimals; the point keeps its own value unless edited.
+    struct Case {
+        const char* name;
+        const char* typed; // null: untouched
+        double sent;
+    };
+    const Case cases[] = {{"untouched", nullptr, 42600.892857142855}, {"typed over", "42601", 42601.0}};
+    for (const Case& c : cases) {
+        FrameChartWindow chart;
+        FrameDlg dialog;
+        dialog.SetParentWnd(chart.hwnd);
+        dialog.SetFloatingValue(0.01);
+        dialog.m_record.points.dYValue[0] = 42600.892857142855;
+        RunModal<FrameDlg>(dialog, [&](FrameDlg& d) {
+            if (c.typed) {
+                d.YEdit()->selectAll();
+                QTest::keyClicks(d.YEdit(), QString::fromLatin1(c.typed));
+            }
+            QTest::mouseClick(d.GetDlgItem(IDC_TOOL_APPLY), Qt::LeftButton);
+        });
+        ASSERT_EQ(chart.records.size(), 1u) << c.name;
+        EXPECT_EQ(chart.records[0].record.points.dYValue[0], c.sent) << c.name;
+    }
+}
+
 TEST(ToolDialogFrame, SnapRadiosOfPanesWithoutPricesAndOfBuySellCharts)
 {
     struct Case {

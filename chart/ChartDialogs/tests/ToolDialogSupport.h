@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -55,14 +57,18 @@ inline CPacketMemory Bars(std::initializer_list<double> dateTimes)
 // ended with -7 (the test has failed to close it, or meant it to stay open).
 template <class Dialog> int RunModal(Dialog& dialog, const std::function<void(Dialog&)>& user, bool* stayedOpen = nullptr)
 {
+    bool ran = false;
     QTimer::singleShot(0, &dialog, [&] {
+        ran = true;
         user(dialog);
         if (stayedOpen)
             *stayedOpen = dialog.isVisible();
         if (dialog.isVisible())
             dialog.EndDialog(-7);
     });
-    return dialog.DoModal();
+    const int result = dialog.DoModal();
+    EXPECT_TRUE(ran) << "the dialog did not open (its template is missing?)";
+    return result;
 }
 
 } // namespace tool_tests

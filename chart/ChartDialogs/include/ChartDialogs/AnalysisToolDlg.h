@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
+#include <memory>
 
 class CColourPicker;
 class CFlatDateTimeCtrl;
@@ -17,11 +19,15 @@ class CLineThickComboBox;
 class CPacketMemory;
 class CSpinButtonCtrl;
 class QAbstractButton;
+class QButtonGroup;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
 struct ChartToolDialogRequest;
+namespace tool_dialogs {
+class ToolWatchPart;
+}
 
 // What Enter does in a tool dialog.
 enum class ToolEnterKey { Save, Swallow };
@@ -89,6 +95,11 @@ public:
     int m_bBuySellPrice = 0;
     int m_bChanged = 0;
     int m_bCollapsed = 0;
+    // The watch part's selections as its controls hold them: the trigger list, the order
+    // kind radios and the action list (the horizontal and trend lines).
+    int m_nCondition = 0;
+    int m_nOrderKind = 0;
+    int m_nAction = 0;
 
 protected:
     // The word of the template's caption the tool's name replaces; empty: the caption stays.
@@ -111,6 +122,9 @@ protected:
     virtual void ResizeDetail() {}
     // The template's combo box of that id as a list of the dialog's own.
     QComboBox* BindComboBox(UINT id);
+    // The radios of one choice, exclusive among themselves only (the dialog's other radios
+    // are their siblings); button ids are their positions in the list.
+    QButtonGroup* GroupRadios(std::initializer_list<UINT> ids);
     // The window's height set, keeping its left, top and width.
     void SetWindowHeight(int height);
     // The top of a control in the window's coordinates (-1 without the control).
@@ -135,17 +149,22 @@ protected:
 
     // --- The Y position editor: the edit and the seven snap radios of the current point.
     void BindYEditor(UINT edit, const std::array<UINT, 7>& radios);
-    // The edit shows the point's value in the pane's format; no value leaves it as it is.
+    // The edit shows the point's value in the pane's format (with the decimals the format
+    // would drop, for a value typed finer than it); no value leaves the edit as it is.
     void ShowYValue();
     // The radio of the point's snap code checked, every other one cleared; "선택" also
-    // enables the edit, any other code disables it. A code no radio has changes nothing.
-    void CheckSnapRadio();
+    // enables the edit, any other code disables it. A code no radio has leaves the radios
+    // as they are, or clears them all.
+    void CheckSnapRadio(bool clearForUnknownCode = false);
     // "시가", "고가", "저가" off without price data; on a buy/sell chart "시가", "최대",
     // "최소" off and "고가"/"저가" read "매수"/"매도".
     void ApplySnapRadioRules();
+    // The snap radios at these positions (tool_dialogs::SnapRadio) disabled.
+    void DisableSnapRadios(std::initializer_list<int> radios);
     // Whether "선택" may enable the Y edit (the candle line's may not).
     virtual bool YEditAllowed() const { return true; }
-    // The point's Y value from the edit, as Apply and Save read it (empty: 0).
+    // The point's Y value from the edit, as Apply and Save read it (empty: 0); the point's
+    // own value, shown and not edited, stays as it is rather than as its text rounds it.
     void ReadYEdit();
     QLineEdit* m_pYEdit = nullptr;
     std::array<QRadioButton*, 7> m_pSnapRadios{};
@@ -153,6 +172,10 @@ protected:
     // --- Line colour, style and width. The style list holds styles 0-4, the width list
     // 1-7, 9 and 11; a dashed style keeps the width at 1 (in the record too).
     void BindLineControls(UINT colour, UINT style, UINT width);
+    // The picker and the lists show a line; a line takes what they show (a list without a
+    // selection leaves its field).
+    void ShowLineControls(COLORREF colour, int style, int width);
+    void ReadLineControls(COLORREF& colour, int& style, int& width) const;
     // The record's style and width the guard changes along with the lists; null: none.
     virtual int* LineStyleField() { return nullptr; }
     virtual int* LineWidthField() { return nullptr; }
@@ -170,9 +193,26 @@ protected:
     QComboBox* m_pFontStyle = nullptr;
     QComboBox* m_pFontSize = nullptr;
 
+    // --- The watch part of the horizontal and trend lines ("◆ 감시설정"): order kind,
+    // quantity, trigger, action and memo, with the memo's font in the font part.
+    void InitWatchPart(const tagANALOrderAlertInfo& alert);
+    // Nothing without the part.
+    void SaveWatchPart(tagANALOrderAlertInfo& alert);
+    // The detail toggle of a dialog with a watch part at its bottom: the first call measures
+    // the height to cut (the window's bottom less the top of cutTop, less cutMargin) and,
+    // unless the watch part shows, the watch part's (to the top of its group, less 2), and
+    // collapses; expanding adds the cut less the watch part, collapsing restores the height
+    // of the first collapse.
+    void ResizeAboveWatchPart(UINT cutTop, int cutMargin, bool watchShows);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::unique_ptr<tool_dialogs::ToolWatchPart> m_pWatch;
+    // ResizeAboveWatchPart's heights in pixels: -1 until measured; 0 while the part shows.
+    int m_nCutHeight = -1;
+    int m_nWatchHeight = 0;
+    int m_nCollapsedHeight = -1;
     void sendRecord(WPARAM wParam);
     void onXPicked();
     void onXSpin(int delta);
@@ -183,5 +223,8 @@ private:
     void watchKeys();
 
     bool m_bShowingPoint = false;
+    // The point whose value the Y edit shows as ShowYValue wrote it, and that text.
+    int m_nShownYPoint = -1;
+    QString m_strShownY;
     int m_nShownFontSize = 0;
 };

@@ -18,6 +18,8 @@ namespace tool_dialogs {
 // The snap codes of the seven Y radios in the order of their ids ("선택", "시가", "종가",
 // "고가", "저가", "최대", "최소").
 inline constexpr std::array<int, 7> kSnapCodes = {-1, 1, 4, 2, 3, 5, 6};
+// The radios' positions in that order.
+enum SnapRadio : int { kSnapSelect = 0, kSnapOpen, kSnapClose, kSnapHigh, kSnapLow, kSnapMax, kSnapMin };
 // The radio position of a snap code; -1 for a code no radio has (0 included).
 KAVRA_EXPORT int SnapRadioIndex(int code);
 

@@ -1,12 +1,14 @@
 #include "ChartDialogs/AnalysisToolDlg.h"
 
 #include "ChartDialogs/DialogResources.h"
+#include "ChartDialogs/LineToolDialogIds.h"
 #include "ChartDialogs/ToolDialogIds.h"
 #include "ChartDialogs/ToolDialogRequest.h"
 #include "ChartDialogs/ToolDialogRules.h"
 #include "compact/SpinButtonCtrl.h"
 #include "config/AxisFontControls.h"
 #include "framework/UserOpacity.h"
+#include "tools/ToolWatchPart.h"
 
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
@@ -18,6 +20,7 @@
 
 #include "platform/Window.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,8 +37,6 @@ const QString kExpandedCaption = QStringLiteral("간단히△");
 const QString kBuyCaption = QStringLiteral("매수");
 const QString kSellCaption = QStringLiteral("매도");
 
-// Positions in the snap radio array (the order of tool_dialogs::kSnapCodes).
-enum SnapRadio { kSelect = 0, kOpen = 1, kClose = 2, kHigh = 3, kLow = 4, kMax = 5, kMin = 6 };
 
 } // namespace
 
@@ -319,11 +320,19 @@ void CAnalysisToolDlg::ShowYValue()
     if (!points || !m_pYEdit || m_nCurPoint < 0 || m_nCurPoint > 3)
         return;
     const double value = points->dYValue[m_nCurPoint];
-    if (value != CHART_EMPTY_VALUE)
-        m_pYEdit->setText(GetYPacketStringOfFormat(value, m_dFloatingValue, 0));
+    if (value == CHART_EMPTY_VALUE)
+        return;
+    // A typed value finer than the pane's format keeps its decimals: the edit is read back
+    // into the point on Save.
+    QString text = GetYPacketStringOfFormat(value, m_dFloatingValue, 0);
+    if (tool_dialogs::EditDecimal(text) != value)
+        text = GetAutoYPacketStringOfFormat(value, 0);
+    m_pYEdit->setText(text);
+    m_nShownYPoint = m_nCurPoint;
+    m_strShownY = text;
 }
 
-void CAnalysisToolDlg::CheckSnapRadio()
+void CAnalysisToolDlg::CheckSnapRadio(bool clearForUnknownCode)
 {
     tagANALDataPoints* points = Points();
     if (!points || m_nCurPoint < 0 || m_nCurPoint > 3)
@@ -331,36 +340,36 @@ void CAnalysisToolDlg::CheckSnapRadio()
     if (m_pYEdit)
         m_pYEdit->setEnabled(false);
     const int index = tool_dialogs::SnapRadioIndex(points->nSnapType[m_nCurPoint]);
-    if (index < 0)
+    if (index < 0 && !clearForUnknownCode)
         return;
     for (size_t i = 0; i < m_pSnapRadios.size(); ++i) {
         if (m_pSnapRadios[i])
             m_pSnapRadios[i]->setChecked(int(i) == index);
     }
-    if (index == kSelect && m_pYEdit && YEditAllowed())
+    if (index == tool_dialogs::kSnapSelect && m_pYEdit && YEditAllowed())
         m_pYEdit->setEnabled(true);
+}
+
+void CAnalysisToolDlg::DisableSnapRadios(std::initializer_list<int> radios)
+{
+    for (const int radio : radios) {
+        if (radio >= 0 && radio < int(m_pSnapRadios.size()) && m_pSnapRadios[size_t(radio)])
+            m_pSnapRadios[size_t(radio)]->setEnabled(false);
+    }
 }
 
 void CAnalysisToolDlg::ApplySnapRadioRules()
 {
-    const auto disable = [this](int radio) {
-        if (m_pSnapRadios[size_t(radio)])
-            m_pSnapRadios[size_t(radio)]->setEnabled(false);
-    };
-    if (!m_bPriceProperty) {
-        disable(kOpen);
-        disable(kHigh);
-        disable(kLow);
-    }
+    using namespace tool_dialogs;
+    if (!m_bPriceProperty)
+        DisableSnapRadios({kSnapOpen, kSnapHigh, kSnapLow});
     if (m_bBuySellPrice == 1 && m_bPriceProperty == 1) {
-        disable(kOpen);
-        disable(kMax);
-        disable(kMin);
-        if (QRadioButton* high = m_pSnapRadios[kHigh]) {
+        DisableSnapRadios({kSnapOpen, kSnapMax, kSnapMin});
+        if (QRadioButton* high = m_pSnapRadios[kSnapHigh]) {
             high->setText(kBuyCaption);
             high->setEnabled(true);
         }
-        if (QRadioButton* low = m_pSnapRadios[kLow]) {
+        if (QRadioButton* low = m_pSnapRadios[kSnapLow]) {
             low->setText(kSellCaption);
             low->setEnabled(true);
         }
@@ -378,7 +387,7 @@ void CAnalysisToolDlg::onSnapRadio(int index)
     }
     points->nSnapType[m_nCurPoint] = tool_dialogs::kSnapCodes[size_t(index)];
     if (m_pYEdit)
-        m_pYEdit->setEnabled(index == kSelect && YEditAllowed());
+        m_pYEdit->setEnabled(index == tool_dialogs::kSnapSelect && YEditAllowed());
 }
 
 void CAnalysisToolDlg::onYEdited(const QString& text)
@@ -393,6 +402,9 @@ void CAnalysisToolDlg::ReadYEdit()
 {
     tagANALDataPoints* points = Points();
     if (!points || !m_pYEdit || m_nCurPoint < 0 || m_nCurPoint > 3)
+        return;
+    // The point's own value shown and left alone stays exact: the text may have rounded it.
+    if (m_nShownYPoint == m_nCurPoint && m_pYEdit->text() == m_strShownY)
         return;
     points->dYValue[m_nCurPoint] = tool_dialogs::EditDecimal(m_pYEdit->text());
 }
@@ -412,6 +424,26 @@ void CAnalysisToolDlg::BindLineControls(UINT colour, UINT style, UINT width)
         m_pWidth->SetDefaultLineThicks(14);
         connect(m_pWidth, &QComboBox::activated, this, [this] { onWidthPicked(); });
     }
+}
+
+void CAnalysisToolDlg::ShowLineControls(COLORREF colour, int style, int width)
+{
+    if (m_pColour)
+        m_pColour->SetColour(colour);
+    if (m_pStyle)
+        m_pStyle->SetCurLineStyle(DWORD(style));
+    if (m_pWidth)
+        m_pWidth->SetCurLineThick(width);
+}
+
+void CAnalysisToolDlg::ReadLineControls(COLORREF& colour, int& style, int& width) const
+{
+    if (m_pColour)
+        colour = m_pColour->GetColour();
+    if (m_pStyle && int(m_pStyle->GetCurLineStyle()) >= 0)
+        style = int(m_pStyle->GetCurLineStyle());
+    if (m_pWidth && m_pWidth->GetCurLineThick() >= 0)
+        width = m_pWidth->GetCurLineThick();
 }
 
 void CAnalysisToolDlg::onStylePicked()
@@ -441,6 +473,18 @@ void CAnalysisToolDlg::onWidthPicked()
 }
 
 // ----- Font part
+
+QButtonGroup* CAnalysisToolDlg::GroupRadios(std::initializer_list<UINT> ids)
+{
+    auto* group = new QButtonGroup(this);
+    int position = 0;
+    for (const UINT id : ids) {
+        if (auto* radio = qobject_cast<QRadioButton*>(GetDlgItem(id)))
+            group->addButton(radio, position);
+        ++position;
+    }
+    return group;
+}
 
 QComboBox* CAnalysisToolDlg::BindComboBox(UINT id)
 {
@@ -511,4 +555,46 @@ void CAnalysisToolDlg::ReadFont(tagANALFontInfo& font) const
     }
     if (m_pFontName && m_pFontName->currentIndex() >= 0)
         font.strFontName = m_pFontName->currentText();
+}
+
+// ----- Watch part
+
+void CAnalysisToolDlg::InitWatchPart(const tagANALOrderAlertInfo& alert)
+{
+    BindFontPart(IDC_TOOL_FONT_NAME, IDC_TOOL_FONT_STYLE, IDC_TOOL_FONT_SIZE, true);
+    ShowFont(alert.font);
+    m_pWatch = std::make_unique<tool_dialogs::ToolWatchPart>();
+    m_pWatch->Bind(*this);
+    m_pWatch->Show(alert);
+    m_nOrderKind = m_pWatch->OrderKind();
+    m_nCondition = m_pWatch->Condition();
+    m_nAction = m_pWatch->Action();
+}
+
+void CAnalysisToolDlg::SaveWatchPart(tagANALOrderAlertInfo& alert)
+{
+    if (!m_pWatch)
+        return;
+    ReadFont(alert.font);
+    m_nOrderKind = m_pWatch->OrderKind();
+    m_nCondition = m_pWatch->Condition();
+    m_nAction = m_pWatch->Action();
+    m_pWatch->Read(alert);
+}
+
+void CAnalysisToolDlg::ResizeAboveWatchPart(UINT cutTop, int cutMargin, bool watchShows)
+{
+    if (m_nCutHeight < 0) {
+        m_nCutHeight = height() - ControlTop(cutTop) - cutMargin;
+        if (!watchShows)
+            m_nWatchHeight = height() - ControlTop(line_tool_ids::IDC_WATCH_GROUP) - 2;
+    }
+    if (m_bCollapsed) {
+        SetWindowHeight(height() + m_nCutHeight - m_nWatchHeight);
+    } else {
+        if (m_nCollapsedHeight < 0)
+            m_nCollapsedHeight = height() - m_nCutHeight;
+        SetWindowHeight(m_nCollapsedHeight);
+    }
+    m_bCollapsed = !m_bCollapsed;
 }

@@ -4,22 +4,6 @@
 
 namespace tool_dialogs {
 
-// ===== (branch toolframe)
-int RunOnePointDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
-int RunDiffDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
-int RunNPointDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
 // ===== (branch toolmarks)
 int RunArrowDialog(const ChartToolDialogRequest&)
 {
