@@ -564,6 +564,17 @@ TEST(ToolDialogFrame, XEditorPicksDatesByDayAndStepsBarsIntraday)
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0], std::make_pair(1, 20240102090100.0));
     EXPECT_EQ(steps[1], std::make_pair(2, 20240102090100.0)) << "the index moves, the date-time only with a bar";
+
+    // A point without a bar (index INT_MAX) stepped up does not wrap round to the far left.
+    FrameDlg unplaced;
+    unplaced.m_pPacketMemory = &minutes;
+    unplaced.SetPacketPeriodType(2);
+    int index = 0;
+    RunModal<FrameDlg>(unplaced, [&](FrameDlg& d) {
+        d.StepSpin(1);
+        index = d.m_record.points.nXIndex[0];
+    });
+    EXPECT_EQ(index, INT_MAX);
 }
 
 TEST(ToolDialogFrame, StyleWidthGuardChangesTheRecordAndTheOtherList)
