@@ -8,6 +8,7 @@
 #include "ChartManager.h"
 #include "LiveCount.h"
 
+#include "ChartDialogs/ChartDialogFactory.h"
 #include "ChartOverlay/ChartOverlay.h"
 
 #include "platform/WinStyles.h"
@@ -32,6 +33,8 @@ const bool g_joined = [] {
     InstallChartManagerFactory();
     // The configuration dialogs' preview chart.
     InstallChartOverlay();
+    // The panes' settings dialogs, the drawn tools' among them.
+    InstallChartDialogFactory();
     return true;
 }();
 

@@ -6,6 +6,7 @@
 #include "ChartHost/ChartHostResources.h"
 
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/OrderMessages.h"
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/PacketMemory.h"
@@ -278,6 +279,12 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_pBlockChain)
             m_pBlockChain->OnZoomChange(int(wParam) == 1 ? 1 : -1, 0, -1, 1, 0);
         return 0;
+    case WM_CHART_ANAL_PROPERTY:
+        return OnANALPropertyCall(wParam, lParam);
+    case WM_CHART_ANAL_ONEPOINT_APPLY:
+    case WM_CHART_ANAL_NPOINT_APPLY:
+    case WM_CHART_ANAL_NEXPOINT_APPLY:
+        return OnANALToolApply(message, lParam);
     case kMarketMapApply:
         if (m_pBasicBlock)
             m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));

@@ -769,4 +769,13 @@ private:
     void CheckFormulaRules(int drawType, double dateTime);
     // The clock's rules (70, 71) at each market time of the control.
     void CheckClockRules(double dNow);
+    // ===== The drawn tools' property dialogs (branch toolframe) (ChartWndToolDialogs.cpp).
+public:
+    // WM_CHART_ANAL_PROPERTY from a pane: wParam (point kind << 16) | tool kind, lParam
+    // (tool << 16) | block. The main pane opens the tool's dialog with this window as its
+    // receiver; 1 when the user applied it.
+    LRESULT OnANALPropertyCall(WPARAM wParam, LPARAM lParam);
+    // The one-point, N-point and difference dialogs' apply: the main pane's selected tool
+    // takes the record and is drawn again; 1.
+    LRESULT OnANALToolApply(UINT message, LPARAM record);
 };

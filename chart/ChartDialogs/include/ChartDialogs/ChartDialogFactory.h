@@ -6,7 +6,9 @@
 #include <QString>
 
 class CObjectIndex;
+class CPacketMemory;
 struct tagANALOrderInfo;
+struct ChartToolDialogRequest;
 
 // The settings dialogs a chart pane opens for its objects, swing and issue marks and order
 // lines. The chart engine only asks for a dialog here; the dialog library registers the
@@ -83,8 +85,15 @@ public:
     // Modal; the dialog's result (IDOK when the user confirmed). Unless a factory answers
     // otherwise, ChartDialogs' own CAnalysisAdjustDlg runs.
     virtual int RunAdjustRatioDialog(const ChartAdjustDialogRequest& request);
+    // Modal; 1 when the user applied the tool's settings at least once. Unless a factory
+    // answers otherwise, the dialog of the tool's family runs (ChartDialogs/ToolDialogs.h).
+    virtual int RunToolDialog(const ChartToolDialogRequest& request);
 };
 
 // The factory the panes use (null: none); the caller keeps it alive while it is set.
 KAVRA_EXPORT void SetChartDialogFactory(IChartDialogFactory* factory);
 KAVRA_EXPORT IChartDialogFactory* GetChartDialogFactory();
+// Makes ChartDialogs' own factory, which opens the library's dialogs, the one the panes use,
+// unless one is set already. The chart host calls it when it loads.
+KAVRA_EXPORT void InstallChartDialogFactory();
+KAVRA_EXPORT IChartDialogFactory& ChartDialogsOwnFactory();

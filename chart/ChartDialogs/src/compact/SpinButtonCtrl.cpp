@@ -41,6 +41,8 @@ void CSpinButtonCtrl::Step(int delta)
 {
     if (!isEnabled())
         return;
+    if (m_onDelta)
+        m_onDelta(delta);
     SetPos(GetPos() + delta);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 
 // An up-down control beside a number edit (its buddy): the upper half steps the value up,
@@ -19,6 +21,9 @@ public:
     void SetPos(int pos);
     int GetPos() const;
     void Step(int delta);
+    // Told each step's delta before the position moves (as a spin tells its parent the
+    // step it is about to make), for owners that move their own value by it.
+    void SetDeltaHandler(std::function<void(int)> handler) { m_onDelta = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,4 +35,5 @@ private:
     int m_nLower = 0;
     int m_nUpper = 100;
     int m_nPos = 0;
+    std::function<void(int)> m_onDelta;
 };

@@ -1,6 +1,7 @@
 #include "ChartDialogs/ChartDialogFactory.h"
 
 #include "ChartDialogs/AnalysisAdjustDlg.h"
+#include "ChartDialogs/ToolDialogs.h"
 
 namespace {
 
@@ -29,4 +30,9 @@ int IChartDialogFactory::RunAdjustRatioDialog(const ChartAdjustDialogRequest& re
     dialog.SetPathChtInfo(request.userFolder);
     dialog.SetChtTRNumber(request.trNumber);
     return dialog.DoModal();
+}
+
+int IChartDialogFactory::RunToolDialog(const ChartToolDialogRequest& request)
+{
+    return RunChartToolDialog(request);
 }

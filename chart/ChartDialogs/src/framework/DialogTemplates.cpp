@@ -15,6 +15,7 @@
 #include "objects/IndicatePageTemplate.h"
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
+#include "tools/LineToolTemplates.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -110,6 +111,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
     AddObjectPickerTemplates(module);
     AddDataWindowTemplates(module);
+    AddLineToolTemplates(module);
 }
 
 } // namespace chart_dialogs

@@ -81,3 +81,17 @@ constexpr WPARAM DATAGRID_EDIT_ADD = 1;
 constexpr WPARAM DATAGRID_EDIT_CHANGE = 2;
 constexpr WPARAM DATAGRID_EDIT_DELETE = 3;
 constexpr WPARAM DATAGRID_EDIT_SAVE_IMAGE = 4;
+
+// The drawing-tool dialogs to the chart window: wParam 0 Apply, 1 OK
+// (keep the record as the kind's defaults too), lParam the dialog's own record, valid during
+// the call. One message per dialog family.
+constexpr UINT WM_CHART_ANAL_ARROW_APPLY = WM_USER + 1018;     // 0x7FA tagANALArrowInfo
+constexpr UINT WM_CHART_ANAL_SYMBOL_APPLY = WM_USER + 1020;    // 0x7FC tagANALSymbolInfo
+constexpr UINT WM_CHART_ANAL_TEXT_APPLY = WM_USER + 1021;      // 0x7FD tagANALTextInfo
+constexpr UINT WM_CHART_ANAL_SIGNAL_APPLY = WM_USER + 1022;    // 0x7FE tagANALSignalInfo
+constexpr UINT WM_CHART_ANAL_VALUE_APPLY = WM_USER + 1023;     // 0x7FF tagANALValueInfo
+constexpr UINT WM_CHART_ANAL_POINTS_APPLY = WM_USER + 1024;    // 0x800 tagANALPointsInfo
+constexpr UINT WM_CHART_ANAL_ONEPOINT_APPLY = WM_USER + 1025;  // 0x801 tagANALOnePointInfo
+constexpr UINT WM_CHART_ANAL_NPOINT_APPLY = WM_USER + 1026;    // 0x802 tagANALNPointInfo
+constexpr UINT WM_CHART_ANAL_NEXPOINT_APPLY = WM_USER + 1027;  // 0x803 tagANALNExPointInfo
+constexpr UINT WM_CHART_ANAL_FREEPOINT_APPLY = WM_USER + 1028; // 0x804 tagANALFreePointInfo

@@ -2543,4 +2543,15 @@ public:
     // The time axis' section type for periods of a day and longer (period 4 or more), else
     // for intraday periods; -1 without the axis.
     int GetXLayerSectType(ENPacketPeriodType period) const;
+
+public:
+    // ===== The drawn tools' property dialogs (branch toolframe)
+    // (BasicBlockToolDialogs.cpp). The dialog of the block's tool, opened through the chart
+    // dialog factory as the chart window asks for it: its record from the pane, the pane's
+    // price series, price flag, format value and buy/sell mode, and what the window knows
+    // (its handle, which gets the dialog's apply messages, the period, the user folder and
+    // its FX mode). Then the mouse trace is forgotten and the chart redrawn; 1 when the user
+    // applied the dialog (0 without a factory).
+    int RunANALPropertyDialog(HWND chartWnd, int toolKind, int pointKind, int block, int tool, int periodType,
+                              const QString& userFolder, int fxOrderChart);
 };

@@ -1,0 +1,101 @@
+// A drawn tool's property dialog end to end: on the sample's chart screen 0501, opened from
+// the menu against the double, the trend-line tool is chosen as the tool bar chooses it, the
+// real mouse draws a line on the chart window and double-clicks it; the chart window opens
+// the N-point dialog through the chart dialog factory, the user picks another colour from the
+// picker's palette and applies, and the chart window hands the record it receives to the
+// line.
+#include "ChartScreenSupport.h"
+
+#include "ChartDialogs/AnalysisNPointDlg.h"
+#include "ChartDialogs/ToolDialogIds.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartDialogs/ToolRecords.h"
+
+#include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/ColourPopup.h"
+
+#include "pane/DrawBlock.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+TEST(ChartTools, TrendLineDialogApply)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CBasicBlock* pane = s.pane;
+    CDrawBlock* price = pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    pane->DrawBasicBlock(ENDataParsingType(0));
+
+    pane->SetANALContinue(0);
+    pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
+    pane->SetANALNewDraw(1);
+    const CRect& r = price->m_rcBlock;
+    const QPoint from(r.left + r.Width() / 4, r.top + r.Height() / 3);
+    const QPoint to(r.left + 3 * r.Width() / 4, r.top + 2 * r.Height() / 3);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "one trend line drawn";
+    const tagANALNPointInfo drawn = pane->GetANALNPointInfo(0, 0);
+    ASSERT_EQ(drawn.nKind, ANAL_TOOL_TREND_LINE);
+
+    // Once the dialog shows, the user picks the palette's first colour other than the
+    // line's, applies, and closes.
+    struct Seen {
+        bool opened = false;
+        QString caption;
+        COLORREF picked = 0;
+        tagANALNPointInfo applied;
+    } seen;
+    QTimer::singleShot(0, s.widget, [&] {
+        auto* dialog = dynamic_cast<CAnalysisNPointDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen.opened = true;
+        seen.caption = dialog->Caption();
+        auto* picker = dynamic_cast<CColourPicker*>(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_COLOUR));
+        if (picker) {
+            QTest::mouseClick(picker, Qt::LeftButton);
+            if (CColourPopup* popup = picker->GetPopup()) {
+                int cell = 0;
+                while (cell < CColourPopup::kColourCount - 1 && CColourPopup::GetColour(cell) == drawn.crColor[0])
+                    ++cell;
+                const CRect box = popup->GetCellRect(cell);
+                // The pointer over the cell chooses it; the release takes it.
+                QTest::mouseMove(popup, QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2));
+                QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2));
+            }
+            seen.picked = picker->GetColour();
+        }
+        QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_APPLY), Qt::LeftButton);
+        seen.applied = dialog->m_ANALNPointInfo;
+        QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_CLOSE), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->EndDialog(-7);
+    });
+    const QPoint middle((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+    QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, middle);
+
+    ASSERT_TRUE(seen.opened) << "the double click opened no N-point dialog";
+    EXPECT_EQ(seen.caption, QStringLiteral("직선추세선 속성설정"));
+    EXPECT_NE(seen.picked, drawn.crColor[0]) << "the palette gave another colour";
+    EXPECT_EQ(seen.applied.crColor[0], seen.picked);
+    const tagANALNPointInfo after = pane->GetANALNPointInfo(0, 0);
+    EXPECT_EQ(after.crColor[0], seen.picked) << "the chart window gave the line the applied record";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(after.points.nXIndex[i], drawn.points.nXIndex[i]) << "point " << i << " stays";
+        EXPECT_DOUBLE_EQ(after.points.dYValue[i], drawn.points.dYValue[i]) << "point " << i;
+    }
+    EXPECT_EQ(after.nStyle[0], drawn.nStyle[0]);
+    EXPECT_EQ(after.nWidth[0], drawn.nWidth[0]);
+}
+
+} // namespace
