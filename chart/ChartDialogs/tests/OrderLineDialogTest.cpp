@@ -191,6 +191,22 @@ TEST(OrderLineDialog, DefaultsWriteAllThirtyKeysInOrderAndRefuseABadQuantity)
     for (const auto& [key, value] : expected)
         keys << key;
     EXPECT_EQ(order_dialogs::OrderDefaultKeys(), keys);
+
+    // A settings file that cannot be written (its folder is a file) is said so; the dialog
+    // stays open for Close.
+    const QString blocked = folder.dir.filePath(QStringLiteral("not-a-folder"));
+    QFile(blocked).open(QIODevice::WriteOnly);
+    CAnalysisOrderConfigDlg unwritable;
+    unwritable.SetPathChtInfo(blocked);
+    bool open = false;
+    boxes.texts.clear();
+    RunModal<CAnalysisOrderConfigDlg>(
+        unwritable, [](CAnalysisOrderConfigDlg& d) { Click(d, order_dialog_ids::IDC_ORDER_OK); }, &open);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(unwritable.IsChangedProperty(), 0);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("주문 기본 설정을 저장할 수 없습니다.")))
+        << boxes.texts[0].toStdString();
 }
 
 TEST(OrderLineDialog, DefaultsShowTheStoredFontAndCloseWritesNothing)
