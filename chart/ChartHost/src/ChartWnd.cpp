@@ -28,7 +28,6 @@
 namespace {
 
 constexpr UINT kContinueMode = WM_USER + 1005;
-constexpr UINT kPayoffNotify = WM_USER + 1081;
 constexpr UINT kTextNotice = WM_USER + 1160;
 constexpr UINT kMarketMapApply = WM_USER + 1054;
 
@@ -261,7 +260,7 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case kContinueMode:
         m_bContinueDraw = int(wParam);
         return 1;
-    case kPayoffNotify:
+    case WM_CHART_PAYOFF_DLG_NOTIFY:
         m_pPayoffDlg = lParam;
         return 1;
     case kTextNotice:

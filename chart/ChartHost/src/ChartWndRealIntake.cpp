@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr UINT WM_CHART_ORDER_REAL_DATA = WM_USER + 1080;
-
 // Continuous contracts match codes of other months: the first three characters on these
 // markets, all but the last three on market 111.
 bool SameContinuousItem(const QString& code, const QString& item, int market)

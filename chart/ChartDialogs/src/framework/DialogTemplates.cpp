@@ -16,6 +16,7 @@
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
 #include "tools/LineToolTemplates.h"
+#include "tools/OrderDialogTemplates.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -112,6 +113,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddObjectPickerTemplates(module);
     AddDataWindowTemplates(module);
     AddLineToolTemplates(module);
+    AddOrderDialogTemplates(module);
 }
 
 } // namespace chart_dialogs

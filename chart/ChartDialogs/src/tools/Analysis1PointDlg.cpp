@@ -16,8 +16,8 @@
 #include <QRadioButton>
 
 
-using namespace line_tool_ids;
-using namespace tool_dialog_ids;
+namespace ltool = line_tool_ids;
+namespace tdlg = tool_dialog_ids;
 
 namespace {
 
@@ -40,7 +40,7 @@ void readOption(const QCheckBox* check, int& value)
 
 } // namespace
 
-CAnalysis1PointDlg::CAnalysis1PointDlg(QWidget* parent) : CAnalysisToolDlg(IDD_ANALYSIS_1POINT, parent)
+CAnalysis1PointDlg::CAnalysis1PointDlg(QWidget* parent) : CAnalysisToolDlg(ltool::IDD_ANALYSIS_1POINT, parent)
 {
     m_bPickOnlyWhenChanged = true;
     m_eSpinRule = ToolSpinRule::IndexAlwaysValueWhenSet;
@@ -64,10 +64,10 @@ void CAnalysis1PointDlg::InitOnePointDlg()
     const int kind = m_nANALToolType;
     tagANALOnePointInfo& record = m_ANALOnePointInfo;
 
-    BindLineControls(IDC_TOOL_COLOUR, IDC_LINE_STYLE, IDC_LINE_WIDTH);
+    BindLineControls(tdlg::IDC_TOOL_COLOUR, ltool::IDC_LINE_STYLE, ltool::IDC_LINE_WIDTH);
     ShowLineControls(record.crColor, record.nStyle, record.nWidth);
 
-    BindXEditor(IDC_TOOL_X_PICKER, IDC_X_TEXT, IDC_X_SPIN, IDC_X_BUDDY);
+    BindXEditor(tdlg::IDC_TOOL_X_PICKER, ltool::IDC_X_TEXT, ltool::IDC_X_SPIN, ltool::IDC_X_BUDDY);
     SetupXEditor();
     if (m_pXText)
         m_pXText->setEnabled(false);
@@ -76,8 +76,8 @@ void CAnalysis1PointDlg::InitOnePointDlg()
     else
         SetXDateTime();
 
-    BindYEditor(IDC_TOOL_Y_EDIT, {IDC_TOOL_SNAP_SELECT, IDC_TOOL_SNAP_OPEN, IDC_TOOL_SNAP_CLOSE, IDC_TOOL_SNAP_HIGH,
-                                  IDC_TOOL_SNAP_LOW, IDC_TOOL_SNAP_MAX, IDC_TOOL_SNAP_MIN});
+    BindYEditor(tdlg::IDC_TOOL_Y_EDIT, {tdlg::IDC_TOOL_SNAP_SELECT, tdlg::IDC_TOOL_SNAP_OPEN, tdlg::IDC_TOOL_SNAP_CLOSE, tdlg::IDC_TOOL_SNAP_HIGH,
+                                  tdlg::IDC_TOOL_SNAP_LOW, tdlg::IDC_TOOL_SNAP_MAX, tdlg::IDC_TOOL_SNAP_MIN});
     if (kind != ANAL_TOOL_VERT_LINE && kind != ANAL_TOOL_CANDLE_LINE)
         ShowYValue();
     if (kind == ANAL_TOOL_CANDLE_LINE && m_pSnapRadios[tool_dialogs::kSnapSelect])
@@ -91,11 +91,11 @@ void CAnalysis1PointDlg::InitOnePointDlg()
         DisableSnapRadios({tool_dialogs::kSnapMax, tool_dialogs::kSnapMin});
     ApplySnapRadioRules();
 
-    m_pLeftRatio = qobject_cast<QCheckBox*>(GetDlgItem(IDC_ONE_LEFT_RATIO));
-    m_pRightValue = qobject_cast<QCheckBox*>(GetDlgItem(IDC_ONE_RIGHT_VALUE));
-    m_pFullExtend = qobject_cast<QCheckBox*>(GetDlgItem(IDC_FULL_EXTEND));
-    m_pAngles = GroupRadios({IDC_ANGLE_FIRST, IDC_ANGLE_FIRST + 1, IDC_ANGLE_FIRST + 2, IDC_ANGLE_FIRST + 3,
-                             IDC_ANGLE_FIRST + 4, IDC_ANGLE_FIRST + 5});
+    m_pLeftRatio = qobject_cast<QCheckBox*>(GetDlgItem(ltool::IDC_ONE_LEFT_RATIO));
+    m_pRightValue = qobject_cast<QCheckBox*>(GetDlgItem(ltool::IDC_ONE_RIGHT_VALUE));
+    m_pFullExtend = qobject_cast<QCheckBox*>(GetDlgItem(ltool::IDC_FULL_EXTEND));
+    m_pAngles = GroupRadios({ltool::IDC_ANGLE_FIRST, ltool::IDC_ANGLE_FIRST + 1, ltool::IDC_ANGLE_FIRST + 2, ltool::IDC_ANGLE_FIRST + 3,
+                             ltool::IDC_ANGLE_FIRST + 4, ltool::IDC_ANGLE_FIRST + 5});
     if (kind == ANAL_TOOL_DIAGONAL_LINE && record.nLineAngle >= 0) {
         for (QAbstractButton* angle : m_pAngles->buttons())
             angle->show();
@@ -158,5 +158,5 @@ void CAnalysis1PointDlg::SaveANAL1PointInfo()
 void CAnalysis1PointDlg::ResizeDetail()
 {
     // Only a horizontal line on a price pane shows its watch part.
-    ResizeAboveWatchPart(IDC_ONE_POSITION_GROUP, 5, isHorizontalLine() && m_bPriceProperty == 1);
+    ResizeAboveWatchPart(ltool::IDC_ONE_POSITION_GROUP, 5, isHorizontalLine() && m_bPriceProperty == 1);
 }

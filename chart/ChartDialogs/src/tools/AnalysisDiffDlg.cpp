@@ -14,10 +14,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-using namespace line_tool_ids;
-using namespace tool_dialog_ids;
+namespace ltool = line_tool_ids;
+namespace tdlg = tool_dialog_ids;
 
-CAnalysisDiffDlg::CAnalysisDiffDlg(QWidget* parent) : CAnalysisToolDlg(IDD_ANALYSIS_DIFF, parent)
+CAnalysisDiffDlg::CAnalysisDiffDlg(QWidget* parent) : CAnalysisToolDlg(ltool::IDD_ANALYSIS_DIFF, parent)
 {
     m_eSpinRule = ToolSpinRule::IndexAndValueAlways;
 }
@@ -35,16 +35,16 @@ void CAnalysisDiffDlg::InitNPointDlg()
     tagANALNExPointInfo& record = m_ANALNExPointInfo;
 
     // The labels' size list takes no typing: a size it lacks shows nothing and stays.
-    BindFontPart(IDC_TOOL_FONT_NAME, IDC_TOOL_FONT_STYLE, IDC_TOOL_FONT_SIZE, false);
+    BindFontPart(tdlg::IDC_TOOL_FONT_NAME, tdlg::IDC_TOOL_FONT_STYLE, tdlg::IDC_TOOL_FONT_SIZE, false);
     ShowFont(record.font);
-    BindLineControls(IDC_TOOL_COLOUR, IDC_DIFF_STYLE, IDC_DIFF_WIDTH);
+    BindLineControls(tdlg::IDC_TOOL_COLOUR, ltool::IDC_DIFF_STYLE, ltool::IDC_DIFF_WIDTH);
     ShowLineControls(record.crColor, record.nStyle, record.nWidth);
 
-    BindXEditor(IDC_TOOL_X_PICKER, IDC_DIFF_X_TEXT, IDC_DIFF_X_SPIN, IDC_DIFF_X_BUDDY);
+    BindXEditor(tdlg::IDC_TOOL_X_PICKER, ltool::IDC_DIFF_X_TEXT, ltool::IDC_DIFF_X_SPIN, ltool::IDC_DIFF_X_BUDDY);
     SetupXEditor();
-    BindYEditor(IDC_TOOL_Y_EDIT, {IDC_TOOL_SNAP_SELECT, IDC_TOOL_SNAP_OPEN, IDC_TOOL_SNAP_CLOSE, IDC_TOOL_SNAP_HIGH,
-                                  IDC_TOOL_SNAP_LOW, IDC_TOOL_SNAP_MAX, IDC_TOOL_SNAP_MIN});
-    QButtonGroup* points = GroupRadios({IDC_DIFF_POINT_START, IDC_DIFF_POINT_END});
+    BindYEditor(tdlg::IDC_TOOL_Y_EDIT, {tdlg::IDC_TOOL_SNAP_SELECT, tdlg::IDC_TOOL_SNAP_OPEN, tdlg::IDC_TOOL_SNAP_CLOSE, tdlg::IDC_TOOL_SNAP_HIGH,
+                                  tdlg::IDC_TOOL_SNAP_LOW, tdlg::IDC_TOOL_SNAP_MAX, tdlg::IDC_TOOL_SNAP_MIN});
+    QButtonGroup* points = GroupRadios({ltool::IDC_DIFF_POINT_START, ltool::IDC_DIFF_POINT_END});
     connect(points, &QButtonGroup::idClicked, this, [this](int point) { SelectPoint(point); });
     m_nCurPoint = 0;
     ShowYValue();
@@ -55,11 +55,11 @@ void CAnalysisDiffDlg::InitNPointDlg()
     ApplySnapRadioRules();
 
     const auto check = [this](UINT id) { return qobject_cast<QCheckBox*>(GetDlgItem(id)); };
-    m_pLeftRatio = check(IDC_LEFT_RATIO);
-    m_pRightValue = check(IDC_RIGHT_VALUE);
-    m_pLeftExtend = check(IDC_LEFT_EXTEND);
-    m_pRightExtend = check(IDC_RIGHT_EXTEND);
-    m_pFullExtend = check(IDC_FULL_EXTEND);
+    m_pLeftRatio = check(ltool::IDC_LEFT_RATIO);
+    m_pRightValue = check(ltool::IDC_RIGHT_VALUE);
+    m_pLeftExtend = check(ltool::IDC_LEFT_EXTEND);
+    m_pRightExtend = check(ltool::IDC_RIGHT_EXTEND);
+    m_pFullExtend = check(ltool::IDC_FULL_EXTEND);
     if (m_pLeftRatio) {
         if (kind == ANAL_TOOL_PRICE_CHANGE)
             m_pLeftRatio->setText(QStringLiteral("일자표시"));
@@ -128,7 +128,7 @@ void CAnalysisDiffDlg::SaveNPointInfo()
 void CAnalysisDiffDlg::ResizeDetail()
 {
     if (m_nCutHeight < 0)
-        m_nCutHeight = height() - ControlTop(IDC_DIFF_POINT_START) - 2;
+        m_nCutHeight = height() - ControlTop(ltool::IDC_DIFF_POINT_START) - 2;
     SetWindowHeight(m_bCollapsed ? height() + m_nCutHeight : height() - m_nCutHeight);
     m_bCollapsed = !m_bCollapsed;
 }

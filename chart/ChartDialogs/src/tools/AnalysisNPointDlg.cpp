@@ -24,14 +24,14 @@
 #include <QStyleOptionButton>
 #include <QTreeWidgetItem>
 
-using namespace line_tool_ids;
-using namespace tool_dialog_ids;
+namespace ltool = line_tool_ids;
+namespace tdlg = tool_dialog_ids;
 
 namespace {
 
 // The option checks in the order of their fields.
-constexpr std::array<UINT, 6> kOptionIds = {IDC_LEFT_RATIO,  IDC_RIGHT_VALUE,  IDC_FULL_EXTEND,
-                                            IDC_LEFT_EXTEND, IDC_RIGHT_EXTEND, IDC_FILL_REGION};
+constexpr std::array<UINT, 6> kOptionIds = {ltool::IDC_LEFT_RATIO,  ltool::IDC_RIGHT_VALUE,  ltool::IDC_FULL_EXTEND,
+                                            ltool::IDC_LEFT_EXTEND, ltool::IDC_RIGHT_EXTEND, ltool::IDC_FILL_REGION};
 
 // The two pictures of a row's check box, unchecked and checked, as the list draws row images.
 QList<QPixmap> checkBoxImages(const QWidget* list)
@@ -96,7 +96,7 @@ bool isIntervalKind(int kind)
 
 } // namespace
 
-CAnalysisNPointDlg::CAnalysisNPointDlg(QWidget* parent) : CAnalysisToolDlg(IDD_ANALYSIS_NPOINT, parent)
+CAnalysisNPointDlg::CAnalysisNPointDlg(QWidget* parent) : CAnalysisToolDlg(ltool::IDD_ANALYSIS_NPOINT, parent)
 {
     m_eSpinRule = ToolSpinRule::IndexAlwaysValueWhenSet;
 }
@@ -175,7 +175,7 @@ QStringList CAnalysisNPointDlg::LineRowTexts(int kind, const QString& toolName, 
 QString CAnalysisNPointDlg::OptionCaption(UINT check, int kind)
 {
     switch (check) {
-    case IDC_LEFT_RATIO:
+    case ltool::IDC_LEFT_RATIO:
         switch (kind) {
         case 4: return QStringLiteral("좌측각도");
         case 8: return QStringLiteral("기준가격");
@@ -190,23 +190,23 @@ QString CAnalysisNPointDlg::OptionCaption(UINT check, int kind)
         case 59: return QStringLiteral("일시표시");
         default: return QStringLiteral("좌측비율");
         }
-    case IDC_RIGHT_VALUE:
+    case ltool::IDC_RIGHT_VALUE:
         switch (kind) {
         case 8: return QStringLiteral("봉수/변동폭");
         case 25: return QStringLiteral("목표치");
         case 51: return QStringLiteral("Gradation");
         default: return QStringLiteral("우측가격");
         }
-    case IDC_FULL_EXTEND:
+    case ltool::IDC_FULL_EXTEND:
         switch (kind) {
         case 4: return QStringLiteral("등락비율");
         case 45: return QStringLiteral("99/95%신뢰수준");
         case 57: return QStringLiteral("전체확장");
         default: return QStringLiteral("전체영역");
         }
-    case IDC_LEFT_EXTEND: return QStringLiteral("좌측연장");
-    case IDC_RIGHT_EXTEND: return QStringLiteral("우측연장");
-    case IDC_FILL_REGION: return QStringLiteral("영역채움");
+    case ltool::IDC_LEFT_EXTEND: return QStringLiteral("좌측연장");
+    case ltool::IDC_RIGHT_EXTEND: return QStringLiteral("우측연장");
+    case ltool::IDC_FILL_REGION: return QStringLiteral("영역채움");
     default: return QString();
     }
 }
@@ -225,12 +225,12 @@ void CAnalysisNPointDlg::InitNPointDlg()
 {
     if (kind() == ANAL_TOOL_CANDLE_DRAW)
         m_strANALName = QStringLiteral("상승색");
-    m_pRatio = qobject_cast<QLineEdit*>(GetDlgItem(IDC_LINE_RATIO));
+    m_pRatio = qobject_cast<QLineEdit*>(GetDlgItem(ltool::IDC_LINE_RATIO));
     buildLineList();
     initOptions();
 
-    BindLineControls(IDC_TOOL_COLOUR, IDC_LINE_STYLE, IDC_LINE_WIDTH);
-    m_pFillStyle = BindDlgItem<CRectStyleComboBox>(IDC_FILL_STYLE);
+    BindLineControls(tdlg::IDC_TOOL_COLOUR, ltool::IDC_LINE_STYLE, ltool::IDC_LINE_WIDTH);
+    m_pFillStyle = BindDlgItem<CRectStyleComboBox>(ltool::IDC_FILL_STYLE);
     if (m_pFillStyle) {
         m_pFillStyle->SetDefaultRectStyles(14);
         m_pFillStyle->SetCurRectStyle(DWORD(m_ANALNPointInfo.nFillStyle));
@@ -242,7 +242,7 @@ void CAnalysisNPointDlg::InitNPointDlg()
     if (kind() == ANAL_TOOL_TREND_LINE)
         InitWatchPart(m_ANALNPointInfo.alert);
     if (isIntervalKind(kind())) {
-        if (QWidget* detail = GetDlgItem(IDC_TOOL_DETAIL))
+        if (QWidget* detail = GetDlgItem(tdlg::IDC_TOOL_DETAIL))
             detail->hide();
     }
     OnDetail();
@@ -250,7 +250,7 @@ void CAnalysisNPointDlg::InitNPointDlg()
 
 void CAnalysisNPointDlg::buildLineList()
 {
-    m_pList = BindDlgItem<CColorListCtrl>(IDC_LINE_LIST);
+    m_pList = BindDlgItem<CColorListCtrl>(ltool::IDC_LINE_LIST);
     if (!m_pList)
         return;
     m_pList->SetEvenGraphBgFill(TRUE);
@@ -301,11 +301,11 @@ void CAnalysisNPointDlg::initOptions()
         if (!check)
             continue;
         check->setText(OptionCaption(kOptionIds[i], kind()));
-        const bool alwaysOn = kOptionIds[i] == IDC_RIGHT_VALUE && kind() == ANAL_TOOL_CANDLE_DRAW;
+        const bool alwaysOn = kOptionIds[i] == ltool::IDC_RIGHT_VALUE && kind() == ANAL_TOOL_CANDLE_DRAW;
         check->setEnabled(values[i] != -1 || alwaysOn);
         check->setChecked(values[i] == 1);
         // The targets always extend to the right.
-        if (kOptionIds[i] == IDC_RIGHT_EXTEND && kind() >= ANAL_TOOL_SILVER_RULE && kind() <= ANAL_TOOL_TARGET_NT) {
+        if (kOptionIds[i] == ltool::IDC_RIGHT_EXTEND && kind() >= ANAL_TOOL_SILVER_RULE && kind() <= ANAL_TOOL_TARGET_NT) {
             check->setChecked(true);
             check->setEnabled(false);
         }
@@ -325,21 +325,21 @@ void CAnalysisNPointDlg::showLineControls(int line, bool enable)
 
 void CAnalysisNPointDlg::initPointArea()
 {
-    BindXEditor(IDC_TOOL_X_PICKER, IDC_X_TEXT, IDC_X_SPIN, IDC_X_BUDDY);
+    BindXEditor(tdlg::IDC_TOOL_X_PICKER, ltool::IDC_X_TEXT, ltool::IDC_X_SPIN, ltool::IDC_X_BUDDY);
     SetupXEditor();
     m_nCurPoint = 0;
     if (kind() == ANAL_TOOL_HORZ_BAND)
         EnableXEditor(false);
     else
         SetXDateTime();
-    BindYEditor(IDC_TOOL_Y_EDIT, {IDC_TOOL_SNAP_SELECT, IDC_TOOL_SNAP_OPEN, IDC_TOOL_SNAP_CLOSE, IDC_TOOL_SNAP_HIGH,
-                                  IDC_TOOL_SNAP_LOW, IDC_TOOL_SNAP_MAX, IDC_TOOL_SNAP_MIN});
+    BindYEditor(tdlg::IDC_TOOL_Y_EDIT, {tdlg::IDC_TOOL_SNAP_SELECT, tdlg::IDC_TOOL_SNAP_OPEN, tdlg::IDC_TOOL_SNAP_CLOSE, tdlg::IDC_TOOL_SNAP_HIGH,
+                                  tdlg::IDC_TOOL_SNAP_LOW, tdlg::IDC_TOOL_SNAP_MAX, tdlg::IDC_TOOL_SNAP_MIN});
     if (kind() != ANAL_TOOL_VERT_BAND)
         ShowYValue();
     if (m_pYEdit)
         m_pYEdit->setEnabled(false);
 
-    m_pPointRadios = GroupRadios({IDC_POINT_START, IDC_POINT_END, IDC_POINT_THIRD});
+    m_pPointRadios = GroupRadios({ltool::IDC_POINT_START, ltool::IDC_POINT_END, ltool::IDC_POINT_THIRD});
     connect(m_pPointRadios, &QButtonGroup::idClicked, this, [this](int point) { SelectPoint(point); });
     if (QAbstractButton* start = m_pPointRadios->button(0))
         start->setChecked(true);
@@ -527,5 +527,5 @@ bool CAnalysisNPointDlg::PreTranslateKey(QWidget* receiver, QKeyEvent* key)
 void CAnalysisNPointDlg::ResizeDetail()
 {
     // Only the trend line on a price pane shows its watch part.
-    ResizeAboveWatchPart(IDC_POINT_START, 2, kind() == ANAL_TOOL_TREND_LINE && m_bPriceProperty != 0);
+    ResizeAboveWatchPart(ltool::IDC_POINT_START, 2, kind() == ANAL_TOOL_TREND_LINE && m_bPriceProperty != 0);
 }

@@ -26,7 +26,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-using namespace tool_dialog_ids;
+namespace tdlg = tool_dialog_ids;
 
 namespace {
 
@@ -115,18 +115,18 @@ bool CAnalysisToolDlg::PreTranslateKey(QWidget*, QKeyEvent* key)
 void CAnalysisToolDlg::OnCommand(UINT id)
 {
     switch (id) {
-    case IDC_TOOL_SAVE:
+    case tdlg::IDC_TOOL_SAVE:
     case UINT(IDOK):
         OnSave();
         return;
-    case IDC_TOOL_APPLY:
+    case tdlg::IDC_TOOL_APPLY:
         OnApply();
         return;
-    case IDC_TOOL_CLOSE:
+    case tdlg::IDC_TOOL_CLOSE:
     case UINT(IDCANCEL):
         OnClose();
         return;
-    case IDC_TOOL_DETAIL:
+    case tdlg::IDC_TOOL_DETAIL:
         OnDetail();
         return;
     default:
@@ -161,7 +161,7 @@ void CAnalysisToolDlg::OnClose()
 void CAnalysisToolDlg::OnDetail()
 {
     ResizeDetail();
-    if (QWidget* button = GetDlgItem(IDC_TOOL_DETAIL))
+    if (QWidget* button = GetDlgItem(tdlg::IDC_TOOL_DETAIL))
         if (auto* push = qobject_cast<QAbstractButton*>(button))
             push->setText(m_bCollapsed ? kCollapsedCaption : kExpandedCaption);
 }
@@ -561,7 +561,7 @@ void CAnalysisToolDlg::ReadFont(tagANALFontInfo& font) const
 
 void CAnalysisToolDlg::InitWatchPart(const tagANALOrderAlertInfo& alert)
 {
-    BindFontPart(IDC_TOOL_FONT_NAME, IDC_TOOL_FONT_STYLE, IDC_TOOL_FONT_SIZE, true);
+    BindFontPart(tdlg::IDC_TOOL_FONT_NAME, tdlg::IDC_TOOL_FONT_STYLE, tdlg::IDC_TOOL_FONT_SIZE, true);
     ShowFont(alert.font);
     m_pWatch = std::make_unique<tool_dialogs::ToolWatchPart>();
     m_pWatch->Bind(*this);

@@ -40,15 +40,4 @@ int RunFreeDialog(const ChartToolDialogRequest&)
     return 0;
 }
 
-// ===== (branch toolorders)
-int RunOrderLineDialog(const ChartOrderDialogRequest&)
-{
-    return 0;
-}
-
-int RunOrderPayoffDialog(const ChartOrderDialogRequest&)
-{
-    return 0;
-}
-
 } // namespace tool_dialogs

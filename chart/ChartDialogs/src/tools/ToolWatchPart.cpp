@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-using namespace line_tool_ids;
+namespace ltool = line_tool_ids;
 
 namespace tool_dialogs {
 
@@ -41,16 +41,16 @@ void ToolWatchPart::Bind(CDialog& dialog)
 {
     m_pKinds = new QButtonGroup(&dialog);
     int position = 0;
-    for (const UINT id : {IDC_ORDER_BUY_LIMIT, IDC_ORDER_SELL_LIMIT, IDC_ORDER_BUY_MARKET, IDC_ORDER_SELL_MARKET}) {
+    for (const UINT id : {ltool::IDC_ORDER_BUY_LIMIT, ltool::IDC_ORDER_SELL_LIMIT, ltool::IDC_ORDER_BUY_MARKET, ltool::IDC_ORDER_SELL_MARKET}) {
         if (auto* radio = qobject_cast<QRadioButton*>(dialog.GetDlgItem(id)))
             m_pKinds->addButton(radio, position);
         ++position;
     }
-    m_pVolume = qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_ORDER_VOLUME));
-    m_pPos = bindList(dialog, IDC_ORDER_POS, tool_templates::OrderPosItems());
-    m_pEvent = bindList(dialog, IDC_ORDER_EVENT, tool_templates::OrderEventItems());
-    m_pMemoShow = qobject_cast<QCheckBox*>(dialog.GetDlgItem(IDC_MEMO_SHOW));
-    m_pMemo = qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_MEMO_TEXT));
+    m_pVolume = qobject_cast<QLineEdit*>(dialog.GetDlgItem(ltool::IDC_ORDER_VOLUME));
+    m_pPos = bindList(dialog, ltool::IDC_ORDER_POS, tool_templates::OrderPosItems());
+    m_pEvent = bindList(dialog, ltool::IDC_ORDER_EVENT, tool_templates::OrderEventItems());
+    m_pMemoShow = qobject_cast<QCheckBox*>(dialog.GetDlgItem(ltool::IDC_MEMO_SHOW));
+    m_pMemo = qobject_cast<QLineEdit*>(dialog.GetDlgItem(ltool::IDC_MEMO_TEXT));
 }
 
 void ToolWatchPart::Show(const tagANALOrderAlertInfo& alert)

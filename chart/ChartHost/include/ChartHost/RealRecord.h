@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartKernel/ChartMessages.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringView>
@@ -27,12 +29,9 @@ struct tagRealRecvData_NUM {
 static_assert(sizeof(tagRealRecvData_NUM) == 168, "tagRealRecvData_NUM is 168 bytes");
 static_assert(offsetof(tagRealRecvData_NUM, dOpen) == 104, "tagRealRecvData_NUM values start at byte 104");
 
-// The FX quotes of a real-time record for an open liquidation-order dialog: the chart window
-// sends WM_USER+1080 with lParam pointing at them, valid during the call.
-struct tagRealQuoteData {
-    double dBuy = 0;
-    double dSell = 0;
-};
+// The FX quotes of a real-time record for an open liquidation-order dialog
+// (tagRealQuoteData, WM_CHART_ORDER_REAL_DATA) are in ChartKernel/ChartMessages.h, which the
+// dialog's library shares.
 
 // The helpers are inline: a host that loads the chart library by name fills records too.
 

@@ -95,3 +95,15 @@ constexpr UINT WM_CHART_ANAL_ONEPOINT_APPLY = WM_USER + 1025;  // 0x801 tagANALO
 constexpr UINT WM_CHART_ANAL_NPOINT_APPLY = WM_USER + 1026;    // 0x802 tagANALNPointInfo
 constexpr UINT WM_CHART_ANAL_NEXPOINT_APPLY = WM_USER + 1027;  // 0x803 tagANALNExPointInfo
 constexpr UINT WM_CHART_ANAL_FREEPOINT_APPLY = WM_USER + 1028; // 0x804 tagANALFreePointInfo
+
+// ===== The liquidation-order dialog and the chart window (branch toolorders).
+// The dialog to the chart window, posted: (1, the dialog's window handle) once it is open,
+// (0, 0) when it goes. In between the chart window sends it each real-time quote of the
+// item as WM_CHART_ORDER_REAL_DATA: wParam 0, lParam a tagRealQuoteData valid during the
+// call (the quotes whole, never scaled into integers that would lose digits or overflow).
+constexpr UINT WM_CHART_ORDER_REAL_DATA = WM_USER + 1080;   // 0x838
+constexpr UINT WM_CHART_PAYOFF_DLG_NOTIFY = WM_USER + 1081; // 0x839
+struct tagRealQuoteData {
+    double dBuy = 0;
+    double dSell = 0;
+};

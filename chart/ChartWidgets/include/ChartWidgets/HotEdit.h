@@ -28,6 +28,8 @@ public:
     void SetHighLight(bool on) { m_bHighLight = on; }
     bool GetHighLight() const { return m_bHighLight; }
     COLORREF HighLightColor() const { return m_crHighLight; }
+    // The colour the highlight and a flash show (red until set).
+    void SetHighLightColor(COLORREF colour) { m_crHighLight = colour; }
     // Shows the highlight for a moment (blocking the thread for 20 ms) when on is 1 and the
     // box is visible; the next paint restores the picture.
     void Changeflash(int on);

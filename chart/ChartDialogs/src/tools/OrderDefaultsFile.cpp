@@ -1,0 +1,111 @@
+#include "ChartDialogs/OrderDefaultsFile.h"
+
+#include "platform/Profile.h"
+
+#include <array>
+
+namespace order_dialogs {
+
+namespace {
+
+const QString kOrderSection = QStringLiteral("ORDER");
+// The room the file's readers give the face name, terminator included.
+constexpr int kOrderFontNameRoom = 30;
+
+// One key: its defaults for the two readers, whether a new order line reads it, and the
+// record field behind it. The one text key, "FontName", has no field functions.
+struct OrderKey {
+    const char* name;
+    int dialogDefault;
+    int lineDefault;
+    bool newLineReads;
+    int (*get)(const tagANALOrderInfo&);
+    void (*set)(tagANALOrderInfo&, int);
+};
+
+#define ORDER_KEY(key, dialogDefault, lineDefault, newLineReads, field, type)                                          \
+    OrderKey                                                                                                           \
+    {                                                                                                                  \
+        key, dialogDefault, lineDefault, newLineReads, [](const tagANALOrderInfo& r) { return int(r.field); },         \
+            [](tagANALOrderInfo& r, int v) { r.field = type(v); }                                                      \
+    }
+
+// In the order they are written.
+const std::array<OrderKey, 30> kOrderKeys = {
+    ORDER_KEY("Volume", 1, 1, true, nVolume, int),
+    ORDER_KEY("Event", 1, 1, true, bEvent, BYTE),
+    ORDER_KEY("Buy_New_Color", 0x0000FF, 0x0000FF, true, penSide1.crColor, COLORREF),
+    ORDER_KEY("Sell_New_Color", 0xFF0000, 0xFF0000, true, penSide2.crColor, COLORREF),
+    ORDER_KEY("Buy_Hold_Color", 0x00A5FF, 0x00A5FF, true, penExtra1.crColor, COLORREF),
+    ORDER_KEY("Sell_Hold_Color", 0xE6D8AD, 0xE6D8AD, true, penExtra2.crColor, COLORREF),
+    ORDER_KEY("Buy_New_Style", 0, 0, true, penSide1.nStyle, int),
+    ORDER_KEY("Sell_New_Style", 0, 0, true, penSide2.nStyle, int),
+    ORDER_KEY("Buy_Hold_Style", 0, 0, true, penExtra1.nStyle, int),
+    ORDER_KEY("Sell_Hold_Style", 0, 0, true, penExtra2.nStyle, int),
+    ORDER_KEY("Buy_New_Width", 1, 1, true, penSide1.nWidth, int),
+    ORDER_KEY("Sell_New_Width", 1, 1, true, penSide2.nWidth, int),
+    ORDER_KEY("Buy_Hold_Width", 1, 1, true, penExtra1.nWidth, int),
+    ORDER_KEY("Sell_Hold_Width", 1, 1, true, penExtra2.nWidth, int),
+    OrderKey{"FontName", 0, 0, true, nullptr, nullptr},
+    ORDER_KEY("FontSize", 9, 9, true, font.nFontSize, int),
+    ORDER_KEY("FontWeight", 400, 400, true, font.nFontWeight, int),
+    ORDER_KEY("FontItalic", 0, 0, true, font.nFontItalic, int),
+    ORDER_KEY("TextColor", 0, 0, true, crTextColor, COLORREF),
+    ORDER_KEY("BackColor", 0xAAFFFF, 0xAAFFFF, true, crBackColor, COLORREF),
+    ORDER_KEY("BorderColor", 0, 0, true, crBorderColor, COLORREF),
+    ORDER_KEY("BorderShow", 1, 1, true, nBorderShow, int),
+    ORDER_KEY("FillBack", 1, 1, true, nFillBack, int),
+    ORDER_KEY("BackColor_ACC", 0xFAFADC, 0, false, crBox2Color, COLORREF),
+    ORDER_KEY("BorderColor_ACC", 0, 0, false, nBox2Style, int),
+    ORDER_KEY("BorderShow_ACC", 1, 0, false, nBox2Width, int),
+    ORDER_KEY("FillBack_ACC", 1, 0, false, nBox2Show, int),
+    ORDER_KEY("LeftRatio", 0, 1, true, nLeftRatio, int),
+    ORDER_KEY("RightValue", 0, 1, true, nRightValue, int),
+    ORDER_KEY("LBtnDBClk", 1, 1, true, nReserved, int),
+};
+
+#undef ORDER_KEY
+
+const QString kOrderFontFace = QStringLiteral("굴림");
+
+} // namespace
+
+const QStringList& OrderDefaultKeys()
+{
+    static const QStringList keys = [] {
+        QStringList all;
+        for (const OrderKey& key : kOrderKeys)
+            all << QLatin1String(key.name);
+        return all;
+    }();
+    return keys;
+}
+
+void ReadOrderDefaults(const QString& file, tagANALOrderInfo& record, OrderDefaultsReader reader)
+{
+    const bool newLine = reader == OrderDefaultsReader::NewOrderLine;
+    for (const OrderKey& key : kOrderKeys) {
+        const QString name = QLatin1String(key.name);
+        if (!key.set) {
+            record.font.strFontName =
+                GetPrivateProfileString(kOrderSection, name, kOrderFontFace, file).left(kOrderFontNameRoom - 1);
+            continue;
+        }
+        if (newLine && !key.newLineReads)
+            continue;
+        key.set(record, GetPrivateProfileInt(kOrderSection, name, newLine ? key.lineDefault : key.dialogDefault, file));
+    }
+}
+
+bool WriteOrderDefaults(const QString& file, const tagANALOrderInfo& record)
+{
+    for (const OrderKey& key : kOrderKeys) {
+        // Colours too as signed 32-bit decimals, which the readers take back bit for bit.
+        const QString value = key.get ? QString::number(qint32(key.get(record))) : record.font.strFontName;
+        if (!WritePrivateProfileString(kOrderSection, QLatin1String(key.name), value, file))
+            return false;
+    }
+    return true;
+}
+
+} // namespace order_dialogs
