@@ -14,6 +14,7 @@
 #include "objects/IndicatePageTemplate.h"
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
+#include "tools/MarkToolTemplates.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -108,6 +109,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddMiniChartTypeTemplates(module);
     module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
     AddObjectPickerTemplates(module);
+    AddMarkToolTemplates(module);
 }
 
 } // namespace chart_dialogs

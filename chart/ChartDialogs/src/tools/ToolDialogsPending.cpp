@@ -20,42 +20,6 @@ int RunNPointDialog(const ChartToolDialogRequest&)
     return 0;
 }
 
-// ===== (branch toolmarks)
-int RunArrowDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
-int RunInfoDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
-int RunTextDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
-int RunSymbolDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
-int RunZigzagDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
-int RunSignalDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
-int RunFreeDialog(const ChartToolDialogRequest&)
-{
-    return 0;
-}
-
 // ===== (branch toolorders)
 int RunOrderLineDialog(const ChartOrderDialogRequest&)
 {
