@@ -10,8 +10,6 @@
 
 class CHotStatic;
 class CSignalTypeComboBox;
-class QAbstractButton;
-class QCheckBox;
 class QPlainTextEdit;
 
 // The tool dialogs of the marks: arrows, position and range info, the pencil line, the text

@@ -77,9 +77,9 @@ void CAnalysisSignalDlg::InitTextDlg()
 
     // The price radios stay the user's without price data (the frame's buy/sell rule
     // needs prices anyway); only the order part goes.
-    if (m_bPriceProperty)
+    if (m_bPriceProperty) {
         ApplySnapRadioRules();
-    if (!m_bPriceProperty) {
+    } else {
         for (const UINT id : mark_ids::IDC_SIGNAL_ORDER_TYPES)
             mark_ctl::SetEnabled(*this, id, false);
         mark_ctl::SetEnabled(*this, mark_ids::IDC_SIGNAL_VOLUME, false);

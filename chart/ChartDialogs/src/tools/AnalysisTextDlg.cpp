@@ -62,7 +62,7 @@ void CAnalysisTextDlg::InitTextDlg()
     OnDetail();
 }
 
-// A filled box is drawn without its border, so the border is the user's only while unfilled.
+// The border is the user's to switch only while the box is unfilled; it keeps its state meanwhile.
 void CAnalysisTextDlg::followFill()
 {
     mark_ctl::SetEnabled(*this, mark_ids::IDC_BORDER_SHOW, !mark_ctl::IsChecked(*this, mark_ids::IDC_FILL_BACK));
