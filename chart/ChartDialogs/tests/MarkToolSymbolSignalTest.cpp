@@ -86,19 +86,15 @@ TEST(MarkToolDialog, SignalKeepsItsHiddenWatchFlagAndNeedsPricesToOrder)
         std::array<bool, 7> snapsEnabled;
         const char* high;
         UINT checked; // the snap radio checked on opening
+        BYTE orderPos;
+        const char* condition; // as the list shows it
     };
+    const std::array<bool, 7> all = {true, true, true, true, true, true, true};
+    const std::array<bool, 7> buySell = {true, false, true, true, true, false, false};
     const Case cases[] = {
-        {"a price pane", 1, 0, 1, ANAL_SNAP_CLOSE, true, {true, true, true, true, true, true, true}, "고가", 25008},
-        {"no price data", 0, 0, 0, ANAL_SNAP_OPEN, false, {true, true, true, true, true, true, true}, "고가", 29285},
-        {"a buy/sell chart",
-         1,
-         1,
-         0,
-         ANAL_SNAP_NONE,
-         true,
-         {true, false, true, true, true, false, false},
-         "매수",
-         25007},
+        {"a price pane", 1, 0, 1, ANAL_SNAP_CLOSE, true, all, "고가", 25008, 0, "상향돌파"},
+        {"no price data", 0, 0, 0, ANAL_SNAP_OPEN, false, all, "고가", 29285, 2, "값일치"},
+        {"a buy/sell chart", 1, 1, 0, ANAL_SNAP_NONE, true, buySell, "매수", 25007, 7, ""},
     };
     for (const Case& c : cases) {
         SignalWindow chart;
@@ -109,6 +105,7 @@ TEST(MarkToolDialog, SignalKeepsItsHiddenWatchFlagAndNeedsPricesToOrder)
         dialog.m_ANALSignalInfo.bNowXPos = c.todayOnly;
         dialog.m_ANALSignalInfo.points.nSnapType[0] = c.snap;
         dialog.m_ANALSignalInfo.nSignalWidth = 3;
+        dialog.m_ANALSignalInfo.bOrderPos = c.orderPos;
         bool todayShown = true, checked = false;
         std::vector<bool> order;
         SnapState snaps;
@@ -144,7 +141,7 @@ TEST(MarkToolDialog, SignalKeepsItsHiddenWatchFlagAndNeedsPricesToOrder)
         EXPECT_EQ(snaps.high, QString::fromUtf8(c.high)) << c.name;
         EXPECT_TRUE(checked) << c.name;
         EXPECT_EQ(memo, QStringLiteral("Buy")) << c.name;
-        EXPECT_EQ(condition, QStringLiteral("상향돌파")) << c.name;
+        EXPECT_EQ(condition, QString::fromUtf8(c.condition)) << c.name;
         EXPECT_EQ(action, QStringLiteral("알람")) << c.name;
         EXPECT_EQ(mark, COLORREF(0x0000FF)) << c.name << ": red";
         EXPECT_EQ(widthShown, 3) << c.name << ": a dashed mark keeps its width";
@@ -155,6 +152,7 @@ TEST(MarkToolDialog, SignalKeepsItsHiddenWatchFlagAndNeedsPricesToOrder)
         EXPECT_EQ(sent.nExtra, 12) << c.name << ": the quantity's leading digits";
         EXPECT_EQ(sent.nOrderType, c.price ? 3 : 0) << c.name;
         EXPECT_EQ(sent.bOrderEvent, 1) << c.name;
+        EXPECT_EQ(sent.bOrderPos, c.orderPos) << c.name << ": a stored choice the list lacks is kept";
         EXPECT_EQ(sent.nSignalStyle, 1) << c.name;
         EXPECT_EQ(sent.nSignalWidth, 3) << c.name;
     }
