@@ -91,12 +91,7 @@ TEST(MarkToolDialog, PositionInfoNeedsAFigureOrTheUsersText)
     };
     const Case cases[] = {
         {"nothing checked", 53, {0, 0, 0, 0, 0, 0}, 0, "", "최소한 한개이상은 선택을 하셔야 합니다"},
-        {"only the last value, which is no figure",
-         53,
-         {0, 0, 0, 1, 0, 0},
-         0,
-         "",
-         "최소한 한개이상은 선택을 하셔야 합니다"},
+        {"only the last value: no figure", 53, {0, 0, 0, 1, 0, 0}, 0, "", "최소한 한개이상은 선택을 하셔야 합니다"},
         {"the user's text without a text", 53, {0, 0, 0, 0, 0, 0}, 1, "", "사용자 텍스트를 입력하세요"},
         {"the user's text", 53, {0, 0, 0, 0, 0, 0}, 1, "메모", nullptr},
         {"the volume alone", 53, {0, 0, 0, 0, 0, 1}, 0, "", nullptr},
