@@ -283,6 +283,14 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_ANAL_ONEPOINT_APPLY:
     case WM_CHART_ANAL_NPOINT_APPLY:
     case WM_CHART_ANAL_NEXPOINT_APPLY:
+    // The marks' dialogs.
+    case WM_CHART_ANAL_ARROW_APPLY:
+    case WM_CHART_ANAL_VALUE_APPLY:
+    case WM_CHART_ANAL_TEXT_APPLY:
+    case WM_CHART_ANAL_SYMBOL_APPLY:
+    case WM_CHART_ANAL_POINTS_APPLY:
+    case WM_CHART_ANAL_SIGNAL_APPLY:
+    case WM_CHART_ANAL_FREEPOINT_APPLY:
         return OnANALToolApply(message, lParam);
     case kMarketMapApply:
         if (m_pBasicBlock)

@@ -34,6 +34,28 @@ LRESULT CChartWnd::OnANALToolApply(UINT message, LPARAM record)
     case WM_CHART_ANAL_NEXPOINT_APPLY:
         m_pBasicBlock->ChangeANALNExPointInfo(reinterpret_cast<const tagANALNExPointInfo*>(record));
         break;
+    // The marks' dialogs.
+    case WM_CHART_ANAL_ARROW_APPLY:
+        m_pBasicBlock->ChangeANALArrowInfo(reinterpret_cast<const tagANALArrowInfo*>(record));
+        break;
+    case WM_CHART_ANAL_VALUE_APPLY:
+        m_pBasicBlock->ChangeANALValueInfo(reinterpret_cast<const tagANALValueInfo*>(record));
+        break;
+    case WM_CHART_ANAL_TEXT_APPLY:
+        m_pBasicBlock->ChangeANALTextInfo(reinterpret_cast<const tagANALTextInfo*>(record));
+        break;
+    case WM_CHART_ANAL_SYMBOL_APPLY:
+        m_pBasicBlock->ChangeANALSymbolInfo(reinterpret_cast<const tagANALSymbolInfo*>(record), 1);
+        break;
+    case WM_CHART_ANAL_POINTS_APPLY:
+        m_pBasicBlock->ChangeANALPointsInfo(reinterpret_cast<const tagANALPointsInfo*>(record));
+        break;
+    case WM_CHART_ANAL_SIGNAL_APPLY:
+        m_pBasicBlock->ChangeANALSignalInfo(reinterpret_cast<const tagANALSignalInfo*>(record));
+        break;
+    case WM_CHART_ANAL_FREEPOINT_APPLY:
+        m_pBasicBlock->ChangeANALMPointInfo(reinterpret_cast<const tagANALFreePointInfo*>(record));
+        break;
     default:
         return 0;
     }

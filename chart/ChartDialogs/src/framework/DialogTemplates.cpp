@@ -17,6 +17,7 @@
 #include "styles/ChartStyleDlgTemplate.h"
 #include "tools/LineToolTemplates.h"
 #include "tools/OrderDialogTemplates.h"
+#include "tools/MarkToolTemplates.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -114,6 +115,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddDataWindowTemplates(module);
     AddLineToolTemplates(module);
     AddOrderDialogTemplates(module);
+    AddMarkToolTemplates(module);
 }
 
 } // namespace chart_dialogs
