@@ -17,9 +17,10 @@
 // the user-interface thread.
 namespace chart_dialogs {
 
-// The window classes the templates name most often.
-inline const QString kButtonClass = QStringLiteral("Button");
-inline const QString kStaticClass = QStringLiteral("Static");
+// The window classes the templates name most often. Constant-initialised, so that templates
+// built while other statics are still being set up see them too.
+inline constexpr QLatin1StringView kButtonClass{"Button"};
+inline constexpr QLatin1StringView kStaticClass{"Static"};
 
 // One control of a template; its place and size in dialog units.
 struct ControlTemplate {
