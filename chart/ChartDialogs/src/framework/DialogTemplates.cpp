@@ -11,9 +11,13 @@
 #include "config/charttype/ChartTypePaneTemplates.h"
 #include "config/composition/CompositionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
+#include "data/DataRepeatTemplate.h"
+#include "data/DataWizardTemplate.h"
+#include "data/EventObserveTemplate.h"
 #include "objects/IndicatePageTemplate.h"
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
+#include "tools/AnalysisManagerTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -108,6 +112,10 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddMiniChartTypeTemplates(module);
     module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
     AddObjectPickerTemplates(module);
+    AddEventObserveTemplate(module);
+    AddDataRepeatTemplate(module);
+    AddDataWizardTemplate(module);
+    AddAnalysisManagerTemplate(module);
 }
 
 } // namespace chart_dialogs

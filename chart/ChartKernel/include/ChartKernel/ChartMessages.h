@@ -66,3 +66,14 @@ constexpr UINT WM_CHART_FRAME_SKIN_CHANGE = WM_USER + 1157; // 0x885
 // One number under the two names the dialogs know it by.
 constexpr UINT WM_COMPARE_CANDLE_CHANGE = WM_USER + 8520; // 0x2548
 constexpr UINT WM_CHART_COMPARE_CANDLE = WM_COMPARE_CANDLE_CHANGE;
+
+// The replay panel to its chart window: wParam the interval in ms (start, resume) or 0,
+// lParam the request (0 start, 1 pause, 2 stop, 3 resume, 4 leave replay mode).
+constexpr UINT WM_CHART_REPLAY_CONTROL = WM_USER + 1015; // 0x7F7
+// The tool-set manager to its chart control: wParam the set's title (UTF-16, valid during
+// the call) and lParam 0 applies a set; wParam 0 and lParam 1 saves the chart's tools.
+constexpr UINT WM_CHART_ANAL_SET_APPLY = WM_USER + 1035; // 0x80B
+// The event rule dialog to its chart control: wParam 4, lParam the rule set
+// (tagEventHistoryCate*, valid during the call).
+constexpr UINT WM_CHART_OBS_EVENT = WM_USER + 1068; // 0x82C
+constexpr WPARAM CHART_OBS_EVENT_APPLY = 4;
