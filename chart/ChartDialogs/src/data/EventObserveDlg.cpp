@@ -1,6 +1,7 @@
 #include "ChartDialogs/EventObserveDlg.h"
 
 #include "ChartDialogs/DialogResources.h"
+#include "framework/KeyPressOnce.h"
 #include "ChartDialogs/EventObserveIds.h"
 #include "ChartDialogs/EventRuleObjects.h"
 #include "ChartDialogs/EventRules.h"
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QUrl>
+
+#include <memory>
 
 using namespace event_observe;
 
@@ -220,14 +223,17 @@ BOOL CEventObserveDlg::OnInitDialog()
         showControl(IDC_OBS_ALL_DELETE, false);
     }
 
-    CPreTranslateChain::Register(this, [this](QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass) {
+    // The handler is copied for each key: the Delete key's state is shared.
+    const auto deleteKey = std::make_shared<chart_dialogs::KeyPressOnce>();
+    CPreTranslateChain::Register(this, [this, deleteKey](QWidget* receiver, QEvent* event,
+                                                         CPreTranslateChain::Pass pass) {
         if (pass != CPreTranslateChain::Pass::Input || event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
         // A Delete typed into a text box stays the box's own.
-        if (key == Qt::Key_Delete && !qobject_cast<QLineEdit*>(receiver))
+        if (key == Qt::Key_Delete && !qobject_cast<QLineEdit*>(receiver) && deleteKey->First(receiver, event))
             OnButtonObservOut();
         return false;
     });

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -66,6 +67,38 @@ QString StoredValue(QString value)
     if (front.isSpace() || back.isSpace() || quoted)
         return QLatin1Char('"') + value + QLatin1Char('"');
     return value;
+}
+
+// Where the first significant digit of a number ("-0.0012e5") stands: the power of ten
+// it is worth (3 for 1234, -2 for 0.012), the exponent included.
+long long DecimalExponent(const QByteArray& number)
+{
+    const qsizetype e = number.indexOf('e');
+    const QByteArray mantissa = e < 0 ? number : number.left(e);
+    long long exponent = 0;
+    if (e >= 0) {
+        const QByteArray digits = number.mid(e + 1);
+        const bool negative = digits.startsWith('-');
+        for (const char c : digits) {
+            if (c >= '0' && c <= '9')
+                exponent = std::min<long long>(exponent * 10 + (c - '0'), 1LL << 40);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const qsizetype point = mantissa.indexOf('.');
+    const QByteArray whole = point < 0 ? mantissa : mantissa.left(point);
+    qsizetype significant = 0;
+    bool seen = false;
+    for (const char c : whole) {
+        seen = seen || (c >= '1' && c <= '9');
+        significant += seen && c >= '0' && c <= '9';
+    }
+    if (significant > 0)
+        return exponent + significant;
+    long long zeros = 0;
+    for (qsizetype i = point + 1; point >= 0 && i < mantissa.size() && mantissa.at(i) == '0'; ++i)
+        ++zeros;
+    return exponent - zeros;
 }
 
 bool FitsAnsi(const QString& text)
@@ -249,9 +282,16 @@ double RuleNumberValue(const QString& text)
             number += exponent;
         }
     }
-    // Too large for a double: no value.
-    const double value = number.toDouble();
-    return std::isfinite(value) ? value : DBL_MAX;
+    double value = 0.0;
+    // The conversion takes no "+" sign.
+    const QByteArray digitsOnly = number.startsWith('+') ? number.mid(1) : number;
+    const std::errc error =
+        std::from_chars(digitsOnly.constData(), digitsOnly.constData() + digitsOnly.size(), value).ec;
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double: no value; too small: 0.
+        return DecimalExponent(number) > 0 ? DBL_MAX : 0.0;
+    }
+    return error == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 } // namespace event_rules

@@ -143,8 +143,12 @@ QString MakeEventHistoryName(const tagEventHistoryInfo& rule)
     } else if (kind >= 64 && kind <= 69) {
         value = QString::asprintf("%.f", rule.dCommonValue1);
     }
-    if (!value.isEmpty())
-        text.replace(QLatin1Char('@'), value);
+    if (value.isEmpty())
+        return text;
+    // A percentage stands for the whole "@값" ("대비율 1.50% 상향돌파").
+    if (kind == 62 || kind == 63)
+        text.replace(QStringLiteral("@값"), value);
+    text.replace(QLatin1Char('@'), value);
     return text;
 }
 

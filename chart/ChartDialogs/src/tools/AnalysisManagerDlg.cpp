@@ -2,6 +2,7 @@
 
 #include "ChartDialogs/AnalysisManagerIds.h"
 #include "ChartDialogs/DialogResources.h"
+#include "framework/KeyPressOnce.h"
 #include "ChartDialogs/ToolSetFiles.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <memory>
 
 using namespace analysis_manager;
 
@@ -95,14 +98,17 @@ BOOL CAnalysisManagerDlg::OnInitDialog()
     if (auto* search = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MANAGER_SEARCH)))
         connect(search, &QLineEdit::textChanged, this, [this] { OnChangeSearch(); });
 
-    CPreTranslateChain::Register(this, [this](QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass) {
+    // The handler is copied for each key: the Delete key's state is shared.
+    const auto deleteKey = std::make_shared<chart_dialogs::KeyPressOnce>();
+    CPreTranslateChain::Register(this, [this, deleteKey](QWidget* receiver, QEvent* event,
+                                                         CPreTranslateChain::Pass pass) {
         if (pass != CPreTranslateChain::Pass::Input || event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
         // The search box keeps its own Delete.
-        if (key == Qt::Key_Delete && !qobject_cast<QLineEdit*>(receiver))
+        if (key == Qt::Key_Delete && !qobject_cast<QLineEdit*>(receiver) && deleteKey->First(receiver, event))
             OnDelete();
         return false;
     });

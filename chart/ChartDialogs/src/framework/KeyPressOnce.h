@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QEvent;
+
+namespace chart_dialogs {
+
+// A key press its receiver ignores goes on to the receiver's parents, and the dialog's look
+// at input before its controls meets it at each of them. This tells the first meeting from
+// the ones that follow, so that a key acted on and then passed on acts once.
+class KeyPressOnce {
+public:
+    bool First(QWidget* receiver, const QEvent* event);
+
+private:
+    const QEvent* m_event = nullptr;
+    quint64 m_timestamp = 0;
+    QPointer<QWidget> m_receiver;
+};
+
+} // namespace chart_dialogs
