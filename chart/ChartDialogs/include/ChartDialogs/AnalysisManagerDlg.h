@@ -57,6 +57,10 @@ public:
     QStringList m_arrFileTitles;
     QStringList m_arrSearchKeys;
 
+protected:
+    // A double click on a row applies that row's set.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void addRow(const QString& title, const QString& market, const QString& code, const QString& name,
                 const QString& period, int count, const QString& date);

@@ -7,6 +7,7 @@
 class CReportListCtrl;
 class QAbstractButton;
 class QComboBox;
+class QLineEdit;
 
 // The data import wizard "데이터 관리 마법사" (template data_wizard::IDD_DATA_WIZARD_DLG),
 // modal. The opener reads a user's text file and hands over its first three lines and the
@@ -39,6 +40,7 @@ public:
     CReportListCtrl* Preview() const { return m_pPreview; }
     QComboBox* Combo(UINT id) const;
     QAbstractButton* Button(UINT id) const;
+    QLineEdit* Edit(UINT id) const;
 
     QString m_strLine1;
     QString m_strLine2;

@@ -62,6 +62,11 @@ QAbstractButton* CDataWizardDlg::Button(UINT id) const
     return qobject_cast<QAbstractButton*>(GetDlgItem(id));
 }
 
+QLineEdit* CDataWizardDlg::Edit(UINT id) const
+{
+    return qobject_cast<QLineEdit*>(GetDlgItem(id));
+}
+
 void CDataWizardDlg::enable(UINT id, bool on) const
 {
     if (QWidget* control = GetDlgItem(id))

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -77,7 +78,7 @@ BOOL CAnalysisManagerDlg::OnInitDialog()
         m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
         m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_pList->setAllColumnsShowFocus(true);
-        connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnApply(); });
+        m_pList->viewport()->installEventFilter(this);
     }
     if (auto* markets = BindDlgItem<QComboBox>(IDC_MANAGER_MARKET)) {
         markets->addItem(QStringLiteral("전체"), kAllMarkets);
@@ -114,6 +115,20 @@ BOOL CAnalysisManagerDlg::OnInitDialog()
     });
     LoadAnalysisFileList(kAllMarkets);
     return TRUE;
+}
+
+bool CAnalysisManagerDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pList && watched == m_pList->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int row = m_pList->HitTest(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && row >= 0) {
+            m_pList->setCurrentItem(m_pList->Row(row));
+            OnApply();
+            return true;
+        }
+    }
+    return CKDialog::eventFilter(watched, event);
 }
 
 void CAnalysisManagerDlg::OnDestroy()
