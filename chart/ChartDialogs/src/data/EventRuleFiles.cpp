@@ -10,6 +10,7 @@
 #include "platform/Profile.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -58,7 +59,8 @@ std::map<int, QString> NamedKeys(const QString& path, int count)
 // is wrapped in quotes goes into one more pair of quotes, which the reader takes off.
 QString StoredValue(QString value)
 {
-    value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Only a line feed ends a line for the reader.
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (value.isEmpty())
         return value;
     const QChar front = value.front();
@@ -106,6 +108,30 @@ bool FitsAnsi(const QString& text)
     return FromAnsi(ToAnsi(text)) == text;
 }
 
+QByteArray Utf16Bytes(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+// A text the code page cannot hold goes into a file in UTF-16, which the profile writer
+// then keeps: a file in the code page is turned into UTF-16 with its lines as they read.
+bool MakeUnicodeFile(const QString& path)
+{
+    const QString real = ResolvePath(path);
+    QFile file(real);
+    if (!file.exists())
+        return WriteFileAtomically(path, Utf16Bytes(QString()));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.startsWith(QByteArray("\xFF\xFE", 2)) || bytes.startsWith(QByteArray("\xEF\xBB\xBF", 3)))
+        return true;
+    return WriteFileAtomically(path, Utf16Bytes(DecodeText(bytes, CP_KOREAN)));
+}
+
 } // namespace
 
 bool IsEventListName(const QString& name)
@@ -148,9 +174,7 @@ bool AppendEventListName(const QString& categoryFile, const QString& name)
     const int count = std::max(0, GetPrivateProfileInt(kSection, kCount, 0, categoryFile));
     if (count == INT_MAX)
         return false;
-    // A new file takes the name's characters only in UTF-16.
-    if (!QFileInfo::exists(ResolvePath(categoryFile)) && !FitsAnsi(name)
-        && !WriteFileAtomically(categoryFile, QByteArray("\xFF\xFE", 2)))
+    if (!FitsAnsi(name) && !MakeUnicodeFile(categoryFile))
         return false;
     return WritePrivateProfileString(kSection, kCount, QString::number(count + 1), categoryFile)
         && WritePrivateProfileString(kSection, Key("Name", count), StoredValue(name), categoryFile);
@@ -237,11 +261,7 @@ bool WriteEventRuleList(const QString& path, const QList<tagEventHistoryInfo>& r
         line(Key("CommonValue2", i), RuleNumberText(rule.dCommonValue2));
     }
     // Code page 949 as the profile functions make a file; UTF-16 when a text needs it.
-    if (FitsAnsi(text))
-        return WriteFileAtomically(path, ToAnsi(text));
-    QByteArray bytes("\xFF\xFE", 2);
-    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, FitsAnsi(text) ? ToAnsi(text) : Utf16Bytes(text));
 }
 
 QString RuleNumberText(double value)
