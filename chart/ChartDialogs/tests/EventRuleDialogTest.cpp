@@ -419,3 +419,22 @@ TEST(EventRules, IndicatorEditorsComeFromTheTreeAndRefuseIncompleteRules)
     EXPECT_EQ(d.dialog.LineList(1)->currentItem()->text(0), QStringLiteral("Signal"));
     EXPECT_TRUE(d.dialog.GetDlgItem(IDC_OBS_LOGIC_VALUE)->isHidden());
 }
+
+TEST(EventRules, ChartFrameIndicesOutsideTheListChangeNothing)
+{
+    CEventObserveDlg dialog;
+    for (const char* name : {"가", "나", "다"})
+        dialog.AddChartFrameName(QString::fromUtf8(name));
+    for (const int bad : {-1, 3, 1000}) {
+        dialog.DelChartFrame(bad);
+        dialog.ChangeChartFrameName(bad, QStringLiteral("X"));
+        dialog.SwapChartFrame(bad, 0);
+        dialog.SwapChartFrame(0, bad);
+        EXPECT_TRUE(dialog.GetChartFrameName(bad).isEmpty()) << bad;
+    }
+    EXPECT_EQ(dialog.m_arChartFrameName, (QStringList{"가", "나", "다"}));
+    dialog.SwapChartFrame(0, 2);
+    dialog.ChangeChartFrameName(1, QStringLiteral("라"));
+    dialog.DelChartFrame(0);
+    EXPECT_EQ(dialog.m_arChartFrameName, (QStringList{"라", "가"}));
+}

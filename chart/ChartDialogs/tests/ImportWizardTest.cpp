@@ -24,7 +24,7 @@ using namespace data_wizard;
 
 namespace {
 
-struct WizardInput {
+struct WizardFileHead {
     QString line1, line2, line3;
     int columns = -1;
     int kind = 0;
@@ -32,7 +32,7 @@ struct WizardInput {
     int priceKind = 0;
 };
 
-void Fill(CDataWizardDlg& dialog, const WizardInput& in)
+void FillWizard(CDataWizardDlg& dialog, const WizardFileHead& in)
 {
     dialog.m_strLine1 = in.line1;
     dialog.m_strLine2 = in.line2;
@@ -43,7 +43,7 @@ void Fill(CDataWizardDlg& dialog, const WizardInput& in)
     dialog.m_nPriceKind = in.priceKind;
 }
 
-QStringList Entries(const QComboBox* combo)
+QStringList ComboEntryTexts(const QComboBox* combo)
 {
     QStringList texts;
     for (int i = 0; combo && i < combo->count(); ++i)
@@ -51,7 +51,7 @@ QStringList Entries(const QComboBox* combo)
     return texts;
 }
 
-QList<QStringList> PreviewRows(const CReportListCtrl* list)
+QList<QStringList> WizardPreviewRows(const CReportListCtrl* list)
 {
     QList<QStringList> rows;
     for (int row = 0; row < list->GetItemCount(); ++row)
@@ -96,19 +96,19 @@ TEST(ImportWizard, HeaderLinesGiveTheirDelimiterAndColumnClasses)
 TEST(ImportWizard, FirstRowIsShownWithTheColumnsFound)
 {
     CDataWizardDlg dialog;
-    Fill(dialog, {QStringLiteral("[일시],시가,고가,저가,종가\r\n"), QStringLiteral("20240305,100,110,90,105"),
+    FillWizard(dialog, {QStringLiteral("[일시],시가,고가,저가,종가\r\n"), QStringLiteral("20240305,100,110,90,105"),
                   QStringLiteral("20240304,99,101,98,100"), 5, 2});
     ASSERT_TRUE(data_rules_tests::Open(dialog, IDD_DATA_WIZARD_DLG));
     EXPECT_EQ(dialog.m_strDelimiter, QStringLiteral(","));
     EXPECT_EQ(dialog.Combo(IDC_WIZARD_DELIMITER)->currentText(), QStringLiteral("Comma(,)"));
     const QStringList names{"일시", "시가", "고가", "저가", "종가"};
     for (const UINT id : {IDC_WIZARD_DATE_FIELD, IDC_WIZARD_TIME_FIELD, IDC_WIZARD_INPUT_FIELD})
-        EXPECT_EQ(Entries(dialog.Combo(id)), names);
+        EXPECT_EQ(ComboEntryTexts(dialog.Combo(id)), names);
     EXPECT_EQ(dialog.Combo(IDC_WIZARD_DATE_FIELD)->currentText(), QStringLiteral("일시"));
     EXPECT_TRUE(dialog.Button(IDC_WIZARD_DATE_CHECK)->isChecked());
     EXPECT_EQ(dialog.m_strDateField, QStringLiteral("일시"));
     EXPECT_EQ(dialog.Combo(IDC_WIZARD_TIME_FIELD)->currentIndex(), -1);
-    EXPECT_EQ(PreviewRows(dialog.Preview()), (QList<QStringList>{{"일시", "20240305"}, {"시가", "100"}, {"고가", "110"},
+    EXPECT_EQ(WizardPreviewRows(dialog.Preview()), (QList<QStringList>{{"일시", "20240305"}, {"시가", "100"}, {"고가", "110"},
                                                                  {"저가", "90"}, {"종가", "105"}}));
     EXPECT_TRUE(dialog.Button(IDC_WIZARD_RECENT_ON_TOP)->isChecked()) << "the newest day comes first";
     EXPECT_TRUE(dialog.Button(IDC_WIZARD_INDIVIDUAL)->isChecked());
@@ -131,7 +131,7 @@ TEST(ImportWizard, RowOrderFollowsTheTimeColumnBeforeTheDate)
                  {"2024-03-06;09:00;100", "2024-03-05;15:30;99", false}};
     for (const auto& c : cases) {
         CDataWizardDlg dialog;
-        Fill(dialog, {QStringLiteral("Date;Time;Close"), QString::fromUtf8(c.line2), QString::fromUtf8(c.line3), 3, 2});
+        FillWizard(dialog, {QStringLiteral("Date;Time;Close"), QString::fromUtf8(c.line2), QString::fromUtf8(c.line3), 3, 2});
         ASSERT_TRUE(data_rules_tests::Open(dialog, IDD_DATA_WIZARD_DLG));
         EXPECT_EQ(dialog.m_strDateField, QStringLiteral("Date"));
         EXPECT_EQ(dialog.m_strTimeField, QStringLiteral("Time"));
@@ -144,7 +144,7 @@ TEST(ImportWizard, ChoicesAreCheckedBeforeTheWizardEnds)
     data_rules_tests::DialogBoxes boxes;
     CSoundRecorder sounds;
     CDataWizardDlg dialog;
-    Fill(dialog, {QStringLiteral("Date,Close,Open"), QStringLiteral("20240305,105,100"),
+    FillWizard(dialog, {QStringLiteral("Date,Close,Open"), QStringLiteral("20240305,105,100"),
                   QStringLiteral("20240304,100,99"), 3, 2});
     ASSERT_TRUE(data_rules_tests::Open(dialog, IDD_DATA_WIZARD_DLG));
     QComboBox* data = dialog.Combo(IDC_WIZARD_INPUT_FIELD);
@@ -176,7 +176,7 @@ TEST(ImportWizard, ChoicesAreCheckedBeforeTheWizardEnds)
 
     // The basic kind needs neither a column nor a name; its column controls are off.
     CDataWizardDlg basic;
-    Fill(basic, {QStringLiteral("Date,Close"), QStringLiteral("20240304,1"), QStringLiteral("20240305,2"), 2, 0});
+    FillWizard(basic, {QStringLiteral("Date,Close"), QStringLiteral("20240304,1"), QStringLiteral("20240305,2"), 2, 0});
     ASSERT_TRUE(data_rules_tests::Open(basic, IDD_DATA_WIZARD_DLG));
     EXPECT_FALSE(basic.Combo(IDC_WIZARD_INPUT_FIELD)->isEnabled());
     EXPECT_FALSE(basic.Edit(IDC_WIZARD_NAME)->isEnabled());
@@ -191,7 +191,7 @@ TEST(ImportWizard, ChoicesAreCheckedBeforeTheWizardEnds)
 TEST(ImportWizard, OneColumnFileForcesTheIndividualKind)
 {
     CDataWizardDlg dialog;
-    Fill(dialog, {QStringLiteral("Close\r\n"), QStringLiteral("105"), QStringLiteral("100"), 1, 0, 1, 0});
+    FillWizard(dialog, {QStringLiteral("Close\r\n"), QStringLiteral("105"), QStringLiteral("100"), 1, 0, 1, 0});
     ASSERT_TRUE(data_rules_tests::Open(dialog, IDD_DATA_WIZARD_DLG));
     for (const UINT id : {IDC_WIZARD_BASIC, IDC_WIZARD_ALL, IDC_WIZARD_INDIVIDUAL, IDC_WIZARD_OVERLAY})
         EXPECT_FALSE(dialog.Button(id)->isEnabled()) << id;
@@ -200,12 +200,12 @@ TEST(ImportWizard, OneColumnFileForcesTheIndividualKind)
     EXPECT_FALSE(dialog.Button(IDC_WIZARD_RECENT_ON_TOP)->isChecked());
     EXPECT_EQ(dialog.Combo(IDC_WIZARD_INPUT_FIELD)->currentText(), QStringLiteral("Close"));
     EXPECT_FALSE(dialog.Combo(IDC_WIZARD_INPUT_FIELD)->isEnabled());
-    EXPECT_EQ(PreviewRows(dialog.Preview()), (QList<QStringList>{{"Close", "105"}}));
+    EXPECT_EQ(WizardPreviewRows(dialog.Preview()), (QList<QStringList>{{"Close", "105"}}));
     EXPECT_EQ(dialog.m_nImportKind, 2);
 
     // An overlay on a compare chart: the kind stays and its button is on.
     CDataWizardDlg overlay;
-    Fill(overlay, {QStringLiteral("Date\tClose"), QStringLiteral("20240305\t1"), QStringLiteral("20240304\t2"), 2, 3, 0,
+    FillWizard(overlay, {QStringLiteral("Date\tClose"), QStringLiteral("20240305\t1"), QStringLiteral("20240304\t2"), 2, 3, 0,
                    3});
     ASSERT_TRUE(data_rules_tests::Open(overlay, IDD_DATA_WIZARD_DLG));
     EXPECT_EQ(overlay.m_strDelimiter, QStringLiteral("\t"));
@@ -217,7 +217,7 @@ TEST(ImportWizard, OneColumnFileForcesTheIndividualKind)
 TEST(ImportWizard, EnterAndEscapeLeaveItOpenAndCloseCancels)
 {
     CDataWizardDlg dialog;
-    Fill(dialog, {QStringLiteral("Date,Close"), QStringLiteral("1,2"), QStringLiteral("0,1"), 2, 0});
+    FillWizard(dialog, {QStringLiteral("Date,Close"), QStringLiteral("1,2"), QStringLiteral("0,1"), 2, 0});
     bool open = false;
     QTimer::singleShot(0, [&] {
         auto* shown = dynamic_cast<CDataWizardDlg*>(QApplication::activeModalWidget());

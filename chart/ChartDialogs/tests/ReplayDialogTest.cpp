@@ -35,7 +35,7 @@ struct ReplayPanel {
         panel.show();
     }
     // The requests that reached the chart window since the last look, as (interval, request).
-    QList<std::pair<WPARAM, LPARAM>> Requests()
+    QList<std::pair<WPARAM, LPARAM>> Posted()
     {
         QCoreApplication::processEvents();
         QList<std::pair<WPARAM, LPARAM>> requests;
@@ -56,8 +56,8 @@ struct ReplayPanel {
     QLineEdit* Interval() const { return qobject_cast<QLineEdit*>(panel.GetDlgItem(IDC_REPEAT_INTERVAL)); }
 };
 
-using Request = std::pair<WPARAM, LPARAM>;
-using Requests = QList<Request>;
+using ReplayRequest = std::pair<WPARAM, LPARAM>;
+using ReplayRequests = QList<ReplayRequest>;
 
 } // namespace
 
@@ -72,7 +72,7 @@ TEST(ReplayDialog, ButtonsPostTheRequestOfEachState)
 
     const struct {
         UINT button;
-        Requests posted;
+        ReplayRequests posted;
         int state;
         std::array<bool, 3> buttons;
     } steps[] = {
@@ -86,14 +86,14 @@ TEST(ReplayDialog, ButtonsPostTheRequestOfEachState)
     int step = 0;
     for (const auto& s : steps) {
         r.Press(s.button);
-        EXPECT_EQ(r.Requests(), s.posted) << "step " << step;
+        EXPECT_EQ(r.Posted(), s.posted) << "step " << step;
         EXPECT_EQ(r.panel.m_nRepeatState, s.state) << "step " << step;
         EXPECT_EQ(r.Buttons(), s.buttons) << "step " << step;
         ++step;
     }
     // Play while running posts nothing (the button is off; its command is what it would do).
     r.panel.OnPlay();
-    EXPECT_EQ(r.Requests(), Requests{});
+    EXPECT_EQ(r.Posted(), ReplayRequests{});
     // The request is posted: the chart window has it only after the button returned.
     r.Press(IDC_REPEAT_PAUSE);
     EXPECT_EQ(r.chart.Count(WM_CHART_REPLAY_CONTROL), 0);
@@ -113,23 +113,23 @@ TEST(ReplayDialog, UserIntervalIsTypedInMilliseconds)
 
     r.Press(IDC_REPEAT_PLAY);
     EXPECT_EQ(boxes.Texts(), QStringList{"시간을 입력하세요"});
-    EXPECT_EQ(r.Requests(), Requests{});
+    EXPECT_EQ(r.Posted(), ReplayRequests{});
     EXPECT_EQ(r.panel.m_nRepeatState, -1);
     EXPECT_TRUE(r.Enabled(IDC_REPEAT_PLAY));
 
     QTest::keyClicks(r.Interval(), QStringLiteral("7a5-0"));
     EXPECT_EQ(r.Interval()->text(), QStringLiteral("750")) << "digits only";
     r.Press(IDC_REPEAT_PLAY);
-    EXPECT_EQ(r.Requests(), (Requests{{750, 0}}));
+    EXPECT_EQ(r.Posted(), (ReplayRequests{{750, 0}}));
 
     // Every entry's interval.
     const int intervals[] = {100, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 5000};
     for (int i = 0; i < 10; ++i) {
         r.Press(IDC_REPEAT_STOP);
-        r.Requests();
+        r.Posted();
         data_rules_tests::ChooseEntry(r.Speed(), i);
         r.Press(IDC_REPEAT_PLAY);
-        EXPECT_EQ(r.Requests(), (Requests{{WPARAM(intervals[i]), 0}})) << r.Speed()->currentText().toStdString();
+        EXPECT_EQ(r.Posted(), (ReplayRequests{{WPARAM(intervals[i]), 0}})) << r.Speed()->currentText().toStdString();
     }
 }
 
@@ -139,21 +139,21 @@ TEST(ReplayDialog, AFinishedReplayStartsAfreshAndClosingAsksTheChartWindow)
     data_rules_tests::ChooseEntry(r.Speed(), 5);
     r.Press(IDC_REPEAT_PLAY);
     r.Press(IDC_REPEAT_PAUSE);
-    r.Requests();
+    r.Posted();
     r.panel.SetCompleteRepeat();
-    EXPECT_EQ(r.Requests(), Requests{}) << "the end of a replay sends nothing";
+    EXPECT_EQ(r.Posted(), ReplayRequests{}) << "the end of a replay sends nothing";
     EXPECT_EQ(r.Buttons(), (std::array<bool, 3>{true, false, false}));
     r.Press(IDC_REPEAT_PLAY);
-    EXPECT_EQ(r.Requests(), (Requests{{1000, 0}})) << "a fresh start, not a resume";
+    EXPECT_EQ(r.Posted(), (ReplayRequests{{1000, 0}})) << "a fresh start, not a resume";
 
     // Enter and Escape press nothing; the close box asks at once and the panel stays.
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
         QTest::keyClick(&r.panel, key);
-    EXPECT_EQ(r.Requests(), Requests{});
+    EXPECT_EQ(r.Posted(), ReplayRequests{});
     EXPECT_TRUE(r.panel.isVisible());
     r.panel.close();
     EXPECT_EQ(r.chart.Count(WM_CHART_REPLAY_CONTROL), 1) << "sent, not posted";
-    EXPECT_EQ(r.Requests(), (Requests{{0, 4}}));
+    EXPECT_EQ(r.Posted(), (ReplayRequests{{0, 4}}));
     EXPECT_TRUE(r.panel.isVisible());
     EXPECT_TRUE(r.panel.IsCreated());
 

@@ -31,7 +31,7 @@ using namespace analysis_manager;
 
 namespace {
 
-const QMap<QByteArray, QByteArray>& ToolSetImages()
+const QMap<QByteArray, QByteArray>& ToolSetFixtureImages()
 {
     static const QMap<QByteArray, QByteArray> images = [] {
         QByteArray error;
@@ -60,24 +60,24 @@ struct ManagerControl : RecordingWindow {
 };
 
 // A user chart folder whose screen "5301" holds tool sets.
-struct SaveFolder {
+struct ToolSetSaveFolder {
     QTemporaryDir dir;
     QString trNumber = QStringLiteral("5301");
-    SaveFolder() { QDir().mkpath(ResolvePath(Folder())); }
+    ToolSetSaveFolder() { QDir().mkpath(ResolvePath(Folder())); }
     QString User() const { return dir.path(); }
     QString Folder() const { return GetPath_Local_Save(User(), trNumber); }
     QString File(const QString& title) const { return ResolvePath(tool_sets::ToolSetFile(Folder(), title)); }
     void Put(const QString& title, const char* image) const
     {
-        ASSERT_TRUE(data_rules_tests::WriteBytes(File(title), ToolSetImages().value(image))) << image;
+        ASSERT_TRUE(data_rules_tests::WriteBytes(File(title), ToolSetFixtureImages().value(image))) << image;
     }
     bool Has(const QString& title) const { return QFile::exists(File(title)); }
 };
 
-struct Manager {
+struct ToolSetManagerRun {
     ManagerControl control;
     CAnalysisManagerDlg dialog;
-    explicit Manager(const SaveFolder& folder)
+    explicit ToolSetManagerRun(const ToolSetSaveFolder& folder)
     {
         dialog.SetPathChtInfo(folder.User());
         dialog.SetChtTRNumber(folder.trNumber);
@@ -134,20 +134,20 @@ TEST(ToolSetManager, TitlesSplitIntoTheirFields)
 
 TEST(ToolSetManager, ListsSetsAndDeletesDamagedOnesWithTheNotice)
 {
-    SaveFolder folder;
+    ToolSetSaveFolder folder;
     folder.Put(QStringLiteral("14_101_KOSPI200_분_5"), "toolset_two_tools");
     folder.Put(QStringLiteral("14_101_KOSPI200"), "toolset_price_only");
     folder.Put(QStringLiteral("77_X1_기타_일_1"), "toolset_sparse_layers");
     folder.Put(QStringLiteral("14_EMPTY_빈_일_1"), "toolset_no_tools");
     folder.Put(QStringLiteral("nounderscore"), "toolset_two_tools");
     ASSERT_TRUE(data_rules_tests::WriteBytes(folder.File(QStringLiteral("34_201_손상_틱_1")), QByteArray("\x01\x02\x03", 3)));
-    QByteArray oversized = ToolSetImages().value("toolset_two_tools");
+    QByteArray oversized = ToolSetFixtureImages().value("toolset_two_tools");
     oversized.append(QByteArray(int(tool_sets::kMostToolSetBytes) + 1 - int(oversized.size()), '\0'));
     ASSERT_EQ(oversized.size(), 1000001);
     ASSERT_TRUE(data_rules_tests::WriteBytes(folder.File(QStringLiteral("34_201_큰_틱_1")), oversized));
 
     data_rules_tests::DialogBoxes boxes;
-    Manager m(folder);
+    ToolSetManagerRun m(folder);
     EXPECT_EQ(m.dialog.Caption(), QStringLiteral("추세선 관리 마법사"));
     EXPECT_EQ(m.Rows(), (QList<QStringList>{{"KOSPI선물", "101", "KOSPI200", "연동", "3", "2023/12/29"},
                                             {"KOSPI선물", "101", "KOSPI200", "5분", "2", "2024/03/06"},
@@ -178,11 +178,11 @@ TEST(ToolSetManager, ListsSetsAndDeletesDamagedOnesWithTheNotice)
 
 TEST(ToolSetManager, ApplyAndDeleteUseTheRowsOwnSet)
 {
-    SaveFolder folder;
+    ToolSetSaveFolder folder;
     for (const char* title : {"14_101_K200_분_50", "14_101_K200_분_5", "14_102_K200_분_5", "34_201_콜_분_5"})
         folder.Put(QString::fromUtf8(title), "toolset_two_tools");
     data_rules_tests::DialogBoxes boxes;
-    Manager m(folder);
+    ToolSetManagerRun m(folder);
     ASSERT_EQ(m.dialog.m_arrFileTitles,
               (QStringList{"14_101_K200_분_5", "14_101_K200_분_50", "14_102_K200_분_5", "34_201_콜_분_5"}));
 
@@ -222,10 +222,10 @@ TEST(ToolSetManager, ApplyAndDeleteUseTheRowsOwnSet)
 
 TEST(ToolSetManager, SavingAsksBeforeReplacingTheSelectedSet)
 {
-    SaveFolder folder;
+    ToolSetSaveFolder folder;
     folder.Put(QStringLiteral("14_101_K200_분_5"), "toolset_two_tools");
     data_rules_tests::DialogBoxes boxes;
-    Manager m(folder);
+    ToolSetManagerRun m(folder);
     m.dialog.OnSaveCurrent();
     EXPECT_TRUE(boxes.shown.isEmpty()) << "nothing selected: nothing to replace";
     EXPECT_EQ(m.control.saves, 1);
@@ -250,7 +250,7 @@ TEST(ToolSetManager, SavingAsksBeforeReplacingTheSelectedSet)
 
 TEST(ToolSetManager, KeysNeitherCloseNorApplyAndDeleteSparesTheSearchBox)
 {
-    SaveFolder folder;
+    ToolSetSaveFolder folder;
     folder.Put(QStringLiteral("14_101_K200_분_5"), "toolset_two_tools");
     folder.Put(QStringLiteral("14_102_K200_분_5"), "toolset_two_tools");
     ManagerControl control;
