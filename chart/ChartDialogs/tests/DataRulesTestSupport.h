@@ -5,14 +5,18 @@
 #include "ChartDialogs/Dialog.h"
 #include "ChartDialogs/DialogResources.h"
 
+#include "ChartKernel/EventHistoryInfo.h"
+
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -65,6 +69,33 @@ inline void ChooseEntry(QComboBox* combo, int index)
     ASSERT_TRUE(combo);
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+// A system and a user chart folder with the event and definition folders the rule dialog
+// and its object tree read and write.
+struct EventRuleFolders {
+    QTemporaryDir dir;
+    EventRuleFolders()
+    {
+        for (const char* folder : {"sys/Event", "sys/Logic/Indica", "user/Event", "user/Logic/Indica", "user/Logic/Signal",
+                                   "user/Logic/Pattern", "user/Logic/Region", "user/Logic/Fill"})
+            QDir().mkpath(dir.filePath(QString::fromLatin1(folder)));
+    }
+    QString Sys() const { return dir.filePath(QStringLiteral("sys")); }
+    QString User() const { return dir.filePath(QStringLiteral("user")); }
+};
+
+// A price event rule (kinds 26-71) of a chart with its value (or hour) and minutes.
+inline tagEventHistoryInfo PriceEventRule(int chart, int kind, double value = DBL_MAX, double second = DBL_MAX,
+                                          int ticked = 0)
+{
+    tagEventHistoryInfo rule;
+    rule.nChartIndex = chart;
+    rule.nEventKind = kind;
+    rule.dCommonValue1 = value;
+    rule.dCommonValue2 = second;
+    rule.nOrderCheck = ticked;
+    return rule;
 }
 
 inline QByteArray FileBytes(const QString& path)

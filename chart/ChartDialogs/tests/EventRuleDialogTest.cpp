@@ -35,25 +35,16 @@ using namespace event_observe;
 
 namespace {
 
+using data_rules_tests::EventRuleFolders;
+using data_rules_tests::PriceEventRule;
 
-struct RuleDialogFolders {
-    QTemporaryDir dir;
-    RuleDialogFolders()
-    {
-        for (const char* folder : {"sys/Event", "sys/Logic/Indica", "user/Event", "user/Logic/Indica", "user/Logic/Signal",
-                                   "user/Logic/Pattern", "user/Logic/Region", "user/Logic/Fill"})
-            QDir().mkpath(dir.filePath(QString::fromLatin1(folder)));
-    }
-    QString Sys() const { return dir.filePath(QStringLiteral("sys")); }
-    QString User() const { return dir.filePath(QStringLiteral("user")); }
-};
 
 // The dialog over the folders with three chart frames (or as many as given), opened.
 struct RuleDialog {
-    RuleDialogFolders folders;
+    EventRuleFolders folders;
     CEventObserveDlg dialog;
 
-    explicit RuleDialog(int frames = 3, const tagEventHistoryCate& set = {}, const std::function<void(RuleDialogFolders&)>& files = {})
+    explicit RuleDialog(int frames = 3, const tagEventHistoryCate& set = {}, const std::function<void(EventRuleFolders&)>& files = {})
     {
         if (files)
             files(folders);
@@ -90,16 +81,6 @@ struct RuleDialog {
     }
     void SelectRule(int row) { dialog.RuleList()->setCurrentItem(dialog.RuleList()->Row(row)); }
 };
-
-tagEventHistoryInfo TickedPriceRule(int chart, int kind, double value, int ticked = 0)
-{
-    tagEventHistoryInfo rule;
-    rule.nChartIndex = chart;
-    rule.nEventKind = kind;
-    rule.dCommonValue1 = value;
-    rule.nOrderCheck = ticked;
-    return rule;
-}
 
 bool SaveIndicatorLines(const QString& path, const QStringList& lines, int category)
 {
@@ -198,7 +179,7 @@ TEST(EventRules, RemovingARuleRenumbersTheRestAndATickStaysWithItsRule)
 TEST(EventRules, AllChartsButtonsCopyThisChartsRulesAndClearTheOthers)
 {
     tagEventHistoryCate set;
-    set.arEventHistory = {TickedPriceRule(1, 52, 10), TickedPriceRule(0, 30, DBL_MAX), TickedPriceRule(1, 64, 500)};
+    set.arEventHistory = {PriceEventRule(1, 52, 10), PriceEventRule(0, 30, DBL_MAX), PriceEventRule(1, 64, 500)};
     RuleDialog d(3, set);
     data_rules_tests::ChooseEntry(d.dialog.Combo(IDC_OBS_CHART_FRAME), 1);
     EXPECT_EQ(d.Rules(), (QStringList{"현재가 10값 상향돌파", "거래량 500값 상향돌파"}));
@@ -233,7 +214,7 @@ TEST(EventRules, AllChartsButtonsCopyThisChartsRulesAndClearTheOthers)
 
     // Without any chart frame nothing is added, and nothing of the set is lost.
     tagEventHistoryCate kept;
-    kept.arEventHistory = {TickedPriceRule(0, 52, 1)};
+    kept.arEventHistory = {PriceEventRule(0, 52, 1)};
     RuleDialog none(0, kept);
     none.AddCommon(52, QStringLiteral("5"));
     none.dialog.OnButtonObservOutAll();
@@ -251,7 +232,7 @@ TEST(EventRules, OkHandsTheRuleSetToTheChartControlAndKeysLeaveTheDialogOpen)
             return RecordingWindow::WindowProc(message, wParam, lParam);
         }
     };
-    RuleDialogFolders folders;
+    EventRuleFolders folders;
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "확인" : "닫기");
         Control control;
@@ -260,7 +241,7 @@ TEST(EventRules, OkHandsTheRuleSetToTheChartControlAndKeysLeaveTheDialogOpen)
         dialog.SetPathChtUser(folders.User());
         dialog.AddChartFrameName(QStringLiteral("차트1"));
         tagEventHistoryCate set;
-        set.arEventHistory = {TickedPriceRule(0, 52, 100, 1)};
+        set.arEventHistory = {PriceEventRule(0, 52, 100, DBL_MAX, 1)};
         dialog.SetEventHistoryCate(set);
         dialog.SetParentCtrl(&control);
         bool stayedOpen = false;
@@ -295,7 +276,7 @@ TEST(EventRules, OkHandsTheRuleSetToTheChartControlAndKeysLeaveTheDialogOpen)
 
 TEST(EventRules, NamedListsAreSavedLoadedAndDeletedAndTheOpeningRulesComeBack)
 {
-    const auto shipped = [](RuleDialogFolders& f) {
+    const auto shipped = [](EventRuleFolders& f) {
         ASSERT_TRUE(dialog_tests::WriteTextWithPython(ResolvePath(event_rules::EventCategoryFile(f.Sys())),
                                                       QStringLiteral("[EVENT]\r\nCount=1\r\nName0=기본\r\n"), "cp949"));
         ASSERT_TRUE(dialog_tests::WriteTextWithPython(
@@ -304,7 +285,7 @@ TEST(EventRules, NamedListsAreSavedLoadedAndDeletedAndTheOpeningRulesComeBack)
             "utf-16-le"));
     };
     tagEventHistoryCate set;
-    set.arEventHistory = {TickedPriceRule(0, 52, 7, 1)};
+    set.arEventHistory = {PriceEventRule(0, 52, 7, DBL_MAX, 1)};
     RuleDialog d(2, set, shipped);
     data_rules_tests::DialogBoxes boxes;
     QComboBox* lists = d.dialog.Combo(IDC_OBS_LIST_NAME);
@@ -364,7 +345,7 @@ TEST(EventRules, NamedListsAreSavedLoadedAndDeletedAndTheOpeningRulesComeBack)
 
 TEST(EventRules, IndicatorEditorsComeFromTheTreeAndRefuseIncompleteRules)
 {
-    const auto library = [](RuleDialogFolders& f) {
+    const auto library = [](EventRuleFolders& f) {
         ASSERT_TRUE(SaveIndicatorLines(GetPath_Logic_Indica(f.User()) + QStringLiteral("New_MACD.ind"),
                                   {QStringLiteral("MACD"), QStringLiteral("Signal")}, 0));
         ASSERT_TRUE(dialog_tests::WriteTextWithPython(

@@ -24,17 +24,10 @@
 
 namespace {
 
-using namespace event_rules;
+using data_rules_tests::EventRuleFolders;
+using data_rules_tests::PriceEventRule;
 
-tagEventHistoryInfo PriceRule(int chart, int kind, double value = DBL_MAX, double second = DBL_MAX)
-{
-    tagEventHistoryInfo rule;
-    rule.nChartIndex = chart;
-    rule.nEventKind = kind;
-    rule.dCommonValue1 = value;
-    rule.dCommonValue2 = second;
-    return rule;
-}
+using namespace event_rules;
 
 tagEventHistoryInfo IndicatorRule(int kind, const QString& name, const QString& a = {}, const QString& b = {},
                               int valueType = 6, double value = DBL_MAX)
@@ -70,18 +63,6 @@ void ExpectSameStoredRule(const tagEventHistoryInfo& a, const tagEventHistoryInf
     EXPECT_EQ(a.dCommonValue2, b.dCommonValue2) << what;
 }
 
-// A user and a system chart folder with their event and indicator folders.
-struct RuleStoreFolders {
-    QTemporaryDir dir;
-    RuleStoreFolders()
-    {
-        for (const char* folder : {"sys/Event", "sys/Logic/Indica", "user/Event", "user/Logic/Indica"})
-            QDir().mkpath(dir.filePath(QString::fromLatin1(folder)));
-    }
-    QString Sys() const { return dir.filePath(QStringLiteral("sys")); }
-    QString User() const { return dir.filePath(QStringLiteral("user")); }
-};
-
 } // namespace
 
 TEST(EventRules, TextsPutInTheObjectLinesValuesAndTimes)
@@ -101,13 +82,13 @@ TEST(EventRules, TextsPutInTheObjectLinesValuesAndTimes)
         {"a price series", IndicatorRule(1, "K", {}, {}, 2), "K지표 고가 하향돌파"},
         {"no value entered", IndicatorRule(0, "K"), "K지표 @값 상향돌파"},
         {"a region named ...구간", region, "박스구간 진입 발생"},
-        {"a change rate", PriceRule(0, 62, 1.5), "전일종가 대비율 1.50% 상향돌파"},
-        {"a price", PriceRule(0, 52, 1234.25), "현재가 1234.25값 상향돌파"},
-        {"a volume, no decimals", PriceRule(0, 64, 1500.6), "거래량 1501값 상향돌파"},
-        {"the watch start", PriceRule(0, 70, 9, 5), "이벤트 감시 시작 09:05"},
-        {"a watch end without minutes", PriceRule(0, 71, 15), "이벤트 감시 종료 15:00"},
-        {"an event without a value", PriceRule(0, 30, 7), "전일시가 상향돌파"},
-        {"no event", PriceRule(0, -1), ""},
+        {"a change rate", PriceEventRule(0, 62, 1.5), "전일종가 대비율 1.50% 상향돌파"},
+        {"a price", PriceEventRule(0, 52, 1234.25), "현재가 1234.25값 상향돌파"},
+        {"a volume, no decimals", PriceEventRule(0, 64, 1500.6), "거래량 1501값 상향돌파"},
+        {"the watch start", PriceEventRule(0, 70, 9, 5), "이벤트 감시 시작 09:05"},
+        {"a watch end without minutes", PriceEventRule(0, 71, 15), "이벤트 감시 종료 15:00"},
+        {"an event without a value", PriceEventRule(0, 30, 7), "전일시가 상향돌파"},
+        {"no event", PriceEventRule(0, -1), ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MakeEventHistoryName(c.rule), QString::fromUtf8(c.text)) << c.what;
@@ -117,7 +98,7 @@ TEST(EventRules, RuleSetKeepsEachChartsRulesInOrder)
 {
     tagEventHistoryCate set;
     for (const auto& [chart, kind] : {std::pair{0, 30}, {1, 31}, {2, 32}, {1, 33}, {0, 34}, {1, 35}})
-        AddEventHistoryData(set, PriceRule(chart, kind));
+        AddEventHistoryData(set, PriceEventRule(chart, kind));
     EXPECT_EQ(GetEventHistorySize(set, 1), 3);
     EXPECT_EQ(GetEventHistorySize(set, -1), 6);
     EXPECT_EQ(GetEventHistoryData(set, 1, 2).nEventKind, 35);
@@ -137,10 +118,10 @@ TEST(EventRules, RuleSetKeepsEachChartsRulesInOrder)
     EXPECT_EQ(GetEventHistorySize(set, -1), 5) << "no sixth rule: nothing changes";
 
     // Equal rules: the same chart, event and values; another value or chart is another rule.
-    AddEventHistoryData(set, PriceRule(0, 52, 100));
-    EXPECT_EQ(CheckEventHistoryExist(set, PriceRule(0, 52, 100)), 100);
-    EXPECT_EQ(CheckEventHistoryExist(set, PriceRule(0, 52, 101)), -1);
-    EXPECT_EQ(CheckEventHistoryExist(set, PriceRule(1, 52, 100)), -1);
+    AddEventHistoryData(set, PriceEventRule(0, 52, 100));
+    EXPECT_EQ(CheckEventHistoryExist(set, PriceEventRule(0, 52, 100)), 100);
+    EXPECT_EQ(CheckEventHistoryExist(set, PriceEventRule(0, 52, 101)), -1);
+    EXPECT_EQ(CheckEventHistoryExist(set, PriceEventRule(1, 52, 100)), -1);
     AddEventHistoryData(set, IndicatorRule(6, "MACD", "MACD", "Signal"));
     EXPECT_EQ(CheckEventHistoryExist(set, IndicatorRule(6, "MACD", "MACD", "Signal")), 100);
     EXPECT_EQ(CheckEventHistoryExist(set, IndicatorRule(6, "MACD", "macd", "Signal")), -1) << "line names keep their case";
@@ -154,13 +135,13 @@ TEST(EventRules, RuleSetKeepsEachChartsRulesInOrder)
 
 TEST(EventRules, ListFileWrittenIsReadByConfigparserAndLoadsTheSameRules)
 {
-    RuleStoreFolders folders;
+    EventRuleFolders folders;
     QList<tagEventHistoryInfo> rules;
     rules << IndicatorRule(6, QStringLiteral("이평 채널"), QStringLiteral("상단"), QStringLiteral("하단"));
     rules << IndicatorRule(0, QStringLiteral(" 공백 "), {}, {}, 6, 20);
     rules.last().nOrderCheck = 1;
-    rules << PriceRule(0, 70, 9, 5);
-    rules << PriceRule(0, 52, 0.5);
+    rules << PriceEventRule(0, 70, 9, 5);
+    rules << PriceEventRule(0, 52, 0.5);
     rules.last().strObjectName = QStringLiteral("\"인용\"");
     const QString path = EventListFile(folders.User(), QStringLiteral("내목록"));
     ASSERT_TRUE(WriteEventRuleList(path, rules));
@@ -190,7 +171,7 @@ TEST(EventRules, ListFileWrittenIsReadByConfigparserAndLoadsTheSameRules)
 
 TEST(EventRules, ListFilesOfBothEncodingsLoadWithTheirDefaults)
 {
-    RuleStoreFolders folders;
+    EventRuleFolders folders;
     const QString text = QStringLiteral(
         "[EVENT]\r\nCount=3\r\nEventKind0=6\r\nObjectKind0=2\r\nObjectName0=MACD\r\nElmName10=MACD\r\n"
         "ElmName20=Signal\r\nElmIndex20=1\r\nLogicValue0=\r\n"
@@ -229,7 +210,7 @@ TEST(EventRules, ListFilesOfBothEncodingsLoadWithTheirDefaults)
 
 TEST(EventRules, ListNamesThatWouldLeaveTheFolderAreRefused)
 {
-    RuleStoreFolders folders;
+    EventRuleFolders folders;
     for (const char* name : {"", "..", "a\\b", "a/b", "C:x", "..\\..\\x"}) {
         EXPECT_FALSE(IsEventListName(QString::fromUtf8(name))) << name;
         EXPECT_TRUE(EventListFile(folders.User(), QString::fromUtf8(name)).isEmpty()) << name;
@@ -248,7 +229,7 @@ TEST(EventRules, ListNamesThatWouldLeaveTheFolderAreRefused)
 
 TEST(EventRules, RemovingAListNameTakesItsOwnKey)
 {
-    RuleStoreFolders folders;
+    EventRuleFolders folders;
     const QString category = EventCategoryFile(folders.User());
     for (const char* encoding : {"cp949", "utf-16-le"}) {
         SCOPED_TRACE(encoding);
@@ -271,7 +252,7 @@ TEST(EventRules, RemovingAListNameTakesItsOwnKey)
 
 TEST(EventRules, IndicatorLinesPutInTheirVariables)
 {
-    RuleStoreFolders folders;
+    EventRuleFolders folders;
     const auto save = [](const QString& path, const QStringList& lines, int category) {
         CDBSubINDICA indicator;
         indicator.m_category = category;

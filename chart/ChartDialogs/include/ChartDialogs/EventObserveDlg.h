@@ -151,6 +151,10 @@ private:
     QString selectedListName() const;
     int selectedListSide() const;
     void refuse(const QString& text, UINT focus = 0) const;
+    // The chart's room for one more rule (refused with its text when full).
+    bool hasRoomForRule() const;
+    // A made rule checked against the chart's rules and added.
+    void admitRule(const tagEventHistoryInfo& rule);
     void clearChartRules();
 
     // The kind of the logic combo's first entry.

@@ -2,6 +2,7 @@
 
 #include "ChartDialogs/DataRepeatIds.h"
 #include "ChartDialogs/DialogResources.h"
+#include "framework/LeadingNumber.h"
 #include "framework/UserOpacity.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -14,25 +15,13 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-#include <climits>
+#include <algorithm>
 
 using namespace data_repeat;
 
 namespace {
 
 const char* const kSpeeds[] = {"0.1초", "0.2초", "0.3초", "0.5초", "0.7초", "1초", "1.5초", "2초", "3초", "5초", "User"};
-
-// The digits the text starts with, at most INT_MAX.
-int LeadingDigits(const QString& text)
-{
-    long long value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            break;
-        value = std::min<long long>(value * 10 + (c.unicode() - u'0'), INT_MAX);
-    }
-    return int(value);
-}
 
 } // namespace
 
@@ -153,7 +142,7 @@ void CDataRepeatDlg::OnPlay()
                 edit->setFocus();
             return;
         }
-        interval = LeadingDigits(text);
+        interval = std::max(0, chart_dialogs::LeadingInteger(text));
     } else {
         const double seconds = QString(speed->currentText()).remove(QStringLiteral("초")).toDouble();
         interval = int(seconds * 1000.0);

@@ -1,7 +1,7 @@
 #include "ChartDialogs/EventObserveDlg.h"
 
 #include "ChartDialogs/DialogResources.h"
-#include "framework/KeyPressOnce.h"
+#include "framework/DialogKeys.h"
 #include "ChartDialogs/EventObserveIds.h"
 #include "ChartDialogs/EventRuleObjects.h"
 #include "ChartDialogs/EventRules.h"
@@ -17,7 +17,6 @@
 #include "platform/DlgCtrlId.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
-#include "platform/PreTranslateChain.h"
 #include "platform/Profile.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
@@ -25,12 +24,10 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QUrl>
 
-#include <memory>
 
 using namespace event_observe;
 
@@ -223,20 +220,7 @@ BOOL CEventObserveDlg::OnInitDialog()
         showControl(IDC_OBS_ALL_DELETE, false);
     }
 
-    // The handler is copied for each key: the Delete key's state is shared.
-    const auto deleteKey = std::make_shared<chart_dialogs::KeyPressOnce>();
-    CPreTranslateChain::Register(this, [this, deleteKey](QWidget* receiver, QEvent* event,
-                                                         CPreTranslateChain::Pass pass) {
-        if (pass != CPreTranslateChain::Pass::Input || event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true;
-        // A Delete typed into a text box stays the box's own.
-        if (key == Qt::Key_Delete && !qobject_cast<QLineEdit*>(receiver) && deleteKey->First(receiver, event))
-            OnButtonObservOut();
-        return false;
-    });
+    chart_dialogs::KeepDialogKeys(this, [this] { OnButtonObservOut(); });
     return TRUE;
 }
 
@@ -269,7 +253,7 @@ void CEventObserveDlg::ChangeButtonSkin(int)
 
 void CEventObserveDlg::OnDestroy()
 {
-    CPreTranslateChain::Unregister(this);
+    chart_dialogs::ReleaseDialogKeys(this);
     delete m_pTreeList;
     m_pTreeList = nullptr;
     m_EventHistoryCate = tagEventHistoryCate();

@@ -223,15 +223,42 @@ tagEventHistoryInfo CEventObserveDlg::MakeEventHistoryInfo(int logic) const
     return rule;
 }
 
-void CEventObserveDlg::OnButtonObservIn()
+bool CEventObserveDlg::hasRoomForRule() const
 {
+    // Without a chart frame there is no chart to add to.
     const int chart = selectedChart();
     if (chart < 0)
-        return;
+        return false;
     if (GetEventHistorySize(chart) >= event_rules::kMostRulesPerChart) {
         refuse(QStringLiteral("각 차트별 최대 이벤트 수는 10개 입니다"));
+        return false;
+    }
+    return true;
+}
+
+void CEventObserveDlg::admitRule(const tagEventHistoryInfo& rule)
+{
+    if (CheckEventHistoryExist(rule) == 100) {
+        refuse(QStringLiteral("이미 존재하는 이벤트 입니다"));
         return;
     }
+    const QString text = MakeEventHistoryName(rule);
+    if (text.isEmpty())
+        return;
+    for (int row = 0; m_pRuleList && row < m_pRuleList->GetItemCount(); ++row) {
+        if (m_pRuleList->GetItemText(row, 0) == text) {
+            refuse(QStringLiteral("이미 존재하는 이벤트 입니다"));
+            return;
+        }
+    }
+    AddEventHistoryData(rule);
+    addRuleItem(rule, m_pRuleList ? m_pRuleList->GetItemCount() : 0);
+}
+
+void CEventObserveDlg::OnButtonObservIn()
+{
+    if (!hasRoomForRule())
+        return;
     const tagEventHistoryInfo rule = MakeEventHistoryInfo(1);
     if (rule.nObjectKind == 2) {
         const int kind = rule.nEventKind;
@@ -251,32 +278,13 @@ void CEventObserveDlg::OnButtonObservIn()
             return;
         }
     }
-    if (CheckEventHistoryExist(rule) == 100) {
-        refuse(QStringLiteral("이미 존재하는 이벤트 입니다"));
-        return;
-    }
-    const QString text = MakeEventHistoryName(rule);
-    if (text.isEmpty())
-        return;
-    for (int row = 0; m_pRuleList && row < m_pRuleList->GetItemCount(); ++row) {
-        if (m_pRuleList->GetItemText(row, 0) == text) {
-            refuse(QStringLiteral("이미 존재하는 이벤트 입니다"));
-            return;
-        }
-    }
-    AddEventHistoryData(rule);
-    addRuleItem(rule, m_pRuleList ? m_pRuleList->GetItemCount() : 0);
+    admitRule(rule);
 }
 
 void CEventObserveDlg::OnButtonObscomIn()
 {
-    const int chart = selectedChart();
-    if (chart < 0)
+    if (!hasRoomForRule())
         return;
-    if (GetEventHistorySize(chart) >= event_rules::kMostRulesPerChart) {
-        refuse(QStringLiteral("각 차트별 최대 이벤트 수는 10개 입니다"));
-        return;
-    }
     const tagEventHistoryInfo rule = MakeEventHistoryInfo(0);
     const int kind = rule.nEventKind;
     if (IsValueEvent(kind) && rule.dCommonValue1 == DBL_MAX) {
@@ -291,21 +299,7 @@ void CEventObserveDlg::OnButtonObscomIn()
         refuse(QStringLiteral("분을 입력하세요"), IDC_OBS_COMMON_MINUTE);
         return;
     }
-    if (CheckEventHistoryExist(rule) == 100) {
-        refuse(QStringLiteral("이미 존재하는 이벤트 입니다"));
-        return;
-    }
-    const QString text = MakeEventHistoryName(rule);
-    if (text.isEmpty())
-        return;
-    for (int row = 0; m_pRuleList && row < m_pRuleList->GetItemCount(); ++row) {
-        if (m_pRuleList->GetItemText(row, 0) == text) {
-            refuse(QStringLiteral("이미 존재하는 이벤트 입니다"));
-            return;
-        }
-    }
-    AddEventHistoryData(rule);
-    addRuleItem(rule, m_pRuleList ? m_pRuleList->GetItemCount() : 0);
+    admitRule(rule);
 }
 
 void CEventObserveDlg::setEditValue(UINT id, double value) const

@@ -2,7 +2,7 @@
 
 #include "ChartDialogs/AnalysisManagerIds.h"
 #include "ChartDialogs/DialogResources.h"
-#include "framework/KeyPressOnce.h"
+#include "framework/DialogKeys.h"
 #include "ChartDialogs/ToolSetFiles.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -13,16 +13,13 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
-#include "platform/PreTranslateChain.h"
 #include "platform/Window.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include <memory>
 
 using namespace analysis_manager;
 
@@ -99,20 +96,7 @@ BOOL CAnalysisManagerDlg::OnInitDialog()
     if (auto* search = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MANAGER_SEARCH)))
         connect(search, &QLineEdit::textChanged, this, [this] { OnChangeSearch(); });
 
-    // The handler is copied for each key: the Delete key's state is shared.
-    const auto deleteKey = std::make_shared<chart_dialogs::KeyPressOnce>();
-    CPreTranslateChain::Register(this, [this, deleteKey](QWidget* receiver, QEvent* event,
-                                                         CPreTranslateChain::Pass pass) {
-        if (pass != CPreTranslateChain::Pass::Input || event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true;
-        // The search box keeps its own Delete.
-        if (key == Qt::Key_Delete && !qobject_cast<QLineEdit*>(receiver) && deleteKey->First(receiver, event))
-            OnDelete();
-        return false;
-    });
+    chart_dialogs::KeepDialogKeys(this, [this] { OnDelete(); });
     LoadAnalysisFileList(kAllMarkets);
     return TRUE;
 }
@@ -133,7 +117,7 @@ bool CAnalysisManagerDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CAnalysisManagerDlg::OnDestroy()
 {
-    CPreTranslateChain::Unregister(this);
+    chart_dialogs::ReleaseDialogKeys(this);
     CKDialog::OnDestroy();
 }
 

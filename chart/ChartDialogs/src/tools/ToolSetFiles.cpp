@@ -1,6 +1,7 @@
 #include "ChartDialogs/ToolSetFiles.h"
 
 #include "ChartDialogs/PropertyBASE.h"
+#include "framework/LeadingNumber.h"
 
 #include "ChartKernel/MarketCodes.h"
 #include "ChartKernel/ValueFormat.h"
@@ -12,29 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <climits>
 
 namespace tool_sets {
-
-namespace {
-
-// The integer the text starts with (a sign and digits), 0 for none.
-int LeadingInteger(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
-        negative = text.at(i++) == u'-';
-    long long value = 0;
-    for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
-        value = std::min<long long>(value * 10 + (text.at(i).unicode() - u'0'), INT_MAX);
-    return int(negative ? -value : value);
-}
-
-} // namespace
 
 bool ParseToolSetTitle(const QString& title, ToolSetTitle* fields)
 {
@@ -42,7 +22,7 @@ bool ParseToolSetTitle(const QString& title, ToolSetTitle* fields)
         return false;
     ToolSetTitle parsed;
     const qsizetype first = title.indexOf(QLatin1Char('_'));
-    parsed.market = LeadingInteger(title.left(first));
+    parsed.market = chart_dialogs::LeadingInteger(title.left(first));
     const QString rest = title.mid(first + 1);
     parsed.linked = rest.count(QLatin1Char('_')) < 3;
     const int fieldCount = parsed.linked ? 2 : 4;

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QEvent;
 
 namespace chart_dialogs {
@@ -19,5 +21,11 @@ private:
     quint64 m_timestamp = 0;
     QPointer<QWidget> m_receiver;
 };
+
+// The keys of a dialog that ends only through its buttons: Enter and Escape do nothing; the
+// Delete key runs the action once and is then handled as usual, but typed into a text box
+// it is the box's alone.
+void KeepDialogKeys(QWidget* dialog, std::function<void()> onDelete);
+void ReleaseDialogKeys(QWidget* dialog);
 
 } // namespace chart_dialogs
