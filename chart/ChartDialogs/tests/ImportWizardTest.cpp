@@ -10,6 +10,7 @@
 #include "ChartWidgets/ReportListCtrl.h"
 
 #include "platform/Sound.h"
+#include "platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST(ImportWizard, OneColumnFileForcesTheIndividualKind)
     EXPECT_FALSE(overlay.Button(IDC_WIZARD_BASIC)->isEnabled());
 }
 
-TEST(ImportWizard, EnterAndEscapeLeaveItOpenAndCloseCancels)
+TEST(ImportWizard, EnterAndEscapeLeaveItOpenAndTheCloseBoxCancels)
 {
     CDataWizardDlg dialog;
     FillWizard(dialog, {QStringLiteral("Date,Close"), QStringLiteral("1,2"), QStringLiteral("0,1"), 2, 0});
@@ -226,7 +227,8 @@ TEST(ImportWizard, EnterAndEscapeLeaveItOpenAndCloseCancels)
         for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(shown->Edit(IDC_WIZARD_NAME), key);
         open = shown->isVisible();
-        QTest::mouseClick(qobject_cast<QPushButton*>(shown->GetDlgItem(IDC_WIZARD_CLOSE)), Qt::LeftButton);
+        // The frame's close box, as "종료".
+        SendMessage(shown->GetSafeHwnd(), WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(open);

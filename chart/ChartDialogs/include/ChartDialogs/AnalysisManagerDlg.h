@@ -31,6 +31,8 @@ public:
     void OnOK() override {}
     void OnCancel() override {}
     void OnCommand(UINT id) override;
+    // The frame's close box closes as the close button does.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy() override;
 
     // The sets of one market (-1 every market), anew.

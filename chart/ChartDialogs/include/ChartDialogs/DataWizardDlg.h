@@ -27,6 +27,8 @@ public:
     void OnOK() override {}
     void OnCancel() override {}
     void OnCommand(UINT id) override;
+    // The frame's close box closes as the close button does.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The preview of the file's head and the columns found in it.
     void InitImportDlg();

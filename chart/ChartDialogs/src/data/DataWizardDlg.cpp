@@ -248,6 +248,15 @@ void CDataWizardDlg::OnKindButton(int kind)
     m_nImportKind = kind;
 }
 
+LRESULT CDataWizardDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        OnLogicButtonClose();
+        return 0;
+    }
+    return CKDialog::WindowProc(message, wParam, lParam);
+}
+
 void CDataWizardDlg::OnCommand(UINT id)
 {
     switch (id) {

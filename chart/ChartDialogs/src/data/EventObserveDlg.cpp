@@ -286,8 +286,11 @@ LRESULT CEventObserveDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_TREELIST_NOTIFY)
         return OnTreeListNotify(wParam, lParam);
-    if (message == WM_CLOSE)
+    // The frame's close box closes as "닫기" does.
+    if (message == WM_CLOSE) {
+        OnButtonObservExit();
         return 0;
+    }
     return CKDialog::WindowProc(message, wParam, lParam);
 }
 

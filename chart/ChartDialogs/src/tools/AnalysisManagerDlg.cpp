@@ -121,6 +121,15 @@ void CAnalysisManagerDlg::OnDestroy()
     CKDialog::OnDestroy();
 }
 
+LRESULT CAnalysisManagerDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        EndDialog(IDCANCEL);
+        return 0;
+    }
+    return CKDialog::WindowProc(message, wParam, lParam);
+}
+
 void CAnalysisManagerDlg::OnCommand(UINT id)
 {
     switch (id) {
