@@ -54,9 +54,9 @@ int CChartWnd::IsAllEventFired()
     int rules = 0;
     for (int i = 0; i < m_pBasicBlock->GetEventHistorySize(); ++i) {
         const tagEventHistoryInfo rule = m_pBasicBlock->GetEventHistoryData(i);
-        if (IsClockRule(rule.nEventType))
+        if (IsClockRule(rule.nEventKind))
             continue;
-        if (rule.nSetting2 != 1)
+        if (rule.nExtra != 1)
             return 0;
         ++rules;
     }
@@ -72,10 +72,10 @@ void CChartWnd::NotifyCompositeEvent(int, int) {}
 
 void CChartWnd::StoreRuleResult(int i, tagEventHistoryInfo& rule, const QString& text)
 {
-    rule.strResult = text;
-    rule.nSetting2 = text.isEmpty() ? 0 : 1;
+    rule.strExtra = text;
+    rule.nExtra = text.isEmpty() ? 0 : 1;
     m_pBasicBlock->SetEventHistoryData(i, rule);
-    if (m_pBasicBlock->GetEventHistoryOrder() != 0 && rule.nSetting1 == 1)
+    if (m_pBasicBlock->GetEventHistoryOrder() != 0 && rule.nOrderCheck == 1)
         m_pBasicBlock->SetEventHistoryResult(i, text);
 }
 
@@ -98,17 +98,17 @@ void CChartWnd::CheckRealCompareRules(const RealTick& tick)
     bool checked = false;
     for (int i = 0; i < pane->GetEventHistorySize(); ++i) {
         tagEventHistoryInfo rule = pane->GetEventHistoryData(i);
-        if (rule.nEventType < kFirstMarketRule || IsClockRule(rule.nEventType))
+        if (rule.nEventKind < kFirstMarketRule || IsClockRule(rule.nEventKind))
             continue;
         QString text;
         const int same = pane->CheckSameEventHistoryExist(rule, i);
         if (same >= 0) {
-            text = pane->GetEventHistoryData(same).strResult;
+            text = pane->GetEventHistoryData(same).strExtra;
         } else {
             // Rules of one change family compare with one stored change: the last of them
             // stores the new one.
-            const int after = IsChangeRule(rule.nEventType)
-                                      && pane->CheckAfterSameEventHistoryExist(rule.nEventType, i) == 1
+            const int after = IsChangeRule(rule.nEventKind)
+                                      && pane->CheckAfterSameEventHistoryExist(rule.nEventKind, i) == 1
                                   ? 0
                                   : 1;
             text = pane->CheckCOMEventHistory(rule, bar, QString(), tick.dTradeAmount, tick.dOpenInt, now, after);
@@ -125,11 +125,11 @@ void CChartWnd::CheckFormulaRules(int drawType, double dateTime)
     CBasicBlock* pane = m_pBasicBlock;
     for (int i = 0; i < pane->GetEventHistorySize(); ++i) {
         tagEventHistoryInfo rule = pane->GetEventHistoryData(i);
-        if (rule.nEventType >= kFirstMarketRule)
+        if (rule.nEventKind >= kFirstMarketRule)
             continue;
         const int same = pane->CheckSameEventHistoryExist(rule, i);
         // The pane's check reads the date-time from its second value.
-        const QString text = same >= 0 ? pane->GetEventHistoryData(same).strResult
+        const QString text = same >= 0 ? pane->GetEventHistoryData(same).strExtra
                                        : pane->CheckFMEventHistory(rule, ENDataParsingType(drawType),
                                                                    m_dLastEventPrice, dateTime);
         StoreRuleResult(i, rule, text);
@@ -153,7 +153,7 @@ void CChartWnd::CheckClockRules(double dNow)
     for (int i = 0; i < pane->GetEventHistorySize(); ++i) {
         pane->SetEventTimeStatus(-1);
         tagEventHistoryInfo rule = pane->GetEventHistoryData(i);
-        if (!IsClockRule(rule.nEventType))
+        if (!IsClockRule(rule.nEventKind))
             continue;
         const QString text = pane->CheckCOMEventHistory(rule, tick, QString(), DBL_MAX, DBL_MAX, dNow, 0);
         if (start == -1 && end != -1 && hm <= end)
@@ -164,13 +164,13 @@ void CChartWnd::CheckClockRules(double dNow)
             pane->SetEventTimeStatus(2);
         // A clock rule fires at the full minute and stays fired.
         if (!text.isEmpty() && second == 0) {
-            rule.strResult = text;
-            rule.nSetting2 = 1;
+            rule.strExtra = text;
+            rule.nExtra = 1;
         } else {
-            rule.strResult.clear();
+            rule.strExtra.clear();
         }
         pane->SetEventHistoryData(i, rule);
-        if (pane->GetEventHistoryOrder() != 0 && rule.nSetting1 == 1)
-            pane->SetEventHistoryResult(i, rule.strResult);
+        if (pane->GetEventHistoryOrder() != 0 && rule.nOrderCheck == 1)
+            pane->SetEventHistoryResult(i, rule.strExtra);
     }
 }

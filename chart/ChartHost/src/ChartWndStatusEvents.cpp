@@ -16,20 +16,20 @@ namespace {
 tagEventHistoryInfo PaneRule(const CProperty_BASE::CProperty_EVENT_ELEMENT& kept, int frameIndex)
 {
     tagEventHistoryInfo rule;
-    rule.nSelect = frameIndex;
-    rule.nSetting1 = kept.m_value1;
-    rule.nSetting2 = 0;
-    rule.nEventType = kept.m_value2;
+    rule.nChartIndex = frameIndex;
+    rule.nOrderCheck = kept.m_value1;
+    rule.nExtra = 0;
+    rule.nEventKind = kept.m_value2;
     rule.nObjectKind = kept.m_value3;
     rule.strObjectName = kept.m_text1;
-    rule.nLineAIndex = kept.m_value4;
-    rule.strLineAName = kept.m_text2;
-    rule.nLineBIndex = kept.m_value5;
-    rule.strLineBName = kept.m_text3;
-    rule.nOption = kept.m_value6;
-    rule.dObjectValue = kept.m_number1;
-    rule.dConditionValue = kept.m_number2;
-    rule.dSecondValue = kept.m_number3;
+    rule.nElmIndex1 = kept.m_value4;
+    rule.strElmName1 = kept.m_text2;
+    rule.nElmIndex2 = kept.m_value5;
+    rule.strElmName2 = kept.m_text3;
+    rule.nLogicValueType = kept.m_value6;
+    rule.dLogicValue = kept.m_number1;
+    rule.dCommonValue1 = kept.m_number2;
+    rule.dCommonValue2 = kept.m_number3;
     return rule;
 }
 

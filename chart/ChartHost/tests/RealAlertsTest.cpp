@@ -18,10 +18,10 @@ namespace {
 tagEventHistoryInfo Rule(int kind, double value = DBL_MAX, double second = DBL_MAX, int enabled = 0)
 {
     tagEventHistoryInfo rule;
-    rule.nEventType = kind;
-    rule.dConditionValue = value;
-    rule.dSecondValue = second;
-    rule.nSetting1 = enabled;
+    rule.nEventKind = kind;
+    rule.dCommonValue1 = value;
+    rule.dCommonValue2 = second;
+    rule.nOrderCheck = enabled;
     return rule;
 }
 
@@ -94,8 +94,8 @@ TEST_F(RealAlerts, MarketRulesMeetTheRealRecordBeforeItJoinsTheBar)
         for (const Step& step : row.steps) {
             SCOPED_TRACE(step.price);
             Tick(step.price, step.volume);
-            EXPECT_EQ(Kept(0).nSetting2, step.fired ? 1 : 0);
-            EXPECT_EQ(Kept(0).strResult.isEmpty(), !step.fired);
+            EXPECT_EQ(Kept(0).nExtra, step.fired ? 1 : 0);
+            EXPECT_EQ(Kept(0).strExtra.isEmpty(), !step.fired);
             alerts += step.fired;
             EXPECT_EQ(Alerts(), alerts);
         }
@@ -105,7 +105,7 @@ TEST_F(RealAlerts, MarketRulesMeetTheRealRecordBeforeItJoinsTheBar)
     LoadDaily();
     pane->AddEventHistoryData(Rule(52, 42150));
     Tick(42200);
-    EXPECT_TRUE(Kept(0).strResult.contains(QStringLiteral("현재가 42,150값 상향돌파"))) << Kept(0).strResult.toStdString();
+    EXPECT_TRUE(Kept(0).strExtra.contains(QStringLiteral("현재가 42,150값 상향돌파"))) << Kept(0).strExtra.toStdString();
 }
 
 TEST_F(RealAlerts, EqualRealRulesShareOneTestAndOneAlert)
@@ -117,14 +117,14 @@ TEST_F(RealAlerts, EqualRealRulesShareOneTestAndOneAlert)
     pane->AddEventHistoryData(Rule(52, 42250));
     Tick(42200);
     EXPECT_EQ(Alerts(), 1);
-    EXPECT_EQ(Kept(1).strResult, Kept(0).strResult);
-    EXPECT_EQ(Kept(1).nSetting2, 1);
-    EXPECT_EQ(Kept(2).nSetting2, 0);
+    EXPECT_EQ(Kept(1).strExtra, Kept(0).strExtra);
+    EXPECT_EQ(Kept(1).nExtra, 1);
+    EXPECT_EQ(Kept(2).nExtra, 0);
     Tick(42300);
     EXPECT_EQ(Alerts(), 2);
-    EXPECT_EQ(Kept(0).nSetting2, 0);
-    EXPECT_EQ(Kept(1).nSetting2, 0);
-    EXPECT_EQ(Kept(2).nSetting2, 1);
+    EXPECT_EQ(Kept(0).nExtra, 0);
+    EXPECT_EQ(Kept(1).nExtra, 0);
+    EXPECT_EQ(Kept(2).nExtra, 1);
 }
 
 TEST_F(RealAlerts, ChangeRulesOfOneFamilyShareOneStoredChangePerRealRecord)
@@ -138,11 +138,11 @@ TEST_F(RealAlerts, ChangeRulesOfOneFamilyShareOneStoredChangePerRealRecord)
     Tick(42100, 10, 90510);  // stores the change 100 (no reference yet: nothing fires)
     EXPECT_EQ(Alerts(), 0);
     Tick(42250, 10, 90520);  // 100 -> 250: both rules tested against the stored 100
-    EXPECT_EQ(Kept(0).nSetting2, 1);
-    EXPECT_EQ(Kept(1).nSetting2, 0);
+    EXPECT_EQ(Kept(0).nExtra, 1);
+    EXPECT_EQ(Kept(1).nExtra, 0);
     Tick(42100, 10, 90530);  // 250 -> 100
-    EXPECT_EQ(Kept(0).nSetting2, 0);
-    EXPECT_EQ(Kept(1).nSetting2, 1);
+    EXPECT_EQ(Kept(0).nExtra, 0);
+    EXPECT_EQ(Kept(1).nExtra, 1);
 }
 
 TEST_F(RealAlerts, FormulaRulesOnTheRealBarClearAStaleResult)
@@ -155,13 +155,13 @@ TEST_F(RealAlerts, FormulaRulesOnTheRealBarClearAStaleResult)
     formula.strObjectName = QStringLiteral("없는신호");
     pane->AddEventHistory(formula);
     tagEventHistoryInfo stale = Kept(0);
-    stale.nSetting2 = 1;
-    stale.strResult = QStringLiteral("old");
+    stale.nExtra = 1;
+    stale.strExtra = QStringLiteral("old");
     pane->SetEventHistoryData(0, stale);
     EXPECT_EQ(wnd->IsAllEventFired(), 1);
     Tick(42200);
-    EXPECT_EQ(Kept(0).nSetting2, 0);
-    EXPECT_TRUE(Kept(0).strResult.isEmpty());
+    EXPECT_EQ(Kept(0).nExtra, 0);
+    EXPECT_TRUE(Kept(0).strExtra.isEmpty());
     EXPECT_EQ(wnd->IsAllEventFired(), 0);
 }
 
@@ -173,18 +173,18 @@ TEST_F(RealAlerts, TimerBarChecksTheFormulaRules)
     tagEventHistoryInfo formula = Rule(8);
     formula.nObjectKind = OBJECT_KIND_SIGNAL;
     formula.strObjectName = QStringLiteral("없는신호");
-    formula.nSetting2 = 1;
-    formula.strResult = QStringLiteral("old");
+    formula.nExtra = 1;
+    formula.strExtra = QStringLiteral("old");
     pane->AddEventHistory(formula);
     tagEventHistoryInfo price = Rule(52, 1);
-    price.nSetting2 = 1;
-    price.strResult = QStringLiteral("kept");
+    price.nExtra = 1;
+    price.strExtra = QStringLiteral("kept");
     pane->AddEventHistory(price);
     wnd->AddTimerBar(20261218090600.0, DBL_MAX, 0, 0, 0, 0);
     ASSERT_EQ(wnd->GetPacketTotSize(), 2);
-    EXPECT_EQ(Kept(0).nSetting2, 0);
-    EXPECT_TRUE(Kept(0).strResult.isEmpty());
-    EXPECT_EQ(Kept(1).strResult, QStringLiteral("kept"));
+    EXPECT_EQ(Kept(0).nExtra, 0);
+    EXPECT_TRUE(Kept(0).strExtra.isEmpty());
+    EXPECT_EQ(Kept(1).strExtra, QStringLiteral("kept"));
 }
 
 TEST(RealAlertsAllFired, EveryRuleButTheTimerClocksMustHaveFired)
@@ -212,7 +212,7 @@ TEST(RealAlertsAllFired, EveryRuleButTheTimerClocksMustHaveFired)
         CBasicBlock* pane = frame.GetChartWindow()->GetBasicBlock();
         for (auto [kind, fired] : row.rules) {
             tagEventHistoryInfo rule = Rule(kind);
-            rule.nSetting2 = fired;
+            rule.nExtra = fired;
             pane->AddEventHistory(rule);
         }
         EXPECT_EQ(frame.GetChartWindow()->IsAllEventFired(), row.result);
@@ -250,21 +250,21 @@ TEST_F(RealAlerts, TimerClockRulesSetTheWindowStateAndFireOnTheMinute)
             EXPECT_EQ(pane->GetServeDateTime(), time);
             EXPECT_EQ(pane->GetEventTimeStatus(), state);
         }
-        EXPECT_EQ(Kept(0).nSetting2, row.firstFired ? 1 : 0);
+        EXPECT_EQ(Kept(0).nExtra, row.firstFired ? 1 : 0);
     }
     // The start rule fires at 09:30:00 only, and once.
     MakeFrame();
     pane->AddEventHistoryData(start);
     wnd->SetServerTime(20261218093010.0);
-    EXPECT_EQ(Kept(0).nSetting2, 0);
+    EXPECT_EQ(Kept(0).nExtra, 0);
     wnd->SetServerTime(20261218093000.0);
-    EXPECT_EQ(Kept(0).nSetting2, 1);
-    EXPECT_TRUE(Kept(0).strResult.contains(QStringLiteral("이벤트 감시 시작  - 09시:30분")));
+    EXPECT_EQ(Kept(0).nExtra, 1);
+    EXPECT_TRUE(Kept(0).strExtra.contains(QStringLiteral("이벤트 감시 시작  - 09시:30분")));
     const int alerts = Alerts();
     wnd->SetServerTime(20261218093000.0);
     EXPECT_EQ(Alerts(), alerts);
-    EXPECT_TRUE(Kept(0).strResult.isEmpty());
-    EXPECT_EQ(Kept(0).nSetting2, 1);  // the fired mark stays
+    EXPECT_TRUE(Kept(0).strExtra.isEmpty());
+    EXPECT_EQ(Kept(0).nExtra, 1);  // the fired mark stays
 }
 
 // A chart control with its first frame: whether a frame evaluates rules follows the
@@ -294,22 +294,22 @@ TEST(RealAlertsControl, RealRulesOnlyOnTheFocusedFrameWhenTheControlSaysSo)
     tagRealRecvData_NUM up = Rec(20261218, 0, 42200, 10, 1010);
     wnd->ProcessRealData(QStringLiteral("VIC"), &up, 1, 0, QString());
     wnd->SetServerTime(20261218093000.0);
-    EXPECT_EQ(pane->GetEventHistoryData(0).nSetting2, 0);
-    EXPECT_EQ(pane->GetEventHistoryData(1).nSetting2, 0);
+    EXPECT_EQ(pane->GetEventHistoryData(0).nExtra, 0);
+    EXPECT_EQ(pane->GetEventHistoryData(1).nExtra, 0);
 
     wnd->SetFrameFocus(1);
     tagRealRecvData_NUM down = Rec(20261218, 0, 42100, 10, 1020);
     wnd->ProcessRealData(QStringLiteral("VIC"), &down, 1, 0, QString());
     wnd->ProcessRealData(QStringLiteral("VIC"), &up, 1, 0, QString());
     wnd->SetServerTime(20261218093000.0);
-    EXPECT_EQ(pane->GetEventHistoryData(0).nSetting2, 1);
-    EXPECT_EQ(pane->GetEventHistoryData(1).nSetting2, 1);
+    EXPECT_EQ(pane->GetEventHistoryData(0).nExtra, 1);
+    EXPECT_EQ(pane->GetEventHistoryData(1).nExtra, 1);
 
     // Every frame evaluates them when the control leaves it to them.
     chart->SetEventTotChart(0);
     wnd->SetFrameFocus(0);
     wnd->ProcessRealData(QStringLiteral("VIC"), &down, 1, 0, QString());
-    EXPECT_EQ(pane->GetEventHistoryData(0).nSetting2, 0);
+    EXPECT_EQ(pane->GetEventHistoryData(0).nExtra, 0);
     DeleteChartCtrl(ctrl);
 }
 
@@ -331,23 +331,23 @@ TEST_F(RealAlertsFormula, AFormulaRuleFiresOnTheRealBarAndCarriesTheBarsDate)
     tagEventHistoryInfo rule = Rule(0);
     rule.nObjectKind = OBJECT_KIND_INDICATOR;
     rule.strObjectName = QStringLiteral("Close");
-    rule.nOption = 6;
-    rule.dObjectValue = 100;
+    rule.nLogicValueType = 6;
+    rule.dLogicValue = 100;
     ASSERT_EQ(pane->AddEventHistoryData(rule), 0);
 
     // Today's bar stays below the value, then the next day's first trade opens above it.
     tagRealRecvData_NUM today = Rec(20261218, 0, 99.5, 10, 110);
     window->ProcessRealData(QStringLiteral("VIC"), &today, 1, 0, QString());
-    EXPECT_EQ(pane->GetEventHistoryData(0).nSetting2, 0);
+    EXPECT_EQ(pane->GetEventHistoryData(0).nExtra, 0);
     window->SetTodayDate(20261219);
     tagRealRecvData_NUM next = Rec(20261219, 0, 101, 10, 10);
     window->ProcessRealData(QStringLiteral("VIC"), &next, 1, 0, QString());
     ASSERT_EQ(window->GetPacketTotSize(), 3);
     const tagEventHistoryInfo kept = pane->GetEventHistoryData(0);
-    EXPECT_EQ(kept.nSetting2, 1);
+    EXPECT_EQ(kept.nExtra, 1);
     // The text is dated by the new bar, not by the price of the last check.
-    EXPECT_TRUE(kept.strResult.startsWith(QStringLiteral("2026/12/19"))) << kept.strResult.toStdString();
-    EXPECT_TRUE(kept.strResult.contains(QStringLiteral("Close지표 100값 상향돌파"))) << kept.strResult.toStdString();
+    EXPECT_TRUE(kept.strExtra.startsWith(QStringLiteral("2026/12/19"))) << kept.strExtra.toStdString();
+    EXPECT_TRUE(kept.strExtra.contains(QStringLiteral("Close지표 100값 상향돌파"))) << kept.strExtra.toStdString();
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(StartupProperty, AWorkspacesEventRulesReachTheMainPaneOfAChartControlsFra
         window.SetCommRequest(item, 0);
         // A rule the pane watched before the workspace's setting came.
         tagEventHistoryInfo old;
-        old.nEventType = 70;
+        old.nEventKind = 70;
         pane.AddEventHistoryData(old);
 
         // The workspace's setting: watch from 09:30 to 15:00, notices as alarms.
@@ -117,13 +117,13 @@ TEST_F(StartupProperty, AWorkspacesEventRulesReachTheMainPaneOfAChartControlsFra
         if (!chart)
             continue;
         const tagEventHistoryInfo rule = pane.GetEventHistoryData(0);
-        EXPECT_EQ(rule.nSelect, 3);
-        EXPECT_EQ(rule.nSetting1, 3);
-        EXPECT_EQ(rule.nSetting2, 0);
-        EXPECT_TRUE(rule.strResult.isEmpty());
-        EXPECT_EQ(rule.nEventType, 70);
+        EXPECT_EQ(rule.nChartIndex, 3);
+        EXPECT_EQ(rule.nOrderCheck, 3);
+        EXPECT_EQ(rule.nExtra, 0);
+        EXPECT_TRUE(rule.strExtra.isEmpty());
+        EXPECT_EQ(rule.nEventKind, 70);
         EXPECT_EQ(rule.strObjectName, QStringLiteral("start"));
-        EXPECT_EQ(pane.GetEventHistoryData(1).nEventType, 71);
+        EXPECT_EQ(pane.GetEventHistoryData(1).nEventKind, 71);
         EXPECT_EQ(pane.GetEventHistoryOrder(), 2);
         EXPECT_EQ(pane.GetEventHistoryTimeS(), 930);
         EXPECT_EQ(pane.GetEventHistoryTimeE(), 1500);

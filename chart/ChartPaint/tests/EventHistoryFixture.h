@@ -8,9 +8,9 @@
 inline tagEventHistoryInfo Rule(int type, double condition = DBL_MAX, double second = DBL_MAX)
 {
     tagEventHistoryInfo rule;
-    rule.nEventType = type;
-    rule.dConditionValue = condition;
-    rule.dSecondValue = second;
+    rule.nEventKind = type;
+    rule.dCommonValue1 = condition;
+    rule.dCommonValue2 = second;
     return rule;
 }
 

@@ -44,12 +44,12 @@ tagEventHistoryInfo Watch(int kind, const QString& name, int valueType = 6, doub
     tagEventHistoryInfo rule = Rule(kind);
     rule.nObjectKind = OBJECT_KIND_INDICATOR;
     rule.strObjectName = name;
-    rule.nOption = valueType;
-    rule.dObjectValue = value;
-    rule.nLineAIndex = 0;
-    rule.strLineAName = QStringLiteral("MACD");
-    rule.nLineBIndex = 1;
-    rule.strLineBName = QStringLiteral("Osc");
+    rule.nLogicValueType = valueType;
+    rule.dLogicValue = value;
+    rule.nElmIndex1 = 0;
+    rule.strElmName1 = QStringLiteral("MACD");
+    rule.nElmIndex2 = 1;
+    rule.strElmName2 = QStringLiteral("Osc");
     return rule;
 }
 
@@ -132,7 +132,7 @@ TEST(EventHistoryFormula, TicksCompareWithTheValueKeptAtTheLastCheck)
     region.Update(0, 1);
     EXPECT_EQ(region.Check(entered, DPT_LAST_BAR), kHead + QStringLiteral("구간 진입 발생"));
     tagEventHistoryInfo left = entered;
-    left.nEventType = 10;
+    left.nEventKind = 10;
     region.Bar(0, 0);
     EXPECT_EQ(region.Check(left, DPT_APPENDED), kHead + QStringLiteral("구간 이탈 발생"));
 }
@@ -161,7 +161,7 @@ TEST(EventHistoryFormula, WhatTheCheckFindsAndWrites)
 
     // A one-line object watched on "Signal" reads its signal series as line A.
     tagEventHistoryInfo onSignal = Watch(4, QStringLiteral("MACD"));
-    onSignal.strLineAName = QStringLiteral("Signal");
+    onSignal.strElmName1 = QStringLiteral("Signal");
     f.Bar(100, 90);
     f.Bar(100, 110);
     f.pane.SetFrameChartCount(0);

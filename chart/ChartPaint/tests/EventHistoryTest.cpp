@@ -205,7 +205,7 @@ TEST(EventHistory, AdmissionOfRules)
 
     // A watch rule whose 3rd field is set does not fire.
     tagEventHistoryInfo held = Rule(70, 9, 30);
-    held.nSetting2 = 1;
+    held.nExtra = 1;
     EXPECT_EQ(f.Tick(held, 100), QString());
 
     // The disabled events: -1 ignored, others kept in 16 bits.
@@ -234,8 +234,8 @@ TEST(EventHistory, IndicatorRulesNeedTheirWatchedObject)
         tagEventHistoryInfo r = Rule(type);
         r.nObjectKind = OBJECT_KIND_INDICATOR;
         r.strObjectName = QStringLiteral("Nowhere");
-        r.nLineAIndex = 0;
-        r.nLineBIndex = 2;
+        r.nElmIndex1 = 0;
+        r.nElmIndex2 = 2;
         return r;
     };
     for (int type : {0, 4, 6})
@@ -264,7 +264,7 @@ TEST(EventHistory, DuplicateTests)
     EXPECT_EQ(f.pane.CheckAfterSameEventHistoryExist(60, -1), 0);
 
     tagEventHistoryInfo first = Rule(52, 100);
-    first.nSelect = 1;
+    first.nChartIndex = 1;
     first.strObjectName = QStringLiteral("Price");
     f.pane.AddEventHistoryData(Rule(36));
     f.pane.AddEventHistoryData(first);
@@ -277,19 +277,19 @@ TEST(EventHistory, DuplicateTests)
         {"equal", [](tagEventHistoryInfo&) {}, 100, 1},
         {"the fields not compared: 2nd, 3rd, 4th, 8th, 10th",
          [](tagEventHistoryInfo& r) {
-             r.nSetting1 = 7;
-             r.nSetting2 = 7;
-             r.strResult = QStringLiteral("fired");
-             r.nLineAIndex = 3;
-             r.nLineBIndex = 4;
+             r.nOrderCheck = 7;
+             r.nExtra = 7;
+             r.strExtra = QStringLiteral("fired");
+             r.nElmIndex1 = 3;
+             r.nElmIndex2 = 4;
          },
          100, 1},
-        {"another condition: the key still matches", [](tagEventHistoryInfo& r) { r.dConditionValue = 101; }, 1, -1},
-        {"another option", [](tagEventHistoryInfo& r) { r.nOption = 2; }, 1, -1},
-        {"another line name", [](tagEventHistoryInfo& r) { r.strLineBName = QStringLiteral("B"); }, 1, -1},
+        {"another condition: the key still matches", [](tagEventHistoryInfo& r) { r.dCommonValue1 = 101; }, 1, -1},
+        {"another option", [](tagEventHistoryInfo& r) { r.nLogicValueType = 2; }, 1, -1},
+        {"another line name", [](tagEventHistoryInfo& r) { r.strElmName2 = QStringLiteral("B"); }, 1, -1},
         {"the name in another case", [](tagEventHistoryInfo& r) { r.strObjectName = QStringLiteral("price"); }, -1, -1},
-        {"another selection", [](tagEventHistoryInfo& r) { r.nSelect = 2; }, -1, -1},
-        {"another type", [](tagEventHistoryInfo& r) { r.nEventType = 53; }, -1, -1},
+        {"another selection", [](tagEventHistoryInfo& r) { r.nChartIndex = 2; }, -1, -1},
+        {"another type", [](tagEventHistoryInfo& r) { r.nEventKind = 53; }, -1, -1},
     };
     for (const Case& c : cases) {
         tagEventHistoryInfo rule = first;

@@ -35,9 +35,9 @@ struct ResultPane : PaneFixture {
         int type = 52;
         for (auto [enabled, fired] : flags) {
             tagEventHistoryInfo rule;
-            rule.nEventType = type++;
-            rule.nSetting1 = enabled;
-            rule.nSetting2 = fired;
+            rule.nEventKind = type++;
+            rule.nOrderCheck = enabled;
+            rule.nExtra = fired;
             pane.AddEventHistory(rule);
         }
     }
@@ -79,7 +79,7 @@ TEST(EventResults, CombinationNoticeOnceEveryEnabledRuleFired)
         p.Rules(row.others);
         p.pane.SetEventHistoryOrder(row.order);
         EXPECT_EQ(p.pane.SetEventHistoryResult(0, row.text), row.result);
-        EXPECT_EQ(p.pane.GetEventHistoryData(0).nSetting2, 1);
+        EXPECT_EQ(p.pane.GetEventHistoryData(0).nExtra, 1);
         const RecordingWindow::Message* sent = p.control.Last(CBasicBlock::WM_CHART_OBS_EVENT);
         ASSERT_EQ(sent != nullptr, row.wParam != 0);
         if (sent) {
@@ -98,8 +98,8 @@ TEST(EventResults, EmptyTextClearsTheResultFlagAndSendsNothing)
         p.Rules({{1, 1}, {1, 1}});
         p.pane.SetEventHistoryOrder(order);
         EXPECT_EQ(p.pane.SetEventHistoryResult(1, QString()), -1);
-        EXPECT_EQ(p.pane.GetEventHistoryData(1).nSetting2, 0);
-        EXPECT_EQ(p.pane.GetEventHistoryData(0).nSetting2, 1);
+        EXPECT_EQ(p.pane.GetEventHistoryData(1).nExtra, 0);
+        EXPECT_EQ(p.pane.GetEventHistoryData(0).nExtra, 1);
         EXPECT_TRUE(p.control.messages.isEmpty());
         EXPECT_TRUE(p.host.messages.isEmpty());
     }
@@ -135,12 +135,12 @@ TEST(EventResults, StoringARuleReplacesThatEntryOnly)
     ResultPane p;
     p.Rules({{1, 0}, {0, 0}});
     tagEventHistoryInfo rule = p.pane.GetEventHistoryData(1);
-    rule.nSetting2 = 1;
-    rule.strResult = kFired;
+    rule.nExtra = 1;
+    rule.strExtra = kFired;
     p.pane.SetEventHistoryData(1, rule);
-    EXPECT_EQ(p.pane.GetEventHistoryData(1).strResult, kFired);
-    EXPECT_EQ(p.pane.GetEventHistoryData(1).nSetting2, 1);
-    EXPECT_TRUE(p.pane.GetEventHistoryData(0).strResult.isEmpty());
+    EXPECT_EQ(p.pane.GetEventHistoryData(1).strExtra, kFired);
+    EXPECT_EQ(p.pane.GetEventHistoryData(1).nExtra, 1);
+    EXPECT_TRUE(p.pane.GetEventHistoryData(0).strExtra.isEmpty());
     // Indexes outside the list change nothing and report nothing.
     p.pane.SetEventHistoryData(2, rule);
     p.pane.SetEventHistoryData(-1, rule);

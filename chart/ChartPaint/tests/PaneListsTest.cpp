@@ -33,16 +33,16 @@ TEST(PaneLists, ListsAnswerTheirDefaultsOutside)
     // Formula events have kinds below 26, price events 26 or more.
     for (int kind : {3, 30, 7, 26}) {
         tagEventHistoryInfo event;
-        event.nEventType = kind;
-        event.strResult = QString::number(kind);
+        event.nEventKind = kind;
+        event.strExtra = QString::number(kind);
         pane.AddEventHistory(event);
     }
     EXPECT_EQ(pane.GetEventHistoryFMSize(), 2);
     EXPECT_EQ(pane.GetEventHistoryCOMSize(), 2);
-    EXPECT_EQ(pane.GetEventHistoryFMData(1).strResult, QStringLiteral("7"));
-    EXPECT_EQ(pane.GetEventHistoryCOMData(1).strResult, QStringLiteral("26"));
-    EXPECT_EQ(pane.GetEventHistoryCOMData(2).nEventType, -1);
-    EXPECT_EQ(pane.GetEventHistoryData(9).nEventType, -1);
+    EXPECT_EQ(pane.GetEventHistoryFMData(1).strExtra, QStringLiteral("7"));
+    EXPECT_EQ(pane.GetEventHistoryCOMData(1).strExtra, QStringLiteral("26"));
+    EXPECT_EQ(pane.GetEventHistoryCOMData(2).nEventKind, -1);
+    EXPECT_EQ(pane.GetEventHistoryData(9).nEventKind, -1);
 
     pane.AddNewsContent(tagNEWSContentInfo());
     tagNEWSContentInfo news;

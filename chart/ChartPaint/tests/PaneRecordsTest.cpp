@@ -43,7 +43,7 @@ TEST(PaneRecords, DefaultsPerRecord)
         {"lone base-line entry: label", double(entry.nLabel), 1},
         {"binding: third value", double(binding.nThird), -1},
         {"event: object kind", double(event.nObjectKind), -1},
-        {"event: second value", event.dSecondValue, DBL_MAX},
+        {"event: second value", event.dCommonValue2, DBL_MAX},
         {"issue: third back colour", double(issue.BACK_Color[2]), 0x007DFF},
         {"issue: third drawing row", double(issue.DrawYPos[2]), 2},
         {"issue: font size", double(issue.FontSize), 9},

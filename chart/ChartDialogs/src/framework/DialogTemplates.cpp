@@ -18,6 +18,13 @@
 #include "tools/LineToolTemplates.h"
 #include "tools/OrderDialogTemplates.h"
 #include "tools/MarkToolTemplates.h"
+#include "data/DataRepeatTemplate.h"
+#include "data/DataWizardTemplate.h"
+#include "data/EventObserveTemplate.h"
+#include "objects/IndicatePageTemplate.h"
+#include "objects/pickers/PickerTemplates.h"
+#include "styles/ChartStyleDlgTemplate.h"
+#include "tools/AnalysisManagerTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -116,6 +123,10 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddLineToolTemplates(module);
     AddOrderDialogTemplates(module);
     AddMarkToolTemplates(module);
+    AddEventObserveTemplate(module);
+    AddDataRepeatTemplate(module);
+    AddDataWizardTemplate(module);
+    AddAnalysisManagerTemplate(module);
 }
 
 } // namespace chart_dialogs

@@ -18,6 +18,7 @@
 #include "ChartWidgets/LineStyleComboBox.h"
 #include "ChartWidgets/LineThickComboBox.h"
 
+#include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 #include <QButtonGroup>

@@ -96,7 +96,7 @@ constexpr UINT WM_CHART_ANAL_NPOINT_APPLY = WM_USER + 1026;    // 0x802 tagANALN
 constexpr UINT WM_CHART_ANAL_NEXPOINT_APPLY = WM_USER + 1027;  // 0x803 tagANALNExPointInfo
 constexpr UINT WM_CHART_ANAL_FREEPOINT_APPLY = WM_USER + 1028; // 0x804 tagANALFreePointInfo
 
-// ===== The liquidation-order dialog and the chart window (branch toolorders).
+// The liquidation-order dialog and the chart window.
 // The dialog to the chart window, posted: (1, the dialog's window handle) once it is open,
 // (0, 0) when it goes. In between the chart window sends it each real-time quote of the
 // item as WM_CHART_ORDER_REAL_DATA: wParam 0, lParam a tagRealQuoteData valid during the
@@ -107,3 +107,14 @@ struct tagRealQuoteData {
     double dBuy = 0;
     double dSell = 0;
 };
+
+// The replay panel to its chart window: wParam the interval in ms (start, resume) or 0,
+// lParam the request (0 start, 1 pause, 2 stop, 3 resume, 4 leave replay mode).
+constexpr UINT WM_CHART_REPLAY_CONTROL = WM_USER + 1015; // 0x7F7
+// The tool-set manager to its chart control: wParam the set's title (UTF-16, valid during
+// the call) and lParam 0 applies a set; wParam 0 and lParam 1 saves the chart's tools.
+constexpr UINT WM_CHART_ANAL_SET_APPLY = WM_USER + 1035; // 0x80B
+// The event rule dialog to its chart control: wParam 4, lParam the rule set
+// (tagEventHistoryCate*, valid during the call).
+constexpr UINT WM_CHART_OBS_EVENT = WM_USER + 1068; // 0x82C
+constexpr WPARAM CHART_OBS_EVENT_APPLY = 4;

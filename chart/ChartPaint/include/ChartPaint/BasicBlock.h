@@ -1799,8 +1799,6 @@ public:
     // chart or without a price block.
     QString CheckFMEventHistory(const tagEventHistoryInfo& rule, ENDataParsingType parsing, double value1,
                                 double value2);
-    // The name of an event type ("$" the object's name, "@" the value); empty outside 0-71.
-    static QString GetChartEventName(int type);
     // The alert prefix of a chart in a frame: "[name] " (or "[code-name] " with withCode when
     // the frame has no name); empty when the pane is in no frame.
     QString EventFramePrefix(bool withCode) const;
@@ -1813,8 +1811,7 @@ public:
 
     // Event results (BasicBlockEventResults.cpp): the chart window stores each rule back
     // after checking it, and reports a fired rule's text here when the pane keeps an order.
-    // The 2nd field of a rule (nSetting1) is its enabled flag, the 3rd (nSetting2) its
-    // result (fired) flag.
+    // A rule's nOrderCheck is its enabled flag, its nExtra its result (fired) flag.
     void SetEventHistoryData(int i, const tagEventHistoryInfo& rule);
     // Rule i's result flag follows the text. When every enabled rule has fired, the notice
     // goes out by the order (1, 2: the text to the parent control; 3: an order notice to the

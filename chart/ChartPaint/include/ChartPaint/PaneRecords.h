@@ -2,6 +2,7 @@
 
 #include "ChartDataStore/ObjectRecords.h"
 #include "ChartDialogs/UserIndicaDB.h"
+#include "ChartKernel/EventHistoryInfo.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/RecordByValue.h"
 #include "ChartKernel/SpecialPresets.h"
@@ -103,26 +104,6 @@ struct KAVRA_EXPORT tagBaseLineInfo {
     int nLabelPos = -1; // -1 no labels, 0 left, 1 right, 2 centred
     int nCrossNotice = 0;
     std::array<tagBaseLineEntry, BASE_LINE_KIND_COUNT> lines;
-};
-
-// One event-history entry of the chart's watch rules.
-struct tagEventHistoryInfo {
-    KAVRA_RECORD_BY_VALUE(tagEventHistoryInfo)
-    int nSelect = -1;
-    int nSetting1 = 0;
-    int nSetting2 = 0;
-    QString strResult;
-    int nEventType = -1;
-    int nObjectKind = -1;
-    QString strObjectName;
-    int nLineAIndex = -1;
-    QString strLineAName;
-    int nLineBIndex = -1;
-    QString strLineBName;
-    int nOption = -1;
-    double dObjectValue = DBL_MAX;
-    double dConditionValue = DBL_MAX;
-    double dSecondValue = DBL_MAX;
 };
 
 // Issue-mark settings, named after their keys in "IssueInfos.inf"; the groups of three are

@@ -7,6 +7,7 @@
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/ChartEventTexts.h"
 #include "ChartKernel/MarketCodes.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TimeValues.h"
@@ -32,8 +33,7 @@ enum EventLastValue : int {
     ELV_PCT_CHANGE,
 };
 
-constexpr int kFirstMarketEvent = 26;
-constexpr int kLastMarketEvent = 71;
+constexpr int kFirstMarketEvent = CHART_OBS_FIRST_COMMON_EVENT;
 
 bool Present(double v)
 {
@@ -43,15 +43,15 @@ bool Present(double v)
 // The compared fields of two rules; the 2nd, 3rd, 4th, 8th and 10th are not compared.
 bool SameRule(const tagEventHistoryInfo& a, const tagEventHistoryInfo& b)
 {
-    return a.nSelect == b.nSelect && a.nEventType == b.nEventType && a.nObjectKind == b.nObjectKind
-        && a.strObjectName == b.strObjectName && a.strLineAName == b.strLineAName && a.strLineBName == b.strLineBName
-        && a.nOption == b.nOption && a.dObjectValue == b.dObjectValue && a.dConditionValue == b.dConditionValue
-        && a.dSecondValue == b.dSecondValue;
+    return a.nChartIndex == b.nChartIndex && a.nEventKind == b.nEventKind && a.nObjectKind == b.nObjectKind
+        && a.strObjectName == b.strObjectName && a.strElmName1 == b.strElmName1 && a.strElmName2 == b.strElmName2
+        && a.nLogicValueType == b.nLogicValueType && a.dLogicValue == b.dLogicValue && a.dCommonValue1 == b.dCommonValue1
+        && a.dCommonValue2 == b.dCommonValue2;
 }
 
 bool SameRuleKey(const tagEventHistoryInfo& a, const tagEventHistoryInfo& b)
 {
-    return a.nSelect == b.nSelect && a.nEventType == b.nEventType && a.nObjectKind == b.nObjectKind
+    return a.nChartIndex == b.nChartIndex && a.nEventKind == b.nEventKind && a.nObjectKind == b.nObjectKind
         && a.strObjectName == b.strObjectName;
 }
 
@@ -101,35 +101,6 @@ double Average(std::initializer_list<double> values, double factor)
 
 } // namespace
 
-QString CBasicBlock::GetChartEventName(int type)
-{
-    static const char* const kNames[] = {
-        "$지표 @값 상향돌파", "$지표 @값 하향돌파", "$지표 시그널선 상향돌파", "$지표 시그널선 하향돌파",
-        "$지표 A선 @값 상향돌파", "$지표 A선 @값 하향돌파", "$지표 A선 B선 골드크로스", "$지표 A선 B선 데드크로스",
-        "$매매신호 발생", "$구간 진입 발생", "$구간 이탈 발생", "$패턴신호 발생", "$전략 매수진입 신호",
-        "$전략 매수청산 신호", "$전략 매수청산 최대허용손실", "$전략 매수청산 최대수익대비하락",
-        "$전략 매수청산 최대목표수익", "$전략 매수청산 최소가격변화", "$전략 매수청산 당일시간청산",
-        "$전략 매도진입 신호", "$전략 매도청산 신호", "$전략 매도청산 최대허용손실",
-        "$전략 매도청산 최대수익대비하락", "$전략 매도청산 최대목표수익", "$전략 매도청산 최소가격변화",
-        "$전략 매도청산 당일시간청산",
-        // 26: the market-data rules.
-        "상한가 진입", "상한가 이탈", "하한가 진입", "하한가 이탈", "전일시가 상향돌파", "전일시가 하향돌파",
-        "전일고가 상향돌파", "전일고가 하향돌파", "전일저가 상향돌파", "전일저가 하향돌파", "전일종가 상향돌파",
-        "전일종가 하향돌파", "전일(고+저)/2 상향돌파", "전일(고+저)/2 하향돌파", "전일(시+종)/2 상향돌파",
-        "전일(시+종)/2 하향돌파", "전일(시+고+저+종)/4 상향돌파", "전일(시+고+저+종)/4 하향돌파",
-        "당일시가 상향돌파", "당일시가 하향돌파", "당일고가 상향돌파", "당일저가 하향돌파",
-        "당일(고+저)/2 상향돌파", "당일(고+저)/2 하향돌파", "당일(시+고+저)/3 상향돌파",
-        "당일(시+고+저)/3 하향돌파", "현재가 @값 상향돌파", "현재가 @값 하향돌파", "시가 @값 상향돌파",
-        "시가 @값 하향돌파", "고가 @값 상향돌파", "고가 @값 하향돌파", "저가 @값 상향돌파", "저가 @값 하향돌파",
-        "전일종가 대비 @값 상향돌파", "전일종가 대비 @값 하향돌파", "전일종가 대비율 @값 상향돌파",
-        "전일종가 대비율 @값 하향돌파", "거래량 @값 상향돌파", "체결량 @값이상 발생", "미결제약정 @값이상 증가",
-        "미결제약정 @값이상 감소", "거래대금 @값 상향돌파", "체결거래대금 @값이상 발생", "이벤트 감시 시작 @",
-        "이벤트 감시 종료 @",
-    };
-    static_assert(std::size(kNames) == kLastMarketEvent + 1);
-    return type >= 0 && type <= kLastMarketEvent ? QString::fromUtf8(kNames[type]) : QString();
-}
-
 int CBasicBlock::AddDisableChartEvent(int event)
 {
     if (event == -1)
@@ -140,7 +111,7 @@ int CBasicBlock::AddDisableChartEvent(int event)
 
 int CBasicBlock::AddEventHistoryData(tagEventHistoryInfo rule)
 {
-    const int type = rule.nEventType;
+    const int type = rule.nEventKind;
     if (type < kFirstMarketEvent) {
         // The signal-line rules load the object with its signal line.
         AddFMEventObj(rule.nObjectKind, rule.strObjectName, type == 2 || type == 3 ? 1 : 0);
@@ -154,7 +125,7 @@ int CBasicBlock::AddEventHistoryData(tagEventHistoryInfo rule)
                     return -1;
                 // Only the two lines the rule watches stay drawn.
                 for (int e = 0; e < watched->GetObjElementCount(); ++e)
-                    if (e != rule.nLineAIndex && e != rule.nLineBIndex)
+                    if (e != rule.nElmIndex1 && e != rule.nElmIndex2)
                         watched->GetObjElement(e)->SetLineStyle(5);
             } else if (type < 2) {
                 if (!watched)
@@ -169,8 +140,8 @@ int CBasicBlock::AddEventHistoryData(tagEventHistoryInfo rule)
             MessageDisplay(QStringLiteral("선물/옵션이 아닌 경우에는 미결제약정을 추가할수 없습니다"), 0);
             return -1;
         }
-        if ((type == 70 || type == 71) && Present(rule.dConditionValue) && Present(rule.dSecondValue)) {
-            const int time = int(rule.dConditionValue * 100 + rule.dSecondValue);
+        if ((type == 70 || type == 71) && Present(rule.dCommonValue1) && Present(rule.dCommonValue2)) {
+            const int time = int(rule.dCommonValue1 * 100 + rule.dCommonValue2);
             (type == 70 ? m_EventHistoryTimeS : m_EventHistoryTimeE) = time;
         }
     }
@@ -204,7 +175,7 @@ int CBasicBlock::CheckAfterSameEventHistoryExist(int type, int index) const
     if (family < 0)
         return 0;
     for (int i = std::max(index + 1, 0); i < m_EventHistory.size(); ++i)
-        if (RuleFamily(m_EventHistory.at(i).nEventType) == family)
+        if (RuleFamily(m_EventHistory.at(i).nEventKind) == family)
             return 1;
     return 0;
 }
@@ -266,8 +237,8 @@ QString CBasicBlock::CheckCOMEventHistory(const tagEventHistoryInfo& rule, const
             t.pctChange = (t.N - t.prevClose) / t.prevClose * 100.0;
     }
 
-    const int type = rule.nEventType;
-    const double T = rule.dConditionValue;
+    const int type = rule.nEventKind;
+    const double T = rule.dCommonValue1;
     const bool up = type % 2 == 0;
     const auto priceText = [&](double v) { return GetYPacketStringOfFormat(v, m_PacketFloatingPoint, 1); };
     const auto wholeText = [](double v) { return GetYPacketStringOfFormat(v, 0, 1); };
@@ -342,10 +313,10 @@ QString CBasicBlock::CheckCOMEventHistory(const tagEventHistoryInfo& rule, const
         break;
     }
     case 70: case 71:
-        if (rule.nSetting2 == 0 && Present(tickTime) && Present(T) && Present(rule.dSecondValue)) {
+        if (rule.nExtra == 0 && Present(tickTime) && Present(T) && Present(rule.dCommonValue2)) {
             const int hour = GetHour(tickTime);
             const int minute = GetMinute(tickTime);
-            fired = hour * 100 + minute == int(T) * 100 + int(rule.dSecondValue);
+            fired = hour * 100 + minute == int(T) * 100 + int(rule.dCommonValue2);
             value = QString::asprintf(" - %02d시:%02d분", hour, minute);
         }
         break;
@@ -361,7 +332,7 @@ QString CBasicBlock::CheckCOMEventHistory(const tagEventHistoryInfo& rule, const
     if (!fired)
         return QString();
 
-    QString name = GetChartEventName(type);
+    QString name = GetChartObsEventText(type);
     if (!value.isEmpty())
         name.replace(QLatin1Char('@'), value);
     const double dateTime = tick.dDateTime <= 100000000.0 && Present(tickTime) ? tickTime : tick.dDateTime;

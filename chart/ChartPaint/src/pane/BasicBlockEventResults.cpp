@@ -26,17 +26,17 @@ int CBasicBlock::SetEventHistoryResult(int i, const QString& text)
         qCWarning(lcChartPane) << "SetEventHistoryResult" << i << "of" << m_EventHistory.size();
         return -1;
     }
-    m_EventHistory[i].nSetting2 = text.isEmpty() ? 0 : 1;
+    m_EventHistory[i].nExtra = text.isEmpty() ? 0 : 1;
     if (text.isEmpty())
         return -1;
 
     // The combination fires only when every enabled rule has fired.
     int enabled = 0;
     for (const tagEventHistoryInfo& rule : m_EventHistory) {
-        if (rule.nSetting1 != 1)
+        if (rule.nOrderCheck != 1)
             continue;
         ++enabled;
-        if (rule.nSetting2 == 0)
+        if (rule.nExtra == 0)
             return -1;
     }
     if (enabled == 0)

@@ -21,12 +21,12 @@ template <class Pick> const tagEventHistoryInfo* NthEvent(const QList<tagEventHi
 
 bool IsPriceEvent(const tagEventHistoryInfo& entry)
 {
-    return entry.nEventType >= 26;
+    return entry.nEventKind >= 26;
 }
 
 bool IsFormulaEvent(const tagEventHistoryInfo& entry)
 {
-    return entry.nEventType < 26;
+    return entry.nEventKind < 26;
 }
 
 } // namespace

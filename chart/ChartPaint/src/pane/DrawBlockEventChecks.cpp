@@ -5,6 +5,7 @@
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/ChartEventTexts.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 
@@ -71,8 +72,7 @@ void Remember(const EventSeries& series, CObjectIndex& object, int valueType, do
 // The names of the price value types 0-5 a watched value is taken from.
 QString PriceTypeName(int type)
 {
-    static const char* const kNames[] = {"종가", "시가", "고가", "저가", "(고+저)/2", "(고+저+종)/3"};
-    return type >= 0 && type < 6 ? QString::fromUtf8(kNames[type]) : QString();
+    return type >= 0 && type < LOGIC_VALUE_TYPE_USER ? GetLogicValueTypeName(type) : QString();
 }
 
 } // namespace
@@ -94,22 +94,22 @@ QString CDrawBlock::CheckFMEventSignal(const tagEventHistoryInfo& entry, ENDataP
         return QString();
     const CBasicBlock& pane = *m_pBasicBlock;
     const bool inPlace = type == 1 || type == 4;
-    const int kind = entry.nEventType;
+    const int kind = entry.nEventKind;
     // A one-line object watched on its "Signal" line reads its signal series.
     const bool signalAsLineA =
-        object->GetObjElementCount() == 1 && entry.nLineAIndex == 0 && entry.strLineAName == QLatin1String("Signal");
-    const EventSeries lineA = signalAsLineA ? SignalSeries(*object) : ElementSeries(*object, entry.nLineAIndex);
-    const QString lineAName = entry.strLineAName + QStringLiteral("선");
-    const QString lineBName = entry.strLineBName + QStringLiteral("선");
+        object->GetObjElementCount() == 1 && entry.nElmIndex1 == 0 && entry.strElmName1 == QLatin1String("Signal");
+    const EventSeries lineA = signalAsLineA ? SignalSeries(*object) : ElementSeries(*object, entry.nElmIndex1);
+    const QString lineAName = entry.strElmName1 + QStringLiteral("선");
+    const QString lineBName = entry.strElmName2 + QStringLiteral("선");
 
-    QString text = CBasicBlock::GetChartEventName(kind);
+    QString text = GetChartObsEventText(kind);
     bool fired = false;
     switch (kind) {
     case 0: case 1: case 4: case 5: {
-        const int valueType = entry.nOption;
+        const int valueType = entry.nLogicValueType;
         double V = DBL_MAX;
         if (valueType == kFixedValueType)
-            V = entry.dObjectValue;
+            V = entry.dLogicValue;
         else if (valueType >= 0 && valueType < kFixedValueType)
             V = pane.GetFMEventPriceValue(valueType, -1);
         const bool up = kind == 0 || kind == 4;
@@ -133,10 +133,10 @@ QString CDrawBlock::CheckFMEventSignal(const tagEventHistoryInfo& entry, ENDataP
     case 2: case 3: case 6: case 7: {
         const bool signalLine = kind <= 3;
         const bool up = kind == 2 || kind == 6;
-        const EventSeries a = signalLine ? ElementSeries(*object, entry.nLineAIndex) : lineA;
-        const EventSeries b = signalLine ? SignalSeries(*object) : ElementSeries(*object, entry.nLineBIndex);
-        const int valueType = signalLine ? kSignalLineValueType : entry.nOption;
-        const double value = signalLine ? 0.0 : entry.dObjectValue;
+        const EventSeries a = signalLine ? ElementSeries(*object, entry.nElmIndex1) : lineA;
+        const EventSeries b = signalLine ? SignalSeries(*object) : ElementSeries(*object, entry.nElmIndex2);
+        const int valueType = signalLine ? kSignalLineValueType : entry.nLogicValueType;
+        const double value = signalLine ? 0.0 : entry.dLogicValue;
         const int direction = up ? 0 : 1;
         const double ac = a.Back(0);
         const double bc = b.Back(0);
