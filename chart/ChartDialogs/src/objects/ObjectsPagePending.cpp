@@ -23,16 +23,6 @@ void HideSettings(CConfigSubIndicate& page)
 
 } // namespace objects_pending
 
-// ===== the indicator display and the volume handler (branch objind)
-int CConfigSubIndicate::LoadIndicaDB_Ctrl(const QString&, CProperty_INDICA* record)
-{
-    objects_pending::HideSettings(*this);
-    m_pCurIndica = record;
-    return record ? 1 : 0;
-}
-
-void CConfigSubIndicate::OnSelchangePropVolumeComboType() {}
-
 // ===== the displays of strategies, signals, patterns, regions and fills (branch objlogic)
 int CConfigSubIndicate::LoadOptimiDB_Ctrl(const QString&, CProperty_OPTIMIZE* record)
 {
