@@ -4,6 +4,7 @@
 
 #include "ChartDialogs/MessageDlg.h"
 #include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/FlatComboBox.h"
 #include "ChartWidgets/ReportListCtrl.h"
 
 #include <QAbstractButton>
@@ -113,7 +114,27 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-    void Click(UINT id) const { QTest::mouseClick(Button(id), Qt::LeftButton); }
+    // The user's choice of the entry of a picker combo (style, width, draw type) by its value.
+    void ChooseValue(UINT id, int value) const
+    {
+        auto* combo = dynamic_cast<CFlatComboBox*>(Item(id));
+        for (int i = 0; i < combo->count(); ++i) {
+            if (int(combo->GetItemData(i)) == value) {
+                Choose(id, i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "combo " << id << " offers no " << value;
+    }
+    int Value(UINT id) const { return int(dynamic_cast<CFlatComboBox*>(Item(id))->GetCurData()); }
+    // A click of a button; a hidden one (which another display would show) is clicked as such.
+    void Click(UINT id) const
+    {
+        if (Button(id)->isVisible())
+            QTest::mouseClick(Button(id), Qt::LeftButton);
+        else
+            Button(id)->click();
+    }
     // A click at x on a row of a list.
     void ClickRow(UINT id, int row, int x) const
     {
