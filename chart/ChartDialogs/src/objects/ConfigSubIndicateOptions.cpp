@@ -232,7 +232,7 @@ void CConfigSubIndicate::onDecimalsEdited(bool averageRow)
     using namespace indica_options;
     const UINT editId = averageRow ? IDC_NAME_DECIMALS : IDC_DECIMALS;
     const QString text = EditText(*this, editId);
-    if (text.isEmpty() || m_nFilling > 0 || !isVisible() || !hasSelection())
+    if (text.isEmpty() || !isVisible() || !hasSelection())
         return;
     const bool standard = IsChecked(*this, averageRow ? IDC_NAME_DEFAULT_DECIMALS : IDC_DEFAULT_DECIMALS);
     const int value = standard ? -1 : WholeNumber(text);
@@ -278,7 +278,7 @@ void CConfigSubIndicate::onSpreadEdited(int which)
     using namespace indica_options;
     const UINT id = which == 1 ? IDC_SPREAD1 : IDC_SPREAD2;
     const QString text = EditText(*this, id);
-    if (text.isEmpty() || !isUserEdit(id) || !hasSelection())
+    if (text.isEmpty() || !isVisible() || !hasSelection())
         return;
     if (CProperty_INDICA* indicator = m_nSelKind == kCompareAnalysis ? selectedIndica() : nullptr)
         (which == 1 ? indicator->m_calculationValue1 : indicator->m_calculationValue2) = GetLeadingNumber(text);
@@ -289,7 +289,7 @@ void CConfigSubIndicate::onSignalPeriodEdited()
 {
     using namespace indica_options;
     const QString text = EditText(*this, IDC_SIGNAL_PERIOD);
-    if (text.isEmpty() || m_nFilling > 0 || !isVisible() || !hasSelection())
+    if (text.isEmpty() || !isVisible() || !hasSelection())
         return;
     noteChange(2);
     if (CProperty_INDICA* indicator = m_nSelKind == kIndicator ? selectedIndica() : nullptr)

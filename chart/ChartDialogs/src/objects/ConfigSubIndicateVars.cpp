@@ -72,26 +72,11 @@ CProperty_INDICA* CConfigSubIndicate::selectedIndica() const
     return record && record == m_pCurIndica ? record : nullptr;
 }
 
-bool CConfigSubIndicate::isUserEdit(UINT id) const
-{
-    // The page's own writes happen while it fills its controls or while the user works
-    // another control (the tree, a button).
-    const QWidget* edit = GetDlgItem(id);
-    return m_nFilling == 0 && edit && isVisible() && window()->focusWidget() == edit;
-}
-
-void CConfigSubIndicate::noteChange(int code)
-{
-    if (code == 0 && m_eAfterEvent != -1)
-        return;
-    m_eAfterEvent = UnionPropertyEvent(code);
-}
-
 void CConfigSubIndicate::onVariableEdited(int slot)
 {
     using namespace indica_vars;
     const QString text = indica_controls::EditText(*this, IDC_VAR_EDIT[slot]);
-    if (text.isEmpty() || !isUserEdit(IDC_VAR_EDIT[slot]) || !hasSelection())
+    if (text.isEmpty() || !isVisible() || !hasSelection())
         return;
     noteChange(2);
     double* value = nullptr;

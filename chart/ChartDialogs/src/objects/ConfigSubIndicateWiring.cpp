@@ -70,6 +70,21 @@ private:
 
 } // namespace indica_wiring
 
+bool CConfigSubIndicate::isUserEdit(UINT id) const
+{
+    // The page's own writes happen while it fills its controls or while the user works
+    // another control (the tree, a button).
+    const QWidget* edit = GetDlgItem(id);
+    return m_nFilling == 0 && edit && isVisible() && window()->focusWidget() == edit;
+}
+
+void CConfigSubIndicate::noteChange(int code)
+{
+    if (code == 0 && m_eAfterEvent != -1)
+        return;
+    m_eAfterEvent = UnionPropertyEvent(code);
+}
+
 void CConfigSubIndicate::connectIndicaControls()
 {
     using namespace indica_wiring;
@@ -81,13 +96,20 @@ void CConfigSubIndicate::connectIndicaControls()
         if (auto* button = Item<QAbstractButton>(*this, id))
             QObject::connect(button, &QAbstractButton::clicked, this, handler);
     };
+    // An edit's change is the user's when the edit has the focus, or when its spin's arrows
+    // wrote it (they leave the focus where it was); never a text the page wrote itself.
     const auto onEdited = [this](UINT id, UINT spin, auto handler) {
         if (auto* edit = Item<QLineEdit>(*this, id))
-            QObject::connect(edit, &QLineEdit::textChanged, this, handler);
-        // The arrows write the field while the focus stays where it was.
+            QObject::connect(edit, &QLineEdit::textChanged, this, [this, id, handler] {
+                if (isUserEdit(id))
+                    handler();
+            });
         if (auto* arrows = spin ? Item<CNumberSpinCtrl>(*this, spin) : nullptr) {
             for (QToolButton* button : {arrows->UpButton(), arrows->DownButton()})
-                QObject::connect(button, &QToolButton::clicked, this, handler);
+                QObject::connect(button, &QToolButton::clicked, this, [this, handler] {
+                    if (m_nFilling == 0)
+                        handler();
+                });
         }
     };
 
