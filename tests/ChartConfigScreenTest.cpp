@@ -134,6 +134,21 @@ int RunOnTab(CConfigMainFrameDlg& frame, int tab, UINT pageId, const std::functi
     return frame.DoModal();
 }
 
+// The user double-clicks "MACD" in the objects page's indicator picker (the sample's system
+// library lists it).
+void AddMacdFromPicker(CConfigSubIndicate& objects)
+{
+    CConfigSubObjIndica* indica = objects.GetPickers().GetIndicaPane();
+    ASSERT_TRUE(indica && indica->GetTreeCtrl()) << "no indicator picker";
+    QTreeWidget* tree = indica->GetTreeCtrl();
+    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << "the picker does not list the sample's MACD";
+    if (found.first()->parent())
+        found.first()->parent()->setExpanded(true);
+    tree->scrollToItem(found.first());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+}
+
 // The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
 // the chart window, told by the frame, no longer shows the cross-hair.
 TEST(ChartConfig, FunctionPageApplyHidesTheCrossHairOfTheScreensChart)
@@ -219,16 +234,7 @@ TEST(ChartConfig, AddIndicatorFromPickerGivesTheScreensChartAMacdPane)
     const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
-        CConfigSubObjIndica* indica = objects->GetPickers().GetIndicaPane();
-        ASSERT_TRUE(indica && indica->GetTreeCtrl()) << "no indicator picker";
-        QTreeWidget* tree = indica->GetTreeCtrl();
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << "the picker does not list the sample's MACD";
-        if (found.first()->parent())
-            found.first()->parent()->setExpanded(true);
-        tree->scrollToItem(found.first());
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+        AddMacdFromPicker(*objects);
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(hasMacd(*s.window->GetChartGlobalProperty(0, 0)));
@@ -260,14 +266,9 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
-        QTreeWidget* picker = objects->GetPickers().GetIndicaPane()->GetTreeCtrl();
-        const QList<QTreeWidgetItem*> offered =
-            picker->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(offered.size(), 1);
-        if (offered.first()->parent())
-            offered.first()->parent()->setExpanded(true);
-        picker->scrollToItem(offered.first());
-        QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, picker->visualItemRect(offered.first()).center());
+        AddMacdFromPicker(*objects);
+        if (HasFatalFailure())
+            return;
 
         QTreeWidget* tree = objects->GetObjectTree();
         const QList<QTreeWidgetItem*> added =

@@ -295,6 +295,23 @@ private:
     // while it is the one shown).
     CProperty_INDICA* selectedIndica() const;
     CProperty_VOLUME* volumeRecord() const;
+    // The selected object's record of its kind, the others null.
+    struct SelectedRecords {
+        CProperty_INDICA* indicator = nullptr;
+        CProperty_VOLUME* volume = nullptr;
+        CProperty_OPTIMIZE* strategy = nullptr;
+        CProperty_SIGNAL* signal = nullptr;
+        CProperty_PATTERN* pattern = nullptr;
+        CProperty_REGION* region = nullptr;
+        CProperty_FILL* fill = nullptr;
+    };
+    SelectedRecords selectedRecords() const;
+    // The value of the selected object's variable of a slot (null without one), and its
+    // names shown again with the values.
+    double* selectedVariable(int slot) const;
+    void showVariableNames();
+    // A grid row's line, filler lines made up to it; null without an indicator or row.
+    CProperty_INDICA::CProperty_INDICA_SubDB* gridLine(int row);
     bool hasSelection() const { return m_nSelLayer >= 0 && m_nSelIndex >= 0; }
     // A text the page writes into an edit is never taken as the user's edit.
     bool isUserEdit(UINT id) const;

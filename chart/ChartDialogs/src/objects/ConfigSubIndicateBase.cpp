@@ -207,29 +207,18 @@ void CConfigSubIndicate::onBasePenChosen(bool styleChosen)
 {
     using namespace indica_base;
     CProperty_INDICA* record = selectedIndica();
-    auto* styleCombo = Item<CLineStyleComboBox>(*this, IDC_BASE_STYLE);
-    auto* widthCombo = Item<CLineThickComboBox>(*this, IDC_BASE_WEIGHT);
-    if (!record || m_nCurBase < 0 || m_nCurBase >= record->m_baseLines.size() || !styleCombo || !widthCombo)
+    if (!record || m_nCurBase < 0 || m_nCurBase >= record->m_baseLines.size())
         return;
-    const indicator_core::PenCorrection pen = indicator_core::CorrectPen(
-        styleChosen ? indicator_core::PenEdit::Style : indicator_core::PenEdit::Width,
-        int(styleCombo->GetCurLineStyle()), widthCombo->GetCurLineThick());
+    const std::optional<indicator_core::PenCorrection> pen =
+        CorrectPenCombos(*this, IDC_BASE_STYLE, IDC_BASE_WEIGHT, styleChosen);
+    if (!pen)
+        return;
+    // The combos always correct each other; only an indicator's base value takes the correction.
+    indicator_core::PenCorrection stored = *pen;
+    if (m_nSelKind != kIndicatorKind)
+        stored.widthForced = stored.styleForced = false;
     indicator_core::Basis& base = record->m_baseLines[m_nCurBase];
-    // The combos always correct each other; an indicator's base value takes the correction.
-    if (pen.widthForced) {
-        widthCombo->SetCurLineThick(1);
-        if (m_nSelKind == 2)
-            base.m_weight = 1;
-    }
-    if (pen.styleForced) {
-        styleCombo->SetCurLineStyle(indicator_core::kSolidStyle);
-        if (m_nSelKind == 2)
-            base.m_style = indicator_core::kSolidStyle;
-    }
-    if (styleChosen)
-        base.m_style = pen.pen.style;
-    else
-        base.m_weight = pen.pen.width;
+    StorePen(stored, styleChosen, base.m_style, base.m_weight);
 }
 
 LRESULT CConfigSubIndicate::OnLogicBtnBaseColor(WPARAM, LPARAM)

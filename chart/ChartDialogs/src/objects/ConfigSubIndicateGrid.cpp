@@ -45,27 +45,31 @@ void CConfigSubIndicate::pushToPreview()
         m_pPreview->SetChartGlobalProperty(GetChart(), 0, 1);
 }
 
+CProperty_INDICA::CProperty_INDICA_SubDB* CConfigSubIndicate::gridLine(int row)
+{
+    CProperty_INDICA* record = selectedIndica();
+    if (!record || !indicator_core::AppendFillerLines(*record, row))
+        return nullptr;
+    return &record->m_lines[row];
+}
+
 LRESULT CConfigSubIndicate::OnXList_CheckClick(WPARAM cell, LPARAM state)
 {
     using namespace indica_grid;
-    CProperty_INDICA* record = selectedIndica();
+    const CProperty_INDICA* record = selectedIndica();
     const int row = RowOf(cell);
     const int column = ColumnOf(cell);
-    if (!record)
+    // A row without a line has no value to mark.
+    if (!record || (column == kYValueColumn && row >= record->m_lines.size()))
         return -1;
-    if (row >= record->m_lines.size()) {
-        // A row without a line has no value to mark.
-        if (column == kYValueColumn)
-            return -1;
-        if (!indicator_core::AppendFillerLines(*record, row))
-            return -1;
-    }
-    CProperty_INDICA::CProperty_INDICA_SubDB& line = record->m_lines[row];
+    CProperty_INDICA::CProperty_INDICA_SubDB* line = gridLine(row);
+    if (!line)
+        return -1;
     if (column == kDrawnColumn) {
-        line.m_style = state == 1 ? indicator_core::kSolidStyle : indicator_core::kHiddenStyle;
+        line->m_style = state == 1 ? indicator_core::kSolidStyle : indicator_core::kHiddenStyle;
         noteChange(2);
     } else if (column == kYValueColumn) {
-        line.m_lineValue3 = int(state);
+        line->m_lineValue3 = int(state);
         noteChange(0);
     }
     pushToPreview();
@@ -75,11 +79,10 @@ LRESULT CConfigSubIndicate::OnXList_CheckClick(WPARAM cell, LPARAM state)
 LRESULT CConfigSubIndicate::OnXList_ColorChange(WPARAM cell, LPARAM colour)
 {
     using namespace indica_grid;
-    CProperty_INDICA* record = selectedIndica();
-    const int row = RowOf(cell);
-    if (!record || !indicator_core::AppendFillerLines(*record, row))
+    CProperty_INDICA::CProperty_INDICA_SubDB* line = gridLine(RowOf(cell));
+    if (!line)
         return -1;
-    record->m_lines[row].m_color = COLORREF(colour);
+    line->m_color = COLORREF(colour);
     pushToPreview();
     noteChange(0);
     return 0;
@@ -88,13 +91,12 @@ LRESULT CConfigSubIndicate::OnXList_ColorChange(WPARAM cell, LPARAM colour)
 LRESULT CConfigSubIndicate::OnXList_ComboSelect(WPARAM cell, LPARAM choice)
 {
     using namespace indica_grid;
-    CProperty_INDICA* record = selectedIndica();
-    const int row = RowOf(cell);
     const std::optional<indicator_core::Pen> pen = indicator_core::PenOfThicknessIndex(int(choice));
-    if (!record || !pen || !indicator_core::AppendFillerLines(*record, row))
+    CProperty_INDICA::CProperty_INDICA_SubDB* line = pen ? gridLine(RowOf(cell)) : nullptr;
+    if (!line)
         return -1;
-    record->m_lines[row].m_style = pen->style;
-    record->m_lines[row].m_weight = pen->width;
+    line->m_style = pen->style;
+    line->m_weight = pen->width;
     pushToPreview();
     noteChange(0);
     return 0;
@@ -103,10 +105,9 @@ LRESULT CConfigSubIndicate::OnXList_ComboSelect(WPARAM cell, LPARAM choice)
 LRESULT CConfigSubIndicate::OnXList_EndLabelEdit(WPARAM cell, LPARAM text)
 {
     using namespace indica_grid;
-    CProperty_INDICA* record = selectedIndica();
     const auto* period = reinterpret_cast<const QString*>(text);
     const int row = RowOf(cell);
-    if (!record || !period || period->isEmpty())
+    if (!selectedIndica() || !period || period->isEmpty())
         return -1;
     if (!AllDigits(*period)) {
         AfxMessageBox(QStringLiteral("숫자값만 입력가능합니다"), MB_OK);
@@ -115,9 +116,11 @@ LRESULT CConfigSubIndicate::OnXList_EndLabelEdit(WPARAM cell, LPARAM text)
         return -1;
     }
     // A period of 0 is no period.
-    if (period->count(QLatin1Char('0')) == period->size() || !indicator_core::AppendFillerLines(*record, row))
+    CProperty_INDICA::CProperty_INDICA_SubDB* line =
+        period->count(QLatin1Char('0')) == period->size() ? nullptr : gridLine(row);
+    if (!line)
         return -1;
-    record->m_lines[row].m_lineName = *period;
+    line->m_lineName = *period;
     pushToPreview();
     noteChange(2);
     return 0;

@@ -33,12 +33,7 @@ constexpr int kVariableSlots = 10;
 // The number edits' input types: digits only, and a signed real number.
 constexpr int kWholeInput = 2;
 constexpr int kRealInput = 1;
-// Object kinds and value scales the display tells apart.
-constexpr int kIndicator = 2;
-constexpr int kCompare = 3;
-constexpr int kCycle = 4;
-constexpr int kMarket = 5;
-constexpr int kCompareAnalysis = 6;
+// The value scales the display tells apart.
 constexpr int kCompareScale = 4;
 constexpr int kNewsScale = 7;
 constexpr int kSpreadScale = 9;
@@ -80,7 +75,7 @@ void TakeCompDefaults(CDBSubINDICA& definition, const MarketItemSettings& settin
 bool CConfigSubIndicate::readIndicaDefinition(const QString& name, const CProperty_INDICA& record)
 {
     using namespace indica_display;
-    if (record.m_objectKind == kIndicator && record.m_yScaleType != kNewsScale) {
+    if (record.m_objectKind == kIndicatorKind && record.m_yScaleType != kNewsScale) {
         const QString path = FindItemFile(&GetPath_Logic_Indica, m_strPathChtSys, m_strPathChtUser, name,
                                           QStringLiteral(".ind"));
         if (path.isEmpty()) {
@@ -97,7 +92,7 @@ bool CConfigSubIndicate::readIndicaDefinition(const QString& name, const CProper
         }
         return true;
     }
-    if (record.m_objectKind == kCompareAnalysis) {
+    if (record.m_objectKind == kCompareAnalysisKind) {
         MarketItemSettings settings;
         const ItemFileStatus status = CMarketItemFile(m_strPathChtSys, m_strPathChtUser)
                                           .ReadComp(record.m_yScaleType, int(record.m_lines.size()), settings);
@@ -172,7 +167,7 @@ int CConfigSubIndicate::LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA*
                  false);
     Enable(*this, {IDC_LINE_COLOUR, IDC_LINE_STYLE, IDC_LINE_WEIGHT}, true);
     showControls({IDC_SPREAD_LABEL, IDC_SPREAD_LABEL2, IDC_SPREAD1, IDC_SPREAD2, IDC_SPREAD_OPERATOR},
-                 record->m_objectKind == kCompareAnalysis && record->m_yScaleType == kSpreadScale);
+                 record->m_objectKind == kCompareAnalysisKind && record->m_yScaleType == kSpreadScale);
     showControls({IDC_NAME, IDC_NAME_DEFAULT_DECIMALS, IDC_NAME_DISPLAY, IDC_NAME_DECIMALS, IDC_NAME_DECIMALS_SPIN},
                  indicator_core::IsTenRowAverage(objectName));
     if (averages) {
@@ -241,7 +236,7 @@ void CConfigSubIndicate::LoadIndicaProperty(CProperty_INDICA* record)
     if (averages) {
         loadAverageValues(*record);
     } else {
-        if (record->m_objectKind == kCycle)
+        if (record->m_objectKind == kCycleKind)
             loadMarketItemValues(*record);
         loadSpreadValues(*record);
         auto* list = Item<CReportListCtrl>(*this, IDC_LINE_LIST);
@@ -255,7 +250,7 @@ void CConfigSubIndicate::LoadIndicaProperty(CProperty_INDICA* record)
                 SetElmListItem(int(i), indicator_core::ExpandPlaceholders(text, variables).text, line.m_lineValue3);
             }
             // A one-line indicator's signal line has a row of its own.
-            if (record->m_objectKind == kIndicator && lineCount == 1 && !IsBoxIndicator(name)
+            if (record->m_objectKind == kIndicatorKind && lineCount == 1 && !IsBoxIndicator(name)
                 && name.compare(QStringLiteral("거래대금"), Qt::CaseInsensitive) != 0
                 && GetOptionPacketIndex(name) < 0 && record->m_yScaleType != kNewsScale)
                 SetElmListItem(1, QStringLiteral("Signal"), record->m_signalSetting15);
@@ -270,7 +265,7 @@ void CConfigSubIndicate::LoadIndicaProperty(CProperty_INDICA* record)
 
             // Series drawn like a price offer the price draw types only.
             auto* drawTypes = Item<CDrawTypeComboBox>(*this, IDC_DRAW_TYPE);
-            const bool priceLike = record->m_objectKind == kCompare || record->m_objectKind == kMarket
+            const bool priceLike = record->m_objectKind == kCompareKind || record->m_objectKind == kMarketKind
                                    || IsBoxIndicator(name);
             if (drawTypes) {
                 if (priceLike) {
@@ -293,7 +288,7 @@ void CConfigSubIndicate::LoadIndicaProperty(CProperty_INDICA* record)
                 setChecked(IDC_PERIOD_SIGNAL, record->m_nmaPeriodSignal);
             // A compared item on a chart of single ticks is drawn with two colours.
             const CProperty_BASE* chart = GetChart();
-            const bool oneTick = record->m_objectKind == kCompare && chart && chart_type::PeriodType(*chart) == 0
+            const bool oneTick = record->m_objectKind == kCompareKind && chart && chart_type::PeriodType(*chart) == 0
                                  && chart_type::PeriodUnit(*chart) == 1 && chart_type::OneTickKind(*chart) == 0;
             showDrawTypeOptions(oneTick ? 2 : first.m_drawType, &first);
             if (oneTick && drawTypes)

@@ -14,7 +14,6 @@ namespace indica_cases {
 using namespace indicate_page;
 
 constexpr int kSpreadScale = 9;
-constexpr int kCompareAnalysis = 6;
 
 bool IsInvestorItem(const QString& name)
 {
@@ -126,7 +125,7 @@ void CConfigSubIndicate::loadSpreadValues(const CProperty_INDICA& record)
 {
     using namespace indicate_page;
     using namespace indica_cases;
-    if (record.m_objectKind != kCompareAnalysis || record.m_yScaleType != kSpreadScale)
+    if (record.m_objectKind != indica_controls::kCompareAnalysisKind || record.m_yScaleType != kSpreadScale)
         return;
     const CProperty_BASE* chart = GetChart();
     setText(IDC_SPREAD_LABEL2, QStringLiteral("x %1").arg(chart ? chart->m_data.m_itemName : QString()));

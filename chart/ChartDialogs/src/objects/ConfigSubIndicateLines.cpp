@@ -14,8 +14,6 @@
 #include "ChartDialogs/PropertyYLAYER.h"
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/DrawTypeComboBox.h"
-#include "ChartWidgets/LineStyleComboBox.h"
-#include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/ListNotify.h"
 #include "ChartWidgets/ReportListCtrl.h"
 
@@ -24,7 +22,6 @@ namespace indica_lines {
 using namespace indicate_page;
 using namespace indica_controls;
 
-constexpr int kStrategy = 8;
 constexpr int kCheckBoxLeft = 2;
 constexpr int kCheckBoxRight = 14;
 
@@ -178,8 +175,8 @@ void CConfigSubIndicate::onLineListClicked(int row, int x)
     auto* list = Item<CReportListCtrl>(*this, IDC_LINE_LIST);
     if (!list || list->GetItemCount() == 0 || row < 0)
         return;
-    if (m_nSelKind == kStrategy) {
-        CProperty_OPTIMIZE* strategy = hasSelection() ? GetProperty_Optmi(m_nSelLayer, m_nSelIndex) : nullptr;
+    if (m_nSelKind == kStrategyKind) {
+        CProperty_OPTIMIZE* strategy = selectedRecords().strategy;
         if (!strategy || row == m_nCurSignalEntry)
             return;
         // A strategy of the sell side lists its two entries first.
@@ -194,7 +191,7 @@ void CConfigSubIndicate::onLineListClicked(int row, int x)
         setComboIndex(IDC_SIGNAL_TYPE, shown.m_subType);
         return;
     }
-    if ((m_nSelKind != 2 && m_nSelKind != 4) || !m_pCurIndica)
+    if ((m_nSelKind != kIndicatorKind && m_nSelKind != kCycleKind) || !m_pCurIndica)
         return;
     m_nCurLine = row;
     if (x >= kCheckBoxLeft && x <= kCheckBoxRight) {
@@ -245,72 +242,40 @@ void CConfigSubIndicate::onPenChosen(bool styleChosen)
 {
     using namespace indica_lines;
     noteChange(0);
-    auto* styleCombo = Item<CLineStyleComboBox>(*this, IDC_LINE_STYLE);
-    auto* widthCombo = Item<CLineThickComboBox>(*this, IDC_LINE_WEIGHT);
-    if (!styleCombo || !widthCombo)
+    const std::optional<indicator_core::PenCorrection> pen =
+        CorrectPenCombos(*this, IDC_LINE_STYLE, IDC_LINE_WEIGHT, styleChosen);
+    if (!pen)
         return;
-    const indicator_core::PenCorrection pen = indicator_core::CorrectPen(
-        styleChosen ? indicator_core::PenEdit::Style : indicator_core::PenEdit::Width,
-        int(styleCombo->GetCurLineStyle()), widthCombo->GetCurLineThick());
-    if (pen.widthForced)
-        widthCombo->SetCurLineThick(1);
-    if (pen.styleForced)
-        styleCombo->SetCurLineStyle(indicator_core::kSolidStyle);
-
+    // The pen of the line or signal line, of the volume, or of a region, fill or pattern.
     qint32* style = nullptr;
     qint32* width = nullptr;
-    std::optional<LineTarget> target;
-    if (IsIndicaTypeObject(m_nSelKind)) {
-        target = Target(selectedIndica(), m_nCurLine);
-        if (target) {
-            style = target->style;
-            width = target->width;
-        }
-    } else if (m_nSelKind == 1) {
-        if (CProperty_VOLUME* volume = volumeRecord()) {
-            style = &volume->m_volumeOption5;
-            width = &volume->m_volumeOption6;
-        }
-    } else if (hasSelection()) {
-        switch (m_nSelKind) {
-        case 11:
-            if (CProperty_REGION* region = GetProperty_Region(m_nSelLayer, m_nSelIndex)) {
-                style = &region->m_style;
-                width = &region->m_weight;
-            }
-            break;
-        case 12:
-            if (CProperty_FILL* fill = GetProperty_Fill(m_nSelLayer, m_nSelIndex)) {
-                style = &fill->m_style;
-                width = &fill->m_weight;
-            }
-            break;
-        case 10:
-            if (CProperty_PATTERN* pattern = GetProperty_Pattern(m_nSelLayer, m_nSelIndex)) {
-                style = &pattern->m_style;
-                width = &pattern->m_weight;
-            }
-            break;
-        default:
-            break;
-        }
+    const SelectedRecords records = selectedRecords();
+    const std::optional<LineTarget> target = Target(records.indicator, m_nCurLine);
+    if (target) {
+        style = target->style;
+        width = target->width;
+    } else if (records.volume) {
+        style = &records.volume->m_volumeOption5;
+        width = &records.volume->m_volumeOption6;
+    } else if (records.region) {
+        style = &records.region->m_style;
+        width = &records.region->m_weight;
+    } else if (records.fill) {
+        style = &records.fill->m_style;
+        width = &records.fill->m_weight;
+    } else if (records.pattern) {
+        style = &records.pattern->m_style;
+        width = &records.pattern->m_weight;
     }
     if (!style || !width)
         return;
-    if (styleChosen) {
-        const int old = *style;
-        *width = pen.pen.width;
-        *style = pen.pen.style;
-        if (target
-            && indicator_core::StyleChangeNeedsRecalc(indicator_core::PenRecalcRule::ObjectsPage,
-                                                      target->signal ? indicator_core::PenTarget::SignalLine
-                                                                     : indicator_core::PenTarget::Line,
-                                                      old, *style))
-            noteChange(2);
-    } else {
-        *style = pen.pen.style;
-        *width = pen.pen.width;
-    }
+    const int old = *style;
+    StorePen(*pen, styleChosen, *style, *width);
+    const indicator_core::PenTarget line =
+        target && target->signal ? indicator_core::PenTarget::SignalLine : indicator_core::PenTarget::Line;
+    if (styleChosen && target
+        && indicator_core::StyleChangeNeedsRecalc(indicator_core::PenRecalcRule::ObjectsPage, line, old, *style))
+        noteChange(2);
 }
 
 void CConfigSubIndicate::onDrawOptionChosen(UINT id)
@@ -339,37 +304,26 @@ LRESULT CConfigSubIndicate::OnCloseUp(WPARAM, LPARAM id)
     if (!picker)
         return 0;
     const COLORREF colour = picker->GetColour();
-    const bool indicator = IsIndicaTypeObject(m_nSelKind);
-    CProperty_INDICA* record = indicator ? selectedIndica() : nullptr;
+    const auto [record, volume, strategy, signal, pattern, region, fill] = selectedRecords();
     const std::optional<LineTarget> target = Target(record, m_nCurLine);
-    CProperty_VOLUME* volume = m_nSelKind == 1 ? volumeRecord() : nullptr;
-    const bool selected = hasSelection();
     switch (UINT(id)) {
     case IDC_LINE_COLOUR:
-        if (indicator) {
-            if (!record)
-                return -1;
-            if (target)
-                *target->colour = colour;
-        } else if (m_nSelKind == 1 && volume) {
+        if (IsIndicaTypeObject(m_nSelKind) && !record)
+            return -1;
+        if (target)
+            *target->colour = colour;
+        else if (volume)
             volume->m_volumeOption4 = qint32(colour);
-        } else if (selected && m_nSelKind == 9) {
-            if (CProperty_SIGNAL* signal = GetProperty_Signal(m_nSelLayer, m_nSelIndex))
-                signal->m_color = colour;
-        } else if (selected && m_nSelKind == 11) {
-            if (CProperty_REGION* region = GetProperty_Region(m_nSelLayer, m_nSelIndex))
-                region->m_color = colour;
-        } else if (selected && m_nSelKind == 12) {
-            if (CProperty_FILL* fill = GetProperty_Fill(m_nSelLayer, m_nSelIndex))
-                fill->m_color = colour;
-        } else if (selected && m_nSelKind == 10) {
-            if (CProperty_PATTERN* pattern = GetProperty_Pattern(m_nSelLayer, m_nSelIndex))
-                pattern->m_color = colour;
-        } else if (selected && m_nSelKind == kStrategy) {
-            CProperty_OPTIMIZE* strategy = GetProperty_Optmi(m_nSelLayer, m_nSelIndex);
-            if (strategy && m_nCurSignalEntry >= 0 && m_nCurSignalEntry < strategy->m_lines.size())
-                strategy->m_lines[m_nCurSignalEntry].m_color = colour;
-        }
+        else if (signal)
+            signal->m_color = colour;
+        else if (region)
+            region->m_color = colour;
+        else if (fill)
+            fill->m_color = colour;
+        else if (pattern)
+            pattern->m_color = colour;
+        else if (strategy && m_nCurSignalEntry >= 0 && m_nCurSignalEntry < strategy->m_lines.size())
+            strategy->m_lines[m_nCurSignalEntry].m_color = colour;
         break;
     case IDC_DRAW_COLOUR2:
         if (target)
@@ -393,10 +347,10 @@ LRESULT CConfigSubIndicate::OnCloseUp(WPARAM, LPARAM id)
     case IDC_VOLUME_DOWN2:
     case IDC_VOLUME_SAME1:
     case IDC_VOLUME_SAME2:
-        if (CProperty_VOLUME* shown = volumeRecord()) {
-            COLORREF* field[] = {&shown->m_barGroup1OutlineColor, &shown->m_barGroup1InsideColor,
-                                 &shown->m_barGroup2OutlineColor, &shown->m_barGroup2InsideColor,
-                                 &shown->m_barGroup3OutlineColor, &shown->m_barGroup3InsideColor};
+        if (volume) {
+            COLORREF* field[] = {&volume->m_barGroup1OutlineColor, &volume->m_barGroup1InsideColor,
+                                 &volume->m_barGroup2OutlineColor, &volume->m_barGroup2InsideColor,
+                                 &volume->m_barGroup3OutlineColor, &volume->m_barGroup3InsideColor};
             const UINT ids[] = {IDC_VOLUME_UP1,   IDC_VOLUME_UP2,   IDC_VOLUME_DOWN1,
                                 IDC_VOLUME_DOWN2, IDC_VOLUME_SAME1, IDC_VOLUME_SAME2};
             for (size_t k = 0; k < std::size(ids); ++k) {
@@ -407,7 +361,7 @@ LRESULT CConfigSubIndicate::OnCloseUp(WPARAM, LPARAM id)
         break;
     case IDC_RISE_COLOUR:
     case IDC_FALL_COLOUR:
-        if (CProperty_OPTIMIZE* strategy = selected ? GetProperty_Optmi(m_nSelLayer, m_nSelIndex) : nullptr)
+        if (strategy)
             (UINT(id) == IDC_RISE_COLOUR ? strategy->m_profitLineColor : strategy->m_lossLineColor) = colour;
         break;
     default:

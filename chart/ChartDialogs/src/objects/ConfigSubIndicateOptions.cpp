@@ -14,8 +14,6 @@
 #include "ChartDialogs/PropertyPATTERN.h"
 #include "ChartDialogs/PropertyREGION.h"
 #include "ChartDialogs/PropertySIGNAL.h"
-#include "ChartWidgets/LineStyleComboBox.h"
-#include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/RectStyleComboBox.h"
 #include "ChartWidgets/RegionDrawComboBox.h"
 #include "ChartWidgets/ReportListCtrl.h"
@@ -25,14 +23,7 @@ namespace indica_options {
 using namespace indicate_page;
 using namespace indica_controls;
 
-constexpr int kVolume = 1;
-constexpr int kIndicator = 2;
-constexpr int kCompareAnalysis = 6;
-constexpr int kStrategy = 8;
-constexpr int kSignal = 9;
-constexpr int kPattern = 10;
-constexpr int kRegion = 11;
-constexpr int kFill = 12;
+// The data the chart asks for changed.
 constexpr int kChangesData = 5;
 
 } // namespace indica_options
@@ -41,14 +32,7 @@ void CConfigSubIndicate::onOptionClicked(UINT id)
 {
     using namespace indica_options;
     const int checked = IsChecked(*this, id) ? 1 : 0;
-    CProperty_INDICA* indicator = IsIndicaTypeObject(m_nSelKind) ? selectedIndica() : nullptr;
-    CProperty_VOLUME* volume = m_nSelKind == kVolume ? volumeRecord() : nullptr;
-    const bool selected = hasSelection();
-    CProperty_OPTIMIZE* strategy = selected && m_nSelKind == kStrategy ? GetProperty_Optmi(m_nSelLayer, m_nSelIndex) : nullptr;
-    CProperty_SIGNAL* signal = selected && m_nSelKind == kSignal ? GetProperty_Signal(m_nSelLayer, m_nSelIndex) : nullptr;
-    CProperty_PATTERN* pattern = selected && m_nSelKind == kPattern ? GetProperty_Pattern(m_nSelLayer, m_nSelIndex) : nullptr;
-    CProperty_REGION* region = selected && m_nSelKind == kRegion ? GetProperty_Region(m_nSelLayer, m_nSelIndex) : nullptr;
-    CProperty_FILL* fill = selected && m_nSelKind == kFill ? GetProperty_Fill(m_nSelLayer, m_nSelIndex) : nullptr;
+    const auto [indicator, volume, strategy, signal, pattern, region, fill] = selectedRecords();
     switch (id) {
     case IDC_TITLE:
         if (indicator)
@@ -75,11 +59,11 @@ void CConfigSubIndicate::onOptionClicked(UINT id)
             indicator->m_ichimokuBandFill = checked;
         break;
     case IDC_PERIOD_SIGNAL:
-        if (indicator && m_nSelKind == kIndicator)
+        if (indicator && m_nSelKind == kIndicatorKind)
             indicator->m_nmaPeriodSignal = checked;
         break;
     case IDC_CLOSE_RATIO:
-        if (indicator && m_nSelKind == kIndicator)
+        if (indicator && m_nSelKind == kIndicatorKind)
             indicator->m_nmaPriceRatio = checked;
         break;
     case IDC_SIGNAL_BUY_SELL:
@@ -140,13 +124,7 @@ void CConfigSubIndicate::onOptionChosen(UINT id)
 {
     using namespace indica_options;
     const int index = ComboIndex(*this, id);
-    CProperty_INDICA* indicator = IsIndicaTypeObject(m_nSelKind) ? selectedIndica() : nullptr;
-    const bool selected = hasSelection();
-    CProperty_OPTIMIZE* strategy = selected && m_nSelKind == kStrategy ? GetProperty_Optmi(m_nSelLayer, m_nSelIndex) : nullptr;
-    CProperty_SIGNAL* signal = selected && m_nSelKind == kSignal ? GetProperty_Signal(m_nSelLayer, m_nSelIndex) : nullptr;
-    CProperty_PATTERN* pattern = selected && m_nSelKind == kPattern ? GetProperty_Pattern(m_nSelLayer, m_nSelIndex) : nullptr;
-    CProperty_REGION* region = selected && m_nSelKind == kRegion ? GetProperty_Region(m_nSelLayer, m_nSelIndex) : nullptr;
-    CProperty_FILL* fill = selected && m_nSelKind == kFill ? GetProperty_Fill(m_nSelLayer, m_nSelIndex) : nullptr;
+    const auto [indicator, volume, strategy, signal, pattern, region, fill] = selectedRecords();
     // The strategy's current entry: buy entry, buy exit, sell entry, sell exit.
     CProperty_OPTIMIZE::CProperty_OPTIMIZE_SubDB* entry =
         strategy && m_nCurSignalEntry >= 0 && m_nCurSignalEntry < strategy->m_lines.size()
@@ -195,7 +173,7 @@ void CConfigSubIndicate::onOptionChosen(UINT id)
             region->m_subType = draw->GetCurDrawType();
         break;
     case IDC_SPREAD_OPERATOR:
-        if (indicator && selected && m_nSelKind == kCompareAnalysis)
+        if (indicator && hasSelection() && m_nSelKind == kCompareAnalysisKind)
             indicator->m_calculationInfo = index;
         break;
     default:
@@ -208,23 +186,10 @@ void CConfigSubIndicate::onStrategyPenChosen(bool styleChosen)
 {
     using namespace indica_options;
     noteChange(0);
-    auto* styleCombo = Item<CLineStyleComboBox>(*this, IDC_STRATEGY_STYLE);
-    auto* widthCombo = Item<CLineThickComboBox>(*this, IDC_STRATEGY_WEIGHT);
-    if (!styleCombo || !widthCombo)
-        return;
-    const indicator_core::PenCorrection pen = indicator_core::CorrectPen(
-        styleChosen ? indicator_core::PenEdit::Style : indicator_core::PenEdit::Width,
-        int(styleCombo->GetCurLineStyle()), widthCombo->GetCurLineThick());
-    if (pen.widthForced)
-        widthCombo->SetCurLineThick(1);
-    if (pen.styleForced)
-        styleCombo->SetCurLineStyle(indicator_core::kSolidStyle);
-    CProperty_OPTIMIZE* strategy =
-        hasSelection() && m_nSelKind == kStrategy ? GetProperty_Optmi(m_nSelLayer, m_nSelIndex) : nullptr;
-    if (!strategy)
-        return;
-    strategy->m_entryExitLineStyle = pen.pen.style;
-    strategy->m_entryExitLineWeight = pen.pen.width;
+    const std::optional<indicator_core::PenCorrection> pen =
+        CorrectPenCombos(*this, IDC_STRATEGY_STYLE, IDC_STRATEGY_WEIGHT, styleChosen);
+    if (CProperty_OPTIMIZE* strategy = pen ? selectedRecords().strategy : nullptr)
+        StorePen(*pen, styleChosen, strategy->m_entryExitLineStyle, strategy->m_entryExitLineWeight);
 }
 
 void CConfigSubIndicate::onDecimalsEdited(bool averageRow)
@@ -240,10 +205,9 @@ void CConfigSubIndicate::onDecimalsEdited(bool averageRow)
     if (IsIndicaTypeObject(m_nSelKind)) {
         if (CProperty_INDICA* indicator = selectedIndica())
             field = &indicator->m_floatingPoint;
-    } else if (m_nSelKind == kFill && !averageRow) {
+    } else if (CProperty_FILL* fill = averageRow ? nullptr : selectedRecords().fill) {
         // A fill's decimal places ("-1" the chart's own).
-        if (CProperty_FILL* fill = GetProperty_Fill(m_nSelLayer, m_nSelIndex))
-            field = &fill->m_fillOption1;
+        field = &fill->m_fillOption1;
     }
     if (!field || *field == value)
         return;
@@ -268,9 +232,8 @@ void CConfigSubIndicate::onDefaultDecimalsClicked(bool averageRow)
     const int value = standard ? -1 : WholeNumber(EditText(*this, IDC_DECIMALS));
     if (CProperty_INDICA* indicator = IsIndicaTypeObject(m_nSelKind) ? selectedIndica() : nullptr)
         indicator->m_floatingPoint = value;
-    else if (m_nSelKind == kFill && hasSelection())
-        if (CProperty_FILL* fill = GetProperty_Fill(m_nSelLayer, m_nSelIndex))
-            fill->m_fillOption1 = value;
+    else if (CProperty_FILL* fill = selectedRecords().fill)
+        fill->m_fillOption1 = value;
 }
 
 void CConfigSubIndicate::onSpreadEdited(int which)
@@ -280,7 +243,7 @@ void CConfigSubIndicate::onSpreadEdited(int which)
     const QString text = EditText(*this, id);
     if (text.isEmpty() || !isVisible() || !hasSelection())
         return;
-    if (CProperty_INDICA* indicator = m_nSelKind == kCompareAnalysis ? selectedIndica() : nullptr)
+    if (CProperty_INDICA* indicator = m_nSelKind == kCompareAnalysisKind ? selectedIndica() : nullptr)
         (which == 1 ? indicator->m_calculationValue1 : indicator->m_calculationValue2) = GetLeadingNumber(text);
     noteChange(0);
 }
@@ -292,7 +255,7 @@ void CConfigSubIndicate::onSignalPeriodEdited()
     if (text.isEmpty() || !isVisible() || !hasSelection())
         return;
     noteChange(2);
-    if (CProperty_INDICA* indicator = m_nSelKind == kIndicator ? selectedIndica() : nullptr)
+    if (CProperty_INDICA* indicator = m_nSelKind == kIndicatorKind ? selectedIndica() : nullptr)
         indicator->m_signalPeriod = WholeNumber(text);
 }
 

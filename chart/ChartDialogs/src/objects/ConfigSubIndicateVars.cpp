@@ -21,14 +21,7 @@
 namespace indica_vars {
 
 using namespace indicate_page;
-
-constexpr int kIndicator = 2;
-constexpr int kCompareAnalysis = 6;
-constexpr int kStrategy = 8;
-constexpr int kSignal = 9;
-constexpr int kPattern = 10;
-constexpr int kRegion = 11;
-constexpr int kFill = 12;
+using namespace indica_controls;
 
 template <class Params> double* ValueOf(Params& params, int k)
 {
@@ -39,9 +32,9 @@ template <class Params> double* ValueOf(Params& params, int k)
 // first four variables serve every logic kind, the later price combos not fills and patterns.
 bool ComboServes(int kind, int slot, bool method)
 {
-    if (kind == kIndicator || kind == kSignal || kind == kStrategy || kind == kRegion)
+    if (kind == kIndicatorKind || kind == kSignalKind || kind == kStrategyKind || kind == kRegionKind)
         return true;
-    return (kind == kFill || kind == kPattern) && (method || slot < 4);
+    return (kind == kFillKind || kind == kPatternKind) && (method || slot < 4);
 }
 
 // The name template and the variables of a logic object's item.
@@ -72,54 +65,75 @@ CProperty_INDICA* CConfigSubIndicate::selectedIndica() const
     return record && record == m_pCurIndica ? record : nullptr;
 }
 
+CConfigSubIndicate::SelectedRecords CConfigSubIndicate::selectedRecords() const
+{
+    using namespace indica_vars;
+    SelectedRecords records;
+    if (IsIndicaTypeObject(m_nSelKind))
+        records.indicator = selectedIndica();
+    else if (m_nSelKind == kVolumeKind)
+        records.volume = volumeRecord();
+    if (!hasSelection())
+        return records;
+    switch (m_nSelKind) {
+    case kStrategyKind: records.strategy = GetProperty_Optmi(m_nSelLayer, m_nSelIndex); break;
+    case kSignalKind: records.signal = GetProperty_Signal(m_nSelLayer, m_nSelIndex); break;
+    case kPatternKind: records.pattern = GetProperty_Pattern(m_nSelLayer, m_nSelIndex); break;
+    case kRegionKind: records.region = GetProperty_Region(m_nSelLayer, m_nSelIndex); break;
+    case kFillKind: records.fill = GetProperty_Fill(m_nSelLayer, m_nSelIndex); break;
+    default: break;
+    }
+    return records;
+}
+
+double* CConfigSubIndicate::selectedVariable(int slot) const
+{
+    using namespace indica_vars;
+    if (!hasSelection())
+        return nullptr;
+    const SelectedRecords records = selectedRecords();
+    if (records.indicator)
+        return ValueOf(records.indicator->m_params, slot);
+    if (records.signal)
+        return ValueOf(records.signal->m_params, slot);
+    if (records.strategy)
+        return ValueOf(records.strategy->m_params, slot);
+    if (records.region)
+        return ValueOf(records.region->m_params, slot);
+    if (records.fill)
+        return ValueOf(records.fill->m_params, slot);
+    if (records.pattern)
+        return ValueOf(records.pattern->m_params, slot);
+    return nullptr;
+}
+
+void CConfigSubIndicate::showVariableNames()
+{
+    using namespace indica_vars;
+    switch (m_nSelKind) {
+    case kIndicatorKind:
+    case kCompareAnalysisKind: ChangeIndicaVarElm(); break;
+    case kSignalKind: ChangeSignalVarElm(); break;
+    case kRegionKind: ChangeRegionVarElm(); break;
+    case kFillKind: ChangeFillVarElm(); break;
+    case kPatternKind: ChangePatternVarElm(); break;
+    default: break;
+    }
+}
+
 void CConfigSubIndicate::onVariableEdited(int slot)
 {
     using namespace indica_vars;
-    const QString text = indica_controls::EditText(*this, IDC_VAR_EDIT[slot]);
+    const QString text = EditText(*this, IDC_VAR_EDIT[slot]);
     if (text.isEmpty() || !isVisible() || !hasSelection())
         return;
     noteChange(2);
-    double* value = nullptr;
-    switch (m_nSelKind) {
-    case kIndicator:
-    case kCompareAnalysis:
-        if (CProperty_INDICA* record = selectedIndica())
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kSignal:
-        if (CProperty_SIGNAL* record = GetProperty_Signal(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kStrategy:
-        if (CProperty_OPTIMIZE* record = GetProperty_Optmi(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kRegion:
-        if (CProperty_REGION* record = GetProperty_Region(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kFill:
-        if (CProperty_FILL* record = GetProperty_Fill(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kPattern:
-        if (CProperty_PATTERN* record = GetProperty_Pattern(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    default:
-        break;
-    }
-    if (!value)
-        return;
-    *value = GetLeadingNumber(text);
-    switch (m_nSelKind) {
-    case kIndicator:
-    case kCompareAnalysis: ChangeIndicaVarElm(); break;
-    case kSignal: ChangeSignalVarElm(); break;
-    case kRegion: ChangeRegionVarElm(); break;
-    case kFill: ChangeFillVarElm(); break;
-    case kPattern: ChangePatternVarElm(); break;
-    default: break;
+    // The indicators, comparison analyses and logic objects take their variables here.
+    const bool served = m_nSelKind == kIndicatorKind || m_nSelKind == kCompareAnalysisKind
+                        || (m_nSelKind >= kStrategyKind && m_nSelKind <= kFillKind);
+    if (double* value = served ? selectedVariable(slot) : nullptr) {
+        *value = GetLeadingNumber(text);
+        showVariableNames();
     }
 }
 
@@ -128,49 +142,11 @@ void CConfigSubIndicate::onVariableChosen(int slot, bool method)
     using namespace indica_vars;
     if (!isVisible() || !hasSelection())
         return;
-    const int index = indica_controls::ComboIndex(*this, method ? IDC_VAR_METHOD[slot] : IDC_VAR_PRICE[slot]);
+    const int index = ComboIndex(*this, method ? IDC_VAR_METHOD[slot] : IDC_VAR_PRICE[slot]);
     noteChange(2);
-    if (!ComboServes(m_nSelKind, slot, method))
-        return;
-    double* value = nullptr;
-    switch (m_nSelKind) {
-    case kIndicator:
-        if (CProperty_INDICA* record = selectedIndica())
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kSignal:
-        if (CProperty_SIGNAL* record = GetProperty_Signal(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kStrategy:
-        if (CProperty_OPTIMIZE* record = GetProperty_Optmi(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kRegion:
-        if (CProperty_REGION* record = GetProperty_Region(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kFill:
-        if (CProperty_FILL* record = GetProperty_Fill(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    case kPattern:
-        if (CProperty_PATTERN* record = GetProperty_Pattern(m_nSelLayer, m_nSelIndex))
-            value = ValueOf(record->m_params, slot);
-        break;
-    default:
-        break;
-    }
-    if (!value)
-        return;
-    *value = double(index);
-    switch (m_nSelKind) {
-    case kIndicator: ChangeIndicaVarElm(); break;
-    case kSignal: ChangeSignalVarElm(); break;
-    case kRegion: ChangeRegionVarElm(); break;
-    case kFill: ChangeFillVarElm(); break;
-    case kPattern: ChangePatternVarElm(); break;
-    default: break;
+    if (double* value = ComboServes(m_nSelKind, slot, method) ? selectedVariable(slot) : nullptr) {
+        *value = double(index);
+        showVariableNames();
     }
 }
 
@@ -178,7 +154,7 @@ void CConfigSubIndicate::onAveragePriceChosen()
 {
     noteChange(2);
     const int index = indica_controls::ComboIndex(*this, indicate_page::IDC_GRID_PRICE);
-    CProperty_INDICA* record = m_nSelKind == indica_vars::kIndicator ? selectedIndica() : nullptr;
+    CProperty_INDICA* record = m_nSelKind == indica_controls::kIndicatorKind ? selectedIndica() : nullptr;
     if (!record || (record->m_logicName != QStringLiteral("가격이동평균") && !indicator_core::IsRibbon(record->m_logicName)))
         return;
     for (CProperty_INDICA::CProperty_INDICA_Param& param : record->m_params) {
@@ -191,7 +167,7 @@ void CConfigSubIndicate::onSignalCalcChosen()
 {
     noteChange(2);
     const int index = indica_controls::ComboIndex(*this, indicate_page::IDC_SIGNAL_CALC);
-    CProperty_INDICA* record = m_nSelKind == indica_vars::kIndicator ? selectedIndica() : nullptr;
+    CProperty_INDICA* record = m_nSelKind == indica_controls::kIndicatorKind ? selectedIndica() : nullptr;
     if (!record)
         return;
     if (onSignalRow()) {
