@@ -16,8 +16,9 @@
 #include <initializer_list>
 
 // What the tests of the objects page's indicator settings and editing share: item files
-// written by the kernel's record writer, indicator objects in panes of their own, the
-// controls read back, and the user's typing and clicks.
+// written by the kernel's record writer, indicator objects in panes of their own, and the
+// page's controls read back and worked as the user does. The tests of a suite share the
+// objects page's own fixture (GoogleTest refuses two in one suite).
 namespace indica_tests {
 
 struct Var {
@@ -26,52 +27,52 @@ struct Var {
     double value;
 };
 
-class IndicaPageTest : public objects_tests::ObjectsPageTest {
-protected:
-    // An indicator item with its lines and variables in the system (or user) chart folder.
-    void DefineItem(const QString& name, const QStringList& lines, std::initializer_list<Var> vars = {},
-                    bool user = false)
-    {
-        CDBSubINDICA definition;
-        definition.m_name = name;
-        for (const QString& line : lines) {
-            CDBSubINDICA_ELM element;
-            element.m_lineName = line;
-            element.m_formula = QStringLiteral("C");
-            definition.m_lines.append(element);
-        }
-        for (const Var& v : vars)
-            definition.m_variables.append({QString::fromUtf8(v.name), v.type, v.value});
-        const QString folder = (user ? m_user : m_sys).path() + QStringLiteral("/Logic/Indica/");
-        QDir().mkpath(folder);
-        ASSERT_TRUE(WriteArchiveFile(folder + name + QStringLiteral(".ind"), definition));
+// An indicator item with its lines and variables in a chart folder.
+inline void DefineItem(const QTemporaryDir& root, const QString& name, const QStringList& lines,
+                       std::initializer_list<Var> vars = {})
+{
+    CDBSubINDICA definition;
+    definition.m_name = name;
+    for (const QString& line : lines) {
+        CDBSubINDICA_ELM element;
+        element.m_lineName = line;
+        element.m_formula = QStringLiteral("C");
+        definition.m_lines.append(element);
     }
+    for (const Var& v : vars)
+        definition.m_variables.append({QString::fromUtf8(v.name), v.type, v.value});
+    const QString folder = root.path() + QStringLiteral("/Logic/Indica/");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(WriteArchiveFile(folder + name + QStringLiteral(".ind"), definition));
+}
 
-    // An indicator in a pane of its own, the lines named as given.
-    CProperty_INDICA& AddObject(const QString& name, const QStringList& lines, std::initializer_list<Var> vars = {},
-                                int kind = 2)
-    {
-        CProperty_INDICA& object = objects_tests::AddIndicator(objects_tests::AddPane(m_chart), name, 0, kind);
-        for (const QString& line : lines) {
-            CProperty_INDICA::CProperty_INDICA_SubDB element;
-            element.m_lineName = line;
-            element.m_weight = 1;
-            object.m_lines.append(element);
-        }
-        for (const Var& v : vars) {
-            CProperty_INDICA::CProperty_INDICA_Param param;
-            param.m_name = QString::fromUtf8(v.name);
-            param.m_data = v.type;
-            param.m_value = v.value;
-            object.m_params.append(param);
-        }
-        return object;
+// An indicator in a pane of its own, the lines named as given.
+inline CProperty_INDICA& AddObject(CProperty_BASE& chart, const QString& name, const QStringList& lines,
+                                   std::initializer_list<Var> vars = {}, int kind = 2)
+{
+    CProperty_INDICA& object = objects_tests::AddIndicator(objects_tests::AddPane(chart), name, 0, kind);
+    for (const QString& line : lines) {
+        CProperty_INDICA::CProperty_INDICA_SubDB element;
+        element.m_lineName = line;
+        element.m_weight = 1;
+        object.m_lines.append(element);
     }
+    for (const Var& v : vars) {
+        CProperty_INDICA::CProperty_INDICA_Param param;
+        param.m_name = QString::fromUtf8(v.name);
+        param.m_data = v.type;
+        param.m_value = v.value;
+        object.m_params.append(param);
+    }
+    return object;
+}
 
-    // The object of the pane after the price pane's, by its position among the panes.
-    void Show(int pane) { Select(Child(pane, 0)); }
+// The page's controls as the user sees and works them.
+class Controls {
+public:
+    explicit Controls(CConfigSubIndicate& page) : m_page(page) {}
 
-    QWidget* Item(UINT id) const { return m_page->GetDlgItem(id); }
+    QWidget* Item(UINT id) const { return m_page.GetDlgItem(id); }
     bool Visible(UINT id) const { return Item(id) && !Item(id)->isHidden(); }
     bool Enabled(UINT id) const { return Item(id) && Item(id)->isEnabled(); }
     QComboBox* Combo(UINT id) const { return qobject_cast<QComboBox*>(Item(id)); }
@@ -95,10 +96,16 @@ protected:
     }
     // The line list's check of a row (its picture: 1 set, 0 clear).
     int RowCheck(int row) const { return List(indicate_page::IDC_LINE_LIST)->GetRowImage(row); }
-    QString Message() const { return m_page->GetMessageDlg()->isVisible() ? m_page->GetMessageDlg()->GetMessage() : QString(); }
-    void HideMessage() const { m_page->GetMessageDlg()->hide(); }
+    // The timed message showing, empty while none is.
+    QString Message() const
+    {
+        const CMessageDlg* message = m_page.GetMessageDlg();
+        return message->isVisible() ? message->GetMessage() : QString();
+    }
+    void HideMessage() const { m_page.GetMessageDlg()->hide(); }
+    int Value(UINT id) const { return int(dynamic_cast<CFlatComboBox*>(Item(id))->GetCurData()); }
 
-    // The user's typing into an edit, which has the focus.
+    // Typing into an edit, which has the focus.
     void Type(UINT id, const QString& text) const
     {
         QLineEdit* edit = Edit(id);
@@ -107,14 +114,14 @@ protected:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
-    // The user's choice of a combo's entry.
+    // The choice of a combo's entry.
     void Choose(UINT id, int index) const
     {
         QComboBox* combo = Combo(id);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-    // The user's choice of the entry of a picker combo (style, width, draw type) by its value.
+    // The choice of a picker combo's entry (style, width, draw type) by its value.
     void ChooseValue(UINT id, int value) const
     {
         auto* combo = dynamic_cast<CFlatComboBox*>(Item(id));
@@ -126,7 +133,6 @@ protected:
         }
         ADD_FAILURE() << "combo " << id << " offers no " << value;
     }
-    int Value(UINT id) const { return int(dynamic_cast<CFlatComboBox*>(Item(id))->GetCurData()); }
     // A click of a button; a hidden one (which another display would show) is clicked as such.
     void Click(UINT id) const
     {
@@ -142,6 +148,9 @@ protected:
         const QRect rect = list->visualItemRect(list->Row(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
     }
+
+private:
+    CConfigSubIndicate& m_page;
 };
 
 } // namespace indica_tests

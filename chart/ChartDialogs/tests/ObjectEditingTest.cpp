@@ -20,9 +20,11 @@
 namespace {
 
 using namespace indicate_page;
+using indica_tests::AddObject;
+using indica_tests::DefineItem;
 using indica_tests::Var;
 
-class ObjectEditing : public indica_tests::IndicaPageTest {
+class ObjectEditing : public objects_tests::ObjectsPageTest {
 protected:
     QTreeWidgetItem* Named(const QString& name) const
     {
@@ -38,21 +40,21 @@ protected:
     // A colour chosen in a picker: it takes the colour and tells its close-up.
     void PickColour(UINT id, COLORREF colour) const
     {
-        dynamic_cast<CColourPicker*>(Item(id))->SetColour(colour);
+        dynamic_cast<CColourPicker*>(m_page->GetDlgItem(id))->SetColour(colour);
         Send(WM_COLOURPICKER_CLOSEUP, colour, id);
     }
 };
 
 TEST_F(ObjectEditing, VariableEditsAndCombosWriteTheSelectedObjectsValueAndShowItsNames)
 {
-    DefineItem(QStringLiteral("MACD"), {QStringLiteral("MACD(%단기%,%장기%)"), QStringLiteral("Sig")},
+    DefineItem(m_sys, QStringLiteral("MACD"), {QStringLiteral("MACD(%단기%,%장기%)"), QStringLiteral("Sig")},
                {{"단기", 0, 12}, {"장기", 0, 26}, {"방법", 2, 2}});
-    AddObject(QStringLiteral("MACD"), {QStringLiteral("MACD(%단기%,%장기%)"), QStringLiteral("Sig")},
+    AddObject(m_chart, QStringLiteral("MACD"), {QStringLiteral("MACD(%단기%,%장기%)"), QStringLiteral("Sig")},
               {{"단기", 0, 12}, {"장기", 0, 26}, {"방법", 2, 2}});
-    DefineItem(QStringLiteral("가격이동평균"), {});
-    AddObject(QStringLiteral("가격이동평균"), {QStringLiteral("5")}, {{"m", 2, 0}, {"p", 3, 0}, {"q", 3, 1}});
-    DefineItem(QStringLiteral("거래량이동평균"), {});
-    AddObject(QStringLiteral("거래량이동평균"), {QStringLiteral("5")}, {{"m", 2, 0}, {"p", 3, 0}});
+    DefineItem(m_sys, QStringLiteral("가격이동평균"), {});
+    AddObject(m_chart, QStringLiteral("가격이동평균"), {QStringLiteral("5")}, {{"m", 2, 0}, {"p", 3, 0}, {"q", 3, 1}});
+    DefineItem(m_sys, QStringLiteral("거래량이동평균"), {});
+    AddObject(m_chart, QStringLiteral("거래량이동평균"), {QStringLiteral("5")}, {{"m", 2, 0}, {"p", 3, 0}});
     // A signal whose name shows its variable, a fill of six variables, a strategy.
     CDBSubSIGNAL signalItem;
     signalItem.m_name = QStringLiteral("Cross(%n%)");
@@ -73,40 +75,41 @@ TEST_F(ObjectEditing, VariableEditsAndCombosWriteTheSelectedObjectsValueAndShowI
     strategy.m_strategyOption3 = 3;
     strategy.m_params.append(CProperty_OPTIMIZE::CProperty_OPTIMIZE_Param());
     MakePage(m_chart);
+    const indica_tests::Controls ui(*m_page);
 
     // A whole number typed as 12.5 is kept so; its name shows the whole part.
-    Show(1);
+    Select(Child(1, 0));
     EXPECT_EQ(Object(1).m_params[0].m_value, 12.0) << "showing an object writes nothing back";
     // (The whole-number edit takes no point from the keys; the text arrives whole.)
-    Edit(IDC_VAR_EDIT[0])->setFocus();
-    Edit(IDC_VAR_EDIT[0])->setText(QStringLiteral("12.5"));
+    ui.Edit(IDC_VAR_EDIT[0])->setFocus();
+    ui.Edit(IDC_VAR_EDIT[0])->setText(QStringLiteral("12.5"));
     EXPECT_EQ(Object(1).m_params[0].m_value, 12.5);
     EXPECT_EQ(Pending(), 2);
-    EXPECT_EQ(List(IDC_LINE_LIST)->GetItemText(0, 0), QStringLiteral("MACD(12,26)"));
-    Type(IDC_VAR_EDIT[1], QStringLiteral("9"));
-    EXPECT_EQ(List(IDC_LINE_LIST)->GetItemText(0, 0), QStringLiteral("MACD(12,9)"));
-    EXPECT_EQ(List(IDC_LINE_LIST)->GetItemText(1, 0), QStringLiteral("Sig"));
+    EXPECT_EQ(ui.List(IDC_LINE_LIST)->GetItemText(0, 0), QStringLiteral("MACD(12,26)"));
+    ui.Type(IDC_VAR_EDIT[1], QStringLiteral("9"));
+    EXPECT_EQ(ui.List(IDC_LINE_LIST)->GetItemText(0, 0), QStringLiteral("MACD(12,9)"));
+    EXPECT_EQ(ui.List(IDC_LINE_LIST)->GetItemText(1, 0), QStringLiteral("Sig"));
     EXPECT_EQ(Object(1).m_lines[0].m_lineName, QStringLiteral("MACD(%단기%,%장기%)")) << "the record keeps the template";
     Reset();
-    Choose(IDC_VAR_METHOD[2], 4);
+    ui.Choose(IDC_VAR_METHOD[2], 4);
     EXPECT_EQ(Object(1).m_params[2].m_value, 4.0);
     EXPECT_EQ(Pending(), 2);
     // An emptied edit writes nothing.
-    Type(IDC_VAR_EDIT[1], QString());
+    ui.Type(IDC_VAR_EDIT[1], QString());
     EXPECT_EQ(Object(1).m_params[1].m_value, 9.0);
 
     // The averages' shared combos: the price of the price average, the method of the family.
-    Show(2);
+    Select(Child(2, 0));
     Reset();
-    Choose(IDC_GRID_PRICE, 4);
+    ui.Choose(IDC_GRID_PRICE, 4);
     EXPECT_EQ(Object(2).m_params[1].m_value, 4.0);
     EXPECT_EQ(Object(2).m_params[2].m_value, 4.0);
-    Choose(IDC_SIGNAL_CALC, 3);
+    ui.Choose(IDC_SIGNAL_CALC, 3);
     EXPECT_EQ(Object(2).m_params[0].m_value, 3.0);
     EXPECT_EQ(Pending(), 2);
-    Show(3);
+    Select(Child(3, 0));
     Reset();
-    Choose(IDC_GRID_PRICE, 5);
+    ui.Choose(IDC_GRID_PRICE, 5);
     EXPECT_EQ(Object(3).m_params[1].m_value, 0.0) << "the volume average has no price";
     EXPECT_EQ(Pending(), 2);
 
@@ -114,18 +117,18 @@ TEST_F(ObjectEditing, VariableEditsAndCombosWriteTheSelectedObjectsValueAndShowI
     // later price combos of a fill write nothing.
     Select(Named(QStringLiteral("Cross")));
     m_page->SetElmListItem(0, QStringLiteral("Cross(5)"), 0);
-    Item(IDC_VAR_EDIT[0])->show();
-    Type(IDC_VAR_EDIT[0], QStringLiteral("7"));
+    ui.Item(IDC_VAR_EDIT[0])->show();
+    ui.Type(IDC_VAR_EDIT[0], QStringLiteral("7"));
     EXPECT_EQ(signal.m_params[0].m_value, 7.0);
-    EXPECT_EQ(List(IDC_LINE_LIST)->GetItemText(0, 0), QStringLiteral("Cross(7)"));
+    EXPECT_EQ(ui.List(IDC_LINE_LIST)->GetItemText(0, 0), QStringLiteral("Cross(7)"));
     Select(Named(QStringLiteral("Golden")));
-    Item(IDC_VAR_EDIT[0])->show();
-    Type(IDC_VAR_EDIT[0], QStringLiteral("3"));
+    ui.Item(IDC_VAR_EDIT[0])->show();
+    ui.Type(IDC_VAR_EDIT[0], QStringLiteral("3"));
     EXPECT_EQ(strategy.m_params[0].m_value, 3.0);
     Select(Named(QStringLiteral("Band")));
     Reset();
-    Choose(IDC_VAR_PRICE[5], 2);
-    Choose(IDC_VAR_PRICE[3], 1);
+    ui.Choose(IDC_VAR_PRICE[5], 2);
+    ui.Choose(IDC_VAR_PRICE[3], 1);
     EXPECT_EQ(fill.m_params[5].m_value, 0.0);
     EXPECT_EQ(fill.m_params[3].m_value, 1.0);
     EXPECT_EQ(Pending(), 2);
@@ -133,92 +136,93 @@ TEST_F(ObjectEditing, VariableEditsAndCombosWriteTheSelectedObjectsValueAndShowI
 
 TEST_F(ObjectEditing, TheSignalRowEditsTheSignalLineAndThePenRuleKeepsDashesThin)
 {
-    DefineItem(QStringLiteral("RSI"), {QStringLiteral("RSI")}, {{"기간", 0, 14}});
-    CProperty_INDICA& rsi = AddObject(QStringLiteral("RSI"), {QStringLiteral("RSI")}, {{"기간", 0, 14}});
+    DefineItem(m_sys, QStringLiteral("RSI"), {QStringLiteral("RSI")}, {{"기간", 0, 14}});
+    CProperty_INDICA& rsi = AddObject(m_chart, QStringLiteral("RSI"), {QStringLiteral("RSI")}, {{"기간", 0, 14}});
     rsi.m_signalStyle = 5;
     rsi.m_signalPeriod = 9;
     rsi.m_signalMAType = 1;
     MakePage(m_chart);
-    Show(1);
-    ASSERT_EQ(Rows(IDC_LINE_LIST), (QStringList{QStringLiteral("RSI"), QStringLiteral("Signal")}));
-    EXPECT_TRUE(Visible(IDC_VAR_EDIT[0]));
+    const indica_tests::Controls ui(*m_page);
+    Select(Child(1, 0));
+    ASSERT_EQ(ui.Rows(IDC_LINE_LIST), (QStringList{QStringLiteral("RSI"), QStringLiteral("Signal")}));
+    EXPECT_TRUE(ui.Visible(IDC_VAR_EDIT[0]));
 
     // The "Signal" row: its period, method and marks; the variables step aside.
     Reset();
-    ClickRow(IDC_LINE_LIST, 1, 40);
+    ui.ClickRow(IDC_LINE_LIST, 1, 40);
     EXPECT_EQ(m_page->GetCurLine(), 1);
     for (const UINT id : {IDC_SIGNAL_CALC, IDC_SIGNAL_PERIOD, IDC_SIGNAL_BUY_SELL})
-        EXPECT_TRUE(Visible(id)) << id;
-    EXPECT_FALSE(Visible(IDC_VAR_EDIT[0]) || Visible(IDC_VAR_LABEL[0]));
-    EXPECT_EQ(Text(IDC_SIGNAL_PERIOD), QStringLiteral("9"));
-    EXPECT_EQ(Combo(IDC_SIGNAL_CALC)->currentIndex(), 1);
+        EXPECT_TRUE(ui.Visible(id)) << id;
+    EXPECT_FALSE(ui.Visible(IDC_VAR_EDIT[0]) || ui.Visible(IDC_VAR_LABEL[0]));
+    EXPECT_EQ(ui.Text(IDC_SIGNAL_PERIOD), QStringLiteral("9"));
+    EXPECT_EQ(ui.Combo(IDC_SIGNAL_CALC)->currentIndex(), 1);
     EXPECT_EQ(Pending(), -1) << "a click on a row's text changes nothing";
-    Type(IDC_SIGNAL_PERIOD, QStringLiteral("20"));
+    ui.Type(IDC_SIGNAL_PERIOD, QStringLiteral("20"));
     EXPECT_EQ(rsi.m_signalPeriod, 20);
-    Choose(IDC_SIGNAL_CALC, 4);
+    ui.Choose(IDC_SIGNAL_CALC, 4);
     EXPECT_EQ(rsi.m_signalMAType, 4);
     // A hidden signal line shown needs its values: 2.
     Reset();
-    ChooseValue(IDC_LINE_STYLE, 0);
+    ui.ChooseValue(IDC_LINE_STYLE, 0);
     EXPECT_EQ(rsi.m_signalStyle, 0);
     EXPECT_EQ(Pending(), 2);
-    ChooseValue(IDC_LINE_WEIGHT, 3);
+    ui.ChooseValue(IDC_LINE_WEIGHT, 3);
     EXPECT_EQ(rsi.m_signalWeight, 3);
     Reset();
-    ChooseValue(IDC_LINE_STYLE, 1);
+    ui.ChooseValue(IDC_LINE_STYLE, 1);
     EXPECT_EQ(rsi.m_signalStyle, 1);
     EXPECT_EQ(rsi.m_signalWeight, 1) << "a dash is one pixel wide";
-    EXPECT_EQ(Value(IDC_LINE_WEIGHT), 1);
+    EXPECT_EQ(ui.Value(IDC_LINE_WEIGHT), 1);
     EXPECT_EQ(Pending(), 0);
     PickColour(IDC_LINE_COLOUR, 0x00AA00);
     EXPECT_EQ(rsi.m_signalColor, COLORREF(0x00AA00));
     EXPECT_EQ(rsi.m_lines[0].m_color, COLORREF(0));
     Reset();
-    ChooseValue(IDC_DRAW_TYPE, 9);
+    ui.ChooseValue(IDC_DRAW_TYPE, 9);
     EXPECT_EQ(rsi.m_signalDrawType, 9);
     EXPECT_EQ(rsi.m_signalSetting8, 0x0000FF);
     EXPECT_EQ(rsi.m_signalSetting9, 0xFF0000);
     EXPECT_EQ(Pending(), 2);
 
     // The line again: the variables come back; hiding it recalculates, a dash does not.
-    ClickRow(IDC_LINE_LIST, 0, 40);
-    EXPECT_TRUE(Visible(IDC_VAR_EDIT[0]) && !Visible(IDC_SIGNAL_PERIOD));
-    EXPECT_EQ(dynamic_cast<CDrawTypeComboBox*>(Item(IDC_DRAW_TYPE))->count(), 6);
+    ui.ClickRow(IDC_LINE_LIST, 0, 40);
+    EXPECT_TRUE(ui.Visible(IDC_VAR_EDIT[0]) && !ui.Visible(IDC_SIGNAL_PERIOD));
+    EXPECT_EQ(dynamic_cast<CDrawTypeComboBox*>(ui.Item(IDC_DRAW_TYPE))->count(), 6);
     Reset();
-    ChooseValue(IDC_LINE_STYLE, 5);
+    ui.ChooseValue(IDC_LINE_STYLE, 5);
     EXPECT_EQ(rsi.m_lines[0].m_style, 5);
     EXPECT_EQ(Pending(), 2);
-    ChooseValue(IDC_LINE_STYLE, 2);
+    ui.ChooseValue(IDC_LINE_STYLE, 2);
     Reset();
-    ChooseValue(IDC_LINE_WEIGHT, 2);
+    ui.ChooseValue(IDC_LINE_WEIGHT, 2);
     EXPECT_EQ(rsi.m_lines[0].m_style, 0) << "a width of 2 makes a dotted line solid";
     EXPECT_EQ(rsi.m_lines[0].m_weight, 2);
-    EXPECT_EQ(Value(IDC_LINE_STYLE), 0);
-    ChooseValue(IDC_LINE_STYLE, 3);
+    EXPECT_EQ(ui.Value(IDC_LINE_STYLE), 0);
+    ui.ChooseValue(IDC_LINE_STYLE, 3);
     EXPECT_EQ(Pending(), 0) << "solid to dashed recalculates nothing";
     // The draw type's own options: red and blue for two colours, 1 for the others.
     rsi.m_lines[0].m_subType = 0x123456;
-    ChooseValue(IDC_DRAW_TYPE, 2);
+    ui.ChooseValue(IDC_DRAW_TYPE, 2);
     EXPECT_EQ(rsi.m_lines[0].m_subType, 0x0000FF);
     EXPECT_EQ(rsi.m_lines[0].m_subType2, 0xFF0000);
     EXPECT_EQ(rsi.m_lines[0].m_lineValue1, 1);
-    EXPECT_TRUE(Visible(IDC_DRAW_BASE) && Visible(IDC_DRAW_COLOUR2));
-    ChooseValue(IDC_DRAW_TYPE, 1);
+    EXPECT_TRUE(ui.Visible(IDC_DRAW_BASE) && ui.Visible(IDC_DRAW_COLOUR2));
+    ui.ChooseValue(IDC_DRAW_TYPE, 1);
     EXPECT_EQ(rsi.m_lines[0].m_subType, 1);
     EXPECT_EQ(rsi.m_lines[0].m_subType4, 0x0000FF);
     EXPECT_EQ(rsi.m_lines[0].m_subType5, 0xFF0000);
     PickColour(IDC_DRAW_COLOUR2, 0x0A0B0C);
     EXPECT_EQ(rsi.m_lines[0].m_subType4, 0x0A0B0C) << "draw type 1's first colour is its first bar colour";
-    Click(IDC_DRAW_FILL);
+    ui.Click(IDC_DRAW_FILL);
     EXPECT_EQ(rsi.m_lines[0].m_subType, 0);
 
     // The row's check box (x 2 to 14) marks the value on the Y axis.
     for (const auto& [x, marked] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{14, 0}, std::pair{15, 0}}) {
-        ClickRow(IDC_LINE_LIST, 0, x);
+        ui.ClickRow(IDC_LINE_LIST, 0, x);
         EXPECT_EQ(rsi.m_lines[0].m_lineValue3, marked) << "x " << x;
-        EXPECT_EQ(RowCheck(0), marked) << "x " << x;
+        EXPECT_EQ(ui.RowCheck(0), marked) << "x " << x;
     }
-    ClickRow(IDC_LINE_LIST, 1, 8);
+    ui.ClickRow(IDC_LINE_LIST, 1, 8);
     EXPECT_EQ(rsi.m_signalSetting15, 1);
 }
 
@@ -236,18 +240,19 @@ TEST_F(ObjectEditing, StrategyRowsFollowTheTradeSideAndItsPenRuleWritesTheStrate
     shortOne.m_frequency = 1;
     shortOne.m_lines.append({0x000009u, 0, 0});
     MakePage(m_chart);
+    const indica_tests::Controls ui(*m_page);
 
     Select(Named(QStringLiteral("Sell")));
-    Item(IDC_LINE_LIST)->show();
+    ui.Item(IDC_LINE_LIST)->show();
     for (const char* row : {"매도진입", "매도청산"})
-        m_page->SetElmListItem(List(IDC_LINE_LIST)->GetItemCount(), QString::fromUtf8(row), 0);
-    ClickRow(IDC_LINE_LIST, 1, 40);
-    EXPECT_EQ(Colour(IDC_LINE_COLOUR), COLORREF(0x000004)) << "row 1 of a sell side is the sell exit";
-    EXPECT_EQ(Combo(IDC_SIGNAL_TYPE)->currentIndex(), 4);
-    EXPECT_EQ(Combo(IDC_SIGNAL_POSITION)->currentIndex(), 2);
-    ClickRow(IDC_LINE_LIST, 0, 40);
-    EXPECT_EQ(Colour(IDC_LINE_COLOUR), COLORREF(0x000003));
-    Choose(IDC_SIGNAL_POSITION, 0);
+        m_page->SetElmListItem(ui.List(IDC_LINE_LIST)->GetItemCount(), QString::fromUtf8(row), 0);
+    ui.ClickRow(IDC_LINE_LIST, 1, 40);
+    EXPECT_EQ(ui.Colour(IDC_LINE_COLOUR), COLORREF(0x000004)) << "row 1 of a sell side is the sell exit";
+    EXPECT_EQ(ui.Combo(IDC_SIGNAL_TYPE)->currentIndex(), 4);
+    EXPECT_EQ(ui.Combo(IDC_SIGNAL_POSITION)->currentIndex(), 2);
+    ui.ClickRow(IDC_LINE_LIST, 0, 40);
+    EXPECT_EQ(ui.Colour(IDC_LINE_COLOUR), COLORREF(0x000003));
+    ui.Choose(IDC_SIGNAL_POSITION, 0);
     EXPECT_EQ(sell.m_lines[2].m_subType2, 0);
     PickColour(IDC_LINE_COLOUR, 0x0000AA);
     EXPECT_EQ(sell.m_lines[2].m_color, COLORREF(0x0000AA));
@@ -255,37 +260,37 @@ TEST_F(ObjectEditing, StrategyRowsFollowTheTradeSideAndItsPenRuleWritesTheStrate
     EXPECT_EQ(sell.m_lossLineColor, COLORREF(0x00BB00));
 
     // A dash chosen at width 3 gives the strategy a width of 1.
-    ChooseValue(IDC_STRATEGY_WEIGHT, 3);
-    ChooseValue(IDC_STRATEGY_STYLE, 1);
+    ui.ChooseValue(IDC_STRATEGY_WEIGHT, 3);
+    ui.ChooseValue(IDC_STRATEGY_STYLE, 1);
     EXPECT_EQ(sell.m_entryExitLineStyle, 1);
     EXPECT_EQ(sell.m_entryExitLineWeight, 1);
-    EXPECT_EQ(Value(IDC_STRATEGY_WEIGHT), 1);
+    EXPECT_EQ(ui.Value(IDC_STRATEGY_WEIGHT), 1);
 
     // An entry the strategy does not have leaves the controls as they are.
     Select(Named(QStringLiteral("Short")));
     m_page->SetElmListItem(0, QStringLiteral("매도진입"), 0);
     m_page->SetElmListItem(1, QStringLiteral("매도청산"), 0);
-    const COLORREF shown = Colour(IDC_LINE_COLOUR);
-    ClickRow(IDC_LINE_LIST, 1, 40);
-    EXPECT_EQ(Colour(IDC_LINE_COLOUR), shown);
+    const COLORREF shown = ui.Colour(IDC_LINE_COLOUR);
+    ui.ClickRow(IDC_LINE_LIST, 1, 40);
+    EXPECT_EQ(ui.Colour(IDC_LINE_COLOUR), shown);
 }
 
 TEST_F(ObjectEditing, OptionControlsWriteTheirFieldWithTheirKind)
 {
-    DefineItem(QStringLiteral("Cloud"), {QStringLiteral("A")});
-    CProperty_INDICA& cloud = AddObject(QStringLiteral("Cloud"), {QStringLiteral("A"), QStringLiteral("B")});
+    DefineItem(m_sys, QStringLiteral("Cloud"), {QStringLiteral("A")});
+    CProperty_INDICA& cloud = AddObject(m_chart, QStringLiteral("Cloud"), {QStringLiteral("A"), QStringLiteral("B")});
     cloud.m_floatingPoint = 2;
     cloud.m_specialIndicator = 2; // a band
-    DefineItem(QStringLiteral("가격이동평균"), {});
-    AddObject(QStringLiteral("가격이동평균"), {QStringLiteral("5")});
-    CProperty_INDICA& trades = AddObject(QStringLiteral("매매_내역"), {QStringLiteral("T")}, {}, 4);
+    DefineItem(m_sys, QStringLiteral("가격이동평균"), {});
+    AddObject(m_chart, QStringLiteral("가격이동평균"), {QStringLiteral("5")});
+    CProperty_INDICA& trades = AddObject(m_chart, QStringLiteral("매매_내역"), {QStringLiteral("T")}, {}, 4);
     trades.m_compareClass = QStringLiteral("B-2");
     trades.m_frequency = 1;
-    CProperty_INDICA& person = AddObject(QStringLiteral("투자자별_개인"), {QStringLiteral("P")}, {}, 4);
+    CProperty_INDICA& person = AddObject(m_chart, QStringLiteral("투자자별_개인"), {QStringLiteral("P")}, {}, 4);
     person.m_frequencyValue = 0;
-    CProperty_INDICA& spread = AddObject(QStringLiteral("KOSPI_Spread"), {QStringLiteral("S")}, {}, 6);
+    CProperty_INDICA& spread = AddObject(m_chart, QStringLiteral("KOSPI_Spread"), {QStringLiteral("S")}, {}, 6);
     spread.m_yScaleType = 9;
-    CProperty_INDICA& first = AddObject(QStringLiteral("KOSPI"), {QStringLiteral("K")}, {}, 3);
+    CProperty_INDICA& first = AddObject(m_chart, QStringLiteral("KOSPI"), {QStringLiteral("K")}, {}, 3);
     CProperty_YLAYER& shared = m_chart.m_yLayers[m_chart.m_yLayers.size() - 1];
     for (const char* name : {"KOSDAQ", "KOSDAQ"})
         objects_tests::AddIndicator(shared, QString::fromUtf8(name), int(shared.m_indicators.size()), 3)
@@ -296,92 +301,93 @@ TEST_F(ObjectEditing, OptionControlsWriteTheirFieldWithTheirKind)
     MakePage(m_chart, [](CConfigSubIndicate& page) {
         page.SetAccountList({QStringLiteral("A-1"), QStringLiteral("B-2"), QStringLiteral("C-3")});
     });
+    const indica_tests::Controls ui(*m_page);
 
-    Show(1);
+    Select(Child(1, 0));
     Reset();
-    Click(IDC_TITLE);
+    ui.Click(IDC_TITLE);
     EXPECT_EQ(cloud.m_showTitle, 0);
     EXPECT_EQ(Pending(), 0);
-    Choose(IDC_TITLE_DISPLAY, 3);
+    ui.Choose(IDC_TITLE_DISPLAY, 3);
     EXPECT_EQ(cloud.m_titleDisplayType, 3);
-    Click(IDC_FILL_BAND);
-    Click(IDC_PERIOD_SIGNAL);
+    ui.Click(IDC_FILL_BAND);
+    ui.Click(IDC_PERIOD_SIGNAL);
     EXPECT_EQ(cloud.m_ichimokuBandFill, 1);
     EXPECT_EQ(cloud.m_nmaPeriodSignal, 1);
     PickColour(IDC_BAND_UP, 0x0102FF);
     EXPECT_EQ(cloud.m_ichimokuUpColor, COLORREF(0x0102FF));
     // Decimal places: the standard (-1), the field's number, and the spin.
-    Click(IDC_DEFAULT_DECIMALS);
+    ui.Click(IDC_DEFAULT_DECIMALS);
     EXPECT_EQ(cloud.m_floatingPoint, -1);
-    EXPECT_FALSE(Enabled(IDC_DECIMALS_SPIN));
-    Click(IDC_DEFAULT_DECIMALS);
+    EXPECT_FALSE(ui.Enabled(IDC_DECIMALS_SPIN));
+    ui.Click(IDC_DEFAULT_DECIMALS);
     EXPECT_EQ(cloud.m_floatingPoint, 2);
-    Type(IDC_DECIMALS, QStringLiteral("4"));
+    ui.Type(IDC_DECIMALS, QStringLiteral("4"));
     EXPECT_EQ(cloud.m_floatingPoint, 4);
-    QTest::mouseClick(dynamic_cast<CNumberSpinCtrl*>(Item(IDC_DECIMALS_SPIN))->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(dynamic_cast<CNumberSpinCtrl*>(ui.Item(IDC_DECIMALS_SPIN))->DownButton(), Qt::LeftButton);
     EXPECT_EQ(cloud.m_floatingPoint, 3);
     EXPECT_EQ(Pending(), 0);
 
     // The averages' row: clearing its standard keeps 0 places until the field is edited.
-    Show(2);
-    ASSERT_TRUE(Checked(IDC_NAME_DEFAULT_DECIMALS));
-    Click(IDC_NAME_DEFAULT_DECIMALS);
+    Select(Child(2, 0));
+    ASSERT_TRUE(ui.Checked(IDC_NAME_DEFAULT_DECIMALS));
+    ui.Click(IDC_NAME_DEFAULT_DECIMALS);
     EXPECT_EQ(Object(2).m_floatingPoint, 0);
-    EXPECT_TRUE(Enabled(IDC_NAME_DECIMALS_SPIN));
+    EXPECT_TRUE(ui.Enabled(IDC_NAME_DECIMALS_SPIN));
 
     // Market items record 5 only when their data really change.
-    Show(3);
-    ASSERT_EQ(Combo(IDC_ACCOUNT)->currentIndex(), 1);
+    Select(Child(3, 0));
+    ASSERT_EQ(ui.Combo(IDC_ACCOUNT)->currentIndex(), 1);
     Reset();
-    Choose(IDC_ACCOUNT, 1);
+    ui.Choose(IDC_ACCOUNT, 1);
     EXPECT_EQ(Pending(), -1) << "the same account again";
-    Choose(IDC_ACCOUNT, 2);
+    ui.Choose(IDC_ACCOUNT, 2);
     EXPECT_EQ(trades.m_compareClass, QStringLiteral("C-3"));
     EXPECT_EQ(trades.m_frequency, 2);
     EXPECT_EQ(Pending(), 5);
-    Show(4);
+    Select(Child(4, 0));
     Reset();
-    Choose(IDC_INVESTOR_MODE, 0);
+    ui.Choose(IDC_INVESTOR_MODE, 0);
     EXPECT_EQ(Pending(), -1);
-    Choose(IDC_INVESTOR_MODE, 1);
-    Choose(IDC_INVESTOR_UNIT, 1);
+    ui.Choose(IDC_INVESTOR_MODE, 1);
+    ui.Choose(IDC_INVESTOR_UNIT, 1);
     EXPECT_EQ(person.m_frequencyValue, 1);
     EXPECT_EQ(person.m_compareTimeSeries, 1);
     EXPECT_EQ(Pending(), 5);
 
     // The spread's coefficients and operator.
-    Show(5);
-    Type(IDC_SPREAD1, QStringLiteral("2.5"));
-    Type(IDC_SPREAD2, QStringLiteral("0.5"));
-    Choose(IDC_SPREAD_OPERATOR, 3);
+    Select(Child(5, 0));
+    ui.Type(IDC_SPREAD1, QStringLiteral("2.5"));
+    ui.Type(IDC_SPREAD2, QStringLiteral("0.5"));
+    ui.Choose(IDC_SPREAD_OPERATOR, 3);
     EXPECT_EQ(spread.m_calculationValue1, 2.5);
     EXPECT_EQ(spread.m_calculationValue2, 0.5);
     EXPECT_EQ(spread.m_calculationInfo, 3);
 
     // The shared axis: the second of two alike names is index 1.
-    Show(6);
-    ASSERT_TRUE(Visible(IDC_SHARE_Y));
-    EXPECT_FALSE(Enabled(IDC_SHARE_LIST));
-    Click(IDC_SHARE_Y);
+    Select(Child(6, 0));
+    ASSERT_TRUE(ui.Visible(IDC_SHARE_Y));
+    EXPECT_FALSE(ui.Enabled(IDC_SHARE_LIST));
+    ui.Click(IDC_SHARE_Y);
     EXPECT_EQ(first.m_mergeYScaleType, 1);
-    EXPECT_TRUE(Enabled(IDC_SHARE_LIST));
-    ClickRow(IDC_SHARE_LIST, 1, 20);
+    EXPECT_TRUE(ui.Enabled(IDC_SHARE_LIST));
+    ui.ClickRow(IDC_SHARE_LIST, 1, 20);
     EXPECT_EQ(first.m_mergeYScaleName, QStringLiteral("KOSDAQ"));
     EXPECT_EQ(first.m_mergeSameIndex, 1);
 
     // A pattern's option recalculates; its symbol and position do not.
     Select(Named(QStringLiteral("Hammer")));
     Reset();
-    Choose(IDC_PATTERN_SYMBOL, 7);
-    Choose(IDC_SIGNAL_POSITION, 2);
+    ui.Choose(IDC_PATTERN_SYMBOL, 7);
+    ui.Choose(IDC_SIGNAL_POSITION, 2);
     EXPECT_EQ(pattern.m_subType, 7);
     EXPECT_EQ(pattern.m_subType2, 2);
     EXPECT_EQ(Pending(), 0);
-    Choose(IDC_PATTERN_OPTION, 2);
+    ui.Choose(IDC_PATTERN_OPTION, 2);
     EXPECT_EQ(pattern.m_compareTimeSeries, 2);
     EXPECT_EQ(Pending(), 2);
-    Button(IDC_SIGNAL_NAME)->setChecked(true);
-    Click(IDC_SIGNAL_NAME);
+    ui.Button(IDC_SIGNAL_NAME)->setChecked(true);
+    ui.Click(IDC_SIGNAL_NAME);
     EXPECT_EQ(pattern.m_objectOption, 0);
 }
 
@@ -389,7 +395,8 @@ TEST_F(ObjectEditing, TheVolumesTypeAndConditionEnableItsColourRows)
 {
     CProperty_VOLUME& volume = objects_tests::AddVolume(objects_tests::AddPane(m_chart), 0);
     MakePage(m_chart);
-    Show(1);
+    const indica_tests::Controls ui(*m_page);
+    Select(Child(1, 0));
     const std::initializer_list<UINT> risingFalling = {IDC_VOLUME_UP_FILL, IDC_VOLUME_DOWN_FILL, IDC_VOLUME_UP1,
                                                        IDC_VOLUME_UP2,     IDC_VOLUME_DOWN1,     IDC_VOLUME_DOWN2};
     const std::initializer_list<UINT> unchanged = {IDC_VOLUME_SAME1, IDC_VOLUME_SAME2, IDC_VOLUME_SAME_FILL};
@@ -404,26 +411,26 @@ TEST_F(ObjectEditing, TheVolumesTypeAndConditionEnableItsColourRows)
                           Case{0, 1, true, false, true}, Case{2, 3, false, false, true}}) {
         m_chart.m_data.m_periodType = c.oneTick ? 0 : 4;
         m_chart.m_data.m_periodValues[0] = 1;
-        Choose(IDC_VOLUME_TYPE, c.type);
-        Choose(IDC_VOLUME_CONDITION, c.condition);
+        ui.Choose(IDC_VOLUME_TYPE, c.type);
+        ui.Choose(IDC_VOLUME_CONDITION, c.condition);
         EXPECT_EQ(volume.m_volumeOption2, c.type);
         EXPECT_EQ(volume.m_volumeOption3, c.condition);
         for (const UINT id : risingFalling)
-            EXPECT_EQ(Enabled(id), c.rows) << c.type << "/" << c.condition << " control " << id;
+            EXPECT_EQ(ui.Enabled(id), c.rows) << c.type << "/" << c.condition << " control " << id;
         for (const UINT id : unchanged)
-            EXPECT_EQ(Enabled(id), c.same) << c.type << "/" << c.condition << " control " << id;
-        EXPECT_EQ(Enabled(IDC_VOLUME_CONDITION), c.type == 0);
-        EXPECT_EQ(Enabled(IDC_LINE_STYLE), false) << "bars and contours have no line";
+            EXPECT_EQ(ui.Enabled(id), c.same) << c.type << "/" << c.condition << " control " << id;
+        EXPECT_EQ(ui.Enabled(IDC_VOLUME_CONDITION), c.type == 0);
+        EXPECT_EQ(ui.Enabled(IDC_LINE_STYLE), false) << "bars and contours have no line";
     }
-    Choose(IDC_VOLUME_TYPE, 1);
-    EXPECT_TRUE(Enabled(IDC_LINE_STYLE) && !Enabled(IDC_VOLUME_3D));
-    ChooseValue(IDC_LINE_WEIGHT, 3);
-    ChooseValue(IDC_LINE_STYLE, 2);
+    ui.Choose(IDC_VOLUME_TYPE, 1);
+    EXPECT_TRUE(ui.Enabled(IDC_LINE_STYLE) && !ui.Enabled(IDC_VOLUME_3D));
+    ui.ChooseValue(IDC_LINE_WEIGHT, 3);
+    ui.ChooseValue(IDC_LINE_STYLE, 2);
     EXPECT_EQ(volume.m_volumeOption5, 2);
     EXPECT_EQ(volume.m_volumeOption6, 1);
-    Choose(IDC_VOLUME_TYPE, 0);
-    Choose(IDC_VOLUME_CONDITION, 2);
-    Click(IDC_VOLUME_UP_FILL);
+    ui.Choose(IDC_VOLUME_TYPE, 0);
+    ui.Choose(IDC_VOLUME_CONDITION, 2);
+    ui.Click(IDC_VOLUME_UP_FILL);
     EXPECT_EQ(volume.m_barGroup1Fill, 0);
     PickColour(IDC_VOLUME_DOWN2, 0x00CC00);
     EXPECT_EQ(volume.m_barGroup2InsideColor, COLORREF(0x00CC00));
@@ -431,94 +438,96 @@ TEST_F(ObjectEditing, TheVolumesTypeAndConditionEnableItsColourRows)
 
 TEST_F(ObjectEditing, BaseValuesAreAddedByTypeUpdatedWhenEqualAndDeletedInStep)
 {
-    DefineItem(QStringLiteral("CCI"), {QStringLiteral("CCI"), QStringLiteral("x")});
-    CProperty_INDICA& cci = AddObject(QStringLiteral("CCI"), {QStringLiteral("CCI"), QStringLiteral("x")});
+    DefineItem(m_sys, QStringLiteral("CCI"), {QStringLiteral("CCI"), QStringLiteral("x")});
+    CProperty_INDICA& cci = AddObject(m_chart, QStringLiteral("CCI"), {QStringLiteral("CCI"), QStringLiteral("x")});
     cci.m_baseLines.append({0, 30.0, 0, 0x7F7F7F, 0, 1});
     cci.m_baseLines.append({1, 70.0, 1, 0x0000FF, 0, 1});
     cci.m_baseLines.append({0, 50.0, 2, 0x00FF00, 2, 1});
     MakePage(m_chart);
-    Show(1);
-    EXPECT_EQ(Rows(IDC_BASE_LIST), (QStringList{QStringLiteral("30.000"), QStringLiteral("50.000")}));
+    const indica_tests::Controls ui(*m_page);
+    Select(Child(1, 0));
+    EXPECT_EQ(ui.Rows(IDC_BASE_LIST), (QStringList{QStringLiteral("30.000"), QStringLiteral("50.000")}));
     EXPECT_EQ(m_page->GetCurBase(), 0);
-    EXPECT_EQ(Text(IDC_BASE_VALUE), QStringLiteral("30.000"));
+    EXPECT_EQ(ui.Text(IDC_BASE_VALUE), QStringLiteral("30.000"));
 
     // A line at 30 again: the same base value takes the new colour and pen.
     Reset();
-    dynamic_cast<CColourPicker*>(Item(IDC_BASE_COLOUR))->SetColour(0x112233);
+    dynamic_cast<CColourPicker*>(ui.Item(IDC_BASE_COLOUR))->SetColour(0x112233);
     EXPECT_EQ(Send(WM_COLOURPICKER_SELENDOK, 0x112233, IDC_BASE_COLOUR), 1);
-    ChooseValue(IDC_BASE_WEIGHT, 2);
-    Type(IDC_BASE_VALUE, QStringLiteral("30"));
-    Click(IDC_BASE_ADD);
+    ui.ChooseValue(IDC_BASE_WEIGHT, 2);
+    ui.Type(IDC_BASE_VALUE, QStringLiteral("30"));
+    ui.Click(IDC_BASE_ADD);
     ASSERT_EQ(cci.m_baseLines.size(), 3);
     EXPECT_EQ(cci.m_baseLines[0].m_color, COLORREF(0x112233));
     EXPECT_EQ(cci.m_baseLines[0].m_weight, 2);
-    EXPECT_EQ(Rows(IDC_BASE_LIST).size(), 2);
+    EXPECT_EQ(ui.Rows(IDC_BASE_LIST).size(), 2);
     EXPECT_EQ(Pending(), 0);
 
     // As an upper zone 30 is another base value; the zones have no pen.
-    Click(IDC_BASE_UPPER);
-    EXPECT_EQ(Rows(IDC_BASE_LIST), QStringList{QStringLiteral("70.000")});
-    EXPECT_FALSE(Enabled(IDC_BASE_STYLE) || Enabled(IDC_BASE_WEIGHT));
-    Type(IDC_BASE_VALUE, QStringLiteral("30"));
-    Click(IDC_BASE_ADD);
+    ui.Click(IDC_BASE_UPPER);
+    EXPECT_EQ(ui.Rows(IDC_BASE_LIST), QStringList{QStringLiteral("70.000")});
+    EXPECT_FALSE(ui.Enabled(IDC_BASE_STYLE) || ui.Enabled(IDC_BASE_WEIGHT));
+    ui.Type(IDC_BASE_VALUE, QStringLiteral("30"));
+    ui.Click(IDC_BASE_ADD);
     ASSERT_EQ(cci.m_baseLines.size(), 4);
     EXPECT_EQ(cci.m_baseLines[3].m_type, 1);
-    EXPECT_EQ(Rows(IDC_BASE_LIST), (QStringList{QStringLiteral("70.000"), QStringLiteral("30.000")}));
-    Type(IDC_BASE_VALUE, QStringLiteral("abc"));
-    Click(IDC_BASE_ADD);
-    EXPECT_EQ(Rows(IDC_BASE_LIST).last(), QStringLiteral("0.000"));
+    EXPECT_EQ(ui.Rows(IDC_BASE_LIST), (QStringList{QStringLiteral("70.000"), QStringLiteral("30.000")}));
+    ui.Type(IDC_BASE_VALUE, QStringLiteral("abc"));
+    ui.Click(IDC_BASE_ADD);
+    EXPECT_EQ(ui.Rows(IDC_BASE_LIST).last(), QStringLiteral("0.000"));
 
     // Deleting shows the row above; the other types keep their order.
-    ClickRow(IDC_BASE_LIST, 1, 10);
+    ui.ClickRow(IDC_BASE_LIST, 1, 10);
     EXPECT_EQ(m_page->GetCurBase(), 3);
-    Click(IDC_BASE_DELETE);
-    EXPECT_EQ(Rows(IDC_BASE_LIST), (QStringList{QStringLiteral("70.000"), QStringLiteral("0.000")}));
+    ui.Click(IDC_BASE_DELETE);
+    EXPECT_EQ(ui.Rows(IDC_BASE_LIST), (QStringList{QStringLiteral("70.000"), QStringLiteral("0.000")}));
     EXPECT_EQ(m_page->GetCurBase(), 1);
     EXPECT_EQ(cci.m_baseLines[2].m_value, 50.0);
-    Click(IDC_BASE_LINE);
-    EXPECT_TRUE(Enabled(IDC_BASE_STYLE));
-    EXPECT_EQ(Rows(IDC_BASE_LIST), (QStringList{QStringLiteral("30.000"), QStringLiteral("50.000")}));
+    ui.Click(IDC_BASE_LINE);
+    EXPECT_TRUE(ui.Enabled(IDC_BASE_STYLE));
+    EXPECT_EQ(ui.Rows(IDC_BASE_LIST), (QStringList{QStringLiteral("30.000"), QStringLiteral("50.000")}));
 
     // The pen of a line: a width of 2 makes a dotted line solid, a dash makes it thin again.
-    ClickRow(IDC_BASE_LIST, 1, 10);
-    ChooseValue(IDC_BASE_WEIGHT, 2);
+    ui.ClickRow(IDC_BASE_LIST, 1, 10);
+    ui.ChooseValue(IDC_BASE_WEIGHT, 2);
     EXPECT_EQ(cci.m_baseLines[2].m_style, 0);
     EXPECT_EQ(cci.m_baseLines[2].m_weight, 2);
-    ChooseValue(IDC_BASE_STYLE, 1);
+    ui.ChooseValue(IDC_BASE_STYLE, 1);
     EXPECT_EQ(cci.m_baseLines[2].m_style, 1);
     EXPECT_EQ(cci.m_baseLines[2].m_weight, 1);
 
     // Refusals: an empty value, the 21st base value.
-    Item(IDC_BASE_VALUE)->setFocus();
-    Edit(IDC_BASE_VALUE)->clear();
-    Click(IDC_BASE_ADD);
+    ui.Item(IDC_BASE_VALUE)->setFocus();
+    ui.Edit(IDC_BASE_VALUE)->clear();
+    ui.Click(IDC_BASE_ADD);
     while (cci.m_baseLines.size() < 20)
         cci.m_baseLines.append({2, double(cci.m_baseLines.size()), 0, 0, 0, 1});
-    Type(IDC_BASE_VALUE, QStringLiteral("99"));
-    Click(IDC_BASE_ADD);
+    ui.Type(IDC_BASE_VALUE, QStringLiteral("99"));
+    ui.Click(IDC_BASE_ADD);
     EXPECT_EQ(m_boxes.texts, (QStringList{QStringLiteral("기준값을 입력하세요"), QStringLiteral("최대 허용 기준정보를 초과했습니다")}));
     EXPECT_EQ(cci.m_baseLines.size(), 20);
 
-    Click(IDC_BASE_UPPER);
-    Click(IDC_BASE_DELETE_ALL);
+    ui.Click(IDC_BASE_UPPER);
+    ui.Click(IDC_BASE_DELETE_ALL);
     EXPECT_TRUE(cci.m_baseLines.isEmpty());
-    EXPECT_TRUE(Rows(IDC_BASE_LIST).isEmpty());
-    EXPECT_TRUE(Checked(IDC_BASE_LINE) && !Checked(IDC_BASE_UPPER));
+    EXPECT_TRUE(ui.Rows(IDC_BASE_LIST).isEmpty());
+    EXPECT_TRUE(ui.Checked(IDC_BASE_LINE) && !ui.Checked(IDC_BASE_UPPER));
     EXPECT_EQ(m_page->GetCurBase(), -1);
-    EXPECT_TRUE(Text(IDC_BASE_VALUE).isEmpty());
+    EXPECT_TRUE(ui.Text(IDC_BASE_VALUE).isEmpty());
     EXPECT_EQ(Send(WM_COLOURPICKER_SELENDOK, 0, IDC_BASE_COLOUR), 0);
 }
 
 TEST_F(ObjectEditing, TheAverageGridWritesItsRowsAndThePresetsAndTheRibbonRebuildThem)
 {
-    DefineItem(QStringLiteral("가격이동평균"), {});
-    DefineItem(QStringLiteral("이평그물지표"), {});
-    CProperty_INDICA& average = AddObject(QStringLiteral("가격이동평균"),
+    DefineItem(m_sys, QStringLiteral("가격이동평균"), {});
+    DefineItem(m_sys, QStringLiteral("이평그물지표"), {});
+    CProperty_INDICA& average = AddObject(m_chart, QStringLiteral("가격이동평균"),
                                           {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"),
                                            QStringLiteral("60"), QStringLiteral("120")});
-    CProperty_INDICA& ribbon = AddObject(QStringLiteral("이평그물지표"), {QStringLiteral("5")});
+    CProperty_INDICA& ribbon = AddObject(m_chart, QStringLiteral("이평그물지표"), {QStringLiteral("5")});
     MakePage(m_chart);
-    Show(1);
+    const indica_tests::Controls ui(*m_page);
+    Select(Child(1, 0));
     const CXListMessages& grid = XListMessages();
     const auto cell = [](int row, int column) { return MAKEWPARAM(WORD(row), WORD(column)); };
 
@@ -568,10 +577,10 @@ TEST_F(ObjectEditing, TheAverageGridWritesItsRowsAndThePresetsAndTheRibbonRebuil
 
     // "3개": three averages and ten rows.
     Reset();
-    Click(IDC_MA_PRESET[1]);
+    ui.Click(IDC_MA_PRESET[1]);
     ASSERT_EQ(average.m_lines.size(), 3);
     EXPECT_EQ(average.m_lines[2].m_lineName, QStringLiteral("60"));
-    auto* rows = dynamic_cast<CXListCtrl*>(Item(IDC_MA_GRID));
+    auto* rows = dynamic_cast<CXListCtrl*>(ui.Item(IDC_MA_GRID));
     EXPECT_EQ(rows->GetItemCount(), 10);
     EXPECT_EQ(rows->GetItemText(3, 1), QStringLiteral("0"));
     EXPECT_EQ(rows->GetCheckbox(3, 0), 0);
@@ -579,7 +588,7 @@ TEST_F(ObjectEditing, TheAverageGridWritesItsRowsAndThePresetsAndTheRibbonRebuil
     EXPECT_EQ(Pending(), 2);
 
     // The ribbon's "갱신": its refusals, then 25 lines 5 to 53 and the range kept.
-    Show(2);
+    Select(Child(2, 0));
     struct Net {
         const char* start;
         const char* end;
@@ -589,16 +598,16 @@ TEST_F(ObjectEditing, TheAverageGridWritesItsRowsAndThePresetsAndTheRibbonRebuil
     for (const Net& n : {Net{"60", "60", "0", "시작값이 종료값보다 클수 없습니다"},
                          Net{"5", "60", "0", "중가값이 0보다 적을수 없습니다"}}) {
         m_boxes.texts.clear();
-        Type(IDC_MA_START, QString::fromLatin1(n.start));
-        Type(IDC_MA_END, QString::fromLatin1(n.end));
-        Type(IDC_MA_STEP, QString::fromLatin1(n.step));
-        Click(IDC_MA_RENEW);
+        ui.Type(IDC_MA_START, QString::fromLatin1(n.start));
+        ui.Type(IDC_MA_END, QString::fromLatin1(n.end));
+        ui.Type(IDC_MA_STEP, QString::fromLatin1(n.step));
+        ui.Click(IDC_MA_RENEW);
         EXPECT_EQ(m_boxes.texts, QStringList{QString::fromUtf8(n.refusal)});
         EXPECT_EQ(ribbon.m_lines.size(), 1);
     }
     Reset();
-    Type(IDC_MA_STEP, QStringLiteral("2"));
-    Click(IDC_MA_RENEW);
+    ui.Type(IDC_MA_STEP, QStringLiteral("2"));
+    ui.Click(IDC_MA_RENEW);
     ASSERT_EQ(ribbon.m_lines.size(), 25);
     EXPECT_EQ(ribbon.m_lines.first().m_lineName, QStringLiteral("5"));
     EXPECT_EQ(ribbon.m_lines.last().m_lineName, QStringLiteral("53"));
