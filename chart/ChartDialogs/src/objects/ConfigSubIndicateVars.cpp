@@ -205,11 +205,15 @@ void CConfigSubIndicate::ChangeIndicaVarElm()
 
 namespace indica_vars {
 
-// A logic object's name shown with its current values in the list's first row.
-template <class Record, class Definition>
-void ShowLogicName(CConfigSubIndicate& page, Record* record, const std::optional<Definition>& definition)
+// A logic object's name (its item's template) shown with its current values in the list's
+// first row. The item is read by the tree's name: the record may hold the template instead.
+template <class Definition, class Record>
+void ShowLogicName(CConfigSubIndicate& page, Record* record, QString (*folder)(const QString&), const char* extension,
+                   const QString& sys, const QString& user, const QString& item)
 {
-    if (!record || !definition)
+    const std::optional<NameDefinition> definition =
+        record ? ReadNameDefinition<Definition>(folder, extension, sys, user, item) : std::nullopt;
+    if (!definition)
         return;
     const indicator_core::Expansion shown = indicator_core::ExpandPlaceholders(
         definition->name, indicator_core::PlaceholderVariables(definition->variables, record->m_params,
@@ -217,7 +221,7 @@ void ShowLogicName(CConfigSubIndicate& page, Record* record, const std::optional
     if (!shown.matched)
         return;
     record->m_logicName = definition->name;
-    if (auto* list = indica_controls::Item<CReportListCtrl>(page, IDC_LINE_LIST))
+    if (auto* list = Item<CReportListCtrl>(page, IDC_LINE_LIST))
         list->SetItemText(0, 0, shown.text);
 }
 
@@ -225,44 +229,24 @@ void ShowLogicName(CConfigSubIndicate& page, Record* record, const std::optional
 
 void CConfigSubIndicate::ChangeSignalVarElm()
 {
-    using namespace indica_vars;
-    if (!hasSelection())
-        return;
-    CProperty_SIGNAL* record = GetProperty_Signal(m_nSelLayer, m_nSelIndex);
-    if (record)
-        ShowLogicName(*this, record, ReadNameDefinition<CDBSubSIGNAL>(&GetPath_Logic_Signal, ".sgl", m_strPathChtSys,
-                                                                       m_strPathChtUser, m_strSelName));
+    indica_vars::ShowLogicName<CDBSubSIGNAL>(*this, selectedRecords().signal, &GetPath_Logic_Signal, ".sgl",
+                                             m_strPathChtSys, m_strPathChtUser, m_strSelName);
 }
 
 void CConfigSubIndicate::ChangeRegionVarElm()
 {
-    using namespace indica_vars;
-    if (!hasSelection())
-        return;
-    CProperty_REGION* record = GetProperty_Region(m_nSelLayer, m_nSelIndex);
-    if (record)
-        ShowLogicName(*this, record, ReadNameDefinition<CDBSubREGION>(&GetPath_Logic_Region, ".rgn", m_strPathChtSys,
-                                                                       m_strPathChtUser, m_strSelName));
+    indica_vars::ShowLogicName<CDBSubREGION>(*this, selectedRecords().region, &GetPath_Logic_Region, ".rgn",
+                                             m_strPathChtSys, m_strPathChtUser, m_strSelName);
 }
 
 void CConfigSubIndicate::ChangeFillVarElm()
 {
-    using namespace indica_vars;
-    if (!hasSelection())
-        return;
-    CProperty_FILL* record = GetProperty_Fill(m_nSelLayer, m_nSelIndex);
-    if (record)
-        ShowLogicName(*this, record, ReadNameDefinition<CDBSubFILL>(&GetPath_Logic_Fill, ".fll", m_strPathChtSys,
-                                                                     m_strPathChtUser, m_strSelName));
+    indica_vars::ShowLogicName<CDBSubFILL>(*this, selectedRecords().fill, &GetPath_Logic_Fill, ".fll", m_strPathChtSys,
+                                           m_strPathChtUser, m_strSelName);
 }
 
 void CConfigSubIndicate::ChangePatternVarElm()
 {
-    using namespace indica_vars;
-    if (!hasSelection())
-        return;
-    CProperty_PATTERN* record = GetProperty_Pattern(m_nSelLayer, m_nSelIndex);
-    if (record)
-        ShowLogicName(*this, record, ReadNameDefinition<CDBSubPATTERN>(&GetPath_Logic_Pattern, ".ptn", m_strPathChtSys,
-                                                                        m_strPathChtUser, m_strSelName));
+    indica_vars::ShowLogicName<CDBSubPATTERN>(*this, selectedRecords().pattern, &GetPath_Logic_Pattern, ".ptn",
+                                              m_strPathChtSys, m_strPathChtUser, m_strSelName);
 }
