@@ -57,10 +57,12 @@ SIMPLE = [variable("Type", 2, 2.0)]
 DEFINITIONS = {
     "가격이동평균": indicator("가격이동평균", "가격 이동평균", [line("5", 0x0000C000, ""), line("20", 0x00C000C0, "")], SIMPLE),
     "거래량이동평균": indicator("거래량이동평균", "거래량 이동평균", [line("20", 0x000080FF, "")], SIMPLE),
-    # MACD in a pane of its own: the difference of the 12- and 26-bar exponential averages of
-    # the close, and its 9-bar average as the signal line.
-    "MACD": indicator("MACD", "MACD", [line("MACD", 0x000000FF, "MACD(C, 12, 26)"),
-                                       line("Signal", 0x00FF0000, "EMA(MACD(C, 12, 26), 9)")], []),
+    # MACD in a pane of its own: the difference of the short (12) and long (26) bar
+    # exponential averages of the close, and its average over a period (9) as the signal
+    # line; the three periods are its variables, which the objects page edits.
+    "MACD": indicator("MACD", "MACD", [line("MACD", 0x000000FF, "MACD(C, Short, Long)"),
+                                       line("Signal", 0x00FF0000, "EMA(MACD(C, Short, Long), Period)")],
+                      [variable("Short", 0, 12.0), variable("Long", 0, 26.0), variable("Period", 0, 9.0)]),
 }
 
 # The system library of indicators the objects page lists: MACD, filed under the momentum

@@ -28,12 +28,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,21 @@ int RunOnTab(CConfigMainFrameDlg& frame, int tab, UINT pageId, const std::functi
         }
     });
     return frame.DoModal();
+}
+
+// The user double-clicks "MACD" in the objects page's indicator picker (the sample's system
+// library lists it).
+void AddMacdFromPicker(CConfigSubIndicate& objects)
+{
+    CConfigSubObjIndica* indica = objects.GetPickers().GetIndicaPane();
+    ASSERT_TRUE(indica && indica->GetTreeCtrl()) << "no indicator picker";
+    QTreeWidget* tree = indica->GetTreeCtrl();
+    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << "the picker does not list the sample's MACD";
+    if (found.first()->parent())
+        found.first()->parent()->setExpanded(true);
+    tree->scrollToItem(found.first());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
 }
 
 // The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
@@ -183,20 +200,67 @@ TEST(ChartConfig, AddIndicatorFromPickerGivesTheScreensChartAMacdPane)
     const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
-        CConfigSubObjIndica* indica = objects->GetPickers().GetIndicaPane();
-        ASSERT_TRUE(indica && indica->GetTreeCtrl()) << "no indicator picker";
-        QTreeWidget* tree = indica->GetTreeCtrl();
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << "the picker does not list the sample's MACD";
-        if (found.first()->parent())
-            found.first()->parent()->setExpanded(true);
-        tree->scrollToItem(found.first());
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+        AddMacdFromPicker(*objects);
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(hasMacd(*s.window->GetChartGlobalProperty(0, 0)));
     EXPECT_EQ(s.pane->GetBlockCount(), blocksBefore + 1);
+}
+
+// The user adds MACD through the picker, selects it, types 10 into its first variable and
+// applies: the chart's own record holds 10 for the MACD's short period.
+TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const auto firstVariable = [](CProperty_BASE& record) -> std::optional<double> {
+        for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+            for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o) {
+                const CProperty_INDICA& object = record.m_yLayers[l].m_indicators[o];
+                if (object.m_logicName == QStringLiteral("MACD") && !object.m_params.isEmpty())
+                    return object.m_params.first().m_value;
+            }
+        return std::nullopt;
+    };
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    std::optional<double> applied;
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddMacdFromPicker(*objects);
+        if (HasFatalFailure())
+            return;
+
+        QTreeWidget* tree = objects->GetObjectTree();
+        const QList<QTreeWidgetItem*> added =
+            tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(added.isEmpty()) << "MACD was not added";
+        QTreeWidgetItem* macd = added.last()->parent() ? added.last() : added.last()->child(0);
+        ASSERT_TRUE(macd);
+        tree->scrollToItem(macd);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(macd).center());
+        ASSERT_EQ(objects->GetSelKind(), 2);
+
+        auto* edit = qobject_cast<QLineEdit*>(objects->GetDlgItem(29113));
+        ASSERT_TRUE(edit && edit->isVisible()) << "no first variable shown";
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("10"));
+        auto* apply = qobject_cast<QAbstractButton*>(frame.GetConfigMainDlg()->GetDlgItem(IDC_CONFIG_APPLY));
+        ASSERT_TRUE(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        applied = firstVariable(*s.window->GetChartGlobalProperty(0, 0));
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_TRUE(applied) << "the chart has no MACD with variables";
+    EXPECT_EQ(*applied, 10.0);
+    EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), 10.0);
 }
 
 } // namespace

@@ -16,7 +16,8 @@
 
 #include <unistd.h>
 
-namespace {
+// A named namespace keeps the id namespaces used below out of the files compiled with this one.
+namespace object_defaults_page_test {
 
 using namespace indicate_page;
 using namespace logic_tests;
@@ -457,4 +458,4 @@ TEST_F(ObjectDefaults, PageMarketItemsResetFromTheirIniAndSaveACopyOfIt)
     EXPECT_EQ(m_sounds.BeepCount(), 0);
 }
 
-} // namespace
+} // namespace object_defaults_page_test

@@ -21,7 +21,8 @@
 
 #include <functional>
 
-namespace {
+// A named namespace keeps the namespaces used below out of the files compiled with this one.
+namespace object_defaults_test {
 
 using namespace object_defaults;
 using namespace object_fields;
@@ -399,4 +400,4 @@ TEST_F(ObjectDefaults, TheUserCopyIsWrittenWholeAndTheStaleSystemCopyGoes)
     }
 }
 
-} // namespace
+} // namespace object_defaults_test

@@ -14,7 +14,8 @@
 
 #include <cfloat>
 
-namespace {
+// A named namespace keeps the id namespaces used below out of the files compiled with this one.
+namespace object_logic_settings_test {
 
 using namespace indicate_page;
 using namespace object_fields;
@@ -362,4 +363,4 @@ TEST_F(ObjectSettings, LogicFillShowsItsDecimalsAndRegionItsStyles)
     EXPECT_EQ(probe.Rows(), QStringList{QStringLiteral("!Box")});
 }
 
-} // namespace
+} // namespace object_logic_settings_test

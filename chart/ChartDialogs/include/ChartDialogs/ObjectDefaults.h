@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartDialogs/IndicatorCore.h"
+
 #include "ChartDialogs/ItemFiles.h"
 
 #include "platform/Export.h"
@@ -115,12 +117,8 @@ inline constexpr IndicaSaveFields kDialogIndicaSave{false, AverageFamily::Averag
 inline constexpr IndicaSaveFields kFrameIndicaSave{false, AverageFamily::Averages, LineFields::All, true};
 inline constexpr IndicaSaveFields kAverageDialogSave{false, AverageFamily::AveragesAndNet, LineFields::Basic, false};
 
-// The net's periods as its save keeps them (start, end, step).
-struct NetRange {
-    int start = 0;
-    int end = 0;
-    int step = 0;
-};
+// The net's periods as its save keeps them (start, end, step): the core's range record.
+using NetRange = indicator_core::NetRange;
 // What keeps a net's periods from being saved, in the order the user is told: end not
 // above start, step not above 0; empty when they may be saved.
 KAVRA_EXPORT QStringList NetRangeProblems(const NetRange& range);

@@ -1,0 +1,152 @@
+// The objects page's indicator display over item files of any bytes: the input is an
+// indicator's item file (".ind") and a spread's comparison defaults (INI), shown on a real
+// page for an indicator made from whatever the file gave and for a spread. A file that cannot
+// be read shows nothing and changes nothing (the page's item record and line list stay); a
+// shown one leaves the object's record as it was, lists at most 99 characters a row, a row
+// per line (and the one-line indicator's "Signal"), and at most ten variable slots; the
+// signal row and the line again show without changing the record either.
+#include "FuzzSupport.h"
+
+#include "ChartDialogs/ConfigSubIndicate.h"
+#include "ChartDialogs/ConfigSubIndicateIds.h"
+#include "ChartDialogs/ItemFiles.h"
+#include "ChartDialogs/PropertyBASE.h"
+#include "ChartKernel/ChartPaths.h"
+#include "ChartWidgets/ReportListCtrl.h"
+
+#include "platform/Archive.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <memory>
+
+namespace indicator_display_fuzz {
+
+using namespace indicate_page;
+
+void WriteInput(const QString& path, const QByteArray& bytes)
+{
+    FUZZ_CHECK(QDir().mkpath(ResolvePath(path.left(path.lastIndexOf(QLatin1Char('\\'))))));
+    QFile file(ResolvePath(path));
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+QStringList Rows(const CConfigSubIndicate& page)
+{
+    const auto* list = dynamic_cast<const CReportListCtrl*>(page.GetDlgItem(IDC_LINE_LIST));
+    FUZZ_CHECK(list);
+    QStringList rows;
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        rows << list->GetItemText(r, 0);
+    return rows;
+}
+
+QByteArray Image(const CObject& record)
+{
+    CArchive ar;
+    const_cast<CObject&>(record).Serialize(ar);
+    return ar.Data();
+}
+
+int VisibleSlots(const CConfigSubIndicate& page)
+{
+    int shown = 0;
+    for (const UINT id : IDC_VAR_LABEL)
+        shown += page.GetDlgItem(id)->isHidden() ? 0 : 1;
+    return shown;
+}
+
+// Shows the object and checks what the display leaves.
+void Show(CConfigSubIndicate& page, CProperty_YLAYER& pane, int layer, int kind)
+{
+    CProperty_INDICA& object = pane.m_indicators[0];
+    const QByteArray before = Image(object);
+    const QByteArray definitionBefore = Image(page.GetIndicaDefinition());
+    const QStringList rowsBefore = Rows(page);
+    page.DoSelectChartObject(kind, object.m_logicName, layer, 0);
+    const int shown = page.LoadIndicaDB_Ctrl(object.m_logicName, &object);
+    FUZZ_CHECK(shown == 0 || shown == 1);
+    FUZZ_CHECK(Image(object) == before);
+    if (!shown) {
+        FUZZ_CHECK(Image(page.GetIndicaDefinition()) == definitionBefore);
+        FUZZ_CHECK(Rows(page) == rowsBefore);
+        return;
+    }
+    const QStringList rows = Rows(page);
+    const bool signalRow = rows.size() == object.m_lines.size() + 1;
+    FUZZ_CHECK(rows.size() == object.m_lines.size() || (signalRow && object.m_lines.size() == 1));
+    for (const QString& row : rows)
+        FUZZ_CHECK(row.size() <= 99);
+    FUZZ_CHECK(VisibleSlots(page) <= 10);
+    FUZZ_CHECK(page.GetCurLine() == 0);
+    page.SelectLogicListNames(1);
+    page.SelectLogicListNames(0);
+    page.SelectLogicListNames(int(object.m_lines.size()) + 3);
+    FUZZ_CHECK(Image(object) == before);
+}
+
+} // namespace indicator_display_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace indicator_display_fuzz;
+    FuzzApplication<QApplication>();
+    const QByteArray bytes = FuzzBytes(data, size);
+    QTemporaryDir dir;
+    FUZZ_CHECK(dir.isValid());
+    const QString sys = dir.filePath(QStringLiteral("sys"));
+    const QString user = dir.filePath(QStringLiteral("user"));
+    WriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("Fuzzed.ind"), bytes);
+    WriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("comp_Spread.ind"), bytes);
+
+    // The indicator takes the lines and variables the file gives, when it gives any.
+    CProperty_BASE chart;
+    CProperty_YLAYER& indicatorPane = chart.m_yLayers.append();
+    indicatorPane.m_layerId = 1;
+    CProperty_INDICA& indicator = indicatorPane.m_indicators.append();
+    indicator.m_logicName = QStringLiteral("Fuzzed");
+    indicator.m_listPosition = 0;
+    CDBSubINDICA definition;
+    if (LoadItemRecord(GetPath_Logic_Indica(sys) + QStringLiteral("Fuzzed.ind"), definition) == ItemFileStatus::Ok) {
+        for (const CDBSubINDICA_ELM& line : definition.m_lines) {
+            CProperty_INDICA::CProperty_INDICA_SubDB element;
+            element.m_lineName = line.m_lineName;
+            element.m_drawType = line.m_drawType;
+            element.m_style = line.m_lineStyle;
+            element.m_weight = line.m_lineThickness;
+            indicator.m_lines.append(element);
+        }
+        for (const CDBSubINDICA_VAR& variable : definition.m_variables)
+            indicator.m_params.append({variable.m_name, variable.m_type, variable.m_value});
+    } else {
+        indicator.m_lines.append(CProperty_INDICA::CProperty_INDICA_SubDB());
+    }
+    CProperty_YLAYER& spreadPane = chart.m_yLayers.append();
+    spreadPane.m_layerId = 2;
+    CProperty_INDICA& spread = spreadPane.m_indicators.append();
+    spread.m_logicName = QStringLiteral("KOSPI_Spread");
+    spread.m_objectKind = 6;
+    spread.m_yScaleType = 9;
+    spread.m_listPosition = 0;
+    for (const char* name : {"Spread(%k%)", "%%", "x%y%z"}) {
+        CProperty_INDICA::CProperty_INDICA_SubDB element;
+        element.m_lineName = QString::fromLatin1(name);
+        spread.m_lines.append(element);
+    }
+
+    QWidget host;
+    auto page = std::make_unique<CConfigSubIndicate>(&host);
+    page->SetPathChtSys(sys);
+    page->SetPathChtUser(user);
+    page->SetChart(&chart);
+    FUZZ_CHECK(page->Create(CConfigSubIndicate::kPageId, &host));
+    host.show();
+    page->show();
+    Show(*page, spreadPane, 2, 6);
+    Show(*page, indicatorPane, 1, 2);
+    Show(*page, spreadPane, 2, 6);
+    return 0;
+}
