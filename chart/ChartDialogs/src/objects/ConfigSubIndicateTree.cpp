@@ -2,6 +2,7 @@
 // pane's objects (data: position in the pane × 100 + kind), rebuilt from the edited chart,
 // and the additions and deletions made on the preview and patched into the tree.
 #include "ChartDialogs/ConfigSubIndicate.h"
+#include "ChartDialogs/IndicatorCore.h"
 
 #include "objects/IndicateObjectTree.h"
 #include "objects/IndicatePageTemplate.h"
@@ -25,11 +26,7 @@ constexpr int kDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 
 // The three objects whose item files are families of moving averages: no reset of their own.
-bool IsAverageFamily(const QString& name)
-{
-    return name == QStringLiteral("가격이동평균") || name == QStringLiteral("거래량이동평균")
-           || name == QStringLiteral("이평그물지표");
-}
+using indicator_core::IsAverageFamily;
 
 void SetImage(QTreeWidgetItem* item, int image)
 {

@@ -47,9 +47,8 @@ namespace object_defaults {
 
 bool IsAverageFamily(const QString& name, AverageFamily family)
 {
-    if (name == QStringLiteral("가격이동평균") || name == QStringLiteral("거래량이동평균"))
-        return true;
-    return family == AverageFamily::AveragesAndNet && name == QStringLiteral("이평그물지표");
+    return family == AverageFamily::AveragesAndNet ? indicator_core::IsAverageFamily(name)
+                                                   : indicator_core::IsTenRowAverage(name);
 }
 
 CItemDefaults::CItemDefaults(int objectKind, const QString& sysFolder, const QString& userFolder,
