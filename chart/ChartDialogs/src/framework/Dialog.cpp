@@ -10,6 +10,7 @@
 #include "platform/WinStyles.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -183,7 +186,13 @@ bool CDialog::bindDlgItem(UINT id, QWidget* control)
         return false;
     control->setProperty(kClassProperty, placeholder->property(kClassProperty));
     control->setProperty(kStyleProperty, placeholder->property(kStyleProperty));
-    control->setGeometry(placeholder->geometry());
+    QRect place = placeholder->geometry();
+    // A combo box's template height is that of its dropped list: the box itself is one
+    // line high, or it would cover the controls under it.
+    if (auto* combo = qobject_cast<QComboBox*>(control);
+        combo && placeholder->property(kClassProperty).toString() == QLatin1String("ComboBox"))
+        place.setHeight(std::min(place.height(), combo->sizeHint().height()));
+    control->setGeometry(place);
     control->stackUnder(placeholder);
     control->setVisible(!placeholder->isHidden());
     delete placeholder;
