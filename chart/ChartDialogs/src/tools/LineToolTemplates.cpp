@@ -169,8 +169,8 @@ chart_dialogs::DialogTemplate NPointTemplate()
     c.append({ltool::IDC_FULL_EXTEND, buttonClass(), QStringLiteral("전체영역"), QRect(132, 80, 64, 10), BS_AUTOCHECKBOX, true});
     c.append({ltool::IDC_LEFT_EXTEND, buttonClass(), QStringLiteral("좌측연장"), QRect(8, 92, 60, 10), BS_AUTOCHECKBOX, true});
     c.append({ltool::IDC_RIGHT_EXTEND, buttonClass(), QStringLiteral("우측연장"), QRect(70, 92, 60, 10), BS_AUTOCHECKBOX, true});
-    c.append({ltool::IDC_FILL_REGION, buttonClass(), QStringLiteral("영역채움"), QRect(132, 92, 45, 10), BS_AUTOCHECKBOX, true});
-    c.append({ltool::IDC_FILL_STYLE, comboClass(), QString(), QRect(178, 91, 18, 12), 0, true});
+    c.append({ltool::IDC_FILL_REGION, buttonClass(), QStringLiteral("영역채움"), QRect(132, 92, 40, 10), BS_AUTOCHECKBOX, true});
+    c.append({ltool::IDC_FILL_STYLE, comboClass(), QString(), QRect(172, 91, 24, 12), 0, true});
     AddButtonRow(c, 106);
     c.append({ltool::IDC_POINT_START, buttonClass(), QStringLiteral("시작"), QRect(8, 124, 30, 10), BS_AUTORADIOBUTTON, true});
     c.append({ltool::IDC_POINT_END, buttonClass(), QStringLiteral("종료"), QRect(40, 124, 30, 10), BS_AUTORADIOBUTTON, true});
