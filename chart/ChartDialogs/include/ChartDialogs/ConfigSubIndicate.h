@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ChartDialogs/IndicatorCore.h"
 #include "ChartDialogs/ObjectPickers.h"
 #include "ChartDialogs/StackedDialog.h"
 
+#include "ChartKernel/DBSubINDICA.h"
 #include "platform/WinTypes.h"
 
 #include <QList>
@@ -25,6 +27,7 @@ class CProperty_OPTIMIZE;
 class CProperty_PATTERN;
 class CProperty_REGION;
 class CProperty_SIGNAL;
+class CProperty_VOLUME;
 class CProperty_YLAYER;
 class IPreviewChart;
 class QEvent;
@@ -155,6 +158,34 @@ public:
     void OnSelchangePropVolumeComboType();
 
     // ---- indicator settings display and editing (branch objind adds its members here)
+    // The shown indicator's settings into the controls LoadIndicaDB_Ctrl showed.
+    void LoadIndicaProperty(CProperty_INDICA* record);
+    // A row of the moving-average grid (its period, colour, thickness choice, drawn and
+    // Y-value checks); the row's index.
+    int AddXListRowInfo(int row, int drawn, const QString& period, COLORREF colour, int thickness, int yValue);
+    // Makes a row of the line list the current line and shows its settings (the "Signal" row
+    // of a one-line indicator its signal line's).
+    void SelectLogicListNames(int line);
+    // Rows of the base-value, line and shared-axis lists; a line row's check.
+    void SetBaseListItem(int row, const QString& text);
+    void SetElmListItem(int row, const QString& text, int check);
+    void SetShareListItem(int row, const QString& text);
+    void SetListVCheck(int row, int check);
+    // The line names shown again with the current values of the variables.
+    void ChangeIndicaVarElm();
+    void ChangeSignalVarElm();
+    void ChangeRegionVarElm();
+    void ChangeFillVarElm();
+    void ChangePatternVarElm();
+    // Enables the volume's controls for its type and colouring condition.
+    void ChangeVolumeTypeCtrl(int type, int condition);
+    // The radios of the base values: the list shows the base values of one type.
+    void OnLogicRadioBaseLine();
+    // The item record the shown indicator was read with, and the shown editing state.
+    const CDBSubINDICA& GetIndicaDefinition() const { return m_dbIndica; }
+    CProperty_INDICA* GetCurIndica() const { return m_pCurIndica; }
+    int GetCurLine() const { return m_nCurLine; }
+    int GetCurBase() const { return m_nCurBase; }
 
     // ---- logic-object displays and the defaults' reset and save (branch objlogic adds its
     // members here)
@@ -274,6 +305,75 @@ private:
     void setText(UINT id, const QString& text);
 
     // ---- indicator settings display and editing: private members (branch objind)
+    // The handlers of the indicator, volume and option controls, wired when the controls
+    // are bound; the messages of the colour pickers and of the moving-average grid.
+    void connectIndicaControls();
+    bool indicaWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The layout and values of the moving-average family, band, spread and market items.
+    void showAverageLayout(const QString& name);
+    void loadAverageValues(CProperty_INDICA& record);
+    void loadMarketItemValues(const CProperty_INDICA& record);
+    void loadSpreadValues(const CProperty_INDICA& record);
+    void loadShareYAxis(const CProperty_INDICA& record);
+    void showDrawTypeOptions(int drawType, const CProperty_INDICA::CProperty_INDICA_SubDB* line);
+    void loadVariableValues(const CProperty_INDICA& record);
+    void showVariableSlots(const CProperty_INDICA& record, bool shown);
+    // Reads the item record of an object into m_dbIndica; false when the display stops.
+    bool readIndicaDefinition(const QString& name, const CProperty_INDICA& record);
+    // The selected object's records (null unless selected and of the kind; an indicator only
+    // while it is the one shown).
+    CProperty_INDICA* selectedIndica() const;
+    CProperty_VOLUME* volumeRecord() const;
+    bool hasSelection() const { return m_nSelLayer >= 0 && m_nSelIndex >= 0; }
+    // A text the page writes into an edit is never taken as the user's edit.
+    bool isUserEdit(UINT id) const;
+    // Merges code; 0 only when nothing is pending.
+    void noteChange(int code);
+    // The handlers.
+    void onVariableEdited(int slot);
+    void onVariableChosen(int slot, bool method);
+    void onAveragePriceChosen();
+    void onSignalCalcChosen();
+    void onSignalPeriodEdited();
+    void onDecimalsEdited(bool averageRow);
+    void onDefaultDecimalsClicked(bool averageRow);
+    void onOptionClicked(UINT id);
+    void onOptionChosen(UINT id);
+    void onSpreadEdited(int which);
+    void onShareYAxisClicked();
+    void onShareListClicked(int row);
+    void onMarketItemChosen(UINT id);
+    void onLineListClicked(int row, int x);
+    void onDrawTypeChosen();
+    void onPenChosen(bool style);
+    void onStrategyPenChosen(bool style);
+    void onDrawOptionChosen(UINT id);
+    LRESULT OnCloseUp(WPARAM colour, LPARAM id);
+    LRESULT OnLogicBtnBaseColor(WPARAM colour, LPARAM id);
+    void showBaseType(int type);
+    void showBaseValue(int index);
+    void clearBaseValue();
+    void onBaseListClicked(int row);
+    void OnLogicButtonBaseadd();
+    void OnLogicButtonBasedel();
+    void OnLogicButtonBasedelall();
+    void onBasePenChosen(bool style);
+    LRESULT OnXList_CheckClick(WPARAM cell, LPARAM state);
+    LRESULT OnXList_ColorChange(WPARAM cell, LPARAM colour);
+    LRESULT OnXList_ComboSelect(WPARAM cell, LPARAM choice);
+    LRESULT OnXList_EndLabelEdit(WPARAM cell, LPARAM text);
+    void OnLogicButtonPreset(int count);
+    void OnLogicButtonNetApply();
+    void refillAverageGrid(const CProperty_INDICA& record);
+    void pushToPreview();
+    // The current line's target: its line, or the signal line on the "Signal" row.
+    CProperty_INDICA::CProperty_INDICA_SubDB* currentLine() const;
+    bool onSignalRow() const;
+
+    CDBSubINDICA m_dbIndica;
+    indicator_core::CBaseValueRows m_mapBaseRow;
+    // Set while the page writes its controls itself.
+    int m_nFilling = 0;
 
     // ---- logic-object displays, reset and save: private members (branch objlogic)
     // The buttons "초기화" and "기본값저장" run their handlers.

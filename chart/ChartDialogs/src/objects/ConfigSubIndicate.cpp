@@ -293,30 +293,10 @@ void CConfigSubIndicate::DisplayUserMessage(const QString& text, int millisecond
 
 int CConfigSubIndicate::UnionPropertyEvent(int code)
 {
-    const int pending = m_eAfterEvent;
-    if (code == pending)
-        return pending;
-    if (pending == -1)
-        return code;
-    if (code == -1)
-        return -1;
-    if (pending != 0 && code == 0)
-        return pending;
-    int merged = code;
-    switch (pending) {
-    case 1:
-        merged = code == 2 ? 3 : (code == 5 || code == 6) ? 6 : 1;
-        break;
-    case 2:
-        merged = code == 1 ? 3 : code == 5 ? 5 : code == 6 ? 6 : 2;
-        break;
-    case 5:
-        merged = (code == 1 || code == 6) ? 6 : 5;
-        break;
-    default:
-        break;
-    }
-    m_eAfterEvent = merged;
+    const int merged = indicator_core::MergeChangeLevel(indicator_core::ChangeLevelRule::ObjectsPage, m_eAfterEvent, code);
+    // Nothing pending or a reset to nothing is left for the caller to store.
+    if (m_eAfterEvent != -1 && code != -1)
+        m_eAfterEvent = merged;
     return merged;
 }
 
@@ -372,6 +352,10 @@ void CConfigSubIndicate::SelectObjectLine(int line)
     auto* lines = dynamic_cast<CReportListCtrl*>(GetDlgItem(indicate_page::IDC_LINE_LIST));
     if (!lines || line < 0 || line >= lines->GetItemCount())
         return;
+    if (m_pCurIndica) {
+        SelectLogicListNames(line);
+        return;
+    }
     lines->setCurrentItem(lines->Row(line));
     m_nCurLine = line;
 }
@@ -449,6 +433,8 @@ LRESULT CConfigSubIndicate::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 {
     if (message == WM_OUTLOOK_FOLDER_CHANGED)
         return m_pickers.OnOutlookFolderChange(wParam, lParam);
+    if (LRESULT result = 0; indicaWindowProc(message, wParam, lParam, result))
+        return result;
     return TStackedPage::WindowProc(message, wParam, lParam);
 }
 

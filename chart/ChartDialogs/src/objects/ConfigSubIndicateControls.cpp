@@ -5,9 +5,9 @@
 #include "config/NumberSpinCtrl.h"
 #include "objects/IndicateObjectTree.h"
 #include "objects/IndicatePageTemplate.h"
-#include "objects/ObjectsPagePending.h"
 
 #include "ChartDialogs/ConfigSubIndicateIds.h"
+#include "ChartDialogs/LogicIndicaDB.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/CandlePTCtrl.h"
 #include "ChartKernel/MarkSymbols.h"
@@ -357,6 +357,7 @@ void CConfigSubIndicate::InitIndicate()
 {
     showControls({indicate_page::IDC_MA_GRID}, false);
     InitLogicIndicaProperty();
+    connectIndicaControls();
 }
 
 void CConfigSubIndicate::InitOptimize()
@@ -393,13 +394,15 @@ void CConfigSubIndicate::InitLogicIndicaProperty()
 {
     using namespace indicate_page;
     using namespace indicate_controls;
-    const objects_pending::tagLogicIndicaDB record;
+    const tagLogicIndicaDB record;
+    const std::array<int, 30>& settings = record.nSettings;
+    const tagLogicIndicaLine& line = record.lines[0];
     for (const UINT id : {IDC_DECIMALS_SPIN, IDC_NAME_DECIMALS_SPIN}) {
         if (auto* spin = Item<CNumberSpinCtrl>(*this, id))
             spin->SetRange32(0, 5);
     }
-    const bool defaultDecimals = record.nFloatPoint == -1;
-    const QString decimals = defaultDecimals ? QStringLiteral("0") : QString::number(record.nFloatPoint);
+    const bool defaultDecimals = settings[LIS_DECIMALS] == -1;
+    const QString decimals = defaultDecimals ? QStringLiteral("0") : QString::number(settings[LIS_DECIMALS]);
     for (const UINT id : {IDC_DEFAULT_DECIMALS, IDC_NAME_DEFAULT_DECIMALS})
         setChecked(id, defaultDecimals ? 1 : 0);
     for (const UINT id : {IDC_DECIMALS_SPIN, IDC_NAME_DECIMALS_SPIN}) {
@@ -408,16 +411,16 @@ void CConfigSubIndicate::InitLogicIndicaProperty()
     }
     setText(IDC_DECIMALS, decimals);
     setText(IDC_NAME_DECIMALS, decimals);
-    setChecked(IDC_TITLE, record.bShowTitle);
-    setChecked(IDC_NAME, record.bShowTitle);
-    setComboIndex(IDC_TITLE_DISPLAY, record.nTitleDisplay);
-    setComboIndex(IDC_NAME_DISPLAY, record.nTitleDisplay);
+    setChecked(IDC_TITLE, settings[LIS_SHOW_TITLE]);
+    setChecked(IDC_NAME, settings[LIS_SHOW_TITLE]);
+    setComboIndex(IDC_TITLE_DISPLAY, settings[LIS_TITLE_MODE]);
+    setComboIndex(IDC_NAME_DISPLAY, settings[LIS_TITLE_MODE]);
 
-    setColour(IDC_LINE_COLOUR, record.crLine);
-    SetPen(*this, IDC_LINE_STYLE, IDC_LINE_WEIGHT, 1, record.nLineStyle, record.nLineWidth, true);
+    setColour(IDC_LINE_COLOUR, line.crColor);
+    SetPen(*this, IDC_LINE_STYLE, IDC_LINE_WEIGHT, 1, line.nStyle, line.nWidth, true);
     if (auto* draw = Item<CDrawTypeComboBox>(*this, IDC_DRAW_TYPE)) {
         draw->SetDefaultDrawTypes(5, 0);
-        draw->SetCurDrawType(record.nDrawType);
+        draw->SetCurDrawType(line.nDrawType);
     }
     FillCombo(Item<QComboBox>(*this, IDC_MARKER),
               {QStringLiteral("○"), QStringLiteral("□"), QStringLiteral("Χ"), QStringLiteral("┼"), QStringLiteral("◇")},
@@ -430,10 +433,10 @@ void CConfigSubIndicate::InitLogicIndicaProperty()
         if (auto* spin = Item<CNumberSpinCtrl>(*this, id))
             spin->SetRange32(range.first, range.second);
     }
-    setText(IDC_SIGNAL_PERIOD, QString::number(record.nSignalPeriod));
-    setChecked(IDC_SIGNAL_BUY_SELL, record.bSignalBuySell > 0 ? 1 : 0);
+    setText(IDC_SIGNAL_PERIOD, QString::number(settings[LIS_SIGNAL_PERIOD]));
+    setChecked(IDC_SIGNAL_BUY_SELL, settings[LIS_SIGNAL_BUY_SELL] > 0 ? 1 : 0);
     if (QWidget* buySell = GetDlgItem(IDC_SIGNAL_BUY_SELL))
-        buySell->setEnabled(record.bSignalBuySell >= 0);
+        buySell->setEnabled(settings[LIS_SIGNAL_BUY_SELL] >= 0);
     setColour(IDC_DRAW_COLOUR1, 0xFF0000);
     setColour(IDC_DRAW_COLOUR2, 255);
     setChecked(IDC_DRAW_FILL, 1);
@@ -443,7 +446,7 @@ void CConfigSubIndicate::InitLogicIndicaProperty()
     showControls({IDC_DRAW_BASE, IDC_BAR_BASE}, false);
 
     const QStringList& methods = CListCtrlEx::MovingAverageNames();
-    FillCombo(Item<QComboBox>(*this, IDC_SIGNAL_CALC), methods, record.nSignalCalc);
+    FillCombo(Item<QComboBox>(*this, IDC_SIGNAL_CALC), methods, settings[LIS_SIGNAL_CALC]);
     for (const UINT id : IDC_VAR_METHOD)
         FillCombo(Item<QComboBox>(*this, id), methods, -1);
     for (const UINT id : IDC_VAR_PRICE)
@@ -466,9 +469,9 @@ void CConfigSubIndicate::InitLogicIndicaProperty()
     FillCombo(Item<QComboBox>(*this, IDC_BASE_CALC),
               {QStringLiteral("값"), QStringLiteral("현재%"), QStringLiteral("전체%")}, 0);
     showControls({IDC_MA_GRID}, false);
-    setText(IDC_MA_START, QString::number(record.nMAStart));
-    setText(IDC_MA_END, QString::number(record.nMAEnd));
-    setText(IDC_MA_STEP, QString::number(record.nMAStep));
+    setText(IDC_MA_START, QString::number(settings[LIS_MA_START]));
+    setText(IDC_MA_END, QString::number(settings[LIS_MA_END]));
+    setText(IDC_MA_STEP, QString::number(settings[LIS_MA_STEP]));
 }
 
 void CConfigSubIndicate::InitLogicOptimizeProperty()

@@ -1,0 +1,424 @@
+// The objects page's line editing: the current line of the line list (a one-line
+// indicator's "Signal" row standing for its signal line), its colour, pen, draw type and the
+// draw type's options, and the colours of every picker of the page.
+#include "ChartDialogs/ConfigSubIndicate.h"
+
+#include "objects/IndicaControls.h"
+
+#include "ChartDialogs/ConfigSubIndicateIds.h"
+#include "ChartDialogs/PropertyFILL.h"
+#include "ChartDialogs/PropertyOPTIMIZE.h"
+#include "ChartDialogs/PropertyPATTERN.h"
+#include "ChartDialogs/PropertyREGION.h"
+#include "ChartDialogs/PropertySIGNAL.h"
+#include "ChartDialogs/PropertyYLAYER.h"
+#include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/DrawTypeComboBox.h"
+#include "ChartWidgets/LineStyleComboBox.h"
+#include "ChartWidgets/LineThickComboBox.h"
+#include "ChartWidgets/ListNotify.h"
+#include "ChartWidgets/ReportListCtrl.h"
+
+namespace indica_lines {
+
+using namespace indicate_page;
+using namespace indica_controls;
+
+constexpr int kStrategy = 8;
+constexpr int kCheckBoxLeft = 2;
+constexpr int kCheckBoxRight = 14;
+
+// The settings of the current line's target: a line, or the signal line's fields of the
+// indicator, which mean the same.
+struct LineTarget {
+    COLORREF* colour = nullptr;
+    qint32* style = nullptr;
+    qint32* width = nullptr;
+    qint32* drawType = nullptr;
+    qint32* option = nullptr;  // fill flag, marker form or first colour, by draw type
+    qint32* option2 = nullptr; // second colour
+    qint32* bar1 = nullptr;
+    qint32* bar2 = nullptr;
+    qint32* colourBase = nullptr;
+    qint32* barColourBase = nullptr;
+    qint32* yValue = nullptr;
+    bool signal = false;
+};
+
+LineTarget TargetOf(CProperty_INDICA::CProperty_INDICA_SubDB& line)
+{
+    return {&line.m_color,    &line.m_style,    &line.m_weight,     &line.m_drawType,   &line.m_subType,
+            &line.m_subType2, &line.m_subType4, &line.m_subType5,   &line.m_lineValue1, &line.m_lineValue2,
+            &line.m_lineValue3, false};
+}
+
+LineTarget SignalTargetOf(CProperty_INDICA& record)
+{
+    return {&record.m_signalColor,     &record.m_signalStyle,     &record.m_signalWeight,    &record.m_signalDrawType,
+            &record.m_signalSetting8,  &record.m_signalSetting9,  &record.m_signalSetting11, &record.m_signalSetting12,
+            &record.m_signalSetting13, &record.m_signalSetting14, &record.m_signalSetting15, true};
+}
+
+// The target of the current line; none outside the lines and the "Signal" row.
+std::optional<LineTarget> Target(CProperty_INDICA* record, int line)
+{
+    if (!record)
+        return std::nullopt;
+    if (record->m_lines.size() == 1 && line == 1)
+        return SignalTargetOf(*record);
+    if (line < 0 || line >= record->m_lines.size())
+        return std::nullopt;
+    return TargetOf(record->m_lines[line]);
+}
+
+} // namespace indica_lines
+
+bool CConfigSubIndicate::onSignalRow() const
+{
+    return m_pCurIndica && m_pCurIndica->m_lines.size() == 1 && m_nCurLine == 1;
+}
+
+CProperty_INDICA::CProperty_INDICA_SubDB* CConfigSubIndicate::currentLine() const
+{
+    CProperty_INDICA* record = selectedIndica();
+    if (!record || m_nCurLine < 0 || m_nCurLine >= record->m_lines.size())
+        return nullptr;
+    return &record->m_lines[m_nCurLine];
+}
+
+void CConfigSubIndicate::SelectLogicListNames(int line)
+{
+    using namespace indica_lines;
+    if (!m_pCurIndica)
+        return;
+    const FillingControls filling(m_nFilling);
+    auto* list = Item<CReportListCtrl>(*this, IDC_LINE_LIST);
+    if (line != m_nCurLine && list) {
+        list->clearSelection();
+        m_nCurLine = line;
+        list->setCurrentItem(list->Row(line));
+        list->viewport()->update();
+    }
+    CProperty_INDICA& record = *m_pCurIndica;
+    const qsizetype lines = record.m_lines.size();
+    const bool signalRow = lines == 1 && m_nCurLine >= lines;
+    auto* drawTypes = Item<CDrawTypeComboBox>(*this, IDC_DRAW_TYPE);
+    const std::initializer_list<UINT> signalControls = {IDC_SIGNAL_CALC_LABEL, IDC_SIGNAL_CALC, IDC_SIGNAL_PERIOD,
+                                                        IDC_SIGNAL_PERIOD_SPIN, IDC_SIGNAL_PERIOD_LABEL};
+    if (!signalRow && lines == 1) {
+        showControls(signalControls, false);
+        showControls({IDC_SIGNAL_BUY_SELL}, false);
+        if (drawTypes)
+            drawTypes->SetDefaultDrawTypes(5, 0);
+    } else if (signalRow) {
+        showControls(signalControls, true);
+        if (drawTypes)
+            drawTypes->SetDefaultDrawTypes(5, 1);
+        setText(IDC_SIGNAL_PERIOD, QString::number(record.m_signalPeriod));
+        setComboIndex(IDC_SIGNAL_CALC, record.m_signalMAType);
+        showControls({IDC_SIGNAL_BUY_SELL}, true);
+        setChecked(IDC_SIGNAL_BUY_SELL, record.m_signalBuySell);
+    }
+    if (lines == 1)
+        showVariableSlots(record, !signalRow);
+
+    const std::optional<LineTarget> target = Target(&record, m_nCurLine);
+    if (!target)
+        return;
+    if (auto* style = Item<CLineStyleComboBox>(*this, IDC_LINE_STYLE))
+        style->SetCurLineStyle(DWORD(*target->style));
+    if (auto* weight = Item<CLineThickComboBox>(*this, IDC_LINE_WEIGHT))
+        weight->SetCurLineThick(*target->width);
+    if (drawTypes)
+        drawTypes->SetCurDrawType(*target->drawType);
+    setColour(IDC_LINE_COLOUR, *target->colour);
+    showControls({IDC_DRAW_BASE, IDC_BAR_BASE, IDC_DRAW_COLOUR2, IDC_DRAW_COLOUR1, IDC_MARKER, IDC_DRAW_FORM_LABEL,
+                  IDC_DRAW_FILL, IDC_DRAW_FILL2},
+                 false);
+    const auto colours = [&](COLORREF first, COLORREF second) {
+        setText(IDC_DRAW_FORM_LABEL, QStringLiteral("색상"));
+        showControls({IDC_DRAW_FORM_LABEL, IDC_DRAW_COLOUR2, IDC_DRAW_COLOUR1}, true);
+        setColour(IDC_DRAW_COLOUR2, first);
+        setColour(IDC_DRAW_COLOUR1, second);
+    };
+    switch (*target->drawType) {
+    case 1:
+        colours(COLORREF(*target->bar1), COLORREF(*target->bar2));
+        showControls({IDC_BAR_BASE, IDC_DRAW_FILL}, true);
+        setComboIndex(IDC_BAR_BASE, *target->barColourBase);
+        setChecked(IDC_DRAW_FILL, *target->option);
+        break;
+    case 2:
+    case 9:
+        colours(COLORREF(*target->option), COLORREF(*target->option2));
+        showControls({IDC_DRAW_BASE}, true);
+        setComboIndex(IDC_DRAW_BASE, *target->colourBase);
+        break;
+    case 6:
+        colours(COLORREF(*target->option), COLORREF(*target->option2));
+        break;
+    case 3:
+        setText(IDC_DRAW_FORM_LABEL, QStringLiteral("형식"));
+        showControls({IDC_DRAW_FORM_LABEL, IDC_MARKER}, true);
+        setComboIndex(IDC_MARKER, *target->option);
+        break;
+    case 4:
+        showControls({IDC_DRAW_FILL2}, true);
+        setChecked(IDC_DRAW_FILL2, *target->option);
+        break;
+    default:
+        break;
+    }
+    SetListVCheck(m_nCurLine, *target->yValue == 1 ? 1 : 0);
+}
+
+void CConfigSubIndicate::onLineListClicked(int row, int x)
+{
+    using namespace indica_lines;
+    auto* list = Item<CReportListCtrl>(*this, IDC_LINE_LIST);
+    if (!list || list->GetItemCount() == 0 || row < 0)
+        return;
+    if (m_nSelKind == kStrategy) {
+        CProperty_OPTIMIZE* strategy = hasSelection() ? GetProperty_Optmi(m_nSelLayer, m_nSelIndex) : nullptr;
+        if (!strategy || row == m_nCurSignalEntry)
+            return;
+        // A strategy of the sell side lists its two entries first.
+        const int side = strategy->m_frequency;
+        const int entry = side == 0 || side == 2 ? row : side == 1 ? row + 2 : m_nCurSignalEntry;
+        if (entry < 0 || entry >= strategy->m_lines.size())
+            return;
+        m_nCurSignalEntry = entry;
+        const CProperty_OPTIMIZE::CProperty_OPTIMIZE_SubDB& shown = strategy->m_lines[entry];
+        setColour(IDC_LINE_COLOUR, shown.m_color);
+        setComboIndex(IDC_SIGNAL_POSITION, shown.m_subType2);
+        setComboIndex(IDC_SIGNAL_TYPE, shown.m_subType);
+        return;
+    }
+    if ((m_nSelKind != 2 && m_nSelKind != 4) || !m_pCurIndica)
+        return;
+    m_nCurLine = row;
+    if (x >= kCheckBoxLeft && x <= kCheckBoxRight) {
+        if (const std::optional<LineTarget> target = Target(m_pCurIndica, row)) {
+            *target->yValue = *target->yValue ? 0 : 1;
+            noteChange(0);
+        }
+    }
+    SelectLogicListNames(row);
+}
+
+void CConfigSubIndicate::onDrawTypeChosen()
+{
+    using namespace indica_lines;
+    noteChange(0);
+    auto* drawTypes = Item<CDrawTypeComboBox>(*this, IDC_DRAW_TYPE);
+    if (!drawTypes)
+        return;
+    const int drawType = drawTypes->GetCurDrawType();
+    {
+        // The options of the new type show what they showed; the record gets the type's own.
+        const FillingControls filling(m_nFilling);
+        showDrawTypeOptions(drawType, nullptr);
+    }
+    if (drawType == 9)
+        noteChange(2);
+    const std::optional<LineTarget> target = Target(selectedIndica(), m_nCurLine);
+    if (!target)
+        return;
+    *target->drawType = drawType;
+    const bool twoColours = drawType == 2 || drawType == 6 || drawType == 9;
+    if (twoColours) {
+        *target->option = 0x0000FF;
+        *target->option2 = 0xFF0000;
+    } else {
+        *target->option = 1;
+    }
+    if (drawType == 2 || drawType == 9)
+        *target->colourBase = 1;
+    if (drawType == 1) {
+        *target->bar1 = 0x0000FF;
+        *target->bar2 = 0xFF0000;
+        *target->barColourBase = 0;
+    }
+}
+
+void CConfigSubIndicate::onPenChosen(bool styleChosen)
+{
+    using namespace indica_lines;
+    noteChange(0);
+    auto* styleCombo = Item<CLineStyleComboBox>(*this, IDC_LINE_STYLE);
+    auto* widthCombo = Item<CLineThickComboBox>(*this, IDC_LINE_WEIGHT);
+    if (!styleCombo || !widthCombo)
+        return;
+    const indicator_core::PenCorrection pen = indicator_core::CorrectPen(
+        styleChosen ? indicator_core::PenEdit::Style : indicator_core::PenEdit::Width,
+        int(styleCombo->GetCurLineStyle()), widthCombo->GetCurLineThick());
+    if (pen.widthForced)
+        widthCombo->SetCurLineThick(1);
+    if (pen.styleForced)
+        styleCombo->SetCurLineStyle(indicator_core::kSolidStyle);
+
+    qint32* style = nullptr;
+    qint32* width = nullptr;
+    std::optional<LineTarget> target;
+    if (IsIndicaTypeObject(m_nSelKind)) {
+        target = Target(selectedIndica(), m_nCurLine);
+        if (target) {
+            style = target->style;
+            width = target->width;
+        }
+    } else if (m_nSelKind == 1) {
+        if (CProperty_VOLUME* volume = volumeRecord()) {
+            style = &volume->m_volumeOption5;
+            width = &volume->m_volumeOption6;
+        }
+    } else if (hasSelection()) {
+        switch (m_nSelKind) {
+        case 11:
+            if (CProperty_REGION* region = GetProperty_Region(m_nSelLayer, m_nSelIndex)) {
+                style = &region->m_style;
+                width = &region->m_weight;
+            }
+            break;
+        case 12:
+            if (CProperty_FILL* fill = GetProperty_Fill(m_nSelLayer, m_nSelIndex)) {
+                style = &fill->m_style;
+                width = &fill->m_weight;
+            }
+            break;
+        case 10:
+            if (CProperty_PATTERN* pattern = GetProperty_Pattern(m_nSelLayer, m_nSelIndex)) {
+                style = &pattern->m_style;
+                width = &pattern->m_weight;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (!style || !width)
+        return;
+    if (styleChosen) {
+        const int old = *style;
+        *width = pen.pen.width;
+        *style = pen.pen.style;
+        if (target
+            && indicator_core::StyleChangeNeedsRecalc(indicator_core::PenRecalcRule::ObjectsPage,
+                                                      target->signal ? indicator_core::PenTarget::SignalLine
+                                                                     : indicator_core::PenTarget::Line,
+                                                      old, *style))
+            noteChange(2);
+    } else {
+        *style = pen.pen.style;
+        *width = pen.pen.width;
+    }
+}
+
+void CConfigSubIndicate::onDrawOptionChosen(UINT id)
+{
+    using namespace indica_lines;
+    noteChange(0);
+    if (!IsIndicaTypeObject(m_nSelKind))
+        return;
+    const std::optional<LineTarget> target = Target(selectedIndica(), m_nCurLine);
+    if (!target)
+        return;
+    switch (id) {
+    case IDC_DRAW_FILL:
+    case IDC_DRAW_FILL2: *target->option = IsChecked(*this, id) ? 1 : 0; break;
+    case IDC_MARKER: *target->option = ComboIndex(*this, id); break;
+    case IDC_DRAW_BASE: *target->colourBase = ComboIndex(*this, id); break;
+    case IDC_BAR_BASE: *target->barColourBase = ComboIndex(*this, id); break;
+    default: break;
+    }
+}
+
+LRESULT CConfigSubIndicate::OnCloseUp(WPARAM, LPARAM id)
+{
+    using namespace indica_lines;
+    const auto* picker = Item<CColourPicker>(*this, UINT(id));
+    if (!picker)
+        return 0;
+    const COLORREF colour = picker->GetColour();
+    const bool indicator = IsIndicaTypeObject(m_nSelKind);
+    CProperty_INDICA* record = indicator ? selectedIndica() : nullptr;
+    const std::optional<LineTarget> target = Target(record, m_nCurLine);
+    CProperty_VOLUME* volume = m_nSelKind == 1 ? volumeRecord() : nullptr;
+    const bool selected = hasSelection();
+    switch (UINT(id)) {
+    case IDC_LINE_COLOUR:
+        if (indicator) {
+            if (!record)
+                return -1;
+            if (target)
+                *target->colour = colour;
+        } else if (m_nSelKind == 1 && volume) {
+            volume->m_volumeOption4 = qint32(colour);
+        } else if (selected && m_nSelKind == 9) {
+            if (CProperty_SIGNAL* signal = GetProperty_Signal(m_nSelLayer, m_nSelIndex))
+                signal->m_color = colour;
+        } else if (selected && m_nSelKind == 11) {
+            if (CProperty_REGION* region = GetProperty_Region(m_nSelLayer, m_nSelIndex))
+                region->m_color = colour;
+        } else if (selected && m_nSelKind == 12) {
+            if (CProperty_FILL* fill = GetProperty_Fill(m_nSelLayer, m_nSelIndex))
+                fill->m_color = colour;
+        } else if (selected && m_nSelKind == 10) {
+            if (CProperty_PATTERN* pattern = GetProperty_Pattern(m_nSelLayer, m_nSelIndex))
+                pattern->m_color = colour;
+        } else if (selected && m_nSelKind == kStrategy) {
+            CProperty_OPTIMIZE* strategy = GetProperty_Optmi(m_nSelLayer, m_nSelIndex);
+            if (strategy && m_nCurSignalEntry >= 0 && m_nCurSignalEntry < strategy->m_lines.size())
+                strategy->m_lines[m_nCurSignalEntry].m_color = colour;
+        }
+        break;
+    case IDC_DRAW_COLOUR2:
+        if (target)
+            *(*target->drawType == 1 ? target->bar1 : target->option) = qint32(colour);
+        break;
+    case IDC_DRAW_COLOUR1:
+        if (target)
+            *(*target->drawType == 1 ? target->bar2 : target->option2) = qint32(colour);
+        break;
+    case IDC_BAND_UP:
+        if (record)
+            record->m_ichimokuUpColor = colour;
+        break;
+    case IDC_BAND_DOWN:
+        if (record)
+            record->m_ichimokuDownColor = colour;
+        break;
+    case IDC_VOLUME_UP1:
+    case IDC_VOLUME_UP2:
+    case IDC_VOLUME_DOWN1:
+    case IDC_VOLUME_DOWN2:
+    case IDC_VOLUME_SAME1:
+    case IDC_VOLUME_SAME2:
+        if (CProperty_VOLUME* shown = volumeRecord()) {
+            COLORREF* field[] = {&shown->m_barGroup1OutlineColor, &shown->m_barGroup1InsideColor,
+                                 &shown->m_barGroup2OutlineColor, &shown->m_barGroup2InsideColor,
+                                 &shown->m_barGroup3OutlineColor, &shown->m_barGroup3InsideColor};
+            const UINT ids[] = {IDC_VOLUME_UP1,   IDC_VOLUME_UP2,   IDC_VOLUME_DOWN1,
+                                IDC_VOLUME_DOWN2, IDC_VOLUME_SAME1, IDC_VOLUME_SAME2};
+            for (size_t k = 0; k < std::size(ids); ++k) {
+                if (ids[k] == UINT(id))
+                    *field[k] = colour;
+            }
+        }
+        break;
+    case IDC_RISE_COLOUR:
+    case IDC_FALL_COLOUR:
+        if (CProperty_OPTIMIZE* strategy = selected ? GetProperty_Optmi(m_nSelLayer, m_nSelIndex) : nullptr)
+            (UINT(id) == IDC_RISE_COLOUR ? strategy->m_profitLineColor : strategy->m_lossLineColor) = colour;
+        break;
+    default:
+        break;
+    }
+    noteChange(0);
+    return 0;
+}
+
+CProperty_VOLUME* CConfigSubIndicate::volumeRecord() const
+{
+    CProperty_YLAYER* pane = PaneAt(GetVolumeBlockIndex());
+    return pane && pane->m_volume ? pane->m_volume.get() : nullptr;
+}
