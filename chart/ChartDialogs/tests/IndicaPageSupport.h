@@ -145,3 +145,7 @@ protected:
 };
 
 } // namespace indica_tests
+
+// The fixture of the suite the objects page's settings displays share (indicators and the
+// logic kinds): one class for the suite, however the test files are compiled together.
+class ObjectSettings : public indica_tests::IndicaPageTest {};

@@ -20,8 +20,6 @@ namespace {
 using namespace indicate_page;
 using indica_tests::Var;
 
-class ObjectSettings : public indica_tests::IndicaPageTest {};
-
 TEST_F(ObjectSettings, IndicaVariableSlotsShowTheControlOfEachTypeAndOnlyTheShownObjects)
 {
     DefineItem(QStringLiteral("Ten"), {QStringLiteral("Ten")});

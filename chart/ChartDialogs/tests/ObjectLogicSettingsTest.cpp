@@ -2,6 +2,7 @@
 // kind's control group and captions, the strategy's entries by its trade side, variables by
 // type, pattern points, and item files found in the system chart folder first, told when
 // missing or damaged (one of them built byte by byte by Python's struct).
+#include "IndicaPageSupport.h"
 #include "LogicObjectsSupport.h"
 
 #include "ChartWidgets/LineStyleComboBox.h"
@@ -20,8 +21,6 @@ using namespace indicate_page;
 using namespace object_fields;
 using namespace logic_tests;
 
-// The objects page's own fixture, which every test of the suite shares.
-using ObjectSettings = objects_tests::ObjectsPageTest;
 
 TEST_F(ObjectSettings, LogicGroupsShowEachKindsControlsAndCaptions)
 {
@@ -92,7 +91,7 @@ TEST_F(ObjectSettings, LogicStrategyListsTheEntriesOfItsTradeSide)
     MakeLogicFolders(m_user);
     CDBSubOPTIMIZE item;
     item.m_description = QStringLiteral("골든크로스 전략");
-    WriteItem(Item(m_sys, "Optimize", QStringLiteral("Golden.opt")), item);
+    WriteItem(logic_tests::Item(m_sys, "Optimize", QStringLiteral("Golden.opt")), item);
     CProperty_OPTIMIZE& strategy = m_chart.m_price.m_strategies.append();
     strategy.m_logicName = QStringLiteral("Golden");
     strategy.m_lines.resize(4);
@@ -149,7 +148,7 @@ TEST_F(ObjectSettings, LogicVariablesShowTheBoxOfTheirTypeAndTheirValue)
     MakeLogicFolders(m_sys);
     MakeLogicFolders(m_user);
     CDBSubSIGNAL item;
-    WriteItem(Item(m_sys, "Signal", QStringLiteral("Cross.sgl")), item);
+    WriteItem(logic_tests::Item(m_sys, "Signal", QStringLiteral("Cross.sgl")), item);
     CProperty_SIGNAL& signal = m_chart.m_price.m_signals.append();
     signal.m_logicName = QStringLiteral("Cross");
     CConfigSubIndicate& page = MakePage(m_chart);
@@ -216,7 +215,7 @@ TEST_F(ObjectSettings, LogicPatternPointsAreFifthsTruncatedTowardZero)
     MakeLogicFolders(m_user);
     CDBSubPATTERN item;
     item.m_description = QStringLiteral("망치형");
-    WriteItem(Item(m_sys, "Pattern", QStringLiteral("Hammer.ptn")), item);
+    WriteItem(logic_tests::Item(m_sys, "Pattern", QStringLiteral("Hammer.ptn")), item);
     CProperty_PATTERN& pattern = m_chart.m_price.m_patterns.append();
     pattern.m_logicName = QStringLiteral("Hammer");
     pattern.m_candles.resize(2);
@@ -269,14 +268,14 @@ TEST_F(ObjectSettings, LogicItemFilesAreTakenSystemFirstOrTheTroubleIsTold)
         "data += text('골든크로스 신호') + struct.pack('<i', 1) + text('기간') + struct.pack('<id', 0, 20.0)\n"
         "data += struct.pack('<i', -1)\n"
         "open(sys.argv[1], 'wb').write(data)\n");
-    const QString handBuilt = Item(m_sys, "Signal", QStringLiteral("Cross.sgl"));
+    const QString handBuilt = logic_tests::Item(m_sys, "Signal", QStringLiteral("Cross.sgl"));
     ASSERT_TRUE(runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, handBuilt}).ok());
     CDBSubSIGNAL userCopy;
     userCopy.m_description = QStringLiteral("the user's");
-    WriteItem(Item(m_user, "Signal", QStringLiteral("Cross.sgl")), userCopy);
-    WriteItem(Item(m_user, "Signal", QStringLiteral("Mine.sgl")), userCopy);
+    WriteItem(logic_tests::Item(m_user, "Signal", QStringLiteral("Cross.sgl")), userCopy);
+    WriteItem(logic_tests::Item(m_user, "Signal", QStringLiteral("Mine.sgl")), userCopy);
     const QByteArray whole = Bytes(handBuilt);
-    ASSERT_TRUE(WriteBytes(Item(m_sys, "Signal", QStringLiteral("Cut.sgl")), whole.left(whole.size() - 3)));
+    ASSERT_TRUE(WriteBytes(logic_tests::Item(m_sys, "Signal", QStringLiteral("Cut.sgl")), whole.left(whole.size() - 3)));
 
     CProperty_SIGNAL& signal = m_chart.m_price.m_signals.append();
     signal.m_logicName = QStringLiteral("Cross");
@@ -300,7 +299,7 @@ TEST_F(ObjectSettings, LogicItemFilesAreTakenSystemFirstOrTheTroubleIsTold)
     const Case troubles[] = {{"None", "해당 파일이 존재하지 않습니다"}, {"Cut", "파일 열기 오류"}};
     for (const Case& c : troubles) {
         SCOPED_TRACE(c.name);
-        HideMessage(page);
+        logic_tests::HideMessage(page);
         m_sounds.Clear();
         page.LoadSignalDB_Ctrl(QStringLiteral("Cross"), &signal);
         EXPECT_EQ(page.LoadSignalDB_Ctrl(QString::fromUtf8(c.name), &other), 0);
@@ -318,9 +317,9 @@ TEST_F(ObjectSettings, LogicFillShowsItsDecimalsAndRegionItsStyles)
     MakeLogicFolders(m_sys);
     MakeLogicFolders(m_user);
     CDBSubFILL fillItem;
-    WriteItem(Item(m_sys, "Fill", QStringLiteral("Band.fll")), fillItem);
+    WriteItem(logic_tests::Item(m_sys, "Fill", QStringLiteral("Band.fll")), fillItem);
     CDBSubREGION regionItem;
-    WriteItem(Item(m_sys, "Region", QStringLiteral("Box.rgn")), regionItem);
+    WriteItem(logic_tests::Item(m_sys, "Region", QStringLiteral("Box.rgn")), regionItem);
     CProperty_FILL& fill = m_chart.m_price.m_fills.append();
     fill.m_logicName = QStringLiteral("Band");
     ShowSignalName(fill) = 1;
