@@ -150,8 +150,15 @@ protected:
 
     // The dialog over the chart, as the host opens it on an object (the host counts the
     // price layer's objects from 1), shown.
-    CConfigMiniChartIndicate& Open(const QString& name, int kind, int layer, int hostIndex,
-                                   QWidget* notified = nullptr)
+    CConfigMiniChartIndicate& Open(const QString& name, int kind, int layer, int hostIndex)
+    {
+        Prepare(name, kind, layer, hostIndex, nullptr);
+        EXPECT_TRUE(m_dialog->Create(mini_indicate_ids::IDD_CONFIG_MINI_CHART_INDICATE, &m_host));
+        m_dialog->show();
+        return *m_dialog;
+    }
+    // The dialog set up as the host sets it up before its modal run.
+    CConfigMiniChartIndicate& Prepare(const QString& name, int kind, int layer, int hostIndex, QWidget* notified)
     {
         m_dialog = std::make_unique<CConfigMiniChartIndicate>(&m_host);
         m_dialog->SetChart(&m_chart);
@@ -160,8 +167,6 @@ protected:
         m_dialog->SetChtTRNumber(QStringLiteral("0501"));
         m_dialog->SetParentWnd(notified);
         m_dialog->SetChartSELKindInfo(0, name, kind, layer, hostIndex);
-        EXPECT_TRUE(m_dialog->Create(mini_indicate_ids::IDD_CONFIG_MINI_CHART_INDICATE, &m_host));
-        m_dialog->show();
         return *m_dialog;
     }
 
