@@ -3,6 +3,7 @@
 #include "ChartDialogs/ConfigMiniChartObjectDlg.h"
 #include "ChartDialogs/IndicatorCore.h"
 #include "ChartDialogs/ObjectDefaults.h"
+#include "ChartDialogs/PropertyINDICA.h"
 
 #include "ChartKernel/DBSubINDICA.h"
 
@@ -18,7 +19,6 @@
 class CMessageDlg;
 class CProperty_BASE;
 class CProperty_FILL;
-class CProperty_INDICA;
 class CProperty_OPTIMIZE;
 class CProperty_PATTERN;
 class CProperty_REGION;
@@ -176,6 +176,8 @@ private:
     void InitLogicPatternProperty();
     void InitLogicRegionProperty();
     void loadSelectedObject();
+    // Hides the controls every kind's set starts without.
+    void hideKindControls();
 
     // Control helpers (a state is changed only when it differs).
     void showItems(std::initializer_list<UINT> ids, bool shown);
@@ -199,6 +201,10 @@ private:
     void setLogicRows(const QStringList& rows);
     template <class Object> void showLogicObject(const Object& object, const QString& description, COLORREF colour);
     template <class Object> void showAreaObject(const Object& object);
+    // A signal, region or fill: its controls, variables, one row, title, signal name,
+    // description and colour, the record remembered in current; false as for the definition.
+    template <class Definition, class Object>
+    bool loadOneRowObject(int kind, const QString& name, Object* record, Object*& current);
 
     // The selected object's records; an indicator or strategy only while it is the one shown.
     bool hasSelection() const { return m_nSelYLayer >= 0 && m_nSelObject >= 0; }
@@ -241,6 +247,8 @@ private:
     void onVolumeChosen(bool type);
     LRESULT OnCloseUp(WPARAM colour, LPARAM id);
     LRESULT OnLogicBtnBaseColor(WPARAM colour, LPARAM id);
+    // The line of a period list row, filler lines appended up to it; null without one.
+    CProperty_INDICA::CProperty_INDICA_SubDB* periodLine(WPARAM cell);
     LRESULT OnXList_CheckClick(WPARAM cell, LPARAM state);
     LRESULT OnXList_ColorChange(WPARAM cell, LPARAM colour);
     LRESULT OnXList_ComboSelect(WPARAM cell, LPARAM choice);

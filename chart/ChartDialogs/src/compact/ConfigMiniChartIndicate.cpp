@@ -29,9 +29,12 @@ constexpr int kSampleBars = 40;
 constexpr int kPricePane = 0;
 constexpr int kComparisonChart = 3;
 
-template <class Record> Record* At(CPropertyList<Record>& list, int index)
+// Record index of a layer's list of one kind; null for a layer or index the chart lacks.
+template <class Record>
+Record* ObjectOf(CProperty_BASE* chart, int layer, CPropertyList<Record> CProperty_YLAYER::*list, int index)
 {
-    return index >= 0 && index < list.size() ? &list[index] : nullptr;
+    CProperty_YLAYER* y = chart && layer >= 0 ? chart->GetYLayer(layer) : nullptr;
+    return y && index >= 0 && index < (y->*list).size() ? &(y->*list)[index] : nullptr;
 }
 
 } // namespace mini_indicate_dialog
@@ -171,38 +174,32 @@ void CConfigMiniChartIndicate::InitPage(int init)
 
 CProperty_INDICA* CConfigMiniChartIndicate::GetProperty_Indica(int layer, int index) const
 {
-    CProperty_YLAYER* y = m_pChart && layer >= 0 ? m_pChart->GetYLayer(layer) : nullptr;
-    return y ? mini_indicate_dialog::At(y->m_indicators, index) : nullptr;
+    return mini_indicate_dialog::ObjectOf(m_pChart, layer, &CProperty_YLAYER::m_indicators, index);
 }
 
 CProperty_OPTIMIZE* CConfigMiniChartIndicate::GetProperty_Optmi(int layer, int index) const
 {
-    CProperty_YLAYER* y = m_pChart && layer >= 0 ? m_pChart->GetYLayer(layer) : nullptr;
-    return y ? mini_indicate_dialog::At(y->m_strategies, index) : nullptr;
+    return mini_indicate_dialog::ObjectOf(m_pChart, layer, &CProperty_YLAYER::m_strategies, index);
 }
 
 CProperty_SIGNAL* CConfigMiniChartIndicate::GetProperty_Signal(int layer, int index) const
 {
-    CProperty_YLAYER* y = m_pChart && layer >= 0 ? m_pChart->GetYLayer(layer) : nullptr;
-    return y ? mini_indicate_dialog::At(y->m_signals, index) : nullptr;
+    return mini_indicate_dialog::ObjectOf(m_pChart, layer, &CProperty_YLAYER::m_signals, index);
 }
 
 CProperty_PATTERN* CConfigMiniChartIndicate::GetProperty_Pattern(int layer, int index) const
 {
-    CProperty_YLAYER* y = m_pChart && layer >= 0 ? m_pChart->GetYLayer(layer) : nullptr;
-    return y ? mini_indicate_dialog::At(y->m_patterns, index) : nullptr;
+    return mini_indicate_dialog::ObjectOf(m_pChart, layer, &CProperty_YLAYER::m_patterns, index);
 }
 
 CProperty_REGION* CConfigMiniChartIndicate::GetProperty_Region(int layer, int index) const
 {
-    CProperty_YLAYER* y = m_pChart && layer >= 0 ? m_pChart->GetYLayer(layer) : nullptr;
-    return y ? mini_indicate_dialog::At(y->m_regions, index) : nullptr;
+    return mini_indicate_dialog::ObjectOf(m_pChart, layer, &CProperty_YLAYER::m_regions, index);
 }
 
 CProperty_FILL* CConfigMiniChartIndicate::GetProperty_Fill(int layer, int index) const
 {
-    CProperty_YLAYER* y = m_pChart && layer >= 0 ? m_pChart->GetYLayer(layer) : nullptr;
-    return y ? mini_indicate_dialog::At(y->m_fills, index) : nullptr;
+    return mini_indicate_dialog::ObjectOf(m_pChart, layer, &CProperty_YLAYER::m_fills, index);
 }
 
 int CConfigMiniChartIndicate::GetTotObjectIndex(const CProperty_YLAYER* layer, int index) const

@@ -415,46 +415,41 @@ void CConfigMiniChartIndicate::InitLogicRegionProperty()
     setChecked(IDC_TITLE, true);
 }
 
-void CConfigMiniChartIndicate::ShowAllCtrlList()
+void CConfigMiniChartIndicate::hideKindControls()
 {
     using namespace mini_indicate;
     showItems(kSignalLine, false);
     for (int k = 0; k < kVariableRows; ++k)
         showItems({IDC_VAR_LABEL[k], IDC_VAR_EDIT[k], IDC_VAR_METHOD[k], IDC_VAR_PRICE[k]}, false);
     showItems({IDC_GRID_PRICE, IDC_SIGNAL_NAME, IDC_PERIOD_SIGNAL, IDC_CLOSE_RATIO, IDC_FILL_BAND, IDC_SIGNAL_BUY_SELL,
-               IDC_MAX_MIN, IDC_LINE_LIST, IDC_MA_GRID, IDC_CONDITION_GROUP, IDC_MA_PRESET_GROUP, IDC_RESET_OBJECT,
-               IDC_SAVE_DEFAULT},
+               IDC_MA_GRID, IDC_MA_PRESET_GROUP, IDC_DRAW_TYPE, IDC_DRAW_TYPE_LABEL, IDC_DRAW_FORM_LABEL,
+               IDC_OPTION_COLOUR1, IDC_OPTION_COLOUR2, IDC_TITLE_DISPLAY, IDC_NAME_DISPLAY, IDC_NAME,
+               IDC_DEFAULT_DECIMALS, IDC_DECIMALS_SPIN, IDC_DECIMALS, IDC_NAME_DEFAULT_DECIMALS, IDC_NAME_DECIMALS_SPIN,
+               IDC_NAME_DECIMALS},
               false);
     showItems(kLogicControls, false);
-    showItems(kLineControls, false);
-    showItems(kDrawOptions, false);
     showItems(kSpreadControls, false);
-    showItems(kVolumeControls, false);
-    showItems(kVolumeSameColours, false);
-    showItems(kTitleSet, false);
-    showItems(kAverageTitleSet, false);
     showItems(IDC_MA_PRESET, false);
     showItems(kNetControls, false);
+}
+
+void CConfigMiniChartIndicate::ShowAllCtrlList()
+{
+    using namespace mini_indicate;
+    hideKindControls();
+    showItems({IDC_MAX_MIN, IDC_LINE_LIST, IDC_CONDITION_GROUP, IDC_TITLE, IDC_RESET_OBJECT, IDC_SAVE_DEFAULT}, false);
+    showItems(kLineControls, false);
+    showItems(kDrawOptions, false);
+    showItems(kVolumeControls, false);
+    showItems(kVolumeSameColours, false);
     enableBasePane(false);
 }
 
 void CConfigMiniChartIndicate::ShowVolumeCtrlList()
 {
     using namespace mini_indicate;
-    showItems(kSignalLine, false);
-    for (int k = 0; k < kVariableRows; ++k)
-        showItems({IDC_VAR_LABEL[k], IDC_VAR_EDIT[k], IDC_VAR_METHOD[k], IDC_VAR_PRICE[k]}, false);
-    showItems({IDC_GRID_PRICE, IDC_LINE_LIST, IDC_MA_GRID, IDC_DRAW_TYPE, IDC_DRAW_TYPE_LABEL, IDC_DRAW_FORM_LABEL,
-               IDC_OPTION_COLOUR1, IDC_OPTION_COLOUR2, IDC_SIGNAL_NAME, IDC_PERIOD_SIGNAL, IDC_CLOSE_RATIO,
-               IDC_FILL_BAND, IDC_SIGNAL_BUY_SELL, IDC_TITLE_DISPLAY, IDC_NAME_DISPLAY, IDC_NAME, IDC_MA_PRESET_GROUP},
-              false);
-    showItems(kLogicControls, false);
-    showItems(kSpreadControls, false);
-    showItems({IDC_DEFAULT_DECIMALS, IDC_DECIMALS_SPIN, IDC_DECIMALS, IDC_NAME_DEFAULT_DECIMALS, IDC_NAME_DECIMALS_SPIN,
-               IDC_NAME_DECIMALS},
-              false);
-    showItems(IDC_MA_PRESET, false);
-    showItems(kNetControls, false);
+    hideKindControls();
+    showItems({IDC_LINE_LIST}, false);
     showItems({IDC_VAR_LABEL[2], IDC_VAR_LABEL[3], IDC_LINE_COLOUR_LABEL, IDC_LINE_STYLE_LABEL, IDC_LINE_WEIGHT_LABEL,
                IDC_LINE_COLOUR, IDC_LINE_STYLE, IDC_LINE_WEIGHT, IDC_CONDITION_GROUP, IDC_BASIC_GROUP, IDC_TITLE,
                IDC_MAX_MIN},
@@ -467,21 +462,11 @@ void CConfigMiniChartIndicate::ShowVolumeCtrlList()
 void CConfigMiniChartIndicate::ShowANALCtrlList(int kind)
 {
     using namespace mini_indicate;
-    showItems(kSignalLine, false);
-    for (int k = 0; k < kVariableRows; ++k)
-        showItems({IDC_VAR_LABEL[k], IDC_VAR_EDIT[k], IDC_VAR_METHOD[k], IDC_VAR_PRICE[k]}, false);
-    showItems({IDC_GRID_PRICE, IDC_SIGNAL_NAME, IDC_PERIOD_SIGNAL, IDC_CLOSE_RATIO, IDC_FILL_BAND, IDC_SIGNAL_BUY_SELL,
-               IDC_MAX_MIN, IDC_MA_GRID, IDC_DRAW_TYPE, IDC_DRAW_TYPE_LABEL, IDC_TITLE_DISPLAY, IDC_NAME_DISPLAY,
-               IDC_NAME, IDC_MA_PRESET_GROUP, IDC_DEFAULT_DECIMALS, IDC_DECIMALS_SPIN, IDC_DECIMALS,
-               IDC_NAME_DEFAULT_DECIMALS, IDC_NAME_DECIMALS_SPIN, IDC_NAME_DECIMALS},
-              false);
-    showItems(kLogicControls, false);
+    hideKindControls();
+    showItems({IDC_MAX_MIN}, false);
     showItems(kDrawOptions, false);
-    showItems(kSpreadControls, false);
     showItems(kVolumeControls, false);
     showItems(kVolumeSameColours, false);
-    showItems(IDC_MA_PRESET, false);
-    showItems(kNetControls, false);
     enableItems({IDC_LINE_COLOUR, IDC_LINE_STYLE, IDC_LINE_WEIGHT}, true);
     showItems({IDC_DESCRIPTION, IDC_LINE_LIST, IDC_SIGNAL_NAME, IDC_LINE_COLOUR_LABEL, IDC_LINE_STYLE_LABEL,
                IDC_LINE_WEIGHT_LABEL, IDC_LINE_COLOUR},

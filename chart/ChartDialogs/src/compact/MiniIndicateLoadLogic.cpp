@@ -77,19 +77,28 @@ void CConfigMiniChartIndicate::setLogicRows(const QStringList& rows)
     }
 }
 
-int CConfigMiniChartIndicate::LoadSignalDB_Ctrl(const QString& name, CProperty_SIGNAL* record)
+template <class Definition, class Object>
+bool CConfigMiniChartIndicate::loadOneRowObject(int kind, const QString& name, Object* record, Object*& current)
 {
-    using namespace mini_indicate;
-    CDBSubSIGNAL definition;
-    if (!record || !readLogicDefinition<CDBSubSIGNAL>(kSignal, name, definition))
-        return 0;
+    Definition definition;
+    if (!record || !readLogicDefinition<Definition>(kind, name, definition))
+        return false;
     const indica_controls::FillingControls filling(m_nFilling);
-    m_pCurSignal = record;
+    current = record;
     const mini_indicate_logic::Variables variables = mini_indicate_logic::VariablesOf(record->m_params, definition.m_variables);
     showVariableRows(variables.types, variables.names);
     setLogicRows({record->m_logicName});
     showVariableValues(variables.types, variables.values, false);
     showLogicObject(*record, definition.m_description, record->m_color);
+    return true;
+}
+
+int CConfigMiniChartIndicate::LoadSignalDB_Ctrl(const QString& name, CProperty_SIGNAL* record)
+{
+    using namespace mini_indicate;
+    if (!loadOneRowObject<CDBSubSIGNAL>(kSignal, name, record, m_pCurSignal))
+        return 0;
+    const indica_controls::FillingControls filling(m_nFilling);
     setComboIndex(IDC_SIGNAL_POSITION, object_fields::SignalPos(*record));
     if (auto* type = indica_controls::Item<CSignalTypeComboBox>(*this, IDC_SIGNAL_TYPE))
         type->SetCurSignalStyle(DWORD(object_fields::SignalType(*record)));
@@ -99,6 +108,7 @@ int CConfigMiniChartIndicate::LoadSignalDB_Ctrl(const QString& name, CProperty_S
 template <class Object> void CConfigMiniChartIndicate::showAreaObject(const Object& object)
 {
     using namespace mini_indicate;
+    const indica_controls::FillingControls filling(m_nFilling);
     setPen(object.m_style, object.m_weight);
     if (auto* rect = indica_controls::Item<CRectStyleComboBox>(*this, IDC_RECT_STYLE))
         rect->SetCurRectStyle(DWORD(object_fields::RectStyle(object)));
@@ -108,34 +118,16 @@ template <class Object> void CConfigMiniChartIndicate::showAreaObject(const Obje
 
 int CConfigMiniChartIndicate::LoadRegionDB_Ctrl(const QString& name, CProperty_REGION* record)
 {
-    using namespace mini_indicate;
-    CDBSubREGION definition;
-    if (!record || !readLogicDefinition<CDBSubREGION>(kRegion, name, definition))
+    if (!loadOneRowObject<CDBSubREGION>(mini_indicate::kRegion, name, record, m_pCurRegion))
         return 0;
-    const indica_controls::FillingControls filling(m_nFilling);
-    m_pCurRegion = record;
-    const mini_indicate_logic::Variables variables = mini_indicate_logic::VariablesOf(record->m_params, definition.m_variables);
-    showVariableRows(variables.types, variables.names);
-    setLogicRows({record->m_logicName});
-    showVariableValues(variables.types, variables.values, false);
-    showLogicObject(*record, definition.m_description, record->m_color);
     showAreaObject(*record);
     return 1;
 }
 
 int CConfigMiniChartIndicate::LoadFillDB_Ctrl(const QString& name, CProperty_FILL* record)
 {
-    using namespace mini_indicate;
-    CDBSubFILL definition;
-    if (!record || !readLogicDefinition<CDBSubFILL>(kFill, name, definition))
+    if (!loadOneRowObject<CDBSubFILL>(mini_indicate::kFill, name, record, m_pCurFill))
         return 0;
-    const indica_controls::FillingControls filling(m_nFilling);
-    m_pCurFill = record;
-    const mini_indicate_logic::Variables variables = mini_indicate_logic::VariablesOf(record->m_params, definition.m_variables);
-    showVariableRows(variables.types, variables.names);
-    setLogicRows({record->m_logicName});
-    showVariableValues(variables.types, variables.values, false);
-    showLogicObject(*record, definition.m_description, record->m_color);
     showAreaObject(*record);
     return 1;
 }

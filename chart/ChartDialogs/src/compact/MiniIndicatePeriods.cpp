@@ -29,43 +29,46 @@ bool AllDigits(const QString& text)
 
 } // namespace mini_indicate_periods
 
+CProperty_INDICA::CProperty_INDICA_SubDB* CConfigMiniChartIndicate::periodLine(WPARAM cell)
+{
+    CProperty_INDICA* record = selectedIndica();
+    const int row = mini_indicate_periods::RowOf(cell);
+    if (!record || !indicator_core::AppendFillerLines(*record, row))
+        return nullptr;
+    return &record->m_lines[row];
+}
+
 LRESULT CConfigMiniChartIndicate::OnXList_CheckClick(WPARAM cell, LPARAM state)
 {
-    using namespace mini_indicate_periods;
-    CProperty_INDICA* record = selectedIndica();
-    const int row = RowOf(cell);
-    if (!record || !indicator_core::AppendFillerLines(*record, row))
+    CProperty_INDICA::CProperty_INDICA_SubDB* line = periodLine(cell);
+    if (!line)
         return -1;
-    record->m_lines[row].m_style = state ? indicator_core::kSolidStyle : indicator_core::kHiddenStyle;
+    line->m_style = state ? indicator_core::kSolidStyle : indicator_core::kHiddenStyle;
     raise(2);
     return 0;
 }
 
 LRESULT CConfigMiniChartIndicate::OnXList_ColorChange(WPARAM cell, LPARAM colour)
 {
-    using namespace mini_indicate_periods;
-    CProperty_INDICA* record = selectedIndica();
-    const int row = RowOf(cell);
-    if (!record || !indicator_core::AppendFillerLines(*record, row))
+    CProperty_INDICA::CProperty_INDICA_SubDB* line = periodLine(cell);
+    if (!line)
         return -1;
-    record->m_lines[row].m_color = COLORREF(colour);
+    line->m_color = COLORREF(colour);
     return 0;
 }
 
 LRESULT CConfigMiniChartIndicate::OnXList_ComboSelect(WPARAM cell, LPARAM choice)
 {
     using namespace mini_indicate_periods;
-    CProperty_INDICA* record = selectedIndica();
-    const int row = RowOf(cell);
-    if (!record || choice < 0 || choice > kDottedChoice || !indicator_core::AppendFillerLines(*record, row))
+    CProperty_INDICA::CProperty_INDICA_SubDB* line = choice >= 0 && choice <= kDottedChoice ? periodLine(cell) : nullptr;
+    if (!line)
         return -1;
-    CProperty_INDICA::CProperty_INDICA_SubDB& line = record->m_lines[row];
     if (choice == kDottedChoice) {
-        line.m_style = indicator_core::kDottedStyle;
-        line.m_weight = 1;
+        line->m_style = indicator_core::kDottedStyle;
+        line->m_weight = 1;
     } else {
         // A width keeps the line's style.
-        line.m_weight = int(choice) + 1;
+        line->m_weight = int(choice) + 1;
     }
     return 0;
 }
