@@ -104,20 +104,24 @@ TEST_F(MiniIndicatorDialog, LineNamesShowTheVariablesValues)
 {
     const QString longName = QString(110, QLatin1Char('L')) + QStringLiteral("%단기%");
     const QStringList templates = {QStringLiteral("MACD(%단기%,%장기%)"), QStringLiteral("%%"), QStringLiteral("a%b%c%"),
-                                   QStringLiteral("%방법%/%가격%"), longName};
+                                   QStringLiteral("%방법%/%가격%"), longName, QStringLiteral("%기타%")};
     DefineIndicator(QStringLiteral("MACD"), templates,
-                    {{"단기", 0, 12}, {"장기", 1, 26}, {"방법", 2, 2}, {"가격", 3, 4}});
-    CProperty_INDICA& object =
-        AddIndicator(0, QStringLiteral("MACD"), templates, {{"단기", 0, 5}, {"장기", 1, 6}, {"방법", 2, 0}, {"가격", 3, 0}});
+                    {{"단기", 0, 12}, {"장기", 1, 26}, {"방법", 2, 2}, {"가격", 3, 4}, {"기타", 2, 99}});
+    CProperty_INDICA& object = AddIndicator(0, QStringLiteral("MACD"), templates,
+                                            {{"단기", 0, 5}, {"장기", 1, 6}, {"방법", 2, 0}, {"가격", 3, 0}, {"기타", 2, 99}});
     Open(QStringLiteral("MACD"), 2, 0, 1);
+    // A method no table entry names keeps its placeholder, and its combo no selection.
     EXPECT_EQ(Rows(IDC_LINE_LIST), (QStringList{QStringLiteral("MACD(12,26.00)"), QStringLiteral("%"),
                                                 QStringLiteral("a%b%c%"), QStringLiteral("단순이평/(고+저)/2"),
-                                                QString(110, QLatin1Char('L')) + QStringLiteral("12")}));
+                                                QString(110, QLatin1Char('L')) + QStringLiteral("12"),
+                                                QStringLiteral("%기타%")}));
+    EXPECT_EQ(Index(IDC_VAR_METHOD[4]), -1);
     Type(IDC_VAR_EDIT[0], QStringLiteral("9"));
     Type(IDC_VAR_EDIT[1], QStringLiteral("12.5"));
     EXPECT_EQ(Rows(IDC_LINE_LIST), (QStringList{QStringLiteral("MACD(9,12.50)"), QStringLiteral("%"),
                                                 QStringLiteral("a%b%c%"), QStringLiteral("지수이평/종가"),
-                                                QString(110, QLatin1Char('L')) + QStringLiteral("9")}))
+                                                QString(110, QLatin1Char('L')) + QStringLiteral("9"),
+                                                QStringLiteral("%기타%")}))
         << "the record's values now";
     for (int i = 0; i < templates.size(); ++i)
         EXPECT_EQ(object.m_lines[i].m_lineName, templates[i]);

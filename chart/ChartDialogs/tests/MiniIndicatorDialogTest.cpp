@@ -5,6 +5,8 @@
 // "종료" tell the chart window.
 #include "MiniIndicatorSupport.h"
 
+#include "ChartDialogs/RecordFields.h"
+
 #include "ChartKernel/CandlePTCtrl.h"
 #include "ChartWidgets/DrawTypeComboBox.h"
 
@@ -113,6 +115,7 @@ TEST_F(MiniIndicatorDialog, LoadingShowsTheRowsAndControlsOfTheObject)
         {"a compared item", "비교", 3, 4, -1, -1, "", 1, "", false, false, 2, true},
         {"a band kind", "Band", 2, 4, 2, 0, "", 3, "", false, true, 6, true},
         {"the Ichimoku", "일목균형지표", 2, 4, -1, 0, "", 3, "", false, true, 6, true},
+        {"a record without lines", "E", 2, 4, -1, 1, "0", 0, "v1:e", false, false, 6, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +145,7 @@ TEST_F(MiniIndicatorDialog, LoadingShowsTheRowsAndControlsOfTheObject)
         EXPECT_EQ(Checked(IDC_FILL_BAND), c.bandShown) << "the band fill's value where it is shown";
         EXPECT_EQ(Count(IDC_DRAW_TYPE), c.drawTypes);
         EXPECT_EQ(Enabled(IDC_DRAW_TYPE), c.drawTypeEnabled);
-        EXPECT_TRUE(Shown(IDC_DRAW_FILL)) << "line 0's draw type 1 shows its fill";
+        EXPECT_EQ(Shown(IDC_DRAW_FILL), c.lines > 0) << "line 0's draw type 1 shows its fill";
         EXPECT_EQ(Message(), QString());
         if (QString::fromUtf8(c.types).size() > 3 && c.definitionVars == 3)
             EXPECT_EQ(Text(IDC_VAR_EDIT[4]), QStringLiteral("105")) << "hidden rows still take their values";
@@ -660,6 +663,77 @@ TEST_F(MiniIndicatorDialog, VolumeControlsFollowTypeAndCondition)
     Open(QStringLiteral("거래량"), 1, 2, 0);
     EXPECT_EQ(m_dialog->GetOrgYLayer(), 2) << "the volume was not found: the layer as handed over";
     EXPECT_TRUE(Shown(IDC_VOLUME_TYPE));
+}
+
+// The page against the preview: InitPage(1) rebuilds the chart's default objects, shows the
+// price average and sets the change level for a rebuilt chart; the objects of a layer
+// before the selected one's kind counted; the period list's columns.
+TEST_F(MiniIndicatorDialog, PageAgainstThePreviewAndObjectCounts)
+{
+    DefineIndicator(QStringLiteral("거래량이동평균"), {QStringLiteral("5")});
+    DefineIndicator(QStringLiteral("가격이동평균"), {QStringLiteral("5")}, {{"방법", 2, 2}});
+    struct Case {
+        const char* name;
+        int priceKind;
+        int pending;
+        int level;
+    };
+    const Case cases[] = {
+        {"a comparison chart with an indicator", 3, 2, 5},
+        {"nothing pending", 0, -1, 4},
+        {"a recalculation pending", 0, 2, 3},
+        {"a display change pending", 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        const CProperty_BASE fresh;
+        m_chart.CopyProperty(&fresh, 0, 1);
+        m_chart.m_price.m_layerId = 0;
+        chart_record::PriceKind(m_chart) = c.priceKind;
+        AddIndicator(0, QStringLiteral("가격이동평균"), {QStringLiteral("5")}, {{"방법", 2, 2}});
+        DefineIndicator(QStringLiteral("RSI"), {QStringLiteral("RSI")});
+        AddIndicator(1, QStringLiteral("RSI"), {QStringLiteral("RSI")});
+        Open(QStringLiteral("RSI"), 2, 1, 0);
+        m_dialog->SetPropertyAfterEvent(EnPropertyAfterType(c.pending));
+        m_dialog->InitPage(1);
+        EXPECT_EQ(Level(), c.level);
+        EXPECT_EQ(m_dialog->GetSelName(), QStringLiteral("가격이동평균"));
+        ASSERT_FALSE(m_chart.m_price.m_indicators.isEmpty()) << "the preview's default objects";
+        EXPECT_EQ(m_chart.m_price.m_indicators[0].m_logicName, QStringLiteral("가격이동평균"));
+        EXPECT_EQ(m_dialog->GetCurIndica(), &m_chart.m_price.m_indicators[0]) << "the new record shows";
+        EXPECT_TRUE(Shown(IDC_MA_GRID));
+    }
+
+    // The objects before the selected kind's: the volume, then every other kind's records.
+    m_dialog.reset();
+    CProperty_YLAYER& layer = Layer(1);
+    layer.m_hasVolume = 1;
+    layer.m_strategies.append();
+    layer.m_signals.append();
+    layer.m_signals.append();
+    layer.m_patterns.append();
+    CConfigMiniChartIndicate counting(&m_host);
+    counting.SetChartSELKindInfo(0, QStringLiteral("Cross"), 9, 1, 1);
+    EXPECT_EQ(counting.GetTotObjectIndex(&layer, 1), 1 + 1 + int(layer.m_indicators.size()) + 1 + 1);
+    counting.SetChartSELKindInfo(0, QStringLiteral("거래량"), 1, 1, 0);
+    EXPECT_EQ(counting.GetTotObjectIndex(&layer, 0), int(layer.m_indicators.size()) + 1 + 2 + 1);
+    // The host's index on the price layer counts the price object; on others it is the record's.
+    counting.SetChartSELKindInfo(0, QStringLiteral("A"), 2, 0, 3);
+    EXPECT_EQ(counting.GetSelObject(), 2);
+    counting.SetChartSELKindInfo(0, QStringLiteral("A"), 2, 1, 3);
+    EXPECT_EQ(counting.GetSelObject(), 3);
+
+    // The period list's columns: 6, 17 and 20 parts of 68 of its width (the check column at
+    // least as wide as its header's sections may be), the rest less 19.
+    Open(QStringLiteral("RSI"), 2, 1, 0);
+    auto* grid = dynamic_cast<CXListCtrl*>(Control(IDC_MA_GRID));
+    ASSERT_NE(grid, nullptr);
+    const int w = grid->width() - 2;
+    EXPECT_GE(grid->GetColumnWidth(0), 6 * w / 68);
+    EXPECT_EQ(grid->GetColumnWidth(1), 17 * w / 68);
+    EXPECT_EQ(grid->GetColumnWidth(2), 20 * w / 68);
+    EXPECT_EQ(grid->GetColumnWidth(3), w - 6 * w / 68 - 17 * w / 68 - 20 * w / 68 - 19);
 }
 
 } // namespace mini_indicator_dialog_test

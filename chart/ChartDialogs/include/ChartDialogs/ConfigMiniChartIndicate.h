@@ -63,7 +63,8 @@ public:
     void EnableDrag(BOOL enable) { m_bEnableDrag = enable; }
 
     // ---- the page against the preview: 0 the preview takes the record again; other values
-    // also rebuild the chart's default objects (the price with "가격이동평균").
+    // also rebuild the chart's default objects (the price with "가격이동평균"), which the
+    // dialog then shows, and set the change level for a rebuilt chart (1, 3, 4 or 5).
     void InitPage(int init);
 
     // ---- the chart's records of the selected object; null for a layer or index it lacks
@@ -194,6 +195,8 @@ private:
     // A variable's value in its row's edit or combo; false past the ten rows.
     void showVariableValue(int row, int type, double value, bool strategy);
     void showVariableValues(const QList<int>& types, const QList<double>& values, bool strategy);
+    // The entry of a method (type 2) or price (3) value in a combo of that table.
+    void selectTableEntry(UINT id, int type, double value);
     // The logic kinds: their controls shown once the definition was read (false, after
     // telling why, when there is none or it is damaged), their line list's rows, and what
     // they show alike.

@@ -170,6 +170,17 @@ void CConfigMiniChartIndicate::InitPage(int init)
     m_pPreview->GetChartGlobalProperty(m_pChart, 1);
     const int before = m_enPropertyAfter;
     m_enPropertyAfter = EnPropertyAfterType(comparison ? 5 : before == 0 ? 1 : before == 2 ? 3 : 4);
+    // The records the controls showed are gone: none is kept, and the new selection shows.
+    m_pCurIndica = nullptr;
+    m_pCurOptimize = nullptr;
+    m_pCurSignal = nullptr;
+    m_pCurRegion = nullptr;
+    m_pCurFill = nullptr;
+    m_pCurPattern = nullptr;
+    m_mapBaseRow.Clear();
+    m_nCurBase = -1;
+    if (IsCreated())
+        LoadIndicaDB_Ctrl(m_strSelName, GetProperty_Indica(m_nSelYLayer, m_nSelObject));
 }
 
 CProperty_INDICA* CConfigMiniChartIndicate::GetProperty_Indica(int layer, int index) const

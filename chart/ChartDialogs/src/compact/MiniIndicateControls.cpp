@@ -236,7 +236,7 @@ void CConfigMiniChartIndicate::InitXList_SubInfo()
         return;
     const int w = grid->width() - 2;
     const int widths[] = {6 * w / 68, 17 * w / 68, 20 * w / 68};
-    grid->InsertColumn(0, QString(), LVCFMT_LEFT, widths[0]);
+    grid->InsertColumn(0, QString(), LVCFMT_CENTER, widths[0]);
     grid->InsertColumn(1, QStringLiteral("이평"), LVCFMT_LEFT, widths[1]);
     grid->InsertColumn(2, QStringLiteral("색상"), LVCFMT_CENTER, widths[2]);
     grid->InsertColumn(3, QStringLiteral("두께"), LVCFMT_CENTER, w - widths[0] - widths[1] - widths[2] - 19);

@@ -63,15 +63,8 @@ void CConfigMiniChartIndicate::showVariableValue(int row, int type, double value
     using namespace mini_indicate;
     if (row < 0 || row >= kVariableRows)
         return;
-    const int index = indicator_core::WholePart(value).value_or(-1);
-    if (type == 2) {
-        SelectObjectTableIndex(indica_controls::Item<QComboBox>(*this, IDC_VAR_METHOD[row]), ObjectTable::MovingAverages,
-                               index);
-        return;
-    }
-    if (type == 3) {
-        SelectObjectTableIndex(indica_controls::Item<QComboBox>(*this, IDC_VAR_PRICE[row]), ObjectTable::PriceFields,
-                               index);
+    if (type == 2 || type == 3) {
+        selectTableEntry(type == 2 ? IDC_VAR_METHOD[row] : IDC_VAR_PRICE[row], type, value);
         return;
     }
     // A strategy's kinds 4 and 5 are whole and real numbers as 0 and 1 are.
@@ -79,6 +72,15 @@ void CConfigMiniChartIndicate::showVariableValue(int row, int type, double value
     setText(IDC_VAR_EDIT[row], QString::asprintf(real ? "%.4f" : "%.f", value));
     if (auto* edit = indica_controls::Item<CNumberEditBox>(*this, IDC_VAR_EDIT[row]))
         edit->SetType(real ? kRealInput : kWholeInput);
+}
+
+void CConfigMiniChartIndicate::selectTableEntry(UINT id, int type, double value)
+{
+    // A value no entry of the table names selects none (rather than the list's first).
+    auto* combo = indica_controls::Item<QComboBox>(*this, id);
+    const ObjectTable table = type == 2 ? ObjectTable::MovingAverages : ObjectTable::PriceFields;
+    if (combo && !SelectObjectTableIndex(combo, table, indicator_core::WholePart(value).value_or(-1)))
+        combo->setCurrentIndex(-1);
 }
 
 void CConfigMiniChartIndicate::showVariableValues(const QList<int>& types, const QList<double>& values, bool strategy)
@@ -265,13 +267,8 @@ void CConfigMiniChartIndicate::LoadIndicaProperty(CProperty_INDICA* record)
 
     for (qsizetype k = 0; k < record->m_params.size(); ++k) {
         const CProperty_INDICA::CProperty_INDICA_Param& param = record->m_params[k];
-        const int index = indicator_core::WholePart(param.m_value).value_or(-1);
-        if (averages && param.m_data == 2)
-            SelectObjectTableIndex(indica_controls::Item<QComboBox>(*this, IDC_SIGNAL_CALC), ObjectTable::MovingAverages,
-                                   index);
-        else if (averages && param.m_data == 3)
-            SelectObjectTableIndex(indica_controls::Item<QComboBox>(*this, IDC_GRID_PRICE), ObjectTable::PriceFields,
-                                   index);
+        if (averages && (param.m_data == 2 || param.m_data == 3))
+            selectTableEntry(param.m_data == 2 ? IDC_SIGNAL_CALC : IDC_GRID_PRICE, param.m_data, param.m_value);
         else
             showVariableValue(int(k), param.m_data, param.m_value, false);
     }
