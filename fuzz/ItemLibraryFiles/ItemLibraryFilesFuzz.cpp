@@ -3,8 +3,9 @@
 // the markets library (in folders without item files), and read as each. A market item reads the same twice, within the
 // chart's room for base lines, and saved as the user's defaults reads back as it was saved;
 // library names are never empty nor over 99 characters, the markets give at most 20
-// categories, and a file name taken from a library either stays in its folder or names no
-// file. Seeds: the objects page's fixtures in UTF-16LE and code page 949.
+// categories, a file name taken from a library either stays in its folder or names no
+// file, and a market item's file name is its name or a section and a file. Seeds: the
+// objects page's fixtures in UTF-16LE and code page 949.
 #include "FuzzSupport.h"
 
 #include "ChartDialogs/ItemLibrary.h"
@@ -112,6 +113,16 @@ void CheckLibraries(const CItemLibrary& library)
         for (const ItemLibraryEntry& item : category.items)
             FUZZ_CHECK(item.name.size() <= 99);
     }
+    // The mini chart dialog's market file names: the name itself, or a section and a file
+    // name of the library's 99 characters each.
+    for (const MarketCategory& category : categories) {
+        for (const ItemLibraryEntry& item : category.items) {
+            const QString name = category.name + QLatin1Char('_') + item.name;
+            const QString file = library.GetObjMarkFileNameFromDBName(name);
+            FUZZ_CHECK(file == name || (file.contains(QLatin1Char('_')) && file.size() <= 199));
+        }
+    }
+    FUZZ_CHECK(library.GetObjMarkFileNameFromDBName(QStringLiteral("plain")) == QStringLiteral("plain"));
 }
 
 } // namespace

@@ -324,6 +324,10 @@ TEST(IndicatorCore, BaseValueRowsUpdateAnEqualValueOfTheShownTypeAndKeepTheirRow
     EXPECT_EQ(fullRows.Add(full, base(0, 99), 0, CBaseValueRows::FullRule::RefuseNewOnly).added,
               CBaseValueRows::Added::Full);
     EXPECT_EQ(full.size(), kMostBaseValues);
+    // The single-page object dialog appends past twenty.
+    EXPECT_EQ(fullRows.Add(full, base(0, 99), 0, CBaseValueRows::FullRule::Unlimited).added,
+              CBaseValueRows::Added::Appended);
+    EXPECT_EQ(full.size(), kMostBaseValues + 1);
     EXPECT_EQ(BaseValueText(12.5), QStringLiteral("12.500"));
     EXPECT_EQ(BaseValueText(DBL_MAX), QString());
 }

@@ -20,6 +20,7 @@
 #include "ChartWidgets/LineStyleComboBox.h"
 #include "ChartWidgets/LineThickComboBox.h"
 
+#include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
 
 #include <QComboBox>

@@ -213,6 +213,7 @@ public:
     enum class FullRule {
         RefuseEveryAdd, // the objects page: at the most even an equal value is not updated
         RefuseNewOnly,  // an equal value is still updated
+        Unlimited,      // the single-page object dialog keeps no limit
     };
     enum class Added { Updated, Appended, Full };
     struct AddResult {

@@ -61,6 +61,11 @@ public:
     // The item file's name of a shipped item: its "FName%d" when not empty, else the name (also
     // for a kind without a library and for a name "System" does not list).
     QString GetObjFileNameFromDBName(int kind, const QString& name) const;
+    // The file name of a market item named "<category>_<item>": the category's "FCate%d" (or
+    // its name) and the item's "FName%d" as "%s_%s", the first category of that name
+    // deciding; the name itself when a step finds nothing (without a category match the
+    // items are looked for in the section "Category").
+    QString GetObjMarkFileNameFromDBName(const QString& name) const;
     // Whether a name of a kind is a shipped item or built in (user 0) or the user's (user 1);
     // for indicators and fills also their class code (else -1). A strategy, signal, pattern
     // or region listed in both sections or in neither counts as the user's; an indicator or

@@ -79,6 +79,8 @@ KAVRA_OBJECT_FIELD(CProperty_REGION, RectStyle, m_subType2)
 KAVRA_OBJECT_FIELD(CProperty_FILL, FloatPoint, m_fillOption1)
 KAVRA_OBJECT_FIELD(CProperty_FILL, ShowSignalName, m_objectOption)
 KAVRA_OBJECT_FIELD(CProperty_FILL, RectStyle, m_subType)
+// The mini chart's object dialog: a fill's region draw type, the sub type after its rect style.
+KAVRA_OBJECT_FIELD(CProperty_FILL, RegionDraw, m_subType2)
 KAVRA_OBJECT_FIELD(CProperty_PATTERN, ShowSignalName, m_objectOption)
 // The symbol's index among the page's 60 symbols.
 KAVRA_OBJECT_FIELD(CProperty_PATTERN, PatternDraw, m_subType)

@@ -8,6 +8,8 @@
 
 #include "ChartKernel/ChartMessages.h"
 
+#include "platform/MessageBox.h"
+
 #include <QKeyEvent>
 
 CConfigMainFrameDlg::CConfigMainFrameDlg(QWidget* parent) : CKDialog(IDD_CONFIG_MAIN_FRAME, parent) {}

@@ -2,6 +2,7 @@
 
 #include "compact/CompactTemplates.h"
 #include "compact/MiniChartTypeTemplates.h"
+#include "compact/MiniIndicateTemplate.h"
 #include "config/BaseLinePageTemplate.h"
 #include "config/ChartRegionPageTemplate.h"
 #include "config/ConfigTemplates.h"
@@ -127,6 +128,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddDataRepeatTemplate(module);
     AddDataWizardTemplate(module);
     AddAnalysisManagerTemplate(module);
+    AddMiniIndicateTemplate(module);
 }
 
 } // namespace chart_dialogs
