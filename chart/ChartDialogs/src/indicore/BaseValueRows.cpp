@@ -31,7 +31,7 @@ int CBaseValueRows::RowOfIndex(int index) const
 CBaseValueRows::AddResult CBaseValueRows::Add(QList<Basis>& bases, Basis entry, int shownType, FullRule rule)
 {
     entry.m_type = shownType;
-    const bool full = bases.size() >= kMostBaseValues;
+    const bool full = rule != FullRule::NeverFull && bases.size() >= kMostBaseValues;
     if (full && rule == FullRule::RefuseEveryAdd)
         return {};
     for (qsizetype j = 0; j < bases.size(); ++j) {

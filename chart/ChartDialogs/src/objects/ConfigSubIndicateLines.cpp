@@ -28,48 +28,8 @@ constexpr int kStrategy = 8;
 constexpr int kCheckBoxLeft = 2;
 constexpr int kCheckBoxRight = 14;
 
-// The settings of the current line's target: a line, or the signal line's fields of the
-// indicator, which mean the same.
-struct LineTarget {
-    COLORREF* colour = nullptr;
-    qint32* style = nullptr;
-    qint32* width = nullptr;
-    qint32* drawType = nullptr;
-    qint32* option = nullptr;  // fill flag, marker form or first colour, by draw type
-    qint32* option2 = nullptr; // second colour
-    qint32* bar1 = nullptr;
-    qint32* bar2 = nullptr;
-    qint32* colourBase = nullptr;
-    qint32* barColourBase = nullptr;
-    qint32* yValue = nullptr;
-    bool signal = false;
-};
-
-LineTarget TargetOf(CProperty_INDICA::CProperty_INDICA_SubDB& line)
-{
-    return {&line.m_color,    &line.m_style,    &line.m_weight,     &line.m_drawType,   &line.m_subType,
-            &line.m_subType2, &line.m_subType4, &line.m_subType5,   &line.m_lineValue1, &line.m_lineValue2,
-            &line.m_lineValue3, false};
-}
-
-LineTarget SignalTargetOf(CProperty_INDICA& record)
-{
-    return {&record.m_signalColor,     &record.m_signalStyle,     &record.m_signalWeight,    &record.m_signalDrawType,
-            &record.m_signalSetting8,  &record.m_signalSetting9,  &record.m_signalSetting11, &record.m_signalSetting12,
-            &record.m_signalSetting13, &record.m_signalSetting14, &record.m_signalSetting15, true};
-}
-
-// The target of the current line; none outside the lines and the "Signal" row.
-std::optional<LineTarget> Target(CProperty_INDICA* record, int line)
-{
-    if (!record)
-        return std::nullopt;
-    if (record->m_lines.size() == 1 && line == 1)
-        return SignalTargetOf(*record);
-    if (line < 0 || line >= record->m_lines.size())
-        return std::nullopt;
-    return TargetOf(record->m_lines[line]);
-}
+using indicator_core::LineTarget;
+using indicator_core::LineTargetOfRow;
 
 } // namespace indica_lines
 
@@ -122,7 +82,7 @@ void CConfigSubIndicate::SelectLogicListNames(int line)
     if (lines == 1)
         showVariableSlots(record, !signalRow);
 
-    const std::optional<LineTarget> target = Target(&record, m_nCurLine);
+    const std::optional<LineTarget> target = LineTargetOfRow(&record, m_nCurLine);
     if (!target)
         return;
     if (auto* style = Item<CLineStyleComboBox>(*this, IDC_LINE_STYLE))
@@ -198,7 +158,7 @@ void CConfigSubIndicate::onLineListClicked(int row, int x)
         return;
     m_nCurLine = row;
     if (x >= kCheckBoxLeft && x <= kCheckBoxRight) {
-        if (const std::optional<LineTarget> target = Target(m_pCurIndica, row)) {
+        if (const std::optional<LineTarget> target = LineTargetOfRow(m_pCurIndica, row)) {
             *target->yValue = *target->yValue ? 0 : 1;
             noteChange(0);
         }
@@ -221,24 +181,11 @@ void CConfigSubIndicate::onDrawTypeChosen()
     }
     if (drawType == 9)
         noteChange(2);
-    const std::optional<LineTarget> target = Target(selectedIndica(), m_nCurLine);
+    const std::optional<LineTarget> target = LineTargetOfRow(selectedIndica(), m_nCurLine);
     if (!target)
         return;
     *target->drawType = drawType;
-    const bool twoColours = drawType == 2 || drawType == 6 || drawType == 9;
-    if (twoColours) {
-        *target->option = 0x0000FF;
-        *target->option2 = 0xFF0000;
-    } else {
-        *target->option = 1;
-    }
-    if (drawType == 2 || drawType == 9)
-        *target->colourBase = 1;
-    if (drawType == 1) {
-        *target->bar1 = 0x0000FF;
-        *target->bar2 = 0xFF0000;
-        *target->barColourBase = 0;
-    }
+    indicator_core::ApplyDrawTypeDefaults(*target, drawType);
 }
 
 void CConfigSubIndicate::onPenChosen(bool styleChosen)
@@ -261,7 +208,7 @@ void CConfigSubIndicate::onPenChosen(bool styleChosen)
     qint32* width = nullptr;
     std::optional<LineTarget> target;
     if (IsIndicaTypeObject(m_nSelKind)) {
-        target = Target(selectedIndica(), m_nCurLine);
+        target = LineTargetOfRow(selectedIndica(), m_nCurLine);
         if (target) {
             style = target->style;
             width = target->width;
@@ -319,7 +266,7 @@ void CConfigSubIndicate::onDrawOptionChosen(UINT id)
     noteChange(0);
     if (!IsIndicaTypeObject(m_nSelKind))
         return;
-    const std::optional<LineTarget> target = Target(selectedIndica(), m_nCurLine);
+    const std::optional<LineTarget> target = LineTargetOfRow(selectedIndica(), m_nCurLine);
     if (!target)
         return;
     switch (id) {
@@ -341,7 +288,7 @@ LRESULT CConfigSubIndicate::OnCloseUp(WPARAM, LPARAM id)
     const COLORREF colour = picker->GetColour();
     const bool indicator = IsIndicaTypeObject(m_nSelKind);
     CProperty_INDICA* record = indicator ? selectedIndica() : nullptr;
-    const std::optional<LineTarget> target = Target(record, m_nCurLine);
+    const std::optional<LineTarget> target = LineTargetOfRow(record, m_nCurLine);
     CProperty_VOLUME* volume = m_nSelKind == 1 ? volumeRecord() : nullptr;
     const bool selected = hasSelection();
     switch (UINT(id)) {
