@@ -2,6 +2,7 @@
 
 #include "compact/CompactTemplates.h"
 #include "compact/MiniChartTypeTemplates.h"
+#include "compact/MiniIndicateTemplates.h"
 #include "config/BaseLinePageTemplate.h"
 #include "config/ChartRegionPageTemplate.h"
 #include "config/ConfigTemplates.h"
@@ -110,6 +111,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
     AddObjectPickerTemplates(module);
     AddDataWindowTemplates(module);
+    AddMiniIndicateTemplates(module);
 }
 
 } // namespace chart_dialogs
